@@ -1,0 +1,58 @@
+#pragma once
+// The one place that turns numbers and dates into user-visible text and back.
+// Session formats: thousands ".", decimal ",", dates "dd.mm.yyyy", short time "HH:mm",
+// long time "HH:mm:ss". Patterns follow the Delphi FormatFloat / FormatDateTime rules
+// (in a pattern "," asks for thousands separators and "." marks the decimal point; the
+// output uses the session's symbols).
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+namespace talvo::fmt {
+
+inline constexpr QChar kThousandSep = u'.';
+inline constexpr QChar kDecimalSep = u',';
+inline constexpr QChar kDateSep = u'.';
+inline constexpr QChar kTimeSep = u':';
+
+// Delphi FormatFloat: "###,##0.00", "###,###.00", "###,##0.0000", "###,##0", "0.00", "#.##0,###",
+// sections "pos;neg;zero", quoted literals.
+QString formatFloat(const QString& pattern, double value);
+
+// Delphi FloatToStr: shortest text of up to 15 significant digits, decimal ",", no thousands.
+QString floatToStr(double value);
+
+// Delphi StrToFloat with the session format: optional sign, digits, one "," decimal, exponent;
+// blanks at both ends ignored. No thousands separators. Throws ConvertError.
+double strToFloat(const QString& text);
+bool tryStrToFloat(const QString& text, double* out);
+
+// A typed amount: "1.234.567,89", "12,5", "-3", " 7 ". A "." is accepted only as a thousands
+// separator (followed by exactly three digits); "12.5" is refused. Empty gives 0.
+// Throws ConvertError.
+double parseAmount(const QString& text);
+
+// Whole numbers ("int" preferences and the like); blanks at both ends ignored. Throws ConvertError.
+int strToInt(const QString& text);
+qint64 strToInt64(const QString& text);
+
+// Numbers kept as text in preference tables: written in the session format, read tolerantly
+// (either decimal symbol, thousands separators skipped). Throws ConvertError.
+double readStoredNumber(const QString& text);
+
+// Delphi FormatDateTime patterns: d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss z zzz
+// am/pm, "/" date separator, ":" time separator, quoted literals. Turkish day and month names.
+QString formatDateTime(const QString& pattern, const QDateTime& value);
+
+QString dateToStr(const QDate& d);           // "dd.mm.yyyy"
+QString timeToStr(const QTime& t);           // long time "HH:mm:ss"
+QString shortTimeToStr(const QTime& t);      // "HH:mm"
+QString dateTimeToStr(const QDateTime& dt);  // "dd.mm.yyyy HH:mm:ss"
+QDate strToDate(const QString& text);        // "d.m.yyyy", "dd.mm.yy"; throws ConvertError
+QTime strToTime(const QString& text);        // "HH:mm" or "HH:mm:ss"; throws ConvertError
+
+QString turkishMonthName(int month);         // "Ocak" .. "Aralık"; "" outside 1..12
+QString turkishDayName(int dayOfWeek);       // Qt day numbers 1 = Monday .. 7 = "Pazar"
+
+} // namespace talvo::fmt

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the programs and the tests need.
+# Checks first, so a machine that has everything returns at once.
+set -euo pipefail
+
+PKGS=(
+  cmake ninja-build ccache g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase qt6-charts-dev qt6-pdf-dev libqt6svg6
+  firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
+  libcurl4-openssl-dev libpugixml-dev libxlsxwriter-dev libzip-dev libfreexl-dev
+  libsodium-dev zlib1g-dev libjpeg62-turbo-dev libzint-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth poppler-utils xlsx2csv
+)
+
+missing=()
+for p in "${PKGS[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
