@@ -4,6 +4,7 @@ set(TALVO_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 function(talvo_target_defaults target)
   target_compile_options(${target} PRIVATE ${TALVO_WARNINGS})
   target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+  target_compile_definitions(${target} PRIVATE TALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # talvo_add_library(<name> DEPS <libs...>): every .cpp/.h in the current folder (not tests/).
@@ -29,6 +30,5 @@ function(talvo_add_tests name)
   add_dependencies(${name} template_db)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALVO_FIREBIRD_ROOT=${TALVO_FIREBIRD_ROOT};TALVO_TEMPLATE_DB=${TALVO_TEMPLATE_DB}")
+    PROPERTIES TIMEOUT 120)
 endfunction()

@@ -29,7 +29,8 @@ double strToFloat(const QString& text);
 bool tryStrToFloat(const QString& text, double* out);
 
 // A typed amount: "1.234.567,89", "12,5", "-3", " 7 ". A "." is accepted only as a thousands
-// separator (followed by exactly three digits); "12.5" is refused. Empty gives 0.
+// separator (followed by exactly three digits); "12.5" is refused, and so is a first group of
+// more than three digits or one that starts with 0 ("1234.567", "0.500"). Empty gives 0.
 // Throws ConvertError.
 double parseAmount(const QString& text);
 
@@ -37,22 +38,34 @@ double parseAmount(const QString& text);
 int strToInt(const QString& text);
 qint64 strToInt64(const QString& text);
 
-// Numbers kept as text in preference tables: written in the session format, read tolerantly
-// (either decimal symbol, thousands separators skipped). Throws ConvertError.
+// Numbers kept as text in preference tables: written in the session format, read tolerantly.
+// When both "." and "," occur, the last one is the decimal symbol and the other is skipped as
+// thousands separator ("1.234,5", "1,234.5"); a symbol that occurs once alone is the decimal
+// symbol ("0.5", "0,5", "1.234" = 1.234); a symbol repeated alone groups thousands
+// ("1.234.567"). Exponent allowed, empty gives 0. Throws ConvertError.
 double readStoredNumber(const QString& text);
 
 // Delphi FormatDateTime patterns: d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss z zzz
 // am/pm, "/" date separator, ":" time separator, quoted literals. Turkish day and month names.
+// An invalid value gives the empty text. The QDate form takes midnight; the QTime form takes
+// Delphi's zero date 30.12.1899.
 QString formatDateTime(const QString& pattern, const QDateTime& value);
+QString formatDateTime(const QString& pattern, const QDate& value);
+QString formatDateTime(const QString& pattern, const QTime& value);
 
 QString dateToStr(const QDate& d);           // "dd.mm.yyyy"
 QString timeToStr(const QTime& t);           // long time "HH:mm:ss"
 QString shortTimeToStr(const QTime& t);      // "HH:mm"
 QString dateTimeToStr(const QDateTime& dt);  // "dd.mm.yyyy HH:mm:ss"
-QDate strToDate(const QString& text);        // "d.m.yyyy", "dd.mm.yy"; throws ConvertError
+// "d.m.yyyy", "dd.mm.yy", "d.m" (current year); "." "/" or "-" between the parts (one kind).
+// A year of one or two digits is 2000 + yy when yy < 50, otherwise 1900 + yy.
+QDate strToDate(const QString& text);        // throws ConvertError
 QTime strToTime(const QString& text);        // "HH:mm" or "HH:mm:ss"; throws ConvertError
+QDateTime strToDateTime(const QString& text); // a date, optionally blanks and a time
 
 QString turkishMonthName(int month);         // "Ocak" .. "Aralık"; "" outside 1..12
 QString turkishDayName(int dayOfWeek);       // Qt day numbers 1 = Monday .. 7 = "Pazar"
+QString turkishShortMonthName(int month);    // "Oca" .. "Ara"
+QString turkishShortDayName(int dayOfWeek);  // "Pzt" .. "Paz"
 
 } // namespace talvo::fmt

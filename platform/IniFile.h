@@ -38,6 +38,7 @@ private:
     struct Section { QString name; std::vector<Entry> entries; };
     const Section* findSection(const QString& name) const;
     Section* findSection(const QString& name);
+    void reloadForWrite();
     void save() const;
 
     QString m_fileName;

@@ -5,7 +5,8 @@ set -euo pipefail
 
 PKGS=(
   cmake ninja-build ccache g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase qt6-charts-dev qt6-pdf-dev libqt6svg6
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase libqt6opengl6-dev libxkbcommon-dev libgl-dev
+  qt6-charts-dev qt6-pdf-dev libqt6svg6
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   libcurl4-openssl-dev libpugixml-dev libxlsxwriter-dev libzip-dev libfreexl-dev
   libsodium-dev zlib1g-dev libjpeg62-turbo-dev libzint-dev

@@ -1,0 +1,376 @@
+#include "platform/Database.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <firebird/Interface.h>
+
+namespace talvo {
+
+QString ConnectionParams::connectString() const
+{
+    return remote() ? server + QLatin1Char(':') + database : database;
+}
+
+DbErrorKind DbError::kindOf(int sqlcode)
+{
+    switch (sqlcode) {
+    case -803: return DbErrorKind::DuplicateKey;
+    case -913: return DbErrorKind::UpdateConflict;
+    case -902: return DbErrorKind::LostConnection;
+    case -104:
+    case -204:
+    case -206: return DbErrorKind::SqlFault;
+    default: return DbErrorKind::Other;
+    }
+}
+
+namespace {
+
+QAtomicInt g_connectionSerial;
+
+int sqlcodeOf(const QSqlError& err)
+{
+    bool ok = false;
+    const int code = err.nativeErrorCode().toInt(&ok);
+    return ok ? code : 0;
+}
+
+QString messageOf(const QSqlError& err)
+{
+    QString text = err.databaseText().trimmed();
+    if (text.isEmpty())
+        text = err.driverText().trimmed();
+    return text;
+}
+
+} // namespace
+
+DbConnection::DbConnection(QString role) : m_role(std::move(role))
+{
+    m_connName = QStringLiteral("%1#%2").arg(m_role).arg(g_connectionSerial.fetchAndAddRelaxed(1));
+}
+
+DbConnection::~DbConnection()
+{
+    close();
+    m_db = QSqlDatabase();
+    if (QSqlDatabase::contains(m_connName))
+        QSqlDatabase::removeDatabase(m_connName);
+}
+
+void DbConnection::open(const ConnectionParams& params)
+{
+    close();
+    m_params = params;
+    if (!QSqlDatabase::contains(m_connName))
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connName);
+    else
+        m_db = QSqlDatabase::database(m_connName, false);
+    if (params.remote()) {
+        // "host/port" goes to the driver as host and port
+        const int slash = params.server.indexOf(QLatin1Char('/'));
+        if (slash >= 0) {
+            m_db.setHostName(params.server.left(slash));
+            m_db.setPort(params.server.mid(slash + 1).toInt());
+        } else {
+            m_db.setHostName(params.server);
+            m_db.setPort(-1);
+        }
+    } else {
+        m_db.setHostName(QString());
+        m_db.setPort(-1);
+    }
+    m_db.setDatabaseName(params.database);
+    m_db.setUserName(params.user);
+    m_db.setPassword(params.password);
+    m_db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    if (!m_db.open()) {
+        const QSqlError err = m_db.lastError();
+        throw DbError(messageOf(err), sqlcodeOf(err), DbErrorKind::ConnectFailed);
+    }
+    ++m_generation;
+}
+
+void DbConnection::close()
+{
+    m_inTransaction = false;
+    if (m_db.isValid() && m_db.isOpen())
+        m_db.close();
+}
+
+void DbConnection::reopen()
+{
+    const ConnectionParams p = m_params;
+    open(p);
+}
+
+bool DbConnection::isOpen() const
+{
+    return m_db.isValid() && m_db.isOpen();
+}
+
+void DbConnection::startTransaction()
+{
+    if (m_inTransaction)
+        throw Error(QStringLiteral("Bu bağlantıda açık bir işlem zaten var."), QStringLiteral("EDatabaseError"));
+    if (!m_db.transaction())
+        fail(m_db.lastError(), QStringLiteral("transaction"));
+    m_inTransaction = true;
+}
+
+void DbConnection::commit()
+{
+    if (!m_inTransaction)
+        return;
+    if (!m_db.commit()) {
+        const QSqlError err = m_db.lastError();
+        rollback();
+        fail(err, QStringLiteral("commit"));
+    }
+    m_inTransaction = false;
+}
+
+void DbConnection::rollback()
+{
+    if (!m_inTransaction)
+        return;
+    m_inTransaction = false;
+    if (m_db.isOpen())
+        m_db.rollback();
+}
+
+void DbConnection::fail(const QSqlError& err, const QString& context)
+{
+    const int code = sqlcodeOf(err);
+    const DbErrorKind kind = DbError::kindOf(code);
+    QString text = messageOf(err);
+    if (text.isEmpty())
+        text = context;
+    if (kind == DbErrorKind::LostConnection) {
+        // The driver keeps reporting the dead attachment as open: drop it and try once
+        // to attach again, so the caller's retry finds a working connection.
+        m_inTransaction = false;
+        try {
+            reopen();
+        } catch (const DbError&) {
+        }
+    }
+    throw DbError(text, code, kind);
+}
+
+SqlQuery DbConnection::query(const QString& sql)
+{
+    return SqlQuery(*this, sql);
+}
+
+int DbConnection::exec(const QString& sql, const QVariantMap& binds)
+{
+    SqlQuery q(*this, sql);
+    q.bindAll(binds).exec();
+    return q.rowsAffected();
+}
+
+QVariant DbConnection::scalar(const QString& sql, const QVariantMap& binds)
+{
+    SqlQuery q(*this, sql);
+    q.bindAll(binds).exec();
+    return q.next() ? q.value(0) : QVariant();
+}
+
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+// Named placeholders in textual order, skipping quoted literals and comments.
+QStringList placeholderNames(const QString& sql)
+{
+    QStringList names;
+    const int n = int(sql.size());
+    for (int i = 0; i < n; ++i) {
+        const QChar c = sql.at(i);
+        if (c == u'\'' || c == u'"') {
+            const int end = int(sql.indexOf(c, i + 1));
+            if (end < 0)
+                break;
+            i = end;
+        } else if (c == u'-' && i + 1 < n && sql.at(i + 1) == u'-') {
+            const int end = int(sql.indexOf(u'\n', i));
+            if (end < 0)
+                break;
+            i = end;
+        } else if (c == u'/' && i + 1 < n && sql.at(i + 1) == u'*') {
+            const int end = int(sql.indexOf(QStringLiteral("*/"), i + 2));
+            if (end < 0)
+                break;
+            i = end + 1;
+        } else if (c == u':' && i + 1 < n && (sql.at(i + 1).isLetter() || sql.at(i + 1) == u'_')) {
+            int j = i + 1;
+            while (j < n && (sql.at(j).isLetterOrNumber() || sql.at(j) == u'_'))
+                ++j;
+            names << sql.mid(i + 1, j - i - 1);
+            i = j - 1;
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+SqlQuery::SqlQuery(DbConnection& conn, const QString& sql)
+    : m_conn(&conn), m_q(std::make_unique<QSqlQuery>(conn.qdb())), m_sql(sql),
+      m_paramNames(placeholderNames(sql)), m_generation(conn.generation())
+{
+    m_q->setForwardOnly(true);
+    if (!m_q->prepare(sql))
+        conn.fail(m_q->lastError(), sql);
+    clearBinds();
+}
+
+SqlQuery& SqlQuery::bind(const QString& name, const QVariant& value)
+{
+    bool found = false;
+    for (int i = 0; i < m_paramNames.size(); ++i) {
+        if (m_paramNames.at(i).compare(name, Qt::CaseInsensitive) == 0) {
+            m_q->bindValue(i, value);
+            found = true;
+        }
+    }
+    if (!found)
+        throw DbError(QStringLiteral("Parametre bulunamadı: %1").arg(name), -206, DbErrorKind::SqlFault);
+    return *this;
+}
+
+SqlQuery& SqlQuery::bindAll(const QVariantMap& binds)
+{
+    for (auto it = binds.begin(); it != binds.end(); ++it)
+        bind(it.key(), it.value());
+    return *this;
+}
+
+void SqlQuery::clearBinds()
+{
+    for (int i = 0; i < m_paramNames.size(); ++i)
+        m_q->bindValue(i, QVariant());
+}
+
+SqlQuery& SqlQuery::exec()
+{
+    if (!m_q->exec())
+        m_conn->fail(m_q->lastError(), m_sql);
+    return *this;
+}
+
+bool SqlQuery::next()
+{
+    if (m_q->next())
+        return true;
+    const QSqlError err = m_q->lastError();
+    if (err.isValid() && err.type() != QSqlError::NoError)
+        m_conn->fail(err, m_sql);
+    return false;
+}
+
+QVariant SqlQuery::value(int column) const
+{
+    return m_q->value(column);
+}
+
+QVariant SqlQuery::value(const QString& column) const
+{
+    const QSqlRecord rec = m_q->record();
+    for (int i = 0; i < rec.count(); ++i)
+        if (rec.fieldName(i).compare(column, Qt::CaseInsensitive) == 0)
+            return m_q->value(i);
+    throw DbError(QStringLiteral("Alan bulunamadı: %1").arg(column), -206, DbErrorKind::SqlFault);
+}
+
+int SqlQuery::rowsAffected() const
+{
+    return m_q->numRowsAffected();
+}
+
+QStringList SqlQuery::columnNames() const
+{
+    QStringList names;
+    const QSqlRecord rec = m_q->record();
+    for (int i = 0; i < rec.count(); ++i)
+        names << rec.fieldName(i);
+    return names;
+}
+
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+QString statusText(Firebird::IStatus* st)
+{
+    char buf[1024] = {};
+    Firebird::IUtil* util = Firebird::fb_get_master_interface()->getUtilInterface();
+    util->formatStatus(buf, sizeof(buf) - 1, st);
+    return QString::fromUtf8(buf);
+}
+
+} // namespace
+
+void createDatabase(const ConnectionParams& params, const CreateOptions& opts)
+{
+    using namespace Firebird;
+    IMaster* master = fb_get_master_interface();
+    IStatus* status = master->getStatus();
+    ThrowStatusWrapper st(status);
+    IXpbBuilder* dpb = nullptr;
+    IProvider* prov = master->getDispatcher();
+    try {
+        dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertInt(&st, isc_dpb_page_size, opts.pageSize);
+        dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+        dpb->insertString(&st, isc_dpb_set_db_charset, "UTF8");
+        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+        dpb->insertString(&st, isc_dpb_user_name, params.user.toUtf8().constData());
+        if (!params.password.isEmpty())
+            dpb->insertString(&st, isc_dpb_password, params.password.toUtf8().constData());
+        dpb->insertInt(&st, isc_dpb_force_write, opts.forcedWrites ? 1 : 0);
+        const QByteArray target = params.connectString().toUtf8();
+        IAttachment* att = prov->createDatabase(&st, target.constData(), dpb->getBufferLength(&st),
+                                                dpb->getBuffer(&st));
+        att->detach(&st);
+        dpb->dispose();
+        prov->release();
+        status->dispose();
+    } catch (const FbException& e) {
+        const QString text = statusText(e.getStatus());
+        if (dpb)
+            dpb->dispose();
+        prov->release();
+        status->dispose();
+        throw DbError(QStringLiteral("Veritabanı oluşturulamadı: %1\n%2").arg(params.connectString(), text), 0,
+                      DbErrorKind::ConnectFailed);
+    }
+}
+
+QString initFirebirdEnvironment(const QString& exeFolder)
+{
+    QString root = qEnvironmentVariable("TALVO_FIREBIRD_ROOT");
+    if (root.isEmpty()) {
+        const QString candidate = QDir(exeFolder).filePath(QStringLiteral("firebird"));
+        if (QFileInfo::exists(QDir(candidate).filePath(QStringLiteral("firebird.conf"))))
+            root = candidate;
+    }
+    if (root.isEmpty())
+        return {};
+    root = QDir(root).absolutePath();
+    qputenv("FIREBIRD", root.toLocal8Bit());
+    const QString lock = QDir(root).filePath(QStringLiteral("lock"));
+    QDir().mkpath(lock);
+    qputenv("FIREBIRD_LOCK", lock.toLocal8Bit());
+    return root;
+}
+
+} // namespace talvo

@@ -1,0 +1,134 @@
+#pragma once
+// Our layer over Qt's Firebird driver: connections that know how to reopen themselves,
+// prepared statements that throw typed errors, and error kinds told apart by SQLCODE.
+#include "platform/Errors.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace talvo {
+
+struct ConnectionParams {
+    QString database;   // file path on the server (or locally)
+    QString server;     // empty: embedded engine on a local path; else "host" or "host/port"
+    QString user;
+    QString password;
+
+    bool remote() const { return !server.isEmpty(); }
+    // "host/port:path" for a server, the path alone otherwise.
+    QString connectString() const;
+};
+
+enum class DbErrorKind {
+    Other,
+    DuplicateKey,     // -803
+    UpdateConflict,   // -913 (also deadlock)
+    LostConnection,   // -902
+    SqlFault,         // -104 / -204 / -206: a fault in our own SQL
+    ConnectFailed,
+};
+
+class DbError : public Error {
+public:
+    DbError(QString message, int sqlcode, DbErrorKind kind)
+        : Error(std::move(message), QStringLiteral("EDatabaseError")), m_sqlcode(sqlcode), m_kind(kind) {}
+    int sqlcode() const { return m_sqlcode; }
+    DbErrorKind kind() const { return m_kind; }
+
+    static DbErrorKind kindOf(int sqlcode);
+
+private:
+    int m_sqlcode;
+    DbErrorKind m_kind;
+};
+
+class SqlQuery;
+
+// One Firebird attachment. Queries are short-lived (prepared, run, read, dropped); a
+// prepared statement never outlives the transaction it was prepared in.
+class DbConnection {
+public:
+    explicit DbConnection(QString role);
+    ~DbConnection();
+    DbConnection(const DbConnection&) = delete;
+    DbConnection& operator=(const DbConnection&) = delete;
+
+    void open(const ConnectionParams& params);   // throws DbError(ConnectFailed)
+    void close();
+    void reopen();                               // close and open with the same parameters
+    bool isOpen() const;
+    const ConnectionParams& params() const { return m_params; }
+    const QString& role() const { return m_role; }
+    // Counts opens; statements prepared under an older generation must be prepared again.
+    int generation() const { return m_generation; }
+
+    void startTransaction();
+    void commit();
+    void rollback();                             // never throws; no-op when none is active
+    bool inTransaction() const { return m_inTransaction; }
+
+    SqlQuery query(const QString& sql);          // prepared now; throws DbError
+    // Runs one statement with positional or named values; returns rows affected.
+    int exec(const QString& sql, const QVariantMap& binds = {});
+    // First column of the first row, or an invalid QVariant when there is no row.
+    QVariant scalar(const QString& sql, const QVariantMap& binds = {});
+
+    QSqlDatabase& qdb() { return m_db; }
+
+    // Turns a failed QSqlQuery/QSqlDatabase error into our typed error, reopening a lost
+    // connection so the next operation has a working attachment.
+    [[noreturn]] void fail(const QSqlError& err, const QString& context);
+
+private:
+    QString m_role;
+    QString m_connName;
+    QSqlDatabase m_db;
+    ConnectionParams m_params;
+    int m_generation = 0;
+    bool m_inTransaction = false;
+};
+
+// A prepared statement. bind() by name (":name" in the text), exec() runs it, next()/value()
+// read rows. Every failure throws DbError.
+class SqlQuery {
+public:
+    SqlQuery(DbConnection& conn, const QString& sql);
+    SqlQuery(SqlQuery&&) noexcept = default;
+
+    SqlQuery& bind(const QString& name, const QVariant& value);
+    SqlQuery& bindAll(const QVariantMap& binds);
+    void clearBinds();                           // every parameter back to NULL
+    SqlQuery& exec();
+    bool next();
+    QVariant value(int column) const;
+    QVariant value(const QString& column) const;   // case-insensitive column name
+    QString str(const QString& column) const { return value(column).toString(); }
+    int rowsAffected() const;
+    QStringList columnNames() const;
+    int generation() const { return m_generation; }
+    QSqlQuery& raw() { return *m_q; }
+
+private:
+    DbConnection* m_conn;
+    std::unique_ptr<QSqlQuery> m_q;
+    QString m_sql;
+    QStringList m_paramNames;
+    int m_generation;
+};
+
+// Firebird's own API for what Qt's driver cannot do: creating a database file.
+struct CreateOptions {
+    int pageSize = 16384;
+    bool forcedWrites = true;   // off only for throw-away test databases
+};
+void createDatabase(const ConnectionParams& params, const CreateOptions& opts = {});
+
+// Points the Firebird client at our private root (firebird.conf, lock folder) before any
+// database call. Looks at TALVO_FIREBIRD_ROOT, then "<program folder>/firebird".
+// Returns the root in use, empty when none was found.
+QString initFirebirdEnvironment(const QString& exeFolder);
+
+} // namespace talvo

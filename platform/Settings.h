@@ -1,0 +1,91 @@
+#pragma once
+// Installation settings, the maker's registry key, the program's folders and the
+// protection of secrets (service passwords encrypted, user passwords hashed).
+#include "platform/IniFile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+namespace talvo {
+
+// The one INI file of the installation: "Kurulum.ini" in the program folder, or the file
+// named by TALVO_SETTINGS. Missing file, keys or blank values give the defaults.
+class InstallSettings {
+public:
+    explicit InstallSettings(const QString& fileName);
+
+    static const InstallSettings& instance();       // loaded on first use
+    static QString defaultFileName();
+    static void setFileForTests(const QString& fileName);   // empty: back to the default file
+    static void reload();                            // re-reads the instance's file
+
+    QString fileName() const { return m_ini.fileName(); }
+
+    QString dbUser() const;           // [Veritabani] Kullanici, default SYSDBA
+    QString dbPassword() const;       // [Veritabani] Parola (may be encrypted), default masterkey
+    QString administrator() const;    // [Sistem] Yonetici, default Talvo; matched exactly
+    QString demoPassword() const;     // [Sistem] DemoParola, default talvo
+    // [Mail] <word>: SMTP host of the provider words "gmail", "hotmail", "yandex" (exact,
+    // lower case); any other word has no host (empty).
+    QString smtpHost(const QString& providerWord) const;
+    QString ipLookupUrl() const;      // [Servis] IpAdresi, default empty
+    QString rateArchiveUrl() const;   // [Servis] KurArsiv, default https://www.tcmb.gov.tr/kurlar/
+    QString ftpHost() const;          // [Yedek] FtpSunucu
+    QString ftpUser() const;          // [Yedek] FtpKullanici
+    QString ftpPassword() const;      // [Yedek] FtpParola (may be encrypted)
+    QString keyFile() const;          // [Anahtar] KeyFile, default <data folder>/talvo.key
+
+private:
+    QString value(const QString& section, const QString& key, const QString& def) const;
+    QString secret(const QString& section, const QString& key, const QString& def) const;
+    IniFile m_ini;
+};
+
+// The maker's registry key (HKCU\Software\Orn\Talvo.v4 on Windows, a config file elsewhere)
+// with the values DbPath, DownloadPath and Path. Tests redirect it with QSettings::setPath.
+class MakerRegistry {
+public:
+    static QString value(const QString& name);
+    static void setValue(const QString& name, const QString& value);
+};
+
+class Paths {
+public:
+    // The program folder, ending with "/".
+    static QString exeFolder();
+    // The writable folder for per-user files, ending with "/": TALVO_DATA_DIR when set, else
+    // the program folder when writable, else the per-user application data folder (created).
+    static QString dataFolder();
+    // A file name built from codes, user or company names: no path separators, "..",
+    // control characters or characters Windows refuses, no leading or trailing dots and
+    // blanks, no device name; never empty ("_").
+    static QString safeFileName(const QString& name);
+};
+
+// Service passwords encrypted under the installation key (32 random bytes in the key file
+// of the installation settings, created with owner-only access when missing). Stored form:
+// "enc1:" + base64(nonce + cipher).
+class SecretBox {
+public:
+    // keyFile empty: the installation's key file. An empty text stays empty.
+    static QString encrypt(const QString& plain, const QString& keyFile = {});
+    // A value not in the stored form is returned as it stands; a damaged one throws talvo::Error.
+    static QString decrypt(const QString& stored, const QString& keyFile = {});
+    static bool isEncrypted(const QString& stored);
+    // The key of a key file, created when missing.
+    static QByteArray loadKey(const QString& keyFile);
+};
+
+// User passwords and security answers: salted one-way hashes (Argon2 through libsodium).
+class PasswordHash {
+public:
+    static QString hash(const QString& plain);
+    // A stored value that is not a hash (old rows) is compared as plain text.
+    static bool verify(const QString& stored, const QString& plain);
+    static bool isHash(const QString& stored);
+    // Minimal work factors, for tests (also TALVO_FAST_HASH=1).
+    static void setFastForTests(bool fast);
+};
+
+} // namespace talvo

@@ -1,0 +1,103 @@
+#include "platform/Database.h"
+#include "platform/testing/TestDb.h"
+
+#include <gtest/gtest.h>
+
+using namespace talvo;
+using talvo::testing::CompanyDbTest;
+
+class DatabaseTest : public CompanyDbTest {};
+
+TEST_F(DatabaseTest, TurkishTextRoundTripsUnchanged)
+{
+    db->exec(QStringLiteral("CREATE TABLE t_metin (id INTEGER NOT NULL, metin VARCHAR(50), "
+                            "CONSTRAINT pk_t_metin PRIMARY KEY (id))"));
+    const QString text = QStringLiteral("İŞĞÜÇÖı şğüçöi");
+    db->exec(QStringLiteral("INSERT INTO t_metin (id, metin) VALUES (1, :m)"), {{QStringLiteral("m"), text}});
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT metin FROM t_metin WHERE id = 1")).toString(), text);
+    // and as a parameter in a WHERE clause
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT id FROM t_metin WHERE metin = :m"), {{QStringLiteral("m"), text}})
+                  .toInt(),
+              1);
+}
+
+TEST_F(DatabaseTest, ErrorsAreToldApartBySqlCode)
+{
+    db->exec(QStringLiteral("CREATE TABLE t_kod (kod VARCHAR(10) NOT NULL, CONSTRAINT pk_t_kod PRIMARY KEY (kod))"));
+    db->exec(QStringLiteral("INSERT INTO t_kod (kod) VALUES ('A')"));
+    struct Case {
+        const char* sql;
+        DbErrorKind kind;
+    };
+    const Case cases[] = {
+        {"INSERT INTO t_kod (kod) VALUES ('A')", DbErrorKind::DuplicateKey},
+        {"SELEC kod FROM t_kod", DbErrorKind::SqlFault},
+        {"SELECT yok FROM t_kod", DbErrorKind::SqlFault},
+        {"SELECT kod FROM yok_tablo", DbErrorKind::SqlFault},
+    };
+    for (const Case& c : cases) {
+        try {
+            db->exec(QString::fromLatin1(c.sql));
+            ADD_FAILURE() << c.sql << " did not fail";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), c.kind) << c.sql << " sqlcode " << e.sqlcode() << " " << qPrintable(e.message());
+            EXPECT_EQ(e.className(), QStringLiteral("EDatabaseError"));
+        }
+    }
+}
+
+TEST_F(DatabaseTest, ConcurrentUpdateIsAConflict)
+{
+    db->exec(QStringLiteral("CREATE TABLE t_sayac (ad VARCHAR(10) NOT NULL, deger INTEGER, "
+                            "CONSTRAINT pk_t_sayac PRIMARY KEY (ad))"));
+    db->exec(QStringLiteral("INSERT INTO t_sayac VALUES ('x', 0)"));
+    DbConnection other(QStringLiteral("other"));
+    other.open(company->params());
+
+    db->startTransaction();
+    other.startTransaction();
+    db->exec(QStringLiteral("UPDATE t_sayac SET deger = deger + 1 WHERE ad = 'x'"));
+    db->commit();
+    try {
+        other.exec(QStringLiteral("UPDATE t_sayac SET deger = deger + 1 WHERE ad = 'x'"));
+        ADD_FAILURE() << "no conflict";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbErrorKind::UpdateConflict) << e.sqlcode();
+    }
+    other.rollback();
+}
+
+TEST_F(DatabaseTest, NamedParametersBindEveryOccurrenceAndUnboundAreNull)
+{
+    SqlQuery q = db->query(QStringLiteral(
+        "SELECT CAST(:a AS INTEGER) + CAST(:a AS INTEGER), CAST(:b AS VARCHAR(5)) FROM rdb$database "
+        "WHERE ':a' = ':a'"));
+    q.bind(QStringLiteral("A"), 21).exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 42);
+    EXPECT_TRUE(q.value(1).isNull());
+    EXPECT_THROW(q.bind(QStringLiteral("yok"), 1), DbError);
+}
+
+TEST_F(DatabaseTest, WrongPathFailsToConnect)
+{
+    DbConnection c(QStringLiteral("bad"));
+    ConnectionParams p = company->params();
+    p.database = company->folder() + QStringLiteral("/yok/YOK.FDB");
+    try {
+        c.open(p);
+        FAIL() << "opened a missing database";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbErrorKind::ConnectFailed);
+    }
+    EXPECT_FALSE(c.isOpen());
+}
+
+TEST_F(DatabaseTest, RollbackLeavesNothing)
+{
+    db->exec(QStringLiteral("CREATE TABLE t_geri (id INTEGER)"));
+    db->startTransaction();
+    db->exec(QStringLiteral("INSERT INTO t_geri VALUES (1)"));
+    db->rollback();
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM t_geri")).toInt(), 0);
+}

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+set -euo pipefail
+source "$(dirname "$0")/env.sh"
+"$TALVO_SRC/scripts/install-deps.sh"
+talvo_configure
+cmake --build "$TALVO_BUILD"
+export QT_QPA_PLATFORM=offscreen
+cd "$TALVO_BUILD"
+ctest --output-on-failure -j "$(nproc)" --timeout 300
