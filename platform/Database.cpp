@@ -11,6 +11,8 @@
 
 #include <firebird/Interface.h>
 
+#include <clocale>
+
 namespace talvo {
 
 QString ConnectionParams::connectString() const
@@ -357,6 +359,10 @@ void createDatabase(const ConnectionParams& params, const CreateOptions& opts)
 
 QString initFirebirdEnvironment(const QString& exeFolder)
 {
+    // Firebird matches its configuration keywords with the C library's case rules; under
+    // a Turkish locale "Module" would not match "MODULE" (dotless i).
+    if (!std::setlocale(LC_ALL, "C.UTF-8"))
+        std::setlocale(LC_ALL, "C");
     QString root = qEnvironmentVariable("TALVO_FIREBIRD_ROOT");
     if (root.isEmpty()) {
         const QString candidate = QDir(exeFolder).filePath(QStringLiteral("firebird"));

@@ -128,7 +128,8 @@ void createDatabase(const ConnectionParams& params, const CreateOptions& opts = 
 
 // Points the Firebird client at our private root (firebird.conf, lock folder) before any
 // database call. Looks at TALVO_FIREBIRD_ROOT, then "<program folder>/firebird".
-// Returns the root in use, empty when none was found.
+// Returns the root in use, empty when none was found. Call it after the application object
+// is made (that sets the process locale, which this puts back to C).
 QString initFirebirdEnvironment(const QString& exeFolder);
 
 } // namespace talvo

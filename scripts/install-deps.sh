@@ -11,8 +11,17 @@ PKGS=(
   libcurl4-openssl-dev libpugixml-dev libxlsxwriter-dev libzip-dev libfreexl-dev
   libsodium-dev zlib1g-dev libjpeg62-turbo-dev libzint-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth poppler-utils xlsx2csv
+  xvfb xauth poppler-utils xlsx2csv locales
 )
+
+# Tests also run under a Turkish locale.
+ensure_locale() {
+  locale -a 2>/dev/null | grep -qi '^tr_TR.utf8$' && return 0
+  [ -f /etc/locale.gen ] || return 0
+  sed -i 's/^# *tr_TR.UTF-8 UTF-8/tr_TR.UTF-8 UTF-8/' /etc/locale.gen
+  grep -q '^tr_TR.UTF-8 UTF-8' /etc/locale.gen || echo 'tr_TR.UTF-8 UTF-8' >> /etc/locale.gen
+  locale-gen >/dev/null 2>&1 || true
+}
 
 missing=()
 for p in "${PKGS[@]}"; do
@@ -20,7 +29,7 @@ for p in "${PKGS[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then ensure_locale; exit 0; fi
 
 echo "Installing: ${missing[*]}"
 SUDO=""
@@ -28,3 +37,4 @@ SUDO=""
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+ensure_locale

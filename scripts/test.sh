@@ -8,3 +8,7 @@ cmake --build "$TALVO_BUILD"
 export QT_QPA_PLATFORM=offscreen
 cd "$TALVO_BUILD"
 ctest --output-on-failure -j "$(nproc)" --timeout 300
+# the same results under a Turkish locale
+if locale -a 2>/dev/null | grep -qi '^tr_TR.utf8$'; then
+  LC_ALL=tr_TR.UTF-8 ctest --output-on-failure -j "$(nproc)" --timeout 300
+fi

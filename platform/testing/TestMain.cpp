@@ -15,12 +15,12 @@ int main(int argc, char** argv)
         qputenv("TALVO_FIREBIRD_ROOT", TALVO_BUILD_FIREBIRD_ROOT);
     if (qEnvironmentVariableIsEmpty("TALVO_TEMPLATE_DB"))
         qputenv("TALVO_TEMPLATE_DB", TALVO_BUILD_TEST_TEMPLATE);
-    talvo::initFirebirdEnvironment(QString());
     QTemporaryDir dataDir;
     if (qEnvironmentVariableIsEmpty("TALVO_DATA_DIR"))
         qputenv("TALVO_DATA_DIR", dataDir.path().toLocal8Bit());
     qputenv("TALVO_FAST_HASH", "1");
     QApplication app(argc, argv);
+    talvo::initFirebirdEnvironment(QString());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
