@@ -3,7 +3,9 @@ set(TALVO_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
 function(talvo_target_defaults target)
   target_compile_options(${target} PRIVATE ${TALVO_WARNINGS})
-  target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+  if(TALVO_PCH)
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+  endif()
   target_compile_definitions(${target} PRIVATE TALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
 

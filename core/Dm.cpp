@@ -11,23 +11,6 @@ namespace {
 constexpr int kMaxSaveAttempts = 5;
 }
 
-TDm::TDm() : DbBaglanti(QStringLiteral("DbBaglanti")), DbWrite(QStringLiteral("DbWrite"))
-{
-    TarihFormati();
-}
-
-TDm::~TDm()
-{
-    if (Dm == this)
-        Dm = nullptr;
-}
-
-void TDm::openConnections(const ConnectionParams& params)
-{
-    DbBaglanti.open(params);
-    DbWrite.open(params);
-}
-
 void TDm::writeTransaction(const std::function<void()>& work)
 {
     for (int attempt = 1;; ++attempt) {

@@ -71,6 +71,12 @@ void DbConnection::open(const ConnectionParams& params)
 {
     close();
     m_params = params;
+    if (m_staleDriver) {
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connName);
+        m_connName = QStringLiteral("%1#%2").arg(m_role).arg(g_connectionSerial.fetchAndAddRelaxed(1));
+        m_staleDriver = false;
+    }
     if (!QSqlDatabase::contains(m_connName))
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connName);
     else
@@ -102,9 +108,14 @@ void DbConnection::open(const ConnectionParams& params)
 
 void DbConnection::close()
 {
-    m_inTransaction = false;
-    if (m_db.isValid() && m_db.isOpen())
+    if (m_db.isValid() && m_db.isOpen()) {
+        // The driver keeps its transaction handle across close(): end it first, or take a
+        // fresh driver at the next open when it cannot be ended (a lost server).
+        if (m_inTransaction && !m_db.rollback())
+            m_staleDriver = true;
         m_db.close();
+    }
+    m_inTransaction = false;
 }
 
 void DbConnection::reopen()
@@ -123,8 +134,9 @@ void DbConnection::startTransaction()
     if (m_inTransaction)
         throw Error(QStringLiteral("Bu bağlantıda açık bir işlem zaten var."), QStringLiteral("EDatabaseError"));
     if (!m_db.transaction())
-        fail(m_db.lastError(), QStringLiteral("transaction"));
+        fail(m_db.lastError(), QStringLiteral("İşlem başlatılamadı"));
     m_inTransaction = true;
+    ++m_transactionSerial;
 }
 
 void DbConnection::commit()
@@ -158,6 +170,8 @@ void DbConnection::fail(const QSqlError& err, const QString& context)
     if (kind == DbErrorKind::LostConnection) {
         // The driver keeps reporting the dead attachment as open: drop it and try once
         // to attach again, so the caller's retry finds a working connection.
+        if (m_inTransaction)
+            m_staleDriver = true;
         m_inTransaction = false;
         try {
             reopen();

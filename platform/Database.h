@@ -69,6 +69,8 @@ public:
     void commit();
     void rollback();                             // never throws; no-op when none is active
     bool inTransaction() const { return m_inTransaction; }
+    // Counts started transactions; a statement prepared in an earlier one is not reused.
+    quint64 transactionSerial() const { return m_transactionSerial; }
 
     SqlQuery query(const QString& sql);          // prepared now; throws DbError
     // Runs one statement with positional or named values; returns rows affected.
@@ -89,6 +91,8 @@ private:
     ConnectionParams m_params;
     int m_generation = 0;
     bool m_inTransaction = false;
+    quint64 m_transactionSerial = 0;
+    bool m_staleDriver = false;
 };
 
 // A prepared statement. bind() by name (":name" in the text), exec() runs it, next()/value()

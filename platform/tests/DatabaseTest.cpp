@@ -1,14 +1,50 @@
 #include "platform/Database.h"
+#include "platform/testing/FirebirdServer.h"
 #include "platform/testing/TestDb.h"
 
 #include <gtest/gtest.h>
 
 using namespace talvo;
-using talvo::testing::CompanyDbTest;
+using talvo::testing::FirebirdServer;
+using talvo::testing::TempCompanyDb;
 
-class DatabaseTest : public CompanyDbTest {};
+// Every case runs on the embedded engine and over TCP/IP to a private server on loopback.
+enum class Mode { Embedded, Server };
 
-TEST_F(DatabaseTest, TurkishTextRoundTripsUnchanged)
+class DatabaseTest : public ::testing::TestWithParam<Mode> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == Mode::Server) {
+            TALVO_REQUIRE_FIREBIRD_SERVER();
+            server = FirebirdServer::shared();
+            ASSERT_NE(server, nullptr) << qPrintable(FirebirdServer::sharedError());
+        }
+        company = std::make_unique<TempCompanyDb>();
+        db = std::make_unique<DbConnection>(QStringLiteral("test"));
+        db->open(paramsFor(company->path()));
+    }
+    void TearDown() override
+    {
+        db.reset();
+        company.reset();
+    }
+    ConnectionParams paramsFor(const QString& file) const
+    {
+        return server ? server->paramsFor(file) : talvo::testing::localParams(file);
+    }
+
+    FirebirdServer* server = nullptr;
+    std::unique_ptr<TempCompanyDb> company;
+    std::unique_ptr<DbConnection> db;
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, DatabaseTest, ::testing::Values(Mode::Embedded, Mode::Server),
+                         [](const ::testing::TestParamInfo<Mode>& info) {
+                             return info.param == Mode::Server ? "Server" : "Embedded";
+                         });
+
+TEST_P(DatabaseTest, TurkishTextRoundTripsUnchanged)
 {
     db->exec(QStringLiteral("CREATE TABLE t_metin (id INTEGER NOT NULL, metin VARCHAR(50), "
                             "CONSTRAINT pk_t_metin PRIMARY KEY (id))"));
@@ -21,7 +57,7 @@ TEST_F(DatabaseTest, TurkishTextRoundTripsUnchanged)
               1);
 }
 
-TEST_F(DatabaseTest, ErrorsAreToldApartBySqlCode)
+TEST_P(DatabaseTest, ErrorsAreToldApartBySqlCode)
 {
     db->exec(QStringLiteral("CREATE TABLE t_kod (kod VARCHAR(10) NOT NULL, CONSTRAINT pk_t_kod PRIMARY KEY (kod))"));
     db->exec(QStringLiteral("INSERT INTO t_kod (kod) VALUES ('A')"));
@@ -46,13 +82,13 @@ TEST_F(DatabaseTest, ErrorsAreToldApartBySqlCode)
     }
 }
 
-TEST_F(DatabaseTest, ConcurrentUpdateIsAConflict)
+TEST_P(DatabaseTest, ConcurrentUpdateIsAConflict)
 {
     db->exec(QStringLiteral("CREATE TABLE t_sayac (ad VARCHAR(10) NOT NULL, deger INTEGER, "
                             "CONSTRAINT pk_t_sayac PRIMARY KEY (ad))"));
     db->exec(QStringLiteral("INSERT INTO t_sayac VALUES ('x', 0)"));
     DbConnection other(QStringLiteral("other"));
-    other.open(company->params());
+    other.open(paramsFor(company->path()));
 
     db->startTransaction();
     other.startTransaction();
@@ -67,7 +103,7 @@ TEST_F(DatabaseTest, ConcurrentUpdateIsAConflict)
     other.rollback();
 }
 
-TEST_F(DatabaseTest, NamedParametersBindEveryOccurrenceAndUnboundAreNull)
+TEST_P(DatabaseTest, NamedParametersBindEveryOccurrenceAndUnboundAreNull)
 {
     SqlQuery q = db->query(QStringLiteral(
         "SELECT CAST(:a AS INTEGER) + CAST(:a AS INTEGER), CAST(:b AS VARCHAR(5)) FROM rdb$database "
@@ -79,11 +115,10 @@ TEST_F(DatabaseTest, NamedParametersBindEveryOccurrenceAndUnboundAreNull)
     EXPECT_THROW(q.bind(QStringLiteral("yok"), 1), DbError);
 }
 
-TEST_F(DatabaseTest, WrongPathFailsToConnect)
+TEST_P(DatabaseTest, WrongPathFailsToConnect)
 {
     DbConnection c(QStringLiteral("bad"));
-    ConnectionParams p = company->params();
-    p.database = company->folder() + QStringLiteral("/yok/YOK.FDB");
+    const ConnectionParams p = paramsFor(company->folder() + QStringLiteral("/yok/YOK.FDB"));
     try {
         c.open(p);
         FAIL() << "opened a missing database";
@@ -93,7 +128,7 @@ TEST_F(DatabaseTest, WrongPathFailsToConnect)
     EXPECT_FALSE(c.isOpen());
 }
 
-TEST_F(DatabaseTest, RollbackLeavesNothing)
+TEST_P(DatabaseTest, RollbackLeavesNothing)
 {
     db->exec(QStringLiteral("CREATE TABLE t_geri (id INTEGER)"));
     db->startTransaction();

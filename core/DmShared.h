@@ -1,0 +1,26 @@
+#pragma once
+// Internal to the data module: a statement that is prepared again whenever the write
+// connection was reopened or a new transaction started (the driver ties a prepared
+// statement to its transaction).
+#include "core/Dm.h"
+
+#include <optional>
+
+namespace talvo {
+
+struct TDm::SharedInsert {
+    SharedInsert(QString table, QStringList columns, QStringList params);
+
+    // The statement ready for the current transaction of `conn`, every parameter NULL.
+    SqlQuery& get(DbConnection& conn);
+
+    QString sql;
+    QStringList params;
+
+private:
+    std::optional<SqlQuery> m_query;
+    int m_generation = -1;
+    quint64 m_transaction = 0;
+};
+
+} // namespace talvo

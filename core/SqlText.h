@@ -1,0 +1,15 @@
+#pragma once
+// The few pieces of SQL text that must be built rather than bound: condition texts that
+// other screens paste into their WHERE clauses.
+#include <QString>
+
+namespace talvo {
+
+// value as an SQL string literal: in single quotes, embedded quotes doubled.
+QString sqlQuote(const QString& value);
+
+// name when it is a plain (optionally dotted) column name, [A-Za-z_][A-Za-z0-9_.]*;
+// anything else throws Error, so no text but a name can reach the SQL.
+QString sqlIdentifier(const QString& name);
+
+} // namespace talvo
