@@ -236,6 +236,13 @@ public:
     void setKartVisibleAndValue(QLineEdit* edit, const QString& pTIP, QWidget* lbl_kartname, QWidget* lbl_kartinfo);
     QString DepoYetkim, CariYetkim, FiyatListesiYetkim;
 
+    // The module's further services, declared by area.
+#include "core/DmGrid.inc"
+#include "core/DmLookups.inc"
+#include "core/DmRates.inc"
+#include "core/DmLedger.inc"
+#include "core/DmMail.inc"
+
 private:
     void createLists();
     bool m_acik = false;
