@@ -118,6 +118,10 @@ public:
         glbMonitorEkran2 = -1;
     bool AraOk = false;
     int AcikForm = 0;
+    // language chosen at login ("TR", "ENG", "FRA"): the target of every caption translation
+    QString cbDil = QStringLiteral("TR");
+    // file name of the open period database, shown in the forms' status bars
+    QString veritabani;
 
     // ---- shared inserts ------------------------------------------------------------
     // Every field is bound on every use: nothing carries over from the previous row.

@@ -286,7 +286,7 @@ void TDm::KartYetkilendirme(const QString& pTip, const QString& pKartNo)
                  key);
     QVariantMap row = key;
     row.insert(QStringLiteral("yetki"), 1);
-    DbBaglanti.exec(QStringLiteral(" insert into kartyetkileri(tip,kartno,kullaniciadi,yetki) "
+    DbWrite.exec(QStringLiteral(" insert into kartyetkileri(tip,kartno,kullaniciadi,yetki) "
                                 "values(:tip,:kartno,:kullaniciadi,:yetki) "),
                  row);
 }

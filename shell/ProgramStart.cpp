@@ -4,9 +4,11 @@
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
+#include "shell/Screens.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QMainWindow>
 
@@ -24,6 +26,43 @@ QString locateDbFolder(const QString& exeFolder)
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;
+}
+
+namespace {
+
+QHash<QString, QWidget*>& shared()
+{
+    static QHash<QString, QWidget*> forms;
+    return forms;
+}
+
+} // namespace
+
+QStringList sharedFormClasses()
+{
+    return {QStringLiteral("TFYukleniyor"),     QStringLiteral("TFListeleDev"),    QStringLiteral("TFFisToCari"),
+            QStringLiteral("TFHizliSatisEkran2"), QStringLiteral("TFArabulDevUnit"), QStringLiteral("TFArabulDevUnit2"),
+            QStringLiteral("TFOnizleme")};
+}
+
+QWidget* sharedForm(const QString& className)
+{
+    return shared().value(className);
+}
+
+void createSharedForms()
+{
+    for (const QString& cls : sharedFormClasses())
+        if (!shared().contains(cls))
+            if (QWidget* w = Screens::create(cls, nullptr))
+                shared().insert(cls, w);
+}
+
+void destroySharedForms()
+{
+    const QStringList order = sharedFormClasses();
+    for (auto it = order.crbegin(); it != order.crend(); ++it)
+        delete shared().take(*it);
 }
 
 namespace {
@@ -60,13 +99,14 @@ int runTalvo(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Talvo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("talvo v4"));
     const QString exeFolder = Paths::exeFolder();
     initFirebirdEnvironment(exeFolder);
 
     TDm dm;
     Dm = &dm;
-    dm.ExeYolu = exeFolder;
+    dm.Yol();
+    createSharedForms();
 
     auto* window = new QMainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -89,6 +129,7 @@ int runTalvo(int argc, char** argv)
     window->resize(640, 240);
     window->show();
     const int rc = app.exec();
+    destroySharedForms();
     Dm = nullptr;
     return rc;
 }

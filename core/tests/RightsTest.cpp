@@ -58,12 +58,12 @@ protected:
                           {QStringLiteral("y"), yetki}});
     }
     // rootColumn comes from the test's own literals
-    void addUser(const QString& user, const QString& rootColumn = {})
+    void addUser(const QString& user, const QString& rootColumn = {}, int rootValue = 1)
     {
         dm->DbWrite.exec(QStringLiteral("insert into kullanici (kullaniciadi) values (:u)"), {{QStringLiteral("u"), user}});
         if (!rootColumn.isEmpty())
-            dm->DbWrite.exec(QStringLiteral("update kullanici set %1 = 1 where kullaniciadi = :u").arg(rootColumn),
-                             {{QStringLiteral("u"), user}});
+            dm->DbWrite.exec(QStringLiteral("update kullanici set %1 = :v where kullaniciadi = :u").arg(rootColumn),
+                             {{QStringLiteral("u"), user}, {QStringLiteral("v"), rootValue}});
     }
     QVariant kartYetki(const QString& tip, const QString& kartNo)
     {
@@ -360,6 +360,8 @@ TEST_F(RightsTest, KartYetkimReadsTheDatabase)
     addUser(s("kok"), s("deporoot"));
     addKart(s("kok"), s("DEPO"), s("01"));
     addKart(kAdmin, s("DEPO"), s("01"));
+    addUser(s("iki"), s("deporoot"), 2);   // only 1 admits every card
+    addKart(s("iki"), s("DEPO"), s("01"));
 
     const struct {
         const char* user;
@@ -376,6 +378,7 @@ TEST_F(RightsTest, KartYetkimReadsTheDatabase)
         {"ali", "BANKA", "(1=1)"},   // no rows: no restriction
         {"kok", "DEPO", "(1=1)"},
         {"kok", "KASA", "(1=1)"},
+        {"iki", "DEPO", "( depokod ='01')"},
         {"Qarvo", "DEPO", "(1=1)"},
         {"yok", "DEPO", "(1=1)"},   // no user row either
     };
@@ -390,6 +393,7 @@ TEST_F(RightsTest, KartYetkiVarMiChecksRootThenRow)
 {
     addUser(kUser);
     addUser(s("kasaci"), s("kasaroot"));
+    addUser(s("iki"), s("kasaroot"), 2);
     addKart(kUser, s("DEPO"), s("01"));
     addKart(kUser, s("DEPO"), s("02"), 0);
     addKart(kUser, s("KASA"), s("100.01"));   // too short for the cached lists
@@ -404,7 +408,7 @@ TEST_F(RightsTest, KartYetkiVarMiChecksRootThenRow)
         {"ali", "DEPO", "01", 1},      {"ali", "depo", "01", 1},       {"ali", "DEPO", "02", 0},
         {"ali", "DEPO", "03", 0},      {"ali", "BANKA", "01", 0},      {"ali", "KASA", "100.01", 1},
         {"kasaci", "KASA", "X", 1},    {"kasaci", "DEPO", "01", 0},    {"Qarvo", "DEPO", "zz", 1},
-        {"yok", "DEPO", "01", 0},      {"ali", "DEPO", "01' or '1'='1", 0},
+        {"yok", "DEPO", "01", 0},      {"ali", "DEPO", "01' or '1'='1", 0}, {"iki", "KASA", "X", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(dm->KartYetkiVarMi(s(c.user), s(c.tip), s(c.kart)), c.expected)

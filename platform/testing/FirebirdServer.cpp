@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 
 #include <csignal>
 #include <cstdio>
@@ -324,6 +325,7 @@ void FirebirdServer::stop()
 {
     if (m_process.state() == QProcess::NotRunning)
         return;
+    QThread::msleep(300);
     m_process.terminate();   // SIGTERM to our own child only
     if (!m_process.waitForFinished(10000)) {
         m_process.kill();

@@ -11,6 +11,16 @@ using talvo::testing::TempCompanyDb;
 // Every case runs on the embedded engine and over TCP/IP to a private server on loopback.
 enum class Mode { Embedded, Server };
 
+const char* modeName(Mode m)
+{
+    return m == Mode::Server ? "Server" : "Embedded";
+}
+
+void PrintTo(Mode m, std::ostream* os)
+{
+    *os << modeName(m);
+}
+
 class DatabaseTest : public ::testing::TestWithParam<Mode> {
 protected:
     void SetUp() override
@@ -40,9 +50,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, DatabaseTest, ::testing::Values(Mode::Embedded, Mode::Server),
-                         [](const ::testing::TestParamInfo<Mode>& info) {
-                             return info.param == Mode::Server ? "Server" : "Embedded";
-                         });
+                         [](const ::testing::TestParamInfo<Mode>& info) { return modeName(info.param); });
 
 TEST_P(DatabaseTest, TurkishTextRoundTripsUnchanged)
 {

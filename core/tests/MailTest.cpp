@@ -1,0 +1,574 @@
+#include "core/Dm.h"
+#include "platform/Dialogs.h"
+#include "platform/IniFile.h"
+#include "platform/Settings.h"
+#include "platform/testing/TestDb.h"
+
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+using namespace talvo;
+using talvo::testing::TempCompanyDb;
+
+namespace {
+
+// A listening socket on 127.0.0.1 that hands each connection to `serve` on its own thread,
+// one connection at a time, until the object goes.
+class LoopbackServer {
+public:
+    explicit LoopbackServer(std::function<void(int)> serve) : m_serve(std::move(serve))
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = 0;
+        socklen_t len = sizeof a;
+        if (::bind(m_listen, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(m_listen, 4) != 0
+            || ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return;
+        m_port = ntohs(a.sin_port);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~LoopbackServer()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        ::close(m_listen);
+    }
+    int port() const { return m_port; }
+
+    // A line ending in CRLF, without it; empty optional when the peer closed.
+    static std::optional<QByteArray> readLine(int fd, QByteArray& buf)
+    {
+        for (;;) {
+            const qsizetype i = buf.indexOf("\r\n");
+            if (i >= 0) {
+                const QByteArray line = buf.left(i);
+                buf.remove(0, i + 2);
+                return line;
+            }
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 10000) <= 0)
+                return std::nullopt;
+            char tmp[4096];
+            const ssize_t n = ::recv(fd, tmp, sizeof tmp, 0);
+            if (n <= 0)
+                return std::nullopt;
+            buf.append(tmp, n);
+        }
+    }
+    static void send(int fd, const QByteArray& s) { ::send(fd, s.constData(), size_t(s.size()), MSG_NOSIGNAL); }
+
+private:
+    void run()
+    {
+        while (!m_stop) {
+            pollfd p{m_listen, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0)
+                continue;
+            const int fd = ::accept(m_listen, nullptr, nullptr);
+            if (fd < 0)
+                continue;
+            m_serve(fd);
+            ::close(fd);
+        }
+    }
+
+    std::function<void(int)> m_serve;
+    int m_listen = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// A minimal SMTP responder (plain, with AUTH PLAIN and LOGIN) that keeps what it received.
+class FakeSmtp {
+public:
+    enum class Reject { None, Recipient, Data };
+    struct Mail {
+        QByteArray from;
+        QList<QByteArray> rcpt;
+        QByteArray data;
+        QByteArray user, pass;
+    };
+
+    FakeSmtp() : m_server([this](int fd) { serve(fd); }) {}
+    int port() const { return m_server.port(); }
+    void setReject(Reject r) { m_reject = r; }
+    QList<Mail> mails() const
+    {
+        std::lock_guard<std::mutex> g(m_mutex);
+        return m_mails;
+    }
+
+private:
+    static QByteArray b64(const QByteArray& s) { return QByteArray::fromBase64(s.trimmed()); }
+
+    void serve(int fd)
+    {
+        using S = LoopbackServer;
+        QByteArray buf;
+        Mail cur;
+        S::send(fd, "220 fake ESMTP\r\n");
+        while (auto line = S::readLine(fd, buf)) {
+            const QByteArray up = line->toUpper();
+            if (up.startsWith("EHLO")) {
+                S::send(fd, "250-fake\r\n250-AUTH PLAIN LOGIN\r\n250 8BITMIME\r\n");
+            } else if (up.startsWith("HELO") || up.startsWith("RSET") || up.startsWith("NOOP")) {
+                S::send(fd, "250 OK\r\n");
+            } else if (up.startsWith("AUTH PLAIN")) {
+                QByteArray resp = line->mid(10).trimmed();
+                if (resp.isEmpty()) {
+                    S::send(fd, "334 \r\n");
+                    resp = S::readLine(fd, buf).value_or(QByteArray());
+                }
+                const QList<QByteArray> parts = b64(resp).split('\0');
+                cur.user = parts.value(1);
+                cur.pass = parts.value(2);
+                S::send(fd, "235 OK\r\n");
+            } else if (up.startsWith("AUTH LOGIN")) {
+                QByteArray u = line->mid(10).trimmed();
+                if (u.isEmpty()) {
+                    S::send(fd, "334 VXNlcm5hbWU6\r\n");
+                    u = S::readLine(fd, buf).value_or(QByteArray());
+                }
+                S::send(fd, "334 UGFzc3dvcmQ6\r\n");
+                cur.user = b64(u);
+                cur.pass = b64(S::readLine(fd, buf).value_or(QByteArray()));
+                S::send(fd, "235 OK\r\n");
+            } else if (up.startsWith("MAIL FROM:")) {
+                cur.from = line->mid(10).trimmed();
+                S::send(fd, "250 OK\r\n");
+            } else if (up.startsWith("RCPT TO:")) {
+                if (m_reject == Reject::Recipient) {
+                    S::send(fd, "550 No such user\r\n");
+                } else {
+                    cur.rcpt << line->mid(8).trimmed();
+                    S::send(fd, "250 OK\r\n");
+                }
+            } else if (up == "DATA") {
+                S::send(fd, "354 Go ahead\r\n");
+                QByteArray data;
+                while (auto l = S::readLine(fd, buf)) {
+                    if (*l == ".")
+                        break;
+                    data += (l->startsWith("..") ? l->mid(1) : *l) + "\r\n";
+                }
+                if (m_reject == Reject::Data) {
+                    S::send(fd, "554 Rejected\r\n");
+                } else {
+                    cur.data = data;
+                    {
+                        std::lock_guard<std::mutex> g(m_mutex);
+                        m_mails << cur;
+                    }
+                    S::send(fd, "250 Queued\r\n");
+                }
+                cur = Mail{};
+            } else if (up == "QUIT") {
+                S::send(fd, "221 Bye\r\n");
+                return;
+            } else {
+                S::send(fd, "502 Unknown\r\n");
+            }
+        }
+    }
+
+    std::atomic<Reject> m_reject{Reject::None};
+    mutable std::mutex m_mutex;
+    QList<Mail> m_mails;
+    LoopbackServer m_server;   // last: stopped before the members it uses go
+};
+
+// The parts of a received MIME message.
+struct Parsed {
+    QString subject, to;
+    QString html;
+    QMap<QString, QByteArray> attachments;   // file name -> content
+};
+
+QString decodeHeader(const QByteArray& v)
+{
+    static const QRegularExpression word(QStringLiteral("^=\\?UTF-8\\?B\\?(.*)\\?=$"));
+    const auto m = word.match(QString::fromLatin1(v));
+    return m.hasMatch() ? QString::fromUtf8(QByteArray::fromBase64(m.captured(1).toLatin1())) : QString::fromUtf8(v);
+}
+
+Parsed parse(const QByteArray& data)
+{
+    Parsed p;
+    const qsizetype headEnd = data.indexOf("\r\n\r\n");
+    QByteArray boundary;
+    for (const QByteArray& h : data.left(headEnd).split('\n')) {
+        const QByteArray line = h.trimmed();
+        if (line.startsWith("Subject: "))
+            p.subject = decodeHeader(line.mid(9));
+        else if (line.startsWith("To: "))
+            p.to = QString::fromUtf8(line.mid(4));
+        else if (line.startsWith("Content-Type: multipart/mixed; boundary=\""))
+            boundary = line.mid(41).chopped(1);
+    }
+    QList<QByteArray> parts;
+    const QByteArray sep = "--" + boundary;
+    for (qsizetype from = headEnd;;) {
+        const qsizetype at = data.indexOf(sep, from);
+        parts << data.mid(from, at < 0 ? -1 : at - from);
+        if (at < 0)
+            break;
+        from = at + sep.size();
+    }
+    for (const QByteArray& part : parts) {
+        const qsizetype e = part.indexOf("\r\n\r\n");
+        if (e < 0)
+            continue;
+        const QByteArray heads = part.left(e);
+        const QByteArray body = QByteArray::fromBase64(part.mid(e + 4).replace("\r\n", ""));
+        static const QRegularExpression fn(QStringLiteral("filename=\"([^\"]*)\""));
+        const auto m = fn.match(QString::fromLatin1(heads));
+        if (m.hasMatch())
+            p.attachments.insert(decodeHeader(m.captured(1).toLatin1()), body);
+        else if (heads.contains("text/html"))
+            p.html = QString::fromUtf8(body);
+    }
+    return p;
+}
+
+bool tableExists(DbConnection& db, const QString& name)
+{
+    return db.scalar(QStringLiteral("select 1 from rdb$relations where rdb$relation_name = :n"),
+                     {{QStringLiteral("n"), name.toUpper()}})
+        .isValid();
+}
+
+class MailTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_GT(smtp.port(), 0);
+        ini = dir.path() + QStringLiteral("/Kurulum.ini");
+        IniFile f(ini);
+        f.writeString(QStringLiteral("Mail"), QStringLiteral("gmail"), QStringLiteral("smtp://127.0.0.1:%1").arg(smtp.port()));
+        InstallSettings::setFileForTests(ini);
+        {
+            DbConnection setup(QStringLiteral("mailsetup"));
+            setup.open(company.params());
+            // the account and despatch tables belong to later screens: the columns read here
+            const std::pair<const char*, const char*> tables[] = {
+                {"v_carihesaplar", "create table v_carihesaplar (kartno varchar(30), unvan varchar(200), "
+                                   "email varchar(100), cepno varchar(30))"},
+                {"sss_hr_bassevk", "create table sss_hr_bassevk (hareketno bigint, carino varchar(30))"},
+                {"sss_hr_detsevk", "create table sss_hr_detsevk (hareketno bigint, modelkod varchar(50), "
+                                   "miktar double precision)"},
+            };
+            for (const auto& [name, ddl] : tables)
+                if (!tableExists(setup, QLatin1String(name)))
+                    setup.exec(QLatin1String(ddl));
+        }
+        dm.DbYolu = company.path();
+        dm.Acilis();
+        ASSERT_TRUE(dm.Acik());
+        dm.ExeYolu = dir.path() + u'/';
+        dm.glbEmail = QStringLiteral("satis@firma.com.tr");
+        dm.glbEmailSifre = SecretBox::encrypt(QStringLiteral("gizli-parola"));
+        dm.glbEmailSunucu = QStringLiteral("gmail");
+        dm.glbWebResimYolu = QStringLiteral("https://resim.firma.com.tr");
+    }
+    void TearDown() override { InstallSettings::setFileForTests({}); }
+
+    QByteArray writeDoc(const QString& name, const QByteArray& content)
+    {
+        QFile f(dm.ExeYolu + name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return content;
+    }
+    QStringList tokens()
+    {
+        QStringList out;
+        SqlQuery q = dm.DbBaglanti.query(QStringLiteral("select token from mesaj_log order by id"));
+        q.exec();
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    }
+
+    FakeSmtp smtp;
+    QTemporaryDir dir;
+    QString ini;
+    TempCompanyDb company;
+    TDm dm;
+};
+
+const QRegularExpression kToken(QStringLiteral("^[2-9A-MOPR-Z]{6}$"));
+
+} // namespace
+
+TEST(MailToken, SixCharactersFromTheAlphabetWithEveryCharacterReachable)
+{
+    QSet<QChar> seen;
+    QSet<QString> distinct;
+    for (int i = 0; i < 3000; ++i) {
+        const QString t = TDm::MesajTokenUret();
+        ASSERT_TRUE(kToken.match(t).hasMatch()) << qPrintable(t);
+        for (QChar c : t)
+            seen.insert(c);
+        distinct.insert(t);
+    }
+    EXPECT_EQ(seen.size(), 32);
+    EXPECT_GT(distinct.size(), 2990);
+}
+
+TEST(MailServer, ProviderWordsHostsPortsAndTls)
+{
+    QTemporaryDir d;
+    const QString file = d.path() + QStringLiteral("/k.ini");
+    using Tls = TDm::SmtpSunucu::Tls;
+    struct Case {
+        const char* setting;   // [Mail] value for the word; nullptr: the built-in host
+        const char* word;
+        const char* host;      // nullptr: no server
+        int port;
+        Tls tls;
+    };
+    const Case cases[] = {
+        {nullptr, "gmail", "smtp.gmail.com", 465, Tls::Implicit},
+        {nullptr, "hotmail", "smtp-mail.outlook.com", 587, Tls::StartTls},
+        {nullptr, "yandex", "smtp.yandex.com.tr", 465, Tls::Implicit},
+        {nullptr, "Gmail", nullptr, 0, Tls::Implicit},   // exact words only
+        {nullptr, "outlook", nullptr, 0, Tls::Implicit},
+        {"mail.firma.com.tr:2465", "gmail", "mail.firma.com.tr", 2465, Tls::Implicit},
+        {"smtp://mail.firma.com.tr:2525", "gmail", "mail.firma.com.tr", 2525, Tls::StartTls},   // never plain
+        {"smtp://127.0.0.1:2525", "yandex", "127.0.0.1", 2525, Tls::LoopbackPlain},
+        {"smtps://[::1]:4650", "hotmail", "::1", 4650, Tls::Implicit},
+        {"mail.firma.com.tr:yok", "gmail", nullptr, 0, Tls::Implicit},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(file);
+        if (c.setting)
+            IniFile(file).writeString(QStringLiteral("Mail"), QLatin1String(c.word), QLatin1String(c.setting));
+        InstallSettings::setFileForTests(file);
+        const TDm::SmtpSunucu s = TDm::SmtpSunucuBul(QLatin1String(c.word));
+        EXPECT_EQ(s.tanimli(), c.host != nullptr) << c.word << " " << (c.setting ? c.setting : "");
+        if (c.host) {
+            EXPECT_EQ(s.host, QLatin1String(c.host)) << c.word;
+            EXPECT_EQ(s.port, c.port) << c.word;
+            EXPECT_EQ(s.tls, c.tls) << c.word << " " << (c.setting ? c.setting : "");
+        }
+    }
+    InstallSettings::setFileForTests({});
+}
+
+TEST_F(MailTest, TwoMailsLogTwoTokensAndReachTheServerWithTheirAttachments)
+{
+    DialogScript dialogs;
+    const QByteArray pdf = writeDoc(QStringLiteral("SatisIade.pdf"), QByteArray("%PDF-1.4 iade\n") + QByteArray(3000, 'x'));
+    const QByteArray xls = writeDoc(QStringLiteral("CariEkstre.xls"), QByteArray("PK\x03\x04") + " ekstre");
+    EXPECT_TRUE(dm.MailGonder(QStringLiteral("SatisIade"), QStringLiteral("musteri@ornek.com"), QStringLiteral("pdf"), 123));
+    EXPECT_TRUE(dm.MailGonder(QStringLiteral("CariEkstre"), QStringLiteral("muhasebe@ornek.com"), QStringLiteral("xls"), 0));
+    EXPECT_EQ(dialogs.shown(), (QStringList{QStringLiteral("Mail Gönderildi!"), QStringLiteral("Mail Gönderildi!")}));
+
+    const QStringList logged = tokens();
+    ASSERT_EQ(logged.size(), 2);
+    for (const QString& t : logged)
+        EXPECT_TRUE(kToken.match(t).hasMatch()) << qPrintable(t);
+    EXPECT_NE(logged.at(0), logged.at(1));
+
+    const QList<FakeSmtp::Mail> mails = smtp.mails();
+    ASSERT_EQ(mails.size(), 2);
+    const Parsed a = parse(mails.at(0).data), b = parse(mails.at(1).data);
+    EXPECT_EQ(mails.at(0).rcpt, QList<QByteArray>{"<musteri@ornek.com>"});
+    EXPECT_EQ(mails.at(0).from, QByteArray("<satis@firma.com.tr>"));
+    EXPECT_EQ(mails.at(0).user, QByteArray("satis@firma.com.tr"));
+    EXPECT_EQ(mails.at(0).pass, QByteArray("gizli-parola")) << "the stored password is decrypted for the login";
+    EXPECT_EQ(a.subject, QStringLiteral("# SatisIade:123 #"));
+    EXPECT_EQ(a.html, QStringLiteral("<br><br>SatisIade Ekte Bilgilerinize Sunulmuştur.<br><br>İyi calismalar"));
+    EXPECT_EQ(a.attachments.value(QStringLiteral("SatisIade.pdf")), pdf);
+    EXPECT_EQ(mails.at(1).rcpt, QList<QByteArray>{"<muhasebe@ornek.com>"});
+    EXPECT_EQ(b.subject, QStringLiteral("# CariEkstre:0 #"));
+    EXPECT_EQ(b.attachments.value(QStringLiteral("CariEkstre.xls")), xls);
+    EXPECT_TRUE(QFile::exists(dm.ExeYolu + QStringLiteral("SatisIade.pdf"))) << "the exported file stays";
+}
+
+TEST_F(MailTest, NothingClaimsSuccessWithoutTheServersAcceptance)
+{
+    writeDoc(QStringLiteral("Fatura.pdf"), "fatura");
+    struct Case {
+        const char* name;
+        const char* provider;
+        FakeSmtp::Reject reject;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"provider word with a capital", "Gmail", FakeSmtp::Reject::None, "a@ornek.com"},
+        {"unknown provider word", "aol", FakeSmtp::Reject::None, "a@ornek.com"},
+        {"recipient refused", "gmail", FakeSmtp::Reject::Recipient, "yok@ornek.com"},
+        {"message refused after DATA", "gmail", FakeSmtp::Reject::Data, "a@ornek.com"},
+        {"empty address", "gmail", FakeSmtp::Reject::None, ""},
+        {"address with a header in it", "gmail", FakeSmtp::Reject::None, "a@ornek.com\r\nBcc: b@ornek.com"},
+    };
+    int logged = 0;
+    for (const Case& c : cases) {
+        DialogScript dialogs;
+        dm.glbEmailSunucu = QLatin1String(c.provider);
+        smtp.setReject(c.reject);
+        EXPECT_FALSE(dm.MailGonder(QStringLiteral("Fatura"), QString::fromLatin1(c.to), QStringLiteral("pdf"), 7)) << c.name;
+        ASSERT_EQ(dialogs.shown().size(), 1) << c.name;
+        EXPECT_TRUE(dialogs.lastShown().startsWith(QStringLiteral("Mail Gönderme Başarısız!"))) << c.name;
+        EXPECT_EQ(tokens().size(), ++logged) << c.name << ": the log row stays";
+    }
+    EXPECT_TRUE(smtp.mails().isEmpty());
+
+    // a server that is not there
+    DialogScript dialogs;
+    smtp.setReject(FakeSmtp::Reject::None);
+    dm.glbEmailSunucu = QStringLiteral("gmail");
+    IniFile(ini).writeString(QStringLiteral("Mail"), QStringLiteral("gmail"), QStringLiteral("smtp://127.0.0.1:1"));
+    InstallSettings::reload();
+    EXPECT_FALSE(dm.MailGonder(QStringLiteral("Fatura"), QStringLiteral("a@ornek.com"), QStringLiteral("pdf"), 7));
+    EXPECT_TRUE(dialogs.lastShown().startsWith(QStringLiteral("Mail Gönderme Başarısız!")));
+}
+
+TEST_F(MailTest, ATokenThatCannotBeLoggedStopsTheMailBeforeAnythingIsSent)
+{
+    {
+        DbConnection setup(QStringLiteral("trigger"));
+        setup.open(company.params());
+        setup.exec(QStringLiteral("create exception e_mesaj_log 'log kapalı'"));
+        setup.exec(QStringLiteral("create trigger t_mesaj_log for mesaj_log before insert as begin exception e_mesaj_log; end"));
+    }
+    writeDoc(QStringLiteral("Fatura.pdf"), "fatura");
+    DialogScript dialogs;
+    EXPECT_THROW(dm.MailGonder(QStringLiteral("Fatura"), QStringLiteral("a@ornek.com"), QStringLiteral("pdf"), 7), Abort);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.lastShown().startsWith(QStringLiteral("Kayıt Tamamlanamadı!\nEDatabaseError ... ")))
+        << qPrintable(dialogs.lastShown());
+    EXPECT_TRUE(dialogs.lastShown().contains(QStringLiteral("log kapalı")));
+    EXPECT_TRUE(smtp.mails().isEmpty());
+    EXPECT_FALSE(dm.DbWrite.inTransaction());
+    EXPECT_TRUE(tokens().isEmpty());
+}
+
+TEST_F(MailTest, SlipMailListsItsModelsWithLinksAndTicketMailIsQuietOnSuccess)
+{
+    {
+        DbConnection setup(QStringLiteral("slip"));
+        setup.open(company.params());
+        setup.exec(QStringLiteral("insert into v_carihesaplar (kartno, unvan, email, cepno) values ('M001', 'Ada Tekstil', 'ada@ornek.com', '5321')"));
+        for (const char* m : {"MDL-1", "MDL 2"})
+            setup.exec(QStringLiteral("insert into sss_kr_modelkart (modelkod) values (:m)"), {{QStringLiteral("m"), QLatin1String(m)}});
+        setup.exec(QStringLiteral("insert into sss_hr_bassevk (hareketno, carino) values (55, 'M001')"));
+        const std::pair<const char*, double> lines[] = {{"MDL-1", 1}, {"MDL-1", 2}, {"MDL 2", 2.5}, {"KARTSIZ", 9}};
+        for (const auto& [model, miktar] : lines)
+            setup.exec(QStringLiteral("insert into sss_hr_detsevk (hareketno, modelkod, miktar) values (55, :m, :q)"),
+                       {{QStringLiteral("m"), QLatin1String(model)}, {QStringLiteral("q"), miktar}});
+    }
+    writeDoc(QStringLiteral("SatisFoy.pdf"), "foy");
+    DialogScript dialogs;
+    ASSERT_TRUE(dm.MailGonder(QStringLiteral("SatisFoy"), QStringLiteral("ada@ornek.com"), QStringLiteral("pdf"), 55));
+    const QString token = tokens().value(0);
+    const Parsed slip = parse(smtp.mails().value(0).data);
+    EXPECT_TRUE(slip.html.startsWith(QStringLiteral("<br><br>Magazamizdan Almis Oldugunuz 5,50 Adet -  Urunlerin Listesi "
+                                                    "Asagidaki Gibidir : <br><br>")))
+        << qPrintable(slip.html);
+    EXPECT_TRUE(slip.html.contains(QStringLiteral("<a href=\"https://resim.firma.com.tr/MDL-1/%1\">ModelKod : MDL-1 Adet : 3,00</a><br>").arg(token)))
+        << qPrintable(slip.html);
+    EXPECT_TRUE(slip.html.contains(QStringLiteral("https://resim.firma.com.tr/MDL%202/%1\">ModelKod : MDL 2 Adet : 2,50</a><br>").arg(token)));
+    EXPECT_FALSE(slip.html.contains(QStringLiteral("KARTSIZ"))) << "a line without a model card drops out";
+    EXPECT_TRUE(slip.attachments.contains(QStringLiteral("SatisFoy.pdf")));
+    EXPECT_EQ(dialogs.shown(), QStringList{QStringLiteral("Mail Gönderildi!")});
+
+    dialogs.clearShown();
+    const QString shot = dm.ExeYolu + QStringLiteral("ekran.png");
+    writeDoc(QStringLiteral("ekran.png"), "png");
+    ASSERT_TRUE(dm.MailGonder(QStringLiteral("Ticket"), QStringLiteral("destek@ornek.com"), QStringLiteral("203.0.113.9"), 812,
+                              {shot}));
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << "a ticket mail that went out shows nothing";
+    const Parsed ticket = parse(smtp.mails().value(1).data);
+    EXPECT_EQ(ticket.html, QStringLiteral("<br><br>203.0.113.9 ip numarali musteriden # 812 # no lu ticket acilmistir.<br><br>"));
+    EXPECT_EQ(ticket.subject, QStringLiteral("# Ticket:812 #"));
+    EXPECT_EQ(ticket.attachments.keys(), QStringList{QStringLiteral("ekran.png")});
+
+    smtp.setReject(FakeSmtp::Reject::Data);
+    EXPECT_FALSE(dm.MailGonder(QStringLiteral("Ticket"), QStringLiteral("destek@ornek.com"), QString(), 813));
+    EXPECT_TRUE(dialogs.lastShown().startsWith(QStringLiteral("Mail Gönderme Başarısız!")));
+}
+
+TEST_F(MailTest, ContactLookupsByCodeAndByName)
+{
+    {
+        DbConnection setup(QStringLiteral("contacts"));
+        setup.open(company.params());
+        const char* rows[][4] = {{"M001", "Ada Tekstil", "ada@ornek.com", "5321"},
+                                 {"M002", "Ortak Unvan", "birinci@ornek.com", "5001"},
+                                 {"M003", "Ortak Unvan", "ikinci@ornek.com", "5002"}};
+        for (const auto& r : rows)
+            setup.exec(QStringLiteral("insert into v_carihesaplar (kartno, unvan, email, cepno) values (:k, :u, :e, :c)"),
+                       {{QStringLiteral("k"), QLatin1String(r[0])}, {QStringLiteral("u"), QLatin1String(r[1])},
+                        {QStringLiteral("e"), QLatin1String(r[2])}, {QStringLiteral("c"), QLatin1String(r[3])}});
+    }
+    struct Case {
+        bool byName;
+        const char* key;
+        const char* tur;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {false, "M001", "Mail", "ada@ornek.com"}, {false, "M001", "Sms", "5321"},  {false, "M999", "Mail", ""},
+        {false, "M999", "Sms", ""},               {false, "M001", "Faks", ""},     {true, "Ada Tekstil", "Mail", "ada@ornek.com"},
+        {true, "Ortak Unvan", "Mail", "ikinci@ornek.com"}, {true, "Ortak Unvan", "Sms", "5002"},
+        {true, "Yok Unvan", "Mail", ""},
+    };
+    for (const Case& c : cases) {
+        const QString got = c.byName ? dm.CariUnvanMail(QLatin1String(c.key), QLatin1String(c.tur))
+                                     : dm.CariMail(QLatin1String(c.key), QLatin1String(c.tur));
+        EXPECT_EQ(got, QLatin1String(c.expected)) << c.key << " " << c.tur;
+    }
+}
+
+TEST_F(MailTest, ExternalAddressFromTheLookupServiceAndLocalAddressFromTheInterfaces)
+{
+    std::atomic<int> answer{0};
+    LoopbackServer http([&](int fd) {
+        QByteArray buf;
+        while (auto line = LoopbackServer::readLine(fd, buf))
+            if (line->isEmpty())
+                break;
+        const QByteArray body = answer == 0 ? QByteArray("{\"ip\":\"203.0.113.7\",\"country\":\"TR\"}") : QByteArray("203.0.113.7");
+        LoopbackServer::send(fd, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
+                                     + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    });
+    IniFile(ini).writeString(QStringLiteral("Servis"), QStringLiteral("IpAdresi"),
+                             QStringLiteral("http://127.0.0.1:%1/json").arg(http.port()));
+    InstallSettings::reload();
+    EXPECT_EQ(dm.GetIP(), QStringLiteral("203.0.113.7"));
+    answer = 1;
+    EXPECT_EQ(dm.GetIP(), QString()) << "an answer that is not a JSON object";
+    IniFile(ini).writeString(QStringLiteral("Servis"), QStringLiteral("IpAdresi"), QStringLiteral("http://127.0.0.1:1/json"));
+    InstallSettings::reload();
+    EXPECT_EQ(dm.GetIP(), QString()) << "a service that cannot be reached";
+
+    const QString local = TDm::LocalIP();
+    if (!local.isEmpty()) {
+        const QHostAddress a(local);
+        EXPECT_EQ(a.protocol(), QAbstractSocket::IPv4Protocol);
+        EXPECT_FALSE(a.isLoopback());
+        EXPECT_TRUE(QNetworkInterface::allAddresses().contains(a));
+    }
+}

@@ -1,0 +1,159 @@
+#pragma once
+// The grid of the screens: a MemTable shown through named columns, optionally grouped by
+// some of them (group header rows with the rows beneath). Columns are child objects whose
+// object names are their component names, so a form finds them with findChild and a saved
+// layout names them.
+#include "platform/MemTable.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+class QTreeView;
+
+namespace talvo {
+
+class GridView;
+class GridModel;
+class GridFooter;
+
+class GridColumn : public QObject {
+    Q_OBJECT
+public:
+    GridView* grid() const { return m_grid; }
+    int index() const { return m_index; }   // creation order, fixed
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    QString fieldName() const { return m_field; }
+    void setFieldName(const QString& field);
+    // Width in pixels; kept while the column is hidden or grouped.
+    int width() const { return m_width; }
+    void setWidth(int width);
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+    // formatFloat pattern for numbers, formatDateTime pattern for dates; empty: the table
+    // field's pattern, else the session's default text.
+    QString displayFormat() const { return m_format; }
+    void setDisplayFormat(const QString& pattern);
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    // Sum of the visible rows shown under the column.
+    bool hasFooterSum() const { return m_footerSum; }
+    void setFooterSum(bool on);
+
+    // Place among all columns, hidden ones included (0 = first).
+    int position() const;
+    void setPosition(int position);
+    // Place in the grouping, -1 when the column does not group. Setting g inserts the
+    // column as the g-th grouping column (the later ones move down).
+    int groupIndex() const;
+    void setGroupIndex(int g);
+
+    // The text a value shows in this column.
+    QString displayText(const QVariant& value) const;
+
+private:
+    friend class GridView;
+    GridColumn(GridView* grid, int index, const QString& name, const QString& field, const QString& caption,
+               int width);
+
+    GridView* m_grid;
+    int m_index;
+    QString m_caption, m_field, m_format;
+    int m_width;
+    bool m_visible = true;
+    bool m_readOnly = false;
+    bool m_footerSum = false;
+};
+
+class GridView : public QWidget {
+    Q_OBJECT
+public:
+    explicit GridView(QWidget* parent = nullptr, const QString& name = {});
+    ~GridView() override;
+
+    // The table shown; not owned. nullptr shows nothing.
+    void setTable(MemTable* table);
+    MemTable* table() const { return m_table; }
+
+    // ---- columns -------------------------------------------------------------------
+    // A new column at the end. name is its component name (object name).
+    GridColumn* addColumn(const QString& name, const QString& fieldName, const QString& caption = {},
+                          int width = 100);
+    int columnCount() const { return static_cast<int>(m_columns.size()); }
+    QList<GridColumn*> columns() const;                  // in position order
+    GridColumn* columnAt(int position) const;
+    GridColumn* columnByName(const QString& name) const; // case-insensitive; nullptr when missing
+    GridColumn* columnByField(const QString& field) const;
+    void moveColumn(GridColumn* column, int position);  // position clamped to the column range
+
+    // ---- grouping ------------------------------------------------------------------
+    QList<GridColumn*> groupColumns() const { return m_groups; }
+    void setGroupColumns(const QList<GridColumn*>& columns);
+    // Groups are expanded whenever they are rebuilt; these change it until the next rebuild.
+    void expandAll();
+    void collapseAll();
+
+    // ---- modes (all off at first: a grid starts browsing) -----------------------------
+    // Keys: Insert appends a row, Ctrl+Delete asks and removes the current row.
+    bool isEditable() const { return m_editable; }
+    void setEditable(bool on) { m_editable = on; }
+    bool isInsertAllowed() const { return m_insertAllowed; }
+    void setInsertAllowed(bool on) { m_insertAllowed = on; }
+    bool isDeleteAllowed() const { return m_deleteAllowed; }
+    void setDeleteAllowed(bool on) { m_deleteAllowed = on; }
+    // Empties the bound table's rows (its fields stay).
+    void clearRows();
+    // Appends an empty row and makes it current; -1 when inserting is off or there is no table.
+    int insertRow();
+    // Removes the current row; false when deleting is off or no data row is current.
+    bool deleteCurrentRow();
+
+    // ---- rows ----------------------------------------------------------------------
+    // Table row of the current grid row; -1 for none or a group header.
+    int currentRow() const;
+    void setCurrentRow(int row);
+    // The grid's rows in display order as table rows (group headers left out).
+    QList<int> displayedRows() const;
+    // The footer text under a column (its sum over the visible rows, formatted).
+    QString footerText(const GridColumn* column) const;
+
+    QTreeView* view() const { return m_view; }
+
+signals:
+    void currentRowChanged(int row);
+    void rowDoubleClicked(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class GridColumn;
+    friend class GridModel;
+    friend class GridFooter;
+    void columnChanged(GridColumn* column);   // caption, format, visibility, width
+    void applySection(GridColumn* column);
+    void updateTreePosition();
+    void regroup();
+    void afterRebuild(int keepRow);
+    void onSectionResized(int logical, int oldSize, int newSize);
+
+    QTreeView* m_view;
+    GridModel* m_model;
+    GridFooter* m_footer;
+    QPointer<MemTable> m_table;
+    QList<GridColumn*> m_columns;   // creation order = model column
+    QList<GridColumn*> m_groups;
+    bool m_editable = false;
+    bool m_insertAllowed = false;
+    bool m_deleteAllowed = false;
+    bool m_applying = false;        // our own header changes, not the user's
+    int m_sortSection = -1;         // column of the last header-click sort
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+};
+
+} // namespace talvo

@@ -1,0 +1,144 @@
+#pragma once
+// A report: a template from Rapor/ filled from named datasets, template queries and
+// variables, prepared into pages and shown or written out (printer, PDF, PNG, HTML, xlsx,
+// CSV). Every failure throws ReportError with a message for the user.
+#include "platform/report/Barcode.h"
+#include "platform/report/Expression.h"
+#include "platform/MemTable.h"
+#include "platform/report/ReportTemplate.h"
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QRectF>
+#include <QString>
+#include <QVariant>
+#include <map>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+namespace talvo {
+class DbConnection;
+}
+
+namespace talvo::report {
+
+// "<program folder>/Rapor/<base>.trp". Takes a bare base name ("CekNakil") or the names
+// screens were written with ("Rapor\\CekNakil.Fr3"): only the base name counts, and it is made
+// safe (no path characters). folder empty: the program folder.
+QString templateFile(const QString& name, const QString& folder = {});
+
+// One drawn thing of a prepared page, in millimetres from the page's top-left corner.
+struct PageItem {
+    enum class Kind { Text, Line, Rect, Image, Barcode };
+    Kind kind = Kind::Text;
+    BandType band = BandType::MasterData;
+    QRectF rect;
+    QString name;
+    // text
+    QString text;
+    FontSpec font;
+    QColor color = Qt::black, fill;
+    int align = 0;
+    bool wrap = true;
+    int rotation = 0;
+    QVariant value;        // the number or date behind a text made of one expression
+    QString numberFormat;  // its FormatFloat pattern, for spreadsheets
+    // frame / line / rect
+    bool frameL = false, frameT = false, frameR = false, frameB = false;
+    double lineWidth = 0.2;
+    QColor lineColor = Qt::black;
+    QLineF line;
+    // image / barcode
+    QImage image;
+    bool keepAspect = true;
+    std::shared_ptr<const BarcodeVector> barcode;
+};
+
+struct PreparedPage {
+    QSizeF size;   // mm
+    QList<PageItem> items;
+};
+
+// Paints one prepared page into `target` (device units of the painter).
+void paintPage(QPainter& p, const PreparedPage& page, const QRectF& target);
+
+class Report {
+public:
+    Report();
+    ~Report();
+    Report(const Report&) = delete;
+    Report& operator=(const Report&) = delete;
+
+    // Loads a template file. A missing file: "Rapor şablonu bulunamadı: <file>".
+    void load(const QString& file);
+    void loadFromText(const QString& xml, const QString& origin = QStringLiteral("(metin)"));
+    bool isLoaded() const { return m_loaded; }
+    QString fileName() const { return m_file; }
+    QString templateText() const { return m_text; }
+
+    // Data. The visible rows of the table are copied; set it again after changing the table.
+    void setDataset(const QString& name, const MemTable& table);
+    void clearDatasets();
+    const MemTable* dataset(const QString& name) const;
+    // Template queries run on this connection when the report is prepared (results read
+    // into memory, the query closed). Parameters by query and name.
+    void setConnection(DbConnection* connection) { m_connection = connection; }
+    void setParam(const QString& query, const QString& param, const QVariant& value);
+    void setVariable(const QString& name, const QVariant& value);
+    QVariant variable(const QString& name) const;
+    // Text and picture of a named object, set by the screen (the text is shown literally).
+    void setText(const QString& objectName, const QString& text);
+    void setPicture(const QString& objectName, const QImage& image);
+
+    // Fills the template into pages (again, dropping earlier pages).
+    void prepare();
+    bool isPrepared() const { return m_prepared; }
+    int pageCount() const { return int(m_pages.size()); }
+    const PreparedPage& page(int i) const { return m_pages.at(i); }
+    const QList<PreparedPage>& pages() const { return m_pages; }
+    // Texts of a page in drawing order, one per line (search, tests).
+    QString pageText(int i) const;
+
+    // Outputs; each prepares first when needed. Files are overwritten.
+    void print(QPrinter& printer);
+    // With a printer name (empty: the system default); showDialog asks first (false when
+    // the user cancels). An unknown printer name throws.
+    bool print(const QString& printerName, bool showDialog, QWidget* parent = nullptr);
+    void exportPdf(const QString& path);
+    // One file per page: the path itself for a single page, else "<base>_<n>.png".
+    QStringList exportPng(const QString& path, int dpi = 150);
+    QImage renderPage(int i, int dpi = 150);
+    void exportHtml(const QString& path);
+    // The texts of the pages laid into cells (numbers stay numbers with their format);
+    // page headers after the first page and page footers are left out.
+    void exportXlsx(const QString& path);
+    void exportCsv(const QString& path, QChar separator = u';');
+
+private:
+    void ensurePrepared();
+    friend class Engine;
+
+    bool m_loaded = false;
+    bool m_prepared = false;
+    QString m_file, m_text;
+    TemplateDef m_def;
+    std::map<QString, std::unique_ptr<MemTable>> m_datasets;   // lower-case names
+    QMap<QString, QVariant> m_variables;  // lower-case names
+    QMap<QString, QVariantMap> m_params;  // lower-case query name
+    QHash<QString, QString> m_texts;      // lower-case object name
+    QHash<QString, QImage> m_pictures;
+    DbConnection* m_connection = nullptr;
+    QList<PreparedPage> m_pages;
+};
+
+// Plain data exports of a table's visible rows: a header row of field names, then the rows.
+void writeXlsx(const MemTable& table, const QString& path, const QString& sheetName = QStringLiteral("Sayfa1"));
+void writeCsv(const MemTable& table, const QString& path, QChar separator = u';');
+
+} // namespace talvo::report

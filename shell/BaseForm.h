@@ -1,0 +1,51 @@
+#pragma once
+// Base of the plain forms: the window place remembered per user and form, caption
+// translation into the login language, the open-form flag.
+#include <QDialog>
+#include <QString>
+
+namespace talvo {
+
+class IniFile;
+
+// The "Tag" of a control steers the base forms (2: keeps its text, 1: key field or a
+// button that keeps its state, 5: a bar button, 888888: never translated).
+int tagOf(const QObject* o);
+void setTag(QObject* o, int tag);
+inline constexpr int kTagNeverTranslate = 888888;
+
+// "Forms<user>.ini" in the data folder.
+QString formsIniPath();
+
+// Window place rules shared by both bases.
+void restoreWindowPlace(QWidget* w, int monitor);
+void saveWindowPlace(QWidget* w);
+
+// Translates captions of w's controls from `from` into the login language; returns it.
+QString translateCaptions(QWidget* w, const QString& from, bool labelsToo = true);
+
+class TFBaseForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFBaseForm(QWidget* parent = nullptr);
+
+    QString oDil = QStringLiteral("TR");
+    int Tag = 0;   // form number set by the opener
+
+    virtual void DilCevir();
+
+protected:
+    // Descendants that handle these call the base first.
+    virtual void FormShow();
+    virtual void FormClose();
+
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+
+    QWidget* cxGroupBox1 = nullptr;   // client panel descendants fill
+
+private:
+    bool m_shown = false;
+};
+
+} // namespace talvo

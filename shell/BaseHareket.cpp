@@ -1,0 +1,368 @@
+#include "shell/BaseHareket.h"
+
+#include "core/Dm.h"
+#include "platform/Dialogs.h"
+#include "platform/Guard.h"
+#include "platform/GridView.h"
+#include "shell/Screens.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+namespace {
+
+QToolButton* barButton(QWidget* bar, QHBoxLayout* layout, const char* name, const QString& caption,
+                       const QString& hint = {})
+{
+    auto* b = new QToolButton(bar);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(caption);
+    b->setToolTip(hint);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setFixedSize(50, 42);
+    setTag(b, 5);
+    layout->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+TFBaseHareket::TFBaseHareket(QWidget* parent) : QDialog(parent)
+{
+    TDm::TarihFormati();
+    setObjectName(QStringLiteral("BaseHareket"));
+    resize(1024, 456);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(2, 2, 2, 2);
+
+    groupmenu = new QGroupBox(this);
+    groupmenu->setObjectName(QStringLiteral("groupmenu"));
+    groupmenu->setFixedHeight(49);
+    auto* bar = new QHBoxLayout(groupmenu);
+    bar->setContentsMargins(4, 2, 4, 2);
+    BtnEkle = barButton(groupmenu, bar, "BtnEkle", QStringLiteral("Ekle"), QStringLiteral("EKLE(F2)"));
+    BtnSil = barButton(groupmenu, bar, "BtnSil", QStringLiteral("Sil"), QStringLiteral("SİL(F3)"));
+    BtnDegistir = barButton(groupmenu, bar, "BtnDegistir", QStringLiteral("Değiştir"), QStringLiteral("DEĞİŞTİR(F4)"));
+    BtnKaydet = barButton(groupmenu, bar, "BtnKaydet", QStringLiteral("Kaydet"), QStringLiteral("KAYDET(F5)"));
+    // The keys follow the key table (F6 prints, F7 cancels); the hints tell the keys.
+    BtnYazdir = barButton(groupmenu, bar, "BtnYazdir", QStringLiteral("Yazdır"), QStringLiteral("YAZDIR(F6)"));
+    BtnVazgec = barButton(groupmenu, bar, "BtnVazgec", QStringLiteral("Vazgeç"), QStringLiteral("VAZGEÇ(F7)"));
+    BtnCikis = barButton(groupmenu, bar, "BtnCikis", QStringLiteral("Çıkış"), QStringLiteral("ÇIKIŞ(F8)"));
+    bar->addSpacing(30);
+    dxBarLargeButton1 = barButton(groupmenu, bar, "dxBarLargeButton1", QStringLiteral("İlk"));
+    dxBarLargeButton4 = barButton(groupmenu, bar, "dxBarLargeButton4", QStringLiteral("Önceki"));
+    dxBarLargeButton3 = barButton(groupmenu, bar, "dxBarLargeButton3", QStringLiteral("Sonraki"));
+    dxBarLargeButton2 = barButton(groupmenu, bar, "dxBarLargeButton2", QStringLiteral("Son"));
+    bar->addSpacing(30);
+    BtnEvrakEkle = barButton(groupmenu, bar, "BtnEvrakEkle", QStringLiteral("Evrak"));
+    btn1 = barButton(groupmenu, bar, "btn1", QStringLiteral("Rpr Dzn"));
+    Btn2 = barButton(groupmenu, bar, "Btn2", QStringLiteral("Tercih"));
+    BtnMiniMenu = barButton(groupmenu, bar, "BtnMiniMenu", QStringLiteral("Menü"));
+    BtnYardim = barButton(groupmenu, bar, "BtnYardim", QStringLiteral("Yardım"));
+    BtnYardim->hide();
+    bar->addStretch(1);
+    for (auto [ptr, name] : {std::pair{&lbl1, "lbl1"}, {&lbl9, "lbl9"}, {&lblevrak, "lblevrak"}}) {
+        *ptr = new QLabel(groupmenu);
+        (*ptr)->setObjectName(QString::fromLatin1(name));
+        (*ptr)->hide();
+    }
+    btn3 = new QToolButton(groupmenu);
+    btn3->setObjectName(QStringLiteral("btn3"));
+    btn3->hide();
+    root->addWidget(groupmenu);
+
+    cxGroupBox2 = new QWidget(this);
+    cxGroupBox2->setObjectName(QStringLiteral("cxGroupBox2"));
+    root->addWidget(cxGroupBox2, 1);
+
+    dxStatusBar1 = new QStatusBar(this);
+    dxStatusBar1->setObjectName(QStringLiteral("dxStatusBar1"));
+    dxStatusBar1->setSizeGripEnabled(false);
+    for (int i = 0; i < 5; ++i) {
+        auto* p = new QLabel(dxStatusBar1);
+        p->setObjectName(QStringLiteral("dxStatusBar1Panel%1").arg(i));
+        p->setMinimumWidth(100);
+        dxStatusBar1->addPermanentWidget(p);
+        m_panels << p;
+    }
+    root->addWidget(dxStatusBar1);
+
+    connectGuarded(BtnKaydet, &QToolButton::clicked, this, [this] { BtnKaydetClick(); });
+    connectGuarded(Btn2, &QToolButton::clicked, this, [this] { Btn2Click(); });
+    connectGuarded(BtnMiniMenu, &QToolButton::clicked, this, [this] { BtnMiniMenuClick(); });
+
+    for (int key = Qt::Key_F2; key <= Qt::Key_F8; ++key) {
+        auto* sc = new QShortcut(QKeySequence(key), this);
+        sc->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(sc, &QShortcut::activated, this, [this, key] { pressFunctionKey(key); });
+    }
+}
+
+bool TFBaseHareket::pressFunctionKey(int key)
+{
+    QToolButton* const buttons[] = {BtnEkle, BtnSil, BtnDegistir, BtnKaydet, BtnYazdir, BtnVazgec, BtnCikis};
+    const int i = key - Qt::Key_F2;
+    if (i < 0 || i >= int(std::size(buttons)))
+        return false;
+    QToolButton* b = buttons[i];
+    if (!b->isEnabled() || !b->isVisible())
+        return false;
+    // focusing the button first commits the editor the user is typing in
+    b->setFocus(Qt::ShortcutFocusReason);
+    b->click();
+    return true;
+}
+
+namespace {
+
+bool rightOf(const QString& column, const QString& kullanici, int formNo)
+{
+    if (!Dm)
+        return false;
+    if (Dm->IsAdmin(kullanici))
+        return true;
+    const QVariant v = Dm->DbBaglanti.scalar(
+        QStringLiteral("select %1 from yetkiler where kullaniciadi=:kullaniciadi and formno=:formno").arg(column),
+        {{QStringLiteral("kullaniciadi"), kullanici}, {QStringLiteral("formno"), formNo}});
+    return v.isValid() && !v.isNull() && v.toString() == QLatin1String("1");
+}
+
+} // namespace
+
+bool TFBaseHareket::EkleYetki(const QString& kullanici, int formNo)
+{
+    return rightOf(QStringLiteral("ekleme"), kullanici, formNo);
+}
+
+bool TFBaseHareket::SilYetki(const QString& kullanici, int formNo)
+{
+    return rightOf(QStringLiteral("silme"), kullanici, formNo);
+}
+
+bool TFBaseHareket::DegistirYetki(const QString& kullanici, int formNo)
+{
+    return rightOf(QStringLiteral("duzeltme"), kullanici, formNo);
+}
+
+void TFBaseHareket::setBar()
+{
+    const QString user = Dm ? Dm->glbKullaniciAdi : QString();
+    switch (glbDurum) {
+    case Bos:
+        BtnEkle->setEnabled(EkleYetki(user, Tag));
+        BtnSil->setEnabled(false);
+        BtnDegistir->setEnabled(false);
+        BtnKaydet->setEnabled(false);
+        BtnVazgec->setEnabled(false);
+        BtnYazdir->setEnabled(false);
+        break;
+    case Ekle:
+    case Degistir:
+        BtnEkle->setEnabled(false);
+        BtnSil->setEnabled(false);
+        BtnDegistir->setEnabled(false);
+        BtnKaydet->setEnabled(true);
+        BtnVazgec->setEnabled(true);
+        BtnYazdir->setEnabled(false);
+        break;
+    case Gozat:
+        BtnEkle->setEnabled(EkleYetki(user, Tag));
+        BtnSil->setEnabled(SilYetki(user, Tag));
+        BtnDegistir->setEnabled(DegistirYetki(user, Tag));
+        BtnKaydet->setEnabled(false);
+        BtnVazgec->setEnabled(false);
+        BtnYazdir->setEnabled(true);
+        break;
+    }
+    BtnCikis->setEnabled(true);
+}
+
+void TFBaseHareket::DurumDegistir(const QString& FormDurum)
+{
+    static const QStringList words{QStringLiteral("Ekle"), QStringLiteral("Bos"), QStringLiteral("Gozat"),
+                                   QStringLiteral("Degistir")};
+    static const int modes[] = {Ekle, Bos, Gozat, Degistir};
+    const int i = int(words.indexOf(FormDurum));
+    if (i < 0)
+        return;
+    glbDurum = modes[i];
+    setBar();
+}
+
+namespace {
+
+void setReadOnly(QWidget* w, bool ro)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setReadOnly(ro);
+    else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+        s->setReadOnly(ro);
+    else if (auto* t = qobject_cast<QTextEdit*>(w))
+        t->setReadOnly(ro);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->setReadOnly(ro);
+    else
+        w->setEnabled(!ro);
+}
+
+void clearDate(QDateEdit* d)
+{
+    // an empty date shows as blank: the minimum stands for "no date"
+    if (d->specialValueText().isEmpty())
+        d->setSpecialValueText(QStringLiteral(" "));
+    d->setDate(d->minimumDate());
+}
+
+} // namespace
+
+void TFBaseHareket::Temizle(QWidget* myForm)
+{
+    const int mode = glbDurum;
+    const bool clear = mode == Bos || mode == Ekle;
+    const QList<QWidget*> all = myForm->findChildren<QWidget*>();
+    for (QWidget* w : all) {
+        const int tag = tagOf(w);
+        if (w->parentWidget() && qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+            continue;   // the line edit inside a spin or date box
+        if (w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget()))
+            continue;
+        const bool lockedKey = mode == Degistir && tag == 1;
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (clear && tag != 2)
+                e->clear();
+            e->setReadOnly(mode == Bos || mode == Gozat || lockedKey);
+        } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
+            if (clear)
+                clearDate(d);
+            d->setReadOnly(mode == Bos || mode == Gozat || lockedKey);
+        } else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) {
+            if (clear) {
+                if (auto* ds = qobject_cast<QDoubleSpinBox*>(s))
+                    ds->setValue(0);
+                else if (auto* is = qobject_cast<QSpinBox*>(s))
+                    is->setValue(0);
+            }
+            s->setReadOnly(mode == Bos || mode == Gozat || lockedKey);
+        } else if (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
+            if (clear) {
+                if (auto* t = qobject_cast<QTextEdit*>(w))
+                    t->clear();
+                else
+                    static_cast<QPlainTextEdit*>(w)->clear();
+            }
+            setReadOnly(w, mode == Bos || mode == Gozat || lockedKey);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (clear) {
+                c->setCurrentIndex(-1);
+                if (c->isEditable())
+                    c->setEditText(QString());
+            }
+            const bool ro = mode == Bos || (mode == Gozat && tag != 2) || lockedKey;
+            c->setEnabled(!ro);
+        } else if (auto* cb = qobject_cast<QCheckBox*>(w)) {
+            if (clear)
+                cb->setChecked(false);
+            cb->setEnabled(!(mode == Bos || mode == Gozat || lockedKey));
+        } else if (auto* rb = qobject_cast<QRadioButton*>(w)) {
+            rb->setEnabled(!(mode == Gozat || lockedKey));
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (tag != 1)
+                b->setEnabled(mode != Bos);
+        } else if (auto* g = qobject_cast<GridView*>(w)) {
+            if (clear)
+                g->clearRows();
+            const bool on = mode == Ekle || mode == Degistir;
+            g->setInsertAllowed(on);
+            g->setEditable(on);
+            g->setDeleteAllowed(on);
+        }
+    }
+    if (mode == Gozat)
+        glbDurum = Gozat;
+    setBar();
+    for (QToolButton* nav : {dxBarLargeButton1, dxBarLargeButton4, dxBarLargeButton3, dxBarLargeButton2})
+        nav->setEnabled(true);
+}
+
+void TFBaseHareket::DilCevir()
+{
+    oDil = translateCaptions(this, oDil);
+}
+
+void TFBaseHareket::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!m_shown && !e->spontaneous()) {
+        m_shown = true;
+        guarded([this] { FormShow(); });
+    }
+}
+
+void TFBaseHareket::done(int r)
+{
+    if (m_shown) {
+        m_shown = false;
+        guarded([this] { FormClose(); });
+    }
+    QDialog::done(r);
+}
+
+void TFBaseHareket::FormShow()
+{
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
+    if (Dm)
+        Dm->AcikForm = 1;
+    restoreWindowPlace(this, Dm ? Dm->glbMonitorHareket : -1);
+    oDil = QStringLiteral("TR");
+    DilCevir();
+    if (Dm) {
+        // today's rates; a day without a rate stays 0, never a made-up 1
+        Dm->GunlukKurlar();
+        m_panels[0]->setText(Dm->glbFirmaadi);
+        m_panels[1]->setText(Dm->glbKullaniciAdi);
+        m_panels[2]->setText(Dm->veritabani);
+    }
+}
+
+void TFBaseHareket::FormClose()
+{
+    saveWindowPlace(this);
+    if (Dm)
+        Dm->AcikForm = 0;
+}
+
+void TFBaseHareket::BtnKaydetClick()
+{
+    if (Dm)
+        Dm->pDeadLock();
+}
+
+void TFBaseHareket::Btn2Click()
+{
+    if (Dm && Dm->YetkisiVarmi(Dm->glbKullaniciAdi, 201300))
+        Screens::showModal(QStringLiteral("TFKullaniciTercihleri"), this);
+    else
+        Dialogs::showMessage(QStringLiteral("Kullanıcı Tercihleri Ekranına Yetkiniz Bulunmamaktadır."));
+}
+
+void TFBaseHareket::BtnMiniMenuClick()
+{
+    Screens::showModal(QStringLiteral("TFMiniMenu"), this);
+}
+
+} // namespace talvo

@@ -1,0 +1,70 @@
+#pragma once
+// Base of the document and card forms: the button bar with F2..F8, the four modes with
+// the user's add, delete and change rights, clearing and locking of the editors, the
+// status bar and the save hook.
+#include "shell/BaseForm.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QStatusBar>
+#include <QToolButton>
+
+class QGroupBox;
+
+namespace talvo {
+
+class TFBaseHareket : public QDialog {
+    Q_OBJECT
+public:
+    enum Durum { Bos = 0, Ekle = 1, Gozat = 2, Degistir = 3 };
+
+    explicit TFBaseHareket(QWidget* parent = nullptr);
+
+    int glbDurum = Bos;
+    QString oDil = QStringLiteral("TR");
+    int Tag = 0;   // form number set by the opener; the rights are read for it
+
+    // "Ekle", "Bos", "Gozat" or "Degistir" (exact); any other word changes nothing.
+    void DurumDegistir(const QString& FormDurum);
+    bool EkleYetki(const QString& kullanici, int formNo);
+    bool SilYetki(const QString& kullanici, int formNo);
+    bool DegistirYetki(const QString& kullanici, int formNo);
+    // Clears, locks or unlocks every editor of myForm by the mode, then sets the bar.
+    void Temizle(QWidget* myForm);
+    virtual void DilCevir();
+
+    // The bar
+    QGroupBox* groupmenu = nullptr;
+    QToolButton *BtnEkle = nullptr, *BtnSil = nullptr, *BtnDegistir = nullptr, *BtnKaydet = nullptr,
+                *BtnYazdir = nullptr, *BtnVazgec = nullptr, *BtnCikis = nullptr;
+    QToolButton *dxBarLargeButton1 = nullptr, *dxBarLargeButton4 = nullptr, *dxBarLargeButton3 = nullptr,
+                *dxBarLargeButton2 = nullptr;
+    QToolButton *BtnEvrakEkle = nullptr, *btn1 = nullptr, *Btn2 = nullptr, *BtnMiniMenu = nullptr,
+                *BtnYardim = nullptr;
+    QLabel *lbl1 = nullptr, *lbl9 = nullptr, *lblevrak = nullptr;
+    QToolButton* btn3 = nullptr;
+    QWidget* cxGroupBox2 = nullptr;   // work area of the descendants
+    QStatusBar* dxStatusBar1 = nullptr;
+    QLabel* statusPanel(int i) const { return m_panels.value(i); }
+
+    // The base handlers; descendants that replace them call these.
+    virtual void BtnKaydetClick();
+    virtual void Btn2Click();
+    virtual void BtnMiniMenuClick();
+
+    // The F2..F8 key hook: presses the key's bar button when it is enabled.
+    bool pressFunctionKey(int key);
+
+protected:
+    virtual void FormShow();
+    virtual void FormClose();
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+
+private:
+    void setBar();
+    QList<QLabel*> m_panels;
+    bool m_shown = false;
+};
+
+} // namespace talvo

@@ -1,0 +1,282 @@
+#include "core/Dm.h"
+#include "platform/Dialogs.h"
+#include "platform/IniFile.h"
+#include "platform/Settings.h"
+#include "platform/testing/TestDb.h"
+#include "shell/BaseForm.h"
+#include "shell/BaseHareket.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace talvo;
+using talvo::testing::TempCompanyDb;
+
+namespace {
+
+constexpr int kForm = 111100;
+
+class BaseFormsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dm = std::make_unique<TDm>();
+        dm->DbYolu = company.path();
+        dm->Acilis();
+        Dm = dm.get();
+        dm->glbKullaniciAdi = QStringLiteral("ayse");
+        dm->glbFirmaadi = QStringLiteral("DEMO");
+        QFile::remove(formsIniPath());
+    }
+    void TearDown() override { Dm = nullptr; }
+    void grant(const QString& user, const char* ekleme, const char* silme, const char* duzeltme)
+    {
+        dm->DbWrite.exec(QStringLiteral("UPDATE OR INSERT INTO yetkiler (kullaniciadi, formno, yetki, ekleme, silme, "
+                                        "duzeltme) VALUES (:u, :f, '1', :e, :s, :d) MATCHING (kullaniciadi, formno)"),
+                         {{QStringLiteral("u"), user},
+                          {QStringLiteral("f"), kForm},
+                          {QStringLiteral("e"), QString::fromLatin1(ekleme)},
+                          {QStringLiteral("s"), QString::fromLatin1(silme)},
+                          {QStringLiteral("d"), QString::fromLatin1(duzeltme)}});
+    }
+
+    TempCompanyDb company;
+    std::unique_ptr<TDm> dm;
+};
+
+// A small document form: a key field, a field that keeps its text, a memo-like field,
+// a check box and a button of its own.
+class TestForm : public TFBaseHareket {
+public:
+    TestForm()
+    {
+        setObjectName(QStringLiteral("FTestForm"));
+        Tag = kForm;
+        auto* l = new QVBoxLayout(cxGroupBox2);
+        EdtKod = new QLineEdit(cxGroupBox2);
+        EdtKod->setObjectName(QStringLiteral("EdtKod"));
+        setTag(EdtKod, 1);
+        EdtSabit = new QLineEdit(cxGroupBox2);
+        EdtSabit->setObjectName(QStringLiteral("EdtSabit"));
+        setTag(EdtSabit, 2);
+        EdtAd = new QLineEdit(cxGroupBox2);
+        EdtAd->setObjectName(QStringLiteral("EdtAd"));
+        chbAktif = new QCheckBox(QStringLiteral("Aktif"), cxGroupBox2);
+        BtnHesapla = new QPushButton(QStringLiteral("Hesapla"), cxGroupBox2);
+        for (QWidget* w : {static_cast<QWidget*>(EdtKod), static_cast<QWidget*>(EdtSabit),
+                           static_cast<QWidget*>(EdtAd), static_cast<QWidget*>(chbAktif),
+                           static_cast<QWidget*>(BtnHesapla)})
+            l->addWidget(w);
+        connect(BtnYazdir, &QToolButton::clicked, this, [this] { ++yazdir; });
+        connect(BtnVazgec, &QToolButton::clicked, this, [this] { ++vazgec; });
+        connect(BtnKaydet, &QToolButton::clicked, this, [this] { ++kaydet; });
+    }
+    QLineEdit *EdtKod, *EdtSabit, *EdtAd;
+    QCheckBox* chbAktif;
+    QPushButton* BtnHesapla;
+    int yazdir = 0, vazgec = 0, kaydet = 0;
+};
+
+struct Bar {
+    bool ekle, sil, degistir, kaydet, vazgec, yazdir, cikis;
+};
+
+Bar barOf(const TFBaseHareket& f)
+{
+    return {f.BtnEkle->isEnabled(), f.BtnSil->isEnabled(), f.BtnDegistir->isEnabled(), f.BtnKaydet->isEnabled(),
+            f.BtnVazgec->isEnabled(), f.BtnYazdir->isEnabled(), f.BtnCikis->isEnabled()};
+}
+
+} // namespace
+
+TEST_F(BaseFormsTest, ModesSetTheBarByTheUsersRights)
+{
+    grant(QStringLiteral("ayse"), "1", "0", "1");
+    TestForm f;
+    struct Case {
+        const char* word;
+        int durum;
+        Bar bar;
+    };
+    const Case cases[] = {
+        {"Bos", 0, {true, false, false, false, false, false, true}},
+        {"Ekle", 1, {false, false, false, true, true, false, true}},
+        {"Gozat", 2, {true, false, true, false, false, true, true}},
+        {"Degistir", 3, {false, false, false, true, true, false, true}},
+    };
+    for (const Case& c : cases) {
+        f.DurumDegistir(QString::fromLatin1(c.word));
+        EXPECT_EQ(f.glbDurum, c.durum) << c.word;
+        const Bar b = barOf(f);
+        EXPECT_EQ(b.ekle, c.bar.ekle) << c.word;
+        EXPECT_EQ(b.sil, c.bar.sil) << c.word;
+        EXPECT_EQ(b.degistir, c.bar.degistir) << c.word;
+        EXPECT_EQ(b.kaydet, c.bar.kaydet) << c.word;
+        EXPECT_EQ(b.vazgec, c.bar.vazgec) << c.word;
+        EXPECT_EQ(b.yazdir, c.bar.yazdir) << c.word;
+        EXPECT_EQ(b.cikis, c.bar.cikis) << c.word;
+    }
+    f.DurumDegistir(QStringLiteral("gozat"));   // words are exact
+    EXPECT_EQ(f.glbDurum, 3);
+}
+
+TEST_F(BaseFormsTest, RightsComeFromTheTableAndTheExactAdministrator)
+{
+    TestForm f;
+    const QString admin = InstallSettings::instance().administrator();
+    EXPECT_TRUE(f.EkleYetki(admin, 0));
+    EXPECT_FALSE(f.EkleYetki(admin.toLower(), 0));
+    EXPECT_FALSE(f.EkleYetki(QStringLiteral("ayse"), kForm));
+    grant(QStringLiteral("ayse"), "1", "", "0");
+    EXPECT_TRUE(f.EkleYetki(QStringLiteral("ayse"), kForm));
+    EXPECT_FALSE(f.SilYetki(QStringLiteral("ayse"), kForm));
+    EXPECT_FALSE(f.DegistirYetki(QStringLiteral("ayse"), kForm));
+    EXPECT_FALSE(f.EkleYetki(QStringLiteral("ayse"), 0)) << "a form without a number has no rights";
+}
+
+TEST_F(BaseFormsTest, TemizleClearsAndLocksByModeAndTag)
+{
+    grant(QStringLiteral("ayse"), "1", "1", "1");
+    TestForm f;
+    f.EdtKod->setText(QStringLiteral("K1"));
+    f.EdtSabit->setText(QStringLiteral("sabit"));
+    f.EdtAd->setText(QStringLiteral("ad"));
+    f.chbAktif->setChecked(true);
+
+    f.DurumDegistir(QStringLiteral("Ekle"));
+    f.Temizle(&f);
+    EXPECT_EQ(f.EdtKod->text(), QString());
+    EXPECT_EQ(f.EdtSabit->text(), QStringLiteral("sabit"));
+    EXPECT_FALSE(f.chbAktif->isChecked());
+    EXPECT_FALSE(f.EdtKod->isReadOnly());
+    EXPECT_TRUE(f.BtnHesapla->isEnabled());
+
+    f.EdtKod->setText(QStringLiteral("K2"));
+    f.EdtAd->setText(QStringLiteral("ad2"));
+    f.DurumDegistir(QStringLiteral("Gozat"));
+    f.Temizle(&f);
+    EXPECT_EQ(f.EdtKod->text(), QStringLiteral("K2")) << "browsing keeps the loaded record";
+    EXPECT_TRUE(f.EdtAd->isReadOnly());
+
+    f.DurumDegistir(QStringLiteral("Degistir"));
+    f.Temizle(&f);
+    EXPECT_TRUE(f.EdtKod->isReadOnly()) << "a key field stays locked while editing";
+    EXPECT_FALSE(f.EdtAd->isReadOnly());
+
+    f.DurumDegistir(QStringLiteral("Bos"));
+    f.Temizle(&f);
+    EXPECT_EQ(f.EdtSabit->text(), QStringLiteral("sabit"));
+    EXPECT_EQ(f.EdtAd->text(), QString());
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(f.BtnHesapla), static_cast<QAbstractButton*>(f.BtnEvrakEkle),
+                               static_cast<QAbstractButton*>(f.btn1), static_cast<QAbstractButton*>(f.Btn2),
+                               static_cast<QAbstractButton*>(f.BtnMiniMenu)})
+        EXPECT_FALSE(b->isEnabled()) << qPrintable(b->objectName());
+    EXPECT_TRUE(f.dxBarLargeButton1->isEnabled());
+}
+
+TEST_F(BaseFormsTest, FunctionKeysPressOnlyEnabledButtons)
+{
+    grant(QStringLiteral("ayse"), "1", "1", "1");
+    TestForm f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.DurumDegistir(QStringLiteral("Gozat"));
+    f.Temizle(&f);
+    EXPECT_TRUE(f.pressFunctionKey(Qt::Key_F6));
+    EXPECT_FALSE(f.pressFunctionKey(Qt::Key_F7));
+    EXPECT_FALSE(f.pressFunctionKey(Qt::Key_F5));
+    EXPECT_EQ(f.yazdir, 1);
+    EXPECT_EQ(f.vazgec, 0);
+    EXPECT_EQ(f.kaydet, 0);
+
+    // a key typed into an editor commits it before the button runs
+    f.DurumDegistir(QStringLiteral("Degistir"));
+    f.Temizle(&f);
+    QString seen;
+    QObject::connect(f.EdtAd, &QLineEdit::editingFinished, &f, [&] { seen = f.EdtAd->text(); });
+    f.EdtAd->setFocus();
+    QTest::keyClicks(f.EdtAd, QStringLiteral("yeni"));
+    QTest::keyClick(f.EdtAd, Qt::Key_F5);
+    EXPECT_EQ(f.kaydet, 1);
+    EXPECT_EQ(seen, QStringLiteral("yeni"));
+    f.close();
+}
+
+TEST_F(BaseFormsTest, ShowStartsEmptyAndFillsTheStatusBar)
+{
+    TestForm f;
+    f.EdtAd->setText(QStringLiteral("eski"));
+    f.show();
+    EXPECT_EQ(f.glbDurum, 0);
+    EXPECT_EQ(f.EdtAd->text(), QString());
+    EXPECT_EQ(dm->AcikForm, 1);
+    EXPECT_EQ(f.statusPanel(0)->text(), QStringLiteral("DEMO"));
+    EXPECT_EQ(f.statusPanel(1)->text(), QStringLiteral("ayse"));
+    f.close();
+    EXPECT_EQ(dm->AcikForm, 0);
+}
+
+TEST_F(BaseFormsTest, WindowPlaceIsRememberedPerUserAndForm)
+{
+    {
+        TFBaseForm f;
+        f.setObjectName(QStringLiteral("FYer"));
+        f.show();
+        f.setGeometry(40, 50, 420, 310);
+        f.close();
+    }
+    const IniFile ini(formsIniPath());
+    EXPECT_EQ(ini.readString(QStringLiteral("FYer"), QStringLiteral("Max")), QStringLiteral("0"));
+    EXPECT_EQ(ini.readInteger(QStringLiteral("FYer"), QStringLiteral("Width")), 420);
+    {
+        TFBaseForm f;
+        f.setObjectName(QStringLiteral("FYer"));
+        f.show();
+        EXPECT_EQ(f.geometry().size(), QSize(420, 310));
+        f.showMaximized();
+        f.close();
+    }
+    IniFile after(formsIniPath());
+    EXPECT_EQ(after.readString(QStringLiteral("FYer"), QStringLiteral("Max")), QStringLiteral("1"));
+    EXPECT_EQ(after.readInteger(QStringLiteral("FYer"), QStringLiteral("Width")), 420) << "the normal place stays";
+
+    // a damaged value opens the form anyway
+    after.writeString(QStringLiteral("FYer"), QStringLiteral("Max"), QStringLiteral("0"));
+    after.writeString(QStringLiteral("FYer"), QStringLiteral("Width"), QStringLiteral("geniş"));
+    TFBaseForm f;
+    f.setObjectName(QStringLiteral("FYer"));
+    f.show();
+    EXPECT_TRUE(f.isVisible());
+    f.close();
+}
+
+TEST_F(BaseFormsTest, PreferencesNeedTheirRight)
+{
+    DialogScript script;
+    TestForm f;
+    f.Btn2Click();
+    EXPECT_EQ(script.shown(), QStringList{QStringLiteral("Kullanıcı Tercihleri Ekranına Yetkiniz Bulunmamaktadır.")});
+}
+
+TEST_F(BaseFormsTest, CaptionsFollowTheLoginLanguage)
+{
+    dm->DbWrite.exec(QStringLiteral("DELETE FROM sys_kr_language"));
+    dm->DbWrite.exec(QStringLiteral("INSERT INTO sys_kr_language (kelime, tr, eng, fra) "
+                                    "VALUES ('Kaydet', 'Kaydet', 'Save', 'Enregistrer')"));
+    TestForm f;
+    dm->cbDil = QStringLiteral("ENG");
+    f.DilCevir();
+    EXPECT_EQ(f.BtnKaydet->text(), QStringLiteral("Save"));
+    dm->cbDil = QStringLiteral("FRA");
+    f.DilCevir();
+    EXPECT_EQ(f.BtnKaydet->text(), QStringLiteral("Enregistrer"));
+    dm->cbDil = QStringLiteral("TR");
+    f.DilCevir();
+    EXPECT_EQ(f.BtnKaydet->text(), QStringLiteral("Kaydet"));
+    EXPECT_EQ(f.BtnSil->text(), QStringLiteral("Sil")) << "a caption without a row stays";
+}
