@@ -22,8 +22,11 @@ void TDm::writeTransaction(const std::function<void()>& work)
         } catch (const DbError& e) {
             DbWrite.rollback();
             if (e.kind() == DbErrorKind::UpdateConflict && attempt < kMaxSaveAttempts) {
-                // let the other workstation finish before trying again
-                QThread::msleep(attempt * QRandomGenerator::global()->bounded(5, 30));
+                // The conflict comes the moment the other save committed: a fresh
+                // transaction started now sees its row, so retry at once; later
+                // attempts add a little jitter to split a tie.
+                if (attempt > 1)
+                    QThread::msleep(QRandomGenerator::global()->bounded(0, 2 * attempt));
                 continue;
             }
             throw;

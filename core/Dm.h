@@ -158,7 +158,7 @@ public:
         QDate Tarih;
         QTime Saat;
         QString Drm, OriginTablo, OriginTip, OriginID;
-        double TTM = 0;
+        QString TTM;   // voucher kind, e.g. "MAHSUP"
         qint64 GunlukFisNo = 0;
         QDate SysTarih;
         QTime SysSaat;

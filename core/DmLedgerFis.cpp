@@ -57,7 +57,7 @@ struct Fis {
 
 // Builds the vouchers of one invoice. The invoice kind decides the sides: in the goods-out
 // group goods and VAT are credited and the account, discount and payments debited; the
-// goods-in group mirrors it. "Ana" is the goods side, "karşı" the other.
+// goods-in group mirrors it. "Karşı" is the side of the account, discount and payments.
 class FisKurucu {
 public:
     FisKurucu(TDm& dm, Fatura f) : m_dm(dm), m_f(std::move(f)) { turuBelirle(); }
@@ -68,7 +68,8 @@ public:
 private:
     [[noreturn]] void hata(const QString& ne) const
     {
-        throw Error(QStringLiteral("%1 nolu fatura (sistem no %2): %3").arg(m_f.faturaNo).arg(m_f.sistemNo).arg(ne));
+        throw Error(
+            QStringLiteral("%1 nolu fatura (sistem no %2): %3").arg(m_f.faturaNo, QString::number(m_f.sistemNo), ne));
     }
 
     void turuBelirle()
@@ -160,9 +161,8 @@ private:
                 continue;
             if (f < -1 || f > 1)
                 throw Error(QStringLiteral("Sistem hatası. %1 nolu fatura (sistem no %2): fişte %3 %4 fark var.")
-                                .arg(m_f.faturaNo)
-                                .arg(m_f.sistemNo)
-                                .arg(tutarYazi(f), QLatin1String(kParaAdi[p])));
+                                .arg(m_f.faturaNo, QString::number(m_f.sistemNo), tutarYazi(f),
+                                     QLatin1String(kParaAdi[p])));
             karsiKolon(fis.satirlar[hedef], p) += f;
         }
     }
@@ -420,15 +420,6 @@ Fatura faturaOku(TDm& dm, qint64 pSistemNo)
     return f;
 }
 
-// The shared header insert may bind TTM as a number; the kind text then follows by update.
-template <class Row>
-void fisTuruKoy(Row& r)
-{
-    if constexpr (std::is_same_v<decltype(r.TTM), QString>)
-        r.TTM = kFisTuru;
-}
-constexpr bool kTurMetinOlarakYazilir = std::is_same_v<decltype(TDm::BasFisRow::TTM), QString>;
-
 qint64 fisYaz(TDm& dm, const Fatura& f, const Fis& fis)
 {
     const qint64 no = dm.HareketNoAl(kSayac);
@@ -440,7 +431,7 @@ qint64 fisYaz(TDm& dm, const Fatura& f, const Fis& fis)
     h.OriginTablo = QStringLiteral("FATURA");
     h.OriginTip = QStringLiteral("FATURA") + f.tip;
     h.OriginID = QString::number(f.sistemNo);
-    fisTuruKoy(h);
+    h.TTM = kFisTuru;
     h.GunlukFisNo = dm.GetMaxGunlukFisNo(kFisTuru, f.tarih) + 1;
     h.SysTarih = TDm::GetSqlDate();
     h.SysSaat = TDm::GetSqlTime();
@@ -451,9 +442,6 @@ qint64 fisYaz(TDm& dm, const Fatura& f, const Fis& fis)
     for (int i = 0; i < 9; ++i)
         h.KurN[i] = f.kur[i];
     dm.qinsBasFisTarvenli(h);
-    if constexpr (!kTurMetinOlarakYazilir)
-        dm.DbWrite.exec(QStringLiteral("Update om_hr_basfis Set TTM=:TTM Where HareketNo=:HareketNo"),
-                        {{QStringLiteral("TTM"), kFisTuru}, {QStringLiteral("HareketNo"), no}});
 
     int sira = 0;
     for (const FisSatiri& s : fis.satirlar) {
@@ -485,6 +473,10 @@ qint64 fisYaz(TDm& dm, const Fatura& f, const Fis& fis)
 
 void TDm::DelFisFromFatura(qint64 pSistemNo)
 {
+    if (!DbWrite.inTransaction()) {
+        writeTransaction([&] { DelFisFromFatura(pSistemNo); });
+        return;
+    }
     const QVariantMap kaynak{{QStringLiteral("OriginTablo"), QStringLiteral("FATURA")},
                              {QStringLiteral("OriginID"), QString::number(pSistemNo)}};
     DbWrite.exec(QStringLiteral("Delete From om_hr_detfis Where HareketNo in (Select HareketNo From om_hr_basfis "
@@ -512,7 +504,8 @@ void TDm::CreateFisFromFatura(qint64 pSistemNo)
         const Fatura f = faturaOku(*this, pSistemNo);
         const bool ilkVar = !sifirKurus(tutar), ikinciVar = !sifirKurus(t2);
         if ((ilkVar || ikinciVar) && !f.tarih.isValid())
-            throw Error(QStringLiteral("%1 nolu fatura (sistem no %2): fatura tarihi boş.").arg(f.faturaNo).arg(pSistemNo));
+            throw Error(QStringLiteral("%1 nolu fatura (sistem no %2): fatura tarihi boş.")
+                            .arg(f.faturaNo, QString::number(pSistemNo)));
 
         QList<Fis> fisler;
         if (ilkVar || ikinciVar) {

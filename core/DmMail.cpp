@@ -369,7 +369,12 @@ bool TDm::MailGonder(const QString& pTip, const QString& pMail, const QString& p
     } else {
         m.govdeHtml = br + br + pTip.toHtmlEscaped() + QStringLiteral(" Ekte Bilgilerinize Sunulmuştur.") + br + br
                       + QStringLiteral("İyi calismalar");
-        m.ekler << ExeYolu + Paths::safeFileName(pTip + u'.' + pUz);
+        QString dosya = ExeYolu + Paths::safeFileName(pTip + u'.' + pUz);
+        // spreadsheets named ".xls" are written as ".xlsx"
+        if (!QFileInfo::exists(dosya) && pUz.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0
+            && QFileInfo::exists(dosya + u'x'))
+            dosya += u'x';
+        m.ekler << dosya;
     }
 
     QString why;

@@ -4,13 +4,14 @@
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
+#include "shell/AnaMenu.h"
+#include "shell/ArabulDev.h"
+#include "shell/Giris.h"
 #include "shell/Screens.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QHash>
-#include <QLabel>
-#include <QMainWindow>
 
 namespace talvo {
 
@@ -65,71 +66,35 @@ void destroySharedForms()
         delete shared().take(*it);
 }
 
-namespace {
-
-ConnectionParams localParams(const QString& path)
-{
-    ConnectionParams p;
-    p.database = path;
-    p.user = InstallSettings::instance().dbUser();
-    p.password = InstallSettings::instance().dbPassword();
-    return p;
-}
-
-// Until the login screen arrives: open the first company period of FIRMALAR.FDB.
-QString openFirstPeriod(TDm& dm, const QString& dbFolder)
-{
-    DbConnection companies(QStringLiteral("firmalar"));
-    companies.open(localParams(dbFolder + QStringLiteral("FIRMALAR.FDB")));
-    SqlQuery q = companies.query(
-        QStringLiteral("select firma, donem, veritabani from firmalar order by firma, donem desc"));
-    q.exec();
-    if (!q.next())
-        throw Error(QStringLiteral("FIRMALAR.FDB içinde firma yok."));
-    const QString firma = q.value(0).toString();
-    const QString donem = q.value(1).toString();
-    dm.DbYolu = dbFolder + q.value(2).toString();
-    dm.openConnections(localParams(dm.DbYolu));
-    return QStringLiteral("%1 %2").arg(firma, donem);
-}
-
-} // namespace
-
 int runTalvo(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvo"));
     QApplication::setApplicationDisplayName(QStringLiteral("talvo v4"));
+    QApplication::setApplicationVersion(QStringLiteral("4.0.0.0"));
+    // the login form ends the program itself, after its close sequence
+    QApplication::setQuitOnLastWindowClosed(false);
     const QString exeFolder = Paths::exeFolder();
     initFirebirdEnvironment(exeFolder);
 
     TDm dm;
     Dm = &dm;
     dm.Yol();
-    createSharedForms();
-
-    auto* window = new QMainWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QStringLiteral("Talvo"));
-    auto* label = new QLabel(window);
-    label->setObjectName(QStringLiteral("LblDurum"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setMargin(40);
-    window->setCentralWidget(label);
-
-    bool opened = false;
-    guarded([&] {
-        const QString what = openFirstPeriod(dm, locateDbFolder(exeFolder));
-        label->setText(QStringLiteral("%1 veritabanı açıldı:\n%2").arg(what, dm.DbYolu));
-        window->setWindowTitle(QStringLiteral("Talvo - %1").arg(what));
-        opened = true;
-    }, QStringLiteral("Veritabanı açılamadı!"));
-    if (!opened)
-        label->setText(QStringLiteral("Veritabanı açılamadı."));
-    window->resize(640, 240);
-    window->show();
-    const int rc = app.exec();
-    destroySharedForms();
+    // screens of a static library register only when called
+    registerLoginScreens();
+    registerAnaMenu();
+    registerLookupDialogs();
+    int rc = 0;
+    {
+        TFGiris giris(dm);
+        createSharedForms();
+        QObject::connect(&giris, &TFGiris::kapandi, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        giris.show();
+        rc = app.exec();
+        // also when the loop ended some other way: the user is marked inactive
+        guarded([&] { giris.FormClose(); });
+        destroySharedForms();
+    }
     Dm = nullptr;
     return rc;
 }

@@ -14,6 +14,16 @@ QHash<QString, ScreenFactory>& registry()
     static QHash<QString, ScreenFactory> r;
     return r;
 }
+QHash<QString, QPointer<QWidget>>& instances()
+{
+    static QHash<QString, QPointer<QWidget>> r;
+    return r;
+}
+QHash<QString, Screens::Action>& actions()
+{
+    static QHash<QString, Screens::Action> r;
+    return r;
+}
 } // namespace
 
 void Screens::add(const QString& className, ScreenFactory factory)
@@ -51,6 +61,49 @@ void Screens::showModal(const QString& className, QWidget* parent)
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
     }
+}
+
+void Screens::remove(const QString& className)
+{
+    registry().remove(className);
+}
+
+QWidget* Screens::instance(const QString& className)
+{
+    return instances().value(className).data();
+}
+
+void Screens::setInstance(const QString& className, QWidget* w)
+{
+    if (w)
+        instances().insert(className, w);
+    else
+        instances().remove(className);
+}
+
+void Screens::addAction(const QString& name, Action action)
+{
+    actions().insert(name, std::move(action));
+}
+
+bool Screens::hasAction(const QString& name)
+{
+    return actions().contains(name);
+}
+
+void Screens::removeAction(const QString& name)
+{
+    actions().remove(name);
+}
+
+bool Screens::runAction(const QString& name, const QVariantMap& args)
+{
+    const auto it = actions().constFind(name);
+    if (it == actions().constEnd())
+        return false;
+    const Action a = *it;   // the action may change the registry
+    a(args);
+    return true;
 }
 
 } // namespace talvo

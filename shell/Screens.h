@@ -2,6 +2,7 @@
 // Screens are opened by class name through one registry: a screen that is not built yet
 // opens nothing and says so, it never crashes its caller.
 #include <QString>
+#include <QVariantMap>
 #include <QWidget>
 #include <functional>
 
@@ -18,6 +19,21 @@ public:
     // Creates, shows modally and frees a short dialog; says so when it is not available.
     static void showModal(const QString& className, QWidget* parent = nullptr);
     static QString notAvailableText(const QString& className);
+    // Drops a registration (tests that install stand-in screens).
+    static void remove(const QString& className);
+
+    // The open instance of a screen that is opened once (its form variable): set by the
+    // opener, emptied when the instance is destroyed.
+    static QWidget* instance(const QString& className);
+    static void setInstance(const QString& className, QWidget* w);
+
+    // Commands run by name (data-module services the menus call, charts); a command that is
+    // not registered runs nothing: runAction returns false.
+    using Action = std::function<void(const QVariantMap& args)>;
+    static void addAction(const QString& name, Action action);
+    static bool hasAction(const QString& name);
+    static void removeAction(const QString& name);
+    static bool runAction(const QString& name, const QVariantMap& args = {});
 };
 
 } // namespace talvo

@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
+#include <QSet>
+#include <algorithm>
+#include <thread>
 
 using namespace talvo;
 using talvo::testing::TempCompanyDb;
@@ -47,6 +48,45 @@ struct Ornek {
     QList<QList<Satir>> fisler;
 };
 
+// Writes the invoice and posts it in one save, as the invoice forms do.
+qint64 faturaKaydet(TDm& dm, const Ornek& o, const QDate& tarih)
+{
+    qint64 no = 0;
+    dm.writeTransaction([&] {
+        no = dm.HareketNoAl(QStringLiteral("FaturaSistemNo"));
+        const QString kk = o.kart.isEmpty() ? QString() : QStringLiteral("KK%1").arg(no);
+        dm.DbWrite.exec(
+            QStringLiteral(
+                "insert into om_hr_basfatura (sistemno, tip, faturano, tarih, aciklama, carino, kur1, kur2, "
+                "kur3, flgonmhsetkilemesin, nakit_kasano, nakit_parabirimi, nakit_tutar, nakit_tutar2, "
+                "kk_islemno, kk_portfoyno, kk_parabirimi) values (:no, :tip, 'A-15', :tarih, 'Mayıs', :cari, "
+                ":kur1, :kur2, :kur3, :etk, :kasa, 'TL', :nakit, :nakit2, :kk, :kart, 'TL')"),
+            {{QStringLiteral("no"), no},           {QStringLiteral("tip"), o.tip},
+             {QStringLiteral("tarih"), tarih},     {QStringLiteral("cari"), o.cari},
+             {QStringLiteral("kur1"), o.kur1},     {QStringLiteral("kur2"), o.kur2},
+             {QStringLiteral("kur3"), o.kur3},     {QStringLiteral("etk"), o.etkilemesin},
+             {QStringLiteral("kasa"), kKasa},      {QStringLiteral("nakit"), o.nakit},
+             {QStringLiteral("nakit2"), o.nakit2}, {QStringLiteral("kk"), kk},
+             {QStringLiteral("kart"), kKart}});
+        for (const Kalem& k : o.kalemler)
+            dm.DbWrite.exec(
+                QStringLiteral("insert into om_hr_detfatura (sistemno, hesapno, parabirimi, birimfiyat, miktar, "
+                               "tutar, kdvoran, kdvtutar, iskontohesapno, iskontotutar, bcode, tcode) values "
+                               "(:no, :h, :pb, :bf, :m, :t, :ko, :kt, :ih, :it, :bc, :tc)"),
+                {{QStringLiteral("no"), no},        {QStringLiteral("h"), k.hesap},
+                 {QStringLiteral("pb"), k.pb},      {QStringLiteral("bf"), k.bf},
+                 {QStringLiteral("m"), k.miktar},   {QStringLiteral("t"), k.tutar},
+                 {QStringLiteral("ko"), k.kdvOran}, {QStringLiteral("kt"), k.kdvTutar},
+                 {QStringLiteral("ih"), k.iskHesap}, {QStringLiteral("it"), k.isk},
+                 {QStringLiteral("bc"), k.bcode},   {QStringLiteral("tc"), k.tcode}});
+        for (double t : o.kart)
+            dm.DbWrite.exec(QStringLiteral("insert into om_hr_detkkodeme (islemno, tutar) values (:kk, :t)"),
+                            {{QStringLiteral("kk"), kk}, {QStringLiteral("t"), t}});
+        dm.CreateFisFromFatura(no);
+    });
+    return no;
+}
+
 class LedgerVoucherTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -81,44 +121,7 @@ protected:
                + deger(QStringLiteral("select count(*) from om_hr_basfis")).toInt();
     }
 
-    // Writes the invoice and posts it in one save, as the invoice forms do.
-    qint64 kaydet(const Ornek& o, const QDate& tarih = QDate(2024, 5, 2))
-    {
-        qint64 no = 0;
-        dm.writeTransaction([&] {
-            no = dm.HareketNoAl(QStringLiteral("FaturaSistemNo"));
-            const QString kk = o.kart.isEmpty() ? QString() : QStringLiteral("KK%1").arg(no);
-            dm.DbWrite.exec(
-                QStringLiteral(
-                    "insert into om_hr_basfatura (sistemno, tip, faturano, tarih, aciklama, carino, kur1, kur2, "
-                    "kur3, flgonmhsetkilemesin, nakit_kasano, nakit_parabirimi, nakit_tutar, nakit_tutar2, "
-                    "kk_islemno, kk_portfoyno, kk_parabirimi) values (:no, :tip, 'A-15', :tarih, 'Mayıs', :cari, "
-                    ":kur1, :kur2, :kur3, :etk, :kasa, 'TL', :nakit, :nakit2, :kk, :kart, 'TL')"),
-                {{QStringLiteral("no"), no},           {QStringLiteral("tip"), o.tip},
-                 {QStringLiteral("tarih"), tarih},     {QStringLiteral("cari"), o.cari},
-                 {QStringLiteral("kur1"), o.kur1},     {QStringLiteral("kur2"), o.kur2},
-                 {QStringLiteral("kur3"), o.kur3},     {QStringLiteral("etk"), o.etkilemesin},
-                 {QStringLiteral("kasa"), kKasa},      {QStringLiteral("nakit"), o.nakit},
-                 {QStringLiteral("nakit2"), o.nakit2}, {QStringLiteral("kk"), kk},
-                 {QStringLiteral("kart"), kKart}});
-            for (const Kalem& k : o.kalemler)
-                dm.DbWrite.exec(
-                    QStringLiteral("insert into om_hr_detfatura (sistemno, hesapno, parabirimi, birimfiyat, miktar, "
-                                   "tutar, kdvoran, kdvtutar, iskontohesapno, iskontotutar, bcode, tcode) values "
-                                   "(:no, :h, :pb, :bf, :m, :t, :ko, :kt, :ih, :it, :bc, :tc)"),
-                    {{QStringLiteral("no"), no},        {QStringLiteral("h"), k.hesap},
-                     {QStringLiteral("pb"), k.pb},      {QStringLiteral("bf"), k.bf},
-                     {QStringLiteral("m"), k.miktar},   {QStringLiteral("t"), k.tutar},
-                     {QStringLiteral("ko"), k.kdvOran}, {QStringLiteral("kt"), k.kdvTutar},
-                     {QStringLiteral("ih"), k.iskHesap}, {QStringLiteral("it"), k.isk},
-                     {QStringLiteral("bc"), k.bcode},   {QStringLiteral("tc"), k.tcode}});
-            for (double t : o.kart)
-                dm.DbWrite.exec(QStringLiteral("insert into om_hr_detkkodeme (islemno, tutar) values (:kk, :t)"),
-                                {{QStringLiteral("kk"), kk}, {QStringLiteral("t"), t}});
-            dm.CreateFisFromFatura(no);
-        });
-        return no;
-    }
+    qint64 kaydet(const Ornek& o, const QDate& tarih = QDate(2024, 5, 2)) { return faturaKaydet(dm, o, tarih); }
 
     // Debit equals credit at two decimals in TL, USD and EUR.
     void dengede(qint64 fisNo)
@@ -189,6 +192,16 @@ TEST_F(LedgerVoucherTest, InvoicesPostBalancedVouchers)
                      {QStringLiteral("191.01.00020"), 20, 0},
                      {QStringLiteral("153.01.00009"), 0, 5},
                      {kSatici, 0, 115}}}},
+        {.ad = "purchase paid on the spot mirrors the payment lines",
+         .tip = QStringLiteral("AF"),
+         .cari = QStringLiteral("KAPALI"),
+         .kalemler = {{.hesap = QStringLiteral("153.01.00001"), .bf = 100, .tutar = 100, .kdvOran = 18, .kdvTutar = 18}},
+         .nakit = 110,
+         .drm = {QStringLiteral("1")},
+         .fisler = {{{QStringLiteral("153.01.00001"), 100, 0},
+                     {QStringLiteral("191.01.00018"), 18, 0},
+                     {kKasa, 0, 110},
+                     {QStringLiteral("800"), 0, 8}}}},
         {.ad = "sales return mirrors the sides",
          .tip = QStringLiteral("si"),
          .kalemler = {{.hesap = QStringLiteral("610.01.00001"), .bf = 100, .tutar = 100, .kdvOran = 18, .kdvTutar = 18}},
@@ -260,9 +273,10 @@ TEST_F(LedgerVoucherTest, InvoicesPostBalancedVouchers)
                 EXPECT_EQ(q.str(QStringLiteral("hesapno")), s.hesap) << "line " << n;
                 EXPECT_NEAR(q.value(2).toDouble(), s.borcTL, 1e-6) << "line " << n;
                 EXPECT_NEAR(q.value(3).toDouble(), s.alacakTL, 1e-6) << "line " << n;
-                if (!s.aciklama.isEmpty())
+                if (!s.aciklama.isEmpty()) {
                     EXPECT_EQ(q.str(QStringLiteral("aciklama")),
                               s.aciklama.contains(QStringLiteral("%1")) ? s.aciklama.arg(sistemNo) : s.aciklama);
+                }
             }
             EXPECT_FALSE(q.next()) << "more lines than expected";
             dengede(fisNo);
@@ -300,7 +314,7 @@ TEST_F(LedgerVoucherTest, RefusedInvoiceLeavesEverythingAsItWas)
     // voucher, the link and the counter stay.
     struct Bozma {
         const char* ad;
-        const char* sql;     // ":n" is the invoice's system number
+        const char* sql;     // statements split at ";", ":n" is the invoice's system number
         const char* mesaj;   // part of the failure text
     };
     const Bozma bozmalar[] = {
@@ -319,6 +333,10 @@ TEST_F(LedgerVoucherTest, RefusedInvoiceLeavesEverythingAsItWas)
         {"quantity sum 0", "update om_hr_detfatura set miktar = 0 where sistemno = :n", "miktar toplamı 0"},
         {"goods line dropped by a zero unit price", "update om_hr_detfatura set birimfiyat = 0 where sistemno = :n",
          "Sistem hatası."},
+        {"paid on the spot, short by less than half with nothing paid",
+         "update om_hr_detfatura set birimfiyat = 0.3, tutar = 0.3, kdvtutar = 0 where sistemno = :n;"
+         "update om_hr_basfatura set carino = 'KAPALI' where sistemno = :n",
+         "dengede değil (TL borç 0,00, alacak 0,30)"},
         {"cash desk without an account",
          "update om_hr_basfatura set carino = 'KAPALI', nakit_tutar = 118, nakit_kasano = '' where sistemno = :n",
          "kasa satırında hesap numarası yok"},
@@ -330,7 +348,8 @@ TEST_F(LedgerVoucherTest, RefusedInvoiceLeavesEverythingAsItWas)
         const QString linkOnce = link(n);
         const qint64 sayacOnce = sayac();
         const int satirOnce = fisSatirSayisi();
-        exec(QString::fromUtf8(b.sql), {{QStringLiteral("n"), n}});
+        for (const QString& sql : QString::fromUtf8(b.sql).split(u';'))
+            exec(sql, {{QStringLiteral("n"), n}});
 
         try {
             dm.writeTransaction([&] { dm.CreateFisFromFatura(n); });
@@ -396,4 +415,40 @@ TEST_F(LedgerVoucherTest, DailyNumbersCountPerDateWithinTheSave)
     while (q.next())
         gunluk << QStringLiteral("%1:%2").arg(q.value(0).toDate().day()).arg(q.value(1).toLongLong());
     EXPECT_EQ(gunluk.join(u' '), QStringLiteral("2:1 2:2 2:3 2:4 3:1 3:2"));
+}
+
+// Two workstations posting invoices of one day at once: voucher and daily numbers stay unique.
+TEST_F(LedgerVoucherTest, ParallelSavesDrawUniqueNumbers)
+{
+    constexpr int kFatura = 12;
+    std::string hata[2];
+    const auto isYeri = [&](int i) {
+        try {
+            TDm oturum;
+            oturum.DbYolu = company.path();
+            oturum.Acilis();
+            for (int n = 0; n < kFatura; ++n) {
+                faturaKaydet(oturum, {.ad = "x", .kalemler = {{.bf = 10, .tutar = 10, .bcode = 1, .tcode = 1}}},
+                             QDate(2024, 5, 2));
+                // a few milliseconds between saves, far less than a person needs
+                std::this_thread::sleep_for(std::chrono::milliseconds(5 + n % 7));
+            }
+        } catch (const Error& e) {
+            hata[i] = e.message().toStdString();
+        }
+    };
+    std::thread a(isYeri, 0), b(isYeri, 1);
+    a.join();
+    b.join();
+    ASSERT_EQ(hata[0], "");
+    ASSERT_EQ(hata[1], "");
+
+    QSet<qint64> gunluk;
+    SqlQuery q = dm.DbBaglanti.query(QStringLiteral("select gunlukfisno from om_hr_basfis"));
+    q.exec();
+    while (q.next())
+        gunluk.insert(q.value(0).toLongLong());
+    EXPECT_EQ(gunluk.size(), 4 * kFatura);
+    EXPECT_EQ(*std::max_element(gunluk.begin(), gunluk.end()), 4 * kFatura);
+    EXPECT_EQ(sayac(), 4 * kFatura);
 }

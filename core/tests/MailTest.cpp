@@ -261,6 +261,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        // a message no script expected goes to stderr instead of waiting for a click
+        dialogsMode = qgetenv("TALVO_DIALOGS");
+        qputenv("TALVO_DIALOGS", "auto");
         ASSERT_GT(smtp.port(), 0);
         ini = dir.path() + QStringLiteral("/Kurulum.ini");
         IniFile f(ini);
@@ -269,10 +272,8 @@ protected:
         {
             DbConnection setup(QStringLiteral("mailsetup"));
             setup.open(company.params());
-            // the account and despatch tables belong to later screens: the columns read here
+            // the despatch tables belong to a later screen: the columns read here
             const std::pair<const char*, const char*> tables[] = {
-                {"v_carihesaplar", "create table v_carihesaplar (kartno varchar(30), unvan varchar(200), "
-                                   "email varchar(100), cepno varchar(30))"},
                 {"sss_hr_bassevk", "create table sss_hr_bassevk (hareketno bigint, carino varchar(30))"},
                 {"sss_hr_detsevk", "create table sss_hr_detsevk (hareketno bigint, modelkod varchar(50), "
                                    "miktar double precision)"},
@@ -290,7 +291,11 @@ protected:
         dm.glbEmailSunucu = QStringLiteral("gmail");
         dm.glbWebResimYolu = QStringLiteral("https://resim.firma.com.tr");
     }
-    void TearDown() override { InstallSettings::setFileForTests({}); }
+    void TearDown() override
+    {
+        InstallSettings::setFileForTests({});
+        qputenv("TALVO_DIALOGS", dialogsMode);
+    }
 
     QByteArray writeDoc(const QString& name, const QByteArray& content)
     {
@@ -298,6 +303,13 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
         return content;
+    }
+    // A customer card ("M" + number in the account views).
+    static void addCustomer(DbConnection& db, const char* no, const char* unvan, const char* email, const char* cep)
+    {
+        db.exec(QStringLiteral("insert into om_kr_mskart (kebir, kartno, unvan, email, cepno) values ('120', :k, :u, :e, :c)"),
+                {{QStringLiteral("k"), QString::fromUtf8(no).mid(1)}, {QStringLiteral("u"), QString::fromUtf8(unvan)},
+                 {QStringLiteral("e"), QString::fromUtf8(email)}, {QStringLiteral("c"), QString::fromUtf8(cep)}});
     }
     QStringList tokens()
     {
@@ -312,6 +324,7 @@ protected:
     FakeSmtp smtp;
     QTemporaryDir dir;
     QString ini;
+    QByteArray dialogsMode;
     TempCompanyDb company;
     TDm dm;
 };
@@ -379,7 +392,8 @@ TEST_F(MailTest, TwoMailsLogTwoTokensAndReachTheServerWithTheirAttachments)
 {
     DialogScript dialogs;
     const QByteArray pdf = writeDoc(QStringLiteral("SatisIade.pdf"), QByteArray("%PDF-1.4 iade\n") + QByteArray(3000, 'x'));
-    const QByteArray xls = writeDoc(QStringLiteral("CariEkstre.xls"), QByteArray("PK\x03\x04") + " ekstre");
+    // exports named ".xls" are written as ".xlsx": the mail finds that file
+    const QByteArray xls = writeDoc(QStringLiteral("CariEkstre.xlsx"), QByteArray("PK\x03\x04") + " ekstre");
     EXPECT_TRUE(dm.MailGonder(QStringLiteral("SatisIade"), QStringLiteral("musteri@ornek.com"), QStringLiteral("pdf"), 123));
     EXPECT_TRUE(dm.MailGonder(QStringLiteral("CariEkstre"), QStringLiteral("muhasebe@ornek.com"), QStringLiteral("xls"), 0));
     EXPECT_EQ(dialogs.shown(), (QStringList{QStringLiteral("Mail Gönderildi!"), QStringLiteral("Mail Gönderildi!")}));
@@ -402,7 +416,7 @@ TEST_F(MailTest, TwoMailsLogTwoTokensAndReachTheServerWithTheirAttachments)
     EXPECT_EQ(a.attachments.value(QStringLiteral("SatisIade.pdf")), pdf);
     EXPECT_EQ(mails.at(1).rcpt, QList<QByteArray>{"<muhasebe@ornek.com>"});
     EXPECT_EQ(b.subject, QStringLiteral("# CariEkstre:0 #"));
-    EXPECT_EQ(b.attachments.value(QStringLiteral("CariEkstre.xls")), xls);
+    EXPECT_EQ(b.attachments.value(QStringLiteral("CariEkstre.xlsx")), xls);
     EXPECT_TRUE(QFile::exists(dm.ExeYolu + QStringLiteral("SatisIade.pdf"))) << "the exported file stays";
 }
 
@@ -470,7 +484,7 @@ TEST_F(MailTest, SlipMailListsItsModelsWithLinksAndTicketMailIsQuietOnSuccess)
     {
         DbConnection setup(QStringLiteral("slip"));
         setup.open(company.params());
-        setup.exec(QStringLiteral("insert into v_carihesaplar (kartno, unvan, email, cepno) values ('M001', 'Ada Tekstil', 'ada@ornek.com', '5321')"));
+        addCustomer(setup, "M001", "Ada Tekstil", "ada@ornek.com", "5321");
         for (const char* m : {"MDL-1", "MDL 2"})
             setup.exec(QStringLiteral("insert into sss_kr_modelkart (modelkod) values (:m)"), {{QStringLiteral("m"), QLatin1String(m)}});
         setup.exec(QStringLiteral("insert into sss_hr_bassevk (hareketno, carino) values (55, 'M001')"));
@@ -519,9 +533,7 @@ TEST_F(MailTest, ContactLookupsByCodeAndByName)
                                  {"M002", "Ortak Unvan", "birinci@ornek.com", "5001"},
                                  {"M003", "Ortak Unvan", "ikinci@ornek.com", "5002"}};
         for (const auto& r : rows)
-            setup.exec(QStringLiteral("insert into v_carihesaplar (kartno, unvan, email, cepno) values (:k, :u, :e, :c)"),
-                       {{QStringLiteral("k"), QLatin1String(r[0])}, {QStringLiteral("u"), QLatin1String(r[1])},
-                        {QStringLiteral("e"), QLatin1String(r[2])}, {QStringLiteral("c"), QLatin1String(r[3])}});
+            addCustomer(setup, r[0], r[1], r[2], r[3]);
     }
     struct Case {
         bool byName;

@@ -54,6 +54,15 @@ void Report::loadFromText(const QString& xml, const QString& origin)
     m_pictures.clear();
 }
 
+void Report::reloadTemplate(const QString& file)
+{
+    const auto texts = m_texts;
+    const auto pictures = m_pictures;
+    load(file);
+    m_texts = texts;
+    m_pictures = pictures;
+}
+
 void Report::setDataset(const QString& name, const MemTable& table)
 {
     // a snapshot of what the screen shows: its filter decides the rows

@@ -78,6 +78,9 @@ public:
     // Loads a template file. A missing file: "Rapor şablonu bulunamadı: <file>".
     void load(const QString& file);
     void loadFromText(const QString& xml, const QString& origin = QStringLiteral("(metin)"));
+    // Loads the file again after an edit, keeping the texts and pictures the screen set
+    // (a new template from load() starts without them).
+    void reloadTemplate(const QString& file);
     bool isLoaded() const { return m_loaded; }
     QString fileName() const { return m_file; }
     QString templateText() const { return m_text; }
@@ -116,8 +119,9 @@ public:
     QImage renderPage(int i, int dpi = 150);
     void exportHtml(const QString& path);
     // The texts of the pages laid into cells (numbers stay numbers with their format);
-    // page headers after the first page and page footers are left out.
-    void exportXlsx(const QString& path);
+    // page headers after the first page and page footers are left out. A name ending in
+    // ".xls" is written as ".xlsx"; returns the file written.
+    QString exportXlsx(const QString& path);
     void exportCsv(const QString& path, QChar separator = u';');
 
 private:
@@ -137,8 +141,12 @@ private:
     QList<PreparedPage> m_pages;
 };
 
+// "X.xls" -> "X.xlsx": spreadsheets are always written in the open format.
+QString xlsxPath(const QString& path);
+
 // Plain data exports of a table's visible rows: a header row of field names, then the rows.
-void writeXlsx(const MemTable& table, const QString& path, const QString& sheetName = QStringLiteral("Sayfa1"));
+// writeXlsx returns the file written (see xlsxPath).
+QString writeXlsx(const MemTable& table, const QString& path, const QString& sheetName = QStringLiteral("Sayfa1"));
 void writeCsv(const MemTable& table, const QString& path, QChar separator = u';');
 
 } // namespace talvo::report

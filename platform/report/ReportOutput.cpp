@@ -475,11 +475,17 @@ void Report::exportHtml(const QString& path)
     writeTextFile(path, h.toUtf8(), "HTML");
 }
 
-void Report::exportXlsx(const QString& path)
+QString xlsxPath(const QString& path)
+{
+    return path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive) ? path + u'x' : path;
+}
+
+QString Report::exportXlsx(const QString& path)
 {
     ensurePrepared();
     const Grid g = gridOf(m_pages);
-    Workbook wb(path);
+    const QString file = xlsxPath(path);
+    Workbook wb(file);
     lxw_worksheet* ws = wb.sheet(QStringLiteral("Sayfa1"));
     for (int c = 0; c < g.columnWidths.size(); ++c)
         worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), std::max(4.0, g.columnWidths.at(c) / 2.0), nullptr);
@@ -494,6 +500,7 @@ void Report::exportXlsx(const QString& path)
         }
     }
     wb.close();
+    return file;
 }
 
 void Report::exportCsv(const QString& path, QChar separator)
@@ -511,9 +518,10 @@ void Report::exportCsv(const QString& path, QChar separator)
     writeTextFile(path, QByteArray("\xEF\xBB\xBF") + out.toUtf8(), "CSV");
 }
 
-void writeXlsx(const MemTable& table, const QString& path, const QString& sheetName)
+QString writeXlsx(const MemTable& table, const QString& path, const QString& sheetName)
 {
-    Workbook wb(path);
+    const QString file = xlsxPath(path);
+    Workbook wb(file);
     lxw_worksheet* ws = wb.sheet(sheetName);
     for (int c = 0; c < table.fieldCount(); ++c)
         writeString(ws, 0, c, table.field(c).name, wb.format({}, true));
@@ -540,6 +548,7 @@ void writeXlsx(const MemTable& table, const QString& path, const QString& sheetN
         }
     }
     wb.close();
+    return file;
 }
 
 void writeCsv(const MemTable& table, const QString& path, QChar separator)

@@ -10,7 +10,6 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
 
 #include <csignal>
 #include <cstdio>
@@ -47,7 +46,7 @@ QProcessEnvironment childEnvironment(const QString& root)
     return env;
 }
 
-QString runTool(const QString& program, const QStringList& args, const QProcessEnvironment& env,
+void runTool(const QString& program, const QStringList& args, const QProcessEnvironment& env,
                 const QByteArray& input)
 {
     QProcess p;
@@ -66,7 +65,6 @@ QString runTool(const QString& program, const QStringList& args, const QProcessE
     const QString out = QString::fromLocal8Bit(p.readAll());
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         throw Error(QStringLiteral("%1 başarısız (%2): %3").arg(program).arg(p.exitCode()).arg(out));
-    return out;
 }
 
 int freeLoopbackPort()
@@ -300,23 +298,37 @@ bool FirebirdServer::launch(QString* why)
         throw Error(QStringLiteral("Firebird sunucusu başlatılamadı: ") + m_process.errorString());
     const qint64 pid = m_process.processId();
 
+    // Ready when the port is ours, accepts a connection and a real attachment works: the
+    // server listens before it has checked its security database and armed its shutdown.
+    const ConnectionParams probe = paramsFor(QDir(m_root).filePath(QStringLiteral("security3.fdb")));
+    QString lastError;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 15000) {
-        if (listensOn(pid, m_port) && acceptsConnection(m_port))
-            return true;
-        if (clock.elapsed() > 3000 && acceptsConnection(m_port)) {
-            *why = QStringLiteral("Port %1 başka bir programda").arg(m_port);
-            kill();
-            return false;
-        }
         // also notices a server that ended at once
         if (m_process.waitForFinished(20)) {
             *why = QStringLiteral("Firebird sunucusu kapandı (çıkış kodu %1)").arg(m_process.exitCode());
             return false;
         }
+        if (!listensOn(pid, m_port)) {
+            if (clock.elapsed() > 3000 && acceptsConnection(m_port)) {
+                *why = QStringLiteral("Port %1 başka bir programda").arg(m_port);
+                kill();
+                return false;
+            }
+            continue;
+        }
+        if (!acceptsConnection(m_port))
+            continue;
+        try {
+            DbConnection conn(QStringLiteral("server-probe"));
+            conn.open(probe);
+            return true;
+        } catch (const DbError& e) {
+            lastError = e.message();
+        }
     }
-    *why = QStringLiteral("Firebird sunucusu 15 sn içinde port %1 açmadı").arg(m_port);
+    *why = QStringLiteral("Firebird sunucusu 15 sn içinde hazır olmadı (port %1): %2").arg(m_port).arg(lastError);
     kill();
     return false;
 }
@@ -325,7 +337,8 @@ void FirebirdServer::stop()
 {
     if (m_process.state() == QProcess::NotRunning)
         return;
-    QThread::msleep(300);
+    // Firebird 3 sometimes loses its SIGTERM handling at start (its shutdown thread ends
+    // before it is armed); such a server only goes with SIGKILL.
     m_process.terminate();   // SIGTERM to our own child only
     if (!m_process.waitForFinished(10000)) {
         m_process.kill();
@@ -358,16 +371,17 @@ ConnectionParams FirebirdServer::paramsFor(const QString& file) const
 
 QString FirebirdServer::logTail(int lines) const
 {
-    QString text = tailOf(QDir(m_root).filePath(QStringLiteral("server.out")), 0, lines);
-    const QString rootLog = tailOf(QDir(m_root).filePath(QStringLiteral("firebird.log")), 0, lines);
-    if (!rootLog.isEmpty())
-        text += QStringLiteral("\n[firebird.log]\n") + rootLog;
-    if (m_systemLogStart >= 0) {
-        const QString sys = tailOf(kSystemLog, m_systemLogStart, lines);
-        if (!sys.isEmpty())
-            text += QStringLiteral("\n[%1, since start; other programs write there too]\n").arg(kSystemLog) + sys;
-    }
-    return text;
+    QStringList parts;
+    const auto add = [&](const QString& title, const QString& text) {
+        if (!text.isEmpty())
+            parts << QStringLiteral("[%1]\n").arg(title) + text;
+    };
+    add(QStringLiteral("server.out"), tailOf(QDir(m_root).filePath(QStringLiteral("server.out")), 0, lines));
+    add(QStringLiteral("firebird.log"), tailOf(QDir(m_root).filePath(QStringLiteral("firebird.log")), 0, lines));
+    if (m_systemLogStart >= 0)
+        add(kSystemLog + QStringLiteral(" since start; other programs write there too"),
+            tailOf(kSystemLog, m_systemLogStart, lines));
+    return parts.isEmpty() ? QStringLiteral("(nothing logged)") : parts.join(QLatin1Char('\n'));
 }
 
 } // namespace talvo::testing

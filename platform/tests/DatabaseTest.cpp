@@ -8,6 +8,8 @@ using namespace talvo;
 using talvo::testing::FirebirdServer;
 using talvo::testing::TempCompanyDb;
 
+namespace {
+
 // Every case runs on the embedded engine and over TCP/IP to a private server on loopback.
 enum class Mode { Embedded, Server };
 
@@ -20,6 +22,8 @@ void PrintTo(Mode m, std::ostream* os)
 {
     *os << modeName(m);
 }
+
+} // namespace
 
 class DatabaseTest : public ::testing::TestWithParam<Mode> {
 protected:

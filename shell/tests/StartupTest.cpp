@@ -1,5 +1,7 @@
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
+#include "shell/ArabulDev.h"
+#include "shell/Giris.h"
 #include "shell/ProgramStart.h"
 #include "shell/Screens.h"
 
@@ -13,7 +15,12 @@ using namespace talvo;
 
 TEST(Startup, SharedFormsAreMadeInOrderAndMissingOnesAreSkipped)
 {
+    // only the two stand-ins below are built
+    for (const QString& cls : sharedFormClasses())
+        Screens::remove(cls);
     QStringList made;
+    for (const QString& cls : sharedFormClasses())
+        Screens::remove(cls);
     for (const QString& cls : {QStringLiteral("TFListeleDev"), QStringLiteral("TFOnizleme")})
         Screens::add(cls, [&made, cls](QWidget* parent) {
             made << cls;
@@ -29,6 +36,10 @@ TEST(Startup, SharedFormsAreMadeInOrderAndMissingOnesAreSkipped)
     EXPECT_EQ(made.size(), 2) << "made once for the whole run";
     destroySharedForms();
     EXPECT_EQ(sharedForm(QStringLiteral("TFOnizleme")), nullptr);
+    // the program's own screens back for the other tests
+    Screens::remove(QStringLiteral("TFOnizleme"));
+    registerLoginScreens();
+    registerLookupDialogs();
 }
 
 TEST(Startup, ScreenNotBuiltSaysSoInsteadOfCrashing)

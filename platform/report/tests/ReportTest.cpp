@@ -165,8 +165,8 @@ TEST_F(GroupedReport, PdfXlsxAndCsvCarryTheSameNumbers)
         EXPECT_TRUE(text.contains(fmt::formatFloat(QStringLiteral("###,##0.00"), groupSum(rows, QLatin1String(g))))) << g;
     EXPECT_TRUE(text.contains(QStringLiteral("Sayfa 2 / 2")));
 
-    const QString xlsx = file("stok.xlsx");
-    report.exportXlsx(xlsx);
+    const QString xlsx = report.exportXlsx(file("stok.xls"));
+    EXPECT_EQ(xlsx, file("stok.xlsx")) << "a name ending in .xls is written as .xlsx";
     const QList<QStringList> sheet = xlsxRows(xlsx);
     ASSERT_FALSE(sheet.isEmpty()) << "xlsx2csv could not read the file";
     QMap<QString, double> byLabel;   // first text of a line -> its last number

@@ -1,0 +1,595 @@
+#include "shell/AnaMenu.h"
+
+#include "core/Dm.h"
+#include "core/RateFeed.h"
+#include "platform/Dialogs.h"
+#include "platform/Guard.h"
+#include "platform/IniFile.h"
+#include "shell/BaseForm.h"
+#include "shell/MenuEntries.h"
+#include "shell/MenuServicePrefs.h"
+#include "shell/ProgramStart.h"
+#include "shell/Screens.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+namespace {
+
+constexpr int kTagAlways = 1;
+constexpr int kTagAlwaysShown = 888888;
+constexpr int kAjandaNo = 206000;
+constexpr int kAylikKontrolNo = 61;
+constexpr int kGorevListesiNo = 60;
+constexpr int kGorevAraligiMs = 900000;
+
+// The rights pass: 0 never, 1 and 888888 always, any other number by the user's right.
+bool shownByTag(int tag)
+{
+    if (tag == 0)
+        return false;
+    if (tag == kTagAlways || tag == kTagAlwaysShown)
+        return true;
+    return Dm && Dm->GetYetkiList(tag);
+}
+
+void collectActions(const QList<QAction*>& in, QList<QAction*>& out)
+{
+    for (QAction* a : in) {
+        out << a;
+        if (QMenu* m = a->menu())
+            collectActions(m->actions(), out);
+    }
+}
+
+QLabel* rateLabel(QWidget* parent, QLayout* layout, const char* name)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    setTag(l, kTagAlways);
+    layout->addWidget(l);
+    return l;
+}
+
+QString talgadFallback()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("talhaber/Release/talgad.exe");
+#else
+    return QStringLiteral("talhaber/Release/talgad");
+#endif
+}
+
+} // namespace
+
+TFrmAnaMenu::TFrmAnaMenu(QWidget* parent) : QDialog(parent)
+{
+    TDm::TarihFormati();
+    setObjectName(QStringLiteral("FrmAnaMenu"));
+    setWindowTitle(QStringLiteral("talvo_v4"));
+    setWindowState(Qt::WindowMaximized);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    mm1 = new QMenuBar(this);
+    mm1->setObjectName(QStringLiteral("mm1"));
+    layout->setMenuBar(mm1);
+    buildPanels();
+    layout->addWidget(cxGroupBox1, 1);
+    dxStatusBar1 = new QStatusBar(this);
+    dxStatusBar1->setObjectName(QStringLiteral("dxStatusBar1"));
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(dxStatusBar1);
+        l->setObjectName(QStringLiteral("dxStatusBar1Panel%1").arg(i));
+        dxStatusBar1->addWidget(l, 1);
+        m_status << l;
+    }
+    layout->addWidget(dxStatusBar1);
+    buildMenu();
+
+    tmrKur = new QTimer(this);
+    tmrKur->setObjectName(QStringLiteral("tmrKur"));
+    tmAktifGorev = new QTimer(this);
+    tmAktifGorev->setObjectName(QStringLiteral("tmAktifGorev"));
+    tmAktifGorev->setInterval(kGorevAraligiMs);
+    connectGuarded(tmrKur, &QTimer::timeout, this, [this] { tmrKurTimer(); });
+    connectGuarded(tmAktifGorev, &QTimer::timeout, this, [this] { tmAktifGorevTimer(); });
+
+    m_companions = new CompanionPrograms(this);
+    m_runner.today = [this] { return today(); };
+    m_runner.afterRatesShown = [this] { KurEtiketleri(); };
+}
+
+TFrmAnaMenu::~TFrmAnaMenu() = default;
+
+void TFrmAnaMenu::buildPanels()
+{
+    cxGroupBox1 = new QWidget(this);
+    cxGroupBox1->setObjectName(QStringLiteral("cxGroupBox1"));
+    setTag(cxGroupBox1, kTagAlways);
+    auto* row = new QHBoxLayout(cxGroupBox1);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    // left strip: the side icons come here
+    pnlSol = new QWidget(cxGroupBox1);
+    pnlSol->setObjectName(QStringLiteral("pnlSol"));
+    pnlSol->setFixedWidth(65);
+    row->addWidget(pnlSol);
+
+    // shortcut panels and, at the bottom, the warnings panel with its toggle
+    pnl1 = new QWidget(cxGroupBox1);
+    pnl1->setObjectName(QStringLiteral("pnl1"));
+    auto* col = new QVBoxLayout(pnl1);
+    col->setContentsMargins(0, 0, 0, 0);
+    pnlBaslik = new QWidget(pnl1);
+    pnlBaslik->setObjectName(QStringLiteral("pnlBaslik"));
+    col->addWidget(pnlBaslik);
+    for (int i = 1; i <= 6; ++i) {
+        auto* p = new QWidget(pnl1);
+        p->setObjectName(QStringLiteral("pnlPanel%1").arg(i));
+        col->addWidget(p, 1);
+        pnlPanels << p;
+    }
+    Panel5 = new QWidget(pnl1);
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    auto* warn = new QHBoxLayout(Panel5);
+    warn->setContentsMargins(0, 0, 0, 0);
+    pnlUyari = new QWidget(Panel5);
+    pnlUyari->setObjectName(QStringLiteral("pnlUyari"));
+    auto* halves = new QVBoxLayout(pnlUyari);
+    halves->setContentsMargins(0, 0, 0, 0);
+    pnlUyariUst = new QWidget(pnlUyari);
+    pnlUyariUst->setObjectName(QStringLiteral("pnlUyariUst"));
+    pnlUyariAlt = new QWidget(pnlUyari);
+    pnlUyariAlt->setObjectName(QStringLiteral("pnlUyariAlt"));
+    halves->addWidget(pnlUyariUst);
+    halves->addWidget(pnlUyariAlt);
+    warn->addWidget(pnlUyari, 1);
+    btn1 = new QPushButton(QStringLiteral("<<"), Panel5);
+    btn1->setObjectName(QStringLiteral("btn1"));
+    btn1->setFixedWidth(31);
+    warn->addWidget(btn1);
+    connectGuarded(btn1, &QPushButton::clicked, this, [this] { toggleWarnings(); });
+    col->addWidget(Panel5);
+    row->addWidget(pnl1);
+
+    // the agenda takes the middle when the user has it
+    schListe = new QWidget(cxGroupBox1);
+    schListe->setObjectName(QStringLiteral("schListe"));
+    setTag(schListe, kAjandaNo);
+    schListe->hide();
+    row->addWidget(schListe, 1);
+    row->addStretch(1);
+
+    // right strip: agenda button and the rates
+    gbAjanda = new QWidget(cxGroupBox1);
+    gbAjanda->setObjectName(QStringLiteral("gbAjanda"));
+    auto* right = new QVBoxLayout(gbAjanda);
+    BtnAjanda = new QToolButton(gbAjanda);
+    BtnAjanda->setObjectName(QStringLiteral("BtnAjanda"));
+    BtnAjanda->setText(QStringLiteral("Ajanda"));
+    BtnAjanda->setEnabled(false);
+    right->addWidget(BtnAjanda);
+    const auto heading = [&](const char* name, const char* text) {
+        auto* l = rateLabel(gbAjanda, right, name);
+        l->setText(QLatin1String(text));
+    };
+    heading("LbUsd", "USD");
+    LbUsdAlis = rateLabel(gbAjanda, right, "LbUsdAlis");
+    LbUsdSatis = rateLabel(gbAjanda, right, "LbUsdSatis");
+    LbUsdParite = rateLabel(gbAjanda, right, "LbUsdParite");
+    heading("LbEur", "EUR");
+    LbEurAlis = rateLabel(gbAjanda, right, "LbEurAlis");
+    LbEurSatis = rateLabel(gbAjanda, right, "LbEurSatis");
+    LbEurParite = rateLabel(gbAjanda, right, "LbEurParite");
+    heading("LbGbp", "GBP");
+    LbGbpAlis = rateLabel(gbAjanda, right, "LbGbpAlis");
+    LbGbpSatis = rateLabel(gbAjanda, right, "LbGbpSatis");
+    LbGbpParite = rateLabel(gbAjanda, right, "LbGbpParite");
+    right->addStretch(1);
+    row->addWidget(gbAjanda);
+
+    ppAnaMenu = new QMenu(this);
+    ppAnaMenu->setObjectName(QStringLiteral("ppAnaMenu"));
+    QAction* kisayollar = ppAnaMenu->addAction(QStringLiteral("Kısayollar"));
+    kisayollar->setObjectName(QStringLiteral("Ksayolla1"));
+    setTag(kisayollar, kTagAlwaysShown);
+    connectGuarded(kisayollar, &QAction::triggered, this, [] { openModalScreen(QStringLiteral("TFKisayollar")); });
+    cxGroupBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connectGuarded(cxGroupBox1, &QWidget::customContextMenuRequested, this,
+                   [this](const QPoint& pos) { ppAnaMenu->popup(cxGroupBox1->mapToGlobal(pos)); });
+}
+
+void TFrmAnaMenu::buildMenu()
+{
+    QHash<QString, QMenu*> menus;
+    for (const MenuGroup& g : menuGroups()) {
+        const QString caption = QString::fromUtf8(g.caption);
+        QMenu* m = mm1->addMenu(caption);
+        m->setObjectName(QStringLiteral("mnuGrup%1").arg(g.item));
+        setTag(m->menuAction(), g.item);
+        m->menuAction()->setVisible(false);
+        menus.insert(caption, m);
+        m_groupMenus << m;
+    }
+    const auto entries = menuEntries();
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        const MenuEntry& e = entries[size_t(i)];
+        const QString path = QString::fromUtf8(e.path);
+        const QString caption = QString::fromUtf8(e.caption);
+        QMenu* parent = menus.value(path);
+        Q_ASSERT(parent);
+        QAction* a = nullptr;
+        if (e.isSubMenu()) {
+            QMenu* sub = parent->addMenu(caption);
+            sub->setObjectName(QStringLiteral("mnuAlt%1").arg(i));
+            menus.insert(path + QString::fromUtf8(kMenuPathSeparator) + caption, sub);
+            a = sub->menuAction();
+        } else {
+            a = parent->addAction(caption);
+            connectGuarded(a, &QAction::triggered, this, [this, i] { runEntry(i); });
+        }
+        a->setObjectName(QStringLiteral("mnuEntry%1").arg(i));
+        setTag(a, e.item);
+        // hidden until the rights pass shows it, so a failed opening shows nothing extra
+        a->setVisible(false);
+        m_entryActions << a;
+    }
+}
+
+QDate TFrmAnaMenu::today() const
+{
+    return bugun ? bugun() : TDm::GetSqlDate();
+}
+
+void TFrmAnaMenu::runEntry(int index)
+{
+    const auto entries = menuEntries();
+    if (index < 0 || index >= static_cast<int>(entries.size()))
+        return;
+    m_runner.run(entries[size_t(index)]);
+}
+
+// ---- show ------------------------------------------------------------------------------
+
+void TFrmAnaMenu::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!m_shown && !e->spontaneous()) {
+        m_shown = true;
+        guarded([this] { FormShow(); });
+    }
+}
+
+void TFrmAnaMenu::readPreferences()
+{
+    // a file that cannot be read leaves the preferences as they were
+    try {
+        const IniFile ini(formsIniPath());
+        readUserPrefs(ini, userPrefs(), *Dm);
+    } catch (...) {
+    }
+}
+
+void TFrmAnaMenu::loadLists()
+{
+    Dm->FillHesapPlani();
+    Dm->FillTumHesapPlani();
+    Dm->FillYetki();
+    Dm->FillKartYetkiList(Dm->glbKullaniciAdi);
+    // warehouses, subcontractors, kinds, model, stock and sample codes: their lists join
+    // here when the data module offers them
+    Dm->DepoYetkim = Dm->GetDepoKartFiltre(QStringLiteral("depokod"));
+    Dm->CariYetkim = Dm->GetCariKartFiltre(QStringLiteral("kartno"));
+    Dm->FiyatListesiYetkim = Dm->GetFiyatListesiKartFiltre(QStringLiteral("listeno"));
+}
+
+void TFrmAnaMenu::FormShow()
+{
+    if (!Dm)
+        return;
+    const QString user = Dm->glbKullaniciAdi;
+    readPreferences();
+
+    m_status.at(0)->setText(Dm->glbFirmaadi);
+    m_status.at(1)->setText(user);
+    m_status.at(2)->setText(veritabani.isEmpty() ? Dm->veritabani : veritabani);
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + Dm->glbFirmaadi + QLatin1Char('-') + Dm->glbFirmadonem);
+
+    loadLists();
+    KurEtiketleri();
+
+    schListe->hide();
+    BtnAjanda->setEnabled(false);
+    oDil = QStringLiteral("TR");
+    DilCevir();
+    // the agenda opens here once it is built; until then its place stays empty
+    schListe->hide();
+
+    readPanelLayout();
+
+    try {
+        writeMessengerHandOver(user, Dm->DbYolu, loginFirma.isEmpty() ? Dm->glbFirmaadi : loginFirma,
+                               loginDonem.isEmpty() ? Dm->glbFirmadonem : loginDonem);
+    } catch (...) {
+        // the messenger then keeps its earlier keys; the menu works without it
+    }
+    m_companions->start(programCommand(QStringLiteral("talgad"), talgadFallback()));
+
+    msnsayac = 0;
+    // warnings panel, planned-task voucher and shortcut panels: built by their own parts
+
+    if (QScreen* s = screen())
+        pnl1->setFixedWidth(std::max(0, (s->geometry().width() + 1) / 2 - pnlSol->width()));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() > 1 && Dm->glbMonitorGiris >= 0 && Dm->glbMonitorGiris < screens.size())
+        move(screens.at(Dm->glbMonitorGiris)->geometry().topLeft());
+
+    armRateTimer();
+}
+
+void TFrmAnaMenu::armRateTimer()
+{
+    tmrKur->stop();
+    if (!Dm)
+        return;
+    const int ms = rateTimerInterval(Dm->glbKurSirket, Dm->glbKurSaat);
+    if (ms > 0) {
+        tmrKur->setInterval(ms);
+        tmrKur->start();
+    }
+}
+
+void TFrmAnaMenu::DilCevir()
+{
+    if (!Dm)
+        return;
+    const QString to = Dm->cbDil.isEmpty() ? QStringLiteral("TR") : Dm->cbDil;
+    const auto tr = [&](const QString& text) {
+        if (text.isEmpty())
+            return text;
+        const QString t = Dm->Ceviri(to, oDil, text);
+        return t.isEmpty() ? text : t;
+    };
+
+    QList<QAction*> actions;
+    collectActions(mm1->actions(), actions);
+    collectActions(ppAnaMenu->actions(), actions);
+    for (QAction* a : std::as_const(actions)) {
+        if (a->isSeparator())
+            continue;
+        a->setVisible(shownByTag(tagOf(a)));
+        a->setText(tr(a->text()));
+    }
+
+    // labels: the caption is translated, then padded; the bare caption is kept so a
+    // second pass translates it again instead of the padded text
+    const QList<QLabel*> labels = findChildren<QLabel*>();
+    for (QLabel* l : labels) {
+        if (!l->property("Tag").isValid())
+            continue;
+        const int tag = tagOf(l);
+        l->setEnabled(shownByTag(tag));
+        const QVariant kept = l->property("talvoCaption");
+        const QString bare = tr(kept.isValid() ? kept.toString() : l->text());
+        l->setProperty("talvoCaption", bare);
+        l->setText(tag != kTagAlways ? QStringLiteral("   ") + bare : bare);
+    }
+
+    const QList<QGroupBox*> boxes = findChildren<QGroupBox*>();
+    for (QGroupBox* g : boxes) {
+        if (!g->property("Tag").isValid())
+            continue;
+        g->setVisible(shownByTag(tagOf(g)));
+        g->setTitle(tr(g->title()));
+    }
+
+    schListe->setVisible(shownByTag(tagOf(schListe)));
+    oDil = to;
+}
+
+void TFrmAnaMenu::KurEtiketleri()
+{
+    if (!Dm)
+        return;
+    const std::array<QString, 9> texts = rateLabelTexts(*Dm);
+    QLabel* const labels[9] = {LbUsdAlis, LbUsdSatis, LbUsdParite, LbEurAlis, LbEurSatis,
+                               LbEurParite, LbGbpAlis, LbGbpSatis, LbGbpParite};
+    for (int i = 0; i < 9; ++i) {
+        labels[i]->setText(texts[size_t(i)]);
+        labels[i]->setProperty("talvoCaption", texts[size_t(i)]);
+    }
+}
+
+void TFrmAnaMenu::tmrKurTimer()
+{
+    // a save is writing: this tick is skipped, the next one fetches
+    if (!Dm || Dm->DbWrite.inTransaction())
+        return;
+    RateFeed::refreshAtTimer(*Dm, today());
+    KurEtiketleri();
+}
+
+// ---- panels -------------------------------------------------------------------------------
+
+void TFrmAnaMenu::toggleWarnings()
+{
+    const bool open = btn1->text() == QLatin1String("<<");
+    pnlUyari->setVisible(!open);
+    btn1->setText(open ? QStringLiteral(">>") : QStringLiteral("<<"));
+}
+
+void TFrmAnaMenu::readPanelLayout()
+{
+    AutoEdit = true;
+    const auto done = qScopeGuard([this] { AutoEdit = false; });
+    try {
+        const IniFile ini(panelsIniPath(Dm->glbKullaniciAdi));
+        const QString s = QStringLiteral("Menu");
+        if (BtnAjanda->isEnabled() && ini.readString(s, QStringLiteral("Ajanda"), QStringLiteral("0")) == QLatin1String("1")) {
+            gbAjanda->hide();
+            schListe->show();
+            const int schWidth = ini.readInteger(s, QStringLiteral("AjandaSchWidth"), -1);
+            if (schWidth > 0)
+                schListe->setMinimumWidth(schWidth);
+            const int panelWidth = ini.readInteger(s, QStringLiteral("AjandaPanelWidth"), -1);
+            if (panelWidth > 0)
+                gbAjanda->setMinimumWidth(panelWidth);
+            gbAjanda->show();
+        }
+        const QString uyari = ini.readString(s, QStringLiteral("Uyari"), QStringLiteral("0"));
+        if (uyari == QLatin1String("1")) {
+            pnlUyari->show();
+            btn1->setText(QStringLiteral("<<"));
+        } else if (uyari == QLatin1String("0")) {
+            pnlUyari->hide();
+            btn1->setText(QStringLiteral(">>"));
+        }
+    } catch (...) {
+    }
+}
+
+void TFrmAnaMenu::writePanelLayout()
+{
+    try {
+        IniFile ini(panelsIniPath(Dm ? Dm->glbKullaniciAdi : QString()));
+        const QString s = QStringLiteral("Menu");
+        if (!schListe->isHidden()) {
+            ini.writeString(s, QStringLiteral("Ajanda"), QStringLiteral("1"));
+            ini.writeInteger(s, QStringLiteral("AjandaSchLeft"), schListe->x());
+            ini.writeInteger(s, QStringLiteral("AjandaSchWidth"), schListe->width());
+            ini.writeInteger(s, QStringLiteral("AjandaPanelLeft"), gbAjanda->x());
+            ini.writeInteger(s, QStringLiteral("AjandaPanelWidth"), gbAjanda->width());
+        } else {
+            ini.writeString(s, QStringLiteral("Ajanda"), QStringLiteral("0"));
+        }
+        ini.writeString(s, QStringLiteral("Uyari"),
+                        btn1->text() == QLatin1String("<<") ? QStringLiteral("1") : QStringLiteral("0"));
+    } catch (...) {
+    }
+}
+
+// ---- activation -----------------------------------------------------------------------------
+
+bool TFrmAnaMenu::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && m_shown && !m_closing)
+        guarded([this] { FormActivate(); });
+    return QDialog::event(e);
+}
+
+void TFrmAnaMenu::FormActivate()
+{
+    // the question and the screens it opens take the activation away and give it back
+    if (m_activating || !Dm)
+        return;
+    m_activating = true;
+    const auto done = qScopeGuard([this] { m_activating = false; });
+    const QString user = Dm->glbKullaniciAdi;
+
+    if (!AylikKontrol && Dm->YetkisiVarmi(user, kAylikKontrolNo)) {
+        AylikKontrol = true;   // once per run, also when reading fails
+        const QDate last = lastMonthlyControl(*Dm);
+        if (const auto period = monthlyControlDue(last, today())) {
+            if (Dialogs::messageDlg(kAylikKontrolSorusu, DlgType::Confirmation, {DlgButton::Yes, DlgButton::No},
+                                    QStringLiteral("Uyarı Mesajı"))
+                == DlgButton::Yes)
+                MenuRunner::openMonthlyControl(period->first, period->last);
+        }
+    }
+
+    // on the first activation only: the task list's own close activates the window
+    // again, and the timer reminds every 15 minutes
+    if (!m_taskCheckDone) {
+        m_taskCheckDone = true;
+        if (hasOpenTask(*Dm, user))
+            AktifGorev = true;
+        if (AktifGorev)
+            openTaskList();
+    }
+    if (!tmAktifGorev->isActive())
+        tmAktifGorev->start();
+}
+
+void TFrmAnaMenu::openTaskList()
+{
+    if (!Dm || !Dm->YetkisiVarmi(Dm->glbKullaniciAdi, kGorevListesiNo))
+        return;
+    AktifGorev = false;
+    // no reminder while the list is open
+    const bool wasActive = tmAktifGorev->isActive();
+    tmAktifGorev->stop();
+    const auto restart = qScopeGuard([this, wasActive] {
+        if (wasActive)
+            tmAktifGorev->start();
+    });
+    openModalScreen(QStringLiteral("TFGorevListesi"));
+}
+
+void TFrmAnaMenu::tmAktifGorevTimer()
+{
+    if (!Dm || Dm->DbWrite.inTransaction())
+        return;
+    if (hasOpenTask(*Dm, Dm->glbKullaniciAdi))
+        AktifGorev = true;
+    if (AktifGorev)
+        openTaskList();
+}
+
+// ---- close ---------------------------------------------------------------------------------
+
+bool TFrmAnaMenu::FormClose()
+{
+    if (Dialogs::messageDlg(QStringLiteral("Kapatmak Istiyor Musunuz?"), DlgType::Confirmation,
+                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı"))
+        != DlgButton::Yes)
+        return false;
+    writePanelLayout();
+    m_companions->stopAll();
+    tmrKur->stop();
+    tmAktifGorev->stop();
+    if (QWidget* ekran2 = sharedForm(QStringLiteral("TFHizliSatisEkran2")))
+        ekran2->close();
+    if (Dm)
+        guarded([] { markUserInactive(*Dm, Dm->glbKullaniciAdi); });
+    return true;
+}
+
+void TFrmAnaMenu::done(int r)
+{
+    if (!m_closing) {
+        bool close = false;
+        guarded([&] { close = FormClose(); });
+        if (!close)
+            return;
+        m_closing = true;
+    }
+    QDialog::done(r);
+}
+
+void registerAnaMenu()
+{
+    Screens::add(QStringLiteral("TFrmAnaMenu"), [](QWidget* parent) { return new TFrmAnaMenu(parent); });
+}
+
+namespace {
+const bool kRegistered = (registerAnaMenu(), true);
+}
+
+} // namespace talvo

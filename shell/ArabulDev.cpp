@@ -1,0 +1,164 @@
+#include "shell/ArabulDev.h"
+
+#include "platform/Errors.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "shell/ArabulDev2.h"
+#include "shell/ArabulDevIzgara.h"
+#include "shell/ListeleDev.h"
+#include "shell/ProgramStart.h"
+#include "shell/Screens.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+TFArabulDevUnit::TFArabulDevUnit(QWidget* parent) : TFBaseForm(parent)
+{
+    setObjectName(QStringLiteral("FArabulDevUnit"));
+    setWindowTitle(QStringLiteral("Arama"));
+    resize(519, 526);
+    auto* layout = new QVBoxLayout(cxGroupBox1);
+    layout->setContentsMargins(4, 4, 4, 4);
+    izgara = new ArabulIzgara(15, cxGroupBox1);
+    dbg = izgara->dbg;
+    layout->addWidget(izgara, 1);
+
+    GrpIslemler = new QGroupBox(QStringLiteral("İşlemler"), cxGroupBox1);
+    GrpIslemler->setObjectName(QStringLiteral("GrpIslemler"));
+    auto* butonlar = new QHBoxLayout(GrpIslemler);
+    BtnTamam = new QPushButton(QStringLiteral("Tamam"), GrpIslemler);
+    BtnTamam->setObjectName(QStringLiteral("BtnTamam"));
+    BtnTamam->setAutoDefault(false);
+    cxButton2 = new QPushButton(QStringLiteral("Çıkış"), GrpIslemler);
+    cxButton2->setObjectName(QStringLiteral("cxButton2"));
+    cxButton2->setAutoDefault(false);
+    butonlar->addStretch(1);
+    butonlar->addWidget(BtnTamam);
+    butonlar->addWidget(cxButton2);
+    layout->addWidget(GrpIslemler);
+
+    connectGuarded(BtnTamam, &QPushButton::clicked, this, [this] { BtnTamamClick(); });
+    connectGuarded(cxButton2, &QPushButton::clicked, this, [this] { cxButton2Click(); });
+    connectGuarded(dbg, &GridView::rowDoubleClicked, this, [this] { BtnTamamClick(); });
+    connectGuarded(izgara, &ArabulIzgara::enterBasildi, this, [this] { BtnTamamClick(); });
+}
+
+void TFArabulDevUnit::AramaHazirla(int sutun, const QString& filtre, bool etkin)
+{
+    izgara->aramaHazirla(sutun, filtre, etkin);
+}
+
+TDm::ArabulSonuc TFArabulDevUnit::Goster(const QString& sql, const QStringList& alanlar, const QString& genislikler,
+                                        const QString& /*tip*/)
+{
+    if (!Dm)
+        throw Error(QStringLiteral("Veritabanı açık değil."));
+    gSql = sql;
+    gColumnsWith = genislikler;
+    QString* alan[] = {&gResultField1, &gResultField2, &gResultField3, &gResultField4,
+                       &gResultField5, &gResultField6, &gResultField7, &gResultField8};
+    for (int i = 0; i < 8; ++i)
+        *alan[i] = alanlar.value(i);
+
+    m_tamam = false;
+    // The query runs before the window opens: its errors reach the caller of the lookup.
+    izgara->yukle(Dm->DbBaglanti, gSql, QStringLiteral("###,###.00"), true);
+    m_genislik = 0;
+    if (!Hazirlandi) {
+        izgara->varsayilanDuzen();
+        m_genislik = std::max(300, izgara->genislikleriUygula(gColumnsWith) + 40);
+    }
+    izgara->aramayiBaslat();
+    exec();
+
+    return {m_tamam, m_siraliKonum,
+            {gResultString1, gResultString2, gResultString3, gResultString4, gResultString5, gResultString6,
+             gResultString7, gResultString8}};
+}
+
+void TFArabulDevUnit::FormShow()
+{
+    TFBaseForm::FormShow();
+    if (m_genislik > 0)
+        resize(m_genislik, height());
+    dbg->view()->setFocus();
+}
+
+void TFArabulDevUnit::FormClose()
+{
+    TFBaseForm::FormClose();
+    m_siraliKonum = izgara->siraliKolonKonumu();
+    izgara->kapat();
+}
+
+void TFArabulDevUnit::BtnTamamClick()
+{
+    const int row = dbg->currentRow();
+    if (row < 0)
+        return;   // nothing to pick: an empty result or a group header
+    const QString* alan[] = {&gResultField1, &gResultField2, &gResultField3, &gResultField4,
+                             &gResultField5, &gResultField6, &gResultField7, &gResultField8};
+    QStringList degerler;
+    for (const QString* a : alan)
+        degerler << (a->isEmpty() ? QString() : izgara->degerMetni(row, *a));
+    QString* sonuc[] = {&gResultString1, &gResultString2, &gResultString3, &gResultString4,
+                        &gResultString5, &gResultString6, &gResultString7, &gResultString8};
+    for (int i = 0; i < 8; ++i)
+        *sonuc[i] = degerler[i];
+    m_tamam = true;
+    accept();
+}
+
+void TFArabulDevUnit::cxButton2Click()
+{
+    m_tamam = false;
+    reject();
+}
+
+// ---- shared forms --------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+T* paylasilanForm(const QString& sinif)
+{
+    if (!sharedForm(sinif))
+        createSharedForms();
+    return qobject_cast<T*>(sharedForm(sinif));
+}
+
+} // namespace
+
+TFArabulDevUnit* FArabulDevUnit()
+{
+    return paylasilanForm<TFArabulDevUnit>(QStringLiteral("TFArabulDevUnit"));
+}
+
+TFArabulDevUnit2* FArabulDevUnit2()
+{
+    return paylasilanForm<TFArabulDevUnit2>(QStringLiteral("TFArabulDevUnit2"));
+}
+
+TFListeleDev* FListeleDev()
+{
+    return paylasilanForm<TFListeleDev>(QStringLiteral("TFListeleDev"));
+}
+
+void registerLookupDialogs()
+{
+    Screens::add(QStringLiteral("TFArabulDevUnit"), [](QWidget* parent) { return new TFArabulDevUnit(parent); });
+    Screens::add(QStringLiteral("TFArabulDevUnit2"), [](QWidget* parent) { return new TFArabulDevUnit2(parent); });
+    Screens::add(QStringLiteral("TFListeleDev"), [](QWidget* parent) { return new TFListeleDev(parent); });
+    TDm::onArabulPenceresi = [](int tur) -> TDm::ArabulPencere* {
+        if (tur == 2)
+            return FArabulDevUnit2();
+        return FArabulDevUnit();
+    };
+}
+
+} // namespace talvo

@@ -1,0 +1,62 @@
+#pragma once
+// The shared lookup dialog behind TDm::ArabulDev: the rows of one query in a grid, the
+// user picks one and its chosen fields go back to the caller.
+#include "core/Dm.h"
+#include "shell/BaseForm.h"
+
+class QGroupBox;
+class QPushButton;
+
+namespace talvo {
+
+class ArabulIzgara;
+class GridView;
+
+class TFArabulDevUnit : public TFBaseForm, public TDm::ArabulPencere {
+    Q_OBJECT
+public:
+    explicit TFArabulDevUnit(QWidget* parent = nullptr);
+
+    // Set by TDm::ArabulDev before the show.
+    QString gSql, gColumnsWith;
+    QString gResultField1, gResultField2, gResultField3, gResultField4;
+    QString gResultField5, gResultField6, gResultField7, gResultField8;
+    // The picked row's values; kept from the last pick when the user leaves.
+    QString gResultString1, gResultString2, gResultString3, gResultString4;
+    QString gResultString5, gResultString6, gResultString7, gResultString8;
+
+    ArabulIzgara* izgara = nullptr;
+    GridView* dbg = nullptr;
+    QGroupBox* GrpIslemler = nullptr;
+    QPushButton* BtnTamam = nullptr;
+    QPushButton* cxButton2 = nullptr;   // "Çıkış"
+
+    GridView* aramaIzgarasi() override { return dbg; }
+    QWidget* pencere() override { return this; }
+    void AramaHazirla(int sutun, const QString& filtre, bool etkin) override;
+    TDm::ArabulSonuc Goster(const QString& sql, const QStringList& alanlar, const QString& genislikler,
+                            const QString& tip) override;
+
+    // Confirm: the current row's result fields; a name the query lacks throws and the
+    // dialog stays.
+    void BtnTamamClick();
+    void cxButton2Click();
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    bool m_tamam = false;
+    int m_siraliKonum = 0;
+    int m_genislik = 0;   // from the caller's widths, 0: keep the window's
+};
+
+// The shared dialogs made at start-up (made now when the start-up did not).
+TFArabulDevUnit* FArabulDevUnit();
+
+// Registers TFArabulDevUnit, TFArabulDevUnit2 and TFListeleDev with the screens and hands
+// the data module its lookup dialogs. The start-up calls it before making the shared forms.
+void registerLookupDialogs();
+
+} // namespace talvo

@@ -1,0 +1,63 @@
+#pragma once
+// The user's own preferences in "Forms<user>.ini", read when the main menu opens and
+// written by the user-preferences dialog: one table of section, key, kind and the session
+// field each one fills.
+#include <QString>
+#include <span>
+
+namespace talvo {
+
+class IniFile;
+class TDm;
+
+// Session fields of the preferences that the data module does not carry itself.
+struct UserPrefs {
+    QString cbPanel;
+    // folders and report templates
+    QString glbResimYolu, glbCariResimYolu, glbPersonelResimYolu, glbWebResimYolu, glbEvrakYolu;
+    QString glbBarkodYolu, glbYikamaYolu, glbFaturaYolu, glbStokFaturaYolu, glbSatisFoyModel;
+    QString glbSatisFoyStok, glbFaturaKayitYolu, glbSerbestFisYolu, glbSerbestFisMiktarliYolu;
+    // price columns or lists per currency
+    QString PerakendePesinFiyat, PerakendeTaksitFiyat, SatisFiyatListe, SatisFiyatListeUSD, SatisFiyatListeEUR;
+    QString SatinAlmaFiyatListe, SatinAlmaFiyatListeUSD, SatinAlmaFiyatListeEUR;
+    QString VarsayilanYazici, FaturaYazici;
+    QString varsayilanmusteri, varsayilannakildepo, varsayilanmodelkod, varsayilanulke, FaturaKalemAdet;
+    int PerakendeFiyat = 0, SatisFiyat = 0, SatinAlmaFiyat = 0;
+    int UEUrunEkle = 0, UMGUrunEkle = 0, MGUrunEkle = 0, SVUrunEkle = 0, NGCUrunEkle = 0, SRUrunEkle = 0,
+        SYMUrunEkle = 0, PRUrunEkle = 0;
+    int UEYazdirma = 0, UMGYazdirma = 0, MGYazdirma = 0, SVYazdirma = 0, NGCYazdirma = 0, SRYazdirma = 0,
+        SYMYazdirma = 0, PRYazdirma = 0;
+    int MGFoyKalem = 0, SVFoyKalem = 0, NGCFoyKalem = 0;
+    int varsayilanpb = 0;
+};
+
+// The preferences of the logged-in user.
+UserPrefs& userPrefs();
+
+enum class PrefKind { Text, WholeNumber };
+
+struct UserPrefKey {
+    const char* section;
+    const char* key;
+    PrefKind kind;
+    const char* field;   // name of the session field
+    // exactly one of these is set
+    QString UserPrefs::*text = nullptr;
+    int UserPrefs::*number = nullptr;
+    QString TDm::*dmText = nullptr;
+    int TDm::*dmNumber = nullptr;
+};
+
+// Every key read when the main menu opens, in reading order.
+std::span<const UserPrefKey> userPrefKeys();
+
+// Reads the table's keys: a missing text is empty, a missing or empty whole number is 0;
+// a whole number that does not read keeps the field's previous value (the others are
+// still read).
+void readUserPrefs(const IniFile& ini, UserPrefs& prefs, TDm& dm);
+
+// The session value of a key as text, and its stored form written back (the dialog).
+QString userPrefText(const UserPrefKey& k, const UserPrefs& prefs, const TDm& dm);
+void writeUserPref(IniFile& ini, const UserPrefKey& k, const UserPrefs& prefs, const TDm& dm);
+
+} // namespace talvo
