@@ -64,6 +64,7 @@ public:
 
     Fis ilkFis();
     Fis ikinciFis();
+    void kalemSatirlari(Fis& fis, const QString& fiyat, const QString& tutar);
 
 private:
     [[noreturn]] void hata(const QString& ne) const
@@ -263,29 +264,34 @@ void FisKurucu::odemeSatirlari(Fis& fis, double nakit, double kart)
         dengele(fis, hedef);
 }
 
+// One goods line per invoice line whose price in `fiyat` is not 0, with the amount in `tutar`
+// (the first voucher reads the price, the second the second price component).
+void FisKurucu::kalemSatirlari(Fis& fis, const QString& fiyat, const QString& tutar)
+{
+    SqlQuery q = sorgu(QStringLiteral("Select * From om_hr_detfatura where SistemNo=:SistemNo Order By id"));
+    int sira = 0;
+    while (q.next()) {
+        ++sira;
+        if (q.value(fiyat).toDouble() == 0)
+            continue;
+        FisSatiri s;
+        s.tur = QStringLiteral("%1. kalem").arg(sira);
+        s.hesapNo = q.str(QStringLiteral("HesapNo"));
+        s.paraBirimi = q.str(QStringLiteral("ParaBirimi"));
+        s.aciklama = aciklama();
+        s.miktar = q.value(QStringLiteral("Miktar")).toDouble();
+        s.birimFiyat = q.value(fiyat).toDouble();
+        tutarKoy(s, q.value(tutar).toDouble(), false, true);
+        fis.satirlar << s;
+    }
+}
+
 Fis FisKurucu::ilkFis()
 {
     Fis fis;
     fis.drm = m_f.etkilemesin.trimmed() == QLatin1String("1") ? QStringLiteral("3") : QStringLiteral("1");
 
-    {
-        SqlQuery q = sorgu(QStringLiteral("Select * From om_hr_detfatura where SistemNo=:SistemNo Order By id"));
-        int sira = 0;
-        while (q.next()) {
-            ++sira;
-            if (q.value(QStringLiteral("BirimFiyat")).toDouble() == 0)
-                continue;
-            FisSatiri s;
-            s.tur = QStringLiteral("%1. kalem").arg(sira);
-            s.hesapNo = q.str(QStringLiteral("HesapNo"));
-            s.paraBirimi = q.str(QStringLiteral("ParaBirimi"));
-            s.aciklama = aciklama();
-            s.miktar = q.value(QStringLiteral("Miktar")).toDouble();
-            s.birimFiyat = q.value(QStringLiteral("BirimFiyat")).toDouble();
-            tutarKoy(s, q.value(QStringLiteral("Tutar")).toDouble(), false, true);
-            fis.satirlar << s;
-        }
-    }
+    kalemSatirlari(fis, QStringLiteral("BirimFiyat"), QStringLiteral("Tutar"));
     {
         SqlQuery q = sorgu(QStringLiteral("Select KdvOran,ParaBirimi,Sum(KdvTutar) as KdvTutar, Sum(Miktar) as Miktar "
                                           "From om_hr_detfatura where SistemNo=:SistemNo and KDVTutar<>0 "
@@ -340,24 +346,7 @@ Fis FisKurucu::ikinciFis()
 {
     Fis fis;
     fis.drm = QStringLiteral("2");
-    {
-        SqlQuery q = sorgu(QStringLiteral("Select *  From om_hr_detfatura where SistemNo=:SistemNo Order By id"));
-        int sira = 0;
-        while (q.next()) {
-            ++sira;
-            if (q.value(QStringLiteral("BCode")).toDouble() == 0)
-                continue;
-            FisSatiri s;
-            s.tur = QStringLiteral("%1. kalem").arg(sira);
-            s.hesapNo = q.str(QStringLiteral("HesapNo"));
-            s.paraBirimi = q.str(QStringLiteral("ParaBirimi"));
-            s.aciklama = aciklama();
-            s.miktar = q.value(QStringLiteral("Miktar")).toDouble();
-            s.birimFiyat = q.value(QStringLiteral("BCode")).toDouble();
-            tutarKoy(s, q.value(QStringLiteral("TCode")).toDouble(), false, true);
-            fis.satirlar << s;
-        }
-    }
+    kalemSatirlari(fis, QStringLiteral("BCode"), QStringLiteral("TCode"));
     if (cariKarsiligi())
         cariSatirlari(fis,
                       QStringLiteral("Select ParaBirimi,Sum(TCode) as TCode, Sum(Miktar) as Miktar From om_hr_detfatura "

@@ -7,6 +7,7 @@
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
 #include "shell/Screens.h"
+#include "shell/Yukleniyor.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -155,6 +156,17 @@ void registerFinanceScreens()
 {
     Screens::add(QStringLiteral("TFrmKurlar"), [](QWidget* parent) { return new TFrmKurlar(parent); });
     TDm::onKurlarEkrani = [] { Screens::showModal(QStringLiteral("TFrmKurlar")); };
+    TFrmKurlar::splash = [](const QString& text, int position, bool visible) {
+        TFYukleniyor* s = FYukleniyor();
+        if (!s)
+            return;
+        if (!visible)
+            s->hide();
+        else if (position == 0)
+            s->basla(text);
+        else
+            s->ilerle(position);
+    };
 }
 
 } // namespace talvo

@@ -1,8 +1,11 @@
 #include "finance/Kurlar.h"
+#include "platform/report/forms/RaporDialog.h"
 #include "shell/ProgramStart.h"
 
 int main(int argc, char** argv)
 {
+    // screens of the static libraries register only when called
+    talvo::registerReportForms();
     talvo::registerFinanceScreens();
     return talvo::runTalvo(argc, argv);
 }

@@ -471,11 +471,13 @@ private:
         const QString masterKey = s.data->dataset.toLower();
         const int sectionStart = int(m_log.size());
         const int groups = int(s.groupHeaders.size());
-        m_active = &s;
         m_openGroups = 0;
         master.row = 0;
-        if (s.header)
+        if (s.header) {
+            keepTogether(s.header->height + s.data->height);
             withScope(sectionStart, sectionStart, [&] { place(*s.header, false); });
+        }
+        m_active = &s;   // from here on a new page repeats the headers
         QVariantList prev(groups);
         QList<int> groupStart(groups, sectionStart);
         for (int r = 0; r < n; ++r) {
@@ -498,6 +500,13 @@ private:
                     ds(masterKey).row = r;
                 }
             }
+            if (change < groups) {
+                // group headers stay with their first row
+                double need = s.data->height;
+                for (int k = change; k < groups; ++k)
+                    need += s.groupHeaders.at(k)->height;
+                keepTogether(need);
+            }
             for (int k = change; k < groups; ++k) {
                 if (s.groupHeaders.at(k)->newPage && !m_fresh && m_placedData)
                     newPage(false);
@@ -519,6 +528,19 @@ private:
             withScope(sectionStart, int(m_log.size()), [&] { place(*s.footer, false); });
         m_active = nullptr;
         m_openGroups = 0;
+    }
+
+    // Moves on when the next `need` millimetres would not fit where the cursor is.
+    void keepTogether(double need)
+    {
+        if (m_fresh || m_y + need <= pageBottom() + kEps)
+            return;
+        if (m_def->columns > 1 && m_col < m_def->columns - 1) {
+            ++m_col;
+            m_y = m_colTop;
+        } else {
+            newPage(false);
+        }
     }
 
     void closeGroups(const Section& s, int downTo, const QList<int>& groupStart)
@@ -560,10 +582,10 @@ private:
     }
 
     // "Grup, Tarih desc"
-    static QList<MemTable::SortKey> sortKeys(const QStringList& spec)
+    static QList<MemTable::SortKey> sortKeys(const QStringList& text)
     {
         QList<MemTable::SortKey> keys;
-        for (QString s : spec) {
+        for (QString s : text) {
             s = s.trimmed();
             Qt::SortOrder order = Qt::AscendingOrder;
             if (s.endsWith(QLatin1String(" desc"), Qt::CaseInsensitive)) {

@@ -384,3 +384,49 @@ TEST(ReportLayout, BarcodesAndQrCodesComeFromTheirData)
     EXPECT_EQ(qr.at(0)->text, QStringLiteral("https://ornek.com.tr/869000000001"));
     EXPECT_TRUE(qr.at(0)->barcode->ok());
 }
+
+TEST(ReportData, TablesGoToXlsxAndCsvWithTheirVisibleRows)
+{
+    QTemporaryDir dir;
+    MemTable t;
+    t.addField(QStringLiteral("Kod"));
+    t.addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+    t.addField(QStringLiteral("Tarih"), QMetaType(QMetaType::QDate));
+    t.appendRow(QVariantList{QStringLiteral("A;1"), 1234.5, QDate(2024, 3, 5)});
+    t.appendRow(QVariantList{QStringLiteral("GİZLİ"), 1.0, QDate(2024, 3, 6)});
+    t.appendRow(QVariantList{QStringLiteral("\"B\""), QVariant(), QVariant()});
+    t.setFilter([](const MemTable& m, int row) { return m.value(row, 0).toString() != QStringLiteral("GİZLİ"); });
+
+    const QString xlsx = writeXlsx(t, dir.path() + QStringLiteral("/liste.xls"));
+    EXPECT_TRUE(xlsx.endsWith(QStringLiteral("/liste.xlsx")));
+    const QList<QStringList> rows = xlsxRows(xlsx);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.at(0), (QStringList{QStringLiteral("Kod"), QStringLiteral("Tutar"), QStringLiteral("Tarih")}));
+    EXPECT_EQ(rows.at(1).value(1).toDouble(), 1234.5);
+    EXPECT_EQ(rows.at(1).value(0), QStringLiteral("A;1"));
+
+    const QString csv = dir.path() + QStringLiteral("/liste.csv");
+    writeCsv(t, csv);
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // a byte-order mark first, so spreadsheet programs read UTF-8
+    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF") + QStringLiteral("Kod;Tutar;Tarih\r\n\"A;1\";1.234,50;05.03.2024\r\n"
+                                                                       "\"\"\"B\"\"\";;\r\n").toUtf8());
+}
+
+TEST(ReportLayout, AGroupHeaderNeverStaysAloneAtThePageEnd)
+{
+    MemTable t;
+    t.addField(QStringLiteral("Grup"));
+    t.addField(QStringLiteral("Ad"));
+    for (int i = 0; i < 35; ++i)   // 29 rows of A fill the page up to where only B's header would fit
+        t.appendRow(QVariantList{i < 29 ? QStringLiteral("A") : QStringLiteral("B"), QStringLiteral("r%1").arg(i)});
+    Report r;
+    r.loadFromText(page(QStringLiteral("<band type=\"groupHeader\" condition=\"t.Grup\" height=\"6\"><text name=\"G\">Grup [t.Grup]</text></band>"
+                                       "<band type=\"masterData\" dataset=\"t\" height=\"6\"><text name=\"R\">[t.Ad]</text></band>")));
+    r.setDataset(QStringLiteral("t"), t);
+    r.prepare();
+    ASSERT_EQ(r.pageCount(), 2);
+    EXPECT_FALSE(r.pageText(0).contains(QStringLiteral("Grup B")));
+    EXPECT_TRUE(r.pageText(1).startsWith(QStringLiteral("Grup B\nr29")));
+}
