@@ -421,6 +421,8 @@ qint64 fisYaz(TDm& dm, const Fatura& f, const Fis& fis)
     h.OriginTip = QStringLiteral("FATURA") + f.tip;
     h.OriginID = QString::number(f.sistemNo);
     h.TTM = kFisTuru;
+    // Read after the counter was drawn: its row stays locked until the save ends, so two
+    // workstations cannot read the same highest daily number.
     h.GunlukFisNo = dm.GetMaxGunlukFisNo(kFisTuru, f.tarih) + 1;
     h.SysTarih = TDm::GetSqlDate();
     h.SysSaat = TDm::GetSqlTime();

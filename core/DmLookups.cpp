@@ -28,6 +28,16 @@ QStringList alanAdlari(const QString& pResultField, int n)
     return parts;
 }
 
+// The picked values into gvListeleReturn1.. in order; the places after them keep their text.
+void sonuclariYaz(TDm& dm, const QStringList& degerler)
+{
+    QString* const hedef[] = {&dm.gvListeleReturn1, &dm.gvListeleReturn2, &dm.gvListeleReturn3,
+                              &dm.gvListeleReturn4, &dm.gvListeleReturn5, &dm.gvListeleReturn6,
+                              &dm.gvListeleReturn7, &dm.gvListeleReturn8};
+    for (qsizetype i = 0; i < degerler.size() && i < qsizetype(std::size(hedef)); ++i)
+        *hedef[i] = degerler[i];
+}
+
 } // namespace
 
 TDm::ArabulPencere* TDm::arabulPenceresi(int tur) const
@@ -94,27 +104,13 @@ QStringList TDm::arabul(int tur, const QString& pSql, const QStringList& alanlar
 void TDm::ArabulDev(const QString& pSql, const QString& pResultField, const QString& pColumnsWith,
                     const QString& pFilter)
 {
-    const QStringList v = arabul(1, pSql, alanAdlari(pResultField, 8), pColumnsWith, pFilter, QString());
-    gvListeleReturn1 = v[0];
-    gvListeleReturn2 = v[1];
-    gvListeleReturn3 = v[2];
-    gvListeleReturn4 = v[3];
-    gvListeleReturn5 = v[4];
-    gvListeleReturn6 = v[5];
-    gvListeleReturn7 = v[6];
-    gvListeleReturn8 = v[7];
+    sonuclariYaz(*this, arabul(1, pSql, alanAdlari(pResultField, 8), pColumnsWith, pFilter, QString()));
 }
 
 void TDm::ArabulDev2(const QString& pSql, const QString& pResultField, const QString& pColumnsWith,
                      const QString& pFilter, const QString& pName)
 {
-    const QStringList v = arabul(2, pSql, alanAdlari(pResultField, 6), pColumnsWith, pFilter, pName);
-    gvListeleReturn1 = v[0];
-    gvListeleReturn2 = v[1];
-    gvListeleReturn3 = v[2];
-    gvListeleReturn4 = v[3];
-    gvListeleReturn5 = v[4];
-    gvListeleReturn6 = v[5];
+    sonuclariYaz(*this, arabul(2, pSql, alanAdlari(pResultField, 6), pColumnsWith, pFilter, pName));
 }
 
 // ---- filter texts -------------------------------------------------------------------

@@ -63,11 +63,14 @@ bool isAscii(const QString& s)
     return true;
 }
 
-// RFC 2047 encoded word for non-ASCII header text.
-QByteArray headerText(const QString& s)
+// Header text, as an RFC 2047 encoded word when it is not plain ASCII. Inside a quoted
+// parameter (file names) a quote or backslash would end the quoted text early, so such
+// names are encoded too.
+QByteArray headerText(const QString& s, bool quoted = false)
 {
     const QString v = oneLine(s);
-    if (isAscii(v))
+    const bool plain = isAscii(v) && !(quoted && (v.contains(u'"') || v.contains(u'\\')));
+    if (plain)
         return v.toLatin1();
     return "=?UTF-8?B?" + v.toUtf8().toBase64() + "?=";
 }
@@ -206,8 +209,9 @@ QByteArray TDm::MailMetni(const MailIleti& ileti, const QString& gonderen)
 {
     const QByteArray boundary = "=_talvo_" + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
     QByteArray m;
-    m += "Date: " + QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss ")).toLatin1();
-    const int offset = QDateTime::currentDateTime().offsetFromUtc() / 60;
+    const QDateTime now = QDateTime::currentDateTime();
+    m += "Date: " + QLocale::c().toString(now, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss ")).toLatin1();
+    const int offset = now.offsetFromUtc() / 60;
     m += (offset < 0 ? "-" : "+") + QByteArray::number(100 * (qAbs(offset) / 60) + qAbs(offset) % 60).rightJustified(4, '0') + "\r\n";
     m += "From: <" + oneLine(gonderen).toUtf8() + ">\r\n";
     m += "To: <" + oneLine(ileti.alici).toUtf8() + ">\r\n";
@@ -223,7 +227,7 @@ QByteArray TDm::MailMetni(const MailIleti& ileti, const QString& gonderen)
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             throw Error(QStringLiteral("Ek dosya okunamadı: %1 (%2)").arg(path, f.errorString()));
-        const QByteArray name = headerText(QFileInfo(path).fileName());
+        const QByteArray name = headerText(QFileInfo(path).fileName(), true);
         m += "--" + boundary + "\r\n";
         m += "Content-Type: " + mimeTypeOf(path) + "; name=\"" + name + "\"\r\n";
         m += "Content-Transfer-Encoding: base64\r\n";
@@ -250,7 +254,11 @@ bool TDm::MailIletiGonder(const MailIleti& ileti, QString* hata)
         return fail(QStringLiteral("Gönderen adresi geçersiz: \"%1\"").arg(oneLine(glbEmail)));
 
     Upload upload;
-    upload.data = MailMetni(ileti, glbEmail);   // an unreadable attachment throws to the caller
+    try {
+        upload.data = MailMetni(ileti, glbEmail);
+    } catch (const Error& e) {   // an unreadable attachment: nothing goes out
+        return fail(e.message());
+    }
 
     ensureCurl();
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
@@ -306,6 +314,14 @@ QString TDm::MesajTokenUret()
 
 QString TDm::MesajTokenKaydet()
 {
+    // The failure is shown, and stops silently; inside the caller's write transaction no box
+    // may open, so the text travels with the error to the save's own report.
+    const auto basarisiz = [this](const Error& e) {
+        if (DbWrite.inTransaction())
+            throw Error(failureText(kKayitTamamlanamadi, e));
+        Dialogs::showMessage(failureText(kKayitTamamlanamadi, e));
+        throw Abort();
+    };
     for (int attempt = 0;; ++attempt) {
         const QString token = MesajTokenUret();
         try {
@@ -316,13 +332,11 @@ QString TDm::MesajTokenKaydet()
         } catch (const DbError& e) {
             if (e.kind() == DbErrorKind::DuplicateKey && attempt < 4)
                 continue;   // the token is taken: links must find one message
-            Dialogs::showMessage(failureText(kKayitTamamlanamadi, e));
-            throw Abort();
+            basarisiz(e);
         } catch (const Abort&) {
             throw;
         } catch (const Error& e) {
-            Dialogs::showMessage(failureText(kKayitTamamlanamadi, e));
-            throw Abort();
+            basarisiz(e);
         }
     }
 }

@@ -49,11 +49,14 @@ TDm::SharedInsert::SharedInsert(QString table, QStringList columns, QStringList 
 
 SqlQuery& TDm::SharedInsert::get(DbConnection& conn)
 {
-    if (!m_query || m_generation != conn.generation() || m_transaction != conn.transactionSerial()) {
+    // A save writes in one transaction: a row written outside it could not be taken back.
+    if (!conn.inTransaction())
+        throw Error(QStringLiteral("Ortak kayıt komutu yalnızca bir yazma işlemi içinde çalışır:\n") + sql);
+    if (!m_query || m_generation != conn.generation() || m_transaction != conn.activeTransaction()) {
         m_query.reset();
         m_query.emplace(conn, sql);
         m_generation = conn.generation();
-        m_transaction = conn.transactionSerial();
+        m_transaction = conn.activeTransaction();
     } else {
         m_query->clearBinds();
     }

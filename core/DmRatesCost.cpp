@@ -89,46 +89,32 @@ double TDm::GetKumasModelMaliyetList(const QString& pKartNo, const QString& pPB)
 {
     if (KumasMaliyet != 0)
         return 0;
-    try {
-        QString pb;
-        double bf = 0;
-        {
-            SqlQuery q = DbBaglanti.query(
-                QStringLiteral("Select First 1 d.parabirimi, Coalesce(d.birimfiyat, 0) + Coalesce(d.bcode, 0) "
-                               "From sss_hr_detmalgiris d Join sss_hr_basmalgiris b On b.hareketno = d.hareketno "
-                               "Where d.modelkod=:modelkod Order By b.tarih Desc, b.hareketno Desc"));
-            q.bind(QStringLiteral("modelkod"), pKartNo).exec();
-            if (!q.next())
-                return 0;
-            pb = q.value(0).toString().trimmed();
-            bf = q.value(1).toDouble();
-        }
-        if (pb == pPB)
-            return bf;
-        const double U = KurSatisUsd, E = KurSatisEur;
-        const auto is = [](const QString& a, const char* b) { return a == QLatin1String(b); };
-        double r = 0;
-        if (is(pb, "USD") && is(pPB, "TL"))
-            r = bf * U;
-        else if (is(pb, "EUR") && is(pPB, "TL"))
-            r = bf * E;
-        else if (is(pb, "TL") && is(pPB, "USD"))
-            r = U > 0 ? bf / U : 0;
-        else if (is(pb, "EUR") && is(pPB, "USD"))
-            r = U > 0 ? bf * E / U : 0;
-        else if (is(pb, "TL") && is(pPB, "EUR"))
-            r = E > 0 ? bf / E : 0;
-        else if (is(pb, "USD") && is(pPB, "EUR"))
-            r = E > 0 ? bf * U / E : 0;
-        // a rate of 0 gives 0, never an amount multiplied by nothing and passed as a price
-        if (!(U > 0) && (is(pb, "USD") || is(pPB, "USD")))
-            return 0;
-        if (!(E > 0) && (is(pb, "EUR") || is(pPB, "EUR")))
-            return 0;
-        return r;
-    } catch (const std::exception&) {
+    // A failing query reaches the caller: a price of 0 would pass for a real one.
+    SqlQuery q = DbBaglanti.query(
+        QStringLiteral("Select First 1 d.parabirimi, Coalesce(d.birimfiyat, 0) + Coalesce(d.bcode, 0) "
+                       "From sss_hr_detmalgiris d Join sss_hr_basmalgiris b On b.hareketno = d.hareketno "
+                       "Where d.modelkod=:modelkod Order By b.tarih Desc, b.hareketno Desc"));
+    q.bind(QStringLiteral("modelkod"), pKartNo).exec();
+    if (!q.next())
         return 0;
-    }
+    const QString pb = q.value(0).toString().trimmed();
+    const double bf = q.value(1).toDouble();
+    if (pb == pPB)
+        return bf;
+    // TL per unit with today's selling rates; a rate that is not positive cannot convert.
+    const auto tlPerUnit = [this](const QString& code) -> double {
+        if (code == QLatin1String("TL"))
+            return 1;
+        if (code == QLatin1String("USD"))
+            return KurSatisUsd;
+        if (code == QLatin1String("EUR"))
+            return KurSatisEur;
+        return 0;   // GBP or an unknown code: no conversion
+    };
+    const double from = tlPerUnit(pb), to = tlPerUnit(pPB);
+    if (!(from > 0) || !(to > 0))
+        return 0;
+    return bf * from / to;
 }
 
 } // namespace talvo

@@ -11,7 +11,8 @@ namespace talvo {
 struct TDm::SharedInsert {
     SharedInsert(QString table, QStringList columns, QStringList params);
 
-    // The statement ready for the current transaction of `conn`, every parameter NULL.
+    // The statement ready for the active transaction of `conn`, every parameter NULL.
+    // Outside a transaction it throws: these rows belong to a save.
     SqlQuery& get(DbConnection& conn);
 
     QString sql;

@@ -10,6 +10,8 @@
 #include "shell/Yukleniyor.h"
 
 #include <QHBoxLayout>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace talvo {
@@ -68,14 +70,10 @@ TFrmKurlar::~TFrmKurlar() = default;
 
 void TFrmKurlar::reload()
 {
-    m_loading = true;
-    try {
+    {
+        const QScopedValueRollback<bool> loading(m_loading, true);
         KurlarService(*Dm).load(*m_kurlar);
-    } catch (...) {
-        m_loading = false;
-        throw;
     }
-    m_loading = false;
     if (m_kurlar->rowCount() > 0)
         dbgTV->setCurrentRow(m_kurlar->rowCount() - 1);
 }
@@ -123,6 +121,12 @@ void TFrmKurlar::BtnInternettenOkuClick()
             splash(RateFeed::yukleniyorText(), position, true);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
+    // the splash goes away however the run ends; a failed run ends quietly: what was
+    // stored stays, the screen stays open
+    const auto hideSplash = qScopeGuard([] {
+        if (splash)
+            splash(QString(), 0, false);
+    });
     m_last = m_feed->run();
     Dm->GunlukKurlar();
     reload();
@@ -130,9 +134,6 @@ void TFrmKurlar::BtnInternettenOkuClick()
         if (splash)
             splash(RateFeed::yukleniyorText(), 100, true);
         BtnKaydetClick();
-    } else if (splash) {
-        // a failed run ends quietly: what was stored stays, the screen stays open
-        splash(QString(), 0, false);
     }
 }
 

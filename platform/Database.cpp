@@ -241,7 +241,7 @@ QStringList placeholderNames(const QString& sql)
 
 SqlQuery::SqlQuery(DbConnection& conn, const QString& sql)
     : m_conn(&conn), m_q(std::make_unique<QSqlQuery>(conn.qdb())), m_sql(sql),
-      m_paramNames(placeholderNames(sql)), m_generation(conn.generation())
+      m_paramNames(placeholderNames(sql)), m_generation(conn.generation()), m_transaction(conn.activeTransaction())
 {
     m_q->setForwardOnly(true);
     if (!m_q->prepare(sql))
@@ -278,6 +278,11 @@ void SqlQuery::clearBinds()
 
 SqlQuery& SqlQuery::exec()
 {
+    // Run anywhere else, the statement would write outside the caller's transaction or use a
+    // transaction handle that has ended.
+    if (m_generation != m_conn->generation() || m_transaction != m_conn->activeTransaction())
+        throw DbError(QStringLiteral("Komut, hazırlandığı işlemin dışında çalıştırılamaz:\n%1").arg(m_sql.left(400)),
+                      0, DbErrorKind::SqlFault);
     if (!m_q->exec())
         m_conn->fail(m_q->lastError(), m_sql);
     return *this;

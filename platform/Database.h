@@ -71,6 +71,8 @@ public:
     bool inTransaction() const { return m_inTransaction; }
     // Counts started transactions; a statement prepared in an earlier one is not reused.
     quint64 transactionSerial() const { return m_transactionSerial; }
+    // The active transaction's serial, 0 when none is active.
+    quint64 activeTransaction() const { return m_inTransaction ? m_transactionSerial : 0; }
 
     SqlQuery query(const QString& sql);          // prepared now; throws DbError
     // Runs one statement with positional or named values; returns rows affected.
@@ -96,7 +98,9 @@ private:
 };
 
 // A prepared statement. bind() by name (":name" in the text), exec() runs it, next()/value()
-// read rows. Every failure throws DbError.
+// read rows. Every failure throws DbError. The driver ties a statement to the transaction it
+// was prepared in (or to a transaction of its own when none was active): exec() refuses to run
+// it in another one, or after the connection was opened again.
 class SqlQuery {
 public:
     SqlQuery(DbConnection& conn, const QString& sql);
@@ -121,6 +125,7 @@ private:
     QString m_sql;
     QStringList m_paramNames;
     int m_generation;
+    quint64 m_transaction;   // serial of the transaction it was prepared in, 0 for none
 };
 
 // Firebird's own API for what Qt's driver cannot do: creating a database file.

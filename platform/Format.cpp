@@ -333,44 +333,43 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // Reads [sign] digits [decimal digits] [E [sign] digits] after the caller removed thousands
 // separators; `decimal` is the one decimal symbol accepted. At least one mantissa digit.
-bool parseNumber(QStringView s, QChar decimal, double* out)
+// Copies an optional sign at s[i] ("-" only; "+" is dropped) and moves past it.
+void copySign(QStringView s, qsizetype& i, std::string& ascii)
 {
-    std::string ascii;
-    qsizetype i = 0;
     if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
         if (s[i] == u'-')
             ascii.push_back('-');
         ++i;
     }
-    int mantissaDigits = 0;
-    while (i < s.size() && isDigit(s[i])) {
-        ascii.push_back(char(s[i++].unicode()));
-        ++mantissaDigits;
-    }
+}
+
+// Copies the run of ASCII digits at s[i] and moves past it; returns how many there were.
+int copyDigits(QStringView s, qsizetype& i, std::string& ascii)
+{
+    int count = 0;
+    for (; i < s.size() && isDigit(s[i]); ++i, ++count)
+        ascii.push_back(char(s[i].unicode()));
+    return count;
+}
+
+bool parseNumber(QStringView s, QChar decimal, double* out)
+{
+    std::string ascii;
+    qsizetype i = 0;
+    copySign(s, i, ascii);
+    int mantissaDigits = copyDigits(s, i, ascii);
     if (i < s.size() && s[i] == decimal) {
         ascii.push_back('.');
         ++i;
-        while (i < s.size() && isDigit(s[i])) {
-            ascii.push_back(char(s[i++].unicode()));
-            ++mantissaDigits;
-        }
+        mantissaDigits += copyDigits(s, i, ascii);
     }
     if (mantissaDigits == 0)
         return false;
     if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
         ascii.push_back('e');
         ++i;
-        if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
-            if (s[i] == u'-')
-                ascii.push_back('-');
-            ++i;
-        }
-        int expDigits = 0;
-        while (i < s.size() && isDigit(s[i])) {
-            ascii.push_back(char(s[i++].unicode()));
-            ++expDigits;
-        }
-        if (expDigits == 0)
+        copySign(s, i, ascii);
+        if (copyDigits(s, i, ascii) == 0)
             return false;
     }
     if (i != s.size())
@@ -385,21 +384,12 @@ bool parseNumber(QStringView s, QChar decimal, double* out)
 
 bool parseWhole(const QString& text, qint64* out)
 {
-    const QString s = text.trimmed();
+    const QStringView s = QStringView(text).trimmed();
     std::string ascii;
     qsizetype i = 0;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
-        if (s[i] == u'-')
-            ascii.push_back('-');
-        ++i;
-    }
-    if (i == s.size())
+    copySign(s, i, ascii);
+    if (copyDigits(s, i, ascii) == 0 || i != s.size())
         return false;
-    for (; i < s.size(); ++i) {
-        if (!isDigit(s[i]))
-            return false;
-        ascii.push_back(char(s[i].unicode()));
-    }
     qint64 v = 0;
     const auto res = std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
     if (res.ec != std::errc() || res.ptr != ascii.data() + ascii.size())

@@ -267,19 +267,24 @@ void MemTable::clearAll()
 
 void MemTable::loadFrom(SqlQuery& query)
 {
-    m_fields.clear();
-    m_cells.clear();
-    m_rows = 0;
+    // Read everything first: a fetch that fails leaves the table as it was, not half loaded
+    // with a filter index that points past its rows.
+    std::vector<Field> fields;
+    std::vector<QVariant> cells;
+    int rows = 0;
     const QSqlRecord rec = query.raw().record();
     const int n = rec.count();
     for (int i = 0; i < n; ++i)
-        m_fields.push_back({rec.fieldName(i), rec.field(i).metaType(), {}});
+        fields.push_back({rec.fieldName(i), rec.field(i).metaType(), {}});
     // Cells go into the one flat block: no allocation per row beyond the values themselves.
     while (query.next()) {
         for (int i = 0; i < n; ++i)
-            m_cells.push_back(query.value(i));
-        ++m_rows;
+            cells.push_back(query.value(i));
+        ++rows;
     }
+    m_fields = std::move(fields);
+    m_cells = std::move(cells);
+    m_rows = rows;
     rebuildVisible();
     changed();
 }

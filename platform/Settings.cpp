@@ -267,8 +267,11 @@ QByteArray SecretBox::loadKey(const QString& keyFile)
     {
         QFile f(tmp);
         if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)
-            || f.write(key) != key.size() || !f.flush())
+            || f.write(key) != key.size() || !f.flush()) {
+            if (f.isOpen())
+                f.remove();   // no half-written key left beside the real one
             throw Error(QStringLiteral("Kurulum anahtarı yazılamadı: ") + keyFile);
+        }
     }
     if (!QFile::rename(tmp, keyFile)) {
         QFile::remove(tmp);

@@ -1,7 +1,8 @@
 # Shared settings of the build scripts (sourced).
 TALVO_SRC=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TALVO_BUILD=${TALVO_BUILD:-$TALVO_SRC/build}
-export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/talvo-ccache}
+# HOME may be unset in a bare CI container (and these scripts run with set -u)
+export CCACHE_DIR=${CCACHE_DIR:-${HOME:-/root}/.cache/talvo-ccache}
 # a fresh clone in another folder still hits the cache
 export CCACHE_BASEDIR=$TALVO_SRC
 export CCACHE_NOHASHDIR=1

@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "platform/GridView.h"
+#include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
 
@@ -154,7 +155,7 @@ void TFBaseForm::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (!m_shown && !e->spontaneous()) {
         m_shown = true;
-        FormShow();
+        guarded([this] { FormShow(); });
     }
 }
 
@@ -162,7 +163,7 @@ void TFBaseForm::done(int r)
 {
     if (m_shown) {
         m_shown = false;
-        FormClose();
+        guarded([this] { FormClose(); });
     }
     QDialog::done(r);
 }

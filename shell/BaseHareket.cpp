@@ -101,6 +101,12 @@ TFBaseHareket::TFBaseHareket(QWidget* parent) : QDialog(parent)
     }
     root->addWidget(dxStatusBar1);
 
+    connectGuarded(BtnEkle, &QToolButton::clicked, this,
+                   [this] { withRight(&TFBaseHareket::EkleYetki, &TFBaseHareket::BtnEkleClick); });
+    connectGuarded(BtnSil, &QToolButton::clicked, this,
+                   [this] { withRight(&TFBaseHareket::SilYetki, &TFBaseHareket::BtnSilClick); });
+    connectGuarded(BtnDegistir, &QToolButton::clicked, this,
+                   [this] { withRight(&TFBaseHareket::DegistirYetki, &TFBaseHareket::BtnDegistirClick); });
     connectGuarded(BtnKaydet, &QToolButton::clicked, this, [this] { BtnKaydetClick(); });
     connectGuarded(Btn2, &QToolButton::clicked, this, [this] { Btn2Click(); });
     connectGuarded(BtnMiniMenu, &QToolButton::clicked, this, [this] { BtnMiniMenuClick(); });
@@ -108,7 +114,7 @@ TFBaseHareket::TFBaseHareket(QWidget* parent) : QDialog(parent)
     for (int key = Qt::Key_F2; key <= Qt::Key_F8; ++key) {
         auto* sc = new QShortcut(QKeySequence(key), this);
         sc->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(sc, &QShortcut::activated, this, [this, key] { pressFunctionKey(key); });
+        connectGuarded(sc, &QShortcut::activated, this, [this, key] { pressFunctionKey(key); });
     }
 }
 
@@ -156,6 +162,15 @@ bool TFBaseHareket::SilYetki(const QString& kullanici, int formNo)
 bool TFBaseHareket::DegistirYetki(const QString& kullanici, int formNo)
 {
     return rightOf(QStringLiteral("duzeltme"), kullanici, formNo);
+}
+
+void TFBaseHareket::withRight(bool (TFBaseHareket::*right)(const QString&, int), void (TFBaseHareket::*handler)())
+{
+    if (!(this->*right)(Dm ? Dm->glbKullaniciAdi : QString(), Tag)) {
+        Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
+        return;
+    }
+    (this->*handler)();
 }
 
 void TFBaseHareket::setBar()

@@ -47,6 +47,12 @@ public:
     QStatusBar* dxStatusBar1 = nullptr;
     QLabel* statusPanel(int i) const { return m_panels.value(i); }
 
+    // Ekle, Sil and Değiştir of the bar: run only when the user holds the right at the
+    // moment of the click (it may have been taken away since the bar was drawn).
+    virtual void BtnEkleClick() {}
+    virtual void BtnSilClick() {}
+    virtual void BtnDegistirClick() {}
+
     // The base handlers; descendants that replace them call these.
     virtual void BtnKaydetClick();
     virtual void Btn2Click();
@@ -63,6 +69,8 @@ protected:
 
 private:
     void setBar();
+    // Runs `handler` when `right` holds for the session's user; says so otherwise.
+    void withRight(bool (TFBaseHareket::*right)(const QString&, int), void (TFBaseHareket::*handler)());
     QList<QLabel*> m_panels;
     bool m_shown = false;
 };

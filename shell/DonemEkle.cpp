@@ -2,7 +2,6 @@
 
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
-#include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "shell/GirisOrtak.h"
 #include "shell/LoginService.h"
@@ -43,14 +42,6 @@ TFDonemEkle::TFDonemEkle(QWidget* parent, LoginService* login) : TFBaseForm(pare
     connectGuarded(BtnTamam, &QPushButton::clicked, this, [this] { BtnTamamClick(); });
 }
 
-LoginService& TFDonemEkle::login()
-{
-    LoginService* s = m_login ? m_login : LoginService::current();
-    if (!s || !s->companiesOpen())
-        throw Error(QStringLiteral("Firmalar veritabanına bağlı değil."));
-    return *s;
-}
-
 void TFDonemEkle::DilCevir()
 {
     oDil = captionsCevir(this, oDil);
@@ -61,7 +52,7 @@ void TFDonemEkle::FormShow()
     TFBaseForm::FormShow();
     guarded([this] {
         cbFirma->clear();
-        cbFirma->addItems(PeriodService(login()).firmalar());
+        cbFirma->addItems(PeriodService(LoginService::withCompanies(m_login)).firmalar());
         cbFirma->setCurrentIndex(cbFirma->findText(Firma, Qt::MatchExactly));
         EdtDonem->setValue(TDm::GetSqlDate().year());
         Yol();
@@ -70,12 +61,12 @@ void TFDonemEkle::FormShow()
 
 void TFDonemEkle::Yol()
 {
-    DbYolu = PeriodService(login()).klasor();
+    DbYolu = PeriodService(LoginService::withCompanies(m_login)).klasor();
 }
 
 void TFDonemEkle::BtnTamamClick()
 {
-    PeriodService s(login());
+    PeriodService s(LoginService::withCompanies(m_login));
     if (s.ekle(cbFirma->currentText(), EdtDonem->value()) == PeriodService::Sonuc::Mevcut) {
         Dialogs::showMessage(QStringLiteral("Bu dönem zaten mevcut"));
         return;

@@ -29,7 +29,6 @@ protected:
     void FormShow() override;
 
 private:
-    LoginService& login();
     LoginService* m_login;
 };
 

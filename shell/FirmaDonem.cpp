@@ -1,6 +1,5 @@
 #include "shell/FirmaDonem.h"
 
-#include "platform/Errors.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
@@ -52,14 +51,6 @@ TFFirmaDonem::TFFirmaDonem(QWidget* parent, LoginService* login) : TFBaseForm(pa
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { BtnCikisClick(); });
 }
 
-LoginService& TFFirmaDonem::login()
-{
-    LoginService* s = m_login ? m_login : LoginService::current();
-    if (!s || !s->companiesOpen())
-        throw Error(QStringLiteral("Firmalar veritabanına bağlı değil."));
-    return *s;
-}
-
 void TFFirmaDonem::DilCevir()
 {
     oDil = captionsCevir(this, oDil);
@@ -73,7 +64,7 @@ void TFFirmaDonem::FormShow()
 
 void TFFirmaDonem::Yenile()
 {
-    const QList<PeriodService::Donem> rows = PeriodService(login()).liste();
+    const QList<PeriodService::Donem> rows = PeriodService(LoginService::withCompanies(m_login)).liste();
     mtFirma->beginUpdate();
     mtFirma->clear();
     for (const PeriodService::Donem& d : rows)
@@ -83,7 +74,7 @@ void TFFirmaDonem::Yenile()
 
 void TFFirmaDonem::BtnKaydetClick()
 {
-    LoginService& s = login();
+    LoginService& s = LoginService::withCompanies(m_login);
     const int row = dbgFirma->currentRow();
     QPointer<TFDonemEkle> f = new TFDonemEkle(this, &s);
     f->Firma = row >= 0 ? mtFirma->value(row, QStringLiteral("FIRMA")).toString() : QString();

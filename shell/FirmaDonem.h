@@ -30,7 +30,6 @@ protected:
     void FormShow() override;
 
 private:
-    LoginService& login();
     LoginService* m_login;
 };
 

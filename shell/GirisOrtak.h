@@ -1,11 +1,16 @@
 #pragma once
 // Small helpers the login and its neighbouring forms share.
 #include "core/Dm.h"
+#include "platform/Dialogs.h"
+#include "platform/Guard.h"
 #include "shell/BaseForm.h"
+#include "shell/PasswordService.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <functional>
 
 namespace talvo {
 
@@ -30,6 +35,27 @@ inline QString captionsCevir(QWidget* w, const QString& oDil)
     if (!Dm || !Dm->DbBaglanti.isOpen())
         return oDil;
     return translateCaptions(w, oDil);
+}
+
+// The Tamam of the password forms: runs `kaydet`; success says so and closes `dlg`, a
+// refusal is shown and its box returned for the focus, a failure is shown as
+// "Kayıt Tamamlanamadı!" (Alan::Yok for all but a refusal).
+inline PasswordService::Alan parolaKaydet(QDialog* dlg, const std::function<PasswordService::Sonuc()>& kaydet)
+{
+    PasswordService::Sonuc s;
+    guarded(
+        [&] {
+            s = kaydet();
+            if (s.tamam()) {
+                Dialogs::showMessage(PasswordService::basariMesaji());
+                dlg->accept();
+            }
+        },
+        QStringLiteral("Kayıt Tamamlanamadı!"));
+    if (s.tamam())
+        return PasswordService::Alan::Yok;
+    Dialogs::showMessage(s.mesaj);
+    return s.alan;
 }
 
 } // namespace talvo

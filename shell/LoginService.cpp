@@ -87,6 +87,14 @@ void LoginService::setCurrent(LoginService* s)
     currentSlot() = s;
 }
 
+LoginService& LoginService::withCompanies(LoginService* given)
+{
+    LoginService* s = given ? given : current();
+    if (!s || !s->companiesOpen())
+        throw Error(QStringLiteral("Firmalar veritabanına bağlı değil."));
+    return *s;
+}
+
 QString LoginService::firstNonLoopbackAddress()
 {
     QString v6;

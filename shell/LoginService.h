@@ -44,6 +44,8 @@ public:
     // through its connections); nullptr otherwise.
     static LoginService* current();
     static void setCurrent(LoginService* s);
+    // `given`, else the current service, with its companies database open; throws otherwise.
+    static LoginService& withCompanies(LoginService* given);
 
     TDm& dm() { return m_dm; }
 

@@ -1,9 +1,7 @@
 #include "shell/ParolaDegistir.h"
 
-#include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "shell/GirisOrtak.h"
-#include "shell/PasswordService.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -89,26 +87,16 @@ void TFrmParoladegistir::DilCevir()
 void TFrmParoladegistir::cxButton1Click()
 {
     const QString user = Dm ? Dm->glbKullaniciAdi : QString();
-    PasswordService::Sonuc s;
-    guarded(
-        [&] {
-            s = PasswordService(*Dm).degistir(user, EdtEskiParola->text(), EdtYeniParola->text(),
-                                              EdtYeniParolaTekrar->text(), cbGuvenlik->currentIndex(),
-                                              EdtGuvenlik->text());
-            if (s.tamam()) {
-                Dialogs::showMessage(PasswordService::basariMesaji());
-                accept();
-            }
-        },
-        QStringLiteral("Kayıt Tamamlanamadı!"));
-    if (s.tamam())
-        return;
-    Dialogs::showMessage(s.mesaj);
     using A = PasswordService::Alan;
-    QWidget* const kutu = s.alan == A::EskiParola         ? static_cast<QWidget*>(EdtEskiParola)
-                          : s.alan == A::YeniParola       ? EdtYeniParola
-                          : s.alan == A::YeniParolaTekrar ? EdtYeniParolaTekrar
-                                                          : nullptr;
+    const A alan = parolaKaydet(this, [&] {
+        return PasswordService(*Dm).degistir(user, EdtEskiParola->text(), EdtYeniParola->text(),
+                                             EdtYeniParolaTekrar->text(), cbGuvenlik->currentIndex(),
+                                             EdtGuvenlik->text());
+    });
+    QWidget* const kutu = alan == A::EskiParola         ? static_cast<QWidget*>(EdtEskiParola)
+                          : alan == A::YeniParola       ? EdtYeniParola
+                          : alan == A::YeniParolaTekrar ? EdtYeniParolaTekrar
+                                                        : nullptr;
     if (kutu)
         kutu->setFocus();
 }

@@ -1,9 +1,7 @@
 #include "shell/ParolaHatirlatma.h"
 
-#include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "shell/GirisOrtak.h"
-#include "shell/PasswordService.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -62,25 +60,15 @@ void TFParolaHatirlatma::DilCevir()
 
 void TFParolaHatirlatma::BtnTamamClick()
 {
-    PasswordService::Sonuc s;
-    guarded(
-        [&] {
-            s = PasswordService(*Dm).hatirlat(pUser, cbGuvenlik->currentIndex(), EdtGuvenlik->text(),
-                                              EdtYeniParola->text(), EdtYeniParolaTekrar->text());
-            if (s.tamam()) {
-                Dialogs::showMessage(PasswordService::basariMesaji());
-                accept();
-            }
-        },
-        QStringLiteral("Kayıt Tamamlanamadı!"));
-    if (s.tamam())
-        return;
-    Dialogs::showMessage(s.mesaj);
     using A = PasswordService::Alan;
-    if (s.alan == A::Guvenlik) {
+    const A alan = parolaKaydet(this, [&] {
+        return PasswordService(*Dm).hatirlat(pUser, cbGuvenlik->currentIndex(), EdtGuvenlik->text(),
+                                             EdtYeniParola->text(), EdtYeniParolaTekrar->text());
+    });
+    if (alan == A::Guvenlik) {
         cbGuvenlik->setCurrentIndex(0);
         cbGuvenlik->setFocus();
-    } else if (s.alan == A::GuvenlikCevap) {
+    } else if (alan == A::GuvenlikCevap) {
         EdtGuvenlik->clear();
         EdtGuvenlik->setFocus();
     }

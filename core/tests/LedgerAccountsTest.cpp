@@ -1,27 +1,14 @@
-#include "core/Dm.h"
+#include "core/tests/DmFixture.h"
 #include "platform/Dialogs.h"
-#include "platform/testing/TestDb.h"
 
 #include <gtest/gtest.h>
 
 using namespace talvo;
-using talvo::testing::TempCompanyDb;
+using talvo::testing::DmTest;
 
 namespace {
 
-class LedgerAccountsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dm.DbYolu = company.path();
-        dm.Acilis();
-        dm.glbKullaniciAdi = QStringLiteral("ayse");
-    }
-    void exec(const QString& sql, const QVariantMap& binds = {}) { dm.DbWrite.exec(sql, binds); }
-
-    TempCompanyDb company;
-    TDm dm;
-};
+class LedgerAccountsTest : public DmTest {};
 
 const QString kBosHesapMetni = QStringLiteral("HesapNo Olmayan Kalemler Var!");
 

@@ -1,10 +1,9 @@
-#include "core/Dm.h"
-#include "platform/testing/TestDb.h"
+#include "core/tests/DmFixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace talvo;
-using talvo::testing::TempCompanyDb;
+using talvo::testing::DmTest;
 
 namespace {
 
@@ -21,14 +20,8 @@ struct Hareket {
     int vade = 0;   // days from today
 };
 
-class LedgerBalanceTest : public ::testing::Test {
+class LedgerBalanceTest : public DmTest {
 protected:
-    void SetUp() override
-    {
-        dm.DbYolu = company.path();
-        dm.Acilis();
-    }
-    void exec(const QString& sql, const QVariantMap& binds = {}) { dm.DbWrite.exec(sql, binds); }
     void yaz(const Hareket& h)
     {
         // the USD columns hold a tenth, so a wrong column pair shows
@@ -52,9 +45,6 @@ protected:
         return dm.GetCariBakiye(QString::fromLatin1(cari), kGun, QStringLiteral("0"), QString::fromLatin1(pb),
                                 QString::fromLatin1(rf));
     }
-
-    TempCompanyDb company;
-    TDm dm;
 };
 
 } // namespace

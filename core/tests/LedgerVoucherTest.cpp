@@ -1,5 +1,4 @@
-#include "core/Dm.h"
-#include "platform/testing/TestDb.h"
+#include "core/tests/DmFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +7,7 @@
 #include <thread>
 
 using namespace talvo;
-using talvo::testing::TempCompanyDb;
+using talvo::testing::DmTest;
 
 namespace {
 
@@ -87,13 +86,13 @@ qint64 faturaKaydet(TDm& dm, const Ornek& o, const QDate& tarih)
     return no;
 }
 
-class LedgerVoucherTest : public ::testing::Test {
+class LedgerVoucherTest : public DmTest {
 protected:
     void SetUp() override
     {
-        dm.DbYolu = company.path();
-        dm.Acilis();
-        dm.glbKullaniciAdi = QStringLiteral("ayse");
+        DmTest::SetUp();
+        if (HasFatalFailure())
+            return;
         exec(QStringLiteral("insert into om_kr_mskart (kebir, kartno, unvan, onmhshesapno) "
                             "values ('120', '1001', 'Müşteri', :h)"),
              {{QStringLiteral("h"), kMusteri}});
@@ -101,9 +100,6 @@ protected:
                             "values ('320', '2001', 'Satıcı', :h)"),
              {{QStringLiteral("h"), kSatici}});
     }
-
-    void exec(const QString& sql, const QVariantMap& binds = {}) { dm.DbWrite.exec(sql, binds); }
-    QVariant deger(const QString& sql, const QVariantMap& binds = {}) { return dm.DbBaglanti.scalar(sql, binds); }
 
     qint64 sayac()
     {
@@ -135,9 +131,6 @@ protected:
             EXPECT_NEAR(q.value(0).toDouble(), q.value(1).toDouble(), 0.005) << pb << " voucher " << fisNo;
         }
     }
-
-    TempCompanyDb company;
-    TDm dm;
 };
 
 const QString kAcik = QStringLiteral("A-15 no\"lu SFMayıs");

@@ -2,6 +2,7 @@
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
+#include "platform/testing/SmtpFake.h"
 #include "platform/testing/TestDb.h"
 
 #include <QHostAddress>
@@ -10,191 +11,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <functional>
-#include <mutex>
-#include <thread>
 
 using namespace talvo;
+using talvo::testing::FakeSmtp;
+using talvo::testing::LoopbackServer;
 using talvo::testing::TempCompanyDb;
 
 namespace {
-
-// A listening socket on 127.0.0.1 that hands each connection to `serve` on its own thread,
-// one connection at a time, until the object goes.
-class LoopbackServer {
-public:
-    explicit LoopbackServer(std::function<void(int)> serve) : m_serve(std::move(serve))
-    {
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = 0;
-        socklen_t len = sizeof a;
-        if (::bind(m_listen, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(m_listen, 4) != 0
-            || ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&a), &len) != 0)
-            return;
-        m_port = ntohs(a.sin_port);
-        m_thread = std::thread([this] { run(); });
-    }
-    ~LoopbackServer()
-    {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
-        ::close(m_listen);
-    }
-    int port() const { return m_port; }
-
-    // A line ending in CRLF, without it; empty optional when the peer closed.
-    static std::optional<QByteArray> readLine(int fd, QByteArray& buf)
-    {
-        for (;;) {
-            const qsizetype i = buf.indexOf("\r\n");
-            if (i >= 0) {
-                const QByteArray line = buf.left(i);
-                buf.remove(0, i + 2);
-                return line;
-            }
-            pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, 10000) <= 0)
-                return std::nullopt;
-            char tmp[4096];
-            const ssize_t n = ::recv(fd, tmp, sizeof tmp, 0);
-            if (n <= 0)
-                return std::nullopt;
-            buf.append(tmp, n);
-        }
-    }
-    static void send(int fd, const QByteArray& s) { ::send(fd, s.constData(), size_t(s.size()), MSG_NOSIGNAL); }
-
-private:
-    void run()
-    {
-        while (!m_stop) {
-            pollfd p{m_listen, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0)
-                continue;
-            const int fd = ::accept(m_listen, nullptr, nullptr);
-            if (fd < 0)
-                continue;
-            m_serve(fd);
-            ::close(fd);
-        }
-    }
-
-    std::function<void(int)> m_serve;
-    int m_listen = -1;
-    int m_port = 0;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
-
-// A minimal SMTP responder (plain, with AUTH PLAIN and LOGIN) that keeps what it received.
-class FakeSmtp {
-public:
-    enum class Reject { None, Recipient, Data };
-    struct Mail {
-        QByteArray from;
-        QList<QByteArray> rcpt;
-        QByteArray data;
-        QByteArray user, pass;
-    };
-
-    FakeSmtp() : m_server([this](int fd) { serve(fd); }) {}
-    int port() const { return m_server.port(); }
-    void setReject(Reject r) { m_reject = r; }
-    QList<Mail> mails() const
-    {
-        std::lock_guard<std::mutex> g(m_mutex);
-        return m_mails;
-    }
-
-private:
-    static QByteArray b64(const QByteArray& s) { return QByteArray::fromBase64(s.trimmed()); }
-
-    void serve(int fd)
-    {
-        using S = LoopbackServer;
-        QByteArray buf;
-        Mail cur;
-        S::send(fd, "220 fake ESMTP\r\n");
-        while (auto line = S::readLine(fd, buf)) {
-            const QByteArray up = line->toUpper();
-            if (up.startsWith("EHLO")) {
-                S::send(fd, "250-fake\r\n250-AUTH PLAIN LOGIN\r\n250 8BITMIME\r\n");
-            } else if (up.startsWith("HELO") || up.startsWith("RSET") || up.startsWith("NOOP")) {
-                S::send(fd, "250 OK\r\n");
-            } else if (up.startsWith("AUTH PLAIN")) {
-                QByteArray resp = line->mid(10).trimmed();
-                if (resp.isEmpty()) {
-                    S::send(fd, "334 \r\n");
-                    resp = S::readLine(fd, buf).value_or(QByteArray());
-                }
-                const QList<QByteArray> parts = b64(resp).split('\0');
-                cur.user = parts.value(1);
-                cur.pass = parts.value(2);
-                S::send(fd, "235 OK\r\n");
-            } else if (up.startsWith("AUTH LOGIN")) {
-                QByteArray u = line->mid(10).trimmed();
-                if (u.isEmpty()) {
-                    S::send(fd, "334 VXNlcm5hbWU6\r\n");
-                    u = S::readLine(fd, buf).value_or(QByteArray());
-                }
-                S::send(fd, "334 UGFzc3dvcmQ6\r\n");
-                cur.user = b64(u);
-                cur.pass = b64(S::readLine(fd, buf).value_or(QByteArray()));
-                S::send(fd, "235 OK\r\n");
-            } else if (up.startsWith("MAIL FROM:")) {
-                cur.from = line->mid(10).trimmed();
-                S::send(fd, "250 OK\r\n");
-            } else if (up.startsWith("RCPT TO:")) {
-                if (m_reject == Reject::Recipient) {
-                    S::send(fd, "550 No such user\r\n");
-                } else {
-                    cur.rcpt << line->mid(8).trimmed();
-                    S::send(fd, "250 OK\r\n");
-                }
-            } else if (up == "DATA") {
-                S::send(fd, "354 Go ahead\r\n");
-                QByteArray data;
-                while (auto l = S::readLine(fd, buf)) {
-                    if (*l == ".")
-                        break;
-                    data += (l->startsWith("..") ? l->mid(1) : *l) + "\r\n";
-                }
-                if (m_reject == Reject::Data) {
-                    S::send(fd, "554 Rejected\r\n");
-                } else {
-                    cur.data = data;
-                    {
-                        std::lock_guard<std::mutex> g(m_mutex);
-                        m_mails << cur;
-                    }
-                    S::send(fd, "250 Queued\r\n");
-                }
-                cur = Mail{};
-            } else if (up == "QUIT") {
-                S::send(fd, "221 Bye\r\n");
-                return;
-            } else {
-                S::send(fd, "502 Unknown\r\n");
-            }
-        }
-    }
-
-    std::atomic<Reject> m_reject{Reject::None};
-    mutable std::mutex m_mutex;
-    QList<Mail> m_mails;
-    LoopbackServer m_server;   // last: stopped before the members it uses go
-};
 
 // The parts of a received MIME message.
 struct Parsed {
@@ -348,6 +172,43 @@ TEST(MailToken, SixCharactersFromTheAlphabetWithEveryCharacterReachable)
     EXPECT_GT(distinct.size(), 2990);
 }
 
+TEST(MailText, SubjectsAndAttachmentNamesCannotAddHeaders)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    struct Case {
+        const char* file;       // name of the attachment on disk
+        const char* received;   // its name as the recipient sees it
+    };
+    const Case cases[] = {
+        {"Fatura.pdf", "Fatura.pdf"},
+        {"Rapor \"son\".pdf", "Rapor \"son\".pdf"},
+        {"a\\\"; X-Ek=1.pdf", "a\\\"; X-Ek=1.pdf"},
+        {"Ek\r\nX-Ek: 1.pdf", "Ek  X-Ek: 1.pdf"},
+        {"Çek Listesi.xlsx", "Çek Listesi.xlsx"},
+    };
+    TDm::MailIleti m;
+    m.alici = QStringLiteral("a@ornek.com");
+    m.konu = QStringLiteral("# Fatura:1 #\r\nBcc: gizli@ornek.com");
+    for (const Case& c : cases) {
+        const QString path = d.path() + u'/' + QString::fromUtf8(c.file);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << c.file;
+        f.write(c.file);
+        m.ekler << path;
+    }
+    const QByteArray text = TDm::MailMetni(m, QStringLiteral("satis@firma.com.tr"));
+    for (const QByteArray& line : text.split('\n')) {
+        EXPECT_FALSE(line.startsWith("Bcc:")) << line.constData();
+        EXPECT_FALSE(line.startsWith("X-Ek")) << line.constData();
+    }
+    const Parsed p = parse(text);
+    EXPECT_EQ(p.subject, QStringLiteral("# Fatura:1 #  Bcc: gizli@ornek.com"));
+    ASSERT_EQ(p.attachments.size(), int(std::size(cases)));
+    for (const Case& c : cases)
+        EXPECT_EQ(p.attachments.value(QString::fromUtf8(c.received)), QByteArray(c.file)) << c.file;
+}
+
 TEST(MailServer, ProviderWordsHostsPortsAndTls)
 {
     QTemporaryDir d;
@@ -448,6 +309,18 @@ TEST_F(MailTest, NothingClaimsSuccessWithoutTheServersAcceptance)
         EXPECT_EQ(tokens().size(), ++logged) << c.name << ": the log row stays";
     }
     EXPECT_TRUE(smtp.mails().isEmpty());
+
+    // an export that is not there: the answer, not an exception
+    {
+        DialogScript dialogs;
+        dm.glbEmailSunucu = QStringLiteral("gmail");
+        smtp.setReject(FakeSmtp::Reject::None);
+        EXPECT_FALSE(dm.MailGonder(QStringLiteral("Irsaliye"), QStringLiteral("a@ornek.com"), QStringLiteral("pdf"), 7));
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_TRUE(dialogs.lastShown().startsWith(QStringLiteral("Mail Gönderme Başarısız!\nESmtpError ... Ek dosya okunamadı")))
+            << qPrintable(dialogs.lastShown());
+        EXPECT_TRUE(smtp.mails().isEmpty());
+    }
 
     // a server that is not there
     DialogScript dialogs;
@@ -583,4 +456,22 @@ TEST_F(MailTest, ExternalAddressFromTheLookupServiceAndLocalAddressFromTheInterf
         EXPECT_FALSE(a.isLoopback());
         EXPECT_TRUE(QNetworkInterface::allAddresses().contains(a));
     }
+}
+
+TEST_F(MailTest, ATokenAskedForInsideASaveShowsNothingAndLeavesTheSaveToReport)
+{
+    DialogScript dialogs;
+    dm.DbWrite.startTransaction();
+    try {
+        dm.MesajTokenKaydet();
+        ADD_FAILURE() << "a token cannot be logged in a transaction of its own inside another";
+    } catch (const Abort&) {
+        ADD_FAILURE() << "a silent stop would hide the failure from the save";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Kayıt Tamamlanamadı!\n"))) << qPrintable(e.message());
+    }
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << qPrintable(dialogs.lastShown());
+    EXPECT_TRUE(dm.DbWrite.inTransaction()) << "the caller's transaction is the caller's to end";
+    dm.DbWrite.rollback();
+    EXPECT_TRUE(tokens().isEmpty());
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace talvo;
 using talvo::testing::TempCompanyDb;
 
@@ -184,6 +186,47 @@ TEST_F(OpeningTest, SharedInsertsBindEveryFieldAndSurviveReconnection)
     EXPECT_DOUBLE_EQ(dm.DbBaglanti.scalar(QStringLiteral("SELECT kur9 FROM om_hr_basfis WHERE hareketno = 7")).toDouble(),
                      2.5);
     EXPECT_DOUBLE_EQ(dm.DbBaglanti.scalar(QStringLiteral("SELECT borctutartl FROM om_hr_detfis")).toDouble(), 10.0);
+}
+
+TEST_F(OpeningTest, SharedInsertsWriteOnlyInsideASaveAndArePreparedForEachOne)
+{
+    open();
+    const struct {
+        const char* table;
+        std::function<void(qint64)> insert;
+    } cases[] = {
+        {"om_hr_carihareket", [&](qint64 n) { TDm::CariHareketRow r; r.HareketNo = n; dm.qInsCariHareketTarvenli(r); }},
+        {"om_hr_detcarihareket", [&](qint64 n) { TDm::DetCariHareketRow r; r.BorcHareketNo = n; dm.qInsDetCariHareket(r); }},
+        {"om_hr_basfis", [&](qint64 n) { TDm::BasFisRow r; r.HareketNo = n; dm.qinsBasFisTarvenli(r); }},
+        {"om_hr_basfis", [&](qint64 n) { TDm::BasFisRow r; r.HareketNo = n + 100; dm.qInsBasFis(r); }},
+        {"om_hr_detfis", [&](qint64 n) { TDm::DetFisRow r; r.HareketNo = n; r.SiraNo = 1; dm.qInsDetFis(r); }},
+    };
+    const auto count = [&](const char* table) {
+        return dm.DbBaglanti.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
+    };
+    for (const auto& c : cases) {
+        const int before = count(c.table);
+        // outside a save: refused, nothing written
+        EXPECT_THROW(c.insert(5), Error) << c.table;
+        EXPECT_EQ(count(c.table), before) << c.table;
+        // prepared in a save that then ended
+        dm.writeTransaction([&] { c.insert(1); });
+        EXPECT_EQ(count(c.table), before + 1) << c.table;
+        // and not run after it
+        EXPECT_THROW(c.insert(2), Error) << c.table;
+        EXPECT_FALSE(dm.DbWrite.inTransaction()) << c.table;
+        EXPECT_EQ(count(c.table), before + 1) << c.table;
+        // a failed save takes its row back with it
+        EXPECT_THROW(dm.writeTransaction([&] {
+                         c.insert(3);
+                         throw Error(QStringLiteral("vazgeç"));
+                     }),
+                     Error);
+        EXPECT_EQ(count(c.table), before + 1) << c.table;
+        // the next save prepares the statement again
+        EXPECT_NO_THROW(dm.writeTransaction([&] { c.insert(4); })) << c.table;
+        EXPECT_EQ(count(c.table), before + 2) << c.table;
+    }
 }
 
 TEST_F(OpeningTest, DeadLockThenReconnectLeavesNothingBehindAndWritesWork)

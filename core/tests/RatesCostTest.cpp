@@ -1,25 +1,16 @@
 // Model cost and production-station price lookups.
-#include "core/Dm.h"
+#include "core/tests/DmFixture.h"
 #include "platform/Dialogs.h"
-#include "platform/testing/TestDb.h"
 
 #include <gtest/gtest.h>
 
 using namespace talvo;
-using talvo::testing::TempCompanyDb;
+using talvo::testing::DmTest;
 
 namespace {
 
-class RatesCostTest : public ::testing::Test {
+class RatesCostTest : public DmTest {
 protected:
-    void SetUp() override
-    {
-        dm.DbYolu = company.path();
-        dm.Acilis();
-        ASSERT_TRUE(dm.Acik());
-        dm.glbKullaniciAdi = QStringLiteral("ayse");
-    }
-    void exec(const QString& sql, const QVariantMap& binds = {}) { dm.DbWrite.exec(sql, binds); }
     void model(const QString& kod, double tl, double usd, double eur, const QDate& tasarim = {})
     {
         exec(QStringLiteral("INSERT INTO sss_kr_modelkart (modelkod, mal_toptutar_0, mal_toptutar_1, mal_toptutar_2, "
@@ -44,9 +35,6 @@ protected:
              {{QStringLiteral("n"), no}, {QStringLiteral("k"), kod}, {QStringLiteral("pb"), pb},
               {QStringLiteral("bf"), bf}, {QStringLiteral("bc"), bcode}});
     }
-
-    TempCompanyDb company;
-    TDm dm;
 };
 
 } // namespace
@@ -154,4 +142,14 @@ TEST_F(RatesCostTest, LastPurchasePriceOfAMaterialInTheLinesCurrency)
     EXPECT_EQ(dm.GetKumasModelMaliyetList(QStringLiteral("KUMAS"), QStringLiteral("EUR")), 0.0);
     dm.KumasMaliyet = 1;   // material costs come from stock cost
     EXPECT_EQ(dm.GetKumasModelMaliyetList(QStringLiteral("KUMAS"), QStringLiteral("USD")), 0.0);
+}
+
+TEST_F(RatesCostTest, MaterialPriceOfAFailedQueryIsAnErrorNotZero)
+{
+    receipt(1, QDate(2024, 2, 5), QStringLiteral("KUMAS"), QStringLiteral("USD"), 2, 0.5);
+    dm.KurSatisUsd = 30;
+    ASSERT_DOUBLE_EQ(dm.GetKumasModelMaliyetList(QStringLiteral("KUMAS"), QStringLiteral("TL")), 75);
+    // the receipt lines cannot be read: a price of 0 would be taken for a real one
+    exec(QStringLiteral("ALTER TABLE sss_hr_detmalgiris ALTER COLUMN bcode TO bcode_eski"));
+    EXPECT_THROW(dm.GetKumasModelMaliyetList(QStringLiteral("KUMAS"), QStringLiteral("TL")), DbError);
 }

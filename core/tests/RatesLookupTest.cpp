@@ -1,8 +1,7 @@
 // Exchange-rate lookups: stored rates, the missing-rate question, the rate list and the
 // conversion of printed lines.
-#include "core/Dm.h"
+#include "core/tests/DmFixture.h"
 #include "platform/Dialogs.h"
-#include "platform/testing/TestDb.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,7 @@ static void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
 }
-using talvo::testing::TempCompanyDb;
+using talvo::testing::DmTest;
 
 namespace {
 
@@ -26,15 +25,8 @@ public:
     ~RatesScreen() { TDm::onKurlarEkrani = nullptr; }
 };
 
-class RatesLookupTest : public ::testing::Test {
+class RatesLookupTest : public DmTest {
 protected:
-    void SetUp() override
-    {
-        dm.DbYolu = company.path();
-        dm.Acilis();
-        ASSERT_TRUE(dm.Acik());
-        dm.glbKullaniciAdi = QStringLiteral("ayse");
-    }
     void rate(const QDate& d, const QString& pb, double satis)
     {
         dm.DbWrite.exec(QStringLiteral("INSERT INTO kurlar (tarih, parabirimi, aliskur, satiskur) VALUES (:t, :pb, :s, :s)"),
@@ -45,8 +37,6 @@ protected:
         dm.DbWrite.exec(QStringLiteral("INSERT INTO yetkiler (kullaniciadi, formno, yetki) VALUES ('ayse', 173100, '1')"));
     }
 
-    TempCompanyDb company;
-    TDm dm;
     const QDate day{2024, 3, 5};
 };
 

@@ -4,7 +4,9 @@
 #include "platform/MemTable.h"
 
 #include <QLocale>
+#include <QtNumeric>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace talvo::report {
@@ -121,8 +123,22 @@ private:
         return e;
     }
 
+    // Every nesting (brackets, calls, "not", unary minus) passes here: a deep text is a fault,
+    // not a stack overflow.
+    struct Nesting {
+        explicit Nesting(Parser& p) : m_p(p)
+        {
+            if (++m_p.m_depth > kMaxDepth)
+                m_p.fault(QStringLiteral("çok fazla iç içe ifade"));
+        }
+        ~Nesting() { --m_p.m_depth; }
+        Parser& m_p;
+    };
+    static constexpr int kMaxDepth = 200;
+
     ExprPtr parseOr()
     {
+        const Nesting nest(*this);
         ExprPtr e = parseAnd();
         while (isWord("or")) {
             advance();
@@ -142,6 +158,7 @@ private:
     ExprPtr parseNot()
     {
         if (isWord("not")) {
+            const Nesting nest(*this);
             advance();
             auto e = std::make_shared<Expr>();
             e->kind = Expr::Kind::Unary;
@@ -185,6 +202,7 @@ private:
     ExprPtr parseUnary()
     {
         if (isOp("-")) {
+            const Nesting nest(*this);
             advance();
             auto e = std::make_shared<Expr>();
             e->kind = Expr::Kind::Unary;
@@ -198,10 +216,13 @@ private:
     {
         auto e = std::make_shared<Expr>();
         switch (m_tok.type) {
-        case Token::Type::Number:
-            e->literal = m_tok.text.contains(u'.') ? QVariant(m_tok.text.toDouble()) : QVariant(m_tok.text.toLongLong());
+        case Token::Type::Number: {
+            bool whole = false;
+            const qlonglong n = m_tok.text.contains(u'.') ? 0 : m_tok.text.toLongLong(&whole);
+            e->literal = whole ? QVariant(n) : QVariant(m_tok.text.toDouble());   // too long: a double
             advance();
             return e;
+        }
         case Token::Type::String:
             e->literal = m_tok.text;
             advance();
@@ -258,6 +279,7 @@ private:
 
     QString m_text;
     int m_pos = 0;
+    int m_depth = 0;
     Token m_tok;
 };
 
@@ -300,7 +322,10 @@ QVariant arithmetic(const QString& op, const QVariant& a, const QVariant& b)
         return displayText(a, {}) + displayText(b, {});
     if (isIntegral(a) && isIntegral(b) && op != u'/') {
         const qlonglong x = a.toLongLong(), y = b.toLongLong();
-        return op == u'+' ? x + y : (op == u'-' ? x - y : x * y);
+        qlonglong r = 0;
+        const bool overflow = op == u'+' ? qAddOverflow(x, y, &r) : (op == u'-' ? qSubOverflow(x, y, &r) : qMulOverflow(x, y, &r));
+        if (!overflow)
+            return r;   // otherwise the double below
     }
     const double x = isNull(a) ? 0.0 : a.toDouble(), y = isNull(b) ? 0.0 : b.toDouble();
     if (op == u'+')
@@ -346,7 +371,8 @@ QVariant call(const Expr& e, EvalContext& ctx)
         const QVariant v = arg(e, 0, ctx);
         if (isNull(v))
             return v;
-        const double p = std::pow(10.0, e.args.size() > 1 ? arg(e, 1, ctx).toInt() : 0);
+        const int digits = e.args.size() > 1 ? std::clamp(arg(e, 1, ctx).toInt(), -15, 15) : 0;
+        const double p = std::pow(10.0, digits);
         return std::round(v.toDouble() * p) / p;
     }
     if (f == QLatin1String("UPPER")) {

@@ -415,6 +415,9 @@ private:
         m_col = 0;
         m_pageLogStart = int(m_log.size());
         m_fresh = true;
+        // what starts a page stays on it, even when it does not fit: no page break from here
+        const bool starting = m_pageStarting;
+        m_pageStarting = true;
         if (first && m_layout.title)
             withScope(m_templateLogStart, m_templateLogStart, [&] { place(*m_layout.title, false); });
         if (m_layout.pageHeader)
@@ -429,6 +432,7 @@ private:
                     place(*m_active->groupHeaders.at(k), false);
             m_fresh = true;
         }
+        m_pageStarting = starting;
     }
 
     void finishPage()
@@ -619,7 +623,7 @@ private:
         QList<PageItem> items = buildBand(b, &h);
         const bool dataArea = b.type != BandType::ReportTitle && b.type != BandType::PageHeader
                               && b.type != BandType::ReportSummary;
-        if (m_y + h > pageBottom() + kEps && !m_fresh) {
+        if (m_y + h > pageBottom() + kEps && !m_fresh && !m_pageStarting) {
             if (dataArea && m_def->columns > 1 && m_col < m_def->columns - 1) {
                 m_maxY = std::max(m_maxY, m_y);
                 ++m_col;
@@ -803,7 +807,7 @@ private:
     double m_y = 0, m_maxY = 0, m_colTop = 0;
     int m_col = 0;
     int m_pageLogStart = 0, m_templateLogStart = 0;
-    bool m_fresh = true, m_placedData = false, m_rowMoving = false;
+    bool m_fresh = true, m_placedData = false, m_rowMoving = false, m_pageStarting = false;
     const Section* m_active = nullptr;
     int m_openGroups = 0;
 };

@@ -37,7 +37,8 @@ protected:
             p.save();
             p.setClipRect(pr);
             paintPage(p, r->page(i), QRectF(pr));
-            if (i == m_owner->m_matchPage && m_owner->m_matchItem >= 0) {
+            // the mark of a search stays only while the pages it was found on are shown
+            if (i == m_owner->m_matchPage && m_owner->m_matchItem >= 0 && m_owner->m_matchItem < r->page(i).items.size()) {
                 const QRectF mm = r->page(i).items.at(m_owner->m_matchItem).rect;
                 const double s = pr.width() / r->page(i).size.width();
                 p.fillRect(QRectF(pr.left() + mm.left() * s, pr.top() + mm.top() * s, mm.width() * s, mm.height() * s),

@@ -1,6 +1,7 @@
 #include "platform/report/ReportTemplate.h"
 
 #include <QXmlStreamReader>
+#include <cmath>
 #include <memory>
 
 namespace talvo::report {
@@ -64,7 +65,7 @@ public:
             return def;
         bool ok = false;
         const double d = QString(v).replace(u',', u'.').toDouble(&ok);
-        if (!ok)
+        if (!ok || !std::isfinite(d))
             fault(n, QStringLiteral("%1=\"%2\" bir sayı değil").arg(QLatin1String(key), v));
         return d;
     }
@@ -130,7 +131,10 @@ public:
         FontSpec f = base;
         if (n.attrs.contains(QStringLiteral("font")))
             f.family = n.attrs.value(QStringLiteral("font"));
-        f.size = number(n, sizeIsFont && n.attrs.contains(QStringLiteral("size")) ? "size" : "font-size", base.size);
+        const char* sizeKey = sizeIsFont && n.attrs.contains(QStringLiteral("size")) ? "size" : "font-size";
+        f.size = number(n, sizeKey, base.size);
+        if (f.size <= 0 || f.size > 500)
+            fault(n, QStringLiteral("%1 0 ile 500 arasında olmalı").arg(QLatin1String(sizeKey)));
         f.bold = flag(n, "bold", base.bold);
         f.italic = flag(n, "italic", base.italic);
         f.underline = flag(n, "underline", base.underline);
@@ -225,6 +229,8 @@ public:
         b.type = types.value(t);
         b.name = n.attrs.value(QStringLiteral("name"));
         b.height = number(n, "height", 0);
+        if (b.height < 0)
+            fault(n, QStringLiteral("bant yüksekliği eksi olamaz"));
         b.dataset = n.attrs.value(QStringLiteral("dataset")).trimmed();
         for (const QString& s : n.attrs.value(QStringLiteral("sort")).split(u',', Qt::SkipEmptyParts))
             b.sort << s.trimmed();
@@ -266,6 +272,8 @@ public:
         else
             fault(n, QStringLiteral("bilinmeyen sayfa boyu \"%1\"").arg(size));
         p.size = QSizeF(number(n, "width", p.size.width()), number(n, "height", p.size.height()));
+        if (p.size.width() > kMaxPageMm || p.size.height() > kMaxPageMm)
+            fault(n, QStringLiteral("sayfa en çok %1 mm olabilir").arg(kMaxPageMm));
         if (n.attrs.value(QStringLiteral("orientation")).toLower() == QLatin1String("landscape") && p.size.width() < p.size.height())
             p.size.transpose();
         const double m = number(n, "margins", 10);
@@ -273,7 +281,10 @@ public:
         p.marginTop = number(n, "margin-top", m);
         p.marginRight = number(n, "margin-right", m);
         p.marginBottom = number(n, "margin-bottom", m);
-        p.columns = std::max(1, int(number(n, "columns", 1)));
+        const double columns = number(n, "columns", 1);
+        if (columns > kMaxColumns)
+            fault(n, QStringLiteral("en çok %1 sütun olabilir").arg(kMaxColumns));
+        p.columns = std::max(1, int(columns));
         p.columnWidth = number(n, "column-width", 0);
         if (p.printableWidth() <= 0 || p.size.height() - p.marginTop - p.marginBottom <= 0)
             fault(n, QStringLiteral("kenar boşlukları sayfadan büyük"));
@@ -288,6 +299,8 @@ public:
     }
 
 private:
+    static constexpr int kMaxColumns = 50;
+    static constexpr int kMaxPageMm = 5000;
     QString m_origin;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/testing/FirebirdServer.h"
 #include "platform/testing/TestDb.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace talvo;
@@ -147,4 +148,68 @@ TEST_P(DatabaseTest, RollbackLeavesNothing)
     db->exec(QStringLiteral("INSERT INTO t_geri VALUES (1)"));
     db->rollback();
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM t_geri")).toInt(), 0);
+}
+
+// The driver ties a statement to the transaction it was prepared in: run in another one it
+// would write outside the save (or on an ended transaction handle). It is refused, and the
+// refused statement leaves no row behind.
+TEST_P(DatabaseTest, StatementRunsOnlyInTheTransactionItWasPreparedIn)
+{
+    db->exec(QStringLiteral("CREATE TABLE t_islem (id INTEGER)"));
+    const QString insert = QStringLiteral("INSERT INTO t_islem VALUES (:id)");
+    struct Case {
+        const char* name;
+        std::function<SqlQuery()> prepare;   // leaves the connection where exec() is tried
+    };
+    const Case cases[] = {
+        {"prepared without a transaction, run inside one",
+         [&] {
+             SqlQuery q = db->query(insert);
+             db->startTransaction();
+             return q;
+         }},
+        {"prepared in a transaction, run after its commit",
+         [&] {
+             db->startTransaction();
+             SqlQuery q = db->query(insert);
+             db->commit();
+             return q;
+         }},
+        {"prepared in a transaction, run in the next one",
+         [&] {
+             db->startTransaction();
+             SqlQuery q = db->query(insert);
+             db->rollback();
+             db->startTransaction();
+             return q;
+         }},
+        {"prepared before the connection was opened again",
+         [&] {
+             SqlQuery q = db->query(insert);
+             db->reopen();
+             return q;
+         }},
+    };
+    for (const Case& c : cases) {
+        SqlQuery q = c.prepare();
+        try {
+            q.bind(QStringLiteral("id"), 1).exec();
+            ADD_FAILURE() << c.name << ": ran";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), DbErrorKind::SqlFault) << c.name;
+        }
+        db->commit();
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM t_islem")).toInt(), 0) << c.name;
+    }
+
+    // where it was prepared it runs, also more than once
+    db->startTransaction();
+    SqlQuery q = db->query(insert);
+    q.bind(QStringLiteral("id"), 1).exec();
+    q.bind(QStringLiteral("id"), 2).exec();
+    db->commit();
+    SqlQuery outside = db->query(insert);
+    outside.bind(QStringLiteral("id"), 3).exec();
+    outside.bind(QStringLiteral("id"), 4).exec();
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT SUM(id) FROM t_islem")).toInt(), 10);
 }

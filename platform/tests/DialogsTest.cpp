@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "platform/testing/EnvVar.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -8,23 +9,9 @@
 #include <gtest/gtest.h>
 
 using namespace talvo;
+using talvo::testing::EnvVar;
 
 namespace {
-
-// Sets (or with nullptr removes) an environment variable for one scope.
-class EnvVar {
-public:
-    EnvVar(const char* name, const char* value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        value ? qputenv(name, value) : qunsetenv(name);
-    }
-    ~EnvVar() { m_had ? qputenv(m_name, m_old) : qunsetenv(m_name); }
-
-private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 QString scriptFailure(const std::function<void()>& fn)
 {

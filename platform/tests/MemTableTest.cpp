@@ -278,3 +278,29 @@ TEST_F(MemTableLoadTest, HundredThousandRowsLoadFilterAndSum)
     t.sort(QStringLiteral("sira"), Qt::DescendingOrder);
     EXPECT_EQ(t.value(0, sira).toLongLong(), 99999);
 }
+
+TEST_F(MemTableLoadTest, AFetchThatFailsLeavesTheTableAsItWas)
+{
+    MemTable t;
+    t.addField(QStringLiteral("kod"));
+    for (int i = 0; i < 5; ++i)
+        t.appendRow({QStringLiteral("K%1").arg(i)});
+    t.setFilter([](const MemTable& m, int row) { return m.value(row, 0).toString() != QLatin1String("K0"); });
+    int resets = 0;
+    QObject::connect(&t, &MemTable::tableReset, [&] { ++resets; });
+
+    // the third row divides by zero: the error comes from a fetch, after rows were read
+    SqlQuery q = db->query(QStringLiteral(
+        "with d as (select 1 as n from rdb$database union all select 2 from rdb$database "
+        "union all select 3 from rdb$database union all select 4 from rdb$database) "
+        "select n, 10 / (3 - n) as bolum from d"));
+    q.exec();
+    EXPECT_THROW(t.loadFrom(q), DbError);
+
+    EXPECT_EQ(t.fieldNames(), QStringList{QStringLiteral("kod")});
+    ASSERT_EQ(t.rowCount(), 5);
+    EXPECT_EQ(t.visibleCount(), 4);
+    for (int i = 0; i < t.visibleCount(); ++i)
+        EXPECT_EQ(t.value(t.visibleRow(i), 0).toString(), QStringLiteral("K%1").arg(i + 1));
+    EXPECT_EQ(resets, 0);
+}

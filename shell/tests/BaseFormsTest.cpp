@@ -75,10 +75,13 @@ public:
         connect(BtnVazgec, &QToolButton::clicked, this, [this] { ++vazgec; });
         connect(BtnKaydet, &QToolButton::clicked, this, [this] { ++kaydet; });
     }
+    void BtnEkleClick() override { ++ekle; }
+    void BtnSilClick() override { ++sil; }
+    void BtnDegistirClick() override { ++degistir; }
     QLineEdit *EdtKod, *EdtSabit, *EdtAd;
     QCheckBox* chbAktif;
     QPushButton* BtnHesapla;
-    int yazdir = 0, vazgec = 0, kaydet = 0;
+    int yazdir = 0, vazgec = 0, kaydet = 0, ekle = 0, sil = 0, degistir = 0;
 };
 
 struct Bar {
@@ -205,6 +208,43 @@ TEST_F(BaseFormsTest, FunctionKeysPressOnlyEnabledButtons)
     EXPECT_EQ(f.kaydet, 1);
     EXPECT_EQ(seen, QStringLiteral("yeni"));
     f.close();
+}
+
+TEST_F(BaseFormsTest, AddDeleteAndChangeCheckTheRightWhenClicked)
+{
+    struct Case {
+        const char* what;
+        QToolButton* TFBaseHareket::*button;
+        int TestForm::*count;
+        const char* ekleme;
+        const char* silme;
+        const char* duzeltme;
+    };
+    const Case cases[] = {
+        {"Ekle", &TFBaseHareket::BtnEkle, &TestForm::ekle, "1", "", ""},
+        {"Sil", &TFBaseHareket::BtnSil, &TestForm::sil, "", "1", ""},
+        {"Degistir", &TFBaseHareket::BtnDegistir, &TestForm::degistir, "", "", "1"},
+    };
+    for (const Case& c : cases) {
+        grant(QStringLiteral("ayse"), c.ekleme, c.silme, c.duzeltme);
+        TestForm f;
+        f.DurumDegistir(QStringLiteral("Gozat"));
+        QToolButton* b = f.*c.button;
+        ASSERT_TRUE(b->isEnabled()) << c.what;
+        {
+            DialogScript script;
+            QTest::mouseClick(b, Qt::LeftButton);
+            EXPECT_EQ(f.*c.count, 1) << c.what;
+            EXPECT_EQ(script.shown(), QStringList()) << c.what;
+        }
+        // the right is taken away while the bar still shows the button enabled
+        grant(QStringLiteral("ayse"), "0", "0", "0");
+        ASSERT_TRUE(b->isEnabled()) << c.what;
+        DialogScript script;
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_EQ(f.*c.count, 1) << c.what << ": ran without the right";
+        EXPECT_EQ(script.shown(), QStringList{QStringLiteral("Yetkiniz Yoktur!")}) << c.what;
+    }
 }
 
 TEST_F(BaseFormsTest, ShowStartsEmptyAndFillsTheStatusBar)

@@ -3,10 +3,9 @@
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
-#include "platform/testing/TestDb.h"
 #include "shell/ArabulDev.h"
 #include "shell/ListeleDev.h"
-#include "shell/ProgramStart.h"
+#include "shell/tests/DialogTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,21 +20,11 @@
 #include <gtest/gtest.h>
 
 using namespace talvo;
-using talvo::testing::TempCompanyDb;
+using namespace talvo::testing;
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
-
 const QString kSql = QStringLiteral("select kartno, unvan from v_carihesaplar");
-
-template <class T>
-T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
 
 // Double-clicks the shown row whose first column reads `code`.
 void doubleClick(QWidget* w, const char* code)
@@ -63,7 +52,7 @@ void click(QWidget* w, const char* button)
     QTest::mouseClick(child<QPushButton>(w, button), Qt::LeftButton);
 }
 
-class ListeleDevTest : public ::testing::Test {
+class ListeleDevTest : public DialogFixture {
 protected:
     void SetUp() override
     {
@@ -73,45 +62,15 @@ protected:
             setup.exec(QStringLiteral("INSERT INTO om_kr_mskart (kebir, kartno, unvan) VALUES ('120', :n, :u)"),
                        {{QStringLiteral("n"), u8(no)}, {QStringLiteral("u"), QStringLiteral("Cari ") + u8(no)}});
         setup.close();
-        dm = std::make_unique<TDm>();
-        dm->DbYolu = company.path();
-        dm->Acilis();
-        ASSERT_TRUE(dm->Acik());
-        Dm = dm.get();
-        dm->glbKullaniciAdi = QStringLiteral("ayse");
-        registerLookupDialogs();
-        watchdog.setSingleShot(true);
-        watchdog.setInterval(20000);
-        QObject::connect(&watchdog, &QTimer::timeout, [] {
-            ADD_FAILURE() << "a dialog stayed open";
-            if (QWidget* w = QApplication::activeModalWidget())
-                w->close();
-        });
-    }
-    void TearDown() override
-    {
-        watchdog.stop();
-        destroySharedForms();
-        TDm::onArabulPenceresi = nullptr;
-        Dm = nullptr;
+        openSession();
     }
     // ListeleDevSecim as the report screens call it, with `step` run on the shown dialog.
     QString choose(const QString& filter, std::function<void(QWidget*)> step)
     {
-        watchdog.start();
-        QTimer::singleShot(0, [step = std::move(step)] {
-            if (QWidget* w = QApplication::activeModalWidget())
-                step(w);
-            else
-                ADD_FAILURE() << "no dialog";
-        });
+        whenShown(std::move(step));
         ListeleDevSecim(dm->gvListeleReturn1, kSql, QStringLiteral("KartNo"), QStringLiteral("80,200"), filter);
         return dm->gvListeleReturn1;
     }
-
-    TempCompanyDb company;
-    std::unique_ptr<TDm> dm;
-    QTimer watchdog;
 };
 
 } // namespace

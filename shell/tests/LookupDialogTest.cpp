@@ -3,11 +3,10 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/IniFile.h"
-#include "platform/testing/TestDb.h"
 #include "shell/ArabulDev.h"
 #include "shell/ArabulDev2.h"
 #include "shell/ArabulDevIzgara.h"
-#include "shell/ProgramStart.h"
+#include "shell/tests/DialogTestSupport.h"
 #include "shell/Screens.h"
 
 #include <QApplication>
@@ -25,7 +24,7 @@
 #include <gtest/gtest.h>
 
 using namespace talvo;
-using talvo::testing::TempCompanyDb;
+using namespace talvo::testing;
 
 static void PrintTo(const QString& s, std::ostream* os)
 {
@@ -33,8 +32,6 @@ static void PrintTo(const QString& s, std::ostream* os)
 }
 
 namespace {
-
-QString u8(const char* s) { return QString::fromUtf8(s); }
 
 const QString kCariSql = QStringLiteral("select kartno, unvan, bakiyelimiti from v_carihesaplar");
 
@@ -68,15 +65,7 @@ void type(QLineEdit* e, const QString& text)
     QTest::keyClicks(e, text);
 }
 
-template <class T>
-T* child(QWidget* w, const char* name)
-{
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
-
-class LookupDialogTest : public ::testing::Test {
+class LookupDialogTest : public DialogFixture {
 protected:
     void SetUp() override
     {
@@ -86,29 +75,8 @@ protected:
         account("120", "002", "Alfa Giyim", 0);
         account("320", "003", "O'Neil %50 İSTANBUL", 10);
         setup->close();
-        dm = std::make_unique<TDm>();
-        dm->DbYolu = company.path();
-        dm->Acilis();
-        ASSERT_TRUE(dm->Acik());
-        Dm = dm.get();
-        dm->glbKullaniciAdi = QStringLiteral("ayse");
+        openSession();
         QFile::remove(dm->GridIniYolu());
-        registerLookupDialogs();
-        // a dialog a failing test left open must not hang the run
-        watchdog.setSingleShot(true);
-        watchdog.setInterval(20000);
-        QObject::connect(&watchdog, &QTimer::timeout, [] {
-            ADD_FAILURE() << "a dialog stayed open";
-            if (QWidget* w = QApplication::activeModalWidget())
-                w->close();
-        });
-    }
-    void TearDown() override
-    {
-        watchdog.stop();
-        destroySharedForms();
-        TDm::onArabulPenceresi = nullptr;
-        Dm = nullptr;
     }
     void account(const char* kebir, const char* no, const char* unvan, double limit)
     {
@@ -117,19 +85,6 @@ protected:
                      {QStringLiteral("n"), u8(no)},
                      {QStringLiteral("u"), u8(unvan)},
                      {QStringLiteral("l"), limit}});
-    }
-    // Runs `step` on the dialog once it is shown modally.
-    void whenShown(std::function<void(QWidget*)> step)
-    {
-        watchdog.start();
-        QTimer::singleShot(0, [step = std::move(step)] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w) {
-                ADD_FAILURE() << "no dialog";
-                return;
-            }
-            step(w);
-        });
     }
     // The calling order of every lookup caller.
     void lookup(const QString& name, const QString& fields, const QString& widths, const QString& filter,
@@ -146,10 +101,7 @@ protected:
                 dm->gvListeleReturn5, dm->gvListeleReturn6, dm->gvListeleReturn7, dm->gvListeleReturn8};
     }
 
-    TempCompanyDb company;
     std::unique_ptr<DbConnection> setup;
-    std::unique_ptr<TDm> dm;
-    QTimer watchdog;
 };
 
 } // namespace

@@ -275,7 +275,7 @@ bool TFOnizleme::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Wheel && watched == frxPreview1->viewport()) {
         const int d = static_cast<QWheelEvent*>(event)->angleDelta().y();
         if (d != 0)
-            tekerlek(d);
+            guarded([&] { tekerlek(d); });
         return true;   // the wheel zooms; it does not scroll
     }
     return TFBaseForm::eventFilter(watched, event);
@@ -284,7 +284,7 @@ bool TFOnizleme::eventFilter(QObject* watched, QEvent* event)
 void TFOnizleme::wheelEvent(QWheelEvent* e)
 {
     if (e->angleDelta().y() != 0)
-        tekerlek(e->angleDelta().y());
+        guarded([&] { tekerlek(e->angleDelta().y()); });
     e->accept();
 }
 

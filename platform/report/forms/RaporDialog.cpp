@@ -54,6 +54,22 @@ void chartPrintPreview(QChartView* chart, QWidget* owner)
     chart->update();
 }
 
+// The chart window's content: its chart `cht1` fills the content box; "YAZDIR" opens the
+// chart's print preview and "ÇIKIŞ" closes the window.
+QChartView* chartWindow(TFBaseRaporDialog* w, const QString& name, const QString& title)
+{
+    w->setObjectName(name);
+    w->setWindowTitle(title);
+    auto* lay = new QVBoxLayout(w->cxGroupBox2);
+    auto* chart = new QChartView(w->cxGroupBox2);
+    chart->setObjectName(QStringLiteral("cht1"));
+    chart->setRenderHint(QPainter::Antialiasing);
+    lay->addWidget(chart);
+    connectGuarded(w->BtnYazdir, &QPushButton::clicked, w, [chart, w] { chartPrintPreview(chart, w); });
+    connectGuarded(w->BtnCikis, &QPushButton::clicked, w, [w] { w->close(); });
+    return chart;
+}
+
 } // namespace
 
 // ---- TFBaseRaporDialog -------------------------------------------------------------
@@ -205,19 +221,11 @@ void TFrmMizanRapor::FormClose()
 
 TFPasta::TFPasta(QWidget* parent) : TFBaseRaporDialog(parent)
 {
-    setObjectName(QStringLiteral("FPasta"));
-    setWindowTitle(QStringLiteral("Pasta"));
-    auto* lay = new QVBoxLayout(cxGroupBox2);
-    cht1 = new QChartView(cxGroupBox2);
-    cht1->setObjectName(QStringLiteral("cht1"));
-    cht1->setRenderHint(QPainter::Antialiasing);
+    cht1 = chartWindow(this, QStringLiteral("FPasta"), QStringLiteral("Pasta"));
     Series1 = new QPieSeries(cht1->chart());
     Series1->setObjectName(QStringLiteral("Series1"));
     cht1->chart()->addSeries(Series1);
     cht1->chart()->legend()->setAlignment(Qt::AlignRight);
-    lay->addWidget(cht1);
-    connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { chartPrintPreview(cht1, this); });
-    connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void TFPasta::dilimleriDuzenle()
@@ -274,12 +282,7 @@ void TFPasta::FormShow()
 
 TFCizgi::TFCizgi(QWidget* parent) : TFBaseRaporDialog(parent)
 {
-    setObjectName(QStringLiteral("FCizgi"));
-    setWindowTitle(QStringLiteral("Çizgi"));
-    auto* lay = new QVBoxLayout(cxGroupBox2);
-    cht1 = new QChartView(cxGroupBox2);
-    cht1->setObjectName(QStringLiteral("cht1"));
-    cht1->setRenderHint(QPainter::Antialiasing);
+    cht1 = chartWindow(this, QStringLiteral("FCizgi"), QStringLiteral("Çizgi"));
     QLineSeries** series[] = {&Series1, &Series2, &Series3};
     for (int i = 0; i < 3; ++i) {
         *series[i] = new QLineSeries(cht1->chart());
@@ -287,9 +290,6 @@ TFCizgi::TFCizgi(QWidget* parent) : TFBaseRaporDialog(parent)
         cht1->chart()->addSeries(*series[i]);
     }
     cht1->chart()->createDefaultAxes();
-    lay->addWidget(cht1);
-    connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { chartPrintPreview(cht1, this); });
-    connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void TFCizgi::setKategoriler(const QStringList& labels)
@@ -355,6 +355,12 @@ QLabel* TFHarita::ilEtiketi(int plaka) const
 void TFHarita::FormShow()
 {
     TFBaseForm::FormShow();
+    // a failing query is shown; it does not leave the show event
+    guarded([this] { fill(); });
+}
+
+void TFHarita::fill()
+{
     if (!Dm)
         return;
     const QString sum = QStringLiteral(" Select %1 as GrupNo1, Sum(D.GirenMiktar-D.CikanMiktar) as Miktar "
@@ -376,10 +382,10 @@ void TFHarita::FormShow()
                 l->setText(fmt::formatFloat(QStringLiteral("###,##0.00"), miktar));
         }
     }
-    mt.beginUpdate();
-    mt.clear();
     SqlQuery q = Dm->DbBaglanti.query(sum.arg(QStringLiteral("D.bolge")) + myFilter + QStringLiteral(" Group By D.bolge  Order By D.bolge "));
     q.exec();
+    mt.beginUpdate();
+    mt.clear();
     while (q.next())
         mt.appendRow(QVariantList{q.value(0).toString(), q.value(1).toDouble()});
     mt.endUpdate();

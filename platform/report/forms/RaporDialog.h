@@ -105,6 +105,7 @@ protected:
     void FormShow() override;
 
 private:
+    void fill();
     QList<QLabel*> m_iller;
 };
 

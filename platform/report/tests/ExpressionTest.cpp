@@ -107,6 +107,40 @@ TEST(ReportExpression, FaultsAreReportedWithTheText)
     }
 }
 
+TEST(ReportExpression, HostileTextsFailOrStayNumbersInsteadOfCrashing)
+{
+    FakeContext ctx;
+    // nesting deep enough to exhaust the stack is refused with a message
+    for (const QString& deep : {QString(100000, u'(') + u'1' + QString(100000, u')'), QString(100000, u'-') + u'1',
+                                QStringLiteral("not ").repeated(100000) + u'1', QStringLiteral("UPPER(").repeated(100000)}) {
+        try {
+            eval(deep, ctx);
+            ADD_FAILURE() << "accepted " << deep.size() << " characters";
+        } catch (const ReportError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("iç içe"))) << qPrintable(e.message().left(80));
+        }
+    }
+    EXPECT_EQ(eval(QString(150, u'(') + u'7' + QString(150, u')'), ctx).toInt(), 7) << "ordinary nesting still reads";
+
+    struct Case {
+        const char* text;
+        double expected;
+    };
+    const Case cases[] = {
+        {"99999999999999999999", 1e20},                      // too long for a whole number: a double, not 0
+        {"9223372036854775807 + 1", 9223372036854775808.0},  // whole numbers that overflow go on as doubles
+        {"4000000000 * 4000000000", 1.6e19},
+        {"-9223372036854775807 - 10", -9223372036854775817.0},
+        {"ROUND(2.5, 400)", 2.5},                            // absurd digits are capped, not NaN
+        {"ROUND(1234.5, -2)", 1200},
+    };
+    for (const Case& c : cases) {
+        const QVariant v = eval(QString::fromUtf8(c.text), ctx);
+        EXPECT_TRUE(isNumber(v)) << c.text;
+        EXPECT_DOUBLE_EQ(v.toDouble(), c.expected) << c.text;
+    }
+}
+
 TEST(ReportExpression, TextTemplatesSplitLiteralsAndExpressions)
 {
     const TextTemplate t = parseTextTemplate(QStringLiteral("Toplam [[TL]: [SUM(ds.Tutar)] / ['a]b']"));

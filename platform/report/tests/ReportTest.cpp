@@ -99,6 +99,13 @@ TEST(ReportFiles, MissingOrFaultyTemplatesSayWhichFileAndWhere)
         {"<report><page><band type=\"pageHeader\"></page></report>", "satır"},
         {"<rapor/>", "<report>"},
         {"<report/>", "sayfa yok"},
+        // numbers that would make the layout loop or allocate without end
+        {"<report><page><band type=\"pageHeader\" height=\"nan\"/></page></report>", "nan"},
+        {"<report><page><band type=\"pageHeader\" height=\"inf\"/></page></report>", "inf"},
+        {"<report><page><band type=\"pageHeader\" height=\"-8\"/></page></report>", "eksi"},
+        {"<report><page><band type=\"pageHeader\"><text size=\"0\">a</text></band></page></report>", "size"},
+        {"<report><page height=\"1e9\"/></report>", "mm"},
+        {"<report><page columns=\"1e12\"/></report>", "sütun"},
     };
     for (const Case& c : cases) {
         try {
@@ -288,6 +295,32 @@ TEST(ReportLayout, HeadersRepeatGroupsBreakPagesAndDetailsFollowTheirMaster)
     ASSERT_EQ(adet.size(), 2);
     EXPECT_EQ(adet.at(0)->text, QStringLiteral("24 kalem"));
     EXPECT_EQ(adet.at(1)->text, QStringLiteral("12 kalem"));
+}
+
+TEST(ReportLayout, HeadersTallerThanThePageStayOnItInsteadOfBreakingForever)
+{
+    // page header and both repeated headers together are taller than an A5 page: every new
+    // page would need another new page for its own headers
+    MemTable t;
+    t.addField(QStringLiteral("Grup"));
+    t.addField(QStringLiteral("Ad"));
+    for (int i = 0; i < 40; ++i)
+        t.appendRow(QVariantList{QStringLiteral("G"), QStringLiteral("Satır %1").arg(i)});
+    Report r;
+    r.loadFromText(page(QStringLiteral(
+        "<band type=\"pageHeader\" height=\"60\"><text>SAYFA BAŞI</text></band>"
+        "<band type=\"header\" height=\"70\" reprint=\"true\"><text>BAŞLIK</text></band>"
+        "<band type=\"groupHeader\" condition=\"ds.Grup\" height=\"70\" reprint=\"true\"><text>GRUP</text></band>"
+        "<band type=\"masterData\" dataset=\"ds\" height=\"6\"><text name=\"Ad\">[ds.Ad]</text></band>")));
+    r.setDataset(QStringLiteral("ds"), t);
+    ASSERT_NO_THROW(r.prepare());
+    const auto rows = itemsNamed(r, QStringLiteral("Ad"));
+    ASSERT_EQ(rows.size(), 40) << "every row printed once";
+    EXPECT_LE(r.pageCount(), 42);
+    for (int p = 1; p < r.pageCount(); ++p) {
+        EXPECT_TRUE(r.pageText(p).startsWith(QStringLiteral("SAYFA BAŞI\nBAŞLIK\nGRUP"))) << p;
+        EXPECT_LE(r.pageText(p).count(QStringLiteral("Satır")), 1) << p;
+    }
 }
 
 TEST(ReportLayout, ColumnsStretchingTextsAndScreenSetValues)

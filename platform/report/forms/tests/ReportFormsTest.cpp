@@ -5,6 +5,7 @@
 #include "platform/report/forms/Onizleme.h"
 #include "platform/report/forms/RaporDialog.h"
 #include "platform/report/tests/ReportTestSupport.h"
+#include "platform/testing/SmtpFake.h"
 #include "platform/testing/TestDb.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
@@ -24,120 +25,11 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <mutex>
-#include <thread>
-
 using namespace talvo;
+using talvo::testing::FakeSmtp;
 using talvo::testing::TempCompanyDb;
 
 namespace {
-
-// Plain SMTP on loopback that accepts or refuses every message and keeps what it got.
-class FakeSmtp {
-public:
-    FakeSmtp()
-    {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(m_fd, 4) == 0
-            && ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-            m_port = ntohs(a.sin_port);
-        m_thread = std::thread([this] { run(); });
-    }
-    ~FakeSmtp()
-    {
-        m_stop = true;
-        m_thread.join();
-        ::close(m_fd);
-    }
-    int port() const { return m_port; }
-    std::atomic<bool> refuse{false};
-    QList<QByteArray> messages() const
-    {
-        std::lock_guard<std::mutex> g(m_mutex);
-        return m_messages;
-    }
-
-private:
-    void run()
-    {
-        while (!m_stop) {
-            pollfd p{m_fd, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0)
-                continue;
-            const int c = ::accept(m_fd, nullptr, nullptr);
-            if (c >= 0) {
-                session(c);
-                ::close(c);
-            }
-        }
-    }
-    static void say(int fd, const char* s) { ::send(fd, s, strlen(s), MSG_NOSIGNAL); }
-    void session(int fd)
-    {
-        QByteArray buf;
-        auto line = [&]() -> std::optional<QByteArray> {
-            for (;;) {
-                const qsizetype i = buf.indexOf("\r\n");
-                if (i >= 0) {
-                    const QByteArray l = buf.left(i);
-                    buf.remove(0, i + 2);
-                    return l;
-                }
-                pollfd p{fd, POLLIN, 0};
-                char tmp[4096];
-                if (::poll(&p, 1, 10000) <= 0)
-                    return std::nullopt;
-                const ssize_t n = ::recv(fd, tmp, sizeof tmp, 0);
-                if (n <= 0)
-                    return std::nullopt;
-                buf.append(tmp, n);
-            }
-        };
-        say(fd, "220 fake\r\n");
-        while (auto l = line()) {
-            const QByteArray u = l->toUpper();
-            if (u.startsWith("EHLO"))
-                say(fd, "250 fake\r\n");
-            else if (u == "DATA") {
-                say(fd, "354 go\r\n");
-                QByteArray data;
-                while (auto d = line()) {
-                    if (*d == ".")
-                        break;
-                    data += *d + "\r\n";
-                }
-                if (refuse) {
-                    say(fd, "554 no\r\n");
-                } else {
-                    std::lock_guard<std::mutex> g(m_mutex);
-                    m_messages << data;
-                    say(fd, "250 ok\r\n");
-                }
-            } else if (u == "QUIT") {
-                say(fd, "221 bye\r\n");
-                return;
-            } else {
-                say(fd, "250 ok\r\n");
-            }
-        }
-    }
-    int m_fd = -1, m_port = 0;
-    std::atomic<bool> m_stop{false};
-    mutable std::mutex m_mutex;
-    QList<QByteArray> m_messages;
-    std::thread m_thread;
-};
 
 class ReportFormsTest : public ::testing::Test {
 protected:
@@ -160,7 +52,7 @@ protected:
         dm.glbFirmaadi = QStringLiteral("DEMO TEKSTİL");
         dm.veritabani = QStringLiteral("DEMO2024.FDB");
         dm.glbEmail = QStringLiteral("satis@firma.com.tr");
-        dm.glbEmailSifre = QStringLiteral("parola");
+        dm.glbEmailSifre = SecretBox::encrypt(QStringLiteral("parola"));
         dm.glbEmailSunucu = QStringLiteral("gmail");
         QFile::remove(formsIniPath());
         userPrefs().VarsayilanYazici.clear();
@@ -304,14 +196,15 @@ TEST_F(ReportFormsTest, PreviewMailsThePdfAndDeletesItOnlyWhenSent)
         QTest::keyClick(f.get(), Qt::Key_M, Qt::ControlModifier);
         EXPECT_EQ(dialogs.shown(), (QStringList{QStringLiteral("Mail Giriniz"), QStringLiteral("Mail Gönderildi!")}));
     }
-    ASSERT_EQ(smtp.messages().size(), 1);
-    const QByteArray sent = smtp.messages().first();
+    ASSERT_EQ(smtp.mails().size(), 1);
+    EXPECT_EQ(smtp.mails().first().pass, QByteArray("parola")) << "the stored password is decrypted for the login";
+    const QByteArray sent = smtp.mails().first().data;
     EXPECT_TRUE(sent.contains("To: <ada@ornek.com>"));
     EXPECT_TRUE(sent.contains("Subject: # MDL1:77 #"));
     EXPECT_TRUE(sent.contains("filename=\"SatisIade.pdf\""));
     EXPECT_FALSE(QFile::exists(pdf)) << "a sent PDF is deleted";
 
-    smtp.refuse = true;
+    smtp.setReject(FakeSmtp::Reject::Data);
     {
         DialogScript dialogs;
         dialogs.answerText(std::nullopt);   // cancelling keeps the proposal
@@ -321,11 +214,11 @@ TEST_F(ReportFormsTest, PreviewMailsThePdfAndDeletesItOnlyWhenSent)
     EXPECT_TRUE(QFile::exists(pdf)) << "after a failed send the PDF stays";
     EXPECT_EQ(dm.DbBaglanti.scalar(QStringLiteral("select count(*) from mesaj_log")).toInt(), 2);
 
-    smtp.refuse = false;
+    smtp.setReject(FakeSmtp::Reject::None);
     f->Tip = QStringLiteral("KaliteKontrol");
     DialogScript dialogs;
     f->MailGonder(f->Tip, QStringLiteral("kalite@ornek.com"), QStringLiteral("MDL1"), pdf, 5);
-    const QByteArray kalite = smtp.messages().value(1);
+    const QByteArray kalite = smtp.mails().value(1).data;
     const QByteArray mark = "Content-Transfer-Encoding: base64\r\n\r\n";
     const qsizetype body = kalite.indexOf(mark) + mark.size();
     const QString html = QString::fromUtf8(QByteArray::fromBase64(kalite.mid(body, kalite.indexOf("--", body) - body)));
@@ -458,6 +351,19 @@ TEST_F(ReportFormsTest, MapFillsProvincesAndRegionsFromTheMovementView)
     ASSERT_EQ(h.mt.rowCount(), 3);
     EXPECT_EQ(h.mt.value(1, QStringLiteral("mtBolge")).toString(), QStringLiteral("Marmara"));
     EXPECT_DOUBLE_EQ(h.mt.value(1, QStringLiteral("mtMiktar")).toDouble(), 1234.5);
+}
+
+TEST_F(ReportFormsTest, MapWithAFailingQueryShowsTheErrorAndStaysOpen)
+{
+    DialogScript dialogs;
+    TFHarita h;
+    h.myFilter = QStringLiteral(" and D.boyle_bir_alan_yok = 1");
+    h.show();   // the show event must not carry the database error out
+    EXPECT_TRUE(h.isVisible());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.lastShown().contains(QStringLiteral(" ... "))) << qPrintable(dialogs.lastShown());
+    EXPECT_EQ(h.ilEtiketi(34)->text(), QStringLiteral("0,0"));
+    EXPECT_EQ(h.mt.rowCount(), 0);
 }
 
 TEST(ReportFormsRegistry, ScreensAreKnownByTheirClassNames)
