@@ -120,6 +120,32 @@ QDate MenuRunner::todayOr() const
     return today ? today() : TDm::GetSqlDate();
 }
 
+namespace {
+
+// Creates the entry's screen as its one open instance with the entry's presets, form number
+// and caption; nullptr (after saying so) when the screen is not built.
+QWidget* createWithPresets(const MenuEntry& e, const QString& cls, bool withTag)
+{
+    if (!builtOrSay(cls))
+        return nullptr;
+    if (e.flags & MenuFlag::PresetsBeforeCreate)
+        applySessionPresets(e);
+    QWidget* w = Screens::create(cls, nullptr);
+    if (!w)
+        return nullptr;
+    Screens::setInstance(cls, w);
+    if (withTag)
+        setFormTag(w, e.check);
+    if (!(e.flags & MenuFlag::PresetsBeforeCreate))
+        applySessionPresets(e);
+    applyFormPresets(w, e);
+    if (*e.formCaption)
+        w->setWindowTitle(QString::fromUtf8(e.formCaption));
+    return w;
+}
+
+} // namespace
+
 void MenuRunner::run(const MenuEntry& e)
 {
     if (!Dm)
@@ -167,23 +193,11 @@ void MenuRunner::run(const MenuEntry& e)
                 focusOpen(open);
             return;
         }
-        if (!builtOrSay(cls))
-            return;
-        if (e.flags & MenuFlag::PresetsBeforeCreate)
-            applySessionPresets(e);
-        QWidget* w = Screens::create(cls, nullptr);
+        QWidget* w = createWithPresets(e, cls, e.way == MenuWay::A && !(e.flags & MenuFlag::NoTag));
         if (!w)
             return;
-        Screens::setInstance(cls, w);
-        if (e.way == MenuWay::A && !(e.flags & MenuFlag::NoTag))
-            setFormTag(w, e.check);
-        if (!(e.flags & MenuFlag::PresetsBeforeCreate))
-            applySessionPresets(e);
-        applyFormPresets(w, e);
         if (period)
             presetPeriod(w, *period);
-        if (*e.formCaption)
-            w->setWindowTitle(QString::fromUtf8(e.formCaption));
         showModalFreed(w);
         return;
     }
@@ -194,21 +208,9 @@ void MenuRunner::run(const MenuEntry& e)
             return;
         if ((e.flags & MenuFlag::NothingWhenOpen) && Screens::instance(cls))
             return;
-        if (!builtOrSay(cls))
-            return;
-        if (e.flags & MenuFlag::PresetsBeforeCreate)
-            applySessionPresets(e);
-        QWidget* w = Screens::create(cls, nullptr);
+        QWidget* w = createWithPresets(e, cls, e.way == MenuWay::CTag);
         if (!w)
             return;
-        Screens::setInstance(cls, w);
-        if (e.way == MenuWay::CTag)
-            setFormTag(w, e.check);
-        if (!(e.flags & MenuFlag::PresetsBeforeCreate))
-            applySessionPresets(e);
-        applyFormPresets(w, e);
-        if (*e.formCaption)
-            w->setWindowTitle(QString::fromUtf8(e.formCaption));
         showModalFreed(w);
         if (e.flags & MenuFlag::ReloadRates) {
             reloadTodaysRates(*Dm, todayOr());
