@@ -204,47 +204,56 @@ QVariant DbConnection::scalar(const QString& sql, const QVariantMap& binds)
 
 namespace {
 
-// Named placeholders in textual order, skipping quoted literals and comments.
-QStringList placeholderNames(const QString& sql)
+// The statement as the driver gets it: named placeholders become "?" (their names kept in
+// order), comments are dropped, quoted literals stay as they are. Converting here keeps a
+// ":word" inside a comment or literal from being taken for a parameter.
+QString positionalText(const QString& sql, QStringList* names)
 {
-    QStringList names;
+    QString out;
+    out.reserve(sql.size());
     const int n = int(sql.size());
     for (int i = 0; i < n; ++i) {
         const QChar c = sql.at(i);
         if (c == u'\'' || c == u'"') {
-            const int end = int(sql.indexOf(c, i + 1));
+            int end = int(sql.indexOf(c, i + 1));
             if (end < 0)
-                break;
+                end = n - 1;
+            out += sql.mid(i, end - i + 1);
             i = end;
         } else if (c == u'-' && i + 1 < n && sql.at(i + 1) == u'-') {
             const int end = int(sql.indexOf(u'\n', i));
             if (end < 0)
                 break;
+            out += u'\n';
             i = end;
         } else if (c == u'/' && i + 1 < n && sql.at(i + 1) == u'*') {
             const int end = int(sql.indexOf(QStringLiteral("*/"), i + 2));
             if (end < 0)
                 break;
+            out += u' ';
             i = end + 1;
         } else if (c == u':' && i + 1 < n && (sql.at(i + 1).isLetter() || sql.at(i + 1) == u'_')) {
             int j = i + 1;
             while (j < n && (sql.at(j).isLetterOrNumber() || sql.at(j) == u'_'))
                 ++j;
-            names << sql.mid(i + 1, j - i - 1);
+            *names << sql.mid(i + 1, j - i - 1);
+            out += u'?';
             i = j - 1;
+        } else {
+            out += c;
         }
     }
-    return names;
+    return out;
 }
 
 } // namespace
 
 SqlQuery::SqlQuery(DbConnection& conn, const QString& sql)
     : m_conn(&conn), m_q(std::make_unique<QSqlQuery>(conn.qdb())), m_sql(sql),
-      m_paramNames(placeholderNames(sql)), m_generation(conn.generation()), m_transaction(conn.activeTransaction())
+      m_generation(conn.generation()), m_transaction(conn.activeTransaction())
 {
     m_q->setForwardOnly(true);
-    if (!m_q->prepare(sql))
+    if (!m_q->prepare(positionalText(sql, &m_paramNames)))
         conn.fail(m_q->lastError(), sql);
     clearBinds();
 }

@@ -126,6 +126,14 @@ TEST_P(DatabaseTest, NamedParametersBindEveryOccurrenceAndUnboundAreNull)
     EXPECT_EQ(q.value(0).toInt(), 42);
     EXPECT_TRUE(q.value(1).isNull());
     EXPECT_THROW(q.bind(QStringLiteral("yok"), 1), DbError);
+
+    // a ":word" in a comment or a literal is text, not a parameter
+    SqlQuery c = db->query(QStringLiteral("SELECT CAST(:saat AS VARCHAR(10)) || ' :x' -- saat 10:30 :yorum\n"
+                                          "FROM rdb$database /* :blok */"));
+    c.bind(QStringLiteral("saat"), QStringLiteral("10:30")).exec();
+    ASSERT_TRUE(c.next());
+    EXPECT_EQ(c.value(0).toString(), QStringLiteral("10:30 :x"));
+    EXPECT_THROW(c.bind(QStringLiteral("yorum"), 1), DbError);
 }
 
 TEST_P(DatabaseTest, WrongPathFailsToConnect)
