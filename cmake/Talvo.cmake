@@ -1,11 +1,8 @@
-# Shared build rules: warnings, precompiled Qt header, one static library per folder.
+# Shared build rules: warnings, one static library per folder, its tests.
 set(TALVO_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
 function(talvo_target_defaults target)
   target_compile_options(${target} PRIVATE ${TALVO_WARNINGS})
-  if(TALVO_PCH)
-    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
-  endif()
   target_compile_definitions(${target} PRIVATE TALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endfunction()
 

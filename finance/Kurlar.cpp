@@ -139,9 +139,7 @@ void TFrmKurlar::BtnInternettenOkuClick()
 
 void TFrmKurlar::BtnKaydetClick()
 {
-    const int row = dbgTV->currentRow();
-    if (row >= 0 && isVisible())
-        postRow(row);
+    // hand edits are already written as each value changes
     if (splash)
         splash(QString(), 0, false);
     if (isVisible())

@@ -69,8 +69,6 @@ public:
     void commit();
     void rollback();                             // never throws; no-op when none is active
     bool inTransaction() const { return m_inTransaction; }
-    // Counts started transactions; a statement prepared in an earlier one is not reused.
-    quint64 transactionSerial() const { return m_transactionSerial; }
     // The active transaction's serial, 0 when none is active.
     quint64 activeTransaction() const { return m_inTransaction ? m_transactionSerial : 0; }
 
