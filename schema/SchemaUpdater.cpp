@@ -21,16 +21,19 @@ QList<SqlScript> SchemaUpdater::scripts(SchemaKind kind)
 {
     initSchemaResources();
     const QString folder = kind == SchemaKind::Companies ? QStringLiteral(":/schema/companies")
+                           : kind == SchemaKind::Demo    ? QStringLiteral(":/schema/demo")
                                                          : QStringLiteral(":/schema/company");
+    // demo scripts share the version table with the company scripts, so they carry a prefix
+    const QString prefix = kind == SchemaKind::Demo ? QStringLiteral("demo/") : QString();
     QList<SqlScript> list;
     const QStringList names = QDir(folder).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     for (const QString& name : names) {
         QFile f(QDir(folder).filePath(name));
         if (!f.open(QIODevice::ReadOnly))
             throw Error(QStringLiteral("Betik okunamadı: ") + name);
-        list.append({name, QString::fromUtf8(f.readAll())});
+        list.append({prefix + name, QString::fromUtf8(f.readAll())});
     }
-    if (list.isEmpty())
+    if (list.isEmpty() && kind != SchemaKind::Demo)
         throw Error(QStringLiteral("Veritabanı betikleri bulunamadı: ") + folder);
     return list;
 }

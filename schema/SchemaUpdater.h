@@ -12,6 +12,7 @@ namespace talvo {
 enum class SchemaKind {
     Companies,   // FIRMALAR.FDB
     Company,     // one company-and-period database (and its template TALVO0.FDB)
+    Demo,        // sample rows of the demo company only; never in the template
 };
 
 struct SqlScript {

@@ -82,10 +82,13 @@ int makeDemo(const QString& folder, const QString& templateFile)
         if (!QFile::copy(templateFile, period))
             throw Error(QStringLiteral("Dönem veritabanı oluşturulamadı: ") + period);
         QFile::setPermissions(period, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
-    } else {
+    }
+    {
         DbConnection pdb(QStringLiteral("period"));
         pdb.open(local(period));
         SchemaUpdater::update(pdb, SchemaKind::Company);
+        // sample rows of the screens, each script once, also into a demo made earlier
+        SchemaUpdater::update(pdb, SchemaKind::Demo);
     }
     std::printf("%s\n", qPrintable(period));
     return 0;
