@@ -6,6 +6,7 @@
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "shell/BaseForm.h"
+#include "shell/FirmaBilgileriService.h"
 #include "shell/MenuEntries.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/ProgramStart.h"
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,6 +40,7 @@ constexpr int kAjandaNo = 206000;
 constexpr int kAylikKontrolNo = 61;
 constexpr int kGorevListesiNo = 60;
 constexpr int kGorevAraligiMs = 900000;
+const QString kPencere = QStringLiteral("Pencere");
 
 // The rights pass: 0 never, 1 and 888888 always, any other number by the user's right.
 bool shownByTag(int tag)
@@ -82,8 +85,11 @@ TFrmAnaMenu::TFrmAnaMenu(QWidget* parent) : QDialog(parent)
 {
     TDm::TarihFormati();
     setObjectName(QStringLiteral("FrmAnaMenu"));
-    setWindowTitle(QStringLiteral("talvo_v4"));
-    setWindowState(Qt::WindowMaximized);
+    // a main window of the desktop, not a dialog: minimised, maximised, resized, never on top
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
+    setWindowTitle(kProgramBasligi);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -114,6 +120,7 @@ TFrmAnaMenu::TFrmAnaMenu(QWidget* parent) : QDialog(parent)
     m_companions = new CompanionPrograms(this);
     m_runner.today = [this] { return today(); };
     m_runner.afterRatesShown = [this] { KurEtiketleri(); };
+    restoreWindowPlacement();
 }
 
 TFrmAnaMenu::~TFrmAnaMenu() = default;
@@ -210,7 +217,7 @@ void TFrmAnaMenu::buildPanels()
     QAction* kisayollar = ppAnaMenu->addAction(QStringLiteral("Kısayollar"));
     kisayollar->setObjectName(QStringLiteral("Ksayolla1"));
     setTag(kisayollar, kTagAlwaysShown);
-    connectGuarded(kisayollar, &QAction::triggered, this, [] { openModalScreen(QStringLiteral("TFKisayollar")); });
+    connectGuarded(kisayollar, &QAction::triggered, this, [] { openModalScreen(QStringLiteral("TFKisayollar"), QStringLiteral("Kısayollar")); });
     cxGroupBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connectGuarded(cxGroupBox1, &QWidget::customContextMenuRequested, this,
                    [this](const QPoint& pos) { ppAnaMenu->popup(cxGroupBox1->mapToGlobal(pos)); });
@@ -236,7 +243,7 @@ void TFrmAnaMenu::buildMenu()
         QMenu* parent = menus.value(path);
         Q_ASSERT(parent);
         QAction* a = nullptr;
-        if (e.isSubMenu()) {
+        if (e.isSubMenu() && !isEmptySubMenu(e)) {
             QMenu* sub = parent->addMenu(caption);
             sub->setObjectName(QStringLiteral("mnuAlt%1").arg(i));
             menus.insert(path + QString::fromUtf8(kMenuPathSeparator) + caption, sub);
@@ -310,7 +317,7 @@ void TFrmAnaMenu::FormShow()
     m_status.at(0)->setText(Dm->glbFirmaadi);
     m_status.at(1)->setText(user);
     m_status.at(2)->setText(veritabani.isEmpty() ? Dm->veritabani : veritabani);
-    setWindowTitle(windowTitle() + QLatin1Char(' ') + Dm->glbFirmaadi + QLatin1Char('-') + Dm->glbFirmadonem);
+    setWindowTitle(FirmaBilgileriService::anaMenuBasligi(*Dm));
 
     loadLists();
     KurEtiketleri();
@@ -426,6 +433,31 @@ void TFrmAnaMenu::tmrKurTimer()
     KurEtiketleri();
 }
 
+// ---- window --------------------------------------------------------------------------------
+
+void TFrmAnaMenu::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TFrmAnaMenu::restoreWindowPlacement()
+{
+    QByteArray placement;
+    try {
+        if (Dm)
+            placement = QByteArray::fromBase64(
+                IniFile(panelsIniPath(Dm->glbKullaniciAdi)).readString(QStringLiteral("Menu"), kPencere).toLatin1());
+    } catch (...) {
+    }
+    // restoreGeometry keeps a window that no longer fits any screen on one
+    if (placement.isEmpty() || !restoreGeometry(placement))
+        setWindowState(Qt::WindowMaximized);
+}
+
 // ---- panels -------------------------------------------------------------------------------
 
 void TFrmAnaMenu::toggleWarnings()
@@ -481,6 +513,7 @@ void TFrmAnaMenu::writePanelLayout()
         }
         ini.writeString(s, QStringLiteral("Uyari"),
                         btn1->text() == QLatin1String("<<") ? QStringLiteral("1") : QStringLiteral("0"));
+        ini.writeString(s, kPencere, QString::fromLatin1(saveGeometry().toBase64()));
     } catch (...) {
     }
 }
@@ -539,7 +572,7 @@ void TFrmAnaMenu::openTaskList()
         if (wasActive)
             tmAktifGorev->start();
     });
-    openModalScreen(QStringLiteral("TFGorevListesi"));
+    openModalScreen(QStringLiteral("TFGorevListesi"), QStringLiteral("Görev Listesi"));
 }
 
 void TFrmAnaMenu::tmAktifGorevTimer()

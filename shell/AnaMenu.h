@@ -1,5 +1,5 @@
 #pragma once
-// The default main window: the menu of every screen, the user's preferences and list
+// The default main window of the desktop: the menu of every screen, the user's preferences and list
 // caches loaded when it opens, the exchange-rate panel with its timer, the monthly control
 // and open-task checks on activation, and the close that ends the session.
 #include "shell/MenuService.h"
@@ -85,6 +85,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Esc never closes the main window; closing is its close button and the menu's.
+    void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
     void done(int r) override;
 
@@ -95,6 +97,8 @@ private:
     void loadLists();
     void readPanelLayout();
     void writePanelLayout();
+    // Maximised on the first start, then as the user left it ([Menu] Pencere).
+    void restoreWindowPlacement();
     void toggleWarnings();
     QDate today() const;
 

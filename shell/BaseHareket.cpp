@@ -370,14 +370,14 @@ void TFBaseHareket::BtnKaydetClick()
 void TFBaseHareket::Btn2Click()
 {
     if (Dm && Dm->YetkisiVarmi(Dm->glbKullaniciAdi, 201300))
-        Screens::showModal(QStringLiteral("TFKullaniciTercihleri"), this);
+        Screens::showModal(QStringLiteral("TFKullaniciTercihleri"), this, QStringLiteral("Kullanıcı Tercihleri"));
     else
         Dialogs::showMessage(QStringLiteral("Kullanıcı Tercihleri Ekranına Yetkiniz Bulunmamaktadır."));
 }
 
 void TFBaseHareket::BtnMiniMenuClick()
 {
-    Screens::showModal(QStringLiteral("TFMiniMenu"), this);
+    Screens::showModal(QStringLiteral("TFMiniMenu"), this, QStringLiteral("Mini Menü"));
 }
 
 } // namespace talvo

@@ -50,7 +50,7 @@ QString dosyaSec(QWidget* parent)
 } // namespace
 
 TFrmFirmaBilgileri::TFrmFirmaBilgileri(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), opd(&dosyaSec)
+    : QDialog(parent, kDiyalogCercevesi), opd(&dosyaSec)
 {
     setObjectName(QStringLiteral("FrmFirmaBilgileri"));
     setWindowTitle(QStringLiteral("Firma Bilgileri"));

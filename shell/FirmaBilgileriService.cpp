@@ -77,9 +77,7 @@ void FirmaBilgileriService::kaydet(const QString& firmakodu, const QMap<QString,
 
 QString FirmaBilgileriService::anaMenuBasligi(const TDm& dm)
 {
-    const bool v2 = dm.AnaMenuVersion == QLatin1String("v2");
-    return (v2 ? QStringLiteral("talvo.v2 ") : QStringLiteral("talvo.v4 ")) + dm.glbFirmaadi + QLatin1Char('-') +
-           dm.glbFirmadonem;
+    return kProgramBasligi + QLatin1Char(' ') + dm.glbFirmaadi + QLatin1Char('-') + dm.glbFirmadonem;
 }
 
 } // namespace talvo

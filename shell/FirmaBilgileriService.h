@@ -9,6 +9,9 @@ namespace talvo {
 
 class TDm;
 
+// The program's caption (the application title).
+inline const QString kProgramBasligi = QStringLiteral("talvo v4");
+
 class FirmaBilgileriService {
 public:
     explicit FirmaBilgileriService(TDm& dm);
@@ -21,8 +24,8 @@ public:
     // Deletes every row of the code and inserts one; then the session values follow.
     void kaydet(const QString& firmakodu, const QMap<QString, QString>& degerler);
 
-    // The caption of the main window: "talvo.v4 <name>-<period>" ("talvo.v2 ..." for the
-    // second layout).
+    // The caption of the main window, one format before and after saving and for both
+    // layouts: the program's caption, a blank, the company name, "-" and the period.
     static QString anaMenuBasligi(const TDm& dm);
 
 private:

@@ -26,9 +26,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPainterPath>
 #include <QPushButton>
-#include <QRegion>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -40,6 +38,9 @@ TFGiris* FGiris = nullptr;
 namespace {
 
 const QString kBaglanti = QStringLiteral("Baglanti");
+const QString kBaglan = QStringLiteral("BAĞLAN!");
+const QString kBasarili = QStringLiteral("BAĞLANTI BAŞARILI!");
+const QString kBasarisiz = QStringLiteral("BAĞLANTI BAŞARISIZ!");
 const QString kAnaMenu = QStringLiteral("AnaMenu");
 
 QString surum()
@@ -76,7 +77,10 @@ const bool kKayitli = (registerLoginScreens(), true);
 }
 
 TFGiris::TFGiris(TDm& dm, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_dm(dm), m_servis(dm)
+    // a normal frame: moved and closed like any window of the desktop
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint),
+      m_dm(dm), m_servis(dm)
 {
     (void)kKayitli;
     // the number and date formats of the whole run
@@ -96,7 +100,7 @@ TFGiris::TFGiris(TDm& dm, QWidget* parent)
     EdtSunucu = new QLineEdit(this);
     EdtSunucu->setObjectName(QStringLiteral("EdtSunucu"));
     EdtSunucu->setEchoMode(QLineEdit::Password);
-    BtnBaglanti = new QPushButton(QStringLiteral("BAĞLAN!"), this);
+    BtnBaglanti = new QPushButton(kBaglan, this);
     BtnBaglanti->setObjectName(QStringLiteral("BtnBaglanti"));
     BtnBaglanti->setAutoDefault(false);
     grid->addWidget(etiket("Sunucu", "LbSunucu"), 0, 0);
@@ -173,7 +177,16 @@ TFGiris::TFGiris(TDm& dm, QWidget* parent)
     connectGuarded(cbFirma, &QComboBox::activated, this, [this] { cbFirmaPropertiesCloseUp(); });
     connectGuarded(cbDonem, &QComboBox::activated, this, [this] { cbDonemPropertiesCloseUp(); });
     connectGuarded(cbDil, &QComboBox::activated, this, [this] { cbDilPropertiesCloseUp(); });
+    // the caption speaks of the server it connected to, not of a name typed since
+    connectGuarded(EdtSunucu, &QLineEdit::textEdited, this, [this] {
+        BtnBaglanti->setText(m_servis.connectedTo(EdtSunucu->text()) ? kBasarili : kBaglan);
+    });
     connectGuarded(EdtKullanici, &QLineEdit::editingFinished, this, [this] { EdtKullaniciExit(); });
+    connectGuarded(EdtKullanici, &QLineEdit::returnPressed, this, [this] {
+        EdtKullaniciExit();
+        if (!EdtSifre[0]->isHidden())
+            EdtSifre[0]->setFocus();
+    });
     for (int i = 0; i < 9; ++i) {
         connectGuarded(EdtSifre[size_t(i)], &QLineEdit::textChanged, this,
                        [this, i] { EdtSifrePropertiesChange(i + 1); });
@@ -203,14 +216,6 @@ QString TFGiris::parola() const
     for (const QLineEdit* e : EdtSifre)
         p += e->text();
     return p;
-}
-
-void TFGiris::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 8, 8);
-    setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
 
 void TFGiris::showEvent(QShowEvent* e)
@@ -293,32 +298,41 @@ void TFGiris::DilCevir()
 
 void TFGiris::BtnBaglantiClick()
 {
+    // the lists of an earlier connection never stay on the form
+    cbFirma->clear();
+    cbDonem->clear();
     m_servis.locate();
     try {
         m_servis.connectCompanies(EdtSunucu->text());
     } catch (const Error&) {
+        BtnBaglanti->setText(kBasarisiz);
         Dialogs::showMessage(QStringLiteral("RO açılırken problem"));
         return;
     }
     if (!m_servis.companiesOpen()) {
-        BtnBaglanti->setText(QStringLiteral("BAĞLANTI BAŞARISIZ!"));
+        BtnBaglanti->setText(kBasarisiz);
         return;
     }
-    BtnBaglanti->setText(QStringLiteral("BAĞLANTI BAŞARILI!"));
+    BtnBaglanti->setText(kBasarili);
     // the rest restores the last choice and says nothing when it cannot
     try {
-        cbFirma->clear();
+        const QStringList firmalar = m_servis.firmalar();
         cbFirma->addItem(QString());
-        cbFirma->addItems(m_servis.firmalar());
+        cbFirma->addItems(firmalar);
         const IniFile ini(LoginService::formsIni());
-        const QString firma = ini.readString(kBaglanti, QStringLiteral("Firma"));
+        QString firma = ini.readString(kBaglanti, QStringLiteral("Firma"));
+        // nothing remembered: the only company, and its period of this year
+        if (firma.isEmpty() && firmalar.size() == 1)
+            firma = firmalar.first();
         secMetin(cbFirma, firma);
-        if (firma.isEmpty())
+        if (cbFirma->currentText().isEmpty())
             return;
         cbFirmaPropertiesCloseUp();
-        const QString donem = ini.readString(kBaglanti, QStringLiteral("Donem"));
+        QString donem = ini.readString(kBaglanti, QStringLiteral("Donem"));
+        if (donem.isEmpty())
+            donem = QString::number(TDm::GetSqlDate().year());
         secMetin(cbDonem, donem);
-        if (!donem.isEmpty())
+        if (!cbDonem->currentText().isEmpty())
             cbDonemPropertiesCloseUp();
     } catch (const Error&) {
     }
@@ -374,24 +388,42 @@ void TFGiris::EdtSifrePropertiesChange(int kutu)
         EdtSifre[size_t(kutu - 2)]->setFocus();
 }
 
+// After a wrong password the user types it again from the first box.
+void TFGiris::sifreleriBosalt()
+{
+    AutoEdit = true;
+    for (QLineEdit* e : EdtSifre)
+        e->clear();
+    AutoEdit = false;
+    EdtSifre[0]->setFocus();
+}
+
 // ---- the login ----------------------------------------------------------------------------
 
 void TFGiris::baglantiYaz()
 {
+    // only a server that answered is remembered, with the choice made on it
+    if (!m_servis.companiesOpen())
+        return;
     IniFile ini(LoginService::formsIni());
-    ini.writeString(kBaglanti, QStringLiteral("Sunucu"), EdtSunucu->text());
+    ini.writeString(kBaglanti, QStringLiteral("Sunucu"), m_servis.sunucu);
     ini.writeString(kBaglanti, QStringLiteral("Firma"), cbFirma->currentText());
     ini.writeString(kBaglanti, QStringLiteral("Donem"), cbDonem->currentText());
 }
 
 void TFGiris::ImgGirisClick()
 {
+    // never a login on another connection than the server box names: a server typed since
+    // is connected first, and one that cannot be reached refuses with the connection's message
+    if (!m_servis.connectedTo(EdtSunucu->text())) {
+        BtnBaglantiClick();
+        if (!m_servis.connectedTo(EdtSunucu->text()))
+            return;
+    }
     const QString firma = cbFirma->currentText();
     const QString donem = cbDonem->currentText();
     // the session must be the chosen period, fully opened
     if (!m_servis.isOpen(firma, donem)) {
-        if (!m_servis.companiesOpen())
-            return;
         if (firma.isEmpty()) {
             Dialogs::showMessage(QStringLiteral("Firma Seçiniz!"));
             cbFirma->setFocus();
@@ -422,7 +454,7 @@ void TFGiris::ImgGirisClick()
     const QString sifre = parola();
     if (!m_servis.checkPassword(user, sifre)) {
         Dialogs::showMessage(QStringLiteral("Kullanıcı Adı Veya Şifre Hatalı!"));
-        EdtSifre[0]->setFocus();
+        sifreleriBosalt();
         return;
     }
     if (m_servis.activeElsewhere(user)) {

@@ -72,11 +72,11 @@ signals:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void kullaniciAyarlari(const QString& user);
     void baglantiYaz();
+    void sifreleriBosalt();
     void kurlariGetir();
     void anaMenuAc();
     QWidget* geciciAnaMenu();

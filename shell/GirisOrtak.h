@@ -14,6 +14,10 @@
 
 namespace talvo {
 
+// A dialog with a normal frame: it can be moved and closed on a desktop.
+inline constexpr Qt::WindowFlags kDiyalogCercevesi =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 // With two or more monitors, moves w's top-left corner to that of monitor `index`.
 inline void monitoreTasi(QWidget* w, int index)
 {

@@ -134,8 +134,14 @@ void LoginService::locate()
 
 void LoginService::connectCompanies(const QString& server)
 {
-    sunucu = server.trimmed();
-    const ConnectionParams p = paramsFor(DbYolu, sunucu);
+    // whatever was open belonged to the connection before this one
+    DbBaglanti.close();
+    DbWrite.close();
+    sunucu.clear();
+    m_openFirma.clear();
+    m_openDonem.clear();
+    const QString name = server.trimmed();
+    const ConnectionParams p = paramsFor(DbYolu, name);
     try {
         DbBaglanti.open(p);
         DbWrite.open(p);
@@ -144,6 +150,12 @@ void LoginService::connectCompanies(const QString& server)
         DbWrite.close();
         throw;
     }
+    sunucu = name;
+}
+
+bool LoginService::connectedTo(const QString& server) const
+{
+    return companiesOpen() && sunucu == server.trimmed();
 }
 
 bool LoginService::companiesOpen() const

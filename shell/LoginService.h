@@ -58,7 +58,7 @@ public:
     QString Files;          // db/db.ini [Firma] Files: folder of the period databases
     QString FilesAjandaL;   // db/db.ini [Firma] FilesAjandaL: agenda folder
     QString DbYolu;         // path of FIRMALAR.FDB
-    QString sunucu;         // server name; empty: local files
+    QString sunucu;         // server of the open companies connection; empty: local files
     QString veritabani;     // file name of the open period database
     QString BackupYol;      // the period database as the backup reaches it
     QString LocalIp;        // this workstation's identity in aktifkullanici
@@ -73,9 +73,12 @@ public:
     // The registry folder, else db/db.ini ([Firma] Yol: FIRMALAR.FDB itself or its folder),
     // else the folder "db" beside the program.
     void locate();
-    // Opens both companies connections on `server` (empty: local). Throws DbError.
+    // Opens both companies connections on `server` (empty: local). Throws DbError; a
+    // failure leaves nothing connected, also not what an earlier call opened.
     void connectCompanies(const QString& server);
     bool companiesOpen() const;
+    // Connected, and to this server (the text of the server box).
+    bool connectedTo(const QString& server) const;
     QStringList firmalar();
     QStringList donemler(const QString& firma);
     // Folder of the period databases: registry folder, else Files, else "db" beside the program.

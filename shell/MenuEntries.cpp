@@ -351,8 +351,8 @@ const MenuEntry kEntries[] = {
     {"13 - Sistem › 4 - Firma / Dönem", "3 - Güncelleme", 204300, 204300, W::A, "TFGuncelleme", "", "", "", "", F::NoTag},
     {"13 - Sistem", "5 - Backup", 205000, 0, W::Direct, "", "TDm.VeritabaniYedekle", "", "", "", 0},
     {"13 - Sistem", "6 - Ajanda", 206000, 201500, W::A, "TFAjanda", "", "", "", "", 0},
-    {"14 - Yardım", "1 - Hesap Makinesi", 221000, 0, W::Program, "", "calc", "", "", "", 0},
-    {"14 - Yardım", "2 - Kullanım Klavuzu", 222000, 0, W::Program, "", "Help/OrnHelp.exe", "", "", "", 0},
+    {"14 - Yardım", "1 - Hesap Makinesi", 221000, 0, W::Program, "", "HesapMakinesi", "", "", "", 0},
+    {"14 - Yardım", "2 - Kullanım Klavuzu", 222000, 0, W::Program, "", "Kilavuz", "", "", "", 0},
 };
 
 } // namespace
@@ -374,6 +374,27 @@ int findMenuEntry(const QString& path, const QString& caption)
         if (path == QString::fromUtf8(all[i].path) && caption == QString::fromUtf8(all[i].caption))
             return static_cast<int>(i);
     return -1;
+}
+
+bool isEmptySubMenu(const MenuEntry& e)
+{
+    if (!e.isSubMenu())
+        return false;
+    const QString inner = QString::fromUtf8(e.path) + QString::fromUtf8(kMenuPathSeparator) + QString::fromUtf8(e.caption);
+    for (const MenuEntry& other : menuEntries())
+        if (QString::fromUtf8(other.path) == inner)
+            return false;
+    return true;
+}
+
+QString menuEntryCaption(const MenuEntry& e)
+{
+    const QString caption = QString::fromUtf8(e.caption).trimmed();
+    // "USD" alone says little: the sub-menu above it names the report
+    if (caption.contains(QLatin1String(" - ")))
+        return caption;
+    const QString parent = QString::fromUtf8(e.path).split(QString::fromUtf8(kMenuPathSeparator)).last().trimmed();
+    return parent + QString::fromUtf8(kMenuPathSeparator) + caption;
 }
 
 QString menuRefusalText(const MenuEntry& e)

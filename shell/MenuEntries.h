@@ -40,7 +40,7 @@ struct MenuEntry {
     int check;                // right checked when chosen and written to the form's Tag; 0: none
     MenuWay way;
     const char* screen;       // form class opened, "" for none
-    const char* command;      // Direct: service; Program: program; Chart: action; else ""
+    const char* command;      // Direct: service; Program: desktop program; Chart: action; else ""
     const char* presets;      // "Field=value;Dm.field=value", set in this order
     const char* formCaption;  // caption given to the opened form, "" keeps its own
     const char* refusal;      // refusal text, "" for the common one
@@ -62,6 +62,13 @@ std::span<const MenuEntry> menuEntries();
 
 // Index of the entry with this path and caption (exactly as stored), -1 when none.
 int findMenuEntry(const QString& path, const QString& caption);
+
+// A sub-menu that holds no entries: the menu draws it as a plain entry (no arrow without a
+// sub-menu), and choosing it says it is not ready.
+bool isEmptySubMenu(const MenuEntry& e);
+// The caption by which messages name the entry: its own caption, with the sub-menu above it
+// when the caption alone is only a currency ("... › USD").
+QString menuEntryCaption(const MenuEntry& e);
 
 // The text shown when the right is refused.
 QString menuRefusalText(const MenuEntry& e);

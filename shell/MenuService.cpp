@@ -7,6 +7,7 @@
 #include "platform/Settings.h"
 #include "shell/BaseForm.h"
 #include "shell/BaseHareket.h"
+#include "shell/DesktopPrograms.h"
 #include "shell/MenuEntries.h"
 #include "shell/Screens.h"
 
@@ -67,11 +68,12 @@ void focusOpen(QWidget* w)
     w->activateWindow();
 }
 
-bool builtOrSay(const QString& cls)
+// `caption`: how the user knows the screen; the message never names a class.
+bool builtOrSay(const QString& cls, const QString& caption)
 {
     if (Screens::has(cls))
         return true;
-    Dialogs::showMessage(Screens::notAvailableText(cls));
+    Dialogs::showMessage(Screens::notAvailableText(caption));
     return false;
 }
 
@@ -95,18 +97,11 @@ void presetPeriod(QWidget* w, const MonthRange& r)
     w->setProperty("Tarih2", fmt::dateToStr(r.last));
 }
 
-void startProgram(const QString& command)
-{
-    const QString program = programCommand(QFileInfo(command).completeBaseName(), command);
-    if (!QProcess::startDetached(program, {}, Paths::exeFolder()))
-        Dialogs::showMessage(QStringLiteral("Program başlatılamadı: %1").arg(QDir::toNativeSeparators(program)));
-}
-
 } // namespace
 
-void openModalScreen(const QString& className)
+void openModalScreen(const QString& className, const QString& caption)
 {
-    if (!builtOrSay(className))
+    if (!builtOrSay(className, caption))
         return;
     QWidget* w = Screens::create(className, nullptr);
     if (!w)
@@ -126,7 +121,7 @@ namespace {
 // and caption; nullptr (after saying so) when the screen is not built.
 QWidget* createWithPresets(const MenuEntry& e, const QString& cls, bool withTag)
 {
-    if (!builtOrSay(cls))
+    if (!builtOrSay(cls, menuEntryCaption(e)))
         return nullptr;
     if (e.flags & MenuFlag::PresetsBeforeCreate)
         applySessionPresets(e);
@@ -160,24 +155,31 @@ void MenuRunner::run(const MenuEntry& e)
         return false;
     };
 
+    const auto notReady = [&] { Dialogs::showMessage(Screens::notAvailableText(menuEntryCaption(e))); };
+
     switch (e.way) {
     case MenuWay::SubMenu:
+        // a sub-menu with nothing in it yet is drawn as a plain entry
+        if (isEmptySubMenu(e))
+            notReady();
+        return;
     case MenuWay::Nothing:
         return;
     case MenuWay::Direct:
         if (!Screens::runAction(command))
-            Dialogs::showMessage(Screens::notAvailableText(command));
+            notReady();
         return;
     case MenuWay::Chart: {
         QVariantMap args;
         for (const MenuPreset& p : menuPresets(e))
             args.insert(p.name, p.value);
         if (!Screens::runAction(command, args))
-            Dialogs::showMessage(Screens::notAvailableText(command));
+            notReady();
         return;
     }
     case MenuWay::Program:
-        startProgram(command);
+        if (!DesktopPrograms::run(command))
+            notReady();
         return;
     case MenuWay::A:
     case MenuWay::O: {
@@ -229,7 +231,7 @@ void MenuRunner::openMonthlyControl(const QDate& first, const QDate& last)
         focusOpen(open);
         return;
     }
-    if (!builtOrSay(cls))
+    if (!builtOrSay(cls, QStringLiteral("Aylık Kontrol")))
         return;
     QWidget* w = Screens::create(cls, nullptr);
     if (!w)
@@ -305,8 +307,10 @@ std::array<QString, 9> rateLabelTexts(double alisUsd, double satisUsd, double al
     const auto value = [](const char* prefix, double v) {
         return QLatin1String(prefix) + fmt::formatFloat(QStringLiteral("###,##0.0000"), v);
     };
-    // no selling rate of the divisor for the day: no parity rather than a division by 0
-    const auto parity = [&](double a, double b) { return b == 0 ? QStringLiteral(" P : -") : value(" P : ", a / b); };
+    // either selling rate missing (0) for the day: no parity, never 0 nor a division by 0
+    const auto parity = [&](double a, double b) {
+        return a == 0 || b == 0 ? QStringLiteral(" P : -") : value(" P : ", a / b);
+    };
     return {value(" A : ", alisUsd), value(" S : ", satisUsd), parity(satisUsd, satisEur),
             value(" A : ", alisEur), value(" S : ", satisEur), parity(satisEur, satisUsd),
             value(" A : ", alisGbp), value(" S : ", satisGbp), parity(satisGbp, satisUsd)};

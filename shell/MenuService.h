@@ -32,8 +32,9 @@ MenuSession& menuSession();
 // Gives the opened form its number: the "Tag" property and the field of the base forms.
 void setFormTag(QWidget* w, int tag);
 
-// Creates a short screen, shows it modally and frees it; says so when it is not built.
-void openModalScreen(const QString& className);
+// Creates a short screen, shows it modally and frees it; says so, under `caption`, when it
+// is not built.
+void openModalScreen(const QString& className, const QString& caption);
 
 // Runs one chosen entry: the right asked anew, the refusal, the screen opened its way with
 // its Tag and presets. A screen not built yet opens nothing and says so.

@@ -27,7 +27,7 @@ QLineEdit* maskeli(QWidget* parent, const char* name)
 
 } // namespace
 
-TFrmParoladegistir::TFrmParoladegistir(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+TFrmParoladegistir::TFrmParoladegistir(QWidget* parent) : QDialog(parent, kDiyalogCercevesi)
 {
     setObjectName(QStringLiteral("FrmParoladegistir"));
     setWindowTitle(QStringLiteral("Parola Degistir"));

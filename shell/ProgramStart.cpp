@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "shell/AnaMenu.h"
 #include "shell/ArabulDev.h"
+#include "shell/FirmaBilgileriService.h"
 #include "shell/Giris.h"
 #include "shell/Screens.h"
 
@@ -70,7 +71,7 @@ int runTalvo(int argc, char** argv)
 {
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("talvo v4"));
+    QApplication::setApplicationDisplayName(kProgramBasligi);
     QApplication::setApplicationVersion(QStringLiteral("4.0.0.0"));
     // the login form ends the program itself, after its close sequence
     QApplication::setQuitOnLastWindowClosed(false);

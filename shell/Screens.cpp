@@ -42,16 +42,17 @@ QWidget* Screens::create(const QString& className, QWidget* parent)
     return it == registry().constEnd() ? nullptr : (*it)(parent);
 }
 
-QString Screens::notAvailableText(const QString& className)
+QString Screens::notAvailableText(const QString& caption)
 {
-    return QStringLiteral("Bu ekran bu sürümde henüz yok: %1").arg(className);
+    const QString c = caption.trimmed();
+    return c.isEmpty() ? QStringLiteral("Bu ekran henüz hazır değil.") : QStringLiteral("Bu ekran henüz hazır değil: %1").arg(c);
 }
 
-void Screens::showModal(const QString& className, QWidget* parent)
+void Screens::showModal(const QString& className, QWidget* parent, const QString& caption)
 {
     QPointer<QWidget> w = create(className, parent);
     if (!w) {
-        Dialogs::showMessage(notAvailableText(className));
+        Dialogs::showMessage(notAvailableText(caption));
         return;
     }
     if (auto* dlg = qobject_cast<QDialog*>(w.data())) {

@@ -16,9 +16,11 @@ public:
     static bool has(const QString& className);
     // A new instance, or nullptr when the class is not registered.
     static QWidget* create(const QString& className, QWidget* parent = nullptr);
-    // Creates, shows modally and frees a short dialog; says so when it is not available.
-    static void showModal(const QString& className, QWidget* parent = nullptr);
-    static QString notAvailableText(const QString& className);
+    // Creates, shows modally and frees a short dialog; says so, under the caption the user
+    // knows it by, when it is not available.
+    static void showModal(const QString& className, QWidget* parent = nullptr, const QString& caption = {});
+    // "Bu ekran henüz hazır değil: <caption>": the user's caption, never a class name.
+    static QString notAvailableText(const QString& caption);
     // Drops a registration (tests that install stand-in screens).
     static void remove(const QString& className);
 

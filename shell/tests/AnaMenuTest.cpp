@@ -3,8 +3,11 @@
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
 #include "platform/testing/TestDb.h"
+#include "schema/SchemaUpdater.h"
 #include "shell/AnaMenu.h"
 #include "shell/BaseForm.h"
+#include "shell/DesktopPrograms.h"
+#include "shell/FirmaBilgileri.h"
 #include "shell/MenuEntries.h"
 #include "shell/MenuService.h"
 #include "shell/MenuServicePrefs.h"
@@ -14,6 +17,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTest>
+#include <QThread>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -263,21 +272,36 @@ TEST_F(AnaMenuTest, WhatIsNotBuiltYetSaysSoAndEntriesThatDoNothingStaySilent)
     grant(241000);
     TFrmAnaMenu w;
     struct Case {
-        const char *path, *caption;
-        QString message;
+        const char *path, *caption, *message;   // message empty: nothing is said
     };
+    // the entry's own caption, never a class or service name
     const Case cases[] = {
-        {"4 - Satın Alma", "1 - Alış", Screens::notAvailableText(QStringLiteral("TFrmSatinAlma"))},
-        {"13 - Sistem", "5 - Backup", Screens::notAvailableText(QStringLiteral("TDm.VeritabaniYedekle"))},
+        {"4 - Satın Alma", "1 - Alış", "Bu ekran henüz hazır değil: 1 - Alış"},
+        {"13 - Sistem", "5 - Backup", "Bu ekran henüz hazır değil: 5 - Backup"},
         {"5 - Satış › 3 - Raporlar › 2 - Satış Raporları (Grafik / Ay)", "USD",
-         Screens::notAvailableText(QStringLiteral("TFrmAnaMenu.AylikGrafik"))},
-        {"2 - Meta › 6 - Numune", "1 - Numune Kart", QString()},
+         "Bu ekran henüz hazır değil: 2 - Satış Raporları (Grafik / Ay) › USD"},
+        {"10 - PPTS", "2 - Raporlar", "Bu ekran henüz hazır değil: 2 - Raporlar"},
+        {"10 - PPTS › 3 - Tanımlar", "2 - İlçe", "Bu ekran henüz hazır değil: 2 - İlçe"},
+        {"2 - Meta › 6 - Numune", "1 - Numune Kart", ""},
     };
     for (const Case& c : cases) {
         DialogScript script;
         w.entryAction(entry(c.path, c.caption))->trigger();
-        EXPECT_EQ(script.shown(), c.message.isEmpty() ? QStringList{} : QStringList{c.message}) << c.caption;
+        EXPECT_EQ(script.shown(), *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{}) << c.caption;
     }
+
+    // an arrow always leads somewhere: a sub-menu with nothing in it is a plain entry
+    const auto entries = menuEntries();
+    for (int i = 0; i < int(entries.size()); ++i) {
+        QAction* a = w.entryAction(i);
+        if (QMenu* m = a->menu()) {
+            EXPECT_FALSE(m->actions().isEmpty()) << entries[size_t(i)].caption;
+        }
+        EXPECT_EQ(a->menu() != nullptr, entries[size_t(i)].isSubMenu() && !isEmptySubMenu(entries[size_t(i)]))
+            << entries[size_t(i)].caption;
+    }
+    EXPECT_TRUE(isEmptySubMenu(entries[size_t(entry("10 - PPTS", "2 - Raporlar"))]));
+    EXPECT_FALSE(isEmptySubMenu(entries[size_t(entry("10 - PPTS", "1 - Perseonel"))]));
 
     // a registered command runs with the entry's arguments
     QVariantMap args;
@@ -350,7 +374,7 @@ TEST_F(AnaMenuTest, ShowLoadsTheSessionAndHandsTheConnectionToTheMessenger)
     w.show();
     EXPECT_TRUE(script.shown().isEmpty()) << script.lastShown().toStdString();
 
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("talvo_v4 DEMO-2025"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("talvo v4 DEMO-2025"));
     EXPECT_EQ(w.statusPanel(1)->text(), QStringLiteral("ayse"));
     EXPECT_EQ(w.statusPanel(2)->text(), QStringLiteral("DEMO2025.FDB"));
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("LbUsdAlis"))->text(), QStringLiteral(" A : 32,5000"));
@@ -525,4 +549,146 @@ TEST_F(AnaMenuTest, ClosingAsksFirstThenSavesPanelsStopsCompanionsAndEndsTheSess
     EXPECT_FALSE(again.pnlUyari->isHidden());
     script.answer(DlgButton::Yes);
     again.close();
+}
+
+TEST_F(AnaMenuTest, TheMainWindowIsADesktopWindowThatEscNeverCloses)
+{
+    TFrmAnaMenu w;
+    DialogScript script;
+    w.show();
+    EXPECT_EQ(w.windowType(), Qt::Window) << "a main window, not a dialog";
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(w.isMaximized()) << "first start: maximised";
+
+    for (QWidget* target : {static_cast<QWidget*>(&w), static_cast<QWidget*>(w.btn1), static_cast<QWidget*>(w.pnl1)})
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(target, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(script.shown().isEmpty()) << "Esc does not even ask";
+
+    w.showMinimized();
+    EXPECT_TRUE(w.isMinimized());
+    w.showMaximized();
+    EXPECT_TRUE(w.isMaximized());
+    w.showNormal();
+    w.setGeometry(40, 50, 900, 700);
+    EXPECT_EQ(w.size(), QSize(900, 700)) << "resizable";
+
+    // the next start opens as the user left it
+    script.answer(DlgButton::Yes);
+    w.close();
+    TFrmAnaMenu again;
+    again.show();
+    EXPECT_FALSE(again.isMaximized());
+    EXPECT_EQ(again.size(), QSize(900, 700));
+    again.showMaximized();
+    script.answer(DlgButton::Yes);
+    again.close();
+    TFrmAnaMenu third;
+    third.show();
+    EXPECT_TRUE(third.isMaximized());
+    script.answer(DlgButton::Yes);
+    third.close();
+}
+
+TEST_F(AnaMenuTest, TheCaptionIsProgramCompanyAndPeriodBeforeAndAfterSavingTheCompany)
+{
+    // the demo company's rows, as the demo database gets them
+    SchemaUpdater::update(dm.DbWrite, SchemaKind::Demo);
+    dm.Acilis();
+    dm.glbKullaniciAdi = QStringLiteral("ayse");
+    const QString yil = QString::number(QDate::currentDate().year());
+    ASSERT_EQ(dm.glbFirmadonem, yil);
+    const QString caption = QStringLiteral("talvo v4 DEMO-") + yil;
+
+    TFrmAnaMenu w;
+    DialogScript script;
+    w.show();
+    EXPECT_EQ(w.windowTitle(), caption);
+    {
+        TFrmFirmaBilgileri f;
+        f.show();
+        EXPECT_EQ(f.windowType(), Qt::Dialog) << "a framed dialog: moved and closed on a desktop";
+        EXPECT_FALSE(f.windowFlags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        f.cxButton1->click();
+    }
+    EXPECT_EQ(script.shown(), QStringList{QStringLiteral("Kayıt İşlemi Başarıyla Tamamlandı")});
+    EXPECT_EQ(w.windowTitle(), caption);
+    script.answer(DlgButton::Yes);
+    w.close();
+}
+
+TEST_F(AnaMenuTest, TheCalculatorAndTheGuideStartWithoutAShell)
+{
+    QTemporaryDir dir;
+    const QByteArray oldPath = qgetenv("PATH");
+    const auto restore = qScopeGuard([&] { qputenv("PATH", oldPath); });
+    const QString settings = dir.filePath(QStringLiteral("Kurulum.ini"));
+    InstallSettings::setFileForTests(settings);
+    TFrmAnaMenu w;
+    const int calc = entry("14 - Yardım", "1 - Hesap Makinesi");
+    const int guide = entry("14 - Yardım", "2 - Kullanım Klavuzu");
+
+    // nothing installed
+    qputenv("PATH", QFile::encodeName(dir.filePath(QStringLiteral("bos"))));
+    {
+        DialogScript script;
+        w.entryAction(calc)->trigger();
+        EXPECT_EQ(script.shown(), QStringList{QStringLiteral("Hesap makinesi bulunamadı.")});
+    }
+    IniFile(settings).writeString(QStringLiteral("Programlar"), QStringLiteral("Kilavuz"),
+                                  QStringLiteral("C:\\talvo\\Help\\OrnHelp.exe"));
+    {
+        DialogScript script;
+        w.entryAction(guide)->trigger();
+        EXPECT_EQ(script.shown(), QStringList{QStringLiteral("Kullanım kılavuzu kurulu değil.")})
+            << "never a Windows path, nor a program in place of the guide";
+    }
+
+    // a calculator on the PATH starts, with its name as the only argument vector entry
+    const QString bin = dir.filePath(QStringLiteral("bin"));
+    QDir().mkpath(bin);
+    const QString marker = dir.filePath(QStringLiteral("calistı"));
+    for (const char* name : {"galculator", "xcalc"}) {
+        QFile f(bin + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\necho \"%1 $#\" > '%2'\n").arg(QLatin1String(name), marker).toUtf8());
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    qputenv("PATH", QFile::encodeName(bin));
+    {
+        DialogScript script;
+        w.entryAction(calc)->trigger();
+        EXPECT_TRUE(script.shown().isEmpty()) << script.lastShown().toStdString();
+        QElapsedTimer t;
+        t.start();
+        while (QFileInfo(marker).size() == 0 && t.elapsed() < 5000)
+            QThread::msleep(20);
+        QFile m(marker);
+        ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+        EXPECT_EQ(m.readAll().trimmed(), QByteArray("galculator 0")) << "the first one found, no arguments";
+    }
+
+    // the guide opens with the desktop's program for its type
+    QStringList opened;
+    const auto oldOpen = DesktopPrograms::openFile;
+    const auto restoreOpen = qScopeGuard([&] { DesktopPrograms::openFile = oldOpen; });
+    DesktopPrograms::openFile = [&](const QString& file) {
+        opened << file;
+        return true;
+    };
+    const QString pdf = dir.filePath(QStringLiteral("Kılavuz.pdf"));
+    QFile(pdf).open(QIODevice::WriteOnly);
+    IniFile(settings).writeString(QStringLiteral("Programlar"), QStringLiteral("Kilavuz"), pdf);
+    {
+        DialogScript script;
+        w.entryAction(guide)->trigger();
+        EXPECT_TRUE(script.shown().isEmpty()) << script.lastShown().toStdString();
+        EXPECT_EQ(opened, QStringList{QFileInfo(pdf).absoluteFilePath()});
+    }
 }

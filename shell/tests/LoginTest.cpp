@@ -319,9 +319,10 @@ TEST_F(LoginTest, LanguageChoiceTranslatesTheForm)
     TFGiris& f = ac();
     auto* label = f.findChild<QLabel*>(QStringLiteral("LbKullanici"));
     ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Kullanıcı"));
+    // the only company's period of this year opened at the start: its table translates
+    ASSERT_TRUE(dm->Acik());
     sec(f.cbDil, QStringLiteral("ENG"));
-    EXPECT_EQ(label->text(), QStringLiteral("Kullanıcı")) << "no period open: nothing to translate from yet";
-    donemSec();
     EXPECT_EQ(label->text(), QStringLiteral("User"));
     sec(f.cbDil, QStringLiteral("FRA"));
     EXPECT_EQ(label->text(), QStringLiteral("Utilisateur"));

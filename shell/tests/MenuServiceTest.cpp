@@ -56,7 +56,8 @@ TEST(MenuService, RateLabelsUseTheSessionFormatAndNeverDivideByZero)
     EXPECT_EQ(t[0], QStringLiteral(" A : 32,5000"));
     EXPECT_EQ(t[1], QStringLiteral(" S : 1.234,5000"));
     EXPECT_EQ(t[2], QStringLiteral(" P : -")) << "no EUR selling rate: no parity";
-    EXPECT_EQ(t[5], QStringLiteral(" P : 0,0000"));
+    EXPECT_EQ(t[5], QStringLiteral(" P : -")) << "USD alone: EUR has no rate, so no EUR parity";
+    EXPECT_EQ(t[8], QStringLiteral(" P : -")) << "nor a GBP one";
 
     const auto p = rateLabelTexts(29, 30, 32, 33, 38, 39);
     EXPECT_EQ(p[2], QStringLiteral(" P : 0,9091")) << "USD parity = USD selling / EUR selling";
@@ -67,6 +68,12 @@ TEST(MenuService, RateLabelsUseTheSessionFormatAndNeverDivideByZero)
     const auto noUsd = rateLabelTexts(0, 0, 32, 33, 38, 39);
     EXPECT_EQ(noUsd[5], QStringLiteral(" P : -"));
     EXPECT_EQ(noUsd[8], QStringLiteral(" P : -"));
+    EXPECT_EQ(noUsd[2], QStringLiteral(" P : -")) << "every parity, whichever rate is missing";
+
+    const auto none = rateLabelTexts(0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(none[2], QStringLiteral(" P : -"));
+    EXPECT_EQ(none[5], QStringLiteral(" P : -"));
+    EXPECT_EQ(none[8], QStringLiteral(" P : -"));
 }
 
 TEST(MenuService, RateTimerRunsOnlyForForexWithWholeHours)
