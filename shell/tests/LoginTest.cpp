@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -132,6 +133,109 @@ TEST_F(LoginTest, UnreachableServerSaysSoAndConnectsNothing)
     f.BtnBaglanti->click();
     EXPECT_EQ(dlg.shown(), QStringList{QStringLiteral("RO açılırken problem")});
     EXPECT_EQ(f.servis().DbYolu, demo->folder + QStringLiteral("yok/db/FIRMALAR.FDB"));
+}
+
+TEST_F(LoginTest, AServerThatCannotBeReachedIsShownRefusedAndNotRemembered)
+{
+    DialogScript dlg;
+    TFGiris& f = ac();
+    ASSERT_EQ(f.BtnBaglanti->text(), QStringLiteral("BAĞLANTI BAŞARILI!"));
+    ASSERT_TRUE(dm->Acik()) << "the local company is open before the server is changed";
+
+    // typed since the connection: the caption no longer claims it
+    f.EdtSunucu->setFocus();
+    QTest::keyClicks(f.EdtSunucu, QStringLiteral("bad.invalid"));
+    EXPECT_EQ(f.BtnBaglanti->text(), QStringLiteral("BAĞLAN!"));
+    f.BtnBaglanti->click();
+    EXPECT_EQ(dlg.shown(), QStringList{QStringLiteral("RO açılırken problem")});
+    EXPECT_EQ(f.BtnBaglanti->text(), QStringLiteral("BAĞLANTI BAŞARISIZ!"));
+    EXPECT_EQ(f.cbFirma->count(), 0) << "no list of the earlier connection stays";
+    EXPECT_EQ(f.cbDonem->count(), 0);
+
+    // the local company still open in the session never takes the login
+    dlg.clearShown();
+    for (QLineEdit* e : f.EdtSifre)
+        e->setVisible(true);
+    girisYap(admin(), demoParola());
+    EXPECT_EQ(dlg.shown(), QStringList{QStringLiteral("RO açılırken problem")});
+    EXPECT_EQ(f.BtnBaglanti->text(), QStringLiteral("BAĞLANTI BAŞARISIZ!"));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(menuSinifi.isEmpty());
+    EXPECT_TRUE(dm->glbKullaniciAdi.isEmpty());
+
+    // the next start shows the server that worked, not the bad one
+    f.close();
+    EXPECT_EQ(IniFile(LoginService::formsIni()).readString(QStringLiteral("Baglanti"), QStringLiteral("Sunucu")),
+              QString());
+    yenidenBaslat();
+    dlg.clearShown();
+    TFGiris& g = ac();
+    EXPECT_EQ(g.EdtSunucu->text(), QString());
+    EXPECT_EQ(g.BtnBaglanti->text(), QStringLiteral("BAĞLANTI BAŞARILI!"));
+    EXPECT_TRUE(dlg.shown().isEmpty()) << dlg.lastShown().toStdString();
+
+    // a server typed and "Giriş" pressed at once is connected first, and refused the same way
+    g.EdtSunucu->setText(QStringLiteral("bad.invalid"));
+    girisYap(admin(), demoParola());
+    EXPECT_EQ(dlg.shown(), QStringList{QStringLiteral("RO açılırken problem")});
+    EXPECT_TRUE(menuSinifi.isEmpty());
+    EXPECT_TRUE(g.isVisible());
+}
+
+TEST_F(LoginTest, KeyboardLoginAfterAWrongPassword)
+{
+    DialogScript dlg;
+    TFGiris& f = ac();
+    QApplication::setActiveWindow(&f);
+    // nothing remembered: the only company and this year's period are chosen and open
+    EXPECT_EQ(f.cbFirma->currentText(), QStringLiteral("DEMO"));
+    EXPECT_EQ(f.cbDonem->currentText(), demo->yil);
+    ASSERT_TRUE(dm->Acik());
+
+    const auto type = [](const QString& text) {
+        for (const QChar c : text)
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    };
+    f.EdtKullanici->setFocus();
+    type(admin());
+    QTest::keyClick(f.EdtKullanici, Qt::Key_Return);
+    EXPECT_FALSE(f.EdtSifre[0]->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), f.EdtSifre[0]) << "Enter in the user name goes to the password";
+
+    for (int kez = 0; kez < 2; ++kez) {   // a wrong password typed twice
+        dlg.clearShown();
+        type(QStringLiteral("yanlis"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(dlg.shown(), QStringList{QStringLiteral("Kullanıcı Adı Veya Şifre Hatalı!")});
+        EXPECT_EQ(f.parola(), QString()) << "the nine boxes are emptied";
+        EXPECT_EQ(QApplication::focusWidget(), f.EdtSifre[0]);
+    }
+    dlg.clearShown();
+    type(demoParola());
+    EXPECT_EQ(f.parola(), demoParola());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(dlg.shown().isEmpty()) << dlg.lastShown().toStdString();
+    EXPECT_EQ(menuSinifi, QStringLiteral("TFrmAnaMenu"));
+    EXPECT_EQ(dm->glbKullaniciAdi, admin());
+}
+
+TEST_F(LoginTest, TwoCompaniesAreNotChosenForTheUser)
+{
+    {
+        DbConnection c(QStringLiteral("firmalar"));
+        c.open(localParams(demo->folder + QStringLiteral("FIRMALAR.FDB")));
+        c.exec(QStringLiteral("insert into firmalar (firma, donem, veritabani) values ('ACME', :d, 'ACME.FDB')"),
+               {{QStringLiteral("d"), demo->yil}});
+    }
+    DialogScript dlg;
+    TFGiris& f = ac();
+    EXPECT_EQ(f.cbFirma->currentText(), QString());
+    EXPECT_FALSE(dm->Acik());
+    EXPECT_TRUE(dlg.shown().isEmpty());
+    // a framed form: moved, minimised and closed like any window
+    EXPECT_FALSE(f.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }
 
 TEST_F(LoginTest, APeriodThatDoesNotOpenNeverLetsTheLoginGoOn)
