@@ -217,7 +217,8 @@ void TFrmAnaMenu::buildPanels()
     QAction* kisayollar = ppAnaMenu->addAction(QStringLiteral("Kısayollar"));
     kisayollar->setObjectName(QStringLiteral("Ksayolla1"));
     setTag(kisayollar, kTagAlwaysShown);
-    connectGuarded(kisayollar, &QAction::triggered, this, [] { openModalScreen(QStringLiteral("TFKisayollar"), QStringLiteral("Kısayollar")); });
+    connectGuarded(kisayollar, &QAction::triggered, this,
+                   [] { openModalScreen(QStringLiteral("TFKisayollar"), QStringLiteral("Kısayollar")); });
     cxGroupBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connectGuarded(cxGroupBox1, &QWidget::customContextMenuRequested, this,
                    [this](const QPoint& pos) { ppAnaMenu->popup(cxGroupBox1->mapToGlobal(pos)); });

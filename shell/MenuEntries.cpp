@@ -380,7 +380,8 @@ bool isEmptySubMenu(const MenuEntry& e)
 {
     if (!e.isSubMenu())
         return false;
-    const QString inner = QString::fromUtf8(e.path) + QString::fromUtf8(kMenuPathSeparator) + QString::fromUtf8(e.caption);
+    const QString inner =
+        QString::fromUtf8(e.path) + QString::fromUtf8(kMenuPathSeparator) + QString::fromUtf8(e.caption);
     for (const MenuEntry& other : menuEntries())
         if (QString::fromUtf8(other.path) == inner)
             return false;

@@ -45,7 +45,8 @@ QWidget* Screens::create(const QString& className, QWidget* parent)
 QString Screens::notAvailableText(const QString& caption)
 {
     const QString c = caption.trimmed();
-    return c.isEmpty() ? QStringLiteral("Bu ekran henüz hazır değil.") : QStringLiteral("Bu ekran henüz hazır değil: %1").arg(c);
+    return c.isEmpty() ? QStringLiteral("Bu ekran henüz hazır değil.")
+                       : QStringLiteral("Bu ekran henüz hazır değil: %1").arg(c);
 }
 
 void Screens::showModal(const QString& className, QWidget* parent, const QString& caption)

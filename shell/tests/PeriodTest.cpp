@@ -224,7 +224,7 @@ TEST_F(PeriodTest, CompanyInformationReplacesTheRowAndTheSessionAndTheCaption)
         EXPECT_EQ(f.result(), int(QDialog::Accepted));
     }
     const QString yil = QString::number(QDate::currentDate().addMonths(1).year());
-    EXPECT_EQ(anaMenu.windowTitle(), QStringLiteral("talvo v4 ACME TEKSTİL-") + yil) << "the caption the window opened with";
+    EXPECT_EQ(anaMenu.windowTitle(), QStringLiteral("talvo v4 ACME TEKSTİL-") + yil);
     EXPECT_EQ(dm.glbFirmaadi, QStringLiteral("ACME TEKSTİL"));
     EXPECT_EQ(dm.glbFirmaefaturaimg, QStringLiteral("/resimler/logo.jpg"));
     EXPECT_EQ(dm.DbBaglanti.scalar(QStringLiteral("select count(*) from firma")).toInt(), 1);

@@ -1,3 +1,4 @@
+#include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
 #include "shell/ArabulDev.h"
@@ -46,6 +47,12 @@ TEST(Startup, ScreenNotBuiltSaysSoInsteadOfCrashing)
 {
     EXPECT_EQ(Screens::create(QStringLiteral("TFYokEkran")), nullptr);
     EXPECT_TRUE(Screens::notAvailableText(QStringLiteral("TFYokEkran")).contains(QStringLiteral("TFYokEkran")));
+    // the caption the user knows it by, never the class
+    DialogScript script;
+    Screens::showModal(QStringLiteral("TFYokEkran"), nullptr, QStringLiteral("Kısayollar"));
+    Screens::showModal(QStringLiteral("TFYokEkran"));
+    EXPECT_EQ(script.shown(), (QStringList{QStringLiteral("Bu ekran henüz hazır değil: Kısayollar"),
+                                           QStringLiteral("Bu ekran henüz hazır değil.")}));
 }
 
 TEST(Startup, DatabaseFolderFromRegistryThenDbIniThenBesideTheProgram)
