@@ -88,7 +88,6 @@ TFrmAnaMenu::TFrmAnaMenu(QWidget* parent) : QDialog(parent)
     // a main window of the desktop, not a dialog: minimised, maximised, resized, never on top
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
-    setSizeGripEnabled(true);
     setWindowTitle(kProgramBasligi);
 
     auto* layout = new QVBoxLayout(this);
