@@ -373,7 +373,7 @@ bool TDm::MailGonder(const QString& pTip, const QString& pMail, const QString& p
                       + fmt::formatFloat(QStringLiteral("###,##0.00"), toplam) + QStringLiteral(" Adet - ")
                       + QStringLiteral(" Urunlerin Listesi Asagidaki Gibidir : <br><br>") + lines;
         // the slip is optional here: the mail goes out without it when it cannot be read
-        const QString dosya = ExeYolu + Paths::safeFileName(pTip + u'.' + pUz);
+        const QString dosya = VeriYolu + Paths::safeFileName(pTip + u'.' + pUz);
         if (QFileInfo(dosya).isFile() && QFileInfo(dosya).isReadable())
             m.ekler << dosya;
     } else if (pTip == QLatin1String("Ticket")) {
@@ -383,7 +383,7 @@ bool TDm::MailGonder(const QString& pTip, const QString& pMail, const QString& p
     } else {
         m.govdeHtml = br + br + pTip.toHtmlEscaped() + QStringLiteral(" Ekte Bilgilerinize Sunulmuştur.") + br + br
                       + QStringLiteral("İyi calismalar");
-        QString dosya = ExeYolu + Paths::safeFileName(pTip + u'.' + pUz);
+        QString dosya = VeriYolu + Paths::safeFileName(pTip + u'.' + pUz);
         // spreadsheets named ".xls" are written as ".xlsx"
         if (!QFileInfo::exists(dosya) && pUz.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0
             && QFileInfo::exists(dosya + u'x'))

@@ -1,4 +1,4 @@
-#include "platform/report/forms/Onizleme.h"
+#include "shell/Onizleme.h"
 
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
@@ -204,7 +204,8 @@ void TFOnizleme::ara()
 
 QString TFOnizleme::pdfYolu() const
 {
-    const QString folder = Dm ? Dm->ExeYolu : Paths::exeFolder();
+    // the program folder may be read-only and is shared by every user: the data folder
+    const QString folder = Dm && !Dm->VeriYolu.isEmpty() ? Dm->VeriYolu : Paths::dataFolder();
     return folder + Paths::safeFileName(Tip) + QStringLiteral(".pdf");
 }
 

@@ -2,8 +2,8 @@
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
-#include "platform/report/forms/Onizleme.h"
-#include "platform/report/forms/RaporDialog.h"
+#include "shell/Onizleme.h"
+#include "shell/RaporDialog.h"
 #include "platform/report/tests/ReportTestSupport.h"
 #include "platform/testing/SmtpFake.h"
 #include "platform/testing/TestDb.h"
@@ -47,7 +47,8 @@ protected:
         dm.Acilis();
         ASSERT_TRUE(dm.Acik());
         Dm = &dm;
-        dm.ExeYolu = dir.path() + u'/';
+        dm.ExeYolu = dir.path() + QStringLiteral("/program/");
+        dm.VeriYolu = dir.path() + u'/';
         dm.glbKullaniciAdi = QStringLiteral("ayse");
         dm.glbFirmaadi = QStringLiteral("DEMO TEKSTİL");
         dm.veritabani = QStringLiteral("DEMO2024.FDB");
