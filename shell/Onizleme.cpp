@@ -174,6 +174,8 @@ void TFOnizleme::FormShow()
 void TFOnizleme::hazirla()
 {
     frxThumbnails->clear();
+    if (Dm)
+        frxReport1.setConnection(&Dm->DbBaglanti);   // template queries read; they never write
     try {
         frxReport1.prepare();
     } catch (...) {
@@ -259,7 +261,7 @@ void TFOnizleme::MailGonder(const QString& pTip, const QString& pMail, const QSt
 void TFOnizleme::duzenle()
 {
     if (Tip.compare(QLatin1String("KaliteKontrol"), Qt::CaseInsensitive) == 0)
-        frxReport1.load(report::templateFile(QStringLiteral("KaliteKontrol"), Dm ? Dm->ExeYolu : QString()));
+        frxReport1.reloadTemplate(report::templateFile(QStringLiteral("KaliteKontrol"), Dm ? Dm->ExeYolu : QString()));
     duzenleyici()(frxReport1, this);
 }
 
