@@ -1,6 +1,7 @@
 #include "shell/AnaMenu.h"
 
 #include "core/Dm.h"
+#include "core/LongWork.h"
 #include "core/RateFeed.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
@@ -419,8 +420,15 @@ void TFrmAnaMenu::KurEtiketleri()
 
 void TFrmAnaMenu::tmrKurTimer()
 {
-    // a save is writing: this tick is skipped, the next one fetches
-    if (!Dm || Dm->DbWrite.inTransaction())
+    if (!Dm)
+        return;
+    // an import or a save is running (events run between an import's days): the tick
+    // comes when it is over; a transaction open without one waits for the next tick
+    if (LongWork::running()) {
+        LongWork::afterwards(this, QStringLiteral("tmrKur"), [this] { guarded([this] { tmrKurTimer(); }); });
+        return;
+    }
+    if (Dm->DbWrite.inTransaction())
         return;
     RateFeed::refreshAtTimer(*Dm, today());
     KurEtiketleri();
@@ -544,7 +552,14 @@ void TFrmAnaMenu::openTaskList()
 
 void TFrmAnaMenu::tmAktifGorevTimer()
 {
-    if (!Dm || Dm->DbWrite.inTransaction())
+    if (!Dm)
+        return;
+    // no reminder dialog over an import or a save: it comes when that is over
+    if (LongWork::running()) {
+        LongWork::afterwards(this, QStringLiteral("tmAktifGorev"), [this] { guarded([this] { tmAktifGorevTimer(); }); });
+        return;
+    }
+    if (Dm->DbWrite.inTransaction())
         return;
     if (hasOpenTask(*Dm, Dm->glbKullaniciAdi))
         AktifGorev = true;

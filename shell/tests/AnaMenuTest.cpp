@@ -1,4 +1,5 @@
 #include "core/Dm.h"
+#include "core/LongWork.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
@@ -475,6 +476,24 @@ TEST_F(AnaMenuTest, OpenTasksBringUpTheTaskListForAUserWhoMaySeeIt)
     w.tmAktifGorevTimer();
     EXPECT_EQ(g_opened.size(), size_t(2)) << "the reminder does";
     EXPECT_TRUE(w.tmAktifGorev->isActive()) << "running again after the list closed";
+
+    // an import or a save lets events run: the reminder waits for it, then comes once
+    {
+        const LongWork import;
+        w.tmAktifGorevTimer();
+        w.tmAktifGorevTimer();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g_opened.size(), size_t(2)) << "no dialog over the running work";
+        {
+            const LongWork save;   // nested work ending does not release the wait
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g_opened.size(), size_t(2));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g_opened.size(), size_t(3)) << "the reminder came after the work, once";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g_opened.size(), size_t(3));
 }
 
 TEST_F(AnaMenuTest, ClosingAsksFirstThenSavesPanelsStopsCompanionsAndEndsTheSession)
