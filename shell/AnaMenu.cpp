@@ -50,6 +50,16 @@ bool shownByTag(int tag)
     return Dm && Dm->GetYetkiList(tag);
 }
 
+// An import or a save is running (events run between an import's days): the timer's work
+// comes again when it is over.
+bool waitsForLongWork(QObject* owner, const QString& key, const std::function<void()>& again)
+{
+    if (!LongWork::running())
+        return false;
+    LongWork::afterwards(owner, key, [again] { guarded(again); });
+    return true;
+}
+
 void collectActions(const QList<QAction*>& in, QList<QAction*>& out)
 {
     for (QAction* a : in) {
@@ -420,15 +430,8 @@ void TFrmAnaMenu::KurEtiketleri()
 
 void TFrmAnaMenu::tmrKurTimer()
 {
-    if (!Dm)
-        return;
-    // an import or a save is running (events run between an import's days): the tick
-    // comes when it is over; a transaction open without one waits for the next tick
-    if (LongWork::running()) {
-        LongWork::afterwards(this, QStringLiteral("tmrKur"), [this] { guarded([this] { tmrKurTimer(); }); });
-        return;
-    }
-    if (Dm->DbWrite.inTransaction())
+    // a transaction open without long work (no save of ours) waits for the next tick
+    if (!Dm || waitsForLongWork(this, QStringLiteral("tmrKur"), [this] { tmrKurTimer(); }) || Dm->DbWrite.inTransaction())
         return;
     RateFeed::refreshAtTimer(*Dm, today());
     KurEtiketleri();
@@ -552,14 +555,9 @@ void TFrmAnaMenu::openTaskList()
 
 void TFrmAnaMenu::tmAktifGorevTimer()
 {
-    if (!Dm)
-        return;
-    // no reminder dialog over an import or a save: it comes when that is over
-    if (LongWork::running()) {
-        LongWork::afterwards(this, QStringLiteral("tmAktifGorev"), [this] { guarded([this] { tmAktifGorevTimer(); }); });
-        return;
-    }
-    if (Dm->DbWrite.inTransaction())
+    // no reminder dialog over an import or a save
+    if (!Dm || waitsForLongWork(this, QStringLiteral("tmAktifGorev"), [this] { tmAktifGorevTimer(); })
+        || Dm->DbWrite.inTransaction())
         return;
     if (hasOpenTask(*Dm, Dm->glbKullaniciAdi))
         AktifGorev = true;
