@@ -375,3 +375,42 @@ TEST(ReportFormsRegistry, ScreensAreKnownByTheirClassNames)
     std::unique_ptr<QWidget> w(Screens::create(QStringLiteral("TFOnizleme")));
     EXPECT_NE(qobject_cast<TFOnizleme*>(w.get()), nullptr);
 }
+
+// The shared preview reads a template's queries on the session's read connection; a
+// template that tries to write gives its message and changes nothing.
+TEST_F(ReportFormsTest, PreviewRunsTemplateQueriesReadOnly)
+{
+    const auto withQuery = [](const char* sql) {
+        return QStringLiteral("<report><variable name=\"Baslik\"/><query name=\"Kul\"><sql>%1</sql></query><page>"
+                              "<band type=\"reportTitle\" height=\"6\"><text width=\"100\">[Baslik]</text></band>"
+                              "<band type=\"masterData\" dataset=\"Kul\" height=\"6\"><text width=\"100\">[Kul.kullaniciadi]</text></band>"
+                              "</page></report>")
+            .arg(QString::fromUtf8(sql).toHtmlEscaped());
+    };
+    dm.DbWrite.exec(QStringLiteral("insert into kullanici (kullaniciadi, parola) values ('zeynep', 'ozet')"));
+    TFOnizleme f;
+    f.frxReport1.loadFromText(withQuery("select kullaniciadi from kullanici where kullaniciadi = :ad"));
+    f.frxReport1.setParam(QStringLiteral("Kul"), QStringLiteral("ad"), QStringLiteral("zeynep"));
+    f.frxReport1.setVariable(QStringLiteral("Baslik"), QStringLiteral("KULLANICILAR"));
+    {
+        DialogScript dialogs;
+        f.show();
+        EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastShown().toStdString();
+    }
+    EXPECT_TRUE(f.frxReport1.pageText(0).contains(QStringLiteral("zeynep")));
+    EXPECT_TRUE(f.frxReport1.pageText(0).contains(QStringLiteral("KULLANICILAR")));
+    f.reject();
+
+    // the next screen's template: nothing of the one before, and no write
+    f.frxReport1.loadFromText(withQuery("update kullanici set parola='x' returning kullaniciadi"));
+    {
+        DialogScript dialogs;
+        f.show();
+        EXPECT_TRUE(dialogs.lastShown().contains(QStringLiteral("\"Kul\" rapor verisinin sorgusu bir SELECT değil")))
+            << dialogs.lastShown().toStdString();
+    }
+    EXPECT_FALSE(f.frxReport1.variable(QStringLiteral("Baslik")).isValid());
+    EXPECT_EQ(dm.DbBaglanti.scalar(QStringLiteral("select parola from kullanici where kullaniciadi = 'zeynep'")).toString(),
+              QStringLiteral("ozet"));
+    EXPECT_TRUE(f.isVisible()) << "the program keeps running";
+}
