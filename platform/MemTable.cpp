@@ -277,16 +277,16 @@ void MemTable::loadFrom(SqlQuery& query)
     const int n = rec.count();
     for (int i = 0; i < n; ++i)
         fields.push_back({rec.fieldName(i), rec.field(i).metaType(), {}});
-    // A procedure call (or DML with RETURNING) has one output row, which the driver hands out
-    // again on every fetch of a forward-only query: read it once.
-    const bool singleRow = statementKind(query) == SqlStatementKind::ExecProcedure;
     // Cells go into the one flat block: no allocation per row beyond the values themselves.
     while (query.next()) {
+        // A procedure call (or DML with RETURNING) has one output row, which the driver hands
+        // out again on every fetch of a forward-only query: asked at the second row only, so
+        // short results cost no extra round trip.
+        if (rows == 1 && statementKind(query) == SqlStatementKind::ExecProcedure)
+            break;
         for (int i = 0; i < n; ++i)
             cells.push_back(query.value(i));
         ++rows;
-        if (singleRow)
-            break;
     }
     m_fields = std::move(fields);
     m_cells = std::move(cells);
