@@ -1,4 +1,5 @@
 #include "core/Dm.h"
+#include "core/LongWork.h"
 
 #include <QRandomGenerator>
 #include <QThread>
@@ -13,6 +14,7 @@ constexpr int kMaxSaveAttempts = 5;
 
 void TDm::writeTransaction(const std::function<void()>& work)
 {
+    const LongWork saving;   // timers wait for the save
     for (int attempt = 1;; ++attempt) {
         DbWrite.startTransaction();
         try {

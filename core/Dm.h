@@ -30,6 +30,7 @@ public:
     QString DbServerYolu;      // server name ("host" or "host/port"), empty for a local database
     QString DbAjandaYol;
     QString ExeYolu;           // program folder, ending with a separator
+    QString VeriYolu;          // writable data folder, ending with a separator: exports, PDFs, mail attachments
 
     // Opens both connections on the given parameters.
     void openConnections(const ConnectionParams& params);

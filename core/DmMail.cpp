@@ -24,6 +24,12 @@ namespace {
 
 const QString kMailBasarisiz = QStringLiteral("Mail Gönderme Başarısız!");
 const QString kMailGonderildi = QStringLiteral("Mail Gönderildi!");
+
+// The exported document of a mail: in the writable data folder, never the program folder.
+QString exportedFile(const QString& veriYolu, const QString& name)
+{
+    return (veriYolu.isEmpty() ? Paths::dataFolder() : veriYolu) + Paths::safeFileName(name);
+}
 const QString kKayitTamamlanamadi = QStringLiteral("Kayıt Tamamlanamadı!");
 const QLatin1String kTokenAlphabet("23456789ABCDEFGHIJKLMOPRSTUVWXYZ");
 
@@ -373,7 +379,7 @@ bool TDm::MailGonder(const QString& pTip, const QString& pMail, const QString& p
                       + fmt::formatFloat(QStringLiteral("###,##0.00"), toplam) + QStringLiteral(" Adet - ")
                       + QStringLiteral(" Urunlerin Listesi Asagidaki Gibidir : <br><br>") + lines;
         // the slip is optional here: the mail goes out without it when it cannot be read
-        const QString dosya = ExeYolu + Paths::safeFileName(pTip + u'.' + pUz);
+        const QString dosya = exportedFile(VeriYolu, pTip + u'.' + pUz);
         if (QFileInfo(dosya).isFile() && QFileInfo(dosya).isReadable())
             m.ekler << dosya;
     } else if (pTip == QLatin1String("Ticket")) {
@@ -383,7 +389,7 @@ bool TDm::MailGonder(const QString& pTip, const QString& pMail, const QString& p
     } else {
         m.govdeHtml = br + br + pTip.toHtmlEscaped() + QStringLiteral(" Ekte Bilgilerinize Sunulmuştur.") + br + br
                       + QStringLiteral("İyi calismalar");
-        QString dosya = ExeYolu + Paths::safeFileName(pTip + u'.' + pUz);
+        QString dosya = exportedFile(VeriYolu, pTip + u'.' + pUz);
         // spreadsheets named ".xls" are written as ".xlsx"
         if (!QFileInfo::exists(dosya) && pUz.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0
             && QFileInfo::exists(dosya + u'x'))

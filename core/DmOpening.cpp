@@ -529,6 +529,7 @@ void TDm::pDeadLock()
 void TDm::Yol()
 {
     ExeYolu = Paths::exeFolder();
+    VeriYolu = Paths::dataFolder();
 }
 
 QString TDm::GetPcName()

@@ -2,10 +2,12 @@
 #include "core/RateFeed.h"
 
 #include "core/Dm.h"
+#include "core/LongWork.h"
 #include "platform/Format.h"
 #include "platform/Settings.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <curl/curl.h>
 #include <pugixml.hpp>
@@ -255,13 +257,18 @@ RateFeed::Result RateFeed::import(bool replaceToday)
 {
     Result result;
     progress(0);
-    // the import writes: it waits while another save's transaction is open
-    if (m_dm.DbWrite.inTransaction()) {
+    // the import writes: it waits while another save's transaction is open, and one import
+    // runs at a time (events run between its days)
+    static bool importing = false;
+    if (m_dm.DbWrite.inTransaction() || importing) {
         result.stop = Stop::Busy;
         result.sontarih = m_sontarih;
         progress(100);
         return result;
     }
+    importing = true;
+    const auto done = qScopeGuard([] { importing = false; });
+    const LongWork longWork;
     Fetched cache;
     const auto fetch = [&](const QString& url) -> const Fetch& {
         auto it = cache.byUrl.find(url);

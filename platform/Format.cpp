@@ -756,6 +756,25 @@ int strToInt(const QString& text)
     return int(v);
 }
 
+namespace {
+
+// "1.500", "-12.345": the session format's thousands separator, a leading group of one to
+// three digits (not a lone 0) and a dot with exactly three digits after it.
+bool dotGroupsThousands(const QString& s)
+{
+    const qsizetype from = s.startsWith(u'+') || s.startsWith(u'-') ? 1 : 0;
+    const qsizetype dot = s.indexOf(u'.');
+    const qsizetype lead = dot - from;
+    if (lead < 1 || lead > 3 || s.at(from) == u'0' || s.size() - dot - 1 != 3)
+        return false;
+    for (qsizetype i = from; i < s.size(); ++i)
+        if (i != dot && !isDigit(s.at(i)))
+            return false;
+    return true;
+}
+
+} // namespace
+
 double readStoredNumber(const QString& text)
 {
     const QString s = text.trimmed();
@@ -770,10 +789,10 @@ double readStoredNumber(const QString& text)
         grouping = lastDot > lastComma ? u',' : u'.';
     } else if (lastDot >= 0 || lastComma >= 0) {
         const QChar sym = lastDot >= 0 ? u'.' : u',';
-        if (s.count(sym) == 1)
-            decimal = sym;
-        else
+        if (s.count(sym) > 1 || (sym == u'.' && dotGroupsThousands(s)))
             grouping = sym;
+        else
+            decimal = sym;
     }
     QString plain = s;
     if (!grouping.isNull()) {

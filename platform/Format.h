@@ -40,9 +40,11 @@ qint64 strToInt64(const QString& text);
 
 // Numbers kept as text in preference tables: written in the session format, read tolerantly.
 // When both "." and "," occur, the last one is the decimal symbol and the other is skipped as
-// thousands separator ("1.234,5", "1,234.5"); a symbol that occurs once alone is the decimal
-// symbol ("0.5", "0,5", "1.234" = 1.234); a symbol repeated alone groups thousands
-// ("1.234.567"). Exponent allowed, empty gives 0. Throws ConvertError.
+// thousands separator ("1.234,5", "1,234.5"); a dot followed by exactly three digits groups
+// thousands as the session format writes them ("1.500" = 1500, "0.500" = 0,5); any other
+// symbol that occurs once alone is the decimal symbol ("0.5", "0,5", "1,234" = 1,234); a
+// symbol repeated alone groups thousands ("1.234.567"). Exponent allowed, empty gives 0.
+// Throws ConvertError.
 double readStoredNumber(const QString& text);
 
 // Delphi FormatDateTime patterns: d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss z zzz

@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/Errors.h"
+#include "platform/SqlStatement.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>
@@ -278,6 +279,11 @@ void MemTable::loadFrom(SqlQuery& query)
         fields.push_back({rec.fieldName(i), rec.field(i).metaType(), {}});
     // Cells go into the one flat block: no allocation per row beyond the values themselves.
     while (query.next()) {
+        // A procedure call (or DML with RETURNING) has one output row, which the driver hands
+        // out again on every fetch of a forward-only query: asked at the second row only, so
+        // short results cost no extra round trip.
+        if (rows == 1 && statementKind(query) == SqlStatementKind::ExecProcedure)
+            break;
         for (int i = 0; i < n; ++i)
             cells.push_back(query.value(i));
         ++rows;

@@ -1,6 +1,7 @@
 #include "shell/AnaMenu.h"
 
 #include "core/Dm.h"
+#include "core/LongWork.h"
 #include "core/RateFeed.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
@@ -50,6 +51,16 @@ bool shownByTag(int tag)
     if (tag == kTagAlways || tag == kTagAlwaysShown)
         return true;
     return Dm && Dm->GetYetkiList(tag);
+}
+
+// An import or a save is running (events run between an import's days): the timer's work
+// comes again when it is over.
+bool waitsForLongWork(QObject* owner, const QString& key, const std::function<void()>& again)
+{
+    if (!LongWork::running())
+        return false;
+    LongWork::afterwards(owner, key, [again] { guarded(again); });
+    return true;
 }
 
 void collectActions(const QList<QAction*>& in, QList<QAction*>& out)
@@ -426,8 +437,8 @@ void TFrmAnaMenu::KurEtiketleri()
 
 void TFrmAnaMenu::tmrKurTimer()
 {
-    // a save is writing: this tick is skipped, the next one fetches
-    if (!Dm || Dm->DbWrite.inTransaction())
+    // a transaction open without long work (no save of ours) waits for the next tick
+    if (!Dm || waitsForLongWork(this, QStringLiteral("tmrKur"), [this] { tmrKurTimer(); }) || Dm->DbWrite.inTransaction())
         return;
     RateFeed::refreshAtTimer(*Dm, today());
     KurEtiketleri();
@@ -577,7 +588,9 @@ void TFrmAnaMenu::openTaskList()
 
 void TFrmAnaMenu::tmAktifGorevTimer()
 {
-    if (!Dm || Dm->DbWrite.inTransaction())
+    // no reminder dialog over an import or a save
+    if (!Dm || waitsForLongWork(this, QStringLiteral("tmAktifGorev"), [this] { tmAktifGorevTimer(); })
+        || Dm->DbWrite.inTransaction())
         return;
     if (hasOpenTask(*Dm, Dm->glbKullaniciAdi))
         AktifGorev = true;

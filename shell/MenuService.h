@@ -93,8 +93,9 @@ void reloadTodaysRates(TDm& dm, const QDate& today);
 // ---- files ----------------------------------------------------------------------------
 
 QString panelsIniPath(const QString& user);       // "<data folder><user>Panels.ini"
-QString messengerIniPath();                        // "<data folder>db/db.ini"
-// The messenger's connection keys, section [Mesaj].
+QString messengerIniPath();                        // "<data folder>Mesaj<OS user>.ini"
+// The messenger's connection keys, section [Mesaj], readable only by the operating-system
+// user (never the installation's db/db.ini). Throws Error when the file cannot be written.
 void writeMessengerHandOver(const QString& user, const QString& dbYolu, const QString& firma,
                             const QString& donem);
 

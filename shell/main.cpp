@@ -1,5 +1,5 @@
 #include "finance/Kurlar.h"
-#include "platform/report/forms/RaporDialog.h"
+#include "shell/RaporDialog.h"
 #include "shell/ProgramStart.h"
 
 int main(int argc, char** argv)

@@ -110,6 +110,7 @@ protected:
         dm.Acilis();
         ASSERT_TRUE(dm.Acik());
         dm.ExeYolu = dir.path() + u'/';
+        dm.VeriYolu = dm.ExeYolu;
         dm.glbEmail = QStringLiteral("satis@firma.com.tr");
         dm.glbEmailSifre = SecretBox::encrypt(QStringLiteral("gizli-parola"));
         dm.glbEmailSunucu = QStringLiteral("gmail");

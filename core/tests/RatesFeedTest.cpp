@@ -1,6 +1,7 @@
 // The daily rate import against a small HTTP server on loopback that serves generated
 // central-bank and market files.
 #include "core/Dm.h"
+#include "core/LongWork.h"
 #include "core/RateFeed.h"
 #include "platform/Settings.h"
 #include "platform/testing/TestDb.h"
@@ -568,4 +569,32 @@ TEST_F(RatesFeedTest, ImportWaitsWhileAWriteTransactionIsOpen)
     dm.DbWrite.rollback();
     EXPECT_EQ(r.stop, RateFeed::Stop::Busy);
     EXPECT_TRUE(server.requests().isEmpty());
+}
+
+// Events run between the days of an import (the splash repaints): a timer that fires then
+// must not start a second import of the same days.
+TEST_F(RatesFeedTest, OneImportAtATimeAndTimersSeeItRunning)
+{
+    const QDate today(2024, 3, 20);
+    storeDay(today.addDays(-3), 30);
+    server.otherwise(tcmbFile(31), 200);
+    RateFeed f = feed(today);
+    QList<RateFeed::Stop> nested;
+    bool sawLongWork = true;
+    f.onProgress = [&](int p) {
+        if (p > 0)
+            sawLongWork = sawLongWork && LongWork::running();
+        if (p > 0 && p < 100)
+            nested << RateFeed::refreshAtTimer(dm, today).stop;
+    };
+    const int before = server.requests().size();
+    const RateFeed::Result r = f.run();
+    EXPECT_TRUE(r.completed()) << r.detail.toStdString();
+    EXPECT_EQ(r.daysRead, 3);
+    EXPECT_TRUE(sawLongWork);
+    EXPECT_FALSE(LongWork::running());
+    ASSERT_FALSE(nested.isEmpty());
+    for (RateFeed::Stop s : nested)
+        EXPECT_EQ(s, RateFeed::Stop::Busy);
+    EXPECT_EQ(server.requests().size() - before, 3) << "only the running import asked the feed";
 }

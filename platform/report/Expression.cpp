@@ -114,14 +114,25 @@ private:
         advance();
     }
 
-    static ExprPtr binary(const QString& op, ExprPtr a, ExprPtr b)
+    ExprPtr binary(const QString& op, ExprPtr a, ExprPtr b)
     {
         auto e = std::make_shared<Expr>();
         e->kind = Expr::Kind::Binary;
         e->name = op;
         e->args = {std::move(a), std::move(b)};
+        return measured(std::move(e));
+    }
+
+    // A long chain "1+1+1+..." nests without brackets: its height is bounded here.
+    ExprPtr measured(std::shared_ptr<Expr> e)
+    {
+        for (const ExprPtr& a : e->args)
+            e->height = std::max(e->height, a->height + 1);
+        if (e->height > kMaxHeight)
+            fault(QStringLiteral("çok fazla iç içe ifade"));
         return e;
     }
+    static constexpr int kMaxHeight = 1000;
 
     // Every nesting (brackets, calls, "not", unary minus) passes here: a deep text is a fault,
     // not a stack overflow.
@@ -164,7 +175,7 @@ private:
             e->kind = Expr::Kind::Unary;
             e->name = QStringLiteral("not");
             e->args = {parseNot()};
-            return e;
+            return measured(std::move(e));
         }
         return parseCompare();
     }
@@ -208,7 +219,7 @@ private:
             e->kind = Expr::Kind::Unary;
             e->name = QStringLiteral("-");
             e->args = {parseUnary()};
-            return e;
+            return measured(std::move(e));
         }
         return parsePrimary();
     }
@@ -242,7 +253,7 @@ private:
                     }
                 }
                 expectOp(")");
-                return e;
+                return measured(std::move(e));
             }
             if (isOp(".")) {
                 advance();

@@ -30,6 +30,7 @@ struct Expr {
     QString dataset;   // Field
     QString name;      // Field: field name; Name: identifier; Call: upper-case function; ops
     QList<ExprPtr> args;
+    int height = 1;    // levels below and with this node: bounds the recursion of evaluating and freeing
 };
 
 // Parses one expression; throws ReportError with the text and the place of the fault.

@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/Settings.h"
+#include "platform/SqlStatement.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,15 +51,31 @@ void Report::loadFromText(const QString& xml, const QString& origin)
     m_loaded = true;
     m_prepared = false;
     m_pages.clear();
+    // a new template starts clean: nothing of the screen that printed before stays
+    m_datasets.clear();
+    m_variables.clear();
+    m_params.clear();
     m_texts.clear();
     m_pictures.clear();
 }
 
 void Report::reloadTemplate(const QString& file)
 {
+    auto datasets = std::move(m_datasets);
+    m_datasets.clear();
+    const auto variables = m_variables;
+    const auto params = m_params;
     const auto texts = m_texts;
     const auto pictures = m_pictures;
-    load(file);
+    try {
+        load(file);
+    } catch (...) {
+        m_datasets = std::move(datasets);   // a faulty file changed nothing else
+        throw;
+    }
+    m_datasets = std::move(datasets);
+    m_variables = variables;
+    m_params = params;
     m_texts = texts;
     m_pictures = pictures;
 }
@@ -363,19 +380,47 @@ private:
             m_ds.insert(key, Ds{copy.get(), 0});
             m_tables.push_back(std::move(copy));
         }
-        for (const QueryDef& q : m_r.m_def.queries) {
-            if (m_ds.contains(q.name.toLower()))
-                continue;   // a screen's own data stands in for the template's query
-            if (!m_r.m_connection || !m_r.m_connection->isOpen())
-                throw ReportError(QStringLiteral("Rapor sorgusu için veritabanı bağlantısı yok: %1").arg(q.name));
-            SqlQuery query = m_r.m_connection->query(q.sql);
-            query.bindAll(m_r.m_params.value(q.name.toLower()));
-            query.exec();
-            auto table = std::make_unique<MemTable>();
-            table->loadFrom(query);
-            m_ds.insert(q.name.toLower(), Ds{table.get(), 0});
-            m_tables.push_back(std::move(table));
+        QList<const QueryDef*> queries;
+        for (const QueryDef& q : m_r.m_def.queries)
+            if (!m_ds.contains(q.name.toLower()))   // a screen's own data stands in for the template's query
+                queries.append(&q);
+        if (queries.isEmpty())
+            return;
+        // A template is data: it may read, never write. The text must start as a select, the
+        // server must call it one, and whatever a selectable procedure does is rolled back.
+        for (const QueryDef* q : queries)
+            if (!startsAsSelect(q->sql))
+                throw ReportError(notSelect(q->name));
+        DbConnection* conn = m_r.m_connection;
+        if (!conn || !conn->isOpen())
+            throw ReportError(QStringLiteral("Rapor sorgusu için veritabanı bağlantısı yok: %1").arg(queries.first()->name));
+        if (conn->inTransaction())
+            throw ReportError(QStringLiteral("Rapor sorguları açık bir işlemin içinde çalıştırılamaz."));
+        conn->startTransaction();
+        try {
+            for (const QueryDef* q : queries) {
+                SqlQuery query = conn->query(q->sql);
+                const SqlStatementKind kind = statementKind(query);
+                if (kind != SqlStatementKind::Select && kind != SqlStatementKind::Unknown)
+                    throw ReportError(notSelect(q->name));
+                query.bindAll(m_r.m_params.value(q->name.toLower()));
+                query.exec();
+                auto table = std::make_unique<MemTable>();
+                table->loadFrom(query);
+                m_ds.insert(q->name.toLower(), Ds{table.get(), 0});
+                m_tables.push_back(std::move(table));
+            }
+        } catch (...) {
+            conn->rollback();
+            throw;
         }
+        conn->rollback();
+    }
+
+    static QString notSelect(const QString& dataset)
+    {
+        return QStringLiteral("\"%1\" rapor verisinin sorgusu bir SELECT değil; rapor şablonları yalnız veri okuyabilir.")
+            .arg(dataset);
     }
 
     // ---- pages ----

@@ -75,11 +75,12 @@ public:
     Report(const Report&) = delete;
     Report& operator=(const Report&) = delete;
 
-    // Loads a template file. A missing file: "Rapor şablonu bulunamadı: <file>".
+    // Loads a template file. A missing file: "Rapor şablonu bulunamadı: <file>". A loaded
+    // template starts without datasets, variables, parameters, texts and pictures.
     void load(const QString& file);
     void loadFromText(const QString& xml, const QString& origin = QStringLiteral("(metin)"));
-    // Loads the file again after an edit, keeping the texts and pictures the screen set
-    // (a new template from load() starts without them).
+    // Loads the file again after an edit, keeping the datasets, variables, parameters, texts
+    // and pictures the screen set (a new template from load() starts without them).
     void reloadTemplate(const QString& file);
     bool isLoaded() const { return m_loaded; }
     QString fileName() const { return m_file; }

@@ -13,7 +13,27 @@ struct Node {
     QString text;
     qint64 line = 0;
     QList<std::shared_ptr<Node>> children;
+
+    Node() = default;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    // Frees the subtree with a list instead of recursion: a deep tree cannot overflow the stack.
+    ~Node()
+    {
+        QList<std::shared_ptr<Node>> pending = std::move(children);
+        while (!pending.isEmpty()) {
+            std::shared_ptr<Node> n = pending.takeLast();
+            if (n.use_count() != 1)
+                continue;
+            for (std::shared_ptr<Node>& c : n->children)
+                pending.append(std::move(c));
+            n->children.clear();
+        }
+    }
 };
+
+// report > page > band > text is four levels; far more is no template of ours.
+constexpr int kMaxNesting = 64;
 
 std::shared_ptr<Node> readTree(const QString& xml, const QString& origin)
 {
@@ -28,6 +48,8 @@ std::shared_ptr<Node> readTree(const QString& xml, const QString& origin)
             n->line = r.lineNumber();
             for (const QXmlStreamAttribute& a : r.attributes())
                 n->attrs.insert(a.name().toString().toLower(), a.value().toString());
+            if (stack.size() >= kMaxNesting)
+                throw ReportError(QStringLiteral("Şablon çok derin iç içe."));
             if (stack.isEmpty())
                 root = n;
             else

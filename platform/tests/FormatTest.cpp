@@ -183,8 +183,12 @@ TEST(ReadStoredNumber, EitherDecimalSymbol)
 {
     const ParseCase good[] = {
         {"18", 18}, {"0,5", 0.5}, {"0.5", 0.5}, {"1.234,5", 1234.5}, {"1,234.5", 1234.5},
-        {"1.234.567", 1234567}, {"1,234,567", 1234567}, {"1.234", 1.234}, {"", 0}, {" -2,5 ", -2.5},
+        {"1.234.567", 1234567}, {"1,234,567", 1234567}, {"", 0}, {" -2,5 ", -2.5},
         {"1,5E-7", 1.5e-7},
+        // a dot before exactly three digits groups thousands, as the session format writes them
+        {"1.500", 1500}, {"1.500.000", 1500000}, {"-12.345", -12345}, {"+999.999", 999999},
+        {"1.5", 1.5}, {"1.50", 1.5}, {"1.5000", 1.5}, {"0.500", 0.5}, {"1234.567", 1234.567},
+        {"1,500", 1.5}, {"1.500E3", 1500},
     };
     for (const auto& c : good)
         EXPECT_DOUBLE_EQ(fmt::readStoredNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
@@ -198,6 +202,8 @@ TEST(ReadStoredNumber, ReadsBackWhatTheSessionFormatWrites)
         EXPECT_DOUBLE_EQ(fmt::readStoredNumber(fmt::floatToStr(v)), v) << v;
     for (double v : {0.5, 1234.5, -1234567.89})
         EXPECT_DOUBLE_EQ(fmt::readStoredNumber(fmt::formatFloat("###,##0.00", v)), v) << v;
+    for (double v : {1500.0, -1500.0, 999000.0, 1500000.0, 12345.0})
+        EXPECT_DOUBLE_EQ(fmt::readStoredNumber(fmt::formatFloat("###,###", v)), v) << v;
     for (double v : {0.0, 0.5, 1234.5, -1234567.89})
         EXPECT_DOUBLE_EQ(fmt::parseAmount(fmt::formatFloat("###,##0.00", v)), v) << v;
 }

@@ -1,6 +1,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
+#include "platform/SqlStatement.h"
 #include "platform/testing/TestDb.h"
 
 #include <QDate>
@@ -303,4 +304,47 @@ TEST_F(MemTableLoadTest, AFetchThatFailsLeavesTheTableAsItWas)
     for (int i = 0; i < t.visibleCount(); ++i)
         EXPECT_EQ(t.value(t.visibleRow(i), 0).toString(), QStringLiteral("K%1").arg(i + 1));
     EXPECT_EQ(resets, 0);
+}
+
+// The driver hands a procedure's one output row out again on every fetch of a forward-only
+// query; a statement of that kind must load one row, not loop until memory runs out.
+TEST_F(MemTableLoadTest, AStatementWithOneOutputRowLoadsOnce)
+{
+    db->exec(QStringLiteral("create procedure p_bir returns (n integer) as begin n = 7; end"));
+    db->exec(QStringLiteral("create table t_sayac (n integer)"));
+    db->exec(QStringLiteral("insert into t_sayac (n) values (1)"));
+    const char* statements[] = {
+        "execute procedure p_bir",
+        "update t_sayac set n = n + 1 returning n",
+    };
+    for (const char* sql : statements) {
+        db->startTransaction();
+        SqlQuery q = db->query(QLatin1String(sql));
+        EXPECT_EQ(statementKind(q), SqlStatementKind::ExecProcedure) << sql;
+        q.exec();
+        MemTable t;
+        t.loadFrom(q);
+        EXPECT_EQ(t.rowCount(), 1) << sql;
+        db->rollback();
+    }
+    SqlQuery sel = db->query(QStringLiteral("select n from t_sayac"));
+    EXPECT_EQ(statementKind(sel), SqlStatementKind::Select);
+}
+
+TEST(SqlStatementTest, OnlyTextsStartingWithSelectOrWithLookLikeReads)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"select 1 from rdb$database", true},
+        {"  \n\tSELECT 1 from rdb$database", true},
+        {"-- liste\n/* eski */ select 1 from rdb$database", true},
+        {"with a as (select 1 n from rdb$database) select n from a", true},
+        {"update kullanici set parola='x'", false},
+        {"/* select */ delete from kullanici", false},
+        {"-- select\nexecute block as begin end", false},
+        {"selectx from t", false},
+        {"/* select 1", false},
+        {"", false},
+    };
+    for (const auto& [sql, expected] : cases)
+        EXPECT_EQ(startsAsSelect(QLatin1String(sql)), expected) << sql;
 }

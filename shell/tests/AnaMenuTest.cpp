@@ -1,4 +1,5 @@
 #include "core/Dm.h"
+#include "core/LongWork.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
@@ -389,6 +390,21 @@ TEST_F(AnaMenuTest, ShowLoadsTheSessionAndHandsTheConnectionToTheMessenger)
     EXPECT_EQ(handOver.readString(QStringLiteral("Mesaj"), QStringLiteral("DbYolu")), dm.DbYolu);
     EXPECT_EQ(handOver.readString(QStringLiteral("Mesaj"), QStringLiteral("Firma")), QStringLiteral("DEMO A.Ş."));
     EXPECT_EQ(handOver.readString(QStringLiteral("Mesaj"), QStringLiteral("Donem")), QStringLiteral("2025"));
+    EXPECT_TRUE(messengerIniPath().startsWith(Paths::dataFolder()));
+    EXPECT_EQ(QFileInfo(messengerIniPath()).fileName(), QStringLiteral("Mesaj%1.ini").arg(Paths::safeFileName(TDm::GetPcName())));
+    const auto ownerOnly = [](const QString& path) {
+        const QFile::Permissions p = QFile::permissions(path);
+        return p.testFlags(QFile::ReadOwner | QFile::WriteOwner)
+               && !(p & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
+    };
+    EXPECT_TRUE(ownerOnly(messengerIniPath())) << "only its user reads it";
+    EXPECT_FALSE(QFileInfo::exists(Paths::dataFolder() + QStringLiteral("db/db.ini"))) << "the installation file is not written";
+
+    // a file left readable by an older version is closed to others on the next login
+    QFile::setPermissions(messengerIniPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup);
+    writeMessengerHandOver(QStringLiteral("mehmet"), dm.DbYolu, QStringLiteral("DEMO A.Ş."), QStringLiteral("2025"));
+    EXPECT_TRUE(ownerOnly(messengerIniPath()));
+    EXPECT_EQ(IniFile(messengerIniPath()).readString(QStringLiteral("Mesaj"), QStringLiteral("Kullanici")), QStringLiteral("mehmet"));
 }
 
 TEST_F(AnaMenuTest, TheRatesEntryReloadsTodayAndTheTimerFollowsTheSource)
@@ -499,6 +515,24 @@ TEST_F(AnaMenuTest, OpenTasksBringUpTheTaskListForAUserWhoMaySeeIt)
     w.tmAktifGorevTimer();
     EXPECT_EQ(g_opened.size(), size_t(2)) << "the reminder does";
     EXPECT_TRUE(w.tmAktifGorev->isActive()) << "running again after the list closed";
+
+    // an import or a save lets events run: the reminder waits for it, then comes once
+    {
+        const LongWork import;
+        w.tmAktifGorevTimer();
+        w.tmAktifGorevTimer();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g_opened.size(), size_t(2)) << "no dialog over the running work";
+        {
+            const LongWork save;   // nested work ending does not release the wait
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g_opened.size(), size_t(2));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g_opened.size(), size_t(3)) << "the reminder came after the work, once";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g_opened.size(), size_t(3));
 }
 
 TEST_F(AnaMenuTest, ClosingAsksFirstThenSavesPanelsStopsCompanionsAndEndsTheSession)

@@ -463,3 +463,34 @@ TEST(ReportLayout, AGroupHeaderNeverStaysAloneAtThePageEnd)
     EXPECT_FALSE(r.pageText(0).contains(QStringLiteral("Grup B")));
     EXPECT_TRUE(r.pageText(1).startsWith(QStringLiteral("Grup B\nr29")));
 }
+
+// The print preview's report is shared by every screen: one screen's data never prints on the next.
+TEST(ReportLayout, ALoadedTemplateStartsCleanAndAnEditedOneKeepsTheScreensData)
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/Rapor/Fis.trp");
+    const QString xml = page(QStringLiteral("<band type=\"reportTitle\" height=\"6\"><text name=\"B\">[Baslik]</text></band>"));
+    writeFile(file, xml);
+    MemTable rows;
+    rows.addField(QStringLiteral("A"));
+    rows.appendRow(QVariantList{1});
+
+    Report r;
+    r.loadFromText(xml);
+    r.setDataset(QStringLiteral("ds"), rows);
+    r.setVariable(QStringLiteral("Baslik"), QStringLiteral("Önceki Ekran"));
+    r.setParam(QStringLiteral("Ref"), QStringLiteral("ad"), 1);
+    r.setText(QStringLiteral("B"), QStringLiteral("elle"));
+
+    r.reloadTemplate(file);   // after "Düzenle": the same screen's data
+    EXPECT_NE(r.dataset(QStringLiteral("ds")), nullptr);
+    EXPECT_EQ(r.variable(QStringLiteral("Baslik")).toString(), QStringLiteral("Önceki Ekran"));
+
+    r.load(file);             // the next screen
+    EXPECT_EQ(r.dataset(QStringLiteral("ds")), nullptr);
+    EXPECT_FALSE(r.variable(QStringLiteral("Baslik")).isValid());
+    EXPECT_THROW(r.prepare(), ReportError) << "the old title variable is gone";
+    r.setVariable(QStringLiteral("Baslik"), QStringLiteral("Yeni"));
+    r.prepare();
+    EXPECT_EQ(itemsNamed(r, QStringLiteral("B")).first()->text, QStringLiteral("Yeni"));
+}

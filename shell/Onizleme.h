@@ -36,7 +36,7 @@ public:
     QAction* ActDuzenle = nullptr;
     QAction* ActClose = nullptr;
 
-    // program folder + Tip + ".pdf"
+    // writable data folder + Tip + ".pdf"
     QString pdfYolu() const;
     // Sends the PDF from the user's account; on success the file is deleted.
     void MailGonder(const QString& pTip, const QString& pMail, const QString& pKod, const QString& pDosya, int pHareket);

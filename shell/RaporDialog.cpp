@@ -1,11 +1,11 @@
-#include "platform/report/forms/RaporDialog.h"
+#include "shell/RaporDialog.h"
 
 #include "core/Dm.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
-#include "platform/report/forms/Onizleme.h"
+#include "shell/Onizleme.h"
 #include "shell/Screens.h"
 
 #include <QBarCategoryAxis>

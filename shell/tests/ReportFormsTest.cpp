@@ -2,8 +2,8 @@
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
-#include "platform/report/forms/Onizleme.h"
-#include "platform/report/forms/RaporDialog.h"
+#include "shell/Onizleme.h"
+#include "shell/RaporDialog.h"
 #include "platform/report/tests/ReportTestSupport.h"
 #include "platform/testing/SmtpFake.h"
 #include "platform/testing/TestDb.h"
@@ -47,7 +47,8 @@ protected:
         dm.Acilis();
         ASSERT_TRUE(dm.Acik());
         Dm = &dm;
-        dm.ExeYolu = dir.path() + u'/';
+        dm.ExeYolu = dir.path() + QStringLiteral("/program/");
+        dm.VeriYolu = dir.path() + u'/';
         dm.glbKullaniciAdi = QStringLiteral("ayse");
         dm.glbFirmaadi = QStringLiteral("DEMO TEKSTİL");
         dm.veritabani = QStringLiteral("DEMO2024.FDB");
@@ -373,4 +374,43 @@ TEST(ReportFormsRegistry, ScreensAreKnownByTheirClassNames)
         EXPECT_TRUE(Screens::has(QLatin1String(cls))) << cls;
     std::unique_ptr<QWidget> w(Screens::create(QStringLiteral("TFOnizleme")));
     EXPECT_NE(qobject_cast<TFOnizleme*>(w.get()), nullptr);
+}
+
+// The shared preview reads a template's queries on the session's read connection; a
+// template that tries to write gives its message and changes nothing.
+TEST_F(ReportFormsTest, PreviewRunsTemplateQueriesReadOnly)
+{
+    const auto withQuery = [](const char* sql) {
+        return QStringLiteral("<report><variable name=\"Baslik\"/><query name=\"Kul\"><sql>%1</sql></query><page>"
+                              "<band type=\"reportTitle\" height=\"6\"><text width=\"100\">[Baslik]</text></band>"
+                              "<band type=\"masterData\" dataset=\"Kul\" height=\"6\"><text width=\"100\">[Kul.kullaniciadi]</text></band>"
+                              "</page></report>")
+            .arg(QString::fromUtf8(sql).toHtmlEscaped());
+    };
+    dm.DbWrite.exec(QStringLiteral("insert into kullanici (kullaniciadi, parola) values ('zeynep', 'ozet')"));
+    TFOnizleme f;
+    f.frxReport1.loadFromText(withQuery("select kullaniciadi from kullanici where kullaniciadi = :ad"));
+    f.frxReport1.setParam(QStringLiteral("Kul"), QStringLiteral("ad"), QStringLiteral("zeynep"));
+    f.frxReport1.setVariable(QStringLiteral("Baslik"), QStringLiteral("KULLANICILAR"));
+    {
+        DialogScript dialogs;
+        f.show();
+        EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastShown().toStdString();
+    }
+    EXPECT_TRUE(f.frxReport1.pageText(0).contains(QStringLiteral("zeynep")));
+    EXPECT_TRUE(f.frxReport1.pageText(0).contains(QStringLiteral("KULLANICILAR")));
+    f.reject();
+
+    // the next screen's template: nothing of the one before, and no write
+    f.frxReport1.loadFromText(withQuery("update kullanici set parola='x' returning kullaniciadi"));
+    {
+        DialogScript dialogs;
+        f.show();
+        EXPECT_TRUE(dialogs.lastShown().contains(QStringLiteral("\"Kul\" rapor verisinin sorgusu bir SELECT değil")))
+            << dialogs.lastShown().toStdString();
+    }
+    EXPECT_FALSE(f.frxReport1.variable(QStringLiteral("Baslik")).isValid());
+    EXPECT_EQ(dm.DbBaglanti.scalar(QStringLiteral("select parola from kullanici where kullaniciadi = 'zeynep'")).toString(),
+              QStringLiteral("ozet"));
+    EXPECT_TRUE(f.isVisible()) << "the program keeps running";
 }

@@ -1,4 +1,4 @@
-#include "platform/report/forms/Onizleme.h"
+#include "shell/Onizleme.h"
 
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
@@ -174,6 +174,8 @@ void TFOnizleme::FormShow()
 void TFOnizleme::hazirla()
 {
     frxThumbnails->clear();
+    if (Dm)
+        frxReport1.setConnection(&Dm->DbBaglanti);   // template queries read; they never write
     try {
         frxReport1.prepare();
     } catch (...) {
@@ -204,7 +206,8 @@ void TFOnizleme::ara()
 
 QString TFOnizleme::pdfYolu() const
 {
-    const QString folder = Dm ? Dm->ExeYolu : Paths::exeFolder();
+    // the program folder may be read-only and is shared by every user: the data folder
+    const QString folder = Dm && !Dm->VeriYolu.isEmpty() ? Dm->VeriYolu : Paths::dataFolder();
     return folder + Paths::safeFileName(Tip) + QStringLiteral(".pdf");
 }
 
@@ -258,7 +261,7 @@ void TFOnizleme::MailGonder(const QString& pTip, const QString& pMail, const QSt
 void TFOnizleme::duzenle()
 {
     if (Tip.compare(QLatin1String("KaliteKontrol"), Qt::CaseInsensitive) == 0)
-        frxReport1.load(report::templateFile(QStringLiteral("KaliteKontrol"), Dm ? Dm->ExeYolu : QString()));
+        frxReport1.reloadTemplate(report::templateFile(QStringLiteral("KaliteKontrol"), Dm ? Dm->ExeYolu : QString()));
     duzenleyici()(frxReport1, this);
 }
 

@@ -1,0 +1,69 @@
+#include "platform/SqlStatement.h"
+
+#include "platform/Database.h"
+
+#include <QSqlDriver>
+#include <QSqlResult>
+#include <ibase.h>
+
+namespace talvo {
+
+SqlStatementKind statementKind(SqlQuery& query)
+{
+    const QSqlResult* result = query.raw().result();
+    const QSqlDriver* driver = query.raw().driver();
+    if (!result || !driver || driver->dbmsType() != QSqlDriver::Interbase)
+        return SqlStatementKind::Unknown;
+    const QVariant h = result->handle();
+    // Qt's Firebird driver hands out its statement handle (an unsigned int in the client API)
+    if (!h.isValid() || h.metaType().sizeOf() != sizeof(isc_stmt_handle))
+        return SqlStatementKind::Unknown;
+    isc_stmt_handle stmt = *static_cast<const isc_stmt_handle*>(h.constData());
+    if (!stmt)
+        return SqlStatementKind::Unknown;
+    ISC_STATUS_ARRAY status{};
+    const char items[] = {isc_info_sql_stmt_type};
+    char buffer[16] = {};
+    if (isc_dsql_sql_info(status, &stmt, sizeof(items), items, sizeof(buffer), buffer) || buffer[0] != isc_info_sql_stmt_type)
+        return SqlStatementKind::Unknown;
+    const short len = short(isc_vax_integer(buffer + 1, 2));
+    switch (isc_vax_integer(buffer + 3, len)) {
+    case isc_info_sql_stmt_select: return SqlStatementKind::Select;
+    case isc_info_sql_stmt_select_for_upd: return SqlStatementKind::SelectForUpdate;
+    case isc_info_sql_stmt_insert: return SqlStatementKind::Insert;
+    case isc_info_sql_stmt_update: return SqlStatementKind::Update;
+    case isc_info_sql_stmt_delete: return SqlStatementKind::Delete;
+    case isc_info_sql_stmt_ddl: return SqlStatementKind::Ddl;
+    case isc_info_sql_stmt_exec_procedure: return SqlStatementKind::ExecProcedure;
+    default: return SqlStatementKind::Other;
+    }
+}
+
+bool startsAsSelect(const QString& sql)
+{
+    int i = 0;
+    const int n = int(sql.size());
+    while (i < n) {
+        if (sql.at(i).isSpace()) {
+            ++i;
+        } else if (sql.mid(i, 2) == QLatin1String("--")) {
+            while (i < n && sql.at(i) != u'\n')
+                ++i;
+        } else if (sql.mid(i, 2) == QLatin1String("/*")) {
+            const int end = int(sql.indexOf(QLatin1String("*/"), i + 2));
+            if (end < 0)
+                return false;
+            i = end + 2;
+        } else {
+            break;
+        }
+    }
+    int j = i;
+    while (j < n && (sql.at(j).isLetterOrNumber() || sql.at(j) == u'_' || sql.at(j) == u'$'))
+        ++j;
+    const QString word = sql.mid(i, j - i);
+    return word.compare(QLatin1String("select"), Qt::CaseInsensitive) == 0
+           || word.compare(QLatin1String("with"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace talvo

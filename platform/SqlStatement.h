@@ -1,0 +1,28 @@
+#pragma once
+// What kind of statement a text is: Firebird's own answer for a prepared statement, and a
+// lexical look for texts from outside (report templates) before anything is prepared.
+#include <QString>
+
+namespace talvo {
+
+class SqlQuery;
+
+enum class SqlStatementKind {
+    Unknown,           // the driver gave no statement handle
+    Select,
+    SelectForUpdate,
+    Insert,
+    Update,
+    Delete,
+    Ddl,
+    ExecProcedure,     // also DML with RETURNING and EXECUTE BLOCK without SUSPEND
+    Other,             // transaction control, generators, savepoints, blobs
+};
+
+// Asks the server (isc_info_sql_stmt_type) about a prepared statement.
+SqlStatementKind statementKind(SqlQuery& query);
+
+// True when the first word of the text, past blanks and comments, is SELECT or WITH.
+bool startsAsSelect(const QString& sql);
+
+} // namespace talvo
