@@ -77,9 +77,10 @@ protected:
     // Every later `event` (INSERT, UPDATE, DELETE) on `table` fails inside the save.
     void bozuk(const QString& table, const char* event)
     {
-        exec(QStringLiteral("create exception e_zorla 'zorla bozuldu'"));
-        exec(QStringLiteral("create trigger t_zorla for %1 before %2 as begin exception e_zorla; end")
-                 .arg(table, QString::fromLatin1(event)));
+        const QString n = QString::number(++m_bozuk);
+        exec(QStringLiteral("create exception e_zorla%1 'zorla bozuldu'").arg(n));
+        exec(QStringLiteral("create trigger t_zorla%1 for %2 before %3 as begin exception e_zorla%1; end")
+                 .arg(n, table, QString::fromLatin1(event)));
     }
     void hesap(const char* no, const char* unvan, int aktif = 1)
     {
@@ -98,6 +99,9 @@ protected:
     TempCompanyDb company;
     std::unique_ptr<TDm> dm;
     FakeLookup lookup;
+
+private:
+    int m_bozuk = 0;
 };
 
 } // namespace talvo::testing
