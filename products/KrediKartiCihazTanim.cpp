@@ -42,12 +42,12 @@ TFrmKrediKartiCihazTanim::TFrmKrediKartiCihazTanim(QWidget* parent) : TFTanimKar
     EdtBankaKodu = alan(cxGroupBox2, "EdtBankaKodu");
     EdtBankaUnvan = alan(cxGroupBox2, "EdtBankaUnvan");
     form->addRow(etiket("lblBankaKodu", QStringLiteral("BankaKodu")),
-                 kodluAlan(EdtBankaKodu, EdtBankaUnvan, [] { return KrediKartiCihazService::bankaSql(); },
+                 kodluAlan(EdtBankaKodu, EdtBankaUnvan, QStringLiteral("BankaNo"), [] { return KrediKartiCihazService::bankaSql(); },
                            [this] { EdtBankaKoduExit(); }));
     EdtSubeKodu = alan(cxGroupBox2, "EdtSubeKodu");
     EdtSubeUnvan = alan(cxGroupBox2, "EdtSubeUnvan");
     form->addRow(etiket("lblSubeKodu", QStringLiteral("ŞubeKodu")),
-                 kodluAlan(EdtSubeKodu, EdtSubeUnvan,
+                 kodluAlan(EdtSubeKodu, EdtSubeUnvan, QStringLiteral("SubeNo"),
                            [this] {
                                // branches only of the bank chosen
                                const QString banka = EdtBankaKodu->text().trimmed();
@@ -57,12 +57,12 @@ TFrmKrediKartiCihazTanim::TFrmKrediKartiCihazTanim(QWidget* parent) : TFTanimKar
     EdtPortfoyHesapNo = alan(cxGroupBox2, "EdtPortfoyHesapNo");
     EdtPortfoyHesapUnvan = alan(cxGroupBox2, "EdtPortfoyHesapUnvan");
     form->addRow(etiket("lblPortfoyHesapNo", QStringLiteral("PortFöyHesapNo")),
-                 kodluAlan(EdtPortfoyHesapNo, EdtPortfoyHesapUnvan, [] { return KrediKartiCihazService::portfoySql(); },
+                 kodluAlan(EdtPortfoyHesapNo, EdtPortfoyHesapUnvan, QStringLiteral("hesapno"), [] { return KrediKartiCihazService::portfoySql(); },
                            [this] { EdtPortfoyHesapNoExit(); }));
     EdtTahsilHesapNo = alan(cxGroupBox2, "EdtTahsilHesapNo");
     EdtTahsilHesapUnvan = alan(cxGroupBox2, "EdtTahsilHesapUnvan");
     form->addRow(etiket("lblTahsilHesapNo", QStringLiteral("TahsilHesapNo")),
-                 kodluAlan(EdtTahsilHesapNo, EdtTahsilHesapUnvan,
+                 kodluAlan(EdtTahsilHesapNo, EdtTahsilHesapUnvan, QStringLiteral("hesapno"),
                            [] { return KrediKartiCihazService(*Dm).tahsilSql(); },
                            [this] { EdtTahsilHesapNoExit(); }));
     EdtVadeGun = new QSpinBox(cxGroupBox2);
@@ -71,8 +71,8 @@ TFrmKrediKartiCihazTanim::TFrmKrediKartiCihazTanim(QWidget* parent) : TFTanimKar
     form->addRow(etiket("lblVadeGun", QStringLiteral("Vade/Gün")), EdtVadeGun);
 }
 
-QWidget* TFrmKrediKartiCihazTanim::kodluAlan(QLineEdit* kod, QLineEdit* ad, const std::function<QString()>& sql,
-                                            const std::function<void()>& cikis)
+QWidget* TFrmKrediKartiCihazTanim::kodluAlan(QLineEdit* kod, QLineEdit* ad, const QString& sonuc,
+                                            const std::function<QString()>& sql, const std::function<void()>& cikis)
 {
     setTag(ad, 1);
     auto* satir = new QWidget(cxGroupBox2);
@@ -89,7 +89,7 @@ QWidget* TFrmKrediKartiCihazTanim::kodluAlan(QLineEdit* kod, QLineEdit* ad, cons
     l->addWidget(dugme);
     l->addWidget(ad, 2);
     connectGuarded(kod, &QLineEdit::editingFinished, this, cikis);
-    connectGuarded(dugme, &QToolButton::clicked, this, [this, kod, sql, cikis] {
+    connectGuarded(dugme, &QToolButton::clicked, this, [this, kod, sonuc, sql, cikis] {
         if (glbDurum != Ekle && glbDurum != Degistir)
             return;
         const QString q = sql();
@@ -97,9 +97,7 @@ QWidget* TFrmKrediKartiCihazTanim::kodluAlan(QLineEdit* kod, QLineEdit* ad, cons
             return;
         const QString lookup = objectName() + QLatin1Char('.') + kod->objectName();
         Dm->Oku_gitemindex(lookup);
-        Dm->ArabulDev(q, kod == EdtBankaKodu ? QStringLiteral("BankaNo") : kod == EdtSubeKodu ? QStringLiteral("SubeNo")
-                                                                                              : QStringLiteral("hesapno"),
-                      QStringLiteral("100,300"), kod->text());
+        Dm->ArabulDev(q, sonuc, QStringLiteral("100,300"), kod->text());
         Dm->Yaz_gitemindex(lookup);
         if (!Dm->AraOk)
             return;

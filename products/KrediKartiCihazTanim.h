@@ -41,7 +41,7 @@ protected:
 
 private:
     // A coded field with its lookup button and its name field in one row.
-    QWidget* kodluAlan(QLineEdit* kod, QLineEdit* ad, const std::function<QString()>& sql,
+    QWidget* kodluAlan(QLineEdit* kod, QLineEdit* ad, const QString& sonuc, const std::function<QString()>& sql,
                        const std::function<void()>& cikis);
     bool m_yukleniyor = false;
 };
