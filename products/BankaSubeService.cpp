@@ -2,7 +2,7 @@
 
 #include "core/Dm.h"
 #include "platform/MemTable.h"
-#include "products/TanimKart.h"
+#include "products/TanimKartOrtak.h"
 
 #include <QSet>
 
@@ -19,12 +19,7 @@ QString metin(const QVariant& v)
 
 QStringList BankaSubeService::anahtarlar()
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select bankano from om_kr_bankalar order by bankano"));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
+    return anahtarListesiOku(m_dm.DbBaglanti, QStringLiteral("select bankano from om_kr_bankalar order by bankano"));
 }
 
 std::optional<QString> BankaSubeService::oku(const QString& bankano, MemTable& mt)

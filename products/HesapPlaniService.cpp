@@ -2,7 +2,7 @@
 
 #include "core/Dm.h"
 #include "platform/MemTable.h"
-#include "products/TanimKart.h"
+#include "products/TanimKartOrtak.h"
 
 namespace talvo {
 
@@ -64,12 +64,7 @@ QString HesapPlaniService::KartYetkiTipi(const QString& hesapno)
 
 QStringList HesapPlaniService::anahtarlar()
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select hesapno from om_kr_hesapplani order by hesapno"));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
+    return anahtarListesiOku(m_dm.DbBaglanti, QStringLiteral("select hesapno from om_kr_hesapplani order by hesapno"));
 }
 
 std::optional<HesapKaydi> HesapPlaniService::oku(const QString& hesapno)
@@ -93,12 +88,7 @@ void HesapPlaniService::altHesaplar(const QString& hesapno, MemTable& mt)
 
 QStringList HesapPlaniService::masrafMerkezleri()
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select unvan from sss_kr_masrafmerkezi order by unvan"));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
+    return anahtarListesiOku(m_dm.DbBaglanti, QStringLiteral("select unvan from sss_kr_masrafmerkezi order by unvan"));
 }
 
 void HesapPlaniService::kaydet(const HesapKaydi& k, bool yeni)

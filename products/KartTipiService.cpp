@@ -2,18 +2,15 @@
 
 #include "core/Dm.h"
 #include "core/SqlText.h"
-#include "products/TanimKart.h"
+#include "products/TanimKartOrtak.h"
 
 namespace talvo {
 
 QStringList KartTipiService::anahtarlar()
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select mstip from om_pr_mstip where kebir = :kebir order by mstip"));
-    q.bind(QStringLiteral("kebir"), m_kebir).exec();
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
+    return anahtarListesiOku(m_dm.DbBaglanti,
+                             QStringLiteral("select mstip from om_pr_mstip where kebir = :kebir order by mstip"),
+                             {{QStringLiteral("kebir"), m_kebir}});
 }
 
 std::optional<KartTipiKaydi> KartTipiService::oku(const QString& mstip)

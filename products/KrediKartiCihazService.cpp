@@ -3,7 +3,7 @@
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Format.h"
-#include "products/TanimKart.h"
+#include "products/TanimKartOrtak.h"
 
 namespace talvo {
 
@@ -27,12 +27,7 @@ QString KrediKartiCihazService::UcHane(const QString& no)
 
 QStringList KrediKartiCihazService::anahtarlar()
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select kartno from om_kr_kkcihaztanim order by kartno"));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
+    return anahtarListesiOku(m_dm.DbBaglanti, QStringLiteral("select kartno from om_kr_kkcihaztanim order by kartno"));
 }
 
 std::optional<CihazKaydi> KrediKartiCihazService::oku(const QString& kartno)

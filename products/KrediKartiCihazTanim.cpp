@@ -95,11 +95,7 @@ QWidget* TFrmKrediKartiCihazTanim::kodluAlan(QLineEdit* kod, QLineEdit* ad, cons
         const QString q = sql();
         if (q.isEmpty())
             return;
-        const QString lookup = objectName() + QLatin1Char('.') + kod->objectName();
-        Dm->Oku_gitemindex(lookup);
-        Dm->ArabulDev(q, sonuc, QStringLiteral("100,300"), kod->text());
-        Dm->Yaz_gitemindex(lookup);
-        if (!Dm->AraOk)
+        if (!ara(kod->objectName(), q, sonuc, QStringLiteral("100,300"), kod->text()))
             return;
         kod->setText(Dm->gvListeleReturn1);
         cikis();

@@ -90,12 +90,9 @@ void TFMasrafMerkezleri::dbgTvHesapNoPropertiesButtonClick()
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     int row = dbgTv->currentRow();
-    const QString ad = objectName() + QStringLiteral(".dbgTvHesapNo");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(QStringLiteral("select HesapNo, Unvan from om_kr_hesapplani where aktif=1"), QStringLiteral("HesapNo;Unvan"),
-                  QStringLiteral("120,300"), row >= 0 ? m_mt->value(row, QStringLiteral("HesapNo")).toString() : QString());
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!ara(QStringLiteral("dbgTvHesapNo"), QStringLiteral("select HesapNo, Unvan from om_kr_hesapplani where aktif=1"),
+             QStringLiteral("HesapNo;Unvan"), QStringLiteral("120,300"),
+             row >= 0 ? m_mt->value(row, QStringLiteral("HesapNo")).toString() : QString()))
         return;
     if (row < 0) {
         row = m_mt->appendRow();

@@ -2,18 +2,13 @@
 
 #include "core/Dm.h"
 #include "platform/MemTable.h"
-#include "products/TanimKart.h"
+#include "products/TanimKartOrtak.h"
 
 namespace talvo {
 
 QStringList MasrafMerkezleriService::anahtarlar()
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select unvan from sss_kr_masrafmerkezi order by unvan"));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
+    return anahtarListesiOku(m_dm.DbBaglanti, QStringLiteral("select unvan from sss_kr_masrafmerkezi order by unvan"));
 }
 
 bool MasrafMerkezleriService::varmi(const QString& unvan)

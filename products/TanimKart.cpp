@@ -191,11 +191,7 @@ void TFTanimKart::AnahtarAra()
 {
     if (!(ayar.aramaModlari & bitOf(glbDurum)) || !Dm)
         return;
-    const QString ad = objectName() + QLatin1Char('.') + m_anahtar->objectName();
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(aramaSql(), ayar.aramaSonuc, ayar.aramaGenislik, gosterilenAnahtar());
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!ara(m_anahtar->objectName(), aramaSql(), ayar.aramaSonuc, ayar.aramaGenislik, gosterilenAnahtar()))
         return;
     m_anahtar->setText(Dm->gvListeleReturn1);
     anahtarCikisAdimi();
@@ -216,6 +212,16 @@ void TFTanimKart::anahtarCikisAdimi()
 {
     if (KayitOku(gosterilenAnahtar()) && glbDurum != Gozat)
         Gecis(Gozat);
+}
+
+bool TFTanimKart::ara(const QString& lookupAdi, const QString& sql, const QString& sonuc, const QString& genislik,
+                      const QString& filtre)
+{
+    const QString ad = objectName() + QLatin1Char('.') + lookupAdi;
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(sql, sonuc, genislik, filtre);
+    Dm->Yaz_gitemindex(ad);
+    return Dm->AraOk;
 }
 
 bool TFTanimKart::calistir(const std::function<void()>& fn, const QString& islem)

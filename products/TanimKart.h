@@ -3,7 +3,7 @@
 // centres and the like): a key field, a few fields, navigation over the ordered keys, the
 // lookup on the key and the load on leaving it. Each screen fills its table of
 // particulars (TanimKartAyar) and supplies the key list and the load; the rest is here.
-#include "platform/Errors.h"
+#include "products/TanimKartOrtak.h"
 #include "shell/BaseHareket.h"
 
 #include <QLineEdit>
@@ -11,18 +11,6 @@
 #include <functional>
 
 namespace talvo {
-
-// A save or delete refused by a rule before anything is written: the screen shows the
-// text as it is (no failure tail) and puts the focus on `alan`, the control's name.
-class TanimRet : public Error {
-public:
-    explicit TanimRet(const QString& mesaj, QString alan = {})
-        : Error(mesaj, QStringLiteral("ETanimRet")), m_alan(std::move(alan)) {}
-    const QString& alan() const { return m_alan; }
-
-private:
-    QString m_alan;
-};
 
 // Modes as bits, for the mode lists of the particulars.
 namespace Mod {
@@ -94,6 +82,10 @@ protected:
     // Navigation: "Sonraki" and "Önceki" only while this holds.
     virtual bool gezinebilir() const { return true; }
 
+    // A lookup framed under "<form>.<lookupAdi>" (its search column and layout remembered
+    // per user); true when the user picked a row (values in Dm->gvListeleReturn1..).
+    bool ara(const QString& lookupAdi, const QString& sql, const QString& sonuc, const QString& genislik,
+             const QString& filtre);
     // Runs a save or delete: a TanimRet shows its text and focuses its field; any other
     // error shows "<islem>\n<class> ... <message>". True when fn finished.
     bool calistir(const std::function<void()>& fn, const QString& islem = QStringLiteral("Kayıt Tamamlanamadı!"));
