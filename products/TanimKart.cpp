@@ -119,8 +119,8 @@ void TFTanimKart::FormShow()
     TFBaseHareket::FormShow();
     if (ayar.etiketBosluk)
         etiketleriDuzenle();
-    if (ayar.ekleHerModda)
-        Gecis(Durum(glbDurum));
+    // the screen's own touches from the first mode on (the base entered it without them)
+    Gecis(Durum(glbDurum));
 }
 
 void TFTanimKart::etiketleriDuzenle()

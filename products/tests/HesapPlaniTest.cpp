@@ -240,3 +240,25 @@ TEST_F(HesapPlaniTest, AFailedSaveLeavesAccountLinkAndRightAsTheyWere)
     EXPECT_EQ(sayi(QStringLiteral("select count(*) from sss_kr_masrafmerkezidetay")), 0);
     EXPECT_EQ(sayi(QStringLiteral("select count(*) from kartyetkileri")), 0);
 }
+
+TEST_F(HesapPlaniTest, ClosingReloadsTheAccountCachesAndTheGridOpensAnAccount)
+{
+    hesap("770.01", "GIDERLER");
+    hesap("770.01.00002", "ELEKTRIK");
+    dm->FillHesapPlani();
+    ASSERT_TRUE(dm->SLHesapno_HesapNo.contains(QStringLiteral("770.01.00002")));
+    DialogScript script;
+    TFrmHesapPlani f;
+    f.show();
+    ASSERT_TRUE(f.KayitOku(QStringLiteral("770.01")));
+    ASSERT_EQ(f.dbgTV->table()->rowCount(), 2);
+    f.dbgTVCellDblClick(1);
+    EXPECT_EQ(f.HesapNo(), QStringLiteral("770.01.00002"));
+    f.BtnDegistir->click();
+    f.CbAktif->setChecked(false);
+    f.BtnKaydet->click();
+    EXPECT_TRUE(dm->SLHesapno_HesapNo.contains(QStringLiteral("770.01.00002"))) << "stale while the screen is open";
+    f.BtnCikis->click();
+    EXPECT_FALSE(dm->SLHesapno_HesapNo.contains(QStringLiteral("770.01.00002")));
+    EXPECT_TRUE(dm->SLTumHesap_HesapNo.contains(QStringLiteral("770.01.00002")));
+}

@@ -2,10 +2,14 @@
 // per class, and the account card's door.
 #include "products/KartTipi.h"
 #include "products/KartTipiService.h"
+#include "products/ProductsScreens.h"
 #include "products/tests/TanimKartFixture.h"
+#include "shell/MenuEntries.h"
 #include "shell/MenuService.h"
 #include "shell/Screens.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <tuple>
 
 using namespace talvo;
@@ -154,4 +158,30 @@ TEST_F(KartTipiTest, TheAccountCardsDoorChecksItsRight)
     TFrmKartTipi::CariKarttanAc(nullptr);
     EXPECT_EQ(script.lastShown(), u8("Kart Tipi Ekranına Yetkiniz Bulunmamaktadır."));
     EXPECT_FALSE(Screens::instance(QStringLiteral("TFrmKartTipi")));
+}
+
+TEST_F(KartTipiTest, TheSupplierMenuEntryOpensTheSupplierTypes)
+{
+    registerProductsScreens();
+    const int i = findMenuEntry(u8("9 - Cari › 5 - Tanımlamalar › 1 - Kart Tipi"), u8("2 - Satıcı"));
+    ASSERT_GE(i, 0);
+    QString title, shown;
+    int tag = 0;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<TFrmKartTipi*>(QApplication::activeModalWidget());
+        if (!f) {
+            ADD_FAILURE() << "no card-type screen";
+            return;
+        }
+        title = f->windowTitle();
+        tag = f->Tag;
+        f->dxBarLargeButton1->click();
+        shown = f->EdtKartNo->text();
+        f->BtnCikis->click();
+    });
+    MenuRunner().run(menuEntries()[i]);
+    EXPECT_EQ(title, QStringLiteral("KART TIPI (SATICI)"));
+    EXPECT_EQ(tag, 183420);
+    EXPECT_EQ(shown, QStringLiteral("B"));
+    EXPECT_EQ(menuSession().glbKebir, QStringLiteral("320"));
 }
