@@ -47,6 +47,13 @@ TFTanimKart::TFTanimKart(QWidget* parent) : TFBaseHareket(parent)
     connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(Onceki); });
 }
 
+TFTanimKart::~TFTanimKart()
+{
+    // the fields outlive this part of the screen while it is destroyed
+    if (m_anahtar)
+        m_anahtar->removeEventFilter(this);
+}
+
 QWidget* TFTanimKart::anahtarKur(QLineEdit* edit)
 {
     m_anahtar = edit;
@@ -92,7 +99,7 @@ bool TFTanimKart::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::FocusOut) {
             // a dialog or menu coming up is not leaving the field
             const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
-            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && isVisible())
                 guarded([this] { AnahtarCikis(false); });
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();

@@ -37,6 +37,7 @@ class TFTanimKart : public TFBaseHareket {
     Q_OBJECT
 public:
     explicit TFTanimKart(QWidget* parent = nullptr);
+    ~TFTanimKart() override;
 
     // Navigation of the bar: "İlk", "Son", "Sonraki", "Önceki".
     enum Yon { Ilk, Son, Sonraki, Onceki };
