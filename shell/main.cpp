@@ -1,11 +1,13 @@
 #include "finance/Kurlar.h"
-#include "shell/RaporDialog.h"
+#include "products/ProductsScreens.h"
 #include "shell/ProgramStart.h"
+#include "shell/RaporDialog.h"
 
 int main(int argc, char** argv)
 {
     // screens of the static libraries register only when called
     talvo::registerReportForms();
+    talvo::registerProductsScreens();
     talvo::registerFinanceScreens();
     return talvo::runTalvo(argc, argv);
 }

@@ -1,0 +1,258 @@
+#include "products/TanimKart.h"
+
+#include "core/Dm.h"
+#include "platform/Dialogs.h"
+#include "platform/Guard.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+
+namespace talvo {
+
+namespace {
+
+unsigned bitOf(int durum)
+{
+    return 1u << durum;
+}
+
+const char* kelime(TFBaseHareket::Durum d)
+{
+    switch (d) {
+    case TFBaseHareket::Ekle:
+        return "Ekle";
+    case TFBaseHareket::Gozat:
+        return "Gozat";
+    case TFBaseHareket::Degistir:
+        return "Degistir";
+    case TFBaseHareket::Bos:
+        break;
+    }
+    return "Bos";
+}
+
+} // namespace
+
+TFTanimKart::TFTanimKart(QWidget* parent) : TFBaseHareket(parent)
+{
+    BtnEvrakEkle->hide();
+    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
+    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(Ilk); });
+    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gez(Son); });
+    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gez(Sonraki); });
+    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(Onceki); });
+}
+
+TFTanimKart::~TFTanimKart()
+{
+    // the fields outlive this part of the screen while it is destroyed
+    if (m_anahtar)
+        m_anahtar->removeEventFilter(this);
+}
+
+QWidget* TFTanimKart::anahtarKur(QLineEdit* edit)
+{
+    m_anahtar = edit;
+    setTag(edit, 1);   // locked in change mode
+    auto* satir = new QWidget(edit->parentWidget());
+    auto* l = new QHBoxLayout(satir);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(1);
+    edit->setParent(satir);
+    l->addWidget(edit, 1);
+    m_anahtarDugme = new QToolButton(satir);
+    m_anahtarDugme->setObjectName(edit->objectName() + QStringLiteral("Button"));
+    m_anahtarDugme->setText(QStringLiteral("..."));
+    setTag(m_anahtarDugme, 1);   // the lookup decides by mode itself
+    l->addWidget(m_anahtarDugme);
+    edit->installEventFilter(this);
+    connectGuarded(m_anahtarDugme, &QToolButton::clicked, this, [this] { AnahtarAra(); });
+    return satir;
+}
+
+QLabel* TFTanimKart::etiket(const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, cxGroupBox2);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+void TFTanimKart::buyukHarf(QLineEdit* edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        const QString upper = QLocale(QLocale::Turkish, QLocale::Turkey).toUpper(text);
+        if (upper == text)
+            return;
+        const int pos = edit->cursorPosition();
+        edit->setText(upper);
+        edit->setCursorPosition(pos);
+    });
+}
+
+bool TFTanimKart::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_anahtar) {
+        if (event->type() == QEvent::FocusOut) {
+            // a dialog or menu coming up is not leaving the field
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && isVisible())
+                guarded([this] { AnahtarCikis(false); });
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                guarded([this] { AnahtarCikis(true); });
+                return true;
+            }
+        }
+    }
+    return TFBaseHareket::eventFilter(watched, event);
+}
+
+void TFTanimKart::Gecis(Durum d)
+{
+    DurumDegistir(QString::fromLatin1(kelime(d)));
+    Temizle(this);
+    if (ayar.ekleHerModda)
+        BtnEkle->setEnabled(EkleYetki(Dm ? Dm->glbKullaniciAdi : QString(), Tag));
+    gecisSonrasi(d);
+}
+
+void TFTanimKart::FormShow()
+{
+    TFBaseHareket::FormShow();
+    if (ayar.etiketBosluk)
+        etiketleriDuzenle();
+    // the screen's own touches from the first mode on (the base entered it without them)
+    Gecis(Durum(glbDurum));
+}
+
+void TFTanimKart::etiketleriDuzenle()
+{
+    for (QLabel* l : cxGroupBox2->findChildren<QLabel*>()) {
+        l->setText(QStringLiteral("  ") + l->text().trimmed());
+        QFont f = l->font();
+        f.setBold(false);
+        l->setFont(f);
+    }
+}
+
+void TFTanimKart::BtnEkleClick()
+{
+    Gecis(Ekle);
+    m_anahtar->setFocus();
+}
+
+void TFTanimKart::BtnDegistirClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    Gecis(Degistir);
+}
+
+void TFTanimKart::BtnVazgecClick()
+{
+    Gecis(Bos);
+}
+
+void TFTanimKart::BtnCikisClick()
+{
+    close();
+}
+
+void TFTanimKart::Gez(Yon yon)
+{
+    if ((yon == Sonraki || yon == Onceki) && !gezinebilir())
+        return;
+    const QStringList keys = anahtarListesi();
+    if (keys.isEmpty()) {
+        Gecis(Bos);
+        return;
+    }
+    QString hedef;
+    switch (yon) {
+    case Ilk:
+        hedef = keys.first();
+        break;
+    case Son:
+        hedef = keys.last();
+        break;
+    case Sonraki:
+    case Onceki: {
+        const qsizetype i = keys.indexOf(gosterilenAnahtar());
+        if (i < 0)
+            return;
+        const qsizetype j = yon == Sonraki ? std::min(i + 1, keys.size() - 1) : std::max<qsizetype>(i - 1, 0);
+        hedef = keys.at(j);
+        break;
+    }
+    }
+    if (KayitOku(hedef) && glbDurum != Gozat)
+        Gecis(Gozat);
+}
+
+void TFTanimKart::AnahtarAra()
+{
+    if (!(ayar.aramaModlari & bitOf(glbDurum)) || !Dm)
+        return;
+    if (!ara(m_anahtar->objectName(), aramaSql(), ayar.aramaSonuc, ayar.aramaGenislik, gosterilenAnahtar()))
+        return;
+    m_anahtar->setText(Dm->gvListeleReturn1);
+    anahtarCikisAdimi();
+    m_anahtar->setFocus();
+}
+
+void TFTanimKart::AnahtarCikis(bool enter)
+{
+    if (!(ayar.cikisModlari & bitOf(glbDurum)))
+        return;
+    const bool bos = gosterilenAnahtar().isEmpty();
+    if (bos && (ayar.cikisBosIseYok || (enter && ayar.enterBosIseYok)))
+        return;
+    anahtarCikisAdimi();
+}
+
+void TFTanimKart::anahtarCikisAdimi()
+{
+    if (KayitOku(gosterilenAnahtar()) && glbDurum != Gozat)
+        Gecis(Gozat);
+}
+
+bool TFTanimKart::ara(const QString& lookupAdi, const QString& sql, const QString& sonuc, const QString& genislik,
+                      const QString& filtre)
+{
+    const QString ad = objectName() + QLatin1Char('.') + lookupAdi;
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(sql, sonuc, genislik, filtre);
+    Dm->Yaz_gitemindex(ad);
+    return Dm->AraOk;
+}
+
+bool TFTanimKart::calistir(const std::function<void()>& fn, const QString& islem)
+{
+    try {
+        fn();
+        return true;
+    } catch (const TanimRet& r) {
+        Dialogs::showMessage(r.message());
+        if (!r.alan().isEmpty())
+            if (auto* w = findChild<QWidget*>(r.alan()))
+                w->setFocus();
+    } catch (const Abort&) {
+    } catch (const Error& e) {
+        Dialogs::showError(islem, e);
+    }
+    return false;
+}
+
+bool TFTanimKart::silmeOnay()
+{
+    return Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
+                               {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı"))
+        == DlgButton::Yes;
+}
+
+} // namespace talvo

@@ -1,0 +1,30 @@
+-- Demo chart of accounts: the main accounts the documents post to, with a few sub and
+-- posting accounts under cash, cheques, banks, card receipts, sales and expenses.
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('100', 'KASA', 1, 0, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('100.01', 'TL KASALAR', 2, 0, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('100.01.00001', 'MERKEZ KASA', 3, 1, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('100.01.00002', 'MERTER MAĞAZA KASASI', 3, 1, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('101', 'ALINAN ÇEKLER', 1, 0, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('101.01', 'PORTFÖYDEKİ ÇEKLER', 2, 0, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('101.01.00001', 'ÇEK PORTFÖYÜ TL', 3, 1, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('102', 'BANKALAR', 1, 0, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('102.01', 'TL BANKA HESAPLARI', 2, 0, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('102.01.00001', 'GARANTİ BBVA MERTER TL', 3, 1, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('102.01.00002', 'İŞ BANKASI LALELİ TL', 3, 1, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('108', 'DİĞER HAZIR DEĞERLER', 1, 0, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('108.01', 'KREDİ KARTI ALACAKLARI', 2, 0, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('108.01.00001', 'GARANTİ POS ALACAKLARI', 3, 1, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('120', 'ALICILAR', 1, 0, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('320', 'SATICILAR', 1, 0, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('600', 'YURT İÇİ SATIŞLAR', 1, 0, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('600.01', 'TOPTAN SATIŞLAR', 2, 0, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('600.01.00001', 'HAZIR GİYİM TOPTAN SATIŞ', 3, 1, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('600.02.00001', 'MAĞAZA PERAKENDE SATIŞ', 3, 1, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('760', 'PAZARLAMA SATIŞ DAĞITIM GİDERLERİ', 1, 0, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('760.01.00001', 'KARGO GİDERLERİ', 3, 1, 1, 'MAĞAZALAR', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('770', 'GENEL YÖNETİM GİDERLERİ', 1, 0, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('770.01', 'İŞLETME GİDERLERİ', 2, 0, 1, '', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('770.01.00001', 'KİRA GİDERLERİ', 3, 1, 1, 'MERKEZ OFİS', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('770.01.00002', 'ELEKTRİK GİDERLERİ', 3, 1, 1, 'ATÖLYE', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('770.01.00003', 'PERSONEL GİDERLERİ', 3, 1, 1, 'ATÖLYE', 'Talvo') MATCHING (hesapno);
+UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, masraf, syskullanici) VALUES ('770.01.00004', 'KIRTASİYE GİDERLERİ', 3, 1, 0, '', 'Talvo') MATCHING (hesapno);
