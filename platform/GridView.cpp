@@ -10,15 +10,15 @@
 #include <QFont>
 #include <QHash>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QPainter>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -619,8 +619,11 @@ protected:
             if (m_grid->handleKey(key, true))
                 return true;
         } else if (editor && event->type() == QEvent::FocusOut) {
-            if (m_grid->m_checking)
-                return true;   // our own message about the text took the focus
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            // our own message about the text took the focus, or the window went to the
+            // background: the editor waits as it is
+            if (m_grid->m_checking || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return true;
             if (!m_grid->checkText(m_index, editor->text()))
                 return true;
         }
