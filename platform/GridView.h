@@ -174,6 +174,7 @@ private:
     friend class GridTreeView;
     friend class GridSelectionModel;
     enum class Move { Next, Previous, Up, Down, Left, Right };
+    void installLineEntry();   // the selection model and the cell editor's delegate
     void moveCell(Move move);
     bool handleKey(QKeyEvent* key, bool inEditor);
     bool appendFromKeyboard();
