@@ -123,8 +123,12 @@ int GridView::insertRow()
         return -1;
     const int row = m_table->appendRow(m_newRowDefaults ? m_newRowDefaults() : QVariantMap());
     setCurrentCell(row, m_columns.value(firstEditableColumn()));
-    if (currentRow() != row)
-        return -1;   // a filter hides it
+    if (currentRow() != row) {
+        // a filter hides it: no row the user cannot see
+        const QScopedValueRollback<bool> leaving(m_leaving, true);
+        m_table->removeRow(row);
+        return -1;
+    }
     m_currentNew = true;
     m_rowDirty = false;
     m_snapshot = m_table->rowValues(row);
