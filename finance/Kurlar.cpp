@@ -28,7 +28,8 @@ TFrmKurlar::TFrmKurlar(QWidget* parent)
     auto* layout = new QVBoxLayout(cxGroupBox1);
     dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
     dbgTV->addColumn(QStringLiteral("dbgTVTarih"), QStringLiteral("tarih"), QStringLiteral("Tarih"), 90);
-    dbgTV->addColumn(QStringLiteral("dbgTVPb"), QStringLiteral("parabirimi"), QStringLiteral("Pb"), 50);
+    dbgTV->addColumn(QStringLiteral("dbgTVPb"), QStringLiteral("parabirimi"), QStringLiteral("Pb"), 50)
+        ->setPickList(ParaBirimleri);
     dbgTV->addColumn(QStringLiteral("dbgTVAlisKur"), QStringLiteral("aliskur"), QStringLiteral("Alış Kur"), 110)
         ->setDisplayFormat(QStringLiteral("###,##0.0000"));
     dbgTV->addColumn(QStringLiteral("dbgTVSatisKur"), QStringLiteral("satiskur"), QStringLiteral("Satış Kur"), 110)

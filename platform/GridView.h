@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
@@ -50,6 +51,9 @@ public:
     // Sum of the visible rows shown under the column.
     bool hasFooterSum() const { return m_footerSum; }
     void setFooterSum(bool on);
+    // A picker: only these texts are taken (typed in any letter case, completed as typed).
+    QStringList pickList() const { return m_pickList; }
+    void setPickList(const QStringList& items) { m_pickList = items; }
 
     // Place among all columns, hidden ones included (0 = first).
     int position() const;
@@ -74,6 +78,7 @@ private:
     bool m_visible = true;
     bool m_readOnly = false;
     bool m_footerSum = false;
+    QStringList m_pickList;
 };
 
 class GridView : public QWidget {

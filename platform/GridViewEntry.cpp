@@ -7,6 +7,7 @@
 #include "platform/MemTable.h"
 
 #include <QHeaderView>
+#include <QCompleter>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -44,6 +45,14 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        const GridColumn* col = m_grid->m_columns.value(index.column());
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line && col && !col->pickList().isEmpty()) {
+            auto* completer = new QCompleter(col->pickList(), line);
+            completer->setCaseSensitivity(Qt::CaseInsensitive);
+            completer->setCompletionMode(QCompleter::InlineCompletion);
+            line->setCompleter(completer);
+        }
         m_grid->m_editor = editor;
         m_index = index;
         return editor;
@@ -438,7 +447,10 @@ bool GridView::checkText(const QModelIndex& index, const QString& text)
     if (!m_table || row < 0 || f < 0)
         return true;
     try {
-        GridModel::parsed(text, m_table->field(f).type, m_table->value(row, f));
+        const QString item = GridModel::picked(col, text);
+        if (item.isEmpty() && !text.trimmed().isEmpty())
+            throw ConvertError(text);
+        GridModel::parsed(item, m_table->field(f).type, m_table->value(row, f));
         return true;
     } catch (const ConvertError&) {
         const QScopedValueRollback<bool> checking(m_checking, true);

@@ -186,9 +186,22 @@ public:
             return true;
         if (!m_grid->checkText(index, text))
             return false;
-        const QVariant v = parsed(text, t->field(f).type, t->value(row, f));
+        const QVariant v = parsed(picked(col, text), t->field(f).type, t->value(row, f));
         guarded([&] { t->setValue(row, f, v); });
         return true;
+    }
+
+    // A picker column's item for a typed text (letter case aside); the text itself when the
+    // column has no list or the text is empty; empty when no item matches.
+    static QString picked(const GridColumn* col, const QString& text)
+    {
+        const QStringList items = col->pickList();
+        if (items.isEmpty() || text.trimmed().isEmpty())
+            return text;
+        for (const QString& item : items)
+            if (item.compare(text.trimmed(), Qt::CaseInsensitive) == 0)
+                return item;
+        return {};
     }
 
     // The text an editor opens with: the whole value in the session format, never rounded

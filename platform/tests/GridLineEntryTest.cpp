@@ -5,6 +5,7 @@
 #include "platform/testing/GridKeys.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ protected:
         pb = grid->addColumn(QStringLiteral("dbgTVPb"), QStringLiteral("pb"), QStringLiteral("Pb"), 50);
         tutar = grid->addColumn(QStringLiteral("dbgTVTutar"), QStringLiteral("tutar"), QStringLiteral("Tutar"), 110);
         tutar->setDisplayFormat(QStringLiteral("###,##0.00"));
+        pb->setPickList({QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")});
         grid->setTable(&table);
         grid->setEditable(true);
         grid->setInsertAllowed(true);
@@ -36,6 +38,9 @@ protected:
         });
         form.resize(400, 300);
         form.show();
+        form.activateWindow();   // editors get the focus, as on a desktop
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        grid->view()->setFocus();
     }
     QVariant value(int row, const GridColumn* c) const { return table.value(row, c->fieldName()); }
     QString editorText() const
@@ -114,6 +119,9 @@ TEST_F(GridLineEntryTest, TypedTextsThatDoNotConvertKeepTheEditorOpen)
         {tutar, QStringLiteral("1.234.5"), {}},
         {tarih, QStringLiteral("31.02.2026"), {}},
         {tarih, QStringLiteral("29.02.2028"), QDate(2028, 2, 29)},
+        {pb, QStringLiteral("usd"), QStringLiteral("USD")},   // a picker takes its own item
+        {pb, QStringLiteral("g"), QStringLiteral("GBP")},     // completed as typed
+        {pb, QStringLiteral("XYZ"), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -143,6 +151,7 @@ TEST_F(GridLineEntryTest, TypedTextsThatDoNotConvertKeepTheEditorOpen)
     }
 
     // an emptied cell is NULL
+    dialogs.clearShown();
     grid->setCurrentCell(0, tutar);
     keys.type(QStringLiteral("x"));
     keys.press(Qt::Key_Backspace);
