@@ -20,11 +20,14 @@ public:
 
     // Prepares the screen without showing it (the login and the menu timer use this).
     void GoruntuYok();
-    // Imports every missing day; a finished import closes the screen.
+    // Imports every missing day and says what it did (on the visible screen); a finished
+    // import closes the screen.
     void BtnInternettenOkuClick();
+    // Writes the row being edited; a row that cannot be stored says why and keeps the screen.
     void BtnKaydetClick();
     void BtnCikisClick();
     static QString GunAd(const QDate& d) { return RateFeed::GunAd(d); }
+    static QString resultText(const RateFeed::Result& r);
 
     QDate sontarih() const { return m_feed->sontarih(); }
     RateFeed& feed() { return *m_feed; }
@@ -42,11 +45,10 @@ protected:
 
 private:
     void reload();
-    void postRow(int row);
+    bool postRow(int row);
     std::unique_ptr<MemTable> m_kurlar;
     std::unique_ptr<RateFeed> m_feed;
     RateFeed::Result m_last;
-    bool m_loading = false;
 };
 
 // Registers the screen and the data module's "define the missing rate" hook.

@@ -707,9 +707,19 @@ double strToFloat(const QString& text)
 
 double parseAmount(const QString& text)
 {
-    const QString s = text.trimmed();
+    QString s = text.trimmed();
     if (s.isEmpty())
         return 0;
+    // One "." without a "," that is not followed by exactly three digits cannot group
+    // thousands: it is a decimal point typed out of habit ("42.3456", "12.5").
+    const qsizetype dot = s.indexOf(kThousandSep);
+    if (dot >= 0 && s.count(kThousandSep) == 1 && !s.contains(kDecimalSep)) {
+        qsizetype digits = 0;
+        while (dot + 1 + digits < s.size() && isDigit(s[dot + 1 + digits]))
+            ++digits;
+        if (digits > 0 && digits != 3)
+            s[dot] = kDecimalSep;
+    }
     // Check the grouping, then read the text with the separators taken out.
     QString plain;
     qsizetype i = 0;

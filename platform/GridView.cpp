@@ -1,16 +1,13 @@
 #include "platform/GridView.h"
+#include "platform/GridViewModel_p.h"
 
 #include "platform/Dialogs.h"
-#include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
 
-#include <QAbstractItemModel>
-#include <QFont>
-#include <QHash>
 #include <QHeaderView>
-#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -18,449 +15,14 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
-#include <memory>
-#include <numeric>
-#include <vector>
 
 namespace talvo {
 
 namespace {
 
-bool isNumber(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Long: case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isNumberType(int id)
-{
-    return isNumber(QVariant(QMetaType(id)));
-}
-
 const QString kTotalFormat = QStringLiteral("###,##0.00");
 
 } // namespace
-
-// ---- the model ----------------------------------------------------------------------
-
-// A grouped tree over the table's visible rows. Every index carries the id of the node that
-// holds it (its parent); the root holds the top level. Ungrouped, the root holds the rows.
-struct GroupNode {
-    GroupNode* parent = nullptr;
-    int row = 0;      // place under the parent
-    int level = -1;   // -1: root
-    QVariant value;
-    std::vector<std::unique_ptr<GroupNode>> groups;
-    std::vector<int> rows;   // table rows, ascending within a node
-    quintptr id = 0;         // the internal id of the indexes it holds
-};
-
-class GridModel : public QAbstractItemModel {
-public:
-    explicit GridModel(GridView* grid) : QAbstractItemModel(grid), m_grid(grid) { build(); }
-
-    // ---- structure ---------------------------------------------------------------------
-    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override
-    {
-        if (!hasIndex(row, column, parent))
-            return {};
-        GroupNode* node = parent.isValid() ? groupAt(parent) : m_root.get();
-        return node ? createIndex(row, column, node->id) : QModelIndex();
-    }
-    QModelIndex parent(const QModelIndex& child) const override
-    {
-        if (!child.isValid())
-            return {};
-        GroupNode* holder = holderOf(child);
-        if (!holder || holder == m_root.get())
-            return {};
-        return createIndex(holder->row, 0, holder->parent->id);
-    }
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        if (parent.column() > 0)
-            return 0;
-        const GroupNode* node = parent.isValid() ? groupAt(parent) : m_root.get();
-        if (!node)
-            return 0;
-        return static_cast<int>(node->groups.empty() ? node->rows.size() : node->groups.size());
-    }
-    int columnCount(const QModelIndex& = {}) const override { return m_grid->columnCount(); }
-
-    // The group an index stands for, nullptr for a data row.
-    GroupNode* groupAt(const QModelIndex& index) const
-    {
-        GroupNode* holder = holderOf(index);
-        if (!holder || holder->groups.empty() || index.row() >= static_cast<int>(holder->groups.size()))
-            return nullptr;
-        return holder->groups[index.row()].get();
-    }
-    int tableRow(const QModelIndex& index) const
-    {
-        if (!index.isValid())
-            return -1;
-        GroupNode* holder = holderOf(index);
-        if (!holder || !holder->groups.empty() || index.row() >= static_cast<int>(holder->rows.size()))
-            return -1;
-        return holder->rows[index.row()];
-    }
-    // Index of a table row in column `column`, invalid when not shown.
-    QModelIndex indexOfRow(int row, int column) const
-    {
-        QModelIndex found;
-        forEachLeaf([&](GroupNode* node) {
-            auto it = std::lower_bound(node->rows.begin(), node->rows.end(), row);
-            if (it == node->rows.end() || *it != row)
-                return false;
-            found = createIndex(static_cast<int>(it - node->rows.begin()), column, node->id);
-            return true;
-        });
-        return found;
-    }
-    // Table rows in display order.
-    QList<int> displayedRows() const
-    {
-        QList<int> out;
-        forEachLeaf([&](GroupNode* node) {
-            out.append(QList<int>(node->rows.begin(), node->rows.end()));
-            return false;
-        });
-        return out;
-    }
-    // ---- data --------------------------------------------------------------------------
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid())
-            return {};
-        GridColumn* col = m_grid->m_columns.value(index.column());
-        if (GroupNode* g = groupAt(index)) {
-            if (role == Qt::DisplayRole) {
-                GridColumn* gc = m_grid->m_groups.value(g->level);
-                return gc ? gc->caption() + QStringLiteral(" : ") + gc->displayText(g->value) : QString();
-            }
-            if (role == Qt::FontRole) {
-                QFont f = m_grid->font();
-                f.setBold(true);
-                return f;
-            }
-            return {};
-        }
-        const QVariant v = cellValue(index);
-        switch (role) {
-        case Qt::DisplayRole:
-            return col ? col->displayText(v) : QString();
-        case Qt::EditRole:
-            return v.typeId() == QMetaType::QString ? v : QVariant(col ? col->displayText(v) : QString());
-        case Qt::TextAlignmentRole:
-            return int((isNumber(v) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        default:
-            return {};
-        }
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-            return {};
-        GridColumn* col = m_grid->m_columns.value(section);
-        return col ? col->caption() : QString();
-    }
-    Qt::ItemFlags flags(const QModelIndex& index) const override
-    {
-        if (!index.isValid())
-            return Qt::NoItemFlags;
-        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        GridColumn* col = m_grid->m_columns.value(index.column());
-        if (tableRow(index) >= 0 && m_grid->m_editable && col && !col->isReadOnly() && fieldOf(col) >= 0)
-            f |= Qt::ItemIsEditable;
-        return f;
-    }
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override
-    {
-        const int row = tableRow(index);
-        MemTable* t = m_grid->m_table;
-        GridColumn* col = m_grid->m_columns.value(index.column());
-        if (role != Qt::EditRole || row < 0 || !t || !col || !(flags(index) & Qt::ItemIsEditable))
-            return false;
-        const int f = fieldOf(col);
-        bool ok = false;
-        guarded([&] {
-            t->setValue(row, f, parsed(value.toString(), t->field(f).type, t->value(row, f)));
-            ok = true;
-        });
-        return ok;
-    }
-
-    // Typed text back to the field's kind; the session formats decide ("1.234,5", "31.12.2024").
-    static QVariant parsed(const QString& text, QMetaType type, const QVariant& old)
-    {
-        int id = type.isValid() ? type.id() : old.typeId();
-        const QString t = text.trimmed();
-        if (id == QMetaType::QString || id == QMetaType::UnknownType)
-            return text;
-        if (t.isEmpty())
-            return QVariant(QMetaType(id));
-        switch (id) {
-        case QMetaType::Double: case QMetaType::Float:
-            return fmt::parseAmount(t);
-        case QMetaType::QDate:
-            return fmt::strToDate(t);
-        case QMetaType::QDateTime:
-            return fmt::strToDateTime(t);
-        case QMetaType::QTime:
-            return fmt::strToTime(t);
-        case QMetaType::Bool:
-            return t == QStringLiteral("1") || t.compare(QStringLiteral("Evet"), Qt::CaseInsensitive) == 0;
-        default:
-            break;
-        }
-        if (isNumberType(id)) {
-            const double d = fmt::parseAmount(t);
-            if (d != std::trunc(d))
-                throw ConvertError(QStringLiteral("'%1' tam sayı değil").arg(t));
-            QVariant v(static_cast<qlonglong>(d));
-            v.convert(QMetaType(id));
-            return v;
-        }
-        return text;
-    }
-
-    // ---- rebuilding --------------------------------------------------------------------
-    void rebuild()
-    {
-        const int keep = m_grid->currentRow();
-        beginResetModel();
-        build();
-        endResetModel();
-        m_grid->afterRebuild(keep);
-    }
-    void refreshFields()
-    {
-        m_fields.clear();
-        MemTable* t = m_grid->m_table;
-        for (GridColumn* c : m_grid->m_columns)
-            m_fields.push_back(t ? t->fieldIndex(c->fieldName()) : -1);
-    }
-    int fieldOf(const GridColumn* col) const
-    {
-        return col->index() < static_cast<int>(m_fields.size()) ? m_fields[col->index()] : -1;
-    }
-    bool grouped() const { return !m_grid->m_groups.isEmpty(); }
-
-    // The table's changes, mapped onto the tree. Grouped trees and batches are rebuilt.
-    void onRowsInserted(int first, int last)
-    {
-        MemTable* t = m_grid->m_table;
-        if (grouped() || first != last) {
-            rebuild();
-            return;
-        }
-        std::vector<int>& rows = m_root->rows;
-        auto pos = std::lower_bound(rows.begin(), rows.end(), first);
-        for (auto it = pos; it != rows.end(); ++it)
-            ++*it;
-        if (!t->isVisible(first))
-            return;
-        const int at = static_cast<int>(pos - rows.begin());
-        beginInsertRows({}, at, at);
-        rows.insert(rows.begin() + at, first);
-        endInsertRows();
-    }
-    void onRowsAboutToBeRemoved(int first, int last)
-    {
-        m_removing = {-1, -1};
-        if (grouped())
-            return;
-        std::vector<int>& rows = m_root->rows;
-        auto from = std::lower_bound(rows.begin(), rows.end(), first);
-        auto to = std::upper_bound(from, rows.end(), last);
-        if (from == to)
-            return;
-        m_removing = {static_cast<int>(from - rows.begin()), static_cast<int>(to - rows.begin())};
-        beginRemoveRows({}, m_removing.first, m_removing.second - 1);
-    }
-    void onRowsRemoved(int first, int last)
-    {
-        if (grouped()) {
-            rebuild();
-            return;
-        }
-        std::vector<int>& rows = m_root->rows;
-        const int n = last - first + 1;
-        if (m_removing.first >= 0)
-            rows.erase(rows.begin() + m_removing.first, rows.begin() + m_removing.second);
-        for (int& r : rows)
-            if (r > last)
-                r -= n;
-        if (m_removing.first >= 0)
-            endRemoveRows();
-        m_removing = {-1, -1};
-    }
-    void onValueChanged(int row, int field)
-    {
-        for (GridColumn* g : m_grid->m_groups)
-            if (fieldOf(g) == field) {
-                rebuild();
-                return;
-            }
-        const QModelIndex first = indexOfRow(row, 0);
-        if (first.isValid())
-            emit dataChanged(first, first.siblingAtColumn(columnCount() - 1));
-    }
-
-    // Columns come and go only at the end.
-    void addColumn()
-    {
-        const int n = columnCount() - 1;
-        beginInsertColumns({}, n, n);
-        refreshFields();
-        endInsertColumns();
-    }
-    void columnChanged(GridColumn* col)
-    {
-        refreshFields();
-        emit headerDataChanged(Qt::Horizontal, col->index(), col->index());
-        if (rowCount() > 0)
-            emit dataChanged(index(0, col->index()), index(rowCount() - 1, col->index()));
-    }
-
-private:
-    QVariant cellValue(const QModelIndex& index) const
-    {
-        const int row = tableRow(index);
-        MemTable* t = m_grid->m_table;
-        GridColumn* col = m_grid->m_columns.value(index.column());
-        if (row < 0 || !t || !col || row >= t->rowCount())
-            return {};
-        const int f = fieldOf(col);
-        return f >= 0 && f < t->fieldCount() ? t->value(row, f) : QVariant();
-    }
-
-    void build()
-    {
-        refreshFields();
-        m_root = std::make_unique<GroupNode>();
-        MemTable* t = m_grid->m_table;
-        if (!t)
-            return;
-        std::vector<int> rows(t->visibleCount());
-        for (int i = 0; i < t->visibleCount(); ++i)
-            rows[i] = t->visibleRow(i);
-        split(m_root.get(), std::move(rows));
-        numberNodes();
-    }
-    // Index ids: each node gets a range of its own as wide as its children, times 16. Qt
-    // hashes an index as (row << 4) + column + id, so the ids of all shown items differ and
-    // the view's persistent indexes never pile up in one bucket (pointers as ids did, badly).
-    void numberNodes()
-    {
-        m_nodes.clear();
-        quintptr next = 1;
-        std::function<void(GroupNode*)> walk = [&](GroupNode* node) {
-            node->id = next << 4;
-            m_nodes.push_back(node);
-            next += 1 + (node->groups.empty() ? node->rows.size() : node->groups.size());
-            for (const auto& g : node->groups)
-                walk(g.get());
-        };
-        walk(m_root.get());
-    }
-    GroupNode* holderOf(const QModelIndex& index) const
-    {
-        const quintptr id = index.internalId();
-        auto it = std::lower_bound(m_nodes.begin(), m_nodes.end(), id,
-                                   [](const GroupNode* n, quintptr v) { return n->id < v; });
-        return it != m_nodes.end() && (*it)->id == id ? *it : nullptr;
-    }
-    // Groups in value order (the table's ordering), rows in table order within a group.
-    // Rows go into buckets by hash; only the distinct values are sorted.
-    void split(GroupNode* node, std::vector<int> rows)
-    {
-        const int level = node->level + 1;
-        if (level >= m_grid->m_groups.size()) {
-            node->rows = std::move(rows);
-            return;
-        }
-        MemTable* t = m_grid->m_table;
-        const int f = fieldOf(m_grid->m_groups[level]);
-        std::vector<QVariant> values;
-        std::vector<std::vector<int>> buckets;
-        QHash<QString, int> byKey;
-        for (int r : rows) {
-            const QVariant v = f >= 0 ? t->value(r, f) : QVariant();
-            const QString key = groupKey(v);
-            auto it = byKey.constFind(key);
-            if (it == byKey.constEnd()) {
-                it = byKey.insert(key, static_cast<int>(values.size()));
-                values.push_back(v);
-                buckets.emplace_back();
-            }
-            buckets[*it].push_back(r);
-        }
-        std::vector<int> order(values.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return MemTable::compareValues(values[a], values[b]) < 0; });
-        for (int i : order) {
-            auto g = std::make_unique<GroupNode>();
-            g->parent = node;
-            g->row = static_cast<int>(node->groups.size());
-            g->level = level;
-            g->value = values[i];
-            split(g.get(), std::move(buckets[i]));
-            node->groups.push_back(std::move(g));
-        }
-    }
-    // Equal keys for the values one group holds: numbers by value, dates with midnight
-    // timestamps, NULL apart from every text.
-    static QString groupKey(const QVariant& v)
-    {
-        if (!v.isValid() || v.isNull())
-            return {};
-        if (isNumber(v)) {
-            const double d = v.toDouble();
-            if (v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float)
-                return QLatin1Char('n') + QString::number(v.toLongLong());
-            if (d == std::trunc(d) && std::abs(d) < 9007199254740992.0)
-                return QLatin1Char('n') + QString::number(static_cast<qlonglong>(d));
-            return QLatin1Char('n') + QString::number(d, 'g', 17);
-        }
-        switch (v.typeId()) {
-        case QMetaType::QDate:
-            return QLatin1Char('d') + v.toDate().startOfDay().toString(Qt::ISODateWithMs);
-        case QMetaType::QDateTime:
-            return QLatin1Char('d') + v.toDateTime().toString(Qt::ISODateWithMs);
-        case QMetaType::QTime:
-            return QLatin1Char('t') + v.toTime().toString(Qt::ISODateWithMs);
-        default:
-            return QLatin1Char('s') + v.toString();
-        }
-    }
-    // Calls fn on each node that holds rows, in display order, until it returns true.
-    bool forEachLeaf(const std::function<bool(GroupNode*)>& fn, GroupNode* node = nullptr) const
-    {
-        node = node ? node : m_root.get();
-        if (node->groups.empty())
-            return fn(node);
-        for (const auto& g : node->groups)
-            if (forEachLeaf(fn, g.get()))
-                return true;
-        return false;
-    }
-
-    GridView* m_grid;
-    std::unique_ptr<GroupNode> m_root;
-    std::vector<GroupNode*> m_nodes;   // by ascending id
-    std::vector<int> m_fields;   // table field per column, -1 when missing
-    std::pair<int, int> m_removing{-1, -1};
-};
 
 // ---- the tree ---------------------------------------------------------------------
 
@@ -468,9 +30,20 @@ private:
 // wherever the columns were moved and whichever of them are hidden.
 class GridTreeView : public QTreeView {
 public:
-    using QTreeView::QTreeView;
+    explicit GridTreeView(GridView* grid) : QTreeView(grid), m_grid(grid) {}
 
 protected:
+    // A click on another row first posts the row being left; a refused row keeps the cursor.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        QModelIndex target = indexAt(event->position().toPoint());
+        if (target.isValid() && !m_grid->leaveRowFor(target)) {
+            event->accept();
+            return;
+        }
+        QTreeView::mousePressEvent(event);
+    }
+
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         auto* m = static_cast<const GridModel*>(model());
@@ -497,6 +70,9 @@ protected:
                           index.data().toString());
         painter->restore();
     }
+
+private:
+    GridView* m_grid;
 };
 
 // ---- the footer ---------------------------------------------------------------------
@@ -646,6 +222,7 @@ GridView::GridView(QWidget* parent, const QString& name) : QWidget(parent)
     m_view->setObjectName(QStringLiteral("view"));
     m_model = new GridModel(this);
     m_view->setModel(m_model);
+    installLineEntry();
     m_view->setUniformRowHeights(true);
     m_view->setRootIsDecorated(false);
     m_view->setIndentation(14);   // grouped rows keep more of their first column
@@ -676,7 +253,7 @@ GridView::GridView(QWidget* parent, const QString& name) : QWidget(parent)
     });
     connectGuarded(header, &QHeaderView::sectionClicked, this, [this](int logical) {
         GridColumn* col = m_columns.value(logical);
-        if (!m_table || !col || m_table->fieldIndex(col->fieldName()) < 0)
+        if (!m_table || !col || m_table->fieldIndex(col->fieldName()) < 0 || !postRow())
             return;
         // Our own record of the order: the header may flip its indicator on the click itself.
         const Qt::SortOrder order =
@@ -694,7 +271,13 @@ GridView::GridView(QWidget* parent, const QString& name) : QWidget(parent)
     });
     connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, m_footer, qOverload<>(&QWidget::update));
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { emit currentRowChanged(m_model->tableRow(current)); });
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                const int row = m_model->tableRow(current);
+                if (previous.isValid() && row == m_model->tableRow(previous))
+                    return;   // another cell of the same row
+                rowEntered();
+                emit currentRowChanged(row);
+            });
     connect(m_view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         const int row = m_model->tableRow(index);
         if (row >= 0)
@@ -732,6 +315,10 @@ void GridView::setTable(MemTable* table)
         connect(table, &MemTable::valueChanged, m_model,
                 [this](int row, int field) { m_model->onValueChanged(row, field); });
         connect(table, &QObject::destroyed, m_model, [this] { m_model->rebuild(); });
+        connect(table, &MemTable::valueChanged, this, [this](int row) {
+            if (!m_leaving && row == currentRow())
+                m_rowDirty = true;
+        });
     }
     m_view->header()->setSortIndicatorShown(false);
     m_sortSection = -1;
@@ -885,45 +472,6 @@ void GridView::clearRows()
         m_table->clear();
 }
 
-int GridView::insertRow()
-{
-    if (!m_insertAllowed || !m_table)
-        return -1;
-    const int row = m_table->appendRow();
-    setCurrentRow(row);
-    return row;
-}
-
-bool GridView::deleteCurrentRow()
-{
-    const int row = currentRow();
-    if (!m_deleteAllowed || !m_table || row < 0)
-        return false;
-    m_table->removeRow(row);
-    return true;
-}
-
-bool GridView::eventFilter(QObject* watched, QEvent* event)
-{
-    // While a cell is edited its editor has the keys, so these never interrupt typing.
-    if (watched == m_view && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier && m_insertAllowed) {
-            guarded([this] { insertRow(); });
-            return true;
-        }
-        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier && m_deleteAllowed &&
-            currentRow() >= 0) {
-            guarded([this] {
-                if (Dialogs::askYesNo(QStringLiteral("Kayıt silinsin mi?")))
-                    deleteCurrentRow();
-            });
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 // ---- rows ---------------------------------------------------------------------------
 
 int GridView::currentRow() const
@@ -933,14 +481,7 @@ int GridView::currentRow() const
 
 void GridView::setCurrentRow(int row)
 {
-    const int column = std::max(0, m_view->treePosition());
-    const QModelIndex idx = row >= 0 ? m_model->indexOfRow(row, column) : QModelIndex();
-    if (!idx.isValid()) {
-        m_view->setCurrentIndex({});
-        return;
-    }
-    m_view->setCurrentIndex(idx);
-    m_view->scrollTo(idx);
+    setCurrentCell(row, nullptr);
 }
 
 QList<int> GridView::displayedRows() const

@@ -9,9 +9,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 
+class QKeyEvent;
+class QModelIndex;
 class QTreeView;
 
 namespace talvo {
@@ -19,6 +23,9 @@ namespace talvo {
 class GridView;
 class GridModel;
 class GridFooter;
+class GridDelegate;
+class GridTreeView;
+class GridSelectionModel;
 
 class GridColumn : public QObject {
     Q_OBJECT
@@ -44,6 +51,9 @@ public:
     // Sum of the visible rows shown under the column.
     bool hasFooterSum() const { return m_footerSum; }
     void setFooterSum(bool on);
+    // A picker: only these texts are taken (typed in any letter case, completed as typed).
+    QStringList pickList() const { return m_pickList; }
+    void setPickList(const QStringList& items) { m_pickList = items; }
 
     // Place among all columns, hidden ones included (0 = first).
     int position() const;
@@ -68,6 +78,7 @@ private:
     bool m_visible = true;
     bool m_readOnly = false;
     bool m_footerSum = false;
+    QStringList m_pickList;
 };
 
 class GridView : public QWidget {
@@ -100,6 +111,11 @@ public:
 
     // ---- modes (all off at first: a grid starts browsing) -----------------------------
     // Keys: Insert appends a row, Ctrl+Delete asks and removes the current row.
+    // An editable grid is entered line by line from the keyboard: Enter and Tab go to the
+    // next editable cell (Shift+Tab back), wrapping at the row's ends; the arrows move between
+    // cells (inside an editor only once its text is committed); Down on the last row or
+    // Enter at its end appends a row; typing starts editing; Esc reverts the cell, then the
+    // new row or the row's changes.
     bool isEditable() const { return m_editable; }
     void setEditable(bool on) { m_editable = on; }
     bool isInsertAllowed() const { return m_insertAllowed; }
@@ -108,10 +124,34 @@ public:
     void setDeleteAllowed(bool on) { m_deleteAllowed = on; }
     // Empties the bound table's rows (its fields stay).
     void clearRows();
-    // Appends an empty row and makes it current; -1 when inserting is off or there is no table.
+    // Posts the current row, appends a row with the screen's defaults and makes its first
+    // editable cell current; -1 when inserting is off, there is no table or the current row
+    // was refused. On an untouched new row it stays there (no second empty row).
     int insertRow();
-    // Removes the current row; false when deleting is off or no data row is current.
+    // Removes the current row; false when deleting is off, no data row is current or the
+    // screen's deleter refused.
     bool deleteCurrentRow();
+
+    // ---- line entry --------------------------------------------------------------------
+    // Values by field name a new row starts with.
+    void setNewRowDefaults(std::function<QVariantMap()> defaults) { m_newRowDefaults = std::move(defaults); }
+    // Called when the user leaves a row he changed (or postRow()). It stores or checks the
+    // row and returns false, after saying why, to keep the cursor on it.
+    void setRowPoster(std::function<bool(int row)> poster) { m_rowPoster = std::move(poster); }
+    // Called after the delete question; false keeps the row.
+    void setRowDeleter(std::function<bool(int row)> deleter) { m_rowDeleter = std::move(deleter); }
+    // Commits the open editor and posts the current row if it changed; an untouched new row
+    // is dropped. False when a typed text does not convert or the poster refused.
+    bool postRow();
+    // The current row was appended and not posted yet / changed since it became current.
+    bool isNewRow() const { return m_currentNew; }
+    bool isRowModified() const { return m_rowDirty; }
+    // The open cell editor, nullptr when none.
+    QWidget* activeEditor() const { return m_editor; }
+    GridColumn* currentColumn() const;
+    void setCurrentCell(int row, const GridColumn* column);
+    // "Girilen değer geçerli değil." with the column's caption and the text.
+    static QString invalidValueText(const QString& caption, const QString& text);
 
     // ---- rows ----------------------------------------------------------------------
     // Table row of the current grid row; -1 for none or a group header.
@@ -135,6 +175,26 @@ private:
     friend class GridColumn;
     friend class GridModel;
     friend class GridFooter;
+    friend class GridDelegate;
+    friend class GridTreeView;
+    friend class GridSelectionModel;
+    enum class Move { Next, Previous, Up, Down, Left, Right };
+    void installLineEntry();   // the selection model and the cell editor's delegate
+    void moveCell(Move move);
+    bool handleKey(QKeyEvent* key, bool inEditor);
+    bool appendFromKeyboard();
+    bool cellEditable(int logical) const;
+    int firstEditableColumn() const;   // logical, -1 when none
+    QList<int> shownColumns() const;   // logical indexes in position order
+    int neighbourRow(int row, int delta) const;
+    // Before the current cell moves to `target`: posts or drops the row being left.
+    bool leaveRowFor(QModelIndex& target);
+    bool postRowAt(int row);
+    bool escapeRow();
+    void dropNewRow();
+    void askDeleteRow();
+    void rowEntered();
+    bool checkText(const QModelIndex& index, const QString& text);
     void columnChanged(GridColumn* column);   // caption, format, visibility, width
     void applySection(GridColumn* column);
     void updateTreePosition();
@@ -144,6 +204,8 @@ private:
 
     QTreeView* m_view;
     GridModel* m_model;
+    GridDelegate* m_delegate;
+    QPointer<QWidget> m_editor;
     GridFooter* m_footer;
     QPointer<MemTable> m_table;
     QList<GridColumn*> m_columns;   // creation order = model column
@@ -154,6 +216,14 @@ private:
     bool m_applying = false;        // our own header changes, not the user's
     int m_sortSection = -1;         // column of the last header-click sort
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    std::function<QVariantMap()> m_newRowDefaults;
+    std::function<bool(int)> m_rowPoster;
+    std::function<bool(int)> m_rowDeleter;
+    bool m_currentNew = false;     // the current row was appended and not posted
+    bool m_rowDirty = false;       // the current row changed since it became current
+    bool m_leaving = false;        // inside leaveRowFor / our own row removals
+    bool m_checking = false;       // a message about a typed text is up
+    QVariantList m_snapshot;       // the current row as it was entered, for Esc
 };
 
 } // namespace talvo

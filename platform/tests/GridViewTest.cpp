@@ -227,7 +227,8 @@ TEST_F(GridViewTest, ModeFlagsDecideEditingInsertingAndDeleting)
     };
     const Case cases[] = {
         {tutar, QStringLiteral("1.234,5"), true, 1234.5},
-        {tutar, QStringLiteral("12.5"), false, 1234.5},   // a "." that is not a thousands separator
+        {tutar, QStringLiteral("42,12,3"), false, 1234.5},
+        {tutar, QStringLiteral("12.5"), true, 12.5},   // a lone "." that cannot group thousands
         {tutar, QString(), true, QVariant()},
         {tarih, QStringLiteral("31.12.2024"), true, QDate(2024, 12, 31)},
         {tarih, QStringLiteral("31.13.2024"), false, QDate(2024, 12, 31)},
@@ -254,6 +255,7 @@ TEST_F(GridViewTest, ModeFlagsDecideEditingInsertingAndDeleting)
     key(Qt::Key_Insert);
     EXPECT_EQ(table.rowCount(), 3);
     EXPECT_EQ(grid->currentRow(), 2) << "the new row is current";
+    table.setValue(2, QStringLiteral("kod"), QStringLiteral("3"));   // typed into: it stays when left
 
     grid->setCurrentRow(0);
     EXPECT_FALSE(grid->deleteCurrentRow());

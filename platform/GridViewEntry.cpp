@@ -1,0 +1,477 @@
+// Line entry in an editable grid: the keys, the cell editor and posting the row being left.
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "platform/GridView.h"
+#include "platform/GridViewModel_p.h"
+#include "platform/Guard.h"
+#include "platform/MemTable.h"
+
+#include <QHeaderView>
+#include <QCompleter>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+
+#include <optional>
+
+namespace talvo {
+
+// Every move of the current cell passes here (keys, mouse, our own calls), so the row
+// being left is posted, or an untouched new row dropped, before the cursor moves.
+class GridSelectionModel : public QItemSelectionModel {
+public:
+    GridSelectionModel(GridView* grid, QAbstractItemModel* model) : QItemSelectionModel(model, grid), m_grid(grid) {}
+
+    void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override
+    {
+        QModelIndex target = index;
+        if (m_grid->leaveRowFor(target))
+            QItemSelectionModel::setCurrentIndex(target, command);
+    }
+
+private:
+    GridView* m_grid;
+};
+
+// Keys inside a cell editor: Enter and Tab commit and move on, the arrows leave the text at
+// its edges, Esc reverts. A text that does not convert keeps the editor open as typed.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(GridView* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        const GridColumn* col = m_grid->m_columns.value(index.column());
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line && col && !col->pickList().isEmpty()) {
+            auto* completer = new QCompleter(col->pickList(), line);
+            completer->setCaseSensitivity(Qt::CaseInsensitive);
+            completer->setCompletionMode(QCompleter::InlineCompletion);
+            line->setCompleter(completer);
+        }
+        m_grid->m_editor = editor;
+        m_index = index;
+        return editor;
+    }
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (m_grid->m_editor == editor)
+            m_grid->m_editor = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+    // Checks the editor's text, writes it and closes the editor; false leaves it open.
+    bool commit(QWidget* editor)
+    {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line && !m_grid->checkText(m_index, line->text()))
+            return false;
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return true;
+    }
+    void revert(QWidget* editor) { emit closeEditor(editor, QAbstractItemDelegate::NoHint); }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QLineEdit*>(object);
+        if (editor && event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+            // the arrows stay in the text until its edge
+            if (key->key() == Qt::Key_Left && (!plain || editor->hasSelectedText() || editor->cursorPosition() > 0))
+                return QStyledItemDelegate::eventFilter(object, event);
+            if (key->key() == Qt::Key_Right &&
+                (!plain || editor->hasSelectedText() || editor->cursorPosition() < editor->text().size()))
+                return QStyledItemDelegate::eventFilter(object, event);
+            if (m_grid->handleKey(key, true))
+                return true;
+        } else if (editor && event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            // our own message about the text took the focus, or the window went to the
+            // background: the editor waits as it is
+            if (m_grid->m_checking || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return true;
+            if (!m_grid->checkText(m_index, editor->text()))
+                return true;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    GridView* m_grid;
+    mutable QPersistentModelIndex m_index;
+};
+
+void GridView::installLineEntry()
+{
+    QItemSelectionModel* plain = m_view->selectionModel();
+    m_view->setSelectionModel(new GridSelectionModel(this, m_model));
+    delete plain;
+    m_delegate = new GridDelegate(this);
+    m_view->setItemDelegate(m_delegate);
+}
+
+int GridView::insertRow()
+{
+    if (!m_insertAllowed || !m_table)
+        return -1;
+    if (m_editor && !m_delegate->commit(m_editor))
+        return -1;
+    const int current = currentRow();
+    if (current >= 0 && m_currentNew && !m_rowDirty) {
+        setCurrentCell(current, m_columns.value(firstEditableColumn()));
+        return current;
+    }
+    if (current >= 0 && m_rowDirty && !postRowAt(current))
+        return -1;
+    const int row = m_table->appendRow(m_newRowDefaults ? m_newRowDefaults() : QVariantMap());
+    setCurrentCell(row, m_columns.value(firstEditableColumn()));
+    if (currentRow() != row) {
+        // a filter hides it: no row the user cannot see
+        const QScopedValueRollback<bool> leaving(m_leaving, true);
+        m_table->removeRow(row);
+        return -1;
+    }
+    m_currentNew = true;
+    m_rowDirty = false;
+    m_snapshot = m_table->rowValues(row);
+    return row;
+}
+
+bool GridView::deleteCurrentRow()
+{
+    const int row = currentRow();
+    if (!m_deleteAllowed || !m_table || row < 0)
+        return false;
+    if (m_rowDeleter && !m_currentNew && !m_rowDeleter(row))
+        return false;
+    if (m_editor)
+        m_delegate->revert(m_editor);
+    {
+        const QScopedValueRollback<bool> leaving(m_leaving, true);
+        m_table->removeRow(row);
+    }
+    rowEntered();
+    return true;
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event)
+{
+    // While a cell is edited its editor has the keys (the delegate passes ours on).
+    if (watched == m_view && event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event), false))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- line entry ---------------------------------------------------------------------
+
+QString GridView::invalidValueText(const QString& caption, const QString& text)
+{
+    return QStringLiteral("Girilen değer geçerli değil.\n%1: %2").arg(caption, text);
+}
+
+bool GridView::handleKey(QKeyEvent* key, bool inEditor)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const int k = key->key();
+    if (k == Qt::Key_Insert && mods == Qt::NoModifier && m_insertAllowed) {
+        guarded([this] { insertRow(); });
+        return true;
+    }
+    if (k == Qt::Key_Delete && mods == Qt::ControlModifier && m_deleteAllowed && currentRow() >= 0) {
+        guarded([this] { askDeleteRow(); });
+        return true;
+    }
+    if (!m_editable)
+        return false;
+    std::optional<Move> move;
+    switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (mods == Qt::NoModifier)
+            move = Move::Next;
+        break;
+    case Qt::Key_Tab:
+        if (mods == Qt::NoModifier || mods == Qt::ShiftModifier)
+            move = mods == Qt::NoModifier ? Move::Next : Move::Previous;
+        break;
+    case Qt::Key_Backtab:
+        if ((mods & ~Qt::ShiftModifier) == Qt::NoModifier)
+            move = Move::Previous;
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (mods == Qt::NoModifier)
+            move = k == Qt::Key_Up ? Move::Up : k == Qt::Key_Down ? Move::Down : k == Qt::Key_Left ? Move::Left : Move::Right;
+        break;
+    case Qt::Key_Escape:
+        if (mods != Qt::NoModifier)
+            return false;
+        if (inEditor && m_editor) {
+            m_delegate->revert(m_editor);
+            return true;
+        }
+        return escapeRow();
+    default:
+        break;
+    }
+    if (!move)
+        return false;
+    guarded([&] {
+        if (m_editor && !m_delegate->commit(m_editor))
+            return;
+        moveCell(*move);
+    });
+    return true;
+}
+
+QList<int> GridView::shownColumns() const
+{
+    QList<int> out;
+    QHeaderView* header = m_view->header();
+    for (int v = 0; v < header->count(); ++v) {
+        const int logical = header->logicalIndex(v);
+        if (!header->isSectionHidden(logical))
+            out << logical;
+    }
+    return out;
+}
+
+bool GridView::cellEditable(int logical) const
+{
+    const GridColumn* col = m_columns.value(logical);
+    return m_editable && col && !col->isReadOnly() && m_model->fieldOf(col) >= 0;
+}
+
+int GridView::firstEditableColumn() const
+{
+    for (int logical : shownColumns())
+        if (cellEditable(logical))
+            return logical;
+    return -1;
+}
+
+// The row shown `delta` rows from `row`, -1 past either end.
+int GridView::neighbourRow(int row, int delta) const
+{
+    if (m_groups.isEmpty()) {
+        const QModelIndex at = m_model->indexOfRow(row, 0);
+        const int r = at.row() + delta;
+        if (!at.isValid() || r < 0 || r >= m_model->rowCount())
+            return -1;
+        return m_model->tableRow(m_model->index(r, 0));
+    }
+    const QList<int> rows = displayedRows();
+    const qsizetype at = rows.indexOf(row) + delta;
+    return at >= 0 && at < rows.size() && rows.indexOf(row) >= 0 ? rows[at] : -1;
+}
+
+void GridView::moveCell(Move move)
+{
+    const int row = currentRow();
+    if (row < 0 || !m_table)
+        return;
+    const QList<int> cols = shownColumns();
+    const int column = m_view->currentIndex().column();
+    const int at = static_cast<int>(cols.indexOf(column));
+    const auto editableFrom = [&](int from, int step) {
+        for (int i = from; i >= 0 && i < cols.size(); i += step)
+            if (cellEditable(cols[i]))
+                return cols[i];
+        return -1;
+    };
+    const auto go = [&](int r, int logical) { setCurrentCell(r, m_columns.value(logical)); };
+    switch (move) {
+    case Move::Left:
+        if (at > 0)
+            go(row, cols[at - 1]);
+        return;
+    case Move::Right:
+        if (at >= 0 && at + 1 < cols.size())
+            go(row, cols[at + 1]);
+        return;
+    case Move::Up:
+        if (const int r = neighbourRow(row, -1); r >= 0)
+            go(r, column);
+        return;
+    case Move::Down:
+        if (const int r = neighbourRow(row, 1); r >= 0)
+            go(r, column);
+        else
+            appendFromKeyboard();
+        return;
+    case Move::Next: {
+        if (const int c = editableFrom(at + 1, 1); c >= 0) {
+            go(row, c);
+            return;
+        }
+        if (const int r = neighbourRow(row, 1); r >= 0)
+            go(r, editableFrom(0, 1));
+        else if (!appendFromKeyboard())
+            postRow();   // the last row of a grid without inserting: stored, the cursor stays
+        return;
+    }
+    case Move::Previous:
+        if (const int c = editableFrom(at - 1, -1); c >= 0)
+            go(row, c);
+        else if (const int r = neighbourRow(row, -1); r >= 0)
+            go(r, editableFrom(static_cast<int>(cols.size()) - 1, -1));
+        return;
+    }
+}
+
+bool GridView::appendFromKeyboard()
+{
+    if (!m_insertAllowed || !m_table)
+        return false;
+    insertRow();
+    return true;
+}
+
+bool GridView::leaveRowFor(QModelIndex& target)
+{
+    const int from = currentRow();
+    const int to = m_model->tableRow(target);
+    if (m_leaving || !m_table || from < 0 || from == to)
+        return true;
+    const QScopedValueRollback<bool> leaving(m_leaving, true);
+    if (m_currentNew && !m_rowDirty) {
+        // an untouched new row goes; the target moves up over it
+        const QPersistentModelIndex header(target);
+        const int column = target.column();
+        m_currentNew = false;
+        m_table->removeRow(from);
+        target = to >= 0 ? m_model->indexOfRow(to > from ? to - 1 : to, column) : QModelIndex(header);
+        return true;
+    }
+    return !m_rowDirty || postRowAt(from);
+}
+
+bool GridView::postRowAt(int row)
+{
+    bool ok = true;
+    if (m_rowPoster) {
+        ok = false;
+        guarded([&] { ok = m_rowPoster(row); });
+    }
+    if (ok) {
+        m_rowDirty = false;
+        m_currentNew = false;
+        m_snapshot = m_table->rowValues(row);
+    }
+    return ok;
+}
+
+bool GridView::postRow()
+{
+    if (m_editor && !m_delegate->commit(m_editor))
+        return false;
+    const int row = currentRow();
+    if (row < 0 || !m_table)
+        return true;
+    if (m_currentNew && !m_rowDirty) {
+        dropNewRow();
+        return true;
+    }
+    return !m_rowDirty || postRowAt(row);
+}
+
+// Esc with no editor open: the new row goes, or the row's changes are undone.
+bool GridView::escapeRow()
+{
+    const int row = currentRow();
+    if (row < 0 || !m_table)
+        return false;
+    if (m_currentNew) {
+        dropNewRow();
+        return true;
+    }
+    if (!m_rowDirty)
+        return false;
+    if (m_snapshot.size() == m_table->fieldCount()) {
+        const QScopedValueRollback<bool> leaving(m_leaving, true);
+        for (int f = 0; f < m_table->fieldCount(); ++f)
+            if (m_table->value(row, f) != m_snapshot[f])
+                m_table->setValue(row, f, m_snapshot[f]);
+    }
+    m_rowDirty = false;
+    return true;
+}
+
+void GridView::dropNewRow()
+{
+    const int row = currentRow();
+    const GridColumn* column = currentColumn();
+    m_currentNew = false;
+    m_rowDirty = false;
+    if (m_editor)
+        m_delegate->revert(m_editor);
+    {
+        const QScopedValueRollback<bool> leaving(m_leaving, true);
+        m_table->removeRow(row);
+    }
+    if (m_table->rowCount() > 0)
+        setCurrentCell(row > 0 ? row - 1 : 0, column);
+    rowEntered();
+}
+
+void GridView::askDeleteRow()
+{
+    if (m_editor)
+        m_delegate->revert(m_editor);
+    if (Dialogs::askYesNo(QStringLiteral("Kayıt silinsin mi?")))
+        deleteCurrentRow();
+}
+
+void GridView::rowEntered()
+{
+    m_currentNew = false;
+    m_rowDirty = false;
+    const int row = currentRow();
+    m_snapshot = m_table && row >= 0 ? m_table->rowValues(row) : QVariantList();
+}
+
+bool GridView::checkText(const QModelIndex& index, const QString& text)
+{
+    const int row = m_model->tableRow(index);
+    GridColumn* col = m_columns.value(index.column());
+    const int f = col ? m_model->fieldOf(col) : -1;
+    if (!m_table || row < 0 || f < 0)
+        return true;
+    try {
+        const QString item = GridModel::picked(col, text);
+        if (item.isEmpty() && !text.trimmed().isEmpty())
+            throw ConvertError(text);
+        GridModel::parsed(item, m_table->field(f).type, m_table->value(row, f));
+        return true;
+    } catch (const ConvertError&) {
+        const QScopedValueRollback<bool> checking(m_checking, true);
+        Dialogs::messageDlg(invalidValueText(col->caption(), text), DlgType::Warning, {DlgButton::Ok});
+        return false;
+    }
+}
+
+GridColumn* GridView::currentColumn() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    return current.isValid() ? m_columns.value(current.column()) : nullptr;
+}
+
+void GridView::setCurrentCell(int row, const GridColumn* column)
+{
+    const int logical = column && column->grid() == this ? column->index() : std::max(0, m_view->treePosition());
+    const QModelIndex idx = row >= 0 ? m_model->indexOfRow(row, logical) : QModelIndex();
+    m_view->setCurrentIndex(idx);
+    if (idx.isValid())
+        m_view->scrollTo(idx);
+}
+
+} // namespace talvo
