@@ -705,11 +705,9 @@ double strToFloat(const QString& text)
     return v;
 }
 
-double parseAmount(const QString& text)
+double parseTypedAmount(const QString& text)
 {
     QString s = text.trimmed();
-    if (s.isEmpty())
-        return 0;
     // One "." without a "," that is not followed by exactly three digits cannot group
     // thousands: it is a decimal point typed out of habit ("42.3456", "12.5").
     const qsizetype dot = s.indexOf(kThousandSep);
@@ -720,6 +718,14 @@ double parseAmount(const QString& text)
         if (digits > 0 && digits != 3)
             s[dot] = kDecimalSep;
     }
+    return parseAmount(s);
+}
+
+double parseAmount(const QString& text)
+{
+    const QString s = text.trimmed();
+    if (s.isEmpty())
+        return 0;
     // Check the grouping, then read the text with the separators taken out.
     QString plain;
     qsizetype i = 0;

@@ -28,12 +28,16 @@ QString floatToStr(double value);
 double strToFloat(const QString& text);
 bool tryStrToFloat(const QString& text, double* out);
 
-// A typed amount: "1.234.567,89", "12,5", "-3", " 7 ". A "." followed by exactly three digits
-// groups thousands, and then the first group has one to three digits and does not start with 0
-// ("1234.567" and "0.500" are refused). A single "." in a text without "," that is not followed
-// by exactly three digits cannot group thousands and is read as the decimal point ("42.3456",
-// "12.5"). Empty gives 0. Throws ConvertError.
+// A typed amount: "1.234.567,89", "12,5", "-3", " 7 ". A "." is accepted only as a thousands
+// separator (followed by exactly three digits); "12.5" is refused, and so is a first group of
+// more than three digits or one that starts with 0 ("1234.567", "0.500"). Empty gives 0.
+// Throws ConvertError.
 double parseAmount(const QString& text);
+
+// An amount typed into a grid cell: as parseAmount, but a single "." in a text without ","
+// that is not followed by exactly three digits cannot group thousands and is read as the
+// decimal point ("42.3456", "12.5"); "1.234" stays one thousand two hundred thirty-four.
+double parseTypedAmount(const QString& text);
 
 // Whole numbers ("int" preferences and the like); blanks at both ends ignored. Throws ConvertError.
 int strToInt(const QString& text);

@@ -241,7 +241,7 @@ public:
             return QVariant(QMetaType(id));
         switch (id) {
         case QMetaType::Double: case QMetaType::Float:
-            return fmt::parseAmount(t);
+            return fmt::parseTypedAmount(t);
         case QMetaType::QDate:
             return fmt::strToDate(t);
         case QMetaType::QDateTime:
@@ -258,7 +258,7 @@ public:
             break;
         }
         if (isNumberType(id)) {
-            const double d = fmt::parseAmount(t);
+            const double d = fmt::parseTypedAmount(t);
             if (d != std::trunc(d))
                 throw ConvertError(QStringLiteral("'%1' tam sayı değil").arg(t));
             QVariant v(static_cast<qlonglong>(d));

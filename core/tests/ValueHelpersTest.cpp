@@ -102,12 +102,11 @@ TEST(ValueHelpers, UnFormatReadsTypedAmounts)
     const struct {
         const char* text;
         double expected;
-    } good[] = {{"1.234.567,89", 1234567.89}, {"", 0}, {"12,5", 12.5}, {" -3 ", -3}, {"1.234", 1234}, {",5", 0.5},
-                // "12.5" must never become 125: a lone "." that cannot group thousands is the decimal point
-                {"12.5", 12.5}, {"1.23", 1.23}};
+    } good[] = {{"1.234.567,89", 1234567.89}, {"", 0}, {"12,5", 12.5}, {" -3 ", -3}, {"1.234", 1234}, {",5", 0.5}};
     for (const auto& c : good)
         EXPECT_DOUBLE_EQ(TDm::UnFormat(QString::fromUtf8(c.text)), c.expected) << c.text;
-    for (const char* bad : {"abc", "1,2,3", "0.500", "1.2.5"})
+    // "12.5" must never become 125
+    for (const char* bad : {"12.5", "1.23", "abc", "1,2,3", "0.500", "1.2.5"})
         EXPECT_THROW(TDm::UnFormat(QString::fromUtf8(bad)), ConvertError) << bad;
 }
 

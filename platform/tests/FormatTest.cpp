@@ -164,22 +164,35 @@ TEST(StrToFloat, DecimalCommaOnly)
     }
 }
 
-TEST(ParseAmount, DotGroupsThousandsOrIsALoneDecimalPoint)
+TEST(ParseAmount, DotOnlyAsThousandsSeparator)
 {
     const ParseCase good[] = {
         {"1.234.567,89", 1234567.89}, {"12,5", 12.5}, {"-3", -3}, {"", 0}, {" 7 ", 7},
         {"1.234", 1234}, {"+1.000", 1000}, {"-1.234,5", -1234.5}, {",5", 0.5},
         {"999.999.999,99", 999999999.99}, {"1234567,89", 1234567.89}, {"0", 0}, {"0,05", 0.05},
+    };
+    for (const auto& c : good)
+        EXPECT_DOUBLE_EQ(fmt::parseAmount(QString::fromUtf8(c.text)), c.expected) << c.text;
+
+    for (const char* bad : {"12.5", "1.23", "1.2345", "abc", "1,2,3", "0.500", "1234.567", ".234",
+                            "1..234", "1.234.5", "1.234,5.6", "12 345", "-", "1,234.5"})
+        EXPECT_THROW(fmt::parseAmount(QString::fromUtf8(bad)), ConvertError) << bad;
+}
+
+TEST(ParseTypedAmount, LoneDotThatCannotGroupIsTheDecimalPoint)
+{
+    const ParseCase good[] = {
+        {"1.234.567,89", 1234567.89}, {"12,5", 12.5}, {"1.234", 1234}, {"", 0},
         // one "." that cannot group thousands is a decimal point typed out of habit
         {"12.5", 12.5}, {"1.23", 1.23}, {"1.2345", 1.2345}, {"42.3456", 42.3456}, {"-0.5", -0.5},
         {".5", 0.5}, {"1.5E3", 1500},
     };
     for (const auto& c : good)
-        EXPECT_DOUBLE_EQ(fmt::parseAmount(QString::fromUtf8(c.text)), c.expected) << c.text;
+        EXPECT_DOUBLE_EQ(fmt::parseTypedAmount(QString::fromUtf8(c.text)), c.expected) << c.text;
 
     for (const char* bad : {"abc", "1,2,3", "0.500", "1234.567", ".234", "1..234", "1.234.5", "1.234,5.6",
                             "12 345", "-", "1,234.5", "42,12,3", "1.2.3", "12.5,1", "1.23,4", "12."})
-        EXPECT_THROW(fmt::parseAmount(QString::fromUtf8(bad)), ConvertError) << bad;
+        EXPECT_THROW(fmt::parseTypedAmount(QString::fromUtf8(bad)), ConvertError) << bad;
 }
 
 TEST(ReadStoredNumber, EitherDecimalSymbol)
