@@ -1,7 +1,8 @@
 #include "schema/SchemaUpdater.h"
 
+#include "platform/ScriptTransaction.h"
+
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -139,23 +140,30 @@ bool tableExists(DbConnection& db, const QString& upperName)
                .toInt() > 0;
 }
 
-// Runs one statement; no row count is asked (the driver has none for DDL).
+// Runs one statement on the driver; no row count is asked (the driver has none for DDL).
 void run(DbConnection& db, const QString& sql, const QVariantMap& binds = {})
 {
     SqlQuery q(db, sql);
     q.bindAll(binds).exec();
 }
 
-void inTransaction(DbConnection& db, const std::function<void()>& fn)
+// Work of a script in one transaction of the client itself (see ScriptTransaction); its
+// commit throws, after the rollback, when Firebird refuses.
+void inScriptTransaction(DbConnection& db, const std::function<void(ScriptTransaction&)>& fn)
 {
-    db.startTransaction();
-    try {
-        fn();
-        db.commit();   // throws, after the rollback, when Firebird refuses at commit
-    } catch (...) {
-        db.rollback();
-        throw;
-    }
+    ScriptTransaction tr(db);
+    fn(tr);
+    tr.commit();
+}
+
+// Script names go into the bookkeeping statements as literals (those statements run in the
+// script's own transaction, which takes no parameters): file names only.
+QString nameLiteral(const QString& script)
+{
+    static const QRegularExpression safe(QStringLiteral(R"(^[A-Za-z0-9_./-]{1,100}$)"));
+    if (!safe.match(script).hasMatch())
+        throw DbError(QStringLiteral("Geçersiz betik adı: %1").arg(script), 0, DbErrorKind::SqlFault);
+    return QLatin1Char('\'') + script + QLatin1Char('\'');
 }
 
 // A bookkeeping table, made by whichever updater comes first: one racing to make the same
@@ -166,7 +174,7 @@ void ensureTable(DbConnection& db, const QString& upperName, const QString& ddl)
         if (tableExists(db, upperName))
             return;
         try {
-            inTransaction(db, [&] { run(db, ddl); });
+            inScriptTransaction(db, [&](ScriptTransaction& tr) { tr.exec(ddl); });
             return;
         } catch (const DbError&) {
             if (tableExists(db, upperName))
@@ -187,10 +195,10 @@ public:
     {
         m_conn.open(params);
         try {
-            inTransaction(m_conn, [&] {
-                run(m_conn, QStringLiteral("INSERT INTO sys_schema_kilit (kilit, zaman) SELECT 1, CURRENT_TIMESTAMP "
-                                           "FROM rdb$database WHERE NOT EXISTS "
-                                           "(SELECT 1 FROM sys_schema_kilit WHERE kilit = 1)"));
+            inScriptTransaction(m_conn, [&](ScriptTransaction& tr) {
+                tr.exec(QStringLiteral("INSERT INTO sys_schema_kilit (kilit, zaman) SELECT 1, CURRENT_TIMESTAMP "
+                                       "FROM rdb$database WHERE NOT EXISTS "
+                                       "(SELECT 1 FROM sys_schema_kilit WHERE kilit = 1)"));
             });
         } catch (const DbError& e) {
             // another updater added the row at the same moment
@@ -325,10 +333,10 @@ bool takeBack(DbConnection& db, const QString& script, const QList<Part>& parts,
         }
     }
     try {
-        inTransaction(db, [&] {
+        inScriptTransaction(db, [&](ScriptTransaction& tr) {
             for (const QString& sql : inverses)
-                run(db, sql);
-            run(db, QStringLiteral("DELETE FROM sys_schema_adim WHERE betik = :betik"), {{QStringLiteral("betik"), script}});
+                tr.exec(sql);
+            tr.exec(QStringLiteral("DELETE FROM sys_schema_adim WHERE betik = %1").arg(nameLiteral(script)));
         });
         return true;
     } catch (const DbError&) {
@@ -361,13 +369,13 @@ void applyScript(DbConnection& db, const SqlScript& s)
                         0, DbErrorKind::Other));
         ++next;
     }
-    const QVariantMap version{{QStringLiteral("betik"), s.name}, {QStringLiteral("uygulama"), QDateTime::currentDateTime()}};
-    const auto finish = [&] {
-        run(db, QStringLiteral("DELETE FROM sys_schema_adim WHERE betik = :betik"), {{QStringLiteral("betik"), s.name}});
-        run(db, QStringLiteral("INSERT INTO sys_schema_version (betik, uygulama) VALUES (:betik, :uygulama)"), version);
+    const QString name = nameLiteral(s.name);
+    const auto finish = [&](ScriptTransaction& tr) {
+        tr.exec(QStringLiteral("DELETE FROM sys_schema_adim WHERE betik = %1").arg(name));
+        tr.exec(QStringLiteral("INSERT INTO sys_schema_version (betik, uygulama) VALUES (%1, LOCALTIMESTAMP)").arg(name));
     };
     if (parts.isEmpty()) {
-        inTransaction(db, finish);
+        inScriptTransaction(db, finish);
         return;
     }
     for (; next < parts.size(); ++next) {
@@ -375,20 +383,21 @@ void applyScript(DbConnection& db, const SqlScript& s)
         int statementNo = 0;
         QString statement;
         try {
-            inTransaction(db, [&] {
+            inScriptTransaction(db, [&](ScriptTransaction& tr) {
                 for (int k = 0; k < part.statements.size(); ++k) {
                     statementNo = part.first + k + 1;
                     statement = part.statements[k];
-                    run(db, statement);
+                    tr.exec(statement);
                 }
                 statementNo = 0;
                 statement.clear();
                 if (next + 1 == parts.size())
-                    finish();
+                    finish(tr);
                 else
-                    run(db, QStringLiteral("INSERT INTO sys_schema_adim (betik, adim, ozet) VALUES (:betik, :adim, :ozet)"),
-                        {{QStringLiteral("betik"), s.name}, {QStringLiteral("adim"), next},
-                         {QStringLiteral("ozet"), part.digest}});
+                    tr.exec(QStringLiteral("INSERT INTO sys_schema_adim (betik, adim, ozet) VALUES (%1, %2, '%3')")
+                                .arg(name)
+                                .arg(next)
+                                .arg(part.digest));
             });
         } catch (const DbError& e) {
             if (next > 0)
