@@ -1,4 +1,5 @@
 #include "platform/testing/TestDb.h"
+#include "platform/Settings.h"
 #include "schema/SchemaUpdater.h"
 
 #include <QFile>
@@ -268,4 +269,44 @@ TEST_F(SchemaTest, TwoUpdatersAtOnceApplyEachScriptOnce)
     db->open(company->params());
     EXPECT_EQ(referans(*db, QStringLiteral("DENEME")), 1);
     EXPECT_TRUE(hasRelation(*db, "T_ES39"));
+}
+
+// The update of a company leaves no password or security answer in clear, and a value
+// already hashed or empty stays as it is.
+TEST_F(SchemaTest, UpdateHashesEveryClearSecretOnce)
+{
+    const QString hashed = PasswordHash::hash(QStringLiteral("eski"));
+    struct Row {
+        const char* user;
+        QVariant parola, gcevap;
+    };
+    const Row rows[] = {
+        {"ayse", QStringLiteral("gizli1"), QStringLiteral("Karabaş")},
+        {"ali", hashed, QStringLiteral("mavi")},
+        {"can", QStringLiteral("1234"), QVariant(QMetaType(QMetaType::QString))},
+        {"ece", hashed, QString()},
+    };
+    for (const Row& r : rows)
+        db->exec(QStringLiteral("INSERT INTO kullanici (kullaniciadi, parola, gcevap) VALUES (:u, :p, :c)"),
+                 {{QStringLiteral("u"), QString::fromUtf8(r.user)}, {QStringLiteral("p"), r.parola},
+                  {QStringLiteral("c"), r.gcevap}});
+
+    EXPECT_TRUE(SchemaUpdater::update(*db, SchemaKind::Company).isEmpty());
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.user);
+        SqlQuery q = db->query(QStringLiteral("SELECT parola, gcevap FROM kullanici WHERE kullaniciadi = :u"));
+        q.bind(QStringLiteral("u"), QString::fromUtf8(r.user)).exec();
+        ASSERT_TRUE(q.next());
+        for (int c = 0; c < 2; ++c) {
+            const QVariant before = c == 0 ? r.parola : r.gcevap;
+            const QVariant now = q.value(c);
+            if (before.isNull() || before.toString().isEmpty() || PasswordHash::isHash(before.toString())) {
+                EXPECT_EQ(now.toString(), before.toString());
+            } else {
+                EXPECT_TRUE(PasswordHash::isHash(now.toString()));
+                EXPECT_TRUE(PasswordHash::verify(now.toString(), before.toString()));
+            }
+        }
+    }
+    EXPECT_EQ(SchemaUpdater::hashClearSecrets(*db), 0) << "nothing left in clear";
 }
