@@ -6,6 +6,9 @@ namespace talvo {
 
 QString sqlQuote(const QString& value)
 {
+    // the driver takes the statement as a C string: a NUL would end it there
+    if (value.contains(QChar(u'\0')))
+        throw Error(QStringLiteral("Girilen metinde geçersiz bir karakter (NUL) var; metni düzeltip yeniden deneyin."));
     QString s = value;
     s.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QLatin1Char('\'') + s + QLatin1Char('\'');

@@ -163,10 +163,19 @@ void DbConnection::rollback()
 void DbConnection::fail(const QSqlError& err, const QString& context)
 {
     const int code = sqlcodeOf(err);
-    const DbErrorKind kind = DbError::kindOf(code);
+    DbErrorKind kind = DbError::kindOf(code);
     QString text = messageOf(err);
     if (text.isEmpty())
         text = context;
+    if (code == -802 && text.contains(QLatin1String("string right truncation"))) {
+        // a typed text longer than its column: said in words, with the length allowed
+        static const QRegularExpression expected(QStringLiteral(R"(expected length (\d+))"));
+        const QRegularExpressionMatch m = expected.match(text);
+        kind = DbErrorKind::TooLong;
+        text = m.hasMatch() ? QStringLiteral("Girilen metin alanına sığmıyor: en çok %1 karakter olabilir.")
+                                  .arg(m.captured(1))
+                            : QStringLiteral("Girilen metin alanına sığmıyor.");
+    }
     if (kind == DbErrorKind::LostConnection) {
         // The driver keeps reporting the dead attachment as open: drop it and try once
         // to attach again, so the caller's retry finds a working connection.

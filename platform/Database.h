@@ -29,6 +29,7 @@ enum class DbErrorKind {
     LostConnection,   // -902
     SqlFault,         // -104 / -204 / -206: a fault in our own SQL
     ConnectFailed,
+    TooLong,          // -802 string right truncation: a text longer than its column
 };
 
 class DbError : public Error {
