@@ -111,7 +111,6 @@ QStringList SchemaUpdater::splitStatements(const QString& script)
     return out;
 }
 
-
 namespace {
 
 const QString kVersionDdl = QStringLiteral(
