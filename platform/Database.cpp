@@ -167,8 +167,11 @@ void DbConnection::fail(const QSqlError& err, const QString& context)
     QString text = messageOf(err);
     if (text.isEmpty())
         text = context;
-    if (code == -802 && text.contains(QLatin1String("string right truncation"))) {
-        // a typed text longer than its column: said in words, with the length allowed
+    if ((code == -802 && text.contains(QLatin1String("string right truncation")))
+        || (code == -104 && text.contains(QLatin1String("Malformed string")))) {
+        // A typed text longer than its column, said in words with the length allowed. The
+        // driver cuts a value at the column's byte size, which can split a character: the
+        // malformed string it then sends is the same fault.
         static const QRegularExpression expected(QStringLiteral(R"(expected length (\d+))"));
         const QRegularExpressionMatch m = expected.match(text);
         kind = DbErrorKind::TooLong;

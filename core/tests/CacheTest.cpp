@@ -208,6 +208,8 @@ TEST_F(CacheTest, CodesLongerThanTheirColumnAreNotFound)
 {
     const QString uzun(300, QLatin1Char('D'));
     EXPECT_EQ(dm.GetDepoUnvanList(uzun), u8("Kayıt Yok"));
+    // cut by the driver at the column's byte size, inside a character
+    EXPECT_EQ(dm.GetDepoUnvanList(QStringLiteral("D") + QString(100, QChar(0x15F))), u8("Kayıt Yok"));
     EXPECT_EQ(dm.GetCariUnvanList(uzun), QString());
     EXPECT_DOUBLE_EQ(dm.GetCariBakiyeLimitList(uzun), 0.0);
     EXPECT_EQ(dm.GetMagazaUnvanList(uzun), QStringLiteral("BOS"));
