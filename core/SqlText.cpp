@@ -1,5 +1,6 @@
 #include "core/SqlText.h"
 
+#include "platform/Database.h"
 #include "platform/Errors.h"
 
 namespace talvo {
@@ -8,7 +9,7 @@ QString sqlQuote(const QString& value)
 {
     // the driver takes the statement as a C string: a NUL would end it there
     if (value.contains(QChar(u'\0')))
-        throw Error(QStringLiteral("Girilen metinde geçersiz bir karakter (NUL) var; metni düzeltip yeniden deneyin."));
+        throw Error(nulCharacterMessage());
     QString s = value;
     s.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QLatin1Char('\'') + s + QLatin1Char('\'');

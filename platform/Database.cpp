@@ -270,8 +270,15 @@ SqlQuery::SqlQuery(DbConnection& conn, const QString& sql)
     clearBinds();
 }
 
+QString nulCharacterMessage()
+{
+    return QStringLiteral("Girilen metinde geçersiz bir karakter (NUL) var; metni düzeltip yeniden deneyin.");
+}
+
 SqlQuery& SqlQuery::bind(const QString& name, const QVariant& value)
 {
+    if (value.typeId() == QMetaType::QString && value.toString().contains(QChar(u'\0')))
+        throw Error(nulCharacterMessage());
     bool found = false;
     for (int i = 0; i < m_paramNames.size(); ++i) {
         if (m_paramNames.at(i).compare(name, Qt::CaseInsensitive) == 0) {

@@ -230,6 +230,22 @@ TEST_F(CacheTest, CodesLongerThanTheirColumnAreNotFound)
     }
 }
 
+// A card number with a NUL character is refused in words wherever it goes, as a value too.
+TEST_F(CacheTest, ACodeWithANulCharacterIsRefusedWithAMessage)
+{
+    const QString nul = QStringLiteral("D") + QChar(u'\0') + QStringLiteral("1");
+    try {
+        dm.GetDepoUnvanList(nul);
+        FAIL() << "a NUL reached the database";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), nulCharacterMessage());
+    }
+    EXPECT_THROW(setup->exec(QStringLiteral("INSERT INTO sss_kr_depo (depokod, unvan) VALUES (:k, 'x')"),
+                             {{QStringLiteral("k"), nul}}),
+                 Error);
+    EXPECT_EQ(setup->scalar(QStringLiteral("SELECT COUNT(*) FROM sss_kr_depo")).toInt(), 1);
+}
+
 TEST_F(CacheTest, DespatchModelNamesAndQuantities)
 {
     despatchTables();
