@@ -44,8 +44,9 @@ public:
 
     // ---- company opening -----------------------------------------------------------
     // Opens the period in DbYolu/DbServerYolu and loads the session state. An empty DbYolu
-    // does nothing. Failure: a connection that will not open shows "RO açılırken problem"
-    // and stops silently (Abort); a preference that does not convert stops with an error
+    // does nothing. First the period is brought up to date (schema scripts, clear secrets
+    // hashed). Failure: a connection that will not open shows "RO açılırken problem", an
+    // update that fails shows why; both stop silently (Abort); a preference that does not convert stops with an error
     // naming its key. Either way the session is left unusable (Acik() is false).
     void Acilis();
     bool Acik() const { return m_acik; }

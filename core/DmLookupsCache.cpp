@@ -49,7 +49,7 @@ QString onbellekMetin(DbConnection& db, const QStringList& keys, const QStringLi
     const int i = ilkEsit(keys, key);
     if (i >= 0)
         return values.value(i);
-    const QVariant v = db.scalar(sql, {{kKod, key}});
+    const QVariant v = TDm::kodDegeri(db, sql, {{kKod, key}});
     return v.isValid() ? v.toString() : yok;
 }
 
@@ -59,21 +59,27 @@ double onbellekSayi(DbConnection& db, const QStringList& keys, const QStringList
     const int i = ilkEsit(keys, key);
     if (i >= 0)
         return fmt::readStoredNumber(values.value(i));
-    const QVariant v = db.scalar(sql, {{kKod, key}});
+    const QVariant v = TDm::kodDegeri(db, sql, {{kKod, key}});
     return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
 }
 
-// The first row of a statement, or nothing.
+// The first row of a statement, or nothing (also for a code longer than its column).
 std::optional<QVariantList> ilkSatir(DbConnection& db, const QString& sql, const QVariantMap& binds, int columns)
 {
-    SqlQuery q = db.query(sql);
-    q.bindAll(binds).exec();
-    if (!q.next())
+    try {
+        SqlQuery q = db.query(sql);
+        q.bindAll(binds).exec();
+        if (!q.next())
+            return std::nullopt;
+        QVariantList row;
+        for (int c = 0; c < columns; ++c)
+            row << q.value(c);
+        return row;
+    } catch (const DbError& e) {
+        if (e.kind() != DbErrorKind::TooLong)
+            throw;
         return std::nullopt;
-    QVariantList row;
-    for (int c = 0; c < columns; ++c)
-        row << q.value(c);
-    return row;
+    }
 }
 
 void metinleri(const std::optional<QVariantList>& row, std::initializer_list<QString*> outs)
@@ -92,6 +98,18 @@ const QString kSatisModelleri = QStringLiteral(
     " where bs.hareketno = :hno %1 group by mk.unvan order by mk.unvan");
 
 } // namespace
+
+QVariant TDm::kodDegeri(DbConnection& db, const QString& sql, const QVariantMap& binds)
+{
+    try {
+        return db.scalar(sql, binds);
+    } catch (const DbError& e) {
+        // a typed code longer than its column names no card
+        if (e.kind() != DbErrorKind::TooLong)
+            throw;
+        return {};
+    }
+}
 
 // ---- fills --------------------------------------------------------------------------
 
@@ -256,22 +274,22 @@ QString TDm::GetStokKodSeriAdetList(const QString& pKartNo)
 QString TDm::GetMagazaUnvanList(const QString& pKartNo)
 {
     const QVariant v =
-        DbBaglanti.scalar(QStringLiteral("select unvan from sss_kr_magaza where magazakod = :kod"), {{kKod, pKartNo}});
+        kodDegeri(DbBaglanti, QStringLiteral("select unvan from sss_kr_magaza where magazakod = :kod"), {{kKod, pKartNo}});
     return v.isValid() ? v.toString() : QStringLiteral("BOS");
 }
 
 QString TDm::ModelUnvan(const QString& modelkod)
 {
-    return DbBaglanti.scalar(QStringLiteral("select unvan from sss_kr_modelkart where modelkod = :kod"),
-                             {{kKod, modelkod}})
+    return kodDegeri(DbBaglanti, QStringLiteral("select unvan from sss_kr_modelkart where modelkod = :kod"),
+                     {{kKod, modelkod}})
         .toString();
 }
 
 QString TDm::GetSubeUnvan(const QString& bankakod, const QString& subekod)
 {
-    return DbBaglanti
-        .scalar(QStringLiteral("select unvan from om_kr_subeler where bankano = :banka and subeno = :sube"),
-                {{QStringLiteral("banka"), bankakod}, {QStringLiteral("sube"), subekod}})
+    return kodDegeri(DbBaglanti,
+                     QStringLiteral("select unvan from om_kr_subeler where bankano = :banka and subeno = :sube"),
+                     {{QStringLiteral("banka"), bankakod}, {QStringLiteral("sube"), subekod}})
         .toString();
 }
 

@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <curl/curl.h>
 
+#include <cctype>
 #include <memory>
 
 namespace talvo {
@@ -69,16 +70,83 @@ bool isAscii(const QString& s)
     return true;
 }
 
-// Header text, as an RFC 2047 encoded word when it is not plain ASCII. Inside a quoted
-// parameter (file names) a quote or backslash would end the quoted text early, so such
-// names are encoded too.
-QByteArray headerText(const QString& s, bool quoted = false)
+// Lines of a header stay well inside the 998 characters a mail line may have: a long or
+// non-ASCII text is split into RFC 2047 encoded words of whole characters (at most 75
+// characters each), one per folded line; a reader joins adjacent words without the fold.
+constexpr qsizetype kHeaderLine = 78;
+constexpr qsizetype kWordBytes = 42;   // base64 of 42 bytes: 56 characters, 68 with the frame
+
+QByteArray encodedWords(const QString& v)
+{
+    QList<QByteArray> words;
+    QByteArray chunk;
+    const auto flush = [&] {
+        words << "=?UTF-8?B?" + chunk.toBase64() + "?=";
+        chunk.clear();
+    };
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        // a surrogate pair is one character
+        const qsizetype n = v.at(i).isHighSurrogate() && i + 1 < v.size() ? 2 : 1;
+        const QByteArray bytes = v.mid(i, n).toUtf8();
+        i += n - 1;
+        if (chunk.size() + bytes.size() > kWordBytes)
+            flush();
+        chunk += bytes;
+    }
+    if (!chunk.isEmpty() || words.isEmpty())
+        flush();
+    return words.join("\r\n ");
+}
+
+// A header's value: as it is when it is short plain ASCII, else encoded words.
+QByteArray headerText(const QByteArray& field, const QString& s)
 {
     const QString v = oneLine(s);
-    const bool plain = isAscii(v) && !(quoted && (v.contains(u'"') || v.contains(u'\\')));
-    if (plain)
+    if (isAscii(v) && field.size() + 2 + v.size() <= kHeaderLine)
         return v.toLatin1();
-    return "=?UTF-8?B?" + v.toUtf8().toBase64() + "?=";
+    return encodedWords(v);
+}
+
+// A file name as a MIME parameter (";" and the parameter, folded lines included). Short
+// plain names stay quoted as they are; any other name goes as RFC 2231 UTF-8 in numbered
+// parts, one per line, so a quote, backslash or line break in it is data, never syntax,
+// and no length makes a line too long. The encoded-word form is kept beside it for older
+// readers while it fits one word.
+QByteArray nameParameter(const char* param, const QString& name)
+{
+    const QString v = oneLine(name);
+    const QByteArray p(param);
+    const bool plain = isAscii(v) && !v.contains(u'"') && !v.contains(u'\\') && v.size() <= 60;
+    if (plain)
+        return "; " + p + "=\"" + v.toLatin1() + "\"";
+    static const QByteArray attrChars = "!#$&+-.^_`|~";
+    QByteArray encoded;
+    for (const char c : v.toUtf8()) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 128 && std::isalnum(u)) || attrChars.contains(c))
+            encoded += c;
+        else
+            encoded += '%' + QByteArray::number(u, 16).toUpper().rightJustified(2, '0');
+    }
+    encoded.prepend("UTF-8''");
+    QByteArray out;
+    int part = 0;
+    for (qsizetype at = 0; at < encoded.size(); ++part) {
+        qsizetype n = std::min<qsizetype>(60, encoded.size() - at);
+        // a %XX stays whole
+        if (at + n < encoded.size()) {
+            if (encoded.at(at + n - 1) == '%')
+                n -= 1;
+            else if (encoded.at(at + n - 2) == '%')
+                n -= 2;
+        }
+        out += ";\r\n " + p + '*' + QByteArray::number(part) + "*=" + encoded.mid(at, n);
+        at += n;
+    }
+    const QByteArray word = encodedWords(v);
+    if (!word.contains('\n') && 1 + p.size() + 3 + word.size() <= kHeaderLine)
+        out += ";\r\n " + p + "=\"" + word + '"';
+    return out;
 }
 
 QByteArray base64Lines(const QByteArray& data)
@@ -221,7 +289,7 @@ QByteArray TDm::MailMetni(const MailIleti& ileti, const QString& gonderen)
     m += (offset < 0 ? "-" : "+") + QByteArray::number(100 * (qAbs(offset) / 60) + qAbs(offset) % 60).rightJustified(4, '0') + "\r\n";
     m += "From: <" + oneLine(gonderen).toUtf8() + ">\r\n";
     m += "To: <" + oneLine(ileti.alici).toUtf8() + ">\r\n";
-    m += "Subject: " + headerText(ileti.konu) + "\r\n";
+    m += "Subject: " + headerText("Subject", ileti.konu) + "\r\n";
     m += "Message-ID: <" + QByteArray::number(QRandomGenerator::system()->generate64(), 36) + "."
          + QByteArray::number(QDateTime::currentMSecsSinceEpoch(), 36) + "@talvo>\r\n";
     m += "MIME-Version: 1.0\r\n";
@@ -233,11 +301,11 @@ QByteArray TDm::MailMetni(const MailIleti& ileti, const QString& gonderen)
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             throw Error(QStringLiteral("Ek dosya okunamadı: %1 (%2)").arg(path, f.errorString()));
-        const QByteArray name = headerText(QFileInfo(path).fileName(), true);
+        const QString name = QFileInfo(path).fileName();
         m += "--" + boundary + "\r\n";
-        m += "Content-Type: " + mimeTypeOf(path) + "; name=\"" + name + "\"\r\n";
+        m += "Content-Type: " + mimeTypeOf(path) + nameParameter("name", name) + "\r\n";
         m += "Content-Transfer-Encoding: base64\r\n";
-        m += "Content-Disposition: attachment; filename=\"" + name + "\"\r\n\r\n";
+        m += "Content-Disposition: attachment" + nameParameter("filename", name) + "\r\n\r\n";
         m += base64Lines(f.readAll());
     }
     m += "--" + boundary + "--\r\n";

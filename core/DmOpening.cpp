@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/Settings.h"
+#include "schema/SchemaUpdater.h"
 
 namespace talvo {
 
@@ -262,8 +263,26 @@ void TDm::Acilis()
         return;
     m_acik = false;
 
-    // 1. connections
+    // 0. the period brought up to date before anything reads it, on an attachment of its
+    // own (no statement of the session is prepared on tables a script may change)
     const ConnectionParams params = connectionParams();
+    DbBaglanti.close();
+    DbWrite.close();
+    try {
+        DbConnection guncelleme(QStringLiteral("SemaGuncelleme"));
+        try {
+            guncelleme.open(params);
+        } catch (const DbError&) {
+            Dialogs::showMessage(QStringLiteral("RO açılırken problem"));
+            throw Abort();
+        }
+        SchemaUpdater::update(guncelleme, SchemaKind::Company);
+    } catch (const DbError& e) {
+        Dialogs::showMessage(QStringLiteral("Dönem veritabanı güncellenemedi; giriş yapılamaz.\n") + e.message());
+        throw Abort();
+    }
+
+    // 1. connections
     try {
         openConnections(params);
     } catch (const DbError&) {

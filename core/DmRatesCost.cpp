@@ -25,7 +25,8 @@ double TDm::FasonBF(int pHareketNo, int pSiraNo)
 
 bool TDm::FasoncuIstasyonKontrol(const QString& pCinsKod, const QString& pIstasyon, const QString& pFasoncu)
 {
-    const QVariant v = DbBaglanti.scalar(
+    const QVariant v = kodDegeri(
+        DbBaglanti,
         QStringLiteral("Select Count(*) From sss_pr_paketcistasyon "
                        "Where cinskod=:cinskod and paketcikod=:paketcikod and istasyonkod=:istasyonkod"),
         {{QStringLiteral("cinskod"), pCinsKod},

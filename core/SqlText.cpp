@@ -1,11 +1,15 @@
 #include "core/SqlText.h"
 
+#include "platform/Database.h"
 #include "platform/Errors.h"
 
 namespace talvo {
 
 QString sqlQuote(const QString& value)
 {
+    // the driver takes the statement as a C string: a NUL would end it there
+    if (value.contains(QChar(u'\0')))
+        throw Error(nulCharacterMessage());
     QString s = value;
     s.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QLatin1Char('\'') + s + QLatin1Char('\'');

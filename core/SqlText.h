@@ -5,7 +5,8 @@
 
 namespace talvo {
 
-// value as an SQL string literal: in single quotes, embedded quotes doubled.
+// value as an SQL string literal: in single quotes, embedded quotes doubled. A NUL
+// character throws Error with a message for the user.
 QString sqlQuote(const QString& value);
 
 // name when it is a plain (optionally dotted) column name, [A-Za-z_][A-Za-z0-9_.]*;

@@ -163,10 +163,22 @@ void DbConnection::rollback()
 void DbConnection::fail(const QSqlError& err, const QString& context)
 {
     const int code = sqlcodeOf(err);
-    const DbErrorKind kind = DbError::kindOf(code);
+    DbErrorKind kind = DbError::kindOf(code);
     QString text = messageOf(err);
     if (text.isEmpty())
         text = context;
+    if ((code == -802 && text.contains(QLatin1String("string right truncation")))
+        || (code == -104 && text.contains(QLatin1String("Malformed string")))) {
+        // A typed text longer than its column, said in words with the length allowed. The
+        // driver cuts a value at the column's byte size, which can split a character: the
+        // malformed string it then sends is the same fault.
+        static const QRegularExpression expected(QStringLiteral(R"(expected length (\d+))"));
+        const QRegularExpressionMatch m = expected.match(text);
+        kind = DbErrorKind::TooLong;
+        text = m.hasMatch() ? QStringLiteral("Girilen metin alanına sığmıyor: en çok %1 karakter olabilir.")
+                                  .arg(m.captured(1))
+                            : QStringLiteral("Girilen metin alanına sığmıyor.");
+    }
     if (kind == DbErrorKind::LostConnection) {
         // The driver keeps reporting the dead attachment as open: drop it and try once
         // to attach again, so the caller's retry finds a working connection.
@@ -258,8 +270,15 @@ SqlQuery::SqlQuery(DbConnection& conn, const QString& sql)
     clearBinds();
 }
 
+QString nulCharacterMessage()
+{
+    return QStringLiteral("Girilen metinde geçersiz bir karakter (NUL) var; metni düzeltip yeniden deneyin.");
+}
+
 SqlQuery& SqlQuery::bind(const QString& name, const QVariant& value)
 {
+    if (value.typeId() == QMetaType::QString && value.toString().contains(QChar(u'\0')))
+        throw Error(nulCharacterMessage());
     bool found = false;
     for (int i = 0; i < m_paramNames.size(); ++i) {
         if (m_paramNames.at(i).compare(name, Qt::CaseInsensitive) == 0) {

@@ -29,6 +29,7 @@ enum class DbErrorKind {
     LostConnection,   // -902
     SqlFault,         // -104 / -204 / -206: a fault in our own SQL
     ConnectFailed,
+    TooLong,          // -802 string right truncation: a text longer than its column
 };
 
 class DbError : public Error {
@@ -44,6 +45,10 @@ private:
     int m_sqlcode;
     DbErrorKind m_kind;
 };
+
+// The refusal of a typed text holding a NUL character: as SQL text the driver would end the
+// statement there, and as a value it is no text a user meant.
+QString nulCharacterMessage();
 
 class SqlQuery;
 
@@ -96,7 +101,8 @@ private:
 };
 
 // A prepared statement. bind() by name (":name" in the text), exec() runs it, next()/value()
-// read rows. Every failure throws DbError. The driver ties a statement to the transaction it
+// read rows. Every failure throws DbError; a text value with a NUL character is refused
+// (Error with nulCharacterMessage()). The driver ties a statement to the transaction it
 // was prepared in (or to a transaction of its own when none was active): exec() refuses to run
 // it in another one, or after the connection was opened again.
 class SqlQuery {

@@ -334,12 +334,9 @@ QString SecretBox::decrypt(const QString& stored, const QString& keyFile)
 // ---- PasswordHash ----------------------------------------------------------------
 
 namespace {
+// Set only by the test programs' main; nothing the program reads (no environment variable,
+// no setting) can weaken the hashes it stores.
 std::atomic<bool> g_fastHash{false};
-
-bool fastHash()
-{
-    return g_fastHash || qEnvironmentVariable("TALVO_FAST_HASH") == QLatin1String("1");
-}
 } // namespace
 
 void PasswordHash::setFastForTests(bool fast)
@@ -357,7 +354,7 @@ QString PasswordHash::hash(const QString& plain)
     ensureSodium();
     const QByteArray pw = plain.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    const bool fast = fastHash();
+    const bool fast = g_fastHash;
     if (crypto_pwhash_str(out, pw.constData(), static_cast<unsigned long long>(pw.size()),
                           fast ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           fast ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE)

@@ -84,7 +84,7 @@ public:
     // A stored value that is not a hash (old rows) is compared as plain text.
     static bool verify(const QString& stored, const QString& plain);
     static bool isHash(const QString& stored);
-    // Minimal work factors, for tests (also TALVO_FAST_HASH=1).
+    // Minimal work factors: called by the test programs' main only.
     static void setFastForTests(bool fast);
 };
 

@@ -176,10 +176,16 @@ QStringList LoginService::firmalar()
 QStringList LoginService::donemler(const QString& firma)
 {
     QStringList out;
-    SqlQuery q = DbBaglanti.query(QStringLiteral("select donem from firmalar where firma=:firma"));
-    q.bind(QStringLiteral("firma"), firma).exec();
-    while (q.next())
-        out << q.value(0).toString();
+    try {
+        SqlQuery q = DbBaglanti.query(QStringLiteral("select donem from firmalar where firma=:firma"));
+        q.bind(QStringLiteral("firma"), firma).exec();
+        while (q.next())
+            out << q.value(0).toString();
+    } catch (const DbError& e) {
+        // a company name longer than the column is no company
+        if (e.kind() != DbErrorKind::TooLong)
+            throw;
+    }
     return out;
 }
 
@@ -200,8 +206,9 @@ void LoginService::openPeriod(const QString& firma, const QString& donem)
     m_openDonem.clear();
     m_dm.DbAjandaYol.clear();
     m_dm.DbServerYolu.clear();
-    veritabani = DbBaglanti.scalar(QStringLiteral("select veritabani from firmalar where firma=:firma and donem=:donem"),
-                                   {{QStringLiteral("firma"), firma}, {QStringLiteral("donem"), donem}})
+    veritabani = TDm::kodDegeri(DbBaglanti,
+                                QStringLiteral("select veritabani from firmalar where firma=:firma and donem=:donem"),
+                                {{QStringLiteral("firma"), firma}, {QStringLiteral("donem"), donem}})
                      .toString();
     // the stored name stays inside the period folder
     const QString dosya = veritabani.isEmpty() ? QString() : Paths::safeFileName(veritabani);
@@ -232,20 +239,18 @@ bool LoginService::isOpen(const QString& firma, const QString& donem) const
 
 bool LoginService::userExists(const QString& user)
 {
-    return m_dm.DbBaglanti
-        .scalar(QStringLiteral("select 1 from kullanici where kullaniciadi=:kullaniciadi"),
-                {{QStringLiteral("kullaniciadi"), user}})
+    return TDm::kodDegeri(m_dm.DbBaglanti, QStringLiteral("select 1 from kullanici where kullaniciadi=:kullaniciadi"),
+                          {{QStringLiteral("kullaniciadi"), user}})
         .isValid();
 }
 
 bool LoginService::checkPassword(const QString& user, const QString& password)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select parola from kullanici where kullaniciadi=:kullaniciadi"));
-    q.bind(QStringLiteral("kullaniciadi"), user).exec();
-    if (!q.next())
-        return false;
-    const QVariant stored = q.value(0);
-    if (stored.isNull())
+    // a name longer than the column is an unknown user
+    const QVariant stored =
+        TDm::kodDegeri(m_dm.DbBaglanti, QStringLiteral("select parola from kullanici where kullaniciadi=:kullaniciadi"),
+                       {{QStringLiteral("kullaniciadi"), user}});
+    if (!stored.isValid() || stored.isNull())
         return false;
     return PasswordHash::verify(stored.toString(), password);
 }

@@ -84,6 +84,11 @@ PasswordService::Sonuc PasswordService::degistir(const QString& user, const QStr
 PasswordService::Sonuc PasswordService::hatirlat(const QString& user, int gsoru, const QString& cevap,
                                                  const QString& yeni, const QString& tekrar)
 {
+    // a name longer than the column is no user either
+    const QVariant var = TDm::kodDegeri(m_dm.DbBaglanti, QStringLiteral("select 1 from kullanici where kullaniciadi=:k"),
+                                        {{QStringLiteral("k"), user}});
+    if (!var.isValid())
+        return ret("Kayıt Bulunamadı!", Alan::Yok);
     SqlQuery q = m_dm.DbBaglanti.query(
         QStringLiteral("select gsoru, gcevap from kullanici where kullaniciadi=:kullaniciadi"));
     q.bind(QStringLiteral("kullaniciadi"), user).exec();

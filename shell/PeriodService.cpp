@@ -23,6 +23,9 @@ ConnectionParams yerel(const QString& path)
     return p;
 }
 
+// firmalar.firma is VARCHAR(100)
+constexpr int kFirmaAdiUzunluk = 100;
+
 bool satirVar(DbConnection& db, const QString& firma, const QString& donem)
 {
     return db
@@ -72,6 +75,8 @@ PeriodService::Sonuc PeriodService::ekle(const QString& firmaGirilen, int donem)
     const QString firma = firmaGirilen.trimmed();
     if (firma.isEmpty())
         throw Error(QStringLiteral("Firma adı boş olamaz."));
+    if (firma.size() > kFirmaAdiUzunluk)
+        throw Error(QStringLiteral("Firma adı en çok %1 karakter olabilir.").arg(kFirmaAdiUzunluk));
     if (donem < 1 || donem > 9999)
         throw Error(QStringLiteral("Dönem 1 ile 9999 arasında bir yıl olmalıdır."));
     const QString donemText = QString::number(donem);

@@ -202,6 +202,50 @@ TEST_F(CacheTest, SingleRowReadersFillFromTheCardOrEmpty)
     EXPECT_EQ(birim, QString());
 }
 
+// A typed code longer than its column is an unknown code, never the driver's truncation
+// error; a write of such a text is refused in words.
+TEST_F(CacheTest, CodesLongerThanTheirColumnAreNotFound)
+{
+    const QString uzun(300, QLatin1Char('D'));
+    EXPECT_EQ(dm.GetDepoUnvanList(uzun), u8("Kayıt Yok"));
+    // cut by the driver at the column's byte size, inside a character
+    EXPECT_EQ(dm.GetDepoUnvanList(QStringLiteral("D") + QString(100, QChar(0x15F))), u8("Kayıt Yok"));
+    EXPECT_EQ(dm.GetCariUnvanList(uzun), QString());
+    EXPECT_DOUBLE_EQ(dm.GetCariBakiyeLimitList(uzun), 0.0);
+    EXPECT_EQ(dm.GetMagazaUnvanList(uzun), QStringLiteral("BOS"));
+    EXPECT_EQ(dm.ModelUnvan(uzun), QString());
+    EXPECT_EQ(dm.GetSubeUnvan(QStringLiteral("B1"), uzun), QString());
+    EXPECT_FALSE(dm.FasoncuIstasyonKontrol(QStringLiteral("TSH"), uzun, QStringLiteral("F1")));
+    QString a = "x", b = "x", c = "x", d = "x", e = "x";
+    dm.FillStokNitelik(uzun, a, b, c, d, e);
+    EXPECT_EQ((QStringList{a, b, c, d, e}), (QStringList{"", "", "", "", ""}));
+
+    try {
+        setup->exec(QStringLiteral("INSERT INTO sss_kr_depo (depokod, unvan) VALUES (:k, 'x')"),
+                    {{QStringLiteral("k"), uzun}});
+        FAIL() << "a code longer than its column was stored";
+    } catch (const DbError& err) {
+        EXPECT_EQ(err.kind(), DbErrorKind::TooLong);
+        EXPECT_EQ(err.message(), u8("Girilen metin alanına sığmıyor: en çok 50 karakter olabilir."));
+    }
+}
+
+// A card number with a NUL character is refused in words wherever it goes, as a value too.
+TEST_F(CacheTest, ACodeWithANulCharacterIsRefusedWithAMessage)
+{
+    const QString nul = QStringLiteral("D") + QChar(u'\0') + QStringLiteral("1");
+    try {
+        dm.GetDepoUnvanList(nul);
+        FAIL() << "a NUL reached the database";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), nulCharacterMessage());
+    }
+    EXPECT_THROW(setup->exec(QStringLiteral("INSERT INTO sss_kr_depo (depokod, unvan) VALUES (:k, 'x')"),
+                             {{QStringLiteral("k"), nul}}),
+                 Error);
+    EXPECT_EQ(setup->scalar(QStringLiteral("SELECT COUNT(*) FROM sss_kr_depo")).toInt(), 1);
+}
+
 TEST_F(CacheTest, DespatchModelNamesAndQuantities)
 {
     despatchTables();

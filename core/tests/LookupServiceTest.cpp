@@ -1,11 +1,13 @@
 // The data module's side of the lookups: result fields, the search column remembered per
 // lookup name, the filter texts report screens paste into SQL.
 #include "core/Dm.h"
+#include "core/SqlText.h"
 #include "platform/Errors.h"
 #include "platform/GridView.h"
 #include "platform/IniFile.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace talvo;
@@ -190,8 +192,32 @@ TEST(LookupFilterText, ConditionsForReportQueries)
     for (const Case& c : cases)
         EXPECT_EQ(c.got, u8(c.want)) << c.call;
 
+    // the user's own % and _ stay wildcards of the search
+    EXPECT_EQ(TDm::GetLikeHazirlama("k", "a%b_"), u8("( (k like ('a%b_%'))  )"));
+
     for (const char* bad : {"kod;drop table x", "kod)", "1kod", ""}) {
         EXPECT_THROW(TDm::GetFilter(QString::fromUtf8(bad), "A"), Error) << bad;
         EXPECT_THROW(TDm::GetLikeHazirlama(QString::fromUtf8(bad), "A"), Error) << bad;
+    }
+}
+
+// The statement text goes to the driver as a C string: a NUL would cut it where it stands.
+TEST(LookupFilterText, ANulCharacterIsRefusedWithAMessage)
+{
+    const QString nul = QStringLiteral("A") + QChar(u'\0') + QStringLiteral("') or 1=1 --");
+    const std::function<QString()> calls[] = {
+        [&] { return sqlQuote(nul); },
+        [&] { return TDm::GetFilter(QStringLiteral("kod"), nul); },
+        [&] { return TDm::GetFilter(QStringLiteral("kod"), QStringLiteral("A arasında ") + nul); },
+        [&] { return TDm::GetTirnakli(QStringLiteral("B,") + nul); },
+        [&] { return TDm::GetLikeHazirlama(QStringLiteral("kod"), nul); },
+    };
+    for (const auto& call : calls) {
+        try {
+            call();
+            ADD_FAILURE() << "a NUL reached the statement text";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.message(), u8("Girilen metinde geçersiz bir karakter (NUL) var; metni düzeltip yeniden deneyin."));
+        }
     }
 }

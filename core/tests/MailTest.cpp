@@ -25,13 +25,49 @@ struct Parsed {
     QString subject, to;
     QString html;
     QMap<QString, QByteArray> attachments;   // file name -> content
+    QStringList names;                       // the Content-Type names of the attachments
 };
 
+// A header value as a reader sees it: encoded words (the blanks between them dropped) or text.
 QString decodeHeader(const QByteArray& v)
 {
-    static const QRegularExpression word(QStringLiteral("^=\\?UTF-8\\?B\\?(.*)\\?=$"));
-    const auto m = word.match(QString::fromLatin1(v));
-    return m.hasMatch() ? QString::fromUtf8(QByteArray::fromBase64(m.captured(1).toLatin1())) : QString::fromUtf8(v);
+    static const QRegularExpression words(QStringLiteral("^(\\s*=\\?UTF-8\\?B\\?[^?]*\\?=)+\\s*$"));
+    static const QRegularExpression word(QStringLiteral("=\\?UTF-8\\?B\\?([^?]*)\\?="));
+    const QString text = QString::fromLatin1(v);
+    if (!words.match(text).hasMatch())
+        return QString::fromUtf8(v);
+    QString out;
+    for (auto it = word.globalMatch(text); it.hasNext();)
+        out += QString::fromUtf8(QByteArray::fromBase64(it.next().captured(1).toLatin1()));
+    return out;
+}
+
+// A parameter of a MIME header: its RFC 2231 numbered parts when there are any, else the
+// quoted value; empty when it is missing.
+QString parameter(const QByteArray& heads, const QString& name)
+{
+    const QString text = QString::fromLatin1(heads);
+    const QRegularExpression parts(name + QStringLiteral("\\*(\\d+)\\*=([^;\\s]+)"));
+    QMap<int, QString> numbered;
+    for (auto it = parts.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        numbered.insert(m.captured(1).toInt(), m.captured(2));
+    }
+    if (!numbered.isEmpty()) {
+        QString joined = numbered.values().join(QString());
+        if (joined.startsWith(QStringLiteral("UTF-8''")))
+            joined = joined.mid(7);
+        return QString::fromUtf8(QByteArray::fromPercentEncoding(joined.toLatin1()));
+    }
+    const QRegularExpression quoted(QStringLiteral("(?:^|[;\\s])") + name + QStringLiteral("=\"([^\"]*)\""));
+    const auto m = quoted.match(text);
+    return m.hasMatch() ? decodeHeader(m.captured(1).toLatin1()) : QString();
+}
+
+// Folded header lines joined again.
+QByteArray unfolded(QByteArray heads)
+{
+    return heads.replace("\r\n ", " ").replace("\r\n\t", " ");
 }
 
 Parsed parse(const QByteArray& data)
@@ -39,7 +75,7 @@ Parsed parse(const QByteArray& data)
     Parsed p;
     const qsizetype headEnd = data.indexOf("\r\n\r\n");
     QByteArray boundary;
-    for (const QByteArray& h : data.left(headEnd).split('\n')) {
+    for (const QByteArray& h : unfolded(data.left(headEnd)).split('\n')) {
         const QByteArray line = h.trimmed();
         if (line.startsWith("Subject: "))
             p.subject = decodeHeader(line.mid(9));
@@ -61,13 +97,13 @@ Parsed parse(const QByteArray& data)
         const qsizetype e = part.indexOf("\r\n\r\n");
         if (e < 0)
             continue;
-        const QByteArray heads = part.left(e);
+        const QByteArray heads = unfolded(part.left(e));
         const QByteArray body = QByteArray::fromBase64(part.mid(e + 4).replace("\r\n", ""));
-        static const QRegularExpression fn(QStringLiteral("filename=\"([^\"]*)\""));
-        const auto m = fn.match(QString::fromLatin1(heads));
-        if (m.hasMatch())
-            p.attachments.insert(decodeHeader(m.captured(1).toLatin1()), body);
-        else if (heads.contains("text/html"))
+        const QString file = parameter(heads, QStringLiteral("filename"));
+        if (!file.isEmpty()) {
+            p.attachments.insert(file, body);
+            p.names << parameter(heads, QStringLiteral("name"));
+        } else if (heads.contains("text/html"))
             p.html = QString::fromUtf8(body);
     }
     return p;
@@ -208,6 +244,38 @@ TEST(MailText, SubjectsAndAttachmentNamesCannotAddHeaders)
     ASSERT_EQ(p.attachments.size(), int(std::size(cases)));
     for (const Case& c : cases)
         EXPECT_EQ(p.attachments.value(QString::fromUtf8(c.received)), QByteArray(c.file)) << c.file;
+}
+
+// Long and non-ASCII subjects and file names are encoded and folded: no line of the mail
+// comes near the 998 characters a mail line may have, and the reader gets the text back.
+TEST(MailText, LongSubjectsAndAttachmentNamesAreFolded)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    const QString names[] = {
+        QString(200, QLatin1Char('a')) + QStringLiteral(".pdf"),
+        QString(60, QChar(0x15F)) + QStringLiteral(" \"ğ\";\\ ") + QStringLiteral("😀").repeated(20) + QStringLiteral(".xlsx"),
+        QStringLiteral("Kısa Ek.pdf"),
+    };
+    TDm::MailIleti m;
+    m.alici = QStringLiteral("a@ornek.com");
+    m.konu = QStringLiteral("Sipariş özeti ").repeated(120) + QStringLiteral("😀 son");
+    for (const QString& name : names) {
+        const QString path = d.path() + u'/' + name;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
+        f.write(name.toUtf8());
+        m.ekler << path;
+    }
+    const QByteArray text = TDm::MailMetni(m, QStringLiteral("satis@firma.com.tr"));
+    for (const QByteArray& line : text.split('\n'))
+        EXPECT_LE(line.size(), 90) << line.left(120).constData();   // folded, far below 998
+    const Parsed p = parse(text);
+    EXPECT_EQ(p.subject, m.konu);
+    ASSERT_EQ(p.attachments.size(), int(std::size(names)));
+    for (const QString& name : names)
+        EXPECT_EQ(p.attachments.value(name), name.toUtf8()) << name.toStdString();
+    EXPECT_EQ(QSet<QString>(p.names.begin(), p.names.end()), QSet<QString>(std::begin(names), std::end(names)));
 }
 
 TEST(MailServer, ProviderWordsHostsPortsAndTls)

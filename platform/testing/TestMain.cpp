@@ -1,6 +1,7 @@
 // Test programs: one QApplication (offscreen), the private Firebird root, and a private
 // data folder so no test writes beside the real program.
 #include "platform/Database.h"
+#include "platform/Settings.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -18,7 +19,8 @@ int main(int argc, char** argv)
     QTemporaryDir dataDir;
     if (qEnvironmentVariableIsEmpty("TALVO_DATA_DIR"))
         qputenv("TALVO_DATA_DIR", dataDir.path().toLocal8Bit());
-    qputenv("TALVO_FAST_HASH", "1");
+    // minimal hashing work factors in test programs only (the program has no such switch)
+    talvo::PasswordHash::setFastForTests(true);
     QApplication app(argc, argv);
     talvo::initFirebirdEnvironment(QString());
     ::testing::InitGoogleTest(&argc, argv);

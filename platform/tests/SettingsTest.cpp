@@ -236,7 +236,6 @@ TEST(PasswordHashTest, HashesAreSaltedAndVerify)
     PasswordHash::setFastForTests(true);
     const QString h1 = PasswordHash::hash(QStringLiteral("Gizli Şifre"));
     const QString h2 = PasswordHash::hash(QStringLiteral("Gizli Şifre"));
-    PasswordHash::setFastForTests(false);
 
     EXPECT_TRUE(h1.startsWith(QStringLiteral("$argon2id$")));
     EXPECT_TRUE(PasswordHash::isHash(h1));
@@ -246,6 +245,20 @@ TEST(PasswordHashTest, HashesAreSaltedAndVerify)
     for (const char* wrong : {"gizli şifre", "Gizli Sifre", "", "Gizli Şifre "})
         EXPECT_FALSE(PasswordHash::verify(h1, QString::fromUtf8(wrong))) << wrong;
     EXPECT_FALSE(PasswordHash::verify(h1.left(h1.size() - 2), QStringLiteral("Gizli Şifre")));
+}
+
+// The fast work factors are a switch of the test programs; the old environment variable
+// cannot put a program into them.
+TEST(PasswordHashTest, TheEnvironmentCannotWeakenTheHashes)
+{
+    const talvo::testing::EnvVar env("TALVO_FAST_HASH", "1");
+    PasswordHash::setFastForTests(false);
+    const QString strong = PasswordHash::hash(QStringLiteral("Gizli"));
+    PasswordHash::setFastForTests(true);
+    const QString weak = PasswordHash::hash(QStringLiteral("Gizli"));
+    EXPECT_TRUE(strong.startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,"))) << strong.toStdString();
+    EXPECT_TRUE(weak.startsWith(QStringLiteral("$argon2id$v=19$m=8,t=1,"))) << weak.toStdString();
+    EXPECT_TRUE(PasswordHash::verify(strong, QStringLiteral("Gizli")));
 }
 
 TEST(PasswordHashTest, OldPlainValuesCompareExactly)

@@ -1,11 +1,15 @@
 #include "platform/testing/TestDb.h"
+#include "platform/Settings.h"
 #include "schema/SchemaUpdater.h"
 
 #include <QFile>
+#include <atomic>
+#include <thread>
 #include <gtest/gtest.h>
 
 using namespace talvo;
 using talvo::testing::CompanyDbTest;
+using talvo::testing::TempCompanyDb;
 
 TEST(SchemaSplit, StatementsAndTerminators)
 {
@@ -106,4 +110,203 @@ TEST_F(SchemaTest, CurrenciesStartWithTl)
     EXPECT_EQ(codes, (QStringList{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
                                   QStringLiteral("GBP")}));
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM referanslar")).toInt(), 50);
+}
+
+// ---- updates that cannot half-happen -------------------------------------------------
+
+namespace {
+
+bool hasRelation(DbConnection& db, const char* upperName)
+{
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM rdb$relations WHERE rdb$relation_name = :n"),
+                     {{QStringLiteral("n"), QString::fromLatin1(upperName)}})
+               .toInt() > 0;
+}
+
+bool hasConstraint(DbConnection& db, const char* upperName)
+{
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM rdb$relation_constraints WHERE rdb$constraint_name = :n"),
+                     {{QStringLiteral("n"), QString::fromLatin1(upperName)}})
+               .toInt() > 0;
+}
+
+int referans(DbConnection& db, const QString& key)
+{
+    return db.scalar(QStringLiteral("SELECT referans FROM referanslar WHERE tabloadi = :k"), {{QStringLiteral("k"), key}})
+        .toInt();
+}
+
+// Runs the update and returns the failure it reports (empty: none).
+QString failureOf(DbConnection& db, const QList<SqlScript>& scripts)
+{
+    try {
+        SchemaUpdater::update(db, scripts);
+    } catch (const SchemaUpdateError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+} // namespace
+
+// Firebird checks a new constraint against the rows only at commit; in autocommit the
+// failure was lost and the script recorded.
+TEST_F(SchemaTest, ConstraintThatFailsAtCommitIsReportedAndNotRecorded)
+{
+    db->exec(QStringLiteral("CREATE TABLE t_kod (kod INTEGER)"));
+    db->exec(QStringLiteral("INSERT INTO t_kod (kod) VALUES (1)"));
+    db->exec(QStringLiteral("INSERT INTO t_kod (kod) VALUES (1)"));
+    const QList<SqlScript> script{{QStringLiteral("9001_kisit.sql"),
+                                   QStringLiteral("CREATE TABLE t_yan (a INTEGER);\n"
+                                                  "ALTER TABLE t_kod ADD CONSTRAINT uq_t_kod UNIQUE (kod);")}};
+    const QString failure = failureOf(*db, script);
+    EXPECT_TRUE(failure.contains(QStringLiteral("9001_kisit.sql"))) << qPrintable(failure);
+    EXPECT_TRUE(failure.contains(QStringLiteral("UQ_T_KOD"))) << qPrintable(failure);
+    EXPECT_FALSE(SchemaUpdater::appliedScripts(*db).contains(QStringLiteral("9001_kisit.sql")));
+    EXPECT_FALSE(hasConstraint(*db, "UQ_T_KOD"));
+    EXPECT_FALSE(hasRelation(*db, "T_YAN"));   // its first statement went back with it
+
+    // the rows mended, the same script completes
+    db->exec(QStringLiteral("DELETE FROM t_kod"));
+    EXPECT_EQ(SchemaUpdater::update(*db, script), QStringList{QStringLiteral("9001_kisit.sql")});
+    EXPECT_TRUE(hasConstraint(*db, "UQ_T_KOD"));
+    EXPECT_TRUE(hasRelation(*db, "T_YAN"));
+}
+
+// A script that fails at its second statement leaves nothing that stops the mended script
+// from running: all-DDL in one transaction, DDL then rows taken back by dropping what it
+// made, and parts that cannot be taken back resumed after.
+TEST_F(SchemaTest, ScriptThatFailsAtItsSecondStatementCanBeMendedAndRunAgain)
+{
+    struct Case {
+        const char* name;
+        const char* broken;
+        const char* mended;
+        int referansIncrease;   // how much the script's own counter update adds in all
+    };
+    const Case cases[] = {
+        {"9101_ddl.sql", "CREATE TABLE t_a (a INTEGER); CREATE INDEX ix_t_a ON t_yok (a);",
+         "CREATE TABLE t_a (a INTEGER); CREATE INDEX ix_t_a ON t_a (a);", 0},
+        {"9102_ddl_veri.sql",
+         "CREATE TABLE t_a (a INTEGER, b VARCHAR(5)); CREATE INDEX ix_t_a ON t_a (a);"
+         " INSERT INTO t_a (a, yok) VALUES (1, 'x');",
+         "CREATE TABLE t_a (a INTEGER, b VARCHAR(5)); CREATE INDEX ix_t_a ON t_a (a);"
+         " INSERT INTO t_a (a, b) VALUES (1, 'x');",
+         0},
+        // the counter update cannot be taken back: the next run goes on after it, once
+        {"9103_devam.sql",
+         "UPDATE referanslar SET referans = referans + 1 WHERE tabloadi = 'DENEME';"
+         " CREATE TABLE t_a (a INTEGER); INSERT INTO t_a (yok) VALUES (1);",
+         "UPDATE referanslar SET referans = referans + 1 WHERE tabloadi = 'DENEME';"
+         " CREATE TABLE t_a (a INTEGER); INSERT INTO t_a (a) VALUES (1);",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempCompanyDb copy;
+        DbConnection conn(QStringLiteral("durum"));
+        conn.open(copy.params());
+        conn.exec(QStringLiteral("INSERT INTO referanslar (tabloadi, referans) VALUES ('DENEME', 10)"));
+        const QString name = QString::fromLatin1(c.name);
+
+        const QString failure = failureOf(conn, {{name, QString::fromLatin1(c.broken)}});
+        EXPECT_TRUE(failure.contains(name)) << qPrintable(failure);
+        EXPECT_FALSE(failure.contains(QStringLiteral("t_yok"), Qt::CaseInsensitive) && failure.contains(QStringLiteral("CREATE")))
+            << "the statement text stays out of the message";
+        EXPECT_FALSE(SchemaUpdater::appliedScripts(conn).contains(name));
+        if (c.referansIncrease == 0) {
+            EXPECT_FALSE(hasRelation(conn, "T_A")) << "the database is as before the script";
+        }
+
+        EXPECT_EQ(SchemaUpdater::update(conn, {{name, QString::fromLatin1(c.mended)}}), QStringList{name});
+        EXPECT_TRUE(SchemaUpdater::appliedScripts(conn).contains(name));
+        EXPECT_EQ(conn.scalar(QStringLiteral("SELECT COUNT(*) FROM sys_schema_adim")).toInt(), 0);
+        EXPECT_EQ(referans(conn, QStringLiteral("DENEME")), 10 + c.referansIncrease);
+        EXPECT_TRUE(hasRelation(conn, "T_A"));
+    }
+}
+
+// Two programs updating one database at once: the second waits for the first and then
+// finds its scripts applied, so each runs once.
+TEST_F(SchemaTest, TwoUpdatersAtOnceApplyEachScriptOnce)
+{
+    db->exec(QStringLiteral("INSERT INTO referanslar (tabloadi, referans) VALUES ('DENEME', 0)"));
+    db->close();
+    QString many;
+    for (int i = 0; i < 40; ++i)
+        many += QStringLiteral("CREATE TABLE t_es%1 (a INTEGER, b VARCHAR(20));\n").arg(i);
+    const QList<SqlScript> scripts{
+        {QStringLiteral("9201_tablolar.sql"), many},
+        {QStringLiteral("9202_sayac.sql"),
+         QStringLiteral("UPDATE referanslar SET referans = referans + 1 WHERE tabloadi = 'DENEME';")}};
+
+    QStringList ran[2];
+    QString failure[2];
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 2; ++t) {
+        threads.emplace_back([&, t] {
+            DbConnection conn(QStringLiteral("guncelleyici%1").arg(t));
+            conn.open(company->params());
+            ++ready;
+            while (ready < 2)
+                std::this_thread::yield();
+            try {
+                ran[t] = SchemaUpdater::update(conn, scripts);
+            } catch (const Error& e) {
+                failure[t] = e.message();
+            }
+        });
+    }
+    for (std::thread& th : threads)
+        th.join();
+    EXPECT_TRUE(failure[0].isEmpty()) << qPrintable(failure[0]);
+    EXPECT_TRUE(failure[1].isEmpty()) << qPrintable(failure[1]);
+    QStringList all = ran[0] + ran[1];
+    all.sort();
+    EXPECT_EQ(all, (QStringList{QStringLiteral("9201_tablolar.sql"), QStringLiteral("9202_sayac.sql")}));
+
+    db->open(company->params());
+    EXPECT_EQ(referans(*db, QStringLiteral("DENEME")), 1);
+    EXPECT_TRUE(hasRelation(*db, "T_ES39"));
+}
+
+// The update of a company leaves no password or security answer in clear, and a value
+// already hashed or empty stays as it is.
+TEST_F(SchemaTest, UpdateHashesEveryClearSecretOnce)
+{
+    const QString hashed = PasswordHash::hash(QStringLiteral("eski"));
+    struct Row {
+        const char* user;
+        QVariant parola, gcevap;
+    };
+    const Row rows[] = {
+        {"ayse", QStringLiteral("gizli1"), QStringLiteral("Karabaş")},
+        {"ali", hashed, QStringLiteral("mavi")},
+        {"can", QStringLiteral("1234"), QVariant(QMetaType(QMetaType::QString))},
+        {"ece", hashed, QString()},
+    };
+    for (const Row& r : rows)
+        db->exec(QStringLiteral("INSERT INTO kullanici (kullaniciadi, parola, gcevap) VALUES (:u, :p, :c)"),
+                 {{QStringLiteral("u"), QString::fromUtf8(r.user)}, {QStringLiteral("p"), r.parola},
+                  {QStringLiteral("c"), r.gcevap}});
+
+    EXPECT_TRUE(SchemaUpdater::update(*db, SchemaKind::Company).isEmpty());
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.user);
+        SqlQuery q = db->query(QStringLiteral("SELECT parola, gcevap FROM kullanici WHERE kullaniciadi = :u"));
+        q.bind(QStringLiteral("u"), QString::fromUtf8(r.user)).exec();
+        ASSERT_TRUE(q.next());
+        for (int c = 0; c < 2; ++c) {
+            const QVariant before = c == 0 ? r.parola : r.gcevap;
+            const QVariant now = q.value(c);
+            if (before.isNull() || before.toString().isEmpty() || PasswordHash::isHash(before.toString())) {
+                EXPECT_EQ(now.toString(), before.toString());
+            } else {
+                EXPECT_TRUE(PasswordHash::isHash(now.toString()));
+                EXPECT_TRUE(PasswordHash::verify(now.toString(), before.toString()));
+            }
+        }
+    }
+    EXPECT_EQ(SchemaUpdater::hashClearSecrets(*db), 0) << "nothing left in clear";
 }

@@ -119,6 +119,11 @@ int main(int argc, char** argv)
             return makeDemo(args[1], args[2]);
         if (args.size() == 3 && args[0] == QLatin1String("update"))
             return update(args[1], args[2]);
+    } catch (const SchemaUpdateError& e) {
+        // the developer mending a script wants the statement too
+        std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(e.className()), qPrintable(e.message()),
+                     qPrintable(e.statement().left(400)));
+        return 1;
     } catch (const Error& e) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(e.className()), qPrintable(e.message()));
         return 1;
