@@ -83,6 +83,9 @@ TEST_F(LoginUpdateTest, AnUpdateThatFailsShowsWhyAndNoLoginFollows)
     demo->calistir(QStringLiteral("DELETE FROM sys_schema_version WHERE betik = '0006_mail.sql'"));
     DialogScript dlg;
     TFGiris& f = ac();
+    // the only company's period is preselected and opened as the form shows: it fails there first
+    ASSERT_EQ(dlg.shown().size(), 1);
+    dlg.clearShown();
     donemSec();
     ASSERT_EQ(dlg.shown().size(), 1);
     EXPECT_TRUE(dlg.shown().first().startsWith(QStringLiteral("Dönem veritabanı güncellenemedi; giriş yapılamaz.\n"
