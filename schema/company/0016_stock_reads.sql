@@ -139,6 +139,14 @@ BEGIN
     EXECUTE STATEMENT 'ALTER TABLE sss_kr_stokkart ADD barkod VARCHAR(50)';
   IF (NOT EXISTS (SELECT 1 FROM rdb$relation_fields WHERE rdb$relation_name = 'SSS_KR_STOKKART' AND rdb$field_name = 'CINSKOD')) THEN
     EXECUTE STATEMENT 'ALTER TABLE sss_kr_stokkart ADD cinskod VARCHAR(50)';
+  IF (NOT EXISTS (SELECT 1 FROM rdb$relation_fields WHERE rdb$relation_name = 'SSS_HR_BASSATINALMASIPARIS' AND rdb$field_name = 'SATISSIPARISNO')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE sss_hr_bassatinalmasiparis ADD satissiparisno BIGINT DEFAULT 0';
+  IF (NOT EXISTS (SELECT 1 FROM rdb$relation_fields WHERE rdb$relation_name = 'SSS_HR_DETSATINALMASIPARIS' AND rdb$field_name = 'STOKKOD')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE sss_hr_detsatinalmasiparis ADD stokkod VARCHAR(100)';
+  IF (NOT EXISTS (SELECT 1 FROM rdb$relation_fields WHERE rdb$relation_name = 'SSS_HR_DETSATINALMASIPARIS' AND rdb$field_name = 'MIKTAR')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE sss_hr_detsatinalmasiparis ADD miktar DOUBLE PRECISION DEFAULT 0';
+  IF (NOT EXISTS (SELECT 1 FROM rdb$relation_fields WHERE rdb$relation_name = 'SSS_HR_DETSATINALMASIPARIS' AND rdb$field_name = 'AKTIF')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE sss_hr_detsatinalmasiparis ADD aktif INTEGER DEFAULT 0';
   IF (NOT EXISTS (SELECT 1 FROM rdb$relation_fields WHERE rdb$relation_name = 'OM_KR_MSKART' AND rdb$field_name = 'ULKE')) THEN
     EXECUTE STATEMENT 'ALTER TABLE om_kr_mskart ADD ulke VARCHAR(100)';
   IF (NOT EXISTS (SELECT 1 FROM rdb$relation_fields WHERE rdb$relation_name = 'OM_KR_MSKART' AND rdb$field_name = 'IL')) THEN
@@ -194,6 +202,39 @@ BEGIN
       stokkod      VARCHAR(100),
       partino      VARCHAR(50),
       CONSTRAINT pk_sss_hr_detpaketleme PRIMARY KEY (paketlemeno, sirano))';
+  -- Production reservations of a sales order (quantity lookups).
+  IF (NOT EXISTS (SELECT 1 FROM rdb$relations WHERE rdb$relation_name = 'SSS_HR_BASSTOKREZERVEURETIM')) THEN
+    EXECUTE STATEMENT 'CREATE TABLE sss_hr_basstokrezerveuretim (
+      hareketno  BIGINT NOT NULL,
+      siparisno  BIGINT DEFAULT 0,
+      CONSTRAINT pk_sss_hr_basstokrezerveuretim PRIMARY KEY (hareketno))';
+  -- Reservation lines; aktif 0 = open.
+  IF (NOT EXISTS (SELECT 1 FROM rdb$relations WHERE rdb$relation_name = 'SSS_HR_DETSTOKREZERVEURETIM')) THEN
+    EXECUTE STATEMENT 'CREATE TABLE sss_hr_detstokrezerveuretim (
+      hareketno  BIGINT NOT NULL,
+      stokkod    VARCHAR(100),
+      miktar     DOUBLE PRECISION DEFAULT 0,
+      aktif      INTEGER DEFAULT 0)';
+  -- Purchase orders; satissiparisno is the sales order it was made for.
+  IF (NOT EXISTS (SELECT 1 FROM rdb$relations WHERE rdb$relation_name = 'SSS_HR_BASSATINALMASIPARIS')) THEN
+    EXECUTE STATEMENT 'CREATE TABLE sss_hr_bassatinalmasiparis (
+      hareketno       BIGINT NOT NULL,
+      sip_durum       INTEGER DEFAULT 0,
+      satissiparisno  BIGINT DEFAULT 0,
+      CONSTRAINT pk_sss_hr_bassatinalmasiparis PRIMARY KEY (hareketno))';
+  -- Purchase order lines; aktif 0 = open.
+  IF (NOT EXISTS (SELECT 1 FROM rdb$relations WHERE rdb$relation_name = 'SSS_HR_DETSATINALMASIPARIS')) THEN
+    EXECUTE STATEMENT 'CREATE TABLE sss_hr_detsatinalmasiparis (
+      hareketno  BIGINT NOT NULL,
+      stokkod    VARCHAR(100),
+      miktar     DOUBLE PRECISION DEFAULT 0,
+      aktif      INTEGER DEFAULT 0)';
+  -- Sales orders (their state only).
+  IF (NOT EXISTS (SELECT 1 FROM rdb$relations WHERE rdb$relation_name = 'SSS_HR_BASSATISSIPARIS')) THEN
+    EXECUTE STATEMENT 'CREATE TABLE sss_hr_bassatissiparis (
+      hareketno  BIGINT NOT NULL,
+      sip_durum  INTEGER DEFAULT 0,
+      CONSTRAINT pk_sss_hr_bassatissiparis PRIMARY KEY (hareketno))';
 END^
 
 -- Indexes of the view's filters and the barcode lookups.
