@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "shell/AnaMenu.h"
 #include "shell/ArabulDev.h"
+#include "shell/DmEylemleri.h"
 #include "shell/Giris.h"
 #include "shell/Screens.h"
 
@@ -84,6 +85,7 @@ int runTalvo(int argc, char** argv)
     registerLoginScreens();
     registerAnaMenu();
     registerLookupDialogs();
+    registerDmActions();
     int rc = 0;
     {
         TFGiris giris(dm);
