@@ -1,8 +1,9 @@
 -- What the stock movement view, the line-barcode reader and the stock services read of
 -- tables that exist already: the goods receipt (header and lines, now with the columns
 -- the receipt documents write), the station-movement lines, the stock card's barcode and
--- kind, the account's country, province and region. Tables that later work owns are made
--- only when missing, with the columns read here. (No PSQL variables: the driver would
+-- kind, the account's country, province and region, the purchase-order lines the quantity
+-- lookups sum. Tables that later work owns are made only when missing, with the columns
+-- read here. (No PSQL variables: the driver would
 -- take ":name" for a statement parameter.)
 
 SET TERM ^ ;
