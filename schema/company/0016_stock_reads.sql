@@ -3,8 +3,7 @@
 -- the receipt documents write), the station-movement lines, the stock card's barcode and
 -- kind, the account's country, province and region, the purchase-order lines the quantity
 -- lookups sum. Tables that later work owns are made only when missing, with the columns
--- read here. (No PSQL variables: the driver would
--- take ":name" for a statement parameter.)
+-- read here. (No PSQL variables: the driver would take ":name" for a statement parameter.)
 
 SET TERM ^ ;
 
