@@ -31,10 +31,12 @@ qint64 tamSayi(const QString& metin)
 
 } // namespace
 
-TTalvoBarcode::TTalvoBarcode(TDm* dm) : m_dm(dm ? *dm : *Dm) {}
+TTalvoBarcode::TTalvoBarcode(TDm* dm) : m_dm(dm ? dm : Dm) {}
 
 void TTalvoBarcode::ReadBarcode()
 {
+    if (!m_dm)
+        throw Error(QStringLiteral("Barkod okunamadı: açık şirket yok."));
     if (barkodno.size() == 12) {
         // both parts convert before the kind is looked at: a malformed text looks up nothing
         const qint64 belgeNo = tamSayi(barkodno.mid(1, 7));
@@ -42,7 +44,7 @@ void TTalvoBarcode::ReadBarcode()
         for (const SatirTablosu& t : kSatirTablolari) {
             if (t.tur != barkodno.at(0))
                 continue;
-            SqlQuery q = m_dm.DbBaglanti.query(QString::fromLatin1(t.sql));
+            SqlQuery q = m_dm->DbBaglanti.query(QString::fromLatin1(t.sql));
             q.bind(QStringLiteral("no"), belgeNo).bind(QStringLiteral("sira"), siraNo).exec();
             if (q.next()) {
                 stokkod = q.str(QStringLiteral("stokkod"));
@@ -56,7 +58,7 @@ void TTalvoBarcode::ReadBarcode()
         return;
     // the last card the database returns wins when several carry the barcode
     SqlQuery q =
-        m_dm.DbBaglanti.query(QStringLiteral("select stokkod, modelkod from sss_kr_stokkart where barkod = :barkod"));
+        m_dm->DbBaglanti.query(QStringLiteral("select stokkod, modelkod from sss_kr_stokkart where barkod = :barkod"));
     q.bind(QStringLiteral("barkod"), barkodno).exec();
     QString sk, mk;
     while (q.next()) {

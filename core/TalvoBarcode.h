@@ -33,7 +33,7 @@ public:
     void ReadBarcode();
 
 private:
-    TDm& m_dm;
+    TDm* m_dm;
 };
 
 } // namespace talvo
