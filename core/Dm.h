@@ -248,6 +248,8 @@ public:
 #include "core/DmRates.inc"
 #include "core/DmLedger.inc"
 #include "core/DmMail.inc"
+#include "core/DmStock.inc"
+#include "core/DmStores.inc"
 
 private:
     void createLists();

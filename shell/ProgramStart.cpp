@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "shell/AnaMenu.h"
 #include "shell/ArabulDev.h"
+#include "shell/DmEylemleri.h"
 #include "shell/FirmaBilgileriService.h"
 #include "shell/Giris.h"
 #include "shell/Screens.h"
@@ -85,6 +86,7 @@ int runTalvo(int argc, char** argv)
     registerLoginScreens();
     registerAnaMenu();
     registerLookupDialogs();
+    registerDmActions();
     int rc = 0;
     {
         TFGiris giris(dm);

@@ -135,8 +135,8 @@ protected:
             // the despatch tables belong to a later screen: the columns read here
             const std::pair<const char*, const char*> tables[] = {
                 {"sss_hr_bassevk", "create table sss_hr_bassevk (hareketno bigint, carino varchar(30))"},
-                {"sss_hr_detsevk", "create table sss_hr_detsevk (hareketno bigint, modelkod varchar(50), "
-                                   "miktar double precision)"},
+                {"sss_hr_detsevk", "create table sss_hr_detsevk (hareketno bigint, sirano integer, "
+                                   "modelkod varchar(50), miktar double precision)"},
             };
             for (const auto& [name, ddl] : tables)
                 if (!tableExists(setup, QLatin1String(name)))
@@ -431,9 +431,10 @@ TEST_F(MailTest, SlipMailListsItsModelsWithLinksAndTicketMailIsQuietOnSuccess)
             setup.exec(QStringLiteral("insert into sss_kr_modelkart (modelkod) values (:m)"), {{QStringLiteral("m"), QLatin1String(m)}});
         setup.exec(QStringLiteral("insert into sss_hr_bassevk (hareketno, carino) values (55, 'M001')"));
         const std::pair<const char*, double> lines[] = {{"MDL-1", 1}, {"MDL-1", 2}, {"MDL 2", 2.5}, {"KARTSIZ", 9}};
+        int sira = 0;
         for (const auto& [model, miktar] : lines)
-            setup.exec(QStringLiteral("insert into sss_hr_detsevk (hareketno, modelkod, miktar) values (55, :m, :q)"),
-                       {{QStringLiteral("m"), QLatin1String(model)}, {QStringLiteral("q"), miktar}});
+            setup.exec(QStringLiteral("insert into sss_hr_detsevk (hareketno, sirano, modelkod, miktar) values (55, :s, :m, :q)"),
+                       {{QStringLiteral("s"), ++sira}, {QStringLiteral("m"), QLatin1String(model)}, {QStringLiteral("q"), miktar}});
     }
     writeDoc(QStringLiteral("SatisFoy.pdf"), "foy");
     DialogScript dialogs;

@@ -324,21 +324,31 @@ TEST_F(ReportFormsTest, MapFillsProvincesAndRegionsFromTheMovementView)
                                 {{QStringLiteral("n"), QString::fromLatin1(n).toUpper()}})
                 .isValid();
         };
-        // stand-ins for the stock screens' view and province table: the columns read here
-        if (!exists("sss_v_stokekstre"))
-            setup.exec(QStringLiteral("create table sss_v_stokekstre (il varchar(50), bolge varchar(50), depokod varchar(20), "
-                                      "girenmiktar double precision, cikanmiktar double precision)"));
+        // the province table is a stand-in; the movements are real documents of accounts in
+        // three provinces, one of them unknown to the map
         if (!exists("sss_kr_iltanim"))
             setup.exec(QStringLiteral("create table sss_kr_iltanim (adi varchar(50), plaka integer)"));
         setup.exec(QStringLiteral("insert into sss_kr_iltanim (adi, plaka) values ('İSTANBUL', 34)"));
         setup.exec(QStringLiteral("insert into sss_kr_iltanim (adi, plaka) values ('ANKARA', 6)"));
-        const char* rows[][3] = {{"İSTANBUL", "Marmara", "1500"}, {"İSTANBUL", "Marmara", "-265.5"},
-                                 {"ANKARA", "İç Anadolu", "10"}, {"BİLİNMEZ", "Ege", "5"}};
-        for (const auto& r : rows)
-            setup.exec(QStringLiteral("insert into sss_v_stokekstre (il, bolge, depokod, girenmiktar, cikanmiktar) "
-                                      "values (:il, :b, 'D1', :q, 0)"),
-                       {{QStringLiteral("il"), QString::fromUtf8(r[0])}, {QStringLiteral("b"), QString::fromUtf8(r[1])},
-                        {QStringLiteral("q"), QString::fromLatin1(r[2]).toDouble()}});
+        const char* accounts[][3] = {{"0001", "İSTANBUL", "Marmara"}, {"0002", "ANKARA", "İç Anadolu"}, {"0003", "BİLİNMEZ", "Ege"}};
+        for (const auto& a : accounts)
+            setup.exec(QStringLiteral("insert into om_kr_mskart (kebir, kartno, il, bolge) values ('120', :k, :il, :b)"),
+                       {{QStringLiteral("k"), QString::fromLatin1(a[0])}, {QStringLiteral("il"), QString::fromUtf8(a[1])},
+                        {QStringLiteral("b"), QString::fromUtf8(a[2])}});
+        // receipts, and a despatch out of İstanbul
+        const char* docs[][4] = {{"sss_hr_basmalgiris", "sss_hr_detmalgiris", "M0001", "1500"},
+                                 {"sss_hr_bassevk", "sss_hr_detsevk", "M0001", "265.5"},
+                                 {"sss_hr_basmalgiris", "sss_hr_detmalgiris", "M0002", "10"},
+                                 {"sss_hr_basmalgiris", "sss_hr_detmalgiris", "M0003", "5"}};
+        int no = 0;
+        for (const auto& d : docs) {
+            ++no;
+            setup.exec(QStringLiteral("insert into %1 (hareketno, carino, depokod) values (:n, :c, 'D1')").arg(QLatin1String(d[0])),
+                       {{QStringLiteral("n"), no}, {QStringLiteral("c"), QLatin1String(d[2])}});
+            setup.exec(QStringLiteral("insert into %1 (hareketno, sirano, stokkod, miktar) values (:n, 1, 'S1', :q)")
+                           .arg(QLatin1String(d[1])),
+                       {{QStringLiteral("n"), no}, {QStringLiteral("q"), QString::fromLatin1(d[3]).toDouble()}});
+        }
     }
     TFHarita h;
     h.myFilter = QStringLiteral(" and D.depokod = 'D1'");
