@@ -286,8 +286,17 @@ void TFrmKasaBelgesi::FormClose()
     });
 }
 
+void TFrmKasaBelgesi::satirlariBosalt()
+{
+    // the grid forgets a line it was entering before its table is emptied under it
+    Sessiz s(AutoEdit);
+    dbgTV->postRow();
+    mt->clear();
+}
+
 void TFrmKasaBelgesi::BtnEkleClick()
 {
+    satirlariBosalt();
     const int secenek = CbSecenek->currentIndex();
     DurumDegistir(QStringLiteral("Ekle"));
     Temizle(this);
@@ -314,10 +323,6 @@ void TFrmKasaBelgesi::BtnEkleClick()
     chbTransfer->setChecked(false);
     chbTransferClick();
 
-    {
-        Sessiz s(AutoEdit);
-        mt->clear();
-    }
     dbgTV->setFocus();
     dbgTV->insertRow();
 
@@ -462,6 +467,7 @@ bool TFrmKasaBelgesi::KayitOku(qint64 no, bool yonetim)
         return false;
     }
     const KasaBelgesi& b = *okunan;
+    satirlariBosalt();
     if (b.silindi && !yonetim) {
         DurumDegistir(QStringLiteral("Bos"));
         Temizle(this);
@@ -497,7 +503,6 @@ bool TFrmKasaBelgesi::KayitOku(qint64 no, bool yonetim)
         TransferFis = TransferCari = 0;
     }
     chbTransferClick();
-    mt->clear();
     OncekiCariHareket.clear();
     mt->beginUpdate();
     for (const KasaSatiri& l : b.satirlar) {
@@ -592,6 +597,7 @@ void TFrmKasaBelgesi::BtnKaydetClick()
 
 void TFrmKasaBelgesi::BtnVazgecClick()
 {
+    satirlariBosalt();
     DurumDegistir(QStringLiteral("Bos"));
     Temizle(this);
 }
@@ -621,6 +627,7 @@ void TFrmKasaBelgesi::BtnSilClick()
     for (int i = 0; i < kalan.size(); ++i)
         Dialogs::showMessage(
             QStringLiteral("Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz!"));
+    satirlariBosalt();
     DurumDegistir(QStringLiteral("Bos"));
     Temizle(this);
 }

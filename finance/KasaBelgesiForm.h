@@ -79,6 +79,7 @@ protected:
 
 private:
     void satirHesapDegisti(int row);
+    void satirlariBosalt();
     bool satirKaydet(int row);
     void odakla(const QString& alan);
     QString formsIni() const;
