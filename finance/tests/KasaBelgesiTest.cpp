@@ -6,11 +6,13 @@
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
+#include "schema/SchemaUpdater.h"
 #include "shell/Screens.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -617,6 +619,76 @@ TEST_F(KasaBelgesiTest, AForbiddenDeskStopsTheNewDocumentWithItsMessage)
     EXPECT_FALSE(f.EdtKasaNoExit());
     EXPECT_EQ(script.lastShown(), "(100.01.00001) Kasa İle Yapılan İşlemi Görme Yetkiniz Yoktur!");
     EXPECT_TRUE(f.EdtKAsaUnvan->text().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The demo company's cash documents are what the save writes: each loads, its voucher
+// balances, its ledger rows are the lines' links, the counters are past every number, and
+// a change through the service goes through.
+TEST(KasaBelgesiDemoTest, DemoDocumentsAreConsistentWithTheSave)
+{
+    TempCompanyDb company;
+    TDm dm;
+    dm.DbYolu = company.path();
+    dm.Acilis();
+    dm.glbKullaniciAdi = QStringLiteral("Talvo");
+    Dm = &dm;
+    const auto temizle = qScopeGuard([] { Dm = nullptr; });
+    SchemaUpdater::update(dm.DbWrite, SchemaKind::Demo);
+    for (const auto& [tur, adet] : {std::pair{&kasaTahsil(), 2}, {&kasaTediye(), 2}}) {
+        SqlQuery q = dm.DbBaglanti.query(
+            QStringLiteral("select hareketno from %1 order by hareketno").arg(QLatin1String(tur->basTablo)));
+        q.exec();
+        QList<qint64> nolar;
+        while (q.next())
+            nolar << q.value(0).toLongLong();
+        ASSERT_EQ(nolar.size(), adet) << tur->basTablo;
+        for (qint64 no : nolar) {
+            KasaBelgesiService servis(dm, *tur);
+            std::optional<KasaBelgesi> b = servis.oku(no);
+            ASSERT_TRUE(b) << no;
+            EXPECT_EQ(b->kayitForm, tur->formNo);
+            const QVariant fark = dm.DbBaglanti.scalar(
+                QStringLiteral("select sum(borctutartl - alacaktutartl) + sum(borctutarusd - alacaktutarusd) + "
+                               "sum(borctutargbp - alacaktutargbp) from om_hr_detfis where hareketno=:h"),
+                {{QStringLiteral("h"), b->linkOnMhsFisNo.toLongLong()}});
+            EXPECT_NEAR(fark.toDouble(), 0, 1e-6) << no;
+            EXPECT_EQ(dm.DbBaglanti
+                          .scalar(QStringLiteral("select count(*) from om_hr_detfis where hareketno=:h"),
+                                  {{QStringLiteral("h"), b->linkOnMhsFisNo.toLongLong()}})
+                          .toInt(),
+                      2 * b->satirlar.size());
+            for (const KasaSatiri& s : b->satirlar) {
+                EXPECT_FALSE(s.hesapUnvan.isEmpty()) << s.hesapNo.toStdString();
+                if (!KasaBelgesiService::cariSatiri(s.hesapNo)) {
+                    EXPECT_EQ(s.link, "0");
+                    continue;
+                }
+                EXPECT_EQ(dm.DbBaglanti
+                              .scalar(QStringLiteral("select carino from om_hr_carihareket where hareketno=:h and "
+                                                     "silindi=0 and originid=:o"),
+                                      {{QStringLiteral("h"), s.link.toLongLong()}, {QStringLiteral("o"), QString::number(no)}})
+                              .toString(),
+                          s.hesapNo);
+            }
+            servis.kaydet(*b, false);
+        }
+    }
+    // every number the demo used lies behind its counter
+    for (const auto& [sayac, sql] :
+         {std::pair{"OnMhsFis", "select max(hareketno) from om_hr_basfis"},
+          {"CariHareket", "select max(hareketno) from om_hr_carihareket"},
+          {"KasaIslemNo", "select max(hareketno) from (select hareketno from om_hr_baskasatahsil union all "
+                          "select hareketno from om_hr_baskasatediye)"}})
+        EXPECT_GE(dm.DbBaglanti
+                      .scalar(QStringLiteral("select referans from referanslar where tabloadi=:t"),
+                              {{QStringLiteral("t"), QString::fromLatin1(sayac)}})
+                      .toLongLong(),
+                  dm.DbBaglanti.scalar(QString::fromLatin1(sql)).toLongLong())
+            << sayac;
 }
 
 } // namespace
