@@ -33,7 +33,6 @@ const KasaTuru kTahsil{
     "Rapor\\MatbuTahsilKucuk.Fr3",
     "TRANSFERTAHSIL",
     true,
-    "Kasa Tahsil",
     "BtnIslemKur",
 };
 
@@ -57,7 +56,6 @@ const KasaTuru kTediye{
     "Rapor\\MatbuTediyeKucuk.Fr3",
     "TRANSFERTEDIYE",
     false,
-    "Kasa Tediye",
     "BtnIslemKuru",
 };
 

@@ -37,7 +37,6 @@ struct KasaTuru {
     const char* sablonKucuk;     // print template, small size
     const char* transferOriginTip;
     bool bakiyeEtiketleri;       // the receipt's hidden balance labels
-    const char* istekTablo;      // table word of the change and delete requests
     const char* islemKurButonu;  // name of the "İşlem Kuru" button
 };
 

@@ -4,10 +4,13 @@
 #include "finance/KasaBelgesiForm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
+#include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
 #include "schema/SchemaUpdater.h"
+#include "shell/BaseForm.h"
 #include "shell/Screens.h"
+#include "shell/SerbestFaturaDurum.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -689,6 +692,76 @@ TEST(KasaBelgesiDemoTest, DemoDocumentsAreConsistentWithTheSave)
                       .toLongLong(),
                   dm.DbBaglanti.scalar(QString::fromLatin1(sql)).toLongLong())
             << sayac;
+}
+
+} // namespace
+
+namespace {
+
+// The general invoice form as far as the cash forms see it.
+class SerbestFaturaYerine : public QWidget, public SerbestFaturaDurum {
+public:
+    bool drm3 = false;
+    bool drm3Isaretli() const override { return drm3; }
+};
+
+TEST_F(KasaBelgesiTest, StatusThreeWhileTheGeneralInvoiceAsksForIt)
+{
+    IniFile(formsIniPath()).writeString(QStringLiteral("KasaTediye"), QStringLiteral("Drm"), QStringLiteral("1"));
+    SerbestFaturaYerine fatura;
+    Screens::setInstance(QStringLiteral("TFrmSerbestFatura"), &fatura);
+    const auto birak = qScopeGuard([] { Screens::setInstance(QStringLiteral("TFrmSerbestFatura"), nullptr); });
+    DialogScript script;
+    TFrmKasaBelgesi f(kasaTediye());
+    f.show();
+    for (bool isaretli : {false, true}) {
+        fatura.drm3 = isaretli;
+        f.BtnEkleClick();
+        EXPECT_EQ(f.cb_Drm->currentText(), isaretli ? "3" : "1");
+    }
+}
+
+TEST_F(KasaBelgesiTest, AnOpenerStartsAReceiptForASaleOrShowsASavedOne)
+{
+    DialogScript script;
+    {
+        TFrmKasaBelgesi f(kasaTahsil());
+        KasaBelgesiArayuz& a = f;
+        KasaOnAyar ayar;
+        ayar.DefaultCariNo = QStringLiteral("M000050");
+        ayar.DefaultPB = QStringLiteral("EUR");
+        ayar.DurumTip = QStringLiteral("Satis");
+        ayar.SatisHesapNo = QStringLiteral("1234");
+        a.onAyarla(ayar);
+        f.show();
+        EXPECT_EQ(f.glbDurum, TFBaseHareket::Ekle);
+        EXPECT_EQ(f.CbParaBirimi->currentText(), "EUR");
+        EXPECT_EQ(f.CbTip->currentText(), "SATIŞA DAİR");
+        EXPECT_FALSE(f.EdtSatis->isHidden());
+        EXPECT_EQ(f.EdtSatis->text(), "1234");
+        ASSERT_EQ(f.mt->rowCount(), 1);
+        EXPECT_EQ(f.mt->value(0, QStringLiteral("HesapNo")).toString(), "M000050");
+        EXPECT_EQ(f.mt->value(0, QStringLiteral("HesapUnvan")).toString(), "Kart 000050");
+        f.EdtKasaNo->setText(kKasa);
+        f.cb_Drm->setCurrentText(QStringLiteral("1"));
+        f.mt->setValue(0, QStringLiteral("Tutar"), 20.0);
+        f.BtnKaydetClick();
+        EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat) << script.lastShown().toStdString();
+    }
+    const QVariantMap h = baslik("om_hr_baskasatahsil", 11);
+    EXPECT_EQ(h.value("ht").toInt(), 1);
+    EXPECT_EQ(h.value("shn").toInt(), 1234);
+    EXPECT_EQ(h.value("parabirimi").toString(), "EUR");
+    EXPECT_DOUBLE_EQ(cari(203).value("alacak").toDouble(), 20);   // the card keeps EUR
+
+    TFrmKasaBelgesi g(kasaTahsil());
+    KasaOnAyar ayar;
+    ayar.DefaultHareketNo = QStringLiteral("11");
+    g.onAyarla(ayar);
+    g.show();
+    EXPECT_EQ(g.glbDurum, TFBaseHareket::Gozat);
+    EXPECT_EQ(g.EdtKasaIslemNo->text(), "11");
+    EXPECT_EQ(g.mt->rowCount(), 1);
 }
 
 } // namespace
