@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 
 #include <QUuid>
+#include <array>
 #include <cmath>
 
 namespace talvo {
@@ -95,10 +96,14 @@ void fisSil(TDm& dm, qint64 no)
     dm.DbWrite.exec(QStringLiteral("Delete From om_hr_detfis Where HareketNo=:HareketNo"), b);
 }
 
-struct Eski {
-    qint64 fis = 0, transferFis = 0, transferCari = 0;
-    int kayitForm = 0;
-};
+// The amount a of currency x and its value in TL, USD, EUR and GBP, into the five columns of one side.
+void tutarlar(const KasaBelgesi& b, double a, const QString& x, const std::array<double*, 5>& kolonlar)
+{
+    static const char* const paralar[] = {"TL", "USD", "EUR", "GBP"};
+    *kolonlar[0] = a;
+    for (int i = 0; i < 4; ++i)
+        *kolonlar[i + 1] = KasaBelgesiService::cevir(b, a, x, QLatin1String(paralar[i]));
+}
 
 } // namespace
 
@@ -411,21 +416,10 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
         r.HesapNo = hesap;
         r.Aciklama = aciklama;
         r.ParaBirimi = r.DParaBirimi = D;
-        const double tl = cevir(b, a, D, QStringLiteral("TL")), usd = cevir(b, a, D, QStringLiteral("USD")),
-                     eur = cevir(b, a, D, QStringLiteral("EUR")), gbp = cevir(b, a, D, QStringLiteral("GBP"));
-        if (borc) {
-            r.BorcTutar = a;
-            r.BorcTutarYTL = tl;
-            r.BorcTutarUSD = usd;
-            r.BorcTutarEUR = eur;
-            r.BorcTutarGBP = gbp;
-        } else {
-            r.AlacakTutar = a;
-            r.AlacakTutarYTL = tl;
-            r.AlacakTutarUSD = usd;
-            r.AlacakTutarEUR = eur;
-            r.AlacakTutarGBP = gbp;
-        }
+        if (borc)
+            tutarlar(b, a, D, {&r.BorcTutar, &r.BorcTutarYTL, &r.BorcTutarUSD, &r.BorcTutarEUR, &r.BorcTutarGBP});
+        else
+            tutarlar(b, a, D, {&r.AlacakTutar, &r.AlacakTutarYTL, &r.AlacakTutarUSD, &r.AlacakTutarEUR, &r.AlacakTutarGBP});
         m_dm.qInsDetFis(r);
     };
     // a ledger row of amount `tutar` in currency C on the account side, and its matching row
@@ -448,21 +442,10 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
         h.KurN[2] = b.kurGbp;
         h.OriginTablo = QString::fromLatin1(m_tur.originTip);
         h.OriginID = N;
-        const double tl = cevir(b, tutar, C, QStringLiteral("TL")), usd = cevir(b, tutar, C, QStringLiteral("USD")),
-                     eur = cevir(b, tutar, C, QStringLiteral("EUR")), gbp = cevir(b, tutar, C, QStringLiteral("GBP"));
-        if (borc) {
-            h.Borc = tutar;
-            h.DBORC_YTL = tl;
-            h.DBORC_USD = usd;
-            h.DBORC_EUR = eur;
-            h.DBORC_GBP = gbp;
-        } else {
-            h.Alacak = tutar;
-            h.DALACAK_YTL = tl;
-            h.DALACAK_USD = usd;
-            h.DALACAK_EUR = eur;
-            h.DALACAK_GBP = gbp;
-        }
+        if (borc)
+            tutarlar(b, tutar, C, {&h.Borc, &h.DBORC_YTL, &h.DBORC_USD, &h.DBORC_EUR, &h.DBORC_GBP});
+        else
+            tutarlar(b, tutar, C, {&h.Alacak, &h.DALACAK_YTL, &h.DALACAK_USD, &h.DALACAK_EUR, &h.DALACAK_GBP});
         h.SysTarih = bugun;
         h.SysSaat = simdi;
         h.SysKullanici = m_dm.glbKullaniciAdi;

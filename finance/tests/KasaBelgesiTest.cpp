@@ -145,6 +145,15 @@ protected:
     {
         return satirOku(QStringLiteral("select * from %1 where hareketno=:h").arg(QLatin1String(tablo)), {{"h", no}});
     }
+    // A TL receipt of a customer line and a plain line, transferred to a customer card.
+    qint64 transferliTahsil()
+    {
+        KasaBelgesi b = belge("TL", 30, 33, 40);
+        b.satirlar << satir(1, QStringLiteral("M000001"), 100) << satir(2, kGider, 50);
+        b.transfer = true;
+        b.cariNo = QStringLiteral("M000050");
+        return KasaBelgesiService(*dm, kasaTahsil()).kaydet(b, true);
+    }
     int say(const QString& sql, const QVariantMap& b = {}) { return scalar(sql, b).toInt(); }
     // Everything a cash save or delete may touch, to compare before and after.
     QStringList durum()
@@ -347,11 +356,7 @@ TEST_F(KasaBelgesiTest, CardRightsStopTheSaveNamingTheCard)
 TEST_F(KasaBelgesiTest, ChangingAReceiptReplacesItsPostingsAndDroppingTheTransferTakesItBack)
 {
     KasaBelgesiService servis(*dm, kasaTahsil());
-    KasaBelgesi b = belge("TL", 30, 33, 40);
-    b.satirlar << satir(1, QStringLiteral("M000001"), 100) << satir(2, kGider, 50);
-    b.transfer = true;
-    b.cariNo = QStringLiteral("M000050");
-    const qint64 no = servis.kaydet(b, true);
+    const qint64 no = transferliTahsil();
     const QVariantMap once = baslik("om_hr_baskasatahsil", no);
     ASSERT_EQ(once.value("transferfisno").toLongLong(), 92);
     ASSERT_EQ(once.value("transfercarino").toLongLong(), 206);
@@ -394,11 +399,7 @@ TEST_F(KasaBelgesiTest, ChangingAReceiptReplacesItsPostingsAndDroppingTheTransfe
 TEST_F(KasaBelgesiTest, DeletingAReceiptWithATransferTakesBackBothVouchersAndTheLedger)
 {
     KasaBelgesiService servis(*dm, kasaTahsil());
-    KasaBelgesi b = belge("TL", 30, 33, 40);
-    b.satirlar << satir(1, QStringLiteral("M000001"), 100) << satir(2, kGider, 50);
-    b.transfer = true;
-    b.cariNo = QStringLiteral("M000050");
-    const qint64 no = servis.kaydet(b, true);
+    const qint64 no = transferliTahsil();
     const QStringList sayaclar{QString::number(sayacDegeri("CariHareket")), QString::number(sayacDegeri("OnMhsFis"))};
     EXPECT_TRUE(servis.sil(no).isEmpty());
     const QVariantMap h = baslik("om_hr_baskasatahsil", no);
