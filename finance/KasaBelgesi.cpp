@@ -255,8 +255,9 @@ void KasaBelgesiService::kontrol(KasaBelgesi& b)
     if (!m_dm.KartYetkiVarMi(m_dm.glbKullaniciAdi, QStringLiteral("KASA"), b.kasaNo))
         red(QStringLiteral("(") + b.kasaNo + QStringLiteral(") Kasa İle Yapılan İşlemi Görme Yetkiniz Yoktur!"),
             "EdtKasaNo");
-    if (m_dm.GetHesapPlani(b.kasaNo).isEmpty())
-        red(QStringLiteral("(%1) kasa hesabı hesap planında yok.").arg(b.kasaNo), "EdtKasaNo");
+    // cash desks are active posting accounts under 100
+    if (!b.kasaNo.startsWith(QLatin1String("100")) || !m_dm.VarmiAltHesap(b.kasaNo))
+        red(QStringLiteral("(%1) bir kasa hesabı değil.").arg(b.kasaNo), "EdtKasaNo");
     if (b.ht < 0 || b.ht >= m_tur.turler.size())
         red(QStringLiteral("Tip Giriniz!"), "CbTip");
     if (b.ht == 1) {

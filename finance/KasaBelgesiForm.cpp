@@ -439,7 +439,7 @@ KasaBelgesi TFrmKasaBelgesi::belge() const
     b.kurEur = IslemKurEur;
     b.kurGbp = IslemKurGbp;
     b.transfer = chbTransfer->isChecked();
-    b.cariNo = b.transfer ? EdtcariNo->text() : EdtcariNo->text().trimmed();
+    b.cariNo = EdtcariNo->text().trimmed();
     b.linkOnMhsFisNo = Link_OnMhsFisNo;
     b.transferFis = TransferFis;
     b.transferCari = TransferCari;

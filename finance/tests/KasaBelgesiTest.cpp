@@ -311,6 +311,8 @@ TEST_F(KasaBelgesiTest, RefusalsComeInOrderBeforeAnyWrite)
         {"no transfer account",
          [this](KasaBelgesi& b) { b.transfer = true; b.cariNo = QStringLiteral("M000050"); dm->transferler.clear(); },
          "Transfer hesabı (TRANSFER) tanımlı değil; transfer kaydedilemez.", "EdtcariNo"},
+        {"desk outside 100", [](KasaBelgesi& b) { b.kasaNo = kGider; },
+         "(770.01.00001) bir kasa hesabı değil.", "EdtKasaNo"},
         {"sale number", [](KasaBelgesi& b) { b.ht = 1; b.satisNo.clear(); },
          "Satışa dair belgede satış numarası bir tam sayı olmalı.", "EdtSatis"},
     };
@@ -609,6 +611,17 @@ TEST_F(KasaBelgesiTest, TheRateDialogWritesIntoTheOpenFormOfItsKind)
     EXPECT_DOUBLE_EQ(f.IslemKurUsd, 1);
     EXPECT_DOUBLE_EQ(f.IslemKurEur, 2);
     EXPECT_DOUBLE_EQ(f.IslemKurGbp, 3);
+}
+
+TEST_F(KasaBelgesiTest, TemplateDesignSaysWhenTheTemplateIsMissing)
+{
+    DialogScript script;
+    TFrmKasaBelgesi f(kasaTediye());
+    f.show();
+    f.CbSecenek->setCurrentIndex(1);
+    f.btn1Click();
+    EXPECT_TRUE(script.lastShown().startsWith(QStringLiteral("Rapor şablonu bulunamadı: ")));
+    EXPECT_TRUE(script.lastShown().endsWith(QStringLiteral("Rapor/MatbuTediyeKucuk.trp"))) << script.lastShown().toStdString();
 }
 
 TEST_F(KasaBelgesiTest, AForbiddenDeskStopsTheNewDocumentWithItsMessage)
