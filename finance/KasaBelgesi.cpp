@@ -157,7 +157,7 @@ QString KasaBelgesiService::turKodu(const QString& karsiliksiz) const
 
 QString KasaBelgesiService::yazanBaskaMesaji(const KasaBelgesi& b, const QString& islem) const
 {
-    if (b.kayitForm == m_tur.formNo)
+    if (b.kayitForm == m_yazan)
         return QString();
     const QString kim = b.kayitForm == kHizliSatisFormNo ? QStringLiteral("hızlı satış")
                         : b.kayitForm == kKapatmaFormNo ? QStringLiteral("sevk kapatma")
@@ -529,7 +529,7 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
     if (yeni) {
         QVariantMap v = ortak;
         v.insert(QStringLiteral("id"), b.id);
-        v.insert(QStringLiteral("kayit_form"), m_tur.formNo);
+        v.insert(QStringLiteral("kayit_form"), m_yazan);
         m_dm.DbWrite.exec(
             QStringLiteral("Insert Into %1 (id, hareketno, kasano, tarih, saat, parabirimi, aciklama, link_onmhsfisno, "
                            "shn, ht, drm, kur1, kur2, kur3, transfer, carino, transferfisno, transfercarino, systarih, "
@@ -570,7 +570,7 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
         b.transferCari = L;
     }
     b.linkOnMhsFisNo = QString::number(V);
-    b.kayitForm = yeni ? m_tur.formNo : b.kayitForm;
+    b.kayitForm = yeni ? m_yazan : b.kayitForm;
 }
 
 QList<int> KasaBelgesiService::sil(qint64 hareketNo)

@@ -92,7 +92,13 @@ private:
 
 class KasaBelgesiService {
 public:
-    KasaBelgesiService(TDm& dm, const KasaTuru& tur) : m_dm(dm), m_tur(tur) {}
+    // yazanForm: the writer's form number kept in `kayit_form` (the member's own by default;
+    // the despatch's closing receipt and the fast sale write theirs); only the writer
+    // changes or deletes the document.
+    KasaBelgesiService(TDm& dm, const KasaTuru& tur, int yazanForm = 0)
+        : m_dm(dm), m_tur(tur), m_yazan(yazanForm ? yazanForm : tur.formNo)
+    {
+    }
 
     // The document, when it exists and its cash desk is one the user may see.
     std::optional<KasaBelgesi> oku(qint64 hareketNo);
@@ -126,6 +132,7 @@ private:
 
     TDm& m_dm;
     const KasaTuru& m_tur;
+    int m_yazan;
 };
 
 } // namespace talvo

@@ -450,8 +450,9 @@ TEST_F(KasaBelgesiTest, AnotherScreensReceiptIsShownButNotChangedOrDeleted)
     EXPECT_EQ(script.lastShown(), "Bu belgeyi hızlı satış yazdı; buradan silinemez.");
     EXPECT_EQ(script.pending(), 0);
     EXPECT_EQ(baslik("om_hr_baskasatahsil", 40).value("silindi").toInt(), 0);
-    // the service refuses it too, whoever calls it
+    // the service refuses it too, whoever calls it, but the writer may
     EXPECT_THROW(KasaBelgesiService(*dm, kasaTahsil()).sil(40), Error);
+    EXPECT_NO_THROW(KasaBelgesiService(*dm, kasaTahsil(), kHizliSatisFormNo).sil(40));
 }
 
 TEST_F(KasaBelgesiTest, TheFormEntersSavesAndShowsAReceipt)
@@ -596,6 +597,44 @@ TEST_F(KasaBelgesiTest, DeleteAsksFirstAndEndsEmpty)
     // a deleted document does not load in the normal view
     EXPECT_FALSE(f.KayitOku(no));
     EXPECT_EQ(f.glbDurum, TFBaseHareket::Bos);
+}
+
+TEST_F(KasaBelgesiTest, ALedgerRowLeftUnmarkedIsReportedOncePerLineAfterTheDelete)
+{
+    KasaBelgesi b = belge("TL", 30, 33, 40);
+    b.satirlar << satir(1, QStringLiteral("M000001"), 100) << satir(2, kGider, 50)
+               << satir(3, QStringLiteral("S000002"), 60, "USD");
+    const qint64 no = KasaBelgesiService(*dm, kasaTahsil()).kaydet(b, true);
+    // something outside the program keeps the ledger rows alive
+    exec("create trigger t_canli for om_hr_carihareket before update as begin new.silindi = old.silindi; end");
+    DialogScript script;
+    TFrmKasaBelgesi f(kasaTahsil());
+    f.show();
+    ASSERT_TRUE(f.KayitOku(no));
+    script.answer(DlgButton::Yes);
+    script.clearShown();
+    f.BtnSilClick();
+    const QString m = QStringLiteral("Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz!");
+    EXPECT_EQ(script.shown(), (QStringList{QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), m, m}));
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Bos);
+    EXPECT_EQ(baslik("om_hr_baskasatahsil", no).value("silindi").toInt(), 1) << "the delete stays committed";
+}
+
+TEST_F(KasaBelgesiTest, CancelWritesNothingAndEmptiesTheForm)
+{
+    DialogScript script;
+    TFrmKasaBelgesi f(kasaTediye());
+    f.show();
+    const QStringList once = durum();
+    f.BtnEkleClick();
+    f.EdtKasaNo->setText(kKasa);
+    f.mt->setValue(0, QStringLiteral("HesapNo"), kGider);
+    f.mt->setValue(0, QStringLiteral("Tutar"), 10.0);
+    f.BtnVazgecClick();
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Bos);
+    EXPECT_EQ(f.mt->rowCount(), 0);
+    EXPECT_TRUE(f.EdtKasaNo->text().remove(u'.').isEmpty());
+    EXPECT_EQ(durum(), once);
 }
 
 TEST_F(KasaBelgesiTest, TheRateDialogWritesIntoTheOpenFormOfItsKind)
