@@ -13,6 +13,7 @@ class TDm;
 // Session fields of the preferences that the data module does not carry itself.
 struct UserPrefs {
     QString cbPanel;
+    int cbAnaSayfa = 0;   // home-page colour of the themes dialog, carried through
     // folders and report templates
     QString glbResimYolu, glbCariResimYolu, glbPersonelResimYolu, glbWebResimYolu, glbEvrakYolu;
     QString glbBarkodYolu, glbYikamaYolu, glbFaturaYolu, glbStokFaturaYolu, glbSatisFoyModel;
