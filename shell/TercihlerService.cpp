@@ -6,8 +6,11 @@ namespace talvo {
 
 QString TercihlerService::fiyatListesiSql() const
 {
-    return QStringLiteral("select ListeNo,Tarih,Aciklama From sss_pr_basfiyatliste where ") +
-           m_dm.GetFiyatListesiKartFiltre(QStringLiteral("listeno"));
+    // the rights compare texts (an empty card stands for "no list"): the number as text
+    return QStringLiteral("select ListeNo,Tarih,Aciklama From (select listeno as ListeNo, tarih as Tarih, aciklama "
+                          "as Aciklama, cast(listeno as varchar(20)) as listenometin from sss_pr_basfiyatliste) "
+                          "where ") +
+           m_dm.GetFiyatListesiKartFiltre(QStringLiteral("listenometin"));
 }
 
 QString TercihlerService::musteriSql() const
