@@ -244,7 +244,8 @@ TFKullaniciTercihleri::TFKullaniciTercihleri(QWidget* parent) : QDialog(parent)
     for (const PriceGroup& g : std::as_const(m_groups))
         connectGuarded(static_cast<QComboBox*>(m_controls.value(g.sourceKey)), &QComboBox::currentIndexChanged, this,
                        [this] { SourceCloseUp(); });
-    connectGuarded(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
+    connectGuarded(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); },
+                   QStringLiteral("Kayıt Tamamlanamadı!"));
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
     SourceCloseUp();
 }
