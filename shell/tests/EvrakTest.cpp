@@ -5,6 +5,7 @@
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
+#include "shell/tests/SessionFixture.h"
 #include "shell/EvrakGirisi.h"
 #include "shell/EvrakService.h"
 #include "shell/MenuServicePrefs.h"
@@ -17,19 +18,16 @@
 #include <gtest/gtest.h>
 
 using namespace talvo;
-using talvo::testing::TempCompanyDb;
 
 namespace {
 
-class EvrakTest : public ::testing::Test {
+class EvrakTest : public talvo::testing::SessionTest {
 protected:
     void SetUp() override
     {
-        dm.DbYolu = company.path();
-        dm.Acilis();
-        ASSERT_TRUE(dm.Acik());
-        Dm = &dm;
-        dm.glbKullaniciAdi = QStringLiteral("ayse");
+        SessionTest::SetUp();
+        if (HasFatalFailure())
+            return;
         folder = files.filePath(QStringLiteral("evrak"));
         QDir().mkpath(folder);
         userPrefs().glbEvrakYolu = folder;
@@ -40,7 +38,7 @@ protected:
         TFEvrakGirisi::chooseTarget = nullptr;
         TFEvrakGirisi::openWithDesktop = nullptr;
         userPrefs().glbEvrakYolu.clear();
-        Dm = nullptr;
+        SessionTest::TearDown();
     }
     QString source(const QString& name, int bytes)
     {
@@ -77,8 +75,6 @@ protected:
         f.show();
     }
 
-    TempCompanyDb company;
-    TDm dm;
     QTemporaryDir files;
     QString folder;
 };

@@ -7,6 +7,7 @@
 #include "platform/MemTable.h"
 #include "platform/Settings.h"
 #include "platform/testing/TestDb.h"
+#include "shell/tests/SessionFixture.h"
 #include "shell/Arama.h"
 #include "shell/BaseForm.h"
 #include "shell/MenuCatalogue.h"
@@ -28,7 +29,6 @@
 #include <gtest/gtest.h>
 
 using namespace talvo;
-using talvo::testing::TempCompanyDb;
 
 namespace {
 
@@ -48,27 +48,20 @@ private:
     QString m_cls;
 };
 
-class MenuToolsTest : public ::testing::Test {
+class MenuToolsTest : public talvo::testing::SessionTest {
 protected:
     void SetUp() override
     {
-        dm.DbYolu = company.path();
-        dm.Acilis();
-        ASSERT_TRUE(dm.Acik());
-        Dm = &dm;
-        dm.glbKullaniciAdi = QStringLiteral("ayse");
+        SessionTest::SetUp();
+        if (HasFatalFailure())
+            return;
         g_opened.clear();
-        QFile::remove(formsIniPath());
     }
     void TearDown() override
     {
         for (const QString& cls : std::as_const(m_fakes))
             Screens::remove(cls);
-        Dm = nullptr;
-    }
-    void write(const QString& sql, const QVariantMap& binds = {})
-    {
-        dm.writeTransaction([&] { dm.DbWrite.exec(sql, binds); });
+        SessionTest::TearDown();
     }
     void right(int formNo, const char* value, const QString& user = QStringLiteral("ayse"))
     {
@@ -99,8 +92,6 @@ protected:
         });
     }
 
-    TempCompanyDb company;
-    TDm dm;
     QStringList m_fakes;
 };
 

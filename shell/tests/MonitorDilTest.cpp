@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
+#include "shell/tests/SessionFixture.h"
 #include "platform/testing/Workbooks.h"
 #include "shell/BaseForm.h"
 #include "shell/DilAktarim.h"
@@ -19,30 +20,22 @@
 #include <gtest/gtest.h>
 
 using namespace talvo;
-using talvo::testing::TempCompanyDb;
 
 namespace {
 
-class SystemToolsTest : public ::testing::Test {
+class SystemToolsTest : public talvo::testing::SessionTest {
 protected:
     void SetUp() override
     {
-        dm.DbYolu = company.path();
-        dm.Acilis();
-        ASSERT_TRUE(dm.Acik());
-        Dm = &dm;
-        dm.glbKullaniciAdi = QStringLiteral("ayse");
-        QFile::remove(formsIniPath());
+        SessionTest::SetUp();
+        if (HasFatalFailure())
+            return;
     }
     void TearDown() override
     {
         TFMonitorAyarlari::monitorCount = nullptr;
         TFDilAktarim::chooseFile = nullptr;
-        Dm = nullptr;
-    }
-    void write(const QString& sql)
-    {
-        dm.writeTransaction([&] { dm.DbWrite.exec(sql); });
+        SessionTest::TearDown();
     }
     QString monitorRow()
     {
@@ -60,8 +53,6 @@ protected:
             .toString();
     }
 
-    TempCompanyDb company;
-    TDm dm;
 };
 
 const QList<QStringList> kSheet = {

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "platform/testing/TestDb.h"
+#include "shell/tests/SessionFixture.h"
 #include "shell/BaseForm.h"
 #include "shell/KullaniciTercihleri.h"
 #include "shell/MenuServicePrefs.h"
@@ -20,40 +21,30 @@
 #include <gtest/gtest.h>
 
 using namespace talvo;
-using talvo::testing::TempCompanyDb;
 
 namespace {
 
 const QString kKisisel = QStringLiteral("KisiselTercihler");
 
-class TercihlerTest : public ::testing::Test {
+class TercihlerTest : public talvo::testing::SessionTest {
 protected:
     void SetUp() override
     {
-        dm.DbYolu = company.path();
-        dm.Acilis();
-        ASSERT_TRUE(dm.Acik());
-        Dm = &dm;
-        dm.glbKullaniciAdi = QStringLiteral("ayse");
+        SessionTest::SetUp();
+        if (HasFatalFailure())
+            return;
         userPrefs() = {};
-        QFile::remove(formsIniPath());
     }
     void TearDown() override
     {
         userPrefs() = {};
-        Dm = nullptr;
-    }
-    void write(const QString& sql)
-    {
-        dm.writeTransaction([&] { dm.DbWrite.exec(sql); });
+        SessionTest::TearDown();
     }
     static QString key(const char* k) { return IniFile(formsIniPath()).readString(kKisisel, QLatin1String(k)); }
     static bool has(const char* k) { return IniFile(formsIniPath()).valueExists(kKisisel, QLatin1String(k)); }
     static QComboBox* combo(TFKullaniciTercihleri& f, const char* k) { return qobject_cast<QComboBox*>(f.control(QLatin1String(k))); }
     static QLineEdit* edit(TFKullaniciTercihleri& f, const char* k) { return qobject_cast<QLineEdit*>(f.control(QLatin1String(k))); }
 
-    TempCompanyDb company;
-    TDm dm;
 };
 
 } // namespace
