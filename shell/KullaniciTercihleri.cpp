@@ -449,6 +449,9 @@ void TFKullaniciTercihleri::lookup(const QString& key)
         return;
     auto* field = static_cast<QLineEdit*>(m_controls.value(key));
     TercihlerService s(*Dm);
+    // each field remembers its own search column and layout
+    const QString name = objectName() + QLatin1Char('.') + field->objectName();
+    Dm->Oku_gitemindex(name);
     if (key == QLatin1String("VARSAYILANMUSTERI"))
         Dm->ArabulDev(s.musteriSql(), QStringLiteral("KartNo"), QStringLiteral("60,120,60"), field->text());
     else if (key == QLatin1String("VARSAYILANNAKILDEPO"))
@@ -457,6 +460,7 @@ void TFKullaniciTercihleri::lookup(const QString& key)
         Dm->ArabulDev(TercihlerService::ulkeSql(), QStringLiteral("adi"), QStringLiteral("60,120"), field->text());
     else
         Dm->ArabulDev(s.fiyatListesiSql(), QStringLiteral("ListeNo"), QStringLiteral("100,150"), field->text());
+    Dm->Yaz_gitemindex(name);
     if (Dm->AraOk)
         field->setText(Dm->gvListeleReturn1);
 }

@@ -103,9 +103,13 @@ QList<MiniMenuRow> miniMenuCatalogue()
     QHash<QString, int> titles;
     for (int i = 0; i < int(entries.size()); ++i) {
         const MenuEntry& e = entries[size_t(i)];
-        if (!opensScreen(e) || e.item <= 1 || seen.contains(e.item))
+        if (e.isSubMenu() || e.way == MenuWay::Nothing || seen.contains(e.item))
             continue;
+        // the search runs the first entry of a number: it gives the title, and a number
+        // whose first entry opens no screen is not offered
         seen.insert(e.item);
+        if (!opensScreen(e) || e.item <= 1)
+            continue;
         const QString title = bareCaption(QString::fromUtf8(e.caption));
         out.append({e.item, title});
         entryOf.append(i);

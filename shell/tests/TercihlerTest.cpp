@@ -5,11 +5,16 @@
 #include "platform/IniFile.h"
 #include "platform/testing/TestDb.h"
 #include "shell/tests/SessionFixture.h"
+#include "platform/GridView.h"
+#include "platform/MemTable.h"
+#include "shell/ArabulDev.h"
 #include "shell/BaseForm.h"
+#include "shell/ProgramStart.h"
 #include "shell/KullaniciTercihleri.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/TercihlerService.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -17,6 +22,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -196,4 +203,34 @@ TEST_F(TercihlerTest, ABrokenPlaceShowsTheDesignedValuesAndAnUnwritableFileIsRep
         EXPECT_TRUE(script.lastShown().startsWith(QStringLiteral("Kayıt Tamamlanamadı!\n"))) << script.lastShown().toStdString();
     }
     QDir().rmdir(formsIniPath());
+}
+
+TEST_F(TercihlerTest, ThePriceListLookupOffersOnlyTheListsOfTheUsersRights)
+{
+    write(QStringLiteral("insert into sss_pr_basfiyatliste (listeno, aciklama) values (3, 'Perakende')"));
+    write(QStringLiteral("insert into sss_pr_basfiyatliste (listeno, aciklama) values (5, 'Toptan')"));
+    write(QStringLiteral("insert into kartyetkileri (tip, kartno, kullaniciadi, yetki) values ('FIYATLISTESI', '3', 'ayse', 1)"));
+    dm.FiyatListesiRoot = 0;
+    dm.FillKartYetkiList(dm.glbKullaniciAdi);
+    registerLookupDialogs();
+    const auto unregister = qScopeGuard([] { TDm::onArabulPenceresi = nullptr; });
+
+    TFKullaniciTercihleri f;
+    f.show();
+    combo(f, "SatisFiyat")->setCurrentIndex(1);
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        auto* grid = w->findChild<GridView*>(QStringLiteral("dbg"));
+        ASSERT_NE(grid, nullptr);
+        for (int row : grid->displayedRows())
+            offered << grid->table()->value(row, 0).toString();
+        grid->setCurrentRow(grid->displayedRows().value(0, -1));
+        w->findChild<QPushButton*>(QStringLiteral("BtnTamam"))->click();
+    });
+    f.lookupButton(QStringLiteral("SatisFiyatListe"))->click();
+    EXPECT_EQ(offered, QStringList{QStringLiteral("3")});
+    EXPECT_EQ(edit(f, "SatisFiyatListe")->text(), QStringLiteral("3"));
+    destroySharedForms();
 }
