@@ -115,6 +115,12 @@ TEST_F(MenuToolsTest, TheCatalogueIsTheMenuAndPersonalEntriesFollowTheirEntry)
     EXPECT_EQ(dm.DbBaglanti.scalar(QStringLiteral("select formunvan from minimenu where formno=151400")).toString(),
               QStringLiteral("Model Kart"));
     EXPECT_EQ(menuEntryOfRow(model), firstMenuEntryOf(151400));
+    // what the search offers is what it runs: the first entry of the number, a screen
+    for (const MiniMenuRow& r : miniMenuCatalogue()) {
+        const int first = firstMenuEntryOf(r.formno);
+        ASSERT_GE(first, 0) << r.formno;
+        EXPECT_NE(*menuEntries()[size_t(first)].screen, '\0') << r.formno;
+    }
 
     // an older catalogue numbered otherwise: the personal menu follows, a gone entry drops
     write(QStringLiteral("update menu set menuid = menuid + 500, parentid = case when parentid = 1 then 1 else "
