@@ -308,19 +308,20 @@ void TFKullaniciTercihleri::FormShow()
                     for (const QString& k : g.stockKeys)
                         m_stock.value(k)->setText(source == 0 ? userPrefText(keyOf(k), userPrefs(), *Dm) : QString());
                 }
-                const QStringList printers = QPrinterInfo::availablePrinterNames();
-                cbVarsayilanYazici->clear();
-                cbVarsayilanYazici->addItems(printers);
-                cbVarsayilanYazici->setCurrentText(userPrefs().VarsayilanYazici);
-                cbFaturaYazici->clear();
-                cbFaturaYazici->addItems(printers);
-                cbFaturaYazici->setCurrentText(userPrefs().FaturaYazici);
                 SourceCloseUp();
                 cxPageControl1->setCurrentIndex(1);
             }
         } catch (...) {
         }
     }
+    // the printers are offered from the first use on
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    for (QComboBox* c : {cbVarsayilanYazici, cbFaturaYazici}) {
+        c->clear();
+        c->addItems(printers);
+    }
+    cbVarsayilanYazici->setCurrentText(userPrefs().VarsayilanYazici);
+    cbFaturaYazici->setCurrentText(userPrefs().FaturaYazici);
     oDil = QStringLiteral("TR");
     DilCevir();
     if (Dm)

@@ -66,6 +66,7 @@ protected:
         script.answerText(QStringLiteral("açıklama"));
         f.BtnEvrakEkle->click();
         EXPECT_EQ(script.pending(), 0);
+        EXPECT_EQ(script.shown().mid(0, 2), (QStringList{QStringLiteral("Evrak Adı :"), QStringLiteral("Metin :")}));
     }
     static void open(TFEvrakGirisi& f, const QString& id)
     {
