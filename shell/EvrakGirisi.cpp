@@ -260,4 +260,13 @@ bool TFEvrakGirisi::showPreview(const QString& dosyaAdi)
     return true;
 }
 
+void showAttachments(const QString& tip, const QString& id, const QString& baslik, QWidget* parent)
+{
+    TFEvrakGirisi f(parent);
+    f.tip = tip;
+    f.id = id;
+    f.baslik = baslik;
+    f.exec();
+}
+
 } // namespace talvo

@@ -55,4 +55,7 @@ private:
     QString m_previewFile;
 };
 
+// What a card or document's attachment button does: the record's attachments, modally.
+void showAttachments(const QString& tip, const QString& id, const QString& baslik, QWidget* parent = nullptr);
+
 } // namespace talvo

@@ -10,11 +10,13 @@
 #include "shell/EvrakService.h"
 #include "shell/MenuServicePrefs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace talvo;
@@ -185,6 +187,26 @@ TEST_F(EvrakTest, CancelsFailedCopiesCopyOutAndOpenKeepTheirPromises)
     EXPECT_EQ(script.shown().size(), 1);
     EXPECT_TRUE(EvrakService::isPicture(QStringLiteral("jpg")));
     EXPECT_FALSE(EvrakService::isPicture(QStringLiteral("JPG"))) << "listed, not previewed";
+}
+
+TEST_F(EvrakTest, TheAttachmentButtonOpensTheRecordsList)
+{
+    TFEvrakGirisi f;
+    open(f, QStringLiteral("M200"));
+    add(f, source(QStringLiteral("x.pdf"), 10), QStringLiteral("Föy"));
+    f.close();
+    int rows = -1;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<TFEvrakGirisi*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        rows = w->mt->rowCount();
+        title = w->lblBaslik->text();
+        w->BtnTamam->click();
+    });
+    showAttachments(QStringLiteral("MODELKART"), QStringLiteral("M200"), QStringLiteral("ModelKart"));
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(title, QStringLiteral("ModelKart-M200"));
 }
 
 TEST_F(EvrakTest, TwoWorkstationsAddingToOneRecordGetDifferentNumbersAndFiles)
