@@ -120,6 +120,8 @@ public:
         glbMonitorEkran2 = -1;
     bool AraOk = false;
     int AcikForm = 0;
+    // form number chosen in the form search, empty when nothing was chosen
+    QString pArama;
     // language chosen at login ("TR", "ENG", "FRA"): the target of every caption translation
     QString cbDil = QStringLiteral("TR");
     // file name of the open period database, shown in the forms' status bars
