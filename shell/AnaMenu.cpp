@@ -12,6 +12,7 @@
 #include "shell/MenuServicePrefs.h"
 #include "shell/ProgramStart.h"
 #include "shell/Screens.h"
+#include "shell/Skins.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -329,6 +330,8 @@ void TFrmAnaMenu::FormShow()
     m_status.at(1)->setText(user);
     m_status.at(2)->setText(veritabani.isEmpty() ? Dm->veritabani : veritabani);
     setWindowTitle(FirmaBilgileriService::anaMenuBasligi(*Dm));
+    // the user's skin; screens opened from the window inherit it
+    applySkin(this, Dm->cbTema);
 
     loadLists();
     KurEtiketleri();
