@@ -1,19 +1,37 @@
 #include "core/Dm.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QThread>
+
+#include <algorithm>
 
 namespace talvo {
 
 TDm* Dm = nullptr;
 
 namespace {
-constexpr int kMaxSaveAttempts = 5;
+
+// A save that keeps losing row conflicts to other workstations is retried for this long;
+// only then does the user see the conflict.
+constexpr qint64 kRetryBoundMs = 5000;
+
+// The waiting transaction loses the moment the holder commits, so the first retry goes at
+// once; later ones back off exponentially with full jitter so that workstations that lost
+// together do not meet again.
+int retryPauseMs(int retry)
+{
+    const int ceiling = retry <= 1 ? 2 : std::min(250, 4 << std::min(retry - 2, 6));
+    return QRandomGenerator::global()->bounded(ceiling + 1);
 }
+
+} // namespace
 
 void TDm::writeTransaction(const std::function<void()>& work)
 {
-    for (int attempt = 1;; ++attempt) {
+    QElapsedTimer clock;
+    clock.start();
+    for (int retry = 1;; ++retry) {
         DbWrite.startTransaction();
         try {
             work();
@@ -21,12 +39,10 @@ void TDm::writeTransaction(const std::function<void()>& work)
             return;
         } catch (const DbError& e) {
             DbWrite.rollback();
-            if (e.kind() == DbErrorKind::UpdateConflict && attempt < kMaxSaveAttempts) {
-                // The conflict comes the moment the other save committed: a fresh
-                // transaction started now sees its row, so retry at once; later
-                // attempts add a little jitter to split a tie.
-                if (attempt > 1)
-                    QThread::msleep(QRandomGenerator::global()->bounded(0, 2 * attempt));
+            const qint64 left = kRetryBoundMs - clock.elapsed();
+            if (e.kind() == DbErrorKind::UpdateConflict && left > 0) {
+                ++m_writeRetries;
+                QThread::msleep(std::min<qint64>(retryPauseMs(retry), left));
                 continue;
             }
             throw;

@@ -37,9 +37,13 @@ public:
     ConnectionParams connectionParams() const;
 
     // Runs `work` inside one write transaction on DbWrite: commit on success, rollback on
-    // any error. A row conflict with another workstation retries the whole work (at most
-    // 5 times); other errors reach the caller after the rollback.
+    // any error. A row conflict with another workstation retries the whole work with
+    // randomised backoff for up to a few seconds; other errors (a lost server too) reach
+    // the caller after the rollback. Draw the save's counters first: its conflicts then
+    // come before it has done much.
     void writeTransaction(const std::function<void()>& work);
+    // Saves run again after a conflict since this module was made.
+    qint64 writeRetries() const { return m_writeRetries; }
 
     // ---- company opening -----------------------------------------------------------
     // Opens the period in DbYolu/DbServerYolu and loads the session state. An empty DbYolu
@@ -250,6 +254,7 @@ public:
 private:
     void createLists();
     bool m_acik = false;
+    qint64 m_writeRetries = 0;
     struct SharedInsert;
     std::unique_ptr<SharedInsert> m_insCariHareket, m_insDetCariHareket, m_insBasFisKur, m_insBasFis, m_insDetFis;
 };
