@@ -18,5 +18,8 @@ ServerMode = SuperClassic
 RemoteBindAddress = 127.0.0.1
 SecurityDatabase = $root/security3.fdb
 UdfAccess = None
+# A server that does not answer fails an attachment after 5 s, not 180 s; dead peers are
+# found by the sockets' keep-alive, which Firebird turns on by itself.
+ConnectTimeout = 5
 CONF
 mv "$root/firebird.conf.tmp" "$root/firebird.conf"
