@@ -27,8 +27,50 @@ int retryPauseMs(int retry)
 
 } // namespace
 
+void TDm::enterSaveQueue()
+{
+    if (!m_kayitSirasi)
+        m_kayitSirasi = std::make_unique<DbConnection>(QStringLiteral("KayitSirasi"));
+    DbConnection& q = *m_kayitSirasi;
+    const ConnectionParams& p = DbWrite.params();
+    // opened beside the write connection, again when that one moved to another database
+    if (!q.isLost() && (!q.isOpen() || q.params().connectString() != p.connectString() || q.params().user != p.user))
+        q.open(p);
+    const QString gate = QStringLiteral("KayitSirasi");
+    for (int attempt = 1;; ++attempt) {
+        q.startTransaction();
+        try {
+            if (q.exec(QStringLiteral("Update Referanslar Set Aciklama = Aciklama Where TabloAdi = :TabloAdi"),
+                       {{QStringLiteral("TabloAdi"), gate}})
+                > 0)
+                return;
+            // the first save of a database makes the row; every later one takes it
+            q.exec(QStringLiteral("Insert Into Referanslar (TabloAdi, Referans, Aciklama) Values (:TabloAdi, 0, '')"),
+                   {{QStringLiteral("TabloAdi"), gate}});
+            q.commit();
+        } catch (const DbError& e) {
+            q.rollback();
+            // another workstation made the row at the same moment
+            if ((e.kind() == DbErrorKind::DuplicateKey || e.kind() == DbErrorKind::UpdateConflict) && attempt < 5)
+                continue;
+            throw;
+        }
+    }
+}
+
+void TDm::leaveSaveQueue()
+{
+    if (m_kayitSirasi)
+        m_kayitSirasi->rollback();
+}
+
 void TDm::writeTransaction(const std::function<void()>& work)
 {
+    enterSaveQueue();
+    const struct Leave {
+        TDm* dm;
+        ~Leave() { dm->leaveSaveQueue(); }
+    } leave{this};
     QElapsedTimer clock;
     clock.start();
     for (int retry = 1;; ++retry) {

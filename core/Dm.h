@@ -37,10 +37,12 @@ public:
     ConnectionParams connectionParams() const;
 
     // Runs `work` inside one write transaction on DbWrite: commit on success, rollback on
-    // any error. A row conflict with another workstation retries the whole work with
-    // randomised backoff for up to a few seconds; other errors (a lost server too) reach
-    // the caller after the rollback. Draw the save's counters first: its conflicts then
-    // come before it has done much.
+    // any error. Saves of all workstations on one database take turns: each waits for the
+    // one before it to end before its transaction starts, so it sees that save and does not
+    // lose a row conflict to it. A conflict with a writer outside the turns retries the whole
+    // work with randomised backoff for up to a few seconds; other errors (a lost server too)
+    // reach the caller after the rollback. Not to be nested with a save of another TDm on
+    // the same database: the inner one would wait for the outer for good.
     void writeTransaction(const std::function<void()>& work);
     // Saves run again after a conflict since this module was made.
     qint64 writeRetries() const { return m_writeRetries; }
@@ -253,8 +255,13 @@ public:
 
 private:
     void createLists();
+    // The turn of the saves: a row lock of a transaction on a connection of its own that
+    // is always rolled back, so a waiting save is let in, never refused.
+    void enterSaveQueue();
+    void leaveSaveQueue();
     bool m_acik = false;
     qint64 m_writeRetries = 0;
+    std::unique_ptr<DbConnection> m_kayitSirasi;
     struct SharedInsert;
     std::unique_ptr<SharedInsert> m_insCariHareket, m_insDetCariHareket, m_insBasFisKur, m_insBasFis, m_insDetFis;
 };
