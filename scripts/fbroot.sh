@@ -18,8 +18,9 @@ ServerMode = SuperClassic
 RemoteBindAddress = 127.0.0.1
 SecurityDatabase = $root/security3.fdb
 UdfAccess = None
-# A server that does not answer fails an attachment after 5 s, not 180 s; dead peers are
-# found by the sockets' keep-alive, which Firebird turns on by itself.
+# An unreachable server fails an attachment after 5 s, not 180 s. It bounds the TCP connect
+# only: a server process that hangs after accepting still blocks its clients. Firebird turns
+# on the sockets' keep-alive itself; its timing is the operating system's.
 ConnectTimeout = 5
 CONF
 mv "$root/firebird.conf.tmp" "$root/firebird.conf"
