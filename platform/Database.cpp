@@ -251,8 +251,9 @@ void DbConnection::rollback()
     if (!m_inTransaction)
         return;
     m_inTransaction = false;
-    if (m_db.isOpen())
-        m_db.rollback();
+    // a server gone meanwhile: the next use attaches again
+    if (m_db.isOpen() && !m_db.rollback() && isLostError(m_db.lastError()))
+        markLost();
 }
 
 void DbConnection::fail(const QSqlError& err, const QString& context)

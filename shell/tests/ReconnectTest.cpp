@@ -76,4 +76,21 @@ TEST(ReconnectTest, SessionSurvivesAServerRestart)
     EXPECT_EQ(read(), QStringLiteral("3"));
     EXPECT_EQ(form.dxStatusBar1->currentMessage(), QString());
     EXPECT_FALSE(ConnectionStatus::instance().anyLost());
+
+    // a save cut off in its middle by the server's death says so and leaves nothing
+    {
+        DialogScript script;
+        guarded([&] { dm.writeTransaction([&] {
+                    dm.HareketNoAl(key);
+                    server.kill();
+                    dm.HareketNoAl(key);
+                }); },
+                QStringLiteral("Kayıt Tamamlanamadı!"));
+        EXPECT_EQ(script.shown(), QStringList{QStringLiteral("Kayıt Tamamlanamadı!\nEDatabaseError ... ") +
+                                              DbError::kindText(DbErrorKind::LostConnection)});
+    }
+    server.start();
+    EXPECT_EQ(read(), QStringLiteral("3"));
+    save();
+    EXPECT_EQ(read(), QStringLiteral("4"));
 }
