@@ -1,5 +1,6 @@
 #include "platform/ConnectionStatus.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QStatusBar>
 
@@ -7,7 +8,13 @@ namespace talvo {
 
 ConnectionStatus& ConnectionStatus::instance()
 {
-    static ConnectionStatus* status = new ConnectionStatus;   // lives as long as the program
+    static ConnectionStatus* status = [] {
+        auto* s = new ConnectionStatus;   // lives as long as the program
+        // made by whichever connection reports first, maybe on a worker thread that ends
+        if (QCoreApplication* app = QCoreApplication::instance())
+            s->moveToThread(app->thread());
+        return s;
+    }();
     return *status;
 }
 
