@@ -27,15 +27,21 @@ int retryPauseMs(int retry)
 
 } // namespace
 
-void TDm::enterSaveQueue()
+void TDm::openSaveQueue()
 {
     if (!m_kayitSirasi)
         m_kayitSirasi = std::make_unique<DbConnection>(QStringLiteral("KayitSirasi"));
     DbConnection& q = *m_kayitSirasi;
     const ConnectionParams& p = DbWrite.params();
-    // opened beside the write connection, again when that one moved to another database
+    // beside the write connection, again when that one moved to another database
     if (!q.isLost() && (!q.isOpen() || q.params().connectString() != p.connectString() || q.params().user != p.user))
         q.open(p);
+}
+
+void TDm::enterSaveQueue()
+{
+    openSaveQueue();
+    DbConnection& q = *m_kayitSirasi;
     const QString gate = QStringLiteral("KayitSirasi");
     for (int attempt = 1;; ++attempt) {
         q.startTransaction();
@@ -66,6 +72,8 @@ void TDm::leaveSaveQueue()
 
 void TDm::writeTransaction(const std::function<void()>& work)
 {
+    // a server that went away is reported as such before the turn is taken
+    DbWrite.reattach();
     enterSaveQueue();
     const struct Leave {
         TDm* dm;

@@ -257,6 +257,7 @@ private:
     void createLists();
     // The turn of the saves: a row lock of a transaction on a connection of its own that
     // is always rolled back, so a waiting save is let in, never refused.
+    void openSaveQueue();
     void enterSaveQueue();
     void leaveSaveQueue();
     bool m_acik = false;

@@ -23,6 +23,7 @@ void TDm::openConnections(const ConnectionParams& params)
 {
     DbBaglanti.open(params);
     DbWrite.open(params);
+    openSaveQueue();
 }
 
 ConnectionParams TDm::connectionParams() const

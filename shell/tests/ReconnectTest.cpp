@@ -53,7 +53,6 @@ TEST(ReconnectTest, SessionSurvivesAServerRestart)
     const QString key = QStringLiteral("DenemeNo");
     const auto save = [&] { dm.writeTransaction([&] { dm.HareketNoAl(key); }); };
     const auto read = [&] { return dm.HareketNoOku(key); };
-    save();
 
     server.kill();
     {
@@ -71,9 +70,9 @@ TEST(ReconnectTest, SessionSurvivesAServerRestart)
     }
 
     server.start();
-    EXPECT_EQ(read(), QStringLiteral("2"));
+    EXPECT_EQ(read(), QStringLiteral("1"));
     save();
-    EXPECT_EQ(read(), QStringLiteral("3"));
+    EXPECT_EQ(read(), QStringLiteral("2"));
     EXPECT_EQ(form.dxStatusBar1->currentMessage(), QString());
     EXPECT_FALSE(ConnectionStatus::instance().anyLost());
 
@@ -90,7 +89,7 @@ TEST(ReconnectTest, SessionSurvivesAServerRestart)
                                               DbError::kindText(DbErrorKind::LostConnection)});
     }
     server.start();
-    EXPECT_EQ(read(), QStringLiteral("3"));
+    EXPECT_EQ(read(), QStringLiteral("2"));
     save();
-    EXPECT_EQ(read(), QStringLiteral("4"));
+    EXPECT_EQ(read(), QStringLiteral("3"));
 }
