@@ -79,12 +79,14 @@ TEST(ReconnectTest, SessionSurvivesAServerRestart)
     // a save cut off in its middle by the server's death says so and leaves nothing
     {
         DialogScript script;
-        guarded([&] { dm.writeTransaction([&] {
-                    dm.HareketNoAl(key);
-                    server.kill();
-                    dm.HareketNoAl(key);
-                }); },
-                QStringLiteral("Kayıt Tamamlanamadı!"));
+        const auto cutSave = [&] {
+            dm.writeTransaction([&] {
+                dm.HareketNoAl(key);
+                server.kill();
+                dm.HareketNoAl(key);
+            });
+        };
+        guarded(cutSave, QStringLiteral("Kayıt Tamamlanamadı!"));
         EXPECT_EQ(script.shown(), QStringList{QStringLiteral("Kayıt Tamamlanamadı!\nEDatabaseError ... ") +
                                               DbError::kindText(DbErrorKind::LostConnection)});
     }
