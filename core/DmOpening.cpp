@@ -24,6 +24,7 @@ void TDm::openConnections(const ConnectionParams& params)
 {
     DbBaglanti.open(params);
     DbWrite.open(params);
+    openSaveQueue();
 }
 
 ConnectionParams TDm::connectionParams() const
@@ -52,7 +53,7 @@ SqlQuery& TDm::SharedInsert::get(DbConnection& conn)
 {
     // A save writes in one transaction: a row written outside it could not be taken back.
     if (!conn.inTransaction())
-        throw Error(QStringLiteral("Ortak kayıt komutu yalnızca bir yazma işlemi içinde çalışır:\n") + sql);
+        throw Error(QStringLiteral("Ortak kayıt komutu yalnızca bir yazma işlemi içinde çalışır."));
     if (!m_query || m_generation != conn.generation() || m_transaction != conn.activeTransaction()) {
         m_query.reset();
         m_query.emplace(conn, sql);

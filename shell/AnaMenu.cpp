@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "core/LongWork.h"
 #include "core/RateFeed.h"
+#include "platform/ConnectionStatus.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
@@ -118,6 +119,7 @@ TFrmAnaMenu::TFrmAnaMenu(QWidget* parent) : QDialog(parent)
         m_status << l;
     }
     layout->addWidget(dxStatusBar1);
+    ConnectionStatus::attach(dxStatusBar1);
     buildMenu();
 
     tmrKur = new QTimer(this);
