@@ -541,9 +541,11 @@ void TDm::ReConn_to_DB()
 
 void TDm::pDeadLock()
 {
-    // Firebird 3 ignores the delete of the connection's own attachment row; the statement
-    // is kept because the next ReConn_to_DB gives fresh connections either way.
-    DbWrite.exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+    // Meant to drop whatever the write attachment still holds. Firebird 3 ignores a delete of
+    // the connection's own MON$ATTACHMENTS row, and that statement cost up to a second a save
+    // (a monitoring snapshot of every attachment), so only what it could free is let go here:
+    // a transaction left open. The next ReConn_to_DB gives fresh connections either way.
+    DbWrite.rollback();
 }
 
 void TDm::Yol()
