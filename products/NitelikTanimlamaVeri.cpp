@@ -1,0 +1,130 @@
+#include "products/NitelikTanimlamaVeri.h"
+
+#include "core/Dm.h"
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/MemTable.h"
+#include "products/NitelikVeriService.h"
+
+#include <QHBoxLayout>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+using namespace nitelik;
+
+namespace {
+const QString kVeriKod = QStringLiteral("VeriKod");
+}
+
+TFrmNitelikTanimlamaVeri::TFrmNitelikTanimlamaVeri(QWidget* parent) : SadeForm(parent), mt(new MemTable(this))
+{
+    setObjectName(QStringLiteral("FrmNitelikTanimlamaVeri"));
+    setWindowTitle(QStringLiteral("Nitelik Tanimlama Veri"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    resize(420, 460);
+    alanlariKur(*mt, {{kVeriKod, QMetaType::QString},
+                      {QStringLiteral("Unvan"), QMetaType::QString},
+                      {QStringLiteral("Numara"), QMetaType::Int}});
+
+    auto* l = new QVBoxLayout(this);
+    dbgVeri = new GridView(this, QStringLiteral("dbgVeri"));
+    dbgVeri->setTable(mt);
+    dbgVeri->setEditable(true);
+    dbgVeri->setInsertAllowed(true);
+    dbgVeri->addColumn(QStringLiteral("dbgVeriVeriKod"), kVeriKod, QStringLiteral("VeriKod"), 200);
+    dbgVeri->addColumn(QStringLiteral("dbgVeriUnvan"), QStringLiteral("Unvan"), QStringLiteral("Unvan"), 150)->setVisible(false);
+    dbgVeri->addColumn(QStringLiteral("dbgVeriNumara"), QStringLiteral("Numara"), QStringLiteral("Numara"), 80);
+    l->addWidget(dbgVeri, 1);
+    auto* b = new QHBoxLayout;
+    BtnStandart = new QPushButton(QStringLiteral("RENKLER"), this);
+    BtnStandart->setObjectName(QStringLiteral("BtnStandart"));
+    cxButton1 = new QPushButton(QStringLiteral("NİTELİK VERİ KAYDET"), this);
+    cxButton1->setObjectName(QStringLiteral("cxButton1"));
+    cxButton2 = new QPushButton(QStringLiteral("ÇIKIŞ"), this);
+    cxButton2->setObjectName(QStringLiteral("cxButton2"));
+    b->addWidget(BtnStandart);
+    b->addStretch(1);
+    b->addWidget(cxButton1);
+    b->addWidget(cxButton2);
+    l->addLayout(b);
+
+    connectGuarded(BtnStandart, &QPushButton::clicked, this, [this] { BtnStandartClick(); });
+    connectGuarded(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); }, kTamamlanamadi);
+    connectGuarded(cxButton2, &QPushButton::clicked, this, [this] { reject(); });
+    silmeKisayolu(dbgVeri, [this](int row) { VeriSil(row); });
+    // typed codes are upper case (Turkish rules: i -> İ, caught by the save)
+    connect(mt, &MemTable::valueChanged, this, [this](int row, int field) {
+        if (m_yukleniyor || field != mt->fieldIndex(kVeriKod))
+            return;
+        const QString v = mt->value(row, field).toString();
+        const QString buyuk = NitelikVeriService::buyukHarf(v);
+        if (v != buyuk) {
+            const QScopedValueRollback<bool> y(m_yukleniyor, true);
+            mt->setValue(row, field, buyuk);
+        }
+    });
+}
+
+void TFrmNitelikTanimlamaVeri::FormShow()
+{
+    const QScopedValueRollback<bool> y(m_yukleniyor, true);
+    NitelikVeriService(*Dm).oku(CinsAdi, NitelikAdi, *mt);
+    setWindowTitle(QStringLiteral("Nitelik Tanımlama Veri(") + CinsAdi + QStringLiteral(" - ") + NitelikAdi +
+                   QLatin1Char(')'));
+}
+
+void TFrmNitelikTanimlamaVeri::BtnStandartClick()
+{
+    const QScopedValueRollback<bool> y(m_yukleniyor, true);
+    NitelikVeriService(*Dm).standartRenkleriEkle(*mt);
+}
+
+void TFrmNitelikTanimlamaVeri::cxButton1Click()
+{
+    // every question before the save's transaction: the save itself asks nothing
+    if (NitelikVeriService::turkceKarakterliSatir(*mt) >= 0) {
+        Dialogs::showMessage(QStringLiteral("Türkçe Karakter Kullanılamaz!"));
+        if (Dialogs::messageDlg(QStringLiteral("Otomatik Düzenlensin Mi?"), DlgType::Confirmation,
+                                {DlgButton::Yes, DlgButton::No}, kUyari) == DlgButton::Yes)
+            KarakterDuzenle();
+        throw Abort();
+    }
+    const QString tekrar = NitelikVeriService::tekrarKontrol(*mt);
+    if (!tekrar.isEmpty()) {
+        Dialogs::showMessage(tekrar);
+        throw Abort();
+    }
+    NitelikVeriService(*Dm).kaydet(CinsAdi, NitelikAdi, *mt);
+    Dialogs::showMessage(kBasarili);
+    accept();
+}
+
+void TFrmNitelikTanimlamaVeri::KarakterDuzenle()
+{
+    const QScopedValueRollback<bool> y(m_yukleniyor, true);
+    // a repeat the correction makes leaves the grid only: the stored list is replaced by
+    // the next save, nothing is deleted now
+    NitelikVeriService::karakterDuzenle(*mt, [](int) { return silinsinMi(); });
+}
+
+bool TFrmNitelikTanimlamaVeri::VeriSil(int row)
+{
+    if (!silinsinMi())
+        return false;
+    bool silindi = false;
+    guarded(
+        [&] {
+            NitelikVeriService(*Dm).sil(CinsAdi, NitelikAdi, mt->value(row, kVeriKod).toString(),
+                                        mt->value(row, QStringLiteral("Unvan")).toString());
+            silindi = true;
+        },
+        kTamamlanamadi);
+    if (silindi)
+        mt->removeRow(row);
+    return silindi;
+}
+
+} // namespace talvo

@@ -1,0 +1,437 @@
+#include "products/NitelikTanimlamaYeni.h"
+
+#include "core/Dm.h"
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/MemTable.h"
+#include "products/CinsNitelikleri.h"
+#include "products/CinsService.h"
+#include "products/NitelikTanimlamaVeri.h"
+#include "products/OzelKodAyrinti.h"
+#include "products/OzelKodService.h"
+
+#include <QAction>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+using namespace nitelik;
+
+namespace {
+
+GridView* izgara(QWidget* page, const QString& name, MemTable* mt)
+{
+    auto* g = new GridView(page, name);
+    g->setTable(mt);
+    g->setEditable(true);
+    g->setInsertAllowed(true);
+    return g;
+}
+
+} // namespace
+
+TFrmNitelikTanimlamaYeni::TFrmNitelikTanimlamaYeni(QWidget* parent)
+    : SadeForm(parent), mtcins(new MemTable(this)), mtNitelik(new MemTable(this)), mtIstasyon(new MemTable(this))
+{
+    setObjectName(QStringLiteral("FrmNitelikTanimlamaYeni"));
+    setWindowTitle(QStringLiteral("Nitelik Tanimlama Yeni"));
+    resize(720, 480);
+    // the tables get their fields now, so the grids have them before the first load
+    CinsService s(*Dm);
+    alanlariKur(*mtcins, {{QStringLiteral("CinsKod"), QMetaType::QString},
+                          {QStringLiteral("Unvan"), QMetaType::QString},
+                          {QStringLiteral("barkodayrac"), QMetaType::Int}});
+    alanlariKur(*mtNitelik, {{QStringLiteral("CinsAdi"), QMetaType::QString},
+                             {QStringLiteral("NitelikNo"), QMetaType::Int},
+                             {QStringLiteral("NitelikAdi"), QMetaType::QString},
+                             {QStringLiteral("NitelikUnvan"), QMetaType::QString}});
+    alanlariKur(*mtIstasyon, {{QStringLiteral("CinsAdi"), QMetaType::QString},
+                              {QStringLiteral("IstasyonNo"), QMetaType::Int},
+                              {QStringLiteral("IstasyonAdi"), QMetaType::QString}});
+
+    auto* layout = new QVBoxLayout(this);
+    Nitelikpage = new QTabWidget(this);
+    Nitelikpage->setObjectName(QStringLiteral("Nitelikpage"));
+    Nitelikpage->addTab(cinsSayfasi(), QStringLiteral("Cins Tanım"));
+    Nitelikpage->addTab(nitelikSayfasi(), QStringLiteral("Nitelik Tanım"));
+    Nitelikpage->addTab(istasyonSayfasi(), QStringLiteral("Istasyonlar"));
+    Nitelikpage->addTab(ozelKodSayfasi(), QStringLiteral("Özel Kod"));
+    layout->addWidget(Nitelikpage);
+    connectGuarded(Nitelikpage, &QTabWidget::currentChanged, this, [this](int i) { NitelikpageChange(i); });
+
+    // a typed or added attribute row must be saved before its values are defined
+    auto degisti = [this] {
+        if (!m_yukleniyor)
+            m_nitelikDegisti = true;
+    };
+    connect(mtNitelik, &MemTable::rowsInserted, this, degisti);
+    connect(mtNitelik, &MemTable::valueChanged, this, degisti);
+}
+
+TFrmNitelikTanimlamaYeni::~TFrmNitelikTanimlamaYeni() = default;
+
+QPushButton* TFrmNitelikTanimlamaYeni::cikisDugmesi(QWidget* page, int i)
+{
+    auto* b = new QPushButton(QStringLiteral("Çıkış"), page);
+    b->setObjectName(i == 0 ? QStringLiteral("BtnCikis") : QStringLiteral("BtnCikis%1").arg(i + 1));
+    connectGuarded(b, &QPushButton::clicked, this, [this] { close(); });
+    BtnCikis[i] = b;
+    return b;
+}
+
+QWidget* TFrmNitelikTanimlamaYeni::cinsSayfasi()
+{
+    auto* page = new QWidget;
+    auto* l = new QVBoxLayout(page);
+    dbgCins = izgara(page, QStringLiteral("dbgCins"), mtcins);
+    dbgCins->addColumn(QStringLiteral("dbgCinsCinsKod"), QStringLiteral("CinsKod"), QStringLiteral("CinsKod"), 140);
+    dbgCins->addColumn(QStringLiteral("dbgCinsUnvan"), QStringLiteral("Unvan"), QStringLiteral("Unvan"), 240);
+    dbgCins->addColumn(QStringLiteral("dbgCinsBarkodAyrac"), QStringLiteral("barkodayrac"), QStringLiteral("BarkodAyraç"), 90);
+    l->addWidget(dbgCins, 1);
+    auto* b = new QHBoxLayout;
+    BtnCinsEkle = new QPushButton(QStringLiteral("Cins Kaydet"), page);
+    BtnCinsEkle->setObjectName(QStringLiteral("BtnCinsEkle"));
+    b->addStretch(1);
+    b->addWidget(BtnCinsEkle);
+    b->addWidget(cikisDugmesi(page, 0));
+    l->addLayout(b);
+    connectGuarded(BtnCinsEkle, &QPushButton::clicked, this, [this] { BtnCinsEkleClick(); }, kTamamlanamadi);
+    connectGuarded(dbgCins, &GridView::rowDoubleClicked, this, [this](int row) { CinsAyrintiAc(row); });
+    silmeKisayolu(dbgCins, [this](int row) { CinsSil(row); });
+    return page;
+}
+
+QWidget* TFrmNitelikTanimlamaYeni::nitelikSayfasi()
+{
+    auto* page = new QWidget;
+    auto* l = new QVBoxLayout(page);
+    dbgNitelik = izgara(page, QStringLiteral("dbgNitelik"), mtNitelik);
+    dbgNitelik->addColumn(QStringLiteral("dbgNitelikCinsKod"), QStringLiteral("CinsAdi"), QStringLiteral("CinsKod"), 120);
+    dbgNitelik->addColumn(QStringLiteral("dbgNitelikNo"), QStringLiteral("NitelikNo"), QStringLiteral("NitelikNo"), 80);
+    dbgNitelik->addColumn(QStringLiteral("dbgNitelikAdi"), QStringLiteral("NitelikAdi"), QStringLiteral("NitelikAdı"), 140);
+    dbgNitelik->addColumn(QStringLiteral("dbgNitelikUnvan"), QStringLiteral("NitelikUnvan"), QStringLiteral("NitelikUnvan"), 200);
+    l->addWidget(dbgNitelik, 1);
+    auto* b = new QHBoxLayout;
+    BtnNitelikEkle = new QPushButton(QStringLiteral("Nitelik Kaydet"), page);
+    BtnNitelikEkle->setObjectName(QStringLiteral("BtnNitelikEkle"));
+    b->addStretch(1);
+    b->addWidget(BtnNitelikEkle);
+    b->addWidget(cikisDugmesi(page, 1));
+    l->addLayout(b);
+    connectGuarded(BtnNitelikEkle, &QPushButton::clicked, this, [this] { BtnNitelikEkleClick(); }, kTamamlanamadi);
+    connectGuarded(dbgNitelik, &GridView::rowDoubleClicked, this, [this](int row) { NitelikVerileriAc(row); });
+    silmeKisayolu(dbgNitelik, [this](int row) { NitelikSil(row); });
+    return page;
+}
+
+QWidget* TFrmNitelikTanimlamaYeni::istasyonSayfasi()
+{
+    auto* page = new QWidget;
+    auto* l = new QVBoxLayout(page);
+    dbgIstasyon = izgara(page, QStringLiteral("dbgIstasyon"), mtIstasyon);
+    dbgIstasyon->addColumn(QStringLiteral("dbgIstasyonCinsKod"), QStringLiteral("CinsAdi"), QStringLiteral("CinsKod"), 120);
+    dbgIstasyon->addColumn(QStringLiteral("dbgIstasyonNo"), QStringLiteral("IstasyonNo"), QStringLiteral("Istasyon"), 80);
+    dbgIstasyon->addColumn(QStringLiteral("dbgIstasyonAdi"), QStringLiteral("IstasyonAdi"), QStringLiteral("Unvan"), 200);
+    l->addWidget(dbgIstasyon, 1);
+    auto* b = new QHBoxLayout;
+    cxButton1 = new QPushButton(QStringLiteral("Istasyon Kaydet"), page);
+    cxButton1->setObjectName(QStringLiteral("cxButton1"));
+    b->addStretch(1);
+    b->addWidget(cxButton1);
+    b->addWidget(cikisDugmesi(page, 2));
+    l->addLayout(b);
+    connectGuarded(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); }, kTamamlanamadi);
+    silmeKisayolu(dbgIstasyon, [this](int row) { IstasyonSil(row); });
+    return page;
+}
+
+QWidget* TFrmNitelikTanimlamaYeni::ozelKodSayfasi()
+{
+    auto* page = new QWidget;
+    auto* l = new QVBoxLayout(page);
+    auto* form = new QFormLayout;
+    CbCins = new QComboBox(page);
+    CbCins->setObjectName(QStringLiteral("CbCins"));
+    form->addRow(QStringLiteral("Cins"), CbCins);
+    cxComboBox5 = new QComboBox(page);
+    cxComboBox5->setObjectName(QStringLiteral("cxComboBox5"));
+    cxComboBox5->addItems({QStringLiteral("Özel Kod Kullanma"), QStringLiteral("1 Özel Kod Kullan"),
+                           QStringLiteral("2 Özel Kod Kullan"), QStringLiteral("3 Özel Kod Kullan"),
+                           QStringLiteral("4 Özel Kod Kullan"), QStringLiteral("5 Özel Kod Kullan")});
+    form->addRow(QStringLiteral("Özel Kod Kullanımı"), cxComboBox5);
+    for (int i = 0; i < 5; ++i) {
+        LblKod[i] = new QLabel(QStringLiteral("Özel Kod %1 Başlık").arg(i + 1), page);
+        LblKod[i]->setObjectName(QStringLiteral("LblKod%1").arg(i + 1));
+        EdtKod[i] = new QLineEdit(page);
+        EdtKod[i]->setObjectName(QStringLiteral("EdtKod%1").arg(i + 1));
+        EdtKod[i]->setMaxLength(50);
+        QAction* ellipsis = EdtKod[i]->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                                 QLineEdit::TrailingPosition);
+        ellipsis->setText(QStringLiteral("..."));
+        connectGuarded(ellipsis, &QAction::triggered, this, [this, i] { EdtKodButtonClick(i + 1); });
+        form->addRow(LblKod[i], EdtKod[i]);
+    }
+    l->addLayout(form);
+    l->addStretch(1);
+    auto* b = new QHBoxLayout;
+    OkButtonEkle = new QPushButton(QStringLiteral("Özel Kod Kaydet"), page);
+    OkButtonEkle->setObjectName(QStringLiteral("OkButtonEkle"));
+    b->addStretch(1);
+    b->addWidget(OkButtonEkle);
+    b->addWidget(cikisDugmesi(page, 3));
+    BtnCikis[3]->hide();
+    l->addLayout(b);
+    basliklariGoster(0);
+    connectGuarded(OkButtonEkle, &QPushButton::clicked, this, [this] { OkButtonEkleClick(); }, kTamamlanamadi);
+    connectGuarded(CbCins, &QComboBox::currentIndexChanged, this, [this] { CbCinsPropertiesChange(); });
+    connectGuarded(cxComboBox5, &QComboBox::currentIndexChanged, this, [this] { cxComboBox5PropertiesChange(); });
+    return page;
+}
+
+void TFrmNitelikTanimlamaYeni::FormShow()
+{
+    Nitelikpage->setCurrentIndex(0);
+    NitelikpageChange(0);
+}
+
+void TFrmNitelikTanimlamaYeni::done(int r)
+{
+    // later screens see the kinds as stored
+    guarded([] {
+        if (Dm)
+            Dm->FillCinsList();
+    });
+    SadeForm::done(r);
+}
+
+void TFrmNitelikTanimlamaYeni::NitelikpageChange(int index)
+{
+    CinsService s(*Dm);
+    {
+        const QSignalBlocker block(CbCins);
+        CbCins->clear();
+        CbCins->addItems(s.cinsKodlari());
+    }
+    const QScopedValueRollback<bool> yukleniyor(m_yukleniyor, true);
+    switch (index) {
+    case 0:
+        s.cinsleriOku(*mtcins);
+        break;
+    case 1:
+        s.nitelikleriOku(*mtNitelik);
+        break;
+    case 2:
+        s.istasyonlariOku(*mtIstasyon);
+        break;
+    case 3:
+        // errors while the page is entered leave what was loaded so far
+        try {
+            if (CbCins->count() == 0) {
+                basliklariGoster(0);
+                Dialogs::showMessage(QStringLiteral("Cins Seçiniz!"));
+                CbCins->setFocus();
+                return;
+            }
+            CbCins->setCurrentIndex(0);
+            CbCinsPropertiesChange();
+        } catch (const Abort&) {
+        } catch (const Error&) {
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TFrmNitelikTanimlamaYeni::BtnCinsEkleClick()
+{
+    dbgCins->setFocus();
+    CinsService s(*Dm);
+    const QString hata = s.cinsKontrol(*mtcins);
+    if (!hata.isEmpty()) {
+        Dialogs::showMessage(hata);
+        throw Abort();
+    }
+    if (s.cinsleriKaydet(*mtcins) == 0) {
+        Dialogs::showMessage(QStringLiteral("Kaydedilecek yeni cins yok."));
+        return;
+    }
+    Dialogs::showMessage(kBasarili);
+}
+
+void TFrmNitelikTanimlamaYeni::BtnNitelikEkleClick()
+{
+    CinsService s(*Dm);
+    const QString hata = s.nitelikKontrol(*mtNitelik);
+    if (!hata.isEmpty()) {
+        Dialogs::showMessage(hata);
+        throw Abort();
+    }
+    s.nitelikleriKaydet(*mtNitelik);
+    m_nitelikDegisti = false;
+    Dialogs::showMessage(kBasarili);
+}
+
+void TFrmNitelikTanimlamaYeni::cxButton1Click()
+{
+    CinsService s(*Dm);
+    const QString hata = s.istasyonKontrol(*mtIstasyon);
+    if (!hata.isEmpty()) {
+        Dialogs::showMessage(hata);
+        throw Abort();
+    }
+    s.istasyonlariKaydet(*mtIstasyon);
+    Dialogs::showMessage(kBasarili);
+}
+
+bool TFrmNitelikTanimlamaYeni::CinsSil(int row)
+{
+    CinsService s(*Dm);
+    const QString kod = metin(*mtcins, row, QStringLiteral("CinsKod"));
+    if (!kod.isEmpty() && s.cinsHareketli(kod)) {
+        Dialogs::showMessage(QStringLiteral("CinsKod ile İşlemler Var!Silemezsiniz!"));
+        return false;
+    }
+    if (!silinsinMi())
+        return false;
+    bool silindi = false;
+    guarded(
+        [&] {
+            s.cinsSil(kod);
+            silindi = true;
+        },
+        kTamamlanamadi);
+    if (silindi)
+        mtcins->removeRow(row);
+    return silindi;
+}
+
+bool TFrmNitelikTanimlamaYeni::NitelikSil(int row)
+{
+    CinsService s(*Dm);
+    const QString cins = metin(*mtNitelik, row, QStringLiteral("CinsAdi"));
+    const QVariant no = mtNitelik->value(row, QStringLiteral("NitelikNo"));
+    if (!no.isNull() && s.nitelikKullanimda(cins, no.toInt())) {
+        Dialogs::showMessage(QStringLiteral("Nitelik ile Stoklar Var!Silemezsiniz!"));
+        return false;
+    }
+    if (!silinsinMi())
+        return false;
+    bool silindi = false;
+    guarded(
+        [&] {
+            s.nitelikSil(cins, metin(*mtNitelik, row, QStringLiteral("NitelikAdi")));
+            silindi = true;
+        },
+        kTamamlanamadi);
+    if (silindi) {
+        const QScopedValueRollback<bool> yukleniyor(m_yukleniyor, true);
+        mtNitelik->removeRow(row);
+        m_nitelikDegisti = false;
+    }
+    return silindi;
+}
+
+bool TFrmNitelikTanimlamaYeni::IstasyonSil(int row)
+{
+    if (!silinsinMi())
+        return false;
+    bool silindi = false;
+    guarded(
+        [&] {
+            CinsService(*Dm).istasyonSil(metin(*mtIstasyon, row, QStringLiteral("CinsAdi")),
+                                         metin(*mtIstasyon, row, QStringLiteral("IstasyonAdi")));
+            silindi = true;
+        },
+        kTamamlanamadi);
+    if (silindi)
+        mtIstasyon->removeRow(row);
+    return silindi;
+}
+
+void TFrmNitelikTanimlamaYeni::CinsAyrintiAc(int row)
+{
+    if (row < 0 || row >= mtcins->rowCount())
+        return;
+    TFCinsNitelikleri f;
+    f.CinsKod = metin(*mtcins, row, QStringLiteral("CinsKod"));
+    f.CinsUnvan = metin(*mtcins, row, QStringLiteral("Unvan"));
+    modalGoster(&f);
+}
+
+void TFrmNitelikTanimlamaYeni::NitelikVerileriAc(int row)
+{
+    if (row < 0 || row >= mtNitelik->rowCount())
+        return;
+    if (m_nitelikDegisti) {
+        Dialogs::showMessage(QStringLiteral("İşlemi kaydetmeden nitelik verilerini tanımlayamazsınız"));
+        return;
+    }
+    TFrmNitelikTanimlamaVeri f;
+    f.CinsAdi = metin(*mtNitelik, row, QStringLiteral("CinsAdi"));
+    f.NitelikAdi = metin(*mtNitelik, row, QStringLiteral("NitelikAdi"));
+    modalGoster(&f);
+}
+
+void TFrmNitelikTanimlamaYeni::basliklariGoster(int sayi)
+{
+    for (int i = 0; i < 5; ++i) {
+        LblKod[i]->setVisible(i < sayi);
+        EdtKod[i]->setVisible(i < sayi);
+    }
+}
+
+void TFrmNitelikTanimlamaYeni::CbCinsPropertiesChange()
+{
+    const OzelKodService::Basliklar b = OzelKodService(*Dm).oku(CbCins->currentText());
+    basliklariGoster(b.oksayisi);
+    for (int i = 0; i < 5; ++i)
+        EdtKod[i]->setText(i < b.oksayisi ? b.ok[i] : QString());
+    const QSignalBlocker block(cxComboBox5);
+    cxComboBox5->setCurrentIndex(b.oksayisi);
+}
+
+void TFrmNitelikTanimlamaYeni::cxComboBox5PropertiesChange()
+{
+    // the stored headings replace what was typed and not saved
+    const OzelKodService::Basliklar b = OzelKodService(*Dm).oku(CbCins->currentText());
+    const int sayi = std::max(0, cxComboBox5->currentIndex());
+    basliklariGoster(sayi);
+    for (int i = 0; i < sayi; ++i)
+        EdtKod[i]->setText(b.ok[i]);
+}
+
+void TFrmNitelikTanimlamaYeni::OkButtonEkleClick()
+{
+    const QString cins = CbCins->currentText();
+    if (cins.isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("Cins Seçiniz!"));
+        CbCins->setFocus();
+        throw Abort();
+    }
+    std::array<QString, 5> basliklar;
+    for (int i = 0; i < 5; ++i)
+        basliklar[i] = EdtKod[i]->text();
+    OzelKodService(*Dm).kaydet(cins, std::max(0, cxComboBox5->currentIndex()), basliklar);
+    Dialogs::showMessage(kBasarili);
+}
+
+void TFrmNitelikTanimlamaYeni::EdtKodButtonClick(int n)
+{
+    const QString cins = CbCins->currentText();
+    if (cins.isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("Cins Seçiniz!"));
+        return;
+    }
+    TFrmOzelKodAyrinti f;
+    f.okno = n;
+    f.cinskod = cins;
+    modalGoster(&f);
+}
+
+} // namespace talvo

@@ -1,0 +1,74 @@
+#include "products/StandartRenkler.h"
+
+#include "core/Dm.h"
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/MemTable.h"
+#include "products/NitelikOrtak.h"
+#include "products/NitelikVeriService.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+using namespace nitelik;
+
+TFStandartRenkler::TFStandartRenkler(QWidget* parent) : TFBaseForm(parent), mt(new MemTable(this))
+{
+    setObjectName(QStringLiteral("FStandartRenkler"));
+    setWindowTitle(QStringLiteral("STANDART RENKLER"));
+    resize(360, 440);
+    alanlariKur(*mt, {{QStringLiteral("KOD"), QMetaType::QString}});
+    auto* l = new QVBoxLayout(cxGroupBox1);
+    dbgRenk = new GridView(cxGroupBox1, QStringLiteral("dbgRenk"));
+    dbgRenk->setTable(mt);
+    dbgRenk->setEditable(true);
+    dbgRenk->setInsertAllowed(true);
+    dbgRenk->addColumn(QStringLiteral("dbgRenkKod"), QStringLiteral("KOD"), QStringLiteral("Kod"), 240);
+    l->addWidget(dbgRenk, 1);
+    auto* b = new QHBoxLayout;
+    BtnTamam = new QPushButton(QStringLiteral("Tamam"), cxGroupBox1);
+    BtnTamam->setObjectName(QStringLiteral("BtnTamam"));
+    BtnExit = new QPushButton(QStringLiteral("Çıkış"), cxGroupBox1);
+    BtnExit->setObjectName(QStringLiteral("BtnExit"));
+    b->addStretch(1);
+    b->addWidget(BtnTamam);
+    b->addWidget(BtnExit);
+    l->addLayout(b);
+    connectGuarded(BtnTamam, &QPushButton::clicked, this, [this] { BtnTamamClick(); }, kTamamlanamadi);
+    connectGuarded(BtnExit, &QPushButton::clicked, this, [this] { reject(); });
+    silmeKisayolu(dbgRenk, [this](int row) { RenkSil(row); });
+}
+
+void TFStandartRenkler::FormShow()
+{
+    TFBaseForm::FormShow();
+    NitelikVeriService(*Dm).renkleriOku(*mt);
+}
+
+void TFStandartRenkler::BtnTamamClick()
+{
+    NitelikVeriService(*Dm).renkleriKaydet(*mt);
+    Dialogs::showMessage(kBasarili);
+    accept();
+}
+
+bool TFStandartRenkler::RenkSil(int row)
+{
+    if (!silinsinMi())
+        return false;
+    bool silindi = false;
+    guarded(
+        [&] {
+            NitelikVeriService(*Dm).renkSil(mt->value(row, QStringLiteral("KOD")).toString());
+            silindi = true;
+        },
+        kTamamlanamadi);
+    if (silindi)
+        mt->removeRow(row);
+    return silindi;
+}
+
+} // namespace talvo

@@ -1,0 +1,79 @@
+#include "products/TanimListesi.h"
+
+#include "core/Dm.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/MemTable.h"
+#include "products/NitelikOrtak.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+namespace {
+
+struct Uye {
+    TanimListesiService::Liste liste;
+    const char* nesne;
+    const char* baslik;
+};
+const Uye kUyeler[] = {
+    {TanimListesiService::Liste::Sezon, "FSezonTanim", "Sezon Tanım"},
+    {TanimListesiService::Liste::Kategori, "FKategoriTanim", "Kategori Tanım"},
+    {TanimListesiService::Liste::Tema, "FTemaTanim", "Tema Tanım"},
+};
+
+const Uye& uye(TanimListesiService::Liste l)
+{
+    for (const Uye& u : kUyeler)
+        if (u.liste == l)
+            return u;
+    return kUyeler[0];
+}
+
+} // namespace
+
+TFTanimListesi::TFTanimListesi(TanimListesiService::Liste liste, QWidget* parent)
+    : TFBaseForm(parent), mt(new MemTable(this)), m_liste(liste)
+{
+    setObjectName(QString::fromLatin1(uye(liste).nesne));
+    setWindowTitle(QString::fromUtf8(uye(liste).baslik));
+    resize(340, 420);
+    nitelik::alanlariKur(*mt, {{QStringLiteral("Unvan"), QMetaType::QString}});
+    auto* l = new QVBoxLayout(cxGroupBox1);
+    dbgListe = new GridView(cxGroupBox1, QStringLiteral("dbgListe"));
+    dbgListe->setTable(mt);
+    dbgListe->setEditable(true);
+    dbgListe->setInsertAllowed(true);
+    dbgListe->setDeleteAllowed(true);
+    dbgListe->addColumn(QStringLiteral("dbgListeUnvan"), QStringLiteral("Unvan"), QStringLiteral("Unvan"), 240);
+    l->addWidget(dbgListe, 1);
+    auto* b = new QHBoxLayout;
+    BtnKaydet = new QPushButton(QStringLiteral("Kaydet"), cxGroupBox1);
+    BtnKaydet->setObjectName(QStringLiteral("BtnKaydet"));
+    BtnCikis = new QPushButton(QStringLiteral("Çıkış"), cxGroupBox1);
+    BtnCikis->setObjectName(QStringLiteral("BtnCikis"));
+    b->addStretch(1);
+    b->addWidget(BtnKaydet);
+    b->addWidget(BtnCikis);
+    l->addLayout(b);
+    connectGuarded(BtnKaydet, &QPushButton::clicked, this, [this] { BtnKaydetClick(); }, nitelik::kTamamlanamadi);
+    connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void TFTanimListesi::FormShow()
+{
+    TFBaseForm::FormShow();
+    TanimListesiService(*Dm, m_liste).oku(*mt);
+}
+
+void TFTanimListesi::BtnKaydetClick()
+{
+    Dm->ReConn_to_DB();
+    dbgListe->setFocus();   // a cell still being edited is committed
+    TanimListesiService(*Dm, m_liste).kaydet(*mt);
+    accept();
+}
+
+} // namespace talvo
