@@ -133,7 +133,8 @@ QWidget* TFCinsNitelikleri::ozellikSayfasi()
         auto* unvan = new QLabel(hesaplar);
         unvan->setObjectName(QString::fromLatin1(adlar[i]) + QStringLiteral("Unvan"));
         connectGuarded(e, &QLineEdit::textChanged, this, [unvan](const QString& t) {
-            unvan->setText(TDm::BosHesapNo(t) || !Dm ? QString() : Dm->GetTumHesapPlani(t.trimmed()));
+            const QString hesap = CinsNitelikleriService::hesapMetni(t);
+            unvan->setText(hesap.isEmpty() || !Dm ? QString() : Dm->GetTumHesapPlani(hesap));
         });
         hesapEdit[i] = e;
         hesapUnvan[i] = unvan;
@@ -232,7 +233,7 @@ void TFCinsNitelikleri::HesapAra(Hesap rol)
     const QString ad = objectName() + QLatin1Char('.') + e->objectName();
     Dm->Oku_gitemindex(ad);
     Dm->ArabulDev(CinsNitelikleriService(*Dm).hesapSorgusu(rol), QStringLiteral("hesapno"), QStringLiteral("60,120"),
-                  e->text().trimmed());
+                  CinsNitelikleriService::hesapMetni(e->text()));
     Dm->Yaz_gitemindex(ad);
     if (Dm->AraOk)
         e->setText(Dm->gvListeleReturn1);

@@ -78,6 +78,16 @@ QString CinsNitelikleriService::unsurTipKodu(const QString& yazilan)
     return ilk;
 }
 
+QString CinsNitelikleriService::hesapMetni(const QString& maskeli)
+{
+    if (TDm::BosHesapNo(maskeli))
+        return {};
+    QString s = maskeli.trimmed();
+    while (s.endsWith(u'.') || s.endsWith(u' '))
+        s.chop(1);
+    return s;
+}
+
 CinsNitelikleriService::Ozellikler CinsNitelikleriService::oku(const QString& cinskod, MemTable& maliyet,
                                                                MemTable& kalite)
 {
@@ -162,8 +172,8 @@ QString CinsNitelikleriService::kontrol(const Ozellikler& o, const MemTable& mal
     static const char* const adlar[] = {"Satış Hesap No", "Satış İskonto Hesap No", "Alış Hesap No",
                                         "Alış İskonto Hesap No"};
     for (int i = 0; i < 4; ++i) {
-        const QString hesap = o.hesap[i].trimmed();
-        if (TDm::BosHesapNo(hesap))
+        const QString hesap = hesapMetni(o.hesap[i]);
+        if (hesap.isEmpty())
             continue;
         const bool uygun =
             m_dm.DbBaglanti
@@ -225,7 +235,7 @@ void CinsNitelikleriService::kaydet(const QString& cinskod, const Ozellikler& o,
     if (!hata.isEmpty())
         throw Error(hata);
 
-    auto hesap = [&](int i) { return TDm::BosHesapNo(o.hesap[i]) ? QString() : o.hesap[i].trimmed(); };
+    auto hesap = [&](int i) { return hesapMetni(o.hesap[i]); };
     m_dm.writeTransaction([&] {
         const QVariantMap cins{{QStringLiteral("cins"), cinskod}};
         QVariantMap b = cins;

@@ -51,6 +51,9 @@ public:
     static const QStringList& unsurTipleri();   // "HamMadde" ...
     static const QStringList& birimler();       // "Kg", "Metre", "Adet", "Mm", "Cm"
     static const QStringList& paraBirimleri();  // "TL", "USD", "EUR"
+    // An account number as the masked edit holds it, without the separators and blanks
+    // after the last digit; a blank mask gives an empty text.
+    static QString hesapMetni(const QString& maskeli);
     // The edit mask of the account edits and its blank text.
     static QString hesapMaskesi() { return QStringLiteral("###.##.#####"); }
 

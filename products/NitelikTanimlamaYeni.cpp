@@ -224,6 +224,7 @@ void TFrmNitelikTanimlamaYeni::NitelikpageChange(int index)
         break;
     case 1:
         s.nitelikleriOku(*mtNitelik);
+        m_nitelikDegisti = false;   // the unsaved rows went with the reload
         break;
     case 2:
         s.istasyonlariOku(*mtIstasyon);

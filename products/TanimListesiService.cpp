@@ -8,6 +8,11 @@ namespace talvo {
 
 using namespace nitelik;
 
+namespace {
+// an empty title is an entry of its own: an empty text, never NULL
+const QString kBosUnvan = QStringLiteral("");
+} // namespace
+
 QString TanimListesiService::tablo(Liste liste)
 {
     switch (liste) {
@@ -39,7 +44,7 @@ bool TanimListesiService::kaydet(const MemTable& mt)
         for (int r = 0; r < mt.rowCount(); ++r) {
             const QVariant v = mt.value(r, QStringLiteral("Unvan"));
             m_dm.DbWrite.exec(QStringLiteral("insert into %1 (unvan) values (:unvan)").arg(t),
-                              {{QStringLiteral("unvan"), v.isNull() ? QString(QLatin1String("")) : v.toString()}});
+                              {{QStringLiteral("unvan"), v.toString().isEmpty() ? kBosUnvan : v.toString()}});
         }
     });
     return true;
