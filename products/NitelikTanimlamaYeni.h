@@ -23,8 +23,6 @@ public:
     explicit TFrmNitelikTanimlamaYeni(QWidget* parent = nullptr);
     ~TFrmNitelikTanimlamaYeni() override;
 
-    int Tag = 153100;
-
     // Reloads the page shown; unsaved edits of the grids go.
     void NitelikpageChange(int index);
     void BtnCinsEkleClick();

@@ -71,7 +71,6 @@ void TFTanimListesi::FormShow()
 void TFTanimListesi::BtnKaydetClick()
 {
     Dm->ReConn_to_DB();
-    dbgListe->setFocus();   // a cell still being edited is committed
     TanimListesiService(*Dm, m_liste).kaydet(*mt);
     accept();
 }
