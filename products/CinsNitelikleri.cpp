@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -51,15 +50,9 @@ TFCinsNitelikleri::TFCinsNitelikleri(QWidget* parent)
     pcNitelik->addTab(maliyetSayfasi(), QStringLiteral("Maliyet Tanimlari"));
     pcNitelik->addTab(kaliteSayfasi(), QStringLiteral("Kalite Kontrol"));
     l->addWidget(pcNitelik, 1);
-    auto* b = new QHBoxLayout;
-    BtnTamam = new QPushButton(QStringLiteral("KAYDET"), cxGroupBox1);
-    BtnTamam->setObjectName(QStringLiteral("BtnTamam"));
-    BtnCikis = new QPushButton(QStringLiteral("ÇIKIŞ"), cxGroupBox1);
-    BtnCikis->setObjectName(QStringLiteral("BtnCikis"));
-    b->addStretch(1);
-    b->addWidget(BtnTamam);
-    b->addWidget(BtnCikis);
-    l->addLayout(b);
+    BtnTamam = dugme(cxGroupBox1, "BtnTamam", QStringLiteral("KAYDET"));
+    BtnCikis = dugme(cxGroupBox1, "BtnCikis", QStringLiteral("ÇIKIŞ"));
+    l->addLayout(dugmeSatiri({BtnTamam, BtnCikis}));
     connectGuarded(BtnTamam, &QPushButton::clicked, this, [this] { BtnTamamClick(); },
                    QStringLiteral("İşlem başarısız."));
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { reject(); });

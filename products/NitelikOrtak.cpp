@@ -57,6 +57,38 @@ bool silinsinMi()
            DlgButton::Yes;
 }
 
+bool satirSil(MemTable& mt, int row, const std::function<void()>& sil)
+{
+    if (!silinsinMi())
+        return false;
+    bool silindi = false;
+    guarded(
+        [&] {
+            sil();
+            silindi = true;
+        },
+        kTamamlanamadi);
+    if (silindi)
+        mt.removeRow(row);
+    return silindi;
+}
+
+QPushButton* dugme(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QHBoxLayout* dugmeSatiri(const QList<QPushButton*>& buttons)
+{
+    auto* l = new QHBoxLayout;
+    l->addStretch(1);
+    for (QPushButton* b : buttons)
+        l->addWidget(b);
+    return l;
+}
+
 void silmeKisayolu(GridView* grid, const std::function<void(int row)>& sil)
 {
     auto* kisayol = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), grid);

@@ -5,6 +5,8 @@
 #include "platform/MemTable.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -40,6 +42,14 @@ bool silinsinMi();
 
 // Shows a screen these screens open, modally; tests put a stand-in here.
 inline std::function<int(QDialog*)> modalGoster = [](QDialog* d) { return d->exec(); };
+
+// Deleting a grid row: the delete question, then `sil` (the stored row) through the guard
+// with "Kayıt Tamamlanamadı!"; the memory-table row goes only when both went through.
+bool satirSil(MemTable& mt, int row, const std::function<void()>& sil);
+
+// A button with its control name, and a row of buttons on the right.
+QPushButton* dugme(QWidget* parent, const char* name, const QString& caption);
+QHBoxLayout* dugmeSatiri(const QList<QPushButton*>& buttons);
 
 // Ctrl+Delete on the grid runs `sil` with the current row (through the guard).
 void silmeKisayolu(GridView* grid, const std::function<void(int row)>& sil);

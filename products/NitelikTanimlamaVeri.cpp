@@ -7,7 +7,6 @@
 #include "platform/MemTable.h"
 #include "products/NitelikVeriService.h"
 
-#include <QHBoxLayout>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
@@ -38,17 +37,11 @@ TFrmNitelikTanimlamaVeri::TFrmNitelikTanimlamaVeri(QWidget* parent) : SadeForm(p
     dbgVeri->addColumn(QStringLiteral("dbgVeriUnvan"), QStringLiteral("Unvan"), QStringLiteral("Unvan"), 150)->setVisible(false);
     dbgVeri->addColumn(QStringLiteral("dbgVeriNumara"), QStringLiteral("Numara"), QStringLiteral("Numara"), 80);
     l->addWidget(dbgVeri, 1);
-    auto* b = new QHBoxLayout;
-    BtnStandart = new QPushButton(QStringLiteral("RENKLER"), this);
-    BtnStandart->setObjectName(QStringLiteral("BtnStandart"));
-    cxButton1 = new QPushButton(QStringLiteral("NİTELİK VERİ KAYDET"), this);
-    cxButton1->setObjectName(QStringLiteral("cxButton1"));
-    cxButton2 = new QPushButton(QStringLiteral("ÇIKIŞ"), this);
-    cxButton2->setObjectName(QStringLiteral("cxButton2"));
-    b->addWidget(BtnStandart);
-    b->addStretch(1);
-    b->addWidget(cxButton1);
-    b->addWidget(cxButton2);
+    BtnStandart = dugme(this, "BtnStandart", QStringLiteral("RENKLER"));
+    cxButton1 = dugme(this, "cxButton1", QStringLiteral("NİTELİK VERİ KAYDET"));
+    cxButton2 = dugme(this, "cxButton2", QStringLiteral("ÇIKIŞ"));
+    QHBoxLayout* b = dugmeSatiri({cxButton1, cxButton2});
+    b->insertWidget(0, BtnStandart);
     l->addLayout(b);
 
     connectGuarded(BtnStandart, &QPushButton::clicked, this, [this] { BtnStandartClick(); });
@@ -112,19 +105,10 @@ void TFrmNitelikTanimlamaVeri::KarakterDuzenle()
 
 bool TFrmNitelikTanimlamaVeri::VeriSil(int row)
 {
-    if (!silinsinMi())
-        return false;
-    bool silindi = false;
-    guarded(
-        [&] {
-            NitelikVeriService(*Dm).sil(CinsAdi, NitelikAdi, mt->value(row, kVeriKod).toString(),
-                                        mt->value(row, QStringLiteral("Unvan")).toString());
-            silindi = true;
-        },
-        kTamamlanamadi);
-    if (silindi)
-        mt->removeRow(row);
-    return silindi;
+    return satirSil(*mt, row, [&] {
+        NitelikVeriService(*Dm).sil(CinsAdi, NitelikAdi, mt->value(row, kVeriKod).toString(),
+                                    mt->value(row, QStringLiteral("Unvan")).toString());
+    });
 }
 
 } // namespace talvo

@@ -84,22 +84,28 @@ QPushButton* TFrmNitelikTanimlamaYeni::cikisDugmesi(QWidget* page, int i)
     return b;
 }
 
-QWidget* TFrmNitelikTanimlamaYeni::cinsSayfasi()
+QWidget* TFrmNitelikTanimlamaYeni::izgaraSayfasi(GridView*& grid, const QString& name, MemTable* mt,
+                                                 const QList<Sutun>& sutunlar, QPushButton*& kaydet,
+                                                 const char* kaydetAdi, const QString& kaydetBaslik, int sayfa)
 {
     auto* page = new QWidget;
     auto* l = new QVBoxLayout(page);
-    dbgCins = izgara(page, QStringLiteral("dbgCins"), mtcins);
-    dbgCins->addColumn(QStringLiteral("dbgCinsCinsKod"), QStringLiteral("CinsKod"), QStringLiteral("CinsKod"), 140);
-    dbgCins->addColumn(QStringLiteral("dbgCinsUnvan"), QStringLiteral("Unvan"), QStringLiteral("Unvan"), 240);
-    dbgCins->addColumn(QStringLiteral("dbgCinsBarkodAyrac"), QStringLiteral("barkodayrac"), QStringLiteral("BarkodAyraç"), 90);
-    l->addWidget(dbgCins, 1);
-    auto* b = new QHBoxLayout;
-    BtnCinsEkle = new QPushButton(QStringLiteral("Cins Kaydet"), page);
-    BtnCinsEkle->setObjectName(QStringLiteral("BtnCinsEkle"));
-    b->addStretch(1);
-    b->addWidget(BtnCinsEkle);
-    b->addWidget(cikisDugmesi(page, 0));
-    l->addLayout(b);
+    grid = izgara(page, name, mt);
+    for (const Sutun& s : sutunlar)
+        grid->addColumn(name + QString::fromLatin1(s.ad), QString::fromLatin1(s.alan), s.baslik, s.genislik);
+    l->addWidget(grid, 1);
+    kaydet = dugme(page, kaydetAdi, kaydetBaslik);
+    l->addLayout(dugmeSatiri({kaydet, cikisDugmesi(page, sayfa)}));
+    return page;
+}
+
+QWidget* TFrmNitelikTanimlamaYeni::cinsSayfasi()
+{
+    QWidget* page = izgaraSayfasi(dbgCins, QStringLiteral("dbgCins"), mtcins,
+                                  {{"CinsKod", "CinsKod", QStringLiteral("CinsKod"), 140},
+                                   {"Unvan", "Unvan", QStringLiteral("Unvan"), 240},
+                                   {"BarkodAyrac", "barkodayrac", QStringLiteral("BarkodAyraç"), 90}},
+                                  BtnCinsEkle, "BtnCinsEkle", QStringLiteral("Cins Kaydet"), 0);
     connectGuarded(BtnCinsEkle, &QPushButton::clicked, this, [this] { BtnCinsEkleClick(); }, kTamamlanamadi);
     connectGuarded(dbgCins, &GridView::rowDoubleClicked, this, [this](int row) { CinsAyrintiAc(row); });
     silmeKisayolu(dbgCins, [this](int row) { CinsSil(row); });
@@ -108,21 +114,12 @@ QWidget* TFrmNitelikTanimlamaYeni::cinsSayfasi()
 
 QWidget* TFrmNitelikTanimlamaYeni::nitelikSayfasi()
 {
-    auto* page = new QWidget;
-    auto* l = new QVBoxLayout(page);
-    dbgNitelik = izgara(page, QStringLiteral("dbgNitelik"), mtNitelik);
-    dbgNitelik->addColumn(QStringLiteral("dbgNitelikCinsKod"), QStringLiteral("CinsAdi"), QStringLiteral("CinsKod"), 120);
-    dbgNitelik->addColumn(QStringLiteral("dbgNitelikNo"), QStringLiteral("NitelikNo"), QStringLiteral("NitelikNo"), 80);
-    dbgNitelik->addColumn(QStringLiteral("dbgNitelikAdi"), QStringLiteral("NitelikAdi"), QStringLiteral("NitelikAdı"), 140);
-    dbgNitelik->addColumn(QStringLiteral("dbgNitelikUnvan"), QStringLiteral("NitelikUnvan"), QStringLiteral("NitelikUnvan"), 200);
-    l->addWidget(dbgNitelik, 1);
-    auto* b = new QHBoxLayout;
-    BtnNitelikEkle = new QPushButton(QStringLiteral("Nitelik Kaydet"), page);
-    BtnNitelikEkle->setObjectName(QStringLiteral("BtnNitelikEkle"));
-    b->addStretch(1);
-    b->addWidget(BtnNitelikEkle);
-    b->addWidget(cikisDugmesi(page, 1));
-    l->addLayout(b);
+    QWidget* page = izgaraSayfasi(dbgNitelik, QStringLiteral("dbgNitelik"), mtNitelik,
+                                  {{"CinsKod", "CinsAdi", QStringLiteral("CinsKod"), 120},
+                                   {"No", "NitelikNo", QStringLiteral("NitelikNo"), 80},
+                                   {"Adi", "NitelikAdi", QStringLiteral("NitelikAdı"), 140},
+                                   {"Unvan", "NitelikUnvan", QStringLiteral("NitelikUnvan"), 200}},
+                                  BtnNitelikEkle, "BtnNitelikEkle", QStringLiteral("Nitelik Kaydet"), 1);
     connectGuarded(BtnNitelikEkle, &QPushButton::clicked, this, [this] { BtnNitelikEkleClick(); }, kTamamlanamadi);
     connectGuarded(dbgNitelik, &GridView::rowDoubleClicked, this, [this](int row) { NitelikVerileriAc(row); });
     silmeKisayolu(dbgNitelik, [this](int row) { NitelikSil(row); });
@@ -131,20 +128,11 @@ QWidget* TFrmNitelikTanimlamaYeni::nitelikSayfasi()
 
 QWidget* TFrmNitelikTanimlamaYeni::istasyonSayfasi()
 {
-    auto* page = new QWidget;
-    auto* l = new QVBoxLayout(page);
-    dbgIstasyon = izgara(page, QStringLiteral("dbgIstasyon"), mtIstasyon);
-    dbgIstasyon->addColumn(QStringLiteral("dbgIstasyonCinsKod"), QStringLiteral("CinsAdi"), QStringLiteral("CinsKod"), 120);
-    dbgIstasyon->addColumn(QStringLiteral("dbgIstasyonNo"), QStringLiteral("IstasyonNo"), QStringLiteral("Istasyon"), 80);
-    dbgIstasyon->addColumn(QStringLiteral("dbgIstasyonAdi"), QStringLiteral("IstasyonAdi"), QStringLiteral("Unvan"), 200);
-    l->addWidget(dbgIstasyon, 1);
-    auto* b = new QHBoxLayout;
-    cxButton1 = new QPushButton(QStringLiteral("Istasyon Kaydet"), page);
-    cxButton1->setObjectName(QStringLiteral("cxButton1"));
-    b->addStretch(1);
-    b->addWidget(cxButton1);
-    b->addWidget(cikisDugmesi(page, 2));
-    l->addLayout(b);
+    QWidget* page = izgaraSayfasi(dbgIstasyon, QStringLiteral("dbgIstasyon"), mtIstasyon,
+                                  {{"CinsKod", "CinsAdi", QStringLiteral("CinsKod"), 120},
+                                   {"No", "IstasyonNo", QStringLiteral("Istasyon"), 80},
+                                   {"Adi", "IstasyonAdi", QStringLiteral("Unvan"), 200}},
+                                  cxButton1, "cxButton1", QStringLiteral("Istasyon Kaydet"), 2);
     connectGuarded(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); }, kTamamlanamadi);
     silmeKisayolu(dbgIstasyon, [this](int row) { IstasyonSil(row); });
     return page;
@@ -178,14 +166,9 @@ QWidget* TFrmNitelikTanimlamaYeni::ozelKodSayfasi()
     }
     l->addLayout(form);
     l->addStretch(1);
-    auto* b = new QHBoxLayout;
-    OkButtonEkle = new QPushButton(QStringLiteral("Özel Kod Kaydet"), page);
-    OkButtonEkle->setObjectName(QStringLiteral("OkButtonEkle"));
-    b->addStretch(1);
-    b->addWidget(OkButtonEkle);
-    b->addWidget(cikisDugmesi(page, 3));
+    OkButtonEkle = dugme(page, "OkButtonEkle", QStringLiteral("Özel Kod Kaydet"));
+    l->addLayout(dugmeSatiri({OkButtonEkle, cikisDugmesi(page, 3)}));
     BtnCikis[3]->hide();
-    l->addLayout(b);
     basliklariGoster(0);
     connectGuarded(OkButtonEkle, &QPushButton::clicked, this, [this] { OkButtonEkleClick(); }, kTamamlanamadi);
     connectGuarded(CbCins, &QComboBox::currentIndexChanged, this, [this] { CbCinsPropertiesChange(); });
@@ -298,18 +281,7 @@ bool TFrmNitelikTanimlamaYeni::CinsSil(int row)
         Dialogs::showMessage(QStringLiteral("CinsKod ile İşlemler Var!Silemezsiniz!"));
         return false;
     }
-    if (!silinsinMi())
-        return false;
-    bool silindi = false;
-    guarded(
-        [&] {
-            s.cinsSil(kod);
-            silindi = true;
-        },
-        kTamamlanamadi);
-    if (silindi)
-        mtcins->removeRow(row);
-    return silindi;
+    return satirSil(*mtcins, row, [&] { s.cinsSil(kod); });
 }
 
 bool TFrmNitelikTanimlamaYeni::NitelikSil(int row)
@@ -321,38 +293,19 @@ bool TFrmNitelikTanimlamaYeni::NitelikSil(int row)
         Dialogs::showMessage(QStringLiteral("Nitelik ile Stoklar Var!Silemezsiniz!"));
         return false;
     }
-    if (!silinsinMi())
+    const QScopedValueRollback<bool> yukleniyor(m_yukleniyor, true);
+    if (!satirSil(*mtNitelik, row, [&] { s.nitelikSil(cins, metin(*mtNitelik, row, QStringLiteral("NitelikAdi"))); }))
         return false;
-    bool silindi = false;
-    guarded(
-        [&] {
-            s.nitelikSil(cins, metin(*mtNitelik, row, QStringLiteral("NitelikAdi")));
-            silindi = true;
-        },
-        kTamamlanamadi);
-    if (silindi) {
-        const QScopedValueRollback<bool> yukleniyor(m_yukleniyor, true);
-        mtNitelik->removeRow(row);
-        m_nitelikDegisti = false;
-    }
-    return silindi;
+    m_nitelikDegisti = false;
+    return true;
 }
 
 bool TFrmNitelikTanimlamaYeni::IstasyonSil(int row)
 {
-    if (!silinsinMi())
-        return false;
-    bool silindi = false;
-    guarded(
-        [&] {
-            CinsService(*Dm).istasyonSil(metin(*mtIstasyon, row, QStringLiteral("CinsAdi")),
-                                         metin(*mtIstasyon, row, QStringLiteral("IstasyonAdi")));
-            silindi = true;
-        },
-        kTamamlanamadi);
-    if (silindi)
-        mtIstasyon->removeRow(row);
-    return silindi;
+    return satirSil(*mtIstasyon, row, [&] {
+        CinsService(*Dm).istasyonSil(metin(*mtIstasyon, row, QStringLiteral("CinsAdi")),
+                                     metin(*mtIstasyon, row, QStringLiteral("IstasyonAdi")));
+    });
 }
 
 void TFrmNitelikTanimlamaYeni::CinsAyrintiAc(int row)

@@ -60,6 +60,15 @@ protected:
     void done(int r) override;
 
 private:
+    struct Sutun {
+        const char* ad;     // after the grid's name
+        const char* alan;
+        QString baslik;
+        int genislik;
+    };
+    // A page of a grid over `mt` with a save button and the page's exit button.
+    QWidget* izgaraSayfasi(GridView*& grid, const QString& name, MemTable* mt, const QList<Sutun>& sutunlar,
+                           QPushButton*& kaydet, const char* kaydetAdi, const QString& kaydetBaslik, int sayfa);
     QWidget* cinsSayfasi();
     QWidget* nitelikSayfasi();
     QWidget* istasyonSayfasi();

@@ -7,7 +7,6 @@
 #include "platform/MemTable.h"
 #include "products/OzelKodService.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace talvo {
@@ -28,15 +27,9 @@ TFrmOzelKodAyrinti::TFrmOzelKodAyrinti(QWidget* parent) : SadeForm(parent), mt(n
     dbgDeger->setDeleteAllowed(true);
     dbgDeger->addColumn(QStringLiteral("dbgDegerDeger"), QStringLiteral("Deger"), QStringLiteral("Deger"), 220);
     l->addWidget(dbgDeger, 1);
-    auto* b = new QHBoxLayout;
-    cxButton1 = new QPushButton(QStringLiteral("TAMAM"), this);
-    cxButton1->setObjectName(QStringLiteral("cxButton1"));
-    cxButton7 = new QPushButton(QStringLiteral("ÇIKIŞ"), this);
-    cxButton7->setObjectName(QStringLiteral("cxButton7"));
-    b->addStretch(1);
-    b->addWidget(cxButton1);
-    b->addWidget(cxButton7);
-    l->addLayout(b);
+    cxButton1 = dugme(this, "cxButton1", QStringLiteral("TAMAM"));
+    cxButton7 = dugme(this, "cxButton7", QStringLiteral("ÇIKIŞ"));
+    l->addLayout(dugmeSatiri({cxButton1, cxButton7}));
     connectGuarded(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); }, kTamamlanamadi);
     connectGuarded(cxButton7, &QPushButton::clicked, this, [this] { reject(); });
 }

@@ -8,7 +8,6 @@
 #include "products/NitelikOrtak.h"
 #include "products/NitelikVeriService.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace talvo {
@@ -28,15 +27,9 @@ TFStandartRenkler::TFStandartRenkler(QWidget* parent) : TFBaseForm(parent), mt(n
     dbgRenk->setInsertAllowed(true);
     dbgRenk->addColumn(QStringLiteral("dbgRenkKod"), QStringLiteral("KOD"), QStringLiteral("Kod"), 240);
     l->addWidget(dbgRenk, 1);
-    auto* b = new QHBoxLayout;
-    BtnTamam = new QPushButton(QStringLiteral("Tamam"), cxGroupBox1);
-    BtnTamam->setObjectName(QStringLiteral("BtnTamam"));
-    BtnExit = new QPushButton(QStringLiteral("Çıkış"), cxGroupBox1);
-    BtnExit->setObjectName(QStringLiteral("BtnExit"));
-    b->addStretch(1);
-    b->addWidget(BtnTamam);
-    b->addWidget(BtnExit);
-    l->addLayout(b);
+    BtnTamam = dugme(cxGroupBox1, "BtnTamam", QStringLiteral("Tamam"));
+    BtnExit = dugme(cxGroupBox1, "BtnExit", QStringLiteral("Çıkış"));
+    l->addLayout(dugmeSatiri({BtnTamam, BtnExit}));
     connectGuarded(BtnTamam, &QPushButton::clicked, this, [this] { BtnTamamClick(); }, kTamamlanamadi);
     connectGuarded(BtnExit, &QPushButton::clicked, this, [this] { reject(); });
     silmeKisayolu(dbgRenk, [this](int row) { RenkSil(row); });
@@ -57,18 +50,7 @@ void TFStandartRenkler::BtnTamamClick()
 
 bool TFStandartRenkler::RenkSil(int row)
 {
-    if (!silinsinMi())
-        return false;
-    bool silindi = false;
-    guarded(
-        [&] {
-            NitelikVeriService(*Dm).renkSil(mt->value(row, QStringLiteral("KOD")).toString());
-            silindi = true;
-        },
-        kTamamlanamadi);
-    if (silindi)
-        mt->removeRow(row);
-    return silindi;
+    return satirSil(*mt, row, [&] { NitelikVeriService(*Dm).renkSil(mt->value(row, QStringLiteral("KOD")).toString()); });
 }
 
 } // namespace talvo

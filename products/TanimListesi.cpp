@@ -6,7 +6,6 @@
 #include "platform/MemTable.h"
 #include "products/NitelikOrtak.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace talvo {
@@ -49,15 +48,9 @@ TFTanimListesi::TFTanimListesi(TanimListesiService::Liste liste, QWidget* parent
     dbgListe->setDeleteAllowed(true);
     dbgListe->addColumn(QStringLiteral("dbgListeUnvan"), QStringLiteral("Unvan"), QStringLiteral("Unvan"), 240);
     l->addWidget(dbgListe, 1);
-    auto* b = new QHBoxLayout;
-    BtnKaydet = new QPushButton(QStringLiteral("Kaydet"), cxGroupBox1);
-    BtnKaydet->setObjectName(QStringLiteral("BtnKaydet"));
-    BtnCikis = new QPushButton(QStringLiteral("Çıkış"), cxGroupBox1);
-    BtnCikis->setObjectName(QStringLiteral("BtnCikis"));
-    b->addStretch(1);
-    b->addWidget(BtnKaydet);
-    b->addWidget(BtnCikis);
-    l->addLayout(b);
+    BtnKaydet = nitelik::dugme(cxGroupBox1, "BtnKaydet", QStringLiteral("Kaydet"));
+    BtnCikis = nitelik::dugme(cxGroupBox1, "BtnCikis", QStringLiteral("Çıkış"));
+    l->addLayout(nitelik::dugmeSatiri({BtnKaydet, BtnCikis}));
     connectGuarded(BtnKaydet, &QPushButton::clicked, this, [this] { BtnKaydetClick(); }, nitelik::kTamamlanamadi);
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { reject(); });
 }

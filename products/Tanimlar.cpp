@@ -6,7 +6,6 @@
 #include "products/NitelikTanimlamaVeri.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace talvo {
@@ -31,15 +30,9 @@ TFTanimlar::TFTanimlar(QWidget* parent) : TFBaseForm(parent)
     cbNitelik->setObjectName(QStringLiteral("cbNitelik"));
     form->addRow(QStringLiteral("Nitelik"), cbNitelik);
     l->addLayout(form);
-    auto* b = new QHBoxLayout;
-    BtnTamam = new QPushButton(QStringLiteral("TAMAM"), cxGroupBox1);
-    BtnTamam->setObjectName(QStringLiteral("BtnTamam"));
-    BtnCikis = new QPushButton(QStringLiteral("ÇIKIŞ"), cxGroupBox1);
-    BtnCikis->setObjectName(QStringLiteral("BtnCikis"));
-    b->addStretch(1);
-    b->addWidget(BtnTamam);
-    b->addWidget(BtnCikis);
-    l->addLayout(b);
+    BtnTamam = nitelik::dugme(cxGroupBox1, "BtnTamam", QStringLiteral("TAMAM"));
+    BtnCikis = nitelik::dugme(cxGroupBox1, "BtnCikis", QStringLiteral("ÇIKIŞ"));
+    l->addLayout(nitelik::dugmeSatiri({BtnTamam, BtnCikis}));
     connectGuarded(BtnTamam, &QPushButton::clicked, this, [this] { BtnTamamClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { reject(); });
 }
