@@ -142,11 +142,7 @@ QWidget* TFCinsNitelikleri::maliyetSayfasi()
 {
     auto* page = new QWidget;
     auto* l = new QVBoxLayout(page);
-    dbgMaliyet = new GridView(page, QStringLiteral("dbgMaliyet"));
-    dbgMaliyet->setTable(mtMaliyet);
-    dbgMaliyet->setEditable(true);
-    dbgMaliyet->setInsertAllowed(true);
-    dbgMaliyet->setDeleteAllowed(true);
+    dbgMaliyet = girisIzgarasi(page, QStringLiteral("dbgMaliyet"), mtMaliyet, true);
     l->addWidget(dbgMaliyet, 1);
     return page;
 }
@@ -155,11 +151,7 @@ QWidget* TFCinsNitelikleri::kaliteSayfasi()
 {
     auto* page = new QWidget;
     auto* l = new QVBoxLayout(page);
-    dbgKalite = new GridView(page, QStringLiteral("dbgKalite"));
-    dbgKalite->setTable(mtKalite);
-    dbgKalite->setEditable(true);
-    dbgKalite->setInsertAllowed(true);
-    dbgKalite->setDeleteAllowed(true);
+    dbgKalite = girisIzgarasi(page, QStringLiteral("dbgKalite"), mtKalite, true);
     l->addWidget(dbgKalite, 1);
     return page;
 }

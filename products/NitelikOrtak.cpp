@@ -73,6 +73,16 @@ bool satirSil(MemTable& mt, int row, const std::function<void()>& sil)
     return silindi;
 }
 
+GridView* girisIzgarasi(QWidget* parent, const QString& name, MemTable* mt, bool serbestSil)
+{
+    auto* g = new GridView(parent, name);
+    g->setTable(mt);
+    g->setEditable(true);
+    g->setInsertAllowed(true);
+    g->setDeleteAllowed(serbestSil);
+    return g;
+}
+
 QPushButton* dugme(QWidget* parent, const char* name, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);

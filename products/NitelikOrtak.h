@@ -47,6 +47,10 @@ inline std::function<int(QDialog*)> modalGoster = [](QDialog* d) { return d->exe
 // with "Kayıt Tamamlanamadı!"; the memory-table row goes only when both went through.
 bool satirSil(MemTable& mt, int row, const std::function<void()>& sil);
 
+// A grid over `mt` the user types rows into; `serbestSil`: Ctrl+Delete removes a row from
+// the grid only (the save writes the rest), otherwise the screen deletes through its own step.
+GridView* girisIzgarasi(QWidget* parent, const QString& name, MemTable* mt, bool serbestSil = false);
+
 // A button with its control name, and a row of buttons on the right.
 QPushButton* dugme(QWidget* parent, const char* name, const QString& caption);
 QHBoxLayout* dugmeSatiri(const QList<QPushButton*>& buttons);

@@ -29,10 +29,7 @@ TFrmNitelikTanimlamaVeri::TFrmNitelikTanimlamaVeri(QWidget* parent) : SadeForm(p
                       {QStringLiteral("Numara"), QMetaType::Int}});
 
     auto* l = new QVBoxLayout(this);
-    dbgVeri = new GridView(this, QStringLiteral("dbgVeri"));
-    dbgVeri->setTable(mt);
-    dbgVeri->setEditable(true);
-    dbgVeri->setInsertAllowed(true);
+    dbgVeri = girisIzgarasi(this, QStringLiteral("dbgVeri"), mt);
     dbgVeri->addColumn(QStringLiteral("dbgVeriVeriKod"), kVeriKod, QStringLiteral("VeriKod"), 200);
     dbgVeri->addColumn(QStringLiteral("dbgVeriUnvan"), QStringLiteral("Unvan"), QStringLiteral("Unvan"), 150)->setVisible(false);
     dbgVeri->addColumn(QStringLiteral("dbgVeriNumara"), QStringLiteral("Numara"), QStringLiteral("Numara"), 80);

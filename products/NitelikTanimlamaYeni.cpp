@@ -22,19 +22,6 @@ namespace talvo {
 
 using namespace nitelik;
 
-namespace {
-
-GridView* izgara(QWidget* page, const QString& name, MemTable* mt)
-{
-    auto* g = new GridView(page, name);
-    g->setTable(mt);
-    g->setEditable(true);
-    g->setInsertAllowed(true);
-    return g;
-}
-
-} // namespace
-
 TFrmNitelikTanimlamaYeni::TFrmNitelikTanimlamaYeni(QWidget* parent)
     : SadeForm(parent), mtcins(new MemTable(this)), mtNitelik(new MemTable(this)), mtIstasyon(new MemTable(this))
 {
@@ -90,7 +77,7 @@ QWidget* TFrmNitelikTanimlamaYeni::izgaraSayfasi(GridView*& grid, const QString&
 {
     auto* page = new QWidget;
     auto* l = new QVBoxLayout(page);
-    grid = izgara(page, name, mt);
+    grid = girisIzgarasi(page, name, mt);
     for (const Sutun& s : sutunlar)
         grid->addColumn(name + QString::fromLatin1(s.ad), QString::fromLatin1(s.alan), s.baslik, s.genislik);
     l->addWidget(grid, 1);

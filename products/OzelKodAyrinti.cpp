@@ -20,11 +20,7 @@ TFrmOzelKodAyrinti::TFrmOzelKodAyrinti(QWidget* parent) : SadeForm(parent), mt(n
     resize(320, 380);
     alanlariKur(*mt, {{QStringLiteral("Deger"), QMetaType::QString}});
     auto* l = new QVBoxLayout(this);
-    dbgDeger = new GridView(this, QStringLiteral("dbgDeger"));
-    dbgDeger->setTable(mt);
-    dbgDeger->setEditable(true);
-    dbgDeger->setInsertAllowed(true);
-    dbgDeger->setDeleteAllowed(true);
+    dbgDeger = girisIzgarasi(this, QStringLiteral("dbgDeger"), mt, true);
     dbgDeger->addColumn(QStringLiteral("dbgDegerDeger"), QStringLiteral("Deger"), QStringLiteral("Deger"), 220);
     l->addWidget(dbgDeger, 1);
     cxButton1 = dugme(this, "cxButton1", QStringLiteral("TAMAM"));

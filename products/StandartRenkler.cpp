@@ -21,10 +21,7 @@ TFStandartRenkler::TFStandartRenkler(QWidget* parent) : TFBaseForm(parent), mt(n
     resize(360, 440);
     alanlariKur(*mt, {{QStringLiteral("KOD"), QMetaType::QString}});
     auto* l = new QVBoxLayout(cxGroupBox1);
-    dbgRenk = new GridView(cxGroupBox1, QStringLiteral("dbgRenk"));
-    dbgRenk->setTable(mt);
-    dbgRenk->setEditable(true);
-    dbgRenk->setInsertAllowed(true);
+    dbgRenk = girisIzgarasi(cxGroupBox1, QStringLiteral("dbgRenk"), mt);
     dbgRenk->addColumn(QStringLiteral("dbgRenkKod"), QStringLiteral("KOD"), QStringLiteral("Kod"), 240);
     l->addWidget(dbgRenk, 1);
     BtnTamam = dugme(cxGroupBox1, "BtnTamam", QStringLiteral("Tamam"));

@@ -41,11 +41,7 @@ TFTanimListesi::TFTanimListesi(TanimListesiService::Liste liste, QWidget* parent
     resize(340, 420);
     nitelik::alanlariKur(*mt, {{QStringLiteral("Unvan"), QMetaType::QString}});
     auto* l = new QVBoxLayout(cxGroupBox1);
-    dbgListe = new GridView(cxGroupBox1, QStringLiteral("dbgListe"));
-    dbgListe->setTable(mt);
-    dbgListe->setEditable(true);
-    dbgListe->setInsertAllowed(true);
-    dbgListe->setDeleteAllowed(true);
+    dbgListe = nitelik::girisIzgarasi(cxGroupBox1, QStringLiteral("dbgListe"), mt, true);
     dbgListe->addColumn(QStringLiteral("dbgListeUnvan"), QStringLiteral("Unvan"), QStringLiteral("Unvan"), 240);
     l->addWidget(dbgListe, 1);
     BtnKaydet = nitelik::dugme(cxGroupBox1, "BtnKaydet", QStringLiteral("Kaydet"));
