@@ -2,7 +2,10 @@
 #include "platform/MemTable.h"
 #include "products/CinsNitelikleri.h"
 #include "products/CinsNitelikleriService.h"
+#include "platform/GridView.h"
 #include "products/tests/NitelikFixture.h"
+
+#include <QFile>
 
 using namespace talvo;
 using namespace talvo::testing;
@@ -182,4 +185,42 @@ TEST_F(CinsNitelikleriTest, AccountLookupOffersPostingAccountsUnderTheRoleRoots)
     EXPECT_EQ(CinsNitelikleriService::unsurTipKodu(u8("YardımcıMalzemeler")), QStringLiteral("Y"));
     EXPECT_EQ(CinsNitelikleriService::unsurTipKodu(QStringLiteral("a")), QStringLiteral("A"));
     EXPECT_EQ(CinsNitelikleriService::unsurTipKodu(QStringLiteral("Hammadde X")), QStringLiteral("?"));
+}
+
+namespace {
+
+// The lookup dialog as the data module sees it: records what it was asked, picks a row.
+class SecenPencere : public TDm::ArabulPencere {
+public:
+    SecenPencere() { grid = new GridView(&form, QStringLiteral("dbg")); grid->addColumn(QStringLiteral("c1"), QStringLiteral("hesapno")); }
+    GridView* aramaIzgarasi() override { return grid; }
+    QWidget* pencere() override { return &form; }
+    void AramaHazirla(int, const QString& f, bool) override { filtre = f; }
+    TDm::ArabulSonuc Goster(const QString& s, const QStringList&, const QString&, const QString&) override
+    {
+        sql = s;
+        TDm::ArabulSonuc r;
+        r.AraOk = true;
+        r.degerler = QStringList{QStringLiteral("600.01.00001")};
+        return r;
+    }
+    QWidget form;
+    GridView* grid;
+    QString filtre = QStringLiteral("-"), sql;
+};
+
+} // namespace
+
+TEST_F(CinsNitelikleriTest, TheAccountLookupFillsTheEditWithTheChosenAccount)
+{
+    SecenPencere pencere;
+    TDm::onArabulPenceresi = [&](int) -> TDm::ArabulPencere* { return &pencere; };
+    auto f = ac();
+    f->HesapAra(CinsNitelikleriService::Satis);
+    TDm::onArabulPenceresi = nullptr;
+    QFile::remove(dm.GridIniYolu());
+    EXPECT_TRUE(pencere.filtre.isEmpty()) << "a blank mask filters nothing: " << qPrintable(pencere.filtre);
+    EXPECT_TRUE(pencere.sql.contains(QStringLiteral("hesapno like ('600%')"))) << qPrintable(pencere.sql);
+    EXPECT_EQ(f->hesapEdit[0]->text(), QStringLiteral("600.01.00001"));
+    EXPECT_EQ(f->hesapUnvan[0]->text(), u8("Yurt İçi Satışlar"));
 }
