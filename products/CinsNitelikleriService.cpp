@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
+#include "products/CinsService.h"
 #include "products/NitelikOrtak.h"
 
 #include <QLocale>
@@ -184,7 +185,8 @@ QString CinsNitelikleriService::kontrol(const Ozellikler& o, const MemTable& mal
             return QStringLiteral("%1: %2 bu alana uygun, aktif bir alt hesap değil!").arg(QString::fromUtf8(adlar[i]), hesap);
     }
 
-    QStringList cinsler = m_dm.SLCinsList_Kod;
+    // the stored kinds, not the session's cache: another workstation may have added one
+    QStringList cinsler = CinsService(m_dm).cinsKodlari();
     cinsler << QStringLiteral("DIGER");
     QSet<QString> goruldu;
     for (int r = 0; r < maliyet.rowCount(); ++r) {

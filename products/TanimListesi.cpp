@@ -1,6 +1,7 @@
 #include "products/TanimListesi.h"
 
 #include "core/Dm.h"
+#include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
@@ -60,7 +61,11 @@ void TFTanimListesi::FormShow()
 void TFTanimListesi::BtnKaydetClick()
 {
     Dm->ReConn_to_DB();
-    TanimListesiService(*Dm, m_liste).kaydet(*mt);
+    if (!TanimListesiService(*Dm, m_liste).kaydet(*mt)) {
+        // an emptied grid never empties the stored list
+        Dialogs::showMessage(QStringLiteral("Liste boş; kayıtlı liste değiştirilmedi."));
+        return;
+    }
     accept();
 }
 

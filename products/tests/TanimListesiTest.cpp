@@ -21,6 +21,7 @@ TEST_F(TanimListesiTest, EachListIsReplacedInGridOrderAndAnEmptyGridWritesNothin
     for (auto liste : {TanimListesiService::Liste::Sezon, TanimListesiService::Liste::Kategori,
                        TanimListesiService::Liste::Tema}) {
         const QString tablo = TanimListesiService::tablo(liste);
+        script.clearShown();
         exec(QStringLiteral("insert into %1 (unvan) values ('ESKI')").arg(tablo));
         {
             TFTanimListesi f(liste);
@@ -44,7 +45,8 @@ TEST_F(TanimListesiTest, EachListIsReplacedInGridOrderAndAnEmptyGridWritesNothin
         bos.show();
         bos.mt->clear();
         bos.BtnKaydet->click();
-        EXPECT_FALSE(bos.isVisible());
+        EXPECT_EQ(script.lastShown(), u8("Liste boş; kayıtlı liste değiştirilmedi."));
+        EXPECT_TRUE(bos.isVisible()) << "a save that stores nothing keeps the screen";
         EXPECT_EQ(say(QStringLiteral("select count(*) from %1").arg(tablo)), 3) << "the stored list stays";
     }
 }
