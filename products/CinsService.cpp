@@ -22,11 +22,31 @@ QString anahtar(const QString& a, const QString& b = {})
 
 } // namespace
 
-void CinsService::cinsleriOku(MemTable& mtcins)
+void CinsService::cinsTablosu(MemTable& mtcins)
 {
     alanlariKur(mtcins, {{kCinsKod, QMetaType::QString},
                          {QStringLiteral("Unvan"), QMetaType::QString},
                          {QStringLiteral("barkodayrac"), QMetaType::Int}});
+}
+
+void CinsService::nitelikTablosu(MemTable& mtNitelik)
+{
+    alanlariKur(mtNitelik, {{kCinsAdi, QMetaType::QString},
+                            {QStringLiteral("NitelikNo"), QMetaType::Int},
+                            {QStringLiteral("NitelikAdi"), QMetaType::QString},
+                            {QStringLiteral("NitelikUnvan"), QMetaType::QString}});
+}
+
+void CinsService::istasyonTablosu(MemTable& mtIstasyon)
+{
+    alanlariKur(mtIstasyon, {{kCinsAdi, QMetaType::QString},
+                             {QStringLiteral("IstasyonNo"), QMetaType::Int},
+                             {QStringLiteral("IstasyonAdi"), QMetaType::QString}});
+}
+
+void CinsService::cinsleriOku(MemTable& mtcins)
+{
+    cinsTablosu(mtcins);
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select cinskod, unvan, barkodayrac from sss_kr_cins"));
     q.exec();
     satirlariEkle(mtcins, q);
@@ -34,10 +54,7 @@ void CinsService::cinsleriOku(MemTable& mtcins)
 
 void CinsService::nitelikleriOku(MemTable& mtNitelik)
 {
-    alanlariKur(mtNitelik, {{kCinsAdi, QMetaType::QString},
-                            {QStringLiteral("NitelikNo"), QMetaType::Int},
-                            {QStringLiteral("NitelikAdi"), QMetaType::QString},
-                            {QStringLiteral("NitelikUnvan"), QMetaType::QString}});
+    nitelikTablosu(mtNitelik);
     SqlQuery q = m_dm.DbBaglanti.query(
         QStringLiteral("select cinskod, nitelikno, nitelikkod, unvan from sss_kr_cinsnitelik"));
     q.exec();
@@ -46,9 +63,7 @@ void CinsService::nitelikleriOku(MemTable& mtNitelik)
 
 void CinsService::istasyonlariOku(MemTable& mtIstasyon)
 {
-    alanlariKur(mtIstasyon, {{kCinsAdi, QMetaType::QString},
-                             {QStringLiteral("IstasyonNo"), QMetaType::Int},
-                             {QStringLiteral("IstasyonAdi"), QMetaType::QString}});
+    istasyonTablosu(mtIstasyon);
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select cinskod, istasyonno, istasyon from tek_pr_istasyon"));
     q.exec();
     satirlariEkle(mtIstasyon, q);

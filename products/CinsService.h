@@ -14,6 +14,11 @@ class CinsService {
 public:
     explicit CinsService(TDm& dm) : m_dm(dm) {}
 
+    // The fields of the three page tables (set once; the rows are emptied).
+    static void cinsTablosu(MemTable& mtcins);
+    static void nitelikTablosu(MemTable& mtNitelik);
+    static void istasyonTablosu(MemTable& mtIstasyon);
+
     // mtcins: CinsKod, Unvan, barkodayrac.
     void cinsleriOku(MemTable& mtcins);
     // mtNitelik: CinsAdi, NitelikNo, NitelikAdi, NitelikUnvan (every kind).

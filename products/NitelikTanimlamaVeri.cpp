@@ -24,9 +24,7 @@ TFrmNitelikTanimlamaVeri::TFrmNitelikTanimlamaVeri(QWidget* parent) : SadeForm(p
     setWindowTitle(QStringLiteral("Nitelik Tanimlama Veri"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     resize(420, 460);
-    alanlariKur(*mt, {{kVeriKod, QMetaType::QString},
-                      {QStringLiteral("Unvan"), QMetaType::QString},
-                      {QStringLiteral("Numara"), QMetaType::Int}});
+    NitelikVeriService::degerTablosu(*mt);
 
     auto* l = new QVBoxLayout(this);
     dbgVeri = girisIzgarasi(this, QStringLiteral("dbgVeri"), mt);

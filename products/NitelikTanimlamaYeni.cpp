@@ -29,17 +29,9 @@ TFrmNitelikTanimlamaYeni::TFrmNitelikTanimlamaYeni(QWidget* parent)
     setWindowTitle(QStringLiteral("Nitelik Tanimlama Yeni"));
     resize(720, 480);
     // the tables get their fields now, so the grids have them before the first load
-    CinsService s(*Dm);
-    alanlariKur(*mtcins, {{QStringLiteral("CinsKod"), QMetaType::QString},
-                          {QStringLiteral("Unvan"), QMetaType::QString},
-                          {QStringLiteral("barkodayrac"), QMetaType::Int}});
-    alanlariKur(*mtNitelik, {{QStringLiteral("CinsAdi"), QMetaType::QString},
-                             {QStringLiteral("NitelikNo"), QMetaType::Int},
-                             {QStringLiteral("NitelikAdi"), QMetaType::QString},
-                             {QStringLiteral("NitelikUnvan"), QMetaType::QString}});
-    alanlariKur(*mtIstasyon, {{QStringLiteral("CinsAdi"), QMetaType::QString},
-                              {QStringLiteral("IstasyonNo"), QMetaType::Int},
-                              {QStringLiteral("IstasyonAdi"), QMetaType::QString}});
+    CinsService::cinsTablosu(*mtcins);
+    CinsService::nitelikTablosu(*mtNitelik);
+    CinsService::istasyonTablosu(*mtIstasyon);
 
     auto* layout = new QVBoxLayout(this);
     Nitelikpage = new QTabWidget(this);

@@ -24,11 +24,16 @@ const Harf kHarfler[] = {{QChar(0x0130), u'I'}, {QChar(0x00DC), u'U'}, {QChar(0x
 
 } // namespace
 
-void NitelikVeriService::oku(const QString& cinskod, const QString& nitelikkod, MemTable& mt)
+void NitelikVeriService::degerTablosu(MemTable& mt)
 {
     alanlariKur(mt, {{kVeriKod, QMetaType::QString},
                      {QStringLiteral("Unvan"), QMetaType::QString},
                      {QStringLiteral("Numara"), QMetaType::Int}});
+}
+
+void NitelikVeriService::oku(const QString& cinskod, const QString& nitelikkod, MemTable& mt)
+{
+    degerTablosu(mt);
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
         "select verikod, unvan, numara from sss_kr_cinsnitelikveri where cinskod = :cins and nitelikkod = :nitelik"));
     q.bind(QStringLiteral("cins"), cinskod).bind(QStringLiteral("nitelik"), nitelikkod).exec();

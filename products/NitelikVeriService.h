@@ -14,7 +14,9 @@ class NitelikVeriService {
 public:
     explicit NitelikVeriService(TDm& dm) : m_dm(dm) {}
 
-    // mt: VeriKod, Unvan, Numara in stored order.
+    // The value table's fields: VeriKod, Unvan, Numara (set once; the rows are emptied).
+    static void degerTablosu(MemTable& mt);
+    // mt: the attribute's values in stored order.
     void oku(const QString& cinskod, const QString& nitelikkod, MemTable& mt);
     // Appends every standard colour, numbered 1, 2, 3 ... in colour order.
     void standartRenkleriEkle(MemTable& mt);
