@@ -184,6 +184,14 @@ void TFCinsNitelikleri::FormShow()
                     if (mtMaliyet->value(r, QString::fromLatin1(f)).isNull())
                         mtMaliyet->setValue(r, QString::fromLatin1(f), 0.0);
         });
+        // the type keeps one letter: a chosen or typed type shows as it will be stored
+        connect(mtMaliyet, &MemTable::valueChanged, this, [this](int row, int field) {
+            if (field != mtMaliyet->fieldIndex(QStringLiteral("UnsurTip")))
+                return;
+            const QString kod = CinsNitelikleriService::unsurTipKodu(mtMaliyet->value(row, field).toString());
+            if (kod != QLatin1String("?") && kod != mtMaliyet->value(row, field).toString())
+                mtMaliyet->setValue(row, field, kod);
+        });
         connect(mtKalite, &MemTable::rowsInserted, this, [this](int first, int last) {
             for (int r = first; r <= last; ++r) {
                 for (const char* f : {"Varsayilan", "Minimum", "Maximum"})
@@ -247,10 +255,6 @@ void TFCinsNitelikleri::BtnTamamClick()
         throw Abort();
     }
     s.kaydet(CinsKod, o, ed_SonBarkod->text().trimmed() != m_sonBarkodGosterilen, *mtMaliyet, *mtKalite);
-    // the type shows as stored
-    for (int r = 0; r < mtMaliyet->rowCount(); ++r)
-        mtMaliyet->setValue(r, QStringLiteral("UnsurTip"),
-                            CinsNitelikleriService::unsurTipKodu(metin(*mtMaliyet, r, QStringLiteral("UnsurTip"))));
     accept();
 }
 

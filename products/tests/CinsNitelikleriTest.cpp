@@ -59,6 +59,9 @@ TEST_F(CinsNitelikleriTest, PropertiesAndTemplatesAreStoredAndReadBack)
     f->mtMaliyet->appendRow(QVariantList{QStringLiteral("Kumaş"), QStringLiteral("KUMAS"), QStringLiteral("HamMadde"), 1.5, 120.0, QStringLiteral("usd")});
     f->mtMaliyet->appendRow(QVariantList{QStringLiteral("Genel"), QStringLiteral("DIGER"), QStringLiteral("GenelGider"), 0.0, 10.0, QStringLiteral("TL")});
     f->mtMaliyet->appendRow(QVariantList{QString(), QStringLiteral("DIGER"), QStringLiteral("G"), 0.0, 0.0, QString()});
+    const int tipli = f->mtMaliyet->appendRow(QVariantList{QStringLiteral("Astar"), QStringLiteral("DIGER"), QString(), 1.0, 2.0, QStringLiteral("TL")});
+    f->mtMaliyet->setValue(tipli, QStringLiteral("UnsurTip"), QStringLiteral("YardımcıMalzemeler"));
+    EXPECT_EQ(f->mtMaliyet->value(tipli, QStringLiteral("UnsurTip")).toString(), QStringLiteral("Y")) << "shown as stored";
     f->mtKalite->appendRow(QVariantList{QStringLiteral("Dikiş Sıklığı"), 4, QStringLiteral("cm"), true, 3, 5});
     f->mtKalite->appendRow(QVariantList{QString(), 1, QStringLiteral("Kg"), false, 0, 0});
     f->BtnTamam->click();
@@ -75,7 +78,7 @@ TEST_F(CinsNitelikleriTest, PropertiesAndTemplatesAreStoredAndReadBack)
     EXPECT_EQ(dm.SLCinsList_FlgSatilabilir.value(dm.SLCinsList_Kod.indexOf(QStringLiteral("GOMLEK"))),
               QStringLiteral("1"))
         << "the kind cache is refreshed";
-    EXPECT_EQ(say(QStringLiteral("select count(*) from sss_kr_cinsmaliyet")), 2) << "a row without a name is dropped";
+    EXPECT_EQ(say(QStringLiteral("select count(*) from sss_kr_cinsmaliyet")), 3) << "a row without a name is dropped";
     EXPECT_EQ(deger(QStringLiteral("select unsurtip || default_pb from sss_kr_cinsmaliyet where unsur = 'Genel'")).toString(),
               QStringLiteral("GTL"));
     EXPECT_EQ(deger(QStringLiteral("select default_pb from sss_kr_cinsmaliyet where mcinskod = 'KUMAS'")).toString(),
@@ -84,9 +87,9 @@ TEST_F(CinsNitelikleriTest, PropertiesAndTemplatesAreStoredAndReadBack)
               QStringLiteral("Cm135"));
 
     auto g = ac();
-    ASSERT_EQ(g->mtMaliyet->rowCount(), 2);
-    EXPECT_EQ(g->mtMaliyet->value(0, QStringLiteral("UnsurAdi")).toString(), QStringLiteral("Genel")) << "by name";
-    EXPECT_EQ(g->mtMaliyet->value(0, QStringLiteral("UnsurTip")).toString(), QStringLiteral("G"));
+    ASSERT_EQ(g->mtMaliyet->rowCount(), 3);
+    EXPECT_EQ(g->mtMaliyet->value(1, QStringLiteral("UnsurAdi")).toString(), QStringLiteral("Genel")) << "by name";
+    EXPECT_EQ(g->mtMaliyet->value(1, QStringLiteral("UnsurTip")).toString(), QStringLiteral("G"));
     EXPECT_TRUE(g->chb_Satilabilir->isChecked());
     EXPECT_FALSE(g->chb_alinabilir->isChecked());
     EXPECT_EQ(g->cb_BarkodTakibi->currentIndex(), 2);
