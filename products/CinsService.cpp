@@ -14,6 +14,8 @@ namespace {
 
 const QString kCinsKod = QStringLiteral("CinsKod");
 const QString kCinsAdi = QStringLiteral("CinsAdi");
+// the code a row was read with: a stored kind keeps its code
+const QString kKayitliKod = QStringLiteral("KayitliKod");
 
 QString anahtar(const QString& a, const QString& b = {})
 {
@@ -26,7 +28,8 @@ void CinsService::cinsTablosu(MemTable& mtcins)
 {
     alanlariKur(mtcins, {{kCinsKod, QMetaType::QString},
                          {QStringLiteral("Unvan"), QMetaType::QString},
-                         {QStringLiteral("barkodayrac"), QMetaType::Int}});
+                         {QStringLiteral("barkodayrac"), QMetaType::Int},
+                         {kKayitliKod, QMetaType::QString}});
 }
 
 void CinsService::nitelikTablosu(MemTable& mtNitelik)
@@ -47,7 +50,7 @@ void CinsService::istasyonTablosu(MemTable& mtIstasyon)
 void CinsService::cinsleriOku(MemTable& mtcins)
 {
     cinsTablosu(mtcins);
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select cinskod, unvan, barkodayrac from sss_kr_cins"));
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select cinskod, unvan, barkodayrac, cinskod from sss_kr_cins"));
     q.exec();
     satirlariEkle(mtcins, q);
 }
@@ -95,6 +98,9 @@ QString CinsService::cinsKontrol(const MemTable& mtcins)
     QSet<QString> yeni;
     for (int r = 0; r < mtcins.rowCount(); ++r) {
         const QString kod = metin(mtcins, r, kCinsKod);
+        const QString kayitli = metin(mtcins, r, kKayitliKod);
+        if (!kayitli.isEmpty() && kod != kayitli)
+            return QStringLiteral("Kayıtlı cinsin kodu değiştirilemez: \"%1\"").arg(kayitli);
         if (kod.isEmpty() || cinsKayitli(kod))
             continue;
         if (yeni.contains(kod.toUpper()))

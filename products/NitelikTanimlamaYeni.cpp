@@ -255,7 +255,10 @@ void TFrmNitelikTanimlamaYeni::cxButton1Click()
 bool TFrmNitelikTanimlamaYeni::CinsSil(int row)
 {
     CinsService s(*Dm);
-    const QString kod = metin(*mtcins, row, QStringLiteral("CinsKod"));
+    // a stored row is deleted by the code it was read with, whatever was typed over it
+    QString kod = metin(*mtcins, row, QStringLiteral("KayitliKod"));
+    if (kod.isEmpty())
+        kod = metin(*mtcins, row, QStringLiteral("CinsKod"));
     if (!kod.isEmpty() && s.cinsHareketli(kod)) {
         Dialogs::showMessage(QStringLiteral("CinsKod ile İşlemler Var!Silemezsiniz!"));
         return false;

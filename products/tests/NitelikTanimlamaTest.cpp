@@ -81,6 +81,17 @@ TEST_F(KindsScreenTest, TwoNewKindsWithOneCodeAreRefusedBeforeAnythingIsWritten)
     EXPECT_EQ(say(QStringLiteral("select count(*) from referanslar where tabloadi in ('GOMLEK', 'ETEK')")), 0);
 }
 
+TEST_F(KindsScreenTest, AStoredKindKeepsItsCode)
+{
+    cins(QStringLiteral("ETEK"));
+    sayfa(1);
+    sayfa(0);
+    f->mtcins->setValue(0, QStringLiteral("CinsKod"), QStringLiteral("ETEK2"));
+    f->BtnCinsEkle->click();
+    EXPECT_EQ(script.lastShown(), u8("Kayıtlı cinsin kodu değiştirilemez: \"ETEK\""));
+    EXPECT_EQ(say(QStringLiteral("select count(*) from sss_kr_cins")), 1);
+}
+
 TEST_F(KindsScreenTest, AKindWithAStockMovementIsKeptOneWithoutIsDeletedOnYes)
 {
     cins(QStringLiteral("ETEK"));
