@@ -1,4 +1,5 @@
 #include "finance/Kurlar.h"
+#include "products/NitelikScreens.h"
 #include "products/ProductsScreens.h"
 #include "shell/ProgramStart.h"
 #include "shell/RaporDialog.h"
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     // screens of the static libraries register only when called
     talvo::registerReportForms();
     talvo::registerProductsScreens();
+    talvo::registerAttributeScreens();
     talvo::registerShellScreens();
     talvo::registerFinanceScreens();
     return talvo::runTalvo(argc, argv);
