@@ -1,21 +1,109 @@
 #include "core/Dm.h"
 #include "core/LongWork.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QThread>
+
+#include <algorithm>
 
 namespace talvo {
 
 TDm* Dm = nullptr;
 
 namespace {
-constexpr int kMaxSaveAttempts = 5;
+
+// A save that keeps losing row conflicts to other workstations is retried for this long;
+// only then does the user see the conflict.
+constexpr qint64 kRetryBoundMs = 5000;
+
+// The waiting transaction loses the moment the holder commits, so the first retry goes at
+// once; later ones back off exponentially with full jitter so that workstations that lost
+// together do not meet again.
+int retryPauseMs(int retry)
+{
+    const int ceiling = retry <= 1 ? 2 : std::min(250, 4 << std::min(retry - 2, 6));
+    return QRandomGenerator::global()->bounded(ceiling + 1);
+}
+
+} // namespace
+
+void TDm::openSaveQueue()
+{
+    if (!m_kayitSirasi)
+        m_kayitSirasi = std::make_unique<DbConnection>(QStringLiteral("KayitSirasi"));
+    DbConnection& q = *m_kayitSirasi;
+    const ConnectionParams& p = DbWrite.params();
+    // beside the write connection, again when that one moved to another database
+    if (!q.isLost() && (!q.isOpen() || q.params().connectString() != p.connectString() || q.params().user != p.user))
+        q.open(p);
+}
+
+namespace {
+// Turns held by this thread: a save started inside another save of this thread (two data
+// modules of one process) cannot wait for the outer one to end; it goes without a turn and
+// relies on the conflict retry.
+thread_local int t_turnsHeld = 0;
+} // namespace
+
+void TDm::enterSaveQueue()
+{
+    if (t_turnsHeld > 0) {
+        ++t_turnsHeld;
+        m_turnSkipped.push_back(true);
+        return;
+    }
+    openSaveQueue();
+    DbConnection& q = *m_kayitSirasi;
+    const QString gate = QStringLiteral("KayitSirasi");
+    for (int attempt = 1;; ++attempt) {
+        q.startTransaction();
+        try {
+            if (q.exec(QStringLiteral("Update Referanslar Set Aciklama = Aciklama Where TabloAdi = :TabloAdi"),
+                       {{QStringLiteral("TabloAdi"), gate}})
+                > 0) {
+                ++t_turnsHeld;
+                m_turnSkipped.push_back(false);
+                return;
+            }
+            // the first save of a database makes the row; every later one takes it
+            q.exec(QStringLiteral("Insert Into Referanslar (TabloAdi, Referans, Aciklama) Values (:TabloAdi, 0, '')"),
+                   {{QStringLiteral("TabloAdi"), gate}});
+            q.commit();
+        } catch (const DbError& e) {
+            q.rollback();
+            // another workstation made the row at the same moment
+            if ((e.kind() == DbErrorKind::DuplicateKey || e.kind() == DbErrorKind::UpdateConflict) && attempt < 5)
+                continue;
+            throw;
+        }
+    }
+}
+
+void TDm::leaveSaveQueue()
+{
+    if (m_turnSkipped.empty())
+        return;
+    const bool skipped = m_turnSkipped.back();
+    m_turnSkipped.pop_back();
+    --t_turnsHeld;
+    if (!skipped && m_kayitSirasi)
+        m_kayitSirasi->rollback();
 }
 
 void TDm::writeTransaction(const std::function<void()>& work)
 {
     const LongWork saving;   // timers wait for the save
-    for (int attempt = 1;; ++attempt) {
+    // a server that went away is reported as such before the turn is taken
+    DbWrite.reattach();
+    enterSaveQueue();
+    const struct Leave {
+        TDm* dm;
+        ~Leave() { dm->leaveSaveQueue(); }
+    } leave{this};
+    QElapsedTimer clock;
+    clock.start();
+    for (int retry = 1;; ++retry) {
         DbWrite.startTransaction();
         try {
             work();
@@ -23,12 +111,10 @@ void TDm::writeTransaction(const std::function<void()>& work)
             return;
         } catch (const DbError& e) {
             DbWrite.rollback();
-            if (e.kind() == DbErrorKind::UpdateConflict && attempt < kMaxSaveAttempts) {
-                // The conflict comes the moment the other save committed: a fresh
-                // transaction started now sees its row, so retry at once; later
-                // attempts add a little jitter to split a tie.
-                if (attempt > 1)
-                    QThread::msleep(QRandomGenerator::global()->bounded(0, 2 * attempt));
+            const qint64 left = kRetryBoundMs - clock.elapsed();
+            if (e.kind() == DbErrorKind::UpdateConflict && left > 0) {
+                ++m_writeRetries;
+                QThread::msleep(std::min<qint64>(retryPauseMs(retry), left));
                 continue;
             }
             throw;

@@ -38,9 +38,15 @@ public:
     ConnectionParams connectionParams() const;
 
     // Runs `work` inside one write transaction on DbWrite: commit on success, rollback on
-    // any error. A row conflict with another workstation retries the whole work (at most
-    // 5 times); other errors reach the caller after the rollback.
+    // any error. Saves of all workstations on one database take turns: each waits for the
+    // one before it to end before its transaction starts, so it sees that save and does not
+    // lose a row conflict to it. A conflict with a writer outside the turns retries the whole
+    // work with randomised backoff for up to a few seconds; other errors (a lost server too)
+    // reach the caller after the rollback. A save started inside another save of the same
+    // thread takes no turn (it could never get one) and relies on the conflict retry.
     void writeTransaction(const std::function<void()>& work);
+    // Saves run again after a conflict since this module was made.
+    qint64 writeRetries() const { return m_writeRetries; }
 
     // ---- company opening -----------------------------------------------------------
     // Opens the period in DbYolu/DbServerYolu and loads the session state. An empty DbYolu
@@ -125,6 +131,8 @@ public:
         glbMonitorEkran2 = -1;
     bool AraOk = false;
     int AcikForm = 0;
+    // form number chosen in the form search, empty when nothing was chosen
+    QString pArama;
     // language chosen at login ("TR", "ENG", "FRA"): the target of every caption translation
     QString cbDil = QStringLiteral("TR");
     // file name of the open period database, shown in the forms' status bars
@@ -258,7 +266,15 @@ public:
 
 private:
     void createLists();
+    // The turn of the saves: a row lock of a transaction on a connection of its own that
+    // is always rolled back, so a waiting save is let in, never refused.
+    void openSaveQueue();
+    void enterSaveQueue();
+    void leaveSaveQueue();
     bool m_acik = false;
+    qint64 m_writeRetries = 0;
+    std::unique_ptr<DbConnection> m_kayitSirasi;
+    std::vector<bool> m_turnSkipped;   // one entry per save of this data module under way
     struct SharedInsert;
     std::unique_ptr<SharedInsert> m_insCariHareket, m_insDetCariHareket, m_insBasFisKur, m_insBasFis, m_insDetFis;
 };

@@ -25,6 +25,7 @@ void TDm::openConnections(const ConnectionParams& params)
 {
     DbBaglanti.open(params);
     DbWrite.open(params);
+    openSaveQueue();
 }
 
 ConnectionParams TDm::connectionParams() const
@@ -53,7 +54,7 @@ SqlQuery& TDm::SharedInsert::get(DbConnection& conn)
 {
     // A save writes in one transaction: a row written outside it could not be taken back.
     if (!conn.inTransaction())
-        throw Error(QStringLiteral("Ortak kayıt komutu yalnızca bir yazma işlemi içinde çalışır:\n") + sql);
+        throw Error(QStringLiteral("Ortak kayıt komutu yalnızca bir yazma işlemi içinde çalışır."));
     if (!m_query || m_generation != conn.generation() || m_transaction != conn.activeTransaction()) {
         m_query.reset();
         m_query.emplace(conn, sql);
@@ -553,9 +554,11 @@ void TDm::ReConn_to_DB()
 
 void TDm::pDeadLock()
 {
-    // Firebird 3 ignores the delete of the connection's own attachment row; the statement
-    // is kept because the next ReConn_to_DB gives fresh connections either way.
-    DbWrite.exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+    // Meant to drop whatever the write attachment still holds. Firebird 3 ignores a delete of
+    // the connection's own MON$ATTACHMENTS row, and that statement cost up to a second a save
+    // (a monitoring snapshot of every attachment), so only what it could free is let go here:
+    // a transaction left open. The next ReConn_to_DB gives fresh connections either way.
+    DbWrite.rollback();
 }
 
 void TDm::Yol()

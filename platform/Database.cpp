@@ -1,5 +1,7 @@
 #include "platform/Database.h"
 
+#include "platform/ConnectionStatus.h"
+
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
@@ -8,10 +10,12 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QThread>
 
 #include <firebird/Interface.h>
 
 #include <clocale>
+#include <utility>
 
 namespace talvo {
 
@@ -31,6 +35,23 @@ DbErrorKind DbError::kindOf(int sqlcode)
     case -206: return DbErrorKind::SqlFault;
     default: return DbErrorKind::Other;
     }
+}
+
+QString DbError::kindText(DbErrorKind kind)
+{
+    switch (kind) {
+    case DbErrorKind::DuplicateKey: return QStringLiteral("Bu anahtarla bir kayıt zaten var (mükerrer kayıt).");
+    case DbErrorKind::UpdateConflict:
+        return QStringLiteral("Kayıt aynı anda başka bir kullanıcı tarafından değiştiriliyor (çakışma).");
+    case DbErrorKind::LostConnection:
+        return QStringLiteral("Sunucu bağlantısı koptu: veritabanı sunucusuna ulaşılamıyor. "
+                              "Sunucu yeniden açıldığında işlemi tekrarlayın.");
+    case DbErrorKind::SqlFault: return QStringLiteral("Veritabanı komutu hatalı.");
+    case DbErrorKind::ConnectFailed: return QStringLiteral("Veritabanına bağlanılamadı.");
+    case DbErrorKind::TooLong: return QStringLiteral("Girilen metin alanına sığmıyor.");
+    case DbErrorKind::Other: break;
+    }
+    return QStringLiteral("Veritabanı hatası.");
 }
 
 namespace {
@@ -57,6 +78,7 @@ QString messageOf(const QSqlError& err)
 DbConnection::DbConnection(QString role) : m_role(std::move(role))
 {
     m_connName = QStringLiteral("%1#%2").arg(m_role).arg(g_connectionSerial.fetchAndAddRelaxed(1));
+    m_statusKey = m_connName;
 }
 
 DbConnection::~DbConnection()
@@ -69,7 +91,10 @@ DbConnection::~DbConnection()
 
 void DbConnection::open(const ConnectionParams& params)
 {
+    // a lost connection stays lost until an open succeeds
+    const bool lost = std::exchange(m_lost, false);
     close();
+    m_lost = lost;
     m_params = params;
     if (m_staleDriver) {
         m_db = QSqlDatabase();
@@ -101,9 +126,14 @@ void DbConnection::open(const ConnectionParams& params)
     m_db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
     if (!m_db.open()) {
         const QSqlError err = m_db.lastError();
-        throw DbError(messageOf(err), sqlcodeOf(err), DbErrorKind::ConnectFailed);
+        throw DbError(DbError::kindText(DbErrorKind::ConnectFailed) + QLatin1Char('\n') + messageOf(err),
+                      sqlcodeOf(err), DbErrorKind::ConnectFailed);
     }
     ++m_generation;
+    if (m_lost) {
+        m_lost = false;
+        ConnectionStatus::instance().report(m_statusKey, false);
+    }
 }
 
 void DbConnection::close()
@@ -116,6 +146,10 @@ void DbConnection::close()
         m_db.close();
     }
     m_inTransaction = false;
+    if (m_lost) {
+        m_lost = false;
+        ConnectionStatus::instance().report(m_statusKey, false);
+    }
 }
 
 void DbConnection::reopen()
@@ -129,12 +163,68 @@ bool DbConnection::isOpen() const
     return m_db.isValid() && m_db.isOpen();
 }
 
+void DbConnection::reattach()
+{
+    if (!m_lost)
+        return;
+    ConnectionStatus::instance().report(m_statusKey, true);
+    // A server being restarted takes a moment; a down one refuses at once, so the pauses
+    // bound the wait of the action the user started.
+    static constexpr int kPausesMs[] = {0, 250, 750};
+    for (int pause : kPausesMs) {
+        QThread::msleep(pause);
+        try {
+            open(m_params);
+            return;
+        } catch (const DbError&) {
+        }
+    }
+    throw DbError(DbError::kindText(DbErrorKind::LostConnection), -902, DbErrorKind::LostConnection);
+}
+
+void DbConnection::markLost()
+{
+    // The dead attachment and any transaction handle the driver keeps go with the driver.
+    m_inTransaction = false;
+    m_staleDriver = true;
+    if (m_db.isValid() && m_db.isOpen())
+        m_db.close();
+    if (!m_lost) {
+        m_lost = true;
+        ConnectionStatus::instance().report(m_statusKey, true);
+    }
+}
+
+bool DbConnection::isLostError(const QSqlError& err)
+{
+    if (DbError::kindOf(sqlcodeOf(err)) == DbErrorKind::LostConnection)
+        return true;
+    // The engine's words for a dead attachment, whatever code the driver passed on.
+    static const char* const kWords[] = {"connection shutdown", "Error reading data from the connection",
+                                         "Error writing data to the connection", "Connection lost to database"};
+    const QString text = messageOf(err);
+    for (const char* w : kWords)
+        if (text.contains(QLatin1String(w), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 void DbConnection::startTransaction()
 {
     if (m_inTransaction)
         throw Error(QStringLiteral("Bu bağlantıda açık bir işlem zaten var."), QStringLiteral("EDatabaseError"));
-    if (!m_db.transaction())
-        fail(m_db.lastError(), QStringLiteral("İşlem başlatılamadı"));
+    for (int attempt = 0;; ++attempt) {
+        reattach();
+        if (m_db.transaction())
+            break;
+        const QSqlError err = m_db.lastError();
+        // a server restarted while the connection stood idle: nothing was begun yet
+        if (attempt == 0 && isLostError(err)) {
+            markLost();
+            continue;
+        }
+        fail(err, QStringLiteral("İşlem başlatılamadı"));
+    }
     m_inTransaction = true;
     ++m_transactionSerial;
 }
@@ -145,6 +235,12 @@ void DbConnection::commit()
         return;
     if (!m_db.commit()) {
         const QSqlError err = m_db.lastError();
+        if (isLostError(err)) {
+            markLost();
+            throw DbError(QStringLiteral("Sunucu bağlantısı kayıt onaylanırken koptu: kaydın yazılıp "
+                                         "yazılmadığını kontrol edin."),
+                          sqlcodeOf(err), DbErrorKind::LostConnection, QStringLiteral("commit"));
+        }
         rollback();
         fail(err, QStringLiteral("commit"));
     }
@@ -156,17 +252,22 @@ void DbConnection::rollback()
     if (!m_inTransaction)
         return;
     m_inTransaction = false;
-    if (m_db.isOpen())
-        m_db.rollback();
+    // a server gone meanwhile: the next use attaches again
+    if (m_db.isOpen() && !m_db.rollback() && isLostError(m_db.lastError()))
+        markLost();
 }
 
 void DbConnection::fail(const QSqlError& err, const QString& context)
 {
     const int code = sqlcodeOf(err);
-    DbErrorKind kind = DbError::kindOf(code);
+    if (isLostError(err)) {
+        // The driver keeps reporting the dead attachment as open: drop it; the next use
+        // attaches again.
+        markLost();
+        throw DbError(DbError::kindText(DbErrorKind::LostConnection), code, DbErrorKind::LostConnection, context);
+    }
+    const DbErrorKind kind = DbError::kindOf(code);
     QString text = messageOf(err);
-    if (text.isEmpty())
-        text = context;
     if ((code == -802 && text.contains(QLatin1String("string right truncation")))
         || (code == -104 && text.contains(QLatin1String("Malformed string")))) {
         // A typed text longer than its column, said in words with the length allowed. The
@@ -174,23 +275,14 @@ void DbConnection::fail(const QSqlError& err, const QString& context)
         // malformed string it then sends is the same fault.
         static const QRegularExpression expected(QStringLiteral(R"(expected length (\d+))"));
         const QRegularExpressionMatch m = expected.match(text);
-        kind = DbErrorKind::TooLong;
-        text = m.hasMatch() ? QStringLiteral("Girilen metin alanına sığmıyor: en çok %1 karakter olabilir.")
-                                  .arg(m.captured(1))
-                            : QStringLiteral("Girilen metin alanına sığmıyor.");
+        throw DbError(m.hasMatch() ? QStringLiteral("Girilen metin alanına sığmıyor: en çok %1 karakter olabilir.")
+                                         .arg(m.captured(1))
+                                   : DbError::kindText(DbErrorKind::TooLong),
+                      code, DbErrorKind::TooLong, context);
     }
-    if (kind == DbErrorKind::LostConnection) {
-        // The driver keeps reporting the dead attachment as open: drop it and try once
-        // to attach again, so the caller's retry finds a working connection.
-        if (m_inTransaction)
-            m_staleDriver = true;
-        m_inTransaction = false;
-        try {
-            reopen();
-        } catch (const DbError&) {
-        }
-    }
-    throw DbError(text, code, kind);
+    if (text.isEmpty())
+        text = isOpen() ? QStringLiteral("Komut çalıştırılamadı.") : QStringLiteral("Veritabanı bağlantısı açık değil.");
+    throw DbError(DbError::kindText(kind) + QLatin1Char('\n') + text, code, kind, context);
 }
 
 SqlQuery DbConnection::query(const QString& sql)
@@ -260,13 +352,27 @@ QString positionalText(const QString& sql, QStringList* names)
 
 } // namespace
 
-SqlQuery::SqlQuery(DbConnection& conn, const QString& sql)
-    : m_conn(&conn), m_q(std::make_unique<QSqlQuery>(conn.qdb())), m_sql(sql),
-      m_generation(conn.generation()), m_transaction(conn.activeTransaction())
+SqlQuery::SqlQuery(DbConnection& conn, const QString& sql) : m_conn(&conn), m_sql(sql)
 {
-    m_q->setForwardOnly(true);
-    if (!m_q->prepare(positionalText(sql, &m_paramNames)))
-        conn.fail(m_q->lastError(), sql);
+    const QString text = positionalText(sql, &m_paramNames);
+    for (int attempt = 0;; ++attempt) {
+        conn.reattach();
+        m_generation = conn.generation();
+        m_transaction = conn.activeTransaction();
+        m_q = std::make_unique<QSqlQuery>(conn.qdb());
+        m_q->setForwardOnly(true);
+        if (m_q->prepare(text))
+            break;
+        const QSqlError err = m_q->lastError();
+        // A server restarted while the connection stood idle: outside a transaction nothing
+        // is lost by attaching again and preparing once more.
+        if (attempt == 0 && m_transaction == 0 && DbConnection::isLostError(err)) {
+            m_q.reset();
+            conn.markLost();
+            continue;
+        }
+        conn.fail(err, sql);
+    }
     clearBinds();
 }
 
@@ -309,8 +415,8 @@ SqlQuery& SqlQuery::exec()
     // Run anywhere else, the statement would write outside the caller's transaction or use a
     // transaction handle that has ended.
     if (m_generation != m_conn->generation() || m_transaction != m_conn->activeTransaction())
-        throw DbError(QStringLiteral("Komut, hazırlandığı işlemin dışında çalıştırılamaz:\n%1").arg(m_sql.left(400)),
-                      0, DbErrorKind::SqlFault);
+        throw DbError(QStringLiteral("Komut, hazırlandığı işlemin dışında çalıştırılamaz."), 0, DbErrorKind::SqlFault,
+                      m_sql);
     if (!m_q->exec())
         m_conn->fail(m_q->lastError(), m_sql);
     return *this;

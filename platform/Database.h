@@ -32,18 +32,25 @@ enum class DbErrorKind {
     TooLong,          // -802 string right truncation: a text longer than its column
 };
 
+// The message is what a user may read: the kind in Turkish and the engine's own words, never
+// the statement (kept apart in statement() for the developer).
 class DbError : public Error {
 public:
-    DbError(QString message, int sqlcode, DbErrorKind kind)
-        : Error(std::move(message), QStringLiteral("EDatabaseError")), m_sqlcode(sqlcode), m_kind(kind) {}
+    DbError(QString message, int sqlcode, DbErrorKind kind, QString statement = {})
+        : Error(std::move(message), QStringLiteral("EDatabaseError")), m_sqlcode(sqlcode), m_kind(kind),
+          m_statement(std::move(statement)) {}
     int sqlcode() const { return m_sqlcode; }
     DbErrorKind kind() const { return m_kind; }
+    const QString& statement() const { return m_statement; }
 
     static DbErrorKind kindOf(int sqlcode);
+    // The first line of an engine error's message: what kind of failure it was.
+    static QString kindText(DbErrorKind kind);
 
 private:
     int m_sqlcode;
     DbErrorKind m_kind;
+    QString m_statement;
 };
 
 // The refusal of a typed text holding a NUL character: as SQL text the driver would end the
@@ -54,6 +61,9 @@ class SqlQuery;
 
 // One Firebird attachment. Queries are short-lived (prepared, run, read, dropped); a
 // prepared statement never outlives the transaction it was prepared in.
+// A server that goes away marks the connection lost (the transaction it had is gone, the
+// caller gets a LostConnection error); the next statement or transaction opens it again,
+// retrying briefly, and ConnectionStatus tells the windows meanwhile.
 class DbConnection {
 public:
     explicit DbConnection(QString role);
@@ -65,6 +75,11 @@ public:
     void close();
     void reopen();                               // close and open with the same parameters
     bool isOpen() const;
+    // The server went away and the attachment was not opened again yet.
+    bool isLost() const { return m_lost; }
+    // Opens a lost attachment again, a few times with short pauses; throws
+    // DbError(LostConnection) while the server does not answer. Nothing to do otherwise.
+    void reattach();
     const ConnectionParams& params() const { return m_params; }
     const QString& role() const { return m_role; }
     // Counts opens; statements prepared under an older generation must be prepared again.
@@ -85,19 +100,24 @@ public:
 
     QSqlDatabase& qdb() { return m_db; }
 
-    // Turns a failed QSqlQuery/QSqlDatabase error into our typed error, reopening a lost
-    // connection so the next operation has a working attachment.
+    // Turns a failed QSqlQuery/QSqlDatabase error into our typed error; a lost server marks
+    // the connection lost so that its next use opens it again.
     [[noreturn]] void fail(const QSqlError& err, const QString& context);
+    static bool isLostError(const QSqlError& err);
 
 private:
+    friend class SqlQuery;
+    void markLost();
     QString m_role;
     QString m_connName;
+    QString m_statusKey;   // the first connection name: stays when the driver is replaced
     QSqlDatabase m_db;
     ConnectionParams m_params;
     int m_generation = 0;
     bool m_inTransaction = false;
     quint64 m_transactionSerial = 0;
     bool m_staleDriver = false;
+    bool m_lost = false;
 };
 
 // A prepared statement. bind() by name (":name" in the text), exec() runs it, next()/value()
@@ -128,8 +148,8 @@ private:
     std::unique_ptr<QSqlQuery> m_q;
     QString m_sql;
     QStringList m_paramNames;
-    int m_generation;
-    quint64 m_transaction;   // serial of the transaction it was prepared in, 0 for none
+    int m_generation = 0;
+    quint64 m_transaction = 0;   // serial of the transaction it was prepared in, 0 for none
 };
 
 // Firebird's own API for what Qt's driver cannot do: creating a database file.

@@ -18,5 +18,9 @@ ServerMode = SuperClassic
 RemoteBindAddress = 127.0.0.1
 SecurityDatabase = $root/security3.fdb
 UdfAccess = None
+# An unreachable server fails an attachment after 5 s, not 180 s. It bounds the TCP connect
+# only: a server process that hangs after accepting still blocks its clients. Firebird turns
+# on the sockets' keep-alive itself; its timing is the operating system's.
+ConnectTimeout = 5
 CONF
 mv "$root/firebird.conf.tmp" "$root/firebird.conf"

@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "core/LongWork.h"
 #include "core/RateFeed.h"
+#include "platform/ConnectionStatus.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
@@ -12,6 +13,7 @@
 #include "shell/MenuServicePrefs.h"
 #include "shell/ProgramStart.h"
 #include "shell/Screens.h"
+#include "shell/Skins.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -117,6 +119,7 @@ TFrmAnaMenu::TFrmAnaMenu(QWidget* parent) : QDialog(parent)
         m_status << l;
     }
     layout->addWidget(dxStatusBar1);
+    ConnectionStatus::attach(dxStatusBar1);
     buildMenu();
 
     tmrKur = new QTimer(this);
@@ -329,6 +332,8 @@ void TFrmAnaMenu::FormShow()
     m_status.at(1)->setText(user);
     m_status.at(2)->setText(veritabani.isEmpty() ? Dm->veritabani : veritabani);
     setWindowTitle(FirmaBilgileriService::anaMenuBasligi(*Dm));
+    // the user's skin; screens opened from the window inherit it
+    applySkin(this, Dm->cbTema);
 
     loadLists();
     KurEtiketleri();

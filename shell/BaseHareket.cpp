@@ -1,6 +1,7 @@
 #include "shell/BaseHareket.h"
 
 #include "core/Dm.h"
+#include "platform/ConnectionStatus.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/GridView.h"
@@ -100,6 +101,7 @@ TFBaseHareket::TFBaseHareket(QWidget* parent) : QDialog(parent)
         m_panels << p;
     }
     root->addWidget(dxStatusBar1);
+    ConnectionStatus::attach(dxStatusBar1);
 
     connectGuarded(BtnEkle, &QToolButton::clicked, this,
                    [this] { withRight(&TFBaseHareket::EkleYetki, &TFBaseHareket::BtnEkleClick); });

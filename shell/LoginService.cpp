@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
+#include "shell/MenuCatalogue.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -226,6 +227,13 @@ void LoginService::openPeriod(const QString& firma, const QString& donem)
         throw Error(QStringLiteral("%1 %2 dönemi firmalar listesinde yok.").arg(firma, donem));
     m_dm.Acilis();
     m_dm.CeviriYukle();
+    // a program whose menu differs from the database's catalogue brings it along; the
+    // catalogue is made when the database is built or updated, so a failure here (a
+    // database not updated yet, another workstation doing the same) is left alone
+    try {
+        fillMenuCatalogue(m_dm.DbWrite);
+    } catch (const Error&) {
+    }
     m_openFirma = firma;
     m_openDonem = donem;
 }

@@ -11,10 +11,10 @@ namespace talvo {
 enum class MenuWay {
     SubMenu,   // a level of the menu, runs nothing
     A,         // right checked; opened once (an open one gets the focus); Tag, presets, modal
-    B,         // no check; modal, freed by the menu
+    B,         // the item's right checked; modal, freed by the menu
     C,         // right checked, then as B
     CTag,      // as C, and the form's Tag set
-    O,         // opened once, no check and no Tag
+    O,         // opened once, the item's right checked, no Tag
     Direct,    // runs a service of the data module by name
     Program,   // starts an outside program
     Chart,     // the monthly chart of one currency
@@ -37,7 +37,7 @@ struct MenuEntry {
     const char* path;         // captions of the group and sub-menus above, joined by " › "
     const char* caption;      // as stored; translated when shown
     int item;                 // the item's Tag: decides visibility; 0 is never shown
-    int check;                // right checked when chosen and written to the form's Tag; 0: none
+    int check;                // right checked when chosen and written to the form's Tag; 0: the item's
     MenuWay way;
     const char* screen;       // form class opened, "" for none
     const char* command;      // Direct: service; Program: desktop program; Chart: action; else ""

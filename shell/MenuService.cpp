@@ -147,8 +147,12 @@ void MenuRunner::run(const MenuEntry& e)
         return;
     const QString cls = QString::fromUtf8(e.screen);
     const QString command = QString::fromUtf8(e.command);
+    // the entry's right, or its item number when it has none; asked anew at every click
     const auto allowed = [&] {
-        if (Dm->YetkisiVarmi(Dm->glbKullaniciAdi, e.check))
+        const int right = e.check != 0 ? e.check : e.item;
+        if (e.check == 0 && (e.item == 1 || e.item == 888888))
+            return true;
+        if (Dm->YetkisiVarmi(Dm->glbKullaniciAdi, right))
             return true;
         if (!(e.flags & MenuFlag::Silent))
             Dialogs::showMessage(menuRefusalText(e));
@@ -157,12 +161,16 @@ void MenuRunner::run(const MenuEntry& e)
 
     const auto notReady = [&] { Dialogs::showMessage(Screens::notAvailableText(menuEntryCaption(e))); };
 
-    switch (e.way) {
-    case MenuWay::SubMenu:
+    if (e.way == MenuWay::SubMenu) {
         // a sub-menu with nothing in it yet is drawn as a plain entry
         if (isEmptySubMenu(e))
             notReady();
         return;
+    }
+    if (e.way == MenuWay::Nothing || !allowed())
+        return;
+    switch (e.way) {
+    case MenuWay::SubMenu:
     case MenuWay::Nothing:
         return;
     case MenuWay::Direct:
@@ -183,8 +191,6 @@ void MenuRunner::run(const MenuEntry& e)
         return;
     case MenuWay::A:
     case MenuWay::O: {
-        if (e.way == MenuWay::A && !allowed())
-            return;
         std::optional<MonthRange> period;
         if (e.flags & MenuFlag::PreviousMonth) {
             lastMonthlyControl(*Dm);   // seeds the first run
@@ -206,8 +212,6 @@ void MenuRunner::run(const MenuEntry& e)
     case MenuWay::B:
     case MenuWay::C:
     case MenuWay::CTag: {
-        if (e.way != MenuWay::B && !allowed())
-            return;
         if ((e.flags & MenuFlag::NothingWhenOpen) && Screens::instance(cls))
             return;
         QWidget* w = createWithPresets(e, cls, e.way == MenuWay::CTag);

@@ -128,4 +128,23 @@ void writeUserPref(IniFile& ini, const UserPrefKey& k, const UserPrefs& prefs, c
     ini.writeString(QString::fromLatin1(k.section), QString::fromLatin1(k.key), userPrefText(k, prefs, dm));
 }
 
+void setUserPref(const UserPrefKey& k, const QString& text, UserPrefs& prefs, TDm& dm)
+{
+    if (k.kind == PrefKind::Text) {
+        (k.text ? prefs.*k.text : dm.*k.dmText) = text;
+        return;
+    }
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    (k.number ? prefs.*k.number : dm.*k.dmNumber) = ok ? n : 0;
+}
+
+const UserPrefKey* findUserPrefKey(const QString& section, const QString& key)
+{
+    for (const UserPrefKey& k : kKeys)
+        if (section == QLatin1String(k.section) && key == QLatin1String(k.key))
+            return &k;
+    return nullptr;
+}
+
 } // namespace talvo

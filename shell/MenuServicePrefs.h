@@ -13,6 +13,7 @@ class TDm;
 // Session fields of the preferences that the data module does not carry itself.
 struct UserPrefs {
     QString cbPanel;
+    int cbAnaSayfa = 0;   // home-page colour of the themes dialog, carried through
     // folders and report templates
     QString glbResimYolu, glbCariResimYolu, glbPersonelResimYolu, glbWebResimYolu, glbEvrakYolu;
     QString glbBarkodYolu, glbYikamaYolu, glbFaturaYolu, glbStokFaturaYolu, glbSatisFoyModel;
@@ -59,5 +60,9 @@ void readUserPrefs(const IniFile& ini, UserPrefs& prefs, TDm& dm);
 // The session value of a key as text, and its stored form written back (the dialog).
 QString userPrefText(const UserPrefKey& k, const UserPrefs& prefs, const TDm& dm);
 void writeUserPref(IniFile& ini, const UserPrefKey& k, const UserPrefs& prefs, const TDm& dm);
+// Sets the session value of a key from its text (a whole number that does not read is 0).
+void setUserPref(const UserPrefKey& k, const QString& text, UserPrefs& prefs, TDm& dm);
+// The key of that section and name, nullptr when the table has none.
+const UserPrefKey* findUserPrefKey(const QString& section, const QString& key);
 
 } // namespace talvo

@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "platform/Settings.h"
 #include "schema/SchemaUpdater.h"
+#include "shell/MenuCatalogue.h"
 #include "shell/LoginService.h"
 
 #include <QDir>
@@ -108,6 +109,7 @@ PeriodService::Sonuc PeriodService::ekle(const QString& firmaGirilen, int donem)
             DbConnection db(QStringLiteral("yenidonem"));
             db.open(yerel(gecici));
             SchemaUpdater::update(db, SchemaKind::Company);
+            fillMenuCatalogue(db);
         }
         if (!QFile::rename(gecici, hedef))
             throw Error(QStringLiteral("Dönem veritabanı yerine konamadı: ") + hedef);

@@ -4,7 +4,9 @@
 #include <QProcess>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <future>
 #include <thread>
+#include <utility>
 
 using namespace talvo;
 using talvo::testing::TempCompanyDb;
@@ -132,4 +134,65 @@ TEST_F(CountersTest, SecondProcessOpensTheSameEmbeddedDatabase)
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     dm->DbWrite.commit();
+}
+
+// Saves take turns: one that comes while another workstation's save runs waits for it and
+// then sees its number, without a conflict. A writer outside the turns that changes the
+// counter during a save makes it conflict once; the save runs again and gets through.
+TEST_F(CountersTest, SavesTakeTurnsAndAConflictFromOutsideIsRetried)
+{
+    const QString key = QStringLiteral("SatisFaturasi");
+    const auto runBeside = [&](const std::function<void(std::promise<void>&)>& fn, std::future<void>* ready) {
+        auto p = std::make_shared<std::promise<void>>();
+        *ready = p->get_future();
+        return std::thread([fn, p] { fn(*p); });
+    };
+
+    std::future<void> drawn;
+    std::thread other = runBeside(
+        [&](std::promise<void>& signal) {
+            TDm session;
+            session.openConnections(company.params());
+            session.writeTransaction([&] {
+                session.HareketNoAl(key);
+                signal.set_value();
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            });
+        },
+        &drawn);
+    drawn.wait();
+    qint64 n = 0;
+    dm->writeTransaction([&] { n = dm->HareketNoAl(key); });
+    other.join();
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(dm->writeRetries(), 0);
+
+    // a plain transaction of another program, outside the turns, commits a new counter value
+    // after this save's transaction began
+    std::promise<void> saveStarted;
+    bool signalled = false;
+    std::future<void> locked;
+    std::thread outside = runBeside(
+        [&, started = saveStarted.get_future().share()](std::promise<void>& updated) {
+            DbConnection raw(QStringLiteral("outside"));
+            raw.open(company.params());
+            raw.startTransaction();
+            raw.exec(QStringLiteral("UPDATE referanslar SET referans = referans + 1 WHERE tabloadi = :k"),
+                     {{QStringLiteral("k"), key}});
+            updated.set_value();
+            started.wait();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            raw.commit();
+        },
+        &locked);
+    locked.wait();
+    dm->writeTransaction([&] {
+        if (!std::exchange(signalled, true))
+            saveStarted.set_value();
+        n = dm->HareketNoAl(key);
+    });
+    outside.join();
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(dm->writeRetries(), 1);
+    EXPECT_EQ(stored(key), 4);
 }

@@ -91,6 +91,10 @@ TEST_P(DatabaseTest, ErrorsAreToldApartBySqlCode)
         } catch (const DbError& e) {
             EXPECT_EQ(e.kind(), c.kind) << c.sql << " sqlcode " << e.sqlcode() << " " << qPrintable(e.message());
             EXPECT_EQ(e.className(), QStringLiteral("EDatabaseError"));
+            // what the user reads: the kind in Turkish first, the statement never
+            EXPECT_TRUE(e.message().startsWith(DbError::kindText(c.kind))) << qPrintable(e.message());
+            EXPECT_FALSE(e.message().contains(QString::fromLatin1(c.sql), Qt::CaseInsensitive)) << c.sql;
+            EXPECT_EQ(e.statement(), QString::fromLatin1(c.sql));
         }
     }
 }

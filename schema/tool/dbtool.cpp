@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 #include "platform/Settings.h"
 #include "schema/SchemaUpdater.h"
+#include "shell/MenuCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -50,6 +51,7 @@ int makeTemplate(const QString& file, bool forTests)
         DbConnection db(QStringLiteral("template"));
         db.open(local(tmp));
         SchemaUpdater::update(db, SchemaKind::Company);
+        fillMenuCatalogue(db);
         seedAdministrator(db);
     }
     QFile::remove(file);
@@ -87,6 +89,7 @@ int makeDemo(const QString& folder, const QString& templateFile)
         DbConnection pdb(QStringLiteral("period"));
         pdb.open(local(period));
         SchemaUpdater::update(pdb, SchemaKind::Company);
+        fillMenuCatalogue(pdb);
         // sample rows of the screens, each script once, also into a demo made earlier
         SchemaUpdater::update(pdb, SchemaKind::Demo);
     }
@@ -100,6 +103,8 @@ int update(const QString& file, const QString& kind)
     db.open(local(file));
     const QStringList ran =
         SchemaUpdater::update(db, kind == QLatin1String("companies") ? SchemaKind::Companies : SchemaKind::Company);
+    if (kind != QLatin1String("companies"))
+        fillMenuCatalogue(db);
     for (const QString& s : ran)
         std::printf("%s\n", qPrintable(s));
     return 0;

@@ -210,7 +210,7 @@ TEST_F(AnaMenuTest, AGrantedEntryOpensItsScreenWithTagPresetsAndCaption)
          {{"Tip", "E-Fatura"}}, "", "", ""},
         {"1 - Üretim › 4 - Özel Ekranlar", "6 - Üretim Kapatma", 136600, "TFUretimKapatma", 136600, {}, "", "", ""},
         {"13 - Sistem › 4 - Firma / Dönem", "3 - Güncelleme", 204300, "TFGuncelleme", 0, {}, "", "", ""},
-        {"9 - Cari › 5 - Tanımlamalar › 2 - Cari Excel Aktarım", "2 - Satıcı", 0, "TFCariExcelAktarim", 0, {}, "",
+        {"9 - Cari › 5 - Tanımlamalar › 2 - Cari Excel Aktarım", "2 - Satıcı", 183520, "TFCariExcelAktarim", 0, {}, "",
          "", "320"},
         {"13 - Sistem › 3 - Sistem Servisleri › 2 - Ön Muhasebe", "3 - Aylık Kontrol", 61, "TFAylikKontrol", 61,
          {{"Tarih1", "01.12.2024"}, {"Tarih2", "31.12.2024"}}, "", "", ""},
@@ -270,7 +270,9 @@ TEST_F(AnaMenuTest, AnOpenScreenIsFocusedAndKeepsItsPresets)
 
 TEST_F(AnaMenuTest, WhatIsNotBuiltYetSaysSoAndEntriesThatDoNothingStaySilent)
 {
-    grant(241000);
+    // entries without a right number are allowed by their item number
+    for (int n : {241000, 205000, 230280, 243100})
+        grant(n);
     TFrmAnaMenu w;
     struct Case {
         const char *path, *caption, *message;   // message empty: nothing is said
@@ -666,6 +668,8 @@ TEST_F(AnaMenuTest, TheCalculatorAndTheGuideStartWithoutAShell)
     TFrmAnaMenu w;
     const int calc = entry("14 - Yardım", "1 - Hesap Makinesi");
     const int guide = entry("14 - Yardım", "2 - Kullanım Klavuzu");
+    grant(221000);   // the entries' own item rights, checked at the click
+    grant(222000);
 
     // nothing installed
     qputenv("PATH", QFile::encodeName(dir.filePath(QStringLiteral("bos"))));

@@ -1,0 +1,205 @@
+#include "bench/SaveLoad.h"
+
+#include "platform/Settings.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+#include <cstdio>
+#include <memory>
+
+namespace talvo::saveload {
+
+namespace {
+
+const QString kCari = QStringLiteral("M1001");
+const QDate kTarih(2024, 5, 2);
+
+qint64 scalarOf(DbConnection& db, const char* sql)
+{
+    return db.scalar(QString::fromLatin1(sql)).toLongLong();
+}
+
+} // namespace
+
+void prepareCompany(DbConnection& db)
+{
+    db.exec(QStringLiteral("insert into om_kr_mskart (kebir, kartno, unvan, onmhshesapno) "
+                           "values ('120', '1001', 'Müşteri', '120.01.00001')"));
+}
+
+qint64 saveInvoice(TDm& dm, int seq)
+{
+    qint64 no = 0;
+    dm.writeTransaction([&] {
+        no = dm.HareketNoAl(QStringLiteral("FaturaSistemNo"));
+        dm.DbWrite.exec(QStringLiteral("insert into om_hr_basfatura (sistemno, tip, faturano, tarih, aciklama, carino, "
+                                       "kur1, kur2, kur3, flgonmhsetkilemesin) values (:no, 'SF', :fno, :tarih, "
+                                       "'Yük', :cari, 30, 33, 40, '0')"),
+                        {{QStringLiteral("no"), no},
+                         {QStringLiteral("fno"), QStringLiteral("Y-%1").arg(seq)},
+                         {QStringLiteral("tarih"), kTarih},
+                         {QStringLiteral("cari"), kCari}});
+        SqlQuery line = dm.DbWrite.query(
+            QStringLiteral("insert into om_hr_detfatura (sistemno, hesapno, parabirimi, birimfiyat, miktar, tutar, "
+                           "kdvoran, kdvtutar, bcode, tcode) values (:no, '600.01.00001', 'TL', :bf, :m, :t, 18, "
+                           ":kdv, :bc, :tc)"));
+        for (int i = 0; i < kLines; ++i) {
+            const double bf = 10 + i, miktar = 1 + i % 3, tutar = bf * miktar;
+            line.bind(QStringLiteral("no"), no)
+                .bind(QStringLiteral("bf"), bf)
+                .bind(QStringLiteral("m"), miktar)
+                .bind(QStringLiteral("t"), tutar)
+                .bind(QStringLiteral("kdv"), TDm::Round2(tutar * 0.18))
+                .bind(QStringLiteral("bc"), i == 0 ? 1.0 : 0.0)
+                .bind(QStringLiteral("tc"), i == 0 ? 1.0 : 0.0)
+                .exec();
+        }
+        dm.CreateFisFromFatura(no);
+    });
+    return no;
+}
+
+RunResult runWorkers(const QString& workerProgram, const ConnectionParams& params, int processes, int saves,
+                     int maxPauseMs)
+{
+    RunResult r;
+    std::vector<std::unique_ptr<QProcess>> workers;
+    QElapsedTimer wall;
+    wall.start();
+    for (int i = 0; i < processes; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->start(workerProgram, {params.database, params.remote() ? params.server : QStringLiteral("-"),
+                                 QString::number(saves), QString::number(maxPauseMs)});
+        if (!p->waitForStarted(10000)) {
+            r.errors << QStringLiteral("başlamadı: ") + p->errorString();
+            continue;
+        }
+        // never on a command line; written out now, or the worker waits for our event loop
+        p->write(params.password.toUtf8() + '\n');
+        p->waitForBytesWritten(10000);
+        p->closeWriteChannel();
+        workers.push_back(std::move(p));
+    }
+    static const QRegularExpression summary(
+        QStringLiteral("saved (\\d+) failed (\\d+) retries (\\d+) busy_ms ([0-9.]+)"));
+    for (auto& p : workers) {
+        if (!p->waitForFinished(saves * (maxPauseMs + 10000) + 60000)) {
+            p->kill();
+            p->waitForFinished(5000);
+            r.errors << QStringLiteral("bitmedi");
+        }
+        const QString out = QString::fromUtf8(p->readAllStandardOutput());
+        const QString err = QString::fromUtf8(p->readAllStandardError()).trimmed();
+        const QRegularExpressionMatch m = summary.match(out);
+        // standard error holds Qt's own notes too: it counts only beside a failure
+        if (!m.hasMatch() || p->exitCode() != 0 || m.captured(2).toInt() > 0)
+            r.errors << QStringLiteral("çıkış %1: %2 %3").arg(p->exitCode()).arg(out.trimmed(), err);
+        if (m.hasMatch()) {
+            r.saved += m.captured(1).toInt();
+            r.failed += m.captured(2).toInt();
+            r.retries += m.captured(3).toLongLong();
+            r.busyMs += m.captured(4).toDouble();
+        }
+    }
+    r.wallMs = double(wall.nsecsElapsed()) / 1e6;
+    return r;
+}
+
+QStringList numberProblems(DbConnection& db, int expected)
+{
+    QStringList problems;
+    const auto expect = [&](const char* what, qint64 got, qint64 want) {
+        if (got != want)
+            problems << QStringLiteral("%1: %2, beklenen %3").arg(QString::fromLatin1(what)).arg(got).arg(want);
+    };
+    // invoices: 1..expected, each once, each with all its lines and its vouchers
+    expect("faturalar", scalarOf(db, "select count(*) from om_hr_basfatura"), expected);
+    expect("farklı fatura numarası", scalarOf(db, "select count(distinct sistemno) from om_hr_basfatura"), expected);
+    expect("en küçük fatura numarası", scalarOf(db, "select coalesce(min(sistemno), 1) from om_hr_basfatura"), 1);
+    expect("en büyük fatura numarası", scalarOf(db, "select coalesce(max(sistemno), 0) from om_hr_basfatura"), expected);
+    expect("fatura sayacı",
+           scalarOf(db, "select referans from referanslar where tabloadi = 'FaturaSistemNo'"), expected);
+    expect("fatura satırları", scalarOf(db, "select count(*) from om_hr_detfatura"), qint64(expected) * kLines);
+    expect("fişsiz fatura",
+           scalarOf(db, "select count(*) from om_hr_basfatura where coalesce(link_onmhsfisno, '') = ''"), 0);
+    // vouchers: two per invoice, numbered 1..2*expected, daily numbers 1..n per day
+    const qint64 fis = qint64(expected) * 2;
+    expect("fişler", scalarOf(db, "select count(*) from om_hr_basfis"), fis);
+    expect("farklı fiş numarası", scalarOf(db, "select count(distinct hareketno) from om_hr_basfis"), fis);
+    expect("en büyük fiş numarası", scalarOf(db, "select coalesce(max(hareketno), 0) from om_hr_basfis"), fis);
+    expect("fiş sayacı", scalarOf(db, "select referans from referanslar where tabloadi = 'OnMhsFis'"), fis);
+    expect("farklı günlük fiş numarası", scalarOf(db, "select count(distinct gunlukfisno) from om_hr_basfis"), fis);
+    expect("en büyük günlük fiş numarası", scalarOf(db, "select coalesce(max(gunlukfisno), 0) from om_hr_basfis"),
+           fis);
+    expect("satırsız fiş",
+           scalarOf(db, "select count(*) from om_hr_basfis b where not exists "
+                        "(select 1 from om_hr_detfis d where d.hareketno = b.hareketno)"),
+           0);
+    return problems;
+}
+
+int workerMain(const QStringList& args)
+{
+    if (args.size() < 4) {
+        std::fprintf(stderr, "kullanım: <veritabanı> <sunucu veya -> <kayıt sayısı> <en uzun ara ms>\n");
+        return 2;
+    }
+    const QString server = args.at(1) == QLatin1String("-") ? QString() : args.at(1);
+    const int saves = args.at(2).toInt();
+    const int maxPause = args.at(3).toInt();
+    QTextStream in(stdin);
+    const QString password = in.readLine();
+
+    // the installation account of this run, in a settings file only this worker reads
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Kurulum.ini"));
+    {
+        QFile f(ini);
+        if (!f.open(QIODevice::WriteOnly))
+            return 3;
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        f.write("[Veritabani]\nKullanici=SYSDBA\n");
+        if (!password.isEmpty())
+            f.write("Parola=" + password.toUtf8() + '\n');
+    }
+    InstallSettings::setFileForTests(ini);
+
+    TDm dm;
+    dm.DbYolu = args.at(0);
+    dm.DbServerYolu = server;
+    int saved = 0, failed = 0;
+    double busyMs = 0;
+    try {
+        dm.Acilis();
+        dm.glbKullaniciAdi = QStringLiteral("yuk");
+        for (int i = 0; i < saves; ++i) {
+            QElapsedTimer t;
+            t.start();
+            try {
+                saveInvoice(dm, i);
+                ++saved;
+            } catch (const Error& e) {
+                if (++failed <= 3)
+                    std::fprintf(stderr, "%s\n", qPrintable(failureText(QStringLiteral("Kayıt Tamamlanamadı!"), e)));
+            }
+            busyMs += double(t.nsecsElapsed()) / 1e6;
+            if (maxPause > 0)
+                QThread::msleep(QRandomGenerator::global()->bounded(maxPause + 1));
+        }
+    } catch (const Error& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.className() + QStringLiteral(" ... ") + e.message()));
+        return 1;
+    }
+    std::printf("saved %d failed %d retries %lld busy_ms %.1f\n", saved, failed, dm.writeRetries(), busyMs);
+    return 0;
+}
+
+} // namespace talvo::saveload

@@ -1,0 +1,39 @@
+#pragma once
+// Several workstations saving at once, for the bench and its test: a document-shaped save
+// (an invoice of 20 lines and its vouchers in one write transaction), worker processes that
+// repeat it on one company database, and the check that every number stayed gap-free and
+// unique afterwards.
+#include "core/Dm.h"
+
+#include <QStringList>
+
+namespace talvo::saveload {
+
+constexpr int kLines = 20;
+
+// The cards the saves post to; once on a fresh copy of the template.
+void prepareCompany(DbConnection& db);
+// One invoice of kLines lines and its two vouchers, as the invoice forms save it: the
+// invoice's number is drawn first, so a conflict comes before the save has done much.
+qint64 saveInvoice(TDm& dm, int seq);
+
+struct RunResult {
+    int saved = 0;
+    int failed = 0;
+    qint64 retries = 0;
+    double busyMs = 0;   // time spent inside saves, summed over the workers
+    double wallMs = 0;   // from the first start to the last end
+    QStringList errors;
+};
+// Starts `processes` copies of the worker program at once, each saving `saves` invoices with
+// random pauses of 0..maxPauseMs between them, and waits for all of them.
+RunResult runWorkers(const QString& workerProgram, const ConnectionParams& params, int processes, int saves,
+                     int maxPauseMs);
+// What is wrong with the numbers after `expected` invoices; empty when nothing is.
+QStringList numberProblems(DbConnection& db, int expected);
+
+// The worker program: <database> <server or -> <saves> <max pause ms>; a server's password
+// comes on standard input. Prints "saved N failed N retries N busy_ms X".
+int workerMain(const QStringList& args);
+
+} // namespace talvo::saveload

@@ -1,0 +1,28 @@
+#pragma once
+// Reading spreadsheets for imports: the first worksheet of an .xlsx workbook (libzip +
+// pugixml) or of an old .xls workbook (FreeXL), as texts, read in one pass and then
+// walked row by row.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace talvo {
+
+class SheetReader {
+public:
+    virtual ~SheetReader() = default;
+
+    // Opens the file by its contents (a zip is .xlsx, an OLE container .xls) and reads its
+    // first worksheet. Throws Error with a clear text when the file is missing or the sheet
+    // cannot be read.
+    static std::unique_ptr<SheetReader> open(const QString& path);
+
+    // Rows from row 1 to the last used row, columns from A to the last used column.
+    virtual int rowCount() const = 0;
+    virtual int columnCount() const = 0;
+    // The text of a cell (0-based); "" for an empty cell or one outside the sheet. Whole
+    // numbers read without a fraction, others in the session's number format.
+    virtual QString cell(int row, int column) const = 0;
+};
+
+} // namespace talvo

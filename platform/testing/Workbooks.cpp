@@ -1,0 +1,198 @@
+#include "platform/testing/Workbooks.h"
+
+#include "platform/Errors.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <xlsxwriter.h>
+
+namespace talvo::testing {
+
+void writeXlsx(const QString& path, const QList<QStringList>& rows)
+{
+    const QByteArray file = QFile::encodeName(path);
+    lxw_workbook* wb = workbook_new(file.constData());
+    if (!wb)
+        throw Error(QStringLiteral("xlsx not created: ") + path);
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            if (!rows[r][c].isEmpty())
+                worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), rows[r][c].toUtf8().constData(), nullptr);
+    if (workbook_close(wb) != LXW_NO_ERROR)
+        throw Error(QStringLiteral("xlsx not written: ") + path);
+}
+
+namespace {
+
+void u16(QByteArray& b, quint16 v)
+{
+    char x[2];
+    qToLittleEndian(v, x);
+    b.append(x, 2);
+}
+void u32(QByteArray& b, quint32 v)
+{
+    char x[4];
+    qToLittleEndian(v, x);
+    b.append(x, 4);
+}
+void record(QByteArray& b, quint16 type, const QByteArray& body)
+{
+    u16(b, type);
+    u16(b, quint16(body.size()));
+    b.append(body);
+}
+QByteArray bof(quint16 kind)
+{
+    QByteArray r;
+    u16(r, 0x0600);
+    u16(r, kind);
+    u16(r, 0x0DBB);
+    u16(r, 0x07CC);
+    u32(r, 0);
+    u32(r, 0x06);
+    return r;
+}
+// BIFF8 unicode string: length, flags 1 (UTF-16), characters.
+QByteArray unicode(const QString& s, bool shortLength)
+{
+    QByteArray r;
+    if (shortLength)
+        r.append(char(s.size()));
+    else
+        u16(r, quint16(s.size()));
+    r.append(char(1));
+    for (QChar c : s)
+        u16(r, c.unicode());
+    return r;
+}
+
+QByteArray workbookStream(const QList<QStringList>& rows)
+{
+    QStringList strings;
+    int columns = 0;
+    for (const QStringList& r : rows) {
+        columns = std::max(columns, int(r.size()));
+        for (const QString& s : r)
+            if (!s.isEmpty() && !strings.contains(s))
+                strings << s;
+    }
+
+    QByteArray globals;
+    record(globals, 0x0809, bof(0x0005));
+    record(globals, 0x0042, QByteArray("\xB0\x04", 2));   // code page: UTF-16
+    // an ignored record keeps the stream out of the container's small-stream area
+    record(globals, 0x00EF, QByteArray(4200, '\0'));
+    const int boundSheetAt = globals.size();
+    QByteArray sheetName = QByteArray(4, '\0');
+    sheetName.append(char(0)).append(char(0));
+    sheetName.append(unicode(QStringLiteral("Sayfa1"), true));
+    record(globals, 0x0085, sheetName);
+    QByteArray sst;
+    int total = 0;
+    for (const QStringList& r : rows)
+        for (const QString& s : r)
+            total += s.isEmpty() ? 0 : 1;
+    u32(sst, quint32(total));
+    u32(sst, quint32(strings.size()));
+    for (const QString& s : strings)
+        sst.append(unicode(s, false));
+    record(globals, 0x00FC, sst);
+    record(globals, 0x000A, {});
+
+    QByteArray sheet;
+    record(sheet, 0x0809, bof(0x0010));
+    QByteArray dim;
+    u32(dim, 0);
+    u32(dim, quint32(rows.size()));
+    u16(dim, 0);
+    u16(dim, quint16(columns));
+    u16(dim, 0);
+    record(sheet, 0x0200, dim);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c) {
+            if (rows[r][c].isEmpty())
+                continue;
+            QByteArray cell;
+            u16(cell, quint16(r));
+            u16(cell, quint16(c));
+            u16(cell, 15);
+            u32(cell, quint32(strings.indexOf(rows[r][c])));
+            record(sheet, 0x00FD, cell);
+        }
+    record(sheet, 0x000A, {});
+
+    // the sheet's place in the stream
+    qToLittleEndian(quint32(globals.size()), globals.data() + boundSheetAt + 4);
+    return globals + sheet;
+}
+
+} // namespace
+
+void writeXls(const QString& path, const QList<QStringList>& rows)
+{
+    constexpr quint32 kEnd = 0xFFFFFFFE, kFree = 0xFFFFFFFF, kFatSector = 0xFFFFFFFD, kNone = 0xFFFFFFFF;
+    const QByteArray stream = workbookStream(rows);
+    const int streamSectors = int((stream.size() + 511) / 512);
+
+    QByteArray header;
+    header.append("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    header.append(QByteArray(16, '\0'));
+    u16(header, 0x003E);
+    u16(header, 0x0003);
+    u16(header, 0xFFFE);
+    u16(header, 9);
+    u16(header, 6);
+    header.append(QByteArray(6, '\0'));
+    u32(header, 0);      // directory sectors (v3)
+    u32(header, 1);      // FAT sectors
+    u32(header, 1);      // first directory sector
+    u32(header, 0);
+    u32(header, 4096);   // small-stream cut-off
+    u32(header, kEnd);   // no mini FAT
+    u32(header, 0);
+    u32(header, kEnd);   // no DIFAT sectors
+    u32(header, 0);
+    u32(header, 0);      // the FAT is sector 0
+    for (int i = 1; i < 109; ++i)
+        u32(header, kFree);
+
+    QByteArray fat;
+    u32(fat, kFatSector);
+    u32(fat, kEnd);   // directory
+    for (int i = 0; i < streamSectors; ++i)
+        u32(fat, i + 1 < streamSectors ? quint32(i + 3) : kEnd);
+    while (fat.size() < 512)
+        u32(fat, kFree);
+
+    const auto entry = [](const QString& name, quint8 type, quint32 child, quint32 start, quint32 size) {
+        QByteArray e;
+        for (QChar c : name)
+            u16(e, c.unicode());
+        e.append(QByteArray(64 - e.size(), '\0'));
+        u16(e, quint16(name.isEmpty() ? 0 : (name.size() + 1) * 2));
+        e.append(char(type));
+        e.append(char(1));   // black
+        u32(e, kNone);
+        u32(e, kNone);
+        u32(e, child);
+        e.append(QByteArray(16 + 4 + 16, '\0'));
+        u32(e, start);
+        u32(e, size);
+        u32(e, 0);
+        return e;
+    };
+    QByteArray dir = entry(QStringLiteral("Root Entry"), 5, 1, kEnd, 0);
+    dir += entry(QStringLiteral("Workbook"), 2, kNone, 2, quint32(stream.size()));
+    dir += entry(QString(), 0, kNone, 0, 0);
+    dir += entry(QString(), 0, kNone, 0, 0);
+
+    QByteArray body = stream;
+    body.append(QByteArray(streamSectors * 512 - stream.size(), '\0'));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(header + fat + dir + body) < 0)
+        throw Error(QStringLiteral("xls not written: ") + path);
+}
+
+} // namespace talvo::testing

@@ -1,0 +1,230 @@
+#include "shell/MenuCatalogue.h"
+
+#include "platform/Database.h"
+#include "shell/MenuEntries.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace talvo {
+
+namespace {
+
+const QString kSep = QString::fromUtf8(kMenuPathSeparator);
+
+bool opensScreen(const MenuEntry& e)
+{
+    switch (e.way) {
+    case MenuWay::A:
+    case MenuWay::B:
+    case MenuWay::C:
+    case MenuWay::CTag:
+    case MenuWay::O:
+        return *e.screen != '\0';
+    default:
+        return false;
+    }
+}
+
+// "4 - Model Kart" -> "Model Kart": the search lists names, not places.
+QString bareCaption(const QString& caption)
+{
+    static const QRegularExpression numbering(QStringLiteral("^\\s*\\d+\\s*-\\s*"));
+    return QString(caption).remove(numbering).trimmed();
+}
+
+QList<MenuRow> build()
+{
+    QList<MenuRow> rows;
+    QHash<QString, int> idOfPath;
+    int next = kMenuRoot + 1;
+    for (const MenuGroup& g : menuGroups()) {
+        const QString caption = QString::fromUtf8(g.caption);
+        rows.append({next, kMenuRoot, g.item, 0, caption, -1});
+        idOfPath.insert(caption, next++);
+    }
+    const auto entries = menuEntries();
+    for (int i = 0; i < int(entries.size()); ++i) {
+        const MenuEntry& e = entries[size_t(i)];
+        const QString path = QString::fromUtf8(e.path);
+        const QString caption = QString::fromUtf8(e.caption);
+        const int depth = int(path.count(kSep)) + 1;
+        rows.append({next, idOfPath.value(path, kMenuRoot), e.item, depth, caption, i});
+        if (e.isSubMenu())
+            idOfPath.insert(path + kSep + caption, next);
+        ++next;
+    }
+    return rows;
+}
+
+// Each row's path from the top, the key that survives renumbering.
+QHash<int, QString> pathsOf(const QList<MenuRow>& rows)
+{
+    QHash<int, const MenuRow*> byId;
+    for (const MenuRow& r : rows)
+        byId.insert(r.menuid, &r);
+    QHash<int, QString> out;
+    for (const MenuRow& r : rows) {
+        QString key = r.text;
+        const MenuRow* p = byId.value(r.parentid);
+        for (int guard = 0; p && guard < 32; ++guard, p = byId.value(p->parentid))
+            key = p->text + kSep + key;
+        out.insert(r.menuid, key);
+    }
+    return out;
+}
+
+bool sameRows(const QList<MenuRow>& a, const QList<MenuRow>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].menuid != b[i].menuid || a[i].parentid != b[i].parentid || a[i].formno != b[i].formno ||
+            a[i].imageindex != b[i].imageindex || a[i].text != b[i].text)
+            return false;
+    return true;
+}
+
+} // namespace
+
+QList<MenuRow> menuCatalogue()
+{
+    static const QList<MenuRow> rows = build();
+    return rows;
+}
+
+QList<MiniMenuRow> miniMenuCatalogue()
+{
+    const auto entries = menuEntries();
+    QList<MiniMenuRow> out;
+    QList<int> entryOf;
+    QSet<int> seen;
+    QHash<QString, int> titles;
+    for (int i = 0; i < int(entries.size()); ++i) {
+        const MenuEntry& e = entries[size_t(i)];
+        if (e.isSubMenu() || e.way == MenuWay::Nothing || seen.contains(e.item))
+            continue;
+        // the search runs the first entry of a number: it gives the title, and a number
+        // whose first entry opens no screen is not offered
+        seen.insert(e.item);
+        if (!opensScreen(e) || e.item <= 1)
+            continue;
+        const QString title = bareCaption(QString::fromUtf8(e.caption));
+        out.append({e.item, title});
+        entryOf.append(i);
+        titles[title] += 1;
+    }
+    // the same name in two places ("Müşteri") tells its place
+    for (qsizetype k = 0; k < out.size(); ++k) {
+        if (titles.value(out[k].formunvan) < 2)
+            continue;
+        const QString path = QString::fromUtf8(entries[size_t(entryOf[k])].path);
+        out[k].formunvan += QStringLiteral(" (") + bareCaption(path.section(kSep, -1)) + QLatin1Char(')');
+    }
+    return out;
+}
+
+void fillMenuCatalogue(DbConnection& db)
+{
+    const QList<MenuRow> rows = menuCatalogue();
+    const QList<MiniMenuRow> mini = miniMenuCatalogue();
+
+    db.startTransaction();
+    try {
+        QList<MenuRow> old;
+        {
+            SqlQuery q = db.query(QStringLiteral("select menuid, parentid, formno, imageindex, text from menu order by menuid"));
+            q.exec();
+            while (q.next())
+                old.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
+                            q.value(4).toString(), -1});
+        }
+        QList<MiniMenuRow> oldMini;
+        {
+            SqlQuery q = db.query(QStringLiteral("select formno, formunvan from minimenu order by formno"));
+            q.exec();
+            while (q.next())
+                oldMini.append({q.value(0).toInt(), q.value(1).toString()});
+        }
+        QList<MiniMenuRow> sortedMini = mini;
+        std::sort(sortedMini.begin(), sortedMini.end(),
+                  [](const MiniMenuRow& a, const MiniMenuRow& b) { return a.formno < b.formno; });
+        const bool miniSame = std::equal(oldMini.begin(), oldMini.end(), sortedMini.begin(), sortedMini.end(),
+                                         [](const MiniMenuRow& a, const MiniMenuRow& b) {
+                                             return a.formno == b.formno && a.formunvan == b.formunvan;
+                                         });
+        if (sameRows(old, rows) && miniSame) {
+            db.rollback();
+            return;
+        }
+
+        if (!old.isEmpty()) {
+            // personal-menu rows follow their entry; negative while moving so no row is
+            // moved twice
+            const QHash<int, QString> oldPaths = pathsOf(old);
+            QHash<QString, int> newIds;
+            const QHash<int, QString> newPaths = pathsOf(rows);
+            for (const MenuRow& r : rows)
+                if (!newIds.contains(newPaths.value(r.menuid)))
+                    newIds.insert(newPaths.value(r.menuid), r.menuid);
+            QList<int> used;
+            {
+                SqlQuery q = db.query(QStringLiteral("select distinct menuid from kisisel_menu where menuid > 0"));
+                q.exec();
+                while (q.next())
+                    used.append(q.value(0).toInt());
+            }
+            for (int id : std::as_const(used)) {
+                const int to = newIds.value(oldPaths.value(id), 0);
+                if (to > 0)
+                    db.exec(QStringLiteral("update kisisel_menu set menuid = :yeni where menuid = :eski"),
+                            {{QStringLiteral("yeni"), -to}, {QStringLiteral("eski"), id}});
+            }
+            db.exec(QStringLiteral("delete from kisisel_menu where menuid > 0"));
+            db.exec(QStringLiteral("update kisisel_menu set menuid = -menuid where menuid < 0"));
+        }
+
+        db.exec(QStringLiteral("delete from menu"));
+        SqlQuery ins = db.query(QStringLiteral(
+            "insert into menu (menuid, parentid, formno, imageindex, text) values (:menuid, :parentid, :formno, "
+            ":imageindex, :text)"));
+        for (const MenuRow& r : rows)
+            ins.bind(QStringLiteral("menuid"), r.menuid)
+                .bind(QStringLiteral("parentid"), r.parentid)
+                .bind(QStringLiteral("formno"), r.formno)
+                .bind(QStringLiteral("imageindex"), r.imageindex)
+                .bind(QStringLiteral("text"), r.text)
+                .exec();
+        db.exec(QStringLiteral("delete from minimenu"));
+        SqlQuery insMini =
+            db.query(QStringLiteral("insert into minimenu (formno, formunvan) values (:formno, :formunvan)"));
+        for (const MiniMenuRow& r : mini)
+            insMini.bind(QStringLiteral("formno"), r.formno).bind(QStringLiteral("formunvan"), r.formunvan).exec();
+        db.commit();
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+}
+
+int menuEntryOfRow(int menuid)
+{
+    for (const MenuRow& r : menuCatalogue())
+        if (r.menuid == menuid)
+            return r.entry;
+    return -1;
+}
+
+int firstMenuEntryOf(int formNo)
+{
+    const auto entries = menuEntries();
+    for (int i = 0; i < int(entries.size()); ++i) {
+        const MenuEntry& e = entries[size_t(i)];
+        if (e.item == formNo && e.way != MenuWay::SubMenu && e.way != MenuWay::Nothing)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace talvo
