@@ -665,11 +665,19 @@ TEST_F(KasaBelgesiTest, TemplateDesignSaysWhenTheTemplateIsMissing)
 
 TEST_F(KasaBelgesiTest, AForbiddenDeskStopsTheNewDocumentWithItsMessage)
 {
+    KasaBelgesi b = belge("TL", 30, 33, 40);
+    b.satirlar << satir(1, kGider, 10);
+    const qint64 no = KasaBelgesiService(*dm, kasaTahsil()).kaydet(b, true);
     exec("insert into kullanici (kullaniciadi) values ('veli')");
     dm->glbKullaniciAdi = QStringLiteral("veli");
     DialogScript script;
     TFrmKasaBelgesi f(kasaTahsil());
     f.show();
+    // a document of a desk the user may not see loads as a number not in use
+    f.BtnEkleClick();
+    EXPECT_FALSE(f.KayitOku(no));
+    EXPECT_EQ(f.EdtKasaIslemNo->text(), QString::number(no + 1));
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Ekle);
     f.glbDurum = TFBaseHareket::Ekle;
     f.EdtKasaNo->setText(kKasa);
     EXPECT_FALSE(f.EdtKasaNoExit());
