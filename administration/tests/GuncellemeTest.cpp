@@ -120,6 +120,31 @@ TEST_F(GuncellemeTest, AFailingUpdateKeepsTheFirstPhaseAndThePoint)
     EXPECT_EQ(f.bekleyen->rowCount(), 2);
 }
 
+TEST_F(GuncellemeTest, ACancelRollsTheOpenPhaseBackAndRecordsNoPoint)
+{
+    TALVO_REQUIRE_FIREBIRD_SERVER();
+    FirebirdServer* server = FirebirdServer::shared();
+    ASSERT_NE(server, nullptr) << qPrintable(FirebirdServer::sharedError());
+    TempCompanyDb hedefDb;
+    const ConnectionParams p = server->paramsFor(hedefDb.path());
+    ayarlar(p.password);
+    hedefEkle(QStringLiteral("ŞUBE"), p.server, p.database, kNokta, QString());
+    satir(1, "CREATE", kT1, QStringLiteral("CREATE TABLE T1 (A INTEGER)"));
+    satir(2, "CREATE", kT2, QStringLiteral("CREATE TABLE T2 (A INTEGER)"));
+
+    TFGuncelleme f;
+    ASSERT_TRUE(ac(f));
+    DialogScript script;
+    sec(f, QStringLiteral("ŞUBE"));
+    f.ilerleme = [](int yapilan, int) { return yapilan < 2; };   // the user cancels at the second row
+    f.BtnGuncelle->click();
+    EXPECT_EQ(script.lastShown(), QStringLiteral("Güncelleme iptal edildi."));
+    DbConnection hedef(QStringLiteral("kontrol"));
+    hedef.open(p);
+    EXPECT_EQ(hedef.scalar(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'T1'")).toInt(), 0);
+    EXPECT_TRUE(scalar(QStringLiteral("select firmaupdtext from firmalar")).toString().isEmpty());
+}
+
 TEST_F(GuncellemeTest, TargetsThatCannotBeReachedOrAreNotChosen)
 {
     hedefEkle(QStringLiteral("KAPALI"), QStringLiteral("127.0.0.1/1"), QStringLiteral("/yok/TALVO.FDB"), kNokta, QString());
