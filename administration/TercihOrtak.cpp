@@ -216,13 +216,17 @@ QHash<QString, QString> TercihService::anahtarlar(const QString& tablo)
     return r;
 }
 
+void TercihService::yonlendirmeAlanlari(MemTable& mt)
+{
+    mt.addField(QStringLiteral("Nitelik"));
+    mt.addField(QStringLiteral("Veri"));
+    mt.addField(QStringLiteral("VeriEski"));
+}
+
 void TercihService::yonlendirmeOku(const QString& tablo, MemTable& mt)
 {
-    if (mt.fieldCount() == 0) {
-        mt.addField(QStringLiteral("Nitelik"));
-        mt.addField(QStringLiteral("Veri"));
-        mt.addField(QStringLiteral("VeriEski"));
-    }
+    if (mt.fieldCount() == 0)
+        yonlendirmeAlanlari(mt);
     mt.beginUpdate();
     mt.clear();
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select nitelik, veri from %1").arg(tablo));

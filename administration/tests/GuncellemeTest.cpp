@@ -30,6 +30,17 @@ protected:
         IniFile(ini).writeString(QStringLiteral("Guncelleme"), QStringLiteral("Parola"), parola);
         InstallSettings::setFileForTests(ini);
     }
+    // A second company database on the loopback server, reached with the setting's password.
+    ConnectionParams sunucudaHedef()
+    {
+        FirebirdServer* server = FirebirdServer::shared();
+        if (!server)
+            return {};
+        hedefDb = std::make_unique<TempCompanyDb>();
+        const ConnectionParams p = server->paramsFor(hedefDb->path());
+        ayarlar(p.password);
+        return p;
+    }
     void satir(int id, const char* eylem, const QDateTime& tarih, const QString& text)
     {
         exec(QStringLiteral("insert into vt_update (id, eylem, tarih, text) values (:i, :e, :t, :x)"),
@@ -51,6 +62,7 @@ protected:
 
     QTemporaryDir dir;
     QString ini;
+    std::unique_ptr<TempCompanyDb> hedefDb;
 };
 
 const QDateTime kNokta(QDate(2026, 1, 1), QTime(0, 0));
@@ -62,11 +74,8 @@ const QDateTime kT2(QDate(2026, 2, 2), QTime(10, 0));
 TEST_F(GuncellemeTest, RunsTheOtherStatementsFirstThenTheUpdatesAndRecordsThePoint)
 {
     TALVO_REQUIRE_FIREBIRD_SERVER();
-    FirebirdServer* server = FirebirdServer::shared();
-    ASSERT_NE(server, nullptr) << qPrintable(FirebirdServer::sharedError());
-    TempCompanyDb hedefDb;
-    const ConnectionParams p = server->paramsFor(hedefDb.path());
-    ayarlar(p.password);
+    const ConnectionParams p = sunucudaHedef();
+    ASSERT_FALSE(p.server.isEmpty()) << qPrintable(FirebirdServer::sharedError());
     hedefEkle(QStringLiteral("ŞUBE"), p.server, p.database, kNokta, QString());
     satir(1, "UPDATE", kT1, QStringLiteral("INSERT INTO T1 (A) VALUES (7)"));
     satir(2, "CREATE", kT2, QStringLiteral("CREATE TABLE T1 (A INTEGER)"));
@@ -96,11 +105,8 @@ TEST_F(GuncellemeTest, RunsTheOtherStatementsFirstThenTheUpdatesAndRecordsThePoi
 TEST_F(GuncellemeTest, AFailingUpdateKeepsTheFirstPhaseAndThePoint)
 {
     TALVO_REQUIRE_FIREBIRD_SERVER();
-    FirebirdServer* server = FirebirdServer::shared();
-    ASSERT_NE(server, nullptr) << qPrintable(FirebirdServer::sharedError());
-    TempCompanyDb hedefDb;
-    const ConnectionParams p = server->paramsFor(hedefDb.path());
-    ayarlar(p.password);
+    const ConnectionParams p = sunucudaHedef();
+    ASSERT_FALSE(p.server.isEmpty()) << qPrintable(FirebirdServer::sharedError());
     hedefEkle(QStringLiteral("ŞUBE"), p.server, p.database, kNokta, QStringLiteral("ilk"));
     satir(1, "UPDATE", kT1, QStringLiteral("INSERT INTO T1 (A) VALUES ('yedi')"));
     satir(2, "CREATE", kT2, QStringLiteral("CREATE TABLE T1 (A INTEGER)"));
@@ -123,11 +129,8 @@ TEST_F(GuncellemeTest, AFailingUpdateKeepsTheFirstPhaseAndThePoint)
 TEST_F(GuncellemeTest, ACancelRollsTheOpenPhaseBackAndRecordsNoPoint)
 {
     TALVO_REQUIRE_FIREBIRD_SERVER();
-    FirebirdServer* server = FirebirdServer::shared();
-    ASSERT_NE(server, nullptr) << qPrintable(FirebirdServer::sharedError());
-    TempCompanyDb hedefDb;
-    const ConnectionParams p = server->paramsFor(hedefDb.path());
-    ayarlar(p.password);
+    const ConnectionParams p = sunucudaHedef();
+    ASSERT_FALSE(p.server.isEmpty()) << qPrintable(FirebirdServer::sharedError());
     hedefEkle(QStringLiteral("ŞUBE"), p.server, p.database, kNokta, QString());
     satir(1, "CREATE", kT1, QStringLiteral("CREATE TABLE T1 (A INTEGER)"));
     satir(2, "CREATE", kT2, QStringLiteral("CREATE TABLE T2 (A INTEGER)"));

@@ -1,7 +1,9 @@
+#include "administration/AdministrationScreens.h"
 #include "administration/PerformansAyarlari.h"
 #include "administration/tests/AdminFixture.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
+#include "shell/Screens.h"
 
 #include <QAbstractItemModel>
 #include <QPushButton>
@@ -79,4 +81,14 @@ TEST_F(PerformansAyarlariTest, TamamWritesTheEditedRowAndTheFieldRefusesNonWhole
     f.BtnYazdir->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(veriOf("BASARILI", "SATIS LIMITI (RPT)"), 4);
+}
+
+TEST_F(PerformansAyarlariTest, EveryAdministrationScreenIsRegistered)
+{
+    registerAdministrationScreens();
+    for (const char* cls : {"TFSistemTercihleri", "TFSistemTercihleriStok", "TFReferansGuncelle", "TFPerformansAyarlari",
+                            "TFGuncelleme"}) {
+        std::unique_ptr<QWidget> w(Screens::create(QString::fromLatin1(cls)));
+        EXPECT_NE(w, nullptr) << cls;
+    }
 }
