@@ -130,9 +130,12 @@ void TercihKontrolleri::yaz(const TercihAnahtari& a, const QString& deger) const
         break;
     }
     case TercihBicimi::Metin:
-        if (auto* c = qobject_cast<QComboBox*>(w))
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            // a stored text the list does not offer stays as it is until the user picks another
+            if (!c->isEditable() && c->findText(deger, Qt::MatchExactly) < 0)
+                c->addItem(deger);
             c->setCurrentText(deger);
-        else
+        } else
             static_cast<QLineEdit*>(w)->setText(deger);
         break;
     case TercihBicimi::Sayi:

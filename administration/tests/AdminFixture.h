@@ -13,6 +13,20 @@
 
 namespace talvo::testing {
 
+// A company of its own, opened as the program's data module while it lives.
+struct BaskaSirket {
+    TempCompanyDb db;
+    TDm dm;
+    TDm* onceki = Dm;
+    BaskaSirket()
+    {
+        dm.DbYolu = db.path();
+        dm.Acilis();
+        Dm = &dm;
+    }
+    ~BaskaSirket() { Dm = onceki; }
+};
+
 class AdminTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -10,7 +10,7 @@
 
 using namespace talvo;
 using talvo::testing::AdminTest;
-using talvo::testing::TempCompanyDb;
+using talvo::testing::BaskaSirket;
 
 namespace {
 
@@ -89,28 +89,21 @@ TEST_F(SistemTercihleriStokTest, MissingKeysShowTheirMessageAndOnlyTwoKeepTheScr
                   QStringList{QStringLiteral("SSS Tercih parametrelerinde hata. Program başlatılmayacak. SSSFaturaBFSabitle")});
     }
     {
-        TempCompanyDb db;
-        TDm d;
-        d.DbYolu = db.path();
-        d.Acilis();
-        Dm = &d;
+        BaskaSirket sirket;
+        TDm& d = sirket.dm;
         d.DbWrite.exec(QStringLiteral("delete from sss_pr_tercihler where nitelik = 'FLGOZELICMAL'"));
         DialogScript script;
         TFSistemTercihleriStok f;
         EXPECT_FALSE(ac(f));
         EXPECT_EQ(script.shown(), QStringList{QStringLiteral(
                                       "Tercih parametrelerinde hata. FLGOZELICMAL .Program başlatılmayacak. FLGOZELICMAL")});
-        Dm = dm.get();
     }
 }
 
 TEST_F(SistemTercihleriStokTest, WithoutAnOrdinaryKeyTheScreenOpensAndSavesTheOthers)
 {
-    TempCompanyDb db;
-    TDm d;
-    d.DbYolu = db.path();
-    d.Acilis();
-    Dm = &d;
+    BaskaSirket sirket;
+    TDm& d = sirket.dm;
     d.DbWrite.exec(QStringLiteral("delete from sss_pr_tercihler where nitelik = 'FLGENTEGREGUN'"));
     d.DbWrite.exec(QStringLiteral("update sss_pr_tercihler set veri = '2' where nitelik = 'FLGURETIMSARF'"));
     d.FlgEntegreGun = 7;
@@ -128,7 +121,6 @@ TEST_F(SistemTercihleriStokTest, WithoutAnOrdinaryKeyTheScreenOpensAndSavesTheOt
     EXPECT_EQ(d.FLGSATISSIPARIS, 2);
     EXPECT_EQ(d.FLGURETIMSARF, 2);
     EXPECT_EQ(d.FlgEntegreGun, 7) << "a key not loaded leaves its session value";
-    Dm = dm.get();
 }
 
 TEST_F(SistemTercihleriStokTest, LevelRulesRunOnTheUsersChangesOnly)

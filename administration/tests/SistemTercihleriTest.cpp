@@ -15,7 +15,7 @@
 
 using namespace talvo;
 using talvo::testing::AdminTest;
-using talvo::testing::TempCompanyDb;
+using talvo::testing::BaskaSirket;
 
 namespace {
 
@@ -68,11 +68,8 @@ TEST_F(SistemTercihleriTest, AMissingOrBadKeyKeepsTheScreenClosed)
         {{}, "KAREKODSECENEK", QStringLiteral("'1a'")},
     };
     for (const Case& c : cases) {
-        TempCompanyDb db;
-        TDm d;
-        d.DbYolu = db.path();
-        d.Acilis();
-        Dm = &d;
+        BaskaSirket sirket;
+        TDm& d = sirket.dm;
         for (const QString& k : c.sil)
             d.DbWrite.exec(QStringLiteral("delete from sispar2 where nitelik = :n"), {{QStringLiteral("n"), k}});
         if (c.bozuk)
@@ -86,7 +83,6 @@ TEST_F(SistemTercihleriTest, AMissingOrBadKeyKeepsTheScreenClosed)
             EXPECT_TRUE(script.lastShown().contains(c.mesaj)) << qPrintable(script.lastShown());
         else
             EXPECT_EQ(script.lastShown(), c.mesaj);
-        Dm = dm.get();
     }
 }
 
@@ -95,6 +91,8 @@ TEST_F(SistemTercihleriTest, SaveWritesTheKeysAndTheSessionTakesThemAtOnce)
     exec(QStringLiteral("update sispar2 set veri = 'X' where nitelik = 'NAKILONAY'"));
     exec(QStringLiteral("update sispar2 set veri = '18.5' where nitelik = 'DEFAULTSATISKDVORAN'"));
     exec(QStringLiteral("update sispar2 set veri = '1' where nitelik = 'MTSEC'"));
+    exec(QStringLiteral("update sispar2 set veri = 'ORTALAMA' where nitelik = 'DEFAULTKUR'"));
+    exec(QStringLiteral("update sispar2 set veri = '7/10' where nitelik = 'VARSAYILANTEVKIFAT'"));
     TFSistemTercihleri f;
     ASSERT_TRUE(ac(f));
     EXPECT_FALSE(kontrol<QCheckBox>(f, "chb_NakilOnay")->isChecked()) << "only \"1\" ticks a flag";
@@ -102,10 +100,11 @@ TEST_F(SistemTercihleriTest, SaveWritesTheKeysAndTheSessionTakesThemAtOnce)
     EXPECT_EQ(kontrol<QLineEdit>(f, "Ed_VarsayilanSatisKdvOran")->text(), QStringLiteral("18,5"));
     EXPECT_EQ(kontrol<QComboBox>(f, "cb_HesapFormat")->currentText(), QStringLiteral("###.##.#####;1;_"));
     EXPECT_EQ(f.rg_FinansKurTipi->itemIndex(), 0);
+    EXPECT_EQ(kontrol<QComboBox>(f, "cb_DefaultKur")->currentText(), QStringLiteral("ORTALAMA"));
+    EXPECT_EQ(kontrol<QComboBox>(f, "cbbTevkifatOran")->currentText(), QStringLiteral("7/10"));
 
     f.rg_FinansKurTipi->setItemIndex(2);   // "Bugünkü Kur"
     kontrol<QComboBox>(f, "cb_HesapFormat")->setCurrentIndex(2);
-    kontrol<QComboBox>(f, "cb_DefaultKur")->setCurrentText(QStringLiteral("ALISKUR"));
     kontrol<QComboBox>(f, "CbKumasMaliyet")->setCurrentIndex(1);
     kontrol<QLineEdit>(f, "Ed_VarsayilanAlisKdvOran")->setText(QStringLiteral("8,5"));
     DialogScript script;
@@ -118,13 +117,15 @@ TEST_F(SistemTercihleriTest, SaveWritesTheKeysAndTheSessionTakesThemAtOnce)
     EXPECT_EQ(veri(QStringLiteral("sispar2"), QStringLiteral("HESAPMASK")), QStringLiteral("###.##.###;1;_"));
     EXPECT_EQ(veri(QStringLiteral("sispar2"), QStringLiteral("DEFAULTSATISKDVORAN")), QStringLiteral("18,5"));
     EXPECT_EQ(veri(QStringLiteral("sispar2"), QStringLiteral("DEFAULTALISKDVORAN")), QStringLiteral("8,5"));
-    EXPECT_EQ(veri(QStringLiteral("sispar2"), QStringLiteral("DEFAULTKUR")), QStringLiteral("ALISKUR"));
+    EXPECT_EQ(veri(QStringLiteral("sispar2"), QStringLiteral("DEFAULTKUR")), QStringLiteral("ORTALAMA"));
+    EXPECT_EQ(veri(QStringLiteral("sispar2"), QStringLiteral("VARSAYILANTEVKIFAT")), QStringLiteral("7/10"));
     EXPECT_EQ(dm->FinansKurTipi, 2);
     EXPECT_EQ(dm->HesapMask, QStringLiteral("###.##.###;1;_"));
     EXPECT_EQ(dm->KumasMaliyet, 1);
     EXPECT_DOUBLE_EQ(dm->DefaultKdvOran, 18.5);
     EXPECT_DOUBLE_EQ(dm->DefaultAlisKdvOran, 8.5);
     EXPECT_EQ(dm->NakilOnay, 0);
+    EXPECT_EQ(dm->varsayilantevkifat, QStringLiteral("7/10"));
     EXPECT_EQ(dm->DefaultKur, QStringLiteral("SatisKur")) << "the session keeps its default rate column";
 }
 
