@@ -3,6 +3,8 @@
 #include "administration/tests/AdminFixture.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
+#include "platform/IniFile.h"
+#include "shell/LoginService.h"
 #include "shell/Screens.h"
 
 #include <QAbstractItemModel>
@@ -91,4 +93,17 @@ TEST_F(PerformansAyarlariTest, EveryAdministrationScreenIsRegistered)
         std::unique_ptr<QWidget> w(Screens::create(QString::fromLatin1(cls)));
         EXPECT_NE(w, nullptr) << cls;
     }
+}
+
+TEST_F(PerformansAyarlariTest, TheWindowPlaceIsKeptInTheCounterScreensSectionOfFormsIni)
+{
+    const QString path = LoginService::formsIni();
+    IniFile(path).writeString(QStringLiteral("ReferansGuncelle"), QStringLiteral("Top"), QStringLiteral("abc"));
+    TFPerformansAyarlari f;
+    ASSERT_TRUE(ac(f)) << "a bad entry is ignored";
+    f.move(40, 30);
+    f.BtnCikis->click();
+    const IniFile ini(path);
+    EXPECT_EQ(ini.readString(QStringLiteral("ReferansGuncelle"), QStringLiteral("Left")), QStringLiteral("40"));
+    EXPECT_EQ(ini.readString(QStringLiteral("ReferansGuncelle"), QStringLiteral("Top")), QStringLiteral("30"));
 }

@@ -224,3 +224,13 @@ TEST_F(SistemTercihleriStokTest, ScreensNotBuiltYetSayTheyAreNotReady)
     EXPECT_TRUE(script.shown()[0].startsWith(QStringLiteral("Bu ekran henüz hazır değil"))) << qPrintable(script.shown()[0]);
     EXPECT_TRUE(f.isVisible());
 }
+
+TEST_F(SistemTercihleriStokTest, AStoredLevelThatIsNotAWholeNumberKeepsTheScreenClosed)
+{
+    setTercih("FLGSTOKEKSIDEPO", "x");
+    DialogScript script;
+    TFSistemTercihleriStok f;
+    EXPECT_FALSE(ac(f));
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(script.lastShown().contains(QStringLiteral("'x'"))) << qPrintable(script.lastShown());
+}
