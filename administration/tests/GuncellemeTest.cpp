@@ -162,6 +162,34 @@ TEST_F(GuncellemeTest, TargetsThatCannotBeReachedOrAreNotChosen)
     EXPECT_EQ(f.bekleyen->rowCount(), 0);
 }
 
+TEST_F(GuncellemeTest, PendingRowsAreLaterThanThePointAndNotItsLastStatement)
+{
+    satir(5, "UPDATE", kT1, QStringLiteral("UPDATE A SET B = 1"));
+    satir(5, "CREATE", kT1, QStringLiteral("CREATE TABLE A (B INTEGER)"));
+    satir(4, "UPDATE", kT2, QStringLiteral("SON KOMUT"));
+    satir(3, "ALTER", kNokta, QStringLiteral("ALTER TABLE A ADD C INTEGER"));   // at the point: received
+    MemTable mt;
+    GuncellemeHedefi h;
+    h.tarih = kNokta;
+    h.text = QStringLiteral("SON KOMUT");
+    GuncellemeService(*dm).bekleyenler(h, mt);
+    ASSERT_EQ(mt.rowCount(), 2);
+    EXPECT_EQ(mt.value(0, QStringLiteral("Eylem")).toString(), QStringLiteral("CREATE")) << "equal ids by date, then kind";
+    EXPECT_EQ(mt.value(1, QStringLiteral("Eylem")).toString(), QStringLiteral("UPDATE"));
+    GuncellemeService(*dm).bekleyenler(GuncellemeHedefi{}, mt);
+    EXPECT_EQ(mt.rowCount(), 4) << "a target without a point receives everything";
+}
+
+TEST_F(GuncellemeTest, RunningNeedsTheScreensRight)
+{
+    dm->glbKullaniciAdi = QStringLiteral("ayse");
+    TFGuncelleme f;
+    ASSERT_TRUE(ac(f));
+    DialogScript script;
+    f.BtnGuncelle->click();
+    EXPECT_EQ(script.shown(), QStringList{QStringLiteral("Yetkiniz Yoktur!")});
+}
+
 TEST_F(GuncellemeTest, ThePasswordComesFromTheSettingElseTheDefault)
 {
     GuncellemeHedefi h;
