@@ -1,6 +1,7 @@
 #include "finance/Kurlar.h"
 
 #include "core/Dm.h"
+#include "finance/IslemKuruTanimla.h"
 #include "finance/KurlarService.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
@@ -207,6 +208,7 @@ void TFrmKurlar::BtnCikisClick()
 void registerFinanceScreens()
 {
     Screens::add(QStringLiteral("TFrmKurlar"), [](QWidget* parent) { return new TFrmKurlar(parent); });
+    Screens::add<TFIslemKuruTanimla>(QStringLiteral("TFIslemKuruTanimla"));
     TDm::onKurlarEkrani = [] { Screens::showModal(QStringLiteral("TFrmKurlar")); };
     TFrmKurlar::splash = [](const QString& text, int position, bool visible) {
         TFYukleniyor* s = FYukleniyor();

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <sodium.h>
 
@@ -137,6 +138,32 @@ QString InstallSettings::ipLookupUrl() const
 QString InstallSettings::rateArchiveUrl() const
 {
     return value(QStringLiteral("Servis"), QStringLiteral("KurArsiv"), QStringLiteral("https://www.tcmb.gov.tr/kurlar/"));
+}
+
+QString InstallSettings::centralBankRateHost() const
+{
+    const QUrl url(rateArchiveUrl());
+    return url.isValid() && !url.host().isEmpty() ? url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery |
+                                                                 QUrl::RemoveFragment).toString()
+                                                  : QStringLiteral("https://www.tcmb.gov.tr");
+}
+
+QString InstallSettings::supplierRateHost() const
+{
+    QString v = value(QStringLiteral("Servis"), QStringLiteral("KurTedarikci"), {});
+    while (v.endsWith(QLatin1Char('/')))
+        v.chop(1);
+    return v;
+}
+
+QString InstallSettings::updateTargetUser() const
+{
+    return value(QStringLiteral("Guncelleme"), QStringLiteral("Kullanici"), QStringLiteral("sysdba"));
+}
+
+QString InstallSettings::updateTargetPassword() const
+{
+    return secret(QStringLiteral("Guncelleme"), QStringLiteral("Parola"), QStringLiteral("plumbogin"));
 }
 
 QString InstallSettings::ftpHost() const

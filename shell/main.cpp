@@ -1,3 +1,4 @@
+#include "administration/AdministrationScreens.h"
 #include "finance/Kurlar.h"
 #include "products/NitelikScreens.h"
 #include "products/ProductsScreens.h"
@@ -13,5 +14,6 @@ int main(int argc, char** argv)
     talvo::registerAttributeScreens();
     talvo::registerShellScreens();
     talvo::registerFinanceScreens();
+    talvo::registerAdministrationScreens();
     return talvo::runTalvo(argc, argv);
 }
