@@ -9,23 +9,13 @@
 
 namespace talvo {
 
-namespace {
-
-template <class T>
-void ekle(const char* cls)
-{
-    Screens::add(QString::fromLatin1(cls), [](QWidget* parent) -> QWidget* { return new T(parent); });
-}
-
-} // namespace
-
 void registerAdministrationScreens()
 {
-    ekle<TFSistemTercihleri>("TFSistemTercihleri");
-    ekle<TFSistemTercihleriStok>("TFSistemTercihleriStok");
-    ekle<TFReferansGuncelle>("TFReferansGuncelle");
-    ekle<TFPerformansAyarlari>("TFPerformansAyarlari");
-    ekle<TFGuncelleme>("TFGuncelleme");
+    Screens::add<TFSistemTercihleri>(QStringLiteral("TFSistemTercihleri"));
+    Screens::add<TFSistemTercihleriStok>(QStringLiteral("TFSistemTercihleriStok"));
+    Screens::add<TFReferansGuncelle>(QStringLiteral("TFReferansGuncelle"));
+    Screens::add<TFPerformansAyarlari>(QStringLiteral("TFPerformansAyarlari"));
+    Screens::add<TFGuncelleme>(QStringLiteral("TFGuncelleme"));
 }
 
 } // namespace talvo

@@ -1,6 +1,7 @@
 #include "administration/ReferansGuncelle.h"
 
 #include "administration/ReferansGuncelleService.h"
+#include "administration/TercihEkrani.h"
 #include "administration/TercihOrtak.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
@@ -52,7 +53,7 @@ void TFReferansGuncelle::FormShow()
         listelendi = true;
     });
     if (!listelendi) {
-        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        acilmasin(this);
         return;
     }
     formsIniYerOku(this, QStringLiteral("ReferansGuncelle"));

@@ -22,14 +22,6 @@ namespace talvo {
 
 namespace {
 
-QComboBox* liste(QWidget* parent, const char* name, const QStringList& items)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->addItems(items);
-    return c;
-}
-
 QCheckBox* kutu(QWidget* parent, const char* name, const QString& text, QLayout* into)
 {
     auto* c = new QCheckBox(text, parent);
@@ -45,37 +37,17 @@ QLineEdit* kutuMetin(QWidget* parent, const char* name)
     return e;
 }
 
-GridView* yonlendirmeIzgarasi(QWidget* parent, const QString& name, MemTable* mt)
-{
-    auto* g = new GridView(parent, name);
-    g->addColumn(name + QStringLiteral("Nitelik"), QStringLiteral("Nitelik"), QStringLiteral("Nitelik"), 220)
-        ->setReadOnly(true);
-    g->addColumn(name + QStringLiteral("Veri"), QStringLiteral("Veri"), QStringLiteral("Veri"), 220);
-    g->setTable(mt);
-    g->setEditable(true);
-    return g;
-}
-
 } // namespace
 
 TFSistemTercihleri::TFSistemTercihleri(QWidget* parent)
-    : TFBaseRaporDialog(parent), mtRooter(std::make_unique<MemTable>()), mtKdvRooter(std::make_unique<MemTable>())
+    : TFTercihEkrani(parent, QStringLiteral("SistemTercihler")), mtRooter(std::make_unique<MemTable>()),
+      mtKdvRooter(std::make_unique<MemTable>())
 {
     setObjectName(QStringLiteral("FSistemTercihleri"));
     setWindowTitle(QStringLiteral("Sistem Tercihleri"));
     Tag = 202300;
-    BtnYazdir->setText(QStringLiteral("TAMAM"));
-    BtnDuzenle->hide();
-    for (MemTable* mt : {mtRooter.get(), mtKdvRooter.get()}) {
-        mt->addField(QStringLiteral("Nitelik"));
-        mt->addField(QStringLiteral("Veri"));
-        mt->addField(QStringLiteral("VeriEski"));
-    }
-
-    auto* lay = new QVBoxLayout(cxGroupBox2);
-    pg = new QTabWidget(cxGroupBox2);
-    pg->setObjectName(QStringLiteral("pg"));
-    lay->addWidget(pg);
+    TercihService::yonlendirmeAlanlari(*mtRooter);
+    TercihService::yonlendirmeAlanlari(*mtKdvRooter);
 
     // GENEL
     auto* genel = new QWidget(pg);
@@ -83,15 +55,15 @@ TFSistemTercihleri::TFSistemTercihleri(QWidget* parent)
     auto* gl = new QVBoxLayout(genel);
     auto* ust = new QFormLayout;
     ust->addRow(QStringLiteral("Hesap Formatı"),
-                liste(genel, "cb_HesapFormat",
+                liste(genel, QStringLiteral("cb_HesapFormat"),
                       {QStringLiteral("###.##.#####;1;_"), QStringLiteral("###.###.###.###;1;_"),
                        QStringLiteral("###.##.###;1;_"), QStringLiteral("###.#####;1;_")}));
     ust->addRow(QStringLiteral("Varsayılan Kur Cinsi"),
-                liste(genel, "cb_DefaultKur",
+                liste(genel, QStringLiteral("cb_DefaultKur"),
                       {QStringLiteral("ALISKUR"), QStringLiteral("SATISKUR"), QStringLiteral("EALISKUR"),
                        QStringLiteral("ESATISKUR")}));
     ust->addRow(QStringLiteral("Kumaş Maliyet"),
-                liste(genel, "CbKumasMaliyet", {QStringLiteral("Satın Alma"), QStringLiteral("Stok Maliyet")}));
+                liste(genel, QStringLiteral("CbKumasMaliyet"), {QStringLiteral("Satın Alma"), QStringLiteral("Stok Maliyet")}));
     gl->addLayout(ust);
     auto* cek = new QGroupBox(QStringLiteral("ÇEK / SENET"), genel);
     auto* cl = new QVBoxLayout(cek);
@@ -165,13 +137,13 @@ TFSistemTercihleri::TFSistemTercihleri(QWidget* parent)
     QStringList tevkifat;
     for (int i = 1; i <= 10; ++i)
         tevkifat << QStringLiteral("%1/10").arg(i);
-    vl->addRow(QStringLiteral("Tevkifat Oranı"), liste(vars, "cbbTevkifatOran", tevkifat));
+    vl->addRow(QStringLiteral("Tevkifat Oranı"), liste(vars, QStringLiteral("cbbTevkifatOran"), tevkifat));
     vl->addRow(QStringLiteral("Kritik Stok Uyarı Yüzdesi"), kutuMetin(vars, "EdVarsayilanUyariYuzdesi"));
     vl->addRow(QStringLiteral("Kritik Stok Yüzdesi"), kutuMetin(vars, "EdVarsayilanKritikYuzde"));
     auto* kurSatir = new QHBoxLayout;
-    cbKurSirket = liste(vars, "cbKurSirket", {QStringLiteral("TCMB"), QStringLiteral("FOREX")});
+    cbKurSirket = liste(vars, QStringLiteral("cbKurSirket"), {QStringLiteral("TCMB"), QStringLiteral("FOREX")});
     kurSatir->addWidget(cbKurSirket);
-    kurSatir->addWidget(liste(vars, "cbKurSaat", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"),
+    kurSatir->addWidget(liste(vars, QStringLiteral("cbKurSaat"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"),
                                                   QStringLiteral("8")}));
     EdtKurYolu = kutuMetin(vars, "EdtKurYolu");
     kurSatir->addWidget(EdtKurYolu, 1);
@@ -179,12 +151,11 @@ TFSistemTercihleri::TFSistemTercihleri(QWidget* parent)
     vl->addRow(QStringLiteral("E Fatura Görüntüleme Yolu"), kutuMetin(vars, "EdtEfaturaGoruntuleme"));
     auto* kare = new QHBoxLayout;
     kare->addWidget(kutuMetin(vars, "EdtKareKodDeger"), 1);
-    kare->addWidget(liste(vars, "cbKareKodSecenek", {QStringLiteral("Model"), QStringLiteral("Stok")}));
+    kare->addWidget(liste(vars, QStringLiteral("cbKareKodSecenek"), {QStringLiteral("Model"), QStringLiteral("Stok")}));
     vl->addRow(QStringLiteral("Kare Kod"), kare);
     pg->addTab(vars, QStringLiteral("VARSAYILANLAR"));
 
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
-    connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { reject(); });
     connectGuarded(BtnSabitKurTanimla, &QPushButton::clicked, this, [this] { BtnSabitKurTanimlaClick(); });
     connectGuarded(cbKurSirket, &QComboBox::activated, this, [this] { cbKurSirketPropertiesCloseUp(); });
 }
@@ -207,26 +178,6 @@ bool TFSistemTercihleri::Yukle()
     for (const TercihAnahtari* a : sira)
         k.yaz(*a, degerler.value(QString::fromLatin1(a->anahtar)));
     return true;
-}
-
-void TFSistemTercihleri::FormShow()
-{
-    TFBaseRaporDialog::FormShow();
-    bool acildi = false;
-    guarded([&] { acildi = Yukle(); });
-    if (!acildi) {
-        // the screen does not open
-        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-        return;
-    }
-    formsIniYerOku(this, QStringLiteral("SistemTercihler"));
-    pg->setCurrentIndex(0);
-}
-
-void TFSistemTercihleri::FormClose()
-{
-    TFBaseRaporDialog::FormClose();
-    formsIniYerYaz(this, QStringLiteral("SistemTercihler"));
 }
 
 void TFSistemTercihleri::BtnYazdirClick()

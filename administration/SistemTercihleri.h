@@ -1,14 +1,13 @@
 #pragma once
 // "Sistem Tercihleri": the system-wide preferences of sispar2, the account and VAT routing
 // and the fixed rates.
-#include "shell/RaporDialog.h"
+#include "administration/TercihEkrani.h"
 
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QTabWidget;
 
 namespace talvo {
 
@@ -16,7 +15,7 @@ class GridView;
 class MemTable;
 class TercihRadyo;
 
-class TFSistemTercihleri : public TFBaseRaporDialog {
+class TFSistemTercihleri : public TFTercihEkrani {
     Q_OBJECT
 public:
     explicit TFSistemTercihleri(QWidget* parent = nullptr);
@@ -24,12 +23,11 @@ public:
 
     // Fills the screen; false when a key is missing (its message shown: the screen does not open).
     // A value that does not convert throws its conversion error.
-    bool Yukle();
+    bool Yukle() override;
     void BtnYazdirClick();
     void BtnSabitKurTanimlaClick();
     void cbKurSirketPropertiesCloseUp();
 
-    QTabWidget* pg = nullptr;
     GridView* dbg = nullptr;
     GridView* dbgKdv = nullptr;
     TercihRadyo* rg_FinansKurTipi = nullptr;
@@ -37,10 +35,6 @@ public:
     QLineEdit* EdtKurYolu = nullptr;
     QPushButton* BtnSabitKurTanimla = nullptr;
     std::unique_ptr<MemTable> mtRooter, mtKdvRooter;
-
-protected:
-    void FormShow() override;
-    void FormClose() override;
 };
 
 } // namespace talvo

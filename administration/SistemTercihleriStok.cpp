@@ -24,14 +24,6 @@ namespace talvo {
 
 namespace {
 
-QComboBox* liste(QWidget* parent, const QString& name, const QStringList& items)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->addItems(items);
-    return c;
-}
-
 const QStringList kSiparis{QStringLiteral("YOK"), QStringLiteral("VAR, ZORUNLU DEĞİL"), QStringLiteral("VAR, ZORUNLU")};
 const QStringList kDuzeyler{QStringLiteral("UYARMASIN"), QStringLiteral("UYARSIN AMA İZİN VERSİN"),
                             QStringLiteral("İZİN VERMESİN")};
@@ -39,21 +31,12 @@ const QStringList kDuzeyler{QStringLiteral("UYARMASIN"), QStringLiteral("UYARSIN
 } // namespace
 
 TFSistemTercihleriStok::TFSistemTercihleriStok(QWidget* parent)
-    : TFBaseRaporDialog(parent), mt(std::make_unique<MemTable>())
+    : TFTercihEkrani(parent, QStringLiteral("SistemTercihlerStok")), mt(std::make_unique<MemTable>())
 {
     setObjectName(QStringLiteral("FSistemTercihleriStok"));
     setWindowTitle(QStringLiteral("Sistem Tercihleri(Stok)"));
     Tag = 202400;
-    BtnYazdir->setText(QStringLiteral("TAMAM"));
-    BtnDuzenle->hide();
-    mt->addField(QStringLiteral("Nitelik"));
-    mt->addField(QStringLiteral("Veri"));
-    mt->addField(QStringLiteral("VeriEski"));
-
-    auto* lay = new QVBoxLayout(cxGroupBox2);
-    pg = new QTabWidget(cxGroupBox2);
-    pg->setObjectName(QStringLiteral("pg"));
-    lay->addWidget(pg);
+    TercihService::yonlendirmeAlanlari(*mt);
 
     // GENEL
     auto* genel = new QWidget(pg);
@@ -95,11 +78,7 @@ TFSistemTercihleriStok::TFSistemTercihleriStok(QWidget* parent)
     // HESAP YÖN.
     auto* hesap = new QWidget(pg);
     hesap->setObjectName(QStringLiteral("TabHesapYonlendirmeleri"));
-    dbg = new GridView(hesap, QStringLiteral("dbg"));
-    dbg->addColumn(QStringLiteral("dbgNitelik"), QStringLiteral("Nitelik"), QStringLiteral("Nitelik"), 220)->setReadOnly(true);
-    dbg->addColumn(QStringLiteral("dbgVeri"), QStringLiteral("Veri"), QStringLiteral("Veri"), 220);
-    dbg->setTable(mt.get());
-    dbg->setEditable(true);
+    dbg = yonlendirmeIzgarasi(hesap, QStringLiteral("dbg"), mt.get());
     (new QVBoxLayout(hesap))->addWidget(dbg);
     pg->addTab(hesap, QStringLiteral("HESAP YÖN."));
 
@@ -151,7 +130,6 @@ TFSistemTercihleriStok::TFSistemTercihleriStok(QWidget* parent)
     pg->addTab(kur, QStringLiteral("KUR SEÇ."));
 
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
-    connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { reject(); });
     connectGuarded(BtnSabitKur, &QPushButton::clicked, this, [this] { BtnSabitKurClick(); });
     connectGuarded(BtnBarkodSecenekleri, &QPushButton::clicked, this, [this] { BtnBarkodSecenekleriClick(); });
     connectGuarded(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
@@ -180,26 +158,6 @@ bool TFSistemTercihleriStok::Yukle()
         k.yaz(*a, it.value());
     }
     return true;
-}
-
-void TFSistemTercihleriStok::FormShow()
-{
-    TFBaseRaporDialog::FormShow();
-    pg->setCurrentIndex(0);
-    bool acildi = false;
-    guarded([&] { acildi = Yukle(); });
-    if (!acildi) {
-        // the screen does not open
-        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-        return;
-    }
-    formsIniYerOku(this, QStringLiteral("SistemTercihlerStok"));
-}
-
-void TFSistemTercihleriStok::FormClose()
-{
-    TFBaseRaporDialog::FormClose();
-    formsIniYerYaz(this, QStringLiteral("SistemTercihlerStok"));
 }
 
 void TFSistemTercihleriStok::uyariDegisti(UyariListesi l)

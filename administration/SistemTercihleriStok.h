@@ -2,7 +2,7 @@
 // "Sistem Tercihleri(Stok)": the stock, sales and purchasing preferences, the stock routing,
 // the negative-stock warning levels and the card rates.
 #include "administration/SistemTercihleriStokService.h"
-#include "shell/RaporDialog.h"
+#include "administration/TercihEkrani.h"
 
 #include <QSet>
 #include <memory>
@@ -10,27 +10,25 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QTabWidget;
 
 namespace talvo {
 
 class GridView;
 class MemTable;
 
-class TFSistemTercihleriStok : public TFBaseRaporDialog {
+class TFSistemTercihleriStok : public TFTercihEkrani {
     Q_OBJECT
 public:
     explicit TFSistemTercihleriStok(QWidget* parent = nullptr);
     ~TFSistemTercihleriStok() override;
 
     // Fills the screen; false when FLGOZELICMAL or SSSFaturaBFSabitle is missing.
-    bool Yukle();
+    bool Yukle() override;
     void BtnYazdirClick();
     void BtnSabitKurClick();
     void BtnBarkodSecenekleriClick();
     void cxButton1Click();   // "UYARI DEPOLARI"
 
-    QTabWidget* pg = nullptr;
     GridView* dbg = nullptr;
     std::array<QComboBox*, 6> uyariListeleri{};   // by UyariListesi
     TercihRadyo* rg_MetaKartKurTipi = nullptr;
@@ -42,10 +40,6 @@ public:
     QPushButton* BtnSabitKur = nullptr;
     std::unique_ptr<MemTable> mt;
     bool AutoEdit = false;   // loading: the level rules wait
-
-protected:
-    void FormShow() override;
-    void FormClose() override;
 
 private:
     void uyariDegisti(UyariListesi l);

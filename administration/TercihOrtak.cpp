@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace talvo {
 
@@ -35,6 +37,21 @@ std::vector<const TercihAnahtari*> sirali(const std::vector<TercihAnahtari>& tab
 QLineEdit* vadeGunleri(QWidget* form)
 {
     return form->findChild<QLineEdit*>(QStringLiteral("ed_DefaultSatisVadesi"));
+}
+
+// A whole number kept as text (days, a day count): read tolerantly like every stored number.
+int tamSayi(const QString& text)
+{
+    const double d = fmt::readStoredNumber(text);
+    if (d != std::trunc(d) || std::abs(d) > std::numeric_limits<int>::max())
+        throw ConvertError(QStringLiteral("'%1' geçerli bir tam sayı değil.").arg(text));
+    return static_cast<int>(d);
+}
+
+// Int session values of a position or a flag are positions; the others are typed numbers.
+int oturumTamSayisi(const TercihAnahtari& a, const QString& kayitli)
+{
+    return a.bicim == TercihBicimi::Metin || a.bicim == TercihBicimi::Sayi ? tamSayi(kayitli) : fmt::strToInt(kayitli);
 }
 
 } // namespace
@@ -113,9 +130,12 @@ void TercihKontrolleri::yaz(const TercihAnahtari& a, const QString& deger) const
         break;
     }
     case TercihBicimi::Metin:
-        if (auto* c = qobject_cast<QComboBox*>(w))
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            // a stored text the list does not offer stays as it is until the user picks another
+            if (!c->isEditable() && c->findText(deger, Qt::MatchExactly) < 0)
+                c->addItem(deger);
             c->setCurrentText(deger);
-        else
+        } else
             static_cast<QLineEdit*>(w)->setText(deger);
         break;
     case TercihBicimi::Sayi:
@@ -163,10 +183,9 @@ void TercihKontrolleri::dogrula(const TercihAnahtari& a, const QString& kayitli)
 {
     if (a.bicim == TercihBicimi::Vade) {
         const SatisVadesi v = satisVadesiCoz(kayitli);
-        if (!v.gun.trimmed().isEmpty())
-            fmt::strToInt(v.gun);
+        tamSayi(v.gun);
     } else if (std::holds_alternative<int TDm::*>(a.oturum)) {
-        fmt::strToInt(kayitli);
+        oturumTamSayisi(a, kayitli);
     } else if (std::holds_alternative<double TDm::*>(a.oturum)) {
         fmt::readStoredNumber(kayitli);
     }
@@ -176,12 +195,12 @@ void TercihKontrolleri::oturumaYaz(TDm& dm, const TercihAnahtari& a, const QStri
 {
     if (a.bicim == TercihBicimi::Vade) {
         const SatisVadesi v = satisVadesiCoz(kayitli);
-        dm.DEFAULTSATISVADESI = v.gun.trimmed().isEmpty() ? 0 : fmt::strToInt(v.gun);
+        dm.DEFAULTSATISVADESI = tamSayi(v.gun);
         dm.DEFAULTSATISUSULU = static_cast<QComboBox*>(kontrol(a))->currentIndex();
         return;
     }
     if (const auto* i = std::get_if<int TDm::*>(&a.oturum))
-        dm.*(*i) = fmt::strToInt(kayitli);
+        dm.*(*i) = oturumTamSayisi(a, kayitli);
     else if (const auto* s = std::get_if<QString TDm::*>(&a.oturum))
         dm.*(*s) = kayitli;
     else if (const auto* d = std::get_if<double TDm::*>(&a.oturum))
@@ -200,13 +219,17 @@ QHash<QString, QString> TercihService::anahtarlar(const QString& tablo)
     return r;
 }
 
+void TercihService::yonlendirmeAlanlari(MemTable& mt)
+{
+    mt.addField(QStringLiteral("Nitelik"));
+    mt.addField(QStringLiteral("Veri"));
+    mt.addField(QStringLiteral("VeriEski"));
+}
+
 void TercihService::yonlendirmeOku(const QString& tablo, MemTable& mt)
 {
-    if (mt.fieldCount() == 0) {
-        mt.addField(QStringLiteral("Nitelik"));
-        mt.addField(QStringLiteral("Veri"));
-        mt.addField(QStringLiteral("VeriEski"));
-    }
+    if (mt.fieldCount() == 0)
+        yonlendirmeAlanlari(mt);
     mt.beginUpdate();
     mt.clear();
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select nitelik, veri from %1").arg(tablo));

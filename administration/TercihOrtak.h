@@ -81,7 +81,9 @@ public:
     explicit TercihService(TDm& dm) : m_dm(dm) {}
     // Every key with its value.
     QHash<QString, QString> anahtarlar(const QString& tablo);
-    // The routing rows into mt (fields Nitelik, Veri, and the loaded VeriEski).
+    // The fields of a routing table in memory: Nitelik, Veri and the loaded VeriEski.
+    static void yonlendirmeAlanlari(MemTable& mt);
+    // The routing rows into mt.
     void yonlendirmeOku(const QString& tablo, MemTable& mt);
     // Inside the caller's write transaction: one key's value (a key without a row changes nothing).
     void anahtarYaz(const QString& tablo, const QString& anahtar, const QString& deger);

@@ -210,7 +210,7 @@ void registerFinanceScreens()
 {
     registerKasaScreens();
     Screens::add(QStringLiteral("TFrmKurlar"), [](QWidget* parent) { return new TFrmKurlar(parent); });
-    Screens::add(QStringLiteral("TFIslemKuruTanimla"), [](QWidget* parent) { return new TFIslemKuruTanimla(parent); });
+    Screens::add<TFIslemKuruTanimla>(QStringLiteral("TFIslemKuruTanimla"));
     TDm::onKurlarEkrani = [] { Screens::showModal(QStringLiteral("TFrmKurlar")); };
     TFrmKurlar::splash = [](const QString& text, int position, bool visible) {
         TFYukleniyor* s = FYukleniyor();
