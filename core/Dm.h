@@ -2,6 +2,7 @@
 // The data module: the read and write connections of the open company-and-period
 // database, the session state loaded at company opening and the services every screen
 // calls.
+#include "core/CompanionHandles.h"
 #include "platform/Database.h"
 
 #include <QDate>
@@ -246,6 +247,7 @@ public:
 #include "core/DmRates.inc"
 #include "core/DmLedger.inc"
 #include "core/DmMail.inc"
+#include "core/DmYedek.inc"
 
 private:
     void createLists();

@@ -413,6 +413,8 @@ CompanionPrograms::CompanionPrograms(QObject* parent) : QObject(parent) {}
 
 CompanionPrograms::~CompanionPrograms()
 {
+    if (Dm && Dm->Companions == this)
+        Dm->Companions = nullptr;
     stopAll();
 }
 

@@ -9,6 +9,7 @@
 #include "shell/FirmaBilgileriService.h"
 #include "shell/Giris.h"
 #include "shell/Screens.h"
+#include "shell/Yedekleme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,6 +86,7 @@ int runTalvo(int argc, char** argv)
     registerLoginScreens();
     registerAnaMenu();
     registerLookupDialogs();
+    registerBackupCommand();
     int rc = 0;
     {
         TFGiris giris(dm);
