@@ -1,10 +1,22 @@
 #include "core/DsFisServisi.h"
 
-#include "core/Dm.h"
 #include "core/ServerMethods1Client.h"
 #include "platform/Dialogs.h"
 
+#include <cmath>
+
 namespace talvo {
+
+namespace {
+
+// To 2 decimals, half away from zero on the decimal value (10.555 gives 10.56 although
+// its binary value lies just below).
+double kurus(double v)
+{
+    return std::round(std::round(v * 1e6) / 1e4) / 100.0;
+}
+
+} // namespace
 
 DsFisServisi::DsFisServisi(DsTransport& connection, DsAyarlari ayarlar)
     : m_conn(connection), m_ayarlar(std::move(ayarlar))
@@ -28,9 +40,9 @@ DsFisServisi::Yazdirma DsFisServisi::SetPrint(const DsFisBelgesi& belge, int esk
     const bool iade = belge.Tip.compare(QLatin1String("SatisIade"), Qt::CaseInsensitive) == 0;
     TServerMethods1Client client(m_conn);
     client.SetPrint(belge.Tip, belge.HareketNo, belge.Tarih, belge.CariNo, belge.Pb, belge.Aciklama,
-                    TDm::Round2(belge.Tutar), iade ? 0.0 : TDm::Round2(belge.IadeTutar),
-                    iade ? 0.0 : TDm::Round2(belge.Iskonto), iade ? 0.0 : TDm::Round2(belge.KdvTutar),
-                    TDm::Round2(belge.TopTutar), belge.FaturaKayit, eskiYeniBakiye);
+                    kurus(belge.Tutar), iade ? 0.0 : kurus(belge.IadeTutar),
+                    iade ? 0.0 : kurus(belge.Iskonto), iade ? 0.0 : kurus(belge.KdvTutar),
+                    kurus(belge.TopTutar), belge.FaturaKayit, eskiYeniBakiye);
     return Yazdirma::Gonderildi;
 }
 

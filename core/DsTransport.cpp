@@ -45,7 +45,8 @@ QString dsTypeName(DsType t)
 
 DsParam DsParam::dateTime(const QDateTime& v)
 {
-    return {DsType::DateTime, v.isValid() ? QJsonValue(v.toString(QLatin1String(kDateTimeFormat))) : QJsonValue()};
+    // not an object: an empty date travels as an empty text, never as null
+    return {DsType::DateTime, v.isValid() ? v.toString(QLatin1String(kDateTimeFormat)) : QString()};
 }
 
 DsParam DsParam::stringList(const DsStrings& v)
