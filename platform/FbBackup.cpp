@@ -53,7 +53,8 @@ public:
     // One query for `item`; the answer's buffer.
     const std::vector<unsigned char>& query(unsigned char item)
     {
-        m_buf.assign(64 * 1024, 0);
+        // the answer carries its length in two bytes
+        m_buf.assign(32 * 1024, 0);
         const unsigned char receive[] = {item};
         m_svc->query(&m_st, 0, nullptr, sizeof(receive), receive, unsigned(m_buf.size()), m_buf.data());
         return m_buf;

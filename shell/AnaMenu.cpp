@@ -118,7 +118,7 @@ TFrmAnaMenu::TFrmAnaMenu(QWidget* parent) : QDialog(parent)
 
     m_companions = new CompanionPrograms(this);
     if (Dm)
-        Dm->Companions = m_companions;
+        m_companions->attachTo(*Dm);
     m_runner.today = [this] { return today(); };
     m_runner.afterRatesShown = [this] { KurEtiketleri(); };
     restoreWindowPlacement();

@@ -413,9 +413,15 @@ CompanionPrograms::CompanionPrograms(QObject* parent) : QObject(parent) {}
 
 CompanionPrograms::~CompanionPrograms()
 {
-    if (Dm && Dm->Companions == this)
-        Dm->Companions = nullptr;
+    if (m_dm && m_dm->Companions == this)
+        m_dm->Companions = nullptr;
     stopAll();
+}
+
+void CompanionPrograms::attachTo(TDm& dm)
+{
+    m_dm = &dm;
+    dm.Companions = this;
 }
 
 bool CompanionPrograms::start(const QString& program, const QStringList& args)

@@ -123,11 +123,14 @@ public:
     // Starts program; false (and nothing kept) when it is missing or does not start.
     bool start(const QString& program, const QStringList& args = {});
     QList<QProcess*> running() const override;
+    // Makes this the list dm.KillTask works on, until the list goes.
+    void attachTo(TDm& dm);
     // Asks each to end, then kills those that do not.
     void stopAll();
 
 private:
     QList<QPointer<QProcess>> m_procs;
+    TDm* m_dm = nullptr;
 };
 
 } // namespace talvo
