@@ -3,6 +3,7 @@
 // database, the session state loaded at company opening and the services every screen
 // calls.
 #include "core/CompanionHandles.h"
+#include "core/DsTransport.h"
 #include "platform/Database.h"
 
 #include <QDate>
@@ -247,7 +248,7 @@ public:
 #include "core/DmRates.inc"
 #include "core/DmLedger.inc"
 #include "core/DmMail.inc"
-#include "core/DmYedek.inc"
+#include "core/DmOutside.inc"
 
 private:
     void createLists();

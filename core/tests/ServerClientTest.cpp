@@ -419,6 +419,11 @@ TEST_F(DsFisTest, ASalesReturnSlipReachesTheServerWithItsThirteenArgumentsRounde
 
 TEST_F(DsFisTest, WithoutBothSettingsNoClientIsMadeAndTheSlipPrintsLocally)
 {
+    // the data module's connection stays closed until a configured caller opens it
+    EXPECT_FALSE(dm.SQLConnection1().connected());
+    EXPECT_EQ(DsFisServisi(dm.SQLConnection1(), {}).SetPrint(iade(), 1), DsFisServisi::Yazdirma::Yerel);
+    EXPECT_FALSE(dm.SQLConnection1().connected());
+
     const DsAyarlari cases[] = {{QString(), 1}, {QStringLiteral("  "), 1}, {QStringLiteral("srv"), 0}, {}};
     for (const DsAyarlari& a : cases) {
         DsFakeTransport fake;

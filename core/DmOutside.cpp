@@ -1,4 +1,5 @@
-// Stopping the companion programs the open main menu started.
+// The application-server connection of the data module and the stopping of the companion
+// programs the open main menu started.
 #include "core/Dm.h"
 
 #include <QFileInfo>
@@ -22,6 +23,13 @@ bool sameProgram(const QString& program, const QString& exeFileName)
 }
 
 } // namespace
+
+DsTransport& TDm::SQLConnection1()
+{
+    if (!m_sqlConnection1)
+        m_sqlConnection1 = std::make_shared<DsHttpTransport>();
+    return *m_sqlConnection1;
+}
 
 int TDm::KillTask(const QString& ExeFileName)
 {
