@@ -19,6 +19,8 @@ const QString kAktarimTamam = QStringLiteral("Aktarım Başarıyla Tamamlandı!"
 const QString kYedekHata = QStringLiteral("Yedekleme Yapılamadı!");
 const QString kAktarimHata = QStringLiteral("Yedek sunucuya aktarılamadı!");
 
+const QString kYalnizYerel = QStringLiteral("Yedek sunucusu tanımlı olmadığı için yedek bu bilgisayarda kaldı:\n");
+
 class FtpError : public Error {
 public:
     explicit FtpError(QString message) : Error(std::move(message), QStringLiteral("EFtpError")) {}
@@ -213,8 +215,9 @@ void TDm::VeritabaniYedekle(const QDate& bugun, const Ilerleme& ilerleme)
                     return false;
                 }
                 toplam += n;
-                if (ilerleme
-                    && !ilerleme(-1, QStringLiteral("Yedek alınıyor... %1 MB").arg(double(toplam) / 1048576.0, 0, 'f', 1))) {
+                const QString metin =
+                    QStringLiteral("Yedek alınıyor... %1 MB").arg(double(toplam) / 1048576.0, 0, 'f', 1);
+                if (ilerleme && !ilerleme(-1, metin)) {
                     iptal = true;
                     return false;
                 }
@@ -238,7 +241,7 @@ void TDm::VeritabaniYedekle(const QDate& bugun, const Ilerleme& ilerleme)
     }
 
     if (InstallSettings::instance().ftpHost().trimmed().isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("Yedek sunucusu tanımlı olmadığı için yedek bu bilgisayarda kaldı:\n") + arsiv);
+        Dialogs::showMessage(kYalnizYerel + arsiv);
         return;
     }
     QString hata;

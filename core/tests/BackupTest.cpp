@@ -218,6 +218,13 @@ TEST_F(BackupTest, CancellingLeavesNoArchiveAndUploadsNothing)
     EXPECT_TRUE(ftp.commands().isEmpty());
     EXPECT_TRUE(script.shown().isEmpty()) << script.shown().join(u'|').toStdString();
 
+    // cancelled while uploading: the new archive goes and nothing stays on the server
+    dm.VeritabaniYedekle(kGun,
+                         [](int, const QString& metin) { return !metin.contains(QStringLiteral("aktarılıyor")); });
+    EXPECT_TRUE(yerelDosyalar().isEmpty()) << yerelDosyalar().join(u',').toStdString();
+    EXPECT_TRUE(ftp.files().isEmpty());
+    EXPECT_TRUE(script.shown().isEmpty());
+
     // the next run makes the backup as usual
     dm.VeritabaniYedekle(kGun, {});
     EXPECT_EQ(script.shown(), QStringList{kTamam});
@@ -229,7 +236,8 @@ TEST_F(BackupTest, AMissingDatabaseOrAMissingServerSettingSaysSo)
     dm.DbYolu = dir.filePath(QStringLiteral("YOK.FDB"));
     dm.VeritabaniYedekle(kGun, {});
     ASSERT_EQ(script.shown().size(), 1);
-    EXPECT_TRUE(script.lastShown().startsWith(QStringLiteral("Yedekleme Yapılamadı!\nVeritabanı dosyası bulunamadı: ")));
+    EXPECT_TRUE(
+        script.lastShown().startsWith(QStringLiteral("Yedekleme Yapılamadı!\nVeritabanı dosyası bulunamadı: ")));
     EXPECT_TRUE(yerelDosyalar().isEmpty());
     EXPECT_TRUE(ftp.commands().isEmpty());
 
@@ -239,7 +247,7 @@ TEST_F(BackupTest, AMissingDatabaseOrAMissingServerSettingSaysSo)
     IniFile(ini).writeString(QStringLiteral("Yedek"), QStringLiteral("FtpSunucu"), QString());
     InstallSettings::reload();
     dm.VeritabaniYedekle(kGun, {});
-    EXPECT_EQ(script.shown(),
-              QStringList{QStringLiteral("Yedek sunucusu tanımlı olmadığı için yedek bu bilgisayarda kaldı:\n") + arsiv()});
+    const QString yerel = QStringLiteral("Yedek sunucusu tanımlı olmadığı için yedek bu bilgisayarda kaldı:\n");
+    EXPECT_EQ(script.shown(), QStringList{yerel + arsiv()});
     EXPECT_TRUE(QFile::exists(arsiv()));
 }
