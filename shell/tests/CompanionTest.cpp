@@ -1,5 +1,4 @@
 #include "core/Dm.h"
-#include "shell/MenuEntries.h"
 #include "shell/MenuService.h"
 #include "shell/Screens.h"
 #include "shell/Yedekleme.h"
