@@ -2,6 +2,7 @@
 #include "products/ProductsScreens.h"
 #include "shell/ProgramStart.h"
 #include "shell/RaporDialog.h"
+#include "stock/StockScreens.h"
 
 int main(int argc, char** argv)
 {
@@ -9,5 +10,6 @@ int main(int argc, char** argv)
     talvo::registerReportForms();
     talvo::registerProductsScreens();
     talvo::registerFinanceScreens();
+    talvo::registerStockScreens();
     return talvo::runTalvo(argc, argv);
 }
