@@ -89,7 +89,7 @@ DepoRakamlari DepoKartService::rakamlar(const QString& depokod)
     r.sarf = m_dm.DbBaglanti
                  .scalar(QStringLiteral("select sum(d.miktar) from sss_hr_detsarf d"
                                         " join sss_hr_bassarf h on h.hareketno = d.hareketno"
-                                        " where h.depokod = :depokod and coalesce(h.silindi, 0) = 0"),
+                                        " where h.depokod = :depokod and h.silindi is distinct from 1"),
                          b)
                  .toDouble();
     // one pass over the warehouse's movements for the three figures

@@ -80,6 +80,3 @@ BEGIN
 END^
 
 SET TERM ; ^
-
--- Warehouses made before the flag are active.
-UPDATE sss_kr_depo SET flgaktif = 1 WHERE flgaktif IS NULL;

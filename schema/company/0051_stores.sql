@@ -37,5 +37,3 @@ BEGIN
 END^
 
 SET TERM ; ^
-
-UPDATE sss_kr_magaza SET flgaktif = 1 WHERE flgaktif IS NULL;
