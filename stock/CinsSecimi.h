@@ -5,9 +5,8 @@
 #include "shell/BaseForm.h"
 
 #include <QListWidget>
+#include <QPushButton>
 #include <functional>
-
-class QPushButton;
 
 namespace talvo {
 

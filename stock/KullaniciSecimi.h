@@ -5,8 +5,8 @@
 #include "shell/BaseForm.h"
 #include "stock/KullaniciListesiService.h"
 
-class QPushButton;
-class QToolButton;
+#include <QPushButton>
+#include <QToolButton>
 
 namespace talvo {
 
