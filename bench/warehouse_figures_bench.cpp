@@ -2,38 +2,25 @@
 // received) for one warehouse over 1,000,000 movement lines, against the same plain SUM and
 // COUNT queries run one by one in the same run. Prints the ratio (card / plain queries).
 // Run: build/bin/bench_warehouse_figures [lines]
+#include "bench/BenchOrtak.h"
 #include "core/Dm.h"
 #include "platform/testing/TestDb.h"
 #include "stock/DepoKartService.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <cstdio>
 
 using namespace talvo;
+using namespace talvo::bench;
 
 namespace {
 
-double timeIt(const std::function<void()>& fn)
-{
-    QElapsedTimer t;
-    t.start();
-    fn();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-// Receipts, consumption slips and transfers over ten warehouses, made set-wise from a table
-// of 1000 numbers so no row crosses the driver.
+// Receipts, consumption slips and transfers over ten warehouses.
 void fill(DbConnection& db, int lines)
 {
     const int perDoc = 1000;
     const int docs = std::max(3, lines / perDoc);
     const int receipts = docs / 2, slips = docs * 3 / 10, transfers = docs - receipts - slips;
-    db.exec(QStringLiteral("CREATE TABLE bench_n (i INTEGER)"));
-    db.startTransaction();
-    for (int i = 0; i < perDoc; ++i)
-        db.exec(QStringLiteral("INSERT INTO bench_n (i) VALUES (%1)").arg(i));
-    db.commit();
+    numbersTable(db, perDoc);
     struct Kind {
         const char *head, *line, *headCols, *headVals;
         int count;
@@ -62,13 +49,7 @@ void fill(DbConnection& db, int lines)
         db.commit();
         first += k.count;
     }
-    SqlQuery q = db.query(QStringLiteral("SELECT TRIM(rdb$index_name) FROM rdb$indices WHERE rdb$system_flag = 0"));
-    q.exec();
-    QStringList names;
-    while (q.next())
-        names << q.value(0).toString();
-    for (const QString& n : names)
-        db.exec(QStringLiteral("SET STATISTICS INDEX %1").arg(n));
+    refreshStatistics(db);
 }
 
 } // namespace
@@ -76,15 +57,7 @@ void fill(DbConnection& db, int lines)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& msg) {
-        if (!msg.startsWith(QStringLiteral("numRowsAffected")))
-            std::fprintf(stderr, "%s\n", qPrintable(msg));
-    });
-    if (qEnvironmentVariableIsEmpty("TALVO_FIREBIRD_ROOT"))
-        qputenv("TALVO_FIREBIRD_ROOT", TALVO_BUILD_FIREBIRD_ROOT);
-    if (qEnvironmentVariableIsEmpty("TALVO_TEMPLATE_DB"))
-        qputenv("TALVO_TEMPLATE_DB", TALVO_BUILD_TEST_TEMPLATE);
-    initFirebirdEnvironment(QString());
+    initBench();
     const int lines = argc > 1 ? std::atoi(argv[1]) : 1000000;
     const int rounds = 5;
 

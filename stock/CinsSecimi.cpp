@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "stock/DepoCinsService.h"
+#include "stock/StokOrtak.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 
 namespace talvo {
 
@@ -126,9 +126,7 @@ void TFrmCinsSecimi::FormShow()
         auto* item = new QListWidgetItem(ad, lbDepoCinsleri);
         item->setData(kKodRol, kod);
     }
-    if (Dm->glbMonitorForm >= 0 && QGuiApplication::screens().size() > 1
-        && Dm->glbMonitorForm < QGuiApplication::screens().size())
-        move(QGuiApplication::screens().at(Dm->glbMonitorForm)->geometry().topLeft());
+    formMonitorunaYerlestir(this);
 }
 
 void TFrmCinsSecimi::Birak(QListWidget* hedef, QListWidget* kaynak)
@@ -154,16 +152,7 @@ QStringList TFrmCinsSecimi::depoCinsKodlari() const
 void TFrmCinsSecimi::BtnTamamClick()
 {
     Dm->ReConn_to_DB();
-    try {
-        DepoCinsService(*Dm).kaydet(DepoKod, depoCinsKodlari());
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
-    Dialogs::showMessage(QStringLiteral("Kayıt Tamamlandı!"));
-    accept();
+    listeyiKaydet(this, [this] { DepoCinsService(*Dm).kaydet(DepoKod, depoCinsKodlari()); });
 }
 
 } // namespace talvo

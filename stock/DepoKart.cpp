@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "stock/StokOrtak.h"
 #include "shell/MenuServicePrefs.h"
 #include "stock/CinsSecimi.h"
 #include "stock/DepoKartService.h"
@@ -32,13 +33,6 @@ private:
     std::function<bool()> m_fn;
 };
 
-template <class W>
-W* adli(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 } // namespace
 
 TFrmDepoKart::TFrmDepoKart(QWidget* parent) : TFTanimKart(parent)
@@ -62,16 +56,8 @@ TFrmDepoKart::TFrmDepoKart(QWidget* parent) : TFTanimKart(parent)
     form->addRow(etiket("lblDepoNo", QStringLiteral("DepoKod")), anahtarKur(EdtDepoNo));
     EdtUnvan = adli(new QLineEdit(cxGroupBox2), "EdtUnvan");
     form->addRow(etiket("lblUnvan", QStringLiteral("Unvan")), EdtUnvan);
-    DOlusturulmaTarih = adli(new QDateEdit(cxGroupBox2), "DOlusturulmaTarih");
-    DOlusturulmaTarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    DOlusturulmaSaat = adli(new QTimeEdit(cxGroupBox2), "DOlusturulmaSaat");
-    DOlusturulmaSaat->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    setTag(DOlusturulmaTarih, 1);
-    setTag(DOlusturulmaSaat, 1);
-    auto* tarihSatiri = new QHBoxLayout;
-    tarihSatiri->addWidget(DOlusturulmaTarih);
-    tarihSatiri->addWidget(DOlusturulmaSaat);
-    form->addRow(etiket("lblTarih", QStringLiteral("Tarih")), tarihSatiri);
+    form->addRow(etiket("lblTarih", QStringLiteral("Tarih")),
+                 olusturmaAlanlari(cxGroupBox2, DOlusturulmaTarih, DOlusturulmaSaat));
     CbAktif = adli(new QCheckBox(QStringLiteral("Aktif"), cxGroupBox2), "CbAktif");
     form->addRow(QString(), CbAktif);
     EdtCalisan = adli(new QLineEdit(cxGroupBox2), "EdtCalisan");
@@ -183,8 +169,7 @@ bool TFrmDepoKart::KayitOku(const QString& depokod)
         return false;
     EdtDepoNo->setText(k->depokod);
     EdtUnvan->setText(k->unvan);
-    DOlusturulmaTarih->setDate(k->tarih.isValid() ? k->tarih : DOlusturulmaTarih->minimumDate());
-    DOlusturulmaSaat->setTime(QTime(k->saat.hour(), k->saat.minute()));
+    olusturmaYaz(DOlusturulmaTarih, DOlusturulmaSaat, k->tarih, k->saat);
     CbAktif->setChecked(k->aktif);
     EdtCalisan->setText(k->calisansayisi);
     EdtSemtiL->setText(k->semtil);
@@ -237,9 +222,7 @@ void TFrmDepoKart::BtnEkleClick()
 {
     TFTanimKart::BtnEkleClick();
     CbAktif->setChecked(true);
-    DOlusturulmaTarih->setDate(TDm::GetSqlDate());
-    const QTime t = TDm::GetSqlTime();
-    DOlusturulmaSaat->setTime(QTime(t.hour(), t.minute()));
+    olusturmaSimdi(DOlusturulmaTarih, DOlusturulmaSaat);
     mt.clear();
     dbgOzellik->insertRow();
     EdtDepoNo->setFocus();
@@ -253,8 +236,8 @@ void TFrmDepoKart::BtnKaydetClick()
     DepoKaydi k;
     k.depokod = EdtDepoNo->text().trimmed();
     k.unvan = EdtUnvan->text();
-    k.tarih = DOlusturulmaTarih->date() == DOlusturulmaTarih->minimumDate() ? QDate() : DOlusturulmaTarih->date();
-    k.saat = QTime(DOlusturulmaSaat->time().hour(), DOlusturulmaSaat->time().minute());
+    k.tarih = olusturmaTarihi(DOlusturulmaTarih);
+    k.saat = olusturmaSaati(DOlusturulmaSaat);
     k.aktif = CbAktif->isChecked();
     k.calisansayisi = EdtCalisan->text();
     k.semtil = EdtSemtiL->text();

@@ -1,15 +1,13 @@
 #include "stock/KullaniciSecimi.h"
 
 #include "core/Dm.h"
-#include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "stock/StokOrtak.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -97,9 +95,7 @@ void TFKullaniciSecimi::FormShow()
         dbgKaynak->setCurrentRow(0);
     if (mt_HedefKullanici.rowCount() > 0)
         dbgHedef->setCurrentRow(0);
-    const auto ekranlar = QGuiApplication::screens();
-    if (ekranlar.size() > 1 && Dm->glbMonitorForm >= 0 && Dm->glbMonitorForm < ekranlar.size())
-        move(ekranlar.at(Dm->glbMonitorForm)->geometry().topLeft());
+    formMonitorunaYerlestir(this);
 }
 
 void TFKullaniciSecimi::tasi(MemTable& kaynak, GridView* kaynakIzgara, MemTable& hedef)
@@ -137,16 +133,7 @@ QStringList TFKullaniciSecimi::atananKullanicilar() const
 
 void TFKullaniciSecimi::BtnTamamClick()
 {
-    try {
-        KullaniciListesiService(*Dm, liste()).kaydet(kod(), atananKullanicilar());
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
-    Dialogs::showMessage(QStringLiteral("Kayıt Tamamlandı!"));
-    accept();
+    listeyiKaydet(this, [this] { KullaniciListesiService(*Dm, liste()).kaydet(kod(), atananKullanicilar()); });
 }
 
 } // namespace talvo

@@ -4,6 +4,7 @@
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
+#include "stock/StokOrtak.h"
 #include "stock/MagazaKartService.h"
 #include "stock/MagazaKullanicilari.h"
 
@@ -11,17 +12,6 @@
 #include <QHBoxLayout>
 
 namespace talvo {
-
-namespace {
-
-template <class W>
-W* adli(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-} // namespace
 
 TFMagazaKart::TFMagazaKart(QWidget* parent) : TFTanimKart(parent)
 {
@@ -41,16 +31,8 @@ TFMagazaKart::TFMagazaKart(QWidget* parent) : TFTanimKart(parent)
     form->addRow(etiket("lblMagazaKod", QStringLiteral("MağazaKod")), anahtarKur(EdtMagazaKod));
     EdtUnvan = adli(new QLineEdit(cxGroupBox2), "EdtUnvan");
     form->addRow(etiket("lblUnvan", QStringLiteral("Unvan")), EdtUnvan);
-    DOlusturulmaTarih = adli(new QDateEdit(cxGroupBox2), "DOlusturulmaTarih");
-    DOlusturulmaTarih->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    DOlusturulmaSaat = adli(new QTimeEdit(cxGroupBox2), "DOlusturulmaSaat");
-    DOlusturulmaSaat->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    setTag(DOlusturulmaTarih, 1);
-    setTag(DOlusturulmaSaat, 1);
-    auto* tarihSatiri = new QHBoxLayout;
-    tarihSatiri->addWidget(DOlusturulmaTarih);
-    tarihSatiri->addWidget(DOlusturulmaSaat);
-    form->addRow(etiket("lblTarih", QStringLiteral("Tarih")), tarihSatiri);
+    form->addRow(etiket("lblTarih", QStringLiteral("Tarih")),
+                 olusturmaAlanlari(cxGroupBox2, DOlusturulmaTarih, DOlusturulmaSaat));
     CbAktif = adli(new QCheckBox(QStringLiteral("Aktif"), cxGroupBox2), "CbAktif");
     form->addRow(QString(), CbAktif);
     const struct {
@@ -142,8 +124,7 @@ bool TFMagazaKart::KayitOku(const QString& magazakod)
     AutoEdit = true;
     EdtMagazaKod->setText(k->magazakod);
     EdtUnvan->setText(k->unvan);
-    DOlusturulmaTarih->setDate(k->tarih.isValid() ? k->tarih : DOlusturulmaTarih->minimumDate());
-    DOlusturulmaSaat->setTime(QTime(k->saat.hour(), k->saat.minute()));
+    olusturmaYaz(DOlusturulmaTarih, DOlusturulmaSaat, k->tarih, k->saat);
     CbAktif->setChecked(k->aktif);
     // the lists start unticked: a card read after another shows only its own codes
     const QString kodlar[] = {k->depokod, k->kasa, k->banka, k->kredikarti, k->cek};
@@ -161,9 +142,7 @@ void TFMagazaKart::BtnEkleClick()
 {
     TFTanimKart::BtnEkleClick();
     CbAktif->setChecked(true);
-    DOlusturulmaTarih->setDate(TDm::GetSqlDate());
-    const QTime t = TDm::GetSqlTime();
-    DOlusturulmaSaat->setTime(QTime(t.hour(), t.minute()));
+    olusturmaSimdi(DOlusturulmaTarih, DOlusturulmaSaat);
     for (CheckCombo* l : listeler())
         l->uncheckAll();
     EdtMagazaKod->setText(MagazaKartService(*Dm).oneri());
@@ -179,8 +158,8 @@ void TFMagazaKart::BtnKaydetClick()
     MagazaKaydi k;
     k.magazakod = EdtMagazaKod->text().trimmed();
     k.unvan = EdtUnvan->text();
-    k.tarih = DOlusturulmaTarih->date() == DOlusturulmaTarih->minimumDate() ? QDate() : DOlusturulmaTarih->date();
-    k.saat = QTime(DOlusturulmaSaat->time().hour(), DOlusturulmaSaat->time().minute());
+    k.tarih = olusturmaTarihi(DOlusturulmaTarih);
+    k.saat = olusturmaSaati(DOlusturulmaSaat);
     k.aktif = CbAktif->isChecked();
     k.depokod = chbDepoKod->codes();
     k.kasa = chbKasa->codes();
