@@ -252,6 +252,13 @@ void TFrmDepoKart::BtnKaydetClick()
     TFTanimKart::BtnKaydetClick();
 }
 
+void TFrmDepoKart::BtnDegistirClick()
+{
+    TFTanimKart::BtnDegistirClick();
+    if (glbDurum == Degistir)
+        EdtUnvan->setFocus();
+}
+
 void TFrmDepoKart::BtnSilClick()
 {
     if (glbDurum != Gozat)

@@ -45,6 +45,7 @@ public:
     void BtnEkleClick() override;
     void BtnKaydetClick() override;
     void BtnSilClick() override;
+    void BtnDegistirClick() override;
     void EdtCariNoExit();
     void EdtCariNoAra();
     // "Resim Yükle": the picked file's name is taken and the file copied into the folder.

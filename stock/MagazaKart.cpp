@@ -109,6 +109,14 @@ QString TFMagazaKart::gosterilenAnahtar() const
     return EdtMagazaKod->text().trimmed();
 }
 
+void TFMagazaKart::gecisSonrasi(Durum d)
+{
+    // a cleared form shows no card's ticks
+    if (d == Bos)
+        for (CheckCombo* l : listeler())
+            l->uncheckAll();
+}
+
 void TFMagazaKart::anahtarCikisAdimi()
 {
     if (AutoEdit)

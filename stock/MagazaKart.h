@@ -42,6 +42,7 @@ protected:
     QString aramaSql() const override;
     QString gosterilenAnahtar() const override;
     void anahtarCikisAdimi() override;
+    void gecisSonrasi(Durum d) override;
     void FormShow() override;
 
 private:

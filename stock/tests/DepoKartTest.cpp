@@ -275,6 +275,28 @@ TEST_F(DepoKartTest, WarehousesOutsideTheUsersRightsAreNotLoadedAndASavedOneIs)
     EXPECT_EQ(f->glbDurum, TFBaseHareket::Gozat);
 }
 
+TEST_F(DepoKartTest, TheLinkedAccountIsTakenOnlyWithinTheUsersAccountRights)
+{
+    exec(QStringLiteral("insert into om_kr_mskart (kebir, kartno, unvan) values ('320', '0001', 'Ege Örme')"));
+    exec(QStringLiteral("insert into om_kr_mskart (kebir, kartno, unvan) values ('320', '0002', 'Baska')"));
+    dm->SLSaticiKartYetki = QStringList{QStringLiteral("S0001")};
+    DialogScript script;
+    auto f = kart();
+    yeni(*f, "D1", "Depo");
+    f->EdtCariNo->setText(QStringLiteral("S0001"));
+    f->EdtCariNoExit();
+    EXPECT_EQ(f->EdtCariUnvan->text(), u8("Ege Örme"));
+    EXPECT_TRUE(DepoKartService(*dm).cariAramaSql().contains(QStringLiteral("S0001")));
+    f->EdtCariNo->setText(QStringLiteral("S0002"));
+    f->BtnKaydet->click();
+    EXPECT_EQ(script.lastShown(), u8("S0002 Cari Hesabına Yetkiniz Bulunmamaktadır."));
+    EXPECT_EQ(satir("sss_kr_depo"), 0);
+    f->EdtCariNo->setText(QStringLiteral("S0001"));
+    f->BtnKaydet->click();
+    EXPECT_EQ(deger(QStringLiteral("select carino from sss_kr_depo where depokod = 'D1'")).toString(), QStringLiteral("S0001"));
+    EXPECT_EQ(f->EdtCariUnvan->text(), u8("Ege Örme"));
+}
+
 TEST_F(DepoKartTest, TheUserListButtonsOpenTheirListInBrowseModeOnly)
 {
     depo("D1");

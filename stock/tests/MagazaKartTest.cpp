@@ -90,6 +90,10 @@ TEST_F(MagazaKartTest, TheFirstStoreGets001AndItsTickedListsComeBackTicked)
     EXPECT_FALSE(f->chbDepoKod->isEnabled()) << "the lists are locked while browsing";
     f->BtnMagazaKullanicilari->click();
     EXPECT_EQ(listeAcilan, QStringList{QStringLiteral("001")});
+    f->BtnDegistir->click();
+    f->BtnVazgec->click();
+    EXPECT_EQ(f->glbDurum, TFBaseHareket::Bos);
+    EXPECT_EQ(f->chbDepoKod->displayText(), QStringLiteral("Seçiniz")) << "a cleared form shows no ticks";
 }
 
 TEST_F(MagazaKartTest, AStoredCodeNoLongerOfferedStaysStoredAfterAChange)
