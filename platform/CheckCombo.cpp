@@ -136,25 +136,14 @@ void CheckCombo::paintEvent(QPaintEvent*)
 
 bool CheckCombo::eventFilter(QObject* watched, QEvent* event)
 {
-    // a click on an entry ticks it and leaves the list open for the next one
+    // a click on an entry ticks it; taking the release keeps the list open for the next one
     if (watched == view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const QModelIndex idx = view()->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (QStandardItem* item = m_model->itemFromIndex(idx)) {
+        if (QStandardItem* item = m_model->itemFromIndex(idx))
             item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-            m_keepOpen = true;
-        }
         return true;
     }
     return QComboBox::eventFilter(watched, event);
-}
-
-void CheckCombo::hidePopup()
-{
-    if (m_keepOpen) {
-        m_keepOpen = false;
-        return;
-    }
-    QComboBox::hidePopup();
 }
 
 } // namespace talvo

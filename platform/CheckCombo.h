@@ -44,12 +44,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void hidePopup() override;
 
 private:
     int indexOfCode(const QString& kod) const;
     QStandardItemModel* m_model;
-    bool m_keepOpen = false;
 };
 
 } // namespace talvo

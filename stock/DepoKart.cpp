@@ -74,6 +74,9 @@ TFrmDepoKart::TFrmDepoKart(QWidget* parent) : TFTanimKart(parent)
     cariSatiri->addWidget(EdtCariNo, 1);
     cariSatiri->addWidget(EdtCariNoButton);
     cariSatiri->addWidget(EdtCariUnvan, 2);
+    // the columns' lengths: a longer text is refused as typed, not at the save
+    for (auto [e, n] : {std::pair{EdtDepoNo, 50}, {EdtUnvan, 200}, {EdtCalisan, 50}, {EdtSemtiL, 100}, {EdtCariNo, 50}})
+        e->setMaxLength(n);
     form->addRow(etiket("lblCariNo", QStringLiteral("İlgili Cari No")), cariSatiri);
 
     mt.addField(QStringLiteral("Veri"));

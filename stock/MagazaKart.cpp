@@ -31,6 +31,7 @@ TFMagazaKart::TFMagazaKart(QWidget* parent) : TFTanimKart(parent)
     form->addRow(etiket("lblMagazaKod", QStringLiteral("MağazaKod")), anahtarKur(EdtMagazaKod));
     EdtUnvan = adli(new QLineEdit(cxGroupBox2), "EdtUnvan");
     form->addRow(etiket("lblUnvan", QStringLiteral("Unvan")), EdtUnvan);
+    EdtUnvan->setMaxLength(200);
     form->addRow(etiket("lblTarih", QStringLiteral("Tarih")),
                  olusturmaAlanlari(cxGroupBox2, DOlusturulmaTarih, DOlusturulmaSaat));
     CbAktif = adli(new QCheckBox(QStringLiteral("Aktif"), cxGroupBox2), "CbAktif");
