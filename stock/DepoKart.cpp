@@ -5,18 +5,17 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
-#include "stock/StokOrtak.h"
 #include "shell/MenuServicePrefs.h"
 #include "stock/CinsSecimi.h"
 #include "stock/DepoKartService.h"
 #include "stock/DepoKritikKullanicilari.h"
+#include "stock/StokOrtak.h"
 
 #include <QCursor>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace talvo {

@@ -4,12 +4,11 @@
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
-#include "stock/StokOrtak.h"
 #include "stock/MagazaKartService.h"
 #include "stock/MagazaKullanicilari.h"
+#include "stock/StokOrtak.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 
 namespace talvo {
 
