@@ -1,3 +1,4 @@
+#include "administration/UserScreens.h"
 #include "finance/Kurlar.h"
 #include "products/ProductsScreens.h"
 #include "shell/ProgramStart.h"
@@ -9,5 +10,6 @@ int main(int argc, char** argv)
     talvo::registerReportForms();
     talvo::registerProductsScreens();
     talvo::registerFinanceScreens();
+    talvo::registerUserScreens();
     return talvo::runTalvo(argc, argv);
 }
