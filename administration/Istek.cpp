@@ -11,6 +11,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -106,7 +107,10 @@ TFIstek::TFIstek(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_unique<Me
     connectGuarded(BtnSil, &QPushButton::clicked, this, [this] { BtnSilClick(); });
     connectGuarded(BtnYeni, &QPushButton::clicked, this, [this] { BtnYeniClick(); });
     connectGuarded(BtnHNo, &QPushButton::clicked, this, [this] { EdtHNoPropertiesButtonClick(); });
-    connectGuarded(dbgTV, &GridView::currentRowChanged, this, [this](int row) { dbgTVCellClick(row); });
+    connectGuarded(dbgTV, &GridView::currentRowChanged, this, [this](int row) {
+        if (!m_listeleniyor)
+            dbgTVCellClick(row);
+    });
 }
 
 TFIstek::~TFIstek() = default;
@@ -129,6 +133,8 @@ void TFIstek::FormClose()
 
 void TFIstek::BtnGosterClick()
 {
+    m_listeleniyor = true;
+    const auto sonra = qScopeGuard([this] { m_listeleniyor = false; });
     IstekService(*Dm).listele(dtTarih1->date(), dtTarih2->date(), Dm->glbKullaniciAdi, *m_mt);
 }
 

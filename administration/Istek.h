@@ -52,6 +52,7 @@ private:
     void girisleriTemizle();
     void odakla(int alan);
     std::unique_ptr<MemTable> m_mt;
+    bool m_listeleniyor = false;   // the grid's own row moves while filling are no clicks
 };
 
 } // namespace talvo

@@ -9,6 +9,7 @@
 #include "platform/MemTable.h"
 
 #include <QHBoxLayout>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -59,7 +60,10 @@ TFIstekOnay::TFIstekOnay(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_u
 
     connectGuarded(BtnGoster, &QPushButton::clicked, this, [this] { BtnGosterClick(); });
     connectGuarded(BtnCevapla, &QPushButton::clicked, this, [this] { BtnCevaplaClick(); });
-    connectGuarded(dbgTV, &GridView::currentRowChanged, this, [this](int row) { dbgTVCellClick(row); });
+    connectGuarded(dbgTV, &GridView::currentRowChanged, this, [this](int row) {
+        if (!m_listeleniyor)
+            dbgTVCellClick(row);
+    });
 }
 
 TFIstekOnay::~TFIstekOnay() = default;
@@ -81,6 +85,8 @@ void TFIstekOnay::FormClose()
 
 void TFIstekOnay::BtnGosterClick()
 {
+    m_listeleniyor = true;
+    const auto sonra = qScopeGuard([this] { m_listeleniyor = false; });
     IstekService(*Dm).listele(dtTarih1->date(), dtTarih2->date(), QString(), *m_mt);
 }
 

@@ -34,6 +34,7 @@ protected:
 
 private:
     std::unique_ptr<MemTable> m_mt;
+    bool m_listeleniyor = false;   // the grid's own row moves while filling are no clicks
 };
 
 } // namespace talvo

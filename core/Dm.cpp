@@ -1,6 +1,7 @@
 #include "core/Dm.h"
 #include "core/LongWork.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -9,12 +10,15 @@ namespace talvo {
 TDm* Dm = nullptr;
 
 namespace {
-constexpr int kMaxSaveAttempts = 5;
+// Conflicting saves are retried within this bound; only past it does the user see the failure.
+constexpr qint64 kRetryBoundMs = 3000;
 }
 
 void TDm::writeTransaction(const std::function<void()>& work)
 {
     const LongWork saving;   // timers wait for the save
+    QElapsedTimer since;
+    since.start();
     for (int attempt = 1;; ++attempt) {
         DbWrite.startTransaction();
         try {
@@ -23,12 +27,12 @@ void TDm::writeTransaction(const std::function<void()>& work)
             return;
         } catch (const DbError& e) {
             DbWrite.rollback();
-            if (e.kind() == DbErrorKind::UpdateConflict && attempt < kMaxSaveAttempts) {
+            if (e.kind() == DbErrorKind::UpdateConflict && since.elapsed() < kRetryBoundMs) {
                 // The conflict comes the moment the other save committed: a fresh
                 // transaction started now sees its row, so retry at once; later
-                // attempts add a little jitter to split a tie.
+                // attempts add a growing random pause to split a tie between busy savers.
                 if (attempt > 1)
-                    QThread::msleep(QRandomGenerator::global()->bounded(0, 2 * attempt));
+                    QThread::msleep(QRandomGenerator::global()->bounded(0, 2 * std::min(attempt, 50)));
                 continue;
             }
             throw;

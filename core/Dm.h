@@ -38,8 +38,8 @@ public:
     ConnectionParams connectionParams() const;
 
     // Runs `work` inside one write transaction on DbWrite: commit on success, rollback on
-    // any error. A row conflict with another workstation retries the whole work (at most
-    // 5 times); other errors reach the caller after the rollback.
+    // any error. A row conflict with another workstation retries the whole work (for up to
+    // three seconds); other errors reach the caller after the rollback.
     void writeTransaction(const std::function<void()>& work);
 
     // ---- company opening -----------------------------------------------------------
