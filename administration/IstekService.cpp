@@ -28,15 +28,19 @@ QStringList IstekService::islemler()
     return {QString(), QStringLiteral("Değiştirme"), QStringLiteral("Silme")};
 }
 
+// shared texts: a long list holds references, not copies
 QString IstekService::islemMetni(int islem)
 {
-    return islem == 1 ? QStringLiteral("Değiştirme") : islem == 2 ? QStringLiteral("Silme") : QString();
+    static const QString degistirme = QStringLiteral("Değiştirme"), silme = QStringLiteral("Silme");
+    return islem == 1 ? degistirme : islem == 2 ? silme : QString();
 }
 
 QString IstekService::onayMetni(const QVariant& onay)
 {
+    static const QString onaylandi = QStringLiteral("Onaylandı"), reddedildi = QStringLiteral("Reddedildi"),
+                         yok = QStringLiteral("Cevap Yok");
     const int o = onay.isNull() ? 0 : onay.toInt();
-    return o == 1 ? QStringLiteral("Onaylandı") : o == 2 ? QStringLiteral("Reddedildi") : QStringLiteral("Cevap Yok");
+    return o == 1 ? onaylandi : o == 2 ? reddedildi : yok;
 }
 
 void IstekService::alanlariKur(MemTable& mt, bool kullaniciIle)
