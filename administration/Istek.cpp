@@ -1,5 +1,6 @@
 #include "administration/Istek.h"
 
+#include "administration/IstekListesi.h"
 #include "administration/IstekService.h"
 #include "core/Dm.h"
 #include "core/IstekTurleri.h"
@@ -11,21 +12,9 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QScopeGuard>
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace talvo {
-
-QDateEdit* istekTarihi(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QLatin1String(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setDate(TDm::GetSqlDate());
-    return d;
-}
 
 namespace {
 
@@ -38,12 +27,16 @@ QPushButton* dugme(QWidget* parent, const char* name, const QString& caption)
 
 } // namespace
 
-TFIstek::TFIstek(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_unique<MemTable>())
+TFIstek::TFIstek(QWidget* parent) : TFBaseForm(parent)
 {
     setObjectName(QStringLiteral("FIstek"));
     setWindowTitle(QStringLiteral("İstek Oluştur"));
     Tag = 58;
-    IstekService::alanlariKur(*m_mt, false);
+    m_liste = new IstekListesi(this, QStringLiteral("Istek"), false);
+    dtTarih1 = m_liste->dtTarih1;
+    dtTarih2 = m_liste->dtTarih2;
+    BtnGoster = m_liste->BtnGoster;
+    dbgTV = m_liste->dbgTV;
 
     auto* root = new QHBoxLayout(cxGroupBox1);
     auto* sol = new QFormLayout;
@@ -70,23 +63,13 @@ TFIstek::TFIstek(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_unique<Me
     root->addLayout(sol, 1);
 
     auto* sag = new QVBoxLayout;
-    auto* tarih = new QHBoxLayout;
-    dtTarih1 = istekTarihi(cxGroupBox1, "dtTarih1");
-    dtTarih2 = istekTarihi(cxGroupBox1, "dtTarih2");
-    BtnGoster = dugme(cxGroupBox1, "BtnGoster", QStringLiteral("Göster"));
-    tarih->addWidget(new QLabel(QStringLiteral("Tarih"), cxGroupBox1));
-    tarih->addWidget(dtTarih1);
-    tarih->addWidget(dtTarih2);
-    tarih->addWidget(BtnGoster);
-    sag->addLayout(tarih);
-    dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
+    sag->addLayout(m_liste->tarihSatiri);
     dbgTV->addColumn(QStringLiteral("dbgTVTarih"), QStringLiteral("Tarih"), QStringLiteral("Tarih"), 120);
     dbgTV->addColumn(QStringLiteral("dbgTVTabloAdi"), QStringLiteral("TabloAdi"), QStringLiteral("Tablo"), 120);
     dbgTV->addColumn(QStringLiteral("dbgTVHareketNo"), QStringLiteral("HareketNo"), QStringLiteral("Hareket No"), 80);
     dbgTV->addColumn(QStringLiteral("dbgTVAciklama"), QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), 250);
     dbgTV->addColumn(QStringLiteral("dbgTVIslem"), QStringLiteral("Islem"), QStringLiteral("İşlem"), 80);
     dbgTV->addColumn(QStringLiteral("dbgTVOnay"), QStringLiteral("Onay"), QStringLiteral("Onay"), 80);
-    dbgTV->setTable(m_mt.get());
     sag->addWidget(dbgTV, 1);
     auto* alt = new QHBoxLayout;
     BtnDuzelt = dugme(cxGroupBox1, "BtnDuzelt", QStringLiteral("Düzelt"));
@@ -107,35 +90,33 @@ TFIstek::TFIstek(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_unique<Me
     connectGuarded(BtnSil, &QPushButton::clicked, this, [this] { BtnSilClick(); });
     connectGuarded(BtnYeni, &QPushButton::clicked, this, [this] { BtnYeniClick(); });
     connectGuarded(BtnHNo, &QPushButton::clicked, this, [this] { EdtHNoPropertiesButtonClick(); });
-    connectGuarded(dbgTV, &GridView::currentRowChanged, this, [this](int row) {
-        if (!m_listeleniyor)
-            dbgTVCellClick(row);
-    });
+    m_liste->tiklandi = [this](int row) { dbgTVCellClick(row); };
 }
 
 TFIstek::~TFIstek() = default;
 
+MemTable* TFIstek::mt() const
+{
+    return m_liste->mt();
+}
+
 void TFIstek::FormShow()
 {
     TFBaseForm::FormShow();
-    Dm->LoadGrid(QString(), QStringLiteral("Istek"), this, dbgTV);
-    dtTarih1->setDate(TDm::GetSqlDate());
-    dtTarih2->setDate(TDm::GetSqlDate());
+    m_liste->ac();
     Durum = 0;
     BtnGosterClick();
 }
 
 void TFIstek::FormClose()
 {
-    guarded([this] { Dm->SaveGrid(QString(), QStringLiteral("Istek"), dbgTV); });
+    m_liste->kapat();
     TFBaseForm::FormClose();
 }
 
 void TFIstek::BtnGosterClick()
 {
-    m_listeleniyor = true;
-    const auto sonra = qScopeGuard([this] { m_listeleniyor = false; });
-    IstekService(*Dm).listele(dtTarih1->date(), dtTarih2->date(), Dm->glbKullaniciAdi, *m_mt);
+    m_liste->listele(Dm->glbKullaniciAdi);
 }
 
 void TFIstek::odakla(int alan)
@@ -188,7 +169,7 @@ void TFIstek::BtnIstekClick()
 
 void TFIstek::dbgTVCellClick(int row)
 {
-    if (row < 0 || row >= m_mt->rowCount() || m_mt->value(row, QStringLiteral("TabloAdi")).toString().isEmpty())
+    if (row < 0 || row >= mt()->rowCount() || mt()->value(row, QStringLiteral("TabloAdi")).toString().isEmpty())
         return;
     BtnDuzelt->setEnabled(true);
     BtnSil->setEnabled(true);
@@ -197,29 +178,29 @@ void TFIstek::dbgTVCellClick(int row)
 void TFIstek::BtnDuzeltClick()
 {
     const int row = dbgTV->currentRow();
-    if (row < 0 || row >= m_mt->rowCount())
+    if (row < 0 || row >= mt()->rowCount())
         return;
-    if (m_mt->value(row, QStringLiteral("Onay")).toString() != IstekService::onayMetni({})) {
+    if (mt()->value(row, QStringLiteral("Onay")).toString() != IstekService::onayMetni({})) {
         Dialogs::showMessage(QStringLiteral("Cevaplanmış İsteklerde Düzeltme Yapılamaz!"));
         girisleriTemizle();
         EdtAciklama->clear();
         return;
     }
     Durum = 1;
-    secilenId = m_mt->value(row, QStringLiteral("Id")).toLongLong();
-    cbTablo->setCurrentIndex(cbTablo->findText(m_mt->value(row, QStringLiteral("TabloAdi")).toString()));
-    EdtHNo->setText(m_mt->value(row, QStringLiteral("HareketNo")).toString());
-    cbIstek->setCurrentIndex(cbIstek->findText(m_mt->value(row, QStringLiteral("Islem")).toString()));
-    EdtAciklama->setPlainText(m_mt->value(row, QStringLiteral("Aciklama")).toString());
+    secilenId = mt()->value(row, QStringLiteral("Id")).toLongLong();
+    cbTablo->setCurrentIndex(cbTablo->findText(mt()->value(row, QStringLiteral("TabloAdi")).toString()));
+    EdtHNo->setText(mt()->value(row, QStringLiteral("HareketNo")).toString());
+    cbIstek->setCurrentIndex(cbIstek->findText(mt()->value(row, QStringLiteral("Islem")).toString()));
+    EdtAciklama->setPlainText(mt()->value(row, QStringLiteral("Aciklama")).toString());
 }
 
 void TFIstek::BtnSilClick()
 {
     const int row = dbgTV->currentRow();
-    if (row < 0 || row >= m_mt->rowCount())
+    if (row < 0 || row >= mt()->rowCount())
         return;
-    const bool cevapli = m_mt->value(row, QStringLiteral("Onay")).toString() != IstekService::onayMetni({});
-    if (cevapli || !IstekService(*Dm).sil(m_mt->value(row, QStringLiteral("Id")).toLongLong())) {
+    const bool cevapli = mt()->value(row, QStringLiteral("Onay")).toString() != IstekService::onayMetni({});
+    if (cevapli || !IstekService(*Dm).sil(mt()->value(row, QStringLiteral("Id")).toLongLong())) {
         Dialogs::showMessage(QStringLiteral("Cevaplanmış İstekler Silinemez!"));
         BtnDuzelt->setEnabled(false);
         BtnSil->setEnabled(false);

@@ -8,15 +8,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <memory>
 
 namespace talvo {
 
 class GridView;
+class IstekListesi;
 class MemTable;
-
-// The date range, "Göster" and the grid both request screens share.
-QDateEdit* istekTarihi(QWidget* parent, const char* name);
 
 class TFIstek : public TFBaseForm {
     Q_OBJECT
@@ -34,7 +31,7 @@ public:
 
     int Durum = 0;
     qint64 secilenId = 0;
-    MemTable* mt() const { return m_mt.get(); }
+    MemTable* mt() const;
 
     QComboBox *cbTablo = nullptr, *cbIstek = nullptr;
     QLineEdit* EdtHNo = nullptr;
@@ -51,8 +48,7 @@ protected:
 private:
     void girisleriTemizle();
     void odakla(int alan);
-    std::unique_ptr<MemTable> m_mt;
-    bool m_listeleniyor = false;   // the grid's own row moves while filling are no clicks
+    IstekListesi* m_liste = nullptr;
 };
 
 } // namespace talvo

@@ -1,6 +1,6 @@
 #include "administration/IstekOnay.h"
 
-#include "administration/Istek.h"
+#include "administration/IstekListesi.h"
 #include "administration/IstekService.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
@@ -9,32 +9,23 @@
 #include "platform/MemTable.h"
 
 #include <QHBoxLayout>
-#include <QScopeGuard>
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace talvo {
 
-TFIstekOnay::TFIstekOnay(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_unique<MemTable>())
+TFIstekOnay::TFIstekOnay(QWidget* parent) : TFBaseForm(parent)
 {
     setObjectName(QStringLiteral("FIstekOnay"));
     setWindowTitle(QStringLiteral("İstek Onay"));
     Tag = 59;
-    IstekService::alanlariKur(*m_mt, true);
+    m_liste = new IstekListesi(this, QStringLiteral("IstekCevap"), true);
+    dtTarih1 = m_liste->dtTarih1;
+    dtTarih2 = m_liste->dtTarih2;
+    BtnGoster = m_liste->BtnGoster;
+    dbgTV = m_liste->dbgTV;
 
     auto* root = new QVBoxLayout(cxGroupBox1);
-    auto* tarih = new QHBoxLayout;
-    dtTarih1 = istekTarihi(cxGroupBox1, "dtTarih1");
-    dtTarih2 = istekTarihi(cxGroupBox1, "dtTarih2");
-    BtnGoster = new QPushButton(QStringLiteral("Göster"), cxGroupBox1);
-    BtnGoster->setObjectName(QStringLiteral("BtnGoster"));
-    tarih->addWidget(new QLabel(QStringLiteral("Tarih"), cxGroupBox1));
-    tarih->addWidget(dtTarih1);
-    tarih->addWidget(dtTarih2);
-    tarih->addWidget(BtnGoster);
-    tarih->addStretch(1);
-    root->addLayout(tarih);
-    dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
+    root->addLayout(m_liste->tarihSatiri);
     dbgTV->addColumn(QStringLiteral("dbgTVKullanici"), QStringLiteral("Kullanici"), QStringLiteral("Kullanıcı"), 100);
     dbgTV->addColumn(QStringLiteral("dbgTVTarih"), QStringLiteral("Tarih"), QStringLiteral("Tarih"), 120);
     dbgTV->addColumn(QStringLiteral("dbgTVTabloAdi"), QStringLiteral("TabloAdi"), QStringLiteral("Tablo"), 120);
@@ -44,7 +35,6 @@ TFIstekOnay::TFIstekOnay(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_u
     dbgTV->addColumn(QStringLiteral("dbgTVId"), QStringLiteral("Id"), QStringLiteral("Id"), 60)->setVisible(false);
     dbgTV->addColumn(QStringLiteral("dbgTVHareketNo"), QStringLiteral("HareketNo"), QStringLiteral("Hareket No"), 80)
         ->setVisible(false);
-    dbgTV->setTable(m_mt.get());
     root->addWidget(dbgTV, 1);
     auto* alt = new QHBoxLayout;
     cbCevap = new QComboBox(cxGroupBox1);
@@ -60,39 +50,37 @@ TFIstekOnay::TFIstekOnay(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_u
 
     connectGuarded(BtnGoster, &QPushButton::clicked, this, [this] { BtnGosterClick(); });
     connectGuarded(BtnCevapla, &QPushButton::clicked, this, [this] { BtnCevaplaClick(); });
-    connectGuarded(dbgTV, &GridView::currentRowChanged, this, [this](int row) {
-        if (!m_listeleniyor)
-            dbgTVCellClick(row);
-    });
+    m_liste->tiklandi = [this](int row) { dbgTVCellClick(row); };
 }
 
 TFIstekOnay::~TFIstekOnay() = default;
 
+MemTable* TFIstekOnay::mt() const
+{
+    return m_liste->mt();
+}
+
 void TFIstekOnay::FormShow()
 {
     TFBaseForm::FormShow();
-    Dm->LoadGrid(QString(), QStringLiteral("IstekCevap"), this, dbgTV);
-    dtTarih1->setDate(TDm::GetSqlDate());
-    dtTarih2->setDate(TDm::GetSqlDate());
+    m_liste->ac();
     BtnGosterClick();
 }
 
 void TFIstekOnay::FormClose()
 {
-    guarded([this] { Dm->SaveGrid(QString(), QStringLiteral("IstekCevap"), dbgTV); });
+    m_liste->kapat();
     TFBaseForm::FormClose();
 }
 
 void TFIstekOnay::BtnGosterClick()
 {
-    m_listeleniyor = true;
-    const auto sonra = qScopeGuard([this] { m_listeleniyor = false; });
-    IstekService(*Dm).listele(dtTarih1->date(), dtTarih2->date(), QString(), *m_mt);
+    m_liste->listele(QString());
 }
 
 void TFIstekOnay::dbgTVCellClick(int row)
 {
-    if (row >= 0 && m_mt->rowCount() > 0)
+    if (row >= 0 && mt()->rowCount() > 0)
         BtnCevapla->setEnabled(true);
 }
 
@@ -104,10 +92,10 @@ void TFIstekOnay::BtnCevaplaClick()
         return;
     }
     const int row = dbgTV->currentRow();
-    if (row < 0 || row >= m_mt->rowCount())
+    if (row < 0 || row >= mt()->rowCount())
         return;
-    IstekService(*Dm).cevapla(m_mt->value(row, QStringLiteral("Id")).toLongLong(),
-                              m_mt->value(row, QStringLiteral("Kullanici")).toString(), cbCevap->currentIndex());
+    IstekService(*Dm).cevapla(mt()->value(row, QStringLiteral("Id")).toLongLong(),
+                              mt()->value(row, QStringLiteral("Kullanici")).toString(), cbCevap->currentIndex());
     BtnCevapla->setEnabled(false);
     BtnGosterClick();
 }

@@ -5,11 +5,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
-#include <memory>
 
 namespace talvo {
 
 class GridView;
+class IstekListesi;
 class MemTable;
 
 class TFIstekOnay : public TFBaseForm {
@@ -22,7 +22,7 @@ public:
     void BtnCevaplaClick();
     void dbgTVCellClick(int row);
 
-    MemTable* mt() const { return m_mt.get(); }
+    MemTable* mt() const;
     QDateEdit *dtTarih1 = nullptr, *dtTarih2 = nullptr;
     QPushButton *BtnGoster = nullptr, *BtnCevapla = nullptr;
     QComboBox* cbCevap = nullptr;
@@ -33,8 +33,7 @@ protected:
     void FormClose() override;
 
 private:
-    std::unique_ptr<MemTable> m_mt;
-    bool m_listeleniyor = false;   // the grid's own row moves while filling are no clicks
+    IstekListesi* m_liste = nullptr;
 };
 
 } // namespace talvo
