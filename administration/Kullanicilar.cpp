@@ -55,6 +55,7 @@ TFrmKullanicilar::TFrmKullanicilar(QWidget* parent) : TFBaseHareket(parent)
     setTag(EdtKullanici, 1);   // the key: typed only while adding
     BtnKullaniciAra = dugme(genel, "BtnKullaniciAra", QStringLiteral("..."));
     setTag(BtnKullaniciAra, 1);
+    BtnKullaniciAra->setEnabled(false);
     EdtParola = new QLineEdit(genel);
     EdtParola->setObjectName(QStringLiteral("EdtParola"));
     EdtParola->setEchoMode(QLineEdit::Password);
@@ -89,6 +90,7 @@ TFrmKullanicilar::TFrmKullanicilar(QWidget* parent) : TFBaseHareket(parent)
     }
     BtnOzelYetki = dugme(kart, "BtnOzelYetki", QStringLiteral("Özel Yetkilendirme"));
     setTag(BtnOzelYetki, 1);   // its own mode rule: browsing only
+    BtnOzelYetki->setEnabled(false);
     EdtIskonto = new QLineEdit(kart);
     EdtIskonto->setObjectName(QStringLiteral("EdtIskonto"));
     kf->addWidget(BtnOzelYetki, 0, 2);

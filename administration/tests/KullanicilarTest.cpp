@@ -272,6 +272,8 @@ TEST_F(KullanicilarTest, SaveChecksStopBeforeAnythingIsWritten)
         EXPECT_DOUBLE_EQ(dm->DbBaglanti.scalar(QStringLiteral("select iskontooran from kullanici where kullaniciadi=:k"),
                                                {{QStringLiteral("k"), ad}}).toDouble(),
                          12.5);
+        f.KayitOku(ad);
+        EXPECT_EQ(f.EdtIskonto->text(), QStringLiteral("12,5")) << "shown as typed";
     }
 }
 
