@@ -1,4 +1,5 @@
 #include "administration/AdministrationScreens.h"
+#include "administration/UserScreens.h"
 #include "finance/Kurlar.h"
 #include "products/NitelikScreens.h"
 #include "products/ProductsScreens.h"
@@ -17,5 +18,6 @@ int main(int argc, char** argv)
     talvo::registerFinanceScreens();
     talvo::registerAdministrationScreens();
     talvo::registerStockScreens();
+    talvo::registerUserScreens();
     return talvo::runTalvo(argc, argv);
 }
