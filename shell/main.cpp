@@ -1,3 +1,4 @@
+#include "accounts/YeniCari.h"
 #include "finance/Kurlar.h"
 #include "products/ProductsScreens.h"
 #include "shell/ProgramStart.h"
@@ -11,5 +12,6 @@ int main(int argc, char** argv)
     talvo::registerProductsScreens();
     talvo::registerShellScreens();
     talvo::registerFinanceScreens();
+    talvo::registerAccountsScreens();
     return talvo::runTalvo(argc, argv);
 }
