@@ -18,7 +18,7 @@
 #include "shell/RaporDialog.h"
 #include "shell/Screens.h"
 
-#include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
@@ -167,11 +167,20 @@ void TFrmYeniCari::SatRaporlarAylk1Click()
     TFCizgi f(this);
     f.Series3->clear();
     f.Series3->setVisible(false);
-    QStringList aylar{QString()};
+    // x is the month's number: its name stands at that value
+    QChart* c = f.cht1->chart();
+    for (QAbstractAxis* a : c->axes(Qt::Horizontal)) {
+        c->removeAxis(a);
+        delete a;
+    }
+    auto* eksen = new QCategoryAxis(c);
+    eksen->setObjectName(QStringLiteral("EksenAy"));
+    eksen->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     for (int ay = 1; ay <= 12; ++ay)
-        aylar << TDm::AyIsim(ay);
-    f.setKategoriler(aylar);
-    const auto doldur = [](QLineSeries* s, const QList<AylikNokta>& noktalar, const QColor& renk, const QString& baslik,
+        eksen->append(TDm::AyIsim(ay), ay);
+    eksen->setRange(0.5, 12.5);
+    c->addAxis(eksen, Qt::AlignBottom);
+    const auto doldur = [eksen](QLineSeries* s, const QList<AylikNokta>& noktalar, const QColor& renk, const QString& baslik,
                            const QString& bicim) {
         s->clear();
         QPen pen(renk);
@@ -182,6 +191,7 @@ void TFrmYeniCari::SatRaporlarAylk1Click()
         s->setPointLabelsVisible(true);
         s->setPointLabelsFormat(bicim);
         s->setName(baslik);
+        s->attachAxis(eksen);
     };
     doldur(f.Series1, g.tutar, Qt::red, g.tutarBasligi(), QStringLiteral("@yPoint"));
     doldur(f.Series2, g.miktar, Qt::blue, g.miktarBasligi(), QStringLiteral("@yPoint"));
