@@ -33,8 +33,10 @@ TFCrmCariBelgeListesi::TFCrmCariBelgeListesi(const QString& tur, const QString& 
     mt.addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
     for (const QString& f : mt.fieldNames()) {
         GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + f, f, f, f == QLatin1String("PB") ? 50 : 110);
-        if (f == QLatin1String("Miktar") || f == QLatin1String("Tutar"))
+        if (f == QLatin1String("Miktar") || f == QLatin1String("Tutar")) {
+            c->setDisplayFormat(mt.field(mt.fieldIndex(f)).displayFormat);
             c->setFooterSum(true);
+        }
     }
     dbgTV->setTable(&mt);
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
