@@ -4,6 +4,7 @@
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Format.h"
+#include "products/HesapPlaniService.h"
 
 namespace talvo {
 
@@ -69,20 +70,6 @@ QString CariKartService::kartNoMetni(qint64 no)
 QString CariKartService::altHesapOnerisi(const QString& kebir, const QString& kartNo)
 {
     return kebir + QStringLiteral(".01.") + TDm::SifirliYasla(kartNo.right(5), 5, u'R');
-}
-
-std::optional<int> CariKartService::duzey(const QString& hesapNo)
-{
-    const qsizetype l = hesapNo.size();
-    if (l >= 1 && l <= 2)
-        return 0;
-    if (l == 3)
-        return 1;
-    if (l >= 4 && l <= 6)
-        return 2;
-    if (l >= 7 && l <= 12)
-        return 3;
-    return std::nullopt;
 }
 
 QString CariKartService::kartFiltresi(const TDm& dm, const QString& kebir, const QString& kolon)
@@ -190,26 +177,27 @@ void CariKartService::denetle(const QVariantMap& kart)
 {
     const QString no = kart.value(QStringLiteral("kartno")).toString().trimmed();
     if (no.isEmpty())
-        throw CariKartRet(QStringLiteral("KartNo Giriniz!"), QStringLiteral("EdtKartNo"));
+        throw TanimRet(QStringLiteral("KartNo Giriniz!"), QStringLiteral("EdtKartNo"));
     if (kart.value(QStringLiteral("unvan")).toString().trimmed().isEmpty())
-        throw CariKartRet(QStringLiteral("Unvan Giriniz!"), QStringLiteral("EdtUnvan"));
+        throw TanimRet(QStringLiteral("Unvan Giriniz!"), QStringLiteral("EdtUnvan"));
     if (kart.value(QStringLiteral("mstip")).toString().trimmed().isEmpty())
-        throw CariKartRet(QStringLiteral("KartTipi Giriniz!"), QStringLiteral("CbKartTipi"));
+        throw TanimRet(QStringLiteral("KartTipi Giriniz!"), QStringLiteral("CbKartTipi"));
     if (no != QLatin1String("KAPALI") && !tamsayiMi(no))
-        throw CariKartRet(QStringLiteral("Kart No Geçerli Değil!"), QStringLiteral("EdtKartNo"));
+        throw TanimRet(QStringLiteral("Kart No Geçerli Değil!"), QStringLiteral("EdtKartNo"));
 }
 
 void CariKartService::altHesapYaz(const QString& hesapNo, const QString& unvan)
 {
     m_dm.DbWrite.exec(QStringLiteral("Delete from om_kr_hesapplani where hesapno=:hesapno"),
                       {{QStringLiteral("hesapno"), hesapNo}});
-    const std::optional<int> d = duzey(hesapNo);
+    // the chart's own level rule
+    const std::optional<int> d = HesapPlaniService::Duzey(hesapNo);
     m_dm.DbWrite.exec(QStringLiteral("insert into om_kr_hesapplani (HesapNo, Unvan, Duzey, FLGALT, aktif) "
                                      "values (:hesapno, :unvan, :duzey, :flgalt, 1)"),
                       {{QStringLiteral("hesapno"), hesapNo},
                        {QStringLiteral("unvan"), unvan},
                        {QStringLiteral("duzey"), d ? QVariant(*d) : QVariant(QMetaType(QMetaType::Int))},
-                       {QStringLiteral("flgalt"), flgAlt(hesapNo)}});
+                       {QStringLiteral("flgalt"), HesapPlaniService::FlgAlt(hesapNo)}});
 }
 
 CariKartService::Sonuc CariKartService::kaydet(const Kayit& k)
@@ -237,7 +225,7 @@ CariKartService::Sonuc CariKartService::kaydet(const Kayit& k)
                     hesap = altHesapOnerisi(m_kebir, yeniNo);
                 no = yeniNo;
             } else if (kartVar(no)) {
-                throw CariKartRet(QStringLiteral("%1 Numaralı Kart Başka Bir Kayıtta Kullanılıyor! Kayıt Yapılmadı.").arg(no),
+                throw TanimRet(QStringLiteral("%1 Numaralı Kart Başka Bir Kayıtta Kullanılıyor! Kayıt Yapılmadı.").arg(no),
                                   QStringLiteral("EdtKartNo"));
             }
         }
@@ -254,7 +242,7 @@ CariKartService::Sonuc CariKartService::kaydet(const Kayit& k)
                                                    {{QStringLiteral("h"), hesap}, {QStringLiteral("kebir"), m_kebir}})
                                            .toString();
             if (!sahibi.isEmpty() || !baskaSinif.isEmpty())
-                throw CariKartRet(QStringLiteral("%1 Ön Muhasebe Hesabı Başka Bir Cari Kartta (%2) Kullanılıyor!")
+                throw TanimRet(QStringLiteral("%1 Ön Muhasebe Hesabı Başka Bir Cari Kartta (%2) Kullanılıyor!")
                                       .arg(hesap, !sahibi.isEmpty() ? sahibi : baskaSinif),
                                   QStringLiteral("EdtHesapNo"));
         }
@@ -291,7 +279,7 @@ CariKartService::Sonuc CariKartService::kaydet(const Kayit& k)
                 QStringLiteral("update om_kr_mskart set %1 where kebir=:kebir and kartno=:kartno").arg(atamalar.join(u',')),
                 binds);
             if (n == 0)
-                throw CariKartRet(QStringLiteral("%1 Numaralı Kart Artık Kayıtlı Değil! Kayıt Yapılmadı.").arg(no));
+                throw TanimRet(QStringLiteral("%1 Numaralı Kart Artık Kayıtlı Değil! Kayıt Yapılmadı.").arg(no));
         }
         if (!hesap.isEmpty() && (!k.yeni || k.altHesapAc || !altHesapVar(hesap)))
             altHesapYaz(hesap, kart.value(QStringLiteral("unvan")).toString());
@@ -306,11 +294,11 @@ void CariKartService::sil(const QString& kartNo, const QString& hesapNo)
 {
     const QString hata = QStringLiteral("CariNo ile İşlemler Var!Silemezsiniz!");
     if (hareketVar(kartNo))
-        throw CariKartRet(hata);
+        throw TanimRet(hata);
     m_dm.writeTransaction([&] {
         // a ledger row posted meanwhile still stops the deletion
         if (hareketVar(kartNo))
-            throw CariKartRet(hata);
+            throw TanimRet(hata);
         m_dm.DbWrite.exec(QStringLiteral("delete from om_kr_mskart where kebir=:kebir and kartno=:kartno"),
                           {{QStringLiteral("kebir"), m_kebir}, {QStringLiteral("kartno"), kartNo}});
         const QString h = hesapNo.trimmed();

@@ -2,7 +2,7 @@
 // Reading, numbering, saving and deleting the account cards of one ledger class ("120"
 // customers, "320" suppliers), with the card's sub-account in the chart of accounts and the
 // saving user's card right. Values travel as column -> value maps (see CariKartAlanlari).
-#include "platform/Errors.h"
+#include "products/TanimKartOrtak.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,17 +12,6 @@
 namespace talvo {
 
 class TDm;
-
-// A save or delete refused by a rule: the card shows the text as it is and focuses `alan`.
-class CariKartRet : public Error {
-public:
-    explicit CariKartRet(const QString& mesaj, QString alan = {})
-        : Error(mesaj, QStringLiteral("ECariKartRet")), m_alan(std::move(alan)) {}
-    const QString& alan() const { return m_alan; }
-
-private:
-    QString m_alan;
-};
 
 struct CrmSayilari {
     int magaza = 0, firma = 0, distributor = 0;
@@ -41,9 +30,6 @@ public:
     static QString kartNoMetni(qint64 no);
     // class + ".01." + the last five characters of the number, padded with "0" to five.
     static QString altHesapOnerisi(const QString& kebir, const QString& kartNo);
-    // Level of a chart-of-accounts number by its length (dots included); none past 12.
-    static std::optional<int> duzey(const QString& hesapNo);
-    static int flgAlt(const QString& hesapNo) { return hesapNo.size() >= 10 ? 1 : 0; }
     // The card-rights condition over `kolon` for this class and the session's user:
     // "(1=1)" for the administrator, else two pairs of brackets around the terms.
     static QString kartFiltresi(const TDm& dm, const QString& kebir, const QString& kolon);
@@ -64,7 +50,7 @@ public:
     bool hareketVar(const QString& kartNo);
 
     // The checks that come before any transaction: number, title and type given, a number
-    // other than "KAPALI" an integer. Throws CariKartRet.
+    // other than "KAPALI" an integer. Throws TanimRet.
     static void denetle(const QVariantMap& kart);
 
     struct Kayit {

@@ -25,83 +25,6 @@ namespace {
 using Alan = CariKartAlani::Alan;
 using Bolum = CariKartAlani::Bolum;
 
-const char* kelime(TFBaseHareket::Durum d)
-{
-    switch (d) {
-    case TFBaseHareket::Ekle:
-        return "Ekle";
-    case TFBaseHareket::Gozat:
-        return "Gozat";
-    case TFBaseHareket::Degistir:
-        return "Degistir";
-    case TFBaseHareket::Bos:
-        break;
-    }
-    return "Bos";
-}
-
-QToolButton* dugme(QWidget* parent, const QString& name)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(QStringLiteral("..."));
-    setTag(b, 1);   // decides by the mode itself
-    return b;
-}
-
-QWidget* kontrolYap(const CariKartAlani& a, QWidget* parent)
-{
-    const QString name = QString::fromLatin1(a.kontrol);
-    QWidget* w = nullptr;
-    switch (a.tur) {
-    case Alan::Metin:
-        w = new QLineEdit(parent);
-        break;
-    case Alan::Memo: {
-        auto* m = new QPlainTextEdit(parent);
-        m->setMaximumHeight(a.bolum == Bolum::Diger ? 120 : 48);
-        m->setTabChangesFocus(true);
-        w = m;
-        break;
-    }
-    case Alan::Yazi:
-    case Alan::Secim: {
-        auto* c = new QComboBox(parent);
-        // the cities take any text; the other lists are fixed
-        c->setEditable(a.tur == Alan::Yazi && name != QLatin1String("CbKartTipi"));
-        w = c;
-        break;
-    }
-    case Alan::Ondalik: {
-        auto* s = new QDoubleSpinBox(parent);
-        s->setRange(-1e12, 1e12);
-        s->setDecimals(name == QLatin1String("LimitAdet") ? 0 : 2);
-        s->setGroupSeparatorShown(true);
-        s->setButtonSymbols(QAbstractSpinBox::NoButtons);
-        w = s;
-        break;
-    }
-    case Alan::Tamsayi: {
-        auto* s = new QSpinBox(parent);
-        s->setRange(0, 100000);
-        s->setButtonSymbols(QAbstractSpinBox::NoButtons);
-        w = s;
-        break;
-    }
-    case Alan::Onay:
-        w = new QCheckBox(QString::fromUtf8(a.etiket), parent);
-        break;
-    case Alan::Tarih: {
-        auto* e = new QLineEdit(parent);
-        e->setInputMask(QStringLiteral("99.99.9999;_"));
-        w = e;
-        break;
-    }
-    }
-    w->setObjectName(name);
-    return w;
-}
-
 QString tarihMetni(const QVariant& v)
 {
     const QDate d = v.toDate();
@@ -115,22 +38,23 @@ void secimYap(QComboBox* c, const QString& metin)
 
 } // namespace
 
-TFrmYeniCari::TFrmYeniCari(QWidget* parent) : TFBaseHareket(parent)
+TFrmYeniCari::TFrmYeniCari(QWidget* parent) : TFTanimKart(parent)
 {
     setObjectName(QStringLiteral("FrmYeniCari"));
     setWindowTitle(QStringLiteral("Cari Kart"));
     resize(1040, 640);
+    ayar.aramaModlari = Mod::Ekle;
+    ayar.aramaSonuc = QStringLiteral("KartNo");
+    ayar.aramaGenislik = QStringLiteral("60,120,100,20,20,100,50,50,50");
+    ayar.cikisModlari = Mod::Ekle;
+    ayar.cikisBosIseYok = true;
+    ayar.enterBosIseYok = true;
+    BtnEvrakEkle->show();
     kur();
 
-    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
-    connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { dxBarLargeButton1Click(); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { dxBarLargeButton4Click(); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { dxBarLargeButton3Click(); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { dxBarLargeButton2Click(); });
     connectGuarded(btnBtnRapor, &QPushButton::clicked, this, [this] { btnBtnRaporClick(); });
     connectGuarded(cxCheckBox1, &QCheckBox::clicked, this, [this] { cxCheckBox1Click(); });
     const std::pair<QToolButton*, void (TFrmYeniCari::*)()> crm[] = {
@@ -153,259 +77,10 @@ CariKartService TFrmYeniCari::servis() const
     return CariKartService(*Dm, m_kebir);
 }
 
-void TFrmYeniCari::kur()
-{
-    auto* root = new QVBoxLayout(cxGroupBox2);
-    root->setContentsMargins(0, 0, 0, 0);
-    cxPageControl1 = new QTabWidget(cxGroupBox2);
-    cxPageControl1->setObjectName(QStringLiteral("cxPageControl1"));
-    root->addWidget(cxPageControl1);
-    tsGenelBilgiler = new QWidget;
-    tsGenelBilgiler->setObjectName(QStringLiteral("tsGenelBilgiler"));
-    tsCrm = new QWidget;
-    tsCrm->setObjectName(QStringLiteral("tsCrm"));
-    cxPageControl1->addTab(tsGenelBilgiler, QStringLiteral("Genel Bilgiler"));
-    cxPageControl1->addTab(tsCrm, QStringLiteral("Crm"));
-
-    auto* genel = new QVBoxLayout(tsGenelBilgiler);
-    auto* bas = new QHBoxLayout;
-    genel->addLayout(bas);
-    auto* basForm = new QFormLayout;
-    bas->addLayout(basForm, 2);
-    imgresim = new QLabel(tsGenelBilgiler);
-    imgresim->setObjectName(QStringLiteral("imgresim"));
-    imgresim->setFixedSize(150, 150);
-    imgresim->setFrameShape(QFrame::Box);
-    imgresim->setScaledContents(true);
-    imgresim->installEventFilter(this);
-    bas->addWidget(imgresim);
-    auto* sag = new QFormLayout;
-    bas->addLayout(sag, 1);
-
-    cxPageControl2 = new QTabWidget(tsGenelBilgiler);
-    cxPageControl2->setObjectName(QStringLiteral("cxPageControl2"));
-    genel->addWidget(cxPageControl2, 1);
-    QFormLayout* sayfalar[7] = {};
-    const struct {
-        Bolum bolum;
-        const char* ad;
-        const char* baslik;
-    } ic[] = {{Bolum::Iletisim, "tsIletisim", "İletişim Bilgileri"},
-              {Bolum::Adres, "tsAdres", "Adres Bilgileri"},
-              {Bolum::Diger, "tsDiger", "Diğer Bilgiler"},
-              {Bolum::Sosyal, "tsSosyal", "Sosyal Hesaplar"}};
-    QWidget* digerSayfa = nullptr;
-    for (const auto& s : ic) {
-        auto* w = new QWidget;
-        w->setObjectName(QString::fromLatin1(s.ad));
-        cxPageControl2->addTab(w, QString::fromUtf8(s.baslik));
-        if (s.bolum == Bolum::Diger) {
-            digerSayfa = w;
-            auto* g = new QGridLayout(w);
-            auto* not_ = new QFormLayout;
-            g->addLayout(not_, 0, 0, 1, 2);
-            auto* vars = new QGroupBox(QStringLiteral("Varsayılan Bilgiler"), w);
-            vars->setObjectName(QStringLiteral("GrpVarsayilan"));
-            sayfalar[int(Bolum::Diger)] = new QFormLayout(vars);
-            g->addWidget(vars, 1, 0);
-            auto* odeme = new QGroupBox(QStringLiteral("Ödeme Bilgileri"), w);
-            odeme->setObjectName(QStringLiteral("GrpOdeme"));
-            sayfalar[int(Bolum::Odeme)] = new QFormLayout(odeme);
-            g->addWidget(odeme, 1, 1);
-            w->setProperty("notDuzeni", QVariant::fromValue<void*>(not_));
-        } else {
-            sayfalar[int(s.bolum)] = new QFormLayout(w);
-        }
-    }
-    auto* crmForm = new QFormLayout(tsCrm);
-    sayfalar[int(Bolum::Crm)] = crmForm;
-
-    int genelSira = 0;
-    for (const CariKartAlani& a : cariKartAlanlari()) {
-        QWidget* parent = a.bolum == Bolum::Genel ? tsGenelBilgiler : a.bolum == Bolum::Crm ? tsCrm : cxPageControl2;
-        QWidget* w = kontrolYap(a, parent);
-        const QString name = QString::fromLatin1(a.kontrol);
-        QWidget* satir = w;
-        // the lookups and the customer-relations buttons sit beside their fields
-        static const QStringList aramali{QStringLiteral("EdtKartNo"),          QStringLiteral("EdtHesapNo"),
-                                         QStringLiteral("EdtBankaKodu"),       QStringLiteral("EdtSubeKodu"),
-                                         QStringLiteral("EdtMusteriTemsilcisi"), QStringLiteral("EdtSatisTemsilcisi")};
-        static const QStringList crmli{QStringLiteral("EdtFirmaSahib"), QStringLiteral("EdtOrtak1"), QStringLiteral("EdtOrtak2"),
-                                       QStringLiteral("EdtOrtak3"), QStringLiteral("CbOrtaklikYapisi"),
-                                       QStringLiteral("CbSirketYapisi")};
-        if (aramali.contains(name) || crmli.contains(name)) {
-            satir = new QWidget(parent);
-            auto* h = new QHBoxLayout(satir);
-            h->setContentsMargins(0, 0, 0, 0);
-            w->setParent(satir);
-            h->addWidget(w, 1);
-            if (aramali.contains(name)) {
-                QToolButton* b = dugme(satir, name + QStringLiteral("Button"));
-                h->addWidget(b);
-                const std::pair<const char*, void (TFrmYeniCari::*)()> el[] = {
-                    {"EdtKartNo", &TFrmYeniCari::EdtKartNoPropertiesButtonClick},
-                    {"EdtHesapNo", &TFrmYeniCari::EdtHesapNoPropertiesButtonClick},
-                    {"EdtBankaKodu", &TFrmYeniCari::EdtBankaKoduPropertiesButtonClick},
-                    {"EdtSubeKodu", &TFrmYeniCari::EdtSubeKoduPropertiesButtonClick},
-                    {"EdtMusteriTemsilcisi", &TFrmYeniCari::EdtMusteriTemsilcisiPropertiesButtonClick},
-                    {"EdtSatisTemsilcisi", &TFrmYeniCari::EdtSatisTemsilcisiPropertiesButtonClick}};
-                for (auto [n, fn] : el)
-                    if (name == QLatin1String(n))
-                        connectGuarded(b, &QToolButton::clicked, this, [this, fn = fn] { (this->*fn)(); });
-                if (name == QLatin1String("EdtBankaKodu") || name == QLatin1String("EdtSubeKodu")) {
-                    auto* l = new QLabel(satir);
-                    l->setObjectName(name == QLatin1String("EdtBankaKodu") ? QStringLiteral("lblBankaUnvan")
-                                                                            : QStringLiteral("lblSubeUnvan"));
-                    setTag(l, kTagNeverTranslate);
-                    h->addWidget(l, 1);
-                }
-            } else {
-                static const std::pair<const char*, const char*> crmDugme[] = {
-                    {"EdtFirmaSahib", "BtnFirmaSahib"}, {"EdtOrtak1", "BtnOrtak1"},
-                    {"EdtOrtak2", "BtnOrtak2"},         {"EdtOrtak3", "BtnOrtak3"},
-                    {"CbOrtaklikYapisi", "BtnOrtakYapi"}, {"CbSirketYapisi", "BtnSirketYapi"}};
-                for (auto [n, b] : crmDugme)
-                    if (name == QLatin1String(n))
-                        h->addWidget(dugme(satir, QString::fromLatin1(b)));
-            }
-        }
-        const QString etiket = QString::fromUtf8(a.etiket);
-        if (a.bolum == Bolum::Genel) {
-            QFormLayout* f = genelSira++ < 8 ? basForm : sag;
-            if (a.tur == Alan::Onay)
-                f->addRow(QString(), satir);
-            else
-                f->addRow(etiket, satir);
-        } else if (name == QLatin1String("EdtAciklama")) {
-            static_cast<QFormLayout*>(digerSayfa->property("notDuzeni").value<void*>())->addRow(QStringLiteral("Not"), satir);
-        } else {
-            QFormLayout* f = sayfalar[int(a.bolum)];
-            if (a.tur == Alan::Onay)
-                f->addRow(QString(), satir);
-            else
-                f->addRow(etiket, satir);
-        }
-        if (name == QLatin1String("EdtTeslimatAdres")) {
-            cxCheckBox1 = new QCheckBox(QStringLiteral("Fatura Bilgilerinden Doldur"), parent);
-            cxCheckBox1->setObjectName(QStringLiteral("cxCheckBox1"));
-            sayfalar[int(Bolum::Adres)]->insertRow(sayfalar[int(Bolum::Adres)]->rowCount() - 1, QString(), cxCheckBox1);
-        }
-    }
-    btnBtnRapor = new QPushButton(QStringLiteral("RAPORLAR"), tsGenelBilgiler);
-    btnBtnRapor->setObjectName(QStringLiteral("btnBtnRapor"));
-    setTag(btnBtnRapor, 1);
-    sag->addRow(QString(), btnBtnRapor);
-
-    // the counts of the customer-relations tables and the buttons of the tab
-    const std::tuple<QLineEdit**, const char*, const char*, QToolButton**, const char*> sayilar[] = {
-        {&EdtMagazaSayisi, "EdtMagazaSayisi", "Mağaza Sayısı", &BtnMagSay, "BtnMagSay"},
-        {&EdtFirmaSayisi, "EdtFirmaSayisi", "Çalıştığı Firma Sayısı", &BtnFirmaSay, "BtnFirmaSay"},
-        {&EdtDistributorSayisi, "EdtDistributorSayisi", "Distribütörlük", &BtnDistriSay, "BtnDistriSay"}};
-    for (auto [edit, ad, etiket, btn, btnAd] : sayilar) {
-        auto* satir = new QWidget(tsCrm);
-        auto* h = new QHBoxLayout(satir);
-        h->setContentsMargins(0, 0, 0, 0);
-        *edit = new QLineEdit(satir);
-        (*edit)->setObjectName(QString::fromLatin1(ad));
-        setTag(*edit, 2);   // filled by the card, never cleared with the fields
-        h->addWidget(*edit, 1);
-        *btn = dugme(satir, QString::fromLatin1(btnAd));
-        h->addWidget(*btn);
-        crmForm->addRow(QString::fromUtf8(etiket), satir);
-    }
-    auto* belgeler = new QHBoxLayout;
-    for (auto [ptr, ad, baslik] : {std::tuple{&BtnVarlik, "BtnVarlik", "Varlıklar"}, std::tuple{&BtnTeklif, "BtnTeklif", "Teklifler"},
-                                   std::tuple{&BtnSiparis, "BtnSiparis", "Siparişler"}}) {
-        *ptr = new QPushButton(QString::fromUtf8(baslik), tsCrm);
-        (*ptr)->setObjectName(QString::fromLatin1(ad));
-        setTag(*ptr, 1);
-        belgeler->addWidget(*ptr);
-    }
-    crmForm->addRow(QString(), static_cast<QWidget*>(nullptr));
-    crmForm->addRow(belgeler);
-
-    // the named members
-    const auto bul = [this](auto*& ptr, const char* name) {
-        ptr = findChild<std::remove_reference_t<decltype(*ptr)>*>(QString::fromLatin1(name));
-        Q_ASSERT(ptr);
-    };
-    bul(EdtKartNo, "EdtKartNo");
-    setTag(EdtKartNo, 1);   // the key of the update: locked in change mode
-    EdtKartNo->installEventFilter(this);
-    bul(EdtHesapNo, "EdtHesapNo");
-    EdtHesapNo->setPlaceholderText(QStringLiteral("###.##.#####"));
-    bul(EdtBankaKodu, "EdtBankaKodu");
-    bul(EdtSubeKodu, "EdtSubeKodu");
-    bul(EdtMusteriTemsilcisi, "EdtMusteriTemsilcisi");
-    bul(EdtSatisTemsilcisi, "EdtSatisTemsilcisi");
-    bul(EdtFirmaSahib, "EdtFirmaSahib");
-    bul(EdtOrtak1, "EdtOrtak1");
-    bul(EdtOrtak2, "EdtOrtak2");
-    bul(EdtOrtak3, "EdtOrtak3");
-    bul(EdtUnvan, "EdtUnvan");
-    bul(EdtFaturaAdres, "EdtFaturaAdres");
-    bul(EdtTeslimatAdres, "EdtTeslimatAdres");
-    bul(CbKartTipi, "CbKartTipi");
-    bul(CbFaturaIl, "CbFaturaIl");
-    bul(CbTeslimatIl, "CbTeslimatIl");
-    bul(CbFaturaUlke, "CbFaturaUlke");
-    bul(CbTeslimatUlke, "CbTeslimatUlke");
-    bul(cbDefaultPB, "cbDefaultPB");
-    bul(CbOrtaklikYapisi, "CbOrtaklikYapisi");
-    bul(CbSirketYapisi, "CbSirketYapisi");
-    bul(CbAktif, "CbAktif");
-    bul(cbKurFarki, "cbKurFarki");
-    bul(lblBankaUnvan, "lblBankaUnvan");
-    bul(lblSubeUnvan, "lblSubeUnvan");
-    bul(BtnFirmaSahib, "BtnFirmaSahib");
-    bul(BtnOrtak1, "BtnOrtak1");
-    bul(BtnOrtak2, "BtnOrtak2");
-    bul(BtnOrtak3, "BtnOrtak3");
-    bul(BtnOrtakYapi, "BtnOrtakYapi");
-    bul(BtnSirketYapi, "BtnSirketYapi");
-    cbDefaultPB->addItems({QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")});
-    setTag(btn1, 1);   // its right-click menu works in every mode
-
-    pmRapor = new QMenu(this);
-    pmRapor->setObjectName(QStringLiteral("pmRapor"));
-    const std::tuple<const char*, const char*, void (TFrmYeniCari::*)()> rapor[] = {
-        {"zelCariEkran1", "Özel Cari Ekranı", &TFrmYeniCari::zelCariEkran1Click},
-        {"zet1", "Özet", &TFrmYeniCari::zet1Click},
-        {"Ekstre1", "Ekstre", &TFrmYeniCari::Ekstre1Click},
-        {"EkstreDetay1", "Ekstre(Detay)", &TFrmYeniCari::EkstreDetay1Click},
-        {"SatRaporlarAylk1", "Satış/Alış Raporları(Aylık)", &TFrmYeniCari::SatRaporlarAylk1Click},
-        {"CariAnalizEkran1", "Cari Analiz Ekranı Satış", &TFrmYeniCari::CariAnalizEkran1Click}};
-    for (auto [ad, baslik, fn] : rapor) {
-        QAction* a = pmRapor->addAction(QString::fromUtf8(baslik));
-        a->setObjectName(QString::fromLatin1(ad));
-        connectGuarded(a, &QAction::triggered, this, [this, fn = fn] { (this->*fn)(); });
-    }
-    pmTanim = new QMenu(this);
-    pmTanim->setObjectName(QStringLiteral("pmTanim"));
-    const std::tuple<const char*, const char*, void (TFrmYeniCari::*)()> tanim[] = {
-        {"Dzenle1", "Düzenle", &TFrmYeniCari::Dzenle1Click},
-        {"L1", "iL Ekle", &TFrmYeniCari::L1Click},
-        {"lkeEkle1", "Ülke Ekle", &TFrmYeniCari::lkeEkle1Click}};
-    for (auto [ad, baslik, fn] : tanim) {
-        QAction* a = pmTanim->addAction(QString::fromUtf8(baslik));
-        a->setObjectName(QString::fromLatin1(ad));
-        connectGuarded(a, &QAction::triggered, this, [this, fn = fn] { (this->*fn)(); });
-    }
-    btn1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connectGuarded(btn1, &QWidget::customContextMenuRequested, this, [this] { pmTanim->popup(QCursor::pos()); });
-    pmResim = new QMenu(this);
-    pmResim->setObjectName(QStringLiteral("pmResim"));
-    QAction* yukle = pmResim->addAction(QStringLiteral("Resim Yükle"));
-    yukle->setObjectName(QStringLiteral("ResimYkle1"));
-    connectGuarded(yukle, &QAction::triggered, this, [this] { ResimYkle1Click(); });
-}
-
 // ---- modes and showing -------------------------------------------------------------
 
-void TFrmYeniCari::Gecis(Durum d)
+void TFrmYeniCari::gecisSonrasi(Durum d)
 {
-    DurumDegistir(QString::fromLatin1(kelime(d)));
-    Temizle(this);
     for (QLineEdit* e : {EdtMagazaSayisi, EdtFirmaSayisi, EdtDistributorSayisi}) {
         e->setReadOnly(true);
         if (d == Bos || d == Ekle)
@@ -638,7 +313,7 @@ bool TFrmYeniCari::KayitOku(const QString& Kart_No)
 
 void TFrmYeniCari::BtnEkleClick()
 {
-    Gecis(Ekle);
+    TFTanimKart::BtnEkleClick();
     cxPageControl1->setCurrentWidget(tsGenelBilgiler);
     // a new card starts empty: no picture carried over from the card shown before
     ResimYolu.clear();
@@ -675,29 +350,15 @@ void TFrmYeniCari::BtnVazgecClick()
     resimGoster(QString());
 }
 
-void TFrmYeniCari::BtnCikisClick()
-{
-    close();
-}
-
 void TFrmYeniCari::BtnKaydetClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     cxPageControl1->setCurrentWidget(tsGenelBilgiler);
     const QVariantMap kart = degerler();
-    const auto ret = [this](const CariKartRet& r) {
-        Dialogs::showMessage(r.message());
-        if (!r.alan().isEmpty())
-            if (auto* w = findChild<QWidget*>(r.alan()))
-                w->setFocus();
-    };
-    try {
-        CariKartService::denetle(kart);
-    } catch (const CariKartRet& r) {
-        ret(r);
+    // the checks come before any transaction
+    if (!calistir([&] { CariKartService::denetle(kart); }))
         return;
-    }
     Dm->ReConn_to_DB();
     const QString kayitYok = QStringLiteral("Kayıt Tamamlanamadı!");
     CariKartService::Kayit k;
@@ -730,17 +391,8 @@ void TFrmYeniCari::BtnKaydetClick()
         k.onerilenAltHesap = m_oneriHesap;
     }
     CariKartService::Sonuc s;
-    try {
-        s = servis().kaydet(k);
-    } catch (const CariKartRet& r) {
-        ret(r);
+    if (!calistir([&] { s = servis().kaydet(k); }, kayitYok))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(kayitYok, e);
-        return;
-    }
     const bool yeniNo = s.kartNo != kart.value(QStringLiteral("kartno")).toString().trimmed();
     EdtKartNo->setText(s.kartNo);
     EdtHesapNo->setText(s.hesapNo);
@@ -765,23 +417,10 @@ void TFrmYeniCari::BtnSilClick()
         Dialogs::showMessage(QStringLiteral("CariNo ile İşlemler Var!Silemezsiniz!"));
         return;
     }
-    if (glbDurum != Gozat)
+    if (glbDurum != Gozat || !silmeOnay())
         return;
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı"))
-        != DlgButton::Yes)
+    if (!calistir([&] { servis().sil(no, EdtHesapNo->text()); }))
         return;
-    try {
-        servis().sil(no, EdtHesapNo->text());
-    } catch (const CariKartRet& r) {
-        Dialogs::showMessage(r.message());
-        return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     Gecis(Bos);
     ResimYolu.clear();
     resimGoster(QString());
@@ -789,25 +428,20 @@ void TFrmYeniCari::BtnSilClick()
 
 // ---- the number field and the lookups ---------------------------------------------------
 
-bool TFrmYeniCari::eventFilter(QObject* watched, QEvent* event)
+QStringList TFrmYeniCari::anahtarListesi()
 {
-    if (watched == EdtKartNo) {
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
-            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && isVisible())
-                guarded([this] { EdtKartNoExit(); });
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                guarded([this] { EdtKartNoExit(); });
-                return true;
-            }
-        }
-    } else if (watched == imgresim && event->type() == QEvent::MouseButtonPress) {
-        guarded([this] { imgresimClick(); });
-        return true;
-    }
-    return TFBaseHareket::eventFilter(watched, event);
+    return servis().numaralar(kartyetkim);
+}
+
+QString TFrmYeniCari::aramaSql() const
+{
+    return QStringLiteral("select KartNo,Unvan,Yetkili,TelNo,FaxNo,Adres,Semt,Il,mstip  From om_kr_mskart Where kebir=")
+           + sqlQuote(m_kebir) + QStringLiteral(" and ") + kartyetkim;
+}
+
+void TFrmYeniCari::anahtarCikisAdimi()
+{
+    EdtKartNoExit();
 }
 
 void TFrmYeniCari::EdtKartNoExit()
@@ -819,27 +453,9 @@ void TFrmYeniCari::EdtKartNoExit()
     KayitOku(no);
 }
 
-bool TFrmYeniCari::ara(const QString& alan, const QString& sql, const QString& sonuc, const QString& genislik,
-                       const QString& filtre)
-{
-    const QString ad = objectName() + QLatin1Char('.') + alan;
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, genislik, filtre);
-    Dm->Yaz_gitemindex(ad);
-    return Dm->AraOk;
-}
-
 void TFrmYeniCari::EdtKartNoPropertiesButtonClick()
 {
-    if (glbDurum != Ekle)
-        return;
-    Dm->ArabulDev(QStringLiteral("select KartNo,Unvan,Yetkili,TelNo,FaxNo,Adres,Semt,Il,mstip  From om_kr_mskart Where kebir=")
-                      + sqlQuote(m_kebir) + QStringLiteral(" and ") + kartyetkim,
-                  QStringLiteral("KartNo"), QStringLiteral("60,120,100,20,20,100,50,50,50"), EdtKartNo->text());
-    if (!Dm->AraOk)
-        return;
-    EdtKartNo->setText(Dm->gvListeleReturn1);
-    EdtKartNoExit();
+    AnahtarAra();
 }
 
 void TFrmYeniCari::EdtHesapNoPropertiesButtonClick()
@@ -907,3 +523,4 @@ void TFrmYeniCari::cxCheckBox1Click()
 }
 
 } // namespace talvo
+

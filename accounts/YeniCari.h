@@ -4,7 +4,7 @@
 // and links and its customer-relations tab. The opener sets the class (glbKebir of the
 // menu session), the form number and optionally DefaultCariNo and Tip.
 #include "accounts/CariKartService.h"
-#include "shell/BaseHareket.h"
+#include "products/TanimKart.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +29,7 @@ public:
     virtual void YeniCariKod(const QString& kod) = 0;
 };
 
-class TFrmYeniCari : public TFBaseHareket {
+class TFrmYeniCari : public TFTanimKart {
     Q_OBJECT
     Q_PROPERTY(QString DefaultCariNo MEMBER DefaultCariNo)
     Q_PROPERTY(QString Tip MEMBER Tip)
@@ -65,14 +65,13 @@ public:
     QPushButton *BtnVarlik = nullptr, *BtnTeklif = nullptr, *BtnSiparis = nullptr;
 
     // ---- the card ----
-    bool KayitOku(const QString& Kart_No);
+    bool KayitOku(const QString& Kart_No) override;
     QString GetCariKartFiltre(const QString& pKartName) const;
     void BtnEkleClick() override;
     void BtnDegistirClick() override;
     void BtnKaydetClick() override;
     void BtnSilClick() override;
-    void BtnVazgecClick();
-    void BtnCikisClick();
+    void BtnVazgecClick() override;
     void EdtKartNoExit();
     void EdtKartNoPropertiesButtonClick();
     void EdtHesapNoPropertiesButtonClick();
@@ -140,12 +139,14 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QStringList anahtarListesi() override;
+    QString aramaSql() const override;
+    void anahtarCikisAdimi() override;
+    void gecisSonrasi(Durum d) override;
 
 private:
     CariKartService servis() const;
     void kur();   // builds the controls from the column table
-    void Gecis(Durum d);
     void listeleriDoldur();
     void ilListeleriDoldur();
     void ulkeListeleriDoldur();
@@ -154,8 +155,6 @@ private:
     void degerleriGoster(const QVariantMap& kart);
     void resimGoster(const QString& ad);
     void sayilariOku();
-    bool ara(const QString& alan, const QString& sql, const QString& sonuc, const QString& genislik, const QString& filtre);
-    void gez(int yon);
     bool crmModu(bool ekleDe = false);
     void crmAc(QDialog* d);
     void kisiAc(const QString& tip, const QString& ad);

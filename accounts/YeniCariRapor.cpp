@@ -311,47 +311,24 @@ void TFrmYeniCari::ResimYkle1Click()
 
 // ---- navigation -------------------------------------------------------------------------------
 
-void TFrmYeniCari::gez(int yon)
-{
-    const QStringList liste = servis().numaralar(kartyetkim);
-    if (liste.isEmpty()) {
-        DurumDegistir(QStringLiteral("Bos"));
-        Temizle(this);
-        return;
-    }
-    QString hedef;
-    if (yon == 0)
-        hedef = liste.first();
-    else if (yon == 3)
-        hedef = liste.last();
-    else {
-        const qsizetype i = liste.indexOf(EdtKartNo->text().trimmed());
-        if (i >= 0)
-            hedef = liste.at(std::clamp<qsizetype>(i + (yon == 1 ? 1 : -1), 0, liste.size() - 1));
-    }
-    if (!hedef.isEmpty() && KayitOku(hedef))
-        return;
-    Gecis(Durum(glbDurum));
-}
-
 void TFrmYeniCari::dxBarLargeButton1Click()
 {
-    gez(0);
+    Gez(Ilk);
 }
 
 void TFrmYeniCari::dxBarLargeButton3Click()
 {
-    gez(1);
+    Gez(Sonraki);
 }
 
 void TFrmYeniCari::dxBarLargeButton4Click()
 {
-    gez(2);
+    Gez(Onceki);
 }
 
 void TFrmYeniCari::dxBarLargeButton2Click()
 {
-    gez(3);
+    Gez(Son);
 }
 
 // ---- customer relations ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // questions, the chart row and the right, deleting, and what Ekle starts from.
 #include "accounts/CariKartService.h"
 #include "accounts/tests/CariKartFixture.h"
+#include "products/HesapPlaniService.h"
 #include "shell/MenuServicePrefs.h"
 
 #include <QDoubleSpinBox>
@@ -29,11 +30,11 @@ TEST(CariKartKurallari, NumbersSubAccountsAndLevels)
                                                      {"120.01", 2},    {"120.01.001", 3},  {"120.01.00123", 3},
                                                      {"120.01.001234", -1}, {"", -1}};
     for (auto [no, d] : duzeyler) {
-        const std::optional<int> got = CariKartService::duzey(QString::fromLatin1(no));
+        const std::optional<int> got = HesapPlaniService::Duzey(QString::fromLatin1(no));
         EXPECT_EQ(got.value_or(-1), d) << no;
     }
     for (auto [no, flg] : {std::pair{"120.01", 0}, std::pair{"120.01.00", 0}, std::pair{"120.01.001", 1}})
-        EXPECT_EQ(CariKartService::flgAlt(QString::fromLatin1(no)), flg) << no;
+        EXPECT_EQ(HesapPlaniService::FlgAlt(QString::fromLatin1(no)), flg) << no;
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 
 UPDATE OR INSERT INTO sss_kr_ulketanim (id, adi, unvan) VALUES (1, 'Türkiye', 'TÜRKİYE') MATCHING (id);
 UPDATE OR INSERT INTO sss_kr_ulketanim (id, adi, unvan) VALUES (2, 'Almanya', 'ALMANYA') MATCHING (id);
-UPDATE OR INSERT INTO sss_kr_iltanim (id, adi) VALUES (6, 'Ankara') MATCHING (id);
-UPDATE OR INSERT INTO sss_kr_iltanim (id, adi) VALUES (34, 'İstanbul') MATCHING (id);
-UPDATE OR INSERT INTO sss_kr_iltanim (id, adi) VALUES (35, 'İzmir') MATCHING (id);
+UPDATE OR INSERT INTO sss_kr_iltanim (id, adi, plaka) VALUES (6, 'Ankara', 6) MATCHING (id);
+UPDATE OR INSERT INTO sss_kr_iltanim (id, adi, plaka) VALUES (34, 'İstanbul', 34) MATCHING (id);
+UPDATE OR INSERT INTO sss_kr_iltanim (id, adi, plaka) VALUES (35, 'İzmir', 35) MATCHING (id);
 UPDATE OR INSERT INTO om_kr_musteritemsilci (id, unvan) VALUES (1, 'Deniz Aksoy') MATCHING (id);
 UPDATE OR INSERT INTO om_kr_musteritemsilci (id, unvan) VALUES (2, 'Murat Kaya') MATCHING (id);
 
