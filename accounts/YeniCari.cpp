@@ -2,6 +2,7 @@
 
 #include "accounts/CariKartAlanlari.h"
 #include "core/Dm.h"
+#include "products/KartTipi.h"
 #include "core/SqlText.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -508,6 +509,15 @@ void TFrmYeniCari::EdtSatisTemsilcisiPropertiesButtonClick()
     if (ara(QStringLiteral("EdtSatisTemsilcisi"), QStringLiteral("Select unvan From om_KR_MUSTERITEMSILCI"),
             QStringLiteral("unvan"), QStringLiteral("100"), EdtSatisTemsilcisi->text()))
         EdtSatisTemsilcisi->setText(Dm->gvListeleReturn1);
+}
+
+void TFrmYeniCari::BtnKartTipiClick()
+{
+    menuSession().glbKebir = m_kebir;   // the types of this card's class
+    TFrmKartTipi::CariKarttanAc(this);
+    const QString tip = CbKartTipi->currentText();
+    listeleriDoldur();
+    secimYap(CbKartTipi, tip);
 }
 
 void TFrmYeniCari::cxCheckBox1Click()

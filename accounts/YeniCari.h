@@ -80,6 +80,8 @@ public:
     void EdtMusteriTemsilcisiPropertiesButtonClick();
     void EdtSatisTemsilcisiPropertiesButtonClick();
     void cxCheckBox1Click();
+    // The card types of the class (their own screen and right), then the type list again.
+    void BtnKartTipiClick();
     // The class the opener chose ("120" or "320").
     QString kebir() const { return m_kebir; }
     // The account code of the card on screen.

@@ -184,7 +184,7 @@ void TFrmYeniCari::kur()
                                          QStringLiteral("EdtMusteriTemsilcisi"), QStringLiteral("EdtSatisTemsilcisi")};
         static const QStringList crmli{QStringLiteral("EdtFirmaSahib"), QStringLiteral("EdtOrtak1"), QStringLiteral("EdtOrtak2"),
                                        QStringLiteral("EdtOrtak3"), QStringLiteral("CbOrtaklikYapisi"),
-                                       QStringLiteral("CbSirketYapisi")};
+                                       QStringLiteral("CbSirketYapisi"), QStringLiteral("CbKartTipi")};
         if (name == QLatin1String("EdtKartNo")) {
             satir = anahtarKur(static_cast<QLineEdit*>(w));
         } else if (aramali.contains(name) || crmli.contains(name)) {
@@ -216,7 +216,8 @@ void TFrmYeniCari::kur()
                 static const std::pair<const char*, const char*> crmDugme[] = {
                     {"EdtFirmaSahib", "BtnFirmaSahib"}, {"EdtOrtak1", "BtnOrtak1"},
                     {"EdtOrtak2", "BtnOrtak2"},         {"EdtOrtak3", "BtnOrtak3"},
-                    {"CbOrtaklikYapisi", "BtnOrtakYapi"}, {"CbSirketYapisi", "BtnSirketYapi"}};
+                    {"CbOrtaklikYapisi", "BtnOrtakYapi"}, {"CbSirketYapisi", "BtnSirketYapi"},
+                    {"CbKartTipi", "BtnKartTipi"}};
                 for (auto [n, b] : crmDugme)
                     if (name == QLatin1String(n))
                         h->addWidget(dugme(satir, QString::fromLatin1(b)));
@@ -314,6 +315,8 @@ void TFrmYeniCari::kur()
     bul(BtnOrtak3, "BtnOrtak3");
     bul(BtnOrtakYapi, "BtnOrtakYapi");
     bul(BtnSirketYapi, "BtnSirketYapi");
+    connectGuarded(findChild<QToolButton*>(QStringLiteral("BtnKartTipi")), &QToolButton::clicked, this,
+                   [this] { BtnKartTipiClick(); });
     cbDefaultPB->addItems({QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")});
     setTag(btn1, 1);   // its right-click menu works in every mode
 

@@ -5,7 +5,11 @@
 #include "products/HesapPlaniService.h"
 #include "shell/MenuServicePrefs.h"
 
+#include "shell/MenuEntries.h"
+
+#include <QApplication>
 #include <QDoubleSpinBox>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QImage>
 
@@ -370,4 +374,46 @@ TEST_F(CariKartTest, TheDespatchGetsTheAccountCodeBackAndOpenersCheckRights)
     const int once = int(acilanlar.size());
     TFrmYeniCari::CariKodIleAc(QStringLiteral("P000001"));
     EXPECT_EQ(int(acilanlar.size()), once) << "codes of other accounts open nothing";
+}
+
+TEST_F(CariKartTest, TheSupplierMenuEntryOpensTheSupplierCard)
+{
+    registerAccountsScreens();
+    kart("320", QStringLiteral("000003"), QStringLiteral("FASONCU"));
+    kart("120", QStringLiteral("000001"), QStringLiteral("MUSTERI"));
+    const int i = findMenuEntry(u8("9 - Cari › 1 - Kartlar"), u8("2 - Satıcı"));
+    ASSERT_GE(i, 0);
+    QString baslik, gosterilen;
+    int tag = 0;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<TFrmYeniCari*>(QApplication::activeModalWidget());
+        if (!f) {
+            ADD_FAILURE() << "no account card";
+            return;
+        }
+        baslik = f->windowTitle();
+        tag = f->Tag;
+        f->dxBarLargeButton1->click();
+        gosterilen = f->EdtUnvan->toPlainText();
+        f->BtnCikis->click();
+    });
+    MenuRunner().run(menuEntries()[i]);
+    EXPECT_EQ(baslik, QStringLiteral("CARIKART (SATICI)"));
+    EXPECT_EQ(tag, 181200);
+    EXPECT_EQ(gosterilen, QStringLiteral("FASONCU"));
+}
+
+TEST_F(CariKartTest, ABlankSubAccountStoresNothingAndAsksOnlyTheCurrency)
+{
+    DialogScript script;
+    auto f = form("120");
+    f->BtnEkle->click();
+    f->EdtHesapNo->setText(QStringLiteral("   .  .     "));
+    f->EdtUnvan->setPlainText(QStringLiteral("HESAPSIZ"));
+    f->CbKartTipi->setCurrentText(QStringLiteral("TOP"));
+    script.answer(DlgButton::Yes);
+    f->BtnKaydet->click();
+    EXPECT_EQ(script.shown(), QStringList{u8("Varsayılan Parabirimi : TL - Devam Edilsin Mi?")});
+    EXPECT_EQ(deger(QStringLiteral("select onmhshesapno from om_kr_mskart where kartno='000001'")).toString(), QString());
+    EXPECT_EQ(sayi(QStringLiteral("select count(*) from om_kr_hesapplani")), 0);
 }

@@ -120,13 +120,16 @@ TEST_F(CrmTest, ListsAreWrittenWholeAndAnEmptyListWritesNothing)
 TEST_F(CrmTest, PersonalDetailsByNameAndTheMarriageRule)
 {
     kart("120", QStringLiteral("000001"));
-    {
-        TFCrmCariFirmaSahib f;
+    const auto ortak = [](TFCrmCariFirmaSahib& f) {
         f.Kebir = QStringLiteral("120");
         f.KartNo = QStringLiteral("000001");
-        f.Unvan = QStringLiteral("Ayşe Yılmaz");
+        f.Unvan = u8("Ayşe Yılmaz");
         f.Tip = QStringLiteral("Ortak");
         f.show();
+    };
+    {
+        TFCrmCariFirmaSahib f;
+        ortak(f);
         EXPECT_FALSE(f.AutoEdit);
         EXPECT_FALSE(f.EdtEvlilikTarih->isEnabled());
         f.EdtDogumTarih->setText(QStringLiteral("12.03.1980"));
@@ -137,11 +140,7 @@ TEST_F(CrmTest, PersonalDetailsByNameAndTheMarriageRule)
               TDm::GetSqlDate())
         << "an unmarried person's marriage date is today";
     TFCrmCariFirmaSahib g;
-    g.Kebir = QStringLiteral("120");
-    g.KartNo = QStringLiteral("000001");
-    g.Unvan = u8("Ayşe Yılmaz");
-    g.Tip = QStringLiteral("Ortak");
-    g.show();
+    ortak(g);
     EXPECT_TRUE(g.AutoEdit);
     EXPECT_EQ(g.EdtDogumTarih->text(), QStringLiteral("12.03.1980"));
     g.CbEvlilikDurum->setChecked(true);
