@@ -429,6 +429,16 @@ void TFrmYeniCari::BtnSilClick()
 
 // ---- the number field and the lookups ---------------------------------------------------
 
+void TFrmYeniCari::keyPressEvent(QKeyEvent* e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && !(e->modifiers() & Qt::ShiftModifier)) {
+        focusNextChild();
+        return;   // the key itself is swallowed: no default button fires
+    }
+    TFTanimKart::keyPressEvent(e);
+}
+
 QStringList TFrmYeniCari::anahtarListesi()
 {
     return servis().numaralar(kartyetkim);

@@ -145,6 +145,8 @@ protected:
     QString aramaSql() const override;
     void anahtarCikisAdimi() override;
     void gecisSonrasi(Durum d) override;
+    // Enter moves to the next control; a memo keeps its own line breaks.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     CariKartService servis() const;
