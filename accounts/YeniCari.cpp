@@ -362,6 +362,7 @@ void TFrmYeniCari::BtnKaydetClick()
         return;
     Dm->ReConn_to_DB();
     const QString kayitYok = QStringLiteral("Kayıt Tamamlanamadı!");
+    const Error vazgecildi(QStringLiteral("Kayıt kullanıcının cevabıyla durduruldu."), QStringLiteral("EAbort"));
     CariKartService::Kayit k;
     k.kart = kart;
     k.yeni = glbDurum == Ekle;
@@ -374,7 +375,7 @@ void TFrmYeniCari::BtnKaydetClick()
                                     DlgType::Confirmation, {DlgButton::Yes, DlgButton::No})
                 != DlgButton::Yes) {
                 Dialogs::showMessage(QStringLiteral("Ön Muhasebe Hesabı boş olamaz"));
-                Dialogs::showError(kayitYok, Abort());
+                Dialogs::showError(kayitYok, vazgecildi);
                 return;
             }
             OnMhsHesapNoAcalim = true;
@@ -384,7 +385,7 @@ void TFrmYeniCari::BtnKaydetClick()
                                 DlgType::Confirmation, {DlgButton::Yes, DlgButton::No})
             != DlgButton::Yes) {
             cbDefaultPB->setFocus();
-            Dialogs::showError(kayitYok, Abort());
+            Dialogs::showError(kayitYok, vazgecildi);
             return;
         }
         k.altHesapAc = OnMhsHesapNoAcalim;

@@ -8,6 +8,8 @@
 
 #include <QCategoryAxis>
 #include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace talvo;
 using namespace talvo::testing;
@@ -182,4 +184,31 @@ TEST_F(CariRaporTest, CityAndCountryDefinitionsRefillTheLists)
     f->lkeEkle1Click();
     EXPECT_GE(f->CbFaturaUlke->findText(QStringLiteral("Almanya")), 1);
     EXPECT_GE(f->CbTeslimatUlke->findText(QStringLiteral("Almanya")), 1);
+}
+
+TEST_F(CariRaporTest, DesignStartsFromTheProgramsSheetAndInvoiceDataFillsDelivery)
+{
+    QTemporaryDir program;
+    dm->ExeYolu = program.path() + u'/';
+    QStringList duzenlenen;
+    const auto onceki = TFOnizleme::duzenleyici();
+    TFOnizleme::duzenleyici() = [&](report::Report& r, QWidget*) { duzenlenen << r.fileName(); };
+    auto f = form("120");
+    f->Dzenle1Click();
+    TFOnizleme::duzenleyici() = onceki;
+    ASSERT_EQ(duzenlenen.size(), 1);
+    EXPECT_TRUE(duzenlenen[0].endsWith(QStringLiteral("Rapor/CariKart.trp"))) << qPrintable(duzenlenen[0]);
+    EXPECT_TRUE(QFile::exists(program.filePath(QStringLiteral("Rapor/CariKart.trp"))));
+
+    exec(QStringLiteral("insert into sss_kr_ulketanim (adi) values (:a)"), {{QStringLiteral("a"), u8("Türkiye")}});
+    DialogScript script;
+    f->lkeEkle1Click();   // refills the countries (the definitions screen is not built here)
+    f->BtnEkle->click();
+    f->EdtFaturaAdres->setPlainText(QStringLiteral("Bağdat Cad. 10"));
+    f->CbFaturaIl->setEditText(QStringLiteral("Kuzguncuk"));
+    f->CbFaturaUlke->setCurrentIndex(f->CbFaturaUlke->findText(u8("Türkiye")));
+    f->cxCheckBox1->click();
+    EXPECT_EQ(f->EdtTeslimatAdres->toPlainText(), QStringLiteral("Bağdat Cad. 10"));
+    EXPECT_EQ(f->CbTeslimatUlke->currentText(), u8("Türkiye"));
+    EXPECT_TRUE(f->CbTeslimatIl->currentText().isEmpty()) << "a city that is not in the list is not chosen";
 }
