@@ -2,22 +2,16 @@
 
 #include "accounts/CariKartAlanlari.h"
 #include "core/Dm.h"
-#include "products/KartTipi.h"
 #include "core/SqlText.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/Guard.h"
+#include "products/KartTipi.h"
 #include "shell/MenuService.h"
 #include "shell/MenuServicePrefs.h"
 
-#include <QEvent>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 namespace talvo {
 

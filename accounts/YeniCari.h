@@ -163,7 +163,7 @@ private:
     void crmAc(QDialog* d);
     void kisiAc(const QString& tip, const QString& ad);
     void modal(QDialog& d);
-    // Opens a screen of a later piece through the registry with its presets; a screen that
+    // Opens another folder's screen through the registry with its presets; a screen that
     // is not built says so under `baslik`.
     void kayitliEkranAc(const QString& sinif, const QString& baslik, const QVariantMap& ayarlar, int tag = 0,
                         bool tekAcik = false);

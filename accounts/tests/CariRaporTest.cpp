@@ -28,7 +28,7 @@ protected:
              {{QStringLiteral("n"), no}, {QStringLiteral("m"), miktar}, {QStringLiteral("t"), tutar},
               {QStringLiteral("u"), tutar / 40}});
     }
-    // A stand-in for a screen of a later piece: records its presets and form number.
+    // A stand-in for another folder's screen: records its presets and form number.
     void yerine(const QString& sinif)
     {
         Screens::add(sinif, [sinif](QWidget* parent) -> QWidget* {
