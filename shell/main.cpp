@@ -1,3 +1,4 @@
+#include "accounts/YeniCari.h"
 #include "administration/AdministrationScreens.h"
 #include "administration/UserScreens.h"
 #include "finance/Kurlar.h"
@@ -19,5 +20,6 @@ int main(int argc, char** argv)
     talvo::registerAdministrationScreens();
     talvo::registerStockScreens();
     talvo::registerUserScreens();
+    talvo::registerAccountsScreens();
     return talvo::runTalvo(argc, argv);
 }
