@@ -1,5 +1,6 @@
 #include "administration/AdministrationScreens.h"
 #include "finance/Kurlar.h"
+#include "products/ModelScreens.h"
 #include "products/NitelikScreens.h"
 #include "products/ProductsScreens.h"
 #include "shell/ProgramStart.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     talvo::registerReportForms();
     talvo::registerProductsScreens();
     talvo::registerAttributeScreens();
+    talvo::registerModelScreens();
     talvo::registerShellScreens();
     talvo::registerFinanceScreens();
     talvo::registerAdministrationScreens();
