@@ -1,6 +1,7 @@
 #include "products/ModelKart.h"
 
 #include "core/Dm.h"
+#include "core/SqlText.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
@@ -9,6 +10,7 @@
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
+#include "shell/EvrakGirisi.h"
 #include "shell/Screens.h"
 
 #include <QFormLayout>
@@ -117,8 +119,18 @@ void isaretle(QListWidget* l, const QStringList& kodlar)
 } // namespace
 
 TFModelKart::TFModelKart(QWidget* parent)
-    : TFBaseHareket(parent), maliyet(new MaliyetSayfasi(this)), mtKK(new MemTable(this)), m_servis(*Dm)
+    : TFBaseHareket(parent), maliyet(new MaliyetSayfasi(this)), mtKK(new MemTable(this)), qHafiza(new MemTable(this)),
+      m_servis(*Dm)
 {
+    qHafiza->addField(QStringLiteral("Id"), QMetaType(QMetaType::Int));
+    for (const char* f : {"Baslik", "Unsur", "Kod"})
+        qHafiza->addField(QString::fromLatin1(f));
+    qHafiza->addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+    qHafiza->addField(QStringLiteral("BF"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+    qHafiza->addField(QStringLiteral("PB"));
+    qHafiza->addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+    qHafiza->addField(QStringLiteral("DTutar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+    qHafiza->addField(QStringLiteral("Unvan"));
     setObjectName(QStringLiteral("FModelKart"));
     setWindowTitle(QStringLiteral("MODELKART"));
     Tag = kFormNo;
@@ -151,15 +163,20 @@ TFModelKart::TFModelKart(QWidget* parent)
     connectGuarded(cbCinsKod, &QComboBox::activated, this, [this] { cbCinsKodPropertiesCloseUp(); });
     connectGuarded(cbKalite, &QComboBox::activated, this, [this] { cbKalitePropertiesCloseUp(); });
     connectGuarded(edtModelKod, &QLineEdit::editingFinished, this, [this] { edtModelKodExit(); });
+    connectGuarded(EdtTarih, &QLineEdit::editingFinished, this, [this] { EdtTarihExit(); });
+    connectGuarded(cbHafizaTarih, &QComboBox::activated, this, [this] { cbHafizaTarihPropertiesCloseUp(); });
+    connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
     connectGuarded(BtnModelKodAra, &QToolButton::clicked, this, [this] {
         if (glbDurum != Ekle)
             return;
         Dm->Oku_gitemindex(objectName() + QStringLiteral(".edtModelKod"));
-        Dm->ArabulDev(QStringLiteral("select modelkod, unvan from sss_kr_modelkart"), QStringLiteral("modelkod;unvan"),
-                      QStringLiteral("100,200"), edtModelKod->text());
+        Dm->ArabulDev(QStringLiteral("select modelkod, unvan from sss_kr_modelkart where cinskod = %1")
+                          .arg(sqlQuote(cbCinsKod->currentText())),
+                      QStringLiteral("ModelKod"), QStringLiteral("100,120"), edtModelKod->text());
         Dm->Yaz_gitemindex(objectName() + QStringLiteral(".edtModelKod"));
         if (Dm->AraOk)
-            KayitOku(Dm->gvListeleReturn1);
+            edtModelKod->setText(Dm->gvListeleReturn1);
+        edtModelKod->setFocus();
     });
     // the screens of later work: the registry says plainly when one is not there yet
     const auto acan = [this](QToolButton* b, const char* sinif, const QString& baslik) {
@@ -173,7 +190,7 @@ TFModelKart::TFModelKart(QWidget* parent)
     acan(BtnPastal1, "TFPastal", QStringLiteral("Pastal"));
     acan(BtnPastal2, "TFPastal", QStringLiteral("Pastal"));
     acan(BtnDikim, "TFDikim", QStringLiteral("Dikim"));
-    acan(cxImage1, "TFrmYeniRenkStok", QStringLiteral("Stok Kartı Oluşturma"));
+    connectGuarded(cxImage1, &QToolButton::clicked, this, [this] { lb_wizardClick(); });
     acan(BtnStokResim, "TFStokResim", QStringLiteral("Stok Resimleri"));
     acan(BtnKioksResim, "TFModelKioks", QStringLiteral("Kioks Resimler"));
 }
@@ -233,6 +250,9 @@ QWidget* TFModelKart::genelSayfasi()
     EdtSaat = edit(page, "EdtSaat");
     EdtTarih->setInputMask(QStringLiteral("99.99.9999;_"));
     EdtSaat->setInputMask(QStringLiteral("99:99:99;_"));
+    // set by a new card, kept when a stored card is changed
+    setTag(EdtTarih, 1);
+    setTag(EdtSaat, 1);
     CbSezon = combo(page, "CbSezon", {}, true);
     CbKategori = combo(page, "CbKategori", {}, true);
     CbTema = combo(page, "CbTema", {}, true);
@@ -459,6 +479,18 @@ QWidget* TFModelKart::hafizaSayfasi()
     cbHafizaTarih = combo(page, "cbHafizaTarih");
     setTag(cbHafizaTarih, 2);
     f->addRow(QStringLiteral("Tarih"), cbHafizaTarih);
+    dbgHafiza = new GridView(page, QStringLiteral("dbgHafiza"));
+    dbgHafiza->setObjectName(QStringLiteral("dbgHafiza"));
+    dbgHafiza->setTable(qHafiza);
+    const char* const alanlar[][2] = {{"Id", "Id"},         {"Baslik", "Başlık"}, {"Unsur", "Unsur"},
+                                      {"Kod", "Kod"},       {"Miktar", "Miktar"}, {"BF", "BF"},
+                                      {"PB", "PB"},         {"Tutar", "Tutar"},   {"DTutar", "DTutar"},
+                                      {"Unvan", "Unvan"}};
+    for (const auto& a : alanlar)
+        dbgHafiza->addColumn(QStringLiteral("dbgHafiza") + QString::fromLatin1(a[0]), QString::fromLatin1(a[0]),
+                             QString::fromUtf8(a[1]), 80)
+            ->setReadOnly(true);
+    f->addRow(dbgHafiza);
     return page;
 }
 
@@ -615,7 +647,34 @@ void TFModelKart::kurGerekli(const QString& para)
     if (kur > 0)
         return;
     // the rate lookup asks to define a missing rate, or stops (Abort)
-    kur = Dm->KurBul(TDm::GetSqlDate(), para);
+    kur = kartKuru(para, true);
+}
+
+double TFModelKart::kartKuru(const QString& para, bool sor)
+{
+    QDate tarih = TDm::GetSqlDate();
+    switch (Dm->MetaKartKurTipi) {
+    case 1:
+    case 4:
+        try {
+            tarih = fmt::strToDate(EdtTarih->text());
+        } catch (const ConvertError&) {
+        }
+        break;
+    case 3: {
+        // the company's fixed rates; one that is not defined is never taken as 0 or 1
+        double r = 0;
+        try {
+            r = fmt::readStoredNumber(Dm->glbSLSabitKur.value(para == QLatin1String("USD") ? 1 : 2));
+        } catch (const ConvertError&) {
+        }
+        if (!(r > 0) && sor)
+            throw Error(para + QStringLiteral(" Sabit Kuru Tanımlı Değil."));
+        return r > 0 ? r : 0;
+    }
+    default: break;
+    }
+    return sor ? Dm->KurBul(tarih, para) : m_servis.kayitliKur(tarih, para);
 }
 
 void TFModelKart::pbDegisti(MemTable* t, const QString& tip, int row)
@@ -934,8 +993,13 @@ void TFModelKart::BtnCikisClick()
 void TFModelKart::edtModelKodExit()
 {
     const QString kod = edtModelKod->text().trimmed();
-    if (glbDurum == Ekle && !kod.isEmpty() && m_servis.modelVarMi(kod))
+    if (glbDurum != Ekle || kod.isEmpty() || !m_servis.modelVarMi(kod))
+        return;
+    // a stored code shows that model; a failing load leaves the new card as it is
+    try {
         KayitOku(kod);
+    } catch (const Error&) {
+    }
 }
 
 void TFModelKart::hesapUnvanlari()
@@ -946,7 +1010,7 @@ void TFModelKart::hesapUnvanlari()
                                                       {EdtSatisIskontoHesapNo, LbSatisIskontoHesapUnvan}};
     for (const auto& [e, lb] : ciftler) {
         const QString no = e->text().trimmed();
-        lb->setText(no.isEmpty() || no == QLatin1String("..") ? QString() : Dm->GetTumHesapPlani(e->text()));
+        lb->setText(TDm::BosHesapNo(no) ? QString() : Dm->GetTumHesapPlani(no));
     }
 }
 
@@ -974,7 +1038,7 @@ bool TFModelKart::KayitOku(const QString& Kart_no)
     LbModelKod->setText(v.modelkod);
     EdtModelUnvan->setText(v.unvan);
     EdtTarih->setText(v.tasarimtarihi.isValid() ? fmt::dateToStr(v.tasarimtarihi) : QString());
-    EdtSaat->setText(v.saat.isValid() ? fmt::timeToStr(v.saat) : QString());
+    EdtSaat->setText(v.saat.isValid() ? fmt::shortTimeToStr(v.saat) + QStringLiteral(":00") : QString());
     secCombo(cbOlcuBirimi, v.olcu_birimi);
     EdtAciklama->setPlainText(v.aciklama);
     EdtResim->setText(v.resim[0]);
@@ -994,7 +1058,7 @@ bool TFModelKart::KayitOku(const QString& Kart_no)
         secCombo(pb[i], v.pb[i]);
     }
     isaretle(EdtAsorti, v.asortikalipno.split(u',', Qt::SkipEmptyParts));
-    isaretle(cbPazarYeri, {});
+    isaretle(cbPazarYeri, m_servis.modelPazarYerleri(v.modelkod));
     EdtYikama->setText(v.yikamatalimati);
     mmo_HamMadde->setPlainText(v.mmohammadde);
     mmo_HamMaddeEng->setPlainText(v.mmohammaddeeng);
@@ -1025,6 +1089,7 @@ bool TFModelKart::KayitOku(const QString& Kart_no)
 
     m_icDegisim = true;
     maliyet->mal_toptutar = {v.mal_toptutar[0], v.mal_toptutar[1], v.mal_toptutar[2]};
+    EdtTarihExit();
     m_servis.KayitOkuMaliyet(v.modelkod, v.cinskod, *maliyet);
     for (int g = 0; g < 3; ++g) {
         MemTable* t = maliyet->grupAt(g);
@@ -1033,12 +1098,42 @@ bool TFModelKart::KayitOku(const QString& Kart_no)
     }
     m_icDegisim = false;
 
+    // the criteria of the card shown before are not this model's
+    mtKK->clear();
     const int k = cbKalite->findText(v.kalitekalip);
     if (!v.kalitekalip.isEmpty() && k > 0) {
         cbKalite->setCurrentIndex(k);
         cbKalitePropertiesCloseUp();
     }
+    cbHafizaTarih->clear();
+    cbHafizaTarih->addItem(QString());
+    for (const QDate& d : m_servis.hafizaGunleri(v.modelkod))
+        cbHafizaTarih->addItem(fmt::dateToStr(d), d);
+    qHafiza->clear();
     return true;
+}
+
+void TFModelKart::EdtTarihExit()
+{
+    try {
+        fmt::strToDate(EdtTarih->text());
+    } catch (const ConvertError&) {
+        return;   // no date yet
+    }
+    if (Dm->MetaKartKurTipi < 0 || Dm->MetaKartKurTipi > 4)
+        return;
+    // a rate the card's totals need is asked for; one they do not need may stay unknown
+    maliyet->KurSatisUsd = kartKuru(QStringLiteral("USD"), maliyet->mal_toptutar[1] != 0);
+    maliyet->KurSatisEur = kartKuru(QStringLiteral("EUR"), maliyet->mal_toptutar[2] != 0);
+    maliyet->ToplamDoldur();
+}
+
+void TFModelKart::cbHafizaTarihPropertiesCloseUp()
+{
+    if (glbDurum != Gozat || cbHafizaTarih->currentIndex() <= 0)
+        return;
+    m_servis.hafizaOku(edtModelKod->text().trimmed(), cbHafizaTarih->currentData().toDate(), maliyet->KurSatisUsd,
+                       maliyet->KurSatisEur, *qHafiza);
 }
 
 // ---- save ----------------------------------------------------------------------------
@@ -1076,10 +1171,7 @@ ModelKartVerisi TFModelKart::kartVerisi() const
     v.mmohammadde = mmo_HamMadde->toPlainText();
     v.mmohammaddeeng = mmo_HamMaddeEng->toPlainText();
     // a blank account mask is stored empty
-    const auto hesap = [](const QLineEdit* e) {
-        const QString t = e->text().trimmed();
-        return t == QLatin1String("..") ? QString() : t;
-    };
+    const auto hesap = [](const QLineEdit* e) { return TDm::BosHesapNo(e->text()) ? QString() : e->text().trimmed(); };
     v.hesap = {hesap(EdtAlisHesapNo), hesap(EdtAlisIskontoHesapNo), hesap(EdtSatisHesapNo), hesap(EdtSatisIskontoHesapNo)};
     v.numunekod = EdtNumune->text();
     v.okaynakhareketno = OKaynakHareketNo;
@@ -1147,18 +1239,93 @@ void TFModelKart::BtnKaydetClick()
         return;
     const bool yeni = glbDurum == Ekle;
     const ModelKartVerisi v = kartVerisi();
+    // questions come before the transaction
+    bool hafiza = false;
+    if (!yeni) {
+        const double yeniTL = v.mal_toptutar[0] + v.mal_toptutar[1] * maliyet->KurSatisUsd +
+                              v.mal_toptutar[2] * maliyet->KurSatisEur;
+        if (TDm::Round2(yeniTL) != TDm::Round2(maliyet->hafizatutar))
+            hafiza = Dialogs::messageDlg(QStringLiteral("Maliyet Değişiklikleri Hafızaya Kaydedilsin Mi?"),
+                                         DlgType::Confirmation, {DlgButton::Yes, DlgButton::No},
+                                         QStringLiteral("Uyarı Mesajı")) == DlgButton::Yes;
+    }
+    QStringList pazarYerleri;
+    for (int i = 0; i < cbPazarYeri->count(); ++i)
+        if (cbPazarYeri->item(i)->checkState() == Qt::Checked)
+            pazarYerleri << cbPazarYeri->item(i)->text();
+
     Dm->writeTransaction([&] {
-        if (yeni)
+        if (yeni) {
             m_servis.modelEkle(v);
-        else
+            qint64 sayi = 0;
+            if (Dm->SiraliModelKod == 1 && ModelKartService::koddakiSayi(v.modelkod, &sayi))
+                Dm->HareketNoGuncelle(v.cinskod, sayi);
+            m_servis.numuneTakipKapat(v.okaynakhareketno);
+        } else {
             m_servis.modelGuncelle(v);
+            if (hafiza)
+                m_servis.hafizaYaz(v.modelkod, TDm::GetSqlDate(), *maliyet);
+        }
         m_servis.MaliyetTanim(v.modelkod, *maliyet);
         m_servis.IstasyonTanim(v, *maliyet);
+        m_servis.pazarYerleriYaz(v.modelkod, pazarYerleri);
+        // a changed card with no criteria on it keeps the stored ones
+        if (yeni || mtKK->rowCount() > 0)
+            m_servis.kaliteYaz(v.modelkod, v.kalitekalip, *mtKK);
     });
     IniFile ini(formsIniPath());
     ini.writeString(QStringLiteral("ModelKart"), QStringLiteral("CinsKod"), v.cinskod);
     KayitOku(v.modelkod);
+    if (yeni && Dialogs::messageDlg(QStringLiteral("Stok Kartı Oluşturmak İster Misiniz?"), DlgType::Confirmation,
+                                    {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) == DlgButton::Yes)
+        lb_wizardClick();
     TFBaseHareket::BtnKaydetClick();
+}
+
+void TFModelKart::lb_wizardClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    Dm->AraOk = false;
+    Screens::showModal(QStringLiteral("TFrmYeniRenkStok"), this, QStringLiteral("Stok Kartı Oluşturma"));
+    Dm->AraOk = false;
+    KayitOku(edtModelKod->text().trimmed());
+}
+
+void TFModelKart::BtnSilClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    const QString model = edtModelKod->text().trimmed(), cins = CinsKod;
+    if (m_servis.hareketVarMi(cins, model)) {
+        Dialogs::showMessage(QStringLiteral("Bu Model İle Yapılmış İşlemler Mevcut.Silinemez!"));
+        return;
+    }
+    const auto sor = [](const QString& soru) {
+        return Dialogs::messageDlg(soru, DlgType::Confirmation, {DlgButton::Yes, DlgButton::No},
+                                   QStringLiteral("Uyarı Mesajı")) == DlgButton::Yes;
+    };
+    if (!sor(QStringLiteral("ModelKartı Silmek İstediğinize Emin Misiniz?")))
+        return;
+    // both questions before the transaction
+    const bool stoklarDa = sor(QStringLiteral("Bu Modele Ait Stokları da Silmek İster Misiniz?"));
+    try {
+        Dm->writeTransaction([&] { m_servis.modelSil(cins, model, stoklarDa); });
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showError(QStringLiteral("İşlem başarısız."), e);
+        return;
+    }
+    DurumDegistir(QStringLiteral("Bos"));
+    temizleKart();
+}
+
+void TFModelKart::BtnEvrakEkleClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    showAttachments(QStringLiteral("MODELKART"), edtModelKod->text().trimmed(), QStringLiteral("ModelKart"), this);
 }
 
 } // namespace talvo

@@ -48,9 +48,16 @@ public:
     void BtnEkleClick() override;
     void BtnDegistirClick() override;
     void BtnKaydetClick() override;
+    void BtnSilClick() override;
     void BtnVazgecClick();
     void BtnCikisClick();
+    void BtnEvrakEkleClick();
     void edtModelKodExit();
+    // The card's rates by the company's rate kind for model cards and the card's date.
+    void EdtTarihExit();
+    void cbHafizaTarihPropertiesCloseUp();
+    // The stock-card wizard, then the card again.
+    void lb_wizardClick();
     // Kod button of a cost group ("H", "Y", "A"): the material lookup.
     void KodAra(const QString& tip);
     void dbgTVIstasyonVFasonPropertiesButtonClick();
@@ -94,6 +101,8 @@ public:
     QLabel* lb_simge = nullptr;
 
     QComboBox* cbHafizaTarih = nullptr;
+    GridView* dbgHafiza = nullptr;
+    MemTable* qHafiza;   // the snapshot of the chosen day
 
     QPlainTextEdit* MemUrunAciklamasi = nullptr;
     QComboBox *cbMarka = nullptr, *cbKdv = nullptr, *cbGarantiSuresi = nullptr, *cbCinsiyet = nullptr,
@@ -127,6 +136,9 @@ private:
     void yardimciUnsurDegisti(int row);
     // A rate of the card that a conversion needs: asks the rate lookup when it is missing.
     void kurGerekli(const QString& pb);
+    // The card's rate of pb by the company's rate kind: with `sor` a missing one is asked
+    // for (define it now, or stop), without it a missing one is 0 (not known).
+    double kartKuru(const QString& pb, bool sor);
     bool kaydetKontrol();
     void temizleKart();
     void secimListeleriniDoldur();

@@ -267,6 +267,15 @@ bool ModelKartService::modelVarMi(const QString& modelKod)
         .isValid();
 }
 
+double ModelKartService::kayitliKur(const QDate& tarih, const QString& pb)
+{
+    const double r = m_dm.DbBaglanti
+                         .scalar(QStringLiteral("select satiskur from kurlar where tarih = :t and parabirimi = :pb"),
+                                 {{QStringLiteral("t"), tarih}, {QStringLiteral("pb"), pb}})
+                         .toDouble();
+    return r > 0 ? r : 0;
+}
+
 bool ModelKartService::modelOku(const QString& modelKod, ModelKartVerisi& v)
 {
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select * from sss_kr_modelkart where modelkod = :kod"));
@@ -479,6 +488,186 @@ void ModelKartService::MaliyetTanim(const QString& modelKod, const MaliyetSayfas
     yaz(QStringLiteral("sss_kr_modelmaliyet"), QStringLiteral("modelkod"), modelKod);
     for (const QString& stok : stokKodlari(modelKod))
         yaz(QStringLiteral("sss_kr_stokmaliyet"), QStringLiteral("stokkod"), stok);
+}
+
+// ---- history snapshots, marketplaces, quality criteria --------------------------------
+
+QList<QDate> ModelKartService::hafizaGunleri(const QString& modelKod)
+{
+    QList<QDate> l;
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("select distinct tarih from sss_kr_modelkarthafiza where modelkod = :model order by tarih"));
+    q.bind(QStringLiteral("model"), modelKod).exec();
+    while (q.next())
+        l << q.value(0).toDate();
+    return l;
+}
+
+void ModelKartService::hafizaOku(const QString& modelKod, const QDate& tarih, double kurUsd, double kurEur,
+                                 MemTable& hedef)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+        "select id, baslik, unsur, kod, miktar, bf, pb, tutar, unvan from sss_kr_modelkarthafiza "
+        "where modelkod = :model and tarih = :tarih order by id"));
+    q.bind(QStringLiteral("model"), modelKod).bind(QStringLiteral("tarih"), tarih).exec();
+    hedef.beginUpdate();
+    hedef.clear();
+    while (q.next()) {
+        const QString pb = q.value(6).toString().trimmed();
+        const double tutar = q.value(7).toDouble();
+        QVariant tl;
+        if (pb == kTL)
+            tl = tutar;
+        else if (pb == QLatin1String("USD"))
+            tl = tutar * kurUsd;
+        else if (pb == QLatin1String("EUR"))
+            tl = tutar * kurEur;
+        hedef.appendRow(QVariantList{q.value(0).toInt(), q.value(1), q.value(2), q.value(3), q.value(4).toDouble(),
+                                     q.value(5).toDouble(), pb, tutar, tl, q.value(8)});
+    }
+    hedef.endUpdate();
+}
+
+void ModelKartService::hafizaYaz(const QString& modelKod, const QDate& tarih, const MaliyetSayfasi& m)
+{
+    m_dm.DbWrite.exec(QStringLiteral("delete from sss_kr_modelkarthafiza where modelkod = :model and tarih = :tarih"),
+                      {{QStringLiteral("model"), modelKod}, {QStringLiteral("tarih"), tarih}});
+    SqlQuery ins = m_dm.DbWrite.query(QStringLiteral(
+        "insert into sss_kr_modelkarthafiza (modelkod, tarih, id, baslik, unsur, kod, miktar, bf, pb, tutar, unvan) "
+        "values (:model, :tarih, :id, :baslik, :unsur, :kod, :miktar, :bf, :pb, :tutar, :unvan)"));
+    int id = 0;
+    const auto satir = [&](const QString& baslik, const QString& unsur, const QString& kod, double miktar, double bf,
+                           const QString& pb, double tutar, const QString& unvan) {
+        ins.bindAll({{QStringLiteral("model"), modelKod}, {QStringLiteral("tarih"), tarih}, {QStringLiteral("id"), ++id},
+                     {QStringLiteral("baslik"), baslik}, {QStringLiteral("unsur"), unsur}, {QStringLiteral("kod"), kod},
+                     {QStringLiteral("miktar"), miktar}, {QStringLiteral("bf"), bf}, {QStringLiteral("pb"), pb},
+                     {QStringLiteral("tutar"), tutar}, {QStringLiteral("unvan"), unvan}})
+            .exec();
+    };
+    const std::pair<const MemTable*, QString> gruplar[] = {{m.mtHM, QStringLiteral("Ham Madde")},
+                                                           {m.mtYR, QStringLiteral("Yardımcı Malzemeler")},
+                                                           {m.mtAA, QStringLiteral("Ambalaj")},
+                                                           {m.mtGG, QStringLiteral("Genel Gider")}};
+    for (const auto& [t, baslik] : gruplar) {
+        const bool hm = t == m.mtHM;
+        for (int r = 0; r < t->rowCount(); ++r)
+            satir(baslik, metin(t, r, "Unsur"), metin(t, r, "Kod"), sayi(t, r, "Miktar"), sayi(t, r, "BF"),
+                  metin(t, r, "PB"), sayi(t, r, "Tutar"), hm ? metin(t, r, "Unvan") : QString());
+    }
+    for (int r = 0; r < m.mtIS->rowCount(); ++r)
+        satir(QStringLiteral("İstasyon"), metin(m.mtIS, r, "Istasyon"), QString(), 0, 0, metin(m.mtIS, r, "PB"),
+              sayi(m.mtIS, r, "Tutar"), metin(m.mtIS, r, "VFason"));
+}
+
+QStringList ModelKartService::modelPazarYerleri(const QString& modelKod)
+{
+    return tekSutun(m_dm.DbBaglanti,
+                    QStringLiteral("select pazaryeri from sss_kr_modelpy where modelkod = :model order by pazaryeri"),
+                    {{QStringLiteral("model"), modelKod}});
+}
+
+void ModelKartService::pazarYerleriYaz(const QString& modelKod, const QStringList& pazarYerleri)
+{
+    m_dm.DbWrite.exec(QStringLiteral("delete from sss_kr_modelpy where modelkod = :model"), {{QStringLiteral("model"), modelKod}});
+    SqlQuery ins = m_dm.DbWrite.query(QStringLiteral("insert into sss_kr_modelpy (modelkod, pazaryeri) values (:model, :py)"));
+    for (const QString& p : pazarYerleri)
+        ins.bind(QStringLiteral("model"), modelKod).bind(QStringLiteral("py"), p).exec();
+}
+
+void ModelKartService::kaliteYaz(const QString& modelKod, const QString& kalipKod, const MemTable& mtKK)
+{
+    m_dm.DbWrite.exec(QStringLiteral("delete from sss_kr_modelkalite where modelkod = :model"),
+                      {{QStringLiteral("model"), modelKod}});
+    SqlQuery ins = m_dm.DbWrite.query(QStringLiteral(
+        "insert into sss_kr_modelkalite (modelkod, kalipkod, unsur, default_deger, birim, zorunlu, default_min, default_max) "
+        "values (:model, :kalip, :unsur, :deger, :birim, :zorunlu, :min, :max)"));
+    for (int r = 0; r < mtKK.rowCount(); ++r) {
+        const QString unsur = metin(&mtKK, r, "UnsurAdi");
+        if (unsur.trimmed().isEmpty())
+            continue;
+        ins.bindAll({{QStringLiteral("model"), modelKod}, {QStringLiteral("kalip"), kalipKod},
+                     {QStringLiteral("unsur"), unsur},
+                     {QStringLiteral("deger"), mtKK.value(r, QStringLiteral("Varsayilan")).toInt()},
+                     {QStringLiteral("birim"), metin(&mtKK, r, "Birim")},
+                     {QStringLiteral("zorunlu"), mtKK.value(r, QStringLiteral("Zorunlu")).toBool() ? 1 : 0},
+                     {QStringLiteral("min"), mtKK.value(r, QStringLiteral("Minimum")).toInt()},
+                     {QStringLiteral("max"), mtKK.value(r, QStringLiteral("Maximum")).toInt()}})
+            .exec();
+    }
+}
+
+// ---- counter, sample tracking and deletion ---------------------------------------------
+
+bool ModelKartService::koddakiSayi(const QString& modelKod, qint64* sayi)
+{
+    int onek = 0;
+    for (const QChar c : modelKod)
+        if (!(c >= u'0' && c <= u'9'))
+            ++onek;
+    const QString kalan = modelKod.mid(onek);
+    if (kalan.isEmpty())
+        return false;
+    bool ok = false;
+    *sayi = kalan.toLongLong(&ok);
+    if (!ok)
+        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(kalan));
+    return true;
+}
+
+void ModelKartService::numuneTakipKapat(const QString& okaynakHareketNo)
+{
+    if (okaynakHareketNo.isEmpty())
+        return;
+    // the sample-tracking tables come with the production screens
+    if (!m_dm.DbWrite.scalar(QStringLiteral("select 1 from rdb$relations where rdb$relation_name = 'TEK_HR_DETNUMUNETAKIP'"))
+             .isValid())
+        return;
+    const QString hareket = okaynakHareketNo.mid(2, 8), sira = okaynakHareketNo.mid(11, 4);
+    m_dm.DbWrite.exec(QStringLiteral("update tek_hr_detnumunetakip set bmiktar = miktar where hareketno = :h and sirano = :s"),
+                      {{QStringLiteral("h"), hareket}, {QStringLiteral("s"), sira}});
+    m_dm.DbWrite.exec(QStringLiteral("update tek_hr_basnumunetakip set aciklama = aciklama where hareketno = :h"),
+                      {{QStringLiteral("h"), hareket}});
+}
+
+bool ModelKartService::hareketVarMi(const QString& cinsKod, const QString& modelKod)
+{
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("select first 1 1 from sss_v_stokekstre where cinskod = :cins and modelkod = :model"),
+                {{QStringLiteral("cins"), cinsKod}, {QStringLiteral("model"), modelKod}})
+        .isValid();
+}
+
+void ModelKartService::modelSil(const QString& cinsKod, const QString& modelKod, bool stoklarDa)
+{
+    const QVariantMap model{{QStringLiteral("model"), modelKod}};
+    const QVariantMap ikisi{{QStringLiteral("model"), modelKod}, {QStringLiteral("cins"), cinsKod}};
+    const QStringList stoklar =
+        tekSutun(m_dm.DbWrite, QStringLiteral("select stokkod from sss_kr_stokkart where cinskod = :cins and modelkod = :model"),
+                 ikisi);
+    const int n = m_dm.DbWrite.exec(
+        QStringLiteral("delete from sss_kr_modelkart where cinskod = :cins and modelkod = :model"), ikisi);
+    if (n != 1)
+        throw Error(QStringLiteral("Model kartı bulunamadı: ") + modelKod);
+    // what belongs only to the model, so a later model of the same code inherits nothing
+    for (const char* tablo : {"sss_kr_modelmaliyet", "sss_kr_modelistasyon", "sss_kr_modelkalite",
+                              "sss_kr_modelkarthafiza", "sss_kr_modelpy"})
+        m_dm.DbWrite.exec(QStringLiteral("delete from %1 where modelkod = :model").arg(QString::fromLatin1(tablo)), model);
+    SqlQuery fiyat = m_dm.DbWrite.query(QStringLiteral("delete from sss_pr_detfiyatliste where kod = :kod"));
+    fiyat.bind(QStringLiteral("kod"), modelKod).exec();
+    for (const QString& stok : stoklar) {
+        // a stock code that merely begins like the model (T1 and T10-...) belongs to another model
+        if (stok.startsWith(modelKod))
+            fiyat.bind(QStringLiteral("kod"), stok).exec();
+    }
+    if (!stoklarDa)
+        return;
+    SqlQuery maliyet = m_dm.DbWrite.query(QStringLiteral("delete from sss_kr_stokmaliyet where stokkod = :kod"));
+    SqlQuery istasyon = m_dm.DbWrite.query(QStringLiteral("delete from sss_kr_stokistasyon where stokkod = :kod"));
+    for (const QString& stok : stoklar) {
+        maliyet.bind(QStringLiteral("kod"), stok).exec();
+        istasyon.bind(QStringLiteral("kod"), stok).exec();
+    }
+    m_dm.DbWrite.exec(QStringLiteral("delete from sss_kr_stokkart where cinskod = :cins and modelkod = :model"), ikisi);
 }
 
 QString ModelKartService::varyantMetni(const std::array<QString, 5>& nitelik)

@@ -92,6 +92,8 @@ public:
 
     // ---- reads ---------------------------------------------------------------------
     bool modelVarMi(const QString& modelKod);
+    // The stored selling rate of a day; 0 when the day has none (nothing is asked).
+    double kayitliKur(const QDate& tarih, const QString& pb);
     // The stored card; false when there is none.
     bool modelOku(const QString& modelKod, ModelKartVerisi& v);
     // The cost lines and stations stored for the model, on the card's current rows.
@@ -105,6 +107,32 @@ public:
     // The model's stations, their copies on every stock card, and the model's data carried
     // over to every stock card of the model.
     void IstasyonTanim(const ModelKartVerisi& v, const MaliyetSayfasi& m);
+
+    // ---- history snapshots, marketplaces, quality criteria --------------------------------
+    QList<QDate> hafizaGunleri(const QString& modelKod);
+    // The snapshot of a day: Id, Baslik, Unsur, Kod, Miktar, BF, PB, Tutar, DTutar (TL by
+    // the card's rates; empty for another currency), Unvan.
+    void hafizaOku(const QString& modelKod, const QDate& tarih, double kurUsd, double kurEur, MemTable& hedef);
+    // Replaces the model's snapshot of the day with the cost sheet as loaded.
+    void hafizaYaz(const QString& modelKod, const QDate& tarih, const MaliyetSayfasi& m);
+    QStringList modelPazarYerleri(const QString& modelKod);   // in pazaryeri order
+    void pazarYerleriYaz(const QString& modelKod, const QStringList& pazarYerleri);
+    // Replaces the model's criteria with the rows of the table that name an element.
+    void kaliteYaz(const QString& modelKod, const QString& kalipKod, const MemTable& mtKK);
+
+    // ---- counter, sample tracking and deletion ------------------------------------------
+    // The number a model code carries: the code without as many leading characters as it
+    // has non-digits. No digits: nothing (false, no error); digits followed by letters
+    // ("A1B2") throw.
+    static bool koddakiSayi(const QString& modelKod, qint64* sayi);
+    // Closes the sample-tracking line the model came from ("...HHHHHHHHSSSS...").
+    void numuneTakipKapat(const QString& okaynakHareketNo);
+    // Whether any stock movement names the model.
+    bool hareketVarMi(const QString& cinsKod, const QString& modelKod);
+    // Deletes the model with what belongs only to it, its price lines and those of its stock
+    // codes, and (when asked) its stock cards with their copies; inside the caller's write
+    // transaction.
+    void modelSil(const QString& cinsKod, const QString& modelKod, bool stoklarDa);
 
     // Variant text of a stock card's attribute values: "RED-XL", "STD" without a first one.
     static QString varyantMetni(const std::array<QString, 5>& nitelik);

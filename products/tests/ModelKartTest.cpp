@@ -4,79 +4,13 @@
 #include "products/MaliyetSayfasi.h"
 #include "products/ModelKart.h"
 #include "products/ModelKartService.h"
-#include "products/tests/NitelikFixture.h"
+#include "products/tests/ModelKartFixture.h"
 
 #include <cmath>
 
 using namespace talvo;
 using namespace talvo::testing;
 
-namespace {
-
-class ModelKartTest : public NitelikTest {
-protected:
-    void SetUp() override
-    {
-        NitelikTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        cins(QStringLiteral("GOMLEK"), u8("Gömlek"));
-        cins(QStringLiteral("KUMAS"), u8("Kumaş"));
-        sablon(QStringLiteral("Kumaş"), QStringLiteral("H"), QStringLiteral("KUMAS"), 1.2, 80, QStringLiteral("TL"));
-        sablon(QStringLiteral("Astar"), QStringLiteral("H"), QStringLiteral("KUMAS"), 0, 0, QString());
-        sablon(QStringLiteral("Düğme"), QStringLiteral("Y"), QStringLiteral("DIGER"), 8, 0.5, QStringLiteral("TL"));
-        sablon(QStringLiteral("Etiket"), QStringLiteral("Y"), QStringLiteral("DIGER"), 1, 0.2, QStringLiteral("TL"));
-        sablon(QStringLiteral("Poşet"), QStringLiteral("A"), QStringLiteral("DIGER"), 1, 0.3, QStringLiteral("TL"));
-        sablon(QStringLiteral("Enerji"), QStringLiteral("G"), QString(), 1, 2, QStringLiteral("TL"));
-        for (int i = 0; i < 3; ++i)
-            insert(QStringLiteral("tek_pr_istasyon"), {{QStringLiteral("cinskod"), QStringLiteral("GOMLEK")},
-                                                       {QStringLiteral("istasyon"), QStringList{"KESIM", "DIKIM", "UTU"}[i]},
-                                                       {QStringLiteral("istasyonno"), i + 1}});
-        dm.FillCinsList();
-        dm.glbKullaniciAdi = QStringLiteral("Talvo");   // the administrator passes every right
-    }
-    void sablon(const QString& unsur, const QString& tip, const QString& mcins, double miktar, double bf, const QString& pb)
-    {
-        insert(QStringLiteral("sss_kr_cinsmaliyet"),
-               {{QStringLiteral("cinskod"), QStringLiteral("GOMLEK")}, {QStringLiteral("unsur"), unsur},
-                {QStringLiteral("unsurtip"), tip}, {QStringLiteral("mcinskod"), mcins},
-                {QStringLiteral("default_miktar"), miktar}, {QStringLiteral("default_bf"), bf},
-                {QStringLiteral("default_pb"), pb}});
-    }
-    void model(const QString& kod, const QString& cinsKod, const QVariantMap& diger = {})
-    {
-        Satir s = diger;
-        s.insert(QStringLiteral("modelkod"), kod);
-        s.insert(QStringLiteral("cinskod"), cinsKod);
-        insert(QStringLiteral("sss_kr_modelkart"), s);
-    }
-    void yetki(int formNo)
-    {
-        exec(QStringLiteral("insert into yetkiler (kullaniciadi, formno, yetki, ekleme, silme, duzeltme) "
-                            "values ('ayse', :f, '1', '1', '1', '1')"),
-             {{QStringLiteral("f"), formNo}});
-    }
-    std::unique_ptr<TFModelKart> ac()
-    {
-        auto f = std::make_unique<TFModelKart>();
-        f->show();
-        return f;
-    }
-    // A new card of the kind, code and name typed.
-    std::unique_ptr<TFModelKart> yeniKart(const QString& kod = QStringLiteral("GM100"))
-    {
-        auto f = ac();
-        f->BtnEkleClick();
-        f->cbCinsKod->setCurrentIndex(f->cbCinsKod->findText(QStringLiteral("GOMLEK")));
-        f->cbCinsKodPropertiesCloseUp();
-        f->edtModelKod->setText(kod);
-        f->EdtModelUnvan->setText(u8("Oxford Gömlek"));
-        return f;
-    }
-    static int satir(MemTable* t, const QString& unsur) { return t->locate(QStringLiteral("Unsur"), unsur); }
-};
-
-} // namespace
 
 TEST(ModelKartKod, PrefixTakesEverythingButNonZeroDigitsAndDropsTheLast)
 {
@@ -326,9 +260,9 @@ TEST_F(ModelKartTest, SavingWritesTheSameLinesAndStationsForTheModelAndEveryStoc
     m->mtIstasyon->setValue(2, QStringLiteral("VFason"), QStringLiteral("F01"));
     f->EdtSatisFiyat[0]->setText(QStringLiteral("249,90"));
     f->cbAktif->setChecked(true);
-    f->BtnKaydet->setEnabled(true);
+    script.answer(DlgButton::No);   // no stock-card wizard
     f->BtnKaydetClick();
-    EXPECT_TRUE(script.shown().isEmpty()) << qPrintable(script.lastShown());
+    EXPECT_EQ(script.shown(), QStringList{u8("Stok Kartı Oluşturmak İster Misiniz?")});
     EXPECT_EQ(f->glbDurum, TFBaseHareket::Gozat);
 
     const auto satirlar = [&](const QString& tablo, const QString& sahip, const QString& kod) {
@@ -375,6 +309,7 @@ TEST_F(ModelKartTest, SavingWritesTheSameLinesAndStationsForTheModelAndEveryStoc
     EXPECT_EQ(deger(QStringLiteral("select unvan from sss_kr_stokkart where stokkod = 'GM1000-X'")).toString(), QString())
         << "another model's card with a longer code is not touched";
 
+    script.clearShown();
     // the reload shows what was stored
     EXPECT_EQ(m->mtYardimci->value(0, QStringLiteral("Unsur")).toString(), u8("Düğme"));
     // the stored stations fill the kind's rows in turn; the row left over takes a free place
@@ -428,8 +363,9 @@ TEST_F(ModelKartTest, RefusedSavesWriteNothing)
     // two empty station rows are no duplicate
     auto f = yeniKart();
     script.clearShown();
+    script.answer(DlgButton::No);
     f->BtnKaydetClick();
-    EXPECT_TRUE(script.shown().isEmpty()) << qPrintable(script.lastShown());
+    EXPECT_EQ(script.shown(), QStringList{u8("Stok Kartı Oluşturmak İster Misiniz?")});
     EXPECT_EQ(say(QStringLiteral("select count(*) from sss_kr_modelkart where modelkod = 'GM100'")), 1);
 }
 
