@@ -2,6 +2,7 @@
 #include "administration/AdministrationScreens.h"
 #include "administration/UserScreens.h"
 #include "finance/Kurlar.h"
+#include "products/ModelScreens.h"
 #include "products/NitelikScreens.h"
 #include "products/ProductsScreens.h"
 #include "shell/ProgramStart.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     talvo::registerReportForms();
     talvo::registerProductsScreens();
     talvo::registerAttributeScreens();
+    talvo::registerModelScreens();
     talvo::registerShellScreens();
     talvo::registerFinanceScreens();
     talvo::registerAdministrationScreens();
