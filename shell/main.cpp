@@ -1,4 +1,5 @@
 #include "finance/Kurlar.h"
+#include "invoicing/InvoicingScreens.h"
 #include "products/ProductsScreens.h"
 #include "shell/ProgramStart.h"
 #include "shell/RaporDialog.h"
@@ -11,5 +12,6 @@ int main(int argc, char** argv)
     talvo::registerProductsScreens();
     talvo::registerShellScreens();
     talvo::registerFinanceScreens();
+    talvo::registerInvoicingScreens();
     return talvo::runTalvo(argc, argv);
 }
