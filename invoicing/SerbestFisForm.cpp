@@ -662,8 +662,10 @@ void TFSerbestFisBase::CbPbCloseUp()
 
 void TFSerbestFisBase::TarihExit()
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    // only a date the user typed: the screen's own fills and focus moves look up nothing
+    if ((glbDurum != Ekle && glbDurum != Degistir) || !Tarih->isModified())
         return;
+    Tarih->setModified(false);
     const QDate tarih = QDate::fromString(Tarih->text(), kTarihBicimi);
     if (!tarih.isValid())
         return;
