@@ -225,11 +225,23 @@ void TFSerbestFisBase::FormShow()
         if (BtnYeniFis)
             connectGuarded(BtnYeniFis, &QPushButton::clicked, this, [this] { BtnYeniFisClick(); });
         connectGuarded(EdtMahsupNoButon, &QToolButton::clicked, this, [this] { EdtMahsupNoPropertiesButtonClick(); });
-        connectGuarded(EdtMahsupNo, &QLineEdit::returnPressed, this, [this] { EdtMahsupNoExit(); });
+        connectGuarded(EdtMahsupNo, &QLineEdit::editingFinished, this, [this] {
+            // leaving the field or Enter, once the user typed a number
+            if (EdtMahsupNo->isModified()) {
+                EdtMahsupNo->setModified(false);
+                EdtMahsupNoExit();
+            }
+        });
         connectGuarded(Tarih, &QLineEdit::editingFinished, this, [this] { TarihExit(); });
         connectGuarded(CbPb, &QComboBox::activated, this, [this] { CbPbCloseUp(); });
         DurumDegistir(QStringLiteral("Bos"));
         Temizle(this);
+        for (QLabel* l : findChild<QWidget*>(QStringLiteral("PnlUst"))->findChildren<QLabel*>()) {
+            l->setText(QStringLiteral("  ") + l->text());
+            QFont font = l->font();
+            font.setBold(false);
+            l->setFont(font);
+        }
     }
     if (!DefaultHareketNo.isEmpty()) {
         {

@@ -325,6 +325,56 @@ TEST_F(SerbestFisFormTest, MissingRateIsAskedAndDecliningStopsTheSave)
     EXPECT_EQ(f->glbDurum, TFBaseHareket::Ekle);
 }
 
+TEST_F(SerbestFisFormTest, OpenersAndNavigation)
+{
+    SerbestFisService servis(*dm, serbestFisTuru());
+    for (int i = 0; i < 3; ++i) {
+        MahsupFisi v = eurFisi(10 + i);
+        servis.kaydet(v, true);   // 41, 42, 43
+    }
+    servis.sil(42);
+    struct Durum {
+        const char* no;
+        int durum;
+        const char* gosterilen;
+    };
+    for (const Durum& d : {Durum{"43", TFBaseHareket::Gozat, "43"}, Durum{"99", TFBaseHareket::Ekle, "44"},
+                           Durum{"42", TFBaseHareket::Bos, ""}}) {
+        TFrmSerbestFis f;
+        f.onAyarla(QString::fromLatin1(d.no), QString(), QString());
+        f.show();
+        EXPECT_EQ(f.glbDurum, d.durum) << d.no;
+        EXPECT_EQ(f.EdtMahsupNo->text(), QString::fromLatin1(d.gosterilen)) << d.no;
+    }
+    // from the personnel card: the employee's account on an open first line, in TL
+    {
+        TFrmSerbestFis f;
+        f.onAyarla(QString(), QStringLiteral("335.01.00004"), QStringLiteral("TL"));
+        f.show();
+        ASSERT_EQ(f.glbDurum, TFBaseHareket::Ekle);
+        ASSERT_EQ(f.mt->rowCount(), 1);
+        EXPECT_EQ(f.mt->value(0, QStringLiteral("HesapUnvan")).toString(), QStringLiteral("PERSONEL ALİ"));
+        EXPECT_EQ(f.mt->value(0, QStringLiteral("CariPB")).toString(), QStringLiteral("TL"));
+        EXPECT_TRUE(f.dbgTV->isNewRow());
+    }
+    auto f = ac<TFrmSerbestFis>();
+    f->son();
+    EXPECT_EQ(f->EdtMahsupNo->text(), QStringLiteral("43"));
+    f->sonraki();
+    EXPECT_EQ(f->EdtMahsupNo->text(), QStringLiteral("43"));
+    f->onceki();
+    EXPECT_EQ(f->EdtMahsupNo->text(), QStringLiteral("41")) << "the deleted voucher is not listed";
+    f->BtnEkleClick();
+    DialogScript ds;
+    f->EdtMahsupNo->setText(QStringLiteral("4x"));
+    f->EdtMahsupNoExit();
+    EXPECT_FALSE(ds.lastShown().isEmpty());
+    EXPECT_EQ(f->glbDurum, TFBaseHareket::Ekle);
+    f->EdtMahsupNo->setText(QStringLiteral("55"));   // not in the list: nothing happens
+    f->sonraki();
+    EXPECT_EQ(f->EdtMahsupNo->text(), QStringLiteral("55"));
+}
+
 // A stand-in for the rate dialog: the edits the voucher fills and reads back.
 class KurPenceresi : public QDialog {
 public:
