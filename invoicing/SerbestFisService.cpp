@@ -5,6 +5,7 @@
 #include "platform/MemTable.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSet>
 #include <QUuid>
 
@@ -295,12 +296,16 @@ qint64 SerbestFisService::kaydet(MahsupFisi& f, bool yeni)
     kontrol(f);
     // card accounts settled before the transaction: no posting to an empty account
     QStringList onMhs;
+    QHash<QString, QString> kartHesaplari;   // a card met again is not asked again
     for (const MahsupSatiri& s : f.satirlar) {
         if (!kartSatiri(s.hesapNo)) {
             onMhs << s.hesapNo;
             continue;
         }
-        const QString h = m_dm.GetCariOnMhsHesapNo(s.hesapNo);
+        auto it = kartHesaplari.constFind(s.hesapNo);
+        if (it == kartHesaplari.constEnd())
+            it = kartHesaplari.insert(s.hesapNo, m_dm.GetCariOnMhsHesapNo(s.hesapNo));
+        const QString h = it.value();
         if (TDm::BosHesapNo(h))
             throw MahsupRed(QStringLiteral("%1 (%2) kartının ön muhasebe hesabı tanımlı değil.")
                                 .arg(s.hesapNo, m_dm.GetTumHesapPlani(s.hesapNo)),
