@@ -621,43 +621,32 @@ void TFSerbestFisBase::EdtMahsupNoPropertiesButtonClick()
     }
 }
 
-void TFSerbestFisBase::dbgTVHesapNoPropertiesButtonClick()
+void TFSerbestFisBase::hucreArama(const QString& alan, const QString& sql, const QString& sonuc)
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return;
-    const QString sql = servis().hesapAramaSql();
-    if (sql.isEmpty())
+    if (sql.isEmpty() || (glbDurum != Ekle && glbDurum != Degistir))
         return;
     int row = dbgTV->currentRow();
-    const QString ad = objectName() + QStringLiteral(".dbgTVHesapNo");
+    const QString ad = objectName() + QStringLiteral(".dbgTV") + alan;
     Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, QStringLiteral("KartNo"), QStringLiteral("120,200"),
-                  row >= 0 ? mt->value(row, QStringLiteral("HesapNo")).toString() : QString());
+    Dm->ArabulDev(sql, sonuc, QStringLiteral("120,200"), row >= 0 ? mt->value(row, alan).toString() : QString());
     Dm->Yaz_gitemindex(ad);
     if (!Dm->AraOk)
         return;
     if (row < 0)
         row = dbgTV->insertRow();
     if (row >= 0)
-        mt->setValue(row, QStringLiteral("HesapNo"), Dm->gvListeleReturn1);
+        mt->setValue(row, alan, Dm->gvListeleReturn1);
+}
+
+void TFSerbestFisBase::dbgTVHesapNoPropertiesButtonClick()
+{
+    hucreArama(QStringLiteral("HesapNo"), servis().hesapAramaSql(), QStringLiteral("KartNo"));
 }
 
 void TFSerbestFisBase::dbgTVModelKodPropertiesButtonClick()
 {
-    if (!m_tur.miktarli || (glbDurum != Ekle && glbDurum != Degistir))
-        return;
-    int row = dbgTV->currentRow();
-    const QString ad = objectName() + QStringLiteral(".dbgTVModelKod");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(servis().modelAramaSql(), QStringLiteral("modelkod"), QStringLiteral("120,200"),
-                  row >= 0 ? mt->value(row, QStringLiteral("ModelKod")).toString() : QString());
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
-        return;
-    if (row < 0)
-        row = dbgTV->insertRow();
-    if (row >= 0)
-        mt->setValue(row, QStringLiteral("ModelKod"), Dm->gvListeleReturn1);
+    if (m_tur.miktarli)
+        hucreArama(QStringLiteral("ModelKod"), servis().modelAramaSql(), QStringLiteral("modelkod"));
 }
 
 void TFSerbestFisBase::CbPbCloseUp()

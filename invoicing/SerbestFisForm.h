@@ -115,6 +115,8 @@ private:
     void odakla(const QString& alan);
     SerbestFisService servis() const;
     void planGorevleri();
+    // The lookup of a line cell: the chosen value goes into the current (or a new) line.
+    void hucreArama(const QString& alan, const QString& sql, const QString& sonuc);
     void varsayilanHesap();
     bool yazanBizMi();
     std::unique_ptr<MemTable> m_mt;

@@ -581,30 +581,19 @@ QList<MahsupSatiri> SerbestFisService::kopyaSatirlari(qint64 hareketNo, QDate& t
                                                       QString& drm)
 {
     QList<MahsupSatiri> out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select b.tarih, b.parabirimi, b.drm, d.sirano, d.hesapno, d.borctutar, d.alacaktutar, d.aciklama, "
-        "d.cari_pb, d.karsiliksiz, d.link_carihareketno From om_hr_basmahsup b Join om_hr_detmahsup d On "
-        "d.hareketno=b.hareketno Where b.hareketno=:no Order By d.satirid"));
-    q.bind(QStringLiteral("no"), hareketNo).exec();
-    bool ilk = true;
-    while (q.next()) {
-        if (ilk) {
-            tarih = q.value(QStringLiteral("tarih")).toDate();
-            paraBirimi = q.str(QStringLiteral("parabirimi"));
-            drm = q.str(QStringLiteral("drm"));
-            ilk = false;
-        }
-        MahsupSatiri s;
-        s.siraNo = q.value(QStringLiteral("sirano")).toInt();
-        s.hesapNo = q.str(QStringLiteral("hesapno"));
-        s.hesapUnvan = m_dm.GetTumHesapPlani(s.hesapNo);
-        s.borc = q.value(QStringLiteral("borctutar")).toDouble();
-        s.alacak = q.value(QStringLiteral("alacaktutar")).toDouble();
-        s.aciklama = q.str(QStringLiteral("aciklama"));
-        s.cariPb = q.str(QStringLiteral("cari_pb"));
-        s.karsiliksiz = q.str(QStringLiteral("karsiliksiz")).trimmed() == QLatin1String("1") ? QStringLiteral("Karsiliksiz")
-                                                                                          : QStringLiteral("Cari");
-        s.link = q.str(QStringLiteral("link_carihareketno"));
+    const std::optional<MahsupFisi> f = oku(hareketNo);
+    if (!f || f->satirlar.isEmpty())
+        return out;
+    tarih = f->tarih;
+    paraBirimi = f->paraBirimi;
+    drm = f->drm;
+    for (MahsupSatiri s : f->satirlar) {
+        // a copy is a free voucher: no quantities, no instalment, and a guarantee becomes "Cari"
+        if (s.karsiliksiz != QLatin1String("Karsiliksiz"))
+            s.karsiliksiz = QStringLiteral("Cari");
+        s.modelKod.clear();
+        s.miktar = s.birimFiyat = 0;
+        s.planGorevId = 0;
         out << s;
     }
     return out;
