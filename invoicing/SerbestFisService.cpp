@@ -274,6 +274,9 @@ void SerbestFisService::kontrol(const MahsupFisi& f)
         fark += m_tur.miktarli ? kurus(s.borc - s.alacak) : s.borc - s.alacak;
     if (fark < -0.000001 || fark > 0.000001)
         throw MahsupDengesiz();
+    // a header alone would be a voucher no list shows
+    if (f.satirlar.isEmpty())
+        throw MahsupRed(QStringLiteral("Fişte satır yok, kaydedilecek bir şey yok."), QStringLiteral("dbgTV"));
     for (const MahsupSatiri& s : f.satirlar) {
         if (!kartSatiri(s.hesapNo))
             continue;

@@ -186,6 +186,7 @@ TEST_F(SerbestFisServiceTest, RefusalsComeInOrderAndWriteNothing)
         {"kur", [](MahsupFisi& f) { f.kurGbp = 0; f.satirlar[0].borc = 1; }, QStringLiteral("Seçilen tarihteki kur tanımlı değil!")},
         {"kart", [](MahsupFisi& f) { f.satirlar[0].hesapNo = QStringLiteral("M00009"); },
          QStringLiteral("M00009 (YENİ MÜŞTERİ) kartının ön muhasebe hesabı tanımlı değil.")},
+        {"satır", [](MahsupFisi& f) { f.satirlar.clear(); }, QStringLiteral("Fişte satır yok, kaydedilecek bir şey yok.")},
     };
     for (const Durum& d : durumlar) {
         MahsupFisi f = eurFisi();
