@@ -52,6 +52,40 @@ double sayi(const QVariant& v)
 
 } // namespace
 
+// The line columns; the voucher with quantities has model, quantity and unit price after the title.
+static void sutunlariKur(GridView* g, bool miktarli)
+{
+    const auto sutun = [g](const char* ad, const char* alan, const QString& baslik, int genislik) {
+        return g->addColumn(QLatin1String(ad), QLatin1String(alan), baslik, genislik);
+    };
+    sutun("dbgTVSiraNo", "SiraNo", QStringLiteral("No"), 40)->setReadOnly(true);
+    sutun("dbgTVHesapNo", "HesapNo", QStringLiteral("HesapNo"), 120);
+    sutun("dbgTVHesapUnvan", "HesapUnvan", QStringLiteral("Unvan"), 200)->setReadOnly(true);
+    if (miktarli) {
+        sutun("dbgTVModelKod", "ModelKod", QStringLiteral("ModelKod"), 100);
+        GridColumn* m = sutun("dbgTVMiktar", "Miktar", QStringLiteral("Miktar"), 70);
+        m->setDisplayFormat(QStringLiteral("###,##0.00"));
+        m->setFooterSum(true);
+        sutun("dbgTVBirimFiyat", "BirimFiyat", QStringLiteral("BirimFiyat"), 90)
+            ->setDisplayFormat(QStringLiteral("###,##0.00000"));
+    } else {
+        sutun("dbgTVAciklama", "Aciklama", QStringLiteral("Açıklama"), 200);
+    }
+    GridColumn* b = sutun("dbgTVBakiye", "Bakiye", QStringLiteral("Bakiye"), 90);
+    b->setReadOnly(true);
+    b->setDisplayFormat(QStringLiteral("###,##0.00"));
+    for (const char* alan : {"Borc", "Alacak"}) {
+        GridColumn* c = sutun(alan == QLatin1String("Borc") ? "dbgTVBorc" : "dbgTVAlacak", alan, QLatin1String(alan), 90);
+        c->setDisplayFormat(QStringLiteral("###,##0.00"));
+        c->setFooterSum(true);
+    }
+    if (miktarli)
+        sutun("dbgTVAciklama", "Aciklama", QStringLiteral("Açıklama"), 200);
+    sutun("dbgTVKarsiliksiz", "Karsiliksiz", QStringLiteral("Tür"), 90)->setPickList(kSatirTurleri);
+    sutun("dbgTVCariPB", "CariPB", QStringLiteral("Cari PB"), 60)->setPickList(kParaBirimleri);
+    sutun("dbgTVLink_CariHareketNo", "Link_CariHareketNo", QStringLiteral("Link"), 50)->setVisible(false);
+}
+
 TFSerbestFisBase::TFSerbestFisBase(const MahsupTuru& tur, QWidget* parent)
     : TFBaseHareket(parent), m_tur(tur), m_mt(std::make_unique<MemTable>())
 {
@@ -129,6 +163,71 @@ TFSerbestFisBase::TFSerbestFisBase(const MahsupTuru& tur, QWidget* parent)
 
     dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
     root->addWidget(dbgTV, 1);
+    sutunlariKur(dbgTV, m_tur.miktarli);
+    dbgTV->setTable(mt);
+    dbgTV->setNewRowDefaults([this] {
+        if (AutoEdit)
+            return QVariantMap{};
+        return QVariantMap{{QStringLiteral("SiraNo"), SonSiraNo + 1},
+                           {QStringLiteral("Aciklama"), OldAciklama},
+                           {QStringLiteral("CariPB"), CbPb->currentText()},
+                           {QStringLiteral("Miktar"), 0.0},
+                           {QStringLiteral("BirimFiyat"), 0.0},
+                           {QStringLiteral("Bakiye"), 0.0},
+                           {QStringLiteral("Borc"), 0.0},
+                           {QStringLiteral("Alacak"), 0.0},
+                           {QStringLiteral("Fark"), 0.0},
+                           {QStringLiteral("Link_CariHareketNo"), QStringLiteral("0")},
+                           {QStringLiteral("PlanGorevId"), 0}};
+    });
+    dbgTV->setRowPoster([this](int row) { return satirKaydet(row); });
+    connectGuarded(mt, &MemTable::valueChanged, this, [this](int row, int field) {
+        if (AutoEdit)
+            return;
+        const QString alan = mt->field(field).name;
+        if (alan == QLatin1String("HesapNo"))
+            satirHesapDegisti(row);
+        else
+            alanDegisti(row, alan);
+    });
+    connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int) {
+        const GridColumn* c = dbgTV->currentColumn();
+        if (c && c->fieldName() == QLatin1String("HesapNo"))
+            dbgTVHesapNoPropertiesButtonClick();
+        else if (c && c->fieldName() == QLatin1String("ModelKod"))
+            dbgTVModelKodPropertiesButtonClick();
+    });
+    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
+    connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
+    connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
+    connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
+    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { ilk(); });
+    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { onceki(); });
+    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { sonraki(); });
+    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { son(); });
+    connectGuarded(BtnIslemKur, &QPushButton::clicked, this, [this] { BtnIslemKurClick(); });
+    connectGuarded(BtnFarkiEsitle, &QPushButton::clicked, this, [this] { BtnFarkiEsitleClick(); });
+    if (BtnYeniFis)
+        connectGuarded(BtnYeniFis, &QPushButton::clicked, this, [this] { BtnYeniFisClick(); });
+    connectGuarded(EdtMahsupNoButon, &QToolButton::clicked, this, [this] { EdtMahsupNoPropertiesButtonClick(); });
+    connectGuarded(EdtMahsupNo, &QLineEdit::editingFinished, this, [this] {
+        // leaving the field or Enter, once the user typed a number
+        if (EdtMahsupNo->isModified()) {
+            EdtMahsupNo->setModified(false);
+            EdtMahsupNoExit();
+        }
+    });
+    connectGuarded(Tarih, &QLineEdit::editingFinished, this, [this] { TarihExit(); });
+    connectGuarded(CbPb, &QComboBox::activated, this, [this] { CbPbCloseUp(); });
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
+    for (QLabel* l : findChild<QWidget*>(QStringLiteral("PnlUst"))->findChildren<QLabel*>()) {
+        l->setText(QStringLiteral("  ") + l->text());
+        QFont font = l->font();
+        font.setBold(false);
+        l->setFont(font);
+    }
 }
 
 TFSerbestFisBase::~TFSerbestFisBase()
@@ -137,112 +236,10 @@ TFSerbestFisBase::~TFSerbestFisBase()
         dbgTV->setTable(nullptr);
 }
 
-// The columns come after the kind's constructor so that its own ones find their place.
-static void sutunlariKur(GridView* g, bool miktarli)
-{
-    const auto sutun = [g](const char* ad, const char* alan, const QString& baslik, int genislik) {
-        return g->addColumn(QLatin1String(ad), QLatin1String(alan), baslik, genislik);
-    };
-    sutun("dbgTVSiraNo", "SiraNo", QStringLiteral("No"), 40)->setReadOnly(true);
-    sutun("dbgTVHesapNo", "HesapNo", QStringLiteral("HesapNo"), 120);
-    sutun("dbgTVHesapUnvan", "HesapUnvan", QStringLiteral("Unvan"), 200)->setReadOnly(true);
-    if (miktarli) {
-        sutun("dbgTVModelKod", "ModelKod", QStringLiteral("ModelKod"), 100);
-        GridColumn* m = sutun("dbgTVMiktar", "Miktar", QStringLiteral("Miktar"), 70);
-        m->setDisplayFormat(QStringLiteral("###,##0.00"));
-        m->setFooterSum(true);
-        sutun("dbgTVBirimFiyat", "BirimFiyat", QStringLiteral("BirimFiyat"), 90)
-            ->setDisplayFormat(QStringLiteral("###,##0.00000"));
-    } else {
-        sutun("dbgTVAciklama", "Aciklama", QStringLiteral("Açıklama"), 200);
-    }
-    GridColumn* b = sutun("dbgTVBakiye", "Bakiye", QStringLiteral("Bakiye"), 90);
-    b->setReadOnly(true);
-    b->setDisplayFormat(QStringLiteral("###,##0.00"));
-    for (const char* alan : {"Borc", "Alacak"}) {
-        GridColumn* c = sutun(alan == QLatin1String("Borc") ? "dbgTVBorc" : "dbgTVAlacak", alan, QLatin1String(alan), 90);
-        c->setDisplayFormat(QStringLiteral("###,##0.00"));
-        c->setFooterSum(true);
-    }
-    if (miktarli)
-        sutun("dbgTVAciklama", "Aciklama", QStringLiteral("Açıklama"), 200);
-    sutun("dbgTVKarsiliksiz", "Karsiliksiz", QStringLiteral("Tür"), 90)->setPickList(kSatirTurleri);
-    sutun("dbgTVCariPB", "CariPB", QStringLiteral("Cari PB"), 60)->setPickList(kParaBirimleri);
-    sutun("dbgTVLink_CariHareketNo", "Link_CariHareketNo", QStringLiteral("Link"), 50)->setVisible(false);
-}
-
 void TFSerbestFisBase::FormShow()
 {
     TFBaseHareket::FormShow();
     Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
-    if (!dbgTV->table()) {
-        sutunlariKur(dbgTV, m_tur.miktarli);
-        satirSutunlari();
-        dbgTV->setTable(mt);
-        dbgTV->setNewRowDefaults([this] {
-            if (AutoEdit)
-                return QVariantMap{};
-            return QVariantMap{{QStringLiteral("SiraNo"), SonSiraNo + 1},
-                               {QStringLiteral("Aciklama"), OldAciklama},
-                               {QStringLiteral("CariPB"), CbPb->currentText()},
-                               {QStringLiteral("Miktar"), 0.0},
-                               {QStringLiteral("BirimFiyat"), 0.0},
-                               {QStringLiteral("Bakiye"), 0.0},
-                               {QStringLiteral("Borc"), 0.0},
-                               {QStringLiteral("Alacak"), 0.0},
-                               {QStringLiteral("Fark"), 0.0},
-                               {QStringLiteral("Link_CariHareketNo"), QStringLiteral("0")},
-                               {QStringLiteral("PlanGorevId"), 0}};
-        });
-        dbgTV->setRowPoster([this](int row) { return satirKaydet(row); });
-        connectGuarded(mt, &MemTable::valueChanged, this, [this](int row, int field) {
-            if (AutoEdit)
-                return;
-            const QString alan = mt->field(field).name;
-            if (alan == QLatin1String("HesapNo"))
-                satirHesapDegisti(row);
-            else
-                alanDegisti(row, alan);
-        });
-        connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int) {
-            const GridColumn* c = dbgTV->currentColumn();
-            if (c && c->fieldName() == QLatin1String("HesapNo"))
-                dbgTVHesapNoPropertiesButtonClick();
-            else if (c && c->fieldName() == QLatin1String("ModelKod"))
-                dbgTVModelKodPropertiesButtonClick();
-        });
-        connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
-        connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
-        connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
-        connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
-        connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
-        connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { ilk(); });
-        connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { onceki(); });
-        connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { sonraki(); });
-        connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { son(); });
-        connectGuarded(BtnIslemKur, &QPushButton::clicked, this, [this] { BtnIslemKurClick(); });
-        connectGuarded(BtnFarkiEsitle, &QPushButton::clicked, this, [this] { BtnFarkiEsitleClick(); });
-        if (BtnYeniFis)
-            connectGuarded(BtnYeniFis, &QPushButton::clicked, this, [this] { BtnYeniFisClick(); });
-        connectGuarded(EdtMahsupNoButon, &QToolButton::clicked, this, [this] { EdtMahsupNoPropertiesButtonClick(); });
-        connectGuarded(EdtMahsupNo, &QLineEdit::editingFinished, this, [this] {
-            // leaving the field or Enter, once the user typed a number
-            if (EdtMahsupNo->isModified()) {
-                EdtMahsupNo->setModified(false);
-                EdtMahsupNoExit();
-            }
-        });
-        connectGuarded(Tarih, &QLineEdit::editingFinished, this, [this] { TarihExit(); });
-        connectGuarded(CbPb, &QComboBox::activated, this, [this] { CbPbCloseUp(); });
-        DurumDegistir(QStringLiteral("Bos"));
-        Temizle(this);
-        for (QLabel* l : findChild<QWidget*>(QStringLiteral("PnlUst"))->findChildren<QLabel*>()) {
-            l->setText(QStringLiteral("  ") + l->text());
-            QFont font = l->font();
-            font.setBold(false);
-            l->setFont(font);
-        }
-    }
     if (!DefaultHareketNo.isEmpty()) {
         {
             OtomatikDoldur a(AutoEdit);

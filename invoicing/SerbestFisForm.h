@@ -94,8 +94,6 @@ protected:
     void FormClose() override;
 
     // ---- the kinds' hooks ----------------------------------------------------------
-    // Extra grid columns after the title (the voucher with quantities).
-    virtual void satirSutunlari() {}
     // A changed account restarts the line (after title, balance, amounts).
     virtual void hesapYenile(int /*row*/) {}
     // A field of a line was typed (not while AutoEdit is set).

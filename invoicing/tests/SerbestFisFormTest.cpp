@@ -431,3 +431,15 @@ TEST_F(SerbestFisFormTest, RateDialogAnswersThroughItsEditsAndPrintSpellsTheTota
 }
 
 } // namespace
+
+TEST(InvoicingScreensTest, BothVouchersOpenByClassName)
+{
+    registerInvoicingScreens();
+    for (const char* sinif : {"TFrmSerbestFis", "TFrmSerbestFisMiktarli"}) {
+        std::unique_ptr<QWidget> w(Screens::create(QLatin1String(sinif)));
+        auto* f = dynamic_cast<TFSerbestFisBase*>(w.get());
+        ASSERT_NE(f, nullptr) << sinif;
+        EXPECT_EQ(QString::fromLatin1(f->tur().sinif), QLatin1String(sinif));
+    }
+    EXPECT_TRUE(Screens::hasAction(QStringLiteral("SerbestFisAc")));
+}
