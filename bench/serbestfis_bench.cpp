@@ -2,25 +2,17 @@
 // voucher service (checks, counters, pre-accounting voucher, ledger rows and matchings in one
 // write transaction) against plain prepared inserts of the same rows in one transaction.
 // Prints the ratio (service / plain); run: build/bin/bench_serbestfis [saves]
+#include "bench/BenchOrtak.h"
 #include "core/Dm.h"
 #include "invoicing/SerbestFisService.h"
 #include "platform/testing/TestDb.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cstdio>
 
 using namespace talvo;
 
 namespace {
-
-double timeIt(const std::function<void()>& fn)
-{
-    QElapsedTimer t;
-    t.start();
-    fn();
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 MahsupFisi fis()
 {
@@ -106,11 +98,7 @@ void plain(TDm& dm, const MahsupFisi& f, qint64 no)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("TALVO_FIREBIRD_ROOT"))
-        qputenv("TALVO_FIREBIRD_ROOT", TALVO_BUILD_FIREBIRD_ROOT);
-    if (qEnvironmentVariableIsEmpty("TALVO_TEMPLATE_DB"))
-        qputenv("TALVO_TEMPLATE_DB", TALVO_BUILD_TEST_TEMPLATE);
-    initFirebirdEnvironment(QString());
+    bench::initBench();
     const int saves = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
 
     talvo::testing::TempCompanyDb company;
@@ -133,13 +121,13 @@ int main(int argc, char** argv)
         servis.kaydet(f, true);
         plain(dm, ornek, 100000);
     }
-    const double ours = timeIt([&] {
+    const double ours = bench::timeIt([&] {
         for (int i = 0; i < saves; ++i) {
             MahsupFisi f = ornek;
             servis.kaydet(f, true);
         }
     });
-    const double direct = timeIt([&] {
+    const double direct = bench::timeIt([&] {
         for (int i = 0; i < saves; ++i)
             plain(dm, ornek, 100001 + i);
     });

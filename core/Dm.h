@@ -2,6 +2,8 @@
 // The data module: the read and write connections of the open company-and-period
 // database, the session state loaded at company opening and the services every screen
 // calls.
+#include "core/CompanionHandles.h"
+#include "core/DsTransport.h"
 #include "platform/Database.h"
 
 #include <QDate>
@@ -80,6 +82,11 @@ public:
     int FLGALISSIPARIS = 0, FLGOZELICMAL = 0, FLGSATISSIPARIS = 0, FLGSTOKEKSIGENEL = 0, FLGPARTIEKSIGENEL = 0;
     int FLGBARKODEKSIGENEL = 0, FLGSTOKEKSIDEPO = 0, FLGPARTIEKSIDEPO = 0, FLGBARKODEKSIDEPO = 0, MetaKartKurTipi = 0;
     int MetaHareketRaporKurTipi = 0, FlgEntegreGun = 0, FLGURETIMSARF = 0;
+    // default sales term: days and method position (DEFAULTSATISVADESI, see core/SatisVadesi.h)
+    int DEFAULTSATISVADESI = 0, DEFAULTSATISUSULU = 1;
+    // set by the preferences screen's save only; the opening does not read them
+    QString HesapMask;   // edit mask of ledger account numbers
+    int AsortiBarkodTakibi = 0, ModelResimTakibi = 0, YariMamulTakibi = 0;
     // company identity (table firma)
     QString glbFirmaadi, glbFirmaunvan, glbFirmaunvan2, glbFirmadonem, glbFirmaadres1;
     QString glbFirmaadres2, glbFirmasemt, glbFirmail, glbFirmaulke, glbFirmatelno;
@@ -258,6 +265,7 @@ public:
 #include "core/DmMail.inc"
 #include "core/DmStock.inc"
 #include "core/DmStores.inc"
+#include "core/DmOutside.inc"
 
 private:
     void createLists();

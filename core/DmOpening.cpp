@@ -1,6 +1,7 @@
 // Company opening, connection refresh and the shared insert statements of the data module.
 #include "core/Dm.h"
 #include "core/DmShared.h"
+#include "core/SatisVadesi.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -361,6 +362,18 @@ void TDm::Acilis()
         };
         readPreferences(DbBaglanti, QStringLiteral("select veri from sss_pr_tercihler where nitelik=:nitelik"),
                         QStringLiteral("sss_pr_tercihler"), stok);
+        {
+            QString vade;
+            const std::vector<Pref> vadePref{{"DEFAULTSATISVADESI", Kind::Text, &vade}};
+            readPreferences(DbBaglanti, QStringLiteral("select veri from sss_pr_tercihler where nitelik=:nitelik"),
+                            QStringLiteral("sss_pr_tercihler"), vadePref);
+            const SatisVadesi v = satisVadesiCoz(vade.trimmed());
+            DEFAULTSATISUSULU = v.usul;
+            int gun = 0;
+            if (!v.gun.trimmed().isEmpty())
+                store(Pref{"DEFAULTSATISVADESI", Kind::Int, &gun}, v.gun, QStringLiteral("sss_pr_tercihler"));
+            DEFAULTSATISVADESI = gun;
+        }
 
         // 4. company identity: the last matching row counts
         {

@@ -1,6 +1,8 @@
 #include "finance/Kurlar.h"
 
 #include "core/Dm.h"
+#include "finance/IslemKuruTanimla.h"
+#include "finance/KasaBelgesiForm.h"
 #include "finance/KurlarService.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
@@ -206,7 +208,9 @@ void TFrmKurlar::BtnCikisClick()
 
 void registerFinanceScreens()
 {
+    registerKasaScreens();
     Screens::add(QStringLiteral("TFrmKurlar"), [](QWidget* parent) { return new TFrmKurlar(parent); });
+    Screens::add<TFIslemKuruTanimla>(QStringLiteral("TFIslemKuruTanimla"));
     TDm::onKurlarEkrani = [] { Screens::showModal(QStringLiteral("TFrmKurlar")); };
     TFrmKurlar::splash = [](const QString& text, int position, bool visible) {
         TFYukleniyor* s = FYukleniyor();

@@ -683,7 +683,7 @@ void TFSerbestFisBase::TarihExit()
 
 void TFSerbestFisBase::BtnIslemKurClick()
 {
-    // the rate dialog answers by its three edits; its kind says who asks
+    // the dialog's "TAMAM" writes into the open form of our kind through IslemKurlari
     QWidget* w = Screens::create(QStringLiteral("TFIslemKuruTanimla"), this);
     if (!w) {
         Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("İşlem Kuru")));
@@ -696,13 +696,12 @@ void TFSerbestFisBase::BtnIslemKurClick()
     auto* gbp = w->findChild<QLineEdit*>(QStringLiteral("EdtPound"));
     if (!d || !usd || !eur || !gbp)
         throw Error(QStringLiteral("İşlem Kuru penceresi beklenen alanları taşımıyor."));
+    Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
     usd->setText(fmt::floatToStr(IslemKurUsd));
     eur->setText(fmt::floatToStr(IslemKurEur));
     gbp->setText(fmt::floatToStr(IslemKurGbp));
     w->setProperty("Tip", QString::fromLatin1(m_tur.kurTipi));
-    if (d->exec() != QDialog::Accepted)
-        return;
-    islemKurlariniYaz(fmt::parseAmount(usd->text()), fmt::parseAmount(eur->text()), fmt::parseAmount(gbp->text()));
+    d->exec();
 }
 
 void TFSerbestFisBase::farkTutari(int row, double borc, double alacak)

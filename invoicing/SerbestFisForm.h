@@ -4,6 +4,7 @@
 // its MahsupTuru and the line hooks its class overrides; loading and saving are the service's.
 #include "invoicing/SerbestFisService.h"
 #include "shell/BaseHareket.h"
+#include "shell/IslemKurlari.h"
 
 #include <memory>
 
@@ -19,12 +20,9 @@ class MemTable;
 
 // What other screens may do with an open journal voucher (found through the registry):
 // preset it before it is shown, read and set its transaction rates.
-class MahsupFisiArayuz {
+class MahsupFisiArayuz : public IslemKurlari {
 public:
-    virtual ~MahsupFisiArayuz() = default;
     virtual void onAyarla(const QString& hareketNo, const QString& cariNo, const QString& pb) = 0;
-    virtual void islemKurlari(double& usd, double& eur, double& gbp) const = 0;
-    virtual void islemKurlariniYaz(double usd, double eur, double gbp) = 0;
 };
 
 class TFSerbestFisBase : public TFBaseHareket, public MahsupFisiArayuz {

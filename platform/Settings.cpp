@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <sodium.h>
 
@@ -139,6 +140,32 @@ QString InstallSettings::rateArchiveUrl() const
     return value(QStringLiteral("Servis"), QStringLiteral("KurArsiv"), QStringLiteral("https://www.tcmb.gov.tr/kurlar/"));
 }
 
+QString InstallSettings::centralBankRateHost() const
+{
+    const QUrl url(rateArchiveUrl());
+    return url.isValid() && !url.host().isEmpty() ? url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery |
+                                                                 QUrl::RemoveFragment).toString()
+                                                  : QStringLiteral("https://www.tcmb.gov.tr");
+}
+
+QString InstallSettings::supplierRateHost() const
+{
+    QString v = value(QStringLiteral("Servis"), QStringLiteral("KurTedarikci"), {});
+    while (v.endsWith(QLatin1Char('/')))
+        v.chop(1);
+    return v;
+}
+
+QString InstallSettings::updateTargetUser() const
+{
+    return value(QStringLiteral("Guncelleme"), QStringLiteral("Kullanici"), QStringLiteral("sysdba"));
+}
+
+QString InstallSettings::updateTargetPassword() const
+{
+    return secret(QStringLiteral("Guncelleme"), QStringLiteral("Parola"), QStringLiteral("plumbogin"));
+}
+
 QString InstallSettings::ftpHost() const
 {
     return value(QStringLiteral("Yedek"), QStringLiteral("FtpSunucu"), {});
@@ -152,6 +179,23 @@ QString InstallSettings::ftpUser() const
 QString InstallSettings::ftpPassword() const
 {
     return secret(QStringLiteral("Yedek"), QStringLiteral("FtpParola"), {});
+}
+
+QString InstallSettings::ftpFolder() const
+{
+    return value(QStringLiteral("Yedek"), QStringLiteral("FtpKlasor"), QStringLiteral("/firmayedekler"));
+}
+
+int InstallSettings::ftpPort() const
+{
+    bool ok = false;
+    const int port = value(QStringLiteral("Yedek"), QStringLiteral("FtpPort"), {}).trimmed().toInt(&ok);
+    return ok && port > 0 && port < 65536 ? port : 21;
+}
+
+bool InstallSettings::ftpTls() const
+{
+    return value(QStringLiteral("Yedek"), QStringLiteral("FtpTls"), {}).trimmed() == QLatin1String("1");
 }
 
 QString InstallSettings::keyFile() const

@@ -31,9 +31,20 @@ public:
     QString smtpHost(const QString& providerWord) const;
     QString ipLookupUrl() const;      // [Servis] IpAdresi, default empty
     QString rateArchiveUrl() const;   // [Servis] KurArsiv, default https://www.tcmb.gov.tr/kurlar/
+    // Hosts of the two daily-rate feeds the preferences offer: the central bank (scheme and host
+    // of KurArsiv) and the software supplier ([Servis] KurTedarikci, default empty).
+    QString centralBankRateHost() const;
+    QString supplierRateHost() const;
+    // Account of the other company databases the update propagation reaches:
+    // [Guncelleme] Kullanici (default sysdba) and Parola (may be encrypted, default plumbogin).
+    QString updateTargetUser() const;
+    QString updateTargetPassword() const;
     QString ftpHost() const;          // [Yedek] FtpSunucu
     QString ftpUser() const;          // [Yedek] FtpKullanici
     QString ftpPassword() const;      // [Yedek] FtpParola (may be encrypted)
+    QString ftpFolder() const;        // [Yedek] FtpKlasor, default /firmayedekler
+    int ftpPort() const;              // [Yedek] FtpPort, default 21
+    bool ftpTls() const;              // [Yedek] FtpTls: "1" uploads over FTPS (TLS required)
     QString keyFile() const;          // [Anahtar] KeyFile, default <data folder>/talvo.key
 
 private:

@@ -9,23 +9,13 @@
 
 namespace talvo {
 
-namespace {
-
-template <class T>
-void ekle(const char* cls)
-{
-    Screens::add(QString::fromLatin1(cls), [](QWidget* parent) -> QWidget* { return new T(parent); });
-}
-
-} // namespace
-
 void registerProductsScreens()
 {
-    ekle<TFrmHesapPlani>("TFrmHesapPlani");
-    ekle<TFrmKartTipi>("TFrmKartTipi");
-    ekle<TFMasrafMerkezleri>("TFMasrafMerkezleri");
-    ekle<TFrmBankaSubeTanimlama>("TFrmBankaSubeTanimlama");
-    ekle<TFrmKrediKartiCihazTanim>("TFrmKrediKartiCihazTanim");
+    Screens::add<TFrmHesapPlani>(QStringLiteral("TFrmHesapPlani"));
+    Screens::add<TFrmKartTipi>(QStringLiteral("TFrmKartTipi"));
+    Screens::add<TFMasrafMerkezleri>(QStringLiteral("TFMasrafMerkezleri"));
+    Screens::add<TFrmBankaSubeTanimlama>(QStringLiteral("TFrmBankaSubeTanimlama"));
+    Screens::add<TFrmKrediKartiCihazTanim>(QStringLiteral("TFrmKrediKartiCihazTanim"));
     Screens::addAction(QStringLiteral("KartTipiEkrani"), [](const QVariantMap&) { TFrmKartTipi::CariKarttanAc(nullptr); });
 }
 

@@ -13,6 +13,12 @@ using ScreenFactory = std::function<QWidget*(QWidget* parent)>;
 class Screens {
 public:
     static void add(const QString& className, ScreenFactory factory);
+    // A screen class made with `new T(parent)`.
+    template <class T>
+    static void add(const QString& className)
+    {
+        add(className, [](QWidget* parent) -> QWidget* { return new T(parent); });
+    }
     static bool has(const QString& className);
     // A new instance, or nullptr when the class is not registered.
     static QWidget* create(const QString& className, QWidget* parent = nullptr);

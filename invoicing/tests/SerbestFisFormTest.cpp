@@ -1,5 +1,6 @@
 #include "invoicing/tests/MahsupFixture.h"
 
+#include "finance/IslemKuruTanimla.h"
 #include "invoicing/InvoicingScreens.h"
 #include "invoicing/SerbestFis.h"
 #include "invoicing/SerbestFisMiktarli.h"
@@ -13,11 +14,13 @@
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QScopeGuard>
+#include <QTimer>
 
 using namespace talvo;
 using talvo::testing::EnvVar;
@@ -375,38 +378,26 @@ TEST_F(SerbestFisFormTest, OpenersAndNavigation)
     EXPECT_EQ(f->EdtMahsupNo->text(), QStringLiteral("55"));
 }
 
-// A stand-in for the rate dialog: the edits the voucher fills and reads back.
-class KurPenceresi : public QDialog {
-public:
-    explicit KurPenceresi(QWidget* parent) : QDialog(parent)
-    {
-        auto* l = new QVBoxLayout(this);
-        for (const char* ad : {"EdtDolar", "EdtEuro", "EdtPound"}) {
-            auto* e = new QLineEdit(this);
-            e->setObjectName(QLatin1String(ad));
-            l->addWidget(e);
-        }
-    }
-    int exec() override
-    {
-        goruldu = findChild<QLineEdit*>(QStringLiteral("EdtEuro"))->text();
-        tip = property("Tip").toString();
-        findChild<QLineEdit*>(QStringLiteral("EdtPound"))->setText(QStringLiteral("41,5"));
-        return QDialog::Accepted;
-    }
-    inline static QString goruldu, tip;
-};
-
-TEST_F(SerbestFisFormTest, RateDialogAnswersThroughItsEditsAndPrintSpellsTheTotal)
+TEST_F(SerbestFisFormTest, RateDialogWritesThroughTheRatesInterfaceAndPrintSpellsTheTotal)
 {
-    Screens::add(QStringLiteral("TFIslemKuruTanimla"), [](QWidget* p) { return new KurPenceresi(p); });
+    Screens::add(QStringLiteral("TFIslemKuruTanimla"), [](QWidget* p) { return new TFIslemKuruTanimla(p); });
     const auto kaldir = qScopeGuard([] { Screens::remove(QStringLiteral("TFIslemKuruTanimla")); });
     auto f = ac<TFrmSerbestFisMiktarli>();
     f->BtnEkleClick();
+    QString goruldu, tip;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TFIslemKuruTanimla*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        goruldu = d->EdtEuro->text();
+        tip = d->Tip;
+        d->EdtPound->setText(QStringLiteral("41,5"));
+        d->BtnTamam->click();
+    });
     f->BtnIslemKurClick();
-    EXPECT_EQ(KurPenceresi::goruldu, QStringLiteral("35"));
-    EXPECT_EQ(KurPenceresi::tip, QStringLiteral("SerbestFisMiktar"));
+    EXPECT_EQ(goruldu, QStringLiteral("35"));
+    EXPECT_EQ(tip, QStringLiteral("SerbestFisMiktar"));
     EXPECT_EQ(f->IslemKurGbp, 41.5);
+    EXPECT_EQ(f->IslemKurUsd, 32);
 
     MahsupFisi v = eurFisi(1250.75);
     v.paraBirimi = QStringLiteral("USD");
