@@ -791,17 +791,13 @@ void TFSerbestFisBase::BtnKaydetClick()
         return;
     }
     // committed: the reload, the state and the base step are left
-    try {
+    kayitSonrasiOku(f.hareketNo, [&] {
         {
             OtomatikDoldur a(AutoEdit);
             yeniFis();
         }
         KayitOku(f.hareketNo);
-    } catch (const Abort&) {
-    } catch (const Error& e) {
-        Dialogs::showMessage(QStringLiteral("%1 nolu fiş kaydedildi, ancak yeniden okunamadı.\n%2 ... %3")
-                                 .arg(QString::number(f.hareketNo), e.className(), e.message()));
-    }
+    });
     IniFile ini(formsIniPath());
     ini.writeString(kIniBolum, QStringLiteral("Drm"), f.drm);
     TFBaseHareket::BtnKaydetClick();
