@@ -257,6 +257,56 @@ TEST_F(SerbestFisFormTest, EachScreenChangesOnlyItsOwnKind)
     EXPECT_EQ(alan(*miktarli, 0, "BirimFiyat"), 35);
     miktarli->BtnDegistirClick();
     EXPECT_EQ(miktarli->glbDurum, TFBaseHareket::Degistir);
+
+    // and the reverse: a free voucher is the free screen's
+    MahsupFisi serbestFis = eurFisi();
+    SerbestFisService(*dm, serbestFisTuru()).kaydet(serbestFis, true);
+    auto ikinci = ac<TFrmSerbestFisMiktarli>();
+    ikinci->son();
+    ASSERT_EQ(ikinci->EdtMahsupNo->text(), QStringLiteral("42"));
+    ds.clearShown();
+    ikinci->BtnDegistirClick();
+    EXPECT_EQ(ikinci->glbDurum, TFBaseHareket::Gozat);
+    EXPECT_TRUE(ds.lastShown().contains(QStringLiteral("SERBEST FIS"))) << ds.lastShown().toStdString();
+}
+
+TEST_F(SerbestFisFormTest, QuantityBalancingLineRoundsToEvenCents)
+{
+    auto f = ac<TFrmSerbestFisMiktarli>();
+    f->BtnEkleClick();
+    satirYaz(*f, "600.01.001", 100.125, 0);
+    satirYaz(*f, "100.01.001", 0, 100);
+    f->BtnFarkiEsitleClick();
+    ASSERT_EQ(f->mt->rowCount(), 3);
+    EXPECT_EQ(alan(*f, 2, "Miktar"), 1);
+    EXPECT_EQ(alan(*f, 2, "Alacak"), 0.12);
+    EXPECT_EQ(alan(*f, 2, "BirimFiyat"), 0.12);
+    EXPECT_EQ(alan(*f, 2, "Borc"), 0);
+}
+
+TEST_F(SerbestFisFormTest, AttachmentsAndTemplateDesignOfTheShownVoucher)
+{
+    MahsupFisi v = eurFisi();
+    SerbestFisService(*dm, serbestFisMiktarliTuru()).kaydet(v, true);
+    auto f = ac<TFrmSerbestFisMiktarli>();
+    f->son();
+    QStringList evrak;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        evrak << w->property("tip").toString() << w->property("id").toString() << w->property("baslik").toString();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    f->BtnEvrakEkleClick();
+    EXPECT_EQ(evrak, (QStringList{QStringLiteral("SERBEST(MIKTARLI)"), QStringLiteral("41"), QStringLiteral("Serbest(Miktarli)")}));
+
+    dm->ExeYolu = QStringLiteral(TALVO_INVOICING_DIR) + QLatin1Char('/');
+    QString acilan;
+    const auto eski = TFOnizleme::duzenleyici();
+    TFOnizleme::duzenleyici() = [&](report::Report& r, QWidget*) { acilan = r.fileName(); };
+    f->btn1Click();
+    TFOnizleme::duzenleyici() = eski;
+    EXPECT_TRUE(acilan.endsWith(QStringLiteral("/Rapor/MahsupMiktarli.trp"))) << acilan.toStdString();
 }
 
 TEST_F(SerbestFisFormTest, DueInstalmentOpensAsALineAndIsNotOfferedAgain)

@@ -232,6 +232,8 @@ TEST_F(SerbestFisServiceTest, DeleteMarksHeaderAndLedgerDropsVoucherAndMatchings
     EXPECT_EQ(say("select count(*) from om_hr_detmahsup where hareketno=41"), 2);
     EXPECT_TRUE(serbest().liste().isEmpty());
     EXPECT_FALSE(serbest().listede(41));
+    for (SerbestFisService s : {serbest(), miktarli()})
+        EXPECT_FALSE(dm->DbBaglanti.scalar(s.numaraAramaSql()).isValid()) << "the number lookup lists no deleted voucher";
     EXPECT_EQ(say("select count(*) from om_hr_basmahsup b where b.hareketno=41 and b.silindi=0"), 0);
     // deleting again is refused, nothing half-done
     EXPECT_THROW(serbest().sil(41), Error);
