@@ -2,6 +2,7 @@
 #include "administration/AdministrationScreens.h"
 #include "administration/UserScreens.h"
 #include "finance/Kurlar.h"
+#include "invoicing/InvoicingScreens.h"
 #include "products/ModelScreens.h"
 #include "products/NitelikScreens.h"
 #include "products/ProductsScreens.h"
@@ -23,5 +24,6 @@ int main(int argc, char** argv)
     talvo::registerStockScreens();
     talvo::registerUserScreens();
     talvo::registerAccountsScreens();
+    talvo::registerInvoicingScreens();
     return talvo::runTalvo(argc, argv);
 }
