@@ -13,7 +13,9 @@
 #include "shell/EvrakGirisi.h"
 #include "shell/Screens.h"
 
+#include <QCursor>
 #include <QFormLayout>
+#include <QMenu>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -191,6 +193,20 @@ TFModelKart::TFModelKart(QWidget* parent)
     acan(BtnPastal2, "TFPastal", QStringLiteral("Pastal"));
     acan(BtnDikim, "TFDikim", QStringLiteral("Dikim"));
     connectGuarded(cxImage1, &QToolButton::clicked, this, [this] { lb_wizardClick(); });
+    // the print menu of a shown card: the card and its sewing instruction
+    pmYazdir = new QMenu(this);
+    pmYazdir->setObjectName(QStringLiteral("pmYazdir"));
+    const auto yazdir = [this](const QString& baslik, const char* sinif) {
+        QAction* a = pmYazdir->addAction(baslik);
+        connectGuarded(a, &QAction::triggered, this,
+                       [this, baslik, sinif] { Screens::showModal(QString::fromLatin1(sinif), this, baslik); });
+    };
+    yazdir(QStringLiteral("ModelKart Yazdır"), "TFModelKartYazdir");
+    yazdir(QStringLiteral("Dikim Talimatı"), "TFDikimTalimati");
+    connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] {
+        if (glbDurum == Gozat)
+            pmYazdir->popup(QCursor::pos());
+    });
     acan(BtnStokResim, "TFStokResim", QStringLiteral("Stok Resimleri"));
     acan(BtnKioksResim, "TFModelKioks", QStringLiteral("Kioks Resimler"));
 }
@@ -334,7 +350,14 @@ QWidget* TFModelKart::maliyetSayfasi()
         if (kodDugme) {
             auto* d = dugme(b, kodDugme, QStringLiteral("Kod..."), QStringLiteral("Malzeme Seçimi"));
             connectGuarded(d, &QToolButton::clicked, this, [this, tip] { KodAra(tip); });
-            l->addWidget(d, 0, Qt::AlignLeft);
+            if (tip == QLatin1String("H")) {
+                // the weight calculation belongs to production; the registry says when it is not there
+                auto* gramaj = dugme(b, "BtnGramaj", QStringLiteral("..."), QStringLiteral("Gramaj Hesaplama"));
+                connectGuarded(gramaj, &QToolButton::clicked, this, [this] { GramajHesapla(); });
+                l->addWidget(yanyana(b, {d, gramaj}), 0, Qt::AlignLeft);
+            } else {
+                l->addWidget(d, 0, Qt::AlignLeft);
+            }
         }
         return b;
     };
@@ -732,6 +755,17 @@ void TFModelKart::yardimciUnsurDegisti(int row)
     t->setValue(row, QStringLiteral("PB"), kTL);
     t->setValue(row, QStringLiteral("OncekiPB"), kTL);
     t->setValue(row, QStringLiteral("Tutar"), 0.0);
+}
+
+void TFModelKart::GramajHesapla()
+{
+    const int row = dbgHamMaddeDBTV->currentRow();
+    if (row < 0)
+        return;
+    Gramaj = 0;
+    Screens::showModal(QStringLiteral("TFGramajHesap"), this, QStringLiteral("Gramaj Hesaplama"));
+    if (Gramaj > 0)
+        maliyet->mtHamMadde->setValue(row, QStringLiteral("Miktar"), Gramaj);
 }
 
 void TFModelKart::KodAra(const QString& tip)

@@ -5,6 +5,7 @@
 #include "products/ModelKart.h"
 #include "products/ModelKartService.h"
 #include "products/tests/ModelKartFixture.h"
+#include "shell/Screens.h"
 
 #include <cmath>
 
@@ -418,4 +419,24 @@ TEST_F(ModelKartTest, StockStationsAreKeyedByTheirPlace)
     exec(QStringLiteral("insert into sss_kr_stokistasyon (stokkod, sirano, istasyonkod, tutar) values ('S1', 2, '', 0)"));
     EXPECT_EQ(say(QStringLiteral("select count(*) from sss_kr_stokistasyon where stokkod = 'S1'")), 2)
         << "two rows without station on one card";
+}
+
+TEST_F(ModelKartTest, LaterScreensAndAStationlessSubcontractorSaySo)
+{
+    auto f = yeniKart();
+    MemTable* hm = f->maliyet->mtHamMadde;
+    f->dbgHamMaddeDBTV->setCurrentRow(0);
+    const double miktar = hm->value(0, QStringLiteral("Miktar")).toDouble();
+    f->findChild<QToolButton*>(QStringLiteral("BtnGramaj"))->click();
+    EXPECT_EQ(script.lastShown(), Screens::notAvailableText(QStringLiteral("Gramaj Hesaplama")));
+    EXPECT_EQ(hm->value(0, QStringLiteral("Miktar")).toDouble(), miktar);
+    f->BtnSarf->click();
+    EXPECT_EQ(script.lastShown(), Screens::notAvailableText(QStringLiteral("Sarf Malzemeleri")));
+
+    f->dbgTVIstasyon->setCurrentRow(0);
+    f->findChild<QToolButton*>(QStringLiteral("BtnVFason"))->click();
+    EXPECT_EQ(script.lastShown(), u8("Lütfen İstasyon Seçiniz!"));
+    EXPECT_EQ(ModelKartService(dm).fasoncuAramaSql(QStringLiteral("UT'U"), QStringLiteral("GOMLEK")),
+              QStringLiteral("select paketcikod, unvan from sss_kr_paketci where aktif = 1 and paketcikod in "
+                             "(select paketcikod from sss_pr_paketcistasyon where istasyonkod = 'UT''U' and cinskod = 'GOMLEK')"));
 }
