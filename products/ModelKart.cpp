@@ -1251,6 +1251,26 @@ bool TFModelKart::kaydetKontrol()
         return dur(QStringLiteral("Tarih Giriniz!"), EdtTarih);
     if (EdtSeri->text().trimmed().isEmpty())
         return dur(QStringLiteral("Seri Giriniz!"), EdtSeri);
+    // numbers as typed: a mistyped one is named, never stored as something else
+    bool tamSayi = false;
+    EdtSeri->text().trimmed().toInt(&tamSayi);
+    if (!tamSayi)
+        return dur(GridView::invalidValueText(QStringLiteral("Seri"), EdtSeri->text()), EdtSeri);
+    QList<std::pair<QLineEdit*, QString>> sayilar{{EdtRafOmru, QStringLiteral("Raf Ömrü")}, {EdtDesi, QStringLiteral("Desi")}};
+    for (int i = 0; i < 5; ++i) {
+        const QString n = QString::number(i + 1);
+        sayilar.append({EdtAlisFiyat[i], QStringLiteral("Alış Fiyat ") + n});
+        sayilar.append({EdtSatisFiyat[i], QStringLiteral("Satış Fiyat ") + n});
+        sayilar.append({EdtTaksitFiyat[i], QStringLiteral("Taksit Fiyat ") + n});
+    }
+    for (const auto& [e, baslik] : sayilar) {
+        try {
+            sayiOku(e);
+        } catch (const ConvertError&) {
+            pg->setCurrentWidget(e->parentWidget());
+            return dur(GridView::invalidValueText(baslik, e->text()), e);
+        }
+    }
     if (Dm->ModelAsorti == 1 && isaretliler(EdtAsorti).isEmpty())
         return dur(QStringLiteral("Asorti Seçmek Zorunludur!"), EdtAsorti);
     const QString mukerrer = maliyet->mukerrerIstasyon();

@@ -341,6 +341,10 @@ TEST_F(ModelKartTest, RefusedSavesWriteNothing)
         {"no name", [](TFModelKart* f) { f->EdtModelUnvan->clear(); }, QStringLiteral("ModelUnvan Giriniz!")},
         {"no date", [](TFModelKart* f) { f->EdtTarih->clear(); }, QStringLiteral("Tarih Giriniz!")},
         {"blank series", [](TFModelKart* f) { f->EdtSeri->setText(QStringLiteral(" ")); }, QStringLiteral("Seri Giriniz!")},
+        {"series not a number", [](TFModelKart* f) { f->EdtSeri->setText(QStringLiteral("2A")); },
+         GridView::invalidValueText(QStringLiteral("Seri"), QStringLiteral("2A"))},
+        {"price with a decimal point", [](TFModelKart* f) { f->EdtSatisFiyat[1]->setText(QStringLiteral("12.5")); },
+         GridView::invalidValueText(u8("Satış Fiyat 2"), QStringLiteral("12.5"))},
         {"duplicate station",
          [](TFModelKart* f) {
              f->maliyet->mtIstasyon->setValue(0, QStringLiteral("Istasyon"), QStringLiteral("UTU"));
