@@ -124,6 +124,7 @@ protected:
     void FormClose() override;
 
 private:
+    void sayfalariKur();
     QWidget* genelSayfasi();
     QWidget* maliyetSayfasi();
     QWidget* fiyatSayfasi();
