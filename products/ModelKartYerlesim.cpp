@@ -186,9 +186,13 @@ GridView* TFModelKart::maliyetIzgarasi(const char* ad, MemTable* t, const QStrin
     // overheads take any typed currency
     if (genel)
         grid->columnByField(QStringLiteral("PB"))->setPickList({});
-    grid->setNewRowDefaults([] {
-        return QVariantMap{{QStringLiteral("PB"), QStringLiteral("TL")}, {QStringLiteral("Miktar"), 0.0},
-                           {QStringLiteral("BF"), 0.0}, {QStringLiteral("Tutar"), 0.0}};
+    grid->setNewRowDefaults([t] {
+        QVariantMap m{{QStringLiteral("PB"), QStringLiteral("TL")}, {QStringLiteral("Miktar"), 0.0},
+                      {QStringLiteral("BF"), 0.0}, {QStringLiteral("Tutar"), 0.0}};
+        // the currency a later change converts from
+        if (t->fieldIndex(QStringLiteral("OncekiPB")) >= 0)
+            m.insert(QStringLiteral("OncekiPB"), QStringLiteral("TL"));
+        return m;
     });
     return grid;
 }

@@ -444,3 +444,18 @@ TEST_F(ModelKartTest, LaterScreensAndAStationlessSubcontractorSaySo)
               QStringLiteral("select paketcikod, unvan from sss_kr_paketci where aktif = 1 and paketcikod in "
                              "(select paketcikod from sss_pr_paketcistasyon where istasyonkod = 'UT''U' and cinskod = 'GOMLEK')"));
 }
+
+TEST_F(ModelKartTest, ARowAppendedInTheGridConvertsFromTL)
+{
+    auto f = yeniKart();
+    f->maliyet->KurSatisUsd = 40;
+    MemTable* am = f->maliyet->mtAmbalaj;
+    const int r = f->dbgAmbalajDBTV->insertRow();
+    ASSERT_GE(r, 0);
+    am->setValue(r, QStringLiteral("Unsur"), u8("Poşet"));
+    am->setValue(r, QStringLiteral("BF"), 8.0);
+    am->setValue(r, QStringLiteral("Miktar"), 2.0);
+    am->setValue(r, QStringLiteral("PB"), QStringLiteral("USD"));
+    EXPECT_DOUBLE_EQ(am->value(r, QStringLiteral("BF")).toDouble(), 0.2);
+    EXPECT_DOUBLE_EQ(f->maliyet->mal_toptutar[1], 0.4);
+}
