@@ -332,7 +332,7 @@ void TFModelKart::BtnEkleClick()
     EdtSaat->setText(fmt::shortTimeToStr(TDm::GetSqlTime()) + QStringLiteral(":00"));
     cbAktif->setChecked(true);
     maliyet->mal_toptutar = {};
-    maliyet->ToplamDoldur();
+    EdtTarihExit();   // the new card's rates (asked for only when its totals need them)
     OKaynakHareketNo.clear();
     mtKK->clear();
     pg->setCurrentIndex(0);
