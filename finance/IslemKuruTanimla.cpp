@@ -1,10 +1,12 @@
 #include "finance/IslemKuruTanimla.h"
 
 #include "core/Dm.h"
+#include "finance/IslemKuruCagiranlar.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/Guard.h"
+#include "shell/Screens.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -17,18 +19,15 @@ namespace talvo {
 
 namespace {
 
-QHash<QString, TFIslemKuruTanimla::Hedef>& hedefler()
+QHash<QString, TFIslemKuruTanimla::Yazici>& yazicilar()
 {
-    // the preferences screens edit the data module's fixed rates
-    static QHash<QString, TFIslemKuruTanimla::Hedef> h{
-        {QStringLiteral("sistemtercihleri"), [](double usd, double eur, double gbp) {
-             if (!Dm)
-                 return;
-             Dm->SabitKurUsd = usd;
-             Dm->SabitKurEur = eur;
-             Dm->SabitKurGbp = gbp;
-         }}};
+    static QHash<QString, TFIslemKuruTanimla::Yazici> h;
     return h;
+}
+
+bool sistemTercihleri(const QString& tip)
+{
+    return tip.compare(QLatin1String(kSistemTercihleriTip), Qt::CaseInsensitive) == 0;
 }
 
 QLineEdit* kurEdit(QWidget* parent, const char* name)
@@ -96,9 +95,30 @@ void TFIslemKuruTanimla::BtnTamamClick()
     const double usd = kurOku(EdtDolar, QStringLiteral("DOLAR"));
     const double eur = kurOku(EdtEuro, QStringLiteral("EURO"));
     const double gbp = kurOku(EdtPound, QStringLiteral("STERLİN"));
-    const auto it = hedefler().constFind(Tip.toLower());
-    if (it != hedefler().constEnd() && it.value())
-        it.value()(usd, eur, gbp);
+    const IslemKuruCagiran* satir = islemKuruCagiranBul(Tip);
+    const auto yazici = yazicilar().constFind(Tip.toLower());
+    const bool kayitli = yazici != yazicilar().constEnd() && yazici.value();
+    if (satir && sistemTercihleri(Tip)) {
+        // the preferences screens edit the data module's fixed rates, never a screen's
+        if (Dm) {
+            Dm->SabitKurUsd = usd;
+            Dm->SabitKurEur = eur;
+            Dm->SabitKurGbp = gbp;
+        }
+    } else if (satir || kayitli) {
+        IslemKurHedefi* h = Hedef;
+        if (!h && kayitli) {
+            yazici.value()(usd, eur, gbp);
+        } else {
+            if (!h && satir)
+                h = dynamic_cast<IslemKurHedefi*>(Screens::instance(QString::fromLatin1(satir->ekran)));
+            if (h) {
+                h->IslemKurUsd = usd;
+                h->IslemKurEur = eur;
+                h->IslemKurGbp = gbp;
+            }
+        }
+    }
     accept();
 }
 
@@ -107,14 +127,26 @@ void TFIslemKuruTanimla::BtnCikisClick()
     reject();
 }
 
-void TFIslemKuruTanimla::addTip(const QString& tip, Hedef hedef)
+int TFIslemKuruTanimla::ac(const QString& tip, IslemKurHedefi* hedef, QWidget* parent)
 {
-    hedefler().insert(tip.toLower(), std::move(hedef));
+    TFIslemKuruTanimla d(parent);
+    if (sistemTercihleri(tip) && Dm)
+        d.setKurlar(Dm->SabitKurUsd, Dm->SabitKurEur, Dm->SabitKurGbp);
+    else if (hedef)
+        d.setKurlar(hedef->IslemKurUsd, hedef->IslemKurEur, hedef->IslemKurGbp);
+    d.Tip = tip;
+    d.Hedef = hedef;
+    return d.exec();
+}
+
+void TFIslemKuruTanimla::addTip(const QString& tip, Yazici yazici)
+{
+    yazicilar().insert(tip.toLower(), std::move(yazici));
 }
 
 void TFIslemKuruTanimla::removeTip(const QString& tip)
 {
-    hedefler().remove(tip.toLower());
+    yazicilar().remove(tip.toLower());
 }
 
 } // namespace talvo

@@ -127,24 +127,14 @@ const KasaTuru* kasaTuruSinif(const QString& sinif)
 
 double KasaBelgesiService::kur(const KasaBelgesi& b, const QString& pb)
 {
-    const QString p = pb.trimmed().toUpper();
-    if (p == QLatin1String("TL") || p == QLatin1String("YTL"))
-        return 1;
-    if (p == QLatin1String("USD"))
-        return b.kurUsd;
-    if (p == QLatin1String("EUR"))
-        return b.kurEur;
-    if (p == QLatin1String("GBP"))
-        return b.kurGbp;
-    throw Error(QStringLiteral("\"%1\" para birimi tanımlı değil.").arg(pb));
+    return cevrim::kur(kurlar(b), pb);
 }
 
 double KasaBelgesiService::cevir(const KasaBelgesi& b, double a, const QString& x, const QString& y)
 {
-    const double ry = kur(b, y);
-    if (!(ry > 0))
+    if (!(kur(b, y) > 0))
         throw KasaRed(QStringLiteral("Seçilen tarihteki kur tanımlı değil!"), QStringLiteral("Tarih"));
-    return a * kur(b, x) / ry;
+    return cevrim::cevir(kurlar(b), a, x, y);
 }
 
 QString KasaBelgesiService::turKodu(const QString& karsiliksiz) const

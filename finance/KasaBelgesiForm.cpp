@@ -208,20 +208,6 @@ QString TFrmKasaBelgesi::formsIni() const
     return formsIniPath();
 }
 
-void TFrmKasaBelgesi::islemKurlari(double& usd, double& eur, double& gbp) const
-{
-    usd = IslemKurUsd;
-    eur = IslemKurEur;
-    gbp = IslemKurGbp;
-}
-
-void TFrmKasaBelgesi::islemKurlariniYaz(double usd, double eur, double gbp)
-{
-    IslemKurUsd = usd;
-    IslemKurEur = eur;
-    IslemKurGbp = gbp;
-}
-
 void TFrmKasaBelgesi::odakla(const QString& alan)
 {
     if (QWidget* w = findChild<QWidget*>(alan))
@@ -634,10 +620,7 @@ void TFrmKasaBelgesi::BtnSilClick()
 
 void TFrmKasaBelgesi::BtnIslemKurClick()
 {
-    TFIslemKuruTanimla d(this);
-    d.setKurlar(IslemKurUsd, IslemKurEur, IslemKurGbp);
-    d.Tip = QString::fromLatin1(m_tur.bolum);
-    d.exec();
+    TFIslemKuruTanimla::ac(QString::fromLatin1(m_tur.bolum), this, this);
 }
 
 void TFrmKasaBelgesi::BtnEvrakEkleClick()
@@ -678,15 +661,8 @@ void TFrmKasaBelgesi::BtnCikisClick()
 
 void registerKasaScreens()
 {
-    for (const KasaTuru* t : {&kasaTahsil(), &kasaTediye()}) {
-        const QString sinif = QString::fromLatin1(t->sinif);
-        Screens::add(sinif, [t](QWidget* parent) { return new TFrmKasaBelgesi(*t, parent); });
-        // the rate dialog writes into the open form of its caller's kind
-        TFIslemKuruTanimla::addTip(QString::fromLatin1(t->bolum), [sinif](double usd, double eur, double gbp) {
-            if (auto* f = dynamic_cast<KasaBelgesiArayuz*>(Screens::instance(sinif)))
-                f->islemKurlariniYaz(usd, eur, gbp);
-        });
-    }
+    for (const KasaTuru* t : {&kasaTahsil(), &kasaTediye()})
+        Screens::add(QString::fromLatin1(t->sinif), [t](QWidget* parent) { return new TFrmKasaBelgesi(*t, parent); });
 }
 
 } // namespace talvo
