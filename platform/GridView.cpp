@@ -156,6 +156,12 @@ void GridColumn::setFooterSum(bool on)
     m_grid->columnChanged(this);
 }
 
+void GridColumn::setFooterSumPer(const QString& field)
+{
+    m_footerPer = field;
+    m_grid->columnChanged(this);
+}
+
 int GridColumn::position() const
 {
     return m_grid->view()->header()->visualIndex(m_index);
@@ -493,8 +499,31 @@ QString GridView::footerText(const GridColumn* column) const
 {
     if (!m_table || !column || m_table->fieldIndex(column->fieldName()) < 0)
         return {};
-    const double total = m_table->sum(column->fieldName());
-    return fmt::formatFloat(column->displayFormat().isEmpty() ? kTotalFormat : column->displayFormat(), total);
+    const QString pattern = column->displayFormat().isEmpty() ? kTotalFormat : column->displayFormat();
+    const int per = column->footerSumPer().isEmpty() ? -1 : m_table->fieldIndex(column->footerSumPer());
+    if (per < 0)
+        return fmt::formatFloat(pattern, m_table->sum(column->fieldName()));
+    // one sum per kind, in the order the kinds first appear
+    const int field = m_table->fieldIndex(column->fieldName());
+    QStringList kinds;
+    QList<double> totals;
+    for (int i = 0; i < m_table->visibleCount(); ++i) {
+        const int row = m_table->visibleRow(i);
+        const QString kind = m_table->value(row, per).toString().trimmed();
+        qsizetype k = kinds.indexOf(kind);
+        if (k < 0) {
+            kinds << kind;
+            totals << 0.0;
+            k = kinds.size() - 1;
+        }
+        totals[k] += m_table->value(row, field).toDouble();
+    }
+    if (kinds.isEmpty())
+        return fmt::formatFloat(pattern, 0);
+    QStringList parts;
+    for (qsizetype k = 0; k < kinds.size(); ++k)
+        parts << (fmt::formatFloat(pattern, totals.at(k)) + (kinds.at(k).isEmpty() ? QString() : QLatin1Char(' ') + kinds.at(k)));
+    return parts.join(QStringLiteral("  "));
 }
 
 } // namespace talvo
