@@ -7,6 +7,7 @@
 #include "platform/MemTable.h"
 
 #include <QHeaderView>
+#include <QMap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -503,26 +504,18 @@ QString GridView::footerText(const GridColumn* column) const
     const int per = column->footerSumPer().isEmpty() ? -1 : m_table->fieldIndex(column->footerSumPer());
     if (per < 0)
         return fmt::formatFloat(pattern, m_table->sum(column->fieldName()));
-    // one sum per kind, in the order the kinds first appear
+    // one sum per kind, kinds in alphabetical order whatever the row order
     const int field = m_table->fieldIndex(column->fieldName());
-    QStringList kinds;
-    QList<double> totals;
+    QMap<QString, double> totals;
     for (int i = 0; i < m_table->visibleCount(); ++i) {
         const int row = m_table->visibleRow(i);
-        const QString kind = m_table->value(row, per).toString().trimmed();
-        qsizetype k = kinds.indexOf(kind);
-        if (k < 0) {
-            kinds << kind;
-            totals << 0.0;
-            k = kinds.size() - 1;
-        }
-        totals[k] += m_table->value(row, field).toDouble();
+        totals[m_table->value(row, per).toString().trimmed()] += m_table->value(row, field).toDouble();
     }
-    if (kinds.isEmpty())
+    if (totals.isEmpty())
         return fmt::formatFloat(pattern, 0);
     QStringList parts;
-    for (qsizetype k = 0; k < kinds.size(); ++k)
-        parts << (fmt::formatFloat(pattern, totals.at(k)) + (kinds.at(k).isEmpty() ? QString() : QLatin1Char(' ') + kinds.at(k)));
+    for (auto it = totals.cbegin(); it != totals.cend(); ++it)
+        parts << (fmt::formatFloat(pattern, it.value()) + (it.key().isEmpty() ? QString() : QLatin1Char(' ') + it.key()));
     return parts.join(QStringLiteral("  "));
 }
 

@@ -51,8 +51,9 @@ public:
     // Sum of the visible rows shown under the column.
     bool hasFooterSum() const { return m_footerSum; }
     void setFooterSum(bool on);
-    // The sum split by the values of another field (a currency): "1.000,00 TL  30,77 USD",
-    // so amounts of different kinds are never added. Empty: one sum.
+    // The sum split by the values of another field (a currency), kinds in alphabetical
+    // order: "500,00 EUR  1.000,00 TL", so amounts of different kinds are never added.
+    // Empty: one sum.
     QString footerSumPer() const { return m_footerPer; }
     void setFooterSumPer(const QString& field);
     // A picker: only these texts are taken (typed in any letter case, completed as typed).
