@@ -4,11 +4,15 @@
 #include "finance/IslemKuruTanimla.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
+#include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
+#include "shell/BaseForm.h"
+#include "shell/Screens.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -494,4 +498,98 @@ TEST_F(DovizCevirimTest, TheRateDialogWritesTheFormsRatesAndRecomputes)
     EXPECT_DOUBLE_EQ(f.IslemKurUsd, 36.1);
     EXPECT_EQ(f.lb_parite->text(), "1");
     EXPECT_EQ(f.EdtHedefTutar->text(), "500,00");
+}
+
+namespace {
+
+// The lookup dialog as the data module sees it: records what it was asked, picks a row.
+class SecenPencere : public TDm::ArabulPencere {
+public:
+    explicit SecenPencere(QString secilen) : secilen(std::move(secilen))
+    {
+        grid = new GridView(&form, QStringLiteral("dbg"));
+        grid->addColumn(QStringLiteral("c1"), QStringLiteral("hesapno"));
+    }
+    GridView* aramaIzgarasi() override { return grid; }
+    QWidget* pencere() override { return &form; }
+    void AramaHazirla(int, const QString&, bool) override {}
+    TDm::ArabulSonuc Goster(const QString& s, const QStringList&, const QString&, const QString&) override
+    {
+        sorgular << s;
+        TDm::ArabulSonuc r;
+        r.AraOk = true;
+        r.degerler = QStringList{secilen};
+        return r;
+    }
+    QWidget form;
+    GridView* grid;
+    QString secilen;
+    QStringList sorgular;
+};
+
+} // namespace
+
+TEST_F(DovizCevirimTest, LookupsFillTheAccountsAndLoadANumberOnlyWhereTheModeAllows)
+{
+    const qint64 no = kaydet(QStringLiteral("TL"), 1000, QStringLiteral("USD"), 30, TDm::GetSqlDate());
+    SecenPencere hesap(kEurBanka);
+    TDm::onArabulPenceresi = [&](int) -> TDm::ArabulPencere* { return &hesap; };
+    TFDovizCevirim f;
+    f.show();
+    f.EdtKaynakPortfoyButtonClick();
+    EXPECT_TRUE(hesap.sorgular.isEmpty()) << "nothing is looked up in the empty form";
+    f.BtnEkleClick();
+    f.EdtKaynakPortfoyButtonClick();
+    ASSERT_EQ(hesap.sorgular.size(), 1);
+    for (const char* parca : {"flgalt=1", "aktif=1", "not like '120%'", "not like '320%'"})
+        EXPECT_TRUE(hesap.sorgular.first().contains(QLatin1String(parca))) << parca;
+    EXPECT_EQ(f.EdtKaynakPortfoy->text(), kEurBanka);
+    EXPECT_EQ(f.EdtKaynakPortfoyUnvan->text(), QStringLiteral("GARANTİ EURO HESABI"));
+
+    // change mode: the account changes only through its lookup, the number not at all
+    f.dxBarLargeButton1->click();
+    f.BtnDegistir->click();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Degistir);
+    f.EdtHedefPortfoyButtonClick();
+    EXPECT_EQ(f.EdtHedefPortfoy->text(), kEurBanka);
+    hesap.sorgular.clear();
+    hesap.secilen = QStringLiteral("999");
+    f.EdtHareketNoButtonClick();
+    EXPECT_TRUE(hesap.sorgular.isEmpty());
+    EXPECT_EQ(f.EdtHareketNo->text(), QString::number(no));
+
+    // add mode: the number lookup loads the chosen document
+    f.BtnVazgecClick();
+    f.BtnEkleClick();
+    hesap.secilen = QString::number(no);
+    f.EdtHareketNoButtonClick();
+    EXPECT_TRUE(hesap.sorgular.value(0).contains(QStringLiteral("From om_hr_dovizcevirim")));
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+    EXPECT_EQ(f.EdtKaynakTutar->text(), "1.000,00");
+    TDm::onArabulPenceresi = nullptr;
+    QFile::remove(dm->GridIniYolu());
+}
+
+TEST_F(DovizCevirimTest, BothScreensAreRegisteredAndASaveRemembersTheAccounts)
+{
+    registerDovizCevirimScreens();
+    std::unique_ptr<QWidget> belge(Screens::create(QStringLiteral("TFDovizCevirim")));
+    auto* f = qobject_cast<TFDovizCevirim*>(belge.get());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Tag, 172900);
+    EXPECT_EQ(f->windowTitle(), "DOVIZ CEVIRIM");
+    std::unique_ptr<QWidget> liste(Screens::create(QStringLiteral("TFOzelDovizCevirim")));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->windowTitle(), QStringLiteral("Özel Döviz Çevirim"));
+
+    QFile::remove(formsIniPath());
+    f->show();
+    doldur(*f, QStringLiteral("2"));
+    f->BtnKaydetClick();
+    const IniFile ini(formsIniPath());
+    EXPECT_EQ(ini.readString(QStringLiteral("DovizCevirim"), QStringLiteral("KaynakPortfoyNo")), kEurBanka);
+    EXPECT_EQ(ini.readString(QStringLiteral("DovizCevirim"), QStringLiteral("HedefPortfoyNo")), kUsdKasa);
+    EXPECT_EQ(ini.readString(QStringLiteral("DovizCevirim"), QStringLiteral("Drm")), "2");
+    EXPECT_EQ(Screens::instance(QStringLiteral("TFDovizCevirim")), f) << "the rate dialog finds the open form";
+    QFile::remove(formsIniPath());
 }

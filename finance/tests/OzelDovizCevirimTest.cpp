@@ -7,8 +7,11 @@
 #include "platform/report/Report.h"
 #include "platform/testing/TestDb.h"
 #include "shell/GridYazdir.h"
+#include "shell/Onizleme.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -166,4 +169,15 @@ TEST_F(OzelDovizCevirimTest, ThePrintoutIsTheGridAsItStands)
     }
     EXPECT_NEAR(sol, 12.7, 0.01);
     EXPECT_TRUE(gri);
+
+    // "Yazdır" shows it in the print preview
+    QString onizlenen;
+    QTimer::singleShot(0, [&] {
+        auto* o = qobject_cast<TFOnizleme*>(QApplication::activeModalWidget());
+        ASSERT_NE(o, nullptr);
+        onizlenen = o->frxReport1.pageText(0);
+        o->close();
+    });
+    f.BtnYazdir->click();
+    EXPECT_TRUE(onizlenen.contains(QStringLiteral("GARANTİ EURO HESABI"))) << onizlenen.toStdString();
 }
