@@ -1,6 +1,7 @@
 #include "finance/DovizCevirim.h"
 
 #include "core/Dm.h"
+#include "finance/OnMuhasebeFisi.h"
 #include "platform/Database.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
@@ -25,15 +26,6 @@ bool ayniTutar(double a, double b)
 QString pbKodu(const QString& pb)
 {
     return pb.trimmed().toUpper();
-}
-
-void fisSil(TDm& dm, qint64 no)
-{
-    if (no <= 0)
-        return;
-    const QVariantMap b{{QStringLiteral("HareketNo"), no}};
-    dm.DbWrite.exec(QStringLiteral("Delete From om_hr_basfis Where HareketNo=:HareketNo"), b);
-    dm.DbWrite.exec(QStringLiteral("Delete From om_hr_detfis Where HareketNo=:HareketNo"), b);
 }
 
 Error bulunamadi(qint64 no)
@@ -229,7 +221,7 @@ qint64 DovizCevirimService::kaydet(DovizCevirimBelgesi& b, bool yeni)
                 v);
             if (n != 1)
                 throw bulunamadi(b.hareketNo);
-            fisSil(m_dm, yukluFis.toLongLong());
+            onMuhasebeFisiSil(m_dm, yukluFis.toLongLong());
         }
         fisYaz(b, fisNo, hedefAciklama);
     });
@@ -246,7 +238,7 @@ void DovizCevirimService::sil(qint64 hareketNo, const QString& linkOnMhsFisNo)
             {{QStringLiteral("hareketno"), hareketNo}, {QStringLiteral("link"), linkOnMhsFisNo}});
         if (n != 1)
             throw bulunamadi(hareketNo);
-        fisSil(m_dm, linkOnMhsFisNo.toLongLong());
+        onMuhasebeFisiSil(m_dm, linkOnMhsFisNo.toLongLong());
     });
 }
 

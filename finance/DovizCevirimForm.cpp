@@ -1,6 +1,7 @@
 #include "finance/DovizCevirimForm.h"
 
 #include "core/Dm.h"
+#include "finance/BelgeAlanlari.h"
 #include "finance/IslemKuruTanimla.h"
 #include "finance/OzelDovizCevirim.h"
 #include "platform/Dialogs.h"
@@ -25,29 +26,9 @@ namespace talvo {
 
 namespace {
 
-const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
-                                 QStringLiteral("GBP")};
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 const QString kTutarBicimi = QStringLiteral("###,##0.00");
 const QString kSinif = QStringLiteral("TFDovizCevirim");
 const QString kBolum = QStringLiteral("DovizCevirim");
-
-QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (tag)
-        setTag(e, tag);
-    return e;
-}
-
-QComboBox* liste(QWidget* parent, const char* name, const QStringList& items)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->addItems(items);
-    return c;
-}
 
 QString saatMetni()
 {
@@ -73,34 +54,34 @@ TFDovizCevirim::TFDovizCevirim(QWidget* parent) : TFBaseHareket(parent), m_mt(st
         connectGuarded(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
 
-    EdtHareketNo = edit(ust, "EdtHareketNo");
+    EdtHareketNo = belgeEdit(ust, "EdtHareketNo");
     elips(EdtHareketNo, &TFDovizCevirim::EdtHareketNoButtonClick);
-    DTarih = edit(ust, "DTarih");
+    DTarih = belgeEdit(ust, "DTarih");
     DTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    DSaat = edit(ust, "DSaat");
+    DSaat = belgeEdit(ust, "DSaat");
     DSaat->setInputMask(QStringLiteral("99:99:99;_"));
-    Tarih = edit(ust, "Tarih");
+    Tarih = belgeEdit(ust, "Tarih");
     Tarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    EdtAciklama = edit(ust, "EdtAciklama");
-    cb_Drm = liste(ust, "cb_Drm", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    EdtAciklama = belgeEdit(ust, "EdtAciklama");
+    cb_Drm = belgeListe(ust, "cb_Drm", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
 
-    EdtKaynakPortfoy = edit(ust, "EdtKaynakPortfoy", 1);
+    EdtKaynakPortfoy = belgeEdit(ust, "EdtKaynakPortfoy", 1);
     EdtKaynakPortfoy->setInputMask(QStringLiteral("999.99.99999;_"));
     elips(EdtKaynakPortfoy, &TFDovizCevirim::EdtKaynakPortfoyButtonClick);
-    EdtKaynakPortfoyUnvan = edit(ust, "EdtKaynakPortfoyUnvan");
+    EdtKaynakPortfoyUnvan = belgeEdit(ust, "EdtKaynakPortfoyUnvan");
     EdtKaynakPortfoyUnvan->setEnabled(false);
-    EdtKaynakTutar = edit(ust, "EdtKaynakTutar");
+    EdtKaynakTutar = belgeEdit(ust, "EdtKaynakTutar");
     EdtKaynakTutar->setAlignment(Qt::AlignRight);
-    CbKaynakPB = liste(ust, "CbKaynakPB", kParaBirimleri);
+    CbKaynakPB = belgeListe(ust, "CbKaynakPB", paraBirimleri());
 
-    EdtHedefPortfoy = edit(ust, "EdtHedefPortfoy", 1);
+    EdtHedefPortfoy = belgeEdit(ust, "EdtHedefPortfoy", 1);
     EdtHedefPortfoy->setInputMask(QStringLiteral("999.99.99999;_"));
     elips(EdtHedefPortfoy, &TFDovizCevirim::EdtHedefPortfoyButtonClick);
-    EdtHedefPortfoyUnvan = edit(ust, "EdtHedefPortfoyUnvan");
+    EdtHedefPortfoyUnvan = belgeEdit(ust, "EdtHedefPortfoyUnvan");
     EdtHedefPortfoyUnvan->setEnabled(false);
-    EdtHedefTutar = edit(ust, "EdtHedefTutar");
+    EdtHedefTutar = belgeEdit(ust, "EdtHedefTutar");
     EdtHedefTutar->setAlignment(Qt::AlignRight);
-    CbHedefPB = liste(ust, "CbHedefPB", kParaBirimleri);
+    CbHedefPB = belgeListe(ust, "CbHedefPB", paraBirimleri());
 
     lb_YasalTutar = new QLabel(ust);
     lb_YasalTutar->setObjectName(QStringLiteral("lb_YasalTutar"));
@@ -247,7 +228,7 @@ double TFDovizCevirim::tutar(const QLineEdit* e, double tutulan) const
 
 QDate TFDovizCevirim::tarihOku(const QLineEdit* e) const
 {
-    return QDate::fromString(e->text().trimmed(), kTarihBicimi);
+    return QDate::fromString(e->text().trimmed(), kBelgeTarihBicimi);
 }
 
 void TFDovizCevirim::mtAfterPost()
@@ -288,7 +269,7 @@ void TFDovizCevirim::BtnEkleClick()
     EdtHareketNo->setReadOnly(false);
     if (Dm)
         EdtHareketNo->setText(Dm->HareketNoOku(QStringLiteral("DovizCevirimHareketNo")));
-    const QString bugun = TDm::GetSqlDate().toString(kTarihBicimi);
+    const QString bugun = TDm::GetSqlDate().toString(kBelgeTarihBicimi);
     Tarih->setText(bugun);
     DTarih->setText(bugun);
     DSaat->setText(saatMetni());
@@ -318,8 +299,8 @@ bool TFDovizCevirim::KayitOku(qint64 no)
         EdtHedefPortfoy->setText(b.hedefHesap);
         EdtHedefPortfoyUnvan->setText(Dm->GetHesapPlani(b.hedefHesap));
         EdtAciklama->setText(b.aciklama);
-        Tarih->setText(b.tarih.toString(kTarihBicimi));
-        DTarih->setText(b.dTarih.toString(kTarihBicimi));
+        Tarih->setText(b.tarih.toString(kBelgeTarihBicimi));
+        DTarih->setText(b.dTarih.toString(kBelgeTarihBicimi));
         DSaat->setText(b.dSaat.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
         Link_OnMhsFisNo = b.linkOnMhsFisNo;
         GuidStr = b.id;

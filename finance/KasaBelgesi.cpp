@@ -1,6 +1,7 @@
 #include "finance/KasaBelgesi.h"
 
 #include "core/Dm.h"
+#include "finance/OnMuhasebeFisi.h"
 #include "platform/Database.h"
 
 #include <QUuid>
@@ -10,9 +11,6 @@
 namespace talvo {
 
 namespace {
-
-const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
-                                 QStringLiteral("GBP")};
 
 const KasaTuru kTahsil{
     172110,
@@ -85,15 +83,6 @@ qint64 numaraAyir(TDm& dm, const QString& tablo, int adet)
         throw;
     }
     return adet;
-}
-
-void fisSil(TDm& dm, qint64 no)
-{
-    if (no <= 0)
-        return;
-    const QVariantMap b{{QStringLiteral("HareketNo"), no}};
-    dm.DbWrite.exec(QStringLiteral("Delete From om_hr_basfis Where HareketNo=:HareketNo"), b);
-    dm.DbWrite.exec(QStringLiteral("Delete From om_hr_detfis Where HareketNo=:HareketNo"), b);
 }
 
 // The amount a of currency x and its value in TL, USD, EUR and GBP, into the five columns of one side.
@@ -222,7 +211,7 @@ void KasaBelgesiService::kontrol(KasaBelgesi& b)
     b.paraBirimi = b.paraBirimi.trimmed().toUpper();
     if (b.paraBirimi.isEmpty())
         red(QStringLiteral("ParaBirimi Giriniz!"), "CbParaBirimi");
-    if (!kParaBirimleri.contains(b.paraBirimi))
+    if (!paraBirimleri().contains(b.paraBirimi))
         red(QStringLiteral("\"%1\" para birimi tanımlı değil.").arg(b.paraBirimi), "CbParaBirimi");
     b.drm = b.drm.trimmed();
     if (b.drm.isEmpty())
@@ -273,7 +262,7 @@ void KasaBelgesiService::kontrol(KasaBelgesi& b)
         s.cariPb = s.cariPb.trimmed().toUpper();
         if (s.cariPb.isEmpty())
             s.cariPb = b.paraBirimi;
-        if (!kParaBirimleri.contains(s.cariPb))
+        if (!paraBirimleri().contains(s.cariPb))
             red(sira + QStringLiteral("\"%1\" para birimi tanımlı değil.").arg(s.cariPb), "dbgTV");
         const QVariant izin = m_dm.DbBaglanti.scalar(
             QStringLiteral("Select First 1 1 From v_tumhesaplar Where kartno=:kartno and %1").arg(mahsup),
@@ -344,8 +333,8 @@ void KasaBelgesiService::eskiyiGeriAl(const KasaBelgesi& b)
     const QString baska = yazanBaskaMesaji(eski, QStringLiteral("değiştirilemez"));
     if (!baska.isEmpty())
         throw Error(baska);
-    fisSil(m_dm, q.value(0).toString().trimmed().toLongLong());
-    fisSil(m_dm, q.value(1).toLongLong());
+    onMuhasebeFisiSil(m_dm, q.value(0).toString().trimmed().toLongLong());
+    onMuhasebeFisiSil(m_dm, q.value(1).toLongLong());
 
     QStringList numaralar;
     SqlQuery d = m_dm.DbWrite.query(
@@ -591,8 +580,8 @@ QList<int> KasaBelgesiService::sil(qint64 hareketNo)
              {QStringLiteral("hareketno"), hareketNo}});
         if (n != 1)
             throw Error(QStringLiteral("%1 numaralı belge silinmiş ya da bulunamadı.").arg(hareketNo));
-        fisSil(m_dm, q.value(0).toString().trimmed().toLongLong());
-        fisSil(m_dm, q.value(1).toLongLong());
+        onMuhasebeFisiSil(m_dm, q.value(0).toString().trimmed().toLongLong());
+        onMuhasebeFisiSil(m_dm, q.value(1).toLongLong());
         QStringList numaralar;
         SqlQuery d = m_dm.DbWrite.query(
             QStringLiteral("Select sirano, link_carihareketno From %1 Where hareketno=:hareketno Order By sirano")

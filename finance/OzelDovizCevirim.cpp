@@ -1,6 +1,7 @@
 #include "finance/OzelDovizCevirim.h"
 
 #include "core/Dm.h"
+#include "finance/BelgeAlanlari.h"
 #include "finance/DovizCevirim.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -23,7 +24,6 @@ namespace talvo {
 namespace {
 
 const QString kBolum = QStringLiteral("OzelDevizCevirim");   // the layout section as it was always spelled
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 
 } // namespace
 
@@ -100,7 +100,7 @@ void TFOzelDovizCevirim::FormShow()
         Dm->LoadGrid(QString(), kBolum, this, dbgTV);
     rb_Aralik->setChecked(true);
     rb_AralikClick();
-    const QString bugun = TDm::GetSqlDate().toString(kTarihBicimi);
+    const QString bugun = TDm::GetSqlDate().toString(kBelgeTarihBicimi);
     Ed_Trh1->setText(bugun);
     Ed_Trh2->setText(bugun);
     BtnGosterClick();
@@ -122,16 +122,16 @@ void TFOzelDovizCevirim::rb_AralikClick()
     if (rb_gun->isChecked()) {
         Ed_GunChange();
     } else if (rb_ay->isChecked()) {
-        Ed_Trh1->setText(QDate(bugun.year(), bugun.month(), 1).toString(kTarihBicimi));
-        Ed_Trh2->setText(bugun.toString(kTarihBicimi));
+        Ed_Trh1->setText(QDate(bugun.year(), bugun.month(), 1).toString(kBelgeTarihBicimi));
+        Ed_Trh2->setText(bugun.toString(kBelgeTarihBicimi));
     }
 }
 
 void TFOzelDovizCevirim::Ed_GunChange()
 {
     const QDate bugun = TDm::GetSqlDate();
-    Ed_Trh1->setText(bugun.addDays(-Ed_Gun->value()).toString(kTarihBicimi));
-    Ed_Trh2->setText(bugun.toString(kTarihBicimi));
+    Ed_Trh1->setText(bugun.addDays(-Ed_Gun->value()).toString(kBelgeTarihBicimi));
+    Ed_Trh2->setText(bugun.toString(kBelgeTarihBicimi));
 }
 
 void TFOzelDovizCevirim::BtnGosterClick()
@@ -140,7 +140,7 @@ void TFOzelDovizCevirim::BtnGosterClick()
     QDate d[2];
     QLineEdit* const alanlar[] = {Ed_Trh1, Ed_Trh2};
     for (int i = 0; i < 2; ++i) {
-        d[i] = QDate::fromString(alanlar[i]->text().trimmed(), kTarihBicimi);
+        d[i] = QDate::fromString(alanlar[i]->text().trimmed(), kBelgeTarihBicimi);
         if (!d[i].isValid()) {
             Dialogs::showMessage(QStringLiteral("Geçerli bir tarih giriniz: ") + alanlar[i]->text());
             alanlar[i]->setFocus();

@@ -1,6 +1,14 @@
 #include "finance/ParaCevrim.h"
 
-namespace talvo::cevrim {
+namespace talvo {
+
+const QStringList& paraBirimleri()
+{
+    static const QStringList l{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")};
+    return l;
+}
+
+namespace cevrim {
 
 namespace {
 
@@ -123,4 +131,5 @@ DortParaTutari tlDegerliTutarlar(const IslemKurlari& k, double a, const QString&
     return t;
 }
 
-} // namespace talvo::cevrim
+} // namespace cevrim
+} // namespace talvo

@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace talvo {
 
@@ -17,6 +18,9 @@ struct IslemKurlari {
 struct DortParaTutari {
     double tutar = 0, tl = 0, usd = 0, eur = 0, gbp = 0;
 };
+
+// "TL", "USD", "EUR", "GBP": the currencies the documents and the rates know.
+const QStringList& paraBirimleri();
 
 namespace cevrim {
 

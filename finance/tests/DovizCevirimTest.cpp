@@ -1,12 +1,12 @@
 #include "core/Dm.h"
 #include "finance/DovizCevirim.h"
 #include "finance/DovizCevirimForm.h"
+#include "finance/tests/DovizCevirimFixture.h"
 #include "finance/IslemKuruTanimla.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
-#include "platform/testing/TestDb.h"
 #include "shell/BaseForm.h"
 #include "shell/Screens.h"
 
@@ -21,35 +21,19 @@
 #include <gtest/gtest.h>
 
 using namespace talvo;
-using talvo::testing::TempCompanyDb;
+using namespace talvo::testing;
 
 namespace {
 
-const QString kTlKasa = QStringLiteral("100.01.00001");
-const QString kUsdKasa = QStringLiteral("100.02.00001");
-const QString kEurBanka = QStringLiteral("102.02.00001");
-
-class DovizCevirimTest : public ::testing::Test {
+class DovizCevirimTest : public talvo::testing::DovizCevirimFixture {
 protected:
     void SetUp() override
     {
-        dm = std::make_unique<TDm>();
-        dm->DbYolu = company.path();
-        dm->Acilis();
-        dm->glbKullaniciAdi = QStringLiteral("Talvo");
-        Dm = dm.get();
-        for (const auto& [no, unvan] : {std::pair{kTlKasa, "MERKEZ KASA"}, {kUsdKasa, "DÖVİZ KASASI USD HESABI"},
-                                        {kEurBanka, "GARANTİ EURO HESABI"}})
-            exec("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values (:h, :u, 1, 1)",
-                 {{"h", no}, {"u", QString::fromUtf8(unvan)}});
+        DovizCevirimFixture::SetUp();
         sayac("DovizCevirimHareketNo", 11);
         sayac("OnMhsFis", 300);
         kurlar(TDm::GetSqlDate(), 33.3, 36.1, 41.2);
     }
-    void TearDown() override { Dm = nullptr; }
-
-    int exec(const char* sql, const QVariantMap& b = {}) { return dm->DbWrite.exec(QString::fromUtf8(sql), b); }
-    QVariant scalar(const char* sql, const QVariantMap& b = {}) { return dm->DbBaglanti.scalar(QString::fromUtf8(sql), b); }
     void sayac(const char* ad, qint64 v)
     {
         exec("update or insert into referanslar (tabloadi, referans, aciklama) values (:t, :r, '') matching (tabloadi)",
@@ -115,22 +99,8 @@ protected:
     }
     qint64 kaydet(const QString& kaynakPb, double tutar, const QString& hedefPb, double hedef, const QDate& gun)
     {
-        DovizCevirimBelgesi b;
-        b.kaynakHesap = kTlKasa;
-        b.hedefHesap = kUsdKasa;
-        b.tarih = b.dTarih = gun;
-        b.dSaat = QTime(9, 0);
-        b.kaynakPb = kaynakPb;
-        b.hedefPb = hedefPb;
-        b.tutar = tutar;
-        b.hedefTutar = hedef;
-        b.aciklama = QStringLiteral("hazır");
-        b.kurlar = {33.3, 36.1, 41.2};
-        return DovizCevirimService(*dm).kaydet(b, true);
+        return DovizCevirimFixture::kaydet(kTlKasa, kaynakPb, tutar, kUsdKasa, hedefPb, hedef, gun);
     }
-
-    TempCompanyDb company;
-    std::unique_ptr<TDm> dm;
 };
 
 } // namespace

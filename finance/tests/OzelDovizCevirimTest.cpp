@@ -1,11 +1,11 @@
 #include "core/Dm.h"
 #include "finance/DovizCevirim.h"
 #include "finance/OzelDovizCevirim.h"
+#include "finance/tests/DovizCevirimFixture.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
-#include "platform/testing/TestDb.h"
 #include "shell/GridYazdir.h"
 #include "shell/Onizleme.h"
 
@@ -18,44 +18,16 @@
 #include <gtest/gtest.h>
 
 using namespace talvo;
-using talvo::testing::TempCompanyDb;
+using namespace talvo::testing;
 
 namespace {
 
-const QString kTlKasa = QStringLiteral("100.01.00001");
-const QString kUsdKasa = QStringLiteral("100.02.00001");
-const QString kEurBanka = QStringLiteral("102.02.00001");
-
-class OzelDovizCevirimTest : public ::testing::Test {
+class OzelDovizCevirimTest : public talvo::testing::DovizCevirimFixture {
 protected:
-    void SetUp() override
-    {
-        dm = std::make_unique<TDm>();
-        dm->DbYolu = company.path();
-        dm->Acilis();
-        dm->glbKullaniciAdi = QStringLiteral("Talvo");
-        Dm = dm.get();
-        for (const auto& [no, unvan] : {std::pair{kTlKasa, "MERKEZ KASA"}, {kUsdKasa, "DÖVİZ KASASI USD"},
-                                        {kEurBanka, "GARANTİ EURO HESABI"}})
-            dm->DbWrite.exec(QStringLiteral("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values (:h, :u, 1, 1)"),
-                             {{QStringLiteral("h"), no}, {QStringLiteral("u"), QString::fromUtf8(unvan)}});
-    }
-    void TearDown() override { Dm = nullptr; }
-
     void kaydet(const QString& kaynak, const QString& kaynakPb, double tutar, const QString& hedef,
                 const QString& hedefPb, double hedefTutar, int gun)
     {
-        DovizCevirimBelgesi b;
-        b.kaynakHesap = kaynak;
-        b.hedefHesap = hedef;
-        b.tarih = b.dTarih = TDm::GetSqlDate().addDays(gun);
-        b.kaynakPb = kaynakPb;
-        b.hedefPb = hedefPb;
-        b.tutar = tutar;
-        b.hedefTutar = hedefTutar;
-        b.aciklama = QStringLiteral("gün %1").arg(gun);
-        b.kurlar = {33.3, 36.1, 41.2};
-        DovizCevirimService(*dm).kaydet(b, true);
+        DovizCevirimFixture::kaydet(kaynak, kaynakPb, tutar, hedef, hedefPb, hedefTutar, TDm::GetSqlDate().addDays(gun));
     }
     // "Tarih HNo | GidenHesap GidenPb GidenTutar | GelenHesap GelenPb GelenTutar" per row, by number
     static QStringList satirlar(TFOzelDovizCevirim& f)
@@ -77,9 +49,6 @@ protected:
     {
         return f.dbgTV->footerText(f.dbgTV->columnByField(QLatin1String(alan)));
     }
-
-    TempCompanyDb company;
-    std::unique_ptr<TDm> dm;
 };
 
 } // namespace
@@ -94,8 +63,8 @@ TEST_F(OzelDovizCevirimTest, OpensWithTodayAndShowsEachSideInItsOwnGroup)
     EXPECT_TRUE(f.rb_Aralik->isChecked());
     EXPECT_TRUE(f.Ed_Trh1->isEnabled());
     EXPECT_FALSE(f.Ed_Gun->isEnabled());
-    EXPECT_EQ(satirlar(f), (QStringList{QStringLiteral("1|GARANTİ EURO HESABI|EUR|500,00|DÖVİZ KASASI USD|USD|542,04"),
-                                        QStringLiteral("2|MERKEZ KASA|TL|1.000,00|DÖVİZ KASASI USD|USD|30,77")}));
+    EXPECT_EQ(satirlar(f), (QStringList{QStringLiteral("1|GARANTİ EURO HESABI|EUR|500,00|DÖVİZ KASASI USD HESABI|USD|542,04"),
+                                        QStringLiteral("2|MERKEZ KASA|TL|1.000,00|DÖVİZ KASASI USD HESABI|USD|30,77")}));
     // a mixed list never adds EUR and USD, nor TL and USD
     EXPECT_EQ(alt(f, "GidenTutar"), QStringLiteral("500,00 EUR  1.000,00 TL"));
     EXPECT_EQ(alt(f, "GelenTutar"), QStringLiteral("572,81 USD"));
