@@ -106,26 +106,7 @@ void DovizCevirimService::kontrol(const DovizCevirimBelgesi& b)
 
 void DovizCevirimService::fisYaz(const DovizCevirimBelgesi& b, qint64 fisNo, const QString& hedefAciklama)
 {
-    const QDate bugun = TDm::GetSqlDate();
-    const QTime simdi = TDm::GetSqlTime();
-    TDm::BasFisRow h;
-    h.HareketNo = fisNo;
-    h.Tarih = b.tarih;
-    h.Saat = simdi;
-    h.Drm = b.drm;
-    h.OriginTablo = kOrigin;
-    h.OriginTip = kOrigin;
-    h.OriginID = QString::number(b.hareketNo);
-    h.TTM = kTtm;
-    // read after the counter was drawn: its row stays locked until the save ends
-    h.GunlukFisNo = b.drm == QLatin1String("2") ? 0 : m_dm.GetMaxGunlukFisNo(kTtm, b.tarih) + 1;
-    h.SysTarih = bugun;
-    h.SysSaat = simdi;
-    h.SysKullanici = m_dm.glbKullaniciAdi;
-    h.KurUsd = h.KurN[0] = b.kurlar.usd;
-    h.KurEUR = h.KurN[1] = b.kurlar.eur;
-    h.KurGBP = h.KurN[2] = b.kurlar.gbp;
-    m_dm.qinsBasFisTarvenli(h);
+    onMuhasebeFisiBasligi(m_dm, {fisNo, b.tarih, b.drm, kOrigin, kOrigin, QString::number(b.hareketNo), kTtm, b.kurlar});
 
     // Both lines carry one TL value, so the voucher balances in TL: the TL side's amount,
     // else the source amount at its rate.

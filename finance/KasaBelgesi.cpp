@@ -368,24 +368,7 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
     const QString ttm = QString::fromLatin1(m_tur.ttm);
 
     const auto fisBasligi = [&](qint64 no, const QString& originTablo, const QString& originTip) {
-        TDm::BasFisRow h;
-        h.HareketNo = no;
-        h.Tarih = b.tarih;
-        h.Saat = simdi;
-        h.Drm = b.drm;
-        h.OriginTablo = originTablo;
-        h.OriginTip = originTip;
-        h.OriginID = N;
-        h.TTM = ttm;
-        // read after the counter was drawn: its row stays locked until the save ends
-        h.GunlukFisNo = b.drm == QLatin1String("2") ? 0 : m_dm.GetMaxGunlukFisNo(ttm, b.tarih) + 1;
-        h.SysTarih = bugun;
-        h.SysSaat = simdi;
-        h.SysKullanici = m_dm.glbKullaniciAdi;
-        h.KurUsd = h.KurN[0] = b.kurUsd;
-        h.KurEUR = h.KurN[1] = b.kurEur;
-        h.KurGBP = h.KurN[2] = b.kurGbp;
-        m_dm.qinsBasFisTarvenli(h);
+        onMuhasebeFisiBasligi(m_dm, {no, b.tarih, b.drm, originTablo, originTip, N, ttm, kurlar(b)});
     };
     // one voucher line with the amount a of currency D on one side, in every column
     const auto fisSatiri = [&](qint64 no, int sira, const QString& hesap, bool borc, double a,
