@@ -162,19 +162,15 @@ void TFDovizCevirim::FormShow()
 {
     TFBaseHareket::FormShow();
     Screens::setInstance(kSinif, this);
+    // the captions stand two blanks off their fields (once, however often the form is shown)
     for (QLabel* l : findChildren<QLabel*>())
         if (l != lb_parite && l != lb_YasalTutar && !l->text().isEmpty() && l->parent() != groupmenu
-            && l->parent() != dxStatusBar1)
+            && l->parent() != dxStatusBar1 && !l->text().startsWith(QStringLiteral("  ")))
             l->setText(QStringLiteral("  ") + l->text());
     if (Dm)
         kurlariAl(TDm::GetSqlDate());
     KurlariDoldur();
     kurIzgarasiniKilitle();
-}
-
-void TFDovizCevirim::FormClose()
-{
-    TFBaseHareket::FormClose();
 }
 
 void TFDovizCevirim::kurlariAl(const QDate& tarih)

@@ -68,7 +68,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     void kurlariAl(const QDate& tarih);

@@ -96,28 +96,27 @@ void TFIslemKuruTanimla::BtnTamamClick()
     const double eur = kurOku(EdtEuro, QStringLiteral("EURO"));
     const double gbp = kurOku(EdtPound, QStringLiteral("STERLİN"));
     const IslemKuruCagiran* satir = islemKuruCagiranBul(Tip);
-    const auto yazici = yazicilar().constFind(Tip.toLower());
-    const bool kayitli = yazici != yazicilar().constEnd() && yazici.value();
-    if (satir && sistemTercihleri(Tip)) {
+    const Yazici yazici = yazicilar().value(Tip.toLower());
+    const auto yaz = [&](IslemKurHedefi* h) {
+        h->IslemKurUsd = usd;
+        h->IslemKurEur = eur;
+        h->IslemKurGbp = gbp;
+    };
+    if (!satir && !yazici) {
+        // a kind of no row writes nothing
+    } else if (satir && sistemTercihleri(Tip)) {
         // the preferences screens edit the data module's fixed rates, never a screen's
         if (Dm) {
             Dm->SabitKurUsd = usd;
             Dm->SabitKurEur = eur;
             Dm->SabitKurGbp = gbp;
         }
-    } else if (satir || kayitli) {
-        IslemKurHedefi* h = Hedef;
-        if (!h && kayitli) {
-            yazici.value()(usd, eur, gbp);
-        } else {
-            if (!h && satir)
-                h = dynamic_cast<IslemKurHedefi*>(Screens::instance(QString::fromLatin1(satir->ekran)));
-            if (h) {
-                h->IslemKurUsd = usd;
-                h->IslemKurEur = eur;
-                h->IslemKurGbp = gbp;
-            }
-        }
+    } else if (Hedef) {
+        yaz(Hedef);
+    } else if (yazici) {
+        yazici(usd, eur, gbp);
+    } else if (auto* h = dynamic_cast<IslemKurHedefi*>(Screens::instance(QString::fromLatin1(satir->ekran)))) {
+        yaz(h);
     }
     accept();
 }

@@ -205,3 +205,24 @@ TEST(IslemKuruTanimla, TheCallerTableHasOneRowPerKindWhateverTheLetterCase)
     }
     EXPECT_EQ(islemKuruCagiranBul(QStringLiteral("DovizCevirimX")), nullptr);
 }
+
+TEST(IslemKuruTanimla, AKindsOwnWriterServesACallerThatHandsNothing)
+{
+    TDm dm;
+    Dm = &dm;
+    double yazilan = 0;
+    TFIslemKuruTanimla::addTip(QStringLiteral("SerbestFis"), [&](double usd, double, double) { yazilan = usd; });
+    TFIslemKuruTanimla d;
+    d.setKurlar(33, 36, 41);
+    d.Tip = QStringLiteral("serbestfis");
+    d.BtnTamamClick();
+    EXPECT_DOUBLE_EQ(yazilan, 33);
+    // a screen that hands itself is written, not the kind's writer
+    KurHedefi ekran(1, 2, 3);
+    yazilan = 0;
+    dialogla(QStringLiteral("SerbestFis"), &ekran, [](TFIslemKuruTanimla& t) { t.BtnTamam->click(); });
+    EXPECT_DOUBLE_EQ(yazilan, 0);
+    EXPECT_TRUE(ekran.ayni(1, 2, 3));
+    TFIslemKuruTanimla::removeTip(QStringLiteral("SerbestFis"));
+    Dm = nullptr;
+}
