@@ -339,10 +339,7 @@ void TFDovizCevirim::Gez(int yon)
 {
     const QList<qint64> nolar = DovizCevirimService(*Dm).numaralar();
     if (nolar.isEmpty()) {
-        m_yukluNo = 0;
-        DurumDegistir(QStringLiteral("Bos"));
-        Temizle(this);
-        kurIzgarasiniKilitle();
+        bosalt();
         return;
     }
     qint64 hedef = 0;
@@ -457,18 +454,22 @@ void TFDovizCevirim::BtnSilClick()
         Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
         return;
     }
-    m_yukluNo = 0;
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
-    kurIzgarasiniKilitle();
+    bosalt();
 }
 
 void TFDovizCevirim::BtnVazgecClick()
+{
+    bosalt();
+}
+
+void TFDovizCevirim::bosalt()
 {
     m_yukluNo = 0;
     DurumDegistir(QStringLiteral("Bos"));
     Temizle(this);
     kurIzgarasiniKilitle();
+    lb_parite->clear();
+    lb_YasalTutar->clear();
 }
 
 void TFDovizCevirim::BtnCikisClick()

@@ -74,6 +74,8 @@ private:
     void hesapAdi(QLineEdit* hesap, QLineEdit* ad);
     void hesapAra(QLineEdit* hesap);
     void kurIzgarasiniKilitle();
+    // Mode "Bos": fields, labels and the loaded number emptied.
+    void bosalt();
     void goster(qint64 no);
     void odakla(const QString& alan);
     double tutar(const QLineEdit* e, double tutulan) const;
