@@ -28,6 +28,12 @@ QString pbKodu(const QString& pb)
     return pb.trimmed().toUpper();
 }
 
+// An empty link is compared as '', never bound as NULL (which would match no row).
+QString bosDegil(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
 Error bulunamadi(qint64 no)
 {
     return Error(QStringLiteral("%1 numaralı döviz çevirimi başka bir kullanıcı tarafından değiştirilmiş ya da silinmiş.")
@@ -191,7 +197,7 @@ qint64 DovizCevirimService::kaydet(DovizCevirimBelgesi& b, bool yeni)
                 v);
         } else {
             // only the document as loaded: still there and still naming the voucher we replace
-            v.insert(QStringLiteral("eski"), yukluFis);
+            v.insert(QStringLiteral("eski"), bosDegil(yukluFis));
             const int n = m_dm.DbWrite.exec(
                 QStringLiteral("Update om_hr_dovizcevirim Set borchesapno=:borchesapno, alacakhesapno=:alacakhesapno, "
                                "tarih=:tarih, dtarih=:dtarih, dsaat=:dsaat, tutar=:tutar, hedeftutar=:hedeftutar, "
@@ -216,7 +222,7 @@ void DovizCevirimService::sil(qint64 hareketNo, const QString& linkOnMhsFisNo)
         const int n = m_dm.DbWrite.exec(
             QStringLiteral("Delete From om_hr_dovizcevirim Where hareketno=:hareketno and "
                            "Coalesce(link_onmhsfisno, '')=:link"),
-            {{QStringLiteral("hareketno"), hareketNo}, {QStringLiteral("link"), linkOnMhsFisNo}});
+            {{QStringLiteral("hareketno"), hareketNo}, {QStringLiteral("link"), bosDegil(linkOnMhsFisNo)}});
         if (n != 1)
             throw bulunamadi(hareketNo);
         onMuhasebeFisiSil(m_dm, linkOnMhsFisNo.toLongLong());

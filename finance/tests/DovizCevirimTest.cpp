@@ -380,6 +380,11 @@ TEST_F(DovizCevirimTest, DeleteAsksAndRemovesTheDocumentWithItsVoucher)
     EXPECT_EQ(f.glbDurum, TFBaseHareket::Bos);
     EXPECT_TRUE(f.EdtHareketNo->text().isEmpty());
     EXPECT_EQ(sayacDegeri("DovizCevirimHareketNo"), 12) << "no counter moves back";
+
+    // a document without a voucher (an empty link) is deleted as well
+    exec("insert into om_hr_dovizcevirim (hareketno, tarih, link_onmhsfisno) values (40, current_date, '')");
+    DovizCevirimService(*dm).sil(40, QString());
+    EXPECT_TRUE(belgeSatiri(40).isEmpty());
 }
 
 TEST_F(DovizCevirimTest, NavigationStepsThroughTheNumbersAndStopsAtTheEnds)
