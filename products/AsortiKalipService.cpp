@@ -38,7 +38,7 @@ void AsortiKalipService::listeOku(MemTable& mt)
 {
     listeAlanlari(mt);
     SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("select kalipkod, unvan, kalipkod, unvan from sss_kr_asortibarkod order by kalipkod"));
+        QStringLiteral("select kalipkod, unvan, kalipkod, unvan from sss_kr_asortibarkod order by 1"));
     q.exec();
     nitelik::satirlariEkle(mt, q);
 }
