@@ -77,6 +77,11 @@ QString turAdi(Tur t)
     return {};
 }
 
+const QString kKullanilan = QStringLiteral("select count(*) from rdb$database where "
+                                          "exists (select 1 from sss_kr_stokkart where barkod = :b) "
+                                          "or exists (select 1 from sss_kr_stokasorti where asortibarkod = :b) "
+                                          "or exists (select 1 from sss_kr_seribarkod where barkod = :b)");
+
 bool code128(const TDm& dm)
 {
     return dm.glbBarkodTipi == QLatin1String("CODE128");
@@ -128,14 +133,7 @@ qint64 BarkodNumaralama::numaraAyir(Tur tur, const QString& cinsKod, int adet, i
 
 bool BarkodNumaralama::kullaniliyor(const QString& barkod)
 {
-    return m_dm.DbWrite
-        .scalar(QStringLiteral("select count(*) from rdb$database where "
-                               "exists (select 1 from sss_kr_stokkart where barkod = :b) "
-                               "or exists (select 1 from sss_kr_stokasorti where asortibarkod = :b) "
-                               "or exists (select 1 from sss_kr_seribarkod where barkod = :b)"),
-                {{QStringLiteral("b"), barkod}})
-        .toInt()
-        > 0;
+    return m_dm.DbWrite.scalar(kKullanilan, {{QStringLiteral("b"), barkod}}).toInt() > 0;
 }
 
 QStringList BarkodNumaralama::yeniBarkodlar(Tur tur, const QString& cinsKod, int adet)
@@ -146,9 +144,11 @@ QStringList BarkodNumaralama::yeniBarkodlar(Tur tur, const QString& cinsKod, int
         return sonuc;
     int ayrac = 0;
     const qint64 ilk = numaraAyir(tur, cinsKod, adet, &ayrac);
+    SqlQuery kullanilan = m_dm.DbWrite.query(kKullanilan);   // prepared once for a long run
     for (int i = 0; i < adet; ++i) {
         const QString b = olustur(tur, ayrac, ilk + i);
-        if (kullaniliyor(b) || sonuc.contains(b))
+        kullanilan.bind(QStringLiteral("b"), b).exec();
+        if ((kullanilan.next() && kullanilan.value(0).toInt() > 0) || sonuc.contains(b))
             throw BarkodHatasi(QStringLiteral("%1 Barkodu Başka Bir Kayıtta Kullanılıyor!").arg(b));
         sonuc << b;
     }

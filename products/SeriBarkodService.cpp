@@ -4,6 +4,7 @@
 #include "products/AsortiKalipService.h"
 #include "products/BarkodNumaralama.h"
 
+#include <QSet>
 #include <utility>
 
 namespace talvo {
@@ -60,27 +61,31 @@ int SeriBarkodService::olustur(const QString& cinsKod, const QString& modelKod, 
     m_dm.writeTransaction([&] {
         yapilan = 0;
         // the pairs are looked up inside the save: another workstation's rows count too
+        QSet<QString> var;
+        SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
+            "select s.stokkod || '|' || s.seri from sss_kr_seribarkod s join sss_kr_stokkart k on k.stokkod = s.stokkod "
+            "where k.cinskod = :c and k.modelkod = :m"));
+        q.bindAll({{QStringLiteral("c"), cinsKod}, {QStringLiteral("m"), modelKod}}).exec();
+        while (q.next())
+            var.insert(q.value(0).toString());
         QList<std::pair<QString, QString>> eksik;
         for (const QString& stok : stoklar)
             for (const QString& seri : seriler)
-                if (m_dm.DbWrite
-                        .scalar(QStringLiteral("select count(*) from sss_kr_seribarkod where stokkod = :s and seri = :r"),
-                                {{QStringLiteral("s"), stok}, {QStringLiteral("r"), seri}})
-                        .toInt()
-                    == 0)
+                if (!var.contains(stok + u'|' + seri))
                     eksik.append({stok, seri});
         if (eksik.isEmpty())
             return;
         const int n = static_cast<int>(eksik.size());
         const QStringList barkodlar = numara.yeniBarkodlar(barkod::Tur::Seri, cinsKod, n);
+        SqlQuery ekle = m_dm.DbWrite.query(QStringLiteral(
+            "insert into sss_kr_seribarkod (cinskod, modelkod, stokkod, seri, barkod) values (:c, :m, :s, :r, :b)"));
         for (int i = 0; i < n; ++i) {
-            m_dm.DbWrite.exec(QStringLiteral("insert into sss_kr_seribarkod (cinskod, modelkod, stokkod, seri, barkod) "
-                                             "values (:c, :m, :s, :r, :b)"),
-                              {{QStringLiteral("c"), cinsKod},
-                               {QStringLiteral("m"), modelKod},
-                               {QStringLiteral("s"), eksik[i].first},
-                               {QStringLiteral("r"), eksik[i].second},
-                               {QStringLiteral("b"), barkodlar[i]}});
+            ekle.bindAll({{QStringLiteral("c"), cinsKod},
+                          {QStringLiteral("m"), modelKod},
+                          {QStringLiteral("s"), eksik[i].first},
+                          {QStringLiteral("r"), eksik[i].second},
+                          {QStringLiteral("b"), barkodlar[i]}})
+                .exec();
             if (ilerleme && !ilerleme(i + 1, n))
                 throw Abort();
         }

@@ -4,6 +4,7 @@
 #include "products/ModelKartBarkod.h"
 #include "products/SeriBarkodOlustur.h"
 #include "products/tests/BarkodFixture.h"
+#include "shell/Screens.h"
 
 #include <QAction>
 #include <QMenu>
@@ -229,4 +230,29 @@ TEST_F(SeriAsortiBarkodTest, TickingATemplateSetsTheSeriesAndTheButtonsOpenTheir
     EXPECT_EQ(f->EdtAsorti->item(3)->text(), QStringLiteral("K5 : K5"));
     for (int i = 0; i < f->EdtAsorti->count(); ++i)
         EXPECT_EQ(f->EdtAsorti->item(i)->checkState(), Qt::Unchecked);
+}
+
+TEST_F(SeriAsortiBarkodTest, LabelItemsHandTheCardToTheLabelScreenInBrowseModeOnly)
+{
+    auto f = modelAc();
+    f->CbTema->setCurrentText(QStringLiteral("KLASIK"));
+    f->EdtNumune->setText(QStringLiteral("NM-7"));
+    ModelKartBarkod* a = ModelKartBarkod::of(f.get());
+    const QString sinif = QStringLiteral("TFRBarkodYazdirFromModelKart");
+    a->StokBarkodYazdr1->trigger();
+    EXPECT_EQ(script.lastShown(), Screens::notAvailableText(QStringLiteral("Barkod Yazdır")));
+
+    Screens::add(sinif, [](QWidget* p) -> QWidget* { return new QDialog(p); });
+    QStringList gorulen;
+    acilinca = [&](QDialog* d) {
+        for (const char* ad : {"cinskod", "modelkod", "tip", "asortikalip", "Tema", "NumuneKod"})
+            gorulen << d->property(ad).toString();
+    };
+    a->AsortiBarkodYazdr1->trigger();
+    a->SeriBarkodYazdir1->trigger();
+    f->BtnDegistirClick();
+    a->StokBarkodYazdr1->trigger();
+    Screens::remove(sinif);
+    EXPECT_EQ(gorulen, (QStringList{"GOMLEK", "GM100", "Asorti", "K1", "KLASIK", "NM-7",
+                                    "GOMLEK", "GM100", "Seri", "K1", "KLASIK", "NM-7"}));
 }
