@@ -263,6 +263,7 @@ public:
 #include "core/DmMail.inc"
 #include "core/DmStock.inc"
 #include "core/DmStores.inc"
+#include "core/DmKisayol.inc"
 
 private:
     void createLists();

@@ -121,6 +121,7 @@ TFrmAnaMenu::TFrmAnaMenu(QWidget* parent) : QDialog(parent)
     layout->addWidget(dxStatusBar1);
     ConnectionStatus::attach(dxStatusBar1);
     buildMenu();
+    buildSideIcons();
 
     tmrKur = new QTimer(this);
     tmrKur->setObjectName(QStringLiteral("tmrKur"));
@@ -356,10 +357,21 @@ void TFrmAnaMenu::FormShow()
     m_companions->start(programCommand(QStringLiteral("talgad"), talgadFallback()));
 
     msnsayac = 0;
-    // warnings panel, planned-task voucher and shortcut panels: built by their own parts
+    myMsnPopup();
 
     if (QScreen* s = screen())
         pnl1->setFixedWidth(std::max(0, (s->geometry().width() + 1) / 2 - pnlSol->width()));
+    guarded([this] { Kisayollar(); });
+    // a payment task due today opens the free voucher once the window is on the screen
+    QTimer::singleShot(0, this, [this] {
+        guarded([this] {
+            if (Dm && !m_closing && Dm->PlanGorev(1)) {
+                const int i = findMenuEntry(QStringLiteral("8 - Finans › 2 - Hareketler"), QStringLiteral("6 - Serbest Fiş"));
+                if (i >= 0)
+                    runEntry(i);
+            }
+        });
+    });
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.size() > 1 && Dm->glbMonitorGiris >= 0 && Dm->glbMonitorGiris < screens.size())
         move(screens.at(Dm->glbMonitorGiris)->geometry().topLeft());
@@ -551,6 +563,7 @@ void TFrmAnaMenu::FormActivate()
     m_activating = true;
     const auto done = qScopeGuard([this] { m_activating = false; });
     const QString user = Dm->glbKullaniciAdi;
+    PanelIsimYukle(panelisim);
 
     if (!AylikKontrol && Dm->YetkisiVarmi(user, kAylikKontrolNo)) {
         AylikKontrol = true;   // once per run, also when reading fails
