@@ -1,6 +1,7 @@
 // Cost of our database layer against plain prepared Qt statements, on fresh copies of
 // the template: drawing document numbers and inserting ledger-shaped rows.
 // Prints each ratio (ours / plain); run: build/bin/bench_database [count]
+#include "bench/BenchOrtak.h"
 #include "core/Dm.h"
 #include "platform/testing/TestDb.h"
 
@@ -39,11 +40,7 @@ void report(const char* what, double ours, double plain)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("TALVO_FIREBIRD_ROOT"))
-        qputenv("TALVO_FIREBIRD_ROOT", TALVO_BUILD_FIREBIRD_ROOT);
-    if (qEnvironmentVariableIsEmpty("TALVO_TEMPLATE_DB"))
-        qputenv("TALVO_TEMPLATE_DB", TALVO_BUILD_TEST_TEMPLATE);
-    initFirebirdEnvironment(QString());
+    bench::initBench();
     const int n = argc > 1 ? std::atoi(argv[1]) : 10000;
 
     // --- counters -------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The counter listing of "Referans Güncelle" over a million document rows against the plain
 // form: one MAX query per document table, each run on its own.
 // Prints the ratio (ours / plain); run: build/bin/bench_referans [rows]
+#include "bench/BenchOrtak.h"
 #include "administration/ReferansGuncelleService.h"
 #include "core/Dm.h"
 #include "platform/MemTable.h"
@@ -35,11 +36,7 @@ const Tablo kTablolar[] = {{"sss_hr_bassevk", 0.4}, {"sss_hr_basalisiade", 0.2},
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("TALVO_FIREBIRD_ROOT"))
-        qputenv("TALVO_FIREBIRD_ROOT", TALVO_BUILD_FIREBIRD_ROOT);
-    if (qEnvironmentVariableIsEmpty("TALVO_TEMPLATE_DB"))
-        qputenv("TALVO_TEMPLATE_DB", TALVO_BUILD_TEST_TEMPLATE);
-    initFirebirdEnvironment(QString());
+    bench::initBench();
     const int n = argc > 1 ? std::atoi(argv[1]) : 1000000;
 
     talvo::testing::TempCompanyDb company;

@@ -2,24 +2,16 @@
 // document line tables directly, over 1,000,000 movement lines (goods receipts,
 // despatches and transfers) on a fresh copy of the template.
 // Prints each ratio (view / direct); run: build/bin/bench_stock_view [lines]
+#include "bench/BenchOrtak.h"
 #include "core/Dm.h"
 #include "platform/testing/TestDb.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <cstdio>
 
 using namespace talvo;
+using namespace talvo::bench;
 
 namespace {
-
-double timeIt(const std::function<void()>& fn)
-{
-    QElapsedTimer t;
-    t.start();
-    fn();
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 void report(const char* what, double view, double direct)
 {
@@ -32,11 +24,7 @@ void fill(DbConnection& db, int lines)
     const int perDoc = 1000;
     const int docs = std::max(1, lines / perDoc);
     const int receipts = docs / 2, despatches = docs * 2 / 5, transfers = docs - receipts - despatches;
-    db.exec(QStringLiteral("CREATE TABLE bench_n (i INTEGER)"));
-    db.startTransaction();
-    for (int i = 0; i < perDoc; ++i)
-        db.exec(QStringLiteral("INSERT INTO bench_n (i) VALUES (%1)").arg(i));
-    db.commit();
+    numbersTable(db, perDoc);
     const QString stok = QStringLiteral("'STK' || LPAD(MOD(a.i * 7 + b.i, 1000), 4, '0')");
     struct Kind {
         const char *head, *line, *headCols, *headVals, *lineCols, *lineVals;
@@ -69,14 +57,7 @@ void fill(DbConnection& db, int lines)
         db.commit();
         first += k.count;
     }
-    // fresh selectivity for the indexes filled above
-    SqlQuery q = db.query(QStringLiteral("SELECT TRIM(rdb$index_name) FROM rdb$indices WHERE rdb$system_flag = 0"));
-    q.exec();
-    QStringList names;
-    while (q.next())
-        names << q.value(0).toString();
-    for (const QString& n : names)
-        db.exec(QStringLiteral("SET STATISTICS INDEX %1").arg(n));
+    refreshStatistics(db);
 }
 
 } // namespace
@@ -84,16 +65,7 @@ void fill(DbConnection& db, int lines)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    // the driver's note on every SET STATISTICS is not a result
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& msg) {
-        if (!msg.startsWith(QStringLiteral("numRowsAffected")))
-            std::fprintf(stderr, "%s\n", qPrintable(msg));
-    });
-    if (qEnvironmentVariableIsEmpty("TALVO_FIREBIRD_ROOT"))
-        qputenv("TALVO_FIREBIRD_ROOT", TALVO_BUILD_FIREBIRD_ROOT);
-    if (qEnvironmentVariableIsEmpty("TALVO_TEMPLATE_DB"))
-        qputenv("TALVO_TEMPLATE_DB", TALVO_BUILD_TEST_TEMPLATE);
-    initFirebirdEnvironment(QString());
+    initBench();
     const int lines = argc > 1 ? std::atoi(argv[1]) : 1000000;
     const int probes = 50;
 

@@ -3,36 +3,25 @@
 // one in a hundred still to invoice) on a fresh copy of the template.
 // Prints the time of one full round each way and the ratio (service / plain);
 // run: build/bin/bench_warnings [movements] [rounds]
+#include "bench/BenchOrtak.h"
 #include "core/Dm.h"
 #include "core/UyariKosullari.h"
 #include "platform/testing/TestDb.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <cstdio>
 
 using namespace talvo;
+using talvo::bench::timeIt;
 
 namespace {
-
-double timeIt(const std::function<void()>& fn)
-{
-    QElapsedTimer t;
-    t.start();
-    fn();
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 // Rows made set-wise from a table of numbers: no row crosses the driver.
 void fill(DbConnection& db, int movements)
 {
-    db.exec(QStringLiteral("CREATE TABLE bench_n (i INTEGER)"));
-    db.startTransaction();
-    for (int i = 0; i < 1000; ++i)
-        db.exec(QStringLiteral("INSERT INTO bench_n (i) VALUES (%1)").arg(i));
-    db.commit();
+    bench::numbersTable(db, 1000);
     const QString n = QStringLiteral("(SELECT a.i * 1000 + b.i AS i FROM bench_n a CROSS JOIN bench_n b)");
     // one invoice link in a hundred left at 0; accounts M, S and retail P
     const QString link = QStringLiteral("CASE WHEN MOD(i, 100) = 7 THEN 0 ELSE 1 END");
@@ -96,13 +85,7 @@ void fill(DbConnection& db, int movements)
                     .arg(QLatin1String(depo)));
     }
     db.commit();
-    SqlQuery q = db.query(QStringLiteral("SELECT TRIM(rdb$index_name) FROM rdb$indices WHERE rdb$system_flag = 0"));
-    q.exec();
-    QStringList names;
-    while (q.next())
-        names << q.value(0).toString();
-    for (const QString& name : names)
-        db.exec(QStringLiteral("SET STATISTICS INDEX %1").arg(name));
+    bench::refreshStatistics(db);
 }
 
 bool plainExists(QSqlDatabase& db, const QString& sql, const QVariantMap& binds)
@@ -139,15 +122,7 @@ int plainRound(QSqlDatabase& db, const QDate& bugun)
             found += any;
             continue;
         }
-        const QString sql = UyariKosullari::sorgu(adim);
-        QVariantMap binds;
-        if (sql.contains(QLatin1String(":bugun1"))) {
-            binds.insert(QStringLiteral("bugun1"), bugun.addDays(-15));
-            binds.insert(QStringLiteral("bugun2"), bugun.addDays(15));
-        } else if (sql.contains(QLatin1String(":bugun"))) {
-            binds.insert(QStringLiteral("bugun"), bugun);
-        }
-        found += plainExists(db, sql, binds);
+        found += plainExists(db, UyariKosullari::sorgu(adim), UyariKosullari::degerler(adim, bugun));
     }
     return found;
 }
@@ -166,15 +141,7 @@ int serviceRound(DbConnection& db, const QDate& bugun)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& msg) {
-        if (!msg.startsWith(QStringLiteral("numRowsAffected")))
-            std::fprintf(stderr, "%s\n", qPrintable(msg));
-    });
-    if (qEnvironmentVariableIsEmpty("TALVO_FIREBIRD_ROOT"))
-        qputenv("TALVO_FIREBIRD_ROOT", TALVO_BUILD_FIREBIRD_ROOT);
-    if (qEnvironmentVariableIsEmpty("TALVO_TEMPLATE_DB"))
-        qputenv("TALVO_TEMPLATE_DB", TALVO_BUILD_TEST_TEMPLATE);
-    initFirebirdEnvironment(QString());
+    bench::initBench();
     const int movements = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 20;
 

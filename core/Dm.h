@@ -2,6 +2,8 @@
 // The data module: the read and write connections of the open company-and-period
 // database, the session state loaded at company opening and the services every screen
 // calls.
+#include "core/CompanionHandles.h"
+#include "core/DsTransport.h"
 #include "platform/Database.h"
 
 #include <QDate>
@@ -263,6 +265,7 @@ public:
 #include "core/DmMail.inc"
 #include "core/DmStock.inc"
 #include "core/DmStores.inc"
+#include "core/DmOutside.inc"
 #include "core/DmKisayol.inc"
 
 private:

@@ -65,7 +65,6 @@ QString UyariKosullari::sorgu(int adim)
 {
     switch (adim) {
     case 1:
-        // from 15 days before today to 15 days after it, both included
         return QStringLiteral("select first 1 1 from om_hr_detcekgiris d join om_hr_bascek b on b.bordrono = "
                               "d.bordrono where b.silindi = 0 and d.sonyerno in ('PORTFOY', 'CARI') and d.vade "
                               "between :bugun1 and :bugun2");
@@ -144,15 +143,16 @@ bool UyariKosullari::var(int adim, const QDate& bugun, const QString& kullanici,
             *depolar = kisa;
         return !kisa.isEmpty();
     }
-    const QString sql = sorgu(adim);
-    QVariantMap binds;
-    if (sql.contains(QLatin1String(":bugun1"))) {
-        binds.insert(QStringLiteral("bugun1"), bugun.addDays(-15));
-        binds.insert(QStringLiteral("bugun2"), bugun.addDays(15));
-    } else if (sql.contains(QLatin1String(":bugun"))) {
-        binds.insert(QStringLiteral("bugun"), bugun);
-    }
-    return m_db.scalar(sql, binds).isValid();
+    return m_db.scalar(sorgu(adim), degerler(adim, bugun)).isValid();
+}
+
+QVariantMap UyariKosullari::degerler(int adim, const QDate& bugun)
+{
+    if (adim == 1)   // from 15 days before today to 15 days after it
+        return {{QStringLiteral("bugun1"), bugun.addDays(-15)}, {QStringLiteral("bugun2"), bugun.addDays(15)}};
+    if (adim == 14)
+        return {{QStringLiteral("bugun"), bugun}};
+    return {};
 }
 
 } // namespace talvo

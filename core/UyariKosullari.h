@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <span>
 
 namespace talvo {
@@ -49,6 +50,9 @@ public:
     // The existence query of a step other than 8, with its parameters bugun, bugun1,
     // bugun2 where it uses them; empty for steps without one.
     static QString sorgu(int adim);
+    // The values of a step's query for `bugun`: step 1 the two ends of its 31 days, step 14
+    // the day itself, the others none.
+    static QVariantMap degerler(int adim, const QDate& bugun);
     // The per-warehouse query of step 8 (parameter depo).
     static QString kritikSorgu();
 

@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "finance/IslemKuruTanimla.h"
+#include "finance/KasaBelgesiForm.h"
 #include "finance/KurlarService.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
@@ -207,6 +208,7 @@ void TFrmKurlar::BtnCikisClick()
 
 void registerFinanceScreens()
 {
+    registerKasaScreens();
     Screens::add(QStringLiteral("TFrmKurlar"), [](QWidget* parent) { return new TFrmKurlar(parent); });
     Screens::add<TFIslemKuruTanimla>(QStringLiteral("TFIslemKuruTanimla"));
     TDm::onKurlarEkrani = [] { Screens::showModal(QStringLiteral("TFrmKurlar")); };

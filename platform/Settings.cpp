@@ -181,6 +181,23 @@ QString InstallSettings::ftpPassword() const
     return secret(QStringLiteral("Yedek"), QStringLiteral("FtpParola"), {});
 }
 
+QString InstallSettings::ftpFolder() const
+{
+    return value(QStringLiteral("Yedek"), QStringLiteral("FtpKlasor"), QStringLiteral("/firmayedekler"));
+}
+
+int InstallSettings::ftpPort() const
+{
+    bool ok = false;
+    const int port = value(QStringLiteral("Yedek"), QStringLiteral("FtpPort"), {}).trimmed().toInt(&ok);
+    return ok && port > 0 && port < 65536 ? port : 21;
+}
+
+bool InstallSettings::ftpTls() const
+{
+    return value(QStringLiteral("Yedek"), QStringLiteral("FtpTls"), {}).trimmed() == QLatin1String("1");
+}
+
 QString InstallSettings::keyFile() const
 {
     const QString v = value(QStringLiteral("Anahtar"), QStringLiteral("KeyFile"), {});

@@ -42,6 +42,9 @@ public:
     QString ftpHost() const;          // [Yedek] FtpSunucu
     QString ftpUser() const;          // [Yedek] FtpKullanici
     QString ftpPassword() const;      // [Yedek] FtpParola (may be encrypted)
+    QString ftpFolder() const;        // [Yedek] FtpKlasor, default /firmayedekler
+    int ftpPort() const;              // [Yedek] FtpPort, default 21
+    bool ftpTls() const;              // [Yedek] FtpTls: "1" uploads over FTPS (TLS required)
     QString keyFile() const;          // [Anahtar] KeyFile, default <data folder>/talvo.key
 
 private:

@@ -132,6 +132,8 @@ TFrmAnaMenu::TFrmAnaMenu(QWidget* parent) : QDialog(parent)
     connectGuarded(tmAktifGorev, &QTimer::timeout, this, [this] { tmAktifGorevTimer(); });
 
     m_companions = new CompanionPrograms(this);
+    if (Dm)
+        m_companions->attachTo(*Dm);
     m_runner.today = [this] { return today(); };
     m_runner.afterRatesShown = [this] { KurEtiketleri(); };
     restoreWindowPlacement();
@@ -625,7 +627,9 @@ bool TFrmAnaMenu::FormClose()
         != DlgButton::Yes)
         return false;
     writePanelLayout();
-    m_companions->stopAll();
+    if (Dm)
+        for (const char* program : {"talvo.mesaj.exe", "talvo.uyari.exe", "talgad.exe"})
+            Dm->KillTask(QString::fromLatin1(program));
     tmrKur->stop();
     tmAktifGorev->stop();
     if (QWidget* ekran2 = sharedForm(QStringLiteral("TFHizliSatisEkran2")))

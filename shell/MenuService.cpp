@@ -427,7 +427,15 @@ CompanionPrograms::CompanionPrograms(QObject* parent) : QObject(parent) {}
 
 CompanionPrograms::~CompanionPrograms()
 {
+    if (m_dm && m_dm->Companions == this)
+        m_dm->Companions = nullptr;
     stopAll();
+}
+
+void CompanionPrograms::attachTo(TDm& dm)
+{
+    m_dm = &dm;
+    dm.Companions = this;
 }
 
 bool CompanionPrograms::start(const QString& program, const QStringList& args)

@@ -2,6 +2,8 @@
 // What the default main menu does without its window: running a chosen entry, the monthly
 // control, the open-task check, the rate labels and timer, the per-user files and the
 // companion programs it starts.
+#include "core/CompanionHandles.h"
+
 #include <QDate>
 #include <QList>
 #include <QObject>
@@ -114,18 +116,22 @@ QString programCommand(const QString& key, const QString& fallback);
 
 // Companion programs this window started, kept by handle: stopping them never touches a
 // process of the same name that someone else started.
-class CompanionPrograms : public QObject {
+// TDm::KillTask works on this list.
+class CompanionPrograms : public QObject, public CompanionHandles {
 public:
     explicit CompanionPrograms(QObject* parent = nullptr);
     ~CompanionPrograms() override;
     // Starts program; false (and nothing kept) when it is missing or does not start.
     bool start(const QString& program, const QStringList& args = {});
-    QList<QProcess*> running() const;
+    QList<QProcess*> running() const override;
+    // Makes this the list dm.KillTask works on, until the list goes.
+    void attachTo(TDm& dm);
     // Asks each to end, then kills those that do not.
     void stopAll();
 
 private:
     QList<QPointer<QProcess>> m_procs;
+    TDm* m_dm = nullptr;
 };
 
 } // namespace talvo

@@ -10,6 +10,7 @@
 #include "shell/FirmaBilgileriService.h"
 #include "shell/Giris.h"
 #include "shell/Screens.h"
+#include "shell/Yedekleme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,6 +88,7 @@ int runTalvo(int argc, char** argv)
     registerAnaMenu();
     registerLookupDialogs();
     registerDmActions();
+    registerBackupCommand();
     int rc = 0;
     {
         TFGiris giris(dm);

@@ -5,6 +5,7 @@
 #include "shell/ProgramStart.h"
 #include "shell/RaporDialog.h"
 #include "shell/ShellScreens.h"
+#include "stock/StockScreens.h"
 
 int main(int argc, char** argv)
 {
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
     talvo::registerShellScreens();
     talvo::registerFinanceScreens();
     talvo::registerAdministrationScreens();
+    talvo::registerStockScreens();
     return talvo::runTalvo(argc, argv);
 }

@@ -1,0 +1,16 @@
+#pragma once
+// The companion programs a main menu started, by handle. The data module stops them
+// through this list only, never through the system's process table.
+#include <QList>
+
+class QProcess;
+
+namespace talvo {
+
+class CompanionHandles {
+public:
+    virtual ~CompanionHandles() = default;
+    virtual QList<QProcess*> running() const = 0;
+};
+
+} // namespace talvo

@@ -1,0 +1,1077 @@
+#include "core/ServerMethods1Client.h"
+
+namespace talvo {
+
+namespace {
+
+QString asText(const QJsonValue& v) { return dsText(v); }
+int asInteger(const QJsonValue& v) { return dsInteger(v); }
+double asDouble(const QJsonValue& v) { return dsDouble(v); }
+bool asBoolean(const QJsonValue& v) { return dsBoolean(v); }
+DsStrings asStringList(const QJsonValue& v) { return dsStringList(v); }
+DsStringLists asStringLists(const QJsonValue& v) { return dsStringLists(v); }
+
+} // namespace
+
+TServerMethods1Client::TServerMethods1Client(DsTransport& connection) : FDBXConnection(connection) {}
+
+TServerMethods1Client::~TServerMethods1Client() = default;
+
+QJsonValue TServerMethods1Client::run(std::unique_ptr<DsCommand>& slot, const QString& name,
+                                      const QList<DsParam>& args)
+{
+    if (!slot)
+        slot = FDBXConnection.prepare(QStringLiteral("TServerMethods1.") + name);
+    return slot->execute(args);
+}
+
+const QList<TServerMethods1Client::Method>& TServerMethods1Client::methods()
+{
+    static const QList<Method> table = {
+        {"GetUsers", {{"Kadi", DsType::Text}, {"Parola", DsType::Text}}, DsType::Text},
+        {"GetStock", {{"Tip", DsType::Text}, {"Barkod", DsType::Text}, {"Renk", DsType::Text}}, DsType::StringLists},
+        {"GetModelUnvan", {{"Model", DsType::Text}}, DsType::Text},
+        {"GetBase64", {{"Value", DsType::Text}}, DsType::StringList},
+        {"GetResShut", {{"Value", DsType::Text}}, DsType::Text},
+        {"SetSatis", {{"Kullanici", DsType::Text}, {"Trh1", DsType::Text}, {"Depo", DsType::Text}, {"Cari",
+                DsType::Text}, {"Pb", DsType::Text}, {"Aciklama", DsType::Text}, {"Ulke", DsType::Text}, {"St",
+                DsType::Text}, {"Barkod", DsType::StringList}, {"Miktar", DsType::StringList}, {"Liste",
+                DsType::StringList}, {"Fiyat1", DsType::StringList}, {"Fiyat", DsType::StringList}, {"Tutar",
+                DsType::StringList}}, DsType::Text},
+        {"SetSatisIade", {{"Kullanici", DsType::Text}, {"Trh1", DsType::Text}, {"Depo", DsType::Text}, {"Cari",
+                DsType::Text}, {"Pb", DsType::Text}, {"Aciklama", DsType::Text}, {"Barkod", DsType::StringList},
+                {"Miktar", DsType::StringList}, {"Fiyat", DsType::StringList}, {"Tutar", DsType::StringList}},
+                DsType::Text},
+        {"SetNakil", {{"Kullanici", DsType::Text}, {"Trh1", DsType::Text}, {"Depo", DsType::Text}, {"Depo1",
+                DsType::Text}, {"Cari", DsType::Text}, {"Pb", DsType::Text}, {"Aciklama", DsType::Text}, {"Barkod",
+                DsType::StringList}, {"Miktar", DsType::StringList}, {"Fiyat", DsType::StringList}, {"Tutar",
+                DsType::StringList}}, DsType::Text},
+        {"SetSayim", {{"Kullanici", DsType::Text}, {"Trh1", DsType::Text}, {"Depo", DsType::Text}, {"Cari",
+                DsType::Text}, {"Pb", DsType::Text}, {"Aciklama", DsType::Text}, {"Barkod", DsType::StringList},
+                {"Miktar", DsType::StringList}, {"Fiyat", DsType::StringList}, {"Tutar", DsType::StringList}},
+                DsType::Text},
+        {"UpdSatis", {{"Kullanici", DsType::Text}, {"Trh1", DsType::Text}, {"Depo", DsType::Text}, {"Cari",
+                DsType::Text}, {"Pb", DsType::Text}, {"Aciklama", DsType::Text}, {"Ulke", DsType::Text},
+                {"HareketNo", DsType::Text}, {"St", DsType::Text}, {"Barkod", DsType::StringList}, {"Miktar",
+                DsType::StringList}, {"Liste", DsType::StringList}, {"Fiyat1", DsType::StringList}, {"Fiyat",
+                DsType::StringList}, {"Tutar", DsType::StringList}}, DsType::Boolean},
+        {"UpdSatisIade", {{"Kullanici", DsType::Text}, {"Trh1", DsType::Text}, {"Depo", DsType::Text}, {"Cari",
+                DsType::Text}, {"Pb", DsType::Text}, {"Aciklama", DsType::Text}, {"HareketNo", DsType::Text},
+                {"Barkod", DsType::StringList}, {"Miktar", DsType::StringList}, {"Fiyat", DsType::StringList},
+                {"Tutar", DsType::StringList}}, DsType::Boolean},
+        {"UpdNakil", {{"Kullanici", DsType::Text}, {"Trh1", DsType::Text}, {"Depo", DsType::Text}, {"Depo1",
+                DsType::Text}, {"Cari", DsType::Text}, {"Pb", DsType::Text}, {"Aciklama", DsType::Text},
+                {"HareketNo", DsType::Text}, {"Barkod", DsType::StringList}, {"Miktar", DsType::StringList},
+                {"Fiyat", DsType::StringList}, {"Tutar", DsType::StringList}}, DsType::Boolean},
+        {"UpdSayim", {{"Kullanici", DsType::Text}, {"Trh1", DsType::Text}, {"Depo", DsType::Text}, {"Cari",
+                DsType::Text}, {"Pb", DsType::Text}, {"Aciklama", DsType::Text}, {"HareketNo", DsType::Text},
+                {"Barkod", DsType::StringList}, {"Miktar", DsType::StringList}, {"Fiyat", DsType::StringList},
+                {"Tutar", DsType::StringList}}, DsType::Boolean},
+        {"ReadDepo", {{"pDepo", DsType::Text}}, DsType::StringList},
+        {"ReadCari", {{"pCari", DsType::Text}}, DsType::StringList},
+        {"ReadCariUnvan", {{"pCari", DsType::Text}}, DsType::Text},
+        {"SetPrint", {{"Tip", DsType::Text}, {"HareketNo", DsType::Text}, {"Tarih", DsType::Text}, {"CariNo",
+                DsType::Text}, {"Pb", DsType::Text}, {"Aciklama", DsType::Text}, {"Tutar", DsType::Double},
+                {"IadeTutar", DsType::Double}, {"Iskonto", DsType::Double}, {"KdvTutar", DsType::Double},
+                {"TopTutar", DsType::Double}, {"FaturaKayit", DsType::Boolean}, {"EskiBakiye", DsType::Integer}},
+                DsType::Boolean},
+        {"SetPrintUpload", {{"Tip", DsType::Text}, {"HareketNo", DsType::Text}, {"CariNo", DsType::Text}, {"Pb",
+                DsType::Text}, {"Tutar", DsType::Double}, {"TopTutar", DsType::Double}}, DsType::Text},
+        {"SetPrintTeklif", {{"Baslik", DsType::StringList}, {"AltToplam", DsType::StringList}, {"NetToplam",
+                DsType::StringList}, {"Detay", DsType::StringLists}, {"EFatura", DsType::Integer}, {"EDefter",
+                DsType::Integer}}, DsType::Boolean},
+        {"SetBarkod", {{"BarkodNo", DsType::Text}}, DsType::StringList},
+        {"GetCariUnvan", {{"Cari", DsType::Text}}, DsType::StringLists},
+        {"GetCariNo", {{"Cari", DsType::Text}}, DsType::Text},
+        {"SetBasKayitOku", {{"Tip", DsType::Integer}, {"HareketNo", DsType::Text}, {"pTip", DsType::Text}},
+                DsType::StringList},
+        {"SetDetKayitOku", {{"HareketNo", DsType::Text}, {"pTip", DsType::Text}}, DsType::StringLists},
+        {"GetFiyatListesi", {{"Value", DsType::Text}}, DsType::StringLists},
+        {"SetFiyatListesi", {{"Model", DsType::StringList}, {"ListeNo", DsType::Text}, {"Pb", DsType::Text}},
+                DsType::StringLists},
+        {"GetTopluUrun", {{"Tip", DsType::Text}, {"Deger", DsType::Text}, {"Pb", DsType::Text}, {"Depo",
+                DsType::Text}}, DsType::StringLists},
+        {"GetModelKod", {{"Barkod", DsType::Text}}, DsType::Text},
+        {"GetStokAdet", {{"depokod", DsType::Text}, {"stokkod", DsType::Text}}, DsType::Double},
+        {"ReadModel", {{"Model", DsType::Text}}, DsType::StringLists},
+        {"ServerUpload", {{"pDosya", DsType::Text}, {"pFirma", DsType::Text}, {"pDonem", DsType::Text}, {"pSentZip",
+                DsType::Text}, {"pSentDel", DsType::Text}, {"pSentMail", DsType::Text}}, DsType::Text},
+        {"DownLoadInternetFile", {{"Source", DsType::Text}, {"Dest", DsType::Text}}, DsType::Text},
+        {"GetSatis", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text}},
+                DsType::StringLists},
+        {"GetSatisCari", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text}, {"Depo",
+                DsType::Text}}, DsType::StringLists},
+        {"GetSatisCariModel", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text},
+                {"Depo", DsType::Text}, {"Cari", DsType::Text}}, DsType::StringLists},
+        {"GetSatisIade", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text}},
+                DsType::StringLists},
+        {"GetSatisIadeCari", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text},
+                {"Depo", DsType::Text}}, DsType::StringLists},
+        {"GetSatisIadeCariModel", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text},
+                {"Depo", DsType::Text}, {"Cari", DsType::Text}}, DsType::StringLists},
+        {"GetModel", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text}},
+                DsType::StringLists},
+        {"GetFinansKasa", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text}},
+                DsType::StringLists},
+        {"GetFinansKasaCari", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text},
+                {"Kasa", DsType::Text}}, DsType::StringLists},
+        {"GetFinansCek", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text}},
+                DsType::StringLists},
+        {"GetFinansCekCari", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text},
+                {"Cek", DsType::Text}}, DsType::StringLists},
+        {"GetFinansKK", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text}},
+                DsType::StringLists},
+        {"GetFinansKKCari", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text}, {"Kk",
+                DsType::Text}}, DsType::StringLists},
+        {"GetFinansBanka", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text}},
+                DsType::StringLists},
+        {"GetFinansBankaCari", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text},
+                {"Banka", DsType::Text}}, DsType::StringLists},
+        {"GetAnaliz", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text}},
+                DsType::StringLists},
+        {"GetGunSonu", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text}},
+                DsType::StringLists},
+        {"GetFirma", {{"Value", DsType::Text}}, DsType::Text},
+        {"GetWebSite", {{"Value", DsType::Text}}, DsType::Text},
+        {"GetCustomer", {{"MKod", DsType::Text}, {"VNo", DsType::Text}}, DsType::StringLists},
+        {"GetCustomerKod", {{"VNo", DsType::Text}}, DsType::Boolean},
+        {"GetCustomerTip", {{"Value", DsType::Text}}, DsType::Text},
+        {"SetYeniCari", {{"Unvan", DsType::Text}, {"Yetkili", DsType::Text}, {"Adres", DsType::Text}, {"Semt",
+                DsType::Text}, {"iL", DsType::Text}, {"Ulke", DsType::Text}, {"VergiNo", DsType::Text},
+                {"VergiDaire", DsType::Text}, {"Cep", DsType::Text}, {"eMail", DsType::Text}}, DsType::Text},
+        {"GetCustomeriLUlke", {{"Value", DsType::Text}}, DsType::StringLists},
+        {"GetCustomerControl", {{"VNo", DsType::Text}}, DsType::StringLists},
+        {"SetSiparis", {{"Kullanici", DsType::Text}, {"Trh1", DsType::Text}, {"Depo", DsType::Text}, {"Cari",
+                DsType::Text}, {"Pb", DsType::Text}, {"Barkod", DsType::StringList}, {"Miktar", DsType::StringList},
+                {"Fiyat", DsType::StringList}, {"Tutar", DsType::StringList}}, DsType::Text},
+        {"SetBasSiparisKayitOku", {{"Tip", DsType::Integer}, {"HareketNo", DsType::Text}, {"pTip", DsType::Text},
+                {"pCari", DsType::Text}, {"pDepo", DsType::Text}}, DsType::StringList},
+        {"SetDetSiparisKayitOku", {{"HareketNo", DsType::Text}, {"pTip", DsType::Text}}, DsType::StringLists},
+        {"GetDepo", {{"Value", DsType::Text}}, DsType::Text},
+        {"GetCustomerAlislar", {{"pCari", DsType::Text}, {"pPB", DsType::Text}, {"pTarih1", DsType::Text},
+                {"pTarih2", DsType::Text}}, DsType::StringLists},
+        {"GetCustomerOdemeler", {{"pCari", DsType::Text}, {"pPB", DsType::Text}, {"pTarih1", DsType::Text},
+                {"pTarih2", DsType::Text}}, DsType::StringLists},
+        {"GetCustomerTumModel", {{"pKategori", DsType::Text}}, DsType::StringLists},
+        {"GetGirisModel", {{"pKategori", DsType::Text}}, DsType::StringLists},
+        {"GetGirisModelDetay", {{"pModel", DsType::Text}, {"pPB", DsType::Text}}, DsType::StringLists},
+        {"GetGirisKategori", {{"Value", DsType::Text}}, DsType::StringLists},
+        {"GetBarkod", {{"pKod", DsType::Text}, {"pRenk", DsType::Text}}, DsType::Text},
+        {"GetAsortiAdet", {{"pAsorti", DsType::Text}}, DsType::Integer},
+        {"SmsGonder", {{"pHareket", DsType::Integer}, {"pNo", DsType::Text}, {"pToken", DsType::Text}, {"pWeb",
+                DsType::Text}, {"pKNo", DsType::Text}, {"pKAdi", DsType::Text}, {"pKSifre", DsType::Text},
+                {"pBaslik", DsType::Text}}, DsType::Text},
+        {"POST", {{"url", DsType::Text}, {"xmlstring", DsType::Text}}, DsType::Text},
+        {"GetSatisIosJson", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text}},
+                DsType::Text},
+        {"GetSatisCariIosJson", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text},
+                {"Depo", DsType::Text}}, DsType::Text},
+        {"GetSatisCariModelIosJson", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb",
+                DsType::Text}, {"Depo", DsType::Text}, {"Cari", DsType::Text}}, DsType::Text},
+        {"GetSatisIadeIosJson", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text}},
+                DsType::Text},
+        {"GetSatisIadeCariIosJson", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb",
+                DsType::Text}, {"Depo", DsType::Text}}, DsType::Text},
+        {"GetSatisIadeCariModelIosJson", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb",
+                DsType::Text}, {"Depo", DsType::Text}, {"Cari", DsType::Text}}, DsType::Text},
+        {"GetModelIosJson", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text}},
+                DsType::Text},
+        {"GetFinansKasaIosJson", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text}},
+                DsType::Text},
+        {"GetFinansKasaCariIosJson", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb",
+                DsType::Text}, {"Kasa", DsType::Text}}, DsType::Text},
+        {"GetFinansCekIosJson", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text}},
+                DsType::Text},
+        {"GetFinansCekCariIosJson", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb",
+                DsType::Text}, {"Cek", DsType::Text}}, DsType::Text},
+        {"GetFinansKKIosJson", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text}},
+                DsType::Text},
+        {"GetFinansKKCariIosJson", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text},
+                {"Kk", DsType::Text}}, DsType::Text},
+        {"GetFinansBankaIosJson", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text}},
+                DsType::Text},
+        {"GetFinansBankaCariIosJson", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb",
+                DsType::Text}, {"Banka", DsType::Text}}, DsType::Text},
+        {"GetAnalizIosJson", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text}},
+                DsType::Text},
+        {"GetGunSonuIosJson", {{"Tarih1", DsType::DateTime}, {"Tarih2", DsType::DateTime}, {"Pb", DsType::Text}},
+                DsType::Text},
+        {"GetCariMizanIosJson", {{"pMS", DsType::Text}, {"pRF", DsType::Text}, {"pPB", DsType::Text}, {"pTip",
+                DsType::Text}, {"pBakiye1", DsType::Text}, {"pBakiye2", DsType::Text}}, DsType::Text},
+        {"GetModelMaliyetIosJson", {{"pKod", DsType::Text}, {"pTip", DsType::Text}, {"pPB", DsType::Text}},
+                DsType::Text},
+        {"ServerUploadIOS", {{"pDosya", DsType::Text}, {"pFirma", DsType::Text}, {"pDonem", DsType::Text},
+                {"pSentZip", DsType::Text}, {"pSentDel", DsType::Text}, {"pSentMail", DsType::Text}}, DsType::Text},
+        {"JsonRequestUrl", {}, DsType::Text},
+        {"HatirlaticiKaydet", {{"pUid", DsType::Text}, {"pForm", DsType::Text}, {"pBaslik", DsType::StringList},
+                {"pDeger", DsType::StringList}}, std::nullopt},
+        {"ServerUploadHatirla", {{"pDosya", DsType::Text}, {"pFirma", DsType::Text}, {"pDonem", DsType::Text},
+                {"pSentZip", DsType::Text}, {"pSentDel", DsType::Text}, {"pSentMail", DsType::Text}}, DsType::Text},
+        {"GetModelKodUnvanList", {{"pKartNo", DsType::Text}}, DsType::Text},
+        {"GetUsersInfinity", {{"Kadi", DsType::Text}, {"Parola", DsType::Text}, {"Infinity", DsType::Integer}},
+                DsType::Text},
+        {"GetCariKartTip", {{"pTip", DsType::Text}}, DsType::Text},
+        {"GetBarkodIosJson", {{"BarkodNo", DsType::Text}}, DsType::Text},
+        {"GetBarkodSeriAdetIosJson", {{"pBarkod", DsType::Text}}, DsType::Text},
+        {"GetStokBulIosJson", {{"pGuidId", DsType::Text}, {"pBarkod", DsType::Text}}, DsType::Text},
+        {"GetDepoBulIosJson", {{"pBarkod", DsType::Text}}, DsType::Text},
+        {"GetCariBulIosJson", {{"pGuidId", DsType::Text}, {"pBarkod", DsType::Text}}, DsType::Text},
+        {"SetSatisIosJson", {{"Kullanici", DsType::Text}, {"Baslik", DsType::Text}, {"Detay", DsType::Text}},
+                DsType::Text},
+        {"GetFiyatListesiIosJson", {{"Value", DsType::Text}}, DsType::Text},
+        {"GetFiyatIosJson", {{"Liste", DsType::Text}, {"Model", DsType::Text}, {"Pb", DsType::Text}}, DsType::Text},
+        {"SetIadeIosJson", {{"Kullanici", DsType::Text}, {"Baslik", DsType::Text}, {"Detay", DsType::Text}},
+                DsType::Text},
+        {"GetBilgiIosJson", {{"Tip", DsType::Text}, {"Barkod", DsType::Text}, {"Renk", DsType::Text}}, DsType::Text},
+        {"GetBilgiDetayIosJson", {{"Kod", DsType::Text}}, DsType::Text},
+        {"DownLoadInternetFileIosJson", {{"Source", DsType::Text}, {"Dest", DsType::Text}}, DsType::Boolean},
+        {"GetBarkodRenkIosJson", {{"BarkodNo", DsType::Text}}, DsType::Text},
+        {"GetAsortiBarkodIosJson", {{"BarkodNo", DsType::Text}}, DsType::Text},
+        {"GetSeriBarkodIosJson", {{"BarkodNo", DsType::Text}}, DsType::Text},
+        {"DownLoadInternetFileHatirlaIosJson", {{"Source", DsType::Text}, {"Dest", DsType::Text}}, DsType::Boolean},
+        {"SetNakilIosJson", {{"Kullanici", DsType::Text}, {"Baslik", DsType::Text}, {"Detay", DsType::Text}},
+                DsType::Text},
+        {"isFileExists", {{"fname", DsType::Text}}, DsType::Boolean},
+        {"EskiFiyatlarIosJson", {{"Tip", DsType::Text}, {"Cari", DsType::Text}, {"Model", DsType::Text}},
+                DsType::Text},
+        {"GetCariIskonto", {{"Kebir", DsType::Text}, {"KartNo", DsType::Text}}, DsType::Integer},
+        {"GetKdvOran", {{"Tip", DsType::Text}}, DsType::Integer},
+        {"GetFaturaKontrol", {{"Tip", DsType::Text}, {"Hareket", DsType::Text}}, DsType::Boolean},
+        {"GetUlkeIosJson", {{"pGuidId", DsType::Text}, {"Tip", DsType::Text}}, DsType::Text},
+        {"GetDepoIosJson", {{"Kullanici", DsType::Text}}, DsType::Text},
+        {"GetKioksResimIosJson", {{"ModelKod", DsType::Text}}, DsType::Text},
+        {"GirisIdEkle", {{"GuidId", DsType::Text}}, std::nullopt},
+        {"GetCariBakiye", {{"CariNo", DsType::Text}, {"Pb", DsType::Text}}, DsType::StringList},
+        {"GetCariBakiyeIosJson", {{"pGuidId", DsType::Text}, {"CariNo", DsType::Text}, {"Pb", DsType::Text}},
+                DsType::Text},
+        {"GetStIosJson", {{"pGuidId", DsType::Text}, {"Tip", DsType::Text}}, DsType::Text},
+        {"GetWebResim", {{"pKod", DsType::Text}}, DsType::Text},
+        {"VarMiDepo", {{"pDepo", DsType::Text}}, DsType::Text},
+        {"GetUserMobile", {{"pId", DsType::Text}, {"pKullanici", DsType::Text}}, DsType::Text},
+        {"GetVarsayilan", {{"pBaslik", DsType::Text}}, DsType::Text},
+    };
+    return table;
+}
+
+QString TServerMethods1Client::GetUsers(QString Kadi, QString Parola)
+{
+    return asText(run(FGetUsersCommand, QStringLiteral("GetUsers"), {DsParam::text(Kadi), DsParam::text(Parola)}));
+}
+
+DsStringLists TServerMethods1Client::GetStock(QString Tip, QString Barkod, QString Renk)
+{
+    return asStringLists(run(FGetStockCommand, QStringLiteral("GetStock"), {DsParam::text(Tip),
+                         DsParam::text(Barkod), DsParam::text(Renk)}));
+}
+
+QString TServerMethods1Client::GetModelUnvan(QString Model)
+{
+    return asText(run(FGetModelUnvanCommand, QStringLiteral("GetModelUnvan"), {DsParam::text(Model)}));
+}
+
+DsStrings TServerMethods1Client::GetBase64(QString Value)
+{
+    return asStringList(run(FGetBase64Command, QStringLiteral("GetBase64"), {DsParam::text(Value)}));
+}
+
+QString TServerMethods1Client::GetResShut(QString Value)
+{
+    return asText(run(FGetResShutCommand, QStringLiteral("GetResShut"), {DsParam::text(Value)}));
+}
+
+QString TServerMethods1Client::SetSatis(QString Kullanici, QString Trh1, QString Depo, QString Cari, QString Pb,
+                                        QString Aciklama, QString Ulke, QString St, DsStrings Barkod,
+                                        DsStrings Miktar, DsStrings Liste, DsStrings Fiyat1, DsStrings Fiyat,
+                                        DsStrings Tutar)
+{
+    return asText(run(FSetSatisCommand, QStringLiteral("SetSatis"), {DsParam::text(Kullanici), DsParam::text(Trh1),
+                  DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb), DsParam::text(Aciklama),
+                  DsParam::text(Ulke), DsParam::text(St), DsParam::stringList(Barkod), DsParam::stringList(Miktar),
+                  DsParam::stringList(Liste), DsParam::stringList(Fiyat1), DsParam::stringList(Fiyat),
+                  DsParam::stringList(Tutar)}));
+}
+
+QString TServerMethods1Client::SetSatisIade(QString Kullanici, QString Trh1, QString Depo, QString Cari, QString Pb,
+                                            QString Aciklama, DsStrings Barkod, DsStrings Miktar, DsStrings Fiyat,
+                                            DsStrings Tutar)
+{
+    return asText(run(FSetSatisIadeCommand, QStringLiteral("SetSatisIade"), {DsParam::text(Kullanici),
+                  DsParam::text(Trh1), DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb),
+                  DsParam::text(Aciklama), DsParam::stringList(Barkod), DsParam::stringList(Miktar),
+                  DsParam::stringList(Fiyat), DsParam::stringList(Tutar)}));
+}
+
+QString TServerMethods1Client::SetNakil(QString Kullanici, QString Trh1, QString Depo, QString Depo1, QString Cari,
+                                        QString Pb, QString Aciklama, DsStrings Barkod, DsStrings Miktar,
+                                        DsStrings Fiyat, DsStrings Tutar)
+{
+    return asText(run(FSetNakilCommand, QStringLiteral("SetNakil"), {DsParam::text(Kullanici), DsParam::text(Trh1),
+                  DsParam::text(Depo), DsParam::text(Depo1), DsParam::text(Cari), DsParam::text(Pb),
+                  DsParam::text(Aciklama), DsParam::stringList(Barkod), DsParam::stringList(Miktar),
+                  DsParam::stringList(Fiyat), DsParam::stringList(Tutar)}));
+}
+
+QString TServerMethods1Client::SetSayim(QString Kullanici, QString Trh1, QString Depo, QString Cari, QString Pb,
+                                        QString Aciklama, DsStrings Barkod, DsStrings Miktar, DsStrings Fiyat,
+                                        DsStrings Tutar)
+{
+    return asText(run(FSetSayimCommand, QStringLiteral("SetSayim"), {DsParam::text(Kullanici), DsParam::text(Trh1),
+                  DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb), DsParam::text(Aciklama),
+                  DsParam::stringList(Barkod), DsParam::stringList(Miktar), DsParam::stringList(Fiyat),
+                  DsParam::stringList(Tutar)}));
+}
+
+bool TServerMethods1Client::UpdSatis(QString Kullanici, QString Trh1, QString Depo, QString Cari, QString Pb,
+                                     QString Aciklama, QString Ulke, QString HareketNo, QString St, DsStrings Barkod,
+                                     DsStrings Miktar, DsStrings Liste, DsStrings Fiyat1, DsStrings Fiyat,
+                                     DsStrings Tutar)
+{
+    return asBoolean(run(FUpdSatisCommand, QStringLiteral("UpdSatis"), {DsParam::text(Kullanici),
+                     DsParam::text(Trh1), DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb),
+                     DsParam::text(Aciklama), DsParam::text(Ulke), DsParam::text(HareketNo), DsParam::text(St),
+                     DsParam::stringList(Barkod), DsParam::stringList(Miktar), DsParam::stringList(Liste),
+                     DsParam::stringList(Fiyat1), DsParam::stringList(Fiyat), DsParam::stringList(Tutar)}));
+}
+
+bool TServerMethods1Client::UpdSatisIade(QString Kullanici, QString Trh1, QString Depo, QString Cari, QString Pb,
+                                         QString Aciklama, QString HareketNo, DsStrings Barkod, DsStrings Miktar,
+                                         DsStrings Fiyat, DsStrings Tutar)
+{
+    return asBoolean(run(FUpdSatisIadeCommand, QStringLiteral("UpdSatisIade"), {DsParam::text(Kullanici),
+                     DsParam::text(Trh1), DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb),
+                     DsParam::text(Aciklama), DsParam::text(HareketNo), DsParam::stringList(Barkod),
+                     DsParam::stringList(Miktar), DsParam::stringList(Fiyat), DsParam::stringList(Tutar)}));
+}
+
+bool TServerMethods1Client::UpdNakil(QString Kullanici, QString Trh1, QString Depo, QString Depo1, QString Cari,
+                                     QString Pb, QString Aciklama, QString HareketNo, DsStrings Barkod,
+                                     DsStrings Miktar, DsStrings Fiyat, DsStrings Tutar)
+{
+    return asBoolean(run(FUpdNakilCommand, QStringLiteral("UpdNakil"), {DsParam::text(Kullanici),
+                     DsParam::text(Trh1), DsParam::text(Depo), DsParam::text(Depo1), DsParam::text(Cari),
+                     DsParam::text(Pb), DsParam::text(Aciklama), DsParam::text(HareketNo),
+                     DsParam::stringList(Barkod), DsParam::stringList(Miktar), DsParam::stringList(Fiyat),
+                     DsParam::stringList(Tutar)}));
+}
+
+bool TServerMethods1Client::UpdSayim(QString Kullanici, QString Trh1, QString Depo, QString Cari, QString Pb,
+                                     QString Aciklama, QString HareketNo, DsStrings Barkod, DsStrings Miktar,
+                                     DsStrings Fiyat, DsStrings Tutar)
+{
+    return asBoolean(run(FUpdSayimCommand, QStringLiteral("UpdSayim"), {DsParam::text(Kullanici),
+                     DsParam::text(Trh1), DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb),
+                     DsParam::text(Aciklama), DsParam::text(HareketNo), DsParam::stringList(Barkod),
+                     DsParam::stringList(Miktar), DsParam::stringList(Fiyat), DsParam::stringList(Tutar)}));
+}
+
+DsStrings TServerMethods1Client::ReadDepo(QString pDepo)
+{
+    return asStringList(run(FReadDepoCommand, QStringLiteral("ReadDepo"), {DsParam::text(pDepo)}));
+}
+
+DsStrings TServerMethods1Client::ReadCari(QString pCari)
+{
+    return asStringList(run(FReadCariCommand, QStringLiteral("ReadCari"), {DsParam::text(pCari)}));
+}
+
+QString TServerMethods1Client::ReadCariUnvan(QString pCari)
+{
+    return asText(run(FReadCariUnvanCommand, QStringLiteral("ReadCariUnvan"), {DsParam::text(pCari)}));
+}
+
+bool TServerMethods1Client::SetPrint(QString Tip, QString HareketNo, QString Tarih, QString CariNo, QString Pb,
+                                     QString Aciklama, double Tutar, double IadeTutar, double Iskonto,
+                                     double KdvTutar, double TopTutar, bool FaturaKayit, int EskiBakiye)
+{
+    return asBoolean(run(FSetPrintCommand, QStringLiteral("SetPrint"), {DsParam::text(Tip), DsParam::text(HareketNo),
+                     DsParam::text(Tarih), DsParam::text(CariNo), DsParam::text(Pb), DsParam::text(Aciklama),
+                     DsParam::real(Tutar), DsParam::real(IadeTutar), DsParam::real(Iskonto), DsParam::real(KdvTutar),
+                     DsParam::real(TopTutar), DsParam::boolean(FaturaKayit), DsParam::integer(EskiBakiye)}));
+}
+
+QString TServerMethods1Client::SetPrintUpload(QString Tip, QString HareketNo, QString CariNo, QString Pb,
+                                              double Tutar, double TopTutar)
+{
+    return asText(run(FSetPrintUploadCommand, QStringLiteral("SetPrintUpload"), {DsParam::text(Tip),
+                  DsParam::text(HareketNo), DsParam::text(CariNo), DsParam::text(Pb), DsParam::real(Tutar),
+                  DsParam::real(TopTutar)}));
+}
+
+bool TServerMethods1Client::SetPrintTeklif(DsStrings Baslik, DsStrings AltToplam, DsStrings NetToplam,
+                                           DsStringLists Detay, int EFatura, int EDefter)
+{
+    return asBoolean(run(FSetPrintTeklifCommand, QStringLiteral("SetPrintTeklif"), {DsParam::stringList(Baslik),
+                     DsParam::stringList(AltToplam), DsParam::stringList(NetToplam), DsParam::stringLists(Detay),
+                     DsParam::integer(EFatura), DsParam::integer(EDefter)}));
+}
+
+DsStrings TServerMethods1Client::SetBarkod(QString BarkodNo)
+{
+    return asStringList(run(FSetBarkodCommand, QStringLiteral("SetBarkod"), {DsParam::text(BarkodNo)}));
+}
+
+DsStringLists TServerMethods1Client::GetCariUnvan(QString Cari)
+{
+    return asStringLists(run(FGetCariUnvanCommand, QStringLiteral("GetCariUnvan"), {DsParam::text(Cari)}));
+}
+
+QString TServerMethods1Client::GetCariNo(QString Cari)
+{
+    return asText(run(FGetCariNoCommand, QStringLiteral("GetCariNo"), {DsParam::text(Cari)}));
+}
+
+DsStrings TServerMethods1Client::SetBasKayitOku(int Tip, QString HareketNo, QString pTip)
+{
+    return asStringList(run(FSetBasKayitOkuCommand, QStringLiteral("SetBasKayitOku"), {DsParam::integer(Tip),
+                        DsParam::text(HareketNo), DsParam::text(pTip)}));
+}
+
+DsStringLists TServerMethods1Client::SetDetKayitOku(QString HareketNo, QString pTip)
+{
+    return asStringLists(run(FSetDetKayitOkuCommand, QStringLiteral("SetDetKayitOku"), {DsParam::text(HareketNo),
+                         DsParam::text(pTip)}));
+}
+
+DsStringLists TServerMethods1Client::GetFiyatListesi(QString Value)
+{
+    return asStringLists(run(FGetFiyatListesiCommand, QStringLiteral("GetFiyatListesi"), {DsParam::text(Value)}));
+}
+
+DsStringLists TServerMethods1Client::SetFiyatListesi(DsStrings Model, QString ListeNo, QString Pb)
+{
+    return asStringLists(run(FSetFiyatListesiCommand, QStringLiteral("SetFiyatListesi"), {DsParam::stringList(Model),
+                         DsParam::text(ListeNo), DsParam::text(Pb)}));
+}
+
+DsStringLists TServerMethods1Client::GetTopluUrun(QString Tip, QString Deger, QString Pb, QString Depo)
+{
+    return asStringLists(run(FGetTopluUrunCommand, QStringLiteral("GetTopluUrun"), {DsParam::text(Tip),
+                         DsParam::text(Deger), DsParam::text(Pb), DsParam::text(Depo)}));
+}
+
+QString TServerMethods1Client::GetModelKod(QString Barkod)
+{
+    return asText(run(FGetModelKodCommand, QStringLiteral("GetModelKod"), {DsParam::text(Barkod)}));
+}
+
+double TServerMethods1Client::GetStokAdet(QString depokod, QString stokkod)
+{
+    return asDouble(run(FGetStokAdetCommand, QStringLiteral("GetStokAdet"), {DsParam::text(depokod),
+                    DsParam::text(stokkod)}));
+}
+
+DsStringLists TServerMethods1Client::ReadModel(QString Model)
+{
+    return asStringLists(run(FReadModelCommand, QStringLiteral("ReadModel"), {DsParam::text(Model)}));
+}
+
+QString TServerMethods1Client::ServerUpload(QString pDosya, QString pFirma, QString pDonem, QString pSentZip,
+                                            QString pSentDel, QString pSentMail)
+{
+    return asText(run(FServerUploadCommand, QStringLiteral("ServerUpload"), {DsParam::text(pDosya),
+                  DsParam::text(pFirma), DsParam::text(pDonem), DsParam::text(pSentZip), DsParam::text(pSentDel),
+                  DsParam::text(pSentMail)}));
+}
+
+QString TServerMethods1Client::DownLoadInternetFile(QString Source, QString Dest)
+{
+    return asText(run(FDownLoadInternetFileCommand, QStringLiteral("DownLoadInternetFile"), {DsParam::text(Source),
+                  DsParam::text(Dest)}));
+}
+
+DsStringLists TServerMethods1Client::GetSatis(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
+{
+    return asStringLists(run(FGetSatisCommand, QStringLiteral("GetSatis"), {DsParam::dateTime(Tarih1),
+                         DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+}
+
+DsStringLists TServerMethods1Client::GetSatisCari(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Depo)
+{
+    return asStringLists(run(FGetSatisCariCommand, QStringLiteral("GetSatisCari"), {DsParam::dateTime(Tarih1),
+                         DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo)}));
+}
+
+DsStringLists TServerMethods1Client::GetSatisCariModel(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Depo,
+                                                       QString Cari)
+{
+    return asStringLists(run(FGetSatisCariModelCommand, QStringLiteral("GetSatisCariModel"),
+                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
+                         DsParam::text(Depo), DsParam::text(Cari)}));
+}
+
+DsStringLists TServerMethods1Client::GetSatisIade(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
+{
+    return asStringLists(run(FGetSatisIadeCommand, QStringLiteral("GetSatisIade"), {DsParam::dateTime(Tarih1),
+                         DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+}
+
+DsStringLists TServerMethods1Client::GetSatisIadeCari(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Depo)
+{
+    return asStringLists(run(FGetSatisIadeCariCommand, QStringLiteral("GetSatisIadeCari"),
+                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
+                         DsParam::text(Depo)}));
+}
+
+DsStringLists TServerMethods1Client::GetSatisIadeCariModel(QDateTime Tarih1, QDateTime Tarih2, QString Pb,
+                                                           QString Depo, QString Cari)
+{
+    return asStringLists(run(FGetSatisIadeCariModelCommand, QStringLiteral("GetSatisIadeCariModel"),
+                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
+                         DsParam::text(Depo), DsParam::text(Cari)}));
+}
+
+DsStringLists TServerMethods1Client::GetModel(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
+{
+    return asStringLists(run(FGetModelCommand, QStringLiteral("GetModel"), {DsParam::dateTime(Tarih1),
+                         DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+}
+
+DsStringLists TServerMethods1Client::GetFinansKasa(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
+{
+    return asStringLists(run(FGetFinansKasaCommand, QStringLiteral("GetFinansKasa"), {DsParam::dateTime(Tarih1),
+                         DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+}
+
+DsStringLists TServerMethods1Client::GetFinansKasaCari(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Kasa)
+{
+    return asStringLists(run(FGetFinansKasaCariCommand, QStringLiteral("GetFinansKasaCari"),
+                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
+                         DsParam::text(Kasa)}));
+}
+
+DsStringLists TServerMethods1Client::GetFinansCek(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
+{
+    return asStringLists(run(FGetFinansCekCommand, QStringLiteral("GetFinansCek"), {DsParam::dateTime(Tarih1),
+                         DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+}
+
+DsStringLists TServerMethods1Client::GetFinansCekCari(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Cek)
+{
+    return asStringLists(run(FGetFinansCekCariCommand, QStringLiteral("GetFinansCekCari"),
+                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
+                         DsParam::text(Cek)}));
+}
+
+DsStringLists TServerMethods1Client::GetFinansKK(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
+{
+    return asStringLists(run(FGetFinansKKCommand, QStringLiteral("GetFinansKK"), {DsParam::dateTime(Tarih1),
+                         DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+}
+
+DsStringLists TServerMethods1Client::GetFinansKKCari(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Kk)
+{
+    return asStringLists(run(FGetFinansKKCariCommand, QStringLiteral("GetFinansKKCari"), {DsParam::dateTime(Tarih1),
+                         DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Kk)}));
+}
+
+DsStringLists TServerMethods1Client::GetFinansBanka(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
+{
+    return asStringLists(run(FGetFinansBankaCommand, QStringLiteral("GetFinansBanka"), {DsParam::dateTime(Tarih1),
+                         DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+}
+
+DsStringLists TServerMethods1Client::GetFinansBankaCari(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Banka)
+{
+    return asStringLists(run(FGetFinansBankaCariCommand, QStringLiteral("GetFinansBankaCari"),
+                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
+                         DsParam::text(Banka)}));
+}
+
+DsStringLists TServerMethods1Client::GetAnaliz(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
+{
+    return asStringLists(run(FGetAnalizCommand, QStringLiteral("GetAnaliz"), {DsParam::dateTime(Tarih1),
+                         DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+}
+
+DsStringLists TServerMethods1Client::GetGunSonu(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
+{
+    return asStringLists(run(FGetGunSonuCommand, QStringLiteral("GetGunSonu"), {DsParam::dateTime(Tarih1),
+                         DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+}
+
+QString TServerMethods1Client::GetFirma(QString Value)
+{
+    return asText(run(FGetFirmaCommand, QStringLiteral("GetFirma"), {DsParam::text(Value)}));
+}
+
+QString TServerMethods1Client::GetWebSite(QString Value)
+{
+    return asText(run(FGetWebSiteCommand, QStringLiteral("GetWebSite"), {DsParam::text(Value)}));
+}
+
+DsStringLists TServerMethods1Client::GetCustomer(QString MKod, QString VNo)
+{
+    return asStringLists(run(FGetCustomerCommand, QStringLiteral("GetCustomer"), {DsParam::text(MKod),
+                         DsParam::text(VNo)}));
+}
+
+bool TServerMethods1Client::GetCustomerKod(QString VNo)
+{
+    return asBoolean(run(FGetCustomerKodCommand, QStringLiteral("GetCustomerKod"), {DsParam::text(VNo)}));
+}
+
+QString TServerMethods1Client::GetCustomerTip(QString Value)
+{
+    return asText(run(FGetCustomerTipCommand, QStringLiteral("GetCustomerTip"), {DsParam::text(Value)}));
+}
+
+QString TServerMethods1Client::SetYeniCari(QString Unvan, QString Yetkili, QString Adres, QString Semt, QString iL,
+                                           QString Ulke, QString VergiNo, QString VergiDaire, QString Cep,
+                                           QString eMail)
+{
+    return asText(run(FSetYeniCariCommand, QStringLiteral("SetYeniCari"), {DsParam::text(Unvan),
+                  DsParam::text(Yetkili), DsParam::text(Adres), DsParam::text(Semt), DsParam::text(iL),
+                  DsParam::text(Ulke), DsParam::text(VergiNo), DsParam::text(VergiDaire), DsParam::text(Cep),
+                  DsParam::text(eMail)}));
+}
+
+DsStringLists TServerMethods1Client::GetCustomeriLUlke(QString Value)
+{
+    return asStringLists(run(FGetCustomeriLUlkeCommand, QStringLiteral("GetCustomeriLUlke"), {DsParam::text(Value)}));
+}
+
+DsStringLists TServerMethods1Client::GetCustomerControl(QString VNo)
+{
+    return asStringLists(run(FGetCustomerControlCommand, QStringLiteral("GetCustomerControl"), {DsParam::text(VNo)}));
+}
+
+QString TServerMethods1Client::SetSiparis(QString Kullanici, QString Trh1, QString Depo, QString Cari, QString Pb,
+                                          DsStrings Barkod, DsStrings Miktar, DsStrings Fiyat, DsStrings Tutar)
+{
+    return asText(run(FSetSiparisCommand, QStringLiteral("SetSiparis"), {DsParam::text(Kullanici),
+                  DsParam::text(Trh1), DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb),
+                  DsParam::stringList(Barkod), DsParam::stringList(Miktar), DsParam::stringList(Fiyat),
+                  DsParam::stringList(Tutar)}));
+}
+
+DsStrings TServerMethods1Client::SetBasSiparisKayitOku(int Tip, QString HareketNo, QString pTip, QString pCari,
+                                                       QString pDepo)
+{
+    return asStringList(run(FSetBasSiparisKayitOkuCommand, QStringLiteral("SetBasSiparisKayitOku"),
+                        {DsParam::integer(Tip), DsParam::text(HareketNo), DsParam::text(pTip), DsParam::text(pCari),
+                        DsParam::text(pDepo)}));
+}
+
+DsStringLists TServerMethods1Client::SetDetSiparisKayitOku(QString HareketNo, QString pTip)
+{
+    return asStringLists(run(FSetDetSiparisKayitOkuCommand, QStringLiteral("SetDetSiparisKayitOku"),
+                         {DsParam::text(HareketNo), DsParam::text(pTip)}));
+}
+
+QString TServerMethods1Client::GetDepo(QString Value)
+{
+    return asText(run(FGetDepoCommand, QStringLiteral("GetDepo"), {DsParam::text(Value)}));
+}
+
+DsStringLists TServerMethods1Client::GetCustomerAlislar(QString pCari, QString pPB, QString pTarih1, QString pTarih2)
+{
+    return asStringLists(run(FGetCustomerAlislarCommand, QStringLiteral("GetCustomerAlislar"), {DsParam::text(pCari),
+                         DsParam::text(pPB), DsParam::text(pTarih1), DsParam::text(pTarih2)}));
+}
+
+DsStringLists TServerMethods1Client::GetCustomerOdemeler(QString pCari, QString pPB, QString pTarih1, QString pTarih2)
+{
+    return asStringLists(run(FGetCustomerOdemelerCommand, QStringLiteral("GetCustomerOdemeler"),
+                         {DsParam::text(pCari), DsParam::text(pPB), DsParam::text(pTarih1), DsParam::text(pTarih2)}));
+}
+
+DsStringLists TServerMethods1Client::GetCustomerTumModel(QString pKategori)
+{
+    return asStringLists(run(FGetCustomerTumModelCommand, QStringLiteral("GetCustomerTumModel"),
+                         {DsParam::text(pKategori)}));
+}
+
+DsStringLists TServerMethods1Client::GetGirisModel(QString pKategori)
+{
+    return asStringLists(run(FGetGirisModelCommand, QStringLiteral("GetGirisModel"), {DsParam::text(pKategori)}));
+}
+
+DsStringLists TServerMethods1Client::GetGirisModelDetay(QString pModel, QString pPB)
+{
+    return asStringLists(run(FGetGirisModelDetayCommand, QStringLiteral("GetGirisModelDetay"),
+                         {DsParam::text(pModel), DsParam::text(pPB)}));
+}
+
+DsStringLists TServerMethods1Client::GetGirisKategori(QString Value)
+{
+    return asStringLists(run(FGetGirisKategoriCommand, QStringLiteral("GetGirisKategori"), {DsParam::text(Value)}));
+}
+
+QString TServerMethods1Client::GetBarkod(QString pKod, QString pRenk)
+{
+    return asText(run(FGetBarkodCommand, QStringLiteral("GetBarkod"), {DsParam::text(pKod), DsParam::text(pRenk)}));
+}
+
+int TServerMethods1Client::GetAsortiAdet(QString pAsorti)
+{
+    return asInteger(run(FGetAsortiAdetCommand, QStringLiteral("GetAsortiAdet"), {DsParam::text(pAsorti)}));
+}
+
+QString TServerMethods1Client::SmsGonder(int pHareket, QString pNo, QString pToken, QString pWeb, QString pKNo,
+                                         QString pKAdi, QString pKSifre, QString pBaslik)
+{
+    return asText(run(FSmsGonderCommand, QStringLiteral("SmsGonder"), {DsParam::integer(pHareket),
+                  DsParam::text(pNo), DsParam::text(pToken), DsParam::text(pWeb), DsParam::text(pKNo),
+                  DsParam::text(pKAdi), DsParam::text(pKSifre), DsParam::text(pBaslik)}));
+}
+
+QString TServerMethods1Client::POST(QString url, QString xmlstring)
+{
+    return asText(run(FPOSTCommand, QStringLiteral("POST"), {DsParam::text(url), DsParam::text(xmlstring)}));
+}
+
+QString TServerMethods1Client::GetSatisIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
+{
+    return asText(run(FGetSatisIosJsonCommand, QStringLiteral("GetSatisIosJson"), {DsParam::dateTime(Tarih1),
+                  DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+}
+
+QString TServerMethods1Client::GetSatisCariIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Depo)
+{
+    return asText(run(FGetSatisCariIosJsonCommand, QStringLiteral("GetSatisCariIosJson"), {DsParam::dateTime(Tarih1),
+                  DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo)}));
+}
+
+QString TServerMethods1Client::GetSatisCariModelIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Depo,
+                                                        QString Cari)
+{
+    return asText(run(FGetSatisCariModelIosJsonCommand, QStringLiteral("GetSatisCariModelIosJson"),
+                  {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo),
+                  DsParam::text(Cari)}));
+}
+
+QString TServerMethods1Client::GetSatisIadeIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
+{
+    return asText(run(FGetSatisIadeIosJsonCommand, QStringLiteral("GetSatisIadeIosJson"), {DsParam::dateTime(Tarih1),
+                  DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+}
+
+QString TServerMethods1Client::GetSatisIadeCariIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Depo)
+{
+    return asText(run(FGetSatisIadeCariIosJsonCommand, QStringLiteral("GetSatisIadeCariIosJson"),
+                  {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo)}));
+}
+
+QString TServerMethods1Client::GetSatisIadeCariModelIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb,
+                                                            QString Depo, QString Cari)
+{
+    return asText(run(FGetSatisIadeCariModelIosJsonCommand, QStringLiteral("GetSatisIadeCariModelIosJson"),
+                  {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo),
+                  DsParam::text(Cari)}));
+}
+
+QString TServerMethods1Client::GetModelIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
+{
+    return asText(run(FGetModelIosJsonCommand, QStringLiteral("GetModelIosJson"), {DsParam::dateTime(Tarih1),
+                  DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+}
+
+QString TServerMethods1Client::GetFinansKasaIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
+{
+    return asText(run(FGetFinansKasaIosJsonCommand, QStringLiteral("GetFinansKasaIosJson"),
+                  {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+}
+
+QString TServerMethods1Client::GetFinansKasaCariIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Kasa)
+{
+    return asText(run(FGetFinansKasaCariIosJsonCommand, QStringLiteral("GetFinansKasaCariIosJson"),
+                  {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Kasa)}));
+}
+
+QString TServerMethods1Client::GetFinansCekIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
+{
+    return asText(run(FGetFinansCekIosJsonCommand, QStringLiteral("GetFinansCekIosJson"), {DsParam::dateTime(Tarih1),
+                  DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+}
+
+QString TServerMethods1Client::GetFinansCekCariIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Cek)
+{
+    return asText(run(FGetFinansCekCariIosJsonCommand, QStringLiteral("GetFinansCekCariIosJson"),
+                  {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Cek)}));
+}
+
+QString TServerMethods1Client::GetFinansKKIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
+{
+    return asText(run(FGetFinansKKIosJsonCommand, QStringLiteral("GetFinansKKIosJson"), {DsParam::dateTime(Tarih1),
+                  DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+}
+
+QString TServerMethods1Client::GetFinansKKCariIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Kk)
+{
+    return asText(run(FGetFinansKKCariIosJsonCommand, QStringLiteral("GetFinansKKCariIosJson"),
+                  {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Kk)}));
+}
+
+QString TServerMethods1Client::GetFinansBankaIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
+{
+    return asText(run(FGetFinansBankaIosJsonCommand, QStringLiteral("GetFinansBankaIosJson"),
+                  {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+}
+
+QString TServerMethods1Client::GetFinansBankaCariIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb,
+                                                         QString Banka)
+{
+    return asText(run(FGetFinansBankaCariIosJsonCommand, QStringLiteral("GetFinansBankaCariIosJson"),
+                  {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Banka)}));
+}
+
+QString TServerMethods1Client::GetAnalizIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
+{
+    return asText(run(FGetAnalizIosJsonCommand, QStringLiteral("GetAnalizIosJson"), {DsParam::dateTime(Tarih1),
+                  DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+}
+
+QString TServerMethods1Client::GetGunSonuIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
+{
+    return asText(run(FGetGunSonuIosJsonCommand, QStringLiteral("GetGunSonuIosJson"), {DsParam::dateTime(Tarih1),
+                  DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+}
+
+QString TServerMethods1Client::GetCariMizanIosJson(QString pMS, QString pRF, QString pPB, QString pTip,
+                                                   QString pBakiye1, QString pBakiye2)
+{
+    return asText(run(FGetCariMizanIosJsonCommand, QStringLiteral("GetCariMizanIosJson"), {DsParam::text(pMS),
+                  DsParam::text(pRF), DsParam::text(pPB), DsParam::text(pTip), DsParam::text(pBakiye1),
+                  DsParam::text(pBakiye2)}));
+}
+
+QString TServerMethods1Client::GetModelMaliyetIosJson(QString pKod, QString pTip, QString pPB)
+{
+    return asText(run(FGetModelMaliyetIosJsonCommand, QStringLiteral("GetModelMaliyetIosJson"), {DsParam::text(pKod),
+                  DsParam::text(pTip), DsParam::text(pPB)}));
+}
+
+QString TServerMethods1Client::ServerUploadIOS(QString pDosya, QString pFirma, QString pDonem, QString pSentZip,
+                                               QString pSentDel, QString pSentMail)
+{
+    return asText(run(FServerUploadIOSCommand, QStringLiteral("ServerUploadIOS"), {DsParam::text(pDosya),
+                  DsParam::text(pFirma), DsParam::text(pDonem), DsParam::text(pSentZip), DsParam::text(pSentDel),
+                  DsParam::text(pSentMail)}));
+}
+
+QString TServerMethods1Client::JsonRequestUrl()
+{
+    return asText(run(FJsonRequestUrlCommand, QStringLiteral("JsonRequestUrl"), {}));
+}
+
+void TServerMethods1Client::HatirlaticiKaydet(QString pUid, QString pForm, DsStrings pBaslik, DsStrings pDeger)
+{
+    run(FHatirlaticiKaydetCommand, QStringLiteral("HatirlaticiKaydet"), {DsParam::text(pUid), DsParam::text(pForm),
+        DsParam::stringList(pBaslik), DsParam::stringList(pDeger)});
+}
+
+QString TServerMethods1Client::ServerUploadHatirla(QString pDosya, QString pFirma, QString pDonem, QString pSentZip,
+                                                   QString pSentDel, QString pSentMail)
+{
+    return asText(run(FServerUploadHatirlaCommand, QStringLiteral("ServerUploadHatirla"), {DsParam::text(pDosya),
+                  DsParam::text(pFirma), DsParam::text(pDonem), DsParam::text(pSentZip), DsParam::text(pSentDel),
+                  DsParam::text(pSentMail)}));
+}
+
+QString TServerMethods1Client::GetModelKodUnvanList(QString pKartNo)
+{
+    return asText(run(FGetModelKodUnvanListCommand, QStringLiteral("GetModelKodUnvanList"),
+                  {DsParam::text(pKartNo)}));
+}
+
+QString TServerMethods1Client::GetUsersInfinity(QString Kadi, QString Parola, int Infinity)
+{
+    return asText(run(FGetUsersInfinityCommand, QStringLiteral("GetUsersInfinity"), {DsParam::text(Kadi),
+                  DsParam::text(Parola), DsParam::integer(Infinity)}));
+}
+
+QString TServerMethods1Client::GetCariKartTip(QString pTip)
+{
+    return asText(run(FGetCariKartTipCommand, QStringLiteral("GetCariKartTip"), {DsParam::text(pTip)}));
+}
+
+QString TServerMethods1Client::GetBarkodIosJson(QString BarkodNo)
+{
+    return asText(run(FGetBarkodIosJsonCommand, QStringLiteral("GetBarkodIosJson"), {DsParam::text(BarkodNo)}));
+}
+
+QString TServerMethods1Client::GetBarkodSeriAdetIosJson(QString pBarkod)
+{
+    return asText(run(FGetBarkodSeriAdetIosJsonCommand, QStringLiteral("GetBarkodSeriAdetIosJson"),
+                  {DsParam::text(pBarkod)}));
+}
+
+QString TServerMethods1Client::GetStokBulIosJson(QString pGuidId, QString pBarkod)
+{
+    return asText(run(FGetStokBulIosJsonCommand, QStringLiteral("GetStokBulIosJson"), {DsParam::text(pGuidId),
+                  DsParam::text(pBarkod)}));
+}
+
+QString TServerMethods1Client::GetDepoBulIosJson(QString pBarkod)
+{
+    return asText(run(FGetDepoBulIosJsonCommand, QStringLiteral("GetDepoBulIosJson"), {DsParam::text(pBarkod)}));
+}
+
+QString TServerMethods1Client::GetCariBulIosJson(QString pGuidId, QString pBarkod)
+{
+    return asText(run(FGetCariBulIosJsonCommand, QStringLiteral("GetCariBulIosJson"), {DsParam::text(pGuidId),
+                  DsParam::text(pBarkod)}));
+}
+
+QString TServerMethods1Client::SetSatisIosJson(QString Kullanici, QString Baslik, QString Detay)
+{
+    return asText(run(FSetSatisIosJsonCommand, QStringLiteral("SetSatisIosJson"), {DsParam::text(Kullanici),
+                  DsParam::text(Baslik), DsParam::text(Detay)}));
+}
+
+QString TServerMethods1Client::GetFiyatListesiIosJson(QString Value)
+{
+    return asText(run(FGetFiyatListesiIosJsonCommand, QStringLiteral("GetFiyatListesiIosJson"),
+                  {DsParam::text(Value)}));
+}
+
+QString TServerMethods1Client::GetFiyatIosJson(QString Liste, QString Model, QString Pb)
+{
+    return asText(run(FGetFiyatIosJsonCommand, QStringLiteral("GetFiyatIosJson"), {DsParam::text(Liste),
+                  DsParam::text(Model), DsParam::text(Pb)}));
+}
+
+QString TServerMethods1Client::SetIadeIosJson(QString Kullanici, QString Baslik, QString Detay)
+{
+    return asText(run(FSetIadeIosJsonCommand, QStringLiteral("SetIadeIosJson"), {DsParam::text(Kullanici),
+                  DsParam::text(Baslik), DsParam::text(Detay)}));
+}
+
+QString TServerMethods1Client::GetBilgiIosJson(QString Tip, QString Barkod, QString Renk)
+{
+    return asText(run(FGetBilgiIosJsonCommand, QStringLiteral("GetBilgiIosJson"), {DsParam::text(Tip),
+                  DsParam::text(Barkod), DsParam::text(Renk)}));
+}
+
+QString TServerMethods1Client::GetBilgiDetayIosJson(QString Kod)
+{
+    return asText(run(FGetBilgiDetayIosJsonCommand, QStringLiteral("GetBilgiDetayIosJson"), {DsParam::text(Kod)}));
+}
+
+bool TServerMethods1Client::DownLoadInternetFileIosJson(QString Source, QString Dest)
+{
+    return asBoolean(run(FDownLoadInternetFileIosJsonCommand, QStringLiteral("DownLoadInternetFileIosJson"),
+                     {DsParam::text(Source), DsParam::text(Dest)}));
+}
+
+QString TServerMethods1Client::GetBarkodRenkIosJson(QString BarkodNo)
+{
+    return asText(run(FGetBarkodRenkIosJsonCommand, QStringLiteral("GetBarkodRenkIosJson"),
+                  {DsParam::text(BarkodNo)}));
+}
+
+QString TServerMethods1Client::GetAsortiBarkodIosJson(QString BarkodNo)
+{
+    return asText(run(FGetAsortiBarkodIosJsonCommand, QStringLiteral("GetAsortiBarkodIosJson"),
+                  {DsParam::text(BarkodNo)}));
+}
+
+QString TServerMethods1Client::GetSeriBarkodIosJson(QString BarkodNo)
+{
+    return asText(run(FGetSeriBarkodIosJsonCommand, QStringLiteral("GetSeriBarkodIosJson"),
+                  {DsParam::text(BarkodNo)}));
+}
+
+bool TServerMethods1Client::DownLoadInternetFileHatirlaIosJson(QString Source, QString Dest)
+{
+    return asBoolean(run(FDownLoadInternetFileHatirlaIosJsonCommand,
+                     QStringLiteral("DownLoadInternetFileHatirlaIosJson"), {DsParam::text(Source),
+                     DsParam::text(Dest)}));
+}
+
+QString TServerMethods1Client::SetNakilIosJson(QString Kullanici, QString Baslik, QString Detay)
+{
+    return asText(run(FSetNakilIosJsonCommand, QStringLiteral("SetNakilIosJson"), {DsParam::text(Kullanici),
+                  DsParam::text(Baslik), DsParam::text(Detay)}));
+}
+
+bool TServerMethods1Client::isFileExists(QString fname)
+{
+    return asBoolean(run(FisFileExistsCommand, QStringLiteral("isFileExists"), {DsParam::text(fname)}));
+}
+
+QString TServerMethods1Client::EskiFiyatlarIosJson(QString Tip, QString Cari, QString Model)
+{
+    return asText(run(FEskiFiyatlarIosJsonCommand, QStringLiteral("EskiFiyatlarIosJson"), {DsParam::text(Tip),
+                  DsParam::text(Cari), DsParam::text(Model)}));
+}
+
+int TServerMethods1Client::GetCariIskonto(QString Kebir, QString KartNo)
+{
+    return asInteger(run(FGetCariIskontoCommand, QStringLiteral("GetCariIskonto"), {DsParam::text(Kebir),
+                     DsParam::text(KartNo)}));
+}
+
+int TServerMethods1Client::GetKdvOran(QString Tip)
+{
+    return asInteger(run(FGetKdvOranCommand, QStringLiteral("GetKdvOran"), {DsParam::text(Tip)}));
+}
+
+bool TServerMethods1Client::GetFaturaKontrol(QString Tip, QString Hareket)
+{
+    return asBoolean(run(FGetFaturaKontrolCommand, QStringLiteral("GetFaturaKontrol"), {DsParam::text(Tip),
+                     DsParam::text(Hareket)}));
+}
+
+QString TServerMethods1Client::GetUlkeIosJson(QString pGuidId, QString Tip)
+{
+    return asText(run(FGetUlkeIosJsonCommand, QStringLiteral("GetUlkeIosJson"), {DsParam::text(pGuidId),
+                  DsParam::text(Tip)}));
+}
+
+QString TServerMethods1Client::GetDepoIosJson(QString Kullanici)
+{
+    return asText(run(FGetDepoIosJsonCommand, QStringLiteral("GetDepoIosJson"), {DsParam::text(Kullanici)}));
+}
+
+QString TServerMethods1Client::GetKioksResimIosJson(QString ModelKod)
+{
+    return asText(run(FGetKioksResimIosJsonCommand, QStringLiteral("GetKioksResimIosJson"),
+                  {DsParam::text(ModelKod)}));
+}
+
+void TServerMethods1Client::GirisIdEkle(QString GuidId)
+{
+    run(FGirisIdEkleCommand, QStringLiteral("GirisIdEkle"), {DsParam::text(GuidId)});
+}
+
+DsStrings TServerMethods1Client::GetCariBakiye(QString CariNo, QString Pb)
+{
+    return asStringList(run(FGetCariBakiyeCommand, QStringLiteral("GetCariBakiye"), {DsParam::text(CariNo),
+                        DsParam::text(Pb)}));
+}
+
+QString TServerMethods1Client::GetCariBakiyeIosJson(QString pGuidId, QString CariNo, QString Pb)
+{
+    return asText(run(FGetCariBakiyeIosJsonCommand, QStringLiteral("GetCariBakiyeIosJson"), {DsParam::text(pGuidId),
+                  DsParam::text(CariNo), DsParam::text(Pb)}));
+}
+
+QString TServerMethods1Client::GetStIosJson(QString pGuidId, QString Tip)
+{
+    return asText(run(FGetStIosJsonCommand, QStringLiteral("GetStIosJson"), {DsParam::text(pGuidId),
+                  DsParam::text(Tip)}));
+}
+
+QString TServerMethods1Client::GetWebResim(QString pKod)
+{
+    return asText(run(FGetWebResimCommand, QStringLiteral("GetWebResim"), {DsParam::text(pKod)}));
+}
+
+QString TServerMethods1Client::VarMiDepo(QString pDepo)
+{
+    return asText(run(FVarMiDepoCommand, QStringLiteral("VarMiDepo"), {DsParam::text(pDepo)}));
+}
+
+QString TServerMethods1Client::GetUserMobile(QString pId, QString pKullanici)
+{
+    return asText(run(FGetUserMobileCommand, QStringLiteral("GetUserMobile"), {DsParam::text(pId),
+                  DsParam::text(pKullanici)}));
+}
+
+QString TServerMethods1Client::GetVarsayilan(QString pBaslik)
+{
+    return asText(run(FGetVarsayilanCommand, QStringLiteral("GetVarsayilan"), {DsParam::text(pBaslik)}));
+}
+
+} // namespace talvo

@@ -1,0 +1,633 @@
+#include "finance/KasaBelgesi.h"
+
+#include "core/Dm.h"
+#include "platform/Database.h"
+
+#include <QUuid>
+#include <array>
+#include <cmath>
+
+namespace talvo {
+
+namespace {
+
+const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
+                                 QStringLiteral("GBP")};
+
+const KasaTuru kTahsil{
+    172110,
+    "TFrmKasaTahsil",
+    "KASA (TAHSIL)",
+    "om_hr_baskasatahsil",
+    "om_hr_detkasatahsil",
+    "KASATAHSIL",
+    "TAHSIL",
+    true,
+    " no\"lu Kasa Tahsil ",
+    {QStringLiteral("SERBEST"), QStringLiteral("SATIŞA DAİR")},
+    {QStringLiteral("Cari"), QStringLiteral("Karsiliksiz"), QStringLiteral("Teminat")},
+    "HesapNo Girişi Zorunludur!",
+    true,
+    "KasaTahsil",
+    "KASATAHSIL",
+    "Rapor\\MatbuTahsil.Fr3",
+    "Rapor\\MatbuTahsilKucuk.Fr3",
+    "TRANSFERTAHSIL",
+    true,
+    "BtnIslemKur",
+};
+
+const KasaTuru kTediye{
+    172120,
+    "TFrmKasaTediye",
+    "KASA (TEDIYE)",
+    "om_hr_baskasatediye",
+    "om_hr_detkasatediye",
+    "KASATEDIYE",
+    "TEDIYE",
+    false,
+    " no\"lu Kasa Tediye ",
+    {QStringLiteral("SERBEST"), QStringLiteral("SATIŞA DAİR"), QStringLiteral("KAPORA")},
+    {QStringLiteral("Cari"), QStringLiteral("Karsiliksiz")},
+    "Stok Kod Girişi Zorunludur!",
+    false,
+    "KasaTediye",
+    "KASATEDIYE",
+    "Rapor\\MatbuTediye.Fr3",
+    "Rapor\\MatbuTediyeKucuk.Fr3",
+    "TRANSFERTEDIYE",
+    false,
+    "BtnIslemKuru",
+};
+
+// Amounts are decided at two decimals.
+bool sifir(double x)
+{
+    return std::llround(x * 100.0) == 0;
+}
+
+// Reserves `adet` numbers of a counter at once and returns the last; the row is created
+// when missing. The row stays locked until the save ends.
+qint64 numaraAyir(TDm& dm, const QString& tablo, int adet)
+{
+    const QVariantMap b{{QStringLiteral("TabloAdi"), tablo}, {QStringLiteral("Adet"), adet}};
+    SqlQuery up = dm.DbWrite.query(QStringLiteral("Update Referanslar Set Referans = Coalesce(Referans, 0) + :Adet, "
+                                                  "Aciklama='' Where TabloAdi=:TabloAdi Returning Referans"));
+    up.bindAll(b).exec();
+    if (up.next() && !up.value(0).isNull())
+        return up.value(0).toLongLong();
+    try {
+        dm.DbWrite.exec(QStringLiteral("Insert Into Referanslar (TabloAdi, Referans, Aciklama) Values (:TabloAdi, :Adet, '')"),
+                        b);
+    } catch (const DbError& e) {
+        if (e.kind() == DbErrorKind::DuplicateKey)
+            throw DbError(e.message(), -913, DbErrorKind::UpdateConflict);
+        throw;
+    }
+    return adet;
+}
+
+void fisSil(TDm& dm, qint64 no)
+{
+    if (no <= 0)
+        return;
+    const QVariantMap b{{QStringLiteral("HareketNo"), no}};
+    dm.DbWrite.exec(QStringLiteral("Delete From om_hr_basfis Where HareketNo=:HareketNo"), b);
+    dm.DbWrite.exec(QStringLiteral("Delete From om_hr_detfis Where HareketNo=:HareketNo"), b);
+}
+
+// The amount a of currency x and its value in TL, USD, EUR and GBP, into the five columns of one side.
+void tutarlar(const KasaBelgesi& b, double a, const QString& x, const std::array<double*, 5>& kolonlar)
+{
+    static const char* const paralar[] = {"TL", "USD", "EUR", "GBP"};
+    *kolonlar[0] = a;
+    for (int i = 0; i < 4; ++i)
+        *kolonlar[i + 1] = KasaBelgesiService::cevir(b, a, x, QLatin1String(paralar[i]));
+}
+
+} // namespace
+
+const KasaTuru& kasaTahsil()
+{
+    return kTahsil;
+}
+
+const KasaTuru& kasaTediye()
+{
+    return kTediye;
+}
+
+const KasaTuru* kasaTuruSinif(const QString& sinif)
+{
+    for (const KasaTuru* t : {&kTahsil, &kTediye})
+        if (sinif.compare(QLatin1String(t->sinif), Qt::CaseInsensitive) == 0)
+            return t;
+    return nullptr;
+}
+
+double KasaBelgesiService::kur(const KasaBelgesi& b, const QString& pb)
+{
+    const QString p = pb.trimmed().toUpper();
+    if (p == QLatin1String("TL") || p == QLatin1String("YTL"))
+        return 1;
+    if (p == QLatin1String("USD"))
+        return b.kurUsd;
+    if (p == QLatin1String("EUR"))
+        return b.kurEur;
+    if (p == QLatin1String("GBP"))
+        return b.kurGbp;
+    throw Error(QStringLiteral("\"%1\" para birimi tanımlı değil.").arg(pb));
+}
+
+double KasaBelgesiService::cevir(const KasaBelgesi& b, double a, const QString& x, const QString& y)
+{
+    const double ry = kur(b, y);
+    if (!(ry > 0))
+        throw KasaRed(QStringLiteral("Seçilen tarihteki kur tanımlı değil!"), QStringLiteral("Tarih"));
+    return a * kur(b, x) / ry;
+}
+
+QString KasaBelgesiService::turKodu(const QString& karsiliksiz) const
+{
+    for (int i = 0; i < m_tur.satirTurleri.size(); ++i)
+        if (m_tur.satirTurleri.at(i).compare(karsiliksiz.trimmed(), Qt::CaseInsensitive) == 0)
+            return QString::number(i);
+    return QString();
+}
+
+QString KasaBelgesiService::yazanBaskaMesaji(const KasaBelgesi& b, const QString& islem) const
+{
+    if (b.kayitForm == m_yazan)
+        return QString();
+    const QString kim = b.kayitForm == kHizliSatisFormNo ? QStringLiteral("hızlı satış")
+                        : b.kayitForm == kKapatmaFormNo ? QStringLiteral("sevk kapatma")
+                                                        : QStringLiteral("başka bir ekran");
+    return QStringLiteral("Bu belgeyi %1 yazdı; buradan %2.").arg(kim, islem);
+}
+
+std::optional<KasaBelgesi> KasaBelgesiService::oku(qint64 hareketNo)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select * From %1 Where hareketno=:hareketno and %2")
+                                           .arg(bas(), m_dm.GetKasaKartFiltre(QStringLiteral("kasano"))));
+    q.bind(QStringLiteral("hareketno"), hareketNo).exec();
+    if (!q.next())
+        return std::nullopt;
+    KasaBelgesi b;
+    b.hareketNo = hareketNo;
+    b.id = q.str(QStringLiteral("id"));
+    b.kasaNo = q.str(QStringLiteral("kasano"));
+    b.tarih = q.value(QStringLiteral("tarih")).toDate();
+    b.saat = q.value(QStringLiteral("saat")).toTime();
+    b.paraBirimi = q.str(QStringLiteral("parabirimi")).trimmed();
+    b.aciklama = q.str(QStringLiteral("aciklama"));
+    b.linkOnMhsFisNo = q.str(QStringLiteral("link_onmhsfisno")).trimmed();
+    b.ht = q.value(QStringLiteral("ht")).toInt();
+    const qint64 shn = q.value(QStringLiteral("shn")).toLongLong();
+    b.satisNo = shn >= 0 ? QString::number(shn) : QString();
+    b.drm = q.str(QStringLiteral("drm")).trimmed();
+    b.kurUsd = q.value(QStringLiteral("kur1")).toDouble();
+    b.kurEur = q.value(QStringLiteral("kur2")).toDouble();
+    b.kurGbp = q.value(QStringLiteral("kur3")).toDouble();
+    b.transfer = q.value(QStringLiteral("transfer")).toInt() == 1;
+    b.cariNo = q.str(QStringLiteral("carino")).trimmed();
+    b.transferFis = q.value(QStringLiteral("transferfisno")).toLongLong();
+    b.transferCari = q.value(QStringLiteral("transfercarino")).toLongLong();
+    b.kayitForm = q.value(QStringLiteral("kayit_form")).toInt();
+    b.silindi = q.value(QStringLiteral("silindi")).toInt() != 0;
+
+    SqlQuery d = m_dm.DbBaglanti.query(
+        QStringLiteral("Select sirano, hesapno, tutar, detaciklama, karsiliksiz, link_carihareketno, cari_pb From %1 "
+                       "Where hareketno=:hareketno Order By sirano, pk")
+            .arg(det()));
+    d.bind(QStringLiteral("hareketno"), hareketNo).exec();
+    static const QStringList turAdlari{QStringLiteral("Cari"), QStringLiteral("Karsiliksiz"),
+                                       QStringLiteral("Teminat")};
+    while (d.next()) {
+        KasaSatiri s;
+        s.siraNo = d.value(0).toInt();
+        s.hesapNo = d.value(1).toString();
+        s.hesapUnvan = m_dm.GetTumHesapPlani(s.hesapNo);
+        s.tutar = d.value(2).toDouble();
+        s.aciklama = d.value(3).toString();
+        bool ok = false;
+        const int tur = d.value(4).toString().trimmed().toInt(&ok);
+        s.karsiliksiz = ok ? turAdlari.value(tur) : QString();
+        s.link = d.value(5).toString().trimmed();
+        if (s.link.isEmpty())
+            s.link = QStringLiteral("0");
+        s.cariPb = d.value(6).toString().trimmed();
+        b.satirlar << s;
+    }
+    return b;
+}
+
+void KasaBelgesiService::kontrol(KasaBelgesi& b)
+{
+    const auto red = [](const QString& m, const char* alan) { throw KasaRed(m, QString::fromLatin1(alan)); };
+    b.kasaNo = b.kasaNo.trimmed();
+    if (TDm::BosHesapNo(b.kasaNo))
+        red(QStringLiteral("KasaNo Giriniz!"), "EdtKasaNo");
+    if (!b.tarih.isValid())
+        red(QStringLiteral("Tarih Giriniz!"), "Tarih");
+    b.paraBirimi = b.paraBirimi.trimmed().toUpper();
+    if (b.paraBirimi.isEmpty())
+        red(QStringLiteral("ParaBirimi Giriniz!"), "CbParaBirimi");
+    if (!kParaBirimleri.contains(b.paraBirimi))
+        red(QStringLiteral("\"%1\" para birimi tanımlı değil.").arg(b.paraBirimi), "CbParaBirimi");
+    b.drm = b.drm.trimmed();
+    if (b.drm.isEmpty())
+        red(QStringLiteral("Drm Giriniz!"), "cb_Drm");
+    if (b.drm != QLatin1String("1") && b.drm != QLatin1String("2") && b.drm != QLatin1String("3"))
+        red(QStringLiteral("Drm 1, 2 veya 3 olmalı."), "cb_Drm");
+    if (!(b.kurUsd > 0) || !(b.kurEur > 0) || !(b.kurGbp > 0))
+        red(QStringLiteral("Seçilen tarihteki kur tanımlı değil!"), "Tarih");
+    b.cariNo = b.cariNo.trimmed();
+    if (b.transfer && b.cariNo.isEmpty())
+        red(QStringLiteral("Transfer İşlemlerinde Cari Zorunludur!"), "EdtcariNo");
+    if (b.satirlar.isEmpty())
+        red(QStringLiteral("Belgede satır yok; boş belge kaydedilmez."), "dbgTV");
+    double toplam = 0;
+    for (const KasaSatiri& s : b.satirlar)
+        toplam += s.tutar;
+    if (sifir(toplam))
+        red(QStringLiteral("Belgenin toplamı 0; tutarı olmayan belge kaydedilmez."), "dbgTV");
+
+    if (!m_dm.KartYetkiVarMi(m_dm.glbKullaniciAdi, QStringLiteral("KASA"), b.kasaNo))
+        red(QStringLiteral("(") + b.kasaNo + QStringLiteral(") Kasa İle Yapılan İşlemi Görme Yetkiniz Yoktur!"),
+            "EdtKasaNo");
+    // cash desks are active posting accounts under 100
+    if (!b.kasaNo.startsWith(QLatin1String("100")) || !m_dm.VarmiAltHesap(b.kasaNo))
+        red(QStringLiteral("(%1) bir kasa hesabı değil.").arg(b.kasaNo), "EdtKasaNo");
+    if (b.ht < 0 || b.ht >= m_tur.turler.size())
+        red(QStringLiteral("Tip Giriniz!"), "CbTip");
+    if (b.ht == 1) {
+        bool ok = false;
+        b.satisNo.trimmed().toLongLong(&ok);
+        if (!ok)
+            red(QStringLiteral("Satışa dair belgede satış numarası bir tam sayı olmalı."), "EdtSatis");
+    }
+
+    const QString mahsup = m_dm.GetMahsupKartFiltre(QStringLiteral("kartno"));
+    for (KasaSatiri& s : b.satirlar) {
+        s.hesapNo = s.hesapNo.trimmed();
+        const QString sira = QStringLiteral("%1. satır: ").arg(s.siraNo);
+        if (s.hesapNo.isEmpty())
+            red(sira + QString::fromUtf8(m_tur.satirMesaji), "dbgTV");
+        s.hesapUnvan = m_dm.GetTumHesapPlani(s.hesapNo);
+        if (s.hesapUnvan.isEmpty())
+            red(sira + QStringLiteral("Girilen Kod Geçerli Değil! (%1)").arg(s.hesapNo), "dbgTV");
+        if (s.karsiliksiz.trimmed().isEmpty())
+            s.karsiliksiz = m_tur.satirTurleri.first();
+        if (turKodu(s.karsiliksiz).isEmpty())
+            red(sira + QStringLiteral("\"%1\" bu belgede satır türü olamaz.").arg(s.karsiliksiz), "dbgTV");
+        s.cariPb = s.cariPb.trimmed().toUpper();
+        if (s.cariPb.isEmpty())
+            s.cariPb = b.paraBirimi;
+        if (!kParaBirimleri.contains(s.cariPb))
+            red(sira + QStringLiteral("\"%1\" para birimi tanımlı değil.").arg(s.cariPb), "dbgTV");
+        const QVariant izin = m_dm.DbBaglanti.scalar(
+            QStringLiteral("Select First 1 1 From v_tumhesaplar Where kartno=:kartno and %1").arg(mahsup),
+            {{QStringLiteral("kartno"), s.hesapNo}});
+        if (!izin.isValid())
+            red(sira + QStringLiteral("(%1) hesabını kullanma yetkiniz yok.").arg(s.hesapNo), "dbgTV");
+        if (cariSatiri(s.hesapNo) && TDm::BosHesapNo(m_dm.GetCariOnMhsHesapNo(s.hesapNo)))
+            red(sira + QStringLiteral("(%1) carisinin ön muhasebe hesabı tanımlı değil.").arg(s.hesapNo), "dbgTV");
+    }
+
+    if (b.transfer) {
+        if (TDm::BosHesapNo(m_dm.transferler))
+            red(QStringLiteral("Transfer hesabı (TRANSFER) tanımlı değil; transfer kaydedilemez."), "EdtcariNo");
+        if (cariSatiri(b.cariNo)) {
+            const QString yetki = m_dm.CariYetkim.trimmed().isEmpty() ? m_dm.GetCariKartFiltre(QStringLiteral("kartno"))
+                                                                      : m_dm.CariYetkim;
+            const QVariant izin = m_dm.DbBaglanti.scalar(
+                QStringLiteral("Select First 1 1 From v_carihesaplar Where kartno=:kartno and %1").arg(yetki),
+                {{QStringLiteral("kartno"), b.cariNo}});
+            if (!izin.isValid())
+                red(QStringLiteral("(%1) carisini kullanma yetkiniz yok.").arg(b.cariNo), "EdtcariNo");
+            if (TDm::BosHesapNo(m_dm.GetCariOnMhsHesapNo(b.cariNo)))
+                red(QStringLiteral("(%1) carisinin ön muhasebe hesabı tanımlı değil.").arg(b.cariNo), "EdtcariNo");
+        } else {
+            if (m_dm.GetTumHesapPlani(b.cariNo).isEmpty())
+                red(QStringLiteral("Girilen Kod Geçerli Değil! (%1)").arg(b.cariNo), "EdtcariNo");
+            const QVariant izin = m_dm.DbBaglanti.scalar(
+                QStringLiteral("Select First 1 1 From v_tumhesaplar Where kartno=:kartno and %1").arg(mahsup),
+                {{QStringLiteral("kartno"), b.cariNo}});
+            if (!izin.isValid())
+                red(QStringLiteral("(%1) hesabını kullanma yetkiniz yok.").arg(b.cariNo), "EdtcariNo");
+        }
+    }
+}
+
+qint64 KasaBelgesiService::kaydet(KasaBelgesi& b, bool yeni)
+{
+    kontrol(b);
+    // Everything the transaction needs is read before it: it then depends on nothing but
+    // the database, so a retry after a conflict writes the same document once.
+    QStringList onMhs;
+    for (const KasaSatiri& s : b.satirlar)
+        onMhs << (cariSatiri(s.hesapNo) ? m_dm.GetCariOnMhsHesapNo(s.hesapNo) : s.hesapNo);
+    const QString transferHesap =
+        !b.transfer ? QString() : cariSatiri(b.cariNo) ? m_dm.GetCariOnMhsHesapNo(b.cariNo) : b.cariNo;
+    if (yeni && b.id.isEmpty())
+        b.id = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+    KasaBelgesi yazilan = b;
+    m_dm.writeTransaction([&] {
+        yazilan = b;
+        yaz(yazilan, yeni, onMhs, transferHesap);
+    });
+    b = yazilan;
+    return b.hareketNo;
+}
+
+void KasaBelgesiService::eskiyiGeriAl(const KasaBelgesi& b)
+{
+    SqlQuery q = m_dm.DbWrite.query(
+        QStringLiteral("Select link_onmhsfisno, transferfisno, transfercarino, kayit_form From %1 "
+                       "Where hareketno=:hareketno and silindi=0")
+            .arg(bas()));
+    q.bind(QStringLiteral("hareketno"), b.hareketNo).exec();
+    if (!q.next())
+        throw Error(QStringLiteral("%1 numaralı belge silinmiş ya da bulunamadı.").arg(b.hareketNo));
+    KasaBelgesi eski;
+    eski.kayitForm = q.value(3).toInt();
+    const QString baska = yazanBaskaMesaji(eski, QStringLiteral("değiştirilemez"));
+    if (!baska.isEmpty())
+        throw Error(baska);
+    fisSil(m_dm, q.value(0).toString().trimmed().toLongLong());
+    fisSil(m_dm, q.value(1).toLongLong());
+
+    QStringList numaralar;
+    SqlQuery d = m_dm.DbWrite.query(
+        QStringLiteral("Select link_carihareketno From %1 Where hareketno=:hareketno").arg(det()));
+    d.bind(QStringLiteral("hareketno"), b.hareketNo).exec();
+    while (d.next()) {
+        const QString l = d.value(0).toString().trimmed();
+        if (!l.isEmpty() && l != QLatin1String("0"))
+            numaralar << l;
+    }
+    if (q.value(2).toLongLong() > 0)
+        numaralar << QString::number(q.value(2).toLongLong());
+    m_dm.DelCariHareket(numaralar.join(u','));
+    m_dm.DbWrite.exec(QStringLiteral("Delete From %1 Where hareketno=:hareketno").arg(det()),
+                      {{QStringLiteral("hareketno"), b.hareketNo}});
+}
+
+void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs, const QString& transferHesap)
+{
+    const QString D = b.paraBirimi;
+    const QString N = [&] {
+        if (yeni)
+            b.hareketNo = m_dm.HareketNoAl(QStringLiteral("KasaIslemNo"));
+        return QString::number(b.hareketNo);
+    }();
+    if (!yeni)
+        eskiyiGeriAl(b);
+
+    const QDate bugun = TDm::GetSqlDate();
+    const QTime simdi = TDm::GetSqlTime();
+    const QString ttm = QString::fromLatin1(m_tur.ttm);
+
+    const auto fisBasligi = [&](qint64 no, const QString& originTablo, const QString& originTip) {
+        TDm::BasFisRow h;
+        h.HareketNo = no;
+        h.Tarih = b.tarih;
+        h.Saat = simdi;
+        h.Drm = b.drm;
+        h.OriginTablo = originTablo;
+        h.OriginTip = originTip;
+        h.OriginID = N;
+        h.TTM = ttm;
+        // read after the counter was drawn: its row stays locked until the save ends
+        h.GunlukFisNo = b.drm == QLatin1String("2") ? 0 : m_dm.GetMaxGunlukFisNo(ttm, b.tarih) + 1;
+        h.SysTarih = bugun;
+        h.SysSaat = simdi;
+        h.SysKullanici = m_dm.glbKullaniciAdi;
+        h.KurUsd = h.KurN[0] = b.kurUsd;
+        h.KurEUR = h.KurN[1] = b.kurEur;
+        h.KurGBP = h.KurN[2] = b.kurGbp;
+        m_dm.qinsBasFisTarvenli(h);
+    };
+    // one voucher line with the amount a of currency D on one side, in every column
+    const auto fisSatiri = [&](qint64 no, int sira, const QString& hesap, bool borc, double a,
+                               const QString& aciklama) {
+        TDm::DetFisRow r;
+        r.HareketNo = no;
+        r.SiraNo = sira;
+        r.HesapNo = hesap;
+        r.Aciklama = aciklama;
+        r.ParaBirimi = r.DParaBirimi = D;
+        if (borc)
+            tutarlar(b, a, D, {&r.BorcTutar, &r.BorcTutarYTL, &r.BorcTutarUSD, &r.BorcTutarEUR, &r.BorcTutarGBP});
+        else
+            tutarlar(b, a, D, {&r.AlacakTutar, &r.AlacakTutarYTL, &r.AlacakTutarUSD, &r.AlacakTutarEUR, &r.AlacakTutarGBP});
+        m_dm.qInsDetFis(r);
+    };
+    // a ledger row of amount `tutar` in currency C on the account side, and its matching row
+    const auto cariHareket = [&](qint64 no, const QString& cariNo, const QString& C, double tutar, bool borc,
+                                 const QString& tur, const QString& aciklama) {
+        TDm::CariHareketRow h;
+        h.HareketNo = no;
+        h.CariNo = cariNo;
+        h.Tarih = b.tarih;
+        h.Saat = b.saat;
+        h.Tip = QStringLiteral("1");
+        h.Drm = b.drm;
+        h.Aciklama = aciklama;
+        h.Vade = b.tarih;
+        h.Karsiliksiz = tur;
+        h.ParaBirimi = h.DParaBirimi = C;
+        h.Kur = kur(b, C);
+        h.KurN[0] = b.kurUsd;
+        h.KurN[1] = b.kurEur;
+        h.KurN[2] = b.kurGbp;
+        h.OriginTablo = QString::fromLatin1(m_tur.originTip);
+        h.OriginID = N;
+        if (borc)
+            tutarlar(b, tutar, C, {&h.Borc, &h.DBORC_YTL, &h.DBORC_USD, &h.DBORC_EUR, &h.DBORC_GBP});
+        else
+            tutarlar(b, tutar, C, {&h.Alacak, &h.DALACAK_YTL, &h.DALACAK_USD, &h.DALACAK_EUR, &h.DALACAK_GBP});
+        h.SysTarih = bugun;
+        h.SysSaat = simdi;
+        h.SysKullanici = m_dm.glbKullaniciAdi;
+        m_dm.qInsCariHareketTarvenli(h);
+        TDm::DetCariHareketRow e;
+        e.CariNo = cariNo;
+        e.Karsiliksiz = tur;
+        e.ParaBirimi = C;
+        (borc ? e.BorcHareketNo : e.AlacakHareketNo) = no;
+        e.Tutar = tutar;
+        m_dm.qInsDetCariHareket(e);
+    };
+
+    // the voucher
+    const qint64 V = m_dm.HareketNoAl(QStringLiteral("OnMhsFis"));
+    fisBasligi(V, QStringLiteral("KASA"), QString::fromLatin1(m_tur.originTip));
+
+    int cariSatirSayisi = 0;
+    for (const KasaSatiri& s : b.satirlar)
+        cariSatirSayisi += cariSatiri(s.hesapNo) ? 1 : 0;
+    // ledger rows at the stored value + 3, + 5, ...; the counter ends at + 2 + 2 × rows
+    const int adet = 2 + 2 * cariSatirSayisi;
+    qint64 B = numaraAyir(m_dm, QStringLiteral("CariHareket"), adet) - adet + 2;
+
+    const bool hesapBorcta = !m_tur.kasaBorcta;
+    SqlQuery ins = m_dm.DbWrite.query(
+        QStringLiteral("Insert Into %1 (id, hareketno, sirano, hesapno, tutar, detaciklama, karsiliksiz, "
+                       "link_carihareketno, cari_pb) Values (:id, :hareketno, :sirano, :hesapno, :tutar, "
+                       ":detaciklama, :karsiliksiz, :link, :cari_pb)")
+            .arg(det()));
+    int S = 0;
+    for (qsizetype i = 0; i < b.satirlar.size(); ++i) {
+        KasaSatiri& s = b.satirlar[i];
+        const bool cari = cariSatiri(s.hesapNo);
+        if (cari)
+            ++B;
+        const QString tur = turKodu(s.karsiliksiz);
+        s.link = cari ? QString::number(B) : QStringLiteral("0");
+        ins.clearBinds();
+        ins.bind(QStringLiteral("id"), b.id)
+            .bind(QStringLiteral("hareketno"), b.hareketNo)
+            .bind(QStringLiteral("sirano"), s.siraNo)
+            .bind(QStringLiteral("hesapno"), s.hesapNo)
+            .bind(QStringLiteral("tutar"), s.tutar)
+            .bind(QStringLiteral("detaciklama"), s.aciklama)
+            .bind(QStringLiteral("karsiliksiz"), tur)
+            .bind(QStringLiteral("link"), s.link)
+            .bind(QStringLiteral("cari_pb"), s.cariPb)
+            .exec();
+        const QString fisAciklama = s.hesapUnvan + QLatin1Char(' ') + s.aciklama;
+        fisSatiri(V, ++S, b.kasaNo, m_tur.kasaBorcta, s.tutar, fisAciklama);
+        fisSatiri(V, ++S, onMhs.value(i), hesapBorcta, s.tutar, fisAciklama);
+        if (cari) {
+            cariHareket(B, s.hesapNo, s.cariPb, cevir(b, s.tutar, D, s.cariPb), hesapBorcta, tur, s.aciklama);
+            ++B;
+        }
+    }
+
+    // the header
+    const QVariantMap ortak{
+        {QStringLiteral("kasano"), b.kasaNo},
+        {QStringLiteral("tarih"), b.tarih},
+        {QStringLiteral("saat"), b.saat},
+        {QStringLiteral("parabirimi"), D},
+        {QStringLiteral("aciklama"), b.aciklama},
+        {QStringLiteral("link_onmhsfisno"), QString::number(V)},
+        {QStringLiteral("shn"), b.ht == 1 ? b.satisNo.trimmed().toLongLong() : qint64(-1)},
+        {QStringLiteral("ht"), b.ht},
+        {QStringLiteral("drm"), b.drm},
+        {QStringLiteral("kur1"), b.kurUsd},
+        {QStringLiteral("kur2"), b.kurEur},
+        {QStringLiteral("kur3"), b.kurGbp},
+        {QStringLiteral("transfer"), b.transfer ? 1 : 0},
+        {QStringLiteral("carino"), b.cariNo},
+        {QStringLiteral("hareketno"), b.hareketNo},
+        {QStringLiteral("kullanici"), m_dm.glbKullaniciAdi},
+        {QStringLiteral("gun"), bugun},
+        {QStringLiteral("an"), simdi},
+    };
+    if (yeni) {
+        QVariantMap v = ortak;
+        v.insert(QStringLiteral("id"), b.id);
+        v.insert(QStringLiteral("kayit_form"), m_yazan);
+        m_dm.DbWrite.exec(
+            QStringLiteral("Insert Into %1 (id, hareketno, kasano, tarih, saat, parabirimi, aciklama, link_onmhsfisno, "
+                           "shn, ht, drm, kur1, kur2, kur3, transfer, carino, transferfisno, transfercarino, systarih, "
+                           "syssaat, syskullanici, silindi, kayit_form) Values (:id, :hareketno, :kasano, :tarih, :saat, "
+                           ":parabirimi, :aciklama, :link_onmhsfisno, :shn, :ht, :drm, :kur1, :kur2, :kur3, :transfer, "
+                           ":carino, 0, 0, :gun, :an, :kullanici, 0, :kayit_form)")
+                .arg(bas()),
+            v);
+    } else {
+        const int n = m_dm.DbWrite.exec(
+            QStringLiteral("Update %1 Set kasano=:kasano, tarih=:tarih, saat=:saat, parabirimi=:parabirimi, "
+                           "aciklama=:aciklama, link_onmhsfisno=:link_onmhsfisno, sysupdtarih=:gun, sysupdsaat=:an, "
+                           "sysupdkullanici=:kullanici, ht=:ht, shn=:shn, drm=:drm, kur1=:kur1, kur2=:kur2, "
+                           "kur3=:kur3, transfer=:transfer, carino=:carino Where hareketno=:hareketno and silindi=0")
+                .arg(bas()),
+            ortak);
+        if (n != 1)
+            throw Error(QStringLiteral("%1 numaralı belge silinmiş ya da bulunamadı.").arg(b.hareketNo));
+    }
+
+    if (b.transfer) {
+        double T = 0;
+        for (const KasaSatiri& s : b.satirlar)
+            T += s.tutar;
+        const qint64 V2 = m_dm.HareketNoAl(QStringLiteral("OnMhsFis"));
+        // one ledger number is skipped, also when no ledger row is written
+        const qint64 L = numaraAyir(m_dm, QStringLiteral("CariHareket"), 2);
+        fisBasligi(V2, QStringLiteral("TRANSFER"), QString::fromLatin1(m_tur.transferOriginTip));
+        const QString aciklama = N + QStringLiteral(" nolu Kasalar Arası Transfer ");
+        fisSatiri(V2, 1, m_dm.transferler, true, T, aciklama);
+        fisSatiri(V2, 2, transferHesap, false, T, aciklama);
+        if (cariSatiri(b.cariNo))
+            cariHareket(L, b.cariNo, D, T, false, QStringLiteral("0"), aciklama);
+        m_dm.DbWrite.exec(
+            QStringLiteral("Update %1 Set transferfisno=:fis, transfercarino=:cari Where hareketno=:hareketno").arg(bas()),
+            {{QStringLiteral("fis"), V2}, {QStringLiteral("cari"), L}, {QStringLiteral("hareketno"), b.hareketNo}});
+        b.transferFis = V2;
+        b.transferCari = L;
+    }
+    b.linkOnMhsFisNo = QString::number(V);
+    b.kayitForm = yeni ? m_yazan : b.kayitForm;
+}
+
+QList<int> KasaBelgesiService::sil(qint64 hareketNo)
+{
+    QList<QPair<int, QString>> baglar;
+    m_dm.writeTransaction([&] {
+        baglar.clear();
+        SqlQuery q = m_dm.DbWrite.query(
+            QStringLiteral("Select link_onmhsfisno, transferfisno, transfercarino, kayit_form From %1 "
+                           "Where hareketno=:hareketno and silindi=0")
+                .arg(bas()));
+        q.bind(QStringLiteral("hareketno"), hareketNo).exec();
+        if (!q.next())
+            throw Error(QStringLiteral("%1 numaralı belge silinmiş ya da bulunamadı.").arg(hareketNo));
+        KasaBelgesi eski;
+        eski.kayitForm = q.value(3).toInt();
+        const QString baska = yazanBaskaMesaji(eski, QStringLiteral("silinemez"));
+        if (!baska.isEmpty())
+            throw Error(baska);
+        const QDate bugun = TDm::GetSqlDate();
+        const int n = m_dm.DbWrite.exec(
+            QStringLiteral("Update %1 Set silindi=1, deluser=:deluser, deldate=:deldate, deltime=:deltime "
+                           "Where hareketno=:hareketno and silindi=0")
+                .arg(bas()),
+            {{QStringLiteral("deluser"), m_dm.glbKullaniciAdi},
+             {QStringLiteral("deldate"), bugun},
+             {QStringLiteral("deltime"), TDm::GetSqlTime()},
+             {QStringLiteral("hareketno"), hareketNo}});
+        if (n != 1)
+            throw Error(QStringLiteral("%1 numaralı belge silinmiş ya da bulunamadı.").arg(hareketNo));
+        fisSil(m_dm, q.value(0).toString().trimmed().toLongLong());
+        fisSil(m_dm, q.value(1).toLongLong());
+        QStringList numaralar;
+        SqlQuery d = m_dm.DbWrite.query(
+            QStringLiteral("Select sirano, link_carihareketno From %1 Where hareketno=:hareketno Order By sirano")
+                .arg(det()));
+        d.bind(QStringLiteral("hareketno"), hareketNo).exec();
+        while (d.next()) {
+            const QString l = d.value(1).toString().trimmed();
+            if (!l.isEmpty() && l != QLatin1String("0")) {
+                numaralar << l;
+                baglar.append({d.value(0).toInt(), l});
+            }
+        }
+        if (q.value(2).toLongLong() > 0)
+            numaralar << QString::number(q.value(2).toLongLong());
+        m_dm.DelCariHareket(numaralar.join(u','));
+    });
+    QList<int> kalan;
+    for (const auto& [sira, no] : baglar) {
+        const QVariant v = m_dm.DbBaglanti.scalar(
+            QStringLiteral("Select First 1 1 From om_hr_carihareket Where hareketno=:hareketno and silindi=0"),
+            {{QStringLiteral("hareketno"), no.toLongLong()}});
+        if (v.isValid())
+            kalan << sira;
+    }
+    return kalan;
+}
+
+} // namespace talvo

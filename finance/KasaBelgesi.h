@@ -1,0 +1,138 @@
+#pragma once
+// The cash documents: receipt and payment are one kind of document whose members differ only
+// in the rows of a table (tables, codes, sides of the postings, texts). The service reads,
+// saves and deletes a document without widgets; everything one save writes (document,
+// voucher, ledger, the transfer posting and every counter) is one write transaction.
+#include "platform/Errors.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <optional>
+
+namespace talvo {
+
+class TDm;
+
+// What a member of the cash-document family is.
+struct KasaTuru {
+    int formNo;                  // rights and the writer mark
+    const char* sinif;           // screen class in the registry
+    const char* baslik;          // form caption
+    const char* basTablo;        // header table
+    const char* detTablo;        // line table
+    const char* originTip;       // voucher OriginTip and ledger OriginTablo
+    const char* ttm;             // voucher kind
+    bool kasaBorcta;             // the cash line is a debit (receipt) or a credit (payment)
+    const char* aciklamaEki;     // default description after the number
+    QStringList turler;          // kinds, `ht` is the position
+    QStringList satirTurleri;    // balance kinds a line may take, `Karsiliksiz` is the position
+    const char* satirMesaji;     // a line posted without an account
+    bool cariPbHesaptan;         // a line's currency from the account's default currency
+    const char* bolum;           // settings and grid section, rate-dialog kind
+    const char* evrakTipi;       // attachments kind
+    const char* sablon;          // print template, standard size
+    const char* sablonKucuk;     // print template, small size
+    const char* transferOriginTip;
+    bool bakiyeEtiketleri;       // the receipt's hidden balance labels
+    const char* islemKurButonu;  // name of the "İşlem Kuru" button
+};
+
+const KasaTuru& kasaTahsil();
+const KasaTuru& kasaTediye();
+// The member of a screen class or a writer's form number; nullptr when none.
+const KasaTuru* kasaTuruSinif(const QString& sinif);
+
+// Form numbers of other screens that write cash documents.
+inline constexpr int kKapatmaFormNo = 230100;   // the despatch's closing receipt
+inline constexpr int kHizliSatisFormNo = 261000;
+
+struct KasaSatiri {
+    int siraNo = 0;
+    QString hesapNo, hesapUnvan, aciklama;
+    double tutar = 0;
+    QString karsiliksiz;   // the picker's text: "Cari", "Karsiliksiz", "Teminat"
+    QString cariPb;
+    QString link = QStringLiteral("0");   // the line's ledger row, "0" for none
+};
+
+struct KasaBelgesi {
+    qint64 hareketNo = 0;
+    QString id;   // braced GUID
+    QString kasaNo;
+    QDate tarih;
+    QTime saat;
+    QString paraBirimi, aciklama;
+    int ht = 0;
+    QString satisNo;   // `shn` text while the kind is "SATIŞA DAİR"
+    QString drm;
+    double kurUsd = 0, kurEur = 0, kurGbp = 0;
+    bool transfer = false;
+    QString cariNo;
+    QList<KasaSatiri> satirlar;
+
+    // as stored
+    QString linkOnMhsFisNo;
+    qint64 transferFis = 0, transferCari = 0;
+    int kayitForm = 0;
+    bool silindi = false;
+};
+
+// A save refused before anything is written: the message and the control that gets the focus.
+class KasaRed : public Error {
+public:
+    KasaRed(QString message, QString alan) : Error(std::move(message), QStringLiteral("EKasaRed")), m_alan(std::move(alan)) {}
+    const QString& alan() const { return m_alan; }
+
+private:
+    QString m_alan;
+};
+
+class KasaBelgesiService {
+public:
+    // yazanForm: the writer's form number kept in `kayit_form` (the member's own by default;
+    // the despatch's closing receipt and the fast sale write theirs); only the writer
+    // changes or deletes the document.
+    KasaBelgesiService(TDm& dm, const KasaTuru& tur, int yazanForm = 0)
+        : m_dm(dm), m_tur(tur), m_yazan(yazanForm ? yazanForm : tur.formNo)
+    {
+    }
+
+    // The document, when it exists and its cash desk is one the user may see.
+    std::optional<KasaBelgesi> oku(qint64 hareketNo);
+    // The checks of a save in order; throws KasaRed. Fills the line names and defaults.
+    void kontrol(KasaBelgesi& b);
+    // Checks, then writes in one transaction: a new document (`yeni`) gets its number and
+    // GUID; a change rewrites the stored one. Returns the document number.
+    qint64 kaydet(KasaBelgesi& b, bool yeni);
+    // Marks the document deleted and takes back its postings in one transaction; returns
+    // the lines whose ledger row is still found afterwards.
+    QList<int> sil(qint64 hareketNo);
+    // Another screen's document ("Değiştir"/"Sil" refuse it); a short text, empty when ours.
+    QString yazanBaskaMesaji(const KasaBelgesi& b, const QString& islem) const;
+
+    // a × r(X) ÷ r(Y) with the document's rates; r("TL") = 1.
+    static double cevir(const KasaBelgesi& b, double a, const QString& x, const QString& y);
+    static double kur(const KasaBelgesi& b, const QString& pb);
+    // "Cari" → "0" ...; empty for a text outside the member's picker.
+    QString turKodu(const QString& karsiliksiz) const;
+    static bool cariSatiri(const QString& hesapNo)
+    {
+        return hesapNo.startsWith(u'M') || hesapNo.startsWith(u'S');
+    }
+
+private:
+    void yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs, const QString& transferHesap);
+    void transferYaz(const KasaBelgesi& b, const QString& hesap, double tutar);
+    void eskiyiGeriAl(const KasaBelgesi& b);
+    QString bas() const { return QString::fromLatin1(m_tur.basTablo); }
+    QString det() const { return QString::fromLatin1(m_tur.detTablo); }
+
+    TDm& m_dm;
+    const KasaTuru& m_tur;
+    int m_yazan;
+};
+
+} // namespace talvo

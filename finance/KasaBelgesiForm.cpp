@@ -1,0 +1,692 @@
+#include "finance/KasaBelgesiForm.h"
+
+#include "core/Dm.h"
+#include "finance/IslemKuruTanimla.h"
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/IniFile.h"
+#include "platform/MemTable.h"
+#include "platform/report/Report.h"
+#include "shell/Onizleme.h"
+#include "shell/Screens.h"
+#include "shell/SerbestFaturaDurum.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+namespace {
+
+const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
+                                 QStringLiteral("GBP")};
+const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
+
+QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    if (tag)
+        setTag(e, tag);
+    return e;
+}
+
+QComboBox* liste(QWidget* parent, const char* name, const QStringList& items)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->addItems(items);
+    return c;
+}
+
+// While a load or the screen itself fills the fields, the field checks stay quiet.
+class Sessiz {
+public:
+    explicit Sessiz(bool& b) : m_b(b), m_eski(b) { m_b = true; }
+    ~Sessiz() { m_b = m_eski; }
+
+private:
+    bool& m_b;
+    bool m_eski;
+};
+
+} // namespace
+
+TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
+    : TFBaseHareket(parent), m_tur(tur), m_mt(std::make_unique<MemTable>())
+{
+    setObjectName(QString::fromLatin1(tur.sinif).mid(1));
+    setWindowTitle(QString::fromUtf8(tur.baslik));
+    Tag = tur.formNo;
+
+    auto* root = new QVBoxLayout(cxGroupBox2);
+    auto* ust = new QWidget(cxGroupBox2);
+    ust->setObjectName(QStringLiteral("PnlUst"));
+    auto* g = new QGridLayout(ust);
+    const auto etiket = [&](const QString& text, int r, int c) {
+        auto* l = new QLabel(text, ust);
+        g->addWidget(l, r, c);
+    };
+
+    EdtKasaIslemNo = edit(ust, "EdtKasaIslemNo", 1);
+    EdtKasaNo = edit(ust, "EdtKasaNo", 1);
+    EdtKasaNo->setInputMask(QStringLiteral("999.99.99999;_"));
+    EdtKAsaUnvan = edit(ust, "EdtKAsaUnvan", 1);
+    EdtAciklama = edit(ust, "EdtAciklama");
+    Tarih = edit(ust, "Tarih");
+    Tarih->setInputMask(QStringLiteral("99.99.9999;_"));
+    DSaat = edit(ust, "DSaat");
+    DSaat->setInputMask(QStringLiteral("99:99:99;_"));
+    CbParaBirimi = liste(ust, "CbParaBirimi", kParaBirimleri);
+    CbTip = liste(ust, "CbTip", tur.turler);
+    EdtSatis = edit(ust, "EdtSatis");
+    EdtSatis->hide();
+    cb_Drm = liste(ust, "cb_Drm", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    BtnIslemKur = new QPushButton(QStringLiteral("İşlem Kuru"), ust);
+    BtnIslemKur->setObjectName(QLatin1String(tur.islemKurButonu));
+    setTag(BtnIslemKur, 1);   // usable in every mode
+    CbSecenek = liste(ust, "CbSecenek", {QStringLiteral("Standart"), QStringLiteral("Küçük")});
+    setTag(CbSecenek, 2);
+    chbTransfer = new QCheckBox(QStringLiteral("Transfer"), ust);
+    chbTransfer->setObjectName(QStringLiteral("chbTransfer"));
+    EdtcariNo = edit(ust, "EdtcariNo");
+    EdtcariUnvan = edit(ust, "EdtcariUnvan", 1);
+    EdtcariNo->hide();
+    EdtcariUnvan->hide();
+
+    etiket(QStringLiteral("HareketNo"), 0, 0);
+    g->addWidget(EdtKasaIslemNo, 0, 1);
+    etiket(QStringLiteral("KasaNo"), 1, 0);
+    g->addWidget(EdtKasaNo, 1, 1);
+    g->addWidget(EdtKAsaUnvan, 1, 2, 1, 2);
+    etiket(QStringLiteral("Açıklama"), 2, 0);
+    g->addWidget(EdtAciklama, 2, 1, 1, 3);
+    etiket(QStringLiteral("Tarih"), 0, 4);
+    g->addWidget(Tarih, 0, 5);
+    g->addWidget(DSaat, 0, 6);
+    etiket(QStringLiteral("ParaBirimi"), 1, 4);
+    g->addWidget(CbParaBirimi, 1, 5);
+    etiket(QStringLiteral("Tip"), 2, 4);
+    g->addWidget(CbTip, 2, 5);
+    g->addWidget(EdtSatis, 2, 6);
+    etiket(QStringLiteral("Drm"), 0, 7);
+    g->addWidget(cb_Drm, 0, 8);
+    g->addWidget(BtnIslemKur, 1, 7);
+    g->addWidget(CbSecenek, 1, 8);
+    g->addWidget(chbTransfer, 2, 7);
+    g->addWidget(EdtcariNo, 2, 8);
+    g->addWidget(EdtcariUnvan, 2, 9);
+    if (tur.bakiyeEtiketleri) {
+        // filled and shown by a caller that opens the receipt for a sale
+        const char* const adlar[][2] = {{"lbCariBakiye", "EdCariBakiye"}, {"lbTL", "EdTL"}, {"lbUSD", "EdUSD"},
+                                        {"lbEUR", "EdEUR"}, {"LbGBP", "EdGBP"}};
+        int c = 0;
+        for (const auto& ad : adlar) {
+            auto* l = new QLabel(QString::fromLatin1(ad[0]).mid(2), ust);
+            l->setObjectName(QLatin1String(ad[0]));
+            auto* v = new QLabel(ust);
+            v->setObjectName(QLatin1String(ad[1]));
+            setTag(v, 2);
+            l->hide();
+            v->hide();
+            g->addWidget(l, 3, c++);
+            g->addWidget(v, 3, c++);
+            bakiyeEtiketleri << l << v;
+        }
+    }
+    root->addWidget(ust);
+
+    mt = m_mt.get();
+    mt->addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
+    mt->addField(QStringLiteral("HesapNo"));
+    mt->addField(QStringLiteral("HesapUnvan"));
+    mt->addField(QStringLiteral("Aciklama"));
+    mt->addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+    mt->addField(QStringLiteral("Karsiliksiz"));
+    mt->addField(QStringLiteral("CariPB"));
+    mt->addField(QStringLiteral("Link_CariHareketNo"));
+    dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
+    dbgTV->addColumn(QStringLiteral("dbgTVSiraNo"), QStringLiteral("SiraNo"), QStringLiteral("No"), 40)->setReadOnly(true);
+    dbgTV->addColumn(QStringLiteral("dbgTVHesapNo"), QStringLiteral("HesapNo"), QStringLiteral("HesapNo"), 120);
+    dbgTV->addColumn(QStringLiteral("dbgTVHesapUnvan"), QStringLiteral("HesapUnvan"), QStringLiteral("Unvan"), 220)
+        ->setReadOnly(true);
+    dbgTV->addColumn(QStringLiteral("dbgTVAciklama"), QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), 220);
+    GridColumn* tutar = dbgTV->addColumn(QStringLiteral("dbgTVTutar"), QStringLiteral("Tutar"), QStringLiteral("Tutar"), 100);
+    tutar->setDisplayFormat(QStringLiteral("###,##0.00"));
+    tutar->setFooterSum(true);
+    dbgTV->addColumn(QStringLiteral("dbgTVKarsiliksiz"), QStringLiteral("Karsiliksiz"), QStringLiteral("Tür"), 90)
+        ->setPickList(tur.satirTurleri);
+    dbgTV->addColumn(QStringLiteral("dbgTVCariPB"), QStringLiteral("CariPB"), QStringLiteral("Cari PB"), 60)
+        ->setPickList(kParaBirimleri);
+    dbgTV->addColumn(QStringLiteral("dbgTVLink_CariHareketNo"), QStringLiteral("Link_CariHareketNo"),
+                     QStringLiteral("Link"), 50)
+        ->setVisible(false);
+    dbgTV->setTable(mt);
+    dbgTV->setNewRowDefaults([this] {
+        if (AutoEdit)
+            return QVariantMap{};
+        return QVariantMap{{QStringLiteral("SiraNo"), SonSiraNo + 1},
+                           {QStringLiteral("Aciklama"), EdtAciklama->text()},
+                           {QStringLiteral("Tutar"), 0.0},
+                           {QStringLiteral("CariPB"), CbParaBirimi->currentText()},
+                           {QStringLiteral("Link_CariHareketNo"), QStringLiteral("0")}};
+    });
+    dbgTV->setRowPoster([this](int row) { return satirKaydet(row); });
+    root->addWidget(dbgTV, 1);
+
+    const int hesapAlani = mt->fieldIndex(QStringLiteral("HesapNo"));
+    connectGuarded(mt, &MemTable::valueChanged, this, [this, hesapAlani](int row, int field) {
+        if (field == hesapAlani && !AutoEdit)
+            satirHesapDegisti(row);
+    });
+    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
+    connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
+    connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
+    connectGuarded(BtnIslemKur, &QPushButton::clicked, this, [this] { BtnIslemKurClick(); });
+    connectGuarded(chbTransfer, &QCheckBox::toggled, this, [this] { chbTransferClick(); });
+    connectGuarded(CbTip, &QComboBox::currentIndexChanged, this, [this] { CbTipChange(); });
+    connectGuarded(EdtKasaNo, &QLineEdit::editingFinished, this, [this] { EdtKasaNoExit(); });
+    connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
+}
+
+TFrmKasaBelgesi::~TFrmKasaBelgesi()
+{
+    dbgTV->setTable(nullptr);
+}
+
+QString TFrmKasaBelgesi::formsIni() const
+{
+    return formsIniPath();
+}
+
+void TFrmKasaBelgesi::islemKurlari(double& usd, double& eur, double& gbp) const
+{
+    usd = IslemKurUsd;
+    eur = IslemKurEur;
+    gbp = IslemKurGbp;
+}
+
+void TFrmKasaBelgesi::islemKurlariniYaz(double usd, double eur, double gbp)
+{
+    IslemKurUsd = usd;
+    IslemKurEur = eur;
+    IslemKurGbp = gbp;
+}
+
+void TFrmKasaBelgesi::odakla(const QString& alan)
+{
+    if (QWidget* w = findChild<QWidget*>(alan))
+        w->setFocus();
+}
+
+void TFrmKasaBelgesi::FormShow()
+{
+    TFBaseHareket::FormShow();
+    Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
+    const QString bolum = QString::fromLatin1(m_tur.bolum);
+    if (Dm) {
+        Dm->LoadGrid(QString(), bolum, this, dbgTV);
+        const IniFile ini(formsIni());
+        const QString secenek = ini.readString(bolum, QStringLiteral("Secenek"));
+        CbSecenek->setCurrentIndex(secenek.isEmpty() ? 0 : qBound(0, secenek.toInt(), 1));
+    }
+    const KasaOnAyar a = onAyar;
+    if (!a.DefaultHareketNo.isEmpty()) {
+        {
+            Sessiz s(AutoEdit);
+            BtnEkleClick();
+        }
+        bool ok = false;
+        const qint64 no = a.DefaultHareketNo.trimmed().toLongLong(&ok);
+        if (ok)
+            KayitOku(no, a.YonetimGoster);
+        onAyar.YonetimGoster = false;
+    } else if (!a.DefaultCariNo.isEmpty()) {
+        BtnEkleClick();
+        if (glbDurum == Ekle) {
+            if (!a.DefaultPB.isEmpty())
+                CbParaBirimi->setCurrentText(a.DefaultPB);
+            if (mt->rowCount() == 0)
+                mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), 1}});
+            mt->setValue(0, QStringLiteral("HesapNo"), a.DefaultCariNo);
+            QString unvan = Dm ? Dm->GetCariUnvanList(a.DefaultCariNo) : QString();
+            if (unvan.isEmpty() && Dm)
+                unvan = Dm->GetTumHesapPlani(a.DefaultCariNo);
+            mt->setValue(0, QStringLiteral("HesapUnvan"), unvan);
+            if (!a.DefaultPB.isEmpty())
+                mt->setValue(0, QStringLiteral("CariPB"), a.DefaultPB);
+            const bool satis = a.DurumTip.compare(QStringLiteral("Satis"), Qt::CaseInsensitive) == 0;
+            CbTip->setCurrentIndex(satis ? 1 : 0);
+            EdtSatis->setText(satis ? a.SatisHesapNo : QStringLiteral("0"));
+            CbTipChange();
+        }
+    }
+    if (Dm)
+        islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
+}
+
+void TFrmKasaBelgesi::FormClose()
+{
+    TFBaseHareket::FormClose();
+    if (!Dm)
+        return;
+    guarded([this] {
+        Dm->SaveGrid(QString(), QString::fromLatin1(m_tur.bolum), dbgTV);
+        IniFile ini(formsIni());
+        ini.writeInteger(QString::fromLatin1(m_tur.bolum), QStringLiteral("Secenek"), qMax(0, CbSecenek->currentIndex()));
+    });
+}
+
+void TFrmKasaBelgesi::satirlariBosalt()
+{
+    // the grid forgets a line it was entering before its table is emptied under it
+    Sessiz s(AutoEdit);
+    dbgTV->postRow();
+    mt->clear();
+}
+
+void TFrmKasaBelgesi::BtnEkleClick()
+{
+    satirlariBosalt();
+    const int secenek = CbSecenek->currentIndex();
+    DurumDegistir(QStringLiteral("Ekle"));
+    Temizle(this);
+    CbSecenek->setCurrentIndex(qMax(0, secenek));
+    EdtKasaIslemNo->setReadOnly(true);
+    EdtKAsaUnvan->setReadOnly(true);
+    EdtcariUnvan->setReadOnly(true);
+    KayitForm = m_tur.formNo;
+    GuidStr.clear();
+    Link_OnMhsFisNo.clear();
+    OncekiCariHareket.clear();
+    TransferFis = TransferCari = 0;
+
+    const QString no = Dm->HareketNoOku(QStringLiteral("KasaIslemNo"));
+    EdtKasaIslemNo->setText(no);
+    EdtAciklama->setText(no + QString::fromUtf8(m_tur.aciklamaEki));
+    Tarih->setText(TDm::GetSqlDate().toString(kTarihBicimi));
+    DSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
+    CbParaBirimi->setCurrentText(QStringLiteral("TL"));
+    CbTip->setCurrentIndex(0);
+    EdtSatis->hide();
+    islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
+    SonSiraNo = 0;
+    chbTransfer->setChecked(false);
+    chbTransferClick();
+
+    dbgTV->setFocus();
+    dbgTV->insertRow();
+
+    const QString bolum = QString::fromLatin1(m_tur.bolum);
+    const IniFile ini(formsIni());
+    EdtKasaNo->setText(ini.readString(bolum, QStringLiteral("KasaNo")));
+    if (!EdtKasaNoExit())
+        return;
+    if (Dm->FinansDrm == 0)
+        cb_Drm->setCurrentIndex(cb_Drm->findText(ini.readString(bolum, QStringLiteral("Drm"))));
+    // the general invoice form asks for status "3" while its box is ticked
+    if (auto* f = dynamic_cast<SerbestFaturaDurum*>(Screens::instance(QStringLiteral("TFrmSerbestFatura"))))
+        if (f->drm3Isaretli())
+            cb_Drm->setCurrentIndex(2);
+}
+
+bool TFrmKasaBelgesi::EdtKasaNoExit()
+{
+    if (AutoEdit || !Dm)
+        return true;
+    const QString kasa = EdtKasaNo->text().trimmed();
+    if (TDm::BosHesapNo(kasa))
+        return true;
+    if (Dm->KartYetkiVarMi(Dm->glbKullaniciAdi, QStringLiteral("KASA"), kasa)) {
+        EdtKAsaUnvan->setText(Dm->GetHesapPlani(kasa));
+        return true;
+    }
+    Dialogs::showMessage(QStringLiteral("(") + kasa + QStringLiteral(") Kasa İle Yapılan İşlemi Görme Yetkiniz Yoktur!"));
+    EdtKAsaUnvan->clear();
+    EdtKasaNo->setFocus();
+    return false;
+}
+
+void TFrmKasaBelgesi::chbTransferClick()
+{
+    const bool on = chbTransfer->isChecked();
+    EdtcariNo->setVisible(on);
+    EdtcariUnvan->setVisible(on);
+}
+
+void TFrmKasaBelgesi::EdtcariNoExit()
+{
+    if (AutoEdit || !Dm || (glbDurum != Ekle && glbDurum != Degistir))
+        return;
+    const QString cari = EdtcariNo->text().trimmed();
+    if (cari.isEmpty())
+        return;
+    QString unvan = Dm->GetCariUnvanList(cari);
+    if (unvan.isEmpty())
+        unvan = Dm->GetTumHesapPlani(cari);
+    EdtcariUnvan->setText(unvan);
+}
+
+void TFrmKasaBelgesi::CbTipChange()
+{
+    EdtSatis->setVisible(CbTip->currentIndex() == 1);
+}
+
+void TFrmKasaBelgesi::satirHesapDegisti(int row)
+{
+    Sessiz s(AutoEdit);
+    const QString hesap = mt->value(row, QStringLiteral("HesapNo")).toString().trimmed();
+    const QString unvan = hesap.isEmpty() ? QString() : Dm->GetTumHesapPlani(hesap);
+    mt->setValue(row, QStringLiteral("HesapUnvan"), unvan);
+    if (unvan.isEmpty()) {
+        if (!hesap.isEmpty()) {
+            mt->setValue(row, QStringLiteral("HesapNo"), QString());
+            Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
+        }
+        return;
+    }
+    if (mt->value(row, QStringLiteral("Tutar")).isNull())
+        mt->setValue(row, QStringLiteral("Tutar"), 0.0);
+    mt->setValue(row, QStringLiteral("Karsiliksiz"), m_tur.satirTurleri.first());
+    QString pb = CbParaBirimi->currentText();
+    if (m_tur.cariPbHesaptan && KasaBelgesiService::cariSatiri(hesap)) {
+        const QString hesapPb = Dm->DbBaglanti
+                                    .scalar(QStringLiteral("Select defaultpb From v_carihesaplar Where kartno=:kartno"),
+                                            {{QStringLiteral("kartno"), hesap}})
+                                    .toString()
+                                    .trimmed();
+        if (!hesapPb.isEmpty())
+            pb = hesapPb;
+    }
+    mt->setValue(row, QStringLiteral("CariPB"), pb);
+}
+
+bool TFrmKasaBelgesi::satirKaydet(int row)
+{
+    if (AutoEdit)
+        return true;
+    if (mt->value(row, QStringLiteral("HesapUnvan")).toString().isEmpty()) {
+        Dialogs::showMessage(QString::fromUtf8(m_tur.satirMesaji));
+        return false;
+    }
+    SonSiraNo = qMax(SonSiraNo, mt->value(row, QStringLiteral("SiraNo")).toInt());
+    return true;
+}
+
+KasaBelgesi TFrmKasaBelgesi::belge() const
+{
+    KasaBelgesi b;
+    b.hareketNo = EdtKasaIslemNo->text().trimmed().toLongLong();
+    b.id = GuidStr;
+    b.kasaNo = EdtKasaNo->text();
+    b.tarih = QDate::fromString(Tarih->text(), kTarihBicimi);
+    b.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
+    b.paraBirimi = CbParaBirimi->currentText();
+    b.aciklama = EdtAciklama->text();
+    b.ht = CbTip->currentIndex();
+    b.satisNo = EdtSatis->text();
+    b.drm = cb_Drm->currentText();
+    b.kurUsd = IslemKurUsd;
+    b.kurEur = IslemKurEur;
+    b.kurGbp = IslemKurGbp;
+    b.transfer = chbTransfer->isChecked();
+    b.cariNo = EdtcariNo->text().trimmed();
+    b.linkOnMhsFisNo = Link_OnMhsFisNo;
+    b.transferFis = TransferFis;
+    b.transferCari = TransferCari;
+    b.kayitForm = KayitForm;
+    for (int r = 0; r < mt->rowCount(); ++r) {
+        KasaSatiri s;
+        s.siraNo = mt->value(r, QStringLiteral("SiraNo")).toInt();
+        s.hesapNo = mt->value(r, QStringLiteral("HesapNo")).toString();
+        s.hesapUnvan = mt->value(r, QStringLiteral("HesapUnvan")).toString();
+        s.aciklama = mt->value(r, QStringLiteral("Aciklama")).toString();
+        s.tutar = mt->value(r, QStringLiteral("Tutar")).toDouble();
+        s.karsiliksiz = mt->value(r, QStringLiteral("Karsiliksiz")).toString();
+        s.cariPb = mt->value(r, QStringLiteral("CariPB")).toString();
+        b.satirlar << s;
+    }
+    return b;
+}
+
+bool TFrmKasaBelgesi::KayitOku(qint64 no, bool yonetim)
+{
+    std::optional<KasaBelgesi> okunan = KasaBelgesiService(*Dm, m_tur).oku(no);
+    if (!okunan) {
+        EdtKasaIslemNo->setText(Dm->HareketNoOku(QStringLiteral("KasaIslemNo")));
+        EdtKasaNo->setFocus();
+        return false;
+    }
+    const KasaBelgesi& b = *okunan;
+    satirlariBosalt();
+    if (b.silindi && !yonetim) {
+        DurumDegistir(QStringLiteral("Bos"));
+        Temizle(this);
+        return false;
+    }
+    Sessiz s(AutoEdit);
+    EdtKasaIslemNo->setText(QString::number(b.hareketNo));
+    EdtKasaNo->setText(b.kasaNo);
+    EdtKAsaUnvan->setText(Dm->GetHesapPlani(b.kasaNo));
+    Tarih->setText(b.tarih.toString(kTarihBicimi));
+    DSaat->setText(b.saat.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
+    CbParaBirimi->setCurrentText(b.paraBirimi);
+    CbTip->setCurrentIndex(b.ht >= 0 && b.ht < CbTip->count() ? b.ht : -1);
+    EdtSatis->setText(b.ht == 1 ? b.satisNo : QString());
+    CbTipChange();
+    EdtAciklama->setText(b.aciklama);
+    Link_OnMhsFisNo = b.linkOnMhsFisNo;
+    cb_Drm->setCurrentIndex(cb_Drm->findText(b.drm));
+    GuidStr = b.id;
+    islemKurlariniYaz(b.kurUsd, b.kurEur, b.kurGbp);
+    KayitForm = b.kayitForm;
+    if (!yonetim) {
+        chbTransfer->setChecked(b.transfer);
+        EdtcariNo->setText(b.cariNo);
+        QString unvan = b.cariNo.isEmpty() ? QString() : Dm->GetCariUnvanList(b.cariNo);
+        if (unvan.isEmpty() && !b.cariNo.isEmpty())
+            unvan = Dm->GetTumHesapPlani(b.cariNo);
+        EdtcariUnvan->setText(unvan);
+        TransferFis = b.transferFis;
+        TransferCari = b.transferCari;
+    } else {
+        chbTransfer->setChecked(false);
+        TransferFis = TransferCari = 0;
+    }
+    chbTransferClick();
+    OncekiCariHareket.clear();
+    mt->beginUpdate();
+    for (const KasaSatiri& l : b.satirlar) {
+        mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), l.siraNo},
+                                  {QStringLiteral("HesapNo"), l.hesapNo},
+                                  {QStringLiteral("HesapUnvan"), l.hesapUnvan},
+                                  {QStringLiteral("Aciklama"), l.aciklama},
+                                  {QStringLiteral("Tutar"), l.tutar},
+                                  {QStringLiteral("Karsiliksiz"), l.karsiliksiz},
+                                  {QStringLiteral("CariPB"), l.cariPb},
+                                  {QStringLiteral("Link_CariHareketNo"), l.link}});
+        OncekiCariHareket += l.link + QLatin1Char(',');
+        SonSiraNo = qMax(SonSiraNo, l.siraNo);
+    }
+    mt->endUpdate();
+    const int secenek = CbSecenek->currentIndex();
+    DurumDegistir(QStringLiteral("Gozat"));
+    Temizle(this);
+    CbSecenek->setCurrentIndex(qMax(0, secenek));
+    if (yonetim) {
+        BtnDegistir->setEnabled(false);
+        BtnSil->setEnabled(false);
+    }
+    return true;
+}
+
+void TFrmKasaBelgesi::BtnDegistirClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    const QString baska = KasaBelgesiService(*Dm, m_tur).yazanBaskaMesaji(belge(), QStringLiteral("değiştirilemez"));
+    if (!baska.isEmpty()) {
+        Dialogs::showMessage(baska);
+        return;
+    }
+    const QDate tarih = QDate::fromString(Tarih->text(), kTarihBicimi);
+    if (Dm->FlgEntegreGun != 0 && tarih.isValid() && qAbs(tarih.daysTo(TDm::GetSqlDate())) >= Dm->FlgEntegreGun) {
+        Dialogs::showMessage(QStringLiteral("Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!"));
+        return;
+    }
+    const int secenek = CbSecenek->currentIndex();
+    DurumDegistir(QStringLiteral("Degistir"));
+    Temizle(this);
+    CbSecenek->setCurrentIndex(qMax(0, secenek));
+    EdtKasaIslemNo->setReadOnly(true);
+    EdtKAsaUnvan->setReadOnly(true);
+    EdtcariUnvan->setReadOnly(true);
+    Dm->ReConn_to_DB();
+    DSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
+}
+
+void TFrmKasaBelgesi::BtnKaydetClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const bool yeni = glbDurum == Ekle;
+    TFBaseHareket::BtnKaydetClick();
+    if (yeni)
+        Dm->ReConn_to_DB();
+    if (!dbgTV->postRow())
+        return;
+    KasaBelgesi b = belge();
+    try {
+        KasaBelgesiService(*Dm, m_tur).kaydet(b, yeni);
+    } catch (const KasaRed& r) {
+        Dialogs::showMessage(r.message());
+        odakla(r.alan());
+        return;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        return;
+    }
+    // the document is committed: only the reload and the settings are left
+    try {
+        {
+            Sessiz s(AutoEdit);
+            BtnEkleClick();
+        }
+        KayitOku(b.hareketNo);
+    } catch (const Abort&) {
+    } catch (const Error& e) {
+        Dialogs::showMessage(QStringLiteral("%1 numaralı belge kaydedildi, ancak yeniden okunamadı.\n%2 ... %3")
+                                 .arg(QString::number(b.hareketNo), e.className(), e.message()));
+    }
+    IniFile ini(formsIni());
+    const QString bolum = QString::fromLatin1(m_tur.bolum);
+    ini.writeString(bolum, QStringLiteral("KasaNo"), b.kasaNo);
+    ini.writeString(bolum, QStringLiteral("Drm"), b.drm);
+}
+
+void TFrmKasaBelgesi::BtnVazgecClick()
+{
+    satirlariBosalt();
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
+}
+
+void TFrmKasaBelgesi::BtnSilClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    KasaBelgesiService servis(*Dm, m_tur);
+    const QString baska = servis.yazanBaskaMesaji(belge(), QStringLiteral("silinemez"));
+    if (!baska.isEmpty()) {
+        Dialogs::showMessage(baska);
+        return;
+    }
+    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
+                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+        return;
+    QList<int> kalan;
+    try {
+        kalan = servis.sil(EdtKasaIslemNo->text().trimmed().toLongLong());
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        return;
+    }
+    for (int i = 0; i < kalan.size(); ++i)
+        Dialogs::showMessage(
+            QStringLiteral("Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz!"));
+    satirlariBosalt();
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
+}
+
+void TFrmKasaBelgesi::BtnIslemKurClick()
+{
+    TFIslemKuruTanimla d(this);
+    d.setKurlar(IslemKurUsd, IslemKurEur, IslemKurGbp);
+    d.Tip = QString::fromLatin1(m_tur.bolum);
+    d.exec();
+}
+
+void TFrmKasaBelgesi::BtnEvrakEkleClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    const QString sinif = QStringLiteral("TFEvrakGirisi");
+    QWidget* w = Screens::create(sinif, this);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Evrak Girişi")));
+        return;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    w->setProperty("id", EdtKasaIslemNo->text());
+    w->setProperty("tip", QString::fromLatin1(m_tur.evrakTipi));
+    w->setProperty("baslik", QString::fromLatin1(m_tur.bolum));
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+}
+
+void TFrmKasaBelgesi::btn1Click()
+{
+    const QString ad = QString::fromLatin1(CbSecenek->currentIndex() <= 0 ? m_tur.sablon : m_tur.sablonKucuk);
+    const QString dosya = report::templateFile(ad, Dm ? Dm->ExeYolu : QString());
+    if (!QFile::exists(dosya)) {
+        Dialogs::showMessage(QStringLiteral("Rapor şablonu bulunamadı: %1").arg(dosya));
+        return;
+    }
+    report::Report r;
+    r.load(dosya);
+    TFOnizleme::duzenleyici()(r, this);
+}
+
+void TFrmKasaBelgesi::BtnCikisClick()
+{
+    close();
+}
+
+void registerKasaScreens()
+{
+    for (const KasaTuru* t : {&kasaTahsil(), &kasaTediye()}) {
+        const QString sinif = QString::fromLatin1(t->sinif);
+        Screens::add(sinif, [t](QWidget* parent) { return new TFrmKasaBelgesi(*t, parent); });
+        // the rate dialog writes into the open form of its caller's kind
+        TFIslemKuruTanimla::addTip(QString::fromLatin1(t->bolum), [sinif](double usd, double eur, double gbp) {
+            if (auto* f = dynamic_cast<KasaBelgesiArayuz*>(Screens::instance(sinif)))
+                f->islemKurlariniYaz(usd, eur, gbp);
+        });
+    }
+}
+
+} // namespace talvo

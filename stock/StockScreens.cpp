@@ -1,0 +1,34 @@
+#include "stock/StockScreens.h"
+
+#include "shell/Screens.h"
+#include "stock/CinsSecimi.h"
+#include "stock/DepoKart.h"
+#include "stock/DepoKritikKullanicilari.h"
+#include "stock/EksiStokUyariDepolari.h"
+#include "stock/MagazaKart.h"
+#include "stock/MagazaKullanicilari.h"
+
+namespace talvo {
+
+namespace {
+
+template <class T>
+void ekle(const char* cls)
+{
+    Screens::add(QString::fromLatin1(cls), [](QWidget* parent) -> QWidget* { return new T(parent); });
+}
+
+} // namespace
+
+void registerStockScreens()
+{
+    ekle<TFrmDepoKart>("TFrmDepoKart");
+    ekle<TFMagazaKart>("TFMagazaKart");
+    ekle<TFrmCinsSecimi>("TFrmCinsSecimi");
+    ekle<TFDepoKritikKullanicilari>("TFDepoKritikKullanicilari");
+    ekle<TFMagazaKullanicilari>("TFMagazaKullanicilari");
+    // opened by the stock preferences' "UYARI DEPOLARI"
+    ekle<TFEksiStokUyariDepolari>("TFEksiStokUyariDepolari");
+}
+
+} // namespace talvo
