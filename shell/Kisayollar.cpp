@@ -115,8 +115,9 @@ void TFKisayollar::dbgTVIkonPropertiesButtonClick()
     if (row < 0)
         return;
     const QString folder = (Dm && !Dm->ExeYolu.isEmpty() ? Dm->ExeYolu : Paths::exeFolder()) + QStringLiteral("Images/icons");
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("İkon"), folder,
-                                                      QStringLiteral("Resimler (*.png *.jpg *.bmp *.ico)"));
+    const QString file = chooseFile ? chooseFile(folder)
+                                    : QFileDialog::getOpenFileName(this, QStringLiteral("İkon"), folder,
+                                                                   QStringLiteral("Resimler (*.png *.jpg *.bmp *.ico)"));
     if (!file.isEmpty())
         dbgTV->item(row, Ikon)->setText(GetFileNameFromPath(file));
 }

@@ -4,6 +4,8 @@
 // icon. The main menu reads the rows when it next starts.
 #include "shell/BaseForm.h"
 
+#include <functional>
+
 class QPushButton;
 class QTableWidget;
 
@@ -19,6 +21,8 @@ public:
 
     QTableWidget* dbgTV = nullptr;
     QPushButton* BtnKaydet = nullptr;
+    // The file dialog of the icon picker, given its start folder; tests put a chooser here.
+    std::function<QString(const QString& folder)> chooseFile;
 
     // The icon picker of the current row (a file of Images/icons).
     void dbgTVIkonPropertiesButtonClick();

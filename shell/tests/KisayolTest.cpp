@@ -6,6 +6,9 @@
 #include "shell/MenuCatalogue.h"
 #include "shell/MenuEntries.h"
 #include "shell/tests/MainMenuFixture.h"
+#include "platform/Settings.h"
+
+#include <QCoreApplication>
 
 #include <QLabel>
 #include <QTableWidget>
@@ -231,7 +234,15 @@ TEST_F(KisayolTest, TheEditorListsTheUsersCatalogueAndSavesEveryRow)
     g->item(hesap, TFKisayollar::Panel)->setText(QStringLiteral("Panel3"));
     g->item(model, TFKisayollar::Aktif)->setCheckState(Qt::Checked);
     g->item(model, TFKisayollar::Panel)->setText(QStringLiteral("Panel6"));
-    g->item(model, TFKisayollar::Ikon)->setText(QStringLiteral("C:\\Talvo\\Images\\icons\\stok.png"));
+    QString pickerFolder;
+    f->chooseFile = [&](const QString& folder) {
+        pickerFolder = folder;
+        return QStringLiteral("C:\\Talvo\\Images\\icons\\stok.png");
+    };
+    g->setCurrentCell(model, TFKisayollar::Ikon);
+    f->dbgTVIkonPropertiesButtonClick();
+    EXPECT_EQ(g->item(model, TFKisayollar::Ikon)->text(), QStringLiteral("stok.png")) << "the name without its folder";
+    EXPECT_TRUE(pickerFolder.endsWith(QLatin1String("Images/icons")));
     // a failing save keeps the previous rows and the editor
     write(QStringLiteral("alter table kisayollar add constraint ck_deneme check (baslik is distinct from 'BOZUK')"));
     g->item(ekstre, TFKisayollar::Baslik)->setText(QStringLiteral("BOZUK"));
@@ -283,4 +294,36 @@ TEST_F(KisayolTest, APlannedTaskDueTodayIsFoundAndOneDueYesterdayIsNot)
     write(QStringLiteral("insert into om_hr_detplangorev (hareketno, sirano, vade, tutar) values (1, 2, :v, 10)"),
           {{QStringLiteral("v"), TDm::GetSqlDate()}});
     EXPECT_TRUE(dm.PlanGorev(1));
+}
+
+TEST_F(KisayolTest, TheAdministratorSeesTheWholeCatalogue)
+{
+    dm.glbKullaniciAdi = InstallSettings::instance().administrator();
+    TFKisayollar f;
+    f.show();
+    EXPECT_EQ(f.dbgTV->rowCount(), dm.DbBaglanti.scalar(QStringLiteral("select count(*) from kisayolmenu")).toInt());
+    dm.glbKullaniciAdi = InstallSettings::instance().administrator().toLower() + QStringLiteral(" ");
+    TFKisayollar other;
+    other.show();
+    EXPECT_EQ(other.dbgTV->rowCount(), 0) << "matched exactly";
+}
+
+TEST_F(KisayolTest, ShowingTheMenuBuildsWarningsAndShortcutsAndOpensTheVoucherOfATaskDueToday)
+{
+    grant(44);
+    grant(172800);
+    standInDialog(QStringLiteral("TFrmSerbestFis"));
+    write(QStringLiteral("insert into sss_hr_bassevk (hareketno, carino, silindi, link_faturasistemno) values (1, 'M001', 0, 0)"));
+    write(QStringLiteral("insert into om_hr_detplangorev (hareketno, sirano, vade, tutar) values (1, 1, :v, 10)"),
+          {{QStringLiteral("v"), TDm::GetSqlDate()}});
+    shortcut(QStringLiteral("171100"), QStringLiteral("Panel2"), 0, QStringLiteral("finans.png"));
+    TFrmAnaMenu w;
+    DialogScript script;
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_NE(w.findChild<QLabel*>(QStringLiteral("pnlUyariSatis")), nullptr);
+    EXPECT_EQ(iconsOf(w.pnlPanels[1]).size(), 1);
+    ASSERT_EQ(openedScreens().size(), size_t(1));
+    EXPECT_EQ(openedScreens()[0].tag, 172800);
+    EXPECT_TRUE(script.shown().isEmpty()) << script.lastShown().toStdString();
 }
