@@ -163,12 +163,21 @@ void TFrmAnaMenu::buildPanels()
     pnlBaslik = new QWidget(pnl1);
     pnlBaslik->setObjectName(QStringLiteral("pnlBaslik"));
     col->addWidget(pnlBaslik);
+    // six shortcut columns side by side, two under each group title (130 wide, 20 apart)
+    auto* columns = new QHBoxLayout;
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
     for (int i = 1; i <= 6; ++i) {
         auto* p = new QWidget(pnl1);
         p->setObjectName(QStringLiteral("pnlPanel%1").arg(i));
-        col->addWidget(p, 1);
+        p->setFixedWidth(65);
+        columns->addWidget(p);
+        if (i == 2 || i == 4)
+            columns->addSpacing(20);
         pnlPanels << p;
     }
+    columns->addStretch(1);
+    col->addLayout(columns, 1);
     Panel5 = new QWidget(pnl1);
     Panel5->setObjectName(QStringLiteral("Panel5"));
     auto* warn = new QHBoxLayout(Panel5);

@@ -104,7 +104,7 @@ void TFrmAnaMenu::Kisayollar()
         lay->insertWidget(0, caption);
         auto* icon = new TiklanirResim(column);
         icon->setObjectName(QStringLiteral("imgKisayol%1").arg(n));
-        icon->setFixedHeight(50);
+        icon->setFixedSize(50, 50);
         icon->setScaledContents(true);
         setTag(icon, r.formno);
         icon->setProperty("menuid", r.menuid);
@@ -112,7 +112,7 @@ void TFrmAnaMenu::Kisayollar()
         if (!r.ikon.trimmed().isEmpty())
             resimYukle(icon, folder + QStringLiteral("Images/icons/") + Paths::safeFileName(r.ikon));
         connectGuarded(icon, &TiklanirResim::clicked, this, [this, icon] { KisayolClick(icon); });
-        lay->insertWidget(0, icon);
+        lay->insertWidget(0, icon, 0, Qt::AlignHCenter);
         ++n;
     }
 }

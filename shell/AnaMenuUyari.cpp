@@ -46,6 +46,7 @@ QWidget* uyariSatiri(TFrmAnaMenu& w, UyariSatiri satir)
         lay->setContentsMargins(0, 0, 0, 0);
         lay->setSpacing(0);
         lay->addStretch(1);
+        row->setMinimumHeight(50);
     }
     return row;
 }
@@ -89,8 +90,7 @@ void TFrmAnaMenu::myMsnPopup()
                 lay->insertWidget(0, gap);
                 auto* icon = new TiklanirResim(row);
                 icon->setObjectName(QLatin1String(t->ad));
-                icon->setFixedWidth(50);
-                icon->setMinimumHeight(50);
+                icon->setFixedSize(50, 50);
                 icon->setScaledContents(true);
                 QPixmap p;
                 if (p.load(folder + QLatin1String(t->dosya)))

@@ -12,6 +12,7 @@
 #include "shell/Screens.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStyle>
@@ -86,21 +87,33 @@ void TFrmAnaMenu::buildSideIcons()
     left->setContentsMargins(0, 0, 0, 0);
     auto* right = qobject_cast<QVBoxLayout*>(gbAjanda->layout());
     int rightPos = 1;   // under the agenda button
+    QFont small = font();
+    small.setPointSize(7);
     for (const YanIkon& i : kIkonlar) {
         QWidget* parent = i.left ? pnlSol : gbAjanda;
         auto* b = new QToolButton(parent);
         b->setObjectName(QLatin1String(i.name));
-        b->setText(QString::fromUtf8(i.label));
+        b->setToolTip(QString::fromUtf8(i.label));
         b->setIcon(style()->standardIcon(i.picture));
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setIconSize(QSize(32, 32));
         b->setAutoRaise(true);
         setTag(b, kTagAlways);
         const QString name = QLatin1String(i.name);
         connectGuarded(b, &QToolButton::clicked, this, [this, name] { sideIconClicked(name); });
-        if (i.left)
-            left->addWidget(b);
-        else
-            right->insertWidget(rightPos++, b);
+        // the caption under the icon, wrapped to the strip's width
+        auto* l = new QLabel(QString::fromUtf8(i.label), parent);
+        l->setObjectName(QLatin1String(i.name) + QStringLiteral("Lbl"));
+        l->setFont(small);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        setTag(l, kTagAlways);
+        if (i.left) {
+            left->addWidget(b, 0, Qt::AlignHCenter);
+            left->addWidget(l);
+        } else {
+            right->insertWidget(rightPos++, b, 0, Qt::AlignHCenter);
+            right->insertWidget(rightPos++, l);
+        }
     }
     left->addStretch(1);
     cxImage6 = new QLabel(gbAjanda);
