@@ -256,6 +256,10 @@ public:
     void KartYetkilendirme(const QString& pTip, const QString& pKartNo);
     void setKartVisibleAndValue(QLineEdit* edit, const QString& pTIP, QWidget* lbl_kartname, QWidget* lbl_kartinfo);
     QString DepoYetkim, CariYetkim, FiyatListesiYetkim;
+    // The islem (1 change, 2 delete) of the user's approved request for the document, else 0;
+    // the latest request of the kind word (any letter case) and number decides. A number
+    // that is not whole throws ConvertError.
+    int IstekKontrol(const QString& pKullanici, const QString& pTablo, const QString& pHareket);
 
     // The module's further services, declared by area.
 #include "core/DmGrid.inc"

@@ -5,6 +5,8 @@
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/Guard.h"
+#include "shell/IslemKurlari.h"
+#include "shell/Screens.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -17,6 +19,14 @@ namespace talvo {
 
 namespace {
 
+TFIslemKuruTanimla::Hedef yevmiyeFisine(const QString& sinif)
+{
+    return [sinif](double usd, double eur, double gbp) {
+        if (auto* f = dynamic_cast<IslemKurlari*>(Screens::instance(sinif)))
+            f->islemKurlariniYaz(usd, eur, gbp);
+    };
+}
+
 QHash<QString, TFIslemKuruTanimla::Hedef>& hedefler()
 {
     // the preferences screens edit the data module's fixed rates
@@ -27,7 +37,10 @@ QHash<QString, TFIslemKuruTanimla::Hedef>& hedefler()
              Dm->SabitKurUsd = usd;
              Dm->SabitKurEur = eur;
              Dm->SabitKurGbp = gbp;
-         }}};
+         }},
+        // the journal vouchers: the open form of the kind, through its rates interface
+        {QStringLiteral("serbestfis"), yevmiyeFisine(QStringLiteral("TFrmSerbestFis"))},
+        {QStringLiteral("serbestfismiktar"), yevmiyeFisine(QStringLiteral("TFrmSerbestFisMiktarli"))}};
     return h;
 }
 

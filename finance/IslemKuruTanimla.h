@@ -12,6 +12,8 @@ namespace talvo {
 
 class TFIslemKuruTanimla : public TFBaseForm {
     Q_OBJECT
+    // callers that open the dialog by class name set the kind as a property
+    Q_PROPERTY(QString Tip MEMBER Tip)
 public:
     explicit TFIslemKuruTanimla(QWidget* parent = nullptr);
 

@@ -578,17 +578,13 @@ void TFrmKasaBelgesi::BtnKaydetClick()
         return;
     }
     // the document is committed: only the reload and the settings are left
-    try {
+    kayitSonrasiOku(b.hareketNo, [&] {
         {
             Sessiz s(AutoEdit);
             BtnEkleClick();
         }
         KayitOku(b.hareketNo);
-    } catch (const Abort&) {
-    } catch (const Error& e) {
-        Dialogs::showMessage(QStringLiteral("%1 numaralı belge kaydedildi, ancak yeniden okunamadı.\n%2 ... %3")
-                                 .arg(QString::number(b.hareketNo), e.className(), e.message()));
-    }
+    });
     IniFile ini(formsIni());
     const QString bolum = QString::fromLatin1(m_tur.bolum);
     ini.writeString(bolum, QStringLiteral("KasaNo"), b.kasaNo);

@@ -315,6 +315,17 @@ void TFBaseHareket::Temizle(QWidget* myForm)
         nav->setEnabled(true);
 }
 
+void TFBaseHareket::kayitSonrasiOku(qint64 no, const std::function<void()>& oku)
+{
+    try {
+        oku();
+    } catch (const Abort&) {
+    } catch (const Error& e) {
+        Dialogs::showMessage(QStringLiteral("%1 numaralı belge kaydedildi, ancak yeniden okunamadı.\n%2 ... %3")
+                                 .arg(QString::number(no), e.className(), e.message()));
+    }
+}
+
 void TFBaseHareket::DilCevir()
 {
     oDil = translateCaptions(this, oDil);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolButton>
+#include <functional>
 
 class QGroupBox;
 
@@ -57,6 +58,10 @@ public:
     virtual void BtnKaydetClick();
     virtual void Btn2Click();
     virtual void BtnMiniMenuClick();
+
+    // After a committed save: runs the reload of document `no`; a reload that fails says the
+    // document is saved but could not be shown again (the save is not undone).
+    static void kayitSonrasiOku(qint64 no, const std::function<void()>& oku);
 
     // The F2..F8 key hook: presses the key's bar button when it is enabled.
     bool pressFunctionKey(int key);

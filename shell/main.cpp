@@ -1,5 +1,9 @@
+#include "accounts/YeniCari.h"
 #include "administration/AdministrationScreens.h"
+#include "administration/UserScreens.h"
 #include "finance/Kurlar.h"
+#include "invoicing/InvoicingScreens.h"
+#include "products/ModelScreens.h"
 #include "products/NitelikScreens.h"
 #include "products/ProductsScreens.h"
 #include "shell/ProgramStart.h"
@@ -13,9 +17,13 @@ int main(int argc, char** argv)
     talvo::registerReportForms();
     talvo::registerProductsScreens();
     talvo::registerAttributeScreens();
+    talvo::registerModelScreens();
     talvo::registerShellScreens();
     talvo::registerFinanceScreens();
     talvo::registerAdministrationScreens();
     talvo::registerStockScreens();
+    talvo::registerUserScreens();
+    talvo::registerAccountsScreens();
+    talvo::registerInvoicingScreens();
     return talvo::runTalvo(argc, argv);
 }

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace talvo::testing {
@@ -67,6 +68,27 @@ protected:
             ASSERT_NE(w, nullptr);
             f(w);
         });
+    }
+
+    int sayi(const QString& sql, const QVariantMap& b = {})
+    {
+        return dm->DbBaglanti.scalar(sql, b).toInt();
+    }
+    void yaz(const QString& sql, const QVariantMap& b = {})
+    {
+        dm->writeTransaction([&] { dm->DbWrite.exec(sql, b); });
+    }
+    // A user with the given rights rows only ("formno:yetki ekleme silme duzeltme").
+    void kullaniciEkle(const QString& ad, const QList<std::pair<int, QString>>& haklar = {})
+    {
+        yaz(QStringLiteral("insert into kullanici (kullaniciadi, parola, unvan) values (:k, 'x', :k)"),
+            {{QStringLiteral("k"), ad}});
+        for (const auto& [no, h] : haklar)
+            yaz(QStringLiteral("insert into yetkiler (kullaniciadi, formno, yetki, ekleme, silme, duzeltme) "
+                               "values (:k, :f, :a, :b, :c, :d)"),
+                {{QStringLiteral("k"), ad}, {QStringLiteral("f"), no},
+                 {QStringLiteral("a"), h.mid(0, 1)}, {QStringLiteral("b"), h.mid(1, 1)},
+                 {QStringLiteral("c"), h.mid(2, 1)}, {QStringLiteral("d"), h.mid(3, 1)}});
     }
 
     TempCompanyDb company;

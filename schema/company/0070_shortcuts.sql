@@ -1,5 +1,5 @@
--- The user's shortcut panels on the main menu, their group titles, the catalogue the
--- shortcut editor offers, and the planned payment tasks the menu reminds of.
+-- The user's shortcut panels on the main menu, their group titles and the catalogue the
+-- shortcut editor offers.
 
 -- One row per user and catalogue screen, written by the shortcut editor; the menu shows
 -- the rows with aktif 1. baslikid: 0 for Panel1/Panel2, 1 for Panel3/Panel4, 2 for
@@ -32,25 +32,3 @@ CREATE TABLE kisayolmenu (
   text    VARCHAR(250),
   CONSTRAINT pk_kisayolmenu PRIMARY KEY (formno)
 );
-
--- Planned payment tasks: a header per plan and its lines with their due dates.
-CREATE TABLE om_hr_basplangorev (
-  hareketno     BIGINT NOT NULL,
-  tarih         DATE,
-  aciklama      VARCHAR(300),
-  syskullanici  VARCHAR(50),
-  systarih      DATE,
-  silindi       INTEGER DEFAULT 0,
-  CONSTRAINT pk_om_hr_basplangorev PRIMARY KEY (hareketno)
-);
-
-CREATE TABLE om_hr_detplangorev (
-  hareketno  BIGINT NOT NULL,
-  sirano     INTEGER NOT NULL,
-  vade       DATE,
-  hesapno    VARCHAR(50),
-  tutar      DOUBLE PRECISION DEFAULT 0,
-  aciklama   VARCHAR(300),
-  CONSTRAINT pk_om_hr_detplangorev PRIMARY KEY (hareketno, sirano)
-);
-CREATE INDEX ix_om_hr_detplangorev_vade ON om_hr_detplangorev (vade);

@@ -23,9 +23,13 @@ UPDATE OR INSERT INTO kisayollar (kullaniciadi, formno, baslik, panel, aktif, ik
   VALUES ('Talvo', '230280', 'Satış Grafiği', 'Panel5', 1, 'rapor.png', 2, COALESCE((SELECT menuid FROM kisayolmenu WHERE formno = 230280), 0))
   MATCHING (kullaniciadi, formno);
 
-UPDATE OR INSERT INTO om_hr_basplangorev (hareketno, tarih, aciklama, syskullanici, systarih, silindi)
-  VALUES (1, DATE '2026-01-05', 'Kira ve sigorta ödemeleri', 'Talvo', DATE '2026-01-05', 0) MATCHING (hareketno);
-UPDATE OR INSERT INTO om_hr_detplangorev (hareketno, sirano, vade, hesapno, tutar, aciklama)
-  VALUES (1, 1, DATE '2026-12-30', '770.01.00001', 45000, 'Aralık kirası') MATCHING (hareketno, sirano);
-UPDATE OR INSERT INTO om_hr_detplangorev (hareketno, sirano, vade, hesapno, tutar, aciklama)
-  VALUES (1, 2, DATE '2027-01-15', '770.01.00002', 12500, 'İşyeri sigortası') MATCHING (hareketno, sirano);
+-- a planned payment of two instalments (its due days are not the demo's today, so the
+-- menu does not open the voucher at every start)
+UPDATE OR INSERT INTO om_hr_basplangorev (hareketno, tarih, tip, parabirimi)
+  VALUES (900001, DATE '2026-01-05', 'KIRA', 'TL') MATCHING (hareketno);
+INSERT INTO om_hr_detplangorev (hareketno, taksitno, tutar, vade)
+  SELECT 900001, 1, 45000, DATE '2026-12-30' FROM rdb$database
+  WHERE NOT EXISTS (SELECT 1 FROM om_hr_detplangorev WHERE hareketno = 900001 AND taksitno = 1);
+INSERT INTO om_hr_detplangorev (hareketno, taksitno, tutar, vade)
+  SELECT 900001, 2, 12500, DATE '2027-01-15' FROM rdb$database
+  WHERE NOT EXISTS (SELECT 1 FROM om_hr_detplangorev WHERE hareketno = 900001 AND taksitno = 2);

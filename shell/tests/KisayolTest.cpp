@@ -288,10 +288,10 @@ TEST_F(KisayolTest, TheCatalogueHoldsEveryNumberTheMenuRunsUnderItsFirstEntry)
 
 TEST_F(KisayolTest, APlannedTaskDueTodayIsFoundAndOneDueYesterdayIsNot)
 {
-    write(QStringLiteral("insert into om_hr_detplangorev (hareketno, sirano, vade, tutar) values (1, 1, :v, 10)"),
+    write(QStringLiteral("insert into om_hr_detplangorev (hareketno, taksitno, vade, tutar) values (1, 1, :v, 10)"),
           {{QStringLiteral("v"), TDm::GetSqlDate().addDays(-1)}});
     EXPECT_FALSE(dm.PlanGorev(1));
-    write(QStringLiteral("insert into om_hr_detplangorev (hareketno, sirano, vade, tutar) values (1, 2, :v, 10)"),
+    write(QStringLiteral("insert into om_hr_detplangorev (hareketno, taksitno, vade, tutar) values (1, 2, :v, 10)"),
           {{QStringLiteral("v"), TDm::GetSqlDate()}});
     EXPECT_TRUE(dm.PlanGorev(1));
 }
@@ -314,7 +314,7 @@ TEST_F(KisayolTest, ShowingTheMenuBuildsWarningsAndShortcutsAndOpensTheVoucherOf
     grant(172800);
     standInDialog(QStringLiteral("TFrmSerbestFis"));
     write(QStringLiteral("insert into sss_hr_bassevk (hareketno, carino, silindi, link_faturasistemno) values (1, 'M001', 0, 0)"));
-    write(QStringLiteral("insert into om_hr_detplangorev (hareketno, sirano, vade, tutar) values (1, 1, :v, 10)"),
+    write(QStringLiteral("insert into om_hr_detplangorev (hareketno, taksitno, vade, tutar) values (1, 1, :v, 10)"),
           {{QStringLiteral("v"), TDm::GetSqlDate()}});
     shortcut(QStringLiteral("171100"), QStringLiteral("Panel2"), 0, QStringLiteral("finans.png"));
     TFrmAnaMenu w;

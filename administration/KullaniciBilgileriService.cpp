@@ -1,0 +1,150 @@
+#include "administration/KullaniciBilgileriService.h"
+
+#include "core/Dm.h"
+#include "platform/Settings.h"
+#include "shell/LoginService.h"
+
+#include <utility>
+#include <vector>
+
+namespace talvo {
+
+namespace {
+
+QString acik(const QString& stored)
+{
+    return SecretBox::decrypt(stored);
+}
+
+// The twelve keys in their save order, with the value of each.
+std::vector<std::pair<QString, QString>> anahtarlar(const KullaniciBilgileri& b)
+{
+    const auto gizli = [](const QString& v) { return SecretBox::encrypt(v); };
+    return {{QStringLiteral("sms.kno"), b.smsKno},
+            {QStringLiteral("sms.kadi"), b.smsKadi},
+            {QStringLiteral("sms.ksifre"), gizli(b.smsKsifre)},
+            {QStringLiteral("sms.baslik"), b.smsBaslik},
+            {QStringLiteral("sms.iptallink"), b.smsIptalLink},
+            {QStringLiteral("web.host"), b.webHost},
+            {QStringLiteral("web.username"), b.webUsername},
+            {QStringLiteral("web.password"), gizli(b.webPassword)},
+            {QStringLiteral("web.vtname"), b.webVtName},
+            {QStringLiteral("web.vtpassword"), gizli(b.webVtPassword)},
+            {QStringLiteral("ds.sunucu"), b.dsSunucu},
+            {QStringLiteral("ds.aktif"), b.dsAktif ? QStringLiteral("1") : QStringLiteral("0")}};
+}
+
+} // namespace
+
+KullaniciBilgileriService::KullaniciBilgileriService(TDm& dm) : m_dm(dm) {}
+
+KullaniciBilgileri KullaniciBilgileriService::oturumdan() const
+{
+    const OturumAyarlari& o = glbOturum;
+    KullaniciBilgileri b;
+    b.kullanici = m_dm.glbKullaniciAdi;
+    b.email = m_dm.glbEmail;
+    b.emailsifre = acik(m_dm.glbEmailSifre);
+    b.emailsunucu = m_dm.glbEmailSunucu;
+    b.ftusername = o.glbFtUsername;
+    b.ftpassword = o.glbFtPassword;
+    b.ftpkadres = o.glbFtpkAdres;
+    b.ftfaturaseri = o.glbFtFaturaSeri;
+    b.ftfaturatip = o.glbFtFaturaTip;
+    b.ftarsivseri = o.glbFtArsivSeri;
+    b.ftirsaliyeseri = o.glbFtIrsaliyeSeri;
+    b.ftihracatseri = o.glbFtIhracatSeri;
+    b.ftnot = o.glbFtNot;
+    b.smsKno = o.glbSmsKno;
+    b.smsKadi = o.glbSmsKadi;
+    b.smsKsifre = o.glbSmsKsifre;
+    b.smsBaslik = o.glbSmsBaslik;
+    b.smsIptalLink = o.glbSmsIptalLink;
+    b.webHost = o.glbWebHost;
+    b.webUsername = o.glbWebUsername;
+    b.webPassword = o.glbWebPassword;
+    b.webVtName = o.glbWebVtName;
+    b.webVtPassword = o.glbWebVtPassword;
+    b.dsSunucu = o.glbDsSunucu;
+    b.dsAktif = o.glbDsAktif == 1;
+    return b;
+}
+
+KullaniciBilgileriService::Kontrol KullaniciBilgileriService::kontrol(const KullaniciBilgileri& b)
+{
+    if (b.email.isEmpty())
+        return {QStringLiteral("eMail Boş Olamaz!"), Alan::Email};
+    if (b.emailsifre.isEmpty())
+        return {QStringLiteral("eMailŞifre Boş Olamaz!"), Alan::EmailSifre};
+    return {};
+}
+
+QString KullaniciBilgileriService::kaydet(const KullaniciBilgileri& b)
+{
+    // encryption before the transaction: a missing key file fails with nothing written
+    const QString emailsifre = SecretBox::encrypt(b.emailsifre);
+    const QString ftpassword = SecretBox::encrypt(b.ftpassword);
+    const auto ayarlar = anahtarlar(b);
+    m_dm.writeTransaction([&] {
+        m_dm.DbWrite.exec(QStringLiteral("delete from kullanicibilgileri where kullaniciadi = :kullaniciadi"),
+                          {{QStringLiteral("kullaniciadi"), b.kullanici}});
+        m_dm.DbWrite.exec(
+            QStringLiteral("insert into kullanicibilgileri (kullaniciadi, email, emailsifre, emailsunucu, ftusername, "
+                           "ftpassword, ftpkadres, ftfaturaseri, ftfaturatip, ftarsivseri, ftirsaliyeseri, ftihracatseri, "
+                           "ftnot) values (:kullaniciadi, :email, :emailsifre, :emailsunucu, :ftusername, :ftpassword, "
+                           ":ftpkadres, :ftfaturaseri, :ftfaturatip, :ftarsivseri, :ftirsaliyeseri, :ftihracatseri, "
+                           ":ftnot)"),
+            {{QStringLiteral("kullaniciadi"), b.kullanici},
+             {QStringLiteral("email"), b.email},
+             {QStringLiteral("emailsifre"), emailsifre},
+             {QStringLiteral("emailsunucu"), b.emailsunucu},
+             {QStringLiteral("ftusername"), b.ftusername},
+             {QStringLiteral("ftpassword"), ftpassword},
+             {QStringLiteral("ftpkadres"), b.ftpkadres},
+             {QStringLiteral("ftfaturaseri"), b.ftfaturaseri},
+             {QStringLiteral("ftfaturatip"), b.ftfaturatip},
+             {QStringLiteral("ftarsivseri"), b.ftarsivseri},
+             {QStringLiteral("ftirsaliyeseri"), b.ftirsaliyeseri},
+             {QStringLiteral("ftihracatseri"), b.ftihracatseri},
+             {QStringLiteral("ftnot"), b.ftnot}});
+        SqlQuery up = m_dm.DbWrite.query(QStringLiteral("update ayarlar set deger = :deger where ayar = :ayar"));
+        for (const auto& [ayar, deger] : ayarlar) {
+            up.bind(QStringLiteral("deger"), deger).bind(QStringLiteral("ayar"), ayar).exec();
+            // rows are never inserted here: a missing one stops the whole save
+            if (up.rowsAffected() != 1)
+                throw AyarEksik(ayar);
+        }
+    });
+    return emailsifre;
+}
+
+void KullaniciBilgileriService::oturumaYaz(const KullaniciBilgileri& b, const QString& saklananEmailSifre)
+{
+    OturumAyarlari& o = glbOturum;
+    m_dm.glbEmail = b.email;
+    m_dm.glbEmailSifre = saklananEmailSifre;
+    m_dm.glbEmailSunucu = b.emailsunucu;
+    o.glbFtUsername = b.ftusername;
+    o.glbFtPassword = b.ftpassword;
+    o.glbFtpkAdres = b.ftpkadres;
+    o.glbFtFaturaSeri = b.ftfaturaseri;
+    o.glbFtFaturaTip = b.ftfaturatip;
+    o.glbFtArsivSeri = b.ftarsivseri;
+    o.glbFtIrsaliyeSeri = b.ftirsaliyeseri;
+    o.glbFtIhracatSeri = b.ftihracatseri;
+    o.glbFtNot = b.ftnot;
+    o.glbSmsKno = b.smsKno;
+    o.glbSmsKadi = b.smsKadi;
+    o.glbSmsKsifre = b.smsKsifre;
+    o.glbSmsBaslik = b.smsBaslik;
+    o.glbSmsIptalLink = b.smsIptalLink;
+    o.glbWebHost = b.webHost;
+    o.glbWebUsername = b.webUsername;
+    o.glbWebPassword = b.webPassword;
+    o.glbWebVtName = b.webVtName;
+    o.glbWebVtPassword = b.webVtPassword;
+    o.glbDsSunucu = b.dsSunucu;
+    o.glbDsAktif = b.dsAktif ? 1 : 0;
+}
+
+} // namespace talvo

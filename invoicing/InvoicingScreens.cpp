@@ -1,0 +1,46 @@
+#include "invoicing/InvoicingScreens.h"
+
+#include "core/Dm.h"
+#include "invoicing/SerbestFis.h"
+#include "invoicing/SerbestFisMiktarli.h"
+#include "platform/Dialogs.h"
+#include "shell/Screens.h"
+
+#include <memory>
+
+namespace talvo {
+
+namespace {
+
+// Opens a voucher from another screen: args "HareketNo" (a stored voucher), or "CariNo" and
+// "PB" (a new voucher for the account); "Origin" "SERBESTM" picks the voucher with quantities.
+void serbestFisAc(const QVariantMap& args)
+{
+    const bool miktarli =
+        args.value(QStringLiteral("Origin")).toString().trimmed().compare(QStringLiteral("SERBESTM"), Qt::CaseInsensitive) == 0;
+    const MahsupTuru& tur = miktarli ? serbestFisMiktarliTuru() : serbestFisTuru();
+    if (Dm && !Dm->YetkisiVarmi(Dm->glbKullaniciAdi, tur.formNo)) {
+        Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
+        return;
+    }
+    std::unique_ptr<QWidget> w(Screens::create(QString::fromLatin1(tur.sinif)));
+    auto* f = dynamic_cast<TFSerbestFisBase*>(w.get());
+    if (!f)
+        return;
+    f->Tag = tur.formNo;
+    f->onAyarla(args.value(QStringLiteral("HareketNo")).toString(), args.value(QStringLiteral("CariNo")).toString(),
+                args.value(QStringLiteral("PB")).toString());
+    f->exec();
+}
+
+} // namespace
+
+void registerInvoicingScreens()
+{
+    Screens::add(QStringLiteral("TFrmSerbestFis"), [](QWidget* parent) { return new TFrmSerbestFis(parent); });
+    Screens::add(QStringLiteral("TFrmSerbestFisMiktarli"),
+                 [](QWidget* parent) { return new TFrmSerbestFisMiktarli(parent); });
+    Screens::addAction(QStringLiteral("SerbestFisAc"), serbestFisAc);
+}
+
+} // namespace talvo

@@ -1,0 +1,7 @@
+#include "invoicing/SerbestFis.h"
+
+namespace talvo {
+
+TFrmSerbestFis::TFrmSerbestFis(QWidget* parent) : TFSerbestFisBase(serbestFisTuru(), parent) {}
+
+} // namespace talvo

@@ -1,0 +1,882 @@
+#include "invoicing/SerbestFisForm.h"
+
+#include "core/Dm.h"
+#include "invoicing/SerbestFisYazdir.h"
+#include "platform/Dialogs.h"
+#include "platform/Format.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/IniFile.h"
+#include "platform/MemTable.h"
+#include "shell/EvrakGirisi.h"
+#include "shell/Screens.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+namespace {
+
+const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
+                                 QStringLiteral("GBP")};
+const QStringList kSatirTurleri{QStringLiteral("Cari"), QStringLiteral("Karsiliksiz"), QStringLiteral("Teminat")};
+const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
+const QString kFarkHesabi = QStringLiteral("194.01.00001");
+const QString kIniBolum = QStringLiteral("SerbestFis");   // both kinds keep the state here
+
+QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    if (tag)
+        setTag(e, tag);
+    return e;
+}
+
+QString saatMetni(const QTime& t)
+{
+    return t.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
+}
+
+double sayi(const QVariant& v)
+{
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+} // namespace
+
+// The line columns; the voucher with quantities has model, quantity and unit price after the title.
+static void sutunlariKur(GridView* g, bool miktarli)
+{
+    const auto sutun = [g](const char* ad, const char* alan, const QString& baslik, int genislik) {
+        return g->addColumn(QLatin1String(ad), QLatin1String(alan), baslik, genislik);
+    };
+    sutun("dbgTVSiraNo", "SiraNo", QStringLiteral("No"), 40)->setReadOnly(true);
+    sutun("dbgTVHesapNo", "HesapNo", QStringLiteral("HesapNo"), 120);
+    sutun("dbgTVHesapUnvan", "HesapUnvan", QStringLiteral("Unvan"), 200)->setReadOnly(true);
+    if (miktarli) {
+        sutun("dbgTVModelKod", "ModelKod", QStringLiteral("ModelKod"), 100);
+        GridColumn* m = sutun("dbgTVMiktar", "Miktar", QStringLiteral("Miktar"), 70);
+        m->setDisplayFormat(QStringLiteral("###,##0.00"));
+        m->setFooterSum(true);
+        sutun("dbgTVBirimFiyat", "BirimFiyat", QStringLiteral("BirimFiyat"), 90)
+            ->setDisplayFormat(QStringLiteral("###,##0.00000"));
+    } else {
+        sutun("dbgTVAciklama", "Aciklama", QStringLiteral("Açıklama"), 200);
+    }
+    GridColumn* b = sutun("dbgTVBakiye", "Bakiye", QStringLiteral("Bakiye"), 90);
+    b->setReadOnly(true);
+    b->setDisplayFormat(QStringLiteral("###,##0.00"));
+    for (const char* alan : {"Borc", "Alacak"}) {
+        GridColumn* c = sutun(alan == QLatin1String("Borc") ? "dbgTVBorc" : "dbgTVAlacak", alan, QLatin1String(alan), 90);
+        c->setDisplayFormat(QStringLiteral("###,##0.00"));
+        c->setFooterSum(true);
+    }
+    if (miktarli)
+        sutun("dbgTVAciklama", "Aciklama", QStringLiteral("Açıklama"), 200);
+    sutun("dbgTVKarsiliksiz", "Karsiliksiz", QStringLiteral("Tür"), 90)->setPickList(kSatirTurleri);
+    sutun("dbgTVCariPB", "CariPB", QStringLiteral("Cari PB"), 60)->setPickList(kParaBirimleri);
+    sutun("dbgTVLink_CariHareketNo", "Link_CariHareketNo", QStringLiteral("Link"), 50)->setVisible(false);
+}
+
+TFSerbestFisBase::TFSerbestFisBase(const MahsupTuru& tur, QWidget* parent)
+    : TFBaseHareket(parent), m_tur(tur), m_mt(std::make_unique<MemTable>())
+{
+    setObjectName(QString::fromLatin1(tur.sinif).mid(1));
+    setWindowTitle(QString::fromUtf8(tur.baslik));
+    Tag = tur.formNo;
+
+    auto* root = new QVBoxLayout(cxGroupBox2);
+    auto* ust = new QWidget(cxGroupBox2);
+    ust->setObjectName(QStringLiteral("PnlUst"));
+    auto* g = new QGridLayout(ust);
+    const auto etiket = [&](const QString& text, int r, int c) { g->addWidget(new QLabel(text, ust), r, c); };
+
+    EdtMahsupNo = edit(ust, "EdtMahsupNo", 1);
+    EdtMahsupNoButon = new QToolButton(ust);
+    EdtMahsupNoButon->setObjectName(QStringLiteral("EdtMahsupNoButon"));
+    EdtMahsupNoButon->setText(QStringLiteral("..."));
+    setTag(EdtMahsupNoButon, 1);
+    Tarih = edit(ust, "Tarih");
+    Tarih->setInputMask(QStringLiteral("99.99.9999;_"));
+    DSaat = edit(ust, "DSaat");
+    DSaat->setInputMask(QStringLiteral("99:99:99;_"));
+    CbPb = new QComboBox(ust);
+    CbPb->setObjectName(QStringLiteral("CbPb"));
+    CbPb->addItems(kParaBirimleri);
+    cb_Drm = new QComboBox(ust);
+    cb_Drm->setObjectName(QStringLiteral("cb_Drm"));
+    cb_Drm->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    EdtAciklama = edit(ust, "EdtAciklama");
+    BtnIslemKur = new QPushButton(QStringLiteral("İşlem Kuru"), ust);
+    BtnIslemKur->setObjectName(QStringLiteral("BtnIslemKur"));
+    setTag(BtnIslemKur, 1);   // every mode
+    BtnFarkiEsitle = new QPushButton(QStringLiteral("Farkı Eşitle"), ust);
+    BtnFarkiEsitle->setObjectName(QStringLiteral("BtnFarkiEsitle"));
+    if (tur.kopya) {
+        BtnYeniFis = new QPushButton(QStringLiteral("Yeni Fişe Kopyala"), ust);
+        BtnYeniFis->setObjectName(QStringLiteral("BtnYeniFis"));
+    }
+
+    etiket(QStringLiteral("MahsupNo"), 0, 0);
+    g->addWidget(EdtMahsupNo, 0, 1);
+    g->addWidget(EdtMahsupNoButon, 0, 2);
+    etiket(QStringLiteral("Tarih"), 0, 3);
+    g->addWidget(Tarih, 0, 4);
+    g->addWidget(DSaat, 0, 5);
+    etiket(QStringLiteral("ParaBirimi"), 1, 0);
+    g->addWidget(CbPb, 1, 1);
+    etiket(QStringLiteral("Drm"), 1, 3);
+    g->addWidget(cb_Drm, 1, 4);
+    etiket(QStringLiteral("Açıklama"), 2, 0);
+    g->addWidget(EdtAciklama, 2, 1, 1, 5);
+    g->addWidget(BtnIslemKur, 0, 6);
+    g->addWidget(BtnFarkiEsitle, 1, 6);
+    if (BtnYeniFis)
+        g->addWidget(BtnYeniFis, 2, 6);
+    root->addWidget(ust);
+
+    mt = m_mt.get();
+    const QMetaType sayiTuru(QMetaType::Double);
+    mt->addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
+    mt->addField(QStringLiteral("HesapNo"));
+    mt->addField(QStringLiteral("HesapUnvan"));
+    mt->addField(QStringLiteral("ModelKod"));
+    mt->addField(QStringLiteral("Miktar"), sayiTuru, QStringLiteral("###,##0.00"));
+    mt->addField(QStringLiteral("BirimFiyat"), sayiTuru, QStringLiteral("###,##0.00000"));
+    mt->addField(QStringLiteral("Aciklama"));
+    mt->addField(QStringLiteral("Bakiye"), sayiTuru, QStringLiteral("###,##0.00"));
+    mt->addField(QStringLiteral("Borc"), sayiTuru, QStringLiteral("###,##0.00"));
+    mt->addField(QStringLiteral("Alacak"), sayiTuru, QStringLiteral("###,##0.00"));
+    mt->addField(QStringLiteral("Karsiliksiz"));
+    mt->addField(QStringLiteral("CariPB"));
+    mt->addField(QStringLiteral("Link_CariHareketNo"));
+    mt->addField(QStringLiteral("Fark"), sayiTuru, QStringLiteral("###,##0.00"));
+    mt->addField(QStringLiteral("PlanGorevId"), QMetaType(QMetaType::LongLong));
+
+    dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
+    root->addWidget(dbgTV, 1);
+    sutunlariKur(dbgTV, m_tur.miktarli);
+    dbgTV->setTable(mt);
+    dbgTV->setNewRowDefaults([this] {
+        if (AutoEdit)
+            return QVariantMap{};
+        return QVariantMap{{QStringLiteral("SiraNo"), SonSiraNo + 1},
+                           {QStringLiteral("Aciklama"), OldAciklama},
+                           {QStringLiteral("CariPB"), CbPb->currentText()},
+                           {QStringLiteral("Miktar"), 0.0},
+                           {QStringLiteral("BirimFiyat"), 0.0},
+                           {QStringLiteral("Bakiye"), 0.0},
+                           {QStringLiteral("Borc"), 0.0},
+                           {QStringLiteral("Alacak"), 0.0},
+                           {QStringLiteral("Fark"), 0.0},
+                           {QStringLiteral("Link_CariHareketNo"), QStringLiteral("0")},
+                           {QStringLiteral("PlanGorevId"), 0}};
+    });
+    dbgTV->setRowPoster([this](int row) { return satirKaydet(row); });
+    connectGuarded(mt, &MemTable::valueChanged, this, [this](int row, int field) {
+        if (AutoEdit)
+            return;
+        const QString alan = mt->field(field).name;
+        if (alan == QLatin1String("HesapNo"))
+            satirHesapDegisti(row);
+        else
+            alanDegisti(row, alan);
+    });
+    connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int) {
+        const GridColumn* c = dbgTV->currentColumn();
+        if (c && c->fieldName() == QLatin1String("HesapNo"))
+            dbgTVHesapNoPropertiesButtonClick();
+        else if (c && c->fieldName() == QLatin1String("ModelKod"))
+            dbgTVModelKodPropertiesButtonClick();
+    });
+    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
+    connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
+    connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
+    connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
+    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { ilk(); });
+    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { onceki(); });
+    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { sonraki(); });
+    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { son(); });
+    connectGuarded(BtnIslemKur, &QPushButton::clicked, this, [this] { BtnIslemKurClick(); });
+    connectGuarded(BtnFarkiEsitle, &QPushButton::clicked, this, [this] { BtnFarkiEsitleClick(); });
+    if (BtnYeniFis)
+        connectGuarded(BtnYeniFis, &QPushButton::clicked, this, [this] { BtnYeniFisClick(); });
+    connectGuarded(EdtMahsupNoButon, &QToolButton::clicked, this, [this] { EdtMahsupNoPropertiesButtonClick(); });
+    connectGuarded(EdtMahsupNo, &QLineEdit::editingFinished, this, [this] {
+        // leaving the field or Enter, once the user typed a number
+        if (EdtMahsupNo->isModified()) {
+            EdtMahsupNo->setModified(false);
+            EdtMahsupNoExit();
+        }
+    });
+    connectGuarded(Tarih, &QLineEdit::editingFinished, this, [this] { TarihExit(); });
+    connectGuarded(CbPb, &QComboBox::activated, this, [this] { CbPbCloseUp(); });
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
+    for (QLabel* l : findChild<QWidget*>(QStringLiteral("PnlUst"))->findChildren<QLabel*>()) {
+        l->setText(QStringLiteral("  ") + l->text());
+        QFont font = l->font();
+        font.setBold(false);
+        l->setFont(font);
+    }
+}
+
+TFSerbestFisBase::~TFSerbestFisBase()
+{
+    if (dbgTV)
+        dbgTV->setTable(nullptr);
+}
+
+void TFSerbestFisBase::FormShow()
+{
+    TFBaseHareket::FormShow();
+    Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
+    if (!DefaultHareketNo.isEmpty()) {
+        {
+            OtomatikDoldur a(AutoEdit);
+            yeniFis();
+        }
+        bool ok = false;
+        const qint64 no = DefaultHareketNo.trimmed().toLongLong(&ok);
+        if (ok)
+            KayitOku(no);
+    } else if (!DefaultCariNo.isEmpty()) {
+        yeniFis();
+        varsayilanHesap();
+    } else if (m_tur.kopya && Dm && !servis().vadesiGelenler(TDm::GetSqlDate()).isEmpty()) {
+        yeniFis();
+        planGorevleri();
+    }
+    if (Dm)
+        Dm->LoadGrid(QString(), QString::fromLatin1(m_tur.gridBolum), this, dbgTV);
+}
+
+void TFSerbestFisBase::FormClose()
+{
+    TFBaseHareket::FormClose();
+    if (Dm)
+        guarded([this] { Dm->SaveGrid(QString(), QString::fromLatin1(m_tur.gridBolum), dbgTV); });
+}
+
+void TFSerbestFisBase::onAyarla(const QString& hareketNo, const QString& cariNo, const QString& pb)
+{
+    DefaultHareketNo = hareketNo;
+    DefaultCariNo = cariNo;
+    DefaultPB = pb;
+}
+
+void TFSerbestFisBase::islemKurlari(double& usd, double& eur, double& gbp) const
+{
+    usd = IslemKurUsd;
+    eur = IslemKurEur;
+    gbp = IslemKurGbp;
+}
+
+void TFSerbestFisBase::islemKurlariniYaz(double usd, double eur, double gbp)
+{
+    IslemKurUsd = usd;
+    IslemKurEur = eur;
+    IslemKurGbp = gbp;
+}
+
+SerbestFisService TFSerbestFisBase::servis() const
+{
+    return SerbestFisService(*Dm, m_tur);
+}
+
+void TFSerbestFisBase::odakla(const QString& alan)
+{
+    if (QWidget* w = findChild<QWidget*>(alan))
+        w->setFocus();
+}
+
+void TFSerbestFisBase::satirlariBosalt()
+{
+    // the grid forgets a line it was entering before its table is emptied under it
+    OtomatikDoldur a(AutoEdit);
+    if (dbgTV->table())
+        dbgTV->postRow();
+    mt->clear();
+}
+
+void TFSerbestFisBase::BtnEkleClick()
+{
+    yeniFis();
+}
+
+void TFSerbestFisBase::yeniFis()
+{
+    satirlariBosalt();
+    DurumDegistir(QStringLiteral("Ekle"));
+    Temizle(this);
+    KayitForm = m_tur.formNo;
+    GuidStr.clear();
+    Link_OnMhsFisNo.clear();
+    OncekiCariHareket.clear();
+    const QString no = Dm->HareketNoOku(QStringLiteral("BasMahsup"));
+    EdtMahsupNo->setText(no);
+    EdtAciklama->setText(no + QStringLiteral(" no\"lu Serbest Fiş "));
+    Tarih->setText(TDm::GetSqlDate().toString(kTarihBicimi));
+    DSaat->setText(saatMetni(TDm::GetSqlTime()));
+    CbPb->setCurrentIndex(0);
+    const IniFile ini(formsIniPath());
+    cb_Drm->setCurrentIndex(cb_Drm->findText(ini.readString(kIniBolum, QStringLiteral("Drm"))));
+    islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
+    SonSiraNo = 0;
+    if (!AutoEdit) {
+        dbgTV->setFocus();
+        dbgTV->insertRow();
+    }
+}
+
+void TFSerbestFisBase::varsayilanHesap()
+{
+    if (glbDurum != Ekle)
+        return;
+    int row = dbgTV->currentRow();
+    if (row < 0)
+        row = dbgTV->insertRow();
+    if (row < 0)
+        return;
+    mt->setValue(row, QStringLiteral("HesapNo"), DefaultCariNo);
+    QString unvan = Dm->GetCariUnvanList(DefaultCariNo);
+    if (unvan.isEmpty())
+        unvan = servis().hesapUnvani(DefaultCariNo);
+    if (unvan.isEmpty())
+        return;   // refused by the account check, which said so
+    OtomatikDoldur a(AutoEdit);
+    mt->setValue(row, QStringLiteral("HesapUnvan"), unvan);
+    if (!DefaultPB.isEmpty()) {
+        CbPb->setCurrentIndex(CbPb->findText(DefaultPB));
+        mt->setValue(row, QStringLiteral("CariPB"), DefaultPB);
+    }
+}
+
+void TFSerbestFisBase::planGorevleri()
+{
+    dbgTV->postRow();   // the open empty line goes; every instalment opens its own
+    for (const PlanTaksit& t : servis().vadesiGelenler(TDm::GetSqlDate())) {
+        const int row = dbgTV->insertRow();
+        if (row < 0)
+            return;
+        mt->setValue(row, QStringLiteral("HesapNo"), t.hesapNo);
+        if (mt->value(row, QStringLiteral("HesapUnvan")).toString().isEmpty())
+            return;   // the account check said why
+        OtomatikDoldur a(AutoEdit);
+        CbPb->setCurrentIndex(CbPb->findText(t.paraBirimi));
+        mt->setValue(row, QStringLiteral("CariPB"), t.paraBirimi);
+        const bool borc = t.tip == QStringLiteral("Borç");
+        const bool alacak = t.tip == QStringLiteral("Alacak");
+        mt->setValue(row, QStringLiteral("Borc"), borc ? t.tutar : 0.0);
+        mt->setValue(row, QStringLiteral("Alacak"), alacak ? t.tutar : 0.0);
+        mt->setValue(row, QStringLiteral("PlanGorevId"), t.id);
+        farkYenile(row);
+        if (!dbgTV->postRow())
+            return;
+    }
+}
+
+void TFSerbestFisBase::satirHesapDegisti(int row)
+{
+    OtomatikDoldur a(AutoEdit);
+    const QString hesap = mt->value(row, QStringLiteral("HesapNo")).toString().trimmed();
+    const QString unvan = servis().hesapUnvani(hesap);
+    mt->setValue(row, QStringLiteral("HesapUnvan"), unvan);
+    if (unvan.isEmpty()) {
+        if (!hesap.isEmpty()) {
+            mt->setValue(row, QStringLiteral("HesapNo"), QString());
+            Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
+        }
+        return;
+    }
+    try {
+        if (SerbestFisService::kartSatiri(hesap))
+            mt->setValue(row, QStringLiteral("Bakiye"),
+                         Dm->GetCariBakiye(hesap, QDate::fromString(Tarih->text(), kTarihBicimi), QStringLiteral("0"),
+                                           CbPb->currentText(), QStringLiteral("F")));
+        mt->setValue(row, QStringLiteral("Borc"), 0.0);
+        mt->setValue(row, QStringLiteral("Alacak"), 0.0);
+        mt->setValue(row, QStringLiteral("Karsiliksiz"), kSatirTurleri.first());
+        mt->setValue(row, QStringLiteral("CariPB"), CbPb->currentText());
+        hesapYenile(row);
+        farkYenile(row);
+    } catch (const Error&) {
+        // the balance is a help while typing; the line stands without it
+    }
+}
+
+void TFSerbestFisBase::farkYenile(int row)
+{
+    OtomatikDoldur a(AutoEdit);
+    mt->setValue(row, QStringLiteral("Fark"),
+                 sayi(mt->value(row, QStringLiteral("Borc"))) - sayi(mt->value(row, QStringLiteral("Alacak"))));
+}
+
+void TFSerbestFisBase::alanDegisti(int row, const QString& alan)
+{
+    if (alan == QLatin1String("Borc") || alan == QLatin1String("Alacak"))
+        farkYenile(row);
+}
+
+bool TFSerbestFisBase::satirKaydet(int row)
+{
+    if (mt->value(row, QStringLiteral("HesapUnvan")).toString().isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("HesapNo Girişi Zorunludur!"));
+        return false;
+    }
+    SonSiraNo = qMax(SonSiraNo, mt->value(row, QStringLiteral("SiraNo")).toInt());
+    const QString aciklama = mt->value(row, QStringLiteral("Aciklama")).toString();
+    if (!aciklama.isEmpty())
+        OldAciklama = aciklama;
+    OldHesapNo = mt->value(row, QStringLiteral("HesapNo")).toString();
+    return true;
+}
+
+int TFSerbestFisBase::satirEkle(const MahsupSatiri& s)
+{
+    OtomatikDoldur a(AutoEdit);
+    const int row = mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), s.siraNo},
+                                              {QStringLiteral("HesapNo"), s.hesapNo},
+                                              {QStringLiteral("HesapUnvan"), s.hesapUnvan},
+                                              {QStringLiteral("ModelKod"), s.modelKod},
+                                              {QStringLiteral("Miktar"), s.miktar},
+                                              {QStringLiteral("BirimFiyat"), s.birimFiyat},
+                                              {QStringLiteral("Borc"), s.borc},
+                                              {QStringLiteral("Alacak"), s.alacak},
+                                              {QStringLiteral("Aciklama"), s.aciklama},
+                                              {QStringLiteral("Karsiliksiz"), s.karsiliksiz},
+                                              {QStringLiteral("CariPB"), s.cariPb},
+                                              {QStringLiteral("Link_CariHareketNo"), s.link},
+                                              {QStringLiteral("Fark"), s.borc - s.alacak},
+                                              {QStringLiteral("PlanGorevId"), s.planGorevId}});
+    SonSiraNo = qMax(SonSiraNo, s.siraNo);
+    if (!s.aciklama.isEmpty())
+        OldAciklama = s.aciklama;
+    OldHesapNo = s.hesapNo;
+    return row;
+}
+
+MahsupFisi TFSerbestFisBase::fis() const
+{
+    MahsupFisi f;
+    f.hareketNo = EdtMahsupNo->text().trimmed().toLongLong();
+    f.id = GuidStr;
+    f.tarih = QDate::fromString(Tarih->text(), kTarihBicimi);
+    f.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
+    f.paraBirimi = CbPb->currentText();
+    f.drm = cb_Drm->currentText();
+    f.aciklama = EdtAciklama->text();
+    f.kurUsd = IslemKurUsd;
+    f.kurEur = IslemKurEur;
+    f.kurGbp = IslemKurGbp;
+    f.linkOnMhsFisNo = Link_OnMhsFisNo;
+    f.kayitForm = KayitForm;
+    for (int r = 0; r < mt->rowCount(); ++r) {
+        MahsupSatiri s;
+        s.siraNo = mt->value(r, QStringLiteral("SiraNo")).toInt();
+        s.hesapNo = mt->value(r, QStringLiteral("HesapNo")).toString();
+        s.hesapUnvan = mt->value(r, QStringLiteral("HesapUnvan")).toString();
+        s.modelKod = mt->value(r, QStringLiteral("ModelKod")).toString();
+        s.miktar = sayi(mt->value(r, QStringLiteral("Miktar")));
+        s.birimFiyat = sayi(mt->value(r, QStringLiteral("BirimFiyat")));
+        s.borc = sayi(mt->value(r, QStringLiteral("Borc")));
+        s.alacak = sayi(mt->value(r, QStringLiteral("Alacak")));
+        s.aciklama = mt->value(r, QStringLiteral("Aciklama")).toString();
+        s.karsiliksiz = mt->value(r, QStringLiteral("Karsiliksiz")).toString();
+        s.cariPb = mt->value(r, QStringLiteral("CariPB")).toString();
+        s.link = mt->value(r, QStringLiteral("Link_CariHareketNo")).toString();
+        s.planGorevId = mt->value(r, QStringLiteral("PlanGorevId")).toLongLong();
+        f.satirlar << s;
+    }
+    return f;
+}
+
+void TFSerbestFisBase::KayitOku(qint64 no)
+{
+    SerbestFisService s = servis();
+    std::optional<MahsupFisi> okunan = s.oku(no);
+    // a voucher the user may not see is as good as none
+    if (!okunan || (!okunan->silindi && !s.listede(no))) {
+        DurumDegistir(QStringLiteral("Ekle"));
+        return;
+    }
+    satirlariBosalt();
+    if (okunan->silindi) {
+        DurumDegistir(QStringLiteral("Bos"));
+        Temizle(this);
+        return;
+    }
+    const MahsupFisi& f = *okunan;
+    OtomatikDoldur a(AutoEdit);
+    EdtMahsupNo->setText(QString::number(f.hareketNo));
+    EdtAciklama->setText(f.aciklama);
+    Tarih->setText(f.tarih.toString(kTarihBicimi));
+    DSaat->setText(saatMetni(f.saat));
+    CbPb->setCurrentIndex(CbPb->findText(f.paraBirimi));
+    cb_Drm->setCurrentIndex(cb_Drm->findText(f.drm));
+    Link_OnMhsFisNo = f.linkOnMhsFisNo;
+    GuidStr = f.id;
+    KayitForm = f.kayitForm;
+    islemKurlariniYaz(f.kurUsd, f.kurEur, f.kurGbp);
+    OncekiCariHareket.clear();
+    SonSiraNo = 0;
+    mt->beginUpdate();
+    for (const MahsupSatiri& l : f.satirlar) {
+        satirEkle(l);
+        OncekiCariHareket += l.link + QLatin1Char(',');
+    }
+    mt->endUpdate();
+    DurumDegistir(QStringLiteral("Gozat"));
+    Temizle(this);
+}
+
+void TFSerbestFisBase::git(int yon)
+{
+    const QList<qint64> liste = servis().liste();
+    if (liste.isEmpty()) {
+        satirlariBosalt();
+        DurumDegistir(QStringLiteral("Bos"));
+        Temizle(this);
+        return;
+    }
+    qint64 hedef = 0;
+    if (yon == -2)
+        hedef = liste.first();
+    else if (yon == 2)
+        hedef = liste.last();
+    else {
+        const qsizetype i = liste.indexOf(EdtMahsupNo->text().trimmed().toLongLong());
+        if (i < 0)
+            return;
+        hedef = liste.at(qBound<qsizetype>(0, i + yon, liste.size() - 1));
+    }
+    {
+        OtomatikDoldur a(AutoEdit);
+        yeniFis();
+    }
+    KayitOku(hedef);
+}
+
+void TFSerbestFisBase::ilk()
+{
+    git(-2);
+}
+
+void TFSerbestFisBase::onceki()
+{
+    git(-1);
+}
+
+void TFSerbestFisBase::sonraki()
+{
+    git(1);
+}
+
+void TFSerbestFisBase::son()
+{
+    git(2);
+}
+
+void TFSerbestFisBase::EdtMahsupNoExit()
+{
+    if (glbDurum != Ekle)
+        return;
+    const QString metin = EdtMahsupNo->text().trimmed();
+    if (metin.isEmpty())
+        return;
+    qint64 no = 0;
+    try {
+        no = fmt::strToInt64(metin);
+    } catch (const ConvertError& e) {
+        Dialogs::showMessage(e.message());
+        return;
+    }
+    KayitOku(no);
+}
+
+void TFSerbestFisBase::EdtMahsupNoPropertiesButtonClick()
+{
+    if (glbDurum != Ekle)
+        return;
+    const QString ad = objectName() + QStringLiteral(".EdtMahsupNo");
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(servis().numaraAramaSql(), QStringLiteral("hareketno"),
+                  m_tur.miktarli ? QStringLiteral("20,50") : QStringLiteral("20,50,50"), EdtMahsupNo->text());
+    Dm->Yaz_gitemindex(ad);
+    if (Dm->AraOk) {
+        EdtMahsupNo->setText(Dm->gvListeleReturn1);
+        EdtMahsupNoExit();
+    }
+}
+
+void TFSerbestFisBase::hucreArama(const QString& alan, const QString& sql, const QString& sonuc)
+{
+    if (sql.isEmpty() || (glbDurum != Ekle && glbDurum != Degistir))
+        return;
+    int row = dbgTV->currentRow();
+    const QString ad = objectName() + QStringLiteral(".dbgTV") + alan;
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(sql, sonuc, QStringLiteral("120,200"), row >= 0 ? mt->value(row, alan).toString() : QString());
+    Dm->Yaz_gitemindex(ad);
+    if (!Dm->AraOk)
+        return;
+    if (row < 0)
+        row = dbgTV->insertRow();
+    if (row >= 0)
+        mt->setValue(row, alan, Dm->gvListeleReturn1);
+}
+
+void TFSerbestFisBase::dbgTVHesapNoPropertiesButtonClick()
+{
+    hucreArama(QStringLiteral("HesapNo"), servis().hesapAramaSql(), QStringLiteral("KartNo"));
+}
+
+void TFSerbestFisBase::dbgTVModelKodPropertiesButtonClick()
+{
+    if (m_tur.miktarli)
+        hucreArama(QStringLiteral("ModelKod"), servis().modelAramaSql(), QStringLiteral("modelkod"));
+}
+
+void TFSerbestFisBase::CbPbCloseUp()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const QString pb = CbPb->currentText();
+    if (pb.isEmpty())
+        return;
+    OtomatikDoldur a(AutoEdit);
+    for (int r = 0; r < mt->rowCount(); ++r)
+        mt->setValue(r, QStringLiteral("CariPB"), pb);
+}
+
+void TFSerbestFisBase::TarihExit()
+{
+    // only a date the user typed: the screen's own fills and focus moves look up nothing
+    if ((glbDurum != Ekle && glbDurum != Degistir) || !Tarih->isModified())
+        return;
+    Tarih->setModified(false);
+    const QDate tarih = QDate::fromString(Tarih->text(), kTarihBicimi);
+    if (!tarih.isValid())
+        return;
+    // the date's selling rates; a rate the user declines to define stays 0 and stops the save
+    const auto kurAl = [&](const char* pb) {
+        try {
+            return Dm->KurBul(tarih, QLatin1String(pb));
+        } catch (const Abort&) {
+            return 0.0;
+        }
+    };
+    const double usd = kurAl("USD");
+    const double eur = kurAl("EUR");
+    const double gbp = kurAl("GBP");
+    islemKurlariniYaz(usd, eur, gbp);
+}
+
+void TFSerbestFisBase::BtnIslemKurClick()
+{
+    // the dialog's "TAMAM" writes into the open form of our kind through IslemKurlari
+    QWidget* w = Screens::create(QStringLiteral("TFIslemKuruTanimla"), this);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("İşlem Kuru")));
+        return;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    auto* d = qobject_cast<QDialog*>(w);
+    auto* usd = w->findChild<QLineEdit*>(QStringLiteral("EdtDolar"));
+    auto* eur = w->findChild<QLineEdit*>(QStringLiteral("EdtEuro"));
+    auto* gbp = w->findChild<QLineEdit*>(QStringLiteral("EdtPound"));
+    if (!d || !usd || !eur || !gbp)
+        throw Error(QStringLiteral("İşlem Kuru penceresi beklenen alanları taşımıyor."));
+    Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
+    usd->setText(fmt::floatToStr(IslemKurUsd));
+    eur->setText(fmt::floatToStr(IslemKurEur));
+    gbp->setText(fmt::floatToStr(IslemKurGbp));
+    w->setProperty("Tip", QString::fromLatin1(m_tur.kurTipi));
+    d->exec();
+}
+
+void TFSerbestFisBase::farkTutari(int row, double borc, double alacak)
+{
+    const bool borcta = borc <= alacak;
+    mt->setValue(row, QStringLiteral("Borc"), borcta ? alacak - borc : 0.0);
+    mt->setValue(row, QStringLiteral("Alacak"), borcta ? 0.0 : borc - alacak);
+}
+
+void TFSerbestFisBase::BtnFarkiEsitleClick()
+{
+    if (AutoEdit || (glbDurum != Ekle && glbDurum != Degistir))
+        return;
+    if (!dbgTV->postRow())
+        return;
+    double borc = 0, alacak = 0;
+    for (int r = 0; r < mt->rowCount(); ++r) {
+        borc += sayi(mt->value(r, QStringLiteral("Borc")));
+        alacak += sayi(mt->value(r, QStringLiteral("Alacak")));
+    }
+    const int row = dbgTV->insertRow();
+    if (row < 0)
+        return;
+    mt->setValue(row, QStringLiteral("HesapNo"), kFarkHesabi);
+    if (mt->value(row, QStringLiteral("HesapUnvan")).toString().isEmpty())
+        return;   // the account check said why
+    {
+        OtomatikDoldur a(AutoEdit);
+        mt->setValue(row, QStringLiteral("Aciklama"), OldAciklama);
+        mt->setValue(row, QStringLiteral("Karsiliksiz"), kSatirTurleri.first());
+        mt->setValue(row, QStringLiteral("CariPB"), CbPb->currentText());
+        farkTutari(row, borc, alacak);
+    }
+    farkYenile(row);
+    dbgTV->postRow();
+}
+
+bool TFSerbestFisBase::yazanBizMi()
+{
+    const QString baska = servis().yazanBaskaMesaji(fis());
+    if (baska.isEmpty())
+        return true;
+    Dialogs::showMessage(baska);
+    return false;
+}
+
+void TFSerbestFisBase::BtnDegistirClick()
+{
+    if (glbDurum != Gozat || !yazanBizMi())
+        return;
+    const QDate tarih = QDate::fromString(Tarih->text(), kTarihBicimi);
+    if (Dm->FlgEntegreGun != 0 && tarih.isValid() && tarih.daysTo(TDm::GetSqlDate()) >= Dm->FlgEntegreGun) {
+        Dialogs::showMessage(QStringLiteral("Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!"));
+        return;
+    }
+    Dm->ReConn_to_DB();
+    DurumDegistir(QStringLiteral("Degistir"));
+    Temizle(this);
+    DSaat->setText(saatMetni(TDm::GetSqlTime()));
+}
+
+void TFSerbestFisBase::BtnKaydetClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const bool yeni = glbDurum == Ekle;
+    if (!dbgTV->postRow())
+        return;
+    MahsupFisi f = fis();
+    try {
+        if (yeni)
+            Dm->ReConn_to_DB();
+        servis().kaydet(f, yeni);
+    } catch (const MahsupRed& r) {
+        Dialogs::showMessage(r.message());
+        odakla(r.alan());
+        return;
+    } catch (const MahsupDengesiz& e) {
+        Dialogs::showMessage(e.message());
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        return;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        mt->sort(QStringLiteral("SiraNo"));
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        return;
+    }
+    // committed: the reload, the state and the base step are left
+    kayitSonrasiOku(f.hareketNo, [&] {
+        {
+            OtomatikDoldur a(AutoEdit);
+            yeniFis();
+        }
+        KayitOku(f.hareketNo);
+    });
+    IniFile ini(formsIniPath());
+    ini.writeString(kIniBolum, QStringLiteral("Drm"), f.drm);
+    TFBaseHareket::BtnKaydetClick();
+}
+
+void TFSerbestFisBase::BtnVazgecClick()
+{
+    satirlariBosalt();
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
+}
+
+void TFSerbestFisBase::BtnCikisClick()
+{
+    close();
+}
+
+void TFSerbestFisBase::BtnSilClick()
+{
+    if (glbDurum != Gozat || !yazanBizMi())
+        return;
+    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
+                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+        return;
+    try {
+        servis().sil(EdtMahsupNo->text().trimmed().toLongLong());
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showError(QStringLiteral("İşlem başarısız."), e);
+        return;
+    }
+    satirlariBosalt();
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
+}
+
+void TFSerbestFisBase::BtnYeniFisClick()
+{
+    if (!m_tur.kopya || glbDurum != Gozat)
+        return;
+    const qint64 kaynak = EdtMahsupNo->text().trimmed().toLongLong();
+    OtomatikDoldur a(AutoEdit);
+    yeniFis();
+    QDate tarih;
+    QString pb, drm;
+    const QList<MahsupSatiri> satirlar = servis().kopyaSatirlari(kaynak, tarih, pb, drm);
+    mt->beginUpdate();
+    for (const MahsupSatiri& s : satirlar)
+        satirEkle(s);
+    mt->endUpdate();
+    if (!satirlar.isEmpty()) {
+        Tarih->setText(tarih.toString(kTarihBicimi));
+        CbPb->setCurrentIndex(CbPb->findText(pb));
+        cb_Drm->setCurrentIndex(cb_Drm->findText(drm));
+    }
+}
+
+void TFSerbestFisBase::BtnYazdirClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    double toplam = 0;
+    for (int r = 0; r < mt->rowCount(); ++r)
+        toplam += sayi(mt->value(r, QStringLiteral("Borc")));
+    mahsupYazdir(*Dm, m_tur, EdtMahsupNo->text().trimmed().toLongLong(), CbPb->currentText(), toplam, this);
+}
+
+void TFSerbestFisBase::btn1Click()
+{
+    mahsupSablonDuzenle(*Dm, m_tur, this);
+}
+
+void TFSerbestFisBase::BtnEvrakEkleClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    showAttachments(QString::fromLatin1(m_tur.evrakTipi), EdtMahsupNo->text().trimmed(),
+                    QString::fromLatin1(m_tur.evrakBaslik), this);
+}
+
+} // namespace talvo

@@ -1,0 +1,134 @@
+#pragma once
+// The journal-voucher screen both kinds share: header, lines, modes, navigation, lookups,
+// rates, balancing line, save, delete, copy, print and attachments. A kind's differences are
+// its MahsupTuru and the line hooks its class overrides; loading and saving are the service's.
+#include "invoicing/SerbestFisService.h"
+#include "shell/BaseHareket.h"
+#include "shell/IslemKurlari.h"
+
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace talvo {
+
+class GridView;
+class MemTable;
+
+// What other screens may do with an open journal voucher (found through the registry):
+// preset it before it is shown, read and set its transaction rates.
+class MahsupFisiArayuz : public IslemKurlari {
+public:
+    virtual void onAyarla(const QString& hareketNo, const QString& cariNo, const QString& pb) = 0;
+};
+
+class TFSerbestFisBase : public TFBaseHareket, public MahsupFisiArayuz {
+    Q_OBJECT
+public:
+    ~TFSerbestFisBase() override;
+
+    const MahsupTuru& tur() const { return m_tur; }
+
+    // header
+    QLineEdit *EdtMahsupNo = nullptr, *Tarih = nullptr, *DSaat = nullptr, *EdtAciklama = nullptr;
+    QToolButton* EdtMahsupNoButon = nullptr;
+    QComboBox *CbPb = nullptr, *cb_Drm = nullptr;
+    QPushButton *BtnIslemKur = nullptr, *BtnYeniFis = nullptr, *BtnFarkiEsitle = nullptr;
+    // lines
+    GridView* dbgTV = nullptr;
+    MemTable* mt = nullptr;
+
+    // state
+    double IslemKurUsd = 0, IslemKurEur = 0, IslemKurGbp = 0;
+    QString GuidStr, Link_OnMhsFisNo, OncekiCariHareket;
+    int SonSiraNo = 0;
+    int KayitForm = 0;
+    QString OldAciklama, OldHesapNo;   // OldRecord: last description, last account
+    bool AutoEdit = false;
+    QString DefaultHareketNo, DefaultCariNo, DefaultPB;
+
+    // MahsupFisiArayuz
+    void onAyarla(const QString& hareketNo, const QString& cariNo, const QString& pb) override;
+    void islemKurlari(double& usd, double& eur, double& gbp) const override;
+    void islemKurlariniYaz(double usd, double eur, double gbp) override;
+
+    // handlers
+    void BtnEkleClick() override;
+    void BtnDegistirClick() override;
+    void BtnSilClick() override;
+    void BtnKaydetClick() override;
+    void BtnVazgecClick();
+    void BtnCikisClick();
+    void BtnYazdirClick();
+    void btn1Click();
+    void BtnEvrakEkleClick();
+    void BtnYeniFisClick();
+    void BtnIslemKurClick();
+    void BtnFarkiEsitleClick();
+    void TarihExit();
+    void CbPbCloseUp();
+    void EdtMahsupNoExit();
+    void EdtMahsupNoPropertiesButtonClick();
+    void dbgTVHesapNoPropertiesButtonClick();
+    void dbgTVModelKodPropertiesButtonClick();
+    void ilk();
+    void onceki();
+    void sonraki();
+    void son();
+    // Loads a voucher (step of the opening, the navigation and the reload).
+    void KayitOku(qint64 no);
+
+    // The voucher as entered.
+    MahsupFisi fis() const;
+    // Appends a line as the screen fills it (loading, copying, planned tasks).
+    int satirEkle(const MahsupSatiri& s);
+
+protected:
+    TFSerbestFisBase(const MahsupTuru& tur, QWidget* parent);
+    void FormShow() override;
+    void FormClose() override;
+
+    // ---- the kinds' hooks ----------------------------------------------------------
+    // A changed account restarts the line (after title, balance, amounts).
+    virtual void hesapYenile(int /*row*/) {}
+    // A field of a line was typed (not while AutoEdit is set).
+    virtual void alanDegisti(int row, const QString& alan);
+    // The balancing line's amounts, D and C the other lines' totals.
+    virtual void farkTutari(int row, double borc, double alacak);
+
+    void farkYenile(int row);
+    const MahsupTuru& m_tur;
+
+private:
+    void satirHesapDegisti(int row);
+    bool satirKaydet(int row);
+    void satirlariBosalt();
+    void yeniFis();
+    void git(int yon);
+    void odakla(const QString& alan);
+    SerbestFisService servis() const;
+    void planGorevleri();
+    // The lookup of a line cell: the chosen value goes into the current (or a new) line.
+    void hucreArama(const QString& alan, const QString& sql, const QString& sonuc);
+    void varsayilanHesap();
+    bool yazanBizMi();
+    std::unique_ptr<MemTable> m_mt;
+};
+
+// RAII: AutoEdit set for the lifetime of the object, restored after.
+class OtomatikDoldur {
+public:
+    explicit OtomatikDoldur(bool& b) : m_b(b), m_eski(b) { m_b = true; }
+    ~OtomatikDoldur() { m_b = m_eski; }
+    OtomatikDoldur(const OtomatikDoldur&) = delete;
+    OtomatikDoldur& operator=(const OtomatikDoldur&) = delete;
+
+private:
+    bool& m_b;
+    bool m_eski;
+};
+
+} // namespace talvo

@@ -1,0 +1,14 @@
+#pragma once
+// A document's transaction rates (TL per USD, EUR and GBP) as the rate dialog reads and
+// writes them: a document form offers this interface and the dialog finds the open form of
+// its caller's kind through the screen registry.
+namespace talvo {
+
+class IslemKurlari {
+public:
+    virtual ~IslemKurlari() = default;
+    virtual void islemKurlari(double& usd, double& eur, double& gbp) const = 0;
+    virtual void islemKurlariniYaz(double usd, double eur, double gbp) = 0;
+};
+
+} // namespace talvo
