@@ -1,6 +1,6 @@
 -- The documents the main menu's warnings read that later work owns: the cheque bordro
 -- header and its position rows, the station movement header (and the open quantities of
--- its lines), the waste movement, and the critical-stock lists. Made only when missing,
+-- its lines) and the waste movement. Made only when missing,
 -- with the columns read here. (No PSQL variables: the driver would take ":name" for a
 -- statement parameter.)
 
@@ -80,20 +80,6 @@ BEGIN
       stokkod    VARCHAR(100),
       miktar     DOUBLE PRECISION DEFAULT 0,
       CONSTRAINT pk_tek_hr_detfirehareket PRIMARY KEY (hareketno, sirano))';
-  -- Users warned of a warehouse's critical stock.
-  IF (NOT EXISTS (SELECT 1 FROM rdb$relations WHERE rdb$relation_name = 'SSS_PR_DEPOKRITIK')) THEN
-    EXECUTE STATEMENT 'CREATE TABLE sss_pr_depokritik (
-      depokod       VARCHAR(50) NOT NULL,
-      kullaniciadi  VARCHAR(50) NOT NULL,
-      CONSTRAINT pk_sss_pr_depokritik PRIMARY KEY (depokod, kullaniciadi))';
-  -- Critical (minimum) quantity of a stock card in a warehouse.
-  IF (NOT EXISTS (SELECT 1 FROM rdb$relations WHERE rdb$relation_name = 'SSS_PR_KRITIK')) THEN
-    EXECUTE STATEMENT 'CREATE TABLE sss_pr_kritik (
-      cinskod  VARCHAR(50),
-      stokkod  VARCHAR(50) NOT NULL,
-      depokod  VARCHAR(50) NOT NULL,
-      miktar   DOUBLE PRECISION,
-      CONSTRAINT pk_sss_pr_kritik PRIMARY KEY (stokkod, depokod))';
 END^
 
 SET TERM ; ^

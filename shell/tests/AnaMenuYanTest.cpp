@@ -26,10 +26,10 @@ TEST_F(AnaMenuYanTest, F10MinimisesOnlyWhileNoDocumentFormIsOpen)
 {
     TFrmAnaMenu w;
     w.showNormal();
-    dm.AcikForm = 1;
+    dm->AcikForm = 1;
     QTest::keyClick(&w, Qt::Key_F10);
     EXPECT_FALSE(w.isMinimized());
-    dm.AcikForm = 0;
+    dm->AcikForm = 0;
     QTest::keyClick(w.pnlSol, Qt::Key_F10);
     EXPECT_TRUE(w.isMinimized());
 }
@@ -139,7 +139,7 @@ TEST_F(AnaMenuYanTest, TheSidePictureLoadsOnlyAFileThatIsThere)
     QImage img(4, 4, QImage::Format_RGB32);
     img.fill(Qt::red);
     ASSERT_TRUE(img.save(dir.filePath(QStringLiteral("Picture/Yaz.png"))));
-    dm.ExeYolu = dir.path() + QLatin1Char('/');
+    dm->ExeYolu = dir.path() + QLatin1Char('/');
     TFrmAnaMenu w;
     auto* picture = w.findChild<QLabel*>(QStringLiteral("cxImage6"));
     ASSERT_NE(picture, nullptr);

@@ -44,7 +44,7 @@ protected:
     QList<QVariantList> rows(const QString& sql)
     {
         QList<QVariantList> out;
-        SqlQuery q = dm.DbBaglanti.query(sql);
+        SqlQuery q = dm->DbBaglanti.query(sql);
         q.exec();
         while (q.next()) {
             QVariantList r;
@@ -143,7 +143,7 @@ TEST_F(KisayolTest, TheMenuGroupOfAScreenFollowsItsChainOfParents)
     for (const Case& c : {Case{990000, 990000}, Case{991000, 990000}, Case{991100, 990000},
                           Case{991200, 0} /* depth 3 under depth 1 */, Case{991300, 0} /* no parent */,
                           Case{123456, 0}, Case{171100, 250000} /* the last of two rows */}) {
-        EXPECT_EQ(dm.KisayolMenuId(c.formno), c.group) << c.formno;
+        EXPECT_EQ(dm->KisayolMenuId(c.formno), c.group) << c.formno;
     }
 
     TFrmAnaMenu w;
@@ -167,7 +167,7 @@ TEST_F(KisayolTest, RenamingATitleAsksFirstAndAnEmptyAnswerRemovesTheStoredName)
     EXPECT_EQ(title->text(), QStringLiteral("Paralar"));
     EXPECT_EQ(tagOf(title), 1);
     const auto stored = [&] {
-        return dm.DbBaglanti.scalar(QStringLiteral("select list(isim) from panelisimleri where kullaniciadi = 'ayse'"))
+        return dm->DbBaglanti.scalar(QStringLiteral("select list(isim) from panelisimleri where kullaniciadi = 'ayse'"))
             .toString();
     };
     {
@@ -189,7 +189,7 @@ TEST_F(KisayolTest, RenamingATitleAsksFirstAndAnEmptyAnswerRemovesTheStoredName)
         EXPECT_TRUE(script.shown()[1].startsWith(QStringLiteral("İşlem başarısız.\n"))) << script.shown()[1].toStdString();
     }
     EXPECT_EQ(stored(), QStringLiteral("Ödemeler"));
-    EXPECT_FALSE(dm.DbWrite.inTransaction());
+    EXPECT_FALSE(dm->DbWrite.inTransaction());
 
     {
         DialogScript script;
@@ -198,7 +198,7 @@ TEST_F(KisayolTest, RenamingATitleAsksFirstAndAnEmptyAnswerRemovesTheStoredName)
     }
     EXPECT_EQ(title->text(), QStringLiteral("Ödemeler")) << "the title keeps its text on screen";
     EXPECT_TRUE(stored().isEmpty());
-    EXPECT_EQ(dm.DbBaglanti.scalar(QStringLiteral("select isim from panelisimleri where kullaniciadi = 'mehmet'")).toString(),
+    EXPECT_EQ(dm->DbBaglanti.scalar(QStringLiteral("select isim from panelisimleri where kullaniciadi = 'mehmet'")).toString(),
               QStringLiteral("Onun"));
 }
 
@@ -252,7 +252,7 @@ TEST_F(KisayolTest, TheEditorListsTheUsersCatalogueAndSavesEveryRow)
         EXPECT_TRUE(script.lastShown().startsWith(QStringLiteral("Kayıt Tamamlanamadı!\n"))) << script.lastShown().toStdString();
     }
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(dm.DbBaglanti.scalar(QStringLiteral("select count(*) from kisayollar where kullaniciadi = 'ayse'")).toInt(), 2);
+    EXPECT_EQ(dm->DbBaglanti.scalar(QStringLiteral("select count(*) from kisayollar where kullaniciadi = 'ayse'")).toInt(), 2);
 
     g->item(ekstre, TFKisayollar::Baslik)->setText(QString());
     {
@@ -266,23 +266,23 @@ TEST_F(KisayolTest, TheEditorListsTheUsersCatalogueAndSavesEveryRow)
     EXPECT_EQ(saved[0], (QVariantList{QStringLiteral("151400"), 1, 2, QStringLiteral("stok.png")}));
     EXPECT_EQ(saved[1], (QVariantList{QStringLiteral("154100"), 0, 0, QString()}));
     EXPECT_EQ(saved[2], (QVariantList{QStringLiteral("171100"), 1, 1, QStringLiteral("finans.png")}));
-    EXPECT_EQ(dm.DbBaglanti.scalar(QStringLiteral("select menuid from kisayollar where formno = '151400'")).toInt(),
-              dm.DbBaglanti.scalar(QStringLiteral("select menuid from kisayolmenu where formno = 151400")).toInt());
-    EXPECT_GT(dm.DbBaglanti.scalar(QStringLiteral("select menuid from kisayollar where formno = '151400'")).toInt(), 0);
+    EXPECT_EQ(dm->DbBaglanti.scalar(QStringLiteral("select menuid from kisayollar where formno = '151400'")).toInt(),
+              dm->DbBaglanti.scalar(QStringLiteral("select menuid from kisayolmenu where formno = 151400")).toInt());
+    EXPECT_GT(dm->DbBaglanti.scalar(QStringLiteral("select menuid from kisayollar where formno = '151400'")).toInt(), 0);
 }
 
 TEST_F(KisayolTest, TheCatalogueHoldsEveryNumberTheMenuRunsUnderItsFirstEntry)
 {
     const QList<ShortcutCatalogueRow> all = shortcutCatalogue();
-    EXPECT_EQ(dm.DbBaglanti.scalar(QStringLiteral("select count(*) from kisayolmenu")).toInt(), all.size());
+    EXPECT_EQ(dm->DbBaglanti.scalar(QStringLiteral("select count(*) from kisayolmenu")).toInt(), all.size());
     write(QStringLiteral("delete from kisayolmenu"));
-    fillMenuCatalogue(dm.DbWrite);
-    EXPECT_EQ(dm.DbBaglanti.scalar(QStringLiteral("select count(*) from kisayolmenu")).toInt(), all.size())
+    fillMenuCatalogue(dm->DbWrite);
+    EXPECT_EQ(dm->DbBaglanti.scalar(QStringLiteral("select count(*) from kisayolmenu")).toInt(), all.size())
         << "an emptied catalogue is filled again with an unchanged menu";
     for (const ShortcutCatalogueRow& r : all) {
         EXPECT_EQ(menuEntryOfRow(r.menuid), firstMenuEntryOf(r.formno)) << r.formno;
     }
-    EXPECT_EQ(dm.DbBaglanti.scalar(QStringLiteral("select text from kisayolmenu where formno = 230280")).toString(),
+    EXPECT_EQ(dm->DbBaglanti.scalar(QStringLiteral("select text from kisayolmenu where formno = 230280")).toString(),
               QStringLiteral("Satış Raporları (Grafik / Ay) › TL"));
 }
 
@@ -290,19 +290,19 @@ TEST_F(KisayolTest, APlannedTaskDueTodayIsFoundAndOneDueYesterdayIsNot)
 {
     write(QStringLiteral("insert into om_hr_detplangorev (hareketno, taksitno, vade, tutar) values (1, 1, :v, 10)"),
           {{QStringLiteral("v"), TDm::GetSqlDate().addDays(-1)}});
-    EXPECT_FALSE(dm.PlanGorev(1));
+    EXPECT_FALSE(dm->PlanGorev(1));
     write(QStringLiteral("insert into om_hr_detplangorev (hareketno, taksitno, vade, tutar) values (1, 2, :v, 10)"),
           {{QStringLiteral("v"), TDm::GetSqlDate()}});
-    EXPECT_TRUE(dm.PlanGorev(1));
+    EXPECT_TRUE(dm->PlanGorev(1));
 }
 
 TEST_F(KisayolTest, TheAdministratorSeesTheWholeCatalogue)
 {
-    dm.glbKullaniciAdi = InstallSettings::instance().administrator();
+    dm->glbKullaniciAdi = InstallSettings::instance().administrator();
     TFKisayollar f;
     f.show();
-    EXPECT_EQ(f.dbgTV->rowCount(), dm.DbBaglanti.scalar(QStringLiteral("select count(*) from kisayolmenu")).toInt());
-    dm.glbKullaniciAdi = InstallSettings::instance().administrator().toLower() + QStringLiteral(" ");
+    EXPECT_EQ(f.dbgTV->rowCount(), dm->DbBaglanti.scalar(QStringLiteral("select count(*) from kisayolmenu")).toInt());
+    dm->glbKullaniciAdi = InstallSettings::instance().administrator().toLower() + QStringLiteral(" ");
     TFKisayollar other;
     other.show();
     EXPECT_EQ(other.dbgTV->rowCount(), 0) << "matched exactly";

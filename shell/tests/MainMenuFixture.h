@@ -1,10 +1,12 @@
 #pragma once
-// What the main menu's shortcut, warning, side-icon and chart tests share: a company copy
-// opened by a data module for the user "ayse", rights granted by number, stand-in screens
-// that record how they were opened, and a step run on a dialog once it is shown modally.
+// What the main menu's shortcut, warning, side-icon and chart tests share: the dialog
+// tests' session for the user "ayse", rights granted by number and stand-in screens that
+// record how they were opened.
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/testing/TestDb.h"
+#include "shell/ArabulDev.h"   // before the dialog support, which registers the lookups
+#include "shell/tests/DialogTestSupport.h"
 #include "shell/BaseForm.h"
 #include "shell/MenuService.h"
 #include "shell/Screens.h"
@@ -124,47 +126,35 @@ private:
     QString m_cls;
 };
 
-class MainMenuFixture : public ::testing::Test {
+class MainMenuFixture : public DialogFixture {
 protected:
     void SetUp() override
     {
-        dm.DbYolu = company.path();
-        dm.Acilis();
-        ASSERT_TRUE(dm.Acik());
-        Dm = &dm;
-        dm.glbKullaniciAdi = QStringLiteral("ayse");
-        dm.cbDil = QStringLiteral("TR");
-        dm.ExeYolu = QStringLiteral(TALVO_SOURCE_DIR "/");
+        openSession();
+        dm->cbDil = QStringLiteral("TR");
+        dm->ExeYolu = QStringLiteral(TALVO_SOURCE_DIR "/");
         openedScreens().clear();
         menuSession() = {};
-        watchdog.setSingleShot(true);
-        watchdog.setInterval(20000);
-        QObject::connect(&watchdog, &QTimer::timeout, [] {
-            ADD_FAILURE() << "a dialog stayed open";
-            if (QWidget* w = QApplication::activeModalWidget())
-                w->close();
-        });
     }
     void TearDown() override
     {
-        watchdog.stop();
         for (const QString& cls : std::as_const(m_standIns)) {
             delete Screens::instance(cls);
             Screens::setInstance(cls, nullptr);
             Screens::remove(cls);
         }
-        Dm = nullptr;
+        DialogFixture::TearDown();
     }
     void write(const QString& sql, const QVariantMap& binds = {})
     {
-        dm.writeTransaction([&] { dm.DbWrite.exec(sql, binds); });
+        dm->writeTransaction([&] { dm->DbWrite.exec(sql, binds); });
     }
     void grant(int formNo, const QString& user = QStringLiteral("ayse"))
     {
         write(QStringLiteral("UPDATE OR INSERT INTO yetkiler (kullaniciadi, formno, yetki) VALUES (:u, :f, '1') "
                              "MATCHING (kullaniciadi, formno)"),
               {{QStringLiteral("u"), user}, {QStringLiteral("f"), formNo}});
-        dm.FillYetki();
+        dm->FillYetki();
     }
     void standInDialog(const QString& cls)
     {
@@ -181,23 +171,7 @@ protected:
         m_standIns << cls;
         Screens::add(cls, [cls](QWidget*) { return new StandInReport(cls); });
     }
-    // Runs `step` on the dialog once it is shown modally.
-    void whenShown(std::function<void(QWidget*)> step)
-    {
-        watchdog.start();
-        QTimer::singleShot(0, [step = std::move(step)] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w) {
-                ADD_FAILURE() << "no dialog";
-                return;
-            }
-            step(w);
-        });
-    }
 
-    TempCompanyDb company;
-    TDm dm;
-    QTimer watchdog;
     QStringList m_standIns;
 };
 

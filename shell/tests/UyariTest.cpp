@@ -141,7 +141,7 @@ TEST_F(UyariTest, EachStepTellsWhetherItsPendingWorkExists)
                                   "sss_hr_bassevkiade", "sss_hr_basalisiade", "tek_hr_detistasyonhareket",
                                   "tek_hr_basistasyonhareket", "sss_hr_basuretimdenmalgiris", "tek_hr_basdefolugiris",
                                   "tek_hr_basfirehareket", "sss_hr_detnakilfiyatli", "sss_hr_basnakilfiyatli"};
-    UyariKosullari kosullar(dm.DbBaglanti);
+    UyariKosullari kosullar(dm->DbBaglanti);
     for (const Case& c : cases) {
         for (const char* t : tables)
             sql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
@@ -160,7 +160,7 @@ TEST_F(UyariTest, CriticalStockNamesOnlyTheShortWarehouses)
     sql(QStringLiteral("insert into sss_pr_kritik (stokkod, depokod, miktar) values ('S9', 'D3', 10)"));   // no movement
     receipt(1, "D1", "S1", 5);
     receipt(2, "D2", "S1", 20);
-    UyariKosullari kosullar(dm.DbBaglanti);
+    UyariKosullari kosullar(dm->DbBaglanti);
     EXPECT_EQ(kosullar.kritikDepolar(QStringLiteral("ayse")), QStringList{QStringLiteral("D1")});
     EXPECT_TRUE(kosullar.kritikDepolar(QStringLiteral("mehmet")).isEmpty());
     EXPECT_EQ(UyariKosullari::kritikIpucu({QStringLiteral("D1"), QStringLiteral("D2")}),
@@ -194,7 +194,7 @@ TEST_F(UyariTest, TheUserSeesTheIconsOfHisRightsOnTheSameCounter)
     grant(44);
     grant(55);   // not 47: the purchase return stays hidden
     QTemporaryDir empty;   // no pictures at all: empty icons, all built
-    dm.ExeYolu = empty.path() + QLatin1Char('/');
+    dm->ExeYolu = empty.path() + QLatin1Char('/');
     TFrmAnaMenu w;
     w.msnsayac = 0;
     {
@@ -213,7 +213,7 @@ TEST_F(UyariTest, TheUserSeesTheIconsOfHisRightsOnTheSameCounter)
     // with the pictures there, step 16 showing its icon leaves the counter at 16
     sql(QStringLiteral("update sss_hr_basnakilfiyatli set iade = 1"));
     grant(56);
-    dm.ExeYolu = QStringLiteral(TALVO_SOURCE_DIR "/");
+    dm->ExeYolu = QStringLiteral(TALVO_SOURCE_DIR "/");
     TFrmAnaMenu w2;
     w2.myMsnPopup();
     EXPECT_EQ(w2.msnsayac, 16);
@@ -221,7 +221,7 @@ TEST_F(UyariTest, TheUserSeesTheIconsOfHisRightsOnTheSameCounter)
     EXPECT_FALSE(w2.findChild<QLabel*>(QStringLiteral("pnlUyariCek"))->pixmap().isNull());
 
     // no user logged in: nothing
-    dm.glbKullaniciAdi.clear();
+    dm->glbKullaniciAdi.clear();
     TFrmAnaMenu w3;
     w3.myMsnPopup();
     EXPECT_EQ(w3.msnsayac, 0);
@@ -234,8 +234,8 @@ TEST_F(UyariTest, AFailingQueryIsShownAndTheIconsBeforeItStay)
     header("tek_hr_basfirehareket", 1, QStringLiteral("S001"));
     sql(QStringLiteral("insert into sss_hr_basnakilfiyatli (hareketno, carino, iade, silindi) values (1, 'M001', 0, 0)"));
     sql(QStringLiteral("insert into sss_hr_detnakilfiyatli (hareketno, sirano) values (1, 1)"));
-    dm.glbKullaniciAdi = InstallSettings::instance().administrator();
-    dm.FillYetki();
+    dm->glbKullaniciAdi = InstallSettings::instance().administrator();
+    dm->FillYetki();
     // step 13's table without its invoice column (an older database): its query fails
     write(QStringLiteral("drop index ix_basfirehar_fatura"));
     write(QStringLiteral("alter table tek_hr_basfirehareket drop link_faturasistemno"));
