@@ -126,10 +126,25 @@ TEST_F(AnaMenuYanTest, SideIconsCheckSilentlyAndProgramsThatAreNotSetSaySo)
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     IniFile(settings).writeString(QStringLiteral("Programlar"), QStringLiteral("UzakYardim"), program);
+    {
+        DialogScript script;
+        w.sideIcon(QStringLiteral("cxImage1"))->click();
+        EXPECT_TRUE(script.shown().isEmpty()) << script.lastShown().toStdString();
+        EXPECT_EQ(started, QStringList{program});
+    }
+
+    // help: the configured viewer, else the user guide, which says when it is not there
+    if (DesktopPrograms::guideFile().isEmpty()) {
+        DialogScript script;
+        QTest::keyClick(&w, Qt::Key_F1);
+        EXPECT_EQ(script.shown(), QStringList{kKilavuzYok});
+    }
+    IniFile(settings).writeString(QStringLiteral("Programlar"), QStringLiteral("Yardim"), program);
     DialogScript script;
-    w.sideIcon(QStringLiteral("cxImage1"))->click();
+    QTest::keyClick(w.pnlSol, Qt::Key_F1);
+    w.sideIcon(QStringLiteral("cxImage94"))->click();
     EXPECT_TRUE(script.shown().isEmpty()) << script.lastShown().toStdString();
-    EXPECT_EQ(started, QStringList{program});
+    EXPECT_EQ(started, (QStringList{program, program, program}));
 }
 
 TEST_F(AnaMenuYanTest, TheSidePictureLoadsOnlyAFileThatIsThere)
