@@ -1,6 +1,8 @@
 #include "products/GenelFiyatListesi.h"
 
 #include "platform/Dialogs.h"
+#include "products/FiyatListesiFiyatla.h"
+#include "products/NitelikOrtak.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
@@ -398,9 +400,18 @@ void TFrmGenelFiyatListesi::BtnFiyatlaClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    dbgTV->postRow();
-    if (fiyatlaAc)
-        fiyatlaAc(this);
+    if (!dbgTV->postRow())
+        return;
+    auto* d = new TFFiyatListesiFiyatla(this);
+    d->Tip = QStringLiteral("Genel");
+    d->ModelStok = m_model;
+    d->hedef = mt;
+    d->ilerleme = ilerleme();
+    const auto bitti = qScopeGuard([this, d] {
+        ilerlemeBitti();
+        delete d;
+    });
+    nitelik::modalGoster(d);
 }
 
 void TFrmGenelFiyatListesi::BtnKaydetClick()

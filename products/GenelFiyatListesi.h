@@ -48,8 +48,6 @@ public:
     bool modelSatirlari() const { return m_model; }
     // Set while loading, saving or pricing runs: the next progress step stops it.
     void iptalEt() { m_iptal = true; }
-    // Opens the pricing dialog; tests replace it.
-    inline static std::function<void(TFrmGenelFiyatListesi*)> fiyatlaAc;
 
     QLineEdit *EdtListeNo = nullptr, *DTarih = nullptr, *DSaat = nullptr, *DBasTarih = nullptr, *DBitTarih = nullptr;
     QPlainTextEdit* EdtAciklama = nullptr;
