@@ -1,6 +1,7 @@
 #include "products/GenelFiyatListesi.h"
 
 #include "platform/Dialogs.h"
+#include "products/FiyatFormOrtak.h"
 #include "products/FiyatListesiFiyatla.h"
 #include "products/NitelikOrtak.h"
 #include "platform/Format.h"
@@ -21,21 +22,6 @@ namespace talvo {
 namespace {
 
 TFrmGenelFiyatListesi* s_acik = nullptr;
-
-const char* kelime(TFBaseHareket::Durum d)
-{
-    switch (d) {
-    case TFBaseHareket::Ekle:
-        return "Ekle";
-    case TFBaseHareket::Gozat:
-        return "Gozat";
-    case TFBaseHareket::Degistir:
-        return "Degistir";
-    case TFBaseHareket::Bos:
-        break;
-    }
-    return "Bos";
-}
 
 QLineEdit* maskeli(QWidget* parent, const char* ad, const QString& maske)
 {
@@ -209,7 +195,7 @@ void TFrmGenelFiyatListesi::Gecis(Durum d)
 {
     // the grouping is a way of looking, not part of a list: clearing keeps it
     const bool grup = chbModelGrup->isChecked();
-    DurumDegistir(QString::fromLatin1(kelime(d)));
+    DurumDegistir(fiyat::durumKelimesi(d));
     Temizle(this);
     chbModelGrup->setChecked(grup);
     chbModelGrup->setEnabled(true);
@@ -225,19 +211,7 @@ void TFrmGenelFiyatListesi::Gecis(Durum d)
 
 bool TFrmGenelFiyatListesi::calistir(const std::function<void()>& fn, const QString& islem)
 {
-    try {
-        fn();
-        return true;
-    } catch (const FiyatListesiRet& r) {
-        Dialogs::showMessage(r.message());
-        if (!r.alan().isEmpty())
-            if (auto* w = findChild<QWidget*>(r.alan()))
-                w->setFocus();
-    } catch (const Abort&) {
-    } catch (const Error& e) {
-        Dialogs::showError(islem, e);
-    }
-    return false;
+    return fiyat::calistir(this, fn, islem);
 }
 
 FiyatIlerleme TFrmGenelFiyatListesi::ilerleme()
@@ -354,29 +328,25 @@ void TFrmGenelFiyatListesi::EdtListeNoButtonClick()
 
 void TFrmGenelFiyatListesi::Gez(Yon yon)
 {
-    QList<int> nolar;
-    if (!calistir([&] { nolar = m_servis.listeNolari(); }, QString()))
+    QStringList nolar;
+    if (!calistir([&] {
+            for (int n : m_servis.listeNolari())
+                nolar << QString::number(n);
+        }, QString()))
         return;
     if (nolar.isEmpty()) {
         Gecis(Bos);
         return;
     }
-    int hedef = 0;
-    if (yon == Ilk) {
-        hedef = nolar.first();
-    } else if (yon == Son) {
-        hedef = nolar.last();
-    } else {
-        bool sayiMi = false;
-        const int simdiki = EdtListeNo->text().trimmed().toInt(&sayiMi);
-        const qsizetype i = sayiMi ? nolar.indexOf(simdiki) : -1;
-        if (i < 0)
-            return;
-        hedef = nolar.at(yon == Sonraki ? std::min(i + 1, nolar.size() - 1) : std::max<qsizetype>(i - 1, 0));
-    }
+    bool sayiMi = false;
+    const int simdiki = EdtListeNo->text().trimmed().toInt(&sayiMi);
+    const std::optional<QString> hedef =
+        fiyat::komsu(nolar, sayiMi ? QString::number(simdiki) : QString(), yon);
+    if (!hedef)
+        return;
     yeniListeAdimlari();
-    EdtListeNo->setText(QString::number(hedef));
-    ListeYukle(hedef);
+    EdtListeNo->setText(*hedef);
+    ListeYukle(hedef->toInt());
 }
 
 void TFrmGenelFiyatListesi::BtnDegistirClick()

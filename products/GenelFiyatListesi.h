@@ -3,6 +3,7 @@
 // model; new lists, loading within the user's card rights, copying onto another list,
 // navigation, saving the changed rows and deleting.
 #include "products/FiyatListesiService.h"
+#include "products/FiyatFormOrtak.h"
 #include "shell/BaseHareket.h"
 
 #include <QCheckBox>
@@ -27,7 +28,8 @@ public:
     // The open instance while the form is open (the pricing dialog prices its grid).
     static TFrmGenelFiyatListesi* acik();
 
-    enum Yon { Ilk, Onceki, Sonraki, Son };
+    using Yon = fiyat::Yon;
+    static constexpr Yon Ilk = Yon::Ilk, Onceki = Yon::Onceki, Sonraki = Yon::Sonraki, Son = Yon::Son;
 
     void BtnEkleClick() override;
     void BtnSilClick() override;

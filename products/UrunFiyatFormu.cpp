@@ -1,6 +1,7 @@
 #include "products/UrunFiyatFormu.h"
 
 #include "platform/Dialogs.h"
+#include "products/FiyatFormOrtak.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
@@ -12,25 +13,6 @@
 #include <QVBoxLayout>
 
 namespace talvo {
-
-namespace {
-
-const char* kelime(TFBaseHareket::Durum d)
-{
-    switch (d) {
-    case TFBaseHareket::Ekle:
-        return "Ekle";
-    case TFBaseHareket::Gozat:
-        return "Gozat";
-    case TFBaseHareket::Degistir:
-        return "Degistir";
-    case TFBaseHareket::Bos:
-        break;
-    }
-    return "Bos";
-}
-
-} // namespace
 
 UrunFiyatFormu::UrunFiyatFormu(const Ayar& ayar, QWidget* parent)
     : TFBaseHareket(parent), m_servis(*Dm, ayar.tur), m_ayar(ayar)
@@ -128,7 +110,7 @@ bool UrunFiyatFormu::eventFilter(QObject* watched, QEvent* event)
 
 void UrunFiyatFormu::Gecis(Durum d)
 {
-    DurumDegistir(QString::fromLatin1(kelime(d)));
+    DurumDegistir(fiyat::durumKelimesi(d));
     Temizle(this);
     // one row per list: cells are edited, rows never added or removed
     dbgTV->setInsertAllowed(false);
@@ -143,19 +125,7 @@ void UrunFiyatFormu::Gecis(Durum d)
 
 bool UrunFiyatFormu::calistir(const std::function<void()>& fn, const QString& islem)
 {
-    try {
-        fn();
-        return true;
-    } catch (const FiyatListesiRet& r) {
-        Dialogs::showMessage(r.message());
-        if (!r.alan().isEmpty())
-            if (auto* w = findChild<QWidget*>(r.alan()))
-                w->setFocus();
-    } catch (const Abort&) {
-    } catch (const Error& e) {
-        Dialogs::showError(islem, e);
-    }
-    return false;
+    return fiyat::calistir(this, fn, islem);
 }
 
 void UrunFiyatFormu::BtnEkleClick()
@@ -233,21 +203,13 @@ void UrunFiyatFormu::AnahtarAra()
 void UrunFiyatFormu::Gez(Yon yon)
 {
     QStringList kodlar;
-    if (!calistir([&] { kodlar = m_servis.gezinmeListesi(); }, QString()) || kodlar.isEmpty())
+    if (!calistir([&] { kodlar = m_servis.gezinmeListesi(); }, QString()))
         return;
-    QString hedef;
-    if (yon == Ilk) {
-        hedef = kodlar.first();
-    } else if (yon == Son) {
-        hedef = kodlar.last();
-    } else {
-        const qsizetype i = kodlar.indexOf(m_anahtar->text().trimmed());
-        if (i < 0)
-            return;
-        hedef = kodlar.at(yon == Sonraki ? std::min(i + 1, kodlar.size() - 1) : std::max<qsizetype>(i - 1, 0));
-    }
+    const std::optional<QString> hedef = fiyat::komsu(kodlar, m_anahtar->text().trimmed(), yon);
+    if (!hedef)
+        return;
     BtnEkleClick();
-    m_anahtar->setText(hedef);
+    m_anahtar->setText(*hedef);
     AnahtarCikis();
 }
 

@@ -2,6 +2,7 @@
 // The common body of the per-model and per-stock price entry forms: the key edit with its
 // lookup, one grid row per price list, navigation and the save of the changed rows.
 #include "products/UrunFiyatListesiService.h"
+#include "products/FiyatFormOrtak.h"
 #include "shell/BaseHareket.h"
 
 #include <QLabel>
@@ -17,7 +18,8 @@ class MemTable;
 class UrunFiyatFormu : public TFBaseHareket {
     Q_OBJECT
 public:
-    enum Yon { Ilk, Onceki, Sonraki, Son };
+    using Yon = fiyat::Yon;
+    static constexpr Yon Ilk = Yon::Ilk, Onceki = Yon::Onceki, Sonraki = Yon::Sonraki, Son = Yon::Son;
 
     void BtnEkleClick() override;
     void BtnDegistirClick() override;
