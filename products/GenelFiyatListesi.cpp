@@ -1,13 +1,12 @@
 #include "products/GenelFiyatListesi.h"
 
 #include "platform/Dialogs.h"
-#include "products/FiyatFormOrtak.h"
-#include "products/FiyatListesiFiyatla.h"
-#include "products/NitelikOrtak.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "products/FiyatListesiFiyatla.h"
+#include "products/NitelikOrtak.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -15,6 +14,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace talvo {
@@ -50,7 +51,6 @@ TFrmGenelFiyatListesi::TFrmGenelFiyatListesi(QWidget* parent) : TFBaseHareket(pa
 {
     setObjectName(QStringLiteral("FrmGenelFiyatListesi"));
     setWindowTitle(QStringLiteral("GENEL FIYAT LISTESI"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     Tag = 230410;
     BtnEvrakEkle->hide();
     s_acik = this;

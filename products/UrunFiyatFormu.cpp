@@ -1,7 +1,6 @@
 #include "products/UrunFiyatFormu.h"
 
 #include "platform/Dialogs.h"
-#include "products/FiyatFormOrtak.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
