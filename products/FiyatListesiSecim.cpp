@@ -93,9 +93,13 @@ void TFrmFiyatListesiSecim::ListeOku()
         kosul << QLatin1Char('(') + fiyatlisteno + QLatin1Char(')');
     if (chb_TarihFiltre->isChecked())
         kosul << QStringLiteral("bastarih <= :bugun and bittarih >= :bugun");
-    const QString sql = QStringLiteral("select listeno, aciklama, bastarih, bittarih, parabirimi from sss_pr_basfiyatliste")
+    // the rights condition compares list numbers with texts (an empty card stands for "no
+    // list"), so the number is offered to it as text
+    const QString sql = QStringLiteral("select listeno, aciklama, bastarih, bittarih, parabirimi from (select "
+                                       "cast(listeno as varchar(20)) as listeno, aciklama, bastarih, bittarih, "
+                                       "parabirimi from sss_pr_basfiyatliste)")
         + (kosul.isEmpty() ? QString() : QStringLiteral(" where ") + kosul.join(QStringLiteral(" and ")))
-        + QStringLiteral(" order by listeno");
+        + QStringLiteral(" order by cast(listeno as integer)");
     dbgTV->setTable(nullptr);
     BasFiyatListe->clear();
     // a list that cannot be read offers nothing; the caller then prices nothing

@@ -7,6 +7,7 @@
 #include "platform/MemTable.h"
 #include "products/FiyatListesiFiyatla.h"
 #include "products/NitelikOrtak.h"
+#include "shell/TercihlerService.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -312,10 +313,9 @@ void TFrmGenelFiyatListesi::EdtListeNoButtonClick()
         return;
     const QString ad = objectName() + QLatin1Char('.') + EdtListeNo->objectName();
     Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(QStringLiteral("select listeno as ListeNo, tarih as Tarih, aciklama as Aciklama "
-                                 "from sss_pr_basfiyatliste where ")
-                      + Dm->GetFiyatListesiKartFiltre(QStringLiteral("listeno")),
-                  QStringLiteral("ListeNo"), QStringLiteral("100,150"), EdtListeNo->text());
+    // the same lists the preferences offer: those within the user's list rights
+    Dm->ArabulDev(TercihlerService(*Dm).fiyatListesiSql(), QStringLiteral("ListeNo"), QStringLiteral("100,150"),
+                  EdtListeNo->text());
     Dm->Yaz_gitemindex(ad);
     if (!Dm->AraOk)
         return;

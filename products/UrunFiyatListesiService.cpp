@@ -90,21 +90,24 @@ std::optional<double> UrunFiyatListesiService::modelMaliyet(const QString& model
 void UrunFiyatListesiService::yukle(MemTable& mt, const QString& kod)
 {
     tabloKur(mt);
-    const QString yetki = m_dm.GetFiyatListesiKartFiltre(QStringLiteral("b.listeno"));
+    // the rights compare texts (an empty card stands for "no list"): the number as text
+    const QString yetki = m_dm.GetFiyatListesiKartFiltre(QStringLiteral("b.listenometin"));
+    const QString basliklar = QStringLiteral("(select listeno, aciklama, cast(listeno as varchar(20)) as listenometin "
+                                             "from sss_pr_basfiyatliste) b");
     QString sql;
     if (m_tur == Tur::Model)
         sql = QStringLiteral(
                   "select b.listeno, b.aciklama, avg(d.tl1), avg(d.tl2), avg(d.usd), avg(d.eur), max(d.kdvoran), "
-                  "max(d.iskontooran) from sss_pr_basfiyatliste b "
+                  "max(d.iskontooran) from %2 "
                   "left join sss_pr_detfiyatliste d on d.listeno = b.listeno "
                   "and d.kod in (select s.stokkod from sss_kr_stokkart s where s.modelkod = :kod) "
                   "where %1 group by b.listeno, b.aciklama order by b.listeno")
-                  .arg(yetki);
+                  .arg(yetki, basliklar);
     else
         sql = QStringLiteral("select b.listeno, b.aciklama, d.tl1, d.tl2, d.usd, d.eur, d.kdvoran, d.iskontooran "
-                             "from sss_pr_basfiyatliste b join sss_pr_detfiyatliste d on d.listeno = b.listeno "
+                             "from %2 join sss_pr_detfiyatliste d on d.listeno = b.listeno "
                              "where d.kod = :kod and %1 order by b.listeno")
-                  .arg(yetki);
+                  .arg(yetki, basliklar);
     std::optional<double> maliyet;
     if (m_tur == Tur::Model)
         maliyet = modelMaliyet(kod);

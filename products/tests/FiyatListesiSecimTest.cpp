@@ -46,7 +46,9 @@ TEST_F(FiyatListesiSecimTest, DateFilterAndRightsConditionNarrowTheLists)
         EXPECT_EQ(f.ListeNo, 1);
         f.chb_TarihFiltre->setChecked(true);
         EXPECT_EQ(gosterilen(f), QStringList{"1"});
-        f.fiyatlisteno = QStringLiteral("listeno = '2' or listeno = '3'");
+        // the user's list-rights condition as the sales forms pass it
+        sinirliKullanici(QStringLiteral("ayse"), {2, 3});
+        f.fiyatlisteno = dm.GetFiyatListesiKartFiltre(QStringLiteral("listeno"));
         f.chb_TarihFiltre->setChecked(false);
         EXPECT_EQ(gosterilen(f), (QStringList{"2", "3"}));
         f.chb_TarihFiltre->setChecked(true);
@@ -73,6 +75,15 @@ TEST_F(FiyatListesiSecimTest, TamamReturnsListAndCurrencyAndItsLinesCanBeRead)
     EXPECT_EQ(f.ed_IskontoOran->value(), 5.0);
     EXPECT_EQ(f.fiyatSatiri(QStringLiteral("M1-S")).value(QStringLiteral("usd")).toDouble(), 12.5);
     EXPECT_TRUE(f.fiyatSatiri(QStringLiteral("M1-M")).isEmpty());
+
+    // a list without a currency hands back an empty one
+    ac(f, [&] {
+        EXPECT_EQ(f.ListeNo, 1);   // every opening starts at the first row again
+        f.dbgTV->setCurrentRow(2);
+        f.BtnYazdirClick();
+    });
+    EXPECT_EQ(f.ListeNo, 3);
+    EXPECT_EQ(f.EdtPb->text(), QString());
 }
 
 TEST_F(FiyatListesiSecimTest, CikisAndTheCloseBoxReturnNoList)

@@ -98,6 +98,25 @@ TEST_F(UrunFiyatListesiTest, EditedCostBecomesTheWholeTlCost)
     EXPECT_EQ(satirSayisi(3), 0);
 }
 
+TEST_F(UrunFiyatListesiTest, WithoutTheCostRightNoCostIsShownOrWritten)
+{
+    exec(QStringLiteral("update sss_kr_modelkart set mal_toptutar_0 = 100 where modelkod = 'M1'"));
+    sinirliKullanici(QStringLiteral("ayse"), {1, 2, 3});
+    auto f = ac<TFGenelFiyatListesi_ModelBazli>();
+    EXPECT_FALSE(f->EdtMaliyet->isVisible());
+    f->BtnEkleClick();
+    f->EdtModelKod->setText(QStringLiteral("M1"));
+    f->AnahtarCikis();
+    ASSERT_EQ(f->mt->rowCount(), 3) << script.shown().join(u'|').toStdString();
+    f->BtnDegistirClick();
+    f->EdtMaliyet->setText(QStringLiteral("1,00"));
+    f->mt->setValue(satirOf(*f, 3), QStringLiteral("KdvOran"), 10.0);
+    f->BtnKaydetClick();
+    EXPECT_EQ(script.shown().join(u'|'), QString());
+    EXPECT_EQ(deger(QStringLiteral("select mal_toptutar_0 from sss_kr_modelkart where modelkod = 'M1'")).toDouble(), 100.0);
+    EXPECT_EQ(say(QStringLiteral("select count(*) from sss_pr_detfiyatliste where listeno = 3 and kdvoran = 10")), 2);
+}
+
 TEST_F(UrunFiyatListesiTest, RefusalsAndTheListRights)
 {
     stokKart(QStringLiteral("X-1"), QStringLiteral("GOMLEK"));
