@@ -186,6 +186,18 @@ TEST_F(GenelFiyatListesiTest, CancelledSaveWritesNothing)
     EXPECT_EQ(f->glbDurum, TFBaseHareket::Ekle);
     EXPECT_EQ(say(QStringLiteral("select count(*) from sss_pr_basfiyatliste")), 0);
     EXPECT_EQ(satirSayisi(9), 0);
+
+    // a cancelled load shows no half list
+    liste(5);
+    satir(5, QStringLiteral("M1-S"), 1);
+    satir(5, QStringLiteral("M1-M"), 2);
+    satir(5, QStringLiteral("M10-S"), 3);
+    f->BtnEkleClick();
+    f->EdtListeNo->setText(QStringLiteral("5"));
+    f->EdtListeNoExit();
+    EXPECT_EQ(f->mt->rowCount(), 0);
+    EXPECT_EQ(f->glbDurum, TFBaseHareket::Ekle);
+    EXPECT_EQ(script.shown().join(u'|').toStdString(), "");
 }
 
 TEST_F(GenelFiyatListesiTest, NavigationAndDelete)
