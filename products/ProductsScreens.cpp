@@ -1,6 +1,9 @@
 #include "products/ProductsScreens.h"
 
 #include "products/BankaSubeTanimlama.h"
+#include "products/GenelFiyatListesi.h"
+#include "products/GenelFiyatListesiModelBazli.h"
+#include "products/GenelFiyatListesiStokBazli.h"
 #include "products/HesapPlani.h"
 #include "products/KartTipi.h"
 #include "products/KrediKartiCihazTanim.h"
@@ -16,6 +19,9 @@ void registerProductsScreens()
     Screens::add<TFMasrafMerkezleri>(QStringLiteral("TFMasrafMerkezleri"));
     Screens::add<TFrmBankaSubeTanimlama>(QStringLiteral("TFrmBankaSubeTanimlama"));
     Screens::add<TFrmKrediKartiCihazTanim>(QStringLiteral("TFrmKrediKartiCihazTanim"));
+    Screens::add<TFrmGenelFiyatListesi>(QStringLiteral("TFrmGenelFiyatListesi"));
+    Screens::add<TFGenelFiyatListesi_ModelBazli>(QStringLiteral("TFGenelFiyatListesi_ModelBazli"));
+    Screens::add<TFGenelFiyatListesi_StokBazli>(QStringLiteral("TFGenelFiyatListesi_StokBazli"));
     Screens::addAction(QStringLiteral("KartTipiEkrani"), [](const QVariantMap&) { TFrmKartTipi::CariKarttanAc(nullptr); });
 }
 

@@ -1,0 +1,262 @@
+#include "products/UrunFiyatFormu.h"
+
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/MemTable.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+UrunFiyatFormu::UrunFiyatFormu(const Ayar& ayar, QWidget* parent)
+    : TFBaseHareket(parent), m_servis(*Dm, ayar.tur), m_ayar(ayar)
+{
+    BtnEvrakEkle->hide();
+    mt = new MemTable(this);
+    m_servis.tabloKur(*mt);
+
+    auto* v = new QVBoxLayout(cxGroupBox2);
+    auto* ust = new QHBoxLayout;
+    v->addLayout(ust);
+    auto* sol = new QGridLayout;
+    ust->addLayout(sol, 1);
+    auto* etiket = new QLabel(QString::fromUtf8(ayar.anahtarEtiket), cxGroupBox2);
+    etiket->setObjectName(QStringLiteral("lblAnahtar"));
+    m_anahtar = new QLineEdit(cxGroupBox2);
+    m_anahtar->setObjectName(QString::fromLatin1(ayar.anahtarAdi));
+    setTag(m_anahtar, 1);
+    m_anahtar->installEventFilter(this);
+    m_anahtarDugme = new QToolButton(cxGroupBox2);
+    m_anahtarDugme->setObjectName(m_anahtar->objectName() + QStringLiteral("Button"));
+    m_anahtarDugme->setText(QStringLiteral("..."));
+    setTag(m_anahtarDugme, 1);
+    m_unvan = new QLabel(cxGroupBox2);
+    m_unvan->setObjectName(QString::fromLatin1(ayar.unvanAdi));
+    setTag(m_unvan, kTagNeverTranslate);
+    sol->addWidget(etiket, 0, 0);
+    sol->addWidget(m_anahtar, 0, 1);
+    sol->addWidget(m_anahtarDugme, 0, 2);
+    sol->addWidget(m_unvan, 0, 3);
+    ustAlan = new QWidget(cxGroupBox2);
+    ustAlan->setObjectName(QStringLiteral("ustAlan"));
+    sol->addWidget(ustAlan, 1, 0, 1, 4);
+
+    dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
+    dbgTV->setTable(mt);
+    dbgTV->addColumn(QStringLiteral("dbgTVListeNo"), QStringLiteral("ListeNo"), QStringLiteral("ListeNo"), 70)->setReadOnly(true);
+    dbgTV->addColumn(QStringLiteral("dbgTVAciklama"), QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), 200)->setReadOnly(true);
+    for (const QString& a : UrunFiyatListesiService::fiyatAlanlari())
+        dbgTV->addColumn(QStringLiteral("dbgTV") + a, a, a, 90);
+    v->addWidget(dbgTV, 1);
+
+    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
+    connectGuarded(m_anahtarDugme, &QToolButton::clicked, this, [this] { AnahtarAra(); });
+    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(Ilk); });
+    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gez(Son); });
+    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gez(Sonraki); });
+    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(Onceki); });
+}
+
+UrunFiyatFormu::~UrunFiyatFormu()
+{
+    m_anahtar->removeEventFilter(this);
+}
+
+void UrunFiyatFormu::FormShow()
+{
+    TFBaseHareket::FormShow();
+    Dm->LoadGrid(QString(), QString::fromLatin1(m_ayar.izgaraBolumu), this, dbgTV);
+    for (QLabel* l : cxGroupBox2->findChildren<QLabel*>()) {
+        if (tagOf(l) == kTagNeverTranslate)
+            continue;
+        l->setText(QStringLiteral("  ") + l->text().trimmed());
+        QFont f = l->font();
+        f.setBold(false);
+        l->setFont(f);
+    }
+    Gecis(Durum(glbDurum));
+}
+
+void UrunFiyatFormu::FormClose()
+{
+    TFBaseHareket::FormClose();
+    guarded([this] { Dm->SaveGrid(QString(), QString::fromLatin1(m_ayar.izgaraBolumu), dbgTV); });
+}
+
+bool UrunFiyatFormu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_anahtar) {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && isVisible())
+                guarded([this] { AnahtarCikis(); });
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                guarded([this] { AnahtarCikis(); });
+                return true;
+            }
+        }
+    }
+    return TFBaseHareket::eventFilter(watched, event);
+}
+
+void UrunFiyatFormu::Gecis(Durum d)
+{
+    DurumDegistir(fiyat::durumKelimesi(d));
+    Temizle(this);
+    // one row per list: cells are edited, rows never added or removed
+    dbgTV->setInsertAllowed(false);
+    dbgTV->setDeleteAllowed(false);
+    if (d == Bos || d == Ekle) {
+        m_ilk.reset();
+        m_yuklenen.clear();
+        m_unvan->clear();
+        temizlendi();
+    }
+}
+
+bool UrunFiyatFormu::calistir(const std::function<void()>& fn, const QString& islem)
+{
+    return fiyat::calistir(this, fn, islem);
+}
+
+void UrunFiyatFormu::BtnEkleClick()
+{
+    Gecis(Ekle);
+    mt->clear();
+    m_anahtar->setFocus();
+}
+
+bool UrunFiyatFormu::anahtarGecerli(const QString& kod)
+{
+    if (!Dm->GetStokKodUnvanList(kod).isEmpty())
+        return true;
+    Dialogs::showMessage(QString::fromUtf8(m_ayar.gecersiz));
+    m_anahtar->setFocus();
+    return false;
+}
+
+void UrunFiyatFormu::AnahtarCikis()
+{
+    const QString kod = m_anahtar->text().trimmed();
+    if (glbDurum != Ekle || kod.isEmpty())
+        return;
+    if (!anahtarGecerli(kod))
+        return;
+    Yukle(kod);
+}
+
+bool UrunFiyatFormu::Yukle(const QString& kod)
+{
+    dbgTV->setTable(nullptr);
+    const bool ok = calistir([&] { m_servis.yukle(*mt, kod); }, QString());
+    dbgTV->setTable(mt);
+    if (!ok) {
+        mt->clear();
+        return false;
+    }
+    m_ilk = std::make_unique<MemTable>();
+    m_ilk->copyFrom(*mt);
+    m_yuklenen = kod;
+    const bool kartVar = m_ayar.tur == UrunFiyatListesiService::Tur::Model
+        ? !Dm->GetModelKodUnvanList(kod).isEmpty()
+        : !Dm->GetStokKodUnvanList(kod).isEmpty();
+    if (kartVar) {
+        DurumDegistir(QStringLiteral("Gozat"));
+        Temizle(this);
+        dbgTV->setInsertAllowed(false);
+        dbgTV->setDeleteAllowed(false);
+    }
+    m_anahtar->setText(kod);
+    m_unvan->setText(m_ayar.tur == UrunFiyatListesiService::Tur::Model ? Dm->GetModelKodUnvanList(kod)
+                                                                       : Dm->GetStokKodUnvanList(kod));
+    yuklendi(kod);
+    return true;
+}
+
+void UrunFiyatFormu::AnahtarAra()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const QString ad = objectName() + QLatin1Char('.') + m_anahtar->objectName();
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(QString::fromLatin1(m_ayar.aramaSql), QString::fromLatin1(m_ayar.aramaSonuc),
+                  QStringLiteral("120,120"), m_anahtar->text());
+    Dm->Yaz_gitemindex(ad);
+    if (!Dm->AraOk)
+        return;
+    m_anahtar->setText(Dm->gvListeleReturn1);
+    // in mode Degistir the chosen code is the target of a copy: nothing is loaded
+    if (glbDurum == Ekle && m_ayar.tur == UrunFiyatListesiService::Tur::Stok)
+        AnahtarCikis();
+    m_anahtar->setFocus();
+}
+
+void UrunFiyatFormu::Gez(Yon yon)
+{
+    QStringList kodlar;
+    if (!calistir([&] { kodlar = m_servis.gezinmeListesi(); }, QString()))
+        return;
+    const std::optional<QString> hedef = fiyat::komsu(kodlar, m_anahtar->text().trimmed(), yon);
+    if (!hedef)
+        return;
+    BtnEkleClick();
+    m_anahtar->setText(*hedef);
+    AnahtarCikis();
+}
+
+void UrunFiyatFormu::BtnDegistirClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    Gecis(Degistir);
+}
+
+void UrunFiyatFormu::BtnVazgecClick()
+{
+    Gecis(Bos);
+}
+
+void UrunFiyatFormu::BtnCikisClick()
+{
+    close();
+}
+
+void UrunFiyatFormu::BtnKaydetClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    if (!dbgTV->postRow())
+        return;
+    UrunFiyatListesiService::Kayit k;
+    k.kod = m_anahtar->text().trimmed();
+    const bool ok = calistir(
+        [&] {
+            if (k.kod.isEmpty())
+                throw FiyatListesiRet(QString::fromUtf8(m_ayar.bosAnahtar), m_anahtar->objectName());
+            for (int r = 0; r < mt->rowCount(); ++r)
+                if (mt->value(r, QStringLiteral("ListeNo")).toString().trimmed().isEmpty())
+                    throw FiyatListesiRet(QStringLiteral("ListeNo Bos Kalemler Tespit Edildi!"));
+            if (mt->rowCount() == 0)
+                throw FiyatListesiRet(QStringLiteral("Herhangi Bir Giriş Yapmadınız.Kayıt Yapılamaz."));
+            k.maliyet = kaydedilecekMaliyet();
+            Dm->ReConn_to_DB();
+            // onto another product than the loaded one every shown price is written
+            const MemTable bos;
+            m_servis.kaydet(k, *mt, k.kod == m_yuklenen && m_ilk ? *m_ilk : bos);
+        },
+        QStringLiteral("İşlem başarısız."));
+    if (!ok)
+        return;
+    Yukle(k.kod);
+    TFBaseHareket::BtnKaydetClick();
+}
+
+} // namespace talvo
