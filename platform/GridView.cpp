@@ -156,6 +156,12 @@ void GridColumn::setFooterSum(bool on)
     m_grid->columnChanged(this);
 }
 
+void GridColumn::setFooterField(const QString& field)
+{
+    m_footerField = field;
+    m_grid->columnChanged(this);
+}
+
 int GridColumn::position() const
 {
     return m_grid->view()->header()->visualIndex(m_index);
@@ -491,9 +497,12 @@ QList<int> GridView::displayedRows() const
 
 QString GridView::footerText(const GridColumn* column) const
 {
-    if (!m_table || !column || m_table->fieldIndex(column->fieldName()) < 0)
+    if (!column)
         return {};
-    const double total = m_table->sum(column->fieldName());
+    const QString field = column->footerField().isEmpty() ? column->fieldName() : column->footerField();
+    if (!m_table || m_table->fieldIndex(field) < 0)
+        return {};
+    const double total = m_table->sum(field);
     return fmt::formatFloat(column->displayFormat().isEmpty() ? kTotalFormat : column->displayFormat(), total);
 }
 

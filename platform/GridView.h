@@ -51,6 +51,9 @@ public:
     // Sum of the visible rows shown under the column.
     bool hasFooterSum() const { return m_footerSum; }
     void setFooterSum(bool on);
+    // The field whose sum the footer shows under the column; empty: the column's own field.
+    QString footerField() const { return m_footerField; }
+    void setFooterField(const QString& field);
     // A picker: only these texts are taken (typed in any letter case, completed as typed).
     QStringList pickList() const { return m_pickList; }
     void setPickList(const QStringList& items) { m_pickList = items; }
@@ -73,7 +76,7 @@ private:
 
     GridView* m_grid;
     int m_index;
-    QString m_caption, m_field, m_format;
+    QString m_caption, m_field, m_format, m_footerField;
     int m_width;
     bool m_visible = true;
     bool m_readOnly = false;
