@@ -48,34 +48,23 @@ QString tutar(double v)
     return fmt::formatFloat(kTutar, v);
 }
 
-// A fixed list whose closing (the user picked, even the same item) runs `kapandi`.
-class SabitListe : public QComboBox {
+// A drop-down whose closing (the user picked, even the same item) runs `kapandi`.
+template <class Liste>
+class KapanisBildiren : public Liste {
 public:
-    using QComboBox::QComboBox;
+    using Liste::Liste;
     std::function<void()> kapandi;
     void hidePopup() override
     {
         // also called when the form hides: only a closing list counts
-        const bool acikti = view() && view()->window()->isVisible();
-        QComboBox::hidePopup();
+        const bool acikti = this->view() && this->view()->window()->isVisible();
+        Liste::hidePopup();
         if (acikti && kapandi)
             guarded(kapandi);
     }
 };
-
-class FiltreListesi : public CheckCombo {
-public:
-    using CheckCombo::CheckCombo;
-    std::function<void()> kapandi;
-    void hidePopup() override
-    {
-        // also called when the form hides: only a closing list counts
-        const bool acikti = view() && view()->window()->isVisible();
-        CheckCombo::hidePopup();
-        if (acikti && kapandi)
-            guarded(kapandi);
-    }
-};
+using SabitListe = KapanisBildiren<QComboBox>;
+using FiltreListesi = KapanisBildiren<CheckCombo>;
 
 QLineEdit* saltOkunur(const QString& ad, QWidget* parent)
 {
@@ -430,7 +419,12 @@ void TFOzelCariEkrani::EdtCariNoExit()
 void TFOzelCariEkrani::EdtCariNoPropertiesButtonClick()
 {
     const QString ms = cbMusteriSatici->currentText();
-    const QString sql = OzelCariService(*Dm).aramaSql(filtre(), ms);
+    const OzelCariService::Filtre f = filtre();
+    if (const QString hata = OzelCariService::tarihHatasi(f); !hata.isEmpty()) {
+        Dialogs::showMessage(hata);
+        return;
+    }
+    const QString sql = OzelCariService(*Dm).aramaSql(f, ms);
     Dm->Oku_gitemindex(kAramaAdi);
     Dm->ArabulDev(sql, QStringLiteral("KartNo"), QStringLiteral("60,120,120,120,120,120,50,50,50"), EdtCariNo->text());
     Dm->Yaz_gitemindex(kAramaAdi);

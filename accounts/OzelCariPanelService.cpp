@@ -14,15 +14,6 @@ namespace {
 
 using S = OzelCariService;
 
-QString pbKosulu(const S::Filtre& f)
-{
-    QStringList pb;
-    for (const QString& p : f.paraBirimleri)
-        if (!S::gecerliPB(p).isEmpty())
-            pb << QStringLiteral("parabirimi = ") + sqlQuote(S::gecerliPB(p));
-    return pb.isEmpty() ? QString() : QStringLiteral(" and (") + pb.join(QStringLiteral(" or ")) + QLatin1Char(')');
-}
-
 void listeAlanlari(MemTable& t)
 {
     t.clearAll();
@@ -82,7 +73,7 @@ double OzelCariPanelService::karBakiye(const Filtre& f)
     QString sql = QStringLiteral("select coalesce(sum(coalesce(dborc_%1, 0) - coalesce(dalacak_%1, 0)), 0) "
                                  "from om_hr_carihareket where silindi = 0 and carino = :carino and karsiliksiz = '1'")
                       .arg(sn)
-                + pbKosulu(f)
+                + S::pbKosulu(f)
                 + (f.drm == QLatin1String("R") ? QStringLiteral(" and drm = '1'") : QStringLiteral(" and drm in ('1', '2')"));
     QVariantMap b{{QStringLiteral("carino"), f.cariNo}};
     if (f.tarihli) {

@@ -92,15 +92,18 @@ QStringList OzelCariService::gezinmeListesi(const QString& musteriSatici)
     return out;
 }
 
-QString OzelCariService::hareketKosulu(const Filtre& f, const QString& alias)
+QString OzelCariService::pbKosulu(const Filtre& f, const QString& alias)
 {
-    QString s;
     QStringList pb;
     for (const QString& p : f.paraBirimleri)
         if (!gecerliPB(p).isEmpty())
             pb << kol(alias, "parabirimi") + QStringLiteral(" = ") + sqlQuote(gecerliPB(p));
-    if (!pb.isEmpty())
-        s += QStringLiteral(" and (") + pb.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    return pb.isEmpty() ? QString() : QStringLiteral(" and (") + pb.join(QStringLiteral(" or ")) + QLatin1Char(')');
+}
+
+QString OzelCariService::hareketKosulu(const Filtre& f, const QString& alias)
+{
+    QString s = pbKosulu(f, alias);
     s += f.drm == QLatin1String("R") ? QStringLiteral(" and %1 in ('1', '3')").arg(kol(alias, "drm"))
                                      : QStringLiteral(" and %1 in ('1', '2')").arg(kol(alias, "drm"));
     s += QStringLiteral(" and %1 = '%2'").arg(kol(alias, "karsiliksiz")).arg(qBound(0, f.cariBoyut, 2));
@@ -110,7 +113,7 @@ QString OzelCariService::hareketKosulu(const Filtre& f, const QString& alias)
 QString OzelCariService::aramaSql(const Filtre& f, const QString& musteriSatici) const
 {
     QString kosul = hareketKosulu(f, QStringLiteral("ch"));
-    if (f.tarihli && tarihHatasi(f).isEmpty())
+    if (f.tarihli && tarihHatasi(f).isEmpty())   // the screen refuses bad dates before
         kosul += QStringLiteral(" and ch.tarih between %1 and %2")
                      .arg(sqlQuote(tarihOku(f.tarih1).toString(QStringLiteral("yyyy-MM-dd"))),
                           sqlQuote(tarihOku(f.tarih2).toString(QStringLiteral("yyyy-MM-dd"))));

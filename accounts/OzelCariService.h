@@ -45,6 +45,8 @@ public:
     // The lookup's SQL: every literal in it comes from a fixed list.
     QString aramaSql(const Filtre& f, const QString& musteriSatici) const;
 
+    // " and (parabirimi = 'TL' or ...)" for the ticked currencies, empty for none.
+    static QString pbKosulu(const Filtre& f, const QString& alias = {});
     // Movement conditions (currency, state, dimension) on alias a ("" for none), joined
     // with " and " and starting with it; literals only from fixed lists.
     static QString hareketKosulu(const Filtre& f, const QString& alias = {});
