@@ -338,6 +338,21 @@ void TFOzelCariEkrani::kurIzgara(QVBoxLayout* ana)
     bakiye->setFooterSum(true);
     dbgDBTV->setTable(m_anaSorgu.get());
     ana->addWidget(dbgDBTV, 2);
+    // the grid's menu: printing works; opening and deleting a row's document come later
+    pmGrid = new QMenu(this);
+    pmGrid->setObjectName(QStringLiteral("pmGrid"));
+    QAction* belge = pmGrid->addAction(QStringLiteral("Belgeyi Aç"));
+    belge->setObjectName(QStringLiteral("BelgeyiAc1"));
+    QAction* yazdir = pmGrid->addAction(QStringLiteral("Grid Yazdır"));
+    yazdir->setObjectName(QStringLiteral("GridYazdir2"));
+    Sil1 = pmGrid->addAction(QStringLiteral("Sil"));
+    Sil1->setObjectName(QStringLiteral("Sil1"));
+    connectGuarded(belge, &QAction::triggered, this, [this] { sonraGelecek(QStringLiteral("Belgeyi Aç")); });
+    connectGuarded(yazdir, &QAction::triggered, this, [this] { GridYazdir1Click(); });
+    connectGuarded(Sil1, &QAction::triggered, this, [this] { sonraGelecek(QStringLiteral("Sil")); });
+    dbgDBTV->view()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(dbgDBTV->view(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { pmGrid->popup(dbgDBTV->view()->viewport()->mapToGlobal(p)); });
     connectGuarded(dbgDBTV->view()->header(), &QHeaderView::sortIndicatorChanged, this, [this] {
         if (!AutoEdit)
             KumBakiyeTazele();
@@ -363,6 +378,7 @@ void TFOzelCariEkrani::FormShow()
         EdtCariNo->setFocus();
     }
     Dm->LoadGrid(QString(), kBolum, this, dbgDBTV);
+    Sil1->setVisible(Dm->IsAdmin(Dm->glbKullaniciAdi));
 }
 
 void TFOzelCariEkrani::FormClose()

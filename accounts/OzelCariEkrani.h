@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QCheckBox;
+class QMenu;
 class QDialog;
 class QHBoxLayout;
 class QVBoxLayout;
@@ -93,6 +95,8 @@ public:
               *EdtLimitSiparisTutari = nullptr, *EdtLimitToplam = nullptr;
     QProgressBar *pgCariBakiye = nullptr, *pgKarsiliksizBakiye = nullptr, *pgVadesiGelmemisCek = nullptr,
                  *pgAcikSiparisTutari = nullptr, *pgToplam = nullptr;
+    QMenu* pmGrid = nullptr;
+    QAction* Sil1 = nullptr;   // the administrator's only
     QLabel *lbOrtVadeBorc = nullptr, *lbOrtVadeAlacak = nullptr, *lbOrtVadeGun = nullptr;
 
 protected:

@@ -9,6 +9,7 @@
 #include "platform/CheckCombo.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "shell/MenuEntries.h"
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
 
@@ -16,6 +17,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTreeView>
@@ -562,4 +565,41 @@ TEST_F(OzelCariTest, TheOpenerChecksTheRightAndPresetsTheAccount)
     ozelCariEkraniAc(nullptr, QStringLiteral("M001"));
     EXPECT_EQ(script.lastShown(), u8("Özel Cari Ekranına Yetkiniz Bulunmamaktadır."));
     EXPECT_TRUE(gorulenNo.isEmpty());
+}
+
+TEST_F(OzelCariTest, TheMenuEntryOpensTheHubWhichLoadsOnEnterAndKeepsItsGridLayout)
+{
+    DialogScript script;
+    registerAccountsScreens();
+    ornekSatici();
+    const int i = findMenuEntry(u8("9 - Cari › 4 - Özel Ekranlar"), u8("1 - Özel Cari Ekranı"));
+    ASSERT_GE(i, 0);
+    QString baslik, unvan;
+    int tag = 0, satir = 0;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<TFOzelCariEkrani*>(QApplication::activeModalWidget());
+        if (!f) {
+            ADD_FAILURE() << "no account hub";
+            return;
+        }
+        baslik = f->windowTitle();
+        tag = f->Tag;
+        f->EdtCariNo->setFocus();
+        QTest::keyClicks(f->EdtCariNo, QStringLiteral("S002"));
+        QTest::keyClick(f->EdtCariNo, Qt::Key_Return);
+        unvan = f->EdtCariUnvan->text();
+        satir = f->AnaSorgu()->rowCount();
+        f->dbgDBTV->columnByField(QStringLiteral("Aciklama"))->setWidth(321);
+        f->findChild<QPushButton*>(QStringLiteral("btnBtnCikis"))->click();
+    });
+    MenuRunner().run(menuEntries()[i]);
+    EXPECT_EQ(baslik, QStringLiteral("OZEL CARI EKRANI"));
+    EXPECT_EQ(tag, 184100);
+    EXPECT_EQ(unvan, QStringLiteral("KUMASCI"));
+    EXPECT_EQ(satir, 3);
+    EXPECT_EQ(Screens::instance(QStringLiteral("TFOzelCariEkrani")), nullptr);
+    EXPECT_TRUE(IniFile(dm->GridIniYolu()).readString(QStringLiteral("OzelCariEkrani"), QStringLiteral("ColumnLengths")).contains(QStringLiteral("321")));
+    auto f = hub();
+    EXPECT_EQ(f->dbgDBTV->columnByField(QStringLiteral("Aciklama"))->width(), 321);
+    EXPECT_TRUE(script.shown().isEmpty());
 }
