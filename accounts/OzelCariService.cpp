@@ -58,11 +58,8 @@ QString OzelCariService::tarihHatasi(const Filtre& f)
 
 QString OzelCariService::yetkiKosulu(const QString& kolon) const
 {
-    const QString k = sqlIdentifier(kolon);
-    // The session's condition names the column "kartno"; rebuild it for other columns.
-    if (k.compare(QLatin1String("kartno"), Qt::CaseInsensitive) == 0 && !m_dm.CariYetkim.trimmed().isEmpty())
-        return m_dm.CariYetkim;
-    return m_dm.GetCariKartFiltre(k);
+    // Built from the session's rights lists on every call, so a change of rights counts at once.
+    return m_dm.GetCariKartFiltre(sqlIdentifier(kolon));
 }
 
 int OzelCariService::cariDurumu(const QString& cariNo)

@@ -36,7 +36,7 @@ public:
     // The message for the filter's dates, empty when they can be used.
     static QString tarihHatasi(const Filtre& f);
 
-    // The card rights condition on a column (the session's own, else the rights lists).
+    // The card rights condition on a column.
     QString yetkiKosulu(const QString& kolon) const;
     // 0 unknown account (no card), 1 a card the user may see, 2 a card outside his rights.
     int cariDurumu(const QString& cariNo);

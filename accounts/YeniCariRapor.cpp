@@ -5,7 +5,7 @@
 #include "accounts/CrmBelgeListesi.h"
 #include "accounts/CrmFirmaSahib.h"
 #include "accounts/CrmListeEkrani.h"
-#include "accounts/OzelCariEkrani.h"
+#include "accounts/OzelCariAcici.h"
 #include "accounts/YeniCari.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"

@@ -3,6 +3,7 @@
 // the monthly balances and the opener.
 #include "accounts/CariBakiyeAylik.h"
 #include "accounts/IzgaraYazdir.h"
+#include "accounts/OzelCariAcici.h"
 #include "accounts/OzelCariEkrani.h"
 #include "accounts/OzelCariPanelService.h"
 #include "accounts/tests/CariKartFixture.h"
@@ -34,7 +35,6 @@ protected:
     {
         CariKartTest::SetUp();
         QFile::remove(TFOzelCariEkrani::raporIniYolu());
-        dm->CariYetkim.clear();
     }
     void TearDown() override
     {
