@@ -5,6 +5,7 @@
 #include "accounts/CrmBelgeListesi.h"
 #include "accounts/CrmFirmaSahib.h"
 #include "accounts/CrmListeEkrani.h"
+#include "accounts/OzelCariAcici.h"
 #include "accounts/YeniCari.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
@@ -528,6 +529,7 @@ void registerAccountsScreens()
     ekle<TFCrmCariFirmaSahib>("TFCrmCariFirmaSahib");
     ekle<TFCrmCariTeklifler>("TFCrmCariTeklifler");
     ekle<TFCrmCariSiparis>("TFCrmCariSiparis");
+    registerOzelCariScreens();
     Screens::addAction(QStringLiteral("CariKartAc"),
                        [](const QVariantMap& a) { TFrmYeniCari::CariKodIleAc(a.value(QStringLiteral("kod")).toString()); });
     Screens::addAction(QStringLiteral("CariKartSatinAlma"), [](const QVariantMap&) { TFrmYeniCari::SatinAlmadanAc(); });

@@ -163,6 +163,12 @@ void GridColumn::setFooterSumPer(const QString& field)
     m_grid->columnChanged(this);
 }
 
+void GridColumn::setFooterField(const QString& field)
+{
+    m_footerField = field;
+    m_grid->columnChanged(this);
+}
+
 int GridColumn::position() const
 {
     return m_grid->view()->header()->visualIndex(m_index);
@@ -498,18 +504,22 @@ QList<int> GridView::displayedRows() const
 
 QString GridView::footerText(const GridColumn* column) const
 {
-    if (!m_table || !column || m_table->fieldIndex(column->fieldName()) < 0)
+    if (!column)
+        return {};
+    // the sum of the column's own field or of the field it names, split by kind when asked
+    const QString field = column->footerField().isEmpty() ? column->fieldName() : column->footerField();
+    if (!m_table || m_table->fieldIndex(field) < 0)
         return {};
     const QString pattern = column->displayFormat().isEmpty() ? kTotalFormat : column->displayFormat();
     const int per = column->footerSumPer().isEmpty() ? -1 : m_table->fieldIndex(column->footerSumPer());
     if (per < 0)
-        return fmt::formatFloat(pattern, m_table->sum(column->fieldName()));
+        return fmt::formatFloat(pattern, m_table->sum(field));
     // one sum per kind, kinds in alphabetical order whatever the row order
-    const int field = m_table->fieldIndex(column->fieldName());
+    const int fieldIndex = m_table->fieldIndex(field);
     QMap<QString, double> totals;
     for (int i = 0; i < m_table->visibleCount(); ++i) {
         const int row = m_table->visibleRow(i);
-        totals[m_table->value(row, per).toString().trimmed()] += m_table->value(row, field).toDouble();
+        totals[m_table->value(row, per).toString().trimmed()] += m_table->value(row, fieldIndex).toDouble();
     }
     if (totals.isEmpty())
         return fmt::formatFloat(pattern, 0);

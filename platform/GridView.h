@@ -56,6 +56,9 @@ public:
     // Empty: one sum.
     QString footerSumPer() const { return m_footerPer; }
     void setFooterSumPer(const QString& field);
+    // The field whose sum the footer shows under the column; empty: the column's own field.
+    QString footerField() const { return m_footerField; }
+    void setFooterField(const QString& field);
     // A picker: only these texts are taken (typed in any letter case, completed as typed).
     QStringList pickList() const { return m_pickList; }
     void setPickList(const QStringList& items) { m_pickList = items; }
@@ -78,7 +81,7 @@ private:
 
     GridView* m_grid;
     int m_index;
-    QString m_caption, m_field, m_format, m_footerPer;
+    QString m_caption, m_field, m_format, m_footerPer, m_footerField;
     int m_width;
     bool m_visible = true;
     bool m_readOnly = false;

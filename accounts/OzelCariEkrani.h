@@ -1,0 +1,118 @@
+#pragma once
+// The account hub: one current account's statement in a display currency with its running
+// balance and carry-over row, navigation between accounts under the card rights, and the
+// risk, limit, unbilled, open-order and average-maturity panels.
+#include "accounts/OzelCariService.h"
+#include "shell/BaseForm.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QMenu;
+class QDialog;
+class QHBoxLayout;
+class QVBoxLayout;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace talvo {
+
+class CheckCombo;
+class GridView;
+class MemTable;
+
+class TFOzelCariEkrani : public TFBaseForm {
+    Q_OBJECT
+    Q_PROPERTY(QString DefaultCariNo MEMBER DefaultCariNo)
+    Q_PROPERTY(bool oc MEMBER oc)
+public:
+    explicit TFOzelCariEkrani(QWidget* parent = nullptr);
+    ~TFOzelCariEkrani() override;
+
+    // How the hub and the screens it opens are shown modally; tests install their own.
+    inline static std::function<void(QDialog&)> modalGoster;
+
+    QString DefaultCariNo;
+    int RecNo = 0;
+    double Bakiye = 0;
+    bool oc = false;
+    bool AutoEdit = false;
+
+    // ---- handlers ----------------------------------------------------------------
+    void EdtCariNoExit();
+    void EdtCariNoPropertiesButtonClick();
+    void BtnFirstClick();
+    void BtnBackClick();
+    void BtnNextClick();
+    void BtnLastClick();
+    void BtnRefreshClick();
+    void CbFiltrePBPropertiesChange();
+    void CbTarihClick();
+    void KumBakiyeTazele();
+    void btnBtnCikisClick();
+    void RiskDurumlari(double pBakiye);
+    void OrtVade();
+    void cxPageControl1Click();
+    void AylikBakiye1Click();
+    void GridYazdir1Click();
+
+    // The filters as they stand on the screen.
+    OzelCariService::Filtre filtre() const;
+    // Sum of Fark over the statement's rows: the footer's fourth item.
+    double footerBakiye() const;
+    MemTable* AnaSorgu() const { return m_anaSorgu.get(); }
+    MemTable* qFatura() const { return m_fatura.get(); }
+    MemTable* qSiparis() const { return m_siparis.get(); }
+    // "Rapor<user>.ini" in the data folder.
+    static QString raporIniYolu();
+
+    QLineEdit* EdtCariNo = nullptr;
+    QToolButton* EdtCariNoButton = nullptr;
+    QLabel* EdtCariUnvan = nullptr;
+    QComboBox* CbDrm = nullptr;
+    QComboBox* CbCari = nullptr;
+    CheckCombo* CbFiltrePB = nullptr;
+    QComboBox* CbDokumPB = nullptr;
+    QCheckBox* CbTarih = nullptr;
+    QLineEdit* EdtTarih1 = nullptr;
+    QLineEdit* EdtTarih2 = nullptr;
+    QComboBox* cbMusteriSatici = nullptr;
+    QTabWidget* cxPageControl1 = nullptr;
+    GridView* dbgDBTV = nullptr;
+    GridView* dbgFatura = nullptr;
+    GridView* dbgSiparis = nullptr;
+    QLineEdit *EdtCariBakiye = nullptr, *EdtKarsiliksizBakiye = nullptr, *EdtVadesiGelmemisCek = nullptr,
+              *EdtSiparisTutari = nullptr, *EdtToplam = nullptr;
+    QLineEdit *EdtLimitCariBakiye = nullptr, *EdtLimitKarsiliksizBakiye = nullptr, *EdtLimitVadesiGelmemisCek = nullptr,
+              *EdtLimitSiparisTutari = nullptr, *EdtLimitToplam = nullptr;
+    QProgressBar *pgCariBakiye = nullptr, *pgKarsiliksizBakiye = nullptr, *pgVadesiGelmemisCek = nullptr,
+                 *pgAcikSiparisTutari = nullptr, *pgToplam = nullptr;
+    QMenu* pmGrid = nullptr;
+    QAction* Sil1 = nullptr;   // the administrator's only
+    QLabel *lbOrtVadeBorc = nullptr, *lbOrtVadeAlacak = nullptr, *lbOrtVadeGun = nullptr;
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void kurFiltreler(QVBoxLayout* ana);
+    void kurPaneller(QHBoxLayout* ust);
+    void kurIzgara(QVBoxLayout* ana);
+    void git(const QString& cariNo);
+    void ekstreyiBosalt();
+    void listeYukle(bool fatura);
+    void sonraGelecek(const QString& baslik);
+    bool m_hepsiIsleniyor = false;
+    std::unique_ptr<MemTable> m_anaSorgu, m_fatura, m_siparis;
+};
+
+} // namespace talvo
