@@ -9,6 +9,7 @@
 #include "shell/RaporDialog.h"
 #include "shell/ShellScreens.h"
 #include "stock/StockScreens.h"
+#include "stock/movements/StokHareketScreens.h"
 
 int main(int argc, char** argv)
 {
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     talvo::registerFinanceScreens();
     talvo::registerAdministrationScreens();
     talvo::registerStockScreens();
+    talvo::registerStokHareketScreens();
     talvo::registerUserScreens();
     talvo::registerAccountsScreens();
     return talvo::runTalvo(argc, argv);
