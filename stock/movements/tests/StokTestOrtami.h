@@ -54,18 +54,18 @@ protected:
              {{"s", stok}, {"m", model}, {"u", QString::fromUtf8(unvan)}, {"b", barkod}, {"c", cins}, {"a", aktif}});
     }
     // A goods receipt (entry) or purchase return (exit, negative quantity) of one line.
-    void hareket(const char* depo, const char* stok, const char* parti, double miktar)
+    // Returns its number (from 901 on).
+    int hareket(const char* depo, const char* stok, const char* parti, double miktar)
     {
-        static int no = 900;
-        ++no;
+        const int no = ++m_hareketNo;
         const bool giris = miktar >= 0;
         const QVariantMap b{{"n", no}, {"d", depo}, {"s", stok}, {"p", parti}, {"m", qAbs(miktar)}};
         if (giris) {
             exec("insert into sss_hr_basmalgiris (hareketno, carino, depokod, tarih, silindi) "
                  "values (:n, 'S0001', :d, current_date, 0)",
                  {{"n", no}, {"d", depo}});
-            exec("insert into sss_hr_detmalgiris (hareketno, sirano, stokkod, partino, miktar) "
-                 "values (:n, 1, :s, :p, :m)",
+            exec("insert into sss_hr_detmalgiris (hareketno, sirano, stokkod, modelkod, partino, miktar) "
+                 "values (:n, 1, :s, 'KZK', :p, :m)",
                  {{"n", no}, {"s", stok}, {"p", parti}, {"m", qAbs(miktar)}});
         } else {
             exec("insert into sss_hr_basalisiade (hareketno, carino, depokod, tarih, silindi) "
@@ -76,6 +76,7 @@ protected:
                  {{"n", no}, {"s", stok}, {"p", parti}, {"m", qAbs(miktar)}});
         }
         Q_UNUSED(b);
+        return no;
     }
     void sayac(const char* ad, qint64 v)
     {
@@ -97,6 +98,7 @@ protected:
     }
 
     testing::TempCompanyDb company;
+    int m_hareketNo = 900;
     std::unique_ptr<TDm> dm;
 };
 
