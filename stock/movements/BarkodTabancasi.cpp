@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace talvo {
 
@@ -78,12 +79,7 @@ void TBarkodTabancasi::EdtMiktarEnter()
     }
     try {
         const double miktar = fmt::parseAmount(EdtMiktar->text());
-        bool& autoEdit = m_alici.autoEdit();
-        autoEdit = true;
-        struct Indir {
-            bool& b;
-            ~Indir() { b = false; }
-        } indir{autoEdit};
+        const QScopedValueRollback sessiz(m_alici.autoEdit(), true);
         if (m_alici.satirBaslat()) {
             const int sira = m_alici.sonSiraNo() + 1;
             m_alici.setSonSiraNo(sira);

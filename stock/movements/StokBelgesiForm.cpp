@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -63,17 +64,6 @@ QToolButton* dugme(QWidget* parent, const char* name, const QString& text)
     b->setText(text);
     return b;
 }
-
-// While the screen itself fills the fields, the field checks stay quiet.
-class Sessiz {
-public:
-    explicit Sessiz(bool& b) : m_b(b), m_eski(b) { m_b = true; }
-    ~Sessiz() { m_b = m_eski; }
-
-private:
-    bool& m_b;
-    bool m_eski;
-};
 
 QString saatMetni(const QTime& t)
 {
@@ -304,7 +294,7 @@ void TFrmStokBelgesi::tekDepo()
 void TFrmStokBelgesi::satirlariBosalt()
 {
     // the grid forgets a line it was entering before its table is emptied under it
-    Sessiz s(AutoEdit);
+    const QScopedValueRollback sessiz(AutoEdit, true);
     dbgTV->postRow();
     mt->clear();
 }
@@ -364,7 +354,7 @@ bool TFrmStokBelgesi::KayitOku(qint64 no)
     }
     const StokBelgesi& b = *okunan;
     satirlariBosalt();
-    Sessiz s(AutoEdit);
+    const QScopedValueRollback sessiz(AutoEdit, true);
     Edthareketno->setText(QString::number(b.hareketNo));
     EdtCariNo->setText(b.hesapNo);
     EdtcariUnvan->setText(b.hesapNo.isEmpty() ? QString() : Dm->GetCariUnvanList(b.hesapNo));
@@ -459,7 +449,7 @@ void TFrmStokBelgesi::BtnKaydetClick()
     // committed: the write connection's own attachment goes, then the saved document shows
     TFBaseHareket::BtnKaydetClick();
     {
-        Sessiz s(AutoEdit);
+        const QScopedValueRollback sessiz(AutoEdit, true);
         BtnEkleClick();
     }
     KayitOku(b.hareketNo);
@@ -504,7 +494,7 @@ void TFrmStokBelgesi::Gezin(int yon)
         return;
     }
     {
-        Sessiz s(AutoEdit);
+        const QScopedValueRollback sessiz(AutoEdit, true);
         BtnEkleClick();
     }
     KayitOku(*no);
@@ -686,7 +676,7 @@ void TFrmStokBelgesi::chb_ParaBirimiPropertiesCloseUp()
     const QString pb = chb_ParaBirimi->currentText();
     if (pb.isEmpty())
         return;
-    Sessiz s(AutoEdit);
+    const QScopedValueRollback sessiz(AutoEdit, true);
     for (int r = 0; r < mt->rowCount(); ++r)
         mt->setValue(r, QStringLiteral("ParaBirimi"), pb);
 }
@@ -720,7 +710,7 @@ bool TFrmStokBelgesi::mtBarkodNoValidate(int row)
     } catch (const ConvertError&) {
         barcode.stokkod.clear();
     }
-    Sessiz s(AutoEdit);
+    const QScopedValueRollback sessiz(AutoEdit, true);
     if (barcode.stokkod.isEmpty()) {
         mt->setValue(row, QStringLiteral("BarkodNo"), mt->value(row, kOnceki));
         Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
@@ -746,7 +736,7 @@ void TFrmStokBelgesi::mtModelKodValidate(int row)
     SqlQuery q = Dm->DbBaglanti.query(
         QStringLiteral("Select First 1 barkod, stokkod, unvan From sss_kr_stokkart Where modelkod=:modelkod"));
     q.bind(QStringLiteral("modelkod"), model).exec();
-    Sessiz s(AutoEdit);
+    const QScopedValueRollback sessiz(AutoEdit, true);
     if (!q.next()) {
         mt->setValue(row, QStringLiteral("StokKod"), QString());
         mt->setValue(row, QStringLiteral("Unvan"), QString());
@@ -783,26 +773,25 @@ void TFrmStokBelgesi::satirBarkoduYaz(const QString& barkod)
     mt->setValue(row, QStringLiteral("BarkodNo"), barkod);
 }
 
-void TFrmStokBelgesi::dbgTVBarkodNoPropertiesButtonClick()
+void TFrmStokBelgesi::kartAra(const QString& kontrol, const QString& kolonlar, const QString& genislik)
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    if (ara(QStringLiteral("dbgTVBarkodNo"),
-            QStringLiteral("Select barkod as Barkod, stokkod as StokKod, unvan as Unvan From sss_kr_stokkart Where %1")
-                .arg(satilabilirCinsler()),
-            QStringLiteral("Barkod"), QStringLiteral("20,50,100"), QString()))
+    if (ara(kontrol, QStringLiteral("Select %1 From sss_kr_stokkart Where %2").arg(kolonlar, satilabilirCinsler()),
+            QStringLiteral("Barkod"), genislik, QString()))
         satirBarkoduYaz(Dm->gvListeleReturn1);
+}
+
+void TFrmStokBelgesi::dbgTVBarkodNoPropertiesButtonClick()
+{
+    kartAra(QStringLiteral("dbgTVBarkodNo"), QStringLiteral("barkod as Barkod, stokkod as StokKod, unvan as Unvan"),
+            QStringLiteral("20,50,100"));
 }
 
 void TFrmStokBelgesi::dbgTVStokKodPropertiesButtonClick()
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return;
-    if (ara(QStringLiteral("dbgTVStokKod"),
-            QStringLiteral("Select stokkod as StokKod, unvan as Unvan, barkod as Barkod From sss_kr_stokkart Where %1")
-                .arg(satilabilirCinsler()),
-            QStringLiteral("Barkod"), QStringLiteral("50,100,20"), QString()))
-        satirBarkoduYaz(Dm->gvListeleReturn1);
+    kartAra(QStringLiteral("dbgTVStokKod"), QStringLiteral("stokkod as StokKod, unvan as Unvan, barkod as Barkod"),
+            QStringLiteral("50,100,20"));
 }
 
 void TFrmStokBelgesi::dbgTVModelKodPropertiesButtonClick()

@@ -113,6 +113,8 @@ private:
     bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
              const QString& filtre);
     void satirBarkoduYaz(const QString& barkod);
+    // A lookup of stock cards of sellable kinds whose barcode goes into the line.
+    void kartAra(const QString& kontrol, const QString& kolonlar, const QString& genislik);
     QString satilabilirCinsler() const;
     void odakla(const QString& alan);
     void secimAc(const char* sinif, bool depoMevcudu);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QScopedValueRollback>
 
 namespace talvo {
 
@@ -40,17 +41,6 @@ QString resimYolu(TDm& dm, const QString& modelKod)
     }
     return ResimKlasoru::bosResim(dm.ExeYolu);
 }
-
-// Raises a flag for the scope and puts back what it was.
-class Bayrak {
-public:
-    Bayrak(bool& b, bool deger) : m_b(b), m_eski(b) { m_b = deger; }
-    ~Bayrak() { m_b = m_eski; }
-
-private:
-    bool& m_b;
-    bool m_eski;
-};
 
 } // namespace
 
@@ -134,7 +124,8 @@ bool satirAktar(TDm& dm, const SatirKodu& kod, StokSatirAlicisi& alici, const Se
         return alici.satirKaydet();
     }
 
-    Bayrak sessiz(alici.autoEdit(), true);
+    // put back as it was when the line ends, whatever a code did with it on the way
+    const QScopedValueRollback sessiz(alici.autoEdit(), true);
     if (kod.ozel == SatirOzel::Fatura) {
         const double kdvOran = dm.DefaultKdvOran;
         yaz("HesapNo", s.modelKod);

@@ -385,3 +385,24 @@ TEST_F(StokKartSecimTest, HerKodunAdimlari)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StokKartSecimTest, ModelKartYetkisizAcilmazListeYenilenir)
+{
+    stoklar();
+    DialogScript d;
+    TFrmStokKartSecim s;
+    s.gHT = QStringLiteral("MG");
+    s.gDepoKod = s.pDepokod = QStringLiteral("D1");
+    s.show();
+    miktar(*s.mt, "X", "B1", 2);
+    dm->glbKullaniciAdi = QStringLiteral("ayse");
+    s.MODELKARTI1Click();
+    EXPECT_EQ(d.lastShown(), QStringLiteral("ModelKart Ekranına Yetkiniz Bulunmamaktadır."));
+    // reloaded: the typed quantity is gone
+    EXPECT_DOUBLE_EQ(s.mt->sum(QStringLiteral("Miktar")), 0);
+    EXPECT_EQ(s.mt->rowCount(), 2);
+}
+
+} // namespace
