@@ -127,6 +127,28 @@ QString StokBelgesiService::yazanBaskaMesaji(int kayitForm, const QString& islem
     return QStringLiteral("Bu belge başka bir ekrandan (%1) kaydedilmiş; buradan %2.").arg(kayitForm).arg(islem);
 }
 
+QString StokBelgesiService::cariFiltresi() const
+{
+    return m_dm.CariYetkim.trimmed().isEmpty() ? m_dm.GetCariKartFiltre(QStringLiteral("kartno")) : m_dm.CariYetkim;
+}
+
+QVariant StokBelgesiService::cariUnvani(const QString& hesapNo)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("Select unvan From v_carihesaplar Where kartno=:kartno and %1").arg(cariFiltresi()));
+    q.bind(QStringLiteral("kartno"), hesapNo.trimmed()).exec();
+    return q.next() ? QVariant(q.value(0).toString()) : QVariant();
+}
+
+bool StokBelgesiService::depoGecerli(const QString& depoKod)
+{
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("Select First 1 1 From sss_kr_depo Where depokod=:depokod and %1")
+                    .arg(m_dm.GetDepoKartFiltre(QStringLiteral("depokod"))),
+                {{QStringLiteral("depokod"), depoKod.trimmed()}})
+        .isValid();
+}
+
 void StokBelgesiService::kontrol(StokBelgesi& b)
 {
     b.hesapNo = b.hesapNo.trimmed();
@@ -134,21 +156,12 @@ void StokBelgesiService::kontrol(StokBelgesi& b)
     if (*m_tur.hesapKolonu) {
         if (b.hesapNo.isEmpty())
             throw StokRed(QStringLiteral("CariNo Seçiniz!"), QStringLiteral("EdtCariNo"));
-        const QString yetki = m_dm.CariYetkim.trimmed().isEmpty() ? m_dm.GetCariKartFiltre(QStringLiteral("kartno"))
-                                                                  : m_dm.CariYetkim;
-        const QVariant var = m_dm.DbBaglanti.scalar(
-            QStringLiteral("Select First 1 1 From v_carihesaplar Where kartno=:kartno and %1").arg(yetki),
-            {{QStringLiteral("kartno"), b.hesapNo}});
-        if (!var.isValid())
+        if (!cariUnvani(b.hesapNo).isValid())
             throw StokRed(QStringLiteral("CariNo Bulunamadı!"), QStringLiteral("EdtCariNo"));
     }
     if (b.depoKod.isEmpty())
         throw StokRed(QStringLiteral("DepoKod Seçiniz!"), QStringLiteral("EdtDepoNo"));
-    const QVariant depo = m_dm.DbBaglanti.scalar(
-        QStringLiteral("Select First 1 1 From sss_kr_depo Where depokod=:depokod and %1")
-            .arg(m_dm.GetDepoKartFiltre(QStringLiteral("depokod"))),
-        {{QStringLiteral("depokod"), b.depoKod}});
-    if (!depo.isValid())
+    if (!depoGecerli(b.depoKod))
         throw StokRed(QStringLiteral("Girilen Kod Geçerli Değil!"), QStringLiteral("EdtDepoNo"));
     if (b.satirlar.isEmpty())
         throw StokRed(QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz!"), QStringLiteral("dbgTV"));

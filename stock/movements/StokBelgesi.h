@@ -102,6 +102,13 @@ public:
     // A refusal when another kind of screen wrote the document; empty when this one may.
     QString yazanBaskaMesaji(int kayitForm, const QString& islem) const;
 
+    // The account's title when it lies within the user's accounts; invalid otherwise.
+    QVariant cariUnvani(const QString& hesapNo);
+    // The user's account condition on column `kartno`.
+    QString cariFiltresi() const;
+    // A warehouse that exists and lies within the user's warehouses.
+    bool depoGecerli(const QString& depoKod);
+
     // The save's checks in order; throws StokRed. Fills the line titles.
     void kontrol(StokBelgesi& b);
     // Checks, then one write transaction. A new document gets its GUID, its number (drawn

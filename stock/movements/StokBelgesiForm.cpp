@@ -1,8 +1,6 @@
 #include "stock/movements/StokBelgesiForm.h"
 
 #include "core/Dm.h"
-#include "core/SqlText.h"
-#include "core/TalvoBarcode.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
@@ -35,18 +33,6 @@ namespace {
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
                                  QStringLiteral("GBP")};
 const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
-const QString kOnceki = QStringLiteral("OncekiBarkod");
-
-// Line fields of the members' own columns, as the grid and the dialogs name them.
-QString alanAdi(const QString& kolon)
-{
-    static const QHash<QString, QString> adlar{{QStringLiteral("siparisno"), QStringLiteral("SiparisNo")},
-                                               {QStringLiteral("parabirimi"), QStringLiteral("ParaBirimi")},
-                                               {QStringLiteral("tekhno"), QStringLiteral("TekHNo")},
-                                               {QStringLiteral("teksno"), QStringLiteral("TekSNo")},
-                                               {QStringLiteral("sipsno"), QStringLiteral("SipSNo")}};
-    return adlar.value(kolon, kolon);
-}
 
 QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
 {
@@ -168,8 +154,8 @@ TFrmStokBelgesi::TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent)
     mt->addField(QStringLiteral("Unvan"));
     mt->addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
     for (auto it = tur.satirKolonlari.cbegin(); it != tur.satirKolonlari.cend(); ++it)
-        mt->addField(alanAdi(it.key()), it.value().metaType());
-    mt->addField(kOnceki);
+        mt->addField(satirAlani(it.key()), it.value().metaType());
+    mt->addField(kOncekiBarkod);
 
     dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
     dbgTV->addColumn(QStringLiteral("dbgTVSiraNo"), QStringLiteral("SiraNo"), QStringLiteral("No"), 40)->setReadOnly(true);
@@ -193,7 +179,7 @@ TFrmStokBelgesi::TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent)
             return QVariantMap{};
         QVariantMap v{{QStringLiteral("SiraNo"), SonSiraNo + 1}, {QStringLiteral("Miktar"), 0.0}};
         for (auto it = m_tur.satirKolonlari.cbegin(); it != m_tur.satirKolonlari.cend(); ++it)
-            v.insert(alanAdi(it.key()), it.value());
+            v.insert(satirAlani(it.key()), it.value());
         return v;
     });
     dbgTV->setRowPoster([this](int row) { return satirKontrol(row); });
@@ -243,6 +229,16 @@ TFrmStokBelgesi::~TFrmStokBelgesi()
     dbgTV->setTable(nullptr);
     if (Screens::instance(QString::fromLatin1(m_tur.sinif)) == this)
         Screens::setInstance(QString::fromLatin1(m_tur.sinif), nullptr);
+}
+
+QString TFrmStokBelgesi::satirAlani(const QString& kolon)
+{
+    static const QHash<QString, QString> adlar{{QStringLiteral("siparisno"), QStringLiteral("SiparisNo")},
+                                               {QStringLiteral("parabirimi"), QStringLiteral("ParaBirimi")},
+                                               {QStringLiteral("tekhno"), QStringLiteral("TekHNo")},
+                                               {QStringLiteral("teksno"), QStringLiteral("TekSNo")},
+                                               {QStringLiteral("sipsno"), QStringLiteral("SipSNo")}};
+    return adlar.value(kolon, kolon);
 }
 
 StokBelgesiService TFrmStokBelgesi::servis()
@@ -377,9 +373,9 @@ bool TFrmStokBelgesi::KayitOku(qint64 no)
         QVariantMap v{{QStringLiteral("SiraNo"), l.siraNo},   {QStringLiteral("ModelKod"), l.modelKod},
                       {QStringLiteral("BarkodNo"), l.barkodNo}, {QStringLiteral("StokKod"), l.stokKod},
                       {QStringLiteral("Unvan"), l.unvan},       {QStringLiteral("Miktar"), l.miktar},
-                      {QStringLiteral("PartiNo"), l.partiNo},   {kOnceki, l.barkodNo}};
+                      {QStringLiteral("PartiNo"), l.partiNo},   {kOncekiBarkod, l.barkodNo}};
         for (auto it = l.ek.cbegin(); it != l.ek.cend(); ++it)
-            v.insert(alanAdi(it.key()), it.value());
+            v.insert(satirAlani(it.key()), it.value());
         mt->appendRow(v);
         SonSiraNo = qMax(SonSiraNo, l.siraNo);
     }
@@ -525,7 +521,7 @@ StokBelgesi TFrmStokBelgesi::belge() const
         s.partiNo = mt->value(r, QStringLiteral("PartiNo")).toString();
         s.miktar = mt->value(r, QStringLiteral("Miktar")).toDouble();
         for (auto it = m_tur.satirKolonlari.cbegin(); it != m_tur.satirKolonlari.cend(); ++it)
-            s.ek.insert(it.key(), mt->value(r, alanAdi(it.key())));
+            s.ek.insert(it.key(), mt->value(r, satirAlani(it.key())));
         b.satirlar << s;
     }
     return b;
@@ -585,11 +581,7 @@ bool TFrmStokBelgesi::EdtCariNoExit()
     if (cari.isEmpty())
         return true;
     // within the user's accounts only: one outside them is unknown here
-    const QString yetki = Dm->CariYetkim.trimmed().isEmpty() ? Dm->GetCariKartFiltre(QStringLiteral("kartno"))
-                                                             : Dm->CariYetkim;
-    const QVariant unvan = Dm->DbBaglanti.scalar(
-        QStringLiteral("Select unvan From v_carihesaplar Where kartno=:kartno and %1").arg(yetki),
-        {{QStringLiteral("kartno"), cari}});
+    const QVariant unvan = servis().cariUnvani(cari);
     if (!unvan.isValid()) {
         Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
         EdtCariNo->clear();
@@ -613,11 +605,9 @@ void TFrmStokBelgesi::EdtCariNoPropertiesButtonClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    const QString yetki = Dm->CariYetkim.trimmed().isEmpty() ? Dm->GetCariKartFiltre(QStringLiteral("kartno"))
-                                                             : Dm->CariYetkim;
     QString sql = QStringLiteral("Select kartno as KartNo, unvan as Unvan, yetkili as Yetkili, adres as Adres, il as iL, "
                                  "semt as Semt From v_carihesaplar Where aktif=1 and %1")
-                      .arg(yetki);
+                      .arg(servis().cariFiltresi());
     if (Dm->FLGFTRSADECESATICIDANALINSIN == 1)
         sql += QStringLiteral(" and kartno like 'S%'");
     if (ara(QStringLiteral("EdtCariNo"), sql, QStringLiteral("KartNo"), QStringLiteral("60,120,120,120,120,120"),
@@ -634,11 +624,7 @@ bool TFrmStokBelgesi::EdtDepoNoExit()
     const QString depo = EdtDepoNo->text().trimmed();
     if (depo.isEmpty())
         return true;
-    const QVariant var = Dm->DbBaglanti.scalar(
-        QStringLiteral("Select First 1 1 From sss_kr_depo Where depokod=:depokod and %1")
-            .arg(Dm->GetDepoKartFiltre(QStringLiteral("depokod"))),
-        {{QStringLiteral("depokod"), depo}});
-    if (!var.isValid()) {
+    if (!servis().depoGecerli(depo)) {
         Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
         EdtDepoNo->setFocus();
         return false;
@@ -679,222 +665,6 @@ void TFrmStokBelgesi::chb_ParaBirimiPropertiesCloseUp()
     const QScopedValueRollback sessiz(AutoEdit, true);
     for (int r = 0; r < mt->rowCount(); ++r)
         mt->setValue(r, QStringLiteral("ParaBirimi"), pb);
-}
-
-// ---- lines ------------------------------------------------------------------------------
-
-bool TFrmStokBelgesi::satirKontrol(int row)
-{
-    const QString stok = mt->value(row, QStringLiteral("StokKod")).toString().trimmed();
-    if (stok.isEmpty() || Dm->GetStokKodUnvanList(stok).isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
-        return false;
-    }
-    if (mt->value(row, QStringLiteral("Miktar")).toDouble() < 0) {
-        Dialogs::showMessage(QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!"));
-        return false;
-    }
-    SonSiraNo = qMax(SonSiraNo, mt->value(row, QStringLiteral("SiraNo")).toInt());
-    return true;
-}
-
-bool TFrmStokBelgesi::mtBarkodNoValidate(int row)
-{
-    const QString text = mt->value(row, QStringLiteral("BarkodNo")).toString().trimmed();
-    if (text.isEmpty())
-        return true;
-    TTalvoBarcode barcode(Dm);
-    barcode.barkodno = text;
-    try {
-        barcode.ReadBarcode();
-    } catch (const ConvertError&) {
-        barcode.stokkod.clear();
-    }
-    const QScopedValueRollback sessiz(AutoEdit, true);
-    if (barcode.stokkod.isEmpty()) {
-        mt->setValue(row, QStringLiteral("BarkodNo"), mt->value(row, kOnceki));
-        Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
-        return false;
-    }
-    mt->setValue(row, QStringLiteral("StokKod"), barcode.stokkod);
-    mt->setValue(row, QStringLiteral("Unvan"), Dm->GetStokKodUnvanList(barcode.stokkod));
-    mt->setValue(row, QStringLiteral("ModelKod"), barcode.modelkod);
-    mt->setValue(row, QStringLiteral("Miktar"), 1.0);
-    // a batch carried by a line barcode is not taken over
-    mt->setValue(row, QStringLiteral("PartiNo"), QString());
-    for (auto it = m_tur.satirKolonlari.cbegin(); it != m_tur.satirKolonlari.cend(); ++it)
-        mt->setValue(row, alanAdi(it.key()), it.value());
-    mt->setValue(row, kOnceki, text);
-    if (row == dbgTV->currentRow())
-        dbgTV->setCurrentCell(row, dbgTV->columnByField(QStringLiteral("Unvan")));
-    return true;
-}
-
-void TFrmStokBelgesi::mtModelKodValidate(int row)
-{
-    const QString model = mt->value(row, QStringLiteral("ModelKod")).toString().trimmed();
-    SqlQuery q = Dm->DbBaglanti.query(
-        QStringLiteral("Select First 1 barkod, stokkod, unvan From sss_kr_stokkart Where modelkod=:modelkod"));
-    q.bind(QStringLiteral("modelkod"), model).exec();
-    const QScopedValueRollback sessiz(AutoEdit, true);
-    if (!q.next()) {
-        mt->setValue(row, QStringLiteral("StokKod"), QString());
-        mt->setValue(row, QStringLiteral("Unvan"), QString());
-        return;
-    }
-    mt->setValue(row, QStringLiteral("BarkodNo"), q.value(0).toString().trimmed());
-    mt->setValue(row, kOnceki, q.value(0).toString().trimmed());
-    mt->setValue(row, QStringLiteral("StokKod"), q.value(1).toString().trimmed());
-    mt->setValue(row, QStringLiteral("Unvan"), q.value(2).toString());
-    mt->setValue(row, QStringLiteral("Miktar"), 1.0);
-    mt->setValue(row, QStringLiteral("PartiNo"), QString());
-    for (auto it = m_tur.satirKolonlari.cbegin(); it != m_tur.satirKolonlari.cend(); ++it)
-        mt->setValue(row, alanAdi(it.key()), it.value());
-    if (row == dbgTV->currentRow())
-        dbgTV->setCurrentCell(row, dbgTV->columnByField(QStringLiteral("Unvan")));
-}
-
-QString TFrmStokBelgesi::satilabilirCinsler() const
-{
-    QStringList kodlar;
-    for (int i = 0; i < Dm->SLCinsList_Kod.size(); ++i)
-        if (Dm->SLCinsList_FlgSatilabilir.value(i).trimmed() == QLatin1String("1"))
-            kodlar << sqlQuote(Dm->SLCinsList_Kod.at(i));
-    return kodlar.isEmpty() ? QStringLiteral("1=0") : QStringLiteral("cinskod in (%1)").arg(kodlar.join(u','));
-}
-
-void TFrmStokBelgesi::satirBarkoduYaz(const QString& barkod)
-{
-    int row = dbgTV->currentRow();
-    if (row < 0)
-        row = dbgTV->insertRow();
-    if (row < 0)
-        return;
-    mt->setValue(row, QStringLiteral("BarkodNo"), barkod);
-}
-
-void TFrmStokBelgesi::kartAra(const QString& kontrol, const QString& kolonlar, const QString& genislik)
-{
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return;
-    if (ara(kontrol, QStringLiteral("Select %1 From sss_kr_stokkart Where %2").arg(kolonlar, satilabilirCinsler()),
-            QStringLiteral("Barkod"), genislik, QString()))
-        satirBarkoduYaz(Dm->gvListeleReturn1);
-}
-
-void TFrmStokBelgesi::dbgTVBarkodNoPropertiesButtonClick()
-{
-    kartAra(QStringLiteral("dbgTVBarkodNo"), QStringLiteral("barkod as Barkod, stokkod as StokKod, unvan as Unvan"),
-            QStringLiteral("20,50,100"));
-}
-
-void TFrmStokBelgesi::dbgTVStokKodPropertiesButtonClick()
-{
-    kartAra(QStringLiteral("dbgTVStokKod"), QStringLiteral("stokkod as StokKod, unvan as Unvan, barkod as Barkod"),
-            QStringLiteral("50,100,20"));
-}
-
-void TFrmStokBelgesi::dbgTVModelKodPropertiesButtonClick()
-{
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return;
-    if (!ara(QStringLiteral("dbgTVModelKod"),
-             QStringLiteral("Select modelkod as ModelKod, unvan as Unvan From sss_kr_modelkart Where %1")
-                 .arg(satilabilirCinsler()),
-             QStringLiteral("ModelKod"), QStringLiteral("50,100"), QString()))
-        return;
-    const QString barkod = Dm->DbBaglanti
-                               .scalar(QStringLiteral("Select First 1 barkod From sss_kr_stokkart Where modelkod=:m"),
-                                       {{QStringLiteral("m"), Dm->gvListeleReturn1}})
-                               .toString()
-                               .trimmed();
-    satirBarkoduYaz(barkod);
-}
-
-// ---- the line receiver --------------------------------------------------------------------
-
-bool TFrmStokBelgesi::satirBaslat()
-{
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return false;
-    if (dbgTV->isNewRow() && dbgTV->currentRow() >= 0)
-        return true;
-    return dbgTV->insertRow() >= 0;
-}
-
-void TFrmStokBelgesi::alanYaz(const QString& alan, const QVariant& deger)
-{
-    const int row = dbgTV->currentRow();
-    if (row < 0 || mt->fieldIndex(alan) < 0)
-        return;
-    mt->setValue(row, alan, deger);
-    if (alan.compare(QLatin1String("BarkodNo"), Qt::CaseInsensitive) == 0)
-        mt->setValue(row, kOnceki, deger);
-}
-
-bool TFrmStokBelgesi::satirKaydet()
-{
-    return dbgTV->postRow();
-}
-
-// ---- stock-selection dialogs ------------------------------------------------------------------
-
-void TFrmStokBelgesi::BtnUrunEkleClick()
-{
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return;
-    const int secim = userPrefs().MGUrunEkle;
-    if (secim <= 0)
-        StokKartndan1Click();
-    else if (secim == 1)
-        DepoMevcudundan1Click();
-}
-
-void TFrmStokBelgesi::secimAc(const char* sinif, bool depoMevcudu)
-{
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return;
-    if (*m_tur.hesapKolonu && EdtCariNo->text().trimmed().isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("CariNo Seçiniz!"));
-        EdtCariNo->setFocus();
-        return;
-    }
-    if (EdtDepoNo->text().trimmed().isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("DepoKod Seçiniz!"));
-        EdtDepoNo->setFocus();
-        return;
-    }
-    const QString ad = QString::fromLatin1(sinif);
-    QWidget* w = Screens::create(ad, this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Stok Kart Seçim")));
-        return;
-    }
-    const auto sil = qScopeGuard([w, ad] {
-        if (Screens::instance(ad) == w)
-            Screens::setInstance(ad, nullptr);
-        delete w;
-    });
-    Screens::setInstance(ad, w);
-    const QString depo = EdtDepoNo->text().trimmed();
-    w->setProperty("gHT", QString::fromUtf8(m_tur.gHT));
-    w->setProperty("gDepoKod", depo);
-    if (depoMevcudu)
-        w->setProperty("pDepokod", depo);
-    else
-        w->setProperty("iade", QStringLiteral("0"));
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
-}
-
-void TFrmStokBelgesi::StokKartndan1Click()
-{
-    secimAc("TFrmStokKartSecim_FromKart", false);
-}
-
-void TFrmStokBelgesi::DepoMevcudundan1Click()
-{
-    secimAc("TFrmStokKartSecim", true);
 }
 
 // ---- print, attachments -----------------------------------------------------------------------

@@ -94,6 +94,10 @@ public:
 
     // The document as entered.
     StokBelgesi belge() const;
+    // The line field of a member's own line column ("siparisno" -> "SiparisNo").
+    static QString satirAlani(const QString& kolon);
+    // Hidden line field: the barcode last accepted, put back when a typed one is refused.
+    static inline const QString kOncekiBarkod = QStringLiteral("OncekiBarkod");
     // The day's selling rate of a currency; null when the day has none (never 1 or 0).
     static QVariant gunKuru(TDm& dm, const QDate& tarih, const QString& pb);
 
