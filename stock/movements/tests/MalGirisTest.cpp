@@ -277,3 +277,46 @@ TEST_F(MalGirisTest, FoyBelgeyiVeToplamiBasar)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MalGirisTest, DegistirKaydetAyniIdIleSatirlariYeniler)
+{
+    DialogScript d;
+    TFrmMalGiris f;
+    yeni(f);
+    barkod(f, QStringLiteral("8690000000011"), false);
+    barkod(f, QStringLiteral("8690000000028"), true);
+    f.BtnKaydetClick();
+    const qint64 no = f.Edthareketno->text().toLongLong();
+    const QString id = scalar("select id from sss_hr_basmalgiris where hareketno=:n", {{"n", no}}).toString();
+    f.BtnDegistirClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Degistir);
+    EXPECT_FALSE(f.EdtAciklama->isReadOnly());
+    EXPECT_TRUE(f.Edthareketno->isReadOnly());
+    EXPECT_EQ(f.EdtCariNo->text(), QStringLiteral("S0001"));   // the change keeps what was loaded
+    f.mt->setValue(1, QStringLiteral("Miktar"), 6.0);
+    f.EdtAciklama->setText(QStringLiteral("düzeltildi"));
+    // a new line continues after the highest number
+    const int r = barkod(f, QStringLiteral("8690000000011"), true);
+    EXPECT_EQ(f.mt->value(r, QStringLiteral("SiraNo")).toInt(), 3);
+    f.BtnKaydetClick();
+    EXPECT_TRUE(d.shown().isEmpty()) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+    EXPECT_EQ(scalar("select count(*) from sss_hr_detmalgiris where hareketno=:n and id=:id", {{"n", no}, {"id", id}})
+                  .toInt(),
+              3);
+    EXPECT_DOUBLE_EQ(scalar("select miktar from sss_hr_detmalgiris where hareketno=:n and sirano=2", {{"n", no}}).toDouble(),
+                     6);
+    EXPECT_EQ(scalar("select aciklama from sss_hr_basmalgiris where hareketno=:n", {{"n", no}}).toString(),
+              QStringLiteral("düzeltildi"));
+    // "Değiştir" then "Vazgeç" writes nothing
+    f.BtnDegistirClick();
+    f.mt->setValue(0, QStringLiteral("Miktar"), 99.0);
+    f.BtnVazgecClick();
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Bos);
+    EXPECT_DOUBLE_EQ(scalar("select miktar from sss_hr_detmalgiris where hareketno=:n and sirano=1", {{"n", no}}).toDouble(),
+                     1);
+}
+
+} // namespace
