@@ -320,3 +320,39 @@ TEST_F(MalGirisTest, DegistirKaydetAyniIdIleSatirlariYeniler)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MalGirisTest, TarihinKurlariEksikKurBosKalirUrunEkleCariIster)
+{
+    const QDate gun(2026, 11, 3);
+    exec("insert into kurlar (tarih, parabirimi, aliskur, satiskur) values (:t, 'USD', 34.1, 34.3)", {{"t", gun}});
+    DialogScript d;
+    TFrmMalGiris f;
+    f.show();
+    f.BtnEkleClick();
+    f.DTarih->setText(gun.toString(QStringLiteral("dd.MM.yyyy")));
+    f.DTarihExit();
+    EXPECT_DOUBLE_EQ(f.IslemKurUsd.toDouble(), 34.3);
+    EXPECT_TRUE(f.IslemKurEur.isNull());
+    EXPECT_TRUE(f.IslemKurGbp.isNull());
+    EXPECT_TRUE(d.shown().isEmpty());   // no question about the missing rates
+
+    f.StokKartndan1Click();
+    EXPECT_EQ(d.lastShown(), QStringLiteral("CariNo Seçiniz!"));
+    f.EdtCariNo->setText(QStringLiteral("S0001"));
+    f.EdtDepoNo->clear();
+    f.DepoMevcudundan1Click();
+    EXPECT_EQ(d.lastShown(), QStringLiteral("DepoKod Seçiniz!"));
+
+    f.EdtDepoNo->setText(QStringLiteral("D1"));
+    barkod(f, QStringLiteral("8690000000011"), false);
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+    const qint64 no = f.Edthareketno->text().toLongLong();
+    EXPECT_DOUBLE_EQ(scalar("select kur1 from sss_hr_basmalgiris where hareketno=:n", {{"n", no}}).toDouble(), 34.3);
+    EXPECT_TRUE(scalar("select kur2 from sss_hr_basmalgiris where hareketno=:n", {{"n", no}}).isNull());
+    EXPECT_EQ(scalar("select tarih from sss_hr_basmalgiris where hareketno=:n", {{"n", no}}).toDate(), gun);
+}
+
+} // namespace
