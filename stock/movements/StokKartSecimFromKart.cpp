@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace talvo {
@@ -103,7 +104,16 @@ TFrmStokKartSecim_FromKart::~TFrmStokKartSecim_FromKart()
 void TFrmStokKartSecim_FromKart::FormShow()
 {
     TFBaseRaporDialog::FormShow();
-    Yukle();
+    try {
+        Yukle();
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        // the list cannot be made: said, and the dialog does not stay open
+        Dialogs::showError(QString(), e);
+        QTimer::singleShot(0, this, &QDialog::reject);
+        return;
+    }
     if (!Dm)
         return;
     guarded([this] {
