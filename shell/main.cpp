@@ -10,6 +10,7 @@
 #include "shell/RaporDialog.h"
 #include "shell/ShellScreens.h"
 #include "stock/StockScreens.h"
+#include "stock/movements/StokHareketScreens.h"
 
 int main(int argc, char** argv)
 {
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     talvo::registerFinanceScreens();
     talvo::registerAdministrationScreens();
     talvo::registerStockScreens();
+    talvo::registerStokHareketScreens();
     talvo::registerUserScreens();
     talvo::registerAccountsScreens();
     talvo::registerInvoicingScreens();

@@ -1,0 +1,9 @@
+#include "stock/movements/MalGiris.h"
+
+namespace talvo {
+
+TFrmMalGiris::TFrmMalGiris(QWidget* parent) : TFrmStokBelgesi(malGirisTuru(), parent)
+{
+}
+
+} // namespace talvo

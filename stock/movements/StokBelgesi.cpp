@@ -1,0 +1,340 @@
+#include "stock/movements/StokBelgesi.h"
+
+#include "core/Dm.h"
+#include "core/SqlText.h"
+#include "platform/Database.h"
+
+#include <QUuid>
+
+namespace talvo {
+
+namespace {
+
+const QString kSatirKolonlari = QStringLiteral("id, hareketno, sirano, modelkod, barkodno, stokkod, miktar, partino");
+
+} // namespace
+
+StokBelgesiService::StokBelgesiService(TDm& dm, const StokBelgeTuru& tur, StokBelgeKancasi* kanca, int yazanForm)
+    : m_dm(dm), m_tur(tur), m_kanca(kanca ? kanca : &m_bos), m_yazan(yazanForm ? yazanForm : tur.formNo)
+{
+}
+
+QString StokBelgesiService::depoFiltresi() const
+{
+    return m_dm.GetDepoKartFiltre(QString::fromLatin1(m_tur.depoKolonu));
+}
+
+std::optional<StokBelgesi> StokBelgesiService::oku(qint64 hareketNo)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("Select * From %1 Where hareketno=:hareketno and %2").arg(bas(), depoFiltresi()));
+    q.bind(QStringLiteral("hareketno"), hareketNo).exec();
+    if (!q.next())
+        return std::nullopt;
+    StokBelgesi b;
+    b.hareketNo = hareketNo;
+    b.id = q.str(QStringLiteral("id")).trimmed();
+    if (*m_tur.hesapKolonu)
+        b.hesapNo = q.str(QLatin1String(m_tur.hesapKolonu)).trimmed();
+    b.depoKod = q.str(QLatin1String(m_tur.depoKolonu)).trimmed();
+    b.aciklama = q.str(QStringLiteral("aciklama"));
+    b.tarih = q.value(QStringLiteral("tarih")).toDate();
+    b.saat = q.value(QStringLiteral("saat")).toTime();
+    b.irsaliyeNo = q.str(QStringLiteral("irsaliyeno")).trimmed();
+    if (m_tur.kurlar) {
+        b.paraBirimi = q.str(QStringLiteral("parabirimi")).trimmed();
+        b.kur1 = q.value(QStringLiteral("kur1"));
+        b.kur2 = q.value(QStringLiteral("kur2"));
+        b.kur3 = q.value(QStringLiteral("kur3"));
+    }
+    if (m_tur.faturaKilidi)
+        b.linkFatura = q.value(QStringLiteral("link_faturasistemno")).toLongLong();
+    b.kayitForm = q.value(QStringLiteral("kayit_form")).toInt();
+    b.silindi = q.value(QStringLiteral("silindi")).toInt() != 0;
+    for (const QString& k : m_kanca->ekBaslikKolonlari())
+        b.ekBaslik.insert(k, q.value(k));
+
+    SqlQuery d = m_dm.DbBaglanti.query(
+        QStringLiteral("Select * From %1 Where hareketno=:hareketno Order By sirano").arg(det()));
+    d.bind(QStringLiteral("hareketno"), hareketNo).exec();
+    while (d.next()) {
+        StokSatiri s;
+        s.siraNo = d.value(QStringLiteral("sirano")).toInt();
+        s.modelKod = d.str(QStringLiteral("modelkod")).trimmed();
+        s.barkodNo = d.str(QStringLiteral("barkodno")).trimmed();
+        s.stokKod = d.str(QStringLiteral("stokkod")).trimmed();
+        s.unvan = m_dm.GetStokKodUnvanList(s.stokKod);
+        s.partiNo = d.str(QStringLiteral("partino")).trimmed();
+        s.miktar = d.value(QStringLiteral("miktar")).toDouble();
+        for (auto it = m_tur.satirKolonlari.cbegin(); it != m_tur.satirKolonlari.cend(); ++it)
+            s.ek.insert(it.key(), d.value(it.key()).isNull() ? it.value() : d.value(it.key()));
+        b.satirlar << s;
+    }
+    return b;
+}
+
+QList<qint64> StokBelgesiService::numaralar()
+{
+    QList<qint64> out;
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("Select hareketno From %1 Where silindi=0 and %2 Order By hareketno").arg(bas(), depoFiltresi()));
+    q.exec();
+    while (q.next())
+        out << q.value(0).toLongLong();
+    return out;
+}
+
+std::optional<qint64> StokBelgesiService::gezin(int yon, qint64 gosterilen)
+{
+    const QList<qint64> n = numaralar();
+    if (n.isEmpty())
+        return std::nullopt;
+    if (yon == 0)
+        return n.first();
+    if (yon == 3)
+        return n.last();
+    const qsizetype i = n.indexOf(gosterilen);
+    if (i < 0)
+        return std::nullopt;
+    return n.at(qBound<qsizetype>(0, i + (yon == 2 ? 1 : -1), n.size() - 1));
+}
+
+QString StokBelgesiService::sonrakiNo()
+{
+    return m_dm.HareketNoOku(QString::fromLatin1(m_tur.sayac));
+}
+
+qint64 StokBelgesiService::faturaNo(qint64 hareketNo)
+{
+    if (!m_tur.faturaKilidi)
+        return 0;
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("Select link_faturasistemno From %1 Where hareketno=:hareketno").arg(bas()),
+                {{QStringLiteral("hareketno"), hareketNo}})
+        .toLongLong();
+}
+
+bool StokBelgesiService::entegreGecti(const QDate& tarih, int gun, const QDate& bugun)
+{
+    return gun > 0 && tarih.isValid() && qAbs(tarih.daysTo(bugun)) >= gun;
+}
+
+QString StokBelgesiService::yazanBaskaMesaji(int kayitForm, const QString& islem) const
+{
+    // 0: written before documents carried the mark; the table's own screen keeps it
+    if (kayitForm == 0 || kayitForm == m_yazan)
+        return QString();
+    return QStringLiteral("Bu belge başka bir ekrandan (%1) kaydedilmiş; buradan %2.").arg(kayitForm).arg(islem);
+}
+
+QString StokBelgesiService::cariFiltresi() const
+{
+    return m_dm.CariYetkim.trimmed().isEmpty() ? m_dm.GetCariKartFiltre(QStringLiteral("kartno")) : m_dm.CariYetkim;
+}
+
+QVariant StokBelgesiService::cariUnvani(const QString& hesapNo)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("Select unvan From v_carihesaplar Where kartno=:kartno and %1").arg(cariFiltresi()));
+    q.bind(QStringLiteral("kartno"), hesapNo.trimmed()).exec();
+    return q.next() ? QVariant(q.value(0).toString()) : QVariant();
+}
+
+bool StokBelgesiService::depoGecerli(const QString& depoKod)
+{
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("Select First 1 1 From sss_kr_depo Where depokod=:depokod and %1")
+                    .arg(m_dm.GetDepoKartFiltre(QStringLiteral("depokod"))),
+                {{QStringLiteral("depokod"), depoKod.trimmed()}})
+        .isValid();
+}
+
+void StokBelgesiService::kontrol(StokBelgesi& b)
+{
+    b.hesapNo = b.hesapNo.trimmed();
+    b.depoKod = b.depoKod.trimmed();
+    if (*m_tur.hesapKolonu) {
+        if (b.hesapNo.isEmpty())
+            throw StokRed(QStringLiteral("CariNo Seçiniz!"), QStringLiteral("EdtCariNo"));
+        if (!cariUnvani(b.hesapNo).isValid())
+            throw StokRed(QStringLiteral("CariNo Bulunamadı!"), QStringLiteral("EdtCariNo"));
+    }
+    if (b.depoKod.isEmpty())
+        throw StokRed(QStringLiteral("DepoKod Seçiniz!"), QStringLiteral("EdtDepoNo"));
+    if (!depoGecerli(b.depoKod))
+        throw StokRed(QStringLiteral("Girilen Kod Geçerli Değil!"), QStringLiteral("EdtDepoNo"));
+    if (b.satirlar.isEmpty())
+        throw StokRed(QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz!"), QStringLiteral("dbgTV"));
+    for (StokSatiri& s : b.satirlar) {
+        if (s.miktar < 0)
+            throw StokRed(QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!"), QStringLiteral("dbgTV"));
+        s.stokKod = s.stokKod.trimmed();
+        s.unvan = s.stokKod.isEmpty() ? QString() : m_dm.GetStokKodUnvanList(s.stokKod);
+        if (s.unvan.isEmpty())
+            throw StokRed(QStringLiteral("StokKod Girişi Zorunludur!"), QStringLiteral("dbgTV"));
+        for (auto it = m_tur.satirKolonlari.cbegin(); it != m_tur.satirKolonlari.cend(); ++it)
+            if (!s.ek.contains(it.key()) || s.ek.value(it.key()).isNull())
+                s.ek.insert(it.key(), it.value());
+    }
+    m_kanca->kontrol(m_dm, b);
+}
+
+void StokBelgesiService::satirlariYaz(const StokBelgesi& b)
+{
+    QString kolonlar = kSatirKolonlari;
+    QString degerler = QStringLiteral(":id, :hareketno, :sirano, :modelkod, :barkodno, :stokkod, :miktar, :partino");
+    for (auto it = m_tur.satirKolonlari.cbegin(); it != m_tur.satirKolonlari.cend(); ++it) {
+        kolonlar += QStringLiteral(", ") + sqlIdentifier(it.key());
+        degerler += QStringLiteral(", :") + it.key();
+    }
+    SqlQuery ins = m_dm.DbWrite.query(
+        QStringLiteral("Insert Into %1 (%2) Values (%3)").arg(det(), kolonlar, degerler));
+    for (const StokSatiri& s : b.satirlar) {
+        ins.clearBinds();
+        ins.bind(QStringLiteral("id"), b.id)
+            .bind(QStringLiteral("hareketno"), b.hareketNo)
+            .bind(QStringLiteral("sirano"), s.siraNo)
+            .bind(QStringLiteral("modelkod"), s.modelKod)
+            .bind(QStringLiteral("barkodno"), s.barkodNo)
+            .bind(QStringLiteral("stokkod"), s.stokKod)
+            .bind(QStringLiteral("miktar"), s.miktar)
+            .bind(QStringLiteral("partino"), s.partiNo);
+        for (auto it = m_tur.satirKolonlari.cbegin(); it != m_tur.satirKolonlari.cend(); ++it)
+            ins.bind(it.key(), s.ek.value(it.key(), it.value()));
+        ins.exec();
+        m_kanca->satirYazildi(m_dm, b, s);
+    }
+}
+
+void StokBelgesiService::neden(qint64 hareketNo, const QString& islem)
+{
+    SqlQuery q = m_dm.DbWrite.query(QStringLiteral("Select silindi, kayit_form%1 From %2 Where hareketno=:hareketno")
+                                        .arg(m_tur.faturaKilidi ? QStringLiteral(", link_faturasistemno") : QString(),
+                                             bas()));
+    q.bind(QStringLiteral("hareketno"), hareketNo).exec();
+    if (!q.next() || q.value(0).toInt() != 0)
+        throw StokRed(QStringLiteral("%1 numaralı belge silinmiş ya da bulunamadı.").arg(hareketNo));
+    if (m_tur.faturaKilidi && q.value(2).toLongLong() != 0)
+        throw StokRed(kFaturaliMesaj);
+    const QString baska = yazanBaskaMesaji(q.value(1).toInt(), islem);
+    throw StokRed(baska.isEmpty() ? QStringLiteral("%1 numaralı belge kaydedilemedi.").arg(hareketNo) : baska);
+}
+
+qint64 StokBelgesiService::kaydet(StokBelgesi& b, bool yeni)
+{
+    kontrol(b);
+    if (yeni)
+        b.id = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+    const QStringList ekler = m_kanca->ekBaslikKolonlari();
+    StokBelgesi yazilan;
+    m_dm.writeTransaction([&] {
+        // a retried save starts again from the entered document
+        yazilan = b;
+        const QDate bugun = TDm::GetSqlDate();
+        const QTime simdi = TDm::GetSqlTime();
+        if (yeni)
+            yazilan.hareketNo = m_dm.HareketNoAl(QString::fromLatin1(m_tur.sayac));
+        yazilan.irsaliyeNo = QString::number(yazilan.hareketNo);
+        QVariantMap v{{QStringLiteral("hareketno"), yazilan.hareketNo},
+                      {QStringLiteral("depo"), yazilan.depoKod},
+                      {QStringLiteral("aciklama"), yazilan.aciklama},
+                      {QStringLiteral("tarih"), yazilan.tarih},
+                      {QStringLiteral("saat"), yazilan.saat},
+                      {QStringLiteral("irsaliyeno"), yazilan.irsaliyeNo},
+                      {QStringLiteral("kullanici"), m_dm.glbKullaniciAdi},
+                      {QStringLiteral("gun"), bugun},
+                      {QStringLiteral("an"), simdi}};
+        QStringList kolon{sqlIdentifier(QString::fromLatin1(m_tur.depoKolonu)), QStringLiteral("aciklama"),
+                          QStringLiteral("tarih"), QStringLiteral("saat"), QStringLiteral("irsaliyeno")};
+        QStringList param{QStringLiteral("depo"), QStringLiteral("aciklama"), QStringLiteral("tarih"),
+                          QStringLiteral("saat"), QStringLiteral("irsaliyeno")};
+        const auto ekle = [&](const QString& k, const QString& p, const QVariant& deger) {
+            kolon << sqlIdentifier(k);
+            param << p;
+            v.insert(p, deger);
+        };
+        if (*m_tur.hesapKolonu)
+            ekle(QString::fromLatin1(m_tur.hesapKolonu), QStringLiteral("hesap"), yazilan.hesapNo);
+        if (m_tur.kurlar) {
+            ekle(QStringLiteral("parabirimi"), QStringLiteral("parabirimi"), yazilan.paraBirimi);
+            ekle(QStringLiteral("kur1"), QStringLiteral("kur1"), yazilan.kur1);
+            ekle(QStringLiteral("kur2"), QStringLiteral("kur2"), yazilan.kur2);
+            ekle(QStringLiteral("kur3"), QStringLiteral("kur3"), yazilan.kur3);
+        }
+        for (int i = 0; i < ekler.size(); ++i)
+            ekle(ekler.at(i), QStringLiteral("ek%1").arg(i), yazilan.ekBaslik.value(ekler.at(i)));
+
+        if (yeni) {
+            satirlariYaz(yazilan);
+            QStringList k = kolon, p = param;
+            k << QStringLiteral("id") << QStringLiteral("hareketno") << QStringLiteral("syskullanici")
+              << QStringLiteral("systarih") << QStringLiteral("syssaat") << QStringLiteral("silindi")
+              << QStringLiteral("kayit_form");
+            p << QStringLiteral("id") << QStringLiteral("hareketno") << QStringLiteral("kullanici")
+              << QStringLiteral("gun") << QStringLiteral("an") << QStringLiteral("silindi")
+              << QStringLiteral("kayit_form");
+            v.insert(QStringLiteral("id"), yazilan.id);
+            v.insert(QStringLiteral("silindi"), 0);
+            v.insert(QStringLiteral("kayit_form"), m_yazan);
+            if (m_tur.faturaKilidi) {
+                k << QStringLiteral("link_faturasistemno");
+                p << QStringLiteral("link");
+                v.insert(QStringLiteral("link"), 0);
+            }
+            m_dm.DbWrite.exec(QStringLiteral("Insert Into %1 (%2) Values (:%3)")
+                                  .arg(bas(), k.join(QStringLiteral(", ")), p.join(QStringLiteral(", :"))),
+                              v);
+            yazilan.kayitForm = m_yazan;
+        } else {
+            // the header first: its conditions re-check the invoiced lock, the deletion and
+            // the writer inside this transaction, and its row stays locked until the end
+            QStringList set;
+            for (int i = 0; i < kolon.size(); ++i)
+                set << kolon.at(i) + QStringLiteral("=:") + param.at(i);
+            set << QStringLiteral("sysupdkullanici=:kullanici") << QStringLiteral("sysupdtarih=:gun")
+                << QStringLiteral("sysupdsaat=:an");
+            v.insert(QStringLiteral("yazan"), m_yazan);
+            const int n = m_dm.DbWrite.exec(
+                QStringLiteral("Update %1 Set %2 Where hareketno=:hareketno and silindi=0 and "
+                               "coalesce(kayit_form, 0) in (0, :yazan)%3")
+                    .arg(bas(), set.join(QStringLiteral(", ")),
+                         m_tur.faturaKilidi ? QStringLiteral(" and coalesce(link_faturasistemno, 0)=0") : QString()),
+                v);
+            if (n != 1)
+                neden(yazilan.hareketNo, QStringLiteral("değiştirilemez"));
+            m_kanca->geriAl(m_dm, yazilan.hareketNo);
+            m_dm.DbWrite.exec(QStringLiteral("Delete From %1 Where hareketno=:hareketno").arg(det()),
+                              {{QStringLiteral("hareketno"), yazilan.hareketNo}});
+            satirlariYaz(yazilan);
+        }
+        m_kanca->takip(m_dm, yazilan, false);
+    });
+    b = yazilan;
+    return b.hareketNo;
+}
+
+void StokBelgesiService::sil(qint64 hareketNo)
+{
+    m_dm.writeTransaction([&] {
+        const QDate bugun = TDm::GetSqlDate();
+        const QTime simdi = TDm::GetSqlTime();
+        const int n = m_dm.DbWrite.exec(
+            QStringLiteral("Update %1 Set silindi=1, deluser=:deluser, deldate=:deldate, deltime=:deltime "
+                           "Where hareketno=:hareketno and silindi=0 and coalesce(kayit_form, 0) in (0, :yazan)%2")
+                .arg(bas(), m_tur.faturaKilidi ? QStringLiteral(" and coalesce(link_faturasistemno, 0)=0") : QString()),
+            {{QStringLiteral("deluser"), m_dm.glbKullaniciAdi},
+             {QStringLiteral("deldate"), bugun},
+             {QStringLiteral("deltime"), simdi},
+             {QStringLiteral("hareketno"), hareketNo},
+             {QStringLiteral("yazan"), m_yazan}});
+        if (n != 1)
+            neden(hareketNo, QStringLiteral("silinemez"));
+        m_kanca->geriAl(m_dm, hareketNo);
+        m_dm.SilinenKayitlar(bas(), m_dm.glbKullaniciAdi, hareketNo, bugun, simdi);
+        StokBelgesi b;
+        b.hareketNo = hareketNo;
+        m_kanca->takip(m_dm, b, true);
+    });
+}
+
+} // namespace talvo

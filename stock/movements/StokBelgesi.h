@@ -1,0 +1,136 @@
+#pragma once
+// The stock-document engine: loads, saves and deletes a document of any member of the family
+// (StokBelgeTuru) without widgets. A save follows the house's four steps: read and check
+// before anything is written, then write header, lines and the member's steps in one write
+// transaction, the number drawn inside it. Members differ only by their row and their hooks.
+#include "platform/Errors.h"
+#include "stock/movements/StokBelgeTurleri.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+#include <optional>
+
+namespace talvo {
+
+class TDm;
+
+struct StokSatiri {
+    int siraNo = 0;
+    QString modelKod, barkodNo, stokKod, unvan, partiNo;
+    double miktar = 0;
+    QVariantMap ek;   // the member's line columns (StokBelgeTuru::satirKolonlari) by column name
+};
+
+struct StokBelgesi {
+    qint64 hareketNo = 0;
+    QString id;   // braced GUID of 38 characters, made by the first save
+    QString hesapNo, depoKod, aciklama, irsaliyeNo;
+    QDate tarih;
+    QTime saat;
+    QString paraBirimi;
+    QVariant kur1, kur2, kur3;   // USD, EUR, GBP; null when the day has no rate
+    QVariantMap ekBaslik;        // header columns a member's hook adds
+    QList<StokSatiri> satirlar;
+
+    // as stored
+    qint64 linkFatura = 0;
+    int kayitForm = 0;
+    bool silindi = false;
+};
+
+// A save or delete refused: the exact message and the control that gets the focus (may be
+// empty). Thrown before the transaction by the checks, or inside it by a conditional
+// update that found the row changed; either way nothing is written.
+class StokRed : public Error {
+public:
+    StokRed(QString message, QString alan = {})
+        : Error(std::move(message), QStringLiteral("EStokRed")), m_alan(std::move(alan))
+    {
+    }
+    const QString& alan() const { return m_alan; }
+
+private:
+    QString m_alan;
+};
+
+// Where members truly differ. Every step but kontrol runs inside the save's or the delete's
+// write transaction on DbWrite, so it must not ask anything; a throw rolls everything back.
+class StokBelgeKancasi {
+public:
+    virtual ~StokBelgeKancasi() = default;
+    // Extra checks before the transaction (after the common ones); throw StokRed.
+    virtual void kontrol(TDm&, const StokBelgesi&) {}
+    // After each line is inserted.
+    virtual void satirYazildi(TDm&, const StokBelgesi&, const StokSatiri&) {}
+    // Takes back the effects of the stored lines: in a change before they are replaced, in a
+    // delete after the header is marked.
+    virtual void geriAl(TDm&, qint64 /*hareketNo*/) {}
+    // The member's follow-up, last step of the save or the delete.
+    virtual void takip(TDm&, const StokBelgesi&, bool /*silme*/) {}
+    // Header columns of StokBelgesi::ekBaslik the member writes and reads.
+    virtual QStringList ekBaslikKolonlari() const { return {}; }
+};
+
+inline const QString kFaturaliMesaj = QStringLiteral("Faturalanmış Hareketlerde İşlem Yapılamaz!");
+inline const QString kEntegreMesaj = QStringLiteral("Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!");
+
+class StokBelgesiService {
+public:
+    // yazanForm: the writer mark (the member's form number by default; the store terminal
+    // passes its own + 1000000).
+    StokBelgesiService(TDm& dm, const StokBelgeTuru& tur, StokBelgeKancasi* kanca = nullptr, int yazanForm = 0);
+
+    const StokBelgeTuru& tur() const { return m_tur; }
+
+    // The document when its header lies within the user's warehouses (deleted ones too,
+    // with `silindi` set); its lines in line-number order.
+    std::optional<StokBelgesi> oku(qint64 hareketNo);
+    // Numbers of the documents not deleted within the user's warehouses, ascending.
+    QList<qint64> numaralar();
+    // Navigation: 0 first, 1 previous, 2 next, 3 last. nullopt when there is no document or
+    // (previous, next) the shown number is not in the list.
+    std::optional<qint64> gezin(int yon, qint64 gosterilen);
+    // The counter's next value, a preview only.
+    QString sonrakiNo();
+    // `link_faturasistemno` of the stored header (0 without one or for members without it).
+    qint64 faturaNo(qint64 hareketNo);
+    // FLGENTEGREGUN: whole days between the date and today, either way; 0 = no limit.
+    static bool entegreGecti(const QDate& tarih, int gun, const QDate& bugun);
+    // A refusal when another kind of screen wrote the document; empty when this one may.
+    QString yazanBaskaMesaji(int kayitForm, const QString& islem) const;
+
+    // The account's title when it lies within the user's accounts; invalid otherwise.
+    QVariant cariUnvani(const QString& hesapNo);
+    // The user's account condition on column `kartno`.
+    QString cariFiltresi() const;
+    // A warehouse that exists and lies within the user's warehouses.
+    bool depoGecerli(const QString& depoKod);
+
+    // The save's checks in order; throws StokRed. Fills the line titles.
+    void kontrol(StokBelgesi& b);
+    // Checks, then one write transaction. A new document gets its GUID, its number (drawn
+    // now, whatever was shown) and `irsaliyeno` = that number; a change keeps `id` and the
+    // creation columns. Returns the number.
+    qint64 kaydet(StokBelgesi& b, bool yeni);
+    // Soft delete: the header marked, the lines kept, the member's undo step; one transaction.
+    void sil(qint64 hareketNo);
+
+private:
+    void satirlariYaz(const StokBelgesi& b);
+    // After a conditional update found no row: why, as the refusal to throw.
+    [[noreturn]] void neden(qint64 hareketNo, const QString& islem);
+    QString depoFiltresi() const;
+    QString bas() const { return QString::fromLatin1(m_tur.basTablo); }
+    QString det() const { return QString::fromLatin1(m_tur.detTablo); }
+
+    TDm& m_dm;
+    const StokBelgeTuru& m_tur;
+    StokBelgeKancasi* m_kanca;
+    StokBelgeKancasi m_bos;
+    int m_yazan;
+};
+
+} // namespace talvo

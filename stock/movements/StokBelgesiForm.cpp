@@ -1,0 +1,739 @@
+#include "stock/movements/StokBelgesiForm.h"
+
+#include "core/Dm.h"
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/MemTable.h"
+#include "platform/report/Report.h"
+#include "shell/MenuServicePrefs.h"
+#include "shell/Onizleme.h"
+#include "shell/ProgramStart.h"
+#include "shell/Screens.h"
+#include "stock/movements/BarkodTabancasi.h"
+#include "stock/movements/StokBelgeSablonu.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+namespace {
+
+const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
+                                 QStringLiteral("GBP")};
+const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
+
+QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    if (tag)
+        setTag(e, tag);
+    return e;
+}
+
+QToolButton* dugme(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(text);
+    return b;
+}
+
+QString saatMetni(const QTime& t)
+{
+    return t.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
+}
+
+} // namespace
+
+TFrmStokBelgesi::TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent)
+    : TFBaseHareket(parent), m_tur(tur), m_mt(std::make_unique<MemTable>())
+{
+    setObjectName(QString::fromLatin1(tur.sinif).mid(1));
+    setWindowTitle(QString::fromUtf8(tur.baslik));
+    Tag = tur.formNo;
+
+    auto* root = new QVBoxLayout(cxGroupBox2);
+    auto* ust = new QWidget(cxGroupBox2);
+    ust->setObjectName(QStringLiteral("PnlUst"));
+    auto* g = new QGridLayout(ust);
+    const auto etiket = [&](const QString& text, int r, int c) {
+        auto* l = new QLabel(QStringLiteral("  ") + text, ust);
+        g->addWidget(l, r, c);
+        return l;
+    };
+    const auto ara = [&](QLineEdit* e, const char* ad) {
+        QAction* a = e->addAction(QIcon(), QLineEdit::TrailingPosition);
+        a->setText(QStringLiteral("..."));
+        a->setObjectName(QLatin1String(ad));
+        return a;
+    };
+
+    Edthareketno = edit(ust, "Edthareketno", 1);
+    DTarih = edit(ust, "DTarih", 1);
+    DTarih->setInputMask(QStringLiteral("99.99.9999;_"));
+    DSaat = edit(ust, "DSaat", 1);
+    DSaat->setInputMask(QStringLiteral("99:99:99;_"));
+    chb_ParaBirimi = new QComboBox(ust);
+    chb_ParaBirimi->setObjectName(QStringLiteral("chb_ParaBirimi"));
+    chb_ParaBirimi->addItems(kParaBirimleri);
+    EdtCariNo = edit(ust, "EdtCariNo");
+    EdtcariUnvan = edit(ust, "EdtcariUnvan", 2);
+    EdtcariUnvan->setStyleSheet(QStringLiteral("color: red"));
+    EdtDepoNo = edit(ust, "EdtDepoNo");
+    EdtIrsaliyeNo = edit(ust, "EdtIrsaliyeNo", 1);
+    EdtAciklama = edit(ust, "EdtAciklama");
+    BtnUrunEkle = dugme(ust, "BtnUrunEkle", QStringLiteral("Ürün Ekle"));
+    pmUrunEkle = new QMenu(BtnUrunEkle);
+    pmUrunEkle->setObjectName(QStringLiteral("pmUrunEkle"));
+    StokKartndan1 = pmUrunEkle->addAction(QStringLiteral("Stok Kartından"));
+    StokKartndan1->setObjectName(QStringLiteral("StokKartndan1"));
+    DepoMevcudundan1 = pmUrunEkle->addAction(QStringLiteral("Depo Mevcudundan"));
+    DepoMevcudundan1->setObjectName(QStringLiteral("DepoMevcudundan1"));
+    BtnUrunEkle->setMenu(pmUrunEkle);
+    BtnUrunEkle->setPopupMode(QToolButton::MenuButtonPopup);
+
+    etiket(QStringLiteral("HareketNo"), 0, 0);
+    g->addWidget(Edthareketno, 0, 1);
+    etiket(QStringLiteral("Tarih"), 0, 2);
+    g->addWidget(DTarih, 0, 3);
+    g->addWidget(DSaat, 0, 4);
+    etiket(QStringLiteral("PB"), 0, 5);
+    g->addWidget(chb_ParaBirimi, 0, 6);
+    lblCariNo = etiket(QStringLiteral("CariNo"), 1, 0);
+    g->addWidget(EdtCariNo, 1, 1);
+    g->addWidget(EdtcariUnvan, 1, 2, 1, 3);
+    etiket(QStringLiteral("İrs.No"), 1, 5);
+    g->addWidget(EdtIrsaliyeNo, 1, 6);
+    lblDepoKod = etiket(QStringLiteral("DepoKod"), 2, 0);
+    lblDepoKod->setObjectName(QStringLiteral("lblDepoKod"));
+    g->addWidget(EdtDepoNo, 2, 1);
+    etiket(QStringLiteral("Açıklama"), 3, 0);
+    g->addWidget(EdtAciklama, 3, 1, 1, 6);
+    g->addWidget(BtnUrunEkle, 2, 6);
+    if (!*tur.hesapKolonu)
+        for (QWidget* w : {static_cast<QWidget*>(EdtCariNo), static_cast<QWidget*>(EdtcariUnvan),
+                           static_cast<QWidget*>(lblCariNo)})
+            w->hide();
+    if (!tur.kurlar)
+        chb_ParaBirimi->hide();
+    root->addWidget(ust);
+
+    auto* satirDugmeleri = new QHBoxLayout;
+    dbgTVModelKodButton = dugme(cxGroupBox2, "dbgTVModelKodButton", QStringLiteral("Model..."));
+    dbgTVBarkodNoButton = dugme(cxGroupBox2, "dbgTVBarkodNoButton", QStringLiteral("Barkod..."));
+    dbgTVStokKodButton = dugme(cxGroupBox2, "dbgTVStokKodButton", QStringLiteral("Stok..."));
+    for (QToolButton* b : {dbgTVModelKodButton, dbgTVBarkodNoButton, dbgTVStokKodButton})
+        satirDugmeleri->addWidget(b);
+    satirDugmeleri->addStretch();
+    root->addLayout(satirDugmeleri);
+    if (tur.barkodTabancasi) {
+        tabanca = new TBarkodTabancasi(
+            *this, [this] { return glbDurum == Ekle || glbDurum == Degistir; }, cxGroupBox2);
+        root->addWidget(tabanca);
+    }
+
+    mt = m_mt.get();
+    mt->addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
+    mt->addField(QStringLiteral("PartiNo"));
+    mt->addField(QStringLiteral("ModelKod"));
+    mt->addField(QStringLiteral("BarkodNo"));
+    mt->addField(QStringLiteral("StokKod"));
+    mt->addField(QStringLiteral("Unvan"));
+    mt->addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+    for (auto it = tur.satirKolonlari.cbegin(); it != tur.satirKolonlari.cend(); ++it)
+        mt->addField(satirAlani(it.key()), it.value().metaType());
+    mt->addField(kOncekiBarkod);
+
+    dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
+    dbgTV->addColumn(QStringLiteral("dbgTVSiraNo"), QStringLiteral("SiraNo"), QStringLiteral("No"), 40)->setReadOnly(true);
+    if (tur.satirKolonlari.contains(QStringLiteral("siparisno")))
+        dbgTV->addColumn(QStringLiteral("dbgTVSiparisNo"), QStringLiteral("SiparisNo"), QStringLiteral("Sip.No"), 60)
+            ->setReadOnly(true);
+    dbgTV->addColumn(QStringLiteral("dbgTVPartiNo"), QStringLiteral("PartiNo"), QStringLiteral("PartiNo"), 80);
+    dbgTV->addColumn(QStringLiteral("dbgTVModelKod"), QStringLiteral("ModelKod"), QStringLiteral("ModelKod"), 100);
+    dbgTV->addColumn(QStringLiteral("dbgTVBarkodNo"), QStringLiteral("BarkodNo"), QStringLiteral("BarkodNo"), 110);
+    dbgTV->addColumn(QStringLiteral("dbgTVStokKod"), QStringLiteral("StokKod"), QStringLiteral("StokKod"), 120);
+    dbgTV->addColumn(QStringLiteral("dbgTVUnvan"), QStringLiteral("Unvan"), QStringLiteral("Unvan"), 200)->setReadOnly(true);
+    GridColumn* miktar = dbgTV->addColumn(QStringLiteral("dbgTVMiktar"), QStringLiteral("Miktar"), QStringLiteral("Miktar"), 80);
+    miktar->setDisplayFormat(QStringLiteral("###,##0.00"));
+    miktar->setFooterSum(true);
+    if (tur.satirKolonlari.contains(QStringLiteral("parabirimi")))
+        dbgTV->addColumn(QStringLiteral("dbgTVParaBirimi"), QStringLiteral("ParaBirimi"), QStringLiteral("Pb"), 50)
+            ->setPickList({QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")});
+    dbgTV->setTable(mt);
+    dbgTV->setNewRowDefaults([this] {
+        if (AutoEdit)
+            return QVariantMap{};
+        QVariantMap v{{QStringLiteral("SiraNo"), SonSiraNo + 1}, {QStringLiteral("Miktar"), 0.0}};
+        for (auto it = m_tur.satirKolonlari.cbegin(); it != m_tur.satirKolonlari.cend(); ++it)
+            v.insert(satirAlani(it.key()), it.value());
+        return v;
+    });
+    dbgTV->setRowPoster([this](int row) { return satirKontrol(row); });
+    root->addWidget(dbgTV, 1);
+
+    const int barkodAlani = mt->fieldIndex(QStringLiteral("BarkodNo"));
+    const int modelAlani = mt->fieldIndex(QStringLiteral("ModelKod"));
+    connectGuarded(mt, &MemTable::valueChanged, this, [this, barkodAlani, modelAlani](int row, int field) {
+        if (AutoEdit)
+            return;
+        if (field == barkodAlani)
+            mtBarkodNoValidate(row);
+        else if (field == modelAlani)
+            mtModelKodValidate(row);
+    });
+
+    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
+    connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
+    connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
+    connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
+    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gezin(0); });
+    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gezin(1); });
+    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gezin(2); });
+    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gezin(3); });
+    connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
+    connectGuarded(ara(Edthareketno, "EdthareketnoButton"), &QAction::triggered, this,
+                   [this] { EdthareketnoPropertiesButtonClick(); });
+    connectGuarded(EdtCariNo, &QLineEdit::editingFinished, this, [this] { EdtCariNoExit(); });
+    connectGuarded(ara(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
+                   [this] { EdtCariNoPropertiesButtonClick(); });
+    connectGuarded(EdtDepoNo, &QLineEdit::editingFinished, this, [this] { EdtDepoNoExit(); });
+    connectGuarded(ara(EdtDepoNo, "EdtDepoNoButton"), &QAction::triggered, this,
+                   [this] { EdtDepoNoPropertiesButtonClick(); });
+    connectGuarded(DTarih, &QLineEdit::editingFinished, this, [this] { DTarihExit(); });
+    connectGuarded(chb_ParaBirimi, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
+    connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
+    connectGuarded(StokKartndan1, &QAction::triggered, this, [this] { StokKartndan1Click(); });
+    connectGuarded(DepoMevcudundan1, &QAction::triggered, this, [this] { DepoMevcudundan1Click(); });
+    connectGuarded(dbgTVBarkodNoButton, &QToolButton::clicked, this, [this] { dbgTVBarkodNoPropertiesButtonClick(); });
+    connectGuarded(dbgTVStokKodButton, &QToolButton::clicked, this, [this] { dbgTVStokKodPropertiesButtonClick(); });
+    connectGuarded(dbgTVModelKodButton, &QToolButton::clicked, this, [this] { dbgTVModelKodPropertiesButtonClick(); });
+}
+
+TFrmStokBelgesi::~TFrmStokBelgesi()
+{
+    dbgTV->setTable(nullptr);
+    if (Screens::instance(QString::fromLatin1(m_tur.sinif)) == this)
+        Screens::setInstance(QString::fromLatin1(m_tur.sinif), nullptr);
+}
+
+QString TFrmStokBelgesi::satirAlani(const QString& kolon)
+{
+    static const QHash<QString, QString> adlar{{QStringLiteral("siparisno"), QStringLiteral("SiparisNo")},
+                                               {QStringLiteral("parabirimi"), QStringLiteral("ParaBirimi")},
+                                               {QStringLiteral("tekhno"), QStringLiteral("TekHNo")},
+                                               {QStringLiteral("teksno"), QStringLiteral("TekSNo")},
+                                               {QStringLiteral("sipsno"), QStringLiteral("SipSNo")}};
+    return adlar.value(kolon, kolon);
+}
+
+StokBelgesiService TFrmStokBelgesi::servis()
+{
+    return StokBelgesiService(*Dm, m_tur, kanca());
+}
+
+QVariant TFrmStokBelgesi::gunKuru(TDm& dm, const QDate& tarih, const QString& pb)
+{
+    const double k = dm.DbBaglanti
+                         .scalar(QStringLiteral("Select satiskur From kurlar Where tarih=:tarih and parabirimi=:pb"),
+                                 {{QStringLiteral("tarih"), tarih}, {QStringLiteral("pb"), pb}})
+                         .toDouble();
+    return k > 0 ? QVariant(k) : QVariant(QMetaType(QMetaType::Double));
+}
+
+void TFrmStokBelgesi::odakla(const QString& alan)
+{
+    if (QWidget* w = findChild<QWidget*>(alan))
+        w->setFocus();
+}
+
+// ---- show and close ---------------------------------------------------------------------
+
+void TFrmStokBelgesi::FormShow()
+{
+    TFBaseHareket::FormShow();
+    Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
+    if (!Dm)
+        return;
+    Dm->LoadGrid(QString(), QString::fromLatin1(m_tur.bolum), this, dbgTV);
+    tekDepo();
+}
+
+void TFrmStokBelgesi::FormClose()
+{
+    TFBaseHareket::FormClose();
+    if (Dm)
+        guarded([this] { Dm->SaveGrid(QString(), QString::fromLatin1(m_tur.bolum), dbgTV); });
+}
+
+void TFrmStokBelgesi::tekDepo()
+{
+    Dm->setKartVisibleAndValue(EdtDepoNo, QStringLiteral("DEPO"), lblDepoKod, nullptr);
+}
+
+// ---- modes ----------------------------------------------------------------------------
+
+void TFrmStokBelgesi::satirlariBosalt()
+{
+    // the grid forgets a line it was entering before its table is emptied under it
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    dbgTV->postRow();
+    mt->clear();
+}
+
+void TFrmStokBelgesi::bosMod()
+{
+    satirlariBosalt();
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
+    tekDepo();
+}
+
+void TFrmStokBelgesi::BtnEkleClick()
+{
+    satirlariBosalt();
+    DurumDegistir(QStringLiteral("Ekle"));
+    Temizle(this);
+    tekDepo();
+    EdtcariUnvan->setReadOnly(true);
+    EdtIrsaliyeNo->setReadOnly(true);
+    GuidStr.clear();
+    KayitForm = m_tur.formNo;
+    const QString no = servis().sonrakiNo();
+    Edthareketno->setText(no);
+    EdtIrsaliyeNo->setText(no);
+    const QDate bugun = TDm::GetSqlDate();
+    DTarih->setText(bugun.toString(kTarihBicimi));
+    DSaat->setText(saatMetni(TDm::GetSqlTime()));
+    SonSiraNo = 0;
+    Link_FaturaSistemNo = 0;
+    chb_ParaBirimi->setCurrentIndex(qBound(0, userPrefs().varsayilanpb, int(kParaBirimleri.size()) - 1));
+    IslemKurUsd = gunKuru(*Dm, bugun, QStringLiteral("USD"));
+    IslemKurEur = gunKuru(*Dm, bugun, QStringLiteral("EUR"));
+    IslemKurGbp = gunKuru(*Dm, bugun, QStringLiteral("GBP"));
+    dbgTV->setFocus();
+    if (!AutoEdit)
+        dbgTV->insertRow();
+    (*m_tur.hesapKolonu ? EdtCariNo : EdtAciklama)->setFocus();
+}
+
+void TFrmStokBelgesi::BtnVazgecClick()
+{
+    bosMod();
+}
+
+bool TFrmStokBelgesi::KayitOku(qint64 no)
+{
+    std::optional<StokBelgesi> okunan = servis().oku(no);
+    if (!okunan) {
+        Edthareketno->setText(servis().sonrakiNo());
+        (*m_tur.hesapKolonu ? EdtCariNo : EdtDepoNo)->setFocus();
+        return false;
+    }
+    if (okunan->silindi) {
+        bosMod();
+        return false;
+    }
+    const StokBelgesi& b = *okunan;
+    satirlariBosalt();
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    Edthareketno->setText(QString::number(b.hareketNo));
+    EdtCariNo->setText(b.hesapNo);
+    EdtcariUnvan->setText(b.hesapNo.isEmpty() ? QString() : Dm->GetCariUnvanList(b.hesapNo));
+    EdtDepoNo->setText(b.depoKod);
+    EdtAciklama->setText(b.aciklama);
+    DTarih->setText(b.tarih.toString(kTarihBicimi));
+    DSaat->setText(saatMetni(b.saat));
+    EdtIrsaliyeNo->setText(b.irsaliyeNo);
+    GuidStr = b.id;
+    Link_FaturaSistemNo = b.linkFatura;
+    KayitForm = b.kayitForm;
+    if (m_tur.kurlar)
+        chb_ParaBirimi->setCurrentIndex(chb_ParaBirimi->findText(b.paraBirimi));
+    IslemKurUsd = b.kur1;
+    IslemKurEur = b.kur2;
+    IslemKurGbp = b.kur3;
+    SonSiraNo = 0;
+    mt->beginUpdate();
+    for (const StokSatiri& l : b.satirlar) {
+        QVariantMap v{{QStringLiteral("SiraNo"), l.siraNo},   {QStringLiteral("ModelKod"), l.modelKod},
+                      {QStringLiteral("BarkodNo"), l.barkodNo}, {QStringLiteral("StokKod"), l.stokKod},
+                      {QStringLiteral("Unvan"), l.unvan},       {QStringLiteral("Miktar"), l.miktar},
+                      {QStringLiteral("PartiNo"), l.partiNo},   {kOncekiBarkod, l.barkodNo}};
+        for (auto it = l.ek.cbegin(); it != l.ek.cend(); ++it)
+            v.insert(satirAlani(it.key()), it.value());
+        mt->appendRow(v);
+        SonSiraNo = qMax(SonSiraNo, l.siraNo);
+    }
+    mt->endUpdate();
+    DurumDegistir(QStringLiteral("Gozat"));
+    Temizle(this);
+    tekDepo();
+    return true;
+}
+
+qint64 TFrmStokBelgesi::FaturaKayitliMi()
+{
+    Link_FaturaSistemNo = servis().faturaNo(Edthareketno->text().trimmed().toLongLong());
+    return Link_FaturaSistemNo;
+}
+
+void TFrmStokBelgesi::BtnDegistirClick()
+{
+    if (glbDurum != Gozat || FaturaKayitliMi() > 0)
+        return;
+    const QString baska = servis().yazanBaskaMesaji(KayitForm, QStringLiteral("değiştirilemez"));
+    if (!baska.isEmpty()) {
+        Dialogs::showMessage(baska);
+        return;
+    }
+    if (StokBelgesiService::entegreGecti(QDate::fromString(DTarih->text(), kTarihBicimi), Dm->FlgEntegreGun,
+                                         TDm::GetSqlDate())) {
+        Dialogs::showMessage(kEntegreMesaj);
+        return;
+    }
+    DurumDegistir(QStringLiteral("Degistir"));
+    Temizle(this);
+    tekDepo();
+    EdtcariUnvan->setReadOnly(true);
+    Dm->ReConn_to_DB();
+}
+
+void TFrmStokBelgesi::BtnKaydetClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const bool yeni = glbDurum == Ekle;
+    tekDepo();
+    if (!yeni && FaturaKayitliMi() > 0) {
+        Dialogs::showMessage(kFaturaliMesaj);
+        return;
+    }
+    if (yeni)
+        Dm->ReConn_to_DB();
+    if (!dbgTV->postRow())
+        return;
+    StokBelgesi b = belge();
+    try {
+        servis().kaydet(b, yeni);
+    } catch (const StokRed& r) {
+        mt->sort(QStringLiteral("SiraNo"));
+        Dialogs::showMessage(r.message());
+        odakla(r.alan());
+        return;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        mt->sort(QStringLiteral("SiraNo"));
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        return;
+    }
+    // committed: the write connection's own attachment goes, then the saved document shows
+    TFBaseHareket::BtnKaydetClick();
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        BtnEkleClick();
+    }
+    KayitOku(b.hareketNo);
+}
+
+void TFrmStokBelgesi::BtnSilClick()
+{
+    if (glbDurum != Gozat || FaturaKayitliMi() > 0)
+        return;
+    StokBelgesiService sv = servis();
+    const QString baska = sv.yazanBaskaMesaji(KayitForm, QStringLiteral("silinemez"));
+    if (!baska.isEmpty()) {
+        Dialogs::showMessage(baska);
+        return;
+    }
+    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
+                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+        return;
+    try {
+        sv.sil(Edthareketno->text().trimmed().toLongLong());
+    } catch (const StokRed& r) {
+        Dialogs::showMessage(r.message());
+        return;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        mt->sort(QStringLiteral("SiraNo"));
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        return;
+    }
+    bosMod();
+}
+
+void TFrmStokBelgesi::Gezin(int yon)
+{
+    bool ok = false;
+    const qint64 gosterilen = Edthareketno->text().trimmed().toLongLong(&ok);
+    const std::optional<qint64> no = servis().gezin(yon, ok ? gosterilen : -1);
+    if (!no) {
+        if (servis().numaralar().isEmpty())
+            bosMod();
+        return;
+    }
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        BtnEkleClick();
+    }
+    KayitOku(*no);
+}
+
+StokBelgesi TFrmStokBelgesi::belge() const
+{
+    StokBelgesi b;
+    b.hareketNo = Edthareketno->text().trimmed().toLongLong();
+    b.id = GuidStr;
+    b.hesapNo = EdtCariNo->text().trimmed();
+    b.depoKod = EdtDepoNo->text().trimmed();
+    b.aciklama = EdtAciklama->text();
+    b.tarih = QDate::fromString(DTarih->text(), kTarihBicimi);
+    b.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
+    b.paraBirimi = chb_ParaBirimi->currentText();
+    b.kur1 = IslemKurUsd;
+    b.kur2 = IslemKurEur;
+    b.kur3 = IslemKurGbp;
+    b.kayitForm = KayitForm;
+    for (int r = 0; r < mt->rowCount(); ++r) {
+        StokSatiri s;
+        s.siraNo = mt->value(r, QStringLiteral("SiraNo")).toInt();
+        s.modelKod = mt->value(r, QStringLiteral("ModelKod")).toString();
+        s.barkodNo = mt->value(r, QStringLiteral("BarkodNo")).toString();
+        s.stokKod = mt->value(r, QStringLiteral("StokKod")).toString();
+        s.unvan = mt->value(r, QStringLiteral("Unvan")).toString();
+        s.partiNo = mt->value(r, QStringLiteral("PartiNo")).toString();
+        s.miktar = mt->value(r, QStringLiteral("Miktar")).toDouble();
+        for (auto it = m_tur.satirKolonlari.cbegin(); it != m_tur.satirKolonlari.cend(); ++it)
+            s.ek.insert(it.key(), mt->value(r, satirAlani(it.key())));
+        b.satirlar << s;
+    }
+    return b;
+}
+
+// ---- header fields ----------------------------------------------------------------------
+
+bool TFrmStokBelgesi::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
+                          const QString& filtre)
+{
+    const QString ad = objectName() + QLatin1Char('.') + kontrol;
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(sql, sonuc, genislik, filtre);
+    Dm->Yaz_gitemindex(ad);
+    return Dm->AraOk;
+}
+
+void TFrmStokBelgesi::EdthareketnoExit()
+{
+    if (glbDurum != Ekle || AutoEdit)
+        return;
+    bool ok = false;
+    const qint64 no = Edthareketno->text().trimmed().toLongLong(&ok);
+    if (!ok) {
+        Edthareketno->setText(servis().sonrakiNo());
+        return;
+    }
+    KayitOku(no);
+}
+
+void TFrmStokBelgesi::EdthareketnoPropertiesButtonClick()
+{
+    if (glbDurum != Ekle)
+        return;
+    const QString bas = QString::fromLatin1(m_tur.basTablo);
+    const QString sql =
+        *m_tur.hesapKolonu
+            ? QStringLiteral("Select b.hareketno as HareketNo, b.tarih as Tarih, b.carino, c.unvan, c.adres, c.semt, "
+                             "c.il, b.aciklama as Aciklama From %1 b Left Join v_carihesaplar c On c.kartno = b.carino "
+                             "Where b.silindi=0 and %2 Order By b.hareketno")
+                  .arg(bas, Dm->GetDepoKartFiltre(QStringLiteral("b.") + QLatin1String(m_tur.depoKolonu)))
+            : QStringLiteral("Select b.hareketno as HareketNo, b.tarih as Tarih, b.aciklama as Aciklama From %1 b "
+                             "Where b.silindi=0 and %2 Order By b.hareketno")
+                  .arg(bas, Dm->GetDepoKartFiltre(QStringLiteral("b.") + QLatin1String(m_tur.depoKolonu)));
+    if (ara(QStringLiteral("Edthareketno"), sql, QStringLiteral("HareketNo"),
+            QStringLiteral("50,50,100,150,150,150,150,150"), QString())) {
+        Edthareketno->setText(Dm->gvListeleReturn1);
+        EdthareketnoExit();
+    }
+}
+
+bool TFrmStokBelgesi::EdtCariNoExit()
+{
+    if (AutoEdit || (glbDurum != Ekle && glbDurum != Degistir))
+        return true;
+    const QString cari = EdtCariNo->text().trimmed();
+    if (cari.isEmpty())
+        return true;
+    // within the user's accounts only: one outside them is unknown here
+    const QVariant unvan = servis().cariUnvani(cari);
+    if (!unvan.isValid()) {
+        Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
+        EdtCariNo->clear();
+        EdtcariUnvan->clear();
+        EdtCariNo->setFocus();
+        return false;
+    }
+    EdtcariUnvan->setText(unvan.toString());
+    if (glbDurum == Ekle && m_tur.kurlar) {
+        const QString pb = Dm->GetCariDefaultPBList(cari).trimmed();
+        const int i = pb.isEmpty() ? -1 : chb_ParaBirimi->findText(pb);
+        if (i >= 0) {
+            chb_ParaBirimi->setCurrentIndex(i);
+            chb_ParaBirimiPropertiesCloseUp();
+        }
+    }
+    return true;
+}
+
+void TFrmStokBelgesi::EdtCariNoPropertiesButtonClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    QString sql = QStringLiteral("Select kartno as KartNo, unvan as Unvan, yetkili as Yetkili, adres as Adres, il as iL, "
+                                 "semt as Semt From v_carihesaplar Where aktif=1 and %1")
+                      .arg(servis().cariFiltresi());
+    if (Dm->FLGFTRSADECESATICIDANALINSIN == 1)
+        sql += QStringLiteral(" and kartno like 'S%'");
+    if (ara(QStringLiteral("EdtCariNo"), sql, QStringLiteral("KartNo"), QStringLiteral("60,120,120,120,120,120"),
+            EdtCariNo->text().trimmed())) {
+        EdtCariNo->setText(Dm->gvListeleReturn1);
+        EdtCariNoExit();
+    }
+}
+
+bool TFrmStokBelgesi::EdtDepoNoExit()
+{
+    if (AutoEdit || (glbDurum != Ekle && glbDurum != Degistir))
+        return true;
+    const QString depo = EdtDepoNo->text().trimmed();
+    if (depo.isEmpty())
+        return true;
+    if (!servis().depoGecerli(depo)) {
+        Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
+        EdtDepoNo->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TFrmStokBelgesi::EdtDepoNoPropertiesButtonClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    if (ara(QStringLiteral("EdtDepoNo"),
+            QStringLiteral("Select depokod as DepoKod, unvan as Unvan From sss_kr_depo Where flgaktif=1 and %1")
+                .arg(Dm->GetDepoKartFiltre(QStringLiteral("depokod"))),
+            QStringLiteral("DepoKod"), QStringLiteral("60,120"), EdtDepoNo->text().trimmed()))
+        EdtDepoNo->setText(Dm->gvListeleReturn1);
+}
+
+void TFrmStokBelgesi::DTarihExit()
+{
+    if (AutoEdit || (glbDurum != Ekle && glbDurum != Degistir))
+        return;
+    const QDate t = QDate::fromString(DTarih->text(), kTarihBicimi);
+    if (!t.isValid())
+        return;
+    IslemKurUsd = gunKuru(*Dm, t, QStringLiteral("USD"));
+    IslemKurEur = gunKuru(*Dm, t, QStringLiteral("EUR"));
+    IslemKurGbp = gunKuru(*Dm, t, QStringLiteral("GBP"));
+}
+
+void TFrmStokBelgesi::chb_ParaBirimiPropertiesCloseUp()
+{
+    if ((glbDurum != Ekle && glbDurum != Degistir) || mt->fieldIndex(QStringLiteral("ParaBirimi")) < 0)
+        return;
+    const QString pb = chb_ParaBirimi->currentText();
+    if (pb.isEmpty())
+        return;
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    for (int r = 0; r < mt->rowCount(); ++r)
+        mt->setValue(r, QStringLiteral("ParaBirimi"), pb);
+}
+
+// ---- print, attachments -----------------------------------------------------------------------
+
+void TFrmStokBelgesi::BtnYazdirClick()
+{
+    if (glbDurum != Gozat || !*m_tur.sablon)
+        return;
+    // a failure anywhere shows nothing
+    try {
+        auto* paylasilan = qobject_cast<TFOnizleme*>(sharedForm(QStringLiteral("TFOnizleme")));
+        std::unique_ptr<TFOnizleme> kendi;
+        TFOnizleme* onizleme = paylasilan;
+        if (!onizleme) {
+            kendi = std::make_unique<TFOnizleme>(this);
+            onizleme = kendi.get();
+        }
+        const QString dosya = report::templateFile(QString::fromLatin1(m_tur.sablon), Dm->ExeYolu);
+        if (QFileInfo::exists(dosya))
+            onizleme->frxReport1.load(dosya);
+        else
+            onizleme->frxReport1.loadFromText(stokBelgeSablonu(m_tur), dosya);
+        onizleme->frxReport1.setConnection(&Dm->DbBaglanti);
+        onizleme->frxReport1.setParam(QString::fromLatin1(m_tur.bolum), QStringLiteral("hareketno"),
+                                      Edthareketno->text().trimmed().toLongLong());
+        onizleme->Tip = QString::fromLatin1(m_tur.bolum);
+        onizleme->CariUnvan = EdtcariUnvan->text();
+        onizleme->HareketNo = Edthareketno->text().trimmed().toInt();
+        onizleme->exec();
+    } catch (const Abort&) {
+    } catch (const Error&) {
+    }
+}
+
+void TFrmStokBelgesi::btn1Click()
+{
+    if (!*m_tur.sablon)
+        return;
+    const QString dosya = report::templateFile(QString::fromLatin1(m_tur.sablon), Dm->ExeYolu);
+    report::Report r;
+    if (QFileInfo::exists(dosya)) {
+        r.load(dosya);
+    } else {
+        // the built-in sheet becomes the user's file once it is edited
+        r.loadFromText(stokBelgeSablonu(m_tur), dosya);
+    }
+    TFOnizleme::duzenleyici()(r, this);
+}
+
+void TFrmStokBelgesi::BtnEvrakEkleClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    QWidget* w = Screens::create(QStringLiteral("TFEvrakGirisi"), this);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Evrak Girişi")));
+        return;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    w->setProperty("id", Edthareketno->text().trimmed());
+    w->setProperty("tip", QString::fromLatin1(m_tur.evrakTip));
+    w->setProperty("baslik", QString::fromLatin1(m_tur.bolum));
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+}
+
+void TFrmStokBelgesi::BtnCikisClick()
+{
+    close();
+}
+
+} // namespace talvo

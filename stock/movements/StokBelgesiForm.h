@@ -1,0 +1,131 @@
+#pragma once
+// The one form of the stock documents: header, lines in `mt`, lookups, the two stock-selection
+// dialogs, save, change, delete, navigation, print and attachments. The member's row
+// (StokBelgeTuru) decides tables, counter, codes and texts; loading, saving and deleting are
+// StokBelgesiService's. Members with their own steps derive and add them.
+#include "shell/BaseHareket.h"
+#include "stock/movements/StokBelgesi.h"
+#include "stock/movements/StokSatirAlicisi.h"
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+
+namespace talvo {
+
+class GridView;
+class MemTable;
+class TBarkodTabancasi;
+
+class TFrmStokBelgesi : public TFBaseHareket, public StokSatirAlicisi {
+    Q_OBJECT
+public:
+    TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent = nullptr);
+    ~TFrmStokBelgesi() override;
+
+    const StokBelgeTuru& tur() const { return m_tur; }
+
+    // header
+    QLineEdit *Edthareketno = nullptr, *DTarih = nullptr, *DSaat = nullptr, *EdtCariNo = nullptr,
+              *EdtcariUnvan = nullptr, *EdtDepoNo = nullptr, *EdtIrsaliyeNo = nullptr, *EdtAciklama = nullptr;
+    QComboBox* chb_ParaBirimi = nullptr;
+    QLabel *lblCariNo = nullptr, *lblDepoKod = nullptr;
+    QToolButton* BtnUrunEkle = nullptr;
+    QMenu* pmUrunEkle = nullptr;
+    QAction *StokKartndan1 = nullptr, *DepoMevcudundan1 = nullptr;
+    QToolButton *dbgTVBarkodNoButton = nullptr, *dbgTVStokKodButton = nullptr, *dbgTVModelKodButton = nullptr;
+    TBarkodTabancasi* tabanca = nullptr;   // members with the barcode gun
+    // lines
+    GridView* dbgTV = nullptr;
+    MemTable* mt = nullptr;
+
+    // state
+    QString GuidStr;
+    int SonSiraNo = 0;
+    qint64 Link_FaturaSistemNo = 0;
+    int KayitForm = 0;
+    bool AutoEdit = false;
+    QVariant IslemKurUsd, IslemKurEur, IslemKurGbp;   // null: the day has no rate
+
+    // StokSatirAlicisi
+    MemTable* satirTablosu() override { return mt; }
+    bool& autoEdit() override { return AutoEdit; }
+    bool satirBaslat() override;
+    void alanYaz(const QString& alan, const QVariant& deger) override;
+    bool satirKaydet() override;
+    int sonSiraNo() const override { return SonSiraNo; }
+    void setSonSiraNo(int n) override { SonSiraNo = n; }
+
+    // handlers
+    void BtnEkleClick() override;
+    void BtnDegistirClick() override;
+    void BtnSilClick() override;
+    void BtnKaydetClick() override;
+    void BtnVazgecClick();
+    void BtnYazdirClick();
+    void BtnCikisClick();
+    void BtnEvrakEkleClick();
+    void btn1Click();
+    // 0 first, 1 previous, 2 next, 3 last
+    void Gezin(int yon);
+    void EdthareketnoExit();
+    void EdthareketnoPropertiesButtonClick();
+    bool EdtCariNoExit();
+    void EdtCariNoPropertiesButtonClick();
+    bool EdtDepoNoExit();
+    void EdtDepoNoPropertiesButtonClick();
+    void DTarihExit();
+    void chb_ParaBirimiPropertiesCloseUp();
+    void BtnUrunEkleClick();
+    void StokKartndan1Click();
+    void DepoMevcudundan1Click();
+    void dbgTVBarkodNoPropertiesButtonClick();
+    void dbgTVStokKodPropertiesButtonClick();
+    void dbgTVModelKodPropertiesButtonClick();
+    // Loads a document; false when there is none the user may see (the next number is shown).
+    bool KayitOku(qint64 no);
+    qint64 FaturaKayitliMi();
+    // The single-warehouse rule.
+    void tekDepo();
+
+    // The document as entered.
+    StokBelgesi belge() const;
+    // The line field of a member's own line column ("siparisno" -> "SiparisNo").
+    static QString satirAlani(const QString& kolon);
+    // Hidden line field: the barcode last accepted, put back when a typed one is refused.
+    static inline const QString kOncekiBarkod = QStringLiteral("OncekiBarkod");
+    // The day's selling rate of a currency; null when the day has none (never 1 or 0).
+    static QVariant gunKuru(TDm& dm, const QDate& tarih, const QString& pb);
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+    // The member's hooks (none by default).
+    virtual StokBelgeKancasi* kanca() { return nullptr; }
+    StokBelgesiService servis();
+
+private:
+    bool mtBarkodNoValidate(int row);
+    void mtModelKodValidate(int row);
+    bool satirKontrol(int row);
+    void satirlariBosalt();
+    void bosMod();
+    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
+             const QString& filtre);
+    void satirBarkoduYaz(const QString& barkod);
+    // A lookup of stock cards of sellable kinds whose barcode goes into the line.
+    void kartAra(const QString& kontrol, const QString& kolonlar, const QString& genislik);
+    QString satilabilirCinsler() const;
+    void odakla(const QString& alan);
+    void secimAc(const char* sinif, bool depoMevcudu);
+
+    const StokBelgeTuru& m_tur;
+    std::unique_ptr<MemTable> m_mt;
+};
+
+
+} // namespace talvo

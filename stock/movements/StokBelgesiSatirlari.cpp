@@ -1,0 +1,236 @@
+// The lines of the stock-document form: the post check, the barcode and model validations,
+// the line lookups, the line receiver of the stock-selection dialogs and the gun, and the
+// opening of those dialogs.
+#include "core/Dm.h"
+#include "core/SqlText.h"
+#include "core/TalvoBarcode.h"
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+#include "platform/MemTable.h"
+#include "shell/MenuServicePrefs.h"
+#include "shell/Screens.h"
+#include "stock/movements/StokBelgesiForm.h"
+
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+
+namespace talvo {
+
+// ---- lines ------------------------------------------------------------------------------
+
+bool TFrmStokBelgesi::satirKontrol(int row)
+{
+    const QString stok = mt->value(row, QStringLiteral("StokKod")).toString().trimmed();
+    if (stok.isEmpty() || Dm->GetStokKodUnvanList(stok).isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
+        return false;
+    }
+    if (mt->value(row, QStringLiteral("Miktar")).toDouble() < 0) {
+        Dialogs::showMessage(QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!"));
+        return false;
+    }
+    SonSiraNo = qMax(SonSiraNo, mt->value(row, QStringLiteral("SiraNo")).toInt());
+    return true;
+}
+
+bool TFrmStokBelgesi::mtBarkodNoValidate(int row)
+{
+    const QString text = mt->value(row, QStringLiteral("BarkodNo")).toString().trimmed();
+    if (text.isEmpty())
+        return true;
+    TTalvoBarcode barcode(Dm);
+    barcode.barkodno = text;
+    try {
+        barcode.ReadBarcode();
+    } catch (const ConvertError&) {
+        barcode.stokkod.clear();
+    }
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    if (barcode.stokkod.isEmpty()) {
+        mt->setValue(row, QStringLiteral("BarkodNo"), mt->value(row, kOncekiBarkod));
+        Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
+        return false;
+    }
+    mt->setValue(row, QStringLiteral("StokKod"), barcode.stokkod);
+    mt->setValue(row, QStringLiteral("Unvan"), Dm->GetStokKodUnvanList(barcode.stokkod));
+    mt->setValue(row, QStringLiteral("ModelKod"), barcode.modelkod);
+    mt->setValue(row, QStringLiteral("Miktar"), 1.0);
+    // a batch carried by a line barcode is not taken over
+    mt->setValue(row, QStringLiteral("PartiNo"), QString());
+    for (auto it = m_tur.satirKolonlari.cbegin(); it != m_tur.satirKolonlari.cend(); ++it)
+        mt->setValue(row, satirAlani(it.key()), it.value());
+    mt->setValue(row, kOncekiBarkod, text);
+    if (row == dbgTV->currentRow())
+        dbgTV->setCurrentCell(row, dbgTV->columnByField(QStringLiteral("Unvan")));
+    return true;
+}
+
+void TFrmStokBelgesi::mtModelKodValidate(int row)
+{
+    const QString model = mt->value(row, QStringLiteral("ModelKod")).toString().trimmed();
+    SqlQuery q = Dm->DbBaglanti.query(
+        QStringLiteral("Select First 1 barkod, stokkod, unvan From sss_kr_stokkart Where modelkod=:modelkod"));
+    q.bind(QStringLiteral("modelkod"), model).exec();
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    if (!q.next()) {
+        mt->setValue(row, QStringLiteral("StokKod"), QString());
+        mt->setValue(row, QStringLiteral("Unvan"), QString());
+        return;
+    }
+    mt->setValue(row, QStringLiteral("BarkodNo"), q.value(0).toString().trimmed());
+    mt->setValue(row, kOncekiBarkod, q.value(0).toString().trimmed());
+    mt->setValue(row, QStringLiteral("StokKod"), q.value(1).toString().trimmed());
+    mt->setValue(row, QStringLiteral("Unvan"), q.value(2).toString());
+    mt->setValue(row, QStringLiteral("Miktar"), 1.0);
+    mt->setValue(row, QStringLiteral("PartiNo"), QString());
+    for (auto it = m_tur.satirKolonlari.cbegin(); it != m_tur.satirKolonlari.cend(); ++it)
+        mt->setValue(row, satirAlani(it.key()), it.value());
+    if (row == dbgTV->currentRow())
+        dbgTV->setCurrentCell(row, dbgTV->columnByField(QStringLiteral("Unvan")));
+}
+
+QString TFrmStokBelgesi::satilabilirCinsler() const
+{
+    QStringList kodlar;
+    for (int i = 0; i < Dm->SLCinsList_Kod.size(); ++i)
+        if (Dm->SLCinsList_FlgSatilabilir.value(i).trimmed() == QLatin1String("1"))
+            kodlar << sqlQuote(Dm->SLCinsList_Kod.at(i));
+    return kodlar.isEmpty() ? QStringLiteral("1=0") : QStringLiteral("cinskod in (%1)").arg(kodlar.join(u','));
+}
+
+void TFrmStokBelgesi::satirBarkoduYaz(const QString& barkod)
+{
+    int row = dbgTV->currentRow();
+    if (row < 0)
+        row = dbgTV->insertRow();
+    if (row < 0)
+        return;
+    mt->setValue(row, QStringLiteral("BarkodNo"), barkod);
+}
+
+void TFrmStokBelgesi::kartAra(const QString& kontrol, const QString& kolonlar, const QString& genislik)
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    if (ara(kontrol, QStringLiteral("Select %1 From sss_kr_stokkart Where %2").arg(kolonlar, satilabilirCinsler()),
+            QStringLiteral("Barkod"), genislik, QString()))
+        satirBarkoduYaz(Dm->gvListeleReturn1);
+}
+
+void TFrmStokBelgesi::dbgTVBarkodNoPropertiesButtonClick()
+{
+    kartAra(QStringLiteral("dbgTVBarkodNo"), QStringLiteral("barkod as Barkod, stokkod as StokKod, unvan as Unvan"),
+            QStringLiteral("20,50,100"));
+}
+
+void TFrmStokBelgesi::dbgTVStokKodPropertiesButtonClick()
+{
+    kartAra(QStringLiteral("dbgTVStokKod"), QStringLiteral("stokkod as StokKod, unvan as Unvan, barkod as Barkod"),
+            QStringLiteral("50,100,20"));
+}
+
+void TFrmStokBelgesi::dbgTVModelKodPropertiesButtonClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    if (!ara(QStringLiteral("dbgTVModelKod"),
+             QStringLiteral("Select modelkod as ModelKod, unvan as Unvan From sss_kr_modelkart Where %1")
+                 .arg(satilabilirCinsler()),
+             QStringLiteral("ModelKod"), QStringLiteral("50,100"), QString()))
+        return;
+    const QString barkod = Dm->DbBaglanti
+                               .scalar(QStringLiteral("Select First 1 barkod From sss_kr_stokkart Where modelkod=:m"),
+                                       {{QStringLiteral("m"), Dm->gvListeleReturn1}})
+                               .toString()
+                               .trimmed();
+    satirBarkoduYaz(barkod);
+}
+
+// ---- the line receiver --------------------------------------------------------------------
+
+bool TFrmStokBelgesi::satirBaslat()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return false;
+    if (dbgTV->isNewRow() && dbgTV->currentRow() >= 0)
+        return true;
+    return dbgTV->insertRow() >= 0;
+}
+
+void TFrmStokBelgesi::alanYaz(const QString& alan, const QVariant& deger)
+{
+    const int row = dbgTV->currentRow();
+    if (row < 0 || mt->fieldIndex(alan) < 0)
+        return;
+    mt->setValue(row, alan, deger);
+    if (alan.compare(QLatin1String("BarkodNo"), Qt::CaseInsensitive) == 0)
+        mt->setValue(row, kOncekiBarkod, deger);
+}
+
+bool TFrmStokBelgesi::satirKaydet()
+{
+    return dbgTV->postRow();
+}
+
+// ---- stock-selection dialogs ------------------------------------------------------------------
+
+void TFrmStokBelgesi::BtnUrunEkleClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const int secim = userPrefs().MGUrunEkle;
+    if (secim <= 0)
+        StokKartndan1Click();
+    else if (secim == 1)
+        DepoMevcudundan1Click();
+}
+
+void TFrmStokBelgesi::secimAc(const char* sinif, bool depoMevcudu)
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    if (*m_tur.hesapKolonu && EdtCariNo->text().trimmed().isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("CariNo Seçiniz!"));
+        EdtCariNo->setFocus();
+        return;
+    }
+    if (EdtDepoNo->text().trimmed().isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("DepoKod Seçiniz!"));
+        EdtDepoNo->setFocus();
+        return;
+    }
+    const QString ad = QString::fromLatin1(sinif);
+    QWidget* w = Screens::create(ad, this);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Stok Kart Seçim")));
+        return;
+    }
+    const auto sil = qScopeGuard([w, ad] {
+        if (Screens::instance(ad) == w)
+            Screens::setInstance(ad, nullptr);
+        delete w;
+    });
+    Screens::setInstance(ad, w);
+    const QString depo = EdtDepoNo->text().trimmed();
+    w->setProperty("gHT", QString::fromUtf8(m_tur.gHT));
+    w->setProperty("gDepoKod", depo);
+    if (depoMevcudu)
+        w->setProperty("pDepokod", depo);
+    else
+        w->setProperty("iade", QStringLiteral("0"));
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+}
+
+void TFrmStokBelgesi::StokKartndan1Click()
+{
+    secimAc("TFrmStokKartSecim_FromKart", false);
+}
+
+void TFrmStokBelgesi::DepoMevcudundan1Click()
+{
+    secimAc("TFrmStokKartSecim", true);
+}
+
+} // namespace talvo

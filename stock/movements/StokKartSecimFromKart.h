@@ -1,0 +1,54 @@
+#pragma once
+// "Stok Kart Seçim" from the stock cards: the active cards of a warehouse's kinds, of one
+// kind or of the kinds that fit the caller (for the general invoice: the ledger accounts of
+// its kind); a double click shows the model's picture and the card's balance per warehouse.
+#include "shell/RaporDialog.h"
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace talvo {
+
+class GridView;
+class MemTable;
+
+class TFrmStokKartSecim_FromKart : public TFBaseRaporDialog {
+    Q_OBJECT
+    Q_PROPERTY(QString gDepoKod MEMBER gDepoKod)
+    Q_PROPERTY(QString gHT MEMBER gHT)
+    Q_PROPERTY(QString iade MEMBER iade)
+    Q_PROPERTY(QString gCinsKod MEMBER gCinsKod)
+public:
+    explicit TFrmStokKartSecim_FromKart(QWidget* parent = nullptr);
+    ~TFrmStokKartSecim_FromKart() override;
+
+    QString gDepoKod, gHT, iade, gCinsKod;
+
+    QComboBox* cbTip = nullptr;
+    QLineEdit* EdDeger = nullptr;
+    QLabel* ImgResim = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    GridView* dbgTV = nullptr;
+    MemTable* mt = nullptr;
+
+    // Loads the list by the first rule that fits.
+    void Yukle();
+    void BtnYazdirClick();
+    void BtnCikisClick();
+    void EdDegerPropertiesChange();
+    void dbgTVCellDblClick();
+    void DepoMevcut(const QString& stokKod);
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    std::unique_ptr<MemTable> m_mt;
+};
+
+} // namespace talvo

@@ -1,0 +1,226 @@
+#include "stock/movements/StokSatirAktarimi.h"
+
+#include "core/Dm.h"
+#include "core/ResimKlasoru.h"
+#include "platform/MemTable.h"
+#include "shell/MenuServicePrefs.h"
+
+#include <QDir>
+#include <QHash>
+#include <QScopedValueRollback>
+
+namespace talvo {
+
+namespace {
+
+const QPair<const char*, QVariant> kSiparis0{"SiparisNo", 0};
+const QPair<const char*, QVariant> kParaTL{"ParaBirimi", QStringLiteral("TL")};
+const QPair<const char*, QVariant> kPbTL{"PB", QStringLiteral("TL")};
+
+QHash<QString, StokSatirAlicisiBul>& alicilar()
+{
+    static QHash<QString, StokSatirAlicisiBul> h;
+    return h;
+}
+
+// The line picture of the despatch and the sales return: the model's picture in the user's
+// picture folder (its file name only), else the program's placeholder.
+QString resimYolu(TDm& dm, const QString& modelKod)
+{
+    try {
+        const QString ad = ResimKlasoru::dosyaAdi(
+            dm.DbBaglanti
+                .scalar(QStringLiteral("Select resim From sss_kr_modelkart Where modelkod=:m"),
+                        {{QStringLiteral("m"), modelKod}})
+                .toString()
+                .trimmed());
+        const QString klasor = userPrefs().glbResimYolu;
+        if (!ad.isEmpty() && !klasor.isEmpty())
+            return QDir(klasor).filePath(ad);
+    } catch (const Error&) {
+    }
+    return ResimKlasoru::bosResim(dm.ExeYolu);
+}
+
+} // namespace
+
+const QList<SatirKodu>& satirKodlari()
+{
+    using O = SatirOzel;
+    static const QList<SatirKodu> kodlar{
+        {"UMG", "mt", true, "StokUnvan", true,
+         {{"OKaynakHareketNo", QString()}, {"UId", 0}, {"USiraNo", 0}}, "", O::Yok, 'U'},
+        {"MG", "mt", true, "Unvan", true, {kSiparis0, kParaTL}, "", O::Yok, 'A'},
+        {"AI", "mt", true, "StokUnvan", true, {kSiparis0, kPbTL}, "", O::Yok, 'A'},
+        {"SV", "mt", true, "StokUnvan", true, {kSiparis0, kPbTL}, "", O::Yok, 'S'},
+        {"SI", "mt", true, "StokUnvan", true, {kSiparis0, kPbTL}, "", O::Yok, 'S'},
+        {"NAKIL", "mt", true, "StokUnvan", true, {}, "", O::Yok, 'S'},
+        {"NAKILFIYATLI", "mtSatis", true, "StokUnvan", true, {}, "", O::Yok, 'S'},
+        {"STOKREZERVE", "mtSatis", true, "StokUnvan", false, {}, "", O::Yok, 'S'},
+        {"SR", "mt", true, "StokUnvan", true, {}, "", O::Sarf, '*'},
+        {"SAYIM", "mt", true, "StokUnvan", true, {}, "", O::Yok, 'S'},
+        {"SFG", "mt", true, "StokUnvan", true, {}, "", O::Yok, 'S'},
+        {"SFC", "mt", true, "Stokunvan", true, {}, "", O::Yok, 'S'},
+        {"SATIS", "mtSatis", true, "Unvan", true, {kSiparis0}, "satis", O::Satis, 'S'},
+        {"SATIS_IADE", "mtSatis", true, "Unvan", true, {kSiparis0}, "", O::SatisIade, 'S'},
+        {"SATIN_ALMA", "mtSatis", true, "Unvan", true, {kSiparis0}, "alis", O::SatinAlma, 'S'},
+        {"SATIN_ALMA_IADE", "mtSatis", true, "Unvan", true, {kSiparis0}, "", O::Yok, 'S'},
+        {"PD", "mtSatis", true, "Unvan", false, {}, "", O::Degisim, 'S'},
+        {"PDI", "mtDegisim", true, "Unvan", false, {}, "", O::Degisim, 'S'},
+        {"SS", "mtSatis", false, "StokUnvan", false, {}, "satis", O::Yok, 'S'},
+        {"SAS", "mtSatis", false, "StokUnvan", false, {}, "", O::Yok, 'A'},
+        {"SAT", "mtSatis", false, "StokUnvan", false, {}, "", O::Yok, 'S'},
+        {"ST", "mtSatis", false, "StokUnvan", false, {}, "", O::Yok, 'S'},
+        {"FATURA", "mt", false, "HesapUnvan", false, {}, "satis", O::Fatura, 'S'},
+        {"Uretim Emri", "mt", false, "StokUnvan", false, {{"BMiktar", 0}, kSiparis0}, "", O::UretimEmri, 'S'},
+    };
+    return kodlar;
+}
+
+const SatirKodu* satirKodu(const QString& gHT)
+{
+    for (const SatirKodu& k : satirKodlari())
+        if (gHT.trimmed().compare(QLatin1String(k.kod), Qt::CaseInsensitive) == 0)
+            return &k;
+    return nullptr;
+}
+
+void stokSatirAlicisiEkle(const QString& gHT, StokSatirAlicisiBul bul)
+{
+    alicilar().insert(gHT.trimmed().toUpper(), std::move(bul));
+}
+
+void stokSatirAlicisiKaldir(const QString& gHT)
+{
+    alicilar().remove(gHT.trimmed().toUpper());
+}
+
+StokSatirAlicisi* stokSatirAlicisi(const QString& gHT)
+{
+    const auto it = alicilar().constFind(gHT.trimmed().toUpper());
+    return it == alicilar().cend() || !*it ? nullptr : (*it)();
+}
+
+bool satirAktar(TDm& dm, const SatirKodu& kod, StokSatirAlicisi& alici, const SecilenSatir& s, SecimKaynagi kaynak)
+{
+    if (!alici.satirBaslat())
+        return false;
+    const bool kart = kaynak == SecimKaynagi::StokKarti;
+    const auto yaz = [&](const char* alan, const QVariant& v) { alici.alanYaz(QLatin1String(alan), v); };
+    const auto kdv = [&] {
+        if (*kod.kdvOrani)
+            yaz("KdvOran", QLatin1String(kod.kdvOrani) == QLatin1String("alis") ? dm.DefaultAlisKdvOran
+                                                                                 : dm.DefaultKdvOran);
+    };
+
+    if (kod.ozel == SatirOzel::UretimEmri) {
+        // the production order's own validators run while its fields are written
+        yaz("StokKod", s.stokKod);
+        yaz(kod.unvanAlani, s.unvan);
+        yaz("ModelKod", s.modelKod);
+        yaz("Miktar", s.miktar);
+        for (const auto& [alan, v] : kod.sabitler)
+            yaz(alan, v);
+        return alici.satirKaydet();
+    }
+
+    // put back as it was when the line ends, whatever a code did with it on the way
+    const QScopedValueRollback sessiz(alici.autoEdit(), true);
+    if (kod.ozel == SatirOzel::Fatura) {
+        const double kdvOran = dm.DefaultKdvOran;
+        yaz("HesapNo", s.modelKod);
+        yaz("HesapUnvan", s.modelUnvan);
+        yaz("Miktar", s.miktar);
+        yaz("BCode", 0.0);
+        yaz("BirimFiyat", 0.0);
+        yaz("KdvOran", kdvOran);
+        yaz("TCode", s.miktar * 0.0);
+        yaz("Tutar", s.miktar * 0.0);
+        yaz("KdvTutar", 0.0);
+        yaz("TopTutar", 0.0);
+        return alici.satirKaydet();
+    }
+
+    yaz("BarkodNo", s.barkod);
+    yaz("StokKod", s.stokKod);
+    yaz(kod.unvanAlani, s.unvan);
+    yaz("ModelKod", s.modelKod);
+    if (kod.parti)
+        yaz("PartiNo", kart ? QString() : s.partiNo);
+    for (const auto& [alan, v] : kod.sabitler)
+        yaz(alan, v);
+
+    switch (kod.ozel) {
+    case SatirOzel::Satis: {
+        double bcode = dm.GetUrunListBCode(s.modelKod);
+        yaz("BirimFiyat", dm.GetUrunListBF(s.modelKod));
+        if (bcode == 0)
+            bcode = alici.cagiranDegeri(QStringLiteral("StokKodFiyat"), s.stokKod).toDouble();
+        yaz("BCode", bcode);
+        kdv();
+        // the despatch's own quantity validator prices the line from what was just written
+        alici.autoEdit() = false;
+        yaz("Miktar", s.miktar);
+        yaz("Resim", resimYolu(dm, s.modelKod));
+        return alici.satirKaydet();
+    }
+    case SatirOzel::SatisIade:
+        yaz("Miktar", s.miktar);
+        yaz("Resim", resimYolu(dm, s.modelKod));
+        break;
+    case SatirOzel::SatinAlma:
+        yaz("Miktar", s.miktar);
+        kdv();
+        if (kart) {
+            alici.autoEdit() = false;
+            yaz("ListeFiyat", alici.cagiranDegeri(QStringLiteral("StokKodFiyat"), s.stokKod).toDouble());
+            return alici.satirKaydet();
+        }
+        break;
+    case SatirOzel::Degisim:
+        if (kart) {
+            yaz("BCode", alici.cagiranDegeri(QStringLiteral("Pesin"), s.stokKod).toDouble());
+            yaz("BCode2", alici.cagiranDegeri(QStringLiteral("Taksit"), s.stokKod).toDouble());
+            alici.autoEdit() = false;
+            yaz("Miktar", s.miktar);
+            alici.autoEdit() = true;
+        } else {
+            yaz("Miktar", s.miktar);
+        }
+        break;
+    case SatirOzel::Sarf:
+        yaz("Miktar", s.miktar);
+        yaz("SModelKod", alici.cagiranDegeri(QStringLiteral("ModelKod")).toString());
+        yaz("KokuENo", alici.cagiranDegeri(QStringLiteral("KokuENo")));
+        break;
+    default:
+        yaz("Miktar", s.miktar);
+        kdv();
+        break;
+    }
+    return alici.satirKaydet();
+}
+
+bool satirlariAktar(TDm& dm, const QString& gHT, MemTable& liste, SecimKaynagi kaynak,
+                    const std::function<SecilenSatir(int row)>& satir)
+{
+    const SatirKodu* kod = satirKodu(gHT);
+    if (!kod || (kaynak == SecimKaynagi::DepoMevcudu && !kod->depoMevcudu))
+        return true;
+    StokSatirAlicisi* alici = stokSatirAlicisi(QLatin1String(kod->kod));
+    if (!alici)
+        return true;
+    const int miktarAlani = liste.fieldIndex(QStringLiteral("Miktar"));
+    for (int r = 0; r < liste.rowCount(); ++r) {
+        const double miktar = liste.value(r, miktarAlani).toDouble();
+        // as the dialogs always did: quantities below one piece are not taken
+        if (miktar < 1)
+            continue;
+        if (!satirAktar(dm, *kod, *alici, satir(r), kaynak))
+            return false;
+        liste.setValue(r, miktarAlani, 0.0);
+    }
+    return true;
+}
+
+} // namespace talvo

@@ -1,0 +1,47 @@
+#pragma once
+// What the two stock-selection dialogs and the barcode gun may do with the document they fill:
+// its line table and nothing else. Each caller code ("MG", "SATIS", ...) has one receiver,
+// found when a dialog needs it (the open form of that code); a code without one writes nothing.
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace talvo {
+
+class MemTable;
+
+class StokSatirAlicisi {
+public:
+    virtual ~StokSatirAlicisi() = default;
+    virtual MemTable* satirTablosu() = 0;
+    // While raised, the receiver's field validations and insert defaults do nothing.
+    virtual bool& autoEdit() = 0;
+    // Starts a line unless one is being inserted (the pending line is then used); the
+    // receiver's insert defaults run here. False when the receiver refuses (not editing).
+    virtual bool satirBaslat() = 0;
+    // Sets a field of the line being entered.
+    virtual void alanYaz(const QString& alan, const QVariant& deger) = 0;
+    // Posts the line; false after the receiver has said why it refuses.
+    virtual bool satirKaydet() = 0;
+    // The highest line number so far (the gun numbers its lines itself).
+    virtual int sonSiraNo() const { return 0; }
+    virtual void setSonSiraNo(int) {}
+    // Values some codes take from their caller: "StokKodFiyat" of a stock code (the
+    // despatch's and the purchase's), "Pesin"/"Taksit" prices of the exchange, header
+    // fields ("ModelKod", "KokuENo" of the consumption slip). Null when the caller has none.
+    virtual QVariant cagiranDegeri(const QString& ad, const QString& stokKod = {})
+    {
+        Q_UNUSED(ad);
+        Q_UNUSED(stokKod);
+        return {};
+    }
+};
+
+// The receiver of a caller code: a function that finds the open caller (nullptr when none).
+using StokSatirAlicisiBul = std::function<StokSatirAlicisi*()>;
+// Codes are compared without regard to letter case.
+void stokSatirAlicisiEkle(const QString& gHT, StokSatirAlicisiBul bul);
+void stokSatirAlicisiKaldir(const QString& gHT);
+StokSatirAlicisi* stokSatirAlicisi(const QString& gHT);
+
+} // namespace talvo
