@@ -7,6 +7,8 @@
 #include "platform/Database.h"
 
 #include <QDate>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTime>
 #include <QWidget>
@@ -270,6 +272,7 @@ public:
 #include "core/DmStock.inc"
 #include "core/DmStores.inc"
 #include "core/DmOutside.inc"
+#include "core/DmResim.inc"
 
 private:
     void createLists();
