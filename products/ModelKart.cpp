@@ -10,6 +10,7 @@
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "products/ModelKartBarkod.h"
 #include "shell/BaseForm.h"
 #include "shell/EvrakGirisi.h"
 #include "shell/Screens.h"
@@ -132,7 +133,7 @@ TFModelKart::TFModelKart(QWidget* parent)
     acan(BtnSarf, "TFIstasyonSarf", QStringLiteral("Sarf Malzemeleri"));
     acan(BtnCopy, "TFModelKartKopya", QStringLiteral("Kopya"));
     acan(BtnDikimTalimati, "TFDikimTalimati", QStringLiteral("Dikim Talimatı"));
-    acan(BtnBarkod, "TFBarkodYazdir", QStringLiteral("Barkod Yazdır"));
+    new ModelKartBarkod(this);   // the barcode button and the assortment field
     acan(BtnPastal1, "TFPastal", QStringLiteral("Pastal"));
     acan(BtnPastal2, "TFPastal", QStringLiteral("Pastal"));
     acan(BtnDikim, "TFDikim", QStringLiteral("Dikim"));
