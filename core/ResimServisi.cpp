@@ -277,6 +277,16 @@ bool ResimServisi::ResimGoster(const QString& pUrl, QByteArray& pMS)
     return c.responseCode() == 200;
 }
 
+QImage ResimServisi::webdenOku(const QString& klasor, const QString& ad, QSize kontrol)
+{
+    if (!webResmiMi(ad))
+        return {};
+    QByteArray veri;
+    if (!ResimGoster(webAdresi(klasor, ad), veri))
+        return {};
+    return bellektenOku(veri, kontrol);
+}
+
 bool ResimServisi::DownLoadInternetFile(const QString& Source, const QString& Dest)
 {
     QByteArray veri;

@@ -73,6 +73,9 @@ public:
     // HTTP GET of pUrl into pMS: true on status 200 (the body is kept also on other
     // statuses); false for an empty address. A connection failure throws Error.
     static bool ResimGoster(const QString& pUrl, QByteArray& pMS);
+    // The web picture `ad` of the folder reduced for the control: a null image when the name
+    // is not a JPEG name or the server does not answer 200; a connection failure throws Error.
+    static QImage webdenOku(const QString& klasor, const QString& ad, QSize kontrol = {});
     // Downloads the address into the file (replacing it): false on any failure.
     static bool DownLoadInternetFile(const QString& Source, const QString& Dest);
     // Sends the local file to the web host's "/public_html/resimler" under `uzakAd`.

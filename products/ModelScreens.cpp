@@ -3,6 +3,7 @@
 #include "products/AsortiBarkodKaliplari.h"
 #include "products/BarkodAyarlari.h"
 #include "products/ModelKart.h"
+#include "products/StokKart.h"
 #include "products/SeriBarkodOlustur.h"
 #include "shell/Screens.h"
 
@@ -11,6 +12,7 @@ namespace talvo {
 void registerModelScreens()
 {
     Screens::add<TFModelKart>(QStringLiteral("TFModelKart"));
+    Screens::add<TFStokKart>(QStringLiteral("TFStokKart"));
     Screens::add<TFBarkodAyarlari>(QStringLiteral("TFBarkodAyarlari"));
     Screens::add<TFAsortiBarkodKaliplari>(QStringLiteral("TFAsortiBarkodKaliplari"));
     Screens::add<TFSeriBarkodOlustur>(QStringLiteral("TFSeriBarkodOlustur"));
