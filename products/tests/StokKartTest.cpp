@@ -1,5 +1,9 @@
 #include "products/StokKart.h"
 #include "products/tests/BarkodFixture.h"
+#include "shell/MenuServicePrefs.h"
+#include "shell/Screens.h"
+
+#include <QDir>
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -250,6 +254,44 @@ TEST_F(StokKartTest, ChangingTheAttributesRenamesACardWithoutMovementsAndNavigat
     EXPECT_EQ(f->glbDurum, TFBaseHareket::Gozat);
     EXPECT_EQ(f->StoktaVar(QStringLiteral("M100-MAVI-42")), QStringLiteral("Var"));
     EXPECT_EQ(f->StoktaVar(QStringLiteral("M100-MAVI-38")), QStringLiteral("Yok"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StokKartTest, ThePictureIsCopiedUnderAFreeNameAndShownOnLoadOrThePlaceholder)
+{
+    QTemporaryDir program, klasor, disari;
+    QDir(program.path()).mkpath(QStringLiteral("resimler"));
+    const auto resim = [](const QString& yol, int w, int h, Qt::GlobalColor renk) {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(renk);
+        ASSERT_TRUE(img.save(yol, "JPEG"));
+    };
+    resim(program.filePath(QStringLiteral("resimler/bos.jpg")), 20, 20, Qt::white);
+    resim(klasor.filePath(QStringLiteral("k.jpg")), 100, 100, Qt::blue);
+    resim(disari.filePath(QStringLiteral("k.jpg")), 400, 480, Qt::red);
+    dm.ExeYolu = program.path() + u'/';
+    userPrefs().glbResimYolu = klasor.path();
+    TFStokKart::resimSec = [&] { return disari.filePath(QStringLiteral("k.jpg")); };
+    auto f = ac();
+    yeni(*f, QStringLiteral("K200"), QStringLiteral("KAZAK"), QStringLiteral("MAVI"), QStringLiteral("42"));
+    f->BtnResim->click();
+    EXPECT_EQ(f->EdtResim->text(), QStringLiteral("k_1.jpg"));
+    EXPECT_EQ(QImage(klasor.filePath(QStringLiteral("k.jpg"))).width(), 100);
+    f->BtnKaydet->click();
+    EXPECT_EQ(deger(QStringLiteral("select resim from sss_kr_stokkart where stokkod = 'K200-MAVI-42'")).toString(),
+              QStringLiteral("k_1.jpg"));
+    EXPECT_EQ(f->Resim->pixmap().size(), QSize(200, 240));   // 480 / 240 = 2
+    exec(QStringLiteral("update sss_kr_stokkart set resim = 'yok.jpg'"));
+    ASSERT_TRUE(f->KayitOku(QStringLiteral("K200-MAVI-42")));
+    EXPECT_EQ(f->Resim->pixmap().size(), QSize(20, 20));
+    // the label screen is not there yet: the registry says so
+    f->BtnBarkod->click();
+    EXPECT_EQ(script.lastShown(), Screens::notAvailableText(QStringLiteral("Barkod Yazdır")));
+    TFStokKart::resimSec = nullptr;
+    userPrefs().glbResimYolu.clear();
 }
 
 } // namespace
