@@ -7,6 +7,8 @@
 #include "platform/Database.h"
 
 #include <QDate>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTime>
 #include <QWidget>
@@ -271,6 +273,7 @@ public:
 #include "core/DmStores.inc"
 #include "core/DmOutside.inc"
 #include "core/DmKisayol.inc"
+#include "core/DmResim.inc"
 
 private:
     void createLists();
