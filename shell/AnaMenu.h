@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -18,6 +19,9 @@ class QTimer;
 class QToolButton;
 
 namespace talvo {
+
+class AjandaGorunumu;
+class AjandaService;
 
 class TFrmAnaMenu : public QDialog {
     Q_OBJECT
@@ -60,6 +64,12 @@ public:
     // The task list, when the user may see it.
     void openTaskList();
 
+    // ---- agenda ----
+    // Shows the agenda at half the screen width less the side strips, or hides it.
+    void BtnAjandaClick();
+    AjandaGorunumu* ajanda() const { return m_ajandaGorunumu; }
+    AjandaService* ajandaService() const { return m_ajanda.get(); }
+
     QAction* entryAction(int index) const { return m_entryActions.value(index); }
     QMenu* groupMenu(int index) const { return m_groupMenus.value(index); }
     QLabel* statusPanel(int i) const { return m_status.value(i); }
@@ -101,6 +111,8 @@ private:
     void restoreWindowPlacement();
     void toggleWarnings();
     QDate today() const;
+    // Opens the user's agenda when he may see it; the agenda button follows.
+    void ajandaAc();
 
     MenuRunner m_runner;
     QList<QAction*> m_entryActions;
@@ -111,6 +123,8 @@ private:
     bool m_activating = false;
     bool m_closing = false;
     bool m_taskCheckDone = false;
+    AjandaGorunumu* m_ajandaGorunumu = nullptr;
+    std::unique_ptr<AjandaService> m_ajanda;
 };
 
 // Registers the window with the screen registry under "TFrmAnaMenu".
