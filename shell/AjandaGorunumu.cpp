@@ -304,16 +304,7 @@ void AjandaGorunumu::duzenle(int uniqueId)
 
 void AjandaGorunumu::kaydet(const Randevu& r)
 {
-    try {
-        m_service->kaydet(r, m_kullanici);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        schListeClick();
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
-    schListeClick();
+    yaz(QStringLiteral("Kayıt Tamamlanamadı!"), [&] { m_service->kaydet(r, m_kullanici); });
 }
 
 void AjandaGorunumu::sil(int uniqueId)
@@ -322,13 +313,19 @@ void AjandaGorunumu::sil(int uniqueId)
         return;
     if (!Dialogs::askYesNo(QStringLiteral("Seçili randevu silinsin mi?")))
         return;
+    yaz(QStringLiteral("Silme İşlemi Tamamlanamadı!"), [&] { m_service->sil(uniqueId); });
+}
+
+// The day is read again whatever happened; the failure is told after the transaction ended.
+void AjandaGorunumu::yaz(const QString& hataMetni, const std::function<void()>& work)
+{
     try {
-        m_service->sil(uniqueId);
+        work();
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {
         schListeClick();
-        Dialogs::showError(QStringLiteral("Silme İşlemi Tamamlanamadı!"), e);
+        Dialogs::showError(hataMetni, e);
         return;
     }
     schListeClick();

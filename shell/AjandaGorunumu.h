@@ -58,6 +58,7 @@ public:
 
 private:
     void kaydet(const Randevu& r);
+    void yaz(const QString& hataMetni, const std::function<void()>& work);
     void ciz();
     void takvimBoya();
     void sayfaKaydir(int year, int month);

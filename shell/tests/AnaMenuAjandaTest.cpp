@@ -1,4 +1,4 @@
-#include "core/tests/DmFixture.h"
+#include "shell/tests/SessionFixture.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "shell/AjandaGorunumu.h"
@@ -20,26 +20,21 @@ using namespace talvo;
 
 namespace {
 
-class AnaMenuAjandaTest : public talvo::testing::DmTest {
+class AnaMenuAjandaTest : public talvo::testing::SessionTest {
 protected:
     void SetUp() override
     {
-        DmTest::SetUp();
+        SessionTest::SetUp();
         if (HasFatalFailure())
             return;
-        Dm = &dm;
         dm.glbFirmaadi = QStringLiteral("DEMO");
         dm.cbDil = QStringLiteral("TR");
         dm.DbAjandaYol = folder.path() + QLatin1Char('/');
         QFile::remove(panelsIniPath(dm.glbKullaniciAdi));
-        QFile::remove(formsIniPath());
     }
-    void TearDown() override { Dm = nullptr; }
     void grantAgenda()
     {
-        dm.writeTransaction([&] {
-            dm.DbWrite.exec(QStringLiteral("insert into yetkiler (kullaniciadi, formno, yetki) values ('ayse', 206000, '1')"));
-        });
+        write(QStringLiteral("insert into yetkiler (kullaniciadi, formno, yetki) values ('ayse', 206000, '1')"));
     }
     QString agendaFile() const { return QDir(folder.path()).filePath(QStringLiteral("Shaduler.fdb")); }
 
