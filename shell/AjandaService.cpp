@@ -157,14 +157,7 @@ void AjandaService::inTransaction(const std::function<void()>& work)
     if (!acik())
         throw Error(QStringLiteral("Ajanda açık değil."));
     m_db->reattach();
-    m_db->startTransaction();
-    try {
-        work();
-        m_db->commit();
-    } catch (...) {
-        m_db->rollback();
-        throw;
-    }
+    m_dm.retriedTransaction(*m_db, work);
 }
 
 int AjandaService::seritBul(const QString& kullanici, const QDate& gun, const QString& yer)
@@ -202,8 +195,9 @@ int AjandaService::kaydet(const Randevu& r, const QString& kullanici)
         throw Error(QStringLiteral("Bitiş zamanı başlangıçtan önce olamaz."));
     const QString yer = yerAdi(r.location);
     const QDate gun = r.gun();
-    int id = r.uniqueId;
+    int id = 0;
     inTransaction([&] {
+        id = r.uniqueId;   // again on a retry: a new row of a lost attempt is gone
         QVariantMap v{{QStringLiteral("subject"), r.subject},
                       {QStringLiteral("allday"), r.allDay ? 1 : 0},
                       {QStringLiteral("startdate"), r.start},

@@ -243,6 +243,27 @@ TEST_F(AjandaServiceTest, FailureAfterTheAppointmentWriteLeavesEverythingAsItWas
     EXPECT_EQ(ajanda.db().scalar(QStringLiteral("select count(*) from appointments")).toInt(), 1);
 }
 
+TEST_F(AjandaServiceTest, AConflictRetriesTheWholeSaveWithoutDoublingIt)
+{
+    const int a = kaydet(QStringLiteral("A"), QStringLiteral("Ofis"));
+    for (const bool yeni : {true, false}) {
+        int denemeler = 0;
+        ajanda.yazimSonrasi = [&] {
+            if (++denemeler == 1)
+                throw DbError(QStringLiteral("update conflicts with concurrent update"), -913, DbErrorKind::UpdateConflict);
+        };
+        Randevu r = yeni ? randevu(QStringLiteral("B"), QStringLiteral("Depo")) : ajanda.oku(a);
+        r.location = QStringLiteral("Depo");
+        const int id = ajanda.kaydet(r, QStringLiteral("ayse"));
+        EXPECT_EQ(denemeler, 2);
+        EXPECT_EQ(ajanda.oku(id).location, QStringLiteral("Depo"));
+    }
+    ajanda.yazimSonrasi = nullptr;
+    EXPECT_EQ(ajanda.db().scalar(QStringLiteral("select count(*) from appointments")).toInt(), 2);
+    EXPECT_EQ(seritSayisi(), 1);
+    EXPECT_EQ(seritler().size(), 1);
+}
+
 TEST_F(AjandaServiceTest, TwoWorkstationsGetDifferentLaneIds)
 {
     // the second workstation saves while the first one's save is open
