@@ -273,6 +273,7 @@ public:
 #include "core/DmStock.inc"
 #include "core/DmStores.inc"
 #include "core/DmOutside.inc"
+#include "core/DmKisayol.inc"
 
 private:
     void createLists();

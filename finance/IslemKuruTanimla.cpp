@@ -1,6 +1,7 @@
 #include "finance/IslemKuruTanimla.h"
 
 #include "core/Dm.h"
+#include "finance/IslemKuruCagiranlar.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
@@ -19,29 +20,15 @@ namespace talvo {
 
 namespace {
 
-TFIslemKuruTanimla::Hedef yevmiyeFisine(const QString& sinif)
+QHash<QString, TFIslemKuruTanimla::Yazici>& yazicilar()
 {
-    return [sinif](double usd, double eur, double gbp) {
-        if (auto* f = dynamic_cast<IslemKurlari*>(Screens::instance(sinif)))
-            f->islemKurlariniYaz(usd, eur, gbp);
-    };
+    static QHash<QString, TFIslemKuruTanimla::Yazici> h;
+    return h;
 }
 
-QHash<QString, TFIslemKuruTanimla::Hedef>& hedefler()
+bool sistemTercihleri(const QString& tip)
 {
-    // the preferences screens edit the data module's fixed rates
-    static QHash<QString, TFIslemKuruTanimla::Hedef> h{
-        {QStringLiteral("sistemtercihleri"), [](double usd, double eur, double gbp) {
-             if (!Dm)
-                 return;
-             Dm->SabitKurUsd = usd;
-             Dm->SabitKurEur = eur;
-             Dm->SabitKurGbp = gbp;
-         }},
-        // the journal vouchers: the open form of the kind, through its rates interface
-        {QStringLiteral("serbestfis"), yevmiyeFisine(QStringLiteral("TFrmSerbestFis"))},
-        {QStringLiteral("serbestfismiktar"), yevmiyeFisine(QStringLiteral("TFrmSerbestFisMiktarli"))}};
-    return h;
+    return tip.compare(QLatin1String(kSistemTercihleriTip), Qt::CaseInsensitive) == 0;
 }
 
 QLineEdit* kurEdit(QWidget* parent, const char* name)
@@ -109,9 +96,33 @@ void TFIslemKuruTanimla::BtnTamamClick()
     const double usd = kurOku(EdtDolar, QStringLiteral("DOLAR"));
     const double eur = kurOku(EdtEuro, QStringLiteral("EURO"));
     const double gbp = kurOku(EdtPound, QStringLiteral("STERLİN"));
-    const auto it = hedefler().constFind(Tip.toLower());
-    if (it != hedefler().constEnd() && it.value())
-        it.value()(usd, eur, gbp);
+    const IslemKuruCagiran* satir = islemKuruCagiranBul(Tip);
+    const Yazici yazici = yazicilar().value(Tip.toLower());
+    const auto yaz = [&](IslemKurHedefi* h) {
+        h->IslemKurUsd = usd;
+        h->IslemKurEur = eur;
+        h->IslemKurGbp = gbp;
+    };
+    if (!satir && !yazici) {
+        // a kind of no row writes nothing
+    } else if (satir && sistemTercihleri(Tip)) {
+        // the preferences screens edit the data module's fixed rates, never a screen's
+        if (Dm) {
+            Dm->SabitKurUsd = usd;
+            Dm->SabitKurEur = eur;
+            Dm->SabitKurGbp = gbp;
+        }
+    } else if (Hedef) {
+        yaz(Hedef);
+    } else if (yazici) {
+        yazici(usd, eur, gbp);
+    } else if (QWidget* ekran = Screens::instance(QString::fromLatin1(satir->ekran))) {
+        // the open screen of the row's class, through whichever rates interface it offers
+        if (auto* h = dynamic_cast<IslemKurHedefi*>(ekran))
+            yaz(h);
+        else if (auto* k = dynamic_cast<IslemKurlari*>(ekran))
+            k->islemKurlariniYaz(usd, eur, gbp);
+    }
     accept();
 }
 
@@ -120,14 +131,26 @@ void TFIslemKuruTanimla::BtnCikisClick()
     reject();
 }
 
-void TFIslemKuruTanimla::addTip(const QString& tip, Hedef hedef)
+int TFIslemKuruTanimla::ac(const QString& tip, IslemKurHedefi* hedef, QWidget* parent)
 {
-    hedefler().insert(tip.toLower(), std::move(hedef));
+    TFIslemKuruTanimla d(parent);
+    if (sistemTercihleri(tip) && Dm)
+        d.setKurlar(Dm->SabitKurUsd, Dm->SabitKurEur, Dm->SabitKurGbp);
+    else if (hedef)
+        d.setKurlar(hedef->IslemKurUsd, hedef->IslemKurEur, hedef->IslemKurGbp);
+    d.Tip = tip;
+    d.Hedef = hedef;
+    return d.exec();
+}
+
+void TFIslemKuruTanimla::addTip(const QString& tip, Yazici yazici)
+{
+    yazicilar().insert(tip.toLower(), std::move(yazici));
 }
 
 void TFIslemKuruTanimla::removeTip(const QString& tip)
 {
-    hedefler().remove(tip.toLower());
+    yazicilar().remove(tip.toLower());
 }
 
 } // namespace talvo

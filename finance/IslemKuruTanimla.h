@@ -1,6 +1,8 @@
 #pragma once
 // The transaction rate dialog: a caller's three rates (TL per USD, EUR and GBP) shown,
-// changed and written back on "TAMAM". The caller names itself with `Tip`.
+// changed and written back on "TAMAM". The caller names itself with `Tip` (a row of the
+// caller table) and hands itself as the rate target.
+#include "finance/IslemKurHedefi.h"
 #include "shell/BaseForm.h"
 
 #include <functional>
@@ -18,6 +20,7 @@ public:
     explicit TFIslemKuruTanimla(QWidget* parent = nullptr);
 
     QString Tip;
+    IslemKurHedefi* Hedef = nullptr;   // where "TAMAM" writes; not owned
     QLineEdit* EdtEuro = nullptr;
     QLineEdit* EdtDolar = nullptr;
     QLineEdit* EdtPound = nullptr;
@@ -26,14 +29,21 @@ public:
 
     // Presets the three edits.
     void setKurlar(double usd, double eur, double gbp);
-    // Writes the rates to the caller of `Tip` and closes; an empty, zero or negative rate is
-    // refused with a message and the dialog stays open. An unknown `Tip` writes nothing.
+    // Writes the rates for the row of `Tip` and closes; an empty, zero or negative rate is
+    // refused with a message and the dialog stays open. A `Tip` of no row writes nothing.
+    // "SistemTercihleri" writes the session's fixed rates; any other row writes `Hedef`, or
+    // without one the open screen of the row's class.
     void BtnTamamClick();
     void BtnCikisClick();
 
-    // Where a caller kind's rates go; kinds are matched without regard to letter case.
-    using Hedef = std::function<void(double usd, double eur, double gbp)>;
-    static void addTip(const QString& tip, Hedef hedef);
+    // The calling protocol: the dialog preset with the target's rates (the fixed rates for
+    // "SistemTercihleri"), shown modally and freed whatever happens. Returns the dialog's result.
+    static int ac(const QString& tip, IslemKurHedefi* hedef, QWidget* parent = nullptr);
+
+    // A writer of its own for a kind (taken when the caller hands no target); kinds are
+    // matched without regard to letter case.
+    using Yazici = std::function<void(double usd, double eur, double gbp)>;
+    static void addTip(const QString& tip, Yazici yazici);
     static void removeTip(const QString& tip);
 };
 

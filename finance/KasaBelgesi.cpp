@@ -1,6 +1,7 @@
 #include "finance/KasaBelgesi.h"
 
 #include "core/Dm.h"
+#include "finance/OnMuhasebeFisi.h"
 #include "platform/Database.h"
 
 #include <QUuid>
@@ -10,9 +11,6 @@
 namespace talvo {
 
 namespace {
-
-const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
-                                 QStringLiteral("GBP")};
 
 const KasaTuru kTahsil{
     172110,
@@ -87,15 +85,6 @@ qint64 numaraAyir(TDm& dm, const QString& tablo, int adet)
     return adet;
 }
 
-void fisSil(TDm& dm, qint64 no)
-{
-    if (no <= 0)
-        return;
-    const QVariantMap b{{QStringLiteral("HareketNo"), no}};
-    dm.DbWrite.exec(QStringLiteral("Delete From om_hr_basfis Where HareketNo=:HareketNo"), b);
-    dm.DbWrite.exec(QStringLiteral("Delete From om_hr_detfis Where HareketNo=:HareketNo"), b);
-}
-
 // The amount a of currency x and its value in TL, USD, EUR and GBP, into the five columns of one side.
 void tutarlar(const KasaBelgesi& b, double a, const QString& x, const std::array<double*, 5>& kolonlar)
 {
@@ -127,24 +116,14 @@ const KasaTuru* kasaTuruSinif(const QString& sinif)
 
 double KasaBelgesiService::kur(const KasaBelgesi& b, const QString& pb)
 {
-    const QString p = pb.trimmed().toUpper();
-    if (p == QLatin1String("TL") || p == QLatin1String("YTL"))
-        return 1;
-    if (p == QLatin1String("USD"))
-        return b.kurUsd;
-    if (p == QLatin1String("EUR"))
-        return b.kurEur;
-    if (p == QLatin1String("GBP"))
-        return b.kurGbp;
-    throw Error(QStringLiteral("\"%1\" para birimi tanımlı değil.").arg(pb));
+    return cevrim::kur(kurlar(b), pb);
 }
 
 double KasaBelgesiService::cevir(const KasaBelgesi& b, double a, const QString& x, const QString& y)
 {
-    const double ry = kur(b, y);
-    if (!(ry > 0))
+    if (!(kur(b, y) > 0))
         throw KasaRed(QStringLiteral("Seçilen tarihteki kur tanımlı değil!"), QStringLiteral("Tarih"));
-    return a * kur(b, x) / ry;
+    return cevrim::cevir(kurlar(b), a, x, y);
 }
 
 QString KasaBelgesiService::turKodu(const QString& karsiliksiz) const
@@ -232,7 +211,7 @@ void KasaBelgesiService::kontrol(KasaBelgesi& b)
     b.paraBirimi = b.paraBirimi.trimmed().toUpper();
     if (b.paraBirimi.isEmpty())
         red(QStringLiteral("ParaBirimi Giriniz!"), "CbParaBirimi");
-    if (!kParaBirimleri.contains(b.paraBirimi))
+    if (!paraBirimleri().contains(b.paraBirimi))
         red(QStringLiteral("\"%1\" para birimi tanımlı değil.").arg(b.paraBirimi), "CbParaBirimi");
     b.drm = b.drm.trimmed();
     if (b.drm.isEmpty())
@@ -283,7 +262,7 @@ void KasaBelgesiService::kontrol(KasaBelgesi& b)
         s.cariPb = s.cariPb.trimmed().toUpper();
         if (s.cariPb.isEmpty())
             s.cariPb = b.paraBirimi;
-        if (!kParaBirimleri.contains(s.cariPb))
+        if (!paraBirimleri().contains(s.cariPb))
             red(sira + QStringLiteral("\"%1\" para birimi tanımlı değil.").arg(s.cariPb), "dbgTV");
         const QVariant izin = m_dm.DbBaglanti.scalar(
             QStringLiteral("Select First 1 1 From v_tumhesaplar Where kartno=:kartno and %1").arg(mahsup),
@@ -354,8 +333,8 @@ void KasaBelgesiService::eskiyiGeriAl(const KasaBelgesi& b)
     const QString baska = yazanBaskaMesaji(eski, QStringLiteral("değiştirilemez"));
     if (!baska.isEmpty())
         throw Error(baska);
-    fisSil(m_dm, q.value(0).toString().trimmed().toLongLong());
-    fisSil(m_dm, q.value(1).toLongLong());
+    onMuhasebeFisiSil(m_dm, q.value(0).toString().trimmed().toLongLong());
+    onMuhasebeFisiSil(m_dm, q.value(1).toLongLong());
 
     QStringList numaralar;
     SqlQuery d = m_dm.DbWrite.query(
@@ -389,24 +368,7 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
     const QString ttm = QString::fromLatin1(m_tur.ttm);
 
     const auto fisBasligi = [&](qint64 no, const QString& originTablo, const QString& originTip) {
-        TDm::BasFisRow h;
-        h.HareketNo = no;
-        h.Tarih = b.tarih;
-        h.Saat = simdi;
-        h.Drm = b.drm;
-        h.OriginTablo = originTablo;
-        h.OriginTip = originTip;
-        h.OriginID = N;
-        h.TTM = ttm;
-        // read after the counter was drawn: its row stays locked until the save ends
-        h.GunlukFisNo = b.drm == QLatin1String("2") ? 0 : m_dm.GetMaxGunlukFisNo(ttm, b.tarih) + 1;
-        h.SysTarih = bugun;
-        h.SysSaat = simdi;
-        h.SysKullanici = m_dm.glbKullaniciAdi;
-        h.KurUsd = h.KurN[0] = b.kurUsd;
-        h.KurEUR = h.KurN[1] = b.kurEur;
-        h.KurGBP = h.KurN[2] = b.kurGbp;
-        m_dm.qinsBasFisTarvenli(h);
+        onMuhasebeFisiBasligi(m_dm, {no, b.tarih, b.drm, originTablo, originTip, N, ttm, kurlar(b)});
     };
     // one voucher line with the amount a of currency D on one side, in every column
     const auto fisSatiri = [&](qint64 no, int sira, const QString& hesap, bool borc, double a,
@@ -601,8 +563,8 @@ QList<int> KasaBelgesiService::sil(qint64 hareketNo)
              {QStringLiteral("hareketno"), hareketNo}});
         if (n != 1)
             throw Error(QStringLiteral("%1 numaralı belge silinmiş ya da bulunamadı.").arg(hareketNo));
-        fisSil(m_dm, q.value(0).toString().trimmed().toLongLong());
-        fisSil(m_dm, q.value(1).toLongLong());
+        onMuhasebeFisiSil(m_dm, q.value(0).toString().trimmed().toLongLong());
+        onMuhasebeFisiSil(m_dm, q.value(1).toLongLong());
         QStringList numaralar;
         SqlQuery d = m_dm.DbWrite.query(
             QStringLiteral("Select sirano, link_carihareketno From %1 Where hareketno=:hareketno Order By sirano")

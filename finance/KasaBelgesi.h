@@ -3,6 +3,7 @@
 // in the rows of a table (tables, codes, sides of the postings, texts). The service reads,
 // saves and deletes a document without widgets; everything one save writes (document,
 // voucher, ledger, the transfer posting and every counter) is one write transaction.
+#include "finance/ParaCevrim.h"
 #include "platform/Errors.h"
 
 #include <QDate>
@@ -113,7 +114,8 @@ public:
     // Another screen's document ("Değiştir"/"Sil" refuse it); a short text, empty when ours.
     QString yazanBaskaMesaji(const KasaBelgesi& b, const QString& islem) const;
 
-    // a × r(X) ÷ r(Y) with the document's rates; r("TL") = 1.
+    // a × r(X) ÷ r(Y) with the document's rates (finance/ParaCevrim); r("TL") = 1.
+    static IslemKurlari kurlar(const KasaBelgesi& b) { return {b.kurUsd, b.kurEur, b.kurGbp}; }
     static double cevir(const KasaBelgesi& b, double a, const QString& x, const QString& y);
     static double kur(const KasaBelgesi& b, const QString& pb);
     // "Cari" → "0" ...; empty for a text outside the member's picker.

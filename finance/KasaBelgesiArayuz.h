@@ -1,6 +1,8 @@
 #pragma once
 // What other screens may do with an open cash receipt or payment form (found through the
 // screen registry): preset it before it is shown, read and set its transaction rates.
+#include "finance/IslemKurHedefi.h"
+
 #include <QString>
 
 namespace talvo {
@@ -15,12 +17,22 @@ struct KasaOnAyar {
     bool oc = false;            // opened from another screen
 };
 
-class KasaBelgesiArayuz {
+// The rates are the IslemKurHedefi fields the rate dialog writes.
+class KasaBelgesiArayuz : public IslemKurHedefi {
 public:
-    virtual ~KasaBelgesiArayuz() = default;
     virtual void onAyarla(const KasaOnAyar& ayar) = 0;
-    virtual void islemKurlari(double& usd, double& eur, double& gbp) const = 0;
-    virtual void islemKurlariniYaz(double usd, double eur, double gbp) = 0;
+    void islemKurlari(double& usd, double& eur, double& gbp) const
+    {
+        usd = IslemKurUsd;
+        eur = IslemKurEur;
+        gbp = IslemKurGbp;
+    }
+    void islemKurlariniYaz(double usd, double eur, double gbp)
+    {
+        IslemKurUsd = usd;
+        IslemKurEur = eur;
+        IslemKurGbp = gbp;
+    }
 };
 
 } // namespace talvo

@@ -1,6 +1,7 @@
 #include "finance/KasaBelgesiForm.h"
 
 #include "core/Dm.h"
+#include "finance/BelgeAlanlari.h"
 #include "finance/IslemKuruTanimla.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -25,27 +26,6 @@
 namespace talvo {
 
 namespace {
-
-const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
-                                 QStringLiteral("GBP")};
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
-
-QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (tag)
-        setTag(e, tag);
-    return e;
-}
-
-QComboBox* liste(QWidget* parent, const char* name, const QStringList& items)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->addItems(items);
-    return c;
-}
 
 // While a load or the screen itself fills the fields, the field checks stay quiet.
 class Sessiz {
@@ -76,29 +56,29 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
         g->addWidget(l, r, c);
     };
 
-    EdtKasaIslemNo = edit(ust, "EdtKasaIslemNo", 1);
-    EdtKasaNo = edit(ust, "EdtKasaNo", 1);
+    EdtKasaIslemNo = belgeEdit(ust, "EdtKasaIslemNo", 1);
+    EdtKasaNo = belgeEdit(ust, "EdtKasaNo", 1);
     EdtKasaNo->setInputMask(QStringLiteral("999.99.99999;_"));
-    EdtKAsaUnvan = edit(ust, "EdtKAsaUnvan", 1);
-    EdtAciklama = edit(ust, "EdtAciklama");
-    Tarih = edit(ust, "Tarih");
+    EdtKAsaUnvan = belgeEdit(ust, "EdtKAsaUnvan", 1);
+    EdtAciklama = belgeEdit(ust, "EdtAciklama");
+    Tarih = belgeEdit(ust, "Tarih");
     Tarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    DSaat = edit(ust, "DSaat");
+    DSaat = belgeEdit(ust, "DSaat");
     DSaat->setInputMask(QStringLiteral("99:99:99;_"));
-    CbParaBirimi = liste(ust, "CbParaBirimi", kParaBirimleri);
-    CbTip = liste(ust, "CbTip", tur.turler);
-    EdtSatis = edit(ust, "EdtSatis");
+    CbParaBirimi = belgeListe(ust, "CbParaBirimi", paraBirimleri());
+    CbTip = belgeListe(ust, "CbTip", tur.turler);
+    EdtSatis = belgeEdit(ust, "EdtSatis");
     EdtSatis->hide();
-    cb_Drm = liste(ust, "cb_Drm", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    cb_Drm = belgeListe(ust, "cb_Drm", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     BtnIslemKur = new QPushButton(QStringLiteral("İşlem Kuru"), ust);
     BtnIslemKur->setObjectName(QLatin1String(tur.islemKurButonu));
     setTag(BtnIslemKur, 1);   // usable in every mode
-    CbSecenek = liste(ust, "CbSecenek", {QStringLiteral("Standart"), QStringLiteral("Küçük")});
+    CbSecenek = belgeListe(ust, "CbSecenek", {QStringLiteral("Standart"), QStringLiteral("Küçük")});
     setTag(CbSecenek, 2);
     chbTransfer = new QCheckBox(QStringLiteral("Transfer"), ust);
     chbTransfer->setObjectName(QStringLiteral("chbTransfer"));
-    EdtcariNo = edit(ust, "EdtcariNo");
-    EdtcariUnvan = edit(ust, "EdtcariUnvan", 1);
+    EdtcariNo = belgeEdit(ust, "EdtcariNo");
+    EdtcariUnvan = belgeEdit(ust, "EdtcariUnvan", 1);
     EdtcariNo->hide();
     EdtcariUnvan->hide();
 
@@ -165,7 +145,7 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     dbgTV->addColumn(QStringLiteral("dbgTVKarsiliksiz"), QStringLiteral("Karsiliksiz"), QStringLiteral("Tür"), 90)
         ->setPickList(tur.satirTurleri);
     dbgTV->addColumn(QStringLiteral("dbgTVCariPB"), QStringLiteral("CariPB"), QStringLiteral("Cari PB"), 60)
-        ->setPickList(kParaBirimleri);
+        ->setPickList(paraBirimleri());
     dbgTV->addColumn(QStringLiteral("dbgTVLink_CariHareketNo"), QStringLiteral("Link_CariHareketNo"),
                      QStringLiteral("Link"), 50)
         ->setVisible(false);
@@ -206,20 +186,6 @@ TFrmKasaBelgesi::~TFrmKasaBelgesi()
 QString TFrmKasaBelgesi::formsIni() const
 {
     return formsIniPath();
-}
-
-void TFrmKasaBelgesi::islemKurlari(double& usd, double& eur, double& gbp) const
-{
-    usd = IslemKurUsd;
-    eur = IslemKurEur;
-    gbp = IslemKurGbp;
-}
-
-void TFrmKasaBelgesi::islemKurlariniYaz(double usd, double eur, double gbp)
-{
-    IslemKurUsd = usd;
-    IslemKurEur = eur;
-    IslemKurGbp = gbp;
 }
 
 void TFrmKasaBelgesi::odakla(const QString& alan)
@@ -313,7 +279,7 @@ void TFrmKasaBelgesi::BtnEkleClick()
     const QString no = Dm->HareketNoOku(QStringLiteral("KasaIslemNo"));
     EdtKasaIslemNo->setText(no);
     EdtAciklama->setText(no + QString::fromUtf8(m_tur.aciklamaEki));
-    Tarih->setText(TDm::GetSqlDate().toString(kTarihBicimi));
+    Tarih->setText(TDm::GetSqlDate().toString(kBelgeTarihBicimi));
     DSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
     CbParaBirimi->setCurrentText(QStringLiteral("TL"));
     CbTip->setCurrentIndex(0);
@@ -428,7 +394,7 @@ KasaBelgesi TFrmKasaBelgesi::belge() const
     b.hareketNo = EdtKasaIslemNo->text().trimmed().toLongLong();
     b.id = GuidStr;
     b.kasaNo = EdtKasaNo->text();
-    b.tarih = QDate::fromString(Tarih->text(), kTarihBicimi);
+    b.tarih = QDate::fromString(Tarih->text(), kBelgeTarihBicimi);
     b.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
     b.paraBirimi = CbParaBirimi->currentText();
     b.aciklama = EdtAciklama->text();
@@ -477,7 +443,7 @@ bool TFrmKasaBelgesi::KayitOku(qint64 no, bool yonetim)
     EdtKasaIslemNo->setText(QString::number(b.hareketNo));
     EdtKasaNo->setText(b.kasaNo);
     EdtKAsaUnvan->setText(Dm->GetHesapPlani(b.kasaNo));
-    Tarih->setText(b.tarih.toString(kTarihBicimi));
+    Tarih->setText(b.tarih.toString(kBelgeTarihBicimi));
     DSaat->setText(b.saat.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
     CbParaBirimi->setCurrentText(b.paraBirimi);
     CbTip->setCurrentIndex(b.ht >= 0 && b.ht < CbTip->count() ? b.ht : -1);
@@ -538,7 +504,7 @@ void TFrmKasaBelgesi::BtnDegistirClick()
         Dialogs::showMessage(baska);
         return;
     }
-    const QDate tarih = QDate::fromString(Tarih->text(), kTarihBicimi);
+    const QDate tarih = QDate::fromString(Tarih->text(), kBelgeTarihBicimi);
     if (Dm->FlgEntegreGun != 0 && tarih.isValid() && qAbs(tarih.daysTo(TDm::GetSqlDate())) >= Dm->FlgEntegreGun) {
         Dialogs::showMessage(QStringLiteral("Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!"));
         return;
@@ -630,10 +596,7 @@ void TFrmKasaBelgesi::BtnSilClick()
 
 void TFrmKasaBelgesi::BtnIslemKurClick()
 {
-    TFIslemKuruTanimla d(this);
-    d.setKurlar(IslemKurUsd, IslemKurEur, IslemKurGbp);
-    d.Tip = QString::fromLatin1(m_tur.bolum);
-    d.exec();
+    TFIslemKuruTanimla::ac(QString::fromLatin1(m_tur.bolum), this, this);
 }
 
 void TFrmKasaBelgesi::BtnEvrakEkleClick()
@@ -674,15 +637,8 @@ void TFrmKasaBelgesi::BtnCikisClick()
 
 void registerKasaScreens()
 {
-    for (const KasaTuru* t : {&kasaTahsil(), &kasaTediye()}) {
-        const QString sinif = QString::fromLatin1(t->sinif);
-        Screens::add(sinif, [t](QWidget* parent) { return new TFrmKasaBelgesi(*t, parent); });
-        // the rate dialog writes into the open form of its caller's kind
-        TFIslemKuruTanimla::addTip(QString::fromLatin1(t->bolum), [sinif](double usd, double eur, double gbp) {
-            if (auto* f = dynamic_cast<KasaBelgesiArayuz*>(Screens::instance(sinif)))
-                f->islemKurlariniYaz(usd, eur, gbp);
-        });
-    }
+    for (const KasaTuru* t : {&kasaTahsil(), &kasaTediye()})
+        Screens::add(QString::fromLatin1(t->sinif), [t](QWidget* parent) { return new TFrmKasaBelgesi(*t, parent); });
 }
 
 } // namespace talvo

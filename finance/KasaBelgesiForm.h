@@ -38,8 +38,7 @@ public:
     GridView* dbgTV = nullptr;
     MemTable* mt = nullptr;
 
-    // state
-    double IslemKurUsd = 0, IslemKurEur = 0, IslemKurGbp = 0;
+    // state (the rates IslemKurUsd, IslemKurEur, IslemKurGbp come from KasaBelgesiArayuz)
     QString GuidStr, Link_OnMhsFisNo, OncekiCariHareket;
     qint64 TransferFis = 0, TransferCari = 0;
     int SonSiraNo = 0;
@@ -49,8 +48,6 @@ public:
 
     // KasaBelgesiArayuz
     void onAyarla(const KasaOnAyar& ayar) override { onAyar = ayar; }
-    void islemKurlari(double& usd, double& eur, double& gbp) const override;
-    void islemKurlariniYaz(double usd, double eur, double gbp) override;
 
     // handlers
     void BtnEkleClick() override;

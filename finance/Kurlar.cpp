@@ -1,6 +1,7 @@
 #include "finance/Kurlar.h"
 
 #include "core/Dm.h"
+#include "finance/DovizCevirimForm.h"
 #include "finance/IslemKuruTanimla.h"
 #include "finance/KasaBelgesiForm.h"
 #include "finance/KurlarService.h"
@@ -209,6 +210,7 @@ void TFrmKurlar::BtnCikisClick()
 void registerFinanceScreens()
 {
     registerKasaScreens();
+    registerDovizCevirimScreens();
     Screens::add(QStringLiteral("TFrmKurlar"), [](QWidget* parent) { return new TFrmKurlar(parent); });
     Screens::add<TFIslemKuruTanimla>(QStringLiteral("TFIslemKuruTanimla"));
     TDm::onKurlarEkrani = [] { Screens::showModal(QStringLiteral("TFrmKurlar")); };

@@ -7,6 +7,7 @@
 #include "platform/MemTable.h"
 
 #include <QHeaderView>
+#include <QMap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -153,6 +154,12 @@ void GridColumn::setDisplayFormat(const QString& pattern)
 void GridColumn::setFooterSum(bool on)
 {
     m_footerSum = on;
+    m_grid->columnChanged(this);
+}
+
+void GridColumn::setFooterSumPer(const QString& field)
+{
+    m_footerPer = field;
     m_grid->columnChanged(this);
 }
 
@@ -493,8 +500,23 @@ QString GridView::footerText(const GridColumn* column) const
 {
     if (!m_table || !column || m_table->fieldIndex(column->fieldName()) < 0)
         return {};
-    const double total = m_table->sum(column->fieldName());
-    return fmt::formatFloat(column->displayFormat().isEmpty() ? kTotalFormat : column->displayFormat(), total);
+    const QString pattern = column->displayFormat().isEmpty() ? kTotalFormat : column->displayFormat();
+    const int per = column->footerSumPer().isEmpty() ? -1 : m_table->fieldIndex(column->footerSumPer());
+    if (per < 0)
+        return fmt::formatFloat(pattern, m_table->sum(column->fieldName()));
+    // one sum per kind, kinds in alphabetical order whatever the row order
+    const int field = m_table->fieldIndex(column->fieldName());
+    QMap<QString, double> totals;
+    for (int i = 0; i < m_table->visibleCount(); ++i) {
+        const int row = m_table->visibleRow(i);
+        totals[m_table->value(row, per).toString().trimmed()] += m_table->value(row, field).toDouble();
+    }
+    if (totals.isEmpty())
+        return fmt::formatFloat(pattern, 0);
+    QStringList parts;
+    for (auto it = totals.cbegin(); it != totals.cend(); ++it)
+        parts << (fmt::formatFloat(pattern, it.value()) + (it.key().isEmpty() ? QString() : QLatin1Char(' ') + it.key()));
+    return parts.join(QStringLiteral("  "));
 }
 
 } // namespace talvo

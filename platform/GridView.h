@@ -51,6 +51,11 @@ public:
     // Sum of the visible rows shown under the column.
     bool hasFooterSum() const { return m_footerSum; }
     void setFooterSum(bool on);
+    // The sum split by the values of another field (a currency), kinds in alphabetical
+    // order: "500,00 EUR  1.000,00 TL", so amounts of different kinds are never added.
+    // Empty: one sum.
+    QString footerSumPer() const { return m_footerPer; }
+    void setFooterSumPer(const QString& field);
     // A picker: only these texts are taken (typed in any letter case, completed as typed).
     QStringList pickList() const { return m_pickList; }
     void setPickList(const QStringList& items) { m_pickList = items; }
@@ -73,7 +78,7 @@ private:
 
     GridView* m_grid;
     int m_index;
-    QString m_caption, m_field, m_format;
+    QString m_caption, m_field, m_format, m_footerPer;
     int m_width;
     bool m_visible = true;
     bool m_readOnly = false;

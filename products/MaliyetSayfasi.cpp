@@ -1,3 +1,4 @@
+// The cost sheet in memory: amounts, totals and conversions of the model card.
 #include "products/MaliyetSayfasi.h"
 
 #include "platform/MemTable.h"

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -61,6 +62,8 @@ public:
     // Kod button of a cost group ("H", "Y", "A"): the material lookup.
     void KodAra(const QString& tip);
     void dbgTVIstasyonVFasonPropertiesButtonClick();
+    // "..." of a raw-material line: the weight calculation sets the line's quantity.
+    void GramajHesapla();
     // Unit price of the current line of the group from model PKod's cost.
     void ModelMaliyet(const QString& pTip, const QString& PKod);
     // The card as the save writes it.
@@ -112,6 +115,7 @@ public:
     QListWidget* cbPazarYeri = nullptr;
     QToolButton *BtnYeniPazaryeri = nullptr, *BtnStokResim = nullptr, *BtnKioksResim = nullptr;
 
+    QMenu* pmYazdir = nullptr;
     QComboBox* cbKalite = nullptr;
     GridView* dbgKK = nullptr;
 
@@ -120,6 +124,7 @@ protected:
     void FormClose() override;
 
 private:
+    void sayfalariKur();
     QWidget* genelSayfasi();
     QWidget* maliyetSayfasi();
     QWidget* fiyatSayfasi();

@@ -1,3 +1,4 @@
+// The model card's reads and writes (see the header).
 #include "products/ModelKartService.h"
 
 #include "core/Dm.h"

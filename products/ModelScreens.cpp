@@ -1,6 +1,9 @@
 #include "products/ModelScreens.h"
 
+#include "products/AsortiBarkodKaliplari.h"
+#include "products/BarkodAyarlari.h"
 #include "products/ModelKart.h"
+#include "products/SeriBarkodOlustur.h"
 #include "shell/Screens.h"
 
 namespace talvo {
@@ -8,6 +11,9 @@ namespace talvo {
 void registerModelScreens()
 {
     Screens::add<TFModelKart>(QStringLiteral("TFModelKart"));
+    Screens::add<TFBarkodAyarlari>(QStringLiteral("TFBarkodAyarlari"));
+    Screens::add<TFAsortiBarkodKaliplari>(QStringLiteral("TFAsortiBarkodKaliplari"));
+    Screens::add<TFSeriBarkodOlustur>(QStringLiteral("TFSeriBarkodOlustur"));
 }
 
 } // namespace talvo

@@ -123,6 +123,7 @@ TFrmAnaMenu::TFrmAnaMenu(QWidget* parent) : QDialog(parent)
     layout->addWidget(dxStatusBar1);
     ConnectionStatus::attach(dxStatusBar1);
     buildMenu();
+    buildSideIcons();
 
     tmrKur = new QTimer(this);
     tmrKur->setObjectName(QStringLiteral("tmrKur"));
@@ -164,12 +165,21 @@ void TFrmAnaMenu::buildPanels()
     pnlBaslik = new QWidget(pnl1);
     pnlBaslik->setObjectName(QStringLiteral("pnlBaslik"));
     col->addWidget(pnlBaslik);
+    // six shortcut columns side by side, two under each group title (130 wide, 20 apart)
+    auto* columns = new QHBoxLayout;
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
     for (int i = 1; i <= 6; ++i) {
         auto* p = new QWidget(pnl1);
         p->setObjectName(QStringLiteral("pnlPanel%1").arg(i));
-        col->addWidget(p, 1);
+        p->setFixedWidth(65);
+        columns->addWidget(p);
+        if (i == 2 || i == 4)
+            columns->addSpacing(20);
         pnlPanels << p;
     }
+    columns->addStretch(1);
+    col->addLayout(columns, 1);
     Panel5 = new QWidget(pnl1);
     Panel5->setObjectName(QStringLiteral("Panel5"));
     auto* warn = new QHBoxLayout(Panel5);
@@ -365,10 +375,21 @@ void TFrmAnaMenu::FormShow()
     m_companions->start(programCommand(QStringLiteral("talgad"), talgadFallback()));
 
     msnsayac = 0;
-    // warnings panel, planned-task voucher and shortcut panels: built by their own parts
+    myMsnPopup();
 
     if (QScreen* s = screen())
         pnl1->setFixedWidth(std::max(0, (s->geometry().width() + 1) / 2 - pnlSol->width()));
+    guarded([this] { Kisayollar(); });
+    // a payment task due today opens the free voucher once the window is on the screen
+    QTimer::singleShot(0, this, [this] {
+        guarded([this] {
+            if (Dm && !m_closing && Dm->PlanGorev(1)) {
+                const int i = findMenuEntry(QStringLiteral("8 - Finans › 2 - Hareketler"), QStringLiteral("6 - Serbest Fiş"));
+                if (i >= 0)
+                    runEntry(i);
+            }
+        });
+    });
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.size() > 1 && Dm->glbMonitorGiris >= 0 && Dm->glbMonitorGiris < screens.size())
         move(screens.at(Dm->glbMonitorGiris)->geometry().topLeft());
@@ -600,6 +621,7 @@ void TFrmAnaMenu::FormActivate()
     m_activating = true;
     const auto done = qScopeGuard([this] { m_activating = false; });
     const QString user = Dm->glbKullaniciAdi;
+    PanelIsimYukle(panelisim);
 
     if (!AylikKontrol && Dm->YetkisiVarmi(user, kAylikKontrolNo)) {
         AylikKontrol = true;   // once per run, also when reading fails

@@ -64,6 +64,36 @@ public:
     // The task list, when the user may see it.
     void openTaskList();
 
+    // ---- shortcut panels (AnaMenuKisayol.cpp) ----
+    // The three group titles and the user's active shortcuts in the six columns.
+    void Kisayollar();
+    // A shortcut icon: runs the entry of its catalogue row, else the first entry of its
+    // number, with that entry's right asked at the click.
+    void KisayolClick(QWidget* icon);
+    // Whether the top menu group that holds screen S is visible to the user.
+    bool KisayolClick1(int S);
+    // Renames a group title: the name is asked first, then stored in one short transaction;
+    // an empty answer removes the stored name (the title keeps its text until next start).
+    void BaslikClick(QLabel* title);
+    // The side picture "Picture/<name>.png" of the program folder, when there is one.
+    void PanelIsimYukle(const QString& name);
+
+    // ---- warnings panel (AnaMenuUyari.cpp) ----
+    // Builds the warning icons: steps msnsayac+1 .. 16, one icon per pending matter the
+    // user may see. Without a user it does nothing; a failing query is shown and the icons
+    // built before it stay.
+    void myMsnPopup();
+    void UyariPanelClick(QWidget* icon);
+    void btn1Click() { toggleWarnings(); }
+
+    // ---- side icons, keys, history calls (AnaMenuYan.cpp) ----
+    void CekTarihce(const QString& belgeNo);
+    void SenetTarihce(const QString& belgeNo);
+    // F1 help, F9 form search, F10 minimise (only while no document form is open); true
+    // when the key was taken.
+    bool ApplicationEvents1ShortCut(int key);
+    QToolButton* sideIcon(const QString& name) const;
+
     // ---- agenda ----
     // Shows the agenda at half the screen width less the side strips, or hides it.
     void BtnAjandaClick();
@@ -92,6 +122,7 @@ public:
     QLabel *LbGbpAlis = nullptr, *LbGbpSatis = nullptr, *LbGbpParite = nullptr;
     QStatusBar* dxStatusBar1 = nullptr;
     QTimer *tmrKur = nullptr, *tmAktifGorev = nullptr;
+    QLabel* cxImage6 = nullptr;   // the side picture of the right strip
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -111,6 +142,8 @@ private:
     void restoreWindowPlacement();
     void toggleWarnings();
     QDate today() const;
+    void buildSideIcons();
+    void sideIconClicked(const QString& name);
     // Opens the user's agenda when he may see it; the agenda button follows.
     void ajandaAc();
 
@@ -123,6 +156,7 @@ private:
     bool m_activating = false;
     bool m_closing = false;
     bool m_taskCheckDone = false;
+    QObject* m_keys = nullptr;   // the application-wide key filter
     AjandaGorunumu* m_ajandaGorunumu = nullptr;
     std::unique_ptr<AjandaService> m_ajanda;
 };

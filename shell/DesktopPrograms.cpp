@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
+#include "shell/MenuService.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -94,6 +95,31 @@ void DesktopPrograms::openGuide()
     }
     if (!openFile(file))
         Dialogs::showMessage(QStringLiteral("Kullanım kılavuzu açılamadı: %1").arg(QFileInfo(file).fileName()));
+}
+
+void DesktopPrograms::runConfigured(const QString& key, const QString& what)
+{
+    const QString own = programCommand(key, QString());
+    if (own.isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("%1 programı ayarlanmamış.").arg(what));
+        return;
+    }
+    const QString program = executable(own);
+    if (program.isEmpty() || !startDetached(program, {}))
+        Dialogs::showMessage(QStringLiteral("%1 programı başlatılamadı: %2").arg(what, QFileInfo(own).fileName()));
+}
+
+void DesktopPrograms::runRemoteSupport()
+{
+    runConfigured(QStringLiteral("UzakYardim"), QStringLiteral("Uzak yardım"));
+}
+
+void DesktopPrograms::openHelp()
+{
+    if (configured(QStringLiteral("Yardim")).isEmpty())
+        openGuide();
+    else
+        runConfigured(QStringLiteral("Yardim"), QStringLiteral("Yardım"));
 }
 
 bool DesktopPrograms::run(const QString& command)

@@ -23,6 +23,15 @@ public:
     static void runCalculator();
     // "2 - Kullanım Klavuzu": opens the guide, or says it is not installed.
     static void openGuide();
+    // [Programlar] <key> of the installation settings (relative: under the program folder),
+    // started with no arguments; says plainly, naming `what`, when it is not set or does
+    // not start.
+    static void runConfigured(const QString& key, const QString& what);
+    // "Uzak Yardım": [Programlar] UzakYardim.
+    static void runRemoteSupport();
+    // Help (F1, "Yardım"): [Programlar] Yardim when it is set, else the user guide.
+    static void openHelp();
+
     // Runs the command of a menu entry ("HesapMakinesi", "Kilavuz"); false for another one.
     static bool run(const QString& command);
 

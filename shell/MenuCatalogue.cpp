@@ -94,34 +94,83 @@ QList<MenuRow> menuCatalogue()
     return rows;
 }
 
+namespace {
+
+// The same name in two places ("Müşteri") tells its place.
+void tellPlaces(QList<QString*> titles, const QList<int>& entryOf)
+{
+    const auto entries = menuEntries();
+    QHash<QString, int> count;
+    for (const QString* t : titles)
+        count[*t] += 1;
+    for (qsizetype k = 0; k < titles.size(); ++k) {
+        if (count.value(*titles[k]) < 2)
+            continue;
+        const QString path = QString::fromUtf8(entries[size_t(entryOf[k])].path);
+        *titles[k] += QStringLiteral(" (") + bareCaption(path.section(kSep, -1)) + QLatin1Char(')');
+    }
+}
+
+// The entry of each number that runs something: the first in menu order.
+QList<int> firstEntriesOfNumbers()
+{
+    const auto entries = menuEntries();
+    QList<int> out;
+    QSet<int> seen;
+    for (int i = 0; i < int(entries.size()); ++i) {
+        const MenuEntry& e = entries[size_t(i)];
+        if (e.isSubMenu() || e.way == MenuWay::Nothing || seen.contains(e.item))
+            continue;
+        seen.insert(e.item);
+        out << i;
+    }
+    return out;
+}
+
+} // namespace
+
 QList<MiniMenuRow> miniMenuCatalogue()
 {
     const auto entries = menuEntries();
     QList<MiniMenuRow> out;
     QList<int> entryOf;
-    QSet<int> seen;
-    QHash<QString, int> titles;
-    for (int i = 0; i < int(entries.size()); ++i) {
+    // the search runs the first entry of a number: it gives the title, and a number whose
+    // first entry opens no screen is not offered
+    for (int i : firstEntriesOfNumbers()) {
         const MenuEntry& e = entries[size_t(i)];
-        if (e.isSubMenu() || e.way == MenuWay::Nothing || seen.contains(e.item))
-            continue;
-        // the search runs the first entry of a number: it gives the title, and a number
-        // whose first entry opens no screen is not offered
-        seen.insert(e.item);
         if (!opensScreen(e) || e.item <= 1)
             continue;
-        const QString title = bareCaption(QString::fromUtf8(e.caption));
-        out.append({e.item, title});
+        out.append({e.item, bareCaption(QString::fromUtf8(e.caption))});
         entryOf.append(i);
-        titles[title] += 1;
     }
-    // the same name in two places ("Müşteri") tells its place
-    for (qsizetype k = 0; k < out.size(); ++k) {
-        if (titles.value(out[k].formunvan) < 2)
+    QList<QString*> titles;
+    for (MiniMenuRow& r : out)
+        titles << &r.formunvan;
+    tellPlaces(titles, entryOf);
+    return out;
+}
+
+QList<ShortcutCatalogueRow> shortcutCatalogue()
+{
+    const auto entries = menuEntries();
+    QHash<int, int> rowOfEntry;
+    for (const MenuRow& r : menuCatalogue())
+        if (r.entry >= 0)
+            rowOfEntry.insert(r.entry, r.menuid);
+    QList<ShortcutCatalogueRow> out;
+    QList<int> entryOf;
+    // whatever a number runs (screens, charts, programs), under its first entry's row
+    for (int i : firstEntriesOfNumbers()) {
+        const MenuEntry& e = entries[size_t(i)];
+        if (e.item <= 1 || e.item == 888888)
             continue;
-        const QString path = QString::fromUtf8(entries[size_t(entryOf[k])].path);
-        out[k].formunvan += QStringLiteral(" (") + bareCaption(path.section(kSep, -1)) + QLatin1Char(')');
+        out.append({rowOfEntry.value(i), e.item, bareCaption(menuEntryCaption(e))});
+        entryOf.append(i);
     }
+    QList<QString*> titles;
+    for (ShortcutCatalogueRow& r : out)
+        titles << &r.text;
+    tellPlaces(titles, entryOf);
     return out;
 }
 
@@ -129,6 +178,9 @@ void fillMenuCatalogue(DbConnection& db)
 {
     const QList<MenuRow> rows = menuCatalogue();
     const QList<MiniMenuRow> mini = miniMenuCatalogue();
+    QList<ShortcutCatalogueRow> shortcuts = shortcutCatalogue();
+    std::sort(shortcuts.begin(), shortcuts.end(),
+              [](const ShortcutCatalogueRow& a, const ShortcutCatalogueRow& b) { return a.formno < b.formno; });
 
     db.startTransaction();
     try {
@@ -154,7 +206,19 @@ void fillMenuCatalogue(DbConnection& db)
                                          [](const MiniMenuRow& a, const MiniMenuRow& b) {
                                              return a.formno == b.formno && a.formunvan == b.formunvan;
                                          });
-        if (sameRows(old, rows) && miniSame) {
+        QList<ShortcutCatalogueRow> oldShortcuts;
+        {
+            SqlQuery q = db.query(QStringLiteral("select menuid, formno, text from kisayolmenu order by formno"));
+            q.exec();
+            while (q.next())
+                oldShortcuts.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString()});
+        }
+        const bool shortcutsSame =
+            std::equal(oldShortcuts.begin(), oldShortcuts.end(), shortcuts.begin(), shortcuts.end(),
+                       [](const ShortcutCatalogueRow& a, const ShortcutCatalogueRow& b) {
+                           return a.menuid == b.menuid && a.formno == b.formno && a.text == b.text;
+                       });
+        if (sameRows(old, rows) && miniSame && shortcutsSame) {
             db.rollback();
             return;
         }
@@ -201,6 +265,16 @@ void fillMenuCatalogue(DbConnection& db)
             db.query(QStringLiteral("insert into minimenu (formno, formunvan) values (:formno, :formunvan)"));
         for (const MiniMenuRow& r : mini)
             insMini.bind(QStringLiteral("formno"), r.formno).bind(QStringLiteral("formunvan"), r.formunvan).exec();
+        // the users' shortcuts keep their rows: they name screens by number, and the
+        // editor reads the catalogue row of a number again when it saves
+        db.exec(QStringLiteral("delete from kisayolmenu"));
+        SqlQuery insShortcut =
+            db.query(QStringLiteral("insert into kisayolmenu (menuid, formno, text) values (:menuid, :formno, :text)"));
+        for (const ShortcutCatalogueRow& r : std::as_const(shortcuts))
+            insShortcut.bind(QStringLiteral("menuid"), r.menuid)
+                .bind(QStringLiteral("formno"), r.formno)
+                .bind(QStringLiteral("text"), r.text)
+                .exec();
         db.commit();
     } catch (...) {
         db.rollback();

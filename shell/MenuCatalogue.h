@@ -23,6 +23,14 @@ struct MiniMenuRow {
     QString formunvan;
 };
 
+// The shortcut catalogue: one row per number the menu runs, under the menu row of its
+// first entry.
+struct ShortcutCatalogueRow {
+    int menuid = 0;
+    int formno = 0;
+    QString text;
+};
+
 inline constexpr int kMenuRoot = 1;
 
 // Every group and entry of the menu in menu order, numbered from 2.
@@ -30,7 +38,10 @@ QList<MenuRow> menuCatalogue();
 // One row per item number of the entries that open a screen, titled by the first of them.
 QList<MiniMenuRow> miniMenuCatalogue();
 
-// Replaces both tables in one transaction of db (which must not be in one). Personal-menu
+// Every number the menu runs (screens, charts, programs), titled by its first entry.
+QList<ShortcutCatalogueRow> shortcutCatalogue();
+
+// Replaces both tables (and the shortcut catalogue kisayolmenu) in one transaction of db (which must not be in one). Personal-menu
 // rows follow their entry to its new number; rows of entries that are gone are dropped.
 void fillMenuCatalogue(DbConnection& db);
 

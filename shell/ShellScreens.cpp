@@ -1,6 +1,8 @@
 #include "shell/ShellScreens.h"
 
 #include "shell/Arama.h"
+#include "shell/AylikGrafik.h"
+#include "shell/Kisayollar.h"
 #include "shell/DilAktarim.h"
 #include "shell/EvrakGirisi.h"
 #include "shell/KullaniciTercihleri.h"
@@ -20,6 +22,8 @@ void registerShellScreens()
     Screens::add(QStringLiteral("TFMonitorAyarlari"), [](QWidget* p) { return new TFMonitorAyarlari(p); });
     Screens::add(QStringLiteral("TFDilAktarim"), [](QWidget* p) { return new TFDilAktarim(p); });
     Screens::add(QStringLiteral("TFEvrakGirisi"), [](QWidget* p) { return new TFEvrakGirisi(p); });
+    Screens::add<TFKisayollar>(QStringLiteral("TFKisayollar"));
+    registerGrafikler();
 }
 
 } // namespace talvo

@@ -111,6 +111,18 @@ TEST_F(GridViewTest, CellsShowTheSessionFormats)
     EXPECT_EQ(text(model()->index(0, tutar->index())), QStringLiteral("1.234,6"));
     table.appendRow({QString(), QString(), QString(), 1000.0});
     EXPECT_EQ(grid->footerText(tutar), QStringLiteral("2.234,56"));
+
+    // split by another field: kinds in alphabetical order, only visible rows, never added together
+    table.setValue(0, QStringLiteral("grup"), QStringLiteral("USD"));
+    table.setValue(1, QStringLiteral("grup"), QStringLiteral("TL"));
+    table.appendRow({QString(), QString(), QStringLiteral("USD"), 0.44});
+    tutar->setFooterSumPer(QStringLiteral("grup"));
+    EXPECT_EQ(grid->footerText(tutar), QStringLiteral("1.000,00 TL  1.235,00 USD"));
+    table.setFilter([](const MemTable& t, int row) { return t.value(row, 2).toString() == QLatin1String("TL"); });
+    EXPECT_EQ(grid->footerText(tutar), QStringLiteral("1.000,00 TL"));
+    table.setFilter([](const MemTable&, int) { return false; });
+    EXPECT_EQ(grid->footerText(tutar), QStringLiteral("0,00"));
+    table.setFilter({});
 }
 
 TEST_F(GridViewTest, ColumnsAreFoundByNameAndMoveAmongAllColumns)

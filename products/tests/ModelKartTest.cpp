@@ -5,6 +5,7 @@
 #include "products/ModelKart.h"
 #include "products/ModelKartService.h"
 #include "products/tests/ModelKartFixture.h"
+#include "shell/Screens.h"
 
 #include <cmath>
 
@@ -340,6 +341,10 @@ TEST_F(ModelKartTest, RefusedSavesWriteNothing)
         {"no name", [](TFModelKart* f) { f->EdtModelUnvan->clear(); }, QStringLiteral("ModelUnvan Giriniz!")},
         {"no date", [](TFModelKart* f) { f->EdtTarih->clear(); }, QStringLiteral("Tarih Giriniz!")},
         {"blank series", [](TFModelKart* f) { f->EdtSeri->setText(QStringLiteral(" ")); }, QStringLiteral("Seri Giriniz!")},
+        {"series not a number", [](TFModelKart* f) { f->EdtSeri->setText(QStringLiteral("2A")); },
+         GridView::invalidValueText(QStringLiteral("Seri"), QStringLiteral("2A"))},
+        {"price with a decimal point", [](TFModelKart* f) { f->EdtSatisFiyat[1]->setText(QStringLiteral("12.5")); },
+         GridView::invalidValueText(u8("Satış Fiyat 2"), QStringLiteral("12.5"))},
         {"duplicate station",
          [](TFModelKart* f) {
              f->maliyet->mtIstasyon->setValue(0, QStringLiteral("Istasyon"), QStringLiteral("UTU"));
@@ -418,4 +423,39 @@ TEST_F(ModelKartTest, StockStationsAreKeyedByTheirPlace)
     exec(QStringLiteral("insert into sss_kr_stokistasyon (stokkod, sirano, istasyonkod, tutar) values ('S1', 2, '', 0)"));
     EXPECT_EQ(say(QStringLiteral("select count(*) from sss_kr_stokistasyon where stokkod = 'S1'")), 2)
         << "two rows without station on one card";
+}
+
+TEST_F(ModelKartTest, LaterScreensAndAStationlessSubcontractorSaySo)
+{
+    auto f = yeniKart();
+    MemTable* hm = f->maliyet->mtHamMadde;
+    f->dbgHamMaddeDBTV->setCurrentRow(0);
+    const double miktar = hm->value(0, QStringLiteral("Miktar")).toDouble();
+    f->findChild<QToolButton*>(QStringLiteral("BtnGramaj"))->click();
+    EXPECT_EQ(script.lastShown(), Screens::notAvailableText(QStringLiteral("Gramaj Hesaplama")));
+    EXPECT_EQ(hm->value(0, QStringLiteral("Miktar")).toDouble(), miktar);
+    f->BtnSarf->click();
+    EXPECT_EQ(script.lastShown(), Screens::notAvailableText(QStringLiteral("Sarf Malzemeleri")));
+
+    f->dbgTVIstasyon->setCurrentRow(0);
+    f->findChild<QToolButton*>(QStringLiteral("BtnVFason"))->click();
+    EXPECT_EQ(script.lastShown(), u8("Lütfen İstasyon Seçiniz!"));
+    EXPECT_EQ(ModelKartService(dm).fasoncuAramaSql(QStringLiteral("UT'U"), QStringLiteral("GOMLEK")),
+              QStringLiteral("select paketcikod, unvan from sss_kr_paketci where aktif = 1 and paketcikod in "
+                             "(select paketcikod from sss_pr_paketcistasyon where istasyonkod = 'UT''U' and cinskod = 'GOMLEK')"));
+}
+
+TEST_F(ModelKartTest, ARowAppendedInTheGridConvertsFromTL)
+{
+    auto f = yeniKart();
+    f->maliyet->KurSatisUsd = 40;
+    MemTable* am = f->maliyet->mtAmbalaj;
+    const int r = f->dbgAmbalajDBTV->insertRow();
+    ASSERT_GE(r, 0);
+    am->setValue(r, QStringLiteral("Unsur"), u8("Poşet"));
+    am->setValue(r, QStringLiteral("BF"), 8.0);
+    am->setValue(r, QStringLiteral("Miktar"), 2.0);
+    am->setValue(r, QStringLiteral("PB"), QStringLiteral("USD"));
+    EXPECT_DOUBLE_EQ(am->value(r, QStringLiteral("BF")).toDouble(), 0.2);
+    EXPECT_DOUBLE_EQ(f->maliyet->mal_toptutar[1], 0.4);
 }

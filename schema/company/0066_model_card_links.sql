@@ -1,5 +1,5 @@
 -- Tables the model card's save, load and deletion reach that belong to other screens (the
--- marketplaces of a model, the price lists), made here when still missing, as their own
+-- marketplaces of a model, the price-list lines), made here when still missing, as their own
 -- screens define them.
 
 SET TERM ^ ;
@@ -10,22 +10,6 @@ BEGIN
     EXECUTE STATEMENT 'CREATE TABLE sss_kr_modelpy (
       modelkod   VARCHAR(50) NOT NULL,
       pazaryeri  VARCHAR(50))';
-  IF (NOT EXISTS (SELECT 1 FROM rdb$relations WHERE rdb$relation_name = 'SSS_PR_BASFIYATLISTE')) THEN
-    EXECUTE STATEMENT 'CREATE TABLE sss_pr_basfiyatliste (
-      listeno          INTEGER NOT NULL,
-      aciklama         VARCHAR(200),
-      tarih            DATE,
-      saat             TIME,
-      bastarih         DATE,
-      bittarih         DATE,
-      parabirimi       VARCHAR(10),
-      syskullanici     VARCHAR(50),
-      systarih         DATE,
-      syssaat          TIME,
-      sysupdkullanici  VARCHAR(50),
-      sysupdtarih      DATE,
-      sysupdsaat       TIME,
-      CONSTRAINT pk_sss_pr_basfiyatliste PRIMARY KEY (listeno))';
   IF (NOT EXISTS (SELECT 1 FROM rdb$relations WHERE rdb$relation_name = 'SSS_PR_DETFIYATLISTE')) THEN
     EXECUTE STATEMENT 'CREATE TABLE sss_pr_detfiyatliste (
       listeno      INTEGER NOT NULL,
