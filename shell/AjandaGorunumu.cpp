@@ -8,6 +8,7 @@
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTextCharFormat>
@@ -70,6 +71,14 @@ AjandaGorunumu::AjandaGorunumu(int months, QWidget* parent) : QWidget(parent), m
         c->setSelectionMode(QCalendarWidget::NoSelection);
         c->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         c->setNavigationBarVisible(i == 0);
+        if (i > 0) {
+            // the following months have no navigation bar of their own: their name above them
+            auto* ad = new QLabel(this);
+            ad->setObjectName(QStringLiteral("lblAy%1").arg(i + 1));
+            ad->setAlignment(Qt::AlignHCenter);
+            nav->addWidget(ad);
+            m_ayAdlari << ad;
+        }
         // the months follow the first one
         const QDate ay = m_tarih.addMonths(i);
         c->setCurrentPage(ay.year(), ay.month());
@@ -183,6 +192,8 @@ void AjandaGorunumu::takvimBoya()
         for (QDate d = ilk.addDays(-7); d < ilk.addMonths(1).addDays(14); d = d.addDays(1))
             if (tatilMi(d) && d.dayOfWeek() != Qt::Sunday)
                 c->setDateTextFormat(d, tatil);
+        if (const int i = int(m_takvimler.indexOf(c)); i > 0)
+            m_ayAdlari[i - 1]->setText(QLocale(QLocale::Turkish, QLocale::Turkey).toString(ilk, QStringLiteral("MMMM yyyy")));
         QTextCharFormat f = c->dateTextFormat(m_tarih);
         f.merge(secili);
         c->setDateTextFormat(m_tarih, f);

@@ -11,6 +11,7 @@
 
 class QAction;
 class QCalendarWidget;
+class QLabel;
 class QTableWidget;
 
 namespace talvo {
@@ -70,6 +71,7 @@ private:
     QDate m_tarih;
     AjandaGunu m_gun;
     QList<QCalendarWidget*> m_takvimler;
+    QList<QLabel*> m_ayAdlari;   // names of the months after the first
     QTableWidget* m_tablo = nullptr;
     QAction *m_yeni = nullptr, *m_duzenle = nullptr, *m_sil = nullptr;
     bool m_kaydiriliyor = false;

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -93,6 +94,12 @@ TEST_F(AjandaGorunumuTest, HolidaysAndWorkingRows)
     EXPECT_EQ(AjandaGorunumu::satirOf(QTime(8, 30)), 2);
     EXPECT_EQ(AjandaGorunumu::satirOf(QTime(21, 0)), 24);
     EXPECT_EQ(view.takvimler().at(1)->dateTextFormat(QDate(2026, 4, 23)).foreground().color(), QColor(200, 0, 0));
+    // the months follow the first one and carry their names
+    EXPECT_EQ(view.takvimler().at(4)->monthShown(), 7);
+    EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("lblAy2"))->text(), QStringLiteral("Nisan 2026"));
+    view.takvimler().at(0)->showNextMonth();
+    EXPECT_EQ(view.takvimler().at(4)->monthShown(), 8);
+    EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("lblAy2"))->text(), QStringLiteral("Mayıs 2026"));
 }
 
 TEST_F(AjandaGorunumuTest, CreateEditAndDeleteThroughTheGrid)
