@@ -511,6 +511,7 @@ void TFrmAnaMenu::ajandaAc()
     // the rights pass of DilCevir showed the agenda only to users who may see it; the
     // others never open its database
     const bool goster = !schListe->isHidden();
+    m_ajandaGorunumu->baglan(nullptr, QString());   // lets go of an agenda opened before
     m_ajanda.reset();
     m_ajandaGorunumu->setTarih(today());
     if (goster && !Dm->DbAjandaYol.isEmpty()) {

@@ -73,6 +73,11 @@ TEST_F(AnaMenuAjandaTest, FirstOpeningCreatesTheAgendaAndTheButtonTogglesItAtHal
     w.ajanda()->yeniRandevu(QDateTime(w.ajanda()->tarih(), QTime(10, 0)), QString());
     ASSERT_EQ(w.ajanda()->gun().randevular.size(), 1);
     const int id = w.ajanda()->gun().randevular[0].uniqueId;
+    // showing again opens the agenda afresh and lets go of the one before
+    w.FormShow();
+    ASSERT_NE(w.ajandaService(), nullptr);
+    EXPECT_EQ(w.ajanda()->service(), w.ajandaService());
+    EXPECT_EQ(w.ajanda()->gun().randevular.size(), 1);
 
     // a reminder set is there after reopening
     TFrmAnaMenu again;
