@@ -1,6 +1,7 @@
 #include "accounts/HesapAraclari.h"
 
 #include "accounts/CariKontrol.h"
+#include "accounts/HesapDuzeltmeleri.h"
 #include "shell/Screens.h"
 
 namespace talvo {
@@ -9,6 +10,7 @@ void registerAccountToolsScreens()
 {
     Screens::add<TFCariToFis>(QStringLiteral("TFCariToFis"));
     Screens::add<TFFisToCari>(QStringLiteral("TFFisToCari"));
+    Screens::add<TFHesapDuzeltmeleri>(QStringLiteral("TFHesapDuzeltmeleri"));
 }
 
 } // namespace talvo
