@@ -1,5 +1,6 @@
 #include "accounts/HesapAraclari.h"
 
+#include "accounts/CariExcelAktarim.h"
 #include "accounts/CariKontrol.h"
 #include "accounts/HesapDuzeltmeleri.h"
 #include "shell/Screens.h"
@@ -10,6 +11,7 @@ void registerAccountToolsScreens()
 {
     Screens::add<TFCariToFis>(QStringLiteral("TFCariToFis"));
     Screens::add<TFFisToCari>(QStringLiteral("TFFisToCari"));
+    Screens::add<TFCariExcelAktarim>(QStringLiteral("TFCariExcelAktarim"));
     Screens::add<TFHesapDuzeltmeleri>(QStringLiteral("TFHesapDuzeltmeleri"));
 }
 

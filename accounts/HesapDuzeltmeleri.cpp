@@ -1,6 +1,7 @@
 #include "accounts/HesapDuzeltmeleri.h"
 
 #include "accounts/HesapDuzeltmeService.h"
+#include "accounts/IslemIlerleme.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -9,11 +10,9 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -134,21 +133,13 @@ void TFHesapDuzeltmeleri::BtnAktarClick()
             modeller << mt.value(r, QStringLiteral("ModelKod")).toString();
     if (modeller.isEmpty())
         return;
-    QProgressDialog ilerleme(QStringLiteral("Hesaplar aktarılıyor..."), QStringLiteral("Vazgeç"), 0,
-                             static_cast<int>(modeller.size()), this);
-    ilerleme.setWindowModality(Qt::WindowModal);
-    ilerleme.setMinimumDuration(500);
+    IslemIlerleme ilerleme(QStringLiteral("Hesaplar aktarılıyor..."), this);
     try {
-        s.aktar(cbCinsKod->currentText(), modeller, h, [&](int k, int n) {
-            ilerleme.setMaximum(n);
-            ilerleme.setValue(k);
-            QCoreApplication::processEvents();
-            return !ilerleme.wasCanceled();
-        });
+        s.aktar(cbCinsKod->currentText(), modeller, h, [&](int k, int n) { return ilerleme(k, n); });
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {
-        ilerleme.close();
+        ilerleme.kapat();
         Dialogs::showMessage(failureText(QStringLiteral("Kayıt Tamamlanamadı!"), e));
     }
 }
