@@ -2,6 +2,7 @@
 
 #include "accounts/CariExcelAktarim.h"
 #include "accounts/CariKontrol.h"
+#include "accounts/CariVade.h"
 #include "accounts/HesapDuzeltmeleri.h"
 #include "shell/Screens.h"
 
@@ -9,6 +10,7 @@ namespace talvo {
 
 void registerAccountToolsScreens()
 {
+    Screens::add<TFCariVade>(QStringLiteral("TFCariVade"));
     Screens::add<TFCariToFis>(QStringLiteral("TFCariToFis"));
     Screens::add<TFFisToCari>(QStringLiteral("TFFisToCari"));
     Screens::add<TFCariExcelAktarim>(QStringLiteral("TFCariExcelAktarim"));
