@@ -4,6 +4,7 @@
 #include "accounts/CariKontrol.h"
 #include "accounts/CariVade.h"
 #include "accounts/HesapDuzeltmeleri.h"
+#include "accounts/OzelMahsupEkrani.h"
 #include "shell/Screens.h"
 
 namespace talvo {
@@ -15,6 +16,7 @@ void registerAccountToolsScreens()
     Screens::add<TFFisToCari>(QStringLiteral("TFFisToCari"));
     Screens::add<TFCariExcelAktarim>(QStringLiteral("TFCariExcelAktarim"));
     Screens::add<TFHesapDuzeltmeleri>(QStringLiteral("TFHesapDuzeltmeleri"));
+    Screens::add<TFOzelMahsupEkrani>(QStringLiteral("TFOzelMahsupEkrani"));
 }
 
 } // namespace talvo
