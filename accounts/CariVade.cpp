@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -245,12 +244,8 @@ bool TFCariVade::satirlariKur()
 
 void TFCariVade::BtnYazdirClick()
 {
-    const QString dosya = report::templateFile(kBolum, Dm->ExeYolu);
-    if (!QFile::exists(dosya)) {
-        Dialogs::showMessage(QStringLiteral("Rapor şablonu bulunamadı: %1").arg(dosya));
-        return;
-    }
-    if (!satirlariKur())
+    const QString dosya = TFOnizleme::sablonDosyasi(kBolum);
+    if (dosya.isEmpty() || !satirlariKur())
         return;
     auto o = std::make_unique<TFOnizleme>(this);
     o->Tip = kBolum;
@@ -261,14 +256,7 @@ void TFCariVade::BtnYazdirClick()
 
 void TFCariVade::BtnDuzenleClick()
 {
-    const QString dosya = report::templateFile(kBolum, Dm->ExeYolu);
-    if (!QFile::exists(dosya)) {
-        Dialogs::showMessage(QStringLiteral("Rapor şablonu bulunamadı: %1").arg(dosya));
-        return;
-    }
-    report::Report r;
-    r.load(dosya);
-    TFOnizleme::duzenleyici()(r, this);
+    TFOnizleme::sablonuDuzenle(kBolum, this);
 }
 
 } // namespace talvo

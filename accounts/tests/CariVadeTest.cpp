@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace talvo::testing {
 namespace {
@@ -210,6 +211,23 @@ TEST_F(CariVadeTest, ThePrintoutShowsTheGroupsAndTheChequeTotal)
     EXPECT_TRUE(metin.contains(u8("Karşılıksız Bakiye")));
     EXPECT_TRUE(metin.contains(QStringLiteral("3.200,00")));
     EXPECT_TRUE(metin.contains(QStringLiteral("800,00")));
+
+    // "DÜZENLE" opens the same template in the editor
+    QString duzenlenen;
+    const auto eski = TFOnizleme::duzenleyici();
+    TFOnizleme::duzenleyici() = [&](report::Report& r, QWidget*) { duzenlenen = r.fileName(); };
+    f.BtnDuzenle->click();
+    TFOnizleme::duzenleyici() = eski;
+    EXPECT_TRUE(duzenlenen.endsWith(QStringLiteral("Rapor/CariVade.trp"))) << duzenlenen.toStdString();
+
+    // a missing template says so and prints nothing
+    QTemporaryDir bos;
+    dm->ExeYolu = bos.path() + QLatin1Char('/');
+    DialogScript script;
+    metinler.clear();
+    f.BtnYazdir->click();
+    EXPECT_TRUE(script.lastShown().startsWith(u8("Rapor şablonu bulunamadı: "))) << script.lastShown().toStdString();
+    EXPECT_TRUE(metinler.isEmpty());
 }
 
 } // namespace
