@@ -88,6 +88,12 @@ bool kaynakVar(DbConnection& db, const CariKontrolTuru& t, const QString& origin
     return db.scalar(kaynakSql(t, !t.silmeIsaretsiz), b).isValid();
 }
 
+// A live ledger row of the kind whose document is deleted (card collections: gone).
+bool yetim(DbConnection& db, const CariKontrolTuru& t, const QString& originId)
+{
+    return t.silmeIsaretsiz ? !kaynakVar(db, t, originId, 0) : kaynakVar(db, t, originId, 1);
+}
+
 void ilerle(const CariKontrolService::Ilerleme& i, int konum, int toplam)
 {
     if (i.adim && !i.adim(konum, toplam))
@@ -140,38 +146,48 @@ const QList<CariKontrolTuru>& CariKontrolService::turler()
 
 QStringList CariKontrolService::cariToFis(const QList<int>& secili, const Ilerleme& ilerleme)
 {
+    // The scan reads outside any write: other workstations' saves are not held up by it, and
+    // a cancel during it leaves nothing to undo. Only the few orphans are marked, together.
+    QList<QPair<int, QList<Satir>>> yetimler;
+    for (int i : secili) {
+        const CariKontrolTuru& t = turler().at(i);
+        if (ilerleme.etiket)
+            ilerleme.etiket(QString::number(i) + t.etiketMetni);
+        const QList<Satir> tarananlar = tara(m_dm.DbBaglanti, t, 0);
+        QList<Satir> bulunan;
+        for (int k = 0; k < tarananlar.size(); ++k) {
+            ilerle(ilerleme, k, static_cast<int>(tarananlar.size()));
+            if (yetim(m_dm.DbBaglanti, t, tarananlar.at(k).originId))
+                bulunan << tarananlar.at(k);
+        }
+        ilerle(ilerleme, static_cast<int>(tarananlar.size()), static_cast<int>(tarananlar.size()));
+        yetimler.append({i, bulunan});
+    }
     QStringList satirlar;
     m_dm.writeTransaction([&] {
         satirlar.clear();   // a retried run starts over
-        const QString kullanici = m_dm.glbKullaniciAdi;
         const QDate gun = TDm::GetSqlDate();
         const QDateTime an(gun, TDm::GetSqlTime());
-        for (int i : secili) {
+        for (const auto& [i, bulunan] : std::as_const(yetimler)) {
             const CariKontrolTuru& t = turler().at(i);
-            if (ilerleme.etiket)
-                ilerleme.etiket(QString::number(i) + t.etiketMetni);
-            // scanned on the write connection: it sees what this run has marked
-            const QList<Satir> tarananlar = tara(m_dm.DbWrite, t, 0);
             int sayi = 0;
-            for (int k = 0; k < tarananlar.size(); ++k) {
-                ilerle(ilerleme, k, static_cast<int>(tarananlar.size()));
-                const Satir& r = tarananlar.at(k);
-                const bool yetim = t.silmeIsaretsiz ? !kaynakVar(m_dm.DbWrite, t, r.originId, 0)
-                                                    : kaynakVar(m_dm.DbWrite, t, r.originId, 1);
-                if (!yetim)
+            for (const Satir& r : bulunan) {
+                // the document may have come back since the scan
+                if (!yetim(m_dm.DbWrite, t, r.originId))
                     continue;
-                m_dm.DbWrite.exec(QStringLiteral("update om_hr_carihareket set silindi=1, deluser=:deluser, "
-                                                 "deldate=:deldate, deltime=:deltime where hareketno=:hareketno "
-                                                 "and silindi=0"),
-                                  {{QStringLiteral("deluser"), kullanici},
-                                   {QStringLiteral("deldate"), gun},
-                                   {QStringLiteral("deltime"), an},
-                                   {QStringLiteral("hareketno"), r.hareketNo}});
+                const int n = m_dm.DbWrite.exec(
+                    QStringLiteral("update om_hr_carihareket set silindi=1, deluser=:deluser, deldate=:deldate, "
+                                   "deltime=:deltime where hareketno=:hareketno and silindi=0"),
+                    {{QStringLiteral("deluser"), m_dm.glbKullaniciAdi},
+                     {QStringLiteral("deldate"), gun},
+                     {QStringLiteral("deltime"), an},
+                     {QStringLiteral("hareketno"), r.hareketNo}});
+                if (n == 0)
+                    continue;   // marked by another workstation meanwhile
                 satirlar << t.sonucKelimesi + QString::number(i) + QStringLiteral(" - CariHareketNo : ")
                                 + QString::number(r.hareketNo);
                 ++sayi;
             }
-            ilerle(ilerleme, static_cast<int>(tarananlar.size()), static_cast<int>(tarananlar.size()));
             if (sayi > 0)
                 satirlar << t.sonucKelimesi + QString::number(i) + QStringLiteral(". Kontrolün Hata Sayısı := ")
                                 + QString::number(sayi);

@@ -37,9 +37,10 @@ public:
         std::function<bool(int konum, int toplam)> adim;
     };
 
-    // Marks the orphaned live ledger rows of the ticked kinds (indexes into turler()) in one
-    // write transaction and returns the result lines. Any error or a cancel (Abort) rolls
-    // the whole run back.
+    // Finds the orphaned live ledger rows of the ticked kinds (indexes into turler()) on the
+    // read connection, then marks them deleted with user, date and time in one write
+    // transaction and returns the result lines. A cancel (Abort) during the scan writes
+    // nothing; an error while marking rolls every mark of the run back.
     QStringList cariToFis(const QList<int>& secili, const Ilerleme& ilerleme = {});
     // The live documents of the ticked kinds without a live ledger row; writes nothing.
     QStringList fisToCari(const QList<int>& secili, const Ilerleme& ilerleme = {});

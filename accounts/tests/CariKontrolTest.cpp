@@ -89,8 +89,17 @@ TEST_F(CariKontrolTest, CashReceiptOfADeletedHeaderIsMarkedWithUserAndTimeOnceAn
     EXPECT_THROW(CariKontrolService(*dm).cariToFis({2}, iptal), Abort);
     EXPECT_EQ(silindi(70), 0);
 
+    DialogScript script;
     TFCariToFis f;
     f.show();
+    // nothing ticked: the memo and the label are cleared, nothing else
+    f.memo->setPlainText(QStringLiteral("eski"));
+    f.lb_kontrolno->setText(QStringLiteral("eski"));
+    f.BtnTamam->click();
+    EXPECT_EQ(f.memo->toPlainText(), QString());
+    EXPECT_EQ(f.lb_kontrolno->text(), QString());
+    EXPECT_TRUE(script.shown().isEmpty());
+
     f.clb_HavuzFis->item(2)->setCheckState(Qt::Checked);
     f.BtnTamam->click();
     EXPECT_EQ(f.memo->toPlainText(), u8("Kasa Fiş 2 - CariHareketNo : 70\nKasa Fiş 2. Kontrolün Hata Sayısı := 1"));
