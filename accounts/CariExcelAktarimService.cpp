@@ -16,6 +16,13 @@ const char* const kListeAlanlari[] = {"KartNo", "Unvan",        "TelNo",   "CepN
                                       "Adres",  "VergiDairesi", "VergiNo", "OnMhsHesapNo",
                                       "Semt",   "EMail",        "iL",      "Ulke",  "Aciklama", "Yetkili"};
 
+// The import makes customer or supplier cards only.
+void sinifDenetle(const QString& kebir)
+{
+    if (kebir != QLatin1String("120") && kebir != QLatin1String("320"))
+        throw Error(QStringLiteral("Cari sınıfı (120 / 320) belirlenmedi."));
+}
+
 QString birlestir(const QString& a, const QString& b)
 {
     return a + QLatin1Char(' ') + b;
@@ -66,6 +73,7 @@ qint64 CariExcelAktarimService::numaraTabani(const QString& kebir)
 
 void CariExcelAktarimService::oku(const QString& yol, int n, const QString& kebir, MemTable& mt, const Adim& adim)
 {
+    sinifDenetle(kebir);
     MemTable yeni;
     alanlar(yeni);
     if (n > 1) {
@@ -123,6 +131,7 @@ QString CariExcelAktarimService::cakisma(DbConnection& db, const QString& kebir,
 
 void CariExcelAktarimService::kaydet(const QString& kebir, const MemTable& mt, const Adim& adim)
 {
+    sinifDenetle(kebir);
     const QString kullanici = m_dm.glbKullaniciAdi;
     const QString mstip = kebir == QLatin1String("120") ? QStringLiteral("STD_MUSTERI_TIPI")
                                                          : QStringLiteral("STD_SATICI_TIPI");
