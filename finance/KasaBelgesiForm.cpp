@@ -620,14 +620,7 @@ void TFrmKasaBelgesi::BtnEvrakEkleClick()
 void TFrmKasaBelgesi::btn1Click()
 {
     const QString ad = QString::fromLatin1(CbSecenek->currentIndex() <= 0 ? m_tur.sablon : m_tur.sablonKucuk);
-    const QString dosya = report::templateFile(ad, Dm ? Dm->ExeYolu : QString());
-    if (!QFile::exists(dosya)) {
-        Dialogs::showMessage(QStringLiteral("Rapor şablonu bulunamadı: %1").arg(dosya));
-        return;
-    }
-    report::Report r;
-    r.load(dosya);
-    TFOnizleme::duzenleyici()(r, this);
+    TFOnizleme::sablonuDuzenle(ad, this);
 }
 
 void TFrmKasaBelgesi::BtnCikisClick()

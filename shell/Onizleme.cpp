@@ -84,6 +84,25 @@ TFOnizleme::Duzenleyici& TFOnizleme::duzenleyici()
     return f;
 }
 
+QString TFOnizleme::sablonDosyasi(const QString& ad)
+{
+    const QString dosya = report::templateFile(ad, Dm ? Dm->ExeYolu : QString());
+    if (QFile::exists(dosya))
+        return dosya;
+    Dialogs::showMessage(QStringLiteral("Rapor şablonu bulunamadı: %1").arg(dosya));
+    return {};
+}
+
+void TFOnizleme::sablonuDuzenle(const QString& ad, QWidget* parent)
+{
+    const QString dosya = sablonDosyasi(ad);
+    if (dosya.isEmpty())
+        return;
+    report::Report r;
+    r.load(dosya);
+    duzenleyici()(r, parent);
+}
+
 TFOnizleme::TFOnizleme(QWidget* parent) : TFBaseForm(parent)
 {
     setObjectName(QStringLiteral("FOnizleme"));

@@ -50,6 +50,11 @@ public:
     // How the template editor is shown (tests close it).
     using Duzenleyici = std::function<void(report::Report& r, QWidget* parent)>;
     static Duzenleyici& duzenleyici();
+    // The template `ad` in the program's Rapor folder; when it is missing the user is told
+    // and the result is empty.
+    static QString sablonDosyasi(const QString& ad);
+    // Opens the template `ad` in the editor (told when it is missing).
+    static void sablonuDuzenle(const QString& ad, QWidget* parent);
 
 protected:
     void FormShow() override;

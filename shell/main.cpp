@@ -1,4 +1,5 @@
 #include "accounts/YeniCari.h"
+#include "accounts/HesapAraclari.h"
 #include "administration/AdministrationScreens.h"
 #include "administration/UserScreens.h"
 #include "finance/Kurlar.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     talvo::registerStokHareketScreens();
     talvo::registerUserScreens();
     talvo::registerAccountsScreens();
+    talvo::registerAccountToolsScreens();
     talvo::registerInvoicingScreens();
     return talvo::runTalvo(argc, argv);
 }

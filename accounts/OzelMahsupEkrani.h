@@ -1,0 +1,58 @@
+#pragma once
+// "Özel Mahsup Ekranı": the free vouchers of a date range, one row per voucher and account
+// line; a double click opens the voucher; columns hidden per user.
+#include "platform/MemTable.h"
+#include "shell/BaseForm.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace talvo {
+
+class GridView;
+
+class TFOzelMahsupEkrani : public TFBaseForm {
+    Q_OBJECT
+public:
+    explicit TFOzelMahsupEkrani(QWidget* parent = nullptr);
+    ~TFOzelMahsupEkrani() override;
+
+    static QString formAdi() { return QStringLiteral("FOzelMahsupEkrani"); }
+
+    QRadioButton* cb_tarih = nullptr;   // "TARIH"
+    QRadioButton* rb_gun = nullptr;     // "SON"
+    QRadioButton* rb_ay = nullptr;      // "SON AY"
+    QSpinBox* ed_gun = nullptr;
+    QLineEdit* EdtTarih1 = nullptr;
+    QLineEdit* EdtTarih2 = nullptr;
+    QPushButton* BtnGoster = nullptr;
+    QComboBox* cbGorunen = nullptr;
+    QComboBox* cbGorunmeyen = nullptr;
+    QPushButton* cxButton1 = nullptr;   // ">>>"
+    QPushButton* cxButton2 = nullptr;   // "<<<"
+    QPushButton* BtnYazdir = nullptr;
+    QPushButton* BtnCikis = nullptr;
+    GridView* dbgTV = nullptr;
+    MemTable AnaSorgu;
+
+    void BtnGosterClick();
+    void dbgTVCellDblClick(int row);
+    void cb_tarihClick();
+    void ed_gunPropertiesChange();
+    void cxButton1Click() { sutunTasi(false); }
+    void cxButton2Click() { sutunTasi(true); }
+    void BtnYazdirClick();
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    // Hides (from "GÖRÜNEN ALANLAR") or shows (from "GÖRÜNMEYEN ALANLAR") the chosen column.
+    void sutunTasi(bool goster);
+};
+
+} // namespace talvo

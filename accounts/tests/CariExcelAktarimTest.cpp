@@ -1,0 +1,150 @@
+// Account import: numbering after the class's most recent card, the fifteen columns, the
+// save with its sub-accounts from .xlsx and .xls alike, the refusal of an existing number,
+// the row-count entry and a missing workbook.
+#include "accounts/CariExcelAktarim.h"
+#include "accounts/CariExcelAktarimService.h"
+#include "accounts/tests/CariKartFixture.h"
+#include "platform/testing/Workbooks.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace talvo::testing {
+namespace {
+
+class CariExcelAktarimTest : public CariKartTest {
+protected:
+    void SetUp() override
+    {
+        CariKartTest::SetUp();
+        dm->ExeYolu = klasor.path() + QLatin1Char('/');
+        // the most recent supplier card is 000020; 000021 is older
+        kartTarihli("000021", "2020-01-01");
+        kartTarihli("000020", "2024-05-01");
+    }
+    void kartTarihli(const char* no, const char* tarih)
+    {
+        exec(QStringLiteral("insert into om_kr_mskart (kebir, kartno, unvan, mstip, systarih, syssaat) values "
+                            "('320', :n, 'ESKI', 'TOP', :t, '10:00:00')"),
+             {{QStringLiteral("n"), QString::fromLatin1(no)}, {QStringLiteral("t"), QDate::fromString(QString::fromLatin1(tarih), Qt::ISODate)}});
+    }
+    static QList<QStringList> sayfa()
+    {
+        QList<QStringList> rows{{QStringLiteral("Unvan"), QStringLiteral("Ad"), QStringLiteral("Soyad")}};
+        for (int i = 1; i <= 4; ++i)
+            rows << QStringList{QStringLiteral("TEDARIKCI %1").arg(i), QStringLiteral("Ali"), QStringLiteral("Kaya"),
+                                QStringLiteral("Kadıköy"), QStringLiteral("İstanbul"), QStringLiteral("2161234567"),
+                                QStringLiteral("5321112233"), QStringLiteral("Moda Cad."), QStringLiteral("Kadıköy VD"),
+                                QStringLiteral("123456789%1").arg(i), QStringLiteral("2169998877"), QStringLiteral("Türkiye"),
+                                QStringLiteral("not"), QStringLiteral("a@b.com"), QStringLiteral("No:5")};
+        return rows;
+    }
+    std::unique_ptr<TFCariExcelAktarim> ac()
+    {
+        menuSession().glbKebir = QStringLiteral("320");
+        auto f = std::make_unique<TFCariExcelAktarim>();
+        f->show();
+        return f;
+    }
+    QTemporaryDir klasor;
+};
+
+TEST_F(CariExcelAktarimTest, FourRowsBecomeCardsAfterTheMostRecentOneFromXlsxAndXls)
+{
+    for (const bool eski : {false, true}) {
+        SCOPED_TRACE(eski ? "xls" : "xlsx");
+        QFile::remove(dm->ExeYolu + QStringLiteral("CariExcel.xlsx"));
+        QFile::remove(dm->ExeYolu + QStringLiteral("CariExcel.xls"));
+        if (eski)
+            writeXls(dm->ExeYolu + QStringLiteral("CariExcel.xls"), sayfa());
+        else
+            writeXlsx(dm->ExeYolu + QStringLiteral("CariExcel.xlsx"), sayfa());
+        exec(QStringLiteral("delete from om_kr_mskart where unvan like 'TEDARIKCI%'"));
+        exec(QStringLiteral("delete from om_kr_hesapplani where hesapno like '320.01.%'"));
+
+        DialogScript script;
+        script.answerText(QStringLiteral("5"));
+        auto f = ac();
+        f->BtnExcel->click();
+        ASSERT_EQ(f->mt_CariKayit.rowCount(), 4) << script.shown().join(u'|').toStdString();
+        EXPECT_EQ(f->mt_CariKayit.value(0, QStringLiteral("KartNo")).toString(), QStringLiteral("000023"));
+        EXPECT_EQ(f->mt_CariKayit.value(3, QStringLiteral("KartNo")).toString(), QStringLiteral("000026"));
+        EXPECT_EQ(f->mt_CariKayit.value(0, QStringLiteral("Yetkili")).toString(), QStringLiteral("Ali Kaya"));
+        EXPECT_EQ(f->mt_CariKayit.value(0, QStringLiteral("Adres")).toString(), QStringLiteral("Moda Cad. No:5"));
+        EXPECT_EQ(f->mt_CariKayit.value(1, QStringLiteral("VergiNo")).toString(), QStringLiteral("1234567892"));
+        EXPECT_EQ(f->mt_CariKayit.value(0, QStringLiteral("EMail")).toString(), QStringLiteral("a@b.com"));
+        f->BtnKaydet->click();
+        EXPECT_EQ(script.lastShown(), u8("4 Adet Cari Kaydı Tamamlandı..."));
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(sayi(QStringLiteral("select count(*) from om_kr_mskart where kebir='320' and kartno between "
+                                      "'000023' and '000026' and mstip='STD_SATICI_TIPI' and aktif=1 and "
+                                      "musteritemsilcisi='ayse'")),
+                  4);
+        EXPECT_EQ(deger(QStringLiteral("select onmhshesapno from om_kr_mskart where kebir='320' and kartno='000026'"))
+                      .toString(),
+                  QStringLiteral("320.01.00026"));
+        EXPECT_EQ(sayi(QStringLiteral("select count(*) from om_kr_hesapplani where hesapno between '320.01.00023' and "
+                                      "'320.01.00026' and duzey=1 and flgalt=1")),
+                  4);
+        EXPECT_EQ(deger(QStringLiteral("select il from om_kr_mskart where kebir='320' and kartno='000024'")).toString(),
+                  u8("İstanbul"));
+    }
+}
+
+TEST_F(CariExcelAktarimTest, AnExistingNumberRefusesTheWholeListNamingItsRow)
+{
+    writeXlsx(dm->ExeYolu + QStringLiteral("CariExcel.xlsx"), sayfa());
+    kartTarihli("000024", "2019-01-01");
+    DialogScript script;
+    script.answerText(QStringLiteral("5"));
+    auto f = ac();
+    f->BtnExcel->click();
+    ASSERT_EQ(f->mt_CariKayit.rowCount(), 4);
+    f->BtnKaydet->click();
+    EXPECT_EQ(script.lastShown(), u8("2. satır: 000024 numaralı cari kart zaten kayıtlı. Hiçbir kayıt yapılmadı."));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->mt_CariKayit.rowCount(), 4);
+    EXPECT_EQ(sayi(QStringLiteral("select count(*) from om_kr_mskart where unvan like 'TEDARIKCI%'")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("select count(*) from om_kr_hesapplani where hesapno like '320.01.%'")), 0);
+
+    // the service refuses the same inside its own transaction
+    EXPECT_THROW(CariExcelAktarimService(*dm).kaydet(QStringLiteral("320"), f->mt_CariKayit), Error);
+}
+
+TEST_F(CariExcelAktarimTest, RowCountEntryMissingWorkbookAndAFailingSave)
+{
+    EXPECT_EQ(CariExcelAktarimService::satirSayisi(QStringLiteral("abc")), 10);
+    EXPECT_EQ(CariExcelAktarimService::satirSayisi(std::nullopt), 10);
+    EXPECT_EQ(CariExcelAktarimService::satirSayisi(QStringLiteral(" 7 ")), 7);
+
+    writeXlsx(dm->ExeYolu + QStringLiteral("CariExcel.xlsx"), sayfa());
+    DialogScript script;
+    auto f = ac();
+    script.answerText(QStringLiteral("x"));   // reads 10: the four rows there are
+    f->BtnExcel->click();
+    EXPECT_EQ(f->mt_CariKayit.rowCount(), 4);
+    script.answerText(QStringLiteral("1"));   // nothing to read: the list is replaced by none
+    f->BtnExcel->click();
+    EXPECT_EQ(f->mt_CariKayit.rowCount(), 0);
+    script.answerText(QStringLiteral("3"));
+    f->BtnExcel->click();
+    EXPECT_EQ(f->mt_CariKayit.rowCount(), 2);
+
+    // a missing workbook says so and keeps the list
+    QFile::remove(dm->ExeYolu + QStringLiteral("CariExcel.xlsx"));
+    script.answerText(QStringLiteral("5"));
+    f->BtnExcel->click();
+    EXPECT_TRUE(script.lastShown().startsWith(u8("Excel okunamadı."))) << script.lastShown().toStdString();
+    EXPECT_EQ(f->mt_CariKayit.rowCount(), 2);
+
+    // a failing save rolls back and keeps the list
+    bozuk(QStringLiteral("om_kr_hesapplani"), "INSERT");
+    f->BtnKaydet->click();
+    EXPECT_TRUE(script.lastShown().startsWith(u8("İşlem başarısız.\n"))) << script.lastShown().toStdString();
+    EXPECT_EQ(sayi(QStringLiteral("select count(*) from om_kr_mskart where unvan like 'TEDARIKCI%'")), 0);
+    EXPECT_EQ(f->mt_CariKayit.rowCount(), 2);
+    EXPECT_TRUE(f->isVisible());
+}
+
+} // namespace
+} // namespace talvo::testing
