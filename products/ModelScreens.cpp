@@ -2,6 +2,7 @@
 
 #include "products/AsortiBarkodKaliplari.h"
 #include "products/BarkodAyarlari.h"
+#include "products/BarkodYazdirFromModelKart.h"
 #include "products/ModelKart.h"
 #include "products/SeriBarkodOlustur.h"
 #include "shell/Screens.h"
@@ -14,6 +15,7 @@ void registerModelScreens()
     Screens::add<TFBarkodAyarlari>(QStringLiteral("TFBarkodAyarlari"));
     Screens::add<TFAsortiBarkodKaliplari>(QStringLiteral("TFAsortiBarkodKaliplari"));
     Screens::add<TFSeriBarkodOlustur>(QStringLiteral("TFSeriBarkodOlustur"));
+    Screens::add<TFRBarkodYazdirFromModelKart>(QStringLiteral("TFRBarkodYazdirFromModelKart"));
 }
 
 } // namespace talvo
