@@ -29,7 +29,7 @@ protected:
                          {{QStringLiteral("modelkod"), QStringLiteral("GM100")},
                           {QStringLiteral("nitelikveri1"), QString::fromLatin1(renk)},
                           {QStringLiteral("nitelikveri2"), QString::fromLatin1(beden)},
-                          {QStringLiteral("barkod"), QStringLiteral("869000010%1").arg(++no, 4, 10, QLatin1Char('0'))},
+                          {QStringLiteral("barkod"), ean(QStringLiteral("86900001%1").arg(++no, 4, 10, QLatin1Char('0')))},
                           {QStringLiteral("asortibarkod"), QStringLiteral("ASR-%1").arg(QLatin1String(renk))},
                           {QStringLiteral("yikamatalimati"), QStringLiteral("YT1")},
                           {QStringLiteral("satisfiyat1"), 100.0 + no},
@@ -60,6 +60,14 @@ protected:
         c.ok = {QStringLiteral("O1"), QStringLiteral("O2"), QStringLiteral("O3"), QStringLiteral("O4"),
                 QStringLiteral("O5")};
         return c;
+    }
+    // 12 digits and their EAN-13 check digit
+    static QString ean(const QString& on2)
+    {
+        int t = 0;
+        for (int i = 0; i < 12; ++i)
+            t += on2.at(i).digitValue() * (i % 2 ? 3 : 1);
+        return on2 + QString::number((10 - t % 10) % 10);
     }
     static QStringList sutunu(const MemTable& t, const char* alan)
     {
