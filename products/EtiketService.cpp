@@ -308,9 +308,7 @@ QString metin(const MemTable& grid, int r, const char* alan)
 bool EtiketService::etiketler(const etiket::Cagiran& c, const MemTable& grid, const Secenek& s, MemTable& mt,
                               etiket::Ozet& ozet, const etiket::Ilerleme& ilerleme)
 {
-    if (mt.fieldCount() == 0)
-        etiket::etiketAlanlari(mt);
-    mt.clear();
+    etiket::etiketAlanlari(mt);
     ozet = {};
     const bool stokAsorti = etiket::tipMi(c.tip, "Stok") || etiket::tipMi(c.tip, "Asorti");
     const bool seri = etiket::tipMi(c.tip, "Seri");
@@ -382,9 +380,7 @@ bool EtiketService::etiketler(const etiket::Cagiran& c, const MemTable& grid, co
 bool EtiketService::yikamaEtiketleri(const etiket::Cagiran& c, const MemTable& grid, MemTable& mt,
                                      const etiket::Ilerleme& ilerleme)
 {
-    if (mt.fieldCount() == 0)
-        etiket::yikamaAlanlari(mt);
-    mt.clear();
+    etiket::yikamaAlanlari(mt);
     QString hamMadde = c.hamMadde, hamMaddeEng = c.hamMaddeEng;
     if (!c.hamMaddeVar) {
         SqlQuery q = m_dm.DbBaglanti.query(

@@ -87,11 +87,11 @@ public:
         bool tekleme = false;
         QString kareKodSecenek, kareKodDeger, kareKodMetin;
     };
-    // One record per label into `mt` (emptied first); `ozet` gets the summary of the label
+    // One record per label into `mt` (laid out afresh); `ozet` gets the summary of the label
     // built last. False when cancelled (mt then holds what was built).
     bool etiketler(const etiket::Cagiran& c, const MemTable& grid, const Secenek& s, MemTable& mt,
                    etiket::Ozet& ozet, const etiket::Ilerleme& ilerleme = {});
-    // Washing-label records into `mt` (emptied first); false when cancelled.
+    // Washing-label records into `mt` (laid out afresh); false when cancelled.
     bool yikamaEtiketleri(const etiket::Cagiran& c, const MemTable& grid, MemTable& mt,
                           const etiket::Ilerleme& ilerleme = {});
 
