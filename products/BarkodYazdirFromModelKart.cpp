@@ -5,6 +5,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "products/EtiketOnizleme.h"
 #include "products/RYikamaTalimati.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
@@ -26,7 +26,6 @@ namespace talvo {
 namespace {
 
 const QString kBarkod = QStringLiteral("Barkod");
-const QString kDataset = QStringLiteral("frxDBDataset1");
 
 QPushButton* dugme(QWidget* parent, const char* ad, const QString& yazi)
 {
@@ -35,35 +34,7 @@ QPushButton* dugme(QWidget* parent, const char* ad, const QString& yazi)
     return b;
 }
 
-// A progress window with cancel for long label runs; shown only when the run takes a while.
-class Ilerleme {
-public:
-    explicit Ilerleme(QWidget* parent) : m_d(QStringLiteral("Etiketler hazırlanıyor..."), QStringLiteral("İptal"), 0, 0, parent)
-    {
-        m_d.setObjectName(QStringLiteral("pgEtiket"));
-        m_d.setWindowModality(Qt::WindowModal);
-        m_d.setMinimumDuration(500);
-    }
-    etiket::Ilerleme fn()
-    {
-        return [this](int yapilan, int toplam) {
-            m_d.setMaximum(toplam);
-            m_d.setValue(yapilan);
-            return !m_d.wasCanceled();
-        };
-    }
-
-private:
-    QProgressDialog m_d;
-};
-
 } // namespace
-
-TFRBarkodYazdirFromModelKart::Onizleyici& TFRBarkodYazdirFromModelKart::onizleyici()
-{
-    static Onizleyici f = [](TFOnizleme& o) { o.exec(); };
-    return f;
-}
 
 TFRBarkodYazdirFromModelKart::TFRBarkodYazdirFromModelKart(QWidget* parent) : TFBaseForm(parent)
 {
@@ -215,21 +186,6 @@ EtiketService::Secenek TFRBarkodYazdirFromModelKart::secenek() const
     return s;
 }
 
-void TFRBarkodYazdirFromModelKart::onizle(const QString& dosya, const MemTable& veri,
-                                          const QList<std::pair<QString, QString>>& metinler)
-{
-    auto o = std::make_unique<TFOnizleme>(this);
-    o->Tip = QStringLiteral("Etiket");
-    o->ModelKod = modelkod;
-    o->frxReport1.load(dosya);
-    o->frxReport1.setDataset(kDataset, veri);
-    for (const auto& [ad, metin] : metinler)
-        o->frxReport1.setText(ad, metin);
-    // a fault of the template shows here, before any preview opens
-    o->frxReport1.prepare();
-    onizleyici()(*o);
-}
-
 void TFRBarkodYazdirFromModelKart::BarkodYazdir(const QString& dosya)
 {
     guarded(
@@ -240,7 +196,7 @@ void TFRBarkodYazdirFromModelKart::BarkodYazdir(const QString& dosya)
             etiket::Ozet ozet;
             bool tamam = false;
             {
-                Ilerleme ilerleme(this);
+                etiket::IlerlemePenceresi ilerleme(this);
                 tamam = EtiketService(*Dm).etiketler(c, dbgTVTable, secenek(), mt, ozet, ilerleme.fn());
             }
             if (!tamam)
@@ -255,7 +211,7 @@ void TFRBarkodYazdirFromModelKart::BarkodYazdir(const QString& dosya)
                          << std::pair{QStringLiteral("MemTotal"), QString::number(totalmemo)};
             if (!EdtEkKarakter->text().isEmpty())
                 metinler << std::pair{QStringLiteral("MemEkKarakter"), EdtEkKarakter->text()};
-            onizle(yol, mt, metinler);
+            etiket::onizle(this, yol, mt, metinler, modelkod);
         },
         QStringLiteral("Barkod etiketi yazdırılamadı: %1").arg(dosya));
 }
@@ -269,12 +225,13 @@ void TFRBarkodYazdirFromModelKart::YikamaYazdir(const QString& dosya)
             holder->frxReport1.load(yol);
             bool tamam = false;
             {
-                Ilerleme ilerleme(this);
+                etiket::IlerlemePenceresi ilerleme(this);
                 tamam = EtiketService(*Dm).yikamaEtiketleri(cagiran(), dbgTVTable, holder->mt_AnaSorgu, ilerleme.fn());
             }
             if (!tamam)
                 return;
-            onizle(yol, holder->mt_AnaSorgu, {{QStringLiteral("MemEkKarakter"), EdtEkKarakter->text()}});
+            etiket::onizle(this, yol, holder->mt_AnaSorgu, {{QStringLiteral("MemEkKarakter"), EdtEkKarakter->text()}},
+                           modelkod);
         },
         QStringLiteral("Yıkama talimatı yazdırılamadı: %1").arg(dosya));
 }

@@ -7,8 +7,6 @@
 #include "products/EtiketService.h"
 #include "shell/BaseForm.h"
 
-#include <functional>
-
 class QAction;
 class QCheckBox;
 class QLineEdit;
@@ -18,7 +16,6 @@ class QPushButton;
 namespace talvo {
 
 class GridView;
-class TFOnizleme;
 
 class TFRBarkodYazdirFromModelKart : public TFBaseForm {
     Q_OBJECT
@@ -68,10 +65,6 @@ public:
 
     etiket::Cagiran cagiran() const;
 
-    // How the preview is shown (tests read the report instead).
-    using Onizleyici = std::function<void(TFOnizleme&)>;
-    static Onizleyici& onizleyici();
-
 protected:
     void FormShow() override;
 
@@ -79,7 +72,6 @@ private:
     enum class Is { BarkodYazdir, YikamaYazdir, BarkodDuzenle, YikamaDuzenle };
     void menuDoldur(QMenu* menu, const QString& klasor, Is is);
     EtiketService::Secenek secenek() const;
-    void onizle(const QString& dosya, const MemTable& veri, const QList<std::pair<QString, QString>>& metinler);
 };
 
 } // namespace talvo

@@ -2,6 +2,7 @@
 #include "platform/IniFile.h"
 #include "platform/report/ReportEditor.h"
 #include "products/BarkodYazdirFromModelKart.h"
+#include "products/EtiketOnizleme.h"
 #include "products/ModelKartBarkod.h"
 #include "products/ModelScreens.h"
 #include "products/tests/EtiketFixture.h"
@@ -32,9 +33,9 @@ protected:
         QDir(klasor.path()).mkpath(QStringLiteral("yikama"));
         kopyala(QStringLiteral("BarkodEtiket.trp"), userPrefs().glbBarkodYolu);
         kopyala(QStringLiteral("YikamaEtiket.trp"), userPrefs().glbYikamaYolu);
-        eskiOnizleyici = TFRBarkodYazdirFromModelKart::onizleyici();
+        eskiOnizleyici = etiket::onizleyici();
         eskiDuzenleyici = TFOnizleme::duzenleyici();
-        TFRBarkodYazdirFromModelKart::onizleyici() = [this](TFOnizleme& o) {
+        etiket::onizleyici() = [this](TFOnizleme& o) {
             ++onizleme;
             sayfalar = o.frxReport1.pageCount();
             metin = o.frxReport1.pageCount() ? o.frxReport1.pageText(0) : QString();
@@ -45,7 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        TFRBarkodYazdirFromModelKart::onizleyici() = eskiOnizleyici;
+        etiket::onizleyici() = eskiOnizleyici;
         TFOnizleme::duzenleyici() = eskiDuzenleyici;
         QFile::remove(formsIniPath());
         EtiketTest::TearDown();
@@ -80,7 +81,7 @@ protected:
         return nullptr;
     }
 
-    TFRBarkodYazdirFromModelKart::Onizleyici eskiOnizleyici;
+    etiket::Onizleyici eskiOnizleyici;
     TFOnizleme::Duzenleyici eskiDuzenleyici;
     std::function<void(TFOnizleme&)> onizlerken;
     int onizleme = 0, sayfalar = 0;

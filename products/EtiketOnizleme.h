@@ -1,0 +1,41 @@
+#pragma once
+// What the label screens share around their records: the progress window with cancel of
+// a long run and the preview of a filled template.
+#include "products/EtiketService.h"
+
+#include <QList>
+#include <QProgressDialog>
+#include <QString>
+#include <functional>
+#include <utility>
+
+class QWidget;
+
+namespace talvo {
+
+class MemTable;
+class TFOnizleme;
+
+namespace etiket {
+
+// A progress window with cancel, shown only when the run takes a while.
+class IlerlemePenceresi {
+public:
+    explicit IlerlemePenceresi(QWidget* parent);
+    Ilerleme fn();
+
+private:
+    QProgressDialog m_d;
+};
+
+// How the preview is shown (tests read the report instead).
+using Onizleyici = std::function<void(TFOnizleme&)>;
+Onizleyici& onizleyici();
+
+// Loads the template, gives it the records as "frxDBDataset1" and the named texts, prepares
+// it (a faulty template throws here, before any window opens) and shows the preview.
+void onizle(QWidget* parent, const QString& dosya, const MemTable& veri,
+            const QList<std::pair<QString, QString>>& metinler, const QString& modelKod = {});
+
+} // namespace etiket
+} // namespace talvo
