@@ -107,13 +107,13 @@ TFRBarkodYazdirFromModelKart::TFRBarkodYazdirFromModelKart(QWidget* parent) : TF
 
     const QString hata = QStringLiteral("Etiket yazdırılamadı.");
     connectGuarded(BtnYazdir, &QPushButton::clicked, this,
-                   [this] { menuDoldur(pmBarkod, userPrefs().glbBarkodYolu, Is::BarkodYazdir); }, hata);
+                   [this] { etiket::menuDoldur(pmBarkod, userPrefs().glbBarkodYolu, this, [this](const QString& d) { BarkodYazdir(d); }); }, hata);
     connectGuarded(BtnYikama, &QPushButton::clicked, this,
-                   [this] { menuDoldur(pmYikama, userPrefs().glbYikamaYolu, Is::YikamaYazdir); }, hata);
+                   [this] { etiket::menuDoldur(pmYikama, userPrefs().glbYikamaYolu, this, [this](const QString& d) { YikamaYazdir(d); }); }, hata);
     connectGuarded(Barkod1, &QAction::triggered, this,
-                   [this] { menuDoldur(pmBarkod, userPrefs().glbBarkodYolu, Is::BarkodDuzenle); }, hata);
+                   [this] { etiket::menuDoldur(pmBarkod, userPrefs().glbBarkodYolu, this, [this](const QString& d) { BarkodDuzenle(d); }); }, hata);
     connectGuarded(Yikama1, &QAction::triggered, this,
-                   [this] { menuDoldur(pmYikama, userPrefs().glbYikamaYolu, Is::YikamaDuzenle); }, hata);
+                   [this] { etiket::menuDoldur(pmYikama, userPrefs().glbYikamaYolu, this, [this](const QString& d) { YikamaDuzenle(d); }); }, hata);
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { BtnCikisClick(); });
 }
 
@@ -155,25 +155,6 @@ void TFRBarkodYazdirFromModelKart::StokKodFiyat(const QString& pStokKod)
     FiyatTL = f.tl;
     FiyatUSD = f.usd;
     FiyatEUR = f.eur;
-}
-
-void TFRBarkodYazdirFromModelKart::menuDoldur(QMenu* menu, const QString& klasor, Is is)
-{
-    menu->clear();
-    for (const QString& dosya : etiket::ListFileDir(klasor)) {
-        QAction* a = menu->addAction(dosya);
-        a->setToolTip(dosya);
-        a->setStatusTip(dosya);
-        connectGuarded(a, &QAction::triggered, this, [this, is, dosya] {
-            switch (is) {
-            case Is::BarkodYazdir: BarkodYazdir(dosya); break;
-            case Is::YikamaYazdir: YikamaYazdir(dosya); break;
-            case Is::BarkodDuzenle: BarkodDuzenle(dosya); break;
-            case Is::YikamaDuzenle: YikamaDuzenle(dosya); break;
-            }
-        });
-    }
-    menu->popup(QCursor::pos());
 }
 
 EtiketService::Secenek TFRBarkodYazdirFromModelKart::secenek() const
@@ -238,23 +219,12 @@ void TFRBarkodYazdirFromModelKart::YikamaYazdir(const QString& dosya)
 
 void TFRBarkodYazdirFromModelKart::BarkodDuzenle(const QString& dosya)
 {
-    guarded(
-        [&] {
-            frxReport1.load(etiket::sablonYolu(userPrefs().glbBarkodYolu, dosya));
-            TFOnizleme::duzenleyici()(frxReport1, this);
-        },
-        QStringLiteral("Şablon açılamadı: %1").arg(dosya));
+    etiket::sablonDuzenle(this, frxReport1, userPrefs().glbBarkodYolu, dosya);
 }
 
 void TFRBarkodYazdirFromModelKart::YikamaDuzenle(const QString& dosya)
 {
-    guarded(
-        [&] {
-            const auto holder = std::make_unique<TFRYikamaTalimati>(this);
-            holder->frxReport1.load(etiket::sablonYolu(userPrefs().glbYikamaYolu, dosya));
-            TFOnizleme::duzenleyici()(holder->frxReport1, this);
-        },
-        QStringLiteral("Şablon açılamadı: %1").arg(dosya));
+    etiket::yikamaSablonDuzenle(this, userPrefs().glbYikamaYolu, dosya);
 }
 
 void TFRBarkodYazdirFromModelKart::BtnCikisClick()

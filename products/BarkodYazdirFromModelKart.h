@@ -69,8 +69,6 @@ protected:
     void FormShow() override;
 
 private:
-    enum class Is { BarkodYazdir, YikamaYazdir, BarkodDuzenle, YikamaDuzenle };
-    void menuDoldur(QMenu* menu, const QString& klasor, Is is);
     EtiketService::Secenek secenek() const;
 };
 

@@ -1,8 +1,13 @@
 #include "products/EtiketOnizleme.h"
 
+#include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "products/RYikamaTalimati.h"
 #include "shell/Onizleme.h"
 
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
 #include <memory>
 
 namespace talvo::etiket {
@@ -42,6 +47,34 @@ void onizle(QWidget* parent, const QString& dosya, const MemTable& veri,
         o->frxReport1.setText(ad, metin);
     o->frxReport1.prepare();
     onizleyici()(*o);
+}
+
+void menuDoldur(QMenu* menu, const QString& klasor, const QObject* ctx, const std::function<void(const QString&)>& sec)
+{
+    menu->clear();
+    for (const QString& dosya : ListFileDir(klasor)) {
+        QAction* a = menu->addAction(dosya);
+        a->setToolTip(dosya);
+        a->setStatusTip(dosya);
+        connectGuarded(a, &QAction::triggered, ctx, [sec, dosya] { sec(dosya); });
+    }
+    menu->popup(QCursor::pos());
+}
+
+void sablonDuzenle(QWidget* parent, report::Report& r, const QString& klasor, const QString& dosya)
+{
+    guarded(
+        [&] {
+            r.load(sablonYolu(klasor, dosya));
+            TFOnizleme::duzenleyici()(r, parent);
+        },
+        QStringLiteral("Şablon açılamadı: %1").arg(dosya));
+}
+
+void yikamaSablonDuzenle(QWidget* parent, const QString& klasor, const QString& dosya)
+{
+    TFRYikamaTalimati holder(parent);
+    sablonDuzenle(parent, holder.frxReport1, klasor, dosya);
 }
 
 } // namespace talvo::etiket

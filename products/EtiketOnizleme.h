@@ -9,10 +9,15 @@
 #include <functional>
 #include <utility>
 
+class QMenu;
+class QObject;
 class QWidget;
 
 namespace talvo {
 
+namespace report {
+class Report;
+}
 class MemTable;
 class TFOnizleme;
 
@@ -36,6 +41,15 @@ Onizleyici& onizleyici();
 // it (a faulty template throws here, before any window opens) and shows the preview.
 void onizle(QWidget* parent, const QString& dosya, const MemTable& veri,
             const QList<std::pair<QString, QString>>& metinler, const QString& modelKod = {});
+
+// Fills a template menu with the files of a folder (caption and hint: the file name), each
+// running `sec` with its file under `ctx`, and opens it at the mouse.
+void menuDoldur(QMenu* menu, const QString& klasor, const QObject* ctx, const std::function<void(const QString&)>& sec);
+
+// Opens a template of a folder in the template editor: a label template in the screen's
+// report, a washing template in a washing holder freed afterwards.
+void sablonDuzenle(QWidget* parent, report::Report& r, const QString& klasor, const QString& dosya);
+void yikamaSablonDuzenle(QWidget* parent, const QString& klasor, const QString& dosya);
 
 } // namespace etiket
 } // namespace talvo

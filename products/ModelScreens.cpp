@@ -5,6 +5,7 @@
 #include "products/BarkodYazdirFromModelKart.h"
 #include "products/ModelKart.h"
 #include "products/SeriBarkodOlustur.h"
+#include "products/TopluBarkod.h"
 #include "shell/Screens.h"
 
 namespace talvo {
@@ -16,6 +17,7 @@ void registerModelScreens()
     Screens::add<TFAsortiBarkodKaliplari>(QStringLiteral("TFAsortiBarkodKaliplari"));
     Screens::add<TFSeriBarkodOlustur>(QStringLiteral("TFSeriBarkodOlustur"));
     Screens::add<TFRBarkodYazdirFromModelKart>(QStringLiteral("TFRBarkodYazdirFromModelKart"));
+    Screens::add<TFTopluBarkod>(QStringLiteral("TFTopluBarkod"));
 }
 
 } // namespace talvo

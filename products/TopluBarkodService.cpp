@@ -1,9 +1,13 @@
 #include "products/TopluBarkodService.h"
 
 #include "core/Dm.h"
+#include "core/ResimKlasoru.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 namespace talvo {
@@ -171,6 +175,18 @@ void TopluBarkodService::goster(const QMap<QString, QStringList>& filtreler, con
     }
 }
 
+QString TopluBarkodService::tekDegerHatasi(const QMap<QString, QStringList>& degerler)
+{
+    for (const QString& kolon : filtreKolonlari()) {
+        const qsizetype n = degerler.value(kolon).size();
+        if (n > 1)
+            return QStringLiteral("%1 için yalnızca bir değer seçilebilir; %2 değer seçili. Kayıt yapılmadı.")
+                .arg(filtreBasligi(kolon))
+                .arg(n);
+    }
+    return {};
+}
+
 void TopluBarkodService::guncelle(const QString& modelKod, const Guncelleme& g)
 {
     QVariantMap p{{kM, modelKod},
@@ -180,13 +196,12 @@ void TopluBarkodService::guncelle(const QString& modelKod, const Guncelleme& g)
                   {QStringLiteral("resim2"), g.resim[1]},
                   {QStringLiteral("resim3"), g.resim[2]},
                   {QStringLiteral("resim4"), g.resim[3]}};
+    const QString hata = tekDegerHatasi(g.degerler);
+    if (!hata.isEmpty())
+        throw Error(hata);
     QString atama;
     for (const QString& kolon : filtreKolonlari()) {
         const QStringList d = g.degerler.value(kolon);
-        if (d.size() > 1)
-            throw Error(QStringLiteral("%1 için yalnızca bir değer seçilebilir; %2 değer seçili. Kayıt yapılmadı.")
-                            .arg(filtreBasligi(kolon))
-                            .arg(d.size()));
         p.insert(kolon, d.isEmpty() ? QString() : d.constFirst());
         atama += QStringLiteral(", %1 = :%1").arg(kolon);
     }
@@ -197,6 +212,42 @@ void TopluBarkodService::guncelle(const QString& modelKod, const Guncelleme& g)
         m_dm.DbWrite.exec(QStringLiteral("update sss_kr_modelkart ") + set, p);
         m_dm.DbWrite.exec(QStringLiteral("update sss_kr_stokkart ") + set, p);
     });
+}
+
+namespace {
+
+bool ayniDosya(const QString& a, const QString& b)
+{
+    QFile fa(a), fb(b);
+    if (QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath())
+        return true;
+    if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    return fa.readAll() == fb.readAll();
+}
+
+} // namespace
+
+QString TopluBarkodService::resimKopyala(const QString& kaynak, const QString& klasor)
+{
+    const QString ad = ResimKlasoru::dosyaAdi(kaynak);
+    if (klasor.trimmed().isEmpty() || ad.isEmpty())
+        return ad;
+    const QDir d(klasor.trimmed());
+    const QFileInfo fi(ad);
+    const QString kok = fi.completeBaseName(), uzanti = fi.suffix();
+    for (int n = 1;; ++n) {
+        const QString aday = n == 1 ? ad
+                                    : kok + QStringLiteral("_%1").arg(n) + (uzanti.isEmpty() ? QString() : u'.' + uzanti);
+        const QString hedef = d.filePath(aday);
+        if (!QFile::exists(hedef)) {
+            if (!QFile::copy(kaynak, hedef))
+                throw Error(QStringLiteral("Resim kopyalanamadı: %1 -> %2").arg(kaynak, hedef));
+            return aday;
+        }
+        if (ayniDosya(kaynak, hedef))
+            return aday;
+    }
 }
 
 bool TopluBarkodService::etiketler(const MemTable& mtT, bool seri, bool tekleme, MemTable& mt,

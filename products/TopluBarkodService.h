@@ -46,9 +46,16 @@ public:
         std::array<QString, 4> resim;
         QMap<QString, QStringList> degerler;   // ticked values of the ticked filters
     };
+    // The refusal of a filter with more than one ticked value; empty when each has one at most.
+    static QString tekDegerHatasi(const QMap<QString, QStringList>& degerler);
     // Writes the attributes onto the model and all its stock cards in one transaction. A
     // filter with more than one value is refused before anything is written.
     void guncelle(const QString& modelKod, const Guncelleme& g);
+
+    // Copies a picture into the picture folder and returns the name it is kept under: its own
+    // name, or a new one ("a_2.jpg") when a different file already has that name. The same
+    // file already there is used as it is; an empty folder copies nothing.
+    static QString resimKopyala(const QString& kaynak, const QString& klasor);
 
     // Records of the ticked rows; false when cancelled.
     bool etiketler(const MemTable& mtT, bool seri, bool tekleme, MemTable& mt, const etiket::Ilerleme& ilerleme = {});
