@@ -6,13 +6,10 @@
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "products/EtiketOnizleme.h"
-#include "products/RYikamaTalimati.h"
 #include "shell/MenuServicePrefs.h"
-#include "shell/Onizleme.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,52 +166,39 @@ EtiketService::Secenek TFRBarkodYazdirFromModelKart::secenek() const
 
 void TFRBarkodYazdirFromModelKart::BarkodYazdir(const QString& dosya)
 {
-    guarded(
-        [&] {
-            const QString yol = etiket::sablonYolu(userPrefs().glbBarkodYolu, dosya);
-            frxReport1.load(yol);
-            const etiket::Cagiran c = cagiran();
+    const etiket::Cagiran c = cagiran();
+    etiket::yazdir(
+        this, frxReport1, mt, userPrefs().glbBarkodYolu, dosya,
+        [&](MemTable& kayitlar, const etiket::Ilerleme& ilerleme) {
             etiket::Ozet ozet;
-            bool tamam = false;
-            {
-                etiket::IlerlemePenceresi ilerleme(this);
-                tamam = EtiketService(*Dm).etiketler(c, dbgTVTable, secenek(), mt, ozet, ilerleme.fn());
-            }
-            if (!tamam)
-                return;   // cancelled: no preview
+            const bool tamam = EtiketService(*Dm).etiketler(c, dbgTVTable, secenek(), kayitlar, ozet, ilerleme);
             bedenmemo = ozet.beden;
             adetmemo = ozet.adet;
             totalmemo = ozet.total;
-            QList<std::pair<QString, QString>> metinler;
+            return tamam;
+        },
+        [&] {
+            etiket::Metinler metinler;
             if ((etiket::tipMi(c.tip, "Stok") || etiket::tipMi(c.tip, "Asorti")) && !c.asortikalip.isEmpty())
                 metinler << std::pair{QStringLiteral("MemBeden"), bedenmemo}
                          << std::pair{QStringLiteral("MemAdet"), adetmemo}
                          << std::pair{QStringLiteral("MemTotal"), QString::number(totalmemo)};
             if (!EdtEkKarakter->text().isEmpty())
                 metinler << std::pair{QStringLiteral("MemEkKarakter"), EdtEkKarakter->text()};
-            etiket::onizle(this, yol, mt, metinler, modelkod);
+            return metinler;
         },
-        QStringLiteral("Barkod etiketi yazdırılamadı: %1").arg(dosya));
+        modelkod);
 }
 
 void TFRBarkodYazdirFromModelKart::YikamaYazdir(const QString& dosya)
 {
-    guarded(
-        [&] {
-            const QString yol = etiket::sablonYolu(userPrefs().glbYikamaYolu, dosya);
-            const auto holder = std::make_unique<TFRYikamaTalimati>(this);
-            holder->frxReport1.load(yol);
-            bool tamam = false;
-            {
-                etiket::IlerlemePenceresi ilerleme(this);
-                tamam = EtiketService(*Dm).yikamaEtiketleri(cagiran(), dbgTVTable, holder->mt_AnaSorgu, ilerleme.fn());
-            }
-            if (!tamam)
-                return;
-            etiket::onizle(this, yol, holder->mt_AnaSorgu, {{QStringLiteral("MemEkKarakter"), EdtEkKarakter->text()}},
-                           modelkod);
+    const etiket::Cagiran c = cagiran();
+    etiket::yikamaYazdir(
+        this, userPrefs().glbYikamaYolu, dosya,
+        [&](MemTable& kayitlar, const etiket::Ilerleme& ilerleme) {
+            return EtiketService(*Dm).yikamaEtiketleri(c, dbgTVTable, kayitlar, ilerleme);
         },
-        QStringLiteral("Yıkama talimatı yazdırılamadı: %1").arg(dosya));
+        EdtEkKarakter->text(), modelkod);
 }
 
 void TFRBarkodYazdirFromModelKart::BarkodDuzenle(const QString& dosya)

@@ -49,6 +49,32 @@ void onizle(QWidget* parent, const QString& dosya, const MemTable& veri,
     onizleyici()(*o);
 }
 
+void yazdir(QWidget* parent, report::Report& r, MemTable& mt, const QString& klasor, const QString& dosya,
+            const Doldur& doldur, const std::function<Metinler()>& metinler, const QString& modelKod)
+{
+    guarded(
+        [&] {
+            const QString yol = sablonYolu(klasor, dosya);
+            r.load(yol);
+            bool tamam = false;
+            {
+                IlerlemePenceresi ilerleme(parent);
+                tamam = doldur(mt, ilerleme.fn());
+            }
+            if (tamam)
+                onizle(parent, yol, mt, metinler ? metinler() : Metinler{}, modelKod);
+        },
+        QStringLiteral("Etiket yazdırılamadı: %1").arg(dosya));
+}
+
+void yikamaYazdir(QWidget* parent, const QString& klasor, const QString& dosya, const Doldur& doldur,
+                  const QString& ekKarakter, const QString& modelKod)
+{
+    TFRYikamaTalimati holder(parent);
+    yazdir(parent, holder.frxReport1, holder.mt_AnaSorgu, klasor, dosya, doldur,
+           [&] { return Metinler{{QStringLiteral("MemEkKarakter"), ekKarakter}}; }, modelKod);
+}
+
 void menuDoldur(QMenu* menu, const QString& klasor, const QObject* ctx, const std::function<void(const QString&)>& sec)
 {
     menu->clear();

@@ -42,6 +42,17 @@ Onizleyici& onizleyici();
 void onizle(QWidget* parent, const QString& dosya, const MemTable& veri,
             const QList<std::pair<QString, QString>>& metinler, const QString& modelKod = {});
 
+// Label printing with a template of a folder: the template is loaded first, the records
+// are built under a progress window (a cancelled run opens no preview), then shown with
+// the texts. Every failure reaches the user with the file name in the house failure form.
+using Doldur = std::function<bool(MemTable& mt, const Ilerleme& ilerleme)>;
+using Metinler = QList<std::pair<QString, QString>>;
+void yazdir(QWidget* parent, report::Report& r, MemTable& mt, const QString& klasor, const QString& dosya,
+            const Doldur& doldur, const std::function<Metinler()>& metinler, const QString& modelKod = {});
+// Washing labels: the same in a washing holder; "MemEkKarakter" gets the extra text.
+void yikamaYazdir(QWidget* parent, const QString& klasor, const QString& dosya, const Doldur& doldur,
+                  const QString& ekKarakter, const QString& modelKod = {});
+
 // Fills a template menu with the files of a folder (caption and hint: the file name), each
 // running `sec` with its file under `ctx`, and opens it at the mouse.
 void menuDoldur(QMenu* menu, const QString& klasor, const QObject* ctx, const std::function<void(const QString&)>& sec);

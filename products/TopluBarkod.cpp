@@ -10,15 +10,12 @@
 #include "platform/IniFile.h"
 #include "products/EtiketOnizleme.h"
 #include "products/NitelikOrtak.h"
-#include "products/RYikamaTalimati.h"
 #include "shell/MenuServicePrefs.h"
-#include "shell/Onizleme.h"
 #include "shell/Screens.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -467,45 +464,30 @@ void TFTopluBarkod::ResimSil(int slot)
 
 void TFTopluBarkod::BarkodYazdir(const QString& dosya)
 {
-    guarded(
-        [&] {
-            const QString yol = etiket::sablonYolu(userPrefs().glbBarkodYolu, dosya);
-            frxReport1.load(yol);
-            dbgTV->postRow();
-            bool tamam = false;
-            {
-                etiket::IlerlemePenceresi ilerleme(this);
-                tamam = TopluBarkodService(*Dm).etiketler(mtT, chbSeri->isChecked(), chbTekleme->isChecked(), mt,
-                                                          ilerleme.fn());
-            }
-            if (!tamam)
-                return;
-            QList<std::pair<QString, QString>> metinler;
+    dbgTV->postRow();
+    etiket::yazdir(
+        this, frxReport1, mt, userPrefs().glbBarkodYolu, dosya,
+        [this](MemTable& kayitlar, const etiket::Ilerleme& ilerleme) {
+            return TopluBarkodService(*Dm).etiketler(mtT, chbSeri->isChecked(), chbTekleme->isChecked(), kayitlar,
+                                                     ilerleme);
+        },
+        [this] {
+            etiket::Metinler metinler;
             if (!EdtEkKarakter->text().isEmpty())
                 metinler << std::pair{QStringLiteral("MemEkKarakter"), EdtEkKarakter->text()};
-            etiket::onizle(this, yol, mt, metinler);
-        },
-        QStringLiteral("Barkod etiketi yazdırılamadı: %1").arg(dosya));
+            return metinler;
+        });
 }
 
 void TFTopluBarkod::YikamaYazdir(const QString& dosya)
 {
-    guarded(
-        [&] {
-            const QString yol = etiket::sablonYolu(userPrefs().glbYikamaYolu, dosya);
-            const auto holder = std::make_unique<TFRYikamaTalimati>(this);
-            holder->frxReport1.load(yol);
-            dbgTV->postRow();
-            bool tamam = false;
-            {
-                etiket::IlerlemePenceresi ilerleme(this);
-                tamam = TopluBarkodService(*Dm).yikamaEtiketleri(mtT, holder->mt_AnaSorgu, ilerleme.fn());
-            }
-            if (!tamam)
-                return;
-            etiket::onizle(this, yol, holder->mt_AnaSorgu, {{QStringLiteral("MemEkKarakter"), EdtEkKarakter->text()}});
+    dbgTV->postRow();
+    etiket::yikamaYazdir(
+        this, userPrefs().glbYikamaYolu, dosya,
+        [this](MemTable& kayitlar, const etiket::Ilerleme& ilerleme) {
+            return TopluBarkodService(*Dm).yikamaEtiketleri(mtT, kayitlar, ilerleme);
         },
-        QStringLiteral("Yıkama talimatı yazdırılamadı: %1").arg(dosya));
+        EdtEkKarakter->text());
 }
 
 void TFTopluBarkod::BarkodDuzenle(const QString& dosya)

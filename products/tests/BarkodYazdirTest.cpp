@@ -148,7 +148,7 @@ TEST_F(BarkodYazdirTest, UnreadableTemplateOrFailingLookupShowsTheErrorAndNoPrev
     oge(f->pmBarkod, QStringLiteral("Bozuk.trp"))->trigger();
     EXPECT_EQ(onizleme, 0);
     ASSERT_EQ(script.shown().size(), 1);
-    EXPECT_TRUE(script.lastShown().startsWith(QStringLiteral("Barkod etiketi yazdırılamadı: Bozuk.trp")))
+    EXPECT_TRUE(script.lastShown().startsWith(QStringLiteral("Etiket yazdırılamadı: Bozuk.trp")))
         << script.lastShown().toStdString();
 
     // a price look-up that fails says so instead of printing 0
