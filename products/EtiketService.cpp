@@ -102,6 +102,27 @@ void yikamaAlanlari(MemTable& t)
                 {"HamMaddeEng", M::QString}});
 }
 
+int adet(const MemTable& t, int r)
+{
+    const QVariant v = t.value(r, QStringLiteral("Miktar"));
+    if (v.isNull() || v.toString().trimmed().isEmpty())
+        return 0;
+    return std::max(0, qRound(v.toDouble()));
+}
+
+bool satirlar(const MemTable& t, bool onayli, const Ilerleme& ilerleme, const std::function<void(int r, int adet)>& satir)
+{
+    const int toplam = t.rowCount();
+    for (int r = 0; r < toplam; ++r) {
+        if (ilerleme && !ilerleme(r, toplam))
+            return false;
+        const int n = adet(t, r);
+        if (n > 0 && (!onayli || t.value(r, QStringLiteral("Onay")).toBool()))
+            satir(r, n);
+    }
+    return !ilerleme || ilerleme(toplam, toplam);
+}
+
 Ozet ozet(const QList<KalipSatiri>& satirlar)
 {
     Ozet o;
@@ -289,15 +310,6 @@ void EtiketService::gridDoldur(const etiket::Cagiran& c, MemTable& grid)
 
 namespace {
 
-// The number of labels of a grid row; 0 for empty, zero or negative.
-int adetOf(const MemTable& grid, int r)
-{
-    const QVariant v = grid.value(r, QStringLiteral("Miktar"));
-    if (v.isNull() || v.toString().trimmed().isEmpty())
-        return 0;
-    return std::max(0, qRound(v.toDouble()));
-}
-
 QString metin(const MemTable& grid, int r, const char* alan)
 {
     return grid.value(r, QString::fromLatin1(alan)).toString();
@@ -313,13 +325,9 @@ bool EtiketService::etiketler(const etiket::Cagiran& c, const MemTable& grid, co
     const bool stokAsorti = etiket::tipMi(c.tip, "Stok") || etiket::tipMi(c.tip, "Asorti");
     const bool seri = etiket::tipMi(c.tip, "Seri");
     QHash<QString, QList<etiket::KalipSatiri>> kaliplar;
-    const int toplam = grid.rowCount();
-    for (int r = 0; r < toplam; ++r) {
-        if (ilerleme && !ilerleme(r, toplam))
-            return false;
-        const int n = adetOf(grid, r);
-        if (n == 0 || (!stokAsorti && !seri))
-            continue;
+    if (!stokAsorti && !seri)
+        return etiket::satirlar(grid, false, ilerleme, [](int, int) {});
+    return etiket::satirlar(grid, false, ilerleme, [&](int r, int n) {
         // read once per row, shared by all its labels
         const QString stokKod = metin(grid, r, "StokKod"), renk = metin(grid, r, "NitelikVeri1");
         const QString kalipKod = metin(grid, r, "AsortiKod");
@@ -365,7 +373,7 @@ bool EtiketService::etiketler(const etiket::Cagiran& c, const MemTable& grid, co
                 for (int i = 0; i < n; ++i)
                     mt.appendRow(kayit);
             }
-            continue;
+            return;
         }
         ozet = etiket::ozet(satirlar);
         kayit.insert(QStringLiteral("MBeden"), ozet.beden);
@@ -373,8 +381,7 @@ bool EtiketService::etiketler(const etiket::Cagiran& c, const MemTable& grid, co
         kayit.insert(QStringLiteral("MTotal"), ozet.total);
         for (int i = 0; i < n; ++i)
             mt.appendRow(kayit);
-    }
-    return !ilerleme || ilerleme(toplam, toplam);
+    });
 }
 
 bool EtiketService::yikamaEtiketleri(const etiket::Cagiran& c, const MemTable& grid, MemTable& mt,
@@ -392,13 +399,7 @@ bool EtiketService::yikamaEtiketleri(const etiket::Cagiran& c, const MemTable& g
         }
     }
     QHash<QString, QString> simgeler, unvanlar;
-    const int toplam = grid.rowCount();
-    for (int r = 0; r < toplam; ++r) {
-        if (ilerleme && !ilerleme(r, toplam))
-            return false;
-        const int n = adetOf(grid, r);
-        if (n == 0)
-            continue;
+    return etiket::satirlar(grid, false, ilerleme, [&](int r, int n) {
         const QString yikTal = metin(grid, r, "YikTal"), model = metin(grid, r, "ModelKod");
         if (!simgeler.contains(yikTal))
             simgeler.insert(yikTal, FillYikamatal(yikTal));
@@ -417,8 +418,7 @@ bool EtiketService::yikamaEtiketleri(const etiket::Cagiran& c, const MemTable& g
         };
         for (int i = 0; i < n; ++i)
             mt.appendRow(kayit);
-    }
-    return !ilerleme || ilerleme(toplam, toplam);
+    });
 }
 
 } // namespace talvo

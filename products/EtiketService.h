@@ -60,6 +60,12 @@ Ozet ozet(const QList<KalipSatiri>& satirlar);
 // Called with the rows done and the rows to do; false cancels.
 using Ilerleme = std::function<bool(int yapilan, int toplam)>;
 
+// The label count of a row's "Miktar": empty, zero and negative give 0.
+int adet(const MemTable& t, int r);
+// Calls `satir` with each row that makes labels and its count, in order, reporting progress
+// per row; `onayli`: only rows whose "Onay" is ticked. False when cancelled.
+bool satirlar(const MemTable& t, bool onayli, const Ilerleme& ilerleme, const std::function<void(int r, int adet)>& satir);
+
 } // namespace etiket
 
 class EtiketService {

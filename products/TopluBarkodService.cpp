@@ -28,19 +28,6 @@ QString filtreBasligi(const QString& kolon)
     return QStringLiteral("Özel Kod %1").arg(kolon.right(1));
 }
 
-int adet(const MemTable& t, int r)
-{
-    const QVariant v = t.value(r, QStringLiteral("Miktar"));
-    if (v.isNull() || v.toString().trimmed().isEmpty())
-        return 0;
-    return std::max(0, qRound(v.toDouble()));
-}
-
-bool onayli(const MemTable& t, int r)
-{
-    return t.value(r, QStringLiteral("Onay")).toBool();
-}
-
 QString metin(const MemTable& t, int r, const QString& alan)
 {
     return t.value(r, alan).toString();
@@ -256,13 +243,7 @@ bool TopluBarkodService::etiketler(const MemTable& mtT, bool seri, bool tekleme,
     etiket::etiketAlanlari(mt);
     EtiketService e(m_dm);
     QHash<QString, QList<etiket::KalipSatiri>> kaliplar;
-    const int toplam = mtT.rowCount();
-    for (int r = 0; r < toplam; ++r) {
-        if (ilerleme && !ilerleme(r, toplam))
-            return false;
-        const int c = adet(mtT, r);
-        if (!onayli(mtT, r) || c == 0)
-            continue;
+    return etiket::satirlar(mtT, true, ilerleme, [&](int r, int c) {
         // read once per row, shared by all its labels
         const QString kalip = metin(mtT, r, QStringLiteral("AsortiKalip"));
         if (!kaliplar.contains(kalip))
@@ -292,7 +273,7 @@ bool TopluBarkodService::etiketler(const MemTable& mtT, bool seri, bool tekleme,
                 for (int i = 0; i < c; ++i)
                     mt.appendRow(kayit);
             }
-            continue;
+            return;
         }
         const etiket::Ozet o = etiket::ozet(satirlar);
         kayit.insert(QStringLiteral("MBeden"), o.beden);
@@ -300,8 +281,7 @@ bool TopluBarkodService::etiketler(const MemTable& mtT, bool seri, bool tekleme,
         kayit.insert(QStringLiteral("MTotal"), o.total);
         for (int i = 0; i < c; ++i)
             mt.appendRow(kayit);
-    }
-    return !ilerleme || ilerleme(toplam, toplam);
+    });
 }
 
 bool TopluBarkodService::yikamaEtiketleri(const MemTable& mtT, MemTable& mt, const etiket::Ilerleme& ilerleme)
@@ -309,13 +289,7 @@ bool TopluBarkodService::yikamaEtiketleri(const MemTable& mtT, MemTable& mt, con
     etiket::yikamaAlanlari(mt);
     EtiketService e(m_dm);
     QHash<QString, QString> simgeler;
-    const int toplam = mtT.rowCount();
-    for (int r = 0; r < toplam; ++r) {
-        if (ilerleme && !ilerleme(r, toplam))
-            return false;
-        const int c = adet(mtT, r);
-        if (!onayli(mtT, r) || c == 0)
-            continue;
+    return etiket::satirlar(mtT, true, ilerleme, [&](int r, int c) {
         const QString yik = metin(mtT, r, QStringLiteral("YikTal"));
         if (!simgeler.contains(yik))
             simgeler.insert(yik, e.FillYikamatal(yik));
@@ -332,8 +306,7 @@ bool TopluBarkodService::yikamaEtiketleri(const MemTable& mtT, MemTable& mt, con
         };
         for (int i = 0; i < c; ++i)
             mt.appendRow(kayit);
-    }
-    return !ilerleme || ilerleme(toplam, toplam);
+    });
 }
 
 } // namespace talvo
