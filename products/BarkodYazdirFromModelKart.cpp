@@ -166,6 +166,7 @@ EtiketService::Secenek TFRBarkodYazdirFromModelKart::secenek() const
 
 void TFRBarkodYazdirFromModelKart::BarkodYazdir(const QString& dosya)
 {
+    dbgTV->postRow();   // a count still being typed counts
     const etiket::Cagiran c = cagiran();
     etiket::yazdir(
         this, frxReport1, mt, userPrefs().glbBarkodYolu, dosya,
@@ -192,6 +193,7 @@ void TFRBarkodYazdirFromModelKart::BarkodYazdir(const QString& dosya)
 
 void TFRBarkodYazdirFromModelKart::YikamaYazdir(const QString& dosya)
 {
+    dbgTV->postRow();
     const etiket::Cagiran c = cagiran();
     etiket::yikamaYazdir(
         this, userPrefs().glbYikamaYolu, dosya,
