@@ -93,6 +93,8 @@ void ModelKartBarkod::etiketYazdir(const QString& tip)
     for (int i = 0; i < 5; ++i)
         w->setProperty(QStringLiteral("ok%1").arg(i + 1).toLatin1().constData(), m_kart->CbOk[i]->currentText());
     w->setProperty("NumuneKod", m_kart->EdtNumune->text());
+    w->setProperty("HamMadde", m_kart->mmo_HamMadde->toPlainText());
+    w->setProperty("HamMaddeEng", m_kart->mmo_HamMaddeEng->toPlainText());
     if (auto* d = qobject_cast<QDialog*>(w))
         nitelik::modalGoster(d);
 }

@@ -2,11 +2,13 @@
 
 #include "products/AsortiBarkodKaliplari.h"
 #include "products/BarkodAyarlari.h"
+#include "products/BarkodYazdirFromModelKart.h"
 #include "products/ModelKart.h"
 #include "products/ModelKioks.h"
 #include "products/StokKart.h"
 #include "products/UrunResmi.h"
 #include "products/SeriBarkodOlustur.h"
+#include "products/TopluBarkod.h"
 #include "shell/Screens.h"
 
 namespace talvo {
@@ -29,6 +31,8 @@ void registerModelScreens()
     Screens::add<TFBarkodAyarlari>(QStringLiteral("TFBarkodAyarlari"));
     Screens::add<TFAsortiBarkodKaliplari>(QStringLiteral("TFAsortiBarkodKaliplari"));
     Screens::add<TFSeriBarkodOlustur>(QStringLiteral("TFSeriBarkodOlustur"));
+    Screens::add<TFRBarkodYazdirFromModelKart>(QStringLiteral("TFRBarkodYazdirFromModelKart"));
+    Screens::add<TFTopluBarkod>(QStringLiteral("TFTopluBarkod"));
 }
 
 } // namespace talvo
