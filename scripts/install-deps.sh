@@ -12,7 +12,7 @@ PKGS=(
   libcurl4-openssl-dev libpugixml-dev libxlsxwriter-dev libzip-dev libfreexl-dev
   libsodium-dev zlib1g-dev libjpeg62-turbo-dev libzint-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth poppler-utils xlsx2csv locales
+  xvfb xauth poppler-utils xlsx2csv zbar-tools locales
 )
 
 # Tests also run under a Turkish locale.
