@@ -8,6 +8,7 @@
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "shell/AjandaGorunumu.h"
 #include "shell/AnaMenu1Gruplar.h"
 #include "shell/AnaMenuTuslari.h"
 #include "shell/BaseForm.h"
@@ -345,7 +346,8 @@ void TFrmAnaMenu1::buildBottomBand()
 
 void TFrmAnaMenu1::buildSidePanel()
 {
-    schListe = new QWidget(cxGroupBox1);
+    m_ajandaGorunumu = new AjandaGorunumu(3, cxGroupBox1);
+    schListe = m_ajandaGorunumu;
     schListe->setObjectName(QStringLiteral("schListe"));
     setTag(schListe, kAjandaNo);
     schListe->hide();
@@ -441,8 +443,7 @@ void TFrmAnaMenu1::FormShow()
     });
     KurIzgarasi();
     GorunurlukDolas();
-    // the day view opens here for users with 206000; hidden until the layout shows it
-    schListe->hide();
+    ajandaAc();
     adim([this] { kisiselMenuYukle(); });
     readLayout();
     adim([&] {
@@ -525,6 +526,27 @@ void TFrmAnaMenu1::GorunurlukDolas()
     schListe->setVisible(hakVar(tagOf(schListe)));
 }
 
+void TFrmAnaMenu1::ajandaAc()
+{
+    // the rights pass showed the day view only to users with 206000; the others never
+    // open the agenda's database and see an empty day if they show it
+    const bool goster = !schListe->isHidden();
+    m_ajandaGorunumu->baglan(nullptr, QString());
+    m_ajanda.reset();
+    m_ajandaGorunumu->setTarih(today());
+    if (goster && !Dm->DbAjandaYol.isEmpty()) {
+        auto ajanda = std::make_unique<AjandaService>(*Dm);
+        try {
+            ajanda->ac(Dm->DbAjandaYol);
+            m_ajanda = std::move(ajanda);
+        } catch (const Error& e) {
+            Dialogs::showError(QStringLiteral("Ajanda açılamadı."), e);
+        }
+    }
+    guarded([this] { m_ajandaGorunumu->baglan(m_ajanda.get(), Dm->glbKullaniciAdi); });
+    schListe->hide();
+}
+
 // ---- layout -------------------------------------------------------------------------------
 
 void TFrmAnaMenu1::readLayout()
@@ -559,10 +581,10 @@ void TFrmAnaMenu1::readLayout()
                 ok = place(g);
         if (ok && !gbAjanda->isHidden()) {
             if (ini.readString(kMenu, QStringLiteral("Ajanda"), QStringLiteral("0")) == QLatin1String("1")) {
-                schListe->show();
                 const int w = ini.readString(kMenu, QStringLiteral("AjandaSchWidth")).toInt();
                 if (w > 0)
-                    schListe->setMinimumWidth(w);
+                    schListe->setFixedWidth(w);
+                schListe->show();
             }
         }
     } catch (...) {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -24,6 +25,8 @@ class QTreeWidget;
 
 namespace talvo {
 
+class AjandaGorunumu;
+class AjandaService;
 class GridView;
 class MemTable;
 class TiklanirResim;
@@ -82,6 +85,8 @@ public:
     void dbgTVCellDblClick();
     bool ApplicationEvents1ShortCut(int key);
     void BtnAjandaClick();
+    AjandaGorunumu* ajanda() const { return m_ajandaGorunumu; }
+    AjandaService* ajandaService() const { return m_ajanda.get(); }
 
     void runEntry(int index);
     // Runs the first entry (menu order) of the number; false when none has it.
@@ -107,7 +112,7 @@ public:
     QMenu* pmKisiselMenu = nullptr;
     GridView *dbgUyari = nullptr, *dbg = nullptr;
     MemTable *mtUyari = nullptr, *mt = nullptr;
-    // The agenda's place: the day view comes here when the user holds 206000.
+    // The agenda's day view (206000) and the side panel.
     QWidget *schListe = nullptr, *gbAjanda = nullptr;
     QToolButton *BtnAjanda = nullptr, *cxImage93 = nullptr, *cxImage94 = nullptr;
     QStatusBar* dxStatusBar1 = nullptr;
@@ -125,6 +130,7 @@ private:
     void buildBottomBand();
     void buildSidePanel();
     void adim(const std::function<void()>& step);
+    void ajandaAc();
     void loadLists();
     void readLayout();
     void writeLayout();
@@ -139,6 +145,8 @@ private:
     QList<QLabel*> m_status;
     QList<UyariGridSatiri> m_uyarilar;
     CompanionPrograms* m_companions = nullptr;
+    AjandaGorunumu* m_ajandaGorunumu = nullptr;
+    std::unique_ptr<AjandaService> m_ajanda;
     QObject* m_keys = nullptr;
     bool m_shown = false;
     bool m_closing = false;

@@ -2,6 +2,8 @@
 #include "platform/GridView.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "shell/AjandaGorunumu.h"
+#include "shell/AjandaService.h"
 #include "shell/AnaMenu1.h"
 #include "shell/DesktopPrograms.h"
 #include "shell/MenuEntries1.h"
@@ -16,6 +18,9 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace talvo;
@@ -351,6 +356,35 @@ TEST_F(AnaMenu1Test, ThePersonalMenuAddsOnlyAChoiceAndRemovesFromBothPlaces)
     EXPECT_EQ(w->DbTrKisisel->topLevelItemCount(), 0);
     EXPECT_TRUE(kisiselMenu(*dm, QStringLiteral("Talvo")).isEmpty());
     EXPECT_TRUE(script.shown().isEmpty());
+}
+
+TEST_F(AnaMenu1Test, TheAgendaOpensOnlyWithItsRightAndTheButtonTogglesIt)
+{
+    QTemporaryDir folder;
+    dm->DbAjandaYol = folder.path() + QLatin1Char('/');
+    DialogScript script;
+    {
+        auto w = shown();
+        EXPECT_EQ(w->ajandaService(), nullptr);   // no right: the agenda's file is never opened
+        EXPECT_TRUE(w->schListe->isHidden());
+        w->BtnAjandaClick();
+        EXPECT_FALSE(w->schListe->isHidden());
+        EXPECT_TRUE(w->ajanda()->gun().randevular.isEmpty());
+    }
+    grant(206000);
+    auto w = shown();
+    ASSERT_NE(w->ajandaService(), nullptr);
+    EXPECT_EQ(w->schListe, static_cast<QWidget*>(w->ajanda()));
+    EXPECT_TRUE(w->schListe->isHidden());
+    w->BtnAjandaClick();
+    EXPECT_FALSE(w->schListe->isHidden());
+    EXPECT_EQ(w->schListe->width(), (w->screen()->geometry().width() + 1) / 2 - w->gbAjanda->width());
+    // shutdown keeps the shown agenda and its width for the next start
+    script.answer(DlgButton::Yes);
+    ASSERT_TRUE(w->FormClose());
+    EXPECT_EQ(panels().readString(QStringLiteral("Menu"), QStringLiteral("Ajanda")), QStringLiteral("1"));
+    EXPECT_EQ(panels().readInteger(QStringLiteral("Menu"), QStringLiteral("AjandaSchWidth")), w->schListe->width());
+    EXPECT_TRUE(script.shown() == QStringList{QStringLiteral("Kapatmak Istiyor Musunuz?")}) << script.lastShown().toStdString();
 }
 
 TEST_F(AnaMenu1Test, AWholeNumberThatDoesNotReadEndsThePreferenceReading)
