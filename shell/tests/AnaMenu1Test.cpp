@@ -278,6 +278,50 @@ TEST_F(AnaMenu1Test, WarningsRowsFollowRightsAndDoubleClicksOpenTheirScreens)
     EXPECT_EQ(openedScreens()[0].tag, 162100);
     EXPECT_EQ(openedScreens()[0].caption, QStringLiteral("STOK FATURA (MALGIRIS)"));
     EXPECT_EQ(openedScreens()[0].faturaHareketTip, QStringLiteral("AF"));
+
+    // a failing step shows its error and keeps the rows built before it
+    write(QStringLiteral("DROP TABLE ajanda"));
+    script.clearShown();
+    w->tmpopupTimer();
+    ASSERT_EQ(w->mtUyari->rowCount(), 1);
+    EXPECT_EQ(w->mtUyari->value(0, QStringLiteral("Tip")).toString(), QStringLiteral("Alis"));
+    EXPECT_EQ(script.shown().size(), 1);
+}
+
+TEST_F(AnaMenu1Test, TheCriticalStockRowNamesEveryShortWarehouseAndOpensTheFirst)
+{
+    write(QStringLiteral("INSERT INTO sss_pr_depokritik (kullaniciadi, depokod) VALUES ('ayse', 'D1')"));
+    write(QStringLiteral("INSERT INTO sss_pr_depokritik (kullaniciadi, depokod) VALUES ('ayse', 'D2')"));
+    write(QStringLiteral("INSERT INTO sss_pr_depokritik (kullaniciadi, depokod) VALUES ('ayse', 'D3')"));
+    grant(48);
+    QList<UyariGridSatiri> rows;
+    uyariSatirlariEkle(*dm, QStringLiteral("ayse"), QDate(2025, 3, 14), rows);
+    EXPECT_TRUE(rows.isEmpty());   // no critical levels
+    // D1 and D2 below their level, D3 (the last examined) above it: the row is still there
+    int no = 0;
+    for (const auto& [depo, miktar] : {std::pair{"D1", 2}, std::pair{"D2", 3}, std::pair{"D3", 50}}) {
+        ++no;
+        write(QStringLiteral("insert into sss_pr_kritik (stokkod, depokod, miktar) values ('S1', '%1', 10)").arg(QLatin1String(depo)));
+        write(QStringLiteral("insert into sss_hr_basmalgiris (hareketno, depokod, tarih, carino, silindi, link_faturasistemno) "
+                             "values (%1, '%2', '2025-03-01', 'S001', 0, 1)").arg(no).arg(QLatin1String(depo)));
+        write(QStringLiteral("insert into sss_hr_detmalgiris (hareketno, sirano, stokkod, miktar) values (%1, 1, 'S1', %2)")
+                  .arg(no)
+                  .arg(miktar));
+    }
+    uyariSatirlariEkle(*dm, QStringLiteral("ayse"), QDate(2025, 3, 14), rows);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0], (UyariGridSatiri{QStringLiteral("KritikStok"),
+                                        QStringLiteral("D1,D2, Depolarında Kritik Seviyeye Düşen Stoklar Mevcut!"),
+                                        QStringLiteral("D1")}));
+    standInReport(QStringLiteral("TFKritikStokRaporlari"));
+    DialogScript script;
+    auto w = shown();
+    w->tmpopupTimer();
+    ASSERT_EQ(w->mtUyari->rowCount(), 1);
+    w->dbgTVUyariCellDblClick(0);
+    ASSERT_EQ(openedScreens().size(), 1u);
+    EXPECT_EQ(openedScreens()[0].props.value(QStringLiteral("cb_HedefDepo")).toString(), QStringLiteral("D1"));
+    EXPECT_EQ(openedScreens()[0].props.value(QStringLiteral("cb_Baraj")).toString(), QStringLiteral("1"));
 }
 
 TEST_F(AnaMenu1Test, TheRateGridKeepsTwoRowsAndAZeroDivisorGivesNoParity)
