@@ -679,14 +679,11 @@ void TFrmAnaMenu::tmAktifGorevTimer()
 
 bool TFrmAnaMenu::FormClose()
 {
-    if (Dialogs::messageDlg(QStringLiteral("Kapatmak Istiyor Musunuz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı"))
-        != DlgButton::Yes)
+    if (!askToCloseMainWindow())
         return false;
     writePanelLayout();
     if (Dm)
-        for (const char* program : {"talvo.mesaj.exe", "talvo.uyari.exe", "talgad.exe"})
-            Dm->KillTask(QString::fromLatin1(program));
+        stopCompanionPrograms(*Dm);
     tmrKur->stop();
     tmAktifGorev->stop();
     if (QWidget* ekran2 = sharedForm(QStringLiteral("TFHizliSatisEkran2")))

@@ -650,16 +650,13 @@ void TFrmAnaMenu1::keyPressEvent(QKeyEvent* e)
 
 bool TFrmAnaMenu1::FormClose()
 {
-    if (Dialogs::messageDlg(QStringLiteral("Kapatmak Istiyor Musunuz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı"))
-        != DlgButton::Yes)
+    if (!askToCloseMainWindow())
         return false;
     writeLayout();
     tmrKur->stop();
     tmpopup->stop();
     if (Dm) {
-        for (const char* program : {"talvo.mesaj.exe", "talvo.uyari.exe", "talgad.exe"})
-            Dm->KillTask(QString::fromLatin1(program));
+        stopCompanionPrograms(*Dm);
         guarded([] { markUserInactive(*Dm, Dm->glbKullaniciAdi); });
     }
     return true;
