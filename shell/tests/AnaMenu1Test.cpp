@@ -236,6 +236,22 @@ TEST_F(AnaMenu1Test, CommandsCheckTheirOwnNumbersAndOpenFreshScreens)
     EXPECT_EQ(openedScreens().size(), 5u);
 }
 
+TEST_F(AnaMenu1Test, TheFormSearchAndTheMiniMenuRunTheSecondLayoutsOwnEntry)
+{
+    DialogScript script;
+    auto w = shown();
+    dm->AnaMenuVersion = QStringLiteral("v2");
+    standInDialog(QStringLiteral("TFUretimKapatma"));
+    grant(136700);
+    // the second layout checks 136700 here, where the default menu's entry checks 136600
+    EXPECT_TRUE(runMenuFormNo(136700));
+    ASSERT_EQ(openedScreens().size(), 1u);
+    EXPECT_EQ(openedScreens()[0].cls, QStringLiteral("TFUretimKapatma"));
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_FALSE(runMenuFormNo(999999));
+    dm->AnaMenuVersion.clear();
+}
+
 TEST_F(AnaMenu1Test, WarningsRowsFollowRightsAndDoubleClicksOpenTheirScreens)
 {
     write(QStringLiteral("INSERT INTO sss_hr_basmalgiris (hareketno, tarih, carino, silindi, link_faturasistemno) "
