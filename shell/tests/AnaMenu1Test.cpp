@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -133,6 +134,46 @@ TEST_F(AnaMenu1Test, AGarbledLayoutFileGivesTheDefaultsAndATickedGroupShowsWitho
     ASSERT_EQ(openedScreens().size(), 1u);
     EXPECT_EQ(openedScreens()[0].tag, 181100);
     EXPECT_EQ(openedScreens()[0].caption, QStringLiteral("CARIKART (MUSTERI)"));
+}
+
+TEST_F(AnaMenu1Test, CaptionsAreTranslatedBeforeTheLabelsGetTheirBlanks)
+{
+    write(QStringLiteral("insert into sys_kr_language (kelime, tr, eng) values ('x', 'Müşteri', 'Customer')"));
+    write(QStringLiteral("insert into sys_kr_language (kelime, tr, eng) values ('y', '10 - Cari', '10 - Accounts')"));
+    grant(180000);
+    grant(181100);
+    dm->cbDil = QStringLiteral("ENG");
+    DialogScript script;
+    auto w = shown();
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lbGirisCariMusteri"))->text(), QStringLiteral("   Customer"));
+    QAction* cari = nullptr;
+    for (QAction* a : w->mm1->actions())
+        if (tagOf(a) == 180000)
+            cari = a;
+    ASSERT_NE(cari, nullptr);
+    EXPECT_TRUE(cari->isVisible());
+    EXPECT_EQ(cari->text(), QStringLiteral("10 - Accounts"));
+    // an item is shown by the right on its own number only
+    EXPECT_TRUE(w->entryAction(findMenuEntry1(QStringLiteral("10 - Cari › 1 - Kartlar"), QStringLiteral("1 - Müşteri")))->isVisible());
+    EXPECT_FALSE(w->entryAction(findMenuEntry1(QStringLiteral("10 - Cari › 1 - Kartlar"), QStringLiteral("2 - Satıcı")))->isVisible());
+    // a second pass translates the bare caption again, not the padded one
+    w->GorunurlukDolas();
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lbGirisCariMusteri"))->text(), QStringLiteral("   Customer"));
+}
+
+TEST_F(AnaMenu1Test, EveryNumberOfTheSecondLayoutIsInTheRightsList)
+{
+    // a number missing there would lose its rights rows at the user's next save
+    QSet<int> formlar;
+    SqlQuery q = dm->DbBaglanti.query(QStringLiteral("select formno from v_formlar"));
+    q.exec();
+    while (q.next())
+        formlar.insert(q.value(0).toInt());
+    for (const MenuEntry& e : menuEntries1())
+        for (int n : {e.item, e.check})
+            EXPECT_TRUE(n == 0 || formlar.contains(n)) << n << " " << e.caption;
+    for (const MenuGroup& g : menuGroups1())
+        EXPECT_TRUE(formlar.contains(g.item)) << g.item;
 }
 
 TEST_F(AnaMenu1Test, DraggingABoxRewritesOnlyThatGroupsKeys)
