@@ -124,6 +124,12 @@ TEST_F(AnaMenu1Test, AGarbledLayoutFileGivesTheDefaultsAndATickedGroupShowsWitho
     EXPECT_EQ(musteri->text(), QStringLiteral("   Müşteri"));
     EXPECT_FALSE(satici->isEnabled());
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("BtnAjandaLbl"))->text(), QStringLiteral("Ajanda"));
+    // the picture beside a label: the shortcut icon, never clickable; a close picture stays active
+    auto* resim = w->findChild<QLabel*>(QStringLiteral("lbGirisCariMusteriResim"));
+    EXPECT_FALSE(resim->isEnabled());
+    EXPECT_EQ(resim->pixmap().size(), QSize(36, 20));
+    EXPECT_EQ(resim->size(), QSize(36, 20));
+    EXPECT_TRUE(w->kapatmaResmi(8)->isEnabled());
     EXPECT_TRUE(script.shown().isEmpty());
 
     // a greyed label does nothing; an allowed one opens its entry's screen with its number
