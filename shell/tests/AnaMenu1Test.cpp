@@ -281,6 +281,21 @@ TEST_F(AnaMenu1Test, CommandsCheckTheirOwnNumbersAndOpenFreshScreens)
     runRow(*w, "5 - Satış", "1 - Satış");
     EXPECT_FALSE(script.lastShown().isEmpty());
     EXPECT_EQ(openedScreens().size(), 5u);
+
+    // the retail labels: "Değişim" asks 261000 itself, "Satış" and "İade" do nothing
+    standInDialog(QStringLiteral("TFPerakendeDegisim"));
+    script.clearShown();
+    w->lbGirisPerakendeDegisimClick();
+    EXPECT_EQ(script.shown(), QStringList{QStringLiteral("Yetkiniz Yoktur!")});
+    grant(261000);
+    w->GorunurlukDolas();
+    auto* satis = qobject_cast<TiklanirResim*>(w->findChild<QLabel*>(QStringLiteral("lbGirisPerakendeSatis")));
+    ASSERT_NE(satis, nullptr);
+    emit satis->clicked();
+    EXPECT_EQ(openedScreens().size(), 5u);
+    emit qobject_cast<TiklanirResim*>(w->findChild<QLabel*>(QStringLiteral("lbGirisPerakendeDegisim")))->clicked();
+    ASSERT_EQ(openedScreens().size(), 6u);
+    EXPECT_EQ(openedScreens()[5].tag, 261000);
 }
 
 TEST_F(AnaMenu1Test, TheFormSearchAndTheMiniMenuRunTheSecondLayoutsOwnEntry)
