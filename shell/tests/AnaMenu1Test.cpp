@@ -432,6 +432,14 @@ TEST_F(AnaMenu1Test, TheRateGridKeepsTwoRowsAndAZeroDivisorGivesNoParity)
     EXPECT_DOUBLE_EQ(w->mt->value(0, QStringLiteral("Parite")).toDouble(), 0.9);
     EXPECT_EQ(w->mt->value(1, QStringLiteral("PB")).toString(), QStringLiteral("EUR"));
 
+    // a tick while a save's transaction is open waits for the next one
+    dm->KurSatisUsd = 30;
+    dm->DbWrite.startTransaction();
+    w->tmrKurTimer();
+    dm->DbWrite.rollback();
+    EXPECT_EQ(dm->KurSatisUsd, 30.0);
+    EXPECT_DOUBLE_EQ(w->mt->value(0, QStringLiteral("SatisKur")).toDouble(), 36.0);
+
     EXPECT_EQ(rateTimerInterval(QStringLiteral("FOREX"), QStringLiteral("4")), 14400000);
     EXPECT_EQ(rateTimerInterval(QStringLiteral("TCMB"), QStringLiteral("4")), 0);
     EXPECT_EQ(rateTimerInterval(QStringLiteral("FOREX"), QStringLiteral("dört")), 0);
