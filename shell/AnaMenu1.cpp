@@ -14,6 +14,7 @@
 #include "shell/BaseForm.h"
 #include "shell/DesktopPrograms.h"
 #include "shell/FirmaBilgileriService.h"
+#include "shell/MenuBar.h"
 #include "shell/MenuEntries1.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/ProgramStart.h"
@@ -27,7 +28,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -164,37 +164,10 @@ QDate TFrmAnaMenu1::today() const
 
 void TFrmAnaMenu1::buildMenu()
 {
-    QHash<QString, QMenu*> menus;
-    for (const MenuGroup& g : menuGroups1()) {
-        const QString caption = QString::fromUtf8(g.caption);
-        QMenu* m = mm1->addMenu(caption);
-        m->setObjectName(QStringLiteral("mnu1Grup%1").arg(g.item));
-        setTag(m->menuAction(), g.item);
-        m->menuAction()->setVisible(false);
-        menus.insert(caption, m);
-    }
-    const auto entries = menuEntries1();
-    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-        const MenuEntry& e = entries[size_t(i)];
-        const QString path = QString::fromUtf8(e.path);
-        const QString caption = QString::fromUtf8(e.caption);
-        QMenu* parent = menus.value(path);
-        Q_ASSERT(parent);
-        QAction* a = nullptr;
-        if (e.isSubMenu()) {
-            QMenu* sub = parent->addMenu(caption);
-            sub->setObjectName(QStringLiteral("mnu1Alt%1").arg(i));
-            menus.insert(path + QString::fromUtf8(kMenuPathSeparator) + caption, sub);
-            a = sub->menuAction();
-        } else {
-            a = parent->addAction(caption);
-            connectGuarded(a, &QAction::triggered, this, [this, i] { runEntry(i); });
-        }
-        a->setObjectName(QStringLiteral("mnu1Entry%1").arg(i));
-        setTag(a, e.item);
-        a->setVisible(false);   // until the rights pass shows it
-        m_entryActions << a;
-    }
+    // every sub-menu of this bar holds rows
+    m_entryActions = buildMenuBar(mm1, menuGroups1(), menuEntries1(), QStringLiteral("mnu1"),
+                                  [](const MenuEntry&) { return false; }, this, [this](int i) { runEntry(i); })
+                         .entries;
 }
 
 void TFrmAnaMenu1::buildGroups()
