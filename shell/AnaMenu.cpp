@@ -10,6 +10,7 @@
 #include "shell/AjandaGorunumu.h"
 #include "shell/BaseForm.h"
 #include "shell/FirmaBilgileriService.h"
+#include "shell/MenuBar.h"
 #include "shell/MenuEntries.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/ProgramStart.h"
@@ -20,7 +21,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -259,39 +259,10 @@ void TFrmAnaMenu::buildPanels()
 
 void TFrmAnaMenu::buildMenu()
 {
-    QHash<QString, QMenu*> menus;
-    for (const MenuGroup& g : menuGroups()) {
-        const QString caption = QString::fromUtf8(g.caption);
-        QMenu* m = mm1->addMenu(caption);
-        m->setObjectName(QStringLiteral("mnuGrup%1").arg(g.item));
-        setTag(m->menuAction(), g.item);
-        m->menuAction()->setVisible(false);
-        menus.insert(caption, m);
-        m_groupMenus << m;
-    }
-    const auto entries = menuEntries();
-    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-        const MenuEntry& e = entries[size_t(i)];
-        const QString path = QString::fromUtf8(e.path);
-        const QString caption = QString::fromUtf8(e.caption);
-        QMenu* parent = menus.value(path);
-        Q_ASSERT(parent);
-        QAction* a = nullptr;
-        if (e.isSubMenu() && !isEmptySubMenu(e)) {
-            QMenu* sub = parent->addMenu(caption);
-            sub->setObjectName(QStringLiteral("mnuAlt%1").arg(i));
-            menus.insert(path + QString::fromUtf8(kMenuPathSeparator) + caption, sub);
-            a = sub->menuAction();
-        } else {
-            a = parent->addAction(caption);
-            connectGuarded(a, &QAction::triggered, this, [this, i] { runEntry(i); });
-        }
-        a->setObjectName(QStringLiteral("mnuEntry%1").arg(i));
-        setTag(a, e.item);
-        // hidden until the rights pass shows it, so a failed opening shows nothing extra
-        a->setVisible(false);
-        m_entryActions << a;
-    }
+    const BuiltMenuBar built = buildMenuBar(mm1, menuGroups(), menuEntries(), QStringLiteral("mnu"), isEmptySubMenu,
+                                            this, [this](int i) { runEntry(i); });
+    m_groupMenus = built.groups;
+    m_entryActions = built.entries;
 }
 
 QDate TFrmAnaMenu::today() const
@@ -679,14 +650,11 @@ void TFrmAnaMenu::tmAktifGorevTimer()
 
 bool TFrmAnaMenu::FormClose()
 {
-    if (Dialogs::messageDlg(QStringLiteral("Kapatmak Istiyor Musunuz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı"))
-        != DlgButton::Yes)
+    if (!askToCloseMainWindow())
         return false;
     writePanelLayout();
     if (Dm)
-        for (const char* program : {"talvo.mesaj.exe", "talvo.uyari.exe", "talgad.exe"})
-            Dm->KillTask(QString::fromLatin1(program));
+        stopCompanionPrograms(*Dm);
     tmrKur->stop();
     tmAktifGorev->stop();
     if (QWidget* ekran2 = sharedForm(QStringLiteral("TFHizliSatisEkran2")))

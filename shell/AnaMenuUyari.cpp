@@ -8,9 +8,9 @@
 #include "platform/Guard.h"
 #include "platform/Settings.h"
 #include "shell/AnaMenu.h"
-#include "shell/GizliRapor.h"
 #include "shell/MenuEntries.h"
 #include "shell/TiklanirResim.h"
+#include "shell/UyariEylemleri.h"
 
 #include <QHBoxLayout>
 #include <QPixmap>
@@ -18,25 +18,6 @@
 namespace talvo {
 
 namespace {
-
-// The invoice warnings open the stock invoicing of their menu entry with its presets; only
-// the refusal text is the warning's own.
-struct FaturaUyarisi {
-    const char* ad;
-    const char* menuCaption;   // under "7 - Fatura › 2 - Stok"
-    const char* refusal;
-};
-const FaturaUyarisi kFaturaUyarilari[] = {
-    {"pnlUyariSatis", "3 - Satış", "Fatura Sevk Ekranına Yetkiniz Bulunmamaktadır."},
-    {"pnlUyariAlis", "1 - Alış", "Fatura Mal Giris Ekranına Yetkiniz Bulunmamaktadır."},
-    {"pnlUyariSatisIade", "4 - Satış İade", "Fatura Sevk Iade Ekranına Yetkiniz Bulunmamaktadır."},
-    {"pnlUyariAlisIade", "2 - Alış İade", "Fatura Alis Iade Ekranına Yetkiniz Bulunmamaktadır."},
-    {"pnlUyariIstasyon", "7 - İstasyon", "Fatura Istasyon Ekranına Yetkiniz Bulunmamaktadır."},
-    {"pnlUyariUretim", "8 - Üretim", "Fatura Uretim Ekranına Yetkiniz Bulunmamaktadır."},
-    {"pnlUyariFire", "9 - Fire", "Fatura Fire Ekranına Yetkiniz Bulunmamaktadır."},
-    {"pnlUyariNakil", "5 - Nakil", ""},
-    {"pnlUyariNakilIade", "6 - Nakil İade", ""},
-};
 
 QWidget* uyariSatiri(TFrmAnaMenu& w, UyariSatiri satir)
 {
@@ -117,25 +98,12 @@ void TFrmAnaMenu::UyariPanelClick(QWidget* icon)
     const QDate bugun = today();
 
     if (name == QLatin1String("pnlUyariCek")) {
-        gizliRaporCalistir(QStringLiteral("TFCekDurum"), QStringLiteral("Çek Durum"), [&](QWidget* f) {
-            isaretle(f, "cb_vade", true);
-            metinYaz(f, "EdtVadeTarih1", fmt::dateToStr(bugun.addDays(-15)));
-            metinYaz(f, "EdtVadeTarih2", fmt::dateToStr(bugun.addDays(15)));
-            secimYap(f, "cbGruplama", 1);
-            f->setProperty("Sablon", QStringLiteral("CekDurum"));
-            if (QObject* b = f->findChild<QObject*>(QStringLiteral("BtnYazdir")))
-                b->setProperty("Tag", 1);
-        });
+        uyariCekDurumu(bugun);
         return;
     }
     if (name == QLatin1String("pnlUyariKritik")) {
         // the hint names every short warehouse; the report runs for the first of them
-        const QStringList depolar = icon->property("depolar").toStringList();
-        gizliRaporCalistir(QStringLiteral("TFKritikStokRaporlari"), QStringLiteral("Kritik Stok"), [&](QWidget* f) {
-            metinYaz(f, "cb_HedefDepo", depolar.value(0));
-            metinYaz(f, "cb_KaynakDepo", QString());
-            secimYap(f, "cb_Baraj", 1);
-        });
+        uyariKritikStok(icon->property("depolar").toStringList().value(0));
         return;
     }
     if (name == QLatin1String("pnlUyariPlanlama")) {
@@ -148,14 +116,12 @@ void TFrmAnaMenu::UyariPanelClick(QWidget* icon)
         m_runner.run(e);
         return;
     }
-    for (const FaturaUyarisi& f : kFaturaUyarilari) {
-        if (name != QLatin1String(f.ad))
-            continue;
-        const int i = findMenuEntry(QStringLiteral("7 - Fatura › 2 - Stok"), QString::fromUtf8(f.menuCaption));
+    if (const FaturaUyarisi* f = faturaUyarisi(name.mid(int(qstrlen("pnlUyari"))))) {
+        const int i = findMenuEntry(QStringLiteral("7 - Fatura › 2 - Stok"), QString::fromUtf8(f->menuCaption));
         if (i < 0)
             return;
         MenuEntry e = menuEntries()[size_t(i)];
-        e.refusal = f.refusal;
+        e.refusal = f->refusal;
         m_runner.run(e);
         return;
     }

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "shell/AnaMenu.h"
+#include "shell/AnaMenuTuslari.h"
 #include "shell/Arama.h"
 #include "shell/BaseForm.h"
 #include "shell/DesktopPrograms.h"
@@ -54,31 +55,6 @@ const YanEkran kEkranlar[] = {
     {"cxImage4", {"", "Onay", 59, 59, MenuWay::O, "TFIstekOnay", "", "", "", "", MenuFlag::Silent}},
 };
 
-// F1, F9 and F10 wherever the focus is while the main window exists.
-class AnaMenuTuslari : public QObject {
-public:
-    explicit AnaMenuTuslari(TFrmAnaMenu* w) : QObject(w), m_w(w) { qApp->installEventFilter(this); }
-    ~AnaMenuTuslari() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress || !o->isWidgetType())
-            return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        const int key = k->key();
-        if (k->isAutoRepeat() || k->modifiers() != Qt::NoModifier
-            || (key != Qt::Key_F1 && key != Qt::Key_F9 && key != Qt::Key_F10))
-            return false;
-        bool taken = false;
-        guarded([&] { taken = m_w->ApplicationEvents1ShortCut(key); });
-        return taken;
-    }
-
-private:
-    TFrmAnaMenu* m_w;
-};
-
 } // namespace
 
 void TFrmAnaMenu::buildSideIcons()
@@ -120,7 +96,7 @@ void TFrmAnaMenu::buildSideIcons()
     cxImage6->setObjectName(QStringLiteral("cxImage6"));
     cxImage6->setScaledContents(true);
     right->insertWidget(rightPos, cxImage6);
-    m_keys = new AnaMenuTuslari(this);
+    m_keys = new AnaMenuTuslari(this, [this](int key) { return ApplicationEvents1ShortCut(key); });
 }
 
 QToolButton* TFrmAnaMenu::sideIcon(const QString& name) const
@@ -161,22 +137,7 @@ void TFrmAnaMenu::sideIconClicked(const QString& name)
 
 bool TFrmAnaMenu::ApplicationEvents1ShortCut(int key)
 {
-    switch (key) {
-    case Qt::Key_F1:
-        DesktopPrograms::openHelp();
-        return true;
-    case Qt::Key_F9:
-        openFormSearch();
-        return true;
-    case Qt::Key_F10:
-        // not over a document being edited
-        if (!Dm || Dm->AcikForm != 0)
-            return false;
-        showMinimized();
-        return true;
-    default:
-        return false;
-    }
+    return anaMenuTusu(this, key);
 }
 
 void TFrmAnaMenu::CekTarihce(const QString& belgeNo)

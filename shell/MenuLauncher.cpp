@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "shell/AnaMenu.h"
+#include "shell/AnaMenu1.h"
 #include "shell/MenuCatalogue.h"
 #include "shell/MenuEntries.h"
 #include "shell/MenuService.h"
@@ -64,11 +65,18 @@ void runMenuEntryAt(int index)
         menu->runEntry(index);
         return;
     }
+    // the second layout runs its own first entry of the number
+    if (auto* menu1 = qobject_cast<TFrmAnaMenu1*>(openMainMenu())) {
+        menu1->runFormNo(entries[size_t(index)].item);
+        return;
+    }
     MenuRunner().run(entries[size_t(index)]);
 }
 
 bool runMenuFormNo(int formNo)
 {
+    if (auto* menu1 = qobject_cast<TFrmAnaMenu1*>(openMainMenu()))
+        return menu1->runFormNo(formNo);
     const int index = firstMenuEntryOf(formNo);
     if (index < 0)
         return false;

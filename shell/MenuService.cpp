@@ -228,6 +228,19 @@ void MenuRunner::run(const MenuEntry& e)
     }
 }
 
+void stopCompanionPrograms(TDm& dm)
+{
+    for (const char* program : {"talvo.mesaj.exe", "talvo.uyari.exe", "talgad.exe"})
+        dm.KillTask(QString::fromLatin1(program));
+}
+
+bool askToCloseMainWindow()
+{
+    return Dialogs::messageDlg(QStringLiteral("Kapatmak Istiyor Musunuz?"), DlgType::Confirmation,
+                               {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı"))
+           == DlgButton::Yes;
+}
+
 void MenuRunner::openMonthlyControl(const QDate& first, const QDate& last)
 {
     const QString cls = QStringLiteral("TFAylikKontrol");

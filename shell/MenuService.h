@@ -101,6 +101,12 @@ QString messengerIniPath();                        // "<data folder>Mesaj<OS use
 void writeMessengerHandOver(const QString& user, const QString& dbYolu, const QString& firma,
                             const QString& donem);
 
+// Both main windows at shutdown: the messenger, the warning program and the news program
+// stopped (only those this program started, CompanionPrograms).
+void stopCompanionPrograms(TDm& dm);
+// The question before a main window closes; true for Yes.
+bool askToCloseMainWindow();
+
 // The user is no longer active (table aktifkullanici).
 void markUserInactive(TDm& dm, const QString& user);
 

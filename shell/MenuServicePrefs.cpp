@@ -96,7 +96,7 @@ std::span<const UserPrefKey> userPrefKeys()
     return kKeys;
 }
 
-void readUserPrefs(const IniFile& ini, UserPrefs& prefs, TDm& dm)
+void readUserPrefs(const IniFile& ini, UserPrefs& prefs, TDm& dm, bool stopAtFirstBad)
 {
     for (const UserPrefKey& k : kKeys) {
         const QString v = ini.readString(QString::fromLatin1(k.section), QString::fromLatin1(k.key));
@@ -105,10 +105,14 @@ void readUserPrefs(const IniFile& ini, UserPrefs& prefs, TDm& dm)
             continue;
         }
         int n = 0;
+        if (stopAtFirstBad && v.trimmed().isEmpty())
+            return;
         if (!v.trimmed().isEmpty()) {
             try {
                 n = fmt::strToInt(v);
             } catch (const Error&) {
+                if (stopAtFirstBad)
+                    return;
                 continue;   // keeps what the session had
             }
         }

@@ -54,8 +54,10 @@ std::span<const UserPrefKey> userPrefKeys();
 
 // Reads the table's keys: a missing text is empty, a missing or empty whole number is 0;
 // a whole number that does not read keeps the field's previous value (the others are
-// still read).
-void readUserPrefs(const IniFile& ini, UserPrefs& prefs, TDm& dm);
+// still read). With stopAtFirstBad (the second main-menu layout) the first whole number that
+// is missing or does not read ends the reading: that key and the ones after it keep their
+// values.
+void readUserPrefs(const IniFile& ini, UserPrefs& prefs, TDm& dm, bool stopAtFirstBad = false);
 
 // The session value of a key as text, and its stored form written back (the dialog).
 QString userPrefText(const UserPrefKey& k, const UserPrefs& prefs, const TDm& dm);

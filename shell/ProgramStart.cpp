@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
 #include "shell/AnaMenu.h"
+#include "shell/AnaMenu1.h"
 #include "shell/ArabulDev.h"
 #include "shell/DmEylemleri.h"
 #include "shell/FirmaBilgileriService.h"
@@ -86,6 +87,7 @@ int runTalvo(int argc, char** argv)
     // screens of a static library register only when called
     registerLoginScreens();
     registerAnaMenu();
+    registerAnaMenu1();
     registerLookupDialogs();
     registerDmActions();
     registerBackupCommand();

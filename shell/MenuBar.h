@@ -1,0 +1,30 @@
+#pragma once
+// The menu bar of a main window built from an entry table: one menu per group, a sub-menu
+// per sub-menu row, an action per other row; every item carries its Tag and stays hidden
+// until the window's rights pass shows it.
+#include "shell/MenuEntries.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QObject;
+
+namespace talvo {
+
+struct BuiltMenuBar {
+    QList<QMenu*> groups;       // in group order
+    QList<QAction*> entries;    // one per row, in table order
+};
+
+// `prefix` names the objects (<prefix>Grup<Tag>, <prefix>Alt<i>, <prefix>Entry<i>);
+// `asEntry` says which sub-menu rows are drawn as plain entries (nothing under them);
+// `run` gets the row's index when an entry is chosen.
+BuiltMenuBar buildMenuBar(QMenuBar* bar, std::span<const MenuGroup> groups, std::span<const MenuEntry> entries,
+                          const QString& prefix, const std::function<bool(const MenuEntry&)>& asEntry,
+                          QObject* context, const std::function<void(int)>& run);
+
+} // namespace talvo
