@@ -1,6 +1,8 @@
 #include "products/ProductsScreens.h"
 
 #include "products/BankaSubeTanimlama.h"
+#include "products/FiyatListe.h"
+#include "products/FiyatListeOzelEkran.h"
 #include "products/GenelFiyatListesi.h"
 #include "products/GenelFiyatListesiModelBazli.h"
 #include "products/GenelFiyatListesiStokBazli.h"
@@ -22,6 +24,8 @@ void registerProductsScreens()
     Screens::add<TFrmGenelFiyatListesi>(QStringLiteral("TFrmGenelFiyatListesi"));
     Screens::add<TFGenelFiyatListesi_ModelBazli>(QStringLiteral("TFGenelFiyatListesi_ModelBazli"));
     Screens::add<TFGenelFiyatListesi_StokBazli>(QStringLiteral("TFGenelFiyatListesi_StokBazli"));
+    Screens::add<TFFiyatListe>(QStringLiteral("TFFiyatListe"));
+    Screens::add<TFFiyatListeOzelEkran>(QStringLiteral("TFFiyatListeOzelEkran"));
     Screens::addAction(QStringLiteral("KartTipiEkrani"), [](const QVariantMap&) { TFrmKartTipi::CariKarttanAc(nullptr); });
 }
 
