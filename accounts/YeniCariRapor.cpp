@@ -1,7 +1,7 @@
 // The account card's reports and links, its picture, its navigation, the buttons of its
 // customer-relations tab, its openers and the folder's registrations.
 #include "accounts/CariGrafikService.h"
-#include "accounts/CariResimService.h"
+#include "core/ResimServisi.h"
 #include "accounts/CrmBelgeListesi.h"
 #include "accounts/CrmFirmaSahib.h"
 #include "accounts/CrmListeEkrani.h"
@@ -274,12 +274,12 @@ void TFrmYeniCari::BtnEvrakEkleClick()
 
 QString TFrmYeniCari::GetFileNameFromPath(const QString& pPath)
 {
-    return CariResimService::GetFileNameFromPath(pPath);
+    return ResimServisi::dosyaAdi(pPath);
 }
 
 void TFrmYeniCari::resimGoster(const QString& ad)
 {
-    const QString yol = CariResimService(userPrefs().glbCariResimYolu).yol(ad);
+    const QString yol = ResimServisi::yol(userPrefs().glbCariResimYolu, ad);
     QPixmap p;
     if (!yol.isEmpty() && p.load(yol)) {
         m_resim = yol;
@@ -306,7 +306,7 @@ void TFrmYeniCari::ResimYkle1Click()
                                                                     QStringLiteral("Resimler (*.jpg *.jpeg *.png *.bmp *.gif)"));
     if (secilen.isEmpty())
         return;
-    ResimYolu = CariResimService(userPrefs().glbCariResimYolu).ekle(secilen);
+    ResimYolu = ResimServisi::kopyala(secilen, userPrefs().glbCariResimYolu, ResimServisi::Cakisma::YeniAd);
     resimGoster(ResimYolu);
 }
 

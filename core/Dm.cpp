@@ -101,16 +101,21 @@ void TDm::writeTransaction(const std::function<void()>& work)
         TDm* dm;
         ~Leave() { dm->leaveSaveQueue(); }
     } leave{this};
+    retriedTransaction(DbWrite, work);
+}
+
+void TDm::retriedTransaction(DbConnection& conn, const std::function<void()>& work)
+{
     QElapsedTimer clock;
     clock.start();
     for (int retry = 1;; ++retry) {
-        DbWrite.startTransaction();
+        conn.startTransaction();
         try {
             work();
-            DbWrite.commit();
+            conn.commit();
             return;
         } catch (const DbError& e) {
-            DbWrite.rollback();
+            conn.rollback();
             const qint64 left = kRetryBoundMs - clock.elapsed();
             if (e.kind() == DbErrorKind::UpdateConflict && left > 0) {
                 ++m_writeRetries;
@@ -119,7 +124,7 @@ void TDm::writeTransaction(const std::function<void()>& work)
             }
             throw;
         } catch (...) {
-            DbWrite.rollback();
+            conn.rollback();
             throw;
         }
     }

@@ -7,6 +7,8 @@
 #include "platform/Database.h"
 
 #include <QDate>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTime>
 #include <QWidget>
@@ -47,6 +49,9 @@ public:
     // reach the caller after the rollback. A save started inside another save of the same
     // thread takes no turn (it could never get one) and relies on the conflict retry.
     void writeTransaction(const std::function<void()>& work);
+    // One transaction on another database of the session (the agenda), with the same
+    // commit, rollback and conflict retry as writeTransaction but without its turns.
+    void retriedTransaction(DbConnection& conn, const std::function<void()>& work);
     // Saves run again after a conflict since this module was made.
     qint64 writeRetries() const { return m_writeRetries; }
 
@@ -273,6 +278,7 @@ public:
 #include "core/DmStores.inc"
 #include "core/DmOutside.inc"
 #include "core/DmKisayol.inc"
+#include "core/DmResim.inc"
 
 private:
     void createLists();

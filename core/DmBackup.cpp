@@ -1,13 +1,12 @@
 // The day's database backup and its upload to the backup FTP server.
-#include "core/CurlEasy.h"
 #include "core/Dm.h"
+#include "core/FtpHedef.h"
 #include "platform/Dialogs.h"
 #include "platform/FbBackup.h"
 #include "platform/Settings.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 
 #include <zlib.h>
 
@@ -29,59 +28,16 @@ public:
 enum class Sonuc { Tamam, Hata, Iptal };
 
 // The backup server of the installation settings.
-struct FtpHedef {
-    QString host;
-    int port = 21;
-    bool tls = false;
-    QString klasor;
-    QString kullanici, parola;
-
-    static FtpHedef ayarlardan()
-    {
-        const InstallSettings& s = InstallSettings::instance();
-        FtpHedef h;
-        QString host = s.ftpHost().trimmed();
-        for (const char* scheme : {"ftp://", "ftps://"})
-            if (host.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
-                host = host.mid(int(qstrlen(scheme)));
-        while (host.endsWith(u'/'))
-            host.chop(1);
-        const QUrl u(QStringLiteral("ftp://") + host);
-        h.host = u.host();
-        h.port = u.port(s.ftpPort());
-        h.tls = s.ftpTls();
-        h.klasor = s.ftpFolder();
-        h.kullanici = s.ftpUser();
-        h.parola = s.ftpPassword();
-        return h;
-    }
-
-    // "ftp://host:port/%2Ffolder/name": the folder is taken from the root, not from the
-    // login's home folder.
-    QByteArray url(const QString& dosyaAdi) const
-    {
-        QByteArray path = "/%2F";
-        QStringList parts = klasor.split(u'/', Qt::SkipEmptyParts);
-        for (const QString& p : parts)
-            path += QUrl::toPercentEncoding(p) + '/';
-        if (parts.isEmpty())
-            path = "/%2F/";
-        QString h = host.contains(u':') ? u'[' + host + u']' : host;
-        return "ftp://" + h.toUtf8() + ':' + QByteArray::number(port) + path + QUrl::toPercentEncoding(dosyaAdi);
-    }
-
-    void ayarla(CurlEasy& c) const
-    {
-        curl_easy_setopt(c.get(), CURLOPT_PROTOCOLS_STR, "ftp");
-        curl_easy_setopt(c.get(), CURLOPT_USE_SSL, long(tls ? CURLUSESSL_ALL : CURLUSESSL_NONE));
-        curl_easy_setopt(c.get(), CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
-        curl_easy_setopt(c.get(), CURLOPT_USERNAME, kullanici.toUtf8().constData());
-        curl_easy_setopt(c.get(), CURLOPT_PASSWORD, parola.toUtf8().constData());
-        // a stalled server ends the transfer instead of holding the user
-        curl_easy_setopt(c.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(c.get(), CURLOPT_LOW_SPEED_TIME, 60L);
-    }
-};
+FtpHedef ayarlardan()
+{
+    const InstallSettings& s = InstallSettings::instance();
+    FtpHedef h = FtpHedef::adresten(s.ftpHost(), s.ftpPort());
+    h.tls = h.tls || s.ftpTls();
+    h.klasor = s.ftpFolder();
+    h.kullanici = s.ftpUser();
+    h.parola = s.ftpPassword();
+    return h;
+}
 
 struct Yukleme {
     QFile* dosya;
@@ -124,7 +80,7 @@ void yarimKalaniSil(const FtpHedef& h, const QString& ad)
 
 Sonuc ftpYukle(const QString& pDosya, const TDm::Ilerleme& ilerleme, QString& hata)
 {
-    const FtpHedef h = FtpHedef::ayarlardan();
+    const FtpHedef h = ayarlardan();
     if (h.host.isEmpty()) {
         hata = QStringLiteral("Yedek sunucusu tanımlı değil.");
         return Sonuc::Hata;

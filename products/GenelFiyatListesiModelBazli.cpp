@@ -1,6 +1,6 @@
 #include "products/GenelFiyatListesiModelBazli.h"
 
-#include "core/ResimKlasoru.h"
+#include "core/ResimServisi.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/Guard.h"
@@ -121,7 +121,7 @@ void TFGenelFiyatListesi_ModelBazli::yuklendi(const QString& kod)
     if (klasor.trimmed().isEmpty() || klasor.startsWith(QLatin1String("http"), Qt::CaseInsensitive))
         return;
     m_resim = m_servis.modelResim(kod);
-    ImgResim->setPixmap(QPixmap::fromImage(ResimKlasoru::goster(klasor, m_resim, Dm->ExeYolu)));
+    ImgResim->setPixmap(QPixmap::fromImage(ResimServisi::klasordenGoster(klasor, m_resim, Dm->ExeYolu)));
 }
 
 void TFGenelFiyatListesi_ModelBazli::temizlendi()

@@ -11,6 +11,7 @@
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "products/ModelKartBarkod.h"
+#include "products/ModelKartResim.h"
 #include "shell/BaseForm.h"
 #include "shell/EvrakGirisi.h"
 #include "shell/Screens.h"
@@ -134,6 +135,7 @@ TFModelKart::TFModelKart(QWidget* parent)
     acan(BtnCopy, "TFModelKartKopya", QStringLiteral("Kopya"));
     acan(BtnDikimTalimati, "TFDikimTalimati", QStringLiteral("Dikim Talimatı"));
     new ModelKartBarkod(this);   // the barcode button and the assortment field
+    new ModelKartResim(this);    // the picture slots
     acan(BtnPastal1, "TFPastal", QStringLiteral("Pastal"));
     acan(BtnPastal2, "TFPastal", QStringLiteral("Pastal"));
     acan(BtnDikim, "TFDikim", QStringLiteral("Dikim"));
@@ -426,6 +428,7 @@ bool TFModelKart::KayitOku(const QString& Kart_no)
     eresim2 = v.resim[1];
     eresim3 = v.resim[2];
     eresim4 = v.resim[3];
+    resimler->kartYuklendi();
     cbAktif->setChecked(v.aktif == 1);
     DikimTalimati = v.dikimtalimati;
     chbDikim->setChecked(v.dikimtalimati == 1);
@@ -674,6 +677,7 @@ void TFModelKart::BtnKaydetClick()
         if (yeni || mtKK->rowCount() > 0)
             m_servis.kaliteYaz(v.modelkod, v.kalitekalip, *mtKK);
     });
+    resimler->kaydedildi();
     IniFile ini(formsIniPath());
     ini.writeString(QStringLiteral("ModelKart"), QStringLiteral("CinsKod"), v.cinskod);
     KayitOku(v.modelkod);

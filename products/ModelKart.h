@@ -21,6 +21,7 @@ namespace talvo {
 
 class GridView;
 class MemTable;
+class ModelKartResim;
 
 class TFModelKart : public TFBaseHareket {
     Q_OBJECT
@@ -40,6 +41,7 @@ public:
     bool oc = false;
     MaliyetSayfasi* maliyet;   // cost lines, stations, totals and the card's rates
     MemTable* mtKK;          // quality criteria of the chosen template
+    ModelKartResim* resimler = nullptr;   // the four picture slots
 
     // ---- handlers ------------------------------------------------------------------
     void cbCinsKodPropertiesCloseUp();

@@ -651,7 +651,7 @@ void ModelKartService::modelSil(const QString& cinsKod, const QString& modelKod,
         throw Error(QStringLiteral("Model kartı bulunamadı: ") + modelKod);
     // what belongs only to the model, so a later model of the same code inherits nothing
     for (const char* tablo : {"sss_kr_modelmaliyet", "sss_kr_modelistasyon", "sss_kr_modelkalite",
-                              "sss_kr_modelkarthafiza", "sss_kr_modelpy"})
+                              "sss_kr_modelkarthafiza", "sss_kr_modelpy", "sss_kr_modelkioks"})
         m_dm.DbWrite.exec(QStringLiteral("delete from %1 where modelkod = :model").arg(QString::fromLatin1(tablo)), model);
     SqlQuery fiyat = m_dm.DbWrite.query(QStringLiteral("delete from sss_pr_detfiyatliste where kod = :kod"));
     fiyat.bind(QStringLiteral("kod"), modelKod).exec();

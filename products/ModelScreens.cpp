@@ -3,6 +3,9 @@
 #include "products/AsortiBarkodKaliplari.h"
 #include "products/BarkodAyarlari.h"
 #include "products/ModelKart.h"
+#include "products/ModelKioks.h"
+#include "products/StokKart.h"
+#include "products/UrunResmi.h"
 #include "products/SeriBarkodOlustur.h"
 #include "shell/Screens.h"
 
@@ -11,6 +14,18 @@ namespace talvo {
 void registerModelScreens()
 {
     Screens::add<TFModelKart>(QStringLiteral("TFModelKart"));
+    Screens::add<TFStokKart>(QStringLiteral("TFStokKart"));
+    // opened from the model card: the list of the card's model
+    Screens::add(QStringLiteral("TFModelKioks"), [](QWidget* parent) -> QWidget* {
+        auto* f = new TFModelKioks(parent);
+        if (auto* kart = qobject_cast<TFModelKart*>(parent))
+            f->ModelKod = kart->edtModelKod->text().trimmed();
+        return f;
+    });
+    Screens::add<TFUrunResmi>(QStringLiteral("TFUrunResmi"));
+    Screens::addAction(QStringLiteral("UrunResmi"), [](const QVariantMap& args) {
+        TFUrunResmi::goster(args.value(QStringLiteral("ModelKod")).toString());
+    });
     Screens::add<TFBarkodAyarlari>(QStringLiteral("TFBarkodAyarlari"));
     Screens::add<TFAsortiBarkodKaliplari>(QStringLiteral("TFAsortiBarkodKaliplari"));
     Screens::add<TFSeriBarkodOlustur>(QStringLiteral("TFSeriBarkodOlustur"));

@@ -50,6 +50,7 @@ QList<SqlScript> SchemaUpdater::scripts(SchemaKind kind)
     initSchemaResources();
     const QString folder = kind == SchemaKind::Companies ? QStringLiteral(":/schema/companies")
                            : kind == SchemaKind::Demo    ? QStringLiteral(":/schema/demo")
+                           : kind == SchemaKind::Agenda  ? QStringLiteral(":/schema/agenda")
                                                          : QStringLiteral(":/schema/company");
     // demo scripts share the version table with the company scripts, so they carry a prefix
     const QString prefix = kind == SchemaKind::Demo ? QStringLiteral("demo/") : QString();
@@ -423,7 +424,7 @@ QStringList SchemaUpdater::appliedScripts(DbConnection& db)
 QStringList SchemaUpdater::update(DbConnection& db, SchemaKind kind)
 {
     const QStringList ran = update(db, scripts(kind));
-    if (kind != SchemaKind::Companies)
+    if (kind == SchemaKind::Company || kind == SchemaKind::Demo)
         hashClearSecrets(db);
     return ran;
 }

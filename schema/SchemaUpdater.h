@@ -1,5 +1,5 @@
 #pragma once
-// Builds and updates the two kinds of database from the numbered SQL scripts compiled
+// Builds and updates the kinds of database from the numbered SQL scripts compiled
 // into the program. A database remembers which scripts it has (table sys_schema_version),
 // so an older company database is brought up to date by running only the newer scripts.
 #include "platform/Database.h"
@@ -13,6 +13,7 @@ enum class SchemaKind {
     Companies,   // FIRMALAR.FDB
     Company,     // one company-and-period database (and its template TALVO0.FDB)
     Demo,        // sample rows of the demo company only; never in the template
+    Agenda,      // Shaduler.fdb of an agenda folder
 };
 
 struct SqlScript {
@@ -48,7 +49,7 @@ public:
     static QStringList appliedScripts(DbConnection& db);
 
     // Runs every script the database lacks, in order; returns the names it ran. For a
-    // company database it then hashes the passwords and security answers still in clear.
+    // company database (and after the demo scripts) it then hashes the passwords and security answers still in clear.
     //
     // Firebird runs DDL inside a transaction and reports some failures only at commit (a
     // constraint the rows break), but a statement cannot use a table or column made earlier

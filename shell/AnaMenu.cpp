@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "shell/AjandaGorunumu.h"
 #include "shell/BaseForm.h"
 #include "shell/FirmaBilgileriService.h"
 #include "shell/MenuEntries.h"
@@ -29,6 +30,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -202,7 +204,8 @@ void TFrmAnaMenu::buildPanels()
     row->addWidget(pnl1);
 
     // the agenda takes the middle when the user has it
-    schListe = new QWidget(cxGroupBox1);
+    m_ajandaGorunumu = new AjandaGorunumu(5, cxGroupBox1);
+    schListe = m_ajandaGorunumu;
     schListe->setObjectName(QStringLiteral("schListe"));
     setTag(schListe, kAjandaNo);
     schListe->hide();
@@ -216,7 +219,12 @@ void TFrmAnaMenu::buildPanels()
     BtnAjanda = new QToolButton(gbAjanda);
     BtnAjanda->setObjectName(QStringLiteral("BtnAjanda"));
     BtnAjanda->setText(QStringLiteral("Ajanda"));
+    BtnAjanda->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    BtnAjanda->setIconSize(QSize(32, 32));
+    BtnAjanda->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    BtnAjanda->setAutoRaise(true);
     BtnAjanda->setEnabled(false);
+    connectGuarded(BtnAjanda, &QToolButton::clicked, this, [this] { BtnAjandaClick(); });
     right->addWidget(BtnAjanda);
     const auto heading = [&](const char* name, const char* text) {
         auto* l = rateLabel(gbAjanda, right, name);
@@ -354,8 +362,7 @@ void TFrmAnaMenu::FormShow()
     BtnAjanda->setEnabled(false);
     oDil = QStringLiteral("TR");
     DilCevir();
-    // the agenda opens here once it is built; until then its place stays empty
-    schListe->hide();
+    ajandaAc();
 
     readPanelLayout();
 
@@ -495,6 +502,47 @@ void TFrmAnaMenu::restoreWindowPlacement()
     // restoreGeometry keeps a window that no longer fits any screen on one
     if (placement.isEmpty() || !restoreGeometry(placement))
         setWindowState(Qt::WindowMaximized);
+}
+
+// ---- agenda -------------------------------------------------------------------------------
+
+void TFrmAnaMenu::ajandaAc()
+{
+    // the rights pass of DilCevir showed the agenda only to users who may see it; the
+    // others never open its database
+    const bool goster = !schListe->isHidden();
+    m_ajandaGorunumu->baglan(nullptr, QString());   // lets go of an agenda opened before
+    m_ajanda.reset();
+    m_ajandaGorunumu->setTarih(today());
+    if (goster && !Dm->DbAjandaYol.isEmpty()) {
+        auto ajanda = std::make_unique<AjandaService>(*Dm);
+        try {
+            ajanda->ac(Dm->DbAjandaYol);
+            m_ajanda = std::move(ajanda);
+        } catch (const Error& e) {
+            // the menu opens all the same, with an empty agenda
+            Dialogs::showError(QStringLiteral("Ajanda açılamadı."), e);
+        }
+    }
+    guarded([this] { m_ajandaGorunumu->baglan(m_ajanda.get(), Dm->glbKullaniciAdi); });
+    BtnAjanda->setEnabled(goster && Dm->GetYetkiList(kAjandaNo));
+    schListe->hide();
+    if (BtnAjanda->isEnabled())
+        BtnAjandaClick();   // gives the agenda its width for the stored layout
+    schListe->hide();
+}
+
+void TFrmAnaMenu::BtnAjandaClick()
+{
+    if (!schListe->isHidden()) {
+        schListe->hide();
+        return;
+    }
+    const QScreen* s = screen();
+    const int ekran = s ? s->geometry().width() : width();
+    schListe->setMaximumWidth(QWIDGETSIZE_MAX);
+    schListe->setMinimumWidth(std::max(0, (ekran + 1) / 2 - gbAjanda->width() - pnlSol->width()));
+    schListe->show();
 }
 
 // ---- panels -------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -18,6 +19,9 @@ class QTimer;
 class QToolButton;
 
 namespace talvo {
+
+class AjandaGorunumu;
+class AjandaService;
 
 class TFrmAnaMenu : public QDialog {
     Q_OBJECT
@@ -90,6 +94,12 @@ public:
     bool ApplicationEvents1ShortCut(int key);
     QToolButton* sideIcon(const QString& name) const;
 
+    // ---- agenda ----
+    // Shows the agenda at half the screen width less the side strips, or hides it.
+    void BtnAjandaClick();
+    AjandaGorunumu* ajanda() const { return m_ajandaGorunumu; }
+    AjandaService* ajandaService() const { return m_ajanda.get(); }
+
     QAction* entryAction(int index) const { return m_entryActions.value(index); }
     QMenu* groupMenu(int index) const { return m_groupMenus.value(index); }
     QLabel* statusPanel(int i) const { return m_status.value(i); }
@@ -134,6 +144,8 @@ private:
     QDate today() const;
     void buildSideIcons();
     void sideIconClicked(const QString& name);
+    // Opens the user's agenda when he may see it; the agenda button follows.
+    void ajandaAc();
 
     MenuRunner m_runner;
     QList<QAction*> m_entryActions;
@@ -145,6 +157,8 @@ private:
     bool m_closing = false;
     bool m_taskCheckDone = false;
     QObject* m_keys = nullptr;   // the application-wide key filter
+    AjandaGorunumu* m_ajandaGorunumu = nullptr;
+    std::unique_ptr<AjandaService> m_ajanda;
 };
 
 // Registers the window with the screen registry under "TFrmAnaMenu".

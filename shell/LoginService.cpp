@@ -221,7 +221,11 @@ void LoginService::openPeriod(const QString& firma, const QString& donem)
     } else {
         BackupYol = m_dm.DbYolu;
     }
-    m_dm.DbAjandaYol = FilesAjandaL.isEmpty() ? QString() : withSlash(FilesAjandaL);
+    // without a folder of its own the agenda lives beside the period, on the same server
+    if (!FilesAjandaL.isEmpty())
+        m_dm.DbAjandaYol = withSlash(FilesAjandaL);
+    else
+        m_dm.DbAjandaYol = sunucu.isEmpty() ? folder : sunucu + QLatin1Char(':') + folder;
     m_dm.veritabani = veritabani;
     if (m_dm.DbYolu.isEmpty())
         throw Error(QStringLiteral("%1 %2 dönemi firmalar listesinde yok.").arg(firma, donem));

@@ -1,7 +1,7 @@
 #include "stock/DepoKart.h"
 
 #include "core/Dm.h"
-#include "core/ResimKlasoru.h"
+#include "core/ResimServisi.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
@@ -217,7 +217,7 @@ void TFrmDepoKart::resmiGoster()
         imgresim->clear();
         return;
     }
-    imgresim->setPixmap(QPixmap::fromImage(ResimKlasoru::goster(klasor, ResimYolu, Dm->ExeYolu)));
+    imgresim->setPixmap(QPixmap::fromImage(ResimServisi::klasordenGoster(klasor, ResimYolu, Dm->ExeYolu)));
 }
 
 void TFrmDepoKart::BtnEkleClick()
@@ -304,7 +304,7 @@ void TFrmDepoKart::ResimYukle(const QString& secilen)
     if (secilen.isEmpty())
         return;
     const QString klasor = userPrefs().glbCariResimYolu;
-    ResimYolu = klasor.trimmed().isEmpty() ? ResimKlasoru::dosyaAdi(secilen) : ResimKlasoru::yukle(secilen, klasor);
+    ResimYolu = ResimServisi::kopyala(secilen, klasor, ResimServisi::Cakisma::Koru);
     resmiGoster();
 }
 

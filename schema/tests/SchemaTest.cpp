@@ -3,6 +3,7 @@
 #include "schema/SchemaUpdater.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <atomic>
 #include <thread>
 #include <gtest/gtest.h>
@@ -309,4 +310,29 @@ TEST_F(SchemaTest, UpdateHashesEveryClearSecretOnce)
         }
     }
     EXPECT_EQ(SchemaUpdater::hashClearSecrets(*db), 0) << "nothing left in clear";
+}
+
+// The agenda is a database of its own: its scripts alone, once, beside no company table.
+TEST(SchemaAgenda, AgendaScriptsBuildTheirOwnDatabaseOnce)
+{
+    QTemporaryDir dir;
+    const ConnectionParams p = talvo::testing::localParams(dir.filePath(QStringLiteral("Shaduler.fdb")));
+    createDatabase(p);
+    DbConnection db(QStringLiteral("agenda"));
+    db.open(p);
+    const QStringList ran = SchemaUpdater::update(db, SchemaKind::Agenda);
+    ASSERT_FALSE(ran.isEmpty());
+    EXPECT_EQ(SchemaUpdater::appliedScripts(db), ran);
+    EXPECT_TRUE(SchemaUpdater::update(db, SchemaKind::Agenda).isEmpty());
+    const auto has = [&](const char* table) {
+        return db.scalar(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = :t"),
+                         {{QStringLiteral("t"), QString::fromLatin1(table)}}).toInt() == 1;
+    };
+    EXPECT_TRUE(has("APPOINTMENTS"));
+    EXPECT_TRUE(has("RESOURCES"));
+    EXPECT_FALSE(has("KULLANICI"));
+    // the database numbers the appointments
+    db.exec(QStringLiteral("insert into appointments (Subject) values ('a')"));
+    db.exec(QStringLiteral("insert into appointments (Subject) values ('b')"));
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(distinct UniqueId) from appointments")).toInt(), 2);
 }

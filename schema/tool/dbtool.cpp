@@ -1,6 +1,6 @@
 // Builds databases from the schema scripts:
 //   talvo_dbtool template <file> [--test]   the company template (forced writes off with --test)
-//   talvo_dbtool demo <folder> <template>   the demo company in a db folder
+//   talvo_dbtool demo <folder> <template>   the demo company (and its agenda) in a db folder
 //   talvo_dbtool update <file> companies|company
 #include "platform/Database.h"
 #include "platform/Settings.h"
@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <cstdio>
 
 using namespace talvo;
@@ -60,6 +61,85 @@ int makeTemplate(const QString& file, bool forTests)
     return 0;
 }
 
+// A lane id from the demo period's "ResourceId" counter, as the menu draws it.
+int demoLaneId(DbConnection& period)
+{
+    period.startTransaction();
+    try {
+        SqlQuery q = period.query(QStringLiteral("UPDATE referanslar SET referans = COALESCE(referans, 0) + 1 "
+                                                 "WHERE tabloadi = 'ResourceId' RETURNING referans"));
+        q.exec();
+        const int id = q.next() ? q.value(0).toInt() : 0;
+        period.commit();
+        if (id <= 0)
+            throw Error(QStringLiteral("ResourceId sayacı yok."));
+        return id;
+    } catch (...) {
+        period.rollback();
+        throw;
+    }
+}
+
+// The demo agenda (Shaduler.fdb beside the demo company): a few appointments of the
+// administrator today and tomorrow, once.
+void makeDemoAgenda(const QString& folder, DbConnection& period)
+{
+    const QString file = QDir(folder).filePath(QStringLiteral("Shaduler.fdb"));
+    if (!QFileInfo::exists(file))
+        createDatabase(local(file));
+    DbConnection agenda(QStringLiteral("agenda"));
+    agenda.open(local(file));
+    SchemaUpdater::update(agenda, SchemaKind::Agenda);
+    const QString admin = InstallSettings::instance().administrator();
+    if (agenda.scalar(QStringLiteral("SELECT COUNT(*) FROM appointments WHERE sysuser = :u"), {{QStringLiteral("u"), admin}})
+            .toInt() > 0)
+        return;
+    struct Row {
+        int day;
+        int hour, minute, minutes;
+        const char* subject;
+        const char* location;
+        const char* description;
+        int label;
+    };
+    const Row rows[] = {
+        {0, 9, 30, 60, "Haftalık üretim toplantısı", "Ofis", "Kesim ve dikim planının gözden geçirilmesi", 1},
+        {0, 11, 0, 45, "Kumaş tedarikçisi ile görüşme", "Ofis", "Yaz sezonu penye fiyatları", 3},
+        {0, 14, 0, 90, "Depo sayım kontrolü", "Merkez Depo", "", 5},
+        {1, 10, 0, 120, "Yeni sezon numune sunumu", "Showroom", "Mağaza sorumluları katılacak", 2},
+    };
+    const QDate today = QDate::currentDate();
+    QHash<QString, int> lanes;
+    agenda.startTransaction();
+    try {
+        for (const Row& r : rows) {
+            const QDate day = today.addDays(r.day);
+            const QString location = QString::fromUtf8(r.location);
+            const QString key = day.toString(Qt::ISODate) + location;
+            if (!lanes.contains(key)) {
+                const int lane = demoLaneId(period);
+                lanes.insert(key, lane);
+                agenda.exec(QStringLiteral("INSERT INTO resources (uniqueid, resourceid, resourcename, sysuser, sysdate) "
+                                           "VALUES (:id, :id2, :name, :u, :d)"),
+                            {{QStringLiteral("id"), lane}, {QStringLiteral("id2"), lane}, {QStringLiteral("name"), location},
+                             {QStringLiteral("u"), admin}, {QStringLiteral("d"), day}});
+            }
+            const QDateTime start(day, QTime(r.hour, r.minute));
+            agenda.exec(QStringLiteral("INSERT INTO appointments (Subject, AllDay, StartDate, EndDate, Label, Location, "
+                                       "Description, ResourceId, SysUser, sysdate) VALUES (:s, 0, :b, :e, :l, :loc, "
+                                       ":desc, :r, :u, :d)"),
+                        {{QStringLiteral("s"), QString::fromUtf8(r.subject)}, {QStringLiteral("b"), start},
+                         {QStringLiteral("e"), start.addSecs(r.minutes * 60)}, {QStringLiteral("l"), r.label},
+                         {QStringLiteral("loc"), location}, {QStringLiteral("desc"), QString::fromUtf8(r.description)},
+                         {QStringLiteral("r"), lanes.value(key)}, {QStringLiteral("u"), admin}, {QStringLiteral("d"), day}});
+        }
+        agenda.commit();
+    } catch (...) {
+        agenda.rollback();
+        throw;
+    }
+}
+
 // The demo company: FIRMALAR.FDB listing DEMO for the current year and its period
 // database copied from the template, as a new company is made. Kept when it exists.
 int makeDemo(const QString& folder, const QString& templateFile)
@@ -92,6 +172,7 @@ int makeDemo(const QString& folder, const QString& templateFile)
         fillMenuCatalogue(pdb);
         // sample rows of the screens, each script once, also into a demo made earlier
         SchemaUpdater::update(pdb, SchemaKind::Demo);
+        makeDemoAgenda(folder, pdb);
     }
     std::printf("%s\n", qPrintable(period));
     return 0;

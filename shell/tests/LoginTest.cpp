@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -46,6 +47,8 @@ TEST_F(LoginTest, DemoAdministratorLogsInAndTheMainWindowOpens)
     donemSec();
     ASSERT_TRUE(dm->Acik());
     EXPECT_EQ(dm->DbYolu, demo->donemDosyasi());
+    // no agenda folder in db.ini: the agenda lives beside the period
+    EXPECT_EQ(QFileInfo(dm->DbAjandaYol + QStringLiteral("x")).absolutePath(), QFileInfo(demo->donemDosyasi()).absolutePath());
     EXPECT_TRUE(f.EdtSifre[0]->isHidden()) << "password boxes wait for a known user";
 
     girisYap(admin(), demoParola());

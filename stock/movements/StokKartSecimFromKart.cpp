@@ -1,7 +1,7 @@
 #include "stock/movements/StokKartSecimFromKart.h"
 
 #include "core/Dm.h"
-#include "core/ResimKlasoru.h"
+#include "core/ResimServisi.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
@@ -224,7 +224,7 @@ void TFrmStokKartSecim_FromKart::dbgTVCellDblClick()
                                        {{QStringLiteral("m"), model}})
                                .toString()
                                .trimmed();
-        const QImage resim = ResimKlasoru::goster(klasor, ad, Dm->ExeYolu);
+        const QImage resim = ResimServisi::klasordenGoster(klasor, ad, Dm->ExeYolu);
         ImgResim->setPixmap(resim.isNull() ? QPixmap() : QPixmap::fromImage(resim).scaled(
                                                                ImgResim->size(), Qt::KeepAspectRatio));
     }

@@ -1,7 +1,7 @@
 #include "stock/movements/StokSatirAktarimi.h"
 
 #include "core/Dm.h"
-#include "core/ResimKlasoru.h"
+#include "core/ResimServisi.h"
 #include "platform/MemTable.h"
 #include "shell/MenuServicePrefs.h"
 
@@ -28,7 +28,7 @@ QHash<QString, StokSatirAlicisiBul>& alicilar()
 QString resimYolu(TDm& dm, const QString& modelKod)
 {
     try {
-        const QString ad = ResimKlasoru::dosyaAdi(
+        const QString ad = ResimServisi::dosyaAdi(
             dm.DbBaglanti
                 .scalar(QStringLiteral("Select resim From sss_kr_modelkart Where modelkod=:m"),
                         {{QStringLiteral("m"), modelKod}})
@@ -39,7 +39,7 @@ QString resimYolu(TDm& dm, const QString& modelKod)
             return QDir(klasor).filePath(ad);
     } catch (const Error&) {
     }
-    return ResimKlasoru::bosResim(dm.ExeYolu);
+    return ResimServisi::bosResim(dm.ExeYolu);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The warehouse card: save with its property rows and card right, the code that exists
 // already, the movement guard and the delete that takes along what belongs to the
 // warehouse, the figures, navigation and the picture.
-#include "core/ResimKlasoru.h"
+#include "core/ResimServisi.h"
 #include "platform/GridView.h"
 #include "shell/MenuServicePrefs.h"
 #include "stock/DepoKart.h"
@@ -346,8 +346,8 @@ TEST_F(DepoKartTest, APictureIsCopiedByItsFileNameWithoutReplacingOneThereAndThe
     exec(QStringLiteral("update sss_kr_depo set resimyolu = '../../etc/yok.jpg' where depokod = 'D1'"));
     ASSERT_TRUE(f->KayitOku(QStringLiteral("D1")));
     EXPECT_EQ(f->imgresim->pixmap().width(), 5);
-    EXPECT_EQ(ResimKlasoru::dosyaAdi(QStringLiteral("C:\\Resim\\a\\raf.jpg")), QStringLiteral("raf.jpg"));
-    EXPECT_EQ(ResimKlasoru::dosyaAdi(QStringLiteral("/home/u/raf.jpg")), QStringLiteral("raf.jpg"));
+    EXPECT_EQ(ResimServisi::dosyaAdi(QStringLiteral("C:\\Resim\\a\\raf.jpg")), QStringLiteral("raf.jpg"));
+    EXPECT_EQ(ResimServisi::dosyaAdi(QStringLiteral("/home/u/raf.jpg")), QStringLiteral("raf.jpg"));
     userPrefs().glbCariResimYolu.clear();
 }
 

@@ -1,0 +1,55 @@
+#include "products/UrunResmi.h"
+
+#include "core/Dm.h"
+#include "platform/Errors.h"
+#include "products/ModelKioksService.h"
+#include "shell/MenuServicePrefs.h"
+
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+TFUrunResmi::TFUrunResmi(QWidget* parent) : TFBaseForm(parent)
+{
+    setObjectName(QStringLiteral("FUrunResmi"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QString());
+    auto* l = new QVBoxLayout(cxGroupBox1);
+    l->setContentsMargins(0, 0, 0, 0);
+    resim = new QLabel(cxGroupBox1);
+    resim->setObjectName(QStringLiteral("resim"));
+    resim->setFixedSize(320, 400);
+    resim->setAlignment(Qt::AlignCenter);
+    l->addWidget(resim);
+}
+
+void TFUrunResmi::goster(const QString& modelKod, QWidget* parent)
+{
+    if (modelKod.trimmed().isEmpty())
+        return;
+    TFUrunResmi f(parent);
+    f.ModelKod = modelKod.trimmed();
+    f.exec();
+}
+
+void TFUrunResmi::FormShow()
+{
+    TFBaseForm::FormShow();
+    QString yerel;
+    try {
+        yerel = Dm->GetModelResimList(ModelKod);
+    } catch (const Error&) {
+        // a database error shows the placeholder like any picture that cannot be read
+    }
+    const std::optional<QImage> img =
+        ModelKioksService(*Dm).kartResmi(ModelKod, yerel, userPrefs().glbResimYolu, Dm->ExeYolu, resim->size());
+    if (!img)
+        return;
+    if (img->isNull())
+        resim->clear();
+    else
+        resim->setPixmap(QPixmap::fromImage(*img));
+}
+
+} // namespace talvo
