@@ -9,6 +9,7 @@
 #include "products/HesapPlani.h"
 #include "products/KartTipi.h"
 #include "products/KrediKartiCihazTanim.h"
+#include "products/ModelFiyatlandirma.h"
 #include "products/MasrafMerkezleri.h"
 #include "shell/Screens.h"
 
@@ -26,6 +27,7 @@ void registerProductsScreens()
     Screens::add<TFGenelFiyatListesi_StokBazli>(QStringLiteral("TFGenelFiyatListesi_StokBazli"));
     Screens::add<TFFiyatListe>(QStringLiteral("TFFiyatListe"));
     Screens::add<TFFiyatListeOzelEkran>(QStringLiteral("TFFiyatListeOzelEkran"));
+    Screens::add<TFModelFiyatlandirma>(QStringLiteral("TFModelFiyatlandirma"));
     Screens::addAction(QStringLiteral("KartTipiEkrani"), [](const QVariantMap&) { TFrmKartTipi::CariKarttanAc(nullptr); });
 }
 
