@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -30,7 +31,13 @@ FiyatIlerleme fiyatIlerlemesi(QWidget* parent, const QString& metin, std::unique
     d->setWindowModality(Qt::WindowModal);
     d->setMinimumDuration(500);
     tutucu.reset(d);
-    return [d](int yapilan, int toplam) {
+    auto saat = std::make_shared<QElapsedTimer>();
+    saat->start();
+    // events run a few times a second, not for every row of a long read
+    return [d, saat](int yapilan, int toplam) {
+        if (saat->elapsed() < 50)
+            return !d->wasCanceled();
+        saat->restart();
         if (toplam > 0 && d->maximum() != toplam)
             d->setMaximum(toplam);
         d->setValue(toplam > 0 ? yapilan : 0);

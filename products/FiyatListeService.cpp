@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
 
+#include <QRegularExpression>
 #include <xlsxwriter.h>
 
 namespace talvo {
@@ -53,8 +54,19 @@ QString FiyatListeService::kosul(const FiyatListeFiltre& f)
         k += degerListesi(QStringLiteral("sk.sezon"), *f.sezon);
     if (f.kategori && !f.kategori->isEmpty())
         k += degerListesi(QStringLiteral("sk.kategori"), *f.kategori);
-    if (f.listeNo && !f.listeNo->trimmed().isEmpty())
-        k += QStringLiteral(" and ") + TDm::GetFilter(QStringLiteral("d.listeno"), *f.listeNo);
+    if (f.listeNo && !f.listeNo->trimmed().isEmpty()) {
+        // numbers compare as numbers (ranges too); anything else as text, where it finds
+        // nothing instead of failing the conversion
+        bool sayilar = true;
+        for (const QString& p : f.listeNo->split(QRegularExpression(QStringLiteral(",| arasında ")))) {
+            bool ok = p.trimmed().isEmpty();
+            if (!ok)
+                p.trimmed().toLongLong(&ok);
+            sayilar = sayilar && ok;
+        }
+        k += QStringLiteral(" and ") +
+             TDm::GetFilter(sayilar ? QStringLiteral("d.listeno") : QStringLiteral("d.listenometin"), *f.listeNo);
+    }
     return k;
 }
 

@@ -166,7 +166,9 @@ void TFModelFiyatlandirma::BtnYukleClick()
 {
     dbgTV->setTable(nullptr);
     const auto geri = qScopeGuard([this] { dbgTV->setTable(mt); });
-    m_servis.yukle(*mt, cbCinsKod->currentText(), chbKod->isChecked());
+    std::unique_ptr<QObject> tutucu;
+    m_servis.yukle(*mt, cbCinsKod->currentText(), chbKod->isChecked(),
+                   fiyatIlerlemesi(this, QStringLiteral("Kartlar okunuyor..."), tutucu));
 }
 
 void TFModelFiyatlandirma::BtnAktarClick()

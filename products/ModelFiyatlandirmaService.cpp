@@ -28,7 +28,7 @@ void ModelFiyatlandirmaService::alanlar(MemTable& mt)
         mt.addField(QString::fromLatin1(a));
 }
 
-void ModelFiyatlandirmaService::yukle(MemTable& mt, const QString& cinsKod, bool model)
+void ModelFiyatlandirmaService::yukle(MemTable& mt, const QString& cinsKod, bool model, const FiyatIlerleme& ilerleme)
 {
     const QStringList fiyat = fiyatAlanlari();
     const QString sql = QStringLiteral("select %1, %2, %3, ok1, ok2, ok3 from %4 where cinskod = :cins")
@@ -41,6 +41,8 @@ void ModelFiyatlandirmaService::yukle(MemTable& mt, const QString& cinsKod, bool
         SqlQuery q = m_dm.DbBaglanti.query(sql);
         q.bind(QStringLiteral("cins"), cinsKod).exec();
         while (q.next()) {
+            if (ilerleme && !ilerleme(int(satirlar.size()), 0))
+                throw Abort();
             QVariantList r{false, q.value(0).toString(), QString(), q.value(1).toString()};
             for (int i = 0; i < fiyat.size(); ++i)
                 r << q.value(2 + i).toDouble();

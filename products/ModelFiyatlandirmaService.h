@@ -20,7 +20,7 @@ public:
     static QStringList fiyatAlanlari();
     static void alanlar(MemTable& mt);
     // Rows of the kind's model cards (`model`) or stock cards, unticked, in database order.
-    void yukle(MemTable& mt, const QString& cinsKod, bool model);
+    void yukle(MemTable& mt, const QString& cinsKod, bool model, const FiyatIlerleme& ilerleme = {});
     // The stock card other than `stokKod` that already has `barkod`; empty when none.
     QString barkodSahibi(const QString& barkod, const QString& stokKod);
     // Writes the ticked rows in one transaction; returns how many. No ticked row opens no

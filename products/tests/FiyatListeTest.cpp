@@ -88,7 +88,10 @@ TEST_F(FiyatListeTest, FilterValuesAreQuotedNeverPasted)
         FiyatListeFiltre f;
         QStringList beklenen;
     };
-    std::vector<Case> cases(6);
+    std::vector<Case> cases(8);
+    cases[6].f.listeNo = QStringLiteral("A'B");
+    cases[7].f.listeNo = QStringLiteral("2 arasında 10");
+    cases[7].beklenen = QStringList{"M1-S", "M10-S"};
     cases[0].f.modelKod = QStringLiteral("A'B");
     cases[1].f.stokKod = QStringLiteral("M1-S,x' or '1'='1");
     cases[1].beklenen = QStringList{"M1-S"};
