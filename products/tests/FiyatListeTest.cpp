@@ -7,7 +7,9 @@
 #include "products/FiyatListeFiltre.h"
 #include "products/FiyatListeOzelEkran.h"
 #include "products/tests/FiyatListesiFixture.h"
+#include "products/ProductsScreens.h"
 #include "shell/Onizleme.h"
+#include "shell/Screens.h"
 
 #include <QFile>
 #include <QTimer>
@@ -251,6 +253,25 @@ TEST_F(FiyatListeTest, FilterMemoryInRaporIni)
     });
     f.exec();
     QFile::remove(FiyatListeFiltrePaneli::raporIniYolu());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FiyatListeTest, DuzenleOpensTheEditorOnTheTemplateAndScreensAreRegistered)
+{
+    TFFiyatListe f;
+    QString acilan;
+    const auto eski = TFOnizleme::duzenleyici();
+    TFOnizleme::duzenleyici() = [&](report::Report& r, QWidget*) { acilan = r.fileName(); };
+    f.BtnDuzenleClick();
+    TFOnizleme::duzenleyici() = eski;
+    EXPECT_TRUE(acilan.endsWith(QStringLiteral("FiyatListe.trp"))) << acilan.toStdString();
+
+    registerProductsScreens();
+    for (const char* ad : {"TFFiyatListe", "TFFiyatListeOzelEkran", "TFModelFiyatlandirma"})
+        EXPECT_TRUE(Screens::has(QString::fromLatin1(ad))) << ad;
 }
 
 } // namespace

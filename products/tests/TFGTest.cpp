@@ -461,3 +461,26 @@ TEST_F(TFGTest, SizeFromGridIniAndListPriceLockedBySalesPreference)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TFGTest, SatisWithOnlyNegativeRatesClearsTheDiscountWithTheModelsMessage)
+{
+    liste(1);
+    insert(QStringLiteral("sss_pr_detfiyatliste"), {{"listeno", 1}, {"kod", "M10-S"}, {"iskontooran", -5.0}});
+    DialogScript ds;
+    TestBelge b;
+    b.satir(QStringLiteral("M10"), 1, 100, 80, 80);
+    b.satir(QStringLiteral("M10"), 2, 100, 80, 80);
+    tfgde = [](TFTFG& d) { d.BtnOkClick(); };
+    TFGAc(b, QStringLiteral("Satis"));
+    // the check runs per line
+    EXPECT_EQ(ds.shown(), QStringList(2, QStringLiteral("Model İskontosu Tanımlı Değil!M10")));
+    for (int i : {0, 1}) {
+        EXPECT_EQ(b.v(i, "Iskonto"), 0.0);
+        EXPECT_EQ(b.v(i, "BCode"), 100.0);
+        EXPECT_EQ(b.v(i, "Tutar"), 100.0 * b.v(i, "Miktar"));
+    }
+}
+
+} // namespace
