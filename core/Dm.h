@@ -137,6 +137,8 @@ public:
     int glbMonitorGiris = -1, glbMonitorForm = -1, glbMonitorHareket = -1, glbMonitorRapor = -1,
         glbMonitorEkran2 = -1;
     bool AraOk = false;
+    // results of the discount dialog and the old-prices popup
+    double Iskonto1 = 0, Iskonto2 = 0, Iskonto3 = 0, Iskonto4 = 0, TFGBF = 0;
     int AcikForm = 0;
     // form number chosen in the form search, empty when nothing was chosen
     QString pArama;

@@ -1,12 +1,15 @@
 #include "products/ProductsScreens.h"
 
 #include "products/BankaSubeTanimlama.h"
+#include "products/FiyatListe.h"
+#include "products/FiyatListeOzelEkran.h"
 #include "products/GenelFiyatListesi.h"
 #include "products/GenelFiyatListesiModelBazli.h"
 #include "products/GenelFiyatListesiStokBazli.h"
 #include "products/HesapPlani.h"
 #include "products/KartTipi.h"
 #include "products/KrediKartiCihazTanim.h"
+#include "products/ModelFiyatlandirma.h"
 #include "products/MasrafMerkezleri.h"
 #include "shell/Screens.h"
 
@@ -22,6 +25,9 @@ void registerProductsScreens()
     Screens::add<TFrmGenelFiyatListesi>(QStringLiteral("TFrmGenelFiyatListesi"));
     Screens::add<TFGenelFiyatListesi_ModelBazli>(QStringLiteral("TFGenelFiyatListesi_ModelBazli"));
     Screens::add<TFGenelFiyatListesi_StokBazli>(QStringLiteral("TFGenelFiyatListesi_StokBazli"));
+    Screens::add<TFFiyatListe>(QStringLiteral("TFFiyatListe"));
+    Screens::add<TFFiyatListeOzelEkran>(QStringLiteral("TFFiyatListeOzelEkran"));
+    Screens::add<TFModelFiyatlandirma>(QStringLiteral("TFModelFiyatlandirma"));
     Screens::addAction(QStringLiteral("KartTipiEkrani"), [](const QVariantMap&) { TFrmKartTipi::CariKarttanAc(nullptr); });
 }
 

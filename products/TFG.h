@@ -1,0 +1,47 @@
+#pragma once
+// "Toplu Fiyat Girişi": prices an open document model by model. The document hands itself
+// over as DocumentLines; only "OK" writes into its lines.
+#include "products/TFGService.h"
+#include "shell/BaseForm.h"
+
+#include <QMenu>
+#include <QPushButton>
+
+namespace talvo {
+
+class DocumentLines;
+class GridView;
+class MemTable;
+
+class TFTFG : public TFBaseForm {
+    Q_OBJECT
+public:
+    explicit TFTFG(DocumentLines& doc, QWidget* parent = nullptr);
+
+    QString Tip, CariNo, ParaBirimi;
+
+    void BtnOkClick();
+    void BtnSagClick();
+    void EskiFiyatlar1Click();
+    void IskontoYap(bool tumu);   // "Seçili Ürün" / "Tüm Ürünler"
+
+    MemTable* mt = nullptr;
+    GridView* dbgTV = nullptr;
+    QPushButton *BtnSag = nullptr, *BtnOk = nullptr;
+    QMenu* pmSag = nullptr;
+    QAction *EskiFiyatlar1 = nullptr, *Seilirn1 = nullptr, *mrnler1 = nullptr;
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void iskontoUygula(int row);
+    DocumentLines& m_doc;
+};
+
+// The "TFG" button of the document forms: only in mode Ekle or Degistir; fills the dialog
+// from the lines (sorted by model while it is open, by SiraNo again afterwards) and shows it.
+void TFGAc(DocumentLines& doc, const QString& tip, QWidget* parent = nullptr);
+
+} // namespace talvo
