@@ -1,5 +1,6 @@
 #include "products/ModelScreens.h"
 
+#include "core/Dm.h"
 #include "products/AsortiBarkodKaliplari.h"
 #include "products/BarkodAyarlari.h"
 #include "products/ModelKart.h"
@@ -7,6 +8,7 @@
 #include "products/StokKart.h"
 #include "products/UrunResmi.h"
 #include "products/SeriBarkodOlustur.h"
+#include "products/YeniNitelikStok.h"
 #include "shell/Screens.h"
 
 namespace talvo {
@@ -29,6 +31,12 @@ void registerModelScreens()
     Screens::add<TFBarkodAyarlari>(QStringLiteral("TFBarkodAyarlari"));
     Screens::add<TFAsortiBarkodKaliplari>(QStringLiteral("TFAsortiBarkodKaliplari"));
     Screens::add<TFSeriBarkodOlustur>(QStringLiteral("TFSeriBarkodOlustur"));
+    // the attribute-stock wizard: over the open model card, or over a stored model (ModelKod)
+    Screens::add(QStringLiteral("TFrmYeniRenkStok"),
+                 [](QWidget* parent) -> QWidget* { return TFrmYeniRenkStok::olustur(parent); });
+    Screens::addAction(QStringLiteral("YeniNitelikStok"), [](const QVariantMap& args) {
+        TFrmYeniRenkStok::ac(NitelikStokGirdisi::kayittan(*Dm, args.value(QStringLiteral("ModelKod")).toString()));
+    });
 }
 
 } // namespace talvo
