@@ -230,7 +230,8 @@ void YeniNitelikStokService::kartEkle(const NitelikStokGirdisi& g, const Kombina
     for (int i = 0; i < 5; ++i) {
         const QString n = QString::number(i + 1);
         m.insert(QStringLiteral("ok") + n, g.ok[i]);
-        m.insert(QStringLiteral("nitelikveri") + n, k.degerler[i]);
+        // the columns past the kind's attributes hold empty text, not null
+        m.insert(QStringLiteral("nitelikveri") + n, k.degerler[i].isEmpty() ? QStringLiteral("") : k.degerler[i]);
         m.insert(QStringLiteral("alisfiyat") + n, g.alisFiyat[i]);
         m.insert(QStringLiteral("satisfiyat") + n, g.satisFiyat[i]);
         m.insert(QStringLiteral("taksitfiyat") + n, g.taksitFiyat[i]);
@@ -420,10 +421,14 @@ void YeniNitelikStokService::FiyatListesiTanim(const NitelikStokGirdisi& g, cons
     SqlQuery ist = m_dm.DbWrite.query(QStringLiteral(
         "insert into sss_kr_stokistasyon (stokkod, sirano, istasyonkod, pb, tutar, vfason) "
         "values (:s, :sirano, :ist, :pb, :tutar, :vfason)"));
-    for (const auto& r : g.istasyonlar)
+    for (const auto& r : g.istasyonlar) {
+        // a row the card left without a station is no station of the card
+        if (r.istasyon.trimmed().isEmpty())
+            continue;
         ist.bindAll({{QStringLiteral("s"), stokKod}, {QStringLiteral("sirano"), r.siraNo}, {QStringLiteral("ist"), r.istasyon},
                      {QStringLiteral("pb"), r.pb}, {QStringLiteral("tutar"), r.tutar}, {QStringLiteral("vfason"), r.vFason}})
             .exec();
+    }
 }
 
 // ---- deleting a stock code ---------------------------------------------------------------
