@@ -186,6 +186,11 @@ void TFrmYeniRenkStok::stoklariDoldur()
 
 void TFrmYeniRenkStok::done(int r)
 {
+    // closing the window during a run asks for the cancel: the form goes once it is over
+    if (m_calisiyor) {
+        m_iptal = true;
+        return;
+    }
     // the opener offers its follow-up documents only after real cards were saved
     if (Dm)
         Dm->AraOk = m_tamam;
@@ -275,7 +280,9 @@ void TFrmYeniRenkStok::cxButton1Click()
         cxButton1->setEnabled(true);
         cxButton2->setEnabled(true);
     });
-    try {
+    const auto calistir = [&] {
+        m_calisiyor = true;
+        const auto son = qScopeGuard([this] { m_calisiyor = false; });
         LongWork calisiyor;   // timers that write wait while this save is open
         YeniNitelikStokService(*Dm).olustur(g, isaretli, [this](int n, int toplam) {
             pgBar->setMaximum(std::max(toplam, 1));
@@ -286,6 +293,9 @@ void TFrmYeniRenkStok::cxButton1Click()
                 QCoreApplication::processEvents();
             return !m_iptal;
         });
+    };
+    try {
+        calistir();
     } catch (const Abort&) {
         pgBar->setValue(0);
         Dialogs::showMessage(QStringLiteral("İşlem İptal Edildi, Stok Kartları Oluşturulmadı."));

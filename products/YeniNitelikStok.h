@@ -66,6 +66,7 @@ private:
     int m_gosterilen = 0;   // attribute columns shown
     bool m_tamam = false;
     bool m_iptal = false;
+    bool m_calisiyor = false;   // inside a run's save
 };
 
 } // namespace talvo

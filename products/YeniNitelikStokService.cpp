@@ -168,12 +168,12 @@ YeniNitelikStokService::Sayac YeniNitelikStokService::numaraAyir(const QString& 
     s.eskiFirma = s.firma = kilitle(kFirmaKodu, m_dm.glbFirmaKodu);
     qint64 baslangic = kayitli + 1;
     if (baslangic > 9989) {
-        const qint64 yeni = sayacDegeri(s.firma) + 1;
-        s.firma = QString::number(yeni);
-        if (s.firma.size() > 5)
-            throw BarkodHatasi(QStringLiteral("Firma Kodu %1 Barkoda Sığmıyor! Barkod Ayarlarını Kontrol Ediniz.").arg(s.firma));
+        s.firma = QString::number(sayacDegeri(s.firma) + 1);
         baslangic = 1;
     }
+    // the stored code counts, not the session's: another workstation may have raised it
+    if (s.firma.size() > 5)
+        throw BarkodHatasi(QStringLiteral("Firma Kodu %1 Barkoda Sığmıyor! Barkod Ayarlarını Kontrol Ediniz.").arg(s.firma));
     s.ilk = baslangic + 1;
     s.son = baslangic + adet;
     if (s.son > 9999)

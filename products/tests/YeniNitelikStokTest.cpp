@@ -290,6 +290,26 @@ TEST_F(YeniNitelikStokTest, AFailedOrCancelledRunLeavesNothing)
     EXPECT_TRUE(f2->isVisible()) << "a cancelled run may be run again";
     f2->cxButton2->click();
     hicbirSey("cancel");
+
+    // closing the window during a run cancels it
+    auto f4 = sihirbaz(g);
+    dortKart(*f4);
+    f4->onAdim = [&](int n) {
+        if (n == 1)
+            f4->close();
+    };
+    f4->cxButton1->click();
+    EXPECT_EQ(script.lastShown(), u8("İşlem İptal Edildi, Stok Kartları Oluşturulmadı."));
+    hicbirSey("closed during the run");
+
+    // a country code that is no number makes no EAN-13 check digit
+    dm.glbUlkeKodu = QStringLiteral("86A");
+    auto f3 = sihirbaz(g);
+    dortKart(*f3);
+    f3->cxButton1->click();
+    EXPECT_TRUE(script.lastShown().startsWith(u8("Kayıt Tamamlanamadı!\nEConvertError ... "))) << qPrintable(script.lastShown());
+    EXPECT_FALSE(f3->isVisible());
+    hicbirSey("country code");
 }
 
 TEST_F(YeniNitelikStokTest, EmptyAccountsStopTheRunInTheirOrder)
