@@ -1,6 +1,5 @@
 #include "products/ModelScreens.h"
 
-#include "core/Dm.h"
 #include "products/AsortiBarkodKaliplari.h"
 #include "products/BarkodAyarlari.h"
 #include "products/ModelKart.h"
@@ -34,9 +33,7 @@ void registerModelScreens()
     // the attribute-stock wizard: over the open model card, or over a stored model (ModelKod)
     Screens::add(QStringLiteral("TFrmYeniRenkStok"),
                  [](QWidget* parent) -> QWidget* { return TFrmYeniRenkStok::olustur(parent); });
-    Screens::addAction(QStringLiteral("YeniNitelikStok"), [](const QVariantMap& args) {
-        TFrmYeniRenkStok::ac(NitelikStokGirdisi::kayittan(*Dm, args.value(QStringLiteral("ModelKod")).toString()));
-    });
+    Screens::addAction(QStringLiteral("YeniNitelikStok"), [](const QVariantMap& args) { TFrmYeniRenkStok::kayittanAc(args); });
 }
 
 } // namespace talvo

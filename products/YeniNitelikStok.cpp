@@ -145,8 +145,21 @@ bool TFrmYeniRenkStok::ac(const NitelikStokGirdisi& girdi, QWidget* parent)
 {
     TFrmYeniRenkStok f(parent);
     f.Girdi = girdi;
-    f.exec();
+    nitelik::modalGoster(&f);
     return f.tamamlandi();
+}
+
+bool TFrmYeniRenkStok::kayittanAc(const QVariantMap& args, QWidget* parent)
+{
+    NitelikStokGirdisi g = NitelikStokGirdisi::kayittan(*Dm, args.value(QStringLiteral("ModelKod")).toString());
+    static const char* const anahtarlar[4] = {"DefaultSatisHesapNo", "DefaultSatisIskontoHesapNo", "DefaultAlisHesapNo",
+                                               "DefaultAlisIskontoHesapNo"};
+    for (int i = 0; i < 4; ++i) {
+        const QString h = args.value(QString::fromLatin1(anahtarlar[i])).toString();
+        if (!TDm::BosHesapNo(h))
+            g.hesap[i] = h;
+    }
+    return ac(g, parent);
 }
 
 void TFrmYeniRenkStok::FormShow()

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QVariantMap>
 #include <array>
 #include <functional>
 
@@ -30,6 +31,10 @@ public:
     static TFrmYeniRenkStok* olustur(QWidget* parent);
     // Shows the wizard modally over a snapshot; true after a committed run.
     static bool ac(const NitelikStokGirdisi& girdi, QWidget* parent = nullptr);
+    // The bulk barcode screen's opening: the stored model `ModelKod`; non-empty
+    // `DefaultSatisHesapNo`, `DefaultSatisIskontoHesapNo`, `DefaultAlisHesapNo` and
+    // `DefaultAlisIskontoHesapNo` stand for the model's accounts.
+    static bool kayittanAc(const QVariantMap& args, QWidget* parent = nullptr);
 
     void cxButton1Click();   // "Oluştur"
     void cxButton2Click();   // "Çıkış"

@@ -3,8 +3,10 @@
 // model are one save that a failure or a cancel leaves without a trace; refusals come before
 // anything is written; deleting a listed code takes its copies with it.
 #include "products/BarkodNumaralama.h"
+#include "products/ModelScreens.h"
 #include "products/YeniNitelikStok.h"
 #include "products/tests/NitelikFixture.h"
+#include "shell/Screens.h"
 
 #include <QSet>
 #include <thread>
@@ -438,6 +440,28 @@ TEST_F(YeniNitelikStokTest, SnapshotOfTheStoredModelCarriesItsAccountsAndCostLin
                                    "where stokkod = 'K100-A-M-2'")),
               (QStringList{u8("Kumaş/KMS7/1.4/1")}));
     EXPECT_THROW(NitelikStokGirdisi::kayittan(dm, QStringLiteral("YOK")), NitelikStokRet);
+
+    // the bulk barcode screen's opening through the registry, its accounts standing for the model's
+    registerModelScreens();
+    acilinca = [&](QDialog* d) {
+        auto* w = qobject_cast<TFrmYeniRenkStok*>(d);
+        ASSERT_NE(w, nullptr);
+        w->show();
+        EXPECT_EQ(w->EdtAlisIskontoHesapNo->text(), QStringLiteral("153.05.00005"));
+        EXPECT_EQ(w->EdtSatisHesapNo->text(), QStringLiteral("600.09.00009"));
+        isaretle(w->ClbNtlk[0], {"B"});
+        isaretle(w->ClbNtlk[1], {"M"});
+        isaretle(w->ClbNtlk[2], {"2"});
+        w->cxButton1->click();
+    };
+    EXPECT_TRUE(Screens::runAction(QStringLiteral("YeniNitelikStok"),
+                                   {{QStringLiteral("ModelKod"), QStringLiteral("K100")},
+                                    {QStringLiteral("DefaultAlisIskontoHesapNo"), QStringLiteral("153.05.00005")},
+                                    {QStringLiteral("DefaultSatisHesapNo"), QStringLiteral("   .  .     ")}}));
+    EXPECT_EQ(acilan.size(), 1);
+    EXPECT_TRUE(dm.AraOk);
+    EXPECT_EQ(sutun(QStringLiteral("select alisiskontohesapno, satishesapno from sss_kr_stokkart where stokkod = 'K100-B-M-2'")),
+              (QStringList{"153.05.00005/600.09.00009"}));
 }
 
 TEST_F(YeniNitelikStokTest, TwoWorkstationsOnOneKindNeverShareABarcode)
