@@ -9,6 +9,7 @@
 #include "products/UrunResmi.h"
 #include "products/SeriBarkodOlustur.h"
 #include "products/TopluBarkod.h"
+#include "products/YeniNitelikStok.h"
 #include "shell/Screens.h"
 
 namespace talvo {
@@ -33,6 +34,10 @@ void registerModelScreens()
     Screens::add<TFSeriBarkodOlustur>(QStringLiteral("TFSeriBarkodOlustur"));
     Screens::add<TFRBarkodYazdirFromModelKart>(QStringLiteral("TFRBarkodYazdirFromModelKart"));
     Screens::add<TFTopluBarkod>(QStringLiteral("TFTopluBarkod"));
+    // the attribute-stock wizard: over the open model card, or over a stored model (ModelKod)
+    Screens::add(QStringLiteral("TFrmYeniRenkStok"),
+                 [](QWidget* parent) -> QWidget* { return TFrmYeniRenkStok::olustur(parent); });
+    Screens::addAction(QStringLiteral("YeniNitelikStok"), [](const QVariantMap& args) { TFrmYeniRenkStok::kayittanAc(args); });
 }
 
 } // namespace talvo

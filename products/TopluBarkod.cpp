@@ -397,43 +397,14 @@ void TFTopluBarkod::BtnStokOlusturClick()
     const QString kod = edtModelKod->text().trimmed();
     if (kod.isEmpty())
         return;
-    const std::unique_ptr<QWidget> w(ekranAc(QStringLiteral("TFrmYeniRenkStok"), QStringLiteral("Stok Oluştur"), nullptr,
-                                             [&](QWidget* s) {
-                                                 const QDateTime simdi = QDateTime::currentDateTime();
-                                                 const std::pair<const char*, QVariant> alanlar[] = {
-                                                     {"Cb_Cins", CbCins->currentText()},
-                                                     {"ModelKod", kod},
-                                                     {"ModelUnvan", model.unvan},
-                                                     {"Tarih", simdi.date()},
-                                                     {"Saat", simdi.time()},
-                                                     {"Resim", resimAdlari[0]},
-                                                     {"Resim2", resimAdlari[1]},
-                                                     {"Resim3", resimAdlari[2]},
-                                                     {"Resim4", resimAdlari[3]},
-                                                     {"SeriAdet", seri},
-                                                     {"DefaultSatisHesapNo", model.hesap[0]},
-                                                     {"DefaultSatisIskontoHesapNo", model.hesap[1]},
-                                                     {"DefaultAlisHesapNo", model.hesap[2]},
-                                                     {"DefaultAlisIskontoHesapNo", model.hesap[3]},
-                                                     {"ok1", model.degerler.value(QStringLiteral("ok1"))},
-                                                     {"ok2", model.degerler.value(QStringLiteral("ok2"))},
-                                                     {"ok3", model.degerler.value(QStringLiteral("ok3"))},
-                                                     {"ok4", model.degerler.value(QStringLiteral("ok4"))},
-                                                     {"ok5", model.degerler.value(QStringLiteral("ok5"))},
-                                                     {"olcubirimi", model.olcubirimi},
-                                                     {"mdlAktif", model.aktif},
-                                                     {"RafOmru", model.rafomru},
-                                                     {"asortikalip", EdtAsorti->text()},
-                                                     {"yiktal", EdtYikama->text()},
-                                                     {"mmohmd", model.mmohmd},
-                                                     {"mmohmdeng", model.mmohmdeng},
-                                                     {"tema", model.degerler.value(QStringLiteral("tema"))},
-                                                     {"sezon", model.degerler.value(QStringLiteral("sezon"))},
-                                                     {"kategori", model.degerler.value(QStringLiteral("kategori"))},
-                                                 };
-                                                 for (const auto& [ad, deger] : alanlar)
-                                                     s->setProperty(ad, deger);
-                                             }));
+    // the attribute-stock wizard over the stored model, with the accounts shown here
+    const QVariantMap args{{QStringLiteral("ModelKod"), kod},
+                           {QStringLiteral("DefaultSatisHesapNo"), model.hesap[0]},
+                           {QStringLiteral("DefaultSatisIskontoHesapNo"), model.hesap[1]},
+                           {QStringLiteral("DefaultAlisHesapNo"), model.hesap[2]},
+                           {QStringLiteral("DefaultAlisIskontoHesapNo"), model.hesap[3]}};
+    if (!Screens::runAction(QStringLiteral("YeniNitelikStok"), args))
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Stok Oluştur")));
 }
 
 void TFTopluBarkod::resimGoster(int slot)

@@ -192,18 +192,14 @@ TEST_F(TopluBarkodEkranTest, WizardAndTemplateCardsOpenThroughTheRegistry)
     f->BtnStokOlustur->click();
     EXPECT_EQ(script.shown(), QStringList()) << "no model: nothing happens";
     modelYaz(*f, QStringLiteral("GM100"));
+    // the wizard runs over the stored model with the accounts shown on this screen
+    QVariantMap verilen;
+    Screens::addAction(QStringLiteral("YeniNitelikStok"), [&](const QVariantMap& a) { verilen = a; });
     f->BtnStokOlustur->click();
-    EXPECT_EQ(script.lastShown(), Screens::notAvailableText(QStringLiteral("Stok Oluştur")));
-
+    Screens::removeAction(QStringLiteral("YeniNitelikStok"));
+    EXPECT_EQ(verilen.value(QStringLiteral("ModelKod")).toString(), QStringLiteral("GM100"));
+    EXPECT_TRUE(verilen.contains(QStringLiteral("DefaultSatisHesapNo")));
     QStringList gorulen;
-    Screens::add(QStringLiteral("TFrmYeniRenkStok"), [](QWidget* p) -> QWidget* { return new QDialog(p); });
-    acilinca = [&](QDialog* d) {
-        gorulen << d->property("ModelKod").toString() << d->property("asortikalip").toString()
-                << d->property("tema").toString() << d->property("ModelUnvan").toString();
-    };
-    f->BtnStokOlustur->click();
-    Screens::remove(QStringLiteral("TFrmYeniRenkStok"));
-    EXPECT_EQ(gorulen, (QStringList{"GM100", "A1", "T", u8("Oxford Gömlek")}));
 
     gorulen.clear();
     acilinca = [&](QDialog* d) { gorulen << d->objectName(); };
