@@ -11,6 +11,7 @@
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "products/ModelKartBarkod.h"
+#include "products/ModelKartIslemler.h"
 #include "products/ModelKartResim.h"
 #include "shell/BaseForm.h"
 #include "shell/EvrakGirisi.h"
@@ -136,9 +137,7 @@ TFModelKart::TFModelKart(QWidget* parent)
     acan(BtnDikimTalimati, "TFDikimTalimati", QStringLiteral("Dikim Talimatı"));
     new ModelKartBarkod(this);   // the barcode button and the assortment field
     new ModelKartResim(this);    // the picture slots
-    acan(BtnPastal1, "TFPastal", QStringLiteral("Pastal"));
-    acan(BtnPastal2, "TFPastal", QStringLiteral("Pastal"));
-    acan(BtnDikim, "TFDikim", QStringLiteral("Dikim"));
+    new ModelKartIslemler(this);   // wizard, counts, accounts, openers, navigation, attachments
     connectGuarded(cxImage1, &QToolButton::clicked, this, [this] { lb_wizardClick(); });
     // the print menu of a shown card: the card and its sewing instruction
     pmYazdir = new QMenu(this);
@@ -154,8 +153,6 @@ TFModelKart::TFModelKart(QWidget* parent)
         if (glbDurum == Gozat)
             pmYazdir->popup(QCursor::pos());
     });
-    acan(BtnStokResim, "TFStokResim", QStringLiteral("Stok Resimleri"));
-    acan(BtnKioksResim, "TFModelKioks", QStringLiteral("Kioks Resimler"));
 }
 
 TFModelKart::~TFModelKart() = default;
@@ -691,10 +688,7 @@ void TFModelKart::lb_wizardClick()
 {
     if (glbDurum != Gozat)
         return;
-    Dm->AraOk = false;
-    Screens::showModal(QStringLiteral("TFrmYeniRenkStok"), this, QStringLiteral("Stok Kartı Oluşturma"));
-    Dm->AraOk = false;
-    KayitOku(edtModelKod->text().trimmed());
+    ModelKartIslemler::of(this)->lb_wizardClick();
 }
 
 void TFModelKart::BtnSilClick()

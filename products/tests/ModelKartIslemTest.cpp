@@ -1,0 +1,343 @@
+// The model card's further actions: the wizard and its questions, the sewing tables, the
+// counts, the account lookup, the definition openers, navigation and the attachments.
+#include "core/ResimServisi.h"
+#include "platform/MemTable.h"
+#include "platform/Settings.h"
+#include "platform/GridView.h"
+#include "products/MaliyetSayfasi.h"
+#include "products/ModelKartIslemService.h"
+#include "products/ModelKartIslemler.h"
+#include "products/tests/ModelKartFixture.h"
+#include "shell/DmEylemleri.h"
+#include "shell/MenuServicePrefs.h"
+#include "shell/Screens.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace talvo::testing {
+
+namespace {
+
+class ModelKartIslemTest : public ModelKartTest {
+protected:
+    void TearDown() override
+    {
+        for (const char* s : {"TFrmYeniRenkStok", "TFKategoriTanim"})
+            Screens::remove(QString::fromLatin1(s));
+        ModelKartIslemler::dosyaSec = nullptr;
+        dmDosyaAcici() = nullptr;
+        userPrefs().glbResimYolu.clear();
+        ModelKartTest::TearDown();
+    }
+    // A shown card of model kod.
+    std::unique_ptr<TFModelKart> gozat(const QString& kod)
+    {
+        auto f = ac();
+        EXPECT_TRUE(f->KayitOku(kod));
+        return f;
+    }
+    static ModelKartIslemler* islem(const std::unique_ptr<TFModelKart>& f) { return ModelKartIslemler::of(f.get()); }
+};
+
+} // namespace
+
+TEST(ModelKartGetLike, ExactTermsWithQuotedValues)
+{
+    const struct {
+        const char *kolon, *deger, *beklenen;
+    } durumlar[] = {
+        {"kod", "A,B", "( ( kod like ('A')) or (kod like ('B'))  )"},
+        {"kod", "A", "( (kod like ('A'))  )"},
+        {"kod", "", "( (kod like (''))  )"},
+        {"stokkod", "O'NEIL", "( (stokkod like ('O''NEIL'))  )"},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(ModelKartIslemService::GetLikeHazirlama(QString::fromLatin1(d.kolon), QString::fromLatin1(d.deger)),
+                  QString::fromLatin1(d.beklenen))
+            << d.deger;
+}
+
+TEST_F(ModelKartIslemTest, WizardAsksForOrdersOnlyAfterCardsWereMadeAndByRights)
+{
+    exec(QStringLiteral("update sss_kr_cins set flg_uretilebilir = '1' where cinskod = 'GOMLEK'"));
+    cins(QStringLiteral("TSHIRT"), QStringLiteral("T-Shirt"));
+    exec(QStringLiteral("update sss_kr_cins set flg_uretilebilir = '0' where cinskod = 'TSHIRT'"));
+    dm.FillCinsList();
+    model(QStringLiteral("GM1"), QStringLiteral("GOMLEK"), {{QStringLiteral("unvan"), u8("Oxford")}});
+    model(QStringLiteral("TS1"), QStringLiteral("TSHIRT"));
+    const QString uretim = u8("Üretim Emri Tanımlamak İster Misiniz?"),
+                  satis = u8("Satış Sipariş Tanımlamak İster Misiniz?"),
+                  yetkisiz = u8("Üretim Emri Ekranına Yetkiniz Bulunmamaktadır.");
+    const struct {
+        const char* model;
+        bool kartYapar, uretimYetki, satisYetki;
+        QList<DlgButton> cevaplar;
+        QStringList beklenen;
+    } durumlar[] = {
+        {"GM1", true, false, true, {DlgButton::Yes, DlgButton::No}, {uretim, yetkisiz, satis}},
+        {"GM1", true, true, false, {DlgButton::No}, {uretim}},
+        {"TS1", true, true, true, {DlgButton::No}, {satis}},
+        {"TS1", true, false, false, {}, {}},
+        {"GM1", false, true, true, {}, {}},
+    };
+    QVariantMap presets;
+    bool kartYapar = false;
+    Screens::add(QStringLiteral("TFrmYeniRenkStok"), [](QWidget* p) -> QWidget* { return new QDialog(p); });
+    acilinca = [&](QDialog* d) {
+        presets.clear();
+        for (const QByteArray& ad : d->dynamicPropertyNames())
+            presets.insert(QString::fromLatin1(ad), d->property(ad.constData()));
+        if (kartYapar) {
+            dm.AraOk = true;
+            stokKart(presets.value(QStringLiteral("ModelKod")).toString() + QStringLiteral("-01"),
+                     presets.value(QStringLiteral("Cb_Cins")).toString(),
+                     {{QStringLiteral("modelkod"), presets.value(QStringLiteral("ModelKod"))}});
+        }
+    };
+    dm.glbKullaniciAdi = QStringLiteral("ayse");
+    for (const auto& d : durumlar) {
+        exec(QStringLiteral("delete from yetkiler"));
+        exec(QStringLiteral("delete from sss_kr_stokkart"));
+        if (d.uretimYetki)
+            yetki(132200);
+        if (d.satisYetki)
+            yetki(230610);
+        kartYapar = d.kartYapar;
+        auto f = gozat(QString::fromLatin1(d.model));
+        f->EdtModelUnvan->setText(QStringLiteral("degisik"));   // the reload shows the stored name again
+        script.clearShown();
+        for (DlgButton b : d.cevaplar)
+            script.answer(b);
+        f->lb_wizardClick();
+        SCOPED_TRACE(d.model);
+        EXPECT_EQ(presets.value(QStringLiteral("ModelKod")).toString(), QString::fromLatin1(d.model));
+        QStringList gorulen = script.shown();
+        // the production-order screen is a later one: the registry says so plainly
+        gorulen.removeIf([](const QString& s) { return s.startsWith(u8("Bu ekran henüz")); });
+        EXPECT_EQ(gorulen, d.beklenen);
+        EXPECT_EQ(script.pending(), 0);
+        EXPECT_FALSE(dm.AraOk);
+        EXPECT_EQ(f->glbDurum, int(TFBaseHareket::Gozat));
+        EXPECT_NE(f->EdtModelUnvan->text(), QStringLiteral("degisik"));
+    }
+    EXPECT_EQ(presets.value(QStringLiteral("Cb_Cins")).toString(), QStringLiteral("GOMLEK"));
+    EXPECT_EQ(presets.value(QStringLiteral("ModelUnvan")).toString(), QStringLiteral("degisik")) << "what the card shows";
+}
+
+TEST_F(ModelKartIslemTest, GetirCountsSalesNetOfReturnsAndLiveDocumentsOnly)
+{
+    model(QStringLiteral("GM1"), QStringLiteral("GOMLEK"));
+    const auto satir = [](double m) {
+        return Satir{{QStringLiteral("modelkod"), QStringLiteral("GM1")}, {QStringLiteral("stokkod"), QStringLiteral("GM1-01")},
+                     {QStringLiteral("miktar"), m}};
+    };
+    belge(QStringLiteral("sss_hr_bassevk"), QStringLiteral("sss_hr_detsevk"), 1, {}, {satir(10)});
+    belge(QStringLiteral("sss_hr_bassevkiade"), QStringLiteral("sss_hr_detsevkiade"), 2, {}, {satir(3)});
+    insert(QStringLiteral("tek_hr_basuretimemri"), {{QStringLiteral("uretimemrino"), 1}, {QStringLiteral("silindi"), 0}});
+    insert(QStringLiteral("tek_hr_basuretimemri"), {{QStringLiteral("uretimemrino"), 2}, {QStringLiteral("silindi"), 1}});
+    for (int no : {1, 2})
+        insert(QStringLiteral("tek_hr_deturetimemri"), {{QStringLiteral("uretimemrino"), no},
+                                                        {QStringLiteral("modelkod"), QStringLiteral("GM1")},
+                                                        {QStringLiteral("bmiktar"), 50 * no}});
+    exec(QStringLiteral("insert into tek_hr_basistasyonhareket (hareketno, silindi, istasyonno) values (7, 0, 'KESIM')"));
+    exec(QStringLiteral("insert into tek_hr_detistasyonhareket (hareketno, sirano, modelkod, bmiktar) "
+                        "values (7, 1, 'GM1', 40)"));
+
+    auto f = gozat(QStringLiteral("GM1"));
+    f->maliyet->mtIstasyon->clear();
+    islem(f)->BtnGetirClick();
+    EXPECT_EQ(f->EdtSVMiktar->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->EdtUeMiktar->text(), QStringLiteral("50"));
+    EXPECT_EQ(f->EdtKesimMiktar->text(), QStringLiteral("0")) << "no station row: nothing cut";
+    EXPECT_EQ(f->EdtUMGMiktar->text(), QStringLiteral("0"));
+
+    const int r = f->maliyet->istasyonEkle(QStringLiteral("KESIM"));
+    ASSERT_EQ(r, 0);
+    islem(f)->BtnGetirClick();
+    EXPECT_EQ(f->EdtKesimMiktar->text(), QStringLiteral("40"));
+}
+
+TEST_F(ModelKartIslemTest, GuncelleTiesTheSixTablesOrRollsAllBack)
+{
+    model(QStringLiteral("GM1"), QStringLiteral("GOMLEK"));
+    const QStringList& tablolar = ModelKartIslemService::dikimTablolari();
+    for (const QString& t : tablolar)
+        exec(QStringLiteral("insert into %1 (modelkod, dikimid) values ('GM1', 9)").arg(t));
+    const auto toplam = [&](const QString& t) {
+        return deger(QStringLiteral("select sum(dikimid) from %1 where modelkod = 'GM1'").arg(t)).toInt();
+    };
+    auto f = gozat(QStringLiteral("GM1"));
+    islem(f)->GNCELLE1Click();
+    for (const QString& t : tablolar)
+        EXPECT_EQ(toplam(t), 0) << qPrintable(t) << ": no sewing instruction gives 0";
+
+    // the fifth table refuses the new number: all six keep the old one
+    insert(QStringLiteral("tek_kr_dikim"), {{QStringLiteral("hareketno"), 500}, {QStringLiteral("modelkod"), QStringLiteral("GM1")}});
+    insert(QStringLiteral("tek_kr_dikim"), {{QStringLiteral("hareketno"), 300}, {QStringLiteral("modelkod"), QStringLiteral("GM1")}});
+    exec(QStringLiteral("alter table %1 add constraint ck_test_dikimid check (dikimid < 400)").arg(tablolar[4]));
+    islem(f)->GNCELLE1Click();
+    EXPECT_TRUE(script.lastShown().startsWith(u8("İşlem başarısız.\n"))) << qPrintable(script.lastShown());
+    for (const QString& t : tablolar)
+        EXPECT_EQ(toplam(t), 0) << qPrintable(t);
+    exec(QStringLiteral("alter table %1 drop constraint ck_test_dikimid").arg(tablolar[4]));
+    islem(f)->GNCELLE1Click();
+    for (const QString& t : tablolar)
+        EXPECT_EQ(toplam(t), 500) << qPrintable(t) << ": the greatest instruction";
+
+    f->DurumDegistir(QStringLiteral("Degistir"));
+    exec(QStringLiteral("delete from tek_kr_dikim"));
+    islem(f)->GNCELLE1Click();
+    EXPECT_EQ(toplam(tablolar[0]), 500) << "only while browsing";
+}
+
+TEST_F(ModelKartIslemTest, DefinitionOpenersWorkOnlyWhileAddingOrChanging)
+{
+    model(QStringLiteral("GM1"), QStringLiteral("GOMLEK"));
+    Screens::add(QStringLiteral("TFKategoriTanim"), [](QWidget* p) -> QWidget* { return new QDialog(p); });
+    acilinca = [&](QDialog*) {
+        insert(QStringLiteral("sss_pr_kategori"), {{QStringLiteral("unvan"), QStringLiteral("Yeni Sezon Ürünü")}});
+    };
+    auto f = gozat(QStringLiteral("GM1"));
+    f->BtnKategori->click();
+    EXPECT_EQ(script.lastShown(), u8("Sadece Ekle veya Değiştir Modunda Çalışır!"));
+    EXPECT_TRUE(acilan.isEmpty());
+    f->BtnYeniPazaryeri->click();
+    EXPECT_TRUE(script.lastShown().startsWith(u8("Bu ekran henüz"))) << "browsing opens it";
+
+    f->DurumDegistir(QStringLiteral("Degistir"));
+    script.clearShown();
+    f->BtnYeniPazaryeri->click();
+    EXPECT_EQ(script.lastShown(), u8("Sadece Gözat Modunda Çalışır!"));
+    f->BtnKategori->click();
+    EXPECT_EQ(acilan.size(), 1);
+    EXPECT_GE(f->CbKategori->findText(QStringLiteral("Yeni Sezon Ürünü")), 0) << "the choices are read again";
+}
+
+TEST_F(ModelKartIslemTest, AccountLookupFromTheBareMaskOffersAllAndChoosingNoneLeavesItEmpty)
+{
+    namespace t = talvo;
+    struct Pencere : t::TDm::ArabulPencere {
+        Pencere() { grid = new GridView(&form, QStringLiteral("dbg")); grid->addColumn(QStringLiteral("c1"), QStringLiteral("hesapno")); }
+        GridView* aramaIzgarasi() override { return grid; }
+        QWidget* pencere() override { return &form; }
+        void AramaHazirla(int, const QString& f, bool) override { filtre = f; }
+        t::TDm::ArabulSonuc Goster(const QString& s, const QStringList&, const QString&, const QString&) override
+        {
+            sql = s;
+            t::TDm::ArabulSonuc r;
+            r.AraOk = secer;
+            r.degerler = QStringList{QStringLiteral("600.01.00001")};
+            return r;
+        }
+        QWidget form;
+        GridView* grid;
+        QString filtre = QStringLiteral("-"), sql;
+        bool secer = false;
+    } pencere;
+    TDm::onArabulPenceresi = [&](int) -> TDm::ArabulPencere* { return &pencere; };
+    const auto son = qScopeGuard([&] {
+        TDm::onArabulPenceresi = nullptr;
+        QFile::remove(dm.GridIniYolu());
+    });
+    dm.Satis = QStringLiteral("600,601");
+    auto f = yeniKart();
+    islem(f)->hesapAra(f->EdtSatisHesapNo);
+    EXPECT_TRUE(pencere.filtre.isEmpty()) << qPrintable(pencere.filtre);
+    EXPECT_TRUE(pencere.sql.contains(QStringLiteral("flgalt = 1 and aktif = 1"))) << qPrintable(pencere.sql);
+    EXPECT_TRUE(pencere.sql.contains(QStringLiteral("hesapno like ('601%')"))) << qPrintable(pencere.sql);
+    EXPECT_TRUE(TDm::BosHesapNo(f->EdtSatisHesapNo->text()));
+    EXPECT_TRUE(f->kartVerisi().hesap[2].isEmpty());
+
+    pencere.secer = true;
+    islem(f)->hesapAra(f->EdtSatisHesapNo);
+    EXPECT_EQ(f->EdtSatisHesapNo->text(), QStringLiteral("600.01.00001"));
+    EXPECT_EQ(f->kartVerisi().hesap[2], QStringLiteral("600.01.00001"));
+}
+
+TEST_F(ModelKartIslemTest, NavigationWalksTheKindByCodeOrAllByDesignDate)
+{
+    model(QStringLiteral("GM2"), QStringLiteral("GOMLEK"), {{QStringLiteral("tasarimtarihi"), QDate(2026, 2, 1)}});
+    model(QStringLiteral("GM1"), QStringLiteral("GOMLEK"), {{QStringLiteral("tasarimtarihi"), QDate(2026, 3, 1)}});
+    model(QStringLiteral("KM1"), QStringLiteral("KUMAS"), {{QStringLiteral("tasarimtarihi"), QDate(2025, 12, 1)}});
+    auto f = gozat(QStringLiteral("GM1"));
+    f->dxBarLargeButton3->click();   // Sonraki
+    EXPECT_EQ(f->edtModelKod->text(), QStringLiteral("GM2"));
+    f->dxBarLargeButton3->click();
+    EXPECT_EQ(f->edtModelKod->text(), QStringLiteral("GM2")) << "the last one loads again";
+    EXPECT_EQ(f->glbDurum, int(TFBaseHareket::Gozat));
+    f->dxBarLargeButton1->click();   // İlk
+    EXPECT_EQ(f->edtModelKod->text(), QStringLiteral("GM1"));
+    f->dxBarLargeButton4->click();   // Önceki
+    EXPECT_EQ(f->edtModelKod->text(), QStringLiteral("GM1"));
+    f->dxBarLargeButton2->click();   // Son
+    EXPECT_EQ(f->edtModelKod->text(), QStringLiteral("GM2"));
+
+    f->cbCinsKod->setEditText(QString());
+    f->cbCinsKod->setCurrentIndex(-1);
+    f->dxBarLargeButton1->click();
+    EXPECT_EQ(f->edtModelKod->text(), QStringLiteral("KM1")) << "no kind: the earliest design date";
+
+    exec(QStringLiteral("delete from sss_kr_modelkart where cinskod = 'KUMAS'"));
+    f->dxBarLargeButton2->click();
+    EXPECT_EQ(f->glbDurum, int(TFBaseHareket::Bos)) << "a kind without models empties the card";
+    EXPECT_TRUE(f->edtModelKod->text().isEmpty());
+}
+
+TEST_F(ModelKartIslemTest, CuttingPlanGoesToTheModelAndEveryStockCardOrOpensTheAttachedFile)
+{
+    QTemporaryDir klasor, disari;
+    userPrefs().glbResimYolu = klasor.path();
+    model(QStringLiteral("GM1"), QStringLiteral("GOMLEK"));
+    for (int i = 1; i <= 5; ++i)
+        stokKart(QStringLiteral("GM1-0%1").arg(i), QStringLiteral("GOMLEK"), {{QStringLiteral("modelkod"), QStringLiteral("GM1")}});
+    stokKart(QStringLiteral("XX-01"), QStringLiteral("GOMLEK"), {{QStringLiteral("modelkod"), QStringLiteral("XX")}});
+    const QString kaynak = disari.filePath(QStringLiteral("pastal.pdf"));
+    {
+        QFile d(kaynak);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write("pastal");
+    }
+    ModelKartIslemler::dosyaSec = [&] { return kaynak; };
+    QStringList acilanlar;
+    dmDosyaAcici() = [&](const QString& yol) { acilanlar << yol; };
+
+    auto f = gozat(QStringLiteral("GM1"));
+    script.answer(DlgButton::Yes);
+    f->BtnPastal1->click();
+    EXPECT_EQ(script.shown().value(0), u8("Tanımlanmış Pastal Yok Yüklemek İster Misiniz?"));
+    EXPECT_TRUE(QFile::exists(klasor.filePath(QStringLiteral("pastal.pdf"))));
+    EXPECT_EQ(say(QStringLiteral("select count(*) from sss_kr_stokkart where epastal1 = 'pastal.pdf'")), 5);
+    EXPECT_EQ(deger(QStringLiteral("select epastal1 from sss_kr_modelkart where modelkod = 'GM1'")).toString(),
+              QStringLiteral("pastal.pdf"));
+    EXPECT_EQ(f->epastal1, QStringLiteral("pastal.pdf"));
+
+    script.answer(DlgButton::No);
+    f->BtnPastal1->click();
+    EXPECT_EQ(script.lastShown(), u8("Tanımlanmış Pastalı Değiştirmek İster Misiniz?"));
+    EXPECT_EQ(acilanlar, QStringList{klasor.filePath(QStringLiteral("pastal.pdf"))});
+
+    QFile::remove(klasor.filePath(QStringLiteral("pastal.pdf")));
+    script.answer(DlgButton::No);
+    f->BtnPastal1->click();
+    EXPECT_EQ(acilanlar.size(), 1) << "a missing file opens nothing";
+
+    // a different file under a taken name keeps the other one and takes a new name
+    {
+        QFile d(klasor.filePath(QStringLiteral("pastal.pdf")));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write("baska");
+    }
+    script.answer(DlgButton::Yes);
+    f->BtnPastal1->click();
+    EXPECT_NE(f->epastal1, QStringLiteral("pastal.pdf"));
+    EXPECT_EQ(say(QStringLiteral("select count(*) from sss_kr_stokkart where epastal1 = :a"), {{QStringLiteral("a"), f->epastal1}}), 5);
+
+    f->DurumDegistir(QStringLiteral("Degistir"));
+    script.clearShown();
+    f->BtnDikim->click();
+    EXPECT_TRUE(script.shown().isEmpty()) << "only while browsing";
+}
+
+} // namespace talvo::testing
