@@ -12,6 +12,7 @@
 #include "platform/MemTable.h"
 #include "products/ModelKartBarkod.h"
 #include "products/ModelKartIslemler.h"
+#include "products/ModelKartKopya.h"
 #include "products/ModelKartResim.h"
 #include "shell/BaseForm.h"
 #include "shell/EvrakGirisi.h"
@@ -133,7 +134,7 @@ TFModelKart::TFModelKart(QWidget* parent)
                        [this, sinif, baslik] { Screens::showModal(QString::fromLatin1(sinif), this, baslik); });
     };
     acan(BtnSarf, "TFIstasyonSarf", QStringLiteral("Sarf Malzemeleri"));
-    acan(BtnCopy, "TFModelKartKopya", QStringLiteral("Kopya"));
+    new ModelKartKopya(this);   // the copy menu and the sample lookup
     acan(BtnDikimTalimati, "TFDikimTalimati", QStringLiteral("Dikim Talimatı"));
     new ModelKartBarkod(this);   // the barcode button and the assortment field
     new ModelKartResim(this);    // the picture slots

@@ -4,6 +4,8 @@
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Errors.h"
+#include "platform/MemTable.h"
+#include "products/MaliyetSayfasi.h"
 
 namespace talvo {
 
@@ -100,6 +102,115 @@ QStringList ModelKartIslemService::modelKodlari(const QString& cinsKod, bool tar
     while (q.next())
         l << q.value(0).toString();
     return l;
+}
+
+// ---- copying -------------------------------------------------------------------------------
+
+bool ModelKartIslemService::numuneOku(const QString& numuneKod, NumuneKart& n)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("select unvan, resim, resim2, resim3, resim4, mal_toptutar_0, mal_toptutar_1, mal_toptutar_2 "
+                       "from sss_kr_numunekart where modelkod = :kod"));
+    q.bind(QStringLiteral("kod"), numuneKod).exec();
+    if (!q.next())
+        return false;
+    n.unvan = q.value(0).toString();
+    for (int i = 0; i < 4; ++i)
+        n.resim[i] = q.value(1 + i).toString();
+    for (int i = 0; i < 3; ++i)
+        n.toptutar[i] = q.value(5 + i).toDouble();
+    return true;
+}
+
+void ModelKartIslemService::KayitOkuMaliyetNumune(const QString& pKalemKod, const QString& cinsKod, MaliyetSayfasi& m)
+{
+    if (pKalemKod.isEmpty())
+        return;
+    const QString tl = QStringLiteral("TL");
+    for (int g = 0; g < 4; ++g) {
+        MemTable* t = m.grupAt(g);
+        const QString tip = MaliyetSayfasi::grupTipi(g);
+        const bool adla = tip == QLatin1String("H") || tip == QLatin1String("G");
+        SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+            "select s.unsur, l.kod, l.miktar, l.bf, l.pb, l.unvan, l.modelkod "
+            "from sss_kr_cinsmaliyet s left join sss_kr_numunemaliyet l on l.unsur = s.unsur and l.modelkod = :kod "
+            "where s.cinskod = :cins and s.unsurtip = :tip order by s.unsur"));
+        q.bind(QStringLiteral("kod"), pKalemKod).bind(QStringLiteral("cins"), cinsKod).bind(QStringLiteral("tip"), tip).exec();
+        t->beginUpdate();
+        int sira = 0;
+        while (q.next()) {
+            int r;
+            if (adla) {
+                r = t->locate(QStringLiteral("Unsur"), q.value(0));
+                if (r < 0)
+                    r = t->appendRow(QVariantMap{{QStringLiteral("Unsur"), q.value(0)}});
+            } else {
+                if (q.value(6).isNull())
+                    continue;
+                r = sira < t->rowCount() ? sira : t->appendRow();
+                ++sira;
+                t->setValue(r, QStringLiteral("Unsur"), q.value(0));
+            }
+            const double miktar = q.value(2).toDouble(), bf = q.value(3).toDouble();
+            const QString pb = q.value(4).toString().trimmed();
+            const QVariantMap alanlar{{QStringLiteral("Kod"), q.value(1).toString()},
+                                      {QStringLiteral("Miktar"), miktar},
+                                      {QStringLiteral("BF"), bf},
+                                      {QStringLiteral("PB"), pb.isEmpty() ? tl : pb},
+                                      {QStringLiteral("Tutar"), bf * miktar}};
+            for (auto it = alanlar.cbegin(); it != alanlar.cend(); ++it)
+                t->setValue(r, it.key(), it.value());
+            if (tip != QLatin1String("G"))
+                t->setValue(r, QStringLiteral("Unvan"), q.value(5).toString());
+        }
+        t->endUpdate();
+    }
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+        "select sirano, istasyonkod, pb, tutar, vfason from sss_kr_numuneistasyon where modelkod = :kod order by sirano"));
+    q.bind(QStringLiteral("kod"), pKalemKod).exec();
+    MemTable* ist = m.mtIstasyon;
+    ist->beginUpdate();
+    for (int r = 0; q.next(); ++r) {
+        if (r >= ist->rowCount())
+            m.istasyonEkle();
+        const QString pb = q.value(2).toString().trimmed();
+        ist->setValue(r, QStringLiteral("SiraNo"), q.value(0).toInt());
+        ist->setValue(r, QStringLiteral("Istasyon"), q.value(1).toString());
+        ist->setValue(r, QStringLiteral("PB"), pb.isEmpty() ? tl : pb);
+        ist->setValue(r, QStringLiteral("Tutar"), q.value(3).toDouble());
+        ist->setValue(r, QStringLiteral("VFason"), q.value(4).toString());
+    }
+    m.siraNolariAyir();
+    ist->endUpdate();
+}
+
+void ModelKartIslemService::toplamAlisKuruyla(MaliyetSayfasi& m, double alisUsd, double alisEur)
+{
+    const QStringList pbler{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")};
+    double toplam[3] = {0, 0, 0};
+    const auto ekle = [&](const MemTable* t) {
+        for (int r = 0; r < t->rowCount(); ++r) {
+            const int i = pbler.indexOf(t->value(r, QStringLiteral("PB")).toString().trimmed());
+            if (i >= 0)
+                toplam[i] += t->value(r, QStringLiteral("Tutar")).toDouble();
+        }
+    };
+    for (int g = 0; g < 4; ++g)
+        ekle(m.grupAt(g));
+    ekle(m.mtIstasyon);
+    const double kur[3] = {1, alisUsd, alisEur};
+    MemTable* t = m.mtToplam;
+    t->beginUpdate();
+    if (t->rowCount() != 3) {
+        t->clear();
+        for (const QString& pb : pbler)
+            t->appendRow(QVariantList{pb, 0.0, 0.0});
+    }
+    for (int i = 0; i < 3; ++i) {
+        t->setValue(i, QStringLiteral("Tutar"), toplam[i]);
+        t->setValue(i, QStringLiteral("DTutar"), toplam[i] * kur[i]);
+    }
+    t->endUpdate();
 }
 
 } // namespace talvo

@@ -4,10 +4,19 @@
 // "Hareketler" tab, the account lookup and the model codes the navigation walks.
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace talvo {
 
 class TDm;
+class MaliyetSayfasi;
+
+// What a copy takes from a sample card.
+struct NumuneKart {
+    QString unvan;
+    std::array<QString, 4> resim{};
+    std::array<double, 3> toptutar{};
+};
 
 struct ModelSayilari {
     double uretim = 0, kesim = 0, giris = 0, satis = 0;
@@ -40,6 +49,16 @@ public:
     // Model codes the navigation walks: of the kind by code, or (kind empty and byDate) all
     // by design date.
     QStringList modelKodlari(const QString& cinsKod, bool tariheGore);
+
+    // ---- copying -----------------------------------------------------------------------
+    bool numuneOku(const QString& numuneKod, NumuneKart& n);
+    // The sample's lines and stations on the card's rows: raw materials and overheads by
+    // element (cleared without a line), auxiliary and packaging lines on the rows in turn;
+    // a line fills code, quantity, price, currency, amount and (not overheads) name only.
+    void KayitOkuMaliyetNumune(const QString& pKalemKod, const QString& cinsKod, MaliyetSayfasi& m);
+    // The totals grid from the loaded lines and stations by currency, at the given buying
+    // rates (mal_toptutar is left as copied).
+    static void toplamAlisKuruyla(MaliyetSayfasi& m, double alisUsd, double alisEur);
 
 private:
     TDm& m_dm;

@@ -7,6 +7,7 @@
 #include "products/MaliyetSayfasi.h"
 #include "products/ModelKartIslemService.h"
 #include "products/ModelKartIslemler.h"
+#include "products/ModelKartKopya.h"
 #include "products/tests/ModelKartFixture.h"
 #include "shell/DmEylemleri.h"
 #include "shell/MenuServicePrefs.h"
@@ -338,6 +339,103 @@ TEST_F(ModelKartIslemTest, CuttingPlanGoesToTheModelAndEveryStockCardOrOpensTheA
     script.clearShown();
     f->BtnDikim->click();
     EXPECT_TRUE(script.shown().isEmpty()) << "only while browsing";
+}
+
+TEST_F(ModelKartIslemTest, CopyFromAModelFillsTheNewCardAndTotalsAtTodaysBuyingRates)
+{
+    exec(QStringLiteral("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values "
+                        "('600.01.00001', 'Yurt İçi Satışlar', 1, 1)"));
+    model(QStringLiteral("X1"), QStringLiteral("GOMLEK"),
+          {{QStringLiteral("unvan"), u8("Keten Gömlek")}, {QStringLiteral("satisfiyat1"), 450.0},
+           {QStringLiteral("pb2"), QStringLiteral("USD")}, {QStringLiteral("satishesapno"), QStringLiteral("600.01.00001")},
+           {QStringLiteral("mal_toptutar_0"), 99.0}});
+    const auto hat = [&](const char* unsur, double miktar, double bf, const char* pb) {
+        insert(QStringLiteral("sss_kr_modelmaliyet"),
+               {{QStringLiteral("modelkod"), QStringLiteral("X1")}, {QStringLiteral("unsur"), u8(unsur)},
+                {QStringLiteral("kod"), QStringLiteral("KM1")}, {QStringLiteral("miktar"), miktar},
+                {QStringLiteral("bf"), bf}, {QStringLiteral("pb"), QString::fromLatin1(pb)}});
+    };
+    hat("Kumaş", 2, 10, "USD");
+    hat("Düğme", 8, 0.5, "TL");
+    insert(QStringLiteral("sss_kr_modelistasyon"), {{QStringLiteral("modelkod"), QStringLiteral("X1")}, {QStringLiteral("sirano"), 1},
+                                                     {QStringLiteral("istasyonkod"), QStringLiteral("DIKIM")},
+                                                     {QStringLiteral("pb"), QStringLiteral("TL")}, {QStringLiteral("tutar"), 12.0}});
+
+    // browsing: nothing at all
+    auto g = gozat(QStringLiteral("X1"));
+    script.clearShown();
+    ModelKartKopya::of(g.get())->ModelKartndan1Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+
+    auto f = yeniKart(QStringLiteral("GM500"));
+    dm.KurAlisUsd = 30;   // today's rates (the card reads its own when it opens)
+    dm.KurAlisEur = 33;
+    script.answerText(QStringLiteral("X1"));
+    ModelKartKopya::of(f.get())->ModelKartndan1Click();
+    EXPECT_EQ(script.shown().value(0), QStringLiteral("ModelKod : "));
+    EXPECT_EQ(f->EdtModelUnvan->text(), u8("Keten Gömlek"));
+    EXPECT_EQ(f->edtModelKod->text(), QStringLiteral("GM500")) << "the card keeps its own code";
+    EXPECT_EQ(f->EdtSatisFiyat[0]->text(), QStringLiteral("450"));
+    EXPECT_EQ(f->pb[1]->currentText(), QStringLiteral("USD"));
+    EXPECT_EQ(f->LbSatisHesapUnvan->text(), u8("Yurt İçi Satışlar"));
+    MemTable* hm = f->maliyet->mtHamMadde;
+    const int kumas = satir(hm, u8("Kumaş"));
+    ASSERT_GE(kumas, 0);
+    EXPECT_EQ(hm->value(kumas, QStringLiteral("PB")).toString(), QStringLiteral("USD"));
+    EXPECT_DOUBLE_EQ(hm->value(kumas, QStringLiteral("BF")).toDouble(), 10);
+    EXPECT_EQ(f->maliyet->mtIstasyon->value(0, QStringLiteral("Istasyon")).toString(), QStringLiteral("DIKIM"));
+    MemTable* top = f->maliyet->mtToplam;
+    EXPECT_DOUBLE_EQ(top->value(0, QStringLiteral("Tutar")).toDouble(), 16);   // 8 x 0.5 + 12
+    EXPECT_DOUBLE_EQ(top->value(1, QStringLiteral("Tutar")).toDouble(), 20);
+    EXPECT_DOUBLE_EQ(top->value(1, QStringLiteral("DTutar")).toDouble(), 600) << "today's buying rate";
+    EXPECT_DOUBLE_EQ(f->maliyet->mal_toptutar[0], 99) << "the stored totals stay until the next edit";
+
+    // a card without its own code: the fields only
+    auto h = yeniKart(QString());
+    h->maliyet->mtIstasyon->clear();
+    script.answerText(QStringLiteral("X1"));
+    ModelKartKopya::of(h.get())->ModelKartndan1Click();
+    EXPECT_EQ(h->EdtModelUnvan->text(), u8("Keten Gömlek"));
+    EXPECT_EQ(h->maliyet->mtIstasyon->rowCount(), 0);
+    EXPECT_TRUE(h->maliyet->mtHamMadde->value(satir(h->maliyet->mtHamMadde, u8("Kumaş")), QStringLiteral("PB")).toString() != QStringLiteral("USD"));
+
+    // an unknown model and an empty answer copy no fields
+    for (const QString& cevap : {QStringLiteral("YOK"), QString()}) {
+        auto y = yeniKart(QStringLiteral("GM501"));
+        script.answerText(cevap);
+        ModelKartKopya::of(y.get())->ModelKartndan1Click();
+        EXPECT_EQ(y->EdtModelUnvan->text(), u8("Oxford Gömlek")) << qPrintable(cevap);
+    }
+}
+
+TEST_F(ModelKartIslemTest, CopyFromASampleNeedsItsCodeAndKeepsStationsAndPriorities)
+{
+    exec(QStringLiteral("insert into sss_kr_numunekart (modelkod, unvan, resim2, mal_toptutar_1) "
+                        "values ('N1', 'Numune Bluz', 'n2.jpg', 7)"));
+    exec(QStringLiteral("insert into sss_kr_numunemaliyet (modelkod, unsur, kod, miktar, bf, pb, unvan) "
+                        "values ('N1', 'Kumaş', 'KM9', 3, 4, '', 'Poplin')"));
+    exec(QStringLiteral("insert into sss_kr_numuneistasyon (modelkod, sirano, istasyonkod, pb, tutar) "
+                        "values ('N1', 1, 'UTU', 'EUR', 2)"));
+    auto f = yeniKart();
+    dm.KurAlisEur = 35;
+    ModelKartKopya::of(f.get())->NumuneKartndan1->trigger();
+    EXPECT_EQ(f->EdtModelUnvan->text(), u8("Oxford Gömlek")) << "no sample code: nothing";
+    f->EdtNumune->setText(QStringLiteral("N1"));
+    MemTable* hm = f->maliyet->mtHamMadde;
+    const int kumas = satir(hm, u8("Kumaş"));
+    hm->setValue(kumas, QStringLiteral("Istasyon"), QStringLiteral("KESIM"));
+    ModelKartKopya::of(f.get())->NumuneKartndan1Click();
+    EXPECT_EQ(f->EdtModelUnvan->text(), QStringLiteral("Numune Bluz"));
+    EXPECT_EQ(f->eresim3, QString());
+    EXPECT_EQ(f->eresim2, QStringLiteral("n2.jpg"));
+    EXPECT_EQ(hm->value(kumas, QStringLiteral("Kod")).toString(), QStringLiteral("KM9"));
+    EXPECT_EQ(hm->value(kumas, QStringLiteral("PB")).toString(), QStringLiteral("TL"));
+    EXPECT_EQ(hm->value(kumas, QStringLiteral("Unvan")).toString(), QStringLiteral("Poplin"));
+    EXPECT_EQ(hm->value(kumas, QStringLiteral("Istasyon")).toString(), QStringLiteral("KESIM")) << "the line's station stays";
+    EXPECT_EQ(hm->value(satir(hm, QStringLiteral("Astar")), QStringLiteral("Kod")).toString(), QString());
+    EXPECT_EQ(f->maliyet->mtIstasyon->value(0, QStringLiteral("Istasyon")).toString(), QStringLiteral("UTU"));
+    EXPECT_DOUBLE_EQ(f->maliyet->mtToplam->value(2, QStringLiteral("DTutar")).toDouble(), 70);
+    EXPECT_DOUBLE_EQ(f->maliyet->mal_toptutar[1], 7);
 }
 
 } // namespace talvo::testing
