@@ -13,6 +13,7 @@
 #include "products/ModelKartBarkod.h"
 #include "products/ModelKartIslemler.h"
 #include "products/ModelKartKopya.h"
+#include "products/ModelKartYazdir.h"
 #include "products/ModelKartResim.h"
 #include "shell/BaseForm.h"
 #include "shell/EvrakGirisi.h"
@@ -135,21 +136,14 @@ TFModelKart::TFModelKart(QWidget* parent)
     };
     acan(BtnSarf, "TFIstasyonSarf", QStringLiteral("Sarf Malzemeleri"));
     new ModelKartKopya(this);   // the copy menu and the sample lookup
-    acan(BtnDikimTalimati, "TFDikimTalimati", QStringLiteral("Dikim Talimatı"));
     new ModelKartBarkod(this);   // the barcode button and the assortment field
     new ModelKartResim(this);    // the picture slots
-    new ModelKartIslemler(this);   // wizard, counts, accounts, openers, navigation, attachments
     connectGuarded(cxImage1, &QToolButton::clicked, this, [this] { lb_wizardClick(); });
     // the print menu of a shown card: the card and its sewing instruction
     pmYazdir = new QMenu(this);
     pmYazdir->setObjectName(QStringLiteral("pmYazdir"));
-    const auto yazdir = [this](const QString& baslik, const char* sinif) {
-        QAction* a = pmYazdir->addAction(baslik);
-        connectGuarded(a, &QAction::triggered, this,
-                       [this, baslik, sinif] { Screens::showModal(QString::fromLatin1(sinif), this, baslik); });
-    };
-    yazdir(QStringLiteral("ModelKart Yazdır"), "TFModelKartYazdir");
-    yazdir(QStringLiteral("Dikim Talimatı"), "TFDikimTalimati");
+    new ModelKartYazdir(this);     // the card's print and its template
+    new ModelKartIslemler(this);   // wizard, counts, accounts, openers, navigation, attachments
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] {
         if (glbDurum == Gozat)
             pmYazdir->popup(QCursor::pos());

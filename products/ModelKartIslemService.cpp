@@ -30,6 +30,14 @@ qint64 ModelKartIslemService::sonDikimNo(const QString& modelKod)
         .toLongLong();
 }
 
+qint64 ModelKartIslemService::ilkDikimNo(const QString& modelKod)
+{
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("select first 1 hareketno from tek_kr_dikim where modelkod = :model"),
+                {{QStringLiteral("model"), modelKod}})
+        .toLongLong();
+}
+
 const QStringList& ModelKartIslemService::dikimTablolari()
 {
     static const QStringList t{QStringLiteral("sss_kr_dikimasorti"),    QStringLiteral("sss_kr_dikimbeden"),

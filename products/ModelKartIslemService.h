@@ -31,6 +31,8 @@ public:
 
     // Greatest sewing-instruction number of the model; 0 when it has none.
     qint64 sonDikimNo(const QString& modelKod);
+    // The sewing instruction a card opens: the first one found; 0 when none.
+    qint64 ilkDikimNo(const QString& modelKod);
     // The six size and variant tables of the model get dikimid (inside the caller's write
     // transaction).
     void dikimBagla(const QString& modelKod, qint64 dikimId);

@@ -97,6 +97,14 @@ ModelKartIslemler::ModelKartIslemler(TFModelKart* kart) : QObject(kart), m_kart(
     GNCELLE1 = pmDikim->addAction(QStringLiteral("GÜNCELLE"));
     GNCELLE1->setObjectName(QStringLiteral("GNCELLE1"));
     connectGuarded(GNCELLE1, &QAction::triggered, this, [this] { GNCELLE1Click(); });
+    DikimTalimat1 = kart->pmYazdir->addAction(QStringLiteral("Dikim Talimatı"));
+    DikimTalimat1->setObjectName(QStringLiteral("DikimTalimat1"));
+    connectGuarded(DikimTalimat1, &QAction::triggered, this, [this] { DikimTalimat1Click(); });
+    bagla(kart->BtnDikimTalimati, &ModelKartIslemler::DikimTalimat1Click);
+    QAction* yikama = kart->EdtYikama->addAction(QIcon(), QLineEdit::TrailingPosition);
+    yikama->setText(QStringLiteral("..."));
+    yikama->setObjectName(QStringLiteral("EdtYikamaAra"));
+    connectGuarded(yikama, &QAction::triggered, this, [this] { EdtYikamaPropertiesButtonClick(); });
     kart->chbDikim->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(kart->chbDikim, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { pmDikim->popup(m_kart->chbDikim->mapToGlobal(p)); });
@@ -112,7 +120,8 @@ bool ModelKartIslemler::sor(const QString& soru) const
     return Dialogs::messageDlg(soru, DlgType::Confirmation, {DlgButton::Yes, DlgButton::No}, kUyari) == DlgButton::Yes;
 }
 
-bool ModelKartIslemler::ac(const QString& sinif, const QString& baslik, const QVariantMap& ayarlar)
+bool ModelKartIslemler::ac(const QString& sinif, const QString& baslik, const QVariantMap& ayarlar,
+                           const std::function<void(QWidget*)>& kapaninca)
 {
     QPointer<QWidget> w = Screens::create(sinif, m_kart);
     if (!w) {
@@ -124,6 +133,8 @@ bool ModelKartIslemler::ac(const QString& sinif, const QString& baslik, const QV
         w->setProperty(it.key().toLatin1().constData(), it.value());
     if (auto* d = qobject_cast<QDialog*>(w.data())) {
         nitelik::modalGoster(d);
+        if (w && kapaninca)
+            kapaninca(w);
         delete w.data();
     } else {
         w->setAttribute(Qt::WA_DeleteOnClose);
@@ -392,6 +403,65 @@ void ModelKartIslemler::ekle(int hangi)
         return;
     }
     alan = ad;
+}
+
+// ---- sewing instruction and washing template ---------------------------------------------------
+
+void ModelKartIslemler::DikimTalimat1Click()
+{
+    TFModelKart* k = m_kart;
+    if (k->glbDurum != TFBaseHareket::Gozat)
+        return;
+    const QString model = k->edtModelKod->text().trimmed();
+    QStringList istasyon, fason;
+    const MemTable* ist = k->maliyet->mtIstasyon;
+    for (int r = 0; r < ist->rowCount(); ++r) {
+        istasyon << ist->value(r, QStringLiteral("Istasyon")).toString();
+        fason << ist->value(r, QStringLiteral("VFason")).toString();
+    }
+    double gramaj = 0;
+    const MemTable* hm = k->maliyet->mtHamMadde;
+    for (int r = 0; r < hm->rowCount(); ++r)
+        gramaj += hm->value(r, QStringLiteral("Miktar")).toDouble();
+    QStringList asorti;
+    for (int i = 0; i < k->EdtAsorti->count(); ++i)
+        if (k->EdtAsorti->item(i)->checkState() == Qt::Checked)
+            asorti << k->EdtAsorti->item(i)->data(Qt::UserRole).toString();
+    QVariantMap ayar{{QStringLiteral("ResimYolu"), k->EdtResim->text()},
+                     {QStringLiteral("ResimYolu2"), k->eresim2},
+                     {QStringLiteral("ResimYolu3"), k->eresim3},
+                     {QStringLiteral("ResimYolu4"), k->eresim4},
+                     {QStringLiteral("ModelKod"), model},
+                     {QStringLiteral("CinsKod"), k->CinsKod},
+                     {QStringLiteral("YikTal"), k->EdtYikama->text()},
+                     {QStringLiteral("vAsorti"), asorti.isEmpty() ? 0 : 1},
+                     {QStringLiteral("AsorKal"), asorti.join(u',')},
+                     {QStringLiteral("HamMad"), k->mmo_HamMadde->toPlainText()},
+                     {QStringLiteral("TGr"), gramaj},
+                     {QStringLiteral("Tag"), 151400},
+                     {QStringLiteral("SLIstasyon"), istasyon},
+                     {QStringLiteral("SLVFason"), fason}};
+    if (k->chbDikim->isChecked())
+        ayar.insert(QStringLiteral("DefaultHareketNo"), QString::number(m_servis.ilkDikimNo(model)));
+    ac(QStringLiteral("TFDikimTalimati"), QStringLiteral("Dikim Talimatı"), ayar);
+    k->KayitOku(model);
+}
+
+void ModelKartIslemler::EdtYikamaPropertiesButtonClick()
+{
+    TFModelKart* k = m_kart;
+    if (!ekleVeyaDegistir(k->glbDurum))
+        return;
+    ac(QStringLiteral("TFYTKalipSecim"), QStringLiteral("Yıkama Talimatı"),
+       {{QStringLiteral("KalipKod"), k->EdtYikama->text()}, {QStringLiteral("gcinsKod"), k->CinsKod}},
+       [k](QWidget* w) {
+           const QString kod = w->property("mt_KalipKalipKod").toString(),
+                         simge = w->property("mt_KalipSimge").toString();
+           if (kod.isEmpty() && simge.isEmpty())
+               return;
+           k->lb_simge->setText(simge);
+           k->EdtYikama->setText(kod);
+       });
 }
 
 } // namespace talvo

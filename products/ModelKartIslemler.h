@@ -28,7 +28,7 @@ public:
     static ModelKartIslemler* of(const TFModelKart* kart);
 
     QMenu* pmDikim = nullptr;
-    QAction* GNCELLE1 = nullptr;
+    QAction *GNCELLE1 = nullptr, *DikimTalimat1 = nullptr;
 
     // ---- wizard and what follows it ----------------------------------------------------
     void lb_wizardClick();
@@ -59,6 +59,10 @@ public:
     void BtnPastal1Click() { ekle(0); }
     void BtnPastal2Click() { ekle(1); }
     void BtnDikimClick() { ekle(2); }
+    // The model's sewing instruction with the card's pictures, stations and materials.
+    void DikimTalimat1Click();
+    // The washing-template picker (adding or changing).
+    void EdtYikamaPropertiesButtonClick();
 
     // The file dialog of the attachments (tests replace it).
     static inline std::function<QString()> dosyaSec;
@@ -66,7 +70,8 @@ public:
 private:
     // Creates the screen with its presets and shows it modally; false (and the registry's
     // plain message) when it is not there.
-    bool ac(const QString& sinif, const QString& baslik, const QVariantMap& ayarlar = {});
+    bool ac(const QString& sinif, const QString& baslik, const QVariantMap& ayarlar = {},
+            const std::function<void(QWidget*)>& kapaninca = {});
     // Focuses an open one, else opens it with Tag and Model.
     void tekAc(const QString& sinif, const QString& baslik, int tag, const QVariantMap& ayarlar);
     void tanimAc(const QString& sinif, const QString& baslik, const QString& tablo);

@@ -8,12 +8,19 @@
 #include "products/ModelKartIslemService.h"
 #include "products/ModelKartIslemler.h"
 #include "products/ModelKartKopya.h"
+#include "products/ModelKartYazdir.h"
+#include "platform/report/Report.h"
+#include "platform/testing/HttpFake.h"
+#include "shell/Onizleme.h"
 #include "products/tests/ModelKartFixture.h"
 #include "shell/DmEylemleri.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QImage>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -436,6 +443,103 @@ TEST_F(ModelKartIslemTest, CopyFromASampleNeedsItsCodeAndKeepsStationsAndPriorit
     EXPECT_EQ(f->maliyet->mtIstasyon->value(0, QStringLiteral("Istasyon")).toString(), QStringLiteral("UTU"));
     EXPECT_DOUBLE_EQ(f->maliyet->mtToplam->value(2, QStringLiteral("DTutar")).toDouble(), 70);
     EXPECT_DOUBLE_EQ(f->maliyet->mal_toptutar[1], 7);
+}
+
+namespace {
+
+QByteArray jpegVerisi(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "JPG");
+    return b;
+}
+
+const report::PageItem* nesne(const report::Report& r, const QString& ad)
+{
+    for (const report::PageItem& it : r.page(0).items)
+        if (it.name == ad)
+            return &it;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(ModelKartIslemTest, PrintHandsTheStoredLinesStationsTotalsAndKioskPicturesToTheTemplate)
+{
+    dm.ExeYolu = QCoreApplication::applicationDirPath();   // Rapor/ModelKart.trp of the build
+    FakeHttp http([](const FakeHttp::Request& r) {
+        const int n = r.path.mid(r.path.lastIndexOf('/') + 2, 1).toInt();   // "/r/k3.jpg" -> 3
+        return FakeHttp::Response{200, jpegVerisi(10 * n, 10 * n)};
+    });
+    userPrefs().glbResimYolu = QStringLiteral("http://127.0.0.1:%1/r").arg(http.port());
+    model(QStringLiteral("GM1"), QStringLiteral("GOMLEK"), {{QStringLiteral("unvan"), QStringLiteral("Poplin Gömlek")}});
+    const auto hat = [&](const char* unsur, double miktar, double bf) {
+        insert(QStringLiteral("sss_kr_modelmaliyet"),
+               {{QStringLiteral("modelkod"), QStringLiteral("GM1")}, {QStringLiteral("unsur"), u8(unsur)},
+                {QStringLiteral("kod"), QStringLiteral("K")}, {QStringLiteral("miktar"), miktar},
+                {QStringLiteral("bf"), bf}, {QStringLiteral("pb"), QStringLiteral("TL")}});
+    };
+    hat("Kumaş", 2, 1000.5);
+    hat("Düğme", 8, 0.5);
+    insert(QStringLiteral("sss_kr_modelistasyon"), {{QStringLiteral("modelkod"), QStringLiteral("GM1")}, {QStringLiteral("sirano"), 1},
+                                                     {QStringLiteral("istasyonkod"), QStringLiteral("DIKIM")},
+                                                     {QStringLiteral("pb"), QStringLiteral("TL")}, {QStringLiteral("tutar"), 12.0}});
+    const char* adlar[] = {"k5.jpg", "k1.jpg", "k2.png", "k3.JPG", "k4.jpg"};
+    const int idler[] = {9, 1, 2, 3, 4};
+    for (int i = 0; i < 5; ++i)
+        insert(QStringLiteral("sss_kr_modelkioks"), {{QStringLiteral("modelkod"), QStringLiteral("GM1")},
+                                                     {QStringLiteral("id"), idler[i]},
+                                                     {QStringLiteral("resimadi"), QString::fromLatin1(adlar[i])}});
+    QString metin;
+    std::unique_ptr<report::Report> kopya;
+    int acildi = 0;
+    acilinca = [&](QDialog* d) {
+        auto* o = qobject_cast<TFOnizleme*>(d);
+        ASSERT_NE(o, nullptr);
+        ++acildi;
+        EXPECT_EQ(o->Tip, QStringLiteral("ModelKart"));
+        o->frxReport1.prepare();
+        metin = o->frxReport1.pageText(0);
+        for (const char* ad : {"resim", "resim2", "resim3", "resim4"}) {
+            const report::PageItem* it = nesne(o->frxReport1, QString::fromLatin1(ad));
+            metin += QStringLiteral("\n%1=%2x%3").arg(QString::fromLatin1(ad)).arg(it ? it->image.width() : -1).arg(it ? it->image.height() : -1);
+        }
+    };
+    auto f = gozat(QStringLiteral("GM1"));
+    f->maliyet->istasyonEkle();   // a row without a station
+    http.requests();
+    const int onceki = int(http.requests().size());
+    ModelKartYazdir::of(f.get())->ModelKartYazdr1Click();
+    ASSERT_EQ(acildi, 1);
+    const QStringList satirlar = metin.split(u'\n');
+    const auto var = [&](const QString& x) { return satirlar.contains(x); };
+    EXPECT_TRUE(var(QStringLiteral("2.001,00"))) << qPrintable(metin);   // ttHamMadde
+    EXPECT_TRUE(var(QStringLiteral("4,00"))) << "ttYardimci";
+    EXPECT_TRUE(var(QStringLiteral(",00"))) << "ttMamul";
+    EXPECT_TRUE(var(QStringLiteral("12,00"))) << "ttIstasyon and the station's amount";
+    EXPECT_TRUE(var(QStringLiteral("2.005,00"))) << "lbAltBaslik";
+    EXPECT_TRUE(var(QStringLiteral("2.017,00"))) << "ttGenelTutar";
+    EXPECT_TRUE(var(QStringLiteral("DIKIM"))) << "one station listed";
+    EXPECT_FALSE(var(QStringLiteral("2"))) << "the stationless row is not listed";
+    EXPECT_TRUE(metin.contains(QStringLiteral("resim=10x10"))) << qPrintable(metin);
+    EXPECT_TRUE(metin.contains(QStringLiteral("resim3=30x30")));
+    EXPECT_TRUE(metin.contains(QStringLiteral("resim4=40x40")));
+    EXPECT_FALSE(metin.contains(QStringLiteral("resim2=20x20"))) << "a .png keeps the template's picture";
+    EXPECT_EQ(int(http.requests().size()) - onceki, 3);
+
+    f->DurumDegistir(QStringLiteral("Degistir"));
+    ModelKartYazdir::of(f.get())->ModelKartYazdr1Click();
+    EXPECT_EQ(acildi, 1) << "only while browsing";
+
+    // a missing template: the report layer names the file
+    dm.ExeYolu = QStringLiteral("/yok");
+    f->DurumDegistir(QStringLiteral("Gozat"));
+    ModelKartYazdir::of(f.get())->ModelKartYazdr1->trigger();
+    EXPECT_TRUE(script.lastShown().contains(QStringLiteral("ModelKart.trp"))) << qPrintable(script.lastShown());
 }
 
 } // namespace talvo::testing
