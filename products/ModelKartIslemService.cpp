@@ -176,20 +176,7 @@ void ModelKartIslemService::KayitOkuMaliyetNumune(const QString& pKalemKod, cons
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
         "select sirano, istasyonkod, pb, tutar, vfason from sss_kr_numuneistasyon where modelkod = :kod order by sirano"));
     q.bind(QStringLiteral("kod"), pKalemKod).exec();
-    MemTable* ist = m.mtIstasyon;
-    ist->beginUpdate();
-    for (int r = 0; q.next(); ++r) {
-        if (r >= ist->rowCount())
-            m.istasyonEkle();
-        const QString pb = q.value(2).toString().trimmed();
-        ist->setValue(r, QStringLiteral("SiraNo"), q.value(0).toInt());
-        ist->setValue(r, QStringLiteral("Istasyon"), q.value(1).toString());
-        ist->setValue(r, QStringLiteral("PB"), pb.isEmpty() ? tl : pb);
-        ist->setValue(r, QStringLiteral("Tutar"), q.value(3).toDouble());
-        ist->setValue(r, QStringLiteral("VFason"), q.value(4).toString());
-    }
-    m.siraNolariAyir();
-    ist->endUpdate();
+    m.istasyonlariDoldur(q);
 }
 
 void ModelKartIslemService::toplamAlisKuruyla(MaliyetSayfasi& m, double alisUsd, double alisEur)

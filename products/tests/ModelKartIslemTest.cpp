@@ -542,4 +542,43 @@ TEST_F(ModelKartIslemTest, PrintHandsTheStoredLinesStationsTotalsAndKioskPicture
     EXPECT_TRUE(script.lastShown().contains(QStringLiteral("ModelKart.trp"))) << qPrintable(script.lastShown());
 }
 
+TEST_F(ModelKartIslemTest, SewingInstructionGetsTheCardsPresetsAndTheDesignButtonOpensTheTemplate)
+{
+    model(QStringLiteral("GM1"), QStringLiteral("GOMLEK"),
+          {{QStringLiteral("dikimtalimati"), 1}, {QStringLiteral("yikamatalimati"), QStringLiteral("YT1")}});
+    insert(QStringLiteral("sss_kr_modelmaliyet"), {{QStringLiteral("modelkod"), QStringLiteral("GM1")}, {QStringLiteral("unsur"), u8("Kumaş")},
+                                                    {QStringLiteral("miktar"), 1.5}, {QStringLiteral("bf"), 1.0}});
+    insert(QStringLiteral("sss_kr_modelmaliyet"), {{QStringLiteral("modelkod"), QStringLiteral("GM1")}, {QStringLiteral("unsur"), QStringLiteral("Astar")},
+                                                    {QStringLiteral("miktar"), 0.25}, {QStringLiteral("bf"), 1.0}});
+    insert(QStringLiteral("tek_kr_dikim"), {{QStringLiteral("hareketno"), 42}, {QStringLiteral("modelkod"), QStringLiteral("GM1")}});
+    Screens::add(QStringLiteral("TFDikimTalimati"), [](QWidget* p) -> QWidget* { return new QDialog(p); });
+    const auto kaldir = qScopeGuard([] { Screens::remove(QStringLiteral("TFDikimTalimati")); });
+    QVariantMap ayar;
+    acilinca = [&](QDialog* d) {
+        for (const QByteArray& ad : d->dynamicPropertyNames())
+            ayar.insert(QString::fromLatin1(ad), d->property(ad.constData()));
+    };
+    auto f = gozat(QStringLiteral("GM1"));
+    f->BtnDikimTalimati->click();
+    EXPECT_EQ(ayar.value(QStringLiteral("DefaultHareketNo")).toString(), QStringLiteral("42"));
+    EXPECT_EQ(ayar.value(QStringLiteral("YikTal")).toString(), QStringLiteral("YT1"));
+    EXPECT_DOUBLE_EQ(ayar.value(QStringLiteral("TGr")).toDouble(), 1.75);
+    EXPECT_EQ(ayar.value(QStringLiteral("Tag")).toInt(), 151400);
+    EXPECT_EQ(ayar.value(QStringLiteral("SLIstasyon")).toStringList().size(),
+              ayar.value(QStringLiteral("SLVFason")).toStringList().size());
+    f->chbDikim->setChecked(false);
+    ayar.clear();
+    ModelKartIslemler::of(f.get())->DikimTalimat1->trigger();
+    EXPECT_FALSE(ayar.contains(QStringLiteral("DefaultHareketNo"))) << "unticked: an empty instruction";
+    EXPECT_TRUE(f->chbDikim->isChecked()) << "the card is read again afterwards";
+
+    QString duzenlenen;
+    const auto eski = TFOnizleme::duzenleyici();
+    TFOnizleme::duzenleyici() = [&](report::Report& r, QWidget*) { duzenlenen = r.fileName(); };
+    const auto geri = qScopeGuard([&] { TFOnizleme::duzenleyici() = eski; });
+    dm.ExeYolu = QCoreApplication::applicationDirPath();
+    f->btn1->click();
+    EXPECT_TRUE(duzenlenen.endsWith(QStringLiteral("Rapor/ModelKart.trp"))) << qPrintable(duzenlenen);
+}
+
 } // namespace talvo::testing
