@@ -11,11 +11,12 @@ namespace talvo {
 
 QString ModelKartIslemService::GetLikeHazirlama(const QString& pTabloAdi, const QString& pDeger)
 {
+    const QString kolon = sqlIdentifier(pTabloAdi);   // only a column name reaches the SQL
     const QStringList degerler = pDeger.split(u',');
     QString s;
     for (int i = 0; i < degerler.size(); ++i) {
         const bool son = i == degerler.size() - 1;
-        s += (son ? QStringLiteral("(") : QStringLiteral("( ")) + pTabloAdi + QStringLiteral(" like (")
+        s += (son ? QStringLiteral("(") : QStringLiteral("( ")) + kolon + QStringLiteral(" like (")
              + sqlQuote(degerler[i]) + QStringLiteral(")) or ");
     }
     s.chop(3);

@@ -65,6 +65,11 @@ ModelKartIslemler::ModelKartIslemler(TFModelKart* kart) : QObject(kart), m_kart(
     bagla(kart->BtnTema, &ModelKartIslemler::BtnTemaClick);
     bagla(kart->BtnNitelik, &ModelKartIslemler::BtnNitelikClick);
     bagla(kart->BtnYeniPazaryeri, &ModelKartIslemler::BtnYeniPazaryeriClick);
+    BtnPazarYerleri = new QToolButton(kart->BtnYeniPazaryeri->parentWidget());
+    BtnPazarYerleri->setObjectName(QStringLiteral("BtnPazarYerleri"));
+    BtnPazarYerleri->setText(QStringLiteral("Pazar Yerleri"));
+    BtnPazarYerleri->hide();
+    bagla(BtnPazarYerleri, &ModelKartIslemler::BtnPazarYerleriClick);
     bagla(kart->BtnStokResim, &ModelKartIslemler::BtnStokResimClick);
     bagla(kart->BtnKioksResim, &ModelKartIslemler::BtnKioksResimClick);
     bagla(kart->dxBarLargeButton1, &ModelKartIslemler::dxBarLargeButton1Click);
@@ -310,6 +315,14 @@ void ModelKartIslemler::BtnYeniPazaryeriClick()
         return;
     }
     ac(QStringLiteral("TFPazarYeriTanim"), QStringLiteral("Pazar Yerleri"));
+}
+
+void ModelKartIslemler::BtnPazarYerleriClick()
+{
+    if (m_kart->glbDurum != TFBaseHareket::Gozat)
+        return;
+    ac(QStringLiteral("TFPazarYerleri"), QStringLiteral("Pazar Yerleri"),
+       {{QStringLiteral("ModelKod"), m_kart->edtModelKod->text().trimmed()}});
 }
 
 void ModelKartIslemler::BtnStokResimClick()

@@ -15,6 +15,7 @@ class QAction;
 class QDialog;
 class QLineEdit;
 class QMenu;
+class QToolButton;
 class QWidget;
 
 namespace talvo {
@@ -45,6 +46,8 @@ public:
     void BtnTemaClick() { tanimAc(QStringLiteral("TFTemaTanim"), QStringLiteral("Tema"), QStringLiteral("sss_pr_tema")); }
     void BtnNitelikClick();
     void BtnYeniPazaryeriClick();
+    void BtnPazarYerleriClick();
+    QToolButton* BtnPazarYerleri = nullptr;   // hidden
     void BtnStokResimClick();
     void BtnKioksResimClick();
 

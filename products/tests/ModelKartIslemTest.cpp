@@ -1,6 +1,7 @@
 // The model card's further actions: the wizard and its questions, the sewing tables, the
 // counts, the account lookup, the definition openers, navigation and the attachments.
 #include "core/ResimServisi.h"
+#include "platform/Errors.h"
 #include "platform/MemTable.h"
 #include "platform/Settings.h"
 #include "platform/GridView.h"
@@ -61,6 +62,7 @@ TEST(ModelKartGetLike, ExactTermsWithQuotedValues)
         {"kod", "", "( (kod like (''))  )"},
         {"stokkod", "O'NEIL", "( (stokkod like ('O''NEIL'))  )"},
     };
+    EXPECT_THROW(ModelKartIslemService::GetLikeHazirlama(QStringLiteral("kod) or (1=1"), QStringLiteral("A")), Error);
     for (const auto& d : durumlar)
         EXPECT_EQ(ModelKartIslemService::GetLikeHazirlama(QString::fromLatin1(d.kolon), QString::fromLatin1(d.deger)),
                   QString::fromLatin1(d.beklenen))
@@ -213,6 +215,14 @@ TEST_F(ModelKartIslemTest, DefinitionOpenersWorkOnlyWhileAddingOrChanging)
     EXPECT_TRUE(acilan.isEmpty());
     f->BtnYeniPazaryeri->click();
     EXPECT_TRUE(script.lastShown().startsWith(u8("Bu ekran henüz"))) << "browsing opens it";
+
+    // production tracking needs its right
+    dm.glbKullaniciAdi = QStringLiteral("ayse");
+    f->BtnTakip->click();
+    EXPECT_EQ(script.lastShown(), u8("Yetkiniz Yoktur!"));
+    yetki(136200);
+    f->BtnTakip->click();
+    EXPECT_TRUE(script.lastShown().startsWith(u8("Bu ekran henüz"))) << qPrintable(script.lastShown());
 
     f->DurumDegistir(QStringLiteral("Degistir"));
     script.clearShown();
