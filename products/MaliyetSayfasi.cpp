@@ -1,6 +1,7 @@
 // The cost sheet in memory: amounts, totals and conversions of the model card.
 #include "products/MaliyetSayfasi.h"
 
+#include "platform/Database.h"
 #include "platform/MemTable.h"
 
 #include <QSet>
@@ -171,6 +172,24 @@ void MaliyetSayfasi::Hesapla()
     mtIstasyon->endUpdate();
     mal_toptutar = toplam;
     ToplamDoldur();
+}
+
+void MaliyetSayfasi::istasyonlariDoldur(SqlQuery& q)
+{
+    MemTable* ist = mtIstasyon;
+    ist->beginUpdate();
+    for (int r = 0; q.next(); ++r) {
+        if (r >= ist->rowCount())
+            istasyonEkle();
+        const QString pb = q.value(2).toString().trimmed();
+        ist->setValue(r, QStringLiteral("SiraNo"), q.value(0).toInt());
+        ist->setValue(r, QStringLiteral("Istasyon"), q.value(1).toString());
+        ist->setValue(r, QStringLiteral("PB"), pb.isEmpty() ? kTL : pb);
+        ist->setValue(r, QStringLiteral("Tutar"), q.value(3).toDouble());
+        ist->setValue(r, QStringLiteral("VFason"), q.value(4).toString());
+    }
+    siraNolariAyir();
+    ist->endUpdate();
 }
 
 void MaliyetSayfasi::ToplamDoldur()

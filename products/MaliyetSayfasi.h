@@ -9,6 +9,7 @@
 namespace talvo {
 
 class MemTable;
+class SqlQuery;
 
 class MaliyetSayfasi : public QObject {
     Q_OBJECT
@@ -39,6 +40,9 @@ public:
     // A new station row: SiraNo = rows + 1 (past the greatest when that place is taken), PB "TL".
     int istasyonEkle(const QString& istasyon = {});
     int yeniSiraNo() const;
+    // Stored stations (sirano, istasyonkod, pb, tutar, vfason) on the prepared rows in
+    // turn, further ones appended; places kept apart.
+    void istasyonlariDoldur(SqlQuery& q);
     // Rows whose place an earlier row already holds move past the greatest place: the
     // stock cards store their stations by place.
     void siraNolariAyir();

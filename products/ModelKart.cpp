@@ -11,6 +11,9 @@
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "products/ModelKartBarkod.h"
+#include "products/ModelKartIslemler.h"
+#include "products/ModelKartKopya.h"
+#include "products/ModelKartYazdir.h"
 #include "products/ModelKartResim.h"
 #include "shell/BaseForm.h"
 #include "shell/EvrakGirisi.h"
@@ -132,30 +135,19 @@ TFModelKart::TFModelKart(QWidget* parent)
                        [this, sinif, baslik] { Screens::showModal(QString::fromLatin1(sinif), this, baslik); });
     };
     acan(BtnSarf, "TFIstasyonSarf", QStringLiteral("Sarf Malzemeleri"));
-    acan(BtnCopy, "TFModelKartKopya", QStringLiteral("Kopya"));
-    acan(BtnDikimTalimati, "TFDikimTalimati", QStringLiteral("Dikim Talimatı"));
+    new ModelKartKopya(this);   // the copy menu and the sample lookup
     new ModelKartBarkod(this);   // the barcode button and the assortment field
     new ModelKartResim(this);    // the picture slots
-    acan(BtnPastal1, "TFPastal", QStringLiteral("Pastal"));
-    acan(BtnPastal2, "TFPastal", QStringLiteral("Pastal"));
-    acan(BtnDikim, "TFDikim", QStringLiteral("Dikim"));
     connectGuarded(cxImage1, &QToolButton::clicked, this, [this] { lb_wizardClick(); });
     // the print menu of a shown card: the card and its sewing instruction
     pmYazdir = new QMenu(this);
     pmYazdir->setObjectName(QStringLiteral("pmYazdir"));
-    const auto yazdir = [this](const QString& baslik, const char* sinif) {
-        QAction* a = pmYazdir->addAction(baslik);
-        connectGuarded(a, &QAction::triggered, this,
-                       [this, baslik, sinif] { Screens::showModal(QString::fromLatin1(sinif), this, baslik); });
-    };
-    yazdir(QStringLiteral("ModelKart Yazdır"), "TFModelKartYazdir");
-    yazdir(QStringLiteral("Dikim Talimatı"), "TFDikimTalimati");
+    new ModelKartYazdir(this);     // the card's print and its template
+    new ModelKartIslemler(this);   // wizard, counts, accounts, openers, navigation, attachments
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] {
         if (glbDurum == Gozat)
             pmYazdir->popup(QCursor::pos());
     });
-    acan(BtnStokResim, "TFStokResim", QStringLiteral("Stok Resimleri"));
-    acan(BtnKioksResim, "TFModelKioks", QStringLiteral("Kioks Resimler"));
 }
 
 TFModelKart::~TFModelKart() = default;
@@ -691,10 +683,7 @@ void TFModelKart::lb_wizardClick()
 {
     if (glbDurum != Gozat)
         return;
-    Dm->AraOk = false;
-    Screens::showModal(QStringLiteral("TFrmYeniRenkStok"), this, QStringLiteral("Stok Kartı Oluşturma"));
-    Dm->AraOk = false;
-    KayitOku(edtModelKod->text().trimmed());
+    ModelKartIslemler::of(this)->lb_wizardClick();
 }
 
 void TFModelKart::BtnSilClick()

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <array>
+#include <functional>
 
 namespace talvo {
 
@@ -70,6 +71,8 @@ public:
     void ModelMaliyet(const QString& pTip, const QString& PKod);
     // The card as the save writes it.
     ModelKartVerisi kartVerisi() const;
+    // Fills the cost sheet without the line validations, as a load does (copies).
+    void sessizYukle(const std::function<void()>& yukle);
 
     // ---- controls (spec names) --------------------------------------------------------
     QTabWidget* pg = nullptr;

@@ -11,6 +11,8 @@
 #include "platform/MemTable.h"
 #include "shell/Screens.h"
 
+#include <QScopedValueRollback>
+
 namespace talvo {
 
 namespace {
@@ -244,6 +246,17 @@ void TFModelKart::dbgTVIstasyonVFasonPropertiesButtonClick()
     Dm->Yaz_gitemindex(anahtar);
     if (Dm->AraOk)
         t->setValue(row, QStringLiteral("VFason"), Dm->gvListeleReturn1);
+}
+
+void TFModelKart::sessizYukle(const std::function<void()>& yukle)
+{
+    const QScopedValueRollback<bool> ic(m_icDegisim, true);
+    yukle();
+    for (int g = 0; g < 3; ++g) {
+        MemTable* t = maliyet->grupAt(g);
+        for (int r = 0; r < t->rowCount(); ++r)
+            t->setValue(r, QStringLiteral("OncekiPB"), t->value(r, QStringLiteral("PB")));
+    }
 }
 
 } // namespace talvo

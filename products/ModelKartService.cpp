@@ -393,22 +393,7 @@ void ModelKartService::KayitOkuMaliyet(const QString& modelKod, const QString& c
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
         "select sirano, istasyonkod, pb, tutar, vfason from sss_kr_modelistasyon where modelkod = :model order by sirano"));
     q.bind(QStringLiteral("model"), modelKod).exec();
-    MemTable* ist = m.mtIstasyon;
-    ist->beginUpdate();
-    int r = 0;
-    while (q.next()) {
-        if (r >= ist->rowCount())
-            m.istasyonEkle();
-        const QString pb = q.value(2).toString().trimmed();
-        ist->setValue(r, QStringLiteral("SiraNo"), q.value(0).toInt());
-        ist->setValue(r, QStringLiteral("Istasyon"), q.value(1).toString());
-        ist->setValue(r, QStringLiteral("PB"), pb.isEmpty() ? kTL : pb);
-        ist->setValue(r, QStringLiteral("Tutar"), q.value(3).toDouble());
-        ist->setValue(r, QStringLiteral("VFason"), q.value(4).toString());
-        ++r;
-    }
-    m.siraNolariAyir();
-    ist->endUpdate();
+    m.istasyonlariDoldur(q);
     m.hafizaAl();
     m.ToplamDoldur();
 }
