@@ -74,7 +74,7 @@ public:
     // Fills the cost sheet without the line validations, as a load does (copies).
     void sessizYukle(const std::function<void()>& yukle);
 
-    // ---- controls (spec names) --------------------------------------------------------
+    // ---- controls (their designed names) --------------------------------------------------------
     QTabWidget* pg = nullptr;
     QComboBox *cbCinsKod = nullptr, *cbOlcuBirimi = nullptr, *CbSezon = nullptr, *CbKategori = nullptr,
               *CbTema = nullptr;

@@ -30,7 +30,7 @@ namespace {
 const QString kKisisel = QStringLiteral("KisiselTercihler");
 const QString kSistem = QStringLiteral("SistemTalvo");
 
-// The Part's order of the keys written at close.
+// The order in which the keys are written at close.
 const char* const kOrder[] = {
     "ResimYolu", "CariResimYolu", "PersonelResimYolu", "WebResimYolu", "EvrakYolu", "BarkodYolu", "YikamaYolu",
     "FaturaYolu", "StokFaturaYolu", "SatisFoyModel", "SatisFoyStok", "FaturaKayitYolu", "SerbestFisYolu",
