@@ -2,13 +2,18 @@
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
+#include "stock/movements/FarkFisi.h"
 #include "stock/movements/FarkFisiService.h"
 #include "stock/movements/SayimFarki.h"
 #include "stock/movements/SayimFisi.h"
 #include "stock/movements/SayimFisiSecim.h"
 #include "stock/movements/tests/StokTestOrtami.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -401,6 +406,44 @@ TEST_F(SayimTest, FazlaVeEksikEkranlariTurlerineGoreOkurVeMiktarlariHesaplar)
     EXPECT_EQ(sayi("select count(*) from sss_hr_bassayimfark where hareketno=44"), 0);
     EXPECT_EQ(sayi("select count(*) from sss_hr_detsayimfark where hareketno=44"), 0);
     EXPECT_EQ(link(no), QStringLiteral("42,43"));
+}
+
+TEST_F(SayimTest, FarkFisiEkraniOlusturVeCozMesajlari)
+{
+    sayac("SayimFisiHareketNo", 40);
+    defter();
+    const qint64 no = sayim("D2", {{"X", 7}, {"Y", 2}});
+    DialogScript d;
+    {
+        TFrmFarkFisi f;
+        f.SayimHareketNo = no;
+        f.DepoKod = QStringLiteral("D2");
+        f.show();
+        EXPECT_FALSE(f.cozmeModu());
+        EXPECT_EQ(f.BtnTamam->text(), QStringLiteral("Fark Fişi Oluştur"));
+        f.BtnTamamClick();
+        EXPECT_EQ(d.shown().last(), QStringLiteral("Hassasiyet Derecesi Seçmelisiniz"));
+        f.rbStokKodu->setChecked(true);
+        f.chbSecenek->setChecked(true);
+        f.BtnTamamClick();
+        EXPECT_EQ(d.shown().last(), QStringLiteral("İşlem Tamamlandı. Toplam Giren : 2 Toplam Çıkan:3"));
+        EXPECT_EQ(f.pb->value(), f.pb->maximum());
+    }
+    EXPECT_EQ(link(no), QStringLiteral("42,43"));
+    {
+        TFrmFarkFisi f;
+        f.SayimHareketNo = no;
+        f.show();
+        EXPECT_TRUE(f.cozmeModu());
+        EXPECT_EQ(f.BtnTamam->text(), QStringLiteral("Fark Fişi Çöz"));
+        f.BtnTamamClick();
+        EXPECT_EQ(d.shown().last(), QStringLiteral("Hassasiyet Derecesi Seçmelisiniz"));
+        f.rbBarkodNo->setChecked(true);
+        f.BtnTamamClick();
+        EXPECT_EQ(d.shown().last(), QStringLiteral("işlem tamamlandı"));
+    }
+    EXPECT_EQ(link(no), QString());
+    EXPECT_EQ(sayi("select count(*) from sss_hr_bassayimfark"), 0);
 }
 
 } // namespace
