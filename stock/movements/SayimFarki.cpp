@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
+#include "platform/report/Report.h"
 #include "shell/MenuServicePrefs.h"
 
 #include <QLineEdit>
@@ -115,6 +116,91 @@ void TFrmSayimFarki::yuklendi(const StokBelgesi&)
         mt->setValue(r, QStringLiteral("YeniMiktar"), yeni);
         mt->setValue(r, QStringLiteral("EskiMiktar"), eski);
     }
+}
+
+std::unique_ptr<MemTable> TFrmSayimFarki::yazdirmaSatirlari() const
+{
+    const QString unvan = m_kanca.gc() == QLatin1String("G") ? QStringLiteral("StokUnvan") : QStringLiteral("Stokunvan");
+    auto t = std::make_unique<MemTable>();
+    t->addField(QStringLiteral("RecId"), QMetaType(QMetaType::Int));
+    t->addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
+    for (const QString& a : {QStringLiteral("PartiNo"), QStringLiteral("ModelKod"), QStringLiteral("BarkodNo"),
+                             QStringLiteral("StokKod"), unvan})
+        t->addField(a);
+    for (const QString& a : {QStringLiteral("Miktar"), QStringLiteral("EskiMiktar"), QStringLiteral("YeniMiktar")})
+        t->addField(a, QMetaType(QMetaType::Double), QStringLiteral("%2.2f"));
+    QList<int> sira;
+    for (int r = 0; r < mt->rowCount(); ++r)
+        sira << r;
+    std::stable_sort(sira.begin(), sira.end(), [this](int a, int b) {
+        return mt->value(a, QStringLiteral("StokKod")).toString() < mt->value(b, QStringLiteral("StokKod")).toString();
+    });
+    for (const int r : sira) {
+        QVariantMap v{{QStringLiteral("RecId"), r + 1}, {unvan, mt->value(r, QStringLiteral("Unvan"))}};
+        for (const QString& a : {QStringLiteral("SiraNo"), QStringLiteral("PartiNo"), QStringLiteral("ModelKod"),
+                                 QStringLiteral("BarkodNo"), QStringLiteral("StokKod"), QStringLiteral("Miktar"),
+                                 QStringLiteral("EskiMiktar"), QStringLiteral("YeniMiktar")})
+            v.insert(a, mt->value(r, a));
+        t->appendRow(v);
+    }
+    return t;
+}
+
+void TFrmSayimFarki::yazdirmaHazirla(report::Report& r)
+{
+    r.setDataset(QStringLiteral("frxDBDataset1"), *yazdirmaSatirlari());
+}
+
+QString TFrmSayimFarki::yerlesikSablon() const
+{
+    const QString q = QString::fromLatin1(tur().bolum);
+    const QString unvan = m_kanca.gc() == QLatin1String("G") ? QStringLiteral("StokUnvan") : QStringLiteral("Stokunvan");
+    const QString sql = QStringLiteral("select b.hareketno, b.depokod, b.tarih from sss_hr_bassayimfark b "
+                                       "where b.hareketno = :hareketno");
+    const auto kolon = [](int sol, int gen, const QString& metin, const char* ek = "") {
+        return QStringLiteral("      <text left=\"%1\" top=\"0\" width=\"%2\" height=\"6\"%4>%3</text>\n")
+            .arg(sol)
+            .arg(gen)
+            .arg(metin, QLatin1String(ek));
+    };
+    QString baslik, satir, toplam;
+    const QList<std::tuple<int, int, QString, QString>> kolonlar{
+        {0, 15, QStringLiteral("Sıra No"), QStringLiteral("[frxDBDataset1.SiraNo]")},
+        {15, 35, QStringLiteral("Stok Kod"), QStringLiteral("[frxDBDataset1.StokKod]")},
+        {50, 65, QStringLiteral("Stok Ünvan"), QStringLiteral("[frxDBDataset1.%1]").arg(unvan)},
+        {115, 25, QStringLiteral("Eski Miktar"), QStringLiteral("[frxDBDataset1.EskiMiktar]")},
+        {140, 25, QStringLiteral("Yeni Miktar"), QStringLiteral("[frxDBDataset1.YeniMiktar]")},
+        {165, 25, QStringLiteral("Miktar"), QStringLiteral("[frxDBDataset1.Miktar]")}};
+    for (const auto& [sol, gen, ad, alan] : kolonlar) {
+        baslik += kolon(sol, gen, ad, " bold=\"true\" frame=\"b\"").replace(QStringLiteral("top=\"0\""),
+                                                                               QStringLiteral("top=\"27\""));
+        satir += kolon(sol, gen, alan, sol >= 115 ? " align=\"right\" format=\"%2.2f\"" : "");
+        if (sol >= 115)
+            toplam += kolon(sol, gen, QStringLiteral("[SUM(%1)]").arg(alan.mid(1, alan.size() - 2)),
+                            " bold=\"true\" frame=\"t\" align=\"right\" format=\"%2.2f\"");
+    }
+    return QStringLiteral("<report>\n"
+                          "  <query name=\"%1\"><sql>%2</sql></query>\n"
+                          "  <page size=\"A4\" orientation=\"portrait\" margins=\"10\">\n"
+                          "    <band type=\"pageHeader\" height=\"34\">\n"
+                          "      <text name=\"Baslik\" left=\"0\" top=\"0\" width=\"190\" height=\"9\" size=\"14\" "
+                          "bold=\"true\" align=\"center\">%3</text>\n"
+                          "      <text left=\"0\" top=\"12\" width=\"90\" height=\"6\">Hareket No     : [%1.hareketno]</text>\n"
+                          "      <text left=\"0\" top=\"19\" width=\"90\" height=\"6\">DepoKod        : [%1.depokod]</text>\n"
+                          "      <text left=\"100\" top=\"12\" width=\"90\" height=\"6\" format=\"dd.mm.yyyy\">Tarih   : "
+                          "[%1.tarih]</text>\n"
+                          "%4"
+                          "    </band>\n"
+                          "    <band type=\"masterData\" dataset=\"frxDBDataset1\" height=\"6\">\n"
+                          "%5"
+                          "    </band>\n"
+                          "    <band type=\"reportSummary\" height=\"8\">\n"
+                          "      <text left=\"50\" top=\"0\" width=\"65\" height=\"6\" bold=\"true\" frame=\"t\">Toplam</text>\n"
+                          "%6"
+                          "    </band>\n"
+                          "  </page>\n"
+                          "</report>\n")
+        .arg(q, sql.toHtmlEscaped(), QString::fromUtf8(tur().sablonBaslik).toHtmlEscaped(), baslik, satir, toplam);
 }
 
 } // namespace talvo

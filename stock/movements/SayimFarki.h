@@ -5,6 +5,7 @@
 #include "stock/movements/StokBelgesiForm.h"
 
 #include <QHash>
+#include <memory>
 
 namespace talvo {
 
@@ -40,6 +41,10 @@ public:
 
     // Shows slip `no` (of this screen's kind) in browse mode.
     bool ac(qint64 no);
+    // The print's "frxDBDataset1": the lines in stock-code order with the computed columns.
+    std::unique_ptr<MemTable> yazdirmaSatirlari() const;
+    QString yerlesikSablon() const override;
+    void yazdirmaHazirla(report::Report& r) override;
     QString origin() const;
 
 protected:

@@ -691,17 +691,24 @@ void TFrmStokBelgesi::BtnYazdirClick()
         if (QFileInfo::exists(dosya))
             onizleme->frxReport1.load(dosya);
         else
-            onizleme->frxReport1.loadFromText(stokBelgeSablonu(m_tur), dosya);
+            onizleme->frxReport1.loadFromText(yerlesikSablon(), dosya);
         onizleme->frxReport1.setConnection(&Dm->DbBaglanti);
         onizleme->frxReport1.setParam(QString::fromLatin1(m_tur.bolum), QStringLiteral("hareketno"),
                                       Edthareketno->text().trimmed().toLongLong());
         onizleme->Tip = QString::fromLatin1(m_tur.bolum);
         onizleme->CariUnvan = EdtcariUnvan->text();
         onizleme->HareketNo = Edthareketno->text().trimmed().toInt();
+        const auto bitti = qScopeGuard([this] { yazdirmaBitti(); });
+        yazdirmaHazirla(onizleme->frxReport1);
         onizleme->exec();
     } catch (const Abort&) {
     } catch (const Error&) {
     }
+}
+
+QString TFrmStokBelgesi::yerlesikSablon() const
+{
+    return stokBelgeSablonu(m_tur);
 }
 
 void TFrmStokBelgesi::btn1Click()
@@ -714,7 +721,7 @@ void TFrmStokBelgesi::btn1Click()
         r.load(dosya);
     } else {
         // the built-in sheet becomes the user's file once it is edited
-        r.loadFromText(stokBelgeSablonu(m_tur), dosya);
+        r.loadFromText(yerlesikSablon(), dosya);
     }
     TFOnizleme::duzenleyici()(r, this);
 }

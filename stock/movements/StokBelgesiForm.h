@@ -17,6 +17,9 @@ class QToolButton;
 
 namespace talvo {
 
+namespace report {
+class Report;
+}
 class GridView;
 class MemTable;
 class TBarkodTabancasi;
@@ -112,6 +115,11 @@ protected:
     // The user setting that chooses the picker "Ürün Ekle" opens (0 or less: stock cards, 1:
     // warehouse stock, other: none).
     virtual int urunEkleSecimi() const;
+    // The print sheet used while no template file is beside the program.
+    virtual QString yerlesikSablon() const;
+    // Around the preview: the member's data sets in, and its lines put back after.
+    virtual void yazdirmaHazirla(report::Report&) {}
+    virtual void yazdirmaBitti() {}
     StokBelgesiService servis();
 
 private:

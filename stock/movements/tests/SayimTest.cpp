@@ -2,6 +2,7 @@
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
+#include "platform/report/Report.h"
 #include "stock/movements/FarkFisi.h"
 #include "stock/movements/FarkFisiService.h"
 #include "stock/movements/SayimFarki.h"
@@ -364,6 +365,23 @@ TEST_F(SayimTest, FazlaVeEksikEkranlariTurlerineGoreOkurVeMiktarlariHesaplar)
     ASSERT_TRUE(eksik.ac(43));
     EXPECT_DOUBLE_EQ(eksik.mt->value(0, QStringLiteral("YeniMiktar")).toDouble(), 2);
     EXPECT_DOUBLE_EQ(eksik.mt->value(0, QStringLiteral("EskiMiktar")).toDouble(), 5);
+
+    // the print: the template's header query and the lines as "frxDBDataset1"
+    {
+        report::Report r;
+        r.loadFromText(eksik.yerlesikSablon());
+        r.setConnection(&dm->DbBaglanti);
+        r.setParam(QStringLiteral("SayimEksigi"), QStringLiteral("hareketno"), 43);
+        eksik.yazdirmaHazirla(r);
+        const MemTable* ds = r.dataset(QStringLiteral("frxDBDataset1"));
+        ASSERT_NE(ds, nullptr);
+        EXPECT_EQ(ds->value(0, QStringLiteral("Stokunvan")).toString(), QStringLiteral("Kazak Ekru M"));
+        r.prepare();
+        const QString metin = r.pageText(0);
+        for (const char* parca : {"SAYIM EKSİĞİ FİŞİ", "Hareket No     : 43", "DepoKod        : D2", "Eski Miktar",
+                                  "Kazak Ekru M", "Toplam"})
+            EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca << "\n" << metin.toStdString();
+    }
 
     // a built slip changed and saved keeps its origin and its kind
     eksik.BtnDegistirClick();
