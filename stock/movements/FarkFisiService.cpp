@@ -72,7 +72,7 @@ QList<FarkGrubu> FarkFisiService::karsilastir(qint64 sayimNo, FarkHassasiyet h, 
     }
     const QString sql =
         QStringLiteral(
-            "Select %1, Sum(x.fark) From ("
+            "Select y.*, k.modelkod From (Select %1, Sum(x.fark) As fark From ("
             " Select Cast(d.stokkod As VarChar(100)) As stokkod, Cast(coalesce(trim(d.partino), '') As VarChar(50)) "
             "  As partino, Cast(coalesce(trim(d.barkodno), '') As VarChar(50)) As barkodno, d.miktar As fark"
             "  From sss_hr_detsayimfisi d Where d.hareketno=:h"
@@ -81,7 +81,8 @@ QList<FarkGrubu> FarkFisiService::karsilastir(qint64 sayimNo, FarkHassasiyet h, 
             "  Sum(g.cikanmiktar - g.girenmiktar)"
             "  From sss_v_stokekstre g Where g.depokod=:depo and g.tarih<=:tarih%2"
             "  Group By 1, 2, 3) x "
-            "Group By %3 Order By %3")
+            "Group By %3) y (stokkod, partino, barkodno, fark) "
+            "Left Join sss_kr_stokkart k On k.stokkod = y.stokkod Order By 1, 2, 3")
             .arg(secim,
                  sadeceListede ? QStringLiteral(" and g.stokkod in (Select s.stokkod From sss_hr_detsayimfisi s "
                                                 "Where s.hareketno=:h)")
@@ -97,6 +98,7 @@ QList<FarkGrubu> FarkFisiService::karsilastir(qint64 sayimNo, FarkHassasiyet h, 
         g.barkodNo = q.value(2).toString().trimmed();
         // counted minus ledger: the ledger rows carry out minus in
         g.fark = q.value(3).toDouble();
+        g.modelKod = q.value(4).toString().trimmed();
         out << g;
     }
     return out;
@@ -105,11 +107,20 @@ QList<FarkGrubu> FarkFisiService::karsilastir(qint64 sayimNo, FarkHassasiyet h, 
 FarkSonucu FarkFisiService::olustur(qint64 sayimNo, FarkHassasiyet h, bool sadeceListede,
                                     const std::function<bool(int, int)>& ilerleme)
 {
-    // the model costs are read before the transaction: reading them may ask for a rate
+    // The model costs are read before the transaction: a cost in a foreign currency may ask
+    // for a rate. A model whose cost sheet is all 0 costs 0 without a question.
     QHash<QString, double> maliyet;
-    for (const FarkGrubu& g : karsilastir(sayimNo, h, sadeceListede))
-        if (!maliyet.contains(g.stokKod))
-            maliyet.insert(g.stokKod, m_dm.GetModelMaliyetList(m_dm.GetStokModelList(g.stokKod), QString()));
+    {
+        SqlQuery m = m_dm.DbBaglanti.query(QStringLiteral(
+            "Select modelkod From sss_kr_modelkart Where coalesce(mal_toptutar_0, 0)<>0 or "
+            "coalesce(mal_toptutar_1, 0)<>0 or coalesce(mal_toptutar_2, 0)<>0 or coalesce(mal_toptutar_3, 0)<>0"));
+        m.exec();
+        QStringList modeller;
+        while (m.next())
+            modeller << m.value(0).toString().trimmed();
+        for (const QString& k : modeller)
+            maliyet.insert(k, m_dm.GetModelMaliyetList(k, QString()));
+    }
 
     FarkSonucu s;
     m_dm.writeTransaction([&] {
@@ -156,9 +167,7 @@ FarkSonucu FarkFisiService::olustur(qint64 sayimNo, FarkHassasiyet h, bool sadec
             int& sira = fazla ? s.fazlaSatir : s.eksikSatir;
             ++sira;
             (fazla ? s.giren : s.cikan) += miktar;
-            double fiyat = maliyet.value(g.stokKod, -1);
-            if (fiyat < 0)   // a stock that came into the comparison after the first read
-                fiyat = 0;
+            const double fiyat = maliyet.value(g.modelKod, 0.0);
             ins.clearBinds();
             ins.bind(QStringLiteral("id"), id)
                 .bind(QStringLiteral("hareketno"), fazla ? s.fazlaNo : s.eksikNo)

@@ -22,7 +22,8 @@ struct FarkSonucu {
 
 struct FarkGrubu {
     QString stokKod, partiNo, barkodNo;
-    double fark = 0;   // counted minus ledger
+    QString modelKod;   // of the stock card
+    double fark = 0;    // counted minus ledger
 };
 
 inline const QString kFarkZatenMesaji =

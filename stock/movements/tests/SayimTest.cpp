@@ -119,6 +119,8 @@ TEST_F(SayimTest, FarkFisiSayimiDefterleKarsilastirirVeStoguDuzeltir)
     // the count itself moves nothing
     EXPECT_DOUBLE_EQ(bakiye("D2", "X"), 5);
 
+    // the unit cost is the model cost of the stock card (W's model has no card: 0)
+    exec("update sss_kr_modelkart set mal_toptutar_0=12.5 where modelkod='KZK'");
     FarkFisiService sv(*dm);
     QList<int> adimlar;
     const FarkSonucu s = sv.olustur(no, FarkHassasiyet::StokKodu, true, [&](int i, int n) {
@@ -171,6 +173,10 @@ TEST_F(SayimTest, FarkFisiSayimiDefterleKarsilastirirVeStoguDuzeltir)
     EXPECT_EQ(t.eksikNo, 45);
     EXPECT_DOUBLE_EQ(t.cikan, 6);
     EXPECT_EQ(satirlar(45), (QStringList{QStringLiteral("W// 3"), QStringLiteral("Y// 3")}));
+    EXPECT_DOUBLE_EQ(scalar("select birimfiyat from sss_hr_detsayimfark where hareketno=45 and stokkod='Y'").toDouble(),
+                     12.5);
+    EXPECT_DOUBLE_EQ(scalar("select birimfiyat from sss_hr_detsayimfark where hareketno=45 and stokkod='W'").toDouble(),
+                     0);
     // the counted stock now matches: a later count of the same quantities builds nothing
 }
 
