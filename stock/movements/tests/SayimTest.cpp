@@ -8,6 +8,8 @@
 #include "stock/movements/SayimFarki.h"
 #include "stock/movements/SayimFisi.h"
 #include "stock/movements/SayimFisiSecim.h"
+#include "stock/movements/StokHareketScreens.h"
+#include "stock/movements/StokSatirAlicisi.h"
 #include "stock/movements/tests/StokTestOrtami.h"
 
 #include <QCheckBox>
@@ -468,6 +470,47 @@ TEST_F(SayimTest, FarkFisiEkraniOlusturVeCozMesajlari)
     }
     EXPECT_EQ(link(no), QString());
     EXPECT_EQ(sayi("select count(*) from sss_hr_bassayimfark"), 0);
+}
+
+TEST_F(SayimTest, SayimFisiEkrandanKaydedilirDegisiklikYenidenOkunanKilideTakilir)
+{
+    registerStokHareketScreens();
+    sayac("SayimFisiHareketNo", 7);
+    DialogScript d;
+    TFrmSayimFisi f;
+    f.show();
+    EXPECT_EQ(stokSatirAlicisi(QStringLiteral("SAYIM")), &f);
+    f.BtnEkleClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Ekle);
+    EXPECT_EQ(f.Edthareketno->text(), QStringLiteral("8"));
+    EXPECT_EQ(f.LinkSayimFarkFisNo, QStringLiteral("0"));
+    f.BtnKaydetClick();
+    EXPECT_EQ(d.shown().last(), QStringLiteral("DepoKod Seçiniz!"));
+    f.EdtDepoNo->setText(QStringLiteral("D1"));
+    const int row = f.dbgTV->currentRow() >= 0 ? f.dbgTV->currentRow() : f.dbgTV->insertRow();
+    f.mt->setValue(row, QStringLiteral("BarkodNo"), QStringLiteral("8690000000011"));
+    // a count of 0 is a count
+    f.mt->setValue(row, QStringLiteral("Miktar"), 0.0);
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(f.Edthareketno->text(), QStringLiteral("8"));
+    EXPECT_EQ(sayacDegeri("SayimFisiHareketNo"), 8);
+    EXPECT_EQ(sayi("select count(*) from sss_hr_detsayimfisi where hareketno=8 and stokkod='X' and miktar=0"), 1);
+    EXPECT_EQ(scalar("select coalesce(link_sayimfarkfisno, '') from sss_hr_bassayimfisi where hareketno=8").toString(),
+              QString());
+
+    // built on another workstation after this one loaded it: the change is refused inside
+    // the transaction and nothing is written
+    f.BtnDegistirClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Degistir);
+    f.mt->setValue(0, QStringLiteral("Miktar"), 5.0);
+    exec("update sss_hr_bassayimfisi set link_sayimfarkfisno='9,10' where hareketno=8");
+    f.BtnKaydetClick();
+    EXPECT_EQ(d.shown().last(), kSayimKilitMesaji);
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Degistir);
+    EXPECT_EQ(sayi("select count(*) from sss_hr_detsayimfisi where hareketno=8 and miktar=0"), 1);
+    EXPECT_EQ(scalar("select link_sayimfarkfisno from sss_hr_bassayimfisi where hareketno=8").toString(),
+              QStringLiteral("9,10"));
 }
 
 } // namespace
