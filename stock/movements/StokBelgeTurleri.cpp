@@ -39,15 +39,15 @@ const StokBelgeTuru kDefoluGiris{132700, "TFrmDefoluGiris", "DEFOLU GIRIS", "tek
                                  "tek_hr_detdefolugiris", "UretimdenMalGirisHareketNo", "", "", "", "DefoluGiris",
                                  "DEFOLUGIRIS", "carino", "depokod", true, false, false, {}};
 const StokBelgeTuru kSayimFisi{152610, "TFrmSayimFisi", "SAYIM FISI", "sss_hr_bassayimfisi", "sss_hr_detsayimfisi",
-                               "SayimFisiHareketNo", "SAYIM", "Rapor\\sayimfisi.Fr3", "Sayım Fişi", "SayimFisi",
+                               "SayimFisiHareketNo", "SAYIM", "Rapor\\sayimfisi.Fr3", "SAYIM FİŞİ", "SayimFisi",
                                "SAYIMFISI", "", "depokod", false, false, true, {}};
 const StokBelgeTuru kSayimFazlasi{152620, "TFrmSayimFazlasi", "SAYIM FAZLASI", "sss_hr_bassayimfark",
                                   "sss_hr_detsayimfark", "SayimFisiHareketNo", "SFG", "Rapor\\sayimfazlasi.Fr3",
-                                  "Sayım Fazlası", "SayimFazlasi", "SAYIMFAZLASI", "", "depokod", false, false, false,
+                                  "SAYIM FAZLASI FİŞİ", "SayimFazlasi", "SAYIMFAZLASI", "", "depokod", false, false, false,
                                   {}};
 const StokBelgeTuru kSayimEksigi{152630, "TFrmSayimEksigi", "SAYIM EKSIGI", "sss_hr_bassayimfark",
                                  "sss_hr_detsayimfark", "SayimFisiHareketNo", "SFC", "Rapor\\sayimeksigi.Fr3",
-                                 "Sayım Eksiği", "SayimEksigi", "SAYIMEKSIGI", "", "depokod", false, false, false, {}};
+                                 "SAYIM EKSİĞİ FİŞİ", "SayimEksigi", "SAYIMEKSIGI", "", "depokod", false, false, false, {}};
 
 } // namespace
 

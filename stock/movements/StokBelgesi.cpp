@@ -24,10 +24,27 @@ QString StokBelgesiService::depoFiltresi() const
     return m_dm.GetDepoKartFiltre(QString::fromLatin1(m_tur.depoKolonu));
 }
 
+QString StokBelgesiService::ekKosul(bool yazma) const
+{
+    QString k;
+    if (!m_kanca->basKosulu().isEmpty())
+        k += QStringLiteral(" and (%1)").arg(m_kanca->basKosulu());
+    if (yazma && !m_kanca->yazmaKosulu().isEmpty())
+        k += QStringLiteral(" and (%1)").arg(m_kanca->yazmaKosulu());
+    return k;
+}
+
+QString StokBelgesiService::listeKosulu() const
+{
+    return QStringLiteral("%1%2%3")
+        .arg(m_kanca->silindiVar() ? QStringLiteral("b.silindi=0 and ") : QString(),
+             m_dm.GetDepoKartFiltre(QStringLiteral("b.") + QLatin1String(m_tur.depoKolonu)), ekKosul(false));
+}
+
 std::optional<StokBelgesi> StokBelgesiService::oku(qint64 hareketNo)
 {
     SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select * From %1 Where hareketno=:hareketno and %2").arg(bas(), depoFiltresi()));
+        QStringLiteral("Select * From %1 Where hareketno=:hareketno and %2%3").arg(bas(), depoFiltresi(), ekKosul(false)));
     q.bind(QStringLiteral("hareketno"), hareketNo).exec();
     if (!q.next())
         return std::nullopt;
@@ -40,7 +57,8 @@ std::optional<StokBelgesi> StokBelgesiService::oku(qint64 hareketNo)
     b.aciklama = q.str(QStringLiteral("aciklama"));
     b.tarih = q.value(QStringLiteral("tarih")).toDate();
     b.saat = q.value(QStringLiteral("saat")).toTime();
-    b.irsaliyeNo = q.str(QStringLiteral("irsaliyeno")).trimmed();
+    if (m_kanca->irsaliyeVar())
+        b.irsaliyeNo = q.str(QStringLiteral("irsaliyeno")).trimmed();
     if (m_tur.kurlar) {
         b.paraBirimi = q.str(QStringLiteral("parabirimi")).trimmed();
         b.kur1 = q.value(QStringLiteral("kur1"));
@@ -50,7 +68,7 @@ std::optional<StokBelgesi> StokBelgesiService::oku(qint64 hareketNo)
     if (m_tur.faturaKilidi)
         b.linkFatura = q.value(QStringLiteral("link_faturasistemno")).toLongLong();
     b.kayitForm = q.value(QStringLiteral("kayit_form")).toInt();
-    b.silindi = q.value(QStringLiteral("silindi")).toInt() != 0;
+    b.silindi = m_kanca->silindiVar() && q.value(QStringLiteral("silindi")).toInt() != 0;
     for (const QString& k : m_kanca->ekBaslikKolonlari())
         b.ekBaslik.insert(k, q.value(k));
 
@@ -77,7 +95,9 @@ QList<qint64> StokBelgesiService::numaralar()
 {
     QList<qint64> out;
     SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select hareketno From %1 Where silindi=0 and %2 Order By hareketno").arg(bas(), depoFiltresi()));
+        QStringLiteral("Select hareketno From %1 Where %2%3%4 Order By hareketno")
+            .arg(bas(), m_kanca->silindiVar() ? QStringLiteral("silindi=0 and ") : QString(), depoFiltresi(),
+                 ekKosul(false)));
     q.exec();
     while (q.next())
         out << q.value(0).toLongLong();
@@ -208,14 +228,18 @@ void StokBelgesiService::satirlariYaz(const StokBelgesi& b)
 
 void StokBelgesiService::neden(qint64 hareketNo, const QString& islem)
 {
-    SqlQuery q = m_dm.DbWrite.query(QStringLiteral("Select silindi, kayit_form%1 From %2 Where hareketno=:hareketno")
-                                        .arg(m_tur.faturaKilidi ? QStringLiteral(", link_faturasistemno") : QString(),
-                                             bas()));
+    SqlQuery q = m_dm.DbWrite.query(
+        QStringLiteral("Select %1, kayit_form, case when %2 then 1 else 0 end%3 From %4 Where hareketno=:hareketno%5")
+            .arg(m_kanca->silindiVar() ? QStringLiteral("silindi") : QStringLiteral("0"),
+                 m_kanca->yazmaKosulu().isEmpty() ? QStringLiteral("1=1") : m_kanca->yazmaKosulu(),
+                 m_tur.faturaKilidi ? QStringLiteral(", link_faturasistemno") : QString(), bas(), ekKosul(false)));
     q.bind(QStringLiteral("hareketno"), hareketNo).exec();
     if (!q.next() || q.value(0).toInt() != 0)
         throw StokRed(QStringLiteral("%1 numaralı belge silinmiş ya da bulunamadı.").arg(hareketNo));
-    if (m_tur.faturaKilidi && q.value(2).toLongLong() != 0)
+    if (m_tur.faturaKilidi && q.value(3).toLongLong() != 0)
         throw StokRed(kFaturaliMesaj);
+    if (q.value(2).toInt() == 0)
+        throw StokRed(m_kanca->kilitMesaji());
     const QString baska = yazanBaskaMesaji(q.value(1).toInt(), islem);
     throw StokRed(baska.isEmpty() ? QStringLiteral("%1 numaralı belge kaydedilemedi.").arg(hareketNo) : baska);
 }
@@ -234,20 +258,25 @@ qint64 StokBelgesiService::kaydet(StokBelgesi& b, bool yeni)
         const QTime simdi = TDm::GetSqlTime();
         if (yeni)
             yazilan.hareketNo = m_dm.HareketNoAl(QString::fromLatin1(m_tur.sayac));
-        yazilan.irsaliyeNo = QString::number(yazilan.hareketNo);
+        if (m_kanca->irsaliyeVar())
+            yazilan.irsaliyeNo = QString::number(yazilan.hareketNo);
         QVariantMap v{{QStringLiteral("hareketno"), yazilan.hareketNo},
                       {QStringLiteral("depo"), yazilan.depoKod},
                       {QStringLiteral("aciklama"), yazilan.aciklama},
                       {QStringLiteral("tarih"), yazilan.tarih},
                       {QStringLiteral("saat"), yazilan.saat},
-                      {QStringLiteral("irsaliyeno"), yazilan.irsaliyeNo},
                       {QStringLiteral("kullanici"), m_dm.glbKullaniciAdi},
                       {QStringLiteral("gun"), bugun},
                       {QStringLiteral("an"), simdi}};
         QStringList kolon{sqlIdentifier(QString::fromLatin1(m_tur.depoKolonu)), QStringLiteral("aciklama"),
-                          QStringLiteral("tarih"), QStringLiteral("saat"), QStringLiteral("irsaliyeno")};
+                          QStringLiteral("tarih"), QStringLiteral("saat")};
         QStringList param{QStringLiteral("depo"), QStringLiteral("aciklama"), QStringLiteral("tarih"),
-                          QStringLiteral("saat"), QStringLiteral("irsaliyeno")};
+                          QStringLiteral("saat")};
+        if (m_kanca->irsaliyeVar()) {
+            kolon << QStringLiteral("irsaliyeno");
+            param << QStringLiteral("irsaliyeno");
+            v.insert(QStringLiteral("irsaliyeno"), yazilan.irsaliyeNo);
+        }
         const auto ekle = [&](const QString& k, const QString& p, const QVariant& deger) {
             kolon << sqlIdentifier(k);
             param << p;
@@ -268,13 +297,15 @@ qint64 StokBelgesiService::kaydet(StokBelgesi& b, bool yeni)
             satirlariYaz(yazilan);
             QStringList k = kolon, p = param;
             k << QStringLiteral("id") << QStringLiteral("hareketno") << QStringLiteral("syskullanici")
-              << QStringLiteral("systarih") << QStringLiteral("syssaat") << QStringLiteral("silindi")
-              << QStringLiteral("kayit_form");
+              << QStringLiteral("systarih") << QStringLiteral("syssaat") << QStringLiteral("kayit_form");
             p << QStringLiteral("id") << QStringLiteral("hareketno") << QStringLiteral("kullanici")
-              << QStringLiteral("gun") << QStringLiteral("an") << QStringLiteral("silindi")
-              << QStringLiteral("kayit_form");
+              << QStringLiteral("gun") << QStringLiteral("an") << QStringLiteral("kayit_form");
             v.insert(QStringLiteral("id"), yazilan.id);
-            v.insert(QStringLiteral("silindi"), 0);
+            if (m_kanca->silindiVar()) {
+                k << QStringLiteral("silindi");
+                p << QStringLiteral("silindi");
+                v.insert(QStringLiteral("silindi"), 0);
+            }
             v.insert(QStringLiteral("kayit_form"), m_yazan);
             if (m_tur.faturaKilidi) {
                 k << QStringLiteral("link_faturasistemno");
@@ -295,10 +326,11 @@ qint64 StokBelgesiService::kaydet(StokBelgesi& b, bool yeni)
                 << QStringLiteral("sysupdsaat=:an");
             v.insert(QStringLiteral("yazan"), m_yazan);
             const int n = m_dm.DbWrite.exec(
-                QStringLiteral("Update %1 Set %2 Where hareketno=:hareketno and silindi=0 and "
-                               "coalesce(kayit_form, 0) in (0, :yazan)%3")
+                QStringLiteral("Update %1 Set %2 Where hareketno=:hareketno and %4"
+                               "coalesce(kayit_form, 0) in (0, :yazan)%3%5")
                     .arg(bas(), set.join(QStringLiteral(", ")),
-                         m_tur.faturaKilidi ? QStringLiteral(" and coalesce(link_faturasistemno, 0)=0") : QString()),
+                         m_tur.faturaKilidi ? QStringLiteral(" and coalesce(link_faturasistemno, 0)=0") : QString(),
+                         m_kanca->silindiVar() ? QStringLiteral("silindi=0 and ") : QString(), ekKosul(true)),
                 v);
             if (n != 1)
                 neden(yazilan.hareketNo, QStringLiteral("değiştirilemez"));
@@ -318,10 +350,26 @@ void StokBelgesiService::sil(qint64 hareketNo)
     m_dm.writeTransaction([&] {
         const QDate bugun = TDm::GetSqlDate();
         const QTime simdi = TDm::GetSqlTime();
+        if (!m_kanca->silindiVar()) {
+            const int n = m_dm.DbWrite.exec(
+                QStringLiteral("Delete From %1 Where hareketno=:hareketno and coalesce(kayit_form, 0) in (0, :yazan)%2")
+                    .arg(bas(), ekKosul(true)),
+                {{QStringLiteral("hareketno"), hareketNo}, {QStringLiteral("yazan"), m_yazan}});
+            if (n != 1)
+                neden(hareketNo, QStringLiteral("silinemez"));
+            m_kanca->geriAl(m_dm, hareketNo);
+            m_dm.DbWrite.exec(QStringLiteral("Delete From %1 Where hareketno=:hareketno").arg(det()),
+                              {{QStringLiteral("hareketno"), hareketNo}});
+            StokBelgesi b;
+            b.hareketNo = hareketNo;
+            m_kanca->takip(m_dm, b, true);
+            return;
+        }
         const int n = m_dm.DbWrite.exec(
             QStringLiteral("Update %1 Set silindi=1, deluser=:deluser, deldate=:deldate, deltime=:deltime "
-                           "Where hareketno=:hareketno and silindi=0 and coalesce(kayit_form, 0) in (0, :yazan)%2")
-                .arg(bas(), m_tur.faturaKilidi ? QStringLiteral(" and coalesce(link_faturasistemno, 0)=0") : QString()),
+                           "Where hareketno=:hareketno and silindi=0 and coalesce(kayit_form, 0) in (0, :yazan)%2%3")
+                .arg(bas(), m_tur.faturaKilidi ? QStringLiteral(" and coalesce(link_faturasistemno, 0)=0") : QString(),
+                     ekKosul(true)),
             {{QStringLiteral("deluser"), m_dm.glbKullaniciAdi},
              {QStringLiteral("deldate"), bugun},
              {QStringLiteral("deltime"), simdi},
@@ -330,7 +378,8 @@ void StokBelgesiService::sil(qint64 hareketNo)
         if (n != 1)
             neden(hareketNo, QStringLiteral("silinemez"));
         m_kanca->geriAl(m_dm, hareketNo);
-        m_dm.SilinenKayitlar(bas(), m_dm.glbKullaniciAdi, hareketNo, bugun, simdi);
+        const QString tablo = m_kanca->silmeKaydiTablosu();
+        m_dm.SilinenKayitlar(tablo.isEmpty() ? bas() : tablo, m_dm.glbKullaniciAdi, hareketNo, bugun, simdi);
         StokBelgesi b;
         b.hareketNo = hareketNo;
         m_kanca->takip(m_dm, b, true);

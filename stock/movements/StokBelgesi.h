@@ -72,6 +72,20 @@ public:
     virtual void takip(TDm&, const StokBelgesi&, bool /*silme*/) {}
     // Header columns of StokBelgesi::ekBaslik the member writes and reads.
     virtual QStringList ekBaslikKolonlari() const { return {}; }
+    // The header carries `irsaliyeno` (the waybill number, set to the document's number).
+    virtual bool irsaliyeVar() const { return true; }
+    // The header carries `silindi`: a delete marks it and logs it. Without it a delete
+    // removes the header and the lines and logs nothing.
+    virtual bool silindiVar() const { return true; }
+    // The name the deletion log gets (the header table by default).
+    virtual QString silmeKaydiTablosu() const { return {}; }
+    // A condition on the header rows this member's screen reads, lists, changes and deletes
+    // (on the table itself, no alias), e.g. the kind of a table two screens share.
+    virtual QString basKosulu() const { return {}; }
+    // A condition a change or a delete claims the header under, checked inside the
+    // transaction, and the refusal when the stored header no longer meets it.
+    virtual QString yazmaKosulu() const { return {}; }
+    virtual QString kilitMesaji() const { return {}; }
 };
 
 inline const QString kFaturaliMesaj = QStringLiteral("Faturalanmış Hareketlerde İşlem Yapılamaz!");
@@ -90,6 +104,8 @@ public:
     std::optional<StokBelgesi> oku(qint64 hareketNo);
     // Numbers of the documents not deleted within the user's warehouses, ascending.
     QList<qint64> numaralar();
+    // The condition of the documents the number lookup offers, on header alias `b`.
+    QString listeKosulu() const;
     // Navigation: 0 first, 1 previous, 2 next, 3 last. nullopt when there is no document or
     // (previous, next) the shown number is not in the list.
     std::optional<qint64> gezin(int yon, qint64 gosterilen);
@@ -123,6 +139,8 @@ private:
     // After a conditional update found no row: why, as the refusal to throw.
     [[noreturn]] void neden(qint64 hareketNo, const QString& islem);
     QString depoFiltresi() const;
+    // basKosulu and, for a change or a delete, yazmaKosulu as " and ..." (or empty).
+    QString ekKosul(bool yazma) const;
     QString bas() const { return QString::fromLatin1(m_tur.basTablo); }
     QString det() const { return QString::fromLatin1(m_tur.detTablo); }
 

@@ -312,6 +312,7 @@ void TFrmStokBelgesi::BtnEkleClick()
     EdtcariUnvan->setReadOnly(true);
     EdtIrsaliyeNo->setReadOnly(true);
     GuidStr.clear();
+    EkBaslik.clear();
     KayitForm = m_tur.formNo;
     const QString no = servis().sonrakiNo();
     Edthareketno->setText(no);
@@ -360,6 +361,7 @@ bool TFrmStokBelgesi::KayitOku(qint64 no)
     DSaat->setText(saatMetni(b.saat));
     EdtIrsaliyeNo->setText(b.irsaliyeNo);
     GuidStr = b.id;
+    EkBaslik = b.ekBaslik;
     Link_FaturaSistemNo = b.linkFatura;
     KayitForm = b.kayitForm;
     if (m_tur.kurlar)
@@ -379,6 +381,7 @@ bool TFrmStokBelgesi::KayitOku(qint64 no)
         mt->appendRow(v);
         SonSiraNo = qMax(SonSiraNo, l.siraNo);
     }
+    yuklendi(b);
     mt->endUpdate();
     DurumDegistir(QStringLiteral("Gozat"));
     Temizle(this);
@@ -501,6 +504,7 @@ StokBelgesi TFrmStokBelgesi::belge() const
     StokBelgesi b;
     b.hareketNo = Edthareketno->text().trimmed().toLongLong();
     b.id = GuidStr;
+    b.ekBaslik = EkBaslik;
     b.hesapNo = EdtCariNo->text().trimmed();
     b.depoKod = EdtDepoNo->text().trimmed();
     b.aciklama = EdtAciklama->text();
@@ -561,13 +565,14 @@ void TFrmStokBelgesi::EdthareketnoPropertiesButtonClick()
         *m_tur.hesapKolonu
             ? QStringLiteral("Select b.hareketno as HareketNo, b.tarih as Tarih, b.carino, c.unvan, c.adres, c.semt, "
                              "c.il, b.aciklama as Aciklama From %1 b Left Join v_carihesaplar c On c.kartno = b.carino "
-                             "Where b.silindi=0 and %2 Order By b.hareketno")
-                  .arg(bas, Dm->GetDepoKartFiltre(QStringLiteral("b.") + QLatin1String(m_tur.depoKolonu)))
-            : QStringLiteral("Select b.hareketno as HareketNo, b.tarih as Tarih, b.aciklama as Aciklama From %1 b "
-                             "Where b.silindi=0 and %2 Order By b.hareketno")
-                  .arg(bas, Dm->GetDepoKartFiltre(QStringLiteral("b.") + QLatin1String(m_tur.depoKolonu)));
+                             "Where %2 Order By b.hareketno")
+                  .arg(bas, servis().listeKosulu())
+            : QStringLiteral("Select b.hareketno as HareketNo, b.%3 as DepoKod, b.aciklama as Aciklama, b.tarih as Tarih "
+                             "From %1 b Where %2 Order By b.hareketno")
+                  .arg(bas, servis().listeKosulu(), QLatin1String(m_tur.depoKolonu));
     if (ara(QStringLiteral("Edthareketno"), sql, QStringLiteral("HareketNo"),
-            QStringLiteral("50,50,100,150,150,150,150,150"), QString())) {
+            *m_tur.hesapKolonu ? QStringLiteral("50,50,100,150,150,150,150,150") : QStringLiteral("100,150,100,20"),
+            QString())) {
         Edthareketno->setText(Dm->gvListeleReturn1);
         EdthareketnoExit();
     }
@@ -686,17 +691,24 @@ void TFrmStokBelgesi::BtnYazdirClick()
         if (QFileInfo::exists(dosya))
             onizleme->frxReport1.load(dosya);
         else
-            onizleme->frxReport1.loadFromText(stokBelgeSablonu(m_tur), dosya);
+            onizleme->frxReport1.loadFromText(yerlesikSablon(), dosya);
         onizleme->frxReport1.setConnection(&Dm->DbBaglanti);
         onizleme->frxReport1.setParam(QString::fromLatin1(m_tur.bolum), QStringLiteral("hareketno"),
                                       Edthareketno->text().trimmed().toLongLong());
         onizleme->Tip = QString::fromLatin1(m_tur.bolum);
         onizleme->CariUnvan = EdtcariUnvan->text();
         onizleme->HareketNo = Edthareketno->text().trimmed().toInt();
+        const auto bitti = qScopeGuard([this] { yazdirmaBitti(); });
+        yazdirmaHazirla(onizleme->frxReport1);
         onizleme->exec();
     } catch (const Abort&) {
     } catch (const Error&) {
     }
+}
+
+QString TFrmStokBelgesi::yerlesikSablon() const
+{
+    return stokBelgeSablonu(m_tur);
 }
 
 void TFrmStokBelgesi::btn1Click()
@@ -709,7 +721,7 @@ void TFrmStokBelgesi::btn1Click()
         r.load(dosya);
     } else {
         // the built-in sheet becomes the user's file once it is edited
-        r.loadFromText(stokBelgeSablonu(m_tur), dosya);
+        r.loadFromText(yerlesikSablon(), dosya);
     }
     TFOnizleme::duzenleyici()(r, this);
 }

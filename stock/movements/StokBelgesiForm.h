@@ -17,6 +17,9 @@ class QToolButton;
 
 namespace talvo {
 
+namespace report {
+class Report;
+}
 class GridView;
 class MemTable;
 class TBarkodTabancasi;
@@ -45,6 +48,7 @@ public:
 
     // state
     QString GuidStr;
+    QVariantMap EkBaslik;   // the member's header columns (StokBelgeKancasi::ekBaslikKolonlari) as loaded
     int SonSiraNo = 0;
     qint64 Link_FaturaSistemNo = 0;
     int KayitForm = 0;
@@ -106,6 +110,16 @@ protected:
     void FormClose() override;
     // The member's hooks (none by default).
     virtual StokBelgeKancasi* kanca() { return nullptr; }
+    // After a document's lines went into `mt` (inside its update, AutoEdit raised).
+    virtual void yuklendi(const StokBelgesi&) {}
+    // The user setting that chooses the picker "Ürün Ekle" opens (0 or less: stock cards, 1:
+    // warehouse stock, other: none).
+    virtual int urunEkleSecimi() const;
+    // The print sheet used while no template file is beside the program.
+    virtual QString yerlesikSablon() const;
+    // Around the preview: the member's data sets in, and its lines put back after.
+    virtual void yazdirmaHazirla(report::Report&) {}
+    virtual void yazdirmaBitti() {}
     StokBelgesiService servis();
 
 private:

@@ -175,11 +175,16 @@ bool TFrmStokBelgesi::satirKaydet()
 
 // ---- stock-selection dialogs ------------------------------------------------------------------
 
+int TFrmStokBelgesi::urunEkleSecimi() const
+{
+    return userPrefs().MGUrunEkle;
+}
+
 void TFrmStokBelgesi::BtnUrunEkleClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    const int secim = userPrefs().MGUrunEkle;
+    const int secim = urunEkleSecimi();
     if (secim <= 0)
         StokKartndan1Click();
     else if (secim == 1)

@@ -2,6 +2,8 @@
 
 #include "shell/Screens.h"
 #include "stock/movements/MalGiris.h"
+#include "stock/movements/SayimFarki.h"
+#include "stock/movements/SayimFisi.h"
 #include "stock/movements/StokKartSecim.h"
 #include "stock/movements/StokKartSecimFromKart.h"
 #include "stock/movements/StokSatirAlicisi.h"
@@ -11,11 +13,10 @@ namespace talvo {
 namespace {
 
 // A document registers its caller code: the dialogs write into its open instance.
-template <class T>
-void belge(const StokBelgeTuru& tur)
+void belge(const StokBelgeTuru& tur, ScreenFactory yap)
 {
     const QString sinif = QString::fromLatin1(tur.sinif);
-    Screens::add(sinif, [](QWidget* parent) -> QWidget* { return new T(parent); });
+    Screens::add(sinif, std::move(yap));
     if (*tur.gHT)
         stokSatirAlicisiEkle(QString::fromUtf8(tur.gHT), [sinif]() -> StokSatirAlicisi* {
             return dynamic_cast<StokSatirAlicisi*>(Screens::instance(sinif));
@@ -26,7 +27,12 @@ void belge(const StokBelgeTuru& tur)
 
 void registerStokHareketScreens()
 {
-    belge<TFrmMalGiris>(malGirisTuru());
+    belge(malGirisTuru(), [](QWidget* parent) -> QWidget* { return new TFrmMalGiris(parent); });
+    belge(sayimFisiTuru(), [](QWidget* parent) -> QWidget* { return new TFrmSayimFisi(parent); });
+    for (const char* gc : {"G", "C"}) {
+        const QString k = QLatin1String(gc);
+        belge(TFrmSayimFarki::turu(k), [k](QWidget* parent) -> QWidget* { return new TFrmSayimFarki(k, parent); });
+    }
     Screens::add<TFrmStokKartSecim>(QStringLiteral("TFrmStokKartSecim"));
     Screens::add<TFrmStokKartSecim_FromKart>(QStringLiteral("TFrmStokKartSecim_FromKart"));
 }
