@@ -1,3 +1,4 @@
+#include "accounts/CariEkstreEkranlari.h"
 #include "accounts/YeniCari.h"
 #include "administration/AdministrationScreens.h"
 #include "administration/UserScreens.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     talvo::registerStokHareketScreens();
     talvo::registerUserScreens();
     talvo::registerAccountsScreens();
+    talvo::registerCariEkstreScreens();
     talvo::registerInvoicingScreens();
     return talvo::runTalvo(argc, argv);
 }
