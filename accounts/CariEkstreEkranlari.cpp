@@ -1,6 +1,7 @@
 #include "accounts/CariEkstreEkranlari.h"
 
 #include "accounts/CariEkstre.h"
+#include "accounts/CariHareketDetay.h"
 #include "shell/Screens.h"
 
 namespace talvo {
@@ -8,6 +9,7 @@ namespace talvo {
 void registerCariEkstreScreens()
 {
     Screens::add<TFCariEkstre>(QStringLiteral("TFCariEkstre"));
+    Screens::add<TFCariHareketDetay>(QStringLiteral("TFCariHareketDetay"));
 }
 
 } // namespace talvo
