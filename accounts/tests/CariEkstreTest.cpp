@@ -6,6 +6,11 @@
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
+#include "platform/Settings.h"
+#include "platform/report/tests/ReportTestSupport.h"
+#include "platform/testing/SmtpFake.h"
+
+#include <QTemporaryDir>
 #include "platform/report/Report.h"
 #include "shell/Onizleme.h"
 
@@ -15,6 +20,7 @@
 
 using namespace talvo;
 using namespace talvo::testing;
+using talvo::testing::FakeSmtp;
 
 namespace {
 
@@ -243,6 +249,79 @@ TEST_F(CariEkstreTest, HubPresetAndBadInputStopWithoutMailQuestion)
     e.BtnYazdir->click();
     EXPECT_EQ(onizleme, 0);
     EXPECT_TRUE(script.lastShown().startsWith(QStringLiteral("Döküm para birimi"))) << script.lastShown().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The mail step against a loopback SMTP server the test starts.
+class CariEkstreMailTest : public CariEkstreFixture {
+protected:
+    void SetUp() override
+    {
+        CariEkstreFixture::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_GT(smtp.port(), 0);
+        const QString ini = dir.path() + QStringLiteral("/Kurulum.ini");
+        IniFile(ini).writeString(QStringLiteral("Mail"), QStringLiteral("gmail"),
+                                 QStringLiteral("smtp://127.0.0.1:%1").arg(smtp.port()));
+        InstallSettings::setFileForTests(ini);
+        eskiVeriYolu = dm->VeriYolu;
+        dm->VeriYolu = dir.path() + u'/';
+        dm->glbEmail = QStringLiteral("satis@firma.com.tr");
+        dm->glbEmailSifre = SecretBox::encrypt(QStringLiteral("parola"));
+        dm->glbEmailSunucu = QStringLiteral("gmail");
+    }
+    void TearDown() override
+    {
+        InstallSettings::setFileForTests({});
+        if (dm)
+            dm->VeriYolu = eskiVeriYolu;
+        CariEkstreFixture::TearDown();
+    }
+    QTemporaryDir dir;
+    FakeSmtp smtp;
+    QString eskiVeriYolu;
+};
+
+TEST_F(CariEkstreMailTest, PdfGoesOutAfterASuccessfulRunOnlyToTheConfirmedAddress)
+{
+    exec(QStringLiteral("insert into om_kr_mskart (kebir, kartno, unvan, mstip, defaultpb, aktif, email) "
+                        "values ('120', '001', 'ÖRNEK GİYİM', 'TOP', 'TL', 1, 'muhasebe@ornek.com')"));
+    hareket({"M001", QDate(2025, 4, 2), 1234.5, 0});
+    DialogScript script;
+    TFCariEkstre e;
+    e.show();
+    e.cb_CariNo->setChecked(true);
+    e.EdtCariNo->setText(QStringLiteral("M001"));
+    e.chbMail->setChecked(true);
+    int sayfa = 0;
+    TFCariEkstreTaban::modalGoster = [&](QDialog& d) { sayfa = dynamic_cast<TFOnizleme&>(d).frxReport1.pageCount(); };
+    script.answer(DlgButton::Yes);
+    script.answerText(std::nullopt);   // cancelling the address box sends nothing
+    e.BtnYazdir->click();
+    EXPECT_TRUE(smtp.mails().isEmpty());
+    script.answer(DlgButton::Yes);
+    script.answer(DlgButton::Ok);      // the proposed address of the single account
+    e.BtnYazdir->click();
+    ASSERT_EQ(smtp.mails().size(), 1);
+    EXPECT_EQ(smtp.mails().first().rcpt, QList<QByteArray>{"<muhasebe@ornek.com>"});
+    EXPECT_TRUE(smtp.mails().first().data.contains("CariEkstre.pdf"));
+    int pdfSayfa = 0;
+    const QString metin = report::testing::pdfText(dm->VeriYolu + QStringLiteral("CariEkstre.pdf"), &pdfSayfa);
+    EXPECT_EQ(pdfSayfa, sayfa);
+    EXPECT_TRUE(metin.contains(QStringLiteral("CARİ TOPLAM"))) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(QStringLiteral("1.234,50"))) << metin.toStdString();
+
+    // a run stopped by an invalid date asks nothing
+    script.clearShown();
+    e.cb_Tarih->setChecked(true);
+    e.EdtTarih1->setText(QStringLiteral("99.99.2025"));
+    e.BtnYazdir->click();
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(smtp.mails().size(), 1);
+    EXPECT_EQ(script.pending(), 0);
 }
 
 } // namespace
