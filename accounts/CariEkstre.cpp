@@ -108,26 +108,12 @@ bool TFCariEkstre::calistir(int)
     const CariEkstreFiltreService fs(kartyetkim);
     CariEkstreService s(*Dm, fs);
 
-    QProgressDialog ilerleme(QStringLiteral("Ekstre hazırlanıyor..."), QStringLiteral("İptal"), 0, 0, this);
-    ilerleme.setObjectName(QStringLiteral("Ilerleme"));
-    ilerleme.setWindowModality(Qt::WindowModal);
-    ilerleme.setMinimumDuration(500);
-    const bool tamam = s.topla(f, Bicim, mt, [&ilerleme](int satir) {
-        ilerleme.setLabelText(QStringLiteral("Ekstre hazırlanıyor... %1 satır").arg(satir));
-        QApplication::processEvents();
-        return !ilerleme.wasCanceled();
-    });
-    ilerleme.reset();
-    if (!tamam)
+    if (!ilerlemeyle([&](const std::function<bool(int)>& devam) { return s.topla(f, Bicim, mt, devam); }))
         return false;
 
     m_onizleme = std::make_unique<TFOnizleme>(this);
     report::Report& r = m_onizleme->frxReport1;
-    const QString dosya = sablonDosyasi();
-    if (QFileInfo::exists(dosya))
-        r.load(dosya);
-    else
-        r.loadFromText(yerlesikSablon(), QStringLiteral("CariEkstre"));
+    sablonYukle(r, sablonDosyasi(), yerlesikSablon(), QStringLiteral("CariEkstre"));
     r.setDataset(QStringLiteral("frxDBDataset1"), mt);
     r.prepare();
     m_onizleme->Tip = QStringLiteral("CariEkstre");
@@ -157,13 +143,7 @@ void TFCariEkstre::mailAdimi(int)
 
 void TFCariEkstre::BtnDuzenleClick()
 {
-    report::Report r;
-    const QString dosya = sablonDosyasi();
-    if (QFileInfo::exists(dosya))
-        r.load(dosya);
-    else
-        r.loadFromText(yerlesikSablon(), dosya);
-    TFOnizleme::duzenleyici()(r, this);
+    sablonDuzenle(sablonDosyasi(), yerlesikSablon());
 }
 
 } // namespace talvo

@@ -2,6 +2,7 @@
 
 #include "accounts/OzelCariService.h"
 #include "core/SqlText.h"
+#include "platform/Database.h"
 #include "platform/Format.h"
 
 namespace talvo {
@@ -137,6 +138,22 @@ SqlKosul CariEkstreFiltreService::kosul(const CariEkstreFiltre& f, bool tarihDah
     }
     s.sql += QStringLiteral(" and ") + m_yetki;
     return s;
+}
+
+QHash<QString, CariEkstreFiltreService::Devir> CariEkstreFiltreService::devirler(DbConnection& db,
+                                                                              const CariEkstreFiltre& f) const
+{
+    QHash<QString, Devir> out;
+    if (!f.devirli())
+        return out;
+    const SqlKosul k = kosul(f, false);
+    SqlQuery q = db.query(QStringLiteral("select carino, sum(coalesce(dborc_%1, 0)), sum(coalesce(dalacak_%1, 0)) "
+                                         "from om_hr_carihareket where silindi = 0 and tarih < :devirtarih%2 group by carino")
+                              .arg(sonek(f), k.sql));
+    q.bindAll(k.params).bind(QStringLiteral("devirtarih"), f.ilkTarih()).exec();
+    while (q.next())
+        out.insert(q.value(0).toString(), Devir{q.value(1).toDouble(), q.value(2).toDouble()});
+    return out;
 }
 
 } // namespace talvo

@@ -4,12 +4,15 @@
 #include "core/Dm.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
 namespace talvo {
+
+class DbConnection;
 
 struct CariEkstreFiltre {
     bool tarihli = false;
@@ -55,6 +58,13 @@ public:
     static SqlKosul listeKosulu(const QString& kolon, const QString& metin, const QString& onek);
     // The column ending of the display currency ("tl" ...).
     static QString sonek(const CariEkstreFiltre& f);
+
+    // Carry-over sums per account in the display currency: the rows before the first date
+    // under conditions 1 and 3-8. An account without earlier rows is not listed.
+    struct Devir {
+        double dborc = 0, dalacak = 0;
+    };
+    QHash<QString, Devir> devirler(DbConnection& db, const CariEkstreFiltre& f) const;
 
     const QString& kartYetkim() const { return m_yetki; }
 

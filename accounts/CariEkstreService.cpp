@@ -47,21 +47,8 @@ bool CariEkstreService::topla(const CariEkstreFiltre& f, const QString& bicim, M
     const bool devirli = f.devirli();
     const bool ikinci = bicim == QLatin1String("2");
 
-    // Carry-over sums of every account in one read: an account without earlier rows has none.
-    struct Devir {
-        double dborc = 0, dalacak = 0;
-    };
-    QHash<QString, Devir> devirler;
-    if (devirli) {
-        const SqlKosul k = m_filtre.kosul(f, false);
-        SqlQuery q = m_dm.DbBaglanti.query(
-            QStringLiteral("select carino, sum(coalesce(dborc_%1, 0)), sum(coalesce(dalacak_%1, 0)) "
-                           "from om_hr_carihareket where silindi = 0 and tarih < :devirtarih%2 group by carino")
-                .arg(sn, k.sql));
-        q.bindAll(k.params).bind(QStringLiteral("devirtarih"), f.ilkTarih()).exec();
-        while (q.next())
-            devirler.insert(q.value(0).toString(), Devir{q.value(1).toDouble(), q.value(2).toDouble()});
-    }
+    // carry-over sums of every account in one read: an account without earlier rows has none
+    const auto devirler = m_filtre.devirler(m_dm.DbBaglanti, f);
 
     const SqlKosul k = m_filtre.kosul(f, true);
     QString sql;

@@ -7,9 +7,14 @@
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
+#include "platform/report/Report.h"
 #include "shell/ListeleDev.h"
+#include "shell/Onizleme.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QProgressDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -443,6 +448,36 @@ void TFCariEkstreTaban::mailGonder(const QString& tip, const QString& uzanti, co
         return;
     yaz();
     Dm->MailGonder(tip, adres->trimmed(), uzanti, 0);
+}
+
+bool TFCariEkstreTaban::ilerlemeyle(const std::function<bool(const std::function<bool(int)>&)>& is)
+{
+    QProgressDialog ilerleme(QStringLiteral("Ekstre hazırlanıyor..."), QStringLiteral("İptal"), 0, 0, this);
+    ilerleme.setObjectName(QStringLiteral("Ilerleme"));
+    ilerleme.setWindowModality(Qt::WindowModal);
+    ilerleme.setMinimumDuration(500);
+    const bool tamam = is([&ilerleme](int satir) {
+        ilerleme.setLabelText(QStringLiteral("Ekstre hazırlanıyor... %1 satır").arg(satir));
+        QApplication::processEvents();
+        return !ilerleme.wasCanceled();
+    });
+    ilerleme.reset();
+    return tamam;
+}
+
+void TFCariEkstreTaban::sablonYukle(report::Report& r, const QString& dosya, const QString& yerlesik, const QString& ad)
+{
+    if (QFileInfo::exists(dosya))
+        r.load(dosya);
+    else
+        r.loadFromText(yerlesik, ad);
+}
+
+void TFCariEkstreTaban::sablonDuzenle(const QString& dosya, const QString& yerlesik)
+{
+    report::Report r;
+    sablonYukle(r, dosya, yerlesik, dosya);
+    TFOnizleme::duzenleyici()(r, this);
 }
 
 } // namespace talvo

@@ -14,6 +14,10 @@ class QToolButton;
 
 namespace talvo {
 
+namespace report {
+class Report;
+}
+
 class CheckCombo;
 
 // The presets of an opener: the hub ("OzelCari") or the account card ("Cari").
@@ -102,6 +106,12 @@ protected:
     virtual bool calistir(int cikti) = 0;
     // The mail step after a run that produced its output.
     virtual void mailAdimi(int cikti) = 0;
+    // Runs a collection under a progress window with cancel; false when cancelled.
+    bool ilerlemeyle(const std::function<bool(const std::function<bool(int)>& devam)>& is);
+    // Loads the template file, or the built-in layout when the file is missing.
+    static void sablonYukle(report::Report& r, const QString& dosya, const QString& yerlesik, const QString& ad);
+    // "DÜZENLE": the template editor on the dialog's template.
+    void sablonDuzenle(const QString& dosya, const QString& yerlesik);
     // Shows what stops the run before any query; false then.
     static bool filtreGecerli(const CariEkstreFiltre& f);
     // Applies the presets particular to one screen after the shared ones.

@@ -215,11 +215,7 @@ void TFCariHareketDetay::onizlemeHazirla()
     m_onizleme = std::make_unique<TFOnizleme>(this);
     m_onizleme->Tip = QStringLiteral("CariHareketDetay");
     report::Report& r = m_onizleme->frxReport1;
-    const QString dosya = sablonDosyasi();
-    if (QFileInfo::exists(dosya))
-        r.load(dosya);
-    else
-        r.loadFromText(yerlesikSablon(), QStringLiteral("CariEkstreDetay"));
+    sablonYukle(r, sablonDosyasi(), yerlesikSablon(), QStringLiteral("CariEkstreDetay"));
     // a template without one of the objects simply does not show that value
     for (auto it = nesneler.cbegin(); it != nesneler.cend(); ++it)
         r.setText(it.key(), it.value());
@@ -240,17 +236,7 @@ bool TFCariHareketDetay::calistir(int cikti)
         return false;
     const CariEkstreFiltreService fs(kartyetkim);
     CariHareketDetayService s(*Dm, fs);
-    QProgressDialog ilerleme(QStringLiteral("Ekstre hazırlanıyor..."), QStringLiteral("İptal"), 0, 0, this);
-    ilerleme.setObjectName(QStringLiteral("Ilerleme"));
-    ilerleme.setWindowModality(Qt::WindowModal);
-    ilerleme.setMinimumDuration(500);
-    const bool tamam = s.topla(f, mt, toplam, [&ilerleme](int satir) {
-        ilerleme.setLabelText(QStringLiteral("Ekstre hazırlanıyor... %1 satır").arg(satir));
-        QApplication::processEvents();
-        return !ilerleme.wasCanceled();
-    });
-    ilerleme.reset();
-    if (!tamam)
+    if (!ilerlemeyle([&](const std::function<bool(int)>& devam) { return s.topla(f, mt, toplam, devam); }))
         return false;
     nesneleriDoldur(f);
     m_sonCikti = cikti;
@@ -378,13 +364,7 @@ void TFCariHareketDetay::mailAdimi(int)
 
 void TFCariHareketDetay::BtnDuzenleClick()
 {
-    report::Report r;
-    const QString dosya = sablonDosyasi();
-    if (QFileInfo::exists(dosya))
-        r.load(dosya);
-    else
-        r.loadFromText(yerlesikSablon(), dosya);
-    TFOnizleme::duzenleyici()(r, this);
+    sablonDuzenle(sablonDosyasi(), yerlesikSablon());
 }
 
 } // namespace talvo

@@ -94,18 +94,11 @@ bool CariHareketDetayService::topla(const CariEkstreFiltre& f, MemTable& mt, Car
     // each account's carry-over, so its balance starts from its own earlier rows
     QHash<QString, double> devirler;
     double devirBorc = 0, devirAlacak = 0;
-    if (f.devirli()) {
-        const SqlKosul k = m_filtre.kosul(f, false);
-        SqlQuery q = m_dm.DbBaglanti.query(
-            QStringLiteral("select carino, sum(coalesce(dborc_%1, 0)), sum(coalesce(dalacak_%1, 0)) "
-                           "from om_hr_carihareket where silindi = 0 and tarih < :devirtarih%2 group by carino")
-                .arg(sn, k.sql));
-        q.bindAll(k.params).bind(QStringLiteral("devirtarih"), f.ilkTarih()).exec();
-        while (q.next()) {
-            devirBorc += q.value(1).toDouble();
-            devirAlacak += q.value(2).toDouble();
-            devirler.insert(q.value(0).toString(), q.value(1).toDouble() - q.value(2).toDouble());
-        }
+    const auto sumlar = m_filtre.devirler(m_dm.DbBaglanti, f);
+    for (auto it = sumlar.cbegin(); it != sumlar.cend(); ++it) {
+        devirBorc += it->dborc;
+        devirAlacak += it->dalacak;
+        devirler.insert(it.key(), it->dborc - it->dalacak);
     }
     const SqlKosul k = m_filtre.kosul(f, true);
     SqlQuery q = m_dm.DbBaglanti.query(
