@@ -1,7 +1,9 @@
 // The detailed statement: the expansion into goods, cheques and notes with the run's
 // totals, the balance per account, the workbook, the presets and the stops.
 #include "accounts/CariEkstreEkranlari.h"
+#include "accounts/CariEkstre.h"
 #include "accounts/CariHareketDetay.h"
+#include "accounts/OzelCariEkrani.h"
 #include "accounts/tests/CariEkstreFixture.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
@@ -9,6 +11,7 @@
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -276,6 +279,42 @@ TEST_F(CariHareketDetayTest, OpenersPresetAndRunAndTheMenuRestoresTheFilters)
     d.EdtBakiye2->setText(QStringLiteral("0"));
     d.BtnYazdir->click();
     EXPECT_EQ(d.mt.rowCount(), 1) << "only the carry-over row";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CariHareketDetayTest, TheHubOpensTheStatementsWithItsFilters)
+{
+    kart("320", QStringLiteral("0001"), QStringLiteral("TEDARİKÇİ"));
+    hareket({"S0001", QDate(2025, 4, 1), 0, 10, "TL", "X", "1", 0, nullptr, "3"});
+    hareket({"S0001", QDate(2025, 4, 2), 0, 20, "TL", "X", "2", 0, nullptr, "2"});
+    registerCariEkstreScreens();
+    TFOzelCariEkrani hub;
+    hub.show();
+    hub.CbDrm->setCurrentText(QStringLiteral("R"));
+    hub.EdtCariNo->setText(QStringLiteral("S0001"));
+    hub.EdtCariNoExit();
+    QStringList gorulen;
+    int onizleme = 0;
+    TFCariEkstreTaban::modalGoster = [&](QDialog&) { ++onizleme; };
+    TFOzelCariEkrani::modalGoster = [&](QDialog& w) {
+        w.show();
+        if (auto* d = qobject_cast<TFCariHareketDetay*>(&w)) {
+            gorulen << d->chb_Drm->codes() << d->chb_Ms->codes() << QString::number(d->mt.rowCount());
+            EXPECT_EQ(d->EdtCariNo->text(), QStringLiteral("S0001"));
+        } else if (auto* e = qobject_cast<TFCariEkstre*>(&w)) {
+            gorulen << e->Bicim << QString::number(e->mt.rowCount());
+        }
+        w.close();
+    };
+    hub.findChild<QAction*>(QStringLiteral("EkstreDetay1"))->trigger();
+    hub.findChild<QAction*>(QStringLiteral("Ekstre2Bicim1"))->trigger();
+    TFOzelCariEkrani::modalGoster = nullptr;
+    EXPECT_EQ(gorulen, (QStringList{QStringLiteral("1;3"), QStringLiteral("Satıcı"), QStringLiteral("1"),
+                                    QStringLiteral("2"), QStringLiteral("1")}));
+    EXPECT_EQ(onizleme, 2);
 }
 
 } // namespace
