@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -315,6 +317,29 @@ TEST_F(CariHareketDetayTest, TheHubOpensTheStatementsWithItsFilters)
     EXPECT_EQ(gorulen, (QStringList{QStringLiteral("1;3"), QStringLiteral("Satıcı"), QStringLiteral("1"),
                                     QStringLiteral("2"), QStringLiteral("1")}));
     EXPECT_EQ(onizleme, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CariHareketDetayTest, AUserTemplateWithoutSomeNamedObjectsStillPrints)
+{
+    hareket({"M001", QDate(2025, 4, 1), 10, 0});
+    const QString dosya = TFCariHareketDetay::sablonDosyasi();
+    QDir().mkpath(QFileInfo(dosya).absolutePath());
+    QFile f(dosya);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<report><page size=\"A4\" margins=\"10\">"
+            "<band type=\"pageHeader\" height=\"6\"><text name=\"LbCariNo\" left=\"0\" top=\"0\" width=\"50\" height=\"5\"></text>"
+            "<text name=\"LbMutabakat\" left=\"50\" top=\"0\" width=\"60\" height=\"5\"></text></band>"
+            "<band type=\"masterData\" dataset=\"frxDBDataset1\" height=\"5\">"
+            "<text left=\"0\" top=\"0\" width=\"60\" height=\"5\">[frxDBDataset1.Aciklama] [frxDBDataset1.DBakiye]</text></band>"
+            "</page></report>");
+    f.close();
+    auto d = calistir("M001");
+    QFile::remove(dosya);
+    EXPECT_TRUE(sayfa.startsWith(QStringLiteral("M001\nMutabakat : \nHAREKET 10"))) << sayfa.toStdString();
 }
 
 } // namespace
