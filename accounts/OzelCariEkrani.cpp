@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -213,7 +214,16 @@ void TFOzelCariEkrani::kurFiltreler(QVBoxLayout* ana)
     ekstre->setObjectName(QStringLiteral("Ekstre1Bicim1"));
     connectGuarded(aylik, &QAction::triggered, this, [this] { AylikBakiye1Click(); });
     connectGuarded(grid, &QAction::triggered, this, [this] { GridYazdir1Click(); });
-    connectGuarded(ekstre, &QAction::triggered, this, [this] { sonraGelecek(QStringLiteral("Ekstre 1.Biçim")); });
+    QAction* ekstre2 = yazdirMenu->addAction(QStringLiteral("Ekstre 2.Biçim"));
+    ekstre2->setObjectName(QStringLiteral("Ekstre2Bicim1"));
+    QAction* ekstreDetay = yazdirMenu->addAction(QStringLiteral("Ekstre(Detay)"));
+    ekstreDetay->setObjectName(QStringLiteral("EkstreDetay1"));
+    connectGuarded(ekstre, &QAction::triggered, this,
+                   [this] { ekstreAc(QStringLiteral("TFCariEkstre"), QStringLiteral("Ekstre 1.Biçim"), QStringLiteral("1")); });
+    connectGuarded(ekstre2, &QAction::triggered, this,
+                   [this] { ekstreAc(QStringLiteral("TFCariEkstre"), QStringLiteral("Ekstre 2.Biçim"), QStringLiteral("2")); });
+    connectGuarded(ekstreDetay, &QAction::triggered, this,
+                   [this] { ekstreAc(QStringLiteral("TFCariHareketDetay"), QStringLiteral("Ekstre(Detay)"), QString()); });
     connectGuarded(yazdir, &QPushButton::clicked, this, [yazdirMenu] { yazdirMenu->popup(QCursor::pos()); });
 
     drm->kapandi = cari->kapandi = dokum->kapandi = filtrePB->kapandi = [this] { BtnRefreshClick(); };
@@ -677,6 +687,44 @@ void TFOzelCariEkrani::cxPageControl1Click()
 void TFOzelCariEkrani::sonraGelecek(const QString& baslik)
 {
     Dialogs::showMessage(Screens::notAvailableText(baslik));
+}
+
+void TFOzelCariEkrani::ekstreAc(const QString& sinif, const QString& baslik, const QString& bicim)
+{
+    if (Screens::instance(sinif))
+        return;
+    if (!Screens::has(sinif)) {
+        sonraGelecek(baslik);
+        return;
+    }
+    QPointer<QWidget> w = Screens::create(sinif, this);
+    auto* d = qobject_cast<QDialog*>(w.data());
+    if (!d) {
+        delete w.data();
+        return;
+    }
+    // the statement takes the hub's filters as its presets and runs at once
+    const QVariantMap onAyar{{QStringLiteral("Ekstre"), QStringLiteral("OzelCari")},
+                             {QStringLiteral("Bicim"), bicim},
+                             {QStringLiteral("oc"), true},
+                             {QStringLiteral("CbTarih"), CbTarih->isChecked()},
+                             {QStringLiteral("EdtTarih1"), EdtTarih1->text()},
+                             {QStringLiteral("EdtTarih2"), EdtTarih2->text()},
+                             {QStringLiteral("EdtCariNo"), EdtCariNo->text().trimmed()},
+                             {QStringLiteral("CbDrm"), CbDrm->currentText()},
+                             {QStringLiteral("CbCari"), CbCari->currentText()},
+                             {QStringLiteral("CbFiltrePB"), CbFiltrePB->codes()},
+                             {QStringLiteral("CbDokumPB"), CbDokumPB->currentText()}};
+    for (auto it = onAyar.cbegin(); it != onAyar.cend(); ++it)
+        d->setProperty(it.key().toUtf8().constData(), it.value());
+    Screens::setInstance(sinif, d);
+    if (modalGoster)
+        modalGoster(*d);
+    else
+        d->exec();
+    if (w && Screens::instance(sinif) == w)
+        Screens::setInstance(sinif, nullptr);
+    delete w.data();
 }
 
 void TFOzelCariEkrani::AylikBakiye1Click()

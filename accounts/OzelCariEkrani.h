@@ -62,6 +62,8 @@ public:
     void OrtVade();
     void cxPageControl1Click();
     void AylikBakiye1Click();
+    // Opens a statement screen by its registered class with the hub's filters as presets.
+    void ekstreAc(const QString& sinif, const QString& baslik, const QString& bicim);
     void GridYazdir1Click();
 
     // The filters as they stand on the screen.

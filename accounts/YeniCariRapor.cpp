@@ -134,7 +134,11 @@ void TFrmYeniCari::Ekstre1Click()
     if (glbDurum != Gozat || !hakVar(182200))
         return;
     kayitliEkranAc(QStringLiteral("TFCariEkstre"), QStringLiteral("Ekstre"),
-                   {{QStringLiteral("oc"), true}, {QStringLiteral("Ekstre"), QStringLiteral("Cari")}});
+                   {{QStringLiteral("oc"), true},
+                    {QStringLiteral("Ekstre"), QStringLiteral("Cari")},
+                    {QStringLiteral("EdtKartNo"), EdtKartNo->text().trimmed()},
+                    {QStringLiteral("glbKebir"), m_kebir},
+                    {QStringLiteral("cbDefaultPB"), cbDefaultPB->currentText()}});
 }
 
 void TFrmYeniCari::EkstreDetay1Click()
@@ -142,7 +146,11 @@ void TFrmYeniCari::EkstreDetay1Click()
     if (glbDurum != Gozat || !hakVar(182300))
         return;
     kayitliEkranAc(QStringLiteral("TFCariHareketDetay"), QStringLiteral("Ekstre(Detay)"),
-                   {{QStringLiteral("oc"), true}, {QStringLiteral("Ekstre"), QStringLiteral("Cari")}});
+                   {{QStringLiteral("oc"), true},
+                    {QStringLiteral("Ekstre"), QStringLiteral("Cari")},
+                    {QStringLiteral("EdtKartNo"), EdtKartNo->text().trimmed()},
+                    {QStringLiteral("glbKebir"), m_kebir},
+                    {QStringLiteral("cbDefaultPB"), cbDefaultPB->currentText()}});
 }
 
 void TFrmYeniCari::CariAnalizEkran1Click()

@@ -1,5 +1,6 @@
-#include "accounts/YeniCari.h"
+#include "accounts/CariEkstreEkranlari.h"
 #include "accounts/HesapAraclari.h"
+#include "accounts/YeniCari.h"
 #include "administration/AdministrationScreens.h"
 #include "administration/UserScreens.h"
 #include "finance/Kurlar.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     talvo::registerUserScreens();
     talvo::registerAccountsScreens();
     talvo::registerAccountToolsScreens();
+    talvo::registerCariEkstreScreens();
     talvo::registerInvoicingScreens();
     return talvo::runTalvo(argc, argv);
 }

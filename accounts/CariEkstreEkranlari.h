@@ -1,0 +1,8 @@
+#pragma once
+
+namespace talvo {
+
+// The two statements under their class names ("TFCariEkstre", "TFCariHareketDetay").
+void registerCariEkstreScreens();
+
+} // namespace talvo

@@ -1,0 +1,125 @@
+#include "accounts/CariEkstreService.h"
+
+#include "accounts/OzelCariService.h"
+#include "platform/Database.h"
+#include "platform/MemTable.h"
+
+#include <QHash>
+
+namespace talvo {
+
+void CariEkstreService::alanlar(MemTable& mt)
+{
+    if (mt.fieldCount() > 0)
+        return;
+    const QMetaType S(QMetaType::QString), D(QMetaType::Double), I(QMetaType::Int), T(QMetaType::QDate);
+    const QString para = QStringLiteral("###,##0.00");
+    mt.addField(QStringLiteral("RecNo"), I);
+    mt.addField(QStringLiteral("CariNo"), S);
+    mt.addField(QStringLiteral("CariBoyut"), S);
+    mt.addField(QStringLiteral("CariUnvan"), S);
+    mt.addField(QStringLiteral("Tarih"), T);
+    mt.addField(QStringLiteral("Aciklama"), S);
+    mt.addField(QStringLiteral("Drm"), S);
+    mt.addField(QStringLiteral("Karsiliksiz"), S);
+    mt.addField(QStringLiteral("Borc"), D, para);
+    mt.addField(QStringLiteral("Alacak"), D, para);
+    mt.addField(QStringLiteral("Bakiye"), D, para);
+    mt.addField(QStringLiteral("ParaBirimi"), S);
+    mt.addField(QStringLiteral("DBorc"), D, para);
+    mt.addField(QStringLiteral("DAlacak"), D, para);
+    mt.addField(QStringLiteral("DBakiye"), D, para);
+    mt.addField(QStringLiteral("DParaBirimi"), S);
+    mt.addField(QStringLiteral("SiraNo"), I);
+    mt.addField(QStringLiteral("OriginTablo"), S);
+    mt.addField(QStringLiteral("OriginId"), S);
+    mt.addField(QStringLiteral("MutabakatTarih"), T);
+}
+
+bool CariEkstreService::topla(const CariEkstreFiltre& f, const QString& bicim, MemTable& mt,
+                              const std::function<bool(int)>& devam)
+{
+    const QString hata = CariEkstreFiltreService::hata(f);
+    if (!hata.isEmpty())
+        throw Error(hata);
+    const QString sn = CariEkstreFiltreService::sonek(f);
+    const QString pb = OzelCariService::gecerliPB(f.dokumPB);
+    const bool devirli = f.devirli();
+    const bool ikinci = bicim == QLatin1String("2");
+
+    // carry-over sums of every account in one read: an account without earlier rows has none
+    const auto devirler = m_filtre.devirler(m_dm.DbBaglanti, f);
+
+    const SqlKosul k = m_filtre.kosul(f, true);
+    QString sql;
+    if (!ikinci) {
+        sql = QStringLiteral("select carino, cast(aciklama as varchar(500)), tarih, karsiliksiz, drm, "
+                             "cast(coalesce(borc, 0) as double precision), cast(coalesce(alacak, 0) as double precision), "
+                             "cast(coalesce(dborc_%1, 0) as double precision), cast(coalesce(dalacak_%1, 0) as double precision), "
+                             "parabirimi, origintablo, originid from om_hr_carihareket where silindi = 0%2")
+                  .arg(sn, k.sql);
+        sql += devirli ? QStringLiteral(" order by carino, tarih, hareketno")
+                       : QStringLiteral(" order by carino, tarih, saat, hareketno, origintablo, originid");
+    } else {
+        sql = QStringLiteral("select carino, cast(originid as varchar(50)) || ' nolu ' || cast(origintablo as varchar(50)), "
+                             "tarih, karsiliksiz, cast('2' as varchar(1)), cast(sum(coalesce(borc, 0)) as double precision), "
+                             "cast(sum(coalesce(alacak, 0)) as double precision), "
+                             "cast(sum(coalesce(dborc_%1, 0)) as double precision), "
+                             "cast(sum(coalesce(dalacak_%1, 0)) as double precision), parabirimi, origintablo, originid "
+                             "from om_hr_carihareket where silindi = 0%2 "
+                             "group by carino, karsiliksiz, parabirimi, tarih, origintablo, originid")
+                  .arg(sn, k.sql);
+        sql += devirli ? QStringLiteral(" order by carino, tarih, origintablo, originid")
+                       : QStringLiteral(" order by carino, karsiliksiz, parabirimi, tarih, origintablo, originid");
+    }
+    SqlQuery q = m_dm.DbBaglanti.query(sql);
+    q.bindAll(k.params).exec();
+
+    alanlar(mt);
+    mt.beginUpdate();
+    mt.clear();
+    const auto boyut = [](const QString& k) { return k == QLatin1String("0") ? QStringLiteral("Cari") : QStringLiteral("Karşılıksız"); };
+    const int siraNo = devirli ? 2 : 1;
+    QString onceki, unvan;
+    QDate mutabakat;
+    double bakiye = 0, dbakiye = 0;
+    int recNo = 0;
+    bool kesildi = false;
+    while (q.next()) {
+        const QString cari = q.value(0).toString();
+        if (recNo == 0 || cari != onceki) {
+            onceki = cari;
+            bakiye = dbakiye = 0;
+            unvan = m_dm.GetCariUnvanList(cari);
+            mutabakat = m_dm.Mutabakat(cari);
+            const auto d = devirler.constFind(cari);
+            if (d != devirler.cend()) {
+                // carried over in the display currency, so no currencies are added together
+                bakiye = OzelCariService::yuvarla2(d->dborc - d->dalacak);
+                dbakiye = bakiye;
+                mt.appendRow(QVariantList{++recNo, cari, QStringLiteral("Cari"), unvan, f.ilkTarih(),
+                                          f.tarih1.trimmed() + QStringLiteral(" den öncesi"), QStringLiteral("2"),
+                                          QStringLiteral("0"), d->dborc, d->dalacak, bakiye, pb, d->dborc, d->dalacak,
+                                          dbakiye, pb, 1, QStringLiteral(" "), QStringLiteral(" "), mutabakat});
+            }
+        }
+        const double borc = q.value(5).toDouble(), alacak = q.value(6).toDouble();
+        const double dborc = q.value(7).toDouble(), dalacak = q.value(8).toDouble();
+        bakiye = OzelCariService::yuvarla2(bakiye + borc - alacak);
+        dbakiye = OzelCariService::yuvarla2(dbakiye + dborc - dalacak);
+        const QString kars = q.value(3).toString().trimmed();
+        mt.appendRow(QVariantList{++recNo, cari, boyut(kars), unvan, q.value(2).toDate(), q.value(1).toString(),
+                                  q.value(4).toString().trimmed(), kars, borc, alacak, bakiye, q.value(9).toString().trimmed(), dborc, dalacak,
+                                  dbakiye, pb, siraNo, q.value(10).toString().trimmed(), q.value(11).toString().trimmed(), mutabakat});
+        if (devam && recNo % 200 == 0 && !devam(recNo)) {
+            kesildi = true;
+            break;
+        }
+    }
+    if (kesildi)
+        mt.clear();
+    mt.endUpdate();
+    return !kesildi;
+}
+
+} // namespace talvo

@@ -1,0 +1,483 @@
+#include "accounts/CariEkstreTaban.h"
+
+#include "core/Dm.h"
+#include "platform/CheckCombo.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "platform/Guard.h"
+#include "platform/IniFile.h"
+#include "platform/Settings.h"
+#include "platform/report/Report.h"
+#include "shell/ListeleDev.h"
+#include "shell/Onizleme.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace talvo {
+
+namespace {
+
+QString oz(const QObject& o, const char* ad)
+{
+    return o.property(ad).toString();
+}
+
+void doldur(CheckCombo* c, const QStringList& ogeler)
+{
+    for (const QString& s : ogeler)
+        c->addEntry(s, s);
+}
+
+// ",1,3" for the ticked items, as the report settings keep check lists
+QString indeksler(const CheckCombo* c)
+{
+    QString s;
+    for (int i = 0; i < c->entryCount(); ++i)
+        if (c->isChecked(c->entryCode(i)))
+            s += QLatin1Char(',') + QString::number(i);
+    return s;
+}
+
+void indekslerOku(CheckCombo* c, const QString& s)
+{
+    c->uncheckAll();
+    for (const QString& p : s.split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int i = p.trimmed().toInt(&ok);
+        if (ok && i >= 0 && i < c->entryCount())
+            c->setChecked(c->entryCode(i), true);
+    }
+}
+
+void sadece(CheckCombo* c, const QStringList& isaretli)
+{
+    for (int i = 0; i < c->entryCount(); ++i)
+        c->setChecked(c->entryCode(i), isaretli.contains(c->entryCode(i)));
+}
+
+QString bir(bool b)
+{
+    return b ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+} // namespace
+
+CariEkstreOnAyar CariEkstreOnAyar::ozelliklerden(const QObject& o)
+{
+    CariEkstreOnAyar a;
+    a.ekstre = oz(o, "Ekstre");
+    a.bicim = oz(o, "Bicim");
+    a.tarihli = o.property("CbTarih").toBool();
+    a.tarih1 = oz(o, "EdtTarih1");
+    a.tarih2 = oz(o, "EdtTarih2");
+    a.cariNo = oz(o, "EdtCariNo");
+    a.drm = oz(o, "CbDrm");
+    a.cariBoyut = oz(o, "CbCari");
+    a.filtrePB = oz(o, "CbFiltrePB");
+    a.dokumPB = oz(o, "CbDokumPB");
+    a.kartNo = oz(o, "EdtKartNo");
+    a.kebir = oz(o, "glbKebir");
+    a.defaultPB = oz(o, "cbDefaultPB");
+    return a;
+}
+
+TFCariEkstreTaban::TFCariEkstreTaban(const QString& bolum, bool bakiyeFiltresi, QWidget* parent)
+    : TFBaseRaporDialog(parent), m_bolum(bolum)
+{
+    auto* g = new QGridLayout(cxGroupBox2);
+    int satir = 0;
+    const auto kutu = [this](const char* ad, const QString& metin) {
+        auto* c = new QCheckBox(metin, cxGroupBox2);
+        c->setObjectName(QString::fromLatin1(ad));
+        return c;
+    };
+    const auto edit = [this](const char* ad) {
+        auto* e = new QLineEdit(cxGroupBox2);
+        e->setObjectName(QString::fromLatin1(ad));
+        return e;
+    };
+    const auto liste = [this](const char* ad, const QStringList& ogeler) {
+        auto* c = new CheckCombo(cxGroupBox2);
+        c->setObjectName(QString::fromLatin1(ad));
+        doldur(c, ogeler);
+        return c;
+    };
+    const auto dugme = [this](const char* ad) {
+        auto* b = new QToolButton(cxGroupBox2);
+        b->setObjectName(QString::fromLatin1(ad));
+        b->setText(QStringLiteral("..."));
+        return b;
+    };
+
+    cb_Tarih = kutu("cb_Tarih", QStringLiteral("TARİH"));
+    EdtTarih1 = edit("EdtTarih1");
+    EdtTarih2 = edit("EdtTarih2");
+    EdtTarih1->setPlaceholderText(QStringLiteral("gg.aa.yyyy"));
+    EdtTarih2->setPlaceholderText(QStringLiteral("gg.aa.yyyy"));
+    g->addWidget(cb_Tarih, satir, 0);
+    g->addWidget(EdtTarih1, satir, 1);
+    g->addWidget(EdtTarih2, satir++, 2);
+
+    cb_CariNo = kutu("cb_CariNo", QStringLiteral("CARİNO"));
+    EdtCariNo = edit("EdtCariNo");
+    BtnCariNoListe = dugme("BtnCariNoListe");
+    g->addWidget(cb_CariNo, satir, 0);
+    g->addWidget(EdtCariNo, satir, 1, 1, 2);
+    g->addWidget(BtnCariNoListe, satir++, 3);
+
+    cb_Drm = kutu("cb_Drm", QStringLiteral("DRM"));
+    chb_Drm = liste("chb_Drm", {QStringLiteral("Hepsi"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    g->addWidget(cb_Drm, satir, 0);
+    g->addWidget(chb_Drm, satir++, 1, 1, 2);
+
+    cb_MS = kutu("cb_MS", QStringLiteral("MÜŞTERİ/SATICI"));
+    chb_Ms = liste("chb_Ms", {QStringLiteral("Müşteri"), QStringLiteral("Satıcı")});
+    g->addWidget(cb_MS, satir, 0);
+    g->addWidget(chb_Ms, satir++, 1, 1, 2);
+
+    cb_CariBoyut = kutu("cb_CariBoyut", QStringLiteral("CARİ BOYUT"));
+    chb_CariBoyut = liste("chb_CariBoyut", {QStringLiteral("Cari"), QStringLiteral("Karşılıksız")});
+    g->addWidget(cb_CariBoyut, satir, 0);
+    g->addWidget(chb_CariBoyut, satir++, 1, 1, 2);
+
+    cb_KartTipi = kutu("cb_KartTipi", QStringLiteral("KART TİPİ"));
+    EdtKartTipi = edit("EdtKartTipi");
+    BtnKartTipiListe = dugme("BtnKartTipiListe");
+    g->addWidget(cb_KartTipi, satir, 0);
+    g->addWidget(EdtKartTipi, satir, 1, 1, 2);
+    g->addWidget(BtnKartTipiListe, satir++, 3);
+
+    if (bakiyeFiltresi) {
+        cb_Bakiye = kutu("cb_Bakiye", QStringLiteral("BU BAKİYELER HARİÇ"));
+        edtBakiye1 = edit("edtBakiye1");
+        EdtBakiye2 = edit("EdtBakiye2");
+        g->addWidget(cb_Bakiye, satir, 0);
+        g->addWidget(edtBakiye1, satir, 1);
+        g->addWidget(EdtBakiye2, satir++, 2);
+    }
+
+    g->addWidget(new QLabel(bakiyeFiltresi ? QStringLiteral("Filtre PB") : QStringLiteral("Filtre Para Birimi"), cxGroupBox2),
+                 satir, 0);
+    cb_FiltrePB = liste("cb_FiltrePB", {QStringLiteral("Hepsi"), QStringLiteral("TL"), QStringLiteral("USD"),
+                                        QStringLiteral("EUR"), QStringLiteral("GBP")});
+    g->addWidget(cb_FiltrePB, satir++, 1, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Döküm Para Birimi"), cxGroupBox2), satir, 0);
+    cb_DokumPB = new QComboBox(cxGroupBox2);
+    cb_DokumPB->setObjectName(QStringLiteral("cb_DokumPB"));
+    cb_DokumPB->addItems({QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")});
+    g->addWidget(cb_DokumPB, satir++, 1, 1, 2);
+    cb_Devir = kutu("cb_Devir", QStringLiteral("Devir Tutarları Toplamı Etkilesin"));
+    g->addWidget(cb_Devir, satir++, 0, 1, 3);
+    chbMail = kutu("chbMail", QStringLiteral("Mail Göndermek İstiyorum"));
+    cbMail = new QComboBox(cxGroupBox2);
+    cbMail->setObjectName(QStringLiteral("cbMail"));
+    cbMail->addItems({QStringLiteral("Pdf"), QStringLiteral("Excel")});
+    g->addWidget(chbMail, satir, 0);
+    g->addWidget(cbMail, satir++, 1, 1, 2);
+
+    for (QCheckBox* c : {cb_Tarih, cb_CariNo, cb_Drm, cb_MS, cb_CariBoyut, cb_KartTipi, cb_Bakiye, chbMail})
+        if (c)
+            connectGuarded(c, &QCheckBox::toggled, this, [this] { cb_TarihClick(); });
+    connectGuarded(cb_FiltrePB, &CheckCombo::checksChanged, this, [this] { cb_FiltrePBPropertiesChange(); });
+    connectGuarded(BtnCariNoListe, &QToolButton::clicked, this, [this] { EdtCariNoPropertiesButtonClick(); });
+    connectGuarded(BtnKartTipiListe, &QToolButton::clicked, this, [this] { EdtKartTipiPropertiesButtonClick(); });
+    connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(0); });
+    connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    cb_TarihClick();
+
+    kartyetkim = Dm->GetCariKartFiltre(QStringLiteral("carino"));
+}
+
+void TFCariEkstreTaban::setOnAyar(const CariEkstreOnAyar& o)
+{
+    m_onAyar = o;
+    m_onAyarVar = true;
+    Ekstre = o.ekstre;
+    if (!o.ekstre.isEmpty())
+        oc = true;
+}
+
+void TFCariEkstreTaban::cb_TarihClick()
+{
+    EdtTarih1->setEnabled(cb_Tarih->isChecked());
+    EdtTarih2->setEnabled(cb_Tarih->isChecked());
+    EdtCariNo->setEnabled(cb_CariNo->isChecked());
+    BtnCariNoListe->setEnabled(cb_CariNo->isChecked());
+    chb_Drm->setEnabled(cb_Drm->isChecked());
+    chb_Ms->setEnabled(cb_MS->isChecked());
+    chb_CariBoyut->setEnabled(cb_CariBoyut->isChecked());
+    EdtKartTipi->setEnabled(cb_KartTipi->isChecked());
+    BtnKartTipiListe->setEnabled(cb_KartTipi->isChecked());
+    if (cb_Bakiye) {
+        edtBakiye1->setEnabled(cb_Bakiye->isChecked());
+        EdtBakiye2->setEnabled(cb_Bakiye->isChecked());
+    }
+    cbMail->setEnabled(chbMail->isChecked());
+}
+
+void TFCariEkstreTaban::cb_FiltrePBPropertiesChange()
+{
+    // "Hepsi" ticks the currencies; unticking it leaves them as they are
+    if (cb_FiltrePB->isChecked(QStringLiteral("Hepsi")))
+        for (const char* pb : {"TL", "USD", "EUR", "GBP"})
+            if (!cb_FiltrePB->isChecked(QString::fromLatin1(pb)))
+                cb_FiltrePB->setChecked(QString::fromLatin1(pb), true);
+}
+
+void TFCariEkstreTaban::EdtCariNoPropertiesButtonClick()
+{
+    QString sonuc;
+    ListeleDevSecim(sonuc,
+                    QStringLiteral("select kartno, unvan from v_carihesaplar where aktif = 1 and ") + Dm->CariYetkim,
+                    QStringLiteral("kartno"), QStringLiteral("100,200"), EdtCariNo->text());
+    if (Dm->AraOk)
+        EdtCariNo->setText(sonuc);
+}
+
+void TFCariEkstreTaban::EdtKartTipiPropertiesButtonClick()
+{
+    QString sonuc;
+    ListeleDevSecim(sonuc, QStringLiteral("select mstip, unvan from om_pr_mstip"), QStringLiteral("mstip"),
+                    QStringLiteral("100,200"), EdtKartTipi->text());
+    if (Dm->AraOk)
+        EdtKartTipi->setText(sonuc);
+}
+
+CariEkstreFiltre TFCariEkstreTaban::filtre() const
+{
+    CariEkstreFiltre f;
+    f.tarihli = cb_Tarih->isChecked();
+    f.tarih1 = EdtTarih1->text();
+    f.tarih2 = EdtTarih2->text();
+    f.cariNoVar = cb_CariNo->isChecked();
+    f.cariNo = EdtCariNo->text().trimmed();
+    f.drmVar = cb_Drm->isChecked();
+    for (int i = 0; i < chb_Drm->entryCount(); ++i)
+        f.drm << TDm::CheckItem{chb_Drm->entryCode(i), chb_Drm->isChecked(chb_Drm->entryCode(i))};
+    f.msVar = cb_MS->isChecked();
+    f.musteri = chb_Ms->isChecked(QStringLiteral("Müşteri"));
+    f.satici = chb_Ms->isChecked(QStringLiteral("Satıcı"));
+    f.boyutVar = cb_CariBoyut->isChecked();
+    f.boyutCari = chb_CariBoyut->isChecked(QStringLiteral("Cari"));
+    f.boyutKarsiliksiz = chb_CariBoyut->isChecked(QStringLiteral("Karşılıksız"));
+    f.kartTipiVar = cb_KartTipi->isChecked();
+    f.kartTipi = EdtKartTipi->text().trimmed();
+    if (cb_Bakiye) {
+        f.bakiyeVar = cb_Bakiye->isChecked();
+        f.bakiye1 = edtBakiye1->text();
+        f.bakiye2 = EdtBakiye2->text();
+    }
+    for (const char* pb : {"TL", "USD", "EUR", "GBP"})
+        if (cb_FiltrePB->isChecked(QString::fromLatin1(pb)))
+            f.filtrePB << QString::fromLatin1(pb);
+    f.dokumPB = cb_DokumPB->currentText();
+    f.devir = cb_Devir->isChecked();
+    return f;
+}
+
+QString TFCariEkstreTaban::raporIniYolu()
+{
+    return Paths::dataFolder() + QStringLiteral("Rapor") + Paths::safeFileName(Dm->glbKullaniciAdi) + QStringLiteral(".ini");
+}
+
+void TFCariEkstreTaban::ayarlariOku()
+{
+    const IniFile ini(raporIniYolu());
+    const auto metin = [&](QLineEdit* e) { e->setText(ini.readString(m_bolum, e->objectName())); };
+    const auto kutu = [&](QCheckBox* c) {
+        c->setChecked(ini.readString(m_bolum, c->objectName(), QStringLiteral("0")).trimmed() == QLatin1String("1"));
+    };
+    const auto secim = [&](QComboBox* c) {
+        const int i = ini.readString(m_bolum, c->objectName(), QStringLiteral("0")).trimmed().toInt();
+        c->setCurrentIndex(i >= 0 && i < c->count() ? i : 0);
+    };
+    for (QLineEdit* e : {EdtCariNo, EdtKartTipi, EdtTarih1, EdtTarih2, edtBakiye1, EdtBakiye2})
+        if (e)
+            metin(e);
+    for (QCheckBox* c : {cb_Tarih, cb_CariNo, cb_Drm, cb_MS, cb_CariBoyut, cb_KartTipi, cb_Devir, chbMail, cb_Bakiye})
+        if (c)
+            kutu(c);
+    secim(cb_DokumPB);
+    secim(cbMail);
+    {
+        const QSignalBlocker b(cb_FiltrePB);
+        for (CheckCombo* c : {chb_Drm, chb_Ms, chb_CariBoyut, cb_FiltrePB})
+            indekslerOku(c, ini.readString(m_bolum, c->objectName()));
+    }
+    cb_TarihClick();
+}
+
+void TFCariEkstreTaban::ayarlariYaz() const
+{
+    IniFile ini(raporIniYolu());
+    for (QLineEdit* e : {EdtCariNo, EdtKartTipi, EdtTarih1, EdtTarih2, edtBakiye1, EdtBakiye2})
+        if (e)
+            ini.writeString(m_bolum, e->objectName(), e->text());
+    for (QCheckBox* c : {cb_Tarih, cb_CariNo, cb_Drm, cb_MS, cb_CariBoyut, cb_KartTipi, cb_Devir, chbMail, cb_Bakiye})
+        if (c)
+            ini.writeString(m_bolum, c->objectName(), bir(c->isChecked()));
+    ini.writeString(m_bolum, QStringLiteral("Tarih"), bir(cb_Tarih->isChecked()));
+    // an unknown display currency an opener brought stays out of the settings
+    ini.writeString(m_bolum, cb_DokumPB->objectName(), QString::number(cb_DokumPB->currentIndex() < 4 ? cb_DokumPB->currentIndex() : 0));
+    ini.writeString(m_bolum, cbMail->objectName(), QString::number(cbMail->currentIndex()));
+    for (CheckCombo* c : {chb_Drm, chb_Ms, chb_CariBoyut, cb_FiltrePB})
+        ini.writeString(m_bolum, c->objectName(), indeksler(c));
+}
+
+void TFCariEkstreTaban::FormShow()
+{
+    ayarlariOku();
+    TFBaseRaporDialog::FormShow();
+    // a registry opener hands its presets over as properties
+    if (!m_onAyarVar && property("Ekstre").isValid())
+        setOnAyar(CariEkstreOnAyar::ozelliklerden(*this));
+    if (m_onAyarVar && !m_onAyar.ekstre.isEmpty()) {
+        const CariEkstreOnAyar& o = m_onAyar;
+        const auto dokum = [this](const QString& pb) {
+            int i = cb_DokumPB->findText(pb.trimmed());
+            if (i < 0) {
+                // kept as it came, so the run refuses it with its message
+                cb_DokumPB->addItem(pb.trimmed());
+                i = cb_DokumPB->count() - 1;
+            }
+            cb_DokumPB->setCurrentIndex(i);
+        };
+        const auto pbListesi = [this](const QStringList& isaretli) {
+            const QSignalBlocker b(cb_FiltrePB);
+            for (const char* p : {"Hepsi", "TL", "USD", "EUR"})
+                cb_FiltrePB->setChecked(QString::fromLatin1(p), isaretli.contains(QString::fromLatin1(p)));
+        };
+        if (o.ekstre == QLatin1String("OzelCari")) {
+            cb_Tarih->setChecked(o.tarihli);
+            cb_Devir->setChecked(o.tarihli);
+            if (o.tarihli) {
+                EdtTarih1->setText(o.tarih1);
+                EdtTarih2->setText(o.tarih2);
+            }
+            cb_CariNo->setChecked(true);
+            EdtCariNo->setText(o.cariNo);
+            cb_Drm->setChecked(true);
+            sadece(chb_Drm, {QStringLiteral("1"), o.drm == QLatin1String("F") ? QStringLiteral("2") : QStringLiteral("3")});
+            if (o.cariBoyut == QLatin1String("Cari") || o.cariBoyut == QLatin1String("Karsiliksiz")) {
+                cb_CariBoyut->setChecked(true);
+                sadece(chb_CariBoyut, {o.cariBoyut == QLatin1String("Cari") ? QStringLiteral("Cari") : QStringLiteral("Karşılıksız")});
+            }
+            if (o.filtrePB == QLatin1String("Hepsi;TL;USD;EUR"))
+                pbListesi({QStringLiteral("Hepsi"), QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")});
+            else if (o.filtrePB == QLatin1String("TL") || o.filtrePB == QLatin1String("USD") || o.filtrePB == QLatin1String("EUR"))
+                pbListesi({o.filtrePB});
+            dokum(o.dokumPB);
+        } else if (o.ekstre == QLatin1String("Cari")) {
+            cb_Tarih->setChecked(false);
+            cb_Devir->setChecked(false);
+            cb_CariNo->setChecked(true);
+            EdtCariNo->setText((o.kebir == QLatin1String("120") ? QStringLiteral("M") : QStringLiteral("S")) + o.kartNo.trimmed());
+            cb_Drm->setChecked(true);
+            sadece(chb_Drm, {QStringLiteral("1"), QStringLiteral("2")});
+            cb_CariBoyut->setChecked(true);
+            sadece(chb_CariBoyut, {QStringLiteral("Cari")});
+            pbListesi({QStringLiteral("Hepsi"), QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")});
+            dokum(o.defaultPB);
+        }
+        onAyarUygula(o);
+        cb_TarihClick();
+        BtnYazdirClick(0);
+    }
+    cb_Devir->setChecked(Dm->CariEkstreDevir == 1);
+}
+
+void TFCariEkstreTaban::FormClose()
+{
+    ayarlariYaz();
+    TFBaseRaporDialog::FormClose();
+}
+
+void TFCariEkstreTaban::BtnYazdirClick(int cikti)
+{
+    bool oldu = false;
+    try {
+        oldu = calistir(cikti);
+    } catch (const Error& e) {
+        Dialogs::showError(QStringLiteral("Ekstre"), e);
+        oldu = false;
+    }
+    if (oldu)
+        mailAdimi(cikti);
+}
+
+bool TFCariEkstreTaban::filtreGecerli(const CariEkstreFiltre& f)
+{
+    const QString hata = CariEkstreFiltreService::hata(f);
+    if (hata.isEmpty())
+        return true;
+    Dialogs::showMessage(hata);
+    return false;
+}
+
+std::function<void(QDialog&)> TFCariEkstreTaban::modalGoster;
+
+void TFCariEkstreTaban::modal(QDialog& d)
+{
+    if (modalGoster)
+        modalGoster(d);
+    else
+        d.exec();
+}
+
+void TFCariEkstreTaban::mailGonder(const QString& tip, const QString& uzanti, const QString& cari,
+                                   const std::function<void()>& yaz)
+{
+    if (!chbMail->isChecked())
+        return;
+    if (!Dialogs::askYesNo(QStringLiteral("Mail Gönderim İşlemine Başlamak İstiyor Musunuz?"), QStringLiteral("Uyarı")))
+        return;
+    const QString oneri = cari.isEmpty() ? QString() : Dm->CariMail(cari, QStringLiteral("Mail"));
+    const std::optional<QString> adres = Dialogs::inputQuery(QStringLiteral("Mail"), QStringLiteral("Mail Giriniz"), oneri);
+    if (!adres || adres->trimmed().isEmpty())
+        return;
+    yaz();
+    Dm->MailGonder(tip, adres->trimmed(), uzanti, 0);
+}
+
+bool TFCariEkstreTaban::ilerlemeyle(const std::function<bool(const std::function<bool(int)>&)>& is)
+{
+    QProgressDialog ilerleme(QStringLiteral("Ekstre hazırlanıyor..."), QStringLiteral("İptal"), 0, 0, this);
+    ilerleme.setObjectName(QStringLiteral("Ilerleme"));
+    ilerleme.setWindowModality(Qt::WindowModal);
+    ilerleme.setMinimumDuration(500);
+    const bool tamam = is([&ilerleme](int satir) {
+        ilerleme.setLabelText(QStringLiteral("Ekstre hazırlanıyor... %1 satır").arg(satir));
+        QApplication::processEvents();
+        return !ilerleme.wasCanceled();
+    });
+    ilerleme.reset();
+    return tamam;
+}
+
+void TFCariEkstreTaban::sablonYukle(report::Report& r, const QString& dosya, const QString& yerlesik, const QString& ad)
+{
+    if (QFileInfo::exists(dosya))
+        r.load(dosya);
+    else
+        r.loadFromText(yerlesik, ad);
+}
+
+void TFCariEkstreTaban::sablonDuzenle(const QString& dosya, const QString& yerlesik)
+{
+    report::Report r;
+    sablonYukle(r, dosya, yerlesik, dosya);
+    TFOnizleme::duzenleyici()(r, this);
+}
+
+} // namespace talvo

@@ -1,0 +1,50 @@
+#pragma once
+// The detailed account statement: ledger rows with the cheques, notes and goods behind
+// them, previewed through Rapor/CariEkstreDetay with its named totals, or written as the
+// workbook CariHareketDetay.xlsx; mailed as PDF or workbook when asked.
+#include "accounts/CariEkstreTaban.h"
+#include "accounts/CariHareketDetayService.h"
+#include "platform/MemTable.h"
+
+#include <QMap>
+#include <memory>
+
+class QPushButton;
+
+namespace talvo {
+
+class TFOnizleme;
+
+class TFCariHareketDetay : public TFCariEkstreTaban {
+    Q_OBJECT
+public:
+    explicit TFCariHareketDetay(QWidget* parent = nullptr);
+    ~TFCariHareketDetay() override;
+
+    QPushButton* BtnExcel = nullptr;
+    MemTable mt;
+    CariHareketDetayToplam toplam;
+    // The texts of the named objects of the last preview.
+    QMap<QString, QString> nesneler;
+
+    static QString yerlesikSablon();
+    static QString sablonDosyasi();
+    static QString excelDosyasi();
+    void BtnDuzenleClick();
+    TFOnizleme* onizleme() const { return m_onizleme.get(); }
+
+protected:
+    bool calistir(int cikti) override;
+    void mailAdimi(int cikti) override;
+    void onAyarUygula(const CariEkstreOnAyar& o) override;
+
+private:
+    void nesneleriDoldur(const CariEkstreFiltre& f);
+    void kitapYaz(const CariEkstreFiltre& f, bool ac);
+    void onizlemeHazirla();
+
+    std::unique_ptr<TFOnizleme> m_onizleme;
+    int m_sonCikti = -1;
+};
+
+} // namespace talvo
