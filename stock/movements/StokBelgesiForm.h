@@ -107,6 +107,9 @@ protected:
     // The member's hooks (none by default).
     virtual StokBelgeKancasi* kanca() { return nullptr; }
     StokBelgesiService servis();
+    // A lookup whose search column is remembered per control.
+    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
+             const QString& filtre);
 
 private:
     bool mtBarkodNoValidate(int row);
@@ -114,8 +117,6 @@ private:
     bool satirKontrol(int row);
     void satirlariBosalt();
     void bosMod();
-    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
-             const QString& filtre);
     void satirBarkoduYaz(const QString& barkod);
     // A lookup of stock cards of sellable kinds whose barcode goes into the line.
     void kartAra(const QString& kontrol, const QString& kolonlar, const QString& genislik);
