@@ -15,7 +15,7 @@ const StokBelgeTuru kMalGiris{152300, "TFrmMalGiris", "Alış (Fiyatsız)", "sss
                               "MALGIRIS", "carino", "depokod", true, true, false, kSiparisli};
 const StokBelgeTuru kAlisIadesi{152800, "TFrmAlisIadesi", "Alış İadesi (Fiyatsız)", "sss_hr_basalisiade",
                                 "sss_hr_detalisiade", "SevkHareketNo", "AI", "Rapor\\alisiadesi.Fr3",
-                                "Alış İadesi Föyü", "AlisIadesi", "ALISIADESI", "carino", "depokod", true, true,
+                                "Alış İadesi Föy", "AlisIadesi", "ALISIADESI", "carino", "depokod", true, true,
                                 false, {{QStringLiteral("parabirimi"), QStringLiteral("TL")}}};
 const StokBelgeTuru kNakil{152500, "TFrmNakil", "Nakil", "sss_hr_basnakil", "sss_hr_detnakil", "NakilHareketNo",
                            "NAKIL", "Rapor\\nakil.Fr3", "Nakil Föyü", "Nakil", "NAKIL", "", "geldigidepokod",
@@ -26,7 +26,7 @@ const StokBelgeTuru kNakilFiyatli{152920, "TFNakilFiyatli", "Nakil (Fiyatlı)", 
                                   "carino", "geldigidepokod", true, true, false, {}};
 const StokBelgeTuru kSevkIadesi{152900, "TFrmSevkIadesi", "Satış İadesi (Fiyatsız)", "sss_hr_bassevkiade",
                                 "sss_hr_detsevkiade", "MalGirisHareketNo", "SI", "Rapor\\sevkiadesi.Fr3",
-                                "Satış İadesi Föyü", "SevkIadesi", "SEVKIADESI", "carino", "depokod", true, true,
+                                "Sevk İade Föyü", "SevkIadesi", "SEVKIADESI", "carino", "depokod", true, true,
                                 false, {}};
 const StokBelgeTuru kSarf{152700, "TFrmSarf", "Sarf", "sss_hr_bassarf", "sss_hr_detsarf", "SarfHareketNo", "SR",
                           "Rapor\\sarf.Fr3", "Sarf Föyü", "Sarf", "SARF", "", "depokod", false, false, true, {}};

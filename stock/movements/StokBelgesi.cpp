@@ -164,7 +164,7 @@ void StokBelgesiService::kontrol(StokBelgesi& b)
     if (!depoGecerli(b.depoKod))
         throw StokRed(QStringLiteral("Girilen Kod Geçerli Değil!"), QStringLiteral("EdtDepoNo"));
     if (b.satirlar.isEmpty())
-        throw StokRed(QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz!"), QStringLiteral("dbgTV"));
+        throw StokRed(m_kanca->satirsizMesaj(), QStringLiteral("dbgTV"));
     for (StokSatiri& s : b.satirlar) {
         if (s.miktar < 0)
             throw StokRed(QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!"), QStringLiteral("dbgTV"));
@@ -234,7 +234,7 @@ qint64 StokBelgesiService::kaydet(StokBelgesi& b, bool yeni)
         const QTime simdi = TDm::GetSqlTime();
         if (yeni)
             yazilan.hareketNo = m_dm.HareketNoAl(QString::fromLatin1(m_tur.sayac));
-        yazilan.irsaliyeNo = QString::number(yazilan.hareketNo);
+        yazilan.irsaliyeNo = m_kanca->irsaliyeNo(b, yazilan.hareketNo);
         QVariantMap v{{QStringLiteral("hareketno"), yazilan.hareketNo},
                       {QStringLiteral("depo"), yazilan.depoKod},
                       {QStringLiteral("aciklama"), yazilan.aciklama},

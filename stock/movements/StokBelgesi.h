@@ -72,6 +72,11 @@ public:
     virtual void takip(TDm&, const StokBelgesi&, bool /*silme*/) {}
     // Header columns of StokBelgesi::ekBaslik the member writes and reads.
     virtual QStringList ekBaslikKolonlari() const { return {}; }
+    // The stored waybill number: the document's own number unless the member keeps the
+    // typed one (throw to refuse it; inside the transaction, so nothing stays written).
+    virtual QString irsaliyeNo(const StokBelgesi&, qint64 hareketNo) { return QString::number(hareketNo); }
+    // The refusal of a document without lines.
+    virtual QString satirsizMesaj() const { return QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz!"); }
 };
 
 inline const QString kFaturaliMesaj = QStringLiteral("Faturalanmış Hareketlerde İşlem Yapılamaz!");

@@ -107,6 +107,11 @@ protected:
     // The member's hooks (none by default).
     virtual StokBelgeKancasi* kanca() { return nullptr; }
     StokBelgesiService servis();
+    // Last step before the save's checks, outside any transaction (a member may ask here);
+    // false stops the save with nothing written.
+    virtual bool kayitHazirla(StokBelgesi&) { return true; }
+    // The account lookup's extra condition (suppliers only when so set).
+    virtual QString cariAramaKosulu() const;
     // A lookup whose search column is remembered per control.
     bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
              const QString& filtre);

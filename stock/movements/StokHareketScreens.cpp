@@ -1,7 +1,9 @@
 #include "stock/movements/StokHareketScreens.h"
 
 #include "shell/Screens.h"
+#include "stock/movements/AlisIadesi.h"
 #include "stock/movements/MalGiris.h"
+#include "stock/movements/SevkIadesi.h"
 #include "stock/movements/StokKartSecim.h"
 #include "stock/movements/StokKartSecimFromKart.h"
 #include "stock/movements/StokSatirAlicisi.h"
@@ -27,6 +29,8 @@ void belge(const StokBelgeTuru& tur)
 void registerStokHareketScreens()
 {
     belge<TFrmMalGiris>(malGirisTuru());
+    belge<TFrmAlisIadesi>(alisIadesiTuru());
+    belge<TFrmSevkIadesi>(sevkIadesiTuru());
     Screens::add<TFrmStokKartSecim>(QStringLiteral("TFrmStokKartSecim"));
     Screens::add<TFrmStokKartSecim_FromKart>(QStringLiteral("TFrmStokKartSecim_FromKart"));
 }
