@@ -1,0 +1,198 @@
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+#include "platform/MemTable.h"
+#include "stock/movements/AlisIadesi.h"
+#include "stock/movements/SevkIadesi.h"
+#include "stock/movements/StokHareketScreens.h"
+#include "stock/movements/StokSatirAlicisi.h"
+#include "stock/movements/tests/StokTestOrtami.h"
+#include "shell/Screens.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace talvo;
+using talvo::stoktest::StokOrtami;
+
+namespace {
+
+// The lookup dialog as the data module sees it: picks a row or is left, and notes how many
+// returns were stored when it was asked.
+class MagazaPenceresi : public TDm::ArabulPencere {
+public:
+    explicit MagazaPenceresi(std::function<int()> sayim) : sayim(std::move(sayim))
+    {
+        grid = new GridView(&form, QStringLiteral("dbg"));
+        grid->addColumn(QStringLiteral("c1"), QStringLiteral("Magazakod"));
+    }
+    GridView* aramaIzgarasi() override { return grid; }
+    QWidget* pencere() override { return &form; }
+    void AramaHazirla(int, const QString&, bool) override {}
+    TDm::ArabulSonuc Goster(const QString& s, const QStringList&, const QString&, const QString&) override
+    {
+        sorgular << s;
+        kayitliyken << sayim();
+        TDm::ArabulSonuc r;
+        r.AraOk = !secilen.isEmpty();
+        r.degerler = QStringList{secilen};
+        return r;
+    }
+    QWidget form;
+    GridView* grid;
+    QString secilen;
+    QStringList sorgular;
+    QList<int> kayitliyken;
+    std::function<int()> sayim;
+};
+
+class IadeTest : public StokOrtami {
+protected:
+    void yeni(TFrmStokBelgesi& f, const char* cari, const char* depo = "D1")
+    {
+        f.show();
+        f.BtnEkleClick();
+        ASSERT_EQ(f.glbDurum, TFBaseHareket::Ekle);
+        f.EdtCariNo->setText(QLatin1String(cari));
+        ASSERT_TRUE(f.EdtCariNoExit());
+        f.EdtDepoNo->setText(QLatin1String(depo));
+    }
+    int satir(TFrmStokBelgesi& f, const char* barkod, double miktar = 1)
+    {
+        int row = f.dbgTV->currentRow();
+        if (row < 0 || !f.mt->value(row, QStringLiteral("StokKod")).toString().isEmpty())
+            row = f.dbgTV->insertRow();
+        f.mt->setValue(row, QStringLiteral("BarkodNo"), QLatin1String(barkod));
+        f.mt->setValue(row, QStringLiteral("Miktar"), miktar);
+        return row;
+    }
+    int sayim(const char* tablo)
+    {
+        return scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(tablo)).toUtf8().constData())
+            .toInt();
+    }
+};
+
+TEST_F(IadeTest, AlisIadesiOnizlenenIrsaliyeNoKalirReddedilenlerYazilmaz)
+{
+    sayac("SevkHareketNo", 499);
+    DialogScript d;
+    TFrmAlisIadesi f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Alış İadesi (Fiyatsız)"));
+
+    // refusals: nothing written, the counter untouched
+    struct Red {
+        const char* depo;
+        double miktar;
+        bool satirsiz;
+        const char* irsaliye;
+        QString mesaj;
+    };
+    const QList<Red> redler{
+        {"", 1, false, nullptr, QStringLiteral("DepoKod Seçiniz!")},
+        {"D1", -2, false, nullptr, QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!")},
+        {"D1", 1, true, nullptr, QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz")},
+        {"D1", 1, false, "12a", QStringLiteral("Kayıt Tamamlanamadı!\n")},
+    };
+    for (const Red& r : redler) {
+        SCOPED_TRACE(r.mesaj.toStdString());
+        yeni(f, "S0001", r.depo);
+        if (r.satirsiz)
+            f.mt->removeRows(0, f.mt->rowCount());   // the pending empty line taken away
+        else
+            satir(f, "8690000000011", r.miktar);
+        if (r.irsaliye)
+            f.EdtIrsaliyeNo->setText(QLatin1String(r.irsaliye));
+        d.clearShown();
+        f.BtnKaydetClick();
+        EXPECT_TRUE(d.lastShown().startsWith(r.mesaj)) << d.lastShown().toStdString();
+        EXPECT_EQ(sayim("sss_hr_basalisiade"), 0);
+        EXPECT_EQ(sayim("sss_hr_detalisiade"), 0);
+        EXPECT_EQ(sayacDegeri("SevkHareketNo"), 499);
+        f.BtnVazgecClick();
+    }
+
+    yeni(f, "S0001");
+    EXPECT_EQ(f.Edthareketno->text(), QStringLiteral("500"));
+    EXPECT_EQ(f.EdtIrsaliyeNo->text(), QStringLiteral("500"));
+    EXPECT_FALSE(f.EdtIrsaliyeNo->isReadOnly());
+    satir(f, "8690000000011", 2);
+    sayac("SevkHareketNo", 500);   // another workstation saved one meanwhile
+    d.clearShown();
+    f.BtnKaydetClick();
+    EXPECT_TRUE(d.shown().isEmpty()) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(f.Edthareketno->text(), QStringLiteral("501"));
+    EXPECT_EQ(scalar("select irsaliyeno from sss_hr_basalisiade where hareketno=501").toInt(), 500);
+    EXPECT_EQ(scalar("select kayit_form from sss_hr_basalisiade where hareketno=501").toInt(), 152800);
+    EXPECT_DOUBLE_EQ(scalar("select miktar from sss_hr_detalisiade where hareketno=501").toDouble(), 2);
+}
+
+TEST_F(IadeTest, SevkIadesiMagazayiKayittanOnceSorar)
+{
+    exec("insert into sss_pr_magazakritik (kullaniciadi, magazakod) values ('Talvo', '002')");
+    exec("insert into sss_pr_magazakritik (kullaniciadi, magazakod) values ('Talvo', '005')");
+    MagazaPenceresi pencere([this] { return sayim("sss_hr_bassevkiade"); });
+    TDm::onArabulPenceresi = [&](int) -> TDm::ArabulPencere* { return &pencere; };
+    const auto birak = qScopeGuard([] { TDm::onArabulPenceresi = nullptr; });
+    sayac("MalGirisHareketNo", 70);
+    DialogScript d;
+    TFrmSevkIadesi f;
+    EXPECT_EQ(f.chb_ParaBirimi->count(), 3);
+
+    // leaving the store lookup writes nothing and says nothing
+    yeni(f, "M0007");
+    satir(f, "8690000000011", 1);
+    f.BtnKaydetClick();
+    EXPECT_TRUE(d.shown().isEmpty()) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Ekle);
+    EXPECT_EQ(sayim("sss_hr_bassevkiade"), 0);
+    EXPECT_EQ(sayacDegeri("MalGirisHareketNo"), 70);
+
+    pencere.secilen = QStringLiteral("005");
+    f.BtnKaydetClick();
+    EXPECT_TRUE(d.shown().isEmpty()) << d.shown().join(u'|').toStdString();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+    EXPECT_EQ(pencere.kayitliyken, (QList<int>{0, 0}));
+    EXPECT_EQ(scalar("select magaza_kod from sss_hr_bassevkiade where hareketno=71").toString(), QStringLiteral("005"));
+    EXPECT_EQ(scalar("select irsaliyeno from sss_hr_bassevkiade where hareketno=71").toInt(), 71);
+
+    // invoiced by another user while being changed: refused, the link kept
+    f.BtnDegistirClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Degistir);
+    exec("update sss_hr_bassevkiade set link_faturasistemno=77 where hareketno=71");
+    f.BtnKaydetClick();
+    EXPECT_EQ(d.lastShown(), QStringLiteral("Faturalanmış Hareketlerde İşlem Yapılamaz!"));
+    EXPECT_EQ(scalar("select link_faturasistemno from sss_hr_bassevkiade where hareketno=71").toInt(), 77);
+    // browse mode on an invoiced return: change and delete do nothing, silently
+    f.BtnVazgecClick();
+    f.Gezin(3);
+    d.clearShown();
+    f.BtnDegistirClick();
+    f.BtnSilClick();
+    EXPECT_TRUE(d.shown().isEmpty());
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+
+    // a user without stores saves "001" without a lookup
+    exec("delete from sss_pr_magazakritik");
+    pencere.sorgular.clear();
+    yeni(f, "M0007");
+    satir(f, "8690000000011", 1);
+    f.BtnKaydetClick();
+    EXPECT_TRUE(pencere.sorgular.isEmpty());
+    EXPECT_EQ(scalar("select magaza_kod from sss_hr_bassevkiade where hareketno=72").toString(), QStringLiteral("001"));
+}
+
+TEST_F(IadeTest, IadelerEkranVeAliciOlarakKayitli)
+{
+    registerStokHareketScreens();
+    for (const auto& [sinif, kod] : {std::pair{"TFrmAlisIadesi", "AI"}, std::pair{"TFrmSevkIadesi", "SI"}}) {
+        SCOPED_TRACE(sinif);
+        std::unique_ptr<QWidget> w(Screens::create(QLatin1String(sinif), nullptr));
+        ASSERT_TRUE(w);
+        EXPECT_EQ(stokSatirAlicisi(QLatin1String(kod)), nullptr);
+        // the stock-selection dialogs of its code write into the open screen
+        Screens::setInstance(QLatin1String(sinif), w.get());
+        EXPECT_EQ(stokSatirAlicisi(QLatin1String(kod)), dynamic_cast<StokSatirAlicisi*>(w.get()));
+    }
+}
+
+} // namespace
