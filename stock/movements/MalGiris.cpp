@@ -3,11 +3,18 @@
 #include "core/Dm.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "platform/report/Report.h"
+#include "products/EtiketOnizleme.h"
+#include "shell/BaseForm.h"
+#include "shell/MenuServicePrefs.h"
+#include "stock/movements/MalGirisEtiket.h"
 
 #include <QComboBox>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopedValueRollback>
 #include <QToolButton>
 
@@ -27,6 +34,76 @@ TFrmMalGiris::TFrmMalGiris(QWidget* parent) : TFrmStokBelgesi(malGirisTuru(), pa
                 break;
             }
     connectGuarded(dbgTVSiparisNoButton, &QToolButton::clicked, this, [this] { dbgTVSiparisNoPropertiesButtonClick(); });
+
+    mtBarkod = std::make_unique<MemTable>();
+    frxReport2 = std::make_unique<report::Report>();
+    BtnBarkodYazdir = new QToolButton(cxGroupBox2);
+    BtnBarkodYazdir->setObjectName(QStringLiteral("BtnBarkodYazdir"));
+    BtnBarkodYazdir->setText(QStringLiteral("Barkod Yazdır"));
+    if (auto* l = qobject_cast<QBoxLayout*>(dbgTVSiparisNoButton->parentWidget()->layout()))
+        for (int i = 0; i < l->count(); ++i)
+            if (auto* satir = qobject_cast<QBoxLayout*>(l->itemAt(i)->layout()); satir && satir->indexOf(dbgTVSiparisNoButton) >= 0)
+                satir->addWidget(BtnBarkodYazdir);
+    pmBarkod = new QMenu(this);
+    pmBarkod->setObjectName(QStringLiteral("pmBarkod"));
+    pmYazdir = new QMenu(this);
+    pmYazdir->setObjectName(QStringLiteral("pmYazdir"));
+    Fy1 = pmYazdir->addAction(QStringLiteral("Föy"));
+    Fy1->setObjectName(QStringLiteral("Fy1"));
+    Barkod1 = pmYazdir->addAction(QStringLiteral("Barkod"));
+    Barkod1->setObjectName(QStringLiteral("Barkod1"));
+    BtnYazdir->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(BtnYazdir, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (BtnYazdir->isEnabled())
+            pmYazdir->popup(BtnYazdir->mapToGlobal(p));
+    });
+    const QString hata = QStringLiteral("Etiket yazdırılamadı.");
+    connectGuarded(BtnBarkodYazdir, &QToolButton::clicked, this, [this] { BtnBarkodYazdirClick(); }, hata);
+    connectGuarded(Fy1, &QAction::triggered, this, [this] { Fy1Click(); });
+    connectGuarded(Barkod1, &QAction::triggered, this, [this] { Barkod1Click(); }, hata);
+}
+
+TFrmMalGiris::~TFrmMalGiris() = default;
+
+void TFrmMalGiris::BtnBarkodYazdirClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    etiket::menuDoldur(pmBarkod, userPrefs().glbBarkodYolu, this,
+                       [this](const QString& dosya) { BarkodMenuClick(dosya); });
+}
+
+void TFrmMalGiris::BarkodMenuClick(const QString& dosya)
+{
+    if (glbDurum != Gozat)
+        return;
+    etiketYazdir(dosya, false);
+}
+
+void TFrmMalGiris::Barkod1Click()
+{
+    if (glbDurum != Gozat)
+        return;
+    // the priced labels take their template from the same folder
+    etiket::menuDoldur(pmBarkod, userPrefs().glbBarkodYolu, this,
+                       [this](const QString& dosya) { etiketYazdir(dosya, true); });
+}
+
+void TFrmMalGiris::etiketYazdir(const QString& dosya, bool fiyatli)
+{
+    const QString ekKarakter =
+        IniFile(formsIniPath()).readString(QStringLiteral("Barkod"), QStringLiteral("EkKarakter"));
+    etiket::yazdir(
+        this, *frxReport2, *mtBarkod, userPrefs().glbBarkodYolu, dosya,
+        [this, fiyatli](MemTable& kayitlar, const etiket::Ilerleme& ilerleme) {
+            return malgiris::etiketKayitlari(*Dm, *mt, kayitlar, fiyatli, ilerleme);
+        },
+        [ekKarakter] { return etiket::Metinler{{QStringLiteral("MemEkKarakter"), ekKarakter}}; });
+}
+
+void TFrmMalGiris::Fy1Click()
+{
+    BtnYazdirClick();
 }
 
 void TFrmMalGiris::dbgTVSiparisNoPropertiesButtonClick()
