@@ -1,12 +1,43 @@
 #include "core/Dm.h"
 #include "platform/Database.h"
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+#include "platform/MemTable.h"
+#include "stock/movements/MalGiris.h"
 #include "stock/movements/MalGirisSiparis.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 #include "stock/movements/tests/StokTestOrtami.h"
 
 using namespace talvo;
 using talvo::stoktest::StokOrtami;
 
 namespace {
+
+// The lookup dialog: answers with the given result fields and keeps the queries.
+class SecenPencere : public TDm::ArabulPencere {
+public:
+    SecenPencere()
+    {
+        grid = new GridView(&form, QStringLiteral("dbg"));
+        grid->addColumn(QStringLiteral("c1"), QStringLiteral("HareketNo"));
+    }
+    GridView* aramaIzgarasi() override { return grid; }
+    QWidget* pencere() override { return &form; }
+    void AramaHazirla(int, const QString&, bool) override {}
+    TDm::ArabulSonuc Goster(const QString& s, const QStringList&, const QString&, const QString&) override
+    {
+        sorgular << s;
+        TDm::ArabulSonuc r;
+        r.AraOk = !degerler.isEmpty();
+        r.degerler = degerler;
+        return r;
+    }
+    QWidget form;
+    GridView* grid;
+    QStringList degerler, sorgular;
+};
 
 class MalGirisSiparisTest : public StokOrtami {
 protected:
@@ -176,6 +207,55 @@ TEST_F(MalGirisSiparisTest, SiparisYazilamazsaHicbirSeyYazilmaz)
     EXPECT_EQ(durum(55, 1), qMakePair(8.0, 2));
     EXPECT_EQ(scalar("select count(*) from sss_hr_basmalgiris where silindi=0").toInt(), 1);
     EXPECT_DOUBLE_EQ(scalar("select miktar from sss_hr_detmalgiris where hareketno=:n", {{"n", no}}).toDouble(), 8);
+}
+
+TEST_F(MalGirisSiparisTest, SiparisAramasiBaglarBarkodDegisinceBagKalkar)
+{
+    siparis(56, "S0001");
+    satir(56, 1, "X", 5);
+    satir(56, 2, "X", 5);
+    SecenPencere pencere;
+    TDm::onArabulPenceresi = [&](int) -> TDm::ArabulPencere* { return &pencere; };
+    const auto birak = qScopeGuard([] { TDm::onArabulPenceresi = nullptr; });
+    DialogScript d;
+    TFrmMalGiris f;
+    f.show();
+    f.dbgTVSiparisNoPropertiesButtonClick();
+    EXPECT_TRUE(pencere.sorgular.isEmpty()) << "only while adding or changing";
+    f.BtnEkleClick();
+    f.EdtCariNo->setText(QStringLiteral("S0001"));
+    ASSERT_TRUE(f.EdtCariNoExit());
+    f.EdtDepoNo->setText(QStringLiteral("D1"));
+    f.chb_ParaBirimi->setCurrentText(QStringLiteral("TL"));
+
+    pencere.degerler = {QStringLiteral("56"), QStringLiteral("2"), QStringLiteral("8690000000011"),
+                        QStringLiteral("7"), QStringLiteral("3")};
+    f.dbgTVSiparisNoPropertiesButtonClick();
+    ASSERT_EQ(pencere.sorgular.size(), 1);
+    EXPECT_TRUE(pencere.sorgular[0].contains(QStringLiteral("b.carino='S0001'")));
+    EXPECT_TRUE(pencere.sorgular[0].contains(QStringLiteral("d.parabirimi='TL'")));
+    ASSERT_EQ(f.mt->rowCount(), 1);
+    const auto alan = [&](int r, const char* a) { return f.mt->value(r, QLatin1String(a)); };
+    EXPECT_EQ(alan(0, "StokKod").toString(), QStringLiteral("X"));
+    EXPECT_EQ(alan(0, "SiparisNo").toLongLong(), 56);
+    EXPECT_EQ(alan(0, "SipSNo").toInt(), 2);
+    EXPECT_EQ(alan(0, "TekHNo").toLongLong(), 7);
+    EXPECT_EQ(alan(0, "TekSNo").toInt(), 3);
+    f.mt->setValue(0, QStringLiteral("Miktar"), 5.0);
+    f.BtnKaydetClick();
+    EXPECT_TRUE(d.shown().isEmpty()) << d.shown().join(u'|').toStdString();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+    EXPECT_EQ(durum(56, 2), qMakePair(5.0, 2));
+    EXPECT_EQ(durum(56, 1), qMakePair(0.0, 0));
+
+    // a new barcode on the linked line drops the link; the change takes the quantity back
+    f.BtnDegistirClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Degistir);
+    f.mt->setValue(0, QStringLiteral("BarkodNo"), QStringLiteral("8690000000028"));
+    EXPECT_EQ(alan(0, "SiparisNo").toLongLong(), 0);
+    f.BtnKaydetClick();
+    EXPECT_TRUE(d.shown().isEmpty()) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(durum(56, 2), qMakePair(0.0, 0));
 }
 
 } // namespace
