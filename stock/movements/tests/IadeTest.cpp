@@ -1,6 +1,9 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
+#include "platform/report/Report.h"
+#include "platform/report/tests/ReportTestSupport.h"
+#include "stock/movements/StokBelgeSablonu.h"
 #include "stock/movements/AlisIadesi.h"
 #include "stock/movements/SevkIadesi.h"
 #include "stock/movements/StokHareketScreens.h"
@@ -9,6 +12,7 @@
 #include "shell/Screens.h"
 
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <QLineEdit>
 
 using namespace talvo;
@@ -192,6 +196,37 @@ TEST_F(IadeTest, IadelerEkranVeAliciOlarakKayitli)
         // the stock-selection dialogs of its code write into the open screen
         Screens::setInstance(QLatin1String(sinif), w.get());
         EXPECT_EQ(stokSatirAlicisi(QLatin1String(kod)), dynamic_cast<StokSatirAlicisi*>(w.get()));
+    }
+}
+
+TEST_F(IadeTest, IadeFoyleriPdfeBasilir)
+{
+    exec("insert into sss_pr_magazakritik (kullaniciadi, magazakod) values ('Talvo', '002')");
+    DialogScript d;
+    TFrmAlisIadesi alis;
+    TFrmSevkIadesi sevk;
+    const QList<std::tuple<TFrmStokBelgesi*, const char*, const char*>> belgeler{
+        {&alis, "S0001", "Alış İadesi Föy"}, {&sevk, "M0007", "Sevk İade Föyü"}};
+    QTemporaryDir klasor;
+    for (const auto& [f, cari, baslik] : belgeler) {
+        SCOPED_TRACE(baslik);
+        yeni(*f, cari);
+        satir(*f, "8690000000011", 2.5);
+        satir(*f, "8690000000028", 1);
+        f->BtnKaydetClick();
+        ASSERT_EQ(f->glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+        report::Report r;
+        r.loadFromText(stokBelgeSablonu(f->tur()));
+        r.setConnection(&dm->DbBaglanti);
+        r.setParam(QString::fromLatin1(f->tur().bolum), QStringLiteral("hareketno"),
+                   f->Edthareketno->text().toLongLong());
+        const QString pdf = klasor.filePath(QString::fromLatin1(f->tur().bolum) + QStringLiteral(".pdf"));
+        r.exportPdf(pdf);
+        const QString t = report::testing::pdfText(pdf);
+        for (const QString& parca : {QString::fromUtf8(baslik), QStringLiteral("TOPLAM"), QStringLiteral("2,50"),
+                                     QStringLiteral("3,50"), QStringLiteral("Kazak Ekru M"), QStringLiteral("D1"),
+                                     f->Edthareketno->text()})
+            EXPECT_TRUE(t.contains(parca)) << parca.toStdString() << "\n" << t.toStdString();
     }
 }
 
