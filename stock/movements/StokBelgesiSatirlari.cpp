@@ -158,8 +158,12 @@ bool TFrmStokBelgesi::satirBaslat()
     return dbgTV->insertRow() >= 0;
 }
 
-void TFrmStokBelgesi::alanYaz(const QString& alan, const QVariant& deger)
+void TFrmStokBelgesi::alanYaz(const QString& ad, const QVariant& deger)
 {
+    // several codes name the title and the line currency "StokUnvan" and "PB"
+    static const QHash<QString, QString> esler{{QStringLiteral("stokunvan"), QStringLiteral("Unvan")},
+                                               {QStringLiteral("pb"), QStringLiteral("ParaBirimi")}};
+    const QString alan = mt->fieldIndex(ad) >= 0 ? ad : esler.value(ad.toLower(), ad);
     const int row = dbgTV->currentRow();
     if (row < 0 || mt->fieldIndex(alan) < 0)
         return;

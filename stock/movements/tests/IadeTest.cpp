@@ -195,7 +195,16 @@ TEST_F(IadeTest, IadelerEkranVeAliciOlarakKayitli)
         EXPECT_EQ(stokSatirAlicisi(QLatin1String(kod)), nullptr);
         // the stock-selection dialogs of its code write into the open screen
         Screens::setInstance(QLatin1String(sinif), w.get());
-        EXPECT_EQ(stokSatirAlicisi(QLatin1String(kod)), dynamic_cast<StokSatirAlicisi*>(w.get()));
+        StokSatirAlicisi* alici = stokSatirAlicisi(QLatin1String(kod));
+        EXPECT_EQ(alici, dynamic_cast<StokSatirAlicisi*>(w.get()));
+        // the codes' field names reach the line's title and currency
+        auto* f = dynamic_cast<TFrmStokBelgesi*>(w.get());
+        f->BtnEkleClick();
+        ASSERT_TRUE(alici->satirBaslat());
+        alici->alanYaz(QStringLiteral("StokUnvan"), QStringLiteral("Kazak"));
+        alici->alanYaz(QStringLiteral("PB"), QStringLiteral("USD"));
+        EXPECT_EQ(f->mt->value(0, QStringLiteral("Unvan")).toString(), QStringLiteral("Kazak"));
+        EXPECT_EQ(f->mt->value(0, QStringLiteral("ParaBirimi")).toString(), QStringLiteral("USD"));
     }
 }
 
