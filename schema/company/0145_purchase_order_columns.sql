@@ -1,5 +1,6 @@
 -- Purchase orders: the columns the goods receipt's order link reads and writes, and the rest
--- of the order screens' columns, added where the earlier minimal tables lack them.
+-- of the order screens' columns, added where the earlier minimal tables lack them. The lines'
+-- `id` stays the table's own key.
 
 SET TERM ^ ;
 
@@ -42,8 +43,6 @@ BEGIN
   IF (NOT EXISTS (SELECT 1 FROM rdb$relation_fields WHERE rdb$relation_name = 'SSS_HR_BASSATINALMASIPARIS' AND rdb$field_name = 'EPOSTA')) THEN
     EXECUTE STATEMENT 'ALTER TABLE sss_hr_bassatinalmasiparis ADD eposta VARCHAR(100)';
 
-  IF (NOT EXISTS (SELECT 1 FROM rdb$relation_fields WHERE rdb$relation_name = 'SSS_HR_DETSATINALMASIPARIS' AND rdb$field_name = 'ID')) THEN
-    EXECUTE STATEMENT 'ALTER TABLE sss_hr_detsatinalmasiparis ADD id VARCHAR(38)';
   IF (NOT EXISTS (SELECT 1 FROM rdb$relation_fields WHERE rdb$relation_name = 'SSS_HR_DETSATINALMASIPARIS' AND rdb$field_name = 'SIRANO')) THEN
     EXECUTE STATEMENT 'ALTER TABLE sss_hr_detsatinalmasiparis ADD sirano INTEGER DEFAULT 0';
   IF (NOT EXISTS (SELECT 1 FROM rdb$relation_fields WHERE rdb$relation_name = 'SSS_HR_DETSATINALMASIPARIS' AND rdb$field_name = 'MODELKOD')) THEN
@@ -81,5 +80,4 @@ SET TERM ; ^
 -- The order-line lookup and the receipt's bookings address lines by (hareketno, sirano).
 CREATE INDEX ix_detsatinalmasip_no ON sss_hr_detsatinalmasiparis (hareketno, sirano);
 CREATE INDEX ix_detmalgiris_siparis ON sss_hr_detmalgiris (siparisno, stokkod);
-CREATE INDEX ix_bassatinalmasip_cari ON sss_hr_bassatinalmasiparis (carino);
 CREATE INDEX ix_detalisiade_siparis ON sss_hr_detalisiade (siparisno, stokkod);
