@@ -20,6 +20,8 @@ class TFrmSevkIadesi : public TFrmStokBelgesi {
 public:
     explicit TFrmSevkIadesi(QWidget* parent = nullptr);
     void BtnEkleClick() override;
+    // the return has no single-warehouse rule
+    void tekDepo() override {}
 
 protected:
     StokBelgeKancasi* kanca() override { return &m_kanca; }

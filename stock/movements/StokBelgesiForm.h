@@ -89,8 +89,8 @@ public:
     // Loads a document; false when there is none the user may see (the next number is shown).
     bool KayitOku(qint64 no);
     qint64 FaturaKayitliMi();
-    // The single-warehouse rule.
-    void tekDepo();
+    // The single-warehouse rule (members without it override with nothing).
+    virtual void tekDepo();
 
     // The document as entered.
     StokBelgesi belge() const;
