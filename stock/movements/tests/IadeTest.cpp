@@ -20,35 +20,6 @@ using talvo::stoktest::StokOrtami;
 
 namespace {
 
-// The lookup dialog as the data module sees it: picks a row or is left, and notes how many
-// returns were stored when it was asked.
-class MagazaPenceresi : public TDm::ArabulPencere {
-public:
-    explicit MagazaPenceresi(std::function<int()> sayim) : sayim(std::move(sayim))
-    {
-        grid = new GridView(&form, QStringLiteral("dbg"));
-        grid->addColumn(QStringLiteral("c1"), QStringLiteral("Magazakod"));
-    }
-    GridView* aramaIzgarasi() override { return grid; }
-    QWidget* pencere() override { return &form; }
-    void AramaHazirla(int, const QString&, bool) override {}
-    TDm::ArabulSonuc Goster(const QString& s, const QStringList&, const QString&, const QString&) override
-    {
-        sorgular << s;
-        kayitliyken << sayim();
-        TDm::ArabulSonuc r;
-        r.AraOk = !secilen.isEmpty();
-        r.degerler = QStringList{secilen};
-        return r;
-    }
-    QWidget form;
-    GridView* grid;
-    QString secilen;
-    QStringList sorgular;
-    QList<int> kayitliyken;
-    std::function<int()> sayim;
-};
-
 class IadeTest : public StokOrtami {
 protected:
     void yeni(TFrmStokBelgesi& f, const char* cari, const char* depo = "D1")
@@ -134,9 +105,10 @@ TEST_F(IadeTest, SevkIadesiMagazayiKayittanOnceSorar)
 {
     exec("insert into sss_pr_magazakritik (kullaniciadi, magazakod) values ('Talvo', '002')");
     exec("insert into sss_pr_magazakritik (kullaniciadi, magazakod) values ('Talvo', '005')");
-    MagazaPenceresi pencere([this] { return sayim("sss_hr_bassevkiade"); });
-    TDm::onArabulPenceresi = [&](int) -> TDm::ArabulPencere* { return &pencere; };
-    const auto birak = qScopeGuard([] { TDm::onArabulPenceresi = nullptr; });
+    stoktest::SahteArabul pencere;
+    // how many returns were stored when the store was asked
+    QList<int> kayitliyken;
+    pencere.sorulunca = [&] { kayitliyken << sayim("sss_hr_bassevkiade"); };
     sayac("MalGirisHareketNo", 70);
     DialogScript d;
     TFrmSevkIadesi f;
@@ -151,11 +123,11 @@ TEST_F(IadeTest, SevkIadesiMagazayiKayittanOnceSorar)
     EXPECT_EQ(sayim("sss_hr_bassevkiade"), 0);
     EXPECT_EQ(sayacDegeri("MalGirisHareketNo"), 70);
 
-    pencere.secilen = QStringLiteral("005");
+    pencere.degerler = {QStringLiteral("005")};
     f.BtnKaydetClick();
     EXPECT_TRUE(d.shown().isEmpty()) << d.shown().join(u'|').toStdString();
     ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat);
-    EXPECT_EQ(pencere.kayitliyken, (QList<int>{0, 0}));
+    EXPECT_EQ(kayitliyken, (QList<int>{0, 0}));
     EXPECT_EQ(scalar("select magaza_kod from sss_hr_bassevkiade where hareketno=71").toString(), QStringLiteral("005"));
     EXPECT_EQ(scalar("select irsaliyeno from sss_hr_bassevkiade where hareketno=71").toInt(), 71);
 

@@ -15,30 +15,6 @@ using talvo::stoktest::StokOrtami;
 
 namespace {
 
-// The lookup dialog: answers with the given result fields and keeps the queries.
-class SecenPencere : public TDm::ArabulPencere {
-public:
-    SecenPencere()
-    {
-        grid = new GridView(&form, QStringLiteral("dbg"));
-        grid->addColumn(QStringLiteral("c1"), QStringLiteral("HareketNo"));
-    }
-    GridView* aramaIzgarasi() override { return grid; }
-    QWidget* pencere() override { return &form; }
-    void AramaHazirla(int, const QString&, bool) override {}
-    TDm::ArabulSonuc Goster(const QString& s, const QStringList&, const QString&, const QString&) override
-    {
-        sorgular << s;
-        TDm::ArabulSonuc r;
-        r.AraOk = !degerler.isEmpty();
-        r.degerler = degerler;
-        return r;
-    }
-    QWidget form;
-    GridView* grid;
-    QStringList degerler, sorgular;
-};
-
 class MalGirisSiparisTest : public StokOrtami {
 protected:
     void SetUp() override
@@ -214,9 +190,7 @@ TEST_F(MalGirisSiparisTest, SiparisAramasiBaglarBarkodDegisinceBagKalkar)
     siparis(56, "S0001");
     satir(56, 1, "X", 5);
     satir(56, 2, "X", 5);
-    SecenPencere pencere;
-    TDm::onArabulPenceresi = [&](int) -> TDm::ArabulPencere* { return &pencere; };
-    const auto birak = qScopeGuard([] { TDm::onArabulPenceresi = nullptr; });
+    stoktest::SahteArabul pencere;
     DialogScript d;
     TFrmMalGiris f;
     f.show();
