@@ -10,6 +10,7 @@ class SevkIadesiKancasi : public StokBelgeKancasi {
 public:
     QStringList ekBaslikKolonlari() const override { return {QStringLiteral("magaza_kod")}; }
     QString satirsizMesaj() const override;
+    bool kurlarYazilir() const override { return false; }
     void kontrol(TDm& dm, const StokBelgesi& b) override;
 };
 
@@ -27,6 +28,7 @@ protected:
     StokBelgeKancasi* kanca() override { return &m_kanca; }
     bool kayitHazirla(StokBelgesi& b) override;
     QString cariAramaKosulu() const override;
+    bool secimDepoOnce() const override { return true; }
 
 private:
     SevkIadesiKancasi m_kanca;

@@ -257,9 +257,11 @@ qint64 StokBelgesiService::kaydet(StokBelgesi& b, bool yeni)
             ekle(QString::fromLatin1(m_tur.hesapKolonu), QStringLiteral("hesap"), yazilan.hesapNo);
         if (m_tur.kurlar) {
             ekle(QStringLiteral("parabirimi"), QStringLiteral("parabirimi"), yazilan.paraBirimi);
-            ekle(QStringLiteral("kur1"), QStringLiteral("kur1"), yazilan.kur1);
-            ekle(QStringLiteral("kur2"), QStringLiteral("kur2"), yazilan.kur2);
-            ekle(QStringLiteral("kur3"), QStringLiteral("kur3"), yazilan.kur3);
+            if (m_kanca->kurlarYazilir()) {
+                ekle(QStringLiteral("kur1"), QStringLiteral("kur1"), yazilan.kur1);
+                ekle(QStringLiteral("kur2"), QStringLiteral("kur2"), yazilan.kur2);
+                ekle(QStringLiteral("kur3"), QStringLiteral("kur3"), yazilan.kur3);
+            }
         }
         for (int i = 0; i < ekler.size(); ++i)
             ekle(ekler.at(i), QStringLiteral("ek%1").arg(i), yazilan.ekBaslik.value(ekler.at(i)));

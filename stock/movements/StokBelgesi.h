@@ -75,6 +75,8 @@ public:
     // The stored waybill number: the document's own number unless the member keeps the
     // typed one (throw to refuse it; inside the transaction, so nothing stays written).
     virtual QString irsaliyeNo(const StokBelgesi&, qint64 hareketNo) { return QString::number(hareketNo); }
+    // Members with a currency but without the day's rates write no `kur1`..`kur3`.
+    virtual bool kurlarYazilir() const { return true; }
     // The refusal of a document without lines.
     virtual QString satirsizMesaj() const { return QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz!"); }
 };

@@ -114,6 +114,17 @@ TEST_F(IadeTest, SevkIadesiMagazayiKayittanOnceSorar)
     TFrmSevkIadesi f;
     EXPECT_EQ(f.chb_ParaBirimi->count(), 3);
 
+    // the selection dialogs want the warehouse first, then the account
+    f.show();
+    f.BtnEkleClick();
+    f.StokKartndan1Click();
+    EXPECT_EQ(d.lastShown(), QStringLiteral("DepoKod Seçiniz!"));
+    f.EdtDepoNo->setText(QStringLiteral("D1"));
+    f.StokKartndan1Click();
+    EXPECT_EQ(d.lastShown(), QStringLiteral("CariNo Seçiniz!"));
+    f.BtnVazgecClick();
+    d.clearShown();
+
     // leaving the store lookup writes nothing and says nothing
     yeni(f, "M0007");
     satir(f, "8690000000011", 1);
@@ -130,6 +141,9 @@ TEST_F(IadeTest, SevkIadesiMagazayiKayittanOnceSorar)
     EXPECT_EQ(kayitliyken, (QList<int>{0, 0}));
     EXPECT_EQ(scalar("select magaza_kod from sss_hr_bassevkiade where hareketno=71").toString(), QStringLiteral("005"));
     EXPECT_EQ(scalar("select irsaliyeno from sss_hr_bassevkiade where hareketno=71").toInt(), 71);
+    // no rates written: the columns keep their defaults
+    EXPECT_EQ(scalar("select kur1 from sss_hr_bassevkiade where hareketno=71").toDouble(), 0);
+    EXPECT_FALSE(scalar("select kur1 from sss_hr_bassevkiade where hareketno=71").isNull());
 
     // invoiced by another user while being changed: refused, the link kept
     f.BtnDegistirClick();
