@@ -103,7 +103,7 @@ void TFrmMalGiris::etiketYazdir(const QString& dosya, bool fiyatli)
 
 void TFrmMalGiris::Fy1Click()
 {
-    BtnYazdirClick();
+    foyGoster(false);
 }
 
 void TFrmMalGiris::dbgTVSiparisNoPropertiesButtonClick()

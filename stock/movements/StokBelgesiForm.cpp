@@ -678,11 +678,17 @@ void TFrmStokBelgesi::chb_ParaBirimiPropertiesCloseUp()
 
 void TFrmStokBelgesi::BtnYazdirClick()
 {
+    foyGoster(true);
+}
+
+void TFrmStokBelgesi::foyGoster(bool paylasilanda)
+{
     if (glbDurum != Gozat || !*m_tur.sablon)
         return;
     // a failure anywhere shows nothing
     try {
-        auto* paylasilan = qobject_cast<TFOnizleme*>(sharedForm(QStringLiteral("TFOnizleme")));
+        auto* paylasilan =
+            paylasilanda ? qobject_cast<TFOnizleme*>(sharedForm(QStringLiteral("TFOnizleme"))) : nullptr;
         std::unique_ptr<TFOnizleme> kendi;
         TFOnizleme* onizleme = paylasilan;
         if (!onizleme) {

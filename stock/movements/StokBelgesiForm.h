@@ -67,6 +67,8 @@ public:
     void BtnKaydetClick() override;
     void BtnVazgecClick();
     void BtnYazdirClick();
+    // The sheet in the shared print preview, or in one of its own.
+    void foyGoster(bool paylasilanda);
     void BtnCikisClick();
     void BtnEvrakEkleClick();
     void btn1Click();
