@@ -25,14 +25,6 @@ TFrmMalGiris::TFrmMalGiris(QWidget* parent) : TFrmStokBelgesi(malGirisTuru(), pa
     dbgTVSiparisNoButton = new QToolButton(cxGroupBox2);
     dbgTVSiparisNoButton->setObjectName(QStringLiteral("dbgTVSiparisNoButton"));
     dbgTVSiparisNoButton->setText(QStringLiteral("Sip.No..."));
-    // next to the line's other lookups
-    if (QLayout* root = cxGroupBox2->layout())
-        for (int i = 0; i < root->count(); ++i)
-            if (auto* l = qobject_cast<QBoxLayout*>(root->itemAt(i)->layout());
-                l && l->indexOf(dbgTVModelKodButton) >= 0) {
-                l->insertWidget(0, dbgTVSiparisNoButton);
-                break;
-            }
     connectGuarded(dbgTVSiparisNoButton, &QToolButton::clicked, this, [this] { dbgTVSiparisNoPropertiesButtonClick(); });
 
     mtBarkod = std::make_unique<MemTable>();
@@ -40,10 +32,15 @@ TFrmMalGiris::TFrmMalGiris(QWidget* parent) : TFrmStokBelgesi(malGirisTuru(), pa
     BtnBarkodYazdir = new QToolButton(cxGroupBox2);
     BtnBarkodYazdir->setObjectName(QStringLiteral("BtnBarkodYazdir"));
     BtnBarkodYazdir->setText(QStringLiteral("Barkod Yazdır"));
-    if (auto* l = qobject_cast<QBoxLayout*>(dbgTVSiparisNoButton->parentWidget()->layout()))
-        for (int i = 0; i < l->count(); ++i)
-            if (auto* satir = qobject_cast<QBoxLayout*>(l->itemAt(i)->layout()); satir && satir->indexOf(dbgTVSiparisNoButton) >= 0)
-                satir->addWidget(BtnBarkodYazdir);
+    // both beside the line's other lookups
+    if (QLayout* root = cxGroupBox2->layout())
+        for (int i = 0; i < root->count(); ++i)
+            if (auto* l = qobject_cast<QBoxLayout*>(root->itemAt(i)->layout());
+                l && l->indexOf(dbgTVModelKodButton) >= 0) {
+                l->insertWidget(0, dbgTVSiparisNoButton);
+                l->addWidget(BtnBarkodYazdir);
+                break;
+            }
     pmBarkod = new QMenu(this);
     pmBarkod->setObjectName(QStringLiteral("pmBarkod"));
     pmYazdir = new QMenu(this);
