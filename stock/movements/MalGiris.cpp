@@ -1,9 +1,136 @@
 #include "stock/movements/MalGiris.h"
 
+#include "core/Dm.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/IniFile.h"
+#include "platform/MemTable.h"
+#include "platform/report/Report.h"
+#include "products/EtiketOnizleme.h"
+#include "shell/BaseForm.h"
+#include "shell/MenuServicePrefs.h"
+#include "stock/movements/MalGirisEtiket.h"
+
+#include <QComboBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QToolButton>
+
 namespace talvo {
 
 TFrmMalGiris::TFrmMalGiris(QWidget* parent) : TFrmStokBelgesi(malGirisTuru(), parent)
 {
+    dbgTVSiparisNoButton = new QToolButton(cxGroupBox2);
+    dbgTVSiparisNoButton->setObjectName(QStringLiteral("dbgTVSiparisNoButton"));
+    dbgTVSiparisNoButton->setText(QStringLiteral("Sip.No..."));
+    connectGuarded(dbgTVSiparisNoButton, &QToolButton::clicked, this, [this] { dbgTVSiparisNoPropertiesButtonClick(); });
+
+    mtBarkod = std::make_unique<MemTable>();
+    frxReport2 = std::make_unique<report::Report>();
+    BtnBarkodYazdir = new QToolButton(cxGroupBox2);
+    BtnBarkodYazdir->setObjectName(QStringLiteral("BtnBarkodYazdir"));
+    BtnBarkodYazdir->setText(QStringLiteral("Barkod Yazdır"));
+    // both beside the line's other lookups
+    if (QLayout* root = cxGroupBox2->layout())
+        for (int i = 0; i < root->count(); ++i)
+            if (auto* l = qobject_cast<QBoxLayout*>(root->itemAt(i)->layout());
+                l && l->indexOf(dbgTVModelKodButton) >= 0) {
+                l->insertWidget(0, dbgTVSiparisNoButton);
+                l->addWidget(BtnBarkodYazdir);
+                break;
+            }
+    pmBarkod = new QMenu(this);
+    pmBarkod->setObjectName(QStringLiteral("pmBarkod"));
+    pmYazdir = new QMenu(this);
+    pmYazdir->setObjectName(QStringLiteral("pmYazdir"));
+    Fy1 = pmYazdir->addAction(QStringLiteral("Föy"));
+    Fy1->setObjectName(QStringLiteral("Fy1"));
+    Barkod1 = pmYazdir->addAction(QStringLiteral("Barkod"));
+    Barkod1->setObjectName(QStringLiteral("Barkod1"));
+    BtnYazdir->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(BtnYazdir, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (BtnYazdir->isEnabled())
+            pmYazdir->popup(BtnYazdir->mapToGlobal(p));
+    });
+    const QString hata = QStringLiteral("Etiket yazdırılamadı.");
+    connectGuarded(BtnBarkodYazdir, &QToolButton::clicked, this, [this] { BtnBarkodYazdirClick(); }, hata);
+    connectGuarded(Fy1, &QAction::triggered, this, [this] { Fy1Click(); });
+    connectGuarded(Barkod1, &QAction::triggered, this, [this] { Barkod1Click(); }, hata);
+}
+
+TFrmMalGiris::~TFrmMalGiris() = default;
+
+void TFrmMalGiris::BtnBarkodYazdirClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    etiket::menuDoldur(pmBarkod, userPrefs().glbBarkodYolu, this,
+                       [this](const QString& dosya) { BarkodMenuClick(dosya); });
+}
+
+void TFrmMalGiris::BarkodMenuClick(const QString& dosya)
+{
+    if (glbDurum != Gozat)
+        return;
+    etiketYazdir(dosya, false);
+}
+
+void TFrmMalGiris::Barkod1Click()
+{
+    if (glbDurum != Gozat)
+        return;
+    // the priced labels take their template from the same folder
+    etiket::menuDoldur(pmBarkod, userPrefs().glbBarkodYolu, this,
+                       [this](const QString& dosya) { etiketYazdir(dosya, true); });
+}
+
+void TFrmMalGiris::etiketYazdir(const QString& dosya, bool fiyatli)
+{
+    const QString ekKarakter =
+        IniFile(formsIniPath()).readString(QStringLiteral("Barkod"), QStringLiteral("EkKarakter"));
+    etiket::yazdir(
+        this, *frxReport2, *mtBarkod, userPrefs().glbBarkodYolu, dosya,
+        [this, fiyatli](MemTable& kayitlar, const etiket::Ilerleme& ilerleme) {
+            return malgiris::etiketKayitlari(*Dm, *mt, kayitlar, fiyatli, ilerleme);
+        },
+        [ekKarakter] { return etiket::Metinler{{QStringLiteral("MemEkKarakter"), ekKarakter}}; });
+}
+
+void TFrmMalGiris::Fy1Click()
+{
+    foyGoster(false);
+}
+
+void TFrmMalGiris::dbgTVSiparisNoPropertiesButtonClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const QString sql = MalGirisSiparisKancasi::siparisSatirlariSql(EdtCariNo->text().trimmed(), QDate::currentDate(),
+                                                                    chb_ParaBirimi->currentText());
+    if (!ara(QStringLiteral("dbgTVSiparisNo"), sql, MalGirisSiparisKancasi::kSonucAlanlari,
+             MalGirisSiparisKancasi::kGenislikler, QString()))
+        return;
+    const QString no = Dm->gvListeleReturn1, sno = Dm->gvListeleReturn2, barkod = Dm->gvListeleReturn3,
+                  tekHNo = Dm->gvListeleReturn4, tekSNo = Dm->gvListeleReturn5;
+    int row = dbgTV->currentRow();
+    if (row < 0)
+        row = dbgTV->insertRow();
+    if (row < 0)
+        return;
+    // the barcode's validation fills the line and clears any link; the pick then sets it
+    mt->setValue(row, QStringLiteral("BarkodNo"), barkod.trimmed());
+    if (mt->value(row, QStringLiteral("StokKod")).toString().isEmpty())
+        return;
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        mt->setValue(row, QStringLiteral("SiparisNo"), no.trimmed().toLongLong());
+        mt->setValue(row, QStringLiteral("SipSNo"), sno.trimmed().toInt());
+        mt->setValue(row, QStringLiteral("TekHNo"), tekHNo.trimmed().toLongLong());
+        mt->setValue(row, QStringLiteral("TekSNo"), tekSNo.trimmed().toInt());
+    }
+    dbgTV->postRow();
 }
 
 } // namespace talvo

@@ -7,6 +7,8 @@ namespace {
 const QVariantMap kSiparisli{{QStringLiteral("siparisno"), 0},      {QStringLiteral("parabirimi"), QStringLiteral("TL")},
                              {QStringLiteral("tekhno"), 0},         {QStringLiteral("teksno"), 0},
                              {QStringLiteral("sipsno"), 0}};
+// the returns carry the order number (0 from their own screens) and the line currency
+const QVariantMap kIade{{QStringLiteral("siparisno"), 0}, {QStringLiteral("parabirimi"), QStringLiteral("TL")}};
 
 // formNo, class, caption, header, lines, counter, picker, template, template title, section,
 // attachments kind, account column, warehouse column, invoiced lock, rates, barcode gun, line columns
@@ -15,8 +17,8 @@ const StokBelgeTuru kMalGiris{152300, "TFrmMalGiris", "Alış (Fiyatsız)", "sss
                               "MALGIRIS", "carino", "depokod", true, true, false, kSiparisli};
 const StokBelgeTuru kAlisIadesi{152800, "TFrmAlisIadesi", "Alış İadesi (Fiyatsız)", "sss_hr_basalisiade",
                                 "sss_hr_detalisiade", "SevkHareketNo", "AI", "Rapor\\alisiadesi.Fr3",
-                                "Alış İadesi Föyü", "AlisIadesi", "ALISIADESI", "carino", "depokod", true, true,
-                                false, {{QStringLiteral("parabirimi"), QStringLiteral("TL")}}};
+                                "Alış İadesi Föy", "AlisIadesi", "ALISIADESI", "carino", "depokod", true, true,
+                                false, kIade};
 const StokBelgeTuru kNakil{152500, "TFrmNakil", "Nakil", "sss_hr_basnakil", "sss_hr_detnakil", "NakilHareketNo",
                            "NAKIL", "Rapor\\nakil.Fr3", "Nakil Föyü", "Nakil", "NAKIL", "", "geldigidepokod",
                            false, false, true, {}};
@@ -26,8 +28,8 @@ const StokBelgeTuru kNakilFiyatli{152920, "TFNakilFiyatli", "Nakil (Fiyatlı)", 
                                   "carino", "geldigidepokod", true, true, false, {}};
 const StokBelgeTuru kSevkIadesi{152900, "TFrmSevkIadesi", "Satış İadesi (Fiyatsız)", "sss_hr_bassevkiade",
                                 "sss_hr_detsevkiade", "MalGirisHareketNo", "SI", "Rapor\\sevkiadesi.Fr3",
-                                "Satış İadesi Föyü", "SevkIadesi", "SEVKIADESI", "carino", "depokod", true, true,
-                                false, {}};
+                                "Sevk İade Föyü", "SevkIadesi", "SEVKIADESI", "carino", "depokod", true, true,
+                                false, kIade};
 const StokBelgeTuru kSarf{152700, "TFrmSarf", "Sarf", "sss_hr_bassarf", "sss_hr_detsarf", "SarfHareketNo", "SR",
                           "Rapor\\sarf.Fr3", "Sarf Föyü", "Sarf", "SARF", "", "depokod", false, false, true, {}};
 const StokBelgeTuru kUretimdenMalGiris{152200, "TFrmUretimdenMalGiris", "Üretimden Mal Giriş ",

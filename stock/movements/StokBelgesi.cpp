@@ -184,7 +184,7 @@ void StokBelgesiService::kontrol(StokBelgesi& b)
     if (!depoGecerli(b.depoKod))
         throw StokRed(QStringLiteral("Girilen Kod Geçerli Değil!"), QStringLiteral("EdtDepoNo"));
     if (b.satirlar.isEmpty())
-        throw StokRed(QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz!"), QStringLiteral("dbgTV"));
+        throw StokRed(m_kanca->satirsizMesaj(), QStringLiteral("dbgTV"));
     for (StokSatiri& s : b.satirlar) {
         if (s.miktar < 0)
             throw StokRed(QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!"), QStringLiteral("dbgTV"));
@@ -259,7 +259,7 @@ qint64 StokBelgesiService::kaydet(StokBelgesi& b, bool yeni)
         if (yeni)
             yazilan.hareketNo = m_dm.HareketNoAl(QString::fromLatin1(m_tur.sayac));
         if (m_kanca->irsaliyeVar())
-            yazilan.irsaliyeNo = QString::number(yazilan.hareketNo);
+            yazilan.irsaliyeNo = m_kanca->irsaliyeNo(b, yazilan.hareketNo);
         QVariantMap v{{QStringLiteral("hareketno"), yazilan.hareketNo},
                       {QStringLiteral("depo"), yazilan.depoKod},
                       {QStringLiteral("aciklama"), yazilan.aciklama},
@@ -286,9 +286,11 @@ qint64 StokBelgesiService::kaydet(StokBelgesi& b, bool yeni)
             ekle(QString::fromLatin1(m_tur.hesapKolonu), QStringLiteral("hesap"), yazilan.hesapNo);
         if (m_tur.kurlar) {
             ekle(QStringLiteral("parabirimi"), QStringLiteral("parabirimi"), yazilan.paraBirimi);
-            ekle(QStringLiteral("kur1"), QStringLiteral("kur1"), yazilan.kur1);
-            ekle(QStringLiteral("kur2"), QStringLiteral("kur2"), yazilan.kur2);
-            ekle(QStringLiteral("kur3"), QStringLiteral("kur3"), yazilan.kur3);
+            if (m_kanca->kurlarYazilir()) {
+                ekle(QStringLiteral("kur1"), QStringLiteral("kur1"), yazilan.kur1);
+                ekle(QStringLiteral("kur2"), QStringLiteral("kur2"), yazilan.kur2);
+                ekle(QStringLiteral("kur3"), QStringLiteral("kur3"), yazilan.kur3);
+            }
         }
         for (int i = 0; i < ekler.size(); ++i)
             ekle(ekler.at(i), QStringLiteral("ek%1").arg(i), yazilan.ekBaslik.value(ekler.at(i)));

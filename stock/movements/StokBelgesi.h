@@ -72,7 +72,7 @@ public:
     virtual void takip(TDm&, const StokBelgesi&, bool /*silme*/) {}
     // Header columns of StokBelgesi::ekBaslik the member writes and reads.
     virtual QStringList ekBaslikKolonlari() const { return {}; }
-    // The header carries `irsaliyeno` (the waybill number, set to the document's number).
+    // The header carries `irsaliyeno` (the waybill number; see irsaliyeNo).
     virtual bool irsaliyeVar() const { return true; }
     // The header carries `silindi`: a delete marks it and logs it. Without it a delete
     // removes the header and the lines and logs nothing.
@@ -86,6 +86,13 @@ public:
     // transaction, and the refusal when the stored header no longer meets it.
     virtual QString yazmaKosulu() const { return {}; }
     virtual QString kilitMesaji() const { return {}; }
+    // The stored waybill number: the document's own number unless the member keeps the
+    // typed one (throw to refuse it; inside the transaction, so nothing stays written).
+    virtual QString irsaliyeNo(const StokBelgesi&, qint64 hareketNo) { return QString::number(hareketNo); }
+    // Members with a currency but without the day's rates write no `kur1`..`kur3`.
+    virtual bool kurlarYazilir() const { return true; }
+    // The refusal of a document without lines.
+    virtual QString satirsizMesaj() const { return QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz!"); }
 };
 
 inline const QString kFaturaliMesaj = QStringLiteral("Faturalanmış Hareketlerde İşlem Yapılamaz!");

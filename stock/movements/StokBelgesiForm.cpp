@@ -280,6 +280,11 @@ void TFrmStokBelgesi::FormClose()
         guarded([this] { Dm->SaveGrid(QString(), QString::fromLatin1(m_tur.bolum), dbgTV); });
 }
 
+QString TFrmStokBelgesi::cariAramaKosulu() const
+{
+    return Dm->FLGFTRSADECESATICIDANALINSIN == 1 ? QStringLiteral(" and kartno like 'S%'") : QString();
+}
+
 void TFrmStokBelgesi::tekDepo()
 {
     Dm->setKartVisibleAndValue(EdtDepoNo, QStringLiteral("DEPO"), lblDepoKod, nullptr);
@@ -431,6 +436,8 @@ void TFrmStokBelgesi::BtnKaydetClick()
     if (!dbgTV->postRow())
         return;
     StokBelgesi b = belge();
+    if (!kayitHazirla(b))
+        return;
     try {
         servis().kaydet(b, yeni);
     } catch (const StokRed& r) {
@@ -508,6 +515,7 @@ StokBelgesi TFrmStokBelgesi::belge() const
     b.hesapNo = EdtCariNo->text().trimmed();
     b.depoKod = EdtDepoNo->text().trimmed();
     b.aciklama = EdtAciklama->text();
+    b.irsaliyeNo = EdtIrsaliyeNo->text().trimmed();
     b.tarih = QDate::fromString(DTarih->text(), kTarihBicimi);
     b.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
     b.paraBirimi = chb_ParaBirimi->currentText();
@@ -613,8 +621,7 @@ void TFrmStokBelgesi::EdtCariNoPropertiesButtonClick()
     QString sql = QStringLiteral("Select kartno as KartNo, unvan as Unvan, yetkili as Yetkili, adres as Adres, il as iL, "
                                  "semt as Semt From v_carihesaplar Where aktif=1 and %1")
                       .arg(servis().cariFiltresi());
-    if (Dm->FLGFTRSADECESATICIDANALINSIN == 1)
-        sql += QStringLiteral(" and kartno like 'S%'");
+    sql += cariAramaKosulu();
     if (ara(QStringLiteral("EdtCariNo"), sql, QStringLiteral("KartNo"), QStringLiteral("60,120,120,120,120,120"),
             EdtCariNo->text().trimmed())) {
         EdtCariNo->setText(Dm->gvListeleReturn1);
@@ -676,11 +683,17 @@ void TFrmStokBelgesi::chb_ParaBirimiPropertiesCloseUp()
 
 void TFrmStokBelgesi::BtnYazdirClick()
 {
+    foyGoster(true);
+}
+
+void TFrmStokBelgesi::foyGoster(bool paylasilanda)
+{
     if (glbDurum != Gozat || !*m_tur.sablon)
         return;
     // a failure anywhere shows nothing
     try {
-        auto* paylasilan = qobject_cast<TFOnizleme*>(sharedForm(QStringLiteral("TFOnizleme")));
+        auto* paylasilan =
+            paylasilanda ? qobject_cast<TFOnizleme*>(sharedForm(QStringLiteral("TFOnizleme"))) : nullptr;
         std::unique_ptr<TFOnizleme> kendi;
         TFOnizleme* onizleme = paylasilan;
         if (!onizleme) {

@@ -71,6 +71,8 @@ public:
     void BtnKaydetClick() override;
     void BtnVazgecClick();
     void BtnYazdirClick();
+    // The sheet in the shared print preview, or in one of its own.
+    void foyGoster(bool paylasilanda);
     void BtnCikisClick();
     void BtnEvrakEkleClick();
     void btn1Click();
@@ -93,8 +95,8 @@ public:
     // Loads a document; false when there is none the user may see (the next number is shown).
     bool KayitOku(qint64 no);
     qint64 FaturaKayitliMi();
-    // The single-warehouse rule.
-    void tekDepo();
+    // The single-warehouse rule (members without it override with nothing).
+    virtual void tekDepo();
 
     // The document as entered.
     StokBelgesi belge() const;
@@ -121,6 +123,16 @@ protected:
     virtual void yazdirmaHazirla(report::Report&) {}
     virtual void yazdirmaBitti() {}
     StokBelgesiService servis();
+    // Last step before the save's checks, outside any transaction (a member may ask here);
+    // false stops the save with nothing written.
+    virtual bool kayitHazirla(StokBelgesi&) { return true; }
+    // The stock-selection dialogs ask for the warehouse before the account.
+    virtual bool secimDepoOnce() const { return false; }
+    // The account lookup's extra condition (suppliers only when so set).
+    virtual QString cariAramaKosulu() const;
+    // A lookup whose search column is remembered per control.
+    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
+             const QString& filtre);
 
 private:
     bool mtBarkodNoValidate(int row);
@@ -128,8 +140,6 @@ private:
     bool satirKontrol(int row);
     void satirlariBosalt();
     void bosMod();
-    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
-             const QString& filtre);
     void satirBarkoduYaz(const QString& barkod);
     // A lookup of stock cards of sellable kinds whose barcode goes into the line.
     void kartAra(const QString& kontrol, const QString& kolonlar, const QString& genislik);

@@ -158,8 +158,12 @@ bool TFrmStokBelgesi::satirBaslat()
     return dbgTV->insertRow() >= 0;
 }
 
-void TFrmStokBelgesi::alanYaz(const QString& alan, const QVariant& deger)
+void TFrmStokBelgesi::alanYaz(const QString& ad, const QVariant& deger)
 {
+    // several codes name the title and the line currency "StokUnvan" and "PB"
+    static const QHash<QString, QString> esler{{QStringLiteral("stokunvan"), QStringLiteral("Unvan")},
+                                               {QStringLiteral("pb"), QStringLiteral("ParaBirimi")}};
+    const QString alan = mt->fieldIndex(ad) >= 0 ? ad : esler.value(ad.toLower(), ad);
     const int row = dbgTV->currentRow();
     if (row < 0 || mt->fieldIndex(alan) < 0)
         return;
@@ -195,16 +199,22 @@ void TFrmStokBelgesi::secimAc(const char* sinif, bool depoMevcudu)
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    if (*m_tur.hesapKolonu && EdtCariNo->text().trimmed().isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("CariNo Seçiniz!"));
-        EdtCariNo->setFocus();
+    const auto eksik = [](bool bos, const QString& mesaj, QLineEdit* alan) {
+        if (!bos)
+            return false;
+        Dialogs::showMessage(mesaj);
+        alan->setFocus();
+        return true;
+    };
+    const auto cariEksik = [&] {
+        return eksik(*m_tur.hesapKolonu && EdtCariNo->text().trimmed().isEmpty(), QStringLiteral("CariNo Seçiniz!"),
+                     EdtCariNo);
+    };
+    const auto depoEksik = [&] {
+        return eksik(EdtDepoNo->text().trimmed().isEmpty(), QStringLiteral("DepoKod Seçiniz!"), EdtDepoNo);
+    };
+    if (secimDepoOnce() ? depoEksik() || cariEksik() : cariEksik() || depoEksik())
         return;
-    }
-    if (EdtDepoNo->text().trimmed().isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("DepoKod Seçiniz!"));
-        EdtDepoNo->setFocus();
-        return;
-    }
     const QString ad = QString::fromLatin1(sinif);
     QWidget* w = Screens::create(ad, this);
     if (!w) {

@@ -1,9 +1,11 @@
 #include "stock/movements/StokHareketScreens.h"
 
 #include "shell/Screens.h"
+#include "stock/movements/AlisIadesi.h"
 #include "stock/movements/MalGiris.h"
 #include "stock/movements/SayimFarki.h"
 #include "stock/movements/SayimFisi.h"
+#include "stock/movements/SevkIadesi.h"
 #include "stock/movements/StokKartSecim.h"
 #include "stock/movements/StokKartSecimFromKart.h"
 #include "stock/movements/StokSatirAlicisi.h"
@@ -33,6 +35,8 @@ void registerStokHareketScreens()
         const QString k = QLatin1String(gc);
         belge(TFrmSayimFarki::turu(k), [k](QWidget* parent) -> QWidget* { return new TFrmSayimFarki(k, parent); });
     }
+    belge(alisIadesiTuru(), [](QWidget* parent) -> QWidget* { return new TFrmAlisIadesi(parent); });
+    belge(sevkIadesiTuru(), [](QWidget* parent) -> QWidget* { return new TFrmSevkIadesi(parent); });
     Screens::add<TFrmStokKartSecim>(QStringLiteral("TFrmStokKartSecim"));
     Screens::add<TFrmStokKartSecim_FromKart>(QStringLiteral("TFrmStokKartSecim_FromKart"));
 }

@@ -1,12 +1,46 @@
 #pragma once
 // A company with two warehouses, kinds, cards and an account for the stock-document tests.
 #include "core/Dm.h"
+#include "platform/GridView.h"
 #include "platform/testing/TestDb.h"
+
+#include <QWidget>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace talvo::stoktest {
+
+// The lookup dialog as the data module sees it: answers with `degerler` (left when empty),
+// keeps the queries and calls `sorulunca` as it is asked. Installed while it lives.
+class SahteArabul : public TDm::ArabulPencere {
+public:
+    SahteArabul()
+    {
+        grid = new GridView(&form, QStringLiteral("dbg"));
+        grid->addColumn(QStringLiteral("c1"), QStringLiteral("Kod"));
+        TDm::onArabulPenceresi = [this](int) -> TDm::ArabulPencere* { return this; };
+    }
+    ~SahteArabul() override { TDm::onArabulPenceresi = nullptr; }
+    GridView* aramaIzgarasi() override { return grid; }
+    QWidget* pencere() override { return &form; }
+    void AramaHazirla(int, const QString&, bool) override {}
+    TDm::ArabulSonuc Goster(const QString& s, const QStringList&, const QString&, const QString&) override
+    {
+        sorgular << s;
+        if (sorulunca)
+            sorulunca();
+        TDm::ArabulSonuc r;
+        r.AraOk = !degerler.isEmpty();
+        r.degerler = degerler;
+        return r;
+    }
+    QWidget form;
+    GridView* grid;
+    QStringList degerler, sorgular;
+    std::function<void()> sorulunca;
+};
 
 class StokOrtami : public ::testing::Test {
 protected:
