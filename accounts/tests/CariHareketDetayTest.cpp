@@ -18,6 +18,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 using namespace talvo;
 using namespace talvo::testing;
@@ -326,6 +328,11 @@ namespace {
 TEST_F(CariHareketDetayTest, AUserTemplateWithoutSomeNamedObjectsStillPrints)
 {
     hareket({"M001", QDate(2025, 4, 1), 10, 0});
+    // a program folder of this test's own: the template must not reach tests running beside it
+    QTemporaryDir program;
+    const QString eskiYol = Dm->ExeYolu;
+    Dm->ExeYolu = program.path() + QLatin1Char('/');
+    const auto geriAl = qScopeGuard([&] { Dm->ExeYolu = eskiYol; });
     const QString dosya = TFCariHareketDetay::sablonDosyasi();
     QDir().mkpath(QFileInfo(dosya).absolutePath());
     QFile f(dosya);
