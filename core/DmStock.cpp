@@ -52,6 +52,16 @@ QString sayi(double v)
 
 } // namespace
 
+int TDm::StokEksiAnahtari() const
+{
+    for (const EksiKurali& k : kEksiKurallari) {
+        const int s = this->*k.seviye;
+        if (s == 1 || s == 2)
+            return k.anahtar;
+    }
+    return -1;
+}
+
 void TDm::KontrolStokEksi(const QString& StokKod, const QString& PartiNo, const QString& BarkodNo,
                           const QString& DepoKod, double Miktar)
 {

@@ -180,9 +180,9 @@ void StokBelgesiService::kontrol(StokBelgesi& b)
             throw StokRed(QStringLiteral("CariNo Bulunamadı!"), QStringLiteral("EdtCariNo"));
     }
     if (b.depoKod.isEmpty())
-        throw StokRed(QStringLiteral("DepoKod Seçiniz!"), QStringLiteral("EdtDepoNo"));
+        throw StokRed(m_kanca->depoBosMesaji(), m_kanca->depoAlani());
     if (!depoGecerli(b.depoKod))
-        throw StokRed(QStringLiteral("Girilen Kod Geçerli Değil!"), QStringLiteral("EdtDepoNo"));
+        throw StokRed(QStringLiteral("Girilen Kod Geçerli Değil!"), m_kanca->depoAlani());
     if (b.satirlar.isEmpty())
         throw StokRed(m_kanca->satirsizMesaj(), QStringLiteral("dbgTV"));
     for (StokSatiri& s : b.satirlar) {

@@ -91,6 +91,9 @@ public:
     virtual QString irsaliyeNo(const StokBelgesi&, qint64 hareketNo) { return QString::number(hareketNo); }
     // Members with a currency but without the day's rates write no `kur1`..`kur3`.
     virtual bool kurlarYazilir() const { return true; }
+    // The refusal of a document without its warehouse and the control that gets the focus.
+    virtual QString depoBosMesaji() const { return QStringLiteral("DepoKod Seçiniz!"); }
+    virtual QString depoAlani() const { return QStringLiteral("EdtDepoNo"); }
     // The refusal of a document without lines.
     virtual QString satirsizMesaj() const { return QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz!"); }
 };

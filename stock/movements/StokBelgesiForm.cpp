@@ -458,6 +458,7 @@ void TFrmStokBelgesi::BtnKaydetClick()
         const QScopedValueRollback sessiz(AutoEdit, true);
         BtnEkleClick();
     }
+    kaydedildi(b);
     KayitOku(b.hareketNo);
 }
 

@@ -126,6 +126,8 @@ protected:
     // Last step before the save's checks, outside any transaction (a member may ask here);
     // false stops the save with nothing written.
     virtual bool kayitHazirla(StokBelgesi&) { return true; }
+    // After a committed save, before the document is read again.
+    virtual void kaydedildi(const StokBelgesi&) {}
     // The stock-selection dialogs ask for the warehouse before the account.
     virtual bool secimDepoOnce() const { return false; }
     // The account lookup's extra condition (suppliers only when so set).

@@ -1,0 +1,62 @@
+#pragma once
+// The warehouse transfer "Nakil": goods leave the source warehouse (the document's own,
+// `geldigidepokod`, within the user's warehouses) for a target (`gittigidepokod`, any active
+// warehouse). Lines carry the model's cost at the save; `onay` follows NAKILONAY.
+#include "stock/movements/StokBelgesiForm.h"
+
+#include <QHash>
+
+namespace talvo {
+
+class NakilKancasi : public StokBelgeKancasi {
+public:
+    explicit NakilKancasi(const StokBelgeTuru& tur) : m_tur(tur) {}
+    void kontrol(TDm& dm, const StokBelgesi& b) override;
+    void satirYazildi(TDm& dm, const StokBelgesi& b, const StokSatiri& s) override;
+    void takip(TDm& dm, const StokBelgesi& b, bool silme) override;
+    QStringList ekBaslikKolonlari() const override;
+    QString silmeKaydiTablosu() const override { return QString::fromLatin1(m_tur.basTablo).toUpper(); }
+    QString depoBosMesaji() const override { return QStringLiteral("GeldiğiDepoKod Seçiniz!"); }
+    QString depoAlani() const override { return QStringLiteral("EdtgeldigiDepo"); }
+
+    // NAKILONAY: transfers wait for a user of the target to approve them.
+    static bool onayAcik(TDm& dm);
+    static inline const QString kOnayliMesaj = QStringLiteral("Onaylanan İşlemlerde Değiştirme Yapılamaz!");
+
+private:
+    // The demand per key of the deciding negative-stock setting: the lines' sum, less what
+    // the stored transfer already takes out of the same source.
+    void stokEksiKontrol(TDm& dm, const StokBelgesi& b);
+
+    const StokBelgeTuru& m_tur;
+    QHash<QString, double> m_maliyet;   // model cost, read before the transaction
+    int m_onay = 1;
+};
+
+const StokBelgeTuru& nakilTuru();
+
+class TFrmNakil : public TFrmStokBelgesi {
+    Q_OBJECT
+public:
+    explicit TFrmNakil(QWidget* parent = nullptr);
+
+    QLineEdit* EdtgeldigiDepo = nullptr;   // the source: the base's warehouse field
+    QLineEdit* EdtGittigiDepo = nullptr;   // the target, control "EdtDepoNo"
+    int NakilOnay = 0;                     // `onay` of the loaded transfer
+
+    void BtnEkleClick() override;
+    void BtnDegistirClick() override;
+    bool EdtGittigiDepoExit();
+    void EdtGittigiDepoPropertiesButtonClick();
+
+protected:
+    StokBelgeKancasi* kanca() override { return &m_kanca; }
+    bool kayitHazirla(StokBelgesi& b) override;
+    void yuklendi(const StokBelgesi& b) override;
+    void kaydedildi(const StokBelgesi& b) override;
+
+private:
+    NakilKancasi m_kanca;
+};
+
+} // namespace talvo

@@ -1,0 +1,163 @@
+#include "platform/Dialogs.h"
+#include "stock/movements/Nakil.h"
+#include "stock/movements/StokBelgesi.h"
+#include "stock/movements/tests/StokTestOrtami.h"
+
+using namespace talvo;
+using talvo::stoktest::StokOrtami;
+
+namespace {
+
+class NakilTest : public StokOrtami {
+protected:
+    static StokSatiri satir(int sira, const char* stok, double miktar, const char* parti = "")
+    {
+        StokSatiri s;
+        s.siraNo = sira;
+        s.stokKod = QLatin1String(stok);
+        s.modelKod = QStringLiteral("KZK");
+        s.miktar = miktar;
+        s.partiNo = QLatin1String(parti);
+        return s;
+    }
+    static StokBelgesi nakil(const char* kaynak, const char* hedef, std::initializer_list<StokSatiri> satirlar)
+    {
+        StokBelgesi b;
+        b.depoKod = QLatin1String(kaynak);
+        b.ekBaslik.insert(QStringLiteral("gittigidepokod"), QLatin1String(hedef));
+        b.tarih = QDate::currentDate();
+        b.saat = QTime(9, 0, 0);
+        b.satirlar = satirlar;
+        return b;
+    }
+    qint64 kaydet(StokBelgesi& b, bool yeni)
+    {
+        NakilKancasi kanca(nakilTuru());
+        return StokBelgesiService(*dm, nakilTuru(), &kanca).kaydet(b, yeni);
+    }
+    double gorunum(const char* tip, const char* depo, qint64 no)
+    {
+        return scalar("select sum(girenmiktar + cikanmiktar) from sss_v_stokekstre "
+                      "where hareketno=:n and depokod=:d and tabloadi=:t",
+                      {{"n", no}, {"d", depo}, {"t", tip}})
+            .toDouble();
+    }
+    void onayAyari(int v)
+    {
+        exec("update sispar2 set veri=:v where nitelik='NAKILONAY'", {{"v", QString::number(v)}});
+    }
+};
+
+TEST_F(NakilTest, PartiEksisiSatirlarToplanarakKayittanOnceSorulurKaydedilenGorunumdeNcNgOlur)
+{
+    dm->FLGPARTIEKSIDEPO = 2;
+    hareket("D1", "X", "P1", 7);
+    exec("update sss_kr_modelkart set mal_toptutar_0=12.5 where modelkod='KZK'");
+    const qint64 sayacOnce = sayacDegeri("NakilHareketNo");
+    {
+        DialogScript d;
+        StokBelgesi b = nakil("D1", "D2", {satir(1, "X", 4, "P1"), satir(2, "X", 4, "P1")});
+        EXPECT_THROW(kaydet(b, true), Abort);
+        EXPECT_EQ(d.shown(), QStringList{QStringLiteral("Depo Parti Miktarı (P1) Eksiye Düşemez!")});
+    }
+    EXPECT_EQ(sayacDegeri("NakilHareketNo"), sayacOnce);
+    EXPECT_EQ(scalar("select count(*) from sss_hr_basnakil").toInt(), 0);
+
+    StokBelgesi b = nakil("D1", "D2", {satir(1, "X", 4, "P1"), satir(2, "X", 3, "P1")});
+    const qint64 no = kaydet(b, true);
+    EXPECT_DOUBLE_EQ(gorunum("NC", "D1", no), 7);
+    EXPECT_DOUBLE_EQ(gorunum("NG", "D2", no), 7);
+    EXPECT_EQ(scalar("select gittigidepokod from sss_hr_basnakil where hareketno=:n", {{"n", no}}).toString(),
+              QStringLiteral("D2"));
+    EXPECT_EQ(scalar("select onay from sss_hr_basnakil where hareketno=:n", {{"n", no}}).toInt(), 1);
+    EXPECT_EQ(scalar("select kayit_form from sss_hr_basnakil where hareketno=:n", {{"n", no}}).toInt(), 152500);
+    // the cost of the model at the save
+    EXPECT_DOUBLE_EQ(scalar("select min(birimfiyat) from sss_hr_detnakil where hareketno=:n", {{"n", no}}).toDouble(),
+                     12.5);
+}
+
+TEST_F(NakilTest, DegisiklikteYalnizFarkDenetlenirEklenenSatirDa)
+{
+    dm->FLGSTOKEKSIDEPO = 2;
+    hareket("D1", "X", "", 5);
+    StokBelgesi b = nakil("D1", "D2", {satir(1, "X", 4)});
+    kaydet(b, true);   // D1 keeps 1
+
+    struct Durum {
+        QList<StokSatiri> satirlar;
+        bool gecer;
+    };
+    const Durum durumlar[] = {
+        {{satir(1, "X", 6)}, false},
+        {{satir(1, "X", 5)}, true},                     // D1 keeps 0
+        {{satir(1, "X", 5), satir(2, "X", 2)}, false},   // an added line counts too
+        {{satir(1, "Y", 5)}, false},                     // another stock code leaves in full
+    };
+    for (const Durum& d : durumlar) {
+        DialogScript script;
+        StokBelgesi c = b;
+        c.satirlar = d.satirlar;
+        if (d.gecer) {
+            EXPECT_NO_THROW(kaydet(c, false));
+            b = c;
+        } else {
+            EXPECT_THROW(kaydet(c, false), Abort) << d.satirlar.size();
+            EXPECT_EQ(script.shown().size(), 1);
+        }
+    }
+    EXPECT_DOUBLE_EQ(gorunum("NC", "D1", b.hareketNo), 5);
+}
+
+TEST_F(NakilTest, HataliDepolarReddedilirHicbirSeyYazilmaz)
+{
+    exec("insert into sss_kr_depo (depokod, unvan, flgaktif) values ('D9', 'Kapalı', 0)");
+    struct Durum {
+        const char *kaynak, *hedef, *mesaj, *alan;
+    } const durumlar[] = {
+        {"", "D2", "GeldiğiDepoKod Seçiniz!", "EdtgeldigiDepo"},
+        {"D1", "", "GittiğiDepoKod Seçiniz!", "EdtDepoNo"},
+        {"D1", "D9", "Girilen Kod Geçerli Değil!", "EdtDepoNo"},
+        {"D1", "YOK", "Girilen Kod Geçerli Değil!", "EdtDepoNo"},
+        {"D1", "D1", "Aynı Depoya Nakil Yapamazsınız!", "EdtDepoNo"},
+    };
+    for (const Durum& d : durumlar) {
+        StokBelgesi b = nakil(d.kaynak, d.hedef, {satir(1, "X", 1)});
+        try {
+            kaydet(b, true);
+            ADD_FAILURE() << d.mesaj;
+        } catch (const StokRed& r) {
+            EXPECT_EQ(r.message(), QString::fromUtf8(d.mesaj));
+            EXPECT_EQ(r.alan(), QLatin1String(d.alan));
+        }
+    }
+    EXPECT_EQ(scalar("select count(*) from sss_hr_basnakil").toInt(), 0);
+}
+
+TEST_F(NakilTest, OnayAcikkenYeniNakilBeklerOnaylananDegismezAmaSilinir)
+{
+    onayAyari(1);
+    StokBelgesi b = nakil("D1", "D2", {satir(1, "X", 1)});
+    const qint64 no = kaydet(b, true);
+    EXPECT_EQ(scalar("select onay from sss_hr_basnakil where hareketno=:n", {{"n", no}}).toInt(), 0);
+
+    exec("update sss_hr_basnakil set onay=1 where hareketno=:n", {{"n", no}});
+    StokBelgesi c = b;
+    c.satirlar[0].miktar = 2;
+    try {
+        kaydet(c, false);
+        ADD_FAILURE();
+    } catch (const StokRed& r) {
+        EXPECT_EQ(r.message(), NakilKancasi::kOnayliMesaj);
+    }
+    // with approval off the approved flag never blocks a change, and the save writes 1
+    onayAyari(0);
+    kaydet(c, false);
+    EXPECT_DOUBLE_EQ(gorunum("NC", "D1", no), 2);
+
+    NakilKancasi kanca(nakilTuru());
+    StokBelgesiService(*dm, nakilTuru(), &kanca).sil(no);
+    EXPECT_EQ(scalar("select silindi from sss_hr_basnakil where hareketno=:n", {{"n", no}}).toInt(), 1);
+    EXPECT_DOUBLE_EQ(gorunum("NC", "D1", no), 0);
+}
+
+} // namespace
