@@ -1,7 +1,13 @@
 #include "platform/Dialogs.h"
+#include "platform/GridView.h"
+#include "platform/MemTable.h"
+#include "shell/BaseForm.h"
 #include "stock/movements/Nakil.h"
 #include "stock/movements/StokBelgesi.h"
 #include "stock/movements/tests/StokTestOrtami.h"
+
+#include <QFile>
+#include <QLineEdit>
 
 using namespace talvo;
 using talvo::stoktest::StokOrtami;
@@ -158,6 +164,48 @@ TEST_F(NakilTest, OnayAcikkenYeniNakilBeklerOnaylananDegismezAmaSilinir)
     StokBelgesiService(*dm, nakilTuru(), &kanca).sil(no);
     EXPECT_EQ(scalar("select silindi from sss_hr_basnakil where hareketno=:n", {{"n", no}}).toInt(), 1);
     EXPECT_DOUBLE_EQ(gorunum("NC", "D1", no), 0);
+}
+
+TEST_F(NakilTest, EkranHedefiYazarSonDepoCiftiniOnerirOnayliNakilDegistirilmez)
+{
+    QFile::remove(formsIniPath());
+    DialogScript d;
+    TFrmNakil f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Nakil"));
+    auto* kaynak = f.findChild<QLineEdit*>(QStringLiteral("EdtgeldigiDepo"));
+    auto* hedef = f.findChild<QLineEdit*>(QStringLiteral("EdtDepoNo"));
+    ASSERT_TRUE(kaynak && hedef);
+    ASSERT_NE(kaynak, hedef);
+    f.show();
+    f.BtnEkleClick();
+    kaynak->setText(QStringLiteral("D2"));
+    hedef->setText(QStringLiteral("D1"));
+    const int row = f.dbgTV->currentRow() < 0 ? f.dbgTV->insertRow() : f.dbgTV->currentRow();
+    f.mt->setValue(row, QStringLiteral("BarkodNo"), QStringLiteral("8690000000011"));
+    f.mt->setValue(row, QStringLiteral("Miktar"), 2);
+    f.BtnKaydetClick();
+    const qint64 no = scalar("select max(hareketno) from sss_hr_basnakil").toLongLong();
+    ASSERT_GT(no, 0) << d.shown().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(gorunum("NG", "D1", no), 2);
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+    EXPECT_EQ(hedef->text(), QStringLiteral("D1"));
+
+    // approved under approval: the change is refused
+    onayAyari(1);
+    exec("update sss_hr_basnakil set onay=1 where hareketno=:n", {{"n", no}});
+    f.KayitOku(no);
+    d.clearShown();
+    f.BtnDegistirClick();
+    EXPECT_EQ(d.shown(), QStringList{NakilKancasi::kOnayliMesaj});
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+
+    // the next add proposes the pair saved last
+    TFrmNakil g;
+    g.show();
+    g.BtnEkleClick();
+    EXPECT_EQ(g.findChild<QLineEdit*>(QStringLiteral("EdtgeldigiDepo"))->text(), QStringLiteral("D2"));
+    EXPECT_EQ(g.findChild<QLineEdit*>(QStringLiteral("EdtDepoNo"))->text(), QStringLiteral("D1"));
+    QFile::remove(formsIniPath());
 }
 
 } // namespace
