@@ -1,5 +1,12 @@
+#include "platform/Dialogs.h"
+#include "platform/MemTable.h"
+#include "stock/movements/NakilOnay.h"
 #include "stock/movements/NakilOnayService.h"
 #include "stock/movements/tests/StokTestOrtami.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
 
 using namespace talvo;
 using talvo::stoktest::StokOrtami;
@@ -73,6 +80,34 @@ TEST_F(NakilOnayTest, TarihSecenekleri)
     EXPECT_EQ(NakilOnayService::sonAy(ocak), std::make_pair(QDate(2027, 1, 1), ocak));
     EXPECT_EQ(NakilOnayService::sonGun(0, ocak), std::make_pair(ocak, ocak));
     EXPECT_EQ(NakilOnayService::sonGun(30, ocak).first, QDate(2026, 12, 21));
+}
+
+TEST_F(NakilOnayTest, EkranIsaretlenenleriOnaylarAtlananlariSoyler)
+{
+    const QDate bugun = QDate::currentDate();
+    nakil("nakil", 1, "D1", "D3", 0, bugun);
+    nakil("nakil", 2, "D2", "D3", 0, bugun);
+    DialogScript d;
+    TFNakilOnay f;
+    f.show();
+    ASSERT_EQ(f.mt->rowCount(), 2);
+    // nothing ticked: nothing changes, the list is filled again
+    f.BtnKaydetClick();
+    EXPECT_TRUE(d.shown().isEmpty());
+    EXPECT_EQ(f.mt->rowCount(), 2);
+
+    exec("update sss_hr_basnakil set silindi=1 where hareketno=2");
+    f.mt->setValue(0, QStringLiteral("Onay"), true);
+    f.mt->setValue(1, QStringLiteral("Onay"), true);
+    f.BtnKaydetClick();
+    EXPECT_EQ(d.shown(), QStringList{QStringLiteral("1 Kayıt Silindiği ya da Değiştiği İçin Güncellenmedi.")});
+    EXPECT_EQ(scalar("select onay from sss_hr_basnakil where hareketno=1").toInt(), 1);
+    EXPECT_EQ(f.mt->rowCount(), 0);
+
+    f.rbSonAy->setChecked(true);
+    EXPECT_EQ(f.DTarih1->text(), QDate(bugun.year(), bugun.month(), 1).toString(QStringLiteral("dd.MM.yyyy")));
+    f.cbOnaylananlar->setChecked(true);
+    EXPECT_EQ(f.mt->rowCount(), 1);
 }
 
 } // namespace

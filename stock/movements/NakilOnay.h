@@ -1,0 +1,42 @@
+#pragma once
+// "Nakil Onay": the transfers into the warehouses whose approval list holds the user; ticked
+// ones are approved, or with "Onaylananlar" their approval is taken back.
+#include "shell/RaporDialog.h"
+
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+
+namespace talvo {
+
+class GridView;
+class MemTable;
+
+class TFNakilOnay : public TFBaseRaporDialog {
+    Q_OBJECT
+public:
+    explicit TFNakilOnay(QWidget* parent = nullptr);
+    ~TFNakilOnay() override;
+
+    QRadioButton *rbTarih = nullptr, *rbSon = nullptr, *rbSonAy = nullptr;
+    QLineEdit *DTarih1 = nullptr, *DTarih2 = nullptr, *EdtGun = nullptr;
+    QCheckBox* cbOnaylananlar = nullptr;
+    QToolButton* BtnListele = nullptr;
+    GridView* dbgTV = nullptr;
+    MemTable* mt = nullptr;
+
+    void Listele();
+    void BtnKaydetClick();
+    void SecenekDegisti();
+
+protected:
+    void FormShow() override;
+
+private:
+    std::unique_ptr<MemTable> m_mt;
+};
+
+} // namespace talvo
