@@ -16,16 +16,6 @@ namespace {
 
 class NakilTest : public StokOrtami {
 protected:
-    static StokSatiri satir(int sira, const char* stok, double miktar, const char* parti = "")
-    {
-        StokSatiri s;
-        s.siraNo = sira;
-        s.stokKod = QLatin1String(stok);
-        s.modelKod = QStringLiteral("KZK");
-        s.miktar = miktar;
-        s.partiNo = QLatin1String(parti);
-        return s;
-    }
     static StokBelgesi nakil(const char* kaynak, const char* hedef, std::initializer_list<StokSatiri> satirlar)
     {
         StokBelgesi b;

@@ -11,17 +11,6 @@ namespace {
 
 class StokBelgesiTest : public StokOrtami {
 protected:
-    static StokSatiri satir(int sira, const char* stok, double miktar, const char* parti = "")
-    {
-        StokSatiri s;
-        s.siraNo = sira;
-        s.stokKod = QLatin1String(stok);
-        s.modelKod = QStringLiteral("KZK");
-        s.barkodNo = QStringLiteral("869000000%1").arg(sira);
-        s.miktar = miktar;
-        s.partiNo = QLatin1String(parti);
-        return s;
-    }
     static StokBelgesi belge(std::initializer_list<StokSatiri> satirlar)
     {
         StokBelgesi b;

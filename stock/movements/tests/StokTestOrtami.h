@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "platform/GridView.h"
 #include "platform/testing/TestDb.h"
+#include "stock/movements/StokBelgesi.h"
 
 #include <QWidget>
 #include <functional>
@@ -75,6 +76,19 @@ protected:
         dm->FillDepoList();
     }
     void TearDown() override { Dm = nullptr; }
+
+    // A line of model KZK with a barcode of its own.
+    static StokSatiri satir(int sira, const char* stok, double miktar, const char* parti = "")
+    {
+        StokSatiri s;
+        s.siraNo = sira;
+        s.stokKod = QLatin1String(stok);
+        s.modelKod = QStringLiteral("KZK");
+        s.barkodNo = QStringLiteral("869000000%1").arg(sira);
+        s.miktar = miktar;
+        s.partiNo = QLatin1String(parti);
+        return s;
+    }
 
     int exec(const char* sql, const QVariantMap& b = {}) { return dm->DbWrite.exec(QString::fromUtf8(sql), b); }
     QVariant scalar(const char* sql, const QVariantMap& b = {})
