@@ -17,18 +17,21 @@ QString kullaniciDepolari()
 
 QList<NakilOnaySatiri> NakilOnayService::liste(bool onaylananlar, const QDate& bas, const QDate& bit)
 {
-    const QString kosul = QStringLiteral("b.silindi=0 and b.%1 and b.onay=%2%3")
-                              .arg(kullaniciDepolari(), onaylananlar ? QStringLiteral("1") : QStringLiteral("0"),
+    // the user's warehouses drive the join, so the target index picks the headers
+    const QString kosul = QStringLiteral("p.kullaniciadi=:kullaniciadi and b.silindi=0 and b.onay=%1%2")
+                              .arg(onaylananlar ? QStringLiteral("1") : QStringLiteral("0"),
                                    onaylananlar ? QStringLiteral(" and b.tarih between :trh1 and :trh2") : QString());
     const QString sql =
         QStringLiteral("Select 1 as tip, b.tarih, b.hareketno, b.geldigidepokod, b.gittigidepokod, "
                        "cast('' as varchar(50)) as carino, sum(d.miktar) as miktar, cast(0 as double precision) as tutar "
-                       "From sss_hr_basnakil b Join sss_hr_detnakil d on d.hareketno=b.hareketno Where %1 "
+                       "From sss_pr_deponakil p Join sss_hr_basnakil b on b.gittigidepokod=p.depokod "
+                       "Join sss_hr_detnakil d on d.hareketno=b.hareketno Where %1 "
                        "Group By b.tarih, b.hareketno, b.geldigidepokod, b.gittigidepokod "
                        "Union All "
                        "Select 2, b.tarih, b.hareketno, b.geldigidepokod, b.gittigidepokod, b.carino, "
                        "sum(d.miktar), sum(d.tutar) "
-                       "From sss_hr_basnakilfiyatli b Join sss_hr_detnakilfiyatli d on d.hareketno=b.hareketno "
+                       "From sss_pr_deponakil p Join sss_hr_basnakilfiyatli b on b.gittigidepokod=p.depokod "
+                       "Join sss_hr_detnakilfiyatli d on d.hareketno=b.hareketno "
                        "Where %1 Group By b.tarih, b.hareketno, b.geldigidepokod, b.gittigidepokod, b.carino "
                        "Order By 1, 3")
             .arg(kosul);
