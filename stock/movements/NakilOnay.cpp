@@ -5,6 +5,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "stock/movements/NakilOnayDetay.h"
 #include "stock/movements/NakilOnayService.h"
 
 #include <QCheckBox>
@@ -106,6 +107,7 @@ TFNakilOnay::TFNakilOnay(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std:
                 SecenekDegisti();
         });
     connectGuarded(EdtGun, &QLineEdit::editingFinished, this, [this] { SecenekDegisti(); });
+    connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int row) { DetayAc(row); });
     connectGuarded(BtnListele, &QToolButton::clicked, this, [this] { Listele(); });
     connectGuarded(cbOnaylananlar, &QCheckBox::toggled, this, [this](bool) { Listele(); });
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnKaydetClick(); });
@@ -140,6 +142,16 @@ void TFNakilOnay::SecenekDegisti()
         return;
     DTarih1->setText(aralik.first.toString(kBicim));
     DTarih2->setText(aralik.second.toString(kBicim));
+}
+
+void TFNakilOnay::DetayAc(int row)
+{
+    if (row < 0 || row >= mt->rowCount())
+        return;
+    TFNakilOnayDetay d(this);
+    d.Tip = mt->value(row, QStringLiteral("Tip")).toInt();
+    d.HareketNo = mt->value(row, QStringLiteral("HareketNo")).toLongLong();
+    d.exec();
 }
 
 void TFNakilOnay::Listele()

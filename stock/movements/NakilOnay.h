@@ -31,6 +31,8 @@ public:
     void Listele();
     void BtnKaydetClick();
     void SecenekDegisti();
+    // The lines of the row's transfer in the detail popup, modally.
+    void DetayAc(int row);
 
 protected:
     void FormShow() override;

@@ -81,4 +81,20 @@ int NakilOnayService::kaydet(const QList<NakilOnaySatiri>& isaretli, bool onayla
     return atlanan;
 }
 
+QList<NakilOnayDetay> NakilOnayService::satirlar(int tip, qint64 hareketNo)
+{
+    const QString sql =
+        tip == 2 ? QStringLiteral("Select stokkod, miktar, birimfiyat, tutar From sss_hr_detnakilfiyatli "
+                                  "Where hareketno=:hareketno Order By sirano")
+                 : QStringLiteral("Select stokkod, miktar, 0 as birimfiyat, 0 as tutar From sss_hr_detnakil "
+                                  "Where hareketno=:hareketno Order By sirano");
+    SqlQuery q = m_dm.DbBaglanti.query(sql);
+    q.bind(QStringLiteral("hareketno"), hareketNo).exec();
+    QList<NakilOnayDetay> r;
+    while (q.next())
+        r << NakilOnayDetay{q.value(0).toString().trimmed(), q.value(1).toDouble(), q.value(2).toDouble(),
+                            q.value(3).toDouble()};
+    return r;
+}
+
 } // namespace talvo

@@ -18,6 +18,11 @@ struct NakilOnaySatiri {
     double miktar = 0, tutar = 0;
 };
 
+struct NakilOnayDetay {
+    QString stokKod;
+    double miktar = 0, birimFiyat = 0, tutar = 0;
+};
+
 class NakilOnayService {
 public:
     explicit NakilOnayService(TDm& dm) : m_dm(dm) {}
@@ -29,6 +34,8 @@ public:
     // ones) in one transaction. A row no longer live, no longer in the listed state or no
     // longer into one of the user's warehouses is skipped; returns how many were.
     int kaydet(const QList<NakilOnaySatiri>& isaretli, bool onaylananlar);
+    // The lines of one transfer of either kind, in line order.
+    QList<NakilOnayDetay> satirlar(int tip, qint64 hareketNo);
 
     // The date options: "Son" n "Gün" and "Son Ay".
     static std::pair<QDate, QDate> sonGun(int gun, const QDate& bugun) { return {bugun.addDays(-gun), bugun}; }

@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MemTable.h"
 #include "stock/movements/NakilOnay.h"
+#include "stock/movements/NakilOnayDetay.h"
 #include "stock/movements/NakilOnayService.h"
 #include "stock/movements/tests/StokTestOrtami.h"
 
@@ -66,6 +67,9 @@ TEST_F(NakilOnayTest, YalnizKullanicininDepolarinaCanliNakillerListelenirOnaylan
     EXPECT_EQ(scalar("select onay from sss_hr_basnakil where hareketno=1").toInt(), 1);
     EXPECT_EQ(scalar("select onay from sss_hr_basnakil where hareketno=6").toInt(), 0);
     EXPECT_EQ(scalar("select onay from sss_hr_basnakilfiyatli where hareketno=5").toInt(), 1);
+    ASSERT_EQ(sv.satirlar(1, 1).size(), 1);
+    EXPECT_EQ(sv.satirlar(1, 1).at(0).stokKod, QStringLiteral("X"));
+    EXPECT_DOUBLE_EQ(sv.satirlar(2, 5).at(0).miktar, 3);
     EXPECT_TRUE(sv.liste(false, bugun, bugun).isEmpty());
 
     // taking approval back; nothing ticked changes nothing
@@ -91,6 +95,12 @@ TEST_F(NakilOnayTest, EkranIsaretlenenleriOnaylarAtlananlariSoyler)
     TFNakilOnay f;
     f.show();
     ASSERT_EQ(f.mt->rowCount(), 2);
+    TFNakilOnayDetay detay;
+    detay.Tip = 1;
+    detay.HareketNo = 2;
+    detay.show();
+    ASSERT_EQ(detay.mt->rowCount(), 1);
+    EXPECT_EQ(detay.mt->value(0, QStringLiteral("Unvan")).toString(), QStringLiteral("Kazak Lacivert M"));
     // nothing ticked: nothing changes, the list is filled again
     f.BtnKaydetClick();
     EXPECT_TRUE(d.shown().isEmpty());
