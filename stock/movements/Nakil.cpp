@@ -144,8 +144,8 @@ void TFrmNakil::BtnEkleClick()
         return;
     // the last pair saved on this workstation is proposed again
     const IniFile ini(formsIniPath());
-    const QString kaynak = ini.readString(QString::fromLatin1(tur().bolum), QStringLiteral("GeldigiDepo"));
-    const QString hedef = ini.readString(QString::fromLatin1(tur().bolum), QStringLiteral("GittigiDepo"));
+    const QString kaynak = ini.readString(QString::fromLatin1(tur().bolum), QStringLiteral("GeldigiDepoKod"));
+    const QString hedef = ini.readString(QString::fromLatin1(tur().bolum), QStringLiteral("GittigiDepoKod"));
     if (!kaynak.isEmpty() && EdtgeldigiDepo->text().trimmed().isEmpty() && servis().depoGecerli(kaynak))
         EdtgeldigiDepo->setText(kaynak);
     if (!hedef.isEmpty())
@@ -199,9 +199,26 @@ bool TFrmNakil::kayitHazirla(StokBelgesi& b)
 void TFrmNakil::kaydedildi(const StokBelgesi& b)
 {
     IniFile ini(formsIniPath());
-    ini.writeString(QString::fromLatin1(tur().bolum), QStringLiteral("GeldigiDepo"), b.depoKod);
-    ini.writeString(QString::fromLatin1(tur().bolum), QStringLiteral("GittigiDepo"),
+    ini.writeString(QString::fromLatin1(tur().bolum), QStringLiteral("GeldigiDepoKod"), b.depoKod);
+    ini.writeString(QString::fromLatin1(tur().bolum), QStringLiteral("GittigiDepoKod"),
                     b.ekBaslik.value(kGittigi).toString());
+}
+
+bool TFrmNakil::secimOnKontrol()
+{
+    for (QLineEdit* e : {EdtgeldigiDepo, EdtGittigiDepo})
+        if (e->text().trimmed().isEmpty()) {
+            Dialogs::showMessage(e == EdtgeldigiDepo ? QStringLiteral("GeldiğiDepoKod Seçiniz!")
+                                                     : QStringLiteral("GittiğiDepoKod Seçiniz!"));
+            e->setFocus();
+            return false;
+        }
+    return true;
+}
+
+QString TFrmNakil::secimDeposu(bool depoMevcudu) const
+{
+    return (depoMevcudu ? EdtgeldigiDepo : EdtGittigiDepo)->text().trimmed();
 }
 
 void TFrmNakil::yuklendi(const StokBelgesi& b)

@@ -54,6 +54,9 @@ protected:
     bool kayitHazirla(StokBelgesi& b) override;
     void yuklendi(const StokBelgesi& b) override;
     void kaydedildi(const StokBelgesi& b) override;
+    // Both pickers need both warehouses; the stock cards are the target's.
+    bool secimOnKontrol() override;
+    QString secimDeposu(bool depoMevcudu) const override;
 
 private:
     NakilKancasi m_kanca;

@@ -130,6 +130,10 @@ protected:
     virtual void kaydedildi(const StokBelgesi&) {}
     // The stock-selection dialogs ask for the warehouse before the account.
     virtual bool secimDepoOnce() const { return false; }
+    // The member's own checks before a stock-selection dialog opens (it says why itself).
+    virtual bool secimOnKontrol() { return true; }
+    // The warehouse the dialogs get: the stock cards' (false) or the warehouse stock's (true).
+    virtual QString secimDeposu(bool depoMevcudu) const;
     // The account lookup's extra condition (suppliers only when so set).
     virtual QString cariAramaKosulu() const;
     // A lookup whose search column is remembered per control.

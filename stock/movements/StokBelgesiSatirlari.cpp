@@ -213,7 +213,7 @@ void TFrmStokBelgesi::secimAc(const char* sinif, bool depoMevcudu)
     const auto depoEksik = [&] {
         return eksik(EdtDepoNo->text().trimmed().isEmpty(), QStringLiteral("DepoKod Seçiniz!"), EdtDepoNo);
     };
-    if (secimDepoOnce() ? depoEksik() || cariEksik() : cariEksik() || depoEksik())
+    if (!secimOnKontrol() || (secimDepoOnce() ? depoEksik() || cariEksik() : cariEksik() || depoEksik()))
         return;
     const QString ad = QString::fromLatin1(sinif);
     QWidget* w = Screens::create(ad, this);
@@ -227,7 +227,7 @@ void TFrmStokBelgesi::secimAc(const char* sinif, bool depoMevcudu)
         delete w;
     });
     Screens::setInstance(ad, w);
-    const QString depo = EdtDepoNo->text().trimmed();
+    const QString depo = secimDeposu(depoMevcudu);
     w->setProperty("gHT", QString::fromUtf8(m_tur.gHT));
     w->setProperty("gDepoKod", depo);
     if (depoMevcudu)
@@ -236,6 +236,11 @@ void TFrmStokBelgesi::secimAc(const char* sinif, bool depoMevcudu)
         w->setProperty("iade", QStringLiteral("0"));
     if (auto* d = qobject_cast<QDialog*>(w))
         d->exec();
+}
+
+QString TFrmStokBelgesi::secimDeposu(bool) const
+{
+    return EdtDepoNo->text().trimmed();
 }
 
 void TFrmStokBelgesi::StokKartndan1Click()

@@ -168,8 +168,17 @@ TEST_F(NakilTest, EkranHedefiYazarSonDepoCiftiniOnerirOnayliNakilDegistirilmez)
     ASSERT_NE(kaynak, hedef);
     f.show();
     f.BtnEkleClick();
+    // the pickers need both warehouses
     kaynak->setText(QStringLiteral("D2"));
+    d.clearShown();
+    f.StokKartndan1Click();
+    EXPECT_EQ(d.shown(), QStringList{QStringLiteral("GittiğiDepoKod Seçiniz!")});
+    kaynak->clear();
     hedef->setText(QStringLiteral("D1"));
+    d.clearShown();
+    f.DepoMevcudundan1Click();
+    EXPECT_EQ(d.shown(), QStringList{QStringLiteral("GeldiğiDepoKod Seçiniz!")});
+    kaynak->setText(QStringLiteral("D2"));
     const int row = f.dbgTV->currentRow() < 0 ? f.dbgTV->insertRow() : f.dbgTV->currentRow();
     f.mt->setValue(row, QStringLiteral("BarkodNo"), QStringLiteral("8690000000011"));
     f.mt->setValue(row, QStringLiteral("Miktar"), 2);
