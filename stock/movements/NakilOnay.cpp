@@ -116,9 +116,16 @@ TFNakilOnay::TFNakilOnay(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std:
 
 TFNakilOnay::~TFNakilOnay() = default;
 
+void TFNakilOnay::FormClose()
+{
+    TFBaseRaporDialog::FormClose();
+    guarded([this] { Dm->SaveGrid(QString(), QStringLiteral("NakilOnay"), dbgTV); });
+}
+
 void TFNakilOnay::FormShow()
 {
     TFBaseRaporDialog::FormShow();
+    Dm->LoadGrid(QString(), QStringLiteral("NakilOnay"), this, dbgTV);
     const QString bugun = TDm::GetSqlDate().toString(kBicim);
     DTarih1->setText(bugun);
     DTarih2->setText(bugun);

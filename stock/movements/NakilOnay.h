@@ -36,6 +36,7 @@ public:
 
 protected:
     void FormShow() override;
+    void FormClose() override;
 
 private:
     std::unique_ptr<MemTable> m_mt;

@@ -42,9 +42,16 @@ TFNakilOnayDetay::TFNakilOnayDetay(QWidget* parent) : TFBaseRaporDialog(parent),
 
 TFNakilOnayDetay::~TFNakilOnayDetay() = default;
 
+void TFNakilOnayDetay::FormClose()
+{
+    TFBaseRaporDialog::FormClose();
+    guarded([this] { Dm->SaveGrid(QString(), QStringLiteral("NakilOnayDetay"), dbgTV); });
+}
+
 void TFNakilOnayDetay::FormShow()
 {
     TFBaseRaporDialog::FormShow();
+    Dm->LoadGrid(QString(), QStringLiteral("NakilOnayDetay"), this, dbgTV);
     guarded([this] {
         mt->clear();
         for (const NakilOnayDetay& d : NakilOnayService(*Dm).satirlar(Tip, HareketNo))

@@ -153,6 +153,8 @@ TEST_F(NakilTest, OnayAcikkenYeniNakilBeklerOnaylananDegismezAmaSilinir)
     NakilKancasi kanca(nakilTuru());
     StokBelgesiService(*dm, nakilTuru(), &kanca).sil(no);
     EXPECT_EQ(scalar("select silindi from sss_hr_basnakil where hareketno=:n", {{"n", no}}).toInt(), 1);
+    EXPECT_EQ(scalar("select tablo from silinenkayitlar where hareketno=:n", {{"n", no}}).toString(),
+              QStringLiteral("SSS_HR_BASNAKIL"));
     EXPECT_DOUBLE_EQ(gorunum("NC", "D1", no), 0);
 }
 
