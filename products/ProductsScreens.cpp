@@ -8,6 +8,7 @@
 #include "products/GenelFiyatListesiStokBazli.h"
 #include "products/HesapPlani.h"
 #include "products/KartTipi.h"
+#include "products/KisiListesiTanim.h"
 #include "products/KrediKartiCihazTanim.h"
 #include "products/ModelFiyatlandirma.h"
 #include "products/MasrafMerkezleri.h"
@@ -27,6 +28,9 @@ void registerProductsScreens()
     Screens::add<TFGenelFiyatListesi_StokBazli>(QStringLiteral("TFGenelFiyatListesi_StokBazli"));
     Screens::add<TFFiyatListe>(QStringLiteral("TFFiyatListe"));
     Screens::add<TFFiyatListeOzelEkran>(QStringLiteral("TFFiyatListeOzelEkran"));
+    Screens::add<TFPlasiyerTanim>(QStringLiteral("TFPlasiyerTanim"));
+    Screens::add<TFKasiyerTanim>(QStringLiteral("TFKasiyerTanim"));
+    Screens::add<TFMusteriTemsilcisi>(QStringLiteral("TFMusteriTemsilcisi"));
     Screens::add<TFModelFiyatlandirma>(QStringLiteral("TFModelFiyatlandirma"));
     Screens::addAction(QStringLiteral("KartTipiEkrani"), [](const QVariantMap&) { TFrmKartTipi::CariKarttanAc(nullptr); });
 }
