@@ -12,6 +12,7 @@
 #include "products/KrediKartiCihazTanim.h"
 #include "products/ModelFiyatlandirma.h"
 #include "products/MasrafMerkezleri.h"
+#include "products/YerTanimlama.h"
 #include "shell/Screens.h"
 
 namespace talvo {
@@ -31,6 +32,8 @@ void registerProductsScreens()
     Screens::add<TFPlasiyerTanim>(QStringLiteral("TFPlasiyerTanim"));
     Screens::add<TFKasiyerTanim>(QStringLiteral("TFKasiyerTanim"));
     Screens::add<TFMusteriTemsilcisi>(QStringLiteral("TFMusteriTemsilcisi"));
+    Screens::add<TFILTanimlama>(QStringLiteral("TFILTanimlama"));
+    Screens::add<TFUlkeTanim>(QStringLiteral("TFUlkeTanim"));
     Screens::add<TFModelFiyatlandirma>(QStringLiteral("TFModelFiyatlandirma"));
     Screens::addAction(QStringLiteral("KartTipiEkrani"), [](const QVariantMap&) { TFrmKartTipi::CariKarttanAc(nullptr); });
 }
