@@ -106,3 +106,42 @@ TEST_F(CariBakiyeTest, TheBandLeavesOutOnlyBalancesStrictlyInsideAndClosedCardsN
 }
 
 } // namespace
+
+#include "accounts/CariBakiye.h"
+#include "platform/Dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+TEST_F(CariBakiyeTest, TheScreenShowsTheTotalsAndRefusesAWrongBandOrCurrency)
+{
+    Dm = &dm;
+    DialogScript script;
+    kart(QStringLiteral("001"), QStringLiteral("MODA BUTİK"));
+    hareket(QStringLiteral("M001"), QStringLiteral("USD"), 50, 1500, 30);
+    TFCariBakiye f;
+    f.show();
+    f.BtnYenile->click();
+    EXPECT_EQ(f.mt.rowCount(), 1);
+    EXPECT_EQ(f.EdtToplamUSD->text(), QStringLiteral("50,00 USD"));
+    EXPECT_EQ(f.EdtToplamTL->text(), QStringLiteral("0,00 TL")) << "zeros are shown too";
+
+    f.cb_Bakiye->click();
+    EXPECT_EQ(f.edtBakiye1->text(), QStringLiteral("0"));
+    f.edtBakiye2->setText(QStringLiteral("abc"));
+    f.BtnYenile->click();
+    EXPECT_EQ(script.lastShown(), QStringLiteral("Tutar aralığı geçerli bir sayı değil."));
+    EXPECT_EQ(f.mt.rowCount(), 1) << "no query, the list stays";
+
+    f.cb_Bakiye->click();
+    f.CbDokumPB->setEditText(QStringLiteral("JPY"));
+    f.BtnYenile->click();
+    EXPECT_EQ(script.lastShown(), QStringLiteral("Döküm para birimi Hepsi, TL, USD, EUR veya GBP olmalıdır."));
+    Dm = nullptr;
+}
+
+} // namespace
