@@ -1,5 +1,6 @@
 #include "accounts/CariBakiye.h"
 
+#include "accounts/SutunSecici.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -102,6 +103,21 @@ TFCariBakiye::TFCariBakiye(QWidget* parent) : TFBaseRaporDialog(parent)
     }
     l->addLayout(toplam);
 
+    auto* secici = new QHBoxLayout;
+    cbGorunen = secim(cxGroupBox2, "cbGorunen", {}, false);
+    cbGorunmeyen = secim(cxGroupBox2, "cbGorunmeyen", {}, false);
+    cxButton1 = adli(new QPushButton(QStringLiteral(">>>"), cxGroupBox2), "cxButton1");
+    cxButton2 = adli(new QPushButton(QStringLiteral("<<<"), cxGroupBox2), "cxButton2");
+    secici->addWidget(new QLabel(QStringLiteral("GÖRÜNEN ALANLAR"), cxGroupBox2));
+    secici->addWidget(cbGorunen);
+    secici->addWidget(cxButton1);
+    secici->addWidget(cxButton2);
+    secici->addWidget(new QLabel(QStringLiteral("GÖRÜNMEYEN ALANLAR"), cxGroupBox2));
+    secici->addWidget(cbGorunmeyen);
+    l->addLayout(secici);
+    connectGuarded(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
+    connectGuarded(cxButton2, &QPushButton::clicked, this, [this] { cxButton2Click(); });
+
     connectGuarded(BtnYenile, &QPushButton::clicked, this, [this] { BtnYenileClick(); });
     connectGuarded(cb_Bakiye, &QCheckBox::clicked, this, [this] { cb_BakiyeClick(); });
     connectGuarded(CbFiltrePB, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
@@ -119,6 +135,17 @@ void TFCariBakiye::FormShow()
     q.exec();
     while (q.next())
         cbKartTipi->addItem(q.value(0).toString());
+    sutunSeciciDoldur(dbgTV, cbGorunen, cbGorunmeyen, objectName());
+}
+
+void TFCariBakiye::cxButton1Click()
+{
+    sutunTasi(dbgTV, cbGorunen, cbGorunmeyen, objectName(), false, QStringLiteral("İşlem başarısız."));
+}
+
+void TFCariBakiye::cxButton2Click()
+{
+    sutunTasi(dbgTV, cbGorunen, cbGorunmeyen, objectName(), true, QStringLiteral("İşlem başarısız."));
 }
 
 void TFCariBakiye::cb_BakiyeClick()

@@ -20,6 +20,8 @@ public:
 
     void BtnYenileClick();
     void cb_BakiyeClick();
+    void cxButton1Click();   // ">>>"
+    void cxButton2Click();   // "<<<"
 
     // Presets of an opener; they hold for the life of the form.
     QString myFilter, FiltreTarih, Karsiliksiz = QStringLiteral("0");
@@ -30,6 +32,8 @@ public:
     QLineEdit *edtBakiye1 = nullptr, *edtBakiye2 = nullptr;
     QLineEdit *EdtToplamTL = nullptr, *EdtToplamUSD = nullptr, *EdtToplamEUR = nullptr, *EdtToplamGBP = nullptr;
     QPushButton* BtnYenile = nullptr;
+    QComboBox *cbGorunen = nullptr, *cbGorunmeyen = nullptr;
+    QPushButton *cxButton1 = nullptr, *cxButton2 = nullptr;
     GridView* dbgTV = nullptr;
     MemTable mt;
 

@@ -145,3 +145,42 @@ TEST_F(CariBakiyeTest, TheScreenShowsTheTotalsAndRefusesAWrongBandOrCurrency)
 }
 
 } // namespace
+
+#include "platform/GridView.h"
+
+namespace {
+
+TEST_F(CariBakiyeTest, AHiddenColumnStaysHiddenForThatUserOnly)
+{
+    Dm = &dm;
+    DialogScript script;
+    {
+        TFCariBakiye f;
+        f.show();
+        f.cbGorunen->setCurrentIndex(f.cbGorunen->findText(QStringLiteral("dbgTViL")));
+        f.cxButton1->click();
+        EXPECT_FALSE(f.dbgTV->columnByName(QStringLiteral("dbgTViL"))->isVisible());
+        EXPECT_EQ(f.cbGorunmeyen->findText(QStringLiteral("dbgTViL")), 0);
+    }
+    EXPECT_EQ(deger(QStringLiteral("select visible from grid_visible where form_adi = 'FCariBakiye' and "
+                                   "sutun_adi = 'dbgTViL' and kullanici = :k"),
+                    {{QStringLiteral("k"), dm.glbKullaniciAdi}})
+                  .toInt(),
+              0);
+    {
+        TFCariBakiye f;
+        f.show();
+        EXPECT_FALSE(f.dbgTV->columnByName(QStringLiteral("dbgTViL"))->isVisible()) << "after reopening";
+        f.cxButton2->click();
+        f.cxButton2->click();   // the hidden list is empty now: nothing happens
+        EXPECT_TRUE(f.dbgTV->columnByName(QStringLiteral("dbgTViL"))->isVisible());
+        EXPECT_TRUE(script.lastShown().isEmpty());
+    }
+    dm.glbKullaniciAdi = QStringLiteral("mehmet");
+    TFCariBakiye g;
+    g.show();
+    EXPECT_TRUE(g.dbgTV->columnByName(QStringLiteral("dbgTViL"))->isVisible()) << "another user";
+    Dm = nullptr;
+}
+
+} // namespace
