@@ -6,6 +6,8 @@
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/report/XlsxKitap.h"
+#include "shell/Onizleme.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,6 +82,8 @@ TFCariBakiye::TFCariBakiye(QWidget* parent) : TFBaseRaporDialog(parent)
     filtre->addLayout(f2);
     BtnYenile = adli(new QPushButton(QStringLiteral("GÖSTER"), cxGroupBox2), "BtnYenile");
     filtre->addWidget(BtnYenile);
+    BtnExcel = adli(new QPushButton(QStringLiteral("EXCEL"), cxGroupBox2), "BtnExcel");
+    filtre->addWidget(BtnExcel);
     l->addLayout(filtre);
 
     dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
@@ -119,6 +123,7 @@ TFCariBakiye::TFCariBakiye(QWidget* parent) : TFBaseRaporDialog(parent)
     connectGuarded(cxButton2, &QPushButton::clicked, this, [this] { cxButton2Click(); });
 
     connectGuarded(BtnYenile, &QPushButton::clicked, this, [this] { BtnYenileClick(); });
+    connectGuarded(BtnExcel, &QPushButton::clicked, this, [this] { BtnExcelClick(); });
     connectGuarded(cb_Bakiye, &QCheckBox::clicked, this, [this] { cb_BakiyeClick(); });
     connectGuarded(CbFiltrePB, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
         // "Hepsi" ticks the four currencies
@@ -190,6 +195,58 @@ void TFCariBakiye::BtnYenileClick()
     EdtToplamUSD->setText(fmt::formatFloat(bicim, t.usd) + QStringLiteral(" USD"));
     EdtToplamEUR->setText(fmt::formatFloat(bicim, t.eur) + QStringLiteral(" EUR"));
     EdtToplamGBP->setText(fmt::formatFloat(bicim, t.gbp) + QStringLiteral(" GBP"));
+}
+
+QString TFCariBakiye::excelDosyasi()
+{
+    return Dm->VeriYolu + QStringLiteral("CariBakiye.xlsx");
+}
+
+void TFCariBakiye::BtnExcelClick()
+{
+    if (mt.rowCount() == 0)
+        return;
+    report::XlsxKitap k;
+    k.ortala(0, 3);
+    k.ortala(1, 1);
+    k.satirYuksekligi(0, 10);
+    for (int c = 0; c < 6; ++c)
+        k.sutunGenisligi(c, 10);
+    k.metin(0, 6, QStringLiteral("CARİ BAKİYE"));
+    k.birlestir(0, 0, 0, 6);
+    k.kalin(0, 0, 0, 6);
+    k.yaziBoyu(0, 0, 0, 6, 10);
+    k.kalin(2, 0, 2, 6);
+    const QStringList basliklar{QStringLiteral("CARİNO"), QStringLiteral("UNVAN"), QStringLiteral("BAKİYE"),
+                                QStringLiteral("İL"), QStringLiteral("TEL"), QStringLiteral("PB"), QStringLiteral("MSTIP")};
+    for (int c = 0; c < basliklar.size(); ++c)
+        k.metin(2, c, basliklar[c]);
+    const QStringList pbler{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")};
+    double toplam[4] = {0, 0, 0, 0};
+    int satir = 3;
+    for (int r = 0; r < mt.visibleCount(); ++r, ++satir) {
+        const int i = mt.visibleRow(r);
+        const double b = mt.value(i, QStringLiteral("Bakiye")).toDouble();
+        const QString pb = mt.value(i, QStringLiteral("ParaBirimi")).toString();
+        k.metin(satir, 0, mt.value(i, QStringLiteral("CariNo")).toString());
+        k.metin(satir, 1, mt.value(i, QStringLiteral("CariUnvan")).toString());
+        k.sayi(satir, 2, b);
+        k.metin(satir, 3, mt.value(i, QStringLiteral("iL")).toString());
+        k.metin(satir, 4, mt.value(i, QStringLiteral("Tel")).toString());
+        k.metin(satir, 5, pb);
+        k.metin(satir, 6, mt.value(i, QStringLiteral("MsTip")).toString());
+        k.yaziBoyu(satir, 0, satir, 5, 8);
+        if (const int p = static_cast<int>(pbler.indexOf(pb)); p >= 0)
+            toplam[p] += b;
+    }
+    ++satir;   // one empty row before the totals
+    k.kalin(satir, 0, satir, 6);
+    k.yaziBoyu(satir, 0, satir, 6, 10);
+    for (int p = 0; p < 4; ++p, ++satir) {
+        k.metin(satir, 1, QStringLiteral("TOPLAM %1 BAKİYE").arg(pbler[p]));
+        k.sayi(satir, 2, toplam[p]);
+    }
+    TFOnizleme::dosyaAcici()(k.kaydet(excelDosyasi()));
 }
 
 } // namespace talvo

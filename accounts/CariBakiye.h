@@ -20,6 +20,8 @@ public:
 
     void BtnYenileClick();
     void cb_BakiyeClick();
+    void BtnExcelClick();
+    static QString excelDosyasi();   // CariBakiye.xlsx in the writable data folder
     void cxButton1Click();   // ">>>"
     void cxButton2Click();   // "<<<"
 
@@ -32,6 +34,7 @@ public:
     QLineEdit *edtBakiye1 = nullptr, *edtBakiye2 = nullptr;
     QLineEdit *EdtToplamTL = nullptr, *EdtToplamUSD = nullptr, *EdtToplamEUR = nullptr, *EdtToplamGBP = nullptr;
     QPushButton* BtnYenile = nullptr;
+    QPushButton* BtnExcel = nullptr;
     QComboBox *cbGorunen = nullptr, *cbGorunmeyen = nullptr;
     QPushButton *cxButton1 = nullptr, *cxButton2 = nullptr;
     GridView* dbgTV = nullptr;

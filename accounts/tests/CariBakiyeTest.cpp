@@ -184,3 +184,36 @@ TEST_F(CariBakiyeTest, AHiddenColumnStaysHiddenForThatUserOnly)
 }
 
 } // namespace
+
+#include "shell/Onizleme.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST_F(CariBakiyeTest, TheWorkbookIsWrittenIntoTheDataFolderOnlyForAFilledList)
+{
+    Dm = &dm;
+    DialogScript script;
+    QTemporaryDir veri;
+    dm.VeriYolu = veri.path() + u'/';
+    QStringList acilan;
+    const auto onceki = TFOnizleme::dosyaAcici();
+    TFOnizleme::dosyaAcici() = [&](const QString& yol) { acilan << yol; };
+    TFCariBakiye f;
+    f.show();
+    f.BtnExcel->click();
+    EXPECT_TRUE(acilan.isEmpty()) << "an empty list writes nothing";
+    EXPECT_FALSE(QFile::exists(veri.path() + QStringLiteral("/CariBakiye.xlsx")));
+    kart(QStringLiteral("001"), QStringLiteral("MODA BUTİK"));
+    hareket(QStringLiteral("M001"), QStringLiteral("TL"), 120, 120);
+    f.BtnYenile->click();
+    f.BtnExcel->click();
+    TFOnizleme::dosyaAcici() = onceki;
+    EXPECT_EQ(acilan, QStringList{veri.path() + QStringLiteral("/CariBakiye.xlsx")});
+    EXPECT_TRUE(QFile::exists(veri.path() + QStringLiteral("/CariBakiye.xlsx")));
+    Dm = nullptr;
+}
+
+} // namespace
