@@ -1,5 +1,6 @@
 #include "accounts/CariBakiye.h"
 
+#include "accounts/OzelCariAcici.h"
 #include "accounts/SutunSecici.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
@@ -7,6 +8,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/report/XlsxKitap.h"
+#include "shell/GridYazdir.h"
 #include "shell/Onizleme.h"
 
 #include <QCheckBox>
@@ -123,6 +125,9 @@ TFCariBakiye::TFCariBakiye(QWidget* parent) : TFBaseRaporDialog(parent)
     connectGuarded(cxButton2, &QPushButton::clicked, this, [this] { cxButton2Click(); });
 
     connectGuarded(BtnYenile, &QPushButton::clicked, this, [this] { BtnYenileClick(); });
+    connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
+    connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int row) { dbgTVCellDblClick(row); });
     connectGuarded(BtnExcel, &QPushButton::clicked, this, [this] { BtnExcelClick(); });
     connectGuarded(cb_Bakiye, &QCheckBox::clicked, this, [this] { cb_BakiyeClick(); });
     connectGuarded(CbFiltrePB, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
@@ -247,6 +252,18 @@ void TFCariBakiye::BtnExcelClick()
         k.sayi(satir, 2, toplam[p]);
     }
     TFOnizleme::dosyaAcici()(k.kaydet(excelDosyasi()));
+}
+
+void TFCariBakiye::BtnYazdirClick()
+{
+    gridYazdir(*dbgTV, windowTitle(), this);
+}
+
+void TFCariBakiye::dbgTVCellDblClick(int row)
+{
+    if (row < 0 || row >= mt.rowCount())
+        return;
+    ozelCariEkraniAc(nullptr, mt.value(row, QStringLiteral("CariNo")).toString(), 184100);
 }
 
 } // namespace talvo

@@ -21,6 +21,8 @@ public:
     void BtnYenileClick();
     void cb_BakiyeClick();
     void BtnExcelClick();
+    void BtnYazdirClick();
+    void dbgTVCellDblClick(int row);
     static QString excelDosyasi();   // CariBakiye.xlsx in the writable data folder
     void cxButton1Click();   // ">>>"
     void cxButton2Click();   // "<<<"

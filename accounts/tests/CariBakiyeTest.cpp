@@ -217,3 +217,23 @@ TEST_F(CariBakiyeTest, TheWorkbookIsWrittenIntoTheDataFolderOnlyForAFilledList)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CariBakiyeTest, ADoubleClickWithoutTheHubsRightOpensNothing)
+{
+    Dm = &dm;
+    DialogScript script;
+    exec(QStringLiteral("delete from yetkiler where formno = 184100"));
+    kart(QStringLiteral("001"), QStringLiteral("MODA BUTİK"));
+    hareket(QStringLiteral("M001"), QStringLiteral("TL"), 120, 120);
+    TFCariBakiye f;
+    f.show();
+    f.BtnYenile->click();
+    ASSERT_EQ(f.mt.rowCount(), 1);
+    f.dbgTVCellDblClick(0);
+    EXPECT_EQ(script.lastShown(), QString::fromUtf8("Özel Cari Ekranına Yetkiniz Bulunmamaktadır."));
+    Dm = nullptr;
+}
+
+} // namespace
