@@ -237,3 +237,18 @@ TEST_F(CariBakiyeTest, ADoubleClickWithoutTheHubsRightOpensNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CariBakiyeTest, OnlyTheCardsOfTheUsersRightsAreListed)
+{
+    kart(QStringLiteral("001"), QStringLiteral("A"));
+    kart(QStringLiteral("002"), QStringLiteral("B"));
+    hareket(QStringLiteral("M001"), QStringLiteral("TL"), 10, 10);
+    hareket(QStringLiteral("M002"), QStringLiteral("TL"), 20, 20);
+    dm.CariYetkim = QStringLiteral("kartno = 'M002'");
+    CariBakiyeService(dm).yenile({}, mt);
+    EXPECT_EQ(satirlar(mt), QStringList{QStringLiteral("M002:20.00:TL")});
+}
+
+} // namespace
