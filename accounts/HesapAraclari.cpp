@@ -1,5 +1,6 @@
 #include "accounts/HesapAraclari.h"
 
+#include "accounts/CariBakiye.h"
 #include "accounts/CariExcelAktarim.h"
 #include "accounts/CariKontrol.h"
 #include "accounts/CariVade.h"
@@ -16,6 +17,7 @@ void registerAccountToolsScreens()
     Screens::add<TFFisToCari>(QStringLiteral("TFFisToCari"));
     Screens::add<TFCariExcelAktarim>(QStringLiteral("TFCariExcelAktarim"));
     Screens::add<TFHesapDuzeltmeleri>(QStringLiteral("TFHesapDuzeltmeleri"));
+    Screens::add<TFCariBakiye>(QStringLiteral("TFCariBakiye"));
     Screens::add<TFOzelMahsupEkrani>(QStringLiteral("TFOzelMahsupEkrani"));
 }
 

@@ -8,9 +8,11 @@
 #include "products/GenelFiyatListesiStokBazli.h"
 #include "products/HesapPlani.h"
 #include "products/KartTipi.h"
+#include "products/KisiListesiTanim.h"
 #include "products/KrediKartiCihazTanim.h"
 #include "products/ModelFiyatlandirma.h"
 #include "products/MasrafMerkezleri.h"
+#include "products/YerTanimlama.h"
 #include "shell/Screens.h"
 
 namespace talvo {
@@ -27,6 +29,11 @@ void registerProductsScreens()
     Screens::add<TFGenelFiyatListesi_StokBazli>(QStringLiteral("TFGenelFiyatListesi_StokBazli"));
     Screens::add<TFFiyatListe>(QStringLiteral("TFFiyatListe"));
     Screens::add<TFFiyatListeOzelEkran>(QStringLiteral("TFFiyatListeOzelEkran"));
+    Screens::add<TFPlasiyerTanim>(QStringLiteral("TFPlasiyerTanim"));
+    Screens::add<TFKasiyerTanim>(QStringLiteral("TFKasiyerTanim"));
+    Screens::add<TFMusteriTemsilcisi>(QStringLiteral("TFMusteriTemsilcisi"));
+    Screens::add<TFILTanimlama>(QStringLiteral("TFILTanimlama"));
+    Screens::add<TFUlkeTanim>(QStringLiteral("TFUlkeTanim"));
     Screens::add<TFModelFiyatlandirma>(QStringLiteral("TFModelFiyatlandirma"));
     Screens::addAction(QStringLiteral("KartTipiEkrani"), [](const QVariantMap&) { TFrmKartTipi::CariKarttanAc(nullptr); });
 }

@@ -1,0 +1,49 @@
+#pragma once
+// "Cari Bakiye": the balances of the accounts per currency or in one display currency.
+#include "accounts/CariBakiyeService.h"
+#include "shell/RaporDialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace talvo {
+
+class GridView;
+
+class TFCariBakiye : public TFBaseRaporDialog {
+    Q_OBJECT
+public:
+    explicit TFCariBakiye(QWidget* parent = nullptr);
+
+    void BtnYenileClick();
+    void cb_BakiyeClick();
+    void BtnExcelClick();
+    void BtnYazdirClick();
+    void dbgTVCellDblClick(int row);
+    static QString excelDosyasi();   // CariBakiye.xlsx in the writable data folder
+    void cxButton1Click();   // ">>>"
+    void cxButton2Click();   // "<<<"
+
+    // Presets of an opener; they hold for the life of the form.
+    QString myFilter, FiltreTarih, Karsiliksiz = QStringLiteral("0");
+
+    QComboBox *CbDrm = nullptr, *CbDokumPB = nullptr, *cbSecenek = nullptr, *cbKartTipi = nullptr;
+    QListWidget* CbFiltrePB = nullptr;
+    QCheckBox* cb_Bakiye = nullptr;
+    QLineEdit *edtBakiye1 = nullptr, *edtBakiye2 = nullptr;
+    QLineEdit *EdtToplamTL = nullptr, *EdtToplamUSD = nullptr, *EdtToplamEUR = nullptr, *EdtToplamGBP = nullptr;
+    QPushButton* BtnYenile = nullptr;
+    QPushButton* BtnExcel = nullptr;
+    QComboBox *cbGorunen = nullptr, *cbGorunmeyen = nullptr;
+    QPushButton *cxButton1 = nullptr, *cxButton2 = nullptr;
+    GridView* dbgTV = nullptr;
+    MemTable mt;
+
+protected:
+    void FormShow() override;
+};
+
+} // namespace talvo
