@@ -1,6 +1,8 @@
 #include "shell/AjandaGorunumu.h"
 
+#include "core/Dm.h"
 #include "platform/Dialogs.h"
+#include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "shell/RandevuDuzenle.h"
 
@@ -146,6 +148,24 @@ void AjandaGorunumu::baglan(AjandaService* service, const QString& kullanici)
     m_service = service;
     m_kullanici = kullanici;
     schListeClick();
+}
+
+void AjandaGorunumu::veritabaniAc(TDm& dm, bool goster, const QDate& bugun)
+{
+    baglan(nullptr, QString());
+    m_sahip.reset();
+    setTarih(bugun);
+    if (goster && !dm.DbAjandaYol.isEmpty()) {
+        auto ajanda = std::make_unique<AjandaService>(dm);
+        try {
+            ajanda->ac(dm.DbAjandaYol);
+            m_sahip = std::move(ajanda);
+        } catch (const Error& e) {
+            // the menu opens all the same, with an empty agenda
+            Dialogs::showError(QStringLiteral("Ajanda açılamadı."), e);
+        }
+    }
+    guarded([&] { baglan(m_sahip.get(), dm.glbKullaniciAdi); });
 }
 
 void AjandaGorunumu::setTarih(const QDate& d)

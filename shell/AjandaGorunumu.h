@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QCalendarWidget;
@@ -25,6 +26,10 @@ public:
 
     // The agenda of the session's user; without a service (no right, no agenda) it stays empty.
     void baglan(AjandaService* service, const QString& kullanici);
+    // Opens the agenda database of the session's folder for its user when the view is shown
+    // (`goster`), else leaves it closed; a failure says so and leaves an empty day. Lets go of
+    // an agenda opened before. The view owns the database it opened.
+    void veritabaniAc(TDm& dm, bool goster, const QDate& bugun);
     AjandaService* service() const { return m_service; }
 
     // The navigator's date; changing it shows that day.
@@ -67,6 +72,7 @@ private:
     int seciliRandevu() const;
 
     AjandaService* m_service = nullptr;
+    std::unique_ptr<AjandaService> m_sahip;
     QString m_kullanici;
     QDate m_tarih;
     AjandaGunu m_gun;

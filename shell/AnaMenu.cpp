@@ -482,20 +482,7 @@ void TFrmAnaMenu::ajandaAc()
     // the rights pass of DilCevir showed the agenda only to users who may see it; the
     // others never open its database
     const bool goster = !schListe->isHidden();
-    m_ajandaGorunumu->baglan(nullptr, QString());   // lets go of an agenda opened before
-    m_ajanda.reset();
-    m_ajandaGorunumu->setTarih(today());
-    if (goster && !Dm->DbAjandaYol.isEmpty()) {
-        auto ajanda = std::make_unique<AjandaService>(*Dm);
-        try {
-            ajanda->ac(Dm->DbAjandaYol);
-            m_ajanda = std::move(ajanda);
-        } catch (const Error& e) {
-            // the menu opens all the same, with an empty agenda
-            Dialogs::showError(QStringLiteral("Ajanda açılamadı."), e);
-        }
-    }
-    guarded([this] { m_ajandaGorunumu->baglan(m_ajanda.get(), Dm->glbKullaniciAdi); });
+    m_ajandaGorunumu->veritabaniAc(*Dm, goster, today());
     BtnAjanda->setEnabled(goster && Dm->GetYetkiList(kAjandaNo));
     schListe->hide();
     if (BtnAjanda->isEnabled())

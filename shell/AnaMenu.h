@@ -2,6 +2,7 @@
 // The default main window of the desktop: the menu of every screen, the user's preferences and list
 // caches loaded when it opens, the exchange-rate panel with its timer, the monthly control
 // and open-task checks on activation, and the close that ends the session.
+#include "shell/AjandaGorunumu.h"
 #include "shell/MenuService.h"
 
 #include <QDialog>
@@ -20,7 +21,7 @@ class QToolButton;
 
 namespace talvo {
 
-class AjandaGorunumu;
+
 class AjandaService;
 
 class TFrmAnaMenu : public QDialog {
@@ -98,7 +99,7 @@ public:
     // Shows the agenda at half the screen width less the side strips, or hides it.
     void BtnAjandaClick();
     AjandaGorunumu* ajanda() const { return m_ajandaGorunumu; }
-    AjandaService* ajandaService() const { return m_ajanda.get(); }
+    AjandaService* ajandaService() const { return m_ajandaGorunumu->service(); }
 
     QAction* entryAction(int index) const { return m_entryActions.value(index); }
     QMenu* groupMenu(int index) const { return m_groupMenus.value(index); }
@@ -158,7 +159,6 @@ private:
     bool m_taskCheckDone = false;
     QObject* m_keys = nullptr;   // the application-wide key filter
     AjandaGorunumu* m_ajandaGorunumu = nullptr;
-    std::unique_ptr<AjandaService> m_ajanda;
 };
 
 // Registers the window with the screen registry under "TFrmAnaMenu".

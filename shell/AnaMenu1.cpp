@@ -504,19 +504,7 @@ void TFrmAnaMenu1::ajandaAc()
     // the rights pass showed the day view only to users with 206000; the others never
     // open the agenda's database and see an empty day if they show it
     const bool goster = !schListe->isHidden();
-    m_ajandaGorunumu->baglan(nullptr, QString());
-    m_ajanda.reset();
-    m_ajandaGorunumu->setTarih(today());
-    if (goster && !Dm->DbAjandaYol.isEmpty()) {
-        auto ajanda = std::make_unique<AjandaService>(*Dm);
-        try {
-            ajanda->ac(Dm->DbAjandaYol);
-            m_ajanda = std::move(ajanda);
-        } catch (const Error& e) {
-            Dialogs::showError(QStringLiteral("Ajanda açılamadı."), e);
-        }
-    }
-    guarded([this] { m_ajandaGorunumu->baglan(m_ajanda.get(), Dm->glbKullaniciAdi); });
+    m_ajandaGorunumu->veritabaniAc(*Dm, goster, today());
     schListe->hide();
 }
 

@@ -3,6 +3,7 @@
 // one-click shortcuts, module check boxes, the personal menu, the warnings grid and the
 // rate grid, the menu bar of fourteen modules, and the layout kept per user in
 // <user>Panels.ini.
+#include "shell/AjandaGorunumu.h"
 #include "shell/AnaMenu1Service.h"
 #include "shell/MenuService.h"
 
@@ -25,7 +26,7 @@ class QTreeWidget;
 
 namespace talvo {
 
-class AjandaGorunumu;
+
 class AjandaService;
 class GridView;
 class MemTable;
@@ -86,7 +87,7 @@ public:
     bool ApplicationEvents1ShortCut(int key);
     void BtnAjandaClick();
     AjandaGorunumu* ajanda() const { return m_ajandaGorunumu; }
-    AjandaService* ajandaService() const { return m_ajanda.get(); }
+    AjandaService* ajandaService() const { return m_ajandaGorunumu->service(); }
 
     void runEntry(int index);
     // Runs the first entry (menu order) of the number; false when none has it.
@@ -146,7 +147,6 @@ private:
     QList<UyariGridSatiri> m_uyarilar;
     CompanionPrograms* m_companions = nullptr;
     AjandaGorunumu* m_ajandaGorunumu = nullptr;
-    std::unique_ptr<AjandaService> m_ajanda;
     QObject* m_keys = nullptr;
     bool m_shown = false;
     bool m_closing = false;
