@@ -241,19 +241,8 @@ void TFrmYeniCari::btn1Click()
 
 void TFrmYeniCari::Dzenle1Click()
 {
-    const QString dosya = cariKartDosyasi();
-    // the designer works on the file: the first design starts from the program's own sheet
-    if (!QFileInfo::exists(dosya)) {
-        QDir().mkpath(QFileInfo(dosya).absolutePath());
-        QFile f(dosya);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(cariKartSablonu().toUtf8());
-    }
     report::Report r;
-    if (QFileInfo::exists(dosya))
-        r.load(dosya);
-    else
-        r.loadFromText(cariKartSablonu(), dosya);
+    TFOnizleme::tasarimIcinYukle(r, cariKartDosyasi(), cariKartSablonu());
     TFOnizleme::duzenleyici()(r, this);
 }
 

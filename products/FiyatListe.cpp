@@ -134,19 +134,8 @@ void TFFiyatListe::BtnYazdirClick()
 
 void TFFiyatListe::BtnDuzenleClick()
 {
-    const QString dosya = report::templateFile(QStringLiteral("FiyatListe"), Dm->ExeYolu);
-    // the first design starts from the form's own layout
-    if (!QFileInfo::exists(dosya)) {
-        QDir().mkpath(QFileInfo(dosya).absolutePath());
-        QFile f(dosya);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(kendiYerlesimi().toUtf8());
-    }
     report::Report r;
-    if (QFileInfo::exists(dosya))
-        r.load(dosya);
-    else
-        r.loadFromText(kendiYerlesimi(), dosya);
+    TFOnizleme::tasarimIcinYukle(r, report::templateFile(QStringLiteral("FiyatListe"), Dm->ExeYolu), kendiYerlesimi());
     r.setDataset(QStringLiteral("dbds"), mt);
     TFOnizleme::duzenleyici()(r, this);
 }

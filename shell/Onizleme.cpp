@@ -8,7 +8,9 @@
 #include "shell/MenuServicePrefs.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -101,6 +103,20 @@ void TFOnizleme::sablonuDuzenle(const QString& ad, QWidget* parent)
     report::Report r;
     r.load(dosya);
     duzenleyici()(r, parent);
+}
+
+void TFOnizleme::tasarimIcinYukle(report::Report& r, const QString& dosya, const QString& yerlesik)
+{
+    if (!QFileInfo::exists(dosya)) {
+        QDir().mkpath(QFileInfo(dosya).absolutePath());
+        QFile f(dosya);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(yerlesik.toUtf8());
+    }
+    if (QFileInfo::exists(dosya))
+        r.load(dosya);
+    else
+        r.loadFromText(yerlesik, dosya);
 }
 
 TFOnizleme::TFOnizleme(QWidget* parent) : TFBaseForm(parent)

@@ -55,6 +55,9 @@ public:
     static QString sablonDosyasi(const QString& ad);
     // Opens the template `ad` in the editor (told when it is missing).
     static void sablonuDuzenle(const QString& ad, QWidget* parent);
+    // Loads the template file `dosya` for the designer; the first design starts from the
+    // screen's own layout `yerlesik`, written to the file so the designer works on it.
+    static void tasarimIcinYukle(report::Report& r, const QString& dosya, const QString& yerlesik);
 
 protected:
     void FormShow() override;
