@@ -1,7 +1,7 @@
 #include "accounts/CariVade.h"
 
 #include "accounts/CariVadeService.h"
-#include "accounts/IslemIlerleme.h"
+#include "shell/IslemIlerleme.h"
 #include "core/Dm.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"

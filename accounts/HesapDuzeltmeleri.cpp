@@ -1,7 +1,7 @@
 #include "accounts/HesapDuzeltmeleri.h"
 
 #include "accounts/HesapDuzeltmeService.h"
-#include "accounts/IslemIlerleme.h"
+#include "shell/IslemIlerleme.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"

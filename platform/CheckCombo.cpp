@@ -146,4 +146,10 @@ bool CheckCombo::eventFilter(QObject* watched, QEvent* event)
     return QComboBox::eventFilter(watched, event);
 }
 
+void CheckCombo::hidePopup()
+{
+    QComboBox::hidePopup();
+    emit closedUp();
+}
+
 } // namespace talvo

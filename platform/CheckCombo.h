@@ -38,8 +38,12 @@ public:
     // What the closed box shows.
     QString displayText() const;
 
+    // Closes the list and reports it (the callers' close-up).
+    void hidePopup() override;
+
 signals:
     void checksChanged();
+    void closedUp();
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/Format.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,34 +26,53 @@ QString numberText(double v)
     return fmt::floatToStr(v);
 }
 
-// The cells of a sheet kept as a grid of texts.
+// Serial day numbers of both workbook formats count from 30.12.1899.
+QString dateText(double serial)
+{
+    return QDate(1899, 12, 30).addDays(qint64(std::floor(serial))).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The cells of a sheet kept as a grid.
 class GridSheet : public SheetReader {
 public:
     int rowCount() const override { return int(m_rows.size()); }
     int columnCount() const override { return m_columns; }
-    QString cell(int row, int column) const override
-    {
-        if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_rows[row].size())
-            return QString();
-        return m_rows[row][column];
-    }
+    QString cell(int row, int column) const override { return at(row, column).text; }
+    Kind kind(int row, int column) const override { return at(row, column).kind; }
+    double number(int row, int column) const override { return at(row, column).value; }
 
 protected:
-    void put(int row, int column, const QString& text)
+    void put(int row, int column, const QString& text) { put(row, column, text, Kind::Text, 0); }
+    void putNumber(int row, int column, double v) { put(row, column, numberText(v), Kind::Number, v); }
+    void putDate(int row, int column, double serial) { put(row, column, dateText(serial), Kind::Date, serial); }
+
+private:
+    struct Cell {
+        QString text;
+        Kind kind = Kind::Empty;
+        double value = 0;
+    };
+    const Cell& at(int row, int column) const
     {
-        if (row < 0 || column < 0 || text.isEmpty())
+        static const Cell empty;
+        if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_rows[row].size())
+            return empty;
+        return m_rows[row][column];
+    }
+    void put(int row, int column, const QString& text, Kind kind, double value)
+    {
+        if (row < 0 || column < 0 || (kind == Kind::Text && text.isEmpty()))
             return;
         if (row >= m_rows.size())
             m_rows.resize(row + 1);
-        QStringList& r = m_rows[row];
-        while (r.size() <= column)
-            r.append(QString());
-        r[column] = text;
+        QVector<Cell>& r = m_rows[row];
+        if (r.size() <= column)
+            r.resize(column + 1);
+        r[column] = Cell{text, kind, value};
         m_columns = std::max(m_columns, column + 1);
     }
 
-private:
-    QVector<QStringList> m_rows;
+    QVector<QVector<Cell>> m_rows;
     int m_columns = 0;
 };
 
@@ -178,6 +198,55 @@ private:
         return true;
     }
 
+    // A format shows a date when it has day or year parts outside quoted texts, escapes and
+    // [colour] sections; the built-in ones by their number.
+    static bool isDateFormat(int id, const QString& code)
+    {
+        if ((id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 36) || (id >= 50 && id <= 58))
+            return true;
+        if (code.isEmpty())
+            return false;
+        bool quoted = false, bracket = false;
+        for (int i = 0; i < code.size(); ++i) {
+            const QChar ch = code[i];
+            if (ch == QLatin1Char('"'))
+                quoted = !quoted;
+            else if (quoted)
+                continue;
+            else if (ch == QLatin1Char('\\'))
+                ++i;
+            else if (ch == QLatin1Char('['))
+                bracket = true;
+            else if (ch == QLatin1Char(']'))
+                bracket = false;
+            else if (!bracket && (ch.toLower() == QLatin1Char('d') || ch.toLower() == QLatin1Char('y')))
+                return true;
+        }
+        return false;
+    }
+
+    // Per cell style (the "s" of a cell): whether it shows a date.
+    QVector<bool> readDateStyles() const
+    {
+        QVector<bool> out;
+        const QString name = QStringLiteral("xl/styles.xml");
+        const QByteArray data = entry(name, false);
+        if (data.isEmpty())
+            return out;
+        const pugi::xml_document doc = parse(data, name);
+        const pugi::xml_node root = child(doc, "styleSheet");
+        QHash<int, QString> codes;
+        for (pugi::xml_node f : child(root, "numFmts").children())
+            codes.insert(f.attribute("numFmtId").as_int(-1), QString::fromUtf8(f.attribute("formatCode").value()));
+        for (pugi::xml_node xf : child(root, "cellXfs").children()) {
+            if (std::strcmp(local(xf), "xf") != 0)
+                continue;
+            const int id = xf.attribute("numFmtId").as_int(0);
+            out.append(isDateFormat(id, codes.value(id)));
+        }
+        return out;
+    }
+
     void read()
     {
         QStringList shared;
@@ -189,6 +258,7 @@ private:
                 if (std::strcmp(local(si), "si") == 0)
                     shared << allText(si);
         }
+        const QVector<bool> dateStyles = readDateStyles();
         const QString sheetName = firstSheetPath();
         const pugi::xml_document sheet = parse(entry(sheetName, true), sheetName);
         const pugi::xml_node data = child(child(sheet, "worksheet"), "sheetData");
@@ -223,7 +293,15 @@ private:
                 } else {
                     bool ok = false;
                     const double d = v.toDouble(&ok);
-                    text = ok ? numberText(d) : v;
+                    if (ok) {
+                        const int style = c.attribute("s").as_int(0);
+                        if (style >= 0 && style < dateStyles.size() && dateStyles[style])
+                            putDate(row, col, d);
+                        else
+                            putNumber(row, col, d);
+                        continue;
+                    }
+                    text = v;
                 }
                 put(row, col, text);
             }
@@ -256,7 +334,14 @@ public:
                     FreeXL_CellValue v;
                     if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK)
                         throw Error(QStringLiteral("Çalışma kitabının ilk sayfası okunamadı (satır %1).").arg(r + 1));
-                    put(int(r), int(c), text(v));
+                    if (v.type == FREEXL_CELL_INT)
+                        putNumber(int(r), int(c), double(v.value.int_value));
+                    else if (v.type == FREEXL_CELL_DOUBLE)
+                        putNumber(int(r), int(c), v.value.double_value);
+                    else if (v.type == FREEXL_CELL_DATE || v.type == FREEXL_CELL_DATETIME)
+                        putDateText(int(r), int(c), text(v));
+                    else
+                        put(int(r), int(c), text(v));
                 }
             }
         } catch (...) {
@@ -267,13 +352,19 @@ public:
     }
 
 private:
+    // FreeXL gives dates as "yyyy-mm-dd[ hh:mm:ss]".
+    void putDateText(int row, int column, const QString& iso)
+    {
+        const QDate d = QDate::fromString(iso.left(10), Qt::ISODate);
+        if (!d.isValid()) {
+            put(row, column, iso);
+            return;
+        }
+        putDate(row, column, double(QDate(1899, 12, 30).daysTo(d)));
+    }
     static QString text(const FreeXL_CellValue& v)
     {
         switch (v.type) {
-        case FREEXL_CELL_INT:
-            return QString::number(v.value.int_value);
-        case FREEXL_CELL_DOUBLE:
-            return numberText(v.value.double_value);
         case FREEXL_CELL_TEXT:
         case FREEXL_CELL_SST_TEXT:
         case FREEXL_CELL_DATE:

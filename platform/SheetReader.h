@@ -21,8 +21,16 @@ public:
     virtual int rowCount() const = 0;
     virtual int columnCount() const = 0;
     // The text of a cell (0-based); "" for an empty cell or one outside the sheet. Whole
-    // numbers read without a fraction, others in the session's number format.
+    // numbers read without a fraction, others in the session's number format, dates as
+    // "dd.mm.yyyy".
     virtual QString cell(int row, int column) const = 0;
+
+    // What a cell holds: imports that must tell a number cell from a text that only looks
+    // like one ask this. A date cell's text is "dd.mm.yyyy".
+    enum class Kind { Empty, Text, Number, Date };
+    virtual Kind kind(int row, int column) const = 0;
+    // The value of a Number or Date cell (a date as its serial day number); 0 otherwise.
+    virtual double number(int row, int column) const = 0;
 };
 
 } // namespace talvo

@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 
+#include <QDate>
 #include <QFile>
 #include <QtEndian>
 #include <xlsxwriter.h>
@@ -19,6 +20,34 @@ void writeXlsx(const QString& path, const QList<QStringList>& rows)
         for (int c = 0; c < rows[r].size(); ++c)
             if (!rows[r][c].isEmpty())
                 worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), rows[r][c].toUtf8().constData(), nullptr);
+    if (workbook_close(wb) != LXW_NO_ERROR)
+        throw Error(QStringLiteral("xlsx not written: ") + path);
+}
+
+void writeXlsxCells(const QString& path, const QList<QVariantList>& rows)
+{
+    const QByteArray file = QFile::encodeName(path);
+    lxw_workbook* wb = workbook_new(file.constData());
+    if (!wb)
+        throw Error(QStringLiteral("xlsx not created: ") + path);
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    lxw_format* date = workbook_add_format(wb);
+    format_set_num_format(date, "dd/mm/yyyy");
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c) {
+            const QVariant& v = rows[r][c];
+            if (!v.isValid())
+                continue;
+            if (v.typeId() == QMetaType::QString) {
+                worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), v.toString().toUtf8().constData(), nullptr);
+            } else if (v.typeId() == QMetaType::QDate) {
+                const QDate d = v.toDate();
+                lxw_datetime dt{d.year(), d.month(), d.day(), 0, 0, 0};
+                worksheet_write_datetime(ws, lxw_row_t(r), lxw_col_t(c), &dt, date);
+            } else {
+                worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), v.toDouble(), nullptr);
+            }
+        }
     if (workbook_close(wb) != LXW_NO_ERROR)
         throw Error(QStringLiteral("xlsx not written: ") + path);
 }
@@ -68,15 +97,24 @@ QByteArray unicode(const QString& s, bool shortLength)
     return r;
 }
 
-QByteArray workbookStream(const QList<QStringList>& rows)
+bool isText(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QString;
+}
+
+QByteArray workbookStream(const QList<QVariantList>& rows)
 {
     QStringList strings;
     int columns = 0;
-    for (const QStringList& r : rows) {
+    int total = 0;
+    for (const QVariantList& r : rows) {
         columns = std::max(columns, int(r.size()));
-        for (const QString& s : r)
-            if (!s.isEmpty() && !strings.contains(s))
-                strings << s;
+        for (const QVariant& v : r)
+            if (isText(v) && !v.toString().isEmpty()) {
+                ++total;
+                if (!strings.contains(v.toString()))
+                    strings << v.toString();
+            }
     }
 
     QByteArray globals;
@@ -90,10 +128,6 @@ QByteArray workbookStream(const QList<QStringList>& rows)
     sheetName.append(unicode(QStringLiteral("Sayfa1"), true));
     record(globals, 0x0085, sheetName);
     QByteArray sst;
-    int total = 0;
-    for (const QStringList& r : rows)
-        for (const QString& s : r)
-            total += s.isEmpty() ? 0 : 1;
     u32(sst, quint32(total));
     u32(sst, quint32(strings.size()));
     for (const QString& s : strings)
@@ -112,14 +146,23 @@ QByteArray workbookStream(const QList<QStringList>& rows)
     record(sheet, 0x0200, dim);
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < rows[r].size(); ++c) {
-            if (rows[r][c].isEmpty())
+            const QVariant& v = rows[r][c];
+            if (!v.isValid() || (isText(v) && v.toString().isEmpty()))
                 continue;
             QByteArray cell;
             u16(cell, quint16(r));
             u16(cell, quint16(c));
             u16(cell, 15);
-            u32(cell, quint32(strings.indexOf(rows[r][c])));
-            record(sheet, 0x00FD, cell);
+            if (isText(v)) {
+                u32(cell, quint32(strings.indexOf(v.toString())));
+                record(sheet, 0x00FD, cell);
+            } else {
+                // NUMBER: the value as a little-endian IEEE double
+                char x[8];
+                qToLittleEndian(v.toDouble(), x);
+                cell.append(x, 8);
+                record(sheet, 0x0203, cell);
+            }
         }
     record(sheet, 0x000A, {});
 
@@ -131,6 +174,18 @@ QByteArray workbookStream(const QList<QStringList>& rows)
 } // namespace
 
 void writeXls(const QString& path, const QList<QStringList>& rows)
+{
+    QList<QVariantList> cells;
+    for (const QStringList& r : rows) {
+        QVariantList row;
+        for (const QString& t : r)
+            row << QVariant(t);
+        cells << row;
+    }
+    writeXlsCells(path, cells);
+}
+
+void writeXlsCells(const QString& path, const QList<QVariantList>& rows)
 {
     constexpr quint32 kEnd = 0xFFFFFFFE, kFree = 0xFFFFFFFF, kFatSector = 0xFFFFFFFD, kNone = 0xFFFFFFFF;
     const QByteArray stream = workbookStream(rows);

@@ -4,10 +4,16 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 namespace talvo::testing {
 
 void writeXlsx(const QString& path, const QList<QStringList>& rows);
 void writeXls(const QString& path, const QList<QStringList>& rows);
+
+// Typed cells: a QString is a text cell, a number a number cell, a QDate a date cell
+// (.xlsx only), an invalid QVariant an empty cell.
+void writeXlsxCells(const QString& path, const QList<QVariantList>& rows);
+void writeXlsCells(const QString& path, const QList<QVariantList>& rows);
 
 } // namespace talvo::testing

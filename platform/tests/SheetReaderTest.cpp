@@ -2,6 +2,7 @@
 #include "platform/SheetReader.h"
 #include "platform/testing/Workbooks.h"
 
+#include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -127,4 +128,38 @@ TEST(SheetReaderTest, OtherWritersWorkbooksReadTheSame)
         {QStringLiteral("ÇIKIŞ"), QStringLiteral("2,5"), QStringLiteral("1")},
     };
     EXPECT_EQ(readAll(path), expected);
+}
+
+// Imports that tell a number cell from a text that looks like one: the kind and value come
+// through both formats alike, and a date cell reads as its day in the house format.
+TEST(SheetReaderTest, CellKindsTellNumbersFromTextsInBothFormats)
+{
+    QTemporaryDir dir;
+    const QList<QVariantList> rows = {
+        {QStringLiteral("12.5"), 12.5, QVariant(), 7, QStringLiteral("1.080,00")},
+    };
+    const QString xlsx = dir.filePath(QStringLiteral("tip.xlsx"));
+    const QString xls = dir.filePath(QStringLiteral("tip.xls"));
+    talvo::testing::writeXlsxCells(xlsx, rows);
+    talvo::testing::writeXlsCells(xls, rows);
+    for (const QString& path : {xlsx, xls}) {
+        SCOPED_TRACE(path.toStdString());
+        const auto sheet = SheetReader::open(path);
+        EXPECT_EQ(sheet->kind(0, 0), SheetReader::Kind::Text);
+        EXPECT_EQ(sheet->cell(0, 0), QStringLiteral("12.5"));
+        EXPECT_EQ(sheet->kind(0, 1), SheetReader::Kind::Number);
+        EXPECT_DOUBLE_EQ(sheet->number(0, 1), 12.5);
+        EXPECT_EQ(sheet->cell(0, 1), QStringLiteral("12,5"));
+        EXPECT_EQ(sheet->kind(0, 2), SheetReader::Kind::Empty);
+        EXPECT_EQ(sheet->kind(0, 3), SheetReader::Kind::Number);
+        EXPECT_EQ(sheet->cell(0, 3), QStringLiteral("7"));
+        EXPECT_EQ(sheet->kind(0, 4), SheetReader::Kind::Text);
+        EXPECT_EQ(sheet->kind(5, 9), SheetReader::Kind::Empty);
+    }
+    const QString tarihli = dir.filePath(QStringLiteral("tarih.xlsx"));
+    talvo::testing::writeXlsxCells(tarihli, {{QDate(2025, 6, 10), 45818.0}});
+    const auto sheet = SheetReader::open(tarihli);
+    EXPECT_EQ(sheet->kind(0, 0), SheetReader::Kind::Date);
+    EXPECT_EQ(sheet->cell(0, 0), QStringLiteral("10.06.2025"));
+    EXPECT_EQ(sheet->kind(0, 1), SheetReader::Kind::Number) << "a plain number is no date";
 }

@@ -1,0 +1,13 @@
+#include "marketplace/MarketplaceScreens.h"
+
+#include "marketplace/PazarYeriEntegre.h"
+#include "shell/Screens.h"
+
+namespace talvo {
+
+void registerMarketplaceScreens()
+{
+    Screens::add<TFPazarYeriEntegre>(QStringLiteral("TFPazarYeriEntegre"));
+}
+
+} // namespace talvo
