@@ -10,6 +10,18 @@ const QVariantMap kSiparisli{{QStringLiteral("siparisno"), 0},      {QStringLite
 // the returns carry the order number (0 from their own screens) and the line currency
 const QVariantMap kIade{{QStringLiteral("siparisno"), 0}, {QStringLiteral("parabirimi"), QStringLiteral("TL")}};
 
+// the production receipts: the line's own key, its source and the orders behind it
+const QVariantMap kUretimSatiri{{QStringLiteral("kaynakhareketno"), QString()},  {QStringLiteral("okaynakhareketno"), QString()},
+                                {QStringLiteral("kokueno"), qint64(0)},          {QStringLiteral("kokuesirano"), 0},
+                                {QStringLiteral("birimfiyat"), 0.0},             {QStringLiteral("tutar"), 0.0},
+                                {QStringLiteral("kokuesiparisno"), qint64(0)},   {QStringLiteral("kokuepono"), QString()},
+                                {QStringLiteral("kokuesipsno"), 0}};
+QVariantMap maliyetli(QVariantMap m)
+{
+    m.insert(QStringLiteral("maliyet"), 0.0);
+    return m;
+}
+
 // formNo, class, caption, header, lines, counter, picker, template, template title, section,
 // attachments kind, account column, warehouse column, invoiced lock, rates, barcode gun, line columns
 const StokBelgeTuru kMalGiris{152300, "TFrmMalGiris", "Alış (Fiyatsız)", "sss_hr_basmalgiris", "sss_hr_detmalgiris",
@@ -36,10 +48,10 @@ const StokBelgeTuru kUretimdenMalGiris{152200, "TFrmUretimdenMalGiris", "Üretim
                                        "sss_hr_basuretimdenmalgiris", "sss_hr_deturetimdenmalgiris",
                                        "UretimdenMalGirisHareketNo", "UMG", "Rapor\\UretimdenMalGiris.Fr3",
                                        "Üretimden Mal Giriş Föyü", "UMG", "UMG", "carino", "depokod", true, false,
-                                       false, {}};
+                                       false, maliyetli(kUretimSatiri)};
 const StokBelgeTuru kDefoluGiris{132700, "TFrmDefoluGiris", "DEFOLU GIRIS", "tek_hr_basdefolugiris",
-                                 "tek_hr_detdefolugiris", "UretimdenMalGirisHareketNo", "", "", "", "DefoluGiris",
-                                 "DEFOLUGIRIS", "carino", "depokod", true, false, false, {}};
+                                 "tek_hr_detdefolugiris", "UretimdenMalGirisHareketNo", "DMG", "", "", "DefoluGiris",
+                                 "DFG", "", "depokod", true, false, false, kUretimSatiri};
 const StokBelgeTuru kSayimFisi{152610, "TFrmSayimFisi", "SAYIM FISI", "sss_hr_bassayimfisi", "sss_hr_detsayimfisi",
                                "SayimFisiHareketNo", "SAYIM", "Rapor\\sayimfisi.Fr3", "SAYIM FİŞİ", "SayimFisi",
                                "SAYIMFISI", "", "depokod", false, false, true, {}};

@@ -173,7 +173,7 @@ void StokBelgesiService::kontrol(StokBelgesi& b)
 {
     b.hesapNo = b.hesapNo.trimmed();
     b.depoKod = b.depoKod.trimmed();
-    if (*m_tur.hesapKolonu) {
+    if (*m_tur.hesapKolonu && (m_kanca->cariZorunlu() || !b.hesapNo.isEmpty())) {
         if (b.hesapNo.isEmpty())
             throw StokRed(QStringLiteral("CariNo Seçiniz!"), QStringLiteral("EdtCariNo"));
         if (!cariUnvani(b.hesapNo).isValid())

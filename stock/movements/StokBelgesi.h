@@ -72,6 +72,9 @@ public:
     virtual void takip(TDm&, const StokBelgesi&, bool /*silme*/) {}
     // Header columns of StokBelgesi::ekBaslik the member writes and reads.
     virtual QStringList ekBaslikKolonlari() const { return {}; }
+    // A document of a member with an account column needs one (an optional account is still
+    // checked when given).
+    virtual bool cariZorunlu() const { return true; }
     // The header carries `irsaliyeno` (the waybill number; see irsaliyeNo).
     virtual bool irsaliyeVar() const { return true; }
     // The header carries `silindi`: a delete marks it and logs it. Without it a delete

@@ -237,7 +237,17 @@ QString TFrmStokBelgesi::satirAlani(const QString& kolon)
                                                {QStringLiteral("parabirimi"), QStringLiteral("ParaBirimi")},
                                                {QStringLiteral("tekhno"), QStringLiteral("TekHNo")},
                                                {QStringLiteral("teksno"), QStringLiteral("TekSNo")},
-                                               {QStringLiteral("sipsno"), QStringLiteral("SipSNo")}};
+                                               {QStringLiteral("sipsno"), QStringLiteral("SipSNo")},
+                                               {QStringLiteral("kaynakhareketno"), QStringLiteral("KaynakHareketNo")},
+                                               {QStringLiteral("okaynakhareketno"), QStringLiteral("OKaynakHareketNo")},
+                                               {QStringLiteral("kokueno"), QStringLiteral("UId")},
+                                               {QStringLiteral("kokuesirano"), QStringLiteral("USiraNo")},
+                                               {QStringLiteral("birimfiyat"), QStringLiteral("BirimFiyat")},
+                                               {QStringLiteral("tutar"), QStringLiteral("Tutar")},
+                                               {QStringLiteral("maliyet"), QStringLiteral("Maliyet")},
+                                               {QStringLiteral("kokuesiparisno"), QStringLiteral("SiparisNo")},
+                                               {QStringLiteral("kokuepono"), QStringLiteral("PoNo")},
+                                               {QStringLiteral("kokuesipsno"), QStringLiteral("SipSNo")}};
     return adlar.value(kolon, kolon);
 }
 
@@ -483,11 +493,16 @@ void TFrmStokBelgesi::BtnSilClick()
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {
-        mt->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        silmeBasarisiz(e);
         return;
     }
     bosMod();
+}
+
+void TFrmStokBelgesi::silmeBasarisiz(const Error& e)
+{
+    mt->sort(QStringLiteral("SiraNo"));
+    Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
 }
 
 void TFrmStokBelgesi::Gezin(int yon)

@@ -79,9 +79,9 @@ public:
     // 0 first, 1 previous, 2 next, 3 last
     void Gezin(int yon);
     void EdthareketnoExit();
-    void EdthareketnoPropertiesButtonClick();
+    virtual void EdthareketnoPropertiesButtonClick();
     bool EdtCariNoExit();
-    void EdtCariNoPropertiesButtonClick();
+    virtual void EdtCariNoPropertiesButtonClick();
     bool EdtDepoNoExit();
     void EdtDepoNoPropertiesButtonClick();
     void DTarihExit();
@@ -136,6 +136,13 @@ protected:
     virtual QString secimDeposu(bool depoMevcudu) const;
     // The account lookup's extra condition (suppliers only when so set).
     virtual QString cariAramaKosulu() const;
+    // The stock-selection dialogs want the account first (members whose account comes
+    // from elsewhere do not).
+    virtual bool secimCariGerekli() const { return *m_tur.hesapKolonu != 0; }
+    // A typed barcode that names no stock card.
+    virtual QString barkodHataMesaji() const { return QStringLiteral("Girilen Kod Geçerli Değil!"); }
+    // A failed delete, after the rollback.
+    virtual void silmeBasarisiz(const Error& e);
     // A lookup whose search column is remembered per control.
     bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
              const QString& filtre);

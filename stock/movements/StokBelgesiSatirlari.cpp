@@ -49,7 +49,7 @@ bool TFrmStokBelgesi::mtBarkodNoValidate(int row)
     const QScopedValueRollback sessiz(AutoEdit, true);
     if (barcode.stokkod.isEmpty()) {
         mt->setValue(row, QStringLiteral("BarkodNo"), mt->value(row, kOncekiBarkod));
-        Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
+        Dialogs::showMessage(barkodHataMesaji());
         return false;
     }
     mt->setValue(row, QStringLiteral("StokKod"), barcode.stokkod);
@@ -207,7 +207,7 @@ void TFrmStokBelgesi::secimAc(const char* sinif, bool depoMevcudu)
         return true;
     };
     const auto cariEksik = [&] {
-        return eksik(*m_tur.hesapKolonu && EdtCariNo->text().trimmed().isEmpty(), QStringLiteral("CariNo Seçiniz!"),
+        return eksik(secimCariGerekli() && EdtCariNo->text().trimmed().isEmpty(), QStringLiteral("CariNo Seçiniz!"),
                      EdtCariNo);
     };
     const auto depoEksik = [&] {

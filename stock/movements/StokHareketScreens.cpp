@@ -2,6 +2,7 @@
 
 #include "shell/Screens.h"
 #include "stock/movements/AlisIadesi.h"
+#include "stock/movements/DefoluGiris.h"
 #include "stock/movements/MalGiris.h"
 #include "stock/movements/Nakil.h"
 #include "stock/movements/NakilOnay.h"
@@ -11,6 +12,7 @@
 #include "stock/movements/StokKartSecim.h"
 #include "stock/movements/StokKartSecimFromKart.h"
 #include "stock/movements/StokSatirAlicisi.h"
+#include "stock/movements/UretimdenMalGiris.h"
 
 namespace talvo {
 
@@ -40,6 +42,8 @@ void registerStokHareketScreens()
     belge(alisIadesiTuru(), [](QWidget* parent) -> QWidget* { return new TFrmAlisIadesi(parent); });
     belge(sevkIadesiTuru(), [](QWidget* parent) -> QWidget* { return new TFrmSevkIadesi(parent); });
     belge(nakilTuru(), [](QWidget* parent) -> QWidget* { return new TFrmNakil(parent); });
+    belge(uretimdenMalGirisTuru(), [](QWidget* parent) -> QWidget* { return new TFrmUretimdenMalGiris(parent); });
+    belge(defoluGirisTuru(), [](QWidget* parent) -> QWidget* { return new TFrmDefoluGiris(parent); });
     Screens::add<TFNakilOnay>(QStringLiteral("TFNakilOnay"));
     Screens::add<TFrmStokKartSecim>(QStringLiteral("TFrmStokKartSecim"));
     Screens::add<TFrmStokKartSecim_FromKart>(QStringLiteral("TFrmStokKartSecim_FromKart"));
