@@ -33,6 +33,12 @@ QString formsIniPath()
     return Paths::dataFolder() + QStringLiteral("Forms") + Paths::safeFileName(user) + QStringLiteral(".ini");
 }
 
+QString raporIniPath()
+{
+    const QString user = Dm ? Dm->glbKullaniciAdi : QString();
+    return Paths::dataFolder() + QStringLiteral("Rapor") + Paths::safeFileName(user) + QStringLiteral(".ini");
+}
+
 namespace {
 
 bool readInt(const IniFile& ini, const QString& section, const QString& key, int* out)

@@ -16,6 +16,8 @@ inline constexpr int kTagNeverTranslate = 888888;
 
 // "Forms<user>.ini" in the data folder.
 QString formsIniPath();
+// "Rapor<user>.ini" in the data folder: the report screens' filters.
+QString raporIniPath();
 
 // Window place rules shared by both bases.
 void restoreWindowPlace(QWidget* w, int monitor);

@@ -5,6 +5,8 @@
 #include "stock/DepoKart.h"
 #include "stock/DepoKritikKullanicilari.h"
 #include "stock/EksiStokUyariDepolari.h"
+#include "stock/KritikStok.h"
+#include "stock/KritikStokRaporlari.h"
 #include "stock/MagazaKart.h"
 #include "stock/MagazaKullanicilari.h"
 
@@ -29,6 +31,8 @@ void registerStockScreens()
     ekle<TFMagazaKullanicilari>("TFMagazaKullanicilari");
     // opened by the stock preferences' "UYARI DEPOLARI"
     ekle<TFEksiStokUyariDepolari>("TFEksiStokUyariDepolari");
+    ekle<TFKritikStok>("TFKritikStok");
+    ekle<TFKritikStokRaporlari>("TFKritikStokRaporlari");
 }
 
 } // namespace talvo
