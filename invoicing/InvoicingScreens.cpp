@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "invoicing/SerbestFis.h"
 #include "invoicing/SerbestFisMiktarli.h"
+#include "invoicing/SSSFatura.h"
 #include "platform/Dialogs.h"
 #include "shell/Screens.h"
 
@@ -41,6 +42,10 @@ void registerInvoicingScreens()
     Screens::add(QStringLiteral("TFrmSerbestFisMiktarli"),
                  [](QWidget* parent) { return new TFrmSerbestFisMiktarli(parent); });
     Screens::addAction(QStringLiteral("SerbestFisAc"), serbestFisAc);
+    Screens::add(QStringLiteral("TFrmSSSFatura"), [](QWidget* parent) { return new TFrmSSSFatura(parent); });
+    // the invoice from movements for documents, lists and warnings: "Fatura_Tip", "Tip", "irs",
+    // "oc", "TipHesapNo", "DefaultCariNo", "FormNo", "Caption", "glbFaturaHareketTip"
+    Screens::addAction(QStringLiteral("SSSFaturaAc"), [](const QVariantMap& args) { TFrmSSSFatura::ac(args); });
 }
 
 } // namespace talvo
