@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 
 #include <QMap>
+#include <QSet>
 
 namespace talvo {
 
@@ -65,7 +66,7 @@ QString SSSFaturaService::cariKosulu() const
 QString SSSFaturaService::faturalanmamisKosulu(const char* alias) const
 {
     const QString a = L(alias);
-    QString k = QStringLiteral("coalesce(%1.link_faturasistemno, 0) = 0 and coalesce(%1.silindi, 0) = 0").arg(a);
+    QString k = QStringLiteral("%1.link_faturasistemno = 0 and %1.silindi = 0").arg(a);
     if (*m_tur.ekKosul)
         k += QStringLiteral(" and %1.").arg(a) + L(m_tur.ekKosul);
     // a despatch that a live invoice already names is invoiced, whatever its link says
@@ -100,18 +101,35 @@ QList<BekleyenHareket> SSSFaturaService::hareketler(const QString& cariNo)
     QList<BekleyenHareket> r;
     if (!hareketFaturaTuru(m_tur) || cariNo.trimmed().isEmpty())
         return r;
+    const QString cari = cariNo.trimmed();
+    // despatches the account's live invoices already name (read once, not per despatch)
+    QSet<qint64> faturali;
+    const bool sevk = QLatin1String(m_tur.faturaTip) == QLatin1String("Sevk");
+    if (sevk) {
+        SqlQuery f = m_dm.DbBaglanti.query(QStringLiteral(
+            "select originidler from om_hr_basfatura where carino = :c and silindi = 0 and origintablo = 'SEVK'"));
+        f.bind(QStringLiteral("c"), cari).exec();
+        while (f.next())
+            for (const QString& p : f.value(0).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+                faturali.insert(p.trimmed().toLongLong());
+    }
     for (const char* bas : {m_tur.basTablo, m_tur.basTablo2}) {
         if (!*bas)
             continue;
         QString sql = QStringLiteral("select h.hareketno from ") + L(bas) +
-                      QStringLiteral(" h where h.carino = :c and ") + faturalanmamisKosulu("h");
+                      QStringLiteral(" h where h.carino = :c and h.link_faturasistemno = 0 and h.silindi = 0");
+        if (*m_tur.ekKosul)
+            sql += QStringLiteral(" and h.") + L(m_tur.ekKosul);
         if (m_tur.depoYetki)
             sql += QStringLiteral(" and ") + kosulVeya(m_dm.DepoYetkim);
         sql += QStringLiteral(" order by h.tarih, h.hareketno");
         SqlQuery q = m_dm.DbBaglanti.query(sql);
-        q.bind(QStringLiteral("c"), cariNo.trimmed()).exec();
-        while (q.next())
-            r.append({q.value(0).toLongLong(), L(bas)});
+        q.bind(QStringLiteral("c"), cari).exec();
+        while (q.next()) {
+            const qint64 no = q.value(0).toLongLong();
+            if (!faturali.contains(no))
+                r.append({no, L(bas)});
+        }
     }
     return r;
 }
