@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "invoicing/FaturaDeposu.h"
 #include "invoicing/FaturaListeleri.h"
+#include "invoicing/IslemKuruAc.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -703,26 +704,7 @@ void TFrmSSSFatura::islemKurlariniYaz(double usd, double eur, double gbp)
 
 void TFrmSSSFatura::BtnIslemKurClick()
 {
-    // the dialog's "TAMAM" writes into the open form of our kind through IslemKurlari
-    QWidget* w = Screens::create(QStringLiteral("TFIslemKuruTanimla"), this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("İşlem Kuru")));
-        return;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    auto* d = qobject_cast<QDialog*>(w);
-    auto* usd = w->findChild<QLineEdit*>(QStringLiteral("EdtDolar"));
-    auto* eur = w->findChild<QLineEdit*>(QStringLiteral("EdtEuro"));
-    auto* gbp = w->findChild<QLineEdit*>(QStringLiteral("EdtPound"));
-    if (!d || !usd || !eur || !gbp)
-        throw Error(QStringLiteral("İşlem Kuru penceresi beklenen alanları taşımıyor."));
-    if (!Screens::instance(kSinif))
-        Screens::setInstance(kSinif, this);
-    usd->setText(fmt::floatToStr(IslemKurUsd));
-    eur->setText(fmt::floatToStr(IslemKurEur));
-    gbp->setText(fmt::floatToStr(IslemKurGbp));
-    w->setProperty("Tip", QStringLiteral("SSSFatura"));
-    d->exec();
+    islemKuruAc(this, *this, kSinif, QStringLiteral("SSSFatura"));
 }
 
 void TFrmSSSFatura::BtnCariKartClick()
