@@ -276,10 +276,10 @@ TFrmSSSFatura::TFrmSSSFatura(QWidget* parent) : TFBaseForm(parent), m_mt(std::ma
     connectGuarded(BtnHareket, &QPushButton::clicked, this, [this] { BtnHareketClick(); });
     connectGuarded(BtnFaturaDuzenle, &QPushButton::clicked, this, [this] { BtnFaturaDuzenleClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { BtnCikisClick(); });
-    for (QPushButton* b : {BtnKaydet, BtnYazdir})
-        connectGuarded(b, &QPushButton::clicked, this, [b] {
-            Dialogs::showMessage(Screens::notAvailableText(b->text()));
-        });
+    connectGuarded(BtnKaydet, &QPushButton::clicked, this, [this] { BtnKaydetClick(); });
+    connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] {
+        Dialogs::showMessage(Screens::notAvailableText(BtnYazdir->text()));
+    });
 }
 
 TFrmSSSFatura::~TFrmSSSFatura()
@@ -777,6 +777,113 @@ void TFrmSSSFatura::BtnFaturaDuzenleClick()
     report::Report r;
     r.load(yol);
     TFOnizleme::duzenleyici()(r, this);
+}
+
+SSSFaturaGirdi TFrmSSSFatura::kayitGirdisi() const
+{
+    const auto tarih = [](const QLineEdit* e) {
+        try {
+            return fmt::strToDate(e->text());
+        } catch (const ConvertError&) {
+            return QDate();
+        }
+    };
+    SSSFaturaGirdi g;
+    g.tur = m_tur;
+    g.irs = irs;
+    g.cariNo = EdtCariNo->codes();
+    g.faturaNo = EdtFaturaNo->text().trimmed();
+    g.aciklama = EdtAciklama->text();
+    g.magaza = EdtMagaza->text();
+    g.ettn = EdtEttn->text().trimmed();
+    g.paraBirimi = chb_ParaBirimi->currentText();
+    g.tarih = tarih(EdtFaturaTarih);
+    g.vade = tarih(DTarih);
+    g.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
+    g.kurUsd = IslemKurUsd;
+    g.kurEur = IslemKurEur;
+    g.kurGbp = IslemKurGbp;
+    g.ekKdv = EkKdv;
+    g.ekIskonto = EkIskonto;
+    g.istisnaKod = IstisnaKod;
+    g.istisnaUnvan = IstisnaUnvan;
+    g.ihracat = chbIhracat->isChecked();
+    g.kendiArac = chbKendiAracim->isChecked();
+    g.internetSatis = chbInternetSatis->isChecked();
+    g.tasiyiciAd = EdtTasiyiciAd->text();
+    g.tasiyiciSoyad = EdtTasiyiciSoyad->text();
+    g.tasiyiciVkn = EdtTasiyiciVkn->text();
+    g.tasiyiciPlaka = EdtTasiyiciPlaka->text();
+    g.grup = gruplama();
+    g.secili = seciliHareketler();
+    g.originIdler = originidler;
+    const auto t = [&](int r, const char* f) { return mt->value(r, QLatin1String(f)).toString().trimmed(); };
+    const auto d = [&](int r, const char* f) { return sayi(mt->value(r, QLatin1String(f))); };
+    for (int r : dbgTV->displayedRows()) {
+        SSSKayitSatiri s;
+        s.stokKod = t(r, "StokKod");
+        s.aciklama = t(r, "Aciklama");
+        s.birim = t(r, "Birim");
+        s.pb = t(r, "PB");
+        s.mt = t(r, "MT");
+        s.hesapNo = t(r, "HesapNo");
+        s.miktar = d(r, "Miktar");
+        s.birimFiyat = d(r, "BirimFiyat");
+        s.bcode = d(r, "BCode");
+        s.tutar = d(r, "Tutar");
+        s.tcode = d(r, "TCode");
+        s.kdvOran = d(r, "KdvOran");
+        s.kdvTutar = d(r, "KdvTutar");
+        s.topTutar = d(r, "TopTutar");
+        s.teslimSarti = t(r, "TeslimSarti");
+        s.gtipNo = t(r, "GTipNo");
+        s.esyaGonderimSekli = t(r, "EsyaGonderimSekli");
+        s.ulke = t(r, "Ulke");
+        s.il = t(r, "IL");
+        s.ilce = t(r, "ILce");
+        g.satirlar << s;
+    }
+    return g;
+}
+
+void TFrmSSSFatura::BtnKaydetClick()
+{
+    if (!Dm)
+        return;
+    dbgTV->postRow();
+    const SSSFaturaGirdi g = kayitGirdisi();
+    SSSFaturaKayit kayit(*Dm);
+    if (const auto red = kayit.kontrol(g)) {
+        Dialogs::showMessage(red->mesaj);
+        if (QWidget* w = red->odak.isEmpty() ? nullptr : findChild<QWidget*>(red->odak))
+            w->setFocus();
+        return;
+    }
+    SSSFaturaSonuc sonuc;
+    try {
+        sonuc = kayit.kaydet(g);
+    } catch (const HareketFaturalandi& e) {
+        Dialogs::showMessage(failureText(QStringLiteral("Kayıt Tamamlanamadı!"), e));
+        EdtCariNoPropertiesCloseUp();
+        return;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        // the form keeps its lines and fields for another try
+        Dialogs::showMessage(failureText(QStringLiteral("Kayıt Tamamlanamadı!"), e));
+        return;
+    }
+    EkKdvHareket = sonuc.ekKdvHareket;
+    EkIskontoHareket = sonuc.ekIskontoHareket;
+    EdtFaturaNo->clear();
+    EdtCariNoPropertiesCloseUp();
+    mt->clear();
+    if (chbBekleyenler->count() == 0) {
+        Doldur();
+        EdtcariUnvan->clear();
+        EkKdv = 0;
+        EkIskonto = 0;
+    }
 }
 
 void TFrmSSSFatura::BtnCikisClick()

@@ -3,6 +3,7 @@
 // kind are ticked and become the lines of one invoice (or one waybill), grouped by model,
 // by model and colour, or one line per movement line. The kind is the opener's and stays
 // the form's; the reading lives in SSSFaturaService.
+#include "invoicing/SSSFaturaKayit.h"
 #include "invoicing/SSSFaturaService.h"
 #include "shell/BaseForm.h"
 #include "shell/IslemKurlari.h"
@@ -61,6 +62,7 @@ public:
     QString hn, originidler, check;
     double EkKdv = 0, EkIskonto = 0;
     QString IstisnaKod, IstisnaUnvan;
+    qint64 EkKdvHareket = 0, EkIskontoHareket = 0;   // of the last save
     QList<BekleyenHareket> bekleyenler;   // the movement list's items with their tables
     bool AutoEdit = false;
 
@@ -114,6 +116,9 @@ public:
     void BtnHareketClick();
     void BtnFaturaDuzenleClick();
     void BtnCikisClick();
+    void BtnKaydetClick();
+    // What the save takes from the form.
+    SSSFaturaGirdi kayitGirdisi() const;
 
     // Ticks a movement of the list as the user would (runs the refresh).
     void hareketSec(qint64 hareketNo, bool secili);
