@@ -2,7 +2,9 @@
 
 #include "core/Dm.h"
 #include "invoicing/FaturaDeposu.h"
+#include "invoicing/FaturaCariPoster.h"
 #include "invoicing/FaturaListeleri.h"
+#include "invoicing/FaturaRapor.h"
 #include "invoicing/IslemKuruAc.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
@@ -277,9 +279,7 @@ TFrmSSSFatura::TFrmSSSFatura(QWidget* parent) : TFBaseForm(parent), m_mt(std::ma
     connectGuarded(BtnFaturaDuzenle, &QPushButton::clicked, this, [this] { BtnFaturaDuzenleClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { BtnCikisClick(); });
     connectGuarded(BtnKaydet, &QPushButton::clicked, this, [this] { BtnKaydetClick(); });
-    connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] {
-        Dialogs::showMessage(Screens::notAvailableText(BtnYazdir->text()));
-    });
+    connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
 }
 
 TFrmSSSFatura::~TFrmSSSFatura()
@@ -769,9 +769,11 @@ void TFrmSSSFatura::BtnHareketClick()
 
 void TFrmSSSFatura::BtnFaturaDuzenleClick()
 {
-    const QString yol = userPrefs().glbStokFaturaYolu;
-    if (yol.trimmed().isEmpty() || !QFileInfo::exists(yol)) {
-        Dialogs::showMessage(QStringLiteral("Stok fatura şablonu bulunamadı: ") + yol);
+    if (!Dm)
+        return;
+    const QString yol = stokFaturaSablonu(*Dm);
+    if (!QFileInfo::exists(yol)) {
+        Dialogs::showMessage(QStringLiteral("Rapor şablonu bulunamadı: %1").arg(yol));
         return;
     }
     report::Report r;
@@ -884,6 +886,86 @@ void TFrmSSSFatura::BtnKaydetClick()
         EkKdv = 0;
         EkIskonto = 0;
     }
+}
+
+void TFrmSSSFatura::BtnYazdirClick()
+{
+    if (!Dm)
+        return;
+    dbgTV->postRow();
+    TFFaturaRapor r(*Dm);
+    const QString cari = EdtCariNo->codes();
+    // the party and, by the account's kind letter, its delivery address
+    if (!cari.isEmpty() && !cari.contains(QLatin1Char(';'))) {
+        const QString kebir = cari.startsWith(QLatin1Char('M'))   ? QStringLiteral("120")
+                              : cari.startsWith(QLatin1Char('S')) ? QStringLiteral("320")
+                                                                  : QString();
+        if (!kebir.isEmpty()) {
+            SqlQuery q = Dm->DbBaglanti.query(QStringLiteral(
+                "select adres, vergino, vergidaire, semt, il, teslimatadres, teslimatsemt, teslimatil from om_kr_mskart "
+                "where kebir = :k and kartno = :n"));
+            q.bind(QStringLiteral("k"), kebir).bind(QStringLiteral("n"), cari.mid(1)).exec();
+            if (q.next()) {
+                const auto t = [&](const char* f) { return q.str(QLatin1String(f)).trimmed(); };
+                r.Adres = t("adres");
+                r.VergiNo = t("vergino");
+                r.VergiDairesi = t("vergidaire");
+                r.Semt = t("semt");
+                r.iL = t("il");
+                r.TeslimatAdres = t("teslimatadres");
+                r.TeslimatSemt = t("teslimatsemt");
+                r.TeslimatiL = t("teslimatil");
+            }
+        }
+    }
+    // figures in the invoice currency, converted as the save stores them
+    const QString pb = chb_ParaBirimi->currentText().isEmpty() ? QStringLiteral("TL") : chb_ParaBirimi->currentText();
+    const IslemKurlariUcu kur{IslemKurUsd, IslemKurEur, IslemKurGbp};
+    const bool detay = chbDetay->isChecked();
+    const QString hesapKolonu = TipHesapNo.isEmpty() && m_tur ? QString::fromLatin1(m_tur->tipHesapNo) : TipHesapNo;
+    for (int row : dbgTV->displayedRows()) {
+        const auto d = [&](const char* f) { return sayi(mt->value(row, QLatin1String(f))); };
+        const QString satirPb = mt->value(row, QStringLiteral("PB")).toString();
+        const auto cevir = [&](double a) { return faturaParasina(a, satirPb, pb, kur); };
+        const double liste = cevir(d("ListeFiyat")) * d("Miktar");
+        const double tutar = cevir(d("Tutar"));
+        const double kdv = cevir(d("KdvTutar"));
+        r.TTutar += liste;
+        r.Iskonto += liste - tutar;
+        r.Tutar += tutar;
+        const double oran = d("KdvOran");
+        if (oran == 1)
+            r.KdvTutar1 += kdv;
+        else if (oran == 8)
+            r.KdvTutar8 += kdv;
+        else if (oran == 18)
+            r.KdvTutar18 += kdv;
+        if (kdv != 0)
+            r.KdvOranlari[oran] += kdv;
+        r.TopTutar += tutar + kdv;
+        const QString kod = mt->value(row, QStringLiteral("StokKod")).toString();
+        // the colour mode's code is no card: its line keeps the account it was built with
+        const QString hesap = chbRenkGruplu->isChecked()
+                                  ? mt->value(row, QStringLiteral("HesapNo")).toString()
+                                  : Dm->StokHesapNo(hesapKolonu, kod, chbModelGruplu->isChecked());
+        r.satirEkle(hesap, detay ? kod : QString(), d("Miktar"), cevir(detay ? d("ListeFiyat") : d("BirimFiyat")));
+    }
+    r.CariNo = cari;
+    r.CariUnvan = EdtcariUnvan->text();
+    r.lb_Tarih1 = DTarih->text();
+    r.lb_Tarih2 = DTarih->text();
+    r.Saat = DSaat->text();
+    r.ParaBirimi = pb;
+    r.IslemKurUsd = IslemKurUsd;
+    r.IslemKurEur = IslemKurEur;
+    r.IslemKurGbp = IslemKurGbp;
+    r.ToplamAdet = mt->sum(QStringLiteral("Miktar"));
+    r.Detay = detay;
+    r.Aciklama = EdtAciklama->text();
+    r.FaturaCinsi = Dm->FaturaCinsi;
+    r.FaturaKalemAdet = userPrefs().FaturaKalemAdet;
+    r.Sablon = stokFaturaSablonu(*Dm);
+    r.BtnYazdirClick();
 }
 
 void TFrmSSSFatura::BtnCikisClick()

@@ -117,6 +117,7 @@ public:
     void BtnFaturaDuzenleClick();
     void BtnCikisClick();
     void BtnKaydetClick();
+    void BtnYazdirClick();
     // What the save takes from the form.
     SSSFaturaGirdi kayitGirdisi() const;
 
