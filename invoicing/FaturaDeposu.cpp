@@ -293,10 +293,13 @@ ListeKosulu sayiListesiKosulu(const QString& kolon, const QString& liste, const 
 QString GetHareketHazirlama(const QString& pTabloAdi, const QString& pDeger)
 {
     const QString kolon = sqlIdentifier(pTabloAdi);
-    QStringList testler;
-    for (const QString& parca : pDeger.split(QLatin1Char(',')))
-        testler << QStringLiteral("(") + kolon + QStringLiteral(" = ") + sqlQuote(parca) + QLatin1Char(')');
-    return QStringLiteral("(") + testler.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    const QStringList parcalar = pDeger.split(QLatin1Char(','));
+    QString metin;
+    for (qsizetype i = 0; i < parcalar.size(); ++i)
+        metin += (i + 1 < parcalar.size() ? QStringLiteral("( ") : QStringLiteral("(")) + kolon + QStringLiteral(" = ") +
+                 sqlQuote(parcalar[i]) + QStringLiteral(") or ");
+    metin.chop(3);   // the last "or ", its blank before stays
+    return QStringLiteral("( ") + metin + QStringLiteral(" )");
 }
 
 QString yeniFaturaGuid()

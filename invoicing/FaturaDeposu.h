@@ -96,8 +96,8 @@ struct ListeKosulu {
 };
 ListeKosulu sayiListesiKosulu(const QString& kolon, const QString& liste, const QString& onEk = QStringLiteral("l"));
 
-// The text form for callers that paste the condition: "12,15" on c gives
-// "((c = '12') or (c = '15'))", every piece through sqlQuote; an empty list tests against ''.
+// The text form for callers that paste the condition: "5,7" on c gives
+// "( ( c = '5') or (c = '7')  )", every piece through sqlQuote; an empty list tests against ''.
 QString GetHareketHazirlama(const QString& pTabloAdi, const QString& pDeger);
 
 // A new braced GUID, 38 characters, for an invoice and its lines.

@@ -161,10 +161,12 @@ TEST_F(FaturaDeposuTest, ListConditionsBindNumbersAndQuoteTheTextForm)
         const char* liste;
         const char* kosul;
     } metinler[] = {
-        {"12,15", "((hareketno = '12') or (hareketno = '15'))"},
-        {"", "((hareketno = ''))"},
-        {"1'2", "((hareketno = '1''2'))"},
-        {"5%", "((hareketno = '5%'))"},
+        {"5", "( (hareketno = '5')  )"},
+        {"5,7", "( ( hareketno = '5') or (hareketno = '7')  )"},
+        {"", "( (hareketno = '')  )"},
+        {"5,", "( ( hareketno = '5') or (hareketno = '')  )"},
+        {"1'2", "( (hareketno = '1''2')  )"},
+        {"5%", "( (hareketno = '5%')  )"},
     };
     for (const auto& m : metinler)
         EXPECT_EQ(GetHareketHazirlama(QStringLiteral("hareketno"), QString::fromUtf8(m.liste)), QString::fromUtf8(m.kosul))

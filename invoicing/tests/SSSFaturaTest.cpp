@@ -127,7 +127,7 @@ TEST_F(SSSFaturaTest, TickingMovementsKeepsNumbersListsAndTheWaybillRule)
     f->hareketSec(44, true);
     EXPECT_EQ(f->hn, QStringLiteral("40,44"));
     EXPECT_EQ(f->originidler, QStringLiteral("40,44,"));
-    EXPECT_EQ(f->check, QStringLiteral("((hareketno = '40') or (hareketno = '44'))"));
+    EXPECT_EQ(f->check, QStringLiteral("( ( hareketno = '40') or (hareketno = '44')  )"));
     EXPECT_EQ(f->EdtFaturaNo->text(), QStringLiteral("44"));
     ASSERT_EQ(f->mt->rowCount(), 1);
     EXPECT_EQ(alan(*f, 0, "Miktar"), 2);

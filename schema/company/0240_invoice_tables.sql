@@ -205,7 +205,8 @@ BEGIN
       FROM tek_hr_basfirehareket h WHERE h.silindi IS DISTINCT FROM 1';
 END^
 
--- Lists by kind and date, by account and by number; each movement header's uninvoiced rows by account.
+-- Lists by kind and date, by account and by number; each movement header by account (its
+-- invoice link has its own index already).
 EXECUTE BLOCK AS
 BEGIN
   IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_OM_HR_BASFATURA_TIPTARIH')) THEN
@@ -214,26 +215,28 @@ BEGIN
     EXECUTE STATEMENT 'CREATE INDEX ix_om_hr_basfatura_carino ON om_hr_basfatura (carino)';
   IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_OM_HR_BASFATURA_FATURANO')) THEN
     EXECUTE STATEMENT 'CREATE INDEX ix_om_hr_basfatura_faturano ON om_hr_basfatura (faturano)';
-  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASSEVK_FATLINK')) THEN
-    EXECUTE STATEMENT 'CREATE INDEX ix_bassevk_fatlink ON sss_hr_bassevk (link_faturasistemno, carino)';
-  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASSEVKIADE_FATLINK')) THEN
-    EXECUTE STATEMENT 'CREATE INDEX ix_bassevkiade_fatlink ON sss_hr_bassevkiade (link_faturasistemno, carino)';
-  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASMALGIRIS_FATLINK')) THEN
-    EXECUTE STATEMENT 'CREATE INDEX ix_basmalgiris_fatlink ON sss_hr_basmalgiris (link_faturasistemno, carino)';
-  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASALISIADE_FATLINK')) THEN
-    EXECUTE STATEMENT 'CREATE INDEX ix_basalisiade_fatlink ON sss_hr_basalisiade (link_faturasistemno, carino)';
-  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASNAKILFIYATLI_FATLINK')) THEN
-    EXECUTE STATEMENT 'CREATE INDEX ix_basnakilfiyatli_fatlink ON sss_hr_basnakilfiyatli (link_faturasistemno, carino)';
-  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASURETIMMG_FATLINK')) THEN
-    EXECUTE STATEMENT 'CREATE INDEX ix_basuretimmg_fatlink ON sss_hr_basuretimdenmalgiris (link_faturasistemno, carino)';
-  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASDEFOLUGIRIS_FATLINK')) THEN
-    EXECUTE STATEMENT 'CREATE INDEX ix_basdefolugiris_fatlink ON tek_hr_basdefolugiris (link_faturasistemno, carino)';
-  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASISTASYONHR_FATLINK')) THEN
-    EXECUTE STATEMENT 'CREATE INDEX ix_basistasyonhr_fatlink ON tek_hr_basistasyonhareket (link_faturasistemno, carino)';
-  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASFIREHR_FATLINK')) THEN
-    EXECUTE STATEMENT 'CREATE INDEX ix_basfirehr_fatlink ON tek_hr_basfirehareket (link_faturasistemno, carino)';
-  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASPAZARYERI_FATLINK')) THEN
-    EXECUTE STATEMENT 'CREATE INDEX ix_baspazaryeri_fatlink ON sss_hr_baspazaryeri (link_faturasistemno, carino)';
+  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASSEVK_CARINO')) THEN
+    EXECUTE STATEMENT 'CREATE INDEX ix_bassevk_carino ON sss_hr_bassevk (carino)';
+  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASSEVKIADE_CARINO')) THEN
+    EXECUTE STATEMENT 'CREATE INDEX ix_bassevkiade_carino ON sss_hr_bassevkiade (carino)';
+  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASMALGIRIS_CARINO')) THEN
+    EXECUTE STATEMENT 'CREATE INDEX ix_basmalgiris_carino ON sss_hr_basmalgiris (carino)';
+  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASALISIADE_CARINO')) THEN
+    EXECUTE STATEMENT 'CREATE INDEX ix_basalisiade_carino ON sss_hr_basalisiade (carino)';
+  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASNAKILFIYATLI_FATURA')) THEN
+    EXECUTE STATEMENT 'CREATE INDEX ix_basnakilfiyatli_fatura ON sss_hr_basnakilfiyatli (link_faturasistemno)';
+  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASNAKILFIYATLI_CARINO')) THEN
+    EXECUTE STATEMENT 'CREATE INDEX ix_basnakilfiyatli_carino ON sss_hr_basnakilfiyatli (carino)';
+  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASURETIMMG_CARINO')) THEN
+    EXECUTE STATEMENT 'CREATE INDEX ix_basuretimmg_carino ON sss_hr_basuretimdenmalgiris (carino)';
+  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASDEFOLUGIRIS_CARINO')) THEN
+    EXECUTE STATEMENT 'CREATE INDEX ix_basdefolugiris_carino ON tek_hr_basdefolugiris (carino)';
+  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASFIREHR_CARINO')) THEN
+    EXECUTE STATEMENT 'CREATE INDEX ix_basfirehr_carino ON tek_hr_basfirehareket (carino)';
+  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASPAZARYERI_FATURA')) THEN
+    EXECUTE STATEMENT 'CREATE INDEX ix_baspazaryeri_fatura ON sss_hr_baspazaryeri (link_faturasistemno)';
+  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_BASPAZARYERI_CARINO')) THEN
+    EXECUTE STATEMENT 'CREATE INDEX ix_baspazaryeri_carino ON sss_hr_baspazaryeri (carino)';
 END^
 
 SET TERM ; ^
