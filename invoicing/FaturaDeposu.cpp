@@ -133,9 +133,10 @@ void FaturaDeposu::satirlariYaz(qint64 sistemno, const QString& id, const QList<
         ":iskontotutar, :iskontohesapno, :teslim, :gtip, :gonderim, :ulke, :il, :ilce, :birim, :vade)"));
     int sira = 0;
     for (const FaturaSatiri& s : satirlar) {
+        ++sira;
         q.bindAll({{QStringLiteral("sistemno"), sistemno},
                    {QStringLiteral("faturaid"), id},
-                   {QStringLiteral("sirano"), ++sira},
+                   {QStringLiteral("sirano"), s.siraNo > 0 ? s.siraNo : sira},
                    {QStringLiteral("mt"), s.musteriTemsilci},
                    {QStringLiteral("modelkod"), s.modelKod},
                    {QStringLiteral("stokkod"), s.stokKod},

@@ -75,7 +75,8 @@ public:
     void baslikEkle(const FaturaBaslik& b);
     // Every column but sistemno, id and origintablo; false when no live row has the number.
     bool baslikGuncelle(const FaturaBaslik& b);
-    // Drops the invoice's lines and writes these, numbered from 1 in their order.
+    // Drops the invoice's lines and writes these; a line without its own number is numbered
+    // by its place, from 1.
     void satirlariYaz(qint64 sistemno, const QString& id, const QList<FaturaSatiri>& satirlar);
 
     // The invoice as stored (deleted ones too); nothing without a header.
