@@ -4,10 +4,20 @@
 
 namespace talvo {
 
+namespace {
+
+// the kind leads the order so that the walk reads its index in order instead of sorting
+const QString kArtan = QStringLiteral(" order by tip, tarih, sistemno");
+const QString kAzalan = QStringLiteral(" order by tip desc, tarih desc, sistemno desc");
+
+} // namespace
+
 QString SerbestFaturaService::hakKosulu(const char* kolon) const
 {
     const QString k = m_dm.GetCariKartFiltre(QString::fromLatin1(kolon)).trimmed();
-    return k.isEmpty() ? QStringLiteral("(1=1)") : QStringLiteral("(") + k + QLatin1Char(')');
+    // tested row by row: an account index taken for it would cost the walk its ordered index
+    return k.isEmpty() ? QStringLiteral("(1=1)")
+                       : QStringLiteral("(case when ") + k + QStringLiteral(" then 1 else 0 end = 1)");
 }
 
 std::optional<Fatura> SerbestFaturaService::oku(qint64 sistemno)
@@ -38,8 +48,7 @@ std::optional<qint64> SerbestFaturaService::git(const QString& tip, Yon yon, qin
     QVariantMap b{{QStringLiteral("t"), tip}};
     const auto ilkSon = [&](bool ilk) -> std::optional<qint64> {
         const QVariant v = m_dm.DbBaglanti.scalar(QStringLiteral("select first 1 sistemno ") + temel +
-                                                      (ilk ? QStringLiteral(" order by tarih, sistemno")
-                                                           : QStringLiteral(" order by tarih desc, sistemno desc")),
+                                                      (ilk ? kArtan : kAzalan),
                                                   b);
         if (!v.isValid())
             return std::nullopt;
@@ -68,7 +77,7 @@ std::optional<qint64> SerbestFaturaService::git(const QString& tip, Yon yon, qin
         b.remove(QStringLiteral("d"));
     const QVariant v = m_dm.DbBaglanti.scalar(
         QStringLiteral("select first 1 sistemno ") + temel + QStringLiteral(" and ") + (ileri ? sonra : once) +
-            (ileri ? QStringLiteral(" order by tarih, sistemno") : QStringLiteral(" order by tarih desc, sistemno desc")),
+            (ileri ? kArtan : kAzalan),
         b);
     // at the ends the walk stays on the current invoice
     return v.isValid() ? v.toLongLong() : simdiki;

@@ -205,12 +205,15 @@ BEGIN
       FROM tek_hr_basfirehareket h WHERE h.silindi IS DISTINCT FROM 1';
 END^
 
--- Lists by kind and date, by account and by number; each movement header by account (its
+-- Lists by kind and date (both ways, with the number, so the walk reads the index in order),
+-- by account and by number; each movement header by account (its
 -- invoice link has its own index already).
 EXECUTE BLOCK AS
 BEGIN
   IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_OM_HR_BASFATURA_TIPTARIH')) THEN
-    EXECUTE STATEMENT 'CREATE INDEX ix_om_hr_basfatura_tiptarih ON om_hr_basfatura (tip, tarih)';
+    EXECUTE STATEMENT 'CREATE INDEX ix_om_hr_basfatura_tiptarih ON om_hr_basfatura (tip, tarih, sistemno)';
+  IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_OM_HR_BASFATURA_TIPTARIH_D')) THEN
+    EXECUTE STATEMENT 'CREATE DESCENDING INDEX ix_om_hr_basfatura_tiptarih_d ON om_hr_basfatura (tip, tarih, sistemno)';
   IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_OM_HR_BASFATURA_CARINO')) THEN
     EXECUTE STATEMENT 'CREATE INDEX ix_om_hr_basfatura_carino ON om_hr_basfatura (carino)';
   IF (NOT EXISTS (SELECT 1 FROM rdb$indices WHERE rdb$index_name = 'IX_OM_HR_BASFATURA_FATURANO')) THEN
