@@ -1,6 +1,7 @@
 #include "invoicing/SerbestFatura.h"
 
 #include "core/Dm.h"
+#include "core/SqlText.h"
 #include "invoicing/FaturaListeleri.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -298,6 +300,9 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     root->addWidget(dbgTV, 1);
 
     connectGuarded(EdtCariNo, &QLineEdit::editingFinished, this, [this] { EdtCariNoExit(); });
+    connectGuarded(EdtSistemNoButon, &QToolButton::clicked, this, [this] { EdtSistemNoPropertiesButtonClick(); });
+    connectGuarded(EdtFaturaNoButon, &QToolButton::clicked, this, [this] { EdtFaturaNoPropertiesButtonClick(); });
+    EdtCariNo->installEventFilter(this);
     connectGuarded(EdtCariNoButon, &QToolButton::clicked, this, [this] { EdtCariNoPropertiesButtonClick(); });
     connectGuarded(EdtTarih, &QLineEdit::editingFinished, this, [this] { EdtTarihExit(); });
     connectGuarded(EdtSistemNo, &QLineEdit::editingFinished, this, [this] { EdtSistemNoExit(); });
@@ -320,6 +325,7 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
         else if (ad == QLatin1String("ListeFiyat") || ad == QLatin1String("IskontoOran"))
             mtListeFiyatValidate(row);
     });
+    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
     connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { navigasyon(Yon::Ilk); });
     connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { navigasyon(Yon::Son); });
     connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { navigasyon(Yon::Sonraki); });
@@ -503,6 +509,176 @@ void TFrmSerbestFatura::BtnDegistirClick()
     DSaat->setText(saatMetni());
 }
 
+// ---- save, delete and cancel ------------------------------------------------------------------
+
+SerbestFaturaGirdi TFrmSerbestFatura::kayitGirdisi() const
+{
+    SerbestFaturaGirdi g;
+    g.tur = m_tur;
+    g.irs = irs;
+    g.degistir = glbDurum == Degistir;
+    g.yuklu = m_yuklu;
+    FaturaBaslik& b = g.baslik;
+    const auto tarih = [](const QLineEdit* e) {
+        try {
+            return fmt::strToDate(e->text());
+        } catch (const ConvertError&) {
+            return QDate();
+        }
+    };
+    b.faturano = EdtFaturaNo->text().trimmed();
+    b.originIdler = OriginIdler;
+    b.tarih = tarih(EdtTarih);
+    b.dtarih = tarih(DTarih);
+    b.dsaat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
+    b.carino = EdtCariNo->text().trimmed();
+    b.aciklama = EdtAciklama->text();
+    b.sysTarih = TDm::GetSqlDate();
+    b.sysSaat = TDm::GetSqlTime();
+    b.sysKullanici = Dm ? Dm->glbKullaniciAdi : QString();
+    b.onMhsEtkilemesin = chb_drm3->isChecked();
+    b.fbMusteri = ed_musteri->text();
+    b.fbYetkili = ed_yetkili->text();
+    b.fbTel = ed_telefon->text();
+    b.fbVergiNo = ed_vergino->text();
+    b.fbVergiDairesi = ed_vergidairesi->text();
+    b.fbSemt = ed_semt->text();
+    b.fbIl = ed_il->text();
+    b.fbUlke = ed_ulke->text();
+    b.fbAdres = ed_adres->text();
+    b.fbEmail = EdtEPosta->text();
+    b.kur[0] = IslemKurUsd;
+    b.kur[1] = IslemKurEur;
+    b.kur[2] = IslemKurGbp;
+    b.paraBirimi = chb_ParaBirimi->currentText().isEmpty() ? QStringLiteral("TL") : chb_ParaBirimi->currentText();
+    b.tevkifat = chbTevkifat->isChecked();
+    b.ihracat = chbIhracat->isChecked();
+    b.ihrIstisnaKod = IstisnaKod;
+    b.ihrIstisnaUnvan = IstisnaUnvan;
+    b.irsKendiArac = chbKendiAracim->isChecked();
+    b.tasiyiciAd = EdtTasiyiciAd->text();
+    b.tasiyiciSoyad = EdtTasiyiciSoyad->text();
+    b.tasiyiciVkn = EdtTasiyiciVkn->text();
+    b.tasiyiciPlaka = EdtTasiyiciPlaka->text();
+    b.internetSatis = chbInternetSatis->isChecked();
+    b.ettn = LbEttn->text();
+    const auto t = [&](int r, const char* f) { return mt->value(r, QLatin1String(f)).toString().trimmed(); };
+    const auto d = [&](int r, const char* f) { return sayi(mt->value(r, QLatin1String(f))); };
+    for (int r : dbgTV->displayedRows()) {
+        if (t(r, "HesapNo").isEmpty() && t(r, "HesapUnvan").isEmpty())
+            continue;   // the untouched new line
+        FaturaSatiri s;
+        s.siraNo = mt->value(r, QStringLiteral("SiraNo")).toInt();
+        s.musteriTemsilci = t(r, "MT");
+        s.modelKod = t(r, "ModelKod");
+        s.stokKod = t(r, "StokKod");
+        s.hesapNo = t(r, "HesapNo");
+        s.aciklama = mt->value(r, QStringLiteral("Aciklama")).toString();
+        s.miktar = d(r, "Miktar");
+        s.listeFiyat = d(r, "ListeFiyat");
+        s.birimFiyat = d(r, "BirimFiyat");
+        s.bcode = d(r, "BCode");
+        s.tutar = d(r, "Tutar");
+        s.tcode = d(r, "TCode");
+        s.kdvOran = d(r, "KdvOran");
+        s.kdvTutar = d(r, "KdvTutar");
+        s.topTutar = d(r, "TopTutar");
+        s.paraBirimi = t(r, "ParaBirimi").isEmpty() ? QStringLiteral("TL") : t(r, "ParaBirimi");
+        s.iskontoOran = d(r, "IskontoOran");
+        s.iskontoTutar = d(r, "IskontoTutar");
+        s.iskontoHesapNo = t(r, "IskontoHesapNo");
+        s.birim = t(r, "Birim");
+        g.satirlar << s;
+    }
+    return g;
+}
+
+void TFrmSerbestFatura::BtnKaydetClick()
+{
+    if (!Dm || (glbDurum != Ekle && glbDurum != Degistir))
+        return;
+    if (!dbgTV->postRow())
+        return;
+    // the mode's right when clicked: add, or change (also by an approved change request)
+    if (glbDurum == Ekle ? !EkleYetki(Dm->glbKullaniciAdi, Tag)
+                         : !DegistirYetki(Dm->glbKullaniciAdi, Tag) && !BtnDegistirIstekli()) {
+        Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
+        return;
+    }
+    const SerbestFaturaGirdi g = kayitGirdisi();
+    SerbestFaturaKayit kayit(*Dm);
+    if (const auto red = kayit.kontrol(g)) {
+        Dialogs::showMessage(red->mesaj);
+        if (QWidget* w = red->odak.isEmpty() ? nullptr : findChild<QWidget*>(red->odak))
+            w->setFocus();
+        return;
+    }
+    SerbestFaturaSonuc sonuc;
+    try {
+        sonuc = kayit.kaydet(g);
+    } catch (const Abort&) {
+        throw;
+    } catch (const CariKayitHatasi& e) {
+        Dialogs::showMessage(e.message());
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        return;
+    } catch (const Error& e) {
+        // mode and input stay for another try
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        return;
+    }
+    if (sonuc.silmeUyarisi)
+        Dialogs::showMessage(
+            QStringLiteral("Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz!"));
+    kayitSonrasiOku(sonuc.sistemno, [&] {
+        {
+            AutoEdit = true;
+            const auto geri = qScopeGuard([this] { AutoEdit = false; });
+            BtnEkleClick();
+        }
+        KayitOku(sonuc.sistemno);
+    });
+}
+
+bool TFrmSerbestFatura::BtnDegistirIstekli() const
+{
+    return m_degistirIstegi;
+}
+
+void TFrmSerbestFatura::BtnSilClick()
+{
+    if (!Dm || glbDurum != Gozat)
+        return;
+    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
+                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+        return;
+    QString uyari;
+    try {
+        uyari = SerbestFaturaKayit(*Dm).sil(m_yuklu);
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        return;
+    }
+    if (!uyari.isEmpty())
+        Dialogs::showMessage(
+            QStringLiteral("Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz!") + uyari);
+    BtnVazgecClick();
+}
+
+void TFrmSerbestFatura::BtnVazgecClick()
+{
+    {
+        AutoEdit = true;
+        const auto geri = qScopeGuard([this] { AutoEdit = false; });
+        mt->clear();
+        mtOrigin->clear();
+    }
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
+}
+
 // ---- reading -----------------------------------------------------------------------------------
 
 void TFrmSerbestFatura::KayitOku(qint64 sistemNo)
@@ -552,6 +728,7 @@ void TFrmSerbestFatura::oku(const Fatura& f)
     ihracatSutunlari(b.ihracat);
     chbKendiAracim->setChecked(b.irsKendiArac);
     chbInternetSatis->setChecked(b.internetSatis);
+    m_yuklu = {b.sistemno, b.carino, b.tip, b.originTablo, b.id, b.linkCariHareketNolar, b.linkOnMhsFisNo};
     OriginTablo = b.originTablo;
     OriginIdler = b.originIdler;
     Link_OnMhsFisNo = b.linkOnMhsFisNo;
@@ -637,6 +814,7 @@ void TFrmSerbestFatura::oku(const Fatura& f)
 
 void TFrmSerbestFatura::istekKontrol()
 {
+    m_degistirIstegi = false;
     if (BtnDegistir->isEnabled() && BtnSil->isEnabled())
         return;
     QString istek;
@@ -656,8 +834,10 @@ void TFrmSerbestFatura::istekKontrol()
     } catch (const ConvertError&) {
         return;
     }
-    if (!BtnDegistir->isEnabled() && islem == 1)
+    if (!BtnDegistir->isEnabled() && islem == 1) {
         BtnDegistir->setEnabled(true);
+        m_degistirIstegi = true;
+    }
     else if (!BtnSil->isEnabled() && islem == 2)
         BtnSil->setEnabled(true);
 }
@@ -706,6 +886,52 @@ void TFrmSerbestFatura::navigasyon(Yon yon)
         BtnEkleClick();
     }
     KayitOku(*no);
+}
+
+void TFrmSerbestFatura::numaraArama(QLineEdit* alan, const char* sonuc)
+{
+    if (!Dm || glbDurum != Ekle)
+        return;
+    turuAl();
+    const QString yetki = Dm->CariYetkim.trimmed().isEmpty() ? QStringLiteral("(1=1)") : Dm->CariYetkim;
+    // the kind code is the only value and enters as a literal of our own kinds table
+    const QString sql =
+        QStringLiteral("select bs.sistemno, bs.faturano, bs.tarih, bs.carino, v.unvan, k.adres, k.semt, k.il, bs.aciklama "
+                       "from om_hr_basfatura bs join v_carihesaplar v on bs.carino = v.kartno left join om_kr_mskart k "
+                       "on v.kebir = k.kebir and substring(v.kartno from 2) = k.kartno where bs.tip = ") +
+        sqlQuote(Tip) + QStringLiteral(" and bs.silindi = 0 and ") + yetki +
+        QStringLiteral(" order by bs.sistemno, bs.faturano");
+    const QString anahtar = objectName() + QLatin1Char('.') + alan->objectName();
+    Dm->Oku_gitemindex(anahtar);
+    Dm->ArabulDev(sql, QLatin1String(sonuc), QStringLiteral("50,50,50,100,150,150,150,150,150"), alan->text());
+    Dm->Yaz_gitemindex(anahtar);
+    if (Dm->AraOk) {
+        alan->setText(Dm->gvListeleReturn1);
+        if (alan == EdtSistemNo)
+            EdtSistemNoExit();
+        else
+            EdtFaturaNoExit();
+    }
+    alan->setFocus();
+}
+
+void TFrmSerbestFatura::EdtSistemNoPropertiesButtonClick()
+{
+    numaraArama(EdtSistemNo, "sistemno");
+}
+
+void TFrmSerbestFatura::EdtFaturaNoPropertiesButtonClick()
+{
+    numaraArama(EdtFaturaNo, "faturano");
+}
+
+bool TFrmSerbestFatura::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == EdtCariNo && e->type() == QEvent::MouseButtonDblClick) {
+        guarded([this] { EdtCariNoDblClick(); });
+        return true;
+    }
+    return TFBaseHareket::eventFilter(o, e);
 }
 
 // ---- header fields --------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // browsed. The kind is the opener's and stays the form's; the reading and the walk through
 // the stored invoices live in SerbestFaturaService, the line arithmetic here.
 #include "invoicing/FaturaTurleri.h"
+#include "invoicing/SerbestFaturaKayit.h"
 #include "invoicing/SerbestFaturaService.h"
 #include "shell/BaseHareket.h"
 #include "shell/IslemKurlari.h"
@@ -77,10 +78,18 @@ public:
     // ---- actions -------------------------------------------------------------------------------
     void BtnEkleClick() override;
     void BtnDegistirClick() override;
+    void BtnKaydetClick() override;
+    void BtnSilClick() override;
+    void BtnVazgecClick();
+    // What the save takes from the form.
+    SerbestFaturaGirdi kayitGirdisi() const;
     void KayitOku(qint64 sistemNo);
     void KayitOkuFatura(const QString& faturaNo);
     void EdtSistemNoExit();
     void EdtFaturaNoExit();
+    // The number lookups (add mode): the stored invoices of the kind the user may see.
+    void EdtSistemNoPropertiesButtonClick();
+    void EdtFaturaNoPropertiesButtonClick();
     void navigasyon(Yon yon);
     void EdtCariNoExit();
     void EdtCariNoPropertiesButtonClick();
@@ -108,6 +117,7 @@ public:
     bool drm3Isaretli() const override;
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
     void FormShow() override;
     void FormClose() override;
 
@@ -119,8 +129,12 @@ private:
     void iskontoSutunlari(bool gorunur);
     void satiriHesapla(int row);
     void alanYaz(int row, const char* alan, const QVariant& v);
+    void numaraArama(QLineEdit* alan, const char* sonuc);
 
     const FaturaTuru* m_tur = nullptr;
+    YukluFatura m_yuklu;   // the header as read, checked again under the lock
+    bool m_degistirIstegi = false;   // an approved change request opened the change button
+    bool BtnDegistirIstekli() const;
     std::unique_ptr<MemTable> m_mt, m_mtOrigin;
     QVariant m_oncekiHesap;   // the account before a refused change
 };
