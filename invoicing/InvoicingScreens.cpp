@@ -3,6 +3,8 @@
 #include "core/Dm.h"
 #include "invoicing/SerbestFis.h"
 #include "invoicing/SerbestFisMiktarli.h"
+#include "invoicing/SSSFatura.h"
+#include "invoicing/SerbestFatura.h"
 #include "platform/Dialogs.h"
 #include "shell/Screens.h"
 
@@ -41,6 +43,14 @@ void registerInvoicingScreens()
     Screens::add(QStringLiteral("TFrmSerbestFisMiktarli"),
                  [](QWidget* parent) { return new TFrmSerbestFisMiktarli(parent); });
     Screens::addAction(QStringLiteral("SerbestFisAc"), serbestFisAc);
+    Screens::add(QStringLiteral("TFrmSSSFatura"), [](QWidget* parent) { return new TFrmSSSFatura(parent); });
+    // the invoice from movements for documents, lists and warnings: "Fatura_Tip", "Tip", "irs",
+    // "oc", "TipHesapNo", "DefaultCariNo", "FormNo", "Caption", "glbFaturaHareketTip"
+    Screens::addAction(QStringLiteral("SSSFaturaAc"), [](const QVariantMap& args) { TFrmSSSFatura::ac(args); });
+    Screens::add(QStringLiteral("TFrmSerbestFatura"), [](QWidget* parent) { return new TFrmSerbestFatura(parent); });
+    // the general invoice for hub, documents and lists: "Fatura_Tip", "Tip", "DefaultSistemNo",
+    // "DefaultCariNo", "irs", "oc", "TipHesapNo", "FormNo", "Caption"
+    Screens::addAction(QStringLiteral("SerbestFaturaAc"), [](const QVariantMap& args) { TFrmSerbestFatura::ac(args); });
 }
 
 } // namespace talvo

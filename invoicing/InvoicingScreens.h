@@ -1,6 +1,7 @@
 #pragma once
-// Makes the journal-voucher screens known to the screen registry, with the action
-// "SerbestFisAc" that other screens call to open a voucher or a new one for an account.
+// Makes the journal-voucher and invoice screens known to the screen registry, with the
+// actions "SerbestFisAc" (a voucher, or a new one for an account) and "SSSFaturaAc" (the
+// invoice from movements with an opener's presets) that other screens call.
 namespace talvo {
 
 void registerInvoicingScreens();

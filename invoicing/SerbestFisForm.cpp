@@ -1,6 +1,7 @@
 #include "invoicing/SerbestFisForm.h"
 
 #include "core/Dm.h"
+#include "invoicing/IslemKuruAc.h"
 #include "invoicing/SerbestFisYazdir.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -683,25 +684,7 @@ void TFSerbestFisBase::TarihExit()
 
 void TFSerbestFisBase::BtnIslemKurClick()
 {
-    // the dialog's "TAMAM" writes into the open form of our kind through IslemKurlari
-    QWidget* w = Screens::create(QStringLiteral("TFIslemKuruTanimla"), this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("İşlem Kuru")));
-        return;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    auto* d = qobject_cast<QDialog*>(w);
-    auto* usd = w->findChild<QLineEdit*>(QStringLiteral("EdtDolar"));
-    auto* eur = w->findChild<QLineEdit*>(QStringLiteral("EdtEuro"));
-    auto* gbp = w->findChild<QLineEdit*>(QStringLiteral("EdtPound"));
-    if (!d || !usd || !eur || !gbp)
-        throw Error(QStringLiteral("İşlem Kuru penceresi beklenen alanları taşımıyor."));
-    Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
-    usd->setText(fmt::floatToStr(IslemKurUsd));
-    eur->setText(fmt::floatToStr(IslemKurEur));
-    gbp->setText(fmt::floatToStr(IslemKurGbp));
-    w->setProperty("Tip", QString::fromLatin1(m_tur.kurTipi));
-    d->exec();
+    islemKuruAc(this, *this, QString::fromLatin1(m_tur.sinif), QString::fromLatin1(m_tur.kurTipi));
 }
 
 void TFSerbestFisBase::farkTutari(int row, double borc, double alacak)

@@ -26,6 +26,8 @@ class ModelKartResim;
 
 class TFModelKart : public TFBaseHareket {
     Q_OBJECT
+    // openers that reach the card through the screen registry name the model this way
+    Q_PROPERTY(QString DefaultKartNo MEMBER DefaultKartNo)
 public:
     explicit TFModelKart(QWidget* parent = nullptr);
     ~TFModelKart() override;

@@ -1,0 +1,1192 @@
+#include "invoicing/SerbestFatura.h"
+
+#include "core/Dm.h"
+#include "core/SqlText.h"
+#include "invoicing/FaturaListeleri.h"
+#include "platform/CheckCombo.h"
+#include "platform/Dialogs.h"
+#include "platform/Format.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/MemTable.h"
+#include "shell/MenuService.h"
+#include "shell/Screens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <array>
+#include <cmath>
+
+namespace talvo {
+
+namespace {
+
+const QString kSinif = QStringLiteral("TFrmSerbestFatura");
+const QString kIzgara = QStringLiteral("SerbestFatura");
+const QString kBosTarih = QStringLiteral("  .  .    ");
+constexpr int kCariEkrani = 184100;
+
+const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
+                                 QStringLiteral("GBP")};
+const QStringList kIhracatAlanlari{QStringLiteral("TeslimSarti"), QStringLiteral("GtipNo"),
+                                   QStringLiteral("EsyaGonderimSekli"), QStringLiteral("Ulke"), QStringLiteral("iL"),
+                                   QStringLiteral("iLce")};
+const QStringList kIskontoAlanlari{QStringLiteral("IskontoOran"), QStringLiteral("IskontoTutar"),
+                                   QStringLiteral("IskontoHesapNo"), QStringLiteral("IskontoHesapUnvan")};
+
+// The source documents an invoice's origin opens, with their rights and messages.
+struct KaynakBelge {
+    const char* tablolar[2];
+    const char* sinif;
+    int formNo;
+    const char* mesaj;
+};
+constexpr std::array kKaynaklar{
+    KaynakBelge{{"SATIS", "SEVK"}, "TFrmSatis", 230100, "Satış Ekranına Yetkiniz Bulunmamaktadır."},
+    KaynakBelge{{"SATIS_IADE", "SEVKIADE"}, "TFrmSatisIadesi", 230500, "Satış İadesi Ekranına Yetkiniz Bulunmamaktadır."},
+    KaynakBelge{{"ALIS", "MALGIRIS"}, "TFrmSatinAlma", 241000, "Alış Ekranına Yetkiniz Bulunmamaktadır."},
+    KaynakBelge{{"ALIS_IADE", "ALISIADE"}, "TFrmSatinAlmaIade", 242000, "İade Ekranına Yetkiniz Bulunmamaktadır."},
+    KaynakBelge{{"ISTASYON", ""}, "TFrmIstasyonFiyatli", 132500, "İstasyon Fiyatlı Ekranına Yetkiniz Bulunmamaktadır."},
+    KaynakBelge{{"URETIM", ""}, "TFrmUretimdenMalGiris", 152200, "ÜretimdenMalGiriş Ekranına Yetkiniz Bulunmamaktadır."},
+    KaynakBelge{{"FIRE", ""}, "TFrmIstasyonFireFiyatli", 132100, "Fire Fiyatlı Ekranına Yetkiniz Bulunmamaktadır."},
+    KaynakBelge{{"NAKIL", "NAKILIADE"}, "TFNakilFiyatli", 152920, "Nakil(Fiyatlı) Ekranına Yetkiniz Bulunmamaktadır."},
+};
+
+QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    if (tag)
+        setTag(e, tag);
+    return e;
+}
+
+QCheckBox* kutu(QWidget* parent, const char* name, const QString& text)
+{
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(QLatin1String(name));
+    return c;
+}
+
+QToolButton* aramaButonu(QWidget* parent, const char* name)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(QStringLiteral("..."));
+    return b;
+}
+
+double sayi(const QVariant& v)
+{
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+// two decimals, halves to the even neighbour
+double ikiHane(double v)
+{
+    return std::nearbyint(v * 100.0) / 100.0;
+}
+
+QString saatMetni()
+{
+    return TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
+}
+
+} // namespace
+
+TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
+    : TFBaseHareket(parent), m_mt(std::make_unique<MemTable>()), m_mtOrigin(std::make_unique<MemTable>())
+{
+    setObjectName(QStringLiteral("FrmSerbestFatura"));
+    setWindowTitle(QStringLiteral("SERBEST FATURA"));
+    Tag = 161200;
+    mt = m_mt.get();
+    mtOrigin = m_mtOrigin.get();
+
+    auto* root = new QVBoxLayout(cxGroupBox2);
+    auto* sayfalar = new QTabWidget(cxGroupBox2);
+    sayfalar->setObjectName(QStringLiteral("PageControl1"));
+    auto* genel = new QWidget(sayfalar);
+    auto* musteri = new QWidget(sayfalar);
+    auto* irsaliye = new QWidget(sayfalar);
+    sayfalar->addTab(genel, QStringLiteral("Genel Bilgiler"));
+    sayfalar->addTab(musteri, QStringLiteral("Müşteri Bilgileri"));
+    sayfalar->addTab(irsaliye, QStringLiteral("İrsaliye"));
+    const auto etiket = [](QWidget* p, QGridLayout* l, const QString& t, int r, int c) {
+        l->addWidget(new QLabel(t, p), r, c);
+    };
+
+    auto* g = new QGridLayout(genel);
+    EdtTarih = edit(genel, "EdtTarih");
+    EdtTarih->setInputMask(QStringLiteral("99.99.9999;_"));
+    DTarih = edit(genel, "DTarih", 2);
+    DSaat = edit(genel, "DSaat", 2);
+    DTarih->setEnabled(false);
+    DSaat->setEnabled(false);
+    EdtSistemNo = edit(genel, "EdtSistemNo", 1);
+    EdtSistemNoButon = aramaButonu(genel, "EdtSistemNoButon");
+    EdtFaturaNo = edit(genel, "EdtFaturaNo");
+    EdtFaturaNoButon = aramaButonu(genel, "EdtFaturaNoButon");
+    EdtCariNo = edit(genel, "EdtCariNo");
+    EdtCariNoButon = aramaButonu(genel, "EdtCariNoButon");
+    EdtCariUnvan = edit(genel, "EdtCariUnvan");
+    EdtCariUnvan->setEnabled(false);
+    EdtAciklama = edit(genel, "EdtAciklama");
+    chb_ParaBirimi = new QComboBox(genel);
+    chb_ParaBirimi->setObjectName(QStringLiteral("chb_ParaBirimi"));
+    chb_ParaBirimi->addItems(kParaBirimleri);
+    chb_drm3 = kutu(genel, "chb_drm3", QStringLiteral("Ön Muhasebe Hesaplarını Etkilemesin"));
+    chbTevkifat = kutu(genel, "chbTevkifat", QStringLiteral("Tevkifatlı Fatura"));
+    chbTevkifat->setVisible(false);
+    chbIhracat = kutu(genel, "chbIhracat", QStringLiteral("İhracat"));
+    chcIhracat = new CheckCombo(genel);
+    chcIhracat->setObjectName(QStringLiteral("chcIhracat"));
+    for (const IstisnaKodu& k : istisnaKodlari())
+        chcIhracat->addEntry(k.kodu(), k.unvani());
+    chcIhracat->setVisible(false);
+    chb_iskontoalanlari = kutu(genel, "chb_iskontoalanlari", QStringLiteral("İskonto Alanlarını Göster"));
+    chbModelKod = kutu(genel, "chbModelKod", QStringLiteral("ModelKod"));
+    LbEttn = new QLabel(genel);
+    LbEttn->setObjectName(QStringLiteral("LbEttn"));
+    // the boxes that only show or hide columns work in every mode
+    for (QWidget* w : std::initializer_list<QWidget*>{chbIhracat, chb_iskontoalanlari, chcIhracat})
+        setTag(w, 2);
+
+    etiket(genel, g, QStringLiteral("SistemNo"), 0, 0);
+    g->addWidget(EdtSistemNo, 0, 1);
+    g->addWidget(EdtSistemNoButon, 0, 2);
+    etiket(genel, g, QStringLiteral("Tarih"), 0, 3);
+    g->addWidget(EdtTarih, 0, 4);
+    g->addWidget(DTarih, 0, 5);
+    g->addWidget(DSaat, 0, 6);
+    etiket(genel, g, QStringLiteral("FaturaNo"), 1, 0);
+    g->addWidget(EdtFaturaNo, 1, 1);
+    g->addWidget(EdtFaturaNoButon, 1, 2);
+    etiket(genel, g, QStringLiteral("Para Birimi"), 1, 3);
+    g->addWidget(chb_ParaBirimi, 1, 4);
+    etiket(genel, g, QStringLiteral("CariNo"), 2, 0);
+    g->addWidget(EdtCariNo, 2, 1);
+    g->addWidget(EdtCariNoButon, 2, 2);
+    g->addWidget(EdtCariUnvan, 2, 3, 1, 4);
+    etiket(genel, g, QStringLiteral("Açıklama"), 3, 0);
+    g->addWidget(EdtAciklama, 3, 1, 1, 6);
+    auto* kutular = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{chb_drm3, chbIhracat, chcIhracat, chb_iskontoalanlari, chbModelKod,
+                                                      LbEttn})
+        kutular->addWidget(w);
+    g->addLayout(kutular, 4, 0, 1, 7);
+    mtOrigin->addField(QStringLiteral("TabloAdi"));
+    mtOrigin->addField(QStringLiteral("Id"));
+    dbg_originTV = new GridView(genel, QStringLiteral("dbg_originTV"));
+    dbg_originTV->setTable(mtOrigin);
+    dbg_originTV->addColumn(QStringLiteral("dbg_originTVTabloAdi"), QStringLiteral("TabloAdi"), QStringLiteral("TabloAdı"), 90);
+    dbg_originTV->addColumn(QStringLiteral("dbg_originTVId"), QStringLiteral("Id"), QStringLiteral("Id"), 120);
+    g->addWidget(dbg_originTV, 0, 7, 5, 1);
+
+    auto* m = new QGridLayout(musteri);
+    ed_musteri = edit(musteri, "ed_musteri");
+    ed_yetkili = edit(musteri, "ed_yetkili");
+    ed_telefon = edit(musteri, "ed_telefon");
+    ed_vergino = edit(musteri, "ed_vergino");
+    ed_vergidairesi = edit(musteri, "ed_vergidairesi");
+    ed_semt = edit(musteri, "ed_semt");
+    ed_il = edit(musteri, "ed_il");
+    ed_ulke = edit(musteri, "ed_ulke");
+    ed_adres = edit(musteri, "ed_adres");
+    EdtEPosta = edit(musteri, "EdtEPosta");
+    int r = 0;
+    for (const auto& [t, e] : std::initializer_list<std::pair<QString, QLineEdit*>>{
+             {QStringLiteral("Unvan"), ed_musteri}, {QStringLiteral("Yetkili"), ed_yetkili},
+             {QStringLiteral("Telefon"), ed_telefon}, {QStringLiteral("VergiNo"), ed_vergino},
+             {QStringLiteral("Vergi Dairesi"), ed_vergidairesi}, {QStringLiteral("Semt"), ed_semt},
+             {QStringLiteral("iL"), ed_il}, {QStringLiteral("Ülke"), ed_ulke}, {QStringLiteral("Adres"), ed_adres},
+             {QStringLiteral("E Posta"), EdtEPosta}}) {
+        etiket(musteri, m, t, r, 0);
+        m->addWidget(e, r++, 1);
+    }
+
+    auto* i = new QGridLayout(irsaliye);
+    EdtTasiyiciAd = edit(irsaliye, "EdtTasiyiciAd");
+    EdtTasiyiciSoyad = edit(irsaliye, "EdtTasiyiciSoyad");
+    EdtTasiyiciVkn = edit(irsaliye, "EdtTasiyiciVkn");
+    EdtTasiyiciPlaka = edit(irsaliye, "EdtTasiyiciPlaka");
+    chbKendiAracim = kutu(irsaliye, "chbKendiAracim", QStringLiteral("Kendi Aracım"));
+    chbInternetSatis = kutu(irsaliye, "chbInternetSatis", QStringLiteral("İnternetten Satış"));
+    r = 0;
+    for (const auto& [t, e] : std::initializer_list<std::pair<QString, QLineEdit*>>{
+             {QStringLiteral("Taşıyıcı Ad"), EdtTasiyiciAd}, {QStringLiteral("Taşıyıcı Soyad"), EdtTasiyiciSoyad},
+             {QStringLiteral("Taşıyıcı TC / VKN"), EdtTasiyiciVkn}, {QStringLiteral("Plaka"), EdtTasiyiciPlaka}}) {
+        etiket(irsaliye, i, t, r, 0);
+        i->addWidget(e, r++, 1);
+    }
+    i->addWidget(chbKendiAracim, r++, 1);
+    i->addWidget(chbInternetSatis, r, 1);
+
+    // the line table and its grid, in the grid's column order
+    const QMetaType metin(QMetaType::QString), reel(QMetaType::Double);
+    mt->addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
+    for (const char* f : {"ModelKod", "StokKod", "HesapNo", "HesapUnvan", "Aciklama", "MT"})
+        mt->addField(QLatin1String(f), metin);
+    mt->addField(QStringLiteral("Miktar"), reel);
+    mt->addField(QStringLiteral("Birim"), metin);
+    for (const char* f : {"ListeFiyat", "BirimFiyat", "BCode"})
+        mt->addField(QLatin1String(f), reel);
+    mt->addField(QStringLiteral("ParaBirimi"), metin);
+    for (const char* f : {"TCode", "Tutar", "KdvOran", "KdvTutar", "TopTutar", "IskontoOran", "IskontoTutar"})
+        mt->addField(QLatin1String(f), reel);
+    for (const char* f : {"IskontoHesapNo", "IskontoHesapUnvan", "TeslimSarti", "GtipNo", "EsyaGonderimSekli", "Ulke", "iL",
+                          "iLce", "HesapOnceki"})
+        mt->addField(QLatin1String(f), metin);
+
+    dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
+    dbgTV->setTable(mt);
+    const auto sutun = [this](const char* alan, const QString& baslik, int en, bool salt = false,
+                              const char* bicim = nullptr) {
+        GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(alan), QLatin1String(alan), baslik, en);
+        c->setReadOnly(salt);
+        if (bicim)
+            c->setDisplayFormat(QLatin1String(bicim));
+        return c;
+    };
+    const char* fiyat = "###,##0.00000000";
+    const char* para = "###,##0.00";
+    sutun("SiraNo", QStringLiteral("No"), 35, true);
+    sutun("ModelKod", QStringLiteral("ModelKod"), 90)->setVisible(false);
+    sutun("StokKod", QStringLiteral("Kod"), 100);
+    sutun("HesapNo", QStringLiteral("HesapNo"), 100);
+    sutun("HesapUnvan", QStringLiteral("HesapUnvan"), 160, true);
+    sutun("Aciklama", QStringLiteral("Aciklama"), 140);
+    sutun("MT", QStringLiteral("MT"), 70);
+    sutun("Miktar", QStringLiteral("Miktar"), 70, false, para)->setFooterSum(true);
+    sutun("Birim", QStringLiteral("Birim"), 55)->setPickList({QStringLiteral("Adet"), QStringLiteral("Kg"),
+                                                             QStringLiteral("Metre"), QStringLiteral("Koli")});
+    sutun("ListeFiyat", QStringLiteral("ListeFiyat"), 90, false, fiyat);
+    sutun("BirimFiyat", QStringLiteral("BirimFiyat"), 90, false, fiyat);
+    sutun("BCode", QStringLiteral("BCode"), 90, false, fiyat);
+    sutun("ParaBirimi", QStringLiteral("PB"), 45)->setPickList(kParaBirimleri);
+    sutun("TCode", QStringLiteral("TCode"), 80, true, para)->setFooterSum(true);
+    sutun("Tutar", QStringLiteral("Tutar"), 80, true, para)->setFooterSum(true);
+    sutun("KdvOran", QStringLiteral("KdvOran"), 45, false, "###,##0");
+    sutun("KdvTutar", QStringLiteral("KdvTutar"), 80, true, para)->setFooterSum(true);
+    sutun("TopTutar", QStringLiteral("TopTutar"), 90, true, para)->setFooterSum(true);
+    sutun("IskontoOran", QStringLiteral("IskontoOran"), 60, false, para);
+    sutun("IskontoTutar", QStringLiteral("IskontoTutar"), 70, true, para);
+    sutun("IskontoHesapNo", QStringLiteral("IskontoHesapNo"), 90);
+    sutun("IskontoHesapUnvan", QStringLiteral("IskontoHesapUnvan"), 120, true);
+    sutun("TeslimSarti", QStringLiteral("Teslim Şartı"), 70)->setPickList(teslimSartlari());
+    sutun("GtipNo", QStringLiteral("Gtip No"), 80);
+    sutun("EsyaGonderimSekli", QStringLiteral("Eşya Gönderim Şekli"), 120)->setPickList(esyaGonderimSekilleri());
+    sutun("Ulke", QStringLiteral("Ülke"), 70);
+    sutun("iL", QStringLiteral("İl"), 70);
+    sutun("iLce", QStringLiteral("İlçe"), 70);
+    sutun("HesapOnceki", QString(), 10, true)->setVisible(false);
+    ihracatSutunlari(false);
+    iskontoSutunlari(false);
+    dbgTV->setNewRowDefaults([this] {
+        return QVariantMap{{QStringLiteral("SiraNo"), SonSiraNo + 1},
+                           {QStringLiteral("ParaBirimi"), chb_ParaBirimi->currentText()},
+                           {QStringLiteral("Miktar"), 0.0}};
+    });
+    dbgTV->setRowPoster([this](int row) { return mtBeforePost(row); });
+    root->addWidget(sayfalar);
+    root->addWidget(dbgTV, 1);
+
+    connectGuarded(EdtCariNo, &QLineEdit::editingFinished, this, [this] { EdtCariNoExit(); });
+    connectGuarded(EdtSistemNoButon, &QToolButton::clicked, this, [this] { EdtSistemNoPropertiesButtonClick(); });
+    connectGuarded(EdtFaturaNoButon, &QToolButton::clicked, this, [this] { EdtFaturaNoPropertiesButtonClick(); });
+    EdtCariNo->installEventFilter(this);
+    connectGuarded(EdtCariNoButon, &QToolButton::clicked, this, [this] { EdtCariNoPropertiesButtonClick(); });
+    connectGuarded(EdtTarih, &QLineEdit::editingFinished, this, [this] { EdtTarihExit(); });
+    connectGuarded(EdtSistemNo, &QLineEdit::editingFinished, this, [this] { EdtSistemNoExit(); });
+    connectGuarded(EdtFaturaNo, &QLineEdit::editingFinished, this, [this] { EdtFaturaNoExit(); });
+    connectGuarded(chbIhracat, &QCheckBox::clicked, this, [this] { chbIhracatClick(); });
+    connectGuarded(chb_iskontoalanlari, &QCheckBox::clicked, this, [this] { chb_iskontoalanlariClick(); });
+    connectGuarded(chb_ParaBirimi, qOverload<int>(&QComboBox::activated), this,
+                   [this] { chb_ParaBirimiPropertiesCloseUp(); });
+    connectGuarded(chcIhracat, &CheckCombo::checksChanged, this, [this] { chcIhracatPropertiesCloseUp(); });
+    connectGuarded(dbg_originTV, &GridView::rowDoubleClicked, this, [this](int row) { dbg_originTVCellDblClick(row); });
+    connectGuarded(mt, &MemTable::valueChanged, this, [this](int row, int field) {
+        if (AutoEdit)
+            return;
+        const QString ad = mt->field(field).name;
+        if (ad == QLatin1String("HesapNo"))
+            mtHesapNoValidate(row);
+        else if (ad == QLatin1String("Miktar") || ad == QLatin1String("BirimFiyat") || ad == QLatin1String("BCode") ||
+                 ad == QLatin1String("KdvOran"))
+            mtMiktarValidate(row);
+        else if (ad == QLatin1String("ListeFiyat") || ad == QLatin1String("IskontoOran"))
+            mtListeFiyatValidate(row);
+    });
+    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { navigasyon(Yon::Ilk); });
+    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { navigasyon(Yon::Son); });
+    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { navigasyon(Yon::Sonraki); });
+    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { navigasyon(Yon::Onceki); });
+}
+
+TFrmSerbestFatura::~TFrmSerbestFatura()
+{
+    if (Screens::instance(kSinif) == this)
+        Screens::setInstance(kSinif, nullptr);
+}
+
+int TFrmSerbestFatura::formNo(const QString& faturaTip, bool irsaliye)
+{
+    const FaturaTuru* t = faturaTuruBul(faturaTip);
+    if (!t)
+        return 161200;
+    if (irsaliye) {
+        const QString k = t->faturaTipi();
+        if (k == QLatin1String("Sevk"))
+            return 161500;
+        if (k == QLatin1String("SevkIade"))
+            return 161510;
+        if (k == QLatin1String("MalGiris"))
+            return 161520;
+        if (k == QLatin1String("AlisIade"))
+            return 161530;
+    }
+    return t->serbestFormNo;
+}
+
+bool TFrmSerbestFatura::ac(const QVariantMap& args, QWidget* parent)
+{
+    const auto s = [&](const char* k) { return args.value(QLatin1String(k)).toString(); };
+    if (!Dm || !faturaTuruBul(s("Fatura_Tip")))
+        return false;
+    const bool irsaliye = args.value(QStringLiteral("irs")).toBool() ||
+                          s("Tip").compare(QLatin1String(kIrsaliyeTip), Qt::CaseInsensitive) == 0;
+    const int no = args.value(QStringLiteral("FormNo")).toInt() ? args.value(QStringLiteral("FormNo")).toInt()
+                                                                 : formNo(s("Fatura_Tip"), irsaliye);
+    if (!Dm->YetkisiVarmi(Dm->glbKullaniciAdi, no)) {
+        Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
+        return false;
+    }
+    if (Screens::instance(kSinif))
+        return false;
+    auto f = std::make_unique<TFrmSerbestFatura>(parent);
+    Screens::setInstance(kSinif, f.get());
+    f->Tag = no;
+    for (const char* k : {"Fatura_Tip", "Tip", "DefaultSistemNo", "DefaultCariNo", "TipHesapNo"})
+        if (args.contains(QLatin1String(k)))
+            f->setProperty(k, s(k));
+    f->irs = args.value(QStringLiteral("irs")).toBool();
+    f->oc = args.value(QStringLiteral("oc")).toBool();
+    if (!s("Caption").isEmpty())
+        f->setWindowTitle(s("Caption"));
+    f->exec();
+    return true;
+}
+
+void TFrmSerbestFatura::turuAl()
+{
+    // the kind is the opener's for the form's whole life
+    if (m_tur)
+        return;
+    m_tur = faturaTuruBul(Fatura_Tip);
+    if (Tip.isEmpty() && m_tur)
+        Tip = irs ? QString::fromLatin1(kIrsaliyeTip) : m_tur->tipKodu();
+}
+
+void TFrmSerbestFatura::FormShow()
+{
+    TFBaseHareket::FormShow();
+    turuAl();
+    if (Dm) {
+        if (!DefaultSistemNo.isEmpty()) {
+            {
+                AutoEdit = true;
+                const auto geri = qScopeGuard([this] { AutoEdit = false; });
+                BtnEkleClick();
+                EdtSistemNo->setText(DefaultSistemNo);
+                islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
+            }
+            EdtSistemNoExit();
+        } else if (!DefaultCariNo.isEmpty()) {
+            BtnEkleClick();
+            EdtCariNo->setText(DefaultCariNo);
+        } else {
+            islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
+        }
+        try {
+            Dm->LoadGrid(QString(), kIzgara, this, dbgTV);
+        } catch (const Error&) {
+        }
+    }
+    for (QLabel* l : findChildren<QLabel*>()) {
+        if (l == LbEttn)
+            continue;
+        l->setText(QStringLiteral("  ") + l->text());
+        QFont f = l->font();
+        f.setBold(false);
+        l->setFont(f);
+    }
+}
+
+void TFrmSerbestFatura::FormClose()
+{
+    TFBaseHareket::FormClose();
+    try {
+        if (Dm)
+            Dm->SaveGrid(QString(), kIzgara, dbgTV);
+    } catch (const Error&) {
+        // a layout that cannot be written does not keep the form open
+    }
+}
+
+void TFrmSerbestFatura::islemKurlari(double& usd, double& eur, double& gbp) const
+{
+    usd = IslemKurUsd;
+    eur = IslemKurEur;
+    gbp = IslemKurGbp;
+}
+
+void TFrmSerbestFatura::islemKurlariniYaz(double usd, double eur, double gbp)
+{
+    IslemKurUsd = usd;
+    IslemKurEur = eur;
+    IslemKurGbp = gbp;
+}
+
+bool TFrmSerbestFatura::drm3Isaretli() const
+{
+    return chb_drm3->isChecked();
+}
+
+// ---- add and change ----------------------------------------------------------------------------
+
+void TFrmSerbestFatura::BtnEkleClick()
+{
+    if (!Dm)
+        return;
+    turuAl();
+    DurumDegistir(QStringLiteral("Ekle"));
+    Temizle(this);
+    // the numbers are shown, not reserved: the save draws its own
+    EdtSistemNo->setText(Dm->HareketNoOku(QStringLiteral("FaturaSistemNo")));
+    if (m_tur && *m_tur->sayac)
+        EdtFaturaNo->setText(Dm->HareketNoOku(QString::fromLatin1(m_tur->sayac)));
+    const QDate bugun = TDm::GetSqlDate();
+    EdtTarih->setText(fmt::dateToStr(bugun));
+    DTarih->setText(fmt::dateToStr(bugun));
+    DSaat->setText(saatMetni());
+    islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
+    SonSiraNo = 0;
+    for (QString* s : {&OriginIdler, &OriginTablo, &Link_OnMhsFisNo, &Link_CariHareketNolar, &OncekiCariNo, &Senaryo,
+                       &Ettn, &MailLink, &IstisnaKod, &IstisnaUnvan, &GuidStr})
+        s->clear();
+    LbEttn->clear();
+    FtTaslak = 0;
+    chb_ParaBirimi->setCurrentIndex(0);
+    chb_drm3->setChecked(Dm->OnMhsEtkilenmesin == 1);
+    chbModelKod->setChecked(true);
+    {
+        AutoEdit = true;
+        const auto geri = qScopeGuard([this] { AutoEdit = false; });
+        mt->clear();
+        mtOrigin->clear();
+    }
+    dbgTV->insertRow();
+    dbg_originTV->setEditable(false);
+    EdtCariNo->setFocus();
+}
+
+void TFrmSerbestFatura::BtnDegistirClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    DurumDegistir(QStringLiteral("Degistir"));
+    Temizle(this);
+    dbg_originTV->setEditable(false);
+    DSaat->setText(saatMetni());
+}
+
+// ---- save, delete and cancel ------------------------------------------------------------------
+
+SerbestFaturaGirdi TFrmSerbestFatura::kayitGirdisi() const
+{
+    SerbestFaturaGirdi g;
+    g.tur = m_tur;
+    g.irs = irs;
+    g.degistir = glbDurum == Degistir;
+    g.yuklu = m_yuklu;
+    FaturaBaslik& b = g.baslik;
+    const auto tarih = [](const QLineEdit* e) {
+        try {
+            return fmt::strToDate(e->text());
+        } catch (const ConvertError&) {
+            return QDate();
+        }
+    };
+    b.faturano = EdtFaturaNo->text().trimmed();
+    b.originIdler = OriginIdler;
+    b.tarih = tarih(EdtTarih);
+    b.dtarih = tarih(DTarih);
+    b.dsaat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
+    b.carino = EdtCariNo->text().trimmed();
+    b.aciklama = EdtAciklama->text();
+    b.sysTarih = TDm::GetSqlDate();
+    b.sysSaat = TDm::GetSqlTime();
+    b.sysKullanici = Dm ? Dm->glbKullaniciAdi : QString();
+    b.onMhsEtkilemesin = chb_drm3->isChecked();
+    b.fbMusteri = ed_musteri->text();
+    b.fbYetkili = ed_yetkili->text();
+    b.fbTel = ed_telefon->text();
+    b.fbVergiNo = ed_vergino->text();
+    b.fbVergiDairesi = ed_vergidairesi->text();
+    b.fbSemt = ed_semt->text();
+    b.fbIl = ed_il->text();
+    b.fbUlke = ed_ulke->text();
+    b.fbAdres = ed_adres->text();
+    b.fbEmail = EdtEPosta->text();
+    b.kur[0] = IslemKurUsd;
+    b.kur[1] = IslemKurEur;
+    b.kur[2] = IslemKurGbp;
+    b.paraBirimi = chb_ParaBirimi->currentText().isEmpty() ? QStringLiteral("TL") : chb_ParaBirimi->currentText();
+    b.tevkifat = chbTevkifat->isChecked();
+    b.ihracat = chbIhracat->isChecked();
+    b.ihrIstisnaKod = IstisnaKod;
+    b.ihrIstisnaUnvan = IstisnaUnvan;
+    b.irsKendiArac = chbKendiAracim->isChecked();
+    b.tasiyiciAd = EdtTasiyiciAd->text();
+    b.tasiyiciSoyad = EdtTasiyiciSoyad->text();
+    b.tasiyiciVkn = EdtTasiyiciVkn->text();
+    b.tasiyiciPlaka = EdtTasiyiciPlaka->text();
+    b.internetSatis = chbInternetSatis->isChecked();
+    b.ettn = LbEttn->text();
+    const auto t = [&](int r, const char* f) { return mt->value(r, QLatin1String(f)).toString().trimmed(); };
+    const auto d = [&](int r, const char* f) { return sayi(mt->value(r, QLatin1String(f))); };
+    for (int r : dbgTV->displayedRows()) {
+        if (t(r, "HesapNo").isEmpty() && t(r, "HesapUnvan").isEmpty())
+            continue;   // the untouched new line
+        FaturaSatiri s;
+        s.siraNo = mt->value(r, QStringLiteral("SiraNo")).toInt();
+        s.musteriTemsilci = t(r, "MT");
+        s.modelKod = t(r, "ModelKod");
+        s.stokKod = t(r, "StokKod");
+        s.hesapNo = t(r, "HesapNo");
+        s.aciklama = mt->value(r, QStringLiteral("Aciklama")).toString();
+        s.miktar = d(r, "Miktar");
+        s.listeFiyat = d(r, "ListeFiyat");
+        s.birimFiyat = d(r, "BirimFiyat");
+        s.bcode = d(r, "BCode");
+        s.tutar = d(r, "Tutar");
+        s.tcode = d(r, "TCode");
+        s.kdvOran = d(r, "KdvOran");
+        s.kdvTutar = d(r, "KdvTutar");
+        s.topTutar = d(r, "TopTutar");
+        s.paraBirimi = t(r, "ParaBirimi").isEmpty() ? QStringLiteral("TL") : t(r, "ParaBirimi");
+        s.iskontoOran = d(r, "IskontoOran");
+        s.iskontoTutar = d(r, "IskontoTutar");
+        s.iskontoHesapNo = t(r, "IskontoHesapNo");
+        s.birim = t(r, "Birim");
+        g.satirlar << s;
+    }
+    return g;
+}
+
+void TFrmSerbestFatura::BtnKaydetClick()
+{
+    if (!Dm || (glbDurum != Ekle && glbDurum != Degistir))
+        return;
+    if (!dbgTV->postRow())
+        return;
+    // the mode's right when clicked: add, or change (also by an approved change request)
+    if (glbDurum == Ekle ? !EkleYetki(Dm->glbKullaniciAdi, Tag)
+                         : !DegistirYetki(Dm->glbKullaniciAdi, Tag) && !BtnDegistirIstekli()) {
+        Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
+        return;
+    }
+    const SerbestFaturaGirdi g = kayitGirdisi();
+    SerbestFaturaKayit kayit(*Dm);
+    if (const auto red = kayit.kontrol(g)) {
+        Dialogs::showMessage(red->mesaj);
+        if (QWidget* w = red->odak.isEmpty() ? nullptr : findChild<QWidget*>(red->odak))
+            w->setFocus();
+        return;
+    }
+    SerbestFaturaSonuc sonuc;
+    try {
+        sonuc = kayit.kaydet(g);
+    } catch (const Abort&) {
+        throw;
+    } catch (const CariKayitHatasi& e) {
+        Dialogs::showMessage(e.message());
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        return;
+    } catch (const Error& e) {
+        // mode and input stay for another try
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        return;
+    }
+    if (sonuc.silmeUyarisi)
+        Dialogs::showMessage(
+            QStringLiteral("Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz!"));
+    kayitSonrasiOku(sonuc.sistemno, [&] {
+        {
+            AutoEdit = true;
+            const auto geri = qScopeGuard([this] { AutoEdit = false; });
+            BtnEkleClick();
+        }
+        KayitOku(sonuc.sistemno);
+    });
+}
+
+bool TFrmSerbestFatura::BtnDegistirIstekli() const
+{
+    return m_degistirIstegi;
+}
+
+void TFrmSerbestFatura::BtnSilClick()
+{
+    if (!Dm || glbDurum != Gozat)
+        return;
+    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
+                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+        return;
+    QString uyari;
+    try {
+        uyari = SerbestFaturaKayit(*Dm).sil(m_yuklu);
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        return;
+    }
+    if (!uyari.isEmpty())
+        Dialogs::showMessage(
+            QStringLiteral("Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz!") + uyari);
+    BtnVazgecClick();
+}
+
+void TFrmSerbestFatura::BtnVazgecClick()
+{
+    {
+        AutoEdit = true;
+        const auto geri = qScopeGuard([this] { AutoEdit = false; });
+        mt->clear();
+        mtOrigin->clear();
+    }
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
+}
+
+// ---- reading -----------------------------------------------------------------------------------
+
+void TFrmSerbestFatura::KayitOku(qint64 sistemNo)
+{
+    if (!Dm)
+        return;
+    const std::optional<Fatura> f = SerbestFaturaService(*Dm).oku(sistemNo);
+    if (!f) {
+        DurumDegistir(QStringLiteral("Ekle"));
+    } else if (f->baslik.silindi) {
+        DurumDegistir(QStringLiteral("Bos"));
+        Temizle(this);
+    } else {
+        oku(*f);
+    }
+    istekKontrol();
+}
+
+void TFrmSerbestFatura::KayitOkuFatura(const QString& faturaNo)
+{
+    if (!Dm)
+        return;
+    const std::optional<qint64> no = SerbestFaturaService(*Dm).faturaNoIle(Tip, faturaNo);
+    if (!no)
+        return;
+    if (const std::optional<Fatura> f = SerbestFaturaService(*Dm).oku(*no))
+        oku(*f);
+}
+
+void TFrmSerbestFatura::oku(const Fatura& f)
+{
+    AutoEdit = true;
+    const auto geri = qScopeGuard([this] { AutoEdit = false; });
+    const FaturaBaslik& b = f.baslik;
+    EdtSistemNo->setText(QString::number(b.sistemno));
+    EdtFaturaNo->setText(b.faturano);
+    EdtCariNo->setText(b.carino);
+    EdtCariUnvan->setText(Dm->GetCariUnvanList(b.carino));
+    OncekiCariNo = b.carino;
+    EdtAciklama->setText(b.aciklama);
+    EdtTarih->setText(b.tarih.isValid() ? fmt::dateToStr(b.tarih) : QString());
+    DTarih->setText(b.dtarih.isValid() ? fmt::dateToStr(b.dtarih) : QString());
+    DSaat->setText(b.dsaat.isValid() ? b.dsaat.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00") : QString());
+    chb_drm3->setChecked(b.onMhsEtkilemesin);
+    chbTevkifat->setChecked(b.tevkifat);
+    chbIhracat->setChecked(b.ihracat);
+    ihracatSutunlari(b.ihracat);
+    chbKendiAracim->setChecked(b.irsKendiArac);
+    chbInternetSatis->setChecked(b.internetSatis);
+    m_yuklu = {b.sistemno, b.carino, b.tip, b.originTablo, b.id, b.linkCariHareketNolar, b.linkOnMhsFisNo};
+    OriginTablo = b.originTablo;
+    OriginIdler = b.originIdler;
+    Link_OnMhsFisNo = b.linkOnMhsFisNo;
+    Link_CariHareketNolar = b.linkCariHareketNolar;
+    GuidStr = b.id;
+    ed_musteri->setText(b.fbMusteri);
+    ed_telefon->setText(b.fbTel);
+    ed_adres->setText(b.fbAdres);
+    ed_vergino->setText(b.fbVergiNo);
+    ed_vergidairesi->setText(b.fbVergiDairesi);
+    ed_semt->setText(b.fbSemt);
+    ed_il->setText(b.fbIl);
+    ed_ulke->setText(b.fbUlke);
+    ed_yetkili->setText(b.fbYetkili);
+    EdtEPosta->setText(b.fbEmail);
+    chb_ParaBirimi->setCurrentIndex(kParaBirimleri.indexOf(b.paraBirimi));
+    islemKurlariniYaz(b.kur[0], b.kur[1], b.kur[2]);
+    Ettn = b.ettn;
+    LbEttn->setText(b.ettn);
+    EdtTasiyiciAd->setText(b.tasiyiciAd);
+    EdtTasiyiciSoyad->setText(b.tasiyiciSoyad);
+    EdtTasiyiciVkn->setText(b.tasiyiciVkn);
+    EdtTasiyiciPlaka->setText(b.tasiyiciPlaka);
+    IstisnaKod.clear();
+    IstisnaUnvan.clear();
+    for (int i = 0; i < chcIhracat->entryCount(); ++i) {
+        const QString kod = chcIhracat->entryCode(i);
+        const bool secili = !b.ihrIstisnaKod.isEmpty() && kod == b.ihrIstisnaKod;
+        chcIhracat->setChecked(kod, secili);
+        if (secili) {
+            IstisnaKod = kod;
+            IstisnaUnvan = chcIhracat->entryText(i);
+        }
+    }
+    // the stored lines as stored: no arithmetic, no line check
+    mt->beginUpdate();
+    {
+        const auto bitir = qScopeGuard([this] { mt->endUpdate(); });
+        mt->clear();
+        for (const FaturaSatiri& s : f.satirlar) {
+            mt->appendRow(QVariantMap{
+                {QStringLiteral("SiraNo"), s.siraNo},
+                {QStringLiteral("ModelKod"), s.modelKod},
+                {QStringLiteral("StokKod"), s.stokKod},
+                {QStringLiteral("HesapNo"), s.hesapNo},
+                {QStringLiteral("HesapOnceki"), s.hesapNo},
+                {QStringLiteral("HesapUnvan"), Dm->GetHesapPlani(s.hesapNo)},
+                {QStringLiteral("Aciklama"), s.aciklama},
+                {QStringLiteral("MT"), s.musteriTemsilci},
+                {QStringLiteral("Miktar"), s.miktar},
+                {QStringLiteral("Birim"), s.birim},
+                {QStringLiteral("ListeFiyat"), s.listeFiyat},
+                {QStringLiteral("BirimFiyat"), s.birimFiyat},
+                {QStringLiteral("BCode"), s.bcode},
+                {QStringLiteral("ParaBirimi"), s.paraBirimi},
+                {QStringLiteral("TCode"), s.tcode},
+                {QStringLiteral("Tutar"), s.tutar},
+                {QStringLiteral("KdvOran"), s.kdvOran},
+                {QStringLiteral("KdvTutar"), s.kdvTutar},
+                {QStringLiteral("TopTutar"), s.topTutar},
+                {QStringLiteral("IskontoOran"), s.iskontoOran},
+                {QStringLiteral("IskontoTutar"), s.iskontoTutar},
+                {QStringLiteral("IskontoHesapNo"), s.iskontoHesapNo},
+                {QStringLiteral("IskontoHesapUnvan"), Dm->GetHesapPlani(s.iskontoHesapNo)},
+                {QStringLiteral("TeslimSarti"), s.teslimSarti},
+                {QStringLiteral("GtipNo"), s.gtipNo},
+                {QStringLiteral("EsyaGonderimSekli"), s.esyaGonderimSekli},
+                {QStringLiteral("Ulke"), s.ulke},
+                {QStringLiteral("iL"), s.il},
+                {QStringLiteral("iLce"), s.ilce}});
+            SonSiraNo = std::max(SonSiraNo, s.siraNo);
+        }
+    }
+    mtOrigin->clear();
+    if (!b.onMhsEtkilemesin && !b.originIdler.isEmpty())
+        mtOrigin->appendRow(QVariantMap{{QStringLiteral("TabloAdi"), b.originTablo}, {QStringLiteral("Id"), b.originIdler}});
+    DurumDegistir(QStringLiteral("Gozat"));
+    Temizle(this);
+    dbg_originTV->setEditable(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{chbIhracat, chb_iskontoalanlari})
+        w->setEnabled(true);
+}
+
+void TFrmSerbestFatura::istekKontrol()
+{
+    m_degistirIstegi = false;
+    if (BtnDegistir->isEnabled() && BtnSil->isEnabled())
+        return;
+    QString istek;
+    if (Tip == QLatin1String("SF"))
+        istek = QStringLiteral("Satış Faturası");
+    else if (Tip == QLatin1String("SI"))
+        istek = QStringLiteral("Satış İade Faturası");
+    else if (Tip == QLatin1String("AF"))
+        istek = QStringLiteral("Alış Faturası");
+    else if (Tip == QLatin1String("AI"))
+        istek = QStringLiteral("Alış İade Faturası");
+    if (istek.isEmpty() || EdtSistemNo->text().trimmed().isEmpty())
+        return;
+    int islem = 0;
+    try {
+        islem = Dm->IstekKontrol(Dm->glbKullaniciAdi, istek, EdtSistemNo->text().trimmed());
+    } catch (const ConvertError&) {
+        return;
+    }
+    if (!BtnDegistir->isEnabled() && islem == 1) {
+        BtnDegistir->setEnabled(true);
+        m_degistirIstegi = true;
+    }
+    else if (!BtnSil->isEnabled() && islem == 2)
+        BtnSil->setEnabled(true);
+}
+
+void TFrmSerbestFatura::EdtSistemNoExit()
+{
+    if (glbDurum != Ekle || AutoEdit || EdtSistemNo->text().trimmed().isEmpty())
+        return;
+    bool ok = false;
+    const qint64 no = EdtSistemNo->text().trimmed().toLongLong(&ok);
+    if (!ok)
+        return;
+    try {
+        KayitOku(no);
+    } catch (const Error&) {
+        // a reading through the number field says nothing of its own
+    }
+}
+
+void TFrmSerbestFatura::EdtFaturaNoExit()
+{
+    if (glbDurum != Ekle || AutoEdit || EdtFaturaNo->text().trimmed().isEmpty())
+        return;
+    try {
+        KayitOkuFatura(EdtFaturaNo->text().trimmed());
+    } catch (const Error&) {
+    }
+}
+
+void TFrmSerbestFatura::navigasyon(Yon yon)
+{
+    if (!Dm)
+        return;
+    turuAl();
+    const std::optional<qint64> no = SerbestFaturaService(*Dm).git(Tip, yon, EdtSistemNo->text().trimmed().toLongLong());
+    if (!no) {
+        if (yon == Yon::Ilk || yon == Yon::Son) {
+            DurumDegistir(QStringLiteral("Bos"));
+            Temizle(this);
+        }
+        return;
+    }
+    {
+        AutoEdit = true;
+        const auto geri = qScopeGuard([this] { AutoEdit = false; });
+        BtnEkleClick();
+    }
+    KayitOku(*no);
+}
+
+void TFrmSerbestFatura::numaraArama(QLineEdit* alan, const char* sonuc)
+{
+    if (!Dm || glbDurum != Ekle)
+        return;
+    turuAl();
+    const QString yetki = Dm->CariYetkim.trimmed().isEmpty() ? QStringLiteral("(1=1)") : Dm->CariYetkim;
+    // the kind code is the only value and enters as a literal of our own kinds table
+    const QString sql =
+        QStringLiteral("select bs.sistemno, bs.faturano, bs.tarih, bs.carino, v.unvan, k.adres, k.semt, k.il, bs.aciklama "
+                       "from om_hr_basfatura bs join v_carihesaplar v on bs.carino = v.kartno left join om_kr_mskart k "
+                       "on v.kebir = k.kebir and substring(v.kartno from 2) = k.kartno where bs.tip = ") +
+        sqlQuote(Tip) + QStringLiteral(" and bs.silindi = 0 and ") + yetki +
+        QStringLiteral(" order by bs.sistemno, bs.faturano");
+    const QString anahtar = objectName() + QLatin1Char('.') + alan->objectName();
+    Dm->Oku_gitemindex(anahtar);
+    Dm->ArabulDev(sql, QLatin1String(sonuc), QStringLiteral("50,50,50,100,150,150,150,150,150"), alan->text());
+    Dm->Yaz_gitemindex(anahtar);
+    if (Dm->AraOk) {
+        alan->setText(Dm->gvListeleReturn1);
+        if (alan == EdtSistemNo)
+            EdtSistemNoExit();
+        else
+            EdtFaturaNoExit();
+    }
+    alan->setFocus();
+}
+
+void TFrmSerbestFatura::EdtSistemNoPropertiesButtonClick()
+{
+    numaraArama(EdtSistemNo, "sistemno");
+}
+
+void TFrmSerbestFatura::EdtFaturaNoPropertiesButtonClick()
+{
+    numaraArama(EdtFaturaNo, "faturano");
+}
+
+bool TFrmSerbestFatura::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == EdtCariNo && e->type() == QEvent::MouseButtonDblClick) {
+        guarded([this] { EdtCariNoDblClick(); });
+        return true;
+    }
+    return TFBaseHareket::eventFilter(o, e);
+}
+
+// ---- header fields --------------------------------------------------------------------------------
+
+void TFrmSerbestFatura::EdtCariNoExit()
+{
+    if (!Dm || EdtCariNo->text().trimmed().isEmpty())
+        return;
+    EdtCariUnvan->setText(Dm->GetCariUnvanList(EdtCariNo->text().trimmed()));
+}
+
+void TFrmSerbestFatura::EdtCariNoPropertiesButtonClick()
+{
+    if (!Dm || (glbDurum != Ekle && glbDurum != Degistir))
+        return;
+    const QString yetki = Dm->CariYetkim.trimmed().isEmpty() ? QStringLiteral("(1=1)") : Dm->CariYetkim;
+    const QString sql = QStringLiteral("select v.kartno as KartNo, v.unvan as Unvan, k.yetkili as Yetkili, k.adres as Adres, "
+                                       "k.il as iL, k.semt as Semt from v_carihesaplar v left join om_kr_mskart k on "
+                                       "k.kebir = v.kebir and (v.kebir = '120' and 'M' || k.kartno = v.kartno or "
+                                       "v.kebir = '320' and 'S' || k.kartno = v.kartno) where coalesce(k.aktif, 1) = 1 "
+                                       "and v.kartno not starting with 'P' and ") +
+                        yetki;
+    const QString anahtar = objectName() + QStringLiteral(".EdtCariNo");
+    Dm->Oku_gitemindex(anahtar);
+    Dm->ArabulDev(sql, QStringLiteral("KartNo"), QStringLiteral("60,120,120,120,120,120"), EdtCariNo->text());
+    Dm->Yaz_gitemindex(anahtar);
+    if (Dm->AraOk) {
+        EdtCariNo->setText(Dm->gvListeleReturn1);
+        EdtCariNoExit();
+    }
+    EdtCariNo->setFocus();
+}
+
+void TFrmSerbestFatura::EdtCariNoDblClick()
+{
+    if (!Dm || glbDurum != Gozat)
+        return;
+    if (!Dm->YetkisiVarmi(Dm->glbKullaniciAdi, kCariEkrani)) {
+        Dialogs::showMessage(QStringLiteral("Özel Cari Ekranına Yetkiniz Bulunmamaktadır."));
+        return;
+    }
+    const QString sinif = QStringLiteral("TFOzelCariEkrani");
+    if (Screens::instance(sinif))
+        return;
+    QWidget* w = Screens::create(sinif, nullptr);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Özel Cari Ekranı")));
+        return;
+    }
+    const auto sil = qScopeGuard([w, sinif] {
+        Screens::setInstance(sinif, nullptr);
+        delete w;
+    });
+    Screens::setInstance(sinif, w);
+    setFormTag(w, kCariEkrani);
+    w->setProperty("DefaultCariNo", EdtCariNo->text());
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+}
+
+void TFrmSerbestFatura::EdtTarihExit()
+{
+    if (!Dm || (glbDurum != Ekle && glbDurum != Degistir) || EdtTarih->text() == kBosTarih)
+        return;
+    QDate tarih;
+    try {
+        tarih = fmt::strToDate(EdtTarih->text());
+    } catch (const ConvertError&) {
+        return;
+    }
+    // a rate the user declines to define stays 0 and stops the save
+    const auto kur = [&](const char* pb) {
+        try {
+            return Dm->KurBul(tarih, QLatin1String(pb));
+        } catch (const Abort&) {
+            return 0.0;
+        }
+    };
+    const double usd = kur("USD");
+    const double eur = kur("EUR");
+    const double gbp = kur("GBP");
+    islemKurlariniYaz(usd, eur, gbp);
+}
+
+void TFrmSerbestFatura::ihracatSutunlari(bool gorunur)
+{
+    for (const QString& a : kIhracatAlanlari)
+        if (GridColumn* c = dbgTV->columnByField(a))
+            c->setVisible(gorunur);
+    chcIhracat->setVisible(gorunur);
+}
+
+void TFrmSerbestFatura::iskontoSutunlari(bool gorunur)
+{
+    for (const QString& a : kIskontoAlanlari)
+        if (GridColumn* c = dbgTV->columnByField(a))
+            c->setVisible(gorunur);
+}
+
+void TFrmSerbestFatura::chbIhracatClick()
+{
+    const bool ihracat = chbIhracat->isChecked();
+    ihracatSutunlari(ihracat);
+    // a stored invoice's lines change only in add and change mode
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const double oran = ihracat ? 0.0 : (Dm ? Dm->DefaultKdvOran : 0.0);
+    for (int r = 0; r < mt->rowCount(); ++r)
+        mt->setValue(r, QStringLiteral("KdvOran"), oran);   // the arithmetic follows the change
+}
+
+void TFrmSerbestFatura::chb_iskontoalanlariClick()
+{
+    iskontoSutunlari(chb_iskontoalanlari->isChecked());
+}
+
+void TFrmSerbestFatura::chb_ParaBirimiPropertiesCloseUp()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const QString pb = chb_ParaBirimi->currentText();
+    if (pb.isEmpty())
+        return;
+    for (int r = 0; r < mt->rowCount(); ++r)
+        mt->setValue(r, QStringLiteral("ParaBirimi"), pb);
+}
+
+void TFrmSerbestFatura::chcIhracatPropertiesCloseUp()
+{
+    int sayac = 0;
+    QString kod, unvan;
+    for (int i = 0; i < chcIhracat->entryCount(); ++i) {
+        if (!chcIhracat->isChecked(chcIhracat->entryCode(i)))
+            continue;
+        kod = chcIhracat->entryCode(i);
+        unvan = chcIhracat->entryText(i);
+        ++sayac;
+    }
+    if (sayac > 1) {
+        Dialogs::showMessage(QStringLiteral("Aynı Anda Birden Fazla İstisna Kod Seçilemez!"));
+        return;
+    }
+    if (sayac == 1) {
+        IstisnaKod = kod;
+        IstisnaUnvan = unvan;
+    }
+}
+
+void TFrmSerbestFatura::dbg_originTVCellDblClick(int row)
+{
+    if (!Dm || row < 0 || row >= mtOrigin->rowCount())
+        return;
+    const QString tablo = mtOrigin->value(row, QStringLiteral("TabloAdi")).toString();
+    const QString no = mtOrigin->value(row, QStringLiteral("Id")).toString().section(QLatin1Char(','), 0, 0);
+    for (const KaynakBelge& k : kKaynaklar) {
+        if (tablo != QLatin1String(k.tablolar[0]) && (!*k.tablolar[1] || tablo != QLatin1String(k.tablolar[1])))
+            continue;
+        if (!Dm->YetkisiVarmi(Dm->glbKullaniciAdi, k.formNo)) {
+            Dialogs::showMessage(QString::fromUtf8(k.mesaj));
+            return;
+        }
+        const QString sinif = QString::fromLatin1(k.sinif);
+        if (Screens::instance(sinif))
+            return;
+        QWidget* w = Screens::create(sinif, nullptr);
+        if (!w) {
+            Dialogs::showMessage(Screens::notAvailableText(tablo));
+            return;
+        }
+        const auto sil = qScopeGuard([w, sinif] {
+            Screens::setInstance(sinif, nullptr);
+            delete w;
+        });
+        Screens::setInstance(sinif, w);
+        setFormTag(w, k.formNo);
+        w->setProperty("DefaultHareketNo", no);
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->exec();
+        return;
+    }
+}
+
+// ---- lines ---------------------------------------------------------------------------------------
+
+void TFrmSerbestFatura::alanYaz(int row, const char* alan, const QVariant& v)
+{
+    mt->setValue(row, QLatin1String(alan), v);
+}
+
+void TFrmSerbestFatura::mtHesapNoValidate(int row)
+{
+    const QString hesap = mt->value(row, QStringLiteral("HesapNo")).toString().trimmed();
+    const QString unvan = Dm ? Dm->GetTumHesapPlani(hesap) : QString();
+    AutoEdit = true;
+    const auto geri = qScopeGuard([this] { AutoEdit = false; });
+    if (unvan.isEmpty()) {
+        // the field keeps what it had and the line is not reset
+        alanYaz(row, "HesapNo", mt->value(row, QStringLiteral("HesapOnceki")));
+        Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
+        return;
+    }
+    alanYaz(row, "HesapOnceki", hesap);
+    alanYaz(row, "HesapUnvan", unvan);
+    alanYaz(row, "ModelKod", BtnModelKod);
+    alanYaz(row, "StokKod", BtnModelKod);
+    alanYaz(row, "Miktar", 1.0);
+    alanYaz(row, "ParaBirimi", QStringLiteral("TL"));
+    for (const char* f : {"BirimFiyat", "BCode", "TCode", "Tutar", "KdvTutar", "TopTutar", "IskontoOran", "IskontoTutar"})
+        alanYaz(row, f, 0.0);
+    alanYaz(row, "KdvOran", Dm ? Dm->DefaultKdvOran : 0.0);
+    alanYaz(row, "IskontoHesapNo", QString());
+    alanYaz(row, "IskontoHesapUnvan", QString());
+}
+
+void TFrmSerbestFatura::satiriHesapla(int row)
+{
+    const double miktar = sayi(mt->value(row, QStringLiteral("Miktar")));
+    const double bf = sayi(mt->value(row, QStringLiteral("BirimFiyat")));
+    const double bcode = sayi(mt->value(row, QStringLiteral("BCode")));
+    const double oran = sayi(mt->value(row, QStringLiteral("KdvOran")));
+    const double tutar = miktar * bf;
+    const double tcode = miktar * bcode;
+    const double kdv = ikiHane(oran * tutar / 100);
+    alanYaz(row, "TCode", tcode);
+    alanYaz(row, "Tutar", tutar);
+    alanYaz(row, "KdvTutar", kdv);
+    alanYaz(row, "TopTutar", ikiHane(tutar + tcode + kdv));
+}
+
+void TFrmSerbestFatura::mtMiktarValidate(int row)
+{
+    AutoEdit = true;
+    const auto geri = qScopeGuard([this] { AutoEdit = false; });
+    satiriHesapla(row);
+}
+
+void TFrmSerbestFatura::mtListeFiyatValidate(int row)
+{
+    AutoEdit = true;
+    const auto geri = qScopeGuard([this] { AutoEdit = false; });
+    const double liste = sayi(mt->value(row, QStringLiteral("ListeFiyat")));
+    const double iskonto = sayi(mt->value(row, QStringLiteral("IskontoOran"))) * liste / 100;
+    alanYaz(row, "IskontoTutar", iskonto);
+    alanYaz(row, "BirimFiyat", liste - iskonto);
+    satiriHesapla(row);
+}
+
+bool TFrmSerbestFatura::mtBeforePost(int row)
+{
+    if (mt->value(row, QStringLiteral("HesapUnvan")).toString().isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("HesapNo Girişi Zorunludur!"));
+        return false;
+    }
+    SonSiraNo = std::max(SonSiraNo, mt->value(row, QStringLiteral("SiraNo")).toInt());
+    return true;
+}
+
+} // namespace talvo

@@ -1,0 +1,142 @@
+#pragma once
+// The general invoice form: an invoice or waybill of any kind written by hand, read back and
+// browsed. The kind is the opener's and stays the form's; the reading and the walk through
+// the stored invoices live in SerbestFaturaService, the line arithmetic here.
+#include "invoicing/FaturaTurleri.h"
+#include "invoicing/SerbestFaturaKayit.h"
+#include "invoicing/SerbestFaturaService.h"
+#include "shell/BaseHareket.h"
+#include "shell/IslemKurlari.h"
+#include "shell/SerbestFaturaDurum.h"
+
+#include <QVariantMap>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace talvo {
+
+class CheckCombo;
+class GridView;
+class MemTable;
+
+class TFrmSerbestFatura : public TFBaseHareket, public IslemKurlari, public SerbestFaturaDurum {
+    Q_OBJECT
+    Q_PROPERTY(QString Fatura_Tip MEMBER Fatura_Tip)
+    Q_PROPERTY(QString Tip MEMBER Tip)
+    Q_PROPERTY(QString DefaultSistemNo MEMBER DefaultSistemNo)
+    Q_PROPERTY(QString DefaultCariNo MEMBER DefaultCariNo)
+    Q_PROPERTY(QString TipHesapNo MEMBER TipHesapNo)
+    Q_PROPERTY(bool irs MEMBER irs)
+    Q_PROPERTY(bool oc MEMBER oc)
+public:
+    explicit TFrmSerbestFatura(QWidget* parent = nullptr);
+    ~TFrmSerbestFatura() override;
+
+    // The opener interface: "Fatura_Tip", "Tip", "DefaultSistemNo", "DefaultCariNo", "irs",
+    // "oc", "TipHesapNo", "FormNo", "Caption"; the right on the form number, one instance.
+    static bool ac(const QVariantMap& args, QWidget* parent = nullptr);
+    // The form number of a kind word, waybill or not (161500 ... 161530 for waybills).
+    static int formNo(const QString& faturaTip, bool irsaliye);
+
+    // ---- presets and working fields ---------------------------------------------------------
+    QString Fatura_Tip, Tip, DefaultSistemNo, DefaultCariNo, TipHesapNo;
+    bool irs = false, oc = false;
+    double IslemKurUsd = 0, IslemKurEur = 0, IslemKurGbp = 0;
+    QString OriginTablo, OriginIdler, Link_OnMhsFisNo, Link_CariHareketNolar, GuidStr, OncekiCariNo;
+    QString Senaryo, Ettn, MailLink, IstisnaKod, IstisnaUnvan;
+    int FtTaslak = 0;
+    int SonSiraNo = 0;
+    bool AutoEdit = false;
+    QString BtnModelKod;
+
+    // ---- controls ----------------------------------------------------------------------------
+    QLineEdit *EdtTarih = nullptr, *DTarih = nullptr, *DSaat = nullptr;
+    QLineEdit *EdtSistemNo = nullptr, *EdtFaturaNo = nullptr, *EdtCariNo = nullptr, *EdtCariUnvan = nullptr;
+    QToolButton *EdtSistemNoButon = nullptr, *EdtFaturaNoButon = nullptr, *EdtCariNoButon = nullptr;
+    QLineEdit* EdtAciklama = nullptr;
+    QComboBox* chb_ParaBirimi = nullptr;
+    QCheckBox *chb_drm3 = nullptr, *chbTevkifat = nullptr, *chbIhracat = nullptr, *chb_iskontoalanlari = nullptr,
+              *chbModelKod = nullptr;
+    CheckCombo* chcIhracat = nullptr;
+    QLabel* LbEttn = nullptr;
+    QLineEdit *ed_musteri = nullptr, *ed_yetkili = nullptr, *ed_telefon = nullptr, *ed_vergino = nullptr,
+              *ed_vergidairesi = nullptr, *ed_semt = nullptr, *ed_il = nullptr, *ed_ulke = nullptr, *ed_adres = nullptr,
+              *EdtEPosta = nullptr;
+    QLineEdit *EdtTasiyiciAd = nullptr, *EdtTasiyiciSoyad = nullptr, *EdtTasiyiciVkn = nullptr,
+              *EdtTasiyiciPlaka = nullptr;
+    QCheckBox *chbKendiAracim = nullptr, *chbInternetSatis = nullptr;
+    GridView* dbgTV = nullptr;
+    MemTable* mt = nullptr;
+    GridView* dbg_originTV = nullptr;
+    MemTable* mtOrigin = nullptr;
+
+    // ---- actions -------------------------------------------------------------------------------
+    void BtnEkleClick() override;
+    void BtnDegistirClick() override;
+    void BtnKaydetClick() override;
+    void BtnSilClick() override;
+    void BtnVazgecClick();
+    // What the save takes from the form.
+    SerbestFaturaGirdi kayitGirdisi() const;
+    void KayitOku(qint64 sistemNo);
+    void KayitOkuFatura(const QString& faturaNo);
+    void EdtSistemNoExit();
+    void EdtFaturaNoExit();
+    // The number lookups (add mode): the stored invoices of the kind the user may see.
+    void EdtSistemNoPropertiesButtonClick();
+    void EdtFaturaNoPropertiesButtonClick();
+    void navigasyon(Yon yon);
+    void EdtCariNoExit();
+    void EdtCariNoPropertiesButtonClick();
+    void EdtCariNoDblClick();
+    void EdtTarihExit();
+    void chbIhracatClick();
+    void chb_iskontoalanlariClick();
+    void chb_ParaBirimiPropertiesCloseUp();
+    void chcIhracatPropertiesCloseUp();
+    void dbg_originTVCellDblClick(int row);
+
+    // ---- lines -------------------------------------------------------------------------------
+    // The account of a line changed: its name, or "Girilen Kod Geçerli Değil!" and the change undone.
+    void mtHesapNoValidate(int row);
+    // Quantity, prices or VAT rate changed: the line's amounts.
+    void mtMiktarValidate(int row);
+    void mtListeFiyatValidate(int row);
+    bool mtBeforePost(int row);
+
+    const FaturaTuru* tur() const { return m_tur; }
+
+    void islemKurlari(double& usd, double& eur, double& gbp) const override;
+    void islemKurlariniYaz(double usd, double eur, double gbp) override;
+    // the cash document asks for status "3" while "Ön Muhasebe Hesaplarını Etkilemesin" is ticked
+    bool drm3Isaretli() const override;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void turuAl();
+    void oku(const Fatura& f);
+    void istekKontrol();
+    void ihracatSutunlari(bool gorunur);
+    void iskontoSutunlari(bool gorunur);
+    void satiriHesapla(int row);
+    void alanYaz(int row, const char* alan, const QVariant& v);
+    void numaraArama(QLineEdit* alan, const char* sonuc);
+
+    const FaturaTuru* m_tur = nullptr;
+    YukluFatura m_yuklu;   // the header as read, checked again under the lock
+    bool m_degistirIstegi = false;   // an approved change request opened the change button
+    bool BtnDegistirIstekli() const;
+    std::unique_ptr<MemTable> m_mt, m_mtOrigin;
+    QVariant m_oncekiHesap;   // the account before a refused change
+};
+
+} // namespace talvo

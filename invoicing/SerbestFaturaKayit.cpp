@@ -1,0 +1,281 @@
+#include "invoicing/SerbestFaturaKayit.h"
+
+#include "core/Dm.h"
+#include "invoicing/FaturaCariPoster.h"
+
+#include <QSet>
+#include <cmath>
+
+namespace talvo {
+
+namespace {
+
+const QString kNoLu = QStringLiteral(" no\"lu ");
+
+double ikiHane(double v)
+{
+    return std::nearbyint(v * 100.0) / 100.0;
+}
+
+bool borcTipi(const QString& tip)
+{
+    return tip == QLatin1String("SF") || tip == QLatin1String("AI") || tip == QLatin1String("NS") ||
+           tip == QLatin1String("FRN");
+}
+
+// Every header table whose rows an invoice may cover, despatches first.
+const char* const kHareketTablolari[] = {"sss_hr_bassevk",          "sss_hr_bassevkiade",       "sss_hr_basmalgiris",
+                                         "sss_hr_basalisiade",      "sss_hr_basnakilfiyatli",   "sss_hr_basuretimdenmalgiris",
+                                         "tek_hr_basdefolugiris",   "tek_hr_basistasyonhareket", "tek_hr_basfirehareket",
+                                         "sss_hr_baspazaryeri"};
+
+} // namespace
+
+SerbestFaturaKayit::Toplamlar SerbestFaturaKayit::toplamlar(const SerbestFaturaGirdi& g)
+{
+    Toplamlar t;
+    if (!g.satirlar.isEmpty() && !g.satirlar.first().paraBirimi.isEmpty())
+        t.pb = g.satirlar.first().paraBirimi;
+    const IslemKurlariUcu kur{g.baslik.kur[0], g.baslik.kur[1], g.baslik.kur[2]};
+    // different currencies are never added as they stand
+    for (const FaturaSatiri& s : g.satirlar) {
+        if (s.tutar > 0)
+            t.resmi += faturaParasina(s.tutar + s.kdvTutar, s.paraBirimi, t.pb, kur);
+        if (s.tcode > 0)
+            t.ikinci += faturaParasina(s.tcode, s.paraBirimi, t.pb, kur);
+    }
+    return t;
+}
+
+std::optional<SerbestFaturaRed> SerbestFaturaKayit::kontrol(const SerbestFaturaGirdi& g) const
+{
+    if (!g.degistir && (!g.tur || !hareketFaturaTuru(*g.tur)))
+        return SerbestFaturaRed{QStringLiteral("Bu fatura türü kaydedilemez!"), QString()};
+    if (g.baslik.carino.trimmed().isEmpty())
+        return SerbestFaturaRed{QStringLiteral("Cari Seçiniz!"), QStringLiteral("EdtCariNo")};
+    if (g.baslik.kur[0] == 0 || g.baslik.kur[1] == 0 || g.baslik.kur[2] == 0)
+        return SerbestFaturaRed{QStringLiteral("Seçilen tarihteki kur tanımlı değil!"), QStringLiteral("EdtTarih")};
+    if (!g.irs)
+        for (const FaturaSatiri& s : g.satirlar)
+            if (s.birimFiyat <= 0 && s.bcode <= 0)
+                return SerbestFaturaRed{QStringLiteral("BirimFiyat Boş Olamaz!"), QString()};
+    if (g.baslik.onMhsEtkilemesin && toplamlar(g).resmi <= 0)
+        return SerbestFaturaRed{QStringLiteral("Resmi Değer Girilmedi!"), QString()};
+    return std::nullopt;
+}
+
+void SerbestFaturaKayit::kilitliKontrol(const YukluFatura& y)
+{
+    SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
+        "select carino, tip, origintablo, id, link_carihareketnolar, link_onmhsfisno, silindi from om_hr_basfatura "
+        "where sistemno = :s with lock"));
+    q.bind(QStringLiteral("s"), y.sistemno).exec();
+    const auto t = [&](const char* k) { return q.str(QLatin1String(k)).trimmed(); };
+    if (!q.next() || q.value(QStringLiteral("silindi")).toInt() != 0 || t("carino") != y.carino ||
+        t("link_carihareketnolar") != y.linkCariHareketNolar || t("id") != y.id)
+        throw Error(QStringLiteral("Fatura bu arada başka bir kullanıcı tarafından değiştirilmiş ya da silinmiş. "
+                                   "Lütfen faturayı yeniden okuyunuz."));
+}
+
+void SerbestFaturaKayit::geriAl(const QString& liste, const QString& cari)
+{
+    QString l = liste.trimmed();
+    while (l.endsWith(QLatin1Char(',')))
+        l.chop(1);
+    if (l.isEmpty())
+        return;   // nothing was posted: nothing to take back
+    m_dm.DelCariHareket(l, cari);
+    const ListeKosulu k = sayiListesiKosulu(QStringLiteral("hareketno"), l);
+    const QVariant silinen = m_dm.DbWrite.scalar(
+        QStringLiteral("select count(*) from om_hr_carihareket where silindi = 1 and ") + k.sql, k.binds);
+    if (silinen.toInt() == 0)
+        throw CariKayitHatasi(QStringLiteral("Cari Silme Kaydı Başarısız. Tekrar Deneyiniz!!!"));
+}
+
+SerbestFaturaSonuc SerbestFaturaKayit::kaydet(const SerbestFaturaGirdi& g)
+{
+    if (const auto red = kontrol(g))
+        throw Error(red->mesaj);
+    SerbestFaturaSonuc sonuc;
+    m_dm.writeTransaction([&] {
+        sonuc = {};
+        FaturaBaslik b = g.baslik;
+        QString tip = g.irs ? QString::fromLatin1(kIrsaliyeTip) : (g.tur ? g.tur->tipKodu() : b.tip);
+        QString origin = g.irs ? QString::fromLatin1(kIrsaliyeOrigin) : (g.tur ? QString::fromLatin1(g.tur->originTablo) : b.originTablo);
+        QString kindWord = g.tur ? g.tur->faturaTipi() : QString();
+        if (g.degistir) {
+            // the stored kind decides, and what was posted before is taken back first
+            kilitliKontrol(g.yuklu);
+            tip = g.yuklu.tip;
+            origin = g.yuklu.originTablo;
+            b.sistemno = g.yuklu.sistemno;
+            b.id = g.yuklu.id;
+            if (!g.irs && tip != QLatin1String(kIrsaliyeTip))
+                geriAl(g.yuklu.linkCariHareketNolar, g.yuklu.carino);
+        } else {
+            b.sistemno = m_dm.HareketNoAl(QStringLiteral("FaturaSistemNo"));
+            b.id = yeniFaturaGuid();
+        }
+        b.tip = tip;
+        b.originTablo = origin;
+        sonuc.sistemno = b.sistemno;
+
+        const bool irsaliye = g.irs || tip == QLatin1String(kIrsaliyeTip);
+        if (!irsaliye) {
+            const Toplamlar t = toplamlar(g);
+            // base: the counter plus one adding, plus two changing; the official posting after it
+            qint64 n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
+            if (g.degistir)
+                n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
+            CariKayit c;
+            c.cariNo = b.carino;
+            c.borc = borcTipi(tip);
+            c.pb = t.pb;
+            c.kur = {b.kur[0], b.kur[1], b.kur[2]};
+            c.tarih = b.tarih;
+            c.saat = b.dsaat;
+            c.vade = b.tarih.addDays(1);
+            c.originTablo = kindWord.isEmpty() ? origin : kindWord;
+            c.sistemNo = b.sistemno;
+            const QString aciklama = b.faturano + kNoLu + c.originTablo;
+            QList<qint64> yeni;
+            if (t.ikinci > 0) {
+                c.hareketNo = n;
+                c.tutar = c.eslesmeTutari = t.ikinci;
+                c.drm = QStringLiteral("2");
+                c.aciklama = aciklama + QStringLiteral(" T2 ") + b.aciklama;
+                cariKayitYaz(m_dm, c);
+                yeni << n;
+            }
+            if (t.resmi > 0) {
+                const qint64 resmiNo = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
+                c.hareketNo = resmiNo;
+                c.tutar = c.eslesmeTutari = t.resmi;
+                c.drm = b.onMhsEtkilemesin ? QStringLiteral("3") : QStringLiteral("1");
+                c.aciklama = aciklama + (b.onMhsEtkilemesin ? QStringLiteral(" T3 ") : QStringLiteral(" T1 ")) + b.aciklama;
+                cariKayitYaz(m_dm, c);
+                yeni << resmiNo;
+            }
+            for (qint64 no : yeni)
+                sonuc.cariListesi += QString::number(no) + QLatin1Char(',');
+            if (!yeni.isEmpty()) {
+                // read back by the exact numbers inside the save
+                const ListeKosulu k = sayiListesiKosulu(QStringLiteral("hareketno"), sonuc.cariListesi);
+                const QVariant canli = m_dm.DbWrite.scalar(
+                    QStringLiteral("select count(*) from om_hr_carihareket where silindi = 0 and ") + k.sql, k.binds);
+                if (canli.toInt() == 0)
+                    throw CariKayitHatasi(QStringLiteral("Cari Kaydı Başarısız. Tekrar Deneyiniz!!!"));
+            }
+        }
+        b.linkCariHareketNolar = sonuc.cariListesi;
+        b.linkOnMhsFisNo = QStringLiteral("0");
+
+        QList<FaturaSatiri> satirlar = g.satirlar;
+        for (FaturaSatiri& s : satirlar) {
+            s.tutar = ikiHane(s.tutar);
+            s.tcode = ikiHane(s.tcode);
+            s.kdvTutar = ikiHane(s.kdvTutar);
+            s.topTutar = ikiHane(s.topTutar);
+        }
+        FaturaDeposu depo(m_dm);
+        depo.satirlariYaz(b.sistemno, b.id, satirlar);
+        if (g.degistir) {
+            if (!depo.baslikGuncelle(b))
+                throw Error(QStringLiteral("Fatura bu arada silinmiş. Lütfen faturayı yeniden okuyunuz."));
+        } else {
+            depo.baslikEkle(b);
+            if (!irsaliye && g.tur && *g.tur->sayac) {
+                // the number counter follows the digits, never backwards; too many digits leave it
+                try {
+                    m_dm.HareketNoGuncelle(QString::fromLatin1(g.tur->sayac), TDm::MetinAyikla(b.faturano));
+                } catch (const ConvertError&) {
+                    bool rakam = false;
+                    for (QChar ch : b.faturano)
+                        rakam = rakam || ch.isDigit();
+                    if (!rakam)
+                        throw;
+                }
+            }
+        }
+        if (!irsaliye)
+            m_dm.CreateFisFromFatura(b.sistemno);
+    });
+    if (g.degistir) {
+        // only a warning once the save is in
+        QString l = g.yuklu.linkCariHareketNolar;
+        while (l.endsWith(QLatin1Char(',')))
+            l.chop(1);
+        const ListeKosulu k = sayiListesiKosulu(QStringLiteral("hareketno"), l);
+        if (!k.bos()) {
+            QVariantMap b = k.binds;
+            b.insert(QStringLiteral("c"), g.yuklu.carino);
+            sonuc.silmeUyarisi = m_dm.DbBaglanti
+                                     .scalar(QStringLiteral("select count(*) from om_hr_carihareket where silindi = 0 "
+                                                            "and carino = :c and ") +
+                                                 k.sql,
+                                             b)
+                                     .toInt() > 0;
+        }
+    }
+    return sonuc;
+}
+
+QString SerbestFaturaKayit::sil(const YukluFatura& y)
+{
+    QString ekKdv, ekIskonto;
+    m_dm.writeTransaction([&] {
+        ekKdv.clear();
+        ekIskonto.clear();
+        kilitliKontrol(y);
+        const QVariantMap s{{QStringLiteral("s"), y.sistemno}};
+        m_dm.DbWrite.exec(QStringLiteral("update om_hr_basfatura set silindi = 1, deluser = :u, deldate = :d, "
+                                         "deltime = :t where sistemno = :s"),
+                          {{QStringLiteral("u"), m_dm.glbKullaniciAdi},
+                           {QStringLiteral("d"), TDm::GetSqlDate()},
+                           {QStringLiteral("t"), TDm::GetSqlTime()},
+                           {QStringLiteral("s"), y.sistemno}});
+        // the despatches' added VAT and discount postings go with the invoice
+        SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
+            "select eklenecekkdvhareket, indirileniskontohareket from sss_hr_bassevk where link_faturasistemno = :s"));
+        q.bindAll(s).exec();
+        QStringList ekler;
+        while (q.next())
+            for (int i = 0; i < 2; ++i)
+                if (q.value(i).toLongLong() > 0) {
+                    ekler << QString::number(q.value(i).toLongLong());
+                    (i == 0 ? ekKdv : ekIskonto) += QString::number(q.value(i).toLongLong()) + QLatin1Char(',');
+                }
+        if (!ekler.isEmpty())
+            m_dm.DelCariHareket(ekler.join(QLatin1Char(',')));
+        m_dm.DbWrite.exec(QStringLiteral("update sss_hr_bassevk set link_faturasistemno = 0, eklenecekkdvhareket = 0, "
+                                         "indirileniskontohareket = 0 where link_faturasistemno = :s"),
+                          s);
+        for (const char* tablo : kHareketTablolari)
+            if (QLatin1String(tablo) != QLatin1String("sss_hr_bassevk"))
+                m_dm.DbWrite.exec(QStringLiteral("update ") + QLatin1String(tablo) +
+                                      QStringLiteral(" set link_faturasistemno = 0 where link_faturasistemno = :s"),
+                                  s);
+        m_dm.DelFisFromFatura(y.sistemno);
+        QString l = y.linkCariHareketNolar;
+        while (l.endsWith(QLatin1Char(',')))
+            l.chop(1);
+        if (!l.isEmpty())
+            m_dm.DelCariHareket(l);
+    });
+    // after the commit: the surcharge postings must be gone
+    QString uyari;
+    const auto canli = [&](const QString& liste) {
+        const ListeKosulu k = sayiListesiKosulu(QStringLiteral("hareketno"), liste);
+        return !k.bos() &&
+               m_dm.DbBaglanti.scalar(QStringLiteral("select count(*) from om_hr_carihareket where silindi = 0 and ") + k.sql,
+                                      k.binds)
+                       .toInt() > 0;
+    };
+    if (canli(ekKdv))
+        uyari += QStringLiteral(" - EkKdv");
+    if (canli(ekIskonto))
+        uyari += QStringLiteral(" - EkIskonto");
+    return uyari;
+}
+
+} // namespace talvo

@@ -1,0 +1,75 @@
+#pragma once
+// The save and the delete of the general invoice, without widgets. A save adds or changes an
+// invoice (or waybill) in one write transaction: a change first takes back its old postings
+// (the header read again with a lock, and refused when someone changed it meanwhile), then
+// the postings, the lines, the header, the counters and the voucher. The delete marks the
+// header, frees the movements it covered and takes back its postings and vouchers.
+#include "invoicing/FaturaDeposu.h"
+#include "invoicing/FaturaTurleri.h"
+#include "platform/Errors.h"
+
+#include <QString>
+#include <optional>
+
+namespace talvo {
+
+class TDm;
+
+// What the form loaded, checked again under the lock before a change or a delete.
+struct YukluFatura {
+    qint64 sistemno = 0;
+    QString carino, tip, originTablo, id, linkCariHareketNolar, linkOnMhsFisNo;
+};
+
+struct SerbestFaturaGirdi {
+    const FaturaTuru* tur = nullptr;
+    bool irs = false;
+    bool degistir = false;
+    FaturaBaslik baslik;            // header as the form shows it (sistemno and id ignored when adding)
+    QList<FaturaSatiri> satirlar;   // in grid order, amounts in their line currency
+    YukluFatura yuklu;              // change mode: what was read
+};
+
+struct SerbestFaturaSonuc {
+    qint64 sistemno = 0;
+    QString cariListesi;
+    bool silmeUyarisi = false;      // old postings still live after the commit (a warning only)
+};
+
+struct SerbestFaturaRed {
+    QString mesaj;
+    QString odak;
+};
+
+// A stop inside the transaction that has its own message before the failure text.
+class CariKayitHatasi : public Error {
+public:
+    explicit CariKayitHatasi(QString m) : Error(std::move(m), QStringLiteral("ECariKayitHatasi")) {}
+};
+
+class SerbestFaturaKayit {
+public:
+    explicit SerbestFaturaKayit(TDm& dm) : m_dm(dm) {}
+
+    // The checks before anything is written, in their order.
+    std::optional<SerbestFaturaRed> kontrol(const SerbestFaturaGirdi& g) const;
+    SerbestFaturaSonuc kaydet(const SerbestFaturaGirdi& g);
+    // Marks the invoice deleted and takes back what it wrote; returns the warnings of the
+    // checks after the commit (" - EkKdv", " - EkIskonto"), empty when all is well.
+    QString sil(const YukluFatura& y);
+
+    // The posting totals: every line converted into the first line's currency, lines of
+    // amount 0 or below left out.
+    struct Toplamlar {
+        QString pb = QStringLiteral("TL");
+        double resmi = 0, ikinci = 0;
+    };
+    static Toplamlar toplamlar(const SerbestFaturaGirdi& g);
+
+private:
+    void kilitliKontrol(const YukluFatura& y);
+    void geriAl(const QString& liste, const QString& cari);
+    TDm& m_dm;
+};
+
+} // namespace talvo

@@ -1,0 +1,306 @@
+// The general invoice form: kinds and openers, the add action, line arithmetic and checks,
+// reading a stored invoice, the walk through the stored invoices, the boxes and origins.
+#include "invoicing/tests/SSSFaturaFixture.h"
+
+#include "invoicing/FaturaDeposu.h"
+#include "invoicing/InvoicingScreens.h"
+#include "invoicing/SerbestFatura.h"
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+using namespace talvo;
+
+namespace {
+
+class SerbestFaturaTest : public talvo::testing::SSSFaturaFixture {
+protected:
+    void SetUp() override
+    {
+        SSSFaturaFixture::SetUp();
+        dm->MusteriRoot = 1;   // every customer, no supplier
+        dm->SaticiRoot = 0;
+        dm->DefaultKdvOran = 20;
+        for (const auto& [no, unvan] : {std::pair{"600.01", "YURT İÇİ SATIŞ"}, {"153.01", "TİCARİ MALLAR"}})
+            exec(QStringLiteral("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values (:h, :u, 1, 1)"),
+                 {{QStringLiteral("h"), QString::fromLatin1(no)}, {QStringLiteral("u"), QString::fromUtf8(unvan)}});
+        sayacYaz("FaturaSistemNo", 300);
+        sayacYaz("SatisFaturasi", 41);
+        // today's selling rates, which the document base refreshes when the form shows
+        kur(TDm::GetSqlDate(), "USD", 40);
+        kur(TDm::GetSqlDate(), "EUR", 45);
+        kur(TDm::GetSqlDate(), "GBP", 50);
+    }
+    std::unique_ptr<TFrmSerbestFatura> form(const char* faturaTip = "Sevk")
+    {
+        auto f = std::make_unique<TFrmSerbestFatura>();
+        f->Fatura_Tip = QString::fromLatin1(faturaTip);
+        f->show();
+        return f;
+    }
+    // A stored invoice with one line.
+    void fatura(qint64 no, const char* cari, const QDate& tarih, const char* tip = "SF", bool silindi = false)
+    {
+        FaturaBaslik b;
+        b.sistemno = no;
+        b.id = yeniFaturaGuid();
+        b.faturano = QStringLiteral("A-%1").arg(no);
+        b.tip = QString::fromLatin1(tip);
+        b.originTablo = QStringLiteral("NAKIL");
+        b.originIdler = QStringLiteral("12,15,");
+        b.tarih = tarih;
+        b.dtarih = tarih;
+        b.dsaat = QTime(14, 5, 33);
+        b.carino = QString::fromLatin1(cari);
+        b.aciklama = QStringLiteral("Fatura %1").arg(no);
+        b.kur[0] = 30;
+        b.kur[1] = 33;
+        b.kur[2] = 38;
+        b.paraBirimi = no == 9 ? QStringLiteral("CHF") : QStringLiteral("USD");
+        b.silindi = silindi;
+        b.ihracat = true;
+        b.ihrIstisnaKod = QStringLiteral("301");
+        b.fbMusteri = QStringLiteral("MODA BUTİK ŞUBE");
+        FaturaSatiri s;
+        s.siraNo = 4;
+        s.stokKod = QStringLiteral("M1");
+        s.hesapNo = QStringLiteral("600.01");
+        s.miktar = 2;
+        s.birimFiyat = 10;
+        s.tutar = 20;
+        s.kdvOran = 18;
+        s.kdvTutar = 3.6;
+        s.topTutar = 23.6;
+        s.paraBirimi = QStringLiteral("USD");
+        FaturaDeposu depo(*dm);
+        dm->writeTransaction([&] {
+            depo.baslikEkle(b);
+            depo.satirlariYaz(no, b.id, {s});
+        });
+    }
+};
+
+TEST_F(SerbestFaturaTest, KindsGiveTheirFormNumbersAndOpenersNeedTheRight)
+{
+    const struct {
+        const char* tur;
+        bool irs;
+        int formNo;
+    } tablo[] = {
+        {"MalGiris", false, 161100}, {"Sevk", false, 161200},     {"AlisIade", false, 161300}, {"SevkIade", false, 161400},
+        {"Nakil", false, 161600},    {"NakilIade", false, 161600}, {"Istasyon", false, 161800}, {"Uretim", false, 161900},
+        {"Fire", false, 161910},     {"PazarYeri", false, 161200}, {"sevk", true, 161500},      {"SevkIade", true, 161510},
+        {"MalGiris", true, 161520},  {"AlisIade", true, 161530},
+    };
+    for (const auto& t : tablo)
+        EXPECT_EQ(TFrmSerbestFatura::formNo(QString::fromLatin1(t.tur), t.irs), t.formNo) << t.tur << t.irs;
+    registerInvoicingScreens();
+    DialogScript ds;
+    EXPECT_FALSE(TFrmSerbestFatura::ac({{QStringLiteral("Fatura_Tip"), QStringLiteral("MalGiris")}}));
+    EXPECT_EQ(ds.lastShown(), QStringLiteral("Yetkiniz Yoktur!"));
+    // the kind is the opener's; a waybill stores "IRS"
+    auto f = std::make_unique<TFrmSerbestFatura>();
+    f->Fatura_Tip = QStringLiteral("AlisIade");
+    f->irs = true;
+    f->show();
+    EXPECT_EQ(f->Tip, QStringLiteral("IRS"));
+    EXPECT_EQ(QString::fromLatin1(f->tur()->hareketTip), QStringLiteral("AI"));
+}
+
+TEST_F(SerbestFaturaTest, AddActionShowsNumbersTodayAndOneNewLine)
+{
+    dm->OnMhsEtkilenmesin = 1;
+    auto f = form();
+    f->BtnEkleClick();
+    EXPECT_EQ(f->glbDurum, TFBaseHareket::Ekle);
+    EXPECT_EQ(f->EdtSistemNo->text(), QStringLiteral("301"));
+    EXPECT_EQ(f->EdtFaturaNo->text(), QStringLiteral("42"));
+    EXPECT_EQ(sayac("FaturaSistemNo"), 300);   // shown, not reserved
+    EXPECT_EQ(f->EdtTarih->text(), TDm::GetSqlDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_TRUE(f->DSaat->text().endsWith(QStringLiteral(":00")));
+    EXPECT_EQ(f->IslemKurEur, 45);
+    EXPECT_EQ(f->chb_ParaBirimi->currentText(), QStringLiteral("TL"));
+    EXPECT_TRUE(f->chb_drm3->isChecked());
+    EXPECT_TRUE(f->chbModelKod->isChecked());
+    EXPECT_EQ(f->mt->rowCount(), 1);
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("SiraNo")).toInt(), 1);
+
+    // a form opened for an account starts a new invoice of it
+    auto g = std::make_unique<TFrmSerbestFatura>();
+    g->Fatura_Tip = QStringLiteral("Sevk");
+    g->DefaultCariNo = QStringLiteral("M001");
+    g->show();
+    EXPECT_EQ(g->glbDurum, TFBaseHareket::Ekle);
+    EXPECT_EQ(g->EdtCariNo->text(), QStringLiteral("M001"));
+    EXPECT_TRUE(g->EdtCariUnvan->text().isEmpty());
+    g->EdtCariNoExit();
+    EXPECT_EQ(g->EdtCariUnvan->text(), QStringLiteral("MODA BUTİK"));
+}
+
+TEST_F(SerbestFaturaTest, LineEntryChecksTheAccountAndComputesTheAmounts)
+{
+    auto f = form();
+    f->BtnEkleClick();
+    DialogScript ds;
+    f->mt->setValue(0, QStringLiteral("HesapNo"), QStringLiteral("999.99"));
+    EXPECT_EQ(ds.lastShown(), QStringLiteral("Girilen Kod Geçerli Değil!"));
+    EXPECT_TRUE(f->mt->value(0, QStringLiteral("HesapNo")).toString().isEmpty());
+    f->mt->setValue(0, QStringLiteral("ParaBirimi"), QStringLiteral("EUR"));
+    f->mt->setValue(0, QStringLiteral("HesapNo"), QStringLiteral("600.01"));
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("HesapUnvan")).toString(), QStringLiteral("YURT İÇİ SATIŞ"));
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("Miktar")).toDouble(), 1);
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("KdvOran")).toDouble(), 20);
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("ParaBirimi")).toString(), QStringLiteral("TL"));
+    f->mt->setValue(0, QStringLiteral("Miktar"), 4.0);
+    f->mt->setValue(0, QStringLiteral("BirimFiyat"), 12.5);
+    f->mt->setValue(0, QStringLiteral("BCode"), 1.0);
+    const auto d = [&](const char* a) { return f->mt->value(0, QLatin1String(a)).toDouble(); };
+    EXPECT_DOUBLE_EQ(d("Tutar"), 50);
+    EXPECT_DOUBLE_EQ(d("TCode"), 4);
+    EXPECT_DOUBLE_EQ(d("KdvTutar"), 10);
+    EXPECT_DOUBLE_EQ(d("TopTutar"), 64);
+    // list price less the discount rate gives the unit price; VAT rounded halves to even
+    f->mt->setValue(0, QStringLiteral("IskontoOran"), 10.0);
+    f->mt->setValue(0, QStringLiteral("ListeFiyat"), 20.0);
+    EXPECT_DOUBLE_EQ(d("IskontoTutar"), 2);
+    EXPECT_DOUBLE_EQ(d("BirimFiyat"), 18);
+    EXPECT_DOUBLE_EQ(d("Tutar"), 72);
+    f->mt->setValue(0, QStringLiteral("KdvOran"), 1.0);
+    f->mt->setValue(0, QStringLiteral("Miktar"), 0.25);   // 4,5 x 1 % = 0,045
+    EXPECT_DOUBLE_EQ(d("KdvTutar"), 0.04);
+
+    // a line without an account name is not posted
+    const int r = f->dbgTV->insertRow();
+    ASSERT_GE(r, 0);
+    ds.clearShown();
+    f->mt->setValue(r, QStringLiteral("Aciklama"), QStringLiteral("not"));
+    EXPECT_FALSE(f->mtBeforePost(r));
+    EXPECT_EQ(ds.lastShown(), QStringLiteral("HesapNo Girişi Zorunludur!"));
+
+    // the export box: VAT 0 on every line while adding; the header currency on every line
+    f->chbIhracat->click();
+    EXPECT_EQ(d("KdvOran"), 0);
+    EXPECT_TRUE(f->dbgTV->columnByField(QStringLiteral("GtipNo"))->isVisible());
+    f->chb_ParaBirimi->setCurrentText(QStringLiteral("USD"));
+    f->chb_ParaBirimiPropertiesCloseUp();
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("ParaBirimi")).toString(), QStringLiteral("USD"));
+    f->chcIhracat->setChecked(QStringLiteral("302"), true);
+    f->chcIhracat->setChecked(QStringLiteral("303"), true);
+    EXPECT_EQ(ds.lastShown(), QStringLiteral("Aynı Anda Birden Fazla İstisna Kod Seçilemez!"));
+    EXPECT_EQ(f->IstisnaKod, QStringLiteral("302"));
+}
+
+TEST_F(SerbestFaturaTest, ReadingShowsTheStoredInvoiceInBrowseModeWithinTheCardRights)
+{
+    fatura(5, "M001", QDate(2024, 5, 10));
+    fatura(8, "S001", QDate(2024, 5, 10));    // a supplier the user may not see
+    fatura(6, "M002", QDate(2024, 5, 10), "SF", true);
+    auto f = form();
+    f->KayitOku(5);
+    EXPECT_EQ(f->glbDurum, TFBaseHareket::Gozat);
+    EXPECT_EQ(f->EdtFaturaNo->text(), QStringLiteral("A-5"));
+    EXPECT_EQ(f->EdtCariUnvan->text(), QStringLiteral("MODA BUTİK"));
+    EXPECT_EQ(f->DSaat->text(), QStringLiteral("14:05:00"));
+    EXPECT_EQ(f->chb_ParaBirimi->currentText(), QStringLiteral("USD"));
+    EXPECT_EQ(f->IslemKurEur, 33);   // the stored rates
+    EXPECT_EQ(f->ed_musteri->text(), QStringLiteral("MODA BUTİK ŞUBE"));
+    EXPECT_EQ(f->IstisnaKod, QStringLiteral("301"));
+    EXPECT_EQ(f->IstisnaUnvan, QStringLiteral(" 11/1-a Mal İhracatı"));
+    EXPECT_TRUE(f->chbIhracat->isChecked());
+    EXPECT_TRUE(f->dbgTV->columnByField(QStringLiteral("GtipNo"))->isVisible());
+    ASSERT_EQ(f->mt->rowCount(), 1);
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("KdvOran")).toDouble(), 18);   // as stored
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("TopTutar")).toDouble(), 23.6);
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("HesapUnvan")).toString(), QStringLiteral("YURT İÇİ SATIŞ"));
+    EXPECT_EQ(f->SonSiraNo, 4);
+    EXPECT_EQ(f->mtOrigin->value(0, QStringLiteral("TabloAdi")).toString(), QStringLiteral("NAKIL"));
+    // the export box only shows or hides in browse mode: the stored VAT stays
+    f->chbIhracat->click();
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("KdvOran")).toDouble(), 18);
+    EXPECT_FALSE(f->dbgTV->columnByField(QStringLiteral("GtipNo"))->isVisible());
+    // an origin of transfers needs the priced transfer's right
+    DialogScript ds;
+    f->dbg_originTVCellDblClick(0);
+    EXPECT_EQ(ds.shown(), QStringList{QStringLiteral("Nakil(Fiyatlı) Ekranına Yetkiniz Bulunmamaktadır.")});
+
+    // another's invoice is a number that does not exist; a deleted one empties the form
+    f->KayitOku(8);
+    EXPECT_EQ(f->glbDurum, TFBaseHareket::Ekle);
+    f->KayitOku(6);
+    EXPECT_EQ(f->glbDurum, TFBaseHareket::Bos);
+    EXPECT_TRUE(f->EdtFaturaNo->text().isEmpty());
+    // by invoice number, of the form's kind only
+    f->BtnEkleClick();
+    f->KayitOkuFatura(QStringLiteral("A-8"));
+    EXPECT_EQ(f->glbDurum, TFBaseHareket::Ekle);
+    f->KayitOkuFatura(QStringLiteral("A-5"));
+    EXPECT_EQ(f->EdtSistemNo->text(), QStringLiteral("5"));
+    // a currency outside the list selects nothing
+    fatura(9, "M001", QDate(2024, 5, 11));
+    f->KayitOku(9);
+    EXPECT_EQ(f->chb_ParaBirimi->currentIndex(), -1);
+}
+
+TEST_F(SerbestFaturaTest, NavigationWalksByDateThenNumberAndStaysAtTheEnds)
+{
+    auto f = form();
+    f->navigasyon(Yon::Ilk);
+    EXPECT_EQ(f->glbDurum, TFBaseHareket::Bos);   // nothing of the kind
+    fatura(5, "M001", QDate(2024, 5, 10));
+    fatura(7, "M002", QDate(2024, 5, 9));
+    fatura(3, "M001", QDate(2024, 5, 10));
+    fatura(4, "S001", QDate(2024, 5, 9));          // not the user's
+    fatura(2, "M001", QDate(2024, 5, 1), "AF");    // another kind
+    const auto no = [&] { return f->EdtSistemNo->text(); };
+    f->navigasyon(Yon::Ilk);
+    EXPECT_EQ(no(), QStringLiteral("7"));
+    EXPECT_EQ(f->glbDurum, TFBaseHareket::Gozat);
+    f->navigasyon(Yon::Sonraki);
+    EXPECT_EQ(no(), QStringLiteral("3"));
+    f->navigasyon(Yon::Sonraki);
+    EXPECT_EQ(no(), QStringLiteral("5"));
+    f->navigasyon(Yon::Sonraki);
+    EXPECT_EQ(no(), QStringLiteral("5"));
+    f->navigasyon(Yon::Onceki);
+    EXPECT_EQ(no(), QStringLiteral("3"));
+    f->navigasyon(Yon::Son);
+    EXPECT_EQ(no(), QStringLiteral("5"));
+    // a number that is not in the list: no move
+    f->BtnEkleClick();
+    f->AutoEdit = true;
+    f->EdtSistemNo->setText(QStringLiteral("4"));
+    f->AutoEdit = false;
+    f->navigasyon(Yon::Sonraki);
+    EXPECT_EQ(no(), QStringLiteral("4"));
+    EXPECT_EQ(f->glbDurum, TFBaseHareket::Ekle);
+}
+
+TEST_F(SerbestFaturaTest, LeavingTheDateTakesItsRatesAndADeclinedOneStaysZero)
+{
+    const QDate gun3(2024, 6, 3);
+    kur(gun3, "USD", 32);
+    kur(gun3, "EUR", 35);
+    yetki(173100);
+    auto f = form();
+    f->BtnEkleClick();
+    f->EdtTarih->setText(QStringLiteral("03.06.2024"));
+    DialogScript ds;
+    ds.answer(DlgButton::No);
+    f->EdtTarihExit();
+    EXPECT_TRUE(ds.shown().value(0).contains(QStringLiteral("GBP"))) << ds.shown().join(u'|').toStdString();
+    EXPECT_EQ(f->IslemKurUsd, 32);
+    EXPECT_EQ(f->IslemKurGbp, 0);
+    // browse mode takes no rate
+    fatura(5, "M001", QDate(2024, 5, 10));
+    f->KayitOku(5);
+    f->EdtTarih->setText(QStringLiteral("10.05.2024"));
+    f->EdtTarihExit();
+    EXPECT_EQ(f->IslemKurUsd, 30);
+}
+
+} // namespace
