@@ -13,7 +13,9 @@
 #include "shell/Screens.h"
 #include "shell/SerbestFaturaDurum.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QStyle>
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
@@ -56,16 +58,24 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
         g->addWidget(l, r, c);
     };
 
-    EdtKasaIslemNo = belgeEdit(ust, "EdtKasaIslemNo", 1);
-    EdtKasaNo = belgeEdit(ust, "EdtKasaNo", 1);
+    const auto elips = [this](QLineEdit* e, void (TFrmKasaBelgesi::*handler)()) {
+        QAction* a = e->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+        a->setObjectName(e->objectName() + QStringLiteral("Button"));
+        a->setText(QStringLiteral("..."));
+        connectGuarded(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    };
+    EdtKasaIslemNo = belgeEdit(ust, tur.noAlani, 1);
+    elips(EdtKasaIslemNo, &TFrmKasaBelgesi::EdtNoButtonClick);
+    EdtKasaNo = belgeEdit(ust, tur.kasaAlani, 1);
     EdtKasaNo->setInputMask(QStringLiteral("999.99.99999;_"));
-    EdtKAsaUnvan = belgeEdit(ust, "EdtKAsaUnvan", 1);
+    elips(EdtKasaNo, &TFrmKasaBelgesi::EdtKasaNoButtonClick);
+    EdtKAsaUnvan = belgeEdit(ust, tur.kasaUnvanAlani, 1);
     EdtAciklama = belgeEdit(ust, "EdtAciklama");
     Tarih = belgeEdit(ust, "Tarih");
     Tarih->setInputMask(QStringLiteral("99.99.9999;_"));
     DSaat = belgeEdit(ust, "DSaat");
     DSaat->setInputMask(QStringLiteral("99:99:99;_"));
-    CbParaBirimi = belgeListe(ust, "CbParaBirimi", paraBirimleri());
+    CbParaBirimi = belgeListe(ust, tur.pbAlani, tur.paraBirimleri);
     CbTip = belgeListe(ust, "CbTip", tur.turler);
     EdtSatis = belgeEdit(ust, "EdtSatis");
     EdtSatis->hide();
@@ -75,16 +85,18 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     setTag(BtnIslemKur, 1);   // usable in every mode
     CbSecenek = belgeListe(ust, "CbSecenek", {QStringLiteral("Standart"), QStringLiteral("Küçük")});
     setTag(CbSecenek, 2);
+    CbSecenek->setVisible(tur.sablonKucuk != nullptr);   // the slip size of the cash members
     chbTransfer = new QCheckBox(QStringLiteral("Transfer"), ust);
     chbTransfer->setObjectName(QStringLiteral("chbTransfer"));
     EdtcariNo = belgeEdit(ust, "EdtcariNo");
+    elips(EdtcariNo, &TFrmKasaBelgesi::EdtcariNoButtonClick);
     EdtcariUnvan = belgeEdit(ust, "EdtcariUnvan", 1);
     EdtcariNo->hide();
     EdtcariUnvan->hide();
 
     etiket(QStringLiteral("HareketNo"), 0, 0);
     g->addWidget(EdtKasaIslemNo, 0, 1);
-    etiket(QStringLiteral("KasaNo"), 1, 0);
+    etiket(QString::fromUtf8(tur.kasaAdi) + QStringLiteral("No"), 1, 0);
     g->addWidget(EdtKasaNo, 1, 1);
     g->addWidget(EdtKAsaUnvan, 1, 2, 1, 2);
     etiket(QStringLiteral("Açıklama"), 2, 0);
@@ -176,6 +188,18 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     connectGuarded(CbTip, &QComboBox::currentIndexChanged, this, [this] { CbTipChange(); });
     connectGuarded(EdtKasaNo, &QLineEdit::editingFinished, this, [this] { EdtKasaNoExit(); });
     connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
+    connectGuarded(EdtKasaIslemNo, &QLineEdit::editingFinished, this, [this] { EdtNoExit(); });
+    connectGuarded(Tarih, &QLineEdit::editingFinished, this, [this] { TarihExit(); });
+    connectGuarded(CbParaBirimi, &QComboBox::activated, this, [this] { ParaBirimiKapandi(); });
+    connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int) {
+        const GridColumn* c = dbgTV->currentColumn();
+        if (c && c->fieldName() == QLatin1String("HesapNo"))
+            dbgTVHesapNoPropertiesButtonClick();
+    });
+    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(0); });
+    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(1); });
+    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gez(2); });
+    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gez(3); });
 }
 
 TFrmKasaBelgesi::~TFrmKasaBelgesi()
@@ -198,12 +222,12 @@ void TFrmKasaBelgesi::FormShow()
 {
     TFBaseHareket::FormShow();
     Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
-    const QString bolum = QString::fromLatin1(m_tur.bolum);
     if (Dm) {
-        Dm->LoadGrid(QString(), bolum, this, dbgTV);
+        Dm->LoadGrid(QString(), QString::fromLatin1(m_tur.gridBolumu), this, dbgTV);
         const IniFile ini(formsIni());
-        const QString secenek = ini.readString(bolum, QStringLiteral("Secenek"));
+        const QString secenek = ini.readString(QString::fromLatin1(m_tur.bolum), QStringLiteral("Secenek"));
         CbSecenek->setCurrentIndex(secenek.isEmpty() ? 0 : qBound(0, secenek.toInt(), 1));
+        islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
     }
     const KasaOnAyar a = onAyar;
     if (!a.DefaultHareketNo.isEmpty()) {
@@ -211,33 +235,32 @@ void TFrmKasaBelgesi::FormShow()
             Sessiz s(AutoEdit);
             BtnEkleClick();
         }
-        bool ok = false;
-        const qint64 no = a.DefaultHareketNo.trimmed().toLongLong(&ok);
-        if (ok)
-            KayitOku(no, a.YonetimGoster);
-        onAyar.YonetimGoster = false;
+        EdtKasaIslemNo->setText(a.DefaultHareketNo.trimmed());
+        EdtNoExit();
     } else if (!a.DefaultCariNo.isEmpty()) {
         BtnEkleClick();
-        if (glbDurum == Ekle) {
-            if (!a.DefaultPB.isEmpty())
-                CbParaBirimi->setCurrentText(a.DefaultPB);
-            if (mt->rowCount() == 0)
-                mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), 1}});
-            mt->setValue(0, QStringLiteral("HesapNo"), a.DefaultCariNo);
-            QString unvan = Dm ? Dm->GetCariUnvanList(a.DefaultCariNo) : QString();
-            if (unvan.isEmpty() && Dm)
-                unvan = Dm->GetTumHesapPlani(a.DefaultCariNo);
-            mt->setValue(0, QStringLiteral("HesapUnvan"), unvan);
-            if (!a.DefaultPB.isEmpty())
-                mt->setValue(0, QStringLiteral("CariPB"), a.DefaultPB);
-            const bool satis = a.DurumTip.compare(QStringLiteral("Satis"), Qt::CaseInsensitive) == 0;
-            CbTip->setCurrentIndex(satis ? 1 : 0);
-            EdtSatis->setText(satis ? a.SatisHesapNo : QStringLiteral("0"));
-            CbTipChange();
-        }
-    }
-    if (Dm)
+        if (glbDurum != Ekle)
+            return;
+        // the list's own text, blank when it lacks the currency
+        CbParaBirimi->setCurrentIndex(CbParaBirimi->findText(a.DefaultPB.trimmed()));
+        if (mt->rowCount() == 0)
+            dbgTV->insertRow();
+        mt->setValue(0, QStringLiteral("HesapNo"), a.DefaultCariNo);   // the account check runs
+        QString unvan = Dm->GetCariUnvanList(a.DefaultCariNo);
+        if (unvan.isEmpty())
+            unvan = Dm->GetTumHesapPlani(a.DefaultCariNo);
+        mt->setValue(0, QStringLiteral("HesapUnvan"), unvan);
+        QString pb = m_tur.pbSatiraDefault ? a.DefaultPB.trimmed() : hesapPb(a.DefaultCariNo);
+        if (pb.isEmpty())
+            pb = CbParaBirimi->currentText();
+        mt->setValue(0, QStringLiteral("CariPB"), pb);
+        const bool satis =
+            m_tur.satisaDair && a.DurumTip.compare(QStringLiteral("Satis"), Qt::CaseInsensitive) == 0;
+        CbTip->setCurrentIndex(satis ? 1 : 0);
+        EdtSatis->setText(satis ? a.SatisHesapNo : QStringLiteral("0"));
+        CbTipChange();
         islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
+    }
 }
 
 void TFrmKasaBelgesi::FormClose()
@@ -246,7 +269,7 @@ void TFrmKasaBelgesi::FormClose()
     if (!Dm)
         return;
     guarded([this] {
-        Dm->SaveGrid(QString(), QString::fromLatin1(m_tur.bolum), dbgTV);
+        Dm->SaveGrid(QString(), QString::fromLatin1(m_tur.gridBolumu), dbgTV);
         IniFile ini(formsIni());
         ini.writeInteger(QString::fromLatin1(m_tur.bolum), QStringLiteral("Secenek"), qMax(0, CbSecenek->currentIndex()));
     });
@@ -267,7 +290,6 @@ void TFrmKasaBelgesi::BtnEkleClick()
     DurumDegistir(QStringLiteral("Ekle"));
     Temizle(this);
     CbSecenek->setCurrentIndex(qMax(0, secenek));
-    EdtKasaIslemNo->setReadOnly(true);
     EdtKAsaUnvan->setReadOnly(true);
     EdtcariUnvan->setReadOnly(true);
     KayitForm = m_tur.formNo;
@@ -276,12 +298,13 @@ void TFrmKasaBelgesi::BtnEkleClick()
     OncekiCariHareket.clear();
     TransferFis = TransferCari = 0;
 
-    const QString no = Dm->HareketNoOku(QStringLiteral("KasaIslemNo"));
+    const QString no = Dm->HareketNoOku(QString::fromLatin1(m_tur.sayac));
     EdtKasaIslemNo->setText(no);
     EdtAciklama->setText(no + QString::fromUtf8(m_tur.aciklamaEki));
     Tarih->setText(TDm::GetSqlDate().toString(kBelgeTarihBicimi));
     DSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
     CbParaBirimi->setCurrentText(QStringLiteral("TL"));
+    cb_Drm->setCurrentIndex(cb_Drm->findText(QString::fromLatin1(m_tur.finansDrm)));
     CbTip->setCurrentIndex(0);
     EdtSatis->hide();
     islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
@@ -294,7 +317,7 @@ void TFrmKasaBelgesi::BtnEkleClick()
 
     const QString bolum = QString::fromLatin1(m_tur.bolum);
     const IniFile ini(formsIni());
-    EdtKasaNo->setText(ini.readString(bolum, QStringLiteral("KasaNo")));
+    EdtKasaNo->setText(ini.readString(bolum, QString::fromUtf8(m_tur.kasaAdi) + QStringLiteral("No")));
     if (!EdtKasaNoExit())
         return;
     if (Dm->FinansDrm == 0)
@@ -312,11 +335,12 @@ bool TFrmKasaBelgesi::EdtKasaNoExit()
     const QString kasa = EdtKasaNo->text().trimmed();
     if (TDm::BosHesapNo(kasa))
         return true;
-    if (Dm->KartYetkiVarMi(Dm->glbKullaniciAdi, QStringLiteral("KASA"), kasa)) {
+    KasaBelgesiService servis(*Dm, m_tur);
+    if (servis.kasaYetkili(kasa)) {
         EdtKAsaUnvan->setText(Dm->GetHesapPlani(kasa));
         return true;
     }
-    Dialogs::showMessage(QStringLiteral("(") + kasa + QStringLiteral(") Kasa İle Yapılan İşlemi Görme Yetkiniz Yoktur!"));
+    Dialogs::showMessage(servis.kasaYetkiMesaji(kasa));
     EdtKAsaUnvan->clear();
     EdtKasaNo->setFocus();
     return false;
@@ -329,17 +353,25 @@ void TFrmKasaBelgesi::chbTransferClick()
     EdtcariUnvan->setVisible(on);
 }
 
-void TFrmKasaBelgesi::EdtcariNoExit()
+bool TFrmKasaBelgesi::EdtcariNoExit()
 {
-    if (AutoEdit || !Dm || (glbDurum != Ekle && glbDurum != Degistir))
-        return;
+    if (AutoEdit || !Dm || !modIcinde())
+        return true;
     const QString cari = EdtcariNo->text().trimmed();
     if (cari.isEmpty())
-        return;
+        return true;
+    // a code typed by hand is taken only within the user's rights
+    if (Dm->GetTumHesapPlani(cari).isEmpty() || !KasaBelgesiService(*Dm, m_tur).hesapYetkili(cari)) {
+        EdtcariUnvan->clear();
+        Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
+        EdtcariNo->setFocus();
+        return false;
+    }
     QString unvan = Dm->GetCariUnvanList(cari);
     if (unvan.isEmpty())
         unvan = Dm->GetTumHesapPlani(cari);
     EdtcariUnvan->setText(unvan);
+    return true;
 }
 
 void TFrmKasaBelgesi::CbTipChange()
@@ -347,11 +379,19 @@ void TFrmKasaBelgesi::CbTipChange()
     EdtSatis->setVisible(CbTip->currentIndex() == 1);
 }
 
+QString TFrmKasaBelgesi::hesapPb(const QString& hesap) const
+{
+    return KasaBelgesiService::cariSatiri(hesap) ? Dm->GetCariDefaultPBList(hesap).trimmed() : QString();
+}
+
 void TFrmKasaBelgesi::satirHesapDegisti(int row)
 {
     Sessiz s(AutoEdit);
     const QString hesap = mt->value(row, QStringLiteral("HesapNo")).toString().trimmed();
-    const QString unvan = hesap.isEmpty() ? QString() : Dm->GetTumHesapPlani(hesap);
+    QString unvan = hesap.isEmpty() ? QString() : Dm->GetTumHesapPlani(hesap);
+    // a code typed by hand is taken only within the user's rights
+    if (!unvan.isEmpty() && !KasaBelgesiService(*Dm, m_tur).hesapYetkili(hesap))
+        unvan.clear();
     mt->setValue(row, QStringLiteral("HesapUnvan"), unvan);
     if (unvan.isEmpty()) {
         if (!hesap.isEmpty()) {
@@ -360,19 +400,12 @@ void TFrmKasaBelgesi::satirHesapDegisti(int row)
         }
         return;
     }
-    if (mt->value(row, QStringLiteral("Tutar")).isNull())
+    if (m_tur.tutarSifirla || mt->value(row, QStringLiteral("Tutar")).isNull())
         mt->setValue(row, QStringLiteral("Tutar"), 0.0);
     mt->setValue(row, QStringLiteral("Karsiliksiz"), m_tur.satirTurleri.first());
-    QString pb = CbParaBirimi->currentText();
-    if (m_tur.cariPbHesaptan && KasaBelgesiService::cariSatiri(hesap)) {
-        const QString hesapPb = Dm->DbBaglanti
-                                    .scalar(QStringLiteral("Select defaultpb From v_carihesaplar Where kartno=:kartno"),
-                                            {{QStringLiteral("kartno"), hesap}})
-                                    .toString()
-                                    .trimmed();
-        if (!hesapPb.isEmpty())
-            pb = hesapPb;
-    }
+    QString pb = m_tur.cariPbHesaptan ? hesapPb(hesap) : QString();
+    if (pb.isEmpty())
+        pb = CbParaBirimi->currentText();
     mt->setValue(row, QStringLiteral("CariPB"), pb);
 }
 
@@ -394,8 +427,10 @@ KasaBelgesi TFrmKasaBelgesi::belge() const
     b.hareketNo = EdtKasaIslemNo->text().trimmed().toLongLong();
     b.id = GuidStr;
     b.kasaNo = EdtKasaNo->text();
-    b.tarih = QDate::fromString(Tarih->text(), kBelgeTarihBicimi);
-    b.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
+    b.tarihMetni = Tarih->text();
+    b.saatMetni = DSaat->text();
+    b.tarih = QDate::fromString(b.tarihMetni, kBelgeTarihBicimi);
+    b.saat = QTime::fromString(b.saatMetni, QStringLiteral("HH:mm:ss"));
     b.paraBirimi = CbParaBirimi->currentText();
     b.aciklama = EdtAciklama->text();
     b.ht = CbTip->currentIndex();
@@ -426,17 +461,20 @@ KasaBelgesi TFrmKasaBelgesi::belge() const
 
 bool TFrmKasaBelgesi::KayitOku(qint64 no, bool yonetim)
 {
+    const auto istek = qScopeGuard([this, yonetim] {
+        if (!yonetim)
+            istekKontrol();
+    });
     std::optional<KasaBelgesi> okunan = KasaBelgesiService(*Dm, m_tur).oku(no);
     if (!okunan) {
-        EdtKasaIslemNo->setText(Dm->HareketNoOku(QStringLiteral("KasaIslemNo")));
+        EdtKasaIslemNo->setText(Dm->HareketNoOku(QString::fromLatin1(m_tur.sayac)));
         EdtKasaNo->setFocus();
         return false;
     }
     const KasaBelgesi& b = *okunan;
     satirlariBosalt();
     if (b.silindi && !yonetim) {
-        DurumDegistir(QStringLiteral("Bos"));
-        Temizle(this);
+        bosalt();
         return false;
     }
     Sessiz s(AutoEdit);
@@ -470,6 +508,7 @@ bool TFrmKasaBelgesi::KayitOku(qint64 no, bool yonetim)
     }
     chbTransferClick();
     OncekiCariHareket.clear();
+    SonSiraNo = 0;
     mt->beginUpdate();
     for (const KasaSatiri& l : b.satirlar) {
         mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), l.siraNo},
@@ -491,8 +530,205 @@ bool TFrmKasaBelgesi::KayitOku(qint64 no, bool yonetim)
     if (yonetim) {
         BtnDegistir->setEnabled(false);
         BtnSil->setEnabled(false);
+        onAyar.YonetimGoster = false;   // one load only
     }
     return true;
+}
+
+bool TFrmKasaBelgesi::KayitOkuYonetim(qint64 no)
+{
+    return KayitOku(no, true);
+}
+
+void TFrmKasaBelgesi::istekKontrol()
+{
+    if (!Dm || (BtnDegistir->isEnabled() && BtnSil->isEnabled()))
+        return;
+    // a document another screen wrote is changed and deleted only there
+    if (KayitForm != m_tur.formNo)
+        return;
+    bool ok = false;
+    EdtKasaIslemNo->text().trimmed().toLongLong(&ok);
+    if (!ok)
+        return;
+    const int cevap =
+        Dm->IstekKontrol(Dm->glbKullaniciAdi, QString::fromUtf8(m_tur.istekKelimesi), EdtKasaIslemNo->text());
+    if (!BtnDegistir->isEnabled() && cevap == 1)
+        BtnDegistir->setEnabled(true);
+    else if (!BtnSil->isEnabled() && cevap == 2)
+        BtnSil->setEnabled(true);
+}
+
+void TFrmKasaBelgesi::bosalt()
+{
+    satirlariBosalt();
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
+}
+
+void TFrmKasaBelgesi::yukle(qint64 no)
+{
+    {
+        Sessiz s(AutoEdit);
+        BtnEkleClick();
+    }
+    KayitOku(no);
+}
+
+void TFrmKasaBelgesi::Gez(int yon)
+{
+    const QList<qint64> nolar =
+        KasaBelgesiService(*Dm, m_tur).numaralar(m_tur.satisaDair ? onAyar.SatisHesapNo : QString());
+    if (nolar.isEmpty()) {
+        bosalt();
+        return;
+    }
+    qint64 hedef = 0;
+    if (yon == 0) {
+        hedef = nolar.first();
+    } else if (yon == 3) {
+        hedef = nolar.last();
+    } else {
+        bool ok = false;
+        const qint64 simdiki = EdtKasaIslemNo->text().trimmed().toLongLong(&ok);
+        const qsizetype i = ok ? nolar.indexOf(simdiki) : -1;
+        if (i < 0)
+            return;
+        hedef = nolar.at(yon == 1 ? qMax<qsizetype>(0, i - 1) : qMin<qsizetype>(nolar.size() - 1, i + 1));
+    }
+    yukle(hedef);
+}
+
+void TFrmKasaBelgesi::EdtNoExit()
+{
+    if (AutoEdit || !Dm || glbDurum != Ekle)
+        return;
+    const QString metin = EdtKasaIslemNo->text().trimmed();
+    if (metin.isEmpty())
+        return;
+    bool ok = false;
+    const qint64 no = metin.toLongLong(&ok);
+    if (!ok) {
+        Dialogs::showMessage(QStringLiteral("'%1' geçerli bir belge numarası değil.").arg(metin));
+        return;
+    }
+    KayitOku(no, onAyar.YonetimGoster);
+}
+
+void TFrmKasaBelgesi::TarihExit()
+{
+    if (AutoEdit || !Dm || !modIcinde())
+        return;
+    const QDate tarih = QDate::fromString(Tarih->text(), kBelgeTarihBicimi);
+    if (!tarih.isValid())
+        return;
+    // each rate on its own: a declined question leaves that one 0 (the save refuses it)
+    const auto kur = [&](const char* pb) {
+        try {
+            return Dm->KurBul(tarih, QLatin1String(pb));
+        } catch (const Abort&) {
+            return 0.0;
+        }
+    };
+    const double usd = kur("USD");
+    const double eur = kur("EUR");
+    const double gbp = kur("GBP");
+    islemKurlariniYaz(usd, eur, gbp);
+}
+
+void TFrmKasaBelgesi::ParaBirimiKapandi()
+{
+    if (AutoEdit || !Dm || !modIcinde())
+        return;
+    const QString pb = CbParaBirimi->currentText();
+    dbgTV->postRow();
+    if (mt->rowCount() > 0 && !pb.isEmpty()) {
+        // read everything first: an error leaves every line as it was
+        QStringList yeni;
+        for (int r = 0; r < mt->rowCount(); ++r) {
+            QString p = m_tur.cariPbHesaptan ? hesapPb(mt->value(r, QStringLiteral("HesapNo")).toString().trimmed())
+                                             : QString();
+            yeni << (p.isEmpty() ? pb : p);
+        }
+        Sessiz s(AutoEdit);
+        for (int r = 0; r < mt->rowCount(); ++r)
+            mt->setValue(r, QStringLiteral("CariPB"), yeni.at(r));
+    } else if (dbgTV->currentRow() >= 0) {
+        mt->setValue(dbgTV->currentRow(), QStringLiteral("CariPB"), pb);
+    }
+}
+
+void TFrmKasaBelgesi::EdtNoButtonClick()
+{
+    if (glbDurum != Ekle)
+        return;
+    const QString ad = objectName() + QLatin1Char('.') + EdtKasaIslemNo->objectName();
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(KasaBelgesiService(*Dm, m_tur).numaraAramaSql(), QStringLiteral("hareketno"),
+                  m_tur.noAramaGruplu ? QStringLiteral("20,50,50,20,10,10") : QStringLiteral("20,50,100,20"),
+                  EdtKasaIslemNo->text().trimmed());
+    Dm->Yaz_gitemindex(ad);
+    if (!Dm->AraOk)
+        return;
+    EdtKasaIslemNo->setText(Dm->gvListeleReturn1);
+    EdtNoExit();
+    EdtKasaIslemNo->setFocus();
+}
+
+void TFrmKasaBelgesi::EdtKasaNoButtonClick()
+{
+    if (!modIcinde())
+        return;
+    if (TDm::BosHesapNo(EdtKasaNo->text()))
+        EdtKasaNo->clear();
+    const QString ad = objectName() + QLatin1Char('.') + EdtKasaNo->objectName();
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(KasaBelgesiService(*Dm, m_tur).kasaAramaSql(), QStringLiteral("hesapno"), QStringLiteral("60,120"),
+                  EdtKasaNo->text().trimmed());
+    Dm->Yaz_gitemindex(ad);
+    if (Dm->AraOk) {
+        EdtKasaNo->setText(Dm->gvListeleReturn1);
+        EdtKasaNoExit();
+    }
+    EdtKasaNo->setFocus();
+}
+
+void TFrmKasaBelgesi::EdtcariNoButtonClick()
+{
+    if (!modIcinde())
+        return;
+    const QString ad = objectName() + QStringLiteral(".EdtcariNo");
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(KasaBelgesiService(*Dm, m_tur).cariAramaSql(), QStringLiteral("KartNo"),
+                  QStringLiteral("60,120,120,120,120,120,50"), EdtcariNo->text().trimmed());
+    Dm->Yaz_gitemindex(ad);
+    if (Dm->AraOk) {
+        EdtcariNo->setText(Dm->gvListeleReturn1);
+        EdtcariUnvan->setText(Dm->GetCariUnvanList(Dm->gvListeleReturn1));
+    }
+    EdtcariNo->setFocus();
+}
+
+void TFrmKasaBelgesi::dbgTVHesapNoPropertiesButtonClick()
+{
+    if (!modIcinde())
+        return;
+    int row = dbgTV->currentRow();
+    const QString ad = objectName() + QStringLiteral(".dbgTVHesapNo");
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(KasaBelgesiService(*Dm, m_tur).hesapAramaSql(), QStringLiteral("KartNo"), QStringLiteral("120,200"),
+                  row >= 0 ? mt->value(row, QStringLiteral("HesapNo")).toString() : QString());
+    Dm->Yaz_gitemindex(ad);
+    if (!Dm->AraOk)
+        return;
+    if (row < 0)
+        row = dbgTV->insertRow();
+    if (row < 0)
+        return;
+    mt->setValue(row, QStringLiteral("HesapNo"), Dm->gvListeleReturn1);
+    // on to the amount
+    if (const GridColumn* tutar = dbgTV->columnByName(QStringLiteral("dbgTVTutar")))
+        dbgTV->setCurrentCell(row, tutar);
 }
 
 void TFrmKasaBelgesi::BtnDegistirClick()
@@ -513,7 +749,7 @@ void TFrmKasaBelgesi::BtnDegistirClick()
     DurumDegistir(QStringLiteral("Degistir"));
     Temizle(this);
     CbSecenek->setCurrentIndex(qMax(0, secenek));
-    EdtKasaIslemNo->setReadOnly(true);
+    EdtKasaIslemNo->setReadOnly(true);   // the loaded document is the one changed
     EdtKAsaUnvan->setReadOnly(true);
     EdtcariUnvan->setReadOnly(true);
     Dm->ReConn_to_DB();
@@ -534,7 +770,10 @@ void TFrmKasaBelgesi::BtnKaydetClick()
     try {
         KasaBelgesiService(*Dm, m_tur).kaydet(b, yeni);
     } catch (const KasaRed& r) {
-        Dialogs::showMessage(r.message());
+        if (r.donusumHatasi())
+            Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), r);
+        else
+            Dialogs::showMessage(r.message());
         odakla(r.alan());
         return;
     } catch (const Abort&) {
@@ -553,15 +792,13 @@ void TFrmKasaBelgesi::BtnKaydetClick()
     });
     IniFile ini(formsIni());
     const QString bolum = QString::fromLatin1(m_tur.bolum);
-    ini.writeString(bolum, QStringLiteral("KasaNo"), b.kasaNo);
+    ini.writeString(bolum, QString::fromUtf8(m_tur.kasaAdi) + QStringLiteral("No"), b.kasaNo);
     ini.writeString(bolum, QStringLiteral("Drm"), b.drm);
 }
 
 void TFrmKasaBelgesi::BtnVazgecClick()
 {
-    satirlariBosalt();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    bosalt();
 }
 
 void TFrmKasaBelgesi::BtnSilClick()
@@ -579,7 +816,7 @@ void TFrmKasaBelgesi::BtnSilClick()
         return;
     QList<int> kalan;
     try {
-        kalan = servis.sil(EdtKasaIslemNo->text().trimmed().toLongLong());
+        kalan = servis.sil(EdtKasaIslemNo->text().trimmed().toLongLong(), Link_OnMhsFisNo);
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {
@@ -587,16 +824,13 @@ void TFrmKasaBelgesi::BtnSilClick()
         return;
     }
     for (int i = 0; i < kalan.size(); ++i)
-        Dialogs::showMessage(
-            QStringLiteral("Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz!"));
-    satirlariBosalt();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+        Dialogs::showMessage(QString::fromUtf8(m_tur.silmeMesaji));
+    bosalt();
 }
 
 void TFrmKasaBelgesi::BtnIslemKurClick()
 {
-    TFIslemKuruTanimla::ac(QString::fromLatin1(m_tur.bolum), this, this);
+    TFIslemKuruTanimla::ac(QString::fromLatin1(m_tur.kurTipi), this, this);
 }
 
 void TFrmKasaBelgesi::BtnEvrakEkleClick()
@@ -619,7 +853,8 @@ void TFrmKasaBelgesi::BtnEvrakEkleClick()
 
 void TFrmKasaBelgesi::btn1Click()
 {
-    const QString ad = QString::fromLatin1(CbSecenek->currentIndex() <= 0 ? m_tur.sablon : m_tur.sablonKucuk);
+    const QString ad = QString::fromLatin1(CbSecenek->currentIndex() <= 0 || !m_tur.sablonKucuk ? m_tur.sablon
+                                                                                                 : m_tur.sablonKucuk);
     TFOnizleme::sablonuDuzenle(ad, this);
 }
 
@@ -630,7 +865,7 @@ void TFrmKasaBelgesi::BtnCikisClick()
 
 void registerKasaScreens()
 {
-    for (const KasaTuru* t : {&kasaTahsil(), &kasaTediye()})
+    for (const KasaTuru* t : {&kasaTahsil(), &kasaTediye(), &havaleTahsil(), &havaleTediye()})
         Screens::add(QString::fromLatin1(t->sinif), [t](QWidget* parent) { return new TFrmKasaBelgesi(*t, parent); });
 }
 

@@ -370,6 +370,7 @@ TEST_F(KasaBelgesiTest, ChangingAReceiptReplacesItsPostingsAndDroppingTheTransfe
     exec("insert into kullanici (kullaniciadi, kasaroot) values ('ayse', 1)");
     dm->glbKullaniciAdi = QStringLiteral("ayse");
     dm->KebirRoot = 1;
+    dm->MusteriRoot = 1;   // customer lines keep to the account rights
     servis.kaydet(d, false);
 
     const QVariantMap sonra = baslik("om_hr_baskasatahsil", no);
