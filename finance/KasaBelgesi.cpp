@@ -259,15 +259,17 @@ bool KasaBelgesiService::hesapYetkili(const QString& hesap)
         return false;
     const QVariantMap b{{QStringLiteral("kartno"), h}};
     // customers and suppliers by the account rights, ledger accounts by the chart rights;
-    // an active service card needs none (as in the lookup)
+    // an active service card needs none (as in the lookup). A condition that admits every
+    // card asks nothing more than whether the code exists.
+    const auto herKart = [](const QString& kosul) { return kosul.trimmed() == QLatin1String("(1=1)"); };
+    const QString kosul = cariSatiri(h) ? cariYetkisi() : m_dm.GetMahsupKartFiltre(QStringLiteral("kartno"));
+    if (herKart(kosul) && !m_dm.GetTumHesapPlani(h).isEmpty())
+        return true;
     if (cariSatiri(h))
         return m_dm.DbBaglanti
-            .scalar(QStringLiteral("Select First 1 1 From v_carihesaplar Where kartno=:kartno and %1").arg(cariYetkisi()), b)
+            .scalar(QStringLiteral("Select First 1 1 From v_carihesaplar Where kartno=:kartno and %1").arg(kosul), b)
             .isValid();
-    if (m_dm.DbBaglanti
-            .scalar(QStringLiteral("Select First 1 1 From v_tumhesaplar Where kartno=:kartno and %1")
-                        .arg(m_dm.GetMahsupKartFiltre(QStringLiteral("kartno"))),
-                    b)
+    if (m_dm.DbBaglanti.scalar(QStringLiteral("Select First 1 1 From v_tumhesaplar Where kartno=:kartno and %1").arg(kosul), b)
             .isValid())
         return true;
     return m_dm.DbBaglanti.scalar(QStringLiteral("Select First 1 1 From v_hizmetkartlar Where kartno=:kartno and aktif=1"), b)
@@ -296,11 +298,15 @@ QList<qint64> KasaBelgesiService::numaralar(const QString& satisNo)
 QString KasaBelgesiService::numaraAramaSql() const
 {
     if (m_tur.noAramaGruplu)
-        return QStringLiteral("Select bs.hareketno, bs.%1, v.unvan, bs.tarih, bs.parabirimi, sum(d.tutar) as tutar "
-                              "From %2 bs Join %3 d On d.hareketno=bs.hareketno "
-                              "Left Join v_tumhesaplar v On v.kartno=d.hesapno "
-                              "Where bs.silindi=0 and %4 "
-                              "Group By bs.hareketno, bs.%1, v.unvan, bs.tarih, bs.parabirimi")
+        // the names come from the cards' own keys: the accounts view has no index on its codes
+        return QStringLiteral(
+                   "Select x.hareketno, x.%1, Coalesce(m.unvan, h.unvan) as unvan, x.tarih, x.parabirimi, "
+                   "sum(x.tutar) as tutar From (Select bs.hareketno, bs.%1, bs.tarih, bs.parabirimi, d.hesapno, "
+                   "d.tutar From %2 bs Join %3 d On d.hareketno=bs.hareketno Where bs.silindi=0 and %4) x "
+                   "Left Join om_kr_mskart m On m.kebir=(Case Substring(x.hesapno From 1 For 1) When 'M' Then '120' "
+                   "When 'S' Then '320' End) and m.kartno=Substring(x.hesapno From 2) "
+                   "Left Join om_kr_hesapplani h On h.hesapno=x.hesapno "
+                   "Group By x.hareketno, x.%1, Coalesce(m.unvan, h.unvan), x.tarih, x.parabirimi")
             .arg(kasaKolonu(), bas(), det(), kartFiltresi(QStringLiteral("bs.") + kasaKolonu()));
     return QStringLiteral("Select hareketno, %1, tarih From %2 Where silindi=0 and %3")
         .arg(kasaKolonu(), bas(), kartFiltresi(kasaKolonu()));
