@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
+#include "schema/SchemaUpdater.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -394,6 +395,47 @@ TEST_F(KkCekimTest, PosDeviceRightsHoldForNumbersNavigationAndLookups)
     while (p.next())
         cihazlar << p.value(0).toString();
     EXPECT_EQ(cihazlar, QStringList{"11"});
+}
+
+} // namespace
+
+namespace {
+
+TEST(KkCekimDemoTest, TheDemoCollectionIsConsistentWithTheSave)
+{
+    TempCompanyDb company;
+    TDm dm;
+    dm.DbYolu = company.path();
+    dm.Acilis();
+    dm.glbKullaniciAdi = QStringLiteral("Talvo");
+    Dm = &dm;
+    const auto temizle = qScopeGuard([] { Dm = nullptr; });
+    SchemaUpdater::update(dm.DbWrite, SchemaKind::Demo);
+    const QList<qint64> nolar = KkCekimService(dm).numaralar();
+    ASSERT_EQ(nolar.size(), 1);
+    const std::optional<KkCekimBelgesi> b = KkCekimService(dm).oku(nolar.first());
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->taksitler.size(), 3);
+    EXPECT_EQ(b->taksitLinkleri, (QStringList{"0", "0", "0"}));
+    EXPECT_NEAR(dm.DbBaglanti
+                    .scalar(QStringLiteral("select sum(borctutartl - alacaktutartl) from om_hr_detfis where hareketno=:h"),
+                            {{QStringLiteral("h"), b->linkOnMhsFisNo.toLongLong()}})
+                    .toDouble(),
+                0, 1e-6);
+    EXPECT_NEAR(dm.DbBaglanti
+                    .scalar(QStringLiteral("select alacak from om_hr_carihareket where hareketno=:h and silindi=0"),
+                            {{QStringLiteral("h"), b->linkCariHareketNo.toLongLong()}})
+                    .toDouble(),
+                KkCekimService::toplam(b->taksitler), 1e-6);
+    for (const auto& [sayac, sql] : {std::pair{"KKIslemNo", "select max(cast(islemno as bigint)) from om_hr_baskkodeme"},
+                                     {"CariHareket", "select max(hareketno) from om_hr_carihareket"},
+                                     {"OnMhsFis", "select max(hareketno) from om_hr_basfis"}})
+        EXPECT_GE(dm.DbBaglanti
+                      .scalar(QStringLiteral("select referans from referanslar where tabloadi=:t"),
+                              {{QStringLiteral("t"), QString::fromLatin1(sayac)}})
+                      .toLongLong(),
+                  dm.DbBaglanti.scalar(QString::fromLatin1(sql)).toLongLong())
+            << sayac;
 }
 
 } // namespace
