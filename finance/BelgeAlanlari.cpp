@@ -24,4 +24,20 @@ QComboBox* belgeListe(QWidget* parent, const char* name, const QStringList& item
     return c;
 }
 
+std::optional<qint64> gezHedefi(const QList<qint64>& nolar, int yon, const QString& gosterilen)
+{
+    if (nolar.isEmpty())
+        return std::nullopt;
+    if (yon == 0)
+        return nolar.first();
+    if (yon == 3)
+        return nolar.last();
+    bool ok = false;
+    const qint64 simdiki = gosterilen.trimmed().toLongLong(&ok);
+    const qsizetype i = ok ? nolar.indexOf(simdiki) : -1;
+    if (i < 0)
+        return std::nullopt;
+    return nolar.at(yon == 1 ? qMax<qsizetype>(0, i - 1) : qMin<qsizetype>(nolar.size() - 1, i + 1));
+}
+
 } // namespace talvo

@@ -342,20 +342,8 @@ void TFDovizCevirim::Gez(int yon)
         bosalt();
         return;
     }
-    qint64 hedef = 0;
-    if (yon == 0) {
-        hedef = nolar.first();
-    } else if (yon == 3) {
-        hedef = nolar.last();
-    } else {
-        bool ok = false;
-        const qint64 simdiki = EdtHareketNo->text().trimmed().toLongLong(&ok);
-        const qsizetype i = ok ? nolar.indexOf(simdiki) : -1;
-        if (i < 0)
-            return;
-        hedef = nolar.at(yon == 1 ? qMax<qsizetype>(0, i - 1) : qMin<qsizetype>(nolar.size() - 1, i + 1));
-    }
-    goster(hedef);
+    if (const std::optional<qint64> hedef = gezHedefi(nolar, yon, EdtHareketNo->text()))
+        goster(*hedef);
 }
 
 void TFDovizCevirim::BtnDegistirClick()

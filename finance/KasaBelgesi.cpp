@@ -1,62 +1,18 @@
 #include "finance/KasaBelgesi.h"
 
 #include "core/Dm.h"
+#include "core/SqlText.h"
 #include "finance/OnMuhasebeFisi.h"
 #include "platform/Database.h"
 
 #include <QUuid>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace talvo {
 
 namespace {
-
-const KasaTuru kTahsil{
-    172110,
-    "TFrmKasaTahsil",
-    "KASA (TAHSIL)",
-    "om_hr_baskasatahsil",
-    "om_hr_detkasatahsil",
-    "KASATAHSIL",
-    "TAHSIL",
-    true,
-    " no\"lu Kasa Tahsil ",
-    {QStringLiteral("SERBEST"), QStringLiteral("SATIŞA DAİR")},
-    {QStringLiteral("Cari"), QStringLiteral("Karsiliksiz"), QStringLiteral("Teminat")},
-    "HesapNo Girişi Zorunludur!",
-    true,
-    "KasaTahsil",
-    "KASATAHSIL",
-    "Rapor\\MatbuTahsil.Fr3",
-    "Rapor\\MatbuTahsilKucuk.Fr3",
-    "TRANSFERTAHSIL",
-    true,
-    "BtnIslemKur",
-};
-
-const KasaTuru kTediye{
-    172120,
-    "TFrmKasaTediye",
-    "KASA (TEDIYE)",
-    "om_hr_baskasatediye",
-    "om_hr_detkasatediye",
-    "KASATEDIYE",
-    "TEDIYE",
-    false,
-    " no\"lu Kasa Tediye ",
-    {QStringLiteral("SERBEST"), QStringLiteral("SATIŞA DAİR"), QStringLiteral("KAPORA")},
-    {QStringLiteral("Cari"), QStringLiteral("Karsiliksiz")},
-    "Stok Kod Girişi Zorunludur!",
-    false,
-    "KasaTediye",
-    "KASATEDIYE",
-    "Rapor\\MatbuTediye.Fr3",
-    "Rapor\\MatbuTediyeKucuk.Fr3",
-    "TRANSFERTEDIYE",
-    false,
-    "BtnIslemKuru",
-};
 
 // Amounts are decided at two decimals.
 bool sifir(double x)
@@ -96,24 +52,6 @@ void tutarlar(const KasaBelgesi& b, double a, const QString& x, const std::array
 
 } // namespace
 
-const KasaTuru& kasaTahsil()
-{
-    return kTahsil;
-}
-
-const KasaTuru& kasaTediye()
-{
-    return kTediye;
-}
-
-const KasaTuru* kasaTuruSinif(const QString& sinif)
-{
-    for (const KasaTuru* t : {&kTahsil, &kTediye})
-        if (sinif.compare(QLatin1String(t->sinif), Qt::CaseInsensitive) == 0)
-            return t;
-    return nullptr;
-}
-
 double KasaBelgesiService::kur(const KasaBelgesi& b, const QString& pb)
 {
     return cevrim::kur(kurlar(b), pb);
@@ -147,14 +85,14 @@ QString KasaBelgesiService::yazanBaskaMesaji(const KasaBelgesi& b, const QString
 std::optional<KasaBelgesi> KasaBelgesiService::oku(qint64 hareketNo)
 {
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select * From %1 Where hareketno=:hareketno and %2")
-                                           .arg(bas(), m_dm.GetKasaKartFiltre(QStringLiteral("kasano"))));
+                                           .arg(bas(), kartFiltresi(kasaKolonu())));
     q.bind(QStringLiteral("hareketno"), hareketNo).exec();
     if (!q.next())
         return std::nullopt;
     KasaBelgesi b;
     b.hareketNo = hareketNo;
     b.id = q.str(QStringLiteral("id"));
-    b.kasaNo = q.str(QStringLiteral("kasano"));
+    b.kasaNo = q.str(kasaKolonu());
     b.tarih = q.value(QStringLiteral("tarih")).toDate();
     b.saat = q.value(QStringLiteral("saat")).toTime();
     b.paraBirimi = q.str(QStringLiteral("parabirimi")).trimmed();
@@ -205,14 +143,16 @@ void KasaBelgesiService::kontrol(KasaBelgesi& b)
     const auto red = [](const QString& m, const char* alan) { throw KasaRed(m, QString::fromLatin1(alan)); };
     b.kasaNo = b.kasaNo.trimmed();
     if (TDm::BosHesapNo(b.kasaNo))
-        red(QStringLiteral("KasaNo Giriniz!"), "EdtKasaNo");
-    if (!b.tarih.isValid())
+        red(QString::fromUtf8(m_tur.kasaEksikMesaji), m_tur.kasaAlani);
+    // an empty date is refused here; a partly typed one fails at conversion below
+    const auto rakamli = [](const QString& t) { return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }); };
+    if (!b.tarih.isValid() && !rakamli(b.tarihMetni))
         red(QStringLiteral("Tarih Giriniz!"), "Tarih");
     b.paraBirimi = b.paraBirimi.trimmed().toUpper();
     if (b.paraBirimi.isEmpty())
-        red(QStringLiteral("ParaBirimi Giriniz!"), "CbParaBirimi");
-    if (!paraBirimleri().contains(b.paraBirimi))
-        red(QStringLiteral("\"%1\" para birimi tanımlı değil.").arg(b.paraBirimi), "CbParaBirimi");
+        red(QStringLiteral("ParaBirimi Giriniz!"), m_tur.pbAlani);
+    if (!m_tur.paraBirimleri.contains(b.paraBirimi))
+        red(QStringLiteral("\"%1\" para birimi bu belgede kullanılamaz.").arg(b.paraBirimi), m_tur.pbAlani);
     b.drm = b.drm.trimmed();
     if (b.drm.isEmpty())
         red(QStringLiteral("Drm Giriniz!"), "cb_Drm");
@@ -231,22 +171,15 @@ void KasaBelgesiService::kontrol(KasaBelgesi& b)
     if (sifir(toplam))
         red(QStringLiteral("Belgenin toplamı 0; tutarı olmayan belge kaydedilmez."), "dbgTV");
 
-    if (!m_dm.KartYetkiVarMi(m_dm.glbKullaniciAdi, QStringLiteral("KASA"), b.kasaNo))
-        red(QStringLiteral("(") + b.kasaNo + QStringLiteral(") Kasa İle Yapılan İşlemi Görme Yetkiniz Yoktur!"),
-            "EdtKasaNo");
-    // cash desks are active posting accounts under 100
-    if (!b.kasaNo.startsWith(QLatin1String("100")) || !m_dm.VarmiAltHesap(b.kasaNo))
-        red(QStringLiteral("(%1) bir kasa hesabı değil.").arg(b.kasaNo), "EdtKasaNo");
+    if (!kasaYetkili(b.kasaNo))
+        red(kasaYetkiMesaji(b.kasaNo), m_tur.kasaAlani);
+    // cash desks and banks are active posting accounts under 100 and 102
+    if (!b.kasaNo.startsWith(QLatin1String(m_tur.kasaKoku)) || !m_dm.VarmiAltHesap(b.kasaNo))
+        red(QStringLiteral("(%1) bir %2 hesabı değil.").arg(b.kasaNo, QString::fromUtf8(m_tur.kasaAdi).toLower()),
+            m_tur.kasaAlani);
     if (b.ht < 0 || b.ht >= m_tur.turler.size())
         red(QStringLiteral("Tip Giriniz!"), "CbTip");
-    if (b.ht == 1) {
-        bool ok = false;
-        b.satisNo.trimmed().toLongLong(&ok);
-        if (!ok)
-            red(QStringLiteral("Satışa dair belgede satış numarası bir tam sayı olmalı."), "EdtSatis");
-    }
 
-    const QString mahsup = m_dm.GetMahsupKartFiltre(QStringLiteral("kartno"));
     for (KasaSatiri& s : b.satirlar) {
         s.hesapNo = s.hesapNo.trimmed();
         const QString sira = QStringLiteral("%1. satır: ").arg(s.siraNo);
@@ -264,10 +197,7 @@ void KasaBelgesiService::kontrol(KasaBelgesi& b)
             s.cariPb = b.paraBirimi;
         if (!paraBirimleri().contains(s.cariPb))
             red(sira + QStringLiteral("\"%1\" para birimi tanımlı değil.").arg(s.cariPb), "dbgTV");
-        const QVariant izin = m_dm.DbBaglanti.scalar(
-            QStringLiteral("Select First 1 1 From v_tumhesaplar Where kartno=:kartno and %1").arg(mahsup),
-            {{QStringLiteral("kartno"), s.hesapNo}});
-        if (!izin.isValid())
+        if (!hesapYetkili(s.hesapNo))
             red(sira + QStringLiteral("(%1) hesabını kullanma yetkiniz yok.").arg(s.hesapNo), "dbgTV");
         if (cariSatiri(s.hesapNo) && TDm::BosHesapNo(m_dm.GetCariOnMhsHesapNo(s.hesapNo)))
             red(sira + QStringLiteral("(%1) carisinin ön muhasebe hesabı tanımlı değil.").arg(s.hesapNo), "dbgTV");
@@ -276,26 +206,136 @@ void KasaBelgesiService::kontrol(KasaBelgesi& b)
     if (b.transfer) {
         if (TDm::BosHesapNo(m_dm.transferler))
             red(QStringLiteral("Transfer hesabı (TRANSFER) tanımlı değil; transfer kaydedilemez."), "EdtcariNo");
-        if (cariSatiri(b.cariNo)) {
-            const QString yetki = m_dm.CariYetkim.trimmed().isEmpty() ? m_dm.GetCariKartFiltre(QStringLiteral("kartno"))
-                                                                      : m_dm.CariYetkim;
-            const QVariant izin = m_dm.DbBaglanti.scalar(
-                QStringLiteral("Select First 1 1 From v_carihesaplar Where kartno=:kartno and %1").arg(yetki),
-                {{QStringLiteral("kartno"), b.cariNo}});
-            if (!izin.isValid())
-                red(QStringLiteral("(%1) carisini kullanma yetkiniz yok.").arg(b.cariNo), "EdtcariNo");
-            if (TDm::BosHesapNo(m_dm.GetCariOnMhsHesapNo(b.cariNo)))
-                red(QStringLiteral("(%1) carisinin ön muhasebe hesabı tanımlı değil.").arg(b.cariNo), "EdtcariNo");
-        } else {
-            if (m_dm.GetTumHesapPlani(b.cariNo).isEmpty())
-                red(QStringLiteral("Girilen Kod Geçerli Değil! (%1)").arg(b.cariNo), "EdtcariNo");
-            const QVariant izin = m_dm.DbBaglanti.scalar(
-                QStringLiteral("Select First 1 1 From v_tumhesaplar Where kartno=:kartno and %1").arg(mahsup),
-                {{QStringLiteral("kartno"), b.cariNo}});
-            if (!izin.isValid())
-                red(QStringLiteral("(%1) hesabını kullanma yetkiniz yok.").arg(b.cariNo), "EdtcariNo");
-        }
+        if (!cariSatiri(b.cariNo) && m_dm.GetTumHesapPlani(b.cariNo).isEmpty())
+            red(QStringLiteral("Girilen Kod Geçerli Değil! (%1)").arg(b.cariNo), "EdtcariNo");
+        if (!hesapYetkili(b.cariNo))
+            red(QStringLiteral("(%1) hesabını kullanma yetkiniz yok.").arg(b.cariNo), "EdtcariNo");
+        if (cariSatiri(b.cariNo) && TDm::BosHesapNo(m_dm.GetCariOnMhsHesapNo(b.cariNo)))
+            red(QStringLiteral("(%1) carisinin ön muhasebe hesabı tanımlı değil.").arg(b.cariNo), "EdtcariNo");
     }
+
+    // Texts that do not convert fail like a save would, but before anything is drawn.
+    if (!b.tarih.isValid())
+        throw KasaRed::donusum(QStringLiteral("'%1' geçerli bir tarih değil.").arg(b.tarihMetni.trimmed()),
+                               QStringLiteral("Tarih"));
+    if (!b.saat.isValid() && rakamli(b.saatMetni))
+        throw KasaRed::donusum(QStringLiteral("'%1' geçerli bir saat değil.").arg(b.saatMetni.trimmed()),
+                               QStringLiteral("DSaat"));
+    if (b.ht == 1) {
+        bool ok = false;
+        b.satisNo.trimmed().toLongLong(&ok);
+        if (!ok)
+            throw KasaRed::donusum(QStringLiteral("Satışa dair belgede satış numarası bir tam sayı olmalı."),
+                                   QStringLiteral("EdtSatis"));
+    }
+}
+
+QString KasaBelgesiService::kartFiltresi(const QString& kolon) const
+{
+    return QLatin1String(m_tur.yetkiTipi) == QLatin1String("BANKA") ? m_dm.GetBankaKartFiltre(kolon)
+                                                                    : m_dm.GetKasaKartFiltre(kolon);
+}
+
+bool KasaBelgesiService::kasaYetkili(const QString& kasa)
+{
+    return m_dm.KartYetkiVarMi(m_dm.glbKullaniciAdi, QString::fromLatin1(m_tur.yetkiTipi), kasa.trimmed()) == 1;
+}
+
+QString KasaBelgesiService::kasaYetkiMesaji(const QString& kasa) const
+{
+    return QStringLiteral("(") + kasa.trimmed() + QStringLiteral(") ") + QString::fromUtf8(m_tur.kasaAdi)
+           + QStringLiteral(" İle Yapılan İşlemi Görme Yetkiniz Yoktur!");
+}
+
+QString KasaBelgesiService::cariYetkisi() const
+{
+    return m_dm.CariYetkim.trimmed().isEmpty() ? m_dm.GetCariKartFiltre(QStringLiteral("kartno")) : m_dm.CariYetkim;
+}
+
+bool KasaBelgesiService::hesapYetkili(const QString& hesap)
+{
+    const QString h = hesap.trimmed();
+    if (h.isEmpty())
+        return false;
+    const QVariantMap b{{QStringLiteral("kartno"), h}};
+    // customers and suppliers by the account rights, ledger accounts by the chart rights;
+    // an active service card needs none (as in the lookup). A condition that admits every
+    // card asks nothing more than whether the code exists.
+    const auto herKart = [](const QString& kosul) { return kosul.trimmed() == QLatin1String("(1=1)"); };
+    const QString kosul = cariSatiri(h) ? cariYetkisi() : m_dm.GetMahsupKartFiltre(QStringLiteral("kartno"));
+    if (herKart(kosul) && !m_dm.GetTumHesapPlani(h).isEmpty())
+        return true;
+    if (cariSatiri(h))
+        return m_dm.DbBaglanti
+            .scalar(QStringLiteral("Select First 1 1 From v_carihesaplar Where kartno=:kartno and %1").arg(kosul), b)
+            .isValid();
+    if (m_dm.DbBaglanti.scalar(QStringLiteral("Select First 1 1 From v_tumhesaplar Where kartno=:kartno and %1").arg(kosul), b)
+            .isValid())
+        return true;
+    return m_dm.DbBaglanti.scalar(QStringLiteral("Select First 1 1 From v_hizmetkartlar Where kartno=:kartno and aktif=1"), b)
+        .isValid();
+}
+
+QList<qint64> KasaBelgesiService::numaralar(const QString& satisNo)
+{
+    QString sql = QStringLiteral("Select hareketno From %1 Where silindi=0 and %2").arg(bas(), kartFiltresi(kasaKolonu()));
+    QVariantMap b;
+    bool ok = false;
+    const qint64 shn = satisNo.trimmed().toLongLong(&ok);
+    if (m_tur.satisaDair && !satisNo.trimmed().isEmpty()) {
+        // a sale number that is no number matches no document
+        sql += QStringLiteral(" and shn=:shn");
+        b.insert(QStringLiteral("shn"), ok ? shn : qint64(-2));
+    }
+    SqlQuery q = m_dm.DbBaglanti.query(sql + QStringLiteral(" Order By hareketno"));
+    q.bindAll(b).exec();
+    QList<qint64> out;
+    while (q.next())
+        out << q.value(0).toLongLong();
+    return out;
+}
+
+QString KasaBelgesiService::numaraAramaSql() const
+{
+    if (m_tur.noAramaGruplu)
+        // the names come from the cards' own keys: the accounts view has no index on its codes
+        return QStringLiteral(
+                   "Select x.hareketno, x.%1, Coalesce(m.unvan, h.unvan) as unvan, x.tarih, x.parabirimi, "
+                   "sum(x.tutar) as tutar From (Select bs.hareketno, bs.%1, bs.tarih, bs.parabirimi, d.hesapno, "
+                   "d.tutar From %2 bs Join %3 d On d.hareketno=bs.hareketno Where bs.silindi=0 and %4) x "
+                   "Left Join om_kr_mskart m On m.kebir=(Case Substring(x.hesapno From 1 For 1) When 'M' Then '120' "
+                   "When 'S' Then '320' End) and m.kartno=Substring(x.hesapno From 2) "
+                   "Left Join om_kr_hesapplani h On h.hesapno=x.hesapno "
+                   "Group By x.hareketno, x.%1, Coalesce(m.unvan, h.unvan), x.tarih, x.parabirimi")
+            .arg(kasaKolonu(), bas(), det(), kartFiltresi(QStringLiteral("bs.") + kasaKolonu()));
+    return QStringLiteral("Select hareketno, %1, tarih From %2 Where silindi=0 and %3")
+        .arg(kasaKolonu(), bas(), kartFiltresi(kasaKolonu()));
+}
+
+QString KasaBelgesiService::kasaAramaSql() const
+{
+    // every lookup of desks and banks keeps to the user's card rights
+    return QStringLiteral("Select hesapno, Unvan From om_kr_hesapplani Where hesapno like %1 and flgalt=1 and aktif=1 "
+                          "and %2")
+        .arg(sqlQuote(QString::fromLatin1(m_tur.kasaAramaDeseni)), kartFiltresi(QStringLiteral("hesapno")));
+}
+
+QString KasaBelgesiService::cariAramaSql() const
+{
+    QString sql = QStringLiteral("Select KartNo, Unvan, Yetkili, Adres, iL, Semt, mstip From v_carihesaplar "
+                                 "Where Aktif=1 and %1")
+                      .arg(cariYetkisi());
+    if (m_dm.FLGFTRSADECEMUSTERIYEVERILSIN == 1)
+        sql += QStringLiteral(" and KartNo like 'M%'");
+    return sql;
+}
+
+QString KasaBelgesiService::hesapAramaSql() const
+{
+    return QStringLiteral("Select KartNo, Unvan From v_tumhesaplar Where kartno not like '120%' and kartno not like "
+                          "'320%' and %1 Union All Select kartno, unvan From v_hizmetkartlar Where aktif=1 and kartno "
+                          "not like '120%' and kartno not like '320%'")
+        .arg(m_dm.GetMahsupKartFiltre(QStringLiteral("kartno")));
 }
 
 qint64 KasaBelgesiService::kaydet(KasaBelgesi& b, bool yeni)
@@ -333,6 +373,7 @@ void KasaBelgesiService::eskiyiGeriAl(const KasaBelgesi& b)
     const QString baska = yazanBaskaMesaji(eski, QStringLiteral("değiştirilemez"));
     if (!baska.isEmpty())
         throw Error(baska);
+    ayniBelgeMi(b, q.value(0).toString().trimmed());
     onMuhasebeFisiSil(m_dm, q.value(0).toString().trimmed().toLongLong());
     onMuhasebeFisiSil(m_dm, q.value(1).toLongLong());
 
@@ -357,7 +398,7 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
     const QString D = b.paraBirimi;
     const QString N = [&] {
         if (yeni)
-            b.hareketNo = m_dm.HareketNoAl(QStringLiteral("KasaIslemNo"));
+            b.hareketNo = m_dm.HareketNoAl(QString::fromLatin1(m_tur.sayac));
         return QString::number(b.hareketNo);
     }();
     if (!yeni)
@@ -403,7 +444,7 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
         h.KurN[0] = b.kurUsd;
         h.KurN[1] = b.kurEur;
         h.KurN[2] = b.kurGbp;
-        h.OriginTablo = QString::fromLatin1(m_tur.originTip);
+        h.OriginTablo = QString::fromLatin1(m_tur.cariOriginTablo);
         h.OriginID = N;
         if (borc)
             tutarlar(b, tutar, C, {&h.Borc, &h.DBORC_YTL, &h.DBORC_USD, &h.DBORC_EUR, &h.DBORC_GBP});
@@ -424,14 +465,15 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
 
     // the voucher
     const qint64 V = m_dm.HareketNoAl(QStringLiteral("OnMhsFis"));
-    fisBasligi(V, QStringLiteral("KASA"), QString::fromLatin1(m_tur.originTip));
+    fisBasligi(V, QString::fromLatin1(m_tur.fisOriginTablo), QString::fromLatin1(m_tur.originTip));
 
     int cariSatirSayisi = 0;
     for (const KasaSatiri& s : b.satirlar)
         cariSatirSayisi += cariSatiri(s.hesapNo) ? 1 : 0;
-    // ledger rows at the stored value + 3, + 5, ...; the counter ends at + 2 + 2 × rows
-    const int adet = 2 + 2 * cariSatirSayisi;
-    qint64 B = numaraAyir(m_dm, QStringLiteral("CariHareket"), adet) - adet + 2;
+    // ledger rows at the stored value + c, + c + 2, ... (c: 3 for cash, 2 for bank
+    // documents); the counter ends one above the last, or at c - 1 above without rows
+    const int adet = m_tur.cariNoBasi - 1 + 2 * cariSatirSayisi;
+    qint64 B = numaraAyir(m_dm, QStringLiteral("CariHareket"), adet) - adet + m_tur.cariNoBasi - 1;
 
     const bool hesapBorcta = !m_tur.kasaBorcta;
     SqlQuery ins = m_dm.DbWrite.query(
@@ -469,7 +511,7 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
 
     // the header
     const QVariantMap ortak{
-        {QStringLiteral("kasano"), b.kasaNo},
+        {QStringLiteral("kasa"), b.kasaNo},
         {QStringLiteral("tarih"), b.tarih},
         {QStringLiteral("saat"), b.saat},
         {QStringLiteral("parabirimi"), D},
@@ -493,20 +535,21 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
         v.insert(QStringLiteral("id"), b.id);
         v.insert(QStringLiteral("kayit_form"), m_yazan);
         m_dm.DbWrite.exec(
-            QStringLiteral("Insert Into %1 (id, hareketno, kasano, tarih, saat, parabirimi, aciklama, link_onmhsfisno, "
+            QStringLiteral("Insert Into %1 (id, hareketno, %2, tarih, saat, parabirimi, aciklama, link_onmhsfisno, "
                            "shn, ht, drm, kur1, kur2, kur3, transfer, carino, transferfisno, transfercarino, systarih, "
-                           "syssaat, syskullanici, silindi, kayit_form) Values (:id, :hareketno, :kasano, :tarih, :saat, "
+                           "syssaat, syskullanici, silindi, kayit_form) Values (:id, :hareketno, :kasa, :tarih, :saat, "
                            ":parabirimi, :aciklama, :link_onmhsfisno, :shn, :ht, :drm, :kur1, :kur2, :kur3, :transfer, "
                            ":carino, 0, 0, :gun, :an, :kullanici, 0, :kayit_form)")
-                .arg(bas()),
+                .arg(bas(), kasaKolonu()),
             v);
     } else {
         const int n = m_dm.DbWrite.exec(
-            QStringLiteral("Update %1 Set kasano=:kasano, tarih=:tarih, saat=:saat, parabirimi=:parabirimi, "
+            QStringLiteral("Update %1 Set %2=:kasa, tarih=:tarih, saat=:saat, parabirimi=:parabirimi, "
                            "aciklama=:aciklama, link_onmhsfisno=:link_onmhsfisno, sysupdtarih=:gun, sysupdsaat=:an, "
                            "sysupdkullanici=:kullanici, ht=:ht, shn=:shn, drm=:drm, kur1=:kur1, kur2=:kur2, "
-                           "kur3=:kur3, transfer=:transfer, carino=:carino Where hareketno=:hareketno and silindi=0")
-                .arg(bas()),
+                           "kur3=:kur3, transfer=:transfer, carino=:carino, transferfisno=0, transfercarino=0 "
+                           "Where hareketno=:hareketno and silindi=0")
+                .arg(bas(), kasaKolonu()),
             ortak);
         if (n != 1)
             throw Error(QStringLiteral("%1 numaralı belge silinmiş ya da bulunamadı.").arg(b.hareketNo));
@@ -520,7 +563,7 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
         // one ledger number is skipped, also when no ledger row is written
         const qint64 L = numaraAyir(m_dm, QStringLiteral("CariHareket"), 2);
         fisBasligi(V2, QStringLiteral("TRANSFER"), QString::fromLatin1(m_tur.transferOriginTip));
-        const QString aciklama = N + QStringLiteral(" nolu Kasalar Arası Transfer ");
+        const QString aciklama = N + QString::fromUtf8(m_tur.transferMetni);
         fisSatiri(V2, 1, m_dm.transferler, true, T, aciklama);
         fisSatiri(V2, 2, transferHesap, false, T, aciklama);
         if (cariSatiri(b.cariNo))
@@ -535,7 +578,16 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
     b.kayitForm = yeni ? m_yazan : b.kayitForm;
 }
 
-QList<int> KasaBelgesiService::sil(qint64 hareketNo)
+void KasaBelgesiService::ayniBelgeMi(const KasaBelgesi& yuklu, const QString& saklananFis)
+{
+    // another workstation changed the document since it was loaded: its voucher is another
+    if (!yuklu.linkOnMhsFisNo.isEmpty() && yuklu.linkOnMhsFisNo != saklananFis)
+        throw Error(QStringLiteral("%1 numaralı belge siz açtıktan sonra başka bir kullanıcı tarafından değiştirildi; "
+                                   "belgeyi yeniden açınız.")
+                        .arg(yuklu.hareketNo));
+}
+
+QList<int> KasaBelgesiService::sil(qint64 hareketNo, const QString& yukluFis)
 {
     QList<QPair<int, QString>> baglar;
     m_dm.writeTransaction([&] {
@@ -552,6 +604,10 @@ QList<int> KasaBelgesiService::sil(qint64 hareketNo)
         const QString baska = yazanBaskaMesaji(eski, QStringLiteral("silinemez"));
         if (!baska.isEmpty())
             throw Error(baska);
+        KasaBelgesi yuklu;
+        yuklu.hareketNo = hareketNo;
+        yuklu.linkOnMhsFisNo = yukluFis;
+        ayniBelgeMi(yuklu, q.value(0).toString().trimmed());
         const QDate bugun = TDm::GetSqlDate();
         const int n = m_dm.DbWrite.exec(
             QStringLiteral("Update %1 Set silindi=1, deluser=:deluser, deldate=:deldate, deltime=:deltime "

@@ -17,32 +17,63 @@ namespace talvo {
 
 class TDm;
 
-// What a member of the cash-document family is.
+// What a member of the money-document family is: the cash receipt and payment and the
+// bank-transfer receipt and payment. "Kasa" below stands for the cash desk or the bank
+// account the document moves money through.
 struct KasaTuru {
     int formNo;                  // rights and the writer mark
     const char* sinif;           // screen class in the registry
     const char* baslik;          // form caption
     const char* basTablo;        // header table
     const char* detTablo;        // line table
-    const char* originTip;       // voucher OriginTip and ledger OriginTablo
+    const char* kasaKolonu;      // header column of the desk or bank
+    const char* sayac;           // document counter
+    const char* fisOriginTablo;  // voucher OriginTablo
+    const char* originTip;       // voucher OriginTip
+    const char* cariOriginTablo; // ledger OriginTablo (also of the transfer's ledger row)
     const char* ttm;             // voucher kind
-    bool kasaBorcta;             // the cash line is a debit (receipt) or a credit (payment)
+    bool kasaBorcta;             // the desk line is a debit (receipt) or a credit (payment)
     const char* aciklamaEki;     // default description after the number
     QStringList turler;          // kinds, `ht` is the position
     QStringList satirTurleri;    // balance kinds a line may take, `Karsiliksiz` is the position
+    QStringList paraBirimleri;   // the header currency list
     const char* satirMesaji;     // a line posted without an account
     bool cariPbHesaptan;         // a line's currency from the account's default currency
-    const char* bolum;           // settings and grid section, rate-dialog kind
+    bool tutarSifirla;           // choosing a line's account sets its amount to 0
+    const char* bolum;           // section of Forms<user>.ini
+    const char* gridBolumu;      // section of Grid<user>.ini
+    const char* kurTipi;         // rate-dialog kind
+    const char* istekKelimesi;   // change-request word
     const char* evrakTipi;       // attachments kind
     const char* sablon;          // print template, standard size
-    const char* sablonKucuk;     // print template, small size
+    const char* sablonKucuk;     // print template, small size (nullptr: one size)
     const char* transferOriginTip;
+    const char* transferMetni;   // transfer description after the number
     bool bakiyeEtiketleri;       // the receipt's hidden balance labels
+    bool satisaDair;             // the presets DurumTip/SatisHesapNo and the sale filter
     const char* islemKurButonu;  // name of the "İşlem Kuru" button
+    // the desk or bank
+    const char* yetkiTipi;       // card-right kind, "KASA" or "BANKA"
+    const char* kasaKoku;        // chart-of-accounts root, "100" or "102"
+    const char* kasaAramaDeseni; // pattern of the desk lookup
+    const char* kasaAdi;         // "Kasa" or "Banka" in the messages
+    const char* kasaEksikMesaji; // "KasaNo Giriniz!"
+    // control names
+    const char* noAlani;
+    const char* kasaAlani;
+    const char* kasaUnvanAlani;
+    const char* pbAlani;
+    const char* finansDrm;       // Drm after Add while FinansDrm is set
+    bool noAramaGruplu;          // number lookup: one row per document and line account
+    bool pbSatiraDefault;        // DefaultPB is also the first line's currency
+    int cariNoBasi;              // first ledger row at the stored counter + this
+    const char* silmeMesaji;     // a ledger row still live after a delete
 };
 
 const KasaTuru& kasaTahsil();
 const KasaTuru& kasaTediye();
+const KasaTuru& havaleTahsil();
+const KasaTuru& havaleTediye();
 // The member of a screen class or a writer's form number; nullptr when none.
 const KasaTuru* kasaTuruSinif(const QString& sinif);
 
@@ -65,6 +96,7 @@ struct KasaBelgesi {
     QString kasaNo;
     QDate tarih;
     QTime saat;
+    QString tarihMetni, saatMetni;   // as typed, for the conversion message
     QString paraBirimi, aciklama;
     int ht = 0;
     QString satisNo;   // `shn` text while the kind is "SATIŞA DAİR"
@@ -85,10 +117,21 @@ struct KasaBelgesi {
 class KasaRed : public Error {
 public:
     KasaRed(QString message, QString alan) : Error(std::move(message), QStringLiteral("EKasaRed")), m_alan(std::move(alan)) {}
+    // A text that does not convert (a partly typed date, a sale number that is no whole
+    // number): shown as a failed save, yet refused before anything is drawn.
+    static KasaRed donusum(QString message, QString alan)
+    {
+        KasaRed r(std::move(message), std::move(alan), QStringLiteral("EConvertError"));
+        r.m_donusum = true;
+        return r;
+    }
     const QString& alan() const { return m_alan; }
+    bool donusumHatasi() const { return m_donusum; }
 
 private:
+    KasaRed(QString message, QString alan, QString sinif) : Error(std::move(message), std::move(sinif)), m_alan(std::move(alan)) {}
     QString m_alan;
+    bool m_donusum = false;
 };
 
 class KasaBelgesiService {
@@ -110,7 +153,26 @@ public:
     qint64 kaydet(KasaBelgesi& b, bool yeni);
     // Marks the document deleted and takes back its postings in one transaction; returns
     // the lines whose ledger row is still found afterwards.
-    QList<int> sil(qint64 hareketNo);
+    // `yukluFis`: the voucher of the document as loaded; another one means another
+    // workstation changed it meanwhile and nothing is deleted.
+    QList<int> sil(qint64 hareketNo, const QString& yukluFis = QString());
+    // The member's card condition on a desk or bank column.
+    QString kartFiltresi(const QString& kolon) const;
+    // The desk or bank by the user's card right, and the message of a refusal.
+    bool kasaYetkili(const QString& kasa);
+    QString kasaYetkiMesaji(const QString& kasa) const;
+    // A line or transfer account typed by hand: customers and suppliers within the account
+    // rights, other accounts within the chart rights, active service cards always.
+    bool hesapYetkili(const QString& hesap);
+    // Navigation: the live documents the user may see, by number; only those of one sale
+    // when `satisNo` is given (members that belong to sales).
+    QList<qint64> numaralar(const QString& satisNo = QString());
+    // The lookups' queries.
+    QString numaraAramaSql() const;
+    QString kasaAramaSql() const;
+    QString cariAramaSql() const;
+    QString hesapAramaSql() const;
+
     // Another screen's document ("Değiştir"/"Sil" refuse it); a short text, empty when ours.
     QString yazanBaskaMesaji(const KasaBelgesi& b, const QString& islem) const;
 
@@ -129,6 +191,9 @@ private:
     void yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs, const QString& transferHesap);
     void transferYaz(const KasaBelgesi& b, const QString& hesap, double tutar);
     void eskiyiGeriAl(const KasaBelgesi& b);
+    void ayniBelgeMi(const KasaBelgesi& yuklu, const QString& saklananFis);
+    QString cariYetkisi() const;
+    QString kasaKolonu() const { return QString::fromLatin1(m_tur.kasaKolonu); }
     QString bas() const { return QString::fromLatin1(m_tur.basTablo); }
     QString det() const { return QString::fromLatin1(m_tur.detTablo); }
 

@@ -13,7 +13,9 @@
 #include "shell/Screens.h"
 #include "shell/SerbestFaturaDurum.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QStyle>
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
@@ -56,16 +58,24 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
         g->addWidget(l, r, c);
     };
 
-    EdtKasaIslemNo = belgeEdit(ust, "EdtKasaIslemNo", 1);
-    EdtKasaNo = belgeEdit(ust, "EdtKasaNo", 1);
+    const auto elips = [this](QLineEdit* e, void (TFrmKasaBelgesi::*handler)()) {
+        QAction* a = e->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+        a->setObjectName(e->objectName() + QStringLiteral("Button"));
+        a->setText(QStringLiteral("..."));
+        connectGuarded(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    };
+    EdtKasaIslemNo = belgeEdit(ust, tur.noAlani, 1);
+    elips(EdtKasaIslemNo, &TFrmKasaBelgesi::EdtNoButtonClick);
+    EdtKasaNo = belgeEdit(ust, tur.kasaAlani, 1);
     EdtKasaNo->setInputMask(QStringLiteral("999.99.99999;_"));
-    EdtKAsaUnvan = belgeEdit(ust, "EdtKAsaUnvan", 1);
+    elips(EdtKasaNo, &TFrmKasaBelgesi::EdtKasaNoButtonClick);
+    EdtKAsaUnvan = belgeEdit(ust, tur.kasaUnvanAlani, 1);
     EdtAciklama = belgeEdit(ust, "EdtAciklama");
     Tarih = belgeEdit(ust, "Tarih");
     Tarih->setInputMask(QStringLiteral("99.99.9999;_"));
     DSaat = belgeEdit(ust, "DSaat");
     DSaat->setInputMask(QStringLiteral("99:99:99;_"));
-    CbParaBirimi = belgeListe(ust, "CbParaBirimi", paraBirimleri());
+    CbParaBirimi = belgeListe(ust, tur.pbAlani, tur.paraBirimleri);
     CbTip = belgeListe(ust, "CbTip", tur.turler);
     EdtSatis = belgeEdit(ust, "EdtSatis");
     EdtSatis->hide();
@@ -75,16 +85,18 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     setTag(BtnIslemKur, 1);   // usable in every mode
     CbSecenek = belgeListe(ust, "CbSecenek", {QStringLiteral("Standart"), QStringLiteral("Küçük")});
     setTag(CbSecenek, 2);
+    CbSecenek->setVisible(tur.sablonKucuk != nullptr);   // the slip size of the cash members
     chbTransfer = new QCheckBox(QStringLiteral("Transfer"), ust);
     chbTransfer->setObjectName(QStringLiteral("chbTransfer"));
     EdtcariNo = belgeEdit(ust, "EdtcariNo");
+    elips(EdtcariNo, &TFrmKasaBelgesi::EdtcariNoButtonClick);
     EdtcariUnvan = belgeEdit(ust, "EdtcariUnvan", 1);
     EdtcariNo->hide();
     EdtcariUnvan->hide();
 
     etiket(QStringLiteral("HareketNo"), 0, 0);
     g->addWidget(EdtKasaIslemNo, 0, 1);
-    etiket(QStringLiteral("KasaNo"), 1, 0);
+    etiket(QString::fromUtf8(tur.kasaAdi) + QStringLiteral("No"), 1, 0);
     g->addWidget(EdtKasaNo, 1, 1);
     g->addWidget(EdtKAsaUnvan, 1, 2, 1, 2);
     etiket(QStringLiteral("Açıklama"), 2, 0);
@@ -176,6 +188,18 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     connectGuarded(CbTip, &QComboBox::currentIndexChanged, this, [this] { CbTipChange(); });
     connectGuarded(EdtKasaNo, &QLineEdit::editingFinished, this, [this] { EdtKasaNoExit(); });
     connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
+    connectGuarded(EdtKasaIslemNo, &QLineEdit::editingFinished, this, [this] { EdtNoExit(); });
+    connectGuarded(Tarih, &QLineEdit::editingFinished, this, [this] { TarihExit(); });
+    connectGuarded(CbParaBirimi, &QComboBox::activated, this, [this] { ParaBirimiKapandi(); });
+    connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int) {
+        const GridColumn* c = dbgTV->currentColumn();
+        if (c && c->fieldName() == QLatin1String("HesapNo"))
+            dbgTVHesapNoPropertiesButtonClick();
+    });
+    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(0); });
+    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(1); });
+    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gez(2); });
+    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gez(3); });
 }
 
 TFrmKasaBelgesi::~TFrmKasaBelgesi()
@@ -198,12 +222,12 @@ void TFrmKasaBelgesi::FormShow()
 {
     TFBaseHareket::FormShow();
     Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
-    const QString bolum = QString::fromLatin1(m_tur.bolum);
     if (Dm) {
-        Dm->LoadGrid(QString(), bolum, this, dbgTV);
+        Dm->LoadGrid(QString(), QString::fromLatin1(m_tur.gridBolumu), this, dbgTV);
         const IniFile ini(formsIni());
-        const QString secenek = ini.readString(bolum, QStringLiteral("Secenek"));
+        const QString secenek = ini.readString(QString::fromLatin1(m_tur.bolum), QStringLiteral("Secenek"));
         CbSecenek->setCurrentIndex(secenek.isEmpty() ? 0 : qBound(0, secenek.toInt(), 1));
+        islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
     }
     const KasaOnAyar a = onAyar;
     if (!a.DefaultHareketNo.isEmpty()) {
@@ -211,33 +235,32 @@ void TFrmKasaBelgesi::FormShow()
             Sessiz s(AutoEdit);
             BtnEkleClick();
         }
-        bool ok = false;
-        const qint64 no = a.DefaultHareketNo.trimmed().toLongLong(&ok);
-        if (ok)
-            KayitOku(no, a.YonetimGoster);
-        onAyar.YonetimGoster = false;
+        EdtKasaIslemNo->setText(a.DefaultHareketNo.trimmed());
+        EdtNoExit();
     } else if (!a.DefaultCariNo.isEmpty()) {
         BtnEkleClick();
-        if (glbDurum == Ekle) {
-            if (!a.DefaultPB.isEmpty())
-                CbParaBirimi->setCurrentText(a.DefaultPB);
-            if (mt->rowCount() == 0)
-                mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), 1}});
-            mt->setValue(0, QStringLiteral("HesapNo"), a.DefaultCariNo);
-            QString unvan = Dm ? Dm->GetCariUnvanList(a.DefaultCariNo) : QString();
-            if (unvan.isEmpty() && Dm)
-                unvan = Dm->GetTumHesapPlani(a.DefaultCariNo);
-            mt->setValue(0, QStringLiteral("HesapUnvan"), unvan);
-            if (!a.DefaultPB.isEmpty())
-                mt->setValue(0, QStringLiteral("CariPB"), a.DefaultPB);
-            const bool satis = a.DurumTip.compare(QStringLiteral("Satis"), Qt::CaseInsensitive) == 0;
-            CbTip->setCurrentIndex(satis ? 1 : 0);
-            EdtSatis->setText(satis ? a.SatisHesapNo : QStringLiteral("0"));
-            CbTipChange();
-        }
-    }
-    if (Dm)
+        if (glbDurum != Ekle)
+            return;
+        // the list's own text, blank when it lacks the currency
+        CbParaBirimi->setCurrentIndex(CbParaBirimi->findText(a.DefaultPB.trimmed()));
+        if (mt->rowCount() == 0)
+            dbgTV->insertRow();
+        mt->setValue(0, QStringLiteral("HesapNo"), a.DefaultCariNo);   // the account check runs
+        QString unvan = Dm->GetCariUnvanList(a.DefaultCariNo);
+        if (unvan.isEmpty())
+            unvan = Dm->GetTumHesapPlani(a.DefaultCariNo);
+        mt->setValue(0, QStringLiteral("HesapUnvan"), unvan);
+        QString pb = m_tur.pbSatiraDefault ? a.DefaultPB.trimmed() : hesapPb(a.DefaultCariNo);
+        if (pb.isEmpty())
+            pb = CbParaBirimi->currentText();
+        mt->setValue(0, QStringLiteral("CariPB"), pb);
+        const bool satis =
+            m_tur.satisaDair && a.DurumTip.compare(QStringLiteral("Satis"), Qt::CaseInsensitive) == 0;
+        CbTip->setCurrentIndex(satis ? 1 : 0);
+        EdtSatis->setText(satis ? a.SatisHesapNo : QStringLiteral("0"));
+        CbTipChange();
         islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
+    }
 }
 
 void TFrmKasaBelgesi::FormClose()
@@ -246,7 +269,7 @@ void TFrmKasaBelgesi::FormClose()
     if (!Dm)
         return;
     guarded([this] {
-        Dm->SaveGrid(QString(), QString::fromLatin1(m_tur.bolum), dbgTV);
+        Dm->SaveGrid(QString(), QString::fromLatin1(m_tur.gridBolumu), dbgTV);
         IniFile ini(formsIni());
         ini.writeInteger(QString::fromLatin1(m_tur.bolum), QStringLiteral("Secenek"), qMax(0, CbSecenek->currentIndex()));
     });
@@ -267,7 +290,6 @@ void TFrmKasaBelgesi::BtnEkleClick()
     DurumDegistir(QStringLiteral("Ekle"));
     Temizle(this);
     CbSecenek->setCurrentIndex(qMax(0, secenek));
-    EdtKasaIslemNo->setReadOnly(true);
     EdtKAsaUnvan->setReadOnly(true);
     EdtcariUnvan->setReadOnly(true);
     KayitForm = m_tur.formNo;
@@ -276,12 +298,13 @@ void TFrmKasaBelgesi::BtnEkleClick()
     OncekiCariHareket.clear();
     TransferFis = TransferCari = 0;
 
-    const QString no = Dm->HareketNoOku(QStringLiteral("KasaIslemNo"));
+    const QString no = Dm->HareketNoOku(QString::fromLatin1(m_tur.sayac));
     EdtKasaIslemNo->setText(no);
     EdtAciklama->setText(no + QString::fromUtf8(m_tur.aciklamaEki));
     Tarih->setText(TDm::GetSqlDate().toString(kBelgeTarihBicimi));
     DSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
     CbParaBirimi->setCurrentText(QStringLiteral("TL"));
+    cb_Drm->setCurrentIndex(cb_Drm->findText(QString::fromLatin1(m_tur.finansDrm)));
     CbTip->setCurrentIndex(0);
     EdtSatis->hide();
     islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
@@ -294,7 +317,7 @@ void TFrmKasaBelgesi::BtnEkleClick()
 
     const QString bolum = QString::fromLatin1(m_tur.bolum);
     const IniFile ini(formsIni());
-    EdtKasaNo->setText(ini.readString(bolum, QStringLiteral("KasaNo")));
+    EdtKasaNo->setText(ini.readString(bolum, QString::fromUtf8(m_tur.kasaAdi) + QStringLiteral("No")));
     if (!EdtKasaNoExit())
         return;
     if (Dm->FinansDrm == 0)
@@ -312,11 +335,12 @@ bool TFrmKasaBelgesi::EdtKasaNoExit()
     const QString kasa = EdtKasaNo->text().trimmed();
     if (TDm::BosHesapNo(kasa))
         return true;
-    if (Dm->KartYetkiVarMi(Dm->glbKullaniciAdi, QStringLiteral("KASA"), kasa)) {
+    KasaBelgesiService servis(*Dm, m_tur);
+    if (servis.kasaYetkili(kasa)) {
         EdtKAsaUnvan->setText(Dm->GetHesapPlani(kasa));
         return true;
     }
-    Dialogs::showMessage(QStringLiteral("(") + kasa + QStringLiteral(") Kasa İle Yapılan İşlemi Görme Yetkiniz Yoktur!"));
+    Dialogs::showMessage(servis.kasaYetkiMesaji(kasa));
     EdtKAsaUnvan->clear();
     EdtKasaNo->setFocus();
     return false;
@@ -329,17 +353,25 @@ void TFrmKasaBelgesi::chbTransferClick()
     EdtcariUnvan->setVisible(on);
 }
 
-void TFrmKasaBelgesi::EdtcariNoExit()
+bool TFrmKasaBelgesi::EdtcariNoExit()
 {
-    if (AutoEdit || !Dm || (glbDurum != Ekle && glbDurum != Degistir))
-        return;
+    if (AutoEdit || !Dm || !modIcinde())
+        return true;
     const QString cari = EdtcariNo->text().trimmed();
     if (cari.isEmpty())
-        return;
+        return true;
+    // a code typed by hand is taken only within the user's rights
+    if (Dm->GetTumHesapPlani(cari).isEmpty() || !KasaBelgesiService(*Dm, m_tur).hesapYetkili(cari)) {
+        EdtcariUnvan->clear();
+        Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
+        EdtcariNo->setFocus();
+        return false;
+    }
     QString unvan = Dm->GetCariUnvanList(cari);
     if (unvan.isEmpty())
         unvan = Dm->GetTumHesapPlani(cari);
     EdtcariUnvan->setText(unvan);
+    return true;
 }
 
 void TFrmKasaBelgesi::CbTipChange()
@@ -347,11 +379,19 @@ void TFrmKasaBelgesi::CbTipChange()
     EdtSatis->setVisible(CbTip->currentIndex() == 1);
 }
 
+QString TFrmKasaBelgesi::hesapPb(const QString& hesap) const
+{
+    return KasaBelgesiService::cariSatiri(hesap) ? Dm->GetCariDefaultPBList(hesap).trimmed() : QString();
+}
+
 void TFrmKasaBelgesi::satirHesapDegisti(int row)
 {
     Sessiz s(AutoEdit);
     const QString hesap = mt->value(row, QStringLiteral("HesapNo")).toString().trimmed();
-    const QString unvan = hesap.isEmpty() ? QString() : Dm->GetTumHesapPlani(hesap);
+    QString unvan = hesap.isEmpty() ? QString() : Dm->GetTumHesapPlani(hesap);
+    // a code typed by hand is taken only within the user's rights
+    if (!unvan.isEmpty() && !KasaBelgesiService(*Dm, m_tur).hesapYetkili(hesap))
+        unvan.clear();
     mt->setValue(row, QStringLiteral("HesapUnvan"), unvan);
     if (unvan.isEmpty()) {
         if (!hesap.isEmpty()) {
@@ -360,19 +400,12 @@ void TFrmKasaBelgesi::satirHesapDegisti(int row)
         }
         return;
     }
-    if (mt->value(row, QStringLiteral("Tutar")).isNull())
+    if (m_tur.tutarSifirla || mt->value(row, QStringLiteral("Tutar")).isNull())
         mt->setValue(row, QStringLiteral("Tutar"), 0.0);
     mt->setValue(row, QStringLiteral("Karsiliksiz"), m_tur.satirTurleri.first());
-    QString pb = CbParaBirimi->currentText();
-    if (m_tur.cariPbHesaptan && KasaBelgesiService::cariSatiri(hesap)) {
-        const QString hesapPb = Dm->DbBaglanti
-                                    .scalar(QStringLiteral("Select defaultpb From v_carihesaplar Where kartno=:kartno"),
-                                            {{QStringLiteral("kartno"), hesap}})
-                                    .toString()
-                                    .trimmed();
-        if (!hesapPb.isEmpty())
-            pb = hesapPb;
-    }
+    QString pb = m_tur.cariPbHesaptan ? hesapPb(hesap) : QString();
+    if (pb.isEmpty())
+        pb = CbParaBirimi->currentText();
     mt->setValue(row, QStringLiteral("CariPB"), pb);
 }
 
@@ -394,8 +427,10 @@ KasaBelgesi TFrmKasaBelgesi::belge() const
     b.hareketNo = EdtKasaIslemNo->text().trimmed().toLongLong();
     b.id = GuidStr;
     b.kasaNo = EdtKasaNo->text();
-    b.tarih = QDate::fromString(Tarih->text(), kBelgeTarihBicimi);
-    b.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
+    b.tarihMetni = Tarih->text();
+    b.saatMetni = DSaat->text();
+    b.tarih = QDate::fromString(b.tarihMetni, kBelgeTarihBicimi);
+    b.saat = QTime::fromString(b.saatMetni, QStringLiteral("HH:mm:ss"));
     b.paraBirimi = CbParaBirimi->currentText();
     b.aciklama = EdtAciklama->text();
     b.ht = CbTip->currentIndex();
@@ -424,77 +459,6 @@ KasaBelgesi TFrmKasaBelgesi::belge() const
     return b;
 }
 
-bool TFrmKasaBelgesi::KayitOku(qint64 no, bool yonetim)
-{
-    std::optional<KasaBelgesi> okunan = KasaBelgesiService(*Dm, m_tur).oku(no);
-    if (!okunan) {
-        EdtKasaIslemNo->setText(Dm->HareketNoOku(QStringLiteral("KasaIslemNo")));
-        EdtKasaNo->setFocus();
-        return false;
-    }
-    const KasaBelgesi& b = *okunan;
-    satirlariBosalt();
-    if (b.silindi && !yonetim) {
-        DurumDegistir(QStringLiteral("Bos"));
-        Temizle(this);
-        return false;
-    }
-    Sessiz s(AutoEdit);
-    EdtKasaIslemNo->setText(QString::number(b.hareketNo));
-    EdtKasaNo->setText(b.kasaNo);
-    EdtKAsaUnvan->setText(Dm->GetHesapPlani(b.kasaNo));
-    Tarih->setText(b.tarih.toString(kBelgeTarihBicimi));
-    DSaat->setText(b.saat.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
-    CbParaBirimi->setCurrentText(b.paraBirimi);
-    CbTip->setCurrentIndex(b.ht >= 0 && b.ht < CbTip->count() ? b.ht : -1);
-    EdtSatis->setText(b.ht == 1 ? b.satisNo : QString());
-    CbTipChange();
-    EdtAciklama->setText(b.aciklama);
-    Link_OnMhsFisNo = b.linkOnMhsFisNo;
-    cb_Drm->setCurrentIndex(cb_Drm->findText(b.drm));
-    GuidStr = b.id;
-    islemKurlariniYaz(b.kurUsd, b.kurEur, b.kurGbp);
-    KayitForm = b.kayitForm;
-    if (!yonetim) {
-        chbTransfer->setChecked(b.transfer);
-        EdtcariNo->setText(b.cariNo);
-        QString unvan = b.cariNo.isEmpty() ? QString() : Dm->GetCariUnvanList(b.cariNo);
-        if (unvan.isEmpty() && !b.cariNo.isEmpty())
-            unvan = Dm->GetTumHesapPlani(b.cariNo);
-        EdtcariUnvan->setText(unvan);
-        TransferFis = b.transferFis;
-        TransferCari = b.transferCari;
-    } else {
-        chbTransfer->setChecked(false);
-        TransferFis = TransferCari = 0;
-    }
-    chbTransferClick();
-    OncekiCariHareket.clear();
-    mt->beginUpdate();
-    for (const KasaSatiri& l : b.satirlar) {
-        mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), l.siraNo},
-                                  {QStringLiteral("HesapNo"), l.hesapNo},
-                                  {QStringLiteral("HesapUnvan"), l.hesapUnvan},
-                                  {QStringLiteral("Aciklama"), l.aciklama},
-                                  {QStringLiteral("Tutar"), l.tutar},
-                                  {QStringLiteral("Karsiliksiz"), l.karsiliksiz},
-                                  {QStringLiteral("CariPB"), l.cariPb},
-                                  {QStringLiteral("Link_CariHareketNo"), l.link}});
-        OncekiCariHareket += l.link + QLatin1Char(',');
-        SonSiraNo = qMax(SonSiraNo, l.siraNo);
-    }
-    mt->endUpdate();
-    const int secenek = CbSecenek->currentIndex();
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
-    CbSecenek->setCurrentIndex(qMax(0, secenek));
-    if (yonetim) {
-        BtnDegistir->setEnabled(false);
-        BtnSil->setEnabled(false);
-    }
-    return true;
-}
-
 void TFrmKasaBelgesi::BtnDegistirClick()
 {
     if (glbDurum != Gozat)
@@ -513,7 +477,7 @@ void TFrmKasaBelgesi::BtnDegistirClick()
     DurumDegistir(QStringLiteral("Degistir"));
     Temizle(this);
     CbSecenek->setCurrentIndex(qMax(0, secenek));
-    EdtKasaIslemNo->setReadOnly(true);
+    EdtKasaIslemNo->setReadOnly(true);   // the loaded document is the one changed
     EdtKAsaUnvan->setReadOnly(true);
     EdtcariUnvan->setReadOnly(true);
     Dm->ReConn_to_DB();
@@ -534,7 +498,10 @@ void TFrmKasaBelgesi::BtnKaydetClick()
     try {
         KasaBelgesiService(*Dm, m_tur).kaydet(b, yeni);
     } catch (const KasaRed& r) {
-        Dialogs::showMessage(r.message());
+        if (r.donusumHatasi())
+            Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), r);
+        else
+            Dialogs::showMessage(r.message());
         odakla(r.alan());
         return;
     } catch (const Abort&) {
@@ -553,15 +520,13 @@ void TFrmKasaBelgesi::BtnKaydetClick()
     });
     IniFile ini(formsIni());
     const QString bolum = QString::fromLatin1(m_tur.bolum);
-    ini.writeString(bolum, QStringLiteral("KasaNo"), b.kasaNo);
+    ini.writeString(bolum, QString::fromUtf8(m_tur.kasaAdi) + QStringLiteral("No"), b.kasaNo);
     ini.writeString(bolum, QStringLiteral("Drm"), b.drm);
 }
 
 void TFrmKasaBelgesi::BtnVazgecClick()
 {
-    satirlariBosalt();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    bosalt();
 }
 
 void TFrmKasaBelgesi::BtnSilClick()
@@ -579,7 +544,7 @@ void TFrmKasaBelgesi::BtnSilClick()
         return;
     QList<int> kalan;
     try {
-        kalan = servis.sil(EdtKasaIslemNo->text().trimmed().toLongLong());
+        kalan = servis.sil(EdtKasaIslemNo->text().trimmed().toLongLong(), Link_OnMhsFisNo);
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {
@@ -587,16 +552,13 @@ void TFrmKasaBelgesi::BtnSilClick()
         return;
     }
     for (int i = 0; i < kalan.size(); ++i)
-        Dialogs::showMessage(
-            QStringLiteral("Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz!"));
-    satirlariBosalt();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+        Dialogs::showMessage(QString::fromUtf8(m_tur.silmeMesaji));
+    bosalt();
 }
 
 void TFrmKasaBelgesi::BtnIslemKurClick()
 {
-    TFIslemKuruTanimla::ac(QString::fromLatin1(m_tur.bolum), this, this);
+    TFIslemKuruTanimla::ac(QString::fromLatin1(m_tur.kurTipi), this, this);
 }
 
 void TFrmKasaBelgesi::BtnEvrakEkleClick()
@@ -619,7 +581,8 @@ void TFrmKasaBelgesi::BtnEvrakEkleClick()
 
 void TFrmKasaBelgesi::btn1Click()
 {
-    const QString ad = QString::fromLatin1(CbSecenek->currentIndex() <= 0 ? m_tur.sablon : m_tur.sablonKucuk);
+    const QString ad = QString::fromLatin1(CbSecenek->currentIndex() <= 0 || !m_tur.sablonKucuk ? m_tur.sablon
+                                                                                                 : m_tur.sablonKucuk);
     TFOnizleme::sablonuDuzenle(ad, this);
 }
 
@@ -630,7 +593,7 @@ void TFrmKasaBelgesi::BtnCikisClick()
 
 void registerKasaScreens()
 {
-    for (const KasaTuru* t : {&kasaTahsil(), &kasaTediye()})
+    for (const KasaTuru* t : {&kasaTahsil(), &kasaTediye(), &havaleTahsil(), &havaleTediye()})
         Screens::add(QString::fromLatin1(t->sinif), [t](QWidget* parent) { return new TFrmKasaBelgesi(*t, parent); });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The cash receipt and cash payment screen: one class, the member (KasaTuru) decides the
-// tables, codes, texts and lists. The screen collects the document and shows it; loading,
+// The cash and bank-transfer receipt and payment screen: one class, the member (KasaTuru)
+// decides the tables, codes, texts, lists and the names of the member's own controls (the
+// pointers below keep the cash names: EdtKasaIslemNo is the bank's EdtHavaleNo, EdtKasaNo
+// its EdtBankaNo, EdtKAsaUnvan its EdtBankaUnvan, CbParaBirimi its EdtPb). The screen collects the document and shows it; loading,
 // saving and deleting are KasaBelgesiService's.
 #include "finance/KasaBelgesi.h"
 #include "finance/KasaBelgesiArayuz.h"
@@ -60,11 +62,26 @@ public:
     void btn1Click();
     void BtnCikisClick();
     // Loads a document; false when there is none the user may see (the next number is shown).
+    // Every plain load ends with the change-request check.
     bool KayitOku(qint64 no, bool yonetim = false);
+    // The management view: also a deleted document, no transfer, Değiştir and Sil disabled.
+    bool KayitOkuYonetim(qint64 no);
+    // Navigation: 0 "İlk", 1 "Önceki", 2 "Sonraki", 3 "Son".
+    void Gez(int yon);
+    // The number field in add mode: loads the typed number.
+    void EdtNoExit();
+    void TarihExit();
+    // The header currency's close-up: restamps the lines' currencies.
+    void ParaBirimiKapandi();
+    // The lookups of the number, the desk or bank, the transfer account and the line account.
+    void EdtNoButtonClick();
+    void EdtKasaNoButtonClick();
+    void EdtcariNoButtonClick();
+    void dbgTVHesapNoPropertiesButtonClick();
     // The cash desk's right and name; false (after the message, focus back) when refused.
     bool EdtKasaNoExit();
     void chbTransferClick();
-    void EdtcariNoExit();
+    bool EdtcariNoExit();
     void CbTipChange();
 
     // The document as entered.
@@ -76,6 +93,11 @@ protected:
 
 private:
     void satirHesapDegisti(int row);
+    QString hesapPb(const QString& hesap) const;   // the account's default currency, "" when none
+    void istekKontrol();
+    void bosalt();
+    void yukle(qint64 no);   // Add in silence, then the plain load
+    bool modIcinde() const { return glbDurum == Ekle || glbDurum == Degistir; }
     void satirlariBosalt();
     bool satirKaydet(int row);
     void odakla(const QString& alan);
@@ -85,7 +107,7 @@ private:
     std::unique_ptr<MemTable> m_mt;
 };
 
-// Registers TFrmKasaTahsil and TFrmKasaTediye.
+// Registers TFrmKasaTahsil, TFrmKasaTediye, TFrmBankaEftTahsil and TFrmBankaTediye.
 void registerKasaScreens();
 
 } // namespace talvo

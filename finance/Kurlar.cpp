@@ -4,6 +4,7 @@
 #include "finance/DovizCevirimForm.h"
 #include "finance/IslemKuruTanimla.h"
 #include "finance/KasaBelgesiForm.h"
+#include "finance/KkCekimForm.h"
 #include "finance/KurlarService.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
@@ -211,6 +212,7 @@ void registerFinanceScreens()
 {
     registerKasaScreens();
     registerDovizCevirimScreens();
+    registerKkCekimScreens();
     Screens::add(QStringLiteral("TFrmKurlar"), [](QWidget* parent) { return new TFrmKurlar(parent); });
     Screens::add<TFIslemKuruTanimla>(QStringLiteral("TFIslemKuruTanimla"));
     TDm::onKurlarEkrani = [] { Screens::showModal(QStringLiteral("TFrmKurlar")); };

@@ -370,6 +370,7 @@ TEST_F(KasaBelgesiTest, ChangingAReceiptReplacesItsPostingsAndDroppingTheTransfe
     exec("insert into kullanici (kullaniciadi, kasaroot) values ('ayse', 1)");
     dm->glbKullaniciAdi = QStringLiteral("ayse");
     dm->KebirRoot = 1;
+    dm->MusteriRoot = 1;   // customer lines keep to the account rights
     servis.kaydet(d, false);
 
     const QVariantMap sonra = baslik("om_hr_baskasatahsil", no);
@@ -702,7 +703,8 @@ TEST(KasaBelgesiDemoTest, DemoDocumentsAreConsistentWithTheSave)
     Dm = &dm;
     const auto temizle = qScopeGuard([] { Dm = nullptr; });
     SchemaUpdater::update(dm.DbWrite, SchemaKind::Demo);
-    for (const auto& [tur, adet] : {std::pair{&kasaTahsil(), 2}, {&kasaTediye(), 2}}) {
+    for (const auto& [tur, adet] :
+         {std::pair{&kasaTahsil(), 2}, {&kasaTediye(), 2}, {&havaleTahsil(), 1}, {&havaleTediye(), 1}}) {
         SqlQuery q = dm.DbBaglanti.query(
             QStringLiteral("select hareketno from %1 order by hareketno").arg(QLatin1String(tur->basTablo)));
         q.exec();
@@ -746,7 +748,9 @@ TEST(KasaBelgesiDemoTest, DemoDocumentsAreConsistentWithTheSave)
          {std::pair{"OnMhsFis", "select max(hareketno) from om_hr_basfis"},
           {"CariHareket", "select max(hareketno) from om_hr_carihareket"},
           {"KasaIslemNo", "select max(hareketno) from (select hareketno from om_hr_baskasatahsil union all "
-                          "select hareketno from om_hr_baskasatediye)"}})
+                          "select hareketno from om_hr_baskasatediye)"},
+          {"HavaleIslemNo", "select max(hareketno) from (select hareketno from om_hr_bashavaletahsil union all "
+                            "select hareketno from om_hr_bashavaletediye)"}})
         EXPECT_GE(dm.DbBaglanti
                       .scalar(QStringLiteral("select referans from referanslar where tabloadi=:t"),
                               {{QStringLiteral("t"), QString::fromLatin1(sayac)}})

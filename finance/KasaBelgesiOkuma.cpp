@@ -1,0 +1,282 @@
+// The reading side of the money-document screen: loading a document (plain and management
+// view) with the change-request check, navigation, the number field, the date's rates, the
+// header currency and the lookups.
+#include "finance/KasaBelgesiForm.h"
+
+#include "core/Dm.h"
+#include "finance/BelgeAlanlari.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "platform/GridView.h"
+#include "platform/MemTable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QToolButton>
+
+namespace talvo {
+
+bool TFrmKasaBelgesi::KayitOku(qint64 no, bool yonetim)
+{
+    const auto istek = qScopeGuard([this, yonetim] {
+        if (!yonetim)
+            istekKontrol();
+    });
+    std::optional<KasaBelgesi> okunan = KasaBelgesiService(*Dm, m_tur).oku(no);
+    if (!okunan) {
+        EdtKasaIslemNo->setText(Dm->HareketNoOku(QString::fromLatin1(m_tur.sayac)));
+        EdtKasaNo->setFocus();
+        return false;
+    }
+    const KasaBelgesi& b = *okunan;
+    satirlariBosalt();
+    if (b.silindi && !yonetim) {
+        bosalt();
+        return false;
+    }
+    QScopedValueRollback<bool> s(AutoEdit, true);
+    EdtKasaIslemNo->setText(QString::number(b.hareketNo));
+    EdtKasaNo->setText(b.kasaNo);
+    EdtKAsaUnvan->setText(Dm->GetHesapPlani(b.kasaNo));
+    Tarih->setText(b.tarih.toString(kBelgeTarihBicimi));
+    DSaat->setText(b.saat.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
+    CbParaBirimi->setCurrentText(b.paraBirimi);
+    CbTip->setCurrentIndex(b.ht >= 0 && b.ht < CbTip->count() ? b.ht : -1);
+    EdtSatis->setText(b.ht == 1 ? b.satisNo : QString());
+    CbTipChange();
+    EdtAciklama->setText(b.aciklama);
+    Link_OnMhsFisNo = b.linkOnMhsFisNo;
+    cb_Drm->setCurrentIndex(cb_Drm->findText(b.drm));
+    GuidStr = b.id;
+    islemKurlariniYaz(b.kurUsd, b.kurEur, b.kurGbp);
+    KayitForm = b.kayitForm;
+    if (!yonetim) {
+        chbTransfer->setChecked(b.transfer);
+        EdtcariNo->setText(b.cariNo);
+        QString unvan = b.cariNo.isEmpty() ? QString() : Dm->GetCariUnvanList(b.cariNo);
+        if (unvan.isEmpty() && !b.cariNo.isEmpty())
+            unvan = Dm->GetTumHesapPlani(b.cariNo);
+        EdtcariUnvan->setText(unvan);
+        TransferFis = b.transferFis;
+        TransferCari = b.transferCari;
+    } else {
+        chbTransfer->setChecked(false);
+        TransferFis = TransferCari = 0;
+    }
+    chbTransferClick();
+    OncekiCariHareket.clear();
+    SonSiraNo = 0;
+    mt->beginUpdate();
+    for (const KasaSatiri& l : b.satirlar) {
+        mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), l.siraNo},
+                                  {QStringLiteral("HesapNo"), l.hesapNo},
+                                  {QStringLiteral("HesapUnvan"), l.hesapUnvan},
+                                  {QStringLiteral("Aciklama"), l.aciklama},
+                                  {QStringLiteral("Tutar"), l.tutar},
+                                  {QStringLiteral("Karsiliksiz"), l.karsiliksiz},
+                                  {QStringLiteral("CariPB"), l.cariPb},
+                                  {QStringLiteral("Link_CariHareketNo"), l.link}});
+        OncekiCariHareket += l.link + QLatin1Char(',');
+        SonSiraNo = qMax(SonSiraNo, l.siraNo);
+    }
+    mt->endUpdate();
+    const int secenek = CbSecenek->currentIndex();
+    DurumDegistir(QStringLiteral("Gozat"));
+    Temizle(this);
+    CbSecenek->setCurrentIndex(qMax(0, secenek));
+    if (yonetim) {
+        BtnDegistir->setEnabled(false);
+        BtnSil->setEnabled(false);
+        onAyar.YonetimGoster = false;   // one load only
+    }
+    return true;
+}
+
+bool TFrmKasaBelgesi::KayitOkuYonetim(qint64 no)
+{
+    return KayitOku(no, true);
+}
+
+void TFrmKasaBelgesi::istekKontrol()
+{
+    if (!Dm || (BtnDegistir->isEnabled() && BtnSil->isEnabled()))
+        return;
+    // a document another screen wrote is changed and deleted only there
+    if (KayitForm != m_tur.formNo)
+        return;
+    bool ok = false;
+    EdtKasaIslemNo->text().trimmed().toLongLong(&ok);
+    if (!ok)
+        return;
+    const int cevap =
+        Dm->IstekKontrol(Dm->glbKullaniciAdi, QString::fromUtf8(m_tur.istekKelimesi), EdtKasaIslemNo->text());
+    if (!BtnDegistir->isEnabled() && cevap == 1)
+        BtnDegistir->setEnabled(true);
+    else if (!BtnSil->isEnabled() && cevap == 2)
+        BtnSil->setEnabled(true);
+}
+
+void TFrmKasaBelgesi::bosalt()
+{
+    satirlariBosalt();
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
+}
+
+void TFrmKasaBelgesi::yukle(qint64 no)
+{
+    {
+        QScopedValueRollback<bool> s(AutoEdit, true);
+        BtnEkleClick();
+    }
+    KayitOku(no);
+}
+
+void TFrmKasaBelgesi::Gez(int yon)
+{
+    const QList<qint64> nolar =
+        KasaBelgesiService(*Dm, m_tur).numaralar(m_tur.satisaDair ? onAyar.SatisHesapNo : QString());
+    if (nolar.isEmpty()) {
+        bosalt();
+        return;
+    }
+    if (const std::optional<qint64> hedef = gezHedefi(nolar, yon, EdtKasaIslemNo->text()))
+        yukle(*hedef);
+}
+
+void TFrmKasaBelgesi::EdtNoExit()
+{
+    if (AutoEdit || !Dm || glbDurum != Ekle)
+        return;
+    const QString metin = EdtKasaIslemNo->text().trimmed();
+    if (metin.isEmpty())
+        return;
+    bool ok = false;
+    const qint64 no = metin.toLongLong(&ok);
+    if (!ok) {
+        Dialogs::showMessage(QStringLiteral("'%1' geçerli bir belge numarası değil.").arg(metin));
+        return;
+    }
+    KayitOku(no, onAyar.YonetimGoster);
+}
+
+void TFrmKasaBelgesi::TarihExit()
+{
+    if (AutoEdit || !Dm || !modIcinde())
+        return;
+    const QDate tarih = QDate::fromString(Tarih->text(), kBelgeTarihBicimi);
+    if (!tarih.isValid())
+        return;
+    // each rate on its own: a declined question leaves that one 0 (the save refuses it)
+    const auto kur = [&](const char* pb) {
+        try {
+            return Dm->KurBul(tarih, QLatin1String(pb));
+        } catch (const Abort&) {
+            return 0.0;
+        }
+    };
+    const double usd = kur("USD");
+    const double eur = kur("EUR");
+    const double gbp = kur("GBP");
+    islemKurlariniYaz(usd, eur, gbp);
+}
+
+void TFrmKasaBelgesi::ParaBirimiKapandi()
+{
+    if (AutoEdit || !Dm || !modIcinde())
+        return;
+    const QString pb = CbParaBirimi->currentText();
+    dbgTV->postRow();
+    if (mt->rowCount() > 0 && !pb.isEmpty()) {
+        // read everything first: an error leaves every line as it was
+        QStringList yeni;
+        for (int r = 0; r < mt->rowCount(); ++r) {
+            QString p = m_tur.cariPbHesaptan ? hesapPb(mt->value(r, QStringLiteral("HesapNo")).toString().trimmed())
+                                             : QString();
+            yeni << (p.isEmpty() ? pb : p);
+        }
+        QScopedValueRollback<bool> s(AutoEdit, true);
+        for (int r = 0; r < mt->rowCount(); ++r)
+            mt->setValue(r, QStringLiteral("CariPB"), yeni.at(r));
+    } else if (dbgTV->currentRow() >= 0) {
+        mt->setValue(dbgTV->currentRow(), QStringLiteral("CariPB"), pb);
+    }
+}
+
+void TFrmKasaBelgesi::EdtNoButtonClick()
+{
+    if (glbDurum != Ekle)
+        return;
+    const QString ad = objectName() + QLatin1Char('.') + EdtKasaIslemNo->objectName();
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(KasaBelgesiService(*Dm, m_tur).numaraAramaSql(), QStringLiteral("hareketno"),
+                  m_tur.noAramaGruplu ? QStringLiteral("20,50,50,20,10,10") : QStringLiteral("20,50,100,20"),
+                  EdtKasaIslemNo->text().trimmed());
+    Dm->Yaz_gitemindex(ad);
+    if (!Dm->AraOk)
+        return;
+    EdtKasaIslemNo->setText(Dm->gvListeleReturn1);
+    EdtNoExit();
+    EdtKasaIslemNo->setFocus();
+}
+
+void TFrmKasaBelgesi::EdtKasaNoButtonClick()
+{
+    if (!modIcinde())
+        return;
+    if (TDm::BosHesapNo(EdtKasaNo->text()))
+        EdtKasaNo->clear();
+    const QString ad = objectName() + QLatin1Char('.') + EdtKasaNo->objectName();
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(KasaBelgesiService(*Dm, m_tur).kasaAramaSql(), QStringLiteral("hesapno"), QStringLiteral("60,120"),
+                  EdtKasaNo->text().trimmed());
+    Dm->Yaz_gitemindex(ad);
+    if (Dm->AraOk) {
+        EdtKasaNo->setText(Dm->gvListeleReturn1);
+        EdtKasaNoExit();
+    }
+    EdtKasaNo->setFocus();
+}
+
+void TFrmKasaBelgesi::EdtcariNoButtonClick()
+{
+    if (!modIcinde())
+        return;
+    const QString ad = objectName() + QStringLiteral(".EdtcariNo");
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(KasaBelgesiService(*Dm, m_tur).cariAramaSql(), QStringLiteral("KartNo"),
+                  QStringLiteral("60,120,120,120,120,120,50"), EdtcariNo->text().trimmed());
+    Dm->Yaz_gitemindex(ad);
+    if (Dm->AraOk) {
+        EdtcariNo->setText(Dm->gvListeleReturn1);
+        EdtcariUnvan->setText(Dm->GetCariUnvanList(Dm->gvListeleReturn1));
+    }
+    EdtcariNo->setFocus();
+}
+
+void TFrmKasaBelgesi::dbgTVHesapNoPropertiesButtonClick()
+{
+    if (!modIcinde())
+        return;
+    int row = dbgTV->currentRow();
+    const QString ad = objectName() + QStringLiteral(".dbgTVHesapNo");
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(KasaBelgesiService(*Dm, m_tur).hesapAramaSql(), QStringLiteral("KartNo"), QStringLiteral("120,200"),
+                  row >= 0 ? mt->value(row, QStringLiteral("HesapNo")).toString() : QString());
+    Dm->Yaz_gitemindex(ad);
+    if (!Dm->AraOk)
+        return;
+    if (row < 0)
+        row = dbgTV->insertRow();
+    if (row < 0)
+        return;
+    mt->setValue(row, QStringLiteral("HesapNo"), Dm->gvListeleReturn1);
+    // on to the amount
+    if (const GridColumn* tutar = dbgTV->columnByName(QStringLiteral("dbgTVTutar")))
+        dbgTV->setCurrentCell(row, tutar);
+}
+
+} // namespace talvo
