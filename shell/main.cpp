@@ -3,6 +3,7 @@
 #include "accounts/YeniCari.h"
 #include "administration/AdministrationScreens.h"
 #include "administration/UserScreens.h"
+#include "cheques/ChequeScreens.h"
 #include "finance/Kurlar.h"
 #include "invoicing/InvoicingScreens.h"
 #include "products/ModelScreens.h"
@@ -31,5 +32,6 @@ int main(int argc, char** argv)
     talvo::registerAccountToolsScreens();
     talvo::registerCariEkstreScreens();
     talvo::registerInvoicingScreens();
+    talvo::registerChequeScreens();
     return talvo::runTalvo(argc, argv);
 }
