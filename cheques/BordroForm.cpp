@@ -1,5 +1,7 @@
 #include "cheques/BordroForm.h"
 
+#include "cheques/BordroKayit.h"
+
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "finance/BelgeAlanlari.h"
@@ -238,6 +240,14 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
     connectGuarded(CbParaBirimi, &QComboBox::activated, this, [this] { CbParaBirimiCloseUp(); });
     connectGuarded(DTarih, &QLineEdit::editingFinished, this, [this] { DTarihExit(); });
     connectGuarded(chbMail, &QCheckBox::toggled, this, [this](bool on) { cbMail->setEnabled(on); });
+    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(0); });
+    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(1); });
+    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gez(2); });
+    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gez(3); });
+    connectGuarded(EdtBordroNo, &QLineEdit::editingFinished, this, [this] { EdtBordroNoExit(); });
+    connectGuarded(EdtBordroNo, &QLineEdit::returnPressed, this, [this] { EdtBordroNoExit(true); });
+    auto* ara = EdtBordroNo->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    connectGuarded(ara, &QAction::triggered, this, [this] { EdtBordroNoButtonClick(); });
 }
 
 TFBordroForm::~TFBordroForm()
@@ -415,6 +425,7 @@ void TFBordroForm::BtnEkleClick()
 
     const QString no = Dm->HareketNoOku(QLatin1String(cekAraci().bordroSayac));
     EdtBordroNo->setText(no);
+    m_okunanNo = no;
     EdtAciklama->setText(no + s(m_tur.aciklamaEki));
     const QDate bugun = TDm::GetSqlDate();
     Tarih->setText(fmt::dateToStr(bugun));
@@ -453,46 +464,6 @@ void TFBordroForm::iniOku()
         cb_Drm->setCurrentIndex(cb_Drm->findText(ini.readString(bolum, QStringLiteral("Drm"))));
 }
 
-bool TFBordroForm::yetkiIcinde(const BaslikAlani& a, const QString& kod) const
-{
-    switch (a.yetki) {
-    case KartYetkisi::Yok:
-        return true;
-    case KartYetkisi::Cari: {
-        const QString y = Dm->CariYetkim.trimmed().isEmpty() ? Dm->GetCariKartFiltre(QStringLiteral("kartno"))
-                                                             : Dm->CariYetkim;
-        return Dm->DbBaglanti
-            .scalar(QStringLiteral("select first 1 1 from v_carihesaplar where kartno = :kod and %1").arg(y),
-                    {{QStringLiteral("kod"), kod}})
-            .isValid();
-    }
-    case KartYetkisi::Cek:
-    case KartYetkisi::Banka:
-    case KartYetkisi::Kasa: {
-        const QString k = QStringLiteral("hesapno");
-        const QString y = a.yetki == KartYetkisi::Cek     ? Dm->GetCekKartFiltre(k)
-                          : a.yetki == KartYetkisi::Banka ? Dm->GetBankaKartFiltre(k)
-                                                          : Dm->GetKasaKartFiltre(k);
-        return Dm->DbBaglanti
-            .scalar(QStringLiteral("select first 1 1 from om_kr_hesapplani where hesapno = :kod and %1").arg(y),
-                    {{QStringLiteral("kod"), kod}})
-            .isValid();
-    }
-    }
-    return false;
-}
-
-bool TFBordroForm::varMi(const BaslikAlani& a, const QString& kod) const
-{
-    if (a.yetki == KartYetkisi::Cari)
-        return Dm->DbBaglanti
-            .scalar(QStringLiteral("select first 1 1 from v_carihesaplar where kartno = :kod"), {{QStringLiteral("kod"), kod}})
-            .isValid();
-    return Dm->DbBaglanti
-        .scalar(QStringLiteral("select first 1 1 from om_kr_hesapplani where hesapno = :kod"), {{QStringLiteral("kod"), kod}})
-        .isValid();
-}
-
 bool TFBordroForm::alanCikis(const QString& edit)
 {
     const BaslikAlani* a = alanTanimi(edit);
@@ -506,7 +477,7 @@ bool TFBordroForm::alanCikis(const QString& edit)
         return true;
     }
     const bool yazilabilir = glbDurum == Ekle || glbDurum == Degistir;
-    if (yazilabilir && !AutoEdit && (!varMi(*a, kod) || !yetkiIcinde(*a, kod))) {
+    if (yazilabilir && !AutoEdit && !BordroService(*Dm, m_tur).hesapGecerli(*a, kod)) {
         u->clear();
         Dialogs::showMessage(kGecersizKod);
         e->setFocus();
@@ -770,7 +741,8 @@ Bordro TFBordroForm::bordro() const
     b.paraBirimi = CbParaBirimi->currentText();
     b.karsiliksiz = QString::number(qMax(0, CbCk->currentIndex()));
     b.ht = qMax(0, CbTip->currentIndex());
-    b.shn = b.ht == 1 ? EdtSatis->text().trimmed().toLongLong() : 0;
+    b.satisNo = EdtSatis->text().trimmed();
+    b.shn = b.ht == 1 ? b.satisNo.toLongLong() : 0;
     b.devir = ChkDevirCeki->isChecked();
     b.aciklama = EdtAciklama->text();
     b.drm = cb_Drm->currentText();
@@ -815,6 +787,7 @@ bool TFBordroForm::KayitOku(qint64 no)
     {
         BayrakTut t(AutoEdit);
         EdtBordroNo->setText(QString::number(b.bordroNo));
+        m_okunanNo = EdtBordroNo->text();
         const auto yaz = [&](const BaslikAlani& a, const QString& v) {
             if (*a.edit) {
                 alan(s(a.edit))->setText(v);
@@ -881,6 +854,171 @@ bool TFBordroForm::KayitOku(qint64 no)
             BtnSil->setEnabled(true);
     }
     return true;
+}
+
+void TFBordroForm::BtnDegistirClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    const Bordro b = bordro();
+    BordroKayit motor(*Dm, m_tur);
+    QString red = motor.gunSiniri(b.dtarih);
+    if (red.isEmpty())
+        red = motor.hareketGormus(b, false);
+    if (!red.isEmpty()) {
+        Dialogs::showMessage(red);
+        return;
+    }
+    DurumDegistir(QStringLiteral("Degistir"));
+    Temizle(this);
+    Dm->ReConn_to_DB();
+    DSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
+}
+
+void TFBordroForm::BtnKaydetClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const bool yeni = glbDurum == Ekle;
+    if (yeni)
+        Dm->ReConn_to_DB();
+    if (!dbgTV->postRow())
+        return;
+    // the closing step of every save, after success or a handled failure
+    const auto kapanis = qScopeGuard([this] { TFBaseHareket::BtnKaydetClick(); });
+    Bordro b = bordro();
+    try {
+        BordroKayit(*Dm, m_tur).kaydet(b, yeni);
+    } catch (const BordroRed& r) {
+        Dialogs::showMessage(r.message());
+        odakla(r.alan());
+        return;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        mt->sort(QStringLiteral("SiraNo"));
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        if (!yeni) {
+            satirlariBosalt();
+            DurumDegistir(QStringLiteral("Bos"));
+            Temizle(this);
+        }
+        return;
+    }
+    // the bordro is committed: what is left cannot undo it
+    kayitSonrasiOku(b.bordroNo, [&] {
+        {
+            BayrakTut t(AutoEdit);
+            BtnEkleClick();
+        }
+        KayitOku(b.bordroNo);
+    });
+    try {
+        IniFile ini(iniYolu());
+        const QString bolum = s(m_tur.iniBolum);
+        for (const QString& cift : s(m_tur.iniYaz).split(u',', Qt::SkipEmptyParts))
+            if (QLineEdit* e = alan(cift.section(u'=', 0, 0)))
+                ini.writeString(bolum, cift.section(u'=', 1), e->text());
+        ini.writeString(bolum, QStringLiteral("Drm"), b.drm);
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showMessage(QStringLiteral("%1 numaralı bordro kaydedildi, ancak son seçimler saklanamadı.\n%2")
+                                 .arg(QString::number(b.bordroNo), e.message()));
+    }
+}
+
+void TFBordroForm::BtnSilClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    const Bordro b = bordro();
+    BordroKayit motor(*Dm, m_tur);
+    const QString red = motor.hareketGormus(b, true);
+    if (!red.isEmpty()) {
+        Dialogs::showMessage(red);
+        return;
+    }
+    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
+                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+        return;
+    QList<int> kalan;
+    try {
+        kalan = motor.sil(b.bordroNo);
+    } catch (const BordroRed& r) {
+        Dialogs::showMessage(r.message());
+        return;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        return;
+    }
+    for (qsizetype i = 0; i < kalan.size(); ++i)
+        Dialogs::showMessage(
+            QStringLiteral("Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz!"));
+    satirlariBosalt();
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
+}
+
+void TFBordroForm::Gez(int yon)
+{
+    bool ok = false;
+    const qint64 shn = onAyar.SatisHesapNo.trimmed().toLongLong(&ok);
+    const QList<qint64> liste = BordroService(*Dm, m_tur).numaralar(ok ? shn : -1);
+    if (liste.isEmpty()) {
+        BtnVazgecClick();
+        return;
+    }
+    qint64 hedef = 0;
+    if (yon == 0 || yon == 3) {
+        hedef = yon == 0 ? liste.first() : liste.last();
+    } else {
+        const qsizetype i = liste.indexOf(EdtBordroNo->text().trimmed().toLongLong());
+        if (i < 0)
+            return;
+        hedef = liste.at(qBound<qsizetype>(0, yon == 1 ? i - 1 : i + 1, liste.size() - 1));
+    }
+    {
+        BayrakTut t(AutoEdit);
+        BtnEkleClick();
+    }
+    KayitOku(hedef);
+}
+
+void TFBordroForm::EdtBordroNoExit(bool zorla)
+{
+    if (glbDurum != Ekle)
+        return;
+    const QString metin = EdtBordroNo->text().trimmed();
+    if (metin.isEmpty() || (!zorla && metin == m_okunanNo))
+        return;
+    m_okunanNo = metin;
+    qint64 no = 0;
+    try {
+        no = fmt::strToInt64(metin);
+    } catch (const ConvertError& e) {
+        Dialogs::showMessage(e.message());
+        return;
+    }
+    KayitOku(no);
+}
+
+void TFBordroForm::EdtBordroNoButtonClick()
+{
+    if (glbDurum != Ekle)
+        return;
+    const QString ad = objectName() + QStringLiteral(".EdtBordroNo");
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(BordroService(*Dm, m_tur).aramaSql(), QStringLiteral("BordroNo"), QStringLiteral("60,70,90,90,200"),
+                  QString());
+    Dm->Yaz_gitemindex(ad);
+    if (Dm->AraOk) {
+        EdtBordroNo->setText(Dm->gvListeleReturn1);
+        EdtBordroNoExit(true);
+    }
+    EdtBordroNo->setFocus();
 }
 
 void TFBordroForm::BtnVazgecClick()

@@ -55,6 +55,14 @@ public:
 
     // handlers
     void BtnEkleClick() override;
+    void BtnDegistirClick() override;
+    void BtnKaydetClick() override;
+    void BtnSilClick() override;
+    // "İlk" 0, "Önceki" 1, "Sonraki" 2, "Son" 3 over the kind's live bordros within the rights.
+    void Gez(int yon);
+    // The number typed (leaving reads only a changed text; Enter reads it again) and its lookup.
+    void EdtBordroNoExit(bool zorla = false);
+    void EdtBordroNoButtonClick();
     void BtnVazgecClick();
     void BtnCikisClick();
     void BtnIslemKuruClick();
@@ -104,12 +112,11 @@ private:
     bool satirKaydet(int row);
     void vadeOrtalamasi();
     void iniOku();
-    bool yetkiIcinde(const BaslikAlani& a, const QString& kod) const;
-    bool varMi(const BaslikAlani& a, const QString& kod) const;
     QLineEdit* baslikAlaniKur(const BaslikAlani& a, QGridLayout* g, int satir);
 
     const BordroTuru& m_tur;
     std::unique_ptr<MemTable> m_mt;
+    QString m_okunanNo;   // the number last shown, which leaving the field does not read again
     QHash<QString, QLineEdit*> m_alanlar, m_unvanlar;
 };
 

@@ -46,6 +46,51 @@ QString BordroService::yetkiKosulu(const QString& alias) const
     return yetki(m_dm, m_tur.listeYetki, alias + QLatin1Char('.') + kolon);
 }
 
+bool BordroService::yetkiIcinde(const BaslikAlani& a, const QString& kod) const
+{
+    switch (a.yetki) {
+    case KartYetkisi::Yok:
+        return true;
+    case KartYetkisi::Cari: {
+        const QString y = m_dm.CariYetkim.trimmed().isEmpty() ? m_dm.GetCariKartFiltre(QStringLiteral("kartno"))
+                                                             : m_dm.CariYetkim;
+        return m_dm.DbBaglanti
+            .scalar(QStringLiteral("select first 1 1 from v_carihesaplar where kartno = :kod and %1").arg(y),
+                    {{QStringLiteral("kod"), kod}})
+            .isValid();
+    }
+    case KartYetkisi::Cek:
+    case KartYetkisi::Banka:
+    case KartYetkisi::Kasa: {
+        const QString k = QStringLiteral("hesapno");
+        const QString y = a.yetki == KartYetkisi::Cek     ? m_dm.GetCekKartFiltre(k)
+                          : a.yetki == KartYetkisi::Banka ? m_dm.GetBankaKartFiltre(k)
+                                                          : m_dm.GetKasaKartFiltre(k);
+        return m_dm.DbBaglanti
+            .scalar(QStringLiteral("select first 1 1 from om_kr_hesapplani where hesapno = :kod and %1").arg(y),
+                    {{QStringLiteral("kod"), kod}})
+            .isValid();
+    }
+    }
+    return false;
+}
+
+bool BordroService::varMi(const BaslikAlani& a, const QString& kod) const
+{
+    if (a.yetki == KartYetkisi::Cari)
+        return m_dm.DbBaglanti
+            .scalar(QStringLiteral("select first 1 1 from v_carihesaplar where kartno = :kod"), {{QStringLiteral("kod"), kod}})
+            .isValid();
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("select first 1 1 from om_kr_hesapplani where hesapno = :kod"), {{QStringLiteral("kod"), kod}})
+        .isValid();
+}
+
+bool BordroService::hesapGecerli(const BaslikAlani& a, const QString& kod) const
+{
+    return varMi(a, kod) && yetkiIcinde(a, kod);
+}
+
 QString BordroService::guncelKonumSql(const BordroAraci& arac, const QString& kosul)
 {
     QString sql = QStringLiteral("select d.* from %1 d join %2 b on b.bordrono = d.bordrono "

@@ -44,6 +44,7 @@ struct Bordro {
     QString karsiliksiz = QStringLiteral("0");
     int ht = 0;
     qint64 shn = 0;
+    QString satisNo;   // the sale's number as typed; `shn` is drawn from it at the save
     bool devir = false;
     QString aciklama, drm;
     QString linkOnMhsFisNo = QStringLiteral("0");
@@ -67,6 +68,9 @@ public:
     // Live bordros of the kind within the rights, in number order; `shn` >= 0 keeps the
     // bordros of that sale only.
     QList<qint64> numaralar(qint64 shn = -1);
+    // A typed header account: it exists (an account card or a chart-of-accounts account)
+    // and lies within the rights of the field's lookup (none for a field without them).
+    bool hesapGecerli(const BaslikAlani& a, const QString& kod) const;
     // The number lookup's query: bordrono, tarih, the two accounts and the description.
     QString aramaSql() const;
 
@@ -96,6 +100,8 @@ public:
     static QString yeniGuid();
 
 private:
+    bool yetkiIcinde(const BaslikAlani& a, const QString& kod) const;
+    bool varMi(const BaslikAlani& a, const QString& kod) const;
     QString bas() const { return QString::fromLatin1(m_arac.basTablo); }
     QString det() const { return QString::fromLatin1(m_arac.detTablo); }
     TDm& m_dm;

@@ -23,7 +23,8 @@ const std::array kTurler{
      "CekAlim", "EdtPortfoyNo=PortFoyNo", "EdtPortfoyNo=PortfoyNo",
      "CekAlim", "CEKALIM", "CekAlim", "CekAlim", "", "Çek Alım",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Silinemez!", true, CikisKuru::Yok, "gittigikartno", KartYetkisi::Cek,
-     true, "CekAlimi", "MatbuTahsil", "CekAlim"},
+     true, "CekAlimi", "MatbuTahsil", "CekAlim",
+     true, FisAciklama::KarsiAdi, FisAciklama::Bosluk},
     // CEK CIRO (CCB)
     BordroTuru{1, "TFrmCekCiro", "CEK CIRO (CCB)", 172221, " no\"lu CCB", "CEKCIRO", "PORTFOY", "CARI", "cirobordrono", false,
      true, Taraf::Borc, "",
@@ -33,7 +34,8 @@ const std::array kTurler{
      "CekCiro", "EdtPortfoyNo=PortFoyNo", "EdtPortfoyNo=PortfoyNo",
      "CekCiro", "CEKCIRO", "CekCiro", "CekCiro", "Ciro", "",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Silinemez!", true, CikisKuru::Satir, "geldigikartno", KartYetkisi::Cek,
-     true, "CekCiro", "MatbuTediye", "CekCiro"},
+     true, "CekCiro", "MatbuTediye", "CekCiro",
+     false, FisAciklama::KendiAdi, FisAciklama::Bosluk},
     // CEK PORTFOY NAKIL (CPANB)
     BordroTuru{2, "TFrmPortfoyNakil", "CEK PORTFOY NAKIL (CPANB)", 172222, " no\"lu CPANB", "CEKNAKIL", "PORTFOY", "PORTFOY", "nakilbordrono", false,
      false, Taraf::Yok, "",
@@ -43,7 +45,8 @@ const std::array kTurler{
      "CekPortfoyNakil", "EdtKaynakPortfoyNo=KaynakPortFoyNo,EdtHedefPortfoyNo=HedefPortFoyNo", "EdtKaynakPortfoyNo=KaynakPortfoyNo,EdtHedefPortfoyNo=HedefPortfoyNo",
      "CekPortfoyNakil", "CEKNAKIL", "CekNakil", "CekPortfoyNakil", "Nakil", "",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Değiştirilemez!", false, CikisKuru::Satir, "geldigikartno", KartYetkisi::Cek,
-     false, "CekNakil", "", "CekNakil"},
+     false, "CekNakil", "", "CekNakil",
+     false, FisAciklama::KendiAdi, FisAciklama::Bosluk},
     // CEK IADE (CIB)
     BordroTuru{3, "TFrmCekIade", "CEK IADE (CIB)", 172223, " no\"lu CIB", "CEKIADE", "PORTFOY", "IADE", "iadebordrono", false,
      true, Taraf::Borc, "",
@@ -53,7 +56,8 @@ const std::array kTurler{
      "CekIade", "EdtPortfoyNo=PortFoyNo", "EdtPortfoyNo=PortfoyNo",
      "CekIade", "CEKIADE", "CekIade", "CekIade", "Iade", "",
      "Hareket Görmüş Çekler Var SilemezSiniz!", "Hareket Görmüş Çekler Var Silinemez!", true, CikisKuru::Satir, "geldigikartno", KartYetkisi::Cek,
-     false, "CekIade", "MatbuTediye", "CekIade"},
+     false, "CekIade", "MatbuTediye", "CekIade",
+     false, FisAciklama::KendiAdi, FisAciklama::Bosluk},
     // CEK KASA (CKB)
     BordroTuru{4, "TFrmCekKasaya", "CEK KASA (CKB)", 172225, " no\"lu CDKB", "CEKKASA", "PORTFOY", "KASA", "kasabordrono", false,
      false, Taraf::Yok, "",
@@ -63,7 +67,8 @@ const std::array kTurler{
      "CekKasa", "EdtPortfoyNo=PortFoyNo,EdtKasaNo=KasaNo", "EdtPortfoyNo=PortfoyNo,EdtKasaNo=KasaNo",
      "CekDirekKasaya", "CEKKASA", "CekKasa", "CekDirekKasaya", "Kasa", "",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Değiştirilemez!", false, CikisKuru::Satir, "geldigikartno", KartYetkisi::Cek,
-     false, "CekKasa", "", "CekKasa"},
+     false, "CekKasa", "", "CekKasa",
+     true, FisAciklama::KendiAdi, FisAciklama::Bosluk},
     // CEK BANKAYA VERME (CBVB)
     BordroTuru{5, "TFrmCekBankayaVerme", "CEK BANKAYA VERME (CBVB)", 172224, " no\"lu CBVB", "CEKBANKA", "PORTFOY", "BANKA", "bankayavermebordrono", false,
      false, Taraf::Yok, "",
@@ -73,7 +78,8 @@ const std::array kTurler{
      "CekBankayaVerme", "EdtPortfoyNo=PortFoyNo,EdtBankaNo=BankaNo", "EdtPortfoyNo=PortfoyNo,EdtBankaNo=BankaNo",
      "CekBankayaVerme", "CEKBANKA", "CekBanka", "CekBankayaVerme", "Banka", "",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Değiştirilemez!", false, CikisKuru::Satir, "geldigikartno", KartYetkisi::Cek,
-     true, "CekBanka", "", "CekBanka"},
+     true, "CekBanka", "", "CekBanka",
+     true, FisAciklama::KendiAdi, FisAciklama::KendiAdi},
     // CEK BANKA TAHSIL (CBTB)
     BordroTuru{6, "TFrmCekBankaTahsil", "CEK BANKA TAHSIL (CBTB)", 172233, " no\"lu CBTB", "CEKBANKATAHSIL", "BANKA", "TAHSIL", "bankatahsilbordrono", false,
      false, Taraf::Yok, "",
@@ -83,7 +89,8 @@ const std::array kTurler{
      "CekBankaTahsil", "EdtBekletildigiNo=BekletildigiNo,EdtTahsilEdildigiNo=TahsilEdildigiNo", "EdtBekletildigiNo=BekletildigiNo,EdtTahsilEdildigiNo=TahsilEdildigiNo",
      "CekBankaTahsil", "", "", "CekBankaTahsil", "Tahsil", "",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Değiştirilemez!", false, CikisKuru::BordroPb, "geldigikartno", KartYetkisi::Cek,
-     false, "CekBankaTahsil", "", "CekBankaTahsil"},
+     false, "CekBankaTahsil", "", "CekBankaTahsil",
+     false, FisAciklama::KendiAdi, FisAciklama::Bosluk},
     // CEK BANKA IADE (CBIB)
     BordroTuru{7, "TFrmCekBankaIade", "CEK BANKA IADE (CBIB)", 172231, " no\"lu CBIB", "CEKBANKAIADE", "BANKA", "PORTFOY", "bankaiadebordrono", false,
      false, Taraf::Yok, "",
@@ -93,7 +100,8 @@ const std::array kTurler{
      "CekBankaIade", "EdtBankaNo=BankaNo,EdtPortfoyNo=PortfoyNo", "EdtBankaNo=BankaNo,EdtPortfoyNo=PortfoyNo",
      "CekBankadanIade", "", "", "CekBankaIade", "Banka_Iade", "",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Değiştirilemez!", false, CikisKuru::BordroPb, "geldigikartno", KartYetkisi::Banka,
-     false, "CekBankaIade", "", "CekBankaIade"},
+     false, "CekBankaIade", "", "CekBankaIade",
+     false, FisAciklama::KendiAdi, FisAciklama::Bosluk},
     // CEK CARIDEN IADE (CCIB)
     BordroTuru{8, "TFrmCekCaridenIade", "CEK CARIDEN IADE (CCIB)", 172251, " no\"lu CCIB", "CEKCARIIADE", "CARI", "PORTFOY", "cariiadebordrono", false,
      true, Taraf::Alacak, "",
@@ -103,7 +111,8 @@ const std::array kTurler{
      "CekCaridenIade", "EdtPortfoyNo=PortFoyNo", "EdtPortfoyNo=PortfoyNo",
      "CekCariIade", "CEKCARIDENIADE", "CekCaridenIade", "CekCaridenIade", "Cari_Iade", "",
      "Hareket Görmüş Çekler Var Silinemez!", "Hareket Görmüş Çekler Var Silinemez!", true, CikisKuru::Satir, "gittigikartno", KartYetkisi::Cek,
-     false, "CekCariIade", "MatbuTahsil", "CekCariIade"},
+     false, "CekCariIade", "MatbuTahsil", "CekCariIade",
+     true, FisAciklama::KendiAdi, FisAciklama::Bosluk},
     // CEK KESIM (CKB)
     BordroTuru{9, "TFCekKesim", "CEK KESIM (CKB)", 172212, " no\"lu CKB", "CEKKESIM", "", "CARI", "", true,
      true, Taraf::Borc, "K",
@@ -113,7 +122,8 @@ const std::array kTurler{
      "CekKesim", "EdtPortfoyNo=PortFoyNo", "EdtPortfoyNo=PortfoyNo",
      "CekKesim", "CEKKESIM", "CekKesim", "CekKesim", "", "Çek Kesim",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Silinemez!", false, CikisKuru::Yok, "geldigikartno", KartYetkisi::Cek,
-     true, "CekKesim", "MatbuTediye", "CekKesim"},
+     true, "CekKesim", "MatbuTediye", "CekKesim",
+     false, FisAciklama::KendiAdi, FisAciklama::KendiAdi},
     // CEK ODEME (C0B)
     BordroTuru{10, "TFCekOdeme", "CEK ODEME (C0B)", 172234, " no\"lu COB", "CEKODEME", "CARI", "ODEME", "bankaodemebordrono", false,
      false, Taraf::Yok, "",
@@ -123,7 +133,8 @@ const std::array kTurler{
      "CekOdeme", "EdtBankaNo=BankaNo,EdtPortfoyNo=PortFoyNo", "EdtBankaNo=BankaNo,EdtPortfoyNo=PortfoyNo",
      "CekOdeme", "", "", "CekOdeme", "Odeme", "",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Değiştirilemez!", false, CikisKuru::Satir, "geldigikartno", KartYetkisi::Banka,
-     false, "CekOdeme", "", "CekOdeme"},
+     false, "CekOdeme", "", "CekOdeme",
+     true, FisAciklama::KendiAdi, FisAciklama::Sade},
 };
 
 } // namespace

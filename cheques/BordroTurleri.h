@@ -42,6 +42,10 @@ struct BaslikAlani {
 };
 
 enum class Taraf { Yok, Borc, Alacak };
+// The description of a voucher line: the first 16 characters of the other line's account
+// name or of its own, a blank and the bordro's description; a blank and the description; or
+// the description alone.
+enum class FisAciklama { KarsiAdi, KendiAdi, Bosluk, Sade };
 // The rate an exit row carries.
 enum class CikisKuru { Yok, Satir, BordroPb };
 
@@ -81,6 +85,9 @@ struct BordroTuru {
     const char* sablon;         // bordro report template
     const char* matbu;          // pre-printed template, "" none
     const char* onizlemeTip;    // preview kind
+    bool gittigiOnce;           // the save checks `gittigi` before `geldigi`
+    FisAciklama fisBorc;        // the debit line (the `gittigi` account)
+    FisAciklama fisAlacak;      // the credit line (the `geldigi` account)
 };
 
 std::span<const BordroTuru> cekTurleri();
