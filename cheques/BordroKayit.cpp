@@ -163,10 +163,18 @@ void BordroKayit::kontrol(Bordro& b, bool yeni)
             double bakiye = m_dm.GetCariCekBakiye(cari, b.tarih, QStringLiteral("0"), pb, QStringLiteral("F"));
             if (!yeni) {
                 // the bordro's own stored cheques are in the balance: a change counts them once
-                if (const std::optional<Bordro> eski = servis.oku(b.bordroNo))
-                    for (const BordroSatiri& l : eski->satirlar)
-                        if (l.vade.isValid() && l.vade > b.tarih)
-                            bakiye -= cevrim::cevir(kurlar(*eski), l.tutar, eski->paraBirimi, pb);
+                bakiye -= m_dm.DbBaglanti
+                              .scalar(QStringLiteral("select coalesce(sum(dalacak_%1 - dborc_%1), 0) from om_hr_carihareket "
+                                                     "where carino = :cari and origintablo = :tip and originid = :no and "
+                                                     "silindi = 0 and karsiliksiz = '0' and (drm = '1' or drm = '2') and "
+                                                     "tarih <= :tarih and vade > :bugun")
+                                          .arg(pb),
+                                      {{QStringLiteral("cari"), cari},
+                                       {QStringLiteral("tip"), QLatin1String(m_tur.originTip)},
+                                       {QStringLiteral("no"), QString::number(b.bordroNo)},
+                                       {QStringLiteral("tarih"), b.tarih},
+                                       {QStringLiteral("bugun"), TDm::GetSqlDate()}})
+                              .toDouble();
             }
             if (limit < bakiye + toplam)
                 red(QStringLiteral("Cek Bakiye Limit Aşımı!Kayıt Yapılamaz!"), QStringLiteral("dbgTV"));

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
+#include <thread>
 
 using namespace talvo;
 using talvo::testing::CekFixture;
@@ -366,4 +367,109 @@ TEST_F(CekAlimKayitTest, NavigationKeepsToLiveBordrosWithinTheRightsAndTheDelete
     EXPECT_EQ(scalar("select count(*) from om_hr_detcekgiris where bordrono = 78").toInt(), 1);
     EXPECT_FALSE(BordroService(*dm, *cekTuru(0)).oku(78));
     EXPECT_EQ(BordroService(*dm, *cekTuru(0)).numaralar(), QList<qint64>{31});
+}
+
+TEST_F(CekAlimKayitTest, TheChequeLimitCountsUndueChequesInTheAccountCurrency)
+{
+    kart("120", "0008", "120.01.00008", "USD", "LİMİTLİ MÜŞTERİ");
+    exec("update om_kr_mskart set ceklimiti = 1000 where kartno = '0008'");
+    exec("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('120.01.00008', 'LİMİTLİ', 1, 1)");
+    // undue cheques of 700 USD received earlier
+    exec("insert into om_hr_carihareket (hareketno, carino, tarih, vade, drm, tip, parabirimi, dparabirimi, kur, borc, "
+         "alacak, dborc_tl, dalacak_tl, dborc_usd, dalacak_usd, dborc_eur, dalacak_eur, dborc_gbp, dalacak_gbp, silindi, "
+         "karsiliksiz, origintablo, originid) values (9, 'M0008', :t, :v, '1', '1', 'USD', 'USD', 30, 0, 700, 0, 21000, "
+         "0, 700, 0, 0, 0, 0, 0, '0', 'CEKALIM', '5')",
+         {{"t", TDm::GetSqlDate().addDays(-3)}, {"v", TDm::GetSqlDate().addDays(40)}});
+    DialogScript d;
+    TFrmCekAlimi f;
+    f.show();
+    for (const auto& [tutar, kabul] : {std::pair{9000.30, false}, {9000.0, true}}) {
+        doldur(f, {tutar}, "M0008");
+        f.IslemKurUsd = 30;
+        f.mt->setValue(0, QStringLiteral("CariKur"), 30.0);
+        d.clearShown();
+        f.BtnKaydetClick();
+        EXPECT_EQ(f.glbDurum == TFBaseHareket::Gozat, kabul) << tutar;
+        if (!kabul) {
+            EXPECT_EQ(d.lastShown(), QStringLiteral("Cek Bakiye Limit Aşımı!Kayıt Yapılamaz!"));
+        }
+    }
+    // the saved receipt changed without new amounts counts its own cheques once
+    f.BtnDegistirClick();
+    d.clearShown();
+    f.BtnKaydetClick();
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+}
+
+namespace {
+
+// Two workstations saving receipts at once on one database: each draws its own numbers.
+void ikiIstasyon(const QString& yol, int adet, std::string hata[2])
+{
+    const auto isci = [&](int i) {
+        try {
+            TDm oturum;
+            oturum.DbYolu = yol;
+            oturum.Acilis();
+            oturum.glbKullaniciAdi = QStringLiteral("Talvo");
+            BordroKayit motor(oturum, *cekTuru(0));
+            for (int k = 0; k < adet; ++k) {
+                Bordro b;
+                b.bordroNo = 78;   // both show the same proposals
+                b.geldigi = QStringLiteral("M0007");
+                b.gittigi = QStringLiteral("101.01.00002");
+                b.tarih = b.dtarih = TDm::GetSqlDate();
+                b.dsaat = QTime(10, 0);
+                b.drm = QStringLiteral("1");
+                b.aciklama = bordroAciklamasi(*cekTuru(0), 78);
+                b.kur1 = 32;
+                b.kur2 = 36;
+                b.kur3 = 41;
+                BordroSatiri l;
+                l.siraNo = 1;
+                l.belgeNo = QStringLiteral("M121");
+                l.cekNo = QStringLiteral("%1-%2").arg(i).arg(k);
+                l.bk = QStringLiteral("B01");
+                l.sk = QStringLiteral("S1");
+                l.vade = b.tarih.addDays(20);
+                l.tutar = 100 + k;
+                l.cariPb = QStringLiteral("TL");
+                l.cariKur = 1;
+                b.satirlar << l;
+                motor.kaydet(b, true);
+            }
+        } catch (const Error& e) {
+            hata[i] = e.message().toStdString();
+        }
+    };
+    std::thread t1(isci, 0), t2(isci, 1);
+    t1.join();
+    t2.join();
+}
+
+} // namespace
+
+TEST_F(CekAlimKayitTest, TwoWorkstationsSavingAtOnceNeverShareANumber)
+{
+    const auto dogrula = [&](DbConnection& db, int adet) {
+        const auto say = [&](const char* sql) { return db.scalar(QString::fromUtf8(sql)).toInt(); };
+        EXPECT_EQ(say("select count(distinct bordrono) from om_hr_bascek where cektip = 0"), adet);
+        EXPECT_EQ(say("select count(distinct belgeno) from om_hr_detcekgiris"), adet);
+        EXPECT_EQ(say("select count(distinct link_onmhsfisno) from om_hr_bascek"), adet);
+        EXPECT_EQ(say("select count(*) - count(distinct hareketno) from om_hr_carihareket"), 0);
+        EXPECT_EQ(say("select count(*) from om_hr_bascek where aciklama <> bordrono || ' no\"lu CAB'"), 0)
+            << "each description follows its own number";
+        EXPECT_EQ(say("select referans from referanslar where tabloadi = 'BordroNo'"),
+                  say("select max(bordrono) from om_hr_bascek"));
+        EXPECT_EQ(say("select referans from referanslar where tabloadi = 'M_BelgeNo'"),
+                  say("select max(cast(substring(belgeno from 2) as integer)) from om_hr_detcekgiris"));
+        EXPECT_EQ(say("select referans from referanslar where tabloadi = 'CariHareket'"),
+                  say("select max(hareketno) from om_hr_carihareket") + 1);
+    };
+    constexpr int kAdet = 20;
+    std::string hata[2];
+    ikiIstasyon(company.path(), kAdet, hata);
+    ASSERT_EQ(hata[0], "");
+    ASSERT_EQ(hata[1], "");
+    dogrula(dm->DbBaglanti, 2 * kAdet);
 }
