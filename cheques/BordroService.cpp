@@ -188,33 +188,36 @@ QString BordroService::aramaSql() const
         .arg(bas(), QLatin1String(m_arac.tipKolon), QString::number(m_tur.tip), yetkiKosulu());
 }
 
+QVariantMap BordroService::basDegerleri(const Bordro& b) const
+{
+    return {{QStringLiteral("bordrono"), b.bordroNo},
+            {QStringLiteral("geldigi"), b.geldigi},
+            {QStringLiteral("gittigi"), b.gittigi},
+            {QStringLiteral("carino"), b.cariNo},
+            {QStringLiteral("tarih"), b.tarih},
+            {QStringLiteral("pb"), b.paraBirimi},
+            {QStringLiteral("karsiliksiz"), b.karsiliksiz},
+            {QStringLiteral("ht"), b.ht},
+            {QStringLiteral("shn"), b.shn},
+            {QStringLiteral("devir"), b.devir ? 1 : 0},
+            {QStringLiteral("aciklama"), b.aciklama},
+            {QStringLiteral("drm"), b.drm},
+            {QStringLiteral("link"), b.linkOnMhsFisNo},
+            {QStringLiteral("kur1"), b.kur1},
+            {QStringLiteral("kur2"), b.kur2},
+            {QStringLiteral("kur3"), b.kur3},
+            {QStringLiteral("gun"), TDm::GetSqlDate()},
+            {QStringLiteral("an"), TDm::GetSqlTime()},
+            {QStringLiteral("kullanici"), m_dm.glbKullaniciAdi}};
+}
+
 void BordroService::basEkle(const Bordro& b)
 {
-    const QVariantMap v{
-        {QStringLiteral("id"), b.id},
-        {QStringLiteral("bordrono"), b.bordroNo},
-        {QStringLiteral("tip"), m_tur.tip},
-        {QStringLiteral("geldigi"), b.geldigi},
-        {QStringLiteral("gittigi"), b.gittigi},
-        {QStringLiteral("carino"), b.cariNo},
-        {QStringLiteral("tarih"), b.tarih},
-        {QStringLiteral("dtarih"), b.dtarih},
-        {QStringLiteral("dsaat"), b.dsaat},
-        {QStringLiteral("pb"), b.paraBirimi},
-        {QStringLiteral("karsiliksiz"), b.karsiliksiz},
-        {QStringLiteral("ht"), b.ht},
-        {QStringLiteral("shn"), b.shn},
-        {QStringLiteral("devir"), b.devir ? 1 : 0},
-        {QStringLiteral("aciklama"), b.aciklama},
-        {QStringLiteral("drm"), b.drm},
-        {QStringLiteral("link"), b.linkOnMhsFisNo},
-        {QStringLiteral("kur1"), b.kur1},
-        {QStringLiteral("kur2"), b.kur2},
-        {QStringLiteral("kur3"), b.kur3},
-        {QStringLiteral("gun"), TDm::GetSqlDate()},
-        {QStringLiteral("an"), TDm::GetSqlTime()},
-        {QStringLiteral("kullanici"), m_dm.glbKullaniciAdi},
-    };
+    QVariantMap v = basDegerleri(b);
+    v.insert(QStringLiteral("id"), b.id);
+    v.insert(QStringLiteral("tip"), m_tur.tip);
+    v.insert(QStringLiteral("dtarih"), b.dtarih);
+    v.insert(QStringLiteral("dsaat"), b.dsaat);
     m_dm.DbWrite.exec(QStringLiteral("insert into %1 (id, bordrono, %2, geldigikartno, gittigikartno, carino, tarih, "
                                      "dtarih, dsaat, parabirimi, karsiliksiz, ht, shn, flg_devir, aciklama, drm, "
                                      "link_onmhsfisno, kur1, kur2, kur3, silindi, systarih, syssaat, syskullanici) "
@@ -227,34 +230,15 @@ void BordroService::basEkle(const Bordro& b)
 
 void BordroService::basGuncelle(const Bordro& b)
 {
+    // the bordro's own date and time and its creation stamp stay
     const int n = m_dm.DbWrite.exec(
         QStringLiteral("update %1 set geldigikartno = :geldigi, gittigikartno = :gittigi, carino = :carino, "
-                       "tarih = :tarih, dtarih = :dtarih, dsaat = :dsaat, parabirimi = :pb, karsiliksiz = :karsiliksiz, "
-                       "ht = :ht, shn = :shn, flg_devir = :devir, aciklama = :aciklama, drm = :drm, "
-                       "link_onmhsfisno = :link, kur1 = :kur1, kur2 = :kur2, kur3 = :kur3, sysupdtarih = :gun, "
-                       "sysupdsaat = :an, sysupdkullanici = :kullanici where bordrono = :bordrono and silindi = 0")
+                       "tarih = :tarih, parabirimi = :pb, karsiliksiz = :karsiliksiz, ht = :ht, shn = :shn, "
+                       "flg_devir = :devir, aciklama = :aciklama, drm = :drm, link_onmhsfisno = :link, kur1 = :kur1, "
+                       "kur2 = :kur2, kur3 = :kur3, sysupdtarih = :gun, sysupdsaat = :an, sysupdkullanici = :kullanici "
+                       "where bordrono = :bordrono and silindi = 0")
             .arg(bas()),
-        {{QStringLiteral("geldigi"), b.geldigi},
-         {QStringLiteral("gittigi"), b.gittigi},
-         {QStringLiteral("carino"), b.cariNo},
-         {QStringLiteral("tarih"), b.tarih},
-         {QStringLiteral("dtarih"), b.dtarih},
-         {QStringLiteral("dsaat"), b.dsaat},
-         {QStringLiteral("pb"), b.paraBirimi},
-         {QStringLiteral("karsiliksiz"), b.karsiliksiz},
-         {QStringLiteral("ht"), b.ht},
-         {QStringLiteral("shn"), b.shn},
-         {QStringLiteral("devir"), b.devir ? 1 : 0},
-         {QStringLiteral("aciklama"), b.aciklama},
-         {QStringLiteral("drm"), b.drm},
-         {QStringLiteral("link"), b.linkOnMhsFisNo},
-         {QStringLiteral("kur1"), b.kur1},
-         {QStringLiteral("kur2"), b.kur2},
-         {QStringLiteral("kur3"), b.kur3},
-         {QStringLiteral("gun"), TDm::GetSqlDate()},
-         {QStringLiteral("an"), TDm::GetSqlTime()},
-         {QStringLiteral("kullanici"), m_dm.glbKullaniciAdi},
-         {QStringLiteral("bordrono"), b.bordroNo}});
+        basDegerleri(b));
     if (n != 1)
         throw Error(QStringLiteral("%1 numaralı bordro silinmiş ya da bulunamadı.").arg(b.bordroNo));
 }

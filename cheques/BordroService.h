@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QTime>
+#include <QVariantMap>
 #include <optional>
 
 namespace talvo {
@@ -100,6 +101,7 @@ public:
     static QString yeniGuid();
 
 private:
+    QVariantMap basDegerleri(const Bordro& b) const;
     bool yetkiIcinde(const BaslikAlani& a, const QString& kod) const;
     bool varMi(const BaslikAlani& a, const QString& kod) const;
     QString bas() const { return QString::fromLatin1(m_arac.basTablo); }
