@@ -181,6 +181,8 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
     // the last accepted bank and branch, which a refused code falls back to
     mt->addField(QStringLiteral("BkOnceki"));
     mt->addField(QStringLiteral("SkOnceki"));
+    // the serial the line was proposed with: another one was typed by hand
+    mt->addField(QStringLiteral("BelgeNoOneri"));
 
     dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
     const auto kolon = [&](const char* alan, const char* baslik, int en, bool yaz) {
@@ -189,7 +191,7 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
         return c;
     };
     kolon("SiraNo", "No", 40, false);
-    kolon("BelgeNo", "BelgeNo", 70, false);
+    kolon("BelgeNo", "BelgeNo", 70, *tur.seri == 'K');
     kolon("KarneNo", "KarneNo", 60, true)->setVisible(*tur.seri == 'K');
     kolon("CekNo", "CekNo", 80, true);
     kolon("BK", "BK", 50, true);
@@ -214,8 +216,11 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
                       {QStringLiteral("Tutar"), 0.0},
                       {QStringLiteral("SonDurum"), 1},
                       {QStringLiteral("Link_CariHareketNo"), QStringLiteral("0")}};
-        if (*m_tur.seri)
-            v.insert(QStringLiteral("BelgeNo"), QLatin1String(m_tur.seri) + QString::number(SonBelgeNo + 1));
+        if (*m_tur.seri) {
+            const QString belge = QLatin1String(m_tur.seri) + QString::number(SonBelgeNo + 1);
+            v.insert(QStringLiteral("BelgeNo"), belge);
+            v.insert(QStringLiteral("BelgeNoOneri"), belge);
+        }
         const QString pb = yeniSatirPb();
         v.insert(QStringLiteral("CariPB"), pb);
         v.insert(QStringLiteral("CariKur"), kurOf(pb));
@@ -238,7 +243,8 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
     connectGuarded(BtnIslemKuru, &QPushButton::clicked, this, [this] { BtnIslemKuruClick(); });
     connectGuarded(CbTip, &QComboBox::currentIndexChanged, this, [this] { CbTipChange(); });
     connectGuarded(CbParaBirimi, &QComboBox::activated, this, [this] { CbParaBirimiCloseUp(); });
-    connectGuarded(DTarih, &QLineEdit::editingFinished, this, [this] { DTarihExit(); });
+    // the receipt refreshes its rates on leaving its own date, the others on the posting date
+    connectGuarded(*tur.seri == 'M' ? DTarih : Tarih, &QLineEdit::editingFinished, this, [this] { DTarihExit(); });
     connectGuarded(chbMail, &QCheckBox::toggled, this, [this](bool on) { cbMail->setEnabled(on); });
     connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(0); });
     connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(1); });
@@ -341,8 +347,16 @@ void TFBordroForm::FormShow()
         }
         bool ok = false;
         const qint64 no = a.DefaultHareketNo.trimmed().toLongLong(&ok);
-        if (ok)
-            KayitOku(no);
+        if (ok && KayitOku(no) && a.yenidenIsle) {
+            // the re-post: change and save at once, each under the user's change right
+            if (!Dm || !DegistirYetki(Dm->glbKullaniciAdi, Tag)) {
+                Dialogs::showMessage(QStringLiteral("Değiştirme yetkiniz yok; bordro yeniden işlenmedi."));
+            } else {
+                BtnDegistirClick();
+                if (glbDurum == Degistir)
+                    BtnKaydetClick();
+            }
+        }
     } else if (!a.DefaultCariNo.isEmpty()) {
         BtnEkleClick();
         CbParaBirimi->setCurrentIndex(CbParaBirimi->findText(a.DefaultPB.trimmed()));
@@ -560,7 +574,7 @@ void TFBordroForm::satirDegisti(int row, int field)
     }
     if (ad == QLatin1String("Kesideci")) {
         const QString k = mt->value(row, field).toString();
-        if (k == QLatin1String(" ") || k == QLatin1String("0")) {
+        if (*m_tur.seri == 'M' && (k == QLatin1String(" ") || k == QLatin1String("0"))) {
             // the drawer shortcut: the account's name
             for (const BaslikAlani* a : {&m_tur.geldigi, &m_tur.gittigi})
                 if (a->yetki == KartYetkisi::Cari) {
@@ -622,6 +636,7 @@ bool TFBordroForm::satirKaydet(int row)
     if (ok)
         SonBelgeNo = qMax(SonBelgeNo, seri);
     vadeOrtalamasi();
+    satirKaydedildi(row);
     return true;
 }
 
@@ -676,7 +691,7 @@ void TFBordroForm::CbParaBirimiCloseUp()
     guarded([&] {
         QString hesapPb;
         for (const BaslikAlani* a : {&m_tur.geldigi, &m_tur.gittigi})
-            if (a->yetki == KartYetkisi::Cari && !alan(s(a->edit))->text().trimmed().isEmpty())
+            if (hesapPbSatira() && a->yetki == KartYetkisi::Cari && !alan(s(a->edit))->text().trimmed().isEmpty())
                 hesapPb = Dm->GetCariDefaultPBList(alan(s(a->edit))->text().trimmed());
         satirlaraPb(hesapPb.isEmpty() ? pb : hesapPb);
     });

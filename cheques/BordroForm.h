@@ -97,6 +97,10 @@ protected:
     virtual QString aramaSql(const BaslikAlani& a) const;
     // The new line's currency.
     virtual QString yeniSatirPb() const;
+    // Whether an account's default currency goes to the lines (else the header currency does).
+    virtual bool hesapPbSatira() const { return true; }
+    // After a line was posted (also while a bordro is read back).
+    virtual void satirKaydedildi(int row) { Q_UNUSED(row); }
     // The line currencies when an account is chosen: every posted line, or the line being entered.
     void satirlaraPb(const QString& pb);
     double kurOf(const QString& pb) const;

@@ -62,7 +62,8 @@ Bordro TFBordroForm::bordro() const
     for (int r = 0; r < mt->rowCount(); ++r) {
         BordroSatiri l;
         l.siraNo = mt->value(r, QStringLiteral("SiraNo")).toInt();
-        l.belgeNo = mt->value(r, QStringLiteral("BelgeNo")).toString();
+        l.belgeNo = mt->value(r, QStringLiteral("BelgeNo")).toString().trimmed();
+        l.belgeElle = l.belgeNo != mt->value(r, QStringLiteral("BelgeNoOneri")).toString();
         l.karneNo = mt->value(r, QStringLiteral("KarneNo")).toString();
         l.cekNo = mt->value(r, QStringLiteral("CekNo")).toString();
         l.bk = mt->value(r, QStringLiteral("BK")).toString();
@@ -128,6 +129,7 @@ bool TFBordroForm::KayitOku(qint64 no)
         for (const BordroSatiri& l : b.satirlar) {
             const int r = mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), l.siraNo},
                                                     {QStringLiteral("BelgeNo"), l.belgeNo},
+                                                    {QStringLiteral("BelgeNoOneri"), l.belgeNo},
                                                     {QStringLiteral("KarneNo"), l.karneNo},
                                                     {QStringLiteral("CekNo"), l.cekNo},
                                                     {QStringLiteral("BK"), l.bk},

@@ -6,6 +6,7 @@
 #include "platform/Database.h"
 #include "platform/Format.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace talvo {
@@ -103,24 +104,37 @@ void BordroKayit::kontrol(Bordro& b, bool yeni)
         red(QStringLiteral("Tarih Giriniz!"), QStringLiteral("Tarih"));
 
     if (*m_tur.seri) {
-        QStringList vadesi;
-        for (const BordroSatiri& l : b.satirlar) {
-            if (l.cekNo.trimmed().isEmpty())
-                red(QStringLiteral("CekNo Girilmeyen Kalemler Mevcut!"), QStringLiteral("dbgTV"));
-            if (l.bk.trimmed().isEmpty())
-                red(QStringLiteral("Banka Girilmeyen Kalemler Mevcut!"), QStringLiteral("dbgTV"));
-            if (l.sk.trimmed().isEmpty())
-                red(QStringLiteral("Sube Girilmeyen Kalemler Mevcut!"), QStringLiteral("dbgTV"));
-            // a cheque without a due date counts as due before the bordro
-            if (!l.vade.isValid() || (b.dtarih.isValid() && l.vade < b.dtarih))
-                vadesi << l.belgeNo;
-        }
-        if (!vadesi.isEmpty()) {
+        const auto zorunlu = [&] {
+            for (const BordroSatiri& l : b.satirlar) {
+                if (l.cekNo.trimmed().isEmpty())
+                    red(QStringLiteral("CekNo Girilmeyen Kalemler Mevcut!"), QStringLiteral("dbgTV"));
+                if (l.bk.trimmed().isEmpty())
+                    red(QStringLiteral("Banka Girilmeyen Kalemler Mevcut!"), QStringLiteral("dbgTV"));
+                if (l.sk.trimmed().isEmpty())
+                    red(QStringLiteral("Sube Girilmeyen Kalemler Mevcut!"), QStringLiteral("dbgTV"));
+            }
+        };
+        const auto vadeler = [&] {
             QString m;
-            for (const QString& v : vadesi)
-                m += QLatin1Char('\n') + v;
-            red(m + QStringLiteral("\n Numaralı Ceklerin Vade Tarihleri Cek Tarihlerinden Küçük"), QStringLiteral("dbgTV"));
+            // a cheque without a due date counts as due before the bordro
+            for (const BordroSatiri& l : b.satirlar)
+                if (!l.vade.isValid() || (b.dtarih.isValid() && l.vade < b.dtarih))
+                    m += QLatin1Char('\n') + l.belgeNo;
+            if (!m.isEmpty())
+                red(m + QStringLiteral("\n Numaralı Ceklerin Vade Tarihleri Cek Tarihlerinden Küçük"),
+                    QStringLiteral("dbgTV"));
+        };
+        // own cheques are checked for their dates first
+        if (*m_tur.seri == 'K') {
+            vadeler();
+            zorunlu();
+        } else {
+            zorunlu();
+            vadeler();
         }
+        for (const BordroSatiri& l : b.satirlar)
+            if (l.belgeElle)
+                elleSeriKontrol(l, b.bordroNo, m_dm.DbBaglanti);
     }
 
     // the accounts of the header: existing and within the rights of their lookups
@@ -269,9 +283,20 @@ void BordroKayit::yaz(Bordro& b, bool yeni, const Bordro* eski)
             for (const BordroSatiri& l : eski->satirlar)
                 kayitli << l.belgeNo;
         const QString sayac = QLatin1String(*m_tur.seri == 'K' ? m_arac.kSayac : m_arac.mSayac);
-        for (BordroSatiri& l : b.satirlar)
-            if (!kayitli.contains(l.belgeNo))
+        qint64 enBuyuk = 0;
+        for (BordroSatiri& l : b.satirlar) {
+            if (kayitli.contains(l.belgeNo))
+                continue;
+            if (l.belgeElle) {
+                // a serial typed by hand stays when no live cheque carries it
+                elleSeriKontrol(l, b.bordroNo, m_dm.DbWrite);
+                enBuyuk = qMax(enBuyuk, l.belgeNo.mid(1).toLongLong());
+            } else {
                 l.belgeNo = QLatin1String(m_tur.seri) + QString::number(m_dm.HareketNoAl(sayac));
+            }
+        }
+        if (enBuyuk > 0)
+            m_dm.HareketNoGuncelle(sayac, enBuyuk);
     }
 
     // a sale number that is no number fails the save with the conversion's text
@@ -394,11 +419,53 @@ void BordroKayit::yaz(Bordro& b, bool yeni, const Bordro* eski)
     }
     if (C > 0)
         m_dm.HareketNoGuncelle(QStringLiteral("CariHareket"), C);
+    for (const BordroSatiri& l : b.satirlar)
+        if (!l.karneNo.trimmed().isEmpty())
+            karneIlerlet(l.karneNo.trimmed(), l.cekNo.trimmed());
 
     if (yeni)
         servis.basEkle(b);
     else
         servis.basGuncelle(b);
+}
+
+void BordroKayit::elleSeriKontrol(const BordroSatiri& l, qint64 bordroNo, DbConnection& db) const
+{
+    static const QRegularExpression seri(QStringLiteral("^[A-Z]\\d{1,9}$"));
+    const QString harf = QLatin1String(m_tur.seri);
+    bool kullanilmis = false;
+    if (l.belgeNo.startsWith(harf) && seri.match(l.belgeNo).hasMatch())
+        kullanilmis = db.scalar(QStringLiteral("select first 1 1 from %1 d join %2 b on b.bordrono = d.bordrono "
+                                               "where d.belgeno = :belge and b.silindi = 0 and d.bordrono <> :no")
+                                    .arg(QLatin1String(m_arac.detTablo), QLatin1String(m_arac.basTablo)),
+                                {{QStringLiteral("belge"), l.belgeNo}, {QStringLiteral("no"), bordroNo}})
+                          .isValid();
+    else
+        throw BordroRed(QStringLiteral("%1. satır: \"%2\" bir çek numarası değil (%3 ve rakamlar).")
+                            .arg(l.siraNo)
+                            .arg(l.belgeNo, harf),
+                        QStringLiteral("dbgTV"));
+    if (kullanilmis)
+        throw BordroRed(QStringLiteral("%1. satır: %2 numaralı çek zaten kayıtlı.").arg(l.siraNo).arg(l.belgeNo),
+                        QStringLiteral("dbgTV"));
+}
+
+void BordroKayit::karneIlerlet(const QString& karneNo, const QString& cekNo)
+{
+    SqlQuery q = m_dm.DbWrite.query(QStringLiteral("select aktifcekno from om_pr_cekkarne where karneno = :k"));
+    q.bind(QStringLiteral("k"), karneNo).exec();
+    if (!q.next())
+        return;
+    const QString eski = q.value(0).toString().trimmed();
+    bool okYeni = false, okEski = false;
+    const qint64 yeni = cekNo.toLongLong(&okYeni);
+    const qint64 onceki = eski.toLongLong(&okEski);
+    // a book's last number never goes down; it keeps its width
+    if (!okYeni || (okEski && yeni <= onceki))
+        return;
+    m_dm.DbWrite.exec(QStringLiteral("update om_pr_cekkarne set aktifcekno = :n where karneno = :k"),
+                      {{QStringLiteral("n"), QString::number(yeni).rightJustified(eski.size(), u'0')},
+                       {QStringLiteral("k"), karneNo}});
 }
 
 QList<int> BordroKayit::sil(qint64 bordroNo)

@@ -55,6 +55,10 @@ private:
     void hareketsizKilitle(qint64 bordroNo, bool silme);
     QList<qint64> eskiFisler(qint64 bordroNo);
     void yaz(Bordro& b, bool yeni, const Bordro* eski);
+    // A serial typed by hand: the kind's letter and digits, on no other live bordro; else BordroRed.
+    void elleSeriKontrol(const BordroSatiri& l, qint64 bordroNo, class DbConnection& db) const;
+    // Moves a cheque book's last issued number on to `cekNo` (never back).
+    void karneIlerlet(const QString& karneNo, const QString& cekNo);
     QString cariAlan() const;
     QString hesapOf(const Bordro& b, const BaslikAlani& a) const;
 

@@ -30,6 +30,7 @@ struct BordroSatiri {
     int sonDurum = 1;
     qint64 oBordroNo = 0;                 // the source row's bordro
     QString karneNo;
+    bool belgeElle = false;   // a serial typed by hand instead of the proposed one
     // where the row puts the cheque
     QString sonYerNo, sonYerHesapNo, ilkYerHesapNo;
 };

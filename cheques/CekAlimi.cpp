@@ -47,7 +47,7 @@ void TFrmCekAlimi::alanKabul(const QString& edit)
         EdCariBakiye->setText(fmt::formatFloat(QStringLiteral("###,##0.00"),
                                                Dm->GetCariBakiye(cari, tarih, QStringLiteral("0"), pb, QStringLiteral("F"))));
     }
-    if (!AutoEdit)
+    if (!AutoEdit && hesapPbSatira())
         satirlaraPb(Dm->GetCariDefaultPBList(cari).trimmed());
 }
 

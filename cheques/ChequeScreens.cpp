@@ -1,6 +1,7 @@
 #include "cheques/ChequeScreens.h"
 
 #include "cheques/CekAlimi.h"
+#include "cheques/CekKesim.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "shell/Screens.h"
@@ -41,6 +42,7 @@ bool cekBordrosuAc(const BordroTuru& tur, const BordroOnAyar& ayar, QWidget* par
 void registerChequeScreens()
 {
     Screens::add<TFrmCekAlimi>(QString::fromLatin1(cekTuru(0)->sinif));
+    Screens::add<TFCekKesim>(QString::fromLatin1(cekTuru(9)->sinif));
     Screens::addAction(QStringLiteral("CekBordroAc"), [](const QVariantMap& a) {
         const BordroTuru* t = a.contains(QStringLiteral("Sinif"))
                                   ? cekTuruSinif(a.value(QStringLiteral("Sinif")).toString())

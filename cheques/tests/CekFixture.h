@@ -16,6 +16,7 @@ class SecenPencere : public TDm::ArabulPencere {
 public:
     QStringList sorgular;
     QString secilen;
+    QStringList satir;   // every requested value of the chosen row, when the test gives them
     GridView* aramaIzgarasi() override { return nullptr; }
     QWidget* pencere() override { return nullptr; }
     void AramaHazirla(int, const QString&, bool) override {}
@@ -23,9 +24,9 @@ public:
     {
         sorgular << sql;
         TDm::ArabulSonuc s;
-        s.AraOk = !secilen.isEmpty();
+        s.AraOk = !secilen.isEmpty() || !satir.isEmpty();
         for (qsizetype i = 0; i < alanlar.size(); ++i)
-            s.degerler << (i == 0 ? secilen : QString());
+            s.degerler << (i < satir.size() ? satir.at(i) : i == 0 ? secilen : QString());
         return s;
     }
 };
