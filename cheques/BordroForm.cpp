@@ -1,6 +1,7 @@
 #include "cheques/BordroForm.h"
 
 #include "cheques/BordroKayit.h"
+#include "cheques/CekSecim.h"
 
 #include "core/Dm.h"
 #include "core/SqlText.h"
@@ -206,6 +207,20 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
     kolon("HesapNo", "HesapNo", 100, true);
     kolon("CariPB", "CariPB", 50, true)->setPickList(paraBirimleri());
     kolon("CariKur", "CariKur", 70, true)->setDisplayFormat(QStringLiteral("###,###.0000"));
+    if (*tur.kaynakYer) {
+        // taken cheques are as they were stored: only the line's currency and rate change
+        for (GridColumn* c : dbgTV->columns())
+            if (c->fieldName() != QLatin1String("CariPB") && c->fieldName() != QLatin1String("CariKur"))
+                c->setReadOnly(true);
+        EdtBelgeNo = belgeEdit(ust, "EdtBelgeNo");
+        BtnCekListesi = new QPushButton(QStringLiteral("Çek Listesi"), ust);
+        BtnCekListesi->setObjectName(QStringLiteral("BtnCekListesi"));
+        g->addWidget(new QLabel(QStringLiteral("BelgeNo"), ust), 6, 0);
+        g->addWidget(EdtBelgeNo, 6, 1);
+        g->addWidget(BtnCekListesi, 6, 2);
+        connectGuarded(EdtBelgeNo, &QLineEdit::editingFinished, this, [this] { EdtBelgeNoExit(); });
+        connectGuarded(BtnCekListesi, &QPushButton::clicked, this, [this] { BtnCekListesiClick(); });
+    }
     for (const char* gizli : {"Link_CariHareketNo", "SonLink_CariHareketNo", "SonDurum", "OBordroNo"})
         kolon(gizli, gizli, 50, false)->setVisible(false);
     dbgTV->setTable(mt);
@@ -619,7 +634,7 @@ void TFBordroForm::satirDegisti(int row, int field)
 
 bool TFBordroForm::satirKaydet(int row)
 {
-    if (!AutoEdit) {
+    if (!AutoEdit && *m_tur.seri) {
         const std::pair<const char*, const char*> zorunlu[] = {{"CekNo", "CekNo Girişi Zorunludur!"},
                                                                {"BK", "BK Girişi Zorunludur!"},
                                                                {"SK", "SK Girişi Zorunludur!"},
@@ -653,6 +668,105 @@ void TFBordroForm::vadeOrtalamasi()
     }
     LbOrtVade->setText(n ? QStringLiteral("Ort. Vade: ") + fmt::dateToStr(QDate::fromJulianDay(qRound64(double(toplam) / n)))
                          : QString());
+}
+
+CekFiltre TFBordroForm::cekFiltresi() const
+{
+    CekFiltre f;
+    const BaslikAlani& kaynak = *m_tur.cari.edit ? m_tur.cari : m_tur.geldigi;
+    f.hesap = alan(s(kaynak.edit))->text().trimmed();
+    f.drm = cb_Drm->currentText();
+    f.paraBirimi = CbParaBirimi->currentText();
+    // the payment lists its own cheques only (it takes a typed one of any series)
+    f.sadeceSeri = *m_tur.cari.edit;
+    for (int r = 0; r < mt->rowCount(); ++r) {
+        const QString b = mt->value(r, QStringLiteral("BelgeNo")).toString().trimmed();
+        if (!b.isEmpty())
+            f.haric << b;
+    }
+    return f;
+}
+
+bool TFBordroForm::EdtBelgeNoExit()
+{
+    if (!EdtBelgeNo || (glbDurum != Ekle && glbDurum != Degistir))
+        return false;
+    const QString belge = EdtBelgeNo->text().trimmed();
+    if (belge.isEmpty())
+        return false;
+    const std::optional<BordroSatiri> cek = BordroService(*Dm, m_tur).guncelCek(belge, cekFiltresi());
+    if (!cek) {
+        Dialogs::showMessage(QStringLiteral("PortFöyde Bu Belge Numarası İle Bir Çek Bulunamadı!"));
+        return false;
+    }
+    // the empty line a new bordro opens with takes the first cheque
+    int row = dbgTV->currentRow();
+    if (row < 0 || !mt->value(row, QStringLiteral("BelgeNo")).toString().isEmpty()) {
+        if (!dbgTV->postRow())
+            return false;
+        row = dbgTV->insertRow();
+        if (row < 0)
+            return false;
+    }
+    {
+        BayrakTut t(AutoEdit);
+        const QVariantMap v{{QStringLiteral("SiraNo"), SonSiraNo + 1},
+                            {QStringLiteral("BelgeNo"), cek->belgeNo},
+                            {QStringLiteral("BelgeNoOneri"), cek->belgeNo},
+                            {QStringLiteral("CekNo"), cek->cekNo},
+                            {QStringLiteral("BK"), cek->bk},
+                            {QStringLiteral("Banka"), Dm->GetBankaUnvanList(cek->bk)},
+                            {QStringLiteral("SK"), cek->sk},
+                            {QStringLiteral("Sube"), Dm->GetSubeUnvan(cek->bk, cek->sk)},
+                            {QStringLiteral("BkOnceki"), cek->bk},
+                            {QStringLiteral("SkOnceki"), cek->sk},
+                            {QStringLiteral("Vade"), cek->vade},
+                            {QStringLiteral("Tutar"), cek->tutar},
+                            {QStringLiteral("Kesideci"), cek->kesideci},
+                            {QStringLiteral("HesapNo"), cek->hesapNo},
+                            {QStringLiteral("CariPB"), cek->cariPb},
+                            {QStringLiteral("CariKur"), cek->cariKur},
+                            {QStringLiteral("KarneNo"), cek->karneNo},
+                            {QStringLiteral("OBordroNo"), QString::number(cek->oBordroNo)},
+                            {QStringLiteral("Link_CariHareketNo"), QStringLiteral("0")},
+                            {QStringLiteral("SonDurum"), 1}};
+        for (auto it = v.cbegin(); it != v.cend(); ++it)
+            mt->setValue(row, it.key(), it.value());
+        dbgTV->postRow();
+    }
+    EdtBelgeNo->clear();
+    return true;
+}
+
+void TFBordroForm::BtnCekListesiClick()
+{
+    if (!EdtBelgeNo || (glbDurum != Ekle && glbDurum != Degistir))
+        return;
+    const BaslikAlani* sira[] = {&m_tur.gittigi, &m_tur.geldigi, &m_tur.cari};
+    if (!m_tur.gittigiOnce)
+        std::swap(sira[0], sira[1]);
+    for (const BaslikAlani* a : sira)
+        if (*a->edit && bosMaske(alan(s(a->edit))->text())) {
+            Dialogs::showMessage(s(a->bosMesaj));
+            odakla(s(a->edit));
+            return;
+        }
+    if (cb_Drm->currentText().isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("Drm Giriniz!"));
+        cb_Drm->setFocus();
+        return;
+    }
+    if (CbParaBirimi->currentText().isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("ParaBirimi Giriniz!"));
+        CbParaBirimi->setFocus();
+        return;
+    }
+    BordroService servis(*Dm, m_tur);
+    TFCekSecim secim(servis, cekFiltresi(), [this](const QString& belge) {
+        EdtBelgeNo->setText(belge);
+        return EdtBelgeNoExit();
+    }, this);
+    secim.exec();
 }
 
 void TFBordroForm::DTarihExit()

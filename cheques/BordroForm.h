@@ -78,6 +78,13 @@ public:
     bool alanCikis(const QString& edit);
     // The lookup of an account field (Ekle and Degistir as the kind row says).
     void alanAra(const QString& edit);
+    // Moving kinds: the cheque typed in EdtBelgeNo taken onto a line (false, after the
+    // message, when it is not current at the source account with the form's Drm and currency).
+    bool EdtBelgeNoExit();
+    // Moving kinds: the picker of the cheques at the source account.
+    void BtnCekListesiClick();
+    QLineEdit* EdtBelgeNo = nullptr;
+    QPushButton* BtnCekListesi = nullptr;
     // Bank and branch lookups of the current line.
     void dbgTVBKButtonClick();
     void dbgTVSKButtonClick();
@@ -85,6 +92,8 @@ public:
     // The bordro as entered.
     Bordro bordro() const;
 
+    // The filter of the cheques the kind may take now.
+    CekFiltre cekFiltresi() const;
     // A masked text with no digit or letter in it (an empty date, account or time).
     static bool bosMaske(const QString& text);
 

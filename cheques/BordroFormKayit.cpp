@@ -60,6 +60,9 @@ Bordro TFBordroForm::bordro() const
     b.kur2 = IslemKurEur;
     b.kur3 = IslemKurGbp;
     for (int r = 0; r < mt->rowCount(); ++r) {
+        // the empty line a moving bordro opens with is no cheque
+        if (*m_tur.kaynakYer && mt->value(r, QStringLiteral("BelgeNo")).toString().trimmed().isEmpty())
+            continue;
         BordroSatiri l;
         l.siraNo = mt->value(r, QStringLiteral("SiraNo")).toInt();
         l.belgeNo = mt->value(r, QStringLiteral("BelgeNo")).toString().trimmed();

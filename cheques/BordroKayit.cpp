@@ -53,6 +53,12 @@ QString BordroKayit::hesapOf(const Bordro& b, const BaslikAlani& a) const
     return k == QLatin1String("geldigikartno") ? b.geldigi : k == QLatin1String("gittigikartno") ? b.gittigi : b.cariNo;
 }
 
+QString BordroKayit::kaynakHesap(const Bordro& b) const
+{
+    // the payment takes its cheques at the payee, the others at the header's source account
+    return *m_tur.cari.edit ? b.cariNo : b.geldigi;
+}
+
 QString BordroKayit::gunSiniri(const QDate& dtarih) const
 {
     if (m_dm.FlgEntegreGun != 0 && dtarih.isValid() && qAbs(dtarih.daysTo(TDm::GetSqlDate())) >= m_dm.FlgEntegreGun)
@@ -269,6 +275,12 @@ void BordroKayit::yaz(Bordro& b, bool yeni, const Bordro* eski)
     } else {
         hareketsizKilitle(b.bordroNo, false);
         eskiFisNolari = eskiFisler(b.bordroNo);
+        // the cheques the bordro took go back to their source first; the new lines take them again
+        if (*m_tur.kaynakYer) {
+            for (const BordroSatiri& l : eski->satirlar)
+                servis.kaynagiGeriAl(l.oBordroNo, l.belgeNo, QLatin1String(m_tur.kaynakYer), kaynakHesap(*eski));
+            servis.cikislariSil(b.bordroNo);
+        }
         for (const BordroSatiri& l : eski->satirlar)
             if (!l.link.isEmpty() && l.link != QLatin1String("0"))
                 eskiLinkler << l.link;
@@ -364,6 +376,13 @@ void BordroKayit::yaz(Bordro& b, bool yeni, const Bordro* eski)
         else
             l.ilkYerHesapNo = QLatin1String(m_tur.kaynakYer);
         servis.konumEkle(b, l);
+        if (*m_tur.kaynakYer) {
+            servis.kaynagiEmekliEt(l.oBordroNo, l.belgeNo, kaynakHesap(b), b.drm, b.paraBirimi, b, l.link);
+            if (m_tur.cikisKuru == CikisKuru::Satir)
+                servis.cikisEkle(b, l, l.cariPb, l.cariKur);
+            else if (m_tur.cikisKuru == CikisKuru::BordroPb)
+                servis.cikisEkle(b, l, b.paraBirimi, 1);
+        }
         if (!fisli)
             continue;
         const DortParaTutari f = cevrim::kontrolluFisTutarlari(k, l.tutar, D);
@@ -477,6 +496,11 @@ QList<int> BordroKayit::sil(qint64 bordroNo)
         hareketsizKilitle(bordroNo, true);
         m_dm.SilinenKayitlar(QLatin1String(m_arac.silinenTablo), m_dm.glbKullaniciAdi, bordroNo, TDm::GetSqlDate(),
                              TDm::GetSqlTime());
+        if (*m_tur.kaynakYer) {
+            if (const std::optional<Bordro> eski = servis.oku(bordroNo))
+                for (const BordroSatiri& l : eski->satirlar)
+                    servis.kaynagiGeriAl(l.oBordroNo, l.belgeNo, QLatin1String(m_tur.kaynakYer), kaynakHesap(*eski));
+        }
         servis.basSil(bordroNo);
         servis.cikislariSil(bordroNo);
         for (qint64 no : eskiFisler(bordroNo))

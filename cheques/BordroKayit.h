@@ -60,6 +60,8 @@ private:
     // Moves a cheque book's last issued number on to `cekNo` (never back).
     void karneIlerlet(const QString& karneNo, const QString& cekNo);
     QString cariAlan() const;
+    // The account the kind takes its cheques at.
+    QString kaynakHesap(const Bordro& b) const;
     QString hesapOf(const Bordro& b, const BaslikAlani& a) const;
 
     TDm& m_dm;

@@ -101,6 +101,67 @@ QString BordroService::guncelKonumSql(const BordroAraci& arac, const QString& ko
     return sql;
 }
 
+namespace {
+
+BordroSatiri alinacak(const SqlQuery& d)
+{
+    BordroSatiri s;
+    s.belgeNo = d.value(QStringLiteral("belgeno")).toString().trimmed();
+    s.cekNo = d.value(QStringLiteral("cekno")).toString().trimmed();
+    s.bk = d.value(QStringLiteral("bk")).toString().trimmed();
+    s.sk = d.value(QStringLiteral("sk")).toString().trimmed();
+    s.vade = d.value(QStringLiteral("vade")).toDate();
+    s.tutar = d.value(QStringLiteral("tutar")).toDouble();
+    s.kesideci = d.str(QStringLiteral("kesideci"));
+    s.hesapNo = d.str(QStringLiteral("cekhesapno"));
+    s.cariPb = d.value(QStringLiteral("cari_pb")).toString().trimmed();
+    s.cariKur = d.value(QStringLiteral("cari_kur")).toDouble();
+    s.oBordroNo = d.value(QStringLiteral("bordrono")).toLongLong();
+    s.karneNo = d.value(QStringLiteral("karneno")).toString().trimmed();
+    return s;
+}
+
+} // namespace
+
+QList<BordroSatiri> BordroService::guncelCekler(const CekFiltre& f)
+{
+    QString kosul = QStringLiteral("d.sonyerhesapno = :hesap and b.drm = :drm and b.parabirimi = :pb");
+    if (f.sadeceSeri)
+        kosul += QStringLiteral(" and d.belgeno starting with :seri");
+    SqlQuery q = m_dm.DbBaglanti.query(guncelKonumSql(m_arac, kosul) +
+                                       QStringLiteral(" order by d.belgeno, d.bordrono desc"));
+    q.bind(QStringLiteral("hesap"), f.hesap).bind(QStringLiteral("drm"), f.drm).bind(QStringLiteral("pb"), f.paraBirimi);
+    if (f.sadeceSeri)
+        q.bind(QStringLiteral("seri"), QStringLiteral("K"));
+    q.exec();
+    QList<BordroSatiri> out;
+    while (q.next()) {
+        BordroSatiri s = alinacak(q);
+        if (f.haric.contains(s.belgeNo) || (!out.isEmpty() && out.last().belgeNo == s.belgeNo))
+            continue;
+        out << s;
+    }
+    return out;
+}
+
+std::optional<BordroSatiri> BordroService::guncelCek(const QString& belgeNo, const CekFiltre& f)
+{
+    if (f.haric.contains(belgeNo.trimmed()))
+        return std::nullopt;
+    SqlQuery q = m_dm.DbBaglanti.query(
+        guncelKonumSql(m_arac, QStringLiteral("d.belgeno = :belge and d.sonyerhesapno = :hesap and b.drm = :drm and "
+                                              "b.parabirimi = :pb")) +
+        QStringLiteral(" order by d.bordrono desc"));
+    q.bind(QStringLiteral("belge"), belgeNo.trimmed())
+        .bind(QStringLiteral("hesap"), f.hesap)
+        .bind(QStringLiteral("drm"), f.drm)
+        .bind(QStringLiteral("pb"), f.paraBirimi)
+        .exec();
+    if (!q.next())
+        return std::nullopt;
+    return alinacak(q);
+}
+
 std::optional<Bordro> BordroService::oku(qint64 bordroNo)
 {
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select * from %1 b where b.bordrono = :no and b.%2 = :tip "

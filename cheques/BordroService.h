@@ -55,6 +55,14 @@ struct Bordro {
     QList<BordroSatiri> satirlar;
 };
 
+// Which current cheques a moving bordro may take: at the place account, under a live bordro
+// of that Drm and currency, optionally only own ("K") cheques, none already on its lines.
+struct CekFiltre {
+    QString hesap, drm, paraBirimi;
+    bool sadeceSeri = false;   // only serials of the instrument's own letter
+    QStringList haric;         // document numbers already on the bordro
+};
+
 class BordroService {
 public:
     BordroService(TDm& dm, const BordroTuru& tur, const BordroAraci& arac = cekAraci())
@@ -79,6 +87,12 @@ public:
     // The current position rows: `sondurum` 1 under a live header. `kosul` is appended
     // with "and" on alias d (position) and b (header).
     static QString guncelKonumSql(const BordroAraci& arac, const QString& kosul = {});
+
+    // The current row of a cheque within the filter (of several, the highest bordro's), as
+    // a line to take: its own bordro as `oBordroNo`, link "0".
+    std::optional<BordroSatiri> guncelCek(const QString& belgeNo, const CekFiltre& f);
+    // Every cheque within the filter, in document-number order.
+    QList<BordroSatiri> guncelCekler(const CekFiltre& f);
 
     // ---- writes, inside the caller's write transaction -----------------------------
     void basEkle(const Bordro& b);

@@ -1,6 +1,8 @@
 #include "cheques/ChequeScreens.h"
 
 #include "cheques/CekAlimi.h"
+#include "cheques/CekCaridenIade.h"
+#include "cheques/CekIade.h"
 #include "cheques/CekKesim.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
@@ -43,6 +45,8 @@ void registerChequeScreens()
 {
     Screens::add<TFrmCekAlimi>(QString::fromLatin1(cekTuru(0)->sinif));
     Screens::add<TFCekKesim>(QString::fromLatin1(cekTuru(9)->sinif));
+    Screens::add<TFrmCekIade>(QString::fromLatin1(cekTuru(3)->sinif));
+    Screens::add<TFrmCekCaridenIade>(QString::fromLatin1(cekTuru(8)->sinif));
     Screens::addAction(QStringLiteral("CekBordroAc"), [](const QVariantMap& a) {
         const BordroTuru* t = a.contains(QStringLiteral("Sinif"))
                                   ? cekTuruSinif(a.value(QStringLiteral("Sinif")).toString())
