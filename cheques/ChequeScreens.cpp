@@ -1,9 +1,16 @@
 #include "cheques/ChequeScreens.h"
 
 #include "cheques/CekAlimi.h"
+#include "cheques/CekBankaIade.h"
+#include "cheques/CekBankaTahsil.h"
+#include "cheques/CekBankayaVerme.h"
 #include "cheques/CekCaridenIade.h"
+#include "cheques/CekCiro.h"
 #include "cheques/CekIade.h"
+#include "cheques/CekKasaya.h"
 #include "cheques/CekKesim.h"
+#include "cheques/CekOdeme.h"
+#include "cheques/PortfoyNakil.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "shell/Screens.h"
@@ -47,6 +54,13 @@ void registerChequeScreens()
     Screens::add<TFCekKesim>(QString::fromLatin1(cekTuru(9)->sinif));
     Screens::add<TFrmCekIade>(QString::fromLatin1(cekTuru(3)->sinif));
     Screens::add<TFrmCekCaridenIade>(QString::fromLatin1(cekTuru(8)->sinif));
+    Screens::add<TFrmCekCiro>(QString::fromLatin1(cekTuru(1)->sinif));
+    Screens::add<TFrmPortfoyNakil>(QString::fromLatin1(cekTuru(2)->sinif));
+    Screens::add<TFrmCekKasaya>(QString::fromLatin1(cekTuru(4)->sinif));
+    Screens::add<TFrmCekBankayaVerme>(QString::fromLatin1(cekTuru(5)->sinif));
+    Screens::add<TFrmCekBankaTahsil>(QString::fromLatin1(cekTuru(6)->sinif));
+    Screens::add<TFrmCekBankaIade>(QString::fromLatin1(cekTuru(7)->sinif));
+    Screens::add<TFCekOdeme>(QString::fromLatin1(cekTuru(10)->sinif));
     Screens::addAction(QStringLiteral("CekBordroAc"), [](const QVariantMap& a) {
         const BordroTuru* t = a.contains(QStringLiteral("Sinif"))
                                   ? cekTuruSinif(a.value(QStringLiteral("Sinif")).toString())
