@@ -305,6 +305,11 @@ void TFBordroForm::EdtBordroNoExit(bool zorla)
 {
     if (glbDurum != Ekle)
         return;
+    // these kinds take the cheque typed below on Enter in the number field
+    if (zorla && m_tur.bordroNoCekAlir && EdtBelgeNo && !EdtBelgeNo->text().trimmed().isEmpty()) {
+        EdtBelgeNoExit();
+        return;
+    }
     const QString metin = EdtBordroNo->text().trimmed();
     if (metin.isEmpty() || (!zorla && metin == m_okunanNo))
         return;

@@ -68,7 +68,7 @@ const std::array kTurler{
      "CekDirekKasaya", "CEKKASA", "CekKasa", "CekDirekKasaya", "Kasa", "",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Değiştirilemez!", false, CikisKuru::Satir, "geldigikartno", KartYetkisi::Cek,
      false, "CekKasa", "", "CekKasa",
-     true, FisAciklama::KendiAdi, FisAciklama::Bosluk},
+     true, FisAciklama::KendiAdi, FisAciklama::Bosluk, true},
     // CEK BANKAYA VERME (CBVB)
     BordroTuru{5, "TFrmCekBankayaVerme", "CEK BANKAYA VERME (CBVB)", 172224, " no\"lu CBVB", "CEKBANKA", "PORTFOY", "BANKA", "bankayavermebordrono", false,
      false, Taraf::Yok, "",
@@ -90,7 +90,7 @@ const std::array kTurler{
      "CekBankaTahsil", "", "", "CekBankaTahsil", "Tahsil", "",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Değiştirilemez!", false, CikisKuru::BordroPb, "geldigikartno", KartYetkisi::Cek,
      false, "CekBankaTahsil", "", "CekBankaTahsil",
-     false, FisAciklama::KendiAdi, FisAciklama::Bosluk},
+     false, FisAciklama::KendiAdi, FisAciklama::Bosluk, true},
     // CEK BANKA IADE (CBIB)
     BordroTuru{7, "TFrmCekBankaIade", "CEK BANKA IADE (CBIB)", 172231, " no\"lu CBIB", "CEKBANKAIADE", "BANKA", "PORTFOY", "bankaiadebordrono", false,
      false, Taraf::Yok, "",
@@ -101,7 +101,7 @@ const std::array kTurler{
      "CekBankadanIade", "", "", "CekBankaIade", "Banka_Iade", "",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Değiştirilemez!", false, CikisKuru::BordroPb, "geldigikartno", KartYetkisi::Banka,
      false, "CekBankaIade", "", "CekBankaIade",
-     false, FisAciklama::KendiAdi, FisAciklama::Bosluk},
+     false, FisAciklama::KendiAdi, FisAciklama::Bosluk, true},
     // CEK CARIDEN IADE (CCIB)
     BordroTuru{8, "TFrmCekCaridenIade", "CEK CARIDEN IADE (CCIB)", 172251, " no\"lu CCIB", "CEKCARIIADE", "CARI", "PORTFOY", "cariiadebordrono", false,
      true, Taraf::Alacak, "",
@@ -134,7 +134,7 @@ const std::array kTurler{
      "CekOdeme", "", "", "CekOdeme", "Odeme", "",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Değiştirilemez!", false, CikisKuru::Satir, "geldigikartno", KartYetkisi::Banka,
      false, "CekOdeme", "", "CekOdeme",
-     true, FisAciklama::KendiAdi, FisAciklama::Sade},
+     true, FisAciklama::KendiAdi, FisAciklama::Sade, true},
 };
 
 } // namespace

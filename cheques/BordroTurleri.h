@@ -88,6 +88,7 @@ struct BordroTuru {
     bool gittigiOnce;           // the save checks `gittigi` before `geldigi`
     FisAciklama fisBorc;        // the debit line (the `gittigi` account)
     FisAciklama fisAlacak;      // the credit line (the `geldigi` account)
+    bool bordroNoCekAlir = false;   // Enter in the number field takes the cheque typed in EdtBelgeNo
 };
 
 std::span<const BordroTuru> cekTurleri();

@@ -37,7 +37,6 @@ TFCekKesim::TFCekKesim(QWidget* parent) : TFBordroForm(*cekTuru(9), parent)
         l->addWidget(CbSecenek);
     }
     connectGuarded(BtnSatirKopyala, &QPushButton::clicked, this, [this] { BtnSatirKopyalaClick(); });
-    connectGuarded(CbTip, &QComboBox::currentIndexChanged, this, [this] { CbTipChange(); });
 }
 
 QString TFCekKesim::aramaSql(const BaslikAlani& a) const

@@ -1,7 +1,16 @@
 // A cheque sent through every document of the family and back, driven by the kind table.
 #include "CekFixture.h"
+#include "cheques/BordroForm.h"
 #include "cheques/BordroKayit.h"
+#include "cheques/ChequeScreens.h"
 #include "platform/Database.h"
+#include "platform/IniFile.h"
+#include "platform/MemTable.h"
+#include "shell/Screens.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <thread>
 
 using namespace talvo;
 using talvo::testing::CekFixture;
@@ -247,14 +256,6 @@ TEST_F(CekYolculukTest, TheEndorsementPostsAtTheLineRateAndTheBordroRates)
     EXPECT_NEAR(v.value(4).toDouble(), 196.428571, 1e-6);
 }
 
-#include "cheques/BordroForm.h"
-#include "cheques/ChequeScreens.h"
-#include "platform/IniFile.h"
-#include "shell/Screens.h"
-
-#include <QComboBox>
-#include <QLineEdit>
-
 TEST_F(CekYolculukTest, EveryKindHasItsScreenWithTheFieldsOfItsRow)
 {
     registerChequeScreens();
@@ -302,4 +303,103 @@ TEST_F(CekYolculukTest, TheTransferRemembersBothPortfoliosUnderItsOwnKeys)
     EXPECT_EQ(f->alan(QStringLiteral("EdtKaynakPortfoyNo"))->text(), "101.01.00001");
     EXPECT_EQ(f->alan(QStringLiteral("EdtHedefPortfoyNo"))->text(), "101.01.00002");
     EXPECT_EQ(f->cb_Drm->currentText(), "1");
+}
+
+TEST_F(CekYolculukTest, TheCashDeskTakesATypedChequeOnEnterAndKeepsToTheDeskCards)
+{
+    exec("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('100.01.00001', 'MERKEZ KASA', 1, 1)");
+    exec("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('100.01.00002', 'ŞUBE KASA', 1, 1)");
+    alim(300, "101.01.00001", "M0005", "TL", {{"M118", 1}});
+    registerChequeScreens();
+    DialogScript d;
+    std::unique_ptr<QWidget> w(Screens::create(QStringLiteral("TFrmCekKasaya")));
+    auto* f = dynamic_cast<TFBordroForm*>(w.get());
+    ASSERT_NE(f, nullptr);
+    f->show();
+    f->BtnEkleClick();
+    f->alan(QStringLiteral("EdtPortfoyNo"))->setText(QStringLiteral("101.01.00001"));
+    f->alan(QStringLiteral("EdtKasaNo"))->setText(QStringLiteral("100.01.00001"));
+    f->cb_Drm->setCurrentText(QStringLiteral("1"));
+    const QString no = f->EdtBordroNo->text();
+    f->EdtBelgeNo->setText(QStringLiteral("M118"));
+    f->EdtBordroNoExit(true);
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("BelgeNo")).toString(), "M118");
+    EXPECT_EQ(f->EdtBordroNo->text(), no) << "nothing loaded";
+    f->BtnKaydetClick();
+    ASSERT_EQ(f->glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(scalar("select sonyerno || ' ' || sonyerhesapno || ' ' || kasabordrono from om_hr_detcekgiris "
+                     "where bordrono = 300").toString(),
+              QStringLiteral("KASA 100.01.00001 %1").arg(no));
+    d.answer(DlgButton::Yes);
+    f->BtnSilClick();
+    EXPECT_EQ(scalar("select sonyerno || ' ' || kasabordrono || ' ' || sondurum from om_hr_detcekgiris "
+                     "where bordrono = 300").toString(),
+              "PORTFOY 0 1");
+
+    // a desk outside the user's cash cards is neither offered nor taken typed
+    dm->glbKullaniciAdi = QStringLiteral("ayse");
+    dm->KasaRoot = 0;
+    exec("insert into kartyetkileri (tip, kartno, kullaniciadi, yetki) values ('KASA', '100.01.00001', 'ayse', 1)");
+    dm->FillKartYetkiList(QStringLiteral("ayse"));
+    f->BtnEkleClick();
+    for (const auto& [kasa, kabul] : {std::pair{"100.01.00001", true}, {"100.01.00002", false}}) {
+        f->alan(QStringLiteral("EdtKasaNo"))->setText(QLatin1String(kasa));
+        EXPECT_EQ(f->alanCikis(QStringLiteral("EdtKasaNo")), kabul) << kasa;
+    }
+}
+
+TEST_F(CekYolculukTest, TwoWorkstationsCollectingOneChequeStoreItOnce)
+{
+    alim(300, "102.01.00003", "M0005", "TL", {{"M77", 1}});
+    std::string hata[2];
+    const auto isci = [&](int i) {
+        try {
+            TDm oturum;
+            oturum.DbYolu = company.path();
+            oturum.Acilis();
+            oturum.glbKullaniciAdi = QStringLiteral("Talvo");
+            Bordro b = bordro(6, "102.01.00003", "102.02.00001");
+            BordroSatiri l;
+            l.siraNo = 1;
+            l.belgeNo = QStringLiteral("M77");
+            l.oBordroNo = 300;
+            l.tutar = 100;
+            l.cariPb = QStringLiteral("TL");
+            l.cariKur = 1;
+            b.satirlar << l;
+            BordroKayit(oturum, *cekTuru(6)).kaydet(b, true);
+        } catch (const Error& e) {
+            hata[i] = e.message().toStdString();
+        }
+    };
+    std::thread t1(isci, 0), t2(isci, 1);
+    t1.join();
+    t2.join();
+    EXPECT_EQ(int(hata[0].empty()) + int(hata[1].empty()), 1) << hata[0] << " / " << hata[1];
+    EXPECT_NE((hata[0] + hata[1]).find("M77"), std::string::npos) << "the refusal names the cheque";
+    EXPECT_EQ(scalar("select count(*) from om_hr_bascek where cektip = 6 and silindi = 0").toInt(), 1);
+    EXPECT_EQ(scalar("select count(*) from om_hr_detcekgiris where belgeno = 'M77' and sondurum = 1").toInt(), 1);
+}
+
+TEST_F(CekYolculukTest, TheEndorsementLooksUpReceivingAccountsByTheCompanyFlag)
+{
+    dm->CekCiro = QStringLiteral("320.02");
+    talvo::testing::SecenPencere p;
+    TDm::onArabulPenceresi = [&](int) -> TDm::ArabulPencere* { return &p; };
+    registerChequeScreens();
+    DialogScript d;
+    std::unique_ptr<QWidget> w(Screens::create(QStringLiteral("TFrmCekCiro")));
+    auto* f = dynamic_cast<TFBordroForm*>(w.get());
+    ASSERT_NE(f, nullptr);
+    f->show();
+    f->BtnEkleClick();
+    for (const int flag : {1, 0}) {
+        dm->FLGCEKSADECESATICIYAVERILSIN = flag;
+        p.sorgular.clear();
+        f->alanAra(QStringLiteral("EdtCariNo"));
+        ASSERT_EQ(p.sorgular.size(), 1);
+        EXPECT_EQ(p.sorgular[0].contains(QStringLiteral("'M%'")), flag == 0);
+        EXPECT_TRUE(p.sorgular[0].contains(QStringLiteral("'S%'")));
+        EXPECT_TRUE(p.sorgular[0].contains(QStringLiteral("320.02"))) << "the endorsement leaves";
+    }
 }
