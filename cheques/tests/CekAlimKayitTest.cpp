@@ -67,19 +67,6 @@ protected:
                             q.value(4).toString());
         return out;
     }
-    QStringList satirlar(const char* sql, const QVariantMap& b = {})
-    {
-        QStringList out;
-        SqlQuery q = dm->DbBaglanti.query(QString::fromUtf8(sql));
-        q.bindAll(b).exec();
-        while (q.next()) {
-            QStringList r;
-            for (int i = 0; i < q.columnNames().size(); ++i)
-                r << q.value(i).toString().trimmed();
-            out << r.join(u' ');
-        }
-        return out;
-    }
     QStringList sayaclar()
     {
         return {QString::number(sayacDegeri("BordroNo")), QString::number(sayacDegeri("M_BelgeNo")),

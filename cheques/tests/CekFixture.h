@@ -2,6 +2,7 @@
 // A company with the few cards the cheque documents need: portfolio accounts, customers and
 // suppliers with their currencies, banks and branches, counters and today's rates.
 #include "core/Dm.h"
+#include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/testing/TestDb.h"
 #include "shell/BaseForm.h"
@@ -86,6 +87,20 @@ protected:
     {
         exec("update or insert into referanslar (tabloadi, referans, aciklama) values (:t, :r, '') matching (tabloadi)",
              {{"t", ad}, {"r", v}});
+    }
+    // Each row of a query as its values joined by blanks.
+    QStringList satirlar(const char* sql, const QVariantMap& b = {})
+    {
+        QStringList out;
+        SqlQuery q = dm->DbBaglanti.query(QString::fromUtf8(sql));
+        q.bindAll(b).exec();
+        while (q.next()) {
+            QStringList r;
+            for (int i = 0; i < q.columnNames().size(); ++i)
+                r << q.value(i).toString().trimmed();
+            out << r.join(u' ');
+        }
+        return out;
     }
     qint64 sayacDegeri(const char* ad)
     {

@@ -43,19 +43,6 @@ protected:
         f.EdtBelgeNo->setText(QLatin1String(belge));
         return f.EdtBelgeNoExit();
     }
-    QStringList satirlar(const char* sql, const QVariantMap& b = {})
-    {
-        QStringList out;
-        SqlQuery q = dm->DbBaglanti.query(QString::fromUtf8(sql));
-        q.bindAll(b).exec();
-        while (q.next()) {
-            QStringList r;
-            for (int i = 0; i < q.columnNames().size(); ++i)
-                r << q.value(i).toString().trimmed();
-            out << r.join(u' ');
-        }
-        return out;
-    }
 };
 
 } // namespace
