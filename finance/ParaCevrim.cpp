@@ -131,5 +131,50 @@ DortParaTutari tlDegerliTutarlar(const IslemKurlari& k, double a, const QString&
     return t;
 }
 
+namespace {
+
+void kurlarTanimli(const IslemKurlari& k)
+{
+    if (!(k.usd > 0) || !(k.eur > 0) || !(k.gbp > 0))
+        throw Error(QStringLiteral("Seçilen tarihteki kur tanımlı değil!"));
+}
+
+} // namespace
+
+DortParaTutari kontrolluFisTutarlari(const IslemKurlari& k, double a, const QString& p)
+{
+    kod(p);
+    kurlarTanimli(k);
+    return fisTutarlari(k, a, p);
+}
+
+DortParaTutari satirKurluDefterTutarlari(const IslemKurlari& k, double a, const QString& d, const QString& c,
+                                         double satirKuru)
+{
+    const Pb D = kod(d), C = kod(c);
+    kurlarTanimli(k);
+    const double rc = C == Pb::TL ? 1.0 : satirKuru;
+    if (!(rc > 0))
+        throw Error(QStringLiteral("Seçilen tarihteki kur tanımlı değil!"));
+    const double b = D == C ? a : a * oran(k, D) / rc;
+    const double tl = b * rc;
+    DortParaTutari t{b, tl, tl / k.usd, tl / k.eur, tl / k.gbp};
+    switch (C) {
+    case Pb::TL:
+        t.tl = b;
+        break;
+    case Pb::USD:
+        t.usd = b;
+        break;
+    case Pb::EUR:
+        t.eur = b;
+        break;
+    case Pb::GBP:
+        t.gbp = b;
+        break;
+    }
+    return t;
+}
+
 } // namespace cevrim
 } // namespace talvo

@@ -47,5 +47,15 @@ DortParaTutari defterTutarlari(const IslemKurlari& k, double a, const QString& p
 // same V balance in TL.
 DortParaTutari tlDegerliTutarlar(const IslemKurlari& k, double a, const QString& x, double v);
 
+// The same conversions for documents that must never divide by a missing rate: every rate
+// used must be above 0 and every code one of the four, else Error ("Seçilen tarihteki kur
+// tanımlı değil!" or the unknown-code text) before anything is computed.
+DortParaTutari kontrolluFisTutarlari(const IslemKurlari& k, double a, const QString& p);
+// The ledger amount of A in D for an account kept in C at the line's own rate of C (TL
+// lines at 1): B = A for equal currencies, else A × r(D) ÷ satirKuru; C's column holds B,
+// every other X holds B × satirKuru ÷ r(X).
+DortParaTutari satirKurluDefterTutarlari(const IslemKurlari& k, double a, const QString& d, const QString& c,
+                                         double satirKuru);
+
 } // namespace cevrim
 } // namespace talvo

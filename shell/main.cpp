@@ -3,6 +3,7 @@
 #include "accounts/YeniCari.h"
 #include "administration/AdministrationScreens.h"
 #include "administration/UserScreens.h"
+#include "cheques/ChequeScreens.h"
 #include "finance/Kurlar.h"
 #include "invoicing/InvoicingScreens.h"
 #include "marketplace/MarketplaceScreens.h"
@@ -33,5 +34,6 @@ int main(int argc, char** argv)
     talvo::registerCariEkstreScreens();
     talvo::registerInvoicingScreens();
     talvo::registerMarketplaceScreens();
+    talvo::registerChequeScreens();
     return talvo::runTalvo(argc, argv);
 }

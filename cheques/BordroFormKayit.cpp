@@ -1,0 +1,355 @@
+// The bordro form and the stored bordros: the form read as a bordro and a bordro shown on
+// it, and the handlers that change or walk them (change, save, delete, cancel, navigation,
+// the number field). The writes are BordroKayit's.
+#include "cheques/BordroForm.h"
+
+#include "cheques/BordroKayit.h"
+#include "core/Dm.h"
+#include "platform/Dialogs.h"
+#include "platform/Format.h"
+#include "platform/GridView.h"
+#include "platform/IniFile.h"
+#include "platform/MemTable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QScopeGuard>
+
+namespace talvo {
+
+namespace {
+
+QString s(const char* t)
+{
+    return QString::fromUtf8(t);
+}
+
+} // namespace
+
+Bordro TFBordroForm::bordro() const
+{
+    Bordro b;
+    b.bordroNo = EdtBordroNo->text().trimmed().toLongLong();
+    b.id = GuidStr;
+    b.tip = m_tur.tip;
+    const auto deger = [&](const BaslikAlani& a) { return *a.edit ? alan(s(a.edit))->text().trimmed() : QString(); };
+    b.geldigi = deger(m_tur.geldigi);
+    b.gittigi = deger(m_tur.gittigi);
+    b.cariNo = deger(m_tur.cari);
+    try {
+        b.tarih = fmt::strToDate(Tarih->text());
+    } catch (const ConvertError&) {
+    }
+    try {
+        b.dtarih = fmt::strToDate(DTarih->text());
+    } catch (const ConvertError&) {
+    }
+    b.dsaat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
+    b.paraBirimi = CbParaBirimi->currentText();
+    b.karsiliksiz = QString::number(qMax(0, CbCk->currentIndex()));
+    b.ht = qMax(0, CbTip->currentIndex());
+    b.satisNo = EdtSatis->text().trimmed();
+    b.shn = b.ht == 1 ? b.satisNo.toLongLong() : 0;
+    b.devir = ChkDevirCeki->isChecked();
+    b.aciklama = EdtAciklama->text();
+    b.drm = cb_Drm->currentText();
+    b.linkOnMhsFisNo = Link_OnMhsFisNo;
+    b.kur1 = IslemKurUsd;
+    b.kur2 = IslemKurEur;
+    b.kur3 = IslemKurGbp;
+    for (int r = 0; r < mt->rowCount(); ++r) {
+        // the empty line a moving bordro opens with is no cheque
+        if (*m_tur.kaynakYer && mt->value(r, QStringLiteral("BelgeNo")).toString().trimmed().isEmpty())
+            continue;
+        BordroSatiri l;
+        l.siraNo = mt->value(r, QStringLiteral("SiraNo")).toInt();
+        l.belgeNo = mt->value(r, QStringLiteral("BelgeNo")).toString().trimmed();
+        l.belgeElle = l.belgeNo != mt->value(r, QStringLiteral("BelgeNoOneri")).toString();
+        l.karneNo = mt->value(r, QStringLiteral("KarneNo")).toString();
+        l.cekNo = mt->value(r, QStringLiteral("CekNo")).toString();
+        l.bk = mt->value(r, QStringLiteral("BK")).toString();
+        l.sk = mt->value(r, QStringLiteral("SK")).toString();
+        l.vade = mt->value(r, QStringLiteral("Vade")).toDate();
+        l.tutar = mt->value(r, QStringLiteral("Tutar")).toDouble();
+        l.kesideci = mt->value(r, QStringLiteral("Kesideci")).toString();
+        l.hesapNo = mt->value(r, QStringLiteral("HesapNo")).toString();
+        l.cariPb = mt->value(r, QStringLiteral("CariPB")).toString();
+        l.cariKur = mt->value(r, QStringLiteral("CariKur")).toDouble();
+        l.link = mt->value(r, QStringLiteral("Link_CariHareketNo")).toString();
+        l.sonLink = mt->value(r, QStringLiteral("SonLink_CariHareketNo")).toString();
+        l.sonDurum = mt->value(r, QStringLiteral("SonDurum")).isNull() ? 1 : mt->value(r, QStringLiteral("SonDurum")).toInt();
+        l.oBordroNo = mt->value(r, QStringLiteral("OBordroNo")).toLongLong();
+        b.satirlar << l;
+    }
+    return b;
+}
+
+bool TFBordroForm::KayitOku(qint64 no)
+{
+    const auto ac = qScopeGuard([this] { dbgTV->setUpdatesEnabled(true); });
+    dbgTV->setUpdatesEnabled(false);
+    const std::optional<Bordro> okunan = BordroService(*Dm, m_tur).oku(no);
+    if (!okunan) {
+        DurumDegistir(QStringLiteral("Ekle"));
+        return false;
+    }
+    const Bordro& b = *okunan;
+    satirlariBosalt();
+    {
+        BayrakTut t(AutoEdit);
+        EdtBordroNo->setText(QString::number(b.bordroNo));
+        m_okunanNo = EdtBordroNo->text();
+        const auto yaz = [&](const BaslikAlani& a, const QString& v) {
+            if (*a.edit) {
+                alan(s(a.edit))->setText(v);
+                alanCikis(s(a.edit));
+            }
+        };
+        yaz(m_tur.geldigi, b.geldigi);
+        yaz(m_tur.gittigi, b.gittigi);
+        yaz(m_tur.cari, b.cariNo);
+        EdtAciklama->setText(b.aciklama);
+        Tarih->setText(fmt::dateToStr(b.tarih));
+        DTarih->setText(b.dtarih.toString(QStringLiteral("dd/MM/yyyy")));
+        DSaat->setText(b.dsaat.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
+        CbParaBirimi->setCurrentIndex(CbParaBirimi->findText(b.paraBirimi));
+        CbCk->setCurrentIndex(b.karsiliksiz.toInt());
+        CbTip->setCurrentIndex(b.ht >= 0 && b.ht < CbTip->count() ? b.ht : -1);
+        CbTipChange();
+        EdtSatis->setText(QString::number(b.shn));
+        Link_OnMhsFisNo = b.linkOnMhsFisNo;
+        cb_Drm->setCurrentIndex(cb_Drm->findText(b.drm));
+        ChkDevirCeki->setChecked(b.devir);
+        flg_Devir = b.devir ? QStringLiteral("1") : QStringLiteral("0");
+        GuidStr = b.id;
+        IslemKurUsd = b.kur1;
+        IslemKurEur = b.kur2;
+        IslemKurGbp = b.kur3;
+        OncekiCariHareket.clear();
+        mt->beginUpdate();
+        for (const BordroSatiri& l : b.satirlar) {
+            const int r = mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), l.siraNo},
+                                                    {QStringLiteral("BelgeNo"), l.belgeNo},
+                                                    {QStringLiteral("BelgeNoOneri"), l.belgeNo},
+                                                    {QStringLiteral("KarneNo"), l.karneNo},
+                                                    {QStringLiteral("CekNo"), l.cekNo},
+                                                    {QStringLiteral("BK"), l.bk},
+                                                    {QStringLiteral("Banka"), Dm->GetBankaUnvanList(l.bk)},
+                                                    {QStringLiteral("SK"), l.sk},
+                                                    {QStringLiteral("Sube"), Dm->GetSubeUnvan(l.bk, l.sk)},
+                                                    {QStringLiteral("BkOnceki"), l.bk},
+                                                    {QStringLiteral("SkOnceki"), l.sk},
+                                                    {QStringLiteral("Vade"), l.vade},
+                                                    {QStringLiteral("Tutar"), l.tutar},
+                                                    {QStringLiteral("Kesideci"), l.kesideci},
+                                                    {QStringLiteral("HesapNo"), l.hesapNo},
+                                                    {QStringLiteral("CariPB"), l.cariPb},
+                                                    {QStringLiteral("CariKur"), l.cariKur},
+                                                    {QStringLiteral("Link_CariHareketNo"), l.link},
+                                                    {QStringLiteral("SonLink_CariHareketNo"), l.sonLink},
+                                                    {QStringLiteral("SonDurum"), l.sonDurum},
+                                                    {QStringLiteral("OBordroNo"), QString::number(l.oBordroNo)}});
+            satirKaydet(r);
+            OncekiCariHareket += l.link + QLatin1Char(',');
+        }
+        mt->endUpdate();
+        DurumDegistir(QStringLiteral("Gozat"));
+        Temizle(this);
+    }
+    vadeOrtalamasi();
+    // an approved request stands in for a missing right
+    if (*m_tur.istekTuru) {
+        const int istek = Dm->IstekKontrol(Dm->glbKullaniciAdi, s(m_tur.istekTuru), EdtBordroNo->text());
+        if (!BtnDegistir->isEnabled() && istek == 1)
+            BtnDegistir->setEnabled(true);
+        else if (!BtnSil->isEnabled() && istek == 2)
+            BtnSil->setEnabled(true);
+    }
+    return true;
+}
+
+void TFBordroForm::BtnDegistirClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    const Bordro b = bordro();
+    BordroKayit motor(*Dm, m_tur);
+    QString red = motor.gunSiniri(b.dtarih);
+    if (red.isEmpty())
+        red = motor.hareketGormus(b, false);
+    if (!red.isEmpty()) {
+        Dialogs::showMessage(red);
+        return;
+    }
+    DurumDegistir(QStringLiteral("Degistir"));
+    Temizle(this);
+    Dm->ReConn_to_DB();
+    DSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
+}
+
+void TFBordroForm::BtnKaydetClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const bool yeni = glbDurum == Ekle;
+    if (yeni)
+        Dm->ReConn_to_DB();
+    if (!dbgTV->postRow())
+        return;
+    // the closing step of every save, after success or a handled failure
+    const auto kapanis = qScopeGuard([this] { TFBaseHareket::BtnKaydetClick(); });
+    Bordro b = bordro();
+    try {
+        BordroKayit(*Dm, m_tur).kaydet(b, yeni);
+    } catch (const BordroRed& r) {
+        Dialogs::showMessage(r.message());
+        odakla(r.alan());
+        return;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        mt->sort(QStringLiteral("SiraNo"));
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        if (!yeni) {
+            satirlariBosalt();
+            DurumDegistir(QStringLiteral("Bos"));
+            Temizle(this);
+        }
+        return;
+    }
+    // the bordro is committed: what is left cannot undo it
+    kayitSonrasiOku(b.bordroNo, [&] {
+        {
+            BayrakTut t(AutoEdit);
+            BtnEkleClick();
+        }
+        KayitOku(b.bordroNo);
+    });
+    try {
+        IniFile ini(iniYolu());
+        const QString bolum = s(m_tur.iniBolum);
+        for (const QString& cift : s(m_tur.iniYaz).split(u',', Qt::SkipEmptyParts))
+            if (QLineEdit* e = alan(cift.section(u'=', 0, 0)))
+                ini.writeString(bolum, cift.section(u'=', 1), e->text());
+        ini.writeString(bolum, QStringLiteral("Drm"), b.drm);
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showMessage(QStringLiteral("%1 numaralı bordro kaydedildi, ancak son seçimler saklanamadı.\n%2")
+                                 .arg(QString::number(b.bordroNo), e.message()));
+    }
+}
+
+void TFBordroForm::BtnSilClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    const Bordro b = bordro();
+    BordroKayit motor(*Dm, m_tur);
+    const QString red = motor.hareketGormus(b, true);
+    if (!red.isEmpty()) {
+        Dialogs::showMessage(red);
+        return;
+    }
+    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
+                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+        return;
+    QList<int> kalan;
+    try {
+        kalan = motor.sil(b.bordroNo);
+    } catch (const BordroRed& r) {
+        Dialogs::showMessage(r.message());
+        return;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        return;
+    }
+    for (qsizetype i = 0; i < kalan.size(); ++i)
+        Dialogs::showMessage(
+            QStringLiteral("Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz!"));
+    satirlariBosalt();
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
+}
+
+void TFBordroForm::Gez(int yon)
+{
+    bool ok = false;
+    const qint64 shn = onAyar.SatisHesapNo.trimmed().toLongLong(&ok);
+    const QList<qint64> liste = BordroService(*Dm, m_tur).numaralar(ok ? shn : -1);
+    if (liste.isEmpty()) {
+        BtnVazgecClick();
+        return;
+    }
+    qint64 hedef = 0;
+    if (yon == 0 || yon == 3) {
+        hedef = yon == 0 ? liste.first() : liste.last();
+    } else {
+        const qsizetype i = liste.indexOf(EdtBordroNo->text().trimmed().toLongLong());
+        if (i < 0)
+            return;
+        hedef = liste.at(qBound<qsizetype>(0, yon == 1 ? i - 1 : i + 1, liste.size() - 1));
+    }
+    {
+        BayrakTut t(AutoEdit);
+        BtnEkleClick();
+    }
+    KayitOku(hedef);
+}
+
+void TFBordroForm::EdtBordroNoExit(bool zorla)
+{
+    if (glbDurum != Ekle)
+        return;
+    // these kinds take the cheque typed below on Enter in the number field
+    if (zorla && m_tur.bordroNoCekAlir && EdtBelgeNo && !EdtBelgeNo->text().trimmed().isEmpty()) {
+        EdtBelgeNoExit();
+        return;
+    }
+    const QString metin = EdtBordroNo->text().trimmed();
+    if (metin.isEmpty() || (!zorla && metin == m_okunanNo))
+        return;
+    m_okunanNo = metin;
+    qint64 no = 0;
+    try {
+        no = fmt::strToInt64(metin);
+    } catch (const ConvertError& e) {
+        Dialogs::showMessage(e.message());
+        return;
+    }
+    KayitOku(no);
+}
+
+void TFBordroForm::EdtBordroNoButtonClick()
+{
+    if (glbDurum != Ekle)
+        return;
+    const QString ad = objectName() + QStringLiteral(".EdtBordroNo");
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(BordroService(*Dm, m_tur).aramaSql(), QStringLiteral("BordroNo"), QStringLiteral("60,70,90,90,200"),
+                  QString());
+    Dm->Yaz_gitemindex(ad);
+    if (Dm->AraOk) {
+        EdtBordroNo->setText(Dm->gvListeleReturn1);
+        EdtBordroNoExit(true);
+    }
+    EdtBordroNo->setFocus();
+}
+
+void TFBordroForm::BtnVazgecClick()
+{
+    satirlariBosalt();
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
+}
+
+void TFBordroForm::BtnCikisClick()
+{
+    close();
+}
+
+} // namespace talvo

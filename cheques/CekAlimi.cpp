@@ -1,0 +1,54 @@
+#include "cheques/CekAlimi.h"
+
+#include "core/Dm.h"
+#include "platform/Format.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace talvo {
+
+TFrmCekAlimi::TFrmCekAlimi(QWidget* parent) : TFBordroForm(*cekTuru(0), parent)
+{
+    EdtCariNo = alan(QStringLiteral("EdtCariNo"));
+    EdtPortfoyNo = alan(QStringLiteral("EdtPortfoyNo"));
+}
+
+QString TFrmCekAlimi::aramaSql(const BaslikAlani& a) const
+{
+    QString sql = TFBordroForm::aramaSql(a);
+    if (a.yetki == KartYetkisi::Cari)
+        sql += Dm->FLGCEKSADECEMUSTERIDENALINSIN == 1 ? QStringLiteral(" and kartno like 'M%'")
+                                                      : QStringLiteral(" and (kartno like 'M%' or kartno like 'S%')");
+    return sql;
+}
+
+QString TFrmCekAlimi::yeniSatirPb() const
+{
+    const QString cari = EdtCariNo->text().trimmed();
+    const QString pb = cari.isEmpty() ? QString() : Dm->GetCariDefaultPBList(cari).trimmed();
+    return pb.isEmpty() ? TFBordroForm::yeniSatirPb() : pb;
+}
+
+void TFrmCekAlimi::alanKabul(const QString& edit)
+{
+    if (edit != QLatin1String("EdtCariNo"))
+        return;
+    const QString cari = EdtCariNo->text().trimmed();
+    if (cari.startsWith(u'M') || cari.startsWith(u'S')) {
+        QDate tarih;
+        try {
+            tarih = fmt::strToDate(Tarih->text());
+        } catch (const ConvertError&) {
+            tarih = TDm::GetSqlDate();
+        }
+        const QString pb = CbParaBirimi->currentText().isEmpty() ? QStringLiteral("TL") : CbParaBirimi->currentText();
+        EdCariBakiye->setText(fmt::formatFloat(QStringLiteral("###,##0.00"),
+                                               Dm->GetCariBakiye(cari, tarih, QStringLiteral("0"), pb, QStringLiteral("F"))));
+    }
+    if (!AutoEdit && hesapPbSatira())
+        satirlaraPb(Dm->GetCariDefaultPBList(cari).trimmed());
+}
+
+} // namespace talvo

@@ -1,0 +1,18 @@
+#pragma once
+// The endorsement: portfolio cheques handed on to an account, posted to its ledger. A moving
+// bordro on the shared form; its kind row says the rest.
+#include "cheques/BordroForm.h"
+
+namespace talvo {
+
+class TFrmCekCiro : public TFBordroForm {
+    Q_OBJECT
+public:
+    explicit TFrmCekCiro(QWidget* parent = nullptr) : TFBordroForm(*cekTuru(1), parent) {}
+
+protected:
+    QString aramaSql(const BaslikAlani& a) const override;
+    bool hesapPbSatira() const override { return false; }
+};
+
+} // namespace talvo

@@ -1,0 +1,19 @@
+#include "cheques/CekIade.h"
+
+namespace talvo {
+
+TFrmCekIade::TFrmCekIade(QWidget* parent) : TFBordroForm(*cekTuru(3), parent)
+{
+    EdtCariNo = alan(QStringLiteral("EdtCariNo"));
+    EdtPortfoyNo = alan(QStringLiteral("EdtPortfoyNo"));
+}
+
+QString TFrmCekIade::aramaSql(const BaslikAlani& a) const
+{
+    QString sql = TFBordroForm::aramaSql(a);
+    if (a.yetki == KartYetkisi::Cari)
+        sql += QStringLiteral(" and kartno like 'M%'");
+    return sql;
+}
+
+} // namespace talvo
