@@ -83,7 +83,7 @@ void urunuYaz(MemTable& t, int row, const TTalvoBarcode& okuyucu, const QString&
 
 } // namespace
 
-TFHizliSatis::TFHizliSatis(QWidget* parent) : TFBaseHareket(parent), m_servis(*Dm)
+TFHizliSatis::TFHizliSatis(QWidget* parent) : TFBaseHareket(parent), m_servis(*Dm), m_kayit(*Dm), m_oku(*Dm)
 {
     setObjectName(QStringLiteral("FHizliSatis"));
     setWindowTitle(QStringLiteral("Hızlı Satış Perakende"));
@@ -172,6 +172,7 @@ void TFHizliSatis::ekraniKur()
     LblIndirimKarti = toplamSatiri(3, QStringLiteral("İndirim Kartı"), "LblIndirimKarti");
     lblMiktar = toplamSatiri(4, QStringLiteral("Miktar"), "lblMiktar");
     LblNetTutar = toplamSatiri(5, QStringLiteral("Net Tutar"), "LblNetTutar");
+    LblKalanTutar = toplamSatiri(6, QStringLiteral("Kalan"), "LblKalanTutar");
     sag->addLayout(toplam);
 
     auto* musteri = new QGridLayout;
@@ -248,6 +249,8 @@ void TFHizliSatis::ekraniKur()
     connectGuarded(BtnSonraki, &QPushButton::clicked, this, [this] { BtnSonrakiClick(); });
     connectGuarded(BtnUrunAra, &QPushButton::clicked, this, [this] { dbgTVStokKodPropertiesButtonClick(); });
     connectGuarded(BtnListeyiOnayla, &QPushButton::clicked, this, [this] { BtnListeyiOnaylaClick(); });
+    connectGuarded(BtnNakit, &QPushButton::clicked, this, [this] { BtnNakitClick(); });
+    connectGuarded(BtnKrediKarti, &QPushButton::clicked, this, [this] { BtnKrediKartiClick(); });
     connectGuarded(BtnPlasiyer, &QPushButton::clicked, this, [this] { BtnPlasiyerClick(); });
     connectGuarded(BtnKasiyer, &QPushButton::clicked, this, [this] { BtnKasiyerClick(); });
     connectGuarded(BtnMusteriBul, &QPushButton::clicked, this, [this] { BtnMusteriBulClick(); });
@@ -365,6 +368,7 @@ void TFHizliSatis::BtnDegistirClick()
     DurumDegistir(QStringLiteral("Degistir"));
     Temizle(this);
     satis.degistirmeyeGec(TDm::GetSqlTime());
+    toplamlariGoster();
 }
 
 void TFHizliSatis::BtnVazgecClick()
@@ -508,6 +512,7 @@ void TFHizliSatis::toplamlariGoster()
     LblIndirimKarti->setText(para(t.indirimKarti));
     lblMiktar->setText(para(t.miktar));
     LblNetTutar->setText(para(t.net));
+    LblKalanTutar->setText(para(satis.KalanTutar));
 }
 
 void TFHizliSatis::ResimYukle()

@@ -5,6 +5,8 @@
 // HizliSatisService's.
 #include "pos/HizliSatisArayuz.h"
 #include "pos/HizliSatisFisi.h"
+#include "pos/HizliSatisKayit.h"
+#include "pos/HizliSatisOku.h"
 #include "pos/HizliSatisService.h"
 #include "shell/BaseHareket.h"
 
@@ -37,7 +39,7 @@ public:
     MemTable* mtResim = nullptr;
     // totals
     QLabel *LblDegisimTutar = nullptr, *LblMusteriIskonto = nullptr, *LblToplam = nullptr,
-           *LblIndirimKarti = nullptr, *lblMiktar = nullptr, *LblNetTutar = nullptr;
+           *LblIndirimKarti = nullptr, *lblMiktar = nullptr, *LblNetTutar = nullptr, *LblKalanTutar = nullptr;
     // customer
     QLabel *LblMusteriKodu = nullptr, *LblVergiNo = nullptr, *LblAdres = nullptr, *lblFaturaAdres = nullptr,
            *ImgMusteriResmi = nullptr;
@@ -86,6 +88,14 @@ public:
     void cxButton1Click();
     void cxButton2Click();
     void DTarihExit();
+    // payments and save
+    void BtnNakitClick();
+    void BtnKrediKartiClick();
+    void PosNoExit(const QString& pPos, int pId);
+    void BtnKaydetClick() override;
+    // Shows a stored sale in browse mode; a deleted one empties the screen ("Bos").
+    void KayitOku(qint64 no);
+    HizliSatisKayitService& kayitServisi() { return m_kayit; }
     // list actions
     void BtnListe2Click();    // Ürün Kodu Değiştir
     void BtnListe3Click();    // Miktar Gir
@@ -110,6 +120,10 @@ protected:
 
 private:
     HizliSatisService m_servis;
+    HizliSatisKayitService m_kayit;
+    HizliSatisOkuService m_oku;
+    // The save when a payment brought what is still to pay to 0,00 or less.
+    void odendiyseKaydet();
     void ekraniKur();
     void satirAlaniDegisti(int row, int field);
     void acEkran(const QString& sinif, int formNo);

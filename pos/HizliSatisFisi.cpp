@@ -155,7 +155,15 @@ void HizliSatisFisi::TutarHesapla()
     toplamlar.miktar = q;
     toplamlar.net = net;
     SatisTutar = net;
-    KalanTutar = net;
+    KalanTutar = net - odenen();
+}
+
+double HizliSatisFisi::odenen() const
+{
+    double t = KasaTutar;
+    for (const KartOdemesi& k : kart)
+        t += k.tutar;
+    return t;
 }
 
 void HizliSatisFisi::degisimYaz(const QList<DegisimSatiri>& satirlar)
@@ -197,13 +205,14 @@ void HizliSatisFisi::yeniFis(const QDate& bugun, const QTime& saat)
 
 void HizliSatisFisi::degistirmeyeGec(const QTime& saat)
 {
-    for (int i = 0; i < 3; ++i) {
+    // the payments are taken again; the save removes the old numbers' instalments
+    for (int i = 0; i < 3; ++i)
         old_IslemNo[i] = kart[i].islemNo;
-        kart[i].islemNo.clear();
-    }
+    kart = {};
     KasaTutar = 0;
     taksitler.clear();
     DSaat = saat;
+    TutarHesapla();
 }
 
 double HizliSatisFisi::iskontoluFiyat(double taban, double limit, bool* asildi)

@@ -83,8 +83,10 @@ public:
     FisToplamlari toplamlar;
     bool planSecili() const { return Pesin == 1 || Taksit == 1; }
     void planYaz(bool pesin);
-    // Recomputes the totals (TutarHesapla); KalanTutar := net.
+    // Recomputes the totals (TutarHesapla); KalanTutar := net less the payments taken.
     void TutarHesapla();
+    // Cash and card amounts taken so far.
+    double odenen() const;
 
     // ---- payments ------------------------------------------------------------------
     QString KasaNo, KasaPb = QStringLiteral("TL");
