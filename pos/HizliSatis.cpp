@@ -10,6 +10,7 @@
 #include "platform/IniFile.h"
 #include "pos/HizliSatisDialoglari.h"
 #include "pos/HizliSatisEkran2.h"
+#include "pos/HizliSatisMusteri.h"
 #include "pos/ResimSeridi.h"
 #include "shell/BaseForm.h"
 #include "shell/MenuServicePrefs.h"
@@ -83,7 +84,7 @@ void urunuYaz(MemTable& t, int row, const TTalvoBarcode& okuyucu, const QString&
 
 } // namespace
 
-TFHizliSatis::TFHizliSatis(QWidget* parent) : TFBaseHareket(parent), m_servis(*Dm), m_kayit(*Dm), m_oku(*Dm)
+TFHizliSatis::TFHizliSatis(QWidget* parent) : TFBaseHareket(parent), m_servis(*Dm), m_kayit(*Dm), m_oku(*Dm), m_belge(*Dm)
 {
     setObjectName(QStringLiteral("FHizliSatis"));
     setWindowTitle(QStringLiteral("Hızlı Satış Perakende"));
@@ -238,6 +239,10 @@ void TFHizliSatis::ekraniKur()
 
     // handlers
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    const std::pair<QToolButton*, const char*> gezinti[] = {
+        {dxBarLargeButton1, "İlk"}, {dxBarLargeButton2, "Son"}, {dxBarLargeButton3, "Sonraki"}, {dxBarLargeButton4, "Önceki"}};
+    for (const auto& [dugmesi, yon] : gezinti)
+        connectGuarded(dugmesi, &QToolButton::clicked, this, [this, y = QString::fromUtf8(yon)] { gez(y); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
     connectGuarded(BtnGiris, &QPushButton::clicked, this, [this] { BtnGirisClick(); });
     connectGuarded(EdtBarkodNo, &QLineEdit::returnPressed, this, [this] { BtnGirisClick(); });
@@ -264,6 +269,7 @@ void TFHizliSatis::ekraniKur()
         {7, &TFHizliSatis::BtnListe7Click},   {8, &TFHizliSatis::BtnListe8Click},
         {9, &TFHizliSatis::BtnListe9Click},   {10, &TFHizliSatis::BtnListe10Click},
         {11, &TFHizliSatis::BtnListe11Click}, {13, &TFHizliSatis::BtnListe13Click},
+        {1, &TFHizliSatis::BtnListe1Click},
         {15, &TFHizliSatis::BtnListeyiOnaylaClick}};
     for (const auto& [no, isleyici] : listeler)
         connectGuarded(BtnListe[no], &QPushButton::clicked, this, [this, f = isleyici] { (this->*f)(); });
@@ -630,16 +636,21 @@ void TFHizliSatis::acEkran(const QString& sinif, int formNo)
         pos::modalGoster(d);
 }
 
-void TFHizliSatis::BtnMusteriBulClick()
+void TFHizliSatis::musteriKartiAc(const QString& kayitId)
 {
     const auto sonra = qScopeGuard([this] { CariBilgileri(satis.CariNo); });
-    acEkran(QStringLiteral("TFHizliSatisMusteri"), 0);
+    TFHizliSatisMusteri kart(this, kayitId, this);
+    pos::modalGoster(&kart);
+}
+
+void TFHizliSatis::BtnMusteriBulClick()
+{
+    musteriKartiAc(satis.CariNo);
 }
 
 void TFHizliSatis::BtnMusteriEkleClick()
 {
-    const auto sonra = qScopeGuard([this] { CariBilgileri(satis.CariNo); });
-    acEkran(QStringLiteral("TFHizliSatisMusteri"), 0);
+    musteriKartiAc(QString());
 }
 
 void TFHizliSatis::BtnMusteriDuzenleClick()

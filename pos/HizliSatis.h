@@ -4,6 +4,7 @@
 // the customer display. The receipt itself is a HizliSatisFisi; the reads are
 // HizliSatisService's.
 #include "pos/HizliSatisArayuz.h"
+#include "pos/HizliSatisBelge.h"
 #include "pos/HizliSatisFisi.h"
 #include "pos/HizliSatisKayit.h"
 #include "pos/HizliSatisOku.h"
@@ -96,6 +97,10 @@ public:
     // Shows a stored sale in browse mode; a deleted one empties the screen ("Bos").
     void KayitOku(qint64 no);
     HizliSatisKayitService& kayitServisi() { return m_kayit; }
+    // stored sales
+    void BtnListe1Click();
+    void gez(const QString& yon);   // "İlk", "Son", "Sonraki", "Önceki"
+    void BtnSilClick() override;
     // list actions
     void BtnListe2Click();    // Ürün Kodu Değiştir
     void BtnListe3Click();    // Miktar Gir
@@ -122,11 +127,13 @@ private:
     HizliSatisService m_servis;
     HizliSatisKayitService m_kayit;
     HizliSatisOkuService m_oku;
+    HizliSatisBelgeService m_belge;
     // The save when a payment brought what is still to pay to 0,00 or less.
     void odendiyseKaydet();
     void ekraniKur();
     void satirAlaniDegisti(int row, int field);
     void acEkran(const QString& sinif, int formNo);
+    void musteriKartiAc(const QString& kayitId);
     // A stock lookup whose picked barcode goes into the current line.
     void urunSec(const QString& sql, const QString& genislikler, const QString& ad, bool stokGerekli);
 };

@@ -1,6 +1,7 @@
 #include "pos/HizliSatisOku.h"
 
 #include "core/Dm.h"
+#include "platform/Format.h"
 #include "pos/HizliSatisFisi.h"
 #include "pos/HizliSatisService.h"
 
@@ -110,6 +111,28 @@ HizliSatisOkuService::Sonuc HizliSatisOkuService::oku(qint64 no, HizliSatisFisi&
             fis.taksitler.append({t.value(0).toString(), t.value(1).toInt(), t.value(2).toDate(),
                                   t.value(3).toDouble(), t.value(4).toString()});
     }
+    // the goods an exchange took back, as numbers
+    if (fis.DegisimHareketNo > 0) {
+        QList<DegisimSatiri> degisim;
+        SqlQuery e = m_dm.DbBaglanti.query(QStringLiteral(
+            "select sirano, stokkod, modelkod, barkodno, parabirimi, bcode, bcode2, tutar, tutar2, miktar "
+            "from sss_hr_detperakendeiade where hareketno = :h order by sirano"));
+        e.bind(QStringLiteral("h"), fis.DegisimHareketNo).exec();
+        while (e.next())
+            degisim.append({e.value(0).toInt(), e.value(1).toString(), e.value(2).toString(), e.value(3).toString(),
+                            e.value(4).toString(), e.value(5).toDouble(), e.value(6).toDouble(), e.value(7).toDouble(),
+                            e.value(8).toDouble(), e.value(9).toDouble()});
+        fis.degisimYaz(degisim);
+    }
+
+    // the payment lines of the printed slip
+    const QString bicim = QStringLiteral("###,##0.00");
+    if (fis.KasaTutar > 0)
+        fis.NakitOdeme = fmt::formatFloat(bicim, fis.KasaTutar) + QStringLiteral(" TL NAKİT TAHSİLATI YAPILMIŞTIR!");
+    const double kartToplam = fis.kart[0].tutar + fis.kart[1].tutar + fis.kart[2].tutar;
+    if (kartToplam > 0)
+        fis.KKOdeme = fmt::formatFloat(bicim, kartToplam) + QLatin1Char(' ') + fis.kart[0].portfoyUnvan +
+                      QStringLiteral(" - ") + fis.kart[1].portfoyUnvan + QStringLiteral(" - ") + fis.kart[2].portfoyUnvan;
     fis.TutarHesapla();
     return Sonuc::Okundu;
 }

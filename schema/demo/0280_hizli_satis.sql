@@ -13,3 +13,15 @@ UPDATE OR INSERT INTO kartyetkileri (tip, kartno, kullaniciadi, yetki) VALUES ('
 UPDATE OR INSERT INTO kartyetkileri (tip, kartno, kullaniciadi, yetki) VALUES ('POSCIHAZI', '001', 'Talvo', 1)
   MATCHING (tip, kartno, kullaniciadi);
 UPDATE referanslar SET referans = 2 WHERE tabloadi = 'MusteriKartNo' AND referans < 2;
+-- a few cities and towns for the customer card
+UPDATE OR INSERT INTO city (id, name) VALUES (1, 'ADANA') MATCHING (id);
+UPDATE OR INSERT INTO city (id, name) VALUES (2, 'ANKARA') MATCHING (id);
+UPDATE OR INSERT INTO city (id, name) VALUES (3, 'İSTANBUL') MATCHING (id);
+UPDATE OR INSERT INTO city (id, name) VALUES (4, 'İZMİR') MATCHING (id);
+UPDATE OR INSERT INTO town (id, city_id, name) VALUES (1, 1, 'Seyhan') MATCHING (id);
+UPDATE OR INSERT INTO town (id, city_id, name) VALUES (2, 2, 'Çankaya') MATCHING (id);
+UPDATE OR INSERT INTO town (id, city_id, name) VALUES (3, 2, 'Keçiören') MATCHING (id);
+UPDATE OR INSERT INTO town (id, city_id, name) VALUES (4, 3, 'Kadıköy') MATCHING (id);
+UPDATE OR INSERT INTO town (id, city_id, name) VALUES (5, 3, 'Beşiktaş') MATCHING (id);
+UPDATE OR INSERT INTO town (id, city_id, name) VALUES (6, 4, 'Alsancak') MATCHING (id);
+UPDATE OR INSERT INTO town (id, city_id, name) VALUES (7, 4, 'Karşıyaka') MATCHING (id);

@@ -1,0 +1,60 @@
+// The till's stored sales: the find list, stepping through the sales and the delete.
+#include "core/Dm.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "pos/HizliSatis.h"
+
+namespace talvo {
+
+void TFHizliSatis::BtnListe1Click()
+{
+    if (glbDurum != Ekle)
+        return;
+    // a fresh receipt first: exchange picks of the unsaved one do not stay
+    BtnEkleClick();
+    Dm->ArabulDev2(m_belge.bulSql(), QStringLiteral("HareketNo"), QStringLiteral("50,10,50,50,50"), QString(),
+                   objectName() + QStringLiteral(".BtnListe1"));
+    if (!Dm->AraOk)
+        return;
+    bool ok = false;
+    const qint64 no = Dm->gvListeleReturn1.trimmed().toLongLong(&ok);
+    if (ok)
+        KayitOku(no);
+}
+
+void TFHizliSatis::gez(const QString& yon)
+{
+    const QList<qint64> liste = m_belge.numaralar();
+    if (liste.isEmpty()) {
+        DurumDegistir(QStringLiteral("Bos"));
+        Temizle(this);
+        return;
+    }
+    const qint64 no = HizliSatisBelgeService::git(liste, satis.HareketNo.toLongLong(), yon);
+    if (no <= 0)
+        return;
+    BtnEkleClick();
+    KayitOku(no);
+}
+
+void TFHizliSatis::BtnSilClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
+                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı"))
+        != DlgButton::Yes)
+        return;
+    try {
+        m_belge.sil(satis);
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        return;
+    }
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
+}
+
+} // namespace talvo
