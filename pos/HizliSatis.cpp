@@ -239,6 +239,8 @@ void TFHizliSatis::ekraniKur()
 
     // handlers
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
+    connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
     const std::pair<QToolButton*, const char*> gezinti[] = {
         {dxBarLargeButton1, "İlk"}, {dxBarLargeButton2, "Son"}, {dxBarLargeButton3, "Sonraki"}, {dxBarLargeButton4, "Önceki"}};
     for (const auto& [dugmesi, yon] : gezinti)

@@ -101,6 +101,8 @@ public:
     void BtnListe1Click();
     void gez(const QString& yon);   // "İlk", "Son", "Sonraki", "Önceki"
     void BtnSilClick() override;
+    void BtnYazdirClick();
+    void btn1Click();   // "Rpr Dzn"
     // list actions
     void BtnListe2Click();    // Ürün Kodu Değiştir
     void BtnListe3Click();    // Miktar Gir

@@ -1,8 +1,9 @@
-// The till's stored sales: the find list, stepping through the sales and the delete.
+// The till's stored sales: the find list, stepping through the sales, the delete and the print.
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "pos/HizliSatis.h"
+#include "pos/HizliSatisYazdir.h"
 
 namespace talvo {
 
@@ -55,6 +56,18 @@ void TFHizliSatis::BtnSilClick()
     }
     DurumDegistir(QStringLiteral("Bos"));
     Temizle(this);
+}
+
+void TFHizliSatis::BtnYazdirClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    HizliSatisYazdirService(*Dm).yazdir(satis, QStringLiteral("HizliSatis"), this);
+}
+
+void TFHizliSatis::btn1Click()
+{
+    HizliSatisYazdirService(*Dm).sablonDuzenle(this);
 }
 
 } // namespace talvo

@@ -5,6 +5,7 @@
 #include "pos/HizliSatis.h"
 #include "pos/HizliSatisBelge.h"
 #include "pos/HizliSatisMusteri.h"
+#include "pos/HizliSatisYazdir.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -276,6 +277,54 @@ TEST_F(StoredSaleTest, AnsweringNoToTheAccountQuestionWritesNothing)
     EXPECT_EQ(script.lastShown(), QStringLiteral("Ön Muhasebe Hesabı boş olamaz"));
     EXPECT_EQ(say(QStringLiteral("select count(*) from om_kr_musteri")), 0);
     EXPECT_EQ(say(QStringLiteral("select referans from referanslar where tabloadi = 'MusteriKartNo'")), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StoredSaleTest, SlipPricesEachLineWithItsModelVatAndGroupsEqualRows)
+{
+    insert(QStringLiteral("om_kr_hesapplani"), {{QStringLiteral("hesapno"), QStringLiteral("600.01.00001")},
+                                                {QStringLiteral("unvan"), QStringLiteral("PERAKENDE SATIŞ")},
+                                                {QStringLiteral("flgalt"), 1}, {QStringLiteral("aktif"), 1}});
+    for (const auto& [model, kdv] : {std::pair{"M8", 8.0}, {"M18", 18.0}})
+        insert(QStringLiteral("sss_kr_modelkart"), {{QStringLiteral("modelkod"), QLatin1String(model)}, {QStringLiteral("kdv"), kdv}});
+    stok(QStringLiteral("A8"), QStringLiteral("1000000000008"), 108, 120, QStringLiteral("M8"));
+    stok(QStringLiteral("B18"), QStringLiteral("1000000000018"), 59, 70, QStringLiteral("M18"));
+    stok(QStringLiteral("C18"), QStringLiteral("1000000000028"), 59, 70, QStringLiteral("M18"));
+    HizliSatisFisi fis;
+    fis.planYaz(true);
+    const auto satir = [&](const char* stok, double fiyat, double miktar) {
+        const int r = fis.satirEkle();
+        fis.mtSatis.setValue(r, QStringLiteral("StokKod"), QLatin1String(stok));
+        fis.mtSatis.setValue(r, QStringLiteral("BCode"), fiyat);
+        fis.miktarYaz(r, miktar);
+    };
+    satir("A8", 108, 1);
+    satir("B18", 59, 1);
+    satir("C18", 59, 1);   // another product on the same account, price and rate
+    fis.NakitOdeme = QStringLiteral("226,00 TL NAKİT TAHSİLATI YAPILMIŞTIR!");
+    PerakendeFisBaskisi b;
+    HizliSatisYazdirService(dm).hazirla(fis, b);
+    ASSERT_EQ(b.mtFatura.rowCount(), 2);
+    QStringList satirlar;
+    for (int r = 0; r < 2; ++r)
+        satirlar << QStringLiteral("%1 x %2 = %3")
+                        .arg(b.mtFatura.value(r, QStringLiteral("Miktar")).toDouble())
+                        .arg(b.mtFatura.value(r, QStringLiteral("BirimFiyat")).toDouble(), 0, 'f', 2)
+                        .arg(b.mtFatura.value(r, QStringLiteral("Tutar")).toDouble(), 0, 'f', 2);
+    satirlar.sort();
+    EXPECT_EQ(satirlar, (QStringList{QStringLiteral("1 x 100.00 = 100.00"), QStringLiteral("2 x 50.00 = 100.00")}));
+    EXPECT_EQ(b.metinler.value(QStringLiteral("lb_tutar")), QStringLiteral("200,00"));
+    EXPECT_EQ(b.metinler.value(QStringLiteral("lb_kdvtutar")), QStringLiteral("26,00"));
+    EXPECT_EQ(b.metinler.value(QStringLiteral("lb_toptutar")), QStringLiteral("226,00"));
+    EXPECT_EQ(b.metinler.value(QStringLiteral("lb_yaziyla")), TDm::rakyazf(QStringLiteral(","), 226, 0));
+    EXPECT_EQ(b.metinler.value(QStringLiteral("lb_tahsilat")), QStringLiteral(" 226,00 TL NAKİT TAHSİLATI YAPILMIŞTIR!"));
+
+    exec(QStringLiteral("update sss_kr_stokkart set satishesapno = null where stokkod = 'C18'"));
+    EXPECT_THROW(HizliSatisYazdirService(dm).hazirla(fis, b), Abort);
+    EXPECT_EQ(script.lastShown(), QStringLiteral("HesapNo Olmayan Kalemler Var!"));
 }
 
 } // namespace
