@@ -7,6 +7,7 @@
 #include "platform/Guard.h"
 #include "pos/HizliSatis.h"
 #include "pos/HizliSatisDialoglari.h"
+#include "pos/HizliSatisUrunSorgula.h"
 #include "products/IskontoYap.h"
 #include "shell/Screens.h"
 
@@ -80,6 +81,13 @@ void TFHizliSatis::BtnListe8Click()
         return;
     BarkodNo.clear();
     {
+        TFHizliSatisUrunSorgula sorgu(this, this);
+        const int row = currentRow();
+        if (row >= 0) {
+            sorgu.ModelKod = satis.mtSatis.value(row, QStringLiteral("ModelKod")).toString();
+            sorgu.BarkodNo = satis.mtSatis.value(row, QStringLiteral("BarkodNo")).toString();
+        }
+        // a code handed back is scanned even when the dialog ended with an error
         const auto sonra = qScopeGuard([this] {
             if (BarkodNo.isEmpty())
                 return;
@@ -87,21 +95,7 @@ void TFHizliSatis::BtnListe8Click()
             BarkodNo.clear();
             guarded([this] { BtnGirisClick(); });
         });
-        QWidget* w = Screens::create(QStringLiteral("TFHizliSatisUrunSorgula"), this);
-        if (!w) {
-            Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Ürün Sorgula")));
-            return;
-        }
-        const auto sil = qScopeGuard([w] { delete w; });
-        w->setProperty("Tip", tur());
-        w->setProperty("DepoKod", satis.DepoKod);
-        const int row = currentRow();
-        if (row >= 0) {
-            w->setProperty("ModelKod", satis.mtSatis.value(row, QStringLiteral("ModelKod")));
-            w->setProperty("BarkodNo", satis.mtSatis.value(row, QStringLiteral("BarkodNo")));
-        }
-        if (auto* d = qobject_cast<QDialog*>(w))
-            pos::modalGoster(d);
+        pos::modalGoster(&sorgu);
     }
 }
 
