@@ -8,6 +8,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "pos/HizliSatisDegisim.h"
 #include "pos/HizliSatisDialoglari.h"
 #include "pos/HizliSatisEkran2.h"
 #include "pos/HizliSatisMusteri.h"
@@ -689,13 +690,10 @@ void TFHizliSatis::cxButton2Click()
         Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
         return;
     }
-    if (Screens::instance(QStringLiteral("TFHizliSatisDegisim")))
-        satis.degisimYaz({});
-    const auto sonra = qScopeGuard([this] {
-        if (!satis.degisim.isEmpty())
-            TutarHesapla();
-    });
-    acEkran(QStringLiteral("TFHizliSatisDegisim"), 268000);
+    // the totals follow whatever the dialog left, also after an error
+    const auto sonra = qScopeGuard([this] { TutarHesapla(); });
+    TFHizliSatisDegisim degisim(this, this);
+    pos::modalGoster(&degisim);
 }
 
 void TFHizliSatis::DTarihExit()

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
+#include "pos/HizliSatisDegisimKayit.h"
 #include "pos/HizliSatisService.h"
 #include "shell/BaseForm.h"
 #include "shell/MenuServicePrefs.h"
@@ -45,6 +46,10 @@ QList<int> urunSatirlari(const HizliSatisFisi& fis)
 }
 
 } // namespace
+
+HizliSatisKayitService::HizliSatisKayitService(TDm& dm) : degisimYazici(DegisimKayit), m_dm(dm)
+{
+}
 
 QString HizliSatisKayitService::musteriHesabi(const HizliSatisFisi& fis)
 {
@@ -90,6 +95,12 @@ void HizliSatisKayitService::kontrol(HizliSatisFisi& fis)
         const QVariant hesap = m_dm.DbBaglanti.scalar(
             QStringLiteral("select satishesapno from sss_kr_stokkart where stokkod = :s"),
             {{QStringLiteral("s"), fis.mtSatis.value(r, QStringLiteral("StokKod"))}});
+        if (TDm::BosHesapNo(hesap.toString()))
+            reddet(QStringLiteral("HesapNo Olmayan Kalemler Var!"));
+    }
+    for (const DegisimSatiri& d : fis.degisim) {
+        const QVariant hesap = m_dm.DbBaglanti.scalar(
+            QStringLiteral("select satishesapno from sss_kr_stokkart where stokkod = :s"), {{QStringLiteral("s"), d.stokKod}});
         if (TDm::BosHesapNo(hesap.toString()))
             reddet(QStringLiteral("HesapNo Olmayan Kalemler Var!"));
     }
@@ -239,6 +250,15 @@ QStringList HizliSatisKayitService::fisleriYaz(const HizliSatisFisi& fis, qint64
         satir(n, ++sira, m_dm.StokSatisHesapNo(fis.mtSatis.value(r, QStringLiteral("StokKod")).toString()), false, x);
     }
     satir(n, ++sira, musteri, true, toplam);
+    // goods taken back: each on its sales account against the customer's exchange credit
+    double kredi = 0;
+    for (const DegisimSatiri& d : fis.degisim) {
+        const double x = pesin ? d.tutar : d.tutar2;
+        kredi += x;
+        satir(n, ++sira, m_dm.StokSatisHesapNo(d.stokKod), true, x);
+    }
+    if (!fis.degisim.isEmpty())
+        satir(n, ++sira, musteri, false, kredi);
     QStringList numaralar{QString::number(n)};
 
     // the collection voucher: what was taken against the customer

@@ -16,7 +16,7 @@ class TDm;
 
 class HizliSatisKayitService {
 public:
-    explicit HizliSatisKayitService(TDm& dm) : m_dm(dm) {}
+    explicit HizliSatisKayitService(TDm& dm);
 
     // The checks before the transaction, in order; the first refusal is shown and stops
     // silently (Abort). Fills DepoKod and KasaNo when the screen left them empty, and asks
