@@ -32,7 +32,6 @@ namespace talvo {
 
 namespace {
 
-const QString kBolum = QStringLiteral("Perakende");
 const QString kToplamBicimi = QStringLiteral("###,##0.00");
 
 QString para(double v)
@@ -85,19 +84,22 @@ void urunuYaz(MemTable& t, int row, const TTalvoBarcode& okuyucu, const QString&
 
 } // namespace
 
-TFHizliSatis::TFHizliSatis(QWidget* parent) : TFBaseHareket(parent), m_servis(*Dm), m_kayit(*Dm), m_oku(*Dm), m_belge(*Dm)
+TFHizliSatis::TFHizliSatis(QWidget* parent) : TFHizliSatis(satisTuru(), parent) {}
+
+TFHizliSatis::TFHizliSatis(const HizliSatisTuru& tur, QWidget* parent)
+    : TFBaseHareket(parent), m_tur(tur), m_servis(*Dm), m_kayit(*Dm, tur), m_oku(*Dm, tur), m_belge(*Dm, tur)
 {
-    setObjectName(QStringLiteral("FHizliSatis"));
-    setWindowTitle(QStringLiteral("Hızlı Satış Perakende"));
-    Tag = kFormNo;
+    setObjectName(QLatin1String(tur.sinif).mid(1));
+    setWindowTitle(QString::fromUtf8(tur.baslik));
+    Tag = tur.formNo;
     setAttribute(Qt::WA_DeleteOnClose, false);
     ekraniKur();
 }
 
 TFHizliSatis::~TFHizliSatis()
 {
-    if (Screens::instance(QStringLiteral("TFHizliSatis")) == this)
-        Screens::setInstance(QStringLiteral("TFHizliSatis"), nullptr);
+    if (Screens::instance(QLatin1String(m_tur.sinif)) == this)
+        Screens::setInstance(QLatin1String(m_tur.sinif), nullptr);
 }
 
 void TFHizliSatis::ekraniKur()
@@ -162,7 +164,8 @@ void TFHizliSatis::ekraniKur()
     auto* sag = new QVBoxLayout;
     auto* toplam = new QGridLayout;
     const auto toplamSatiri = [&](int r, const QString& yazi, const char* ad) {
-        toplam->addWidget(new QLabel(yazi, cxGroupBox2), r, 0);
+        QLabel* baslik = etiket(cxGroupBox2, (QByteArray(ad) + "Baslik").constData(), yazi);
+        toplam->addWidget(baslik, r, 0);
         QLabel* l = etiket(cxGroupBox2, ad, para(0));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         toplam->addWidget(l, r, 1);
@@ -248,7 +251,15 @@ void TFHizliSatis::ekraniKur()
         connectGuarded(dugmesi, &QToolButton::clicked, this, [this, y = QString::fromUtf8(yon)] { gez(y); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
     connectGuarded(BtnGiris, &QPushButton::clicked, this, [this] { BtnGirisClick(); });
-    connectGuarded(EdtBarkodNo, &QLineEdit::returnPressed, this, [this] { BtnGirisClick(); });
+    // on the return screen only the keypad's enter takes a code
+    if (!m_tur.iade)
+        connectGuarded(EdtBarkodNo, &QLineEdit::returnPressed, this, [this] { BtnGirisClick(); });
+    if (m_tur.iade) {
+        for (QWidget* w : QList<QWidget*>{BtnKrediKarti, cxButton1, cxButton2, LblDegisimTutar})
+            w->hide();
+        if (auto* baslik = findChild<QLabel*>(QStringLiteral("LblDegisimTutarBaslik")))
+            baslik->hide();
+    }
     connectGuarded(BtnSilme, &QPushButton::clicked, this, [this] {
         if (!EdtBarkodNo->text().isEmpty())
             EdtBarkodNo->setText(EdtBarkodNo->text().chopped(1));
@@ -290,11 +301,12 @@ void TFHizliSatis::FormShow()
         SL_KKPosNo << c.kartNo;
     }
     const IniFile ini(formsIniPath());
-    satis.Plasiyer = ini.readString(kBolum, QStringLiteral("Plasiyer"));
-    satis.Kasiyer = ini.readString(kBolum, QStringLiteral("Kasiyer"));
+    const QString bolum = QLatin1String(m_tur.ayarBolumu);
+    satis.Plasiyer = ini.readString(bolum, QStringLiteral("Plasiyer"));
+    satis.Kasiyer = ini.readString(bolum, QStringLiteral("Kasiyer"));
     PlsKsyUnvan(QStringLiteral("Pls"));
     PlsKsyUnvan(QStringLiteral("Ksy"));
-    Dm->LoadGrid(QString(), QStringLiteral("HizliSatis"), this, dbgTV);
+    Dm->LoadGrid(QString(), QLatin1String(m_tur.izgara), this, dbgTV);
     pos::monitoreTasi(this, Dm->glbMonitorHareket);
     setWindowState(windowState() | Qt::WindowMaximized);
     TFHizliSatisEkran2::gosterGerekirse();
@@ -306,7 +318,7 @@ void TFHizliSatis::FormClose()
     if (pos::monitorlar() > 1 && TFHizliSatisEkran2::varMi())
         TFHizliSatisEkran2::ornek()->bosalt();
     try {
-        Dm->SaveGrid(QString(), QStringLiteral("HizliSatis"), dbgTV);
+        Dm->SaveGrid(QString(), QLatin1String(m_tur.izgara), dbgTV);
     } catch (const Error&) {
         // a layout that cannot be written is not worth keeping the till open for
     }
@@ -332,10 +344,13 @@ void TFHizliSatis::BtnEkleClick()
     mtResim->clear();
     dbgResim->clear();
 
-    // the customer: the default one, none of the previous receipt's details
-    satis.CariNo = userPrefs().varsayilanmusteri;
-    satis.CariUnvan = satis.CariNo.isEmpty() ? QString() : Dm->GetCariUnvanList(satis.CariNo);
-    satis.musteriDetayTemizle();
+    // the customer: on a sale the default one, none of the previous receipt's details; a
+    // return keeps the customer shown last until another is picked
+    if (!m_tur.iade) {
+        satis.CariNo = userPrefs().varsayilanmusteri;
+        satis.CariUnvan = satis.CariNo.isEmpty() ? QString() : Dm->GetCariUnvanList(satis.CariNo);
+        satis.musteriDetayTemizle();
+    }
     satis.MusteriIskonto = 0;
     musteriGoster();
 
@@ -344,7 +359,7 @@ void TFHizliSatis::BtnEkleClick()
     satis.KasaNo = Dm->SLKasaKartYetki.size() == 1 ? Dm->SLKasaKartYetki.first() : QString();
     const IniFile ini(formsIniPath());
     const auto ayar = [&](const char* anahtar, QString& alan) {
-        const QString v = ini.readString(kBolum, QLatin1String(anahtar)).trimmed();
+        const QString v = ini.readString(QLatin1String(m_tur.ayarBolumu), QLatin1String(anahtar)).trimmed();
         if (!v.isEmpty())
             alan = v;
     };
@@ -352,7 +367,7 @@ void TFHizliSatis::BtnEkleClick()
     ayar("KasaNo", satis.KasaNo);
     ayar("Plasiyer", satis.Plasiyer);
     ayar("Kasiyer", satis.Kasiyer);
-    QString pb = ini.readString(kBolum, QStringLiteral("ParaBirimi")).trimmed().toUpper();
+    QString pb = ini.readString(QLatin1String(m_tur.ayarBolumu), QStringLiteral("ParaBirimi")).trimmed().toUpper();
     if (QStringList{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")}.contains(pb))
         satis.ParaBirimi = pb;
     PlsKsyUnvan(QStringLiteral("Pls"));
@@ -360,7 +375,8 @@ void TFHizliSatis::BtnEkleClick()
 
     if (pos::monitorlar() > 1 && Dm->glbMonitorEkran2 >= 0 && TFHizliSatisEkran2::varMi())
         TFHizliSatisEkran2::ornek()->bosalt();
-    toplamlariGoster();
+    if (!m_tur.iade)
+        toplamlariGoster();
     satis.satirEkle();
     dbgTV->setCurrentRow(0);
     EdtBarkodNo->setFocus();
@@ -368,7 +384,7 @@ void TFHizliSatis::BtnEkleClick()
 
 void TFHizliSatis::BtnDegistirClick()
 {
-    if (glbDurum != Gozat)
+    if (glbDurum != Gozat || baskaEkraninBelgesi())
         return;
     if (Dm->FlgEntegreGun != 0 && satis.DTarih.daysTo(TDm::GetSqlDate()) >= Dm->FlgEntegreGun) {
         Dialogs::showMessage(QStringLiteral("Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!"));
@@ -420,7 +436,14 @@ void TFHizliSatis::BtnGirisClick()
     MemTable& t = satis.mtSatis;
     t.setValue(row, QStringLiteral("SiraNo"), satis.SonSiraNo);
     urunuYaz(t, row, okuyucu, kod);
-    t.setValue(row, QStringLiteral("Resim"), m_servis.modelResmi(okuyucu.modelkod));
+    if (m_tur.iade) {
+        // the return takes the model's picture path as named, without looking for the file
+        const QString ad = Dm->GetModelResimList(okuyucu.modelkod);
+        t.setValue(row, QStringLiteral("Resim"), ad.isEmpty() ? m_servis.bosResim()
+                                                              : QDir(userPrefs().glbResimYolu).filePath(ad));
+    } else {
+        t.setValue(row, QStringLiteral("Resim"), m_servis.modelResmi(okuyucu.modelkod));
+    }
     EdtBarkodNo->clear();
     EdtBarkodNo->setFocus();
     const auto yaz = [&] {

@@ -25,8 +25,8 @@ class GridView;
 class TFHizliSatis : public TFBaseHareket, public HizliSatisArayuz {
     Q_OBJECT
 public:
-    static constexpr int kFormNo = 261000;
     explicit TFHizliSatis(QWidget* parent = nullptr);
+    TFHizliSatis(const HizliSatisTuru& tur, QWidget* parent);
     ~TFHizliSatis() override;
 
     HizliSatisFisi satis;
@@ -54,7 +54,8 @@ public:
     QPushButton* BtnListe[16] = {};   // BtnListe1 .. BtnListe15 by number
 
     // HizliSatisArayuz
-    QString tur() const override { return QStringLiteral("Satis"); }
+    QString tur() const override { return QLatin1String(m_tur.tur); }
+    const HizliSatisTuru& turu() const { return m_tur; }
     HizliSatisFisi& fis() override { return satis; }
     QStringList kkBankalar() const override { return SL_KKBanka; }
     void barkodSecildi(const QString& barkod) override { BarkodNo = barkod; }
@@ -126,18 +127,28 @@ protected:
     void FormClose() override;
 
 private:
+    const HizliSatisTuru& m_tur;
     HizliSatisService m_servis;
     HizliSatisKayitService m_kayit;
     HizliSatisOkuService m_oku;
     HizliSatisBelgeService m_belge;
     // The save when a payment brought what is still to pay to 0,00 or less.
     void odendiyseKaydet();
+    // A return another screen wrote is shown but neither changed nor deleted here.
+    bool baskaEkraninBelgesi();
     void ekraniKur();
     void satirAlaniDegisti(int row, int field);
     void acEkran(const QString& sinif, int formNo);
     void musteriKartiAc(const QString& kayitId);
     // A stock lookup whose picked barcode goes into the current line.
     void urunSec(const QString& sql, const QString& genislikler, const QString& ad, bool stokGerekli);
+};
+
+// The return screen: the till working on the return tables.
+class TFHizliSatisIade : public TFHizliSatis {
+    Q_OBJECT
+public:
+    explicit TFHizliSatisIade(QWidget* parent = nullptr) : TFHizliSatis(iadeTuru(), parent) {}
 };
 
 } // namespace talvo

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "pos/HizliSatisTuru.h"
+
 namespace talvo {
 
 class TDm;
@@ -11,11 +13,12 @@ class HizliSatisFisi;
 
 class HizliSatisBelgeService {
 public:
-    explicit HizliSatisBelgeService(TDm& dm) : m_dm(dm) {}
+    explicit HizliSatisBelgeService(TDm& dm, const HizliSatisTuru& tur = satisTuru()) : m_dm(dm), m_tur(tur) {}
 
     // The find list: one row per live sale with lines, by number.
     QString bulSql() const;
-    // Numbers of the live sales of the user's warehouses, ascending.
+    // Numbers of the live documents of the user's warehouses, ascending; for returns only those
+    // entered on the return screen.
     QList<qint64> numaralar();
     // The number "İlk", "Son", "Sonraki" or "Önceki" goes to from `gosterilen`; 0 when the list
     // is empty, `gosterilen` itself at either end, -1 when it is not in the list.
@@ -26,6 +29,7 @@ public:
 
 private:
     TDm& m_dm;
+    const HizliSatisTuru& m_tur;
 };
 
 } // namespace talvo

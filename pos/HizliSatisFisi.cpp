@@ -196,6 +196,7 @@ void HizliSatisFisi::yeniFis(const QDate& bugun, const QTime& saat)
     KKOdeme.clear();
     OnMhsFisNo.clear();
     OnMhsKasaNo.clear();
+    KayitForm = 0;
     KasaTutar = SatisTutar = KalanTutar = 0;
     KTaksit = 1;
     toplamlar = {};

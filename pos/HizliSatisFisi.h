@@ -107,6 +107,7 @@ public:
     // ---- links ---------------------------------------------------------------------
     QString OnMhsFisNo, OnMhsKasaNo;
     qint64 Link_FaturaSistemNo = 0;
+    int KayitForm = 0;   // screen that wrote the stored document
 
     // New receipt steps 2-3 and 7: everything but the customer, warehouse and desk.
     void yeniFis(const QDate& bugun, const QTime& saat);

@@ -38,9 +38,17 @@ void TFHizliSatis::gez(const QString& yon)
     KayitOku(no);
 }
 
+bool TFHizliSatis::baskaEkraninBelgesi()
+{
+    if (!m_tur.iade || satis.KayitForm == 0 || satis.KayitForm == m_tur.formNo)
+        return false;
+    Dialogs::showMessage(QStringLiteral("Bu iade başka bir ekranda yazıldı; burada değiştirilemez ve silinemez."));
+    return true;
+}
+
 void TFHizliSatis::BtnSilClick()
 {
-    if (glbDurum != Gozat)
+    if (glbDurum != Gozat || baskaEkraninBelgesi())
         return;
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı"))
@@ -62,11 +70,13 @@ void TFHizliSatis::BtnYazdirClick()
 {
     if (glbDurum != Gozat)
         return;
-    HizliSatisYazdirService(*Dm).yazdir(satis, QStringLiteral("HizliSatis"), this);
+    HizliSatisYazdirService(*Dm, m_tur).yazdir(satis, this);
 }
 
 void TFHizliSatis::btn1Click()
 {
+    if (m_tur.iade)
+        return;   // the template is designed from the sale screen
     HizliSatisYazdirService(*Dm).sablonDuzenle(this);
 }
 

@@ -17,8 +17,6 @@ namespace talvo {
 
 namespace {
 
-constexpr int kFormNo = 261000;
-
 [[noreturn]] void reddet(const QString& mesaj)
 {
     Dialogs::showMessage(mesaj);
@@ -47,13 +45,14 @@ QList<int> urunSatirlari(const HizliSatisFisi& fis)
 
 } // namespace
 
-HizliSatisKayitService::HizliSatisKayitService(TDm& dm) : degisimYazici(DegisimKayit), m_dm(dm)
+HizliSatisKayitService::HizliSatisKayitService(TDm& dm, const HizliSatisTuru& tur)
+    : degisimYazici(tur.iade ? decltype(degisimYazici)() : DegisimKayit), m_dm(dm), m_tur(tur)
 {
 }
 
 QString HizliSatisKayitService::musteriHesabi(const HizliSatisFisi& fis)
 {
-    if (!fis.CariNo.isEmpty() && fis.CariNo == userPrefs().varsayilanmusteri)
+    if (!m_tur.iade && !fis.CariNo.isEmpty() && fis.CariNo == userPrefs().varsayilanmusteri)
         return m_dm.GetCariOnMhsHesapNoList(fis.CariNo).trimmed();
     return fis.OnMhsHesapNo.trimmed();
 }
@@ -137,12 +136,12 @@ QList<KartTaksiti> HizliSatisKayitService::taksitlendir(const QString& islemNo, 
 void HizliSatisKayitService::satirlariYaz(const HizliSatisFisi& fis, const QString& guid, qint64 no)
 {
     SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
-        "insert into sss_hr_detperakende (id, hareketno, sirano, modelkod, barkodno, stokkod, miktar, listefiyat, "
+        "insert into %1 (id, hareketno, sirano, modelkod, barkodno, stokkod, miktar, listefiyat, "
         "iskonto, iskontotutar, bcode, parabirimi, tutar, toptutar, bcode2, tutar2, tl_listefiyat, usd_listefiyat, "
         "eur_listefiyat, gbp_listefiyat, tl_birimfiyat, usd_birimfiyat, eur_birimfiyat, gbp_birimfiyat, tl_tutar, "
         "usd_tutar, eur_tutar, gbp_tutar, tl_toptutar, usd_toptutar, eur_toptutar, gbp_toptutar) values (:id, :h, "
         ":s, :mk, :bk, :sk, :m, :lf, :isk, :iskt, :b1, :pb, :t1, :tt, :b2, :t2, :tll, :usl, :eul, :gbl, :tlb, :usb, "
-        ":eub, :gbb, :tlt, :ust, :eut, :gbt, :tltt, :ustt, :eutt, :gbtt)"));
+        ":eub, :gbb, :tlt, :ust, :eut, :gbt, :tltt, :ustt, :eutt, :gbtt)").arg(tablo(m_tur.detTablo)));
     const IslemKurlari k = kurlar(fis);
     const bool pesin = fis.Pesin == 1;
     const MemTable& t = fis.mtSatis;
@@ -212,7 +211,7 @@ QStringList HizliSatisKayitService::fisleriYaz(const HizliSatisFisi& fis, qint64
     const bool pesin = fis.Pesin == 1;
     const auto baslik = [&](qint64 fisNo) {
         onMuhasebeFisiBasligi(m_dm, {fisNo, fis.DTarih, QStringLiteral("2"), QStringLiteral("PERAKENDE"),
-                                     QStringLiteral("PERAKENDESATIS"), QString::number(no), QStringLiteral("MAHSUP"), k});
+                                     tablo(m_tur.originTip), QString::number(no), QStringLiteral("MAHSUP"), k});
     };
     // one line of amount x in the sale currency: the TL value in the amount and TL columns
     const auto satir = [&](qint64 fisNo, int sira, const QString& hesap, bool borc, double x) {
@@ -239,7 +238,8 @@ QStringList HizliSatisKayitService::fisleriYaz(const HizliSatisFisi& fis, qint64
         m_dm.qInsDetFis(r);
     };
 
-    // the sale voucher: each line's sales account against the customer
+    // the goods voucher: each line's sales account against the customer (debits for a return)
+    const bool iade = m_tur.iade;
     const qint64 n = m_dm.HareketNoAl(QStringLiteral("OnMhsFis"));
     baslik(n);
     int sira = 0;
@@ -247,9 +247,9 @@ QStringList HizliSatisKayitService::fisleriYaz(const HizliSatisFisi& fis, qint64
     for (int r : urunSatirlari(fis)) {
         const double x = pesin ? alan(fis.mtSatis, r, "Tutar") : alan(fis.mtSatis, r, "Tutar2");
         toplam += x;
-        satir(n, ++sira, m_dm.StokSatisHesapNo(fis.mtSatis.value(r, QStringLiteral("StokKod")).toString()), false, x);
+        satir(n, ++sira, m_dm.StokSatisHesapNo(fis.mtSatis.value(r, QStringLiteral("StokKod")).toString()), iade, x);
     }
-    satir(n, ++sira, musteri, true, toplam);
+    satir(n, ++sira, musteri, !iade, toplam);
     // goods taken back: each on its sales account against the customer's exchange credit
     double kredi = 0;
     for (const DegisimSatiri& d : fis.degisim) {
@@ -279,10 +279,10 @@ QStringList HizliSatisKayitService::fisleriYaz(const HizliSatisFisi& fis, qint64
     sira = 0;
     double alinan = 0;
     for (const Odeme& o : odemeler) {
-        satir(n2, ++sira, o.hesap, true, o.tutar);
+        satir(n2, ++sira, o.hesap, !iade, o.tutar);
         alinan += o.tutar;
     }
-    satir(n2, ++sira, musteri, false, alinan);
+    satir(n2, ++sira, musteri, iade, alinan);
     numaralar << QString::number(n2);
     return numaralar;
 }
@@ -293,9 +293,9 @@ qint64 HizliSatisKayitService::kasaTahsilYaz(const HizliSatisFisi& fis, const QS
     const QList<int> satirlar = urunSatirlari(fis);
     const int sonSira = satirlar.isEmpty() ? 0 : fis.mtSatis.value(satirlar.last(), QStringLiteral("SiraNo")).toInt();
     const QString pb = degistir ? fis.ParaBirimi : fis.KasaPb;
-    m_dm.DbWrite.exec(QStringLiteral("insert into om_hr_detkasatahsil (id, hareketno, sirano, hesapno, tutar, "
+    m_dm.DbWrite.exec(QStringLiteral("insert into %1 (id, hareketno, sirano, hesapno, tutar, "
                                      "detaciklama, karsiliksiz, link_carihareketno, cari_pb) "
-                                     "values (:id, :h, :s, :hs, :t, :a, '0', '0', :pb)"),
+                                     "values (:id, :h, :s, :hs, :t, :a, '0', '0', :pb)").arg(tablo(m_tur.kasaDet)),
                       {{QStringLiteral("id"), guid},
                        {QStringLiteral("h"), c},
                        {QStringLiteral("s"), sonSira},
@@ -303,10 +303,10 @@ qint64 HizliSatisKayitService::kasaTahsilYaz(const HizliSatisFisi& fis, const QS
                        {QStringLiteral("t"), fis.KasaTutar},
                        {QStringLiteral("a"), fis.Aciklama},
                        {QStringLiteral("pb"), pb}});
-    m_dm.DbWrite.exec(QStringLiteral("insert into om_hr_baskasatahsil (id, hareketno, kasano, tarih, saat, parabirimi, "
+    m_dm.DbWrite.exec(QStringLiteral("insert into %1 (id, hareketno, kasano, tarih, saat, parabirimi, "
                                      "aciklama, link_onmhsfisno, shn, ht, drm, systarih, syssaat, syskullanici, "
                                      "kayit_form) values (:id, :h, :k, :t, :s, :pb, :a, '0', -1, 0, '2', :st, :ss, "
-                                     ":su, :f)"),
+                                     ":su, :f)").arg(tablo(m_tur.kasaBas)),
                       {{QStringLiteral("id"), guid},
                        {QStringLiteral("h"), c},
                        {QStringLiteral("k"), fis.KasaNo},
@@ -317,7 +317,7 @@ qint64 HizliSatisKayitService::kasaTahsilYaz(const HizliSatisFisi& fis, const QS
                        {QStringLiteral("st"), TDm::GetSqlDate()},
                        {QStringLiteral("ss"), TDm::GetSqlTime()},
                        {QStringLiteral("su"), m_dm.glbKullaniciAdi},
-                       {QStringLiteral("f"), kFormNo}});
+                       {QStringLiteral("f"), m_tur.formNo}});
     return c;
 }
 
@@ -352,8 +352,9 @@ void HizliSatisKayitService::basligiYaz(const HizliSatisFisi& fis, bool degistir
                   {QStringLiteral("onmhskasano"), kasaNo},
                   {QStringLiteral("plasiyerid"), fis.Plasiyer},
                   {QStringLiteral("kasiyerid"), fis.Kasiyer},
-                  {QStringLiteral("odemeturu"), fis.Pesin == 1 ? 0 : 1},
-                  {QStringLiteral("degisimhareketno"), degisimNo}};
+                  {QStringLiteral("odemeturu"), fis.Pesin == 1 ? 0 : 1}};
+    if (!m_tur.iade)
+        b.insert(QStringLiteral("degisimhareketno"), degisimNo);
     for (int i = 0; i < 3; ++i) {
         const KartOdemesi& k = fis.kart[i];
         const bool var = !k.islemNo.isEmpty();
@@ -376,12 +377,12 @@ void HizliSatisKayitService::basligiYaz(const HizliSatisFisi& fis, bool degistir
         b.insert(QStringLiteral("uk"), m_dm.glbKullaniciAdi);
         // only while the sale is not deleted meanwhile: a deleted sale stops the change
         const int n = m_dm.DbWrite.exec(
-            QStringLiteral("update sss_hr_basperakende set %1, link_faturasistemno = 0, silindi = 0, sysupdtarih = :ut, "
+            QStringLiteral("update %2 set %1, link_faturasistemno = 0, silindi = 0, sysupdtarih = :ut, "
                            "sysupdsaat = :us, sysupdkullanici = :uk where hareketno = :h and coalesce(silindi, 0) = 0")
-                .arg(atamalar.join(QStringLiteral(", "))),
+                .arg(atamalar.join(QStringLiteral(", ")), tablo(m_tur.basTablo)),
             b);
         if (n != 1)
-            throw Error(QStringLiteral("%1 numaralı satış bu arada silinmiş; değişiklik kaydedilmedi.").arg(no));
+            throw Error(QStringLiteral("%1 numaralı belge bu arada silinmiş; değişiklik kaydedilmedi.").arg(no));
         return;
     }
     b.insert(QStringLiteral("id"), guid);
@@ -392,7 +393,9 @@ void HizliSatisKayitService::basligiYaz(const HizliSatisFisi& fis, bool degistir
     b.insert(QStringLiteral("onmhshesapno"), musteri);
     b.insert(QStringLiteral("link_faturasistemno"), 0);
     b.insert(QStringLiteral("silindi"), 0);
-    b.insert(QStringLiteral("kayit_form"), kFormNo);
+    b.insert(QStringLiteral("kayit_form"), m_tur.formNo);
+    if (m_tur.iade)
+        b.insert(QStringLiteral("satishareketno"), 0);
     b.remove(QStringLiteral("h"));
     for (int i = 4; i <= 9; ++i)
         b.insert(QStringLiteral("kur%1").arg(i), 0.0);
@@ -400,8 +403,8 @@ void HizliSatisKayitService::basligiYaz(const HizliSatisFisi& fis, bool degistir
     QStringList yer;
     for (const QString& c : hepsi)
         yer << QLatin1Char(':') + c;
-    m_dm.DbWrite.exec(QStringLiteral("insert into sss_hr_basperakende (%1) values (%2)")
-                          .arg(hepsi.join(QStringLiteral(", ")), yer.join(QStringLiteral(", "))),
+    m_dm.DbWrite.exec(QStringLiteral("insert into %3 (%1) values (%2)")
+                          .arg(hepsi.join(QStringLiteral(", ")), yer.join(QStringLiteral(", ")), tablo(m_tur.basTablo)),
                       b);
 }
 
@@ -417,24 +420,25 @@ qint64 HizliSatisKayitService::kaydet(HizliSatisFisi& fis, bool degistir)
         QString g = degistir ? fis.GuidStr : QUuid::createUuid().toString();
         qint64 eskiDegisim = 0;
         if (degistir) {
-            SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
-                "select onmhsfisno, onmhskasano, degisimhareketno, id from sss_hr_basperakende where hareketno = :h"));
+            SqlQuery q = m_dm.DbWrite.query(
+                QStringLiteral("select onmhsfisno, onmhskasano, %1, id from %2 where hareketno = :h")
+                    .arg(m_tur.iade ? QStringLiteral("0") : QStringLiteral("degisimhareketno"), tablo(m_tur.basTablo)));
             q.bind(QStringLiteral("h"), n).exec();
             if (!q.next())
-                throw Error(QStringLiteral("%1 numaralı satış bulunamadı.").arg(n));
+                throw Error(QStringLiteral("%1 numaralı belge bulunamadı.").arg(n));
             const QStringList eskiFisler = q.value(0).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
             const QString eskiKasa = q.value(1).toString().trimmed();
             eskiDegisim = q.value(2).toLongLong();
             if (g.isEmpty())
                 g = q.value(3).toString();
-            m_dm.DbWrite.exec(QStringLiteral("delete from sss_hr_detperakende where hareketno = :h"),
+            m_dm.DbWrite.exec(QStringLiteral("delete from %1 where hareketno = :h").arg(tablo(m_tur.detTablo)),
                               {{QStringLiteral("h"), n}});
             for (const QString& f : eskiFisler)
                 onMuhasebeFisiSil(m_dm, f.trimmed().toLongLong());
             if (!eskiKasa.isEmpty()) {
                 const QVariantMap k{{QStringLiteral("h"), eskiKasa.toLongLong()}};
-                m_dm.DbWrite.exec(QStringLiteral("delete from om_hr_baskasatahsil where hareketno = :h"), k);
-                m_dm.DbWrite.exec(QStringLiteral("delete from om_hr_detkasatahsil where hareketno = :h"), k);
+                m_dm.DbWrite.exec(QStringLiteral("delete from %1 where hareketno = :h").arg(tablo(m_tur.kasaBas)), k);
+                m_dm.DbWrite.exec(QStringLiteral("delete from %1 where hareketno = :h").arg(tablo(m_tur.kasaDet)), k);
             }
         }
         // the instalments of the card numbers the sale had, and of those taken now
@@ -472,8 +476,9 @@ qint64 HizliSatisKayitService::kaydet(HizliSatisFisi& fis, bool degistir)
 void HizliSatisKayitService::ayarlariYaz(const HizliSatisFisi& fis)
 {
     IniFile ini(formsIniPath());
-    const QString s = QStringLiteral("Perakende");
-    ini.writeString(s, QStringLiteral("CariNo"), fis.CariNo);
+    const QString s = tablo(m_tur.ayarBolumu);
+    if (!m_tur.iade)
+        ini.writeString(s, QStringLiteral("CariNo"), fis.CariNo);
     ini.writeString(s, QStringLiteral("DepoKod"), fis.DepoKod);
     ini.writeString(s, QStringLiteral("ParaBirimi"), fis.ParaBirimi);
     ini.writeString(s, QStringLiteral("KasaNo"), fis.KasaNo);

@@ -5,6 +5,7 @@
 // the instalment schedule. No widgets: the till calls it, and so do the tests.
 #include "finance/ParaCevrim.h"
 #include "pos/HizliSatisFisi.h"
+#include "pos/HizliSatisTuru.h"
 
 #include <QDate>
 #include <QString>
@@ -16,7 +17,7 @@ class TDm;
 
 class HizliSatisKayitService {
 public:
-    explicit HizliSatisKayitService(TDm& dm);
+    explicit HizliSatisKayitService(TDm& dm, const HizliSatisTuru& tur = satisTuru());
 
     // The checks before the transaction, in order; the first refusal is shown and stops
     // silently (Abort). Fills DepoKod and KasaNo when the screen left them empty, and asks
@@ -40,12 +41,14 @@ public:
     static QList<KartTaksiti> taksitlendir(const QString& islemNo, double tutar, int n, const QDate& ilkVade);
 
     // The customer's account both vouchers post to: the retail card's, or for the default
-    // customer its own pre-accounting account.
+    // customer of a sale its own pre-accounting account.
     QString musteriHesabi(const HizliSatisFisi& fis);
     static IslemKurlari kurlar(const HizliSatisFisi& fis) { return {fis.IslemKurUsd, fis.IslemKurEur, fis.IslemKurGbp}; }
 
 private:
     TDm& m_dm;
+    const HizliSatisTuru& m_tur;
+    QString tablo(const char* ad) const { return QLatin1String(ad); }
     void satirlariYaz(const HizliSatisFisi& fis, const QString& guid, qint64 no);
     void taksitleriYaz(const HizliSatisFisi& fis);
     QStringList fisleriYaz(const HizliSatisFisi& fis, qint64 no, const QString& musteri);

@@ -165,7 +165,7 @@ void TFHizliSatis::BtnListe11Click()
 
 void TFHizliSatis::BtnListe13Click()
 {
-    TFIslemKuruTanimla::ac(QStringLiteral("HizliSatis"), &satis, this);
+    TFIslemKuruTanimla::ac(QLatin1String(m_tur.kurTipi), &satis, this);
 }
 
 } // namespace talvo

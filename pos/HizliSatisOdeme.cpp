@@ -38,6 +38,11 @@ void TFHizliSatis::BtnNakitClick()
     const std::optional<double> verilen = TFHizliSatisTutar::sor(kalan, this);
     if (!verilen || *verilen <= 0)
         return;
+    if (m_tur.iade && kurusla(*verilen) > kalan) {
+        Dialogs::showMessage(QStringLiteral("İade edilecek tutardan fazla ödeme yapılamaz! Kalan: ") +
+                             fmt::formatFloat(QStringLiteral("###,##0.00"), kalan));
+        return;
+    }
     // only what is still to pay is booked; the rest is the change handed back
     const double alinan = std::min(*verilen, kalan);
     satis.KasaTutar += alinan;

@@ -11,7 +11,7 @@ HizliSatisOkuService::Sonuc HizliSatisOkuService::oku(qint64 no, HizliSatisFisi&
 {
     // the warehouse filter is built from the user's own card rights, never from typed text
     SqlQuery h = m_dm.DbBaglanti.query(
-        QStringLiteral("select * from sss_hr_basperakende where hareketno = :h and ") +
+        QStringLiteral("select * from %1 where hareketno = :h and ").arg(QLatin1String(m_tur.basTablo)) +
         m_dm.GetDepoKartFiltre(QStringLiteral("depokod")));
     h.bind(QStringLiteral("h"), no).exec();
     if (!h.next())
@@ -34,8 +34,9 @@ HizliSatisOkuService::Sonuc HizliSatisOkuService::oku(qint64 no, HizliSatisFisi&
     fis.IslemKurGbp = d("kur3");
     fis.OnMhsFisNo = s("onmhsfisno");
     fis.OnMhsKasaNo = s("onmhskasano");
-    fis.DegisimHareketNo = h.value(QStringLiteral("degisimhareketno")).toLongLong();
+    fis.DegisimHareketNo = m_tur.iade ? 0 : h.value(QStringLiteral("degisimhareketno")).toLongLong();
     fis.Link_FaturaSistemNo = h.value(QStringLiteral("link_faturasistemno")).toLongLong();
+    fis.KayitForm = h.value(QStringLiteral("kayit_form")).toInt();
     const int odemeTuru = h.value(QStringLiteral("odemeturu")).toInt();
     fis.planYaz(odemeTuru == 0);
     fis.KasaNo = s("nakit_kasano");
@@ -73,8 +74,9 @@ HizliSatisOkuService::Sonuc HizliSatisOkuService::oku(qint64 no, HizliSatisFisi&
 
     SqlQuery l = m_dm.DbBaglanti.query(QStringLiteral(
         "select l.sirano, l.barkodno, l.stokkod, l.modelkod, l.miktar, l.tl_listefiyat, l.listefiyat, l.bcode, l.bcode2, "
-        "l.iskontotutar, l.iskonto, l.tutar, l.tutar2, l.parabirimi, s.unvan from sss_hr_detperakende l "
-        "left join sss_kr_stokkart s on s.stokkod = l.stokkod where l.hareketno = :h order by l.sirano"));
+        "l.iskontotutar, l.iskonto, l.tutar, l.tutar2, l.parabirimi, s.unvan from %1 l "
+        "left join sss_kr_stokkart s on s.stokkod = l.stokkod where l.hareketno = :h order by l.sirano")
+                                              .arg(QLatin1String(m_tur.detTablo)));
     l.bind(QStringLiteral("h"), no).exec();
     HizliSatisService servis(m_dm);
     while (l.next()) {
@@ -128,7 +130,7 @@ HizliSatisOkuService::Sonuc HizliSatisOkuService::oku(qint64 no, HizliSatisFisi&
     // the payment lines of the printed slip
     const QString bicim = QStringLiteral("###,##0.00");
     if (fis.KasaTutar > 0)
-        fis.NakitOdeme = fmt::formatFloat(bicim, fis.KasaTutar) + QStringLiteral(" TL NAKİT TAHSİLATI YAPILMIŞTIR!");
+        fis.NakitOdeme = fmt::formatFloat(bicim, fis.KasaTutar) + QString::fromUtf8(m_tur.nakitMetni);
     const double kartToplam = fis.kart[0].tutar + fis.kart[1].tutar + fis.kart[2].tutar;
     if (kartToplam > 0)
         fis.KKOdeme = fmt::formatFloat(bicim, kartToplam) + QLatin1Char(' ') + fis.kart[0].portfoyUnvan +

@@ -45,7 +45,7 @@ void HizliSatisYazdirService::hazirla(const HizliSatisFisi& fis, PerakendeFisBas
         if (stok.isEmpty())
             continue;
         Satir s;
-        s.hesap = m_dm.StokHesapNo(QStringLiteral("SatisHesapNo"), stok, false);
+        s.hesap = m_dm.StokHesapNo(QLatin1String(m_tur.baskiHesabi), stok, false);
         s.unvan = m_dm.GetHesapPlani(s.hesap);
         s.kdv = m_dm.DbBaglanti
                     .scalar(QStringLiteral("select coalesce(m.kdv, 0) from sss_kr_stokkart s join sss_kr_modelkart m "
@@ -107,7 +107,7 @@ void HizliSatisYazdirService::hazirla(const HizliSatisFisi& fis, PerakendeFisBas
     m.insert(QStringLiteral("lb_tahsilat"), tahsilat);
 }
 
-void HizliSatisYazdirService::yazdir(const HizliSatisFisi& fis, const QString& tip, QWidget* parent)
+void HizliSatisYazdirService::yazdir(const HizliSatisFisi& fis, QWidget* parent)
 {
     const QString dosya = report::templateFile(kSablon, m_dm.ExeYolu);
     if (!QFile::exists(dosya)) {
@@ -117,7 +117,7 @@ void HizliSatisYazdirService::yazdir(const HizliSatisFisi& fis, const QString& t
     PerakendeFisBaskisi baski;
     hazirla(fis, baski);
     auto o = std::make_unique<TFOnizleme>(parent);
-    o->Tip = tip;
+    o->Tip = QLatin1String(m_tur.kurTipi);
     o->CariUnvan = fis.CariUnvan;
     o->frxReport1.load(dosya);
     o->frxReport1.setDataset(QStringLiteral("frxDBDataset1"), baski.mtFatura);

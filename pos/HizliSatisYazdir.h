@@ -3,6 +3,7 @@
 // rate, the net amounts, the VAT and the total in words, and the payment lines; shown in the
 // print preview on the template "FaturaPerakende".
 #include "platform/MemTable.h"
+#include "pos/HizliSatisTuru.h"
 
 #include <QMap>
 #include <QString>
@@ -23,13 +24,13 @@ struct PerakendeFisBaskisi {
 
 class HizliSatisYazdirService {
 public:
-    explicit HizliSatisYazdirService(TDm& dm) : m_dm(dm) {}
+    explicit HizliSatisYazdirService(TDm& dm, const HizliSatisTuru& tur = satisTuru()) : m_dm(dm), m_tur(tur) {}
 
     // The slip of the shown sale. A line whose stock card has no sales account stops with
     // "HesapNo Olmayan Kalemler Var!" (Abort).
     void hazirla(const HizliSatisFisi& fis, PerakendeFisBaskisi& baski);
     // Loads the template, fills it and shows the preview; a missing template is said by name.
-    void yazdir(const HizliSatisFisi& fis, const QString& tip, QWidget* parent);
+    void yazdir(const HizliSatisFisi& fis, QWidget* parent);
     // Opens the template editor on the template.
     void sablonDuzenle(QWidget* parent);
 
@@ -38,6 +39,7 @@ public:
 
 private:
     TDm& m_dm;
+    const HizliSatisTuru& m_tur;
 };
 
 } // namespace talvo

@@ -8,6 +8,7 @@ namespace talvo {
 void registerPosScreens()
 {
     Screens::add<TFHizliSatis>(QStringLiteral("TFHizliSatis"));
+    Screens::add<TFHizliSatisIade>(QStringLiteral("TFHizliSatisIade"));
 }
 
 } // namespace talvo
