@@ -35,16 +35,6 @@ void fill(DbConnection& db, int sales)
     refreshStatistics(db);
 }
 
-int rows(DbConnection& db, const QString& sql)
-{
-    SqlQuery q = db.query(sql);
-    q.exec();
-    int n = 0;
-    while (q.next())
-        ++n;
-    return n;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -68,16 +58,16 @@ int main(int argc, char** argv)
         "select h.hareketno, h.tarih, h.fb_musteri, sum(l.tutar), sum(l.tutar2), h.odemeturu from sss_hr_basperakende h "
         "join sss_hr_detperakende l on l.hareketno = h.hareketno where h.silindi = 0 "
         "group by h.hareketno, h.tarih, h.fb_musteri, h.odemeturu order by h.hareketno");
-    rows(dm.DbBaglanti, liste);
-    rows(dm.DbBaglanti, duz);
+    countRows(dm.DbBaglanti, liste);
+    countRows(dm.DbBaglanti, duz);
     int nListe = 0, nDuz = 0;
     const double tListe = timeIt([&] {
         for (int i = 0; i < probes; ++i)
-            nListe = rows(dm.DbBaglanti, liste);
+            nListe = countRows(dm.DbBaglanti, liste);
     });
     const double tDuz = timeIt([&] {
         for (int i = 0; i < probes; ++i)
-            nDuz = rows(dm.DbBaglanti, duz);
+            nDuz = countRows(dm.DbBaglanti, duz);
     });
     std::printf("find list (%d rows) %9.1f ms\nplain SELECT (%d rows) %9.1f ms\nratio %.2f\n", nListe, tListe / probes,
                 nDuz, tDuz / probes, tListe / tDuz);

@@ -36,16 +36,6 @@ void fill(DbConnection& db, int lines)
     refreshStatistics(db);
 }
 
-int rows(DbConnection& db, const QString& sql)
-{
-    SqlQuery q = db.query(sql);
-    q.exec();
-    int n = 0;
-    while (q.next())
-        ++n;
-    return n;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -65,15 +55,15 @@ int main(int argc, char** argv)
     const QString duz = QStringLiteral("SELECT stokkod, SUM(girenmiktar - cikanmiktar) FROM sss_v_stokekstre "
                                        "WHERE depokod = 'D3' GROUP BY stokkod");
     int nListe = 0, nDuz = 0;
-    rows(dm.DbBaglanti, liste);   // warm both once
-    rows(dm.DbBaglanti, duz);
+    countRows(dm.DbBaglanti, liste);   // warm both once
+    countRows(dm.DbBaglanti, duz);
     const double tListe = timeIt([&] {
         for (int i = 0; i < probes; ++i)
-            nListe = rows(dm.DbBaglanti, liste);
+            nListe = countRows(dm.DbBaglanti, liste);
     });
     const double tDuz = timeIt([&] {
         for (int i = 0; i < probes; ++i)
-            nDuz = rows(dm.DbBaglanti, duz);
+            nDuz = countRows(dm.DbBaglanti, duz);
     });
     std::printf("Ürün Kodu Değiştir list (%d rows)   %9.1f ms\nplain grouped SUM (%d rows)        %9.1f ms\n"
                 "ratio %.2f\n",

@@ -13,6 +13,7 @@
 #include "pos/HizliSatisEkran2.h"
 #include "pos/HizliSatisMusteri.h"
 #include "pos/ResimSeridi.h"
+#include "pos/UrunSatirlari.h"
 #include "shell/BaseForm.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
@@ -121,19 +122,7 @@ void TFHizliSatis::ekraniKur()
     dbgTV->setTable(&satis.mtSatis);
     dbgTV->addColumn(QStringLiteral("dbgTVSiraNo"), QStringLiteral("SiraNo"), QStringLiteral("SiraNo"), 40)
         ->setVisible(false);
-    auto* urun = dbgTV->addColumn(QStringLiteral("dbgTVStokKod"), QStringLiteral("StokKod"), QStringLiteral("Ürün"), 220);
-    urun->setReadOnly(true);
-    auto* miktar = dbgTV->addColumn(QStringLiteral("dbgTVMiktar"), QStringLiteral("Miktar"), QStringLiteral("Miktar"), 70);
-    miktar->setFooterSum(true);
-    miktar->setDisplayFormat(QStringLiteral("###,##0"));
-    dbgTV->addColumn(QStringLiteral("dbgTVBCode"), QStringLiteral("BCode"), QStringLiteral("PFyt"), 90);
-    dbgTV->addColumn(QStringLiteral("dbgTVBCode2"), QStringLiteral("BCode2"), QStringLiteral("TFyt"), 90);
-    for (const auto& [ad, alan, baslik] : {std::tuple{"dbgTVTutar", "Tutar", "PTut"}, {"dbgTVTutar2", "Tutar2", "TTutar"}}) {
-        auto* c = dbgTV->addColumn(QLatin1String(ad), QLatin1String(alan), QLatin1String(baslik), 100);
-        c->setReadOnly(true);
-        c->setFooterSum(true);
-        c->setDisplayFormat(kToplamBicimi);
-    }
+    satirSutunlariniKur(dbgTV);
     dbgTV->setRowPoster([this](int row) { return satirPost(row); });
     dbgTV->setRowDeleter([](int) { return false; });   // lines go through "Satırı Sil"
     connect(&satis.mtSatis, &MemTable::valueChanged, this, [this](int row, int field) { satirAlaniDegisti(row, field); });

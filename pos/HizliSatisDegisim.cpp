@@ -9,6 +9,7 @@
 #include "pos/HizliSatisArayuz.h"
 #include "pos/HizliSatisFisi.h"
 #include "pos/HizliSatisService.h"
+#include "pos/UrunSatirlari.h"
 #include "shell/BaseForm.h"
 #include "shell/MenuServicePrefs.h"
 
@@ -38,47 +39,21 @@ TFHizliSatisDegisim::TFHizliSatisDegisim(HizliSatisArayuz* hedef, QWidget* paren
     mtSatis.addField(QStringLiteral("Resim"));
 
     auto* kok = new QVBoxLayout(this);
-    auto* ust = new QGridLayout;
-    EdtBarkod = new QLineEdit(this);
-    EdtBarkod->setObjectName(QStringLiteral("EdtBarkod"));
-    ust->addWidget(EdtBarkod, 0, 0, 1, 2);
-    BtnSorgula = new QPushButton(QStringLiteral("..."), this);
-    BtnSorgula->setObjectName(QStringLiteral("BtnSorgula"));
-    BtnSorgula->setAutoDefault(false);
-    ust->addWidget(BtnSorgula, 0, 2);
-    const auto etiket = [&](int r, const QString& baslik, const char* ad) {
-        ust->addWidget(new QLabel(baslik, this), r, 0);
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(ad));
-        ust->addWidget(l, r, 1);
-        return l;
-    };
-    LblBarkod = etiket(1, QStringLiteral("Barkod"), "LblBarkod");
-    LblModel = etiket(2, QStringLiteral("Model"), "LblModel");
-    LblUnvan = etiket(3, QStringLiteral("Ünvan"), "LblUnvan");
-    LblRenk = etiket(4, QStringLiteral("Renk"), "LblRenk");
-    LblBeden = etiket(5, QStringLiteral("Beden"), "LblBeden");
-    imgResim = new QLabel(this);
-    imgResim->setObjectName(QStringLiteral("imgResim"));
-    imgResim->setFixedSize(100, 100);
-    imgResim->setScaledContents(true);
-    ust->addWidget(imgResim, 1, 2, 5, 1);
+    UrunBasligi baslik;
+    QGridLayout* ust = baslik.kur(this, false);
+    EdtBarkod = baslik.EdtBarkod;
+    BtnSorgula = baslik.BtnSorgula;
+    LblBarkod = baslik.LblBarkod;
+    LblModel = baslik.LblModel;
+    LblUnvan = baslik.LblUnvan;
+    LblRenk = baslik.LblRenk;
+    LblBeden = baslik.LblBeden;
+    imgResim = baslik.imgResim;
     kok->addLayout(ust);
 
     dbgTV = new GridView(this, QStringLiteral("dbgTV"));
     dbgTV->setTable(&mtSatis);
-    dbgTV->addColumn(QStringLiteral("dbgTVStokKod"), QStringLiteral("StokKod"), QStringLiteral("Ürün"), 200)->setReadOnly(true);
-    auto* miktar = dbgTV->addColumn(QStringLiteral("dbgTVMiktar"), QStringLiteral("Miktar"), QStringLiteral("Miktar"), 70);
-    miktar->setFooterSum(true);
-    miktar->setDisplayFormat(QStringLiteral("###,##0"));
-    dbgTV->addColumn(QStringLiteral("dbgTVBCode"), QStringLiteral("BCode"), QStringLiteral("PFyt"), 90);
-    dbgTV->addColumn(QStringLiteral("dbgTVBCode2"), QStringLiteral("BCode2"), QStringLiteral("TFyt"), 90);
-    for (const auto& [ad, alan, baslik] : {std::tuple{"dbgTVTutar", "Tutar", "PTut"}, {"dbgTVTutar2", "Tutar2", "TTutar"}}) {
-        auto* c = dbgTV->addColumn(QLatin1String(ad), QLatin1String(alan), QLatin1String(baslik), 100);
-        c->setReadOnly(true);
-        c->setFooterSum(true);
-        c->setDisplayFormat(QStringLiteral("###,##0.00"));
-    }
+    satirSutunlariniKur(dbgTV);
     dbgTV->setEditable(true);
     dbgTV->setDeleteAllowed(true);
     dbgTV->setRowPoster([this](int row) { return satirPost(row); });

@@ -135,7 +135,17 @@ void TFHizliSatis::KayitOku(qint64 no)
 {
     AutoEdit = true;
     const auto bitir = qScopeGuard([this] { AutoEdit = false; });
-    switch (m_oku.oku(no, satis)) {
+    HizliSatisOkuService::Sonuc sonuc = HizliSatisOkuService::Sonuc::Yok;
+    try {
+        sonuc = m_oku.oku(no, satis);
+    } catch (...) {
+        // a failed load leaves an empty screen, never half a document
+        satis.yeniFis(TDm::GetSqlDate(), TDm::GetSqlTime());
+        DurumDegistir(QStringLiteral("Bos"));
+        Temizle(this);
+        throw;
+    }
+    switch (sonuc) {
     case HizliSatisOkuService::Sonuc::Yok:
         return;
     case HizliSatisOkuService::Sonuc::Silinmis:

@@ -7,6 +7,7 @@
 #include "pos/HizliSatisArayuz.h"
 #include "pos/HizliSatisFisi.h"
 #include "pos/HizliSatisService.h"
+#include "pos/UrunSatirlari.h"
 #include "shell/BaseForm.h"
 #include "shell/MenuServicePrefs.h"
 
@@ -134,32 +135,17 @@ TFHizliSatisUrunSorgula::TFHizliSatisUrunSorgula(HizliSatisArayuz* hedef, QWidge
     kok->addLayout(sol);
 
     auto* sag = new QVBoxLayout;
-    auto* ust = new QGridLayout;
-    EdtBarkod = new QLineEdit(this);
-    EdtBarkod->setObjectName(QStringLiteral("EdtBarkod"));
-    ust->addWidget(EdtBarkod, 0, 0, 1, 2);
-    BtnSorgula = new QPushButton(QStringLiteral("..."), this);
-    BtnSorgula->setObjectName(QStringLiteral("BtnSorgula"));
-    BtnSorgula->setAutoDefault(false);
-    ust->addWidget(BtnSorgula, 0, 2);
-    const auto etiket = [&](int r, const QString& baslik, const char* ad) {
-        ust->addWidget(new QLabel(baslik, this), r, 0);
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(ad));
-        ust->addWidget(l, r, 1);
-        return l;
-    };
-    LblBarkod = etiket(1, QStringLiteral("Barkod"), "LblBarkod");
-    LblModel = etiket(2, QStringLiteral("Model"), "LblModel");
-    LblUnvan = etiket(3, QStringLiteral("Ünvan"), "LblUnvan");
-    LblRenk = etiket(4, QStringLiteral("Renk"), "LblRenk");
-    LblBeden = etiket(5, QStringLiteral("Beden"), "LblBeden");
-    LblAdet = etiket(6, QStringLiteral("Adet"), "LblAdet");
-    imgResim = new QLabel(this);
-    imgResim->setObjectName(QStringLiteral("imgResim"));
-    imgResim->setFixedSize(120, 120);
-    imgResim->setScaledContents(true);
-    ust->addWidget(imgResim, 1, 2, 6, 1);
+    UrunBasligi baslik;
+    QGridLayout* ust = baslik.kur(this, true);
+    EdtBarkod = baslik.EdtBarkod;
+    BtnSorgula = baslik.BtnSorgula;
+    LblBarkod = baslik.LblBarkod;
+    LblModel = baslik.LblModel;
+    LblUnvan = baslik.LblUnvan;
+    LblRenk = baslik.LblRenk;
+    LblBeden = baslik.LblBeden;
+    LblAdet = baslik.LblAdet;
+    imgResim = baslik.imgResim;
     sag->addLayout(ust);
 
     m_servis.fiyatlar(QString(), 0, 0, 0, mtFiyat);
