@@ -73,9 +73,16 @@ void TFHizliSatis::BtnKrediKartiClick()
     satis.KTaksit = 1;
     if (satis.Taksit == 1)
         TFHizliSatisTaksit::sor(this, this);
-    const std::optional<double> tutar = TFHizliSatisTutar::sor(std::max(0.0, kurusla(satis.KalanTutar)), this);
+    const double kalan = std::max(0.0, kurusla(satis.KalanTutar));
+    const std::optional<double> tutar = TFHizliSatisTutar::sor(kalan, this);
     if (!tutar || *tutar <= 0)
         return;
+    // a card gives no change: more than is still to pay is not taken
+    if (kurusla(*tutar) > kalan) {
+        Dialogs::showMessage(QStringLiteral("Kart ile kalan tutardan fazla ödeme alınamaz! Kalan: ") +
+                             fmt::formatFloat(QStringLiteral("###,##0.00"), kalan));
+        return;
+    }
     const QString no = m_kayit.kartIslemNoAl();
     satis.taksitler.append(HizliSatisKayitService::taksitlendir(no, *tutar, satis.KTaksit, satis.DTarih));
     KartOdemesi& k = satis.kart[slot];

@@ -160,6 +160,9 @@ TEST_F(SaleSaveTest, EachCardPaymentDrawsItsOwnNumberAndAFourthIsRefused)
 {
     tara(QStringLiteral("8690000000035"));
     plan(0);
+    kart(0, 1, QStringLiteral("400"));   // more than is still to pay: a card gives no change
+    EXPECT_EQ(script.lastShown(), QStringLiteral("Kart ile kalan tutardan fazla ödeme alınamaz! Kalan: 330,00"));
+    EXPECT_EQ(sayacDegeri("PerakendeKKIslemNo"), 0);
     kart(0, 1, QStringLiteral("100"));
     // another till draws a number meanwhile
     dm.writeTransaction([&] { dm.HareketNoAl(QStringLiteral("PerakendeKKIslemNo")); });
