@@ -8,6 +8,7 @@
 #include "pos/ResimSeridi.h"
 #include "shell/BaseForm.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPointer>
@@ -114,8 +115,12 @@ void TFHizliSatisEkran2::showEvent(QShowEvent* e)
 
 TFHizliSatisEkran2* TFHizliSatisEkran2::ornek()
 {
-    if (!g_ornek)
+    if (!g_ornek) {
         g_ornek = new TFHizliSatisEkran2(nullptr);
+        // lives until the program ends
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, g_ornek.data(), &QObject::deleteLater);
+    }
     return g_ornek;
 }
 

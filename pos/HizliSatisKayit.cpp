@@ -10,6 +10,7 @@
 #include "shell/BaseForm.h"
 #include "shell/MenuServicePrefs.h"
 
+#include <QHash>
 #include <QUuid>
 #include <cmath>
 
@@ -213,6 +214,20 @@ QStringList HizliSatisKayitService::fisleriYaz(const HizliSatisFisi& fis, qint64
         onMuhasebeFisiBasligi(m_dm, {fisNo, fis.DTarih, QStringLiteral("2"), QStringLiteral("PERAKENDE"),
                                      tablo(m_tur.originTip), QString::number(no), QStringLiteral("MAHSUP"), k});
     };
+    // account names and sales accounts asked once per save
+    QHash<QString, QString> adlar, satisHesaplari;
+    const auto hesapAdi = [&](const QString& hesap) {
+        auto it = adlar.find(hesap);
+        if (it == adlar.end())
+            it = adlar.insert(hesap, m_dm.GetHesapPlani(hesap));
+        return *it;
+    };
+    const auto satisHesabi = [&](const QString& stok) {
+        auto it = satisHesaplari.find(stok);
+        if (it == satisHesaplari.end())
+            it = satisHesaplari.insert(stok, m_dm.StokSatisHesapNo(stok));
+        return *it;
+    };
     // one line of amount x in the sale currency: the TL value in the amount and TL columns
     const auto satir = [&](qint64 fisNo, int sira, const QString& hesap, bool borc, double x) {
         const DortParaTutari d = cevrim::fisTutarlari(k, x, fis.ParaBirimi);
@@ -220,7 +235,7 @@ QStringList HizliSatisKayitService::fisleriYaz(const HizliSatisFisi& fis, qint64
         r.HareketNo = fisNo;
         r.SiraNo = sira;
         r.HesapNo = hesap;
-        r.Aciklama = m_dm.GetHesapPlani(hesap);
+        r.Aciklama = hesapAdi(hesap);
         r.ParaBirimi = r.DParaBirimi = QStringLiteral("TL");
         double* yan[5] = {&r.AlacakTutar, &r.AlacakTutarYTL, &r.AlacakTutarUSD, &r.AlacakTutarEUR, &r.AlacakTutarGBP};
         if (borc) {
@@ -247,7 +262,7 @@ QStringList HizliSatisKayitService::fisleriYaz(const HizliSatisFisi& fis, qint64
     for (int r : urunSatirlari(fis)) {
         const double x = pesin ? alan(fis.mtSatis, r, "Tutar") : alan(fis.mtSatis, r, "Tutar2");
         toplam += x;
-        satir(n, ++sira, m_dm.StokSatisHesapNo(fis.mtSatis.value(r, QStringLiteral("StokKod")).toString()), iade, x);
+        satir(n, ++sira, satisHesabi(fis.mtSatis.value(r, QStringLiteral("StokKod")).toString()), iade, x);
     }
     satir(n, ++sira, musteri, !iade, toplam);
     // goods taken back: each on its sales account against the customer's exchange credit
@@ -255,7 +270,7 @@ QStringList HizliSatisKayitService::fisleriYaz(const HizliSatisFisi& fis, qint64
     for (const DegisimSatiri& d : fis.degisim) {
         const double x = pesin ? d.tutar : d.tutar2;
         kredi += x;
-        satir(n, ++sira, m_dm.StokSatisHesapNo(d.stokKod), true, x);
+        satir(n, ++sira, satisHesabi(d.stokKod), true, x);
     }
     if (!fis.degisim.isEmpty())
         satir(n, ++sira, musteri, false, kredi);
