@@ -43,6 +43,17 @@ inline void numbersTable(DbConnection& db, int n)
     db.commit();
 }
 
+// Runs a query to its end and counts its rows (a list read the way a screen reads it).
+inline int countRows(DbConnection& db, const QString& sql)
+{
+    SqlQuery q = db.query(sql);
+    q.exec();
+    int n = 0;
+    while (q.next())
+        ++n;
+    return n;
+}
+
 // Fresh selectivity for the indexes of the tables just filled.
 inline void refreshStatistics(DbConnection& db)
 {

@@ -7,6 +7,7 @@
 #include "finance/Kurlar.h"
 #include "invoicing/InvoicingScreens.h"
 #include "marketplace/MarketplaceScreens.h"
+#include "pos/PosScreens.h"
 #include "products/ModelScreens.h"
 #include "products/NitelikScreens.h"
 #include "products/ProductsScreens.h"
@@ -35,5 +36,6 @@ int main(int argc, char** argv)
     talvo::registerInvoicingScreens();
     talvo::registerMarketplaceScreens();
     talvo::registerChequeScreens();
+    talvo::registerPosScreens();
     return talvo::runTalvo(argc, argv);
 }

@@ -1,0 +1,90 @@
+#include "pos/HizliSatisBelge.h"
+
+#include "core/Dm.h"
+#include "finance/OnMuhasebeFisi.h"
+#include "platform/Errors.h"
+#include "pos/HizliSatisFisi.h"
+
+namespace talvo {
+
+QString HizliSatisBelgeService::bulSql() const
+{
+    return QStringLiteral(
+               "select h.hareketno as HareketNo, h.tarih as Tarih, h.fb_musteri as musteri, sum(l.tutar) as pesin, "
+               "sum(l.tutar2) as taksit, trim(case when h.odemeturu = 1 then 'Taksitli Ödeme' else 'Peşin Ödeme' "
+               "end) as OdemeTuru from %2 h join %3 l on l.hareketno = h.hareketno "
+               "where coalesce(h.silindi, 0) = 0 and %1 "
+               "group by h.hareketno, h.tarih, h.fb_musteri, h.odemeturu order by h.hareketno")
+        .arg(m_dm.GetDepoKartFiltre(QStringLiteral("h.depokod")), QLatin1String(m_tur.basTablo),
+             QLatin1String(m_tur.detTablo));
+}
+
+QList<qint64> HizliSatisBelgeService::numaralar()
+{
+    QList<qint64> out;
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("select hareketno from %2 where coalesce(silindi, 0) = 0 and %1 %3 order by hareketno")
+            .arg(m_dm.GetDepoKartFiltre(QStringLiteral("depokod")), QLatin1String(m_tur.basTablo),
+                 m_tur.iade ? QStringLiteral("and coalesce(satishareketno, 0) = 0") : QString()));
+    q.exec();
+    while (q.next())
+        out << q.value(0).toLongLong();
+    return out;
+}
+
+qint64 HizliSatisBelgeService::git(const QList<qint64>& liste, qint64 gosterilen, const QString& yon)
+{
+    if (liste.isEmpty())
+        return 0;
+    if (yon == QLatin1String("İlk"))
+        return liste.first();
+    if (yon == QLatin1String("Son"))
+        return liste.last();
+    const qsizetype i = liste.indexOf(gosterilen);
+    if (i < 0)
+        return -1;
+    if (yon == QLatin1String("Sonraki"))
+        return liste.at(std::min(i + 1, liste.size() - 1));
+    return liste.at(std::max<qsizetype>(i - 1, 0));
+}
+
+void HizliSatisBelgeService::sil(const HizliSatisFisi& fis)
+{
+    const qint64 no = fis.HareketNo.toLongLong();
+    m_dm.writeTransaction([&] {
+        const QVariantMap damga{{QStringLiteral("u"), m_dm.glbKullaniciAdi},
+                                {QStringLiteral("d"), TDm::GetSqlDate()},
+                                {QStringLiteral("t"), TDm::GetSqlTime()}};
+        QVariantMap b = damga;
+        b.insert(QStringLiteral("h"), no);
+        // only while not deleted meanwhile
+        const int n = m_dm.DbWrite.exec(
+            QStringLiteral("update %1 set silindi = 1, deluser = :u, deldate = :d, deltime = :t "
+                           "where hareketno = :h and coalesce(silindi, 0) = 0")
+                .arg(QLatin1String(m_tur.basTablo)),
+            b);
+        if (n != 1)
+            throw Error(QStringLiteral("%1 numaralı belge bu arada silinmiş.").arg(no));
+        if (!m_tur.iade && fis.DegisimHareketNo > 0) {
+            b.insert(QStringLiteral("h"), fis.DegisimHareketNo);
+            m_dm.DbWrite.exec(QStringLiteral("update sss_hr_basperakendeiade set silindi = 1, deluser = :u, deldate = :d, "
+                                             "deltime = :t where hareketno = :h"),
+                              b);
+        }
+        for (const KartOdemesi& k : fis.kart) {
+            const QString i = k.islemNo.trimmed();
+            if (!i.isEmpty() && i != QLatin1String("-"))
+                m_dm.DbWrite.exec(QStringLiteral("delete from om_hr_detkkodemeperakende where islemno = :i"),
+                                  {{QStringLiteral("i"), i}});
+        }
+        if (!fis.OnMhsKasaNo.trimmed().isEmpty()) {
+            const QVariantMap k{{QStringLiteral("h"), fis.OnMhsKasaNo.trimmed().toLongLong()}};
+            m_dm.DbWrite.exec(QStringLiteral("delete from %1 where hareketno = :h").arg(QLatin1String(m_tur.kasaBas)), k);
+            m_dm.DbWrite.exec(QStringLiteral("delete from %1 where hareketno = :h").arg(QLatin1String(m_tur.kasaDet)), k);
+        }
+        for (const QString& f : fis.OnMhsFisNo.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            onMuhasebeFisiSil(m_dm, f.trimmed().toLongLong());
+    });
+}
+
+} // namespace talvo

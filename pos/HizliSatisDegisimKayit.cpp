@@ -1,0 +1,122 @@
+#include "pos/HizliSatisDegisimKayit.h"
+
+#include "core/Dm.h"
+#include "finance/ParaCevrim.h"
+#include "platform/Errors.h"
+#include "pos/HizliSatisFisi.h"
+
+#include <QUuid>
+
+namespace talvo {
+
+namespace {
+
+constexpr int kDegisimFormu = 268000;
+
+void satirlariYaz(TDm& dm, const HizliSatisFisi& fis, const QString& id, qint64 no)
+{
+    const IslemKurlari k{fis.IslemKurUsd, fis.IslemKurEur, fis.IslemKurGbp};
+    const bool pesin = fis.Pesin == 1;
+    SqlQuery q = dm.DbWrite.query(QStringLiteral(
+        "insert into sss_hr_detperakendeiade (id, hareketno, sirano, modelkod, barkodno, stokkod, miktar, listefiyat, "
+        "iskonto, iskontotutar, bcode, bcode2, parabirimi, tutar, tutar2, toptutar, tl_listefiyat, tl_birimfiyat, "
+        "tl_tutar, tl_toptutar, usd_listefiyat, usd_birimfiyat, usd_tutar, usd_toptutar, eur_listefiyat, eur_birimfiyat, "
+        "eur_tutar, eur_toptutar, gbp_listefiyat, gbp_birimfiyat, gbp_tutar, gbp_toptutar) values (:id, :h, :s, :mk, "
+        ":bk, :sk, :m, :b, 0, 0, :b1, :b2, :pb, :t1, :t2, :t, :b, :b, :t, :t, :ub, :ub, :ut, :ut, :eb, :eb, :et, :et, "
+        ":gb, :gb, :gt, :gt)"));
+    int sira = 0;
+    for (const DegisimSatiri& d : fis.degisim) {
+        HizliSatisFisi::miktarKontrol(d.miktar);
+        const DortParaTutari b = cevrim::fisTutarlari(k, pesin ? d.bcode : d.bcode2, QStringLiteral("TL"));
+        const DortParaTutari t = cevrim::fisTutarlari(k, pesin ? d.tutar : d.tutar2, QStringLiteral("TL"));
+        q.bindAll({{QStringLiteral("id"), id},          {QStringLiteral("h"), no},
+                   {QStringLiteral("s"), ++sira},       {QStringLiteral("mk"), d.modelKod},
+                   {QStringLiteral("bk"), d.barkodNo},  {QStringLiteral("sk"), d.stokKod},
+                   {QStringLiteral("m"), d.miktar},     {QStringLiteral("b"), b.tl},
+                   {QStringLiteral("b1"), d.bcode},     {QStringLiteral("b2"), d.bcode2},
+                   {QStringLiteral("pb"), d.paraBirimi}, {QStringLiteral("t1"), d.tutar},
+                   {QStringLiteral("t2"), d.tutar2},    {QStringLiteral("t"), t.tl},
+                   {QStringLiteral("ub"), b.usd},       {QStringLiteral("ut"), t.usd},
+                   {QStringLiteral("eb"), b.eur},       {QStringLiteral("et"), t.eur},
+                   {QStringLiteral("gb"), b.gbp},       {QStringLiteral("gt"), t.gbp}});
+        q.exec();
+    }
+}
+
+} // namespace
+
+qint64 DegisimKayit(TDm& dm, const HizliSatisFisi& fis, qint64 satisNo, qint64 eskiNo)
+{
+    if (eskiNo > 0)
+        dm.DbWrite.exec(QStringLiteral("delete from sss_hr_detperakendeiade where hareketno = :h"),
+                        {{QStringLiteral("h"), eskiNo}});
+    if (fis.degisim.isEmpty()) {
+        // an emptied exchange: its return is marked deleted, never left without lines
+        if (eskiNo > 0)
+            dm.DbWrite.exec(QStringLiteral("update sss_hr_basperakendeiade set silindi = 1, deluser = :u, deldate = :d, "
+                                           "deltime = :t where hareketno = :h"),
+                            {{QStringLiteral("u"), dm.glbKullaniciAdi},
+                             {QStringLiteral("d"), TDm::GetSqlDate()},
+                             {QStringLiteral("t"), TDm::GetSqlTime()},
+                             {QStringLiteral("h"), eskiNo}});
+        return 0;
+    }
+    QVariantMap b{{QStringLiteral("carino"), fis.CariUnvan},
+                  {QStringLiteral("fb_musterikartno"), fis.CariNo},
+                  {QStringLiteral("fb_musteri"), fis.CariUnvan},
+                  {QStringLiteral("depokod"), fis.DepoKod},
+                  {QStringLiteral("aciklama"), fis.Aciklama},
+                  {QStringLiteral("parabirimi"), fis.ParaBirimi},
+                  {QStringLiteral("tarih"), fis.DTarih},
+                  {QStringLiteral("saat"), fis.DSaat},
+                  {QStringLiteral("kur1"), fis.IslemKurUsd},
+                  {QStringLiteral("kur2"), fis.IslemKurEur},
+                  {QStringLiteral("kur3"), fis.IslemKurGbp},
+                  {QStringLiteral("plasiyerid"), fis.Plasiyer},
+                  {QStringLiteral("kasiyerid"), fis.Kasiyer},
+                  {QStringLiteral("odemeturu"), fis.Pesin == 1 ? 0 : 1},
+                  {QStringLiteral("satishareketno"), satisNo}};
+    qint64 no = 0;
+    QString id;
+    if (eskiNo > 0) {
+        const QVariant eskiId = dm.DbWrite.scalar(
+            QStringLiteral("select id from sss_hr_basperakendeiade where hareketno = :h"), {{QStringLiteral("h"), eskiNo}});
+        if (eskiId.isValid()) {
+            no = eskiNo;
+            id = eskiId.toString();
+            QStringList atama;
+            for (auto it = b.cbegin(); it != b.cend(); ++it)
+                atama << it.key() + QStringLiteral(" = :") + it.key();
+            b.insert(QStringLiteral("h"), no);
+            b.insert(QStringLiteral("uu"), dm.glbKullaniciAdi);
+            b.insert(QStringLiteral("ud"), TDm::GetSqlDate());
+            b.insert(QStringLiteral("us"), TDm::GetSqlTime());
+            dm.DbWrite.exec(QStringLiteral("update sss_hr_basperakendeiade set %1, silindi = 0, sysupdkullanici = :uu, "
+                                           "sysupdtarih = :ud, sysupdsaat = :us where hareketno = :h")
+                                .arg(atama.join(QStringLiteral(", "))),
+                            b);
+        }
+    }
+    if (no == 0) {
+        no = dm.HareketNoAl(QStringLiteral("PerakendeHareketNo"));
+        id = QUuid::createUuid().toString();
+        b.insert(QStringLiteral("id"), id);
+        b.insert(QStringLiteral("hareketno"), no);
+        b.insert(QStringLiteral("syskullanici"), dm.glbKullaniciAdi);
+        b.insert(QStringLiteral("systarih"), TDm::GetSqlDate());
+        b.insert(QStringLiteral("syssaat"), TDm::GetSqlTime());
+        b.insert(QStringLiteral("link_faturasistemno"), 0);
+        b.insert(QStringLiteral("silindi"), 0);
+        b.insert(QStringLiteral("kayit_form"), kDegisimFormu);
+        QStringList yer;
+        for (const QString& c : b.keys())
+            yer << QLatin1Char(':') + c;
+        dm.DbWrite.exec(QStringLiteral("insert into sss_hr_basperakendeiade (%1) values (%2)")
+                            .arg(b.keys().join(QStringLiteral(", ")), yer.join(QStringLiteral(", "))),
+                        b);
+    }
+    satirlariYaz(dm, fis, id, no);
+    return no;
+}
+
+} // namespace talvo

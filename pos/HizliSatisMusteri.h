@@ -1,0 +1,54 @@
+#pragma once
+// The retail customer card: a new store customer or a correction of one. A save hands the
+// card number back to the till that opened it.
+#include "pos/HizliSatisMusteriService.h"
+
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace talvo {
+
+class HizliSatisArayuz;
+
+class TFHizliSatisMusteri : public QDialog {
+    Q_OBJECT
+public:
+    // `kayitId`: "P" + the card number to show, empty for a new customer.
+    TFHizliSatisMusteri(HizliSatisArayuz* hedef, const QString& kayitId, QWidget* parent = nullptr);
+
+    QString Tip, KayitId, ResimYolu, OnMhsHesapNo, oDil = QStringLiteral("TR");
+    QLineEdit *EdtId = nullptr, *EdtKayitTarih = nullptr, *EdtAd = nullptr, *EdtSoyad = nullptr, *EdtTcNo = nullptr,
+              *EdtVNo = nullptr, *EdtVergiDairesi = nullptr, *EdtCep = nullptr, *EdtTel = nullptr, *EdtEMail = nullptr;
+    QPlainTextEdit* EdtEvAdres = nullptr;
+    QComboBox *cbEvSehir = nullptr, *cbEvSemt = nullptr, *cbUlke = nullptr;
+    QLabel* imgresim = nullptr;
+    QPushButton *BtnKaydet = nullptr, *BtnCikis = nullptr, *BtnResimYukle = nullptr;
+
+    void FormShow();
+    void KayitOku(const QString& kartNo);
+    void ilceleriDoldur();
+    void BtnKaydetClick();
+    void ResimYkle1Click();
+    void DilCevir();
+
+    // The picture file the user picked ("Resim Yükle"); tests answer it.
+    static inline std::function<QString(QWidget*)> resimSec;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    HizliSatisArayuz* m_hedef;
+    HizliSatisMusteriService m_servis;
+    bool m_gosterildi = false;
+    MusteriKarti kartiTopla() const;
+    void resimGoster(const QString& ad);
+};
+
+} // namespace talvo

@@ -1,0 +1,45 @@
+#pragma once
+// The printed retail slip of a sale: its lines grouped by sales account, unit price and VAT
+// rate, the net amounts, the VAT and the total in words, and the payment lines; shown in the
+// print preview on the template "FaturaPerakende".
+#include "platform/MemTable.h"
+#include "pos/HizliSatisTuru.h"
+
+#include <QMap>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace talvo {
+
+class TDm;
+class TFOnizleme;
+class HizliSatisFisi;
+
+struct PerakendeFisBaskisi {
+    MemTable mtFatura;              // HesapUnvan, Miktar, BirimFiyat, Tutar
+    QMap<QString, QString> metinler; // named template objects
+};
+
+class HizliSatisYazdirService {
+public:
+    explicit HizliSatisYazdirService(TDm& dm, const HizliSatisTuru& tur = satisTuru()) : m_dm(dm), m_tur(tur) {}
+
+    // The slip of the shown sale. A line whose stock card has no sales account stops with
+    // "HesapNo Olmayan Kalemler Var!" (Abort).
+    void hazirla(const HizliSatisFisi& fis, PerakendeFisBaskisi& baski);
+    // Loads the template, fills it and shows the preview; a missing template is said by name.
+    void yazdir(const HizliSatisFisi& fis, QWidget* parent);
+    // Opens the template editor on the template.
+    void sablonDuzenle(QWidget* parent);
+
+    // How the filled preview is shown (tests look at it instead).
+    static std::function<void(TFOnizleme&)>& onizleyici();
+
+private:
+    TDm& m_dm;
+    const HizliSatisTuru& m_tur;
+};
+
+} // namespace talvo
