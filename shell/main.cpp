@@ -13,6 +13,7 @@
 #include "shell/ShellScreens.h"
 #include "stock/StockScreens.h"
 #include "stock/movements/StokHareketScreens.h"
+#include "sales/SalesScreens.h"
 
 int main(int argc, char** argv)
 {
@@ -31,5 +32,6 @@ int main(int argc, char** argv)
     talvo::registerAccountToolsScreens();
     talvo::registerCariEkstreScreens();
     talvo::registerInvoicingScreens();
+    talvo::registerSalesScreens();
     return talvo::runTalvo(argc, argv);
 }

@@ -1,0 +1,17 @@
+#include "sales/SalesScreens.h"
+
+#include "sales/Satis.h"
+#include "shell/Screens.h"
+#include "stock/movements/StokSatirAlicisi.h"
+
+namespace talvo {
+
+void registerSalesScreens()
+{
+    Screens::add<TFrmSatis>(QStringLiteral("TFrmSatis"));
+    stokSatirAlicisiEkle(QStringLiteral("SATIS"), []() -> StokSatirAlicisi* {
+        return dynamic_cast<TFrmSatis*>(Screens::instance(QStringLiteral("TFrmSatis")));
+    });
+}
+
+} // namespace talvo

@@ -1,0 +1,196 @@
+#pragma once
+// The wholesale sales despatch "SATIS" (form number 230100): header, lines in `mtSatis`, the
+// payment summary, modes, loading, navigation, deletion and the invoice buttons. The screen
+// shows and collects; SatisService reads and deletes, SiparisTakip keeps the sales orders in
+// step, satispara holds the money rules. Other screens fill it through its interfaces.
+#include "accounts/YeniCari.h"
+#include "finance/IslemKurHedefi.h"
+#include "products/DocumentLines.h"
+#include "sales/SatisArayuz.h"
+#include "sales/SatisBelgesi.h"
+#include "shell/BaseHareket.h"
+#include "stock/movements/StokSatirAlicisi.h"
+
+#include <QStringList>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+namespace talvo {
+
+class GridView;
+class MemTable;
+
+class TFrmSatis : public TFBaseHareket,
+                  public StokSatirAlicisi,
+                  public IslemKurHedefi,
+                  public DocumentLines,
+                  public YeniCariKodAlici,
+                  public IndirimHedefi {
+    Q_OBJECT
+public:
+    explicit TFrmSatis(QWidget* parent = nullptr);
+    ~TFrmSatis() override;
+
+    // ---- presets ----
+    QString DefaultHareketNo, DefaultCariNo;
+    bool oc = false;
+    bool YonetimGoster = false;
+
+    // ---- state ----
+    QString GuidStr, YeniCariKodu, SecilenListeNo;
+    bool TamKdv = false, AutoEdit = false, KayitTayim = false, DurumSiparis = false;
+    qint64 Link_FaturaSistemNo = 0, NakitHareketNo = 0, CekBordroNo = 0, SenetBordroNo = 0, HavaleHareketNo = 0;
+    QString KKIslemNo;   // the card table keys by text; empty = none
+    int SonSiraNo = 0;
+    qint64 EkKdvHareket = 0, EkIskontoHareket = 0, Hn = 0;
+    int SipVade = 0;
+    int KayitForm = kSatisFormNo;   // writer mark of the loaded despatch
+    double dipiskonto = 0;
+    QStringList SL_OSiraNo, SL_OStokKod, SL_OMiktar;
+
+    // ---- controls: tab "Genel Bilgiler" ----
+    QTabWidget* cxPageControl1 = nullptr;
+    QWidget *cxTabSheet1 = nullptr, *cxTabSheet2 = nullptr;
+    QLineEdit *Edthareketno = nullptr, *EdtcariNo = nullptr, *EdtcariUnvan = nullptr, *EdtDepoNo = nullptr,
+              *EdtMt = nullptr, *EdtAciklama = nullptr, *DTarih = nullptr, *DSaat = nullptr, *EdtIrsaliyeNo = nullptr,
+              *EdtKullanici = nullptr, *Ed_EklenecekKdv = nullptr, *EdtIskonto = nullptr, *EdtIade = nullptr,
+              *EdtIadePb = nullptr;
+    QCheckBox *chbSadakat = nullptr, *chkEkKdv = nullptr, *chbSevk = nullptr;
+    QComboBox *chb_ParaBirimi = nullptr, *cbUlke = nullptr, *cbOdemeDurum = nullptr;
+    QLabel *cxLabel3 = nullptr, *LbIadeTutar = nullptr, *lb_NakitOdeme = nullptr;
+    QLabel *lb_TL = nullptr, *lb_USD = nullptr, *lb_EUR = nullptr, *Lb_GBP = nullptr;
+    QLabel *lb_KalanTL = nullptr, *lb_KalanUsd = nullptr, *lb_KalanEur = nullptr, *lb_KalanGBP = nullptr;
+    QToolButton *cxButton1 = nullptr, *BtnCariDuzenle = nullptr, *BtnCariKart = nullptr, *BtnFatura = nullptr,
+                *BtnIrsaliye = nullptr, *BtnCari = nullptr, *BtnTahsilat = nullptr;
+    // ---- tab "Müşteri Bilgileri" ----
+    QLineEdit *EdtCariNo2 = nullptr, *ed_musteri = nullptr, *ed_yetkili = nullptr, *ed_vergino = nullptr,
+              *ed_vergidairesi = nullptr, *ed_telefon = nullptr, *ed_semt = nullptr, *ed_il = nullptr,
+              *ed_ulke = nullptr, *ed_adres = nullptr;
+    // ---- right-hand panel ----
+    QWidget* pnlUyari = nullptr;
+    QToolButton* btn4 = nullptr;
+    QComboBox *CbFoyKalemleri = nullptr, *cb_KasaPb = nullptr, *cbMail = nullptr;
+    QLineEdit *Ed_KasaNo = nullptr, *EdtFtNo = nullptr;
+    QLabel *lb_KasaUnvan = nullptr, *LbiLk = nullptr;
+    QCheckBox *ChbMail = nullptr, *cbTakim = nullptr, *cbKapat = nullptr;
+    QToolButton* BtnSms = nullptr;
+    QGroupBox* cxGroupBox11 = nullptr;
+    // ---- lines ----
+    QLineEdit* EdtBarkod = nullptr;
+    QToolButton *BtnTFG = nullptr, *BtnFiyatListesi = nullptr, *BtnIndirimYap = nullptr, *BtnUrunEkle = nullptr,
+                *BtnNakil = nullptr, *BtnSatisKopyala = nullptr, *BtnExcel = nullptr;
+    QToolButton *BtnNakit = nullptr, *BtnKrediKarti = nullptr, *BtnCek = nullptr, *BtnSenet = nullptr,
+                *BtnHavale = nullptr;
+    QMenu *pmUrunEkle = nullptr, *pmNakil = nullptr, *pmGrid = nullptr, *pmYazdir = nullptr;
+    GridView* dbgTVSatis = nullptr;
+    MemTable* mtSatis = nullptr;
+
+    // ---- handlers ----
+    void BtnEkleClick() override;
+    void BtnDegistirClick() override;
+    void BtnSilClick() override;
+    void BtnVazgecClick();
+    void BtnCikisClick();
+    void btn4Click();
+    void btn1Click();
+    // 0 "İlk", 1 "Önceki", 2 "Sonraki", 3 "Son"
+    void Gezin(int yon);
+    void dxBarLargeButton1Click() { Gezin(0); }
+    void dxBarLargeButton4Click() { Gezin(1); }
+    void dxBarLargeButton3Click() { Gezin(2); }
+    void dxBarLargeButton2Click() { Gezin(3); }
+    void EdthareketnoExit();
+    void EdthareketnoKeyPress();
+    void EdthareketnoPropertiesButtonClick();
+    void LbiLkDblClick();
+    void BtnFaturaClick();
+    void BtnIrsaliyeClick();
+    void EdtcariNoExit();
+    // The amount of the return set against the despatch, in its currency at today's rates.
+    void EdtIadeExit();
+
+    // Loads a despatch (the caller ran Ekle first); false when it is not shown (unknown,
+    // outside the user's warehouses, or deleted).
+    bool KayitOku(qint64 no);
+    bool KayitOkuYonetim(qint64 no);
+    void FaturaKayitliMi();
+    QString IrsaliyeKayitliMi();
+    // The access-log row inside the caller's open write transaction.
+    void WhoIs(const QString& tur, qint64 no, double miktar, double tutar);
+    // The amounts of the two boxes from the lines, the extras and the collections.
+    void Toplamlar();
+
+    // The selling rate of the day through the rate lookup (its question where the day has
+    // none); 0 when the user declines or may not define it.
+    double gunKuru(const QDate& tarih, const QString& pb);
+    // The transaction rates as the money rules take them.
+    IslemKurlari kurlar() const { return {IslemKurUsd, IslemKurEur, IslemKurGbp}; }
+    qint64 hareketNo() const;
+    // A lamp's picture: "ok.bmp" or "close.bmp".
+    static QString lamba(const QToolButton* b);
+
+    // ---- StokSatirAlicisi ----
+    MemTable* satirTablosu() override { return mtSatis; }
+    bool& autoEdit() override { return AutoEdit; }
+    bool satirBaslat() override;
+    void alanYaz(const QString& alan, const QVariant& deger) override;
+    bool satirKaydet() override;
+    int sonSiraNo() const override { return SonSiraNo; }
+    void setSonSiraNo(int n) override { SonSiraNo = n; }
+    QVariant cagiranDegeri(const QString& ad, const QString& stokKod = {}) override;
+    // ---- DocumentLines ----
+    MemTable& lines() override { return *mtSatis; }
+    void postPendingLine() override;
+    void linePosted(int row) override;
+    void setAutoEdit(bool on) override { AutoEdit = on; }
+    bool tamKdv() const override { return TamKdv; }
+    QString cariNo() const override;
+    QString paraBirimi() const override;
+    QString glbDurum() const override { return QString::number(TFBaseHareket::glbDurum); }
+    // ---- YeniCariKodAlici ----
+    void YeniCariKod(const QString& kod) override { YeniCariKodu = kod; }
+    // ---- IndirimHedefi ----
+    double indirimToplami() const override;
+    QString indirimPb() const override { return paraBirimi(); }
+    void dipiskontoYaz(double tutar) override { dipiskonto = tutar; }
+
+    // The price of a stock code for a new line (the pricing of the lines fills it in).
+    virtual double StokKodFiyat(const QString& stokKod);
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void kur();
+    void bosMod();
+    void satirlariBosalt();
+    bool yukle(qint64 no, bool yonetim);
+    void setLamba(QToolButton* b, bool acik);
+    void tekDepo();
+    void tutarEtiketleriniSifirla();
+    void henuzYok(const QString& baslik);
+    QString modelResmi(const QString& modelKod);
+    // Opens an invoice screen through the registry with its presets, then reads the
+    // despatch again; an unbuilt screen says so.
+    void faturaEkraniAc(const QString& sinif, const QString& baslik, int tag, const QVariantMap& onAyar);
+    // Değiştir and Sil: the right, or an approved request of the user for this despatch.
+    void yetkiyleCalistir(bool degistir);
+    Tahsilatlar m_tahsilat;
+    QString formsIni() const;
+    SatisService servis();
+    std::unique_ptr<MemTable> m_mt;
+};
+
+inline const QString kFaturaYetkiYok = QStringLiteral("Fatura Satış Ekranına Yetkiniz Bulunmamaktadır.");
+
+} // namespace talvo
