@@ -479,7 +479,7 @@ bool TFrmSatis::yukle(qint64 no, bool yonetim)
                 {QStringLiteral("PartiNo"), l.partiNo},
                 {QStringLiteral("BarkodNo"), l.barkodNo},
                 {QStringLiteral("StokKod"), l.stokKod},
-                {QStringLiteral("Unvan"), Dm->GetStokKodUnvanList(l.stokKod)},
+                {QStringLiteral("Unvan"), l.unvan},
                 {QStringLiteral("Miktar"), l.miktar},
                 {QStringLiteral("ListeFiyat"), l.listeFiyat},
                 {QStringLiteral("Iskonto"), l.iskonto},

@@ -21,6 +21,7 @@ inline constexpr int kSatisFormNo = 230100;
 struct SatisSatiri {
     int siraNo = 0;
     QString depoKod, modelKod, barkodNo, stokKod, partiNo, paraBirimi, tkmKod, tkmAd;
+    QString unvan;   // the stock card's name, read with the line
     qint64 siparisNo = 0, tekHNo = 0;
     int sipSNo = 0, tekSNo = 0, tkmNo = 0;
     double miktar = 0, listeFiyat = 0, iskonto = 0, iskTutar = 0;

@@ -165,18 +165,28 @@ std::optional<SatisBelgesi> SatisService::oku(qint64 hareketNo)
     b.sysKullanici = s("syskullanici");
     b.silindi = n("silindi") != 0;
 
-    SqlQuery d = m_dm.DbBaglanti.query(QStringLiteral("select * from sss_hr_detsevk where hareketno=:hareketno order by sirano"));
+    // the names come with the lines: one read instead of one per stock code
+    SqlQuery d = m_dm.DbBaglanti.query(QStringLiteral(
+        "select d.*, s.unvan as stokunvan from sss_hr_detsevk d left join sss_kr_stokkart s on s.stokkod=d.stokkod "
+        "where d.hareketno=:hareketno order by d.sirano"));
     d.bind(QStringLiteral("hareketno"), hareketNo).exec();
+    // columns by position: a lookup by name builds the whole record on every call
+    QHash<QString, int> kolon;
+    const QStringList adlar = d.columnNames();
+    for (int i = 0; i < adlar.size(); ++i)
+        kolon.insert(adlar.at(i).toLower(), i);
+    const auto v = [&](const char* k) { return d.value(kolon.value(QLatin1String(k), -1)); };
     while (d.next()) {
         SatisSatiri l;
-        const auto ds = [&](const char* k) { return d.str(QLatin1String(k)).trimmed(); };
-        const auto dn = [&](const char* k) { return d.value(QLatin1String(k)).toLongLong(); };
-        const auto df = [&](const char* k) { return d.value(QLatin1String(k)).toDouble(); };
+        const auto ds = [&](const char* k) { return v(k).toString().trimmed(); };
+        const auto dn = [&](const char* k) { return v(k).toLongLong(); };
+        const auto df = [&](const char* k) { return v(k).toDouble(); };
         l.siraNo = int(dn("sirano"));
         l.depoKod = ds("depokod");
         l.modelKod = ds("modelkod");
         l.barkodNo = ds("barkodno");
         l.stokKod = ds("stokkod");
+        l.unvan = ds("stokunvan");
         l.partiNo = ds("partino");
         l.paraBirimi = ds("parabirimi");
         l.siparisNo = dn("siparisno");
