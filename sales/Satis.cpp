@@ -552,20 +552,6 @@ QString TFrmSatis::modelResmi(const QString& modelKod)
     return ResimServisi::bosResim(Dm->ExeYolu);
 }
 
-void TFrmSatis::EdtIadeExit()
-{
-    LbIadeTutar->setText(fmt::formatFloat(kTutarBicimi, 0));
-    EdtIadePb->clear();
-    const qint64 iade = EdtIade->text().trimmed().toLongLong();
-    if (iade <= 0)
-        return;
-    // the return keeps today's selling rates
-    const IslemKurlari bugun{Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp};
-    const double t = servis().iadeTutari(iade, paraBirimi(), bugun);
-    LbIadeTutar->setText(fmt::formatFloat(kTutarBicimi, t));
-    EdtIadePb->setText(paraBirimi());
-}
-
 void TFrmSatis::Toplamlar()
 {
     const QString d = chb_ParaBirimi->currentText();
@@ -648,16 +634,6 @@ void TFrmSatis::LbiLkDblClick()
     Dialogs::showMessage(servis().whoIsMetni(hareketNo()));
 }
 
-// ---- account (the header's own handlers complete it) -----------------------------------------------
-
-void TFrmSatis::EdtcariNoExit()
-{
-    if (AutoEdit)
-        return;
-    const QString kod = cariNo();
-    EdtcariUnvan->setText(kod.isEmpty() ? QString() : Dm->GetCariUnvanList(kod));
-}
-
 // ---- invoice and waybill --------------------------------------------------------------------------
 
 void TFrmSatis::faturaEkraniAc(const QString& sinif, const QString& baslik, int tag, const QVariantMap& onAyar)
@@ -676,6 +652,11 @@ void TFrmSatis::faturaEkraniAc(const QString& sinif, const QString& baslik, int 
             d->exec();
     }
     // the despatch is read again: its invoiced state and links may have changed
+    yenidenOku();
+}
+
+void TFrmSatis::yenidenOku()
+{
     Hn = hareketNo();
     {
         const QScopedValueRollback sessiz(AutoEdit, true);

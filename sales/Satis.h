@@ -114,7 +114,34 @@ public:
     void LbiLkDblClick();
     void BtnFaturaClick();
     void BtnIrsaliyeClick();
-    void EdtcariNoExit();
+    // ---- header ----
+    // The account typed or found by loyalty card: its title, or "CariNo Bulunamadı!" (the
+    // field emptied and focused; false); in add mode its default currency.
+    bool EdtcariNoExit();
+    void EdtcariNoKeyPress();
+    void EdtcariNoPropertiesButtonClick();
+    void EdtcariNoDblClick();
+    bool EdtCariNo2Exit();
+    void EdtCariNo2PropertiesButtonClick();
+    bool EdtDepoNoExit();
+    void EdtDepoNoPropertiesButtonClick();
+    void EdtMtPropertiesButtonClick();
+    void DTarihExit();
+    void chb_ParaBirimiPropertiesCloseUp();
+    void cxButton1Click();
+    bool Ed_KasaNoExit();
+    void Ed_KasaNoPropertiesButtonClick();
+    void chbSevkClick();
+    void cxPageControl1Change();
+    void BtnCariDuzenleClick();
+    void BtnCariKartClick();
+    // ---- collections and attachments ----
+    void BtnNakitClick();
+    void BtnHavaleClick();
+    void BtnKrediKartiClick();
+    void BtnCekClick();
+    void BtnSenetClick();
+    void BtnEvrakEkleClick();
     // The amount of the return set against the despatch, in its currency at today's rates.
     void EdtIadeExit();
 
@@ -186,6 +213,14 @@ private:
     // Değiştir and Sil: the right, or an approved request of the user for this despatch.
     void yetkiyleCalistir(bool degistir);
     Tahsilatlar m_tahsilat;
+    bool ekleVeyaDegistir() const;
+    // The lookup pattern: remembered column, the dialog, the first result into the field.
+    bool ara(QLineEdit* alan, const QString& sql, const QString& sonuc, const QString& genislik,
+             const QString& anahtar = {}, bool filtreli = true);
+    // A collection button of the family (its row in the table of members).
+    void tahsilatAc(int uye);
+    // Reads the despatch on screen again (after a screen it opened has closed).
+    void yenidenOku();
     QString formsIni() const;
     SatisService servis();
     std::unique_ptr<MemTable> m_mt;

@@ -137,6 +137,29 @@ public:
     // The access log of a despatch as LbiLkDblClick shows it.
     QString whoIsMetni(qint64 hareketNo);
 
+    // ---- header look-ups (the lookup dialog takes SQL text: only fixed literals, quoted,
+    // go into it; what the user types filters inside the dialog) ----
+    // The account list with each account's default currency and its debit balance in it.
+    QString cariAramaSql() const;
+    // The short account list of the billing party and the account change.
+    QString kisaCariSql() const;
+    QString depoSql() const;
+    static QString temsilciSql();
+    QString kasaSql() const;
+    // The account's title when the user's account rights admit it; empty otherwise.
+    QString cariUnvani(const QString& cariNo);
+    // A warehouse that exists, is active and lies within the user's warehouses.
+    bool depoGecerli(const QString& depoKod);
+    // A cash account the cash-account list would offer (active, lowest level, under "100",
+    // within the user's cash desks); its title, empty when none.
+    QString kasaUnvani(const QString& hesapNo);
+    // The user's account condition on column `kartno`.
+    QString cariFiltresi() const;
+    // "Cari Düzenle": the header's account and the despatch's stock-view rows in one
+    // transaction, only while the despatch is live, not invoiced and written by this
+    // screen (SatisRed otherwise, nothing written).
+    void cariDegistir(qint64 hareketNo, const QString& cariNo);
+
 private:
     QString depoKosulu(const QString& kolon) const;
     QString magazaKosulu() const;

@@ -472,6 +472,40 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     connectGuarded(BtnFatura, &QToolButton::clicked, this, [this] { BtnFaturaClick(); });
     connectGuarded(BtnIrsaliye, &QToolButton::clicked, this, [this] { BtnIrsaliyeClick(); });
     connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
+    EdtcariNo->installEventFilter(new EnterFiltresi(this, [this] { EdtcariNoKeyPress(); }));
+    EdtcariNo->installEventFilter(new TiklamaFiltresi(this, [this] { EdtcariNoDblClick(); }));
+    const auto elips = [this](QLineEdit* e, const char* ad, void (TFrmSatis::*h)()) {
+        QAction* a = e->addAction(QIcon(), QLineEdit::TrailingPosition);
+        a->setText(QStringLiteral("..."));
+        a->setObjectName(QLatin1String(ad));
+        connectGuarded(a, &QAction::triggered, this, [this, h] { (this->*h)(); });
+    };
+    elips(EdtcariNo, "EdtcariNoButton", &TFrmSatis::EdtcariNoPropertiesButtonClick);
+    elips(EdtCariNo2, "EdtCariNo2Button", &TFrmSatis::EdtCariNo2PropertiesButtonClick);
+    elips(EdtDepoNo, "EdtDepoNoButton", &TFrmSatis::EdtDepoNoPropertiesButtonClick);
+    elips(EdtMt, "EdtMtButton", &TFrmSatis::EdtMtPropertiesButtonClick);
+    elips(Ed_KasaNo, "Ed_KasaNoButton", &TFrmSatis::Ed_KasaNoPropertiesButtonClick);
+    connectGuarded(EdtCariNo2, &QLineEdit::editingFinished, this, [this] { EdtCariNo2Exit(); });
+    connectGuarded(EdtDepoNo, &QLineEdit::editingFinished, this, [this] { EdtDepoNoExit(); });
+    connectGuarded(DTarih, &QLineEdit::editingFinished, this, [this] { DTarihExit(); });
+    connectGuarded(chb_ParaBirimi, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
+    connectGuarded(cbUlke, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
+    connectGuarded(cxButton1, &QToolButton::clicked, this, [this] { cxButton1Click(); });
+    connectGuarded(Ed_KasaNo, &QLineEdit::editingFinished, this, [this] { Ed_KasaNoExit(); });
+    connectGuarded(EdtIade, &QLineEdit::editingFinished, this, [this] {
+        EdtIadeExit();
+        Toplamlar();
+    });
+    connectGuarded(chbSevk, &QCheckBox::toggled, this, [this] { chbSevkClick(); });
+    connectGuarded(cxPageControl1, &QTabWidget::currentChanged, this, [this] { cxPageControl1Change(); });
+    connectGuarded(BtnCariDuzenle, &QToolButton::clicked, this, [this] { BtnCariDuzenleClick(); });
+    connectGuarded(BtnCariKart, &QToolButton::clicked, this, [this] { BtnCariKartClick(); });
+    connectGuarded(BtnNakit, &QToolButton::clicked, this, [this] { BtnNakitClick(); });
+    connectGuarded(BtnHavale, &QToolButton::clicked, this, [this] { BtnHavaleClick(); });
+    connectGuarded(BtnKrediKarti, &QToolButton::clicked, this, [this] { BtnKrediKartiClick(); });
+    connectGuarded(BtnCek, &QToolButton::clicked, this, [this] { BtnCekClick(); });
+    connectGuarded(BtnSenet, &QToolButton::clicked, this, [this] { BtnSenetClick(); });
+    connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
     connectGuarded(mtSatis, &MemTable::valueChanged, this, [this](int, int) {
         if (!AutoEdit)
             Toplamlar();
