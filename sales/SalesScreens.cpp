@@ -1,5 +1,6 @@
 #include "sales/SalesScreens.h"
 
+#include "sales/IndirimYap.h"
 #include "sales/Satis.h"
 #include "shell/Screens.h"
 #include "stock/movements/StokSatirAlicisi.h"
@@ -9,6 +10,7 @@ namespace talvo {
 void registerSalesScreens()
 {
     Screens::add<TFrmSatis>(QStringLiteral("TFrmSatis"));
+    Screens::add<TFIndirimYap>(QStringLiteral("TFIndirimYap"));
     stokSatirAlicisiEkle(QStringLiteral("SATIS"), []() -> StokSatirAlicisi* {
         return dynamic_cast<TFrmSatis*>(Screens::instance(QStringLiteral("TFrmSatis")));
     });

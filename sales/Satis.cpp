@@ -750,7 +750,12 @@ void TFrmSatis::alanYaz(const QString& alan, const QVariant& deger)
 
 bool TFrmSatis::satirKaydet()
 {
-    return dbgTVSatis->postRow();
+    const int row = dbgTVSatis->currentRow();
+    if (row >= 0 && !AutoEdit)
+        mtSatisMiktarValidate(row);
+    const bool ok = dbgTVSatis->postRow();
+    Toplamlar();
+    return ok;
 }
 
 QVariant TFrmSatis::cagiranDegeri(const QString& ad, const QString& stokKod)
@@ -758,12 +763,6 @@ QVariant TFrmSatis::cagiranDegeri(const QString& ad, const QString& stokKod)
     if (ad == QLatin1String("StokKodFiyat"))
         return StokKodFiyat(stokKod);
     return {};
-}
-
-double TFrmSatis::StokKodFiyat(const QString& stokKod)
-{
-    Q_UNUSED(stokKod);
-    return 0;
 }
 
 void TFrmSatis::postPendingLine()

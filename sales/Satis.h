@@ -8,6 +8,8 @@
 #include "products/DocumentLines.h"
 #include "sales/SatisArayuz.h"
 #include "sales/SatisBelgesi.h"
+#include "sales/SatisFiyat.h"
+#include "sales/SatisSatirService.h"
 #include "shell/BaseHareket.h"
 #include "stock/movements/StokSatirAlicisi.h"
 
@@ -90,6 +92,8 @@ public:
                 *BtnNakil = nullptr, *BtnSatisKopyala = nullptr, *BtnExcel = nullptr;
     QToolButton *BtnNakit = nullptr, *BtnKrediKarti = nullptr, *BtnCek = nullptr, *BtnSenet = nullptr,
                 *BtnHavale = nullptr;
+    QToolButton *dbgTVSatisModelKodButton = nullptr, *dbgTVSatisBarkodNoButton = nullptr,
+                *dbgTVSatisStokKodButton = nullptr, *dbgTVSatisSiparisNoButton = nullptr;
     QMenu *pmUrunEkle = nullptr, *pmNakil = nullptr, *pmGrid = nullptr, *pmYazdir = nullptr;
     GridView* dbgTVSatis = nullptr;
     MemTable* mtSatis = nullptr;
@@ -190,8 +194,48 @@ public:
     QString indirimPb() const override { return paraBirimi(); }
     void dipiskontoYaz(double tutar) override { dipiskonto = tutar; }
 
-    // The price of a stock code for a new line (the pricing of the lines fills it in).
-    virtual double StokKodFiyat(const QString& stokKod);
+    // ---- lines ----
+    // The sale price of a stock code in the document currency by the user's price source
+    // (0 when none; never fails) and its VAT rate.
+    double StokKodFiyat(const QString& stokKod);
+    double StokKodKdv(const QString& stokKod);
+    static FiyatKaynagi fiyatKaynagi();
+    // The recalculation of a line (validator of Miktar, ListeFiyat, BCode, BirimFiyat, KdvOran).
+    void mtSatisMiktarValidate(int row);
+    // A typed or chosen barcode: false (the cell keeps its old value) when no card has it.
+    bool mtSatisBarkodNoValidate(int row);
+    void mtSatisModelKodValidate(int row);
+    // The stock card's price for a line whose name a program path filled (guard raised).
+    void mtSatisUnvanValidate(int row);
+    void EdtBarkodKeyPress();
+    void YeniUrun(const QString& barkod);
+    void BarkodOkuma(const QString& pBarkod);
+    void AsortiBarkodOkuma(const QString& pBarkod);
+    void SeriBarkodOkuma(const QString& pBarkod);
+    void dbgTVSatisBarkodNoPropertiesButtonClick();
+    void dbgTVSatisStokKodPropertiesButtonClick();
+    void dbgTVSatisModelKodPropertiesButtonClick();
+    void ResmiGster1Click();
+    // ---- pricing ----
+    // "TFG": the bulk price entry over the lines (the recalculation opens it too).
+    virtual void BtnTFGClick();
+    void BtnFiyatListesiClick();
+    void BtnIndirimYapClick();
+    void EskiFiyatlar1Click();
+    void SeiliModel1Click();
+    void mrnler1Click();
+    // ---- lines from other documents ----
+    void BtnUrunEkleClick();
+    void StokKartndan1Click();
+    void DepoMevcudundan1Click();
+    void dbgTVSatisSiparisNoPropertiesButtonClick();
+    void NakilAktar(bool fiyatli);
+    void BtnSatisKopyalaClick();
+    // The dialogs the pricing opens (tests answer them).
+    virtual bool eskiFiyatSec(const QList<EskiFiyat>& fiyatlar);
+    virtual std::optional<double> indirimSor(double toplam, const QString& pb);
+    // Hidden line field: the barcode last accepted, put back when a typed one is refused.
+    static inline const QString kOncekiBarkod = QStringLiteral("OncekiBarkod");
 
 protected:
     void FormShow() override;
@@ -210,6 +254,21 @@ private:
     // Opens an invoice screen through the registry with its presets, then reads the
     // despatch again; an unbuilt screen says so.
     void faturaEkraniAc(const QString& sinif, const QString& baslik, int tag, const QVariantMap& onAyar);
+    QVariantMap yeniSatir() const;
+    // BeforePost and AfterPost of a line: the name check, the line number, the price memory.
+    bool satirOnayla(int row);
+    void alanDegisti(int row, int field);
+    SatirFiyati satirFiyati(int row) const;
+    void satirFiyatiYaz(int row, const SatirFiyati& s);
+    QString satirResmi(const QString& modelKod);
+    void okumaBaslat();
+    void okunanSatir(const QString& barkod, const QString& stokKod, const QString& modelKod, double miktar);
+    void hucreAra(const char* hucre, const QString& sql, const QString& sonuc, const QString& genislik);
+    void indirimUygula(double indirim);
+    void iskontoUygulaSatir(int row, bool& limitSoylendi);
+    void stokSecimAc(const char* sinif, const QString& baslik);
+    // A line from a barcode as the cell validator fills it; false when the code was refused.
+    bool barkodlaSatir(const QString& barkod, double miktar);
     // Değiştir and Sil: the right, or an approved request of the user for this despatch.
     void yetkiyleCalistir(bool degistir);
     Tahsilatlar m_tahsilat;

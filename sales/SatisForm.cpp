@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace talvo {
 
@@ -256,6 +257,13 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     EdtBarkod = edit(cxGroupBox2, "EdtBarkod");
     satirUst->addWidget(etiket(cxGroupBox2, nullptr, QStringLiteral("Barkod")));
     satirUst->addWidget(EdtBarkod, 1);
+    for (auto [p, ad, metin] : {std::tuple{&dbgTVSatisModelKodButton, "dbgTVSatisModelKodButton", "Model..."},
+                                {&dbgTVSatisBarkodNoButton, "dbgTVSatisBarkodNoButton", "Barkod..."},
+                                {&dbgTVSatisStokKodButton, "dbgTVSatisStokKodButton", "Stok..."},
+                                {&dbgTVSatisSiparisNoButton, "dbgTVSatisSiparisNoButton", "Sip.No..."}}) {
+        *p = dugme(cxGroupBox2, ad, QString::fromLatin1(metin), 1);
+        satirUst->addWidget(*p);
+    }
     BtnUrunEkle = dugme(cxGroupBox2, "BtnUrunEkle", QStringLiteral("Ürün Ekle"));
     pmUrunEkle = new QMenu(BtnUrunEkle);
     pmUrunEkle->setObjectName(QStringLiteral("pmUrunEkle"));
@@ -323,6 +331,7 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     alan("SipSNo", T::Int);
     alan("TekHNo", T::LongLong);
     alan("TekSNo", T::Int);
+    alan("OncekiBarkod", T::QString);
 
     dbgTVSatis = new GridView(cxGroupBox2, QStringLiteral("dbgTVSatis"));
     const auto kolon = [&](const char* ad, const char* field, const QString& baslik, int en) {
@@ -361,32 +370,9 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     for (GridColumn* c : {miktar, tutar, kdv, top, iskTutar})
         c->setFooterSum(true);
     dbgTVSatis->setTable(mtSatis);
-    dbgTVSatis->setNewRowDefaults([this] {
-        if (AutoEdit)
-            return QVariantMap{};
-        return QVariantMap{{QStringLiteral("SiraNo"), SonSiraNo + 1},
-                           {QStringLiteral("Miktar"), 0.0},
-                           {QStringLiteral("ListeFiyat"), 0.0},
-                           {QStringLiteral("Iskonto"), 0.0},
-                           {QStringLiteral("IskTutar"), 0.0},
-                           {QStringLiteral("BCode"), 0.0},
-                           {QStringLiteral("BirimFiyat"), 0.0},
-                           {QStringLiteral("Tutar"), 0.0},
-                           {QStringLiteral("KdvTutar"), 0.0},
-                           {QStringLiteral("TopTutar"), 0.0},
-                           {QStringLiteral("SiparisNo"), 0},
-                           {QStringLiteral("KdvOran"), 8.0},
-                           {QStringLiteral("ParaBirimi"), paraBirimi()},
-                           {QStringLiteral("DepoKod"), EdtDepoNo->text().trimmed()}};
-    });
-    dbgTVSatis->setRowPoster([this](int row) {
-        if (mtSatis->value(row, QStringLiteral("StokKod")).toString().trimmed().isEmpty()) {
-            Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
-            return false;
-        }
-        SonSiraNo = qMax(SonSiraNo, mtSatis->value(row, QStringLiteral("SiraNo")).toInt());
-        return true;
-    });
+    // lines are added only in add and edit mode
+    dbgTVSatis->setNewRowDefaults([this] { return yeniSatir(); });
+    dbgTVSatis->setRowPoster([this](int row) { return satirOnayla(row); });
     sol->addWidget(dbgTVSatis, 1);
     pmGrid = new QMenu(dbgTVSatis);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
@@ -506,10 +492,43 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     connectGuarded(BtnCek, &QToolButton::clicked, this, [this] { BtnCekClick(); });
     connectGuarded(BtnSenet, &QToolButton::clicked, this, [this] { BtnSenetClick(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
-    connectGuarded(mtSatis, &MemTable::valueChanged, this, [this](int, int) {
-        if (!AutoEdit)
-            Toplamlar();
+    EdtBarkod->installEventFilter(new EnterFiltresi(this, [this] { EdtBarkodKeyPress(); }));
+    connectGuarded(dbgTVSatisModelKodButton, &QToolButton::clicked, this, [this] { dbgTVSatisModelKodPropertiesButtonClick(); });
+    connectGuarded(dbgTVSatisBarkodNoButton, &QToolButton::clicked, this, [this] { dbgTVSatisBarkodNoPropertiesButtonClick(); });
+    connectGuarded(dbgTVSatisStokKodButton, &QToolButton::clicked, this, [this] { dbgTVSatisStokKodPropertiesButtonClick(); });
+    connectGuarded(dbgTVSatisSiparisNoButton, &QToolButton::clicked, this,
+                   [this] { dbgTVSatisSiparisNoPropertiesButtonClick(); });
+    connectGuarded(BtnTFG, &QToolButton::clicked, this, [this] { BtnTFGClick(); });
+    connectGuarded(BtnFiyatListesi, &QToolButton::clicked, this, [this] { BtnFiyatListesiClick(); });
+    connectGuarded(BtnIndirimYap, &QToolButton::clicked, this, [this] { BtnIndirimYapClick(); });
+    connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
+    connectGuarded(BtnTahsilat, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
+    connectGuarded(BtnSatisKopyala, &QToolButton::clicked, this, [this] { BtnSatisKopyalaClick(); });
+    connectGuarded(BtnNakil, &QToolButton::clicked, this, [this] { NakilAktar(true); });
+    for (QAction* a : pmUrunEkle->actions())
+        connectGuarded(a, &QAction::triggered, this, [this, a] {
+            if (a->objectName() == QLatin1String("StokKartndan1"))
+                StokKartndan1Click();
+            else
+                DepoMevcudundan1Click();
+        });
+    for (QAction* a : pmNakil->actions())
+        connectGuarded(a, &QAction::triggered, this,
+                       [this, a] { NakilAktar(a->objectName() == QLatin1String("Fiyatli1")); });
+    for (QAction* a : pmGrid->findChildren<QAction*>())
+        connectGuarded(a, &QAction::triggered, this, [this, a] {
+            if (a->objectName() == QLatin1String("EskiFiyatlar1"))
+                EskiFiyatlar1Click();
+            else if (a->objectName() == QLatin1String("SeciliUrun1"))
+                SeiliModel1Click();
+            else if (a->objectName() == QLatin1String("TumUrunler1"))
+                mrnler1Click();
+        });
+    connectGuarded(dbgTVSatis, &GridView::rowDoubleClicked, this, [this](int) {
+        if (TFBaseHareket::glbDurum != Bos)
+            ResmiGster1Click();
     });
+    connectGuarded(mtSatis, &MemTable::valueChanged, this, [this](int row, int field) { alanDegisti(row, field); });
     connectGuarded(mtSatis, &MemTable::tableReset, this, [this] {
         if (!AutoEdit)
             Toplamlar();
