@@ -269,6 +269,8 @@ private:
     void stokSecimAc(const char* sinif, const QString& baslik);
     // A line from a barcode as the cell validator fills it; false when the code was refused.
     bool barkodlaSatir(const QString& barkod, double miktar);
+    // One order line into the despatch (priced at the order's price); false when refused.
+    bool siparisSatiri(qint64 siparisNo, const SiparisSatiri& l, double miktar);
     // Değiştir and Sil: the right, or an approved request of the user for this despatch.
     void yetkiyleCalistir(bool degistir);
     Tahsilatlar m_tahsilat;

@@ -168,11 +168,82 @@ void TFrmSatis::BtnSatisKopyalaClick()
     Toplamlar();
 }
 
+bool TFrmSatis::siparisSatiri(qint64 siparisNo, const SiparisSatiri& l, double miktar)
+{
+    const int row = mtSatis->appendRow(yeniSatir());
+    mtSatis->setValue(row, F("BarkodNo"), l.barkodNo);
+    if (mtSatis->value(row, F("StokKod")).toString().trimmed().isEmpty())
+        return false;   // the validator refused the code: stop at this line
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        mtSatis->setValue(row, F("SiparisNo"), siparisNo);
+    }
+    mtSatis->setValue(row, F("Miktar"), miktar);
+    mtSatis->setValue(row, F("KdvOran"), l.kdvOran);
+    mtSatis->setValue(row, F("ListeFiyat"), l.birimFiyat);
+    mtSatis->setValue(row, F("BirimFiyat"), l.kdvOran <= 0 ? 0.0 : l.birimFiyat);
+    mtSatis->setValue(row, F("BCode"), l.birimFiyat);
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    mtSatis->setValue(row, F("SipSNo"), l.siraNo);
+    mtSatis->setValue(row, F("TekHNo"), l.tekHNo);
+    mtSatis->setValue(row, F("TekSNo"), l.tekSNo);
+    return satirOnayla(row);
+}
+
 void TFrmSatis::dbgTVSatisSiparisNoPropertiesButtonClick()
 {
     if (!ekleVeyaDegistir())
         return;
-    henuzYok(QStringLiteral("Sipariş Aktarımı"));
+    const int cur = dbgTVSatis->currentRow();
+    const QString ad = objectName() + QStringLiteral(".dbgTVSatisSiparisNo");
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(SatisSatirService::siparisAramaSql(cariNo(), paraBirimi()),
+                  F("HareketNo;SiraNo;BarkodNo;BirimFiyat;KdvOran;TekHNo;TekSNo;Vade"),
+                  F("10,10,20,10,10,100,150,10,10,10,10,10,10,10,10"),
+                  cur >= 0 ? mtSatis->value(cur, F("SiparisNo")).toString() : QString());
+    Dm->Yaz_gitemindex(ad);
+    if (!Dm->AraOk)
+        return;
+    const qint64 siparisNo = fmt::strToInt64(Dm->gvListeleReturn1);
+    SiparisSatiri secilen;
+    secilen.siraNo = fmt::strToInt(Dm->gvListeleReturn2);
+    secilen.barkodNo = Dm->gvListeleReturn3;
+    const QString fiyat = Dm->gvListeleReturn4, kdv = Dm->gvListeleReturn5, tekH = Dm->gvListeleReturn6,
+                  tekS = Dm->gvListeleReturn7, vade = Dm->gvListeleReturn8;
+    const auto sor = [](const QString& metin) {
+        return Dialogs::messageDlg(metin, DlgType::Confirmation, {DlgButton::Yes, DlgButton::No}) == DlgButton::Yes;
+    };
+    SatisSatirService sv(*Dm);
+    // a row the user was entering is replaced
+    if (dbgTVSatis->isNewRow() || dbgTVSatis->isRowModified()) {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        dbgTVSatis->deleteCurrentRow();
+    }
+    std::optional<QList<SiparisSatiri>> toplu;
+    if (sor(QStringLiteral("Siparişte Ki Tüm Rekler Eklensin Mi?")))
+        toplu = sv.siparisSatirlari(siparisNo);
+    else if (sor(QStringLiteral("Seçili Rengin Tümü Eklensin Mi?")))
+        toplu = sv.siparisSatirlari(siparisNo, secilen.barkodNo);
+    if (toplu) {
+        if (toplu->isEmpty())
+            return;
+        const bool adetli = sor(QStringLiteral("Siparişte ki adetler baz alınsın mı?"));
+        for (const SiparisSatiri& l : *toplu)
+            if (!siparisSatiri(siparisNo, l, adetli ? l.miktar : 1))
+                break;
+    } else {
+        const double miktar = sor(QStringLiteral("Seçili Ürün Sipariş Adedi Baz Alınsın Mı?"))
+                                  ? sv.siparisSatirMiktari(siparisNo, secilen.siraNo)
+                                  : 1;
+        // an empty price or rate stops with the conversion error
+        secilen.birimFiyat = fmt::strToFloat(fiyat);
+        secilen.kdvOran = fmt::strToFloat(kdv);
+        secilen.tekHNo = tekH.trimmed().isEmpty() ? 0 : fmt::strToInt64(tekH);
+        secilen.tekSNo = tekS.trimmed().isEmpty() ? 0 : fmt::strToInt(tekS);
+        siparisSatiri(siparisNo, secilen, miktar);
+    }
+    Toplamlar();
+    SipVade = fmt::strToInt(vade);
 }
 
 } // namespace talvo

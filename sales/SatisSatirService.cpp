@@ -198,4 +198,51 @@ std::optional<QList<KopyaSatiri>> SatisSatirService::kopyaSatirlari(qint64 no)
     return r;
 }
 
+QString SatisSatirService::siparisAramaSql(const QString& cariNo, const QString& pb)
+{
+    const QString giden = QStringLiteral(
+        "(coalesce((select sum(ds.miktar) from sss_hr_detsevk ds join sss_hr_bassevk bs on bs.hareketno=ds.hareketno "
+        "where bs.silindi=0 and ds.siparisno=b.hareketno and ds.stokkod=d.stokkod),0) - coalesce((select "
+        "sum(di.miktar) from sss_hr_detsevkiade di join sss_hr_bassevkiade bi on bi.hareketno=di.hareketno where "
+        "bi.silindi=0 and di.siparisno=b.hareketno and di.stokkod=d.stokkod),0))");
+    return QStringLiteral(
+               "select b.hareketno as HareketNo, b.vade as Vade, d.barkodno as BarkodNo, b.tarih as Tarih, d.stokkod as "
+               "StokKod, s.unvan as StokUnvan, d.miktar as Miktar, %1 as Giden, d.miktar - %1 as Kalan, d.sirano as "
+               "SiraNo, d.birimfiyat as BirimFiyat, d.parabirimi as ParaBirimi, d.kdvoran as KdvOran, d.tekhno as "
+               "TekHNo, d.teksno as TekSNo from sss_hr_bassatissiparis b join sss_hr_detsatissiparis d on "
+               "d.hareketno=b.hareketno join sss_kr_stokkart s on s.stokkod=d.stokkod where d.sipdurum=2 and "
+               "b.carino=%2 and d.parabirimi=%3 order by b.hareketno, d.sirano")
+        .arg(giden, sqlQuote(cariNo), sqlQuote(pb));
+}
+
+QList<SiparisSatiri> SatisSatirService::siparisSatirlari(qint64 siparisNo, const QString& renkBarkodu)
+{
+    QString sql = QStringLiteral(
+        "select d.sirano, d.barkodno, d.miktar, d.birimfiyat, d.kdvoran, d.tekhno, d.teksno from "
+        "sss_hr_detsatissiparis d where d.hareketno=:h and d.sipdurum=2");
+    if (!renkBarkodu.isEmpty())
+        sql += QStringLiteral(
+            " and exists (select 1 from sss_kr_stokkart s where s.stokkod=d.stokkod and s.modelkod=d.modelkod and "
+            "s.nitelikveri1=(select first 1 r.nitelikveri1 from sss_kr_stokkart r where r.barkod=:b))");
+    sql += QStringLiteral(" order by d.stokkod");
+    SqlQuery q = m_dm.DbBaglanti.query(sql);
+    q.bind(QStringLiteral("h"), siparisNo);
+    if (!renkBarkodu.isEmpty())
+        q.bind(QStringLiteral("b"), renkBarkodu);
+    q.exec();
+    QList<SiparisSatiri> r;
+    while (q.next())
+        r.append({q.value(0).toInt(), q.value(1).toString().trimmed(), q.value(2).toDouble(), q.value(3).toDouble(),
+                  q.value(4).toDouble(), q.value(5).toLongLong(), q.value(6).toInt()});
+    return r;
+}
+
+double SatisSatirService::siparisSatirMiktari(qint64 siparisNo, int siraNo)
+{
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("select miktar from sss_hr_detsatissiparis where hareketno=:h and sirano=:s"),
+                {{QStringLiteral("h"), siparisNo}, {QStringLiteral("s"), siraNo}})
+        .toDouble();
+}
+
 } // namespace talvo

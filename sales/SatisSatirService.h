@@ -38,6 +38,14 @@ struct KopyaSatiri {
     double miktar = 0, birimFiyat = 0, bcode = 0;
 };
 
+struct SiparisSatiri {
+    int siraNo = 0;
+    QString barkodNo;
+    double miktar = 0, birimFiyat = 0, kdvOran = 0;
+    qint64 tekHNo = 0;
+    int tekSNo = 0;
+};
+
 class SatisSatirService {
 public:
     explicit SatisSatirService(TDm& dm) : m_dm(dm) {}
@@ -67,6 +75,14 @@ public:
     // A despatch's stored lines for "Kopya"; nullopt when it is not there or outside the
     // user's warehouses.
     std::optional<QList<KopyaSatiri>> kopyaSatirlari(qint64 no);
+
+    // The order lines ready for despatch (state 2) of the account's orders in the currency,
+    // with what went out against each (despatched less returned) and what is left.
+    static QString siparisAramaSql(const QString& cariNo, const QString& pb);
+    // The state-2 lines of an order by stock code; with a barcode only those of that stock
+    // card's colour.
+    QList<SiparisSatiri> siparisSatirlari(qint64 siparisNo, const QString& renkBarkodu = {});
+    double siparisSatirMiktari(qint64 siparisNo, int siraNo);
 
 private:
     TDm& m_dm;

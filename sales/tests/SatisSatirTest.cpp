@@ -272,3 +272,86 @@ TEST_F(SatisSatirTest, TotalDiscountCancelChangesNothingAndTamamSpreadsIt)
 }
 
 } // namespace
+
+namespace {
+
+class SahteArabul : public TDm::ArabulPencere {
+public:
+    SahteArabul() { TDm::onArabulPenceresi = [this](int) -> TDm::ArabulPencere* { return this; }; }
+    ~SahteArabul() override { TDm::onArabulPenceresi = nullptr; }
+    GridView* aramaIzgarasi() override { return nullptr; }
+    QWidget* pencere() override { return &w; }
+    void AramaHazirla(int, const QString&, bool) override {}
+    TDm::ArabulSonuc Goster(const QString& s, const QStringList&, const QString&, const QString&) override
+    {
+        sql = s;
+        return {!degerler.isEmpty(), 0, degerler};
+    }
+    QWidget w;
+    QString sql;
+    QStringList degerler;
+};
+
+TEST_F(SatisSatirTest, OrderPickupListsWhatIsLeftAndTakesTheWholeOrder)
+{
+    exec("insert into sss_kr_stokkart (stokkod, modelkod, unvan, barkod, aktif, cinskod) values ('S3', 'KZK', 'S3', "
+         "'8690000000073', 1, 'TRIKO')");
+    exec("insert into sss_hr_bassatissiparis (hareketno, carino, tarih, vade) values (31, 'M0007', current_date, 45)");
+    exec("insert into sss_hr_bassatissiparis (hareketno, carino, tarih, vade) values (32, 'M0007', current_date, 10)");
+    const auto siparis = [&](int h, int s, const char* stok, const char* barkod, double m, int durum, double fiyat,
+                             double kdv, const char* pb, int tekh, int teks) {
+        exec("insert into sss_hr_detsatissiparis (hareketno, sirano, stokkod, modelkod, barkodno, miktar, bmiktar, "
+             "sipdurum, birimfiyat, kdvoran, parabirimi, tekhno, teksno, tutar) values (:h, :s, :k, 'KZK', :b, :m, 0, :d, "
+             ":f, :v, :p, :th, :ts, 0)",
+             {{"h", h}, {"s", s}, {"k", stok}, {"b", barkod}, {"m", m}, {"d", durum}, {"f", fiyat}, {"v", kdv}, {"p", pb},
+              {"th", tekh}, {"ts", teks}});
+    };
+    siparis(31, 1, "S1", "8690000000011", 4, 2, 30, 20, "TL", 5, 1);
+    siparis(31, 2, "S2", "8690000000028", 6, 2, 15, 0, "TL", 0, 0);
+    siparis(31, 3, "S3", "8690000000073", 2, 3, 15, 0, "TL", 0, 0);
+    siparis(32, 1, "S1", "8690000000011", 9, 2, 1, 0, "USD", 0, 0);
+    irsaliye(33);
+    satir(33, 1, "S1", 3, 90, 31, 1);
+    exec("insert into sss_hr_bassevkiade (hareketno, silindi) values (34, 0)");
+    exec("insert into sss_hr_detsevkiade (hareketno, sirano, stokkod, miktar, siparisno) values (34, 1, 'S1', 1, 31)");
+
+    SqlQuery q = dm->DbBaglanti.query(SatisSatirService::siparisAramaSql(QStringLiteral("M0007"), QStringLiteral("TL")));
+    q.exec();
+    QStringList liste;
+    while (q.next())
+        liste << QStringLiteral("%1/%2 %3 %4").arg(q.value(QStringLiteral("stokkod")).toString().trimmed())
+                     .arg(q.value(QStringLiteral("sirano")).toInt())
+                     .arg(q.value(QStringLiteral("giden")).toDouble())
+                     .arg(q.value(QStringLiteral("kalan")).toDouble());
+    EXPECT_EQ(liste, (QStringList{"S1/1 2 2", "S2/2 0 6"}));
+
+    form->EdtcariNo->setText(QStringLiteral("M0007"));
+    SahteArabul ara;
+    ara.degerler = {"31", "1", "8690000000011", "30", "20", "5", "1", "45"};
+    DialogScript ds;
+    ds.answer(DlgButton::Yes);   // all lines of the order
+    ds.answer(DlgButton::Yes);   // with the order's quantities
+    form->dbgTVSatisSiparisNoPropertiesButtonClick();
+    ASSERT_EQ(form->mtSatis->rowCount(), 2);
+    struct {
+        const char* stok;
+        int sno;
+        double miktar, bcode, bf;
+        qint64 tekh;
+        int teks;
+    } const beklenen[] = {{"S1", 1, 4, 30, 30, 5, 1}, {"S2", 2, 6, 15, 0, 0, 0}};
+    for (int r = 0; r < 2; ++r) {
+        const auto& b = beklenen[r];
+        EXPECT_EQ(deger(r, "StokKod").toString(), QLatin1String(b.stok));
+        EXPECT_EQ(deger(r, "SiparisNo").toLongLong(), 31);
+        EXPECT_EQ(deger(r, "SipSNo").toInt(), b.sno);
+        EXPECT_DOUBLE_EQ(deger(r, "Miktar").toDouble(), b.miktar);
+        EXPECT_DOUBLE_EQ(deger(r, "BCode").toDouble(), b.bcode);
+        EXPECT_DOUBLE_EQ(deger(r, "BirimFiyat").toDouble(), b.bf);
+        EXPECT_EQ(deger(r, "TekHNo").toLongLong(), b.tekh);
+        EXPECT_EQ(deger(r, "TekSNo").toInt(), b.teks);
+    }
+    EXPECT_EQ(form->SipVade, 45);
+}
+
+} // namespace
