@@ -3,6 +3,7 @@
 #include "platform/Format.h"
 #include "platform/Guard.h"
 #include "sales/SatisArayuz.h"
+#include "sales/TusOlaylari.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -20,25 +21,6 @@ double oku(const QLineEdit* e)
 {
     return fmt::parseTypedAmount(e->text().trimmed());
 }
-
-class Enter : public QObject {
-public:
-    Enter(QObject* p, std::function<void()> f) : QObject(p), m_f(std::move(f)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                guarded(m_f);
-                return true;
-            }
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_f;
-};
 
 } // namespace
 
@@ -66,8 +48,8 @@ TFIndirimYap::TFIndirimYap(QWidget* parent) : QDialog(parent)
     BtnCikis->setObjectName(QStringLiteral("BtnCikis"));
     g->addWidget(BtnTamam, 3, 1);
     g->addWidget(BtnCikis, 3, 2);
-    EdtIndirimTutar->installEventFilter(new Enter(this, [this] { EdtIndirimTutarEnter(); }));
-    EdtNetTutar->installEventFilter(new Enter(this, [this] { EdtNetTutarEnter(); }));
+    EdtIndirimTutar->installEventFilter(new EnterFiltresi(this, [this] { EdtIndirimTutarEnter(); }));
+    EdtNetTutar->installEventFilter(new EnterFiltresi(this, [this] { EdtNetTutarEnter(); }));
     connectGuarded(BtnTamam, &QPushButton::clicked, this, [this] { BtnTamamClick(); });
     // "ÇIKIŞ" cancels: the document keeps its lines
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { reject(); });

@@ -667,67 +667,48 @@ void TFrmSatis::yenidenOku()
 
 void TFrmSatis::BtnFaturaClick()
 {
-    FaturaKayitliMi();
-    if (TFBaseHareket::glbDurum != Gozat)
-        return;
-    const QString kullanici = Dm->glbKullaniciAdi;
-    if (Link_FaturaSistemNo != 0) {
-        if (!Dm->YetkisiVarmi(kullanici, 161200)) {
-            Dialogs::showMessage(kFaturaYetkiYok);
-            return;
-        }
-        faturaEkraniAc(QStringLiteral("TFrmSerbestFatura"), QStringLiteral("SERBEST FATURA"), 161200,
-                       {{QStringLiteral("Fatura_Tip"), QStringLiteral("Sevk")},
-                        {QStringLiteral("Tip"), QStringLiteral("SF")},
-                        {QStringLiteral("TipHesapNo"), QStringLiteral("SatisHesapNo")},
-                        {QStringLiteral("DefaultSistemNo"), QString::number(Link_FaturaSistemNo)},
-                        {QStringLiteral("glbFaturaHareketTip"), QStringLiteral("SF")}});
-        return;
-    }
-    if (!Dm->YetkisiVarmi(kullanici, 162200)) {
-        Dialogs::showMessage(kFaturaYetkiYok);
-        return;
-    }
-    faturaEkraniAc(QStringLiteral("TFrmSSSFatura"), QStringLiteral("STOK FATURA"), 162200,
-                   {{QStringLiteral("Fatura_Tip"), QStringLiteral("Sevk")},
-                    {QStringLiteral("DefaultCariNo"), cariNo()},
-                    {QStringLiteral("TipHesapNo"), QStringLiteral("SatisHesapNo")},
-                    {QStringLiteral("glbFaturaHareketTip"), QStringLiteral("SF")},
-                    {QStringLiteral("irs"), false},
-                    {QStringLiteral("windowTitle"), QStringLiteral("STOK FATURA")}});
+    faturaDugmesi(false);
 }
 
 void TFrmSatis::BtnIrsaliyeClick()
 {
-    const QString irsaliye = IrsaliyeKayitliMi();
+    faturaDugmesi(true);
+}
+
+void TFrmSatis::faturaDugmesi(bool irsaliye)
+{
+    QString kayitli;
+    if (irsaliye) {
+        kayitli = IrsaliyeKayitliMi();
+    } else {
+        FaturaKayitliMi();
+        if (Link_FaturaSistemNo != 0)
+            kayitli = QString::number(Link_FaturaSistemNo);
+    }
     if (TFBaseHareket::glbDurum != Gozat)
         return;
-    const QString kullanici = Dm->glbKullaniciAdi;
-    if (!irsaliye.isEmpty()) {
-        if (!Dm->YetkisiVarmi(kullanici, 161500)) {
-            Dialogs::showMessage(kFaturaYetkiYok);
-            return;
-        }
-        faturaEkraniAc(QStringLiteral("TFrmSerbestFatura"), QStringLiteral("SERBEST FATURA"), 161500,
-                       {{QStringLiteral("Fatura_Tip"), QStringLiteral("Sevk")},
-                        {QStringLiteral("Tip"), QStringLiteral("IRS")},
-                        {QStringLiteral("TipHesapNo"), QStringLiteral("SatisHesapNo")},
-                        {QStringLiteral("DefaultSistemNo"), irsaliye},
-                        {QStringLiteral("glbFaturaHareketTip"), QStringLiteral("SF")}});
-        return;
-    }
-    if (!Dm->YetkisiVarmi(kullanici, 162200)) {
+    const QString tip = irsaliye ? QStringLiteral("IRS") : QStringLiteral("SF");
+    QVariantMap onAyar{{QStringLiteral("Fatura_Tip"), QStringLiteral("Sevk")},
+                       {QStringLiteral("TipHesapNo"), QStringLiteral("SatisHesapNo")},
+                       {QStringLiteral("glbFaturaHareketTip"), QStringLiteral("SF")}};
+    // the document made already opens in the general invoice, else the invoicing from movements
+    const int hak = !kayitli.isEmpty() ? (irsaliye ? 161500 : 161200) : 162200;
+    if (!Dm->YetkisiVarmi(Dm->glbKullaniciAdi, hak)) {
         Dialogs::showMessage(kFaturaYetkiYok);
         return;
     }
-    faturaEkraniAc(QStringLiteral("TFrmSSSFatura"), QStringLiteral("STOK FATURA"), 162200,
-                   {{QStringLiteral("Fatura_Tip"), QStringLiteral("Sevk")},
-                    {QStringLiteral("DefaultCariNo"), cariNo()},
-                    {QStringLiteral("TipHesapNo"), QStringLiteral("SatisHesapNo")},
-                    {QStringLiteral("glbFaturaHareketTip"), QStringLiteral("SF")},
-                    {QStringLiteral("irs"), true},
-                    {QStringLiteral("Tip"), QStringLiteral("IRS")},
-                    {QStringLiteral("windowTitle"), QStringLiteral("STOK FATURA")}});
+    if (!kayitli.isEmpty()) {
+        onAyar.insert(QStringLiteral("Tip"), tip);
+        onAyar.insert(QStringLiteral("DefaultSistemNo"), kayitli);
+        faturaEkraniAc(QStringLiteral("TFrmSerbestFatura"), QStringLiteral("SERBEST FATURA"), hak, onAyar);
+        return;
+    }
+    onAyar.insert(QStringLiteral("DefaultCariNo"), cariNo());
+    onAyar.insert(QStringLiteral("irs"), irsaliye);
+    onAyar.insert(QStringLiteral("windowTitle"), QStringLiteral("STOK FATURA"));
+    if (irsaliye)
+        onAyar.insert(QStringLiteral("Tip"), tip);
+    faturaEkraniAc(QStringLiteral("TFrmSSSFatura"), QStringLiteral("STOK FATURA"), hak, onAyar);
 }
 
 // ---- the interfaces other screens fill the despatch through ------------------------------------------

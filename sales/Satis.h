@@ -273,6 +273,9 @@ private:
     bool siparisSatiri(qint64 siparisNo, const SiparisSatiri& l, double miktar);
     // Değiştir and Sil: the right, or an approved request of the user for this despatch.
     void yetkiyleCalistir(bool degistir);
+    // " Fatura" and "İrsaliye": the invoice or waybill made from the despatch, or the
+    // invoicing from movements for its account.
+    void faturaDugmesi(bool irsaliye);
     Tahsilatlar m_tahsilat;
     bool ekleVeyaDegistir() const;
     // The lookup pattern: remembered column, the dialog, the first result into the field.

@@ -1,6 +1,8 @@
 // TFrmSatis: the controls under their names, the line table, the grid and the wiring.
 #include "sales/Satis.h"
 
+#include "sales/TusOlaylari.h"
+
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
@@ -69,40 +71,6 @@ QCheckBox* tik(QWidget* parent, const char* name, const QString& text)
     c->setObjectName(QLatin1String(name));
     return c;
 }
-
-// Enter in the number field loads the typed despatch (EdthareketnoKeyPress).
-class EnterFiltresi : public QObject {
-public:
-    EnterFiltresi(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                guarded(m_f);
-                return true;
-            }
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_f;
-};
-
-class TiklamaFiltresi : public QObject {
-public:
-    TiklamaFiltresi(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonDblClick)
-            guarded(m_f);
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_f;
-};
 
 } // namespace
 
@@ -454,12 +422,12 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     ara->setText(QStringLiteral("..."));
     ara->setObjectName(QStringLiteral("EdthareketnoButton"));
     connectGuarded(ara, &QAction::triggered, this, [this] { EdthareketnoPropertiesButtonClick(); });
-    LbiLk->installEventFilter(new TiklamaFiltresi(this, [this] { LbiLkDblClick(); }));
+    LbiLk->installEventFilter(new CiftTiklamaFiltresi(this, [this] { LbiLkDblClick(); }));
     connectGuarded(BtnFatura, &QToolButton::clicked, this, [this] { BtnFaturaClick(); });
     connectGuarded(BtnIrsaliye, &QToolButton::clicked, this, [this] { BtnIrsaliyeClick(); });
     connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
     EdtcariNo->installEventFilter(new EnterFiltresi(this, [this] { EdtcariNoKeyPress(); }));
-    EdtcariNo->installEventFilter(new TiklamaFiltresi(this, [this] { EdtcariNoDblClick(); }));
+    EdtcariNo->installEventFilter(new CiftTiklamaFiltresi(this, [this] { EdtcariNoDblClick(); }));
     const auto elips = [this](QLineEdit* e, const char* ad, void (TFrmSatis::*h)()) {
         QAction* a = e->addAction(QIcon(), QLineEdit::TrailingPosition);
         a->setText(QStringLiteral("..."));
