@@ -13,30 +13,12 @@
 #include <QTimer>
 
 using namespace talvo;
-using talvo::satistest::SatisOrtami;
+using talvo::satistest::SatisFormOrtami;
 
 namespace {
 
-class SatisBaslikTest : public SatisOrtami {
+class SatisBaslikTest : public SatisFormOrtami {
 protected:
-    void SetUp() override
-    {
-        SatisOrtami::SetUp();
-        form = std::make_unique<TFrmSatis>();
-        form->show();
-    }
-    void TearDown() override
-    {
-        form.reset();
-        SatisOrtami::TearDown();
-    }
-    void yukle(qint64 no)
-    {
-        form->AutoEdit = true;
-        form->BtnEkleClick();
-        form->AutoEdit = false;
-        form->KayitOku(no);
-    }
     void iki_satir()
     {
         for (int i = 1; i <= 2; ++i)
@@ -44,7 +26,6 @@ protected:
                                                  {QStringLiteral("StokKod"), QStringLiteral("S1")},
                                                  {QStringLiteral("ParaBirimi"), QStringLiteral("TL")}});
     }
-    std::unique_ptr<TFrmSatis> form;
 };
 
 TEST_F(SatisBaslikTest, AnAccountsDefaultCurrencySwitchesANewDespatchOnly)

@@ -13,38 +13,12 @@
 #include <QToolButton>
 
 using namespace talvo;
-using talvo::satistest::SatisOrtami;
+using talvo::satistest::SatisFormOrtami;
 
 namespace {
 
-class SatisFormTest : public SatisOrtami {
-protected:
-    void SetUp() override
-    {
-        SatisOrtami::SetUp();
-        form = std::make_unique<TFrmSatis>();
-        form->show();
-    }
-    void TearDown() override
-    {
-        form.reset();
-        SatisOrtami::TearDown();
-    }
-    QString metin(const char* ad) const
-    {
-        if (auto* l = form->findChild<QLabel*>(QLatin1String(ad)))
-            return l->text();
-        return form->findChild<QLineEdit*>(QLatin1String(ad))->text();
-    }
-    void yukle(qint64 no)
-    {
-        form->AutoEdit = true;
-        form->BtnEkleClick();
-        form->AutoEdit = false;
-        form->KayitOku(no);
-    }
-    std::unique_ptr<TFrmSatis> form;
-};
+class SatisFormTest : public SatisFormOrtami {};
+
 
 TEST_F(SatisFormTest, EkleShowsTheNextNumberWithoutDrawingIt)
 {

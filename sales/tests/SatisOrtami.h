@@ -1,8 +1,11 @@
 #pragma once
 // A company with two warehouses, a customer and the few rows each despatch test needs.
 #include "core/Dm.h"
+#include "sales/Satis.h"
 #include "platform/testing/TestDb.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -101,6 +104,40 @@ public:
 
     testing::TempCompanyDb company;
     std::unique_ptr<TDm> dm;
+};
+
+// The company with an open despatch form shown offscreen.
+class SatisFormOrtami : public SatisOrtami {
+protected:
+    void SetUp() override
+    {
+        SatisOrtami::SetUp();
+        form = std::make_unique<TFrmSatis>();
+        form->show();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        SatisOrtami::TearDown();
+    }
+    // A label's or a field's text by its name.
+    QString metin(const char* ad) const
+    {
+        if (auto* l = form->findChild<QLabel*>(QLatin1String(ad)))
+            return l->text();
+        return form->findChild<QLineEdit*>(QLatin1String(ad))->text();
+    }
+    // As navigation loads a despatch: Ekle with the guard raised, then KayitOku.
+    void yukle(qint64 no)
+    {
+        form->AutoEdit = true;
+        form->BtnEkleClick();
+        form->AutoEdit = false;
+        form->KayitOku(no);
+    }
+
+public:
+    std::unique_ptr<TFrmSatis> form;
 };
 
 } // namespace talvo::satistest
