@@ -206,20 +206,30 @@ void TFrmSatis::satirlariBosalt()
     mtSatis->clear();
 }
 
+void TFrmSatis::modGec(const QString& durum)
+{
+    DurumDegistir(durum);
+    Temizle(this);
+    tekDepo();
+    // lines are typed only in add and edit mode
+    const bool yazilir = ekleVeyaDegistir();
+    dbgTVSatis->setEditable(yazilir);
+    dbgTVSatis->setInsertAllowed(yazilir);
+    dbgTVSatis->setDeleteAllowed(yazilir);
+    EdtBarkod->setEnabled(yazilir);
+}
+
 void TFrmSatis::bosMod()
 {
     satirlariBosalt();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
-    tekDepo();
+    modGec(QStringLiteral("Bos"));
     tutarEtiketleriniSifirla();
 }
 
 void TFrmSatis::BtnEkleClick()
 {
     satirlariBosalt();
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    modGec(QStringLiteral("Ekle"));
     const QString no = servis().sonrakiNo();
     Edthareketno->setText(no);
     cxPageControl1->setCurrentWidget(cxTabSheet1);
@@ -319,9 +329,7 @@ void TFrmSatis::BtnDegistirClick()
         Dialogs::showMessage(kSatisEntegre);
         return;
     }
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
-    tekDepo();
+    modGec(QStringLiteral("Degistir"));
     Dm->ReConn_to_DB();
     // the order quantities stay as stored: the save gives them back and adds the new ones
     DurumSiparis = false;
@@ -518,9 +526,7 @@ bool TFrmSatis::yukle(qint64 no, bool yonetim)
         lb_NakitOdeme->setStyleSheet(m_tahsilat.var() ? QStringLiteral("color: blue") : QStringLiteral("color: red"));
         setLamba(BtnTahsilat, m_tahsilat.var());
 
-        DurumDegistir(QStringLiteral("Gozat"));
-        Temizle(this);
-        tekDepo();
+        modGec(QStringLiteral("Gozat"));
     }
     guarded([this] { Toplamlar(); });
     if (yonetim) {

@@ -244,6 +244,8 @@ protected:
 private:
     void kur();
     void bosMod();
+    // The mode, the editors cleared or locked by it, the single-warehouse rule, the lines.
+    void modGec(const QString& durum);
     void satirlariBosalt();
     bool yukle(qint64 no, bool yonetim);
     void setLamba(QToolButton* b, bool acik);

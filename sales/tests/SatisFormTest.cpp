@@ -224,3 +224,26 @@ TEST_F(SatisFormTest, InvoiceButtonsNeedTheirRightAndAnUnbuiltScreenSaysSo)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SatisFormTest, TheAdministrationViewShowsADeletedDespatchReadOnly)
+{
+    irsaliye(12, "D01", "TL", 1);
+    satir(12, 1, "S1", 2, 20);
+    form->AutoEdit = true;
+    form->BtnEkleClick();
+    form->AutoEdit = false;
+    form->YonetimGoster = true;
+    EXPECT_TRUE(form->KayitOkuYonetim(12));
+    EXPECT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Gozat);
+    EXPECT_EQ(form->mtSatis->rowCount(), 1);
+    EXPECT_FALSE(form->BtnDegistir->isEnabled());
+    EXPECT_FALSE(form->BtnSil->isEnabled());
+    EXPECT_FALSE(form->YonetimGoster);
+    EXPECT_EQ(metin("lb_NakitOdeme"), QStringLiteral("ÖDEME BİLGİSİ"));
+    yukle(12);   // the plain view shows it empty
+    EXPECT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Bos);
+}
+
+} // namespace

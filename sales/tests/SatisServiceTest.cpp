@@ -180,3 +180,17 @@ TEST(SatisServiceKurallari, ChangedQuantityAndIntegrationDays)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SatisServiceTest, TheAccessLogIsWrittenOnlyInsideASaveAndReadAsLines)
+{
+    EXPECT_THROW(sv().whoIs(QStringLiteral("Ekle"), 5, 3, 120.5), Error);
+    dm->writeTransaction([&] { sv().whoIs(QStringLiteral("Ekle"), 5, 3, 120.5); });
+    const QString m = sv().whoIsMetni(5);
+    EXPECT_TRUE(m.startsWith(QStringLiteral("Ekle - ") + TDm::GetSqlDate().toString(QStringLiteral("dd.MM.yyyy"))));
+    EXPECT_TRUE(m.endsWith(QStringLiteral(" - Talvo - 3 Adet - 120,5 Tutar \r"))) << m.toStdString();
+    EXPECT_EQ(sv().whoIsMetni(6), QString());
+}
+
+} // namespace
