@@ -10,7 +10,6 @@
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
-#include "sales/SatisPara.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,13 +125,9 @@ bool TFrmSatis::EdtCariNo2Exit()
         EdtCariNo2->setFocus();
         return false;
     }
-    SqlQuery q = Dm->DbBaglanti.query(QStringLiteral(" select * from v_carihesaplar where kartno=:kartno "));
-    q.bind(QStringLiteral("kartno"), no).exec();
-    if (q.next()) {
-        const char* const kolonlar[] = {"yetkili", "vergino", "vergidaire", "telno", "semt", "il", "ulke", "adres"};
-        for (int i = 0; i < 8; ++i)
-            alanlar[i]->setText(q.str(QLatin1String(kolonlar[i])).trimmed());
-    }
+    const QStringList bilgi = servis().faturaBilgileri(no);
+    for (int i = 0; i < bilgi.size() && i < 8; ++i)
+        alanlar[i]->setText(bilgi.at(i));
     return true;
 }
 
@@ -237,25 +232,9 @@ void TFrmSatis::EdtIadeExit()
     double toplam = 0;
     const QString no = EdtIade->text().trimmed();
     const QString d = paraBirimi();
-    if (!no.isEmpty() && no != QLatin1String("0")) {
-        // today's selling rates, among TL, USD and EUR only
-        const IslemKurlari bugun{Dm->KurSatisUsd, Dm->KurSatisEur, 0};
-        const auto tlUsdEur = [](const QString& pb) {
-            return pb == QLatin1String("TL") || pb == QLatin1String("USD") || pb == QLatin1String("EUR");
-        };
-        SqlQuery q = Dm->DbBaglanti.query(QStringLiteral(
-            " Select d.ParaBirimi,sum(d.toptutar) as tutar From sss_hr_detsevkiade d join sss_hr_bassevkiade h on "
-            "h.hareketno=d.hareketno Where d.HareketNo=:HareketNo and coalesce(h.silindi,0)=0 Group By d.ParaBirimi "));
-        q.bind(QStringLiteral("HareketNo"), fmt::strToInt64(no)).exec();
-        while (q.next()) {
-            const QString pb = q.value(0).toString().trimmed();
-            const double tutar = q.value(1).toDouble();
-            if (pb == d)
-                toplam += tutar;
-            else if (tlUsdEur(pb) && tlUsdEur(d))
-                toplam += satispara::cevirVeyaSifir(bugun, tutar, pb, d);
-        }
-    }
+    if (!no.isEmpty() && no != QLatin1String("0"))
+        // today's selling rates
+        toplam = servis().iadeTutari(fmt::strToInt64(no), d, {Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp});
     LbIadeTutar->setText(fmt::formatFloat(QStringLiteral("###,##0.00"), toplam));
     EdtIadePb->setText(d);
 }

@@ -111,7 +111,8 @@ public:
 
     Tahsilatlar tahsilatlar(qint64 hareketNo);
     // The live return's lines (toptutar in their own currencies) in currency `pb` at the
-    // given rates; a line whose currency has no rate adds nothing.
+    // given rates, converted among TL, USD and EUR only; a line whose currency has no rate
+    // (or GBP against another currency) adds nothing.
     double iadeTutari(qint64 iadeNo, const QString& pb, const IslemKurlari& k);
 
     // The invoice that holds the despatch: the header's link when above 0, else the highest
@@ -146,6 +147,9 @@ public:
     QString depoSql() const;
     static QString temsilciSql();
     QString kasaSql() const;
+    // The billing fields of an account: contact, tax number, tax office, telephone, district,
+    // province, country, address; empty when the account is not there.
+    QStringList faturaBilgileri(const QString& cariNo);
     // The account's title when the user's account rights admit it; empty otherwise.
     QString cariUnvani(const QString& cariNo);
     // A warehouse that exists, is active and lies within the user's warehouses.

@@ -286,14 +286,35 @@ Tahsilatlar SatisService::tahsilatlar(qint64 hareketNo)
 
 double SatisService::iadeTutari(qint64 iadeNo, const QString& pb, const IslemKurlari& k)
 {
+    // among TL, USD and EUR only; the same currency needs no rate
+    const auto tlUsdEur = [](const QString& p) {
+        return p == QLatin1String("TL") || p == QLatin1String("USD") || p == QLatin1String("EUR");
+    };
     double t = 0;
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "select d.parabirimi, d.toptutar from sss_hr_detsevkiade d join sss_hr_bassevkiade h on h.hareketno=d.hareketno "
-        "where d.hareketno=:h and coalesce(h.silindi,0)=0"));
-    q.bind(QStringLiteral("h"), iadeNo).exec();
-    while (q.next())
-        t += satispara::cevirVeyaSifir(k, q.value(1).toDouble(), q.value(0).toString().trimmed(), pb);
+        " Select d.ParaBirimi,sum(d.toptutar) as tutar From sss_hr_detsevkiade d join sss_hr_bassevkiade h on "
+        "h.hareketno=d.hareketno Where d.HareketNo=:HareketNo and coalesce(h.silindi,0)=0 Group By d.ParaBirimi "));
+    q.bind(QStringLiteral("HareketNo"), iadeNo).exec();
+    while (q.next()) {
+        const QString p = q.value(0).toString().trimmed();
+        const double tutar = q.value(1).toDouble();
+        if (p == pb)
+            t += tutar;
+        else if (tlUsdEur(p) && tlUsdEur(pb))
+            t += satispara::cevirVeyaSifir(k, tutar, p, pb);
+    }
     return t;
+}
+
+QStringList SatisService::faturaBilgileri(const QString& cariNo)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(" select * from v_carihesaplar where kartno=:kartno "));
+    q.bind(QStringLiteral("kartno"), cariNo).exec();
+    QStringList r;
+    if (q.next())
+        for (const char* k : {"yetkili", "vergino", "vergidaire", "telno", "semt", "il", "ulke", "adres"})
+            r << q.str(QLatin1String(k)).trimmed();
+    return r;
 }
 
 qint64 SatisService::faturaKayitliMi(qint64 hareketNo)
