@@ -121,12 +121,17 @@ void TFrmSatis::iskontoUygulaSatir(int row, bool& limitSoylendi)
     satirOnayla(row);
 }
 
+bool TFrmSatis::iskontoSorgusu()
+{
+    return iskontoSor(this);
+}
+
 void TFrmSatis::SeiliModel1Click()
 {
     const int row = dbgTVSatis->currentRow();
     if (!ekleVeyaDegistir() || row < 0 || mtSatis->value(row, F("BCode")).toDouble() <= 0)
         return;
-    if (!iskontoSor(this))
+    if (!iskontoSorgusu())
         return;
     bool limit = false;
     iskontoUygulaSatir(row, limit);
@@ -139,7 +144,7 @@ void TFrmSatis::mrnler1Click()
     const int row = dbgTVSatis->currentRow();
     if (!ekleVeyaDegistir() || mtSatis->rowCount() == 0 || row < 0 || mtSatis->value(row, F("BCode")).toDouble() <= 0)
         return;
-    if (!iskontoSor(this))
+    if (!iskontoSorgusu())
         return;
     bool limit = false;
     for (int r = 0; r < mtSatis->rowCount(); ++r)

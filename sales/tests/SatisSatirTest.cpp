@@ -28,6 +28,15 @@ public:
     int eskiSayisi = -1;
     std::optional<double> eskiSecim;
     void BtnTFGClick() override { ++tfg; }
+    double oranlar[4] = {};
+    bool iskontoSorgusu() override
+    {
+        Dm->Iskonto1 = oranlar[0];
+        Dm->Iskonto2 = oranlar[1];
+        Dm->Iskonto3 = oranlar[2];
+        Dm->Iskonto4 = oranlar[3];
+        return oranlar[0] > 0;
+    }
     bool eskiFiyatSec(const QList<EskiFiyat>& f) override
     {
         eskiSayisi = int(f.size());
@@ -352,6 +361,38 @@ TEST_F(SatisSatirTest, OrderPickupListsWhatIsLeftAndTakesTheWholeOrder)
         EXPECT_EQ(deger(r, "TekSNo").toInt(), b.teks);
     }
     EXPECT_EQ(form->SipVade, 45);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SatisSatirTest, CascadedDiscountOnAllLinesAndTheUserLimitOnce)
+{
+    tara(QStringLiteral("8690000000035"));
+    tara(QStringLiteral("8690000000035"));
+    for (int r = 0; r < 2; ++r) {
+        form->mtSatis->setValue(r, QStringLiteral("BCode"), 100.0 * (r + 1));
+        form->mtSatis->setValue(r, QStringLiteral("ListeFiyat"), 100.0 * (r + 1));
+    }
+    form->dbgTVSatis->setCurrentRow(0);
+    form->oranlar[0] = 10;
+    form->oranlar[1] = 10;
+    form->mrnler1Click();
+    EXPECT_DOUBLE_EQ(deger(0, "BCode").toDouble(), 81);
+    EXPECT_DOUBLE_EQ(deger(1, "BCode").toDouble(), 162);
+    EXPECT_NEAR(deger(0, "Iskonto").toDouble(), 19, 1e-9);
+    EXPECT_NEAR(deger(1, "Iskonto").toDouble(), 19, 1e-9);
+
+    // above the user's limit: one message, the first rate lowered for every line
+    dm->KullaniciIskonto = 5;
+    form->oranlar[0] = 30;
+    form->oranlar[1] = 0;
+    DialogScript ds;
+    form->mrnler1Click();
+    EXPECT_EQ(ds.shown().count(QStringLiteral("Yetkinizden Fazla İskonto Yaptınız!")), 1);
+    EXPECT_DOUBLE_EQ(deger(0, "BCode").toDouble(), 95);
+    EXPECT_DOUBLE_EQ(deger(1, "BCode").toDouble(), 190);
 }
 
 } // namespace
