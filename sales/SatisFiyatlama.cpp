@@ -38,51 +38,48 @@ void TFrmSatis::BtnTFGClick()
     Toplamlar();
 }
 
-void TFrmSatis::BtnFiyatListesiClick()
+bool TFrmSatis::fiyatListesiSec(double oranlar[4], int& listeNo, QString& listePb)
 {
-    if (!ekleVeyaDegistir())
-        return;
-    Dm->FillUrunList();
-    dbgTVSatis->postRow();
-    double oranlar[4] = {};
-    {
-        SqlQuery q = Dm->DbBaglanti.query(QStringLiteral(
-            "select IskontoOran, IskontoOran2, IskontoOran3, IskontoOran4 from OM_KR_MSKART where Kebir='120' and "
-            "KartNo=:k"));
-        q.bind(F("k"), cariNo().mid(1)).exec();
-        if (q.next())
-            for (int i = 0; i < 4; ++i)
-                oranlar[i] = q.value(i).toDouble();
-    }
     TFrmFiyatListesiSecim secim(Dm->DbBaglanti, this);
-    secim.slcFiyatListe = QStringLiteral(
-        " Select d.tl1,d.tl2,d.usd,d.eur,d.kdvoran,d.iskontooran From sss_pr_detfiyatliste d,sss_pr_basfiyatliste b  "
-        "Where b.listeno=d.listeno and b.ListeNo=:ListeNo and d.Kod=:StokKod ");
     secim.fiyatlisteno = Dm->FiyatListesiYetkim;
     QDoubleSpinBox* const kutular[] = {secim.ed_IskontoOran, secim.ed_IskontoOran2, secim.ed_IskontoOran3,
                                        secim.ed_IskontoOran4};
     for (int i = 0; i < 4; ++i)
         kutular[i]->setValue(oranlar[i]);
     secim.exec();
-    SecilenListeNo.clear();
-    if (secim.ListeNo == 0)
+    listeNo = secim.ListeNo;
+    listePb = secim.EdtPb->text();
+    for (int i = 0; i < 4; ++i)
+        oranlar[i] = kutular[i]->value();
+    return listeNo != 0;
+}
+
+void TFrmSatis::BtnFiyatListesiClick()
+{
+    if (!ekleVeyaDegistir())
         return;
-    SecilenListeNo = QString::number(secim.ListeNo);
+    Dm->FillUrunList();
+    dbgTVSatis->postRow();
+    SatisSatirService sv(*Dm);
     ListeFiyatlama f;
-    f.listePb = secim.EdtPb->text();
+    const QList<double> cari = sv.cariIskontolari(cariNo());
+    for (int i = 0; i < 4; ++i)
+        f.oranlar[i] = cari.at(i);
+    int listeNo = 0;
+    SecilenListeNo.clear();
+    if (!fiyatListesiSec(f.oranlar, listeNo, f.listePb))
+        return;
+    SecilenListeNo = QString::number(listeNo);
     f.belgePb = paraBirimi();
     f.kur = kurlar();
-    for (int i = 0; i < 4; ++i)
-        f.oranlar[i] = kutular[i]->value();
     f.kullaniciIskonto = Dm->KullaniciIskonto;
     f.defaultKdv = Dm->DefaultKdvOran;
     const QScopedValueRollback sessiz(AutoEdit, true);
     const QScopedValueRollback okuma(KayitTayim, true);
     bool mesajGosterildi = false;
     for (int r = 0; r < mtSatis->rowCount(); ++r) {
-        const QVariantMap l = secim.fiyatSatiri(mtSatis->value(r, F("StokKod")).toString().trimmed());
-        ListeSatiri ls{l.value(F("tl1")).toDouble(), l.value(F("tl2")).toDouble(), l.value(F("usd")).toDouble(),
-                       l.value(F("eur")).toDouble(), l.value(F("kdvoran")).toDouble(), l.value(F("iskontooran")).toDouble()};
+        const std::optional<QList<double>> l = sv.listeSatiri(listeNo, mtSatis->value(r, F("StokKod")).toString().trimmed());
+        const ListeSatiri ls = l ? ListeSatiri{l->at(0), l->at(1), l->at(2), l->at(3), l->at(4), l->at(5)} : ListeSatiri{};
         SatirFiyati s = satirFiyati(r);
         const ListeSonucu sonuc = listedenFiyatla(s, ls, f);
         if (sonuc.fiyatli)

@@ -245,4 +245,32 @@ double SatisSatirService::siparisSatirMiktari(qint64 siparisNo, int siraNo)
         .toDouble();
 }
 
+QList<double> SatisSatirService::cariIskontolari(const QString& cariNo)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+        "select IskontoOran, IskontoOran2, IskontoOran3, IskontoOran4 from OM_KR_MSKART where Kebir='120' and "
+        "KartNo=:k"));
+    // the card keeps the number without the class letter
+    q.bind(QStringLiteral("k"), cariNo.mid(1)).exec();
+    QList<double> r{0, 0, 0, 0};
+    if (q.next())
+        for (int i = 0; i < 4; ++i)
+            r[i] = q.value(i).toDouble();
+    return r;
+}
+
+std::optional<QList<double>> SatisSatirService::listeSatiri(int listeNo, const QString& stokKod)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+        " Select d.tl1,d.tl2,d.usd,d.eur,d.kdvoran,d.iskontooran From sss_pr_detfiyatliste d,sss_pr_basfiyatliste b  "
+        "Where b.listeno=d.listeno and b.ListeNo=:ListeNo and d.Kod=:StokKod "));
+    q.bind(QStringLiteral("ListeNo"), listeNo).bind(QStringLiteral("StokKod"), stokKod).exec();
+    if (!q.next())
+        return std::nullopt;
+    QList<double> r;
+    for (int i = 0; i < 6; ++i)
+        r << q.value(i).toDouble();
+    return r;
+}
+
 } // namespace talvo

@@ -84,6 +84,11 @@ public:
     QList<SiparisSatiri> siparisSatirlari(qint64 siparisNo, const QString& renkBarkodu = {});
     double siparisSatirMiktari(qint64 siparisNo, int siraNo);
 
+    // The account's four cascaded discount rates (0 for a card that is not there).
+    QList<double> cariIskontolari(const QString& cariNo);
+    // The price-list line of a stock code in a list; nullopt when the list does not hold it.
+    std::optional<QList<double>> listeSatiri(int listeNo, const QString& stokKod);
+
 private:
     TDm& m_dm;
 };

@@ -28,6 +28,17 @@ public:
     int eskiSayisi = -1;
     std::optional<double> eskiSecim;
     void BtnTFGClick() override { ++tfg; }
+    int liste = 0;
+    QString listePb;
+    double pickerOranlari[4] = {};
+    bool fiyatListesiSec(double o[4], int& listeNo, QString& pb) override
+    {
+        for (int i = 0; i < 4; ++i)
+            pickerOranlari[i] = o[i];
+        listeNo = liste;
+        pb = listePb;
+        return liste != 0;
+    }
     double oranlar[4] = {};
     bool iskontoSorgusu() override
     {
@@ -393,6 +404,39 @@ TEST_F(SatisSatirTest, CascadedDiscountOnAllLinesAndTheUserLimitOnce)
     EXPECT_EQ(ds.shown().count(QStringLiteral("Yetkinizden Fazla İskonto Yaptınız!")), 1);
     EXPECT_DOUBLE_EQ(deger(0, "BCode").toDouble(), 95);
     EXPECT_DOUBLE_EQ(deger(1, "BCode").toDouble(), 190);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SatisSatirTest, PriceListRepricesEveryLineWithTheAccountsRates)
+{
+    exec("update om_kr_mskart set iskontooran=5, iskontooran2=2, iskontooran3=0, iskontooran4=0 where kartno='0007'");
+    exec("insert into sss_kr_stokkart (stokkod, modelkod, unvan, barkod, aktif, cinskod, seriadet) values ('B', 'KZK', "
+         "'B', '8690000000097', 1, 'TRIKO', 1)");
+    exec("insert into sss_pr_basfiyatliste (listeno, aciklama, parabirimi) values (4, 'Toptan', 'TL')");
+    exec("insert into sss_pr_detfiyatliste (listeno, kod, tl1, tl2, kdvoran, iskontooran) values (4, 'K3', 100, 0, 20, 3)");
+    exec("insert into sss_pr_detfiyatliste (listeno, kod, tl1, tl2, kdvoran, iskontooran) values (4, 'B', 200, 0, 20, 0)");
+    dm->FillStokKodList();
+    form->EdtcariNo->setText(QStringLiteral("M0007"));
+    tara(QStringLiteral("8690000000035"));
+    tara(QStringLiteral("8690000000097"));
+    form->mtSatis->setValue(0, QStringLiteral("Miktar"), 1.0);
+    form->liste = 4;
+    form->listePb = QStringLiteral("TL");
+    form->BtnFiyatListesiClick();
+    EXPECT_EQ(form->pickerOranlari[0], 5);
+    EXPECT_EQ(form->SecilenListeNo, QStringLiteral("4"));
+    EXPECT_DOUBLE_EQ(deger(0, "BCode").toDouble(), 97);
+    EXPECT_DOUBLE_EQ(deger(0, "Iskonto").toDouble(), 3);
+    EXPECT_DOUBLE_EQ(deger(0, "TopTutar").toDouble(), 116.40);
+    EXPECT_DOUBLE_EQ(deger(1, "BCode").toDouble(), 186.20);
+    EXPECT_NEAR(deger(1, "Iskonto").toDouble(), 6.9, 1e-9);
+    EXPECT_DOUBLE_EQ(deger(1, "TopTutar").toDouble(), 223.44);
+    EXPECT_TRUE(form->TamKdv);
+    // the price memory now holds the repriced lines
+    EXPECT_DOUBLE_EQ(dm->GetUrunListBCode(QStringLiteral("KZK")), 186.20);
 }
 
 } // namespace
