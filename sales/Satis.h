@@ -236,6 +236,8 @@ public:
     virtual std::optional<double> indirimSor(double toplam, const QString& pb);
     // The price-list picker with the account's four rates; false when no list was chosen.
     virtual bool fiyatListesiSec(double oranlar[4], int& listeNo, QString& listePb);
+    // The account card opened for a new customer ("Yeni Cari"); it sets YeniCariKodu.
+    virtual void yeniCariKartiAc();
     // The cascaded-discount dialog: true when confirmed with a first rate (TDm::Iskonto1..4).
     virtual bool iskontoSorgusu();
     // Hidden line field: the barcode last accepted, put back when a typed one is refused.

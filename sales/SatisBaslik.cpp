@@ -280,10 +280,15 @@ void TFrmSatis::BtnCariDuzenleClick()
     yenidenOku();
 }
 
+void TFrmSatis::yeniCariKartiAc()
+{
+    TFrmYeniCari::SatistanAc(cariNo(), this, this);
+}
+
 void TFrmSatis::BtnCariKartClick()
 {
     YeniCariKodu.clear();
-    TFrmYeniCari::SatistanAc(cariNo(), this, this);
+    yeniCariKartiAc();
     if (YeniCariKodu.isEmpty())
         return;
     // the new account is the user's at once: the right joins the user's list and the

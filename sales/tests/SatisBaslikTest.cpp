@@ -282,3 +282,44 @@ TEST_F(SatisBaslikTest, CollectionButtonsOpenAStoredOrANewReceiptAndReload)
 }
 
 } // namespace
+
+namespace {
+
+// The account card stands in: it "saves" a customer and hands its code back.
+class YeniCariliSatis : public TFrmSatis {
+public:
+    std::function<void()> kart;
+    void yeniCariKartiAc() override { kart(); }
+};
+
+class SatisYeniCariTest : public satistest::SatisOrtami {};
+
+TEST_F(SatisYeniCariTest, TheNewAccountComesBackAndTheUserMayUseItAtOnce)
+{
+    SatisYeniCariTest& o = *this;
+    // a user restricted to one customer
+    o.dm->glbKullaniciAdi = QStringLiteral("ayse");
+    o.dm->MusteriRoot = 0;
+    o.dm->SLMusteriKartYetki = {QStringLiteral("M0007")};
+    o.dm->CariYetkim = o.dm->GetCariKartFiltre(QStringLiteral("kartno"));
+    YeniCariliSatis form;
+    form.show();
+    form.kart = [&] {
+        o.exec("insert into om_kr_mskart (kebir, kartno, unvan, defaultpb, aktif) values ('120', '0321', 'Yeni Butik', "
+               "'TL', 1)");
+        form.YeniCariKod(QStringLiteral("M0321"));
+    };
+    form.BtnEkleClick();
+    form.EdtcariNo->clear();
+    form.BtnCariKartClick();
+    EXPECT_EQ(form.EdtcariNo->text(), QStringLiteral("M0321"));
+    EXPECT_EQ(form.EdtcariUnvan->text(), QStringLiteral("Yeni Butik"));
+    SqlQuery q = o.dm->DbBaglanti.query(SatisService(*o.dm).cariAramaSql());
+    q.exec();
+    QStringList kartlar;
+    while (q.next())
+        kartlar << q.value(0).toString().trimmed();
+    EXPECT_TRUE(kartlar.contains(QStringLiteral("M0321")));
+}
+
+} // namespace

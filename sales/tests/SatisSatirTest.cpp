@@ -7,6 +7,7 @@
 #include "sales/tests/SatisOrtami.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
+#include "stock/movements/StokSatirAktarimi.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -437,6 +438,33 @@ TEST_F(SatisSatirTest, PriceListRepricesEveryLineWithTheAccountsRates)
     EXPECT_TRUE(form->TamKdv);
     // the price memory now holds the repriced lines
     EXPECT_DOUBLE_EQ(dm->GetUrunListBCode(QStringLiteral("KZK")), 186.20);
+}
+
+} // namespace
+
+
+namespace {
+
+TEST_F(SatisSatirTest, TheStockDialogsFillLinesThroughTheReceiverAndThePriceFollows)
+{
+    const SatirKodu* kod = satirKodu(QStringLiteral("satis"));
+    ASSERT_NE(kod, nullptr);
+    SecilenSatir s;
+    s.stokKod = QStringLiteral("K3");
+    s.modelKod = QStringLiteral("KZK");
+    s.unvan = QStringLiteral("K3");
+    s.barkod = QStringLiteral("8690000000035");
+    s.miktar = 4;
+    ASSERT_TRUE(satirAktar(*dm, *kod, *form, s, SecimKaynagi::StokKarti));
+    ASSERT_EQ(form->mtSatis->rowCount(), 1);
+    EXPECT_DOUBLE_EQ(deger(0, "BCode").toDouble(), 10);   // StokKodFiyat from the card
+    EXPECT_DOUBLE_EQ(deger(0, "Miktar").toDouble(), 4);
+    EXPECT_DOUBLE_EQ(deger(0, "Tutar").toDouble(), 40);
+    EXPECT_EQ(deger(0, "SiraNo").toInt(), 1);
+    EXPECT_FALSE(form->AutoEdit);
+    // not in add or edit mode: the receiver refuses
+    form->BtnVazgecClick();
+    EXPECT_FALSE(satirAktar(*dm, *kod, *form, s, SecimKaynagi::StokKarti));
 }
 
 } // namespace
