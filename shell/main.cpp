@@ -11,6 +11,7 @@
 #include "products/ModelScreens.h"
 #include "products/NitelikScreens.h"
 #include "products/ProductsScreens.h"
+#include "sales/SalesScreens.h"
 #include "shell/ProgramStart.h"
 #include "shell/RaporDialog.h"
 #include "shell/ShellScreens.h"
@@ -37,5 +38,6 @@ int main(int argc, char** argv)
     talvo::registerMarketplaceScreens();
     talvo::registerChequeScreens();
     talvo::registerPosScreens();
+    talvo::registerSalesScreens();
     return talvo::runTalvo(argc, argv);
 }

@@ -1,0 +1,771 @@
+// TFrmSatis: showing and closing, the modes, loading, navigation, the access log and the
+// invoice buttons. Reading and deleting go through SatisService.
+#include "sales/Satis.h"
+
+#include "core/Dm.h"
+#include "core/ResimServisi.h"
+#include "platform/Dialogs.h"
+#include "platform/Format.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/IniFile.h"
+#include "platform/MemTable.h"
+#include "platform/report/Report.h"
+#include "sales/SatisPara.h"
+#include "shell/BaseForm.h"
+#include "shell/MenuService.h"
+#include "shell/MenuServicePrefs.h"
+#include "shell/Onizleme.h"
+#include "shell/Screens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QScopeGuard>
+#include <QToolButton>
+
+namespace talvo {
+
+namespace {
+
+const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
+const QString kTutarBicimi = QStringLiteral("###,##0.00");
+const QString kBolum = QStringLiteral("Satis");
+
+QString saatMetni(const QTime& t)
+{
+    return t.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
+}
+
+// A number shown in a label or typed into a field; 0 when it is none.
+double sayi(const QString& metin)
+{
+    try {
+        return fmt::parseAmount(metin.trimmed());
+    } catch (const Error&) {
+        return 0;
+    }
+}
+
+} // namespace
+
+SatisService TFrmSatis::servis()
+{
+    return SatisService(*Dm);
+}
+
+qint64 TFrmSatis::hareketNo() const
+{
+    return Edthareketno->text().trimmed().toLongLong();
+}
+
+QString TFrmSatis::cariNo() const
+{
+    return EdtcariNo->text().trimmed();
+}
+
+QString TFrmSatis::paraBirimi() const
+{
+    return chb_ParaBirimi->currentText();
+}
+
+QString TFrmSatis::formsIni() const
+{
+    return formsIniPath();
+}
+
+QString TFrmSatis::lamba(const QToolButton* b)
+{
+    return b->property("lamba").toString();
+}
+
+void TFrmSatis::setLamba(QToolButton* b, bool acik)
+{
+    const QString ad = acik ? QStringLiteral("ok.bmp") : QStringLiteral("close.bmp");
+    b->setProperty("lamba", ad);
+    if (Dm)
+        b->setIcon(QIcon(QDir(Dm->ExeYolu).filePath(QStringLiteral("Picture/") + ad)));
+}
+
+void TFrmSatis::kur()
+{
+    IslemKurUsd = Dm->KurSatisUsd;
+    IslemKurEur = Dm->KurSatisEur;
+    IslemKurGbp = Dm->KurSatisGbp;
+}
+
+double TFrmSatis::gunKuru(const QDate& tarih, const QString& pb)
+{
+    try {
+        return Dm->KurBul(tarih, pb);
+    } catch (const Abort&) {
+        // declined or refused: the rate stays 0 and the save stops on it, never 1
+        return 0;
+    }
+}
+
+void TFrmSatis::tekDepo()
+{
+    Dm->setKartVisibleAndValue(EdtDepoNo, QStringLiteral("DEPO"), cxLabel3, cxLabel3);
+}
+
+void TFrmSatis::tutarEtiketleriniSifirla()
+{
+    for (QLabel* l : {lb_TL, lb_USD, lb_EUR, Lb_GBP, lb_KalanTL, lb_KalanUsd, lb_KalanEur, lb_KalanGBP})
+        l->setText(fmt::formatFloat(kTutarBicimi, 0));
+}
+
+void TFrmSatis::henuzYok(const QString& baslik)
+{
+    Dialogs::showMessage(Screens::notAvailableText(baslik));
+}
+
+// ---- show and close -----------------------------------------------------------------------
+
+void TFrmSatis::FormShow()
+{
+    TFBaseHareket::FormShow();
+    Screens::setInstance(QStringLiteral("TFrmSatis"), this);
+    if (!Dm)
+        return;
+    if (!DefaultHareketNo.isEmpty()) {
+        const qint64 no = fmt::strToInt64(DefaultHareketNo.trimmed());
+        {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            BtnEkleClick();
+            kur();
+        }
+        if (YonetimGoster)
+            KayitOkuYonetim(no);
+        else
+            KayitOku(no);
+    } else if (!DefaultCariNo.isEmpty()) {
+        BtnEkleClick();
+        EdtcariNo->setText(DefaultCariNo);
+        EdtcariNoExit();
+    } else {
+        kur();
+    }
+    CbFoyKalemleri->setCurrentIndex(qBound(0, userPrefs().SVFoyKalem, CbFoyKalemleri->count() - 1));
+    Dm->LoadGrid(QString(), kBolum, this, dbgTVSatis);
+    tekDepo();
+    cxGroupBox11->setVisible(Dm->GetYetkiList(57));
+    btn4->setText(QStringLiteral(">>"));
+    btn4Click();
+}
+
+void TFrmSatis::FormClose()
+{
+    TFBaseHareket::FormClose();
+    if (!Dm)
+        return;
+    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTVSatis); });
+    try {
+        IniFile ini(formsIni());
+        ini.writeInteger(kBolum, QStringLiteral("Foy"), CbFoyKalemleri->currentIndex());
+    } catch (const Error&) {
+        // the slip layout is a convenience; closing goes on without it
+    }
+}
+
+void TFrmSatis::btn4Click()
+{
+    const bool goster = btn4->text() == QLatin1String("<<");
+    btn4->setText(goster ? QStringLiteral(">>") : QStringLiteral("<<"));
+    pnlUyari->setVisible(goster);
+}
+
+void TFrmSatis::btn1Click()
+{
+    const UserPrefs& p = userPrefs();
+    const QString dosya = p.SVFoyKalem == 0 ? p.glbSatisFoyModel : p.glbSatisFoyStok;
+    if (dosya.trimmed().isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("Satış föyü şablonu tanımlı değil."));
+        return;
+    }
+    report::Report r;
+    if (QFileInfo::exists(dosya))
+        r.load(dosya);
+    else
+        r.loadFromText(QStringLiteral("<report/>"), dosya);
+    TFOnizleme::duzenleyici()(r, this);
+}
+
+// ---- modes ----------------------------------------------------------------------------------
+
+void TFrmSatis::satirlariBosalt()
+{
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    dbgTVSatis->postRow();
+    mtSatis->clear();
+}
+
+void TFrmSatis::modGec(const QString& durum)
+{
+    DurumDegistir(durum);
+    Temizle(this);
+    tekDepo();
+    // lines are typed only in add and edit mode
+    const bool yazilir = ekleVeyaDegistir();
+    dbgTVSatis->setEditable(yazilir);
+    dbgTVSatis->setInsertAllowed(yazilir);
+    dbgTVSatis->setDeleteAllowed(yazilir);
+    EdtBarkod->setEnabled(yazilir);
+}
+
+void TFrmSatis::bosMod()
+{
+    satirlariBosalt();
+    modGec(QStringLiteral("Bos"));
+    tutarEtiketleriniSifirla();
+}
+
+void TFrmSatis::BtnEkleClick()
+{
+    satirlariBosalt();
+    modGec(QStringLiteral("Ekle"));
+    const QString no = servis().sonrakiNo();
+    Edthareketno->setText(no);
+    cxPageControl1->setCurrentWidget(cxTabSheet1);
+    EdtcariNo->setFocus();
+    DTarih->setText(TDm::GetSqlDate().toString(kTarihBicimi));
+    DSaat->setText(saatMetni(TDm::GetSqlTime()));
+    EdtIrsaliyeNo->setText(no);
+    kur();
+    SonSiraNo = 0;
+    Link_FaturaSistemNo = 0;
+    NakitHareketNo = CekBordroNo = SenetBordroNo = HavaleHareketNo = 0;
+    KKIslemNo.clear();
+    EkKdvHareket = EkIskontoHareket = 0;
+    m_tahsilat = Tahsilatlar();
+    GuidStr.clear();
+    KayitForm = kSatisFormNo;
+    dipiskonto = 0;
+    cbOdemeDurum->setCurrentIndex(0);
+    SipVade = 0;
+    SL_OSiraNo.clear();
+    SL_OStokKod.clear();
+    SL_OMiktar.clear();
+    for (QLineEdit* e : {EdtCariNo2, ed_musteri, ed_yetkili, ed_vergino, ed_vergidairesi, ed_telefon, ed_semt, ed_il,
+                         ed_ulke, ed_adres})
+        e->clear();
+    tutarEtiketleriniSifirla();
+    lb_NakitOdeme->setText(QStringLiteral("ÖDEME BİLGİSİ"));
+    lb_NakitOdeme->setStyleSheet(QStringLiteral("color: red"));
+    setLamba(BtnCari, false);
+    setLamba(BtnTahsilat, false);
+    tekDepo();
+    if (EdtDepoNo->text().trimmed().isEmpty())
+        EdtDepoNo->setText(IniFile(formsIni()).readString(kBolum, QStringLiteral("DepoKod")));
+    const IniFile ini(formsIni());
+    const QString kasa = ini.readString(kBolum, QStringLiteral("KasaNo"));
+    if (!kasa.isEmpty()) {
+        Ed_KasaNo->setText(kasa);
+        const int i = cb_KasaPb->findText(ini.readString(kBolum, QStringLiteral("KasaPb")));
+        if (i >= 0)
+            cb_KasaPb->setCurrentIndex(i);
+    }
+    const UserPrefs& p = userPrefs();
+    EdtcariNo->setText(p.varsayilanmusteri);
+    EdtcariUnvan->setStyleSheet(QStringLiteral("border: 1px solid silver"));
+    chb_ParaBirimi->setCurrentIndex(qBound(0, p.varsayilanpb, chb_ParaBirimi->count() - 1));
+    EdtIade->setText(QStringLiteral("0"));
+    LbIadeTutar->setText(fmt::formatFloat(kTutarBicimi, 0));
+    EdtIadePb->clear();
+    cbUlke->setCurrentIndex(qMax(0, cbUlke->findText(p.varsayilanulke)));
+    TamKdv = false;
+    Dm->FillUrunList();
+    EdtBarkod->setFocus();
+}
+
+void TFrmSatis::BtnVazgecClick()
+{
+    // edit mode holds no transaction: nothing to take back
+    bosMod();
+}
+
+void TFrmSatis::BtnCikisClick()
+{
+    if ((TFBaseHareket::glbDurum == Ekle || TFBaseHareket::glbDurum == Degistir) &&
+        Dialogs::messageDlg(QStringLiteral("İşlemler İptal Edilecek.Devam etmek istiyor musunuz?"),
+                            DlgType::Confirmation, {DlgButton::Yes, DlgButton::No},
+                            QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+        return;
+    close();
+}
+
+void TFrmSatis::FaturaKayitliMi()
+{
+    Link_FaturaSistemNo = servis().faturaKayitliMi(hareketNo());
+}
+
+QString TFrmSatis::IrsaliyeKayitliMi()
+{
+    return servis().irsaliyeKayitliMi(hareketNo());
+}
+
+void TFrmSatis::BtnDegistirClick()
+{
+    if (TFBaseHareket::glbDurum != Gozat)
+        return;
+    FaturaKayitliMi();
+    if (Link_FaturaSistemNo > 0) {
+        Dialogs::showMessage(kSatisFaturaliDegisme);
+        return;
+    }
+    const QString baska = SatisService::yazanBaskaMesaji(KayitForm, QStringLiteral("değiştirilemez"));
+    if (!baska.isEmpty()) {
+        Dialogs::showMessage(baska);
+        return;
+    }
+    if (SatisService::entegreGecti(QDate::fromString(DTarih->text(), kTarihBicimi), Dm->FlgEntegreGun,
+                                   TDm::GetSqlDate())) {
+        Dialogs::showMessage(kSatisEntegre);
+        return;
+    }
+    modGec(QStringLiteral("Degistir"));
+    Dm->ReConn_to_DB();
+    // the order quantities stay as stored: the save gives them back and adds the new ones
+    DurumSiparis = false;
+    for (int r = 0; r < mtSatis->rowCount(); ++r)
+        DurumSiparis = DurumSiparis || mtSatis->value(r, QStringLiteral("SiparisNo")).toLongLong() > 0;
+    chb_ParaBirimi->setEnabled(true);
+    DSaat->setText(saatMetni(TDm::GetSqlTime()));
+}
+
+void TFrmSatis::BtnSilClick()
+{
+    if (TFBaseHareket::glbDurum != Gozat)
+        return;
+    FaturaKayitliMi();
+    if (Link_FaturaSistemNo > 0) {
+        Dialogs::showMessage(kSatisFaturaliSilme);
+        return;
+    }
+    if (NakitHareketNo > 0 || !KKIslemNo.isEmpty() || CekBordroNo > 0 || SenetBordroNo > 0 || HavaleHareketNo > 0) {
+        Dialogs::showMessage(kSatisTahsilatliSilme);
+        return;
+    }
+    const QString baska = SatisService::yazanBaskaMesaji(KayitForm, QStringLiteral("silinemez"));
+    if (!baska.isEmpty()) {
+        Dialogs::showMessage(baska);
+        return;
+    }
+    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
+                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+        return;
+    SilmeSonucu s;
+    try {
+        s = servis().sil(hareketNo());
+    } catch (const SatisRed& r) {
+        Dialogs::showMessage(r.message());
+        return;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        mtSatis->sort(QStringLiteral("SiraNo"));
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        return;
+    }
+    if (s.ekKdvKaldi)
+        Dialogs::showMessage(QStringLiteral(
+            "Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz! - EkKdv"));
+    if (s.ekIskontoKaldi)
+        Dialogs::showMessage(QStringLiteral(
+            "Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz! - EkIskonto"));
+    bosMod();
+}
+
+void TFrmSatis::yetkiyleCalistir(bool degistir)
+{
+    const QString k = Dm ? Dm->glbKullaniciAdi : QString();
+    bool izin = degistir ? DegistirYetki(k, Tag) : SilYetki(k, Tag);
+    if (!izin && TFBaseHareket::glbDurum == Gozat && Dm)
+        izin = Dm->IstekKontrol(k, QStringLiteral("Satış"), Edthareketno->text()) == (degistir ? 1 : 2);
+    if (!izin) {
+        Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
+        return;
+    }
+    if (degistir)
+        BtnDegistirClick();
+    else
+        BtnSilClick();
+}
+
+// ---- loading --------------------------------------------------------------------------------
+
+bool TFrmSatis::KayitOku(qint64 no)
+{
+    return yukle(no, false);
+}
+
+bool TFrmSatis::KayitOkuYonetim(qint64 no)
+{
+    return yukle(no, true);
+}
+
+bool TFrmSatis::yukle(qint64 no, bool yonetim)
+{
+    SatisService sv = servis();
+    const std::optional<SatisBelgesi> okunan = sv.oku(no);
+    if (!okunan) {
+        Edthareketno->setText(sv.sonrakiNo());
+        EdtcariNo->setFocus();
+        return false;
+    }
+    if (okunan->silindi && !yonetim) {
+        bosMod();
+        return false;
+    }
+    const SatisBelgesi& b = *okunan;
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        const QScopedValueRollback okuma(KayitTayim, true);
+        mtSatis->beginUpdate();
+        const auto bitir = qScopeGuard([this] { mtSatis->endUpdate(); });
+        Edthareketno->setText(QString::number(b.hareketNo));
+        EdtcariNo->setText(b.cariNo);
+        EdtcariUnvan->setText(b.cariNo.isEmpty() ? QString() : Dm->GetCariUnvanList(b.cariNo));
+        EdtDepoNo->setText(b.depoKod);
+        EdtMt->setText(b.musteriTemsilci);
+        EdtAciklama->setText(b.aciklama);
+        chb_ParaBirimi->setCurrentIndex(chb_ParaBirimi->findText(b.paraBirimi));
+        DTarih->setText(b.tarih.toString(kTarihBicimi));
+        DSaat->setText(saatMetni(b.saat));
+        EdtIrsaliyeNo->setText(QString::number(b.hareketNo));
+        Ed_EklenecekKdv->setText(fmt::formatFloat(kTutarBicimi, b.ekKdv));
+        EkKdvHareket = b.ekKdvHareket;
+        EdtIskonto->setText(fmt::formatFloat(kTutarBicimi, b.indirilenIskonto));
+        EkIskontoHareket = b.ekIskontoHareket;
+        EdtKullanici->setText(b.sysKullanici);
+        GuidStr = b.id;
+        KayitForm = b.kayitForm;
+        // a stored 0 takes the day's rate (the question where the day has none), never 1
+        IslemKurUsd = b.kur1 != 0 ? b.kur1 : gunKuru(b.tarih, QStringLiteral("USD"));
+        IslemKurEur = b.kur2 != 0 ? b.kur2 : gunKuru(b.tarih, QStringLiteral("EUR"));
+        IslemKurGbp = b.kur3 != 0 ? b.kur3 : gunKuru(b.tarih, QStringLiteral("GBP"));
+        EdtIade->setText(QString::number(b.iadeHareketNo));
+        EdtIadeExit();
+        cbUlke->setCurrentIndex(qMax(0, cbUlke->findText(b.ulke)));
+        cbTakim->setChecked(b.takim == 1);
+        EdtcariUnvan->setStyleSheet(b.durum != 0 ? QStringLiteral("border: 1px solid #c0dcc0")
+                                                 : QStringLiteral("border: 1px solid red"));
+        chbSevk->setChecked(b.durum != 0);
+        EdtCariNo2->setText(b.fbCariNo);
+        ed_musteri->setText(b.fbMusteri);
+        ed_yetkili->setText(b.fbYetkili);
+        ed_vergino->setText(b.fbVergiNo);
+        ed_vergidairesi->setText(b.fbVergiDairesi);
+        ed_telefon->setText(b.fbTel);
+        ed_semt->setText(b.fbSemt);
+        ed_il->setText(b.fbIl);
+        ed_ulke->setText(b.fbUlke);
+        ed_adres->setText(b.fbAdres);
+        cbOdemeDurum->setCurrentIndex(qBound(0, b.odemeDurum, cbOdemeDurum->count() - 1));
+        SipVade = yonetim ? 0 : b.sipVade;
+
+        mtSatis->clear();
+        SL_OSiraNo.clear();
+        SL_OStokKod.clear();
+        SL_OMiktar.clear();
+        SonSiraNo = 0;
+        QHash<QString, QString> resimler;
+        for (const SatisSatiri& l : b.satirlar) {
+            if (!resimler.contains(l.modelKod))
+                resimler.insert(l.modelKod, modelResmi(l.modelKod));
+            mtSatis->appendRow(QVariantMap{
+                {QStringLiteral("SiraNo"), l.siraNo},
+                {QStringLiteral("DepoKod"), b.depoKod.isEmpty() ? EdtDepoNo->text() : l.depoKod},
+                {QStringLiteral("ModelKod"), l.modelKod},
+                {QStringLiteral("SiparisNo"), l.siparisNo},
+                {QStringLiteral("PartiNo"), l.partiNo},
+                {QStringLiteral("BarkodNo"), l.barkodNo},
+                {QStringLiteral("StokKod"), l.stokKod},
+                {QStringLiteral("Unvan"), l.unvan},
+                {QStringLiteral("Miktar"), l.miktar},
+                {QStringLiteral("ListeFiyat"), l.listeFiyat},
+                {QStringLiteral("Iskonto"), l.iskonto},
+                {QStringLiteral("IskTutar"), l.iskTutar},
+                {QStringLiteral("BirimFiyat"), l.birimFiyat},
+                {QStringLiteral("BCode"), l.bcode + l.birimFiyat},
+                {QStringLiteral("ParaBirimi"), l.paraBirimi},
+                {QStringLiteral("Tutar"), l.tutar},
+                {QStringLiteral("KdvOran"), l.kdvOran},
+                {QStringLiteral("KdvTutar"), l.kdvTutar},
+                {QStringLiteral("TopTutar"), l.topTutar},
+                {QStringLiteral("Tkm"), l.tkm},
+                {QStringLiteral("TkmNo"), l.tkmNo},
+                {QStringLiteral("TkmKod"), l.tkmKod},
+                {QStringLiteral("TkmAd"), l.tkmAd},
+                {QStringLiteral("Resim"), resimler.value(l.modelKod)},
+                {QStringLiteral("SipSNo"), yonetim ? 0 : l.sipSNo},
+                {QStringLiteral("TekHNo"), yonetim ? 0 : l.tekHNo},
+                {QStringLiteral("TekSNo"), yonetim ? 0 : l.tekSNo}});
+            SL_OSiraNo << QString::number(l.siraNo);
+            SL_OStokKod << l.stokKod;
+            SL_OMiktar << QString::number(l.miktar);
+            SonSiraNo = qMax(SonSiraNo, l.siraNo);
+        }
+
+        // the invoiced rule decides the lamp as it decides Değiştir and Sil
+        Link_FaturaSistemNo = sv.faturaKayitliMi(b.hareketNo);
+        setLamba(BtnCari, Link_FaturaSistemNo >= 1);
+        m_tahsilat = sv.tahsilatlar(b.hareketNo);
+        NakitHareketNo = m_tahsilat.nakitHareketNo;
+        KKIslemNo = m_tahsilat.kkIslemNo;
+        CekBordroNo = m_tahsilat.cekBordroNo;
+        SenetBordroNo = m_tahsilat.senetBordroNo;
+        HavaleHareketNo = m_tahsilat.havaleHareketNo;
+        lb_NakitOdeme->setText(m_tahsilat.etiket(yonetim));
+        lb_NakitOdeme->setStyleSheet(m_tahsilat.var() ? QStringLiteral("color: blue") : QStringLiteral("color: red"));
+        setLamba(BtnTahsilat, m_tahsilat.var());
+
+        modGec(QStringLiteral("Gozat"));
+    }
+    guarded([this] { Toplamlar(); });
+    if (yonetim) {
+        BtnDegistir->setEnabled(false);
+        BtnSil->setEnabled(false);
+        YonetimGoster = false;
+    } else if (!BtnDegistir->isEnabled() || !BtnSil->isEnabled()) {
+        const int istek = Dm->IstekKontrol(Dm->glbKullaniciAdi, QStringLiteral("Satış"), QString::number(no));
+        if (!BtnDegistir->isEnabled() && istek == 1)
+            BtnDegistir->setEnabled(true);
+        else if (!BtnSil->isEnabled() && istek == 2)
+            BtnSil->setEnabled(true);
+    }
+    return true;
+}
+
+QString TFrmSatis::modelResmi(const QString& modelKod)
+{
+    try {
+        const QString ad = Dm->GetModelResimList(modelKod).trimmed();
+        const QString klasor = userPrefs().glbResimYolu;
+        if (!ad.isEmpty() && !klasor.isEmpty()) {
+            const QString yol = QDir(klasor).filePath(ResimServisi::dosyaAdi(ad));
+            if (QFileInfo::exists(yol))
+                return yol;
+        }
+    } catch (const Error&) {
+    }
+    return ResimServisi::bosResim(Dm->ExeYolu);
+}
+
+void TFrmSatis::Toplamlar()
+{
+    const QString d = chb_ParaBirimi->currentText();
+    if (!paraBirimleri().contains(d))
+        return;
+    const double base = mtSatis->sum(QStringLiteral("TopTutar")) + sayi(Ed_EklenecekKdv->text()) -
+                        sayi(LbIadeTutar->text()) - sayi(EdtIskonto->text());
+    const double odenen = chb_ParaBirimi->currentIndex() < 0 ? 0 : m_tahsilat.odenen(kurlar(), d);
+    const SatisToplamlari t = satisToplamlari(kurlar(), d, base, odenen);
+    QLabel* const tutar[] = {lb_TL, lb_USD, lb_EUR, Lb_GBP};
+    QLabel* const kalan[] = {lb_KalanTL, lb_KalanUsd, lb_KalanEur, lb_KalanGBP};
+    for (int i = 0; i < 4; ++i) {
+        tutar[i]->setText(t.tutar[i] ? fmt::formatFloat(kTutarBicimi, *t.tutar[i]) : QString());
+        kalan[i]->setText(t.kalan[i] ? fmt::formatFloat(kTutarBicimi, *t.kalan[i]) : QString());
+    }
+}
+
+// ---- navigation and the number field ---------------------------------------------------------------
+
+void TFrmSatis::Gezin(int yon)
+{
+    SatisService sv = servis();
+    bool ok = false;
+    const qint64 gosterilen = Edthareketno->text().trimmed().toLongLong(&ok);
+    const std::optional<qint64> no = sv.gezin(yon, ok ? gosterilen : -1);
+    if (!no) {
+        if (sv.numaralar().isEmpty())
+            bosMod();
+        return;
+    }
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        BtnEkleClick();
+    }
+    KayitOku(*no);
+}
+
+void TFrmSatis::EdthareketnoExit()
+{
+    if (TFBaseHareket::glbDurum != Ekle || AutoEdit)
+        return;
+    // a text that is not a whole number is refused with the conversion error
+    KayitOku(fmt::strToInt64(Edthareketno->text().trimmed()));
+}
+
+void TFrmSatis::EdthareketnoKeyPress()
+{
+    if (TFBaseHareket::glbDurum == Ekle && !Edthareketno->text().trimmed().isEmpty())
+        EdthareketnoExit();
+}
+
+void TFrmSatis::EdthareketnoPropertiesButtonClick()
+{
+    if (TFBaseHareket::glbDurum != Ekle)
+        return;
+    const QString ad = objectName() + QLatin1Char('.') + Edthareketno->objectName();
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(servis().numaraSecimSql(), QStringLiteral("HareketNo"),
+                  QStringLiteral("50,50,50,150,10,10,150,150,150,150"), Edthareketno->text().trimmed());
+    Dm->Yaz_gitemindex(ad);
+    if (Dm->AraOk) {
+        Edthareketno->setText(Dm->gvListeleReturn1);
+        EdtcariNo->setFocus();
+        EdthareketnoExit();
+    }
+    Edthareketno->setFocus();
+}
+
+// ---- access log ---------------------------------------------------------------------------------
+
+void TFrmSatis::WhoIs(const QString& tur, qint64 no, double miktar, double tutar)
+{
+    servis().whoIs(tur, no, miktar, tutar);
+}
+
+void TFrmSatis::LbiLkDblClick()
+{
+    if (TFBaseHareket::glbDurum != Gozat)
+        return;
+    Dialogs::showMessage(servis().whoIsMetni(hareketNo()));
+}
+
+// ---- invoice and waybill --------------------------------------------------------------------------
+
+void TFrmSatis::faturaEkraniAc(const QString& sinif, const QString& baslik, int tag, const QVariantMap& onAyar)
+{
+    QWidget* w = Screens::create(sinif, nullptr);
+    if (!w) {
+        henuzYok(baslik);
+        return;
+    }
+    {
+        const auto sil = qScopeGuard([w] { delete w; });
+        for (auto it = onAyar.cbegin(); it != onAyar.cend(); ++it)
+            w->setProperty(it.key().toUtf8().constData(), it.value());
+        setFormTag(w, tag);
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->exec();
+    }
+    // the despatch is read again: its invoiced state and links may have changed
+    yenidenOku();
+}
+
+void TFrmSatis::yenidenOku()
+{
+    Hn = hareketNo();
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        BtnEkleClick();
+    }
+    KayitOku(Hn);
+}
+
+void TFrmSatis::BtnFaturaClick()
+{
+    faturaDugmesi(false);
+}
+
+void TFrmSatis::BtnIrsaliyeClick()
+{
+    faturaDugmesi(true);
+}
+
+void TFrmSatis::faturaDugmesi(bool irsaliye)
+{
+    QString kayitli;
+    if (irsaliye) {
+        kayitli = IrsaliyeKayitliMi();
+    } else {
+        FaturaKayitliMi();
+        if (Link_FaturaSistemNo != 0)
+            kayitli = QString::number(Link_FaturaSistemNo);
+    }
+    if (TFBaseHareket::glbDurum != Gozat)
+        return;
+    const QString tip = irsaliye ? QStringLiteral("IRS") : QStringLiteral("SF");
+    QVariantMap onAyar{{QStringLiteral("Fatura_Tip"), QStringLiteral("Sevk")},
+                       {QStringLiteral("TipHesapNo"), QStringLiteral("SatisHesapNo")},
+                       {QStringLiteral("glbFaturaHareketTip"), QStringLiteral("SF")}};
+    // the document made already opens in the general invoice, else the invoicing from movements
+    const int hak = !kayitli.isEmpty() ? (irsaliye ? 161500 : 161200) : 162200;
+    if (!Dm->YetkisiVarmi(Dm->glbKullaniciAdi, hak)) {
+        Dialogs::showMessage(kFaturaYetkiYok);
+        return;
+    }
+    if (!kayitli.isEmpty()) {
+        onAyar.insert(QStringLiteral("Tip"), tip);
+        onAyar.insert(QStringLiteral("DefaultSistemNo"), kayitli);
+        faturaEkraniAc(QStringLiteral("TFrmSerbestFatura"), QStringLiteral("SERBEST FATURA"), hak, onAyar);
+        return;
+    }
+    onAyar.insert(QStringLiteral("DefaultCariNo"), cariNo());
+    onAyar.insert(QStringLiteral("irs"), irsaliye);
+    onAyar.insert(QStringLiteral("windowTitle"), QStringLiteral("STOK FATURA"));
+    if (irsaliye)
+        onAyar.insert(QStringLiteral("Tip"), tip);
+    faturaEkraniAc(QStringLiteral("TFrmSSSFatura"), QStringLiteral("STOK FATURA"), hak, onAyar);
+}
+
+// ---- the interfaces other screens fill the despatch through ------------------------------------------
+
+bool TFrmSatis::satirBaslat()
+{
+    if (TFBaseHareket::glbDurum != Ekle && TFBaseHareket::glbDurum != Degistir)
+        return false;
+    if (!dbgTVSatis->isNewRow())
+        dbgTVSatis->insertRow();
+    return true;
+}
+
+void TFrmSatis::alanYaz(const QString& alan, const QVariant& deger)
+{
+    const int row = dbgTVSatis->currentRow();
+    if (row >= 0 && mtSatis->fieldIndex(alan) >= 0)
+        mtSatis->setValue(row, alan, deger);
+}
+
+bool TFrmSatis::satirKaydet()
+{
+    const int row = dbgTVSatis->currentRow();
+    if (row >= 0 && !AutoEdit)
+        mtSatisMiktarValidate(row);
+    const bool ok = dbgTVSatis->postRow();
+    Toplamlar();
+    return ok;
+}
+
+QVariant TFrmSatis::cagiranDegeri(const QString& ad, const QString& stokKod)
+{
+    if (ad == QLatin1String("StokKodFiyat"))
+        return StokKodFiyat(stokKod);
+    return {};
+}
+
+void TFrmSatis::postPendingLine()
+{
+    dbgTVSatis->postRow();
+}
+
+void TFrmSatis::linePosted(int row)
+{
+    Q_UNUSED(row);
+    Toplamlar();
+}
+
+double TFrmSatis::indirimToplami() const
+{
+    return mtSatis->sum(QStringLiteral("TopTutar"));
+}
+
+} // namespace talvo

@@ -1,0 +1,303 @@
+#pragma once
+// The wholesale sales despatch "SATIS" (form number 230100): header, lines in `mtSatis`, the
+// payment summary, modes, loading, navigation, deletion and the invoice buttons. The screen
+// shows and collects; SatisService reads and deletes, SiparisTakip keeps the sales orders in
+// step, satispara holds the money rules. Other screens fill it through its interfaces.
+#include "accounts/YeniCari.h"
+#include "finance/IslemKurHedefi.h"
+#include "products/DocumentLines.h"
+#include "sales/SatisArayuz.h"
+#include "sales/SatisBelgesi.h"
+#include "sales/SatisFiyat.h"
+#include "sales/SatisSatirService.h"
+#include "shell/BaseHareket.h"
+#include "stock/movements/StokSatirAlicisi.h"
+
+#include <QStringList>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+namespace talvo {
+
+class GridView;
+class MemTable;
+
+class TFrmSatis : public TFBaseHareket,
+                  public StokSatirAlicisi,
+                  public IslemKurHedefi,
+                  public DocumentLines,
+                  public YeniCariKodAlici,
+                  public IndirimHedefi {
+    Q_OBJECT
+public:
+    explicit TFrmSatis(QWidget* parent = nullptr);
+    ~TFrmSatis() override;
+
+    // ---- presets ----
+    QString DefaultHareketNo, DefaultCariNo;
+    bool oc = false;
+    bool YonetimGoster = false;
+
+    // ---- state ----
+    QString GuidStr, YeniCariKodu, SecilenListeNo;
+    bool TamKdv = false, AutoEdit = false, KayitTayim = false, DurumSiparis = false;
+    qint64 Link_FaturaSistemNo = 0, NakitHareketNo = 0, CekBordroNo = 0, SenetBordroNo = 0, HavaleHareketNo = 0;
+    QString KKIslemNo;   // the card table keys by text; empty = none
+    int SonSiraNo = 0;
+    qint64 EkKdvHareket = 0, EkIskontoHareket = 0, Hn = 0;
+    int SipVade = 0;
+    int KayitForm = kSatisFormNo;   // writer mark of the loaded despatch
+    double dipiskonto = 0;
+    QStringList SL_OSiraNo, SL_OStokKod, SL_OMiktar;
+
+    // ---- controls: tab "Genel Bilgiler" ----
+    QTabWidget* cxPageControl1 = nullptr;
+    QWidget *cxTabSheet1 = nullptr, *cxTabSheet2 = nullptr;
+    QLineEdit *Edthareketno = nullptr, *EdtcariNo = nullptr, *EdtcariUnvan = nullptr, *EdtDepoNo = nullptr,
+              *EdtMt = nullptr, *EdtAciklama = nullptr, *DTarih = nullptr, *DSaat = nullptr, *EdtIrsaliyeNo = nullptr,
+              *EdtKullanici = nullptr, *Ed_EklenecekKdv = nullptr, *EdtIskonto = nullptr, *EdtIade = nullptr,
+              *EdtIadePb = nullptr;
+    QCheckBox *chbSadakat = nullptr, *chkEkKdv = nullptr, *chbSevk = nullptr;
+    QComboBox *chb_ParaBirimi = nullptr, *cbUlke = nullptr, *cbOdemeDurum = nullptr;
+    QLabel *cxLabel3 = nullptr, *LbIadeTutar = nullptr, *lb_NakitOdeme = nullptr;
+    QLabel *lb_TL = nullptr, *lb_USD = nullptr, *lb_EUR = nullptr, *Lb_GBP = nullptr;
+    QLabel *lb_KalanTL = nullptr, *lb_KalanUsd = nullptr, *lb_KalanEur = nullptr, *lb_KalanGBP = nullptr;
+    QToolButton *cxButton1 = nullptr, *BtnCariDuzenle = nullptr, *BtnCariKart = nullptr, *BtnFatura = nullptr,
+                *BtnIrsaliye = nullptr, *BtnCari = nullptr, *BtnTahsilat = nullptr;
+    // ---- tab "Müşteri Bilgileri" ----
+    QLineEdit *EdtCariNo2 = nullptr, *ed_musteri = nullptr, *ed_yetkili = nullptr, *ed_vergino = nullptr,
+              *ed_vergidairesi = nullptr, *ed_telefon = nullptr, *ed_semt = nullptr, *ed_il = nullptr,
+              *ed_ulke = nullptr, *ed_adres = nullptr;
+    // ---- right-hand panel ----
+    QWidget* pnlUyari = nullptr;
+    QToolButton* btn4 = nullptr;
+    QComboBox *CbFoyKalemleri = nullptr, *cb_KasaPb = nullptr, *cbMail = nullptr;
+    QLineEdit *Ed_KasaNo = nullptr, *EdtFtNo = nullptr;
+    QLabel *lb_KasaUnvan = nullptr, *LbiLk = nullptr;
+    QCheckBox *ChbMail = nullptr, *cbTakim = nullptr, *cbKapat = nullptr;
+    QToolButton* BtnSms = nullptr;
+    QGroupBox* cxGroupBox11 = nullptr;
+    // ---- lines ----
+    QLineEdit* EdtBarkod = nullptr;
+    QToolButton *BtnTFG = nullptr, *BtnFiyatListesi = nullptr, *BtnIndirimYap = nullptr, *BtnUrunEkle = nullptr,
+                *BtnNakil = nullptr, *BtnSatisKopyala = nullptr, *BtnExcel = nullptr;
+    QToolButton *BtnNakit = nullptr, *BtnKrediKarti = nullptr, *BtnCek = nullptr, *BtnSenet = nullptr,
+                *BtnHavale = nullptr;
+    QToolButton *dbgTVSatisModelKodButton = nullptr, *dbgTVSatisBarkodNoButton = nullptr,
+                *dbgTVSatisStokKodButton = nullptr, *dbgTVSatisSiparisNoButton = nullptr;
+    QMenu *pmUrunEkle = nullptr, *pmNakil = nullptr, *pmGrid = nullptr, *pmYazdir = nullptr;
+    GridView* dbgTVSatis = nullptr;
+    MemTable* mtSatis = nullptr;
+
+    // ---- handlers ----
+    void BtnEkleClick() override;
+    void BtnDegistirClick() override;
+    void BtnSilClick() override;
+    void BtnVazgecClick();
+    void BtnCikisClick();
+    void btn4Click();
+    void btn1Click();
+    // 0 "İlk", 1 "Önceki", 2 "Sonraki", 3 "Son"
+    void Gezin(int yon);
+    void dxBarLargeButton1Click() { Gezin(0); }
+    void dxBarLargeButton4Click() { Gezin(1); }
+    void dxBarLargeButton3Click() { Gezin(2); }
+    void dxBarLargeButton2Click() { Gezin(3); }
+    void EdthareketnoExit();
+    void EdthareketnoKeyPress();
+    void EdthareketnoPropertiesButtonClick();
+    void LbiLkDblClick();
+    void BtnFaturaClick();
+    void BtnIrsaliyeClick();
+    // ---- header ----
+    // The account typed or found by loyalty card: its title, or "CariNo Bulunamadı!" (the
+    // field emptied and focused; false); in add mode its default currency.
+    bool EdtcariNoExit();
+    void EdtcariNoKeyPress();
+    void EdtcariNoPropertiesButtonClick();
+    void EdtcariNoDblClick();
+    bool EdtCariNo2Exit();
+    void EdtCariNo2PropertiesButtonClick();
+    bool EdtDepoNoExit();
+    void EdtDepoNoPropertiesButtonClick();
+    void EdtMtPropertiesButtonClick();
+    void DTarihExit();
+    void chb_ParaBirimiPropertiesCloseUp();
+    void cxButton1Click();
+    bool Ed_KasaNoExit();
+    void Ed_KasaNoPropertiesButtonClick();
+    void chbSevkClick();
+    void cxPageControl1Change();
+    void BtnCariDuzenleClick();
+    void BtnCariKartClick();
+    // ---- collections and attachments ----
+    void BtnNakitClick();
+    void BtnHavaleClick();
+    void BtnKrediKartiClick();
+    void BtnCekClick();
+    void BtnSenetClick();
+    void BtnEvrakEkleClick();
+    // The amount of the return set against the despatch, in its currency at today's rates.
+    void EdtIadeExit();
+
+    // Loads a despatch (the caller ran Ekle first); false when it is not shown (unknown,
+    // outside the user's warehouses, or deleted).
+    bool KayitOku(qint64 no);
+    bool KayitOkuYonetim(qint64 no);
+    void FaturaKayitliMi();
+    QString IrsaliyeKayitliMi();
+    // The access-log row inside the caller's open write transaction.
+    void WhoIs(const QString& tur, qint64 no, double miktar, double tutar);
+    // The amounts of the two boxes from the lines, the extras and the collections.
+    void Toplamlar();
+
+    // The selling rate of the day through the rate lookup (its question where the day has
+    // none); 0 when the user declines or may not define it.
+    double gunKuru(const QDate& tarih, const QString& pb);
+    // The transaction rates as the money rules take them.
+    IslemKurlari kurlar() const { return {IslemKurUsd, IslemKurEur, IslemKurGbp}; }
+    qint64 hareketNo() const;
+    // A lamp's picture: "ok.bmp" or "close.bmp".
+    static QString lamba(const QToolButton* b);
+
+    // ---- StokSatirAlicisi ----
+    MemTable* satirTablosu() override { return mtSatis; }
+    bool& autoEdit() override { return AutoEdit; }
+    bool satirBaslat() override;
+    void alanYaz(const QString& alan, const QVariant& deger) override;
+    bool satirKaydet() override;
+    int sonSiraNo() const override { return SonSiraNo; }
+    void setSonSiraNo(int n) override { SonSiraNo = n; }
+    QVariant cagiranDegeri(const QString& ad, const QString& stokKod = {}) override;
+    // ---- DocumentLines ----
+    MemTable& lines() override { return *mtSatis; }
+    void postPendingLine() override;
+    void linePosted(int row) override;
+    void setAutoEdit(bool on) override { AutoEdit = on; }
+    bool tamKdv() const override { return TamKdv; }
+    QString cariNo() const override;
+    QString paraBirimi() const override;
+    QString glbDurum() const override { return QString::number(TFBaseHareket::glbDurum); }
+    // ---- YeniCariKodAlici ----
+    void YeniCariKod(const QString& kod) override { YeniCariKodu = kod; }
+    // ---- IndirimHedefi ----
+    double indirimToplami() const override;
+    QString indirimPb() const override { return paraBirimi(); }
+    void dipiskontoYaz(double tutar) override { dipiskonto = tutar; }
+
+    // ---- lines ----
+    // The sale price of a stock code in the document currency by the user's price source
+    // (0 when none; never fails) and its VAT rate.
+    double StokKodFiyat(const QString& stokKod);
+    double StokKodKdv(const QString& stokKod);
+    static FiyatKaynagi fiyatKaynagi();
+    // The recalculation of a line (validator of Miktar, ListeFiyat, BCode, BirimFiyat, KdvOran).
+    void mtSatisMiktarValidate(int row);
+    // A typed or chosen barcode: false (the cell keeps its old value) when no card has it.
+    bool mtSatisBarkodNoValidate(int row);
+    void mtSatisModelKodValidate(int row);
+    // The stock card's price for a line whose name a program path filled (guard raised).
+    void mtSatisUnvanValidate(int row);
+    void EdtBarkodKeyPress();
+    void YeniUrun(const QString& barkod);
+    void BarkodOkuma(const QString& pBarkod);
+    void AsortiBarkodOkuma(const QString& pBarkod);
+    void SeriBarkodOkuma(const QString& pBarkod);
+    void dbgTVSatisBarkodNoPropertiesButtonClick();
+    void dbgTVSatisStokKodPropertiesButtonClick();
+    void dbgTVSatisModelKodPropertiesButtonClick();
+    void ResmiGster1Click();
+    // ---- pricing ----
+    // "TFG": the bulk price entry over the lines (the recalculation opens it too).
+    virtual void BtnTFGClick();
+    void BtnFiyatListesiClick();
+    void BtnIndirimYapClick();
+    void EskiFiyatlar1Click();
+    void SeiliModel1Click();
+    void mrnler1Click();
+    // ---- lines from other documents ----
+    void BtnUrunEkleClick();
+    void StokKartndan1Click();
+    void DepoMevcudundan1Click();
+    void dbgTVSatisSiparisNoPropertiesButtonClick();
+    void NakilAktar(bool fiyatli);
+    void BtnSatisKopyalaClick();
+    // The dialogs the pricing opens (tests answer them).
+    virtual bool eskiFiyatSec(const QList<EskiFiyat>& fiyatlar);
+    virtual std::optional<double> indirimSor(double toplam, const QString& pb);
+    // The price-list picker with the account's four rates; false when no list was chosen.
+    virtual bool fiyatListesiSec(double oranlar[4], int& listeNo, QString& listePb);
+    // The account card opened for a new customer ("Yeni Cari"); it sets YeniCariKodu.
+    virtual void yeniCariKartiAc();
+    // The cascaded-discount dialog: true when confirmed with a first rate (TDm::Iskonto1..4).
+    virtual bool iskontoSorgusu();
+    // Hidden line field: the barcode last accepted, put back when a typed one is refused.
+    static inline const QString kOncekiBarkod = QStringLiteral("OncekiBarkod");
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void kur();
+    void bosMod();
+    // The mode, the editors cleared or locked by it, the single-warehouse rule, the lines.
+    void modGec(const QString& durum);
+    void satirlariBosalt();
+    bool yukle(qint64 no, bool yonetim);
+    void setLamba(QToolButton* b, bool acik);
+    void tekDepo();
+    void tutarEtiketleriniSifirla();
+    void henuzYok(const QString& baslik);
+    QString modelResmi(const QString& modelKod);
+    // Opens an invoice screen through the registry with its presets, then reads the
+    // despatch again; an unbuilt screen says so.
+    void faturaEkraniAc(const QString& sinif, const QString& baslik, int tag, const QVariantMap& onAyar);
+    QVariantMap yeniSatir() const;
+    // BeforePost and AfterPost of a line: the name check, the line number, the price memory.
+    bool satirOnayla(int row);
+    void alanDegisti(int row, int field);
+    SatirFiyati satirFiyati(int row) const;
+    void satirFiyatiYaz(int row, const SatirFiyati& s);
+    QString satirResmi(const QString& modelKod);
+    void okumaBaslat();
+    void okunanSatir(const QString& barkod, const QString& stokKod, const QString& modelKod, double miktar);
+    void hucreAra(const char* hucre, const QString& sql, const QString& sonuc, const QString& genislik);
+    void indirimUygula(double indirim);
+    void iskontoUygulaSatir(int row, bool& limitSoylendi);
+    void stokSecimAc(const char* sinif, const QString& baslik);
+    // A line from a barcode as the cell validator fills it; false when the code was refused.
+    bool barkodlaSatir(const QString& barkod, double miktar);
+    // One order line into the despatch (priced at the order's price); false when refused.
+    bool siparisSatiri(qint64 siparisNo, const SiparisSatiri& l, double miktar);
+    // Değiştir and Sil: the right, or an approved request of the user for this despatch.
+    void yetkiyleCalistir(bool degistir);
+    // " Fatura" and "İrsaliye": the invoice or waybill made from the despatch, or the
+    // invoicing from movements for its account.
+    void faturaDugmesi(bool irsaliye);
+    Tahsilatlar m_tahsilat;
+    bool ekleVeyaDegistir() const;
+    // The lookup pattern: remembered column, the dialog, the first result into the field.
+    bool ara(QLineEdit* alan, const QString& sql, const QString& sonuc, const QString& genislik,
+             const QString& anahtar = {}, bool filtreli = true);
+    // A collection button of the family (its row in the table of members).
+    void tahsilatAc(int uye);
+    // Reads the despatch on screen again (after a screen it opened has closed).
+    void yenidenOku();
+    QString formsIni() const;
+    SatisService servis();
+    std::unique_ptr<MemTable> m_mt;
+};
+
+inline const QString kFaturaYetkiYok = QStringLiteral("Fatura Satış Ekranına Yetkiniz Bulunmamaktadır.");
+
+} // namespace talvo

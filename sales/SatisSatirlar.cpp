@@ -1,0 +1,468 @@
+// TFrmSatis: the lines as they are typed and scanned: the table events, the field
+// validators (barcode, model, name, and the recalculation of the prices), the barcode box
+// with its plain, assortment and serial readers, the cell look-ups and the line picture.
+#include "sales/Satis.h"
+
+#include "core/Dm.h"
+#include "core/SqlText.h"
+#include "core/TalvoBarcode.h"
+#include "platform/Dialogs.h"
+#include "platform/Format.h"
+#include "platform/GridView.h"
+#include "platform/MemTable.h"
+#include "sales/SatisFiyat.h"
+#include "sales/SatisPara.h"
+#include "sales/SatisSatirService.h"
+#include "shell/MenuServicePrefs.h"
+#include "shell/Screens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QScopeGuard>
+
+namespace talvo {
+
+namespace {
+
+const QString kGecersiz = QStringLiteral("Girilen Kod Geçerli Değil!");
+
+QString F(const char* ad)
+{
+    return QLatin1String(ad);
+}
+
+} // namespace
+
+FiyatKaynagi TFrmSatis::fiyatKaynagi()
+{
+    const UserPrefs& p = userPrefs();
+    return {p.SatisFiyat, p.SatisFiyatListe, p.SatisFiyatListeUSD, p.SatisFiyatListeEUR};
+}
+
+double TFrmSatis::StokKodFiyat(const QString& stokKod)
+{
+    return SatisSatirService(*Dm).stokKodFiyat(stokKod, paraBirimi(), fiyatKaynagi());
+}
+
+double TFrmSatis::StokKodKdv(const QString& stokKod)
+{
+    return SatisSatirService(*Dm).stokKodKdv(stokKod, fiyatKaynagi());
+}
+
+// ---- table events ---------------------------------------------------------------------------
+
+QVariantMap TFrmSatis::yeniSatir() const
+{
+    const int no = SonSiraNo + 1;
+    return QVariantMap{{F("SiraNo"), no},
+                       {F("Tkm"), false},
+                       {F("TkmNo"), no},
+                       {F("TkmAd"), QStringLiteral("Takım%1").arg(no)},
+                       {F("ParaBirimi"), chb_ParaBirimi->currentText()},
+                       {F("Miktar"), 0.0},
+                       {F("ListeFiyat"), 0.0},
+                       {F("Iskonto"), 0.0},
+                       {F("IskTutar"), 0.0},
+                       {F("BCode"), 0.0},
+                       {F("BirimFiyat"), 0.0},
+                       {F("Tutar"), 0.0},
+                       {F("KdvTutar"), 0.0},
+                       {F("TopTutar"), 0.0},
+                       {F("SiparisNo"), 0},
+                       {F("KdvOran"), 8.0}};
+}
+
+bool TFrmSatis::satirOnayla(int row)
+{
+    const QString stok = mtSatis->value(row, F("StokKod")).toString().trimmed();
+    if (!AutoEdit && (stok.isEmpty() || Dm->GetStokKodUnvanList(stok).isEmpty())) {
+        Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
+        return false;
+    }
+    SonSiraNo = qMax(SonSiraNo, mtSatis->value(row, F("SiraNo")).toInt());
+    // the price memory: the model's latest posted line wins
+    const QString model = mtSatis->value(row, F("ModelKod")).toString().trimmed();
+    Dm->DelUrunList(model);
+    Dm->AddUrunList(model, mtSatis->value(row, F("BirimFiyat")).toDouble(), mtSatis->value(row, F("BCode")).toDouble());
+    return true;
+}
+
+void TFrmSatis::alanDegisti(int row, int field)
+{
+    if (AutoEdit)
+        return;
+    const QString ad = mtSatis->field(field).name;
+    if (ad == QLatin1String("BarkodNo"))
+        mtSatisBarkodNoValidate(row);
+    else if (ad == QLatin1String("ModelKod"))
+        mtSatisModelKodValidate(row);
+    else if (ad == QLatin1String("Miktar") || ad == QLatin1String("ListeFiyat") || ad == QLatin1String("BCode") ||
+             ad == QLatin1String("BirimFiyat") || ad == QLatin1String("KdvOran"))
+        mtSatisMiktarValidate(row);
+    else
+        return;
+    Toplamlar();
+}
+
+// ---- the recalculation ------------------------------------------------------------------------
+
+SatirFiyati TFrmSatis::satirFiyati(int row) const
+{
+    const auto v = [&](const char* a) { return mtSatis->value(row, F(a)).toDouble(); };
+    return {v("Miktar"), v("ListeFiyat"), v("Iskonto"), v("IskTutar"), v("BCode"), v("BirimFiyat"),
+            v("Tutar"),  v("KdvOran"),    v("KdvTutar"), v("TopTutar")};
+}
+
+void TFrmSatis::satirFiyatiYaz(int row, const SatirFiyati& s)
+{
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    const std::pair<const char*, double> alanlar[] = {
+        {"Miktar", s.miktar}, {"ListeFiyat", s.listeFiyat}, {"Iskonto", s.iskonto}, {"IskTutar", s.iskTutar},
+        {"BCode", s.bcode},   {"BirimFiyat", s.birimFiyat}, {"Tutar", s.tutar},     {"KdvOran", s.kdvOran},
+        {"KdvTutar", s.kdvTutar}, {"TopTutar", s.topTutar}};
+    for (const auto& [a, d] : alanlar)
+        if (mtSatis->value(row, F(a)).toDouble() != d || mtSatis->value(row, F(a)).isNull())
+            mtSatis->setValue(row, F(a), d);
+}
+
+void TFrmSatis::mtSatisMiktarValidate(int row)
+{
+    if (AutoEdit || row < 0 || row >= mtSatis->rowCount())
+        return;
+    HesapSonucu r;
+    {
+        // every path lowers the guard again, also after an error
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        try {
+            SatirFiyati s = satirFiyati(row);
+            HesapDurumu d;
+            d.tamKdv = TamKdv;
+            d.kdvEkle = chkEkKdv->isChecked();
+            d.kullaniciIskonto = Dm->KullaniciIskonto;
+            d.modelKod = mtSatis->value(row, F("ModelKod")).toString().trimmed();
+            // the price lists are asked only when the line will carry a discount
+            const double liste = s.listeFiyat == 0 ? s.bcode : s.listeFiyat;
+            if (liste > 0 && s.bcode != 0 && liste - s.bcode > 0)
+                d.listeIskontosu =
+                    SatisSatirService(*Dm).listeIskontosu(mtSatis->value(row, F("StokKod")).toString().trimmed());
+            r = yenidenHesapla(s, d);
+            satirFiyatiYaz(row, s);
+        } catch (const Abort&) {
+            throw;
+        } catch (const Error&) {
+            // the line keeps what was set so far
+            return;
+        }
+    }
+    if (!r.mesaj.isEmpty())
+        Dialogs::showMessage(r.mesaj);
+    if (r.tfgAc)
+        BtnTFGClick();
+}
+
+// ---- the field validators --------------------------------------------------------------------
+
+QString TFrmSatis::satirResmi(const QString& modelKod)
+{
+    return modelResmi(modelKod);
+}
+
+void TFrmSatis::mtSatisUnvanValidate(int row)
+{
+    if (!AutoEdit || KayitTayim || userPrefs().PerakendeFiyat != 0)
+        return;
+    const QString stok = mtSatis->value(row, F("StokKod")).toString().trimmed();
+    const QString kolon = QStringLiteral("SatisFiyat") + userPrefs().SatisFiyatListe.trimmed();
+    double fiyat = 0;
+    // the price column comes from the whitelist only
+    static const QStringList izinli{F("SatisFiyat1"), F("SatisFiyat2"), F("SatisFiyat3"), F("SatisFiyat4"),
+                                    F("SatisFiyat5")};
+    if (izinli.contains(kolon))
+        fiyat = Dm->DbBaglanti
+                    .scalar(QStringLiteral("select %1 from sss_kr_stokkart where stokkod=:s").arg(kolon),
+                            {{F("s"), stok}})
+                    .toDouble();
+    SatirFiyati s = satirFiyati(row);
+    s.listeFiyat = fiyat;
+    s.iskonto = s.iskTutar = s.birimFiyat = 0;
+    s.bcode = fiyat;
+    s.tutar = satispara::yuvarla2(s.miktar * s.bcode);
+    s.kdvOran = StokKodKdv(stok);
+    s.kdvTutar = 0;
+    s.topTutar = satispara::yuvarla2(s.tutar);
+    satirFiyatiYaz(row, s);
+}
+
+bool TFrmSatis::mtSatisBarkodNoValidate(int row)
+{
+    const QString kod = mtSatis->value(row, F("BarkodNo")).toString().trimmed();
+    TTalvoBarcode b(Dm);
+    b.barkodno = kod;
+    try {
+        b.ReadBarcode();
+    } catch (const Error&) {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        mtSatis->setValue(row, F("BarkodNo"), mtSatis->value(row, kOncekiBarkod));
+        throw;
+    }
+    if (b.stokkod.isEmpty()) {
+        // the cell keeps its previous value
+        {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            mtSatis->setValue(row, F("BarkodNo"), mtSatis->value(row, kOncekiBarkod));
+        }
+        Dialogs::showMessage(kGecersiz);
+        return false;
+    }
+    try {
+        {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            mtSatis->setValue(row, kOncekiBarkod, kod);
+            mtSatis->setValue(row, F("StokKod"), b.stokkod);
+            mtSatis->setValue(row, F("Unvan"), Dm->GetStokKodUnvanList(b.stokkod));
+            mtSatisUnvanValidate(row);
+            mtSatis->setValue(row, F("ModelKod"), b.modelkod);
+            mtSatis->setValue(row, F("SiparisNo"), 0);
+            mtSatis->setValue(row, F("ParaBirimi"), paraBirimi());
+            mtSatis->setValue(row, F("PartiNo"), QString());
+            const double bcode = Dm->GetUrunListBCode(b.modelkod);
+            mtSatis->setValue(row, F("ListeFiyat"), bcode);
+            mtSatis->setValue(row, F("BCode"), bcode);
+            mtSatis->setValue(row, F("BirimFiyat"), Dm->GetUrunListBF(b.modelkod));
+            if (bcode == 0) {
+                const double f = StokKodFiyat(b.stokkod);
+                mtSatis->setValue(row, F("ListeFiyat"), f);
+                mtSatis->setValue(row, F("BCode"), f);
+            }
+            mtSatis->setValue(row, F("KdvOran"), StokKodKdv(b.stokkod));
+        }
+        mtSatis->setValue(row, F("Miktar"), 1.0);
+        mtSatisMiktarValidate(row);
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        mtSatis->setValue(row, F("Resim"), satirResmi(b.modelkod));
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error&) {
+        // the line keeps what was filled
+    }
+    return true;
+}
+
+void TFrmSatis::mtSatisModelKodValidate(int row)
+{
+    const QString model = mtSatis->value(row, F("ModelKod")).toString().trimmed();
+    const QStringList kart = SatisSatirService(*Dm).modelinIlkKarti(model);
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        mtSatis->setValue(row, F("BarkodNo"), kart.at(0));
+        mtSatis->setValue(row, kOncekiBarkod, kart.at(0));
+        mtSatis->setValue(row, F("StokKod"), kart.at(1));
+        mtSatis->setValue(row, F("Unvan"), kart.at(2));
+        if (!kart.at(1).isEmpty())
+            mtSatisUnvanValidate(row);
+        mtSatis->setValue(row, F("PartiNo"), QString());
+        mtSatis->setValue(row, F("SiparisNo"), 0);
+        mtSatis->setValue(row, F("ParaBirimi"), paraBirimi());
+        mtSatis->setValue(row, F("ListeFiyat"), 0.0);
+        double bcode = Dm->GetUrunListBCode(model);
+        mtSatis->setValue(row, F("BirimFiyat"), Dm->GetUrunListBF(model));
+        if (bcode == 0)
+            bcode = StokKodFiyat(kart.at(1));
+        mtSatis->setValue(row, F("BCode"), bcode);
+        mtSatis->setValue(row, F("KdvOran"), StokKodKdv(kart.at(1)));
+        mtSatis->setValue(row, F("Resim"), satirResmi(model));
+    }
+    mtSatis->setValue(row, F("Miktar"), 1.0);
+    mtSatisMiktarValidate(row);
+}
+
+// ---- the barcode box and its readers ----------------------------------------------------------
+
+void TFrmSatis::EdtBarkodKeyPress()
+{
+    if (!ekleVeyaDegistir())
+        return;
+    const QString kod = EdtBarkod->text().trimmed();
+    const QString tip = Dm->glbBarkodTipi.trimmed().toUpper();
+    const bool al = (tip == QLatin1String("CODE128") && kod.size() >= 12) ||
+                    (tip == QLatin1String("EAN13") && kod.size() >= 13);
+    if (!al)
+        return;   // too short for the barcode type: the text stays for correction
+    YeniUrun(kod);
+    EdtBarkod->clear();
+    EdtBarkod->setFocus();
+}
+
+void TFrmSatis::YeniUrun(const QString& barkod)
+{
+    if (AutoEdit || barkod.isEmpty())
+        return;
+    if (barkod.startsWith(u'6'))
+        AsortiBarkodOkuma(barkod);
+    else if (barkod.startsWith(u'5'))
+        SeriBarkodOkuma(barkod);
+    else
+        BarkodOkuma(barkod);
+    Toplamlar();
+}
+
+void TFrmSatis::okumaBaslat()
+{
+    // a scan never deletes a line: one being edited is posted with the user's change; only a
+    // new row without a stock code is dropped
+    if (dbgTVSatis->isNewRow()) {
+        const int r = dbgTVSatis->currentRow();
+        if (r >= 0 && mtSatis->value(r, F("StokKod")).toString().trimmed().isEmpty()) {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            dbgTVSatis->deleteCurrentRow();
+            return;
+        }
+    }
+    dbgTVSatis->postRow();
+}
+
+void TFrmSatis::okunanSatir(const QString& barkod, const QString& stokKod, const QString& modelKod, double miktar)
+{
+    const int row = mtSatis->appendRow(yeniSatir());
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        mtSatis->setValue(row, F("BarkodNo"), barkod);
+        mtSatis->setValue(row, kOncekiBarkod, barkod);
+        mtSatis->setValue(row, F("StokKod"), stokKod);
+        mtSatis->setValue(row, F("Unvan"), Dm->GetStokKodUnvanList(stokKod));
+        mtSatisUnvanValidate(row);
+        mtSatis->setValue(row, F("ModelKod"), modelKod);
+        mtSatis->setValue(row, F("SiparisNo"), 0);
+        mtSatis->setValue(row, F("ParaBirimi"), paraBirimi());
+        const double fiyat = StokKodFiyat(stokKod);
+        mtSatis->setValue(row, F("ListeFiyat"), fiyat);
+        mtSatis->setValue(row, F("IskTutar"), 0.0);
+        mtSatis->setValue(row, F("Iskonto"), 0.0);
+        mtSatis->setValue(row, F("KdvOran"), StokKodKdv(stokKod));
+        mtSatis->setValue(row, F("BCode"), fiyat);
+        mtSatis->setValue(row, F("BirimFiyat"), 0.0);
+        mtSatis->setValue(row, F("Miktar"), miktar);
+        mtSatis->setValue(row, F("DepoKod"), EdtDepoNo->text().trimmed());
+    }
+    // the amounts follow the final quantity
+    mtSatisMiktarValidate(row);
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    satirOnayla(row);
+}
+
+void TFrmSatis::BarkodOkuma(const QString& pBarkod)
+{
+    okumaBaslat();
+    TTalvoBarcode b(Dm);
+    b.barkodno = pBarkod;
+    b.ReadBarcode();
+    if (b.stokkod.isEmpty())
+        return;
+    // a card without a pack quantity stops the scan with the conversion error
+    const double miktar = fmt::strToFloat(Dm->GetStokKodSeriAdetList(b.stokkod));
+    okunanSatir(pBarkod, b.stokkod, b.modelkod, miktar);
+}
+
+void TFrmSatis::AsortiBarkodOkuma(const QString& pBarkod)
+{
+    okumaBaslat();
+    SatisSatirService sv(*Dm);
+    for (const AsortiSatiri& a : sv.asortiSatirlari(pBarkod)) {
+        TTalvoBarcode b(Dm);
+        b.barkodno = a.barkod;
+        b.ReadBarcode();
+        if (b.stokkod.isEmpty())
+            continue;
+        const std::optional<int> adet = sv.kalipAdedi(a.asortiKod, a.beden);
+        if (adet)
+            okunanSatir(a.barkod, b.stokkod, b.modelkod, *adet);
+    }
+}
+
+void TFrmSatis::SeriBarkodOkuma(const QString& pBarkod)
+{
+    okumaBaslat();
+    SatisSatirService sv(*Dm);
+    const std::optional<SeriSatiri> s = sv.seriSatiri(pBarkod);
+    if (!s)
+        return;
+    TTalvoBarcode b(Dm);
+    b.barkodno = s->barkod;
+    b.ReadBarcode();
+    if (b.stokkod.isEmpty())
+        return;
+    okunanSatir(s->barkod, b.stokkod, b.modelkod, sv.seriToplami(s->seri));
+}
+
+// ---- cell look-ups and the picture ---------------------------------------------------------------
+
+void TFrmSatis::hucreAra(const char* hucre, const QString& sql, const QString& sonuc, const QString& genislik)
+{
+    if (!ekleVeyaDegistir())
+        return;
+    int row = dbgTVSatis->currentRow();
+    const QString ad = objectName() + QLatin1Char('.') + QLatin1String(hucre);
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(sql, sonuc, genislik, QString());
+    Dm->Yaz_gitemindex(ad);
+    if (!Dm->AraOk)
+        return;
+    if (row < 0)
+        row = dbgTVSatis->insertRow();
+    if (row < 0)
+        return;
+    QString barkod = Dm->gvListeleReturn1;
+    if (sonuc == QLatin1String("ModelKod"))
+        barkod = SatisSatirService(*Dm).modelinIlkKarti(barkod).at(0);
+    mtSatis->setValue(row, F("BarkodNo"), barkod);
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    mtSatis->setValue(row, F("SiparisNo"), 0);
+}
+
+void TFrmSatis::dbgTVSatisBarkodNoPropertiesButtonClick()
+{
+    hucreAra("dbgTVSatisBarkodNo",
+             QStringLiteral("Select Barkod,StokKod,Unvan from SSS_KR_STOKKART Where 1=1 and (%1)")
+                 .arg(SatisSatirService(*Dm).satilabilirKosul()),
+             F("Barkod"), F("20,50,100"));
+}
+
+void TFrmSatis::dbgTVSatisStokKodPropertiesButtonClick()
+{
+    const int row = dbgTVSatis->currentRow();
+    const QString model = row >= 0 ? mtSatis->value(row, F("ModelKod")).toString().trimmed() : QString();
+    hucreAra("dbgTVSatisStokKod",
+             QStringLiteral("Select StokKod,Unvan,Barkod from SSS_KR_STOKKART Where aktif=1 and (%1)%2")
+                 .arg(SatisSatirService(*Dm).satilabilirKosul(),
+                      model.isEmpty() ? QString() : QStringLiteral(" and ModelKod=") + sqlQuote(model)),
+             F("Barkod"), F("50,100,20"));
+}
+
+void TFrmSatis::dbgTVSatisModelKodPropertiesButtonClick()
+{
+    hucreAra("dbgTVSatisModelKod",
+             QStringLiteral("Select ModelKod,Unvan from SSS_KR_MODELKART Where aktif=1 and (%1)")
+                 .arg(SatisSatirService(*Dm).satilabilirKosul()),
+             F("ModelKod"), F("50,100"));
+}
+
+void TFrmSatis::ResmiGster1Click()
+{
+    const int row = dbgTVSatis->currentRow();
+    const QString model = row >= 0 ? mtSatis->value(row, F("ModelKod")).toString().trimmed() : QString();
+    if (model.isEmpty())
+        return;
+    QWidget* w = Screens::create(F("TFUrunResmi"), this);
+    if (!w) {
+        henuzYok(QStringLiteral("Ürün Resmi"));
+        return;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    w->setProperty("ModelKod", model);
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+}
+
+} // namespace talvo

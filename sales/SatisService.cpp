@@ -1,0 +1,480 @@
+#include "core/Dm.h"
+#include "platform/Format.h"
+#include "sales/SatisBelgesi.h"
+#include "sales/SatisPara.h"
+#include "sales/SiparisTakip.h"
+
+#include <tuple>
+
+namespace talvo {
+
+namespace {
+
+struct TahsilatSorgusu {
+    TahsilatTuru tur;
+    const char* sql;
+    const char* kelime;
+};
+
+// The five kinds in the order of the payment label; a collection belongs to a despatch when
+// its header has ht 1 and shn = the number (card collections carry no deletion mark).
+const TahsilatSorgusu kTahsilatSorgulari[] = {
+    {TahsilatTuru::Nakit,
+     " Select bs.hareketno,bs.parabirimi,bs.tarih,sum(ds.tutar) as tutar From OM_HR_BASKASAtahsil bs,"
+     "OM_HR_detKASAtahsil ds  Where bs.hareketno=ds.hareketno and bs.silindi=0 and bs.ht=1 and bs.shn=:shn  "
+     "Group By bs.hareketno,bs.parabirimi,bs.tarih ",
+     "NAKİT"},
+    {TahsilatTuru::KrediKarti,
+     " Select bs.islemno,bs.parabirimi,bs.tarih,sum(ds.tutar) as tutar From OM_HR_BASKkodeme bs,OM_HR_detKkodeme "
+     "ds  Where bs.islemno=ds.islemno and bs.ht=1 and bs.shn=:shn  Group By bs.islemno,bs.parabirimi,bs.tarih ",
+     "KREDİ KARTI"},
+    {TahsilatTuru::Cek,
+     " Select bs.bordrono,bs.parabirimi,bs.tarih,sum(ds.tutar) as tutar From OM_HR_BASCEK bs,OM_HR_detCEKGIRIS ds  "
+     "Where bs.bordrono=ds.bordrono and bs.silindi=0 and bs.ht=1 and bs.shn=:shn  Group By "
+     "bs.bordrono,bs.parabirimi,bs.tarih ",
+     "ÇEK"},
+    {TahsilatTuru::Senet,
+     " Select bs.bordrono,bs.parabirimi,bs.tarih,sum(ds.tutar) as tutar From OM_HR_BASsenet bs,OM_HR_detsenetGIRIS "
+     "ds  Where bs.bordrono=ds.bordrono and bs.ht=1 and bs.shn=:shn and bs.silindi=0  Group By "
+     "bs.bordrono,bs.parabirimi,bs.tarih ",
+     "SENET"},
+    {TahsilatTuru::Havale,
+     " Select bs.hareketno,bs.parabirimi,bs.tarih,sum(ds.tutar) as tutar From OM_HR_BASHAVALEtahsil bs,"
+     "OM_HR_dethavaletahsil ds  Where bs.hareketno=ds.hareketno and bs.ht=1 and bs.shn=:shn and bs.silindi=0  "
+     "Group By bs.hareketno,bs.parabirimi,bs.tarih ",
+     "EFT"},
+};
+
+const char* kelime(TahsilatTuru t)
+{
+    for (const TahsilatSorgusu& s : kTahsilatSorgulari)
+        if (s.tur == t)
+            return s.kelime;
+    return "";
+}
+
+// A live collection against the despatch in any of the five tables (the delete's guard).
+const char* const kCanliTahsilat =
+    "exists (select 1 from om_hr_baskasatahsil t where t.silindi=0 and t.ht=1 and t.shn=h.hareketno) or "
+    "exists (select 1 from om_hr_baskkodeme t where t.ht=1 and t.shn=h.hareketno) or "
+    "exists (select 1 from om_hr_bascek t where t.silindi=0 and t.ht=1 and t.shn=h.hareketno) or "
+    "exists (select 1 from om_hr_bassenet t where t.silindi=0 and t.ht=1 and t.shn=h.hareketno) or "
+    "exists (select 1 from om_hr_bashavaletahsil t where t.silindi=0 and t.ht=1 and t.shn=h.hareketno)";
+
+// A live sales invoice from despatches naming the number as one element of originidler.
+const char* const kCanliFatura =
+    "exists (select 1 from om_hr_basfatura f where f.silindi=0 and f.tip='SF' and f.origintablo='SEVK' and "
+    "(',' || f.originidler) like '%,' || cast(h.hareketno as varchar(20)) || ',%')";
+
+} // namespace
+
+double Tahsilatlar::odenen(const IslemKurlari& k, const QString& d) const
+{
+    double t = 0;
+    for (const TahsilatSatiri& s : satirlar)
+        t += satispara::cevirVeyaSifir(k, s.tutar, s.paraBirimi, d);
+    return t;
+}
+
+QString Tahsilatlar::etiket(bool yonetim) const
+{
+    QString e = yonetim ? QStringLiteral("ÖDEME BİLGİSİ") : QStringLiteral("ÖDEME BİLGİSİ : ");
+    bool nakitVar = false;
+    for (const TahsilatSatiri& s : satirlar)
+        nakitVar = nakitVar || s.tur == TahsilatTuru::Nakit;
+    if (yonetim && nakitVar)
+        e.clear();
+    for (int i = 0; i < satirlar.size(); ++i) {
+        const TahsilatSatiri& s = satirlar.at(i);
+        e += fmt::formatFloat(QStringLiteral("###,##0.00"), s.tutar) + QLatin1Char(' ') + s.paraBirimi +
+             QLatin1Char(' ');
+        if (i + 1 == satirlar.size() || satirlar.at(i + 1).tur != s.tur)
+            e += (yonetim ? QString() : QStringLiteral(" ")) + QString::fromUtf8(kelime(s.tur)) + QLatin1Char(' ');
+    }
+    return e;
+}
+
+SatisToplamlari satisToplamlari(const IslemKurlari& k, const QString& d, double base, double odenen)
+{
+    SatisToplamlari t;
+    const QStringList& pb = paraBirimleri();
+    for (int i = 0; i < 4; ++i) {
+        t.tutar[i] = satispara::cevir(k, base, d, pb.at(i));
+        t.kalan[i] = satispara::cevir(k, base - odenen, d, pb.at(i));
+    }
+    return t;
+}
+
+QString SatisService::depoKosulu(const QString& kolon) const
+{
+    return m_dm.GetDepoKartFiltre(kolon);
+}
+
+QString SatisService::magazaKosulu() const
+{
+    return TDm::MagazaKodLike(m_dm.KayitMagaza(m_dm.glbKullaniciAdi));
+}
+
+std::optional<SatisBelgesi> SatisService::oku(qint64 hareketNo)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("select * from sss_hr_bassevk where hareketno=:hareketno and %1").arg(depoKosulu(QStringLiteral("depokod"))));
+    q.bind(QStringLiteral("hareketno"), hareketNo).exec();
+    if (!q.next())
+        return std::nullopt;
+    SatisBelgesi b;
+    const auto s = [&](const char* k) { return q.str(QLatin1String(k)).trimmed(); };
+    const auto n = [&](const char* k) { return q.value(QLatin1String(k)).toLongLong(); };
+    const auto f = [&](const char* k) { return q.value(QLatin1String(k)).toDouble(); };
+    b.hareketNo = hareketNo;
+    b.id = s("id");
+    b.magazaKod = s("magaza_kod");
+    b.cariNo = s("carino");
+    b.depoKod = s("depokod");
+    b.musteriTemsilci = s("musteritemsilci");
+    b.aciklama = q.str(QStringLiteral("aciklama"));
+    b.paraBirimi = s("parabirimi");
+    b.tarih = q.value(QStringLiteral("tarih")).toDate();
+    b.saat = q.value(QStringLiteral("saat")).toTime();
+    b.irsaliyeNo = n("irsaliyeno");
+    b.linkFatura = n("link_faturasistemno");
+    b.ekKdv = f("eklenecekkdv");
+    b.ekKdvHareket = n("eklenecekkdvhareket");
+    b.indirilenIskonto = f("indirileniskonto");
+    b.ekIskontoHareket = n("indirileniskontohareket");
+    b.kur1 = f("kur1");
+    b.kur2 = f("kur2");
+    b.kur3 = f("kur3");
+    b.iadeHareketNo = n("iadehareketno");
+    b.ulke = s("ulke");
+    b.takim = int(n("takim"));
+    b.durum = int(n("durum"));
+    b.odemeDurum = int(n("odemedurum"));
+    b.sipVade = int(n("sipvade"));
+    b.kayitForm = int(n("kayit_form"));
+    b.fbCariNo = s("fb_carino");
+    b.fbMusteri = s("fb_musteri");
+    b.fbYetkili = s("fb_yetkili");
+    b.fbVergiNo = s("fb_vergino");
+    b.fbVergiDairesi = s("fb_vergidairesi");
+    b.fbTel = s("fb_tel");
+    b.fbSemt = s("fb_semt");
+    b.fbIl = s("fb_il");
+    b.fbUlke = s("fb_ulke");
+    b.fbAdres = q.str(QStringLiteral("fb_adres"));
+    b.sysKullanici = s("syskullanici");
+    b.silindi = n("silindi") != 0;
+
+    // the names come with the lines: one read instead of one per stock code
+    SqlQuery d = m_dm.DbBaglanti.query(QStringLiteral(
+        "select d.*, s.unvan as stokunvan from sss_hr_detsevk d left join sss_kr_stokkart s on s.stokkod=d.stokkod "
+        "where d.hareketno=:hareketno order by d.sirano"));
+    d.bind(QStringLiteral("hareketno"), hareketNo).exec();
+    // columns by position: a lookup by name builds the whole record on every call
+    QHash<QString, int> kolon;
+    const QStringList adlar = d.columnNames();
+    for (int i = 0; i < adlar.size(); ++i)
+        kolon.insert(adlar.at(i).toLower(), i);
+    const auto v = [&](const char* k) { return d.value(kolon.value(QLatin1String(k), -1)); };
+    while (d.next()) {
+        SatisSatiri l;
+        const auto ds = [&](const char* k) { return v(k).toString().trimmed(); };
+        const auto dn = [&](const char* k) { return v(k).toLongLong(); };
+        const auto df = [&](const char* k) { return v(k).toDouble(); };
+        l.siraNo = int(dn("sirano"));
+        l.depoKod = ds("depokod");
+        l.modelKod = ds("modelkod");
+        l.barkodNo = ds("barkodno");
+        l.stokKod = ds("stokkod");
+        l.unvan = ds("stokunvan");
+        l.partiNo = ds("partino");
+        l.paraBirimi = ds("parabirimi");
+        l.siparisNo = dn("siparisno");
+        l.miktar = df("miktar");
+        l.listeFiyat = df("listefiyat");
+        l.iskonto = df("iskonto");
+        l.iskTutar = df("iskontotutar");
+        l.birimFiyat = df("birimfiyat");
+        l.bcode = df("bcode");
+        l.tutar = df("tutar");
+        l.kdvOran = df("kdvoran");
+        l.kdvTutar = df("kdvtutar");
+        l.topTutar = df("toptutar");
+        l.tkm = dn("tkm") == 1;
+        l.tkmNo = int(dn("tkmno"));
+        l.tkmKod = ds("tkmkod");
+        l.tkmAd = ds("tkmad");
+        l.sipSNo = int(dn("sipsno"));
+        l.tekHNo = dn("tekhno");
+        l.tekSNo = int(dn("teksno"));
+        b.satirlar << l;
+    }
+    return b;
+}
+
+QList<qint64> SatisService::numaralar()
+{
+    QList<qint64> out;
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select hareketno from sss_hr_bassevk where %1 and silindi=0 and %2 "
+                                                      "order by hareketno")
+                                           .arg(depoKosulu(QStringLiteral("depokod")), magazaKosulu()));
+    q.exec();
+    while (q.next())
+        out << q.value(0).toLongLong();
+    return out;
+}
+
+std::optional<qint64> SatisService::gezin(int yon, qint64 gosterilen)
+{
+    const QList<qint64> n = numaralar();
+    if (n.isEmpty())
+        return std::nullopt;
+    if (yon == 0)
+        return n.first();
+    if (yon == 3)
+        return n.last();
+    const qsizetype i = n.indexOf(gosterilen);
+    if (i < 0)
+        return std::nullopt;
+    return n.at(qBound<qsizetype>(0, i + (yon == 2 ? 1 : -1), n.size() - 1));
+}
+
+QString SatisService::numaraSecimSql() const
+{
+    return QStringLiteral(
+               "select bs.HareketNo,bs.Tarih,bs.carino,v.unvan,bs.parabirimi, (select sum(ds.toptutar) from "
+               "sss_hr_detsevk ds where ds.hareketno=bs.hareketno) as tutar, v.adres,v.semt,v.iL,bs.Aciklama From "
+               "sss_hr_bassevk bs,v_carihesaplar v where bs.carino=v.kartno and silindi=0 and %1 and %2 order by "
+               "bs.hareketno")
+        .arg(depoKosulu(QStringLiteral("bs.depokod")), TDm::MagazaKodLike2(m_dm.KayitMagaza(m_dm.glbKullaniciAdi)));
+}
+
+QString SatisService::sonrakiNo()
+{
+    return m_dm.HareketNoOku(QStringLiteral("SevkHareketNo"));
+}
+
+Tahsilatlar SatisService::tahsilatlar(qint64 hareketNo)
+{
+    Tahsilatlar t;
+    for (const TahsilatSorgusu& s : kTahsilatSorgulari) {
+        SqlQuery q = m_dm.DbBaglanti.query(QString::fromUtf8(s.sql));
+        q.bind(QStringLiteral("shn"), hareketNo).exec();
+        bool ilk = true;
+        while (q.next()) {
+            TahsilatSatiri r;
+            r.tur = s.tur;
+            r.no = q.value(0).toString().trimmed();
+            r.paraBirimi = q.value(1).toString().trimmed();
+            r.tarih = q.value(2).toDate();
+            r.tutar = q.value(3).toDouble();
+            if (ilk) {
+                switch (s.tur) {
+                case TahsilatTuru::Nakit: t.nakitHareketNo = r.no.toLongLong(); break;
+                case TahsilatTuru::KrediKarti: t.kkIslemNo = r.no; break;
+                case TahsilatTuru::Cek: t.cekBordroNo = r.no.toLongLong(); break;
+                case TahsilatTuru::Senet: t.senetBordroNo = r.no.toLongLong(); break;
+                case TahsilatTuru::Havale: t.havaleHareketNo = r.no.toLongLong(); break;
+                }
+                ilk = false;
+            }
+            t.satirlar << r;
+        }
+    }
+    return t;
+}
+
+double SatisService::iadeTutari(qint64 iadeNo, const QString& pb, const IslemKurlari& k)
+{
+    // among TL, USD and EUR only; the same currency needs no rate
+    const auto tlUsdEur = [](const QString& p) {
+        return p == QLatin1String("TL") || p == QLatin1String("USD") || p == QLatin1String("EUR");
+    };
+    double t = 0;
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+        " Select d.ParaBirimi,sum(d.toptutar) as tutar From sss_hr_detsevkiade d join sss_hr_bassevkiade h on "
+        "h.hareketno=d.hareketno Where d.HareketNo=:HareketNo and coalesce(h.silindi,0)=0 Group By d.ParaBirimi "));
+    q.bind(QStringLiteral("HareketNo"), iadeNo).exec();
+    while (q.next()) {
+        const QString p = q.value(0).toString().trimmed();
+        const double tutar = q.value(1).toDouble();
+        if (p == pb)
+            t += tutar;
+        else if (tlUsdEur(p) && tlUsdEur(pb))
+            t += satispara::cevirVeyaSifir(k, tutar, p, pb);
+    }
+    return t;
+}
+
+QStringList SatisService::faturaBilgileri(const QString& cariNo)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(" select * from v_carihesaplar where kartno=:kartno "));
+    q.bind(QStringLiteral("kartno"), cariNo).exec();
+    QStringList r;
+    if (q.next())
+        for (const char* k : {"yetkili", "vergino", "vergidaire", "telno", "semt", "il", "ulke", "adres"})
+            r << q.str(QLatin1String(k)).trimmed();
+    return r;
+}
+
+qint64 SatisService::faturaKayitliMi(qint64 hareketNo)
+{
+    const qint64 link =
+        m_dm.DbBaglanti
+            .scalar(QStringLiteral("select link_faturasistemno from sss_hr_bassevk where hareketno=:h"), {{QStringLiteral("h"), hareketNo}})
+            .toLongLong();
+    if (link > 0)
+        return link;
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("select max(sistemno) from om_hr_basfatura where origintablo='SEVK' and tip='SF' and "
+                               "silindi=0 and (',' || originidler) like :desen"),
+                {{QStringLiteral("desen"), QStringLiteral("%,%1,%").arg(hareketNo)}})
+        .toLongLong();
+}
+
+QString SatisService::irsaliyeKayitliMi(qint64 hareketNo)
+{
+    const QVariant v = m_dm.DbBaglanti.scalar(
+        QStringLiteral(" select max(sistemno) from om_hr_basfatura  where silindi=0 and tip='IRS' and "
+                       "origintablo='IRSALIYE' and originidler=:o"),
+        {{QStringLiteral("o"), QStringLiteral("%1,").arg(hareketNo)}});
+    return v.isNull() ? QString() : QString::number(v.toLongLong());
+}
+
+QString SatisService::yazanBaskaMesaji(int kayitForm, const QString& islem)
+{
+    // 0: written before the mark existed; the despatch keeps it
+    if (kayitForm == 0 || kayitForm == kSatisFormNo)
+        return QString();
+    return QStringLiteral("Bu irsaliye başka bir ekrandan (%1) kaydedilmiş; buradan %2.").arg(kayitForm).arg(islem);
+}
+
+bool SatisService::entegreGecti(const QDate& tarih, int gun, const QDate& bugun)
+{
+    return gun > 0 && tarih.isValid() && tarih.daysTo(bugun) >= gun;
+}
+
+SilmeSonucu SatisService::sil(qint64 hareketNo)
+{
+    SilmeSonucu sonuc;
+    qint64 ekKdv = 0, ekIsk = 0;
+    m_dm.writeTransaction([&] {
+        const QDate bugun = TDm::GetSqlDate();
+        const QTime simdi = TDm::GetSqlTime();
+        const QString kullanici = m_dm.glbKullaniciAdi;
+        // the header claims the delete only while nothing has changed it meanwhile
+        const int n = m_dm.DbWrite.exec(
+            QStringLiteral("update sss_hr_bassevk h set silindi=1, deluser=:u, deldate=:d, deltime=:t where "
+                           "h.hareketno=:h and h.silindi=0 and coalesce(h.link_faturasistemno,0)<=0 and "
+                           "coalesce(h.kayit_form,0) in (0, %1) and not (%2) and not (%3)")
+                .arg(kSatisFormNo)
+                .arg(QString::fromLatin1(kCanliFatura), QString::fromLatin1(kCanliTahsilat)),
+            {{QStringLiteral("u"), kullanici}, {QStringLiteral("d"), bugun}, {QStringLiteral("t"), simdi},
+             {QStringLiteral("h"), hareketNo}});
+        if (n != 1) {
+            SqlQuery q = m_dm.DbWrite.query(
+                QStringLiteral("select h.silindi, coalesce(h.link_faturasistemno,0), coalesce(h.kayit_form,0), "
+                               "case when %1 then 1 else 0 end, case when %2 then 1 else 0 end from sss_hr_bassevk h "
+                               "where h.hareketno=:h")
+                    .arg(QString::fromLatin1(kCanliFatura), QString::fromLatin1(kCanliTahsilat)));
+            q.bind(QStringLiteral("h"), hareketNo).exec();
+            if (!q.next() || q.value(0).toInt() != 0)
+                throw SatisRed(QStringLiteral("%1 numaralı irsaliye bulunamadı ya da silinmiş.").arg(hareketNo));
+            if (q.value(1).toLongLong() > 0 || q.value(3).toInt() == 1)
+                throw SatisRed(kSatisFaturaliSilme);
+            if (q.value(4).toInt() == 1)
+                throw SatisRed(kSatisTahsilatliSilme);
+            throw SatisRed(yazanBaskaMesaji(q.value(2).toInt(), QStringLiteral("silinemez")));
+        }
+        {
+            SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
+                "select coalesce(eklenecekkdvhareket,0), coalesce(indirileniskontohareket,0) from sss_hr_bassevk where "
+                "hareketno=:h"));
+            q.bind(QStringLiteral("h"), hareketNo).exec();
+            q.next();
+            ekKdv = q.value(0).toLongLong();
+            ekIsk = q.value(1).toLongLong();
+        }
+        const QVariantMap sil{{QStringLiteral("u"), kullanici}, {QStringLiteral("d"), bugun}, {QStringLiteral("t"), simdi}};
+        const auto defterSil = [&](qint64 hno, const char* detKolon) {
+            QVariantMap b = sil;
+            b.insert(QStringLiteral("h"), hno);
+            m_dm.DbWrite.exec(QStringLiteral("update om_hr_carihareket set silindi=1, deluser=:u, deldate=:d, deltime=:t "
+                                             "where hareketno=:h"),
+                              b);
+            m_dm.DbWrite.exec(QStringLiteral("delete from OM_HR_DETCARIHAREKET where %1=:h").arg(QLatin1String(detKolon)),
+                              {{QStringLiteral("h"), hno}});
+        };
+        if (ekKdv > 0)
+            defterSil(ekKdv, "BorcHareketNo");
+        if (ekIsk > 0)
+            defterSil(ekIsk, "AlacakHareketNo");
+
+        // the stored lines give their quantities back (the screen may show edited ones)
+        double miktar = 0, tutar = 0;
+        QList<SiparisBaglantisi> baglar;
+        SiparisTakip takip(m_dm);
+        QList<std::tuple<qint64, int, double>> geri;
+        {
+            SqlQuery d = m_dm.DbWrite.query(QStringLiteral(
+                "select miktar, toptutar, coalesce(siparisno,0), coalesce(sipsno,0), stokkod from sss_hr_detsevk where "
+                "hareketno=:h order by sirano"));
+            d.bind(QStringLiteral("h"), hareketNo).exec();
+            while (d.next()) {
+                miktar += d.value(0).toDouble();
+                tutar += d.value(1).toDouble();
+                const qint64 sip = d.value(2).toLongLong();
+                if (sip > 0) {
+                    baglar.append({sip, d.value(3).toInt(), d.value(4).toString().trimmed()});
+                    geri.append({sip, d.value(3).toInt(), d.value(0).toDouble()});
+                }
+            }
+        }
+        for (const auto& [sip, sno, m] : geri)
+            takip.SiparisGuncelle(sip, sno, QStringLiteral("Cikart"), m);
+        takip.SatisDurumKontrol(baglar);
+        whoIs(QStringLiteral("Sil"), hareketNo, miktar, tutar);
+    });
+    const auto kaldi = [&](qint64 hno) {
+        return hno > 0 && m_dm.DbBaglanti
+                              .scalar(QStringLiteral(" select first 1 1 from om_hr_carihareket where silindi=0 and "
+                                                     "HareketNo=:hareketno"),
+                                      {{QStringLiteral("hareketno"), hno}})
+                              .isValid();
+    };
+    sonuc.ekKdvKaldi = kaldi(ekKdv);
+    sonuc.ekIskontoKaldi = kaldi(ekIsk);
+    return sonuc;
+}
+
+void SatisService::whoIs(const QString& tur, qint64 hareketNo, double miktar, double tutar)
+{
+    if (!m_dm.DbWrite.inTransaction())
+        throw Error(QStringLiteral("Erişim kaydı yalnızca bir kayıt işleminin içinde yazılır."));
+    m_dm.DbWrite.exec(QStringLiteral(" insert into whois(tur,hareketno,tarih,saat,kullanici,miktar,tutar) "
+                                     "values(:tur,:hareketno,:tarih,:saat,:kullanici,:miktar,:tutar) "),
+                      {{QStringLiteral("tur"), tur},
+                       {QStringLiteral("hareketno"), hareketNo},
+                       {QStringLiteral("tarih"), TDm::GetSqlDate()},
+                       {QStringLiteral("saat"), TDm::GetSqlTime()},
+                       {QStringLiteral("kullanici"), m_dm.glbKullaniciAdi},
+                       {QStringLiteral("miktar"), miktar},
+                       {QStringLiteral("tutar"), tutar}});
+}
+
+QString SatisService::whoIsMetni(qint64 hareketNo)
+{
+    QString m;
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(" Select * From whois Where HareketNo=:HNo "));
+    q.bind(QStringLiteral("HNo"), hareketNo).exec();
+    while (q.next())
+        m += q.str(QStringLiteral("tur")).trimmed() + QStringLiteral(" - ") +
+             fmt::dateToStr(q.value(QStringLiteral("tarih")).toDate()) + QStringLiteral(" - ") +
+             fmt::timeToStr(q.value(QStringLiteral("saat")).toTime()) + QStringLiteral(" - ") +
+             q.str(QStringLiteral("kullanici")).trimmed() + QStringLiteral(" - ") +
+             fmt::floatToStr(q.value(QStringLiteral("miktar")).toDouble()) + QStringLiteral(" Adet - ") +
+             fmt::floatToStr(q.value(QStringLiteral("tutar")).toDouble()) + QStringLiteral(" Tutar ") + QLatin1Char('\r');
+    return m;
+}
+
+} // namespace talvo

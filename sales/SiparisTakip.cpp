@@ -1,0 +1,109 @@
+#include "sales/SiparisTakip.h"
+
+#include "core/Dm.h"
+#include "platform/Format.h"
+
+namespace talvo {
+
+QString SiparisTakip::kontrol(qint64 siparisNo, const QString& stokKod, const QString& cariNo)
+{
+    if (!m_dm.DbBaglanti
+             .scalar(QStringLiteral("Select first 1 HareketNo From SSS_HR_DetSatisSiparis Where HareketNo=:HareketNo "
+                                    "and StokKod=:StokKod "),
+                     {{QStringLiteral("HareketNo"), siparisNo}, {QStringLiteral("StokKod"), stokKod}})
+             .isValid())
+        return QStringLiteral("Sipariş ile uyumsuz stok kodu tespit edildi. Sipariş No:%1  - Stok Kodu:%2")
+            .arg(siparisNo)
+            .arg(stokKod);
+    if (!m_dm.DbBaglanti
+             .scalar(QStringLiteral("Select first 1 HareketNo From SSS_HR_BasSatisSiparis Where HareketNo=:HareketNo "
+                                    "and CariNo=:CariNo "),
+                     {{QStringLiteral("HareketNo"), siparisNo}, {QStringLiteral("CariNo"), cariNo}})
+             .isValid())
+        return QStringLiteral("Cari ile uyumsuz sipariş no tespit edildi. Sipariş No:%1").arg(siparisNo);
+    return QString();
+}
+
+void SiparisTakip::yazmaAcik() const
+{
+    if (!m_dm.DbWrite.inTransaction())
+        throw Error(QStringLiteral("Sipariş miktarı yalnızca bir kayıt işleminin içinde değiştirilir."));
+}
+
+void SiparisTakip::SiparisGuncelle(qint64 siparisNo, int sipSNo, const QString& durum, double miktar)
+{
+    QString isaret;
+    if (durum == QLatin1String("Ekle"))
+        isaret = QStringLiteral("+");
+    else if (durum == QLatin1String("Cikart"))
+        isaret = QStringLiteral("-");
+    else
+        return;
+    yazmaAcik();
+    // in place: two despatches delivering one order line both count
+    m_dm.DbWrite.exec(QStringLiteral(" update sss_hr_detsatissiparis set bmiktar=coalesce(bmiktar,0)%1:p1 "
+                                     "where hareketno=:hno and sirano=:sno ")
+                          .arg(isaret),
+                      {{QStringLiteral("p1"), miktar}, {QStringLiteral("hno"), siparisNo}, {QStringLiteral("sno"), sipSNo}});
+}
+
+void SiparisTakip::SatisDurumKontrol(const QList<SiparisBaglantisi>& satirlar)
+{
+    QList<qint64> siparisler;
+    for (const SiparisBaglantisi& s : satirlar)
+        if (s.siparisNo != 0 && !siparisler.contains(s.siparisNo))
+            siparisler << s.siparisNo;
+    if (siparisler.isEmpty())
+        return;
+    yazmaAcik();
+    const auto durumYaz = [&](int durum, qint64 hno, int sno) {
+        m_dm.DbWrite.exec(QStringLiteral(" update sss_hr_detsatissiparis set sipdurum=:durum where hareketno=:hno "
+                                         "and sirano=:sno "),
+                          {{QStringLiteral("durum"), durum}, {QStringLiteral("hno"), hno}, {QStringLiteral("sno"), sno}});
+    };
+    for (qint64 n : siparisler) {
+        struct Satir {
+            int sno;
+            QString stok;
+            double kalan;
+        };
+        QList<Satir> satirlarSip;
+        {
+            SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
+                " select hareketno,sirano,stokkod,sum(bmiktar) as bmiktar,sum(miktar-coalesce(bmiktar,0)) as miktar "
+                "from sss_hr_detsatissiparis  where hareketno=:hno group by hareketno,sirano,stokkod order by 1,2 "));
+            q.bind(QStringLiteral("hno"), n).exec();
+            while (q.next())
+                satirlarSip.append({q.value(1).toInt(), q.value(2).toString(), q.value(4).toDouble()});
+        }
+        for (const Satir& s : satirlarSip) {
+            const int durum = s.kalan <= 0 ? 3 : 2;
+            bool satirli = false, stoklu = false;
+            for (const SiparisBaglantisi& b : satirlar) {
+                if (b.siparisNo != n)
+                    continue;
+                satirli = satirli || b.sipSNo == s.sno;
+                stoklu = stoklu || b.stokKod == s.stok;
+            }
+            if (satirli)
+                durumYaz(durum, n, s.sno);
+            else if (stoklu)
+                m_dm.DbWrite.exec(QStringLiteral(" update sss_hr_detsatissiparis set sipdurum=:durum where "
+                                                 "hareketno=:hno and stokkod=:kod "),
+                                  {{QStringLiteral("durum"), durum}, {QStringLiteral("hno"), n}, {QStringLiteral("kod"), s.stok}});
+            else if (s.kalan <= 0)
+                durumYaz(3, n, s.sno);
+        }
+    }
+}
+
+double oncekiKayitFarki(const QStringList& osiraNo, const QStringList& ostokKod, const QStringList& omiktar,
+                        const QString& siraNo, const QString& stokKod, double miktar)
+{
+    const qsizetype i = osiraNo.indexOf(siraNo);
+    if (i < 0 || i >= ostokKod.size() || i >= omiktar.size() || ostokKod.at(i) != stokKod)
+        return 0;
+    return miktar - fmt::readStoredNumber(omiktar.at(i));
+}
+
+} // namespace talvo

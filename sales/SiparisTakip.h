@@ -1,0 +1,47 @@
+#pragma once
+// The sales orders a despatch delivers: the two order checks of the save, the delivered
+// quantity moved in place (never read and written back, so deliveries from several
+// workstations add up) and the order-line states after a save or a deletion. Every write
+// runs on the write connection inside the caller's open transaction.
+#include <QList>
+#include <QString>
+
+namespace talvo {
+
+class TDm;
+
+// An order link of a despatch line.
+struct SiparisBaglantisi {
+    qint64 siparisNo = 0;
+    int sipSNo = 0;
+    QString stokKod;
+};
+
+class SiparisTakip {
+public:
+    explicit SiparisTakip(TDm& dm) : m_dm(dm) {}
+
+    // The order checks of one line (order number n not 0): the refusal text, empty when
+    // the order holds the stock code and belongs to the account.
+    QString kontrol(qint64 siparisNo, const QString& stokKod, const QString& cariNo);
+    // "Ekle" adds, "Cikart" takes off the order line's delivered quantity; another word
+    // does nothing. Throws when no write transaction is open.
+    void SiparisGuncelle(qint64 siparisNo, int sipSNo, const QString& durum, double miktar);
+    // The states of the order lines the despatch lines name (their orders each once, in the
+    // order of first occurrence): by line when a despatch line names it, else by stock code
+    // when a despatch line of the order has it, else 3 for a line delivered in full. Reads
+    // and writes inside the caller's transaction, so it sees that transaction's quantities.
+    void SatisDurumKontrol(const QList<SiparisBaglantisi>& satirlar);
+
+private:
+    void yazmaAcik() const;
+    TDm& m_dm;
+};
+
+// The stock check of a changed quantity in edit mode: the difference against the line as it
+// was loaded (same line number and stock code), 0 when the line is new, its stock code
+// changed or the quantity did not move.
+double oncekiKayitFarki(const QStringList& osiraNo, const QStringList& ostokKod, const QStringList& omiktar,
+                        const QString& siraNo, const QString& stokKod, double miktar);
+
+} // namespace talvo
