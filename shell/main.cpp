@@ -5,6 +5,7 @@
 #include "administration/UserScreens.h"
 #include "finance/Kurlar.h"
 #include "invoicing/InvoicingScreens.h"
+#include "production/ProductionScreens.h"
 #include "products/ModelScreens.h"
 #include "products/NitelikScreens.h"
 #include "products/ProductsScreens.h"
@@ -31,5 +32,6 @@ int main(int argc, char** argv)
     talvo::registerAccountToolsScreens();
     talvo::registerCariEkstreScreens();
     talvo::registerInvoicingScreens();
+    talvo::registerProductionScreens();
     return talvo::runTalvo(argc, argv);
 }

@@ -1,0 +1,21 @@
+#include "production/ProductionScreens.h"
+
+#include "production/KesimTakipFormuSecim.h"
+#include "production/UretimEmri.h"
+#include "production/UretimMevcutAksesuar.h"
+#include "shell/Screens.h"
+#include "stock/movements/StokSatirAlicisi.h"
+
+namespace talvo {
+
+void registerProductionScreens()
+{
+    Screens::add<TFrmUretimEmri>(TFrmUretimEmri::kSinif);
+    Screens::add<TFKesimTakipFormuSecim>(QStringLiteral("TFKesimTakipFormuSecim"));
+    Screens::add<TFUretimMevcutAksesuar>(QStringLiteral("TFUretimMevcutAksesuar"));
+    stokSatirAlicisiEkle(QStringLiteral("Uretim Emri"), []() -> StokSatirAlicisi* {
+        return dynamic_cast<StokSatirAlicisi*>(Screens::instance(TFrmUretimEmri::kSinif));
+    });
+}
+
+} // namespace talvo
