@@ -1,5 +1,7 @@
 #include "production/ProductionScreens.h"
 
+#include "production/Fasoncu.h"
+#include "production/FasoncuIstasyonSecim.h"
 #include "production/KesimTakipFormuSecim.h"
 #include "production/UretimEmri.h"
 #include "production/UretimMevcutAksesuar.h"
@@ -11,6 +13,8 @@ namespace talvo {
 void registerProductionScreens()
 {
     Screens::add<TFrmUretimEmri>(TFrmUretimEmri::kSinif);
+    Screens::add<TFrmFasoncu>(TFrmFasoncu::kSinif);
+    Screens::add<TFrmFasoncuIstasyonSecim>(QStringLiteral("TFrmFasoncuIstasyonSecim"));
     Screens::add<TFKesimTakipFormuSecim>(QStringLiteral("TFKesimTakipFormuSecim"));
     Screens::add<TFUretimMevcutAksesuar>(QStringLiteral("TFUretimMevcutAksesuar"));
     stokSatirAlicisiEkle(QStringLiteral("Uretim Emri"), []() -> StokSatirAlicisi* {
