@@ -2,6 +2,7 @@
 
 #include "production/Fasoncu.h"
 #include "production/FasoncuIstasyonSecim.h"
+#include "production/IstasyonFire.h"
 #include "production/IstasyonFiyatli.h"
 #include "production/IstasyonSecimAlicisi.h"
 #include "production/KesimTakipFormuSecim.h"
@@ -18,6 +19,8 @@ void registerProductionScreens()
     Screens::add<TFrmFasoncu>(TFrmFasoncu::kSinif);
     Screens::add<TFrmFasoncuIstasyonSecim>(QStringLiteral("TFrmFasoncuIstasyonSecim"));
     Screens::add<TFrmIstasyonFiyatli>(TFrmIstasyonFiyatli::kSinif);
+    Screens::add<TFrmIstasyonFire>(QStringLiteral("TFrmIstasyonFire"));
+    Screens::add<TFrmIstasyonFireFiyatli>(QStringLiteral("TFrmIstasyonFireFiyatli"));
     Screens::add<TFKesimTakipFormuSecim>(QStringLiteral("TFKesimTakipFormuSecim"));
     Screens::add<TFUretimMevcutAksesuar>(QStringLiteral("TFUretimMevcutAksesuar"));
     stokSatirAlicisiEkle(QStringLiteral("Uretim Emri"), []() -> StokSatirAlicisi* {
@@ -26,6 +29,12 @@ void registerProductionScreens()
     istasyonSecimAlicisiEkle(QStringLiteral("Fiyatli"), []() -> IstasyonSecimAlicisi* {
         return dynamic_cast<IstasyonSecimAlicisi*>(Screens::instance(TFrmIstasyonFiyatli::kSinif));
     });
+    for (const FireTuru* t : {&fireTuru(), &fireFiyatliTuru()}) {
+        const QString sinif = QString::fromLatin1(t->sinif);
+        istasyonSecimAlicisiEkle(QString::fromLatin1(t->tip), [sinif]() -> IstasyonSecimAlicisi* {
+            return dynamic_cast<IstasyonSecimAlicisi*>(Screens::instance(sinif));
+        });
+    }
 }
 
 } // namespace talvo
