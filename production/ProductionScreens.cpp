@@ -1,5 +1,6 @@
 #include "production/ProductionScreens.h"
 
+#include "production/FasonOnay.h"
 #include "production/Fasoncu.h"
 #include "production/FasoncuIstasyonSecim.h"
 #include "production/IstasyonFire.h"
@@ -21,6 +22,7 @@ void registerProductionScreens()
     Screens::add<TFrmIstasyonFiyatli>(TFrmIstasyonFiyatli::kSinif);
     Screens::add<TFrmIstasyonFire>(QStringLiteral("TFrmIstasyonFire"));
     Screens::add<TFrmIstasyonFireFiyatli>(QStringLiteral("TFrmIstasyonFireFiyatli"));
+    Screens::add<TFFasonOnay>(QStringLiteral("TFFasonOnay"));
     Screens::add<TFKesimTakipFormuSecim>(QStringLiteral("TFKesimTakipFormuSecim"));
     Screens::add<TFUretimMevcutAksesuar>(QStringLiteral("TFUretimMevcutAksesuar"));
     stokSatirAlicisiEkle(QStringLiteral("Uretim Emri"), []() -> StokSatirAlicisi* {
