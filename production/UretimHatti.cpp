@@ -44,28 +44,44 @@ void UretimHatti::kaynakArtir(const QString& kaynak, double bmiktar, double fire
     const bool emir = h->tur == u'U';
     if (emir && firemiktar != 0)
         throw UretimRed(QStringLiteral("%1 Üretim Emri Satırına Fire Yazılamaz!").arg(kaynak.trimmed()));
-    QVariantMap b{{QStringLiteral("no"), h->belgeNo}, {QStringLiteral("sira"), h->satirNo},
-                  {QStringLiteral("bm"), bmiktar}};
-    if (!emir)
-        b.insert(QStringLiteral("fm"), firemiktar);
+    if (m_islem != m_dm.DbWrite.activeTransaction()) {
+        m_islem = m_dm.DbWrite.activeTransaction();
+        m_emirSatiri.reset();
+        m_istasyonSatiri.reset();
+        m_emirBasligi.reset();
+        m_istasyonBasligi.reset();
+        m_dokunulan.clear();
+    }
     // only lines of a live document count: a source deleted after it was picked stops the save
-    const int n = emir ? m_dm.DbWrite.exec(
-                             QStringLiteral("Update tek_hr_deturetimemri d Set bmiktar=coalesce(bmiktar, 0)+:bm "
-                                            "Where d.uretimemrino=:no and d.sirano=:sira and exists (Select 1 From "
-                                            "tek_hr_basuretimemri b Where b.uretimemrino=d.uretimemrino and "
-                                            "coalesce(b.silindi, 0)=0)"),
-                             b)
-                       : m_dm.DbWrite.exec(
-                             QStringLiteral("Update tek_hr_detistasyonhareket d Set bmiktar=coalesce(bmiktar, 0)+:bm, "
-                                            "firemiktar=coalesce(firemiktar, 0)+:fm Where d.hareketno=:no and "
-                                            "d.sirano=:sira and exists (Select 1 From tek_hr_basistasyonhareket b "
-                                            "Where b.hareketno=d.hareketno and coalesce(b.silindi, 0)=0)"),
-                             b);
-    if (n != 1)
+    std::optional<SqlQuery>& satir = emir ? m_emirSatiri : m_istasyonSatiri;
+    if (!satir)
+        satir.emplace(m_dm.DbWrite.query(
+            emir ? QStringLiteral("Update tek_hr_deturetimemri d Set bmiktar=coalesce(bmiktar, 0)+:bm "
+                                  "Where d.uretimemrino=:no and d.sirano=:sira and exists (Select 1 From "
+                                  "tek_hr_basuretimemri b Where b.uretimemrino=d.uretimemrino and "
+                                  "coalesce(b.silindi, 0)=0)")
+                 : QStringLiteral("Update tek_hr_detistasyonhareket d Set bmiktar=coalesce(bmiktar, 0)+:bm, "
+                                  "firemiktar=coalesce(firemiktar, 0)+:fm Where d.hareketno=:no and d.sirano=:sira and "
+                                  "exists (Select 1 From tek_hr_basistasyonhareket b Where b.hareketno=d.hareketno and "
+                                  "coalesce(b.silindi, 0)=0)")));
+    satir->clearBinds();
+    satir->bind(QStringLiteral("no"), h->belgeNo).bind(QStringLiteral("sira"), h->satirNo).bind(QStringLiteral("bm"), bmiktar);
+    if (!emir)
+        satir->bind(QStringLiteral("fm"), firemiktar);
+    if (satir->exec().rowsAffected() != 1)
         throw UretimRed(QStringLiteral("%1 Kaynak Satırı Bulunamadı!").arg(kaynak.trimmed()));
-    m_dm.DbWrite.exec(emir ? QStringLiteral("Update tek_hr_basuretimemri Set aciklama=aciklama Where uretimemrino=:no")
-                           : QStringLiteral("Update tek_hr_basistasyonhareket Set aciklama=aciklama Where hareketno=:no"),
-                      {{QStringLiteral("no"), h->belgeNo}});
+    // the header once per transaction: its row stays locked to the end of it
+    const QString anahtar = QString(h->tur) + QString::number(h->belgeNo);
+    if (m_dokunulan.contains(anahtar))
+        return;
+    m_dokunulan.insert(anahtar);
+    std::optional<SqlQuery>& bas = emir ? m_emirBasligi : m_istasyonBasligi;
+    if (!bas)
+        bas.emplace(m_dm.DbWrite.query(
+            emir ? QStringLiteral("Update tek_hr_basuretimemri Set aciklama=aciklama Where uretimemrino=:no")
+                 : QStringLiteral("Update tek_hr_basistasyonhareket Set aciklama=aciklama Where hareketno=:no")));
+    bas->clearBinds();
+    bas->bind(QStringLiteral("no"), h->belgeNo).exec();
 }
 
 bool UretimHatti::yumusakSil(const QString& basTablo, const QString& noKolonu, qint64 no, const QString& logTablo,

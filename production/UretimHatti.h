@@ -7,7 +7,10 @@
 // source take turns.
 #include "platform/Errors.h"
 
+#include "platform/Database.h"
+
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QTime>
 #include <optional>
@@ -48,7 +51,8 @@ public:
     // The order number of a "U" reference as the station forms open it; empty otherwise.
     static QString uretimEmriNo(const QString& referans);
 
-    // Inside the caller's write transaction: adds `bmiktar` (of a "U" or "I" line) and
+    // Inside the caller's write transaction (the object keeps its prepared statements and the
+    // headers it touched for the transaction it runs in): adds `bmiktar` (of a "U" or "I" line) and
     // `firemiktar` (of an "I" line only) to the stored values of the source line, then
     // rewrites the source header's `aciklama` with itself. A reference that names no live
     // line throws UretimRed; nothing is computed as a total.
@@ -66,6 +70,9 @@ public:
 
 private:
     TDm& m_dm;
+    std::optional<SqlQuery> m_emirSatiri, m_istasyonSatiri, m_emirBasligi, m_istasyonBasligi;
+    QSet<QString> m_dokunulan;   // source headers already touched in this transaction
+    quint64 m_islem = 0;         // the transaction those belong to
 };
 
 } // namespace talvo
