@@ -6,7 +6,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
-#include "production/IstasyonFiyatli.h"
+#include "production/IstasyonHareketForm.h"
 #include "shell/Screens.h"
 
 #include <QGridLayout>

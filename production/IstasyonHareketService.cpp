@@ -144,14 +144,16 @@ QStringList IstasyonHareketService::istasyonlar(const QString& cinsKod)
 
 void IstasyonHareketService::kontrol(IstasyonHareketi& h)
 {
+    // the priced screen's texts end with "!", the unpriced one's do not
+    const QString son = m_fiyatli ? QStringLiteral("!") : QString();
     if (h.satirlar.isEmpty())
-        throw UretimRed(QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz!"), QStringLiteral("dbgTV"));
+        throw UretimRed(QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz") + son, QStringLiteral("dbgTV"));
     if (h.istasyon.trimmed().isEmpty())
-        throw UretimRed(QStringLiteral("İstasyon Alanı Boş Olamaz!"), QStringLiteral("EdtIstasyon"));
+        throw UretimRed(QStringLiteral("İstasyon Alanı Boş Olamaz") + son, QStringLiteral("EdtIstasyon"));
     if (h.fasoncu.trimmed().isEmpty())
-        throw UretimRed(QStringLiteral("Fasoncu Alanı Boş Olamaz!"), QStringLiteral("EdtFasoncu"));
+        throw UretimRed(QStringLiteral("Fasoncu Alanı Boş Olamaz") + son, QStringLiteral("EdtFasoncu"));
     if (h.cinsKod.trimmed().isEmpty())
-        throw UretimRed(QStringLiteral("Cins Alanı Boş Olamaz!"), QStringLiteral("CbCins"));
+        throw UretimRed(QStringLiteral("Cins Alanı Boş Olamaz") + son, QStringLiteral("CbCins"));
     for (IstasyonSatiri& s : h.satirlar) {
         if (m_fiyatli && !(s.birimFiyat > 0))
             throw UretimRed(QStringLiteral("BirimFiyat 0(Sıfır) dan büyük olmalıdır!"), QStringLiteral("dbgTV"));

@@ -4,8 +4,9 @@
 #include "production/Fasoncu.h"
 #include "production/FasoncuIstasyonSecim.h"
 #include "production/IstasyonFire.h"
-#include "production/IstasyonFiyatli.h"
+#include "production/IstasyonHareketForm.h"
 #include "production/IstasyonSecimAlicisi.h"
+#include "production/IstasyonSecimSui.h"
 #include "production/KesimTakipFormuSecim.h"
 #include "production/UretimEmri.h"
 #include "production/UretimMevcutAksesuar.h"
@@ -20,17 +21,22 @@ void registerProductionScreens()
     Screens::add<TFrmFasoncu>(TFrmFasoncu::kSinif);
     Screens::add<TFrmFasoncuIstasyonSecim>(QStringLiteral("TFrmFasoncuIstasyonSecim"));
     Screens::add<TFrmIstasyonFiyatli>(TFrmIstasyonFiyatli::kSinif);
+    Screens::add<TFrmIstasyon>(TFrmIstasyon::kSinif);
     Screens::add<TFrmIstasyonFire>(QStringLiteral("TFrmIstasyonFire"));
     Screens::add<TFrmIstasyonFireFiyatli>(QStringLiteral("TFrmIstasyonFireFiyatli"));
     Screens::add<TFFasonOnay>(QStringLiteral("TFFasonOnay"));
+    Screens::add<TFIstasyonSecimSui>(QStringLiteral("TFIstasyonSecimSui"));
     Screens::add<TFKesimTakipFormuSecim>(QStringLiteral("TFKesimTakipFormuSecim"));
     Screens::add<TFUretimMevcutAksesuar>(QStringLiteral("TFUretimMevcutAksesuar"));
     stokSatirAlicisiEkle(QStringLiteral("Uretim Emri"), []() -> StokSatirAlicisi* {
         return dynamic_cast<StokSatirAlicisi*>(Screens::instance(TFrmUretimEmri::kSinif));
     });
-    istasyonSecimAlicisiEkle(QStringLiteral("Fiyatli"), []() -> IstasyonSecimAlicisi* {
-        return dynamic_cast<IstasyonSecimAlicisi*>(Screens::instance(TFrmIstasyonFiyatli::kSinif));
-    });
+    for (const IstasyonTuru* t : {&istasyonTuru(), &istasyonFiyatliTuru()}) {
+        const QString sinif = QString::fromLatin1(t->sinif);
+        istasyonSecimAlicisiEkle(QString::fromLatin1(t->tip), [sinif]() -> IstasyonSecimAlicisi* {
+            return dynamic_cast<IstasyonSecimAlicisi*>(Screens::instance(sinif));
+        });
+    }
     for (const FireTuru* t : {&fireTuru(), &fireFiyatliTuru()}) {
         const QString sinif = QString::fromLatin1(t->sinif);
         istasyonSecimAlicisiEkle(QString::fromLatin1(t->tip), [sinif]() -> IstasyonSecimAlicisi* {

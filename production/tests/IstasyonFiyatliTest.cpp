@@ -1,7 +1,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
-#include "production/IstasyonFiyatli.h"
+#include "production/IstasyonHareketForm.h"
 #include "production/ProductionScreens.h"
 #include "production/tests/UretimTestOrtami.h"
 #include "shell/Screens.h"

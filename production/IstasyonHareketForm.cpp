@@ -1,4 +1,4 @@
-#include "production/IstasyonFiyatli.h"
+#include "production/IstasyonHareketForm.h"
 
 #include "core/Dm.h"
 #include "core/SqlText.h"
@@ -26,7 +26,6 @@ namespace talvo {
 namespace {
 
 const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
-const QString kBolum = QStringLiteral("IstasyonFiyatli");
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
                                  QStringLiteral("GBP")};
 
@@ -46,12 +45,27 @@ QString saatMetni(const QTime& t)
 
 } // namespace
 
-TFrmIstasyonFiyatli::TFrmIstasyonFiyatli(QWidget* parent)
-    : TFBaseHareket(parent), m_mt(std::make_unique<MemTable>())
+const IstasyonTuru& istasyonTuru()
 {
-    setObjectName(QStringLiteral("FrmIstasyonFiyatli"));
-    setWindowTitle(QStringLiteral("ISTASYON FIYATLI"));
-    Tag = kFormNo;
+    static const IstasyonTuru t{"TFrmIstasyon", "ISTASYON", 132300, false, "Fiyatsiz", "Istasyon", "ISTASYON",
+                                "Önce istasyonu seçiniz", "Önce Cins seçiniz", "Önce Fasoncu seçiniz", false};
+    return t;
+}
+
+const IstasyonTuru& istasyonFiyatliTuru()
+{
+    static const IstasyonTuru t{"TFrmIstasyonFiyatli", "ISTASYON FIYATLI", 132500, true, "Fiyatli",
+                                "IstasyonFiyatli", "ISTASYON FIYATLI", "İstasyon Seçiniz!", "Cins Seçiniz!",
+                                "Fasoncu Seçiniz!", true};
+    return t;
+}
+
+TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
+    : TFBaseHareket(parent), m_tur(tur), m_mt(std::make_unique<MemTable>())
+{
+    setObjectName(QString::fromLatin1(tur.sinif).mid(1));
+    setWindowTitle(QString::fromUtf8(tur.baslik));
+    Tag = tur.formNo;
     auto* root = new QVBoxLayout(cxGroupBox2);
     auto* g = new QGridLayout;
     root->addLayout(g);
@@ -165,6 +179,9 @@ TFrmIstasyonFiyatli::TFrmIstasyonFiyatli(QWidget* parent)
             c->setDisplayFormat(QStringLiteral("###,##0.00"));
     }
     dbgTV->columnByField(QStringLiteral("KaynakHareketNo"))->setVisible(false);
+    if (!tur.fiyatli)
+        for (const char* f : {"BirimFiyat", "FasonBirimFiyat", "Tutar"})
+            dbgTV->columnByField(QLatin1String(f))->setVisible(false);
     dbgTV->columnByField(QStringLiteral("PB"))->setPickList(kParaBirimleri);
     for (const char* f : {"Miktar", "BMiktar", "Tutar"})
         dbgTV->columnByField(QLatin1String(f))->setFooterSum(true);
@@ -217,25 +234,26 @@ TFrmIstasyonFiyatli::TFrmIstasyonFiyatli(QWidget* parent)
     }
 }
 
-TFrmIstasyonFiyatli::~TFrmIstasyonFiyatli()
+TFrmIstasyonTaban::~TFrmIstasyonTaban()
 {
     dbgTV->setTable(nullptr);
-    if (Screens::instance(kSinif) == this)
-        Screens::setInstance(kSinif, nullptr);
+    const QString sinif = QString::fromLatin1(m_tur.sinif);
+    if (Screens::instance(sinif) == this)
+        Screens::setInstance(sinif, nullptr);
 }
 
-IstasyonHareketService TFrmIstasyonFiyatli::servis() const
+IstasyonHareketService TFrmIstasyonTaban::servis() const
 {
-    return IstasyonHareketService(*Dm, kFormNo, true);
+    return IstasyonHareketService(*Dm, m_tur.formNo, m_tur.fiyatli);
 }
 
-void TFrmIstasyonFiyatli::FormShow()
+void TFrmIstasyonTaban::FormShow()
 {
     TFBaseHareket::FormShow();
-    Screens::setInstance(kSinif, this);
+    Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
     if (!Dm)
         return;
-    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
+    Dm->LoadGrid(QString(), QLatin1String(m_tur.bolum), this, dbgTV);
     if (!DefaultHareketNo.trimmed().isEmpty()) {
         {
             const QScopedValueRollback sessiz(AutoEdit, true);
@@ -246,14 +264,14 @@ void TFrmIstasyonFiyatli::FormShow()
     }
 }
 
-void TFrmIstasyonFiyatli::FormClose()
+void TFrmIstasyonTaban::FormClose()
 {
     TFBaseHareket::FormClose();
     if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTV); });
+        guarded([this] { Dm->SaveGrid(QString(), QLatin1String(m_tur.bolum), dbgTV); });
 }
 
-void TFrmIstasyonFiyatli::durumResimleri(bool onayli, bool faturali)
+void TFrmIstasyonTaban::durumResimleri(bool onayli, bool faturali)
 {
     // the two status buttons carry no action: their state is the picture
     BtnOnay->setProperty("durum", onayli ? QStringLiteral("ok") : QStringLiteral("close"));
@@ -262,21 +280,21 @@ void TFrmIstasyonFiyatli::durumResimleri(bool onayli, bool faturali)
     BtnCari->setIcon(QIcon(Dm->ExeYolu + (faturali ? QStringLiteral("Picture/ok.bmp") : QStringLiteral("Picture/close.bmp"))));
 }
 
-void TFrmIstasyonFiyatli::satirlariBosalt()
+void TFrmIstasyonTaban::satirlariBosalt()
 {
     const QScopedValueRollback sessiz(AutoEdit, true);
     dbgTV->postRow();
     mt->clear();
 }
 
-void TFrmIstasyonFiyatli::bosMod()
+void TFrmIstasyonTaban::bosMod()
 {
     satirlariBosalt();
     DurumDegistir(QStringLiteral("Bos"));
     Temizle(this);
 }
 
-void TFrmIstasyonFiyatli::BtnEkleClick()
+void TFrmIstasyonTaban::BtnEkleClick()
 {
     satirlariBosalt();
     DurumDegistir(QStringLiteral("Ekle"));
@@ -291,10 +309,10 @@ void TFrmIstasyonFiyatli::BtnEkleClick()
     GuidStr.clear();
     BasSarf.clear();
     Link_FaturaSistemNo = 0;
-    KayitForm = kFormNo;
+    KayitForm = m_tur.formNo;
     chb_ParaBirimi->setCurrentIndex(qBound(0, userPrefs().varsayilanpb, int(kParaBirimleri.size()) - 1));
     durumResimleri(false, false);
-    const QString cins = IniFile(formsIniPath()).readString(kBolum, QStringLiteral("CinsKod"));
+    const QString cins = IniFile(formsIniPath()).readString(QLatin1String(m_tur.bolum), QStringLiteral("CinsKod"));
     CbCins->setCurrentIndex(qMax(0, CbCins->findText(cins)));
     if (!cins.isEmpty())
         CbCinsPropertiesCloseUp();
@@ -303,12 +321,12 @@ void TFrmIstasyonFiyatli::BtnEkleClick()
     dbgTV->setFocus();
 }
 
-void TFrmIstasyonFiyatli::BtnVazgecClick()
+void TFrmIstasyonTaban::BtnVazgecClick()
 {
     bosMod();
 }
 
-void TFrmIstasyonFiyatli::KayitOku(qint64 Kart_no)
+void TFrmIstasyonTaban::KayitOku(qint64 Kart_no)
 {
     const std::optional<IstasyonHareketi> okunan = servis().oku(Kart_no);
     if (!okunan) {
@@ -374,7 +392,7 @@ void TFrmIstasyonFiyatli::KayitOku(qint64 Kart_no)
     Temizle(this);
 }
 
-void TFrmIstasyonFiyatli::goster(qint64 no)
+void TFrmIstasyonTaban::goster(qint64 no)
 {
     {
         const QScopedValueRollback sessiz(AutoEdit, true);
@@ -383,13 +401,13 @@ void TFrmIstasyonFiyatli::goster(qint64 no)
     KayitOku(no);
 }
 
-qint64 TFrmIstasyonFiyatli::FaturaKayitliMi()
+qint64 TFrmIstasyonTaban::FaturaKayitliMi()
 {
     Link_FaturaSistemNo = servis().faturaNo(Edthareketno->text().trimmed().toLongLong());
     return Link_FaturaSistemNo;
 }
 
-void TFrmIstasyonFiyatli::BtnDegistirClick()
+void TFrmIstasyonTaban::BtnDegistirClick()
 {
     if (glbDurum != Gozat)
         return;
@@ -413,7 +431,7 @@ void TFrmIstasyonFiyatli::BtnDegistirClick()
     Dm->ReConn_to_DB();
 }
 
-IstasyonHareketi TFrmIstasyonFiyatli::hareket() const
+IstasyonHareketi TFrmIstasyonTaban::hareket() const
 {
     IstasyonHareketi h;
     h.no = Edthareketno->text().trimmed().toLongLong();
@@ -451,7 +469,7 @@ IstasyonHareketi TFrmIstasyonFiyatli::hareket() const
     return h;
 }
 
-void TFrmIstasyonFiyatli::BtnKaydetClick()
+void TFrmIstasyonTaban::BtnKaydetClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
@@ -480,14 +498,14 @@ void TFrmIstasyonFiyatli::BtnKaydetClick()
         Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
         return;
     }
-    Dialogs::showMessage(yeni ? QStringLiteral("Kayıt İşlemi Başarıyla Tamamlandı!")
-                              : QStringLiteral("Değiştirme İşlemi Başarıyla Tamamlandı!"));
-    IniFile(formsIniPath()).writeString(kBolum, QStringLiteral("CinsKod"), h.cinsKod);
+    Dialogs::showMessage(yeni || !m_tur.kayitSoruDurumu ? QStringLiteral("Kayıt İşlemi Başarıyla Tamamlandı!")
+                                                       : QStringLiteral("Değiştirme İşlemi Başarıyla Tamamlandı!"));
+    IniFile(formsIniPath()).writeString(QLatin1String(m_tur.bolum), QStringLiteral("CinsKod"), h.cinsKod);
     TFBaseHareket::BtnKaydetClick();
     goster(h.no);
 }
 
-void TFrmIstasyonFiyatli::BtnSilClick()
+void TFrmIstasyonTaban::BtnSilClick()
 {
     // an invoiced movement is not deleted: the button does nothing
     if (glbDurum != Gozat || FaturaKayitliMi() > 0)
@@ -521,7 +539,7 @@ void TFrmIstasyonFiyatli::BtnSilClick()
     bosMod();
 }
 
-void TFrmIstasyonFiyatli::Gezin(int yon)
+void TFrmIstasyonTaban::Gezin(int yon)
 {
     bool ok = false;
     const qint64 gosterilen = Edthareketno->text().trimmed().toLongLong(&ok);
@@ -535,7 +553,7 @@ void TFrmIstasyonFiyatli::Gezin(int yon)
     goster(*no);
 }
 
-void TFrmIstasyonFiyatli::EdthareketnoExit()
+void TFrmIstasyonTaban::EdthareketnoExit()
 {
     if (glbDurum != Ekle || AutoEdit)
         return;
@@ -554,7 +572,7 @@ void TFrmIstasyonFiyatli::EdthareketnoExit()
 
 // ---- header --------------------------------------------------------------------------------
 
-void TFrmIstasyonFiyatli::CbCinsPropertiesCloseUp()
+void TFrmIstasyonTaban::CbCinsPropertiesCloseUp()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
@@ -565,7 +583,7 @@ void TFrmIstasyonFiyatli::CbCinsPropertiesCloseUp()
     EdtFasoncuUnvan->clear();
 }
 
-void TFrmIstasyonFiyatli::EdtIstasyonPropertiesCloseUp()
+void TFrmIstasyonTaban::EdtIstasyonPropertiesCloseUp()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
@@ -578,7 +596,7 @@ void TFrmIstasyonFiyatli::EdtIstasyonPropertiesCloseUp()
     EdtFasoncuUnvan->clear();
 }
 
-bool TFrmIstasyonFiyatli::ara(const QString& kontrol, const QString& sql, const QString& sonuc,
+bool TFrmIstasyonTaban::ara(const QString& kontrol, const QString& sql, const QString& sonuc,
                               const QString& genislik, const QString& filtre)
 {
     const QString ad = objectName() + QLatin1Char('.') + kontrol;
@@ -588,7 +606,7 @@ bool TFrmIstasyonFiyatli::ara(const QString& kontrol, const QString& sql, const 
     return Dm->AraOk;
 }
 
-void TFrmIstasyonFiyatli::EdtFasoncuPropertiesButtonClick()
+void TFrmIstasyonTaban::EdtFasoncuPropertiesButtonClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
@@ -608,7 +626,7 @@ void TFrmIstasyonFiyatli::EdtFasoncuPropertiesButtonClick()
     }
 }
 
-bool TFrmIstasyonFiyatli::EdtFasoncuExit()
+bool TFrmIstasyonTaban::EdtFasoncuExit()
 {
     // a stored movement always opens: the binding is checked while entering only
     if (AutoEdit || (glbDurum != Ekle && glbDurum != Degistir))
@@ -627,7 +645,7 @@ bool TFrmIstasyonFiyatli::EdtFasoncuExit()
     return true;
 }
 
-void TFrmIstasyonFiyatli::EdtCariPropertiesButtonClick()
+void TFrmIstasyonTaban::EdtCariPropertiesButtonClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
@@ -641,7 +659,7 @@ void TFrmIstasyonFiyatli::EdtCariPropertiesButtonClick()
     }
 }
 
-bool TFrmIstasyonFiyatli::EdtCariExit()
+bool TFrmIstasyonTaban::EdtCariExit()
 {
     if (AutoEdit || (glbDurum != Ekle && glbDurum != Degistir))
         return true;
@@ -664,7 +682,7 @@ bool TFrmIstasyonFiyatli::EdtCariExit()
     return true;
 }
 
-void TFrmIstasyonFiyatli::chb_ParaBirimiPropertiesCloseUp()
+void TFrmIstasyonTaban::chb_ParaBirimiPropertiesCloseUp()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
@@ -676,7 +694,7 @@ void TFrmIstasyonFiyatli::chb_ParaBirimiPropertiesCloseUp()
 
 // ---- lines ---------------------------------------------------------------------------------------
 
-bool TFrmIstasyonFiyatli::satirKontrol(int row)
+bool TFrmIstasyonTaban::satirKontrol(int row)
 {
     const QString stok = mt->value(row, QStringLiteral("StokKod")).toString().trimmed();
     if (stok.isEmpty() || Dm->GetStokKodUnvanList(stok).isEmpty()) {
@@ -687,7 +705,7 @@ bool TFrmIstasyonFiyatli::satirKontrol(int row)
     return true;
 }
 
-bool TFrmIstasyonFiyatli::satirBaslat()
+bool TFrmIstasyonTaban::satirBaslat()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return false;
@@ -703,33 +721,37 @@ bool TFrmIstasyonFiyatli::satirBaslat()
     return row >= 0;
 }
 
-void TFrmIstasyonFiyatli::alanYaz(const QString& ad, const QVariant& deger)
+void TFrmIstasyonTaban::alanYaz(const QString& ad, const QVariant& deger)
 {
     const int row = dbgTV->currentRow();
-    if (row < 0 || mt->fieldIndex(ad) < 0)
+    // the dialog names the currency "Pb" for the unpriced member
+    const QStringList adlar = mt->fieldNames();
+    const auto it = std::find_if(adlar.cbegin(), adlar.cend(),
+                                 [&](const QString& a) { return a.compare(ad, Qt::CaseInsensitive) == 0; });
+    if (row < 0 || it == adlar.cend())
         return;
-    mt->setValue(row, ad, deger);
+    mt->setValue(row, *it, deger);
 }
 
-bool TFrmIstasyonFiyatli::satirKaydet()
+bool TFrmIstasyonTaban::satirKaydet()
 {
     return dbgTV->postRow();
 }
 
-void TFrmIstasyonFiyatli::BtnUrunEkleClick()
+void TFrmIstasyonTaban::BtnUrunEkleClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    const auto eksik = [](bool bos, const QString& mesaj, QWidget* alan) {
+    const auto eksik = [](bool bos, const char* mesaj, QWidget* alan) {
         if (bos) {
-            Dialogs::showMessage(mesaj);
+            Dialogs::showMessage(QString::fromUtf8(mesaj));
             alan->setFocus();
         }
         return bos;
     };
-    if (eksik(EdtIstasyon->currentText().trimmed().isEmpty(), QStringLiteral("İstasyon Seçiniz!"), EdtIstasyon)
-        || eksik(CbCins->currentText().trimmed().isEmpty(), QStringLiteral("Cins Seçiniz!"), CbCins)
-        || eksik(EdtFasoncu->text().trimmed().isEmpty(), QStringLiteral("Fasoncu Seçiniz!"), EdtFasoncu))
+    if (eksik(EdtIstasyon->currentText().trimmed().isEmpty(), m_tur.istasyonYok, EdtIstasyon)
+        || eksik(CbCins->currentText().trimmed().isEmpty(), m_tur.cinsYok, CbCins)
+        || eksik(EdtFasoncu->text().trimmed().isEmpty(), m_tur.fasoncuYok, EdtFasoncu))
         return;
     const QString ad = QStringLiteral("TFIstasyonSecimSui");
     QWidget* w = Screens::create(ad, this);
@@ -740,7 +762,7 @@ void TFrmIstasyonFiyatli::BtnUrunEkleClick()
     const auto sil = qScopeGuard([w] { delete w; });
     w->setProperty("gCins", CbCins->currentText().trimmed());
     w->setProperty("gIstasyonNo", EdtIstasyon->currentText().trimmed());
-    w->setProperty("Tip", QStringLiteral("Fiyatli"));
+    w->setProperty("Tip", QLatin1String(m_tur.tip));
     if (ChbNakil->isChecked())
         w->setProperty("Durum", QStringLiteral("Nakil"));
     if (auto* d = qobject_cast<QDialog*>(w))

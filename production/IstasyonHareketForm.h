@@ -1,7 +1,9 @@
 #pragma once
-// "ISTASYON FIYATLI": the priced station movement. Goods of production-order or station lines
-// are taken through the station selection dialog; each line passes its quantity on to its
-// source. Loading, saving and deleting are IstasyonHareketService's.
+// The station movement forms "ISTASYON" and "ISTASYON FIYATLI": one implementation, the
+// differences of the priced member (prices, its texts and marks) in a row of their own. Goods
+// of production-order or station lines are taken through the station selection dialog; each
+// line passes its quantity on to its source. Loading, saving and deleting are
+// IstasyonHareketService's.
 #include "production/IstasyonHareketService.h"
 #include "production/IstasyonSecimAlicisi.h"
 #include "shell/BaseHareket.h"
@@ -18,17 +20,32 @@ namespace talvo {
 class GridView;
 class MemTable;
 
-class TFrmIstasyonFiyatli : public TFBaseHareket, public IstasyonSecimAlicisi {
+// What the members do differently.
+struct IstasyonTuru {
+    const char* sinif;
+    const char* baslik;
+    int formNo;
+    bool fiyatli;
+    const char* tip;        // the station dialog's Tip
+    const char* bolum;      // Forms/Grid ini section
+    const char* evrakTip;   // attachments
+    // "Ürün Ekle" refusals: station, kind, subcontractor
+    const char *istasyonYok, *cinsYok, *fasoncuYok;
+    bool kayitSoruDurumu;   // the change save's own success text
+};
+const IstasyonTuru& istasyonTuru();
+const IstasyonTuru& istasyonFiyatliTuru();
+
+class TFrmIstasyonTaban : public TFBaseHareket, public IstasyonSecimAlicisi {
     Q_OBJECT
     Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
     Q_PROPERTY(bool oc MEMBER oc)
     Q_PROPERTY(int Tag MEMBER Tag)
 public:
-    explicit TFrmIstasyonFiyatli(QWidget* parent = nullptr);
-    ~TFrmIstasyonFiyatli() override;
+    TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent = nullptr);
+    ~TFrmIstasyonTaban() override;
 
-    static inline const QString kSinif = QStringLiteral("TFrmIstasyonFiyatli");
-    static constexpr int kFormNo = 132500;
+    const IstasyonTuru& tur() const { return m_tur; }
 
     QLineEdit *Edthareketno = nullptr, *EdtFasoncu = nullptr, *EdtFasoncuUnvan = nullptr, *EdtCari = nullptr,
               *EdtCariUnvan = nullptr, *EdtAciklama = nullptr, *DTarih = nullptr, *DSaat = nullptr,
@@ -47,7 +64,7 @@ public:
     int SonSiraNo = 0;
     int KayitForm = 0;
 
-    // IstasyonSecimAlicisi ("Fiyatli")
+    // IstasyonSecimAlicisi ("Fiyatli" / "Fiyatsiz")
     MemTable* satirTablosu() override { return mt; }
     bool& autoEdit() override { return AutoEdit; }
     bool satirBaslat() override;
@@ -90,7 +107,24 @@ private:
     void durumResimleri(bool onayli, bool faturali);
     bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
              const QString& filtre);
+    const IstasyonTuru& m_tur;
     std::unique_ptr<MemTable> m_mt;
+};
+
+class TFrmIstasyonFiyatli : public TFrmIstasyonTaban {
+    Q_OBJECT
+public:
+    explicit TFrmIstasyonFiyatli(QWidget* parent = nullptr) : TFrmIstasyonTaban(istasyonFiyatliTuru(), parent) {}
+    static inline const QString kSinif = QStringLiteral("TFrmIstasyonFiyatli");
+    static constexpr int kFormNo = 132500;
+};
+
+class TFrmIstasyon : public TFrmIstasyonTaban {
+    Q_OBJECT
+public:
+    explicit TFrmIstasyon(QWidget* parent = nullptr) : TFrmIstasyonTaban(istasyonTuru(), parent) {}
+    static inline const QString kSinif = QStringLiteral("TFrmIstasyon");
+    static constexpr int kFormNo = 132300;
 };
 
 } // namespace talvo
