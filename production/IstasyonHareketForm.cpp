@@ -227,6 +227,16 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     connectGuarded(ara(EdtCari, "EdtCariButton"), &QAction::triggered, this, [this] { EdtCariPropertiesButtonClick(); });
     connectGuarded(chb_ParaBirimi, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
     connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
+    connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
+    GeriGit1 = new QAction(QStringLiteral("Geri Git"), dbgTV);
+    GeriGit1->setObjectName(QStringLiteral("GeriGit1"));
+    IleriGit1 = new QAction(QStringLiteral("İleri Git"), dbgTV);
+    IleriGit1->setObjectName(QStringLiteral("IleriGit1"));
+    dbgTV->setContextMenuPolicy(Qt::ActionsContextMenu);
+    dbgTV->addAction(GeriGit1);
+    dbgTV->addAction(IleriGit1);
+    connectGuarded(GeriGit1, &QAction::triggered, this, [this] { GeriGit1Click(); });
+    connectGuarded(IleriGit1, &QAction::triggered, this, [this] { IleriGit1Click(); });
 
     if (Dm) {
         CbCins->addItem(QString());
@@ -771,6 +781,60 @@ void TFrmIstasyonTaban::BtnUrunEkleClick()
         return;
     EdtCari->setText(servis().fasoncuCarisi(FasonCari));
     EdtCariExit();
+}
+
+// ---- sources and attachments --------------------------------------------------------------
+
+void TFrmIstasyonTaban::GeriGit1Click()
+{
+    const int row = dbgTV->currentRow();
+    if (glbDurum != Gozat || row < 0)
+        return;
+    const QString kaynak = mt->value(row, QStringLiteral("OKaynakHareketNo")).toString().trimmed();
+    const auto r = UretimHatti::coz(kaynak);
+    if (!r)
+        return;
+    if (r->tur == u'I') {
+        ileri = Edthareketno->text().trimmed();
+        goster(r->belgeNo);
+        return;
+    }
+    QWidget* w = Screens::create(QStringLiteral("TFrmUretimEmri"));
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Üretim Emri")));
+        return;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    w->setProperty("oc", true);
+    w->setProperty("DefaultHareketNo", UretimHatti::uretimEmriNo(kaynak));
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+}
+
+void TFrmIstasyonTaban::IleriGit1Click()
+{
+    bool ok = false;
+    const qint64 no = ileri.toLongLong(&ok);
+    if (glbDurum != Gozat || !ok)
+        return;
+    goster(no);
+}
+
+void TFrmIstasyonTaban::BtnEvrakEkleClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    QWidget* w = Screens::create(QStringLiteral("TFEvrakGirisi"), this);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Evrak Girişi")));
+        return;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    w->setProperty("id", Edthareketno->text().trimmed());
+    w->setProperty("tip", QString::fromUtf8(m_tur.evrakTip));
+    w->setProperty("baslik", m_tur.fiyatli ? QStringLiteral("Istasyon Fiyatli") : QStringLiteral("Istasyon"));
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
 }
 
 } // namespace talvo

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -61,6 +62,8 @@ public:
     bool AutoEdit = false;
     qint64 Link_FaturaSistemNo = 0;
     QString GuidStr, BasSarf, FasonCari;
+    QString ileri;   // the movement "İleri Git" returns to
+    QAction *GeriGit1 = nullptr, *IleriGit1 = nullptr;
     int SonSiraNo = 0;
     int KayitForm = 0;
 
@@ -90,6 +93,10 @@ public:
     void EdtCariPropertiesButtonClick();
     void chb_ParaBirimiPropertiesCloseUp();
     void BtnUrunEkleClick();
+    // The source of the current line: its station movement here, or its production order.
+    void GeriGit1Click();
+    void IleriGit1Click();
+    void BtnEvrakEkleClick();
     qint64 FaturaKayitliMi();
 
     IstasyonHareketi hareket() const;

@@ -248,4 +248,37 @@ TEST_F(IstasyonFiyatliTest, BaskaEkranVeFaturaKilitleri)
     EXPECT_EQ(scalar("select link_faturasistemno from tek_hr_basistasyonhareket where hareketno=510").toInt(), 78);
 }
 
+TEST_F(IstasyonFiyatliTest, GeriVeIleriGit)
+{
+    DialogScript d;
+    TFrmIstasyonFiyatli f;
+    yeni(f, {{QStringLiteral("I-00000510-0001"), QStringLiteral("M-KIR-S"), QStringLiteral("F1"), 2, 87, 2},
+             {QStringLiteral("U-00000087-0002"), QStringLiteral("M-KIR-S"), QStringLiteral("YONETIM"), 1, 87, 2}});
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+    const QString no = f.Edthareketno->text();
+    f.dbgTV->setCurrentRow(0);
+    f.GeriGit1Click();
+    EXPECT_EQ(f.Edthareketno->text(), QStringLiteral("510"));
+    f.IleriGit1Click();
+    EXPECT_EQ(f.Edthareketno->text(), no);
+    // a production-order source opens the order with its number as the reference holds it
+    static QString acilan;
+    Screens::add(QStringLiteral("TFrmUretimEmri"), [](QWidget* p) -> QWidget* {
+        struct Emir : QDialog {
+            using QDialog::QDialog;
+            int exec() override
+            {
+                acilan = property("DefaultHareketNo").toString();
+                return Accepted;
+            }
+        };
+        return new Emir(p);
+    });
+    f.dbgTV->setCurrentRow(1);
+    f.GeriGit1Click();
+    EXPECT_EQ(acilan, QStringLiteral("00000087"));
+    registerProductionScreens();
+}
+
 } // namespace
