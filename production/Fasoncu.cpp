@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
 #include "platform/Dialogs.h"
+#include "production/UretimBelgesi.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
@@ -218,19 +219,8 @@ void TFrmFasoncu::BtnKaydetClick()
     if (!dbg->postRow())
         return;
     FasoncuKart k = kart();
-    try {
-        servis().kaydet(k, glbDurum == Ekle);
-    } catch (const UretimRed& r) {
-        Dialogs::showMessage(r.message());
-        if (QWidget* w = findChild<QWidget*>(r.alan()))
-            w->setFocus();
+    if (!uretim::calistir(this, nullptr, [&] { servis().kaydet(k, glbDurum == Ekle); }))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     EdtPaketciKodu->setFocus();
     DurumDegistir(QStringLiteral("Gozat"));
     Temizle(this);
@@ -251,17 +241,8 @@ void TFrmFasoncu::BtnSilClick()
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
-    try {
-        sv.sil(kod);
-    } catch (const UretimRed& r) {
-        Dialogs::showMessage(r.message());
+    if (!uretim::calistir(this, nullptr, [&] { sv.sil(kod); }))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     mt->clear();
     DurumDegistir(QStringLiteral("Bos"));
     Temizle(this);
@@ -322,14 +303,8 @@ void TFrmFasoncu::Gezin(int yon)
         BtnVazgecClick();
         return;
     }
-    if (yon == 0 || yon == 3) {
-        KayitOku(yon == 0 ? kodlar.first() : kodlar.last());
-        return;
-    }
-    const qsizetype i = kodlar.indexOf(EdtPaketciKodu->text().trimmed());
-    if (i < 0)
-        return;
-    KayitOku(kodlar.at(qBound<qsizetype>(0, i + (yon == 2 ? 1 : -1), kodlar.size() - 1)));
+    if (const std::optional<QString> kod = uretim::gezinti(QList<QString>(kodlar), yon, EdtPaketciKodu->text().trimmed()))
+        KayitOku(*kod);
 }
 
 bool TFrmFasoncu::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik)
@@ -371,8 +346,7 @@ void TFrmFasoncu::EdtCariNoPropertiesButtonClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    const QString filtre =
-        Dm->CariYetkim.trimmed().isEmpty() ? Dm->GetCariKartFiltre(QStringLiteral("kartno")) : Dm->CariYetkim;
+    const QString filtre = uretim::cariFiltresi(*Dm);
     if (ara(QStringLiteral("EdtCariNo"),
             QStringLiteral("Select kartno, Unvan From v_carihesaplar Where kartno like 'S%' and aktif=1 and %1").arg(filtre),
             QStringLiteral("kartno"), QStringLiteral("60,120"))) {

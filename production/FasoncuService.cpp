@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "platform/Database.h"
+#include "production/UretimBelgesi.h"
 
 namespace talvo {
 
@@ -49,12 +50,7 @@ QStringList FasoncuService::kodlar()
 
 QVariant FasoncuService::cariUnvani(const QString& cariNo)
 {
-    const QString filtre =
-        m_dm.CariYetkim.trimmed().isEmpty() ? m_dm.GetCariKartFiltre(QStringLiteral("kartno")) : m_dm.CariYetkim;
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select unvan From v_carihesaplar Where kartno=:k and %1").arg(filtre));
-    q.bind(QStringLiteral("k"), cariNo.trimmed()).exec();
-    return q.next() ? QVariant(q.value(0).toString()) : QVariant();
+    return uretim::cariUnvani(m_dm, cariNo);
 }
 
 void FasoncuService::kontrol(FasoncuKart& k, bool yeni)

@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
+#include "production/UretimBelgesi.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
@@ -370,18 +371,11 @@ void TFrmIstasyonFireTaban::BtnDegistirClick()
 {
     if (glbDurum != Gozat)
         return;
-    if (FaturaKayitliMi() > 0) {
-        Dialogs::showMessage(QStringLiteral("Faturalanmış Hareketler Değiştirilemez!"));
-        return;
-    }
-    const QString baska = servis().yazanBaskaMesaji(KayitForm, QStringLiteral("değiştirilemez"));
-    if (!baska.isEmpty()) {
-        Dialogs::showMessage(baska);
-        return;
-    }
-    if (UretimHatti::entegreGecti(QDate::fromString(DTarih->text(), kTarihBicimi), Dm->FlgEntegreGun,
-                                  TDm::GetSqlDate())) {
-        Dialogs::showMessage(QStringLiteral("Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!"));
+    const QString engel =
+        uretim::degisiklikEngeli(*Dm, FaturaKayitliMi(), servis().yazanBaskaMesaji(KayitForm, QStringLiteral("değiştirilemez")),
+                                 QDate::fromString(DTarih->text(), kTarihBicimi));
+    if (!engel.isEmpty()) {
+        Dialogs::showMessage(engel);
         return;
     }
     // nothing is written here: the save takes the old quantities back in its own transaction
@@ -436,21 +430,8 @@ void TFrmIstasyonFireTaban::BtnKaydetClick()
     if (!dbgTV->postRow())
         return;
     FireHareketi h = belge();
-    try {
-        servis().kaydet(h, yeni);
-    } catch (const UretimRed& r) {
-        mt->sort(QStringLiteral("SiraNo"));
-        Dialogs::showMessage(r.message());
-        if (QWidget* w = findChild<QWidget*>(r.alan()))
-            w->setFocus();
+    if (!uretim::calistir(this, mt, [&] { servis().kaydet(h, yeni); }, true))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        mt->sort(QStringLiteral("SiraNo"));
-        Dialogs::showMessage(QStringLiteral("Kayıt Tamamlanamadı!\r%1 ... %2").arg(e.className(), e.message()));
-        return;
-    }
     IniFile(formsIniPath()).writeString(QLatin1String(m_tur.bolum), QStringLiteral("CinsKod"), h.cinsKod);
     TFBaseHareket::BtnKaydetClick();
     goster(h.no);
@@ -472,17 +453,8 @@ void TFrmIstasyonFireTaban::BtnSilClick()
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
-    try {
-        sv.sil(Edthareketno->text().trimmed().toLongLong());
-    } catch (const UretimRed& r) {
-        Dialogs::showMessage(r.message());
+    if (!uretim::calistir(this, mt, [&] { sv.sil(Edthareketno->text().trimmed().toLongLong()); }, true))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showMessage(QStringLiteral("Kayıt Tamamlanamadı!\r%1 ... %2").arg(e.className(), e.message()));
-        return;
-    }
     if (m_tur.silmeMesaji)
         Dialogs::showMessage(QStringLiteral("Silme İşlemi Başarıyla Tamamlandı!"));
     bosMod();
@@ -509,14 +481,12 @@ void TFrmIstasyonFireTaban::EdthareketnoExit()
     const QString t = Edthareketno->text().trimmed();
     if (t.isEmpty())
         return;
-    bool ok = false;
-    const qint64 no = t.toLongLong(&ok);
-    if (!ok) {
-        Dialogs::showMessage(QStringLiteral("'%1' geçerli bir sayı değil!").arg(t));
+    const std::optional<qint64> no = uretim::numara(t);
+    if (!no) {
         Edthareketno->setText(servis().sonrakiNo());
         return;
     }
-    goster(no);
+    goster(*no);
 }
 
 void TFrmIstasyonFireTaban::EdtFasoncuExit()
@@ -533,10 +503,7 @@ bool TFrmIstasyonFireTaban::EdtCariExit()
     const QString cari = EdtCari->text().trimmed();
     if (cari.isEmpty())
         return true;
-    const QString filtre =
-        Dm->CariYetkim.trimmed().isEmpty() ? Dm->GetCariKartFiltre(QStringLiteral("kartno")) : Dm->CariYetkim;
-    const QVariant unvan = Dm->DbBaglanti.scalar(
-        QStringLiteral("Select unvan From v_carihesaplar Where kartno=:k and %1").arg(filtre), {{QStringLiteral("k"), cari}});
+    const QVariant unvan = uretim::cariUnvani(*Dm, cari);
     if (!unvan.isValid()) {
         Dialogs::showMessage(QStringLiteral("CariNo Geçerli Değil!"));
         EdtCariUnvan->clear();

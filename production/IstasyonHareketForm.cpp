@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Dialogs.h"
+#include "production/UretimBelgesi.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
@@ -421,18 +422,11 @@ void TFrmIstasyonTaban::BtnDegistirClick()
 {
     if (glbDurum != Gozat)
         return;
-    if (FaturaKayitliMi() > 0) {
-        Dialogs::showMessage(QStringLiteral("Faturalanmış Hareketler Değiştirilemez!"));
-        return;
-    }
-    const QString baska = servis().yazanBaskaMesaji(KayitForm, QStringLiteral("değiştirilemez"));
-    if (!baska.isEmpty()) {
-        Dialogs::showMessage(baska);
-        return;
-    }
-    if (UretimHatti::entegreGecti(QDate::fromString(DTarih->text(), kTarihBicimi), Dm->FlgEntegreGun,
-                                  TDm::GetSqlDate())) {
-        Dialogs::showMessage(QStringLiteral("Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!"));
+    const QString engel =
+        uretim::degisiklikEngeli(*Dm, FaturaKayitliMi(), servis().yazanBaskaMesaji(KayitForm, QStringLiteral("değiştirilemez")),
+                                 QDate::fromString(DTarih->text(), kTarihBicimi));
+    if (!engel.isEmpty()) {
+        Dialogs::showMessage(engel);
         return;
     }
     // nothing is written here: the save takes the old quantities back in its own transaction
@@ -493,21 +487,8 @@ void TFrmIstasyonTaban::BtnKaydetClick()
     if (!dbgTV->postRow())
         return;
     IstasyonHareketi h = hareket();
-    try {
-        servis().kaydet(h, yeni);
-    } catch (const UretimRed& r) {
-        mt->sort(QStringLiteral("SiraNo"));
-        Dialogs::showMessage(r.message());
-        if (QWidget* w = findChild<QWidget*>(r.alan()))
-            w->setFocus();
+    if (!uretim::calistir(this, mt, [&] { servis().kaydet(h, yeni); }))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        mt->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     Dialogs::showMessage(yeni || !m_tur.kayitSoruDurumu ? QStringLiteral("Kayıt İşlemi Başarıyla Tamamlandı!")
                                                        : QStringLiteral("Değiştirme İşlemi Başarıyla Tamamlandı!"));
     IniFile(formsIniPath()).writeString(QLatin1String(m_tur.bolum), QStringLiteral("CinsKod"), h.cinsKod);
@@ -534,18 +515,8 @@ void TFrmIstasyonTaban::BtnSilClick()
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
-    try {
-        sv.sil(Edthareketno->text().trimmed().toLongLong());
-    } catch (const UretimRed& r) {
-        Dialogs::showMessage(r.message());
+    if (!uretim::calistir(this, mt, [&] { sv.sil(Edthareketno->text().trimmed().toLongLong()); }))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        mt->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     bosMod();
 }
 
@@ -570,14 +541,12 @@ void TFrmIstasyonTaban::EdthareketnoExit()
     const QString t = Edthareketno->text().trimmed();
     if (t.isEmpty())
         return;
-    bool ok = false;
-    const qint64 no = t.toLongLong(&ok);
-    if (!ok) {
-        Dialogs::showMessage(QStringLiteral("'%1' geçerli bir sayı değil!").arg(t));
+    const std::optional<qint64> no = uretim::numara(t);
+    if (!no) {
         Edthareketno->setText(servis().sonrakiNo());
         return;
     }
-    goster(no);
+    goster(*no);
 }
 
 // ---- header --------------------------------------------------------------------------------
@@ -659,8 +628,7 @@ void TFrmIstasyonTaban::EdtCariPropertiesButtonClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    const QString filtre =
-        Dm->CariYetkim.trimmed().isEmpty() ? Dm->GetCariKartFiltre(QStringLiteral("kartno")) : Dm->CariYetkim;
+    const QString filtre = uretim::cariFiltresi(*Dm);
     if (ara(QStringLiteral("EdtCari"),
             QStringLiteral("Select kartno, Unvan From v_carihesaplar Where kartno like 'S%' and aktif=1 and %1").arg(filtre),
             QStringLiteral("kartno"), QStringLiteral("60,120"), EdtCari->text().trimmed())) {
@@ -678,10 +646,7 @@ bool TFrmIstasyonTaban::EdtCariExit()
         EdtCariUnvan->clear();
         return true;
     }
-    const QString filtre =
-        Dm->CariYetkim.trimmed().isEmpty() ? Dm->GetCariKartFiltre(QStringLiteral("kartno")) : Dm->CariYetkim;
-    const QVariant unvan = Dm->DbBaglanti.scalar(
-        QStringLiteral("Select unvan From v_carihesaplar Where kartno=:k and %1").arg(filtre), {{QStringLiteral("k"), cari}});
+    const QVariant unvan = uretim::cariUnvani(*Dm, cari);
     if (!unvan.isValid()) {
         Dialogs::showMessage(QStringLiteral("CariNo Geçerli Değil!"));
         EdtCariUnvan->clear();
@@ -824,17 +789,8 @@ void TFrmIstasyonTaban::BtnEvrakEkleClick()
 {
     if (glbDurum != Gozat)
         return;
-    QWidget* w = Screens::create(QStringLiteral("TFEvrakGirisi"), this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Evrak Girişi")));
-        return;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("id", Edthareketno->text().trimmed());
-    w->setProperty("tip", QString::fromUtf8(m_tur.evrakTip));
-    w->setProperty("baslik", m_tur.fiyatli ? QStringLiteral("Istasyon Fiyatli") : QStringLiteral("Istasyon"));
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    uretim::evrakAc(this, Edthareketno->text().trimmed(), QString::fromUtf8(m_tur.evrakTip),
+                    m_tur.fiyatli ? QStringLiteral("Istasyon Fiyatli") : QStringLiteral("Istasyon"));
 }
 
 } // namespace talvo

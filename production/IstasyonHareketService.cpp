@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "platform/Database.h"
+#include "production/UretimBelgesi.h"
 
 #include <QHash>
 #include <QUuid>
@@ -68,26 +69,12 @@ std::optional<IstasyonHareketi> IstasyonHareketService::oku(qint64 no)
 
 QList<qint64> IstasyonHareketService::numaralar()
 {
-    QList<qint64> out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select hareketno From tek_hr_basistasyonhareket Where coalesce(silindi, 0)=0 Order By hareketno"));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toLongLong();
-    return out;
+    return uretim::canliNumaralar(m_dm, QStringLiteral("tek_hr_basistasyonhareket"), QStringLiteral("hareketno"));
 }
 
 std::optional<qint64> IstasyonHareketService::gezin(int yon, qint64 gosterilen)
 {
-    const QList<qint64> n = numaralar();
-    if (n.isEmpty())
-        return std::nullopt;
-    if (yon == 0 || yon == 3)
-        return yon == 0 ? n.first() : n.last();
-    const qsizetype i = n.indexOf(gosterilen);
-    if (i < 0)
-        return std::nullopt;
-    return n.at(qBound<qsizetype>(0, i + (yon == 2 ? 1 : -1), n.size() - 1));
+    return uretim::gezinti(numaralar(), yon, gosterilen);
 }
 
 QString IstasyonHareketService::sonrakiNo()

@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Dialogs.h"
+#include "production/UretimBelgesi.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
@@ -290,7 +291,7 @@ void TFrmUretimEmri::FormShow()
         bool ok = false;
         const qint64 no = DefaultHareketNo.trimmed().toLongLong(&ok);
         if (!ok) {
-            Dialogs::showMessage(QStringLiteral("'%1' geçerli bir sayı değil!").arg(DefaultHareketNo.trimmed()));
+            uretim::numara(DefaultHareketNo);
             return;
         }
         goster(no);
@@ -481,20 +482,8 @@ void TFrmUretimEmri::BtnKaydetClick()
     e.satirlar.erase(std::remove_if(e.satirlar.begin(), e.satirlar.end(),
                                     [](const UretimEmriSatiri& s) { return s.stokKod.isEmpty() && s.miktar == 0; }),
                      e.satirlar.end());
-    try {
-        servis().kaydet(e, yeni, hno.trimmed().toLongLong());
-    } catch (const UretimRed& r) {
-        mt->sort(QStringLiteral("SiraNo"));
-        Dialogs::showMessage(r.message());
-        odakla(r.alan());
+    if (!uretim::calistir(this, mt, [&] { servis().kaydet(e, yeni, hno.trimmed().toLongLong()); }))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& ex) {
-        mt->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), ex);
-        return;
-    }
     IniFile(formsIniPath()).writeString(kBolum, QStringLiteral("CinsKod"), e.cinsKod);
     // committed: the write connection's own attachment goes, then the saved order shows
     TFBaseHareket::BtnKaydetClick();
@@ -524,18 +513,8 @@ void TFrmUretimEmri::BtnSilClick()
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
-    try {
-        sv.sil(m_yuklenen);
-    } catch (const UretimRed& r) {
-        Dialogs::showMessage(r.message());
+    if (!uretim::calistir(this, mt, [&] { sv.sil(m_yuklenen); }))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& ex) {
-        mt->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), ex);
-        return;
-    }
     bosMod();
 }
 
@@ -557,17 +536,7 @@ void TFrmUretimEmri::BtnEvrakEkleClick()
 {
     if (glbDurum != Gozat)
         return;
-    QWidget* w = Screens::create(QStringLiteral("TFEvrakGirisi"), this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Evrak Girişi")));
-        return;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("id", Edthareketno->text().trimmed());
-    w->setProperty("tip", QStringLiteral("URETIM EMRI"));
-    w->setProperty("baslik", QStringLiteral("Üretim Emri"));
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    uretim::evrakAc(this, Edthareketno->text().trimmed(), QStringLiteral("URETIM EMRI"), QStringLiteral("Üretim Emri"));
 }
 
 // ---- lines ------------------------------------------------------------------------------------
@@ -819,14 +788,12 @@ void TFrmUretimEmri::EdthareketnoExit()
     const QString t = Edthareketno->text().trimmed();
     if (t.isEmpty())
         return;
-    bool ok = false;
-    const qint64 no = t.toLongLong(&ok);
-    if (!ok) {
-        Dialogs::showMessage(QStringLiteral("'%1' geçerli bir sayı değil!").arg(t));
+    const std::optional<qint64> no = uretim::numara(t);
+    if (!no) {
         Edthareketno->setText(servis().sonrakiNo());
         return;
     }
-    goster(no);
+    goster(*no);
 }
 
 void TFrmUretimEmri::EdthareketnoPropertiesButtonClick()

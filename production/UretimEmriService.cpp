@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
+#include "production/UretimBelgesi.h"
 
 #include <QHash>
 #include <QSet>
@@ -92,28 +93,12 @@ std::optional<UretimEmri> UretimEmriService::oku(qint64 no)
 
 QList<qint64> UretimEmriService::numaralar()
 {
-    QList<qint64> out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select uretimemrino From tek_hr_basuretimemri Where coalesce(silindi, 0)=0 Order By uretimemrino"));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toLongLong();
-    return out;
+    return uretim::canliNumaralar(m_dm, QStringLiteral("tek_hr_basuretimemri"), QStringLiteral("uretimemrino"));
 }
 
 std::optional<qint64> UretimEmriService::gezin(int yon, qint64 gosterilen)
 {
-    const QList<qint64> n = numaralar();
-    if (n.isEmpty())
-        return std::nullopt;
-    if (yon == 0)
-        return n.first();
-    if (yon == 3)
-        return n.last();
-    const qsizetype i = n.indexOf(gosterilen);
-    if (i < 0)
-        return std::nullopt;
-    return n.at(qBound<qsizetype>(0, i + (yon == 2 ? 1 : -1), n.size() - 1));
+    return uretim::gezinti(numaralar(), yon, gosterilen);
 }
 
 QString UretimEmriService::sonrakiNo()
@@ -123,15 +108,12 @@ QString UretimEmriService::sonrakiNo()
 
 QString UretimEmriService::cariFiltresi() const
 {
-    return m_dm.CariYetkim.trimmed().isEmpty() ? m_dm.GetCariKartFiltre(QStringLiteral("kartno")) : m_dm.CariYetkim;
+    return uretim::cariFiltresi(m_dm);
 }
 
 QVariant UretimEmriService::cariUnvani(const QString& cariNo)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select unvan From v_carihesaplar Where kartno=:kartno and %1").arg(cariFiltresi()));
-    q.bind(QStringLiteral("kartno"), cariNo.trimmed()).exec();
-    return q.next() ? QVariant(q.value(0).toString()) : QVariant();
+    return uretim::cariUnvani(m_dm, cariNo);
 }
 
 QString UretimEmriService::firmaAdi()
