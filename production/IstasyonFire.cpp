@@ -50,7 +50,7 @@ const FireTuru& fireFiyatliTuru()
 }
 
 TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* parent)
-    : TFBaseHareket(parent), m_tur(tur), m_mt(std::make_unique<MemTable>())
+    : TFUretimHareketFormu(parent), m_tur(tur)
 {
     setObjectName(QString::fromLatin1(tur.sinif).mid(1));
     setWindowTitle(QLatin1String(tur.baslik));
@@ -108,7 +108,6 @@ TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* paren
         for (QWidget* w : {static_cast<QWidget*>(EdtCari), static_cast<QWidget*>(EdtCariUnvan)})
             w->hide();
 
-    mt = m_mt.get();
     struct Alan {
         const char* ad;
         QMetaType::Type tip;
@@ -193,7 +192,6 @@ TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* paren
 
 TFrmIstasyonFireTaban::~TFrmIstasyonFireTaban()
 {
-    dbgTV->setTable(nullptr);
     const QString sinif = QString::fromLatin1(m_tur.sinif);
     if (Screens::instance(sinif) == this)
         Screens::setInstance(sinif, nullptr);
@@ -226,20 +224,6 @@ void TFrmIstasyonFireTaban::FormClose()
     TFBaseHareket::FormClose();
     if (Dm)
         guarded([this] { Dm->SaveGrid(QString(), QLatin1String(m_tur.bolum), dbgTV); });
-}
-
-void TFrmIstasyonFireTaban::satirlariBosalt()
-{
-    const QScopedValueRollback sessiz(AutoEdit, true);
-    dbgTV->postRow();
-    mt->clear();
-}
-
-void TFrmIstasyonFireTaban::bosMod()
-{
-    satirlariBosalt();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
 }
 
 void TFrmIstasyonFireTaban::BtnEkleClick()
@@ -352,38 +336,6 @@ void TFrmIstasyonFireTaban::KayitOku(qint64 no)
     Temizle(this);
 }
 
-void TFrmIstasyonFireTaban::goster(qint64 no)
-{
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
-    KayitOku(no);
-}
-
-qint64 TFrmIstasyonFireTaban::FaturaKayitliMi()
-{
-    Link_FaturaSistemNo = servis().faturaNo(Edthareketno->text().trimmed().toLongLong());
-    return Link_FaturaSistemNo;
-}
-
-void TFrmIstasyonFireTaban::BtnDegistirClick()
-{
-    if (glbDurum != Gozat)
-        return;
-    const QString engel =
-        uretim::degisiklikEngeli(*Dm, FaturaKayitliMi(), servis().yazanBaskaMesaji(KayitForm, QStringLiteral("değiştirilemez")),
-                                 QDate::fromString(DTarih->text(), kTarihBicimi));
-    if (!engel.isEmpty()) {
-        Dialogs::showMessage(engel);
-        return;
-    }
-    // nothing is written here: the save takes the old quantities back in its own transaction
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
-    Dm->ReConn_to_DB();
-}
-
 FireHareketi TFrmIstasyonFireTaban::belge() const
 {
     FireHareketi h;
@@ -460,35 +412,6 @@ void TFrmIstasyonFireTaban::BtnSilClick()
     bosMod();
 }
 
-void TFrmIstasyonFireTaban::Gezin(int yon)
-{
-    bool ok = false;
-    const qint64 gosterilen = Edthareketno->text().trimmed().toLongLong(&ok);
-    FireHareketService sv = servis();
-    const std::optional<qint64> no = sv.gezin(yon, ok ? gosterilen : -1);
-    if (!no) {
-        if (sv.numaralar().isEmpty())
-            bosMod();
-        return;
-    }
-    goster(*no);
-}
-
-void TFrmIstasyonFireTaban::EdthareketnoExit()
-{
-    if (glbDurum != Ekle || AutoEdit)
-        return;
-    const QString t = Edthareketno->text().trimmed();
-    if (t.isEmpty())
-        return;
-    const std::optional<qint64> no = uretim::numara(t);
-    if (!no) {
-        Edthareketno->setText(servis().sonrakiNo());
-        return;
-    }
-    goster(*no);
-}
-
 void TFrmIstasyonFireTaban::EdtFasoncuExit()
 {
     const QString kod = EdtFasoncu->text().trimmed();
@@ -512,44 +435,6 @@ bool TFrmIstasyonFireTaban::EdtCariExit()
     }
     EdtCariUnvan->setText(unvan.toString());
     return true;
-}
-
-bool TFrmIstasyonFireTaban::satirKontrol(int row)
-{
-    const QString stok = mt->value(row, QStringLiteral("StokKod")).toString().trimmed();
-    if (stok.isEmpty() || Dm->GetStokKodUnvanList(stok).isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
-        return false;
-    }
-    SonSiraNo = qMax(SonSiraNo, mt->value(row, QStringLiteral("SiraNo")).toInt());
-    return true;
-}
-
-bool TFrmIstasyonFireTaban::satirBaslat()
-{
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return false;
-    if (dbgTV->isNewRow() && dbgTV->currentRow() >= 0)
-        return true;
-    const int row = dbgTV->insertRow();
-    if (row >= 0 && mt->value(row, QStringLiteral("SiraNo")).isNull()) {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        mt->setValue(row, QStringLiteral("SiraNo"), SonSiraNo + 1);
-    }
-    return row >= 0;
-}
-
-void TFrmIstasyonFireTaban::alanYaz(const QString& ad, const QVariant& deger)
-{
-    const int row = dbgTV->currentRow();
-    if (row < 0 || mt->fieldIndex(ad) < 0)
-        return;
-    mt->setValue(row, ad, deger);
-}
-
-bool TFrmIstasyonFireTaban::satirKaydet()
-{
-    return dbgTV->postRow();
 }
 
 void TFrmIstasyonFireTaban::BtnUrunEkleClick()
@@ -586,6 +471,31 @@ void TFrmIstasyonFireTaban::BtnUrunEkleClick()
                              .trimmed());
         EdtCariExit();
     }
+}
+
+QList<qint64> TFrmIstasyonFireTaban::canliNumaralar()
+{
+    return servis().numaralar();
+}
+
+QString TFrmIstasyonFireTaban::sonrakiNumara()
+{
+    return servis().sonrakiNo();
+}
+
+qint64 TFrmIstasyonFireTaban::faturaNumarasi(qint64 no)
+{
+    return servis().faturaNo(no);
+}
+
+QString TFrmIstasyonFireTaban::baskaEkranMesaji(const QString& islem)
+{
+    return servis().yazanBaskaMesaji(KayitForm, islem);
+}
+
+QDate TFrmIstasyonFireTaban::belgeTarihi() const
+{
+    return QDate::fromString(DTarih->text(), kTarihBicimi);
 }
 
 } // namespace talvo

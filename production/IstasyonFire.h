@@ -3,8 +3,7 @@
 // the priced form (account, prices, invoice state) in a row of their own. Loading, saving and
 // deleting are FireHareketService's.
 #include "production/FireHareketService.h"
-#include "production/IstasyonSecimAlicisi.h"
-#include "shell/BaseHareket.h"
+#include "production/UretimHareketFormu.h"
 
 #include <memory>
 
@@ -30,7 +29,7 @@ struct FireTuru {
 const FireTuru& fireTuru();
 const FireTuru& fireFiyatliTuru();
 
-class TFrmIstasyonFireTaban : public TFBaseHareket, public IstasyonSecimAlicisi {
+class TFrmIstasyonFireTaban : public TFUretimHareketFormu {
     Q_OBJECT
     Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
     Q_PROPERTY(QString UOzelHn MEMBER UOzelHn)
@@ -43,57 +42,38 @@ public:
 
     const FireTuru& tur() const { return m_tur; }
 
-    QLineEdit *Edthareketno = nullptr, *EdtFasoncu = nullptr, *EdtFasoncuUnvan = nullptr, *EdtAciklama = nullptr,
+    QLineEdit *EdtFasoncu = nullptr, *EdtFasoncuUnvan = nullptr, *EdtAciklama = nullptr,
               *DTarih = nullptr, *DSaat = nullptr, *EdtCari = nullptr, *EdtCariUnvan = nullptr;
     QComboBox* CbCins = nullptr;
     QToolButton *BtnUrunEkle = nullptr, *BtnCari = nullptr;
-    GridView* dbgTV = nullptr;
-    MemTable* mt = nullptr;
 
-    QString DefaultHareketNo, UOzelHn, UOzelTip, UOzelCins, FasonCari, GuidStr;
-    qint64 Link_FaturaSistemNo = 0;
-    int SonSiraNo = 0;
-    int KayitForm = 0;
-    bool AutoEdit = false;
-
-    // IstasyonSecimAlicisi ("Fire" / "FireFiyatli")
-    MemTable* satirTablosu() override { return mt; }
-    bool& autoEdit() override { return AutoEdit; }
-    bool satirBaslat() override;
-    void alanYaz(const QString& alan, const QVariant& deger) override;
-    bool satirKaydet() override;
-    int sonSiraNo() const override { return SonSiraNo; }
-    void setSonSiraNo(int n) override { SonSiraNo = n; }
-    void setFasonCari(const QString& kod) override { FasonCari = kod; }
+    QString DefaultHareketNo, UOzelHn, UOzelTip, UOzelCins;
 
     void BtnEkleClick() override;
-    void BtnDegistirClick() override;
     void BtnSilClick() override;
     void BtnKaydetClick() override;
     void BtnVazgecClick();
-    void KayitOku(qint64 no);
-    void Gezin(int yon);
-    void EdthareketnoExit();
+    void KayitOku(qint64 no) override;
     void EdtFasoncuExit();
     bool EdtCariExit();
     void BtnUrunEkleClick();
     // The overview's preset: the open lines of station movement UOzelHn.
     void UOzelYukle();
-    qint64 FaturaKayitliMi();
     FireHareketi belge() const;
 
 protected:
     void FormShow() override;
     void FormClose() override;
 
+    QList<qint64> canliNumaralar() override;
+    QString sonrakiNumara() override;
+    qint64 faturaNumarasi(qint64 no) override;
+    QString baskaEkranMesaji(const QString& islem) override;
+    QDate belgeTarihi() const override;
+
 private:
     FireHareketService servis() const;
-    bool satirKontrol(int row);
-    void satirlariBosalt();
-    void bosMod();
-    void goster(qint64 no);
     const FireTuru& m_tur;
-    std::unique_ptr<MemTable> m_mt;
 };
 
 class TFrmIstasyonFire : public TFrmIstasyonFireTaban {

@@ -62,7 +62,7 @@ const IstasyonTuru& istasyonFiyatliTuru()
 }
 
 TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
-    : TFBaseHareket(parent), m_tur(tur), m_mt(std::make_unique<MemTable>())
+    : TFUretimHareketFormu(parent), m_tur(tur)
 {
     setObjectName(QString::fromLatin1(tur.sinif).mid(1));
     setWindowTitle(QString::fromUtf8(tur.baslik));
@@ -138,7 +138,6 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     g->addWidget(BtnOnay, 5, 4);
     g->addWidget(BtnCari, 5, 5);
 
-    mt = m_mt.get();
     struct Alan {
         const char* ad;
         QMetaType::Type tip;
@@ -247,7 +246,6 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
 
 TFrmIstasyonTaban::~TFrmIstasyonTaban()
 {
-    dbgTV->setTable(nullptr);
     const QString sinif = QString::fromLatin1(m_tur.sinif);
     if (Screens::instance(sinif) == this)
         Screens::setInstance(sinif, nullptr);
@@ -291,20 +289,6 @@ void TFrmIstasyonTaban::durumResimleri(bool onayli, bool faturali)
     BtnCari->setIcon(QIcon(Dm->ExeYolu + (faturali ? QStringLiteral("Picture/ok.bmp") : QStringLiteral("Picture/close.bmp"))));
 }
 
-void TFrmIstasyonTaban::satirlariBosalt()
-{
-    const QScopedValueRollback sessiz(AutoEdit, true);
-    dbgTV->postRow();
-    mt->clear();
-}
-
-void TFrmIstasyonTaban::bosMod()
-{
-    satirlariBosalt();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
-}
-
 void TFrmIstasyonTaban::BtnEkleClick()
 {
     satirlariBosalt();
@@ -337,9 +321,9 @@ void TFrmIstasyonTaban::BtnVazgecClick()
     bosMod();
 }
 
-void TFrmIstasyonTaban::KayitOku(qint64 Kart_no)
+void TFrmIstasyonTaban::KayitOku(qint64 no)
 {
-    const std::optional<IstasyonHareketi> okunan = servis().oku(Kart_no);
+    const std::optional<IstasyonHareketi> okunan = servis().oku(no);
     if (!okunan) {
         DurumDegistir(QStringLiteral("Ekle"));
         return;
@@ -401,38 +385,6 @@ void TFrmIstasyonTaban::KayitOku(qint64 Kart_no)
     durumResimleri(h.fasonOnay == 0, h.link >= 1);
     DurumDegistir(QStringLiteral("Gozat"));
     Temizle(this);
-}
-
-void TFrmIstasyonTaban::goster(qint64 no)
-{
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
-    KayitOku(no);
-}
-
-qint64 TFrmIstasyonTaban::FaturaKayitliMi()
-{
-    Link_FaturaSistemNo = servis().faturaNo(Edthareketno->text().trimmed().toLongLong());
-    return Link_FaturaSistemNo;
-}
-
-void TFrmIstasyonTaban::BtnDegistirClick()
-{
-    if (glbDurum != Gozat)
-        return;
-    const QString engel =
-        uretim::degisiklikEngeli(*Dm, FaturaKayitliMi(), servis().yazanBaskaMesaji(KayitForm, QStringLiteral("değiştirilemez")),
-                                 QDate::fromString(DTarih->text(), kTarihBicimi));
-    if (!engel.isEmpty()) {
-        Dialogs::showMessage(engel);
-        return;
-    }
-    // nothing is written here: the save takes the old quantities back in its own transaction
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
-    Dm->ReConn_to_DB();
 }
 
 IstasyonHareketi TFrmIstasyonTaban::hareket() const
@@ -518,35 +470,6 @@ void TFrmIstasyonTaban::BtnSilClick()
     if (!uretim::calistir(this, mt, [&] { sv.sil(Edthareketno->text().trimmed().toLongLong()); }))
         return;
     bosMod();
-}
-
-void TFrmIstasyonTaban::Gezin(int yon)
-{
-    bool ok = false;
-    const qint64 gosterilen = Edthareketno->text().trimmed().toLongLong(&ok);
-    IstasyonHareketService sv = servis();
-    const std::optional<qint64> no = sv.gezin(yon, ok ? gosterilen : -1);
-    if (!no) {
-        if (sv.numaralar().isEmpty())
-            bosMod();
-        return;
-    }
-    goster(*no);
-}
-
-void TFrmIstasyonTaban::EdthareketnoExit()
-{
-    if (glbDurum != Ekle || AutoEdit)
-        return;
-    const QString t = Edthareketno->text().trimmed();
-    if (t.isEmpty())
-        return;
-    const std::optional<qint64> no = uretim::numara(t);
-    if (!no) {
-        Edthareketno->setText(servis().sonrakiNo());
-        return;
-    }
-    goster(*no);
 }
 
 // ---- header --------------------------------------------------------------------------------
@@ -669,50 +592,6 @@ void TFrmIstasyonTaban::chb_ParaBirimiPropertiesCloseUp()
 
 // ---- lines ---------------------------------------------------------------------------------------
 
-bool TFrmIstasyonTaban::satirKontrol(int row)
-{
-    const QString stok = mt->value(row, QStringLiteral("StokKod")).toString().trimmed();
-    if (stok.isEmpty() || Dm->GetStokKodUnvanList(stok).isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
-        return false;
-    }
-    SonSiraNo = qMax(SonSiraNo, mt->value(row, QStringLiteral("SiraNo")).toInt());
-    return true;
-}
-
-bool TFrmIstasyonTaban::satirBaslat()
-{
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return false;
-    if (dbgTV->isNewRow() && dbgTV->currentRow() >= 0)
-        return true;
-    const int row = dbgTV->insertRow();
-    // lines the dialog writes are numbered here: its AutoEdit keeps the grid's defaults off
-    if (row >= 0 && mt->value(row, QStringLiteral("SiraNo")).isNull()) {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        mt->setValue(row, QStringLiteral("SiraNo"), SonSiraNo + 1);
-        mt->setValue(row, QStringLiteral("PB"), chb_ParaBirimi->currentText());
-    }
-    return row >= 0;
-}
-
-void TFrmIstasyonTaban::alanYaz(const QString& ad, const QVariant& deger)
-{
-    const int row = dbgTV->currentRow();
-    // the dialog names the currency "Pb" for the unpriced member
-    const QStringList adlar = mt->fieldNames();
-    const auto it = std::find_if(adlar.cbegin(), adlar.cend(),
-                                 [&](const QString& a) { return a.compare(ad, Qt::CaseInsensitive) == 0; });
-    if (row < 0 || it == adlar.cend())
-        return;
-    mt->setValue(row, *it, deger);
-}
-
-bool TFrmIstasyonTaban::satirKaydet()
-{
-    return dbgTV->postRow();
-}
-
 void TFrmIstasyonTaban::BtnUrunEkleClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
@@ -791,6 +670,37 @@ void TFrmIstasyonTaban::BtnEvrakEkleClick()
         return;
     uretim::evrakAc(this, Edthareketno->text().trimmed(), QString::fromUtf8(m_tur.evrakTip),
                     m_tur.fiyatli ? QStringLiteral("Istasyon Fiyatli") : QStringLiteral("Istasyon"));
+}
+
+void TFrmIstasyonTaban::yeniSatir(int row)
+{
+    TFUretimHareketFormu::yeniSatir(row);
+    mt->setValue(row, QStringLiteral("PB"), chb_ParaBirimi->currentText());
+}
+
+QList<qint64> TFrmIstasyonTaban::canliNumaralar()
+{
+    return servis().numaralar();
+}
+
+QString TFrmIstasyonTaban::sonrakiNumara()
+{
+    return servis().sonrakiNo();
+}
+
+qint64 TFrmIstasyonTaban::faturaNumarasi(qint64 no)
+{
+    return servis().faturaNo(no);
+}
+
+QString TFrmIstasyonTaban::baskaEkranMesaji(const QString& islem)
+{
+    return servis().yazanBaskaMesaji(KayitForm, islem);
+}
+
+QDate TFrmIstasyonTaban::belgeTarihi() const
+{
+    return QDate::fromString(DTarih->text(), kTarihBicimi);
 }
 
 } // namespace talvo

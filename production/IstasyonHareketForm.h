@@ -5,8 +5,7 @@
 // line passes its quantity on to its source. Loading, saving and deleting are
 // IstasyonHareketService's.
 #include "production/IstasyonHareketService.h"
-#include "production/IstasyonSecimAlicisi.h"
-#include "shell/BaseHareket.h"
+#include "production/UretimHareketFormu.h"
 
 #include <memory>
 
@@ -37,7 +36,7 @@ struct IstasyonTuru {
 const IstasyonTuru& istasyonTuru();
 const IstasyonTuru& istasyonFiyatliTuru();
 
-class TFrmIstasyonTaban : public TFBaseHareket, public IstasyonSecimAlicisi {
+class TFrmIstasyonTaban : public TFUretimHareketFormu {
     Q_OBJECT
     Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
     Q_PROPERTY(bool oc MEMBER oc)
@@ -48,43 +47,24 @@ public:
 
     const IstasyonTuru& tur() const { return m_tur; }
 
-    QLineEdit *Edthareketno = nullptr, *EdtFasoncu = nullptr, *EdtFasoncuUnvan = nullptr, *EdtCari = nullptr,
+    QLineEdit *EdtFasoncu = nullptr, *EdtFasoncuUnvan = nullptr, *EdtCari = nullptr,
               *EdtCariUnvan = nullptr, *EdtAciklama = nullptr, *DTarih = nullptr, *DSaat = nullptr,
               *DPlanlananTarih = nullptr;
     QComboBox *CbCins = nullptr, *EdtIstasyon = nullptr, *chb_ParaBirimi = nullptr;
     QCheckBox* ChbNakil = nullptr;
     QToolButton *BtnUrunEkle = nullptr, *BtnOnay = nullptr, *BtnCari = nullptr;
-    GridView* dbgTV = nullptr;
-    MemTable* mt = nullptr;
 
     QString DefaultHareketNo;
     bool oc = false;
-    bool AutoEdit = false;
-    qint64 Link_FaturaSistemNo = 0;
-    QString GuidStr, BasSarf, FasonCari;
+    QString BasSarf;
     QString ileri;   // the movement "İleri Git" returns to
     QAction *GeriGit1 = nullptr, *IleriGit1 = nullptr;
-    int SonSiraNo = 0;
-    int KayitForm = 0;
-
-    // IstasyonSecimAlicisi ("Fiyatli" / "Fiyatsiz")
-    MemTable* satirTablosu() override { return mt; }
-    bool& autoEdit() override { return AutoEdit; }
-    bool satirBaslat() override;
-    void alanYaz(const QString& alan, const QVariant& deger) override;
-    bool satirKaydet() override;
-    int sonSiraNo() const override { return SonSiraNo; }
-    void setSonSiraNo(int n) override { SonSiraNo = n; }
-    void setFasonCari(const QString& kod) override { FasonCari = kod; }
 
     void BtnEkleClick() override;
-    void BtnDegistirClick() override;
     void BtnSilClick() override;
     void BtnKaydetClick() override;
     void BtnVazgecClick();
-    void KayitOku(qint64 Kart_no);
-    void Gezin(int yon);
-    void EdthareketnoExit();
+    void KayitOku(qint64 no) override;
     void CbCinsPropertiesCloseUp();
     void EdtIstasyonPropertiesCloseUp();
     bool EdtFasoncuExit();
@@ -97,7 +77,6 @@ public:
     void GeriGit1Click();
     void IleriGit1Click();
     void BtnEvrakEkleClick();
-    qint64 FaturaKayitliMi();
 
     IstasyonHareketi hareket() const;
 
@@ -105,17 +84,19 @@ protected:
     void FormShow() override;
     void FormClose() override;
 
+    QList<qint64> canliNumaralar() override;
+    QString sonrakiNumara() override;
+    qint64 faturaNumarasi(qint64 no) override;
+    QString baskaEkranMesaji(const QString& islem) override;
+    QDate belgeTarihi() const override;
+    void yeniSatir(int row) override;
+
 private:
     IstasyonHareketService servis() const;
-    bool satirKontrol(int row);
-    void satirlariBosalt();
-    void bosMod();
-    void goster(qint64 no);
     void durumResimleri(bool onayli, bool faturali);
     bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
              const QString& filtre);
     const IstasyonTuru& m_tur;
-    std::unique_ptr<MemTable> m_mt;
 };
 
 class TFrmIstasyonFiyatli : public TFrmIstasyonTaban {
