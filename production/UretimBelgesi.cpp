@@ -72,6 +72,24 @@ bool calistir(QWidget* form, MemTable* satirlar, const std::function<void()>& is
     return false;
 }
 
+void sutunlariHazirla(TDm& dm, const QString& form, const QStringList& sutunlar, const QString& kullanici)
+{
+    const bool var = dm.DbBaglanti
+                         .scalar(QStringLiteral("Select First 1 1 From grid_visible Where form_adi=:f and kullanici=:k"),
+                                 {{QStringLiteral("f"), form}, {QStringLiteral("k"), kullanici}})
+                         .isValid();
+    if (var)
+        return;
+    dm.writeTransaction([&] {
+        SqlQuery ins = dm.DbWrite.query(QStringLiteral(
+            "Insert Into grid_visible (form_adi, sutun_adi, visible, kullanici) Values (:f, :s, 1, :k)"));
+        for (const QString& s : sutunlar) {
+            ins.clearBinds();
+            ins.bind(QStringLiteral("f"), form).bind(QStringLiteral("s"), s).bind(QStringLiteral("k"), kullanici).exec();
+        }
+    });
+}
+
 void evrakAc(QWidget* parent, const QString& id, const QString& tip, const QString& baslik)
 {
     QWidget* w = Screens::create(QStringLiteral("TFEvrakGirisi"), parent);

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <optional>
@@ -51,6 +52,10 @@ QString degisiklikEngeli(TDm& dm, qint64 fatura, const QString& baskaEkran, cons
 // "Kayıt Tamamlanamadı!", the separator, class, " ... " and message; the lines are sorted by
 // `SiraNo` again. True when it went through.
 bool calistir(QWidget* form, MemTable* satirlar, const std::function<void()>& is, bool satirBasi = false);
+
+// A user's first opening of a list screen: one visible `grid_visible` row per column of
+// `form`, in one transaction; later openings insert nothing.
+void sutunlariHazirla(TDm& dm, const QString& form, const QStringList& sutunlar, const QString& kullanici);
 
 // The attachments dialog of a shown document.
 void evrakAc(QWidget* parent, const QString& id, const QString& tip, const QString& baslik);

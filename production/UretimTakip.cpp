@@ -6,6 +6,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "production/UretimBelgesi.h"
 #include "shell/Screens.h"
 
 #include <QComboBox>
@@ -172,7 +173,7 @@ void TFUretimTakip::FormShow()
     for (GridColumn* c : dbgTV->columns())
         sutunlar << c->objectName();
     try {
-        UretimTakipService(*Dm).sutunlariHazirla(sutunlar, Dm->glbKullaniciAdi);
+        uretim::sutunlariHazirla(*Dm, UretimTakipService::kForm, sutunlar, Dm->glbKullaniciAdi);
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {

@@ -105,22 +105,5 @@ QList<TakipAlt> UretimTakipService::alt(TakipModu mod, const TakipUst& satir, co
     return out;
 }
 
-void UretimTakipService::sutunlariHazirla(const QStringList& sutunlar, const QString& kullanici)
-{
-    const bool var = m_dm.DbBaglanti
-                         .scalar(QStringLiteral("Select First 1 1 From grid_visible Where form_adi=:f and kullanici=:k"),
-                                 {{QStringLiteral("f"), kForm}, {QStringLiteral("k"), kullanici}})
-                         .isValid();
-    if (var)
-        return;
-    m_dm.writeTransaction([&] {
-        SqlQuery ins = m_dm.DbWrite.query(QStringLiteral(
-            "Insert Into grid_visible (form_adi, sutun_adi, visible, kullanici) Values (:f, :s, 1, :k)"));
-        for (const QString& s : sutunlar) {
-            ins.clearBinds();
-            ins.bind(QStringLiteral("f"), kForm).bind(QStringLiteral("s"), s).bind(QStringLiteral("k"), kullanici).exec();
-        }
-    });
-}
 
 } // namespace talvo

@@ -39,9 +39,6 @@ public:
     // An order number that is not whole throws ConvertError in the order mode.
     QList<TakipUst> ust(TakipModu mod, const QString& kod);
     QList<TakipAlt> alt(TakipModu mod, const TakipUst& satir, const QString& kod);
-    // The user's first opening: one visible row per column in one transaction; later ones
-    // insert nothing.
-    void sutunlariHazirla(const QStringList& sutunlar, const QString& kullanici);
 
 private:
     TDm& m_dm;
