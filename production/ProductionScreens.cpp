@@ -9,6 +9,7 @@
 #include "production/IstasyonSecimSui.h"
 #include "production/KesimTakipFormuSecim.h"
 #include "production/UretimEmri.h"
+#include "production/UretimOzel.h"
 #include "production/UretimTakip.h"
 #include "production/UretimMevcutAksesuar.h"
 #include "shell/Screens.h"
@@ -28,6 +29,7 @@ void registerProductionScreens()
     Screens::add<TFFasonOnay>(QStringLiteral("TFFasonOnay"));
     Screens::add<TFIstasyonSecimSui>(QStringLiteral("TFIstasyonSecimSui"));
     Screens::add<TFUretimTakip>(QStringLiteral("TFUretimTakip"));
+    Screens::add<TFUretimOzel>(QStringLiteral("TFUretimOzel"));
     Screens::add<TFKesimTakipFormuSecim>(QStringLiteral("TFKesimTakipFormuSecim"));
     Screens::add<TFUretimMevcutAksesuar>(QStringLiteral("TFUretimMevcutAksesuar"));
     stokSatirAlicisiEkle(QStringLiteral("Uretim Emri"), []() -> StokSatirAlicisi* {

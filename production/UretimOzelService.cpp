@@ -4,6 +4,9 @@
 #include "core/SqlText.h"
 #include "platform/Database.h"
 #include "platform/MemTable.h"
+#include "platform/report/XlsxKitap.h"
+
+#include <QMap>
 
 #include <QHash>
 
@@ -190,6 +193,67 @@ QDate UretimOzelService::UETarih(qint64 kokuENo)
     const QDate d = t.isValid() && t.toDate().isValid() ? t.toDate() : QDate(2019, 1, 1);
     m_ueTarih.insert(kokuENo, d);
     return d;
+}
+
+QString UretimOzelService::excel(const MemTable& mt, const QString& dosya)
+{
+    report::XlsxKitap k;
+    const QString bicim = QStringLiteral("#,##0.00");
+    k.metin(0, 3, QStringLiteral("URETIM OZEL"));
+    k.birlestir(0, 0, 0, 15);
+    k.kalin(0, 0, 0, 15);
+    k.yaziBoyu(0, 0, 0, 15, 10);
+    k.ortala(0, 3);
+    k.ortala(1, 1);
+    k.satirYuksekligi(0, 10);
+    for (int c = 0; c < 15; ++c)
+        k.sutunGenisligi(c, 10);
+    const QStringList basliklar{QStringLiteral("TARIH"),     QStringLiteral("PLANLANAN TARIH"), QStringLiteral("ÜRETİM EMRİ TARIH"),
+                                QStringLiteral("ISTASYON"),  QStringLiteral("FASONCU"),         QStringLiteral("MODELKOD"),
+                                QStringLiteral("STOKKOD"),   QStringLiteral("STOKUNVAN"),       QStringLiteral("MIKTAR"),
+                                QStringLiteral("OK1"),       QStringLiteral("OK2"),             QStringLiteral("OK3"),
+                                QStringLiteral("OK4"),       QStringLiteral("BF"),              QStringLiteral("TUTAR"),
+                                QStringLiteral("AÇIKLAMA")};
+    for (int c = 0; c < basliklar.size(); ++c)
+        k.metin(2, c, basliklar.at(c));
+    k.kalin(2, 0, 2, 15);
+    const auto tarih = [](const QVariant& v) { return v.toDate().toString(QStringLiteral("dd.MM.yyyy")); };
+    double miktar = 0;
+    QMap<QString, double> tutarlar;   // per currency: amounts of different currencies are never added
+    int satir = 3;
+    for (int r = 0; r < mt.rowCount(); ++r, ++satir) {
+        const auto v = [&](const char* f) { return mt.value(r, QLatin1String(f)); };
+        k.metin(satir, 0, tarih(v("Tarih")));
+        k.metin(satir, 1, tarih(v("PlanlananTarih")));
+        k.metin(satir, 2, tarih(v("UETarih")));
+        const char* metinler[] = {"IstasyonNo", "FasoncuKod", "ModelKod", "StokKod", "StokUnvan"};
+        for (int i = 0; i < 5; ++i)
+            k.metin(satir, 3 + i, v(metinler[i]).toString());
+        k.sayi(satir, 8, v("Miktar").toDouble(), bicim);
+        for (int i = 0; i < 4; ++i)
+            k.metin(satir, 9 + i, v(QStringLiteral("Ok%1").arg(i + 1).toLatin1().constData()).toString());
+        k.sayi(satir, 13, v("Bf").toDouble(), bicim);
+        k.sayi(satir, 14, v("Tutar").toDouble(), bicim);
+        k.metin(satir, 15, v("Aciklama").toString());
+        k.yaziBoyu(satir, 0, satir, 15, 8);
+        miktar += v("Miktar").toDouble();
+        const QString pb = v("Pb").toString().isEmpty() ? QStringLiteral("TL") : v("Pb").toString();
+        tutarlar[pb] += v("Tutar").toDouble();
+    }
+    k.sayi(satir, 8, miktar, bicim);
+    if (tutarlar.size() <= 1) {
+        k.sayi(satir, 14, tutarlar.isEmpty() ? 0.0 : tutarlar.first(), bicim);
+        k.kalin(satir, 0, satir, 15);
+        k.yaziBoyu(satir, 0, satir, 15, 10);
+    } else {
+        for (auto it = tutarlar.cbegin(); it != tutarlar.cend(); ++it, ++satir) {
+            k.sayi(satir, 14, it.value(), bicim);
+            k.metin(satir, 15, it.key());
+            k.kalin(satir, 0, satir, 15);
+            k.yaziBoyu(satir, 0, satir, 15, 10);
+        }
+    }
+    return k.kaydet(dosya);
 }
 
 } // namespace talvo

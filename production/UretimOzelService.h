@@ -37,6 +37,10 @@ public:
     // subcontractor, model and stock code.
     void yenile(const UretimOzelFiltresi& f, MemTable& mt);
 
+    // The workbook of a result: title, the sixteen headers, one row per result row in query
+    // order, the totals (one Tutar total per currency when there are several). Returns the file.
+    static QString excel(const MemTable& mt, const QString& dosya);
+
     // "04-PAKET" for station PAKET numbered 4 of the kind; the name alone without one.
     QString IstasyonSiraNo(const QString& cinsKod, const QString& istasyon);
     int RptSayi(const QString& modelKod);

@@ -1,4 +1,8 @@
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
 #include "platform/MemTable.h"
+#include "platform/SheetReader.h"
+#include "production/UretimOzel.h"
 #include "production/UretimOzelService.h"
 #include "production/tests/UretimTestOrtami.h"
 
@@ -134,6 +138,62 @@ TEST_F(UretimOzelTest, IstasyonEtiketiVeModelBazli)
     exec("update sss_kr_stokistasyon set tutar=3 where stokkod='M-LAC-S'");
     sv.yenile(f, mt);
     EXPECT_EQ(mt.rowCount(), 2);
+}
+
+} // namespace
+
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace {
+
+TEST_F(UretimOzelTest, EkranYenilerVeCalismaKitabiYazar)
+{
+    fiyat("M-KIR-S", "DIKIM", 2.5);
+    fiyat("M-KIR-M", "DIKIM", 2.5);
+    hareket(70, "DIKIM", "F01");
+    satir(70, 1, "M-KIR-S", 30, 20, 8);
+    satir(70, 2, "M-KIR-M", 10, 0, 0);
+    exec("insert into tek_hr_deturetimemri (uretimemrino, sirano, stokkod, modelkod, miktar, bmiktar) values "
+         "(5, 1, 'M-EKR-M', 'M', 50, 45)");
+    dm->VeriYolu = company.folder() + QLatin1Char('/');
+    DialogScript d;
+    TFUretimOzel f;
+    f.show();
+    // before a refresh the export says so
+    EXPECT_TRUE(f.btn1Click().isEmpty());
+    EXPECT_EQ(d.lastShown(), QStringLiteral("Önce Yenile ile listeyi alınız."));
+    // an invalid date: a message and an empty grid
+    f.chtarih->setChecked(true);
+    f.DTarih1->setText(QStringLiteral("31.02.2026"));
+    f.Dtarih2->setText(QStringLiteral("01.03.2026"));
+    f.BtnYenileClick();
+    EXPECT_EQ(f.mt->rowCount(), 0);
+    f.chtarih->setChecked(false);
+    f.BtnYenileClick();
+    ASSERT_EQ(f.mt->rowCount(), 3);
+    const QString dosya = f.btn1Click();
+    EXPECT_TRUE(dosya.endsWith(QStringLiteral("UretimOzel.xlsx")));
+    auto s = SheetReader::open(dosya);
+    EXPECT_EQ(s->cell(0, 3), QStringLiteral("URETIM OZEL"));
+    EXPECT_EQ(s->cell(2, 0), QStringLiteral("TARIH"));
+    EXPECT_EQ(s->cell(2, 15), QStringLiteral("AÇIKLAMA"));
+    // query order: station, subcontractor, model, stock code
+    EXPECT_EQ(s->cell(3, 6), QStringLiteral("M-KIR-M"));
+    EXPECT_EQ(s->cell(4, 8), QStringLiteral("2"));
+    EXPECT_EQ(s->cell(4, 14), QStringLiteral("25"));
+    EXPECT_EQ(s->cell(6, 8), QStringLiteral("17"));   // 2 + 10 + 5
+    EXPECT_EQ(s->cell(6, 14), QStringLiteral("50"));  // 25 + 25 + 0
+    // a result in TL and USD writes one Tutar total per currency
+    exec("update sss_kr_stokistasyon set pb='USD' where stokkod='M-KIR-M'");
+    f.BtnYenileClick();
+    s = SheetReader::open(f.btn1Click());
+    EXPECT_EQ(s->cell(6, 14), QStringLiteral("25"));
+    EXPECT_EQ(s->cell(6, 15), QStringLiteral("TL"));
+    EXPECT_EQ(s->cell(7, 14), QStringLiteral("25"));
+    EXPECT_EQ(s->cell(7, 15), QStringLiteral("USD"));
+    EXPECT_EQ(f.dbgTW->footerText(f.dbgTW->columnByField(QStringLiteral("Tutar"))), QStringLiteral("25,00 TL  25,00 USD"));
 }
 
 } // namespace
