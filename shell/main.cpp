@@ -8,6 +8,7 @@
 #include "invoicing/InvoicingScreens.h"
 #include "marketplace/MarketplaceScreens.h"
 #include "pos/PosScreens.h"
+#include "production/ProductionScreens.h"
 #include "products/ModelScreens.h"
 #include "products/NitelikScreens.h"
 #include "products/ProductsScreens.h"
@@ -39,5 +40,6 @@ int main(int argc, char** argv)
     talvo::registerChequeScreens();
     talvo::registerPosScreens();
     talvo::registerSalesScreens();
+    talvo::registerProductionScreens();
     return talvo::runTalvo(argc, argv);
 }

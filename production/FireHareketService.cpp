@@ -1,0 +1,272 @@
+#include "production/FireHareketService.h"
+
+#include "core/Dm.h"
+#include "platform/Database.h"
+#include "production/UretimBelgesi.h"
+
+#include <QUuid>
+
+namespace talvo {
+
+FireHareketService::FireHareketService(TDm& dm, int yazanForm, bool fiyatli)
+    : m_dm(dm), m_yazan(yazanForm), m_fiyatli(fiyatli)
+{
+}
+
+std::optional<FireHareketi> FireHareketService::oku(qint64 no)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select * From tek_hr_basfirehareket Where hareketno=:no"));
+    q.bind(QStringLiteral("no"), no).exec();
+    if (!q.next())
+        return std::nullopt;
+    FireHareketi h;
+    h.no = no;
+    h.id = q.str(QStringLiteral("id")).trimmed();
+    h.cinsKod = q.str(QStringLiteral("stokcinsi")).trimmed();
+    h.aciklama = q.str(QStringLiteral("aciklama"));
+    h.fasoncu = q.str(QStringLiteral("fasoncukod")).trimmed();
+    h.cariNo = q.str(QStringLiteral("carino")).trimmed();
+    h.tarih = q.value(QStringLiteral("tarih")).toDate();
+    h.saat = q.value(QStringLiteral("saat")).toTime();
+    h.silindi = q.value(QStringLiteral("silindi")).toInt() != 0;
+    h.link = q.value(QStringLiteral("link_faturasistemno")).toLongLong();
+    h.kayitForm = q.value(QStringLiteral("kayit_form")).toInt();
+    SqlQuery d = m_dm.DbBaglanti.query(
+        QStringLiteral("Select * From tek_hr_detfirehareket Where hareketno=:no Order By sirano"));
+    d.bind(QStringLiteral("no"), no).exec();
+    while (d.next()) {
+        FireSatiri s;
+        s.siraNo = d.value(QStringLiteral("sirano")).toInt();
+        s.partiNo = d.str(QStringLiteral("partino")).trimmed();
+        s.modelKod = d.str(QStringLiteral("modelkod")).trimmed();
+        s.stokKod = d.str(QStringLiteral("stokkod")).trimmed();
+        s.stokUnvan = m_dm.GetStokKodUnvanList(s.stokKod);
+        s.pb = d.str(QStringLiteral("parabirimi")).trimmed();
+        s.kaynak = d.str(QStringLiteral("kaynakhareketno")).trimmed();
+        s.oKaynak = d.str(QStringLiteral("okaynakhareketno")).trimmed();
+        s.poNo = d.str(QStringLiteral("kokuepono")).trimmed();
+        s.miktar = d.value(QStringLiteral("miktar")).toDouble();
+        s.birimFiyat = d.value(QStringLiteral("birimfiyat")).toDouble();
+        s.uId = d.value(QStringLiteral("kokueno")).toLongLong();
+        s.uSiraNo = d.value(QStringLiteral("kokuesirano")).toInt();
+        s.siparisNo = d.value(QStringLiteral("kokuesiparisno")).toLongLong();
+        s.sipSNo = d.value(QStringLiteral("kokuesipsno")).toInt();
+        h.satirlar << s;
+    }
+    return h;
+}
+
+QList<qint64> FireHareketService::numaralar()
+{
+    return uretim::canliNumaralar(m_dm, QStringLiteral("tek_hr_basfirehareket"), QStringLiteral("hareketno"));
+}
+
+std::optional<qint64> FireHareketService::gezin(int yon, qint64 gosterilen)
+{
+    return uretim::gezinti(numaralar(), yon, gosterilen);
+}
+
+QString FireHareketService::sonrakiNo()
+{
+    return m_dm.HareketNoOku(kSayac);
+}
+
+qint64 FireHareketService::faturaNo(qint64 no)
+{
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("Select link_faturasistemno From tek_hr_basfirehareket Where hareketno=:no"),
+                {{QStringLiteral("no"), no}})
+        .toLongLong();
+}
+
+QString FireHareketService::yazanBaskaMesaji(int kayitForm, const QString& islem) const
+{
+    if (kayitForm == 0 || kayitForm == m_yazan)
+        return QString();
+    const QString ekran = kayitForm == 132100   ? QStringLiteral("Fire Fiyatlı")
+                          : kayitForm == 132400 ? QStringLiteral("Fire")
+                                                : QString::number(kayitForm);
+    return QStringLiteral("Bu belge %1 ekranından kaydedilmiş; buradan %2.").arg(ekran, islem);
+}
+
+QList<FireSatiri> FireHareketService::istasyonSatirlari(qint64 hareketNo)
+{
+    QList<FireSatiri> out;
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+        "Select modelkod, stokkod, miktar-coalesce(bmiktar, 0)-coalesce(firemiktar, 0), kokueno, kokuesirano, "
+        "kaynakhareketno From tek_hr_detistasyonhareket Where hareketno=:no Order By sirano"));
+    q.bind(QStringLiteral("no"), hareketNo).exec();
+    while (q.next()) {
+        // a line with nothing left at the station is no waste line
+        if (!(q.value(2).toDouble() > 0))
+            continue;
+        FireSatiri s;
+        s.siraNo = int(out.size()) + 1;
+        s.modelKod = q.value(0).toString().trimmed();
+        s.stokKod = q.value(1).toString().trimmed();
+        s.stokUnvan = m_dm.GetStokKodUnvanList(s.stokKod);
+        s.miktar = q.value(2).toDouble();
+        s.uId = q.value(3).toLongLong();
+        s.uSiraNo = q.value(4).toInt();
+        s.oKaynak = q.value(5).toString().trimmed();
+        s.pb = QStringLiteral("TL");
+        out << s;
+    }
+    return out;
+}
+
+void FireHareketService::kontrol(FireHareketi& h)
+{
+    if (!m_fiyatli) {
+        if (h.fasoncu.trimmed().isEmpty())
+            throw UretimRed(QStringLiteral("Fasoncu Alanı Boş Olamaz"), QStringLiteral("EdtFasoncu"));
+        if (h.cinsKod.trimmed().isEmpty())
+            throw UretimRed(QStringLiteral("Cins Alanı Boş Olamaz"), QStringLiteral("CbCins"));
+    }
+    for (FireSatiri& s : h.satirlar) {
+        s.stokKod = s.stokKod.trimmed();
+        if (s.stokKod.isEmpty() || m_dm.GetStokKodUnvanList(s.stokKod).isEmpty())
+            throw UretimRed(QStringLiteral("StokKod Girişi Zorunludur!"), QStringLiteral("dbgTV"));
+        if (s.miktar < 0)
+            throw UretimRed(QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!"), QStringLiteral("dbgTV"));
+        const auto r = UretimHatti::coz(s.oKaynak);
+        if (!r || r->tur != u'I')
+            throw UretimRed(QStringLiteral("%1 Numaralı Satırın İstasyon Hareketi Yok! Satırları Ürün Ekle ile Alınız.")
+                                .arg(s.siraNo),
+                            QStringLiteral("dbgTV"));
+    }
+}
+
+void FireHareketService::satirlariYaz(const FireHareketi& h)
+{
+    UretimHatti hat(m_dm);
+    SqlQuery ins = m_dm.DbWrite.query(QStringLiteral(
+        "Insert Into tek_hr_detfirehareket (id, hareketno, sirano, modelkod, stokkod, partino, miktar, parabirimi, "
+        "kaynakhareketno, kokueno, kokuesirano, okaynakhareketno, kokuesiparisno, kokuepono, kokuesipsno, birimfiyat, "
+        "tutar) Values (:id, :no, :sira, :model, :stok, :parti, :miktar, :pb, :kaynak, :kokueno, :kokuesira, :okaynak, "
+        ":sip, :pono, :sipsno, :bf, :tutar)"));
+    for (const FireSatiri& s : h.satirlar) {
+        ins.clearBinds();
+        ins.bind(QStringLiteral("id"), h.id)
+            .bind(QStringLiteral("no"), h.no)
+            .bind(QStringLiteral("sira"), s.siraNo)
+            .bind(QStringLiteral("model"), s.modelKod)
+            .bind(QStringLiteral("stok"), s.stokKod)
+            .bind(QStringLiteral("parti"), s.partiNo)
+            .bind(QStringLiteral("miktar"), s.miktar)
+            .bind(QStringLiteral("pb"), s.pb)
+            .bind(QStringLiteral("kaynak"), UretimHatti::referans(u'F', h.no, s.siraNo))
+            .bind(QStringLiteral("kokueno"), s.uId)
+            .bind(QStringLiteral("kokuesira"), s.uSiraNo)
+            .bind(QStringLiteral("okaynak"), s.oKaynak)
+            .bind(QStringLiteral("sip"), s.siparisNo)
+            .bind(QStringLiteral("pono"), s.poNo)
+            .bind(QStringLiteral("sipsno"), s.sipSNo)
+            .bind(QStringLiteral("bf"), m_fiyatli ? s.birimFiyat : 0.0)
+            .bind(QStringLiteral("tutar"), m_fiyatli ? s.tutar() : 0.0)
+            .exec();
+        hat.kaynakArtir(s.oKaynak, 0, s.miktar);
+    }
+}
+
+void FireHareketService::neden(qint64 no, const QString& islem)
+{
+    SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
+        "Select coalesce(silindi, 0), coalesce(link_faturasistemno, 0), coalesce(kayit_form, 0) From "
+        "tek_hr_basfirehareket Where hareketno=:no"));
+    q.bind(QStringLiteral("no"), no).exec();
+    if (!q.next() || q.value(0).toInt() != 0)
+        throw UretimRed(QStringLiteral("%1 Numaralı Fire Belgesi Silinmiş ya da Bulunamadı!").arg(no));
+    if (q.value(1).toLongLong() != 0)
+        throw UretimRed(kFaturali);
+    throw UretimRed(yazanBaskaMesaji(q.value(2).toInt(), islem));
+}
+
+qint64 FireHareketService::kaydet(FireHareketi& h, bool yeni)
+{
+    kontrol(h);
+    if (yeni)
+        h.id = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+    FireHareketi yazilan;
+    m_dm.writeTransaction([&] {
+        yazilan = h;
+        const QVariantMap bas{{QStringLiteral("cins"), yazilan.cinsKod},
+                              {QStringLiteral("aciklama"), yazilan.aciklama},
+                              {QStringLiteral("gun"), TDm::GetSqlDate()},
+                              {QStringLiteral("an"), TDm::GetSqlTime()},
+                              {QStringLiteral("saat"), yazilan.saat},
+                              {QStringLiteral("kullanici"), m_dm.glbKullaniciAdi},
+                              {QStringLiteral("tarih"), yazilan.tarih},
+                              {QStringLiteral("fasoncu"), yazilan.fasoncu},
+                              {QStringLiteral("cari"), yazilan.cariNo}};
+        const QString cari = m_fiyatli ? QStringLiteral(", carino=:cari") : QString();
+        if (yeni) {
+            yazilan.no = m_dm.HareketNoAl(kSayac);
+            satirlariYaz(yazilan);
+            QVariantMap v = bas;
+            v.insert(QStringLiteral("id"), yazilan.id);
+            v.insert(QStringLiteral("no"), yazilan.no);
+            v.insert(QStringLiteral("yazan"), m_yazan);
+            m_dm.DbWrite.exec(
+                QStringLiteral("Insert Into tek_hr_basfirehareket (id, hareketno, stokcinsi, aciklama, systarih, "
+                               "syssaat, syskullanici, tarih, saat, fasoncukod, carino, link_faturasistemno, silindi, "
+                               "kayit_form) Values (:id, :no, :cins, :aciklama, :gun, :an, :kullanici, :tarih, :saat, "
+                               ":fasoncu, %1, 0, 0, :yazan)")
+                    .arg(m_fiyatli ? QStringLiteral(":cari") : QStringLiteral("''")),
+                m_fiyatli ? v : [&] { v.remove(QStringLiteral("cari")); return v; }());
+            return;
+        }
+        // the header first: live, uninvoiced and written by this kind of form, locked to the end
+        QVariantMap v = bas;
+        v.insert(QStringLiteral("no"), yazilan.no);
+        v.insert(QStringLiteral("yazan"), m_yazan);
+        if (!m_fiyatli)
+            v.remove(QStringLiteral("cari"));
+        const int n = m_dm.DbWrite.exec(
+            QStringLiteral("Update tek_hr_basfirehareket Set stokcinsi=:cins, aciklama=:aciklama, systarih=:gun, "
+                           "syssaat=:an, saat=:saat, syskullanici=:kullanici, tarih=:tarih, fasoncukod=:fasoncu%1 "
+                           "Where hareketno=:no and coalesce(silindi, 0)=0 and coalesce(link_faturasistemno, 0)=0 and "
+                           "coalesce(kayit_form, 0) in (0, :yazan)")
+                .arg(cari),
+            v);
+        if (n != 1)
+            neden(yazilan.no, QStringLiteral("değiştirilemez"));
+        UretimHatti hat(m_dm);
+        SqlQuery q = m_dm.DbWrite.query(
+            QStringLiteral("Select okaynakhareketno, miktar From tek_hr_detfirehareket Where hareketno=:no"));
+        q.bind(QStringLiteral("no"), yazilan.no).exec();
+        QList<QPair<QString, double>> eski;
+        while (q.next())
+            eski << qMakePair(q.value(0).toString().trimmed(), q.value(1).toDouble());
+        for (const auto& [kaynak, miktar] : eski)
+            if (!kaynak.isEmpty())
+                hat.kaynakArtir(kaynak, 0, -miktar);
+        m_dm.DbWrite.exec(QStringLiteral("Delete From tek_hr_detfirehareket Where hareketno=:no"),
+                          {{QStringLiteral("no"), yazilan.no}});
+        satirlariYaz(yazilan);
+    });
+    h = yazilan;
+    return h.no;
+}
+
+void FireHareketService::sil(qint64 no)
+{
+    m_dm.writeTransaction([&] {
+        UretimHatti hat(m_dm);
+        const QString kosul =
+            QStringLiteral("coalesce(link_faturasistemno, 0)=0 and coalesce(kayit_form, 0) in (0, %1)").arg(m_yazan);
+        if (!hat.yumusakSil(QStringLiteral("tek_hr_basfirehareket"), QStringLiteral("hareketno"), no, kLogTablo, kosul))
+            neden(no, QStringLiteral("silinemez"));
+        SqlQuery q = m_dm.DbWrite.query(
+            QStringLiteral("Select okaynakhareketno, miktar From tek_hr_detfirehareket Where hareketno=:no"));
+        q.bind(QStringLiteral("no"), no).exec();
+        QList<QPair<QString, double>> eski;
+        while (q.next())
+            eski << qMakePair(q.value(0).toString().trimmed(), q.value(1).toDouble());
+        for (const auto& [kaynak, miktar] : eski)
+            if (!kaynak.isEmpty())
+                hat.kaynakArtir(kaynak, 0, -miktar);
+    });
+}
+
+} // namespace talvo

@@ -1,0 +1,72 @@
+#pragma once
+// Station waste documents without widgets, shared by the plain and the priced waste forms.
+// Every waste line is charged to a station-movement line and raises its `firemiktar` by an
+// increment inside the save; a change takes the stored quantities off and puts the new ones
+// on in one transaction. A form changes and deletes only the documents its own kind wrote.
+#include "production/UretimHatti.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QTime>
+#include <optional>
+
+namespace talvo {
+
+class TDm;
+
+struct FireSatiri {
+    int siraNo = 0;
+    QString partiNo, modelKod, stokKod, stokUnvan, pb, kaynak, oKaynak, poNo;
+    double miktar = 0, birimFiyat = 0;
+    qint64 uId = 0;
+    int uSiraNo = 0;
+    qint64 siparisNo = 0;
+    int sipSNo = 0;
+    double tutar() const { return miktar * birimFiyat; }
+};
+
+struct FireHareketi {
+    qint64 no = 0;
+    QString id, cinsKod, aciklama, fasoncu, cariNo;
+    QDate tarih;
+    QTime saat;
+    bool silindi = false;
+    qint64 link = 0;
+    int kayitForm = 0;
+    QList<FireSatiri> satirlar;
+};
+
+class FireHareketService {
+public:
+    // `yazanForm`: 132400 plain, 132100 priced.
+    FireHareketService(TDm& dm, int yazanForm, bool fiyatli);
+
+    static inline const QString kSayac = QStringLiteral("FireHareketNo");
+    static inline const QString kLogTablo = QStringLiteral("TEK_HR_BASFIREHAREKET");
+    static inline const QString kFaturali = QStringLiteral("Faturalanmış Hareketlerde İşlem Yapılamaz!");
+
+    std::optional<FireHareketi> oku(qint64 no);
+    QList<qint64> numaralar();
+    std::optional<qint64> gezin(int yon, qint64 gosterilen);
+    QString sonrakiNo();
+    qint64 faturaNo(qint64 no);
+    QString yazanBaskaMesaji(int kayitForm, const QString& islem) const;
+    // The lines of station movement `hareketNo` still open (`miktar` − `bmiktar` −
+    // `firemiktar` above 0) as waste lines numbered 1, 2, … in "TL".
+    QList<FireSatiri> istasyonSatirlari(qint64 hareketNo);
+
+    void kontrol(FireHareketi& h);
+    qint64 kaydet(FireHareketi& h, bool yeni);
+    void sil(qint64 no);
+
+private:
+    void satirlariYaz(const FireHareketi& h);
+    [[noreturn]] void neden(qint64 no, const QString& islem);
+
+    TDm& m_dm;
+    int m_yazan;
+    bool m_fiyatli;
+};
+
+} // namespace talvo

@@ -1,0 +1,501 @@
+#include "production/IstasyonFire.h"
+
+#include "core/Dm.h"
+#include "platform/Dialogs.h"
+#include "production/UretimBelgesi.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/IniFile.h"
+#include "platform/MemTable.h"
+#include "shell/BaseForm.h"
+#include "shell/Screens.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+namespace {
+
+const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
+
+QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    if (tag)
+        setTag(e, tag);
+    return e;
+}
+
+} // namespace
+
+const FireTuru& fireTuru()
+{
+    static const FireTuru t{"TFrmIstasyonFire", "FIRE", 132400, false, "Fire", "IstasyonFire", true};
+    return t;
+}
+
+const FireTuru& fireFiyatliTuru()
+{
+    static const FireTuru t{"TFrmIstasyonFireFiyatli", "FIRE FIYATLI", 132100, true, "FireFiyatli",
+                            "IstasyonFireFiyatli", false};
+    return t;
+}
+
+TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* parent)
+    : TFUretimHareketFormu(parent), m_tur(tur)
+{
+    setObjectName(QString::fromLatin1(tur.sinif).mid(1));
+    setWindowTitle(QLatin1String(tur.baslik));
+    Tag = tur.formNo;
+    auto* root = new QVBoxLayout(cxGroupBox2);
+    auto* g = new QGridLayout;
+    root->addLayout(g);
+    const auto etiket = [&](const QString& t, int r, int c) {
+        auto* l = new QLabel(QStringLiteral("  ") + t, cxGroupBox2);
+        QFont f = l->font();
+        f.setBold(false);
+        l->setFont(f);
+        g->addWidget(l, r, c);
+    };
+    Edthareketno = edit(cxGroupBox2, "Edthareketno", 1);
+    CbCins = new QComboBox(cxGroupBox2);
+    CbCins->setObjectName(QStringLiteral("CbCins"));
+    EdtFasoncu = edit(cxGroupBox2, "EdtFasoncu");
+    EdtFasoncuUnvan = edit(cxGroupBox2, "EdtFasoncuUnvan", 2);
+    EdtFasoncuUnvan->setEnabled(false);
+    EdtAciklama = edit(cxGroupBox2, "EdtAciklama");
+    DTarih = edit(cxGroupBox2, "DTarih");
+    DTarih->setInputMask(QStringLiteral("99.99.9999;_"));
+    DSaat = edit(cxGroupBox2, "DSaat");
+    DSaat->setInputMask(QStringLiteral("99:99:99;_"));
+    EdtCari = edit(cxGroupBox2, "EdtCari");
+    EdtCariUnvan = edit(cxGroupBox2, "EdtCariUnvan", 2);
+    EdtCariUnvan->setEnabled(false);
+    BtnUrunEkle = new QToolButton(cxGroupBox2);
+    BtnUrunEkle->setObjectName(QStringLiteral("BtnUrunEkle"));
+    BtnUrunEkle->setText(QStringLiteral("Ürün Ekle"));
+    BtnCari = new QToolButton(cxGroupBox2);
+    BtnCari->setObjectName(QStringLiteral("BtnCari"));
+    BtnCari->setText(QStringLiteral("CARİ"));
+    BtnCari->setEnabled(false);
+    setTag(BtnCari, 1);
+    etiket(QStringLiteral("HareketNo"), 0, 0);
+    g->addWidget(Edthareketno, 0, 1);
+    etiket(QStringLiteral("CinsKod"), 1, 0);
+    g->addWidget(CbCins, 1, 1);
+    etiket(QStringLiteral("FasoncuKod"), 2, 0);
+    g->addWidget(EdtFasoncu, 2, 1);
+    g->addWidget(EdtFasoncuUnvan, 2, 2);
+    etiket(QStringLiteral("CariNo"), 3, 0);
+    g->addWidget(EdtCari, 3, 1);
+    g->addWidget(EdtCariUnvan, 3, 2);
+    etiket(QStringLiteral("Açıklama"), 4, 0);
+    g->addWidget(EdtAciklama, 4, 1, 1, 2);
+    etiket(QStringLiteral("Tarih"), 0, 3);
+    g->addWidget(DTarih, 0, 4);
+    g->addWidget(DSaat, 0, 5);
+    g->addWidget(BtnUrunEkle, 1, 4);
+    g->addWidget(BtnCari, 2, 4);
+    if (!tur.fiyatli)
+        for (QWidget* w : {static_cast<QWidget*>(EdtCari), static_cast<QWidget*>(EdtCariUnvan)})
+            w->hide();
+
+    struct Alan {
+        const char* ad;
+        QMetaType::Type tip;
+        const char* baslik;
+        bool duzenlenir;        // plain form
+        bool fiyatliDuzenlenir;
+    };
+    const Alan alanlar[] = {
+        {"SiraNo", QMetaType::Int, "No", false, false},
+        {"PartiNo", QMetaType::QString, "PartiNo", true, false},
+        {"ModelKod", QMetaType::QString, "ModelKod", true, false},
+        {"StokKod", QMetaType::QString, "StokKod", true, false},
+        {"StokUnvan", QMetaType::QString, "StokUnvan", false, false},
+        {"Miktar", QMetaType::Double, "Miktar", true, true},
+        {"PB", QMetaType::QString, "PB", true, true},
+        {"BirimFiyat", QMetaType::Double, "BF", false, true},
+        {"Tutar", QMetaType::Double, "Tutar", false, false},
+        {"KaynakHareketNo", QMetaType::QString, "Kaynak", false, false},
+        {"UId", QMetaType::LongLong, nullptr, false, false},
+        {"USiraNo", QMetaType::Int, nullptr, false, false},
+        {"OKaynakHareketNo", QMetaType::QString, "OKaynak", false, false},
+        {"SiparisNo", QMetaType::LongLong, "Sip.No", false, false},
+        {"PoNo", QMetaType::QString, "PoNo", false, true},
+        {"SipSNo", QMetaType::Int, nullptr, false, false},
+    };
+    dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
+    for (const Alan& a : alanlar) {
+        const bool sayi = a.tip == QMetaType::Double;
+        mt->addField(QLatin1String(a.ad), QMetaType(a.tip), sayi ? QStringLiteral("###,##0.00") : QString());
+        const bool fiyatAlani = !qstrcmp(a.ad, "BirimFiyat") || !qstrcmp(a.ad, "Tutar");
+        if (!a.baslik || (fiyatAlani && !tur.fiyatli) || (!qstrcmp(a.ad, "PoNo") && !tur.fiyatli))
+            continue;
+        GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(a.ad), QLatin1String(a.ad),
+                                         QLatin1String(a.baslik), 80);
+        c->setReadOnly(!(tur.fiyatli ? a.fiyatliDuzenlenir : a.duzenlenir));
+        if (sayi)
+            c->setDisplayFormat(QStringLiteral("###,##0.00"));
+    }
+    dbgTV->columnByField(QStringLiteral("KaynakHareketNo"))->setVisible(false);
+    dbgTV->columnByField(QStringLiteral("PB"))->setPickList(
+        tur.fiyatli ? QStringList{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")}
+                    : QStringList{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")});
+    dbgTV->columnByField(QStringLiteral("Miktar"))->setFooterSum(true);
+    if (tur.fiyatli)
+        dbgTV->columnByField(QStringLiteral("Tutar"))->setFooterSum(true);
+    dbgTV->setTable(mt);
+    dbgTV->setNewRowDefaults([this] {
+        if (AutoEdit)
+            return QVariantMap{};
+        QVariantMap v{{QStringLiteral("SiraNo"), SonSiraNo + 1}};
+        if (m_tur.fiyatli)
+            v.insert(QStringLiteral("PB"), QStringLiteral("TL"));
+        else
+            v.insert(QStringLiteral("Miktar"), 0.0);
+        return v;
+    });
+    dbgTV->setRowPoster([this](int row) { return satirKontrol(row); });
+    root->addWidget(dbgTV, 1);
+    const int miktar = mt->fieldIndex(QStringLiteral("Miktar")), bf = mt->fieldIndex(QStringLiteral("BirimFiyat"));
+    connectGuarded(mt, &MemTable::valueChanged, this, [this, miktar, bf](int row, int field) {
+        if (AutoEdit || !m_tur.fiyatli || (field != miktar && field != bf))
+            return;
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        mt->setValue(row, QStringLiteral("Tutar"), mt->value(row, miktar).toDouble() * mt->value(row, bf).toDouble());
+    });
+
+    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
+    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gezin(0); });
+    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gezin(1); });
+    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gezin(2); });
+    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gezin(3); });
+    connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
+    connectGuarded(EdtFasoncu, &QLineEdit::editingFinished, this, [this] { EdtFasoncuExit(); });
+    connectGuarded(EdtCari, &QLineEdit::editingFinished, this, [this] { EdtCariExit(); });
+    connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
+    if (Dm) {
+        CbCins->addItem(QString());
+        CbCins->addItems(Dm->SLCinsList_Kod);
+    }
+}
+
+TFrmIstasyonFireTaban::~TFrmIstasyonFireTaban()
+{
+    const QString sinif = QString::fromLatin1(m_tur.sinif);
+    if (Screens::instance(sinif) == this)
+        Screens::setInstance(sinif, nullptr);
+}
+
+FireHareketService TFrmIstasyonFireTaban::servis() const
+{
+    return FireHareketService(*Dm, m_tur.formNo, m_tur.fiyatli);
+}
+
+void TFrmIstasyonFireTaban::FormShow()
+{
+    TFBaseHareket::FormShow();
+    Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
+    if (!Dm)
+        return;
+    Dm->LoadGrid(QString(), QLatin1String(m_tur.bolum), this, dbgTV);
+    if (!UOzelHn.trimmed().isEmpty())
+        UOzelYukle();
+    else if (!DefaultHareketNo.trimmed().isEmpty()) {
+        bool ok = false;
+        const qint64 no = DefaultHareketNo.trimmed().toLongLong(&ok);
+        if (ok)
+            goster(no);
+    }
+}
+
+void TFrmIstasyonFireTaban::FormClose()
+{
+    TFBaseHareket::FormClose();
+    if (Dm)
+        guarded([this] { Dm->SaveGrid(QString(), QLatin1String(m_tur.bolum), dbgTV); });
+}
+
+void TFrmIstasyonFireTaban::BtnEkleClick()
+{
+    satirlariBosalt();
+    DurumDegistir(QStringLiteral("Ekle"));
+    Temizle(this);
+    const QDate bugun = TDm::GetSqlDate();
+    DTarih->setText(bugun.toString(kTarihBicimi));
+    DSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
+    Edthareketno->setText(servis().sonrakiNo());
+    SonSiraNo = 0;
+    GuidStr.clear();
+    FasonCari.clear();
+    Link_FaturaSistemNo = 0;
+    KayitForm = m_tur.formNo;
+    BtnCari->setProperty("durum", QStringLiteral("close"));
+    const QString cins = IniFile(formsIniPath()).readString(QLatin1String(m_tur.bolum), QStringLiteral("CinsKod"));
+    CbCins->setCurrentIndex(qMax(0, CbCins->findText(cins)));
+    if (!AutoEdit)
+        dbgTV->insertRow();
+    EdtAciklama->setFocus();
+}
+
+void TFrmIstasyonFireTaban::BtnVazgecClick()
+{
+    bosMod();
+}
+
+void TFrmIstasyonFireTaban::UOzelYukle()
+{
+    BtnEkleClick();
+    CbCins->setCurrentIndex(qMax(0, CbCins->findText(UOzelCins.trimmed())));
+    EdtFasoncu->setText(UOzelTip.trimmed());
+    EdtFasoncuExit();
+    bool ok = false;
+    const qint64 no = UOzelHn.trimmed().toLongLong(&ok);
+    if (!ok)
+        return;
+    satirlariBosalt();
+    SonSiraNo = 0;
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    mt->beginUpdate();
+    for (const FireSatiri& s : servis().istasyonSatirlari(no)) {
+        mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), s.siraNo},
+                                  {QStringLiteral("ModelKod"), s.modelKod},
+                                  {QStringLiteral("StokKod"), s.stokKod},
+                                  {QStringLiteral("StokUnvan"), s.stokUnvan},
+                                  {QStringLiteral("Miktar"), s.miktar},
+                                  {QStringLiteral("UId"), s.uId},
+                                  {QStringLiteral("USiraNo"), s.uSiraNo},
+                                  {QStringLiteral("PB"), s.pb},
+                                  {QStringLiteral("OKaynakHareketNo"), s.oKaynak}});
+        SonSiraNo = s.siraNo;
+    }
+    mt->endUpdate();
+}
+
+void TFrmIstasyonFireTaban::KayitOku(qint64 no)
+{
+    const std::optional<FireHareketi> okunan = servis().oku(no);
+    if (!okunan) {
+        DurumDegistir(QStringLiteral("Ekle"));
+        return;
+    }
+    if (okunan->silindi) {
+        bosMod();
+        return;
+    }
+    const FireHareketi& h = *okunan;
+    satirlariBosalt();
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    Edthareketno->setText(QString::number(h.no));
+    CbCins->setCurrentIndex(qMax(0, CbCins->findText(h.cinsKod)));
+    EdtAciklama->setText(h.aciklama);
+    DTarih->setText(h.tarih.toString(kTarihBicimi));
+    DSaat->setText(h.saat.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
+    EdtFasoncu->setText(h.fasoncu);
+    EdtFasoncuUnvan->setText(h.fasoncu.isEmpty() ? QString() : Dm->GetFasoncuUnvanList(h.fasoncu));
+    // what is stored is shown: the account is checked only while entering
+    EdtCari->setText(h.cariNo);
+    EdtCariUnvan->setText(h.cariNo.isEmpty() ? QString() : Dm->GetCariUnvanList(h.cariNo));
+    GuidStr = h.id;
+    Link_FaturaSistemNo = h.link;
+    KayitForm = h.kayitForm;
+    BtnCari->setProperty("durum", h.link > 0 ? QStringLiteral("ok") : QStringLiteral("close"));
+    SonSiraNo = 0;
+    mt->beginUpdate();
+    for (const FireSatiri& s : h.satirlar) {
+        mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), s.siraNo},
+                                  {QStringLiteral("PartiNo"), s.partiNo},
+                                  {QStringLiteral("ModelKod"), s.modelKod},
+                                  {QStringLiteral("StokKod"), s.stokKod},
+                                  {QStringLiteral("StokUnvan"), s.stokUnvan},
+                                  {QStringLiteral("Miktar"), s.miktar},
+                                  {QStringLiteral("PB"), s.pb},
+                                  {QStringLiteral("BirimFiyat"), s.birimFiyat},
+                                  {QStringLiteral("Tutar"), s.tutar()},
+                                  {QStringLiteral("KaynakHareketNo"), s.kaynak},
+                                  {QStringLiteral("UId"), s.uId},
+                                  {QStringLiteral("USiraNo"), s.uSiraNo},
+                                  {QStringLiteral("OKaynakHareketNo"), s.oKaynak},
+                                  {QStringLiteral("SiparisNo"), s.siparisNo},
+                                  {QStringLiteral("PoNo"), s.poNo},
+                                  {QStringLiteral("SipSNo"), s.sipSNo}});
+        SonSiraNo = qMax(SonSiraNo, s.siraNo);
+    }
+    mt->endUpdate();
+    DurumDegistir(QStringLiteral("Gozat"));
+    Temizle(this);
+}
+
+FireHareketi TFrmIstasyonFireTaban::belge() const
+{
+    FireHareketi h;
+    h.no = Edthareketno->text().trimmed().toLongLong();
+    h.id = GuidStr;
+    h.cinsKod = CbCins->currentText().trimmed();
+    h.fasoncu = EdtFasoncu->text().trimmed();
+    h.cariNo = EdtCari->text().trimmed();
+    h.aciklama = EdtAciklama->text();
+    h.tarih = QDate::fromString(DTarih->text(), kTarihBicimi);
+    h.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
+    for (int r = 0; r < mt->rowCount(); ++r) {
+        const auto v = [&](const char* f) { return mt->value(r, QLatin1String(f)); };
+        FireSatiri s;
+        s.siraNo = v("SiraNo").toInt();
+        s.partiNo = v("PartiNo").toString().trimmed();
+        s.modelKod = v("ModelKod").toString().trimmed();
+        s.stokKod = v("StokKod").toString().trimmed();
+        s.pb = v("PB").toString().trimmed();
+        s.oKaynak = v("OKaynakHareketNo").toString().trimmed();
+        s.poNo = v("PoNo").toString().trimmed();
+        s.miktar = v("Miktar").toDouble();
+        s.birimFiyat = v("BirimFiyat").toDouble();
+        s.uId = v("UId").toLongLong();
+        s.uSiraNo = v("USiraNo").toInt();
+        s.siparisNo = v("SiparisNo").toLongLong();
+        s.sipSNo = v("SipSNo").toInt();
+        h.satirlar << s;
+    }
+    return h;
+}
+
+void TFrmIstasyonFireTaban::BtnKaydetClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const bool yeni = glbDurum == Ekle;
+    if (!yeni && m_tur.fiyatli && FaturaKayitliMi() > 0) {
+        Dialogs::showMessage(FireHareketService::kFaturali);
+        return;
+    }
+    if (yeni)
+        Dm->ReConn_to_DB();
+    if (!dbgTV->postRow())
+        return;
+    FireHareketi h = belge();
+    if (!uretim::calistir(this, mt, [&] { servis().kaydet(h, yeni); }, true))
+        return;
+    IniFile(formsIniPath()).writeString(QLatin1String(m_tur.bolum), QStringLiteral("CinsKod"), h.cinsKod);
+    TFBaseHareket::BtnKaydetClick();
+    goster(h.no);
+}
+
+void TFrmIstasyonFireTaban::BtnSilClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    // the priced form's delete of an invoiced document does nothing
+    if (m_tur.fiyatli && FaturaKayitliMi() > 0)
+        return;
+    FireHareketService sv = servis();
+    const QString baska = sv.yazanBaskaMesaji(KayitForm, QStringLiteral("silinemez"));
+    if (!baska.isEmpty()) {
+        Dialogs::showMessage(baska);
+        return;
+    }
+    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
+                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+        return;
+    if (!uretim::calistir(this, mt, [&] { sv.sil(Edthareketno->text().trimmed().toLongLong()); }, true))
+        return;
+    if (m_tur.silmeMesaji)
+        Dialogs::showMessage(QStringLiteral("Silme İşlemi Başarıyla Tamamlandı!"));
+    bosMod();
+}
+
+void TFrmIstasyonFireTaban::EdtFasoncuExit()
+{
+    const QString kod = EdtFasoncu->text().trimmed();
+    if (!kod.isEmpty())
+        EdtFasoncuUnvan->setText(Dm->GetFasoncuUnvanList(kod));
+}
+
+bool TFrmIstasyonFireTaban::EdtCariExit()
+{
+    if (!m_tur.fiyatli || AutoEdit || (glbDurum != Ekle && glbDurum != Degistir))
+        return true;
+    const QString cari = EdtCari->text().trimmed();
+    if (cari.isEmpty())
+        return true;
+    const QVariant unvan = uretim::cariUnvani(*Dm, cari);
+    if (!unvan.isValid()) {
+        Dialogs::showMessage(QStringLiteral("CariNo Geçerli Değil!"));
+        EdtCariUnvan->clear();
+        EdtCari->setFocus();
+        return false;
+    }
+    EdtCariUnvan->setText(unvan.toString());
+    return true;
+}
+
+void TFrmIstasyonFireTaban::BtnUrunEkleClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    if (CbCins->currentText().trimmed().isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("Önce Cins seçiniz"));
+        CbCins->setFocus();
+        return;
+    }
+    if (EdtFasoncu->text().trimmed().isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("Önce Fasoncu seçiniz"));
+        EdtFasoncu->setFocus();
+        return;
+    }
+    QWidget* w = Screens::create(QStringLiteral("TFIstasyonSecimSui"), this);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("İstasyon Seçim")));
+        return;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    w->setProperty("gCins", CbCins->currentText().trimmed());
+    w->setProperty("gFasoncuKod", EdtFasoncu->text().trimmed());
+    w->setProperty("gIstasyonNo", QLatin1String(m_tur.tip));
+    w->setProperty("Tip", QLatin1String(m_tur.tip));
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+    if (m_tur.fiyatli && !FasonCari.isEmpty()) {
+        EdtCari->setText(Dm->DbBaglanti
+                             .scalar(QStringLiteral("Select carino From sss_kr_paketci Where paketcikod=:k"),
+                                     {{QStringLiteral("k"), FasonCari}})
+                             .toString()
+                             .trimmed());
+        EdtCariExit();
+    }
+}
+
+QList<qint64> TFrmIstasyonFireTaban::canliNumaralar()
+{
+    return servis().numaralar();
+}
+
+QString TFrmIstasyonFireTaban::sonrakiNumara()
+{
+    return servis().sonrakiNo();
+}
+
+qint64 TFrmIstasyonFireTaban::faturaNumarasi(qint64 no)
+{
+    return servis().faturaNo(no);
+}
+
+QString TFrmIstasyonFireTaban::baskaEkranMesaji(const QString& islem)
+{
+    return servis().yazanBaskaMesaji(KayitForm, islem);
+}
+
+QDate TFrmIstasyonFireTaban::belgeTarihi() const
+{
+    return QDate::fromString(DTarih->text(), kTarihBicimi);
+}
+
+} // namespace talvo

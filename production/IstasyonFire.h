@@ -1,0 +1,91 @@
+#pragma once
+// The station waste forms "FIRE" and "FIRE FIYATLI": one implementation, the differences of
+// the priced form (account, prices, invoice state) in a row of their own. Loading, saving and
+// deleting are FireHareketService's.
+#include "production/FireHareketService.h"
+#include "production/UretimHareketFormu.h"
+
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QToolButton;
+
+namespace talvo {
+
+class GridView;
+class MemTable;
+
+// What the priced form does differently.
+struct FireTuru {
+    const char* sinif;
+    const char* baslik;
+    int formNo;
+    bool fiyatli;
+    const char* tip;       // the station dialog's Tip and gIstasyonNo
+    const char* bolum;     // Forms/Grid ini section
+    bool silmeMesaji;      // "Silme İşlemi Başarıyla Tamamlandı!"
+};
+const FireTuru& fireTuru();
+const FireTuru& fireFiyatliTuru();
+
+class TFrmIstasyonFireTaban : public TFUretimHareketFormu {
+    Q_OBJECT
+    Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
+    Q_PROPERTY(QString UOzelHn MEMBER UOzelHn)
+    Q_PROPERTY(QString UOzelTip MEMBER UOzelTip)
+    Q_PROPERTY(QString UOzelCins MEMBER UOzelCins)
+    Q_PROPERTY(int Tag MEMBER Tag)
+public:
+    TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* parent = nullptr);
+    ~TFrmIstasyonFireTaban() override;
+
+    const FireTuru& tur() const { return m_tur; }
+
+    QLineEdit *EdtFasoncu = nullptr, *EdtFasoncuUnvan = nullptr, *EdtAciklama = nullptr,
+              *DTarih = nullptr, *DSaat = nullptr, *EdtCari = nullptr, *EdtCariUnvan = nullptr;
+    QComboBox* CbCins = nullptr;
+    QToolButton *BtnUrunEkle = nullptr, *BtnCari = nullptr;
+
+    QString DefaultHareketNo, UOzelHn, UOzelTip, UOzelCins;
+
+    void BtnEkleClick() override;
+    void BtnSilClick() override;
+    void BtnKaydetClick() override;
+    void BtnVazgecClick();
+    void KayitOku(qint64 no) override;
+    void EdtFasoncuExit();
+    bool EdtCariExit();
+    void BtnUrunEkleClick();
+    // The overview's preset: the open lines of station movement UOzelHn.
+    void UOzelYukle();
+    FireHareketi belge() const;
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+    QList<qint64> canliNumaralar() override;
+    QString sonrakiNumara() override;
+    qint64 faturaNumarasi(qint64 no) override;
+    QString baskaEkranMesaji(const QString& islem) override;
+    QDate belgeTarihi() const override;
+
+private:
+    FireHareketService servis() const;
+    const FireTuru& m_tur;
+};
+
+class TFrmIstasyonFire : public TFrmIstasyonFireTaban {
+    Q_OBJECT
+public:
+    explicit TFrmIstasyonFire(QWidget* parent = nullptr) : TFrmIstasyonFireTaban(fireTuru(), parent) {}
+};
+
+class TFrmIstasyonFireFiyatli : public TFrmIstasyonFireTaban {
+    Q_OBJECT
+public:
+    explicit TFrmIstasyonFireFiyatli(QWidget* parent = nullptr) : TFrmIstasyonFireTaban(fireFiyatliTuru(), parent) {}
+};
+
+} // namespace talvo

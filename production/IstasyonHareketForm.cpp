@@ -1,0 +1,706 @@
+#include "production/IstasyonHareketForm.h"
+
+#include "core/Dm.h"
+#include "core/SqlText.h"
+#include "platform/Dialogs.h"
+#include "production/UretimBelgesi.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/IniFile.h"
+#include "platform/MemTable.h"
+#include "shell/BaseForm.h"
+#include "shell/MenuServicePrefs.h"
+#include "shell/Screens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+namespace {
+
+const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
+const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
+                                 QStringLiteral("GBP")};
+
+QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    if (tag)
+        setTag(e, tag);
+    return e;
+}
+
+QString saatMetni(const QTime& t)
+{
+    return t.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
+}
+
+} // namespace
+
+const IstasyonTuru& istasyonTuru()
+{
+    static const IstasyonTuru t{"TFrmIstasyon", "ISTASYON", 132300, false, "Fiyatsiz", "Istasyon", "ISTASYON",
+                                "Önce istasyonu seçiniz", "Önce Cins seçiniz", "Önce Fasoncu seçiniz", false};
+    return t;
+}
+
+const IstasyonTuru& istasyonFiyatliTuru()
+{
+    static const IstasyonTuru t{"TFrmIstasyonFiyatli", "ISTASYON FIYATLI", 132500, true, "Fiyatli",
+                                "IstasyonFiyatli", "ISTASYON FIYATLI", "İstasyon Seçiniz!", "Cins Seçiniz!",
+                                "Fasoncu Seçiniz!", true};
+    return t;
+}
+
+TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
+    : TFUretimHareketFormu(parent), m_tur(tur)
+{
+    setObjectName(QString::fromLatin1(tur.sinif).mid(1));
+    setWindowTitle(QString::fromUtf8(tur.baslik));
+    Tag = tur.formNo;
+    auto* root = new QVBoxLayout(cxGroupBox2);
+    auto* g = new QGridLayout;
+    root->addLayout(g);
+    const auto etiket = [&](const QString& t, int r, int c) {
+        auto* l = new QLabel(QStringLiteral("  ") + t, cxGroupBox2);
+        QFont f = l->font();
+        f.setBold(false);
+        l->setFont(f);
+        g->addWidget(l, r, c);
+    };
+    Edthareketno = edit(cxGroupBox2, "Edthareketno", 1);
+    CbCins = new QComboBox(cxGroupBox2);
+    CbCins->setObjectName(QStringLiteral("CbCins"));
+    EdtIstasyon = new QComboBox(cxGroupBox2);
+    EdtIstasyon->setObjectName(QStringLiteral("EdtIstasyon"));
+    EdtFasoncu = edit(cxGroupBox2, "EdtFasoncu");
+    EdtFasoncuUnvan = edit(cxGroupBox2, "EdtFasoncuUnvan", 2);
+    EdtFasoncuUnvan->setReadOnly(true);
+    EdtCari = edit(cxGroupBox2, "EdtCari");
+    EdtCariUnvan = edit(cxGroupBox2, "EdtCariUnvan", 2);
+    EdtCariUnvan->setReadOnly(true);
+    EdtAciklama = edit(cxGroupBox2, "EdtAciklama");
+    chb_ParaBirimi = new QComboBox(cxGroupBox2);
+    chb_ParaBirimi->setObjectName(QStringLiteral("chb_ParaBirimi"));
+    chb_ParaBirimi->addItems(kParaBirimleri);
+    ChbNakil = new QCheckBox(QStringLiteral("Nakil"), cxGroupBox2);
+    ChbNakil->setObjectName(QStringLiteral("ChbNakil"));
+    DTarih = edit(cxGroupBox2, "DTarih");
+    DTarih->setInputMask(QStringLiteral("99.99.9999;_"));
+    DSaat = edit(cxGroupBox2, "DSaat");
+    DSaat->setInputMask(QStringLiteral("99:99:99;_"));
+    DPlanlananTarih = edit(cxGroupBox2, "DPlanlananTarih");
+    DPlanlananTarih->setInputMask(QStringLiteral("99.99.9999;_"));
+    const auto dugme = [&](const char* ad, const QString& t) {
+        auto* b = new QToolButton(cxGroupBox2);
+        b->setObjectName(QLatin1String(ad));
+        b->setText(t);
+        return b;
+    };
+    BtnUrunEkle = dugme("BtnUrunEkle", QStringLiteral("Ürün Ekle"));
+    BtnOnay = dugme("BtnOnay", QStringLiteral("Onay"));
+    BtnCari = dugme("BtnCari", QStringLiteral("Cari"));
+    setTag(BtnOnay, 1);
+    setTag(BtnCari, 1);
+
+    etiket(QStringLiteral("HareketNo"), 0, 0);
+    g->addWidget(Edthareketno, 0, 1);
+    etiket(QStringLiteral("CinsKod"), 1, 0);
+    g->addWidget(CbCins, 1, 1);
+    etiket(QStringLiteral("IstasyonKod"), 2, 0);
+    g->addWidget(EdtIstasyon, 2, 1);
+    etiket(QStringLiteral("FasoncuKod"), 3, 0);
+    g->addWidget(EdtFasoncu, 3, 1);
+    g->addWidget(EdtFasoncuUnvan, 3, 2);
+    etiket(QStringLiteral("CariNo"), 4, 0);
+    g->addWidget(EdtCari, 4, 1);
+    g->addWidget(EdtCariUnvan, 4, 2);
+    etiket(QStringLiteral("Açıklama"), 5, 0);
+    g->addWidget(EdtAciklama, 5, 1, 1, 2);
+    etiket(QStringLiteral("PB"), 0, 3);
+    g->addWidget(chb_ParaBirimi, 0, 4);
+    g->addWidget(ChbNakil, 1, 4);
+    etiket(QStringLiteral("Tarih"), 2, 3);
+    g->addWidget(DTarih, 2, 4);
+    g->addWidget(DSaat, 2, 5);
+    etiket(QStringLiteral("PlanlananTarih"), 3, 3);
+    g->addWidget(DPlanlananTarih, 3, 4);
+    g->addWidget(BtnUrunEkle, 4, 4);
+    g->addWidget(BtnOnay, 5, 4);
+    g->addWidget(BtnCari, 5, 5);
+
+    struct Alan {
+        const char* ad;
+        QMetaType::Type tip;
+        const char* baslik;   // nullptr: no column
+        bool duzenlenir;
+    };
+    const Alan alanlar[] = {
+        {"SiraNo", QMetaType::Int, "No", false},
+        {"PartiNo", QMetaType::QString, "PartiNo", true},
+        {"ModelKod", QMetaType::QString, "ModelKod", true},
+        {"StokKod", QMetaType::QString, "StokKod", false},
+        {"StokUnvan", QMetaType::QString, "StokUnvan", false},
+        {"Miktar", QMetaType::Double, "Miktar", true},
+        // what later documents booked on a line is theirs, never typed here
+        {"BMiktar", QMetaType::Double, "BMiktar", false},
+        {"FireMiktar", QMetaType::Double, "FMiktar", false},
+        {"PB", QMetaType::QString, "PB", true},
+        {"BirimFiyat", QMetaType::Double, "BirimFiyat", true},
+        {"FasonBirimFiyat", QMetaType::Double, "FasonBF", true},
+        {"Tutar", QMetaType::Double, "Tutar", false},
+        {"KaynakHareketNo", QMetaType::QString, "Kaynak", false},
+        {"OKaynakHareketNo", QMetaType::QString, "OKaynak", false},
+        {"UId", QMetaType::LongLong, nullptr, false},
+        {"USiraNo", QMetaType::Int, nullptr, false},
+        {"SiparisNo", QMetaType::LongLong, "Sip.No", false},
+        {"PoNo", QMetaType::QString, "PoNo", true},
+        {"SipSNo", QMetaType::Int, nullptr, false},
+    };
+    dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
+    for (const Alan& a : alanlar) {
+        const bool sayi = a.tip == QMetaType::Double;
+        mt->addField(QLatin1String(a.ad), QMetaType(a.tip), sayi ? QStringLiteral("###,##0.00") : QString());
+        if (!a.baslik)
+            continue;
+        GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(a.ad), QLatin1String(a.ad),
+                                         QLatin1String(a.baslik), 80);
+        c->setReadOnly(!a.duzenlenir);
+        if (sayi)
+            c->setDisplayFormat(QStringLiteral("###,##0.00"));
+    }
+    dbgTV->columnByField(QStringLiteral("KaynakHareketNo"))->setVisible(false);
+    if (!tur.fiyatli)
+        for (const char* f : {"BirimFiyat", "FasonBirimFiyat", "Tutar"})
+            dbgTV->columnByField(QLatin1String(f))->setVisible(false);
+    dbgTV->columnByField(QStringLiteral("PB"))->setPickList(kParaBirimleri);
+    for (const char* f : {"Miktar", "BMiktar", "Tutar"})
+        dbgTV->columnByField(QLatin1String(f))->setFooterSum(true);
+    dbgTV->setTable(mt);
+    dbgTV->setNewRowDefaults([this] {
+        if (AutoEdit)
+            return QVariantMap{};
+        return QVariantMap{{QStringLiteral("SiraNo"), SonSiraNo + 1},   {QStringLiteral("PB"), chb_ParaBirimi->currentText()},
+                           {QStringLiteral("Miktar"), 0.0},            {QStringLiteral("BMiktar"), 0.0},
+                           {QStringLiteral("FireMiktar"), 0.0},        {QStringLiteral("BirimFiyat"), 0.0},
+                           {QStringLiteral("Tutar"), 0.0}};
+    });
+    dbgTV->setRowPoster([this](int row) { return satirKontrol(row); });
+    root->addWidget(dbgTV, 1);
+
+    const int miktar = mt->fieldIndex(QStringLiteral("Miktar")), bf = mt->fieldIndex(QStringLiteral("BirimFiyat"));
+    connectGuarded(mt, &MemTable::valueChanged, this, [this, miktar, bf](int row, int field) {
+        if (AutoEdit || (field != miktar && field != bf))
+            return;
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        mt->setValue(row, QStringLiteral("Tutar"), mt->value(row, miktar).toDouble() * mt->value(row, bf).toDouble());
+    });
+
+    const auto ara = [](QLineEdit* e, const char* ad) {
+        QAction* a = e->addAction(QIcon(), QLineEdit::TrailingPosition);
+        a->setText(QStringLiteral("..."));
+        a->setObjectName(QLatin1String(ad));
+        return a;
+    };
+    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
+    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gezin(0); });
+    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gezin(1); });
+    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gezin(2); });
+    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gezin(3); });
+    connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
+    connectGuarded(CbCins, &QComboBox::activated, this, [this] { CbCinsPropertiesCloseUp(); });
+    connectGuarded(EdtIstasyon, &QComboBox::activated, this, [this] { EdtIstasyonPropertiesCloseUp(); });
+    connectGuarded(EdtFasoncu, &QLineEdit::editingFinished, this, [this] { EdtFasoncuExit(); });
+    connectGuarded(ara(EdtFasoncu, "EdtFasoncuButton"), &QAction::triggered, this,
+                   [this] { EdtFasoncuPropertiesButtonClick(); });
+    connectGuarded(EdtCari, &QLineEdit::editingFinished, this, [this] { EdtCariExit(); });
+    connectGuarded(ara(EdtCari, "EdtCariButton"), &QAction::triggered, this, [this] { EdtCariPropertiesButtonClick(); });
+    connectGuarded(chb_ParaBirimi, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
+    connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
+    connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
+    GeriGit1 = new QAction(QStringLiteral("Geri Git"), dbgTV);
+    GeriGit1->setObjectName(QStringLiteral("GeriGit1"));
+    IleriGit1 = new QAction(QStringLiteral("İleri Git"), dbgTV);
+    IleriGit1->setObjectName(QStringLiteral("IleriGit1"));
+    dbgTV->setContextMenuPolicy(Qt::ActionsContextMenu);
+    dbgTV->addAction(GeriGit1);
+    dbgTV->addAction(IleriGit1);
+    connectGuarded(GeriGit1, &QAction::triggered, this, [this] { GeriGit1Click(); });
+    connectGuarded(IleriGit1, &QAction::triggered, this, [this] { IleriGit1Click(); });
+
+    if (Dm) {
+        CbCins->addItem(QString());
+        CbCins->addItems(Dm->SLCinsList_Kod);
+    }
+}
+
+TFrmIstasyonTaban::~TFrmIstasyonTaban()
+{
+    const QString sinif = QString::fromLatin1(m_tur.sinif);
+    if (Screens::instance(sinif) == this)
+        Screens::setInstance(sinif, nullptr);
+}
+
+IstasyonHareketService TFrmIstasyonTaban::servis() const
+{
+    return IstasyonHareketService(*Dm, m_tur.formNo, m_tur.fiyatli);
+}
+
+void TFrmIstasyonTaban::FormShow()
+{
+    TFBaseHareket::FormShow();
+    Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
+    if (!Dm)
+        return;
+    Dm->LoadGrid(QString(), QLatin1String(m_tur.bolum), this, dbgTV);
+    if (!DefaultHareketNo.trimmed().isEmpty()) {
+        {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            BtnEkleClick();
+        }
+        Edthareketno->setText(DefaultHareketNo.trimmed());
+        EdthareketnoExit();
+    }
+}
+
+void TFrmIstasyonTaban::FormClose()
+{
+    TFBaseHareket::FormClose();
+    if (Dm)
+        guarded([this] { Dm->SaveGrid(QString(), QLatin1String(m_tur.bolum), dbgTV); });
+}
+
+void TFrmIstasyonTaban::durumResimleri(bool onayli, bool faturali)
+{
+    // the two status buttons carry no action: their state is the picture
+    BtnOnay->setProperty("durum", onayli ? QStringLiteral("ok") : QStringLiteral("close"));
+    BtnCari->setProperty("durum", faturali ? QStringLiteral("ok") : QStringLiteral("close"));
+    BtnOnay->setIcon(QIcon(Dm->ExeYolu + (onayli ? QStringLiteral("Picture/ok.bmp") : QStringLiteral("Picture/close.bmp"))));
+    BtnCari->setIcon(QIcon(Dm->ExeYolu + (faturali ? QStringLiteral("Picture/ok.bmp") : QStringLiteral("Picture/close.bmp"))));
+}
+
+void TFrmIstasyonTaban::BtnEkleClick()
+{
+    satirlariBosalt();
+    DurumDegistir(QStringLiteral("Ekle"));
+    Temizle(this);
+    Edthareketno->setText(servis().sonrakiNo());
+    const QDate bugun = TDm::GetSqlDate();
+    DTarih->setText(bugun.toString(kTarihBicimi));
+    DSaat->setText(saatMetni(TDm::GetSqlTime()));
+    DPlanlananTarih->setText(bugun.addDays(1).toString(kTarihBicimi));
+    SonSiraNo = 0;
+    FasonCari.clear();
+    GuidStr.clear();
+    BasSarf.clear();
+    Link_FaturaSistemNo = 0;
+    KayitForm = m_tur.formNo;
+    chb_ParaBirimi->setCurrentIndex(qBound(0, userPrefs().varsayilanpb, int(kParaBirimleri.size()) - 1));
+    durumResimleri(false, false);
+    const QString cins = IniFile(formsIniPath()).readString(QLatin1String(m_tur.bolum), QStringLiteral("CinsKod"));
+    CbCins->setCurrentIndex(qMax(0, CbCins->findText(cins)));
+    if (!cins.isEmpty())
+        CbCinsPropertiesCloseUp();
+    if (!AutoEdit)
+        dbgTV->insertRow();
+    dbgTV->setFocus();
+}
+
+void TFrmIstasyonTaban::BtnVazgecClick()
+{
+    bosMod();
+}
+
+void TFrmIstasyonTaban::KayitOku(qint64 no)
+{
+    const std::optional<IstasyonHareketi> okunan = servis().oku(no);
+    if (!okunan) {
+        DurumDegistir(QStringLiteral("Ekle"));
+        return;
+    }
+    if (okunan->silindi) {
+        bosMod();
+        return;
+    }
+    const IstasyonHareketi& h = *okunan;
+    satirlariBosalt();
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    Edthareketno->setText(QString::number(h.no));
+    CbCins->setCurrentIndex(qMax(0, CbCins->findText(h.cinsKod)));
+    EdtIstasyon->clear();
+    EdtIstasyon->addItem(QString());
+    EdtIstasyon->addItems(servis().istasyonlar(h.cinsKod));
+    if (EdtIstasyon->findText(h.istasyon) < 0)
+        EdtIstasyon->addItem(h.istasyon);
+    EdtIstasyon->setCurrentIndex(EdtIstasyon->findText(h.istasyon));
+    EdtAciklama->setText(h.aciklama);
+    DTarih->setText(h.tarih.toString(kTarihBicimi));
+    DSaat->setText(saatMetni(h.saat));
+    DPlanlananTarih->setText(h.planlananTarih.toString(kTarihBicimi));
+    // a stored movement shows what it holds: no subcontractor or account check on loading
+    EdtFasoncu->setText(h.fasoncu);
+    EdtFasoncuUnvan->setText(h.fasoncu.isEmpty() ? QString() : Dm->GetFasoncuUnvanList(h.fasoncu));
+    EdtCari->setText(h.cariNo);
+    EdtCariUnvan->setText(h.cariNo.isEmpty() ? QString() : Dm->GetCariUnvanList(h.cariNo));
+    BasSarf = h.basSarf;
+    Link_FaturaSistemNo = h.link;
+    GuidStr = h.id;
+    KayitForm = h.kayitForm;
+    chb_ParaBirimi->setCurrentIndex(qMax(0, chb_ParaBirimi->findText(h.pb)));
+    SonSiraNo = 0;
+    mt->beginUpdate();
+    for (const IstasyonSatiri& s : h.satirlar) {
+        mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), s.siraNo},
+                                  {QStringLiteral("PartiNo"), s.partiNo},
+                                  {QStringLiteral("ModelKod"), s.modelKod},
+                                  {QStringLiteral("StokKod"), s.stokKod},
+                                  {QStringLiteral("StokUnvan"), s.stokUnvan},
+                                  {QStringLiteral("Miktar"), s.miktar},
+                                  {QStringLiteral("BMiktar"), s.bMiktar},
+                                  {QStringLiteral("FireMiktar"), s.fireMiktar},
+                                  {QStringLiteral("PB"), s.pb},
+                                  {QStringLiteral("BirimFiyat"), s.birimFiyat},
+                                  {QStringLiteral("FasonBirimFiyat"), s.fasonBirimFiyat},
+                                  {QStringLiteral("Tutar"), s.tutar()},
+                                  {QStringLiteral("KaynakHareketNo"), s.kaynak},
+                                  {QStringLiteral("OKaynakHareketNo"), s.oKaynak},
+                                  {QStringLiteral("UId"), s.uId},
+                                  {QStringLiteral("USiraNo"), s.uSiraNo},
+                                  {QStringLiteral("SiparisNo"), s.siparisNo},
+                                  {QStringLiteral("PoNo"), s.poNo},
+                                  {QStringLiteral("SipSNo"), s.sipSNo}});
+        SonSiraNo = qMax(SonSiraNo, s.siraNo);
+    }
+    mt->endUpdate();
+    durumResimleri(h.fasonOnay == 0, h.link >= 1);
+    DurumDegistir(QStringLiteral("Gozat"));
+    Temizle(this);
+}
+
+IstasyonHareketi TFrmIstasyonTaban::hareket() const
+{
+    IstasyonHareketi h;
+    h.no = Edthareketno->text().trimmed().toLongLong();
+    h.id = GuidStr;
+    h.cinsKod = CbCins->currentText().trimmed();
+    h.istasyon = EdtIstasyon->currentText().trimmed();
+    h.fasoncu = EdtFasoncu->text().trimmed();
+    h.cariNo = EdtCari->text().trimmed();
+    h.aciklama = EdtAciklama->text();
+    h.pb = chb_ParaBirimi->currentText();
+    h.tarih = QDate::fromString(DTarih->text(), kTarihBicimi);
+    h.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
+    h.planlananTarih = QDate::fromString(DPlanlananTarih->text(), kTarihBicimi);
+    for (int r = 0; r < mt->rowCount(); ++r) {
+        const auto v = [&](const char* f) { return mt->value(r, QLatin1String(f)); };
+        IstasyonSatiri s;
+        s.siraNo = v("SiraNo").toInt();
+        s.partiNo = v("PartiNo").toString().trimmed();
+        s.modelKod = v("ModelKod").toString().trimmed();
+        s.stokKod = v("StokKod").toString().trimmed();
+        s.pb = v("PB").toString().trimmed();
+        s.oKaynak = v("OKaynakHareketNo").toString().trimmed();
+        s.poNo = v("PoNo").toString().trimmed();
+        s.miktar = v("Miktar").toDouble();
+        s.bMiktar = v("BMiktar").toDouble();
+        s.fireMiktar = v("FireMiktar").toDouble();
+        s.birimFiyat = v("BirimFiyat").toDouble();
+        s.fasonBirimFiyat = v("FasonBirimFiyat").toDouble();
+        s.uId = v("UId").toLongLong();
+        s.uSiraNo = v("USiraNo").toInt();
+        s.siparisNo = v("SiparisNo").toLongLong();
+        s.sipSNo = v("SipSNo").toInt();
+        h.satirlar << s;
+    }
+    return h;
+}
+
+void TFrmIstasyonTaban::BtnKaydetClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const bool yeni = glbDurum == Ekle;
+    if (!yeni && FaturaKayitliMi() > 0) {
+        Dialogs::showMessage(IstasyonHareketService::kFaturali);
+        return;
+    }
+    if (yeni)
+        Dm->ReConn_to_DB();
+    if (!dbgTV->postRow())
+        return;
+    IstasyonHareketi h = hareket();
+    if (!uretim::calistir(this, mt, [&] { servis().kaydet(h, yeni); }))
+        return;
+    Dialogs::showMessage(yeni || !m_tur.kayitSoruDurumu ? QStringLiteral("Kayıt İşlemi Başarıyla Tamamlandı!")
+                                                       : QStringLiteral("Değiştirme İşlemi Başarıyla Tamamlandı!"));
+    IniFile(formsIniPath()).writeString(QLatin1String(m_tur.bolum), QStringLiteral("CinsKod"), h.cinsKod);
+    TFBaseHareket::BtnKaydetClick();
+    goster(h.no);
+}
+
+void TFrmIstasyonTaban::BtnSilClick()
+{
+    // an invoiced movement is not deleted: the button does nothing
+    if (glbDurum != Gozat || FaturaKayitliMi() > 0)
+        return;
+    IstasyonHareketService sv = servis();
+    const QString baska = sv.yazanBaskaMesaji(KayitForm, QStringLiteral("silinemez"));
+    if (!baska.isEmpty()) {
+        Dialogs::showMessage(baska);
+        return;
+    }
+    for (int r = 0; r < mt->rowCount(); ++r)
+        if (mt->value(r, QStringLiteral("BMiktar")).toDouble() > 0) {
+            Dialogs::showMessage(IstasyonHareketService::kBitenVar);
+            return;
+        }
+    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
+                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+        return;
+    if (!uretim::calistir(this, mt, [&] { sv.sil(Edthareketno->text().trimmed().toLongLong()); }))
+        return;
+    bosMod();
+}
+
+// ---- header --------------------------------------------------------------------------------
+
+void TFrmIstasyonTaban::CbCinsPropertiesCloseUp()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    EdtIstasyon->clear();
+    EdtIstasyon->addItem(QString());
+    EdtIstasyon->addItems(servis().istasyonlar(CbCins->currentText().trimmed()));
+    EdtFasoncu->clear();
+    EdtFasoncuUnvan->clear();
+}
+
+void TFrmIstasyonTaban::EdtIstasyonPropertiesCloseUp()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    if (CbCins->currentText().trimmed().isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("Lütfen Cins Seçiniz!"));
+        CbCins->setFocus();
+        return;
+    }
+    EdtFasoncu->clear();
+    EdtFasoncuUnvan->clear();
+}
+
+bool TFrmIstasyonTaban::ara(const QString& kontrol, const QString& sql, const QString& sonuc,
+                              const QString& genislik, const QString& filtre)
+{
+    const QString ad = objectName() + QLatin1Char('.') + kontrol;
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(sql, sonuc, genislik, filtre);
+    Dm->Yaz_gitemindex(ad);
+    return Dm->AraOk;
+}
+
+void TFrmIstasyonTaban::EdtFasoncuPropertiesButtonClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    if (EdtIstasyon->currentText().trimmed().isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("Lütfen İstasyon Seçiniz!"));
+        EdtIstasyon->setFocus();
+        return;
+    }
+    const QString sql =
+        QStringLiteral("Select p.paketcikod, p.unvan From sss_kr_paketci p Where p.aktif=1 and exists (Select 1 From "
+                       "sss_pr_paketcistasyon s Where s.paketcikod=p.paketcikod and s.istasyonkod=%1 and s.cinskod=%2)")
+            .arg(sqlQuote(EdtIstasyon->currentText().trimmed()), sqlQuote(CbCins->currentText().trimmed()));
+    if (ara(QStringLiteral("EdtFasoncu"), sql, QStringLiteral("paketcikod"), QStringLiteral("60,120"),
+            EdtFasoncu->text().trimmed())) {
+        EdtFasoncu->setText(Dm->gvListeleReturn1);
+        EdtFasoncuExit();
+    }
+}
+
+bool TFrmIstasyonTaban::EdtFasoncuExit()
+{
+    // a stored movement always opens: the binding is checked while entering only
+    if (AutoEdit || (glbDurum != Ekle && glbDurum != Degistir))
+        return true;
+    const QString kod = EdtFasoncu->text().trimmed();
+    if (kod.isEmpty())
+        return true;
+    if (!Dm->FasoncuIstasyonKontrol(CbCins->currentText().trimmed(), EdtIstasyon->currentText().trimmed(), kod)) {
+        Dialogs::showMessage(QStringLiteral("Fasoncu Bu İstasyona Bağlı Değil!"));
+        EdtFasoncu->clear();
+        EdtFasoncuUnvan->clear();
+        EdtFasoncu->setFocus();
+        return false;
+    }
+    EdtFasoncuUnvan->setText(Dm->GetFasoncuUnvanList(kod));
+    return true;
+}
+
+void TFrmIstasyonTaban::EdtCariPropertiesButtonClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const QString filtre = uretim::cariFiltresi(*Dm);
+    if (ara(QStringLiteral("EdtCari"),
+            QStringLiteral("Select kartno, Unvan From v_carihesaplar Where kartno like 'S%' and aktif=1 and %1").arg(filtre),
+            QStringLiteral("kartno"), QStringLiteral("60,120"), EdtCari->text().trimmed())) {
+        EdtCari->setText(Dm->gvListeleReturn1);
+        EdtCariExit();
+    }
+}
+
+bool TFrmIstasyonTaban::EdtCariExit()
+{
+    if (AutoEdit || (glbDurum != Ekle && glbDurum != Degistir))
+        return true;
+    const QString cari = EdtCari->text().trimmed();
+    if (cari.isEmpty()) {
+        EdtCariUnvan->clear();
+        return true;
+    }
+    const QVariant unvan = uretim::cariUnvani(*Dm, cari);
+    if (!unvan.isValid()) {
+        Dialogs::showMessage(QStringLiteral("CariNo Geçerli Değil!"));
+        EdtCariUnvan->clear();
+        EdtCari->setFocus();
+        return false;
+    }
+    EdtCariUnvan->setText(unvan.toString());
+    return true;
+}
+
+void TFrmIstasyonTaban::chb_ParaBirimiPropertiesCloseUp()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const QString pb = chb_ParaBirimi->currentText();
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    for (int r = 0; r < mt->rowCount(); ++r)
+        mt->setValue(r, QStringLiteral("PB"), pb);
+}
+
+// ---- lines ---------------------------------------------------------------------------------------
+
+void TFrmIstasyonTaban::BtnUrunEkleClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const auto eksik = [](bool bos, const char* mesaj, QWidget* alan) {
+        if (bos) {
+            Dialogs::showMessage(QString::fromUtf8(mesaj));
+            alan->setFocus();
+        }
+        return bos;
+    };
+    if (eksik(EdtIstasyon->currentText().trimmed().isEmpty(), m_tur.istasyonYok, EdtIstasyon)
+        || eksik(CbCins->currentText().trimmed().isEmpty(), m_tur.cinsYok, CbCins)
+        || eksik(EdtFasoncu->text().trimmed().isEmpty(), m_tur.fasoncuYok, EdtFasoncu))
+        return;
+    const QString ad = QStringLiteral("TFIstasyonSecimSui");
+    QWidget* w = Screens::create(ad, this);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("İstasyon Seçim")));
+        return;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    w->setProperty("gCins", CbCins->currentText().trimmed());
+    w->setProperty("gIstasyonNo", EdtIstasyon->currentText().trimmed());
+    w->setProperty("Tip", QLatin1String(m_tur.tip));
+    if (ChbNakil->isChecked())
+        w->setProperty("Durum", QStringLiteral("Nakil"));
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+    if (FasonCari.isEmpty())
+        return;
+    EdtCari->setText(servis().fasoncuCarisi(FasonCari));
+    EdtCariExit();
+}
+
+// ---- sources and attachments --------------------------------------------------------------
+
+void TFrmIstasyonTaban::GeriGit1Click()
+{
+    const int row = dbgTV->currentRow();
+    if (glbDurum != Gozat || row < 0)
+        return;
+    const QString kaynak = mt->value(row, QStringLiteral("OKaynakHareketNo")).toString().trimmed();
+    const auto r = UretimHatti::coz(kaynak);
+    if (!r)
+        return;
+    if (r->tur == u'I') {
+        ileri = Edthareketno->text().trimmed();
+        goster(r->belgeNo);
+        return;
+    }
+    QWidget* w = Screens::create(QStringLiteral("TFrmUretimEmri"));
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Üretim Emri")));
+        return;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    w->setProperty("oc", true);
+    w->setProperty("DefaultHareketNo", UretimHatti::uretimEmriNo(kaynak));
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+}
+
+void TFrmIstasyonTaban::IleriGit1Click()
+{
+    bool ok = false;
+    const qint64 no = ileri.toLongLong(&ok);
+    if (glbDurum != Gozat || !ok)
+        return;
+    goster(no);
+}
+
+void TFrmIstasyonTaban::BtnEvrakEkleClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    uretim::evrakAc(this, Edthareketno->text().trimmed(), QString::fromUtf8(m_tur.evrakTip),
+                    m_tur.fiyatli ? QStringLiteral("Istasyon Fiyatli") : QStringLiteral("Istasyon"));
+}
+
+void TFrmIstasyonTaban::yeniSatir(int row)
+{
+    TFUretimHareketFormu::yeniSatir(row);
+    mt->setValue(row, QStringLiteral("PB"), chb_ParaBirimi->currentText());
+}
+
+QList<qint64> TFrmIstasyonTaban::canliNumaralar()
+{
+    return servis().numaralar();
+}
+
+QString TFrmIstasyonTaban::sonrakiNumara()
+{
+    return servis().sonrakiNo();
+}
+
+qint64 TFrmIstasyonTaban::faturaNumarasi(qint64 no)
+{
+    return servis().faturaNo(no);
+}
+
+QString TFrmIstasyonTaban::baskaEkranMesaji(const QString& islem)
+{
+    return servis().yazanBaskaMesaji(KayitForm, islem);
+}
+
+QDate TFrmIstasyonTaban::belgeTarihi() const
+{
+    return QDate::fromString(DTarih->text(), kTarihBicimi);
+}
+
+} // namespace talvo

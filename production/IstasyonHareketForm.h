@@ -1,0 +1,118 @@
+#pragma once
+// The station movement forms "ISTASYON" and "ISTASYON FIYATLI": one implementation, the
+// differences of the priced member (prices, its texts and marks) in a row of their own. Goods
+// of production-order or station lines are taken through the station selection dialog; each
+// line passes its quantity on to its source. Loading, saving and deleting are
+// IstasyonHareketService's.
+#include "production/IstasyonHareketService.h"
+#include "production/UretimHareketFormu.h"
+
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QToolButton;
+
+namespace talvo {
+
+class GridView;
+class MemTable;
+
+// What the members do differently.
+struct IstasyonTuru {
+    const char* sinif;
+    const char* baslik;
+    int formNo;
+    bool fiyatli;
+    const char* tip;        // the station dialog's Tip
+    const char* bolum;      // Forms/Grid ini section
+    const char* evrakTip;   // attachments
+    // "Ürün Ekle" refusals: station, kind, subcontractor
+    const char *istasyonYok, *cinsYok, *fasoncuYok;
+    bool kayitSoruDurumu;   // the change save's own success text
+};
+const IstasyonTuru& istasyonTuru();
+const IstasyonTuru& istasyonFiyatliTuru();
+
+class TFrmIstasyonTaban : public TFUretimHareketFormu {
+    Q_OBJECT
+    Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
+    Q_PROPERTY(bool oc MEMBER oc)
+    Q_PROPERTY(int Tag MEMBER Tag)
+public:
+    TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent = nullptr);
+    ~TFrmIstasyonTaban() override;
+
+    const IstasyonTuru& tur() const { return m_tur; }
+
+    QLineEdit *EdtFasoncu = nullptr, *EdtFasoncuUnvan = nullptr, *EdtCari = nullptr,
+              *EdtCariUnvan = nullptr, *EdtAciklama = nullptr, *DTarih = nullptr, *DSaat = nullptr,
+              *DPlanlananTarih = nullptr;
+    QComboBox *CbCins = nullptr, *EdtIstasyon = nullptr, *chb_ParaBirimi = nullptr;
+    QCheckBox* ChbNakil = nullptr;
+    QToolButton *BtnUrunEkle = nullptr, *BtnOnay = nullptr, *BtnCari = nullptr;
+
+    QString DefaultHareketNo;
+    bool oc = false;
+    QString BasSarf;
+    QString ileri;   // the movement "İleri Git" returns to
+    QAction *GeriGit1 = nullptr, *IleriGit1 = nullptr;
+
+    void BtnEkleClick() override;
+    void BtnSilClick() override;
+    void BtnKaydetClick() override;
+    void BtnVazgecClick();
+    void KayitOku(qint64 no) override;
+    void CbCinsPropertiesCloseUp();
+    void EdtIstasyonPropertiesCloseUp();
+    bool EdtFasoncuExit();
+    void EdtFasoncuPropertiesButtonClick();
+    bool EdtCariExit();
+    void EdtCariPropertiesButtonClick();
+    void chb_ParaBirimiPropertiesCloseUp();
+    void BtnUrunEkleClick();
+    // The source of the current line: its station movement here, or its production order.
+    void GeriGit1Click();
+    void IleriGit1Click();
+    void BtnEvrakEkleClick();
+
+    IstasyonHareketi hareket() const;
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+    QList<qint64> canliNumaralar() override;
+    QString sonrakiNumara() override;
+    qint64 faturaNumarasi(qint64 no) override;
+    QString baskaEkranMesaji(const QString& islem) override;
+    QDate belgeTarihi() const override;
+    void yeniSatir(int row) override;
+
+private:
+    IstasyonHareketService servis() const;
+    void durumResimleri(bool onayli, bool faturali);
+    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
+             const QString& filtre);
+    const IstasyonTuru& m_tur;
+};
+
+class TFrmIstasyonFiyatli : public TFrmIstasyonTaban {
+    Q_OBJECT
+public:
+    explicit TFrmIstasyonFiyatli(QWidget* parent = nullptr) : TFrmIstasyonTaban(istasyonFiyatliTuru(), parent) {}
+    static inline const QString kSinif = QStringLiteral("TFrmIstasyonFiyatli");
+    static constexpr int kFormNo = 132500;
+};
+
+class TFrmIstasyon : public TFrmIstasyonTaban {
+    Q_OBJECT
+public:
+    explicit TFrmIstasyon(QWidget* parent = nullptr) : TFrmIstasyonTaban(istasyonTuru(), parent) {}
+    static inline const QString kSinif = QStringLiteral("TFrmIstasyon");
+    static constexpr int kFormNo = 132300;
+};
+
+} // namespace talvo

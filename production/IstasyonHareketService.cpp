@@ -1,0 +1,320 @@
+#include "production/IstasyonHareketService.h"
+
+#include "core/Dm.h"
+#include "platform/Database.h"
+#include "production/UretimBelgesi.h"
+
+#include <QHash>
+#include <QUuid>
+
+namespace talvo {
+
+IstasyonHareketService::IstasyonHareketService(TDm& dm, int yazanForm, bool fiyatli)
+    : m_dm(dm), m_yazan(yazanForm), m_fiyatli(fiyatli)
+{
+}
+
+std::optional<IstasyonHareketi> IstasyonHareketService::oku(qint64 no)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select * From tek_hr_basistasyonhareket Where hareketno=:no"));
+    q.bind(QStringLiteral("no"), no).exec();
+    if (!q.next())
+        return std::nullopt;
+    IstasyonHareketi h;
+    h.no = no;
+    h.id = q.str(QStringLiteral("id")).trimmed();
+    h.cinsKod = q.str(QStringLiteral("stokcinsi")).trimmed();
+    h.aciklama = q.str(QStringLiteral("aciklama"));
+    h.istasyon = q.str(QStringLiteral("istasyonno")).trimmed();
+    h.fasoncu = q.str(QStringLiteral("fasoncukod")).trimmed();
+    h.cariNo = q.str(QStringLiteral("carino")).trimmed();
+    h.pb = q.str(QStringLiteral("parabirimi")).trimmed();
+    h.basSarf = q.str(QStringLiteral("bassarf")).trimmed();
+    h.tarih = q.value(QStringLiteral("tarih")).toDate();
+    h.saat = q.value(QStringLiteral("saat")).toTime();
+    h.planlananTarih = q.value(QStringLiteral("planlanantarih")).toDate();
+    h.silindi = q.value(QStringLiteral("silindi")).toInt() != 0;
+    h.link = q.value(QStringLiteral("link_faturasistemno")).toLongLong();
+    h.fasonOnay = q.value(QStringLiteral("fasononay")).toInt();
+    h.kayitForm = q.value(QStringLiteral("kayit_form")).toInt();
+    SqlQuery d = m_dm.DbBaglanti.query(
+        QStringLiteral("Select * From tek_hr_detistasyonhareket Where hareketno=:no Order By sirano"));
+    d.bind(QStringLiteral("no"), no).exec();
+    while (d.next()) {
+        IstasyonSatiri s;
+        s.siraNo = d.value(QStringLiteral("sirano")).toInt();
+        s.partiNo = d.str(QStringLiteral("partino")).trimmed();
+        s.modelKod = d.str(QStringLiteral("modelkod")).trimmed();
+        s.stokKod = d.str(QStringLiteral("stokkod")).trimmed();
+        s.stokUnvan = m_dm.GetStokKodUnvanList(s.stokKod);
+        s.pb = d.str(QStringLiteral("parabirimi")).trimmed();
+        s.kaynak = d.str(QStringLiteral("kaynakhareketno")).trimmed();
+        s.oKaynak = d.str(QStringLiteral("okaynakhareketno")).trimmed();
+        s.poNo = d.str(QStringLiteral("kokuepono")).trimmed();
+        s.miktar = d.value(QStringLiteral("miktar")).toDouble();
+        s.bMiktar = d.value(QStringLiteral("bmiktar")).toDouble();
+        s.fireMiktar = d.value(QStringLiteral("firemiktar")).toDouble();
+        s.birimFiyat = d.value(QStringLiteral("birimfiyat")).toDouble();
+        s.fasonBirimFiyat = d.value(QStringLiteral("fasonbirimfiyat")).toDouble();
+        s.uId = d.value(QStringLiteral("kokueno")).toLongLong();
+        s.uSiraNo = d.value(QStringLiteral("kokuesirano")).toInt();
+        s.siparisNo = d.value(QStringLiteral("kokuesiparisno")).toLongLong();
+        s.sipSNo = d.value(QStringLiteral("kokuesipsno")).toInt();
+        if (h.pb.isEmpty())
+            h.pb = s.pb;
+        h.satirlar << s;
+    }
+    return h;
+}
+
+QList<qint64> IstasyonHareketService::numaralar()
+{
+    return uretim::canliNumaralar(m_dm, QStringLiteral("tek_hr_basistasyonhareket"), QStringLiteral("hareketno"));
+}
+
+std::optional<qint64> IstasyonHareketService::gezin(int yon, qint64 gosterilen)
+{
+    return uretim::gezinti(numaralar(), yon, gosterilen);
+}
+
+QString IstasyonHareketService::sonrakiNo()
+{
+    return m_dm.HareketNoOku(kSayac);
+}
+
+qint64 IstasyonHareketService::faturaNo(qint64 no)
+{
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("Select link_faturasistemno From tek_hr_basistasyonhareket Where hareketno=:no"),
+                {{QStringLiteral("no"), no}})
+        .toLongLong();
+}
+
+QString IstasyonHareketService::yazanBaskaMesaji(int kayitForm, const QString& islem) const
+{
+    // 0: written before movements carried the mark; any station screen keeps it
+    if (kayitForm == 0 || kayitForm == m_yazan)
+        return QString();
+    const int form = kayitForm % 1000000;
+    const QString ekran = form == 132500   ? QStringLiteral("İstasyon Fiyatlı")
+                          : form == 132300 ? QStringLiteral("İstasyon")
+                                           : QString::number(form);
+    return QStringLiteral("Bu hareket %1%2 ekranından kaydedilmiş; buradan %3.")
+        .arg(kayitForm >= 1000000 ? QStringLiteral("mağaza terminalinin ") : QString(), ekran, islem);
+}
+
+int IstasyonHareketService::fasonOnayi(const QString& fasoncu)
+{
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("Select onay From sss_kr_paketci Where paketcikod=:k"), {{QStringLiteral("k"), fasoncu}})
+        .toInt();
+}
+
+QString IstasyonHareketService::fasoncuCarisi(const QString& fasoncu)
+{
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("Select carino From sss_kr_paketci Where paketcikod=:k"), {{QStringLiteral("k"), fasoncu}})
+        .toString()
+        .trimmed();
+}
+
+QStringList IstasyonHareketService::istasyonlar(const QString& cinsKod)
+{
+    QStringList out;
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("Select istasyon From tek_pr_istasyon Where cinskod=:c Order By istasyonno, istasyon"));
+    q.bind(QStringLiteral("c"), cinsKod).exec();
+    while (q.next())
+        out << q.value(0).toString().trimmed();
+    return out;
+}
+
+void IstasyonHareketService::kontrol(IstasyonHareketi& h)
+{
+    // the priced screen's texts end with "!", the unpriced one's do not
+    const QString son = m_fiyatli ? QStringLiteral("!") : QString();
+    if (h.satirlar.isEmpty())
+        throw UretimRed(QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz") + son, QStringLiteral("dbgTV"));
+    if (h.istasyon.trimmed().isEmpty())
+        throw UretimRed(QStringLiteral("İstasyon Alanı Boş Olamaz") + son, QStringLiteral("EdtIstasyon"));
+    if (h.fasoncu.trimmed().isEmpty())
+        throw UretimRed(QStringLiteral("Fasoncu Alanı Boş Olamaz") + son, QStringLiteral("EdtFasoncu"));
+    if (h.cinsKod.trimmed().isEmpty())
+        throw UretimRed(QStringLiteral("Cins Alanı Boş Olamaz") + son, QStringLiteral("CbCins"));
+    for (IstasyonSatiri& s : h.satirlar) {
+        if (m_fiyatli && !(s.birimFiyat > 0))
+            throw UretimRed(QStringLiteral("BirimFiyat 0(Sıfır) dan büyük olmalıdır!"), QStringLiteral("dbgTV"));
+        if (s.miktar < 0)
+            throw UretimRed(QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!"), QStringLiteral("dbgTV"));
+        s.stokKod = s.stokKod.trimmed();
+        if (s.stokKod.isEmpty() || m_dm.GetStokKodUnvanList(s.stokKod).isEmpty())
+            throw UretimRed(QStringLiteral("StokKod Girişi Zorunludur!"), QStringLiteral("dbgTV"));
+    }
+}
+
+void IstasyonHareketService::satirlariYaz(const IstasyonHareketi& h, bool korunan,
+                                         const QHash<int, QPair<double, double>>& saklanan)
+{
+    UretimHatti hat(m_dm);
+    SqlQuery ins = m_dm.DbWrite.query(QStringLiteral(
+        "Insert Into tek_hr_detistasyonhareket (id, hareketno, sirano, modelkod, stokkod, partino, miktar, bmiktar, "
+        "birimfiyat, parabirimi, tutar, kaynakhareketno, okaynakhareketno, kokueno, kokuesirano, fasonbirimfiyat, "
+        "firemiktar, kokuesiparisno, kokuepono, kokuesipsno) Values (:id, :no, :sira, :model, :stok, :parti, :miktar, "
+        ":bmiktar, :bf, :pb, :tutar, :kaynak, :okaynak, :kokueno, :kokuesira, :fbf, :fire, :sip, :pono, :sipsno)"));
+    for (const IstasyonSatiri& s : h.satirlar) {
+        const QPair<double, double> eski = korunan ? saklanan.value(s.siraNo, {0, 0}) : QPair<double, double>(0, 0);
+        ins.clearBinds();
+        ins.bind(QStringLiteral("id"), h.id)
+            .bind(QStringLiteral("no"), h.no)
+            .bind(QStringLiteral("sira"), s.siraNo)
+            .bind(QStringLiteral("model"), s.modelKod)
+            .bind(QStringLiteral("stok"), s.stokKod)
+            .bind(QStringLiteral("parti"), s.partiNo)
+            .bind(QStringLiteral("miktar"), s.miktar)
+            .bind(QStringLiteral("bmiktar"), eski.first)
+            .bind(QStringLiteral("bf"), s.birimFiyat)
+            .bind(QStringLiteral("pb"), s.pb)
+            .bind(QStringLiteral("tutar"), s.tutar())
+            .bind(QStringLiteral("kaynak"), UretimHatti::referans(u'I', h.no, s.siraNo))
+            .bind(QStringLiteral("okaynak"), s.oKaynak)
+            .bind(QStringLiteral("kokueno"), s.uId)
+            .bind(QStringLiteral("kokuesira"), s.uSiraNo)
+            .bind(QStringLiteral("fbf"), s.fasonBirimFiyat)
+            .bind(QStringLiteral("fire"), eski.second)
+            .bind(QStringLiteral("sip"), s.siparisNo)
+            .bind(QStringLiteral("pono"), s.poNo)
+            .bind(QStringLiteral("sipsno"), s.sipSNo)
+            .exec();
+        if (!s.oKaynak.isEmpty())
+            hat.kaynakArtir(s.oKaynak, s.miktar);
+    }
+}
+
+void IstasyonHareketService::neden(qint64 no, const QString& islem)
+{
+    SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
+        "Select coalesce(silindi, 0), coalesce(link_faturasistemno, 0), coalesce(kayit_form, 0) From "
+        "tek_hr_basistasyonhareket Where hareketno=:no"));
+    q.bind(QStringLiteral("no"), no).exec();
+    if (!q.next() || q.value(0).toInt() != 0)
+        throw UretimRed(QStringLiteral("%1 Numaralı Hareket Silinmiş ya da Bulunamadı!").arg(no));
+    if (q.value(1).toLongLong() != 0)
+        throw UretimRed(kFaturali);
+    const QString baska = yazanBaskaMesaji(q.value(2).toInt(), islem);
+    throw UretimRed(baska.isEmpty() ? kBitenVar : baska);
+}
+
+qint64 IstasyonHareketService::kaydet(IstasyonHareketi& h, bool yeni)
+{
+    kontrol(h);
+    if (yeni)
+        h.id = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+    IstasyonHareketi yazilan;
+    m_dm.writeTransaction([&] {
+        // a retried save starts again from the entered movement
+        yazilan = h;
+        UretimHatti hat(m_dm);
+        const QVariantMap bas{{QStringLiteral("cins"), yazilan.cinsKod},
+                              {QStringLiteral("aciklama"), yazilan.aciklama},
+                              {QStringLiteral("istasyon"), yazilan.istasyon},
+                              {QStringLiteral("fasoncu"), yazilan.fasoncu},
+                              {QStringLiteral("tarih"), yazilan.tarih},
+                              {QStringLiteral("saat"), yazilan.saat},
+                              {QStringLiteral("plan"), yazilan.planlananTarih},
+                              {QStringLiteral("cari"), yazilan.cariNo},
+                              {QStringLiteral("pb"), yazilan.pb},
+                              {QStringLiteral("onay"), fasonOnayi(yazilan.fasoncu)}};
+        if (yeni) {
+            yazilan.no = m_dm.HareketNoAl(kSayac);
+            satirlariYaz(yazilan, false, {});
+            QVariantMap v = bas;
+            v.insert(QStringLiteral("id"), yazilan.id);
+            v.insert(QStringLiteral("no"), yazilan.no);
+            v.insert(QStringLiteral("kullanici"), m_dm.glbKullaniciAdi);
+            v.insert(QStringLiteral("gun"), TDm::GetSqlDate());
+            v.insert(QStringLiteral("an"), TDm::GetSqlTime());
+            v.insert(QStringLiteral("yazan"), m_yazan);
+            m_dm.DbWrite.exec(
+                QStringLiteral("Insert Into tek_hr_basistasyonhareket (id, hareketno, stokcinsi, aciklama, istasyonno, "
+                               "fasoncukod, tarih, saat, planlanantarih, syskullanici, systarih, syssaat, carino, silindi, "
+                               "parabirimi, fasononay, link_faturasistemno, kayit_form) Values (:id, :no, :cins, "
+                               ":aciklama, :istasyon, :fasoncu, :tarih, :saat, :plan, :kullanici, :gun, :an, :cari, 0, "
+                               ":pb, :onay, 0, :yazan)"),
+                v);
+            return;
+        }
+        // the header first: live, uninvoiced and written by this kind of screen, locked to the end
+        QVariantMap v = bas;
+        v.insert(QStringLiteral("no"), yazilan.no);
+        v.insert(QStringLiteral("yazan"), m_yazan);
+        const int n = m_dm.DbWrite.exec(
+            QStringLiteral("Update tek_hr_basistasyonhareket Set stokcinsi=:cins, aciklama=:aciklama, "
+                           "istasyonno=:istasyon, fasoncukod=:fasoncu, tarih=:tarih, saat=:saat, planlanantarih=:plan, "
+                           "carino=:cari, silindi=0, parabirimi=:pb, fasononay=:onay Where hareketno=:no and "
+                           "coalesce(silindi, 0)=0 and coalesce(link_faturasistemno, 0)=0 and "
+                           "coalesce(kayit_form, 0) in (0, :yazan)"),
+            v);
+        if (n != 1)
+            neden(yazilan.no, QStringLiteral("değiştirilemez"));
+        // the stored lines as they are now: their quantities come off their sources, and what
+        // later documents took from them stays with them
+        QHash<int, QPair<double, double>> saklanan;
+        SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
+            "Select sirano, stokkod, okaynakhareketno, miktar, bmiktar, firemiktar From tek_hr_detistasyonhareket "
+            "Where hareketno=:no"));
+        q.bind(QStringLiteral("no"), yazilan.no).exec();
+        struct Eski {
+            int sira;
+            QString stok, oKaynak;
+            double miktar, bm, fm;
+        };
+        QList<Eski> eskiler;
+        while (q.next())
+            eskiler << Eski{q.value(0).toInt(),     q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
+                            q.value(3).toDouble(), q.value(4).toDouble(),            q.value(5).toDouble()};
+        for (const Eski& e : eskiler) {
+            saklanan.insert(e.sira, {e.bm, e.fm});
+            if ((e.bm > 0 || e.fm > 0) && std::none_of(yazilan.satirlar.cbegin(), yazilan.satirlar.cend(),
+                                                       [&](const IstasyonSatiri& s) { return s.siraNo == e.sira; }))
+                throw UretimRed(QStringLiteral("%1 Kodlu Ürün Sonraki Hareketlerde Kullanılmış! Satır Silinemez!")
+                                    .arg(e.stok));
+            if (!e.oKaynak.isEmpty())
+                hat.kaynakArtir(e.oKaynak, -e.miktar);
+        }
+        m_dm.DbWrite.exec(QStringLiteral("Delete From tek_hr_detistasyonhareket Where hareketno=:no"),
+                          {{QStringLiteral("no"), yazilan.no}});
+        satirlariYaz(yazilan, true, saklanan);
+        for (IstasyonSatiri& s : yazilan.satirlar) {
+            s.bMiktar = saklanan.value(s.siraNo).first;
+            s.fireMiktar = saklanan.value(s.siraNo).second;
+        }
+    });
+    h = yazilan;
+    return h.no;
+}
+
+void IstasyonHareketService::sil(qint64 no)
+{
+    m_dm.writeTransaction([&] {
+        UretimHatti hat(m_dm);
+        const QString kosul =
+            QStringLiteral("coalesce(link_faturasistemno, 0)=0 and coalesce(kayit_form, 0) in (0, %1) and not exists "
+                           "(Select 1 From tek_hr_detistasyonhareket d Where "
+                           "d.hareketno=tek_hr_basistasyonhareket.hareketno and d.bmiktar>0)")
+                .arg(m_yazan);
+        if (!hat.yumusakSil(QStringLiteral("tek_hr_basistasyonhareket"), QStringLiteral("hareketno"), no, kLogTablo,
+                            kosul))
+            neden(no, QStringLiteral("silinemez"));
+        SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
+            "Select okaynakhareketno, miktar From tek_hr_detistasyonhareket Where hareketno=:no Order By sirano"));
+        q.bind(QStringLiteral("no"), no).exec();
+        QList<QPair<QString, double>> kaynaklar;
+        while (q.next())
+            kaynaklar << qMakePair(q.value(0).toString().trimmed(), q.value(1).toDouble());
+        for (const auto& [kaynak, miktar] : kaynaklar)
+            if (!kaynak.isEmpty())
+                hat.kaynakArtir(kaynak, -miktar);
+    });
+}
+
+} // namespace talvo

@@ -1,0 +1,85 @@
+#pragma once
+// Station movements without widgets, shared by the priced and the unpriced station forms:
+// loading, the number and its neighbours, the save and the delete with their source
+// bookkeeping. Each line passes its quantity on to its source line by an increment inside the
+// save; a change takes the stored quantities off and puts the new ones on in one transaction,
+// so a failed or retried save counts every quantity once. A screen changes and deletes only
+// the movements its own kind of screen wrote.
+#include "production/UretimHatti.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QTime>
+#include <optional>
+
+namespace talvo {
+
+class TDm;
+
+struct IstasyonSatiri {
+    int siraNo = 0;
+    QString partiNo, modelKod, stokKod, stokUnvan, pb, kaynak, oKaynak, poNo;
+    double miktar = 0, bMiktar = 0, fireMiktar = 0, birimFiyat = 0, fasonBirimFiyat = 0;
+    qint64 uId = 0;   // root production order
+    int uSiraNo = 0;
+    qint64 siparisNo = 0;
+    int sipSNo = 0;
+    double tutar() const { return miktar * birimFiyat; }
+};
+
+struct IstasyonHareketi {
+    qint64 no = 0;
+    QString id, cinsKod, aciklama, istasyon, fasoncu, cariNo, pb, basSarf;
+    QDate tarih, planlananTarih;
+    QTime saat;
+    bool silindi = false;
+    qint64 link = 0;
+    int fasonOnay = 0;
+    int kayitForm = 0;
+    QList<IstasyonSatiri> satirlar;
+};
+
+class IstasyonHareketService {
+public:
+    // `yazanForm`: the writer mark of the screen (132500 priced, 132300 unpriced; the store
+    // terminal adds 1000000). `fiyatli`: the priced form's price check.
+    IstasyonHareketService(TDm& dm, int yazanForm, bool fiyatli);
+
+    static inline const QString kSayac = QStringLiteral("IstasyonHareketNo");
+    static inline const QString kLogTablo = QStringLiteral("TEK_HR_BASISTASYONHAREKET");
+    static inline const QString kFaturali = QStringLiteral("Faturalanmış Hareketlerde İşlem Yapılamaz!");
+    static inline const QString kBitenVar = QStringLiteral("Bu Harekette Biten Miktarı Farklı Ürünler Mevcut!");
+
+    std::optional<IstasyonHareketi> oku(qint64 no);
+    // Live movements of both station forms, ascending.
+    QList<qint64> numaralar();
+    std::optional<qint64> gezin(int yon, qint64 gosterilen);
+    QString sonrakiNo();
+    qint64 faturaNo(qint64 no);
+    // The refusal when another kind of screen wrote the movement; empty when this one may.
+    QString yazanBaskaMesaji(int kayitForm, const QString& islem) const;
+    // `onay` of the subcontractor's card, 0 without one.
+    int fasonOnayi(const QString& fasoncu);
+    // `carino` of the subcontractor's card, empty without one.
+    QString fasoncuCarisi(const QString& fasoncu);
+    // Stations of a kind in their order.
+    QStringList istasyonlar(const QString& cinsKod);
+
+    // The save's checks in order; throws UretimRed.
+    void kontrol(IstasyonHareketi& h);
+    // Checks, then one write transaction. Returns the number.
+    qint64 kaydet(IstasyonHareketi& h, bool yeni);
+    // Soft delete with the guards made again inside its transaction; the quantities go back.
+    void sil(qint64 no);
+
+private:
+    void satirlariYaz(const IstasyonHareketi& h, bool korunan, const QHash<int, QPair<double, double>>& saklanan);
+    [[noreturn]] void neden(qint64 no, const QString& islem);
+
+    TDm& m_dm;
+    int m_yazan;
+    bool m_fiyatli;
+};
+
+} // namespace talvo

@@ -1,0 +1,52 @@
+#include "production/ProductionScreens.h"
+
+#include "production/FasonOnay.h"
+#include "production/Fasoncu.h"
+#include "production/FasoncuIstasyonSecim.h"
+#include "production/IstasyonFire.h"
+#include "production/IstasyonHareketForm.h"
+#include "production/IstasyonSecimAlicisi.h"
+#include "production/IstasyonSecimSui.h"
+#include "production/KesimTakipFormuSecim.h"
+#include "production/UretimEmri.h"
+#include "production/UretimOzel.h"
+#include "production/UretimTakip.h"
+#include "production/UretimMevcutAksesuar.h"
+#include "shell/Screens.h"
+#include "stock/movements/StokSatirAlicisi.h"
+
+namespace talvo {
+
+void registerProductionScreens()
+{
+    Screens::add<TFrmUretimEmri>(TFrmUretimEmri::kSinif);
+    Screens::add<TFrmFasoncu>(TFrmFasoncu::kSinif);
+    Screens::add<TFrmFasoncuIstasyonSecim>(QStringLiteral("TFrmFasoncuIstasyonSecim"));
+    Screens::add<TFrmIstasyonFiyatli>(TFrmIstasyonFiyatli::kSinif);
+    Screens::add<TFrmIstasyon>(TFrmIstasyon::kSinif);
+    Screens::add<TFrmIstasyonFire>(QStringLiteral("TFrmIstasyonFire"));
+    Screens::add<TFrmIstasyonFireFiyatli>(QStringLiteral("TFrmIstasyonFireFiyatli"));
+    Screens::add<TFFasonOnay>(QStringLiteral("TFFasonOnay"));
+    Screens::add<TFIstasyonSecimSui>(QStringLiteral("TFIstasyonSecimSui"));
+    Screens::add<TFUretimTakip>(QStringLiteral("TFUretimTakip"));
+    Screens::add<TFUretimOzel>(QStringLiteral("TFUretimOzel"));
+    Screens::add<TFKesimTakipFormuSecim>(QStringLiteral("TFKesimTakipFormuSecim"));
+    Screens::add<TFUretimMevcutAksesuar>(QStringLiteral("TFUretimMevcutAksesuar"));
+    stokSatirAlicisiEkle(QStringLiteral("Uretim Emri"), []() -> StokSatirAlicisi* {
+        return dynamic_cast<StokSatirAlicisi*>(Screens::instance(TFrmUretimEmri::kSinif));
+    });
+    for (const IstasyonTuru* t : {&istasyonTuru(), &istasyonFiyatliTuru()}) {
+        const QString sinif = QString::fromLatin1(t->sinif);
+        istasyonSecimAlicisiEkle(QString::fromLatin1(t->tip), [sinif]() -> IstasyonSecimAlicisi* {
+            return dynamic_cast<IstasyonSecimAlicisi*>(Screens::instance(sinif));
+        });
+    }
+    for (const FireTuru* t : {&fireTuru(), &fireFiyatliTuru()}) {
+        const QString sinif = QString::fromLatin1(t->sinif);
+        istasyonSecimAlicisiEkle(QString::fromLatin1(t->tip), [sinif]() -> IstasyonSecimAlicisi* {
+            return dynamic_cast<IstasyonSecimAlicisi*>(Screens::instance(sinif));
+        });
+    }
+}
+
+} // namespace talvo

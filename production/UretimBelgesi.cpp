@@ -1,0 +1,118 @@
+#include "production/UretimBelgesi.h"
+
+#include "core/Dm.h"
+#include "platform/Database.h"
+#include "platform/Dialogs.h"
+#include "platform/MemTable.h"
+#include "shell/Screens.h"
+
+#include <QDialog>
+#include <QScopeGuard>
+#include <QWidget>
+
+namespace talvo::uretim {
+
+QList<qint64> canliNumaralar(TDm& dm, const QString& basTablo, const QString& noKolonu)
+{
+    QList<qint64> out;
+    SqlQuery q = dm.DbBaglanti.query(QStringLiteral("Select %2 From %1 Where coalesce(silindi, 0)=0 Order By %2")
+                                         .arg(basTablo, noKolonu));
+    q.exec();
+    while (q.next())
+        out << q.value(0).toLongLong();
+    return out;
+}
+
+QString cariFiltresi(TDm& dm)
+{
+    return dm.CariYetkim.trimmed().isEmpty() ? dm.GetCariKartFiltre(QStringLiteral("kartno")) : dm.CariYetkim;
+}
+
+QVariant cariUnvani(TDm& dm, const QString& cariNo)
+{
+    SqlQuery q = dm.DbBaglanti.query(
+        QStringLiteral("Select unvan From v_carihesaplar Where kartno=:kartno and %1").arg(cariFiltresi(dm)));
+    q.bind(QStringLiteral("kartno"), cariNo.trimmed()).exec();
+    return q.next() ? QVariant(q.value(0).toString()) : QVariant();
+}
+
+QString degisiklikEngeli(TDm& dm, qint64 fatura, const QString& baskaEkran, const QDate& tarih)
+{
+    if (fatura > 0)
+        return QStringLiteral("Faturalanmış Hareketler Değiştirilemez!");
+    if (!baskaEkran.isEmpty())
+        return baskaEkran;
+    if (UretimHatti::entegreGecti(tarih, dm.FlgEntegreGun, TDm::GetSqlDate()))
+        return QStringLiteral("Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!");
+    return QString();
+}
+
+bool calistir(QWidget* form, MemTable* satirlar, const std::function<void()>& is, bool satirBasi)
+{
+    try {
+        is();
+        return true;
+    } catch (const UretimRed& r) {
+        if (satirlar)
+            satirlar->sort(QStringLiteral("SiraNo"));
+        Dialogs::showMessage(r.message());
+        if (QWidget* w = r.alan().isEmpty() ? nullptr : form->findChild<QWidget*>(r.alan()))
+            w->setFocus();
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        if (satirlar)
+            satirlar->sort(QStringLiteral("SiraNo"));
+        // the waste forms separate the text with a carriage return
+        if (satirBasi)
+            Dialogs::showMessage(QStringLiteral("Kayıt Tamamlanamadı!\r%1 ... %2").arg(e.className(), e.message()));
+        else
+            Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    }
+    return false;
+}
+
+void sutunlariHazirla(TDm& dm, const QString& form, const QStringList& sutunlar, const QString& kullanici)
+{
+    const bool var = dm.DbBaglanti
+                         .scalar(QStringLiteral("Select First 1 1 From grid_visible Where form_adi=:f and kullanici=:k"),
+                                 {{QStringLiteral("f"), form}, {QStringLiteral("k"), kullanici}})
+                         .isValid();
+    if (var)
+        return;
+    dm.writeTransaction([&] {
+        SqlQuery ins = dm.DbWrite.query(QStringLiteral(
+            "Insert Into grid_visible (form_adi, sutun_adi, visible, kullanici) Values (:f, :s, 1, :k)"));
+        for (const QString& s : sutunlar) {
+            ins.clearBinds();
+            ins.bind(QStringLiteral("f"), form).bind(QStringLiteral("s"), s).bind(QStringLiteral("k"), kullanici).exec();
+        }
+    });
+}
+
+void evrakAc(QWidget* parent, const QString& id, const QString& tip, const QString& baslik)
+{
+    QWidget* w = Screens::create(QStringLiteral("TFEvrakGirisi"), parent);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Evrak Girişi")));
+        return;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    w->setProperty("id", id);
+    w->setProperty("tip", tip);
+    w->setProperty("baslik", baslik);
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+}
+
+std::optional<qint64> numara(const QString& metin)
+{
+    bool ok = false;
+    const qint64 no = metin.trimmed().toLongLong(&ok);
+    if (ok)
+        return no;
+    Dialogs::showMessage(QStringLiteral("'%1' geçerli bir sayı değil!").arg(metin.trimmed()));
+    return std::nullopt;
+}
+
+} // namespace talvo::uretim

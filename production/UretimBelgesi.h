@@ -1,0 +1,67 @@
+#pragma once
+// What the production documents share besides the production line: the live numbers and
+// their neighbours, the account look-up within the user's rights, the guards of "Değiştir",
+// and the one way a save or a delete reports its refusal or failure.
+#include "production/UretimHatti.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace talvo {
+
+class MemTable;
+class TDm;
+
+namespace uretim {
+
+// Numbers of the live headers (`silindi` 0) of a table, ascending.
+QList<qint64> canliNumaralar(TDm& dm, const QString& basTablo, const QString& noKolonu);
+
+// Navigation: 0 first, 1 previous, 2 next, 3 last (the ends show the same one again);
+// nullopt without entries, or for 1 and 2 when the shown one is not among them.
+template <class T>
+std::optional<T> gezinti(const QList<T>& liste, int yon, const T& gosterilen)
+{
+    if (liste.isEmpty())
+        return std::nullopt;
+    if (yon == 0 || yon == 3)
+        return yon == 0 ? liste.first() : liste.last();
+    const qsizetype i = liste.indexOf(gosterilen);
+    if (i < 0)
+        return std::nullopt;
+    return liste.at(qBound<qsizetype>(0, i + (yon == 2 ? 1 : -1), liste.size() - 1));
+}
+
+// The user's account condition on column `kartno`.
+QString cariFiltresi(TDm& dm);
+// The account's title when it lies within the user's accounts; invalid otherwise.
+QVariant cariUnvani(TDm& dm, const QString& cariNo);
+
+// Why "Değiştir" may not start (invoiced, written by another kind of screen, past the
+// integration day), or empty.
+QString degisiklikEngeli(TDm& dm, qint64 fatura, const QString& baskaEkran, const QDate& tarih);
+
+// Runs a save or a delete: a refusal shows its text and focuses its control, a failure shows
+// "Kayıt Tamamlanamadı!", the separator, class, " ... " and message; the lines are sorted by
+// `SiraNo` again. True when it went through.
+bool calistir(QWidget* form, MemTable* satirlar, const std::function<void()>& is, bool satirBasi = false);
+
+// A user's first opening of a list screen: one visible `grid_visible` row per column of
+// `form`, in one transaction; later openings insert nothing.
+void sutunlariHazirla(TDm& dm, const QString& form, const QStringList& sutunlar, const QString& kullanici);
+
+// The attachments dialog of a shown document.
+void evrakAc(QWidget* parent, const QString& id, const QString& tip, const QString& baslik);
+
+// A typed document number; a text that is not whole says so.
+std::optional<qint64> numara(const QString& metin);
+
+} // namespace uretim
+} // namespace talvo

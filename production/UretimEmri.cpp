@@ -1,0 +1,851 @@
+#include "production/UretimEmri.h"
+
+#include "core/Dm.h"
+#include "core/SqlText.h"
+#include "platform/Dialogs.h"
+#include "production/UretimBelgesi.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/IniFile.h"
+#include "platform/MemTable.h"
+#include "shell/BaseForm.h"
+#include "shell/MenuServicePrefs.h"
+#include "shell/Screens.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+namespace {
+
+const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
+const QString kBolum = QStringLiteral("UretimEmri");
+
+QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    if (tag)
+        setTag(e, tag);
+    return e;
+}
+
+QToolButton* dugme(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(text);
+    return b;
+}
+
+QString saatMetni(const QTime& t)
+{
+    return t.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
+}
+
+} // namespace
+
+TFrmUretimEmri::TFrmUretimEmri(QWidget* parent)
+    : TFBaseHareket(parent), m_mt(std::make_unique<MemTable>()), m_mtSiparis(std::make_unique<MemTable>())
+{
+    setObjectName(QStringLiteral("FrmUretimEmri"));
+    setWindowTitle(QStringLiteral("URETIM EMRI"));
+    setToolTip(QStringLiteral("Üretim Emri"));
+    Tag = kFormNo;
+
+    auto* root = new QVBoxLayout(cxGroupBox2);
+    auto* ust = new QWidget(cxGroupBox2);
+    ust->setObjectName(QStringLiteral("PnlUst"));
+    auto* g = new QGridLayout(ust);
+    const auto etiket = [&](const QString& text, int r, int c) {
+        // every label shows two leading blanks and no bold text
+        auto* l = new QLabel(QStringLiteral("  ") + text, ust);
+        QFont f = l->font();
+        f.setBold(false);
+        l->setFont(f);
+        g->addWidget(l, r, c);
+        return l;
+    };
+    const auto ara = [&](QLineEdit* e, const char* ad) {
+        QAction* a = e->addAction(QIcon(), QLineEdit::TrailingPosition);
+        a->setText(QStringLiteral("..."));
+        a->setObjectName(QLatin1String(ad));
+        return a;
+    };
+
+    Edthareketno = edit(ust, "Edthareketno", 1);
+    CbCins = new QComboBox(ust);
+    CbCins->setObjectName(QStringLiteral("CbCins"));
+    DTarih = edit(ust, "DTarih");
+    DTarih->setInputMask(QStringLiteral("99.99.0000;_"));
+    DSaat = edit(ust, "DSaat", 1);
+    DSaat->setInputMask(QStringLiteral("90:00:00;_"));
+    DPlanlananTarih = edit(ust, "DPlanlananTarih");
+    DPlanlananTarih->setInputMask(QStringLiteral("99.99.0000;_"));
+    EdtcariNo = edit(ust, "EdtcariNo");
+    EdtcariUnvan = edit(ust, "EdtcariUnvan", 2);
+    EdtcariUnvan->setReadOnly(true);
+    EdtPoNo = edit(ust, "EdtPoNo");
+    EdtAciklama = edit(ust, "EdtAciklama");
+    BtnUrunEkle = dugme(ust, "BtnUrunEkle", QStringLiteral("Ürün Ekle"));
+    pmUrunEkle = new QMenu(BtnUrunEkle);
+    pmUrunEkle->setObjectName(QStringLiteral("pmUrunEkle"));
+    KesimFormundan1 = pmUrunEkle->addAction(QStringLiteral("KesimFormundan"));
+    KesimFormundan1->setObjectName(QStringLiteral("KesimFormundan1"));
+    StokKartndan1 = pmUrunEkle->addAction(QStringLiteral("StokKartından"));
+    StokKartndan1->setObjectName(QStringLiteral("StokKartndan1"));
+    BtnUrunEkle->setMenu(pmUrunEkle);
+    BtnUrunEkle->setPopupMode(QToolButton::MenuButtonPopup);
+
+    etiket(QStringLiteral("HareketNo"), 0, 0);
+    g->addWidget(Edthareketno, 0, 1);
+    etiket(QStringLiteral("CinsKod"), 0, 2);
+    g->addWidget(CbCins, 0, 3);
+    etiket(QStringLiteral("Tarih"), 1, 0);
+    g->addWidget(DTarih, 1, 1);
+    g->addWidget(DSaat, 1, 2);
+    etiket(QStringLiteral("Termin"), 1, 3);
+    g->addWidget(DPlanlananTarih, 1, 4);
+    etiket(QStringLiteral("CariNo"), 2, 0);
+    g->addWidget(EdtcariNo, 2, 1);
+    g->addWidget(EdtcariUnvan, 2, 2, 1, 3);
+    etiket(QStringLiteral("PoNo"), 3, 0);
+    g->addWidget(EdtPoNo, 3, 1);
+    etiket(QStringLiteral("Açıklama"), 4, 0);
+    g->addWidget(EdtAciklama, 4, 1, 1, 4);
+    g->addWidget(BtnUrunEkle, 3, 4);
+
+    // the open-sales-order models beside the header
+    mtSiparis = m_mtSiparis.get();
+    mtSiparis->addField(QStringLiteral("CariNo"));
+    mtSiparis->addField(QStringLiteral("Unvan"));
+    mtSiparis->addField(QStringLiteral("SiparisNo"), QMetaType(QMetaType::LongLong));
+    mtSiparis->addField(QStringLiteral("ModelKod"));
+    dbgSiparis = new GridView(cxGroupBox2, QStringLiteral("dbgSiparis"));
+    dbgSiparis->addColumn(QStringLiteral("dbgSiparisCariNo"), QStringLiteral("CariNo"), QStringLiteral("CariNo"), 60)
+        ->setVisible(false);
+    dbgSiparis->addColumn(QStringLiteral("dbgSiparisUnvan"), QStringLiteral("Unvan"), QStringLiteral("Unvan"), 150);
+    dbgSiparis->addColumn(QStringLiteral("dbgSiparisSiparisNo"), QStringLiteral("SiparisNo"), QStringLiteral("Sip. No"), 60);
+    dbgSiparis->addColumn(QStringLiteral("dbgSiparisModelKod"), QStringLiteral("ModelKod"), QStringLiteral("Kod"), 100);
+    dbgSiparis->setTable(mtSiparis);
+    dbgSiparis->setEditable(false);
+    dbgSiparis->setInsertAllowed(false);
+    dbgSiparis->setDeleteAllowed(false);
+
+    auto* ustSatir = new QHBoxLayout;
+    ustSatir->addWidget(ust, 2);
+    ustSatir->addWidget(dbgSiparis, 1);
+    root->addLayout(ustSatir);
+
+    auto* satirDugmeleri = new QHBoxLayout;
+    dbgTVSiparisNoButton = dugme(cxGroupBox2, "dbgTVSiparisNoButton", QStringLiteral("Sip.No..."));
+    dbgTVStokKodButton = dugme(cxGroupBox2, "dbgTVStokKodButton", QStringLiteral("StokKod..."));
+    satirDugmeleri->addWidget(dbgTVSiparisNoButton);
+    satirDugmeleri->addWidget(dbgTVStokKodButton);
+    satirDugmeleri->addStretch();
+    root->addLayout(satirDugmeleri);
+
+    mt = m_mt.get();
+    mt->addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
+    mt->addField(QStringLiteral("SiparisNo"), QMetaType(QMetaType::LongLong));
+    mt->addField(QStringLiteral("ModelKod"));
+    mt->addField(QStringLiteral("StokKod"));
+    mt->addField(QStringLiteral("StokUnvan"));
+    mt->addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+    mt->addField(QStringLiteral("BMiktar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+    mt->addField(QStringLiteral("KesimNo"), QMetaType(QMetaType::LongLong));
+    mt->addField(QStringLiteral("UrunId"));
+    mt->addField(QStringLiteral("SipSNo"), QMetaType(QMetaType::Int));
+
+    dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
+    dbgTV->addColumn(QStringLiteral("dbgTVSiraNo"), QStringLiteral("SiraNo"), QStringLiteral("No"), 40)->setReadOnly(true);
+    dbgTV->addColumn(QStringLiteral("dbgTVSiparisNo"), QStringLiteral("SiparisNo"), QStringLiteral("Sip.No"), 60);
+    dbgTV->addColumn(QStringLiteral("dbgTVUrunId"), QStringLiteral("UrunId"), QStringLiteral("UrunId"), 80);
+    dbgTV->addColumn(QStringLiteral("dbgTVModelKod"), QStringLiteral("ModelKod"), QStringLiteral("ModelKod"), 100)
+        ->setReadOnly(true);
+    dbgTV->addColumn(QStringLiteral("dbgTVStokKod"), QStringLiteral("StokKod"), QStringLiteral("StokKod"), 120);
+    dbgTV->addColumn(QStringLiteral("dbgTVStokUnvan"), QStringLiteral("StokUnvan"), QStringLiteral("StokUnvan"), 200)
+        ->setReadOnly(true);
+    for (const char* alan : {"Miktar", "BMiktar"}) {
+        GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(alan), QLatin1String(alan),
+                                         QLatin1String(alan), 80);
+        c->setDisplayFormat(QStringLiteral("###,##0.00"));
+        c->setFooterSum(true);
+    }
+    // what the station movements booked is theirs, never typed here
+    dbgTV->columnByField(QStringLiteral("BMiktar"))->setReadOnly(true);
+    dbgTV->addColumn(QStringLiteral("dbgTVKesimNo"), QStringLiteral("KesimNo"), QStringLiteral("KesimNo"), 60)
+        ->setReadOnly(true);
+    dbgTV->setTable(mt);
+    dbgTV->setNewRowDefaults([this] {
+        if (AutoEdit)
+            return QVariantMap{};
+        return QVariantMap{{QStringLiteral("SiraNo"), SonSiraNo + 1}, {QStringLiteral("SiparisNo"), 0},
+                           {QStringLiteral("Miktar"), 0.0}, {QStringLiteral("BMiktar"), 0.0}};
+    });
+    dbgTV->setRowPoster([this](int row) { return satirKontrol(row); });
+    root->addWidget(dbgTV, 1);
+
+    auto* satirMenusu = new QMenu(dbgTV);
+    satirMenusu->setObjectName(QStringLiteral("pmSatir"));
+    MevcutAksesuarlar1 = satirMenusu->addAction(QStringLiteral("Mevcut Aksesuarlar"));
+    MevcutAksesuarlar1->setObjectName(QStringLiteral("MevcutAksesuarlar1"));
+    dbgTV->setContextMenuPolicy(Qt::ActionsContextMenu);
+    dbgTV->addAction(MevcutAksesuarlar1);
+
+    const int stokAlani = mt->fieldIndex(QStringLiteral("StokKod"));
+    connectGuarded(mt, &MemTable::valueChanged, this, [this, stokAlani](int row, int field) {
+        if (AutoEdit || field != stokAlani)
+            return;
+        const QString stok = mt->value(row, stokAlani).toString().trimmed();
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        mt->setValue(row, QStringLiteral("StokUnvan"), stok.isEmpty() ? QString() : Dm->GetStokKodUnvanList(stok));
+    });
+
+    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
+    connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
+    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gezin(0); });
+    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gezin(1); });
+    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gezin(2); });
+    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gezin(3); });
+    connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
+    connectGuarded(ara(Edthareketno, "EdthareketnoButton"), &QAction::triggered, this,
+                   [this] { EdthareketnoPropertiesButtonClick(); });
+    connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
+    connectGuarded(ara(EdtcariNo, "EdtcariNoButton"), &QAction::triggered, this,
+                   [this] { EdtcariNoPropertiesButtonClick(); });
+    connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
+    connectGuarded(KesimFormundan1, &QAction::triggered, this, [this] { KesimFormundan1Click(); });
+    connectGuarded(StokKartndan1, &QAction::triggered, this, [this] { StokKartndan1Click(); });
+    connectGuarded(MevcutAksesuarlar1, &QAction::triggered, this, [this] { MevcutAksesuarlar1Click(); });
+    connectGuarded(dbgTVSiparisNoButton, &QToolButton::clicked, this,
+                   [this] { dbgTVSiparisNoPropertiesButtonClick(); });
+    connectGuarded(dbgTVStokKodButton, &QToolButton::clicked, this, [this] { dbgTVStokKodPropertiesButtonClick(); });
+    connectGuarded(dbgSiparis, &GridView::rowDoubleClicked, this, [this](int row) { dbgSiparisDblClick(row); });
+
+    if (Dm) {
+        CbCins->addItem(QString());
+        CbCins->addItems(Dm->SLCinsList_Kod);
+    }
+}
+
+TFrmUretimEmri::~TFrmUretimEmri()
+{
+    dbgTV->setTable(nullptr);
+    dbgSiparis->setTable(nullptr);
+    if (Screens::instance(kSinif) == this)
+        Screens::setInstance(kSinif, nullptr);
+}
+
+UretimEmriService TFrmUretimEmri::servis() const
+{
+    return UretimEmriService(*Dm);
+}
+
+void TFrmUretimEmri::odakla(const QString& alan)
+{
+    if (QWidget* w = findChild<QWidget*>(alan))
+        w->setFocus();
+}
+
+// ---- show and close -----------------------------------------------------------------------
+
+void TFrmUretimEmri::FormShow()
+{
+    TFBaseHareket::FormShow();
+    Screens::setInstance(kSinif, this);
+    if (!Dm)
+        return;
+    const QString secili = CbCins->currentText();
+    SqlQuery q = Dm->DbBaglanti.query(QStringLiteral("Select cinskod From sss_kr_cins Order By cinskod"));
+    q.exec();
+    QStringList cinsler;
+    while (q.next())
+        cinsler << q.value(0).toString().trimmed();
+    if (!cinsler.isEmpty()) {
+        CbCins->clear();
+        CbCins->addItem(QString());
+        CbCins->addItems(cinsler);
+        CbCins->setCurrentIndex(qMax(0, CbCins->findText(secili)));
+    }
+    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
+    Dm->LoadGrid(QString(), kBolum + QLatin1Char('1'), this, dbgSiparis);
+    if (Model) {
+        // the model card hands over its kind and model through its own fields
+        QWidget* kart = parentWidget();
+        auto* cins = kart ? kart->findChild<QComboBox*>(QStringLiteral("cbCinsKod")) : nullptr;
+        auto* model = kart ? kart->findChild<QLineEdit*>(QStringLiteral("edtModelKod")) : nullptr;
+        ModelBaslat(cins ? cins->currentText() : QString(), model ? model->text().trimmed() : QString());
+    } else if (!DefaultHareketNo.trimmed().isEmpty()) {
+        bool ok = false;
+        const qint64 no = DefaultHareketNo.trimmed().toLongLong(&ok);
+        if (!ok) {
+            uretim::numara(DefaultHareketNo);
+            return;
+        }
+        goster(no);
+    }
+}
+
+void TFrmUretimEmri::FormClose()
+{
+    TFBaseHareket::FormClose();
+    if (Dm)
+        guarded([this] {
+            Dm->SaveGrid(QString(), kBolum, dbgTV);
+            Dm->SaveGrid(QString(), kBolum + QLatin1Char('1'), dbgSiparis);
+        });
+}
+
+// ---- modes ----------------------------------------------------------------------------------
+
+void TFrmUretimEmri::satirlariBosalt()
+{
+    // the grid forgets a line it was entering before its table is emptied under it
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    dbgTV->postRow();
+    mt->clear();
+}
+
+void TFrmUretimEmri::bosMod()
+{
+    satirlariBosalt();
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
+    m_yuklenen = UretimEmri();
+}
+
+void TFrmUretimEmri::BtnEkleClick()
+{
+    satirlariBosalt();
+    DurumDegistir(QStringLiteral("Ekle"));
+    Temizle(this);
+    EdtcariUnvan->setReadOnly(true);
+    GuidStr.clear();
+    m_yuklenen = UretimEmri();
+    Edthareketno->setText(servis().sonrakiNo());
+    const QDate bugun = TDm::GetSqlDate();
+    DTarih->setText(bugun.toString(kTarihBicimi));
+    DSaat->setText(saatMetni(TDm::GetSqlTime()));
+    DPlanlananTarih->setText(bugun.addDays(2).toString(kTarihBicimi));
+    hno.clear();
+    SonSiraNo = 0;
+    const QString cins = IniFile(formsIniPath()).readString(kBolum, QStringLiteral("CinsKod"));
+    CbCins->setCurrentIndex(qMax(0, CbCins->findText(cins)));
+    if (!AutoEdit)
+        dbgTV->insertRow();
+    if (!Model)
+        EdtAciklama->setFocus();
+    AcikSiparisleriYukle();
+}
+
+void TFrmUretimEmri::AcikSiparisleriYukle()
+{
+    const QList<AcikSiparis> liste = servis().acikSiparisler();
+    mtSiparis->beginUpdate();
+    mtSiparis->clear();
+    for (const AcikSiparis& a : liste)
+        mtSiparis->appendRow(QVariantMap{{QStringLiteral("CariNo"), a.cariNo},
+                                         {QStringLiteral("Unvan"), a.unvan},
+                                         {QStringLiteral("SiparisNo"), a.siparisNo},
+                                         {QStringLiteral("ModelKod"), a.modelKod}});
+    mtSiparis->endUpdate();
+}
+
+void TFrmUretimEmri::BtnVazgecClick()
+{
+    bosMod();
+}
+
+void TFrmUretimEmri::BtnCikisClick()
+{
+    close();
+}
+
+void TFrmUretimEmri::KayitOku(qint64 no)
+{
+    const std::optional<UretimEmri> okunan = servis().oku(no);
+    if (!okunan) {
+        DurumDegistir(QStringLiteral("Ekle"));
+        return;
+    }
+    if (okunan->silindi) {
+        bosMod();
+        return;
+    }
+    const UretimEmri& e = *okunan;
+    satirlariBosalt();
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    Edthareketno->setText(QString::number(e.no));
+    CbCins->setCurrentIndex(qMax(0, CbCins->findText(e.cinsKod)));
+    if (CbCins->currentText() != e.cinsKod) {
+        CbCins->addItem(e.cinsKod);
+        CbCins->setCurrentIndex(CbCins->count() - 1);
+    }
+    DTarih->setText(e.tarih.toString(kTarihBicimi));
+    DSaat->setText(saatMetni(e.saat));
+    DPlanlananTarih->setText(e.planlananTarih.toString(kTarihBicimi));
+    EdtAciklama->setText(e.aciklama);
+    // what is stored is shown: the account is not checked against the rights on loading
+    EdtcariNo->setText(e.cariNo);
+    EdtcariUnvan->setText(e.cariNo.isEmpty() ? QString() : Dm->GetCariUnvanList(e.cariNo));
+    EdtPoNo->setText(e.poNo);
+    GuidStr = e.id;
+    SonSiraNo = 0;
+    mt->beginUpdate();
+    for (const UretimEmriSatiri& s : e.satirlar) {
+        mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), s.siraNo},
+                                  {QStringLiteral("SiparisNo"), s.siparisNo},
+                                  {QStringLiteral("ModelKod"), s.modelKod},
+                                  {QStringLiteral("StokKod"), s.stokKod},
+                                  {QStringLiteral("StokUnvan"), s.stokUnvan},
+                                  {QStringLiteral("Miktar"), s.miktar},
+                                  {QStringLiteral("BMiktar"), s.bMiktar},
+                                  {QStringLiteral("KesimNo"), s.kesimNo},
+                                  {QStringLiteral("UrunId"), s.urunId},
+                                  {QStringLiteral("SipSNo"), s.sipSNo}});
+        SonSiraNo = qMax(SonSiraNo, s.siraNo);
+    }
+    mt->endUpdate();
+    m_yuklenen = e;
+    DurumDegistir(QStringLiteral("Gozat"));
+    Temizle(this);
+}
+
+void TFrmUretimEmri::BtnDegistirClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    if (UretimHatti::entegreGecti(QDate::fromString(DTarih->text(), kTarihBicimi), Dm->FlgEntegreGun,
+                                  TDm::GetSqlDate())) {
+        Dialogs::showMessage(QStringLiteral("Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!"));
+        return;
+    }
+    DurumDegistir(QStringLiteral("Degistir"));
+    Temizle(this);
+    EdtcariUnvan->setReadOnly(true);
+    Dm->ReConn_to_DB();
+    EdtAciklama->setFocus();
+}
+
+UretimEmri TFrmUretimEmri::emir() const
+{
+    UretimEmri e;
+    e.no = Edthareketno->text().trimmed().toLongLong();
+    e.id = GuidStr;
+    e.cinsKod = CbCins->currentText().trimmed();
+    e.tarih = QDate::fromString(DTarih->text(), kTarihBicimi);
+    e.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
+    e.planlananTarih = QDate::fromString(DPlanlananTarih->text(), kTarihBicimi);
+    e.aciklama = EdtAciklama->text();
+    e.cariNo = EdtcariNo->text().trimmed();
+    e.poNo = EdtPoNo->text().trimmed();
+    for (int r = 0; r < mt->rowCount(); ++r) {
+        UretimEmriSatiri s;
+        s.siraNo = mt->value(r, QStringLiteral("SiraNo")).toInt();
+        s.siparisNo = mt->value(r, QStringLiteral("SiparisNo")).toLongLong();
+        s.modelKod = mt->value(r, QStringLiteral("ModelKod")).toString().trimmed();
+        s.stokKod = mt->value(r, QStringLiteral("StokKod")).toString().trimmed();
+        s.stokUnvan = mt->value(r, QStringLiteral("StokUnvan")).toString();
+        s.miktar = mt->value(r, QStringLiteral("Miktar")).toDouble();
+        s.bMiktar = mt->value(r, QStringLiteral("BMiktar")).toDouble();
+        s.kesimNo = mt->value(r, QStringLiteral("KesimNo")).toLongLong();
+        s.urunId = mt->value(r, QStringLiteral("UrunId")).toString().trimmed();
+        s.sipSNo = mt->value(r, QStringLiteral("SipSNo")).toInt();
+        e.satirlar << s;
+    }
+    return e;
+}
+
+void TFrmUretimEmri::BtnKaydetClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const bool yeni = glbDurum == Ekle;
+    if (yeni)
+        Dm->ReConn_to_DB();
+    if (!dbgTV->postRow())
+        return;
+    UretimEmri e = emir();
+    // a pending empty line is no line of the order
+    e.satirlar.erase(std::remove_if(e.satirlar.begin(), e.satirlar.end(),
+                                    [](const UretimEmriSatiri& s) { return s.stokKod.isEmpty() && s.miktar == 0; }),
+                     e.satirlar.end());
+    if (!uretim::calistir(this, mt, [&] { servis().kaydet(e, yeni, hno.trimmed().toLongLong()); }))
+        return;
+    IniFile(formsIniPath()).writeString(kBolum, QStringLiteral("CinsKod"), e.cinsKod);
+    // committed: the write connection's own attachment goes, then the saved order shows
+    TFBaseHareket::BtnKaydetClick();
+    goster(e.no);
+}
+
+void TFrmUretimEmri::goster(qint64 no)
+{
+    const QScopedValueRollback model(Model, false);
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        BtnEkleClick();
+    }
+    KayitOku(no);
+}
+
+void TFrmUretimEmri::BtnSilClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    UretimEmriService sv = servis();
+    const QString engel = sv.silmeEngeli(m_yuklenen);
+    if (!engel.isEmpty()) {
+        Dialogs::showMessage(engel);
+        return;
+    }
+    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
+                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+        return;
+    if (!uretim::calistir(this, mt, [&] { sv.sil(m_yuklenen); }))
+        return;
+    bosMod();
+}
+
+void TFrmUretimEmri::Gezin(int yon)
+{
+    bool ok = false;
+    const qint64 gosterilen = Edthareketno->text().trimmed().toLongLong(&ok);
+    UretimEmriService sv = servis();
+    const std::optional<qint64> no = sv.gezin(yon, ok ? gosterilen : -1);
+    if (!no) {
+        if (sv.numaralar().isEmpty())
+            bosMod();
+        return;
+    }
+    goster(*no);
+}
+
+void TFrmUretimEmri::BtnEvrakEkleClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    uretim::evrakAc(this, Edthareketno->text().trimmed(), QStringLiteral("URETIM EMRI"), QStringLiteral("Üretim Emri"));
+}
+
+// ---- lines ------------------------------------------------------------------------------------
+
+bool TFrmUretimEmri::satirKontrol(int row)
+{
+    const QString stok = mt->value(row, QStringLiteral("StokKod")).toString().trimmed();
+    if (stok.isEmpty() || Dm->GetStokKodUnvanList(stok).isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
+        return false;
+    }
+    SonSiraNo = qMax(SonSiraNo, mt->value(row, QStringLiteral("SiraNo")).toInt());
+    return true;
+}
+
+bool TFrmUretimEmri::satirBaslat()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return false;
+    if (dbgTV->isNewRow() && dbgTV->currentRow() >= 0)
+        return true;
+    return dbgTV->insertRow() >= 0;
+}
+
+void TFrmUretimEmri::alanYaz(const QString& ad, const QVariant& deger)
+{
+    const int row = dbgTV->currentRow();
+    if (row < 0 || mt->fieldIndex(ad) < 0)
+        return;
+    mt->setValue(row, ad, deger);
+}
+
+bool TFrmUretimEmri::satirKaydet()
+{
+    return dbgTV->postRow();
+}
+
+void TFrmUretimEmri::satirlarEkle(const QList<UretimEmriSatiri>& satirlar)
+{
+    for (const UretimEmriSatiri& s : satirlar) {
+        if (!satirBaslat())
+            return;
+        const int row = dbgTV->currentRow();
+        {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            if (mt->value(row, QStringLiteral("SiraNo")).isNull())
+                mt->setValue(row, QStringLiteral("SiraNo"), SonSiraNo + 1);
+            mt->setValue(row, QStringLiteral("SiparisNo"), s.siparisNo);
+            mt->setValue(row, QStringLiteral("ModelKod"), s.modelKod);
+            mt->setValue(row, QStringLiteral("StokKod"), s.stokKod);
+            mt->setValue(row, QStringLiteral("StokUnvan"),
+                         s.stokKod.isEmpty() ? QString() : Dm->GetStokKodUnvanList(s.stokKod));
+            mt->setValue(row, QStringLiteral("UrunId"), s.urunId);
+            mt->setValue(row, QStringLiteral("Miktar"), s.miktar);
+            mt->setValue(row, QStringLiteral("BMiktar"), 0.0);
+            mt->setValue(row, QStringLiteral("KesimNo"), s.kesimNo);
+            mt->setValue(row, QStringLiteral("SipSNo"), s.sipSNo);
+        }
+        // a line the checks refuse ends the filling; the lines before it stay
+        if (!satirKaydet())
+            return;
+    }
+}
+
+void TFrmUretimEmri::dbgSiparisDblClick(int row)
+{
+    if (glbDurum != Ekle || row < 0 || row >= mtSiparis->rowCount())
+        return;
+    const qint64 siparis = mtSiparis->value(row, QStringLiteral("SiparisNo")).toLongLong();
+    const QString model = mtSiparis->value(row, QStringLiteral("ModelKod")).toString();
+    const QString cari = mtSiparis->value(row, QStringLiteral("CariNo")).toString();
+    QString poNo;
+    const QList<UretimEmriSatiri> satirlar = servis().siparisSatirlari(siparis, model, &poNo);
+    satirlariBosalt();
+    EdtPoNo->setText(poNo);
+    satirlarEkle(satirlar);
+    if (!satirlar.isEmpty()) {
+        EdtcariNo->setText(cari);
+        EdtcariNoExit();
+    }
+}
+
+bool TFrmUretimEmri::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
+                         const QString& filtre)
+{
+    const QString ad = objectName() + QLatin1Char('.') + kontrol;
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(sql, sonuc, genislik, filtre);
+    Dm->Yaz_gitemindex(ad);
+    return Dm->AraOk;
+}
+
+void TFrmUretimEmri::dbgTVSiparisNoPropertiesButtonClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const int row = dbgTV->currentRow();
+    const QString filtre = row >= 0 ? mt->value(row, QStringLiteral("SiparisNo")).toString() : QString();
+    if (!ara(QStringLiteral("dbgTVSiparisNo"), UretimEmriService::siparisSecimSql(EdtcariNo->text(), TDm::GetSqlDate()),
+             QStringLiteral("HareketNo;StokKod;ModelKod"),
+             QStringLiteral("10,20,10,10,10,10,10,10,100,150,10,10,10"), filtre == QStringLiteral("0") ? QString() : filtre))
+        return;
+    const qint64 siparis = Dm->gvListeleReturn1.toLongLong();
+    const QString stok = Dm->gvListeleReturn2, model = Dm->gvListeleReturn3;
+    if (Dialogs::messageDlg(QStringLiteral("Siparişteki Tüm Ürünler Listeye Eklensin Mi?"), DlgType::Confirmation,
+                            {DlgButton::Yes, DlgButton::No}) == DlgButton::Yes) {
+        QList<UretimEmriSatiri> satirlar = servis().siparisSatirlari(siparis, QString());
+        for (UretimEmriSatiri& s : satirlar) {
+            s.sipSNo = 0;
+            s.urunId.clear();
+        }
+        satirlariBosalt();
+        satirlarEkle(satirlar);
+        return;
+    }
+    if (!satirBaslat())
+        return;
+    const int r = dbgTV->currentRow();
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    mt->setValue(r, QStringLiteral("SiparisNo"), siparis);
+    mt->setValue(r, QStringLiteral("StokKod"), stok);
+    mt->setValue(r, QStringLiteral("StokUnvan"), Dm->GetStokKodUnvanList(stok));
+    mt->setValue(r, QStringLiteral("ModelKod"), model);
+}
+
+void TFrmUretimEmri::dbgTVStokKodPropertiesButtonClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    QStringList satilabilir;
+    for (int i = 0; i < Dm->SLCinsList_Kod.size(); ++i)
+        if (Dm->SLCinsList_FlgSatilabilir.value(i) == QStringLiteral("1"))
+            satilabilir << sqlQuote(Dm->SLCinsList_Kod.at(i));
+    const QString kosul = satilabilir.isEmpty() ? QStringLiteral("1=0")
+                                                : QStringLiteral("cinskod in (%1)").arg(satilabilir.join(u','));
+    const int row = dbgTV->currentRow();
+    if (!ara(QStringLiteral("dbgTVStokKod"),
+             QStringLiteral("Select ModelKod, StokKod, Unvan From SSS_KR_STOKKART Where %1").arg(kosul),
+             QStringLiteral("ModelKod;StokKod"), QStringLiteral("50,100,20"),
+             row >= 0 ? mt->value(row, QStringLiteral("StokKod")).toString() : QString()))
+        return;
+    if (!satirBaslat())
+        return;
+    const int r = dbgTV->currentRow();
+    mt->setValue(r, QStringLiteral("ModelKod"), Dm->gvListeleReturn1);
+    mt->setValue(r, QStringLiteral("StokKod"), Dm->gvListeleReturn2);
+    dbgTV->setCurrentCell(r, dbgTV->columnByField(QStringLiteral("Miktar")));
+}
+
+void TFrmUretimEmri::BtnUrunEkleClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    if (userPrefs().UEUrunEkle == 0)
+        KesimFormundan1Click();
+    else
+        StokKartndan1Click();
+}
+
+void TFrmUretimEmri::KesimFormundan1Click()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    hno.clear();
+    QWidget* w = Screens::create(QStringLiteral("TFKesimTakipFormuSecim"), this);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Kesim Takip Formu Seçim")));
+        return;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+    hno = w->property("hno").toString().trimmed();
+    bool ok = false;
+    const qint64 no = hno.toLongLong(&ok);
+    if (!ok || no <= 0) {
+        hno.clear();
+        return;
+    }
+    satirlarEkle(servis().kesimSatirlari(no));
+}
+
+void TFrmUretimEmri::StokKartndan1Click()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    if (CbCins->currentText().trimmed().isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("Cins Alanı Boş Olamaz"));
+        CbCins->setFocus();
+        return;
+    }
+    const QString ad = QStringLiteral("TFrmStokKartSecim_FromKart");
+    QWidget* w = Screens::create(ad, this);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Stok Kart Seçim")));
+        return;
+    }
+    const auto sil = qScopeGuard([w, ad] {
+        if (Screens::instance(ad) == w)
+            Screens::setInstance(ad, nullptr);
+        delete w;
+    });
+    Screens::setInstance(ad, w);
+    w->setProperty("iade", QStringLiteral("0"));
+    w->setProperty("gHT", QStringLiteral("Uretim Emri"));
+    w->setProperty("gDepoKod", QString());
+    w->setProperty("gCinsKod", CbCins->currentText().trimmed());
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+}
+
+void TFrmUretimEmri::ModelBaslat(const QString& cinsKod, const QString& modelKod)
+{
+    BtnEkleClick();
+    const int i = CbCins->findText(cinsKod);
+    if (i >= 0)
+        CbCins->setCurrentIndex(i);
+    QList<UretimEmriSatiri> satirlar = servis().modelSatirlari(cinsKod, modelKod);
+    satirlarEkle(satirlar);
+}
+
+void TFrmUretimEmri::MevcutAksesuarlar1Click()
+{
+    if (glbDurum != Gozat || mt->rowCount() == 0)
+        return;
+    const QString model = mt->value(0, QStringLiteral("ModelKod")).toString().trimmed();
+    double miktar = 0;
+    for (int r = 0; r < mt->rowCount(); ++r)
+        if (mt->value(r, QStringLiteral("ModelKod")).toString().trimmed() == model)
+            miktar += mt->value(r, QStringLiteral("Miktar")).toDouble();
+    QWidget* w = Screens::create(QStringLiteral("TFUretimMevcutAksesuar"), this);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Mevcut Aksesuar")));
+        return;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    w->setProperty("ModelKod", model);
+    w->setProperty("Miktar", miktar);
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+}
+
+// ---- header fields -------------------------------------------------------------------------------
+
+void TFrmUretimEmri::EdthareketnoExit()
+{
+    if (glbDurum != Ekle || AutoEdit)
+        return;
+    const QString t = Edthareketno->text().trimmed();
+    if (t.isEmpty())
+        return;
+    const std::optional<qint64> no = uretim::numara(t);
+    if (!no) {
+        Edthareketno->setText(servis().sonrakiNo());
+        return;
+    }
+    goster(*no);
+}
+
+void TFrmUretimEmri::EdthareketnoPropertiesButtonClick()
+{
+    if (glbDurum != Ekle)
+        return;
+    const QString sql = QStringLiteral(
+        "Select d.siparisno, b.uretimemrino as UretimEmriNo, b.tarih as Tarih, b.aciklama as Aciklama, d.modelkod, "
+        "sum(d.miktar) as miktar, sum(d.bmiktar) as bitenmiktar From tek_hr_basuretimemri b Join tek_hr_deturetimemri d "
+        "On d.uretimemrino=b.uretimemrino Where coalesce(b.silindi, 0)=0 Group By d.siparisno, b.uretimemrino, b.tarih, "
+        "b.aciklama, d.modelkod Order By b.uretimemrino, d.siparisno, d.modelkod");
+    if (ara(QStringLiteral("Edthareketno"), sql, QStringLiteral("UretimEmriNo"), QStringLiteral("10,10,10,50,50,10,10"),
+            QString())) {
+        Edthareketno->setText(Dm->gvListeleReturn1);
+        EdthareketnoExit();
+    }
+}
+
+bool TFrmUretimEmri::EdtcariNoExit()
+{
+    if (AutoEdit || (glbDurum != Ekle && glbDurum != Degistir))
+        return true;
+    const QString cari = EdtcariNo->text().trimmed();
+    if (cari.isEmpty())
+        return true;
+    // within the user's accounts only: one outside them is unknown here
+    const QVariant unvan = servis().cariUnvani(cari);
+    if (!unvan.isValid()) {
+        Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
+        EdtcariNo->clear();
+        EdtcariUnvan->clear();
+        EdtcariNo->setFocus();
+        return false;
+    }
+    EdtcariUnvan->setText(unvan.toString());
+    return true;
+}
+
+void TFrmUretimEmri::EdtcariNoPropertiesButtonClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    QString sql = QStringLiteral("Select kartno as KartNo, unvan as Unvan, yetkili as Yetkili, adres as Adres, il as iL, "
+                                 "semt as Semt From v_carihesaplar Where aktif=1 and %1")
+                      .arg(servis().cariFiltresi());
+    if (Dm->FLGFTRSADECEMUSTERIYEVERILSIN == 1)
+        sql += QStringLiteral(" and kartno like 'M%'");
+    if (ara(QStringLiteral("EdtcariNo"), sql, QStringLiteral("KartNo"), QStringLiteral("60,120,120,120,120,120"),
+            EdtcariNo->text().trimmed())) {
+        EdtcariNo->setText(Dm->gvListeleReturn1);
+        EdtcariNoExit();
+    }
+}
+
+} // namespace talvo

@@ -1,0 +1,116 @@
+#pragma once
+// The production order "URETIM EMRI": header, lines in `mt`, the open-sales-order list beside
+// the header and the line sources (sales-order and stock-code pickers, cutting documents,
+// stock cards, the model card). Loading, saving and deleting are UretimEmriService's.
+#include "production/UretimEmriService.h"
+#include "shell/BaseHareket.h"
+#include "stock/movements/StokSatirAlicisi.h"
+
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+
+namespace talvo {
+
+class GridView;
+class MemTable;
+
+class TFrmUretimEmri : public TFBaseHareket, public StokSatirAlicisi {
+    Q_OBJECT
+    Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
+    Q_PROPERTY(bool Model MEMBER Model)
+    Q_PROPERTY(int Tag MEMBER Tag)
+public:
+    explicit TFrmUretimEmri(QWidget* parent = nullptr);
+    ~TFrmUretimEmri() override;
+
+    static inline const QString kSinif = QStringLiteral("TFrmUretimEmri");
+    static constexpr int kFormNo = 132200;
+
+    // header
+    QLineEdit *Edthareketno = nullptr, *DTarih = nullptr, *DSaat = nullptr, *DPlanlananTarih = nullptr,
+              *EdtcariNo = nullptr, *EdtcariUnvan = nullptr, *EdtPoNo = nullptr, *EdtAciklama = nullptr;
+    QComboBox* CbCins = nullptr;
+    QToolButton* BtnUrunEkle = nullptr;
+    QMenu* pmUrunEkle = nullptr;
+    QAction *KesimFormundan1 = nullptr, *StokKartndan1 = nullptr, *MevcutAksesuarlar1 = nullptr;
+    QToolButton *dbgTVSiparisNoButton = nullptr, *dbgTVStokKodButton = nullptr;
+    // lines and the open-sales-order list
+    GridView* dbgTV = nullptr;
+    MemTable* mt = nullptr;
+    GridView* dbgSiparis = nullptr;
+    MemTable* mtSiparis = nullptr;
+
+    // state
+    QString DefaultHareketNo;
+    bool Model = false;
+    QString hno;   // the cutting document taken as line source since the last add
+    int SonSiraNo = 0;
+    bool AutoEdit = false;
+    QString GuidStr;
+
+    // StokSatirAlicisi ("Uretim Emri" of the stock-card picker)
+    MemTable* satirTablosu() override { return mt; }
+    bool& autoEdit() override { return AutoEdit; }
+    bool satirBaslat() override;
+    void alanYaz(const QString& alan, const QVariant& deger) override;
+    bool satirKaydet() override;
+    int sonSiraNo() const override { return SonSiraNo; }
+    void setSonSiraNo(int n) override { SonSiraNo = n; }
+
+    // handlers
+    void BtnEkleClick() override;
+    void BtnDegistirClick() override;
+    void BtnSilClick() override;
+    void BtnKaydetClick() override;
+    void BtnVazgecClick();
+    void BtnCikisClick();
+    void BtnEvrakEkleClick();
+    // 0 first, 1 previous, 2 next, 3 last
+    void Gezin(int yon);
+    // Loads an order; an unknown number leaves add mode, a deleted one the empty mode.
+    void KayitOku(qint64 no);
+    void EdthareketnoExit();
+    void EdthareketnoPropertiesButtonClick();
+    bool EdtcariNoExit();
+    void EdtcariNoPropertiesButtonClick();
+    void dbgSiparisDblClick(int row);
+    void dbgTVSiparisNoPropertiesButtonClick();
+    void dbgTVStokKodPropertiesButtonClick();
+    void BtnUrunEkleClick();
+    void KesimFormundan1Click();
+    void StokKartndan1Click();
+    void MevcutAksesuarlar1Click();
+    // The model-card start: one line of 1 per stock card of the model in its kind.
+    void ModelBaslat(const QString& cinsKod, const QString& modelKod);
+    void AcikSiparisleriYukle();
+
+    // The order as entered.
+    UretimEmri emir() const;
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    UretimEmriService servis() const;
+    bool satirKontrol(int row);
+    void satirlariBosalt();
+    void bosMod();
+    void odakla(const QString& alan);
+    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
+             const QString& filtre);
+    // Appends source lines one by one through the line checks; stops at the first refused.
+    void satirlarEkle(const QList<UretimEmriSatiri>& satirlar);
+    // An order shown as after a save: the add step without a pending line, then the load.
+    void goster(qint64 no);
+
+    std::unique_ptr<MemTable> m_mt, m_mtSiparis;
+    UretimEmri m_yuklenen;   // the order as loaded (the delete's guards read it)
+};
+
+} // namespace talvo

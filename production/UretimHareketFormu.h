@@ -1,0 +1,74 @@
+#pragma once
+// Base of the station and waste forms: the number field, the line table and its grid, and
+// what the station selection dialog writes through (the receiver); the line checks, the
+// number field's loading and the navigation. Members give their service's numbers.
+#include "production/IstasyonSecimAlicisi.h"
+#include "shell/BaseHareket.h"
+
+#include <QDate>
+#include <memory>
+#include <optional>
+
+class QLineEdit;
+
+namespace talvo {
+
+class GridView;
+class MemTable;
+
+class TFUretimHareketFormu : public TFBaseHareket, public IstasyonSecimAlicisi {
+    Q_OBJECT
+public:
+    explicit TFUretimHareketFormu(QWidget* parent = nullptr);
+    ~TFUretimHareketFormu() override;
+
+    QLineEdit* Edthareketno = nullptr;
+    GridView* dbgTV = nullptr;   // made by the member over `mt`
+    MemTable* mt = nullptr;
+
+    QString GuidStr, FasonCari;
+    qint64 Link_FaturaSistemNo = 0;
+    int SonSiraNo = 0;
+    int KayitForm = 0;
+    bool AutoEdit = false;
+
+    // IstasyonSecimAlicisi
+    MemTable* satirTablosu() override { return mt; }
+    bool& autoEdit() override { return AutoEdit; }
+    bool satirBaslat() override;
+    // Field names without regard to letter case ("Pb" is "PB").
+    void alanYaz(const QString& alan, const QVariant& deger) override;
+    bool satirKaydet() override;
+    int sonSiraNo() const override { return SonSiraNo; }
+    void setSonSiraNo(int n) override { SonSiraNo = n; }
+    void setFasonCari(const QString& kod) override { FasonCari = kod; }
+
+    virtual void KayitOku(qint64 no) = 0;
+    // "Değiştir" checks and writes nothing: the save takes the old quantities back in its
+    // own transaction.
+    void BtnDegistirClick() override;
+    // 0 first, 1 previous, 2 next, 3 last
+    void Gezin(int yon);
+    void EdthareketnoExit();
+    qint64 FaturaKayitliMi();
+
+protected:
+    virtual QList<qint64> canliNumaralar() = 0;
+    virtual QString sonrakiNumara() = 0;
+    virtual qint64 faturaNumarasi(qint64 no) = 0;
+    // The refusal when another kind of screen wrote the shown document, else empty.
+    virtual QString baskaEkranMesaji(const QString& islem) = 0;
+    virtual QDate belgeTarihi() const = 0;
+    // A line the dialog starts gets its number here (its AutoEdit keeps the grid's defaults off).
+    virtual void yeniSatir(int row);
+    bool satirKontrol(int row);
+    void satirlariBosalt();
+    void bosMod();
+    // As after a save: the add step without a pending line, then the load.
+    void goster(qint64 no);
+
+private:
+    std::unique_ptr<MemTable> m_mt;
+};
+
+} // namespace talvo

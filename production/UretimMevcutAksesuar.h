@@ -1,0 +1,39 @@
+#pragma once
+// "Mevcut Aksesuar": what the order's pieces of a model need of each accessory of its cost
+// sheet ("ÖMiktar") against what is on hand.
+#include "shell/BaseForm.h"
+
+#include <memory>
+
+class QPushButton;
+
+namespace talvo {
+
+class GridView;
+class MemTable;
+
+class TFUretimMevcutAksesuar : public TFBaseForm {
+    Q_OBJECT
+    Q_PROPERTY(QString ModelKod MEMBER ModelKod)
+    Q_PROPERTY(double Miktar MEMBER Miktar)
+public:
+    explicit TFUretimMevcutAksesuar(QWidget* parent = nullptr);
+    ~TFUretimMevcutAksesuar() override;
+
+    QString ModelKod;
+    double Miktar = 0;
+    GridView* dbgTV = nullptr;
+    MemTable* mt = nullptr;
+    QPushButton* BtnCikis = nullptr;
+
+    void Yukle();
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    std::unique_ptr<MemTable> m_mt;
+};
+
+} // namespace talvo

@@ -1,0 +1,59 @@
+#pragma once
+// The production overview without widgets: every station line and production-order line with
+// work still open, by line or by model, filtered by typed values, with the station's sequence
+// label, the model's order count and the root order's date computed once per key.
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace talvo {
+
+class MemTable;
+class TDm;
+
+struct UretimOzelFiltresi {
+    std::optional<QPair<QDate, QDate>> tarih, planlanan;
+    std::optional<QString> cins, fasoncu, model, stok;   // texts of the GetFilter rule
+    std::optional<QStringList> istasyonlar;              // ticked stations; empty: none matches
+    // special codes 1–5, theme, season, category: the ticked entries (empty: adds nothing)
+    QList<QStringList> ozelKodlar = QList<QStringList>(5);
+    QStringList tema, sezon, kategori;
+    bool modelBazli = false;
+};
+
+class UretimOzelService {
+public:
+    explicit UretimOzelService(TDm& dm) : m_dm(dm) {}
+    static inline const QString kForm = QStringLiteral("FUretimOzel");
+
+    // Whether production-order rows join under the filter.
+    static bool emirlerKatilir(const UretimOzelFiltresi& f);
+    // The fields of a refresh's result, in order.
+    static QStringList alanlar();
+    // Fills `mt` (its fields from alanlar()) with the result, ordered by station,
+    // subcontractor, model and stock code.
+    void yenile(const UretimOzelFiltresi& f, MemTable& mt);
+
+    // The workbook of a result: title, the sixteen headers, one row per result row in query
+    // order, the totals (one Tutar total per currency when there are several). Returns the file.
+    static QString excel(const MemTable& mt, const QString& dosya);
+
+    // "04-PAKET" for station PAKET numbered 4 of the kind; the name alone without one.
+    QString IstasyonSiraNo(const QString& cinsKod, const QString& istasyon);
+    int RptSayi(const QString& modelKod);
+    // The root order's date; 01.01.2019 for a missing one.
+    QDate UETarih(qint64 kokuENo);
+
+private:
+    QString kosullar(const UretimOzelFiltresi& f, bool istasyon, const QString& kart, QVariantMap& b) const;
+    TDm& m_dm;
+    // look-ups of one refresh, once per key
+    QHash<QString, QString> m_istasyon;
+    QHash<QString, int> m_rpt;
+    QHash<qint64, QDate> m_ueTarih;
+};
+
+} // namespace talvo

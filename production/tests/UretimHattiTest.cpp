@@ -1,0 +1,96 @@
+#include "production/UretimHatti.h"
+#include "production/tests/UretimTestOrtami.h"
+
+using namespace talvo;
+using talvo::uretimtest::UretimOrtami;
+
+namespace {
+
+TEST(UretimHattiReferans, YaziliVeOkunur)
+{
+    struct Durum {
+        char tur;
+        qint64 no;
+        int sira;
+        const char* beklenen;   // empty: refused
+    };
+    const Durum durumlar[] = {
+        {'U', 12, 3, "U-00000012-0003"},
+        {'I', 1234, 3, "I-00001234-0003"},
+        {'F', 99999999, 9999, "F-99999999-9999"},
+        {'U', 100000000, 1, ""},
+        {'U', 5, 10000, ""},
+    };
+    for (const Durum& c : durumlar) {
+        if (!*c.beklenen) {
+            EXPECT_THROW(UretimHatti::referans(QLatin1Char(c.tur), c.no, c.sira), UretimRed);
+            continue;
+        }
+        const QString r = UretimHatti::referans(QLatin1Char(c.tur), c.no, c.sira);
+        EXPECT_EQ(r, QLatin1String(c.beklenen));
+        const auto h = UretimHatti::coz(r);
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->tur, QLatin1Char(c.tur));
+        EXPECT_EQ(h->belgeNo, c.no);
+        EXPECT_EQ(h->satirNo, c.sira);
+    }
+    EXPECT_FALSE(UretimHatti::coz(QStringLiteral("U-0000012-0003")));
+    EXPECT_FALSE(UretimHatti::coz(QStringLiteral("U-0000001x-0003")));
+    EXPECT_EQ(UretimHatti::uretimEmriNo(QStringLiteral("U-00000087-0002")), QStringLiteral("00000087"));
+    EXPECT_EQ(UretimHatti::uretimEmriNo(QStringLiteral("I-00000087-0002")), QString());
+}
+
+class UretimHattiTest : public UretimOrtami {};
+
+TEST_F(UretimHattiTest, KaynakArtisiSaklananDegereEklenir)
+{
+    exec("insert into tek_hr_basuretimemri (uretimemrino, silindi, aciklama) values (87, 0, 'emir')");
+    exec("insert into tek_hr_deturetimemri (uretimemrino, sirano, stokkod, miktar, bmiktar) values (87, 2, 'M-KIR-S', 40, 5)");
+    exec("insert into tek_hr_basistasyonhareket (hareketno, silindi, aciklama) values (510, 0, 'ist')");
+    exec("insert into tek_hr_detistasyonhareket (hareketno, sirano, miktar, bmiktar, firemiktar) values (510, 1, 12, 0, 1)");
+    exec("insert into tek_hr_basistasyonhareket (hareketno, silindi) values (511, 1)");
+    exec("insert into tek_hr_detistasyonhareket (hareketno, sirano, miktar) values (511, 1, 12)");
+    UretimHatti hat(*dm);
+    dm->writeTransaction([&] {
+        hat.kaynakArtir(QStringLiteral("U-00000087-0002"), 25);
+        hat.kaynakArtir(QStringLiteral("I-00000510-0001"), 3, 3.5);
+        hat.kaynakArtir(QStringLiteral("I-00000510-0001"), -1, 0);
+    });
+    EXPECT_DOUBLE_EQ(scalar("select bmiktar from tek_hr_deturetimemri where uretimemrino=87").toDouble(), 30);
+    EXPECT_DOUBLE_EQ(scalar("select bmiktar from tek_hr_detistasyonhareket where hareketno=510").toDouble(), 2);
+    EXPECT_DOUBLE_EQ(scalar("select firemiktar from tek_hr_detistasyonhareket where hareketno=510").toDouble(), 4.5);
+    // a deleted source, a missing line and waste on an order line stop the whole save
+    for (const char* r : {"I-00000511-0001", "U-00000087-0009", "X-00000087-0002"})
+        EXPECT_THROW(dm->writeTransaction([&] { hat.kaynakArtir(QLatin1String(r), 1); }), UretimRed) << r;
+    EXPECT_THROW(dm->writeTransaction([&] {
+                     hat.kaynakArtir(QStringLiteral("I-00000510-0001"), 1);
+                     hat.kaynakArtir(QStringLiteral("U-00000087-0002"), 0, 1);
+                 }),
+                 UretimRed);
+    EXPECT_DOUBLE_EQ(scalar("select bmiktar from tek_hr_detistasyonhareket where hareketno=510").toDouble(), 2);
+}
+
+TEST_F(UretimHattiTest, YumusakSilmeKayitBirakir)
+{
+    exec("insert into tek_hr_basfirehareket (hareketno, silindi) values (58, 0)");
+    UretimHatti hat(*dm);
+    bool silindi = false;
+    dm->writeTransaction([&] {
+        silindi = hat.yumusakSil(QStringLiteral("tek_hr_basfirehareket"), QStringLiteral("hareketno"), 58,
+                                 QStringLiteral("TEK_HR_BASFIREHAREKET"));
+    });
+    EXPECT_TRUE(silindi);
+    EXPECT_EQ(scalar("select silindi from tek_hr_basfirehareket where hareketno=58").toInt(), 1);
+    EXPECT_EQ(scalar("select count(*) from silinenkayitlar where tablo='TEK_HR_BASFIREHAREKET'").toInt(), 1);
+    dm->writeTransaction([&] {
+        silindi = hat.yumusakSil(QStringLiteral("tek_hr_basfirehareket"), QStringLiteral("hareketno"), 58,
+                                 QStringLiteral("TEK_HR_BASFIREHAREKET"));
+    });
+    EXPECT_FALSE(silindi);
+    EXPECT_EQ(scalar("select count(*) from silinenkayitlar").toInt(), 1);
+    EXPECT_TRUE(UretimHatti::entegreGecti(QDate(2026, 1, 1), 5, QDate(2026, 1, 6)));
+    EXPECT_FALSE(UretimHatti::entegreGecti(QDate(2026, 1, 1), 5, QDate(2026, 1, 5)));
+    EXPECT_FALSE(UretimHatti::entegreGecti(QDate(2020, 1, 1), 0, QDate(2026, 1, 5)));
+}
+
+} // namespace
