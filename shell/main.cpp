@@ -8,6 +8,7 @@
 #include "products/ModelScreens.h"
 #include "products/NitelikScreens.h"
 #include "products/ProductsScreens.h"
+#include "purchasing/PurchasingScreens.h"
 #include "shell/ProgramStart.h"
 #include "shell/RaporDialog.h"
 #include "shell/ShellScreens.h"
@@ -31,5 +32,6 @@ int main(int argc, char** argv)
     talvo::registerAccountToolsScreens();
     talvo::registerCariEkstreScreens();
     talvo::registerInvoicingScreens();
+    talvo::registerPurchasingScreens();
     return talvo::runTalvo(argc, argv);
 }

@@ -237,7 +237,17 @@ QString TFrmStokBelgesi::satirAlani(const QString& kolon)
                                                {QStringLiteral("parabirimi"), QStringLiteral("ParaBirimi")},
                                                {QStringLiteral("tekhno"), QStringLiteral("TekHNo")},
                                                {QStringLiteral("teksno"), QStringLiteral("TekSNo")},
-                                               {QStringLiteral("sipsno"), QStringLiteral("SipSNo")}};
+                                               {QStringLiteral("sipsno"), QStringLiteral("SipSNo")},
+                                               {QStringLiteral("listefiyat"), QStringLiteral("ListeFiyat")},
+                                               {QStringLiteral("iskonto"), QStringLiteral("Iskonto")},
+                                               {QStringLiteral("iskontotutar"), QStringLiteral("IskTutar")},
+                                               {QStringLiteral("birimfiyat"), QStringLiteral("BirimFiyat")},
+                                               {QStringLiteral("bcode"), QStringLiteral("BCode")},
+                                               {QStringLiteral("tutar"), QStringLiteral("Tutar")},
+                                               {QStringLiteral("kdvoran"), QStringLiteral("KdvOran")},
+                                               {QStringLiteral("kdvtutar"), QStringLiteral("KdvTutar")},
+                                               {QStringLiteral("toptutar"), QStringLiteral("TopTutar")},
+                                               {QStringLiteral("aciklama"), QStringLiteral("Aciklama")}};
     return adlar.value(kolon, kolon);
 }
 
@@ -350,7 +360,7 @@ bool TFrmStokBelgesi::KayitOku(qint64 no)
         (*m_tur.hesapKolonu ? EdtCariNo : EdtDepoNo)->setFocus();
         return false;
     }
-    if (okunan->silindi) {
+    if (okunan->silindi && !SilinmisGoster) {
         bosMod();
         return false;
     }
@@ -391,6 +401,7 @@ bool TFrmStokBelgesi::KayitOku(qint64 no)
     DurumDegistir(QStringLiteral("Gozat"));
     Temizle(this);
     tekDepo();
+    okundu(b);
     return true;
 }
 
@@ -439,7 +450,7 @@ void TFrmStokBelgesi::BtnKaydetClick()
     if (!kayitHazirla(b))
         return;
     try {
-        servis().kaydet(b, yeni);
+        belgeKaydet(b, yeni);
     } catch (const StokRed& r) {
         mt->sort(QStringLiteral("SiraNo"));
         Dialogs::showMessage(r.message());
@@ -449,7 +460,7 @@ void TFrmStokBelgesi::BtnKaydetClick()
         throw;
     } catch (const Error& e) {
         mt->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        Dialogs::showError(kayitHataMesaji(), e);
         return;
     }
     // committed: the write connection's own attachment goes, then the saved document shows

@@ -1,0 +1,27 @@
+#include "purchasing/PurchasingScreens.h"
+
+#include "purchasing/SatinAlma.h"
+#include "shell/Screens.h"
+#include "stock/movements/StokSatirAlicisi.h"
+
+namespace talvo {
+
+namespace {
+
+void belge(const StokBelgeTuru& tur, ScreenFactory yap)
+{
+    const QString sinif = QString::fromLatin1(tur.sinif);
+    Screens::add(sinif, std::move(yap));
+    stokSatirAlicisiEkle(QString::fromUtf8(tur.gHT), [sinif]() -> StokSatirAlicisi* {
+        return dynamic_cast<StokSatirAlicisi*>(Screens::instance(sinif));
+    });
+}
+
+} // namespace
+
+void registerPurchasingScreens()
+{
+    belge(satinAlmaTuru(), [](QWidget* parent) -> QWidget* { return new TFrmSatinAlma(parent); });
+}
+
+} // namespace talvo

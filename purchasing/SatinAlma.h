@@ -1,0 +1,103 @@
+#pragma once
+// "SATIN ALMA": the priced goods receipt. The stock-document form with prices: the line
+// arithmetic with the supplier's discounts, the stock-card and price-list prices, the bulk
+// price dialog, old prices and the discount dialog; saved through SatinAlmaService.
+#include "products/DocumentLines.h"
+#include "purchasing/SatinAlmaService.h"
+#include "stock/movements/StokBelgesiForm.h"
+
+class QCheckBox;
+class QLabel;
+
+namespace talvo {
+
+class TFrmSatinAlma : public TFrmStokBelgesi, public DocumentLines {
+    Q_OBJECT
+public:
+    explicit TFrmSatinAlma(QWidget* parent = nullptr);
+    ~TFrmSatinAlma() override;
+
+    // opener presets
+    QString DefaultHareketNo, DefaultCariNo;
+    bool oc = false, YonetimGoster = false;
+
+    QCheckBox* chkEkKdv = nullptr;
+    QComboBox* CbFoyKalemleri = nullptr;
+    QToolButton *BtnFiyatListesi = nullptr, *BtnTFG = nullptr, *BtnFatura = nullptr, *BtnIrsaliye = nullptr,
+                *BtnSatisAktar = nullptr;
+    QLabel* imgCari = nullptr;
+    QMenu *pmGrid = nullptr, *pmIskonto = nullptr;
+    QAction *EskiFiyatlar1 = nullptr, *Seilirn1 = nullptr, *mrnler1 = nullptr;
+    MemTable* mtSatis = nullptr;   // the line table (the base's `mt`)
+
+    bool TamKdv = false;
+    bool KayitTayim = false;
+
+    SatinAlmaService& service();
+
+    // The purchase price of a stock code in the header currency.
+    double StokKodFiyat(const QString& pStokKod);
+    // The line arithmetic of one line.
+    void mtSatisMiktarValidate(int row);
+    // "Fiyat Listesi": the picker, then the fill.
+    void BtnFiyatListesiClick();
+    // Every line priced from a list with the four rates; stops at a line whose discount
+    // falls below the invoiced part. False when the fill stopped or could not run.
+    bool fiyatListesiDoldur(int listeNo, const satinalma::Oranlar& oranlar);
+    void BtnTFGClick();
+    void EskiFiyatlar1Click();
+    // "Seçili Ürün" (false) / "Tüm Ürünler" (true)
+    void IskontoYap(bool tumu);
+    // The discount dialog's rates applied as IskontoYap does after the dialog.
+    void iskontoUygula(bool tumu, const satinalma::Oranlar& oranlar);
+    void KayitOkuYonetim(qint64 no);
+    void EdtcariNoDblClick();
+
+    // DocumentLines (the bulk price dialog)
+    MemTable& lines() override { return *mt; }
+    void postPendingLine() override;
+    void setAutoEdit(bool on) override { AutoEdit = on; }
+    bool tamKdv() const override { return TamKdv; }
+    QString cariNo() const override;
+    QString paraBirimi() const override;
+    QString glbDurum() const override;
+
+    // StokSatirAlicisi: the pickers ask for the purchase price
+    QVariant cagiranDegeri(const QString& ad, const QString& stokKod = {}) override;
+
+    void BtnEkleClick() override;
+    void BtnDegistirClick() override;
+    void BtnSilClick() override;
+    bool DegistirYetki(const QString& kullanici, int formNo) override;
+    bool SilYetki(const QString& kullanici, int formNo) override;
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+    StokBelgeKancasi* kanca() override;
+    void yuklendi(const StokBelgesi& b) override;
+    void okundu(const StokBelgesi& b) override;
+    qint64 belgeKaydet(StokBelgesi& b, bool yeni) override;
+    QString kayitHataMesaji() const override { return QStringLiteral("Kayıt Tamalanamadı!"); }
+    void kaydedildi(const StokBelgesi& b) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    satinalma::SatirFiyat satir(int row) const;
+    void satirYaz(int row, const satinalma::SatirFiyat& s);
+    // A line filled by the barcode, the model or a lookup: VAT rate, currency and prices.
+    void kodlaDoldurulan(int row);
+    // The stock card's price put on a line whose name was filled.
+    void isimFiyati(int row);
+    void tarihKurlari();
+    void secimSonrasi();
+    void faturaIkonu();
+    bool yazanBuEkran();
+    QString yazanBaskaMesaj() const;
+
+    std::unique_ptr<SatinAlmaService> m_service;
+    int m_istek = 0;          // the approved request of the shown document (1 change, 2 delete)
+    bool m_saltOkunur = false;   // shown through KayitOkuYonetim
+};
+
+} // namespace talvo
