@@ -67,9 +67,10 @@ TFrmSatinAlma::TFrmSatinAlma(QWidget* parent) : TFrmStokBelgesi(satinAlmaTuru(),
     BtnFatura = dugme(bar, "BtnFatura", QStringLiteral("Fatura"));
     BtnIrsaliye = dugme(bar, "BtnIrsaliye", QStringLiteral("İrsaliye"));
     BtnSatisAktar = dugme(bar, "BtnSatisAktar", QStringLiteral("Satış Aktar"));
+    dbgTVSatisSiparisNoButton = dugme(bar, "dbgTVSatisSiparisNoButton", QStringLiteral("Sip.No..."));
     imgCari = new QLabel(bar);
     imgCari->setObjectName(QStringLiteral("imgCari"));
-    for (QWidget* w : std::initializer_list<QWidget*>{chkEkKdv, CbFoyKalemleri, BtnFiyatListesi, BtnTFG, BtnFatura,
+    for (QWidget* w : std::initializer_list<QWidget*>{dbgTVSatisSiparisNoButton, chkEkKdv, CbFoyKalemleri, BtnFiyatListesi, BtnTFG, BtnFatura,
                                                       BtnIrsaliye, BtnSatisAktar, imgCari})
         h->addWidget(w);
     h->addStretch();
@@ -140,6 +141,8 @@ TFrmSatinAlma::TFrmSatinAlma(QWidget* parent) : TFrmStokBelgesi(satinAlmaTuru(),
 
     connectGuarded(BtnFiyatListesi, &QToolButton::clicked, this, [this] { BtnFiyatListesiClick(); });
     connectGuarded(BtnTFG, &QToolButton::clicked, this, [this] { BtnTFGClick(); });
+    connectGuarded(dbgTVSatisSiparisNoButton, &QToolButton::clicked, this,
+                   [this] { dbgTVSatisSiparisNoPropertiesButtonClick(); });
     connectGuarded(EskiFiyatlar1, &QAction::triggered, this, [this] { EskiFiyatlar1Click(); });
     connectGuarded(Seilirn1, &QAction::triggered, this, [this] { IskontoYap(false); });
     connectGuarded(mrnler1, &QAction::triggered, this, [this] { IskontoYap(true); });
@@ -267,6 +270,47 @@ QString TFrmSatinAlma::paraBirimi() const
 QString TFrmSatinAlma::glbDurum() const
 {
     return QString::number(TFBaseHareket::glbDurum);
+}
+
+void TFrmSatinAlma::dbgTVSatisSiparisNoPropertiesButtonClick()
+{
+    if (TFBaseHareket::glbDurum != Ekle && TFBaseHareket::glbDurum != Degistir)
+        return;
+    const QString sql = MalGirisSiparisKancasi::siparisSatirlariSql(EdtCariNo->text().trimmed(), TDm::GetSqlDate(),
+                                                                    chb_ParaBirimi->currentText());
+    if (!ara(QStringLiteral("dbgTVSatisSiparisNo"), sql, MalGirisSiparisKancasi::kSonucAlanlari,
+             MalGirisSiparisKancasi::kGenislikler, QString()))
+        return;
+    const qint64 no = Dm->gvListeleReturn1.trimmed().toLongLong();
+    const std::optional<SatinAlmaService::SiparisSatiri> sip =
+        service().siparisSatiri(no, Dm->gvListeleReturn2.trimmed().toInt());
+    if (!sip)
+        return;
+    int row = dbgTV->currentRow();
+    if (row < 0)
+        row = dbgTV->insertRow();
+    if (row < 0)
+        return;
+    // the barcode entry fills the line and prices it; the order's price then replaces that
+    mt->setValue(row, QStringLiteral("BarkodNo"), sip->barkodNo);
+    if (mt->value(row, QStringLiteral("StokKod")).toString().isEmpty() ||
+        mt->value(row, QStringLiteral("BarkodNo")).toString().trimmed() != sip->barkodNo)
+        return;
+    mt->setValue(row, QStringLiteral("SiparisNo"), no);
+    mt->setValue(row, QStringLiteral("KdvOran"), sip->kdvOran);
+    mt->setValue(row, QStringLiteral("ListeFiyat"), sip->birimFiyat);
+    mt->setValue(row, QStringLiteral("BirimFiyat"), sip->kdvOran > 0 ? sip->birimFiyat : 0.0);
+    mt->setValue(row, QStringLiteral("BCode"), sip->birimFiyat);
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        mt->setValue(row, QStringLiteral("Iskonto"), 0.0);
+        mt->setValue(row, QStringLiteral("IskTutar"), 0.0);
+        mt->setValue(row, QStringLiteral("SipSNo"), Dm->gvListeleReturn2.trimmed().toInt());
+        mt->setValue(row, QStringLiteral("TekHNo"), sip->tekHNo);
+        mt->setValue(row, QStringLiteral("TekSNo"), sip->tekSNo);
+        mt->setValue(row, QStringLiteral("PartiNo"), sip->partiNo);
+    }
+    dbgTV->postRow();
 }
 
 // ---- prices of all lines ------------------------------------------------------------------

@@ -23,6 +23,7 @@ public:
 
     QCheckBox* chkEkKdv = nullptr;
     QComboBox* CbFoyKalemleri = nullptr;
+    QToolButton* dbgTVSatisSiparisNoButton = nullptr;
     QToolButton *BtnFiyatListesi = nullptr, *BtnTFG = nullptr, *BtnFatura = nullptr, *BtnIrsaliye = nullptr,
                 *BtnSatisAktar = nullptr;
     QLabel* imgCari = nullptr;
@@ -50,6 +51,8 @@ public:
     void IskontoYap(bool tumu);
     // The discount dialog's rates applied as IskontoYap does after the dialog.
     void iskontoUygula(bool tumu, const satinalma::Oranlar& oranlar);
+    // "Sip.No": an open order line of the account taken over with its price.
+    void dbgTVSatisSiparisNoPropertiesButtonClick();
     void KayitOkuYonetim(qint64 no);
     void EdtcariNoDblClick();
 

@@ -257,4 +257,16 @@ QList<SatinAlmaService::EskiFiyat> SatinAlmaService::eskiFiyatlar(const QString&
     return out;
 }
 
+std::optional<SatinAlmaService::SiparisSatiri> SatinAlmaService::siparisSatiri(qint64 siparisNo, int siraNo)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("Select barkodno, partino, birimfiyat, kdvoran, tekhno, teksno From sss_hr_detsatinalmasiparis "
+                       "Where hareketno=:hareketno and sirano=:sirano"));
+    q.bind(QStringLiteral("hareketno"), siparisNo).bind(QStringLiteral("sirano"), siraNo).exec();
+    if (!q.next())
+        return std::nullopt;
+    return SiparisSatiri{q.str(QStringLiteral("barkodno")).trimmed(), q.str(QStringLiteral("partino")).trimmed(),
+                         q.value(2).toDouble(), q.value(3).toDouble(), q.value(4).toLongLong(), q.value(5).toInt()};
+}
+
 } // namespace talvo
