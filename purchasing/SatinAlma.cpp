@@ -197,8 +197,18 @@ void TFrmSatinAlma::mtSatisMiktarValidate(int row)
     if (row < 0 || row >= mt->rowCount())
         return;
     satinalma::SatirFiyat s = satir(row);
-    satinalma::satirHesapla(s, service().tedarikciOranlari(EdtCariNo->text()), TamKdv || chkEkKdv->isChecked());
+    satinalma::satirHesapla(s, tedarikciOranlari(), TamKdv || chkEkKdv->isChecked());
     satirYaz(row, s);
+}
+
+satinalma::Oranlar TFrmSatinAlma::tedarikciOranlari()
+{
+    const QString cari = EdtCariNo->text().trimmed();
+    if (cari != m_oranCari) {
+        m_oranlar = service().tedarikciOranlari(cari);
+        m_oranCari = cari;
+    }
+    return m_oranlar;
 }
 
 double TFrmSatinAlma::StokKodFiyat(const QString& pStokKod)
@@ -320,7 +330,8 @@ void TFrmSatinAlma::BtnFiyatListesiClick()
     if (TFBaseHareket::glbDurum != Ekle && TFBaseHareket::glbDurum != Degistir)
         return;
     dbgTV->postRow();
-    const satinalma::Oranlar o = service().tedarikciOranlari(EdtCariNo->text());
+    m_oranCari.clear();
+    const satinalma::Oranlar o = tedarikciOranlari();
     TFrmFiyatListesiSecim d(Dm->DbBaglanti, this);
     d.fiyatlisteno = Dm->GetFiyatListesiKartFiltre(QStringLiteral("listeno"));
     d.bugun = TDm::GetSqlDate();
@@ -479,6 +490,7 @@ void TFrmSatinAlma::BtnEkleClick()
 {
     TamKdv = false;
     m_istek = 0;
+    m_oranCari.clear();
     m_saltOkunur = false;
     TFrmStokBelgesi::BtnEkleClick();
     if (AutoEdit)

@@ -99,6 +99,10 @@ private:
     QString yazanBaskaMesaj() const;
 
     std::unique_ptr<SatinAlmaService> m_service;
+    // the supplier's rates of the account last asked for: read once per account and document
+    QString m_oranCari;
+    satinalma::Oranlar m_oranlar{};
+    satinalma::Oranlar tedarikciOranlari();
     int m_istek = 0;          // the approved request of the shown document (1 change, 2 delete)
     bool m_saltOkunur = false;   // shown through KayitOkuYonetim
 };
