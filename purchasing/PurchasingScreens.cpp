@@ -1,6 +1,7 @@
 #include "purchasing/PurchasingScreens.h"
 
 #include "purchasing/SatinAlma.h"
+#include "purchasing/SatinAlmaIade.h"
 #include "shell/Screens.h"
 #include "stock/movements/StokSatirAlicisi.h"
 
@@ -21,7 +22,8 @@ void belge(const StokBelgeTuru& tur, ScreenFactory yap)
 
 void registerPurchasingScreens()
 {
-    belge(satinAlmaTuru(), [](QWidget* parent) -> QWidget* { return new TFrmSatinAlma(parent); });
+    belge(satinAlmaBelgesi().belge, [](QWidget* parent) -> QWidget* { return new TFrmSatinAlma(parent); });
+    belge(satinAlmaIadesi().belge, [](QWidget* parent) -> QWidget* { return new TFrmSatinAlmaIade(parent); });
 }
 
 } // namespace talvo

@@ -33,7 +33,6 @@ namespace talvo {
 
 namespace {
 
-const QString kBolum = QStringLiteral("SatinAlma");
 const QString kFiyatliBarkod = QStringLiteral("FiyatliBarkod");
 const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 
@@ -47,7 +46,12 @@ QToolButton* dugme(QWidget* parent, const char* name, const QString& text)
 
 } // namespace
 
-TFrmSatinAlma::TFrmSatinAlma(QWidget* parent) : TFrmStokBelgesi(satinAlmaTuru(), parent)
+TFrmSatinAlma::TFrmSatinAlma(QWidget* parent) : TFrmSatinAlma(satinAlmaBelgesi(), parent)
+{
+}
+
+TFrmSatinAlma::TFrmSatinAlma(const SatinAlmaTuru& tur, QWidget* parent)
+    : TFrmStokBelgesi(tur.belge, parent), m_sa(tur)
 {
     mtSatis = mt;
     mt->addField(kFiyatliBarkod);
@@ -66,7 +70,7 @@ TFrmSatinAlma::TFrmSatinAlma(QWidget* parent) : TFrmStokBelgesi(satinAlmaTuru(),
     BtnTFG = dugme(bar, "BtnTFG", QStringLiteral("TFG"));
     BtnFatura = dugme(bar, "BtnFatura", QStringLiteral("Fatura"));
     BtnIrsaliye = dugme(bar, "BtnIrsaliye", QStringLiteral("İrsaliye"));
-    BtnSatisAktar = dugme(bar, "BtnSatisAktar", QStringLiteral("Satış Aktar"));
+    BtnSatisAktar = dugme(bar, "BtnSatisAktar", QString::fromUtf8(tur.aktarDugme));
     dbgTVSatisSiparisNoButton = dugme(bar, "dbgTVSatisSiparisNoButton", QStringLiteral("Sip.No..."));
     imgCari = new QLabel(bar);
     imgCari->setObjectName(QStringLiteral("imgCari"));
@@ -96,7 +100,12 @@ TFrmSatinAlma::TFrmSatinAlma(QWidget* parent) : TFrmStokBelgesi(satinAlmaTuru(),
     sutun("dbgTVSatisKdvOran", "KdvOran", QStringLiteral("KdvOran"), 50, "###,##0");
     sutun("dbgTVSatisKdvTutar", "KdvTutar", QStringLiteral("KdvTutar"), 90, tutar, true)->setReadOnly(true);
     sutun("dbgTVSatisTopTutar", "TopTutar", QStringLiteral("TopTutar"), 90, tutar, true)->setReadOnly(true);
-    dbgTV->addColumn(QStringLiteral("dbgTVSatisAciklama"), QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), 150);
+    if (!tur.iade)
+        dbgTV->addColumn(QStringLiteral("dbgTVSatisAciklama"), QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), 150);
+    else
+        dbgTVSatisSiparisNoButton->hide();
+    if (GridColumn* sip = dbgTV->columnByName(QStringLiteral("dbgTVSiparisNo")); sip && tur.iade)
+        sip->setVisible(false);
 
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
@@ -112,9 +121,11 @@ TFrmSatinAlma::TFrmSatinAlma(QWidget* parent) : TFrmStokBelgesi(satinAlmaTuru(),
             [this](const QPoint& p) { pmGrid->popup(dbgTV->mapToGlobal(p)); });
 
     const int miktar = mt->fieldIndex(QStringLiteral("Miktar"));
-    const QList<int> hesapAlanlari{miktar, mt->fieldIndex(QStringLiteral("ListeFiyat")),
-                                   mt->fieldIndex(QStringLiteral("BCode")), mt->fieldIndex(QStringLiteral("BirimFiyat")),
-                                   mt->fieldIndex(QStringLiteral("KdvOran"))};
+    QList<int> hesapAlanlari{miktar, mt->fieldIndex(QStringLiteral("ListeFiyat")),
+                             mt->fieldIndex(QStringLiteral("BCode")), mt->fieldIndex(QStringLiteral("BirimFiyat"))};
+    // the return's VAT rate does not recompute its line
+    if (!tur.iade)
+        hesapAlanlari << mt->fieldIndex(QStringLiteral("KdvOran"));
     const int unvan = mt->fieldIndex(QStringLiteral("Unvan"));
     const int barkod = mt->fieldIndex(QStringLiteral("BarkodNo"));
     const int model = mt->fieldIndex(QStringLiteral("ModelKod"));
@@ -141,6 +152,9 @@ TFrmSatinAlma::TFrmSatinAlma(QWidget* parent) : TFrmStokBelgesi(satinAlmaTuru(),
 
     connectGuarded(BtnFiyatListesi, &QToolButton::clicked, this, [this] { BtnFiyatListesiClick(); });
     connectGuarded(BtnTFG, &QToolButton::clicked, this, [this] { BtnTFGClick(); });
+    connectGuarded(BtnFatura, &QToolButton::clicked, this, [this] { BtnFaturaClick(); });
+    connectGuarded(BtnIrsaliye, &QToolButton::clicked, this, [this] { BtnIrsaliyeClick(); });
+    connectGuarded(BtnSatisAktar, &QToolButton::clicked, this, [this] { BtnSatisAktarClick(); });
     connectGuarded(dbgTVSatisSiparisNoButton, &QToolButton::clicked, this,
                    [this] { dbgTVSatisSiparisNoPropertiesButtonClick(); });
     connectGuarded(EskiFiyatlar1, &QAction::triggered, this, [this] { EskiFiyatlar1Click(); });
@@ -159,7 +173,7 @@ TFrmSatinAlma::~TFrmSatinAlma() = default;
 SatinAlmaService& TFrmSatinAlma::service()
 {
     if (!m_service)
-        m_service = std::make_unique<SatinAlmaService>(*Dm);
+        m_service = std::make_unique<SatinAlmaService>(*Dm, m_sa);
     return *m_service;
 }
 
@@ -197,7 +211,8 @@ void TFrmSatinAlma::mtSatisMiktarValidate(int row)
     if (row < 0 || row >= mt->rowCount())
         return;
     satinalma::SatirFiyat s = satir(row);
-    satinalma::satirHesapla(s, tedarikciOranlari(), TamKdv || chkEkKdv->isChecked());
+    satinalma::satirHesapla(s, m_sa.iade ? std::nullopt : std::optional(tedarikciOranlari()),
+                            TamKdv || chkEkKdv->isChecked());
     satirYaz(row, s);
 }
 
@@ -238,10 +253,15 @@ void TFrmSatinAlma::isimFiyati(int row)
     s.iskonto = s.iskTutar = s.birimFiyat = 0;
     s.bcode = s.listeFiyat;
     s.tutar = satinalma::r2(s.miktar * s.bcode);
-    s.kdvOran = Dm->DefaultAlisKdvOran;
+    s.kdvOran = varsayilanKdv();
     s.kdvTutar = 0;
     s.topTutar = satinalma::r2(s.tutar);
     satirYaz(row, s);
+}
+
+double TFrmSatinAlma::varsayilanKdv() const
+{
+    return m_sa.iade ? Dm->DefaultKdvOran : Dm->DefaultAlisKdvOran;
 }
 
 void TFrmSatinAlma::kodlaDoldurulan(int row)
@@ -249,6 +269,20 @@ void TFrmSatinAlma::kodlaDoldurulan(int row)
     const QString stok = mt->value(row, QStringLiteral("StokKod")).toString().trimmed();
     if (stok.isEmpty())
         return;
+    if (m_sa.iade) {
+        // the return sets no VAT rate and no list price; a net price only when it has none
+        {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            mt->setValue(row, QStringLiteral("ParaBirimi"), chb_ParaBirimi->currentText());
+            mt->setValue(row, kFiyatliBarkod, mt->value(row, QStringLiteral("BarkodNo")).toString().trimmed());
+            if (!KayitTayim && userPrefs().PerakendeFiyat == 0)
+                isimFiyati(row);
+            if (!(mt->value(row, QStringLiteral("BCode")).toDouble() > 0))
+                mt->setValue(row, QStringLiteral("BCode"), StokKodFiyat(stok));
+        }
+        mtSatisMiktarValidate(row);
+        return;
+    }
     {
         const QScopedValueRollback sessiz(AutoEdit, true);
         mt->setValue(row, QStringLiteral("ParaBirimi"), chb_ParaBirimi->currentText());
@@ -360,7 +394,7 @@ bool TFrmSatinAlma::fiyatListesiDoldur(int listeNo, const satinalma::Oranlar& or
         satinalma::SatirFiyat s = satir(r);
         const satinalma::ListeSonucu sonuc = satinalma::listedenDoldur(
             s, pb, service().listeFiyati(listeNo, mt->value(r, QStringLiteral("StokKod")).toString()), oranlar,
-            Dm->DefaultAlisKdvOran, TamKdv);
+            varsayilanKdv(), TamKdv);
         satirYaz(r, s);
         if (sonuc == satinalma::ListeSonucu::FazlaIskonto) {
             dbgTV->setCurrentRow(r);
@@ -383,7 +417,7 @@ void TFrmSatinAlma::secimSonrasi()
 
 void TFrmSatinAlma::BtnTFGClick()
 {
-    TFGAc(*this, kBolum, this);
+    TFGAc(*this, QString::fromUtf8(m_sa.tfgTip), this);
 }
 
 void TFrmSatinAlma::EskiFiyatlar1Click()
@@ -493,13 +527,16 @@ void TFrmSatinAlma::BtnEkleClick()
     m_oranCari.clear();
     m_saltOkunur = false;
     TFrmStokBelgesi::BtnEkleClick();
+    if (m_sa.iade)
+        EdtIrsaliyeNo->setReadOnly(false);
     if (AutoEdit)
         return;
     const IniFile ini(formsIniPath());
-    const QString depo = ini.readString(kBolum, QStringLiteral("DepoKod"));
+    const QString bolum = QString::fromUtf8(m_sa.iniBolum);
+    const QString depo = ini.readString(bolum, QStringLiteral("DepoKod"));
     if (!depo.isEmpty() && !EdtDepoNo->isHidden() && EdtDepoNo->text().isEmpty())
         EdtDepoNo->setText(depo);
-    const int pb = chb_ParaBirimi->findText(ini.readString(kBolum, QStringLiteral("ParaBirimi")));
+    const int pb = chb_ParaBirimi->findText(ini.readString(bolum, QStringLiteral("ParaBirimi")));
     if (pb >= 0) {
         chb_ParaBirimi->setCurrentIndex(pb);
         chb_ParaBirimiPropertiesCloseUp();
@@ -509,14 +546,14 @@ void TFrmSatinAlma::BtnEkleClick()
 
 QString TFrmSatinAlma::yazanBaskaMesaj() const
 {
-    return QStringLiteral("Bu belge başka bir ekrandan (%1) kaydedilmiş; Satın Alma ekranından değiştirilemez ve "
-                          "silinemez.")
-        .arg(KayitForm);
+    return QStringLiteral("Bu belge başka bir ekrandan (%1) kaydedilmiş; %2 ekranından değiştirilemez ve silinemez.")
+        .arg(KayitForm)
+        .arg(windowTitle());
 }
 
 bool TFrmSatinAlma::yazanBuEkran()
 {
-    if (KayitForm == satinAlmaTuru().formNo)
+    if (KayitForm == m_sa.belge.formNo)
         return true;
     Dialogs::showMessage(yazanBaskaMesaj());
     return false;
@@ -607,7 +644,7 @@ void TFrmSatinAlma::okundu(const StokBelgesi& b)
     if (degistir && sil)
         return;
     // an approved request opens the one button it was made for (not used up by a save)
-    m_istek = Dm->IstekKontrol(kullanici, QStringLiteral("Alış"), QString::number(b.hareketNo));
+    m_istek = Dm->IstekKontrol(kullanici, QString::fromUtf8(m_sa.istekKelimesi), QString::number(b.hareketNo));
     if (m_istek == 1 && !degistir)
         BtnDegistir->setEnabled(true);
     else if (m_istek == 2 && !sil)
@@ -634,8 +671,8 @@ qint64 TFrmSatinAlma::belgeKaydet(StokBelgesi& b, bool yeni)
 void TFrmSatinAlma::kaydedildi(const StokBelgesi& b)
 {
     IniFile ini(formsIniPath());
-    ini.writeString(kBolum, QStringLiteral("DepoKod"), b.depoKod);
-    ini.writeString(kBolum, QStringLiteral("ParaBirimi"), b.paraBirimi);
+    ini.writeString(QString::fromUtf8(m_sa.iniBolum), QStringLiteral("DepoKod"), b.depoKod);
+    ini.writeString(QString::fromUtf8(m_sa.iniBolum), QStringLiteral("ParaBirimi"), b.paraBirimi);
 }
 
 void TFrmSatinAlma::FormShow()
@@ -644,7 +681,7 @@ void TFrmSatinAlma::FormShow()
     if (!Dm)
         return;
     bool ok = false;
-    const int foy = IniFile(formsIniPath()).readString(QStringLiteral("SatinAlma"), QStringLiteral("Foy")).toInt(&ok);
+    const int foy = IniFile(formsIniPath()).readString(QString::fromUtf8(m_sa.foyBolum), QStringLiteral("Foy")).toInt(&ok);
     CbFoyKalemleri->setCurrentIndex(ok && foy >= 0 && foy < CbFoyKalemleri->count() ? foy : 0);
     if (!DefaultHareketNo.trimmed().isEmpty()) {
         bool sayi = false;
@@ -671,7 +708,7 @@ void TFrmSatinAlma::FormClose()
     TFrmStokBelgesi::FormClose();
     if (Dm)
         guarded([this] {
-            IniFile(formsIniPath()).writeInteger(QStringLiteral("SatinAlma"), QStringLiteral("Foy"),
+            IniFile(formsIniPath()).writeInteger(QString::fromUtf8(m_sa.foyBolum), QStringLiteral("Foy"),
                                                  CbFoyKalemleri->currentIndex());
         });
 }

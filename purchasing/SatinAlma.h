@@ -1,7 +1,9 @@
 #pragma once
 // "SATIN ALMA": the priced goods receipt. The stock-document form with prices: the line
 // arithmetic with the supplier's discounts, the stock-card and price-list prices, the bulk
-// price dialog, old prices and the discount dialog; saved through SatinAlmaService.
+// price dialog, old prices and the discount dialog, the invoice and waybill buttons and the
+// sales transfer; saved through SatinAlmaService. The purchase return is the same form on its
+// own row (SatinAlmaTuru).
 #include "products/DocumentLines.h"
 #include "purchasing/SatinAlmaService.h"
 #include "stock/movements/StokBelgesiForm.h"
@@ -16,6 +18,8 @@ class TFrmSatinAlma : public TFrmStokBelgesi, public DocumentLines {
 public:
     explicit TFrmSatinAlma(QWidget* parent = nullptr);
     ~TFrmSatinAlma() override;
+
+    const SatinAlmaTuru& satinAlmaTuru() const { return m_sa; }
 
     // opener presets
     QString DefaultHareketNo, DefaultCariNo;
@@ -55,6 +59,13 @@ public:
     void dbgTVSatisSiparisNoPropertiesButtonClick();
     void KayitOkuYonetim(qint64 no);
     void EdtcariNoDblClick();
+    // "Fatura", "İrsaliye": the recorded invoice or waybill, or the invoicing form; then the
+    // document is read again.
+    void BtnFaturaClick();
+    void BtnIrsaliyeClick();
+    QString IrsaliyeKayitliMi();
+    // "Satış Aktar" / "Satış İade Aktar": the lines of a sales document into a new document.
+    void BtnSatisAktarClick();
 
     // DocumentLines (the bulk price dialog)
     MemTable& lines() override { return *mt; }
@@ -75,6 +86,8 @@ public:
     bool SilYetki(const QString& kullanici, int formNo) override;
 
 protected:
+    TFrmSatinAlma(const SatinAlmaTuru& tur, QWidget* parent);
+    QString silmeHataMesaji() const override { return QString::fromUtf8(m_sa.silmeHatasi); }
     void FormShow() override;
     void FormClose() override;
     StokBelgeKancasi* kanca() override;
@@ -93,11 +106,14 @@ private:
     // The stock card's price put on a line whose name was filled.
     void isimFiyati(int row);
     void tarihKurlari();
+    double varsayilanKdv() const;
+    void faturaFormuAc(bool irsaliye, bool kayitli, const QString& sistemNo);
     void secimSonrasi();
     void faturaIkonu();
     bool yazanBuEkran();
     QString yazanBaskaMesaj() const;
 
+    const SatinAlmaTuru& m_sa;
     std::unique_ptr<SatinAlmaService> m_service;
     // the supplier's rates of the account last asked for: read once per account and document
     QString m_oranCari;

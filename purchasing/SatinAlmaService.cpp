@@ -15,16 +15,20 @@ const QStringList kFiyatlar{QStringLiteral("listefiyat"), QStringLiteral("birimf
                             QStringLiteral("kdvtutar"), QStringLiteral("toptutar")};
 const QStringList kCevrimler{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")};
 
-QVariantMap satirKolonlari()
+QVariantMap satirKolonlari(bool iade)
 {
     QVariantMap m{{QStringLiteral("siparisno"), 0},        {QStringLiteral("parabirimi"), QStringLiteral("TL")},
-                  {QStringLiteral("tekhno"), 0},           {QStringLiteral("teksno"), 0},
-                  {QStringLiteral("sipsno"), 0},           {QStringLiteral("listefiyat"), 0.0},
+                  {QStringLiteral("listefiyat"), 0.0},
                   {QStringLiteral("iskonto"), 0.0},        {QStringLiteral("iskontotutar"), 0.0},
                   {QStringLiteral("birimfiyat"), 0.0},     {QStringLiteral("bcode"), 0.0},
                   {QStringLiteral("tutar"), 0.0},          {QStringLiteral("kdvoran"), 8.0},
-                  {QStringLiteral("kdvtutar"), 0.0},       {QStringLiteral("toptutar"), 0.0},
-                  {QStringLiteral("aciklama"), QStringLiteral("")}};
+                  {QStringLiteral("kdvtutar"), 0.0},       {QStringLiteral("toptutar"), 0.0}};
+    // the return's lines carry no note and no order or production link
+    if (!iade) {
+        m.insert(QStringLiteral("aciklama"), QStringLiteral(""));
+        for (const char* k : {"tekhno", "teksno", "sipsno"})
+            m.insert(QLatin1String(k), 0);
+    }
     for (const QString& pb : kCevrimler)
         for (const QString& f : kFiyatlar)
             m.insert(pb.toLower() + u'_' + f, 0.0);
@@ -33,7 +37,20 @@ QVariantMap satirKolonlari()
 
 const StokBelgeTuru kSatinAlma{241000, "TFrmSatinAlma", "SATIN ALMA", "sss_hr_basmalgiris", "sss_hr_detmalgiris",
                                "MalGirisHareketNo", "SATIN_ALMA", "Rapor\\satinalmafoy.Fr3", "Satın Alma Föyü",
-                               "SatinAlma", "SATINALMA", "carino", "depokod", true, true, false, satirKolonlari()};
+                               "SatinAlma", "SATINALMA", "carino", "depokod", true, true, false, satirKolonlari(false)};
+const StokBelgeTuru kSatinAlmaIade{242000, "TFrmSatinAlmaIade", "SATIN ALMA IADE", "sss_hr_basalisiade",
+                                   "sss_hr_detalisiade", "SevkHareketNo", "SATIN_ALMA_IADE",
+                                   "Rapor\\satinalmaiadefoy.Fr3", "Satın Alma İade Föyü", "SatinAlmaIade",
+                                   "SATINALMAIADE", "carino", "depokod", true, true, false, satirKolonlari(true)};
+
+// belge, iade, INI, Foy, request word, Fatura_Tip, movement kind, TFG, sales lines, input box, button,
+// slip templates, delete error
+const SatinAlmaTuru kBelge{kSatinAlma, false, "SatinAlma", "SatinAlma", "Alış", "MalGiris", "AF", "SatinAlma",
+                           "sss_hr_detsevk", "Satis", "Satış Aktar", "satinalmafoy", "satinalmafoymodel",
+                           "Kayıt Tamamlanamadı!"};
+const SatinAlmaTuru kIade{kSatinAlmaIade, true, "SatinAlmaIadesi", "SatinAlmaIade", "Alış İade", "AlisIade", "AI",
+                          "SatinAlmaIade", "sss_hr_detsevkiade", "Satis İade : ", "Satış İade Aktar",
+                          "satinalmaiadefoy", "satinalmaiadefoymodel", "Kayıt Tamalanamadı!"};
 
 double sayi(const StokSatiri& s, const char* k)
 {
@@ -55,6 +72,16 @@ const StokBelgeTuru& satinAlmaTuru()
     return kSatinAlma;
 }
 
+const SatinAlmaTuru& satinAlmaBelgesi()
+{
+    return kBelge;
+}
+
+const SatinAlmaTuru& satinAlmaIadesi()
+{
+    return kIade;
+}
+
 QString SatinAlmaKancasi::satirsizMesaj() const
 {
     return QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz");
@@ -70,9 +97,30 @@ QString SatinAlmaKancasi::kilitMesaji() const
     return QStringLiteral("Bu belge başka bir ekrandan kaydedilmiş; burada değiştirilemez ve silinemez.");
 }
 
-SatinAlmaService::SatinAlmaService(TDm& dm)
-    : m_dm(dm), m_kanca(kSatinAlma.formNo), m_belgeler(dm, kSatinAlma, &m_kanca)
+QString SatinAlmaIadeKancasi::satirsizMesaj() const
 {
+    return QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz");
+}
+
+QString SatinAlmaIadeKancasi::yazmaKosulu() const
+{
+    return QStringLiteral("kayit_form=%1").arg(m_formNo);
+}
+
+QString SatinAlmaIadeKancasi::kilitMesaji() const
+{
+    return QStringLiteral("Bu belge başka bir ekrandan kaydedilmiş; burada değiştirilemez ve silinemez.");
+}
+
+SatinAlmaService::SatinAlmaService(TDm& dm, const SatinAlmaTuru& tur)
+    : m_dm(dm), m_tur(tur), m_kanca(tur.belge.formNo), m_iadeKancasi(tur.belge.formNo),
+      m_belgeler(dm, tur.belge, tur.iade ? static_cast<StokBelgeKancasi*>(&m_iadeKancasi) : &m_kanca)
+{
+}
+
+StokBelgeKancasi& SatinAlmaService::kanca()
+{
+    return m_tur.iade ? static_cast<StokBelgeKancasi&>(m_iadeKancasi) : m_kanca;
 }
 
 satinalma::Oranlar SatinAlmaService::tedarikciOranlari(const QString& cariNo)
@@ -130,6 +178,8 @@ satinalma::ListeFiyati SatinAlmaService::listeFiyati(int listeNo, const QString&
 double SatinAlmaService::StokKodFiyat(const QString& stokKod, const QString& paraBirimi)
 {
     const UserPrefs& p = userPrefs();
+    if (m_tur.iade)
+        return p.SatinAlmaFiyat == 0 ? kartFiyati(stokKod, QStringLiteral("TL")) : 0;
     if (p.SatinAlmaFiyat == 0)
         return kartFiyati(stokKod, paraBirimi);
     if (p.SatinAlmaFiyat != 1)
@@ -163,17 +213,18 @@ void SatinAlmaService::kontrol(const StokBelgesi& b)
 {
     if (b.depoKod.trimmed().isEmpty())
         throw StokRed(QStringLiteral("DepoKod Seçiniz!"), QStringLiteral("EdtDepoNo"));
-    if (b.hesapNo.trimmed().isEmpty() || !m_belgeler.cariUnvani(b.hesapNo).isValid())
+    // the return tests the number itself: an unknown one is cleared when the field is left
+    if (b.hesapNo.trimmed().isEmpty() || (!m_tur.iade && !m_belgeler.cariUnvani(b.hesapNo).isValid()))
         throw StokRed(QStringLiteral("CariNo Seçiniz!"), QStringLiteral("EdtCariNo"));
     if (b.paraBirimi.trimmed().isEmpty())
         throw StokRed(QStringLiteral("ParaBirimi Seçiniz!"), QStringLiteral("chb_ParaBirimi"));
     if (b.satirlar.isEmpty())
-        throw StokRed(m_kanca.satirsizMesaj(), QStringLiteral("dbgTV"));
+        throw StokRed(kanca().satirsizMesaj(), QStringLiteral("dbgTV"));
     for (const QVariant& k : {b.kur1, b.kur2, b.kur3})
         if (!(k.toDouble() > 0))
             throw StokRed(kKurYok, QStringLiteral("DTarih"));
     for (const StokSatiri& s : b.satirlar) {
-        if (!(sayi(s, "bcode") > 0))
+        if (!m_tur.iade && !(sayi(s, "bcode") > 0))
             throw StokRed(QStringLiteral("BirimFiyat Boş Olamaz!"), QStringLiteral("dbgTV"));
         if (s.miktar < 0)
             throw StokRed(QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!"), QStringLiteral("dbgTV"));
@@ -212,6 +263,9 @@ qint64 SatinAlmaService::kaydet(StokBelgesi& b, bool yeni)
     kontrol(b);
     StokBelgesi yazilan = b;
     kayitDegerleri(yazilan);
+    if (m_tur.iade)
+        for (StokSatiri& s : yazilan.satirlar)
+            s.ek.insert(QStringLiteral("siparisno"), 0);
     const qint64 no = m_belgeler.kaydet(yazilan, yeni);
     b.hareketNo = no;
     b.id = yazilan.id;
@@ -242,6 +296,7 @@ QList<SatinAlmaService::EskiFiyat> SatinAlmaService::eskiFiyatlar(const QString&
                                                                   const QString& paraBirimi)
 {
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+        // the return offers the account's receipts too
         "Select First 10 b.tarih, d.birimfiyat, d.bcode, b.parabirimi, d.miktar From sss_hr_basmalgiris b "
         "Join sss_hr_detmalgiris d On d.hareketno=b.hareketno Where d.stokkod=:stokkod and b.silindi=0 and "
         "b.carino=:carino and b.parabirimi=:parabirimi Group By b.tarih, d.birimfiyat, d.bcode, b.parabirimi, "

@@ -14,6 +14,25 @@ namespace talvo {
 
 class TDm;
 
+// The purchase document and its return differ only by this row.
+struct SatinAlmaTuru {
+    const StokBelgeTuru& belge;
+    bool iade;                   // the return: no order link, no supplier rates, no line checks
+    const char* iniBolum;        // Forms<user>.ini: DepoKod and ParaBirimi of a new document
+    const char* foyBolum;        // Forms<user>.ini: Foy, the slip's grouping
+    const char* istekKelimesi;   // the word of the change and delete requests
+    const char* faturaTip;       // Fatura_Tip of the invoicing forms
+    const char* hareketTip;      // TDm::glbFaturaHareketTip
+    const char* tfgTip;          // the bulk price dialog's Tip
+    const char* satisTablo;      // the sales lines "Satış Aktar" takes over
+    const char* aktarBaslik;     // the title of its input box
+    const char* aktarDugme;      // its caption
+    const char* foySablonu;      // the slip by stock code
+    const char* foyModelSablonu; // the slip by model
+    const char* silmeHatasi;     // the first line of a failed delete's message
+};
+const SatinAlmaTuru& satinAlmaBelgesi();
+const SatinAlmaTuru& satinAlmaIadesi();
 const StokBelgeTuru& satinAlmaTuru();
 
 // The order link of the goods receipt, with the purchase document's own texts and its
@@ -29,17 +48,32 @@ private:
     int m_formNo;
 };
 
+// The return: no order, the waybill number as typed, the same writer rule.
+class SatinAlmaIadeKancasi : public StokBelgeKancasi {
+public:
+    explicit SatinAlmaIadeKancasi(int formNo) : m_formNo(formNo) {}
+    QString satirsizMesaj() const override;
+    QString yazmaKosulu() const override;
+    QString kilitMesaji() const override;
+    QString irsaliyeNo(const StokBelgesi& b, qint64) override { return b.irsaliyeNo; }
+
+private:
+    int m_formNo;
+};
+
 class SatinAlmaService {
 public:
-    explicit SatinAlmaService(TDm& dm);
+    explicit SatinAlmaService(TDm& dm, const SatinAlmaTuru& tur = satinAlmaBelgesi());
 
+    const SatinAlmaTuru& tur() const { return m_tur; }
     StokBelgesiService& belgeler() { return m_belgeler; }
-    SatinAlmaKancasi& kanca() { return m_kanca; }
+    StokBelgeKancasi& kanca();
 
     // The supplier's four standard rates (`om_kr_mskart`, kebir 320, the number less its
     // prefix); zeros without a card.
     satinalma::Oranlar tedarikciOranlari(const QString& cariNo);
-    // The purchase price of a stock code in the document currency by the user's settings.
+    // The purchase price of a stock code in the document currency by the user's settings
+    // (the return: the stock card's TL column, 0 from price lists).
     double StokKodFiyat(const QString& stokKod, const QString& paraBirimi);
     // The stock card's purchase column of the currency (0 for GBP or an unset column).
     double kartFiyati(const QString& stokKod, const QString& paraBirimi);
@@ -83,7 +117,9 @@ public:
 
 private:
     TDm& m_dm;
+    const SatinAlmaTuru& m_tur;
     SatinAlmaKancasi m_kanca;
+    SatinAlmaIadeKancasi m_iadeKancasi;
     StokBelgesiService m_belgeler;
 };
 

@@ -495,7 +495,7 @@ void TFrmStokBelgesi::BtnSilClick()
         throw;
     } catch (const Error& e) {
         mt->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        Dialogs::showError(silmeHataMesaji(), e);
         return;
     }
     bosMod();

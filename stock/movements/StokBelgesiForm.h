@@ -132,6 +132,7 @@ protected:
     virtual qint64 belgeKaydet(StokBelgesi& b, bool yeni) { return servis().kaydet(b, yeni); }
     // The first line of a failed save's message.
     virtual QString kayitHataMesaji() const { return QStringLiteral("Kayıt Tamamlanamadı!"); }
+    virtual QString silmeHataMesaji() const { return QStringLiteral("Kayıt Tamamlanamadı!"); }
     // After a document was shown in browse mode.
     virtual void okundu(const StokBelgesi&) {}
     // A deleted document is shown (read-only) instead of emptying the form.
