@@ -6,6 +6,7 @@
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "platform/report/Report.h"
 #include "products/EskiFiyatMessageBox.h"
 #include "products/FiyatListesiSecim.h"
 #include "products/IskontoYap.h"
@@ -152,6 +153,38 @@ TFrmSatinAlma::TFrmSatinAlma(const SatinAlmaTuru& tur, QWidget* parent)
 
     connectGuarded(BtnFiyatListesi, &QToolButton::clicked, this, [this] { BtnFiyatListesiClick(); });
     connectGuarded(BtnTFG, &QToolButton::clicked, this, [this] { BtnTFGClick(); });
+    // the slips and labels of the purchase documents replace the stock document's sheet
+    disconnect(BtnYazdir, &QToolButton::clicked, this, nullptr);
+    disconnect(btn1, &QToolButton::clicked, this, nullptr);
+    const QString yazdirmaHatasi = QStringLiteral("Föy yazdırılamadı.");
+    connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); }, yazdirmaHatasi);
+    connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
+    mtBarkod = std::make_unique<MemTable>();
+    frxReport2 = std::make_unique<report::Report>();
+    BtnBarkodYazdir = dugme(bar, "BtnBarkodYazdir", QStringLiteral("Barkod Yazdır"));
+    h->insertWidget(h->count() - 1, BtnBarkodYazdir);
+    pmBarkod = new QMenu(this);
+    pmBarkod->setObjectName(QStringLiteral("pmBarkod"));
+    pmYazdir = new QMenu(this);
+    pmYazdir->setObjectName(QStringLiteral("pmYazdir"));
+    Fy1 = pmYazdir->addAction(QStringLiteral("Föy"));
+    Fy1->setObjectName(QStringLiteral("Fy1"));
+    Barkod1 = pmYazdir->addAction(QStringLiteral("Barkod"));
+    Barkod1->setObjectName(QStringLiteral("Barkod1"));
+    if (tur.iade) {
+        // the return has no labels and no print menu
+        BtnBarkodYazdir->hide();
+    } else {
+        BtnYazdir->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(BtnYazdir, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+            if (BtnYazdir->isEnabled())
+                pmYazdir->popup(BtnYazdir->mapToGlobal(p));
+        });
+        const QString etiketHatasi = QStringLiteral("Etiket yazdırılamadı.");
+        connectGuarded(BtnBarkodYazdir, &QToolButton::clicked, this, [this] { BtnBarkodYazdirClick(); }, etiketHatasi);
+        connectGuarded(Fy1, &QAction::triggered, this, [this] { Fy1Click(); }, yazdirmaHatasi);
+        connectGuarded(Barkod1, &QAction::triggered, this, [this] { Barkod1Click(); }, etiketHatasi);
+    }
     connectGuarded(BtnFatura, &QToolButton::clicked, this, [this] { BtnFaturaClick(); });
     connectGuarded(BtnIrsaliye, &QToolButton::clicked, this, [this] { BtnIrsaliyeClick(); });
     connectGuarded(BtnSatisAktar, &QToolButton::clicked, this, [this] { BtnSatisAktarClick(); });

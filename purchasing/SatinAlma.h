@@ -13,6 +13,10 @@ class QLabel;
 
 namespace talvo {
 
+namespace report {
+class Report;
+}
+
 class TFrmSatinAlma : public TFrmStokBelgesi, public DocumentLines {
     Q_OBJECT
 public:
@@ -67,6 +71,22 @@ public:
     // "Satış Aktar" / "Satış İade Aktar": the lines of a sales document into a new document.
     void BtnSatisAktarClick();
 
+    // The slip: the print button by the user's preference, "Föy" by CbFoyKalemleri with the
+    // day's rates; "Rpr Dzn" opens the template in the editor.
+    void BtnYazdirClick();
+    void Fy1Click();
+    void btn1Click();
+    // Labels (receipt only): the label folder's templates as a menu; "Barkod" prints with
+    // special codes and sale prices.
+    void BtnBarkodYazdirClick();
+    void BarkodMenuClick(const QString& dosya);
+    void Barkod1Click();
+    QToolButton* BtnBarkodYazdir = nullptr;
+    QMenu *pmBarkod = nullptr, *pmYazdir = nullptr;
+    QAction *Fy1 = nullptr, *Barkod1 = nullptr;
+    std::unique_ptr<MemTable> mtBarkod;
+    std::unique_ptr<report::Report> frxReport2;
+
     // DocumentLines (the bulk price dialog)
     MemTable& lines() override { return *mt; }
     void postPendingLine() override;
@@ -108,6 +128,8 @@ private:
     void tarihKurlari();
     double varsayilanKdv() const;
     void faturaFormuAc(bool irsaliye, bool kayitli, const QString& sistemNo);
+    void foyYazdir(bool modelle, bool gununKurlari);
+    void etiketYazdir(const QString& dosya, bool fiyatli);
     void secimSonrasi();
     void faturaIkonu();
     bool yazanBuEkran();
