@@ -12,6 +12,7 @@
 #include "shell/Screens.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -237,6 +238,10 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
     connectGuarded(StokKartindan1, &QAction::triggered, this, [this] { StokKartindan1Click(); });
     if (tur.teklif)
         connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { StokKartindan1Click(); });
+    connectGuarded(BtnExcel, &QToolButton::clicked, this, [this] { ExcelImport(); });
+    connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int) { dbgTVDblClick(); });
+    connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); }, QStringLiteral("Yazdırılamadı."));
+    ImgResim->installEventFilter(this);
 }
 
 TFSatinAlmaSiparis::~TFSatinAlmaSiparis()
@@ -769,6 +774,15 @@ void TFSatinAlmaSiparis::Gezin(int yon)
         BtnEkleClick();
     }
     KayitOku(*no);
+}
+
+bool TFSatinAlmaSiparis::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ImgResim && e->type() == QEvent::MouseButtonDblClick) {
+        guarded([this] { ImgResimDblClick(); });
+        return true;
+    }
+    return TFBaseHareket::eventFilter(o, e);
 }
 
 void TFSatinAlmaSiparis::FormShow()

@@ -66,6 +66,15 @@ public:
     void TeklifModulunden1Click();
     void StokKartindan1Click();
     void EdtcariNoPropertiesButtonClick();
+    // "Excel" (offer): rows 2 to N of the first sheet of SiparisExcel.xls (or .xlsx) beside the
+    // program as offer lines; a failing row stops the import with the rows taken before.
+    void ExcelImport();
+    // The picture of the current line's model; a name with a path in it is not used.
+    void dbgTVDblClick();
+    void ImgResimDblClick();
+    QString ModelResmi;
+    // "Yazdır": the order's or offer's template with the contact memos.
+    void BtnYazdirClick();
 
     // The document as entered.
     Siparis belge() const;
@@ -91,6 +100,7 @@ protected:
     TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent);
     void FormShow() override;
     void FormClose() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void satirHesapla(int row);

@@ -5,10 +5,15 @@
 #include "platform/MemTable.h"
 #include "products/NitelikOrtak.h"
 #include "purchasing/SatinAlmaSiparisTeklif.h"
+#include "platform/testing/Workbooks.h"
+#include "shell/DesktopPrograms.h"
 #include "shell/MenuServicePrefs.h"
 #include "stock/movements/tests/StokTestOrtami.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -124,6 +129,67 @@ TEST_F(SatinAlmaSiparisFormTest, NewOrderLinesChangeWithTheLinkedSalesOrderAndTh
     f.dbgTV->deleteCurrentRow();
     EXPECT_EQ(f.mtSatis->rowCount(), 2);
     EXPECT_EQ(d.lastShown(), QStringLiteral("İşlem Görmüş Ürünler Silinemez!"));
+}
+
+TEST_F(SatinAlmaSiparisFormTest, OfferLinesFromTheWorkbookKeepTheSheetsAmount)
+{
+    QTemporaryDir klasor;
+    dm->ExeYolu = klasor.path() + u'/';
+    QList<QStringList> satirlar{{"Model", "Barkod", "Stok", "PB", "Miktar", "Fiyat", "Tutar"}};
+    for (int i = 0; i < 7; ++i)
+        satirlar << QStringList{"KZK", "8690000000011", i % 2 ? "Y" : "X", "USD", QString::number(i + 1), "2",
+                                QString::number(i == 0 ? 5 : 2 * (i + 1))};
+    talvo::testing::writeXls(klasor.filePath(QStringLiteral("SiparisExcel.xls")), satirlar);
+    DialogScript d;
+    TFSatinAlmaSiparisTeklif f;
+    f.show();
+    f.ExcelImport();   // not adding: nothing asked
+    f.BtnEkleClick();
+    d.answerText(QStringLiteral("6"));
+    f.ExcelImport();
+    ASSERT_EQ(f.mtSatis->rowCount(), 5) << d.lastShown().toStdString();
+    EXPECT_DOUBLE_EQ(hucre(f, 0, "Tutar"), 5) << "as it stands in the sheet";
+    EXPECT_DOUBLE_EQ(hucre(f, 0, "Miktar"), 1);
+    EXPECT_EQ(f.mtSatis->value(0, QStringLiteral("KdvOran")).toInt(), 0);
+    EXPECT_EQ(f.mtSatis->value(4, QStringLiteral("Durum")).toString(), QStringLiteral("Onay Bekliyor"));
+    EXPECT_EQ(f.mtSatis->value(4, QStringLiteral("SiraNo")).toInt(), 5);
+    EXPECT_FALSE(f.AutoEdit);
+
+    // a stock code without a card stops the import with the rows taken before
+    satirlar[3][2] = QStringLiteral("YOK");
+    talvo::testing::writeXls(klasor.filePath(QStringLiteral("SiparisExcel.xls")), satirlar);
+    f.BtnEkleClick();
+    d.answerText(std::nullopt);   // cancelled: 10 rows
+    f.ExcelImport();
+    EXPECT_EQ(d.lastShown(), QStringLiteral("StokKod Girişi Zorunludur!"));
+    EXPECT_EQ(f.mtSatis->rowCount(), 3);
+    EXPECT_FALSE(f.AutoEdit);
+}
+
+TEST_F(SatinAlmaSiparisFormTest, AModelPictureWithAPathInItsNameIsNotUsed)
+{
+    QTemporaryDir klasor;
+    QDir(klasor.path()).mkpath(QStringLiteral("resimler"));
+    userPrefs().glbResimYolu = klasor.filePath(QStringLiteral("resimler"));
+    QImage(4, 4, QImage::Format_RGB32).save(klasor.filePath(QStringLiteral("x.jpg")));
+    exec("update sss_kr_modelkart set resim='..\\x.jpg' where modelkod='KZK'");
+    QStringList acilan;
+    const auto eski = DesktopPrograms::openFile;
+    DesktopPrograms::openFile = [&](const QString& f) {
+        acilan << f;
+        return true;
+    };
+    DialogScript d;
+    TFSatinAlmaSiparis f;
+    f.show();
+    f.BtnEkleClick();
+    f.mtSatis->setValue(0, QStringLiteral("BarkodNo"), QStringLiteral("8690000000011"));
+    f.dbgTVDblClick();
+    EXPECT_TRUE(f.ModelResmi.isEmpty());
+    f.ImgResimDblClick();
+    EXPECT_TRUE(acilan.isEmpty());
+    DesktopPrograms::openFile = eski;
+    userPrefs().glbResimYolu.clear();
 }
 
 } // namespace
