@@ -4,7 +4,9 @@
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "products/NitelikOrtak.h"
+#include "purchasing/SatinAlmaFoy.h"
 #include "purchasing/SatinAlmaSiparisTeklif.h"
+#include "shell/Onizleme.h"
 #include "platform/testing/Workbooks.h"
 #include "shell/DesktopPrograms.h"
 #include "shell/MenuServicePrefs.h"
@@ -12,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QLineEdit>
@@ -190,6 +193,39 @@ TEST_F(SatinAlmaSiparisFormTest, AModelPictureWithAPathInItsNameIsNotUsed)
     EXPECT_TRUE(acilan.isEmpty());
     DesktopPrograms::openFile = eski;
     userPrefs().glbResimYolu.clear();
+}
+
+TEST_F(SatinAlmaSiparisFormTest, TheOrderPrintsWithItsContactMemos)
+{
+    QTemporaryDir klasor;
+    QDir(klasor.path()).mkpath(QStringLiteral("Rapor"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALVO_PURCHASING_DIR "/Rapor/SatinAlmaSiparisFoy.trp"),
+                            klasor.filePath(QStringLiteral("Rapor/SatinAlmaSiparisFoy.trp"))));
+    dm->ExeYolu = klasor.path() + u'/';
+    DialogScript d;
+    TFSatinAlmaSiparis f;
+    f.show();
+    f.BtnEkleClick();
+    f.EdtcariNo->setText(QStringLiteral("S0001"));
+    f.EdtcariNoExit();
+    f.EdtYetkili->setText(QStringLiteral("Ayşe Kaya"));
+    f.EdtTelefon->setText(QStringLiteral("0212 555 11 22"));
+    f.EdtEPosta->setText(QStringLiteral("ayse@ege.com.tr"));
+    f.mtSatis->setValue(0, QStringLiteral("BarkodNo"), QStringLiteral("8690000000011"));
+    f.mtSatis->setValue(0, QStringLiteral("BirimFiyat"), 10.0);
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.lastShown().toStdString();
+    QString sayfa, tip;
+    const auto eski = SatinAlmaFoy::onizleyici();
+    SatinAlmaFoy::onizleyici() = [&](TFOnizleme& o) {
+        sayfa = o.frxReport1.pageText(0);
+        tip = o.Tip;
+    };
+    f.BtnYazdirClick();
+    SatinAlmaFoy::onizleyici() = eski;
+    EXPECT_EQ(tip, QStringLiteral("SatinAlmaSiparis"));
+    for (const char* s : {"Ayşe Kaya", "0212 555 11 22", "ayse@ege.com.tr", "Kazak Lacivert M", "Ege Örme"})
+        EXPECT_TRUE(sayfa.contains(QString::fromUtf8(s))) << s << "\n" << sayfa.toStdString();
 }
 
 } // namespace
