@@ -65,20 +65,45 @@ double TDm::GetCariCekBakiye(const QString& pCariNo, const QDate& pTarih, const 
 }
 
 double TDm::GetCariSiparisBakiye(const QString& pCariNo, const QDate& pTarih, const QString& /*pKarsiliksiz*/,
-                                 const QString& /*pDokumParaBirimi*/, const QString& /*pRF*/)
+                                 const QString& pDokumParaBirimi, const QString& /*pRF*/)
+{
+    const QMap<QString, double> pbler = GetCariSiparisBakiyeleri(pCariNo, pTarih);
+    const QString hedef = pDokumParaBirimi.trimmed().isEmpty() ? QStringLiteral("TL") : pDokumParaBirimi.trimmed();
+    const auto kur = [&](const QString& pb) {
+        if (pb == QLatin1String("TL") || pb == QLatin1String("YTL"))
+            return 1.0;
+        const double k = DbBaglanti
+                             .scalar(QStringLiteral("Select satiskur From kurlar Where tarih=:tarih and parabirimi=:pb"),
+                                     {{QStringLiteral("tarih"), pTarih}, {QStringLiteral("pb"), pb}})
+                             .toDouble();
+        if (!(k > 0))
+            throw Error(QStringLiteral("%1 tarihli %2 kuru tanımlı değil.").arg(pTarih.toString(QStringLiteral("dd.MM.yyyy")), pb));
+        return k;
+    };
+    double toplam = 0;
+    for (auto it = pbler.cbegin(); it != pbler.cend(); ++it)
+        toplam += it.key() == hedef ? it.value() : it.value() * kur(it.key()) / kur(hedef);
+    return toplam;
+}
+
+QMap<QString, double> TDm::GetCariSiparisBakiyeleri(const QString& pCariNo, const QDate& pTarih)
 {
     SqlQuery q = DbBaglanti.query(QStringLiteral(
-        " Select sum(tutar) as tutar from sss_hr_bassatissiparis bss, sss_hr_detsatissiparis dss "
+        " Select coalesce(nullif(trim(dss.parabirimi), ''), 'TL') as pb, sum(tutar) as tutar "
+        " from sss_hr_bassatissiparis bss, sss_hr_detsatissiparis dss "
         " where bss.hareketno=dss.hareketno and bss.carino=:carino and bss.sip_durum=0 and bss.tarih>:tarih "
+        " group by 1 "
         " union all "
-        " Select sum(tutar) as tutar from sss_hr_bassatinalmasiparis bss, sss_hr_detsatinalmasiparis dss "
-        " where bss.hareketno=dss.hareketno and bss.carino=:carino and bss.sip_durum=0 and bss.tarih>:tarih "));
+        " Select coalesce(nullif(trim(dss.parabirimi), ''), 'TL') as pb, sum(tutar) as tutar "
+        " from sss_hr_bassatinalmasiparis bss, sss_hr_detsatinalmasiparis dss "
+        " where bss.hareketno=dss.hareketno and bss.carino=:carino and bss.sip_durum=0 and bss.tarih>:tarih "
+        " group by 1 "));
     q.bind(QStringLiteral("carino"), pCariNo).bind(QStringLiteral("tarih"), pTarih).exec();
-    double toplam = 0;
+    QMap<QString, double> toplam;
     while (q.next()) {
-        const double t = q.value(0).toDouble();
+        const double t = q.value(1).toDouble();
         if (t > 0)
-            toplam += t;
+            toplam[q.value(0).toString().trimmed()] += t;
     }
     return toplam;
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
+#include <QColor>
 #include <functional>
 
 class QKeyEvent;
@@ -148,6 +149,8 @@ public:
     void setRowPoster(std::function<bool(int row)> poster) { m_rowPoster = std::move(poster); }
     // Called after the delete question; false keeps the row.
     void setRowDeleter(std::function<bool(int row)> deleter) { m_rowDeleter = std::move(deleter); }
+    // A background for a table row (invalid: the default); coloured rows draw black text.
+    void setRowColor(std::function<QColor(int row)> color) { m_rowColor = std::move(color); }
     // Commits the open editor and posts the current row if it changed; an untouched new row
     // is dropped. False when a typed text does not convert or the poster refused.
     bool postRow();
@@ -227,6 +230,7 @@ private:
     std::function<QVariantMap()> m_newRowDefaults;
     std::function<bool(int)> m_rowPoster;
     std::function<bool(int)> m_rowDeleter;
+    std::function<QColor(int)> m_rowColor;
     bool m_currentNew = false;     // the current row was appended and not posted
     bool m_rowDirty = false;       // the current row changed since it became current
     bool m_leaving = false;        // inside leaveRowFor / our own row removals

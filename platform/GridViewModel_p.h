@@ -151,6 +151,14 @@ public:
             return editText(v);
         case Qt::TextAlignmentRole:
             return int((isNumber(v) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        case Qt::BackgroundRole:
+        case Qt::ForegroundRole: {
+            const int row = m_grid->m_rowColor ? tableRow(index) : -1;
+            const QColor renk = row >= 0 ? m_grid->m_rowColor(row) : QColor();
+            if (!renk.isValid())
+                return {};
+            return role == Qt::BackgroundRole ? QVariant(renk) : QVariant(QColor(Qt::black));
+        }
         default:
             return {};
         }

@@ -28,8 +28,9 @@ public:
     // "Ekle", "Bos", "Gozat" or "Degistir" (exact); any other word changes nothing.
     void DurumDegistir(const QString& FormDurum);
     bool EkleYetki(const QString& kullanici, int formNo);
-    bool SilYetki(const QString& kullanici, int formNo);
-    bool DegistirYetki(const QString& kullanici, int formNo);
+    // A document may widen these for one record (an approved request).
+    virtual bool SilYetki(const QString& kullanici, int formNo);
+    virtual bool DegistirYetki(const QString& kullanici, int formNo);
     // Clears, locks or unlocks every editor of myForm by the mode, then sets the bar.
     void Temizle(QWidget* myForm);
     virtual void DilCevir();

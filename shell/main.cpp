@@ -12,6 +12,7 @@
 #include "products/ModelScreens.h"
 #include "products/NitelikScreens.h"
 #include "products/ProductsScreens.h"
+#include "purchasing/PurchasingScreens.h"
 #include "sales/SalesScreens.h"
 #include "shell/ProgramStart.h"
 #include "shell/RaporDialog.h"
@@ -41,5 +42,6 @@ int main(int argc, char** argv)
     talvo::registerPosScreens();
     talvo::registerSalesScreens();
     talvo::registerProductionScreens();
+    talvo::registerPurchasingScreens();
     return talvo::runTalvo(argc, argv);
 }

@@ -18,6 +18,11 @@ int sipSNo(const StokSatiri& s)
     return s.ek.value(QStringLiteral("sipsno")).toInt();
 }
 
+QString uyumsuzStok(qint64 no, const QString& stokKod)
+{
+    return QStringLiteral("Sipariş ile uyumsuz stok kodu tespit edildi. Sipariş No:%1  - Stok Kodu:%2").arg(no).arg(stokKod);
+}
+
 } // namespace
 
 QString MalGirisSiparisKancasi::siparisHatasi(TDm& dm, const QString& hesapNo, qint64 no, const QString& stokKod,
@@ -29,9 +34,7 @@ QString MalGirisSiparisKancasi::siparisHatasi(TDm& dm, const QString& hesapNo, q
                                       {{QStringLiteral("hareketno"), no}, {QStringLiteral("stokkod"), stokKod}})
                               .isValid();
     if (!satirVar)
-        return QStringLiteral("Sipariş ile uyumsuz stok kodu tespit edildi. Sipariş No:%1  - Stok Kodu:%2")
-            .arg(no)
-            .arg(stokKod);
+        return uyumsuzStok(no, stokKod);
     const bool basVar =
         dm.DbBaglanti
             .scalar(QStringLiteral("Select First 1 1 From sss_hr_bassatinalmasiparis Where hareketno=:hareketno "
@@ -58,20 +61,27 @@ void MalGirisSiparisKancasi::kontrol(TDm& dm, const StokBelgesi& b)
     }
 }
 
-void MalGirisSiparisKancasi::miktarEkle(TDm& dm, qint64 no, int sno, double miktar)
+int MalGirisSiparisKancasi::miktarEkle(TDm& dm, qint64 no, int sno, double miktar, const QString& stokKod)
 {
     // booked on the linked line only: the order's other lines of the same stock are its own
-    dm.DbWrite.exec(QStringLiteral("Update sss_hr_detsatinalmasiparis Set bmiktar=coalesce(bmiktar, 0)+:miktar "
-                                   "Where hareketno=:hareketno and sirano=:sirano"),
-                    {{QStringLiteral("miktar"), miktar},
-                     {QStringLiteral("hareketno"), no},
-                     {QStringLiteral("sirano"), sno}});
+    return dm.DbWrite.exec(
+        QStringLiteral("Update sss_hr_detsatinalmasiparis Set bmiktar=coalesce(bmiktar, 0)+:miktar "
+                       "Where hareketno=:hareketno and sirano=:sirano%1")
+            .arg(stokKod.isNull() ? QString() : QStringLiteral(" and stokkod=:stokkod")),
+        stokKod.isNull() ? QVariantMap{{QStringLiteral("miktar"), miktar},
+                                       {QStringLiteral("hareketno"), no},
+                                       {QStringLiteral("sirano"), sno}}
+                         : QVariantMap{{QStringLiteral("miktar"), miktar},
+                                       {QStringLiteral("hareketno"), no},
+                                       {QStringLiteral("sirano"), sno},
+                                       {QStringLiteral("stokkod"), stokKod}});
 }
 
 void MalGirisSiparisKancasi::satirYazildi(TDm& dm, const StokBelgesi&, const StokSatiri& s)
 {
-    if (siparisNo(s) > 0)
-        miktarEkle(dm, siparisNo(s), sipSNo(s), s.miktar);
+    // the linked line must still be there with the line's stock code, else nothing is booked
+    if (siparisNo(s) > 0 && miktarEkle(dm, siparisNo(s), sipSNo(s), s.miktar, s.stokKod) != 1)
+        throw StokRed(uyumsuzStok(siparisNo(s), s.stokKod), QStringLiteral("dbgTV"));
 }
 
 void MalGirisSiparisKancasi::geriAl(TDm& dm, qint64 hareketNo)
@@ -84,7 +94,7 @@ void MalGirisSiparisKancasi::geriAl(TDm& dm, qint64 hareketNo)
     while (q.next())
         satirlar.append({q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toDouble()});
     for (const auto& [no, sno, miktar] : satirlar) {
-        miktarEkle(dm, no, sno, -miktar);
+        miktarEkle(dm, no, sno, -miktar, QString());
         if (!m_onceki.contains(qMakePair(no, sno)))
             m_onceki.append(qMakePair(no, sno));
     }

@@ -27,7 +27,8 @@ public:
     static inline const QString kGenislikler = QStringLiteral("10,20,10,10,100,150,10,10,10,50,10,10,10");
 
 private:
-    void miktarEkle(TDm& dm, qint64 siparisNo, int sipSNo, double miktar);
+    // The rows booked; a null stock code books whatever the line's stock (taking back).
+    int miktarEkle(TDm& dm, qint64 siparisNo, int sipSNo, double miktar, const QString& stokKod);
     // Order lines the stored receipt referred to before a change or delete.
     QList<QPair<qint64, int>> m_onceki;
 };

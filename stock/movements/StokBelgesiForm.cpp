@@ -247,7 +247,15 @@ QString TFrmStokBelgesi::satirAlani(const QString& kolon)
                                                {QStringLiteral("maliyet"), QStringLiteral("Maliyet")},
                                                {QStringLiteral("kokuesiparisno"), QStringLiteral("SiparisNo")},
                                                {QStringLiteral("kokuepono"), QStringLiteral("PoNo")},
-                                               {QStringLiteral("kokuesipsno"), QStringLiteral("SipSNo")}};
+                                               {QStringLiteral("kokuesipsno"), QStringLiteral("SipSNo")},
+                                               {QStringLiteral("listefiyat"), QStringLiteral("ListeFiyat")},
+                                               {QStringLiteral("iskonto"), QStringLiteral("Iskonto")},
+                                               {QStringLiteral("iskontotutar"), QStringLiteral("IskTutar")},
+                                               {QStringLiteral("bcode"), QStringLiteral("BCode")},
+                                               {QStringLiteral("kdvoran"), QStringLiteral("KdvOran")},
+                                               {QStringLiteral("kdvtutar"), QStringLiteral("KdvTutar")},
+                                               {QStringLiteral("toptutar"), QStringLiteral("TopTutar")},
+                                               {QStringLiteral("aciklama"), QStringLiteral("Aciklama")}};
     return adlar.value(kolon, kolon);
 }
 
@@ -360,7 +368,7 @@ bool TFrmStokBelgesi::KayitOku(qint64 no)
         (*m_tur.hesapKolonu ? EdtCariNo : EdtDepoNo)->setFocus();
         return false;
     }
-    if (okunan->silindi) {
+    if (okunan->silindi && !SilinmisGoster) {
         bosMod();
         return false;
     }
@@ -401,6 +409,7 @@ bool TFrmStokBelgesi::KayitOku(qint64 no)
     DurumDegistir(QStringLiteral("Gozat"));
     Temizle(this);
     tekDepo();
+    okundu(b);
     return true;
 }
 
@@ -449,7 +458,7 @@ void TFrmStokBelgesi::BtnKaydetClick()
     if (!kayitHazirla(b))
         return;
     try {
-        servis().kaydet(b, yeni);
+        belgeKaydet(b, yeni);
     } catch (const StokRed& r) {
         mt->sort(QStringLiteral("SiraNo"));
         Dialogs::showMessage(r.message());
@@ -459,7 +468,7 @@ void TFrmStokBelgesi::BtnKaydetClick()
         throw;
     } catch (const Error& e) {
         mt->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        Dialogs::showError(kayitHataMesaji(), e);
         return;
     }
     // committed: the write connection's own attachment goes, then the saved document shows
@@ -502,7 +511,7 @@ void TFrmStokBelgesi::BtnSilClick()
 void TFrmStokBelgesi::silmeBasarisiz(const Error& e)
 {
     mt->sort(QStringLiteral("SiraNo"));
-    Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    Dialogs::showError(silmeHataMesaji(), e);
 }
 
 void TFrmStokBelgesi::Gezin(int yon)

@@ -128,6 +128,15 @@ protected:
     virtual bool kayitHazirla(StokBelgesi&) { return true; }
     // After a committed save, before the document is read again.
     virtual void kaydedildi(const StokBelgesi&) {}
+    // The save itself (the engine's by default); throws StokRed or Error.
+    virtual qint64 belgeKaydet(StokBelgesi& b, bool yeni) { return servis().kaydet(b, yeni); }
+    // The first line of a failed save's message.
+    virtual QString kayitHataMesaji() const { return QStringLiteral("Kayıt Tamamlanamadı!"); }
+    virtual QString silmeHataMesaji() const { return QStringLiteral("Kayıt Tamamlanamadı!"); }
+    // After a document was shown in browse mode.
+    virtual void okundu(const StokBelgesi&) {}
+    // A deleted document is shown (read-only) instead of emptying the form.
+    bool SilinmisGoster = false;
     // The stock-selection dialogs ask for the warehouse before the account.
     virtual bool secimDepoOnce() const { return false; }
     // The member's own checks before a stock-selection dialog opens (it says why itself).

@@ -1,0 +1,811 @@
+#include "purchasing/SatinAlmaSiparis.h"
+
+#include "core/Dm.h"
+#include "core/TalvoBarcode.h"
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/MemTable.h"
+#include "products/NitelikOrtak.h"
+#include "shell/BaseForm.h"
+#include "shell/MenuServicePrefs.h"
+#include "shell/Screens.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+namespace {
+
+const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
+const QString kDurumDegisti = QStringLiteral("DurumDegisti");
+
+QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    if (tag)
+        setTag(e, tag);
+    return e;
+}
+
+QString varsayilanPb()
+{
+    switch (userPrefs().varsayilanpb) {
+    case 0: return QStringLiteral("TL");
+    case 1: return QStringLiteral("USD");
+    case 2: return QStringLiteral("EUR");
+    default: return QString();
+    }
+}
+
+} // namespace
+
+TFSatinAlmaSiparis::TFSatinAlmaSiparis(QWidget* parent) : TFSatinAlmaSiparis(satinAlmaSiparisTuru(), parent)
+{
+}
+
+TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
+    : TFBaseHareket(parent), m_tur(tur), m_mt(std::make_unique<MemTable>())
+{
+    setObjectName(QString::fromLatin1(tur.sinif).mid(1));
+    setWindowTitle(QString::fromLatin1(tur.baslik));
+    Tag = tur.formNo;
+
+    auto* root = new QVBoxLayout(cxGroupBox2);
+    auto* ust = new QWidget(cxGroupBox2);
+    auto* g = new QGridLayout(ust);
+    const auto etiket = [&](const QString& text, int r, int c) { g->addWidget(new QLabel(QStringLiteral("  ") + text, ust), r, c); };
+    Edthareketno = edit(ust, "Edthareketno", 1);
+    EdtTarih = edit(ust, "EdtTarih");
+    EdtTarih->setInputMask(QStringLiteral("99.99.9999;_"));
+    EdtSaat = edit(ust, "EdtSaat", 1);
+    EdtSaat->setInputMask(QStringLiteral("99:99:99;_"));
+    EdtBasTarih = edit(ust, "EdtBasTarih");
+    EdtBasTarih->setInputMask(QStringLiteral("99.99.9999;_"));
+    EdtBitTarih = edit(ust, "EdtBitTarih");
+    EdtBitTarih->setInputMask(QStringLiteral("99.99.9999;_"));
+    EdtcariNo = edit(ust, "EdtcariNo");
+    EdtcariUnvan = edit(ust, "EdtcariUnvan", 2);
+    EdtYetkili = edit(ust, "EdtYetkili");
+    EdtTelefon = edit(ust, "EdtTelefon");
+    EdtEPosta = edit(ust, "EdtEPosta");
+    EdtAciklama = edit(ust, "EdtAciklama");
+    EdtSSHNo = edit(ust, "EdtSSHNo", 2);
+    EdtSSHNo->setEnabled(false);
+    EdtOzelSartlar = new QPlainTextEdit(ust);
+    EdtOzelSartlar->setObjectName(QStringLiteral("EdtOzelSartlar"));
+    cbSipDurum = new QComboBox(ust);
+    cbSipDurum->setObjectName(QStringLiteral("cbSipDurum"));
+    cbSipDurum->addItems({QStringLiteral("Açık"), QStringLiteral("Kapalı")});
+    cbSipDurum->hide();
+    cbSipDurum2 = new QComboBox(ust);
+    cbSipDurum2->setObjectName(QStringLiteral("cbSipDurum2"));
+    cbSipDurum2->addItems(tur.durumlar);
+    cbSipDurum2->hide();
+    ImgResim = new QLabel(ust);
+    ImgResim->setObjectName(QStringLiteral("ImgResim"));
+    BtnUrunEkle = new QToolButton(ust);
+    BtnUrunEkle->setObjectName(QStringLiteral("BtnUrunEkle"));
+    BtnUrunEkle->setText(QStringLiteral("Ürün Ekle"));
+    pmUrunEkle = new QMenu(BtnUrunEkle);
+    pmUrunEkle->setObjectName(QStringLiteral("pmUrunEkle"));
+    TeklifModulunden1 = pmUrunEkle->addAction(QStringLiteral("Teklif Modülünden"));
+    TeklifModulunden1->setObjectName(QStringLiteral("TeklifModulunden1"));
+    StokKartindan1 = pmUrunEkle->addAction(QStringLiteral("Stok Kartından"));
+    StokKartindan1->setObjectName(QStringLiteral("StokKartindan1"));
+    BtnExcel = new QToolButton(ust);
+    BtnExcel->setObjectName(QStringLiteral("BtnExcel"));
+    BtnExcel->setText(QStringLiteral("Excel"));
+
+    etiket(QStringLiteral("HareketNo"), 0, 0);
+    g->addWidget(Edthareketno, 0, 1);
+    etiket(QStringLiteral("Tarih"), 0, 2);
+    g->addWidget(EdtTarih, 0, 3);
+    g->addWidget(EdtSaat, 0, 4);
+    etiket(QStringLiteral("CariNo"), 1, 0);
+    g->addWidget(EdtcariNo, 1, 1);
+    g->addWidget(EdtcariUnvan, 1, 2, 1, 3);
+    etiket(QStringLiteral("Yetkili"), 2, 0);
+    g->addWidget(EdtYetkili, 2, 1);
+    etiket(QStringLiteral("Telefon"), 2, 2);
+    g->addWidget(EdtTelefon, 2, 3);
+    etiket(QStringLiteral("E-Posta"), 2, 4);
+    g->addWidget(EdtEPosta, 2, 5);
+    etiket(QStringLiteral("Açıklama"), 3, 0);
+    g->addWidget(EdtAciklama, 3, 1, 1, 5);
+    etiket(QStringLiteral("Özel Şartlar"), 4, 0);
+    g->addWidget(EdtOzelSartlar, 4, 1, 1, 5);
+    if (tur.teklif) {
+        for (QWidget* w : std::initializer_list<QWidget*>{EdtBasTarih, EdtBitTarih, EdtSSHNo, ImgResim})
+            w->hide();
+        g->addWidget(BtnExcel, 0, 6);
+    } else {
+        etiket(QStringLiteral("Baş.Tarih"), 1, 5);
+        g->addWidget(EdtBasTarih, 1, 6);
+        etiket(QStringLiteral("Bit.Tarih"), 2, 6);
+        g->addWidget(EdtBitTarih, 2, 7);
+        g->addWidget(EdtSSHNo, 0, 6);
+        g->addWidget(ImgResim, 3, 6, 2, 2);
+        BtnExcel->hide();
+        BtnUrunEkle->setMenu(pmUrunEkle);
+        BtnUrunEkle->setPopupMode(QToolButton::InstantPopup);
+    }
+    g->addWidget(BtnUrunEkle, 0, 5);
+    root->addWidget(ust);
+
+    mtSatis = m_mt.get();
+    mtSatis->addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
+    for (const char* f : {"ModelKod", "StokKod", "StokUnvan", "BarkodNo", "Durum", "PB", "SModelKod", "PartiNo"})
+        mtSatis->addField(QLatin1String(f));
+    for (const char* f : {"Miktar", "BMiktar", "BirimFiyat", "Tutar", "KdvTutar", "TopTutar"})
+        mtSatis->addField(QLatin1String(f), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+    mtSatis->addField(QStringLiteral("KdvOran"), QMetaType(QMetaType::Int));
+    mtSatis->addField(QStringLiteral("TekHNo"), QMetaType(QMetaType::LongLong));
+    mtSatis->addField(QStringLiteral("TekSNo"), QMetaType(QMetaType::Int));
+    mtSatis->addField(kDurumDegisti, QMetaType(QMetaType::Bool));
+
+    dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
+    const auto sutun = [&](const char* alan, const QString& baslik, int genislik, bool toplam = false) {
+        GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(alan), QLatin1String(alan), baslik, genislik);
+        if (toplam) {
+            c->setDisplayFormat(QStringLiteral("###,##0.00"));
+            c->setFooterSum(true);
+        }
+        return c;
+    };
+    sutun("SiraNo", QStringLiteral("No"), 40)->setReadOnly(tur.teklif);
+    sutun("ModelKod", QStringLiteral("ModelKod"), 90);
+    sutun("StokKod", QStringLiteral("StokKod"), 110);
+    sutun("StokUnvan", QStringLiteral("Unvan"), 180)->setReadOnly(true);
+    sutun("BarkodNo", QStringLiteral("BarkodNo"), 110);
+    sutun("Durum", QStringLiteral("Durum"), 110)->setPickList({tur.durumlar.first()});
+    sutun("Miktar", QStringLiteral("Miktar"), 70, true);
+    if (!tur.teklif)
+        sutun("BMiktar", QStringLiteral("BMiktar"), 70, true)->setReadOnly(true);
+    sutun("PB", QStringLiteral("PB"), 50)->setPickList({QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
+                                                        QStringLiteral("GBP")});
+    sutun("BirimFiyat", QStringLiteral("BirimFiyat"), 80);
+    sutun("Tutar", QStringLiteral("Tutar"), 90, true)->setReadOnly(true);
+    sutun("KdvOran", QStringLiteral("KdvOran"), 50)->setPickList({QStringLiteral("0"), QStringLiteral("1"),
+                                                                  QStringLiteral("8"), QStringLiteral("18")});
+    sutun("KdvTutar", QStringLiteral("KdvTutar"), 80, true)->setReadOnly(true);
+    sutun("TopTutar", QStringLiteral("TopTutar"), 90, true)->setReadOnly(true);
+    if (!tur.teklif) {
+        sutun("SModelKod", QStringLiteral("SModelKod"), 90);
+        sutun("PartiNo", QStringLiteral("PartiNo"), 80);
+    }
+    dbgTV->setTable(mtSatis);
+    dbgTV->setNewRowDefaults([this] { return AutoEdit ? QVariantMap{} : yeniSatir(); });
+    dbgTV->setRowPoster([this](int row) { return satirKontrol(row); });
+    dbgTV->setRowDeleter([this](int row) { return satirSil(row); });
+    dbgTV->setRowColor([this](int row) {
+        return durumRengi(int(m_tur.durumlar.indexOf(mtSatis->value(row, QStringLiteral("Durum")).toString())));
+    });
+    root->addWidget(dbgTV, 1);
+
+    const int barkod = mtSatis->fieldIndex(QStringLiteral("BarkodNo"));
+    const int model = mtSatis->fieldIndex(QStringLiteral("ModelKod"));
+    const int durum = mtSatis->fieldIndex(QStringLiteral("Durum"));
+    const QList<int> tutarAlanlari{mtSatis->fieldIndex(QStringLiteral("Miktar")),
+                                   mtSatis->fieldIndex(QStringLiteral("BirimFiyat")),
+                                   mtSatis->fieldIndex(QStringLiteral("KdvOran"))};
+    connectGuarded(mtSatis, &MemTable::valueChanged, this, [=, this](int row, int field) {
+        if (AutoEdit)
+            return;
+        if (field == barkod)
+            barkodDegisti(row);
+        else if (field == model)
+            modelDegisti(row);
+        else if (tutarAlanlari.contains(field))
+            satirHesapla(row);
+        else if (field == durum) {
+            // a state is written in a change only when the user set it
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            mtSatis->setValue(row, kDurumDegisti, true);
+        }
+    });
+
+    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
+    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gezin(0); });
+    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gezin(1); });
+    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gezin(2); });
+    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gezin(3); });
+    connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
+    QAction* cariAra = EdtcariNo->addAction(QIcon(), QLineEdit::TrailingPosition);
+    cariAra->setText(QStringLiteral("..."));
+    cariAra->setObjectName(QStringLiteral("EdtcariNoButton"));
+    connectGuarded(cariAra, &QAction::triggered, this, [this] { EdtcariNoPropertiesButtonClick(); });
+    connectGuarded(EdtTarih, &QLineEdit::editingFinished, this, [this] { EdtTarihExit(); });
+    connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] {
+        bool ok = false;
+        const qint64 no = Edthareketno->text().trimmed().toLongLong(&ok);
+        if (glbDurum == Ekle && !AutoEdit && ok)
+            KayitOku(no);
+    });
+    connectGuarded(TeklifModulunden1, &QAction::triggered, this, [this] { TeklifModulunden1Click(); });
+    connectGuarded(StokKartindan1, &QAction::triggered, this, [this] { StokKartindan1Click(); });
+    if (tur.teklif)
+        connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { StokKartindan1Click(); });
+    connectGuarded(BtnExcel, &QToolButton::clicked, this, [this] { ExcelImport(); });
+    connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int) { dbgTVDblClick(); });
+    connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); }, QStringLiteral("Yazdırılamadı."));
+    ImgResim->installEventFilter(this);
+}
+
+TFSatinAlmaSiparis::~TFSatinAlmaSiparis()
+{
+    dbgTV->setTable(nullptr);
+    if (Screens::instance(QString::fromLatin1(m_tur.sinif)) == this)
+        Screens::setInstance(QString::fromLatin1(m_tur.sinif), nullptr);
+}
+
+SatinAlmaSiparisService TFSatinAlmaSiparis::servis()
+{
+    return SatinAlmaSiparisService(*Dm, m_tur);
+}
+
+QColor TFSatinAlmaSiparis::durumRengi(int durum)
+{
+    switch (durum) {
+    case 0: return QColor(Qt::yellow);
+    case 1: return QColor(Qt::red);
+    case 2: return QColor(0x87, 0xce, 0xeb);   // sky blue
+    case 3: return QColor(0, 0x80, 0x80);      // teal
+    default: return QColor();
+    }
+}
+
+QVariantMap TFSatinAlmaSiparis::yeniSatir() const
+{
+    return {{QStringLiteral("SiraNo"), SonSiraNo + 1}, {QStringLiteral("PB"), varsayilanPb()},
+            {QStringLiteral("KdvOran"), 0},           {QStringLiteral("Durum"), m_tur.durumlar.first()},
+            {QStringLiteral("Miktar"), 0.0},          {QStringLiteral("BMiktar"), 0.0},
+            {QStringLiteral("BirimFiyat"), 0.0},      {QStringLiteral("Tutar"), 0.0},
+            {QStringLiteral("KdvTutar"), 0.0},        {QStringLiteral("TopTutar"), 0.0},
+            {QStringLiteral("TekHNo"), 0},            {QStringLiteral("TekSNo"), 0},
+            {kDurumDegisti, false}};
+}
+
+void TFSatinAlmaSiparis::odakla(const QString& ad)
+{
+    if (QWidget* w = findChild<QWidget*>(ad))
+        w->setFocus();
+}
+
+// ---- lines ------------------------------------------------------------------------------
+
+void TFSatinAlmaSiparis::satirHesapla(int row)
+{
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    // amounts unrounded, as stored
+    const double tutar = mtSatis->value(row, QStringLiteral("Miktar")).toDouble()
+                         * mtSatis->value(row, QStringLiteral("BirimFiyat")).toDouble();
+    const double kdv = mtSatis->value(row, QStringLiteral("KdvOran")).toInt() * tutar / 100.0;
+    mtSatis->setValue(row, QStringLiteral("Tutar"), tutar);
+    mtSatis->setValue(row, QStringLiteral("KdvTutar"), kdv);
+    mtSatis->setValue(row, QStringLiteral("TopTutar"), tutar + kdv);
+}
+
+void TFSatinAlmaSiparis::barkodDegisti(int row)
+{
+    const QString text = mtSatis->value(row, QStringLiteral("BarkodNo")).toString().trimmed();
+    if (text.isEmpty())
+        return;
+    TTalvoBarcode barcode(Dm);
+    barcode.barkodno = text;
+    try {
+        barcode.ReadBarcode();
+    } catch (const ConvertError&) {
+        barcode.stokkod.clear();
+    }
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    if (barcode.stokkod.isEmpty()) {
+        mtSatis->setValue(row, QStringLiteral("BarkodNo"), QString());
+        Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
+        return;
+    }
+    const auto yaz = [&](const char* f, const QVariant& v) { mtSatis->setValue(row, QLatin1String(f), v); };
+    yaz("ModelKod", barcode.modelkod);
+    yaz("StokKod", barcode.stokkod);
+    yaz("StokUnvan", Dm->GetStokKodUnvanList(barcode.stokkod));
+    yaz("Miktar", 1.0);
+    yaz("PB", varsayilanPb());
+    yaz("KdvOran", 0);
+    yaz("BirimFiyat", 0.0);
+    yaz("Tutar", 0.0);
+    if (!m_tur.teklif) {
+        yaz("BMiktar", 0.0);
+        yaz("Durum", m_tur.durumlar.first());
+        yaz("KdvTutar", 0.0);
+        yaz("TopTutar", 0.0);
+    }
+}
+
+void TFSatinAlmaSiparis::modelDegisti(int row)
+{
+    SqlQuery q = Dm->DbBaglanti.query(
+        QStringLiteral("Select First 1 barkod, stokkod, unvan From sss_kr_stokkart Where modelkod=:modelkod"));
+    q.bind(QStringLiteral("modelkod"), mtSatis->value(row, QStringLiteral("ModelKod")).toString().trimmed()).exec();
+    const bool var = q.next();
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    const auto yaz = [&](const char* f, const QVariant& v) { mtSatis->setValue(row, QLatin1String(f), v); };
+    yaz("BarkodNo", var ? q.value(0).toString().trimmed() : QString());
+    yaz("StokKod", var ? q.value(1).toString().trimmed() : QString());
+    yaz("StokUnvan", var ? q.value(2).toString() : QString());
+    yaz("Miktar", 1.0);
+    yaz("PB", varsayilanPb());
+    if (!m_tur.teklif) {
+        yaz("Durum", m_tur.durumlar.first());
+        yaz("KdvOran", 0);
+        for (const char* f : {"BirimFiyat", "Tutar", "KdvTutar", "TopTutar"})
+            yaz(f, 0.0);
+    }
+}
+
+bool TFSatinAlmaSiparis::satirKontrol(int row)
+{
+    const QString stok = mtSatis->value(row, QStringLiteral("StokKod")).toString().trimmed();
+    if (stok.isEmpty() || Dm->GetStokKodUnvanList(stok).isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
+        return false;
+    }
+    SonSiraNo = qMax(SonSiraNo, mtSatis->value(row, QStringLiteral("SiraNo")).toInt());
+    return true;
+}
+
+bool TFSatinAlmaSiparis::satirSil(int row)
+{
+    if (glbDurum != Degistir)
+        return true;
+    const bool islemGormus = m_tur.teklif
+                                 ? mtSatis->value(row, QStringLiteral("Durum")).toString() != m_tur.durumlar.first()
+                                 : mtSatis->value(row, QStringLiteral("BMiktar")).toDouble() > 0;
+    if (islemGormus) {
+        Dialogs::showMessage(QStringLiteral("İşlem Görmüş Ürünler Silinemez!"));
+        return false;
+    }
+    return true;
+}
+
+bool TFSatinAlmaSiparis::satirBaslat()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return false;
+    if (dbgTV->isNewRow() && dbgTV->currentRow() >= 0)
+        return true;
+    return dbgTV->insertRow() >= 0;
+}
+
+void TFSatinAlmaSiparis::alanYaz(const QString& alan, const QVariant& deger)
+{
+    const int row = dbgTV->currentRow();
+    if (row >= 0 && mtSatis->fieldIndex(alan) >= 0)
+        mtSatis->setValue(row, alan, deger);
+}
+
+bool TFSatinAlmaSiparis::satirKaydet()
+{
+    return dbgTV->postRow();
+}
+
+// ---- header -----------------------------------------------------------------------------
+
+bool TFSatinAlmaSiparis::EdtcariNoExit()
+{
+    if (AutoEdit || (glbDurum != Ekle && glbDurum != Degistir))
+        return true;
+    const QString cari = EdtcariNo->text().trimmed();
+    if (cari.isEmpty())
+        return true;
+    const QString unvan =
+        Dm->DbBaglanti
+            .scalar(QStringLiteral("Select unvan From v_carihesaplar Where kartno=:k and %1")
+                        .arg(Dm->GetCariKartFiltre(QStringLiteral("kartno"))),
+                    {{QStringLiteral("k"), cari}})
+            .toString();
+    if (unvan.isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
+        EdtcariNo->clear();
+        EdtcariUnvan->clear();
+        EdtcariNo->setFocus();
+        return false;
+    }
+    EdtcariUnvan->setText(unvan);
+    return true;
+}
+
+void TFSatinAlmaSiparis::EdtcariNoPropertiesButtonClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const QString ad = objectName() + QStringLiteral(".EdtcariNo");
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(QStringLiteral("Select kartno as KartNo, unvan as Unvan, yetkili as Yetkili, telno as TelNo, email as "
+                                 "EMail From v_carihesaplar Where kartno like 'S%' and aktif=1 and %1")
+                      .arg(Dm->GetCariKartFiltre(QStringLiteral("kartno"))),
+                  QStringLiteral("KartNo;Yetkili;TelNo;EMail"), QStringLiteral("60,120,60,60,60"),
+                  EdtcariNo->text().trimmed());
+    Dm->Yaz_gitemindex(ad);
+    if (!Dm->AraOk)
+        return;
+    EdtcariNo->setText(Dm->gvListeleReturn1);
+    EdtcariNoExit();
+    EdtYetkili->setText(Dm->gvListeleReturn2);
+    EdtTelefon->setText(Dm->gvListeleReturn3);
+    EdtEPosta->setText(Dm->gvListeleReturn4);
+}
+
+void TFSatinAlmaSiparis::EdtTarihExit()
+{
+    if (AutoEdit || (glbDurum != Ekle && glbDurum != Degistir))
+        return;
+    const QDate t = QDate::fromString(EdtTarih->text(), kTarihBicimi);
+    if (!t.isValid())
+        return;
+    // a missing rate is asked for; declined, it stays 0 and the save stops on it
+    const auto kur = [&](const char* pb) {
+        try {
+            return Dm->KurBul(t, QLatin1String(pb));
+        } catch (const Abort&) {
+            return 0.0;
+        }
+    };
+    IslemKurUsd = kur("USD");
+    IslemKurEur = kur("EUR");
+    IslemKurGbp = kur("GBP");
+}
+
+// ---- product buttons --------------------------------------------------------------------
+
+void TFSatinAlmaSiparis::TeklifModulunden1Click()
+{
+    if ((glbDurum != Ekle && glbDurum != Degistir) || m_tur.teklif)
+        return;
+    if (EdtcariNo->text().trimmed().isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("CariNo Seçiniz!"));
+        EdtcariNo->setFocus();
+        return;
+    }
+    hno = 0;
+    sno = 0;
+    {
+        TFSatinAlmaTeklifSecim d(*Dm, QStringLiteral("SAS"), EdtcariNo->text().trimmed(), *this, this);
+        nitelik::modalGoster(&d);
+    }
+    if (hno == 0)
+        return;
+    const auto t = servis().teklifSatiri(hno, sno);
+    if (!t)
+        return;
+    EdtYetkili->setText(t->yetkili);
+    EdtTelefon->setText(t->telefon);
+    EdtEPosta->setText(t->eposta);
+    EdtAciklama->setText(t->aciklama);
+    EdtOzelSartlar->setPlainText(t->ozelSartlar);
+    if (!satirBaslat())
+        return;
+    const int row = dbgTV->currentRow();
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        const SiparisSatiri& l = t->satir;
+        const double kdv = l.tutar * l.kdvOran / 100.0;
+        const QVariantMap v{{QStringLiteral("BarkodNo"), l.barkodNo}, {QStringLiteral("StokKod"), l.stokKod},
+                            {QStringLiteral("ModelKod"), l.modelKod}, {QStringLiteral("StokUnvan"), l.stokUnvan},
+                            {QStringLiteral("Miktar"), l.miktar},     {QStringLiteral("BMiktar"), 0.0},
+                            {QStringLiteral("PB"), l.pb},             {QStringLiteral("BirimFiyat"), l.birimFiyat},
+                            {QStringLiteral("Tutar"), l.tutar},       {QStringLiteral("KdvOran"), l.kdvOran},
+                            {QStringLiteral("KdvTutar"), kdv},        {QStringLiteral("TopTutar"), l.tutar + kdv},
+                            {QStringLiteral("Durum"), m_tur.durumlar.first()}, {QStringLiteral("TekHNo"), hno},
+                            {QStringLiteral("TekSNo"), sno}};
+        for (auto it = v.cbegin(); it != v.cend(); ++it)
+            mtSatis->setValue(row, it.key(), it.value());
+    }
+    dbgTV->postRow();
+}
+
+void TFSatinAlmaSiparis::StokKartindan1Click()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const QString ad = QStringLiteral("TFrmStokKartSecim_FromKart");
+    QWidget* w = Screens::create(ad, this);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Stok Kart Seçim")));
+        return;
+    }
+    const auto sil = qScopeGuard([w, ad] {
+        if (Screens::instance(ad) == w)
+            Screens::setInstance(ad, nullptr);
+        delete w;
+    });
+    Screens::setInstance(ad, w);
+    w->setProperty("gHT", QString::fromLatin1(m_tur.gHT));
+    w->setProperty("gDepoKod", QString());
+    w->setProperty("iade", QStringLiteral("0"));
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+}
+
+// ---- modes, load, save --------------------------------------------------------------------
+
+void TFSatinAlmaSiparis::satirlariBosalt()
+{
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    dbgTV->postRow();
+    mtSatis->clear();
+}
+
+void TFSatinAlmaSiparis::bosMod()
+{
+    satirlariBosalt();
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
+}
+
+void TFSatinAlmaSiparis::BtnEkleClick()
+{
+    satirlariBosalt();
+    DurumDegistir(QStringLiteral("Ekle"));
+    Temizle(this);
+    EdtcariUnvan->setReadOnly(true);
+    GuidStr.clear();
+    Edthareketno->setText(servis().sonrakiNo());
+    const QDate bugun = TDm::GetSqlDate();
+    EdtTarih->setText(bugun.toString(kTarihBicimi));
+    EdtSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
+    EdtBasTarih->setText(bugun.toString(kTarihBicimi));
+    EdtBitTarih->setText(bugun.addDays(30).toString(kTarihBicimi));
+    cbSipDurum->setCurrentIndex(0);
+    IslemKurUsd = Dm->KurSatisUsd;
+    IslemKurEur = Dm->KurSatisEur;
+    IslemKurGbp = Dm->KurSatisGbp;
+    SonSiraNo = 0;
+    EdtSSHNo->setText(QString::number(SSHNo));
+    if (!AutoEdit)
+        dbgTV->insertRow();
+    EdtcariNo->setFocus();
+}
+
+void TFSatinAlmaSiparis::BtnVazgecClick()
+{
+    // nothing was written on entering change mode: nothing to undo
+    bosMod();
+}
+
+bool TFSatinAlmaSiparis::KayitOku(qint64 no)
+{
+    const std::optional<Siparis> okunan = servis().oku(no);
+    if (!okunan) {
+        if (glbDurum != Ekle) {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            BtnEkleClick();
+        }
+        return false;
+    }
+    const Siparis& s = *okunan;
+    satirlariBosalt();
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    Edthareketno->setText(QString::number(s.hareketNo));
+    EdtcariNo->setText(s.cariNo);
+    EdtcariUnvan->setText(Dm->GetCariUnvanList(s.cariNo));
+    EdtAciklama->setText(s.aciklama);
+    EdtOzelSartlar->setPlainText(s.ozelSartlar);
+    EdtTarih->setText(s.tarih.toString(kTarihBicimi));
+    EdtSaat->setText(s.saat.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
+    EdtBasTarih->setText(s.basTarih.toString(kTarihBicimi));
+    EdtBitTarih->setText(s.bitTarih.toString(kTarihBicimi));
+    cbSipDurum->setCurrentIndex(s.sipDurum);
+    GuidStr = s.id;
+    EdtSSHNo->setText(QString::number(s.satisSiparisNo));
+    SSHNo = s.sshNo;
+    IslemKurUsd = s.kur1;
+    IslemKurEur = s.kur2;
+    IslemKurGbp = s.kur3;
+    EdtYetkili->setText(s.yetkili);
+    EdtTelefon->setText(s.telefon);
+    EdtEPosta->setText(s.eposta);
+    SonSiraNo = 0;
+    mtSatis->beginUpdate();
+    for (const SiparisSatiri& l : s.satirlar) {
+        const double kdv = l.tutar * l.kdvOran / 100.0;
+        mtSatis->appendRow({{QStringLiteral("SiraNo"), l.siraNo},     {QStringLiteral("ModelKod"), l.modelKod},
+                            {QStringLiteral("BarkodNo"), l.barkodNo}, {QStringLiteral("StokKod"), l.stokKod},
+                            {QStringLiteral("StokUnvan"), l.stokUnvan}, {QStringLiteral("Miktar"), l.miktar},
+                            {QStringLiteral("BMiktar"), l.bmiktar},   {QStringLiteral("PB"), l.pb},
+                            {QStringLiteral("BirimFiyat"), l.birimFiyat}, {QStringLiteral("Tutar"), l.tutar},
+                            {QStringLiteral("Durum"), m_tur.durumlar.value(l.durum)},
+                            {QStringLiteral("KdvOran"), l.kdvOran},   {QStringLiteral("KdvTutar"), kdv},
+                            {QStringLiteral("TopTutar"), l.tutar + kdv}, {QStringLiteral("TekHNo"), l.tekHNo},
+                            {QStringLiteral("TekSNo"), l.tekSNo},     {QStringLiteral("SModelKod"), l.sModelKod},
+                            {QStringLiteral("PartiNo"), l.partiNo},   {kDurumDegisti, false}});
+        SonSiraNo = qMax(SonSiraNo, l.siraNo);
+    }
+    mtSatis->endUpdate();
+    DurumDegistir(QStringLiteral("Gozat"));
+    Temizle(this);
+    return true;
+}
+
+Siparis TFSatinAlmaSiparis::belge() const
+{
+    Siparis s;
+    s.hareketNo = Edthareketno->text().trimmed().toLongLong();
+    s.id = GuidStr;
+    s.cariNo = EdtcariNo->text().trimmed();
+    s.aciklama = EdtAciklama->text();
+    s.ozelSartlar = EdtOzelSartlar->toPlainText();
+    s.yetkili = EdtYetkili->text();
+    s.telefon = EdtTelefon->text();
+    s.eposta = EdtEPosta->text();
+    s.tarih = QDate::fromString(EdtTarih->text(), kTarihBicimi);
+    s.saat = QTime::fromString(EdtSaat->text(), QStringLiteral("HH:mm:ss"));
+    s.basTarih = QDate::fromString(EdtBasTarih->text(), kTarihBicimi);
+    s.bitTarih = QDate::fromString(EdtBitTarih->text(), kTarihBicimi);
+    s.sipDurum = cbSipDurum->currentIndex();
+    s.sshNo = SSHNo;
+    s.satisSiparisNo = EdtSSHNo->text().trimmed().toLongLong();
+    s.kur1 = IslemKurUsd;
+    s.kur2 = IslemKurEur;
+    s.kur3 = IslemKurGbp;
+    for (int r = 0; r < mtSatis->rowCount(); ++r) {
+        const auto v = [&](const char* f) { return mtSatis->value(r, QLatin1String(f)); };
+        SiparisSatiri l;
+        l.siraNo = v("SiraNo").toInt();
+        l.modelKod = v("ModelKod").toString();
+        l.barkodNo = v("BarkodNo").toString();
+        l.stokKod = v("StokKod").toString();
+        l.stokUnvan = v("StokUnvan").toString();
+        l.pb = v("PB").toString();
+        l.sModelKod = v("SModelKod").toString();
+        l.partiNo = v("PartiNo").toString();
+        l.miktar = v("Miktar").toDouble();
+        l.bmiktar = v("BMiktar").toDouble();
+        l.birimFiyat = v("BirimFiyat").toDouble();
+        l.tutar = v("Tutar").toDouble();
+        l.kdvOran = v("KdvOran").toInt();
+        l.durum = qMax(0, int(m_tur.durumlar.indexOf(v("Durum").toString())));
+        l.durumDegisti = v(qPrintable(kDurumDegisti)).toBool();
+        l.tekHNo = v("TekHNo").toLongLong();
+        l.tekSNo = v("TekSNo").toInt();
+        s.satirlar << l;
+    }
+    return s;
+}
+
+void TFSatinAlmaSiparis::BtnDegistirClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    if (StokBelgesiService::entegreGecti(QDate::fromString(EdtTarih->text(), kTarihBicimi), Dm->FlgEntegreGun,
+                                         TDm::GetSqlDate())) {
+        Dialogs::showMessage(kEntegreMesaj);
+        return;
+    }
+    // nothing is written here: the linked sales order is set with the save
+    DurumDegistir(QStringLiteral("Degistir"));
+    Temizle(this);
+    EdtcariUnvan->setReadOnly(true);
+}
+
+void TFSatinAlmaSiparis::BtnKaydetClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const bool yeni = glbDurum == Ekle;
+    if (!dbgTV->postRow())
+        return;
+    Siparis s = belge();
+    try {
+        servis().kaydet(s, yeni);
+    } catch (const StokRed& r) {
+        mtSatis->sort(QStringLiteral("SiraNo"));
+        Dialogs::showMessage(r.message());
+        odakla(r.alan());
+        return;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        mtSatis->sort(QStringLiteral("SiraNo"));
+        Dialogs::showError(QStringLiteral("Kayıt Tamalanamadı!"), e);
+        return;
+    }
+    TFBaseHareket::BtnKaydetClick();
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        BtnEkleClick();
+    }
+    KayitOku(s.hareketNo);
+}
+
+void TFSatinAlmaSiparis::BtnSilClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    for (int r = 0; r < mtSatis->rowCount(); ++r) {
+        const bool islemGormus =
+            m_tur.teklif ? mtSatis->value(r, QStringLiteral("Durum")).toString() != m_tur.durumlar.first()
+                         : mtSatis->value(r, QStringLiteral("BMiktar")).toDouble() > 0;
+        if (islemGormus) {
+            Dialogs::showMessage(QStringLiteral("İşlem Görmüş Ürünler Var!"));
+            return;
+        }
+    }
+    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
+                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+        return;
+    try {
+        servis().sil(Edthareketno->text().trimmed().toLongLong());
+    } catch (const StokRed& r) {
+        Dialogs::showMessage(r.message());
+        return;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        return;
+    }
+    bosMod();
+}
+
+void TFSatinAlmaSiparis::Gezin(int yon)
+{
+    bool ok = false;
+    const qint64 gosterilen = Edthareketno->text().trimmed().toLongLong(&ok);
+    const std::optional<qint64> no = servis().gezin(yon, ok ? gosterilen : -1);
+    if (!no) {
+        if (servis().numaralar().isEmpty())
+            bosMod();
+        return;
+    }
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        BtnEkleClick();
+    }
+    KayitOku(*no);
+}
+
+bool TFSatinAlmaSiparis::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ImgResim && e->type() == QEvent::MouseButtonDblClick) {
+        guarded([this] { ImgResimDblClick(); });
+        return true;
+    }
+    return TFBaseHareket::eventFilter(o, e);
+}
+
+void TFSatinAlmaSiparis::FormShow()
+{
+    TFBaseHareket::FormShow();
+    Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
+    if (!Dm)
+        return;
+    if (!DefaultHareketNo.trimmed().isEmpty()) {
+        {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            BtnEkleClick();
+        }
+        KayitOku(DefaultHareketNo.trimmed().toLongLong());
+    }
+    Dm->LoadGrid(QString(), QString::fromLatin1(m_tur.gridBolum), this, dbgTV);
+}
+
+void TFSatinAlmaSiparis::FormClose()
+{
+    TFBaseHareket::FormClose();
+    if (Dm)
+        guarded([this] { Dm->SaveGrid(QString(), QString::fromLatin1(m_tur.gridBolum), dbgTV); });
+}
+
+} // namespace talvo

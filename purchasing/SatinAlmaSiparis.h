@@ -1,0 +1,121 @@
+#pragma once
+// "SATINALMA SIPARIS": the purchase order, and on its own row the purchase offer. Header, lines
+// in `mtSatis` with their rules and state colours, the offer take-over, the stock-card picker,
+// load, navigation within the account rights, save, change and delete through
+// SatinAlmaSiparisService.
+#include "purchasing/SatinAlmaSiparisService.h"
+#include "purchasing/SatinAlmaTeklifSecim.h"
+#include "shell/BaseHareket.h"
+#include "stock/movements/StokSatirAlicisi.h"
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QToolButton;
+
+namespace talvo {
+
+class GridView;
+class MemTable;
+
+class TFSatinAlmaSiparis : public TFBaseHareket, public StokSatirAlicisi, public TeklifSecimAlicisi {
+    Q_OBJECT
+public:
+    explicit TFSatinAlmaSiparis(QWidget* parent = nullptr);
+    ~TFSatinAlmaSiparis() override;
+
+    const SiparisTuru& tur() const { return m_tur; }
+
+    // opener presets
+    QString DefaultHareketNo;
+    qint64 SSHNo = 0;
+    bool oc = false;
+
+    QLineEdit *Edthareketno = nullptr, *EdtTarih = nullptr, *EdtSaat = nullptr, *EdtBasTarih = nullptr,
+              *EdtBitTarih = nullptr, *EdtcariNo = nullptr, *EdtcariUnvan = nullptr, *EdtYetkili = nullptr,
+              *EdtTelefon = nullptr, *EdtEPosta = nullptr, *EdtAciklama = nullptr, *EdtSSHNo = nullptr;
+    QPlainTextEdit* EdtOzelSartlar = nullptr;
+    QComboBox *cbSipDurum = nullptr, *cbSipDurum2 = nullptr;
+    QLabel* ImgResim = nullptr;
+    QToolButton *BtnUrunEkle = nullptr, *BtnExcel = nullptr;
+    QMenu* pmUrunEkle = nullptr;
+    QAction *TeklifModulunden1 = nullptr, *StokKartindan1 = nullptr;
+    GridView* dbgTV = nullptr;
+    MemTable* mtSatis = nullptr;
+
+    QString GuidStr;
+    int SonSiraNo = 0;
+    bool AutoEdit = false;
+    double IslemKurUsd = 0, IslemKurEur = 0, IslemKurGbp = 0;
+    qint64 hno = 0;
+    int sno = 0;
+
+    void BtnEkleClick() override;
+    void BtnDegistirClick() override;
+    void BtnSilClick() override;
+    void BtnKaydetClick() override;
+    void BtnVazgecClick();
+    void Gezin(int yon);
+    bool KayitOku(qint64 no);
+    bool EdtcariNoExit();
+    void EdtTarihExit();
+    void TeklifModulunden1Click();
+    void StokKartindan1Click();
+    void EdtcariNoPropertiesButtonClick();
+    // "Excel" (offer): rows 2 to N of the first sheet of SiparisExcel.xls (or .xlsx) beside the
+    // program as offer lines; a failing row stops the import with the rows taken before.
+    void ExcelImport();
+    // The picture of the current line's model; a name with a path in it is not used.
+    void dbgTVDblClick();
+    void ImgResimDblClick();
+    QString ModelResmi;
+    // "Yazdır": the order's or offer's template with the contact memos.
+    void BtnYazdirClick();
+
+    // The document as entered.
+    Siparis belge() const;
+    static QColor durumRengi(int durum);
+
+    // StokSatirAlicisi
+    MemTable* satirTablosu() override { return mtSatis; }
+    bool& autoEdit() override { return AutoEdit; }
+    bool satirBaslat() override;
+    void alanYaz(const QString& alan, const QVariant& deger) override;
+    bool satirKaydet() override;
+    int sonSiraNo() const override { return SonSiraNo; }
+    void setSonSiraNo(int n) override { SonSiraNo = n; }
+
+    // TeklifSecimAlicisi
+    void teklifSecildi(qint64 h, int s) override
+    {
+        hno = h;
+        sno = s;
+    }
+
+protected:
+    TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent);
+    void FormShow() override;
+    void FormClose() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void satirHesapla(int row);
+    void barkodDegisti(int row);
+    void modelDegisti(int row);
+    bool satirKontrol(int row);
+    bool satirSil(int row);
+    void bosMod();
+    void satirlariBosalt();
+    void odakla(const QString& ad);
+    QVariantMap yeniSatir() const;
+    SatinAlmaSiparisService servis();
+
+    const SiparisTuru& m_tur;
+    std::unique_ptr<MemTable> m_mt;
+};
+
+} // namespace talvo

@@ -1,0 +1,429 @@
+#include "purchasing/SatinAlmaSiparisService.h"
+
+#include "core/Dm.h"
+#include "core/SqlText.h"
+#include "platform/Database.h"
+
+#include <QUuid>
+
+namespace talvo {
+
+namespace {
+
+// formNo, class, caption, header, lines, counter, picker, template, grid section, line states
+const SiparisTuru kSiparis{false,
+                           245100,
+                           "TFSatinAlmaSiparis",
+                           "SATINALMA SIPARIS",
+                           "sss_hr_bassatinalmasiparis",
+                           "sss_hr_detsatinalmasiparis",
+                           "SatinAlmaSiparisNo",
+                           "SAS",
+                           "SatinAlmaSiparisFoy",
+                           "SatinAlmaSiparis",
+                           {QStringLiteral("Tedarik Sürecinde"), QStringLiteral("Reddedildi"),
+                            QStringLiteral("Tamamlandı"), QStringLiteral("Pasif Edildi")}};
+const SiparisTuru kTeklif{true,
+                          245300,
+                          "TFSatinAlmaSiparisTeklif",
+                          "SATINALMA SIPARIS TEKLIF",
+                          "sss_hr_bassatinalmateklif",
+                          "sss_hr_detsatinalmateklif",
+                          "SatinAlmaSiparisTeklifNo",
+                          "SAT",
+                          "SatinAlmaSiparisTeklif",
+                          "SatinAlmaTeklif",
+                          {QStringLiteral("Onay Bekliyor"), QStringLiteral("Reddedildi"), QStringLiteral("Kabul Edildi"),
+                           QStringLiteral("Pasif Edildi")}};
+
+const QString kIslemGormus = QStringLiteral("İşlem Görmüş Ürünler Silinemez!");
+
+} // namespace
+
+const SiparisTuru& satinAlmaSiparisTuru()
+{
+    return kSiparis;
+}
+
+const SiparisTuru& satinAlmaTeklifTuru()
+{
+    return kTeklif;
+}
+
+QString SatinAlmaSiparisService::cariFiltresi(const QString& kolon) const
+{
+    return m_dm.GetCariKartFiltre(kolon);
+}
+
+std::optional<Siparis> SatinAlmaSiparisService::oku(qint64 hareketNo)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select * From %1 Where hareketno=:hareketno and %2")
+                                           .arg(QLatin1String(m_tur.basTablo), cariFiltresi(QStringLiteral("carino"))));
+    q.bind(QStringLiteral("hareketno"), hareketNo).exec();
+    if (!q.next())
+        return std::nullopt;
+    Siparis s;
+    s.hareketNo = hareketNo;
+    s.id = q.str(QStringLiteral("id")).trimmed();
+    s.cariNo = q.str(QStringLiteral("carino")).trimmed();
+    s.aciklama = q.str(QStringLiteral("aciklama"));
+    s.ozelSartlar = q.str(QStringLiteral("ozelsartlar"));
+    s.yetkili = q.str(QStringLiteral("yetkili"));
+    s.telefon = q.str(QStringLiteral("telefon"));
+    s.eposta = q.str(QStringLiteral("eposta"));
+    s.tarih = q.value(QStringLiteral("tarih")).toDate();
+    s.saat = q.value(QStringLiteral("saat")).toTime();
+    s.sipDurum = q.value(QStringLiteral("sip_durum")).toInt();
+    s.kur1 = q.value(QStringLiteral("kur1")).toDouble();
+    s.kur2 = q.value(QStringLiteral("kur2")).toDouble();
+    s.kur3 = q.value(QStringLiteral("kur3")).toDouble();
+    if (!m_tur.teklif) {
+        s.basTarih = q.value(QStringLiteral("bastarih")).toDate();
+        s.bitTarih = q.value(QStringLiteral("bittarih")).toDate();
+        s.sshNo = q.value(QStringLiteral("sshno")).toLongLong();
+        s.satisSiparisNo = q.value(QStringLiteral("satissiparisno")).toLongLong();
+    }
+    SqlQuery d = m_dm.DbBaglanti.query(
+        QStringLiteral("Select * From %1 Where hareketno=:hareketno Order By sirano").arg(QLatin1String(m_tur.detTablo)));
+    d.bind(QStringLiteral("hareketno"), hareketNo).exec();
+    while (d.next()) {
+        SiparisSatiri l;
+        l.siraNo = d.value(QStringLiteral("sirano")).toInt();
+        l.modelKod = d.str(QStringLiteral("modelkod")).trimmed();
+        l.barkodNo = d.str(QStringLiteral("barkodno")).trimmed();
+        l.stokKod = d.str(QStringLiteral("stokkod")).trimmed();
+        l.stokUnvan = m_dm.GetStokKodUnvanList(l.stokKod);
+        l.pb = d.str(QStringLiteral("parabirimi")).trimmed();
+        l.miktar = d.value(QStringLiteral("miktar")).toDouble();
+        l.birimFiyat = d.value(QStringLiteral("birimfiyat")).toDouble();
+        l.tutar = d.value(QStringLiteral("tutar")).toDouble();
+        l.kdvOran = d.value(QStringLiteral("kdvoran")).toInt();
+        l.durum = d.value(QStringLiteral("sipdurum")).toInt();
+        if (!m_tur.teklif) {
+            l.bmiktar = d.value(QStringLiteral("bmiktar")).toDouble();
+            l.tekHNo = d.value(QStringLiteral("tekhno")).toLongLong();
+            l.tekSNo = d.value(QStringLiteral("teksno")).toInt();
+            l.sModelKod = d.str(QStringLiteral("smodelkod")).trimmed();
+            l.partiNo = d.str(QStringLiteral("partino")).trimmed();
+        }
+        s.satirlar << l;
+    }
+    return s;
+}
+
+QList<qint64> SatinAlmaSiparisService::numaralar()
+{
+    QList<qint64> out;
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select hareketno From %1 Where %2 Order By hareketno")
+                                           .arg(QLatin1String(m_tur.basTablo), cariFiltresi(QStringLiteral("carino"))));
+    q.exec();
+    while (q.next())
+        out << q.value(0).toLongLong();
+    return out;
+}
+
+std::optional<qint64> SatinAlmaSiparisService::gezin(int yon, qint64 gosterilen)
+{
+    const QList<qint64> n = numaralar();
+    if (n.isEmpty())
+        return std::nullopt;
+    if (yon == 0)
+        return n.first();
+    if (yon == 3)
+        return n.last();
+    const qsizetype i = n.indexOf(gosterilen);
+    if (i < 0)
+        return std::nullopt;
+    return n.at(qBound<qsizetype>(0, i + (yon == 2 ? 1 : -1), n.size() - 1));
+}
+
+QString SatinAlmaSiparisService::sonrakiNo()
+{
+    return m_dm.HareketNoOku(QLatin1String(m_tur.sayac));
+}
+
+void SatinAlmaSiparisService::limitKontrol(TDm& dm, const QString& cariNo, const QDate& tarih,
+                                           const QMap<QString, double>& tutarlar, const satinalma::Kurlar& kurlar)
+{
+    const double limit = dm.GetCariSiparisLimitList(cariNo);
+    if (limit == 0)
+        return;
+    QString hedef = dm.GetCariDefaultPBList(cariNo).trimmed();
+    if (hedef.isEmpty())
+        hedef = QStringLiteral("TL");
+    QMap<QString, double> hepsi = dm.GetCariSiparisBakiyeleri(cariNo, tarih);
+    for (auto it = tutarlar.cbegin(); it != tutarlar.cend(); ++it)
+        hepsi[it.key().trimmed().isEmpty() ? QStringLiteral("TL") : it.key().trimmed()] += it.value();
+    double toplam = 0;
+    for (auto it = hepsi.cbegin(); it != hepsi.cend(); ++it) {
+        // converted unrounded: a limit met exactly passes
+        const double kc = kurlar.kur(it.key()), kx = kurlar.kur(hedef);
+        if (it.key() == hedef)
+            toplam += it.value();
+        else if (kc > 0 && kx > 0)
+            toplam += it.value() * kc / kx;
+        else
+            throw StokRed(QStringLiteral("Seçilen tarihteki kur tanımlı değil!"), QStringLiteral("EdtTarih"));
+    }
+    if (limit < toplam - 1e-9)
+        throw StokRed(kLimitAsimi, QString());
+}
+
+void SatinAlmaSiparisService::kontrol(const Siparis& s)
+{
+    if (s.cariNo.trimmed().isEmpty())
+        throw StokRed(QStringLiteral("CariNo Boş Olamaz!"), QStringLiteral("EdtcariNo"));
+    if (!s.tarih.isValid())
+        throw StokRed(QStringLiteral("Tarih Boş Olamaz!"), QStringLiteral("EdtTarih"));
+    if (!m_tur.teklif) {
+        if (!s.basTarih.isValid())
+            throw StokRed(QStringLiteral("Başlangıç Tarihi Boş Olamaz!"), QStringLiteral("EdtBasTarih"));
+        if (!s.bitTarih.isValid())
+            throw StokRed(QStringLiteral("Bitiş Tarihi Boş Olamaz!"), QStringLiteral("EdtBitTarih"));
+    }
+    if (s.satirlar.isEmpty())
+        throw StokRed(QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz"), QStringLiteral("dbgTV"));
+    if (!m_tur.teklif && s.bitTarih <= s.basTarih)
+        throw StokRed(QStringLiteral("Bitiş Tarihi Başlangıç Tarihinden Küçük/Eşit Olamaz!"),
+                      QStringLiteral("EdtBitTarih"));
+    if (!(s.kur1 > 0) || !(s.kur2 > 0) || !(s.kur3 > 0))
+        throw StokRed(QStringLiteral("Seçilen tarihteki kur tanımlı değil!"), QStringLiteral("EdtTarih"));
+    for (const SiparisSatiri& l : s.satirlar)
+        if (l.stokKod.trimmed().isEmpty() || m_dm.GetStokKodUnvanList(l.stokKod.trimmed()).isEmpty())
+            throw StokRed(QStringLiteral("StokKod Girişi Zorunludur!"), QStringLiteral("dbgTV"));
+    if (!m_tur.teklif) {
+        QMap<QString, double> tutarlar;
+        for (const SiparisSatiri& l : s.satirlar)
+            tutarlar[l.pb] += l.tutar;
+        limitKontrol(m_dm, s.cariNo, s.tarih, tutarlar, {s.kur1, s.kur2, s.kur3});
+    }
+}
+
+void SatinAlmaSiparisService::satirYaz(const Siparis& s, const SiparisSatiri& l)
+{
+    const double kdv = l.tutar * l.kdvOran / 100.0;
+    QVariantMap v{{QStringLiteral("hareketno"), s.hareketNo}, {QStringLiteral("sirano"), l.siraNo},
+                  {QStringLiteral("modelkod"), l.modelKod},   {QStringLiteral("barkodno"), l.barkodNo},
+                  {QStringLiteral("stokkod"), l.stokKod},     {QStringLiteral("miktar"), l.miktar},
+                  {QStringLiteral("birimfiyat"), l.birimFiyat}, {QStringLiteral("parabirimi"), l.pb},
+                  {QStringLiteral("tutar"), l.tutar},         {QStringLiteral("sipdurum"), l.durum},
+                  {QStringLiteral("kdvoran"), l.kdvOran},     {QStringLiteral("kdvtutar"), kdv},
+                  {QStringLiteral("toptutar"), l.tutar + kdv}};
+    if (m_tur.teklif) {
+        v.insert(QStringLiteral("guid"), s.id);
+    } else {
+        v.insert(QStringLiteral("bmiktar"), 0.0);
+        v.insert(QStringLiteral("tekhno"), l.tekHNo);
+        v.insert(QStringLiteral("teksno"), l.tekSNo);
+        v.insert(QStringLiteral("smodelkod"), l.sModelKod);
+        v.insert(QStringLiteral("partino"), l.partiNo);
+    }
+    const QStringList k = v.keys();
+    m_dm.DbWrite.exec(QStringLiteral("Insert Into %1 (%2) Values (:%3)")
+                          .arg(QLatin1String(m_tur.detTablo), k.join(QStringLiteral(", ")), k.join(QStringLiteral(", :"))),
+                      v);
+}
+
+void SatinAlmaSiparisService::satirGuncelle(const Siparis& s, const SiparisSatiri& l)
+{
+    // in place: bmiktar, bcode, aktif and what the form does not carry stay as stored
+    const double kdv = l.tutar * l.kdvOran / 100.0;
+    QVariantMap v{{QStringLiteral("modelkod"), l.modelKod},   {QStringLiteral("barkodno"), l.barkodNo},
+                  {QStringLiteral("stokkod"), l.stokKod},     {QStringLiteral("miktar"), l.miktar},
+                  {QStringLiteral("birimfiyat"), l.birimFiyat}, {QStringLiteral("parabirimi"), l.pb},
+                  {QStringLiteral("tutar"), l.tutar},         {QStringLiteral("kdvoran"), l.kdvOran},
+                  {QStringLiteral("kdvtutar"), kdv},          {QStringLiteral("toptutar"), l.tutar + kdv}};
+    if (l.durumDegisti)
+        v.insert(QStringLiteral("sipdurum"), l.durum);
+    if (!m_tur.teklif) {
+        v.insert(QStringLiteral("tekhno"), l.tekHNo);
+        v.insert(QStringLiteral("teksno"), l.tekSNo);
+        v.insert(QStringLiteral("smodelkod"), l.sModelKod);
+        v.insert(QStringLiteral("partino"), l.partiNo);
+    }
+    QStringList set;
+    for (const QString& k : v.keys())
+        set << k + QStringLiteral("=:") + k;
+    v.insert(QStringLiteral("hareketno"), s.hareketNo);
+    v.insert(QStringLiteral("sirano"), l.siraNo);
+    m_dm.DbWrite.exec(QStringLiteral("Update %1 Set %2 Where hareketno=:hareketno and sirano=:sirano")
+                          .arg(QLatin1String(m_tur.detTablo), set.join(QStringLiteral(", "))),
+                      v);
+}
+
+qint64 SatinAlmaSiparisService::kaydet(Siparis& s, bool yeni)
+{
+    kontrol(s);
+    Siparis yazilan;
+    const QString bas = QLatin1String(m_tur.basTablo), det = QLatin1String(m_tur.detTablo);
+    m_dm.writeTransaction([&] {
+        yazilan = s;
+        const QDate bugun = TDm::GetSqlDate();
+        const QTime simdi = TDm::GetSqlTime();
+        QVariantMap h{{QStringLiteral("carino"), yazilan.cariNo},      {QStringLiteral("aciklama"), yazilan.aciklama},
+                      {QStringLiteral("ozelsartlar"), yazilan.ozelSartlar}, {QStringLiteral("tarih"), yazilan.tarih},
+                      {QStringLiteral("saat"), yazilan.saat},          {QStringLiteral("kur1"), yazilan.kur1},
+                      {QStringLiteral("kur2"), yazilan.kur2},          {QStringLiteral("kur3"), yazilan.kur3},
+                      {QStringLiteral("yetkili"), yazilan.yetkili},    {QStringLiteral("telefon"), yazilan.telefon},
+                      {QStringLiteral("eposta"), yazilan.eposta}};
+        if (!m_tur.teklif) {
+            h.insert(QStringLiteral("bastarih"), yazilan.basTarih);
+            h.insert(QStringLiteral("bittarih"), yazilan.bitTarih);
+            h.insert(QStringLiteral("sshno"), yazilan.sshNo);
+        }
+        // offer lines taken over before the change, to give back those no longer ordered
+        QList<QPair<qint64, int>> oncekiTeklifler;
+        if (yeni) {
+            yazilan.id = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+            yazilan.hareketNo = m_dm.HareketNoAl(QLatin1String(m_tur.sayac));
+            for (const SiparisSatiri& l : yazilan.satirlar)
+                satirYaz(yazilan, l);
+            h.insert(QStringLiteral("id"), yazilan.id);
+            h.insert(QStringLiteral("hareketno"), yazilan.hareketNo);
+            h.insert(QStringLiteral("sip_durum"), 0);
+            h.insert(QStringLiteral("syskullanici"), m_dm.glbKullaniciAdi);
+            h.insert(QStringLiteral("systarih"), bugun);
+            h.insert(QStringLiteral("syssaat"), simdi);
+            const QStringList k = h.keys();
+            m_dm.DbWrite.exec(QStringLiteral("Insert Into %1 (%2) Values (:%3)")
+                                  .arg(bas, k.join(QStringLiteral(", ")), k.join(QStringLiteral(", :"))),
+                              h);
+        } else {
+            QStringList set;
+            for (const QString& k : h.keys())
+                set << k + QStringLiteral("=:") + k;
+            set << QStringLiteral("sysupdkullanici=:sysupdkullanici") << QStringLiteral("sysupdtarih=:sysupdtarih")
+                << QStringLiteral("sysupdsaat=:sysupdsaat");
+            h.insert(QStringLiteral("sysupdkullanici"), m_dm.glbKullaniciAdi);
+            h.insert(QStringLiteral("sysupdtarih"), bugun);
+            h.insert(QStringLiteral("sysupdsaat"), simdi);
+            h.insert(QStringLiteral("hareketno"), yazilan.hareketNo);
+            if (m_dm.DbWrite.exec(QStringLiteral("Update %1 Set %2 Where hareketno=:hareketno")
+                                      .arg(bas, set.join(QStringLiteral(", "))),
+                                  h) != 1)
+                throw StokRed(QStringLiteral("%1 numaralı belge silinmiş ya da bulunamadı.").arg(yazilan.hareketNo));
+            // the stored lines decide what may go: what others received or approved stays
+            SqlQuery q = m_dm.DbWrite.query(
+                QStringLiteral("Select sirano, %1, sipdurum%2 From %3 Where hareketno=:hareketno")
+                    .arg(m_tur.teklif ? QStringLiteral("0") : QStringLiteral("coalesce(bmiktar, 0)"),
+                         m_tur.teklif ? QString() : QStringLiteral(", tekhno, teksno"), det));
+            q.bind(QStringLiteral("hareketno"), yazilan.hareketNo).exec();
+            QSet<int> kalan;
+            for (const SiparisSatiri& l : yazilan.satirlar)
+                kalan.insert(l.siraNo);
+            QSet<int> kayitli;
+            QList<int> silinecek;
+            while (q.next()) {
+                const int sira = q.value(0).toInt();
+                kayitli.insert(sira);
+                if (!m_tur.teklif && q.value(3).toLongLong() > 0)
+                    oncekiTeklifler.append({q.value(3).toLongLong(), q.value(4).toInt()});
+                if (kalan.contains(sira))
+                    continue;
+                if ((!m_tur.teklif && q.value(1).toDouble() > 0) || (m_tur.teklif && q.value(2).toInt() != 0))
+                    throw StokRed(kIslemGormus, QStringLiteral("dbgTV"));
+                silinecek << sira;
+            }
+            for (int sira : silinecek)
+                m_dm.DbWrite.exec(QStringLiteral("Delete From %1 Where hareketno=:hareketno and sirano=:sirano").arg(det),
+                                  {{QStringLiteral("hareketno"), yazilan.hareketNo}, {QStringLiteral("sirano"), sira}});
+            for (const SiparisSatiri& l : yazilan.satirlar) {
+                if (kayitli.contains(l.siraNo))
+                    satirGuncelle(yazilan, l);
+                else
+                    satirYaz(yazilan, l);
+            }
+            // the linked sales order goes into production with the saved change
+            if (!m_tur.teklif && yazilan.satisSiparisNo > 0)
+                m_dm.DbWrite.exec(QStringLiteral("Update sss_hr_bassatissiparis Set sip_durum=1 Where hareketno=:h"),
+                                  {{QStringLiteral("h"), yazilan.satisSiparisNo}});
+        }
+        if (!m_tur.teklif) {
+            // offer lines this order took over are passive; those it no longer holds accepted again
+            QList<QPair<qint64, int>> simdiki;
+            for (const SiparisSatiri& l : yazilan.satirlar)
+                if (l.tekHNo > 0)
+                    simdiki.append({l.tekHNo, l.tekSNo});
+            for (const auto& [hno, sno] : oncekiTeklifler)
+                if (!simdiki.contains(qMakePair(hno, sno)))
+                    m_dm.DbWrite.exec(QStringLiteral("Update sss_hr_detsatinalmateklif Set sipdurum=2 "
+                                                     "Where hareketno=:h and sirano=:s"),
+                                      {{QStringLiteral("h"), hno}, {QStringLiteral("s"), sno}});
+            for (const auto& [hno, sno] : simdiki)
+                m_dm.DbWrite.exec(QStringLiteral("Update sss_hr_detsatinalmateklif Set sipdurum=3 "
+                                                 "Where hareketno=:h and sirano=:s"),
+                                  {{QStringLiteral("h"), hno}, {QStringLiteral("s"), sno}});
+        }
+    });
+    s = yazilan;
+    return s.hareketNo;
+}
+
+void SatinAlmaSiparisService::sil(qint64 hareketNo)
+{
+    const QString bas = QLatin1String(m_tur.basTablo), det = QLatin1String(m_tur.detTablo);
+    m_dm.writeTransaction([&] {
+        SqlQuery q = m_dm.DbWrite.query(
+            QStringLiteral("Select %1, sipdurum%2 From %3 Where hareketno=:hareketno")
+                .arg(m_tur.teklif ? QStringLiteral("0") : QStringLiteral("coalesce(bmiktar, 0)"),
+                     m_tur.teklif ? QString() : QStringLiteral(", tekhno, teksno"), det));
+        q.bind(QStringLiteral("hareketno"), hareketNo).exec();
+        QList<QPair<qint64, int>> teklifler;
+        while (q.next()) {
+            if ((!m_tur.teklif && q.value(0).toDouble() > 0) || (m_tur.teklif && q.value(1).toInt() != 0))
+                throw StokRed(QStringLiteral("İşlem Görmüş Ürünler Var!"));
+            if (!m_tur.teklif && q.value(2).toLongLong() > 0)
+                teklifler.append({q.value(2).toLongLong(), q.value(3).toInt()});
+        }
+        if (m_dm.DbWrite.exec(QStringLiteral("Delete From %1 Where hareketno=:hareketno").arg(bas),
+                              {{QStringLiteral("hareketno"), hareketNo}}) != 1)
+            throw StokRed(QStringLiteral("%1 numaralı belge silinmiş ya da bulunamadı.").arg(hareketNo));
+        m_dm.DbWrite.exec(QStringLiteral("Delete From %1 Where hareketno=:hareketno").arg(det),
+                          {{QStringLiteral("hareketno"), hareketNo}});
+        for (const auto& [hno, sno] : teklifler)
+            m_dm.DbWrite.exec(QStringLiteral("Update sss_hr_detsatinalmateklif Set sipdurum=2 "
+                                             "Where hareketno=:h and sirano=:s"),
+                              {{QStringLiteral("h"), hno}, {QStringLiteral("s"), sno}});
+    });
+}
+
+QString SatinAlmaSiparisService::teklifSecimSql(const QString& tip)
+{
+    const bool satis = tip.trimmed().compare(QLatin1String("SS"), Qt::CaseInsensitive) == 0;
+    return QStringLiteral("Select d.hareketno as HNO, d.sirano as SNO, b.tarih as \"TARİH\", d.modelkod as MODELKOD, "
+                          "s.unvan as UNVAN From %1 d Join %2 b On b.hareketno=d.hareketno Left Join sss_kr_stokkart s "
+                          "On s.stokkod=d.stokkod Where d.sipdurum=2 and b.carino=:carino Order By d.hareketno, d.sirano")
+        .arg(satis ? QStringLiteral("sss_hr_detsatisteklif") : QStringLiteral("sss_hr_detsatinalmateklif"),
+             satis ? QStringLiteral("sss_hr_bassatisteklif") : QStringLiteral("sss_hr_bassatinalmateklif"));
+}
+
+std::optional<SatinAlmaSiparisService::TeklifSatiri> SatinAlmaSiparisService::teklifSatiri(qint64 hno, int sno)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+        "Select d.barkodno, d.stokkod, d.modelkod, d.miktar, d.parabirimi, d.birimfiyat, d.kdvoran, b.yetkili, "
+        "b.telefon, b.eposta, b.aciklama, b.ozelsartlar From sss_hr_detsatinalmateklif d Join sss_hr_bassatinalmateklif "
+        "b On b.hareketno=d.hareketno Where d.hareketno=:h and d.sirano=:s"));
+    q.bind(QStringLiteral("h"), hno).bind(QStringLiteral("s"), sno).exec();
+    if (!q.next())
+        return std::nullopt;
+    TeklifSatiri t;
+    t.satir.barkodNo = q.value(0).toString().trimmed();
+    t.satir.stokKod = q.value(1).toString().trimmed();
+    t.satir.modelKod = q.value(2).toString().trimmed();
+    t.satir.stokUnvan = m_dm.GetStokKodUnvanList(t.satir.stokKod);
+    t.satir.miktar = q.value(3).toDouble();
+    t.satir.pb = q.value(4).toString().trimmed();
+    t.satir.birimFiyat = q.value(5).toDouble();
+    t.satir.kdvOran = q.value(6).toInt();
+    t.satir.tutar = t.satir.miktar * t.satir.birimFiyat;
+    t.satir.tekHNo = hno;
+    t.satir.tekSNo = sno;
+    t.yetkili = q.value(7).toString();
+    t.telefon = q.value(8).toString();
+    t.eposta = q.value(9).toString();
+    t.aciklama = q.value(10).toString();
+    t.ozelSartlar = q.value(11).toString();
+    return t;
+}
+
+} // namespace talvo

@@ -1,0 +1,103 @@
+#pragma once
+// Purchase orders and purchase offers without widgets: one implementation, the offer's
+// differences in its row (SiparisTuru). Load within the account rights, the save's checks in
+// their order (the order's date range and limit), the save in one transaction with the number
+// drawn inside it, a change that keeps what others wrote, and the delete with its guards.
+#include "purchasing/SatinAlmaHesap.h"
+#include "stock/movements/StokBelgesi.h"
+
+#include <QDate>
+#include <QMap>
+#include <QStringList>
+#include <QTime>
+#include <optional>
+
+namespace talvo {
+
+class TDm;
+
+struct SiparisTuru {
+    bool teklif;
+    int formNo;
+    const char* sinif;
+    const char* baslik;
+    const char* basTablo;
+    const char* detTablo;
+    const char* sayac;
+    const char* gHT;         // the stock-card picker's code
+    const char* sablon;      // print template
+    const char* gridBolum;
+    QStringList durumlar;    // line states by index
+};
+const SiparisTuru& satinAlmaSiparisTuru();
+const SiparisTuru& satinAlmaTeklifTuru();
+
+struct SiparisSatiri {
+    int siraNo = 0;
+    QString modelKod, barkodNo, stokKod, stokUnvan, pb, sModelKod, partiNo;
+    double miktar = 0, bmiktar = 0, birimFiyat = 0, tutar = 0;
+    int kdvOran = 0;
+    int durum = 0;
+    bool durumDegisti = false;   // the user set the state (only then is it written in a change)
+    qint64 tekHNo = 0;
+    int tekSNo = 0;
+};
+
+struct Siparis {
+    qint64 hareketNo = 0;
+    QString id, cariNo, aciklama, ozelSartlar, yetkili, telefon, eposta;
+    QDate tarih, basTarih, bitTarih;
+    QTime saat;
+    int sipDurum = 0;
+    qint64 sshNo = 0, satisSiparisNo = 0;
+    double kur1 = 0, kur2 = 0, kur3 = 0;
+    QList<SiparisSatiri> satirlar;
+};
+
+class SatinAlmaSiparisService {
+public:
+    SatinAlmaSiparisService(TDm& dm, const SiparisTuru& tur) : m_dm(dm), m_tur(tur) {}
+
+    const SiparisTuru& tur() const { return m_tur; }
+    // The document when its account lies within the user's accounts.
+    std::optional<Siparis> oku(qint64 hareketNo);
+    QList<qint64> numaralar();
+    std::optional<qint64> gezin(int yon, qint64 gosterilen);
+    QString sonrakiNo();
+
+    // The save's checks in order; throws StokRed.
+    void kontrol(const Siparis& s);
+    // Checks, then one transaction: lines, header, the linked sales order and the offer
+    // lines taken over. Returns the number.
+    qint64 kaydet(Siparis& s, bool yeni);
+    void sil(qint64 hareketNo);
+
+    // The order limit in the account's default currency: this document's amounts and the
+    // account's open orders (per currency) converted with the given rates; throws StokRed
+    // with "Cari Sipariş Limit Aşımı!Kayıt Yapılamaz!" when the limit is exceeded.
+    static void limitKontrol(TDm& dm, const QString& cariNo, const QDate& tarih,
+                             const QMap<QString, double>& tutarlar, const satinalma::Kurlar& kurlar);
+
+    // The offer selection: accepted lines (state 2) of the account's purchase offers ("SAS")
+    // or sales offers ("SS"), columns HNO, SNO, TARİH, MODELKOD, UNVAN.
+    static QString teklifSecimSql(const QString& tip);
+
+    // An accepted offer line with its header for the take-over.
+    struct TeklifSatiri {
+        SiparisSatiri satir;
+        QString yetkili, telefon, eposta, aciklama, ozelSartlar;
+    };
+    std::optional<TeklifSatiri> teklifSatiri(qint64 hno, int sno);
+
+    static inline const QString kLimitAsimi = QStringLiteral("Cari Sipariş Limit Aşımı!Kayıt Yapılamaz!");
+
+private:
+    void satirYaz(const Siparis& s, const SiparisSatiri& l);
+    void satirGuncelle(const Siparis& s, const SiparisSatiri& l);
+    QString cariFiltresi(const QString& kolon) const;
+
+    TDm& m_dm;
+    const SiparisTuru& m_tur;
+};
+
+} // namespace talvo

@@ -1,0 +1,40 @@
+#pragma once
+// "Teklif Seçim": the accepted offer lines of one account (purchase offers for "SAS", sales
+// offers for "SS"); "TAMAM" or a double click hands the chosen line to the caller.
+#include <QDialog>
+#include <memory>
+
+class QPushButton;
+
+namespace talvo {
+
+class GridView;
+class MemTable;
+class TDm;
+
+class TeklifSecimAlicisi {
+public:
+    virtual ~TeklifSecimAlicisi() = default;
+    virtual void teklifSecildi(qint64 hno, int sno) = 0;
+};
+
+class TFSatinAlmaTeklifSecim : public QDialog {
+    Q_OBJECT
+public:
+    TFSatinAlmaTeklifSecim(TDm& dm, const QString& tip, const QString& cariNo, TeklifSecimAlicisi& alici,
+                           QWidget* parent = nullptr);
+    ~TFSatinAlmaTeklifSecim() override;
+
+    void BtnTamamClick();
+    void BtnCikisClick();
+
+    GridView* dbgTV = nullptr;
+    MemTable* mt = nullptr;
+    QPushButton *BtnTamam = nullptr, *BtnCikis = nullptr;
+
+private:
+    TeklifSecimAlicisi& m_alici;
+    std::unique_ptr<MemTable> m_mt;
+};
+
+} // namespace talvo

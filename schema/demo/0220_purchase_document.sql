@@ -1,0 +1,12 @@
+-- A priced purchase document "SATIN ALMA" of Ege Örme into the main warehouse: two lines with
+-- the supplier's discount on the first, VAT 20 on the net price; its amounts also in USD, EUR, GBP.
+
+UPDATE OR INSERT INTO sss_hr_basmalgiris (id, hareketno, carino, depokod, aciklama, tarih, saat, irsaliyeno,
+    syskullanici, systarih, syssaat, link_faturasistemno, parabirimi, kur1, kur2, kur3, silindi, kayit_form)
+  VALUES ('{B2D4F6A8-1C3E-4A5B-9C7D-2E4F6A8B0C06}', 6, 'S0001', 'MERKEZ', 'Kış triko alımı', CURRENT_DATE - 1, '14:05:00', '6', 'Talvo',
+    CURRENT_DATE - 1, '14:07:00', 0, 'TL', 43.1, 50.2, 57.9, 0, 241000) MATCHING (hareketno);
+UPDATE OR INSERT INTO sss_hr_detmalgiris (id, hareketno, sirano, modelkod, barkodno, siparisno, stokkod, partino, miktar, listefiyat, iskonto, iskontotutar, birimfiyat, bcode, parabirimi, tutar, kdvoran, kdvtutar, toptutar, aciklama, tekhno, teksno, sipsno, tl_listefiyat, tl_birimfiyat, tl_tutar, tl_kdvtutar, tl_toptutar, usd_listefiyat, usd_birimfiyat, usd_tutar, usd_kdvtutar, usd_toptutar, eur_listefiyat, eur_birimfiyat, eur_tutar, eur_kdvtutar, eur_toptutar, gbp_listefiyat, gbp_birimfiyat, gbp_tutar, gbp_kdvtutar, gbp_toptutar)
+  VALUES ('{B2D4F6A8-1C3E-4A5B-9C7D-2E4F6A8B0C06}', 6, 1, 'KZK-2026', '8690000100011', 0, 'KZK-2026-LAC-M', '', 10, 320, 10, 32, 288, 0, 'TL', 2880.00, 20, 576.00, 3456.00, '', 0, 0, 0, 320.00, 288.00, 2880.00, 576.00, 3456.00, 7.42, 6.68, 66.82, 13.36, 80.19, 6.37, 5.74, 57.37, 11.47, 68.84, 5.53, 4.97, 49.74, 9.95, 59.69) MATCHING (hareketno, sirano);
+UPDATE OR INSERT INTO sss_hr_detmalgiris (id, hareketno, sirano, modelkod, barkodno, siparisno, stokkod, partino, miktar, listefiyat, iskonto, iskontotutar, birimfiyat, bcode, parabirimi, tutar, kdvoran, kdvtutar, toptutar, aciklama, tekhno, teksno, sipsno, tl_listefiyat, tl_birimfiyat, tl_tutar, tl_kdvtutar, tl_toptutar, usd_listefiyat, usd_birimfiyat, usd_tutar, usd_kdvtutar, usd_toptutar, eur_listefiyat, eur_birimfiyat, eur_tutar, eur_kdvtutar, eur_toptutar, gbp_listefiyat, gbp_birimfiyat, gbp_tutar, gbp_kdvtutar, gbp_toptutar)
+  VALUES ('{B2D4F6A8-1C3E-4A5B-9C7D-2E4F6A8B0C06}', 6, 2, 'KZK-2026', '8690000100035', 0, 'KZK-2026-EKR-M', '', 5, 300, 0, 0, 300, 0, 'TL', 1500.00, 20, 300.00, 1800.00, '', 0, 0, 0, 300.00, 300.00, 1500.00, 300.00, 1800.00, 6.96, 6.96, 34.80, 6.96, 41.76, 5.98, 5.98, 29.88, 5.98, 35.86, 5.18, 5.18, 25.91, 5.18, 31.09) MATCHING (hareketno, sirano);
+UPDATE referanslar SET referans = 6 WHERE tabloadi = 'MalGirisHareketNo' AND referans < 6;
