@@ -2,6 +2,7 @@
 
 #include "accounts/CariKartlarOnizleme.h"
 #include "accounts/IslemIlerleme.h"
+#include "accounts/RaporSablonu.h"
 #include "core/Dm.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
@@ -12,8 +13,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,28 +24,6 @@
 namespace talvo {
 
 namespace {
-
-QString yerlesik(const QString& ad)
-{
-    QFile f(QStringLiteral(":/accounts/Rapor/%1.trp").arg(ad));
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-}
-
-// The user's template, else the program's own layout.
-void sablonYukle(report::Report& r, const QString& ad)
-{
-    const QString dosya = report::templateFile(ad, Dm ? Dm->ExeYolu : QString());
-    if (QFileInfo::exists(dosya)) {
-        try {
-            r.load(dosya);
-            return;
-        } catch (const report::ReportError&) {
-            // a template that cannot be read leaves the built-in layout
-        }
-    }
-    r.loadFromText(yerlesik(ad), ad);
-}
 
 QString isaretliler(const CheckCombo* c)
 {
@@ -288,10 +265,7 @@ void TFCariKartlar::onIzleme()
 
 void TFCariKartlar::BtnDuzenleClick()
 {
-    report::Report r;
-    TFOnizleme::tasarimIcinYukle(r, report::templateFile(QStringLiteral("CariKartlar"), Dm->ExeYolu),
-                                 yerlesik(QStringLiteral("CariKartlar")));
-    TFOnizleme::duzenleyici()(r, this);
+    sablonDuzenle(QStringLiteral("CariKartlar"), this);
 }
 
 } // namespace talvo

@@ -284,7 +284,8 @@ int CariKartlarService::geriYaz(const MemTable& mt, QHash<QString, QStringList>&
     if (!yetki.isEmpty())
         for (const Yazilacak& y : liste) {
             const QVariant var = m_dm.DbBaglanti.scalar(
-                QStringLiteral("select count(*) from v_carihesaplar where kartno = :k and (") + yetki + u')',
+                QStringLiteral("select count(*) from (select cast(:k as varchar(30)) as kartno from rdb$database) "
+                               "where (") + yetki + u')',
                 {{QStringLiteral("k"), y.hesap}});
             if (var.toInt() == 0)
                 throw Error(QStringLiteral("%1 kartını değiştirmeye yetkiniz bulunmamaktadır.").arg(y.hesap));

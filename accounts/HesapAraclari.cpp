@@ -3,6 +3,8 @@
 #include "accounts/CariBakiye.h"
 #include "accounts/CariExcelAktarim.h"
 #include "accounts/CariKartlar.h"
+#include "accounts/CariOzet.h"
+#include "accounts/DevirDuzeltmeleri.h"
 #include "accounts/CariKontrol.h"
 #include "accounts/CariVade.h"
 #include "accounts/HesapDuzeltmeleri.h"
@@ -20,6 +22,8 @@ void registerAccountToolsScreens()
     Screens::add<TFHesapDuzeltmeleri>(QStringLiteral("TFHesapDuzeltmeleri"));
     Screens::add<TFCariBakiye>(QStringLiteral("TFCariBakiye"));
     Screens::add<TFCariKartlar>(QStringLiteral("TFCariKartlar"));
+    Screens::add<TFCariOzet>(QStringLiteral("TFCariOzet"));
+    Screens::add<TFDevirDuzeltmeleri>(QStringLiteral("TFDevirDuzeltmeleri"));
     Screens::add<TFOzelMahsupEkrani>(QStringLiteral("TFOzelMahsupEkrani"));
 }
 

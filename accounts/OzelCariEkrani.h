@@ -65,6 +65,13 @@ public:
     // Opens a statement screen by its registered class with the hub's filters as presets.
     void ekstreAc(const QString& sinif, const QString& baslik, const QString& bicim);
     void GridYazdir1Click();
+    void ExceleGonder1Click();
+    void SatAlRaporlarAylk1Click();
+    void btnBtnOzetClick();
+    // The administrator's delete of the selected ledger row (right 184110).
+    void Sil1Click();
+    // OzelCariEkrani.xlsx in the writable data folder.
+    static QString excelDosyasi();
 
     // The filters as they stand on the screen.
     OzelCariService::Filtre filtre() const;
