@@ -201,9 +201,10 @@ void TFOzelCariEkrani::kurFiltreler(QVBoxLayout* ana)
     connectGuarded(last, &QPushButton::clicked, this, [this] { BtnLastClick(); });
     connectGuarded(yenile, &QPushButton::clicked, this, [this] { BtnRefreshClick(); });
     connectGuarded(cikis, &QPushButton::clicked, this, [this] { btnBtnCikisClick(); });
-    connectGuarded(kart, &QPushButton::clicked, this, [this] { sonraGelecek(QStringLiteral("Cari Kart")); });
+    connectGuarded(kart, &QPushButton::clicked, this, [this] { BtnCariKartClick(); });
     connectGuarded(ozet, &QPushButton::clicked, this, [this] { btnBtnOzetClick(); });
-    connectGuarded(yeni, &QPushButton::clicked, this, [this] { sonraGelecek(QStringLiteral("Yeni Belge")); });
+    pmYeni = yeniMenusu();
+    connectGuarded(yeni, &QPushButton::clicked, this, [this] { pmYeni->popup(QCursor::pos()); });
     auto* yazdirMenu = new QMenu(this);
     yazdirMenu->setObjectName(QStringLiteral("pmYazdir"));
     const auto madde = [this, yazdirMenu](const char* ad, const QString& metin, std::function<void()> is) {
@@ -290,6 +291,7 @@ void TFOzelCariEkrani::kurPaneller(QHBoxLayout* ust)
     };
     QWidget* fatura = sayfa("tbFatura");
     dbgFatura = liste(fatura, "dbgFatura", m_fatura.get());
+    connectGuarded(dbgFatura, &GridView::rowDoubleClicked, this, [this](int row) { dbgFaturaTVCellDblClick(row); });
     QWidget* ortVade = sayfa("tbOrtVade");
     auto* of = new QFormLayout(ortVade);
     for (auto [lbl, ad, baslik] : {std::tuple{&lbOrtVadeBorc, "lbOrtVadeBorc", "Borc"},
@@ -301,6 +303,7 @@ void TFOzelCariEkrani::kurPaneller(QHBoxLayout* ust)
     }
     QWidget* siparis = sayfa("tbSiparis");
     dbgSiparis = liste(siparis, "dbgSiparis", m_siparis.get());
+    connectGuarded(dbgSiparis, &GridView::rowDoubleClicked, this, [this](int row) { dbgSiparisTvCellDblClick(row); });
     cxPageControl1->addTab(risk, QStringLiteral("Risk"));
     cxPageControl1->addTab(limit, QStringLiteral("Limit"));
     cxPageControl1->addTab(fatura, QStringLiteral("Fatura"));
@@ -347,13 +350,14 @@ void TFOzelCariEkrani::kurIzgara(QVBoxLayout* ana)
     // the grid's menu: printing works; opening and deleting a row's document come later
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
-    QAction* belge = pmGrid->addAction(QStringLiteral("Belgeyi Aç"));
-    belge->setObjectName(QStringLiteral("BelgeyiAc1"));
+    Sat1 = pmGrid->addAction(QStringLiteral("Hareket"));
+    Sat1->setObjectName(QStringLiteral("Sat1"));
     QAction* yazdir = pmGrid->addAction(QStringLiteral("Grid Yazdır"));
     yazdir->setObjectName(QStringLiteral("GridYazdir2"));
     Sil1 = pmGrid->addAction(QStringLiteral("Sil"));
     Sil1->setObjectName(QStringLiteral("Sil1"));
-    connectGuarded(belge, &QAction::triggered, this, [this] { sonraGelecek(QStringLiteral("Belgeyi Aç")); });
+    connectGuarded(Sat1, &QAction::triggered, this, [this] { Sat1Click(); });
+    connectGuarded(dbgDBTV, &GridView::rowDoubleClicked, this, [this](int row) { dbgDBTVCellDblClick(row); });
     connectGuarded(yazdir, &QAction::triggered, this, [this] { GridYazdir1Click(); });
     connectGuarded(Sil1, &QAction::triggered, this, [this] { Sil1Click(); }, QStringLiteral("Kayıt Tamamlanamadı!"));
     dbgDBTV->view()->setContextMenuPolicy(Qt::CustomContextMenu);
