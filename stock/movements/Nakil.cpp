@@ -61,7 +61,7 @@ void NakilKancasi::kontrol(TDm& dm, const StokBelgesi& b)
 
     // the cost may ask for a missing rate: read it now, never inside the transaction
     m_maliyet.clear();
-    for (const StokSatiri& s : b.satirlar)
+    for (const StokSatiri& s : m_maliyetli ? b.satirlar : QList<StokSatiri>{})
         if (!m_maliyet.contains(s.modelKod))
             m_maliyet.insert(s.modelKod, dm.GetModelMaliyetList(s.modelKod, QStringLiteral("TL")));
 }
@@ -96,6 +96,8 @@ void NakilKancasi::stokEksiKontrol(TDm& dm, const StokBelgesi& b)
 
 void NakilKancasi::satirYazildi(TDm& dm, const StokBelgesi& b, const StokSatiri& s)
 {
+    if (!m_maliyetli)
+        return;
     dm.DbWrite.exec(QStringLiteral("Update %1 Set birimfiyat=:fiyat Where hareketno=:hareketno and sirano=:sirano")
                         .arg(QLatin1String(m_tur.detTablo)),
                     {{QStringLiteral("fiyat"), m_maliyet.value(s.modelKod)},
@@ -117,7 +119,9 @@ const StokBelgeTuru& nakilTuru()
     return *stokBelgeTuruSinif(QStringLiteral("TFrmNakil"));
 }
 
-TFrmNakil::TFrmNakil(QWidget* parent) : TFrmStokBelgesi(nakilTuru(), parent), m_kanca(nakilTuru())
+TFrmNakil::TFrmNakil(QWidget* parent) : TFrmNakil(nakilTuru(), parent) {}
+
+TFrmNakil::TFrmNakil(const StokBelgeTuru& tur, QWidget* parent) : TFrmStokBelgesi(tur, parent), m_kanca(tur)
 {
     EdtgeldigiDepo = EdtDepoNo;
     EdtgeldigiDepo->setObjectName(QStringLiteral("EdtgeldigiDepo"));

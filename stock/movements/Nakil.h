@@ -23,6 +23,9 @@ public:
     static bool onayAcik(TDm& dm);
     static inline const QString kOnayliMesaj = QStringLiteral("Onaylanan İşlemlerde Değiştirme Yapılamaz!");
 
+protected:
+    bool m_maliyetli = true;   // the lines carry the model's cost (the priced transfer keeps its prices)
+
 private:
     // The demand per key of the deciding negative-stock setting: the lines' sum, less what
     // the stored transfer already takes out of the same source.
@@ -46,10 +49,12 @@ public:
 
     void BtnEkleClick() override;
     void BtnDegistirClick() override;
-    bool EdtGittigiDepoExit();
+    virtual bool EdtGittigiDepoExit();
     void EdtGittigiDepoPropertiesButtonClick();
 
 protected:
+    // A member of the transfer family under its own row (the priced transfer).
+    TFrmNakil(const StokBelgeTuru& tur, QWidget* parent);
     StokBelgeKancasi* kanca() override { return &m_kanca; }
     bool kayitHazirla(StokBelgesi& b) override;
     void yuklendi(const StokBelgesi& b) override;

@@ -237,7 +237,9 @@ QString TFrmStokBelgesi::satirAlani(const QString& kolon)
                                                {QStringLiteral("parabirimi"), QStringLiteral("ParaBirimi")},
                                                {QStringLiteral("tekhno"), QStringLiteral("TekHNo")},
                                                {QStringLiteral("teksno"), QStringLiteral("TekSNo")},
-                                               {QStringLiteral("sipsno"), QStringLiteral("SipSNo")}};
+                                               {QStringLiteral("sipsno"), QStringLiteral("SipSNo")},
+                                               {QStringLiteral("birimfiyat"), QStringLiteral("BirimFiyat")},
+                                               {QStringLiteral("tutar"), QStringLiteral("Tutar")}};
     return adlar.value(kolon, kolon);
 }
 

@@ -4,6 +4,7 @@
 #include "stock/movements/AlisIadesi.h"
 #include "stock/movements/MalGiris.h"
 #include "stock/movements/Nakil.h"
+#include "stock/movements/NakilFiyatli.h"
 #include "stock/movements/NakilOnay.h"
 #include "stock/movements/SayimFarki.h"
 #include "stock/movements/SayimFisi.h"
@@ -40,6 +41,7 @@ void registerStokHareketScreens()
     belge(alisIadesiTuru(), [](QWidget* parent) -> QWidget* { return new TFrmAlisIadesi(parent); });
     belge(sevkIadesiTuru(), [](QWidget* parent) -> QWidget* { return new TFrmSevkIadesi(parent); });
     belge(nakilTuru(), [](QWidget* parent) -> QWidget* { return new TFrmNakil(parent); });
+    belge(nakilFiyatliTuru(), [](QWidget* parent) -> QWidget* { return new TFNakilFiyatli(parent); });
     Screens::add<TFNakilOnay>(QStringLiteral("TFNakilOnay"));
     Screens::add<TFrmStokKartSecim>(QStringLiteral("TFrmStokKartSecim"));
     Screens::add<TFrmStokKartSecim_FromKart>(QStringLiteral("TFrmStokKartSecim_FromKart"));

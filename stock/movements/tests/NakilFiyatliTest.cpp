@@ -1,0 +1,141 @@
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+#include "platform/MemTable.h"
+#include "shell/BaseForm.h"
+#include "stock/movements/NakilFiyatli.h"
+#include "stock/movements/tests/StokTestOrtami.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+
+using namespace talvo;
+using talvo::stoktest::StokOrtami;
+
+namespace {
+
+TEST(NakilFiyatliHesap, TheDiscountChainStopsAtTheFirstRateOfZero)
+{
+    const FiyatListesiSatiri liste{150, 50, 80, 70};
+    struct Durum {
+        const char* pb;
+        std::array<double, 4> oranlar;
+        double fiyat;
+    } const durumlar[] = {
+        {"TL", {10, 10, 10, 10}, 131.22},   // tl1 + tl2 = 200
+        {"TL", {20, 0, 50, 50}, 160},       // rate 2 of 0 skips 3 and 4
+        {"TL", {0, 0, 0, 0}, 200},
+        {"USD", {10, 0, 0, 0}, 72},
+        {"EUR", {0, 0, 0, 0}, 70},
+        {"GBP", {0, 0, 0, 0}, 0},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_NEAR(nakilListeFiyati(QLatin1String(d.pb), liste, d.oranlar), d.fiyat, 1e-9) << d.pb;
+    EXPECT_NEAR(nakilListeFiyati(QStringLiteral("TL"), {100, 0, 0, 0}, {10, 5, 0, 20}), 85.5, 1e-9);
+}
+
+TEST(NakilFiyatliHesap, TheSlipsBalancesFollowTheInvoiceAndTheReturnFlag)
+{
+    struct Durum {
+        bool faturali, iade;
+        double eski, yeni;
+    } const durumlar[] = {
+        {false, false, 400, 460},
+        {false, true, 400, 340},
+        {true, false, 340, 400},
+        {true, true, 460, 400},
+    };
+    for (const Durum& d : durumlar) {
+        const auto [eski, yeni] = nakilBakiyeleri(400, 60, d.faturali, d.iade);
+        EXPECT_DOUBLE_EQ(eski, d.eski) << d.faturali << d.iade;
+        EXPECT_DOUBLE_EQ(yeni, d.yeni) << d.faturali << d.iade;
+    }
+}
+
+class NakilFiyatliTest : public StokOrtami {};
+
+TEST_F(NakilFiyatliTest, TheTargetsAccountComesInAndASaveWithoutAccountStoresNakil)
+{
+    QFile::remove(formsIniPath());
+    exec("update sss_kr_depo set carino='M0007' where depokod='D2'");
+    exec("insert into sss_kr_depo (depokod, unvan, flgaktif) values ('D3', 'Depo D3', 1)");
+    hareket("D1", "X", "", 10);
+    DialogScript d;
+    TFNakilFiyatli f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Nakil (Fiyatlı)"));
+    f.show();
+    f.BtnEkleClick();
+    auto* kaynak = f.findChild<QLineEdit*>(QStringLiteral("EdtgeldigiDepo"));
+    auto* hedef = f.findChild<QLineEdit*>(QStringLiteral("EdtDepoNo"));
+    kaynak->setText(QStringLiteral("D1"));
+    f.EdtCariNo->setText(QStringLiteral("S0001"));
+    hedef->setText(QStringLiteral("D2"));
+    f.EdtGittigiDepoExit();
+    EXPECT_EQ(f.EdtCariNo->text(), QStringLiteral("M0007")) << "the target warehouse's account";
+    hedef->setText(QStringLiteral("D3"));
+    f.EdtGittigiDepoExit();
+    EXPECT_TRUE(f.EdtCariNo->text().isEmpty()) << "a target without account empties it";
+
+    const int row = f.dbgTV->currentRow() < 0 ? f.dbgTV->insertRow() : f.dbgTV->currentRow();
+    f.mt->setValue(row, QStringLiteral("BarkodNo"), QStringLiteral("8690000000011"));
+    f.mt->setValue(row, QStringLiteral("Miktar"), 3);
+    f.mt->setValue(row, QStringLiteral("BirimFiyat"), 20);
+    EXPECT_DOUBLE_EQ(f.mt->value(row, QStringLiteral("Tutar")).toDouble(), 60);
+    f.chbIade->setChecked(true);
+    f.BtnKaydetClick();
+    const qint64 no = scalar("select max(hareketno) from sss_hr_basnakilfiyatli").toLongLong();
+    ASSERT_GT(no, 0) << d.shown().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(scalar("select carino from sss_hr_basnakilfiyatli where hareketno=:n", {{"n", no}}).toString(),
+              QStringLiteral("NAKIL"));
+    EXPECT_EQ(scalar("select iade from sss_hr_basnakilfiyatli where hareketno=:n", {{"n", no}}).toInt(), 1);
+    EXPECT_EQ(scalar("select kayit_form from sss_hr_basnakilfiyatli where hareketno=:n", {{"n", no}}).toInt(), 152920);
+    EXPECT_DOUBLE_EQ(scalar("select tutar from sss_hr_detnakilfiyatli where hareketno=:n", {{"n", no}}).toDouble(), 60);
+    EXPECT_DOUBLE_EQ(scalar("select birimfiyat from sss_hr_detnakilfiyatli where hareketno=:n", {{"n", no}}).toDouble(),
+                     20) << "the price typed, not the model's cost";
+    EXPECT_EQ(scalar("select parabirimi from sss_hr_detnakilfiyatli where hareketno=:n", {{"n", no}}).toString(),
+              f.chb_ParaBirimi->currentText());
+
+    // invoiced on another workstation: change and delete are refused, the link stays
+    exec("update sss_hr_basnakilfiyatli set link_faturasistemno=55 where hareketno=:n", {{"n", no}});
+    d.clearShown();
+    f.BtnDegistirClick();
+    f.BtnSilClick();
+    EXPECT_EQ(d.shown(), (QStringList{QStringLiteral("Faturalanmış Hareketler Değiştirilemez!"),
+                                      QStringLiteral("Faturalanmış Hareketler Değiştirilemez!")}));
+    EXPECT_EQ(scalar("select link_faturasistemno || '/' || silindi from sss_hr_basnakilfiyatli where hareketno=:n",
+                     {{"n", no}})
+                  .toString(),
+              QStringLiteral("55/0"));
+
+    // "Fatura" without the invoice's right
+    dm->glbKullaniciAdi = QStringLiteral("ayse");
+    d.clearShown();
+    f.BtnFaturaClick();
+    EXPECT_EQ(d.shown(), QStringList{QStringLiteral("Fatura Nakil Ekranına Yetkiniz Bulunmamaktadır.")});
+    QFile::remove(formsIniPath());
+}
+
+TEST_F(NakilFiyatliTest, APriceListPricesEveryLineWithTheAccountsDiscounts)
+{
+    exec("update om_kr_mskart set iskontooran=10, iskontooran2=10, iskontooran3=10, iskontooran4=10 "
+         "where kebir='120' and kartno='0007'");
+    DialogScript d;
+    TFNakilFiyatli f;
+    f.show();
+    f.BtnEkleClick();
+    f.EdtCariNo->setText(QStringLiteral("M0007"));
+    f.chb_ParaBirimi->setCurrentText(QStringLiteral("TL"));
+    const auto oranlar = f.iskontoOranlari();
+    EXPECT_EQ(oranlar, (std::array<double, 4>{10, 10, 10, 10}));
+    const int row = f.dbgTV->currentRow() < 0 ? f.dbgTV->insertRow() : f.dbgTV->currentRow();
+    f.mt->setValue(row, QStringLiteral("BarkodNo"), QStringLiteral("8690000000011"));
+    f.mt->setValue(row, QStringLiteral("Miktar"), 2);
+    f.fiyatlariUygula([](const QString& stok) {
+        return stok == QLatin1String("X") ? FiyatListesiSatiri{150, 50, 0, 0} : FiyatListesiSatiri{};
+    }, oranlar);
+    EXPECT_NEAR(f.mt->value(row, QStringLiteral("BirimFiyat")).toDouble(), 131.22, 1e-9);
+    EXPECT_NEAR(f.mt->value(row, QStringLiteral("Tutar")).toDouble(), 262.44, 1e-9);
+}
+
+} // namespace
