@@ -6,6 +6,7 @@
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "shell/BaseForm.h"
+#include "shell/MenuServicePrefs.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -218,6 +219,11 @@ bool TFrmNakil::secimOnKontrol()
             return false;
         }
     return true;
+}
+
+QString TFrmNakil::sablonAdi() const
+{
+    return userPrefs().NGCFoyKalem == 1 ? QStringLiteral("Rapor\\nakilstok.Fr3") : QString::fromLatin1(tur().sablon);
 }
 
 QString TFrmNakil::secimDeposu(bool depoMevcudu) const

@@ -62,6 +62,10 @@ protected:
     // Both pickers need both warehouses; the stock cards are the target's.
     bool secimOnKontrol() override;
     QString secimDeposu(bool depoMevcudu) const override;
+    // "nakil", or "nakilstok" when the user prints slips by stock (NGCFoyKalem 1); the
+    // designer always opens "nakil".
+    QString sablonAdi() const override;
+    QString tasarimSablonu() const override { return QString::fromLatin1(tur().sablon); }
 
 private:
     NakilKancasi m_kanca;

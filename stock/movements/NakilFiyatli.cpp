@@ -7,10 +7,15 @@
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
+#include "products/EskiFiyatMessageBox.h"
 #include "products/FiyatListesiSecim.h"
+#include "products/NitelikOrtak.h"
+#include "products/TFG.h"
 #include "shell/MenuService.h"
+#include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -20,6 +25,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace talvo {
 
@@ -72,12 +78,16 @@ TFNakilFiyatli::TFNakilFiyatli(QWidget* parent) : TFrmNakil(nakilFiyatliTuru(), 
     chbIade->setObjectName(QStringLiteral("chbIade"));
     BtnFatura = dugme(ust, "BtnFatura", QStringLiteral("Fatura"));
     BtnFiyatListesi = dugme(ust, "BtnFiyatListesi", QStringLiteral("Fiyat Listesi"));
+    BtnTFG = dugme(ust, "BtnTFG", QStringLiteral("TFG"));
+    BtnKopyala = dugme(ust, "BtnKopyala", QStringLiteral("Kopya"));
     BtnCari = dugme(ust, "BtnCari", QStringLiteral("Cari"));
     if (auto* g = qobject_cast<QGridLayout*>(ust->layout())) {
         g->addWidget(chbIade, 3, 7);
         g->addWidget(BtnFatura, 0, 8);
         g->addWidget(BtnFiyatListesi, 1, 8);
         g->addWidget(BtnCari, 2, 8);
+        g->addWidget(BtnTFG, 0, 9);
+        g->addWidget(BtnKopyala, 1, 9);
     }
     GridColumn* bf = dbgTV->addColumn(QStringLiteral("dbgTVBirimFiyat"), QStringLiteral("BirimFiyat"), QStringLiteral("Bf"), 80);
     bf->setDisplayFormat(QStringLiteral("###,##0.00"));
@@ -96,6 +106,13 @@ TFNakilFiyatli::TFNakilFiyatli(QWidget* parent) : TFrmNakil(nakilFiyatliTuru(), 
     });
     connectGuarded(BtnFatura, &QToolButton::clicked, this, [this] { BtnFaturaClick(); });
     connectGuarded(BtnFiyatListesi, &QToolButton::clicked, this, [this] { BtnFiyatListesiClick(); });
+    connectGuarded(BtnTFG, &QToolButton::clicked, this, [this] { BtnTFGClick(); });
+    connectGuarded(BtnKopyala, &QToolButton::clicked, this, [this] { BtnKopyalaClick(); });
+    EskiFiyatlar1 = new QAction(QStringLiteral("Eski Fiyatlar"), this);
+    EskiFiyatlar1->setObjectName(QStringLiteral("EskiFiyatlar1"));
+    dbgTV->view()->addAction(EskiFiyatlar1);
+    dbgTV->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connectGuarded(EskiFiyatlar1, &QAction::triggered, this, [this] { EskiFiyatlar1Click(); });
     EdtCariNo->installEventFilter(this);
     resimGoster();
 }
@@ -103,7 +120,7 @@ TFNakilFiyatli::TFNakilFiyatli(QWidget* parent) : TFrmNakil(nakilFiyatliTuru(), 
 bool TFNakilFiyatli::eventFilter(QObject* watched, QEvent* event)
 {
     // a double click on the account in browse mode opens the account hub
-    if (watched == EdtCariNo && event->type() == QEvent::MouseButtonDblClick && glbDurum == Gozat) {
+    if (watched == EdtCariNo && event->type() == QEvent::MouseButtonDblClick && TFBaseHareket::glbDurum == Gozat) {
         guarded([this] {
             const QString cari = EdtCariNo->text().trimmed();
             if (cari.isEmpty())
@@ -138,7 +155,7 @@ void TFNakilFiyatli::BtnEkleClick()
 
 void TFNakilFiyatli::BtnDegistirClick()
 {
-    if (glbDurum == Gozat && FaturaKayitliMi() > 0) {
+    if (TFBaseHareket::glbDurum == Gozat && FaturaKayitliMi() > 0) {
         Dialogs::showMessage(NakilOnay == 1 && NakilKancasi::onayAcik(*Dm) ? NakilKancasi::kOnayliMesaj
                                                                             : kDegistirilemez);
         return;
@@ -148,7 +165,7 @@ void TFNakilFiyatli::BtnDegistirClick()
 
 void TFNakilFiyatli::BtnSilClick()
 {
-    if (glbDurum == Gozat && FaturaKayitliMi() > 0) {
+    if (TFBaseHareket::glbDurum == Gozat && FaturaKayitliMi() > 0) {
         Dialogs::showMessage(kDegistirilemez);
         return;
     }
@@ -159,7 +176,7 @@ bool TFNakilFiyatli::EdtGittigiDepoExit()
 {
     if (!TFrmNakil::EdtGittigiDepoExit())
         return false;
-    if (AutoEdit || (glbDurum != Ekle && glbDurum != Degistir) || EdtGittigiDepo->text().trimmed().isEmpty())
+    if (AutoEdit || (TFBaseHareket::glbDurum != Ekle && TFBaseHareket::glbDurum != Degistir) || EdtGittigiDepo->text().trimmed().isEmpty())
         return true;
     // the transfer is billed to the target warehouse's account by default
     const QString cari = Dm->DbBaglanti
@@ -198,7 +215,7 @@ void TFNakilFiyatli::yuklendi(const StokBelgesi& b)
 
 void TFNakilFiyatli::BtnFaturaClick()
 {
-    if (glbDurum != Gozat || Edthareketno->text().trimmed().isEmpty())
+    if (TFBaseHareket::glbDurum != Gozat || Edthareketno->text().trimmed().isEmpty())
         return;
     const qint64 fatura = FaturaKayitliMi();
     const int yetki = fatura != 0 ? 161600 : 162600;
@@ -264,7 +281,7 @@ void TFNakilFiyatli::fiyatlariUygula(const std::function<FiyatListesiSatiri(cons
 
 void TFNakilFiyatli::BtnFiyatListesiClick()
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (TFBaseHareket::glbDurum != Ekle && TFBaseHareket::glbDurum != Degistir)
         return;
     if (!dbgTV->postRow())
         return;
@@ -292,6 +309,117 @@ void TFNakilFiyatli::BtnFiyatListesiClick()
                                       v.value(QStringLiteral("usd")).toDouble(), v.value(QStringLiteral("eur")).toDouble()};
         },
         secilen);
+}
+
+void TFNakilFiyatli::postPendingLine()
+{
+    dbgTV->postRow();
+}
+
+QString TFNakilFiyatli::cariNo() const
+{
+    return EdtCariNo->text().trimmed();
+}
+
+QString TFNakilFiyatli::paraBirimi() const
+{
+    return chb_ParaBirimi->currentText();
+}
+
+QString TFNakilFiyatli::glbDurum() const
+{
+    return TFBaseHareket::glbDurum == Ekle ? QStringLiteral("1") : TFBaseHareket::glbDurum == Degistir ? QStringLiteral("3")
+                                                                                             : QStringLiteral("2");
+}
+
+void TFNakilFiyatli::BtnTFGClick()
+{
+    TFGAc(*this, QStringLiteral("NakilFiyatli"), this);
+}
+
+void TFNakilFiyatli::EskiFiyatlar1Click()
+{
+    const int row = dbgTV->currentRow();
+    if (row < 0 || row >= mt->rowCount())
+        return;
+    SqlQuery q = Dm->DbBaglanti.query(QStringLiteral(
+        " Select b.Tarih,d.BirimFiyat,0 as bCODE,b.ParaBirimi,d.Miktar From SSS_HR_Basnakilfiyatli B,"
+        "SSS_HR_Detnakilfiyatli D  Where B.HareketNo=D.HareketNo and d.StokKod=:StokKod and b.silindi=0 and "
+        "b.gittigidepokod=:CariNo and b.ParaBirimi=:ParaBirimi  Group By b.Tarih,d.BirimFiyat,b.ParaBirimi,d.Miktar "
+        "Order By b.Tarih"));
+    q.bind(QStringLiteral("StokKod"), mt->value(row, QStringLiteral("StokKod")).toString().trimmed())
+        .bind(QStringLiteral("CariNo"), EdtGittigiDepo->text().trimmed())
+        .bind(QStringLiteral("ParaBirimi"), chb_ParaBirimi->currentText())
+        .exec();
+    QList<QVariantList> satirlar;
+    while (q.next())
+        satirlar.append({q.value(0), q.value(1).toDouble(), q.value(3).toString(), q.value(4).toDouble()});
+    Dm->TFGBF = 0;
+    Dm->AraOk = false;
+    TFMessageBox kutu(this);
+    for (qsizetype i = std::max<qsizetype>(0, satirlar.size() - 10); i < satirlar.size(); ++i)
+        kutu.ekle(satirlar[i][0], satirlar[i][1].toDouble(), satirlar[i][2].toString(), satirlar[i][3].toDouble());
+    nitelik::modalGoster(&kutu);
+    if (Dm->AraOk)
+        mt->setValue(row, QStringLiteral("BirimFiyat"), Dm->TFGBF);   // the amount follows
+}
+
+void TFNakilFiyatli::BtnKopyalaClick()
+{
+    if (TFBaseHareket::glbDurum != Ekle)
+        return;
+    const std::optional<QString> cevap = Dialogs::inputQuery(QStringLiteral("Nakil Fiyatlı"), QStringLiteral("HareketNo : "));
+    if (!cevap || cevap->trimmed().isEmpty())
+        return;
+    bool sayi = false;
+    const qint64 no = cevap->trimmed().toLongLong(&sayi);
+    if (!sayi) {
+        Dialogs::showMessage(QStringLiteral("'%1' geçerli bir hareket numarası değil.").arg(cevap->trimmed()));
+        return;
+    }
+    kopyala(no);
+}
+
+void TFNakilFiyatli::kopyala(qint64 hareketNo)
+{
+    if (!dbgTV->postRow())
+        return;
+    SqlQuery q = Dm->DbBaglanti.query(QStringLiteral(
+        "Select barkodno, stokkod, modelkod, partino, miktar, birimfiyat, parabirimi From sss_hr_detnakilfiyatli "
+        "Where hareketno=:HareketNo Order By sirano"));
+    q.bind(QStringLiteral("HareketNo"), hareketNo).exec();
+    bool ilk = true;
+    while (q.next()) {
+        if (ilk && !q.value(6).toString().trimmed().isEmpty())
+            chb_ParaBirimi->setCurrentText(q.value(6).toString().trimmed());
+        ilk = false;
+        // the empty line of a new document is used first
+        int row = -1;
+        for (int r = 0; r < mt->rowCount() && row < 0; ++r)
+            if (mt->value(r, QStringLiteral("StokKod")).toString().trimmed().isEmpty())
+                row = r;
+        {
+            AutoEdit = true;
+            const auto bitti = qScopeGuard([this] { AutoEdit = false; });
+            if (row < 0)
+                row = mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), SonSiraNo + 1}});
+            mt->setValue(row, QStringLiteral("SiraNo"), SonSiraNo + 1);
+            mt->setValue(row, QStringLiteral("BarkodNo"), q.value(0).toString());
+            mt->setValue(row, QStringLiteral("StokKod"), q.value(1).toString().trimmed());
+            mt->setValue(row, QStringLiteral("Unvan"), Dm->GetStokKodUnvanList(q.value(1).toString().trimmed()));
+            mt->setValue(row, QStringLiteral("ModelKod"), q.value(2).toString());
+            mt->setValue(row, QStringLiteral("PartiNo"), q.value(3).toString());
+        }
+        mt->setValue(row, QStringLiteral("Miktar"), q.value(4).toDouble());
+        mt->setValue(row, QStringLiteral("BirimFiyat"), q.value(5).toDouble());
+        ++SonSiraNo;
+    }
+}
+
+QString TFNakilFiyatli::sablonAdi() const
+{
+    return userPrefs().NGCFoyKalem == 1 ? QStringLiteral("Rapor\\NakilFiyatliStok.Fr3")
+                                         : QString::fromLatin1(tur().sablon);
 }
 
 double TFNakilFiyatli::toplam() const

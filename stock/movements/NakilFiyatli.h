@@ -2,6 +2,7 @@
 // "Nakil (Fiyatlı)": a warehouse transfer billed to an account, with a unit price and an
 // amount per line, a document currency and a return flag; invoiced through the invoice
 // screens and locked from then on.
+#include "products/DocumentLines.h"
 #include "stock/movements/Nakil.h"
 #include "stock/movements/NakilFiyatliHesap.h"
 
@@ -26,13 +27,15 @@ private:
 
 const StokBelgeTuru& nakilFiyatliTuru();
 
-class TFNakilFiyatli : public TFrmNakil {
+class TFNakilFiyatli : public TFrmNakil, public DocumentLines {
     Q_OBJECT
 public:
     explicit TFNakilFiyatli(QWidget* parent = nullptr);
 
     QCheckBox* chbIade = nullptr;
-    QToolButton *BtnFatura = nullptr, *BtnFiyatListesi = nullptr, *BtnCari = nullptr;
+    QToolButton *BtnFatura = nullptr, *BtnFiyatListesi = nullptr, *BtnTFG = nullptr, *BtnKopyala = nullptr,
+                *BtnCari = nullptr;
+    QAction* EskiFiyatlar1 = nullptr;   // the grid's menu
 
     // How the invoice screens and the price-list picker are shown (tests answer instead).
     static std::function<void(QDialog&)>& modalGoster();
@@ -43,6 +46,22 @@ public:
     bool EdtGittigiDepoExit() override;
     void BtnFaturaClick();
     void BtnFiyatListesiClick();
+    void BtnTFGClick();
+    // The last ten earlier prices of the line's stock code into the same target in the same
+    // currency, oldest first; a double click takes one.
+    void EskiFiyatlar1Click();
+    // The lines of another priced transfer appended (add mode only).
+    void BtnKopyalaClick();
+    void kopyala(qint64 hareketNo);
+
+    // DocumentLines: the bulk price entry works on the lines.
+    MemTable& lines() override { return *mt; }
+    void postPendingLine() override;
+    void setAutoEdit(bool on) override { AutoEdit = on; }
+    bool tamKdv() const override { return false; }
+    QString cariNo() const override;
+    QString paraBirimi() const override;
+    QString glbDurum() const override;
     // The account's four discount rates (card of class 120, the code without its letter).
     std::array<double, 4> iskontoOranlari() const;
     // Prices every line from the list row of its stock code (AutoEdit raised).
@@ -56,6 +75,9 @@ protected:
     bool kayitHazirla(StokBelgesi& b) override;
     void yuklendi(const StokBelgesi& b) override;
     void yazdirmaHazirla(report::Report& r) override;
+    // "NakilFiyatli" or "NakilFiyatliStok" by NGCFoyKalem, for the designer too.
+    QString sablonAdi() const override;
+    QString tasarimSablonu() const override { return sablonAdi(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

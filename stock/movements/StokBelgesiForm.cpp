@@ -703,7 +703,7 @@ void TFrmStokBelgesi::foyGoster(bool paylasilanda)
             kendi = std::make_unique<TFOnizleme>(this);
             onizleme = kendi.get();
         }
-        const QString dosya = report::templateFile(QString::fromLatin1(m_tur.sablon), Dm->ExeYolu);
+        const QString dosya = report::templateFile(sablonAdi(), Dm->ExeYolu);
         if (QFileInfo::exists(dosya))
             onizleme->frxReport1.load(dosya);
         else
@@ -722,6 +722,11 @@ void TFrmStokBelgesi::foyGoster(bool paylasilanda)
     }
 }
 
+QString TFrmStokBelgesi::sablonAdi() const
+{
+    return QString::fromLatin1(m_tur.sablon);
+}
+
 QString TFrmStokBelgesi::yerlesikSablon() const
 {
     return stokBelgeSablonu(m_tur);
@@ -731,7 +736,7 @@ void TFrmStokBelgesi::btn1Click()
 {
     if (!*m_tur.sablon)
         return;
-    const QString dosya = report::templateFile(QString::fromLatin1(m_tur.sablon), Dm->ExeYolu);
+    const QString dosya = report::templateFile(tasarimSablonu(), Dm->ExeYolu);
     report::Report r;
     if (QFileInfo::exists(dosya)) {
         r.load(dosya);

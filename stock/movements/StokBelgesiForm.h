@@ -119,6 +119,9 @@ protected:
     virtual int urunEkleSecimi() const;
     // The print sheet used while no template file is beside the program.
     virtual QString yerlesikSablon() const;
+    // The template file the slip prints with, and the one the designer opens.
+    virtual QString sablonAdi() const;
+    virtual QString tasarimSablonu() const { return sablonAdi(); }
     // Around the preview: the member's data sets in, and its lines put back after.
     virtual void yazdirmaHazirla(report::Report&) {}
     virtual void yazdirmaBitti() {}

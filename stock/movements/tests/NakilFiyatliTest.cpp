@@ -2,6 +2,8 @@
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
+#include "products/NitelikOrtak.h"
+#include "products/TFG.h"
 #include "stock/movements/NakilFiyatli.h"
 #include "stock/movements/tests/StokTestOrtami.h"
 
@@ -136,6 +138,87 @@ TEST_F(NakilFiyatliTest, APriceListPricesEveryLineWithTheAccountsDiscounts)
     }, oranlar);
     EXPECT_NEAR(f.mt->value(row, QStringLiteral("BirimFiyat")).toDouble(), 131.22, 1e-9);
     EXPECT_NEAR(f.mt->value(row, QStringLiteral("Tutar")).toDouble(), 262.44, 1e-9);
+}
+
+TEST_F(NakilFiyatliTest, TfgProposesTheHighestPriceAndKopyaAppendsAnotherTransfersLines)
+{
+    DialogScript d;
+    TFNakilFiyatli f;
+    f.show();
+    f.BtnEkleClick();
+    const auto satirEkle = [&f](const char* barkod, double miktar, double fiyat) {
+        int row = -1;
+        for (int r = 0; r < f.mt->rowCount() && row < 0; ++r)
+            if (f.mt->value(r, QStringLiteral("StokKod")).toString().isEmpty())
+                row = r;
+        if (row < 0)
+            row = f.dbgTV->insertRow();
+        f.mt->setValue(row, QStringLiteral("BarkodNo"), QLatin1String(barkod));
+        f.mt->setValue(row, QStringLiteral("Miktar"), miktar);
+        f.mt->setValue(row, QStringLiteral("BirimFiyat"), fiyat);
+        f.dbgTV->postRow();
+    };
+    satirEkle("8690000000011", 1, 10);
+    satirEkle("8690000000028", 2, 12);
+    double onerilen = -1;
+    const auto onceki = nitelik::modalGoster;
+    nitelik::modalGoster = [&](QDialog* dlg) {
+        auto* t = qobject_cast<TFTFG*>(dlg);
+        if (t && t->mt->rowCount() == 1) {
+            onerilen = t->mt->value(0, QStringLiteral("BCode")).toDouble();
+            t->BtnOkClick();
+        }
+        return 1;
+    };
+    f.BtnTFGClick();
+    nitelik::modalGoster = onceki;
+    EXPECT_DOUBLE_EQ(onerilen, 12);
+    ASSERT_EQ(f.mt->rowCount(), 2);
+    for (int r = 0; r < 2; ++r)
+        EXPECT_DOUBLE_EQ(f.mt->value(r, QStringLiteral("BirimFiyat")).toDouble(), 12) << r;
+    EXPECT_DOUBLE_EQ(f.mt->value(1, QStringLiteral("Tutar")).toDouble(), 24);
+
+    // "Kopya": a text that is not a number copies nothing; a number appends that transfer's lines
+    exec("insert into sss_hr_detnakilfiyatli (hareketno, sirano, modelkod, barkodno, stokkod, partino, miktar, "
+         "birimfiyat, tutar, parabirimi) values (77, 1, 'KZK', '8690000000011', 'X', '', 5, 7.5, 37.5, 'TL')");
+    d.answerText(QStringLiteral("abc"));
+    f.BtnKopyalaClick();
+    EXPECT_EQ(f.mt->rowCount(), 2);
+    d.answerText(QStringLiteral("77"));
+    f.BtnKopyalaClick();
+    ASSERT_EQ(f.mt->rowCount(), 3);
+    EXPECT_EQ(f.mt->value(2, QStringLiteral("SiraNo")).toInt(), 3);
+    EXPECT_DOUBLE_EQ(f.mt->value(2, QStringLiteral("Tutar")).toDouble(), 37.5);
+    EXPECT_EQ(f.mt->value(2, QStringLiteral("Unvan")).toString(), QStringLiteral("Kazak Lacivert M"));
+}
+
+} // namespace
+
+#include "shell/MenuServicePrefs.h"
+
+namespace {
+
+struct NakilSablonu : TFrmNakil {
+    using TFrmNakil::sablonAdi;
+    using TFrmNakil::tasarimSablonu;
+};
+struct NakilFiyatliSablonu : TFNakilFiyatli {
+    using TFNakilFiyatli::sablonAdi;
+};
+
+TEST_F(NakilFiyatliTest, TheSlipPrintsByStockWhenTheUserSaysSoAndTheDesignerOpensNakil)
+{
+    const int onceki = userPrefs().NGCFoyKalem;
+    NakilSablonu n;
+    NakilFiyatliSablonu f;
+    userPrefs().NGCFoyKalem = 0;
+    EXPECT_EQ(n.sablonAdi(), QStringLiteral("Rapor\\nakil.Fr3"));
+    EXPECT_EQ(f.sablonAdi(), QStringLiteral("Rapor\\NakilFiyatli.Fr3"));
+    userPrefs().NGCFoyKalem = 1;
+    EXPECT_EQ(n.sablonAdi(), QStringLiteral("Rapor\\nakilstok.Fr3"));
+    EXPECT_EQ(n.tasarimSablonu(), QStringLiteral("Rapor\\nakil.Fr3"));
+    EXPECT_EQ(f.sablonAdi(), QStringLiteral("Rapor\\NakilFiyatliStok.Fr3"));
+    userPrefs().NGCFoyKalem = onceki;
 }
 
 } // namespace
