@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QScopedValueRollback>
+#include <QToolButton>
 
 namespace talvo {
 
@@ -138,6 +140,31 @@ TFrmNakil::TFrmNakil(const StokBelgeTuru& tur, QWidget* parent) : TFrmStokBelges
     }
     connectGuarded(EdtGittigiDepo, &QLineEdit::editingFinished, this, [this] { EdtGittigiDepoExit(); });
     connectGuarded(secim, &QAction::triggered, this, [this] { EdtGittigiDepoPropertiesButtonClick(); });
+}
+
+void TFrmNakil::FormShow()
+{
+    TFrmStokBelgesi::FormShow();
+    bool sayi = false;
+    const qint64 no = DefaultHareketNo.trimmed().toLongLong(&sayi);
+    if (!sayi)
+        return;
+    if (YonetimGoster)
+        KayitOkuYonetim(no);
+    else
+        KayitOku(no);
+}
+
+void TFrmNakil::KayitOkuYonetim(qint64 no)
+{
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        BtnEkleClick();
+    }
+    KayitOku(no, true);
+    BtnDegistir->setEnabled(false);
+    BtnSil->setEnabled(false);
+    YonetimGoster = false;
 }
 
 void TFrmNakil::BtnEkleClick()

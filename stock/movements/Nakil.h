@@ -40,12 +40,19 @@ const StokBelgeTuru& nakilTuru();
 
 class TFrmNakil : public TFrmStokBelgesi {
     Q_OBJECT
+    Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
+    Q_PROPERTY(bool YonetimGoster MEMBER YonetimGoster)
 public:
     explicit TFrmNakil(QWidget* parent = nullptr);
 
     QLineEdit* EdtgeldigiDepo = nullptr;   // the source: the base's warehouse field
     QLineEdit* EdtGittigiDepo = nullptr;   // the target, control "EdtDepoNo"
     int NakilOnay = 0;                     // `onay` of the loaded transfer
+    // Set by an opener: the transfer to show, and whether in the management view (a
+    // deleted transfer shown too, change and delete off).
+    QString DefaultHareketNo;
+    bool YonetimGoster = false;
+    void KayitOkuYonetim(qint64 no);
 
     void BtnEkleClick() override;
     void BtnDegistirClick() override;
@@ -53,6 +60,7 @@ public:
     void EdtGittigiDepoPropertiesButtonClick();
 
 protected:
+    void FormShow() override;
     // A member of the transfer family under its own row (the priced transfer).
     TFrmNakil(const StokBelgeTuru& tur, QWidget* parent);
     StokBelgeKancasi* kanca() override { return &m_kanca; }

@@ -344,7 +344,7 @@ void TFrmStokBelgesi::BtnVazgecClick()
     bosMod();
 }
 
-bool TFrmStokBelgesi::KayitOku(qint64 no)
+bool TFrmStokBelgesi::KayitOku(qint64 no, bool silinmisDe)
 {
     std::optional<StokBelgesi> okunan = servis().oku(no);
     if (!okunan) {
@@ -352,7 +352,7 @@ bool TFrmStokBelgesi::KayitOku(qint64 no)
         (*m_tur.hesapKolonu ? EdtCariNo : EdtDepoNo)->setFocus();
         return false;
     }
-    if (okunan->silindi) {
+    if (okunan->silindi && !silinmisDe) {
         bosMod();
         return false;
     }

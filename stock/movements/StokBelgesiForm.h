@@ -93,7 +93,8 @@ public:
     void dbgTVStokKodPropertiesButtonClick();
     void dbgTVModelKodPropertiesButtonClick();
     // Loads a document; false when there is none the user may see (the next number is shown).
-    bool KayitOku(qint64 no);
+    // silinmisDe: a deleted document is shown too (the management view).
+    bool KayitOku(qint64 no, bool silinmisDe = false);
     qint64 FaturaKayitliMi();
     // The single-warehouse rule (members without it override with nothing).
     virtual void tekDepo();

@@ -5,6 +5,7 @@
 #include "products/NitelikOrtak.h"
 #include "products/TFG.h"
 #include "stock/movements/NakilFiyatli.h"
+#include "stock/movements/StokBelgesi.h"
 #include "stock/movements/tests/StokTestOrtami.h"
 
 #include <QCheckBox>
@@ -219,6 +220,43 @@ TEST_F(NakilFiyatliTest, TheSlipPrintsByStockWhenTheUserSaysSoAndTheDesignerOpen
     EXPECT_EQ(n.tasarimSablonu(), QStringLiteral("Rapor\\nakil.Fr3"));
     EXPECT_EQ(f.sablonAdi(), QStringLiteral("Rapor\\NakilFiyatliStok.Fr3"));
     userPrefs().NGCFoyKalem = onceki;
+}
+
+} // namespace
+
+#include <QToolButton>
+
+namespace {
+
+TEST_F(NakilFiyatliTest, TheManagementViewShowsADeletedTransferWithoutChangeOrDelete)
+{
+    StokBelgesi b;
+    b.depoKod = QStringLiteral("D1");
+    b.ekBaslik.insert(QStringLiteral("gittigidepokod"), QStringLiteral("D2"));
+    b.tarih = QDate::currentDate();
+    b.saat = QTime(9, 0, 0);
+    b.satirlar = {satir(1, "X", 2)};
+    hareket("D1", "X", "", 5);
+    NakilKancasi kanca(nakilTuru());
+    const qint64 no = StokBelgesiService(*dm, nakilTuru(), &kanca).kaydet(b, true);
+    exec("update sss_hr_basnakil set silindi=1 where hareketno=:n", {{"n", no}});
+    DialogScript d;
+    {
+        TFrmNakil f;
+        f.setProperty("DefaultHareketNo", QString::number(no));
+        f.setProperty("YonetimGoster", true);
+        f.show();
+        EXPECT_EQ(f.Edthareketno->text(), QString::number(no));
+        EXPECT_EQ(f.mt->rowCount(), 1);
+        EXPECT_FALSE(f.BtnDegistir->isEnabled());
+        EXPECT_FALSE(f.BtnSil->isEnabled());
+        EXPECT_FALSE(f.YonetimGoster);
+    }
+    TFrmNakil g;
+    g.DefaultHareketNo = QString::number(no);
+    g.show();
+    EXPECT_EQ(g.mt->rowCount() > 0 ? g.mt->value(0, QStringLiteral("StokKod")).toString() : QString(), QString())
+        << "read for work, a deleted transfer is not shown";
 }
 
 } // namespace
