@@ -5,9 +5,12 @@
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "platform/report/Report.h"
 #include "shell/BaseForm.h"
 #include "shell/MenuServicePrefs.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,8 +141,40 @@ TFrmNakil::TFrmNakil(const StokBelgeTuru& tur, QWidget* parent) : TFrmStokBelges
         g->addWidget(new QLabel(QStringLiteral("  GittiğiDepo"), EdtgeldigiDepo->parentWidget()), 2, 2);
         g->addWidget(EdtGittigiDepo, 2, 3);
     }
+    if (&tur == &nakilTuru()) {
+        chbMail = new QCheckBox(QStringLiteral("Mail Gönder"), EdtgeldigiDepo->parentWidget());
+        chbMail->setObjectName(QStringLiteral("chbMail"));
+        cbMail = new QComboBox(EdtgeldigiDepo->parentWidget());
+        cbMail->setObjectName(QStringLiteral("cbMail"));
+        cbMail->addItems({QStringLiteral("Pdf"), QStringLiteral("Excel")});
+        cbMail->setEnabled(false);
+        if (auto* g = qobject_cast<QGridLayout*>(EdtgeldigiDepo->parentWidget()->layout())) {
+            g->addWidget(chbMail, 0, 8);
+            g->addWidget(cbMail, 1, 8);
+        }
+        connectGuarded(chbMail, &QCheckBox::toggled, this, [this](bool on) { cbMail->setEnabled(on); });
+    }
     connectGuarded(EdtGittigiDepo, &QLineEdit::editingFinished, this, [this] { EdtGittigiDepoExit(); });
     connectGuarded(secim, &QAction::triggered, this, [this] { EdtGittigiDepoPropertiesButtonClick(); });
+}
+
+void TFrmNakil::yazdirmaBitti()
+{
+    report::Report* foy = std::exchange(m_foy, nullptr);
+    if (!chbMail || !chbMail->isChecked() || !foy)
+        return;
+    if (!Dialogs::askYesNo(QStringLiteral("Mail Gönderim İşlemine Başlamak İstiyor Musunuz?"), QStringLiteral("Uyarı")))
+        return;
+    const std::optional<QString> adres = Dialogs::inputQuery(QStringLiteral("Mail"), QStringLiteral("Mail Giriniz"));
+    if (!adres || adres->trimmed().isEmpty())
+        return;
+    const bool excel = cbMail->currentText() == QLatin1String("Excel");
+    if (excel)
+        foy->exportXlsx(Dm->VeriYolu + QStringLiteral("NakilFoy.xlsx"));
+    else
+        foy->exportPdf(Dm->VeriYolu + QStringLiteral("NakilFoy.pdf"));
+    Dm->MailGonder(QStringLiteral("NakilFoy"), adres->trimmed(), excel ? QStringLiteral("xlsx") : QStringLiteral("pdf"),
+                   Edthareketno->text().trimmed().toInt());
 }
 
 void TFrmNakil::FormShow()

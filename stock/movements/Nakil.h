@@ -6,6 +6,9 @@
 
 #include <QHash>
 
+class QCheckBox;
+class QComboBox;
+
 namespace talvo {
 
 class NakilKancasi : public StokBelgeKancasi {
@@ -47,6 +50,8 @@ public:
 
     QLineEdit* EdtgeldigiDepo = nullptr;   // the source: the base's warehouse field
     QLineEdit* EdtGittigiDepo = nullptr;   // the target, control "EdtDepoNo"
+    QCheckBox* chbMail = nullptr;          // "Mail Gönder" (the plain transfer only)
+    QComboBox* cbMail = nullptr;           // "Pdf" or "Excel"
     int NakilOnay = 0;                     // `onay` of the loaded transfer
     // Set by an opener: the transfer to show, and whether in the management view (a
     // deleted transfer shown too, change and delete off).
@@ -74,9 +79,14 @@ protected:
     // designer always opens "nakil".
     QString sablonAdi() const override;
     QString tasarimSablonu() const override { return QString::fromLatin1(tur().sablon); }
+    // After the slip's preview: with "Mail Gönder" ticked, the question, the address and the
+    // slip as "NakilFoy.pdf" or "NakilFoy.xlsx" from the data folder.
+    void yazdirmaHazirla(report::Report& r) override { m_foy = &r; }
+    void yazdirmaBitti() override;
 
 private:
     NakilKancasi m_kanca;
+    report::Report* m_foy = nullptr;
 };
 
 } // namespace talvo

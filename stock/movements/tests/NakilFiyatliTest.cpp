@@ -260,3 +260,64 @@ TEST_F(NakilFiyatliTest, TheManagementViewShowsADeletedTransferWithoutChangeOrDe
 }
 
 } // namespace
+
+#include "platform/IniFile.h"
+#include "platform/Settings.h"
+#include "platform/report/tests/ReportTestSupport.h"
+#include "platform/testing/SmtpFake.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+TEST_F(NakilFiyatliTest, TheSlipIsMailedAsPdfFromTheDataFolder)
+{
+    talvo::testing::FakeSmtp smtp;
+    QTemporaryDir dir;
+    ASSERT_GT(smtp.port(), 0);
+    const QString ini = dir.path() + QStringLiteral("/Kurulum.ini");
+    IniFile(ini).writeString(QStringLiteral("Mail"), QStringLiteral("gmail"),
+                             QStringLiteral("smtp://127.0.0.1:%1").arg(smtp.port()));
+    InstallSettings::setFileForTests(ini);
+    const QString eskiVeri = dm->VeriYolu;
+    dm->VeriYolu = dir.path() + u'/';
+    dm->glbEmail = QStringLiteral("depo@firma.com.tr");
+    dm->glbEmailSifre = SecretBox::encrypt(QStringLiteral("parola"));
+    dm->glbEmailSunucu = QStringLiteral("gmail");
+
+    hareket("D1", "X", "", 5);
+    StokBelgesi b;
+    b.depoKod = QStringLiteral("D1");
+    b.ekBaslik.insert(QStringLiteral("gittigidepokod"), QStringLiteral("D2"));
+    b.tarih = QDate::currentDate();
+    b.saat = QTime(9, 0, 0);
+    b.satirlar = {satir(1, "X", 2)};
+    NakilKancasi kanca(nakilTuru());
+    const qint64 no = StokBelgesiService(*dm, nakilTuru(), &kanca).kaydet(b, true);
+
+    DialogScript d;
+    TFrmNakil f;
+    f.show();
+    ASSERT_TRUE(f.KayitOku(no));
+    f.chbMail->setChecked(true);
+    d.answer(DlgButton::Yes);
+    d.answerText(QStringLiteral("merkez@firma.com.tr"));
+    QTimer::singleShot(0, [] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
+    f.BtnYazdirClick();
+    ASSERT_EQ(smtp.mails().size(), 1) << d.shown().join(u'|').toStdString();
+    EXPECT_TRUE(smtp.mails().first().data.contains("NakilFoy.pdf"));
+    EXPECT_TRUE(smtp.mails().first().data.contains(QStringLiteral("# NakilFoy:%1 #").arg(no).toUtf8()));
+    const QString metin = report::testing::pdfText(dm->VeriYolu + QStringLiteral("NakilFoy.pdf"));
+    EXPECT_TRUE(metin.contains(QStringLiteral("Nakil Föyü"))) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(QStringLiteral("Kazak Lacivert M"))) << metin.toStdString();
+
+    InstallSettings::setFileForTests({});
+    dm->VeriYolu = eskiVeri;
+}
+
+} // namespace
