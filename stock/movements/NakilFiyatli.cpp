@@ -202,6 +202,14 @@ bool TFNakilFiyatli::kayitHazirla(StokBelgesi& b)
     if (!TFrmNakil::kayitHazirla(b))
         return false;
     b.ekBaslik.insert(kIade, chbIade->isChecked() ? 1 : 0);
+    // a currency without today's rate gets the missing-rate question now, never a rate of 0;
+    // every save writes the day's rates
+    const QDate bugun = TDm::GetSqlDate();
+    if (b.paraBirimi != QLatin1String("TL"))
+        Dm->KurBul(bugun, b.paraBirimi);
+    b.kur1 = gunKuru(*Dm, bugun, QStringLiteral("USD"));
+    b.kur2 = gunKuru(*Dm, bugun, QStringLiteral("EUR"));
+    b.kur3 = gunKuru(*Dm, bugun, QStringLiteral("GBP"));
     return true;
 }
 

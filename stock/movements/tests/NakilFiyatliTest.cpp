@@ -321,3 +321,30 @@ TEST_F(NakilFiyatliTest, TheSlipIsMailedAsPdfFromTheDataFolder)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NakilFiyatliTest, AUsdTransferWithoutTodaysRateAsksBeforeAnythingIsWritten)
+{
+    exec("delete from kurlar where parabirimi='USD' and tarih=current_date");
+    hareket("D1", "X", "", 5);
+    DialogScript d;
+    TFNakilFiyatli f;
+    f.show();
+    f.BtnEkleClick();
+    f.findChild<QLineEdit*>(QStringLiteral("EdtgeldigiDepo"))->setText(QStringLiteral("D1"));
+    f.findChild<QLineEdit*>(QStringLiteral("EdtDepoNo"))->setText(QStringLiteral("D2"));
+    f.chb_ParaBirimi->setCurrentText(QStringLiteral("USD"));
+    const int row = f.dbgTV->currentRow() < 0 ? f.dbgTV->insertRow() : f.dbgTV->currentRow();
+    f.mt->setValue(row, QStringLiteral("BarkodNo"), QStringLiteral("8690000000011"));
+    f.mt->setValue(row, QStringLiteral("Miktar"), 1);
+    const qint64 sayac = sayacDegeri("NakilFiyatliHareketNo");
+    d.clearShown();
+    d.answer(DlgButton::No);
+    f.BtnKaydet->click();
+    EXPECT_FALSE(d.shown().isEmpty()) << "the missing-rate question";
+    EXPECT_EQ(scalar("select count(*) from sss_hr_basnakilfiyatli").toInt(), 0);
+    EXPECT_EQ(sayacDegeri("NakilFiyatliHareketNo"), sayac);
+}
+
+} // namespace
