@@ -202,6 +202,25 @@ void TFCariBakiye::BtnYenileClick()
     EdtToplamGBP->setText(fmt::formatFloat(bicim, t.gbp) + QStringLiteral(" GBP"));
 }
 
+void TFCariBakiye::onAyarla(const QString& karsiliksiz, const QString& kartTipi, const QDate& tarih,
+                            const QString& dokumPB)
+{
+    Karsiliksiz = karsiliksiz;
+    myFilter = kartTipi;
+    CbDrm->setCurrentIndex(0);
+    FiltreTarih = tarih.isValid() ? tarih.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    CbDokumPB->setEditText(dokumPB);
+    BtnYenileClick();
+}
+
+void TFCariBakiye::ozettenAc(const QString& karsiliksiz, const QString& kartTipi, const QDate& tarih,
+                             const QString& dokumPB)
+{
+    TFCariBakiye f(nullptr);
+    f.onAyarla(karsiliksiz, kartTipi, tarih, dokumPB);
+    f.exec();
+}
+
 QString TFCariBakiye::excelDosyasi()
 {
     return Dm->VeriYolu + QStringLiteral("CariBakiye.xlsx");

@@ -4,6 +4,7 @@
 #include "shell/RaporDialog.h"
 
 class QCheckBox;
+class QDate;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -29,6 +30,12 @@ public:
 
     // Presets of an opener; they hold for the life of the form.
     QString myFilter, FiltreTarih, Karsiliksiz = QStringLiteral("0");
+    // The financial summary's drill-down: the account dimension ("0", "1", "2"), one card
+    // type, state "F", movements up to `tarih`, the display currency; then a refresh.
+    void onAyarla(const QString& karsiliksiz, const QString& kartTipi, const QDate& tarih, const QString& dokumPB);
+    // Opens the list preset as above, modally, without owner.
+    static void ozettenAc(const QString& karsiliksiz, const QString& kartTipi, const QDate& tarih,
+                          const QString& dokumPB);
 
     QComboBox *CbDrm = nullptr, *CbDokumPB = nullptr, *cbSecenek = nullptr, *cbKartTipi = nullptr;
     QListWidget* CbFiltrePB = nullptr;

@@ -86,27 +86,37 @@ CariBakiyeToplam CariBakiyeService::yenile(const CariBakiyeKosul& k, MemTable& m
         p.insert(QStringLiteral("kurtipi"), m_dm.FinansKurTipi);
         p.insert(QStringLiteral("dokumpb"), k.dokumPB);
         p.insert(QStringLiteral("bugun"), TDm::GetSqlDate());
-        // a movement without a rate stops the list: it is never converted with a made-up factor
-        SqlQuery eksik = m_dm.DbBaglanti.query(QStringLiteral("select first 1 ch.dparabirimi, ch.tarih") + kaynak +
-                                               QStringLiteral(" and ") + kFaktor + QStringLiteral(" is null"));
-        eksik.bindAll(p).exec();
-        if (eksik.next())
-            throw Error(QStringLiteral("%1 için %2 tarihli kur bulunamadı; bakiyeler %3 olarak gösterilemiyor.")
-                            .arg(eksik.value(0).toString(), eksik.value(1).toDate().toString(QStringLiteral("dd.MM.yyyy")),
-                                 k.dokumPB));
-        sql = QStringLiteral("select ch.carino, vc.unvan, sum((coalesce(ch.borc, 0) - coalesce(ch.alacak, 0)) * ") + kFaktor +
-              QStringLiteral("), vc.il, vc.telno, cast(:dokumpb as varchar(5)), vc.mstip") + kaynak +
-              QStringLiteral(" group by ch.carino, vc.unvan, vc.il, vc.telno, vc.mstip order by 1");
+        // one pass converts and counts the movements without a rate; the list stops on any,
+        // it is never converted with a made-up factor
+        sql = QStringLiteral("select carino, unvan, sum(tutar * f), il, telno, cast(:dokumpb as varchar(5)), mstip, "
+                             "sum(iif(f is null, 1, 0)) from (select ch.carino, vc.unvan, vc.il, vc.telno, vc.mstip, "
+                             "coalesce(ch.borc, 0) - coalesce(ch.alacak, 0) as tutar, ") +
+              kFaktor + QStringLiteral(" as f") + kaynak +
+              QStringLiteral(") group by carino, unvan, il, telno, mstip order by 1");
     }
     SqlQuery q = m_dm.DbBaglanti.query(sql);
     q.bindAll(p).exec();
     QList<QVariantList> satirlar;
+    bool kurEksik = false;
     while (q.next()) {
+        if (!hepsi && q.value(7).toInt() > 0) {
+            kurEksik = true;
+            break;
+        }
         const double bakiye = q.value(2).toDouble();
         if (k.haricBant && bakiye > k.haricBant->first && bakiye < k.haricBant->second)
             continue;
         satirlar.append({q.value(0), q.value(1), bakiye, q.value(3), q.value(4), q.value(5).toString().trimmed(),
                          q.value(6)});
+    }
+    if (kurEksik) {
+        SqlQuery eksik = m_dm.DbBaglanti.query(QStringLiteral("select first 1 ch.dparabirimi, ch.tarih") + kaynak +
+                                               QStringLiteral(" and ") + kFaktor + QStringLiteral(" is null"));
+        eksik.bindAll(p).exec();
+        eksik.next();
+        throw Error(QStringLiteral("%1 için %2 tarihli kur bulunamadı; bakiyeler %3 olarak gösterilemiyor.")
+                        .arg(eksik.value(0).toString(), eksik.value(1).toDate().toString(QStringLiteral("dd.MM.yyyy")),
+                             k.dokumPB));
     }
     alanlar(mt);
     CariBakiyeToplam t;

@@ -2,6 +2,9 @@
 
 #include "accounts/CariBakiye.h"
 #include "accounts/CariExcelAktarim.h"
+#include "accounts/CariKartlar.h"
+#include "accounts/CariOzet.h"
+#include "accounts/DevirDuzeltmeleri.h"
 #include "accounts/CariKontrol.h"
 #include "accounts/CariVade.h"
 #include "accounts/HesapDuzeltmeleri.h"
@@ -18,6 +21,9 @@ void registerAccountToolsScreens()
     Screens::add<TFCariExcelAktarim>(QStringLiteral("TFCariExcelAktarim"));
     Screens::add<TFHesapDuzeltmeleri>(QStringLiteral("TFHesapDuzeltmeleri"));
     Screens::add<TFCariBakiye>(QStringLiteral("TFCariBakiye"));
+    Screens::add<TFCariKartlar>(QStringLiteral("TFCariKartlar"));
+    Screens::add<TFCariOzet>(QStringLiteral("TFCariOzet"));
+    Screens::add<TFDevirDuzeltmeleri>(QStringLiteral("TFDevirDuzeltmeleri"));
     Screens::add<TFOzelMahsupEkrani>(QStringLiteral("TFOzelMahsupEkrani"));
 }
 

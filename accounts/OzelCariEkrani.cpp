@@ -201,29 +201,27 @@ void TFOzelCariEkrani::kurFiltreler(QVBoxLayout* ana)
     connectGuarded(last, &QPushButton::clicked, this, [this] { BtnLastClick(); });
     connectGuarded(yenile, &QPushButton::clicked, this, [this] { BtnRefreshClick(); });
     connectGuarded(cikis, &QPushButton::clicked, this, [this] { btnBtnCikisClick(); });
-    connectGuarded(kart, &QPushButton::clicked, this, [this] { sonraGelecek(QStringLiteral("Cari Kart")); });
-    connectGuarded(ozet, &QPushButton::clicked, this, [this] { sonraGelecek(QStringLiteral("Özet")); });
-    connectGuarded(yeni, &QPushButton::clicked, this, [this] { sonraGelecek(QStringLiteral("Yeni Belge")); });
+    connectGuarded(kart, &QPushButton::clicked, this, [this] { BtnCariKartClick(); });
+    connectGuarded(ozet, &QPushButton::clicked, this, [this] { btnBtnOzetClick(); });
+    pmYeni = yeniMenusu();
+    connectGuarded(yeni, &QPushButton::clicked, this, [this] { pmYeni->popup(QCursor::pos()); });
     auto* yazdirMenu = new QMenu(this);
     yazdirMenu->setObjectName(QStringLiteral("pmYazdir"));
-    QAction* aylik = yazdirMenu->addAction(QStringLiteral("Aylık Bakiye"));
-    aylik->setObjectName(QStringLiteral("AylikBakiye1"));
-    QAction* grid = yazdirMenu->addAction(QStringLiteral("Grid Yazdır"));
-    grid->setObjectName(QStringLiteral("GridYazdir1"));
-    QAction* ekstre = yazdirMenu->addAction(QStringLiteral("Ekstre 1.Biçim"));
-    ekstre->setObjectName(QStringLiteral("Ekstre1Bicim1"));
-    connectGuarded(aylik, &QAction::triggered, this, [this] { AylikBakiye1Click(); });
-    connectGuarded(grid, &QAction::triggered, this, [this] { GridYazdir1Click(); });
-    QAction* ekstre2 = yazdirMenu->addAction(QStringLiteral("Ekstre 2.Biçim"));
-    ekstre2->setObjectName(QStringLiteral("Ekstre2Bicim1"));
-    QAction* ekstreDetay = yazdirMenu->addAction(QStringLiteral("Ekstre(Detay)"));
-    ekstreDetay->setObjectName(QStringLiteral("EkstreDetay1"));
-    connectGuarded(ekstre, &QAction::triggered, this,
-                   [this] { ekstreAc(QStringLiteral("TFCariEkstre"), QStringLiteral("Ekstre 1.Biçim"), QStringLiteral("1")); });
-    connectGuarded(ekstre2, &QAction::triggered, this,
-                   [this] { ekstreAc(QStringLiteral("TFCariEkstre"), QStringLiteral("Ekstre 2.Biçim"), QStringLiteral("2")); });
-    connectGuarded(ekstreDetay, &QAction::triggered, this,
-                   [this] { ekstreAc(QStringLiteral("TFCariHareketDetay"), QStringLiteral("Ekstre(Detay)"), QString()); });
+    const auto madde = [this, yazdirMenu](const char* ad, const QString& metin, std::function<void()> is) {
+        QAction* a = yazdirMenu->addAction(metin);
+        a->setObjectName(QString::fromLatin1(ad));
+        connectGuarded(a, &QAction::triggered, this, std::move(is));
+    };
+    madde("Ekstre1Bicim1", QStringLiteral("Ekstre 1.Biçim"),
+          [this] { ekstreAc(QStringLiteral("TFCariEkstre"), QStringLiteral("Ekstre 1.Biçim"), QStringLiteral("1")); });
+    madde("Ekstre2Bicim1", QStringLiteral("Ekstre 2.Biçim"),
+          [this] { ekstreAc(QStringLiteral("TFCariEkstre"), QStringLiteral("Ekstre 2.Biçim"), QStringLiteral("2")); });
+    madde("EkstreDetay1", QStringLiteral("Ekstre(Detay)"),
+          [this] { ekstreAc(QStringLiteral("TFCariHareketDetay"), QStringLiteral("Ekstre(Detay)"), QString()); });
+    madde("AylikBakiye1", QStringLiteral("Aylık Bakiye"), [this] { AylikBakiye1Click(); });
+    madde("ExceleGonder1", QStringLiteral("Excele Gönder"), [this] { ExceleGonder1Click(); });
+    madde("GridYazdir1", QStringLiteral("Grid Yazdır"), [this] { GridYazdir1Click(); });
+    madde("SatAlRaporlarAylk1", QStringLiteral("Satış/Alış Raporları Aylık"), [this] { SatAlRaporlarAylk1Click(); });
     connectGuarded(yazdir, &QPushButton::clicked, this, [yazdirMenu] { yazdirMenu->popup(QCursor::pos()); });
 
     drm->kapandi = cari->kapandi = dokum->kapandi = filtrePB->kapandi = [this] { BtnRefreshClick(); };
@@ -293,6 +291,7 @@ void TFOzelCariEkrani::kurPaneller(QHBoxLayout* ust)
     };
     QWidget* fatura = sayfa("tbFatura");
     dbgFatura = liste(fatura, "dbgFatura", m_fatura.get());
+    connectGuarded(dbgFatura, &GridView::rowDoubleClicked, this, [this](int row) { dbgFaturaTVCellDblClick(row); });
     QWidget* ortVade = sayfa("tbOrtVade");
     auto* of = new QFormLayout(ortVade);
     for (auto [lbl, ad, baslik] : {std::tuple{&lbOrtVadeBorc, "lbOrtVadeBorc", "Borc"},
@@ -304,6 +303,7 @@ void TFOzelCariEkrani::kurPaneller(QHBoxLayout* ust)
     }
     QWidget* siparis = sayfa("tbSiparis");
     dbgSiparis = liste(siparis, "dbgSiparis", m_siparis.get());
+    connectGuarded(dbgSiparis, &GridView::rowDoubleClicked, this, [this](int row) { dbgSiparisTvCellDblClick(row); });
     cxPageControl1->addTab(risk, QStringLiteral("Risk"));
     cxPageControl1->addTab(limit, QStringLiteral("Limit"));
     cxPageControl1->addTab(fatura, QStringLiteral("Fatura"));
@@ -350,15 +350,16 @@ void TFOzelCariEkrani::kurIzgara(QVBoxLayout* ana)
     // the grid's menu: printing works; opening and deleting a row's document come later
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
-    QAction* belge = pmGrid->addAction(QStringLiteral("Belgeyi Aç"));
-    belge->setObjectName(QStringLiteral("BelgeyiAc1"));
+    Sat1 = pmGrid->addAction(QStringLiteral("Hareket"));
+    Sat1->setObjectName(QStringLiteral("Sat1"));
     QAction* yazdir = pmGrid->addAction(QStringLiteral("Grid Yazdır"));
     yazdir->setObjectName(QStringLiteral("GridYazdir2"));
     Sil1 = pmGrid->addAction(QStringLiteral("Sil"));
     Sil1->setObjectName(QStringLiteral("Sil1"));
-    connectGuarded(belge, &QAction::triggered, this, [this] { sonraGelecek(QStringLiteral("Belgeyi Aç")); });
+    connectGuarded(Sat1, &QAction::triggered, this, [this] { Sat1Click(); });
+    connectGuarded(dbgDBTV, &GridView::rowDoubleClicked, this, [this](int row) { dbgDBTVCellDblClick(row); });
     connectGuarded(yazdir, &QAction::triggered, this, [this] { GridYazdir1Click(); });
-    connectGuarded(Sil1, &QAction::triggered, this, [this] { sonraGelecek(QStringLiteral("Sil")); });
+    connectGuarded(Sil1, &QAction::triggered, this, [this] { Sil1Click(); }, QStringLiteral("Kayıt Tamamlanamadı!"));
     dbgDBTV->view()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(dbgDBTV->view(), &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { pmGrid->popup(dbgDBTV->view()->viewport()->mapToGlobal(p)); });
@@ -704,7 +705,7 @@ void TFOzelCariEkrani::ekstreAc(const QString& sinif, const QString& baslik, con
         return;
     }
     // the statement takes the hub's filters as its presets and runs at once
-    const QVariantMap onAyar{{QStringLiteral("Ekstre"), QStringLiteral("OzelCari")},
+    QVariantMap onAyar{{QStringLiteral("Ekstre"), QStringLiteral("OzelCari")},
                              {QStringLiteral("Bicim"), bicim},
                              {QStringLiteral("oc"), true},
                              {QStringLiteral("CbTarih"), CbTarih->isChecked()},
@@ -715,6 +716,8 @@ void TFOzelCariEkrani::ekstreAc(const QString& sinif, const QString& baslik, con
                              {QStringLiteral("CbCari"), CbCari->currentText()},
                              {QStringLiteral("CbFiltrePB"), CbFiltrePB->codes()},
                              {QStringLiteral("CbDokumPB"), CbDokumPB->currentText()}};
+    if (sinif == QLatin1String("TFCariHareketDetay"))
+        onAyar.insert(QStringLiteral("Cari"), EdtCariNo->text().trimmed().left(1));
     for (auto it = onAyar.cbegin(); it != onAyar.cend(); ++it)
         d->setProperty(it.key().toUtf8().constData(), it.value());
     Screens::setInstance(sinif, d);

@@ -6,6 +6,7 @@
 #include "shell/BaseForm.h"
 
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 
@@ -26,6 +27,7 @@ class QToolButton;
 namespace talvo {
 
 class CheckCombo;
+struct OzelCariKapi;
 class GridView;
 class MemTable;
 
@@ -65,6 +67,21 @@ public:
     // Opens a statement screen by its registered class with the hub's filters as presets.
     void ekstreAc(const QString& sinif, const QString& baslik, const QString& bicim);
     void GridYazdir1Click();
+    void ExceleGonder1Click();
+    void SatAlRaporlarAylk1Click();
+    void btnBtnOzetClick();
+    // The administrator's delete of the selected ledger row (right 184110).
+    void Sil1Click();
+    // The doors: a statement row's document, an invoice row's movement, the two lists, the
+    // card and the "YENİ" items.
+    void dbgDBTVCellDblClick(int row);
+    void Sat1Click();
+    void dbgFaturaTVCellDblClick(int row);
+    void dbgSiparisTvCellDblClick(int row);
+    void BtnCariKartClick();
+    void kapiAc(const OzelCariKapi& kapi, const QString& numara, const QVariantMap& ekler = {});
+    // OzelCariEkrani.xlsx in the writable data folder.
+    static QString excelDosyasi();
 
     // The filters as they stand on the screen.
     OzelCariService::Filtre filtre() const;
@@ -99,6 +116,8 @@ public:
                  *pgAcikSiparisTutari = nullptr, *pgToplam = nullptr;
     QMenu* pmGrid = nullptr;
     QAction* Sil1 = nullptr;   // the administrator's only
+    QAction* Sat1 = nullptr;   // "Hareket"
+    QMenu* pmYeni = nullptr;
     QLabel *lbOrtVadeBorc = nullptr, *lbOrtVadeAlacak = nullptr, *lbOrtVadeGun = nullptr;
 
 protected:
@@ -113,6 +132,7 @@ private:
     void ekstreyiBosalt();
     void listeYukle(bool fatura);
     void sonraGelecek(const QString& baslik);
+    QMenu* yeniMenusu();
     bool m_hepsiIsleniyor = false;
     std::unique_ptr<MemTable> m_anaSorgu, m_fatura, m_siparis;
 };

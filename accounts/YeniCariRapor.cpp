@@ -1,5 +1,6 @@
 // The account card's reports and links, its picture, its navigation, the buttons of its
 // customer-relations tab, its openers and the folder's registrations.
+#include "accounts/AylikGrafikCizim.h"
 #include "accounts/CariGrafikService.h"
 #include "core/ResimServisi.h"
 #include "accounts/CrmBelgeListesi.h"
@@ -19,7 +20,6 @@
 #include "shell/RaporDialog.h"
 #include "shell/Screens.h"
 
-#include <QCategoryAxis>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
@@ -174,37 +174,7 @@ void TFrmYeniCari::SatRaporlarAylk1Click()
     const AylikGrafik g =
         CariGrafikService(*Dm).aylik(m_kebir, hesapKodu(), cbDefaultPB->currentIndex(), TDm::GetSqlDate());
     TFCizgi f(this);
-    f.Series3->clear();
-    f.Series3->setVisible(false);
-    // x is the month's number: its name stands at that value
-    QChart* c = f.cht1->chart();
-    for (QAbstractAxis* a : c->axes(Qt::Horizontal)) {
-        c->removeAxis(a);
-        delete a;
-    }
-    auto* eksen = new QCategoryAxis(c);
-    eksen->setObjectName(QStringLiteral("EksenAy"));
-    eksen->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    for (int ay = 1; ay <= 12; ++ay)
-        eksen->append(TDm::AyIsim(ay), ay);
-    eksen->setRange(0.5, 12.5);
-    c->addAxis(eksen, Qt::AlignBottom);
-    const auto doldur = [eksen](QLineSeries* s, const QList<AylikNokta>& noktalar, const QColor& renk, const QString& baslik,
-                           const QString& bicim) {
-        s->clear();
-        QPen pen(renk);
-        pen.setWidth(2);
-        s->setPen(pen);
-        for (const AylikNokta& n : noktalar)
-            s->append(n.ay, n.deger);
-        s->setPointLabelsVisible(true);
-        s->setPointLabelsFormat(bicim);
-        s->setName(baslik);
-        s->attachAxis(eksen);
-    };
-    doldur(f.Series1, g.tutar, Qt::red, g.tutarBasligi(), QStringLiteral("@yPoint"));
-    doldur(f.Series2, g.miktar, Qt::blue, g.miktarBasligi(), QStringLiteral("@yPoint"));
-    f.cht1->chart()->setTitle(g.baslik());
+    aylikGrafikCiz(f, g);
     modal(f);
 }
 

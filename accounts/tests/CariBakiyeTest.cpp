@@ -252,3 +252,34 @@ TEST_F(CariBakiyeTest, OnlyTheCardsOfTheUsersRightsAreListed)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CariBakiyeTest, APresetRefreshAndALaterShowGiveTheSameList)
+{
+    Dm = &dm;
+    DialogScript script;
+    dm.FinansKurTipi = 0;
+    kart(QStringLiteral("001"), QStringLiteral("MODA BUTİK"));
+    kart(QStringLiteral("002"), QStringLiteral("KENT MAĞAZA"));
+    exec(QStringLiteral("update om_kr_mskart set mstip = iif(kartno = '001', 'TOP', 'PER')"));
+    hareket(QStringLiteral("M001"), QStringLiteral("TL"), 3000, 3000, 30);
+    hareket(QStringLiteral("M002"), QStringLiteral("TL"), 600, 600, 30);
+    TFCariBakiye f;
+    f.onAyarla(QStringLiteral("0"), QStringLiteral("TOP"), QDate::currentDate(), QStringLiteral("USD"));
+    const QStringList ilk = satirlar(f.mt);
+    EXPECT_EQ(ilk, QStringList{QStringLiteral("M001:100.00:USD")});
+    f.show();
+    f.BtnYenile->click();
+    EXPECT_EQ(satirlar(f.mt), ilk) << "the presets hold for the life of the form";
+
+    TFCariBakiye g;
+    g.onAyarla(QStringLiteral("1"), QStringLiteral("TOP"), QDate::currentDate(), QStringLiteral("USD"));
+    EXPECT_EQ(g.mt.rowCount(), 0) << "no bounced-item movements";
+    TFCariBakiye h;
+    h.onAyarla(QStringLiteral("0"), QStringLiteral("TOP"), QDate::currentDate().addDays(-1), QStringLiteral("USD"));
+    EXPECT_EQ(h.mt.rowCount(), 0) << "movements after the date do not count";
+    Dm = nullptr;
+}
+
+} // namespace

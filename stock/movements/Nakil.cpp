@@ -5,12 +5,18 @@
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "platform/report/Report.h"
 #include "shell/BaseForm.h"
+#include "shell/MenuServicePrefs.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QScopedValueRollback>
+#include <QToolButton>
 
 namespace talvo {
 
@@ -61,7 +67,7 @@ void NakilKancasi::kontrol(TDm& dm, const StokBelgesi& b)
 
     // the cost may ask for a missing rate: read it now, never inside the transaction
     m_maliyet.clear();
-    for (const StokSatiri& s : b.satirlar)
+    for (const StokSatiri& s : m_maliyetli ? b.satirlar : QList<StokSatiri>{})
         if (!m_maliyet.contains(s.modelKod))
             m_maliyet.insert(s.modelKod, dm.GetModelMaliyetList(s.modelKod, QStringLiteral("TL")));
 }
@@ -96,6 +102,8 @@ void NakilKancasi::stokEksiKontrol(TDm& dm, const StokBelgesi& b)
 
 void NakilKancasi::satirYazildi(TDm& dm, const StokBelgesi& b, const StokSatiri& s)
 {
+    if (!m_maliyetli)
+        return;
     dm.DbWrite.exec(QStringLiteral("Update %1 Set birimfiyat=:fiyat Where hareketno=:hareketno and sirano=:sirano")
                         .arg(QLatin1String(m_tur.detTablo)),
                     {{QStringLiteral("fiyat"), m_maliyet.value(s.modelKod)},
@@ -117,7 +125,9 @@ const StokBelgeTuru& nakilTuru()
     return *stokBelgeTuruSinif(QStringLiteral("TFrmNakil"));
 }
 
-TFrmNakil::TFrmNakil(QWidget* parent) : TFrmStokBelgesi(nakilTuru(), parent), m_kanca(nakilTuru())
+TFrmNakil::TFrmNakil(QWidget* parent) : TFrmNakil(nakilTuru(), parent) {}
+
+TFrmNakil::TFrmNakil(const StokBelgeTuru& tur, QWidget* parent) : TFrmStokBelgesi(tur, parent), m_kanca(tur)
 {
     EdtgeldigiDepo = EdtDepoNo;
     EdtgeldigiDepo->setObjectName(QStringLiteral("EdtgeldigiDepo"));
@@ -131,8 +141,65 @@ TFrmNakil::TFrmNakil(QWidget* parent) : TFrmStokBelgesi(nakilTuru(), parent), m_
         g->addWidget(new QLabel(QStringLiteral("  GittiğiDepo"), EdtgeldigiDepo->parentWidget()), 2, 2);
         g->addWidget(EdtGittigiDepo, 2, 3);
     }
+    if (&tur == &nakilTuru()) {
+        chbMail = new QCheckBox(QStringLiteral("Mail Gönder"), EdtgeldigiDepo->parentWidget());
+        chbMail->setObjectName(QStringLiteral("chbMail"));
+        cbMail = new QComboBox(EdtgeldigiDepo->parentWidget());
+        cbMail->setObjectName(QStringLiteral("cbMail"));
+        cbMail->addItems({QStringLiteral("Pdf"), QStringLiteral("Excel")});
+        cbMail->setEnabled(false);
+        if (auto* g = qobject_cast<QGridLayout*>(EdtgeldigiDepo->parentWidget()->layout())) {
+            g->addWidget(chbMail, 0, 8);
+            g->addWidget(cbMail, 1, 8);
+        }
+        connectGuarded(chbMail, &QCheckBox::toggled, this, [this](bool on) { cbMail->setEnabled(on); });
+    }
     connectGuarded(EdtGittigiDepo, &QLineEdit::editingFinished, this, [this] { EdtGittigiDepoExit(); });
     connectGuarded(secim, &QAction::triggered, this, [this] { EdtGittigiDepoPropertiesButtonClick(); });
+}
+
+void TFrmNakil::yazdirmaBitti()
+{
+    report::Report* foy = std::exchange(m_foy, nullptr);
+    if (!chbMail || !chbMail->isChecked() || !foy)
+        return;
+    if (!Dialogs::askYesNo(QStringLiteral("Mail Gönderim İşlemine Başlamak İstiyor Musunuz?"), QStringLiteral("Uyarı")))
+        return;
+    const std::optional<QString> adres = Dialogs::inputQuery(QStringLiteral("Mail"), QStringLiteral("Mail Giriniz"));
+    if (!adres || adres->trimmed().isEmpty())
+        return;
+    const bool excel = cbMail->currentText() == QLatin1String("Excel");
+    if (excel)
+        foy->exportXlsx(Dm->VeriYolu + QStringLiteral("NakilFoy.xlsx"));
+    else
+        foy->exportPdf(Dm->VeriYolu + QStringLiteral("NakilFoy.pdf"));
+    Dm->MailGonder(QStringLiteral("NakilFoy"), adres->trimmed(), excel ? QStringLiteral("xlsx") : QStringLiteral("pdf"),
+                   Edthareketno->text().trimmed().toInt());
+}
+
+void TFrmNakil::FormShow()
+{
+    TFrmStokBelgesi::FormShow();
+    bool sayi = false;
+    const qint64 no = DefaultHareketNo.trimmed().toLongLong(&sayi);
+    if (!sayi)
+        return;
+    if (YonetimGoster)
+        KayitOkuYonetim(no);
+    else
+        KayitOku(no);
+}
+
+void TFrmNakil::KayitOkuYonetim(qint64 no)
+{
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        BtnEkleClick();
+    }
+    KayitOku(no, true);
+    BtnDegistir->setEnabled(false);
+    BtnSil->setEnabled(false);
+    YonetimGoster = false;
 }
 
 void TFrmNakil::BtnEkleClick()
@@ -214,6 +281,11 @@ bool TFrmNakil::secimOnKontrol()
             return false;
         }
     return true;
+}
+
+QString TFrmNakil::sablonAdi() const
+{
+    return userPrefs().NGCFoyKalem == 1 ? QStringLiteral("Rapor\\nakilstok.Fr3") : QString::fromLatin1(tur().sablon);
 }
 
 QString TFrmNakil::secimDeposu(bool depoMevcudu) const

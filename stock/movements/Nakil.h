@@ -6,6 +6,9 @@
 
 #include <QHash>
 
+class QCheckBox;
+class QComboBox;
+
 namespace talvo {
 
 class NakilKancasi : public StokBelgeKancasi {
@@ -23,6 +26,9 @@ public:
     static bool onayAcik(TDm& dm);
     static inline const QString kOnayliMesaj = QStringLiteral("Onaylanan İşlemlerde Değiştirme Yapılamaz!");
 
+protected:
+    bool m_maliyetli = true;   // the lines carry the model's cost (the priced transfer keeps its prices)
+
 private:
     // The demand per key of the deciding negative-stock setting: the lines' sum, less what
     // the stored transfer already takes out of the same source.
@@ -37,19 +43,31 @@ const StokBelgeTuru& nakilTuru();
 
 class TFrmNakil : public TFrmStokBelgesi {
     Q_OBJECT
+    Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
+    Q_PROPERTY(bool YonetimGoster MEMBER YonetimGoster)
 public:
     explicit TFrmNakil(QWidget* parent = nullptr);
 
     QLineEdit* EdtgeldigiDepo = nullptr;   // the source: the base's warehouse field
     QLineEdit* EdtGittigiDepo = nullptr;   // the target, control "EdtDepoNo"
+    QCheckBox* chbMail = nullptr;          // "Mail Gönder" (the plain transfer only)
+    QComboBox* cbMail = nullptr;           // "Pdf" or "Excel"
     int NakilOnay = 0;                     // `onay` of the loaded transfer
+    // Set by an opener: the transfer to show, and whether in the management view (a
+    // deleted transfer shown too, change and delete off).
+    QString DefaultHareketNo;
+    bool YonetimGoster = false;
+    void KayitOkuYonetim(qint64 no);
 
     void BtnEkleClick() override;
     void BtnDegistirClick() override;
-    bool EdtGittigiDepoExit();
+    virtual bool EdtGittigiDepoExit();
     void EdtGittigiDepoPropertiesButtonClick();
 
 protected:
+    void FormShow() override;
+    // A member of the transfer family under its own row (the priced transfer).
+    TFrmNakil(const StokBelgeTuru& tur, QWidget* parent);
     StokBelgeKancasi* kanca() override { return &m_kanca; }
     bool kayitHazirla(StokBelgesi& b) override;
     void yuklendi(const StokBelgesi& b) override;
@@ -57,9 +75,18 @@ protected:
     // Both pickers need both warehouses; the stock cards are the target's.
     bool secimOnKontrol() override;
     QString secimDeposu(bool depoMevcudu) const override;
+    // "nakil", or "nakilstok" when the user prints slips by stock (NGCFoyKalem 1); the
+    // designer always opens "nakil".
+    QString sablonAdi() const override;
+    QString tasarimSablonu() const override { return QString::fromLatin1(tur().sablon); }
+    // After the slip's preview: with "Mail Gönder" ticked, the question, the address and the
+    // slip as "NakilFoy.pdf" or "NakilFoy.xlsx" from the data folder.
+    void yazdirmaHazirla(report::Report& r) override { m_foy = &r; }
+    void yazdirmaBitti() override;
 
 private:
     NakilKancasi m_kanca;
+    report::Report* m_foy = nullptr;
 };
 
 } // namespace talvo

@@ -37,7 +37,8 @@ const StokBelgeTuru kNakil{152500, "TFrmNakil", "Nakil", "sss_hr_basnakil", "sss
 const StokBelgeTuru kNakilFiyatli{152920, "TFNakilFiyatli", "Nakil (Fiyatlı)", "sss_hr_basnakilfiyatli",
                                   "sss_hr_detnakilfiyatli", "NakilFiyatliHareketNo", "NAKILFIYATLI",
                                   "Rapor\\NakilFiyatli.Fr3", "Fiyatlı Nakil Föyü", "NakilFiyatli", "NAKILFIYATLI",
-                                  "carino", "geldigidepokod", true, true, false, {}};
+                                  "carino", "geldigidepokod", true, true, false,
+                                  {{QStringLiteral("birimfiyat"), 0.0}, {QStringLiteral("tutar"), 0.0}}};
 const StokBelgeTuru kSevkIadesi{152900, "TFrmSevkIadesi", "Satış İadesi (Fiyatsız)", "sss_hr_bassevkiade",
                                 "sss_hr_detsevkiade", "MalGirisHareketNo", "SI", "Rapor\\sevkiadesi.Fr3",
                                 "Sevk İade Föyü", "SevkIadesi", "SEVKIADESI", "carino", "depokod", true, true,

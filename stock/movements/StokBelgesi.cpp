@@ -173,7 +173,9 @@ void StokBelgesiService::kontrol(StokBelgesi& b)
 {
     b.hesapNo = b.hesapNo.trimmed();
     b.depoKod = b.depoKod.trimmed();
-    if (*m_tur.hesapKolonu && (m_kanca->cariZorunlu() || !b.hesapNo.isEmpty())) {
+    if (*m_tur.hesapKolonu && b.hesapNo.isEmpty() && !m_kanca->bosHesap().isEmpty()) {
+        b.hesapNo = m_kanca->bosHesap();
+    } else if (*m_tur.hesapKolonu && (m_kanca->cariZorunlu() || !b.hesapNo.isEmpty())) {
         if (b.hesapNo.isEmpty())
             throw StokRed(QStringLiteral("CariNo Seçiniz!"), QStringLiteral("EdtCariNo"));
         if (!cariUnvani(b.hesapNo).isValid())

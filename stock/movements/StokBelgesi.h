@@ -97,6 +97,8 @@ public:
     // The refusal of a document without its warehouse and the control that gets the focus.
     virtual QString depoBosMesaji() const { return QStringLiteral("DepoKod Seçiniz!"); }
     virtual QString depoAlani() const { return QStringLiteral("EdtDepoNo"); }
+    // The account code stored when the field is empty (empty: the account is required).
+    virtual QString bosHesap() const { return {}; }
     // The refusal of a document without lines.
     virtual QString satirsizMesaj() const { return QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz!"); }
 };

@@ -360,7 +360,7 @@ void TFrmStokBelgesi::BtnVazgecClick()
     bosMod();
 }
 
-bool TFrmStokBelgesi::KayitOku(qint64 no)
+bool TFrmStokBelgesi::KayitOku(qint64 no, bool silinmisDe)
 {
     std::optional<StokBelgesi> okunan = servis().oku(no);
     if (!okunan) {
@@ -368,7 +368,7 @@ bool TFrmStokBelgesi::KayitOku(qint64 no)
         (*m_tur.hesapKolonu ? EdtCariNo : EdtDepoNo)->setFocus();
         return false;
     }
-    if (okunan->silindi && !SilinmisGoster) {
+    if (okunan->silindi && !SilinmisGoster && !silinmisDe) {
         bosMod();
         return false;
     }
@@ -725,7 +725,7 @@ void TFrmStokBelgesi::foyGoster(bool paylasilanda)
             kendi = std::make_unique<TFOnizleme>(this);
             onizleme = kendi.get();
         }
-        const QString dosya = report::templateFile(QString::fromLatin1(m_tur.sablon), Dm->ExeYolu);
+        const QString dosya = report::templateFile(sablonAdi(), Dm->ExeYolu);
         if (QFileInfo::exists(dosya))
             onizleme->frxReport1.load(dosya);
         else
@@ -744,6 +744,11 @@ void TFrmStokBelgesi::foyGoster(bool paylasilanda)
     }
 }
 
+QString TFrmStokBelgesi::sablonAdi() const
+{
+    return QString::fromLatin1(m_tur.sablon);
+}
+
 QString TFrmStokBelgesi::yerlesikSablon() const
 {
     return stokBelgeSablonu(m_tur);
@@ -753,7 +758,7 @@ void TFrmStokBelgesi::btn1Click()
 {
     if (!*m_tur.sablon)
         return;
-    const QString dosya = report::templateFile(QString::fromLatin1(m_tur.sablon), Dm->ExeYolu);
+    const QString dosya = report::templateFile(tasarimSablonu(), Dm->ExeYolu);
     report::Report r;
     if (QFileInfo::exists(dosya)) {
         r.load(dosya);

@@ -93,7 +93,8 @@ public:
     void dbgTVStokKodPropertiesButtonClick();
     void dbgTVModelKodPropertiesButtonClick();
     // Loads a document; false when there is none the user may see (the next number is shown).
-    bool KayitOku(qint64 no);
+    // silinmisDe: a deleted document is shown too (the management view).
+    bool KayitOku(qint64 no, bool silinmisDe = false);
     qint64 FaturaKayitliMi();
     // The single-warehouse rule (members without it override with nothing).
     virtual void tekDepo();
@@ -119,6 +120,9 @@ protected:
     virtual int urunEkleSecimi() const;
     // The print sheet used while no template file is beside the program.
     virtual QString yerlesikSablon() const;
+    // The template file the slip prints with, and the one the designer opens.
+    virtual QString sablonAdi() const;
+    virtual QString tasarimSablonu() const { return sablonAdi(); }
     // Around the preview: the member's data sets in, and its lines put back after.
     virtual void yazdirmaHazirla(report::Report&) {}
     virtual void yazdirmaBitti() {}

@@ -5,6 +5,7 @@
 #include "stock/movements/DefoluGiris.h"
 #include "stock/movements/MalGiris.h"
 #include "stock/movements/Nakil.h"
+#include "stock/movements/NakilFiyatli.h"
 #include "stock/movements/NakilOnay.h"
 #include "stock/movements/SayimFarki.h"
 #include "stock/movements/SayimFisi.h"
@@ -44,6 +45,7 @@ void registerStokHareketScreens()
     belge(nakilTuru(), [](QWidget* parent) -> QWidget* { return new TFrmNakil(parent); });
     belge(uretimdenMalGirisTuru(), [](QWidget* parent) -> QWidget* { return new TFrmUretimdenMalGiris(parent); });
     belge(defoluGirisTuru(), [](QWidget* parent) -> QWidget* { return new TFrmDefoluGiris(parent); });
+    belge(nakilFiyatliTuru(), [](QWidget* parent) -> QWidget* { return new TFNakilFiyatli(parent); });
     Screens::add<TFNakilOnay>(QStringLiteral("TFNakilOnay"));
     Screens::add<TFrmStokKartSecim>(QStringLiteral("TFrmStokKartSecim"));
     Screens::add<TFrmStokKartSecim_FromKart>(QStringLiteral("TFrmStokKartSecim_FromKart"));

@@ -1,0 +1,271 @@
+#include "accounts/CariKartlar.h"
+
+#include "accounts/CariKartlarOnizleme.h"
+#include "accounts/IslemIlerleme.h"
+#include "accounts/RaporSablonu.h"
+#include "core/Dm.h"
+#include "platform/CheckCombo.h"
+#include "platform/Dialogs.h"
+#include "platform/Guard.h"
+#include "shell/ListeleDev.h"
+#include "shell/Onizleme.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace talvo {
+
+namespace {
+
+QString isaretliler(const CheckCombo* c)
+{
+    return c->checkedCodes().join(u',');
+}
+
+} // namespace
+
+std::function<void(TFOnizleme&)>& TFCariKartlar::onizleyici()
+{
+    static std::function<void(TFOnizleme&)> f = [](TFOnizleme& o) { o.exec(); };
+    return f;
+}
+
+std::function<void(QDialog&)>& TFCariKartlar::hizliGosterici()
+{
+    static std::function<void(QDialog&)> f = [](QDialog& d) { d.exec(); };
+    return f;
+}
+
+QString TFCariKartlar::excelDosyasi()
+{
+    return Dm->VeriYolu + QStringLiteral("CariKartListe.xlsx");
+}
+
+TFCariKartlar::TFCariKartlar(QWidget* parent) : TFBaseRaporDialog(parent)
+{
+    setObjectName(QStringLiteral("FCariKartlar"));
+    setWindowTitle(QStringLiteral("Cari Kartlar"));
+    Tag = 182100;
+    CariKartlarService::alanlar(AnaSorgu);
+    auto* g = new QGridLayout(cxGroupBox2);
+    int satir = 0;
+    const auto kutu = [&](QCheckBox*& c, const char* ad, const QString& baslik) {
+        c = new QCheckBox(baslik, cxGroupBox2);
+        c->setObjectName(QString::fromLatin1(ad));
+        g->addWidget(c, satir, 0);
+        connectGuarded(c, &QCheckBox::toggled, this, [this] { cbCariNoClick(); });
+    };
+    const auto arama = [&](QLineEdit*& e, const char* ad, void (TFCariKartlar::*ara)()) {
+        e = new QLineEdit(cxGroupBox2);
+        e->setObjectName(QString::fromLatin1(ad));
+        QAction* a = e->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+        connectGuarded(a, &QAction::triggered, this, [this, ara] { (this->*ara)(); });
+        g->addWidget(e, satir++, 1, 1, 2);
+    };
+    const auto liste = [&](CheckCombo*& c, const char* ad) {
+        c = new CheckCombo(cxGroupBox2);
+        c->setObjectName(QString::fromLatin1(ad));
+        g->addWidget(c, satir++, 1, 1, 2);
+    };
+    kutu(cbCariNo, "cbCariNo", QStringLiteral("CARINO"));
+    arama(EdtCariNo, "EdtCariNo", &TFCariKartlar::EdtCariNoPropertiesButtonClick);
+    kutu(cbKartTip, "cbKartTip", QStringLiteral("KART TİP"));
+    liste(chbKartTip, "chbKartTip");
+    kutu(cbIL, "cbIL", QStringLiteral("İL"));
+    liste(chbIL, "chbIL");
+    kutu(cbMt, "cbMt", QStringLiteral("MÜŞTERİ TEMSİLCİ"));
+    arama(EdtMt, "EdtMt", &TFCariKartlar::EdtMtPropertiesButtonClick);
+    kutu(cbUlke, "cbUlke", QStringLiteral("ÜLKE"));
+    liste(chbUlke, "chbUlke");
+    kutu(chbTarih, "chbTarih", QStringLiteral("TARİH"));
+    for (auto [e, ad, sutun] : {std::tuple{&EdtTarih1, "EdtTarih1", 1}, std::tuple{&EdtTarih2, "EdtTarih2", 2}}) {
+        *e = new QLineEdit(cxGroupBox2);
+        (*e)->setObjectName(QString::fromLatin1(ad));
+        (*e)->setInputMask(QStringLiteral("99.99.9999;_"));
+        g->addWidget(*e, satir, sutun);
+    }
+    ++satir;
+    g->addWidget(new QLabel(QStringLiteral("SIRALAMALAR"), cxGroupBox2), satir, 0);
+    cbSiralama = new QComboBox(cxGroupBox2);
+    cbSiralama->setObjectName(QStringLiteral("cbSiralama"));
+    cbSiralama->setEditable(true);
+    cbSiralama->addItems(CariKartlarService::siralamalar());
+    g->addWidget(cbSiralama, satir++, 1, 1, 2);
+
+    auto* dugmeler = new QHBoxLayout;
+    const auto dugme = [&](QPushButton*& b, const char* ad, const QString& metin) {
+        b = new QPushButton(metin, cxGroupBox2);
+        b->setObjectName(QString::fromLatin1(ad));
+        dugmeler->addWidget(b);
+    };
+    dugme(BtnExcel, "BtnExcel", QStringLiteral("EXCEL"));
+    dugme(BtnEtiket, "BtnEtiket", QStringLiteral("ETIKET"));
+    dugme(BtnOnIzleme, "BtnOnIzleme", QStringLiteral("ÖNİZLEME"));
+    g->addLayout(dugmeler, satir++, 0, 1, 3);
+
+    // one handler tells the four outputs apart by their number
+    int tag = 0;
+    for (QPushButton* b : {BtnYazdir, BtnExcel, BtnEtiket, BtnOnIzleme}) {
+        connectGuarded(b, &QPushButton::clicked, this, [this, tag] { BtnYazdirClick(tag); });
+        ++tag;
+    }
+    connectGuarded(BtnDuzenle, &QPushButton::clicked, this, [this] { BtnDuzenleClick(); });
+    connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+
+    if (Dm) {
+        CariKartlarService s(*Dm);
+        for (const QString& t : s.kartTipleri())
+            chbKartTip->addEntry(t, t);
+        for (const QString& t : s.iller())
+            chbIL->addEntry(t, t);
+        for (const QString& t : s.ulkeler())
+            chbUlke->addEntry(t, t);
+    }
+    cbCariNoClick();
+}
+
+TFCariKartlar::~TFCariKartlar() = default;
+
+void TFCariKartlar::cbCariNoClick()
+{
+    EdtCariNo->setEnabled(cbCariNo->isChecked());
+    chbKartTip->setEnabled(cbKartTip->isChecked());
+    chbIL->setEnabled(cbIL->isChecked());
+    EdtMt->setEnabled(cbMt->isChecked());
+    chbUlke->setEnabled(cbUlke->isChecked());
+    EdtTarih1->setEnabled(chbTarih->isChecked());
+    EdtTarih2->setEnabled(chbTarih->isChecked());
+}
+
+void TFCariKartlar::EdtCariNoPropertiesButtonClick()
+{
+    // the lookup shows only the cards of the user's rights
+    QString sql = QStringLiteral("select kartno, Unvan from v_carihesaplar");
+    if (const QString yetki = Dm->CariYetkim.trimmed(); !yetki.isEmpty())
+        sql += QStringLiteral(" where (") + yetki + u')';
+    QString sonuc;
+    ListeleDevSecim(sonuc, sql, QStringLiteral("kartno"), QStringLiteral("100,200"), EdtCariNo->text());
+    if (Dm->AraOk)
+        EdtCariNo->setText(sonuc);
+}
+
+void TFCariKartlar::EdtMtPropertiesButtonClick()
+{
+    QString sonuc;
+    ListeleDevSecim(sonuc, QStringLiteral("select unvan from om_kr_musteritemsilci"), QStringLiteral("unvan"),
+                    QStringLiteral("100"), EdtMt->text());
+    if (Dm->AraOk)
+        EdtMt->setText(sonuc);
+}
+
+CariKartlarFiltre TFCariKartlar::filtre() const
+{
+    CariKartlarFiltre f;
+    f.cariNoVar = cbCariNo->isChecked();
+    f.cariNo = EdtCariNo->text();
+    f.kartTipVar = cbKartTip->isChecked();
+    f.kartTip = isaretliler(chbKartTip);
+    f.ilVar = cbIL->isChecked();
+    f.il = isaretliler(chbIL);
+    f.mtVar = cbMt->isChecked();
+    f.mt = EdtMt->text();
+    f.ulkeVar = cbUlke->isChecked();
+    f.ulke = isaretliler(chbUlke);
+    f.tarihVar = chbTarih->isChecked();
+    f.tarih1 = EdtTarih1->text();
+    f.tarih2 = EdtTarih2->text();
+    f.siralama = cbSiralama->currentText();
+    return f;
+}
+
+bool TFCariKartlar::secimAc()
+{
+    const CariKartlarFiltre f = filtre();
+    if (const QString h = CariKartlarService::hata(f); !h.isEmpty()) {
+        Dialogs::showMessage(h);
+        return false;
+    }
+    CariKartlarService(*Dm).secim(f, AnaSorgu);
+    return true;
+}
+
+void TFCariKartlar::BtnYazdirClick(int tag)
+{
+    switch (tag) {
+    case 0: yazdir(); break;
+    case 1: excel(); break;
+    case 2: etiket(); break;
+    case 3: onIzleme(); break;
+    default: break;
+    }
+}
+
+void TFCariKartlar::yazdir()
+{
+    if (!secimAc())
+        return;
+    auto o = std::make_unique<TFOnizleme>(this);
+    o->Tip = QStringLiteral("CariKartlar");
+    sablonYukle(o->frxReport1, QStringLiteral("CariKartlar"));
+    o->frxReport1.setDataset(QStringLiteral("frxDBDataset1"), AnaSorgu);
+    onizleyici()(*o);
+}
+
+void TFCariKartlar::excel()
+{
+    if (!secimAc())
+        return;
+    IslemIlerleme ilerleme(QStringLiteral("Cari listesi yazılıyor..."), this);
+    const bool tamam = CariKartlarService::excelYaz(AnaSorgu, excelDosyasi(), [&](int k, int n) { return ilerleme(k, n); });
+    ilerleme.kapat();
+    AnaSorgu.clear();
+    if (tamam)
+        TFOnizleme::dosyaAcici()(excelDosyasi());
+}
+
+void TFCariKartlar::etiket()
+{
+    const CariKartlarFiltre f = filtre();
+    if (const QString h = CariKartlarService::hata(f); !h.isEmpty()) {
+        Dialogs::showMessage(h);
+        return;
+    }
+    MemTable cari;
+    CariKartlarService(*Dm).etiketler(f, cari);
+    auto o = std::make_unique<TFOnizleme>(this);
+    o->Tip = QStringLiteral("CariEtiket");
+    sablonYukle(o->frxReport1, QStringLiteral("CariEtiket"));
+    o->frxReport1.setDataset(QStringLiteral("cari"), cari);
+    {
+        // the labels are laid out page by page: a long run can be cancelled
+        IslemIlerleme ilerleme(QStringLiteral("Etiketler hazırlanıyor..."), this);
+        ilerleme(0, 1);
+        o->frxReport1.prepare();
+        if (!ilerleme(1, 1))
+            return;
+    }
+    onizleyici()(*o);
+}
+
+void TFCariKartlar::onIzleme()
+{
+    if (!secimAc())
+        return;
+    TFCariKartlarOnizleme q(AnaSorgu, nullptr);
+    hizliGosterici()(q);
+}
+
+void TFCariKartlar::BtnDuzenleClick()
+{
+    sablonDuzenle(QStringLiteral("CariKartlar"), this);
+}
+
+} // namespace talvo
