@@ -223,10 +223,10 @@ TEST_F(CariKartlarTest, TheWorkbookHoldsTheHeadingsAndTheLastMovementAsADate)
     EXPECT_EQ(sayfa->cell(2, 0), QStringLiteral("KARTNO"));
     EXPECT_EQ(sayfa->cell(2, 17), QStringLiteral("SONISLEMTARIHI"));
     EXPECT_EQ(sayfa->cell(3, 0), QStringLiteral("M001"));
-    // a date is a day number of the sheet (days since 30.12.1899)
-    EXPECT_EQ(sayfa->cell(3, 17), QString::number(QDate(1899, 12, 30).daysTo(QDate(2026, 3, 10))));
-    EXPECT_EQ(sayfa->cell(4, 17),
-              QString::number(QDate(1899, 12, 30).daysTo(QDate(QDate::currentDate().year(), 1, 1))));
+    // a date cell of the sheet, read back as its day
+    EXPECT_EQ(sayfa->kind(3, 17), SheetReader::Kind::Date);
+    EXPECT_EQ(sayfa->cell(3, 17), QStringLiteral("10.03.2026"));
+    EXPECT_EQ(sayfa->cell(4, 17), QDate(QDate::currentDate().year(), 1, 1).toString(QStringLiteral("dd.MM.yyyy")));
 
     // "TARİH" ticked with an empty date: a message, nothing written
     QFile::remove(acilan);

@@ -78,9 +78,10 @@ qint64 faturaKaydet(TDm& dm, const Ornek& o, const QDate& tarih)
                  {QStringLiteral("ko"), k.kdvOran}, {QStringLiteral("kt"), k.kdvTutar},
                  {QStringLiteral("ih"), k.iskHesap}, {QStringLiteral("it"), k.isk},
                  {QStringLiteral("bc"), k.bcode},   {QStringLiteral("tc"), k.tcode}});
+        int taksit = 0;
         for (double t : o.kart)
-            dm.DbWrite.exec(QStringLiteral("insert into om_hr_detkkodeme (islemno, tutar) values (:kk, :t)"),
-                            {{QStringLiteral("kk"), kk}, {QStringLiteral("t"), t}});
+            dm.DbWrite.exec(QStringLiteral("insert into om_hr_detkkodeme (islemno, taksitno, tutar) values (:kk, :n, :t)"),
+                            {{QStringLiteral("kk"), kk}, {QStringLiteral("n"), ++taksit}, {QStringLiteral("t"), t}});
         dm.CreateFisFromFatura(no);
     });
     return no;
