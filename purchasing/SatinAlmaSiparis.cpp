@@ -1,6 +1,7 @@
 #include "purchasing/SatinAlmaSiparis.h"
 
 #include "core/Dm.h"
+#include "core/SqlText.h"
 #include "core/TalvoBarcode.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -228,6 +229,16 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
     cariAra->setObjectName(QStringLiteral("EdtcariNoButton"));
     connectGuarded(cariAra, &QAction::triggered, this, [this] { EdtcariNoPropertiesButtonClick(); });
     connectGuarded(EdtTarih, &QLineEdit::editingFinished, this, [this] { EdtTarihExit(); });
+    QAction* noAra = Edthareketno->addAction(QIcon(), QLineEdit::TrailingPosition);
+    noAra->setText(QStringLiteral("..."));
+    noAra->setObjectName(QStringLiteral("EdthareketnoButton"));
+    connectGuarded(noAra, &QAction::triggered, this, [this] { EdthareketnoPropertiesButtonClick(); });
+    dbgTVSModelKodButton = new QToolButton(cxGroupBox2);
+    dbgTVSModelKodButton->setObjectName(QStringLiteral("dbgTVSModelKodButton"));
+    dbgTVSModelKodButton->setText(QStringLiteral("SModel..."));
+    dbgTVSModelKodButton->setVisible(!tur.teklif);
+    root->insertWidget(1, dbgTVSModelKodButton, 0, Qt::AlignLeft);
+    connectGuarded(dbgTVSModelKodButton, &QToolButton::clicked, this, [this] { dbgTVSModelKodPropertiesButtonClick(); });
     connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] {
         bool ok = false;
         const qint64 no = Edthareketno->text().trimmed().toLongLong(&ok);
@@ -445,6 +456,47 @@ void TFSatinAlmaSiparis::EdtcariNoPropertiesButtonClick()
     EdtYetkili->setText(Dm->gvListeleReturn2);
     EdtTelefon->setText(Dm->gvListeleReturn3);
     EdtEPosta->setText(Dm->gvListeleReturn4);
+}
+
+void TFSatinAlmaSiparis::EdthareketnoPropertiesButtonClick()
+{
+    if (glbDurum != Ekle)
+        return;
+    const QString ad = objectName() + QStringLiteral(".Edthareketno");
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(QStringLiteral("Select hareketno as HareketNo, tarih as Tarih, aciklama as Aciklama From %1 Where %2 "
+                                 "Order By hareketno")
+                      .arg(QLatin1String(m_tur.basTablo), Dm->GetCariKartFiltre(QStringLiteral("carino"))),
+                  QStringLiteral("HareketNo"), QStringLiteral("100,150"), QString());
+    Dm->Yaz_gitemindex(ad);
+    if (!Dm->AraOk)
+        return;
+    Edthareketno->setText(Dm->gvListeleReturn1);
+    KayitOku(Dm->gvListeleReturn1.trimmed().toLongLong());
+}
+
+void TFSatinAlmaSiparis::dbgTVSModelKodPropertiesButtonClick()
+{
+    if ((glbDurum != Ekle && glbDurum != Degistir) || m_tur.teklif)
+        return;
+    const int row = dbgTV->currentRow();
+    if (row < 0)
+        return;
+    QStringList kodlar;
+    for (int i = 0; i < Dm->SLCinsList_Kod.size(); ++i)
+        if (Dm->SLCinsList_FlgSatilabilir.value(i).trimmed() == QLatin1String("1"))
+            kodlar << sqlQuote(Dm->SLCinsList_Kod.at(i));
+    // no sellable kind: nothing to offer
+    const QString cins = kodlar.isEmpty() ? QStringLiteral("1=0") : QStringLiteral("cinskod in (%1)").arg(kodlar.join(u','));
+    const QString ad = objectName() + QStringLiteral(".dbgTVSModelKod");
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(QStringLiteral("Select modelkod as ModelKod, unvan as Unvan From sss_kr_modelkart Where aktif=1 and %1")
+                      .arg(cins),
+                  QStringLiteral("ModelKod"), QStringLiteral("50,100"),
+                  mtSatis->value(row, QStringLiteral("SModelKod")).toString());
+    Dm->Yaz_gitemindex(ad);
+    if (Dm->AraOk)
+        mtSatis->setValue(row, QStringLiteral("SModelKod"), Dm->gvListeleReturn1.trimmed());
 }
 
 void TFSatinAlmaSiparis::EdtTarihExit()
