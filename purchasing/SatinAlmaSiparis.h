@@ -108,6 +108,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // A new line's currency by the user's default (0 TL, 1 USD, 2 EUR).
+    static QString varsayilanPb();
     void satirHesapla(int row);
     void barkodDegisti(int row);
     void modelDegisti(int row);
