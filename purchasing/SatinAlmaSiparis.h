@@ -66,6 +66,11 @@ public:
     void TeklifModulunden1Click();
     void StokKartindan1Click();
     void EdtcariNoPropertiesButtonClick();
+    // The number lookup (add mode) over the documents of the accounts the user may see.
+    void EdthareketnoPropertiesButtonClick();
+    // The sellable model a line is bought for.
+    void dbgTVSModelKodPropertiesButtonClick();
+    QToolButton* dbgTVSModelKodButton = nullptr;
     // "Excel" (offer): rows 2 to N of the first sheet of SiparisExcel.xls (or .xlsx) beside the
     // program as offer lines; a failing row stops the import with the rows taken before.
     void ExcelImport();
@@ -103,6 +108,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // A new line's currency by the user's default (0 TL, 1 USD, 2 EUR).
+    static QString varsayilanPb();
     void satirHesapla(int row);
     void barkodDegisti(int row);
     void modelDegisti(int row);

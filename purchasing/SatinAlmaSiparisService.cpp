@@ -124,17 +124,7 @@ QList<qint64> SatinAlmaSiparisService::numaralar()
 
 std::optional<qint64> SatinAlmaSiparisService::gezin(int yon, qint64 gosterilen)
 {
-    const QList<qint64> n = numaralar();
-    if (n.isEmpty())
-        return std::nullopt;
-    if (yon == 0)
-        return n.first();
-    if (yon == 3)
-        return n.last();
-    const qsizetype i = n.indexOf(gosterilen);
-    if (i < 0)
-        return std::nullopt;
-    return n.at(qBound<qsizetype>(0, i + (yon == 2 ? 1 : -1), n.size() - 1));
+    return StokBelgesiService::gezin(numaralar(), yon, gosterilen);
 }
 
 QString SatinAlmaSiparisService::sonrakiNo()

@@ -1,7 +1,6 @@
 // The slips and labels of the purchase documents.
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
-#include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
 #include "products/EtiketOnizleme.h"
@@ -99,14 +98,7 @@ void TFrmSatinAlma::Barkod1Click()
 
 void TFrmSatinAlma::etiketYazdir(const QString& dosya, bool fiyatli)
 {
-    const QString ekKarakter =
-        IniFile(formsIniPath()).readString(QStringLiteral("Barkod"), QStringLiteral("EkKarakter"));
-    etiket::yazdir(
-        this, *frxReport2, *mtBarkod, userPrefs().glbBarkodYolu, dosya,
-        [this, fiyatli](MemTable& kayitlar, const etiket::Ilerleme& ilerleme) {
-            return malgiris::etiketKayitlari(*Dm, *mt, kayitlar, fiyatli, ilerleme);
-        },
-        [ekKarakter] { return etiket::Metinler{{QStringLiteral("MemEkKarakter"), ekKarakter}}; });
+    malgiris::etiketYazdir(this, *Dm, *frxReport2, *mtBarkod, *mt, dosya, fiyatli);
 }
 
 } // namespace talvo

@@ -228,4 +228,43 @@ TEST_F(SatinAlmaSiparisFormTest, TheOrderPrintsWithItsContactMemos)
         EXPECT_TRUE(sayfa.contains(QString::fromUtf8(s))) << s << "\n" << sayfa.toStdString();
 }
 
+TEST_F(SatinAlmaSiparisFormTest, AnOrderOfAnAccountOutsideTheRightsIsNotReached)
+{
+    SatinAlmaSiparisService sv(*dm, satinAlmaSiparisTuru());
+    const auto kaydet = [&](const char* cari) {
+        Siparis s;
+        s.cariNo = QLatin1String(cari);
+        s.tarih = s.basTarih = QDate::currentDate();
+        s.bitTarih = s.tarih.addDays(5);
+        s.kur1 = s.kur2 = s.kur3 = 30;
+        SiparisSatiri l;
+        l.siraNo = 1;
+        l.stokKod = QStringLiteral("X");
+        s.satirlar << l;
+        return sv.kaydet(s, true);
+    };
+    const qint64 gorulen = kaydet("S0001"), gizli = kaydet("M0007");
+    depoYetkisi({QStringLiteral("D1")});
+    dm->MusteriRoot = 0;
+    dm->SLMusteriKartYetki.clear();
+    DialogScript d;
+    talvo::stoktest::SahteArabul pencere;
+    TFSatinAlmaSiparis f;
+    f.show();
+    f.BtnEkleClick();
+    f.EdthareketnoPropertiesButtonClick();
+    ASSERT_EQ(pencere.sorgular.size(), 1);
+    SqlQuery q = dm->DbBaglanti.query(pencere.sorgular.first());
+    q.exec();
+    QList<qint64> listelenen;
+    while (q.next())
+        listelenen << q.value(0).toLongLong();
+    EXPECT_EQ(listelenen, QList<qint64>{gorulen});
+    // typed: the hidden one is a missing number
+    EXPECT_FALSE(f.KayitOku(gizli));
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Ekle);
+    f.Gezin(3);
+    EXPECT_EQ(f.Edthareketno->text().toLongLong(), gorulen);
+}
+
 } // namespace

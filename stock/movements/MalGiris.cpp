@@ -88,14 +88,7 @@ void TFrmMalGiris::Barkod1Click()
 
 void TFrmMalGiris::etiketYazdir(const QString& dosya, bool fiyatli)
 {
-    const QString ekKarakter =
-        IniFile(formsIniPath()).readString(QStringLiteral("Barkod"), QStringLiteral("EkKarakter"));
-    etiket::yazdir(
-        this, *frxReport2, *mtBarkod, userPrefs().glbBarkodYolu, dosya,
-        [this, fiyatli](MemTable& kayitlar, const etiket::Ilerleme& ilerleme) {
-            return malgiris::etiketKayitlari(*Dm, *mt, kayitlar, fiyatli, ilerleme);
-        },
-        [ekKarakter] { return etiket::Metinler{{QStringLiteral("MemEkKarakter"), ekKarakter}}; });
+    malgiris::etiketYazdir(this, *Dm, *frxReport2, *mtBarkod, *mt, dosya, fiyatli);
 }
 
 void TFrmMalGiris::Fy1Click()

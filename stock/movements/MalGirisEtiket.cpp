@@ -2,7 +2,11 @@
 
 #include "core/Dm.h"
 #include "platform/Database.h"
+#include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "products/EtiketOnizleme.h"
+#include "shell/BaseForm.h"
+#include "shell/MenuServicePrefs.h"
 
 #include <cfenv>
 #include <cmath>
@@ -72,6 +76,19 @@ bool etiketKayitlari(TDm& dm, const MemTable& satirlar, MemTable& kayitlar, bool
     }
     kayitlar.endUpdate();
     return !ilerleme || ilerleme(toplam, toplam);
+}
+
+void etiketYazdir(QWidget* parent, TDm& dm, report::Report& r, MemTable& kayitlar, const MemTable& satirlar,
+                  const QString& dosya, bool fiyatli)
+{
+    const QString ekKarakter =
+        IniFile(formsIniPath()).readString(QStringLiteral("Barkod"), QStringLiteral("EkKarakter"));
+    etiket::yazdir(
+        parent, r, kayitlar, userPrefs().glbBarkodYolu, dosya,
+        [&dm, &satirlar, fiyatli](MemTable& k, const etiket::Ilerleme& ilerleme) {
+            return etiketKayitlari(dm, satirlar, k, fiyatli, ilerleme);
+        },
+        [ekKarakter] { return etiket::Metinler{{QStringLiteral("MemEkKarakter"), ekKarakter}}; });
 }
 
 } // namespace talvo::malgiris

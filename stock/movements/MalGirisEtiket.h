@@ -2,10 +2,15 @@
 // The goods receipt's labels without widgets: one label record per piece of each line.
 #include "products/EtiketService.h"
 
+class QWidget;
+
 namespace talvo {
 
 class MemTable;
 class TDm;
+namespace report {
+class Report;
+}
 
 namespace malgiris {
 
@@ -18,6 +23,11 @@ int etiketAdedi(double miktar);
 // codes and sale prices. False when cancelled.
 bool etiketKayitlari(TDm& dm, const MemTable& satirlar, MemTable& kayitlar, bool fiyatli,
                      const etiket::Ilerleme& ilerleme = {});
+
+// Prints the lines' labels with a template of the label folder (`[Barkod] EkKarakter` into
+// MemEkKarakter); `kayitlar` and `r` are the caller's label records and report.
+void etiketYazdir(QWidget* parent, TDm& dm, report::Report& r, MemTable& kayitlar, const MemTable& satirlar,
+                  const QString& dosya, bool fiyatli);
 
 } // namespace malgiris
 } // namespace talvo

@@ -106,7 +106,11 @@ QList<qint64> StokBelgesiService::numaralar()
 
 std::optional<qint64> StokBelgesiService::gezin(int yon, qint64 gosterilen)
 {
-    const QList<qint64> n = numaralar();
+    return gezin(numaralar(), yon, gosterilen);
+}
+
+std::optional<qint64> StokBelgesiService::gezin(const QList<qint64>& n, int yon, qint64 gosterilen)
+{
     if (n.isEmpty())
         return std::nullopt;
     if (yon == 0)

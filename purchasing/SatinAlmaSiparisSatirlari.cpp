@@ -1,0 +1,207 @@
+// The lines of the purchase order and offer: their rules, the receiver of the stock-card
+// picker, the offer take-over and the picker itself.
+#include "core/Dm.h"
+#include "core/TalvoBarcode.h"
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+#include "platform/MemTable.h"
+#include "products/NitelikOrtak.h"
+#include "purchasing/SatinAlmaSiparis.h"
+#include "shell/MenuServicePrefs.h"
+#include "shell/Screens.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+
+namespace talvo {
+
+// ---- lines ------------------------------------------------------------------------------
+
+void TFSatinAlmaSiparis::satirHesapla(int row)
+{
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    // amounts unrounded, as stored
+    const double tutar = mtSatis->value(row, QStringLiteral("Miktar")).toDouble()
+                         * mtSatis->value(row, QStringLiteral("BirimFiyat")).toDouble();
+    const double kdv = mtSatis->value(row, QStringLiteral("KdvOran")).toInt() * tutar / 100.0;
+    mtSatis->setValue(row, QStringLiteral("Tutar"), tutar);
+    mtSatis->setValue(row, QStringLiteral("KdvTutar"), kdv);
+    mtSatis->setValue(row, QStringLiteral("TopTutar"), tutar + kdv);
+}
+
+void TFSatinAlmaSiparis::barkodDegisti(int row)
+{
+    const QString text = mtSatis->value(row, QStringLiteral("BarkodNo")).toString().trimmed();
+    if (text.isEmpty())
+        return;
+    TTalvoBarcode barcode(Dm);
+    barcode.barkodno = text;
+    try {
+        barcode.ReadBarcode();
+    } catch (const ConvertError&) {
+        barcode.stokkod.clear();
+    }
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    if (barcode.stokkod.isEmpty()) {
+        mtSatis->setValue(row, QStringLiteral("BarkodNo"), QString());
+        Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
+        return;
+    }
+    const auto yaz = [&](const char* f, const QVariant& v) { mtSatis->setValue(row, QLatin1String(f), v); };
+    yaz("ModelKod", barcode.modelkod);
+    yaz("StokKod", barcode.stokkod);
+    yaz("StokUnvan", Dm->GetStokKodUnvanList(barcode.stokkod));
+    yaz("Miktar", 1.0);
+    yaz("PB", varsayilanPb());
+    yaz("KdvOran", 0);
+    yaz("BirimFiyat", 0.0);
+    yaz("Tutar", 0.0);
+    if (!m_tur.teklif) {
+        yaz("BMiktar", 0.0);
+        yaz("Durum", m_tur.durumlar.first());
+        yaz("KdvTutar", 0.0);
+        yaz("TopTutar", 0.0);
+    }
+}
+
+void TFSatinAlmaSiparis::modelDegisti(int row)
+{
+    SqlQuery q = Dm->DbBaglanti.query(
+        QStringLiteral("Select First 1 barkod, stokkod, unvan From sss_kr_stokkart Where modelkod=:modelkod"));
+    q.bind(QStringLiteral("modelkod"), mtSatis->value(row, QStringLiteral("ModelKod")).toString().trimmed()).exec();
+    const bool var = q.next();
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    const auto yaz = [&](const char* f, const QVariant& v) { mtSatis->setValue(row, QLatin1String(f), v); };
+    yaz("BarkodNo", var ? q.value(0).toString().trimmed() : QString());
+    yaz("StokKod", var ? q.value(1).toString().trimmed() : QString());
+    yaz("StokUnvan", var ? q.value(2).toString() : QString());
+    yaz("Miktar", 1.0);
+    yaz("PB", varsayilanPb());
+    if (!m_tur.teklif) {
+        yaz("Durum", m_tur.durumlar.first());
+        yaz("KdvOran", 0);
+        for (const char* f : {"BirimFiyat", "Tutar", "KdvTutar", "TopTutar"})
+            yaz(f, 0.0);
+    }
+}
+
+bool TFSatinAlmaSiparis::satirKontrol(int row)
+{
+    const QString stok = mtSatis->value(row, QStringLiteral("StokKod")).toString().trimmed();
+    if (stok.isEmpty() || Dm->GetStokKodUnvanList(stok).isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
+        return false;
+    }
+    SonSiraNo = qMax(SonSiraNo, mtSatis->value(row, QStringLiteral("SiraNo")).toInt());
+    return true;
+}
+
+bool TFSatinAlmaSiparis::satirSil(int row)
+{
+    if (glbDurum != Degistir)
+        return true;
+    const bool islemGormus = m_tur.teklif
+                                 ? mtSatis->value(row, QStringLiteral("Durum")).toString() != m_tur.durumlar.first()
+                                 : mtSatis->value(row, QStringLiteral("BMiktar")).toDouble() > 0;
+    if (islemGormus) {
+        Dialogs::showMessage(QStringLiteral("İşlem Görmüş Ürünler Silinemez!"));
+        return false;
+    }
+    return true;
+}
+
+bool TFSatinAlmaSiparis::satirBaslat()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return false;
+    if (dbgTV->isNewRow() && dbgTV->currentRow() >= 0)
+        return true;
+    return dbgTV->insertRow() >= 0;
+}
+
+void TFSatinAlmaSiparis::alanYaz(const QString& alan, const QVariant& deger)
+{
+    const int row = dbgTV->currentRow();
+    if (row >= 0 && mtSatis->fieldIndex(alan) >= 0)
+        mtSatis->setValue(row, alan, deger);
+}
+
+bool TFSatinAlmaSiparis::satirKaydet()
+{
+    return dbgTV->postRow();
+}
+
+// ---- product buttons --------------------------------------------------------------------
+
+void TFSatinAlmaSiparis::TeklifModulunden1Click()
+{
+    if ((glbDurum != Ekle && glbDurum != Degistir) || m_tur.teklif)
+        return;
+    if (EdtcariNo->text().trimmed().isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("CariNo Seçiniz!"));
+        EdtcariNo->setFocus();
+        return;
+    }
+    hno = 0;
+    sno = 0;
+    {
+        TFSatinAlmaTeklifSecim d(*Dm, QStringLiteral("SAS"), EdtcariNo->text().trimmed(), *this, this);
+        nitelik::modalGoster(&d);
+    }
+    if (hno == 0)
+        return;
+    const auto t = servis().teklifSatiri(hno, sno);
+    if (!t)
+        return;
+    EdtYetkili->setText(t->yetkili);
+    EdtTelefon->setText(t->telefon);
+    EdtEPosta->setText(t->eposta);
+    EdtAciklama->setText(t->aciklama);
+    EdtOzelSartlar->setPlainText(t->ozelSartlar);
+    if (!satirBaslat())
+        return;
+    const int row = dbgTV->currentRow();
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        const SiparisSatiri& l = t->satir;
+        const double kdv = l.tutar * l.kdvOran / 100.0;
+        const QVariantMap v{{QStringLiteral("BarkodNo"), l.barkodNo}, {QStringLiteral("StokKod"), l.stokKod},
+                            {QStringLiteral("ModelKod"), l.modelKod}, {QStringLiteral("StokUnvan"), l.stokUnvan},
+                            {QStringLiteral("Miktar"), l.miktar},     {QStringLiteral("BMiktar"), 0.0},
+                            {QStringLiteral("PB"), l.pb},             {QStringLiteral("BirimFiyat"), l.birimFiyat},
+                            {QStringLiteral("Tutar"), l.tutar},       {QStringLiteral("KdvOran"), l.kdvOran},
+                            {QStringLiteral("KdvTutar"), kdv},        {QStringLiteral("TopTutar"), l.tutar + kdv},
+                            {QStringLiteral("Durum"), m_tur.durumlar.first()}, {QStringLiteral("TekHNo"), hno},
+                            {QStringLiteral("TekSNo"), sno}};
+        for (auto it = v.cbegin(); it != v.cend(); ++it)
+            mtSatis->setValue(row, it.key(), it.value());
+    }
+    dbgTV->postRow();
+}
+
+void TFSatinAlmaSiparis::StokKartindan1Click()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const QString ad = QStringLiteral("TFrmStokKartSecim_FromKart");
+    QWidget* w = Screens::create(ad, this);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Stok Kart Seçim")));
+        return;
+    }
+    const auto sil = qScopeGuard([w, ad] {
+        if (Screens::instance(ad) == w)
+            Screens::setInstance(ad, nullptr);
+        delete w;
+    });
+    Screens::setInstance(ad, w);
+    w->setProperty("gHT", QString::fromLatin1(m_tur.gHT));
+    w->setProperty("gDepoKod", QString());
+    w->setProperty("iade", QStringLiteral("0"));
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+}
+
+} // namespace talvo
