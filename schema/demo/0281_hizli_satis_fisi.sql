@@ -1,5 +1,5 @@
--- One store sale of MAGAZA1 to Zeynep Kaya, paid in cash at the shop's desk, with its two
--- vouchers and cash receipt, numbered from the counters like a till save.
+-- One store sale of MAGAZA1 to Zeynep Kaya, paid by card on the Garanti terminal in one
+-- instalment, with its two vouchers, numbered from the counters like a till save.
 UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, syskullanici)
   VALUES ('125.01.00001', 'Zeynep Kaya', 3, 1, 1, 'Talvo') MATCHING (hesapno);
 UPDATE OR INSERT INTO om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif, syskullanici)
@@ -11,7 +11,7 @@ EXECUTE BLOCK AS
   DECLARE satis BIGINT;
   DECLARE fis1 BIGINT;
   DECLARE fis2 BIGINT;
-  DECLARE kasa BIGINT;
+  DECLARE kart BIGINT;
   DECLARE usd DOUBLE PRECISION;
   DECLARE eur DOUBLE PRECISION;
   DECLARE gbp DOUBLE PRECISION;
@@ -28,7 +28,7 @@ BEGIN
   UPDATE referanslar SET referans = COALESCE(referans, 0) + 1 WHERE tabloadi = 'PerakendeHareketNo' RETURNING referans INTO satis;
   UPDATE referanslar SET referans = COALESCE(referans, 0) + 2 WHERE tabloadi = 'OnMhsFis' RETURNING referans INTO fis2;
   fis1 = fis2 - 1;
-  UPDATE referanslar SET referans = COALESCE(referans, 0) + 1 WHERE tabloadi = 'KasaIslemNo' RETURNING referans INTO kasa;
+  UPDATE referanslar SET referans = COALESCE(referans, 0) + 1 WHERE tabloadi = 'PerakendeKKIslemNo' RETURNING referans INTO kart;
 
   INSERT INTO sss_hr_detperakende (id, hareketno, sirano, modelkod, barkodno, stokkod, miktar, listefiyat, iskonto,
     iskontotutar, bcode, parabirimi, tutar, toptutar, bcode2, tutar2, tl_listefiyat, usd_listefiyat, eur_listefiyat,
@@ -60,7 +60,7 @@ BEGIN
   INSERT INTO om_hr_detfis (hareketno, sirano, hesapno, borctutar, alacaktutar, aciklama, miktar, birimfiyat,
     borctutartl, alacaktutartl, borctutarusd, alacaktutarusd, borctutareur, alacaktutareur, borctutargbp,
     alacaktutargbp, parabirimi, flgkurfarki, dparabirimi, masraf)
-  VALUES (:fis2, 1, '100.01.00002', 699.80, 0, 'MERTER MAĞAZA KASASI', 0, 0, 699.80, 0, 699.80 / :usd, 0,
+  VALUES (:fis2, 1, '108.01.00001', 699.80, 0, COALESCE((SELECT unvan FROM om_kr_hesapplani WHERE hesapno = '108.01.00001'), ''), 0, 0, 699.80, 0, 699.80 / :usd, 0,
     699.80 / :eur, 0, 699.80 / :gbp, 0, 'TL', 0, 'TL', 0);
   INSERT INTO om_hr_detfis (hareketno, sirano, hesapno, borctutar, alacaktutar, aciklama, miktar, birimfiyat,
     borctutartl, alacaktutartl, borctutarusd, alacaktutarusd, borctutareur, alacaktutareur, borctutargbp,
@@ -68,13 +68,8 @@ BEGIN
   VALUES (:fis2, 2, '125.01.00001', 0, 699.80, 'Zeynep Kaya', 0, 0, 0, 699.80, 0, 699.80 / :usd, 0, 699.80 / :eur, 0,
     699.80 / :gbp, 'TL', 0, 'TL', 0);
 
-  INSERT INTO om_hr_detkasatahsil (id, hareketno, sirano, hesapno, tutar, detaciklama, karsiliksiz, link_carihareketno,
-    cari_pb)
-  VALUES ('{7E1D0A52-3C4B-4F7A-9D2E-5A1B2C3D4E01}', :kasa, 1, 'P000001', 699.80, '', '0', '0', 'TL');
-  INSERT INTO om_hr_baskasatahsil (id, hareketno, kasano, tarih, saat, parabirimi, aciklama, link_onmhsfisno, shn, ht,
-    drm, systarih, syssaat, syskullanici, kayit_form)
-  VALUES ('{7E1D0A52-3C4B-4F7A-9D2E-5A1B2C3D4E01}', :kasa, '100.01.00002', :tarih, TIME '14:20:00', 'TL', '', '0', -1,
-    0, '2', :tarih, TIME '14:20:00', 'ayse', 261000);
+  INSERT INTO om_hr_detkkodemeperakende (islemno, taksitno, vade, tutar, link_onmhsfisno)
+  VALUES (:kart, 1, :tarih, 699.80, '');
 
   INSERT INTO sss_hr_basperakende (id, hareketno, depokod, tarih, saat, aciklama, parabirimi, nakit_kasano,
     nakit_parabirimi, nakit_tutar, kk_islemno, kk_portfoyno, kk_tahsilhesapno, kk_parabirimi, pos_no, kktutar,
@@ -82,9 +77,9 @@ BEGIN
     link_faturasistemno, kur1, kur2, kur3, kur4, kur5, kur6, kur7, kur8, kur9, onmhshesapno, onmhsfisno,
     onmhskasano, plasiyerid, kasiyerid, odemeturu, silindi, kayit_form, degisimhareketno)
   VALUES ('{7E1D0A52-3C4B-4F7A-9D2E-5A1B2C3D4E01}', :satis, 'MAGAZA1', :tarih, TIME '14:20:00', '', 'TL',
-    '100.01.00002', 'TL', 699.80, '', '', '', '', '', 0, 'ayse', :tarih, TIME '14:20:00', 'Zeynep Kaya', 'P000001',
+    '100.01.00002', 'TL', 0, :kart, '108.01.00001', '102.01.00001', 'TL', '001', 699.80, 'ayse', :tarih, TIME '14:20:00', 'Zeynep Kaya', 'P000001',
     'Zeynep Kaya', 'Bağdat Cad. No: 112', 'Kadıköy', 'İSTANBUL', 'TÜRKİYE', 0, :usd, :eur, :gbp, 0, 0, 0, 0, 0, 0,
-    '125.01.00001', :fis1 || ',' || :fis2, :kasa, '', '', 0, 0, 261000, 0);
+    '125.01.00001', :fis1 || ',' || :fis2, '', '', '', 0, 0, 261000, 0);
 END^
 
 SET TERM ; ^
