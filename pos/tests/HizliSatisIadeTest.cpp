@@ -1,6 +1,7 @@
 #include "pos/tests/HizliSatisKayitFixture.h"
 
 #include "pos/HizliSatisBelge.h"
+#include "pos/HizliSatisYazdir.h"
 #include "pos/ResimSeridi.h"
 #include "shell/Screens.h"
 
@@ -172,6 +173,25 @@ TEST_F(SaleSaveTest, ReturnButtonOpensTheReturnScreenOnlyInBrowseMode)
     kaydet();
     till->cxButton1->click();
     EXPECT_EQ(acilanEkranlar, QStringList{QStringLiteral("FHizliSatisIade")});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReturnTest, TheReturnSlipGroupsByPurchaseAccountAndNeedsOne)
+{
+    musteri();
+    tara(QStringLiteral("8690000000035"));
+    plan(0);
+    exec(QStringLiteral("update sss_kr_stokkart set alishesapno = '153.01.00001' where stokkod = 'S3'"));
+    PerakendeFisBaskisi b;
+    HizliSatisYazdirService(dm, iadeTuru()).hazirla(till->satis, b);
+    ASSERT_EQ(b.mtFatura.rowCount(), 1);
+    EXPECT_EQ(b.metinler.value(QStringLiteral("lb_toptutar")), QStringLiteral("300,00"));
+    exec(QStringLiteral("update sss_kr_stokkart set alishesapno = null where stokkod = 'S3'"));
+    EXPECT_THROW(HizliSatisYazdirService(dm, iadeTuru()).hazirla(till->satis, b), Abort);
+    EXPECT_EQ(script.lastShown(), QStringLiteral("HesapNo Olmayan Kalemler Var!"));
 }
 
 } // namespace
