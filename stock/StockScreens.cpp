@@ -9,6 +9,7 @@
 #include "stock/KritikStokRaporlari.h"
 #include "stock/MagazaKart.h"
 #include "stock/MagazaKullanicilari.h"
+#include "stock/UrunTakip.h"
 
 namespace talvo {
 
@@ -33,6 +34,7 @@ void registerStockScreens()
     ekle<TFEksiStokUyariDepolari>("TFEksiStokUyariDepolari");
     ekle<TFKritikStok>("TFKritikStok");
     ekle<TFKritikStokRaporlari>("TFKritikStokRaporlari");
+    ekle<TFUrunTakip>("TFUrunTakip");
 }
 
 } // namespace talvo
