@@ -9,6 +9,7 @@
 #include "stock/KritikStokRaporlari.h"
 #include "stock/MagazaKart.h"
 #include "stock/MagazaKullanicilari.h"
+#include "stock/ModelStokDuzeltmeleri.h"
 #include "stock/UrunTakip.h"
 
 namespace talvo {
@@ -35,6 +36,7 @@ void registerStockScreens()
     ekle<TFKritikStok>("TFKritikStok");
     ekle<TFKritikStokRaporlari>("TFKritikStokRaporlari");
     ekle<TFUrunTakip>("TFUrunTakip");
+    ekle<TFModelStokDuzeltmeleri>("TFModelStokDuzeltmeleri");
 }
 
 } // namespace talvo
