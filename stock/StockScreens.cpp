@@ -9,6 +9,8 @@
 #include "stock/KritikStokRaporlari.h"
 #include "stock/MagazaKart.h"
 #include "stock/MagazaKullanicilari.h"
+#include "stock/ModelStokDuzeltmeleri.h"
+#include "stock/UrunTakip.h"
 
 namespace talvo {
 
@@ -33,6 +35,8 @@ void registerStockScreens()
     ekle<TFEksiStokUyariDepolari>("TFEksiStokUyariDepolari");
     ekle<TFKritikStok>("TFKritikStok");
     ekle<TFKritikStokRaporlari>("TFKritikStokRaporlari");
+    ekle<TFUrunTakip>("TFUrunTakip");
+    ekle<TFModelStokDuzeltmeleri>("TFModelStokDuzeltmeleri");
 }
 
 } // namespace talvo

@@ -1,0 +1,53 @@
+#pragma once
+// "Ürün Takip": each model of a chosen basis from production order to sale, previewed
+// through the template UrunTakip or written to a workbook.
+#include "platform/MemTable.h"
+#include "shell/RaporDialog.h"
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace talvo {
+
+class CheckCombo;
+class TFOnizleme;
+
+class TFUrunTakip : public TFBaseRaporDialog {
+    Q_OBJECT
+public:
+    explicit TFUrunTakip(QWidget* parent = nullptr);
+    ~TFUrunTakip() override;
+
+    QCheckBox *chbTarih = nullptr, *chbCins = nullptr, *chbDepoKod = nullptr, *chbModelKod = nullptr,
+              *chbStokKod = nullptr, *chbCariNo = nullptr, *chbPartiNo = nullptr, *chbBarkodNo = nullptr;
+    QLineEdit *EdtTarih1 = nullptr, *EdtTarih2 = nullptr, *EdtDepoKod = nullptr, *EdtModelKod = nullptr,
+              *EdtStokKod = nullptr, *EdtCariNo = nullptr, *EdtPartiNo = nullptr, *EdtBarkodNo = nullptr;
+    CheckCombo* cbCins = nullptr;
+    QList<QCheckBox*> chbOk;
+    QList<CheckCombo*> CbOk;
+    QComboBox* CbSecenek = nullptr;
+    QPushButton* BtnExcel = nullptr;
+    MemTable mt;
+
+    static std::function<void(TFOnizleme&)>& onizleyici();
+
+    void chbTarihClick();
+    // 0: preview, 1: workbook
+    void BtnYazdirClick(int tag);
+    void BtnDuzenleClick();
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    bool hazirla();
+    QList<QCheckBox*> kutular() const;
+    QList<QLineEdit*> metinler() const;
+    QList<CheckCombo*> listeler() const;
+};
+
+} // namespace talvo
