@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "core/SqlText.h"
+#include "invoicing/EkranAc.h"
 #include "invoicing/FaturaListeleri.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
@@ -973,23 +974,8 @@ void TFrmSerbestFatura::EdtCariNoDblClick()
         Dialogs::showMessage(QStringLiteral("Özel Cari Ekranına Yetkiniz Bulunmamaktadır."));
         return;
     }
-    const QString sinif = QStringLiteral("TFOzelCariEkrani");
-    if (Screens::instance(sinif))
-        return;
-    QWidget* w = Screens::create(sinif, nullptr);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Özel Cari Ekranı")));
-        return;
-    }
-    const auto sil = qScopeGuard([w, sinif] {
-        Screens::setInstance(sinif, nullptr);
-        delete w;
-    });
-    Screens::setInstance(sinif, w);
-    setFormTag(w, kCariEkrani);
-    w->setProperty("DefaultCariNo", EdtCariNo->text());
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    ekranAc(QStringLiteral("TFOzelCariEkrani"), kCariEkrani, "DefaultCariNo", EdtCariNo->text(),
+            QStringLiteral("Özel Cari Ekranı"), nullptr);
 }
 
 void TFrmSerbestFatura::EdtTarihExit()
@@ -1093,23 +1079,7 @@ void TFrmSerbestFatura::dbg_originTVCellDblClick(int row)
             Dialogs::showMessage(QString::fromUtf8(k.mesaj));
             return;
         }
-        const QString sinif = QString::fromLatin1(k.sinif);
-        if (Screens::instance(sinif))
-            return;
-        QWidget* w = Screens::create(sinif, nullptr);
-        if (!w) {
-            Dialogs::showMessage(Screens::notAvailableText(tablo));
-            return;
-        }
-        const auto sil = qScopeGuard([w, sinif] {
-            Screens::setInstance(sinif, nullptr);
-            delete w;
-        });
-        Screens::setInstance(sinif, w);
-        setFormTag(w, k.formNo);
-        w->setProperty("DefaultHareketNo", no);
-        if (auto* d = qobject_cast<QDialog*>(w))
-            d->exec();
+        ekranAc(QString::fromLatin1(k.sinif), k.formNo, "DefaultHareketNo", no, tablo, nullptr);
         return;
     }
 }
