@@ -2,7 +2,7 @@
 
 #include "core/Dm.h"
 #include "invoicing/FaturaDeposu.h"
-#include "invoicing/EkranAc.h"
+#include "invoicing/FormOrtak.h"
 #include "invoicing/FaturaCariPoster.h"
 #include "invoicing/FaturaListeleri.h"
 #include "invoicing/FaturaRapor.h"
@@ -395,12 +395,7 @@ void TFrmSSSFatura::FormShow()
     } catch (const Error&) {
         // the form shows with what was done
     }
-    for (QLabel* l : findChildren<QLabel*>()) {
-        l->setText(QStringLiteral("  ") + l->text());
-        QFont f = l->font();
-        f.setBold(false);
-        l->setFont(f);
-    }
+    etiketleriDuzle(this);
 }
 
 void TFrmSSSFatura::FormClose()

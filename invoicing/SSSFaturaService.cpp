@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "invoicing/FaturaDeposu.h"
+#include "invoicing/FormOrtak.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 
@@ -51,11 +52,7 @@ QString tablonunHareketleri(const QList<BekleyenHareket>& secili, const QString&
 
 double SSSFaturaService::kurVeyaSifir(const QDate& tarih, const QString& pb)
 {
-    try {
-        return m_dm.KurBul(tarih, pb);
-    } catch (const Abort&) {
-        return 0;
-    }
+    return talvo::kurVeyaSifir(m_dm, tarih, pb);
 }
 
 QString SSSFaturaService::cariKosulu() const

@@ -2,7 +2,7 @@
 
 #include "core/Dm.h"
 #include "core/SqlText.h"
-#include "invoicing/EkranAc.h"
+#include "invoicing/FormOrtak.h"
 #include "invoicing/FaturaListeleri.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
@@ -422,14 +422,7 @@ void TFrmSerbestFatura::FormShow()
         } catch (const Error&) {
         }
     }
-    for (QLabel* l : findChildren<QLabel*>()) {
-        if (l == LbEttn)
-            continue;
-        l->setText(QStringLiteral("  ") + l->text());
-        QFont f = l->font();
-        f.setBold(false);
-        l->setFont(f);
-    }
+    etiketleriDuzle(this, LbEttn);
 }
 
 void TFrmSerbestFatura::FormClose()
@@ -988,17 +981,9 @@ void TFrmSerbestFatura::EdtTarihExit()
     } catch (const ConvertError&) {
         return;
     }
-    // a rate the user declines to define stays 0 and stops the save
-    const auto kur = [&](const char* pb) {
-        try {
-            return Dm->KurBul(tarih, QLatin1String(pb));
-        } catch (const Abort&) {
-            return 0.0;
-        }
-    };
-    const double usd = kur("USD");
-    const double eur = kur("EUR");
-    const double gbp = kur("GBP");
+    const double usd = kurVeyaSifir(*Dm, tarih, QStringLiteral("USD"));
+    const double eur = kurVeyaSifir(*Dm, tarih, QStringLiteral("EUR"));
+    const double gbp = kurVeyaSifir(*Dm, tarih, QStringLiteral("GBP"));
     islemKurlariniYaz(usd, eur, gbp);
 }
 

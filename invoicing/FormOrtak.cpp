@@ -1,10 +1,13 @@
-#include "invoicing/EkranAc.h"
+#include "invoicing/FormOrtak.h"
+
+#include "core/Dm.h"
 
 #include "platform/Dialogs.h"
 #include "shell/MenuService.h"
 #include "shell/Screens.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QScopeGuard>
 
 namespace talvo {
@@ -32,6 +35,27 @@ void ekranAc(const QString& sinif, int formNo, const char* ozellik, const QVaria
     w->setProperty(ozellik, deger);
     if (auto* d = qobject_cast<QDialog*>(w))
         d->exec();
+}
+
+void etiketleriDuzle(QWidget* form, const QLabel* haric)
+{
+    for (QLabel* l : form->findChildren<QLabel*>()) {
+        if (l == haric)
+            continue;
+        l->setText(QStringLiteral("  ") + l->text());
+        QFont f = l->font();
+        f.setBold(false);
+        l->setFont(f);
+    }
+}
+
+double kurVeyaSifir(TDm& dm, const QDate& tarih, const QString& pb)
+{
+    try {
+        return dm.KurBul(tarih, pb);
+    } catch (const Abort&) {
+        return 0;
+    }
 }
 
 } // namespace talvo
