@@ -14,7 +14,11 @@
 #include "shell/Screens.h"
 
 #include <QCheckBox>
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeView>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -297,6 +301,22 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
                            {QStringLiteral("Miktar"), 0.0}};
     });
     dbgTV->setRowPoster([this](int row) { return mtBeforePost(row); });
+    cxButton1 = new QPushButton(QStringLiteral("Ürün Ekle"), genel);
+    cxButton1->setObjectName(QStringLiteral("cxButton1"));
+    kutular->addWidget(cxButton1);
+    // the grid's menu: "Eski Fiyatlar" comes with the old-price dialog
+    dbgTV->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* iskonto = new QAction(QStringLiteral("İskonto"), dbgTV);
+    auto* altMenu = new QMenu(dbgTV);
+    QAction* buSatir = altMenu->addAction(QStringLiteral("Bu Satır"));
+    buSatir->setObjectName(QStringLiteral("Burn1"));
+    QAction* tumSatir = altMenu->addAction(QStringLiteral("Tüm Satır"));
+    tumSatir->setObjectName(QStringLiteral("mSatr1"));
+    iskonto->setMenu(altMenu);
+    dbgTV->view()->addAction(iskonto);
+    connectGuarded(buSatir, &QAction::triggered, this, [this] { Burn1Click(); });
+    connectGuarded(tumSatir, &QAction::triggered, this, [this] { mSatr1Click(); });
+    connectGuarded(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
     root->addWidget(sayfalar);
     root->addWidget(dbgTV, 1);
 
@@ -323,8 +343,10 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
         else if (ad == QLatin1String("Miktar") || ad == QLatin1String("BirimFiyat") || ad == QLatin1String("BCode") ||
                  ad == QLatin1String("KdvOran"))
             mtMiktarValidate(row);
-        else if (ad == QLatin1String("ListeFiyat") || ad == QLatin1String("IskontoOran"))
+        else if (ad == QLatin1String("ListeFiyat"))
             mtListeFiyatValidate(row);
+        else if (ad == QLatin1String("IskontoOran"))
+            mtIskontoOranValidate(row);
     });
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
     connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { navigasyon(Yon::Ilk); });
@@ -1101,7 +1123,7 @@ void TFrmSerbestFatura::mtHesapNoValidate(int row)
     alanYaz(row, "IskontoHesapUnvan", QString());
 }
 
-void TFrmSerbestFatura::satiriHesapla(int row)
+void TFrmSerbestFatura::satiriHesapla(int row, bool tevkifatli)
 {
     const double miktar = sayi(mt->value(row, QStringLiteral("Miktar")));
     const double bf = sayi(mt->value(row, QStringLiteral("BirimFiyat")));
@@ -1109,7 +1131,15 @@ void TFrmSerbestFatura::satiriHesapla(int row)
     const double oran = sayi(mt->value(row, QStringLiteral("KdvOran")));
     const double tutar = miktar * bf;
     const double tcode = miktar * bcode;
-    const double kdv = ikiHane(oran * tutar / 100);
+    double kdv = ikiHane(oran * tutar / 100);
+    // the withholding ratio "n/10" keeps back n tenths of the VAT
+    if (tevkifatli && chbTevkifat->isChecked() && tutar > 0 && Dm) {
+        const QString t = Dm->varsayilantevkifat.trimmed();
+        bool ok = false;
+        const int n = t.section(QLatin1Char('/'), 0, 0).toInt(&ok);
+        if (ok && n >= 1 && n <= 10 && t == QString::number(n) + QStringLiteral("/10"))
+            kdv -= kdv * n / 10;
+    }
     alanYaz(row, "TCode", tcode);
     alanYaz(row, "Tutar", tutar);
     alanYaz(row, "KdvTutar", kdv);
@@ -1120,7 +1150,7 @@ void TFrmSerbestFatura::mtMiktarValidate(int row)
 {
     AutoEdit = true;
     const auto geri = qScopeGuard([this] { AutoEdit = false; });
-    satiriHesapla(row);
+    satiriHesapla(row, true);
 }
 
 void TFrmSerbestFatura::mtListeFiyatValidate(int row)
@@ -1128,10 +1158,153 @@ void TFrmSerbestFatura::mtListeFiyatValidate(int row)
     AutoEdit = true;
     const auto geri = qScopeGuard([this] { AutoEdit = false; });
     const double liste = sayi(mt->value(row, QStringLiteral("ListeFiyat")));
-    const double iskonto = sayi(mt->value(row, QStringLiteral("IskontoOran"))) * liste / 100;
+    const double oran = sayi(mt->value(row, QStringLiteral("IskontoOran")));
+    const double iskonto = oran > 0 ? oran * liste / 100 : 0.0;
     alanYaz(row, "IskontoTutar", iskonto);
     alanYaz(row, "BirimFiyat", liste - iskonto);
-    satiriHesapla(row);
+    satiriHesapla(row, false);
+}
+
+void TFrmSerbestFatura::mtIskontoOranValidate(int row)
+{
+    // without a list price a new rate changes nothing else
+    if (sayi(mt->value(row, QStringLiteral("ListeFiyat"))) > 0)
+        mtListeFiyatValidate(row);
+}
+
+void TFrmSerbestFatura::iskontoUygula(int row, double i1, double i2, double i3, double i4)
+{
+    double liste = sayi(mt->value(row, QStringLiteral("ListeFiyat")));
+    double taban = liste;
+    AutoEdit = true;
+    const auto geri = qScopeGuard([this] { AutoEdit = false; });
+    if (liste == 0) {
+        liste = taban = sayi(mt->value(row, QStringLiteral("BirimFiyat")));
+        alanYaz(row, "ListeFiyat", liste);
+    } else if (liste < 0) {
+        taban = 0;
+    }
+    double p = taban - taban * i1 / 100;
+    if (i2 > 0) {
+        p -= p * i2 / 100;
+        if (i3 > 0) {
+            p -= p * i3 / 100;
+            if (i4 > 0)
+                p -= p * i4 / 100;
+        }
+    }
+    alanYaz(row, "BirimFiyat", p);
+    alanYaz(row, "IskontoTutar", liste - p);
+    // both prices 0: no rate can be told
+    alanYaz(row, "IskontoOran", liste != 0 ? (liste - p) * 100 / liste : 0.0);
+    const double miktar = sayi(mt->value(row, QStringLiteral("Miktar")));
+    const double tutar = ikiHane(miktar * p);
+    const double tcode = ikiHane(miktar * sayi(mt->value(row, QStringLiteral("BCode"))));
+    const double kdv = ikiHane(sayi(mt->value(row, QStringLiteral("KdvOran"))) * tutar / 100);
+    alanYaz(row, "Tutar", tutar);
+    alanYaz(row, "TCode", tcode);
+    alanYaz(row, "KdvTutar", kdv);
+    alanYaz(row, "TopTutar", ikiHane(tutar + tcode + kdv));
+}
+
+namespace {
+
+// The discount dialog's four rates; false when it was left without a first rate.
+bool iskontoSor(QWidget* parent, double (&oran)[4])
+{
+    Dm->AraOk = false;
+    Dm->Iskonto1 = Dm->Iskonto2 = Dm->Iskonto3 = Dm->Iskonto4 = 0;
+    QWidget* w = Screens::create(QStringLiteral("TFIskontoYap"), parent);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("İskonto")));
+        return false;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+    oran[0] = Dm->Iskonto1;
+    oran[1] = Dm->Iskonto2;
+    oran[2] = Dm->Iskonto3;
+    oran[3] = Dm->Iskonto4;
+    return Dm->AraOk && oran[0] > 0;
+}
+
+} // namespace
+
+void TFrmSerbestFatura::mSatr1Click()
+{
+    if (!Dm || (glbDurum != Ekle && glbDurum != Degistir) || !dbgTV->postRow() || mt->rowCount() == 0)
+        return;
+    const int simdiki = std::max(dbgTV->currentRow(), 0);
+    if (sayi(mt->value(simdiki, QStringLiteral("BirimFiyat"))) <= 0)
+        return;
+    double oran[4] = {};
+    if (!iskontoSor(this, oran))
+        return;
+    for (int r = 0; r < mt->rowCount(); ++r)
+        iskontoUygula(r, oran[0], oran[1], oran[2], oran[3]);
+}
+
+void TFrmSerbestFatura::Burn1Click()
+{
+    if (!Dm || (glbDurum != Ekle && glbDurum != Degistir) || !dbgTV->postRow())
+        return;
+    const int r = dbgTV->currentRow();
+    if (r < 0 || sayi(mt->value(r, QStringLiteral("BirimFiyat"))) <= 0)
+        return;
+    double oran[4] = {};
+    if (iskontoSor(this, oran))
+        iskontoUygula(r, oran[0], oran[1], oran[2], oran[3]);
+}
+
+void TFrmSerbestFatura::cxButton1Click()
+{
+    if (!Dm)
+        return;
+    if (EdtCariNo->text().trimmed().isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("CariNo Seçiniz!"));
+        EdtCariNo->setFocus();
+        return;
+    }
+    turuAl();
+    QWidget* w = Screens::create(QStringLiteral("TFrmStokKartSecim_FromKart"), this);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Ürün Ekle")));
+        return;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    // the form's own kind, not the menu's session code; the lines come back through the receiver
+    if (!Screens::instance(kSinif))
+        Screens::setInstance(kSinif, this);
+    w->setProperty("iade", QStringLiteral("0"));
+    w->setProperty("gDepoKod", m_tur ? QString::fromLatin1(m_tur->hareketTip) : Tip);
+    w->setProperty("gHT", QStringLiteral("FATURA"));
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+}
+
+bool TFrmSerbestFatura::satirBaslat()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return false;
+    if (dbgTV->isNewRow() && dbgTV->currentRow() >= 0)
+        return true;
+    return dbgTV->insertRow() >= 0;
+}
+
+void TFrmSerbestFatura::alanYaz(const QString& alan, const QVariant& deger)
+{
+    const int r = dbgTV->currentRow();
+    if (r >= 0 && mt->fieldIndex(alan) >= 0)
+        mt->setValue(r, alan, deger);
+}
+
+bool TFrmSerbestFatura::satirKaydet()
+{
+    const int r = dbgTV->currentRow();
+    if (r >= 0)
+        mt->setValue(r, QStringLiteral("HesapOnceki"), mt->value(r, QStringLiteral("HesapNo")));
+    return dbgTV->postRow();
 }
 
 bool TFrmSerbestFatura::mtBeforePost(int row)

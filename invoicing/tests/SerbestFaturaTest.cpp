@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QWidget>
 
 using namespace talvo;
 
@@ -193,6 +194,66 @@ TEST_F(SerbestFaturaTest, LineEntryChecksTheAccountAndComputesTheAmounts)
     f->chcIhracat->setChecked(QStringLiteral("303"), true);
     EXPECT_EQ(ds.lastShown(), QStringLiteral("Aynı Anda Birden Fazla İstisna Kod Seçilemez!"));
     EXPECT_EQ(f->IstisnaKod, QStringLiteral("302"));
+}
+
+TEST_F(SerbestFaturaTest, WithholdingDiscountsAndTheProductPickersLines)
+{
+    auto f = form();
+    f->BtnEkleClick();
+    f->mt->setValue(0, QStringLiteral("HesapNo"), QStringLiteral("600.01"));
+    const auto d = [&](int r, const char* a) { return f->mt->value(r, QLatin1String(a)).toDouble(); };
+    // withholding: "n/10" keeps back n tenths of the VAT; another text keeps it whole
+    f->chbTevkifat->setChecked(true);
+    const std::pair<const char*, double> oranlar[] = {{"3/10", 14}, {"10/10", 0}, {"11/10", 20}, {"", 20}};
+    for (const auto& [oran, kdv] : oranlar) {
+        dm->varsayilantevkifat = QString::fromLatin1(oran);
+        f->mt->setValue(0, QStringLiteral("Miktar"), 1.0);
+        f->mt->setValue(0, QStringLiteral("BirimFiyat"), 100.0);
+        EXPECT_DOUBLE_EQ(d(0, "KdvTutar"), kdv) << oran;
+        f->mt->setValue(0, QStringLiteral("BirimFiyat"), 0.0);
+    }
+    f->chbTevkifat->setChecked(false);
+
+    // 3 x 0,37 at 10 %: the rate's recalculation keeps 0,999, the all-lines discount 1,00
+    f->mt->setValue(0, QStringLiteral("Miktar"), 3.0);
+    f->mt->setValue(0, QStringLiteral("ListeFiyat"), 0.37);
+    f->mt->setValue(0, QStringLiteral("IskontoOran"), 10.0);
+    EXPECT_NEAR(d(0, "Tutar"), 0.999, 1e-12);
+    f->iskontoUygula(0, 10, 0, 50, 50);   // a second rate of 0 ignores the third and fourth
+    EXPECT_DOUBLE_EQ(d(0, "Tutar"), 1.0);
+    EXPECT_NEAR(d(0, "BirimFiyat"), 0.333, 1e-12);
+    // a list price below 0: unit price 0, the whole list price as discount, rate 100
+    f->mt->setValue(0, QStringLiteral("ListeFiyat"), -5.0);
+    f->iskontoUygula(0, 10, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(d(0, "BirimFiyat"), 0);
+    EXPECT_DOUBLE_EQ(d(0, "IskontoTutar"), -5);
+    EXPECT_DOUBLE_EQ(d(0, "IskontoOran"), 100);
+    // a list price of 0 takes the unit price first; chained rates
+    f->AutoEdit = true;
+    f->mt->setValue(0, QStringLiteral("ListeFiyat"), 0.0);
+    f->mt->setValue(0, QStringLiteral("BirimFiyat"), 200.0);
+    f->AutoEdit = false;
+    f->iskontoUygula(0, 10, 10, 0, 0);
+    EXPECT_DOUBLE_EQ(d(0, "ListeFiyat"), 200);
+    EXPECT_DOUBLE_EQ(d(0, "BirimFiyat"), 162);
+
+    // "Ürün Ekle" needs an account; the picker's lines come through the form
+    DialogScript ds;
+    f->cxButton1Click();
+    EXPECT_EQ(ds.lastShown(), QStringLiteral("CariNo Seçiniz!"));
+    EXPECT_EQ(f->focusWidget(), f->EdtCariNo);
+    ASSERT_TRUE(f->dbgTV->postRow());   // the first line is done: the picker's line comes after it
+    StokSatirAlicisi& alici = *f;
+    alici.autoEdit() = true;
+    ASSERT_TRUE(alici.satirBaslat());
+    alici.alanYaz(QStringLiteral("HesapNo"), QStringLiteral("153.01"));
+    alici.alanYaz(QStringLiteral("HesapUnvan"), QStringLiteral("TİCARİ MALLAR"));
+    alici.alanYaz(QStringLiteral("Miktar"), 5.0);
+    alici.autoEdit() = false;
+    EXPECT_TRUE(alici.satirKaydet());
+    EXPECT_EQ(f->mt->rowCount(), 2);
+    EXPECT_EQ(f->mt->value(1, QStringLiteral("SiraNo")).toInt(), 2);
+    EXPECT_EQ(d(1, "Miktar"), 5);
 }
 
 TEST_F(SerbestFaturaTest, ReadingShowsTheStoredInvoiceInBrowseModeWithinTheCardRights)
