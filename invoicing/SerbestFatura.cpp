@@ -304,7 +304,7 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     cxButton1 = new QPushButton(QStringLiteral("Ürün Ekle"), genel);
     cxButton1->setObjectName(QStringLiteral("cxButton1"));
     kutular->addWidget(cxButton1);
-    // the grid's menu: "Eski Fiyatlar" comes with the old-price dialog
+    // the grid's menu
     dbgTV->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* iskonto = new QAction(QStringLiteral("İskonto"), dbgTV);
     auto* altMenu = new QMenu(dbgTV);
@@ -313,7 +313,17 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     QAction* tumSatir = altMenu->addAction(QStringLiteral("Tüm Satır"));
     tumSatir->setObjectName(QStringLiteral("mSatr1"));
     iskonto->setMenu(altMenu);
+    auto* eskiFiyat = new QAction(QStringLiteral("Eski Fiyatlar"), dbgTV);
+    eskiFiyat->setObjectName(QStringLiteral("EskiFiyatlat1"));
+    auto* hesapAra = new QAction(QStringLiteral("HesapNo Ara"), dbgTV);
+    auto* mtAra = new QAction(QStringLiteral("MT Ara"), dbgTV);
+    dbgTV->view()->addAction(eskiFiyat);
     dbgTV->view()->addAction(iskonto);
+    dbgTV->view()->addAction(hesapAra);
+    dbgTV->view()->addAction(mtAra);
+    connectGuarded(eskiFiyat, &QAction::triggered, this, [this] { EskiFiyatlat1Click(); });
+    connectGuarded(hesapAra, &QAction::triggered, this, [this] { dbgTVHesapNoPropertiesButtonClick(); });
+    connectGuarded(mtAra, &QAction::triggered, this, [this] { dbgTVMTPropertiesButtonClick(); });
     connectGuarded(buSatir, &QAction::triggered, this, [this] { Burn1Click(); });
     connectGuarded(tumSatir, &QAction::triggered, this, [this] { mSatr1Click(); });
     connectGuarded(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
@@ -1255,6 +1265,80 @@ void TFrmSerbestFatura::Burn1Click()
     double oran[4] = {};
     if (iskontoSor(this, oran))
         iskontoUygula(r, oran[0], oran[1], oran[2], oran[3]);
+}
+
+void TFrmSerbestFatura::dbgTVHesapNoPropertiesButtonClick()
+{
+    const int row = dbgTV->currentRow();
+    if (!Dm || row < 0 || (glbDurum != Ekle && glbDurum != Degistir) || !m_tur)
+        return;
+    // the form's own kind chooses the routing account
+    const QString kod = QString::fromLatin1(m_tur->hareketTip);
+    QString kok;
+    if (kod == QLatin1String("AF") || kod == QLatin1String("FSN"))
+        kok = Dm->Alis;
+    else if (kod == QLatin1String("AI"))
+        kok = Dm->AlisIade;
+    else if (kod == QLatin1String("SF") || kod == QLatin1String("FRN") || kod == QLatin1String("NS") ||
+             kod == QLatin1String("NI"))
+        kok = Dm->Satis;
+    else if (kod == QLatin1String("SI"))
+        kok = Dm->satisIade;
+    else
+        return;
+    const QString sql = QStringLiteral("select kartno as KartNo, unvan as Unvan from v_tumhesaplar where ") +
+                        TDm::GetLikeHazirlama(QStringLiteral("kartno"), kok);
+    const QString anahtar = objectName() + QStringLiteral(".dbgTVHesapNo");
+    Dm->Oku_gitemindex(anahtar);
+    Dm->ArabulDev(sql, QStringLiteral("KartNo"), QStringLiteral("60,120"), mt->value(row, QStringLiteral("HesapNo")).toString());
+    Dm->Yaz_gitemindex(anahtar);
+    if (!Dm->AraOk)
+        return;
+    BtnModelKod.clear();
+    mt->setValue(row, QStringLiteral("HesapNo"), Dm->gvListeleReturn1);
+}
+
+void TFrmSerbestFatura::dbgTVMTPropertiesButtonClick()
+{
+    const int row = dbgTV->currentRow();
+    if (!Dm || row < 0 || (glbDurum != Ekle && glbDurum != Degistir))
+        return;
+    const QString anahtar = objectName() + QStringLiteral(".dbgTVMT");
+    Dm->Oku_gitemindex(anahtar);
+    Dm->ArabulDev(QStringLiteral("select unvan from om_kr_musteritemsilci order by unvan"), QStringLiteral("unvan"),
+                  QStringLiteral("120"), mt->value(row, QStringLiteral("MT")).toString());
+    Dm->Yaz_gitemindex(anahtar);
+    if (Dm->AraOk)
+        mt->setValue(row, QStringLiteral("MT"), Dm->gvListeleReturn1);
+}
+
+void TFrmSerbestFatura::EskiFiyatlat1Click()
+{
+    const int row = dbgTV->currentRow();
+    if (!Dm || row < 0)
+        return;
+    const QList<SerbestFaturaService::EskiFiyat> fiyatlar = SerbestFaturaService(*Dm).eskiFiyatlar(
+        EdtCariNo->text().trimmed(), mt->value(row, QStringLiteral("HesapNo")).toString(),
+        mt->value(row, QStringLiteral("ParaBirimi")).toString());
+    Dm->TFGBF = 0;
+    QWidget* w = Screens::create(QStringLiteral("TFMessageBox"), this);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Eski Fiyatlar")));
+        return;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    // the dialog shows its table "mt" of date, price, currency and quantity
+    if (auto* t = w->findChild<MemTable*>(QStringLiteral("mt")))
+        for (const auto& f : fiyatlar)
+            t->appendRow(QVariantMap{{QStringLiteral("Tarih"), f.tarih},
+                                     {QStringLiteral("BirimFiyat"), f.fiyat},
+                                     {QStringLiteral("ParaBirimi"), f.pb},
+                                     {QStringLiteral("Miktar"), f.miktar}});
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+    // the pick is the second price; the line's arithmetic follows
+    if (Dm->AraOk)
+        mt->setValue(row, QStringLiteral("BCode"), Dm->TFGBF);
 }
 
 void TFrmSerbestFatura::cxButton1Click()

@@ -117,6 +117,12 @@ public:
     // "İskonto" -> "Tüm Satır" / "Bu Satır": the discount dialog's rates on every line or the
     // current one; iskontoUygula applies rates without the dialog.
     void mSatr1Click();
+    // The grid's lookups (add and change mode): the line account among the kind's routing
+    // accounts, and the customer representative.
+    void dbgTVHesapNoPropertiesButtonClick();
+    void dbgTVMTPropertiesButtonClick();
+    // "Eski Fiyatlar": the account's ten newest prices of the line; a pick goes to BCode.
+    void EskiFiyatlat1Click();
     void Burn1Click();
     void iskontoUygula(int row, double i1, double i2, double i3, double i4);
     // "Ürün Ekle": the product picker fills lines through the form's receiver.

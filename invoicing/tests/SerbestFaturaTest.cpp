@@ -19,6 +19,32 @@ using namespace talvo;
 
 namespace {
 
+// The lookup dialog as the data module sees it: picks `secim` (nothing when empty) and keeps the queries.
+class SahteArama : public TDm::ArabulPencere {
+public:
+    SahteArama()
+    {
+        grid = new GridView(&form, QStringLiteral("dbg"));
+        grid->addColumn(QStringLiteral("c1"), QStringLiteral("Kod"));
+        TDm::onArabulPenceresi = [this](int) -> TDm::ArabulPencere* { return this; };
+    }
+    ~SahteArama() override { TDm::onArabulPenceresi = nullptr; }
+    GridView* aramaIzgarasi() override { return grid; }
+    QWidget* pencere() override { return &form; }
+    void AramaHazirla(int, const QString&, bool) override {}
+    TDm::ArabulSonuc Goster(const QString& s, const QStringList&, const QString&, const QString&) override
+    {
+        sorgular << s;
+        TDm::ArabulSonuc r;
+        r.AraOk = !secim.isEmpty();
+        r.degerler = secim;
+        return r;
+    }
+    QWidget form;
+    GridView* grid;
+    QStringList secim, sorgular;
+};
+
 class SerbestFaturaTest : public talvo::testing::SSSFaturaFixture {
 protected:
     void SetUp() override
@@ -254,6 +280,43 @@ TEST_F(SerbestFaturaTest, WithholdingDiscountsAndTheProductPickersLines)
     EXPECT_EQ(f->mt->rowCount(), 2);
     EXPECT_EQ(f->mt->value(1, QStringLiteral("SiraNo")).toInt(), 2);
     EXPECT_EQ(d(1, "Miktar"), 5);
+}
+
+TEST_F(SerbestFaturaTest, LookupsTakeTheKindsRoutingAccountAndOldPricesTheNewestTen)
+{
+    dm->Satis = QStringLiteral("600,601");
+    auto f = form();
+    f->BtnEkleClick();
+    f->BtnModelKod = QStringLiteral("M1");
+    SahteArama arama;
+    arama.secim = QStringList{QStringLiteral("600.01")};
+    f->dbgTVHesapNoPropertiesButtonClick();
+    ASSERT_EQ(arama.sorgular.size(), 1);
+    EXPECT_TRUE(arama.sorgular[0].contains(QStringLiteral("'600%'"))) << arama.sorgular[0].toStdString();
+    EXPECT_TRUE(arama.sorgular[0].contains(QStringLiteral("'601%'")));
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("HesapUnvan")).toString(), QStringLiteral("YURT İÇİ SATIŞ"));
+    EXPECT_TRUE(f->mt->value(0, QStringLiteral("StokKod")).toString().isEmpty());   // the pick empties the code
+    // a kind without a routing account opens nothing
+    auto u = form("Uretim");
+    u->BtnEkleClick();
+    u->dbgTVHesapNoPropertiesButtonClick();
+    EXPECT_EQ(arama.sorgular.size(), 1);
+
+    // twelve earlier prices of the line: the newest ten, oldest first; other accounts, currencies
+    // and deleted invoices do not count
+    for (int i = 1; i <= 12; ++i)
+        fatura(400 + i, "M001", QDate(2024, 1, i));
+    fatura(420, "M002", QDate(2024, 2, 1));
+    fatura(421, "M001", QDate(2024, 2, 2), "SF", true);
+    exec(QStringLiteral("update om_hr_detfatura set birimfiyat = sistemno - 400, bcode = 0.5"));
+    const auto fiyatlar = SerbestFaturaService(*dm).eskiFiyatlar(QStringLiteral("M001"), QStringLiteral("600.01"),
+                                                                 QStringLiteral("USD"));
+    ASSERT_EQ(fiyatlar.size(), 10);
+    EXPECT_EQ(fiyatlar.first().tarih, QDate(2024, 1, 3));
+    EXPECT_EQ(fiyatlar.last().tarih, QDate(2024, 1, 12));
+    EXPECT_DOUBLE_EQ(fiyatlar.last().fiyat, 12.5);
+    EXPECT_TRUE(SerbestFaturaService(*dm).eskiFiyatlar(QStringLiteral("M001"), QStringLiteral("600.01"),
+                                                       QStringLiteral("TL")).isEmpty());
 }
 
 TEST_F(SerbestFaturaTest, ReadingShowsTheStoredInvoiceInBrowseModeWithinTheCardRights)
