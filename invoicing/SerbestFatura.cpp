@@ -317,6 +317,12 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     eskiFiyat->setObjectName(QStringLiteral("EskiFiyatlat1"));
     auto* hesapAra = new QAction(QStringLiteral("HesapNo Ara"), dbgTV);
     auto* mtAra = new QAction(QStringLiteral("MT Ara"), dbgTV);
+    auto* modelAra = new QAction(QStringLiteral("Model Ara"), dbgTV);
+    auto* stokAra = new QAction(QStringLiteral("Kod Ara"), dbgTV);
+    dbgTV->view()->addAction(modelAra);
+    dbgTV->view()->addAction(stokAra);
+    connectGuarded(modelAra, &QAction::triggered, this, [this] { dbgTVModelKodPropertiesButtonClick(); });
+    connectGuarded(stokAra, &QAction::triggered, this, [this] { dbgTVStokKodPropertiesButtonClick(); });
     dbgTV->view()->addAction(eskiFiyat);
     dbgTV->view()->addAction(iskonto);
     dbgTV->view()->addAction(hesapAra);
@@ -1296,6 +1302,80 @@ void TFrmSerbestFatura::dbgTVHesapNoPropertiesButtonClick()
         return;
     BtnModelKod.clear();
     mt->setValue(row, QStringLiteral("HesapNo"), Dm->gvListeleReturn1);
+}
+
+QString TFrmSerbestFatura::cinsKosulu(const QStringList& bayraklar)
+{
+    QStringList terimler;
+    for (qsizetype i = 0; i < Dm->SLCinsList_Kod.size() && i < bayraklar.size(); ++i)
+        if (bayraklar[i] == QLatin1String("1"))
+            terimler << QStringLiteral("(CINSKOD = ") + sqlQuote(Dm->SLCinsList_Kod[i]) + QLatin1Char(')');
+    // no admitted kind lists nothing
+    return terimler.isEmpty() ? QStringLiteral("1=0") : terimler.join(QStringLiteral(" or "));
+}
+
+bool TFrmSerbestFatura::satisHesabi() const
+{
+    const QString kod = m_tur ? QString::fromLatin1(m_tur->hareketTip) : Tip;
+    return kod == QLatin1String("SF") || kod == QLatin1String("SI") || kod == QLatin1String("NS") ||
+           kod == QLatin1String("FRN");
+}
+
+void TFrmSerbestFatura::dbgTVModelKodPropertiesButtonClick()
+{
+    const int row = dbgTV->currentRow();
+    if (!Dm || row < 0 || (glbDurum != Ekle && glbDurum != Degistir))
+        return;
+    const QString sql = QStringLiteral("Select ModelKod,Unvan from SSS_KR_MODELKART Where 1=1 and (") +
+                        cinsKosulu(Dm->SLCinsList_FlgSatilabilir) + QLatin1Char(')');
+    const QString anahtar = objectName() + QStringLiteral(".dbgTVModelKod");
+    Dm->Oku_gitemindex(anahtar);
+    Dm->ArabulDev(sql, QStringLiteral("ModelKod"), QStringLiteral("50,100"), mt->value(row, QStringLiteral("ModelKod")).toString());
+    Dm->Yaz_gitemindex(anahtar);
+    if (!Dm->AraOk)
+        return;
+    const QString model = Dm->gvListeleReturn1;
+    SqlQuery q = Dm->DbBaglanti.query(QStringLiteral(
+        "Select first 1 StokKod,SatisHesapNo,AlisHesapNo From SSS_KR_STOKKART Where ModelKod=:ModelKod order by stokkod"));
+    q.bind(QStringLiteral("ModelKod"), model).exec();
+    const QString hesap = q.next() ? q.str(satisHesabi() ? QStringLiteral("SatisHesapNo") : QStringLiteral("AlisHesapNo"))
+                                   : QString();
+    BtnModelKod = model;
+    mt->setValue(row, QStringLiteral("HesapNo"), hesap.trimmed());
+}
+
+void TFrmSerbestFatura::dbgTVStokKodPropertiesButtonClick()
+{
+    const int row = dbgTV->currentRow();
+    if (!Dm || row < 0 || (glbDurum != Ekle && glbDurum != Degistir) || !m_tur)
+        return;
+    const QString k = m_tur->faturaTipi();
+    QStringList bayraklar;
+    if (k == QLatin1String("Sevk") || k == QLatin1String("SevkIade") || k == QLatin1String("Nakil") ||
+        k == QLatin1String("NakilIade"))
+        bayraklar = Dm->SLCinsList_FlgSatilabilir;
+    else if (k == QLatin1String("MalGiris") || k == QLatin1String("AlisIade"))
+        bayraklar = Dm->SLCinsList_FlgAlinabilir;
+    else if (k == QLatin1String("Istasyon") || k == QLatin1String("Uretim") || k == QLatin1String("Fire"))
+        bayraklar = Dm->SLCinsList_FlgUretilebilir;
+    QString kosul = QStringLiteral("(") + cinsKosulu(bayraklar) + QLatin1Char(')');
+    const QString model = mt->value(row, QStringLiteral("ModelKod")).toString().trimmed();
+    if (!model.isEmpty())
+        kosul += QStringLiteral(" and ModelKod=") + sqlQuote(model);
+    const bool modeller = chbModelKod->isChecked();
+    const QString sql = modeller ? QStringLiteral("select ModelKod,Unvan,SatisHesapNo,AlisHesapNo From sss_kr_modelKart "
+                                                  "Where Aktif=1 and ") + kosul
+                                 : QStringLiteral("select StokKod,Unvan,SatisHesapNo,AlisHesapNo From sss_kr_StokKart "
+                                                  "Where Aktif=1 and ") + kosul;
+    const QString anahtar = objectName() + QStringLiteral(".dbgTVStokKod");
+    Dm->Oku_gitemindex(anahtar);
+    Dm->ArabulDev(sql, modeller ? QStringLiteral("ModelKod;AlisHesapNo;SatisHesapNo") : QStringLiteral("StokKod;AlisHesapNo;SatisHesapNo"),
+                  QStringLiteral("50,100,100"), mt->value(row, QStringLiteral("StokKod")).toString());
+    Dm->Yaz_gitemindex(anahtar);
+    if (!Dm->AraOk)
+        return;
+    BtnModelKod = Dm->gvListeleReturn1;
+    mt->setValue(row, QStringLiteral("HesapNo"), satisHesabi() ? Dm->gvListeleReturn3 : Dm->gvListeleReturn2);
 }
 
 void TFrmSerbestFatura::dbgTVMTPropertiesButtonClick()

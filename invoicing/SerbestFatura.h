@@ -121,6 +121,10 @@ public:
     // accounts, and the customer representative.
     void dbgTVHesapNoPropertiesButtonClick();
     void dbgTVMTPropertiesButtonClick();
+    // Model (sellable kinds) and product (the kind word's kinds; models while "ModelKod" is
+    // ticked): a pick gives the line its code and the card's sales or purchase account.
+    void dbgTVModelKodPropertiesButtonClick();
+    void dbgTVStokKodPropertiesButtonClick();
     // "Eski Fiyatlar": the account's ten newest prices of the line; a pick goes to BCode.
     void EskiFiyatlat1Click();
     void Burn1Click();
@@ -159,6 +163,9 @@ private:
     void satiriHesapla(int row, bool tevkifatli);
     void alanYaz(int row, const char* alan, const QVariant& v);
     void numaraArama(QLineEdit* alan, const char* sonuc);
+    // " (CINSKOD = 'A') or (CINSKOD = 'B')" of the kinds whose flag list holds "1"; "1=0" for none.
+    static QString cinsKosulu(const QStringList& bayraklar);
+    bool satisHesabi() const;
 
     const FaturaTuru* m_tur = nullptr;
     YukluFatura m_yuklu;   // the header as read, checked again under the lock

@@ -319,6 +319,39 @@ TEST_F(SerbestFaturaTest, LookupsTakeTheKindsRoutingAccountAndOldPricesTheNewest
                                                        QStringLiteral("TL")).isEmpty());
 }
 
+TEST_F(SerbestFaturaTest, ModelAndProductLookupsFollowTheKindFlagsAndGiveTheCardsAccount)
+{
+    exec(QStringLiteral("insert into sss_kr_cins (cinskod, unvan, flg_alinabilir, flg_satilabilir, flg_uretilebilir) "
+                        "values ('TRIKO', 'Triko', 0, 1, 0)"));
+    exec(QStringLiteral("insert into sss_kr_cins (cinskod, unvan, flg_alinabilir, flg_satilabilir, flg_uretilebilir) "
+                        "values ('IPLIK', 'İplik', 1, 0, 0)"));
+    exec(QStringLiteral("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('600.02', 'PERAKENDE', 1, 1)"));
+    dm->FillCinsList();
+    SahteArama arama;
+    auto f = form();
+    f->BtnEkleClick();
+    arama.secim = QStringList{QStringLiteral("M1")};
+    f->dbgTVModelKodPropertiesButtonClick();
+    ASSERT_EQ(arama.sorgular.size(), 1);
+    EXPECT_TRUE(arama.sorgular[0].contains(QStringLiteral("(CINSKOD = 'TRIKO')")));
+    EXPECT_FALSE(arama.sorgular[0].contains(QStringLiteral("IPLIK")));
+    // the model's first stock card gives the sales account; the line takes the model code
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("HesapNo")).toString(), QStringLiteral("600.02"));
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("ModelKod")).toString(), QStringLiteral("M1"));
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("StokKod")).toString(), QStringLiteral("M1"));
+
+    // a purchase lists the purchasable kinds' models and takes the purchase account
+    auto g = form("MalGiris");
+    g->BtnEkleClick();
+    arama.secim = QStringList{QStringLiteral("M2"), QStringLiteral("153.01"), QStringLiteral("600.01")};
+    g->dbgTVStokKodPropertiesButtonClick();
+    ASSERT_EQ(arama.sorgular.size(), 2);
+    EXPECT_TRUE(arama.sorgular[1].contains(QStringLiteral("sss_kr_modelKart")));
+    EXPECT_TRUE(arama.sorgular[1].contains(QStringLiteral("(CINSKOD = 'IPLIK')")));
+    EXPECT_EQ(g->mt->value(0, QStringLiteral("HesapNo")).toString(), QStringLiteral("153.01"));
+    EXPECT_EQ(g->mt->value(0, QStringLiteral("StokKod")).toString(), QStringLiteral("M2"));
+}
+
 TEST_F(SerbestFaturaTest, ReadingShowsTheStoredInvoiceInBrowseModeWithinTheCardRights)
 {
     fatura(5, "M001", QDate(2024, 5, 10));
