@@ -51,6 +51,10 @@ void registerInvoicingScreens()
     // the general invoice for hub, documents and lists: "Fatura_Tip", "Tip", "DefaultSistemNo",
     // "DefaultCariNo", "irs", "oc", "TipHesapNo", "FormNo", "Caption"
     Screens::addAction(QStringLiteral("SerbestFaturaAc"), [](const QVariantMap& args) { TFrmSerbestFatura::ac(args); });
+    // the product picker's lines for the open general invoice
+    stokSatirAlicisiEkle(QStringLiteral("FATURA"), [] {
+        return dynamic_cast<StokSatirAlicisi*>(Screens::instance(QStringLiteral("TFrmSerbestFatura")));
+    });
 }
 
 } // namespace talvo

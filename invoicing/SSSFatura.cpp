@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "invoicing/FaturaDeposu.h"
+#include "invoicing/FormOrtak.h"
 #include "invoicing/FaturaCariPoster.h"
 #include "invoicing/FaturaListeleri.h"
 #include "invoicing/FaturaRapor.h"
@@ -394,12 +395,7 @@ void TFrmSSSFatura::FormShow()
     } catch (const Error&) {
         // the form shows with what was done
     }
-    for (QLabel* l : findChildren<QLabel*>()) {
-        l->setText(QStringLiteral("  ") + l->text());
-        QFont f = l->font();
-        f.setBold(false);
-        l->setFont(f);
-    }
+    etiketleriDuzle(this);
 }
 
 void TFrmSSSFatura::FormClose()
@@ -677,15 +673,9 @@ void TFrmSSSFatura::dbgTVCellDblClick(int row)
 {
     if (row < 0 || mt->rowCount() == 0 || !chbModelGruplu->isChecked())
         return;
-    QWidget* w = Screens::create(QStringLiteral("TFModelKart"), this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Model Kart")));
-        return;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("DefaultKartNo", mt->value(row, QStringLiteral("StokKod")).toString());
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    // the card's own right is the card's business
+    ekranAc(QStringLiteral("TFModelKart"), 0, "DefaultKartNo", mt->value(row, QStringLiteral("StokKod")).toString(),
+            QStringLiteral("Model Kart"), this);
 }
 
 void TFrmSSSFatura::islemKurlari(double& usd, double& eur, double& gbp) const
@@ -721,25 +711,9 @@ void TFrmSSSFatura::BtnCariKartClick()
                                      : QStringLiteral("Cari Kart(Satıcı) Ekranına Yetkiniz Bulunmamaktadır."));
         return;
     }
-    const QString sinif = QStringLiteral("TFrmYeniCari");
-    if (Screens::instance(sinif))
-        return;
     menuSession().glbKebir = musteri ? QStringLiteral("120") : QStringLiteral("320");
-    QWidget* w = Screens::create(sinif, this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Cari Kart")));
-        return;
-    }
-    const auto sil = qScopeGuard([w, sinif] {
-        Screens::setInstance(sinif, nullptr);
-        delete w;
-    });
-    Screens::setInstance(sinif, w);
-    setFormTag(w, formNo);
-    w->setWindowTitle(musteri ? QStringLiteral("CARIKART (MUSTERI)") : QStringLiteral("CARIKART (SATICI)"));
-    w->setProperty("DefaultCariNo", cari.mid(1));
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    ekranAc(QStringLiteral("TFrmYeniCari"), formNo, "DefaultCariNo", cari.mid(1), QStringLiteral("Cari Kart"), this,
+            musteri ? QStringLiteral("CARIKART (MUSTERI)") : QStringLiteral("CARIKART (SATICI)"));
 }
 
 void TFrmSSSFatura::BtnHareketClick()
@@ -748,23 +722,7 @@ void TFrmSSSFatura::BtnHareketClick()
         return;
     if (!Dm->YetkisiVarmi(Dm->glbKullaniciAdi, kSevkFormu))
         return;
-    const QString sinif = QStringLiteral("TFrmSatis");
-    if (Screens::instance(sinif))
-        return;
-    QWidget* w = Screens::create(sinif, this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Satış")));
-        return;
-    }
-    const auto sil = qScopeGuard([w, sinif] {
-        Screens::setInstance(sinif, nullptr);
-        delete w;
-    });
-    Screens::setInstance(sinif, w);
-    setFormTag(w, kSevkFormu);
-    w->setProperty("DefaultHareketNo", hn);
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    ekranAc(QStringLiteral("TFrmSatis"), kSevkFormu, "DefaultHareketNo", hn, QStringLiteral("Satış"), this);
 }
 
 void TFrmSSSFatura::BtnFaturaDuzenleClick()

@@ -11,22 +11,6 @@ namespace {
 
 const QString kNoLu = QStringLiteral(" no\"lu ");
 
-QString sayiListesi(const QList<qint64>& sayilar)
-{
-    QStringList p;
-    for (qint64 n : sayilar)
-        p << QString::number(n);
-    return p.join(QLatin1Char(','));
-}
-
-QList<qint64> tablonun(const QList<BekleyenHareket>& secili, const QString& tablo)
-{
-    QList<qint64> r;
-    for (const BekleyenHareket& h : secili)
-        if (h.tablo == tablo)
-            r << h.hareketNo;
-    return r;
-}
 
 bool sevk(const FaturaTuru& t)
 {
@@ -178,7 +162,9 @@ SSSFaturaSonuc SSSFaturaKayit::yaz(const SSSFaturaGirdi& g)
     b.sysSaat = TDm::GetSqlTime();
     b.sysKullanici = m_dm.glbKullaniciAdi;
     if (sevk(tur)) {
-        QList<qint64> sevkler = tablonun(g.secili, QString::fromLatin1(tur.basTablo));
+        QList<qint64> sevkler;
+        for (const BekleyenHareket& h : g.secili)
+            sevkler << h.hareketNo;
         const auto fb = SSSFaturaService(m_dm, tur).basSatisMusteri(sevkler);
         b.fbCariNo = fb[0];
         b.fbMusteri = fb[1];
@@ -246,7 +232,7 @@ SSSFaturaSonuc SSSFaturaKayit::yaz(const SSSFaturaGirdi& g)
     if (sevk(tur)) {
         // a line's description becomes the batch of the despatch lines it came from
         const ListeKosulu k = sayiListesiKosulu(QStringLiteral("hareketno"),
-                                                sayiListesi(tablonun(g.secili, QString::fromLatin1(tur.basTablo))));
+                                                tablonunHareketleri(g.secili, QString::fromLatin1(tur.basTablo)));
         const QString kolon = g.grup == Gruplama::Model ? QStringLiteral("modelkod") : QStringLiteral("stokkod");
         if (!k.bos())
             for (const SSSKayitSatiri& l : g.satirlar) {
@@ -269,7 +255,7 @@ SSSFaturaSonuc SSSFaturaKayit::yaz(const SSSFaturaGirdi& g)
             if (!*bas)
                 continue;
             const ListeKosulu k =
-                sayiListesiKosulu(QStringLiteral("h.hareketno"), sayiListesi(tablonun(g.secili, QString::fromLatin1(bas))));
+                sayiListesiKosulu(QStringLiteral("h.hareketno"), tablonunHareketleri(g.secili, QString::fromLatin1(bas)));
             if (k.bos())
                 continue;
             QVariantMap v = k.binds;

@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "invoicing/FaturaDeposu.h"
+#include "invoicing/FormOrtak.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 
@@ -23,22 +24,13 @@ QString kosulVeya(const QString& k)
     return t.isEmpty() ? QStringLiteral("(1=1)") : QStringLiteral("(") + t + QLatin1Char(')');
 }
 
+
 QString sayiListesi(const QList<qint64>& sayilar)
 {
     QStringList p;
     for (qint64 n : sayilar)
         p << QString::number(n);
     return p.join(QLatin1Char(','));
-}
-
-// The ticked numbers of one header table.
-QList<qint64> tablonun(const QList<BekleyenHareket>& secili, const QString& tablo)
-{
-    QList<qint64> r;
-    for (const BekleyenHareket& h : secili)
-        if (h.tablo == tablo)
-            r << h.hareketNo;
-    return r;
 }
 
 QString bosaTL(const QString& pb)
@@ -49,13 +41,18 @@ QString bosaTL(const QString& pb)
 
 } // namespace
 
+QString tablonunHareketleri(const QList<BekleyenHareket>& secili, const QString& tablo)
+{
+    QStringList p;
+    for (const BekleyenHareket& h : secili)
+        if (h.tablo == tablo)
+            p << QString::number(h.hareketNo);
+    return p.join(QLatin1Char(','));
+}
+
 double SSSFaturaService::kurVeyaSifir(const QDate& tarih, const QString& pb)
 {
-    try {
-        return m_dm.KurBul(tarih, pb);
-    } catch (const Abort&) {
-        return 0;
-    }
+    return talvo::kurVeyaSifir(m_dm, tarih, pb);
 }
 
 QString SSSFaturaService::cariKosulu() const
@@ -183,7 +180,7 @@ QList<SSSFaturaSatiri> SSSFaturaService::satirlar(Gruplama mod, const QList<Bekl
     for (const auto& [bas, det] : kaynaklar) {
         if (!*bas)
             continue;
-        const ListeKosulu k = sayiListesiKosulu(QStringLiteral("sa.hareketno"), sayiListesi(tablonun(secili, L(bas))));
+        const ListeKosulu k = sayiListesiKosulu(QStringLiteral("sa.hareketno"), tablonunHareketleri(secili, L(bas)));
         if (k.bos())
             continue;
         SqlQuery q = m_dm.DbBaglanti.query(satirSorgusu(mod, bas, det, k.sql));
@@ -223,7 +220,7 @@ HareketTarihi SSSFaturaService::hareketTarih(const QList<BekleyenHareket>& secil
     QString sql;
     QVariantMap binds;
     if (QLatin1String(m_tur.gorunum) == QLatin1String("Uretim")) {
-        const ListeKosulu k = sayiListesiKosulu(QStringLiteral("hareketno"), sayiListesi(tablonun(secili, L(m_tur.basTablo))));
+        const ListeKosulu k = sayiListesiKosulu(QStringLiteral("hareketno"), tablonunHareketleri(secili, L(m_tur.basTablo)));
         if (k.bos())
             return h;
         sql = QStringLiteral("select first 1 tarih, aciklama, '' as magaza_kod, 'TL' as parabirimi, kur1, kur2, kur3 "
@@ -242,7 +239,7 @@ HareketTarihi SSSFaturaService::hareketTarih(const QList<BekleyenHareket>& secil
                 continue;
             const QString onEk = QStringLiteral("h%1_").arg(n);
             const ListeKosulu k =
-                sayiListesiKosulu(QStringLiteral("hareketno"), sayiListesi(tablonun(secili, L(bas))), onEk);
+                sayiListesiKosulu(QStringLiteral("hareketno"), tablonunHareketleri(secili, L(bas)), onEk);
             if (k.bos())
                 continue;
             parcalar << QStringLiteral("(tabloadi = :%1kod and ").arg(onEk) + k.sql + QLatin1Char(')');
@@ -275,7 +272,7 @@ HareketTarihi SSSFaturaService::hareketTarih(const QList<BekleyenHareket>& secil
     }
     if (QLatin1String(m_tur.faturaTip) == QLatin1String("Sevk")) {
         h.sevk = true;
-        const ListeKosulu k = sayiListesiKosulu(QStringLiteral("hareketno"), sayiListesi(tablonun(secili, L(m_tur.basTablo))));
+        const ListeKosulu k = sayiListesiKosulu(QStringLiteral("hareketno"), tablonunHareketleri(secili, L(m_tur.basTablo)));
         SqlQuery s = m_dm.DbBaglanti.query(
             QStringLiteral("select max(coalesce(sipvade, 0)), sum(coalesce(eklenecekkdv, 0)), "
                            "sum(coalesce(indirileniskonto, 0)) from sss_hr_bassevk where ") +

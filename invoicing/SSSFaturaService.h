@@ -26,6 +26,9 @@ struct BekleyenHareket {
     QString tablo;
 };
 
+// The ticked numbers of one header table as a comma list ("12,15").
+QString tablonunHareketleri(const QList<BekleyenHareket>& secili, const QString& tablo);
+
 enum class Gruplama { Yok, Model, Renk, Stok };
 
 // One grid line as built from the movements.

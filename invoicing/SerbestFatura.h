@@ -8,6 +8,7 @@
 #include "shell/BaseHareket.h"
 #include "shell/IslemKurlari.h"
 #include "shell/SerbestFaturaDurum.h"
+#include "stock/movements/StokSatirAlicisi.h"
 
 #include <QVariantMap>
 #include <memory>
@@ -16,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QToolButton;
 
 namespace talvo {
@@ -24,7 +26,10 @@ class CheckCombo;
 class GridView;
 class MemTable;
 
-class TFrmSerbestFatura : public TFBaseHareket, public IslemKurlari, public SerbestFaturaDurum {
+class TFrmSerbestFatura : public TFBaseHareket,
+                          public IslemKurlari,
+                          public SerbestFaturaDurum,
+                          public StokSatirAlicisi {
     Q_OBJECT
     Q_PROPERTY(QString Fatura_Tip MEMBER Fatura_Tip)
     Q_PROPERTY(QString Tip MEMBER Tip)
@@ -108,6 +113,34 @@ public:
     void mtMiktarValidate(int row);
     void mtListeFiyatValidate(int row);
     bool mtBeforePost(int row);
+    void mtIskontoOranValidate(int row);
+    // "İskonto" -> "Tüm Satır" / "Bu Satır": the discount dialog's rates on every line or the
+    // current one; iskontoUygula applies rates without the dialog.
+    void mSatr1Click();
+    // The grid's lookups (add and change mode): the line account among the kind's routing
+    // accounts, and the customer representative.
+    void dbgTVHesapNoPropertiesButtonClick();
+    void dbgTVMTPropertiesButtonClick();
+    // Model (sellable kinds) and product (the kind word's kinds; models while "ModelKod" is
+    // ticked): a pick gives the line its code and the card's sales or purchase account.
+    void dbgTVModelKodPropertiesButtonClick();
+    void dbgTVStokKodPropertiesButtonClick();
+    // "Eski Fiyatlar": the account's ten newest prices of the line; a pick goes to BCode.
+    void EskiFiyatlat1Click();
+    void Burn1Click();
+    void iskontoUygula(int row, double i1, double i2, double i3, double i4);
+    // "Ürün Ekle": the product picker fills lines through the form's receiver.
+    void cxButton1Click();
+    QPushButton* cxButton1 = nullptr;
+
+    // StokSatirAlicisi: what the product picker may do with the lines
+    MemTable* satirTablosu() override { return mt; }
+    bool& autoEdit() override { return AutoEdit; }
+    bool satirBaslat() override;
+    void alanYaz(const QString& alan, const QVariant& deger) override;
+    bool satirKaydet() override;
+    int sonSiraNo() const override { return SonSiraNo; }
+    void setSonSiraNo(int n) override { SonSiraNo = n; }
 
     const FaturaTuru* tur() const { return m_tur; }
 
@@ -127,9 +160,12 @@ private:
     void istekKontrol();
     void ihracatSutunlari(bool gorunur);
     void iskontoSutunlari(bool gorunur);
-    void satiriHesapla(int row);
+    void satiriHesapla(int row, bool tevkifatli);
     void alanYaz(int row, const char* alan, const QVariant& v);
     void numaraArama(QLineEdit* alan, const char* sonuc);
+    // " (CINSKOD = 'A') or (CINSKOD = 'B')" of the kinds whose flag list holds "1"; "1=0" for none.
+    static QString cinsKosulu(const QStringList& bayraklar);
+    bool satisHesabi() const;
 
     const FaturaTuru* m_tur = nullptr;
     YukluFatura m_yuklu;   // the header as read, checked again under the lock

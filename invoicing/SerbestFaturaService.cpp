@@ -30,6 +30,21 @@ std::optional<Fatura> SerbestFaturaService::oku(qint64 sistemno)
     return FaturaDeposu(m_dm).oku(sistemno);
 }
 
+QList<SerbestFaturaService::EskiFiyat> SerbestFaturaService::eskiFiyatlar(const QString& cariNo, const QString& hesapNo,
+                                                                      const QString& pb)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+        "select first 10 tarih, birimfiyat, bcode, parabirimi, miktar from (select distinct b.tarih, d.birimfiyat, "
+        "d.bcode, d.parabirimi, d.miktar from om_hr_detfatura d join om_hr_basfatura b on b.sistemno = d.sistemno "
+        "where b.silindi = 0 and b.carino = :c and d.hesapno = :h and d.parabirimi = :p) order by tarih desc"));
+    q.bindAll({{QStringLiteral("c"), cariNo}, {QStringLiteral("h"), hesapNo}, {QStringLiteral("p"), pb}}).exec();
+    QList<EskiFiyat> r;
+    while (q.next())
+        r.prepend({q.value(0).toDate(), q.value(1).toDouble() + q.value(2).toDouble(), q.value(3).toString().trimmed(),
+                   q.value(4).toDouble()});
+    return r;
+}
+
 std::optional<qint64> SerbestFaturaService::faturaNoIle(const QString& tip, const QString& faturano)
 {
     const QVariant v = m_dm.DbBaglanti.scalar(

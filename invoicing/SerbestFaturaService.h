@@ -28,6 +28,15 @@ public:
     // the walk stays where it is.
     std::optional<qint64> git(const QString& tip, Yon yon, qint64 simdiki = 0);
 
+    // The account's earlier prices of a line account and currency: the newest ten, oldest first.
+    struct EskiFiyat {
+        QDate tarih;
+        double fiyat = 0;   // birimfiyat + bcode
+        QString pb;
+        double miktar = 0;
+    };
+    QList<EskiFiyat> eskiFiyatlar(const QString& cariNo, const QString& hesapNo, const QString& pb);
+
 private:
     QString hakKosulu(const char* kolon) const;
     TDm& m_dm;

@@ -13,10 +13,37 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QWidget>
 
 using namespace talvo;
 
 namespace {
+
+// The lookup dialog as the data module sees it: picks `secim` (nothing when empty) and keeps the queries.
+class SahteArama : public TDm::ArabulPencere {
+public:
+    SahteArama()
+    {
+        grid = new GridView(&form, QStringLiteral("dbg"));
+        grid->addColumn(QStringLiteral("c1"), QStringLiteral("Kod"));
+        TDm::onArabulPenceresi = [this](int) -> TDm::ArabulPencere* { return this; };
+    }
+    ~SahteArama() override { TDm::onArabulPenceresi = nullptr; }
+    GridView* aramaIzgarasi() override { return grid; }
+    QWidget* pencere() override { return &form; }
+    void AramaHazirla(int, const QString&, bool) override {}
+    TDm::ArabulSonuc Goster(const QString& s, const QStringList&, const QString&, const QString&) override
+    {
+        sorgular << s;
+        TDm::ArabulSonuc r;
+        r.AraOk = !secim.isEmpty();
+        r.degerler = secim;
+        return r;
+    }
+    QWidget form;
+    GridView* grid;
+    QStringList secim, sorgular;
+};
 
 class SerbestFaturaTest : public talvo::testing::SSSFaturaFixture {
 protected:
@@ -193,6 +220,136 @@ TEST_F(SerbestFaturaTest, LineEntryChecksTheAccountAndComputesTheAmounts)
     f->chcIhracat->setChecked(QStringLiteral("303"), true);
     EXPECT_EQ(ds.lastShown(), QStringLiteral("Aynı Anda Birden Fazla İstisna Kod Seçilemez!"));
     EXPECT_EQ(f->IstisnaKod, QStringLiteral("302"));
+}
+
+TEST_F(SerbestFaturaTest, WithholdingDiscountsAndTheProductPickersLines)
+{
+    auto f = form();
+    f->BtnEkleClick();
+    f->mt->setValue(0, QStringLiteral("HesapNo"), QStringLiteral("600.01"));
+    const auto d = [&](int r, const char* a) { return f->mt->value(r, QLatin1String(a)).toDouble(); };
+    // withholding: "n/10" keeps back n tenths of the VAT; another text keeps it whole
+    f->chbTevkifat->setChecked(true);
+    const std::pair<const char*, double> oranlar[] = {{"3/10", 14}, {"10/10", 0}, {"11/10", 20}, {"", 20}};
+    for (const auto& [oran, kdv] : oranlar) {
+        dm->varsayilantevkifat = QString::fromLatin1(oran);
+        f->mt->setValue(0, QStringLiteral("Miktar"), 1.0);
+        f->mt->setValue(0, QStringLiteral("BirimFiyat"), 100.0);
+        EXPECT_DOUBLE_EQ(d(0, "KdvTutar"), kdv) << oran;
+        f->mt->setValue(0, QStringLiteral("BirimFiyat"), 0.0);
+    }
+    f->chbTevkifat->setChecked(false);
+
+    // 3 x 0,37 at 10 %: the rate's recalculation keeps 0,999, the all-lines discount 1,00
+    f->mt->setValue(0, QStringLiteral("Miktar"), 3.0);
+    f->mt->setValue(0, QStringLiteral("ListeFiyat"), 0.37);
+    f->mt->setValue(0, QStringLiteral("IskontoOran"), 10.0);
+    EXPECT_NEAR(d(0, "Tutar"), 0.999, 1e-12);
+    f->iskontoUygula(0, 10, 0, 50, 50);   // a second rate of 0 ignores the third and fourth
+    EXPECT_DOUBLE_EQ(d(0, "Tutar"), 1.0);
+    EXPECT_NEAR(d(0, "BirimFiyat"), 0.333, 1e-12);
+    // a list price below 0: unit price 0, the whole list price as discount, rate 100
+    f->mt->setValue(0, QStringLiteral("ListeFiyat"), -5.0);
+    f->iskontoUygula(0, 10, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(d(0, "BirimFiyat"), 0);
+    EXPECT_DOUBLE_EQ(d(0, "IskontoTutar"), -5);
+    EXPECT_DOUBLE_EQ(d(0, "IskontoOran"), 100);
+    // a list price of 0 takes the unit price first; chained rates
+    f->AutoEdit = true;
+    f->mt->setValue(0, QStringLiteral("ListeFiyat"), 0.0);
+    f->mt->setValue(0, QStringLiteral("BirimFiyat"), 200.0);
+    f->AutoEdit = false;
+    f->iskontoUygula(0, 10, 10, 0, 0);
+    EXPECT_DOUBLE_EQ(d(0, "ListeFiyat"), 200);
+    EXPECT_DOUBLE_EQ(d(0, "BirimFiyat"), 162);
+
+    // "Ürün Ekle" needs an account; the picker's lines come through the form
+    DialogScript ds;
+    f->cxButton1Click();
+    EXPECT_EQ(ds.lastShown(), QStringLiteral("CariNo Seçiniz!"));
+    EXPECT_EQ(f->focusWidget(), f->EdtCariNo);
+    ASSERT_TRUE(f->dbgTV->postRow());   // the first line is done: the picker's line comes after it
+    StokSatirAlicisi& alici = *f;
+    alici.autoEdit() = true;
+    ASSERT_TRUE(alici.satirBaslat());
+    alici.alanYaz(QStringLiteral("HesapNo"), QStringLiteral("153.01"));
+    alici.alanYaz(QStringLiteral("HesapUnvan"), QStringLiteral("TİCARİ MALLAR"));
+    alici.alanYaz(QStringLiteral("Miktar"), 5.0);
+    alici.autoEdit() = false;
+    EXPECT_TRUE(alici.satirKaydet());
+    EXPECT_EQ(f->mt->rowCount(), 2);
+    EXPECT_EQ(f->mt->value(1, QStringLiteral("SiraNo")).toInt(), 2);
+    EXPECT_EQ(d(1, "Miktar"), 5);
+}
+
+TEST_F(SerbestFaturaTest, LookupsTakeTheKindsRoutingAccountAndOldPricesTheNewestTen)
+{
+    dm->Satis = QStringLiteral("600,601");
+    auto f = form();
+    f->BtnEkleClick();
+    f->BtnModelKod = QStringLiteral("M1");
+    SahteArama arama;
+    arama.secim = QStringList{QStringLiteral("600.01")};
+    f->dbgTVHesapNoPropertiesButtonClick();
+    ASSERT_EQ(arama.sorgular.size(), 1);
+    EXPECT_TRUE(arama.sorgular[0].contains(QStringLiteral("'600%'"))) << arama.sorgular[0].toStdString();
+    EXPECT_TRUE(arama.sorgular[0].contains(QStringLiteral("'601%'")));
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("HesapUnvan")).toString(), QStringLiteral("YURT İÇİ SATIŞ"));
+    EXPECT_TRUE(f->mt->value(0, QStringLiteral("StokKod")).toString().isEmpty());   // the pick empties the code
+    // a kind without a routing account opens nothing
+    auto u = form("Uretim");
+    u->BtnEkleClick();
+    u->dbgTVHesapNoPropertiesButtonClick();
+    EXPECT_EQ(arama.sorgular.size(), 1);
+
+    // twelve earlier prices of the line: the newest ten, oldest first; other accounts, currencies
+    // and deleted invoices do not count
+    for (int i = 1; i <= 12; ++i)
+        fatura(400 + i, "M001", QDate(2024, 1, i));
+    fatura(420, "M002", QDate(2024, 2, 1));
+    fatura(421, "M001", QDate(2024, 2, 2), "SF", true);
+    exec(QStringLiteral("update om_hr_detfatura set birimfiyat = sistemno - 400, bcode = 0.5"));
+    const auto fiyatlar = SerbestFaturaService(*dm).eskiFiyatlar(QStringLiteral("M001"), QStringLiteral("600.01"),
+                                                                 QStringLiteral("USD"));
+    ASSERT_EQ(fiyatlar.size(), 10);
+    EXPECT_EQ(fiyatlar.first().tarih, QDate(2024, 1, 3));
+    EXPECT_EQ(fiyatlar.last().tarih, QDate(2024, 1, 12));
+    EXPECT_DOUBLE_EQ(fiyatlar.last().fiyat, 12.5);
+    EXPECT_TRUE(SerbestFaturaService(*dm).eskiFiyatlar(QStringLiteral("M001"), QStringLiteral("600.01"),
+                                                       QStringLiteral("TL")).isEmpty());
+}
+
+TEST_F(SerbestFaturaTest, ModelAndProductLookupsFollowTheKindFlagsAndGiveTheCardsAccount)
+{
+    exec(QStringLiteral("insert into sss_kr_cins (cinskod, unvan, flg_alinabilir, flg_satilabilir, flg_uretilebilir) "
+                        "values ('TRIKO', 'Triko', 0, 1, 0)"));
+    exec(QStringLiteral("insert into sss_kr_cins (cinskod, unvan, flg_alinabilir, flg_satilabilir, flg_uretilebilir) "
+                        "values ('IPLIK', 'İplik', 1, 0, 0)"));
+    exec(QStringLiteral("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('600.02', 'PERAKENDE', 1, 1)"));
+    dm->FillCinsList();
+    SahteArama arama;
+    auto f = form();
+    f->BtnEkleClick();
+    arama.secim = QStringList{QStringLiteral("M1")};
+    f->dbgTVModelKodPropertiesButtonClick();
+    ASSERT_EQ(arama.sorgular.size(), 1);
+    EXPECT_TRUE(arama.sorgular[0].contains(QStringLiteral("(CINSKOD = 'TRIKO')")));
+    EXPECT_FALSE(arama.sorgular[0].contains(QStringLiteral("IPLIK")));
+    // the model's first stock card gives the sales account; the line takes the model code
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("HesapNo")).toString(), QStringLiteral("600.02"));
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("ModelKod")).toString(), QStringLiteral("M1"));
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("StokKod")).toString(), QStringLiteral("M1"));
+
+    // a purchase lists the purchasable kinds' models and takes the purchase account
+    auto g = form("MalGiris");
+    g->BtnEkleClick();
+    arama.secim = QStringList{QStringLiteral("M2"), QStringLiteral("153.01"), QStringLiteral("600.01")};
+    g->dbgTVStokKodPropertiesButtonClick();
+    ASSERT_EQ(arama.sorgular.size(), 2);
+    EXPECT_TRUE(arama.sorgular[1].contains(QStringLiteral("sss_kr_modelKart")));
+    EXPECT_TRUE(arama.sorgular[1].contains(QStringLiteral("(CINSKOD = 'IPLIK')")));
+    EXPECT_EQ(g->mt->value(0, QStringLiteral("HesapNo")).toString(), QStringLiteral("153.01"));
+    EXPECT_EQ(g->mt->value(0, QStringLiteral("StokKod")).toString(), QStringLiteral("M2"));
 }
 
 TEST_F(SerbestFaturaTest, ReadingShowsTheStoredInvoiceInBrowseModeWithinTheCardRights)

@@ -1,0 +1,61 @@
+#include "invoicing/FormOrtak.h"
+
+#include "core/Dm.h"
+
+#include "platform/Dialogs.h"
+#include "shell/MenuService.h"
+#include "shell/Screens.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QScopeGuard>
+
+namespace talvo {
+
+void ekranAc(const QString& sinif, int formNo, const char* ozellik, const QVariant& deger, const QString& ad,
+             QWidget* parent, const QString& baslik)
+{
+    if (Screens::instance(sinif))
+        return;
+    QWidget* w = Screens::create(sinif, parent);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(ad));
+        return;
+    }
+    const auto sil = qScopeGuard([w, sinif] {
+        if (Screens::instance(sinif) == w)
+            Screens::setInstance(sinif, nullptr);
+        delete w;
+    });
+    Screens::setInstance(sinif, w);
+    if (formNo)
+        setFormTag(w, formNo);
+    if (!baslik.isEmpty())
+        w->setWindowTitle(baslik);
+    w->setProperty(ozellik, deger);
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+}
+
+void etiketleriDuzle(QWidget* form, const QLabel* haric)
+{
+    for (QLabel* l : form->findChildren<QLabel*>()) {
+        if (l == haric)
+            continue;
+        l->setText(QStringLiteral("  ") + l->text());
+        QFont f = l->font();
+        f.setBold(false);
+        l->setFont(f);
+    }
+}
+
+double kurVeyaSifir(TDm& dm, const QDate& tarih, const QString& pb)
+{
+    try {
+        return dm.KurBul(tarih, pb);
+    } catch (const Abort&) {
+        return 0;
+    }
+}
+
+} // namespace talvo

@@ -1,0 +1,27 @@
+#pragma once
+// What the invoice forms share beside their own rules.
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+class QLabel;
+class QWidget;
+
+namespace talvo {
+
+class TDm;
+
+// Opens another folder's screen through the screen registry: one instance of its class, the
+// form number as its Tag, one preset, modal, freed afterwards. A screen not built yet says so
+// under `ad`; an open one is left as it is.
+void ekranAc(const QString& sinif, int formNo, const char* ozellik, const QVariant& deger, const QString& ad,
+             QWidget* parent, const QString& baslik = {});
+
+// Every label of the form but `haric` gets two blanks before its caption and a plain style.
+void etiketleriDuzle(QWidget* form, const QLabel* haric = nullptr);
+
+// The day's selling rate of pb; 0 when the day has none and the user does not define it, so
+// the save stops on it (never 1).
+double kurVeyaSifir(TDm& dm, const QDate& tarih, const QString& pb);
+
+} // namespace talvo
