@@ -21,6 +21,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <algorithm>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -183,6 +185,20 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
+    if (makbuzTuru(QString::fromLatin1(tur.sinif))) {
+        pmYazdir = new QMenu(this);
+        pmYazdir->setObjectName(QStringLiteral("pmYazdir"));
+        // the cash receipt's entry carries a trailing blank
+        QAction* matbu = pmYazdir->addAction(tur.sablonKucuk ? QStringLiteral("Matbu ") : QStringLiteral("Matbu"));
+        matbu->setObjectName(QStringLiteral("Matbu1"));
+        QAction* serbest = pmYazdir->addAction(QStringLiteral("Serbest"));
+        serbest->setObjectName(QStringLiteral("Serbest1"));
+        BtnYazdir->setMenu(pmYazdir);
+        BtnYazdir->setPopupMode(QToolButton::MenuButtonPopup);
+        connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
+        connectGuarded(matbu, &QAction::triggered, this, [this] { Matbu1Click(); });
+        connectGuarded(serbest, &QAction::triggered, this, [this] { Serbest1Click(); });
+    }
     connectGuarded(BtnIslemKur, &QPushButton::clicked, this, [this] { BtnIslemKurClick(); });
     connectGuarded(chbTransfer, &QCheckBox::toggled, this, [this] { chbTransferClick(); });
     connectGuarded(CbTip, &QComboBox::currentIndexChanged, this, [this] { CbTipChange(); });
@@ -581,9 +597,61 @@ void TFrmKasaBelgesi::BtnEvrakEkleClick()
 
 void TFrmKasaBelgesi::btn1Click()
 {
-    const QString ad = QString::fromLatin1(CbSecenek->currentIndex() <= 0 || !m_tur.sablonKucuk ? m_tur.sablon
-                                                                                                 : m_tur.sablonKucuk);
+    const bool kucuk = CbSecenek->currentIndex() > 0;
+    if (const MakbuzTuru* m = makbuzTuru(QString::fromLatin1(m_tur.sinif))) {
+        makbuzTasarimAc(*Dm, *m, kucuk, this);
+        return;
+    }
+    const QString ad = QString::fromLatin1(!kucuk || !m_tur.sablonKucuk ? m_tur.sablon : m_tur.sablonKucuk);
     TFOnizleme::sablonuDuzenle(ad, this);
+}
+
+MakbuzVerisi TFrmKasaBelgesi::makbuzVerisi() const
+{
+    MakbuzVerisi v;
+    v.belgeNo = EdtKasaIslemNo->text().trimmed().toLongLong();
+    v.tarihMetni = Tarih->text();
+    v.paraBirimi = CbParaBirimi->currentText();
+    v.drm = cb_Drm->currentText();
+    v.kasaNo = EdtKasaNo->text().trimmed();
+    v.aciklama = EdtAciklama->text();
+    v.kurlar = {IslemKurUsd, IslemKurEur, IslemKurGbp};
+    v.kucuk = CbSecenek->currentIndex() > 0;
+    v.basliklar = {EdtKAsaUnvan->text()};
+    // the grid's order: by line number
+    QList<int> sira;
+    for (int r = 0; r < mt->rowCount(); ++r)
+        sira << r;
+    std::stable_sort(sira.begin(), sira.end(), [this](int a, int b) {
+        return mt->value(a, QStringLiteral("SiraNo")).toInt() < mt->value(b, QStringLiteral("SiraNo")).toInt();
+    });
+    for (int r : sira)
+        v.satirlar.append({mt->value(r, QStringLiteral("HesapNo")).toString().trimmed(),
+                           mt->value(r, QStringLiteral("HesapUnvan")).toString(),
+                           mt->value(r, QStringLiteral("CariPB")).toString().trimmed(),
+                           mt->value(r, QStringLiteral("Tutar")).toDouble(), QDate()});
+    return v;
+}
+
+void TFrmKasaBelgesi::BtnYazdirClick()
+{
+    const MakbuzTuru* m = makbuzTuru(QString::fromLatin1(m_tur.sinif));
+    if (!m || glbDurum != Gozat)
+        return;
+    makbuzYazdir(*Dm, *m, makbuzVerisi(), true, this);
+}
+
+void TFrmKasaBelgesi::Matbu1Click()
+{
+    BtnYazdirClick();
+}
+
+void TFrmKasaBelgesi::Serbest1Click()
+{
+    const MakbuzTuru* m = makbuzTuru(QString::fromLatin1(m_tur.sinif));
+    if (!m || glbDurum != Gozat)
+        return;
+    makbuzYazdir(*Dm, *m, makbuzVerisi(), false, this);
 }
 
 void TFrmKasaBelgesi::BtnCikisClick()

@@ -8,6 +8,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "shell/Onizleme.h"
 #include "shell/Screens.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStyle>
@@ -156,6 +158,18 @@ TFrmKkCekim::TFrmKkCekim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     connectGuarded(EdtTip, &QComboBox::currentIndexChanged, this, [this] { EdtTipChange(); });
     connectGuarded(BtnTaksitSihirbazi, &QPushButton::clicked, this, [this] { BtnTaksitSihirbaziClick(); });
     connectGuarded(BtnIslemKur, &QPushButton::clicked, this, [this] { BtnIslemKurClick(); });
+    pmYazdir = new QMenu(this);
+    pmYazdir->setObjectName(QStringLiteral("pmYazdir"));
+    QAction* matbu = pmYazdir->addAction(QStringLiteral("Matbu"));
+    matbu->setObjectName(QStringLiteral("Matbu1"));
+    QAction* serbest = pmYazdir->addAction(QStringLiteral("Serbest"));
+    serbest->setObjectName(QStringLiteral("Serbest1"));
+    BtnYazdir->setMenu(pmYazdir);
+    BtnYazdir->setPopupMode(QToolButton::MenuButtonPopup);
+    connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
+    connectGuarded(matbu, &QAction::triggered, this, [this] { Matbu1Click(); });
+    connectGuarded(serbest, &QAction::triggered, this, [this] { Serbest1Click(); });
+    connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
     EdtCariNo->installEventFilter(this);
     modaGore();
 }
@@ -557,6 +571,41 @@ void TFrmKkCekim::EdtTahsilHesapNoButtonClick()
 {
     ara(EdtTahsilHesapNo, KkCekimService(*Dm).tahsilAramaSql(), QStringLiteral("hesapno"), QStringLiteral("60,120"),
         [this] { EdtTahsilHesapNoExit(); });
+}
+
+MakbuzVerisi TFrmKkCekim::makbuzVerisi() const
+{
+    MakbuzVerisi v;
+    v.belgeNo = Edthareketno->text().trimmed().toLongLong();
+    v.tarihMetni = DTarih->text();
+    v.paraBirimi = CbParaBirimi->currentText();
+    v.drm = cb_Drm->currentText();
+    v.kurlar = {IslemKurUsd, IslemKurEur, IslemKurGbp};
+    v.cariNo = EdtCariNo->text().trimmed();
+    v.cariUnvan = EdtcariUnvan->text();
+    v.cariPb = CbCariPb->currentText();
+    v.basliklar = {EdtcariUnvan->text(), EdtPortfoyUnvan->text(), EdttahsilHesapUnvan->text()};
+    for (int r = 0; r < mt->rowCount(); ++r)
+        v.satirlar.append({v.cariNo, v.cariUnvan, v.cariPb, mt->value(r, QStringLiteral("Tutar")).toDouble(),
+                           mt->value(r, QStringLiteral("Vade")).toDate()});
+    return v;
+}
+
+void TFrmKkCekim::BtnYazdirClick()
+{
+    if (glbDurum == Gozat)
+        makbuzYazdir(*Dm, *makbuzTuru(kSinif), makbuzVerisi(), true, this);
+}
+
+void TFrmKkCekim::Serbest1Click()
+{
+    if (glbDurum == Gozat)
+        makbuzYazdir(*Dm, *makbuzTuru(kSinif), makbuzVerisi(), false, this);
+}
+
+void TFrmKkCekim::btn1Click()
+{
+    makbuzTasarimAc(*Dm, *makbuzTuru(kSinif), false, this);
 }
 
 void registerKkCekimScreens()
