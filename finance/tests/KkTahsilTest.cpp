@@ -1,7 +1,18 @@
 // Card instalments at the bank: posting ticked open instalments into one voucher with
 // their links, marking them without a voucher, and undoing exactly those lines again.
 #include "finance/KkTahsil.h"
+#include "finance/KkTahsilForm.h"
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+#include "platform/MemTable.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
 #include "finance/tests/HavaleBelgesiFixture.h"
+#include "platform/Format.h"
 
 using namespace talvo;
 using namespace talvo::testing;
@@ -203,4 +214,56 @@ TEST_F(KkTahsilTest, RetailInstalmentsAreResetInTheirOwnTableAndDeletedInvoicesA
               "0");
 }
 
+TEST_F(KkTahsilTest, TheScreensListTickPostAndUndo)
+{
+    exec("update om_hr_baskkodeme set tarih=:t", {{"t", TDm::GetSqlDate().addDays(-2)}});
+    DialogScript script;
+    TFrmKkTahsil f;
+    f.show();
+    EXPECT_TRUE(f.RSonGun->isChecked());
+    EXPECT_EQ(f.DTarih1->text(), f.DTarih2->text());
+    f.RGun->setValue(3);
+    f.RGunExit();
+    EXPECT_EQ(f.DTarih1->text(), fmt::dateToStr(TDm::GetSqlDate().addDays(-2)));
+    f.RSonAy->setChecked(true);
+    f.RTarihClick();
+    EXPECT_TRUE(f.DTarih1->text().startsWith(QStringLiteral("01.")));
+    f.RTarih->setChecked(true);
+    f.RTarihClick();
+    f.DTarih1->setText(QStringLiteral("31.02.2025"));
+    EXPECT_FALSE(f.tarihDenetle(f.DTarih1));
+    EXPECT_EQ(script.lastShown(), "Geçerli Bir Tarih Girin !");
+    f.DTarih1->setText(fmt::dateToStr(TDm::GetSqlDate().addDays(-5)));
+    f.DTarih2->setText(fmt::dateToStr(TDm::GetSqlDate()));
+    f.BtnYenileClick();
+    ASSERT_EQ(f.mt->rowCount(), 3);
+    EXPECT_EQ(f.dbgTV->footerText(f.dbgTV->columnByName(QStringLiteral("dbgTVTutar"))),
+              "80,00 EUR  500,00 TL  250,00 USD");
+    // nothing ticked: nothing written
+    f.cxButton1Click();
+    EXPECT_EQ(sayacDegeri("OnMhsFis"), 120);
+    for (int r = 0; r < 3; ++r)
+        f.mt->setValue(r, QStringLiteral("Onay"), true);
+    f.IslemKurUsd = 32.5;
+    f.IslemKurEur = 35;
+    f.IslemKurGbp = 40;
+    f.cxButton1Click();
+    EXPECT_EQ(sayacDegeri("OnMhsFis"), 121);
+    EXPECT_EQ(f.mt->rowCount(), 0);
+
+    TFrmKkCozumle c;
+    c.show();
+    int satir = -1;
+    for (int r = 0; r < c.mt->rowCount(); ++r)
+        if (c.mt->value(r, QStringLiteral("Link_OnMhsFisNo")).toString() == QLatin1String("121-3"))
+            satir = r;
+    ASSERT_GE(satir, 0);
+    c.mt->setValue(satir, QStringLiteral("Onay"), true);
+    c.btn1Click();
+    EXPECT_EQ(link("31", 2), "0");
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from om_hr_detfis where hareketno=121")).toInt(), 4);
+    QFile::remove(dm->GridIniYolu());
+}
+
 } // namespace
+
