@@ -32,10 +32,13 @@ KkTaksitSatiri satirOku(SqlQuery& q)
 QList<KkTaksitSatiri> KkTahsilService::acikTaksitler(const QDate& d1, const QDate& d2)
 {
     SqlQuery q = m_dm.DbBaglanti.query(
+        // the instalment counts of the period's collections in one grouped pass
         QStringLiteral("Select b.parabirimi, b.kkportfoyno, b.carino, b.tarih, b.tahsilhesapno, d.islemno, d.taksitno, "
-                       "d.vade, d.tutar, d.link_onmhsfisno, (Select count(*) From om_hr_detkkodeme x Where "
-                       "x.islemno=d.islemno) From om_hr_detkkodeme d Join om_hr_baskkodeme b On b.islemno=d.islemno "
-                       "Where d.link_onmhsfisno='0' and b.tarih between :d1 and :d2 and %1 "
+                       "d.vade, d.tutar, d.link_onmhsfisno, c.adet From om_hr_baskkodeme b "
+                       "Join om_hr_detkkodeme d On d.islemno=b.islemno "
+                       "Join (Select x.islemno, count(*) As adet From om_hr_detkkodeme x Join om_hr_baskkodeme y On "
+                       "y.islemno=x.islemno Where y.tarih between :d1 and :d2 Group By x.islemno) c On c.islemno=b.islemno "
+                       "Where d.link_onmhsfisno || ''='0' and b.tarih between :d1 and :d2 and %1 "
                        "Order By d.vade, Cast(d.islemno As BigInt), d.taksitno")
             .arg(m_dm.GetPosCihaziKartFiltre(QStringLiteral("b.pos_no"))));
     q.bind(QStringLiteral("d1"), d1).bind(QStringLiteral("d2"), d2).exec();
