@@ -60,12 +60,7 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
         g->addWidget(l, r, c);
     };
 
-    const auto elips = [this](QLineEdit* e, void (TFrmKasaBelgesi::*handler)()) {
-        QAction* a = e->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
-        a->setObjectName(e->objectName() + QStringLiteral("Button"));
-        a->setText(QStringLiteral("..."));
-        connectGuarded(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-    };
+    const auto elips = [this](QLineEdit* e, void (TFrmKasaBelgesi::*handler)()) { aramaDugmesi(e, [this, handler] { (this->*handler)(); }); };
     EdtKasaIslemNo = belgeEdit(ust, tur.noAlani, 1);
     elips(EdtKasaIslemNo, &TFrmKasaBelgesi::EdtNoButtonClick);
     EdtKasaNo = belgeEdit(ust, tur.kasaAlani, 1);
@@ -120,21 +115,9 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     g->addWidget(EdtcariUnvan, 2, 9);
     if (tur.bakiyeEtiketleri) {
         // filled and shown by a caller that opens the receipt for a sale
-        const char* const adlar[][2] = {{"lbCariBakiye", "EdCariBakiye"}, {"lbTL", "EdTL"}, {"lbUSD", "EdUSD"},
-                                        {"lbEUR", "EdEUR"}, {"LbGBP", "EdGBP"}};
-        int c = 0;
-        for (const auto& ad : adlar) {
-            auto* l = new QLabel(QString::fromLatin1(ad[0]).mid(2), ust);
-            l->setObjectName(QLatin1String(ad[0]));
-            auto* v = new QLabel(ust);
-            v->setObjectName(QLatin1String(ad[1]));
-            setTag(v, 2);
-            l->hide();
-            v->hide();
-            g->addWidget(l, 3, c++);
-            g->addWidget(v, 3, c++);
-            bakiyeEtiketleri << l << v;
-        }
+        bakiyeEtiketleri = bakiyeEtiketleriYap(ust, "LbGBP");
+        for (int i = 0; i < bakiyeEtiketleri.size(); ++i)
+            g->addWidget(bakiyeEtiketleri.at(i), 3, i);
     }
     root->addWidget(ust);
 

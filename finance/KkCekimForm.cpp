@@ -40,12 +40,7 @@ TFrmKkCekim::TFrmKkCekim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     auto* root = new QVBoxLayout(cxGroupBox2);
     auto* ust = new QWidget(cxGroupBox2);
     auto* g = new QGridLayout(ust);
-    const auto elips = [this](QLineEdit* e, void (TFrmKkCekim::*handler)()) {
-        QAction* a = e->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
-        a->setObjectName(e->objectName() + QStringLiteral("Button"));
-        a->setText(QStringLiteral("..."));
-        connectGuarded(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-    };
+    const auto elips = [this](QLineEdit* e, void (TFrmKkCekim::*handler)()) { aramaDugmesi(e, [this, handler] { (this->*handler)(); }); };
     int satir = 0;
     const auto yer = [&](const QString& etiket, QWidget* w, QWidget* ad = nullptr) {
         g->addWidget(new QLabel(etiket, ust), satir, 0);
@@ -101,23 +96,9 @@ TFrmKkCekim::TFrmKkCekim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     yer(QStringLiteral("DRM"), cb_Drm);
     g->addWidget(BtnTaksitSihirbazi, satir, 0);
     g->addWidget(BtnIslemKur, satir++, 1);
-    const char* const adlar[][2] = {{"lbCariBakiye", "EdCariBakiye"}, {"lbTL", "EdTL"}, {"lbUSD", "EdUSD"},
-                                    {"lbEUR", "EdEUR"}, {"lbGBP", "EdGBP"}};
-    int c = 0;
-    for (const auto& ad : adlar) {
-        auto* l = new QLabel(QString::fromLatin1(ad[0]).mid(2), ust);
-        l->setObjectName(QLatin1String(ad[0]));
-        auto* v = new QLabel(ust);
-        v->setObjectName(QLatin1String(ad[1]));
-        setTag(v, 2);
-        l->hide();
-        v->hide();
-        g->addWidget(l, satir, c++ % 4);
-        g->addWidget(v, satir, c++ % 4);
-        if (c % 4 == 0)
-            ++satir;
-        bakiyeEtiketleri << l << v;
-    }
+    bakiyeEtiketleri = bakiyeEtiketleriYap(ust, "lbGBP");
+    for (int i = 0; i < bakiyeEtiketleri.size(); ++i)
+        g->addWidget(bakiyeEtiketleri.at(i), satir + i / 4, i % 4);
     root->addWidget(ust);
 
     mt = m_mt.get();
@@ -487,18 +468,8 @@ void TFrmKkCekim::DTarihExit()
     const QDate tarih = QDate::fromString(DTarih->text(), kBelgeTarihBicimi);
     if (!tarih.isValid())
         return;
-    // each rate on its own: a declined question leaves that one 0 (the save refuses it)
-    const auto kur = [&](const char* pb) {
-        try {
-            return Dm->KurBul(tarih, QLatin1String(pb));
-        } catch (const Abort&) {
-            return 0.0;
-        }
-    };
-    const double usd = kur("USD");
-    const double eur = kur("EUR");
-    const double gbp = kur("GBP");
-    islemKurlariniYaz(usd, eur, gbp);
+    const IslemKurlari k = gununKurlari(tarih);
+    islemKurlariniYaz(k.usd, k.eur, k.gbp);
 }
 
 void TFrmKkCekim::BtnTaksitSihirbaziClick()
