@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 using namespace talvo;
 using namespace talvo::testing;
@@ -260,4 +261,49 @@ TEST_F(MakbuzTest, TheDesignButtonOpensTheMembersTemplate)
     TFOnizleme::duzenleyici() = eski;
 }
 
+TEST_F(MakbuzTest, TheBalanceSaysWhoOwesAndAMissingObjectIsNamed)
+{
+    // a ledger-account line has no balance rows of its own: the slip's account is a card here
+    KasaBelgesi b = belge(kBanka3, "TL", 30, 36, 40);
+    b.satirlar << satir(1, "M031", 10, "TL");
+    const qint64 no = KasaBelgesiService(*dm, havaleTahsil()).kaydet(b, true);
+    TFrmKasaBelgesi f(havaleTahsil());
+    f.show();
+    ASSERT_TRUE(f.KayitOku(no));
+    struct {
+        double borc;
+        const char* kalan;
+        const char* durum;
+    } cases[] = {{85, "# 75,00 # TL", "Borçlusunuz!"}, {-65, "# -75,00 # TL", "Alacaklısınız!"}, {10, "# 0,00 # TL", ""}};
+    for (const auto& c : cases) {
+        exec("delete from om_hr_carihareket where hareketno=9999");
+        exec("insert into om_hr_carihareket (hareketno, carino, tarih, tip, drm, karsiliksiz, parabirimi, dparabirimi, kur, "
+             "borc, alacak, dborc_tl, dalacak_tl, silindi) values (9999, 'M031', '2026-12-01', '1', '1', '0', 'TL', 'TL', 1, "
+             ":b, :a, :b, :a, 0)",
+             {{"b", std::max(0.0, c.borc)}, {"a", std::max(0.0, -c.borc)}});
+        f.BtnYazdirClick();
+        EXPECT_EQ(sonuc.metinler.value("KalanBakiye"), QLatin1String(c.kalan)) << c.borc;
+        EXPECT_EQ(sonuc.metinler.value("BakiyeDurum"), QString::fromUtf8(c.durum)) << c.borc;
+    }
+
+    // a template without one of the named objects: the message names it, no preview
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + QStringLiteral("/Rapor"));
+    QFile kaynak(QStringLiteral(TALVO_FINANCE_DIR "/Rapor/MatbuTahsil.trp"));
+    ASSERT_TRUE(kaynak.open(QIODevice::ReadOnly));
+    QString metin = QString::fromUtf8(kaynak.readAll());
+    metin.replace(QStringLiteral("name=\"LbKur\""), QStringLiteral("name=\"Baska\""));
+    QFile hedef(dir.path() + QStringLiteral("/Rapor/MatbuTahsil.trp"));
+    ASSERT_TRUE(hedef.open(QIODevice::WriteOnly));
+    hedef.write(metin.toUtf8());
+    hedef.close();
+    dm->ExeYolu = dir.path() + QLatin1Char('/');
+    DialogScript script;
+    const int once = gosterilen;
+    f.BtnYazdirClick();
+    EXPECT_EQ(gosterilen, once);
+    EXPECT_TRUE(script.lastShown().contains(QStringLiteral("\"LbKur\""))) << script.lastShown().toStdString();
+}
+
 } // namespace
+
