@@ -1,8 +1,15 @@
 #include "finance/BelgeAlanlari.h"
 
+#include "core/Dm.h"
+#include "finance/ParaCevrim.h"
 #include "shell/BaseForm.h"
 
+#include "platform/Guard.h"
+
+#include <QAction>
 #include <QComboBox>
+#include <QStyle>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace talvo {
@@ -22,6 +29,48 @@ QComboBox* belgeListe(QWidget* parent, const char* name, const QStringList& item
     c->setObjectName(QLatin1String(name));
     c->addItems(items);
     return c;
+}
+
+void aramaDugmesi(QLineEdit* e, std::function<void()> tikla)
+{
+    QAction* a = e->addAction(e->style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    a->setObjectName(e->objectName() + QStringLiteral("Button"));
+    a->setText(QStringLiteral("..."));
+    connectGuarded(a, &QAction::triggered, e, std::move(tikla));
+}
+
+IslemKurlari gununKurlari(const QDate& tarih)
+{
+    const auto kur = [&](const char* pb) {
+        try {
+            return Dm->KurBul(tarih, QLatin1String(pb));
+        } catch (const Abort&) {
+            return 0.0;
+        }
+    };
+    IslemKurlari k;
+    k.usd = kur("USD");
+    k.eur = kur("EUR");
+    k.gbp = kur("GBP");
+    return k;
+}
+
+QList<QLabel*> bakiyeEtiketleriYap(QWidget* parent, const char* gbp)
+{
+    const char* const adlar[][2] = {{"lbCariBakiye", "EdCariBakiye"}, {"lbTL", "EdTL"}, {"lbUSD", "EdUSD"},
+                                    {"lbEUR", "EdEUR"}, {gbp, "EdGBP"}};
+    QList<QLabel*> out;
+    for (const auto& ad : adlar) {
+        auto* l = new QLabel(QString::fromLatin1(ad[0]).mid(2), parent);
+        l->setObjectName(QLatin1String(ad[0]));
+        auto* v = new QLabel(parent);
+        v->setObjectName(QLatin1String(ad[1]));
+        setTag(v, 2);
+        l->hide();
+        v->hide();
+        out << l << v;
+    }
+    return out;
 }
 
 std::optional<qint64> gezHedefi(const QList<qint64>& nolar, int yon, const QString& gosterilen)

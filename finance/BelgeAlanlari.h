@@ -4,9 +4,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QComboBox;
+class QDate;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -17,10 +20,22 @@ inline const QString kBelgeTarihBicimi = QStringLiteral("dd.MM.yyyy");
 // A line edit with its object name and, when not 0, its base-form tag.
 QLineEdit* belgeEdit(QWidget* parent, const char* name, int tag = 0);
 QComboBox* belgeListe(QWidget* parent, const char* name, const QStringList& items);
+// The lookup button inside an edit ("<edit name>Button"), running `tikla` through the guard.
+void aramaDugmesi(QLineEdit* e, std::function<void()> tikla);
 
 // The navigation buttons over a document list in number order: yon 0 "İlk", 1 "Önceki",
 // 2 "Sonraki", 3 "Son". "Önceki" and "Sonraki" stay at the ends and give nothing when the
 // shown number (text) is not in the list; an empty list gives nothing.
+// The selling rates of USD, EUR and GBP stored for a day, each on its own through the rate
+// lookup: a declined question (or its refusal) leaves that rate 0, never 1, and the save
+// refuses it.
+struct IslemKurlari;
+IslemKurlari gununKurlari(const QDate& tarih);
+
+// The hidden balance labels a sales screen fills and shows ("lbCariBakiye"/"EdCariBakiye",
+// "lbTL"/"EdTL" ...), made under `parent`; `gbp` names the GBP label as the screen does.
+QList<QLabel*> bakiyeEtiketleriYap(QWidget* parent, const char* gbp);
+
 std::optional<qint64> gezHedefi(const QList<qint64>& nolar, int yon, const QString& gosterilen);
 
 } // namespace talvo

@@ -47,12 +47,7 @@ TFDovizCevirim::TFDovizCevirim(QWidget* parent) : TFBaseHareket(parent), m_mt(st
     auto* ust = new QWidget(cxGroupBox2);
     auto* g = new QGridLayout(ust);
     const auto etiket = [&](const QString& text, int r, int c) { g->addWidget(new QLabel(text, ust), r, c); };
-    const auto elips = [this](QLineEdit* e, void (TFDovizCevirim::*handler)()) {
-        QAction* a = e->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
-        a->setObjectName(e->objectName() + QStringLiteral("Button"));
-        a->setText(QStringLiteral("..."));
-        connectGuarded(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-    };
+    const auto elips = [this](QLineEdit* e, void (TFDovizCevirim::*handler)()) { aramaDugmesi(e, [this, handler] { (this->*handler)(); }); };
 
     EdtHareketNo = belgeEdit(ust, "EdtHareketNo");
     elips(EdtHareketNo, &TFDovizCevirim::EdtHareketNoButtonClick);

@@ -21,6 +21,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <algorithm>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -58,12 +60,7 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
         g->addWidget(l, r, c);
     };
 
-    const auto elips = [this](QLineEdit* e, void (TFrmKasaBelgesi::*handler)()) {
-        QAction* a = e->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
-        a->setObjectName(e->objectName() + QStringLiteral("Button"));
-        a->setText(QStringLiteral("..."));
-        connectGuarded(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-    };
+    const auto elips = [this](QLineEdit* e, void (TFrmKasaBelgesi::*handler)()) { aramaDugmesi(e, [this, handler] { (this->*handler)(); }); };
     EdtKasaIslemNo = belgeEdit(ust, tur.noAlani, 1);
     elips(EdtKasaIslemNo, &TFrmKasaBelgesi::EdtNoButtonClick);
     EdtKasaNo = belgeEdit(ust, tur.kasaAlani, 1);
@@ -118,21 +115,9 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     g->addWidget(EdtcariUnvan, 2, 9);
     if (tur.bakiyeEtiketleri) {
         // filled and shown by a caller that opens the receipt for a sale
-        const char* const adlar[][2] = {{"lbCariBakiye", "EdCariBakiye"}, {"lbTL", "EdTL"}, {"lbUSD", "EdUSD"},
-                                        {"lbEUR", "EdEUR"}, {"LbGBP", "EdGBP"}};
-        int c = 0;
-        for (const auto& ad : adlar) {
-            auto* l = new QLabel(QString::fromLatin1(ad[0]).mid(2), ust);
-            l->setObjectName(QLatin1String(ad[0]));
-            auto* v = new QLabel(ust);
-            v->setObjectName(QLatin1String(ad[1]));
-            setTag(v, 2);
-            l->hide();
-            v->hide();
-            g->addWidget(l, 3, c++);
-            g->addWidget(v, 3, c++);
-            bakiyeEtiketleri << l << v;
-        }
+        bakiyeEtiketleri = bakiyeEtiketleriYap(ust, "LbGBP");
+        for (int i = 0; i < bakiyeEtiketleri.size(); ++i)
+            g->addWidget(bakiyeEtiketleri.at(i), 3, i);
     }
     root->addWidget(ust);
 
@@ -183,6 +168,20 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
+    if (makbuzTuru(QString::fromLatin1(tur.sinif))) {
+        pmYazdir = new QMenu(this);
+        pmYazdir->setObjectName(QStringLiteral("pmYazdir"));
+        // the cash receipt's entry carries a trailing blank
+        QAction* matbu = pmYazdir->addAction(tur.sablonKucuk ? QStringLiteral("Matbu ") : QStringLiteral("Matbu"));
+        matbu->setObjectName(QStringLiteral("Matbu1"));
+        QAction* serbest = pmYazdir->addAction(QStringLiteral("Serbest"));
+        serbest->setObjectName(QStringLiteral("Serbest1"));
+        BtnYazdir->setMenu(pmYazdir);
+        BtnYazdir->setPopupMode(QToolButton::MenuButtonPopup);
+        connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
+        connectGuarded(matbu, &QAction::triggered, this, [this] { Matbu1Click(); });
+        connectGuarded(serbest, &QAction::triggered, this, [this] { Serbest1Click(); });
+    }
     connectGuarded(BtnIslemKur, &QPushButton::clicked, this, [this] { BtnIslemKurClick(); });
     connectGuarded(chbTransfer, &QCheckBox::toggled, this, [this] { chbTransferClick(); });
     connectGuarded(CbTip, &QComboBox::currentIndexChanged, this, [this] { CbTipChange(); });
@@ -581,9 +580,61 @@ void TFrmKasaBelgesi::BtnEvrakEkleClick()
 
 void TFrmKasaBelgesi::btn1Click()
 {
-    const QString ad = QString::fromLatin1(CbSecenek->currentIndex() <= 0 || !m_tur.sablonKucuk ? m_tur.sablon
-                                                                                                 : m_tur.sablonKucuk);
+    const bool kucuk = CbSecenek->currentIndex() > 0;
+    if (const MakbuzTuru* m = makbuzTuru(QString::fromLatin1(m_tur.sinif))) {
+        makbuzTasarimAc(*Dm, *m, kucuk, this);
+        return;
+    }
+    const QString ad = QString::fromLatin1(!kucuk || !m_tur.sablonKucuk ? m_tur.sablon : m_tur.sablonKucuk);
     TFOnizleme::sablonuDuzenle(ad, this);
+}
+
+MakbuzVerisi TFrmKasaBelgesi::makbuzVerisi() const
+{
+    MakbuzVerisi v;
+    v.belgeNo = EdtKasaIslemNo->text().trimmed().toLongLong();
+    v.tarihMetni = Tarih->text();
+    v.paraBirimi = CbParaBirimi->currentText();
+    v.drm = cb_Drm->currentText();
+    v.kasaNo = EdtKasaNo->text().trimmed();
+    v.aciklama = EdtAciklama->text();
+    v.kurlar = {IslemKurUsd, IslemKurEur, IslemKurGbp};
+    v.kucuk = CbSecenek->currentIndex() > 0;
+    v.basliklar = {EdtKAsaUnvan->text()};
+    // the grid's order: by line number
+    QList<int> sira;
+    for (int r = 0; r < mt->rowCount(); ++r)
+        sira << r;
+    std::stable_sort(sira.begin(), sira.end(), [this](int a, int b) {
+        return mt->value(a, QStringLiteral("SiraNo")).toInt() < mt->value(b, QStringLiteral("SiraNo")).toInt();
+    });
+    for (int r : sira)
+        v.satirlar.append({mt->value(r, QStringLiteral("HesapNo")).toString().trimmed(),
+                           mt->value(r, QStringLiteral("HesapUnvan")).toString(),
+                           mt->value(r, QStringLiteral("CariPB")).toString().trimmed(),
+                           mt->value(r, QStringLiteral("Tutar")).toDouble(), QDate()});
+    return v;
+}
+
+void TFrmKasaBelgesi::BtnYazdirClick()
+{
+    const MakbuzTuru* m = makbuzTuru(QString::fromLatin1(m_tur.sinif));
+    if (!m || glbDurum != Gozat)
+        return;
+    makbuzYazdir(*Dm, *m, makbuzVerisi(), true, this);
+}
+
+void TFrmKasaBelgesi::Matbu1Click()
+{
+    BtnYazdirClick();
+}
+
+void TFrmKasaBelgesi::Serbest1Click()
+{
+    const MakbuzTuru* m = makbuzTuru(QString::fromLatin1(m_tur.sinif));
+    if (!m || glbDurum != Gozat)
+        return;
+    makbuzYazdir(*Dm, *m, makbuzVerisi(), false, this);
 }
 
 void TFrmKasaBelgesi::BtnCikisClick()

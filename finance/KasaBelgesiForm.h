@@ -6,6 +6,7 @@
 // saving and deleting are KasaBelgesiService's.
 #include "finance/KasaBelgesi.h"
 #include "finance/KasaBelgesiArayuz.h"
+#include "finance/Makbuz.h"
 #include "shell/BaseHareket.h"
 
 #include <memory>
@@ -14,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace talvo {
@@ -35,6 +37,7 @@ public:
     QComboBox *CbParaBirimi = nullptr, *CbTip = nullptr, *cb_Drm = nullptr, *CbSecenek = nullptr;
     QPushButton* BtnIslemKur = nullptr;
     QCheckBox* chbTransfer = nullptr;
+    QMenu* pmYazdir = nullptr;   // "Matbu" / "Serbest" of the print button
     QList<QLabel*> bakiyeEtiketleri;   // the receipt's hidden balance labels
     // lines
     GridView* dbgTV = nullptr;
@@ -61,6 +64,11 @@ public:
     void BtnEvrakEkleClick();
     void btn1Click();
     void BtnCikisClick();
+    // The slips: preprinted (browse mode only) and free-form.
+    void BtnYazdirClick();
+    void Matbu1Click();
+    void Serbest1Click();
+    MakbuzVerisi makbuzVerisi() const;
     // Loads a document; false when there is none the user may see (the next number is shown).
     // Every plain load ends with the change-request check.
     bool KayitOku(qint64 no, bool yonetim = false);

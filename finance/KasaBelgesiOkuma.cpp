@@ -170,18 +170,8 @@ void TFrmKasaBelgesi::TarihExit()
     const QDate tarih = QDate::fromString(Tarih->text(), kBelgeTarihBicimi);
     if (!tarih.isValid())
         return;
-    // each rate on its own: a declined question leaves that one 0 (the save refuses it)
-    const auto kur = [&](const char* pb) {
-        try {
-            return Dm->KurBul(tarih, QLatin1String(pb));
-        } catch (const Abort&) {
-            return 0.0;
-        }
-    };
-    const double usd = kur("USD");
-    const double eur = kur("EUR");
-    const double gbp = kur("GBP");
-    islemKurlariniYaz(usd, eur, gbp);
+    const IslemKurlari k = gununKurlari(tarih);
+    islemKurlariniYaz(k.usd, k.eur, k.gbp);
 }
 
 void TFrmKasaBelgesi::ParaBirimiKapandi()

@@ -8,6 +8,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "shell/Onizleme.h"
 #include "shell/Screens.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStyle>
@@ -38,12 +40,7 @@ TFrmKkCekim::TFrmKkCekim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     auto* root = new QVBoxLayout(cxGroupBox2);
     auto* ust = new QWidget(cxGroupBox2);
     auto* g = new QGridLayout(ust);
-    const auto elips = [this](QLineEdit* e, void (TFrmKkCekim::*handler)()) {
-        QAction* a = e->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
-        a->setObjectName(e->objectName() + QStringLiteral("Button"));
-        a->setText(QStringLiteral("..."));
-        connectGuarded(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-    };
+    const auto elips = [this](QLineEdit* e, void (TFrmKkCekim::*handler)()) { aramaDugmesi(e, [this, handler] { (this->*handler)(); }); };
     int satir = 0;
     const auto yer = [&](const QString& etiket, QWidget* w, QWidget* ad = nullptr) {
         g->addWidget(new QLabel(etiket, ust), satir, 0);
@@ -99,23 +96,9 @@ TFrmKkCekim::TFrmKkCekim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     yer(QStringLiteral("DRM"), cb_Drm);
     g->addWidget(BtnTaksitSihirbazi, satir, 0);
     g->addWidget(BtnIslemKur, satir++, 1);
-    const char* const adlar[][2] = {{"lbCariBakiye", "EdCariBakiye"}, {"lbTL", "EdTL"}, {"lbUSD", "EdUSD"},
-                                    {"lbEUR", "EdEUR"}, {"lbGBP", "EdGBP"}};
-    int c = 0;
-    for (const auto& ad : adlar) {
-        auto* l = new QLabel(QString::fromLatin1(ad[0]).mid(2), ust);
-        l->setObjectName(QLatin1String(ad[0]));
-        auto* v = new QLabel(ust);
-        v->setObjectName(QLatin1String(ad[1]));
-        setTag(v, 2);
-        l->hide();
-        v->hide();
-        g->addWidget(l, satir, c++ % 4);
-        g->addWidget(v, satir, c++ % 4);
-        if (c % 4 == 0)
-            ++satir;
-        bakiyeEtiketleri << l << v;
-    }
+    bakiyeEtiketleri = bakiyeEtiketleriYap(ust, "lbGBP");
+    for (int i = 0; i < bakiyeEtiketleri.size(); ++i)
+        g->addWidget(bakiyeEtiketleri.at(i), satir + i / 4, i % 4);
     root->addWidget(ust);
 
     mt = m_mt.get();
@@ -156,6 +139,18 @@ TFrmKkCekim::TFrmKkCekim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     connectGuarded(EdtTip, &QComboBox::currentIndexChanged, this, [this] { EdtTipChange(); });
     connectGuarded(BtnTaksitSihirbazi, &QPushButton::clicked, this, [this] { BtnTaksitSihirbaziClick(); });
     connectGuarded(BtnIslemKur, &QPushButton::clicked, this, [this] { BtnIslemKurClick(); });
+    pmYazdir = new QMenu(this);
+    pmYazdir->setObjectName(QStringLiteral("pmYazdir"));
+    QAction* matbu = pmYazdir->addAction(QStringLiteral("Matbu"));
+    matbu->setObjectName(QStringLiteral("Matbu1"));
+    QAction* serbest = pmYazdir->addAction(QStringLiteral("Serbest"));
+    serbest->setObjectName(QStringLiteral("Serbest1"));
+    BtnYazdir->setMenu(pmYazdir);
+    BtnYazdir->setPopupMode(QToolButton::MenuButtonPopup);
+    connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
+    connectGuarded(matbu, &QAction::triggered, this, [this] { Matbu1Click(); });
+    connectGuarded(serbest, &QAction::triggered, this, [this] { Serbest1Click(); });
+    connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
     EdtCariNo->installEventFilter(this);
     modaGore();
 }
@@ -473,18 +468,8 @@ void TFrmKkCekim::DTarihExit()
     const QDate tarih = QDate::fromString(DTarih->text(), kBelgeTarihBicimi);
     if (!tarih.isValid())
         return;
-    // each rate on its own: a declined question leaves that one 0 (the save refuses it)
-    const auto kur = [&](const char* pb) {
-        try {
-            return Dm->KurBul(tarih, QLatin1String(pb));
-        } catch (const Abort&) {
-            return 0.0;
-        }
-    };
-    const double usd = kur("USD");
-    const double eur = kur("EUR");
-    const double gbp = kur("GBP");
-    islemKurlariniYaz(usd, eur, gbp);
+    const IslemKurlari k = gununKurlari(tarih);
+    islemKurlariniYaz(k.usd, k.eur, k.gbp);
 }
 
 void TFrmKkCekim::BtnTaksitSihirbaziClick()
@@ -557,6 +542,41 @@ void TFrmKkCekim::EdtTahsilHesapNoButtonClick()
 {
     ara(EdtTahsilHesapNo, KkCekimService(*Dm).tahsilAramaSql(), QStringLiteral("hesapno"), QStringLiteral("60,120"),
         [this] { EdtTahsilHesapNoExit(); });
+}
+
+MakbuzVerisi TFrmKkCekim::makbuzVerisi() const
+{
+    MakbuzVerisi v;
+    v.belgeNo = Edthareketno->text().trimmed().toLongLong();
+    v.tarihMetni = DTarih->text();
+    v.paraBirimi = CbParaBirimi->currentText();
+    v.drm = cb_Drm->currentText();
+    v.kurlar = {IslemKurUsd, IslemKurEur, IslemKurGbp};
+    v.cariNo = EdtCariNo->text().trimmed();
+    v.cariUnvan = EdtcariUnvan->text();
+    v.cariPb = CbCariPb->currentText();
+    v.basliklar = {EdtcariUnvan->text(), EdtPortfoyUnvan->text(), EdttahsilHesapUnvan->text()};
+    for (int r = 0; r < mt->rowCount(); ++r)
+        v.satirlar.append({v.cariNo, v.cariUnvan, v.cariPb, mt->value(r, QStringLiteral("Tutar")).toDouble(),
+                           mt->value(r, QStringLiteral("Vade")).toDate()});
+    return v;
+}
+
+void TFrmKkCekim::BtnYazdirClick()
+{
+    if (glbDurum == Gozat)
+        makbuzYazdir(*Dm, *makbuzTuru(kSinif), makbuzVerisi(), true, this);
+}
+
+void TFrmKkCekim::Serbest1Click()
+{
+    if (glbDurum == Gozat)
+        makbuzYazdir(*Dm, *makbuzTuru(kSinif), makbuzVerisi(), false, this);
+}
+
+void TFrmKkCekim::btn1Click()
+{
+    makbuzTasarimAc(*Dm, *makbuzTuru(kSinif), false, this);
 }
 
 void registerKkCekimScreens()

@@ -4,6 +4,7 @@
 // mode: it is deleted and entered again.
 #include "finance/KasaBelgesiArayuz.h"
 #include "finance/KkCekim.h"
+#include "finance/Makbuz.h"
 #include "shell/BaseHareket.h"
 
 #include <memory>
@@ -11,6 +12,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace talvo {
@@ -63,6 +65,13 @@ public:
     void EdtTahsilHesapNoButtonClick();
 
     KkCekimBelgesi belge() const;
+    // The slips: preprinted (browse mode only) and free-form; the design button.
+    void BtnYazdirClick();
+    void Matbu1Click() { BtnYazdirClick(); }
+    void Serbest1Click();
+    void btn1Click();
+    MakbuzVerisi makbuzVerisi() const;
+    QMenu* pmYazdir = nullptr;
 
 protected:
     void FormShow() override;

@@ -5,6 +5,7 @@
 #include "finance/IslemKuruTanimla.h"
 #include "finance/KasaBelgesiForm.h"
 #include "finance/KkCekimForm.h"
+#include "finance/KkTahsilForm.h"
 #include "finance/KurlarService.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
@@ -213,6 +214,7 @@ void registerFinanceScreens()
     registerKasaScreens();
     registerDovizCevirimScreens();
     registerKkCekimScreens();
+    registerKkTahsilScreens();
     Screens::add(QStringLiteral("TFrmKurlar"), [](QWidget* parent) { return new TFrmKurlar(parent); });
     Screens::add<TFIslemKuruTanimla>(QStringLiteral("TFIslemKuruTanimla"));
     TDm::onKurlarEkrani = [] { Screens::showModal(QStringLiteral("TFrmKurlar")); };

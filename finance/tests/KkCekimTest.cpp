@@ -354,6 +354,24 @@ TEST_F(KkCekimTest, TheDeleteTakesEverythingBackButNotACollectedInstalment)
     EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat);
 }
 
+TEST_F(KkCekimTest, AnApprovedDeleteRequestOpensSilAndTheHubNeedsItsRight)
+{
+    const qint64 no = kaydet(belge("S010"));
+    exec("insert into kullanici (kullaniciadi) values ('AYSE')");
+    exec("insert into istek (id, kullaniciadi, tarih, saat, tabloadi, hareketno, islem, onay) values "
+         "(1, 'AYSE', current_date, '10:00', 'Kredi Kartı Çekim', :n, 2, 1)",
+         {{"n", no}});
+    dm->glbKullaniciAdi = QStringLiteral("AYSE");
+    dm->PosCihaziRoot = 1;
+    DialogScript script;
+    TFrmKkCekim f;
+    f.show();
+    ASSERT_TRUE(f.KayitOku(no));
+    EXPECT_TRUE(f.BtnSil->isEnabled());
+    f.EdtCariNoDblClick();
+    EXPECT_EQ(script.lastShown(), "Özel Cari Ekranına Yetkiniz Bulunmamaktadır.");
+}
+
 TEST_F(KkCekimTest, PosDeviceRightsHoldForNumbersNavigationAndLookups)
 {
     const qint64 on1 = kaydet(belge("S010"));
