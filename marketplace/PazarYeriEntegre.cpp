@@ -1,7 +1,7 @@
 #include "marketplace/PazarYeriEntegre.h"
 
 #include "core/Dm.h"
-#include "marketplace/IstisnaKodlari.h"
+#include "invoicing/FaturaListeleri.h"
 #include "marketplace/PazarYeriAktarimService.h"
 #include "marketplace/PazarYeriEslestir.h"
 #include "marketplace/PazarYeriEslestirService.h"
@@ -139,7 +139,7 @@ TFPazarYeriEntegre::TFPazarYeriEntegre(QWidget* parent) : TFBaseForm(parent)
     chcIhracat = new CheckCombo(ihracat);
     chcIhracat->setObjectName(QStringLiteral("chcIhracat"));
     for (const IstisnaKodu& k : istisnaKodlari())
-        chcIhracat->addEntry(k.kod, k.aciklama);
+        chcIhracat->addEntry(k.kodu(), k.unvani());
     chcIhracat->setVisible(false);
     hl->addWidget(chbIhracat);
     hl->addWidget(chcIhracat);
