@@ -99,3 +99,43 @@ TEST_F(UretimEkstreTest, RenkVeModelGruplamasiVeFiltreler)
 }
 
 } // namespace
+
+#include "production/UretimEkstre.h"
+#include "platform/CheckCombo.h"
+#include "platform/Dialogs.h"
+#include "shell/Onizleme.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+TEST_F(UretimEkstreTest, EkranSecilenStokKodunuYazdirir)
+{
+    satir(1, "M-KIR-S", 24, 18, 2, 2.5);
+    satir(2, "M-LAC-S", 10, 0, 0, 3);
+    DialogScript d;
+    TFrmUretimEkstre f;
+    f.Tip = QStringLiteral("Stok");
+    f.show();
+    EXPECT_EQ(f.cbTip->currentText(), QStringLiteral("Stok"));
+    EXPECT_EQ(f.CIstasyonKod->entryCode(0), QStringLiteral("UMG"));
+    f.ChStokKod->setChecked(true);
+    f.EdtStokKod->setText(QStringLiteral("M-KIR-S"));
+    int gosterilen = -1;
+    TFrmUretimEkstre::onizlemeGoster = [&](QDialog& o) {
+        gosterilen = static_cast<TFOnizleme&>(o).frxReport1.dataset(QStringLiteral("frxDBDataset1"))->rowCount();
+    };
+    f.BtnYazdirClick();
+    TFrmUretimEkstre::onizlemeGoster = nullptr;
+    EXPECT_EQ(gosterilen, 1);
+    EXPECT_DOUBLE_EQ(f.mt->value(0, QStringLiteral("SonucMiktar")).toDouble(), 4);
+    // an incomplete date: a message and no preview
+    f.chtarih->setChecked(true);
+    f.DTarih1->setText(QStringLiteral("12.__.2026"));
+    EXPECT_FALSE(f.hazirla());
+    EXPECT_FALSE(d.lastShown().isEmpty());
+}
+
+} // namespace
