@@ -86,6 +86,10 @@ TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* paren
     BtnCari->setObjectName(QStringLiteral("BtnCari"));
     BtnCari->setText(QStringLiteral("CARİ"));
     BtnCari->setEnabled(false);
+    BtnFatura = new QToolButton(cxGroupBox2);
+    BtnFatura->setObjectName(QStringLiteral("BtnFatura"));
+    BtnFatura->setText(QStringLiteral("Fatura"));
+    BtnFatura->setVisible(tur.fiyatli);
     setTag(BtnCari, 1);
     etiket(QStringLiteral("HareketNo"), 0, 0);
     g->addWidget(Edthareketno, 0, 1);
@@ -104,6 +108,7 @@ TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* paren
     g->addWidget(DSaat, 0, 5);
     g->addWidget(BtnUrunEkle, 1, 4);
     g->addWidget(BtnCari, 2, 4);
+    g->addWidget(BtnFatura, 3, 4);
     if (!tur.fiyatli)
         for (QWidget* w : {static_cast<QWidget*>(EdtCari), static_cast<QWidget*>(EdtCariUnvan)})
             w->hide();
@@ -184,6 +189,7 @@ TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* paren
     connectGuarded(EdtFasoncu, &QLineEdit::editingFinished, this, [this] { EdtFasoncuExit(); });
     connectGuarded(EdtCari, &QLineEdit::editingFinished, this, [this] { EdtCariExit(); });
     connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
+    connectGuarded(BtnFatura, &QToolButton::clicked, this, [this] { BtnFaturaClick(); });
     if (Dm) {
         CbCins->addItem(QString());
         CbCins->addItems(Dm->SLCinsList_Kod);
@@ -496,6 +502,18 @@ QString TFrmIstasyonFireTaban::baskaEkranMesaji(const QString& islem)
 QDate TFrmIstasyonFireTaban::belgeTarihi() const
 {
     return QDate::fromString(DTarih->text(), kTarihBicimi);
+}
+
+void TFrmIstasyonFireTaban::BtnFaturaClick()
+{
+    if (glbDurum != Gozat || !m_tur.fiyatli)
+        return;
+    static const uretim::FaturaKapisi kapi{"Fire", "FRN", 161910, 162910, "STOK FATURA",
+                                           "Fatura Fire Ekranına Yetkiniz Bulunmamaktadır.",
+                                           "Fatura Fire Ekranına Yetkiniz Bulunmamaktadır."};
+    const qint64 no = Edthareketno->text().trimmed().toLongLong();
+    if (uretim::faturaAc(kapi, FaturaKayitliMi(), EdtCari->text().trimmed()))
+        goster(no);
 }
 
 } // namespace talvo

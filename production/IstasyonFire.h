@@ -45,7 +45,7 @@ public:
     QLineEdit *EdtFasoncu = nullptr, *EdtFasoncuUnvan = nullptr, *EdtAciklama = nullptr,
               *DTarih = nullptr, *DSaat = nullptr, *EdtCari = nullptr, *EdtCariUnvan = nullptr;
     QComboBox* CbCins = nullptr;
-    QToolButton *BtnUrunEkle = nullptr, *BtnCari = nullptr;
+    QToolButton *BtnUrunEkle = nullptr, *BtnCari = nullptr, *BtnFatura = nullptr;
 
     QString DefaultHareketNo, UOzelHn, UOzelTip, UOzelCins;
 
@@ -57,6 +57,8 @@ public:
     void EdtFasoncuExit();
     bool EdtCariExit();
     void BtnUrunEkleClick();
+    // "Fatura" of the priced form: the invoice, then the document read again.
+    void BtnFaturaClick();
     // The overview's preset: the open lines of station movement UOzelHn.
     void UOzelYukle();
     FireHareketi belge() const;

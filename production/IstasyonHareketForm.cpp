@@ -109,6 +109,8 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     BtnUrunEkle = dugme("BtnUrunEkle", QStringLiteral("Ürün Ekle"));
     BtnOnay = dugme("BtnOnay", QStringLiteral("Onay"));
     BtnCari = dugme("BtnCari", QStringLiteral("Cari"));
+    BtnFatura = dugme("BtnFatura", QStringLiteral("Fatura"));
+    BtnFatura->setVisible(tur.fiyatli);
     setTag(BtnOnay, 1);
     setTag(BtnCari, 1);
 
@@ -137,6 +139,7 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     g->addWidget(BtnUrunEkle, 4, 4);
     g->addWidget(BtnOnay, 5, 4);
     g->addWidget(BtnCari, 5, 5);
+    g->addWidget(BtnFatura, 4, 5);
 
     struct Alan {
         const char* ad;
@@ -228,6 +231,7 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     connectGuarded(chb_ParaBirimi, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
     connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
+    connectGuarded(BtnFatura, &QToolButton::clicked, this, [this] { BtnFaturaClick(); });
     GeriGit1 = new QAction(QStringLiteral("Geri Git"), dbgTV);
     GeriGit1->setObjectName(QStringLiteral("GeriGit1"));
     IleriGit1 = new QAction(QStringLiteral("İleri Git"), dbgTV);
@@ -701,6 +705,18 @@ QString TFrmIstasyonTaban::baskaEkranMesaji(const QString& islem)
 QDate TFrmIstasyonTaban::belgeTarihi() const
 {
     return QDate::fromString(DTarih->text(), kTarihBicimi);
+}
+
+void TFrmIstasyonTaban::BtnFaturaClick()
+{
+    if (glbDurum != Gozat || !m_tur.fiyatli)
+        return;
+    static const uretim::FaturaKapisi kapi{"Istasyon", "FSN", 161800, 162800, "STOK FATURA (ISTASYON)",
+                                           "Fatura Istasyon Ekranına Yetkiniz Bulunmamaktadır.",
+                                           "Fatura Istasyon Ekranına Yetkiniz Bulunmamaktadır!"};
+    const qint64 no = Edthareketno->text().trimmed().toLongLong();
+    if (uretim::faturaAc(kapi, FaturaKayitliMi(), EdtCari->text().trimmed()))
+        goster(no);
 }
 
 } // namespace talvo

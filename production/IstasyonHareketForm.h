@@ -52,7 +52,7 @@ public:
               *DPlanlananTarih = nullptr;
     QComboBox *CbCins = nullptr, *EdtIstasyon = nullptr, *chb_ParaBirimi = nullptr;
     QCheckBox* ChbNakil = nullptr;
-    QToolButton *BtnUrunEkle = nullptr, *BtnOnay = nullptr, *BtnCari = nullptr;
+    QToolButton *BtnUrunEkle = nullptr, *BtnOnay = nullptr, *BtnCari = nullptr, *BtnFatura = nullptr;
 
     QString DefaultHareketNo;
     bool oc = false;
@@ -77,6 +77,8 @@ public:
     void GeriGit1Click();
     void IleriGit1Click();
     void BtnEvrakEkleClick();
+    // "Fatura" of the priced member: the invoice, then the movement read again.
+    void BtnFaturaClick();
 
     IstasyonHareketi hareket() const;
 

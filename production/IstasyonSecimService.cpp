@@ -5,6 +5,9 @@
 #include "platform/Format.h"
 #include "production/UretimHatti.h"
 
+#include <QSet>
+#include <algorithm>
+
 namespace talvo {
 
 namespace {
@@ -112,8 +115,25 @@ QList<SecimSatiri> IstasyonSecimService::liste(const IstasyonSecimi& s)
         kartDoldur(r, q, 12);
         out << r;
     }
-    for (SecimSatiri& r : out)
-        r.rpt = RptSayi(r.modelKod, r.kokuENo);
+    // the repeat counts from one read of the models' orders, not one query per row
+    QSet<QString> modeller;
+    for (const SecimSatiri& r : out)
+        modeller.insert(r.modelKod);
+    QHash<QString, QList<qint64>> emirler;
+    if (!modeller.isEmpty()) {
+        SqlQuery e = m_dm.DbBaglanti.query(QStringLiteral(
+            "Select Distinct modelkod, uretimemrino From tek_hr_deturetimemri Order By modelkod, uretimemrino"));
+        e.exec();
+        while (e.next()) {
+            const QString m = e.value(0).toString().trimmed();
+            if (modeller.contains(m))
+                emirler[m] << e.value(1).toLongLong();
+        }
+    }
+    for (SecimSatiri& r : out) {
+        const QList<qint64>& l = emirler[r.modelKod];
+        r.rpt = int(std::lower_bound(l.cbegin(), l.cend(), r.kokuENo) - l.cbegin());
+    }
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include "production/IstasyonSecimAlicisi.h"
 #include "production/IstasyonSecimSui.h"
 #include "production/KesimTakipFormuSecim.h"
+#include "production/UretimEkstre.h"
 #include "production/UretimEmri.h"
 #include "production/UretimOzel.h"
 #include "production/UretimTakip.h"
@@ -30,6 +31,7 @@ void registerProductionScreens()
     Screens::add<TFIstasyonSecimSui>(QStringLiteral("TFIstasyonSecimSui"));
     Screens::add<TFUretimTakip>(QStringLiteral("TFUretimTakip"));
     Screens::add<TFUretimOzel>(QStringLiteral("TFUretimOzel"));
+    Screens::add<TFrmUretimEkstre>(QStringLiteral("TFrmUretimEkstre"));
     Screens::add<TFKesimTakipFormuSecim>(QStringLiteral("TFKesimTakipFormuSecim"));
     Screens::add<TFUretimMevcutAksesuar>(QStringLiteral("TFUretimMevcutAksesuar"));
     stokSatirAlicisiEkle(QStringLiteral("Uretim Emri"), []() -> StokSatirAlicisi* {

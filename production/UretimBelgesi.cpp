@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/MemTable.h"
+#include "shell/MenuService.h"
 #include "shell/Screens.h"
 
 #include <QDialog>
@@ -88,6 +89,44 @@ void sutunlariHazirla(TDm& dm, const QString& form, const QStringList& sutunlar,
             ins.bind(QStringLiteral("f"), form).bind(QStringLiteral("s"), s).bind(QStringLiteral("k"), kullanici).exec();
         }
     });
+}
+
+bool faturaAc(const FaturaKapisi& k, qint64 link, const QString& cariNo)
+{
+    const bool faturali = link != 0;
+    const int form = faturali ? k.serbestForm : k.sssForm;
+    if (!Dm->YetkisiVarmi(Dm->glbKullaniciAdi, form)) {
+        Dialogs::showMessage(QString::fromUtf8(faturali ? k.faturaliYok : k.faturasizYok));
+        return false;
+    }
+    const QString sinif = faturali ? QStringLiteral("TFrmSerbestFatura") : QStringLiteral("TFrmSSSFatura");
+    if (QWidget* acik = Screens::instance(sinif)) {
+        acik->activateWindow();
+        return false;
+    }
+    QWidget* w = Screens::create(sinif);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(faturali ? QStringLiteral("Serbest Fatura")
+                                                                : QStringLiteral("Stok Fatura")));
+        return false;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    menuSession().glbFaturaHareketTip = QLatin1String(k.hareketTip);
+    w->setProperty("Fatura_Tip", QLatin1String(k.faturaTip));
+    w->setProperty("Tag", form);
+    w->setProperty("oc", true);
+    if (faturali) {
+        w->setProperty("Tip", QLatin1String(k.hareketTip));
+        w->setProperty("TipHesapNo", QStringLiteral("Alis_Hesap_No"));
+        w->setProperty("DefaultSistemNo", QString::number(link));
+    } else {
+        w->setProperty("TipHesapNo", QStringLiteral("AlisHesapNo"));
+        w->setProperty("DefaultCariNo", cariNo);
+        w->setWindowTitle(QString::fromUtf8(k.baslik));
+    }
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+    return true;
 }
 
 void evrakAc(QWidget* parent, const QString& id, const QString& tip, const QString& baslik)

@@ -57,6 +57,18 @@ bool calistir(QWidget* form, MemTable* satirlar, const std::function<void()>& is
 // `form`, in one transaction; later openings insert nothing.
 void sutunlariHazirla(TDm& dm, const QString& form, const QStringList& sutunlar, const QString& kullanici);
 
+// The invoice doors of the priced station and waste documents.
+struct FaturaKapisi {
+    const char* faturaTip;       // "Istasyon" / "Fire"
+    const char* hareketTip;      // the invoice kind the invoice forms read: "FSN" / "FRN"
+    int serbestForm, sssForm;    // rights of the general invoice and of the invoicing from movements
+    const char* baslik;          // caption of the invoicing from movements
+    const char *faturaliYok, *faturasizYok;   // texts without the right
+};
+// An invoiced document opens its invoice in the general invoice; an uninvoiced one the
+// invoicing from movements for its account. False when nothing opened.
+bool faturaAc(const FaturaKapisi& k, qint64 link, const QString& cariNo);
+
 // The attachments dialog of a shown document.
 void evrakAc(QWidget* parent, const QString& id, const QString& tip, const QString& baslik);
 

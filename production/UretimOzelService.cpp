@@ -86,9 +86,8 @@ QString UretimOzelService::kosullar(const UretimOzelFiltresi& f, bool istasyon, 
     return k;
 }
 
-void UretimOzelService::yenile(const UretimOzelFiltresi& f, MemTable& mt)
+QString UretimOzelService::sorgu(const UretimOzelFiltresi& f, QVariantMap& b) const
 {
-    QVariantMap b;
     const QString kart = f.modelBazli ? QStringLiteral("m") : QStringLiteral("s");
     const QString acik = QStringLiteral("(d.miktar-(coalesce(d.bmiktar, 0)+coalesce(d.firemiktar, 0)))");
     const QString kalan = QStringLiteral("(d.miktar-coalesce(d.bmiktar, 0))");
@@ -136,7 +135,13 @@ void UretimOzelService::yenile(const UretimOzelFiltresi& f, MemTable& mt)
                        "m.modelkod, %3, b.aciklama, s.tema, s.sezon, s.kategori")
                        .arg(kalan, kosullar(f, false, kart, b), mKolonlar);
     }
-    sql = QStringLiteral("Select * From (%1) x (%2) Order By 11, 1, 10, 9").arg(sql, alanlar().mid(0, 30).join(u','));
+    return QStringLiteral("Select * From (%1) x (%2) Order By 11, 1, 10, 9").arg(sql, alanlar().mid(0, 30).join(u','));
+}
+
+void UretimOzelService::yenile(const UretimOzelFiltresi& f, MemTable& mt)
+{
+    QVariantMap b;
+    const QString sql = sorgu(f, b);
     m_istasyon.clear();
     m_rpt.clear();
     m_ueTarih.clear();

@@ -33,6 +33,8 @@ public:
     static bool emirlerKatilir(const UretimOzelFiltresi& f);
     // The fields of a refresh's result, in order.
     static QStringList alanlar();
+    // The result's query with its values in `b` (the refresh runs it and adds the computed fields).
+    QString sorgu(const UretimOzelFiltresi& f, QVariantMap& b) const;
     // Fills `mt` (its fields from alanlar()) with the result, ordered by station,
     // subcontractor, model and stock code.
     void yenile(const UretimOzelFiltresi& f, MemTable& mt);

@@ -281,4 +281,45 @@ TEST_F(IstasyonFiyatliTest, GeriVeIleriGit)
     registerProductionScreens();
 }
 
+// A stand-in for the invoicing from movements: invoices the account's open movements as 501.
+class SahteStokFatura : public QDialog {
+public:
+    using QDialog::QDialog;
+    int exec() override
+    {
+        baslik = windowTitle();
+        cari = property("DefaultCariNo").toString();
+        tip = property("Fatura_Tip").toString();
+        Dm->DbWrite.exec(QStringLiteral("update %1 set link_faturasistemno=501 where carino=:c and silindi=0 and "
+                                        "link_faturasistemno=0")
+                             .arg(tip == QLatin1String("Fire") ? QStringLiteral("tek_hr_basfirehareket")
+                                                              : QStringLiteral("tek_hr_basistasyonhareket")),
+                         {{QStringLiteral("c"), cari}});
+        return Accepted;
+    }
+    static inline QString baslik, cari, tip;
+};
+
+TEST_F(IstasyonFiyatliTest, FaturaHakKontroluVeFaturaliGoruntu)
+{
+    Screens::add(QStringLiteral("TFrmSSSFatura"), [](QWidget* p) -> QWidget* { return new SahteStokFatura(p); });
+    DialogScript d;
+    TFrmIstasyonFiyatli f;
+    yeni(f, {{QStringLiteral("U-00000087-0002"), QStringLiteral("M-KIR-S"), QStringLiteral("F1"), 5, 87, 2}});
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+    dm->glbKullaniciAdi = QStringLiteral("ayse");
+    f.BtnFaturaClick();
+    EXPECT_EQ(d.lastShown(), QStringLiteral("Fatura Istasyon Ekranına Yetkiniz Bulunmamaktadır!"));
+    dm->glbKullaniciAdi = QStringLiteral("Talvo");
+    f.BtnFaturaClick();
+    EXPECT_EQ(SahteStokFatura::baslik, QStringLiteral("STOK FATURA (ISTASYON)"));
+    EXPECT_EQ(SahteStokFatura::cari, QStringLiteral("S0001"));
+    EXPECT_EQ(f.Link_FaturaSistemNo, 501);
+    EXPECT_EQ(f.BtnCari->property("durum").toString(), QStringLiteral("ok"));
+    f.BtnDegistirClick();
+    EXPECT_EQ(d.lastShown(), QStringLiteral("Faturalanmış Hareketler Değiştirilemez!"));
+    Screens::remove(QStringLiteral("TFrmSSSFatura"));
+}
+
 } // namespace

@@ -1,0 +1,168 @@
+#include "production/UretimEkstreService.h"
+
+#include "core/Dm.h"
+#include "core/SqlText.h"
+#include "platform/Database.h"
+#include "platform/MemTable.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace talvo {
+
+namespace {
+
+QString liste(const QString& kolon, const QStringList& degerler)
+{
+    QStringList q;
+    for (const QString& d : degerler)
+        q << sqlQuote(d);
+    return QStringLiteral(" and %1 in (%2)").arg(kolon, q.join(u','));
+}
+
+} // namespace
+
+QStringList UretimEkstreService::alanlar()
+{
+    return {QStringLiteral("SiraNo"),      QStringLiteral("Tip"),        QStringLiteral("Tarih"),
+            QStringLiteral("TabloAdi"),    QStringLiteral("HareketNo"),  QStringLiteral("IstasyonKod"),
+            QStringLiteral("FasoncuKod"),  QStringLiteral("ModelKod"),   QStringLiteral("ModelUnvan"),
+            QStringLiteral("Miktar"),      QStringLiteral("BitenMiktar"), QStringLiteral("FireMiktar"),
+            QStringLiteral("Tutar"),       QStringLiteral("SonucMiktar"), QStringLiteral("Bf"),
+            QStringLiteral("BirimMetraj"), QStringLiteral("ToplamMetraj"), QStringLiteral("BirimUnvan")};
+}
+
+void UretimEkstreService::hazirla(const UretimEkstreFiltresi& f, MemTable& mt)
+{
+    // the common conditions on the view `v` and the card `k`
+    QString k;
+    QVariantMap b;
+    if (f.tarih) {
+        k += QStringLiteral(" and v.tarih between :t1 and :t2");
+        b.insert(QStringLiteral("t1"), f.tarih->first);
+        b.insert(QStringLiteral("t2"), f.tarih->second);
+    }
+    if (f.cins)
+        k += QStringLiteral(" and") + TDm::GetFilter(QStringLiteral("k.cinskod"), *f.cins);
+    if (f.hareketTipi)
+        k += f.hareketTipi->isEmpty() ? QStringLiteral(" and 1=0") : liste(QStringLiteral("v.tabloadi"), *f.hareketTipi);
+    if (f.fasoncu)
+        k += QStringLiteral(" and") + TDm::GetFilter(QStringLiteral("v.fasoncukod"), *f.fasoncu);
+    if (f.istasyonlar) {
+        // the receipts are "URETIM" rows of the view
+        QStringList kodlar = *f.istasyonlar;
+        kodlar.replaceInStrings(QRegularExpression(QStringLiteral("^UMG$")), QStringLiteral("URETIM"));
+        k += kodlar.isEmpty() ? QStringLiteral(" and 1=0") : liste(QStringLiteral("v.istasyonkod"), kodlar);
+    }
+    if (f.model)
+        k += QStringLiteral(" and") + TDm::GetFilter(QStringLiteral("v.modelkod"), *f.model);
+    if (f.stok)
+        k += QStringLiteral(" and") + TDm::GetFilter(QStringLiteral("v.stokkod"), *f.stok);
+    if (f.uretimEmri)
+        k += QStringLiteral(" and") + TDm::GetFilter(QStringLiteral("v.kokueno"), *f.uretimEmri);
+    for (int i = 0; i < 5; ++i)
+        if (!f.ozelKodlar.value(i).isEmpty())
+            k += liste(QStringLiteral("k.ok%1").arg(i + 1), f.ozelKodlar.value(i));
+    const QList<QPair<const char*, const QStringList*>> digerleri{{"tema", &f.tema}, {"sezon", &f.sezon}, {"kategori", &f.kategori}};
+    for (const auto& [kolon, degerler] : digerleri)
+        if (!degerler->isEmpty())
+            k += liste(QStringLiteral("k.") + QLatin1String(kolon), *degerler);
+
+    const bool model = f.grup == EkstreGrubu::Model, renk = f.grup == EkstreGrubu::Renk;
+    const QString kart = model ? QStringLiteral("Join sss_kr_modelkart k On k.modelkod=v.modelkod")
+                               : QStringLiteral("Join sss_kr_stokkart k On k.stokkod=v.stokkod");
+    const QString tarih = model ? QStringLiteral("Cast('2000-01-01' As Date)") : QStringLiteral("v.tarih");
+    const QString no = model ? QStringLiteral("Cast(Null As BigInt)") : QStringLiteral("v.hareketno");
+    const QString kod = model  ? QStringLiteral("k.modelkod")
+                        : renk ? QStringLiteral("k.modelkod || '-' || coalesce(k.nitelikveri1, '')")
+                               : QStringLiteral("v.stokkod");
+    const QString kartModel = model ? QStringLiteral("k.modelkod") : QStringLiteral("k.modelkod");
+    const bool topla = model || renk;
+    const QString miktarlar = topla ? QStringLiteral("sum(v.girenmiktar), sum(v.cikanmiktar), sum(v.firemiktar), "
+                                                     "sum(v.cikantutarytl)")
+                                    : QStringLiteral("v.girenmiktar, v.cikanmiktar, v.firemiktar, v.cikantutarytl");
+    const auto parca = [&](const QString& sinif, const QString& ek, const QString& kosul) {
+        QString s = QStringLiteral("Select %1 as tip, %2 as tarih, v.tabloadi, %3 as hareketno, v.istasyonkod, "
+                                   "v.fasoncukod, %4 as kod, %5 as model, %6 From tek_v_uretimekstre v %7 %8 Where %9%10")
+                        .arg(sinif, tarih, no, kod, kartModel, miktarlar, kart, ek, kosul, k);
+        if (topla) {
+            s += QStringLiteral(" Group By %1v.tabloadi, v.istasyonkod, v.fasoncukod, %2")
+                     .arg(renk ? QStringLiteral("v.tarih, v.hareketno, k.nitelikveri1, ") : QString(),
+                          QStringLiteral("k.modelkod"));
+            if (sinif != QLatin1String("0") && sinif != QLatin1String("20"))
+                s += QStringLiteral(", ") + sinif;
+        }
+        return s;
+    };
+    const QString sql =
+        QStringLiteral("Select * From (%1 Union All %2 Union All %3) x (tip, tarih, tabloadi, hareketno, istasyonkod, "
+                       "fasoncukod, kod, model, giren, cikan, fire, tutar) Order By %4")
+            .arg(parca(QStringLiteral("0"), QString(), QStringLiteral("v.tabloadi='UE'")),
+                 parca(QStringLiteral("i.istasyonno"),
+                       QStringLiteral("Join tek_pr_istasyon i On i.istasyon=v.istasyonkod and i.cinskod=k.cinskod"),
+                       QStringLiteral("v.tabloadi not in ('UE', 'UMG', 'DMG')")),
+                 parca(QStringLiteral("20"), QString(), QStringLiteral("v.tabloadi in ('UMG', 'DMG')")),
+                 f.sira == EkstreSirasi::Tarih      ? QStringLiteral("2")
+                 : f.sira == EkstreSirasi::Istasyon ? QStringLiteral("5")
+                 : f.sira == EkstreSirasi::Fasoncu  ? QStringLiteral("6")
+                                                    : QStringLiteral("7"));
+    SqlQuery q = m_dm.DbBaglanti.query(sql);
+    q.bindAll(b).exec();
+    QHash<QString, QPair<double, QString>> hammadde;   // per model, read once
+    mt.beginUpdate();
+    mt.clear();
+    int sira = 0;
+    while (q.next()) {
+        const QString kodu = q.value(6).toString().trimmed(), modelKod = q.value(7).toString().trimmed();
+        const double giren = q.value(8).toDouble(), cikan = q.value(9).toDouble(), fire = q.value(10).toDouble();
+        const QVariant tutar = q.value(11);
+        if (!hammadde.contains(modelKod))
+            hammadde.insert(modelKod, {ModelBirim(modelKod), ModelBirimKod(modelKod)});
+        const auto& [birim, birimUnvan] = hammadde.value(modelKod);
+        mt.appendRow(QVariantList{++sira,
+                                  q.value(0).toInt(),
+                                  q.value(1).toDate(),
+                                  q.value(2).toString().trimmed(),
+                                  q.value(3),
+                                  q.value(4).toString().trimmed(),
+                                  q.value(5).toString().trimmed(),
+                                  kodu,
+                                  f.grup == EkstreGrubu::Stok ? m_dm.GetStokKodUnvanList(kodu)
+                                                              : m_dm.GetModelKodUnvanList(modelKod),
+                                  giren,
+                                  cikan,
+                                  fire,
+                                  tutar,
+                                  giren - cikan - fire,
+                                  cikan > 0 && !tutar.isNull() ? tutar.toDouble() / cikan : 0.0,
+                                  birim,
+                                  birim * giren,
+                                  birimUnvan});
+    }
+    mt.endUpdate();
+}
+
+double UretimEkstreService::ModelBirim(const QString& modelKod)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("Select miktar From sss_kr_modelmaliyet Where modelkod=:m and oncelik=1"));
+    q.bind(QStringLiteral("m"), modelKod).exec();
+    double son = 0;
+    while (q.next())
+        son = q.value(0).toDouble();
+    return son;
+}
+
+QString UretimEkstreService::ModelBirimKod(const QString& modelKod)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+        "Select k.unvan, k.olcu_birimi From sss_kr_modelmaliyet c Join sss_kr_modelkart k On k.modelkod=c.kod Where "
+        "c.modelkod=:m and c.oncelik=1"));
+    q.bind(QStringLiteral("m"), modelKod).exec();
+    QString son;
+    while (q.next())
+        son = q.value(0).toString().trimmed() + QLatin1Char(' ') + q.value(1).toString().trimmed();
+    return son;
+}
+
+} // namespace talvo
