@@ -267,6 +267,8 @@ bool TFIstasyonSecimSui::BtnYazdirClick()
         // the subcontractor of the last line written (FasonKod for the receipts)
         if (alici && !tipMi(Tip, "Fire"))
             alici->setFasonCari(v("FasoncuKod").toString());
+        else if (malGiris)
+            satirAlicisi->alanYaz(QStringLiteral("FasonKod"), v("FasoncuKod"));
         mt->setValue(r, kYazildi, true);
     }
     return true;
