@@ -34,14 +34,6 @@ QString tablo(bool adet)
     return adet ? QStringLiteral("sss_kr_dikimbedenadet") : QStringLiteral("sss_kr_dikimbeden");
 }
 
-qint64 talimatNo(const DikimTalimatiArayuzu& t)
-{
-    bool tam = false;
-    const qint64 no = t.hareketNo().trimmed().toLongLong(&tam);
-    if (!tam)
-        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(t.hareketNo()));
-    return no;
-}
 
 } // namespace
 
@@ -87,7 +79,7 @@ void BedenGirisService::oku(const DikimTalimatiArayuzu& talimat, const BedenGiri
 
 void BedenGirisService::kaydet(const DikimTalimatiArayuzu& talimat, const BedenGirisAnahtari& a, const MemTable& mt)
 {
-    const qint64 no = talimatNo(talimat);
+    const qint64 no = dikimNo(talimat);
     QVariantMap p{{QStringLiteral("dikimid"), no}};
     const QString kosul = anahtarKosulu(a, p);
     const QString ins = a.adet

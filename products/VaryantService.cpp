@@ -11,14 +11,6 @@ namespace talvo {
 
 namespace {
 
-qint64 talimatNo(const DikimTalimatiArayuzu& t)
-{
-    bool tam = false;
-    const qint64 no = t.hareketNo().trimmed().toLongLong(&tam);
-    if (!tam)
-        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(t.hareketNo()));
-    return no;
-}
 
 QVariantMap anahtar(qint64 no, const VaryantAnahtari& a)
 {
@@ -39,6 +31,21 @@ QList<std::pair<int, QString>> satirlar(const MemTable& mt, const QString& deger
         l.append({no, mt.value(r, degerAlani).toString()});
     }
     return l;
+}
+
+// Replaces the values of one variant (`p`: the instruction's key and `varyant`), inside the
+// caller's transaction.
+void degerleriYaz(TDm& dm, const QVariantMap& p, const QList<std::pair<int, QString>>& degerler)
+{
+    dm.DbWrite.exec(QStringLiteral("delete from sss_kr_dikimvaryantdeger where %1 and varyant = :varyant").arg(kKosul), p);
+    for (const auto& [sira, deger] : degerler) {
+        QVariantMap v = p;
+        v.insert(QStringLiteral("sirano"), sira);
+        v.insert(QStringLiteral("deger"), deger);
+        dm.DbWrite.exec(QStringLiteral("insert into sss_kr_dikimvaryantdeger (dikimid, cinskod, modelkod, varyant, sirano, "
+                                       "varyantdeger) values (:dikimid, :cinskod, :modelkod, :varyant, :sirano, :deger)"),
+                        v);
+    }
 }
 
 } // namespace
@@ -102,7 +109,7 @@ void VaryantService::renkler(const QString& modelKod, MemTable& mt, const QStrin
 
 void VaryantService::yukle(const DikimTalimatiArayuzu& t, const VaryantAnahtari& a, const QList<Slot>& slotlar)
 {
-    const qint64 no = talimatNo(t);
+    const qint64 no = dikimNo(t);
     struct Yazilacak {
         int sira;
         QString ad;
@@ -130,17 +137,7 @@ void VaryantService::yukle(const DikimTalimatiArayuzu& t, const VaryantAnahtari&
                                              "deger) values (:dikimid, :cinskod, :modelkod, :sirano, :varyant, 1)"),
                               p);
             p.remove(QStringLiteral("sirano"));
-            m_dm.DbWrite.exec(
-                QStringLiteral("delete from sss_kr_dikimvaryantdeger where %1 and varyant = :varyant").arg(kKosul), p);
-            for (const auto& [sira, deger] : y.degerler) {
-                QVariantMap v = p;
-                v.insert(QStringLiteral("sirano"), sira);
-                v.insert(QStringLiteral("deger"), deger);
-                m_dm.DbWrite.exec(QStringLiteral("insert into sss_kr_dikimvaryantdeger (dikimid, cinskod, modelkod, varyant, "
-                                                 "sirano, varyantdeger) values (:dikimid, :cinskod, :modelkod, :varyant, "
-                                                 ":sirano, :deger)"),
-                                  v);
-            }
+            degerleriYaz(m_dm, p, y.degerler);
         }
     });
 }
@@ -148,27 +145,15 @@ void VaryantService::yukle(const DikimTalimatiArayuzu& t, const VaryantAnahtari&
 void VaryantService::degerleriKaydet(const DikimTalimatiArayuzu& t, const VaryantAnahtari& a, const QString& varyant,
                                      const MemTable& mt, const QString& degerAlani)
 {
-    QVariantMap p = anahtar(talimatNo(t), a);
+    QVariantMap p = anahtar(dikimNo(t), a);
     p.insert(QStringLiteral("varyant"), varyant);
     const auto degerler = satirlar(mt, degerAlani, varyant);
-    m_dm.writeTransaction([&] {
-        m_dm.DbWrite.exec(QStringLiteral("delete from sss_kr_dikimvaryantdeger where %1 and varyant = :varyant").arg(kKosul),
-                          p);
-        for (const auto& [sira, deger] : degerler) {
-            QVariantMap v = p;
-            v.insert(QStringLiteral("sirano"), sira);
-            v.insert(QStringLiteral("deger"), deger);
-            m_dm.DbWrite.exec(QStringLiteral("insert into sss_kr_dikimvaryantdeger (dikimid, cinskod, modelkod, varyant, "
-                                             "sirano, varyantdeger) values (:dikimid, :cinskod, :modelkod, :varyant, "
-                                             ":sirano, :deger)"),
-                              v);
-        }
-    });
+    m_dm.writeTransaction([&] { degerleriYaz(m_dm, p, degerler); });
 }
 
 void VaryantService::sifirla(const DikimTalimatiArayuzu& t, const VaryantAnahtari& a, const QString& varyant)
 {
-    QVariantMap p = anahtar(talimatNo(t), a);
+    QVariantMap p = anahtar(dikimNo(t), a);
     p.insert(QStringLiteral("varyant"), varyant);
     m_dm.writeTransaction([&] {
         m_dm.DbWrite.exec(QStringLiteral("delete from sss_kr_dikimbedenadet where %1 and varyant = :varyant").arg(kKosul), p);

@@ -12,15 +12,6 @@ namespace {
 
 class CinsListesiTest : public NitelikTest {
 protected:
-    QStringList liste(const QString& sql)
-    {
-        QStringList l;
-        SqlQuery q = dm.DbBaglanti.query(sql);
-        q.exec();
-        while (q.next())
-            l << q.value(0).toString();
-        return l;
-    }
 };
 
 TEST_F(CinsListesiTest, SizesAreSavedWholeAndShownByNoAndARowWithoutNoChangesNothing)
@@ -35,7 +26,7 @@ TEST_F(CinsListesiTest, SizesAreSavedWholeAndShownByNoAndARowWithoutNoChangesNot
         f.BtnTamam->click();
         EXPECT_EQ(f.result(), QDialog::Accepted);
     }
-    EXPECT_EQ(liste(QStringLiteral("select sirano || cinskod || unvan from sss_pr_bedenolculeri order by cinskod, sirano")),
+    EXPECT_EQ(sutun(QStringLiteral("select sirano || cinskod || unvan from sss_pr_bedenolculeri order by cinskod, sirano")),
               (QStringList{QStringLiteral("1KS"), QStringLiteral("2KM"), QStringLiteral("3KL"), QStringLiteral("1T38"),
                            QStringLiteral("2T40")}));
     {
@@ -69,7 +60,7 @@ TEST_F(CinsListesiTest, MeasurementPointsHaveNoNumberAndTheKindColumnOffersTheKi
     ASSERT_EQ(f.mt->rowCount(), 1);
     f.mt->appendRow(QVariantList{QStringLiteral("GOMLEK"), QStringLiteral("Yaka")});
     f.BtnTamam->click();
-    EXPECT_EQ(liste(QStringLiteral("select cinskod || ':' || unvan from sss_pr_olcubirimleri order by unvan")),
+    EXPECT_EQ(sutun(QStringLiteral("select cinskod || ':' || unvan from sss_pr_olcubirimleri order by unvan")),
               (QStringList{QStringLiteral("ESKI:Omuz"), QStringLiteral("GOMLEK:Yaka")}))
         << "a stored unknown kind is written back unchanged";
 }

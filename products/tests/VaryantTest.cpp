@@ -23,15 +23,6 @@ struct Talimat : DikimTalimatiArayuzu {
 
 class VaryantTest : public NitelikTest {
 protected:
-    QStringList liste(const QString& sql)
-    {
-        QStringList l;
-        SqlQuery q = dm.DbBaglanti.query(sql);
-        q.exec();
-        while (q.next())
-            l << q.value(0).toString();
-        return l;
-    }
     void deger(TFYeniVaryant& f, int slot, int no, const char* d)
     {
         f.mt[size_t(slot)]->appendRow(QVariantList{no, QString::fromUtf8(d)});
@@ -62,10 +53,10 @@ TEST_F(VaryantTest, YukleStoresNamedSlotsWithValuesAndRefusesADuplicateName)
         f.BtnYukle->click();
         EXPECT_TRUE(script.lastShown().startsWith(QStringLiteral("Kayıt Tamamlanamadı!")));
     }
-    EXPECT_EQ(liste(QStringLiteral("select sirano || ':' || varyant || ':' || deger from sss_kr_dikimvaryant "
+    EXPECT_EQ(sutun(QStringLiteral("select sirano || ':' || varyant || ':' || deger from sss_kr_dikimvaryant "
                                    "where dikimid = 21 order by sirano")),
               (QStringList{QStringLiteral("1:RENK:1"), QStringLiteral("2:YAKA:1")}));
-    EXPECT_EQ(liste(QStringLiteral("select varyant || sirano || varyantdeger from sss_kr_dikimvaryantdeger "
+    EXPECT_EQ(sutun(QStringLiteral("select varyant || sirano || varyantdeger from sss_kr_dikimvaryantdeger "
                                    "where dikimid = 21 order by varyant, sirano")),
               (QStringList{QStringLiteral("RENK1KIRMIZI"), QStringLiteral("RENK2MAVI"), QStringLiteral("YAKA1V")}));
     TFYeniVaryant g(t);
