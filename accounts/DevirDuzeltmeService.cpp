@@ -1,5 +1,6 @@
 #include "accounts/DevirDuzeltmeService.h"
 
+#include "accounts/OzelCariCiktiService.h"
 #include "core/Dm.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
@@ -189,13 +190,7 @@ int DevirDuzeltmeService::sil(const MemTable& mt, QStringList* hala)
     m_dm.writeTransaction([&] {
         for (const auto& [cari, no] : liste) {
             const QVariantMap k{{QStringLiteral("cari"), cari}, {QStringLiteral("no"), no}};
-            QVariantMap p = k;
-            p.insert(QStringLiteral("kul"), m_dm.glbKullaniciAdi);
-            p.insert(QStringLiteral("gun"), simdi.date());
-            p.insert(QStringLiteral("saat"), simdi);
-            m_dm.DbWrite.exec(QStringLiteral("update om_hr_carihareket set silindi = 1, deluser = :kul, deldate = :gun, "
-                                             "deltime = :saat where carino = :cari and hareketno = :no"),
-                              p);
+            OzelCariCiktiService::silindiIsaretle(m_dm, cari, no, simdi);
             m_dm.DbWrite.exec(QStringLiteral("delete from om_hr_detcarihareket where carino = :cari and "
                                              "(alacakhareketno = :no or borchareketno = :no)"),
                               k);

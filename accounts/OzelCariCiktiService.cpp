@@ -65,21 +65,24 @@ QString OzelCariCiktiService::excelYaz(const MemTable& ekstre, const QString& do
     return k.kaydet(yol);
 }
 
+void OzelCariCiktiService::silindiIsaretle(TDm& dm, const QString& cariNo, qint64 hareketNo, const QDateTime& an)
+{
+    dm.DbWrite.exec(QStringLiteral("update om_hr_carihareket set silindi = 1, deluser = :kul, deldate = :gun, "
+                                   "deltime = :saat where carino = :cari and hareketno = :no"),
+                    {{QStringLiteral("kul"), dm.glbKullaniciAdi},
+                     {QStringLiteral("gun"), an.date()},
+                     {QStringLiteral("saat"), an},
+                     {QStringLiteral("cari"), cariNo},
+                     {QStringLiteral("no"), hareketNo}});
+}
+
 bool OzelCariCiktiService::hareketSil(const QString& cariNo, qint64 hareketNo)
 {
     if (hareketNo == 0)
         throw Error(QStringLiteral("Devir satırı bir hareket değildir; silinemez."));
     const QVariantMap k{{QStringLiteral("cari"), cariNo}, {QStringLiteral("no"), hareketNo}};
     const QDateTime simdi = QDateTime::currentDateTime();
-    m_dm.writeTransaction([&] {
-        QVariantMap p = k;
-        p.insert(QStringLiteral("kul"), m_dm.glbKullaniciAdi);
-        p.insert(QStringLiteral("gun"), simdi.date());
-        p.insert(QStringLiteral("saat"), simdi);
-        m_dm.DbWrite.exec(QStringLiteral("update om_hr_carihareket set silindi = 1, deluser = :kul, deldate = :gun, "
-                                         "deltime = :saat where carino = :cari and hareketno = :no"),
-                          p);
-    });
+    m_dm.writeTransaction([&] { silindiIsaretle(m_dm, cariNo, hareketNo, simdi); });
     return m_dm.DbBaglanti
                .scalar(QStringLiteral("select count(*) from om_hr_carihareket where carino = :cari and hareketno = :no "
                                       "and silindi = 0"),

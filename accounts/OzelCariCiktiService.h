@@ -1,6 +1,7 @@
 #pragma once
 // What the account hub hands out besides the screen: its statement as a workbook and the
 // administrator's delete of one ledger row.
+#include <QDateTime>
 #include <QString>
 
 namespace talvo {
@@ -20,6 +21,9 @@ public:
     // transaction; number 0 (the computed carry-over row) throws Error. Returns false when
     // a valid row of that account and number is still there afterwards.
     bool hareketSil(const QString& cariNo, qint64 hareketNo);
+    // Marks one ledger row (account and number) deleted by the user at `an`, in the caller's
+    // write transaction.
+    static void silindiIsaretle(TDm& dm, const QString& cariNo, qint64 hareketNo, const QDateTime& an);
 
 private:
     TDm& m_dm;

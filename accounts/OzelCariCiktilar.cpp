@@ -4,6 +4,7 @@
 #include "accounts/CariGrafikService.h"
 #include "accounts/OzelCariCiktiService.h"
 #include "accounts/OzelCariEkrani.h"
+#include "accounts/OzelCariKapilar.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -52,24 +53,9 @@ void TFOzelCariEkrani::btnBtnOzetClick()
 {
     if (AnaSorgu()->rowCount() == 0)
         return;
-    const QString sinif = QStringLiteral("TFCariOzet");
-    if (!Screens::has(sinif)) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Cari Özet")));
-        return;
-    }
-    QPointer<QWidget> w = Screens::create(sinif, this);
-    auto* d = qobject_cast<QDialog*>(w.data());
-    if (!d) {
-        delete w.data();
-        return;
-    }
-    d->setProperty("pCariNo", EdtCariNo->text().trimmed());
-    d->setProperty("pPB", CbDokumPB->currentText());
-    if (modalGoster)
-        modalGoster(*d);
-    else
-        d->exec();
-    delete w.data();
+    static const OzelCariKapi ozet{"TFCariOzet", 0, nullptr, false, 0, nullptr, nullptr, nullptr, nullptr, "Cari Özet"};
+    kapiAc(ozet, QString(),
+           {{QStringLiteral("pCariNo"), EdtCariNo->text().trimmed()}, {QStringLiteral("pPB"), CbDokumPB->currentText()}});
 }
 
 void TFOzelCariEkrani::Sil1Click()

@@ -1,6 +1,7 @@
 #include "products/ProductsScreens.h"
 
 #include "products/BankaSubeTanimlama.h"
+#include "products/CinsListesiTanim.h"
 #include "products/FiyatListe.h"
 #include "products/FiyatListeOzelEkran.h"
 #include "products/GenelFiyatListesi.h"
@@ -30,6 +31,9 @@ void registerProductsScreens()
     Screens::add<TFFiyatListe>(QStringLiteral("TFFiyatListe"));
     Screens::add<TFFiyatListeOzelEkran>(QStringLiteral("TFFiyatListeOzelEkran"));
     Screens::add<TFPlasiyerTanim>(QStringLiteral("TFPlasiyerTanim"));
+    Screens::add<TFBedenOlculeri>(QStringLiteral("TFBedenOlculeri"));
+    Screens::add<TFVaryant>(QStringLiteral("TFVaryant"));
+    Screens::add<TFOlcuBirimleri>(QStringLiteral("TFOlcuBirimleri"));
     Screens::add<TFKasiyerTanim>(QStringLiteral("TFKasiyerTanim"));
     Screens::add<TFMusteriTemsilcisi>(QStringLiteral("TFMusteriTemsilcisi"));
     Screens::add<TFILTanimlama>(QStringLiteral("TFILTanimlama"));

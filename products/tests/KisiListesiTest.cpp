@@ -11,18 +11,7 @@ using namespace talvo::testing;
 
 namespace {
 
-class KisiListesiTest : public NitelikTest {
-protected:
-    QStringList liste(const QString& sql)
-    {
-        QStringList l;
-        SqlQuery q = dm.DbBaglanti.query(sql);
-        q.exec();
-        while (q.next())
-            l << q.value(0).toString();
-        return l;
-    }
-};
+class KisiListesiTest : public NitelikTest {};
 
 TEST_F(KisiListesiTest, CodeListsLoadSortedAndSaveEveryRowAsTyped)
 {
@@ -45,7 +34,7 @@ TEST_F(KisiListesiTest, CodeListsLoadSortedAndSaveEveryRowAsTyped)
         f.mt->setFilter([](const MemTable& m, int r) { return m.value(r, QStringLiteral("Unvan")).toString() != QStringLiteral("ELİF"); });
         f.BtnTamam->click();
         EXPECT_EQ(f.result(), QDialog::Accepted);
-        EXPECT_EQ(liste(QStringLiteral("select coalesce(id, '?') || ':' || unvan from %1 order by unvan").arg(d.tablo)),
+        EXPECT_EQ(sutun(QStringLiteral("select coalesce(id, '?') || ':' || unvan from %1 order by unvan").arg(d.tablo)),
                   (QStringList{u8("P1:AYŞE"), u8(":CAN"), u8("P2:ELİF"), u8("P1:MEHMET")}));
 
         TFKisiListesiTanim g(d.tur, nullptr);
@@ -72,7 +61,7 @@ TEST_F(KisiListesiTest, CustomerRepresentativesByNameAndAFailedSaveKeepsTheList)
     EXPECT_TRUE(script.lastShown().contains(QStringLiteral(" ... ")));
     EXPECT_TRUE(f.isVisible()) << "the screen stays open";
     EXPECT_EQ(f.mt->rowCount(), 4) << "the grid is kept";
-    EXPECT_EQ(liste(QStringLiteral("select unvan from om_kr_musteritemsilci order by unvan")),
+    EXPECT_EQ(sutun(QStringLiteral("select unvan from om_kr_musteritemsilci order by unvan")),
               (QStringList{u8("AYŞE"), u8("ZEKİ")}));
 }
 

@@ -56,6 +56,16 @@ protected:
         insert(QStringLiteral("sss_kr_stokkart"), s);
     }
     int say(const QString& sql, const QVariantMap& binds = {}) { return deger(sql, binds).toInt(); }
+    // The first column of every row, as text.
+    QStringList sutun(const QString& sql)
+    {
+        QStringList l;
+        SqlQuery q = dm.DbBaglanti.query(sql);
+        q.exec();
+        while (q.next())
+            l << q.value(0).toString();
+        return l;
+    }
 
     DialogScript script;
     QList<QDialog*> acilan;                    // screens opened modally, in order
