@@ -1,6 +1,7 @@
 #include "cheques/BordroForm.h"
 
 #include "cheques/BordroKayit.h"
+#include "cheques/BordroYazdir.h"
 #include "cheques/CekSecim.h"
 
 #include "core/Dm.h"
@@ -261,6 +262,11 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
     // the receipt refreshes its rates on leaving its own date, the others on the posting date
     connectGuarded(*tur.seri == 'M' ? DTarih : Tarih, &QLineEdit::editingFinished, this, [this] { DTarihExit(); });
     connectGuarded(chbMail, &QCheckBox::toggled, this, [this](bool on) { cbMail->setEnabled(on); });
+    connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] {
+        if (glbDurum == Gozat)
+            bordroYazdir(*Dm, m_tur, EdtBordroNo->text().trimmed().toLongLong(), this);
+    });
+    connectGuarded(btn1, &QToolButton::clicked, this, [this] { bordroSablonDuzenle(*Dm, m_tur, this); });
     connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(0); });
     connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(1); });
     connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gez(2); });

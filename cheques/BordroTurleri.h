@@ -89,6 +89,11 @@ struct BordroTuru {
     FisAciklama fisBorc;        // the debit line (the `gittigi` account)
     FisAciklama fisAlacak;      // the credit line (the `geldigi` account)
     bool bordroNoCekAlir = false;   // Enter in the number field takes the cheque typed in EdtBelgeNo
+    // print values of the bordro report
+    const char* baslikVeri = "";   // the header's dataset
+    const char* yaziBaslangic = "";   // after the line count: " adet çeke karşılık, "
+    const char* yaziSonu = "";     // after the amount in words
+    bool alacakGittigi = false;    // `AlacakHesapUnvan` is the `gittigi` account (else `geldigi`)
 };
 
 std::span<const BordroTuru> cekTurleri();
