@@ -264,7 +264,8 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
     connectGuarded(chbMail, &QCheckBox::toggled, this, [this](bool on) { cbMail->setEnabled(on); });
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] {
         if (glbDurum == Gozat)
-            bordroYazdir(*Dm, m_tur, EdtBordroNo->text().trimmed().toLongLong(), this);
+            bordroYazdir(*Dm, m_tur, EdtBordroNo->text().trimmed().toLongLong(), this, chbMail->isChecked(),
+                         cbMail->currentText());
     });
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { bordroSablonDuzenle(*Dm, m_tur, this); });
     connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(0); });

@@ -85,7 +85,7 @@ const std::array kTurler{
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Değiştirilemez!", false, CikisKuru::Satir, "geldigikartno", KartYetkisi::Cek,
      true, "CekBanka", "", "CekBanka",
      true, FisAciklama::KendiAdi, FisAciklama::KendiAdi, false,
-     "CekBanka", " adet çeke karşılık, ", " banka hesabınıza borc kaydedilmiştir", false},
+     "CekBanka", " adet çeke karşılık, ", " banka hesabınıza borc kaydedilmiştir", false, "CekBankayaVerme"},
     // CEK BANKA TAHSIL (CBTB)
     BordroTuru{6, "TFrmCekBankaTahsil", "CEK BANKA TAHSIL (CBTB)", 172233, " no\"lu CBTB", "CEKBANKATAHSIL", "BANKA", "TAHSIL", "bankatahsilbordrono", false,
      false, Taraf::Yok, "",

@@ -94,6 +94,7 @@ struct BordroTuru {
     const char* yaziBaslangic = "";   // after the line count: " adet çeke karşılık, "
     const char* yaziSonu = "";     // after the amount in words
     bool alacakGittigi = false;    // `AlacakHesapUnvan` is the `gittigi` account (else `geldigi`)
+    const char* mailAdi = "";      // the mailed report's name when it is not the template's
 };
 
 std::span<const BordroTuru> cekTurleri();

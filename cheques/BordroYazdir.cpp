@@ -7,6 +7,7 @@
 #include "shell/Onizleme.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace talvo {
@@ -96,7 +97,44 @@ void bordroRaporuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report:
     r.setVariable(QStringLiteral("YaziIle"), bordroYaziIle(tur, int(b.satirlar.size()), toplam, b.paraBirimi));
 }
 
-bool bordroYazdir(TDm& dm, const BordroTuru& tur, qint64 bordroNo, QWidget* parent)
+namespace {
+
+void mailGonder(TDm& dm, const BordroTuru& tur, qint64 bordroNo, const QString& cari, report::Report& r,
+                const QString& mailTuru)
+{
+    if (!Dialogs::askYesNo(QStringLiteral("Mail Gönderim İşlemine Başlamak İstiyor Musunuz?"), QStringLiteral("Uyarı")))
+        return;
+    const QString oneri = cari.isEmpty() ? QString() : dm.CariMail(cari, QStringLiteral("Mail"));
+    const std::optional<QString> adres = Dialogs::inputQuery(QStringLiteral("Mail"), QStringLiteral("Mail Giriniz"), oneri);
+    if (!adres || adres->trimmed().isEmpty())
+        return;
+    // a folder of this mail only: one user's attachment never goes out with another's mail
+    QTemporaryDir klasor(dm.VeriYolu + QStringLiteral("cekmail-XXXXXX"));
+    if (!klasor.isValid())
+        throw Error(QStringLiteral("Mail eki için geçici klasör açılamadı: %1").arg(dm.VeriYolu));
+    const QString ad = QString::fromLatin1(*tur.mailAdi ? tur.mailAdi : tur.sablon);
+    const bool excel = mailTuru.compare(QLatin1String("Excel"), Qt::CaseInsensitive) == 0;
+    QString dosya = klasor.path() + u'/' + ad + (excel ? QStringLiteral(".xls") : QStringLiteral(".pdf"));
+    if (excel)
+        dosya = r.exportXlsx(dosya);
+    else
+        r.exportPdf(dosya);
+    dm.MesajTokenKaydet();
+    TDm::MailIleti m;
+    m.alici = adres->trimmed();
+    m.konu = QStringLiteral("# %1:%2 #").arg(ad).arg(bordroNo);
+    m.govdeHtml = QStringLiteral("<br><br>%1 Ekte Bilgilerinize Sunulmuştur.<br><br>İyi calismalar").arg(ad.toHtmlEscaped());
+    m.ekler << dosya;
+    QString neden;
+    if (dm.MailIletiGonder(m, &neden))
+        Dialogs::showMessage(QStringLiteral("Mail Gönderildi!"));
+    else
+        Dialogs::showMessage(QStringLiteral("Mail Gönderme Başarısız!\n") + neden);
+}
+
+} // namespace
+
+bool bordroYazdir(TDm& dm, const BordroTuru& tur, qint64 bordroNo, QWidget* parent, bool mail, const QString& mailTuru)
 {
     const QString dosya = report::templateFile(QString::fromLatin1(tur.sablon), dm.ExeYolu);
     if (!QFile::exists(dosya)) {
@@ -115,6 +153,8 @@ bool bordroYazdir(TDm& dm, const BordroTuru& tur, qint64 bordroNo, QWidget* pare
         o->frxReport1.load(dosya);
         bordroRaporuDoldur(dm, tur, *b, o->frxReport1);
         bordroOnizleyici()(*o);
+        if (mail && tur.mail)
+            mailGonder(dm, tur, bordroNo, cari, o->frxReport1, mailTuru);
         return true;
     } catch (const Abort&) {
         throw;

@@ -26,8 +26,12 @@ QString bordroYaziIle(const BordroTuru& tur, int adet, double toplam, const QStr
 // Fills `r` (its template already loaded) with the bordro.
 void bordroRaporuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report::Report& r);
 // Prints the stored bordro through the preview. A missing template or a failure says so and
-// shows nothing; false then.
-bool bordroYazdir(TDm& dm, const BordroTuru& tur, qint64 bordroNo, QWidget* parent);
+// shows nothing; false then. With `mail` (the form's box, for kinds that mail) the mail step
+// follows the preview: the question, the address (the account's proposed), the report just
+// previewed exported as "Pdf" or "Excel" (`mailTuru`) into a private folder of the data
+// folder, sent and removed.
+bool bordroYazdir(TDm& dm, const BordroTuru& tur, qint64 bordroNo, QWidget* parent, bool mail = false,
+                  const QString& mailTuru = QStringLiteral("Pdf"));
 // "Rpr Dzn": the kind's template in the editor.
 void bordroSablonDuzenle(TDm& dm, const BordroTuru& tur, QWidget* parent);
 
