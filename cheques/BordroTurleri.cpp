@@ -37,7 +37,7 @@ const std::array kTurler{
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Silinemez!", true, CikisKuru::Satir, "geldigikartno", KartYetkisi::Cek,
      true, "CekCiro", "MatbuTediye", "CekCiro",
      false, FisAciklama::KendiAdi, FisAciklama::Bosluk, false,
-     "CekCiro", " adet çeke karşılık, ", " cari hesabınıza borc kaydedilmiştir", false},
+     "CekCiro", " adet çeke karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", true},
     // CEK PORTFOY NAKIL (CPANB)
     BordroTuru{2, "TFrmPortfoyNakil", "CEK PORTFOY NAKIL (CPANB)", 172222, " no\"lu CPANB", "CEKNAKIL", "PORTFOY", "PORTFOY", "nakilbordrono", false,
      false, Taraf::Yok, "",
@@ -133,7 +133,7 @@ const std::array kTurler{
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Silinemez!", false, CikisKuru::Yok, "geldigikartno", KartYetkisi::Cek,
      true, "CekKesim", "MatbuTediye", "CekKesim",
      false, FisAciklama::KendiAdi, FisAciklama::KendiAdi, false,
-     "CekAlim", " adet çeke karşılık, ", " cari hesabınıza borc kaydedilmiştir", false},
+     "CekAlim", " adet çeke karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", true},
     // CEK ODEME (C0B)
     BordroTuru{10, "TFCekOdeme", "CEK ODEME (C0B)", 172234, " no\"lu COB", "CEKODEME", "CARI", "ODEME", "bankaodemebordrono", false,
      false, Taraf::Yok, "",

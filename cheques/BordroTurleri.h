@@ -95,6 +95,7 @@ struct BordroTuru {
     const char* yaziSonu = "";     // after the amount in words
     bool alacakGittigi = false;    // `AlacakHesapUnvan` is the `gittigi` account (else `geldigi`)
     const char* mailAdi = "";      // the mailed report's name when it is not the template's
+    bool matbuBelgeListesi = false;   // the pre-printed description lists the cheques; totals keep a blank
 };
 
 std::span<const BordroTuru> cekTurleri();

@@ -32,6 +32,12 @@ void bordroRaporuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report:
 // folder, sent and removed.
 bool bordroYazdir(TDm& dm, const BordroTuru& tur, qint64 bordroNo, QWidget* parent, bool mail = false,
                   const QString& mailTuru = QStringLiteral("Pdf"));
+// The pre-printed form ("Matbu") of the kinds that have one; `kucuk` the small form where there
+// is one. As bordroYazdir otherwise.
+bool bordroMatbuYazdir(TDm& dm, const BordroTuru& tur, qint64 bordroNo, bool kucuk, QWidget* parent, bool mail = false,
+                       const QString& mailTuru = QStringLiteral("Pdf"));
+// Fills the named objects of a pre-printed form with the bordro.
+void bordroMatbuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report::Report& r);
 // "Rpr Dzn": the kind's template in the editor.
 void bordroSablonDuzenle(TDm& dm, const BordroTuru& tur, QWidget* parent);
 
