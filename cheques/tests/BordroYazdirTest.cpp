@@ -234,7 +234,9 @@ TEST_F(BordroYazdirTest, ThePrePrintedIssueListsItsChequesAndTotalsInTheLastLine
     exec("update om_hr_detcekgiris set cari_pb = 'TL', cari_kur = 1 where belgeno = 'K52'");
     ASSERT_TRUE(bordroMatbuYazdir(*dm, *cekTuru(9), 320, false, nullptr));
     EXPECT_TRUE(sayfa.contains(QStringLiteral("# 10.800,00 # TL"))) << sayfa.toStdString();
-    // the small form
-    ASSERT_TRUE(bordroMatbuYazdir(*dm, *cekTuru(9), 320, true, nullptr));
+    // the small form is the cash slips' template, not carried here: its absence is named
+    d.clearShown();
+    EXPECT_FALSE(bordroMatbuYazdir(*dm, *cekTuru(9), 320, true, nullptr));
+    EXPECT_TRUE(d.lastShown().endsWith(QStringLiteral("Rapor/MatbuTediyeKucuk.trp"))) << d.lastShown().toStdString();
     bordroOnizleyici() = [](TFOnizleme& o) { o.exec(); };
 }
