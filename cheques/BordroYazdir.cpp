@@ -136,37 +136,6 @@ void mailGonder(TDm& dm, const QString& ad, qint64 bordroNo, const QString& cari
 
 } // namespace
 
-bool bordroYazdir(TDm& dm, const BordroTuru& tur, qint64 bordroNo, QWidget* parent, bool mail, const QString& mailTuru)
-{
-    const QString dosya = report::templateFile(QString::fromLatin1(tur.sablon), dm.ExeYolu);
-    if (!QFile::exists(dosya)) {
-        Dialogs::showMessage(QStringLiteral("Rapor şablonu bulunamadı: %1").arg(dosya));
-        return false;
-    }
-    try {
-        const std::optional<Bordro> b = BordroService(dm, tur).oku(bordroNo);
-        if (!b)
-            return false;
-        auto o = std::make_unique<TFOnizleme>(parent);
-        o->Tip = QString::fromLatin1(tur.onizlemeTip);
-        // every print sets or clears the title, so the preview's mail never proposes another account's address
-        const QString cari = cariAlan(tur, *b);
-        o->CariUnvan = cari.isEmpty() ? QString() : hesapUnvani(dm, cari);
-        o->frxReport1.load(dosya);
-        bordroRaporuDoldur(dm, tur, *b, o->frxReport1);
-        bordroOnizleyici()(*o);
-        if (mail && tur.mail)
-            mailGonder(dm, QString::fromLatin1(*tur.mailAdi ? tur.mailAdi : tur.sablon), bordroNo, cari, o->frxReport1,
-                       mailTuru);
-        return true;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("%1 nolu bordro yazdırılamadı (%2).").arg(bordroNo).arg(dosya), e);
-        return false;
-    }
-}
-
 namespace {
 
 QString isaretli(double tutar, const QString& pb, bool bosluk)
@@ -248,13 +217,15 @@ void bordroMatbuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report::
     }
 }
 
-bool bordroMatbuYazdir(TDm& dm, const BordroTuru& tur, qint64 bordroNo, bool kucuk, QWidget* parent, bool mail,
-                       const QString& mailTuru)
+namespace {
+
+// The one print routine: the template checked, the bordro read, the preview with the kind's
+// `Tip` and the account title set or cleared, then the mail step on request.
+bool onizlemeyleYazdir(TDm& dm, const BordroTuru& tur, qint64 bordroNo, const QString& sablon, const QString& mailAdi,
+                       void (*doldur)(TDm&, const BordroTuru&, const Bordro&, report::Report&), QWidget* parent,
+                       bool mail, const QString& mailTuru)
 {
-    if (!*tur.matbu)
-        return false;
-    const QString ad = QString::fromLatin1(tur.matbu) + (kucuk ? QStringLiteral("Kucuk") : QString());
-    const QString dosya = report::templateFile(ad, dm.ExeYolu);
+    const QString dosya = report::templateFile(sablon, dm.ExeYolu);
     if (!QFile::exists(dosya)) {
         Dialogs::showMessage(QStringLiteral("Rapor şablonu bulunamadı: %1").arg(dosya));
         return false;
@@ -265,13 +236,14 @@ bool bordroMatbuYazdir(TDm& dm, const BordroTuru& tur, qint64 bordroNo, bool kuc
             return false;
         auto o = std::make_unique<TFOnizleme>(parent);
         o->Tip = QString::fromLatin1(tur.onizlemeTip);
+        // every print sets or clears the title, so the preview's mail never proposes another account's address
         const QString cari = cariAlan(tur, *b);
         o->CariUnvan = cari.isEmpty() ? QString() : hesapUnvani(dm, cari);
         o->frxReport1.load(dosya);
-        bordroMatbuDoldur(dm, tur, *b, o->frxReport1);
+        doldur(dm, tur, *b, o->frxReport1);
         bordroOnizleyici()(*o);
         if (mail && tur.mail)
-            mailGonder(dm, QString::fromLatin1(tur.matbu), bordroNo, cari, o->frxReport1, mailTuru);
+            mailGonder(dm, mailAdi, bordroNo, cari, o->frxReport1, mailTuru);
         return true;
     } catch (const Abort&) {
         throw;
@@ -279,6 +251,24 @@ bool bordroMatbuYazdir(TDm& dm, const BordroTuru& tur, qint64 bordroNo, bool kuc
         Dialogs::showError(QStringLiteral("%1 nolu bordro yazdırılamadı (%2).").arg(bordroNo).arg(dosya), e);
         return false;
     }
+}
+
+} // namespace
+
+bool bordroYazdir(TDm& dm, const BordroTuru& tur, qint64 bordroNo, QWidget* parent, bool mail, const QString& mailTuru)
+{
+    return onizlemeyleYazdir(dm, tur, bordroNo, QString::fromLatin1(tur.sablon),
+                             QString::fromLatin1(*tur.mailAdi ? tur.mailAdi : tur.sablon), &bordroRaporuDoldur, parent,
+                             mail, mailTuru);
+}
+
+bool bordroMatbuYazdir(TDm& dm, const BordroTuru& tur, qint64 bordroNo, bool kucuk, QWidget* parent, bool mail,
+                       const QString& mailTuru)
+{
+    if (!*tur.matbu)
+        return false;
+    return onizlemeyleYazdir(dm, tur, bordroNo, QString::fromLatin1(tur.matbu) + (kucuk ? QStringLiteral("Kucuk") : QString()),
+                             QString::fromLatin1(tur.matbu), &bordroMatbuDoldur, parent, mail, mailTuru);
 }
 
 void bordroSablonDuzenle(TDm& dm, const BordroTuru& tur, QWidget* parent)
