@@ -121,7 +121,7 @@ const std::array kTurler{
      "Hareket Görmüş Çekler Var Silinemez!", "Hareket Görmüş Çekler Var Silinemez!", true, CikisKuru::Satir, "gittigikartno", KartYetkisi::Cek,
      false, "CekCariIade", "MatbuTahsil", "CekCariIade",
      true, FisAciklama::KendiAdi, FisAciklama::Bosluk, false,
-     "CekCariIade", " adet çeke karşılık, ", " cari hesabınıza alacak kaydedilmiştir", false},
+     "CekCariIade", " adet çeke karşılık, ", " cari hesabınıza alacak kaydedilmiştir", false, "", false, true},
     // CEK KESIM (CKB)
     BordroTuru{9, "TFCekKesim", "CEK KESIM (CKB)", 172212, " no\"lu CKB", "CEKKESIM", "", "CARI", "", true,
      true, Taraf::Borc, "K",

@@ -96,6 +96,7 @@ struct BordroTuru {
     bool alacakGittigi = false;    // `AlacakHesapUnvan` is the `gittigi` account (else `geldigi`)
     const char* mailAdi = "";      // the mailed report's name when it is not the template's
     bool matbuBelgeListesi = false;   // the pre-printed description lists the cheques; totals keep a blank
+    bool saatKayittan = false;     // the header keeps the clock time of the save (and its dates on a change)
 };
 
 std::span<const BordroTuru> cekTurleri();
