@@ -1,6 +1,7 @@
 #include "cheques/BordroForm.h"
 
 #include "cheques/BordroKayit.h"
+#include "cheques/BordroYazdir.h"
 #include "cheques/CekSecim.h"
 
 #include "core/Dm.h"
@@ -15,6 +16,7 @@
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
+#include "shell/Onizleme.h"
 #include "shell/Screens.h"
 
 #include <QCheckBox>
@@ -22,6 +24,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -261,6 +264,22 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
     // the receipt refreshes its rates on leaving its own date, the others on the posting date
     connectGuarded(*tur.seri == 'M' ? DTarih : Tarih, &QLineEdit::editingFinished, this, [this] { DTarihExit(); });
     connectGuarded(chbMail, &QCheckBox::toggled, this, [this](bool on) { cbMail->setEnabled(on); });
+    if (*tur.matbu) {
+        // the kinds with a pre-printed form choose it or the bordro report from a menu
+        auto* menu = new QMenu(BtnYazdir);
+        connectGuarded(menu->addAction(QStringLiteral("Matbu")), &QAction::triggered, this, [this] { yazdir(true); });
+        connectGuarded(menu->addAction(QStringLiteral("Serbest")), &QAction::triggered, this, [this] { yazdir(false); });
+        BtnYazdir->setMenu(menu);
+        BtnYazdir->setPopupMode(QToolButton::InstantPopup);
+    } else {
+        connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { yazdir(false); });
+    }
+    connectGuarded(btn1, &QToolButton::clicked, this, [this] {
+        if (*m_tur.matbu && kucukForm())
+            TFOnizleme::sablonuDuzenle(QString::fromLatin1(m_tur.matbu) + QStringLiteral("Kucuk"), this);
+        else
+            bordroSablonDuzenle(*Dm, m_tur, this);
+    });
     connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(0); });
     connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(1); });
     connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gez(2); });
@@ -846,6 +865,17 @@ void TFBordroForm::dbgTVSKButtonClick()
     Dm->Yaz_gitemindex(ad);
     if (Dm->AraOk)
         mt->setValue(row, QStringLiteral("SK"), Dm->gvListeleReturn1);
+}
+
+void TFBordroForm::yazdir(bool matbu)
+{
+    if (glbDurum != Gozat)
+        return;
+    const qint64 no = EdtBordroNo->text().trimmed().toLongLong();
+    if (matbu)
+        bordroMatbuYazdir(*Dm, m_tur, no, kucukForm(), this, chbMail->isChecked(), cbMail->currentText());
+    else
+        bordroYazdir(*Dm, m_tur, no, this, chbMail->isChecked(), cbMail->currentText());
 }
 
 void TFBordroForm::BtnIslemKuruClick()

@@ -66,6 +66,8 @@ public:
     void BtnVazgecClick();
     void BtnCikisClick();
     void BtnIslemKuruClick();
+    // The print of a stored bordro: its pre-printed form ("Matbu") or its bordro report ("Serbest").
+    void yazdir(bool matbu);
     void BtnEvrakEkleClick();
     void dbgTVCellDblClick();
     // Reads a stored bordro; false (mode Ekle, the number kept) when there is none the user may see.
@@ -108,6 +110,8 @@ protected:
     virtual QString yeniSatirPb() const;
     // Whether an account's default currency goes to the lines (else the header currency does).
     virtual bool hesapPbSatira() const { return true; }
+    // The small pre-printed form is chosen.
+    virtual bool kucukForm() const { return false; }
     // After a line was posted (also while a bordro is read back).
     virtual void satirKaydedildi(int row) { Q_UNUSED(row); }
     // The line currencies when an account is chosen: every posted line, or the line being entered.

@@ -157,6 +157,9 @@ bool TFBordroForm::KayitOku(qint64 no)
         mt->endUpdate();
         DurumDegistir(QStringLiteral("Gozat"));
         Temizle(this);
+        // the mail box belongs to the print, which works in Gozat
+        chbMail->setEnabled(true);
+        cbMail->setEnabled(chbMail->isChecked());
     }
     vadeOrtalamasi();
     // an approved request stands in for a missing right

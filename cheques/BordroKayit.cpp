@@ -442,10 +442,13 @@ void BordroKayit::yaz(Bordro& b, bool yeni, const Bordro* eski)
         if (!l.karneNo.trimmed().isEmpty())
             karneIlerlet(l.karneNo.trimmed(), l.cekNo.trimmed());
 
+    // the ledger rows carry the time entered; this kind's header keeps the clock of the save
+    if (m_tur.saatKayittan)
+        b.dsaat = simdi;
     if (yeni)
         servis.basEkle(b);
     else
-        servis.basGuncelle(b);
+        servis.basGuncelle(b, m_tur.saatKayittan);
 }
 
 void BordroKayit::elleSeriKontrol(const BordroSatiri& l, qint64 bordroNo, DbConnection& db) const

@@ -289,17 +289,24 @@ void BordroService::basEkle(const Bordro& b)
                       v);
 }
 
-void BordroService::basGuncelle(const Bordro& b)
+void BordroService::basGuncelle(const Bordro& b, bool tarihSaat)
 {
-    // the bordro's own date and time and its creation stamp stay
+    // the bordro's own date and time (unless the kind rewrites them) and its creation stamp stay
+    QVariantMap v = basDegerleri(b);
+    QString ek;
+    if (tarihSaat) {
+        ek = QStringLiteral("dtarih = :dtarih, dsaat = :dsaat, ");
+        v.insert(QStringLiteral("dtarih"), b.dtarih);
+        v.insert(QStringLiteral("dsaat"), b.dsaat);
+    }
     const int n = m_dm.DbWrite.exec(
-        QStringLiteral("update %1 set geldigikartno = :geldigi, gittigikartno = :gittigi, carino = :carino, "
+        QStringLiteral("update %1 set %2geldigikartno = :geldigi, gittigikartno = :gittigi, carino = :carino, "
                        "tarih = :tarih, parabirimi = :pb, karsiliksiz = :karsiliksiz, ht = :ht, shn = :shn, "
                        "flg_devir = :devir, aciklama = :aciklama, drm = :drm, link_onmhsfisno = :link, kur1 = :kur1, "
                        "kur2 = :kur2, kur3 = :kur3, sysupdtarih = :gun, sysupdsaat = :an, sysupdkullanici = :kullanici "
                        "where bordrono = :bordrono and silindi = 0")
-            .arg(bas()),
-        basDegerleri(b));
+            .arg(bas(), ek),
+        v);
     if (n != 1)
         throw Error(QStringLiteral("%1 numaralı bordro silinmiş ya da bulunamadı.").arg(b.bordroNo));
 }

@@ -96,8 +96,8 @@ public:
 
     // ---- writes, inside the caller's write transaction -----------------------------
     void basEkle(const Bordro& b);
-    // Updates a live header; throws when it is gone.
-    void basGuncelle(const Bordro& b);
+    // Updates a live header (its own date and time too with `tarihSaat`); throws when it is gone.
+    void basGuncelle(const Bordro& b, bool tarihSaat = false);
     void konumEkle(const Bordro& b, const BordroSatiri& s);
     void cikisEkle(const Bordro& b, const BordroSatiri& s, const QString& pb, double kur);
     // Retires the source row (bordro `kaynakBordro`, cheque `belgeNo`) when it is still the

@@ -24,7 +24,8 @@ const std::array kTurler{
      "CekAlim", "CEKALIM", "CekAlim", "CekAlim", "", "Çek Alım",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Silinemez!", true, CikisKuru::Yok, "gittigikartno", KartYetkisi::Cek,
      true, "CekAlimi", "MatbuTahsil", "CekAlim",
-     true, FisAciklama::KarsiAdi, FisAciklama::Bosluk},
+     true, FisAciklama::KarsiAdi, FisAciklama::Bosluk, false,
+     "CekAlim", " adet çeke karşılık, ", " cari hesabınıza alacak kaydedilmiştir", false},
     // CEK CIRO (CCB)
     BordroTuru{1, "TFrmCekCiro", "CEK CIRO (CCB)", 172221, " no\"lu CCB", "CEKCIRO", "PORTFOY", "CARI", "cirobordrono", false,
      true, Taraf::Borc, "",
@@ -35,7 +36,8 @@ const std::array kTurler{
      "CekCiro", "CEKCIRO", "CekCiro", "CekCiro", "Ciro", "",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Silinemez!", true, CikisKuru::Satir, "geldigikartno", KartYetkisi::Cek,
      true, "CekCiro", "MatbuTediye", "CekCiro",
-     false, FisAciklama::KendiAdi, FisAciklama::Bosluk},
+     false, FisAciklama::KendiAdi, FisAciklama::Bosluk, false,
+     "CekCiro", " adet çeke karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", true},
     // CEK PORTFOY NAKIL (CPANB)
     BordroTuru{2, "TFrmPortfoyNakil", "CEK PORTFOY NAKIL (CPANB)", 172222, " no\"lu CPANB", "CEKNAKIL", "PORTFOY", "PORTFOY", "nakilbordrono", false,
      false, Taraf::Yok, "",
@@ -46,7 +48,8 @@ const std::array kTurler{
      "CekPortfoyNakil", "CEKNAKIL", "CekNakil", "CekPortfoyNakil", "Nakil", "",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Değiştirilemez!", false, CikisKuru::Satir, "geldigikartno", KartYetkisi::Cek,
      false, "CekNakil", "", "CekNakil",
-     false, FisAciklama::KendiAdi, FisAciklama::Bosluk},
+     false, FisAciklama::KendiAdi, FisAciklama::Bosluk, false,
+     "CekNakil", " adet ceke karşılık, ", " portfoy hesabınıza borc kaydedilmiştir", false},
     // CEK IADE (CIB)
     BordroTuru{3, "TFrmCekIade", "CEK IADE (CIB)", 172223, " no\"lu CIB", "CEKIADE", "PORTFOY", "IADE", "iadebordrono", false,
      true, Taraf::Borc, "",
@@ -57,7 +60,8 @@ const std::array kTurler{
      "CekIade", "CEKIADE", "CekIade", "CekIade", "Iade", "",
      "Hareket Görmüş Çekler Var SilemezSiniz!", "Hareket Görmüş Çekler Var Silinemez!", true, CikisKuru::Satir, "geldigikartno", KartYetkisi::Cek,
      false, "CekIade", "MatbuTediye", "CekIade",
-     false, FisAciklama::KendiAdi, FisAciklama::Bosluk},
+     false, FisAciklama::KendiAdi, FisAciklama::Bosluk, false,
+     "CekIade", " adet çeke karşılık, ", " cari hesabınıza borc kaydedilmiştir", false},
     // CEK KASA (CKB)
     BordroTuru{4, "TFrmCekKasaya", "CEK KASA (CKB)", 172225, " no\"lu CDKB", "CEKKASA", "PORTFOY", "KASA", "kasabordrono", false,
      false, Taraf::Yok, "",
@@ -68,7 +72,8 @@ const std::array kTurler{
      "CekDirekKasaya", "CEKKASA", "CekKasa", "CekDirekKasaya", "Kasa", "",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Değiştirilemez!", false, CikisKuru::Satir, "geldigikartno", KartYetkisi::Cek,
      false, "CekKasa", "", "CekKasa",
-     true, FisAciklama::KendiAdi, FisAciklama::Bosluk, true},
+     true, FisAciklama::KendiAdi, FisAciklama::Bosluk, true,
+     "CekKasa", " adet çeke karşılık, ", " kasa hesabınıza borc kaydedilmiştir", false},
     // CEK BANKAYA VERME (CBVB)
     BordroTuru{5, "TFrmCekBankayaVerme", "CEK BANKAYA VERME (CBVB)", 172224, " no\"lu CBVB", "CEKBANKA", "PORTFOY", "BANKA", "bankayavermebordrono", false,
      false, Taraf::Yok, "",
@@ -79,7 +84,8 @@ const std::array kTurler{
      "CekBankayaVerme", "CEKBANKA", "CekBanka", "CekBankayaVerme", "Banka", "",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Değiştirilemez!", false, CikisKuru::Satir, "geldigikartno", KartYetkisi::Cek,
      true, "CekBanka", "", "CekBanka",
-     true, FisAciklama::KendiAdi, FisAciklama::KendiAdi},
+     true, FisAciklama::KendiAdi, FisAciklama::KendiAdi, false,
+     "CekBanka", " adet çeke karşılık, ", " banka hesabınıza borc kaydedilmiştir", false, "CekBankayaVerme"},
     // CEK BANKA TAHSIL (CBTB)
     BordroTuru{6, "TFrmCekBankaTahsil", "CEK BANKA TAHSIL (CBTB)", 172233, " no\"lu CBTB", "CEKBANKATAHSIL", "BANKA", "TAHSIL", "bankatahsilbordrono", false,
      false, Taraf::Yok, "",
@@ -90,7 +96,8 @@ const std::array kTurler{
      "CekBankaTahsil", "", "", "CekBankaTahsil", "Tahsil", "",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Değiştirilemez!", false, CikisKuru::BordroPb, "geldigikartno", KartYetkisi::Cek,
      false, "CekBankaTahsil", "", "CekBankaTahsil",
-     false, FisAciklama::KendiAdi, FisAciklama::Bosluk, true},
+     false, FisAciklama::KendiAdi, FisAciklama::Bosluk, true,
+     "CekBankaTahsil", " adet çeke karşılık, ", " banka hesabınıza borc kaydedilmiştir", false},
     // CEK BANKA IADE (CBIB)
     BordroTuru{7, "TFrmCekBankaIade", "CEK BANKA IADE (CBIB)", 172231, " no\"lu CBIB", "CEKBANKAIADE", "BANKA", "PORTFOY", "bankaiadebordrono", false,
      false, Taraf::Yok, "",
@@ -101,7 +108,8 @@ const std::array kTurler{
      "CekBankadanIade", "", "", "CekBankaIade", "Banka_Iade", "",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Değiştirilemez!", false, CikisKuru::BordroPb, "geldigikartno", KartYetkisi::Banka,
      false, "CekBankaIade", "", "CekBankaIade",
-     false, FisAciklama::KendiAdi, FisAciklama::Bosluk, true},
+     false, FisAciklama::KendiAdi, FisAciklama::Bosluk, true,
+     "CekBankaIade", " adet çeke karşılık, ", " portföy hesabınıza borc kaydedilmiştir", false},
     // CEK CARIDEN IADE (CCIB)
     BordroTuru{8, "TFrmCekCaridenIade", "CEK CARIDEN IADE (CCIB)", 172251, " no\"lu CCIB", "CEKCARIIADE", "CARI", "PORTFOY", "cariiadebordrono", false,
      true, Taraf::Alacak, "",
@@ -112,7 +120,8 @@ const std::array kTurler{
      "CekCariIade", "CEKCARIDENIADE", "CekCaridenIade", "CekCaridenIade", "Cari_Iade", "",
      "Hareket Görmüş Çekler Var Silinemez!", "Hareket Görmüş Çekler Var Silinemez!", true, CikisKuru::Satir, "gittigikartno", KartYetkisi::Cek,
      false, "CekCariIade", "MatbuTahsil", "CekCariIade",
-     true, FisAciklama::KendiAdi, FisAciklama::Bosluk},
+     true, FisAciklama::KendiAdi, FisAciklama::Bosluk, false,
+     "CekCariIade", " adet çeke karşılık, ", " cari hesabınıza alacak kaydedilmiştir", false, "", false, true},
     // CEK KESIM (CKB)
     BordroTuru{9, "TFCekKesim", "CEK KESIM (CKB)", 172212, " no\"lu CKB", "CEKKESIM", "", "CARI", "", true,
      true, Taraf::Borc, "K",
@@ -123,7 +132,8 @@ const std::array kTurler{
      "CekKesim", "CEKKESIM", "CekKesim", "CekKesim", "", "Çek Kesim",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Silinemez!", false, CikisKuru::Yok, "geldigikartno", KartYetkisi::Cek,
      true, "CekKesim", "MatbuTediye", "CekKesim",
-     false, FisAciklama::KendiAdi, FisAciklama::KendiAdi},
+     false, FisAciklama::KendiAdi, FisAciklama::KendiAdi, false,
+     "CekAlim", " adet çeke karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", true},
     // CEK ODEME (C0B)
     BordroTuru{10, "TFCekOdeme", "CEK ODEME (C0B)", 172234, " no\"lu COB", "CEKODEME", "CARI", "ODEME", "bankaodemebordrono", false,
      false, Taraf::Yok, "",
@@ -134,7 +144,8 @@ const std::array kTurler{
      "CekOdeme", "", "", "CekOdeme", "Odeme", "",
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Değiştirilemez!", false, CikisKuru::Satir, "geldigikartno", KartYetkisi::Banka,
      false, "CekOdeme", "", "CekOdeme",
-     true, FisAciklama::KendiAdi, FisAciklama::Sade, true},
+     true, FisAciklama::KendiAdi, FisAciklama::Sade, true,
+     "CekOdeme", " adet çeke karşılık, ", " banka hesabınıza alacak kaydedilmiştir", true},
 };
 
 } // namespace

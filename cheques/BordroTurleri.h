@@ -89,6 +89,14 @@ struct BordroTuru {
     FisAciklama fisBorc;        // the debit line (the `gittigi` account)
     FisAciklama fisAlacak;      // the credit line (the `geldigi` account)
     bool bordroNoCekAlir = false;   // Enter in the number field takes the cheque typed in EdtBelgeNo
+    // print values of the bordro report
+    const char* baslikVeri = "";   // the header's dataset
+    const char* yaziBaslangic = "";   // after the line count: " adet çeke karşılık, "
+    const char* yaziSonu = "";     // after the amount in words
+    bool alacakGittigi = false;    // `AlacakHesapUnvan` is the `gittigi` account (else `geldigi`)
+    const char* mailAdi = "";      // the mailed report's name when it is not the template's
+    bool matbuBelgeListesi = false;   // the pre-printed description lists the cheques; totals keep a blank
+    bool saatKayittan = false;     // the header keeps the clock time of the save (and its dates on a change)
 };
 
 std::span<const BordroTuru> cekTurleri();

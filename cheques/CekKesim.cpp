@@ -47,6 +47,11 @@ QString TFCekKesim::aramaSql(const BaslikAlani& a) const
     return sql;
 }
 
+bool TFCekKesim::kucukForm() const
+{
+    return CbSecenek->currentIndex() == 1;
+}
+
 void TFCekKesim::satirKaydedildi(int row)
 {
     m_sonSatir.clear();

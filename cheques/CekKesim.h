@@ -28,6 +28,7 @@ public:
 protected:
     QString aramaSql(const BaslikAlani& a) const override;
     bool hesapPbSatira() const override { return false; }
+    bool kucukForm() const override;
     void satirKaydedildi(int row) override;
 
 private:

@@ -6,10 +6,13 @@
 #include "platform/GridView.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "platform/Settings.h"
+#include "platform/testing/FirebirdServer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <thread>
 
@@ -391,12 +394,13 @@ TEST_F(CekAlimKayitTest, TheChequeLimitCountsUndueChequesInTheAccountCurrency)
 namespace {
 
 // Two workstations saving receipts at once on one database: each draws its own numbers.
-void ikiIstasyon(const QString& yol, int adet, std::string hata[2])
+void ikiIstasyon(const QString& yol, const QString& sunucu, int adet, std::string hata[2])
 {
     const auto isci = [&](int i) {
         try {
             TDm oturum;
             oturum.DbYolu = yol;
+            oturum.DbServerYolu = sunucu;
             oturum.Acilis();
             oturum.glbKullaniciAdi = QStringLiteral("Talvo");
             BordroKayit motor(oturum, *cekTuru(0));
@@ -455,8 +459,38 @@ TEST_F(CekAlimKayitTest, TwoWorkstationsSavingAtOnceNeverShareANumber)
     };
     constexpr int kAdet = 20;
     std::string hata[2];
-    ikiIstasyon(company.path(), kAdet, hata);
+    ikiIstasyon(company.path(), QString(), kAdet, hata);
     ASSERT_EQ(hata[0], "");
     ASSERT_EQ(hata[1], "");
     dogrula(dm->DbBaglanti, 2 * kAdet);
+}
+
+TEST_F(CekAlimKayitTest, TwoWorkstationsOnTheServerNeverShareANumber)
+{
+    TALVO_REQUIRE_FIREBIRD_SERVER();
+    talvo::testing::FirebirdServer* server = talvo::testing::FirebirdServer::shared();
+    ASSERT_NE(server, nullptr) << qPrintable(talvo::testing::FirebirdServer::sharedError());
+    const ConnectionParams p = server->paramsFor(company.path());
+    // the workstations log in with the server's own account
+    QTemporaryDir ayar;
+    const QString ini = ayar.path() + QStringLiteral("/Kurulum.ini");
+    IniFile(ini).writeString(QStringLiteral("Veritabani"), QStringLiteral("Kullanici"), p.user);
+    IniFile(ini).writeString(QStringLiteral("Veritabani"), QStringLiteral("Parola"), p.password);
+    InstallSettings::setFileForTests(ini);
+    dm->DbBaglanti.close();
+    dm->DbWrite.close();
+    constexpr int kAdet = 20;
+    std::string hata[2];
+    ikiIstasyon(p.database, p.server, kAdet, hata);
+    InstallSettings::setFileForTests({});
+    ASSERT_EQ(hata[0], "");
+    ASSERT_EQ(hata[1], "");
+    DbConnection db(QStringLiteral("kontrol"));
+    db.open(p);
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(distinct bordrono) from om_hr_bascek where cektip = 0")).toInt(),
+              2 * kAdet);
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(distinct belgeno) from om_hr_detcekgiris")).toInt(), 2 * kAdet);
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) - count(distinct hareketno) from om_hr_carihareket")).toInt(), 0);
+    dm->DbBaglanti.open(dm->connectionParams());
+    dm->DbWrite.open(dm->connectionParams());
 }

@@ -165,9 +165,14 @@ TEST_F(CekIadeTest, TheReturnFromAnAccountTakesOnlyCurrentChequesThereAndTheDele
         EXPECT_EQ(liste[0].belgeNo, "K61");
     }
     ASSERT_TRUE(al(f, "K61"));
+    f.DSaat->setText(QStringLiteral("08:45:00"));
     f.BtnKaydetClick();
     ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
     const qint64 no = f.EdtBordroNo->text().toLongLong();
+    EXPECT_EQ(satirlar("select substring(cast(saat as varchar(20)) from 1 for 8) from om_hr_carihareket"),
+              QStringList{"08:45:00"});
+    EXPECT_NE(satirlar("select dsaat from om_hr_bascek where bordrono = :b", {{"b", no}}), QStringList{"08:45:00"})
+        << "the header keeps the clock of the save";
     EXPECT_EQ(satirlar("select sonyerno, sonyerhesapno, ilkyerhesapno from om_hr_detcekgiris where bordrono = :b",
                        {{"b", no}}),
               QStringList{"PORTFOY 103.01.00002 CARI"});

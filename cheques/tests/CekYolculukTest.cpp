@@ -6,10 +6,13 @@
 #include "platform/Database.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "platform/Settings.h"
+#include "platform/testing/FirebirdServer.h"
 #include "shell/Screens.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <thread>
 
 using namespace talvo;
@@ -119,21 +122,9 @@ protected:
                       0)
                 << adim << ": vouchers balance in " << c;
     }
-    QString kolon(const char* kolonAdi, qint64 bordro, const char* belge)
+    // M7 through every moving document and K61 issued and paid; then every step deleted in reverse.
+    void yolculuk()
     {
-        return scalar(QStringLiteral("select %1 from om_hr_detcekgiris where bordrono = :b and belgeno = :e")
-                          .arg(QLatin1String(kolonAdi))
-                          .toUtf8()
-                          .constData(),
-                      {{"b", bordro}, {"e", belge}})
-            .toString();
-    }
-};
-
-} // namespace
-
-TEST_F(CekYolculukTest, AChequeTravelsThroughEveryDocumentAndEveryDeleteTakesItsStepBack)
-{
     QList<std::pair<qint64, QStringList>> adimlar;   // each bordro with the state before it
     const auto adim = [&](const char* ad, const std::function<qint64()>& yap, const char* kolonAdi, const char* belge) {
         const QStringList once = durum();
@@ -187,6 +178,53 @@ TEST_F(CekYolculukTest, AChequeTravelsThroughEveryDocumentAndEveryDeleteTakesIts
             << "deleting step " << i << " gives back the rows before it";
         dogrula("delete");
     }
+}
+    QString kolon(const char* kolonAdi, qint64 bordro, const char* belge)
+    {
+        return scalar(QStringLiteral("select %1 from om_hr_detcekgiris where bordrono = :b and belgeno = :e")
+                          .arg(QLatin1String(kolonAdi))
+                          .toUtf8()
+                          .constData(),
+                      {{"b", bordro}, {"e", belge}})
+            .toString();
+    }
+};
+
+} // namespace
+
+TEST_F(CekYolculukTest, AChequeTravelsThroughEveryDocumentAndEveryDeleteTakesItsStepBack)
+{
+    yolculuk();
+}
+
+TEST_F(CekYolculukTest, TheSameTravelOnTheLoopbackServer)
+{
+    TALVO_REQUIRE_FIREBIRD_SERVER();
+    talvo::testing::FirebirdServer* server = talvo::testing::FirebirdServer::shared();
+    ASSERT_NE(server, nullptr) << qPrintable(talvo::testing::FirebirdServer::sharedError());
+    const ConnectionParams p = server->paramsFor(company.path());
+    QTemporaryDir ayar;
+    const QString ini = ayar.path() + QStringLiteral("/Kurulum.ini");
+    IniFile(ini).writeString(QStringLiteral("Veritabani"), QStringLiteral("Kullanici"), p.user);
+    IniFile(ini).writeString(QStringLiteral("Veritabani"), QStringLiteral("Parola"), p.password);
+    InstallSettings::setFileForTests(ini);
+    dm->DbBaglanti.close();
+    dm->DbWrite.close();
+    // the same session values on a connection through the server
+    auto sunucu = std::make_unique<TDm>();
+    sunucu->DbYolu = p.database;
+    sunucu->DbServerYolu = p.server;
+    sunucu->Acilis();
+    sunucu->glbKullaniciAdi = QStringLiteral("Talvo");
+    std::swap(dm, sunucu);
+    Dm = dm.get();
+    yolculuk();
+    std::swap(dm, sunucu);
+    Dm = dm.get();
+    sunucu.reset();
+    InstallSettings::setFileForTests({});
+    dm->DbBaglanti.open(dm->connectionParams());
+    dm->DbWrite.open(dm->connectionParams());
 }
 
 TEST_F(CekYolculukTest, TheEndorsementPostsAtTheLineRateAndTheBordroRates)

@@ -1,0 +1,280 @@
+#include "cheques/BordroYazdir.h"
+
+#include "core/Dm.h"
+#include "finance/ParaCevrim.h"
+#include "platform/Database.h"
+#include "platform/Dialogs.h"
+#include "platform/Format.h"
+#include "platform/MemTable.h"
+#include "platform/report/Report.h"
+#include "shell/Onizleme.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace talvo {
+
+namespace {
+
+QString hesapUnvani(TDm& dm, const QString& kod)
+{
+    if (kod.startsWith(u'M') || kod.startsWith(u'S')) {
+        const QString u = dm.GetCariUnvanList(kod);
+        if (!u.isEmpty())
+            return u;
+    }
+    return dm.GetHesapPlani(kod);
+}
+
+QString cariAlan(const BordroTuru& t, const Bordro& b)
+{
+    if (*t.cari.edit)
+        return b.cariNo;
+    if (t.gittigi.yetki == KartYetkisi::Cari)
+        return b.gittigi;
+    if (t.geldigi.yetki == KartYetkisi::Cari)
+        return b.geldigi;
+    return QString();
+}
+
+} // namespace
+
+BordroOnizleyici& bordroOnizleyici()
+{
+    static BordroOnizleyici f = [](TFOnizleme& o) { o.exec(); };
+    return f;
+}
+
+QString bordroYaziIle(const BordroTuru& tur, int adet, double toplam, const QString& paraBirimi)
+{
+    const QString pb = paraBirimi.trimmed().toUpper();
+    const QString ondalik = QStringLiteral(",");
+    const QString yazi = pb == QLatin1String("USD")   ? TDm::rakyazfUSD(ondalik, toplam, 0)
+                         : pb == QLatin1String("EUR") ? TDm::rakyazfEUR(ondalik, toplam, 0)
+                         : pb == QLatin1String("GBP") ? TDm::rakyazfGBP(ondalik, toplam, 0)
+                                                      : TDm::rakyazf(ondalik, toplam, 0);
+    return QStringLiteral("Toplam ") + QString::number(adet) + QString::fromUtf8(tur.yaziBaslangic) + yazi +
+           QString::fromUtf8(tur.yaziSonu);
+}
+
+void bordroRaporuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report::Report& r)
+{
+    MemTable bas;
+    for (const char* a : {"BordroNo", "Tarih", "GeldigiKartNo", "GittigiKartNo", "CariNo", "Aciklama", "ParaBirimi", "Drm"})
+        bas.addField(QLatin1String(a), QLatin1String(a) == QLatin1String("Tarih") ? QMetaType(QMetaType::QDate)
+                                                                                   : QMetaType(QMetaType::QString));
+    bas.appendRow(QVariantMap{{QStringLiteral("BordroNo"), QString::number(b.bordroNo)},
+                              {QStringLiteral("Tarih"), b.tarih},
+                              {QStringLiteral("GeldigiKartNo"), b.geldigi},
+                              {QStringLiteral("GittigiKartNo"), b.gittigi},
+                              {QStringLiteral("CariNo"), b.cariNo},
+                              {QStringLiteral("Aciklama"), b.aciklama},
+                              {QStringLiteral("ParaBirimi"), b.paraBirimi},
+                              {QStringLiteral("Drm"), b.drm}});
+    MemTable satirlar;
+    for (const char* a : {"BelgeNo", "CekNo", "BK", "SK", "Kesideci", "BankaUnvan", "SubeUnvan", "CekHesapNo"})
+        satirlar.addField(QLatin1String(a));
+    satirlar.addField(QStringLiteral("Vade"), QMetaType(QMetaType::QDate));
+    satirlar.addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double));
+    double toplam = 0;
+    for (const BordroSatiri& l : b.satirlar) {
+        satirlar.appendRow(QVariantMap{{QStringLiteral("BelgeNo"), l.belgeNo},
+                                       {QStringLiteral("CekNo"), l.cekNo},
+                                       {QStringLiteral("BK"), l.bk},
+                                       {QStringLiteral("SK"), l.sk},
+                                       {QStringLiteral("Kesideci"), l.kesideci},
+                                       {QStringLiteral("BankaUnvan"), dm.GetBankaUnvanList(l.bk)},
+                                       {QStringLiteral("SubeUnvan"), dm.GetSubeUnvan(l.bk, l.sk)},
+                                       {QStringLiteral("CekHesapNo"), l.hesapNo},
+                                       {QStringLiteral("Vade"), l.vade},
+                                       {QStringLiteral("Tutar"), l.tutar}});
+        toplam += l.tutar;
+    }
+    r.setDataset(QString::fromLatin1(tur.baslikVeri), bas);
+    r.setDataset(QStringLiteral("frxDBDataset1"), satirlar);
+    const QString alacak = tur.alacakGittigi ? b.gittigi : b.geldigi;
+    const QString borc = tur.alacakGittigi ? b.geldigi : b.gittigi;
+    r.setVariable(QStringLiteral("AlacakHesapUnvan"), hesapUnvani(dm, alacak));
+    r.setVariable(QStringLiteral("BorcHesapUnvan"), hesapUnvani(dm, borc));
+    r.setVariable(QStringLiteral("YaziIle"), bordroYaziIle(tur, int(b.satirlar.size()), toplam, b.paraBirimi));
+}
+
+namespace {
+
+void mailGonder(TDm& dm, const QString& ad, qint64 bordroNo, const QString& cari, report::Report& r,
+                const QString& mailTuru)
+{
+    if (!Dialogs::askYesNo(QStringLiteral("Mail Gönderim İşlemine Başlamak İstiyor Musunuz?"), QStringLiteral("Uyarı")))
+        return;
+    const QString oneri = cari.isEmpty() ? QString() : dm.CariMail(cari, QStringLiteral("Mail"));
+    const std::optional<QString> adres = Dialogs::inputQuery(QStringLiteral("Mail"), QStringLiteral("Mail Giriniz"), oneri);
+    if (!adres || adres->trimmed().isEmpty())
+        return;
+    // a folder of this mail only: one user's attachment never goes out with another's mail
+    QTemporaryDir klasor(dm.VeriYolu + QStringLiteral("cekmail-XXXXXX"));
+    if (!klasor.isValid())
+        throw Error(QStringLiteral("Mail eki için geçici klasör açılamadı: %1").arg(dm.VeriYolu));
+    const bool excel = mailTuru.compare(QLatin1String("Excel"), Qt::CaseInsensitive) == 0;
+    QString dosya = klasor.path() + u'/' + ad + (excel ? QStringLiteral(".xls") : QStringLiteral(".pdf"));
+    if (excel)
+        dosya = r.exportXlsx(dosya);
+    else
+        r.exportPdf(dosya);
+    dm.MesajTokenKaydet();
+    TDm::MailIleti m;
+    m.alici = adres->trimmed();
+    m.konu = QStringLiteral("# %1:%2 #").arg(ad).arg(bordroNo);
+    m.govdeHtml = QStringLiteral("<br><br>%1 Ekte Bilgilerinize Sunulmuştur.<br><br>İyi calismalar").arg(ad.toHtmlEscaped());
+    m.ekler << dosya;
+    QString neden;
+    if (dm.MailIletiGonder(m, &neden))
+        Dialogs::showMessage(QStringLiteral("Mail Gönderildi!"));
+    else
+        Dialogs::showMessage(QStringLiteral("Mail Gönderme Başarısız!\n") + neden);
+}
+
+} // namespace
+
+namespace {
+
+QString isaretli(double tutar, const QString& pb, bool bosluk)
+{
+    return QStringLiteral("# ") + fmt::formatFloat(QStringLiteral("###,##0.00"), tutar) +
+           (bosluk ? QStringLiteral(" # ") : QStringLiteral(" #")) + pb;
+}
+
+} // namespace
+
+void bordroMatbuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report::Report& r)
+{
+    const QString D = b.paraBirimi;
+    const IslemKurlari k{b.kur1, b.kur2, b.kur3};
+    double toplam = 0;
+    QStringList belge, cek, banka, sube, vade, kesideci, tutar, belgeler;
+    for (const BordroSatiri& l : b.satirlar) {
+        toplam += l.tutar;
+        belge << l.belgeNo;
+        cek << l.cekNo;
+        banka << dm.GetBankaUnvanList(l.bk);
+        sube << dm.GetSubeUnvan(l.bk, l.sk);
+        vade << fmt::dateToStr(l.vade);
+        kesideci << l.kesideci;
+        tutar << isaretli(l.tutar, D, true);
+        belgeler << l.belgeNo + QLatin1Char(',');
+    }
+    const QString toplamMetni = isaretli(toplam, D, true);
+    for (const char* ad : {"LbCek", "LbToplam", "LbToplam2"})
+        r.setText(QLatin1String(ad), toplamMetni);
+    // the last line's account currency, every line converted with the bordro's rates
+    const QString sonPb = b.satirlar.isEmpty() ? D : b.satirlar.last().cariPb.trimmed().toUpper();
+    double hesapToplami = 0;
+    for (const BordroSatiri& l : b.satirlar)
+        hesapToplami += cevrim::cevir(k, l.tutar, D, sonPb);
+    r.setText(QStringLiteral("LbToplam3"), isaretli(hesapToplami, sonPb, tur.matbuBelgeListesi));
+    const QString pb = D.toUpper();
+    const QString ondalik = QStringLiteral(",");
+    r.setText(QStringLiteral("LbYaziyla"), pb == QLatin1String("USD")   ? TDm::rakyazfUSD(ondalik, toplam, 0)
+                                           : pb == QLatin1String("EUR") ? TDm::rakyazfEUR(ondalik, toplam, 0)
+                                           : pb == QLatin1String("GBP") ? TDm::rakyazfGBP(ondalik, toplam, 0)
+                                                                        : TDm::rakyazf(ondalik, toplam, 0));
+    const QString f4 = QStringLiteral("###,##0.0000");
+    r.setText(QStringLiteral("LbKur"), QStringLiteral("$ KUR : %1 € KUR : %2 £ KUR : %3")
+                                           .arg(fmt::formatFloat(f4, b.kur1), fmt::formatFloat(f4, b.kur2),
+                                                fmt::formatFloat(f4, b.kur3)));
+    for (const char* ad : {"LbNakit", "LbKrediKarti", "LbHavale"})
+        r.setText(QLatin1String(ad), QStringLiteral("-------"));
+    r.setText(QStringLiteral("LbTip"), QStringLiteral("Çek"));
+    r.setText(QStringLiteral("LbTarih"), fmt::dateToStr(b.tarih));
+    r.setText(QStringLiteral("LbBordroNo"), QString::number(b.bordroNo));
+    const std::pair<const char*, const QStringList*> memolar[] = {{"MmBelgeNo", &belge}, {"MmCekNo", &cek},
+                                                                  {"MmBanka", &banka},   {"MmSube", &sube},
+                                                                  {"MmVade", &vade},     {"MmKesideci", &kesideci},
+                                                                  {"MmTutar", &tutar}};
+    for (const auto& [ad, liste] : memolar)
+        r.setText(QLatin1String(ad), liste->join(u'\n'));
+    const QString cari = cariAlan(tur, b);
+    r.setText(QStringLiteral("LbCariUnvan"), cari.isEmpty() ? QString() : hesapUnvani(dm, cari));
+    if (tur.matbuBelgeListesi)
+        r.setText(QStringLiteral("LbAciklama"), belgeler.join(QString()) + QLatin1Char(' ') + b.aciklama);
+    else if (*tur.seri)
+        r.setText(QStringLiteral("LbAciklama"), b.aciklama);
+    // the entries print the account's tax data and balance; the returns print neither
+    if (*tur.seri && (cari.startsWith(u'M') || cari.startsWith(u'S'))) {
+        SqlQuery q = dm.DbBaglanti.query(QStringLiteral("select vergino, vergidaire from v_carihesaplar where kartno = :k"));
+        q.bind(QStringLiteral("k"), cari).exec();
+        const bool var = q.next();
+        r.setText(QStringLiteral("LbVergiNo"), var ? q.value(0).toString().trimmed() : QString());
+        r.setText(QStringLiteral("LbVergiDaire"), var ? q.value(1).toString().trimmed() : QString());
+        const double bakiye = dm.GetCariBakiye(cari, b.tarih, QStringLiteral("0"), paraBirimleri().contains(sonPb) ? sonPb
+                                                                                                                  : D,
+                                               b.drm == QLatin1String("3") ? QStringLiteral("R") : QStringLiteral("F"));
+        r.setText(QStringLiteral("LbKalanBakiye"), fmt::formatFloat(QStringLiteral("###,##0.00"), bakiye));
+        if (bakiye > 0.005)
+            r.setText(QStringLiteral("BakiyeDurum"), QStringLiteral("Borçlusunuz!"));
+        else if (bakiye < -0.005)
+            r.setText(QStringLiteral("BakiyeDurum"), QStringLiteral("Alacaklısınız!"));
+    }
+}
+
+namespace {
+
+// The one print routine: the template checked, the bordro read, the preview with the kind's
+// `Tip` and the account title set or cleared, then the mail step on request.
+bool onizlemeyleYazdir(TDm& dm, const BordroTuru& tur, qint64 bordroNo, const QString& sablon, const QString& mailAdi,
+                       void (*doldur)(TDm&, const BordroTuru&, const Bordro&, report::Report&), QWidget* parent,
+                       bool mail, const QString& mailTuru)
+{
+    const QString dosya = report::templateFile(sablon, dm.ExeYolu);
+    if (!QFile::exists(dosya)) {
+        Dialogs::showMessage(QStringLiteral("Rapor şablonu bulunamadı: %1").arg(dosya));
+        return false;
+    }
+    try {
+        const std::optional<Bordro> b = BordroService(dm, tur).oku(bordroNo);
+        if (!b)
+            return false;
+        auto o = std::make_unique<TFOnizleme>(parent);
+        o->Tip = QString::fromLatin1(tur.onizlemeTip);
+        // every print sets or clears the title, so the preview's mail never proposes another account's address
+        const QString cari = cariAlan(tur, *b);
+        o->CariUnvan = cari.isEmpty() ? QString() : hesapUnvani(dm, cari);
+        o->frxReport1.load(dosya);
+        doldur(dm, tur, *b, o->frxReport1);
+        bordroOnizleyici()(*o);
+        if (mail && tur.mail)
+            mailGonder(dm, mailAdi, bordroNo, cari, o->frxReport1, mailTuru);
+        return true;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showError(QStringLiteral("%1 nolu bordro yazdırılamadı (%2).").arg(bordroNo).arg(dosya), e);
+        return false;
+    }
+}
+
+} // namespace
+
+bool bordroYazdir(TDm& dm, const BordroTuru& tur, qint64 bordroNo, QWidget* parent, bool mail, const QString& mailTuru)
+{
+    return onizlemeyleYazdir(dm, tur, bordroNo, QString::fromLatin1(tur.sablon),
+                             QString::fromLatin1(*tur.mailAdi ? tur.mailAdi : tur.sablon), &bordroRaporuDoldur, parent,
+                             mail, mailTuru);
+}
+
+bool bordroMatbuYazdir(TDm& dm, const BordroTuru& tur, qint64 bordroNo, bool kucuk, QWidget* parent, bool mail,
+                       const QString& mailTuru)
+{
+    if (!*tur.matbu)
+        return false;
+    return onizlemeyleYazdir(dm, tur, bordroNo, QString::fromLatin1(tur.matbu) + (kucuk ? QStringLiteral("Kucuk") : QString()),
+                             QString::fromLatin1(tur.matbu), &bordroMatbuDoldur, parent, mail, mailTuru);
+}
+
+void bordroSablonDuzenle(TDm& dm, const BordroTuru& tur, QWidget* parent)
+{
+    Q_UNUSED(dm);
+    TFOnizleme::sablonuDuzenle(QString::fromLatin1(tur.sablon), parent);
+}
+
+} // namespace talvo
