@@ -151,15 +151,15 @@ void bordroMatbuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report::
     const QString D = b.paraBirimi;
     const IslemKurlari k{b.kur1, b.kur2, b.kur3};
     double toplam = 0;
-    QStringList belge, cek, banka, sube, vade, kesideci, tutar, belgeler;
+    QStringList hesap, cek, banka, sube, vade, doviz, tutar, belgeler;
     for (const BordroSatiri& l : b.satirlar) {
         toplam += l.tutar;
-        belge << l.belgeNo;
+        hesap << l.hesapNo;
         cek << l.cekNo;
         banka << dm.GetBankaUnvanList(l.bk);
         sube << dm.GetSubeUnvan(l.bk, l.sk);
         vade << fmt::dateToStr(l.vade);
-        kesideci << l.kesideci;
+        doviz << D;
         tutar << isaretli(l.tutar, D, true);
         belgeler << l.belgeNo + QLatin1Char(',');
     }
@@ -186,15 +186,15 @@ void bordroMatbuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report::
         r.setText(QLatin1String(ad), QStringLiteral("-------"));
     r.setText(QStringLiteral("LbTip"), QStringLiteral("Çek"));
     r.setText(QStringLiteral("LbTarih"), fmt::dateToStr(b.tarih));
-    r.setText(QStringLiteral("LbBordroNo"), QString::number(b.bordroNo));
-    const std::pair<const char*, const QStringList*> memolar[] = {{"MmBelgeNo", &belge}, {"MmCekNo", &cek},
-                                                                  {"MmBanka", &banka},   {"MmSube", &sube},
-                                                                  {"MmVade", &vade},     {"MmKesideci", &kesideci},
+    r.setText(QStringLiteral("LbSiraNo"), QString::number(b.bordroNo));
+    const std::pair<const char*, const QStringList*> memolar[] = {{"MmBanka", &banka}, {"MmSube", &sube},
+                                                                  {"MmHesapNo", &hesap}, {"MmCekNo", &cek},
+                                                                  {"MmVade", &vade},   {"MmDovizCinsi", &doviz},
                                                                   {"MmTutar", &tutar}};
     for (const auto& [ad, liste] : memolar)
         r.setText(QLatin1String(ad), liste->join(u'\n'));
     const QString cari = cariAlan(tur, b);
-    r.setText(QStringLiteral("LbCariUnvan"), cari.isEmpty() ? QString() : hesapUnvani(dm, cari));
+    r.setText(QStringLiteral("LbUnvan"), cari.isEmpty() ? QString() : hesapUnvani(dm, cari));
     if (tur.matbuBelgeListesi)
         r.setText(QStringLiteral("LbAciklama"), belgeler.join(QString()) + QLatin1Char(' ') + b.aciklama);
     else if (*tur.seri)
@@ -205,11 +205,11 @@ void bordroMatbuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report::
         q.bind(QStringLiteral("k"), cari).exec();
         const bool var = q.next();
         r.setText(QStringLiteral("LbVergiNo"), var ? q.value(0).toString().trimmed() : QString());
-        r.setText(QStringLiteral("LbVergiDaire"), var ? q.value(1).toString().trimmed() : QString());
+        r.setText(QStringLiteral("LbVergiDairesi"), var ? q.value(1).toString().trimmed() : QString());
         const double bakiye = dm.GetCariBakiye(cari, b.tarih, QStringLiteral("0"), paraBirimleri().contains(sonPb) ? sonPb
                                                                                                                   : D,
                                                b.drm == QLatin1String("3") ? QStringLiteral("R") : QStringLiteral("F"));
-        r.setText(QStringLiteral("LbKalanBakiye"), fmt::formatFloat(QStringLiteral("###,##0.00"), bakiye));
+        r.setText(QStringLiteral("KalanBakiye"), isaretli(bakiye, sonPb, true));
         if (bakiye > 0.005)
             r.setText(QStringLiteral("BakiyeDurum"), QStringLiteral("Borçlusunuz!"));
         else if (bakiye < -0.005)

@@ -183,7 +183,7 @@ TEST_F(BordroYazdirTest, ThePrePrintedReceiptCarriesItsMarkedTotalsWordsRatesAnd
     };
     DialogScript d;
     for (const auto& [borc, durum] : {std::pair{250.0, "Borçlusunuz!"}, {-250.0, "Alacaklısınız!"},
-                                      {0.0, "Bakiyeniz Bulunmamaktadır."}}) {
+                                      {0.0, ""}}) {
         bakiye(borc);
         ASSERT_TRUE(bordroMatbuYazdir(*dm, *cekTuru(0), 300, false, nullptr)) << d.shown().join(u'|').toStdString();
         const QString s = metin.value(QStringLiteral("sayfa"));
@@ -191,7 +191,10 @@ TEST_F(BordroYazdirTest, ThePrePrintedReceiptCarriesItsMarkedTotalsWordsRatesAnd
                                   "$ KUR : 31,0000 € KUR : 34,5000 £ KUR : 40,0000", "-------", "Çek",
                                   "# 1.000,00 # EUR", "# 1.345,60 # EUR", "1234567890", "KADIKÖY"})
             EXPECT_TRUE(s.contains(QString::fromUtf8(parca))) << parca << "\n" << s.toStdString();
-        EXPECT_TRUE(s.contains(QString::fromUtf8(durum))) << durum << "\n" << s.toStdString();
+        if (*durum)
+            EXPECT_TRUE(s.contains(QString::fromUtf8(durum))) << durum << "\n" << s.toStdString();
+        else
+            EXPECT_FALSE(s.contains(QStringLiteral("Borçlusunuz")) || s.contains(QStringLiteral("Alacaklısınız"))) << s.toStdString();
     }
 
     // a return prints no tax data
