@@ -207,53 +207,37 @@ void TFPazarYeriEntegre::FormClose()
     ayarlariYaz();
 }
 
+QList<std::pair<const char*, QWidget*>> TFPazarYeriEntegre::ayarAlanlari() const
+{
+    // in the file's order; the carrier's surname is kept under IrsTasiyiciUnvan
+    return {{"SatisHesap", EdtSatisHesap},       {"VergiDaire", EdtVergiDairesi},   {"VergiNo", EdtVergiNo},
+            {"TasiyiciUnvan", EdtTasiyiciUnvan}, {"TasiyiciVKN", EdtTasiyiciVKN},   {"InternetSatis", ChbInternetSatis},
+            {"SatisKaydi", chbSatisKaydi},       {"Depo", EdtDepo},                 {"KendiArac", chbIrsKendiArac},
+            {"IrsTasiyiciAd", EdtIrsAd},         {"IrsTasiyiciUnvan", EdtIrsSoyad}, {"IrsTasiyiciTC", EdtIrsTc},
+            {"IrsTasiyiciPlaka", EdtIrsPlaka}};
+}
+
 void TFPazarYeriEntegre::ayarlariOku()
 {
     const IniFile ini(formsIniPath());
-    const auto metin = [&](const char* anahtar, QLineEdit* e) {
-        e->setText(ini.readString(kBolum, QString::fromLatin1(anahtar)));
-    };
-    // only exactly "1" ticks a box
-    const auto kutu = [&](const char* anahtar, QCheckBox* c) {
-        c->setChecked(ini.readString(kBolum, QString::fromLatin1(anahtar)) == QLatin1String("1"));
-    };
-    metin("SatisHesap", EdtSatisHesap);
-    metin("VergiDaire", EdtVergiDairesi);
-    metin("VergiNo", EdtVergiNo);
-    metin("TasiyiciUnvan", EdtTasiyiciUnvan);
-    metin("TasiyiciVKN", EdtTasiyiciVKN);
-    kutu("InternetSatis", ChbInternetSatis);
-    kutu("SatisKaydi", chbSatisKaydi);
-    metin("Depo", EdtDepo);
-    kutu("KendiArac", chbIrsKendiArac);
-    metin("IrsTasiyiciAd", EdtIrsAd);
-    metin("IrsTasiyiciUnvan", EdtIrsSoyad);
-    metin("IrsTasiyiciTC", EdtIrsTc);
-    metin("IrsTasiyiciPlaka", EdtIrsPlaka);
+    for (const auto& [anahtar, w] : ayarAlanlari()) {
+        const QString deger = ini.readString(kBolum, QString::fromLatin1(anahtar));
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setText(deger);
+        else if (auto* c = qobject_cast<QCheckBox*>(w))
+            c->setChecked(deger == QLatin1String("1"));   // only exactly "1" ticks a box
+    }
 }
 
 void TFPazarYeriEntegre::ayarlariYaz()
 {
     IniFile ini(formsIniPath());
-    const auto metin = [&](const char* anahtar, const QLineEdit* e) {
-        ini.writeString(kBolum, QString::fromLatin1(anahtar), e->text());
-    };
-    const auto kutu = [&](const char* anahtar, const QCheckBox* c) {
-        ini.writeString(kBolum, QString::fromLatin1(anahtar), c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    };
-    metin("SatisHesap", EdtSatisHesap);
-    metin("VergiDaire", EdtVergiDairesi);
-    metin("VergiNo", EdtVergiNo);
-    metin("TasiyiciUnvan", EdtTasiyiciUnvan);
-    metin("TasiyiciVKN", EdtTasiyiciVKN);
-    kutu("InternetSatis", ChbInternetSatis);
-    kutu("SatisKaydi", chbSatisKaydi);
-    metin("Depo", EdtDepo);
-    kutu("KendiArac", chbIrsKendiArac);
-    metin("IrsTasiyiciAd", EdtIrsAd);
-    metin("IrsTasiyiciUnvan", EdtIrsSoyad);
-    metin("IrsTasiyiciTC", EdtIrsTc);
-    metin("IrsTasiyiciPlaka", EdtIrsPlaka);
+    for (const auto& [anahtar, w] : ayarAlanlari()) {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            ini.writeString(kBolum, QString::fromLatin1(anahtar), e->text());
+        else if (auto* c = qobject_cast<QCheckBox*>(w))
+            ini.writeString(kBolum, QString::fromLatin1(anahtar), c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    }
 }
 
 void TFPazarYeriEntegre::EdtExcelPropertiesButtonClick()

@@ -78,6 +78,7 @@ protected:
     void FormClose() override;
 
 private:
+    QList<std::pair<const char*, QWidget*>> ayarAlanlari() const;
     void ayarlariOku();
     void ayarlariYaz();
     void izgarayiBagla();

@@ -69,6 +69,12 @@ TFOnizleme::DosyaAcici& TFOnizleme::dosyaAcici()
     return f;
 }
 
+TFOnizleme::Gosterici& TFOnizleme::gosterici()
+{
+    static Gosterici f = [](TFOnizleme& o) { o.exec(); };
+    return f;
+}
+
 TFOnizleme::Yazici& TFOnizleme::yazici()
 {
     static Yazici f = [](report::Report& r, const QString& printer, bool withDialog, QWidget* parent) {

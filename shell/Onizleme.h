@@ -46,6 +46,9 @@ public:
     using DosyaAcici = std::function<void(const QString& path)>;
     using Yazici = std::function<void(report::Report& r, const QString& printer, bool withDialog, QWidget* parent)>;
     static DosyaAcici& dosyaAcici();
+    // How a report screen shows its prepared preview (tests read the report instead).
+    using Gosterici = std::function<void(TFOnizleme&)>;
+    static Gosterici& gosterici();
     static Yazici& yazici();
     // How the template editor is shown (tests close it).
     using Duzenleyici = std::function<void(report::Report& r, QWidget* parent)>;

@@ -39,12 +39,6 @@ QAction* dugme(QLineEdit* e, const char* ad)
 
 } // namespace
 
-std::function<void(TFOnizleme&)>& TFKritikStokRaporlari::onizleyici()
-{
-    static std::function<void(TFOnizleme&)> f = [](TFOnizleme& o) { o.exec(); };
-    return f;
-}
-
 TFKritikStokRaporlari::TFKritikStokRaporlari(QWidget* parent) : TFBaseRaporDialog(parent)
 {
     setObjectName(QStringLiteral("FKritikStokRaporlari"));
@@ -239,7 +233,7 @@ void TFKritikStokRaporlari::BtnYazdirClick()
     o->frxReport1.setDataset(QStringLiteral("dbds"), mt_AnaSorgu);
     o->frxReport1.setText(QStringLiteral("DepoKod1"), f.hedef);
     o->frxReport1.setText(QStringLiteral("DepoKod2"), f.kaynak);
-    onizleyici()(*o);
+    TFOnizleme::gosterici()(*o);
 }
 
 void TFKritikStokRaporlari::BtnDuzenleClick()

@@ -5,7 +5,6 @@
 #include "platform/MemTable.h"
 #include "shell/RaporDialog.h"
 
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -14,7 +13,6 @@ class QLineEdit;
 namespace talvo {
 
 class CheckCombo;
-class TFOnizleme;
 
 class TFKritikStokRaporlari : public TFBaseRaporDialog {
     Q_OBJECT
@@ -29,9 +27,6 @@ public:
     QLineEdit *ed_DepoKod = nullptr, *ed_ModelKod = nullptr, *ed_StokKod = nullptr, *ed_PartiNo = nullptr,
               *ed_barkodno = nullptr;
     MemTable mt_AnaSorgu;
-
-    // How the preview is shown (tests read the report instead).
-    static std::function<void(TFOnizleme&)>& onizleyici();
 
     void chbStokKodClick();
     void HedefDepoAra();

@@ -34,12 +34,6 @@ const QString kBolum = QStringLiteral("UrunTakip");
 
 } // namespace
 
-std::function<void(TFOnizleme&)>& TFUrunTakip::onizleyici()
-{
-    static std::function<void(TFOnizleme&)> f = [](TFOnizleme& o) { o.exec(); };
-    return f;
-}
-
 TFUrunTakip::TFUrunTakip(QWidget* parent) : TFBaseRaporDialog(parent)
 {
     setObjectName(QStringLiteral("FUrunTakip"));
@@ -271,7 +265,7 @@ void TFUrunTakip::BtnYazdirClick(int tag)
         o->Tip = kBolum;
         o->frxReport1.load(dosya);
         o->frxReport1.setDataset(QStringLiteral("frxDBDataset1"), mt);
-        onizleyici()(*o);
+        TFOnizleme::gosterici()(*o);
         return;
     }
     if (!hazirla())

@@ -4,7 +4,6 @@
 #include "platform/MemTable.h"
 #include "shell/RaporDialog.h"
 
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -13,7 +12,6 @@ class QLineEdit;
 namespace talvo {
 
 class CheckCombo;
-class TFOnizleme;
 
 class TFUrunTakip : public TFBaseRaporDialog {
     Q_OBJECT
@@ -31,8 +29,6 @@ public:
     QComboBox* CbSecenek = nullptr;
     QPushButton* BtnExcel = nullptr;
     MemTable mt;
-
-    static std::function<void(TFOnizleme&)>& onizleyici();
 
     void chbTarihClick();
     // 0: preview, 1: workbook

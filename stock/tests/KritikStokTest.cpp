@@ -165,7 +165,7 @@ TEST_F(KritikStokTest, TheReportSetsStockAgainstLevelsAndTheWarningRunsIt)
     // the warning: target D1, no source, item 1, straight into the preview
     QString baslik;
     int satir = -1;
-    TFKritikStokRaporlari::onizleyici() = [&](TFOnizleme& o) {
+    TFOnizleme::gosterici() = [&](TFOnizleme& o) {
         o.frxReport1.prepare();
         baslik = o.frxReport1.pageText(0);
         satir = o.frxReport1.dataset(QStringLiteral("dbds"))->rowCount();
@@ -176,7 +176,7 @@ TEST_F(KritikStokTest, TheReportSetsStockAgainstLevelsAndTheWarningRunsIt)
         r.cb_Baraj->setCurrentIndex(1);
         r.BtnYazdir->click();
     }
-    TFKritikStokRaporlari::onizleyici() = [](TFOnizleme& o) { o.exec(); };
+    TFOnizleme::gosterici() = [](TFOnizleme& o) { o.exec(); };
     EXPECT_EQ(satir, 2);
     EXPECT_TRUE(baslik.contains(QStringLiteral("D1"))) << baslik.toStdString();
 

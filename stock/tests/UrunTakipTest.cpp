@@ -136,12 +136,12 @@ TEST_F(UrunTakipTest, TheWorkbookAndThePreviewComeFromTheSameRows)
     EXPECT_DOUBLE_EQ(sayfa->number(3, 8), 2);
 
     int satir = -1;
-    TFUrunTakip::onizleyici() = [&](TFOnizleme& o) {
+    TFOnizleme::gosterici() = [&](TFOnizleme& o) {
         o.frxReport1.prepare();
         satir = o.frxReport1.dataset(QStringLiteral("frxDBDataset1"))->rowCount();
     };
     f.BtnYazdir->click();
-    TFUrunTakip::onizleyici() = [](TFOnizleme& o) { o.exec(); };
+    TFOnizleme::gosterici() = [](TFOnizleme& o) { o.exec(); };
     EXPECT_EQ(satir, 1);
     qunsetenv("TALVO_DATA_DIR");
 }
