@@ -9,6 +9,7 @@
 #include "sales/SatisArayuz.h"
 #include "sales/SatisBelgesi.h"
 #include "sales/SatisFiyat.h"
+#include "sales/SatisKayit.h"
 #include "sales/SatisSatirService.h"
 #include "shell/BaseHareket.h"
 #include "stock/movements/StokSatirAlicisi.h"
@@ -102,6 +103,11 @@ public:
     void BtnEkleClick() override;
     void BtnDegistirClick() override;
     void BtnSilClick() override;
+    // The save (F5): checks with their questions, one write transaction, the reload.
+    void BtnKaydetClick() override;
+    // What the save hands to SatisKayitService; ConvertError for a date, time, return
+    // number or amount that does not read.
+    SatisKaydi kayitDurumu();
     void BtnVazgecClick();
     void BtnCikisClick();
     void btn4Click();

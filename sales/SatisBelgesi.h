@@ -125,6 +125,8 @@ public:
     // "silinemez"); empty when this screen may (its own mark or none).
     static QString yazanBaskaMesaji(int kayitForm, const QString& islem);
     // FlgEntegreGun: at least `gun` whole days between the document date and today.
+    // "exists (...)": a live sales invoice from despatches names h.hareketno in originidler.
+    static QString canliFaturaKosulu();
     static bool entegreGecti(const QDate& tarih, int gun, const QDate& bugun);
 
     // One write transaction: the header marked (only while still live, not invoiced, not

@@ -447,6 +447,11 @@ SilmeSonucu SatisService::sil(qint64 hareketNo)
     return sonuc;
 }
 
+QString SatisService::canliFaturaKosulu()
+{
+    return QString::fromLatin1(kCanliFatura);
+}
+
 void SatisService::whoIs(const QString& tur, qint64 hareketNo, double miktar, double tutar)
 {
     if (!m_dm.DbWrite.inTransaction())
