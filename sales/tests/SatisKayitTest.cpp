@@ -4,6 +4,7 @@
 #include "platform/MemTable.h"
 #include "platform/Settings.h"
 #include "platform/testing/FirebirdServer.h"
+#include "schema/SchemaUpdater.h"
 #include "sales/SatisKayit.h"
 #include "sales/tests/SatisOrtami.h"
 
@@ -517,4 +518,57 @@ TEST_F(SatisKayitTest, TwoWorkstationsSaveClosedSalesAtOnceOverLoopback)
     InstallSettings::setFileForTests(ini);
     const auto geri = qScopeGuard([] { InstallSettings::setFileForTests(QString()); });
     paralelSatislar(p, *this);
+}
+
+// The demo company's closed sale is what the save writes: invoiced, its vouchers balanced,
+// the account left where it was, its receipt tied to the despatch, the counters past it.
+TEST(SatisKapanisDemoTest, TheDemoClosedSaleIsConsistentWithTheSave)
+{
+    talvo::testing::TempCompanyDb company;
+    TDm dm;
+    dm.DbYolu = company.path();
+    dm.Acilis();
+    dm.glbKullaniciAdi = QStringLiteral("Talvo");
+    Dm = &dm;
+    const auto temizle = qScopeGuard([] { Dm = nullptr; });
+    SchemaUpdater::update(dm.DbWrite, SchemaKind::Demo);
+    const auto deger = [&](const char* sql, const QVariantMap& b = {}) {
+        return dm.DbBaglanti.scalar(QString::fromUtf8(sql), b);
+    };
+    const qint64 no =
+        deger("select hareketno from sss_hr_bassevk where id='{3E8A1C55-0D7B-4C62-A1F9-5B2E7D40C348}'").toLongLong();
+    ASSERT_GT(no, 0);
+    SatisService sv(dm);
+    ASSERT_TRUE(sv.oku(no).has_value());
+    const qint64 sistemNo = sv.faturaKayitliMi(no);
+    EXPECT_GT(sistemNo, 0);
+    const QVariantMap bs{{QStringLiteral("s"), sistemNo}}, bn{{QStringLiteral("n"), no}};
+    EXPECT_EQ(deger("select originidler from om_hr_basfatura where sistemno=:s", bs).toString(), QString::number(no) + u',');
+    EXPECT_NEAR(deger("select abs(sum(borctutartl) - sum(alacaktutartl)) from om_hr_detfis where hareketno in (select "
+                      "cast(link_onmhsfisno as integer) from om_hr_basfatura where sistemno=:s)",
+                      bs)
+                    .toDouble(),
+                0, 1e-6);
+    EXPECT_NEAR(deger("select abs(sum(borctutartl) - sum(alacaktutartl)) from om_hr_detfis where hareketno in (select "
+                      "cast(link_onmhsfisno as integer) from om_hr_baskasatahsil where shn=:n)",
+                      bn)
+                    .toDouble(),
+                0, 1e-6);
+    EXPECT_NEAR(deger("select sum(borc) - sum(alacak) from om_hr_carihareket where (origintablo='Sevk' and "
+                      "originid=:s) or (origintablo='KASATAHSIL' and originid=(select cast(hareketno as varchar(20)) "
+                      "from om_hr_baskasatahsil where shn=:n))",
+                      {{QStringLiteral("s"), QString::number(sistemNo)}, {QStringLiteral("n"), no}})
+                    .toDouble(),
+                0, 1e-6);
+    EXPECT_EQ(sv.tahsilatlar(no).satirlar.size(), 1);
+    for (const auto& [sayac, sql] :
+         {std::pair{"SevkHareketNo", "select max(hareketno) from sss_hr_bassevk"},
+          {"FaturaSistemNo", "select max(sistemno) from om_hr_basfatura"},
+          {"OnMhsFis", "select max(hareketno) from om_hr_basfis"},
+          {"CariHareket", "select max(hareketno) from om_hr_carihareket"},
+          {"KasaIslemNo", "select max(hareketno) from om_hr_baskasatahsil"}})
+        EXPECT_GE(deger("select referans from referanslar where tabloadi=:t", {{QStringLiteral("t"), QString::fromLatin1(sayac)}})
+                      .toLongLong(),
+                  deger(sql).toLongLong())
+            << sayac;
 }
