@@ -6,6 +6,7 @@
 #include "sales/SatisPara.h"
 #include "sales/SiparisTakip.h"
 
+#include <QHash>
 #include <QMap>
 #include <tuple>
 
@@ -239,6 +240,13 @@ void SatisKayitService::satirlariYaz(const SatisKaydi& k, qint64 no, const QStri
         ":parti, :miktar, :lf, :isk, :iskt, :bf, :bcode, :pb, :tutar, :kdvoran, :kdv, :top, :tl0, :usd0, :eur0, "
         ":gbp0, :tl1, :usd1, :eur1, :gbp1, :tl2, :usd2, :eur2, :gbp2, :tl3, :usd3, :eur3, :gbp3, :tl4, :usd4, "
         ":eur4, :gbp4, :tkm, :tkmno, :tkmkod, :tkmad, :tekhno, :teksno, :sipsno)"));
+    QHash<QString, QString> modelAdlari;   // one look-up per model
+    const auto modelAdi = [&](const QString& model) {
+        auto it = modelAdlari.find(model);
+        if (it == modelAdlari.end())
+            it = modelAdlari.insert(model, m_dm.GetModelKodUnvanList(model));
+        return it.value();
+    };
     for (const SatisSatiri& s : b.satirlar) {
         const double bcode = fiyat(s);
         QVariantMap v{{QStringLiteral("id"), id},
@@ -266,7 +274,7 @@ void SatisKayitService::satirlariYaz(const SatisKaydi& k, qint64 no, const QStri
                       {QStringLiteral("tkmno"), s.tkmNo},
                       {QStringLiteral("tkmkod"), s.tkm ? QStringLiteral("Takım") + QString::number(s.tkmNo) : s.modelKod},
                       {QStringLiteral("tkmad"), s.tkm ? QStringLiteral("Takım") + QString::number(s.tkmNo)
-                                                      : m_dm.GetModelKodUnvanList(s.modelKod)},
+                                                      : modelAdi(s.modelKod)},
                       {QStringLiteral("tekhno"), s.tekHNo},
                       {QStringLiteral("teksno"), s.tekSNo},
                       {QStringLiteral("sipsno"), s.sipSNo}};
@@ -473,8 +481,12 @@ qint64 SatisKayitService::faturaYaz(const SatisKaydi& k, qint64 no, double& tahs
 
     const QString guid = yeniFaturaGuid();
     QList<FaturaSatiri> satirlar;
+    QHash<QString, QString> hesaplar;   // one look-up per stock code
     for (const SatisSatiri& s : b.satirlar) {
-        const QString hesap = m_dm.StokSatisHesapNo(s.stokKod).trimmed();
+        auto it = hesaplar.find(s.stokKod);
+        if (it == hesaplar.end())
+            it = hesaplar.insert(s.stokKod, m_dm.StokSatisHesapNo(s.stokKod).trimmed());
+        const QString hesap = it.value();
         if (TDm::BosHesapNo(hesap))
             throw Error(QStringLiteral("HesapNo Seçili Olmayan Modeller Mevcut!Kayıt Yapılamaz!Model/Stok : ") + s.stokKod);
         const double a = kap.satir(s);
