@@ -400,20 +400,7 @@ void SatisKayitService::degisiklikHazirla(const SatisKaydi& k)
     h.bind(QStringLiteral("h"), no).exec();
     h.next();
     const qint64 ekKdv = h.value(0).toLongLong(), ekIsk = h.value(1).toLongLong();
-    const auto defterSil = [&](qint64 hno, const char* detKolon) {
-        m_dm.DbWrite.exec(QStringLiteral("update om_hr_carihareket set silindi=1, deluser=:u, deldate=:d, deltime=:t "
-                                         "where hareketno=:h"),
-                          {{QStringLiteral("u"), m_dm.glbKullaniciAdi},
-                           {QStringLiteral("d"), TDm::GetSqlDate()},
-                           {QStringLiteral("t"), TDm::GetSqlTime()},
-                           {QStringLiteral("h"), hno}});
-        m_dm.DbWrite.exec(QStringLiteral("delete from OM_HR_DETCARIHAREKET where %1=:h").arg(QLatin1String(detKolon)),
-                          {{QStringLiteral("h"), hno}});
-    };
-    if (ekKdv > 0)
-        defterSil(ekKdv, "BorcHareketNo");
-    if (ekIsk > 0)
-        defterSil(ekIsk, "AlacakHareketNo");
+    SatisService(m_dm).ekHareketleriSil(ekKdv, ekIsk);
     m_dm.DbWrite.exec(QStringLiteral("delete from sss_hr_detsevk where hareketno=:h"), {{QStringLiteral("h"), no}});
 }
 

@@ -395,20 +395,7 @@ SilmeSonucu SatisService::sil(qint64 hareketNo)
             ekKdv = q.value(0).toLongLong();
             ekIsk = q.value(1).toLongLong();
         }
-        const QVariantMap sil{{QStringLiteral("u"), kullanici}, {QStringLiteral("d"), bugun}, {QStringLiteral("t"), simdi}};
-        const auto defterSil = [&](qint64 hno, const char* detKolon) {
-            QVariantMap b = sil;
-            b.insert(QStringLiteral("h"), hno);
-            m_dm.DbWrite.exec(QStringLiteral("update om_hr_carihareket set silindi=1, deluser=:u, deldate=:d, deltime=:t "
-                                             "where hareketno=:h"),
-                              b);
-            m_dm.DbWrite.exec(QStringLiteral("delete from OM_HR_DETCARIHAREKET where %1=:h").arg(QLatin1String(detKolon)),
-                              {{QStringLiteral("h"), hno}});
-        };
-        if (ekKdv > 0)
-            defterSil(ekKdv, "BorcHareketNo");
-        if (ekIsk > 0)
-            defterSil(ekIsk, "AlacakHareketNo");
+        ekHareketleriSil(ekKdv, ekIsk);
 
         // the stored lines give their quantities back (the screen may show edited ones)
         double miktar = 0, tutar = 0;
@@ -445,6 +432,24 @@ SilmeSonucu SatisService::sil(qint64 hareketNo)
     sonuc.ekKdvKaldi = kaldi(ekKdv);
     sonuc.ekIskontoKaldi = kaldi(ekIsk);
     return sonuc;
+}
+
+void SatisService::ekHareketleriSil(qint64 ekKdv, qint64 ekIsk)
+{
+    const auto defterSil = [&](qint64 hno, const char* detKolon) {
+        m_dm.DbWrite.exec(QStringLiteral("update om_hr_carihareket set silindi=1, deluser=:u, deldate=:d, deltime=:t "
+                                         "where hareketno=:h"),
+                          {{QStringLiteral("u"), m_dm.glbKullaniciAdi},
+                           {QStringLiteral("d"), TDm::GetSqlDate()},
+                           {QStringLiteral("t"), TDm::GetSqlTime()},
+                           {QStringLiteral("h"), hno}});
+        m_dm.DbWrite.exec(QStringLiteral("delete from OM_HR_DETCARIHAREKET where %1=:h").arg(QLatin1String(detKolon)),
+                          {{QStringLiteral("h"), hno}});
+    };
+    if (ekKdv > 0)
+        defterSil(ekKdv, "BorcHareketNo");
+    if (ekIsk > 0)
+        defterSil(ekIsk, "AlacakHareketNo");
 }
 
 QString SatisService::canliFaturaKosulu()
