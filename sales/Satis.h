@@ -123,6 +123,9 @@ public:
     void EdthareketnoPropertiesButtonClick();
     void LbiLkDblClick();
     void BtnFaturaClick();
+    // "Sms" in browse mode: a token stored at once, the account's mobile number proposed, the
+    // message sent through the application server, its answer shown.
+    void BtnSmsClick();
     void BtnIrsaliyeClick();
     // ---- header ----
     // The account typed or found by loyalty card: its title, or "CariNo Bulunamadı!" (the

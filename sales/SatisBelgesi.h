@@ -138,6 +138,8 @@ public:
     // Marks the despatch's extra-VAT and discount ledger rows deleted (user, date, time) and
     // drops their matchings, inside the caller's write transaction; 0 means none.
     void ekHareketleriSil(qint64 ekKdv, qint64 ekIsk);
+    // The account's mobile number as the SMS proposes it ("" without lines or model cards).
+    QString smsTelefonu(qint64 hareketNo);
     // One `whois` row on the write connection, inside the caller's open transaction.
     void whoIs(const QString& tur, qint64 hareketNo, double miktar, double tutar);
     // The access log of a despatch as LbiLkDblClick shows it.
