@@ -126,6 +126,8 @@ public:
     // "Sms" in browse mode: a token stored at once, the account's mobile number proposed, the
     // message sent through the application server, its answer shown.
     void BtnSmsClick();
+    // "Excel" in browse mode: the despatch sheet Satis.xlsx in the data folder, opened.
+    void BtnExcelClick();
     void BtnIrsaliyeClick();
     // ---- header ----
     // The account typed or found by loyalty card: its title, or "CariNo Bulunamadı!" (the

@@ -113,7 +113,8 @@ public:
     // The live return's lines (toptutar in their own currencies) in currency `pb` at the
     // given rates, converted among TL, USD and EUR only; a line whose currency has no rate
     // (or GBP against another currency) adds nothing.
-    double iadeTutari(qint64 iadeNo, const QString& pb, const IslemKurlari& k);
+    // `dortPara`: GBP converts too (the despatch sheet, at the transaction's rates).
+    double iadeTutari(qint64 iadeNo, const QString& pb, const IslemKurlari& k, bool dortPara = false);
 
     // The invoice that holds the despatch: the header's link when above 0, else the highest
     // live sales invoice from despatches naming the number as one element of originidler.

@@ -425,6 +425,7 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     LbiLk->installEventFilter(new CiftTiklamaFiltresi(this, [this] { LbiLkDblClick(); }));
     connectGuarded(BtnFatura, &QToolButton::clicked, this, [this] { BtnFaturaClick(); });
     connectGuarded(BtnSms, &QToolButton::clicked, this, [this] { BtnSmsClick(); });
+    connectGuarded(BtnExcel, &QToolButton::clicked, this, [this] { BtnExcelClick(); });
     connectGuarded(BtnIrsaliye, &QToolButton::clicked, this, [this] { BtnIrsaliyeClick(); });
     connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
     EdtcariNo->installEventFilter(new EnterFiltresi(this, [this] { EdtcariNoKeyPress(); }));

@@ -284,11 +284,12 @@ Tahsilatlar SatisService::tahsilatlar(qint64 hareketNo)
     return t;
 }
 
-double SatisService::iadeTutari(qint64 iadeNo, const QString& pb, const IslemKurlari& k)
+double SatisService::iadeTutari(qint64 iadeNo, const QString& pb, const IslemKurlari& k, bool dortPara)
 {
-    // among TL, USD and EUR only; the same currency needs no rate
-    const auto tlUsdEur = [](const QString& p) {
-        return p == QLatin1String("TL") || p == QLatin1String("USD") || p == QLatin1String("EUR");
+    // among TL, USD and EUR only (all four when asked); the same currency needs no rate
+    const auto tlUsdEur = [dortPara](const QString& p) {
+        return p == QLatin1String("TL") || p == QLatin1String("USD") || p == QLatin1String("EUR") ||
+               (dortPara && p == QLatin1String("GBP"));
     };
     double t = 0;
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
