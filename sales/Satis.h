@@ -128,6 +128,8 @@ public:
     void BtnSmsClick();
     // "Excel" in browse mode: the despatch sheet Satis.xlsx in the data folder, opened.
     void BtnExcelClick();
+    // "Föy(Excel)": the slip sheet SatisFoy.xlsx of the stored lines, by the slip layout.
+    void FyExcel1Click();
     void BtnIrsaliyeClick();
     // ---- header ----
     // The account typed or found by loyalty card: its title, or "CariNo Bulunamadı!" (the

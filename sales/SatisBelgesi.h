@@ -15,6 +15,7 @@
 namespace talvo {
 
 class TDm;
+struct FoySatiri;
 
 inline constexpr int kSatisFormNo = 230100;
 
@@ -139,6 +140,9 @@ public:
     // Marks the despatch's extra-VAT and discount ledger rows deleted (user, date, time) and
     // drops their matchings, inside the caller's write transaction; 0 means none.
     void ekHareketleriSil(qint64 ekKdv, qint64 ekIsk);
+    // The stored lines of the slip sheet, summed per model (`modelBazli`) or per stock code;
+    // lines without their stock card, model card (model layout) or creator are left out.
+    QList<FoySatiri> foySatirlari(qint64 hareketNo, bool modelBazli);
     // The account's mobile number as the SMS proposes it ("" without lines or model cards).
     QString smsTelefonu(qint64 hareketNo);
     // One `whois` row on the write connection, inside the caller's open transaction.

@@ -135,3 +135,160 @@ void TFrmSatis::BtnExcelClick()
 }
 
 } // namespace talvo
+
+namespace talvo {
+
+QList<FoySatiri> SatisService::foySatirlari(qint64 hareketNo, bool modelBazli)
+{
+    // the unit price is the two stored components; the grouping keeps what sets a line apart
+    const QString sql =
+        modelBazli
+            ? QStringLiteral(
+                  "select ds.modelkod, mk.unvan, sum(ds.miktar), ds.listefiyat, ds.iskonto, ds.bcode + ds.birimfiyat, "
+                  "ds.iskontotutar * sum(ds.miktar), sum(ds.miktar) * (ds.bcode + ds.birimfiyat) from sss_hr_bassevk bs "
+                  "join sss_hr_detsevk ds on ds.hareketno = bs.hareketno join sss_kr_stokkart sk on sk.stokkod = "
+                  "ds.stokkod join sss_kr_modelkart mk on mk.modelkod = ds.modelkod join kullanici k on k.kullaniciadi = "
+                  "bs.syskullanici where bs.hareketno = :h group by bs.tarih, bs.hareketno, ds.modelkod, mk.unvan, "
+                  "ds.siparisno, ds.partino, ds.birimfiyat, ds.bcode, ds.kdvoran, ds.listefiyat, ds.parabirimi, "
+                  "ds.iskonto, ds.iskontotutar order by bs.tarih, bs.hareketno, ds.modelkod")
+            : QStringLiteral(
+                  "select ds.stokkod, sk.unvan, sum(ds.miktar), ds.listefiyat, ds.iskonto, ds.bcode + ds.birimfiyat, "
+                  "(ds.listefiyat - (ds.bcode + ds.birimfiyat)) * sum(ds.miktar), sum(ds.tutar) from sss_hr_bassevk bs "
+                  "join sss_hr_detsevk ds on ds.hareketno = bs.hareketno join sss_kr_stokkart sk on sk.stokkod = "
+                  "ds.stokkod join kullanici k on k.kullaniciadi = bs.syskullanici where bs.hareketno = :h group by "
+                  "bs.tarih, bs.hareketno, ds.stokkod, sk.unvan, ds.siparisno, ds.partino, ds.birimfiyat, ds.bcode, "
+                  "ds.kdvoran, ds.listefiyat, ds.parabirimi, ds.iskonto, ds.iskontotutar order by bs.tarih, "
+                  "bs.hareketno, ds.stokkod");
+    SqlQuery q = m_dm.DbBaglanti.query(sql);
+    q.bind(QStringLiteral("h"), hareketNo).exec();
+    QList<FoySatiri> l;
+    while (q.next())
+        l.append({q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toDouble(),
+                  q.value(3).toDouble(), q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(),
+                  q.value(7).toDouble()});
+    return l;
+}
+
+QString foySayfasiYaz(const FoySayfasi& s, const QString& yol)
+{
+    report::XlsxKitap k;
+    const QString para = QStringLiteral("#,##0.00");
+    k.ortala(0, 3);
+    k.ortala(1, 1);
+    k.satirYuksekligi(0, 10);
+    for (int c = 0; c < 8; ++c)
+        k.sutunGenisligi(c, 10);
+    k.metin(0, 3, QStringLiteral("TEKLIF FOYU"));
+    k.birlestir(0, 0, 0, 7);
+    k.kalin(0, 0, 0, 7);
+    k.yaziBoyu(0, 0, 0, 7, 10);
+    const auto yaz = [&](int r, int c, const QString& t) { k.metin(r, c, t); };
+    yaz(1, 0, QStringLiteral("HareketNo"));
+    yaz(1, 1, s.hareketNo);
+    yaz(1, 3, QStringLiteral("Tarih"));
+    yaz(1, 4, s.tarih);
+    yaz(1, 5, QStringLiteral("TL"));
+    yaz(1, 6, s.tl);
+    yaz(2, 0, QStringLiteral("CariNo"));
+    yaz(2, 1, s.cariNo);
+    yaz(2, 2, s.cariUnvan);
+    yaz(2, 3, QStringLiteral("PB"));
+    yaz(2, 4, s.paraBirimi);
+    yaz(2, 5, QStringLiteral("USD"));
+    yaz(2, 6, s.usd);
+    yaz(3, 0, QStringLiteral("Depo"));
+    yaz(3, 1, s.depoKod);
+    yaz(3, 5, QStringLiteral("EUR"));
+    yaz(3, 6, s.eur);
+    yaz(4, 0, QStringLiteral("Aciklama"));
+    yaz(4, 1, s.aciklama);
+    // the note's merge stops before "GBP" so that neither is lost
+    k.birlestir(4, 1, 4, 4);
+    yaz(4, 5, QStringLiteral("GBP"));
+    yaz(4, 6, s.gbp);
+    yaz(5, 0, s.modelBazli ? QStringLiteral("ModelKod") : QStringLiteral("StokKod"));
+    yaz(5, 1, s.modelBazli ? QStringLiteral("ModelUnvan") : QStringLiteral("StokUnvan"));
+    k.birlestir(5, 1, 5, 2);
+    const char* const basliklar[] = {"Miktar", "ListeFiyat", "Isk%", "BirimFiyat", "Tutar"};
+    for (int c = 0; c < 5; ++c)
+        yaz(5, 3 + c, QString::fromLatin1(basliklar[c]));
+
+    int r = 6;
+    double listeToplami = 0, iskontoToplami = 0;
+    for (const FoySatiri& l : s.satirlar) {
+        yaz(r, 0, l.kod);
+        yaz(r, 1, l.unvan);
+        const double d[] = {l.miktar, l.listeFiyat, l.iskonto, l.bcode, l.tutar};
+        for (int c = 0; c < 5; ++c)
+            k.sayi(r, 3 + c, d[c], para);
+        k.yaziBoyu(r, 0, r, 7, 8);
+        listeToplami += l.listeFiyat * l.miktar;
+        iskontoToplami += l.iskontoTutar;
+        ++r;
+    }
+    k.sayi(r, 3, s.toplamMiktar, para);
+    k.sayi(r, 7, s.toplamTutar, para);
+    k.yaziBoyu(r, 0, r, 7, 10);
+    k.kalin(r, 0, r, 7);
+
+    const char* const ozet[] = {"İskontosuzTutar", "İskontoTutar", "Tutar",     "KdvTutar",
+                                "GenelTutar",      "İadeTutar",    "EskiBakiye", "YeniBakiye"};
+    double eski = s.bakiye - s.ekKdv + s.iskonto;
+    if (s.faturali)
+        eski -= s.toplamTop;
+    const double degerler[] = {listeToplami,
+                               iskontoToplami + s.iskonto,
+                               s.toplamTutar - s.iskonto,
+                               s.toplamKdv + s.ekKdv,
+                               s.toplamTop + s.ekKdv - s.iskonto,
+                               s.iade,
+                               eski,
+                               s.bakiye + s.ekKdv - s.iade - s.iskonto + s.toplamTop};
+    for (int c = 0; c < 8; ++c) {
+        yaz(r + 2, c, QString::fromUtf8(ozet[c]));
+        k.sayi(r + 3, c, degerler[c], para);
+    }
+    k.yaziBoyu(r + 2, 0, r + 2, 7, 10);
+    k.kalin(r + 2, 0, r + 2, 7);
+    return k.kaydet(yol);
+}
+
+void TFrmSatis::FyExcel1Click()
+{
+    FoySayfasi s;
+    s.modelBazli = CbFoyKalemleri->currentIndex() == 0;
+    s.hareketNo = Edthareketno->text();
+    s.tarih = DTarih->text();
+    s.depoKod = EdtDepoNo->text();
+    s.paraBirimi = paraBirimi();
+    s.cariNo = EdtcariNo->text();
+    s.cariUnvan = EdtcariUnvan->text();
+    s.aciklama = EdtAciklama->text();
+    s.tl = lb_TL->text();
+    s.usd = lb_USD->text();
+    s.eur = lb_EUR->text();
+    s.gbp = Lb_GBP->text();
+    s.satirlar = servis().foySatirlari(hareketNo(), s.modelBazli);
+    s.toplamMiktar = mtSatis->sum(QStringLiteral("Miktar"));
+    s.toplamTutar = mtSatis->sum(QStringLiteral("Tutar"));
+    s.toplamKdv = mtSatis->sum(QStringLiteral("KdvTutar"));
+    s.toplamTop = mtSatis->sum(QStringLiteral("TopTutar"));
+    const auto tutar = [](const QLineEdit* e) {
+        const QString t = e->text().trimmed();
+        return t.isEmpty() ? 0.0 : fmt::parseAmount(t);
+    };
+    s.ekKdv = tutar(Ed_EklenecekKdv);
+    s.iskonto = tutar(EdtIskonto);
+    const QString iade = EdtIade->text();
+    // the slip converts with the day's selling rates (GBP too)
+    if (iade != QLatin1String("0") && !iade.isEmpty() && iade != QLatin1String(" "))
+        s.iade = servis().iadeTutari(fmt::strToInt64(iade.trimmed()), s.paraBirimi,
+                                     {Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp}, true);
+    s.bakiye = Dm->GetCariBakiye(s.cariNo.trimmed(), fmt::strToDate(s.tarih.trimmed()), QStringLiteral("0"), s.paraBirimi,
+                                 QStringLiteral("F"));
+    FaturaKayitliMi();
+    s.faturali = Link_FaturaSistemNo > 0;
+    TFOnizleme::dosyaAcici()(foySayfasiYaz(s, Dm->VeriYolu + QStringLiteral("SatisFoy.xlsx")));
+}
+
+} // namespace talvo

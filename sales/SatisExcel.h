@@ -22,4 +22,23 @@ struct SatisSayfasi {
 // Writes the sheet to `yol` (".xls" becomes ".xlsx"); returns the file written.
 QString satisSayfasiYaz(const SatisSayfasi& s, const QString& yol);
 
+// One row of the slip sheet: the stored lines summed by model or by stock code.
+struct FoySatiri {
+    QString kod, unvan;
+    double miktar = 0, listeFiyat = 0, iskonto = 0, bcode = 0, iskontoTutar = 0, tutar = 0;
+};
+
+// The slip sheet ("Föy(Excel)"): the header as shown, the stored lines, the summary.
+struct FoySayfasi {
+    bool modelBazli = true;   // layout "MODELKOD"; any other groups by stock code
+    QString hareketNo, tarih, depoKod, paraBirimi, cariNo, cariUnvan, aciklama;
+    QString tl, usd, eur, gbp;   // the document's totals as the form shows them
+    QList<FoySatiri> satirlar;
+    double toplamMiktar = 0, toplamTutar = 0, toplamKdv = 0, toplamTop = 0;   // the grid's footer
+    double ekKdv = 0, iskonto = 0, iade = 0, bakiye = 0;
+    bool faturali = false;
+};
+
+QString foySayfasiYaz(const FoySayfasi& s, const QString& yol);
+
 } // namespace talvo

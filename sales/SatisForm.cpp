@@ -352,7 +352,9 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     pmYazdir->setObjectName(QStringLiteral("pmYazdir"));
     pmYazdir->addAction(QStringLiteral("Föy"))->setObjectName(QStringLiteral("Fy1"));
     pmYazdir->addAction(QStringLiteral("Föy(Stok)"))->setObjectName(QStringLiteral("FyStok1"));
-    pmYazdir->addAction(QStringLiteral("Föy(Excel)"))->setObjectName(QStringLiteral("FyExcel1"));
+    QAction* fyExcel = pmYazdir->addAction(QStringLiteral("Föy(Excel)"));
+    fyExcel->setObjectName(QStringLiteral("FyExcel1"));
+    connectGuarded(fyExcel, &QAction::triggered, this, [this] { FyExcel1Click(); });
 
     // ---- right-hand panel ----
     btn4 = dugme(cxGroupBox2, "btn4", QStringLiteral(">>"), 1);

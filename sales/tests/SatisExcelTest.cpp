@@ -4,6 +4,8 @@
 #include "sales/tests/SatisOrtami.h"
 #include "shell/Onizleme.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -72,4 +74,54 @@ TEST_F(SatisExcelTest, TheDespatchSheetCarriesLinesTotalsReturnAndBalances)
     fatura(900, "30,");
     auto f = sayfa();
     EXPECT_EQ(f->cell(18, 8), QStringLiteral("1.000,00"));
+}
+
+TEST_F(SatisExcelTest, TheSlipSheetGroupsStoredLinesByModelOrByStockCode)
+{
+    exec("insert into sss_kr_modelkart (modelkod, unvan) values ('KZK', 'Kazak')");
+    exec("update or insert into kullanici (kullaniciadi) values ('Talvo') matching (kullaniciadi)");
+    irsaliye(30);
+    satir(30, 1, "S1", 2, 100);
+    satir(30, 2, "S2", 1, 100);
+    satir(30, 3, "S1", 1, 100);
+    // the fixture's lines carry their amount as the unit price: make them one price of 100
+    exec("update sss_hr_detsevk set birimfiyat=100, tutar=miktar*100, toptutar=miktar*100, listefiyat=120 where "
+         "hareketno=30");
+    yukle(30);
+
+    const auto sayfa = [&](int duzen) {
+        form->CbFoyKalemleri->setCurrentIndex(duzen);
+        QString acilan;
+        auto& acici = TFOnizleme::dosyaAcici();
+        const auto eski = acici;
+        const auto geri = qScopeGuard([&] { acici = eski; });
+        acici = [&](const QString& yol) { acilan = yol; };
+        form->findChild<QAction*>(QStringLiteral("FyExcel1"))->trigger();
+        EXPECT_EQ(QFileInfo(acilan).fileName(), QStringLiteral("SatisFoy.xlsx"));
+        return SheetReader::open(acilan);
+    };
+    struct Durum {
+        int duzen;
+        const char* baslik;
+        QStringList kodlar;
+        QList<double> miktarlar;
+    };
+    for (const Durum& d : {Durum{0, "ModelKod", {QStringLiteral("KZK")}, {4}},
+                           Durum{2, "StokKod", {QStringLiteral("S1"), QStringLiteral("S2")}, {3, 1}}}) {
+        auto s = sayfa(d.duzen);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->cell(0, 3), QStringLiteral("TEKLIF FOYU"));
+        EXPECT_EQ(s->cell(5, 0), QLatin1String(d.baslik)) << d.duzen;
+        for (int i = 0; i < d.kodlar.size(); ++i) {
+            EXPECT_EQ(s->cell(6 + i, 0), d.kodlar[i]) << d.duzen;
+            EXPECT_DOUBLE_EQ(s->number(6 + i, 3), d.miktarlar[i]) << d.duzen;
+            EXPECT_DOUBLE_EQ(s->number(6 + i, 7), d.miktarlar[i] * 100) << d.duzen;
+        }
+        const int n = 6 + int(d.kodlar.size());
+        EXPECT_DOUBLE_EQ(s->number(n, 3), 4);
+        EXPECT_DOUBLE_EQ(s->number(n, 7), 400);
+        EXPECT_EQ(s->cell(n + 2, 0), QStringLiteral("İskontosuzTutar"));
+        EXPECT_DOUBLE_EQ(s->number(n + 3, 0), 480);   // list price × quantity
+        EXPECT_DOUBLE_EQ(s->number(n + 3, 7), 400);   // new balance: no ledger rows, the sale itself
+    }
 }
