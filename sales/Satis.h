@@ -9,6 +9,7 @@
 #include "sales/SatisArayuz.h"
 #include "sales/SatisBelgesi.h"
 #include "sales/SatisFiyat.h"
+#include "sales/SatisFoy.h"
 #include "sales/SatisKayit.h"
 #include "sales/SatisSatirService.h"
 #include "shell/BaseHareket.h"
@@ -130,6 +131,10 @@ public:
     void BtnExcelClick();
     // "Föy(Excel)": the slip sheet SatisFoy.xlsx of the stored lines, by the slip layout.
     void FyExcel1Click();
+    // "Föy": with the application server configured the server prints the slip.
+    void BtnYazdirClick();
+    // What the slip is filled from; `stokDuzeni` for "Föy(Stok)".
+    FoyGirdisi foyGirdisi(bool stokDuzeni);
     void BtnIrsaliyeClick();
     // ---- header ----
     // The account typed or found by loyalty card: its title, or "CariNo Bulunamadı!" (the
