@@ -433,6 +433,12 @@ qint64 fisYaz(TDm& dm, const Fatura& f, const Fis& fis)
     for (int i = 0; i < 9; ++i)
         h.KurN[i] = f.kur[i];
     dm.qinsBasFisTarvenli(h);
+    // a rate the invoice does not carry is no rate: null, never 0
+    dm.DbWrite.exec(QStringLiteral("update om_hr_basfis set kurusd=nullif(kurusd,0), kureur=nullif(kureur,0), "
+                                   "kurgbp=nullif(kurgbp,0), kur1=nullif(kur1,0), kur2=nullif(kur2,0), "
+                                   "kur3=nullif(kur3,0), kur4=nullif(kur4,0), kur5=nullif(kur5,0), kur6=nullif(kur6,0), "
+                                   "kur7=nullif(kur7,0), kur8=nullif(kur8,0), kur9=nullif(kur9,0) where hareketno=:h"),
+                    {{QStringLiteral("h"), no}});
 
     int sira = 0;
     for (const FisSatiri& s : fis.satirlar) {

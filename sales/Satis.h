@@ -9,6 +9,8 @@
 #include "sales/SatisArayuz.h"
 #include "sales/SatisBelgesi.h"
 #include "sales/SatisFiyat.h"
+#include "sales/SatisFoy.h"
+#include "sales/SatisKayit.h"
 #include "sales/SatisSatirService.h"
 #include "shell/BaseHareket.h"
 #include "stock/movements/StokSatirAlicisi.h"
@@ -102,6 +104,11 @@ public:
     void BtnEkleClick() override;
     void BtnDegistirClick() override;
     void BtnSilClick() override;
+    // The save (F5): checks with their questions, one write transaction, the reload.
+    void BtnKaydetClick() override;
+    // What the save hands to SatisKayitService; ConvertError for a date, time, return
+    // number or amount that does not read.
+    SatisKaydi kayitDurumu();
     void BtnVazgecClick();
     void BtnCikisClick();
     void btn4Click();
@@ -117,6 +124,17 @@ public:
     void EdthareketnoPropertiesButtonClick();
     void LbiLkDblClick();
     void BtnFaturaClick();
+    // "Sms" in browse mode: a token stored at once, the account's mobile number proposed, the
+    // message sent through the application server, its answer shown.
+    void BtnSmsClick();
+    // "Excel" in browse mode: the despatch sheet Satis.xlsx in the data folder, opened.
+    void BtnExcelClick();
+    // "Föy(Excel)": the slip sheet SatisFoy.xlsx of the stored lines, by the slip layout.
+    void FyExcel1Click();
+    // "Föy": with the application server configured the server prints the slip.
+    void BtnYazdirClick();
+    // What the slip is filled from; `stokDuzeni` for "Föy(Stok)".
+    FoyGirdisi foyGirdisi(bool stokDuzeni);
     void BtnIrsaliyeClick();
     // ---- header ----
     // The account typed or found by loyalty card: its title, or "CariNo Bulunamadı!" (the

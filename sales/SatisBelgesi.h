@@ -15,6 +15,7 @@
 namespace talvo {
 
 class TDm;
+struct FoySatiri;
 
 inline constexpr int kSatisFormNo = 230100;
 
@@ -113,7 +114,8 @@ public:
     // The live return's lines (toptutar in their own currencies) in currency `pb` at the
     // given rates, converted among TL, USD and EUR only; a line whose currency has no rate
     // (or GBP against another currency) adds nothing.
-    double iadeTutari(qint64 iadeNo, const QString& pb, const IslemKurlari& k);
+    // `dortPara`: GBP converts too (the despatch sheet, at the transaction's rates).
+    double iadeTutari(qint64 iadeNo, const QString& pb, const IslemKurlari& k, bool dortPara = false);
 
     // The invoice that holds the despatch: the header's link when above 0, else the highest
     // live sales invoice from despatches naming the number as one element of originidler.
@@ -125,6 +127,8 @@ public:
     // "silinemez"); empty when this screen may (its own mark or none).
     static QString yazanBaskaMesaji(int kayitForm, const QString& islem);
     // FlgEntegreGun: at least `gun` whole days between the document date and today.
+    // "exists (...)": a live sales invoice from despatches names h.hareketno in originidler.
+    static QString canliFaturaKosulu();
     static bool entegreGecti(const QDate& tarih, int gun, const QDate& bugun);
 
     // One write transaction: the header marked (only while still live, not invoiced, not
@@ -133,6 +137,14 @@ public:
     // access-log row "Sil".
     SilmeSonucu sil(qint64 hareketNo);
 
+    // Marks the despatch's extra-VAT and discount ledger rows deleted (user, date, time) and
+    // drops their matchings, inside the caller's write transaction; 0 means none.
+    void ekHareketleriSil(qint64 ekKdv, qint64 ekIsk);
+    // The stored lines of the slip sheet, summed per model (`modelBazli`) or per stock code;
+    // lines without their stock card, model card (model layout) or creator are left out.
+    QList<FoySatiri> foySatirlari(qint64 hareketNo, bool modelBazli);
+    // The account's mobile number as the SMS proposes it ("" without lines or model cards).
+    QString smsTelefonu(qint64 hareketNo);
     // One `whois` row on the write connection, inside the caller's open transaction.
     void whoIs(const QString& tur, qint64 hareketNo, double miktar, double tutar);
     // The access log of a despatch as LbiLkDblClick shows it.

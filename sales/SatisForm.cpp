@@ -350,9 +350,13 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     isk->addAction(QStringLiteral("Tüm Ürünler"))->setObjectName(QStringLiteral("TumUrunler1"));
     pmYazdir = new QMenu(BtnYazdir);
     pmYazdir->setObjectName(QStringLiteral("pmYazdir"));
-    pmYazdir->addAction(QStringLiteral("Föy"))->setObjectName(QStringLiteral("Fy1"));
+    QAction* fy = pmYazdir->addAction(QStringLiteral("Föy"));
+    fy->setObjectName(QStringLiteral("Fy1"));
+    connectGuarded(fy, &QAction::triggered, this, [this] { BtnYazdirClick(); });
     pmYazdir->addAction(QStringLiteral("Föy(Stok)"))->setObjectName(QStringLiteral("FyStok1"));
-    pmYazdir->addAction(QStringLiteral("Föy(Excel)"))->setObjectName(QStringLiteral("FyExcel1"));
+    QAction* fyExcel = pmYazdir->addAction(QStringLiteral("Föy(Excel)"));
+    fyExcel->setObjectName(QStringLiteral("FyExcel1"));
+    connectGuarded(fyExcel, &QAction::triggered, this, [this] { FyExcel1Click(); });
 
     // ---- right-hand panel ----
     btn4 = dugme(cxGroupBox2, "btn4", QStringLiteral(">>"), 1);
@@ -424,6 +428,9 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     connectGuarded(ara, &QAction::triggered, this, [this] { EdthareketnoPropertiesButtonClick(); });
     LbiLk->installEventFilter(new CiftTiklamaFiltresi(this, [this] { LbiLkDblClick(); }));
     connectGuarded(BtnFatura, &QToolButton::clicked, this, [this] { BtnFaturaClick(); });
+    connectGuarded(BtnSms, &QToolButton::clicked, this, [this] { BtnSmsClick(); });
+    connectGuarded(BtnExcel, &QToolButton::clicked, this, [this] { BtnExcelClick(); });
+    connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnIrsaliye, &QToolButton::clicked, this, [this] { BtnIrsaliyeClick(); });
     connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
     EdtcariNo->installEventFilter(new EnterFiltresi(this, [this] { EdtcariNoKeyPress(); }));

@@ -284,11 +284,12 @@ Tahsilatlar SatisService::tahsilatlar(qint64 hareketNo)
     return t;
 }
 
-double SatisService::iadeTutari(qint64 iadeNo, const QString& pb, const IslemKurlari& k)
+double SatisService::iadeTutari(qint64 iadeNo, const QString& pb, const IslemKurlari& k, bool dortPara)
 {
-    // among TL, USD and EUR only; the same currency needs no rate
-    const auto tlUsdEur = [](const QString& p) {
-        return p == QLatin1String("TL") || p == QLatin1String("USD") || p == QLatin1String("EUR");
+    // among TL, USD and EUR only (all four when asked); the same currency needs no rate
+    const auto tlUsdEur = [dortPara](const QString& p) {
+        return p == QLatin1String("TL") || p == QLatin1String("USD") || p == QLatin1String("EUR") ||
+               (dortPara && p == QLatin1String("GBP"));
     };
     double t = 0;
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
@@ -395,20 +396,7 @@ SilmeSonucu SatisService::sil(qint64 hareketNo)
             ekKdv = q.value(0).toLongLong();
             ekIsk = q.value(1).toLongLong();
         }
-        const QVariantMap sil{{QStringLiteral("u"), kullanici}, {QStringLiteral("d"), bugun}, {QStringLiteral("t"), simdi}};
-        const auto defterSil = [&](qint64 hno, const char* detKolon) {
-            QVariantMap b = sil;
-            b.insert(QStringLiteral("h"), hno);
-            m_dm.DbWrite.exec(QStringLiteral("update om_hr_carihareket set silindi=1, deluser=:u, deldate=:d, deltime=:t "
-                                             "where hareketno=:h"),
-                              b);
-            m_dm.DbWrite.exec(QStringLiteral("delete from OM_HR_DETCARIHAREKET where %1=:h").arg(QLatin1String(detKolon)),
-                              {{QStringLiteral("h"), hno}});
-        };
-        if (ekKdv > 0)
-            defterSil(ekKdv, "BorcHareketNo");
-        if (ekIsk > 0)
-            defterSil(ekIsk, "AlacakHareketNo");
+        ekHareketleriSil(ekKdv, ekIsk);
 
         // the stored lines give their quantities back (the screen may show edited ones)
         double miktar = 0, tutar = 0;
@@ -445,6 +433,29 @@ SilmeSonucu SatisService::sil(qint64 hareketNo)
     sonuc.ekKdvKaldi = kaldi(ekKdv);
     sonuc.ekIskontoKaldi = kaldi(ekIsk);
     return sonuc;
+}
+
+void SatisService::ekHareketleriSil(qint64 ekKdv, qint64 ekIsk)
+{
+    const auto defterSil = [&](qint64 hno, const char* detKolon) {
+        m_dm.DbWrite.exec(QStringLiteral("update om_hr_carihareket set silindi=1, deluser=:u, deldate=:d, deltime=:t "
+                                         "where hareketno=:h"),
+                          {{QStringLiteral("u"), m_dm.glbKullaniciAdi},
+                           {QStringLiteral("d"), TDm::GetSqlDate()},
+                           {QStringLiteral("t"), TDm::GetSqlTime()},
+                           {QStringLiteral("h"), hno}});
+        m_dm.DbWrite.exec(QStringLiteral("delete from OM_HR_DETCARIHAREKET where %1=:h").arg(QLatin1String(detKolon)),
+                          {{QStringLiteral("h"), hno}});
+    };
+    if (ekKdv > 0)
+        defterSil(ekKdv, "BorcHareketNo");
+    if (ekIsk > 0)
+        defterSil(ekIsk, "AlacakHareketNo");
+}
+
+QString SatisService::canliFaturaKosulu()
+{
+    return QString::fromLatin1(kCanliFatura);
 }
 
 void SatisService::whoIs(const QString& tur, qint64 hareketNo, double miktar, double tutar)

@@ -706,7 +706,9 @@ TEST(KasaBelgesiDemoTest, DemoDocumentsAreConsistentWithTheSave)
     for (const auto& [tur, adet] :
          {std::pair{&kasaTahsil(), 2}, {&kasaTediye(), 2}, {&havaleTahsil(), 1}, {&havaleTediye(), 1}}) {
         SqlQuery q = dm.DbBaglanti.query(
-            QStringLiteral("select hareketno from %1 order by hareketno").arg(QLatin1String(tur->basTablo)));
+            // a closed sale's receipt belongs to its despatch (writer mark 230100), not to these forms
+            QStringLiteral("select hareketno from %1 where coalesce(kayit_form, 0) <> 230100 order by hareketno")
+                .arg(QLatin1String(tur->basTablo)));
         q.exec();
         QList<qint64> nolar;
         while (q.next())

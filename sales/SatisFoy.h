@@ -1,0 +1,44 @@
+#pragma once
+// The slip of a despatch ("Föy"): its amounts, balances, currency totals and collections
+// sentence as texts for the template's named objects, and the server printing that sends
+// the same despatch to the application server instead.
+#include "sales/SatisBelgesi.h"
+
+namespace talvo {
+
+struct FoyGirdisi {
+    qint64 hareketNo = 0;
+    QString cariNo, cariUnvan, paraBirimi;
+    QString iadeNo;   // as typed: "0", empty or a blank mean none
+    double iskonto = 0, ekKdv = 0;
+    double toplamTutar = 0, toplamKdv = 0, toplamTop = 0;   // the grid's footer sums
+    IslemKurlari kur;
+    QDate tarih;
+    bool faturali = false;
+    int eskiYeniBakiye = 0;
+    bool stokDuzeni = false;   // "Föy(Stok)": no transfers, the discount stays in "tutar"
+};
+
+struct FoyDegerleri {
+    double iade = 0, net = 0, bakiye = 0;
+    // "tutar", "iadetutar", "kdvtutar", "toptutar", "EdEskiBakiye", "EdYeniBakiye"
+    QString tutar, iadeTutar, kdvTutar, topTutar, eskiBakiye, yeniBakiye;
+    QString tl, usd, eur;   // empty for a currency the despatch cannot convert
+    std::optional<bool> bakiyeler;   // show, hide, or leave as the template has them
+    QString odeme;                   // the sentence; empty hides "LbOdeme"
+};
+
+class SatisFoyService {
+public:
+    explicit SatisFoyService(TDm& dm) : m_dm(dm) {}
+    FoyDegerleri degerler(const FoyGirdisi& g);
+    // The collections sentence of the slip; empty without a collection for the sale.
+    QString odemeCumlesi(qint64 hareketNo, bool havaleDahil);
+    // A walk-in account: no balances on the slip.
+    static bool kapaliHesap(const QString& cariNo, const QString& unvan, bool magazaDahil);
+
+private:
+    TDm& m_dm;
+};
+
+} // namespace talvo

@@ -1,0 +1,186 @@
+// "Kaydet" of the sales despatch: the form collects its state, asks what there is to ask,
+// hands it to SatisKayitService and reloads what was saved.
+#include "core/Dm.h"
+#include "platform/Dialogs.h"
+#include "platform/Format.h"
+#include "platform/GridView.h"
+#include "platform/IniFile.h"
+#include "platform/MemTable.h"
+#include "sales/Satis.h"
+#include "sales/SatisKayit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace talvo {
+
+namespace {
+
+const QString kKayitHatasi = QStringLiteral("Kayıt Tamamlanamadı!");
+
+// An amount field: empty is 0, anything else must read as a number.
+double tutarAlani(const QLineEdit* e)
+{
+    const QString t = e->text().trimmed();
+    return t.isEmpty() ? 0.0 : fmt::parseAmount(t);
+}
+
+} // namespace
+
+SatisKaydi TFrmSatis::kayitDurumu()
+{
+    SatisKaydi k;
+    k.ekle = TFBaseHareket::glbDurum == Ekle;
+    SatisBelgesi& b = k.b;
+    b.hareketNo = k.ekle ? 0 : hareketNo();
+    b.id = GuidStr;
+    b.cariNo = EdtcariNo->text().trimmed();
+    b.depoKod = EdtDepoNo->text().trimmed();
+    b.musteriTemsilci = EdtMt->text().trimmed();
+    b.aciklama = EdtAciklama->text();
+    b.paraBirimi = chb_ParaBirimi->currentText().trimmed();
+    // texts that do not convert stop here, before any transaction
+    b.tarih = fmt::strToDate(DTarih->text().trimmed());
+    b.saat = fmt::strToTime(DSaat->text().trimmed());
+    const QString iade = EdtIade->text().trimmed();
+    b.iadeHareketNo = iade.isEmpty() ? 0 : fmt::strToInt64(iade);
+    b.ekKdv = tutarAlani(Ed_EklenecekKdv);
+    b.indirilenIskonto = tutarAlani(EdtIskonto);
+    b.kur1 = IslemKurUsd;
+    b.kur2 = IslemKurEur;
+    b.kur3 = IslemKurGbp;
+    b.ulke = cbUlke->currentText();
+    b.takim = cbTakim->isChecked() ? 1 : 0;
+    b.durum = chbSevk->isChecked() ? 1 : 0;
+    b.odemeDurum = cbOdemeDurum->currentIndex();
+    b.sipVade = SipVade;
+    b.fbCariNo = EdtCariNo2->text();
+    b.fbMusteri = ed_musteri->text();
+    b.fbYetkili = ed_yetkili->text();
+    b.fbVergiNo = ed_vergino->text();
+    b.fbVergiDairesi = ed_vergidairesi->text();
+    b.fbTel = ed_telefon->text();
+    b.fbSemt = ed_semt->text();
+    b.fbIl = ed_il->text();
+    b.fbUlke = ed_ulke->text();
+    b.fbAdres = ed_adres->text();
+    const auto deger = [this](int r, const char* alan) { return mtSatis->value(r, QLatin1String(alan)); };
+    for (int r = 0; r < mtSatis->rowCount(); ++r) {
+        SatisSatiri s;
+        s.siraNo = deger(r, "SiraNo").toInt();
+        s.depoKod = deger(r, "DepoKod").toString().trimmed();
+        s.modelKod = deger(r, "ModelKod").toString().trimmed();
+        s.barkodNo = deger(r, "BarkodNo").toString().trimmed();
+        s.stokKod = deger(r, "StokKod").toString().trimmed();
+        s.partiNo = deger(r, "PartiNo").toString().trimmed();
+        s.siparisNo = deger(r, "SiparisNo").toLongLong();
+        s.sipSNo = deger(r, "SipSNo").toInt();
+        s.tekHNo = deger(r, "TekHNo").toLongLong();
+        s.tekSNo = deger(r, "TekSNo").toInt();
+        s.tkm = deger(r, "Tkm").toBool();
+        s.tkmNo = deger(r, "TkmNo").toInt();
+        s.miktar = deger(r, "Miktar").toDouble();
+        s.listeFiyat = deger(r, "ListeFiyat").toDouble();
+        s.iskonto = deger(r, "Iskonto").toDouble();
+        s.iskTutar = deger(r, "IskTutar").toDouble();
+        s.birimFiyat = deger(r, "BirimFiyat").toDouble();
+        s.bcode = deger(r, "BCode").toDouble() - s.birimFiyat;
+        s.tutar = deger(r, "Tutar").toDouble();
+        s.kdvOran = deger(r, "KdvOran").toDouble();
+        s.kdvTutar = deger(r, "KdvTutar").toDouble();
+        s.topTutar = deger(r, "TopTutar").toDouble();
+        b.satirlar << s;
+    }
+    k.kapat = cbKapat->isChecked();
+    k.kasaNo = Ed_KasaNo->text().trimmed();
+    k.kasaPb = cb_KasaPb->currentText().trimmed();
+    k.cariUnvan = EdtcariUnvan->text();
+    k.oSiraNo = SL_OSiraNo;
+    k.oStokKod = SL_OStokKod;
+    k.oMiktar = SL_OMiktar;
+    return k;
+}
+
+void TFrmSatis::BtnKaydetClick()
+{
+    if (TFBaseHareket::glbDurum != Ekle && TFBaseHareket::glbDurum != Degistir)
+        return;
+    cxPageControl1->setCurrentIndex(0);
+    Dm->setKartVisibleAndValue(EdtDepoNo, QStringLiteral("DEPO"), cxLabel3, cxLabel3);
+    if (TFBaseHareket::glbDurum == Degistir) {
+        FaturaKayitliMi();
+        if (Link_FaturaSistemNo > 0) {
+            Dialogs::showMessage(SatisKayitService::kFaturali);
+            return;
+        }
+    }
+    EdtAciklama->setFocus();
+    postPendingLine();
+
+    SatisKaydi k;
+    try {
+        k = kayitDurumu();
+    } catch (const ConvertError& e) {
+        Dialogs::showError(kKayitHatasi, e);
+        return;
+    }
+    SatisKayitService sv(*Dm);
+    if (const auto red = sv.denetle(k)) {
+        Dialogs::showMessage(red->mesaj);
+        QWidget* odak = nullptr;
+        switch (red->odak) {
+        case SatisOdak::DepoNo: odak = EdtDepoNo; break;
+        case SatisOdak::CariNo: odak = EdtcariNo; break;
+        case SatisOdak::ParaBirimi: odak = chb_ParaBirimi; break;
+        case SatisOdak::Tarih: odak = DTarih; break;
+        case SatisOdak::Mt: odak = EdtMt; break;
+        case SatisOdak::KasaNo: odak = Ed_KasaNo; break;
+        case SatisOdak::KasaPb: odak = cb_KasaPb; break;
+        case SatisOdak::Satir: odak = dbgTVSatis; break;
+        case SatisOdak::Yok: break;
+        }
+        if (red->satir >= 0)
+            dbgTVSatis->setCurrentRow(red->satir);
+        if (odak)
+            odak->setFocus();
+        return;
+    }
+    k.b.magazaKod = Dm->Magaza(Dm->glbKullaniciAdi);
+    if (k.b.magazaKod.isEmpty())
+        return;
+    // every question before the transaction; a refusal or No ends the save here
+    sv.stokKontrol(k);
+
+    SatisKayitSonucu sonuc;
+    try {
+        sonuc = sv.kaydet(k);
+    } catch (const SatisRed& r) {
+        Dialogs::showMessage(r.message());
+        return;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        mtSatis->sort(QStringLiteral("SiraNo"));
+        Dialogs::showError(kKayitHatasi, e);
+        return;
+    }
+
+    try {
+        IniFile ini(formsIni());
+        ini.writeString(QStringLiteral("Satis"), QStringLiteral("DepoKod"), EdtDepoNo->text());
+        ini.writeString(QStringLiteral("Satis"), QStringLiteral("ParaBirimi"), chb_ParaBirimi->currentText());
+        ini.writeString(QStringLiteral("Satis"), QStringLiteral("KasaNo"), Ed_KasaNo->text());
+        ini.writeString(QStringLiteral("Satis"), QStringLiteral("KasaPb"), cb_KasaPb->currentText());
+    } catch (const Error&) {
+        // the remembered choices are a convenience; the sale is saved
+    }
+    AutoEdit = true;
+    BtnEkleClick();
+    AutoEdit = false;
+    KayitOku(sonuc.hareketNo);
+    TFBaseHareket::BtnKaydetClick();
+}
+
+} // namespace talvo
