@@ -1,5 +1,6 @@
 #include "core/Dm.h"
 #include "platform/Database.h"
+#include "purchasing/tests/SiparisOrnekleri.h"
 #include "sales/SatisSiparisService.h"
 #include "stock/movements/tests/StokTestOrtami.h"
 
@@ -18,42 +19,17 @@ protected:
         sayac("SatisSiparisNo", 120);
         sayac("SatisSiparisTeklifNo", 40);
     }
-    static SiparisSatiri satir(int sira, double miktar, double fiyat, int kdv = 0, const char* pb = "TL")
+    static SiparisSatiri satir(int sira, double miktar, double fiyat, int kdv = 0)
     {
-        SiparisSatiri l;
-        l.siraNo = sira;
-        l.stokKod = QStringLiteral("X");
-        l.barkodNo = QStringLiteral("8690000000011");
-        l.modelKod = QStringLiteral("KZK");
-        l.miktar = miktar;
-        l.birimFiyat = fiyat;
-        l.tutar = miktar * fiyat;
-        l.pb = QLatin1String(pb);
-        l.kdvOran = kdv;
-        return l;
+        return siparistest::satir(sira, miktar, fiyat, "TL", kdv);
     }
     static Siparis siparis(QList<SiparisSatiri> satirlar, const char* cari = "M0007")
     {
-        Siparis s;
-        s.cariNo = QLatin1String(cari);
-        s.tarih = QDate::currentDate();
-        s.saat = QTime(9, 0);
-        s.basTarih = s.tarih;
-        s.bitTarih = s.tarih.addDays(30);
-        s.kur1 = 32;
-        s.kur2 = 35;
-        s.kur3 = 40;
-        s.satirlar = satirlar;
-        return s;
+        return siparistest::siparis(std::move(satirlar), cari);
     }
     static QString red(SiparisService& sv, Siparis s, bool yeni = true)
     {
-        try {
-            sv.kaydet(s, yeni);
-        } catch (const StokRed& r) {
-            return r.message();
-        }
-        return QString();
+        return siparistest::red(sv, std::move(s), yeni);
     }
     // Offer 15 of M0007: lines 1 and 2 in the given states.
     void teklif(int durum1, int durum2)
