@@ -36,6 +36,8 @@ public:
     void istasyondanOlustur(qint64 istasyonNo);
 
     QVariant cagiranDegeri(const QString& ad, const QString& stokKod = {}) override;
+    // No single-warehouse rule: the warehouse is always shown.
+    void tekDepo() override {}
 
 protected:
     void FormShow() override;

@@ -2,8 +2,10 @@
 // What the production of one model of a sales order needs: per ordered stock code and
 // material of its cost sheet, the quantity needed, what is on hand and a unit price. The
 // rows are computed afresh at every opening; "Kaydet" keeps them with the order.
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace talvo {
 
@@ -31,6 +33,10 @@ public:
     double stokMevcut(const QString& stokKod);
     // TL amount / quantity over the receipt lines of live receipts; 0 without quantity.
     double hmdBf(const QString& modelKod);
+    // On-hand quantities by stock code ("stokkod") or model code ("modelkod") in one pass.
+    QHash<QString, double> mevcutlar(const QString& kolon, const QStringList& kodlar);
+    // Average purchase prices by model code (hmdBf) in one statement.
+    QHash<QString, double> ortalamaFiyatlar(const QStringList& modelKodlari);
     // Replaces every saved row of the order (of whatever model) in one transaction.
     void kaydet(qint64 siparisNo, const QList<SiparisMalzemesi>& satirlar);
 
