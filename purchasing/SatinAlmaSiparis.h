@@ -24,6 +24,7 @@ class MemTable;
 
 class TFSatinAlmaSiparis : public TFBaseHareket, public StokSatirAlicisi, public TeklifSecimAlicisi {
     Q_OBJECT
+    Q_PROPERTY(qint64 SSHNo MEMBER SSHNo)
 public:
     explicit TFSatinAlmaSiparis(QWidget* parent = nullptr);
     ~TFSatinAlmaSiparis() override;

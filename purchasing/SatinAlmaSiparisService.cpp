@@ -22,7 +22,9 @@ const SiparisTuru kSiparis{false,
                            "SatinAlmaSiparisFoy",
                            "SatinAlmaSiparis",
                            {QStringLiteral("Tedarik Sürecinde"), QStringLiteral("Reddedildi"),
-                            QStringLiteral("Tamamlandı"), QStringLiteral("Pasif Edildi")}};
+                            QStringLiteral("Tamamlandı"), QStringLiteral("Pasif Edildi")},
+                           "sss_hr_detsatinalmateklif",
+                           false};
 const SiparisTuru kTeklif{true,
                           245300,
                           "TFSatinAlmaSiparisTeklif",
@@ -34,7 +36,9 @@ const SiparisTuru kTeklif{true,
                           "SatinAlmaSiparisTeklif",
                           "SatinAlmaTeklif",
                           {QStringLiteral("Onay Bekliyor"), QStringLiteral("Reddedildi"), QStringLiteral("Kabul Edildi"),
-                           QStringLiteral("Pasif Edildi")}};
+                           QStringLiteral("Pasif Edildi")},
+                          "",
+                          false};
 
 const QString kIslemGormus = QStringLiteral("İşlem Görmüş Ürünler Silinemez!");
 
@@ -80,6 +84,12 @@ std::optional<Siparis> SatinAlmaSiparisService::oku(qint64 hareketNo)
     if (!m_tur.teklif) {
         s.basTarih = q.value(QStringLiteral("bastarih")).toDate();
         s.bitTarih = q.value(QStringLiteral("bittarih")).toDate();
+    }
+    if (!m_tur.teklif && m_tur.satis) {
+        s.teklifNo = q.str(QStringLiteral("teklifno")).trimmed();
+        s.poNo = q.str(QStringLiteral("pono")).trimmed();
+        s.vade = q.value(QStringLiteral("vade")).toInt();
+    } else if (!m_tur.teklif) {
         s.sshNo = q.value(QStringLiteral("sshno")).toLongLong();
         s.satisSiparisNo = q.value(QStringLiteral("satissiparisno")).toLongLong();
     }
@@ -103,8 +113,12 @@ std::optional<Siparis> SatinAlmaSiparisService::oku(qint64 hareketNo)
             l.bmiktar = d.value(QStringLiteral("bmiktar")).toDouble();
             l.tekHNo = d.value(QStringLiteral("tekhno")).toLongLong();
             l.tekSNo = d.value(QStringLiteral("teksno")).toInt();
-            l.sModelKod = d.str(QStringLiteral("smodelkod")).trimmed();
-            l.partiNo = d.str(QStringLiteral("partino")).trimmed();
+            if (m_tur.satis) {
+                l.urunId = d.str(QStringLiteral("urunid"));
+            } else {
+                l.sModelKod = d.str(QStringLiteral("smodelkod")).trimmed();
+                l.partiNo = d.str(QStringLiteral("partino")).trimmed();
+            }
         }
         s.satirlar << l;
     }
@@ -184,14 +198,19 @@ void SatinAlmaSiparisService::kontrol(const Siparis& s)
     if (!m_tur.teklif) {
         QMap<QString, double> tutarlar;
         for (const SiparisSatiri& l : s.satirlar)
-            tutarlar[l.pb] += l.tutar;
+            tutarlar[l.pb] += m_tur.satis ? l.tutar + satirKdv(l) : l.tutar;
         limitKontrol(m_dm, s.cariNo, s.tarih, tutarlar, {s.kur1, s.kur2, s.kur3});
     }
 }
 
+double SatinAlmaSiparisService::satirKdv(const SiparisSatiri& l)
+{
+    return l.tutar * l.kdvOran / 100.0;
+}
+
 void SatinAlmaSiparisService::satirYaz(const Siparis& s, const SiparisSatiri& l)
 {
-    const double kdv = l.tutar * l.kdvOran / 100.0;
+    const double kdv = satirKdv(l);
     QVariantMap v{{QStringLiteral("hareketno"), s.hareketNo}, {QStringLiteral("sirano"), l.siraNo},
                   {QStringLiteral("modelkod"), l.modelKod},   {QStringLiteral("barkodno"), l.barkodNo},
                   {QStringLiteral("stokkod"), l.stokKod},     {QStringLiteral("miktar"), l.miktar},
@@ -199,14 +218,13 @@ void SatinAlmaSiparisService::satirYaz(const Siparis& s, const SiparisSatiri& l)
                   {QStringLiteral("tutar"), l.tutar},         {QStringLiteral("sipdurum"), l.durum},
                   {QStringLiteral("kdvoran"), l.kdvOran},     {QStringLiteral("kdvtutar"), kdv},
                   {QStringLiteral("toptutar"), l.tutar + kdv}};
-    if (m_tur.teklif) {
+    if (m_tur.teklif || m_tur.satis)
         v.insert(QStringLiteral("guid"), s.id);
-    } else {
+    if (!m_tur.teklif) {
         v.insert(QStringLiteral("bmiktar"), 0.0);
         v.insert(QStringLiteral("tekhno"), l.tekHNo);
         v.insert(QStringLiteral("teksno"), l.tekSNo);
-        v.insert(QStringLiteral("smodelkod"), l.sModelKod);
-        v.insert(QStringLiteral("partino"), l.partiNo);
+        satirEkKolonlari(v, l);
     }
     const QStringList k = v.keys();
     m_dm.DbWrite.exec(QStringLiteral("Insert Into %1 (%2) Values (:%3)")
@@ -217,7 +235,7 @@ void SatinAlmaSiparisService::satirYaz(const Siparis& s, const SiparisSatiri& l)
 void SatinAlmaSiparisService::satirGuncelle(const Siparis& s, const SiparisSatiri& l)
 {
     // in place: bmiktar, bcode, aktif and what the form does not carry stay as stored
-    const double kdv = l.tutar * l.kdvOran / 100.0;
+    const double kdv = satirKdv(l);
     QVariantMap v{{QStringLiteral("modelkod"), l.modelKod},   {QStringLiteral("barkodno"), l.barkodNo},
                   {QStringLiteral("stokkod"), l.stokKod},     {QStringLiteral("miktar"), l.miktar},
                   {QStringLiteral("birimfiyat"), l.birimFiyat}, {QStringLiteral("parabirimi"), l.pb},
@@ -228,8 +246,7 @@ void SatinAlmaSiparisService::satirGuncelle(const Siparis& s, const SiparisSatir
     if (!m_tur.teklif) {
         v.insert(QStringLiteral("tekhno"), l.tekHNo);
         v.insert(QStringLiteral("teksno"), l.tekSNo);
-        v.insert(QStringLiteral("smodelkod"), l.sModelKod);
-        v.insert(QStringLiteral("partino"), l.partiNo);
+        satirEkKolonlari(v, l);
     }
     QStringList set;
     for (const QString& k : v.keys())
@@ -239,6 +256,23 @@ void SatinAlmaSiparisService::satirGuncelle(const Siparis& s, const SiparisSatir
     m_dm.DbWrite.exec(QStringLiteral("Update %1 Set %2 Where hareketno=:hareketno and sirano=:sirano")
                           .arg(QLatin1String(m_tur.detTablo), set.join(QStringLiteral(", "))),
                       v);
+}
+
+void SatinAlmaSiparisService::satirEkKolonlari(QVariantMap& v, const SiparisSatiri& l) const
+{
+    if (m_tur.satis) {
+        v.insert(QStringLiteral("urunid"), l.urunId);
+    } else {
+        v.insert(QStringLiteral("smodelkod"), l.sModelKod);
+        v.insert(QStringLiteral("partino"), l.partiNo);
+    }
+}
+
+void SatinAlmaSiparisService::teklifDurumu(qint64 hno, int sno, int durum)
+{
+    m_dm.DbWrite.exec(QStringLiteral("Update %1 Set sipdurum=:d Where hareketno=:h and sirano=:s")
+                          .arg(QLatin1String(m_tur.teklifSatirTablosu)),
+                      {{QStringLiteral("d"), durum}, {QStringLiteral("h"), hno}, {QStringLiteral("s"), sno}});
 }
 
 qint64 SatinAlmaSiparisService::kaydet(Siparis& s, bool yeni)
@@ -259,6 +293,14 @@ qint64 SatinAlmaSiparisService::kaydet(Siparis& s, bool yeni)
         if (!m_tur.teklif) {
             h.insert(QStringLiteral("bastarih"), yazilan.basTarih);
             h.insert(QStringLiteral("bittarih"), yazilan.bitTarih);
+        }
+        if (!m_tur.teklif && m_tur.satis) {
+            const QString teklifNo = yazilan.teklifNo.trimmed();
+            h.insert(QStringLiteral("teklifno"), teklifNo.isEmpty() ? QStringLiteral("0") : teklifNo);
+            h.insert(QStringLiteral("pono"), yazilan.poNo);
+            h.insert(QStringLiteral("vade"), yazilan.vade);
+            h.insert(QStringLiteral("satinalmasiparis"), 0);
+        } else if (!m_tur.teklif) {
             h.insert(QStringLiteral("sshno"), yazilan.sshNo);
         }
         // offer lines taken over before the change, to give back those no longer ordered
@@ -336,13 +378,9 @@ qint64 SatinAlmaSiparisService::kaydet(Siparis& s, bool yeni)
                     simdiki.append({l.tekHNo, l.tekSNo});
             for (const auto& [hno, sno] : oncekiTeklifler)
                 if (!simdiki.contains(qMakePair(hno, sno)))
-                    m_dm.DbWrite.exec(QStringLiteral("Update sss_hr_detsatinalmateklif Set sipdurum=2 "
-                                                     "Where hareketno=:h and sirano=:s"),
-                                      {{QStringLiteral("h"), hno}, {QStringLiteral("s"), sno}});
+                    teklifDurumu(hno, sno, 2);
             for (const auto& [hno, sno] : simdiki)
-                m_dm.DbWrite.exec(QStringLiteral("Update sss_hr_detsatinalmateklif Set sipdurum=3 "
-                                                 "Where hareketno=:h and sirano=:s"),
-                                  {{QStringLiteral("h"), hno}, {QStringLiteral("s"), sno}});
+                teklifDurumu(hno, sno, 3);
         }
     });
     s = yazilan;
@@ -371,9 +409,7 @@ void SatinAlmaSiparisService::sil(qint64 hareketNo)
         m_dm.DbWrite.exec(QStringLiteral("Delete From %1 Where hareketno=:hareketno").arg(det),
                           {{QStringLiteral("hareketno"), hareketNo}});
         for (const auto& [hno, sno] : teklifler)
-            m_dm.DbWrite.exec(QStringLiteral("Update sss_hr_detsatinalmateklif Set sipdurum=2 "
-                                             "Where hareketno=:h and sirano=:s"),
-                              {{QStringLiteral("h"), hno}, {QStringLiteral("s"), sno}});
+            teklifDurumu(hno, sno, 2);
     });
 }
 

@@ -28,6 +28,10 @@ struct SiparisTuru {
     const char* sablon;      // print template
     const char* gridBolum;
     QStringList durumlar;    // line states by index
+    const char* teklifSatirTablosu;   // the offer lines an order takes over ("" for an offer)
+    // The sales order's and offer's columns: the line GUID, `teklifno`, `pono`, `vade`,
+    // `satinalmasiparis`, `urunid`; no sales-order link; the limit on gross amounts.
+    bool satis;
 };
 const SiparisTuru& satinAlmaSiparisTuru();
 const SiparisTuru& satinAlmaTeklifTuru();
@@ -41,6 +45,7 @@ struct SiparisSatiri {
     bool durumDegisti = false;   // the user set the state (only then is it written in a change)
     qint64 tekHNo = 0;
     int tekSNo = 0;
+    QString urunId;   // sales orders
 };
 
 struct Siparis {
@@ -50,6 +55,8 @@ struct Siparis {
     QTime saat;
     int sipDurum = 0;
     qint64 sshNo = 0, satisSiparisNo = 0;
+    QString teklifNo, poNo;   // sales orders: the offer last taken over ("0" when none), the customer's PO
+    int vade = 0;
     double kur1 = 0, kur2 = 0, kur3 = 0;
     QList<SiparisSatiri> satirlar;
 };
@@ -91,8 +98,14 @@ public:
 
     static inline const QString kLimitAsimi = QStringLiteral("Cari Sipariş Limit Aşımı!Kayıt Yapılamaz!");
 
+    // A line's VAT: its amount times the whole-number rate, unrounded.
+    static double satirKdv(const SiparisSatiri& l);
+
 private:
     void satirYaz(const Siparis& s, const SiparisSatiri& l);
+    void satirEkKolonlari(QVariantMap& v, const SiparisSatiri& l) const;
+    // The state of an offer line this order took over or gave back.
+    void teklifDurumu(qint64 hno, int sno, int durum);
     void satirGuncelle(const Siparis& s, const SiparisSatiri& l);
     QString cariFiltresi(const QString& kolon) const;
 

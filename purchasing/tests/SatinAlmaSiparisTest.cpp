@@ -1,6 +1,7 @@
 #include "core/Dm.h"
 #include "platform/Database.h"
 #include "purchasing/SatinAlmaSiparisService.h"
+#include "purchasing/tests/SiparisOrnekleri.h"
 #include "stock/movements/tests/StokTestOrtami.h"
 
 using namespace talvo;
@@ -18,40 +19,15 @@ protected:
     }
     static SiparisSatiri satir(int sira, double miktar, double fiyat, const char* pb = "TL", int kdv = 0)
     {
-        SiparisSatiri l;
-        l.siraNo = sira;
-        l.stokKod = QStringLiteral("X");
-        l.barkodNo = QStringLiteral("8690000000011");
-        l.modelKod = QStringLiteral("KZK");
-        l.miktar = miktar;
-        l.birimFiyat = fiyat;
-        l.tutar = miktar * fiyat;
-        l.pb = QLatin1String(pb);
-        l.kdvOran = kdv;
-        return l;
+        return siparistest::satir(sira, miktar, fiyat, pb, kdv);
     }
     static Siparis siparis(QList<SiparisSatiri> satirlar, const char* cari = "S0001")
     {
-        Siparis s;
-        s.cariNo = QLatin1String(cari);
-        s.tarih = QDate::currentDate();
-        s.saat = QTime(9, 0);
-        s.basTarih = s.tarih;
-        s.bitTarih = s.tarih.addDays(30);
-        s.kur1 = 32;
-        s.kur2 = 35;
-        s.kur3 = 40;
-        s.satirlar = satirlar;
-        return s;
+        return siparistest::siparis(std::move(satirlar), cari);
     }
-    QString red(SatinAlmaSiparisService& sv, Siparis s, bool yeni = true)
+    static QString red(SatinAlmaSiparisService& sv, Siparis s, bool yeni = true)
     {
-        try {
-            sv.kaydet(s, yeni);
-        } catch (const StokRed& r) {
-            return r.message();
-        }
-        return QString();
+        return siparistest::red(sv, std::move(s), yeni);
     }
     // An offer of S0001 or S0002 with one line in the state.
     void teklif(qint64 no, const char* cari, int durum)

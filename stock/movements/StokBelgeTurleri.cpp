@@ -43,8 +43,13 @@ const StokBelgeTuru kSevkIadesi{152900, "TFrmSevkIadesi", "Satış İadesi (Fiya
                                 "sss_hr_detsevkiade", "MalGirisHareketNo", "SI", "Rapor\\sevkiadesi.Fr3",
                                 "Sevk İade Föyü", "SevkIadesi", "SEVKIADESI", "carino", "depokod", true, true,
                                 false, kIade};
+// the consumption slip: the produced model and root production order a line was used for, and
+// the consumed model's cost at the save
 const StokBelgeTuru kSarf{152700, "TFrmSarf", "Sarf", "sss_hr_bassarf", "sss_hr_detsarf", "SarfHareketNo", "SR",
-                          "Rapor\\sarf.Fr3", "Sarf Föyü", "Sarf", "SARF", "", "depokod", false, false, true, {}};
+                          "Rapor\\sarf.Fr3", "Sarf Föyü", "Sarf", "SARF", "", "depokod", false, false, true,
+                          {{QStringLiteral("smodelkod"), QString()},
+                           {QStringLiteral("kokueno"), qint64(0)},
+                           {QStringLiteral("birimfiyat"), 0.0}}};
 const StokBelgeTuru kUretimdenMalGiris{152200, "TFrmUretimdenMalGiris", "Üretimden Mal Giriş ",
                                        "sss_hr_basuretimdenmalgiris", "sss_hr_deturetimdenmalgiris",
                                        "UretimdenMalGirisHareketNo", "UMG", "Rapor\\UretimdenMalGiris.Fr3",

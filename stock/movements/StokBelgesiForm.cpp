@@ -255,7 +255,8 @@ QString TFrmStokBelgesi::satirAlani(const QString& kolon)
                                                {QStringLiteral("kdvoran"), QStringLiteral("KdvOran")},
                                                {QStringLiteral("kdvtutar"), QStringLiteral("KdvTutar")},
                                                {QStringLiteral("toptutar"), QStringLiteral("TopTutar")},
-                                               {QStringLiteral("aciklama"), QStringLiteral("Aciklama")}};
+                                               {QStringLiteral("aciklama"), QStringLiteral("Aciklama")},
+                                               {QStringLiteral("smodelkod"), QStringLiteral("SModelKod")}};
     return adlar.value(kolon, kolon);
 }
 

@@ -7,9 +7,12 @@
 #include "stock/movements/Nakil.h"
 #include "stock/movements/NakilFiyatli.h"
 #include "stock/movements/NakilOnay.h"
+#include "stock/movements/Sarf.h"
+#include "stock/movements/SarfMerkezi.h"
 #include "stock/movements/SayimFarki.h"
 #include "stock/movements/SayimFisi.h"
 #include "stock/movements/SevkIadesi.h"
+#include "stock/movements/SiparisMalzemeler.h"
 #include "stock/movements/StokKartSecim.h"
 #include "stock/movements/StokKartSecimFromKart.h"
 #include "stock/movements/StokSatirAlicisi.h"
@@ -46,6 +49,9 @@ void registerStokHareketScreens()
     belge(uretimdenMalGirisTuru(), [](QWidget* parent) -> QWidget* { return new TFrmUretimdenMalGiris(parent); });
     belge(defoluGirisTuru(), [](QWidget* parent) -> QWidget* { return new TFrmDefoluGiris(parent); });
     belge(nakilFiyatliTuru(), [](QWidget* parent) -> QWidget* { return new TFNakilFiyatli(parent); });
+    belge(sarfTuru(), [](QWidget* parent) -> QWidget* { return new TFrmSarf(parent); });
+    Screens::add<TFrmSarfMerkeziTanimlama>(QStringLiteral("TFrmSarfMerkeziTanimlama"));
+    Screens::add<TFSiparisMalzemeler>(QStringLiteral("TFSiparisMalzemeler"));
     Screens::add<TFNakilOnay>(QStringLiteral("TFNakilOnay"));
     Screens::add<TFrmStokKartSecim>(QStringLiteral("TFrmStokKartSecim"));
     Screens::add<TFrmStokKartSecim_FromKart>(QStringLiteral("TFrmStokKartSecim_FromKart"));
