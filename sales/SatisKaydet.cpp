@@ -20,13 +20,6 @@ namespace {
 
 const QString kKayitHatasi = QStringLiteral("Kayıt Tamamlanamadı!");
 
-// An amount field: empty is 0, anything else must read as a number.
-double tutarAlani(const QLineEdit* e)
-{
-    const QString t = e->text().trimmed();
-    return t.isEmpty() ? 0.0 : fmt::parseAmount(t);
-}
-
 } // namespace
 
 SatisKaydi TFrmSatis::kayitDurumu()
