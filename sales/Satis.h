@@ -32,6 +32,7 @@ namespace talvo {
 
 class GridView;
 class MemTable;
+struct SayfaBasligi;
 
 class TFrmSatis : public TFBaseHareket,
                   public StokSatirAlicisi,
@@ -131,6 +132,10 @@ public:
     void BtnExcelClick();
     // "Föy(Excel)": the slip sheet SatisFoy.xlsx of the stored lines, by the slip layout.
     void FyExcel1Click();
+    // What both sheets take from the form; the return converts at `iadeKuru`.
+    SayfaBasligi sayfaBasligi(const IslemKurlari& iadeKuru);
+    // An amount field: empty is 0, anything else must read as a number (ConvertError).
+    static double tutarAlani(const QLineEdit* e);
     // "Föy": with the application server configured the server prints the slip.
     void BtnYazdirClick();
     // What the slip is filled from; `stokDuzeni` for "Föy(Stok)".

@@ -114,6 +114,11 @@ public:
     // The live return's lines (toptutar in their own currencies) in currency `pb` at the
     // given rates, converted among TL, USD and EUR only; a line whose currency has no rate
     // (or GBP against another currency) adds nothing.
+    // A return number as typed that names a return ("0", empty and a blank do not).
+    static bool iadeVar(const QString& metin)
+    {
+        return metin != QLatin1String("0") && !metin.isEmpty() && metin != QLatin1String(" ");
+    }
     // `dortPara`: GBP converts too (the despatch sheet, at the transaction's rates).
     double iadeTutari(qint64 iadeNo, const QString& pb, const IslemKurlari& k, bool dortPara = false);
 

@@ -88,11 +88,9 @@ QString satisSayfasiYaz(const SatisSayfasi& s, const QString& yol)
     return k.kaydet(yol);
 }
 
-void TFrmSatis::BtnExcelClick()
+SayfaBasligi TFrmSatis::sayfaBasligi(const IslemKurlari& iadeKuru)
 {
-    if (TFBaseHareket::glbDurum != Gozat)
-        return;
-    SatisSayfasi s;
+    SayfaBasligi s;
     s.hareketNo = Edthareketno->text();
     s.tarih = DTarih->text();
     s.depoKod = EdtDepoNo->text();
@@ -100,6 +98,33 @@ void TFrmSatis::BtnExcelClick()
     s.cariNo = EdtcariNo->text();
     s.cariUnvan = EdtcariUnvan->text();
     s.aciklama = EdtAciklama->text();
+    s.toplamMiktar = mtSatis->sum(QStringLiteral("Miktar"));
+    s.toplamTutar = mtSatis->sum(QStringLiteral("Tutar"));
+    s.toplamKdv = mtSatis->sum(QStringLiteral("KdvTutar"));
+    s.toplamTop = mtSatis->sum(QStringLiteral("TopTutar"));
+    s.ekKdv = tutarAlani(Ed_EklenecekKdv);
+    s.iskonto = tutarAlani(EdtIskonto);
+    if (SatisService::iadeVar(EdtIade->text()))
+        s.iade = servis().iadeTutari(fmt::strToInt64(EdtIade->text().trimmed()), s.paraBirimi, iadeKuru, true);
+    s.bakiye = Dm->GetCariBakiye(s.cariNo.trimmed(), fmt::strToDate(s.tarih.trimmed()), QStringLiteral("0"), s.paraBirimi,
+                                 QStringLiteral("F"));
+    FaturaKayitliMi();
+    s.faturali = Link_FaturaSistemNo > 0;
+    return s;
+}
+
+double TFrmSatis::tutarAlani(const QLineEdit* e)
+{
+    const QString t = e->text().trimmed();
+    return t.isEmpty() ? 0.0 : fmt::parseAmount(t);
+}
+
+void TFrmSatis::BtnExcelClick()
+{
+    if (TFBaseHareket::glbDurum != Gozat)
+        return;
+    SatisSayfasi s;
+    static_cast<SayfaBasligi&>(s) = sayfaBasligi(kurlar());
     for (int r = 0; r < mtSatis->rowCount(); ++r) {
         const auto v = [&](const char* a) { return mtSatis->value(r, QLatin1String(a)); };
         SatisSayfasi::Satir l;
@@ -115,22 +140,6 @@ void TFrmSatis::BtnExcelClick()
         l.tutar = v("Tutar").toDouble();
         s.satirlar << l;
     }
-    s.toplamTutar = mtSatis->sum(QStringLiteral("Tutar"));
-    s.toplamKdv = mtSatis->sum(QStringLiteral("KdvTutar"));
-    s.toplamTop = mtSatis->sum(QStringLiteral("TopTutar"));
-    const auto tutar = [](const QLineEdit* e) {
-        const QString t = e->text().trimmed();
-        return t.isEmpty() ? 0.0 : fmt::parseAmount(t);
-    };
-    s.ekKdv = tutar(Ed_EklenecekKdv);
-    s.iskonto = tutar(EdtIskonto);
-    const QString iade = EdtIade->text();
-    if (iade != QLatin1String("0") && !iade.isEmpty() && iade != QLatin1String(" "))
-        s.iade = servis().iadeTutari(fmt::strToInt64(iade.trimmed()), s.paraBirimi, kurlar(), true);
-    s.bakiye = Dm->GetCariBakiye(s.cariNo.trimmed(), fmt::strToDate(s.tarih.trimmed()), QStringLiteral("0"), s.paraBirimi,
-                                 QStringLiteral("F"));
-    FaturaKayitliMi();
-    s.faturali = Link_FaturaSistemNo > 0;
     TFOnizleme::dosyaAcici()(satisSayfasiYaz(s, Dm->VeriYolu + QStringLiteral("Satis.xlsx")));
 }
 
@@ -256,38 +265,14 @@ QString foySayfasiYaz(const FoySayfasi& s, const QString& yol)
 void TFrmSatis::FyExcel1Click()
 {
     FoySayfasi s;
+    // the slip converts its return with the day's selling rates (GBP too)
+    static_cast<SayfaBasligi&>(s) = sayfaBasligi({Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp});
     s.modelBazli = CbFoyKalemleri->currentIndex() == 0;
-    s.hareketNo = Edthareketno->text();
-    s.tarih = DTarih->text();
-    s.depoKod = EdtDepoNo->text();
-    s.paraBirimi = paraBirimi();
-    s.cariNo = EdtcariNo->text();
-    s.cariUnvan = EdtcariUnvan->text();
-    s.aciklama = EdtAciklama->text();
     s.tl = lb_TL->text();
     s.usd = lb_USD->text();
     s.eur = lb_EUR->text();
     s.gbp = Lb_GBP->text();
     s.satirlar = servis().foySatirlari(hareketNo(), s.modelBazli);
-    s.toplamMiktar = mtSatis->sum(QStringLiteral("Miktar"));
-    s.toplamTutar = mtSatis->sum(QStringLiteral("Tutar"));
-    s.toplamKdv = mtSatis->sum(QStringLiteral("KdvTutar"));
-    s.toplamTop = mtSatis->sum(QStringLiteral("TopTutar"));
-    const auto tutar = [](const QLineEdit* e) {
-        const QString t = e->text().trimmed();
-        return t.isEmpty() ? 0.0 : fmt::parseAmount(t);
-    };
-    s.ekKdv = tutar(Ed_EklenecekKdv);
-    s.iskonto = tutar(EdtIskonto);
-    const QString iade = EdtIade->text();
-    // the slip converts with the day's selling rates (GBP too)
-    if (iade != QLatin1String("0") && !iade.isEmpty() && iade != QLatin1String(" "))
-        s.iade = servis().iadeTutari(fmt::strToInt64(iade.trimmed()), s.paraBirimi,
-                                     {Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp}, true);
-    s.bakiye = Dm->GetCariBakiye(s.cariNo.trimmed(), fmt::strToDate(s.tarih.trimmed()), QStringLiteral("0"), s.paraBirimi,
-                                 QStringLiteral("F"));
-    FaturaKayitliMi();
-    s.faturali = Link_FaturaSistemNo > 0;
     TFOnizleme::dosyaAcici()(foySayfasiYaz(s, Dm->VeriYolu + QStringLiteral("SatisFoy.xlsx")));
 }
 

@@ -5,18 +5,22 @@
 
 namespace talvo {
 
-struct SatisSayfasi {
+// What both sheets take from the form: the header as shown, the grid's footer sums, the
+// extras, the return set against the despatch and the account's balance.
+struct SayfaBasligi {
     QString hareketNo, tarih, depoKod, paraBirimi, cariNo, cariUnvan, aciklama;
+    double toplamMiktar = 0, toplamTutar = 0, toplamKdv = 0, toplamTop = 0;
+    double ekKdv = 0, iskonto = 0, iade = 0;
+    double bakiye = 0;      // the account's ledger balance in the document currency
+    bool faturali = false;  // invoiced: the balance already holds the sale
+};
+
+struct SatisSayfasi : SayfaBasligi {
     struct Satir {
         QString stokKod, unvan, renk, barkodNo;
         double miktar = 0, listeFiyat = 0, iskTutar = 0, bcode = 0, tutar = 0;
     };
     QList<Satir> satirlar;
-    // the grid's footer sums: Tutar, KdvTutar, TopTutar
-    double toplamTutar = 0, toplamKdv = 0, toplamTop = 0;
-    double ekKdv = 0, iskonto = 0, iade = 0;
-    double bakiye = 0;      // the account's ledger balance in the document currency
-    bool faturali = false;  // invoiced: the balance already holds the sale
 };
 
 // Writes the sheet to `yol` (".xls" becomes ".xlsx"); returns the file written.
@@ -29,14 +33,10 @@ struct FoySatiri {
 };
 
 // The slip sheet ("Föy(Excel)"): the header as shown, the stored lines, the summary.
-struct FoySayfasi {
+struct FoySayfasi : SayfaBasligi {
     bool modelBazli = true;   // layout "MODELKOD"; any other groups by stock code
-    QString hareketNo, tarih, depoKod, paraBirimi, cariNo, cariUnvan, aciklama;
     QString tl, usd, eur, gbp;   // the document's totals as the form shows them
     QList<FoySatiri> satirlar;
-    double toplamMiktar = 0, toplamTutar = 0, toplamKdv = 0, toplamTop = 0;   // the grid's footer
-    double ekKdv = 0, iskonto = 0, iade = 0, bakiye = 0;
-    bool faturali = false;
 };
 
 QString foySayfasiYaz(const FoySayfasi& s, const QString& yol);

@@ -62,9 +62,8 @@ bool SatisFoyService::kapaliHesap(const QString& cariNo, const QString& unvan, b
 FoyDegerleri SatisFoyService::degerler(const FoyGirdisi& g)
 {
     FoyDegerleri d;
-    const QString iade = g.iadeNo;
-    if (iade != QLatin1String("0") && !iade.isEmpty() && iade != QLatin1String(" "))
-        d.iade = SatisService(m_dm).iadeTutari(fmt::strToInt64(iade.trimmed()), g.paraBirimi, g.kur, true);
+    if (SatisService::iadeVar(g.iadeNo))
+        d.iade = SatisService(m_dm).iadeTutari(fmt::strToInt64(g.iadeNo.trimmed()), g.paraBirimi, g.kur, true);
     d.net = g.toplamTop + g.ekKdv - d.iade - g.iskonto;
     d.bakiye = m_dm.GetCariBakiye(g.cariNo, g.tarih, QStringLiteral("0"), g.paraBirimi, QStringLiteral("F"));
     d.tutar = tutarMetni(g.stokDuzeni ? g.toplamTutar : g.toplamTutar - g.iskonto);
@@ -105,12 +104,8 @@ FoyGirdisi TFrmSatis::foyGirdisi(bool stokDuzeni)
     g.cariUnvan = EdtcariUnvan->text();
     g.paraBirimi = paraBirimi();
     g.iadeNo = EdtIade->text();
-    const auto tutar = [](const QLineEdit* e) {
-        const QString t = e->text().trimmed();
-        return t.isEmpty() ? 0.0 : fmt::parseAmount(t);
-    };
-    g.iskonto = tutar(EdtIskonto);
-    g.ekKdv = tutar(Ed_EklenecekKdv);
+    g.iskonto = tutarAlani(EdtIskonto);
+    g.ekKdv = tutarAlani(Ed_EklenecekKdv);
     g.toplamTutar = mtSatis->sum(QStringLiteral("Tutar"));
     g.toplamKdv = mtSatis->sum(QStringLiteral("KdvTutar"));
     g.toplamTop = mtSatis->sum(QStringLiteral("TopTutar"));

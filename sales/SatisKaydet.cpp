@@ -20,13 +20,6 @@ namespace {
 
 const QString kKayitHatasi = QStringLiteral("Kayıt Tamamlanamadı!");
 
-// An amount field: empty is 0, anything else must read as a number.
-double tutarAlani(const QLineEdit* e)
-{
-    const QString t = e->text().trimmed();
-    return t.isEmpty() ? 0.0 : fmt::parseAmount(t);
-}
-
 } // namespace
 
 SatisKaydi TFrmSatis::kayitDurumu()
@@ -172,7 +165,7 @@ void TFrmSatis::BtnKaydetClick()
         ini.writeString(QStringLiteral("Satis"), QStringLiteral("DepoKod"), EdtDepoNo->text());
         ini.writeString(QStringLiteral("Satis"), QStringLiteral("ParaBirimi"), chb_ParaBirimi->currentText());
         ini.writeString(QStringLiteral("Satis"), QStringLiteral("KasaNo"), Ed_KasaNo->text());
-        ini.writeString(QStringLiteral("Satis"), QStringLiteral("KasaPb"), cb_KasaPb->currentText());
+        ini.writeString(QStringLiteral("Satis"), QStringLiteral("KasaPB"), cb_KasaPb->currentText());
     } catch (const Error&) {
         // the remembered choices are a convenience; the sale is saved
     }

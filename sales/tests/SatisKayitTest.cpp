@@ -178,6 +178,9 @@ TEST_F(SatisKayitTest, WorkedSaleWritesEverythingInOneCommit)
                              "199/0/120.01.00050"));
     EXPECT_EQ(satirlar("select sum(borctutar), sum(alacaktutar) from om_hr_detfis where hareketno=92"),
               QStringLiteral("30/30"));
+    // the invoice carries no Kur4..Kur9: its voucher stores no rate there, never 0
+    EXPECT_EQ(satirlar("select kurgbp, kur3, coalesce(kur4, -1), coalesce(kur9, -1) from om_hr_basfis where hareketno=91"),
+              QStringLiteral("40/40/-1/-1"));
     EXPECT_EQ(scalar("select ttm from om_hr_basfis where hareketno=93").toString().trimmed(), QStringLiteral("TAHSIL"));
     EXPECT_EQ(satirlar("select hesapno, borctutar, alacaktutar from om_hr_detfis where hareketno=93 order by sirano"),
               QStringLiteral("100.01.00003/219/0 120.01.00050/0/219"));
