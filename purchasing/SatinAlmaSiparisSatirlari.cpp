@@ -165,7 +165,7 @@ void TFSatinAlmaSiparis::TeklifModulunden1Click()
     const int row = dbgTV->currentRow();
     {
         const QScopedValueRollback sessiz(AutoEdit, true);
-        const SiparisSatiri& l = t->satir;
+        const SiparisKalemi& l = t->satir;
         const double kdv = l.tutar * l.kdvOran / 100.0;
         const QVariantMap v{{QStringLiteral("BarkodNo"), l.barkodNo}, {QStringLiteral("StokKod"), l.stokKod},
                             {QStringLiteral("ModelKod"), l.modelKod}, {QStringLiteral("StokUnvan"), l.stokUnvan},

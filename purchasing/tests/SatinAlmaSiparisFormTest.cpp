@@ -237,7 +237,7 @@ TEST_F(SatinAlmaSiparisFormTest, AnOrderOfAnAccountOutsideTheRightsIsNotReached)
         s.tarih = s.basTarih = QDate::currentDate();
         s.bitTarih = s.tarih.addDays(5);
         s.kur1 = s.kur2 = s.kur3 = 30;
-        SiparisSatiri l;
+        SiparisKalemi l;
         l.siraNo = 1;
         l.stokKod = QStringLiteral("X");
         s.satirlar << l;

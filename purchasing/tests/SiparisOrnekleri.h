@@ -6,9 +6,9 @@
 
 namespace talvo::siparistest {
 
-inline SiparisSatiri satir(int sira, double miktar, double fiyat, const char* pb = "TL", int kdv = 0)
+inline SiparisKalemi satir(int sira, double miktar, double fiyat, const char* pb = "TL", int kdv = 0)
 {
-    SiparisSatiri l;
+    SiparisKalemi l;
     l.siraNo = sira;
     l.stokKod = QStringLiteral("X");
     l.barkodNo = QStringLiteral("8690000000011");
@@ -21,7 +21,7 @@ inline SiparisSatiri satir(int sira, double miktar, double fiyat, const char* pb
     return l;
 }
 
-inline Siparis siparis(QList<SiparisSatiri> satirlar, const char* cari)
+inline Siparis siparis(QList<SiparisKalemi> satirlar, const char* cari)
 {
     Siparis s;
     s.cariNo = QLatin1String(cari);
