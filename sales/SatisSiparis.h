@@ -13,11 +13,17 @@ public:
     explicit TFSatisSiparis(QWidget* parent = nullptr);
 
     QAction* Malzemeler1 = nullptr;
+    QToolButton* BtnSatinAlmaSiparis = nullptr;
+    // What "Satın Alma Sipariş" opens (the purchase order for this order, modally); tests replace it.
+    std::function<void(qint64 siparisNo)> satinAlmaAc;
     // What "Malzemeler" opens (the material needs, modally); tests replace it.
     std::function<void(qint64 siparisNo, const QString& modelKod)> malzemeleriAc;
 
     // Browse mode only: the material needs of the model under the cursor.
     void Malzemeler1Click();
+    // Browse mode and an open order (state 0) only, with the purchase order's right; the
+    // order is read again afterwards (the purchase order may have moved its state).
+    void BtnSatinAlmaSiparisClick();
 };
 
 class TFSatisSiparisTeklif : public TFSatinAlmaSiparis {

@@ -84,6 +84,19 @@ TEST_F(SatisSiparisFormTest, TheOrderSavesItsSalesColumnsAndOpensTheMaterialNeed
     f.Malzemeler1->trigger();
     EXPECT_EQ(acilanNo, 121);
     EXPECT_EQ(acilanModel, QStringLiteral("KZK"));
+    // "Satın Alma Sipariş" on an open order, then the order is read again
+    qint64 satinAlma = 0;
+    f.satinAlmaAc = [&](qint64 no) {
+        satinAlma = no;
+        exec("update sss_hr_bassatissiparis set sip_durum=2 where hareketno=:n", {{"n", no}});
+    };
+    f.BtnSatinAlmaSiparisClick();
+    EXPECT_EQ(satinAlma, 121);
+    EXPECT_EQ(f.cbSipDurum->currentIndex(), 2);
+    satinAlma = 0;
+    f.BtnSatinAlmaSiparisClick();
+    EXPECT_EQ(satinAlma, 0) << "nothing in state 2";
+
     // not while the order is being changed
     acilanNo = 0;
     f.BtnDegistirClick();
