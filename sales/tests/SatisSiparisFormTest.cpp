@@ -3,12 +3,17 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
+#include "purchasing/SatinAlmaFoy.h"
 #include "sales/SatisSiparis.h"
+#include "shell/Onizleme.h"
 #include "shell/MenuServicePrefs.h"
 #include "stock/movements/tests/StokTestOrtami.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 
 using namespace talvo;
@@ -116,6 +121,37 @@ TEST_F(SatisSiparisFormTest, TheOfferHasNoWindowAndTheSalesOfferStates)
     EXPECT_EQ(f.mtSatis->value(0, QStringLiteral("Durum")).toString(), QStringLiteral("Onay Bekliyor"));
     EXPECT_FALSE(f.EdtPoNo);
     EXPECT_TRUE(f.EdtBasTarih->isHidden());
+}
+
+TEST_F(SatisSiparisFormTest, TheOrderPrintsOnItsOwnSlip)
+{
+    QTemporaryDir klasor;
+    QDir(klasor.path()).mkpath(QStringLiteral("Rapor"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TALVO_SALES_DIR "/Rapor/SatisSiparisFoy.trp"),
+                            klasor.filePath(QStringLiteral("Rapor/SatisSiparisFoy.trp"))));
+    dm->ExeYolu = klasor.path() + u'/';
+    DialogScript d;
+    TFSatisSiparis f;
+    f.show();
+    f.BtnEkleClick();
+    f.EdtcariNo->setText(QStringLiteral("M0007"));
+    f.EdtcariNoExit();
+    f.EdtYetkili->setText(QStringLiteral("Selin Aydın"));
+    f.mtSatis->setValue(0, QStringLiteral("BarkodNo"), QStringLiteral("8690000000011"));
+    f.mtSatis->setValue(0, QStringLiteral("BirimFiyat"), 10.0);
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.lastShown().toStdString();
+    QString sayfa, tip;
+    const auto eski = SatinAlmaFoy::onizleyici();
+    SatinAlmaFoy::onizleyici() = [&](TFOnizleme& o) {
+        sayfa = o.frxReport1.pageText(0);
+        tip = o.Tip;
+    };
+    f.BtnYazdirClick();
+    SatinAlmaFoy::onizleyici() = eski;
+    EXPECT_EQ(tip, QStringLiteral("SatisSiparis"));
+    for (const char* s : {"SATIŞ SİPARİŞ FÖYÜ", "Selin Aydın", "Kazak Lacivert M", "Moda Butik"})
+        EXPECT_TRUE(sayfa.contains(QString::fromUtf8(s))) << s << "\n" << sayfa.toStdString();
 }
 
 } // namespace
