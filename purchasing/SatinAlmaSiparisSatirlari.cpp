@@ -147,7 +147,8 @@ void TFSatinAlmaSiparis::TeklifModulunden1Click()
     hno = 0;
     sno = 0;
     {
-        TFSatinAlmaTeklifSecim d(*Dm, QStringLiteral("SAS"), EdtcariNo->text().trimmed(), *this, this);
+        TFSatinAlmaTeklifSecim d(*Dm, m_tur.satis ? QStringLiteral("SS") : QStringLiteral("SAS"), EdtcariNo->text().trimmed(),
+                                 *this, this);
         nitelik::modalGoster(&d);
     }
     if (hno == 0)
