@@ -2,6 +2,7 @@
 // Order documents for the tests of the order engine (purchase and sales orders and offers):
 // a line of card X (model KZK) and a document dated today with a 30-day window and the rates
 // USD 32, EUR 35, GBP 40.
+#include "core/Dm.h"
 #include "purchasing/SatinAlmaSiparisService.h"
 
 namespace talvo::siparistest {
@@ -45,6 +46,18 @@ inline QString red(SatinAlmaSiparisService& sv, Siparis s, bool yeni = true)
         return r.message();
     }
     return QString();
+}
+
+// Today's selling rates USD 32, EUR 35, GBP 40 in `kurlar` and in the session.
+inline void bugununKurlari(TDm& dm)
+{
+    for (const auto& [pb, k] : {std::pair{"USD", 32.0}, std::pair{"EUR", 35.0}, std::pair{"GBP", 40.0}})
+        dm.DbWrite.exec(QStringLiteral("insert into kurlar (tarih, parabirimi, aliskur, satiskur) "
+                                       "values (current_date, :p, :k, :k)"),
+                        {{QStringLiteral("p"), QLatin1String(pb)}, {QStringLiteral("k"), k}});
+    dm.KurSatisUsd = 32;
+    dm.KurSatisEur = 35;
+    dm.KurSatisGbp = 40;
 }
 
 } // namespace talvo::siparistest

@@ -4,6 +4,7 @@
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "purchasing/SatinAlmaFoy.h"
+#include "purchasing/tests/SiparisOrnekleri.h"
 #include "sales/SatisSiparis.h"
 #include "shell/Onizleme.h"
 #include "shell/MenuServicePrefs.h"
@@ -27,12 +28,7 @@ protected:
     {
         StokOrtami::SetUp();
         sayac("SatisSiparisNo", 120);
-        for (const auto& [pb, k] : {std::pair{"USD", 32.0}, std::pair{"EUR", 35.0}, std::pair{"GBP", 40.0}})
-            exec("insert into kurlar (tarih, parabirimi, aliskur, satiskur) values (current_date, :p, :k, :k)",
-                 {{"p", pb}, {"k", k}});
-        dm->KurSatisUsd = 32;
-        dm->KurSatisEur = 35;
-        dm->KurSatisGbp = 40;
+        siparistest::bugununKurlari(*dm);
         userPrefs().varsayilanpb = 1;
     }
     void TearDown() override
