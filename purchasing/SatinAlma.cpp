@@ -359,7 +359,7 @@ void TFrmSatinAlma::dbgTVSatisSiparisNoPropertiesButtonClick()
              MalGirisSiparisKancasi::kGenislikler, QString()))
         return;
     const qint64 no = Dm->gvListeleReturn1.trimmed().toLongLong();
-    const std::optional<SatinAlmaService::SiparisSatiri> sip =
+    const std::optional<SatinAlmaService::SiparisKalemi> sip =
         service().siparisSatiri(no, Dm->gvListeleReturn2.trimmed().toInt());
     if (!sip)
         return;

@@ -312,7 +312,7 @@ QList<SatinAlmaService::EskiFiyat> SatinAlmaService::eskiFiyatlar(const QString&
     return out;
 }
 
-std::optional<SatinAlmaService::SiparisSatiri> SatinAlmaService::siparisSatiri(qint64 siparisNo, int siraNo)
+std::optional<SatinAlmaService::SiparisKalemi> SatinAlmaService::siparisSatiri(qint64 siparisNo, int siraNo)
 {
     SqlQuery q = m_dm.DbBaglanti.query(
         QStringLiteral("Select barkodno, partino, birimfiyat, kdvoran, tekhno, teksno From sss_hr_detsatinalmasiparis "
@@ -320,7 +320,7 @@ std::optional<SatinAlmaService::SiparisSatiri> SatinAlmaService::siparisSatiri(q
     q.bind(QStringLiteral("hareketno"), siparisNo).bind(QStringLiteral("sirano"), siraNo).exec();
     if (!q.next())
         return std::nullopt;
-    return SiparisSatiri{q.str(QStringLiteral("barkodno")).trimmed(), q.str(QStringLiteral("partino")).trimmed(),
+    return SiparisKalemi{q.str(QStringLiteral("barkodno")).trimmed(), q.str(QStringLiteral("partino")).trimmed(),
                          q.value(2).toDouble(), q.value(3).toDouble(), q.value(4).toLongLong(), q.value(5).toInt()};
 }
 

@@ -105,13 +105,13 @@ public:
     QList<EskiFiyat> eskiFiyatlar(const QString& stokKod, const QString& cariNo, const QString& paraBirimi);
 
     // The price, VAT rate, batch and production link of an order line.
-    struct SiparisSatiri {
+    struct SiparisKalemi {
         QString barkodNo, partiNo;
         double birimFiyat = 0, kdvOran = 0;
         qint64 tekHNo = 0;
         int tekSNo = 0;
     };
-    std::optional<SiparisSatiri> siparisSatiri(qint64 siparisNo, int siraNo);
+    std::optional<SiparisKalemi> siparisSatiri(qint64 siparisNo, int siraNo);
 
     static inline const QString kKurYok = QStringLiteral("Seçilen tarihteki kur tanımlı değil!");
 

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -60,7 +61,7 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
     : TFBaseHareket(parent), m_tur(tur), m_mt(std::make_unique<MemTable>())
 {
     setObjectName(QString::fromLatin1(tur.sinif).mid(1));
-    setWindowTitle(QString::fromLatin1(tur.baslik));
+    setWindowTitle(QString::fromUtf8(tur.baslik));
     Tag = tur.formNo;
 
     auto* root = new QVBoxLayout(cxGroupBox2);
@@ -84,6 +85,12 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
     EdtAciklama = edit(ust, "EdtAciklama");
     EdtSSHNo = edit(ust, "EdtSSHNo", 2);
     EdtSSHNo->setEnabled(false);
+    const bool satisSiparisi = tur.satis && !tur.teklif;
+    if (satisSiparisi) {
+        EdtPoNo = edit(ust, "EdtPoNo");
+        EdtVade = edit(ust, "EdtVade");
+        EdtVade->setValidator(new QIntValidator(0, 9999, EdtVade));
+    }
     EdtOzelSartlar = new QPlainTextEdit(ust);
     EdtOzelSartlar->setObjectName(QStringLiteral("EdtOzelSartlar"));
     cbSipDurum = new QComboBox(ust);
@@ -136,7 +143,15 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
         g->addWidget(EdtBasTarih, 1, 6);
         etiket(QStringLiteral("Bit.Tarih"), 2, 6);
         g->addWidget(EdtBitTarih, 2, 7);
-        g->addWidget(EdtSSHNo, 0, 6);
+        if (satisSiparisi) {
+            EdtSSHNo->hide();
+            etiket(QStringLiteral("PO NO"), 0, 6);
+            g->addWidget(EdtPoNo, 0, 7);
+            etiket(QStringLiteral("Sip. Vade"), 0, 8);
+            g->addWidget(EdtVade, 0, 9);
+        } else {
+            g->addWidget(EdtSSHNo, 0, 6);
+        }
         g->addWidget(ImgResim, 3, 6, 2, 2);
         BtnExcel->hide();
         BtnUrunEkle->setMenu(pmUrunEkle);
@@ -147,7 +162,7 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
 
     mtSatis = m_mt.get();
     mtSatis->addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
-    for (const char* f : {"ModelKod", "StokKod", "StokUnvan", "BarkodNo", "Durum", "PB", "SModelKod", "PartiNo"})
+    for (const char* f : {"ModelKod", "StokKod", "StokUnvan", "BarkodNo", "Durum", "PB", "SModelKod", "PartiNo", "UrunId"})
         mtSatis->addField(QLatin1String(f));
     for (const char* f : {"Miktar", "BMiktar", "BirimFiyat", "Tutar", "KdvTutar", "TopTutar"})
         mtSatis->addField(QLatin1String(f), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
@@ -182,7 +197,9 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
                                                                   QStringLiteral("8"), QStringLiteral("18")});
     sutun("KdvTutar", QStringLiteral("KdvTutar"), 80, true)->setReadOnly(true);
     sutun("TopTutar", QStringLiteral("TopTutar"), 90, true)->setReadOnly(true);
-    if (!tur.teklif) {
+    if (satisSiparisi) {
+        sutun("UrunId", QStringLiteral("ÜrünId"), 90);
+    } else if (!tur.teklif) {
         sutun("SModelKod", QStringLiteral("SModelKod"), 90);
         sutun("PartiNo", QStringLiteral("PartiNo"), 80);
     }
@@ -191,7 +208,8 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
     dbgTV->setRowPoster([this](int row) { return satirKontrol(row); });
     dbgTV->setRowDeleter([this](int row) { return satirSil(row); });
     dbgTV->setRowColor([this](int row) {
-        return durumRengi(int(m_tur.durumlar.indexOf(mtSatis->value(row, QStringLiteral("Durum")).toString())));
+        const int d = int(m_tur.durumlar.indexOf(mtSatis->value(row, QStringLiteral("Durum")).toString()));
+        return m_tur.satis && !m_tur.teklif ? satisDurumRengi(d) : durumRengi(d);
     });
     root->addWidget(dbgTV, 1);
 
@@ -278,6 +296,18 @@ QColor TFSatinAlmaSiparis::durumRengi(int durum)
     }
 }
 
+QColor TFSatinAlmaSiparis::satisDurumRengi(int durum)
+{
+    switch (durum) {
+    case 0: return QColor(0xc0, 0xc0, 0xc0);   // silver
+    case 1: return QColor(Qt::yellow);
+    case 2: return QColor(0x87, 0xce, 0xeb);   // sky blue
+    case 3: return QColor(0xc0, 0xdc, 0xc0);   // money green
+    case 4: return QColor(0, 0x80, 0x80);      // teal
+    default: return QColor();
+    }
+}
+
 QVariantMap TFSatinAlmaSiparis::yeniSatir() const
 {
     return {{QStringLiteral("SiraNo"), SonSiraNo + 1}, {QStringLiteral("PB"), varsayilanPb()},
@@ -328,8 +358,9 @@ void TFSatinAlmaSiparis::EdtcariNoPropertiesButtonClick()
     const QString ad = objectName() + QStringLiteral(".EdtcariNo");
     Dm->Oku_gitemindex(ad);
     Dm->ArabulDev(QStringLiteral("Select kartno as KartNo, unvan as Unvan, yetkili as Yetkili, telno as TelNo, email as "
-                                 "EMail From v_carihesaplar Where kartno like 'S%' and aktif=1 and %1")
-                      .arg(Dm->GetCariKartFiltre(QStringLiteral("kartno"))),
+                                 "EMail From v_carihesaplar Where kartno like '%1%' and aktif=1 and %2")
+                      .arg(m_tur.satis ? QStringLiteral("M") : QStringLiteral("S"),
+                           Dm->GetCariKartFiltre(QStringLiteral("kartno"))),
                   QStringLiteral("KartNo;Yetkili;TelNo;EMail"), QStringLiteral("60,120,60,60,60"),
                   EdtcariNo->text().trimmed());
     Dm->Yaz_gitemindex(ad);
@@ -475,6 +506,10 @@ bool TFSatinAlmaSiparis::KayitOku(qint64 no)
     GuidStr = s.id;
     EdtSSHNo->setText(QString::number(s.satisSiparisNo));
     SSHNo = s.sshNo;
+    if (EdtPoNo) {
+        EdtPoNo->setText(s.poNo);
+        EdtVade->setText(QString::number(s.vade));
+    }
     IslemKurUsd = s.kur1;
     IslemKurEur = s.kur2;
     IslemKurGbp = s.kur3;
@@ -483,7 +518,7 @@ bool TFSatinAlmaSiparis::KayitOku(qint64 no)
     EdtEPosta->setText(s.eposta);
     SonSiraNo = 0;
     mtSatis->beginUpdate();
-    for (const SiparisSatiri& l : s.satirlar) {
+    for (const SiparisKalemi& l : s.satirlar) {
         const double kdv = l.tutar * l.kdvOran / 100.0;
         mtSatis->appendRow({{QStringLiteral("SiraNo"), l.siraNo},     {QStringLiteral("ModelKod"), l.modelKod},
                             {QStringLiteral("BarkodNo"), l.barkodNo}, {QStringLiteral("StokKod"), l.stokKod},
@@ -494,7 +529,8 @@ bool TFSatinAlmaSiparis::KayitOku(qint64 no)
                             {QStringLiteral("KdvOran"), l.kdvOran},   {QStringLiteral("KdvTutar"), kdv},
                             {QStringLiteral("TopTutar"), l.tutar + kdv}, {QStringLiteral("TekHNo"), l.tekHNo},
                             {QStringLiteral("TekSNo"), l.tekSNo},     {QStringLiteral("SModelKod"), l.sModelKod},
-                            {QStringLiteral("PartiNo"), l.partiNo},   {kDurumDegisti, false}});
+                            {QStringLiteral("PartiNo"), l.partiNo},   {QStringLiteral("UrunId"), l.urunId},
+                            {kDurumDegisti, false}});
         SonSiraNo = qMax(SonSiraNo, l.siraNo);
     }
     mtSatis->endUpdate();
@@ -521,12 +557,18 @@ Siparis TFSatinAlmaSiparis::belge() const
     s.sipDurum = cbSipDurum->currentIndex();
     s.sshNo = SSHNo;
     s.satisSiparisNo = EdtSSHNo->text().trimmed().toLongLong();
+    if (EdtPoNo) {
+        s.poNo = EdtPoNo->text().trimmed();
+        s.vade = EdtVade->text().trimmed().toInt();
+        // the offer whose line was taken over last
+        s.teklifNo = QString::number(hno);
+    }
     s.kur1 = IslemKurUsd;
     s.kur2 = IslemKurEur;
     s.kur3 = IslemKurGbp;
     for (int r = 0; r < mtSatis->rowCount(); ++r) {
         const auto v = [&](const char* f) { return mtSatis->value(r, QLatin1String(f)); };
-        SiparisSatiri l;
+        SiparisKalemi l;
         l.siraNo = v("SiraNo").toInt();
         l.modelKod = v("ModelKod").toString();
         l.barkodNo = v("BarkodNo").toString();
@@ -535,6 +577,7 @@ Siparis TFSatinAlmaSiparis::belge() const
         l.pb = v("PB").toString();
         l.sModelKod = v("SModelKod").toString();
         l.partiNo = v("PartiNo").toString();
+        l.urunId = v("UrunId").toString();
         l.miktar = v("Miktar").toDouble();
         l.bmiktar = v("BMiktar").toDouble();
         l.birimFiyat = v("BirimFiyat").toDouble();

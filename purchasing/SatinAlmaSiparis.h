@@ -39,6 +39,7 @@ public:
     QLineEdit *Edthareketno = nullptr, *EdtTarih = nullptr, *EdtSaat = nullptr, *EdtBasTarih = nullptr,
               *EdtBitTarih = nullptr, *EdtcariNo = nullptr, *EdtcariUnvan = nullptr, *EdtYetkili = nullptr,
               *EdtTelefon = nullptr, *EdtEPosta = nullptr, *EdtAciklama = nullptr, *EdtSSHNo = nullptr;
+    QLineEdit *EdtPoNo = nullptr, *EdtVade = nullptr;   // the sales order's "PO NO" and "Sip. Vade"
     QPlainTextEdit* EdtOzelSartlar = nullptr;
     QComboBox *cbSipDurum = nullptr, *cbSipDurum2 = nullptr;
     QLabel* ImgResim = nullptr;
@@ -85,6 +86,8 @@ public:
     // The document as entered.
     Siparis belge() const;
     static QColor durumRengi(int durum);
+    // The sales order's line states: 0 silver, 1 yellow, 2 sky blue, 3 money green, 4 teal.
+    static QColor satisDurumRengi(int durum);
 
     // StokSatirAlicisi
     MemTable* satirTablosu() override { return mtSatis; }

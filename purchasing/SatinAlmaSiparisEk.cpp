@@ -146,7 +146,9 @@ void TFSatinAlmaSiparis::BtnYazdirClick()
     o.frxReport1.setText(QStringLiteral("EdtTelefon"), EdtTelefon->text());
     o.frxReport1.setText(QStringLiteral("EdtEPosta"), EdtEPosta->text());
     o.frxReport1.prepare();
-    o.Tip = QStringLiteral("SatinAlmaSiparis");
+    o.Tip = !m_tur.satis ? QStringLiteral("SatinAlmaSiparis")
+            : m_tur.teklif ? QStringLiteral("SatisTeklif")
+                           : QStringLiteral("SatisSiparis");
     o.CariUnvan = EdtcariUnvan->text();
     o.HareketNo = Edthareketno->text().trimmed().toInt();
     SatinAlmaFoy::onizleyici()(o);

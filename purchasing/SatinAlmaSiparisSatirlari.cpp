@@ -147,7 +147,8 @@ void TFSatinAlmaSiparis::TeklifModulunden1Click()
     hno = 0;
     sno = 0;
     {
-        TFSatinAlmaTeklifSecim d(*Dm, QStringLiteral("SAS"), EdtcariNo->text().trimmed(), *this, this);
+        TFSatinAlmaTeklifSecim d(*Dm, m_tur.satis ? QStringLiteral("SS") : QStringLiteral("SAS"), EdtcariNo->text().trimmed(),
+                                 *this, this);
         nitelik::modalGoster(&d);
     }
     if (hno == 0)
@@ -165,7 +166,7 @@ void TFSatinAlmaSiparis::TeklifModulunden1Click()
     const int row = dbgTV->currentRow();
     {
         const QScopedValueRollback sessiz(AutoEdit, true);
-        const SiparisSatiri& l = t->satir;
+        const SiparisKalemi& l = t->satir;
         const double kdv = l.tutar * l.kdvOran / 100.0;
         const QVariantMap v{{QStringLiteral("BarkodNo"), l.barkodNo}, {QStringLiteral("StokKod"), l.stokKod},
                             {QStringLiteral("ModelKod"), l.modelKod}, {QStringLiteral("StokUnvan"), l.stokUnvan},

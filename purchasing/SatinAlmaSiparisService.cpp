@@ -24,6 +24,7 @@ const SiparisTuru kSiparis{false,
                            {QStringLiteral("Tedarik Sürecinde"), QStringLiteral("Reddedildi"),
                             QStringLiteral("Tamamlandı"), QStringLiteral("Pasif Edildi")},
                            "sss_hr_detsatinalmateklif",
+                           "sss_hr_bassatinalmateklif",
                            false};
 const SiparisTuru kTeklif{true,
                           245300,
@@ -37,6 +38,7 @@ const SiparisTuru kTeklif{true,
                           "SatinAlmaTeklif",
                           {QStringLiteral("Onay Bekliyor"), QStringLiteral("Reddedildi"), QStringLiteral("Kabul Edildi"),
                            QStringLiteral("Pasif Edildi")},
+                          "",
                           "",
                           false};
 
@@ -97,7 +99,7 @@ std::optional<Siparis> SatinAlmaSiparisService::oku(qint64 hareketNo)
         QStringLiteral("Select * From %1 Where hareketno=:hareketno Order By sirano").arg(QLatin1String(m_tur.detTablo)));
     d.bind(QStringLiteral("hareketno"), hareketNo).exec();
     while (d.next()) {
-        SiparisSatiri l;
+        SiparisKalemi l;
         l.siraNo = d.value(QStringLiteral("sirano")).toInt();
         l.modelKod = d.str(QStringLiteral("modelkod")).trimmed();
         l.barkodNo = d.str(QStringLiteral("barkodno")).trimmed();
@@ -192,23 +194,23 @@ void SatinAlmaSiparisService::kontrol(const Siparis& s)
                       QStringLiteral("EdtBitTarih"));
     if (!(s.kur1 > 0) || !(s.kur2 > 0) || !(s.kur3 > 0))
         throw StokRed(QStringLiteral("Seçilen tarihteki kur tanımlı değil!"), QStringLiteral("EdtTarih"));
-    for (const SiparisSatiri& l : s.satirlar)
+    for (const SiparisKalemi& l : s.satirlar)
         if (l.stokKod.trimmed().isEmpty() || m_dm.GetStokKodUnvanList(l.stokKod.trimmed()).isEmpty())
             throw StokRed(QStringLiteral("StokKod Girişi Zorunludur!"), QStringLiteral("dbgTV"));
     if (!m_tur.teklif) {
         QMap<QString, double> tutarlar;
-        for (const SiparisSatiri& l : s.satirlar)
+        for (const SiparisKalemi& l : s.satirlar)
             tutarlar[l.pb] += m_tur.satis ? l.tutar + satirKdv(l) : l.tutar;
         limitKontrol(m_dm, s.cariNo, s.tarih, tutarlar, {s.kur1, s.kur2, s.kur3});
     }
 }
 
-double SatinAlmaSiparisService::satirKdv(const SiparisSatiri& l)
+double SatinAlmaSiparisService::satirKdv(const SiparisKalemi& l)
 {
     return l.tutar * l.kdvOran / 100.0;
 }
 
-void SatinAlmaSiparisService::satirYaz(const Siparis& s, const SiparisSatiri& l)
+void SatinAlmaSiparisService::satirYaz(const Siparis& s, const SiparisKalemi& l)
 {
     const double kdv = satirKdv(l);
     QVariantMap v{{QStringLiteral("hareketno"), s.hareketNo}, {QStringLiteral("sirano"), l.siraNo},
@@ -232,7 +234,7 @@ void SatinAlmaSiparisService::satirYaz(const Siparis& s, const SiparisSatiri& l)
                       v);
 }
 
-void SatinAlmaSiparisService::satirGuncelle(const Siparis& s, const SiparisSatiri& l)
+void SatinAlmaSiparisService::satirGuncelle(const Siparis& s, const SiparisKalemi& l)
 {
     // in place: bmiktar, bcode, aktif and what the form does not carry stay as stored
     const double kdv = satirKdv(l);
@@ -258,7 +260,7 @@ void SatinAlmaSiparisService::satirGuncelle(const Siparis& s, const SiparisSatir
                       v);
 }
 
-void SatinAlmaSiparisService::satirEkKolonlari(QVariantMap& v, const SiparisSatiri& l) const
+void SatinAlmaSiparisService::satirEkKolonlari(QVariantMap& v, const SiparisKalemi& l) const
 {
     if (m_tur.satis) {
         v.insert(QStringLiteral("urunid"), l.urunId);
@@ -308,7 +310,7 @@ qint64 SatinAlmaSiparisService::kaydet(Siparis& s, bool yeni)
         if (yeni) {
             yazilan.id = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
             yazilan.hareketNo = m_dm.HareketNoAl(QLatin1String(m_tur.sayac));
-            for (const SiparisSatiri& l : yazilan.satirlar)
+            for (const SiparisKalemi& l : yazilan.satirlar)
                 satirYaz(yazilan, l);
             h.insert(QStringLiteral("id"), yazilan.id);
             h.insert(QStringLiteral("hareketno"), yazilan.hareketNo);
@@ -341,7 +343,7 @@ qint64 SatinAlmaSiparisService::kaydet(Siparis& s, bool yeni)
                          m_tur.teklif ? QString() : QStringLiteral(", tekhno, teksno"), det));
             q.bind(QStringLiteral("hareketno"), yazilan.hareketNo).exec();
             QSet<int> kalan;
-            for (const SiparisSatiri& l : yazilan.satirlar)
+            for (const SiparisKalemi& l : yazilan.satirlar)
                 kalan.insert(l.siraNo);
             QSet<int> kayitli;
             QList<int> silinecek;
@@ -359,7 +361,7 @@ qint64 SatinAlmaSiparisService::kaydet(Siparis& s, bool yeni)
             for (int sira : silinecek)
                 m_dm.DbWrite.exec(QStringLiteral("Delete From %1 Where hareketno=:hareketno and sirano=:sirano").arg(det),
                                   {{QStringLiteral("hareketno"), yazilan.hareketNo}, {QStringLiteral("sirano"), sira}});
-            for (const SiparisSatiri& l : yazilan.satirlar) {
+            for (const SiparisKalemi& l : yazilan.satirlar) {
                 if (kayitli.contains(l.siraNo))
                     satirGuncelle(yazilan, l);
                 else
@@ -373,7 +375,7 @@ qint64 SatinAlmaSiparisService::kaydet(Siparis& s, bool yeni)
         if (!m_tur.teklif) {
             // offer lines this order took over are passive; those it no longer holds accepted again
             QList<QPair<qint64, int>> simdiki;
-            for (const SiparisSatiri& l : yazilan.satirlar)
+            for (const SiparisKalemi& l : yazilan.satirlar)
                 if (l.tekHNo > 0)
                     simdiki.append({l.tekHNo, l.tekSNo});
             for (const auto& [hno, sno] : oncekiTeklifler)
@@ -425,10 +427,13 @@ QString SatinAlmaSiparisService::teklifSecimSql(const QString& tip)
 
 std::optional<SatinAlmaSiparisService::TeklifSatiri> SatinAlmaSiparisService::teklifSatiri(qint64 hno, int sno)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select d.barkodno, d.stokkod, d.modelkod, d.miktar, d.parabirimi, d.birimfiyat, d.kdvoran, b.yetkili, "
-        "b.telefon, b.eposta, b.aciklama, b.ozelsartlar From sss_hr_detsatinalmateklif d Join sss_hr_bassatinalmateklif "
-        "b On b.hareketno=d.hareketno Where d.hareketno=:h and d.sirano=:s"));
+    if (!*m_tur.teklifSatirTablosu)
+        return std::nullopt;
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("Select d.barkodno, d.stokkod, d.modelkod, d.miktar, d.parabirimi, d.birimfiyat, d.kdvoran, "
+                       "b.yetkili, b.telefon, b.eposta, b.aciklama, b.ozelsartlar From %1 d Join %2 b On "
+                       "b.hareketno=d.hareketno Where d.hareketno=:h and d.sirano=:s")
+            .arg(QLatin1String(m_tur.teklifSatirTablosu), QLatin1String(m_tur.teklifBasTablo)));
     q.bind(QStringLiteral("h"), hno).bind(QStringLiteral("s"), sno).exec();
     if (!q.next())
         return std::nullopt;

@@ -29,6 +29,7 @@ struct SiparisTuru {
     const char* gridBolum;
     QStringList durumlar;    // line states by index
     const char* teklifSatirTablosu;   // the offer lines an order takes over ("" for an offer)
+    const char* teklifBasTablo;       // and their headers
     // The sales order's and offer's columns: the line GUID, `teklifno`, `pono`, `vade`,
     // `satinalmasiparis`, `urunid`; no sales-order link; the limit on gross amounts.
     bool satis;
@@ -36,7 +37,7 @@ struct SiparisTuru {
 const SiparisTuru& satinAlmaSiparisTuru();
 const SiparisTuru& satinAlmaTeklifTuru();
 
-struct SiparisSatiri {
+struct SiparisKalemi {
     int siraNo = 0;
     QString modelKod, barkodNo, stokKod, stokUnvan, pb, sModelKod, partiNo;
     double miktar = 0, bmiktar = 0, birimFiyat = 0, tutar = 0;
@@ -58,7 +59,7 @@ struct Siparis {
     QString teklifNo, poNo;   // sales orders: the offer last taken over ("0" when none), the customer's PO
     int vade = 0;
     double kur1 = 0, kur2 = 0, kur3 = 0;
-    QList<SiparisSatiri> satirlar;
+    QList<SiparisKalemi> satirlar;
 };
 
 class SatinAlmaSiparisService {
@@ -91,7 +92,7 @@ public:
 
     // An accepted offer line with its header for the take-over.
     struct TeklifSatiri {
-        SiparisSatiri satir;
+        SiparisKalemi satir;
         QString yetkili, telefon, eposta, aciklama, ozelSartlar;
     };
     std::optional<TeklifSatiri> teklifSatiri(qint64 hno, int sno);
@@ -99,14 +100,14 @@ public:
     static inline const QString kLimitAsimi = QStringLiteral("Cari Sipariş Limit Aşımı!Kayıt Yapılamaz!");
 
     // A line's VAT: its amount times the whole-number rate, unrounded.
-    static double satirKdv(const SiparisSatiri& l);
+    static double satirKdv(const SiparisKalemi& l);
 
 private:
-    void satirYaz(const Siparis& s, const SiparisSatiri& l);
-    void satirEkKolonlari(QVariantMap& v, const SiparisSatiri& l) const;
+    void satirYaz(const Siparis& s, const SiparisKalemi& l);
+    void satirEkKolonlari(QVariantMap& v, const SiparisKalemi& l) const;
     // The state of an offer line this order took over or gave back.
     void teklifDurumu(qint64 hno, int sno, int durum);
-    void satirGuncelle(const Siparis& s, const SiparisSatiri& l);
+    void satirGuncelle(const Siparis& s, const SiparisKalemi& l);
     QString cariFiltresi(const QString& kolon) const;
 
     TDm& m_dm;

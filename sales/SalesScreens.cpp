@@ -2,6 +2,7 @@
 
 #include "sales/IndirimYap.h"
 #include "sales/Satis.h"
+#include "sales/SatisSiparisEkranlari.h"
 #include "shell/Screens.h"
 #include "stock/movements/StokSatirAlicisi.h"
 
@@ -14,6 +15,7 @@ void registerSalesScreens()
     stokSatirAlicisiEkle(QStringLiteral("SATIS"), []() -> StokSatirAlicisi* {
         return dynamic_cast<TFrmSatis*>(Screens::instance(QStringLiteral("TFrmSatis")));
     });
+    registerSatisSiparisScreens();
 }
 
 } // namespace talvo

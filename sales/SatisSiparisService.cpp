@@ -20,6 +20,7 @@ const SiparisTuru kSatisSiparis{false,
                                  QStringLiteral("Sevkiyata Hazır"), QStringLiteral("Tamamlandı"),
                                  QStringLiteral("Pasif Edildi")},
                                 "sss_hr_detsatisteklif",
+                                "sss_hr_bassatisteklif",
                                 true};
 const SiparisTuru kSatisTeklif{true,
                                230650,
@@ -33,6 +34,7 @@ const SiparisTuru kSatisTeklif{true,
                                "SatisTeklif",
                                {QStringLiteral("Onay Bekliyor"), QStringLiteral("Reddedildi"),
                                 QStringLiteral("Kabul Edildi"), QStringLiteral("Pasif Edildi")},
+                               "",
                                "",
                                true};
 

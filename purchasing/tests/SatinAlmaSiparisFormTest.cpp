@@ -6,6 +6,7 @@
 #include "products/NitelikOrtak.h"
 #include "purchasing/SatinAlmaFoy.h"
 #include "purchasing/SatinAlmaSiparisTeklif.h"
+#include "purchasing/tests/SiparisOrnekleri.h"
 #include "shell/Onizleme.h"
 #include "platform/testing/Workbooks.h"
 #include "shell/DesktopPrograms.h"
@@ -31,12 +32,7 @@ protected:
     {
         StokOrtami::SetUp();
         sayac("SatinAlmaSiparisNo", 300);
-        for (const auto& [pb, k] : {std::pair{"USD", 32.0}, std::pair{"EUR", 35.0}, std::pair{"GBP", 40.0}})
-            exec("insert into kurlar (tarih, parabirimi, aliskur, satiskur) values (current_date, :p, :k, :k)",
-                 {{"p", pb}, {"k", k}});
-        dm->KurSatisUsd = 32;
-        dm->KurSatisEur = 35;
-        dm->KurSatisGbp = 40;
+        siparistest::bugununKurlari(*dm);
         userPrefs().varsayilanpb = 2;
     }
     void TearDown() override
@@ -237,7 +233,7 @@ TEST_F(SatinAlmaSiparisFormTest, AnOrderOfAnAccountOutsideTheRightsIsNotReached)
         s.tarih = s.basTarih = QDate::currentDate();
         s.bitTarih = s.tarih.addDays(5);
         s.kur1 = s.kur2 = s.kur3 = 30;
-        SiparisSatiri l;
+        SiparisKalemi l;
         l.siraNo = 1;
         l.stokKod = QStringLiteral("X");
         s.satirlar << l;

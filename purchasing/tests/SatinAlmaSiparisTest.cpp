@@ -17,11 +17,11 @@ protected:
         sayac("SatinAlmaSiparisNo", 300);
         sayac("SatinAlmaSiparisTeklifNo", 40);
     }
-    static SiparisSatiri satir(int sira, double miktar, double fiyat, const char* pb = "TL", int kdv = 0)
+    static SiparisKalemi satir(int sira, double miktar, double fiyat, const char* pb = "TL", int kdv = 0)
     {
         return siparistest::satir(sira, miktar, fiyat, pb, kdv);
     }
-    static Siparis siparis(QList<SiparisSatiri> satirlar, const char* cari = "S0001")
+    static Siparis siparis(QList<SiparisKalemi> satirlar, const char* cari = "S0001")
     {
         return siparistest::siparis(std::move(satirlar), cari);
     }

@@ -2,13 +2,14 @@
 // Order documents for the tests of the order engine (purchase and sales orders and offers):
 // a line of card X (model KZK) and a document dated today with a 30-day window and the rates
 // USD 32, EUR 35, GBP 40.
+#include "core/Dm.h"
 #include "purchasing/SatinAlmaSiparisService.h"
 
 namespace talvo::siparistest {
 
-inline SiparisSatiri satir(int sira, double miktar, double fiyat, const char* pb = "TL", int kdv = 0)
+inline SiparisKalemi satir(int sira, double miktar, double fiyat, const char* pb = "TL", int kdv = 0)
 {
-    SiparisSatiri l;
+    SiparisKalemi l;
     l.siraNo = sira;
     l.stokKod = QStringLiteral("X");
     l.barkodNo = QStringLiteral("8690000000011");
@@ -21,7 +22,7 @@ inline SiparisSatiri satir(int sira, double miktar, double fiyat, const char* pb
     return l;
 }
 
-inline Siparis siparis(QList<SiparisSatiri> satirlar, const char* cari)
+inline Siparis siparis(QList<SiparisKalemi> satirlar, const char* cari)
 {
     Siparis s;
     s.cariNo = QLatin1String(cari);
@@ -45,6 +46,18 @@ inline QString red(SatinAlmaSiparisService& sv, Siparis s, bool yeni = true)
         return r.message();
     }
     return QString();
+}
+
+// Today's selling rates USD 32, EUR 35, GBP 40 in `kurlar` and in the session.
+inline void bugununKurlari(TDm& dm)
+{
+    for (const auto& [pb, k] : {std::pair{"USD", 32.0}, std::pair{"EUR", 35.0}, std::pair{"GBP", 40.0}})
+        dm.DbWrite.exec(QStringLiteral("insert into kurlar (tarih, parabirimi, aliskur, satiskur) "
+                                       "values (current_date, :p, :k, :k)"),
+                        {{QStringLiteral("p"), QLatin1String(pb)}, {QStringLiteral("k"), k}});
+    dm.KurSatisUsd = 32;
+    dm.KurSatisEur = 35;
+    dm.KurSatisGbp = 40;
 }
 
 } // namespace talvo::siparistest

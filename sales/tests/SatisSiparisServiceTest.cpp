@@ -19,11 +19,11 @@ protected:
         sayac("SatisSiparisNo", 120);
         sayac("SatisSiparisTeklifNo", 40);
     }
-    static SiparisSatiri satir(int sira, double miktar, double fiyat, int kdv = 0)
+    static SiparisKalemi satir(int sira, double miktar, double fiyat, int kdv = 0)
     {
         return siparistest::satir(sira, miktar, fiyat, "TL", kdv);
     }
-    static Siparis siparis(QList<SiparisSatiri> satirlar, const char* cari = "M0007")
+    static Siparis siparis(QList<SiparisKalemi> satirlar, const char* cari = "M0007")
     {
         return siparistest::siparis(std::move(satirlar), cari);
     }
@@ -140,7 +140,7 @@ TEST_F(SatisSiparisServiceTest, OfferLinesTakenOverArePassiveAndComeBackWhenTheO
 {
     teklif(2, 2);
     SiparisService sv(*dm, satisSiparisTuru());
-    SiparisSatiri a = satir(1, 1, 10), b = satir(2, 1, 10);
+    SiparisKalemi a = satir(1, 1, 10), b = satir(2, 1, 10);
     a.tekHNo = 15;
     a.tekSNo = 1;
     b.tekHNo = 15;
