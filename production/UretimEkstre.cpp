@@ -63,16 +63,7 @@ TFrmUretimEkstre::TFrmUretimEkstre(QWidget* parent) : TFrmMizanRapor(parent), m_
     // a picker edit: the multi-pick list over its query, the edit's text as the search text
     const auto secici = [&](const char* ad, const char* sql, const char* alan, const char* genislik) {
         QLineEdit* e = edit(ad);
-        auto* b = new QToolButton(Grup);
-        b->setObjectName(QStringLiteral("Btn") + QLatin1String(ad).mid(3));
-        b->setText(QStringLiteral("..."));
-        g->addWidget(b, satir, 2);
-        connectGuarded(b, &QToolButton::clicked, this, [e, sql, alan, genislik] {
-            QString sonuc;
-            ListeleDevSecim(sonuc, QLatin1String(sql), QLatin1String(alan), QLatin1String(genislik), e->text());
-            if (Dm->AraOk)
-                e->setText(sonuc);
-        });
+        g->addWidget(ListeleDevDugmesi(e, QLatin1String(sql), QLatin1String(alan), QLatin1String(genislik)), satir, 2);
         return e;
     };
     chtarih = kutu("chtarih", QStringLiteral("Tarih"));

@@ -53,17 +53,19 @@ void indeksleriIsaretle(CheckCombo* c, const QString& s)
 
 void raporAyarlariniYaz(const QWidget* form, const QString& bolum, const QStringList& haric)
 {
-    IniFile ini(raporIniPath());
+    QList<QPair<QString, QString>> degerler;
     for (QLineEdit* e : kontroller<QLineEdit>(form, haric))
-        ini.writeString(bolum, e->objectName(), e->text());
+        degerler.append({e->objectName(), e->text()});
     for (QComboBox* c : kontroller<QComboBox>(form, haric)) {
         if (auto* liste = qobject_cast<CheckCombo*>(c))
-            ini.writeString(bolum, c->objectName(), isaretliIndeksler(liste));
+            degerler.append({c->objectName(), isaretliIndeksler(liste)});
         else
-            ini.writeString(bolum, c->objectName(), QString::number(c->currentIndex()));
+            degerler.append({c->objectName(), QString::number(c->currentIndex())});
     }
     for (QCheckBox* c : kontroller<QCheckBox>(form, haric))
-        ini.writeString(bolum, c->objectName(), c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        degerler.append({c->objectName(), c->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
+    // one write of the whole section
+    IniFile(raporIniPath()).writeStrings(bolum, degerler);
 }
 
 void raporAyarlariniOku(QWidget* form, const QString& bolum, const QStringList& haric)
