@@ -78,7 +78,8 @@ bool UretimEkstreService::kurlariSor(const UretimEkstreFiltresi& f)
     QVariantMap b;
     const QString k = kosullar(f, b);
     SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select Distinct v.tarih, v.parabirimi From tek_v_uretimekstre v %1 Where v.cikantutarytl Is Null%2 "
+        QStringLiteral("Select Distinct v.tarih, v.parabirimi From tek_v_uretimekstre v %1 Where v.cikantutarytl Is Null and "
+                       "v.tabloadi in ('IST', 'ISTN', 'FR')%2 "
                        "Order By 1, 2")
             .arg(kartBaglantisi(f.grup), k));
     q.bindAll(b).exec();
