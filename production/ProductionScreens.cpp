@@ -9,6 +9,7 @@
 #include "production/IstasyonSecimSui.h"
 #include "production/KesimTakipFormuSecim.h"
 #include "production/UretimEkstre.h"
+#include "production/UretimKapatma.h"
 #include "production/UretimEmri.h"
 #include "production/UretimOzel.h"
 #include "production/UretimTakip.h"
@@ -32,6 +33,7 @@ void registerProductionScreens()
     Screens::add<TFUretimTakip>(QStringLiteral("TFUretimTakip"));
     Screens::add<TFUretimOzel>(QStringLiteral("TFUretimOzel"));
     Screens::add<TFrmUretimEkstre>(QStringLiteral("TFrmUretimEkstre"));
+    Screens::add<TFUretimKapatma>(QStringLiteral("TFUretimKapatma"));
     Screens::add<TFKesimTakipFormuSecim>(QStringLiteral("TFKesimTakipFormuSecim"));
     Screens::add<TFUretimMevcutAksesuar>(QStringLiteral("TFUretimMevcutAksesuar"));
     stokSatirAlicisiEkle(QStringLiteral("Uretim Emri"), []() -> StokSatirAlicisi* {

@@ -173,3 +173,42 @@ TEST_F(UretimKapatmaTest, TamamlaVeSil)
 }
 
 } // namespace
+
+#include "production/UretimKapatma.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+TEST_F(UretimKapatmaTest, ListeVeOnayEkrani)
+{
+    DialogScript d;
+    TFUretimKapatma f;
+    f.show();
+    f.BtnGetirClick();   // no choice: nothing
+    EXPECT_EQ(f.mt->rowCount(), 0);
+    f.rbKapanmayan->setChecked(true);
+    f.BtnGetirClick();
+    ASSERT_EQ(f.mt->rowCount(), 2);
+    TFUretimKapatma::onayGoster = [&](TFUretimKapatmaOnay& o) {
+        o.show();
+        ASSERT_EQ(o.mt->rowCount(), 5);
+        EXPECT_EQ(o.EdtZararAdet->text(), QStringLiteral("20,00"));
+        // printing an open order is refused
+        o.BtnYazdirClick();
+        EXPECT_EQ(d.lastShown(), QStringLiteral("Tamamlanmamış Üretim Yazdırılamaz!"));
+        // a correction of the first row's price: 60 pieces at 2 instead of 1
+        const double once = o.maliyet.tutar;
+        o.mt->setValue(0, QStringLiteral("BirimFiyat"), 2.0);
+        EXPECT_DOUBLE_EQ(o.mt->value(0, QStringLiteral("Tutar")).toDouble(), 120);
+        EXPECT_DOUBLE_EQ(o.maliyet.tutar, once + 60);
+        o.BtnKapatClick();
+    };
+    f.dbgTVCellDblClick(0);
+    TFUretimKapatma::onayGoster = nullptr;
+    EXPECT_EQ(f.mt->rowCount(), 1);   // the closed row left the list
+    EXPECT_DOUBLE_EQ(scalar("select bf from tek_hr_basuretimemrikapatma where sirano=1").toDouble(), 2);
+}
+
+} // namespace
