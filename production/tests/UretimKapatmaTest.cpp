@@ -212,3 +212,19 @@ TEST_F(UretimKapatmaTest, ListeVeOnayEkrani)
 }
 
 } // namespace
+
+#include "schema/SchemaUpdater.h"
+
+namespace {
+
+TEST_F(UretimKapatmaTest, DemoKapanisiKayitliGorunur)
+{
+    SchemaUpdater::update(dm->DbWrite, SchemaKind::Demo);
+    const KapatmaMaliyeti m = UretimKapatmaService(*dm).Getir(2, QStringLiteral("GM001"), QStringLiteral("TL"), 0);
+    ASSERT_TRUE(m.kayitli);
+    ASSERT_EQ(m.satirlar.size(), 3);
+    EXPECT_DOUBLE_EQ(m.tutar, 10860);
+    EXPECT_DOUBLE_EQ(m.bmiktar, 117);
+}
+
+} // namespace
