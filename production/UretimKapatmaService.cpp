@@ -68,20 +68,38 @@ double UretimKapatmaService::kur(const QString& pb, const QDate& tarih)
 
 std::optional<double> UretimKapatmaService::ModelMaliyetList(const QString& modelKod, const QDate& tarih)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select mal_toptutar_0, mal_toptutar_1, mal_toptutar_2, mal_toptutar_3 From sss_kr_modelkart Where modelkod=:m"));
-    q.bind(QStringLiteral("m"), modelKod).exec();
-    if (!q.next())
+    // cards and rates once per service: a list asks for many orders of few models and days
+    auto kart = m_kartlar.constFind(modelKod);
+    if (kart == m_kartlar.cend()) {
+        SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select mal_toptutar_0, mal_toptutar_1, mal_toptutar_2, "
+                                                          "mal_toptutar_3 From sss_kr_modelkart Where modelkod=:m"));
+        q.bind(QStringLiteral("m"), modelKod).exec();
+        std::optional<std::array<double, 4>> t;
+        if (q.next())
+            t = std::array<double, 4>{q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(),
+                                      q.value(3).toDouble()};
+        kart = m_kartlar.insert(modelKod, t);
+    }
+    if (!*kart)
         return 0.0;
-    double toplam = q.value(0).toDouble();
-    try {
-        for (int i = 1; i <= 3 && i < m_dm.SLParaBirimleri.size(); ++i) {
-            const double t = q.value(i).toDouble();
-            if (t != 0)
-                toplam += t * kur(m_dm.SLParaBirimleri.at(i), tarih);
+    double toplam = (**kart)[0];
+    for (int i = 1; i <= 3 && i < m_dm.SLParaBirimleri.size(); ++i) {
+        const double t = (**kart)[i];
+        if (t == 0)
+            continue;
+        const QString anahtar = m_dm.SLParaBirimleri.at(i) + QLatin1Char('@') + tarih.toString(Qt::ISODate);
+        auto k = m_kurlar.constFind(anahtar);
+        if (k == m_kurlar.cend()) {
+            std::optional<double> r;
+            try {
+                r = kur(m_dm.SLParaBirimleri.at(i), tarih);
+            } catch (const KurYok&) {
+            }
+            k = m_kurlar.insert(anahtar, r);
         }
-    } catch (const KurYok&) {
-        return std::nullopt;
+        if (!*k)
+            return std::nullopt;
+        toplam += t * **k;
     }
     return toplam;
 }
@@ -103,18 +121,18 @@ void UretimKapatmaService::liste(KapatmaSecenegi secenek, MemTable& mt)
     QList<QVariantList> satirlar;
     while (q.next())
         satirlar << QVariantList{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)};
-    QHash<QString, std::optional<double>> maliyet;   // per model and date
+    QHash<QString, QString> unvanlar;   // one look-up per model
     mt.beginUpdate();
     mt.clear();
     for (const QVariantList& r : std::as_const(satirlar)) {
         const QString model = r[2].toString().trimmed();
+        auto unvan = unvanlar.constFind(model);
+        if (unvan == unvanlar.cend())
+            unvan = unvanlar.insert(model, m_dm.GetModelKodUnvanList(model));
         const QDate tarih = r[1].toDate();
-        const QString anahtar = model + QLatin1Char('\n') + tarih.toString(Qt::ISODate);
-        if (!maliyet.contains(anahtar))
-            maliyet.insert(anahtar, ModelMaliyetList(model, tarih));
-        const std::optional<double> birim = maliyet.value(anahtar);
+        const std::optional<double> birim = ModelMaliyetList(model, tarih);
         const double bmiktar = r[4].toDouble();
-        mt.appendRow(QVariantList{r[0].toLongLong(), r[1], model, m_dm.GetModelKodUnvanList(model), r[3].toDouble(),
+        mt.appendRow(QVariantList{r[0].toLongLong(), r[1], model, *unvan, r[3].toDouble(),
                                   bmiktar, birim ? QVariant(bmiktar * *birim) : QVariant(), r[5].toDouble(),
                                   r[6].toInt()});
     }

@@ -3,8 +3,10 @@
 // estimate, the realised cost of an order and model (stations, then the cost sheet's groups)
 // in a display currency, the closing and its deletion.
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace talvo {
@@ -57,6 +59,8 @@ public:
 private:
     double kur(const QString& pb, const QDate& tarih);
     TDm& m_dm;
+    QHash<QString, std::optional<std::array<double, 4>>> m_kartlar;   // the model cards' cost totals
+    QHash<QString, std::optional<double>> m_kurlar;                   // "<pb>@<date>": empty when declined
 };
 
 } // namespace talvo

@@ -128,12 +128,14 @@ TEST_F(UretimKapatmaTest, EksikKurSorulur)
     d.answer(DlgButton::No);
     EXPECT_FALSE(sv.ModelMaliyetList(QStringLiteral("M2"), QDate(2026, 3, 1)).has_value());
     kur(QDate(2026, 3, 1), "EUR", 35);
-    EXPECT_DOUBLE_EQ(*sv.ModelMaliyetList(QStringLiteral("M2"), QDate(2026, 3, 1)), 80);
-    EXPECT_DOUBLE_EQ(*sv.ModelMaliyetList(QStringLiteral("YOK"), QDate(2026, 3, 1)), 0);
+    // a list's service asks once per currency and day; the next list reads the new rate
+    UretimKapatmaService yeni(*dm);
+    EXPECT_DOUBLE_EQ(*yeni.ModelMaliyetList(QStringLiteral("M2"), QDate(2026, 3, 1)), 80);
+    EXPECT_DOUBLE_EQ(*yeni.ModelMaliyetList(QStringLiteral("YOK"), QDate(2026, 3, 1)), 0);
     MemTable mt;
     for (const QString& f : UretimKapatmaService::listeAlanlari())
         mt.addField(f, QMetaType(QMetaType::QVariant));
-    sv.liste(KapatmaSecenegi::Kapanmayan, mt);
+    yeni.liste(KapatmaSecenegi::Kapanmayan, mt);
     ASSERT_EQ(mt.rowCount(), 2);
     EXPECT_DOUBLE_EQ(mt.value(0, QStringLiteral("TahminiTutar")).toDouble(), 100 * 80);
 }
