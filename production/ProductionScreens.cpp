@@ -8,6 +8,7 @@
 #include "production/IstasyonSecimAlicisi.h"
 #include "production/IstasyonSecimSui.h"
 #include "production/KesimTakipFormuSecim.h"
+#include "production/UretimBmUpdate.h"
 #include "production/UretimEkstre.h"
 #include "production/UretimKapatma.h"
 #include "production/UretimEmri.h"
@@ -34,6 +35,8 @@ void registerProductionScreens()
     Screens::add<TFUretimOzel>(QStringLiteral("TFUretimOzel"));
     Screens::add<TFrmUretimEkstre>(QStringLiteral("TFrmUretimEkstre"));
     Screens::add<TFUretimKapatma>(QStringLiteral("TFUretimKapatma"));
+    Screens::add<TFUeBmUpdate>(QStringLiteral("TFUeBmUpdate"));
+    Screens::add<TFUretimBMUpdate>(QStringLiteral("TFUretimBMUpdate"));
     Screens::add<TFKesimTakipFormuSecim>(QStringLiteral("TFKesimTakipFormuSecim"));
     Screens::add<TFUretimMevcutAksesuar>(QStringLiteral("TFUretimMevcutAksesuar"));
     stokSatirAlicisiEkle(QStringLiteral("Uretim Emri"), []() -> StokSatirAlicisi* {
