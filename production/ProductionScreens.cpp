@@ -9,6 +9,7 @@
 #include "production/IstasyonSecimSui.h"
 #include "production/KesimTakipFormuSecim.h"
 #include "production/UretimBmUpdate.h"
+#include "production/UretimDuzeltme.h"
 #include "production/UretimEkstre.h"
 #include "production/UretimKapatma.h"
 #include "production/UretimEmri.h"
@@ -36,6 +37,7 @@ void registerProductionScreens()
     Screens::add<TFrmUretimEkstre>(QStringLiteral("TFrmUretimEkstre"));
     Screens::add<TFUretimKapatma>(QStringLiteral("TFUretimKapatma"));
     Screens::add<TFUeBmUpdate>(QStringLiteral("TFUeBmUpdate"));
+    Screens::add<TFUretimDuzeltme>(QStringLiteral("TFUretimDuzeltme"));
     Screens::add<TFUretimBMUpdate>(QStringLiteral("TFUretimBMUpdate"));
     Screens::add<TFKesimTakipFormuSecim>(QStringLiteral("TFKesimTakipFormuSecim"));
     Screens::add<TFUretimMevcutAksesuar>(QStringLiteral("TFUretimMevcutAksesuar"));

@@ -103,3 +103,50 @@ TEST_F(UretimBmTest, EkranGuncellenenSatirlariListeler)
 }
 
 } // namespace
+
+#include "platform/Dialogs.h"
+#include "platform/MemTable.h"
+#include "production/UretimDuzeltme.h"
+
+#include <QLineEdit>
+
+namespace {
+
+TEST_F(UretimBmTest, DuzeltmeSadeceIsaretlileriYazar)
+{
+    hareket(70);
+    exec("insert into tek_hr_detistasyonhareket (hareketno, sirano, stokkod, modelkod, miktar, bmiktar, kokueno, "
+         "fasonbirimfiyat) values (70, 1, 'M-KIR-S', 'M', 10, 4, 44, 2)");
+    exec("insert into tek_hr_detistasyonhareket (hareketno, sirano, stokkod, modelkod, miktar, bmiktar, kokueno, "
+         "fasonbirimfiyat) values (70, 2, 'M-KIR-M', 'M', 8, 0, 44, 2)");
+    hareket(71, 1);   // deleted: not listed
+    exec("insert into tek_hr_detistasyonhareket (hareketno, sirano, stokkod, modelkod, miktar, kokueno) values "
+         "(71, 1, 'M-KIR-S', 'M', 5, 44)");
+    exec("update tek_hr_basistasyonhareket set link_faturasistemno=9 where hareketno=70");
+    DialogScript d;
+    TFUretimDuzeltme f;
+    f.show();
+    f.EdtUretimEmri->setText(QStringLiteral("44"));
+    f.BtnGosterClick();
+    ASSERT_EQ(f.mt->rowCount(), 2);
+    EXPECT_TRUE(f.mt->value(0, QStringLiteral("Fatura")).toBool());
+    f.mt->setValue(0, QStringLiteral("Miktar"), 12.0);
+    EXPECT_DOUBLE_EQ(f.mt->value(0, QStringLiteral("KalanMiktar")).toDouble(), 8);
+    f.mt->setValue(0, QStringLiteral("FasonBf"), 3.0);
+    EXPECT_DOUBLE_EQ(f.mt->value(0, QStringLiteral("Tutar")).toDouble(), 12);
+    f.mt->setValue(1, QStringLiteral("Miktar"), 20.0);   // edited, not ticked
+    f.mt->setValue(0, QStringLiteral("Onay"), true);
+    f.BtnGuncelleClick();
+    EXPECT_DOUBLE_EQ(scalar("select miktar from tek_hr_detistasyonhareket where hareketno=70 and sirano=1").toDouble(), 12);
+    EXPECT_DOUBLE_EQ(scalar("select miktar from tek_hr_detistasyonhareket where hareketno=70 and sirano=2").toDouble(), 8);
+    EXPECT_DOUBLE_EQ(scalar("select fasonbirimfiyat from tek_hr_detistasyonhareket where hareketno=70 and sirano=1")
+                         .toDouble(),
+                     2);
+    // a negative quantity is refused, nothing written
+    f.mt->setValue(0, QStringLiteral("Miktar"), -2.0);
+    f.BtnGuncelleClick();
+    EXPECT_TRUE(d.lastShown().contains(QStringLiteral("eksi")));
+    EXPECT_DOUBLE_EQ(scalar("select miktar from tek_hr_detistasyonhareket where hareketno=70 and sirano=1").toDouble(), 12);
+}
+
+} // namespace
