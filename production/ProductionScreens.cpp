@@ -1,6 +1,7 @@
 #include "production/ProductionScreens.h"
 
 #include "production/FasonOnay.h"
+#include "production/FasoncuMaliyet.h"
 #include "production/Fasoncu.h"
 #include "production/FasoncuIstasyonSecim.h"
 #include "production/IstasyonFire.h"
@@ -37,6 +38,7 @@ void registerProductionScreens()
     Screens::add<TFrmUretimEkstre>(QStringLiteral("TFrmUretimEkstre"));
     Screens::add<TFUretimKapatma>(QStringLiteral("TFUretimKapatma"));
     Screens::add<TFUeBmUpdate>(QStringLiteral("TFUeBmUpdate"));
+    Screens::add<TFrmFasoncuMaliyet>(QStringLiteral("TFrmFasoncuMaliyet"));
     Screens::add<TFUretimDuzeltme>(QStringLiteral("TFUretimDuzeltme"));
     Screens::add<TFUretimBMUpdate>(QStringLiteral("TFUretimBMUpdate"));
     Screens::add<TFKesimTakipFormuSecim>(QStringLiteral("TFKesimTakipFormuSecim"));

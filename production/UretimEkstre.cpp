@@ -7,6 +7,7 @@
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
+#include "production/OzellikListeleri.h"
 #include "platform/IniFile.h"
 #include "shell/BaseForm.h"
 #include "shell/IslemIlerleme.h"
@@ -162,26 +163,7 @@ void TFrmUretimEkstre::chtarihClick()
 
 void TFrmUretimEkstre::OzellikleriDoldur()
 {
-    for (CheckCombo* c : CbOk)
-        c->clearEntries();
-    SqlQuery q = Dm->DbBaglanti.query(QStringLiteral("Select distinct(deger),okno from SSS_PR_OZELKOD"));
-    q.exec();
-    while (q.next()) {
-        const int no = q.value(1).toInt();
-        const QString deger = q.value(0).toString().trimmed();
-        if (no >= 1 && no <= 5)
-            CbOk[no - 1]->addEntry(deger, deger);
-    }
-    const QList<QPair<CheckCombo*, const char*>> listeler{{CbTema, "Select unvan from SSS_PR_tema"},
-                                                          {CbSezon, "Select unvan from SSS_PR_sezon"},
-                                                          {CbKategori, "Select unvan from SSS_PR_kategori"}};
-    for (const auto& [c, sql] : listeler) {
-        c->clearEntries();
-        SqlQuery l = Dm->DbBaglanti.query(QLatin1String(sql));
-        l.exec();
-        while (l.next())
-            c->addEntry(l.value(0).toString().trimmed(), l.value(0).toString().trimmed());
-    }
+    uretim::ozellikListeleriniDoldur(*Dm, CbOk, CbTema, CbSezon, CbKategori);
 }
 
 void TFrmUretimEkstre::FormShow()
@@ -247,16 +229,7 @@ std::optional<UretimEkstreFiltresi> TFrmUretimEkstre::filtre()
         f.hareketTipi = CHareketTipi->checkedCodes();
     if (ChIstasyon->isChecked())
         f.istasyonlar = CIstasyonKod->checkedCodes();
-    // an attribute list showing "Seçiniz" (nothing ticked) adds nothing
-    for (int i = 0; i < 5; ++i)
-        if (chbOk[i]->isChecked())
-            f.ozelKodlar[i] = CbOk[i]->checkedCodes();
-    if (ChbTema->isChecked())
-        f.tema = CbTema->checkedCodes();
-    if (ChbSezon->isChecked())
-        f.sezon = CbSezon->checkedCodes();
-    if (Chbkategori->isChecked())
-        f.kategori = CbKategori->checkedCodes();
+    uretim::ozellikFiltreleriniAl(*this, f);
     f.grup = cbTip->currentIndex() == 1 ? EkstreGrubu::Stok : cbTip->currentIndex() == 2 ? EkstreGrubu::Renk
                                                                                          : EkstreGrubu::Model;
     f.sira = static_cast<EkstreSirasi>(qBound(0, cbSiralama->currentIndex(), 3));

@@ -11,6 +11,7 @@
 #include "platform/IniFile.h"
 #include "platform/report/Report.h"
 #include "production/Fasoncu.h"
+#include "production/OzellikListeleri.h"
 #include "production/IstasyonHareketForm.h"
 #include "production/UretimBelgesi.h"
 #include "production/UretimEkstre.h"
@@ -269,25 +270,7 @@ void TFUretimOzel::FormShow()
     q.exec();
     while (q.next())
         CIstasyonKod->addEntry(q.value(0).toString().trimmed(), q.value(0).toString().trimmed());
-    for (CheckCombo* c : CbOk)
-        c->clearEntries();
-    SqlQuery ok = Dm->DbBaglanti.query(QStringLiteral("Select distinct(deger),okno from SSS_PR_OZELKOD"));
-    ok.exec();
-    while (ok.next()) {
-        const int no = ok.value(1).toInt();
-        if (no >= 1 && no <= 5)
-            CbOk[no - 1]->addEntry(ok.value(0).toString().trimmed(), ok.value(0).toString().trimmed());
-    }
-    const QList<QPair<CheckCombo*, const char*>> listeler{{CbTema, "Select unvan from SSS_PR_tema"},
-                                                          {CbSezon, "Select unvan from SSS_PR_sezon"},
-                                                          {CbKategori, "Select unvan from SSS_PR_kategori"}};
-    for (const auto& [c, sql] : listeler) {
-        c->clearEntries();
-        SqlQuery l = Dm->DbBaglanti.query(QLatin1String(sql));
-        l.exec();
-        while (l.next())
-            c->addEntry(l.value(0).toString().trimmed(), l.value(0).toString().trimmed());
-    }
+    uretim::ozellikListeleriniDoldur(*Dm, CbOk, CbTema, CbSezon, CbKategori);
     raporAyarlariniOku(this, kBolum, ayarDisi());
     chtarihClick();
     QStringList sutunlar;
@@ -357,15 +340,7 @@ std::optional<UretimOzelFiltresi> TFUretimOzel::filtre()
     f.stok = metin(ChStokKod, EdtStokKod);
     if (ChIstasyon->isChecked())
         f.istasyonlar = CIstasyonKod->checkedCodes();
-    for (int i = 0; i < 5; ++i)
-        if (chbOk[i]->isChecked())
-            f.ozelKodlar[i] = CbOk[i]->checkedCodes();
-    if (ChbTema->isChecked())
-        f.tema = CbTema->checkedCodes();
-    if (ChbSezon->isChecked())
-        f.sezon = CbSezon->checkedCodes();
-    if (Chbkategori->isChecked())
-        f.kategori = CbKategori->checkedCodes();
+    uretim::ozellikFiltreleriniAl(*this, f);
     f.modelBazli = chbModelBazli->isChecked();
     return f;
 }

@@ -39,17 +39,11 @@ QStringList UretimOzelRaporService::gruplar()
 
 QStringList UretimOzelRaporService::alanlar()
 {
-    return {QStringLiteral("FasoncuKod"),   QStringLiteral("Tarih"),        QStringLiteral("PlanlananTarih"),
-            QStringLiteral("HareketNo"),    QStringLiteral("Bf"),           QStringLiteral("Pb"),
-            QStringLiteral("SiraNo"),       QStringLiteral("Miktar"),       QStringLiteral("StokKod"),
-            QStringLiteral("ModelKod"),     QStringLiteral("IstasyonNo"),   QStringLiteral("KokuENo"),
-            QStringLiteral("NitelikVeri1"), QStringLiteral("NitelikVeri2"), QStringLiteral("NitelikVeri3"),
-            QStringLiteral("NitelikVeri4"), QStringLiteral("NitelikVeri5"), QStringLiteral("CinsKod"),
-            QStringLiteral("StokUnvan"),    QStringLiteral("Tutar"),        QStringLiteral("Ok1"),
-            QStringLiteral("Ok2"),          QStringLiteral("Ok3"),          QStringLiteral("Ok4"),
-            QStringLiteral("Ok5"),          QStringLiteral("Resim"),        QStringLiteral("Tema"),
-            QStringLiteral("Sezon"),        QStringLiteral("Kategori"),     QStringLiteral("ResimYolu"),
-            QStringLiteral("Istasyon2"),    QStringLiteral("UETarih"),      QStringLiteral("ResimPath")};
+    // the overview's fields up to the picture, then the card's groupings and the computed ones
+    return UretimOzelService::alanlar().mid(0, 26)
+           + QStringList{QStringLiteral("Tema"),      QStringLiteral("Sezon"),   QStringLiteral("Kategori"),
+                         QStringLiteral("ResimYolu"), QStringLiteral("Istasyon2"), QStringLiteral("UETarih"),
+                         QStringLiteral("ResimPath")};
 }
 
 QString UretimOzelRaporService::sablon(const UretimOzelRaporSecimi& s)
