@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 #include "platform/report/Report.h"
 #include "shell/ListeleDev.h"
+#include "shell/RaporAyarlari.h"
 #include "shell/Onizleme.h"
 
 #include <QApplication>
@@ -37,27 +38,6 @@ void doldur(CheckCombo* c, const QStringList& ogeler)
 {
     for (const QString& s : ogeler)
         c->addEntry(s, s);
-}
-
-// ",1,3" for the ticked items, as the report settings keep check lists
-QString indeksler(const CheckCombo* c)
-{
-    QString s;
-    for (int i = 0; i < c->entryCount(); ++i)
-        if (c->isChecked(c->entryCode(i)))
-            s += QLatin1Char(',') + QString::number(i);
-    return s;
-}
-
-void indekslerOku(CheckCombo* c, const QString& s)
-{
-    c->uncheckAll();
-    for (const QString& p : s.split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int i = p.trimmed().toInt(&ok);
-        if (ok && i >= 0 && i < c->entryCount())
-            c->setChecked(c->entryCode(i), true);
-    }
 }
 
 void sadece(CheckCombo* c, const QStringList& isaretli)
@@ -313,7 +293,7 @@ void TFCariEkstreTaban::ayarlariOku()
     {
         const QSignalBlocker b(cb_FiltrePB);
         for (CheckCombo* c : {chb_Drm, chb_Ms, chb_CariBoyut, cb_FiltrePB})
-            indekslerOku(c, ini.readString(m_bolum, c->objectName()));
+            indeksleriIsaretle(c, ini.readString(m_bolum, c->objectName()));
     }
     cb_TarihClick();
 }
@@ -332,7 +312,7 @@ void TFCariEkstreTaban::ayarlariYaz() const
     ini.writeString(m_bolum, cb_DokumPB->objectName(), QString::number(cb_DokumPB->currentIndex() < 4 ? cb_DokumPB->currentIndex() : 0));
     ini.writeString(m_bolum, cbMail->objectName(), QString::number(cbMail->currentIndex()));
     for (CheckCombo* c : {chb_Drm, chb_Ms, chb_CariBoyut, cb_FiltrePB})
-        ini.writeString(m_bolum, c->objectName(), indeksler(c));
+        ini.writeString(m_bolum, c->objectName(), isaretliIndeksler(c));
 }
 
 void TFCariEkstreTaban::FormShow()

@@ -144,19 +144,26 @@ bool IniFile::readBool(const QString& section, const QString& key, bool def) con
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
+    writeStrings(section, {{key, value}});
+}
+
+void IniFile::writeStrings(const QString& section, const QList<QPair<QString, QString>>& values)
+{
     reloadForWrite();
     Section* s = findSection(section);
     if (!s) {
         m_sections.push_back({section.trimmed(), {}});
         s = &m_sections.back();
     }
-    const QString v = storedValue(value);
-    auto it = std::find_if(s->entries.begin(), s->entries.end(),
-                           [&](const Entry& e) { return sameName(e.key, key); });
-    if (it != s->entries.end())
-        it->value = v;
-    else
-        s->entries.push_back({key.trimmed(), v});
+    for (const auto& [key, value] : values) {
+        const QString v = storedValue(value);
+        auto it = std::find_if(s->entries.begin(), s->entries.end(),
+                               [&](const Entry& e) { return sameName(e.key, key); });
+        if (it != s->entries.end())
+            it->value = v;
+        else
+            s->entries.push_back({key.trimmed(), v});
+    }
     save();
 }
 

@@ -3,6 +3,8 @@
 // section and key names compared without regard to letter case, values kept whole
 // (commas, Turkish letters), every write saved at once, a missing or unreadable
 // file read as empty.
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -22,6 +24,8 @@ public:
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
     void writeBool(const QString& section, const QString& key, bool value);
+    // Several keys of one section in one read-modify-write (a form's settings on close).
+    void writeStrings(const QString& section, const QList<QPair<QString, QString>>& values);
 
     bool sectionExists(const QString& section) const;
     bool valueExists(const QString& section, const QString& key) const;

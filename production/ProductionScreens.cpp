@@ -1,6 +1,7 @@
 #include "production/ProductionScreens.h"
 
 #include "production/FasonOnay.h"
+#include "production/FasoncuMaliyet.h"
 #include "production/Fasoncu.h"
 #include "production/FasoncuIstasyonSecim.h"
 #include "production/IstasyonFire.h"
@@ -8,7 +9,10 @@
 #include "production/IstasyonSecimAlicisi.h"
 #include "production/IstasyonSecimSui.h"
 #include "production/KesimTakipFormuSecim.h"
+#include "production/UretimBmUpdate.h"
+#include "production/UretimDuzeltme.h"
 #include "production/UretimEkstre.h"
+#include "production/UretimKapatma.h"
 #include "production/UretimEmri.h"
 #include "production/UretimOzel.h"
 #include "production/UretimTakip.h"
@@ -32,6 +36,11 @@ void registerProductionScreens()
     Screens::add<TFUretimTakip>(QStringLiteral("TFUretimTakip"));
     Screens::add<TFUretimOzel>(QStringLiteral("TFUretimOzel"));
     Screens::add<TFrmUretimEkstre>(QStringLiteral("TFrmUretimEkstre"));
+    Screens::add<TFUretimKapatma>(QStringLiteral("TFUretimKapatma"));
+    Screens::add<TFUeBmUpdate>(QStringLiteral("TFUeBmUpdate"));
+    Screens::add<TFrmFasoncuMaliyet>(QStringLiteral("TFrmFasoncuMaliyet"));
+    Screens::add<TFUretimDuzeltme>(QStringLiteral("TFUretimDuzeltme"));
+    Screens::add<TFUretimBMUpdate>(QStringLiteral("TFUretimBMUpdate"));
     Screens::add<TFKesimTakipFormuSecim>(QStringLiteral("TFKesimTakipFormuSecim"));
     Screens::add<TFUretimMevcutAksesuar>(QStringLiteral("TFUretimMevcutAksesuar"));
     stokSatirAlicisiEkle(QStringLiteral("Uretim Emri"), []() -> StokSatirAlicisi* {

@@ -27,16 +27,26 @@ public:
     QString Tip;   // the opener's grouping preset ("Model", "Stok", "Renk")
     QCheckBox *chtarih = nullptr, *ChCins = nullptr, *ChHareketTipi = nullptr, *ChFasoncu = nullptr,
               *ChIstasyon = nullptr, *ChModelKod = nullptr, *ChStokKod = nullptr, *ChUretimEmri = nullptr;
-    QLineEdit *DTarih1 = nullptr, *DTarih2 = nullptr, *EdtCins = nullptr, *EdtFasoncu = nullptr, *EdtModelKod = nullptr,
+    QLineEdit *DTarih1 = nullptr, *Dtarih2 = nullptr, *EdtCins = nullptr, *EdtFasoncu = nullptr, *EdtModelKod = nullptr,
               *EdtStokKod = nullptr, *EdtUretimEmri = nullptr;
-    CheckCombo *CbHareketTipi = nullptr, *CIstasyonKod = nullptr;
+    CheckCombo *CHareketTipi = nullptr, *CIstasyonKod = nullptr;
+    QCheckBox* chbOk[5] = {};
+    CheckCombo* CbOk[5] = {};
+    QCheckBox *ChbTema = nullptr, *ChbSezon = nullptr, *Chbkategori = nullptr;
+    CheckCombo *CbTema = nullptr, *CbSezon = nullptr, *CbKategori = nullptr;
     QComboBox *cbTip = nullptr, *cbSiralama = nullptr;
     MemTable* mt = nullptr;
 
     // The station list: receipts, orders, then every station code.
     void IstasyonlariDoldur();
+    // Special codes, themes, seasons and categories (filled when the screen is shown).
+    void OzellikleriDoldur();
+    // Enables each filter control while its box is ticked.
+    void chtarihClick();
+    // Ticks the station entries with this description (an opener's preset).
+    void istasyonIsaretle(const QString& aciklama);
     std::optional<UretimEkstreFiltresi> filtre();
-    // Fills the statement without showing it; false after a message.
+    // Fills the statement without showing it; false after a message, a declined rate or a cancel.
     bool hazirla();
     void BtnYazdirClick();
     void BtnDuzenleClick();
@@ -47,6 +57,7 @@ public:
 
 protected:
     void FormShow() override;
+    void FormClose() override;
 
 private:
     std::unique_ptr<MemTable> m_mt;

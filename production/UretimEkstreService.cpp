@@ -3,6 +3,8 @@
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
+#include "platform/Errors.h"
+#include "platform/Format.h"
 #include "platform/MemTable.h"
 
 #include <QHash>
@@ -32,18 +34,17 @@ QStringList UretimEkstreService::alanlar()
             QStringLiteral("BirimMetraj"), QStringLiteral("ToplamMetraj"), QStringLiteral("BirimUnvan")};
 }
 
-void UretimEkstreService::hazirla(const UretimEkstreFiltresi& f, MemTable& mt)
+QString UretimEkstreService::kosullar(const UretimEkstreFiltresi& f, QVariantMap& b)
 {
-    // the common conditions on the view `v` and the card `k`
+    // the common conditions on the view `v`, then the attribute ones on the card `k`
     QString k;
-    QVariantMap b;
     if (f.tarih) {
         k += QStringLiteral(" and v.tarih between :t1 and :t2");
         b.insert(QStringLiteral("t1"), f.tarih->first);
         b.insert(QStringLiteral("t2"), f.tarih->second);
     }
     if (f.cins)
-        k += QStringLiteral(" and") + TDm::GetFilter(QStringLiteral("k.cinskod"), *f.cins);
+        k += QStringLiteral(" and") + TDm::GetFilter(QStringLiteral("v.cinskod"), *f.cins);
     if (f.hareketTipi)
         k += f.hareketTipi->isEmpty() ? QStringLiteral(" and 1=0") : liste(QStringLiteral("v.tabloadi"), *f.hareketTipi);
     if (f.fasoncu)
@@ -68,15 +69,52 @@ void UretimEkstreService::hazirla(const UretimEkstreFiltresi& f, MemTable& mt)
         if (!degerler->isEmpty())
             k += liste(QStringLiteral("k.") + QLatin1String(kolon), *degerler);
 
+    return k;
+}
+
+bool UretimEkstreService::kurlariSor(const UretimEkstreFiltresi& f)
+{
+    // the foreign lines of days without a selling rate: the user defines the rate or stops
+    QVariantMap b;
+    const QString k = kosullar(f, b);
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("Select Distinct v.tarih, v.parabirimi From tek_v_uretimekstre v %1 Where v.cikantutarytl Is Null and "
+                       "v.tabloadi in ('IST', 'ISTN', 'FR')%2 "
+                       "Order By 1, 2")
+            .arg(kartBaglantisi(f.grup), k));
+    q.bindAll(b).exec();
+    QList<QPair<QDate, QString>> eksikler;
+    while (q.next())
+        eksikler.append({q.value(0).toDate(), q.value(1).toString().trimmed()});
+    try {
+        for (const auto& [tarih, pb] : eksikler)
+            if (!(m_dm.GetKurList(fmt::dateToStr(tarih) + QLatin1Char('@') + pb) > 0))
+                return false;
+    } catch (const Abort&) {
+        return false;   // the user left the rate undefined
+    }
+    return true;
+}
+
+QString UretimEkstreService::kartBaglantisi(EkstreGrubu grup)
+{
+    return grup == EkstreGrubu::Model ? QStringLiteral("Join sss_kr_modelkart k On k.modelkod=v.modelkod")
+                                      : QStringLiteral("Join sss_kr_stokkart k On k.stokkod=v.stokkod");
+}
+
+bool UretimEkstreService::hazirla(const UretimEkstreFiltresi& f, MemTable& mt, const Ilerleme& ilerleme)
+{
+    if (!kurlariSor(f))
+        return false;
+    QVariantMap b;
+    const QString k = kosullar(f, b);
     const bool model = f.grup == EkstreGrubu::Model, renk = f.grup == EkstreGrubu::Renk;
-    const QString kart = model ? QStringLiteral("Join sss_kr_modelkart k On k.modelkod=v.modelkod")
-                               : QStringLiteral("Join sss_kr_stokkart k On k.stokkod=v.stokkod");
+    const QString kart = kartBaglantisi(f.grup);
     const QString tarih = model ? QStringLiteral("Cast('2000-01-01' As Date)") : QStringLiteral("v.tarih");
     const QString no = model ? QStringLiteral("Cast(Null As BigInt)") : QStringLiteral("v.hareketno");
     const QString kod = model  ? QStringLiteral("k.modelkod")
                         : renk ? QStringLiteral("k.modelkod || '-' || coalesce(k.nitelikveri1, '')")
                                : QStringLiteral("v.stokkod");
-    const QString kartModel = model ? QStringLiteral("k.modelkod") : QStringLiteral("k.modelkod");
     const bool topla = model || renk;
     const QString miktarlar = topla ? QStringLiteral("sum(v.girenmiktar), sum(v.cikanmiktar), sum(v.firemiktar), "
                                                      "sum(v.cikantutarytl)")
@@ -84,7 +122,7 @@ void UretimEkstreService::hazirla(const UretimEkstreFiltresi& f, MemTable& mt)
     const auto parca = [&](const QString& sinif, const QString& ek, const QString& kosul) {
         QString s = QStringLiteral("Select %1 as tip, %2 as tarih, v.tabloadi, %3 as hareketno, v.istasyonkod, "
                                    "v.fasoncukod, %4 as kod, %5 as model, %6 From tek_v_uretimekstre v %7 %8 Where %9%10")
-                        .arg(sinif, tarih, no, kod, kartModel, miktarlar, kart, ek, kosul, k);
+                        .arg(sinif, tarih, no, kod, QStringLiteral("k.modelkod"), miktarlar, kart, ek, kosul, k);
         if (topla) {
             s += QStringLiteral(" Group By %1v.tabloadi, v.istasyonkod, v.fasoncukod, %2")
                      .arg(renk ? QStringLiteral("v.tarih, v.hareketno, k.nitelikveri1, ") : QString(),
@@ -108,24 +146,33 @@ void UretimEkstreService::hazirla(const UretimEkstreFiltresi& f, MemTable& mt)
                                                     : QStringLiteral("7"));
     SqlQuery q = m_dm.DbBaglanti.query(sql);
     q.bindAll(b).exec();
-    QHash<QString, QPair<double, QString>> hammadde;   // per model, read once
-    mt.beginUpdate();
-    mt.clear();
-    int sira = 0;
+    QList<QVariantList> satirlar;
     while (q.next()) {
-        const QString kodu = q.value(6).toString().trimmed(), modelKod = q.value(7).toString().trimmed();
-        const double giren = q.value(8).toDouble(), cikan = q.value(9).toDouble(), fire = q.value(10).toDouble();
-        const QVariant tutar = q.value(11);
+        QVariantList r;
+        for (int i = 0; i < 12; ++i)
+            r << q.value(i);
+        satirlar << r;
+    }
+    QHash<QString, QPair<double, QString>> hammadde;   // per model, read once
+    QList<QVariantList> sonuc;
+    sonuc.reserve(satirlar.size());
+    int sira = 0;
+    for (const QVariantList& r : std::as_const(satirlar)) {
+        if (ilerleme && sira % 200 == 0 && !ilerleme(sira, int(satirlar.size())))
+            return false;
+        const QString kodu = r[6].toString().trimmed(), modelKod = r[7].toString().trimmed();
+        const double giren = r[8].toDouble(), cikan = r[9].toDouble(), fire = r[10].toDouble();
+        const QVariant tutar = r[11];
         if (!hammadde.contains(modelKod))
             hammadde.insert(modelKod, {ModelBirim(modelKod), ModelBirimKod(modelKod)});
         const auto& [birim, birimUnvan] = hammadde.value(modelKod);
-        mt.appendRow(QVariantList{++sira,
-                                  q.value(0).toInt(),
-                                  q.value(1).toDate(),
-                                  q.value(2).toString().trimmed(),
-                                  q.value(3),
-                                  q.value(4).toString().trimmed(),
-                                  q.value(5).toString().trimmed(),
+        sonuc.append(QVariantList{++sira,
+                                  r[0].toInt(),
+                                  r[1].toDate(),
+                                  r[2].toString().trimmed(),
+                                  r[3],
+                                  r[4].toString().trimmed(),
+                                  r[5].toString().trimmed(),
                                   kodu,
                                   f.grup == EkstreGrubu::Stok ? m_dm.GetStokKodUnvanList(kodu)
                                                               : m_dm.GetModelKodUnvanList(modelKod),
@@ -139,7 +186,13 @@ void UretimEkstreService::hazirla(const UretimEkstreFiltresi& f, MemTable& mt)
                                   birim * giren,
                                   birimUnvan});
     }
+    // a cancelled run keeps the previous statement
+    mt.beginUpdate();
+    mt.clear();
+    for (const QVariantList& r : std::as_const(sonuc))
+        mt.appendRow(r);
     mt.endUpdate();
+    return true;
 }
 
 double UretimEkstreService::ModelBirim(const QString& modelKod)

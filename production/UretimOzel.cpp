@@ -8,8 +8,21 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "platform/IniFile.h"
+#include "platform/report/Report.h"
+#include "production/Fasoncu.h"
+#include "production/OzellikListeleri.h"
+#include "production/IstasyonHareketForm.h"
 #include "production/UretimBelgesi.h"
+#include "production/UretimEkstre.h"
+#include "production/UretimEmri.h"
+#include "production/UretimOzelRapor.h"
+#include "shell/BaseForm.h"
+#include "shell/GridYazdir.h"
+#include "shell/IslemIlerleme.h"
+#include "shell/ListeleDev.h"
 #include "shell/Onizleme.h"
+#include "shell/RaporAyarlari.h"
 #include "shell/Screens.h"
 
 #include <QCheckBox>
@@ -17,7 +30,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QCursor>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -57,25 +72,34 @@ TFUretimOzel::TFUretimOzel(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(st
     chtarih = kutu("chtarih", QStringLiteral("Tarih"));
     DTarih1 = edit("DTarih1", 1);
     Dtarih2 = edit("Dtarih2", 2);
+    for (QLineEdit* e : {DTarih1, Dtarih2})
+        e->setInputMask(QStringLiteral("99.99.9999;_"));
     ++satir;
     chbPlanTarih = kutu("chbPlanTarih", QStringLiteral("Planlanan Tarih"));
     EdtPlan1 = edit("EdtPlan1", 1);
     EdtPlan2 = edit("EdtPlan2", 2);
+    for (QLineEdit* e : {EdtPlan1, EdtPlan2})
+        e->setInputMask(QStringLiteral("99.99.9999;_"));
     ++satir;
+    const auto secici = [&](const char* ad, const char* sql, const char* alan, const char* genislik) {
+        QLineEdit* e = edit(ad, 1);
+        g->addWidget(ListeleDevDugmesi(e, QLatin1String(sql), QLatin1String(alan), QLatin1String(genislik)), satir, 2);
+        return e;
+    };
     ChCins = kutu("ChCins", QStringLiteral("Cins"));
-    EdtCins = edit("EdtCins", 1);
+    EdtCins = secici("EdtCins", "select CinsKod,Unvan From sss_kr_cins", "CinsKod", "100,200");
     ++satir;
     ChIstasyon = kutu("ChIstasyon", QStringLiteral("IstasyonKod"));
     CIstasyonKod = liste("CIstasyonKod");
     ++satir;
     ChFasoncu = kutu("ChFasoncu", QStringLiteral("Fasoncu"));
-    EdtFasoncu = edit("EdtFasoncu", 1);
+    EdtFasoncu = secici("EdtFasoncu", "select paketcikod,Unvan From sss_kr_paketci", "paketcikod", "100,200");
     ++satir;
     ChModelKod = kutu("ChModelKod", QStringLiteral("ModelKod"));
-    EdtModelKod = edit("EdtModelKod", 1);
+    EdtModelKod = secici("EdtModelKod", "select modelkod,unvan From sss_kr_modelkart", "modelkod", "100,200");
     ++satir;
     ChStokKod = kutu("ChStokKod", QStringLiteral("StokKod"));
-    EdtStokKod = edit("EdtStokKod", 1);
+    EdtStokKod = secici("EdtStokKod", "select Stokkod,Unvan From sss_kr_stokkart", "Stokkod", "150,250");
     ++satir;
     for (int i = 0; i < 5; ++i, ++satir) {
         chbOk[i] = kutu(QStringLiteral("chbOk%1").arg(i + 1).toLatin1().constData(), QStringLiteral("Özel Kod %1").arg(i + 1));
@@ -104,6 +128,18 @@ TFUretimOzel::TFUretimOzel(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(st
     };
     BtnYenile = dugme("BtnYenile", QStringLiteral("Yenile"));
     btn1 = dugme("btn1", QStringLiteral("Excel"));
+    BtnPrint = dugme("BtnPrint", QStringLiteral("Yazdır"));
+    auto* yazdirMenu = new QMenu(BtnPrint);
+    const auto menuOgesi = [this](QMenu* m, const char* ad, const QString& baslik, auto islem) {
+        QAction* a = m->addAction(baslik);
+        a->setObjectName(QLatin1String(ad));
+        connectGuarded(a, &QAction::triggered, this, islem);
+        return a;
+    };
+    menuOgesi(yazdirMenu, "MnYazdir", QStringLiteral("Yazdır"), [this] { YazdirClick(); });
+    menuOgesi(yazdirMenu, "MnDuzenle", QStringLiteral("Düzenle"), [this] { DuzenleClick(); });
+    menuOgesi(yazdirMenu, "MnGridYazdir", QStringLiteral("Grid Yazdır"), [this] { GridYazdirClick(); });
+    BtnPrint->setMenu(yazdirMenu);
     BtnClose = dugme("BtnClose", QStringLiteral("Çıkış"));
     cbGorunen = new QComboBox(cxGroupBox2);
     cbGorunen->setObjectName(QStringLiteral("cbGorunen"));
@@ -147,13 +183,31 @@ TFUretimOzel::TFUretimOzel(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(st
     dbgTW->setInsertAllowed(false);
     dbgTW->setDeleteAllowed(false);
     root->addWidget(dbgTW, 1);
-    auto* kartlar = new QAction(QStringLiteral("Üretim Emri"), dbgTW);
-    kartlar->setObjectName(QStringLiteral("KartUretimEmri"));
-    auto* istasyon = new QAction(QStringLiteral("İstasyon"), dbgTW);
-    istasyon->setObjectName(QStringLiteral("KartIstasyon"));
-    dbgTW->setContextMenuPolicy(Qt::ActionsContextMenu);
-    dbgTW->addAction(kartlar);
-    dbgTW->addAction(istasyon);
+    // the row menu: the statement and the cards behind the row
+    auto* satirMenu = new QMenu(dbgTW);
+    satirMenu->setObjectName(QStringLiteral("pmSatir"));
+    QMenu* ekstre = satirMenu->addMenu(QStringLiteral("Ekstre"));
+    ekstre->setObjectName(QStringLiteral("pmEkstre"));
+    for (const char* oge : {"Fasoncu", "İstasyon", "ModelKod", "StokKod", "Üretim Emri"}) {
+        const QString ad = QString::fromUtf8(oge);
+        menuOgesi(ekstre, "", ad, [this, ad] { EkstreClick(ad); })->setObjectName(QStringLiteral("Ekstre") + ad);
+    }
+    QMenu* kartMenu = satirMenu->addMenu(QStringLiteral("Kartlar"));
+    kartMenu->setObjectName(QStringLiteral("pmKartlar"));
+    menuOgesi(kartMenu, "KartUretimEmri", QStringLiteral("Üretim Emri"), [this] { UretimEmriAc(); });
+    menuOgesi(kartMenu, "KartKesim", QStringLiteral("Kesim"), [this] { KesimAc(); });
+    menuOgesi(kartMenu, "KartIstasyon", QStringLiteral("İstasyon"), [this] { IstasyonAc(); });
+    menuOgesi(kartMenu, "KartModelKart", QStringLiteral("ModelKart"), [this] { ModelKartAc(); });
+    menuOgesi(kartMenu, "KartStokKart", QStringLiteral("StokKart"), [this] { StokKartAc(); });
+    menuOgesi(kartMenu, "KartFasoncu", QStringLiteral("Fasoncu"), [this] { FasoncuAc(); });
+    menuOgesi(kartMenu, "KartFire", QStringLiteral("Fire"), [this] { FireClick(); });
+    dbgTW->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(dbgTW, &QWidget::customContextMenuRequested, satirMenu,
+            [this, satirMenu](const QPoint& p) { satirMenu->popup(dbgTW->mapToGlobal(p)); });
+    // a double click offers the product picture at the mouse
+    auto* resimMenu = new QMenu(dbgTW);
+    menuOgesi(resimMenu, "MnUrunResmi", QStringLiteral("Ürün Resmi"), [this] { UrunResmiClick(); });
+    connect(dbgTW, &GridView::rowDoubleClicked, resimMenu, [resimMenu] { resimMenu->popup(QCursor::pos()); });
 
     for (QCheckBox* c : findChildren<QCheckBox*>())
         if (c != chbModelBazli && c != chb_DegerAlanlari)
@@ -165,6 +219,7 @@ TFUretimOzel::TFUretimOzel(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(st
         if (!dosya.isEmpty())
             TFOnizleme::dosyaAcici()(dosya);
     });
+    connectGuarded(BtnPrint, &QPushButton::clicked, this, [this] { YazdirClick(); });
     connectGuarded(BtnClose, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(cxButton1, &QPushButton::clicked, this, [this] {
         sutunTasi(dbgTW, cbGorunen, cbGorunmeyen, UretimOzelService::kForm, false, QStringLiteral("Kayıt Tamamlanamadı!"));
@@ -172,8 +227,6 @@ TFUretimOzel::TFUretimOzel(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(st
     connectGuarded(cxButton2, &QPushButton::clicked, this, [this] {
         sutunTasi(dbgTW, cbGorunen, cbGorunmeyen, UretimOzelService::kForm, true, QStringLiteral("Kayıt Tamamlanamadı!"));
     });
-    connectGuarded(kartlar, &QAction::triggered, this, [this] { UretimEmriAc(); });
-    connectGuarded(istasyon, &QAction::triggered, this, [this] { IstasyonAc(); });
     chtarihClick();
     DegerAlanlari();
 }
@@ -185,41 +238,61 @@ TFUretimOzel::~TFUretimOzel()
         Screens::setInstance(QStringLiteral("TFUretimOzel"), nullptr);
 }
 
+namespace {
+
+const QString kBolum = QStringLiteral("UretimOzel");
+
+// The column chooser's lists are not filters.
+const QStringList& ayarDisi()
+{
+    static const QStringList l{QStringLiteral("cbGorunen"), QStringLiteral("cbGorunmeyen")};
+    return l;
+}
+
+} // namespace
+
 void TFUretimOzel::FormShow()
 {
     TFBaseRaporDialog::FormShow();
     Screens::setInstance(QStringLiteral("TFUretimOzel"), this);
-    const auto doldur = [](CheckCombo* c, const QString& sql) {
-        c->clearEntries();
-        SqlQuery q = Dm->DbBaglanti.query(sql);
-        q.exec();
-        while (q.next())
-            c->addEntry(q.value(0).toString().trimmed(), q.value(0).toString().trimmed());
-    };
+    {
+        const IniFile forms(formsIniPath());
+        chbModelBazli->setChecked(forms.readString(kBolum, QStringLiteral("ModelBazli")).trimmed() == QLatin1String("1"));
+        chb_DegerAlanlari->setChecked(forms.readString(kBolum, QStringLiteral("DegerAlanlari")).trimmed()
+                                      == QLatin1String("1"));
+    }
+    // the stations in their sequence, each name once
     CIstasyonKod->clearEntries();
-    CIstasyonKod->addEntry(QStringLiteral("Uretim Emri"), QStringLiteral("Uretim Emri"));
-    SqlQuery q = Dm->DbBaglanti.query(QStringLiteral("Select Distinct istasyon From tek_pr_istasyon Order By istasyon"));
+    CIstasyonKod->addEntry(QStringLiteral("Uretim Emri"), QStringLiteral("Üretim Emri"));
+    SqlQuery q = Dm->DbBaglanti.query(QStringLiteral(
+        "Select istasyon From tek_pr_istasyon Where coalesce(istasyon, '')<>'' Group By istasyon Order By "
+        "min(istasyonno), istasyon"));
     q.exec();
     while (q.next())
         CIstasyonKod->addEntry(q.value(0).toString().trimmed(), q.value(0).toString().trimmed());
-    for (int i = 0; i < 5; ++i)
-        doldur(CbOk[i], QStringLiteral("Select deger From sss_pr_ozelkod Where okno=%1 Order By deger").arg(i + 1));
-    doldur(CbTema, QStringLiteral("Select unvan From sss_pr_tema Order By unvan"));
-    doldur(CbSezon, QStringLiteral("Select unvan From sss_pr_sezon Order By unvan"));
-    doldur(CbKategori, QStringLiteral("Select unvan From sss_pr_kategori Order By unvan"));
-    Dm->LoadGrid(QString(), QStringLiteral("UretimOzel"), this, dbgTW);
+    uretim::ozellikListeleriniDoldur(*Dm, CbOk, CbTema, CbSezon, CbKategori);
+    raporAyarlariniOku(this, kBolum, ayarDisi());
+    chtarihClick();
     QStringList sutunlar;
     for (GridColumn* c : dbgTW->columns())
         sutunlar << c->objectName();
     guarded([&] { uretim::sutunlariHazirla(*Dm, UretimOzelService::kForm, sutunlar, Dm->glbKullaniciAdi); });
     sutunSeciciDoldur(dbgTW, cbGorunen, cbGorunmeyen, UretimOzelService::kForm);
+    Dm->LoadGrid(QString(), kBolum, this, dbgTW);
     DegerAlanlari();
 }
 
 void TFUretimOzel::FormClose()
 {
     TFBaseRaporDialog::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), QStringLiteral("UretimOzel"), dbgTW); });
+    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTW); });
+    guarded([this] {
+        const auto bir = [](const QCheckBox* c) { return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
+        IniFile(formsIniPath())
+            .writeStrings(kBolum, {{QStringLiteral("ModelBazli"), bir(chbModelBazli)},
+                                   {QStringLiteral("DegerAlanlari"), bir(chb_DegerAlanlari)}});
+    });
+    guarded([this] { raporAyarlariniYaz(this, kBolum, ayarDisi()); });
 }
 
 void TFUretimOzel::chtarihClick()
@@ -267,15 +340,7 @@ std::optional<UretimOzelFiltresi> TFUretimOzel::filtre()
     f.stok = metin(ChStokKod, EdtStokKod);
     if (ChIstasyon->isChecked())
         f.istasyonlar = CIstasyonKod->checkedCodes();
-    for (int i = 0; i < 5; ++i)
-        if (chbOk[i]->isChecked())
-            f.ozelKodlar[i] = CbOk[i]->checkedCodes();
-    if (ChbTema->isChecked())
-        f.tema = CbTema->checkedCodes();
-    if (ChbSezon->isChecked())
-        f.sezon = CbSezon->checkedCodes();
-    if (Chbkategori->isChecked())
-        f.kategori = CbKategori->checkedCodes();
+    uretim::ozellikFiltreleriniAl(*this, f);
     f.modelBazli = chbModelBazli->isChecked();
     return f;
 }
@@ -291,8 +356,14 @@ void TFUretimOzel::BtnYenileClick()
     dbgTW->columnByField(QStringLiteral("StokUnvan"))->setCaption(f->modelBazli ? QStringLiteral("ModelUnvan")
                                                                                   : QStringLiteral("StokUnvan"));
     DegerAlanlari();
-    UretimOzelService(*Dm).yenile(*f, *mt);
+    IslemIlerleme ilerleme(QStringLiteral("Üretim listesi hazırlanıyor..."), this);
+    if (!UretimOzelService(*Dm).yenile(*f, *mt, [&](int konum, int toplam) { return ilerleme(konum, toplam); }))
+        return;   // cancelled: the previous result stays
     yenilendi = true;
+    devir.filtre = *f;
+    devir.sqlid = f->modelBazli ? 3 : 1;
+    if (!f->modelBazli)
+        devir.stokFiltresi = *f;
 }
 
 QString TFUretimOzel::btn1Click()
@@ -304,53 +375,223 @@ QString TFUretimOzel::btn1Click()
     return UretimOzelService::excel(*mt, Dm->VeriYolu + QStringLiteral("UretimOzel.xlsx"));
 }
 
-void TFUretimOzel::UretimEmriAc()
+int TFUretimOzel::satir()
 {
     const int row = dbgTW->currentRow();
-    if (!yenilendi || row < 0) {
+    if (!yenilendi || row < 0 || row >= mt->rowCount()) {
         Dialogs::showMessage(QStringLiteral("Önce Yenile ile listeyi alınız."));
+        return -1;
+    }
+    return row;
+}
+
+void TFUretimOzel::kartAc(const QString& sinif, int formNo, const QString& yetkisiz, const char* ozellik,
+                          const QVariant& deger, const std::function<void(QWidget*)>& acikIse)
+{
+    if (!Dm->YetkisiVarmi(Dm->glbKullaniciAdi, formNo)) {
+        Dialogs::showMessage(yetkisiz);
         return;
     }
-    if (!Dm->YetkisiVarmi(Dm->glbKullaniciAdi, 132200)) {
-        Dialogs::showMessage(QStringLiteral("Üretim Emri Ekranına Yetkiniz Bulunmamaktadır."));
+    // an open screen shows the row's record and gets the focus
+    if (QWidget* acik = Screens::instance(sinif)) {
+        if (acikIse)
+            acikIse(acik);
+        acik->raise();
+        acik->activateWindow();
         return;
     }
-    QWidget* w = Screens::create(QStringLiteral("TFrmUretimEmri"));
+    QWidget* w = Screens::create(sinif);
     if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Üretim Emri")));
+        Dialogs::showMessage(Screens::notAvailableText(sinif));
         return;
     }
     const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("DefaultHareketNo", mt->value(row, QStringLiteral("KokuENo")).toString());
-    w->setProperty("Tag", 132200);
+    w->setProperty(ozellik, deger);
+    w->setProperty("Tag", formNo);
     if (auto* d = qobject_cast<QDialog*>(w))
         d->exec();
 }
 
-void TFUretimOzel::IstasyonAc()
+void TFUretimOzel::EkstreClick(const QString& oge)
 {
-    const int row = dbgTW->currentRow();
-    if (!yenilendi || row < 0) {
-        Dialogs::showMessage(QStringLiteral("Önce Yenile ile listeyi alınız."));
+    const int row = satir();
+    if (row < 0)
+        return;
+    if (!Dm->YetkisiVarmi(Dm->glbKullaniciAdi, 134100)) {
+        Dialogs::showMessage(QStringLiteral("Üretim Ekstre Ekranına Yetkiniz Bulunmamaktadır."));
         return;
     }
+    const auto v = [&](const char* f) { return mt->value(row, QLatin1String(f)).toString().trimmed(); };
+    auto* acik = qobject_cast<TFrmUretimEkstre*>(Screens::instance(QStringLiteral("TFrmUretimEkstre")));
+    std::unique_ptr<TFrmUretimEkstre> yeni;
+    TFrmUretimEkstre* e = acik;
+    if (!e) {
+        yeni = std::make_unique<TFrmUretimEkstre>();
+        e = yeni.get();
+        e->Tag = 134100;
+    }
+    const auto ayarla = [](QCheckBox* kutu, QLineEdit* edit, const QString& deger) {
+        kutu->setChecked(true);
+        edit->setText(deger);
+    };
+    QString tip = QStringLiteral("Stok");
+    if (oge == QLatin1String("Fasoncu")) {
+        ayarla(e->ChFasoncu, e->EdtFasoncu, v("FasoncuKod"));
+        ayarla(e->ChModelKod, e->EdtModelKod, v("ModelKod"));
+    } else if (oge == QStringLiteral("İstasyon")) {
+        e->ChIstasyon->setChecked(true);
+        e->istasyonIsaretle(v("IstasyonNo"));
+        ayarla(e->ChModelKod, e->EdtModelKod, v("ModelKod"));
+    } else if (oge == QLatin1String("ModelKod")) {
+        ayarla(e->ChModelKod, e->EdtModelKod, v("ModelKod"));
+        tip = QStringLiteral("Model");
+    } else if (oge == QLatin1String("StokKod")) {
+        ayarla(e->ChStokKod, e->EdtStokKod, v("StokKod"));
+    } else {
+        ayarla(e->ChModelKod, e->EdtModelKod, v("ModelKod"));
+        ayarla(e->ChUretimEmri, e->EdtUretimEmri, v("KokuENo"));
+    }
+    if (acik)
+        ayarla(e->ChUretimEmri, e->EdtUretimEmri, v("KokuENo"));
+    e->cbTip->setCurrentText(tip);
+    e->BtnYazdirClick();
+    if (acik) {
+        acik->raise();
+        acik->activateWindow();
+    }
+}
+
+void TFUretimOzel::UretimEmriAc()
+{
+    const int row = satir();
+    if (row < 0)
+        return;
+    const qint64 no = mt->value(row, QStringLiteral("KokuENo")).toLongLong();
+    kartAc(TFrmUretimEmri::kSinif, 132200, QStringLiteral("Üretim Emri Ekranına Yetkiniz Bulunmamaktadır."),
+           "DefaultHareketNo", QString::number(no), [no](QWidget* w) {
+               if (auto* f = qobject_cast<TFrmUretimEmri*>(w))
+                   f->KayitOku(no);
+           });
+}
+
+void TFUretimOzel::KesimAc()
+{
+    const int row = satir();
+    if (row < 0)
+        return;
+    const qint64 no = UretimOzelService(*Dm).KesimHareketNo(mt->value(row, QStringLiteral("KokuENo")).toLongLong());
+    kartAc(TFrmIstasyonFiyatli::kSinif, 132500, QStringLiteral("İstasyon Fiyatlı Ekranına Yetkiniz Bulunmamaktadır."),
+           "DefaultHareketNo", QString::number(no), [no](QWidget* w) {
+               if (auto* f = qobject_cast<TFrmIstasyonFiyatli*>(w))
+                   f->KayitOku(no);
+           });
+}
+
+void TFUretimOzel::IstasyonAc()
+{
+    const int row = satir();
+    if (row < 0)
+        return;
     // an order row has no station movement behind it
     if (mt->value(row, QStringLiteral("FasoncuKod")).toString() == QLatin1String("YONETIM"))
         return;
-    if (!Dm->YetkisiVarmi(Dm->glbKullaniciAdi, 132500)) {
-        Dialogs::showMessage(QStringLiteral("İstasyon Fiyatlı Ekranına Yetkiniz Bulunmamaktadır."));
+    const qint64 no = mt->value(row, QStringLiteral("HareketNo")).toLongLong();
+    kartAc(TFrmIstasyonFiyatli::kSinif, 132500, QStringLiteral("İstasyon Fiyatlı Ekranına Yetkiniz Bulunmamaktadır."),
+           "DefaultHareketNo", QString::number(no), [no](QWidget* w) {
+               if (auto* f = qobject_cast<TFrmIstasyonFiyatli*>(w))
+                   f->KayitOku(no);
+           });
+}
+
+void TFUretimOzel::ModelKartAc()
+{
+    const int row = satir();
+    if (row >= 0)
+        kartAc(QStringLiteral("TFModelKart"), 151400, QStringLiteral("ModelKart Ekranına Yetkiniz Bulunmamaktadır."),
+               "DefaultKartNo", mt->value(row, QStringLiteral("ModelKod")).toString(), {});
+}
+
+void TFUretimOzel::StokKartAc()
+{
+    const int row = satir();
+    if (row >= 0)
+        kartAc(QStringLiteral("TFStokKart"), 151500, QStringLiteral("Stok Kart Ekranına Yetkiniz Bulunmamaktadır."),
+               "DefaultKartNo", mt->value(row, QStringLiteral("StokKod")).toString(), {});
+}
+
+void TFUretimOzel::FasoncuAc()
+{
+    const int row = satir();
+    if (row < 0)
+        return;
+    const QString kod = mt->value(row, QStringLiteral("FasoncuKod")).toString();
+    kartAc(TFrmFasoncu::kSinif, 131100, QStringLiteral("Fasoncu Ekranına Yetkiniz Bulunmamaktadır."), "DefaultKartNo",
+           kod, [kod](QWidget* w) {
+               if (auto* f = qobject_cast<TFrmFasoncu*>(w))
+                   f->KayitOku(kod);
+           });
+}
+
+void TFUretimOzel::FireClick()
+{
+    const int row = satir();
+    if (row < 0 || mt->value(row, QStringLiteral("FasoncuKod")).toString() == QLatin1String("YONETIM"))
+        return;
+    if (!Dm->YetkisiVarmi(Dm->glbKullaniciAdi, 132400)) {
+        Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
         return;
     }
-    QWidget* w = Screens::create(QStringLiteral("TFrmIstasyonFiyatli"));
+    QWidget* w = Screens::create(QStringLiteral("TFrmIstasyonFire"));
     if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("İstasyon Fiyatlı")));
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("İstasyon Fire")));
         return;
     }
     const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("DefaultHareketNo", mt->value(row, QStringLiteral("HareketNo")).toString());
-    w->setProperty("Tag", 132500);
+    w->setProperty("Tag", 132400);
+    w->setProperty("UOzelHn", mt->value(row, QStringLiteral("HareketNo")).toString());
+    w->setProperty("UOzelTip", mt->value(row, QStringLiteral("FasoncuKod")).toString());
+    w->setProperty("UOzelCins", mt->value(row, QStringLiteral("CinsKod")).toString());
     if (auto* d = qobject_cast<QDialog*>(w))
         d->exec();
+}
+
+void TFUretimOzel::UrunResmiClick()
+{
+    const int row = dbgTW->currentRow();
+    const QString model = yenilendi && row >= 0 ? mt->value(row, QStringLiteral("ModelKod")).toString().trimmed() : QString();
+    if (model.isEmpty())
+        return;
+    if (!Screens::runAction(QStringLiteral("UrunResmi"), {{QStringLiteral("ModelKod"), model}}))
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Ürün Resmi")));
+}
+
+void TFUretimOzel::YazdirClick()
+{
+    if (!yenilendi || mt->rowCount() == 0) {
+        Dialogs::showMessage(QStringLiteral("Önce Yenile ile listeyi alınız."));
+        return;
+    }
+    TFRUretimOzel r(this);
+    r.devir = devir;
+    r.exec();
+}
+
+void TFUretimOzel::DuzenleClick()
+{
+    report::Report r;
+    TFOnizleme::tasarimIcinYukle(r, report::templateFile(QStringLiteral("UretimOzel"), Dm->ExeYolu),
+                                 UretimOzelRaporService::yerlesikSablon({.resimli = true}));
+    r.setDataset(QStringLiteral("frxDBDataset1"), *mt);
+    TFOnizleme::duzenleyici()(r, this);
+}
+
+void TFUretimOzel::GridYazdirClick()
+{
+    if (!yenilendi) {
+        Dialogs::showMessage(QStringLiteral("Önce Yenile ile listeyi alınız."));
+        return;
+    }
+    gridYazdir(*dbgTW, QStringLiteral("URETIM OZEL"), this);
 }
 
 } // namespace talvo

@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
+#include "platform/Errors.h"
 #include "platform/MemTable.h"
 #include "platform/report/XlsxKitap.h"
 
@@ -86,7 +87,7 @@ QString UretimOzelService::kosullar(const UretimOzelFiltresi& f, bool istasyon, 
     return k;
 }
 
-QString UretimOzelService::sorgu(const UretimOzelFiltresi& f, QVariantMap& b) const
+QString UretimOzelService::govde(const UretimOzelFiltresi& f, QVariantMap& b) const
 {
     const QString kart = f.modelBazli ? QStringLiteral("m") : QStringLiteral("s");
     const QString acik = QStringLiteral("(d.miktar-(coalesce(d.bmiktar, 0)+coalesce(d.firemiktar, 0)))");
@@ -135,10 +136,42 @@ QString UretimOzelService::sorgu(const UretimOzelFiltresi& f, QVariantMap& b) co
                        "m.modelkod, %3, b.aciklama, s.tema, s.sezon, s.kategori")
                        .arg(kalan, kosullar(f, false, kart, b), mKolonlar);
     }
-    return QStringLiteral("Select * From (%1) x (%2) Order By 11, 1, 10, 9").arg(sql, alanlar().mid(0, 30).join(u','));
+    return sql;
 }
 
-void UretimOzelService::yenile(const UretimOzelFiltresi& f, MemTable& mt)
+QString UretimOzelService::sorgu(const UretimOzelFiltresi& f, QVariantMap& b) const
+{
+    return QStringLiteral("Select * From (%1) x (%2) Order By 11, 1, 10, 9").arg(govde(f, b), alanlar().mid(0, 30).join(u','));
+}
+
+QStringList UretimOzelService::listeDegerleri(const UretimOzelFiltresi& f, const QString& alan) const
+{
+    // the names of the result's columns are a fixed list
+    static const QStringList izinli{QStringLiteral("IstasyonNo"), QStringLiteral("FasoncuKod"),
+                                    QStringLiteral("ModelKod"), QStringLiteral("StokKod")};
+    if (!izinli.contains(alan))
+        throw Error(QStringLiteral("Bilinmeyen alan: %1").arg(alan));
+    QVariantMap b;
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select Distinct Trim(x.%1) From (%2) x (%3) Where Trim(x.%1)<>'' "
+                                                      "Order By 1")
+                                           .arg(alan, govde(f, b), alanlar().mid(0, 30).join(u',')));
+    q.bindAll(b).exec();
+    QStringList l;
+    while (q.next())
+        l << q.value(0).toString();
+    return l;
+}
+
+qint64 UretimOzelService::KesimHareketNo(qint64 kokuENo) const
+{
+    // the lines alone: a deleted movement counts too
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("Select coalesce(min(hareketno), 0) From tek_hr_detistasyonhareket Where kokueno=:k"),
+                {{QStringLiteral("k"), kokuENo}})
+        .toLongLong();
+}
+
+bool UretimOzelService::yenile(const UretimOzelFiltresi& f, MemTable& mt, const Ilerleme& ilerleme)
 {
     QVariantMap b;
     const QString sql = sorgu(f, b);
@@ -147,9 +180,10 @@ void UretimOzelService::yenile(const UretimOzelFiltresi& f, MemTable& mt)
     m_ueTarih.clear();
     SqlQuery q = m_dm.DbBaglanti.query(sql);
     q.bindAll(b).exec();
-    mt.beginUpdate();
-    mt.clear();
+    QList<QVariantList> satirlar;
     while (q.next()) {
+        if (ilerleme && satirlar.size() % 500 == 0 && !ilerleme(int(satirlar.size()), 0))
+            return false;   // a cancel keeps the previous result
         QVariantList satir;
         for (int i = 0; i < 30; ++i) {
             const QVariant v = q.value(i);
@@ -157,9 +191,14 @@ void UretimOzelService::yenile(const UretimOzelFiltresi& f, MemTable& mt)
         }
         const QString cins = satir.at(17).toString(), istasyon = satir.at(10).toString();
         satir << IstasyonSiraNo(cins, istasyon) << RptSayi(satir.at(9).toString()) << UETarih(satir.at(11).toLongLong());
-        mt.appendRow(satir);
+        satirlar << satir;
     }
+    mt.beginUpdate();
+    mt.clear();
+    for (const QVariantList& satir : std::as_const(satirlar))
+        mt.appendRow(satir);
     mt.endUpdate();
+    return true;
 }
 
 QString UretimOzelService::IstasyonSiraNo(const QString& cinsKod, const QString& istasyon)

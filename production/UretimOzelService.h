@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace talvo {
@@ -35,9 +36,16 @@ public:
     static QStringList alanlar();
     // The result's query with its values in `b` (the refresh runs it and adds the computed fields).
     QString sorgu(const UretimOzelFiltresi& f, QVariantMap& b) const;
+    // The distinct non-empty values of one result column ("IstasyonNo", "FasoncuKod",
+    // "ModelKod", "StokKod") under the filter: the special report's pick lists.
+    QStringList listeDegerleri(const UretimOzelFiltresi& f, const QString& alan) const;
+    // Step callback of a long run (toplam 0: not known yet); false once the user cancelled.
+    using Ilerleme = std::function<bool(int konum, int toplam)>;
     // Fills `mt` (its fields from alanlar()) with the result, ordered by station,
-    // subcontractor, model and stock code.
-    void yenile(const UretimOzelFiltresi& f, MemTable& mt);
+    // subcontractor, model and stock code; false after a cancel, `mt` unchanged.
+    bool yenile(const UretimOzelFiltresi& f, MemTable& mt, const Ilerleme& ilerleme = {});
+    // The lowest station movement of the root order (deleted ones too); 0 without one.
+    qint64 KesimHareketNo(qint64 kokuENo) const;
 
     // The workbook of a result: title, the sixteen headers, one row per result row in query
     // order, the totals (one Tutar total per currency when there are several). Returns the file.
@@ -50,6 +58,8 @@ public:
     QDate UETarih(qint64 kokuENo);
 
 private:
+    // The union of the station and order parts, unordered.
+    QString govde(const UretimOzelFiltresi& f, QVariantMap& b) const;
     QString kosullar(const UretimOzelFiltresi& f, bool istasyon, const QString& kart, QVariantMap& b) const;
     TDm& m_dm;
     // look-ups of one refresh, once per key

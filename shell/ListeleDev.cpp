@@ -10,9 +10,11 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -150,6 +152,21 @@ void ListeleDevSecim(QString& pResult, const QString& pSql, const QString& pResu
     pResult = f->cb_Arasinda->isChecked()
                   ? secilen.value(0) + QStringLiteral(" arasında ") + secilen.value(1)
                   : secilen.join(QLatin1Char(','));
+}
+
+QToolButton* ListeleDevDugmesi(QLineEdit* edit, const QString& pSql, const QString& pResultField,
+                               const QString& pColumnsWith)
+{
+    auto* b = new QToolButton(edit->parentWidget());
+    b->setObjectName(QStringLiteral("Btn") + edit->objectName().mid(3));
+    b->setText(QStringLiteral("..."));
+    connectGuarded(b, &QToolButton::clicked, b, [edit, pSql, pResultField, pColumnsWith] {
+        QString sonuc;
+        ListeleDevSecim(sonuc, pSql, pResultField, pColumnsWith, edit->text());
+        if (Dm->AraOk)
+            edit->setText(sonuc);
+    });
+    return b;
 }
 
 } // namespace talvo

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 class QCheckBox;
+class QLineEdit;
+class QToolButton;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -51,5 +53,10 @@ TFListeleDev* FListeleDev();
 // pResult only when Dm->AraOk is true.
 void ListeleDevSecim(QString& pResult, const QString& pSql, const QString& pResultField,
                      const QString& pColumnsWith, const QString& pFilter);
+
+// The picker button of a filter edit: the list over pSql with the edit's text as the search
+// text; the confirmed choice replaces the text. Named "Btn" + the edit's name after "Edt".
+QToolButton* ListeleDevDugmesi(QLineEdit* edit, const QString& pSql, const QString& pResultField,
+                               const QString& pColumnsWith);
 
 } // namespace talvo

@@ -102,10 +102,13 @@ TEST_F(UretimEkstreTest, RenkVeModelGruplamasiVeFiltreler)
 
 #include "production/UretimEkstre.h"
 #include "platform/CheckCombo.h"
+#include "platform/IniFile.h"
+#include "shell/BaseForm.h"
 #include "platform/Dialogs.h"
 #include "shell/Onizleme.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -136,6 +139,115 @@ TEST_F(UretimEkstreTest, EkranSecilenStokKodunuYazdirir)
     f.DTarih1->setText(QStringLiteral("12.__.2026"));
     EXPECT_FALSE(f.hazirla());
     EXPECT_FALSE(d.lastShown().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UretimEkstreTest, YabanciTutarGununKuruylaYoksaSorulur)
+{
+    exec("insert into tek_hr_detistasyonhareket (hareketno, sirano, stokkod, modelkod, miktar, bmiktar, firemiktar, "
+         "birimfiyat, parabirimi) values (70, 1, 'M-KIR-S', 'M', 10, 10, 0, 2, 'USD')");
+    exec("insert into kullanici (kullaniciadi) values ('AYSE')");
+    exec("insert into yetkiler (kullaniciadi, formno, yetki) values ('AYSE', 173100, '1')");
+    dm->glbKullaniciAdi = QStringLiteral("AYSE");
+    UretimEkstreFiltresi f;
+    f.grup = EkstreGrubu::Stok;
+    UretimEkstreService sv(*dm);
+    {
+        // answered No: nothing is printed, the previous statement stays
+        mt.appendRow(QVariantList(UretimEkstreService::alanlar().size()));
+        DialogScript d;
+        d.answer(DlgButton::No);
+        EXPECT_FALSE(sv.hazirla(f, mt));
+        EXPECT_EQ(d.lastShown(), QStringLiteral("02.05.2026 Tarihli USD Kuru Tanımlı Değil. Tanımlamak İstermisiniz?"));
+        EXPECT_EQ(mt.rowCount(), 1);
+    }
+    {
+        // answered Yes: the rates screen defines it and the statement is priced with it
+        DialogScript d;
+        d.answer(DlgButton::Yes);
+        TDm::onKurlarEkrani = [&] {
+            exec("insert into kurlar (tarih, parabirimi, aliskur, satiskur) values ('2026-05-02', 'USD', 33, 33.25)");
+        };
+        const bool hazir = sv.hazirla(f, mt);
+        TDm::onKurlarEkrani = nullptr;
+        ASSERT_TRUE(hazir);
+        ASSERT_EQ(mt.rowCount(), 1);
+        EXPECT_DOUBLE_EQ(v(0, "Tutar").toDouble(), 665);
+        EXPECT_DOUBLE_EQ(v(0, "Bf").toDouble(), 66.5);
+    }
+}
+
+TEST_F(UretimEkstreTest, FiltrelerKapanistaSaklanirAcilistaDoner)
+{
+    // a user of its own, so the settings file is this test's
+    dm->glbKullaniciAdi = QStringLiteral("EKSTREAYAR");
+    QFile::remove(raporIniPath());
+    exec("insert into sss_pr_ozelkod (cinskod, okno, deger) values ('TRIKO', 1, 'BASIC')");
+    exec("insert into sss_pr_ozelkod (cinskod, okno, deger) values ('TRIKO', 1, 'PREMIUM')");
+    exec("insert into sss_pr_ozelkod (cinskod, okno, deger) values ('TRIKO', 2, 'YAZ')");
+    {
+        TFrmUretimEkstre e;
+        e.show();
+        e.ChHareketTipi->setChecked(true);
+        e.CHareketTipi->setChecked(QStringLiteral("FR"), true);
+        e.CHareketTipi->setChecked(QStringLiteral("DMG"), true);
+        e.cbTip->setCurrentText(QStringLiteral("Renk"));
+        e.cbSiralama->setCurrentText(QStringLiteral("Istasyon"));
+        e.chbOk[0]->setChecked(true);
+        e.CbOk[0]->setChecked(QStringLiteral("BASIC"), true);
+        e.CbOk[0]->setChecked(QStringLiteral("PREMIUM"), true);
+        e.close();
+    }
+    TFrmUretimEkstre e;
+    e.Tip = QStringLiteral("Model");   // the menu's preset does not override the kept grouping
+    e.show();
+    EXPECT_TRUE(e.ChHareketTipi->isChecked());
+    EXPECT_TRUE(e.CHareketTipi->isEnabled());
+    EXPECT_EQ(e.CHareketTipi->checkedCodes(), (QStringList{QStringLiteral("FR"), QStringLiteral("DMG")}));
+    EXPECT_EQ(e.cbTip->currentText(), QStringLiteral("Renk"));
+    EXPECT_EQ(e.cbSiralama->currentText(), QStringLiteral("Istasyon"));
+    EXPECT_TRUE(e.chbOk[0]->isChecked());
+    EXPECT_EQ(e.CbOk[0]->checkedCodes().size(), 2);
+    EXPECT_FALSE(e.CbOk[1]->isEnabled());
+    EXPECT_FALSE(e.EdtStokKod->isEnabled());
+    // a stored value that does not convert falls back to the default
+    e.close();
+    IniFile(raporIniPath()).writeString(QStringLiteral("Üretim Ekstre"), QStringLiteral("cbSiralama"), QStringLiteral("x"));
+    TFrmUretimEkstre y;
+    y.show();
+    EXPECT_EQ(y.cbSiralama->currentIndex(), 0);
+    y.close();
+    QFile::remove(raporIniPath());
+}
+
+TEST_F(UretimEkstreTest, OzelKodFiltresiVeGosterilmedenKullanim)
+{
+    satir(1, "M-KIR-S", 24, 18, 2, 2.5);
+    satir(2, "M-LAC-S", 10, 0, 0, 3);
+    exec("update sss_kr_stokkart set ok1='BASIC' where stokkod='M-LAC-S'");
+    exec("insert into sss_pr_ozelkod (cinskod, okno, deger) values ('TRIKO', 1, 'BASIC')");
+    TFrmUretimEkstre e;
+    e.show();
+    e.cbTip->setCurrentText(QStringLiteral("Stok"));
+    e.chbOk[0]->setChecked(true);
+    ASSERT_TRUE(e.hazirla());
+    EXPECT_EQ(e.mt->rowCount(), 2);   // "Seçiniz": nothing ticked adds nothing
+    e.CbOk[0]->setChecked(QStringLiteral("BASIC"), true);
+    ASSERT_TRUE(e.hazirla());
+    ASSERT_EQ(e.mt->rowCount(), 1);
+    EXPECT_EQ(e.mt->value(0, QStringLiteral("ModelKod")).toString(), QStringLiteral("M-LAC-S"));
+    e.hide();
+    // built without being shown: only what the caller set counts
+    TFrmUretimEkstre g;
+    g.ChStokKod->setChecked(true);
+    g.EdtStokKod->setText(QStringLiteral("M-KIR-S"));
+    g.cbTip->setCurrentText(QStringLiteral("Stok"));
+    ASSERT_TRUE(g.hazirla());
+    ASSERT_EQ(g.mt->rowCount(), 1);
+    EXPECT_EQ(g.mt->value(0, QStringLiteral("ModelKod")).toString(), QStringLiteral("M-KIR-S"));
 }
 
 } // namespace

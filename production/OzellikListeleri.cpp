@@ -1,0 +1,33 @@
+#include "production/OzellikListeleri.h"
+
+#include "core/Dm.h"
+#include "platform/Database.h"
+
+namespace talvo::uretim {
+
+void ozellikListeleriniDoldur(TDm& dm, CheckCombo* const ok[5], CheckCombo* tema, CheckCombo* sezon,
+                              CheckCombo* kategori)
+{
+    for (int i = 0; i < 5; ++i)
+        ok[i]->clearEntries();
+    SqlQuery q = dm.DbBaglanti.query(QStringLiteral("Select distinct(deger),okno from SSS_PR_OZELKOD"));
+    q.exec();
+    while (q.next()) {
+        const int no = q.value(1).toInt();
+        const QString deger = q.value(0).toString().trimmed();
+        if (no >= 1 && no <= 5)
+            ok[no - 1]->addEntry(deger, deger);
+    }
+    const QList<QPair<CheckCombo*, const char*>> listeler{{tema, "Select unvan from SSS_PR_tema"},
+                                                          {sezon, "Select unvan from SSS_PR_sezon"},
+                                                          {kategori, "Select unvan from SSS_PR_kategori"}};
+    for (const auto& [c, sql] : listeler) {
+        c->clearEntries();
+        SqlQuery l = dm.DbBaglanti.query(QLatin1String(sql));
+        l.exec();
+        while (l.next())
+            c->addEntry(l.value(0).toString().trimmed(), l.value(0).toString().trimmed());
+    }
+}
+
+} // namespace talvo::uretim

@@ -1,0 +1,170 @@
+#include "production/UretimDuzeltme.h"
+
+#include "core/Dm.h"
+#include "platform/Database.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "platform/Format.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/MemTable.h"
+#include "shell/Screens.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+QStringList UretimDuzeltmeService::alanlar()
+{
+    return {QStringLiteral("RecNo"),      QStringLiteral("Onay"),        QStringLiteral("Fatura"),
+            QStringLiteral("Tarih"),      QStringLiteral("IstasyonNo"),  QStringLiteral("FasoncuKod"),
+            QStringLiteral("StokKod"),    QStringLiteral("StokUnvan"),   QStringLiteral("Miktar"),
+            QStringLiteral("BitenMiktar"), QStringLiteral("KalanMiktar"), QStringLiteral("FasonBf"),
+            QStringLiteral("Tutar"),      QStringLiteral("HareketNo"),   QStringLiteral("SiraNo"),
+            QStringLiteral("Link_FaturaSistemNo")};
+}
+
+void UretimDuzeltmeService::goster(qint64 kokuENo, MemTable& mt)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+        "Select d.hareketno, d.sirano, h.tarih, h.istasyonno, h.fasoncukod, coalesce(h.link_faturasistemno, 0), "
+        "d.stokkod, d.miktar, d.bmiktar, d.fasonbirimfiyat From tek_hr_detistasyonhareket d Join "
+        "tek_hr_basistasyonhareket h On h.hareketno=d.hareketno Where d.kokueno=:k and coalesce(h.silindi, 0)=0 Order By "
+        "d.hareketno, d.sirano"));
+    q.bind(QStringLiteral("k"), kokuENo).exec();
+    QList<QVariantList> satirlar;
+    while (q.next()) {
+        const double m = q.value(7).toDouble(), b = q.value(8).toDouble(), bf = q.value(9).toDouble();
+        const QString stok = q.value(6).toString().trimmed();
+        satirlar << QVariantList{int(satirlar.size()) + 1, false, q.value(5).toLongLong() != 0, q.value(2),
+                                 q.value(3).toString().trimmed(), q.value(4).toString().trimmed(), stok,
+                                 m_dm.GetStokKodUnvanList(stok), m, b, m - b, bf, bf * b, q.value(0).toLongLong(),
+                                 q.value(1).toInt(), q.value(5).toLongLong()};
+    }
+    mt.beginUpdate();
+    mt.clear();
+    for (const QVariantList& r : std::as_const(satirlar))
+        mt.appendRow(r);
+    mt.endUpdate();
+}
+
+int UretimDuzeltmeService::guncelle(const MemTable& mt)
+{
+    for (int r = 0; r < mt.rowCount(); ++r)
+        if (mt.value(r, QStringLiteral("Onay")).toBool() && mt.value(r, QStringLiteral("Miktar")).toDouble() < 0)
+            throw Error(QStringLiteral("Miktar eksi olamaz (satır %1).").arg(r + 1));
+    int yazilan = 0;
+    m_dm.writeTransaction([&] {
+        yazilan = 0;
+        for (int r = 0; r < mt.rowCount(); ++r) {
+            if (!mt.value(r, QStringLiteral("Onay")).toBool())
+                continue;
+            // the quantity only: the subcontract price stays as the document has it
+            m_dm.DbWrite.exec(
+                QStringLiteral("Update tek_hr_detistasyonhareket Set miktar=:m Where hareketno=:h and sirano=:s"),
+                {{QStringLiteral("m"), mt.value(r, QStringLiteral("Miktar")).toDouble()},
+                 {QStringLiteral("h"), mt.value(r, QStringLiteral("HareketNo")).toLongLong()},
+                 {QStringLiteral("s"), mt.value(r, QStringLiteral("SiraNo")).toInt()}});
+            ++yazilan;
+        }
+    });
+    return yazilan;
+}
+
+TFUretimDuzeltme::TFUretimDuzeltme(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_unique<MemTable>())
+{
+    setObjectName(QStringLiteral("FUretimDuzeltme"));
+    setWindowTitle(QStringLiteral("Üretim Hareket Düzeltme"));
+    auto* root = new QVBoxLayout(cxGroupBox1);
+    auto* ust = new QHBoxLayout;
+    root->addLayout(ust);
+    ust->addWidget(new QLabel(QStringLiteral("ÜretimEmriNo"), cxGroupBox1));
+    EdtUretimEmri = new QLineEdit(cxGroupBox1);
+    EdtUretimEmri->setObjectName(QStringLiteral("EdtUretimEmri"));
+    ust->addWidget(EdtUretimEmri);
+    BtnGoster = new QPushButton(QStringLiteral("Göster"), cxGroupBox1);
+    BtnGoster->setObjectName(QStringLiteral("BtnGoster"));
+    BtnGuncelle = new QPushButton(QStringLiteral("Güncelle"), cxGroupBox1);
+    BtnGuncelle->setObjectName(QStringLiteral("BtnGuncelle"));
+    ust->addWidget(BtnGoster);
+    ust->addWidget(BtnGuncelle);
+    mt = m_mt.get();
+    for (const QString& f : UretimDuzeltmeService::alanlar())
+        mt->addField(f, QMetaType(f == QLatin1String("Onay") || f == QLatin1String("Fatura") ? QMetaType::Bool
+                                                                                            : QMetaType::QVariant));
+    dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
+    const QList<QPair<const char*, const char*>> kolonlar{
+        {"Onay", "Onay"},       {"Fatura", "Fatura"},           {"Tarih", "Tarih"},        {"IstasyonNo", "IstasyonKod"},
+        {"FasoncuKod", "Fasoncu"}, {"StokKod", "StokKod"},       {"StokUnvan", "Unvan"},    {"Miktar", "Miktar"},
+        {"BitenMiktar", "BMiktar"}, {"KalanMiktar", "KMiktar"}, {"FasonBf", "FasonBf"},    {"Tutar", "Tutar"}};
+    for (const auto& [alan, baslik] : kolonlar) {
+        GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(alan), QLatin1String(alan),
+                                         QLatin1String(baslik), 90);
+        const QString a = QLatin1String(alan);
+        c->setReadOnly(a != QLatin1String("Onay") && a != QLatin1String("Miktar") && a != QLatin1String("FasonBf"));
+    }
+    for (const char* f : {"Miktar", "BitenMiktar", "KalanMiktar", "FasonBf", "Tutar"})
+        dbgTV->columnByField(QLatin1String(f))->setDisplayFormat(QStringLiteral("###,##0.00"));
+    for (const char* f : {"Miktar", "BitenMiktar", "KalanMiktar", "Tutar"})
+        dbgTV->columnByField(QLatin1String(f))->setFooterSum(true);
+    dbgTV->columnByField(QStringLiteral("Tarih"))->setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
+    dbgTV->setTable(mt);
+    dbgTV->setInsertAllowed(false);
+    dbgTV->setDeleteAllowed(false);
+    root->addWidget(dbgTV, 1);
+    connect(mt, &MemTable::valueChanged, this, [this](int row, int field) {
+        const QString ad = mt->fieldNames().value(field);
+        if (ad == QLatin1String("Miktar") || ad == QLatin1String("FasonBf"))
+            guarded([&] { mtMiktarValidate(row); });
+    });
+    connectGuarded(BtnGoster, &QPushButton::clicked, this, [this] { BtnGosterClick(); });
+    connectGuarded(BtnGuncelle, &QPushButton::clicked, this, [this] { BtnGuncelleClick(); });
+}
+
+TFUretimDuzeltme::~TFUretimDuzeltme()
+{
+    dbgTV->setTable(nullptr);
+    if (Screens::instance(QStringLiteral("TFUretimDuzeltme")) == this)
+        Screens::setInstance(QStringLiteral("TFUretimDuzeltme"), nullptr);
+}
+
+void TFUretimDuzeltme::BtnGosterClick()
+{
+    const qint64 no = fmt::strToInt64(EdtUretimEmri->text().trimmed());
+    m_hesapla = false;
+    const auto ac = qScopeGuard([this] { m_hesapla = true; });
+    UretimDuzeltmeService(*Dm).goster(no, *mt);
+}
+
+void TFUretimDuzeltme::mtMiktarValidate(int row)
+{
+    if (!m_hesapla)
+        return;
+    m_hesapla = false;
+    const auto ac = qScopeGuard([this] { m_hesapla = true; });
+    const double m = mt->value(row, QStringLiteral("Miktar")).toDouble(),
+                 b = mt->value(row, QStringLiteral("BitenMiktar")).toDouble(),
+                 bf = mt->value(row, QStringLiteral("FasonBf")).toDouble();
+    mt->setValue(row, QStringLiteral("KalanMiktar"), m - b);
+    mt->setValue(row, QStringLiteral("Tutar"), bf * b);
+}
+
+void TFUretimDuzeltme::BtnGuncelleClick()
+{
+    try {
+        UretimDuzeltmeService(*Dm).guncelle(*mt);
+    } catch (const Abort&) {
+        throw;
+    } catch (const DbError& e) {
+        Dialogs::showMessage(failureText(QStringLiteral("İşlem başarısız."), e));
+    } catch (const Error& e) {
+        Dialogs::showMessage(e.message());
+    }
+}
+
+} // namespace talvo

@@ -1,0 +1,66 @@
+#pragma once
+// Closing production orders model by model, without widgets: the closing list with its
+// estimate, the realised cost of an order and model (stations, then the cost sheet's groups)
+// in a display currency, the closing and its deletion.
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace talvo {
+
+class MemTable;
+class TDm;
+
+enum class KapatmaSecenegi { Kapanmayan, Kapatilan, Tumu };
+
+struct KapatmaSatiri {
+    QString istasyon, fasoncu, modelKod, unvan, paraBirimi, dpb, msTip;
+    double miktar = 0, bmiktar = 0, birimFiyat = 0, tutar = 0;
+};
+
+struct KapatmaMaliyeti {
+    QList<KapatmaSatiri> satirlar;
+    QString cinsKod;
+    double tutar = 0, bmiktar = 0, ilkAdet = 0, onMalTutar = 0;
+    bool kayitli = false;                           // a stored closing, shown as stored
+    std::optional<QPair<double, double>> fire;      // waste quantity and amount
+    QString eksikKur;                               // the message when a rate was left undefined
+
+    double ortBf() const { return bmiktar > 0 ? tutar / bmiktar : 0; }
+    double onOrtBf() const { return bmiktar > 0 ? onMalTutar / bmiktar : 0; }
+    double zararAdet() const { return ilkAdet - bmiktar; }
+    // Priced at the realised unit cost as shown (two decimals).
+    double zararTutar() const;
+    // A unit-price correction: the row and the total only.
+    void birimFiyatDegisti(int satir, double birimFiyat);
+};
+
+class UretimKapatmaService {
+public:
+    explicit UretimKapatmaService(TDm& dm) : m_dm(dm) {}
+
+    static double yuvarla(double v);   // two decimals, a half to the even one
+    static QStringList listeAlanlari();
+
+    // The estimated unit cost in TL on the date; nullopt when a needed rate was left undefined.
+    std::optional<double> ModelMaliyetList(const QString& modelKod, const QDate& tarih);
+    // The closing list, sorted by order number.
+    void liste(KapatmaSecenegi secenek, MemTable& mt);
+    // The realised cost of the order and model in the display currency.
+    KapatmaMaliyeti Getir(qint64 kokuENo, const QString& modelKod, const QString& dpb, double onMalTutar);
+    // "TAMAMLA": the order's total and closing marks, the closing rows replaced; one transaction.
+    void kapat(qint64 kokuENo, const QString& modelKod, const KapatmaMaliyeti& m, double onOrtBfGosterilen);
+    // "SİL": the marks back to 0 and the closing rows removed; one transaction.
+    void sil(qint64 kokuENo, const QString& modelKod);
+
+private:
+    double kur(const QString& pb, const QDate& tarih);
+    TDm& m_dm;
+    QHash<QString, std::optional<std::array<double, 4>>> m_kartlar;   // the model cards' cost totals
+    QHash<QString, std::optional<double>> m_kurlar;                   // "<pb>@<date>": empty when declined
+};
+
+} // namespace talvo

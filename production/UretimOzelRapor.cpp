@@ -1,0 +1,172 @@
+#include "production/UretimOzelRapor.h"
+
+#include "core/Dm.h"
+#include "platform/CheckCombo.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "platform/Format.h"
+#include "platform/Guard.h"
+#include "platform/MemTable.h"
+#include "platform/report/Report.h"
+#include "shell/Onizleme.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace talvo {
+
+TFRUretimOzel::TFRUretimOzel(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std::make_unique<MemTable>())
+{
+    setObjectName(QStringLiteral("FRUretimOzel"));
+    setWindowTitle(QStringLiteral("Üretim Özel Rapor"));
+    BtnYazdir->setText(QStringLiteral("YAZDIR"));
+    BtnDuzenle->setText(QStringLiteral("DÜZENLE"));
+    BtnCikis->setText(QStringLiteral("ÇIKIŞ"));
+    auto* g = new QGridLayout(cxGroupBox2);
+    int satir = 0;
+    const auto liste = [&](const char* kutuAdi, const QString& baslik, const char* listeAdi, CheckCombo** c) {
+        auto* k = new QCheckBox(baslik, cxGroupBox2);
+        k->setObjectName(QLatin1String(kutuAdi));
+        *c = new CheckCombo(cxGroupBox2);
+        (*c)->setObjectName(QLatin1String(listeAdi));
+        (*c)->setEnabled(false);
+        g->addWidget(k, satir, 0);
+        g->addWidget(*c, satir++, 1, 1, 2);
+        connectGuarded(k, &QCheckBox::toggled, this, [this, k] { listeTiklandi(k); });
+        return k;
+    };
+    chbIstasyon = liste("chbIstasyon", QStringLiteral("İstasyon"), "cbIstasyon", &cbIstasyon);
+    chbFasoncu = liste("chbFasoncu", QStringLiteral("Fasoncu"), "cbFasoncu", &cbFasoncu);
+    chbModelKod = liste("chbModelKod", QStringLiteral("ModelKod"), "cbModelKod", &cbModelKod);
+    chbStokKod = liste("chbStokKod", QStringLiteral("StokKod"), "cbStokKod", &cbStokKod);
+    chbMiktar = new QCheckBox(QStringLiteral("Miktar Aralığı"), cxGroupBox2);
+    chbMiktar->setObjectName(QStringLiteral("chbMiktar"));
+    edtMiktar1 = new QLineEdit(cxGroupBox2);
+    edtMiktar1->setObjectName(QStringLiteral("edtMiktar1"));
+    EdtMiktar2 = new QLineEdit(cxGroupBox2);
+    EdtMiktar2->setObjectName(QStringLiteral("EdtMiktar2"));
+    for (QLineEdit* e : {edtMiktar1, EdtMiktar2})
+        e->setEnabled(false);
+    g->addWidget(chbMiktar, satir, 0);
+    g->addWidget(edtMiktar1, satir, 1);
+    g->addWidget(EdtMiktar2, satir++, 2);
+    connectGuarded(chbMiktar, &QCheckBox::toggled, this, [this](bool on) {
+        edtMiktar1->setEnabled(on);
+        EdtMiktar2->setEnabled(on);
+    });
+    chbResim = new QCheckBox(QStringLiteral("Resimli"), cxGroupBox2);
+    chbResim->setObjectName(QStringLiteral("chbResim"));
+    g->addWidget(chbResim, satir++, 0);
+    CbGrup = new QComboBox(cxGroupBox2);
+    CbGrup->setObjectName(QStringLiteral("CbGrup"));
+    CbGrup->addItems(UretimOzelRaporService::gruplar());
+    g->addWidget(new QLabel(QStringLiteral("Gruplama"), cxGroupBox2), satir, 0);
+    g->addWidget(CbGrup, satir, 1);
+
+    AnaSorgu = m_mt.get();
+    for (const QString& f : UretimOzelRaporService::alanlar())
+        AnaSorgu->addField(f, QMetaType(QMetaType::QVariant));
+    connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
+    connectGuarded(BtnDuzenle, &QPushButton::clicked, this, [this] { BtnDuzenleClick(); });
+    connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+}
+
+TFRUretimOzel::~TFRUretimOzel() = default;
+
+void TFRUretimOzel::listeTiklandi(QCheckBox* kutu)
+{
+    const QList<std::tuple<QCheckBox*, CheckCombo*, const char*>> listeler{{chbIstasyon, cbIstasyon, "istasyonno"},
+                                                                            {chbFasoncu, cbFasoncu, "fasoncukod"},
+                                                                            {chbModelKod, cbModelKod, "modelkod"},
+                                                                            {chbStokKod, cbStokKod, "stokkod"}};
+    for (const auto& [k, c, kolon] : listeler) {
+        if (k != kutu)
+            continue;
+        c->setEnabled(k->isChecked());
+        if (!k->isChecked())
+            return;
+        c->clearEntries();
+        for (const QString& d : UretimOzelRaporService(*Dm).liste(devir, QLatin1String(kolon)))
+            c->addEntry(d, d);
+    }
+}
+
+std::optional<UretimOzelRaporSecimi> TFRUretimOzel::secim()
+{
+    UretimOzelRaporSecimi s;
+    const auto isaretli = [](QCheckBox* k, CheckCombo* c) {
+        return k->isChecked() ? std::optional<QStringList>(c->checkedCodes()) : std::nullopt;
+    };
+    s.istasyonlar = isaretli(chbIstasyon, cbIstasyon);
+    s.fasoncular = isaretli(chbFasoncu, cbFasoncu);
+    s.modeller = isaretli(chbModelKod, cbModelKod);
+    s.stoklar = isaretli(chbStokKod, cbStokKod);
+    if (chbMiktar->isChecked()) {
+        try {
+            s.miktarAraligi = qMakePair(fmt::strToFloat(edtMiktar1->text()), fmt::strToFloat(EdtMiktar2->text()));
+        } catch (const ConvertError& e) {
+            Dialogs::showMessage(QStringLiteral("Miktar aralığı sayı olmalıdır.\n") + e.message());
+            return std::nullopt;
+        }
+    }
+    s.resimli = chbResim->isChecked();
+    s.grup = CbGrup->currentText();
+    return s;
+}
+
+bool TFRUretimOzel::hazirla()
+{
+    if (devir.sqlid != 1 && devir.sqlid != 3) {
+        Dialogs::showMessage(QStringLiteral("Önce Yenile ile listeyi alınız."));
+        return false;
+    }
+    const std::optional<UretimOzelRaporSecimi> s = secim();
+    if (!s)
+        return false;
+    UretimOzelRaporService(*Dm).hazirla(devir.sqlid, *s, *AnaSorgu);
+    return true;
+}
+
+void TFRUretimOzel::BtnYazdirClick()
+{
+    const std::optional<UretimOzelRaporSecimi> s = secim();
+    if (!s)
+        return;
+    if (!hazirla())
+        return;
+    TFOnizleme onizleme(this);
+    // a missing template file is named to the user, and the built-in layout prints
+    const QString dosya = report::templateFile(UretimOzelRaporService::sablon(*s), Dm->ExeYolu);
+    if (QFileInfo::exists(dosya)) {
+        onizleme.frxReport1.load(dosya);
+    } else {
+        Dialogs::showMessage(QStringLiteral("Rapor şablonu bulunamadı: %1").arg(dosya));
+        onizleme.frxReport1.loadFromText(UretimOzelRaporService::yerlesikSablon(*s), dosya);
+    }
+    onizleme.frxReport1.setDataset(QStringLiteral("frxDBDataset1"), *AnaSorgu);
+    onizleme.frxReport1.prepare();
+    onizleme.Tip = QStringLiteral("UretimOzel");
+    if (onizlemeGoster)
+        onizlemeGoster(onizleme);
+    else
+        onizleme.exec();
+}
+
+void TFRUretimOzel::BtnDuzenleClick()
+{
+    const std::optional<UretimOzelRaporSecimi> s = secim();
+    if (!s)
+        return;
+    report::Report r;
+    TFOnizleme::tasarimIcinYukle(r, report::templateFile(UretimOzelRaporService::sablon(*s), Dm->ExeYolu),
+                                 UretimOzelRaporService::yerlesikSablon(*s));
+    TFOnizleme::duzenleyici()(r, this);
+}
+
+} // namespace talvo

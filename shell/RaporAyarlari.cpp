@@ -1,0 +1,90 @@
+#include "shell/RaporAyarlari.h"
+
+#include "platform/CheckCombo.h"
+#include "platform/IniFile.h"
+#include "shell/BaseForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace talvo {
+
+namespace {
+
+// The form's own named controls; the edit inside a combo box or a spin box is not one.
+template <typename T>
+QList<T*> kontroller(const QWidget* form, const QStringList& haric)
+{
+    QList<T*> l;
+    for (T* w : form->findChildren<T*>()) {
+        const QString ad = w->objectName();
+        if (ad.isEmpty() || ad.startsWith(QLatin1String("qt_")) || haric.contains(ad))
+            continue;
+        const QWidget* ust = w->parentWidget();
+        if (qobject_cast<QLineEdit*>(w) && ust && (qobject_cast<const QComboBox*>(ust) || ust->inherits("QAbstractSpinBox")))
+            continue;
+        l << w;
+    }
+    return l;
+}
+
+} // namespace
+
+QString isaretliIndeksler(const CheckCombo* c)
+{
+    QString s;
+    for (int i = 0; i < c->entryCount(); ++i)
+        if (c->isChecked(c->entryCode(i)))
+            s += QLatin1Char(',') + QString::number(i);
+    return s;
+}
+
+void indeksleriIsaretle(CheckCombo* c, const QString& s)
+{
+    c->uncheckAll();
+    for (const QString& p : s.split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int i = p.trimmed().toInt(&ok);
+        if (ok && i >= 0 && i < c->entryCount())
+            c->setChecked(c->entryCode(i), true);
+    }
+}
+
+void raporAyarlariniYaz(const QWidget* form, const QString& bolum, const QStringList& haric)
+{
+    QList<QPair<QString, QString>> degerler;
+    for (QLineEdit* e : kontroller<QLineEdit>(form, haric))
+        degerler.append({e->objectName(), e->text()});
+    for (QComboBox* c : kontroller<QComboBox>(form, haric)) {
+        if (auto* liste = qobject_cast<CheckCombo*>(c))
+            degerler.append({c->objectName(), isaretliIndeksler(liste)});
+        else
+            degerler.append({c->objectName(), QString::number(c->currentIndex())});
+    }
+    for (QCheckBox* c : kontroller<QCheckBox>(form, haric))
+        degerler.append({c->objectName(), c->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
+    // one write of the whole section
+    IniFile(raporIniPath()).writeStrings(bolum, degerler);
+}
+
+void raporAyarlariniOku(QWidget* form, const QString& bolum, const QStringList& haric)
+{
+    const IniFile ini(raporIniPath());
+    for (QLineEdit* e : kontroller<QLineEdit>(form, haric))
+        e->setText(ini.readString(bolum, e->objectName()));
+    for (QComboBox* c : kontroller<QComboBox>(form, haric)) {
+        const QString deger = ini.readString(bolum, c->objectName());
+        if (auto* liste = qobject_cast<CheckCombo*>(c)) {
+            indeksleriIsaretle(liste, deger);
+            continue;
+        }
+        bool ok = false;
+        const int i = deger.trimmed().toInt(&ok);
+        c->setCurrentIndex(ok && i >= 0 && i < c->count() ? i : (c->count() ? 0 : -1));
+    }
+    for (QCheckBox* c : kontroller<QCheckBox>(form, haric))
+        c->setChecked(ini.readString(bolum, c->objectName(), QStringLiteral("0")).trimmed() == QLatin1String("1"));
+}
+
+} // namespace talvo
