@@ -155,6 +155,11 @@ const BordroAraci& cekAraci()
     return kCek;
 }
 
+const BordroAraci& araciOf(const BordroTuru& t)
+{
+    return t.arac ? *t.arac : kCek;
+}
+
 std::span<const BordroTuru> cekTurleri()
 {
     return kTurler;

@@ -27,6 +27,13 @@ struct BordroAraci {
     const char* silinenTablo;  // table word of the deletion log
     const char* originTablo;   // voucher OriginTablo
     void (*tarihce)(const QString& belgeNo);   // opens the history of one instrument
+    const char* noKolon = "cekno";     // the number written on the instrument
+    const char* noAlan = "CekNo";      // ... as a line field
+    bool bankali = true;               // lines name bank, branch, account and cheque book
+    bool limitli = true;               // the receipt checks the account's limit
+    const char* ad = "Cek";            // the instrument in messages: "Cek Eklemeden ..."
+    const char* cogulAd = "Ceklerin";  // "... Numaralı Ceklerin Vade Tarihleri Cek Tarihlerinden Küçük"
+    const char* devirBaslik = "Devir Çeki";
 };
 
 const BordroAraci& cekAraci();
@@ -97,7 +104,11 @@ struct BordroTuru {
     const char* mailAdi = "";      // the mailed report's name when it is not the template's
     bool matbuBelgeListesi = false;   // the pre-printed description lists the cheques; totals keep a blank
     bool saatKayittan = false;     // the header keeps the clock time of the save (and its dates on a change)
+    const BordroAraci* arac = nullptr;   // the instrument; none: cheques
 };
+
+// The instrument of a kind row.
+const BordroAraci& araciOf(const BordroTuru& t);
 
 std::span<const BordroTuru> cekTurleri();
 // The row of a kind value or a screen class (any letter case); nullptr when none.
