@@ -289,8 +289,9 @@ void BordroKayit::yaz(Bordro& b, bool yeni, const Bordro* eski)
         for (const BordroSatiri& l : eski->satirlar)
             if (!l.link.isEmpty() && l.link != QLatin1String("0"))
                 eskiLinkler << l.link;
-        // a changed bordro is dated by its own date (kept as it always was)
-        b.tarih = b.dtarih.isValid() ? b.dtarih : b.tarih;
+        // a changed cheque bordro is dated by its own date (kept as it always was)
+        if (m_arac.degisimGirisTarihli)
+            b.tarih = b.dtarih.isValid() ? b.dtarih : b.tarih;
     }
 
     // serials of lines the bordro did not store yet, drawn in line order

@@ -34,6 +34,7 @@ struct BordroAraci {
     const char* ad = "Cek";            // the instrument in messages: "Cek Eklemeden ..."
     const char* cogulAd = "Ceklerin";  // "... Numaralı Ceklerin Vade Tarihleri Cek Tarihlerinden Küçük"
     const char* devirBaslik = "Devir Çeki";
+    bool degisimGirisTarihli = true;   // a changed bordro is dated by its entry date (else by its date field)
 };
 
 const BordroAraci& cekAraci();

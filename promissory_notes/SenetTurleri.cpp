@@ -11,7 +11,7 @@ namespace {
 const BordroAraci kSenet{"om_hr_bassenet", "om_hr_detsenetgiris", "om_hr_detsenetcikis", "senettip", "SenetBordroNo",
                          "M_SenetBelgeNo", "K_SenetBelgeNo", "CEK", "OM_HR_BASSENET", "SENET",
                          [](const QString& belgeNo) { belgeTarihcesi(TarihceTuru::Senet, belgeNo); },
-                         "senetno", "SenetNo", false, false, "Senet", "Senetlerin", "Devir Senedi"};
+                         "senetno", "SenetNo", false, false, "Senet", "Senetlerin", "Devir Senedi", false};
 
 const std::array kKodlar{
     SenetKodu{0, "SENETALIM", "", "PORTFOY", ""},

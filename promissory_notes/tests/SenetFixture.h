@@ -3,6 +3,14 @@
 // own-note account, and the note counters.
 #include "cheques/tests/CekFixture.h"
 
+#include <ostream>
+
+// readable failures of text comparisons
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace talvo::testing {
 
 class SenetFixture : public CekFixture {
