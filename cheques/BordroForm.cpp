@@ -222,7 +222,7 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
             if (c->fieldName() != QLatin1String("CariPB") && c->fieldName() != QLatin1String("CariKur"))
                 c->setReadOnly(true);
         EdtBelgeNo = belgeEdit(ust, "EdtBelgeNo");
-        BtnCekListesi = new QPushButton(QStringLiteral("Çek Listesi"), ust);
+        BtnCekListesi = new QPushButton(s(araciOf(tur).listeBaslik), ust);
         BtnCekListesi->setObjectName(QStringLiteral("BtnCekListesi"));
         g->addWidget(new QLabel(QStringLiteral("BelgeNo"), ust), 6, 0);
         g->addWidget(EdtBelgeNo, 6, 1);
@@ -737,7 +737,7 @@ bool TFBordroForm::EdtBelgeNoExit()
         return false;
     const std::optional<BordroSatiri> cek = BordroService(*Dm, m_tur).guncelCek(belge, cekFiltresi());
     if (!cek) {
-        Dialogs::showMessage(QStringLiteral("PortFöyde Bu Belge Numarası İle Bir Çek Bulunamadı!"));
+        Dialogs::showMessage(s(araciOf(m_tur).bulunamadi));
         return false;
     }
     // the empty line a new bordro opens with takes the first cheque

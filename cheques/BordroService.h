@@ -68,6 +68,8 @@ public:
     BordroService(TDm& dm, const BordroTuru& tur) : BordroService(dm, tur, araciOf(tur)) {}
     BordroService(TDm& dm, const BordroTuru& tur, const BordroAraci& arac) : m_dm(dm), m_tur(tur), m_arac(arac) {}
 
+    const BordroAraci& arac() const { return m_arac; }
+
     // The live bordro of the kind with that number when the user's cards cover it; its
     // rows in line order, whatever their state. Read on the read connection.
     std::optional<Bordro> oku(qint64 bordroNo);

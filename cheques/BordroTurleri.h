@@ -35,6 +35,10 @@ struct BordroAraci {
     const char* cogulAd = "Ceklerin";  // "... Numaralı Ceklerin Vade Tarihleri Cek Tarihlerinden Küçük"
     const char* devirBaslik = "Devir Çeki";
     bool degisimGirisTarihli = true;   // a changed bordro is dated by its entry date (else by its date field)
+    const char* listeBaslik = "Çek Listesi";   // the button of the picker
+    const char* secimNesne = "FCekSecim";      // the picker's name ...
+    const char* secimBaslik = "Çek Secim";     // ... and caption
+    const char* bulunamadi = "PortFöyde Bu Belge Numarası İle Bir Çek Bulunamadı!";
 };
 
 const BordroAraci& cekAraci();

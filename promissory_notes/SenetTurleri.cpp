@@ -11,7 +11,9 @@ namespace {
 const BordroAraci kSenet{"om_hr_bassenet", "om_hr_detsenetgiris", "om_hr_detsenetcikis", "senettip", "SenetBordroNo",
                          "M_SenetBelgeNo", "K_SenetBelgeNo", "CEK", "OM_HR_BASSENET", "SENET",
                          [](const QString& belgeNo) { belgeTarihcesi(TarihceTuru::Senet, belgeNo); },
-                         "senetno", "SenetNo", false, false, "Senet", "Senetlerin", "Devir Senedi", false};
+                         "senetno", "SenetNo", false, false, "Senet", "Senetlerin", "Devir Senedi", false,
+                         "Senet Listesi", "FSenetSecim", "Senet Seçim",
+                         "PortFöyde Bu Belge Numarası İle Bir Senet Bulunamadı!"};
 
 const std::array kKodlar{
     SenetKodu{0, "SENETALIM", "", "PORTFOY", ""},
@@ -64,8 +66,8 @@ const std::array kTurler{
      {"EdtCariNo", "gittigikartno", "", KartYetkisi::Cari, true, "CariNo Giriniz!"},
      {"", "", "", KartYetkisi::Yok, false, ""},
      "SenetIade", "EdtPortfoyNo=PortFoyNo", "EdtPortfoyNo=PortfoyNo",
-     "SenetIade", "SENETIADE", "SenetIade", "SenetIade", "", "",
-     "Hareket Görmüş Senetler Var Değiştirilemez!", "Hareket Görmüş Senetler Var Silinemez!", true, CikisKuru::Satir,
+     "SenetIade", "SENETIADE", "SenetIade", "SenetIade", "Iade", "",
+     "Hareket Görmüş Senetler Var Değiştirilemez!", "Hareket Görmüş Senetler Var SilimezSiniz!", true, CikisKuru::Satir,
      "geldigikartno", KartYetkisi::Cek,
      false, "SenetIade", "MatbuTediye", "SenetIade",
      false, FisAciklama::KendiAdi, FisAciklama::Bosluk, false,
@@ -78,7 +80,7 @@ const std::array kTurler{
      {"EdtPortfoyNo", "gittigikartno", "SenetDuzPortfoy,SenetKaynak", KartYetkisi::Cek, false, "PortfoyNo Giriniz!"},
      {"", "", "", KartYetkisi::Yok, false, ""},
      "SenetCaridenIade", "EdtPortfoyNo=PortFoyNo", "EdtPortfoyNo=PortfoyNo",
-     "SenetCariIade", "SENETCARIIADE", "SenetCaridenIade", "SenetCaridenIade", "", "",
+     "SenetCariIade", "SENETCARIIADE", "SenetCaridenIade", "SenetCaridenIade", "Cari_Iade", "",
      "Hareket Görmüş Senetler Var Değiştirilemez!", "Hareket Görmüş Senetler Var Silinemez!", true, CikisKuru::Satir,
      "gittigikartno", KartYetkisi::Cek,
      false, "SenetCariIade", "MatbuTahsil", "SenetCariIade",

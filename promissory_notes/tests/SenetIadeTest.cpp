@@ -1,0 +1,146 @@
+#include "SenetFixture.h"
+#include "cheques/CekSecim.h"
+#include "platform/GridView.h"
+#include "platform/MemTable.h"
+#include "promissory_notes/SenetIade.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace talvo;
+using talvo::testing::SenetFixture;
+
+namespace {
+
+class SenetIadeTest : public SenetFixture {
+protected:
+    void SetUp() override
+    {
+        SenetFixture::SetUp();
+        exec("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('120.01.00007', 'ÖZGÜR GİYİM TİCARET', 1, 1)");
+        kart("120", "0007", "120.01.00007", "TL", "ÖZGÜR GİYİM");
+        exec("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('320.01.00020', 'DOKUMA SANAYİ', 1, 1)");
+        kart("320", "0020", "320.01.00020", "EUR", "DOKUMA");
+        sayac("CariHareket", 1500);
+    }
+    // A stored note bordro of kind `tip` with one current note per (belgeno, tutar).
+    void bordro(qint64 no, int tip, const char* geldigi, const char* gittigi, const char* yer, const char* yerHesap,
+                QList<std::pair<const char*, double>> notlar, const char* pb = "TL", const char* drm = "1",
+                int silindi = 0, const char* cariPb = "TL", double cariKur = 1)
+    {
+        const QString id = QStringLiteral("{%1}").arg(no);
+        exec("insert into om_hr_bassenet (id, bordrono, senettip, geldigikartno, gittigikartno, tarih, dtarih, dsaat, "
+             "parabirimi, karsiliksiz, drm, link_onmhsfisno, kur1, kur2, kur3, silindi) values (:id, :no, :tip, :g, :t, "
+             ":d, :d, '10:00:00', :pb, '0', :drm, '0', 30, 33, 40, :sil)",
+             {{"id", id}, {"no", no}, {"tip", tip}, {"g", geldigi}, {"t", gittigi}, {"d", QDate(2026, 12, 1)}, {"pb", pb},
+              {"drm", drm}, {"sil", silindi}});
+        int sira = 0;
+        for (const auto& [belge, tutar] : notlar)
+            exec("insert into om_hr_detsenetgiris (id, bordrono, sirano, belgeno, senetno, vade, tutar, kesideci, cari_pb, "
+                 "cari_kur, sonyerno, sonyerhesapno, sonbordrono, link_carihareketno, ilkyerhesapno, obordrono, sondurum) "
+                 "values (:id, :no, :sira, :belge, 'S', :vade, :tutar, 'KEŞİDECİ', :cpb, :ckur, :yer, :yh, :no, '0', :yh, 0, 1)",
+                 {{"id", id}, {"no", no}, {"sira", ++sira}, {"belge", belge}, {"vade", QDate(2027, 3, 1)}, {"tutar", tutar},
+                  {"cpb", cariPb}, {"ckur", cariKur}, {"yer", yer}, {"yh", yerHesap}});
+    }
+    void baslik(TFBordroForm& f, const char* portfoy, const char* cari)
+    {
+        f.BtnEkleClick();
+        f.alan(QStringLiteral("EdtPortfoyNo"))->setText(QLatin1String(portfoy));
+        f.alan(QStringLiteral("EdtCariNo"))->setText(QLatin1String(cari));
+        f.cb_Drm->setCurrentText(QStringLiteral("1"));
+        f.CbParaBirimi->setCurrentText(QStringLiteral("TL"));
+        f.IslemKurUsd = 30;
+        f.IslemKurEur = 33;
+        f.IslemKurGbp = 40;
+    }
+    bool al(TFBordroForm& f, const char* belge)
+    {
+        f.EdtBelgeNo->setText(QLatin1String(belge));
+        return f.EdtBelgeNoExit();
+    }
+};
+
+} // namespace
+
+TEST_F(SenetIadeTest, AReturnSendsPortfolioNotesBackToTheCustomer)
+{
+    bordro(310, 0, "M0007", "121.01.00002", "PORTFOY", "121.01.00002", {{"M1", 100}, {"M2", 200}});
+    DialogScript d;
+    TFrmSenetIade f;
+    f.show();
+    EXPECT_EQ(f.BtnCekListesi->text(), QStringLiteral("Senet Listesi"));
+    baslik(f, "121.01.00002", "M0007");
+    ASSERT_TRUE(al(f, "M1"));
+    ASSERT_TRUE(al(f, "M2"));
+    EXPECT_FALSE(al(f, "M2"));   // once per document
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(satirlar("select belgeno, sonyerno, sonyerhesapno, ilkyerhesapno, obordrono, link_carihareketno, sondurum "
+                       "from om_hr_detsenetgiris where bordrono = 301 order by sirano"),
+              (QStringList{"M1 IADE M0007 PORTFOY 310 1502 1", "M2 IADE M0007 PORTFOY 310 1504 1"}));
+    EXPECT_EQ(satirlar("select belgeno, sondurum, sonyerno, sonyerhesapno, iadebordrono, sonlink_carihareketno "
+                       "from om_hr_detsenetgiris where bordrono = 310 order by sirano"),
+              (QStringList{"M1 0 IADE M0007 301 1502", "M2 0 IADE M0007 301 1504"}));
+    EXPECT_EQ(scalar("select count(*) from om_hr_detsenetcikis where bordrono = 301").toInt(), 2);
+    EXPECT_EQ(scalar("select count(distinct id) from (select id from om_hr_bassenet where bordrono = 301 union all "
+                     "select id from om_hr_detsenetgiris where bordrono = 301 union all "
+                     "select id from om_hr_detsenetcikis where bordrono = 301)")
+                  .toInt(),
+              1);
+    EXPECT_EQ(satirlar("select hareketno, borc, origintablo from om_hr_carihareket order by 1"),
+              (QStringList{"1502 100 SENETIADE", "1504 200 SENETIADE"}));
+    EXPECT_EQ(satirlar("select borchareketno from om_hr_detcarihareket order by 1"), (QStringList{"1502", "1504"}));
+    EXPECT_EQ(sayacDegeri("CariHareket"), 1505);
+
+    // the delete puts the notes back into the portfolio
+    d.answer(DlgButton::Yes);
+    f.BtnSilClick();
+    EXPECT_EQ(satirlar("select belgeno, sondurum, sonyerno, sonyerhesapno, iadebordrono, sonlink_carihareketno "
+                       "from om_hr_detsenetgiris where bordrono = 310 order by sirano"),
+              (QStringList{"M1 1 PORTFOY 121.01.00002 0 0", "M2 1 PORTFOY 121.01.00002 0 0"}));
+    EXPECT_EQ(scalar("select count(*) from om_hr_detsenetcikis").toInt(), 0);
+}
+
+TEST_F(SenetIadeTest, OnlyNotesAtThePlaceWithTheDocumentsStatusAndCurrencyAreTaken)
+{
+    bordro(310, 0, "M0007", "121.01.00002", "PORTFOY", "121.01.00002", {{"N1", 10}});
+    bordro(311, 0, "M0007", "121.01.00002", "PORTFOY", "121.01.00002", {{"N2", 10}}, "TL", "2");
+    bordro(312, 0, "M0007", "121.01.00002", "PORTFOY", "121.01.00002", {{"N3", 10}}, "USD");
+    bordro(313, 0, "M0007", "121.01.00002", "PORTFOY", "121.01.00002", {{"N4", 10}}, "TL", "1", 1);
+    DialogScript d;
+    TFrmSenetIade f;
+    f.show();
+    baslik(f, "121.01.00002", "M0007");
+    for (const char* yok : {"N2", "N3", "N4"}) {
+        EXPECT_FALSE(al(f, yok)) << yok;
+        EXPECT_EQ(d.lastShown(), QStringLiteral("PortFöyde Bu Belge Numarası İle Bir Senet Bulunamadı!"));
+    }
+    BordroService servis(*dm, f.tur());
+    EXPECT_EQ(servis.guncelCekler(f.cekFiltresi()).size(), 1);
+    TFCekSecim secim(servis, f.cekFiltresi(), [](const QString&) { return true; });
+    EXPECT_EQ(secim.windowTitle(), QStringLiteral("Senet Seçim"));
+    EXPECT_NE(secim.dbgTV->columnByField(QStringLiteral("SenetNo")), nullptr);
+}
+
+TEST_F(SenetIadeTest, AReturnFromTheAccountBringsAnOwnNoteIntoThePortfolio)
+{
+    bordro(320, 9, "321.01.00001", "S0020", "CARI", "S0020", {{"K40", 3600}}, "TL", "1", 0, "EUR", 36);
+    DialogScript d;
+    TFrmSenetCariIade f;
+    f.show();
+    baslik(f, "121.01.00002", "S0020");
+    ASSERT_TRUE(al(f, "K40"));
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(satirlar("select sondurum, sonyerno, sonyerhesapno, cariiadebordrono from om_hr_detsenetgiris "
+                       "where bordrono = 320"),
+              QStringList{"0 PORTFOY 121.01.00002 301"});
+    EXPECT_EQ(satirlar("select sonyerno, sonyerhesapno, ilkyerhesapno from om_hr_detsenetgiris where bordrono = 301"),
+              QStringList{"PORTFOY 121.01.00002 CARI"});
+    EXPECT_EQ(satirlar("select alacak, dalacak_tl, dalacak_usd, dalacak_gbp, kur from om_hr_carihareket"),
+              QStringList{"100 3600 120 90 36"});
+    EXPECT_EQ(satirlar("select tutar, parabirimi from om_hr_detcarihareket"), QStringList{"100 EUR"});
+    EXPECT_EQ(satirlar("select sirano, hesapno, borctutar, alacaktutar from om_hr_detfis order by sirano"),
+              (QStringList{"1 121.01.00002 3600 0", "2 320.01.00020 0 3600"}));
+}
