@@ -2,6 +2,7 @@
 #include "cheques/CekSecim.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
+#include "promissory_notes/SenetHareketleri.h"
 #include "promissory_notes/SenetIade.h"
 
 #include <QComboBox>
@@ -143,4 +144,37 @@ TEST_F(SenetIadeTest, AReturnFromTheAccountBringsAnOwnNoteIntoThePortfolio)
     EXPECT_EQ(satirlar("select tutar, parabirimi from om_hr_detcarihareket"), QStringList{"100 EUR"});
     EXPECT_EQ(satirlar("select sirano, hesapno, borctutar, alacaktutar from om_hr_detfis order by sirano"),
               (QStringList{"1 121.01.00002 3600 0", "2 320.01.00020 0 3600"}));
+}
+
+TEST_F(SenetIadeTest, APortfolioTransferMovesNotesBetweenPortfolios)
+{
+    bordro(310, 0, "M0007", "121.01.00002", "PORTFOY", "121.01.00002", {{"M1", 120}, {"M2", 80}});
+    bordro(311, 0, "M0007", "121.01.00002", "PORTFOY", "121.01.00002", {{"M3", 300}});
+    DialogScript d;
+    TFrmSenetPortfoyNakil f;
+    f.show();
+    f.BtnEkleClick();
+    EXPECT_EQ(f.EdtAciklama->text(), QStringLiteral("301 no\"lu SPANB"));
+    f.alan(QStringLiteral("EdtKaynakPortfoyNo"))->setText(QStringLiteral("121.01.00002"));
+    f.alan(QStringLiteral("EdtHedefPortfoyNo"))->setText(QStringLiteral("121.01.00003"));
+    f.cb_Drm->setCurrentText(QStringLiteral("1"));
+    for (const char* b : {"M1", "M2", "M3"})
+        ASSERT_TRUE(al(f, b)) << b << d.lastShown().toStdString();
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(satirlar("select senettip, geldigikartno, gittigikartno, karsiliksiz from om_hr_bassenet where bordrono = 301"),
+              QStringList{"2 121.01.00002 121.01.00003 0"});
+    EXPECT_EQ(satirlar("select belgeno, sonyerno, sonyerhesapno, ilkyerhesapno, obordrono from om_hr_detsenetgiris "
+                       "where bordrono = 301 order by sirano"),
+              (QStringList{"M1 PORTFOY 121.01.00003 PORTFOY 310", "M2 PORTFOY 121.01.00003 PORTFOY 310",
+                           "M3 PORTFOY 121.01.00003 PORTFOY 311"}));
+    EXPECT_EQ(satirlar("select count(*) from om_hr_detsenetgiris where nakilbordrono = 301 and sondurum = 0"),
+              QStringList{"3"});
+    EXPECT_EQ(scalar("select count(*) from om_hr_detsenetcikis where bordrono = 301").toInt(), 3);
+    EXPECT_EQ(satirlar("select origintablo, origintip, ttm from om_hr_basfis"), QStringList{"SENET SENETNAKIL MAHSUP"});
+    EXPECT_EQ(satirlar("select sirano, hesapno, borctutar, alacaktutar, aciklama from om_hr_detfis where sirano <= 2 "
+                       "order by sirano"),
+              (QStringList{QStringLiteral("1 121.01.00003 120 0 SENET ŞUBE 301 no\"lu SPANB"),
+                           QStringLiteral("2 121.01.00002 0 120 301 no\"lu SPANB")}));
+    EXPECT_EQ(sayacDegeri("CariHareket"), 1500);
 }

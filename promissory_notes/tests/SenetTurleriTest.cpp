@@ -40,6 +40,18 @@ TEST(SenetTurleriTest, TheNoteInstrumentNamesItsTablesCountersAndKinds)
         {3, "TFrmSenetIade", "SENET IADE (SIB)", 172323, " no\"lu SIB", "", "SenetIade", "SenetIade", "SenetIade"},
         {8, "TFrmSenetCariIade", "SENET CARI IADE (SCIB)", 172351, " no\"lu SCIB", "", "SenetCaridenIade",
          "SenetCariIade", "SenetCaridenIade"},
+        {1, "TFrmSenetCiro", "SENET CIRO (SCB)", 172321, " no\"lu SCB", "", "SenetCiro", "SenetCiro", "SenetCiro"},
+        {2, "TFrmSenetPortfoyNakil", "SENET PORTFOY NAKIL (SPANB)", 172322, " no\"lu SPANB", "", "SenetPortfoyNakil",
+         "SenetPortfoyNakil", "SenetPortfoyNakil"},
+        {4, "TFrmDirekKasaya", "SENET KASA (SKB)", 172325, " no\"lu SDKB", "", "SenetKasa", "SenetDirekKasaya",
+         "SenetDirekKasaya"},
+        {5, "TFrmSenetBankayaVerme", "SENET BANKAYA VERME (SBVB)", 172324, " no\"lu SBVB", "", "SenetBankayaVerme",
+         "SenetBankayaVerme", "SenetBankayaVerme"},
+        {6, "TFrmBankaTahsil", "BANKA (TAHSIL)", 172332, " no\"lu SBTB", "", "SenetBankaTahsil", "SenetBankaTahsil",
+         "SenetBankaTahsil"},
+        {7, "TFrmSenetBankaIade", "SENET BANKA IADE (SBIB)", 172333, " no\"lu SBIB", "", "SenetBankaIade",
+         "SenetBankadanIade", "SenetBankaIade"},
+        {10, "TFSenetOdeme", "SENET ODEME (S0B)", 172334, " no\"lu SOB", "", "SenetOdeme", "SenetOdeme", "SenetOdeme"},
     };
     ASSERT_EQ(senetTurleri().size(), std::size(beklenen));
     for (const Satir& s : beklenen) {
@@ -56,6 +68,9 @@ TEST(SenetTurleriTest, TheNoteInstrumentNamesItsTablesCountersAndKinds)
         EXPECT_STREQ(t->gridBolum, s.grid);
         EXPECT_STREQ(t->kurTipi, s.kur);
         EXPECT_STREQ(t->originTip, senetKodu(s.tip)->kelime);
+        EXPECT_STREQ(t->yeniYer, senetKodu(s.tip)->yeniYer);
+        EXPECT_STREQ(t->kaynakYer, senetKodu(s.tip)->kaynakYer);
+        EXPECT_STREQ(t->kaynakKolon, senetKodu(s.tip)->kaynakKolon);
     }
     // the cheque rows stay on the cheques
     EXPECT_EQ(&araciOf(*cekTuru(0)), &cekAraci());
@@ -76,7 +91,7 @@ TEST(SenetTurleriTest, EveryNoteKindCodeDecodes)
     EXPECT_EQ(senetKodu(11), nullptr);
 }
 
-TEST(SenetTurleriTest, TheFourFormsAndTheOpenerAreRegistered)
+TEST(SenetTurleriTest, EveryNoteFormAndTheOpenerAreRegistered)
 {
     registerPromissoryNoteScreens();
     for (const BordroTuru& t : senetTurleri())
