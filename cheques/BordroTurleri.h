@@ -120,6 +120,10 @@ std::span<const BordroTuru> cekTurleri();
 const BordroTuru* cekTuru(int tip);
 const BordroTuru* cekTuruSinif(const QString& sinif);
 
+// The row of a kind value or a screen class (any letter case) in an instrument's rows; nullptr when none.
+const BordroTuru* turBul(std::span<const BordroTuru> turler, int tip);
+const BordroTuru* turBulSinif(std::span<const BordroTuru> turler, const QString& sinif);
+
 // A row's description of a bordro number: `212 no"lu CAB`.
 QString bordroAciklamasi(const BordroTuru& t, qint64 no);
 // Kind words and INI names compare without regard to letter case.

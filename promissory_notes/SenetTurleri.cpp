@@ -201,18 +201,12 @@ std::span<const BordroTuru> senetTurleri()
 
 const BordroTuru* senetTuru(int tip)
 {
-    for (const BordroTuru& t : kTurler)
-        if (t.tip == tip)
-            return &t;
-    return nullptr;
+    return turBul(kTurler, tip);
 }
 
 const BordroTuru* senetTuruSinif(const QString& sinif)
 {
-    for (const BordroTuru& t : kTurler)
-        if (ayniKelime(QLatin1String(t.sinif), sinif))
-            return &t;
-    return nullptr;
+    return turBulSinif(kTurler, sinif);
 }
 
 std::span<const SenetKodu> senetKodlari()

@@ -18,14 +18,6 @@ namespace {
 
 class SenetFormTest : public SenetFixture {
 protected:
-    void SetUp() override
-    {
-        SenetFixture::SetUp();
-        exec("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('120.01.00007', 'ÖZGÜR GİYİM TİCARET', 1, 1)");
-        kart("120", "0007", "120.01.00007", "TL", "ÖZGÜR GİYİM");
-        exec("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('320.01.00020', 'DOKUMA SANAYİ', 1, 1)");
-        kart("320", "0020", "320.01.00020", "EUR", "DOKUMA");
-    }
     QString hucre(TFBordroForm& f, int r, const char* alan) { return f.mt->value(r, QLatin1String(alan)).toString(); }
     // Fills the line being entered and posts it.
     void satir(TFBordroForm& f, const char* senetNo, double tutar, const QDate& vade)

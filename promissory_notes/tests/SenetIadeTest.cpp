@@ -19,10 +19,6 @@ protected:
     void SetUp() override
     {
         SenetFixture::SetUp();
-        exec("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('120.01.00007', 'ÖZGÜR GİYİM TİCARET', 1, 1)");
-        kart("120", "0007", "120.01.00007", "TL", "ÖZGÜR GİYİM");
-        exec("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('320.01.00020', 'DOKUMA SANAYİ', 1, 1)");
-        kart("320", "0020", "320.01.00020", "EUR", "DOKUMA");
         sayac("CariHareket", 1500);
     }
     // A stored note bordro of kind `tip` with one current note per (belgeno, tutar).
