@@ -174,3 +174,25 @@ TEST_F(SenetIadeTest, APortfolioTransferMovesNotesBetweenPortfolios)
                            QStringLiteral("2 121.01.00002 0 120 301 no\"lu SPANB")}));
     EXPECT_EQ(sayacDegeri("CariHareket"), 1500);
 }
+
+TEST_F(SenetIadeTest, AnEndorsementDebitsTheReceivingAccountPerNote)
+{
+    bordro(310, 0, "M0007", "121.01.00002", "PORTFOY", "121.01.00002", {{"M1", 120}, {"M2", 80}});
+    DialogScript d;
+    TFrmSenetCiro f;
+    f.show();
+    baslik(f, "121.01.00002", "S0020");
+    ASSERT_TRUE(al(f, "M1"));
+    ASSERT_TRUE(al(f, "M2"));
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(satirlar("select belgeno, sonyerno, sonyerhesapno, link_carihareketno from om_hr_detsenetgiris "
+                       "where bordrono = 301 order by sirano"),
+              (QStringList{"M1 CARI S0020 1502", "M2 CARI S0020 1504"}));
+    EXPECT_EQ(satirlar("select belgeno, cirobordrono, sonlink_carihareketno from om_hr_detsenetgiris where bordrono = 310 "
+                       "order by sirano"),
+              (QStringList{"M1 301 1502", "M2 301 1504"}));
+    EXPECT_EQ(satirlar("select hareketno, borc, origintablo, carino from om_hr_carihareket order by 1"),
+              (QStringList{"1502 120 SENETCIRO S0020", "1504 80 SENETCIRO S0020"}));
+    EXPECT_EQ(sayacDegeri("CariHareket"), 1505);
+}
