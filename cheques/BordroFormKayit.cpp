@@ -90,9 +90,13 @@ bool TFBordroForm::KayitOku(qint64 no)
 {
     const auto ac = qScopeGuard([this] { dbgTV->setUpdatesEnabled(true); });
     dbgTV->setUpdatesEnabled(false);
-    const std::optional<Bordro> okunan = BordroService(*Dm, m_tur).oku(no);
+    BordroService servis(*Dm, m_tur);
+    const std::optional<Bordro> okunan = servis.oku(no);
     if (!okunan) {
-        DurumDegistir(QStringLiteral("Ekle"));
+        if (m_tur.silinmisBos && servis.silinmis(no))
+            BtnVazgecClick();
+        else
+            DurumDegistir(QStringLiteral("Ekle"));
         return false;
     }
     const Bordro& b = *okunan;

@@ -226,6 +226,15 @@ std::optional<Bordro> BordroService::oku(qint64 bordroNo)
     return b;
 }
 
+bool BordroService::silinmis(qint64 bordroNo)
+{
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("select first 1 1 from %1 where bordrono = :no and %2 = :tip and silindi = 1")
+                    .arg(bas(), QLatin1String(m_arac.tipKolon)),
+                {{QStringLiteral("no"), bordroNo}, {QStringLiteral("tip"), m_tur.tip}})
+        .isValid();
+}
+
 QList<qint64> BordroService::numaralar(qint64 shn)
 {
     QString sql = QStringLiteral("select b.bordrono from %1 b where b.%2 = :tip and b.silindi = 0 and %3")

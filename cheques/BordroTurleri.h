@@ -110,6 +110,7 @@ struct BordroTuru {
     bool matbuBelgeListesi = false;   // the pre-printed description lists the cheques; totals keep a blank
     bool saatKayittan = false;     // the header keeps the clock time of the save (and its dates on a change)
     const BordroAraci* arac = nullptr;   // the instrument; none: cheques
+    bool silinmisBos = false;   // a deleted bordro's number empties the form (else: add mode, as a missing one)
 };
 
 // The instrument of a kind row.

@@ -44,7 +44,7 @@ const std::array kTurler{
      false, "SenetAlim", "MatbuTahsil", "SenetAlim",
      true, FisAciklama::KarsiAdi, FisAciklama::Bosluk, false,
      "SenetAlim", " adet senede karşılık, ", " cari hesabınıza alacak kaydedilmiştir", false, "", false, false,
-     &kSenet},
+     &kSenet, true},
     // SENET KESIM (SKB)
     BordroTuru{9, "TFSenetKesim", "SENET KESIM (SKB)", 172312, " no\"lu SKB", "SENETKESIM", "", "CARI", "", true,
      true, Taraf::Borc, "K",
@@ -72,7 +72,7 @@ const std::array kTurler{
      false, "SenetIade", "MatbuTediye", "SenetIade",
      false, FisAciklama::KendiAdi, FisAciklama::Bosluk, false,
      "SenetIade", " adet senede karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", false, false,
-     &kSenet},
+     &kSenet, true},
     // SENET CARI IADE (SCIB)
     BordroTuru{8, "TFrmSenetCariIade", "SENET CARI IADE (SCIB)", 172351, " no\"lu SCIB", "SENETCARIIADE", "CARI", "PORTFOY", "cariiadebordrono", false,
      true, Taraf::Alacak, "",
@@ -86,7 +86,7 @@ const std::array kTurler{
      false, "SenetCariIade", "MatbuTahsil", "SenetCariIade",
      true, FisAciklama::KendiAdi, FisAciklama::Bosluk, false,
      "SenetCariIade", " adet senede karşılık, ", " cari hesabınıza alacak kaydedilmiştir", false, "", false, false,
-     &kSenet},
+     &kSenet, true},
     // SENET CIRO (SCB)
     BordroTuru{1, "TFrmSenetCiro", "SENET CIRO (SCB)", 172321, " no\"lu SCB", "SENETCIRO", "PORTFOY", "CARI", "cirobordrono", false,
      true, Taraf::Borc, "",

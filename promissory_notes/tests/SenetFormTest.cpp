@@ -187,3 +187,42 @@ TEST_F(SenetFormTest, TheOpenerRefusesWithoutTheFormRight)
     EXPECT_FALSE(cekBordrosuAc(*senetTuru(8), {}));
     EXPECT_EQ(d.lastShown(), QStringLiteral("Yetkiniz Yoktur!"));
 }
+
+TEST_F(SenetFormTest, NavigationStepsThroughLiveReceiptsAndDeletedOnesEmptyTheForm)
+{
+    const auto bordro = [&](qint64 no, int tip, int silindi) {
+        exec("insert into om_hr_bassenet (id, bordrono, senettip, geldigikartno, gittigikartno, tarih, dtarih, dsaat, "
+             "parabirimi, karsiliksiz, drm, link_onmhsfisno, kur1, kur2, kur3, silindi) values ('{A}', :no, :tip, 'M0007', "
+             "'121.01.00002', :d, :d, '10:00:00', 'TL', '0', '1', '0', 28, 30.5, 35, :sil)",
+             {{"no", no}, {"tip", tip}, {"d", QDate(2026, 12, 1)}, {"sil", silindi}});
+    };
+    for (const auto& [no, tip, silindi] : {std::tuple{3, 0, 0}, {8, 0, 0}, {15, 0, 0}, {12, 0, 1}, {13, 9, 1}})
+        bordro(no, tip, silindi);
+    DialogScript d;
+    TFrmSenetAlim f;
+    f.show();
+    f.Gez(0);
+    EXPECT_EQ(f.EdtBordroNo->text(), "3");
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+    f.Gez(2);
+    EXPECT_EQ(f.EdtBordroNo->text(), "8");
+    f.Gez(2);
+    f.Gez(2);
+    EXPECT_EQ(f.EdtBordroNo->text(), "15");
+    f.Gez(3);
+    EXPECT_EQ(f.EdtBordroNo->text(), "15");
+    // a stored bordro keeps its own rates
+    EXPECT_DOUBLE_EQ(f.IslemKurEur, 30.5);
+
+    f.BtnEkleClick();
+    f.EdtBordroNo->setText(QStringLiteral("12"));
+    f.EdtBordroNoExit(true);
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Bos);
+
+    TFSenetKesim k;
+    k.show();
+    k.BtnEkleClick();
+    k.EdtBordroNo->setText(QStringLiteral("13"));
+    k.EdtBordroNoExit(true);
+    EXPECT_EQ(k.glbDurum, TFBaseHareket::Ekle);
+}
