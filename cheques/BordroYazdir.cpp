@@ -75,12 +75,17 @@ void bordroRaporuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report:
     MemTable satirlar;
     for (const char* a : {"BelgeNo", "CekNo", "BK", "SK", "Kesideci", "BankaUnvan", "SubeUnvan", "CekHesapNo"})
         satirlar.addField(QLatin1String(a));
+    // the instrument's own number (the notes' "SenetNo") beside the cheque fields
+    const QString no = QLatin1String(araciOf(tur).noAlan);
+    if (no != QLatin1String("CekNo"))
+        satirlar.addField(no);
     satirlar.addField(QStringLiteral("Vade"), QMetaType(QMetaType::QDate));
     satirlar.addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double));
     double toplam = 0;
     for (const BordroSatiri& l : b.satirlar) {
         satirlar.appendRow(QVariantMap{{QStringLiteral("BelgeNo"), l.belgeNo},
                                        {QStringLiteral("CekNo"), l.cekNo},
+                                       {no, l.cekNo},
                                        {QStringLiteral("BK"), l.bk},
                                        {QStringLiteral("SK"), l.sk},
                                        {QStringLiteral("Kesideci"), l.kesideci},

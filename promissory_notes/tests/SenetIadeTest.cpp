@@ -1,5 +1,9 @@
 #include "SenetFixture.h"
+#include "cheques/BordroYazdir.h"
 #include "cheques/CekSecim.h"
+#include "platform/report/Report.h"
+#include "promissory_notes/SenetTurleri.h"
+#include "shell/Onizleme.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "promissory_notes/SenetHareketleri.h"
@@ -195,4 +199,23 @@ TEST_F(SenetIadeTest, AnEndorsementDebitsTheReceivingAccountPerNote)
     EXPECT_EQ(satirlar("select hareketno, borc, origintablo, carino from om_hr_carihareket order by 1"),
               (QStringList{"1502 120 SENETCIRO S0020", "1504 80 SENETCIRO S0020"}));
     EXPECT_EQ(sayacDegeri("CariHareket"), 1505);
+}
+
+TEST_F(SenetIadeTest, EveryNoteKindPrintsItsBordroListingTheNotes)
+{
+    bordro(310, 0, "M0007", "121.01.00002", "PORTFOY", "121.01.00002", {{"M1", 1000}});
+    QString metin;
+    bordroOnizleyici() = [&](TFOnizleme& o) {
+        o.frxReport1.prepare();
+        metin = o.frxReport1.pageText(0);
+    };
+    DialogScript d;
+    ASSERT_TRUE(bordroYazdir(*dm, *senetTuru(0), 310, nullptr)) << d.shown().join(u'|').toStdString();
+    for (const char* parca : {"SENET ALIM BORDROSU", "Senet No", "Kesideci", "M1", "KEŞİDECİ", "ÖZGÜR GİYİM",
+                              "SENET PORTFÖYÜ", "Toplam 1 adet senede karşılık, BİN. TL"})
+        EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca << "\n" << metin.toStdString();
+    // every kind has its template
+    for (const BordroTuru& t : senetTurleri())
+        EXPECT_TRUE(QFile::exists(report::templateFile(QLatin1String(t.sablon), dm->ExeYolu))) << t.sablon;
+    bordroOnizleyici() = [](TFOnizleme& o) { o.exec(); };
 }
