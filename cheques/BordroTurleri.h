@@ -39,6 +39,7 @@ struct BordroAraci {
     const char* secimNesne = "FCekSecim";      // the picker's name ...
     const char* secimBaslik = "Çek Secim";     // ... and caption
     const char* bulunamadi = "PortFöyde Bu Belge Numarası İle Bir Çek Bulunamadı!";
+    const char* matbuTip = "Çek";   // `LbTip` of the pre-printed receipt
 };
 
 const BordroAraci& cekAraci();

@@ -159,7 +159,8 @@ void bordroMatbuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report::
     QStringList hesap, cek, banka, sube, vade, doviz, tutar, belgeler;
     for (const BordroSatiri& l : b.satirlar) {
         toplam += l.tutar;
-        hesap << l.hesapNo;
+        // notes have no account number: the receipt's account column lists their document numbers
+        hesap << (araciOf(tur).bankali ? l.hesapNo : l.belgeNo);
         cek << l.cekNo;
         banka << dm.GetBankaUnvanList(l.bk);
         sube << dm.GetSubeUnvan(l.bk, l.sk);
@@ -189,7 +190,7 @@ void bordroMatbuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report::
                                                 fmt::formatFloat(f4, b.kur3)));
     for (const char* ad : {"LbNakit", "LbKrediKarti", "LbHavale"})
         r.setText(QLatin1String(ad), QStringLiteral("-------"));
-    r.setText(QStringLiteral("LbTip"), QStringLiteral("Çek"));
+    r.setText(QStringLiteral("LbTip"), QString::fromUtf8(araciOf(tur).matbuTip));
     r.setText(QStringLiteral("LbTarih"), fmt::dateToStr(b.tarih));
     r.setText(QStringLiteral("LbSiraNo"), QString::number(b.bordroNo));
     const std::pair<const char*, const QStringList*> memolar[] = {{"MmBanka", &banka}, {"MmSube", &sube},

@@ -219,3 +219,21 @@ TEST_F(SenetIadeTest, EveryNoteKindPrintsItsBordroListingTheNotes)
         EXPECT_TRUE(QFile::exists(report::templateFile(QLatin1String(t.sablon), dm->ExeYolu))) << t.sablon;
     bordroOnizleyici() = [](TFOnizleme& o) { o.exec(); };
 }
+
+TEST_F(SenetIadeTest, ThePrePrintedNoteReceiptCarriesTotalsWordsRatesAndDocumentNumbers)
+{
+    bordro(310, 0, "M0007", "121.01.00002", "PORTFOY", "121.01.00002", {{"M1", 600}, {"M2", 875.25}});
+    exec("update om_kr_mskart set vergino = '1234567890', vergidaire = 'KADIKÖY' where kartno = '0007'");
+    QString sayfa;
+    bordroOnizleyici() = [&](TFOnizleme& o) {
+        o.frxReport1.prepare();
+        sayfa = o.frxReport1.pageText(0);
+    };
+    DialogScript d;
+    ASSERT_TRUE(bordroMatbuYazdir(*dm, *senetTuru(0), 310, false, nullptr)) << d.shown().join(u'|').toStdString();
+    for (const char* parca : {"# 1.475,25 # TL", "# 1.475,25 #TL", "BİNDÖRTYÜZYETMİŞBEŞ. TL , YİRMİBEŞ. KR",
+                              "$ KUR : 30,0000 € KUR : 33,0000 £ KUR : 40,0000", "-------", "Senet", "# 600,00 # TL",
+                              "# 875,25 # TL", "M1", "M2", "1234567890", "KADIKÖY"})
+        EXPECT_TRUE(sayfa.contains(QString::fromUtf8(parca))) << parca << "\n" << sayfa.toStdString();
+    bordroOnizleyici() = [](TFOnizleme& o) { o.exec(); };
+}
