@@ -226,3 +226,22 @@ TEST_F(SenetFormTest, NavigationStepsThroughLiveReceiptsAndDeletedOnesEmptyTheFo
     k.EdtBordroNoExit(true);
     EXPECT_EQ(k.glbDurum, TFBaseHareket::Ekle);
 }
+
+TEST_F(SenetFormTest, TheHubsPresetPropertiesOpenTheStoredReceiptWithItsRates)
+{
+    exec("insert into om_hr_bassenet (id, bordrono, senettip, geldigikartno, gittigikartno, tarih, dtarih, dsaat, "
+         "parabirimi, karsiliksiz, drm, link_onmhsfisno, kur1, kur2, kur3, silindi) values ('{A}', 40, 0, 'M0007', "
+         "'121.01.00002', :d, :d, '10:00:00', 'TL', '0', '1', '0', 28, 30.5, 35, 0)",
+         {{"d", QDate(2026, 12, 1)}});
+    DialogScript d;
+    TFrmSenetAlim f;
+    f.setProperty("DefaultHareketNo", QStringLiteral("40"));
+    f.setProperty("oc", true);
+    f.show();
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+    EXPECT_EQ(f.EdtBordroNo->text(), "40");
+    EXPECT_DOUBLE_EQ(f.IslemKurUsd, 28);
+    EXPECT_DOUBLE_EQ(f.IslemKurEur, 30.5);
+    EXPECT_DOUBLE_EQ(f.IslemKurGbp, 35);
+    EXPECT_TRUE(f.onAyar.oc);
+}
