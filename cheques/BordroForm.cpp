@@ -50,6 +50,9 @@ QString kokListesi(const TDm& dm, const char* kokler)
                           : a == QLatin1String("CekKaynak")   ? dm.CekKaynak
                           : a == QLatin1String("CekTeminat")  ? dm.CekTeminat
                           : a == QLatin1String("CekCiro")     ? dm.CekCiro
+                          : a == QLatin1String("SenetDuzPortfoy") ? dm.SenetDuzPortfoy
+                          : a == QLatin1String("SenetKaynak") ? dm.SenetKaynak
+                          : a == QLatin1String("SenetTeminat") ? dm.SenetTeminat
                           : a == QLatin1String("Banka")       ? dm.Banka
                           : a == QLatin1String("Kasa")        ? dm.Kasa
                                                               : QString();
@@ -93,7 +96,7 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
     etiket(QStringLiteral("Açıklama"), satir, 0);
     g->addWidget(EdtAciklama, satir, 1, 1, 3);
     ++satir;
-    ChkDevirCeki = new QCheckBox(QStringLiteral("Devir Çeki"), ust);
+    ChkDevirCeki = new QCheckBox(s(araciOf(tur).devirBaslik), ust);
     ChkDevirCeki->setObjectName(QStringLiteral("ChkDevirCeki"));
     ChkDevirCeki->setVisible(tur.ilkYerPortfoy);
     g->addWidget(ChkDevirCeki, satir, 1);
@@ -167,7 +170,7 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
     mt->addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
     mt->addField(QStringLiteral("BelgeNo"));
     mt->addField(QStringLiteral("KarneNo"));
-    mt->addField(QStringLiteral("CekNo"));
+    mt->addField(QLatin1String(araciOf(m_tur).noAlan));
     mt->addField(QStringLiteral("BK"));
     mt->addField(QStringLiteral("Banka"));
     mt->addField(QStringLiteral("SK"));
@@ -197,7 +200,7 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
     kolon("SiraNo", "No", 40, false);
     kolon("BelgeNo", "BelgeNo", 70, *tur.seri == 'K');
     kolon("KarneNo", "KarneNo", 60, true)->setVisible(*tur.seri == 'K');
-    kolon("CekNo", "CekNo", 80, true);
+    kolon(araciOf(tur).noAlan, araciOf(tur).noAlan, 80, true);
     kolon("BK", "BK", 50, true);
     kolon("Banka", "Banka", 140, false);
     kolon("SK", "SK", 50, true);
@@ -210,13 +213,16 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
     kolon("HesapNo", "HesapNo", 100, true);
     kolon("CariPB", "CariPB", 50, true)->setPickList(paraBirimleri());
     kolon("CariKur", "CariKur", 70, true)->setDisplayFormat(QStringLiteral("###,###.0000"));
+    if (!araciOf(tur).bankali)
+        for (const char* yok : {"KarneNo", "BK", "Banka", "SK", "Sube", "HesapNo"})
+            dbgTV->columnByField(QLatin1String(yok))->setVisible(false);
     if (*tur.kaynakYer) {
         // taken cheques are as they were stored: only the line's currency and rate change
         for (GridColumn* c : dbgTV->columns())
             if (c->fieldName() != QLatin1String("CariPB") && c->fieldName() != QLatin1String("CariKur"))
                 c->setReadOnly(true);
         EdtBelgeNo = belgeEdit(ust, "EdtBelgeNo");
-        BtnCekListesi = new QPushButton(QStringLiteral("Çek Listesi"), ust);
+        BtnCekListesi = new QPushButton(s(araciOf(tur).listeBaslik), ust);
         BtnCekListesi->setObjectName(QStringLiteral("BtnCekListesi"));
         g->addWidget(new QLabel(QStringLiteral("BelgeNo"), ust), 6, 0);
         g->addWidget(EdtBelgeNo, 6, 1);
@@ -373,7 +379,14 @@ void TFBordroForm::FormShow()
     Screens::setInstance(s(m_tur.sinif), this);
     if (Dm)
         Dm->LoadGrid(QString(), s(m_tur.gridBolum), this, dbgTV);
-    const BordroOnAyar a = onAyar;
+    // openers that know no bordro interface (the account hub) set the presets as properties
+    BordroOnAyar a = onAyar;
+    for (auto [ad, alan] : {std::pair{"DefaultHareketNo", &a.DefaultHareketNo}, {"DefaultCariNo", &a.DefaultCariNo},
+                            {"DefaultPB", &a.DefaultPB}, {"SatisHesapNo", &a.SatisHesapNo}, {"DurumTip", &a.DurumTip}})
+        if (alan->isEmpty())
+            *alan = property(ad).toString();
+    a.oc = a.oc || property("oc").toBool();
+    onAyar = a;
     if (!a.DefaultHareketNo.isEmpty()) {
         {
             BayrakTut t(AutoEdit);
@@ -471,7 +484,7 @@ void TFBordroForm::BtnEkleClick()
     OncekiCariHareket.clear();
     flg_Devir = QStringLiteral("0");
 
-    const QString no = Dm->HareketNoOku(QLatin1String(cekAraci().bordroSayac));
+    const QString no = Dm->HareketNoOku(QLatin1String(araciOf(m_tur).bordroSayac));
     EdtBordroNo->setText(no);
     m_okunanNo = no;
     EdtAciklama->setText(no + s(m_tur.aciklamaEki));
@@ -489,7 +502,7 @@ void TFBordroForm::BtnEkleClick()
     SonSiraNo = 0;
     SonBelgeNo = 0;
     if (*m_tur.seri) {
-        const char* sayac = *m_tur.seri == 'K' ? cekAraci().kSayac : cekAraci().mSayac;
+        const char* sayac = *m_tur.seri == 'K' ? araciOf(m_tur).kSayac : araciOf(m_tur).mSayac;
         SonBelgeNo = Dm->HareketNoOku(QLatin1String(sayac)).toLongLong() - 1;
     }
     dbgTV->setFocus();
@@ -654,15 +667,24 @@ void TFBordroForm::satirDegisti(int row, int field)
 bool TFBordroForm::satirKaydet(int row)
 {
     if (!AutoEdit && *m_tur.seri) {
-        const std::pair<const char*, const char*> zorunlu[] = {{"CekNo", "CekNo Girişi Zorunludur!"},
-                                                               {"BK", "BK Girişi Zorunludur!"},
-                                                               {"SK", "SK Girişi Zorunludur!"},
-                                                               {"HesapNo", "HesapNo Girişi Zorunludur!"}};
-        for (const auto& [alan, mesaj] : zorunlu)
-            if (mt->value(row, QLatin1String(alan)).toString().trimmed().isEmpty()) {
-                Dialogs::showMessage(s(mesaj));
+        const QString no = QLatin1String(araciOf(m_tur).noAlan);
+        const QStringList zorunlu = araciOf(m_tur).bankali
+                                        ? QStringList{no, QStringLiteral("BK"), QStringLiteral("SK"), QStringLiteral("HesapNo")}
+                                        : QStringList{no, QStringLiteral("BelgeNo")};
+        for (const QString& alan : zorunlu)
+            if (mt->value(row, alan).toString().trimmed().isEmpty()) {
+                Dialogs::showMessage(alan + QStringLiteral(" Girişi Zorunludur!"));
                 return false;
             }
+        if (!araciOf(m_tur).bankali) {
+            // the note's number after its letter is a whole number
+            try {
+                fmt::strToInt64(mt->value(row, QStringLiteral("BelgeNo")).toString().trimmed().mid(1));
+            } catch (const ConvertError& e) {
+                Dialogs::showMessage(e.message());
+                return false;
+            }
+        }
     }
     SonSiraNo = qMax<int>(SonSiraNo, mt->value(row, QStringLiteral("SiraNo")).toInt());
     bool ok = false;
@@ -715,7 +737,7 @@ bool TFBordroForm::EdtBelgeNoExit()
         return false;
     const std::optional<BordroSatiri> cek = BordroService(*Dm, m_tur).guncelCek(belge, cekFiltresi());
     if (!cek) {
-        Dialogs::showMessage(QStringLiteral("PortFöyde Bu Belge Numarası İle Bir Çek Bulunamadı!"));
+        Dialogs::showMessage(s(araciOf(m_tur).bulunamadi));
         return false;
     }
     // the empty line a new bordro opens with takes the first cheque
@@ -732,7 +754,7 @@ bool TFBordroForm::EdtBelgeNoExit()
         const QVariantMap v{{QStringLiteral("SiraNo"), SonSiraNo + 1},
                             {QStringLiteral("BelgeNo"), cek->belgeNo},
                             {QStringLiteral("BelgeNoOneri"), cek->belgeNo},
-                            {QStringLiteral("CekNo"), cek->cekNo},
+                            {QLatin1String(araciOf(m_tur).noAlan), cek->cekNo},
                             {QStringLiteral("BK"), cek->bk},
                             {QStringLiteral("Banka"), Dm->GetBankaUnvanList(cek->bk)},
                             {QStringLiteral("SK"), cek->sk},
@@ -905,7 +927,7 @@ void TFBordroForm::dbgTVCellDblClick()
     const int row = dbgTV->currentRow();
     if (glbDurum != Gozat || row < 0)
         return;
-    cekAraci().tarihce(mt->value(row, QStringLiteral("BelgeNo")).toString());
+    araciOf(m_tur).tarihce(mt->value(row, QStringLiteral("BelgeNo")).toString());
 }
 
 } // namespace talvo

@@ -68,7 +68,7 @@ Bordro TFBordroForm::bordro() const
         l.belgeNo = mt->value(r, QStringLiteral("BelgeNo")).toString().trimmed();
         l.belgeElle = l.belgeNo != mt->value(r, QStringLiteral("BelgeNoOneri")).toString();
         l.karneNo = mt->value(r, QStringLiteral("KarneNo")).toString();
-        l.cekNo = mt->value(r, QStringLiteral("CekNo")).toString();
+        l.cekNo = mt->value(r, QLatin1String(araciOf(m_tur).noAlan)).toString();
         l.bk = mt->value(r, QStringLiteral("BK")).toString();
         l.sk = mt->value(r, QStringLiteral("SK")).toString();
         l.vade = mt->value(r, QStringLiteral("Vade")).toDate();
@@ -90,9 +90,13 @@ bool TFBordroForm::KayitOku(qint64 no)
 {
     const auto ac = qScopeGuard([this] { dbgTV->setUpdatesEnabled(true); });
     dbgTV->setUpdatesEnabled(false);
-    const std::optional<Bordro> okunan = BordroService(*Dm, m_tur).oku(no);
+    BordroService servis(*Dm, m_tur);
+    const std::optional<Bordro> okunan = servis.oku(no);
     if (!okunan) {
-        DurumDegistir(QStringLiteral("Ekle"));
+        if (m_tur.silinmisBos && servis.silinmis(no))
+            BtnVazgecClick();
+        else
+            DurumDegistir(QStringLiteral("Ekle"));
         return false;
     }
     const Bordro& b = *okunan;
@@ -134,7 +138,7 @@ bool TFBordroForm::KayitOku(qint64 no)
                                                     {QStringLiteral("BelgeNo"), l.belgeNo},
                                                     {QStringLiteral("BelgeNoOneri"), l.belgeNo},
                                                     {QStringLiteral("KarneNo"), l.karneNo},
-                                                    {QStringLiteral("CekNo"), l.cekNo},
+                                                    {QLatin1String(araciOf(m_tur).noAlan), l.cekNo},
                                                     {QStringLiteral("BK"), l.bk},
                                                     {QStringLiteral("Banka"), Dm->GetBankaUnvanList(l.bk)},
                                                     {QStringLiteral("SK"), l.sk},

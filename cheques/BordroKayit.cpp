@@ -103,7 +103,7 @@ void BordroKayit::kontrol(Bordro& b, bool yeni)
     if (b.drm.isEmpty())
         red(QStringLiteral("Drm Giriniz!"), QStringLiteral("cb_Drm"));
     if (b.satirlar.isEmpty())
-        red(QStringLiteral("Cek Eklemeden Devam Edemezsiniz!"), QStringLiteral("dbgTV"));
+        red(s(m_arac.ad) + QStringLiteral(" Eklemeden Devam Edemezsiniz!"), QStringLiteral("dbgTV"));
     if (!(b.kur1 > 0) || !(b.kur2 > 0) || !(b.kur3 > 0))
         red(QStringLiteral("Seçilen tarihteki kur tanımlı değil!"), QStringLiteral("Tarih"));
     if (!b.tarih.isValid())
@@ -113,7 +113,12 @@ void BordroKayit::kontrol(Bordro& b, bool yeni)
         const auto zorunlu = [&] {
             for (const BordroSatiri& l : b.satirlar) {
                 if (l.cekNo.trimmed().isEmpty())
-                    red(QStringLiteral("CekNo Girilmeyen Kalemler Mevcut!"), QStringLiteral("dbgTV"));
+                    red(s(m_arac.noAlan) + QStringLiteral(" Girilmeyen Kalemler Mevcut!"), QStringLiteral("dbgTV"));
+                if (!m_arac.bankali) {
+                    if (l.kesideci.trimmed().isEmpty())
+                        red(QStringLiteral("Kesideci Girilmeyen Kalemler Mevcut!"), QStringLiteral("dbgTV"));
+                    continue;
+                }
                 if (l.bk.trimmed().isEmpty())
                     red(QStringLiteral("Banka Girilmeyen Kalemler Mevcut!"), QStringLiteral("dbgTV"));
                 if (l.sk.trimmed().isEmpty())
@@ -127,11 +132,11 @@ void BordroKayit::kontrol(Bordro& b, bool yeni)
                 if (!l.vade.isValid() || (b.dtarih.isValid() && l.vade < b.dtarih))
                     m += QLatin1Char('\n') + l.belgeNo;
             if (!m.isEmpty())
-                red(m + QStringLiteral("\n Numaralı Ceklerin Vade Tarihleri Cek Tarihlerinden Küçük"),
+                red(m + QStringLiteral("\n Numaralı %1 Vade Tarihleri %2 Tarihlerinden Küçük").arg(s(m_arac.cogulAd), s(m_arac.ad)),
                     QStringLiteral("dbgTV"));
         };
-        // own cheques are checked for their dates first
-        if (*m_tur.seri == 'K') {
+        // own cheques and every note are checked for their dates first
+        if (*m_tur.seri == 'K' || !m_arac.bankali) {
             vadeler();
             zorunlu();
         } else {
@@ -171,7 +176,7 @@ void BordroKayit::kontrol(Bordro& b, bool yeni)
 
     // the cheque limit of the account, in its own currency
     const QString cari = cariAlan().isEmpty() ? QString() : hesapOf(b, m_tur.geldigi.yetki == KartYetkisi::Cari ? m_tur.geldigi : m_tur.gittigi);
-    if (m_tur.tip == 0 && cariHesap(cari)) {
+    if (m_arac.limitli && m_tur.tip == 0 && cariHesap(cari)) {
         const double limit = m_dm.GetCariCekLimitList(cari);
         if (limit != 0) {
             QString pb = m_dm.GetCariDefaultPBList(cari).trimmed().toUpper();
@@ -284,8 +289,9 @@ void BordroKayit::yaz(Bordro& b, bool yeni, const Bordro* eski)
         for (const BordroSatiri& l : eski->satirlar)
             if (!l.link.isEmpty() && l.link != QLatin1String("0"))
                 eskiLinkler << l.link;
-        // a changed bordro is dated by its own date (kept as it always was)
-        b.tarih = b.dtarih.isValid() ? b.dtarih : b.tarih;
+        // a changed cheque bordro is dated by its own date (kept as it always was)
+        if (m_arac.degisimGirisTarihli)
+            b.tarih = b.dtarih.isValid() ? b.dtarih : b.tarih;
     }
 
     // serials of lines the bordro did not store yet, drawn in line order

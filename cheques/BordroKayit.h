@@ -24,10 +24,8 @@ private:
 
 class BordroKayit {
 public:
-    BordroKayit(TDm& dm, const BordroTuru& tur, const BordroAraci& arac = cekAraci())
-        : m_dm(dm), m_tur(tur), m_arac(arac)
-    {
-    }
+    BordroKayit(TDm& dm, const BordroTuru& tur) : BordroKayit(dm, tur, araciOf(tur)) {}
+    BordroKayit(TDm& dm, const BordroTuru& tur, const BordroAraci& arac) : m_dm(dm), m_tur(tur), m_arac(arac) {}
 
     // The checks of a save in the kind's order; throws BordroRed. `yeni`: a new bordro.
     void kontrol(Bordro& b, bool yeni);

@@ -103,21 +103,23 @@ QString BordroService::guncelKonumSql(const BordroAraci& arac, const QString& ko
 
 namespace {
 
-BordroSatiri alinacak(const SqlQuery& d)
+BordroSatiri alinacak(const SqlQuery& d, const BordroAraci& arac)
 {
     BordroSatiri s;
     s.belgeNo = d.value(QStringLiteral("belgeno")).toString().trimmed();
-    s.cekNo = d.value(QStringLiteral("cekno")).toString().trimmed();
-    s.bk = d.value(QStringLiteral("bk")).toString().trimmed();
-    s.sk = d.value(QStringLiteral("sk")).toString().trimmed();
+    s.cekNo = d.value(QLatin1String(arac.noKolon)).toString().trimmed();
+    if (arac.bankali) {
+        s.bk = d.value(QStringLiteral("bk")).toString().trimmed();
+        s.sk = d.value(QStringLiteral("sk")).toString().trimmed();
+        s.hesapNo = d.str(QStringLiteral("cekhesapno"));
+        s.karneNo = d.value(QStringLiteral("karneno")).toString().trimmed();
+    }
     s.vade = d.value(QStringLiteral("vade")).toDate();
     s.tutar = d.value(QStringLiteral("tutar")).toDouble();
     s.kesideci = d.str(QStringLiteral("kesideci"));
-    s.hesapNo = d.str(QStringLiteral("cekhesapno"));
     s.cariPb = d.value(QStringLiteral("cari_pb")).toString().trimmed();
     s.cariKur = d.value(QStringLiteral("cari_kur")).toDouble();
     s.oBordroNo = d.value(QStringLiteral("bordrono")).toLongLong();
-    s.karneNo = d.value(QStringLiteral("karneno")).toString().trimmed();
     return s;
 }
 
@@ -136,7 +138,7 @@ QList<BordroSatiri> BordroService::guncelCekler(const CekFiltre& f)
     q.exec();
     QList<BordroSatiri> out;
     while (q.next()) {
-        BordroSatiri s = alinacak(q);
+        BordroSatiri s = alinacak(q, m_arac);
         if (f.haric.contains(s.belgeNo) || (!out.isEmpty() && out.last().belgeNo == s.belgeNo))
             continue;
         out << s;
@@ -159,7 +161,7 @@ std::optional<BordroSatiri> BordroService::guncelCek(const QString& belgeNo, con
         .exec();
     if (!q.next())
         return std::nullopt;
-    return alinacak(q);
+    return alinacak(q, m_arac);
 }
 
 std::optional<Bordro> BordroService::oku(qint64 bordroNo)
@@ -198,13 +200,16 @@ std::optional<Bordro> BordroService::oku(qint64 bordroNo)
         BordroSatiri s;
         s.siraNo = d.value(QStringLiteral("sirano")).toInt();
         s.belgeNo = metin(d.value(QStringLiteral("belgeno")));
-        s.cekNo = metin(d.value(QStringLiteral("cekno")));
-        s.bk = metin(d.value(QStringLiteral("bk")));
-        s.sk = metin(d.value(QStringLiteral("sk")));
+        s.cekNo = metin(d.value(QLatin1String(m_arac.noKolon)));
+        if (m_arac.bankali) {
+            s.bk = metin(d.value(QStringLiteral("bk")));
+            s.sk = metin(d.value(QStringLiteral("sk")));
+            s.hesapNo = d.str(QStringLiteral("cekhesapno"));
+            s.karneNo = metin(d.value(QStringLiteral("karneno")));
+        }
         s.vade = d.value(QStringLiteral("vade")).toDate();
         s.tutar = d.value(QStringLiteral("tutar")).toDouble();
         s.kesideci = d.str(QStringLiteral("kesideci"));
-        s.hesapNo = d.str(QStringLiteral("cekhesapno"));
         s.cariPb = metin(d.value(QStringLiteral("cari_pb")));
         s.cariKur = d.value(QStringLiteral("cari_kur")).toDouble();
         s.link = metin(d.value(QStringLiteral("link_carihareketno")));
@@ -213,13 +218,21 @@ std::optional<Bordro> BordroService::oku(qint64 bordroNo)
         s.sonLink = metin(d.value(QStringLiteral("sonlink_carihareketno")));
         s.sonDurum = d.value(QStringLiteral("sondurum")).toInt();
         s.oBordroNo = d.value(QStringLiteral("obordrono")).toLongLong();
-        s.karneNo = metin(d.value(QStringLiteral("karneno")));
         s.sonYerNo = metin(d.value(QStringLiteral("sonyerno")));
         s.sonYerHesapNo = metin(d.value(QStringLiteral("sonyerhesapno")));
         s.ilkYerHesapNo = metin(d.value(QStringLiteral("ilkyerhesapno")));
         b.satirlar << s;
     }
     return b;
+}
+
+bool BordroService::silinmis(qint64 bordroNo)
+{
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("select first 1 1 from %1 where bordrono = :no and %2 = :tip and silindi = 1")
+                    .arg(bas(), QLatin1String(m_arac.tipKolon)),
+                {{QStringLiteral("no"), bordroNo}, {QStringLiteral("tip"), m_tur.tip}})
+        .isValid();
 }
 
 QList<qint64> BordroService::numaralar(qint64 shn)
@@ -313,32 +326,37 @@ void BordroService::basGuncelle(const Bordro& b, bool tarihSaat)
 
 void BordroService::konumEkle(const Bordro& b, const BordroSatiri& s)
 {
+    // notes carry neither bank, branch, account nor cheque book
+    const QString banka = m_arac.bankali ? QStringLiteral("bk, sk, cekhesapno, karneno, ") : QString();
+    const QString bankaDeger = m_arac.bankali ? QStringLiteral(":bk, :sk, :hesapno, :karneno, ") : QString();
+    QVariantMap v{{QStringLiteral("id"), b.id},
+                  {QStringLiteral("bordrono"), b.bordroNo},
+                  {QStringLiteral("sirano"), s.siraNo},
+                  {QStringLiteral("belgeno"), s.belgeNo},
+                  {QStringLiteral("cekno"), s.cekNo},
+                  {QStringLiteral("vade"), s.vade},
+                  {QStringLiteral("tutar"), s.tutar},
+                  {QStringLiteral("kesideci"), s.kesideci},
+                  {QStringLiteral("pb"), s.cariPb},
+                  {QStringLiteral("kur"), s.cariKur},
+                  {QStringLiteral("yer"), s.sonYerNo},
+                  {QStringLiteral("yerhesap"), s.sonYerHesapNo},
+                  {QStringLiteral("link"), s.link.isEmpty() ? QStringLiteral("0") : s.link},
+                  {QStringLiteral("ilkyer"), s.ilkYerHesapNo},
+                  {QStringLiteral("obordrono"), s.oBordroNo}};
+    if (m_arac.bankali) {
+        v.insert(QStringLiteral("bk"), s.bk);
+        v.insert(QStringLiteral("sk"), s.sk);
+        v.insert(QStringLiteral("hesapno"), s.hesapNo);
+        v.insert(QStringLiteral("karneno"), s.karneNo);
+    }
     m_dm.DbWrite.exec(
-        QStringLiteral("insert into %1 (id, bordrono, sirano, belgeno, cekno, bk, sk, vade, tutar, kesideci, cekhesapno, "
-                       "cari_pb, cari_kur, sonyerno, sonyerhesapno, sonbordrono, link_carihareketno, ilkyerhesapno, "
-                       "obordrono, sondurum, karneno) values (:id, :bordrono, :sirano, :belgeno, :cekno, :bk, :sk, "
-                       ":vade, :tutar, :kesideci, :hesapno, :pb, :kur, :yer, :yerhesap, :bordrono, :link, :ilkyer, "
-                       ":obordrono, 1, :karneno)")
-            .arg(det()),
-        {{QStringLiteral("id"), b.id},
-         {QStringLiteral("bordrono"), b.bordroNo},
-         {QStringLiteral("sirano"), s.siraNo},
-         {QStringLiteral("belgeno"), s.belgeNo},
-         {QStringLiteral("cekno"), s.cekNo},
-         {QStringLiteral("bk"), s.bk},
-         {QStringLiteral("sk"), s.sk},
-         {QStringLiteral("vade"), s.vade},
-         {QStringLiteral("tutar"), s.tutar},
-         {QStringLiteral("kesideci"), s.kesideci},
-         {QStringLiteral("hesapno"), s.hesapNo},
-         {QStringLiteral("pb"), s.cariPb},
-         {QStringLiteral("kur"), s.cariKur},
-         {QStringLiteral("yer"), s.sonYerNo},
-         {QStringLiteral("yerhesap"), s.sonYerHesapNo},
-         {QStringLiteral("link"), s.link.isEmpty() ? QStringLiteral("0") : s.link},
-         {QStringLiteral("ilkyer"), s.ilkYerHesapNo},
-         {QStringLiteral("obordrono"), s.oBordroNo},
-         {QStringLiteral("karneno"), s.karneNo}});
+        QStringLiteral("insert into %1 (id, bordrono, sirano, belgeno, %2, %3vade, tutar, kesideci, cari_pb, cari_kur, "
+                       "sonyerno, sonyerhesapno, sonbordrono, link_carihareketno, ilkyerhesapno, obordrono, sondurum) "
+                       "values (:id, :bordrono, :sirano, :belgeno, :cekno, %4:vade, :tutar, :kesideci, :pb, :kur, :yer, "
+                       ":yerhesap, :bordrono, :link, :ilkyer, :obordrono, 1)")
+            .arg(det(), QLatin1String(m_arac.noKolon), banka, bankaDeger),
+        v);
 }
 
 void BordroService::cikisEkle(const Bordro& b, const BordroSatiri& s, const QString& pb, double kur)

@@ -65,14 +65,16 @@ struct CekFiltre {
 
 class BordroService {
 public:
-    BordroService(TDm& dm, const BordroTuru& tur, const BordroAraci& arac = cekAraci())
-        : m_dm(dm), m_tur(tur), m_arac(arac)
-    {
-    }
+    BordroService(TDm& dm, const BordroTuru& tur) : BordroService(dm, tur, araciOf(tur)) {}
+    BordroService(TDm& dm, const BordroTuru& tur, const BordroAraci& arac) : m_dm(dm), m_tur(tur), m_arac(arac) {}
+
+    const BordroAraci& arac() const { return m_arac; }
 
     // The live bordro of the kind with that number when the user's cards cover it; its
     // rows in line order, whatever their state. Read on the read connection.
     std::optional<Bordro> oku(qint64 bordroNo);
+    // A deleted bordro of the kind with that number exists.
+    bool silinmis(qint64 bordroNo);
     // The rights condition of the kind on header alias `b` ("1=1" for a kind without one).
     QString yetkiKosulu(const QString& alias = QStringLiteral("b")) const;
     // Live bordros of the kind within the rights, in number order; `shn` >= 0 keeps the

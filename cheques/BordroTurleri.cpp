@@ -155,25 +155,40 @@ const BordroAraci& cekAraci()
     return kCek;
 }
 
+const BordroAraci& araciOf(const BordroTuru& t)
+{
+    return t.arac ? *t.arac : kCek;
+}
+
 std::span<const BordroTuru> cekTurleri()
 {
     return kTurler;
 }
 
-const BordroTuru* cekTuru(int tip)
+const BordroTuru* turBul(std::span<const BordroTuru> turler, int tip)
 {
-    for (const BordroTuru& t : kTurler)
+    for (const BordroTuru& t : turler)
         if (t.tip == tip)
             return &t;
     return nullptr;
 }
 
-const BordroTuru* cekTuruSinif(const QString& sinif)
+const BordroTuru* turBulSinif(std::span<const BordroTuru> turler, const QString& sinif)
 {
-    for (const BordroTuru& t : kTurler)
+    for (const BordroTuru& t : turler)
         if (ayniKelime(QLatin1String(t.sinif), sinif))
             return &t;
     return nullptr;
+}
+
+const BordroTuru* cekTuru(int tip)
+{
+    return turBul(kTurler, tip);
+}
+
+const BordroTuru* cekTuruSinif(const QString& sinif)
+{
+    return turBulSinif(kTurler, sinif);
 }
 
 QString bordroAciklamasi(const BordroTuru& t, qint64 no)

@@ -27,6 +27,19 @@ struct BordroAraci {
     const char* silinenTablo;  // table word of the deletion log
     const char* originTablo;   // voucher OriginTablo
     void (*tarihce)(const QString& belgeNo);   // opens the history of one instrument
+    const char* noKolon = "cekno";     // the number written on the instrument
+    const char* noAlan = "CekNo";      // ... as a line field
+    bool bankali = true;               // lines name bank, branch, account and cheque book
+    bool limitli = true;               // the receipt checks the account's limit
+    const char* ad = "Cek";            // the instrument in messages: "Cek Eklemeden ..."
+    const char* cogulAd = "Ceklerin";  // "... Numaralı Ceklerin Vade Tarihleri Cek Tarihlerinden Küçük"
+    const char* devirBaslik = "Devir Çeki";
+    bool degisimGirisTarihli = true;   // a changed bordro is dated by its entry date (else by its date field)
+    const char* listeBaslik = "Çek Listesi";   // the button of the picker
+    const char* secimNesne = "FCekSecim";      // the picker's name ...
+    const char* secimBaslik = "Çek Secim";     // ... and caption
+    const char* bulunamadi = "PortFöyde Bu Belge Numarası İle Bir Çek Bulunamadı!";
+    const char* matbuTip = "Çek";   // `LbTip` of the pre-printed receipt
 };
 
 const BordroAraci& cekAraci();
@@ -97,12 +110,21 @@ struct BordroTuru {
     const char* mailAdi = "";      // the mailed report's name when it is not the template's
     bool matbuBelgeListesi = false;   // the pre-printed description lists the cheques; totals keep a blank
     bool saatKayittan = false;     // the header keeps the clock time of the save (and its dates on a change)
+    const BordroAraci* arac = nullptr;   // the instrument; none: cheques
+    bool silinmisBos = false;   // a deleted bordro's number empties the form (else: add mode, as a missing one)
 };
+
+// The instrument of a kind row.
+const BordroAraci& araciOf(const BordroTuru& t);
 
 std::span<const BordroTuru> cekTurleri();
 // The row of a kind value or a screen class (any letter case); nullptr when none.
 const BordroTuru* cekTuru(int tip);
 const BordroTuru* cekTuruSinif(const QString& sinif);
+
+// The row of a kind value or a screen class (any letter case) in an instrument's rows; nullptr when none.
+const BordroTuru* turBul(std::span<const BordroTuru> turler, int tip);
+const BordroTuru* turBulSinif(std::span<const BordroTuru> turler, const QString& sinif);
 
 // A row's description of a bordro number: `212 no"lu CAB`.
 QString bordroAciklamasi(const BordroTuru& t, qint64 no);

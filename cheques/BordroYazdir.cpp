@@ -75,12 +75,17 @@ void bordroRaporuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report:
     MemTable satirlar;
     for (const char* a : {"BelgeNo", "CekNo", "BK", "SK", "Kesideci", "BankaUnvan", "SubeUnvan", "CekHesapNo"})
         satirlar.addField(QLatin1String(a));
+    // the instrument's own number (the notes' "SenetNo") beside the cheque fields
+    const QString no = QLatin1String(araciOf(tur).noAlan);
+    if (no != QLatin1String("CekNo"))
+        satirlar.addField(no);
     satirlar.addField(QStringLiteral("Vade"), QMetaType(QMetaType::QDate));
     satirlar.addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double));
     double toplam = 0;
     for (const BordroSatiri& l : b.satirlar) {
         satirlar.appendRow(QVariantMap{{QStringLiteral("BelgeNo"), l.belgeNo},
                                        {QStringLiteral("CekNo"), l.cekNo},
+                                       {no, l.cekNo},
                                        {QStringLiteral("BK"), l.bk},
                                        {QStringLiteral("SK"), l.sk},
                                        {QStringLiteral("Kesideci"), l.kesideci},
@@ -154,7 +159,8 @@ void bordroMatbuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report::
     QStringList hesap, cek, banka, sube, vade, doviz, tutar, belgeler;
     for (const BordroSatiri& l : b.satirlar) {
         toplam += l.tutar;
-        hesap << l.hesapNo;
+        // notes have no account number: the receipt's account column lists their document numbers
+        hesap << (araciOf(tur).bankali ? l.hesapNo : l.belgeNo);
         cek << l.cekNo;
         banka << dm.GetBankaUnvanList(l.bk);
         sube << dm.GetSubeUnvan(l.bk, l.sk);
@@ -184,7 +190,7 @@ void bordroMatbuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report::
                                                 fmt::formatFloat(f4, b.kur3)));
     for (const char* ad : {"LbNakit", "LbKrediKarti", "LbHavale"})
         r.setText(QLatin1String(ad), QStringLiteral("-------"));
-    r.setText(QStringLiteral("LbTip"), QStringLiteral("Çek"));
+    r.setText(QStringLiteral("LbTip"), QString::fromUtf8(araciOf(tur).matbuTip));
     r.setText(QStringLiteral("LbTarih"), fmt::dateToStr(b.tarih));
     r.setText(QStringLiteral("LbSiraNo"), QString::number(b.bordroNo));
     const std::pair<const char*, const QStringList*> memolar[] = {{"MmBanka", &banka}, {"MmSube", &sube},

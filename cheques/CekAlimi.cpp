@@ -9,7 +9,9 @@
 
 namespace talvo {
 
-TFrmCekAlimi::TFrmCekAlimi(QWidget* parent) : TFBordroForm(*cekTuru(0), parent)
+TFrmCekAlimi::TFrmCekAlimi(QWidget* parent) : TFrmCekAlimi(*cekTuru(0), parent) {}
+
+TFrmCekAlimi::TFrmCekAlimi(const BordroTuru& tur, QWidget* parent) : TFBordroForm(tur, parent)
 {
     EdtCariNo = alan(QStringLiteral("EdtCariNo"));
     EdtPortfoyNo = alan(QStringLiteral("EdtPortfoyNo"));
@@ -19,9 +21,14 @@ QString TFrmCekAlimi::aramaSql(const BaslikAlani& a) const
 {
     QString sql = TFBordroForm::aramaSql(a);
     if (a.yetki == KartYetkisi::Cari)
-        sql += Dm->FLGCEKSADECEMUSTERIDENALINSIN == 1 ? QStringLiteral(" and kartno like 'M%'")
+        sql += sadeceMusteri() ? QStringLiteral(" and kartno like 'M%'")
                                                       : QStringLiteral(" and (kartno like 'M%' or kartno like 'S%')");
     return sql;
+}
+
+bool TFrmCekAlimi::sadeceMusteri() const
+{
+    return Dm->FLGCEKSADECEMUSTERIDENALINSIN == 1;
 }
 
 QString TFrmCekAlimi::yeniSatirPb() const

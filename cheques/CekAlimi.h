@@ -11,6 +11,8 @@ class TFrmCekAlimi : public TFBordroForm {
     Q_OBJECT
 public:
     explicit TFrmCekAlimi(QWidget* parent = nullptr);
+    // the same document of another instrument
+    TFrmCekAlimi(const BordroTuru& tur, QWidget* parent);
 
     QLineEdit* EdtCariNo = nullptr;
     QLineEdit* EdtPortfoyNo = nullptr;
@@ -19,6 +21,8 @@ protected:
     void alanKabul(const QString& edit) override;
     QString aramaSql(const BaslikAlani& a) const override;
     QString yeniSatirPb() const override;
+    // the company lists only customers in the account lookup
+    virtual bool sadeceMusteri() const;
 };
 
 } // namespace talvo

@@ -2,7 +2,9 @@
 
 namespace talvo {
 
-TFrmCekCaridenIade::TFrmCekCaridenIade(QWidget* parent) : TFBordroForm(*cekTuru(8), parent)
+TFrmCekCaridenIade::TFrmCekCaridenIade(QWidget* parent) : TFrmCekCaridenIade(*cekTuru(8), parent) {}
+
+TFrmCekCaridenIade::TFrmCekCaridenIade(const BordroTuru& tur, QWidget* parent) : TFBordroForm(tur, parent)
 {
     EdtCariNo = alan(QStringLiteral("EdtCariNo"));
     EdtPortfoyNo = alan(QStringLiteral("EdtPortfoyNo"));

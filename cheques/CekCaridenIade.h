@@ -9,6 +9,8 @@ class TFrmCekCaridenIade : public TFBordroForm {
     Q_OBJECT
 public:
     explicit TFrmCekCaridenIade(QWidget* parent = nullptr);
+    // the same document of another instrument
+    TFrmCekCaridenIade(const BordroTuru& tur, QWidget* parent);
 
     QLineEdit* EdtCariNo = nullptr;
     QLineEdit* EdtPortfoyNo = nullptr;

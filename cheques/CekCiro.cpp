@@ -4,6 +4,11 @@
 
 namespace talvo {
 
+bool TFrmCekCiro::sadeceSatici() const
+{
+    return Dm->FLGCEKSADECESATICIYAVERILSIN == 1;
+}
+
 QString TFrmCekCiro::aramaSql(const BaslikAlani& a) const
 {
     if (a.yetki != KartYetkisi::Cari)
@@ -11,7 +16,7 @@ QString TFrmCekCiro::aramaSql(const BaslikAlani& a) const
     // the receiving accounts: suppliers (customers too unless the company says so) and the
     // endorsement leaves of the chart
     QString sql = TFBordroForm::aramaSql(a);
-    sql += Dm->FLGCEKSADECESATICIYAVERILSIN == 1 ? QStringLiteral(" and kartno like 'S%'")
+    sql += sadeceSatici() ? QStringLiteral(" and kartno like 'S%'")
                                                  : QStringLiteral(" and (kartno like 'M%' or kartno like 'S%')");
     if (!Dm->CekCiro.trimmed().isEmpty())
         sql += QStringLiteral(" union select hesapno, unvan from om_kr_hesapplani where flgalt = 1 and aktif = 1 and ") +

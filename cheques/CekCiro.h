@@ -9,10 +9,14 @@ class TFrmCekCiro : public TFBordroForm {
     Q_OBJECT
 public:
     explicit TFrmCekCiro(QWidget* parent = nullptr) : TFBordroForm(*cekTuru(1), parent) {}
+    // the same document of another instrument
+    TFrmCekCiro(const BordroTuru& tur, QWidget* parent) : TFBordroForm(tur, parent) {}
 
 protected:
     QString aramaSql(const BaslikAlani& a) const override;
     bool hesapPbSatira() const override { return false; }
+    // the company hands its instruments to suppliers only
+    virtual bool sadeceSatici() const;
 };
 
 } // namespace talvo

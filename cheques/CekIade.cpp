@@ -2,7 +2,9 @@
 
 namespace talvo {
 
-TFrmCekIade::TFrmCekIade(QWidget* parent) : TFBordroForm(*cekTuru(3), parent)
+TFrmCekIade::TFrmCekIade(QWidget* parent) : TFrmCekIade(*cekTuru(3), parent) {}
+
+TFrmCekIade::TFrmCekIade(const BordroTuru& tur, QWidget* parent) : TFBordroForm(tur, parent)
 {
     EdtCariNo = alan(QStringLiteral("EdtCariNo"));
     EdtPortfoyNo = alan(QStringLiteral("EdtPortfoyNo"));

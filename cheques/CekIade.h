@@ -9,6 +9,8 @@ class TFrmCekIade : public TFBordroForm {
     Q_OBJECT
 public:
     explicit TFrmCekIade(QWidget* parent = nullptr);
+    // the same document of another instrument
+    TFrmCekIade(const BordroTuru& tur, QWidget* parent);
 
     QLineEdit* EdtCariNo = nullptr;
     QLineEdit* EdtPortfoyNo = nullptr;

@@ -15,25 +15,33 @@ TFCekSecim::TFCekSecim(BordroService& servis, CekFiltre filtre, std::function<bo
     : TFBaseRaporDialog(parent), m_servis(servis), m_filtre(std::move(filtre)), m_al(std::move(al)),
       m_mt(std::make_unique<MemTable>())
 {
-    setObjectName(QStringLiteral("FCekSecim"));
-    setWindowTitle(QStringLiteral("Çek Secim"));
+    const BordroAraci& arac = servis.arac();
+    const QString no = QLatin1String(arac.noAlan);
+    setObjectName(QLatin1String(arac.secimNesne));
+    setWindowTitle(QString::fromUtf8(arac.secimBaslik));
     BtnYazdir->setText(QStringLiteral("TAMAM"));
     BtnDuzenle->hide();
     BtnCikis->setText(QStringLiteral("ÇIKIŞ"));
     mt = m_mt.get();
     mt->addField(QStringLiteral("Sira"), QMetaType(QMetaType::Int));
     mt->addField(QStringLiteral("Onay"), QMetaType(QMetaType::Bool));
-    for (const char* a : {"BelgeNo", "CekNo", "BK", "BankaUnvan", "SK", "SubeUnvan"})
-        mt->addField(QLatin1String(a));
+    for (const QString& a : {QStringLiteral("BelgeNo"), no, QStringLiteral("BK"), QStringLiteral("BankaUnvan"),
+                             QStringLiteral("SK"), QStringLiteral("SubeUnvan")})
+        mt->addField(a);
     mt->addField(QStringLiteral("Vade"), QMetaType(QMetaType::QDate));
     mt->addField(QStringLiteral("PB"));
     mt->addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double), QStringLiteral("###,###.00"));
     auto* l = new QVBoxLayout(cxGroupBox2);
     dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
     dbgTV->addColumn(QStringLiteral("dbgTVSira"), QStringLiteral("Sira"), QStringLiteral("Sira"), 10)->setVisible(false);
-    for (const char* a : {"Onay", "BelgeNo", "CekNo", "BK", "BankaUnvan", "SK", "SubeUnvan", "Vade", "PB", "Tutar"}) {
-        GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(a), QLatin1String(a), QLatin1String(a), 80);
-        c->setReadOnly(QLatin1String(a) != QLatin1String("Onay"));
+    for (const char* a : {"Onay", "BelgeNo", "No", "BK", "BankaUnvan", "SK", "SubeUnvan", "Vade", "PB", "Tutar"}) {
+        const QString ad = qstrcmp(a, "No") == 0 ? no : QLatin1String(a);
+        GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + ad, ad, ad, 80);
+        c->setReadOnly(ad != QLatin1String("Onay"));
+        // notes name no bank or branch
+        static const QStringList banka{QStringLiteral("BK"), QStringLiteral("BankaUnvan"), QStringLiteral("SK"),
+                                       QStringLiteral("SubeUnvan")};
+        c->setVisible(arac.bankali || !banka.contains(ad));
     }
     QFont f = dbgTV->font();
     f.setBold(true);
@@ -64,7 +72,7 @@ void TFCekSecim::FormShow()
         mt->appendRow(QVariantMap{{QStringLiteral("Sira"), sira++},
                                   {QStringLiteral("Onay"), false},
                                   {QStringLiteral("BelgeNo"), s.belgeNo},
-                                  {QStringLiteral("CekNo"), s.cekNo},
+                                  {QLatin1String(m_servis.arac().noAlan), s.cekNo},
                                   {QStringLiteral("BK"), s.bk},
                                   {QStringLiteral("BankaUnvan"), Dm ? Dm->GetBankaUnvanList(s.bk) : QString()},
                                   {QStringLiteral("SK"), s.sk},

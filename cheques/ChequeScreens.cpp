@@ -48,6 +48,24 @@ bool cekBordrosuAc(const BordroTuru& tur, const BordroOnAyar& ayar, QWidget* par
     return true;
 }
 
+BordroOnAyar bordroOnAyari(const QVariantMap& a)
+{
+    BordroOnAyar o;
+    o.DefaultHareketNo = a.value(QStringLiteral("HareketNo")).toString();
+    o.DefaultCariNo = a.value(QStringLiteral("CariNo")).toString();
+    o.DefaultPB = a.value(QStringLiteral("PB")).toString();
+    o.DurumTip = a.value(QStringLiteral("DurumTip")).toString();
+    o.SatisHesapNo = a.value(QStringLiteral("SatisHesapNo")).toString();
+    o.bakiyeGoster = a.value(QStringLiteral("Bakiye")).toBool();
+    o.kalanTl = a.value(QStringLiteral("KalanTL")).toDouble();
+    o.kalanUsd = a.value(QStringLiteral("KalanUSD")).toDouble();
+    o.kalanEur = a.value(QStringLiteral("KalanEUR")).toDouble();
+    o.kalanGbp = a.value(QStringLiteral("KalanGBP")).toDouble();
+    o.yenidenIsle = a.value(QStringLiteral("YenidenIsle")).toBool();
+    o.oc = true;
+    return o;
+}
+
 void registerChequeScreens()
 {
     Screens::add<TFrmCekAlimi>(QString::fromLatin1(cekTuru(0)->sinif));
@@ -67,20 +85,7 @@ void registerChequeScreens()
                                   : cekTuru(a.value(QStringLiteral("CekTip")).toInt());
         if (!t)
             return;
-        BordroOnAyar o;
-        o.DefaultHareketNo = a.value(QStringLiteral("HareketNo")).toString();
-        o.DefaultCariNo = a.value(QStringLiteral("CariNo")).toString();
-        o.DefaultPB = a.value(QStringLiteral("PB")).toString();
-        o.DurumTip = a.value(QStringLiteral("DurumTip")).toString();
-        o.SatisHesapNo = a.value(QStringLiteral("SatisHesapNo")).toString();
-        o.bakiyeGoster = a.value(QStringLiteral("Bakiye")).toBool();
-        o.kalanTl = a.value(QStringLiteral("KalanTL")).toDouble();
-        o.kalanUsd = a.value(QStringLiteral("KalanUSD")).toDouble();
-        o.kalanEur = a.value(QStringLiteral("KalanEUR")).toDouble();
-        o.kalanGbp = a.value(QStringLiteral("KalanGBP")).toDouble();
-        o.yenidenIsle = a.value(QStringLiteral("YenidenIsle")).toBool();
-        o.oc = true;
-        cekBordrosuAc(*t, o);
+        cekBordrosuAc(*t, bordroOnAyari(a));
     });
 }
 

@@ -4,6 +4,7 @@
 #include "cheques/BordroArayuz.h"
 
 #include <QString>
+#include <QVariantMap>
 
 class QWidget;
 
@@ -14,6 +15,10 @@ struct BordroTuru;
 // Opens the kind's form with the presets (modal); an open instance is brought forward
 // instead. Without the form right: "Yetkiniz Yoktur!". False when nothing was opened.
 bool cekBordrosuAc(const BordroTuru& tur, const BordroOnAyar& ayar, QWidget* parent = nullptr);
+
+// The presets an action's arguments carry ("HareketNo", "CariNo", "PB", "DurumTip",
+// "SatisHesapNo", "Bakiye", "KalanTL" ... "KalanGBP", "YenidenIsle"); opened from another screen.
+BordroOnAyar bordroOnAyari(const QVariantMap& a);
 
 // Registers the built cheque forms and the action "CekBordroAc" (args: "Sinif" or "CekTip",
 // "HareketNo", "CariNo", "PB", "DurumTip", "SatisHesapNo", "Bakiye", "KalanTL" ... "KalanGBP",

@@ -9,6 +9,7 @@
 #include "marketplace/MarketplaceScreens.h"
 #include "pos/PosScreens.h"
 #include "production/ProductionScreens.h"
+#include "promissory_notes/PromissoryNoteScreens.h"
 #include "products/ModelScreens.h"
 #include "products/NitelikScreens.h"
 #include "products/ProductsScreens.h"
@@ -43,5 +44,6 @@ int main(int argc, char** argv)
     talvo::registerSalesScreens();
     talvo::registerProductionScreens();
     talvo::registerPurchasingScreens();
+    talvo::registerPromissoryNoteScreens();
     return talvo::runTalvo(argc, argv);
 }

@@ -1,0 +1,225 @@
+#include "promissory_notes/SenetTurleri.h"
+
+#include "shell/GizliRapor.h"
+
+#include <array>
+
+namespace talvo {
+
+namespace {
+
+const BordroAraci kSenet{"om_hr_bassenet", "om_hr_detsenetgiris", "om_hr_detsenetcikis", "senettip", "SenetBordroNo",
+                         "M_SenetBelgeNo", "K_SenetBelgeNo", "CEK", "OM_HR_BASSENET", "SENET",
+                         [](const QString& belgeNo) { belgeTarihcesi(TarihceTuru::Senet, belgeNo); },
+                         "senetno", "SenetNo", false, false, "Senet", "Senetlerin", "Devir Senedi", false,
+                         "Senet Listesi", "FSenetSecim", "Senet Seçim",
+                         "PortFöyde Bu Belge Numarası İle Bir Senet Bulunamadı!", "Senet"};
+
+const std::array kKodlar{
+    SenetKodu{0, "SENETALIM", "", "PORTFOY", ""},
+    SenetKodu{1, "SENETCIRO", "PORTFOY", "CARI", "cirobordrono"},
+    SenetKodu{2, "SENETNAKIL", "PORTFOY", "PORTFOY", "nakilbordrono"},
+    SenetKodu{3, "SENETIADE", "PORTFOY", "IADE", "iadebordrono"},
+    SenetKodu{4, "SENETKASA", "PORTFOY", "KASA", "kasabordrono"},
+    SenetKodu{5, "SENETBANKA", "PORTFOY", "BANKA", "bankayavermebordrono"},
+    SenetKodu{6, "SENETBANKATAHSIL", "BANKA", "TAHSIL", "bankatahsilbordrono"},
+    SenetKodu{7, "SENETBANKAIADE", "BANKA", "PORTFOY", "bankaiadebordrono"},
+    SenetKodu{8, "SENETCARIIADE", "CARI", "PORTFOY", "cariiadebordrono"},
+    SenetKodu{9, "SENETKESIM", "", "CARI", ""},
+    SenetKodu{10, "SENETODEME", "CARI", "ODEME", "bankaodemebordrono"},
+};
+
+// One row per note entry document.
+const std::array kTurler{
+    // SENET ALIM (SAB)
+    BordroTuru{0, "TFrmSenetAlim", "SENET ALIM (SAB)", 172311, " no\"lu SAB", "SENETALIM", "", "PORTFOY", "", true,
+     true, Taraf::Alacak, "M",
+     {"EdtCariNo", "geldigikartno", "", KartYetkisi::Cari, false, "CariNo Giriniz!"},
+     {"EdtPortfoyNo", "gittigikartno", "SenetDuzPortfoy", KartYetkisi::Cek, true, "Portfoy Giriniz!"},
+     {"", "", "", KartYetkisi::Yok, false, ""},
+     "SenetAlim", "EdtPortfoyNo=PortFoyNo", "EdtPortfoyNo=PortfoyNo",
+     "SenetAlim", "SENETALIM", "SenetAlim", "SenetAlim", "", "Senet Alım",
+     "Hareket Görmüş Senetler Var Değiştirilemez!", "Hareket Görmüş Senetler Var Silinemez!", true, CikisKuru::Yok,
+     "gittigikartno", KartYetkisi::Cek,
+     false, "SenetAlim", "MatbuTahsil", "SenetAlim",
+     true, FisAciklama::KarsiAdi, FisAciklama::Bosluk, false,
+     "SenetAlim", " adet senede karşılık, ", " cari hesabınıza alacak kaydedilmiştir", false, "", false, false,
+     &kSenet, true},
+    // SENET KESIM (SKB)
+    BordroTuru{9, "TFSenetKesim", "SENET KESIM (SKB)", 172312, " no\"lu SKB", "SENETKESIM", "", "CARI", "", true,
+     true, Taraf::Borc, "K",
+     {"EdtPortfoyNo", "geldigikartno", "SenetKaynak", KartYetkisi::Cek, true, "Portföy Giriniz!"},
+     {"EdtCariNo", "gittigikartno", "", KartYetkisi::Cari, false, "CariNo Giriniz!"},
+     {"", "", "", KartYetkisi::Yok, false, ""},
+     "SenetKesim", "EdtPortfoyNo=PortFoyNo", "EdtPortfoyNo=PortfoyNo",
+     "SenetKesim", "SENETKESIM", "SenetKesim", "SenetKesim", "", "Senet Kesim",
+     "Hareket Görmüş Senetler Var Değiştirilemez!", "Hareket Görmüş Senetler Var Silinemez!", false, CikisKuru::Yok,
+     "geldigikartno", KartYetkisi::Cek,
+     false, "SenetKesim", "MatbuTediye", "SenetKesim",
+     false, FisAciklama::KendiAdi, FisAciklama::Sade, false,
+     "SenetKesim", " adet senede karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", false, false,
+     &kSenet},
+    // SENET IADE (SIB)
+    BordroTuru{3, "TFrmSenetIade", "SENET IADE (SIB)", 172323, " no\"lu SIB", "SENETIADE", "PORTFOY", "IADE", "iadebordrono", false,
+     true, Taraf::Borc, "",
+     {"EdtPortfoyNo", "geldigikartno", "SenetDuzPortfoy", KartYetkisi::Cek, true, "PortfoyNo Giriniz!"},
+     {"EdtCariNo", "gittigikartno", "", KartYetkisi::Cari, true, "CariNo Giriniz!"},
+     {"", "", "", KartYetkisi::Yok, false, ""},
+     "SenetIade", "EdtPortfoyNo=PortFoyNo", "EdtPortfoyNo=PortfoyNo",
+     "SenetIade", "SENETIADE", "SenetIade", "SenetIade", "Iade", "",
+     "Hareket Görmüş Senetler Var Değiştirilemez!", "Hareket Görmüş Senetler Var SilimezSiniz!", true, CikisKuru::Satir,
+     "geldigikartno", KartYetkisi::Cek,
+     false, "SenetIade", "MatbuTediye", "SenetIade",
+     false, FisAciklama::KendiAdi, FisAciklama::Bosluk, false,
+     "SenetIade", " adet senede karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", false, false,
+     &kSenet, true},
+    // SENET CARI IADE (SCIB)
+    BordroTuru{8, "TFrmSenetCariIade", "SENET CARI IADE (SCIB)", 172351, " no\"lu SCIB", "SENETCARIIADE", "CARI", "PORTFOY", "cariiadebordrono", false,
+     true, Taraf::Alacak, "",
+     {"EdtCariNo", "geldigikartno", "", KartYetkisi::Cari, true, "CariNo Giriniz!"},
+     {"EdtPortfoyNo", "gittigikartno", "SenetDuzPortfoy,SenetKaynak", KartYetkisi::Cek, false, "PortfoyNo Giriniz!"},
+     {"", "", "", KartYetkisi::Yok, false, ""},
+     "SenetCaridenIade", "EdtPortfoyNo=PortFoyNo", "EdtPortfoyNo=PortfoyNo",
+     "SenetCariIade", "SENETCARIIADE", "SenetCaridenIade", "SenetCaridenIade", "Cari_Iade", "",
+     "Hareket Görmüş Senetler Var Değiştirilemez!", "Hareket Görmüş Senetler Var Silinemez!", true, CikisKuru::Satir,
+     "gittigikartno", KartYetkisi::Cek,
+     false, "SenetCariIade", "MatbuTahsil", "SenetCariIade",
+     true, FisAciklama::KendiAdi, FisAciklama::Bosluk, false,
+     "SenetCariIade", " adet senede karşılık, ", " cari hesabınıza alacak kaydedilmiştir", false, "", false, false,
+     &kSenet, true},
+    // SENET CIRO (SCB)
+    BordroTuru{1, "TFrmSenetCiro", "SENET CIRO (SCB)", 172321, " no\"lu SCB", "SENETCIRO", "PORTFOY", "CARI", "cirobordrono", false,
+     true, Taraf::Borc, "",
+     {"EdtPortfoyNo", "geldigikartno", "SenetDuzPortfoy", KartYetkisi::Cek, true, "PortfoyNo Giriniz!"},
+     {"EdtCariNo", "gittigikartno", "CekCiro", KartYetkisi::Cari, true, "CariNo Giriniz!"},
+     {"", "", "", KartYetkisi::Yok, false, ""},
+     "SenetCiro", "EdtPortfoyNo=PortFoyNo", "EdtPortfoyNo=PortfoyNo",
+     "SenetCiro", "SENETCIRO", "SenetCiro", "SenetCiro", "Ciro", "",
+     "Hareket Görmüş Senetler Var Değiştirilemez!", "Hareket Görmüş Senetler Var Silinemez!", true, CikisKuru::Satir,
+     "geldigikartno", KartYetkisi::Cek,
+     true, "SenetCiro", "MatbuTediye", "SenetCiro",
+     false, FisAciklama::KendiAdi, FisAciklama::Bosluk, false,
+     "SenetCiro", " adet senede karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", true, false, &kSenet},
+    // SENET PORTFOY NAKIL (SPANB)
+    BordroTuru{2, "TFrmSenetPortfoyNakil", "SENET PORTFOY NAKIL (SPANB)", 172322, " no\"lu SPANB", "SENETNAKIL", "PORTFOY",
+     "PORTFOY", "nakilbordrono", false,
+     false, Taraf::Yok, "",
+     {"EdtKaynakPortfoyNo", "geldigikartno", "SenetDuzPortfoy", KartYetkisi::Cek, true, "KaynakPortfoyNo Giriniz!"},
+     {"EdtHedefPortfoyNo", "gittigikartno", "SenetDuzPortfoy", KartYetkisi::Yok, true, "HedefPortfoyNo Giriniz!"},
+     {"", "", "", KartYetkisi::Yok, false, ""},
+     "SenetPortfoyNakil", "EdtKaynakPortfoyNo=KaynakPortFoyNo,EdtHedefPortfoyNo=HedefPortFoyNo",
+     "EdtKaynakPortfoyNo=KaynakPortfoyNo,EdtHedefPortfoyNo=HedefPortfoyNo",
+     "SenetPortfoyNakil", "SENETNAKIL", "SenetNakil", "SenetPortfoyNakil", "Nakil", "",
+     "Hareket Görmüş Senetler Var Değiştirilemez!", "Hareket Görmüş Senetler Var Değiştirilemez!", false, CikisKuru::Satir,
+     "geldigikartno", KartYetkisi::Cek,
+     false, "SenetNakil", "", "SenetNakil",
+     false, FisAciklama::KendiAdi, FisAciklama::Sade, false,
+     "SenetNakil", " adet senede karşılık, ", " portfoy hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet},
+    // SENET KASA (SKB)
+    BordroTuru{4, "TFrmDirekKasaya", "SENET KASA (SKB)", 172325, " no\"lu SDKB", "SENETKASA", "PORTFOY", "KASA", "kasabordrono", false,
+     false, Taraf::Yok, "",
+     {"EdtPortfoyNo", "geldigikartno", "SenetDuzPortfoy", KartYetkisi::Cek, true, "PortfoyNo Giriniz!"},
+     {"EdtKasaNo", "gittigikartno", "Kasa", KartYetkisi::Kasa, false, "KasaNo Giriniz!"},
+     {"", "", "", KartYetkisi::Yok, false, ""},
+     "SenetKasa", "EdtPortfoyNo=PortFoyNo,EdtKasaNo=KasaNo", "EdtPortfoyNo=PortfoyNo,EdtKasaNo=KasaNo",
+     "SenetDirekKasaya", "SENETKASA", "SenetKasa", "SenetDirekKasaya", "Kasa", "",
+     "Hareket Görmüş Senetler Var Değiştirilemez!", "Hareket Görmüş Senetler Var Değiştirilemez!", false, CikisKuru::Satir,
+     "geldigikartno", KartYetkisi::Cek,
+     false, "SenetKasa", "", "SenetKasa",
+     true, FisAciklama::KendiAdi, FisAciklama::Bosluk, true,
+     "SenetKasa", " adet senede karşılık, ", " kasa hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet},
+    // SENET BANKAYA VERME (SBVB)
+    BordroTuru{5, "TFrmSenetBankayaVerme", "SENET BANKAYA VERME (SBVB)", 172324, " no\"lu SBVB", "SENETBANKA", "PORTFOY", "BANKA",
+     "bankayavermebordrono", false,
+     false, Taraf::Yok, "",
+     {"EdtPortfoyNo", "geldigikartno", "SenetDuzPortfoy", KartYetkisi::Cek, true, "PortfoyNo Giriniz!"},
+     {"EdtBankaNo", "gittigikartno", "SenetTeminat", KartYetkisi::Banka, true, "BankaNo Giriniz!"},
+     {"", "", "", KartYetkisi::Yok, false, ""},
+     "SenetBankayaVerme", "EdtPortfoyNo=PortFoyNo,EdtBankaNo=BankaNo", "EdtPortfoyNo=PortfoyNo,EdtBankaNo=BankaNo",
+     "SenetBankayaVerme", "SENETBANKA", "SenetBanka", "SenetBankayaVerme", "Banka", "",
+     "Hareket Görmüş Senetler Var Değiştirilemez!", "Hareket Görmüş Senetler Var Değiştirilemez!", false, CikisKuru::Satir,
+     "geldigikartno", KartYetkisi::Cek,
+     false, "SenetBanka", "", "SenetBanka",
+     true, FisAciklama::KendiAdi, FisAciklama::Sade, false,
+     "SenetBanka", " adet senede karşılık, ", " banka hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet},
+    // BANKA (TAHSIL)
+    BordroTuru{6, "TFrmBankaTahsil", "BANKA (TAHSIL)", 172332, " no\"lu SBTB", "SENETBANKATAHSIL", "BANKA", "TAHSIL",
+     "bankatahsilbordrono", false,
+     false, Taraf::Yok, "",
+     {"EdtBekletildigiNo", "geldigikartno", "SenetTeminat", KartYetkisi::Banka, true, "BekletildigiNo Giriniz!"},
+     {"EdtTahsilEdildigiNo", "gittigikartno", "Banka", KartYetkisi::Yok, false, "TahsilEdildigiNo Giriniz!"},
+     {"", "", "", KartYetkisi::Yok, false, ""},
+     "SenetBankaTahsil", "EdtBekletildigiNo=BekletildigiNo,EdtTahsilEdildigiNo=TahsilEdildigiNo",
+     "EdtBekletildigiNo=BekletildigiNo,EdtTahsilEdildigiNo=TahsilEdildigiNo",
+     "SenetBankaTahsil", "", "", "SenetBankaTahsil", "Tahsil", "",
+     "Hareket Görmüş Senetler Var Değiştirilemez!", "Hareket Görmüş Senetler Var Değiştirilemez!", false, CikisKuru::BordroPb,
+     "geldigikartno", KartYetkisi::Cek,
+     false, "SenetBankaTahsil", "", "SenetBankaTahsil",
+     false, FisAciklama::KendiAdi, FisAciklama::Bosluk, true,
+     "SenetBankaTahsil", " adet senede karşılık, ", " banka hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet},
+    // SENET BANKA IADE (SBIB)
+    BordroTuru{7, "TFrmSenetBankaIade", "SENET BANKA IADE (SBIB)", 172333, " no\"lu SBIB", "SENETBANKAIADE", "BANKA", "PORTFOY",
+     "bankaiadebordrono", false,
+     false, Taraf::Yok, "",
+     {"EdtBankaNo", "geldigikartno", "SenetTeminat", KartYetkisi::Banka, true, "BankaNo Giriniz!"},
+     {"EdtPortfoyNo", "gittigikartno", "SenetDuzPortfoy", KartYetkisi::Cek, true, "PortfoyNo Giriniz!"},
+     {"", "", "", KartYetkisi::Yok, false, ""},
+     "SenetBankaIade", "EdtBankaNo=BankaNo,EdtPortfoyNo=PortfoyNo", "EdtBankaNo=BankaNo,EdtPortfoyNo=PortfoyNo",
+     "SenetBankadanIade", "", "", "SenetBankaIade", "Banka_Iade", "",
+     "Hareket Görmüş Senetler Var Değiştirilemez!", "Hareket Görmüş Senetler Var Değiştirilemez!", false, CikisKuru::BordroPb,
+     "geldigikartno", KartYetkisi::Banka,
+     false, "SenetBankaIade", "", "SenetBankaIade",
+     false, FisAciklama::KendiAdi, FisAciklama::Sade, true,
+     "SenetBankaIade", " adet senede karşılık, ", " portföy hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet},
+    // SENET ODEME (S0B)
+    BordroTuru{10, "TFSenetOdeme", "SENET ODEME (S0B)", 172334, " no\"lu SOB", "SENETODEME", "CARI", "ODEME", "bankaodemebordrono",
+     false,
+     false, Taraf::Yok, "",
+     {"EdtBankaNo", "geldigikartno", "Banka", KartYetkisi::Banka, true, "BankaNo Giriniz!"},
+     {"EdtPortfoyNo", "gittigikartno", "SenetKaynak,SenetTeminat", KartYetkisi::Yok, false, "Portföy Giriniz!"},
+     {"EdtCariNo", "carino", "", KartYetkisi::Cari, true, "CariNo Giriniz!"},
+     "SenetOdeme", "EdtBankaNo=BankaNo,EdtPortfoyNo=PortFoyNo", "EdtBankaNo=BankaNo,EdtPortfoyNo=PortfoyNo",
+     "SenetOdeme", "", "", "SenetOdeme", "Odeme", "",
+     "Hareket Görmüş Senetler Var Değiştirilemez!", "Hareket Görmüş Senetler Var Değiştirilemez!", false, CikisKuru::Satir,
+     "geldigikartno", KartYetkisi::Banka,
+     false, "SenetOdeme", "", "SenetOdeme",
+     true, FisAciklama::KendiAdi, FisAciklama::Sade, true,
+     "SenetOdeme", " adet senede karşılık, ", " banka hesabınıza alacak kaydedilmiştir", true, "", false, false, &kSenet},
+};
+
+} // namespace
+
+const BordroAraci& senetAraci()
+{
+    return kSenet;
+}
+
+std::span<const BordroTuru> senetTurleri()
+{
+    return kTurler;
+}
+
+const BordroTuru* senetTuru(int tip)
+{
+    return turBul(kTurler, tip);
+}
+
+const BordroTuru* senetTuruSinif(const QString& sinif)
+{
+    return turBulSinif(kTurler, sinif);
+}
+
+std::span<const SenetKodu> senetKodlari()
+{
+    return kKodlar;
+}
+
+const SenetKodu* senetKodu(int tip)
+{
+    for (const SenetKodu& k : kKodlar)
+        if (k.tip == tip)
+            return &k;
+    return nullptr;
+}
+
+} // namespace talvo

@@ -1,0 +1,200 @@
+#include "SenetFixture.h"
+#include "platform/GridView.h"
+#include "platform/MemTable.h"
+#include "promissory_notes/SenetAlim.h"
+#include "promissory_notes/SenetKesim.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace talvo;
+using talvo::testing::SenetFixture;
+
+namespace {
+
+class SenetKayitTest : public SenetFixture {
+protected:
+    void baslik(TFBordroForm& f, const char* portfoy, const char* cari)
+    {
+        f.BtnEkleClick();
+        f.alan(QStringLiteral("EdtPortfoyNo"))->setText(QLatin1String(portfoy));
+        f.alan(QStringLiteral("EdtCariNo"))->setText(QLatin1String(cari));
+        f.alanCikis(QStringLiteral("EdtCariNo"));
+        f.EdtAciklama->setText(QStringLiteral("Haziran"));
+        f.cb_Drm->setCurrentText(QStringLiteral("1"));
+    }
+    void satirlar_(TFBordroForm& f, QList<double> tutarlar)
+    {
+        for (qsizetype i = 0; i < tutarlar.size(); ++i) {
+            if (i > 0) {
+                ASSERT_GE(f.dbgTV->insertRow(), 0);
+            }
+            const int r = f.dbgTV->currentRow();
+            f.mt->setValue(r, QStringLiteral("SenetNo"), QString::number(i + 1));
+            f.mt->setValue(r, QStringLiteral("Vade"), TDm::GetSqlDate().addDays(45));
+            f.mt->setValue(r, QStringLiteral("Kesideci"), QStringLiteral("AHMET YILMAZ"));
+            f.mt->setValue(r, QStringLiteral("Tutar"), tutarlar[i]);
+        }
+    }
+    QStringList yazilanlar()
+    {
+        QStringList out;
+        for (const char* sql : {"select count(*) from om_hr_bassenet where silindi = 0",
+                                "select count(*) from om_hr_detsenetgiris", "select count(*) from om_hr_basfis",
+                                "select count(*) from om_hr_carihareket where silindi = 0",
+                                "select count(*) from om_hr_detcarihareket", "select count(*) from silinenkayitlar"})
+            out << scalar(sql).toString();
+        for (const char* s : {"SenetBordroNo", "M_SenetBelgeNo", "K_SenetBelgeNo", "OnMhsFis", "CariHareket"})
+            out << QString::number(sayacDegeri(s));
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(SenetKayitTest, AnEuroIssueDebitsTheAccountAndCreditsTheOwnNoteAccount)
+{
+    sayac("CariHareket", 1200);
+    DialogScript d;
+    TFSenetKesim f;
+    f.show();
+    baslik(f, "321.01.00001", "S0020");
+    f.CbParaBirimi->setCurrentText(QStringLiteral("EUR"));
+    f.IslemKurUsd = 30;
+    f.IslemKurEur = 33;
+    f.IslemKurGbp = 40;
+    satirlar_(f, {50, 70});
+    for (int r = 0; r < 2; ++r) {
+        f.mt->setValue(r, QStringLiteral("CariPB"), QStringLiteral("EUR"));
+        f.mt->setValue(r, QStringLiteral("CariKur"), 33.0);
+    }
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(satirlar("select belgeno, sonyerno, sonyerhesapno, ilkyerhesapno, link_carihareketno from om_hr_detsenetgiris "
+                       "order by sirano"),
+              (QStringList{"K18 CARI S0020 321.01.00001 1202", "K19 CARI S0020 321.01.00001 1204"}));
+    EXPECT_EQ(satirlar("select sirano, hesapno, borctutar, borctutartl, cast(borctutarusd as numeric(18, 6)), borctutargbp, alacaktutar, aciklama "
+                       "from om_hr_detfis where hareketno = 41 and sirano <= 2 order by sirano"),
+              (QStringList{QStringLiteral("1 320.01.00020 50 1650 55 41.25 0 DOKUMA SANAYİ Haziran"),
+                           QStringLiteral("2 321.01.00001 0 0 0 0 50 Haziran")}));
+    EXPECT_EQ(satirlar("select hareketno, borc, kur, parabirimi from om_hr_carihareket order by hareketno"),
+              (QStringList{"1202 50 33 EUR", "1204 70 33 EUR"}));
+    EXPECT_EQ(satirlar("select borchareketno, tutar, parabirimi from om_hr_detcarihareket order by 1"),
+              (QStringList{"1202 50 EUR", "1204 70 EUR"}));
+    EXPECT_EQ(sayacDegeri("CariHareket"), 1205);
+    EXPECT_EQ(sayacDegeri("K_SenetBelgeNo"), 19);
+}
+
+TEST_F(SenetKayitTest, ACarryOverIssuePostsNothingUntilTheBoxIsCleared)
+{
+    DialogScript d;
+    TFSenetKesim f;
+    f.show();
+    baslik(f, "321.01.00001", "S0020");
+    satirlar_(f, {100});
+    f.ChkDevirCeki->setChecked(true);
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(satirlar("select flg_devir, link_onmhsfisno from om_hr_bassenet"), QStringList{"1 0"});
+    EXPECT_EQ(yazilanlar(), (QStringList{"1", "1", "0", "0", "0", "0", "301", "60", "18", "40", "900"}));
+
+    f.BtnDegistirClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Degistir);
+    f.ChkDevirCeki->setChecked(false);
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(satirlar("select flg_devir, link_onmhsfisno from om_hr_bassenet"), QStringList{"0 41"});
+    EXPECT_EQ(satirlar("select link_carihareketno from om_hr_detsenetgiris"), QStringList{"902"});
+}
+
+TEST_F(SenetKayitTest, ChangingAndDeletingAPostedReceipt)
+{
+    DialogScript d;
+    TFrmSenetAlim f;
+    f.show();
+    baslik(f, "121.01.00002", "M0007");
+    satirlar_(f, {100, 200});
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    const QStringList ilk = satirlar("select id, dtarih, dsaat, systarih from om_hr_bassenet");
+
+    // a change: the header keeps its creation values and takes the date shown in Tarih
+    f.BtnDegistirClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Degistir);
+    f.Tarih->setText(TDm::GetSqlDate().addDays(-2).toString(QStringLiteral("dd.MM.yyyy")));
+    f.mt->setValue(1, QStringLiteral("Tutar"), 250.0);
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(satirlar("select id, dtarih, dsaat, systarih from om_hr_bassenet"), ilk);
+    EXPECT_EQ(scalar("select tarih from om_hr_bassenet").toDate(), TDm::GetSqlDate().addDays(-2));
+    EXPECT_EQ(satirlar("select hareketno from om_hr_basfis"), QStringList{"42"});
+    EXPECT_EQ(satirlar("select hareketno, silindi from om_hr_carihareket order by 1"),
+              (QStringList{"902 1", "904 1", "907 0", "909 0"}));
+    EXPECT_EQ(satirlar("select belgeno, link_carihareketno, coalesce(ilkyerhesapno, '') from om_hr_detsenetgiris "
+                       "order by sirano"),
+              (QStringList{"M61 907 ", "M62 909 "}));
+
+    // a delete: one log row, the header and the ledger rows marked, voucher and matching rows gone
+    d.answer(DlgButton::Yes);
+    f.BtnSilClick();
+    EXPECT_EQ(scalar("select silindi from om_hr_bassenet").toInt(), 1);
+    EXPECT_EQ(satirlar("select tablo, hareketno from silinenkayitlar"), QStringList{"OM_HR_BASSENET 301"});
+    EXPECT_EQ(scalar("select count(*) from om_hr_basfis").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from om_hr_carihareket where silindi = 0").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from om_hr_detcarihareket").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from om_hr_detsenetgiris").toInt(), 2);
+}
+
+TEST_F(SenetKayitTest, MovedNotesLockTheReceiptButOnlyRetiredOnesTheIssue)
+{
+    DialogScript d;
+    TFrmSenetAlim f;
+    f.show();
+    baslik(f, "121.01.00002", "M0007");
+    satirlar_(f, {100});
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    exec("update om_hr_detsenetgiris set sonlink_carihareketno = '917'");
+    ASSERT_TRUE(f.KayitOku(301));
+    f.BtnDegistirClick();
+    EXPECT_EQ(d.lastShown(), QStringLiteral("Hareket Görmüş Senetler Var Değiştirilemez!"));
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+    const QStringList once = yazilanlar();
+    f.BtnSilClick();
+    EXPECT_EQ(d.lastShown(), QStringLiteral("Hareket Görmüş Senetler Var Silinemez!"));
+    EXPECT_EQ(yazilanlar(), once);
+
+    TFSenetKesim k;
+    k.show();
+    baslik(k, "321.01.00001", "S0020");
+    satirlar_(k, {100});
+    k.BtnKaydetClick();
+    ASSERT_EQ(k.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    exec("update om_hr_detsenetgiris set sonlink_carihareketno = '918' where bordrono = 302");
+    ASSERT_TRUE(k.KayitOku(302));
+    k.BtnDegistirClick();
+    EXPECT_EQ(k.glbDurum, TFBaseHareket::Degistir);
+}
+
+TEST_F(SenetKayitTest, TheIntegrationDayLimitGuardsTheChange)
+{
+    dm->FlgEntegreGun = 4;
+    DialogScript d;
+    TFrmSenetAlim f;
+    f.show();
+    baslik(f, "121.01.00002", "M0007");
+    satirlar_(f, {100});
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    for (const auto& [gun, acilir] : {std::pair{3, true}, {-3, true}, {4, false}, {-4, false}}) {
+        exec("update om_hr_bassenet set dtarih = :t", {{"t", TDm::GetSqlDate().addDays(-gun)}});
+        ASSERT_TRUE(f.KayitOku(301));
+        f.BtnDegistirClick();
+        EXPECT_EQ(f.glbDurum == TFBaseHareket::Degistir, acilir) << gun;
+        if (!acilir) {
+            EXPECT_EQ(d.lastShown(), QStringLiteral("Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!"));
+        }
+        f.BtnVazgecClick();
+    }
+}
