@@ -203,7 +203,7 @@ void TFrmKasaBelgesi::EdtNoButtonClick()
     const QString ad = objectName() + QLatin1Char('.') + EdtKasaIslemNo->objectName();
     Dm->Oku_gitemindex(ad);
     Dm->ArabulDev(KasaBelgesiService(*Dm, m_tur).numaraAramaSql(), QStringLiteral("hareketno"),
-                  m_tur.noAramaGruplu ? QStringLiteral("20,50,50,20,10,10") : QStringLiteral("20,50,100,20"),
+                  QString::fromLatin1(m_tur.noAramaGenislik),
                   EdtKasaIslemNo->text().trimmed());
     Dm->Yaz_gitemindex(ad);
     if (!Dm->AraOk)
