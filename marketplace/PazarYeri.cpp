@@ -11,6 +11,8 @@
 #include "platform/MemTable.h"
 #include "sales/SatisPara.h"
 #include "shell/BaseForm.h"
+#include "finance/KasaBelgesiArayuz.h"
+#include "shell/MenuService.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
 
@@ -19,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTabWidget>
@@ -112,6 +115,14 @@ TFrmPazarYeri::TFrmPazarYeri(QWidget* parent) : TFBaseHareket(parent), m_mt(std:
     const char* const kalanAdlari[] = {"lb_KalanTL", "lb_KalanUsd", "lb_KalanEur"};
     QLabel** kalanHedef[] = {&lb_KalanTL, &lb_KalanUsd, &lb_KalanEur};
     kutu(QStringLiteral("KALAN ÖDEME"), kalanAdlari, kalanHedef, 1);
+    BtnFatura = new QPushButton(QStringLiteral(" Fatura"), genel);
+    BtnFatura->setObjectName(QStringLiteral("BtnFatura"));
+    BtnHavale = new QPushButton(QStringLiteral("Havale"), genel);
+    BtnHavale->setObjectName(QStringLiteral("BtnHavale"));
+    g->addWidget(BtnFatura, 7, 0);
+    g->addWidget(BtnHavale, 7, 1);
+    connectGuarded(BtnFatura, &QPushButton::clicked, this, [this] { BtnFaturaClick(); });
+    connectGuarded(BtnHavale, &QPushButton::clicked, this, [this] { BtnHavaleClick(); });
     pcSayfalar->addTab(genel, QStringLiteral("Genel Bilgiler"));
 
     auto* musteri = new QWidget(pcSayfalar);
@@ -587,6 +598,120 @@ void TFrmPazarYeri::BtnSilClick()
     mtSatis->clear();
     DurumDegistir(QStringLiteral("Bos"));
     Temizle(this);
+}
+
+void TFrmPazarYeri::yenidenOku()
+{
+    Hn = Edthareketno->text().trimmed().toLongLong();
+    {
+        QScopedValueRollback<bool> s(AutoEdit, true);
+        BtnEkleClick();
+    }
+    KayitOku(Hn);
+}
+
+void TFrmPazarYeri::BtnFaturaClick()
+{
+    FaturaKayitliMi();
+    if (glbDurum != Gozat)
+        return;
+    const bool kayitli = Link_FaturaSistemNo > 0;
+    const int hak = kayitli ? 161200 : 162200;
+    if (!Dm->YetkisiVarmi(Dm->glbKullaniciAdi, hak)) {
+        Dialogs::showMessage(QStringLiteral("Fatura Satış Ekranına Yetkiniz Bulunmamaktadır."));
+        return;
+    }
+    const QString sinif = kayitli ? QStringLiteral("TFrmSerbestFatura") : QStringLiteral("TFrmSSSFatura");
+    if (!Screens::instance(sinif)) {
+        QWidget* w = Screens::create(sinif, nullptr);
+        if (!w) {
+            Dialogs::showMessage(Screens::notAvailableText(kayitli ? QStringLiteral("SERBEST FATURA")
+                                                                   : QStringLiteral("STOK FATURA")));
+            return;
+        }
+        const auto sil = qScopeGuard([w] { delete w; });
+        w->setProperty("Fatura_Tip", QStringLiteral("PazarYeri"));
+        if (kayitli) {
+            w->setProperty("Tip", QStringLiteral("PY"));
+            w->setProperty("TipHesapNo", QStringLiteral("Satis_Hesap_No"));
+            w->setProperty("DefaultSistemNo", QString::number(Link_FaturaSistemNo));
+        } else {
+            w->setProperty("DefaultCariNo", EdtcariNo->text().trimmed());
+            w->setProperty("TipHesapNo", QStringLiteral("SatisHesapNo"));
+            w->setProperty("windowTitle", QStringLiteral("STOK FATURA"));
+        }
+        menuSession().glbFaturaHareketTip = QStringLiteral("PY");
+        setFormTag(w, hak);
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->exec();
+    }
+    // the invoice link may have changed there
+    yenidenOku();
+}
+
+void TFrmPazarYeri::BtnHavaleClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    if (!Dm->YetkisiVarmi(Dm->glbKullaniciAdi, 172410)) {
+        Dialogs::showMessage(QStringLiteral("Havale Tahsil Ekranına Yetkiniz Bulunmamaktadır."));
+        return;
+    }
+    bool kayitli = false;
+    if (m_tahsilat.var()) {
+        const DlgButton c = Dialogs::messageDlg(
+            QStringLiteral("Bu Satışa Dair Tahsilat Yapılmıştır.\r----> Yeni İşlem İçin Yes Butonuna Basınız...\r----> "
+                           "Kayıtlı İşlem İçin No Butonuna Basınız...\r----> Çıkış İçin Cancel Butonuna Basınız..."),
+            DlgType::Warning, {DlgButton::Yes, DlgButton::No, DlgButton::Cancel});
+        if (c != DlgButton::Yes && c != DlgButton::No)
+            return;
+        kayitli = c == DlgButton::No && HavaleHareketNo > 0;
+    }
+    QWidget* w = Screens::create(QStringLiteral("TFrmBankaEftTahsil"), nullptr);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("BANKA HAVALE (TAHSIL)")));
+        return;
+    }
+    {
+        const auto sil = qScopeGuard([w] { delete w; });
+        KasaOnAyar a;
+        a.SatisHesapNo = Edthareketno->text().trimmed();
+        if (kayitli) {
+            a.DefaultHareketNo = QString::number(HavaleHareketNo);
+        } else {
+            a.DefaultCariNo = EdtcariNo->text().trimmed();
+            a.DefaultPB = chb_ParaBirimi->currentText();
+            a.DurumTip = QStringLiteral("Satis");
+        }
+        a.oc = true;
+        if (auto* k = dynamic_cast<KasaBelgesiArayuz*>(w))
+            k->onAyarla(a);
+        setFormTag(w, 172410);
+        if (QWidget* satis = w->findChild<QWidget*>(QStringLiteral("EdtSatis")))
+            satis->setVisible(kayitli);
+        if (auto* g = w->findChild<GridView*>())
+            if (GridColumn* c = g->columnByName(QStringLiteral("dbgTVTutar")))
+                g->setCurrentCell(g->currentRow(), c);
+        // the account's balance in the document currency up to its date; a failing query is
+        // an error, never a balance of 0
+        const double bakiye = Dm->GetCariBakiye(EdtcariNo->text().trimmed(), fmt::strToDate(DTarih->text()),
+                                                QStringLiteral("0"), chb_ParaBirimi->currentText(), QStringLiteral("F"));
+        const auto goster = [w](const char* etiket, const char* deger, const QString& metin) {
+            if (auto* l = w->findChild<QWidget*>(QLatin1String(etiket)))
+                l->setVisible(true);
+            if (auto* v = w->findChild<QLabel*>(QLatin1String(deger))) {
+                v->setText(metin);
+                v->setVisible(true);
+            }
+        };
+        goster("lbCariBakiye", "EdCariBakiye", fmt::formatFloat(kTutarBicimi, bakiye));
+        goster("lbTL", "EdTL", lb_TL->text());
+        goster("lbUSD", "EdUSD", lb_USD->text());
+        goster("lbEUR", "EdEUR", lb_EUR->text());
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->exec();
+    }
+    yenidenOku();
 }
 
 void TFrmPazarYeri::BtnCikisClick()

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QLineEdit;
 class QTabWidget;
 
@@ -33,6 +34,7 @@ public:
               *EdtMt = nullptr;
     QComboBox *chb_ParaBirimi = nullptr, *cbUlke = nullptr;
     QLabel *lbDepo = nullptr, *lb_NakitOdeme = nullptr;
+    QPushButton *BtnFatura = nullptr, *BtnHavale = nullptr;
     QLabel *lb_TL = nullptr, *lb_USD = nullptr, *lb_EUR = nullptr, *lb_KalanTL = nullptr, *lb_KalanUsd = nullptr,
            *lb_KalanEur = nullptr;
     // "Müşteri Bilgileri"
@@ -43,7 +45,7 @@ public:
     MemTable* mtSatis = nullptr;
 
     // state
-    qint64 Link_FaturaSistemNo = 0;
+    qint64 Link_FaturaSistemNo = 0, Hn = 0;
     qint64 NakitHareketNo = 0, CekBordroNo = 0, SenetBordroNo = 0, HavaleHareketNo = 0;
     QString KKIslemNo, GuidStr;
     double IslemKurUsd = 0, IslemKurEur = 0, IslemKurGbp = 0;
@@ -68,6 +70,10 @@ public:
     bool EdtDepoNoExit();
     void EdtDepoNoButtonClick();
     void FaturaKayitliMi();
+    // " Fatura": the document's invoice in the general invoice, else the invoicing from
+    // movements; "Havale": a new bank transfer for the sale or the one made. Both reload after.
+    void BtnFaturaClick();
+    void BtnHavaleClick();
     // The payment line and the two amount boxes of the loaded document.
     void TutarlariHesapla();
 
@@ -77,6 +83,7 @@ protected:
 
 private:
     void tekDepo();
+    void yenidenOku();
     void tutarEtiketleriniSifirla();
     void odemeDurumu(qint64 no);
     IslemKurlari kurlar() const { return {IslemKurUsd, IslemKurEur, IslemKurGbp}; }

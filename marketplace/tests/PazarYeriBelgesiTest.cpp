@@ -2,6 +2,7 @@
 // amounts still due, the rates of a stored 0, navigation and the number lookup, and the
 // cancellation with a reason that re-checks inside its transaction.
 #include "core/Dm.h"
+#include "finance/KasaBelgesiArayuz.h"
 #include "marketplace/PazarYeri.h"
 #include "marketplace/PazarYeriBelgesi.h"
 #include "marketplace/PazarYeriSilmeNedeni.h"
@@ -9,12 +10,14 @@
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
 #include "shell/BaseForm.h"
+#include "shell/Screens.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -34,6 +37,25 @@ struct SahteArama : TDm::ArabulPencere {
         sql = s;
         genislik = g;
         return {!secilen.isEmpty(), 0, secilen};
+    }
+};
+
+// The bank-transfer receipt as the opener sees it: its presets and balance labels.
+struct SahteHavale : QDialog, KasaBelgesiArayuz {
+    static inline QList<KasaOnAyar> acilan;
+    static inline QStringList bakiyeler;
+    QLabel* EdCariBakiye = new QLabel(this);
+    QLabel* EdTL = new QLabel(this);
+    SahteHavale()
+    {
+        EdCariBakiye->setObjectName(QStringLiteral("EdCariBakiye"));
+        EdTL->setObjectName(QStringLiteral("EdTL"));
+    }
+    void onAyarla(const KasaOnAyar& a) override { acilan << a; }
+    int exec() override
+    {
+        bakiyeler << EdCariBakiye->text() + QLatin1Char('|') + EdTL->text();
+        return 0;
     }
 };
 
@@ -237,6 +259,62 @@ TEST_F(PazarYeriBelgesiTest, WarehouseRightsHoldForTypedNumbersNavigationAndTheL
     f.EdtDepoNo->setText(QStringLiteral("D02"));
     EXPECT_FALSE(f.EdtDepoNoExit());
     EXPECT_EQ(script.lastShown(), "Girilen Kod Geçerli Değil!");
+}
+
+TEST_F(PazarYeriBelgesiTest, TheTransferButtonOpensANewTransferOrTheOneMadeAndReloads)
+{
+    Screens::add(QStringLiteral("TFrmBankaEftTahsil"), [](QWidget*) { return new SahteHavale; });
+    const auto geri = qScopeGuard([] { Screens::remove(QStringLiteral("TFrmBankaEftTahsil")); });
+    SahteHavale::acilan.clear();
+    SahteHavale::bakiyeler.clear();
+    belge(31, "TL", 30, 35, 41, 250, 0);
+    belge(32, "TL", 30, 35, 41, 10, 0);
+    exec("insert into om_hr_carihareket (hareketno, carino, tarih, tip, drm, karsiliksiz, parabirimi, dparabirimi, kur, "
+         "borc, alacak, dborc_tl, dalacak_tl, silindi) values (9001, 'M000050', '2026-12-01', '1', '1', '0', 'TL', 'TL', "
+         "1, 1000, 0, 1000, 0, 0)");
+    DialogScript script;
+    TFrmPazarYeri f;
+    f.show();
+    // without receipts: no question, a new transfer for this sale
+    ASSERT_TRUE(f.KayitOku(32));
+    f.BtnHavaleClick();
+    EXPECT_TRUE(script.shown().isEmpty());
+    ASSERT_EQ(SahteHavale::acilan.size(), 1);
+    EXPECT_EQ(SahteHavale::acilan.last().DefaultCariNo, "M000050");
+    EXPECT_EQ(SahteHavale::acilan.last().SatisHesapNo, "32");
+    EXPECT_EQ(SahteHavale::acilan.last().DurumTip, "Satis");
+
+    exec("insert into om_hr_bashavaletahsil (hareketno, parabirimi, tarih, silindi, ht, shn) values (61, 'TL', "
+         "current_date, 0, 1, 31)");
+    exec("insert into om_hr_dethavaletahsil (hareketno, sirano, tutar) values (61, 1, 50)");
+    ASSERT_TRUE(f.KayitOku(31));
+    struct {
+        DlgButton cevap;
+        int acilan;
+        const char* belgeNo;
+    } cases[] = {{DlgButton::Yes, 2, ""}, {DlgButton::No, 3, "61"}, {DlgButton::Cancel, 3, nullptr}};
+    for (const auto& c : cases) {
+        script.answer(c.cevap);
+        f.BtnHavaleClick();
+        EXPECT_TRUE(script.lastShown().startsWith(QStringLiteral("Bu Satışa Dair Tahsilat Yapılmıştır.\r")));
+        ASSERT_EQ(SahteHavale::acilan.size(), c.acilan);
+        if (c.belgeNo) {
+            EXPECT_EQ(SahteHavale::acilan.last().DefaultHareketNo, QLatin1String(c.belgeNo));
+        }
+        EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+        EXPECT_EQ(f.Edthareketno->text(), "31");
+    }
+    EXPECT_EQ(SahteHavale::bakiyeler.last(), "1.000,00|250,00");
+
+    // without the right nothing opens
+    exec("insert into kullanici (kullaniciadi) values ('AYSE')");
+    dm->glbKullaniciAdi = QStringLiteral("AYSE");
+    dm->DepoRoot = dm->MusteriRoot = dm->SaticiRoot = 1;
+    f.BtnHavaleClick();
+    EXPECT_EQ(script.lastShown(), "Havale Tahsil Ekranına Yetkiniz Bulunmamaktadır.");
+    f.BtnFaturaClick();
+    EXPECT_EQ(script.lastShown(), "Fatura Satış Ekranına Yetkiniz Bulunmamaktadır.");
+    EXPECT_EQ(SahteHavale::acilan.size(), 3);
 }
 
 TEST_F(PazarYeriBelgesiTest, TheCancellationAsksTheReasonAndRefusesWhatChangedSinceTheLoad)
