@@ -151,16 +151,8 @@ void TFrmKasaBelgesi::EdtNoExit()
 {
     if (AutoEdit || !Dm || glbDurum != Ekle)
         return;
-    const QString metin = EdtKasaIslemNo->text().trimmed();
-    if (metin.isEmpty())
-        return;
-    bool ok = false;
-    const qint64 no = metin.toLongLong(&ok);
-    if (!ok) {
-        Dialogs::showMessage(QStringLiteral("'%1' geçerli bir belge numarası değil.").arg(metin));
-        return;
-    }
-    KayitOku(no, onAyar.YonetimGoster);
+    if (const std::optional<qint64> no = yazilanBelgeNo(EdtKasaIslemNo->text()))
+        KayitOku(*no, onAyar.YonetimGoster);
 }
 
 void TFrmKasaBelgesi::TarihExit()

@@ -438,16 +438,8 @@ void TFrmPazarYeri::EdthareketnoExit()
 {
     if (AutoEdit || !Dm || glbDurum != Ekle)
         return;
-    const QString metin = Edthareketno->text().trimmed();
-    if (metin.isEmpty())
-        return;
-    bool ok = false;
-    const qint64 no = metin.toLongLong(&ok);
-    if (!ok) {
-        Dialogs::showMessage(QStringLiteral("'%1' geçerli bir belge numarası değil.").arg(metin));
-        return;
-    }
-    KayitOku(no);
+    if (const std::optional<qint64> no = yazilanBelgeNo(Edthareketno->text()))
+        KayitOku(*no);
 }
 
 void TFrmPazarYeri::EdthareketnoButtonClick()
@@ -696,18 +688,10 @@ void TFrmPazarYeri::BtnHavaleClick()
         // an error, never a balance of 0
         const double bakiye = Dm->GetCariBakiye(EdtcariNo->text().trimmed(), fmt::strToDate(DTarih->text()),
                                                 QStringLiteral("0"), chb_ParaBirimi->currentText(), QStringLiteral("F"));
-        const auto goster = [w](const char* etiket, const char* deger, const QString& metin) {
-            if (auto* l = w->findChild<QWidget*>(QLatin1String(etiket)))
-                l->setVisible(true);
-            if (auto* v = w->findChild<QLabel*>(QLatin1String(deger))) {
-                v->setText(metin);
-                v->setVisible(true);
-            }
-        };
-        goster("lbCariBakiye", "EdCariBakiye", fmt::formatFloat(kTutarBicimi, bakiye));
-        goster("lbTL", "EdTL", lb_TL->text());
-        goster("lbUSD", "EdUSD", lb_USD->text());
-        goster("lbEUR", "EdEUR", lb_EUR->text());
+        etiketiGoster(w, "lbCariBakiye", "EdCariBakiye", fmt::formatFloat(kTutarBicimi, bakiye));
+        etiketiGoster(w, "lbTL", "EdTL", lb_TL->text());
+        etiketiGoster(w, "lbUSD", "EdUSD", lb_USD->text());
+        etiketiGoster(w, "lbEUR", "EdEUR", lb_EUR->text());
         if (auto* d = qobject_cast<QDialog*>(w))
             d->exec();
     }

@@ -1,6 +1,5 @@
 -- Two marketplace sales as the marketplace program writes them (the system creates no such
--- rows), on the main warehouse and the Ankara customer; the second has a card receipt made
--- for it, so the screen shows its payment line and what is still due.
+-- rows), on the main warehouse and the Ankara customer, both still to be collected.
 UPDATE OR INSERT INTO sss_hr_baspazaryeri (hareketno, id, carino, depokod, magaza_kod, musteritemsilci, aciklama,
     parabirimi, tarih, saat, kur1, kur2, kur3, ulke, link_faturasistemno, syskullanici, fb_musteri, fb_yetkili,
     fb_vergino, fb_vergidairesi, fb_tel, fb_semt, fb_il, fb_ulke, fb_adres, silindi, pazaryeridurum)
@@ -24,8 +23,3 @@ INSERT INTO sss_hr_detpazaryeri (hareketno, sirano, modelkod, barkodno, stokkod,
     iskontotutar, birimfiyat, bcode, parabirimi, tutar, kdvoran, kdvtutar, toptutar)
   VALUES (880002, 1, 'KZK-2026', '8690000100028', 'KZK-2026-LAC-L', 2, 1200, 10, 200, 900, 0, 'TL', 1800, 20, 360, 2160);
 
--- the card payment taken for the second sale
-UPDATE OR INSERT INTO om_hr_baskkodeme (islemno, parabirimi, tarih, ht, shn)
-  VALUES ('PY880002', 'TL', DATE '2026-12-15', 1, 880002) MATCHING (islemno);
-DELETE FROM om_hr_detkkodeme WHERE islemno = 'PY880002';
-INSERT INTO om_hr_detkkodeme (islemno, tutar) VALUES ('PY880002', 2160);
