@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "finance/BelgeAlanlari.h"
+#include "marketplace/PazarYeriFoy.h"
 #include "marketplace/PazarYeriSilmeNedeni.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -14,6 +15,7 @@
 #include "finance/KasaBelgesiArayuz.h"
 #include "shell/MenuService.h"
 #include "shell/MenuServicePrefs.h"
+#include "shell/Onizleme.h"
 #include "shell/Screens.h"
 
 #include <QComboBox>
@@ -189,6 +191,7 @@ TFrmPazarYeri::TFrmPazarYeri(QWidget* parent) : TFBaseHareket(parent), m_mt(std:
     connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
     connectGuarded(EdtDepoNo, &QLineEdit::editingFinished, this, [this] { EdtDepoNoExit(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
+    connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
     connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(0); });
     connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(1); });
@@ -696,6 +699,36 @@ void TFrmPazarYeri::BtnHavaleClick()
             d->exec();
     }
     yenidenOku();
+}
+
+void TFrmPazarYeri::BtnYazdirClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    PazarYeriFoyVerisi v;
+    v.hareketNo = Edthareketno->text().trimmed().toLongLong();
+    v.cariNo = EdtcariNo->text().trimmed();
+    v.cariUnvan = EdtcariUnvan->text();
+    v.paraBirimi = chb_ParaBirimi->currentText();
+    v.tarih = QDate::fromString(DTarih->text(), kBelgeTarihBicimi);
+    v.kurlar = kurlar();
+    for (int r = 0; r < mtSatis->rowCount(); ++r) {
+        v.tutar += mtSatis->value(r, QStringLiteral("Tutar")).toDouble();
+        v.kdvTutar += mtSatis->value(r, QStringLiteral("KdvTutar")).toDouble();
+        v.topTutar += mtSatis->value(r, QStringLiteral("TopTutar")).toDouble();
+    }
+    v.faturali = Link_FaturaSistemNo > 0;
+    v.tahsilatlar = m_tahsilat;
+    auto o = std::make_unique<TFOnizleme>(this);
+    try {
+        pazarYeriFoyHazirla(*Dm, v, *o);
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showError(QStringLiteral("%1 nolu belgenin satış föyü hazırlanamadı.").arg(v.hareketNo), e);
+        return;
+    }
+    pazarYeriFoyGosterici()(*o);
 }
 
 void TFrmPazarYeri::BtnCikisClick()

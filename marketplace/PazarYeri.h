@@ -74,6 +74,8 @@ public:
     // movements; "Havale": a new bank transfer for the sale or the one made. Both reload after.
     void BtnFaturaClick();
     void BtnHavaleClick();
+    // "Yazdır": the sales slip of the loaded document (browse mode).
+    void BtnYazdirClick();
     // The payment line and the two amount boxes of the loaded document.
     void TutarlariHesapla();
 

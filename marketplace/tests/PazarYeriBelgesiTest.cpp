@@ -5,11 +5,15 @@
 #include "finance/KasaBelgesiArayuz.h"
 #include "marketplace/PazarYeri.h"
 #include "marketplace/PazarYeriBelgesi.h"
+#include "marketplace/PazarYeriFoy.h"
 #include "marketplace/PazarYeriSilmeNedeni.h"
 #include "platform/Dialogs.h"
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
+#include "platform/report/Report.h"
 #include "shell/BaseForm.h"
+#include "shell/MenuServicePrefs.h"
+#include "shell/Onizleme.h"
 #include "shell/Screens.h"
 
 #include <QComboBox>
@@ -18,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -315,6 +320,89 @@ TEST_F(PazarYeriBelgesiTest, TheTransferButtonOpensANewTransferOrTheOneMadeAndRe
     f.BtnFaturaClick();
     EXPECT_EQ(script.lastShown(), "Fatura Satış Ekranına Yetkiniz Bulunmamaktadır.");
     EXPECT_EQ(SahteHavale::acilan.size(), 3);
+}
+
+TEST_F(PazarYeriBelgesiTest, TheSlipPrintsTotalsBalancesAndTheReceiptsSentence)
+{
+    QTemporaryDir dir;
+    const QString sablon = dir.filePath(QStringLiteral("SatisFoyModel.trp"));
+    {
+        QFile f(sablon);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QString adlar;
+        for (const char* ad : {"cariunvan", "tutar", "iadetutar", "kdvtutar", "toptutar", "LsnNo", "EdEskiBakiye",
+                               "EdYeniBakiye", "EdTL", "EdUSD", "EdEUR", "LbEskiBakiye", "LbYeniBakiye", "LbOdeme"})
+            adlar += QStringLiteral("<text name=\"%1\" left=\"0\" top=\"0\" width=\"50\" height=\"5\">-</text>")
+                         .arg(QLatin1String(ad));
+        f.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><report><page size=\"A4\" margins=\"10\">"
+                               "<band type=\"reportTitle\" height=\"20\">%1</band><band type=\"masterData\" "
+                               "dataset=\"satis\" height=\"6\"><text left=\"0\" width=\"40\">[satis.stokkod]</text>"
+                               "</band></page></report>")
+                    .arg(adlar)
+                    .toUtf8());
+    }
+    userPrefs().glbSatisFoyModel = sablon;
+    userPrefs().SVFoyKalem = 0;
+    const auto geri = qScopeGuard([] {
+        userPrefs() = {};
+        pazarYeriFoyGosterici() = [](TFOnizleme& o) { o.exec(); };
+    });
+    QHash<QString, QString> metinler;
+    QString tip;
+    int satirlar = 0;
+    pazarYeriFoyGosterici() = [&](TFOnizleme& o) {
+        tip = o.Tip;
+        metinler.clear();
+        satirlar = 0;
+        o.frxReport1.prepare();
+        for (const report::PageItem& i : o.frxReport1.page(0).items)
+            if (!i.name.isEmpty())
+                metinler.insert(i.name, i.text);
+            else if (i.text == QLatin1String("KZ7-SYH-M"))
+                ++satirlar;
+    };
+    // an invoiced TL sale of 250; the account's balance up to its date 1000
+    belge(41, "TL", 30, 35, 41, 250, 0);
+    exec("update sss_hr_baspazaryeri set link_faturasistemno=7 where hareketno=41");
+    exec("insert into om_hr_carihareket (hareketno, carino, tarih, tip, drm, karsiliksiz, parabirimi, dparabirimi, kur, "
+         "borc, alacak, dborc_tl, dalacak_tl, silindi) values (9001, 'M000050', '2026-12-01', '1', '1', '0', 'TL', 'TL', "
+         "1, 1000, 0, 1000, 0, 0)");
+    dm->EskiYeniBakiye = 1;
+    DialogScript script;
+    TFrmPazarYeri f;
+    f.show();
+    ASSERT_TRUE(f.KayitOku(41));
+    f.BtnYazdirClick();
+    ASSERT_EQ(tip, "PazarYeri") << script.shown().join(u'|').toStdString();
+    EXPECT_EQ(satirlar, 2);
+    const QHash<QString, QString> beklenen{{"EdEskiBakiye", "750,00"}, {"EdYeniBakiye", "1.000,00"},
+                                           {"toptutar", "250,00"},     {"EdTL", "250,00"},
+                                           {"EdUSD", "8,33"},          {"cariunvan", "MODA LTD"}};
+    for (auto it = beklenen.begin(); it != beklenen.end(); ++it)
+        EXPECT_EQ(metinler.value(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_FALSE(metinler.contains(QStringLiteral("LbOdeme"))) << "no receipts: no sentence";
+
+    // one transfer of 50 USD keeps the blanks of the empty kinds
+    exec("insert into om_hr_bashavaletahsil (hareketno, parabirimi, tarih, silindi, ht, shn) values (62, 'USD', "
+         "current_date, 0, 1, 41)");
+    exec("insert into om_hr_dethavaletahsil (hareketno, sirano, tutar) values (62, 1, 50)");
+    ASSERT_TRUE(f.KayitOku(41));
+    f.BtnYazdirClick();
+    EXPECT_EQ(metinler.value("LbOdeme"), "BU SATIŞA DAİR    50,00 USD  HAVALE/EFT  TAHSİLATI YAPILMIŞTIR.");
+    // an account holding "KAPI" prints no balance lines whatever the preference says
+    exec("update om_kr_mskart set unvan='KAPI SATIŞ' where kartno='000050'");
+    dm->FillCariList();
+    ASSERT_TRUE(f.KayitOku(41));
+    f.BtnYazdirClick();
+    for (const char* ad : {"LbEskiBakiye", "LbYeniBakiye", "EdEskiBakiye", "EdYeniBakiye"})
+        EXPECT_FALSE(metinler.contains(QLatin1String(ad))) << ad;
+
+    // a template that is not there: said, nothing shown
+    userPrefs().glbSatisFoyModel = dir.filePath(QStringLiteral("yok.trp"));
+    tip.clear();
+    f.BtnYazdirClick();
+    EXPECT_TRUE(tip.isEmpty());
+    EXPECT_TRUE(script.lastShown().contains(QStringLiteral("yok.trp"))) << script.lastShown().toStdString();
 }
 
 TEST_F(PazarYeriBelgesiTest, TheCancellationAsksTheReasonAndRefusesWhatChangedSinceTheLoad)
