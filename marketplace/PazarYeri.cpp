@@ -10,6 +10,7 @@
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "platform/Settings.h"
 #include "sales/SatisPara.h"
 #include "shell/BaseForm.h"
 #include "finance/KasaBelgesiArayuz.h"
@@ -18,7 +19,11 @@
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QRegularExpression>
+#include <QUuid>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -123,6 +128,15 @@ TFrmPazarYeri::TFrmPazarYeri(QWidget* parent) : TFBaseHareket(parent), m_mt(std:
     BtnHavale->setObjectName(QStringLiteral("BtnHavale"));
     g->addWidget(BtnFatura, 7, 0);
     g->addWidget(BtnHavale, 7, 1);
+    chbMail = new QCheckBox(QStringLiteral("Mail Gönder"), genel);
+    chbMail->setObjectName(QStringLiteral("chbMail"));
+    cbMailTur = belgeListe(genel, "cbMailTur", {QStringLiteral("Pdf"), QStringLiteral("Excel")});
+    setTag(cbMailTur, 2);   // a choice of the user, not of the document
+    cbMailTur->setCurrentIndex(0);
+    cbMailTur->setEnabled(false);
+    g->addWidget(chbMail, 7, 2);
+    g->addWidget(cbMailTur, 7, 3);
+    connectGuarded(chbMail, &QCheckBox::toggled, this, [this] { chbMailClick(); });
     connectGuarded(BtnFatura, &QPushButton::clicked, this, [this] { BtnFaturaClick(); });
     connectGuarded(BtnHavale, &QPushButton::clicked, this, [this] { BtnHavaleClick(); });
     pcSayfalar->addTab(genel, QStringLiteral("Genel Bilgiler"));
@@ -236,6 +250,19 @@ void TFrmPazarYeri::FormClose()
         guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTVSatis); });
 }
 
+void TFrmPazarYeri::modGec(const QString& durum)
+{
+    // the mail choice belongs to the user, not to the document: kept, and usable when browsing
+    const bool mail = chbMail->isChecked();
+    const int tur = qMax(0, cbMailTur->currentIndex());
+    DurumDegistir(durum);
+    Temizle(this);
+    chbMail->setChecked(mail);
+    chbMail->setEnabled(glbDurum != Bos);
+    cbMailTur->setCurrentIndex(tur);
+    cbMailTur->setEnabled(chbMail->isEnabled() && chbMail->isChecked());
+}
+
 void TFrmPazarYeri::tekDepo()
 {
     Dm->setKartVisibleAndValue(EdtDepoNo, QStringLiteral("DEPO"), lbDepo, lbDepo);
@@ -249,8 +276,7 @@ void TFrmPazarYeri::tutarEtiketleriniSifirla()
 
 void TFrmPazarYeri::BtnEkleClick()
 {
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    modGec(QStringLiteral("Ekle"));
     Edthareketno->setText(PazarYeriBelgesiService(*Dm).sonrakiNo());
     pcSayfalar->setCurrentIndex(0);
     DTarih->setText(TDm::GetSqlDate().toString(kBelgeTarihBicimi));
@@ -298,8 +324,7 @@ bool TFrmPazarYeri::KayitOku(qint64 no)
     const PazarYeriBelgesi& b = *okunan;
     if (b.silindi) {
         mtSatis->clear();
-        DurumDegistir(QStringLiteral("Bos"));
-        Temizle(this);
+        modGec(QStringLiteral("Bos"));
         return false;
     }
     // the account must exist: a document is never shown half
@@ -307,8 +332,7 @@ bool TFrmPazarYeri::KayitOku(qint64 no)
     if (unvan.isEmpty()) {
         Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
         mtSatis->clear();
-        DurumDegistir(QStringLiteral("Bos"));
-        Temizle(this);
+        modGec(QStringLiteral("Bos"));
         return false;
     }
     QScopedValueRollback<bool> a(AutoEdit, true), k(KayitTayim, true);
@@ -369,8 +393,7 @@ bool TFrmPazarYeri::KayitOku(qint64 no)
     }
     mtSatis->endUpdate();
     odemeDurumu(b.hareketNo);
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    modGec(QStringLiteral("Gozat"));
     TutarlariHesapla();
     return true;
 }
@@ -423,8 +446,7 @@ void TFrmPazarYeri::Gez(int yon)
     const QList<qint64> nolar = PazarYeriBelgesiService(*Dm).numaralar();
     if (nolar.isEmpty()) {
         mtSatis->clear();
-        DurumDegistir(QStringLiteral("Bos"));
-        Temizle(this);
+        modGec(QStringLiteral("Bos"));
         return;
     }
     const std::optional<qint64> hedef = gezHedefi(nolar, yon, Edthareketno->text());
@@ -591,8 +613,7 @@ void TFrmPazarYeri::BtnSilClick()
         return;
     }
     mtSatis->clear();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    modGec(QStringLiteral("Bos"));
 }
 
 void TFrmPazarYeri::yenidenOku()
@@ -729,6 +750,40 @@ void TFrmPazarYeri::BtnYazdirClick()
         return;
     }
     pazarYeriFoyGosterici()(*o);
+    if (chbMail->isChecked())
+        foyuMaille(*o);
+}
+
+void TFrmPazarYeri::chbMailClick()
+{
+    cbMailTur->setEnabled(chbMail->isChecked());
+}
+
+void TFrmPazarYeri::foyuMaille(TFOnizleme& o)
+{
+    if (!Dialogs::askYesNo(QStringLiteral("Mail Gönderim İşlemine Başlamak İstiyor Musunuz?"), QStringLiteral("Uyarı")))
+        return;
+    const QString oneri = Dm->CariMail(EdtcariNo->text().trimmed(), QStringLiteral("Mail"));
+    const std::optional<QString> yazilan = Dialogs::inputQuery(QStringLiteral("Mail"), QStringLiteral("Mail Giriniz"), oneri);
+    if (!yazilan)
+        return;
+    const QString adres = yazilan->trimmed();
+    static const QRegularExpression kMail(QStringLiteral("^[^@\\s,;]+@[^@\\s,;]+\\.[^@\\s,;]+$"));
+    if (!kMail.match(adres).hasMatch()) {
+        Dialogs::showMessage(QStringLiteral("'%1' geçerli bir mail adresi değil; mail gönderilmedi.").arg(adres));
+        return;
+    }
+    // the slip prepared for the preview, under a name no other print uses; removed once sent
+    const QString klasor = !Dm->VeriYolu.isEmpty() ? Dm->VeriYolu : Paths::dataFolder();
+    const QString ad = QStringLiteral("SatisFoy-%1-%2")
+                           .arg(Edthareketno->text().trimmed(), QUuid::createUuid().toString(QUuid::Id128).left(8));
+    QString dosya = QDir(klasor).filePath(ad + QStringLiteral(".pdf"));
+    if (cbMailTur->currentIndex() == 1)
+        dosya = o.frxReport1.exportXlsx(QDir(klasor).filePath(ad + QStringLiteral(".xlsx")));
+    else
+        o.frxReport1.exportPdf(dosya);
+    o.MailGonder(QStringLiteral("SatisFoy"), adres, QStringLiteral("SatisFoy"), dosya,
+                 int(Edthareketno->text().trimmed().toLongLong()));
 }
 
 void TFrmPazarYeri::BtnCikisClick()

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -35,6 +36,8 @@ public:
     QComboBox *chb_ParaBirimi = nullptr, *cbUlke = nullptr;
     QLabel *lbDepo = nullptr, *lb_NakitOdeme = nullptr;
     QPushButton *BtnFatura = nullptr, *BtnHavale = nullptr;
+    QCheckBox* chbMail = nullptr;     // "Mail Gönder": the printed slip is mailed too
+    QComboBox* cbMailTur = nullptr;   // "Pdf" / "Excel"
     QLabel *lb_TL = nullptr, *lb_USD = nullptr, *lb_EUR = nullptr, *lb_KalanTL = nullptr, *lb_KalanUsd = nullptr,
            *lb_KalanEur = nullptr;
     // "Müşteri Bilgileri"
@@ -76,6 +79,7 @@ public:
     void BtnHavaleClick();
     // "Yazdır": the sales slip of the loaded document (browse mode).
     void BtnYazdirClick();
+    void chbMailClick();
     // The payment line and the two amount boxes of the loaded document.
     void TutarlariHesapla();
 
@@ -86,6 +90,8 @@ protected:
 private:
     void tekDepo();
     void yenidenOku();
+    void modGec(const QString& durum);
+    void foyuMaille(class TFOnizleme& o);
     void tutarEtiketleriniSifirla();
     void odemeDurumu(qint64 no);
     IslemKurlari kurlar() const { return {IslemKurUsd, IslemKurEur, IslemKurGbp}; }

@@ -10,13 +10,18 @@
 #include "platform/Dialogs.h"
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
+#include "platform/IniFile.h"
+#include "platform/Settings.h"
 #include "platform/report/Report.h"
+#include "platform/testing/SmtpFake.h"
 #include "shell/BaseForm.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -397,12 +402,47 @@ TEST_F(PazarYeriBelgesiTest, TheSlipPrintsTotalsBalancesAndTheReceiptsSentence)
     for (const char* ad : {"LbEskiBakiye", "LbYeniBakiye", "EdEskiBakiye", "EdYeniBakiye"})
         EXPECT_FALSE(metinler.contains(QLatin1String(ad))) << ad;
 
-    // a template that is not there: said, nothing shown
+    // mailed as PDF through a loopback server: the prepared slip, removed once sent
+    talvo::testing::FakeSmtp smtp;
+    ASSERT_GT(smtp.port(), 0);
+    const QString ini = dir.filePath(QStringLiteral("Kurulum.ini"));
+    IniFile(ini).writeString(QStringLiteral("Mail"), QStringLiteral("gmail"),
+                             QStringLiteral("smtp://127.0.0.1:%1").arg(smtp.port()));
+    InstallSettings::setFileForTests(ini);
+    dm->VeriYolu = dir.path() + u'/';
+    dm->glbEmail = QStringLiteral("satis@firma.com.tr");
+    dm->glbEmailSifre = SecretBox::encrypt(QStringLiteral("parola"));
+    dm->glbEmailSunucu = QStringLiteral("gmail");
+    f.chbMail->setChecked(true);
+    EXPECT_TRUE(f.cbMailTur->isEnabled());
+    script.answer(DlgButton::No);
+    f.BtnYazdirClick();
+    EXPECT_TRUE(smtp.mails().isEmpty()) << "declined: nothing sent";
+    script.answer(DlgButton::Yes);
+    script.answerText(QStringLiteral("alici@ornek.com.tr"));
+    f.BtnYazdirClick();
+    ASSERT_EQ(smtp.mails().size(), 1) << script.shown().join(u'|').toStdString();
+    EXPECT_TRUE(smtp.mails().first().data.contains("SatisFoy-41-"));
+    EXPECT_TRUE(smtp.mails().first().data.contains(".pdf"));
+    EXPECT_EQ(script.lastShown(), "Mail Gönderildi!");
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("SatisFoy-*")}).isEmpty()) << "a sent slip is removed";
+    // an address that is none: said, nothing sent
+    script.answer(DlgButton::Yes);
+    script.answerText(QStringLiteral("alici ornek"));
+    f.BtnYazdirClick();
+    EXPECT_EQ(smtp.mails().size(), 1);
+    EXPECT_TRUE(script.lastShown().contains(QStringLiteral("geçerli bir mail adresi değil")));
+
+    // a template that is not there: said, nothing shown and nothing mailed
     userPrefs().glbSatisFoyModel = dir.filePath(QStringLiteral("yok.trp"));
     tip.clear();
+    script.clearShown();
     f.BtnYazdirClick();
     EXPECT_TRUE(tip.isEmpty());
+    EXPECT_EQ(smtp.mails().size(), 1);
+    EXPECT_EQ(script.shown().size(), 1);
     EXPECT_TRUE(script.lastShown().contains(QStringLiteral("yok.trp"))) << script.lastShown().toStdString();
+    InstallSettings::setFileForTests(QString());
 }
 
 TEST_F(PazarYeriBelgesiTest, TheCancellationAsksTheReasonAndRefusesWhatChangedSinceTheLoad)
