@@ -11,6 +11,7 @@
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "platform/Settings.h"
+#include "sales/Satis.h"
 #include "sales/SatisPara.h"
 #include "shell/BaseForm.h"
 #include "finance/KasaBelgesiArayuz.h"
@@ -206,6 +207,7 @@ TFrmPazarYeri::TFrmPazarYeri(QWidget* parent) : TFBaseHareket(parent), m_mt(std:
     connectGuarded(EdtDepoNo, &QLineEdit::editingFinished, this, [this] { EdtDepoNoExit(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
+    connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
     connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(0); });
     connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(1); });
@@ -752,6 +754,11 @@ void TFrmPazarYeri::BtnYazdirClick()
     pazarYeriFoyGosterici()(*o);
     if (chbMail->isChecked())
         foyuMaille(*o);
+}
+
+void TFrmPazarYeri::btn1Click()
+{
+    satisFoyuDuzenle(this);
 }
 
 void TFrmPazarYeri::chbMailClick()

@@ -80,6 +80,8 @@ public:
     // "Yazdır": the sales slip of the loaded document (browse mode).
     void BtnYazdirClick();
     void chbMailClick();
+    // "Rpr Dzn": the slip template in the template editor.
+    void btn1Click();
     // The payment line and the two amount boxes of the loaded document.
     void TutarlariHesapla();
 

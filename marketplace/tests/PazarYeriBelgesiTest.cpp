@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -401,6 +402,19 @@ TEST_F(PazarYeriBelgesiTest, TheSlipPrintsTotalsBalancesAndTheReceiptsSentence)
     f.BtnYazdirClick();
     for (const char* ad : {"LbEskiBakiye", "LbYeniBakiye", "EdEskiBakiye", "EdYeniBakiye"})
         EXPECT_FALSE(metinler.contains(QLatin1String(ad))) << ad;
+
+    // "Rpr Dzn" opens the same template; with SVFoyKalem 1 the stock-code one
+    QString acilan;
+    const auto eskiDuzenleyici = TFOnizleme::duzenleyici();
+    TFOnizleme::duzenleyici() = [&](report::Report& r, QWidget*) { acilan = r.fileName(); };
+    f.btn1Click();
+    EXPECT_EQ(acilan, sablon);
+    userPrefs().SVFoyKalem = 1;
+    userPrefs().glbSatisFoyStok = dir.filePath(QStringLiteral("SatisFoyStok.trp"));
+    f.btn1Click();
+    EXPECT_EQ(QFileInfo(acilan).fileName(), "SatisFoyStok.trp");
+    userPrefs().SVFoyKalem = 0;
+    TFOnizleme::duzenleyici() = eskiDuzenleyici;
 
     // mailed as PDF through a loopback server: the prepared slip, removed once sent
     talvo::testing::FakeSmtp smtp;
