@@ -1,6 +1,7 @@
 // Two costs of the money documents, on a fresh copy of the template:
-// - the cash receipt's number lookup (a row per document and line account with its sum) over
-//   100,000 receipts, against the same grouped SELECT written by hand;
+// - the cash receipt's and the cash payment's number lookups (a row per document and line
+//   account with its sum) over 100,000 documents each, against the same grouped SELECT
+//   written by hand;
 // - saving a 100-line bank-transfer receipt on customer cards (200 voucher lines, 100 ledger
 //   and matching rows), against the same rows as plain prepared inserts in one transaction.
 // Prints the ratios; run: build/bin/bench_havale [receipts]
@@ -16,8 +17,8 @@ using namespace talvo::bench;
 
 namespace {
 
-// Receipts made set-wise: two lines each, on forty customers, over four desks.
-void fill(DbConnection& db, int count)
+// The accounts: four desks, a bank and a hundred customers.
+void fillAccounts(DbConnection& db)
 {
     numbersTable(db, 1000);
     db.startTransaction();
@@ -27,22 +28,31 @@ void fill(DbConnection& db, int count)
     db.exec(QStringLiteral("INSERT INTO om_kr_hesapplani (hesapno, unvan, flgalt, aktif) VALUES ('120.01.00001', 'ALICILAR', 1, 1)"));
     db.exec(QStringLiteral("INSERT INTO om_kr_mskart (kebir, kartno, unvan, onmhshesapno, defaultpb) SELECT '120', "
                            "LPAD(i, 5, '0'), 'MÜŞTERİ ' || i, '120.01.00001', 'TL' FROM bench_n WHERE i < 100"));
+    db.commit();
+}
+
+// Documents of a member made set-wise: two lines each, on forty customers, over four desks.
+void fill(DbConnection& db, int count, const KasaTuru& tur)
+{
+    db.startTransaction();
     const int binler = std::max(1, count / 1000);
-    db.exec(QStringLiteral("INSERT INTO om_hr_baskasatahsil (id, hareketno, kasano, tarih, saat, parabirimi, aciklama, "
+    db.exec(QStringLiteral("INSERT INTO %2 (id, hareketno, kasano, tarih, saat, parabirimi, aciklama, "
                            "link_onmhsfisno, shn, ht, drm, kur1, kur2, kur3, silindi, kayit_form) "
                            "SELECT '{' || (a.i * 1000 + b.i) || '}', a.i * 1000 + b.i + 1, '100.01.' || LPAD(MOD(b.i, 4), 5, '0'), "
                            "DATE '2026-01-01' + MOD(b.i, 365), TIME '10:00:00', 'TL', 'tahsil', '0', -1, 0, '1', 30, 36, 40, "
-                           "CASE WHEN MOD(b.i, 50) = 0 THEN 1 ELSE 0 END, 172110 FROM bench_n a CROSS JOIN bench_n b WHERE a.i < %1")
-                .arg(binler));
+                           "CASE WHEN MOD(b.i, 50) = 0 THEN 1 ELSE 0 END, %3 FROM bench_n a CROSS JOIN bench_n b WHERE a.i < %1")
+                .arg(binler)
+                .arg(QLatin1String(tur.basTablo))
+                .arg(tur.formNo));
     for (int sira = 1; sira <= 2; ++sira)
-        db.exec(QStringLiteral("INSERT INTO om_hr_detkasatahsil (id, hareketno, sirano, hesapno, tutar, detaciklama, "
+        db.exec(QStringLiteral("INSERT INTO %3 (id, hareketno, sirano, hesapno, tutar, detaciklama, "
                                "karsiliksiz, link_carihareketno, cari_pb) SELECT '{' || (a.i * 1000 + b.i) || '}', "
                                "a.i * 1000 + b.i + 1, %2, 'M' || LPAD(MOD(b.i * %2, 40), 5, '0'), 10 + b.i, 'satır', '0', '0', "
                                "'TL' FROM bench_n a CROSS JOIN bench_n b WHERE a.i < %1")
                     .arg(binler)
-                    .arg(sira));
+                    .arg(sira)
+                    .arg(QLatin1String(tur.detTablo)));
     db.commit();
-    refreshStatistics(db);
 }
 
 double lookupRun(TDm& dm, const QString& sql, double& sum)
@@ -141,26 +151,35 @@ int main(int argc, char** argv)
     dm.Acilis();
     dm.glbKullaniciAdi = QStringLiteral("Talvo");
     Dm = &dm;
-    const double filled = timeIt([&] { fill(dm.DbWrite, count); });
-    std::printf("%d receipts written in %.1f s\n", count, filled / 1000);
+    fillAccounts(dm.DbWrite);
+    bool same = true;
+    for (const KasaTuru* tur : {&kasaTahsil(), &kasaTediye()}) {
+        const double filled = timeIt([&] { fill(dm.DbWrite, count, *tur); });
+        std::printf("%d documents of %s written in %.1f s\n", count, tur->sinif, filled / 1000);
+        refreshStatistics(dm.DbWrite);
 
-    const QString lookup = KasaBelgesiService(dm, kasaTahsil()).numaraAramaSql();
-    const QString plain = QStringLiteral(
-        "Select bs.hareketno, bs.kasano, v.unvan, bs.tarih, bs.parabirimi, sum(d.tutar) as tutar "
-        "From om_hr_baskasatahsil bs Join om_hr_detkasatahsil d On d.hareketno=bs.hareketno "
-        "Left Join v_tumhesaplar v On v.kartno=d.hesapno Where bs.silindi=0 "
-        "Group By bs.hareketno, bs.kasano, v.unvan, bs.tarih, bs.parabirimi");
-    // the lookup warmed and timed twice; the plain form, which joins the accounts view row by
-    // row, once (it takes minutes over 100,000 receipts)
-    double sumLookup = 0, sumPlain = 0, rowsLookup = 0, rowsPlain = 0;
-    lookupRun(dm, lookup, sumLookup);
-    double tLookup = 1e300;
-    for (int i = 0; i < 2; ++i)
-        tLookup = std::min(tLookup, timeIt([&] { rowsLookup = lookupRun(dm, lookup, sumLookup); }));
-    const double tPlain = timeIt([&] { rowsPlain = lookupRun(dm, plain, sumPlain); });
-    std::printf("number lookup: %.0f rows (plain %.0f)\n", rowsLookup, rowsPlain);
-    std::printf("%-44s lookup %9.1f ms  plain %9.1f ms  ratio %.2f\n", "cash receipt number lookup / grouped SELECT",
-                tLookup, tPlain, tLookup / tPlain);
+        const QString lookup = KasaBelgesiService(dm, *tur).numaraAramaSql();
+        const QString plain = QStringLiteral(
+            "Select bs.hareketno, bs.kasano, v.unvan, bs.tarih, bs.parabirimi, sum(d.tutar) as tutar "
+            "From %1 bs Join %2 d On d.hareketno=bs.hareketno "
+            "Left Join v_tumhesaplar v On v.kartno=d.hesapno Where bs.silindi=0 "
+            "Group By bs.hareketno, bs.kasano, v.unvan, bs.tarih, bs.parabirimi")
+                                  .arg(QLatin1String(tur->basTablo), QLatin1String(tur->detTablo));
+        // the lookup warmed and timed twice; the plain form, which joins the accounts view row
+        // by row, once (it takes minutes over 100,000 documents)
+        double sumLookup = 0, sumPlain = 0, rowsLookup = 0, rowsPlain = 0;
+        lookupRun(dm, lookup, sumLookup);
+        double tLookup = 1e300;
+        for (int i = 0; i < 2; ++i)
+            tLookup = std::min(tLookup, timeIt([&] { rowsLookup = lookupRun(dm, lookup, sumLookup); }));
+        const double tPlain = timeIt([&] { rowsPlain = lookupRun(dm, plain, sumPlain); });
+        std::printf("number lookup: %.0f rows (plain %.0f)\n", rowsLookup, rowsPlain);
+        std::printf("%-44s lookup %9.1f ms  plain %9.1f ms  ratio %.2f\n",
+                    tur == &kasaTahsil() ? "cash receipt number lookup / grouped SELECT"
+                                         : "cash payment number lookup / grouped SELECT",
+                    tLookup, tPlain, tLookup / tPlain);
+        same = same && rowsLookup == rowsPlain && std::abs(sumLookup - sumPlain) < 1e-3;
+    }
 
     // saves: each timed five times, the best counts
     double tSave = 1e300, tInserts = 1e300;
@@ -174,5 +193,5 @@ int main(int argc, char** argv)
     std::printf("%-44s save %9.1f ms  plain %9.1f ms  ratio %.2f\n", "100-line bank receipt / plain inserts", tSave,
                 tInserts, tSave / tInserts);
     Dm = nullptr;
-    return rowsLookup == rowsPlain && std::abs(sumLookup - sumPlain) < 1e-3 ? 0 : 1;
+    return same ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include "finance/ParaCevrim.h"
 #include "shell/BaseForm.h"
 
+#include "platform/Dialogs.h"
 #include "platform/Guard.h"
 
 #include <QAction>
@@ -87,6 +88,33 @@ std::optional<qint64> gezHedefi(const QList<qint64>& nolar, int yon, const QStri
     if (i < 0)
         return std::nullopt;
     return nolar.at(yon == 1 ? qMax<qsizetype>(0, i - 1) : qMin<qsizetype>(nolar.size() - 1, i + 1));
+}
+
+std::optional<qint64> yazilanBelgeNo(const QString& metin)
+{
+    const QString m = metin.trimmed();
+    if (m.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 no = m.toLongLong(&ok);
+    if (!ok) {
+        Dialogs::showMessage(QStringLiteral("'%1' geçerli bir belge numarası değil.").arg(m));
+        return std::nullopt;
+    }
+    return no;
+}
+
+void etiketiGoster(QWidget* w, const char* etiket, const char* deger, const QString& metin)
+{
+    if (auto* l = w->findChild<QWidget*>(QLatin1String(etiket)))
+        l->setVisible(true);
+    if (auto* v = w->findChild<QLabel*>(QLatin1String(deger))) {
+        v->setText(metin);
+        v->setVisible(true);
+    } else if (auto* e = w->findChild<QLineEdit*>(QLatin1String(deger))) {
+        e->setText(metin);
+        e->setVisible(true);
+    }
 }
 
 } // namespace talvo

@@ -36,6 +36,12 @@ IslemKurlari gununKurlari(const QDate& tarih);
 // "lbTL"/"EdTL" ...), made under `parent`; `gbp` names the GBP label as the screen does.
 QList<QLabel*> bakiyeEtiketleriYap(QWidget* parent, const char* gbp);
 
+// Shows a caption and its value (a label or an edit) of a screen opened for a sale, such as
+// the receipt's balance labels ("lbCariBakiye"/"EdCariBakiye").
+void etiketiGoster(QWidget* w, const char* etiket, const char* deger, const QString& metin);
+// A number typed into a document's number field: nullopt when empty, and (after saying so)
+// when it is not a whole number.
+std::optional<qint64> yazilanBelgeNo(const QString& metin);
 std::optional<qint64> gezHedefi(const QList<qint64>& nolar, int yon, const QString& gosterilen);
 
 } // namespace talvo

@@ -65,6 +65,7 @@ struct KasaTuru {
     const char* pbAlani;
     const char* finansDrm;       // Drm after Add while FinansDrm is set
     bool noAramaGruplu;          // number lookup: one row per document and line account
+    const char* noAramaGenislik; // number lookup: column widths
     bool pbSatiraDefault;        // DefaultPB is also the first line's currency
     int cariNoBasi;              // first ledger row at the stored counter + this
     const char* silmeMesaji;     // a ledger row still live after a delete

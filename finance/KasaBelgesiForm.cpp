@@ -56,7 +56,11 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     ust->setObjectName(QStringLiteral("PnlUst"));
     auto* g = new QGridLayout(ust);
     const auto etiket = [&](const QString& text, int r, int c) {
-        auto* l = new QLabel(text, ust);
+        // the captions sit two blanks in, never bold
+        auto* l = new QLabel(QStringLiteral("  ") + text, ust);
+        QFont f = l->font();
+        f.setBold(false);
+        l->setFont(f);
         g->addWidget(l, r, c);
     };
 
@@ -265,6 +269,8 @@ void TFrmKasaBelgesi::FormShow()
 void TFrmKasaBelgesi::FormClose()
 {
     TFBaseHareket::FormClose();
+    if (Screens::instance(QString::fromLatin1(m_tur.sinif)) == this)
+        Screens::setInstance(QString::fromLatin1(m_tur.sinif), nullptr);
     if (!Dm)
         return;
     guarded([this] {
@@ -632,7 +638,7 @@ void TFrmKasaBelgesi::Matbu1Click()
 void TFrmKasaBelgesi::Serbest1Click()
 {
     const MakbuzTuru* m = makbuzTuru(QString::fromLatin1(m_tur.sinif));
-    if (!m || glbDurum != Gozat)
+    if (!m || (glbDurum != Gozat && !m->serbestHerModda))
         return;
     makbuzYazdir(*Dm, *m, makbuzVerisi(), false, this);
 }

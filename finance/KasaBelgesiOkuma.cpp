@@ -151,16 +151,8 @@ void TFrmKasaBelgesi::EdtNoExit()
 {
     if (AutoEdit || !Dm || glbDurum != Ekle)
         return;
-    const QString metin = EdtKasaIslemNo->text().trimmed();
-    if (metin.isEmpty())
-        return;
-    bool ok = false;
-    const qint64 no = metin.toLongLong(&ok);
-    if (!ok) {
-        Dialogs::showMessage(QStringLiteral("'%1' geçerli bir belge numarası değil.").arg(metin));
-        return;
-    }
-    KayitOku(no, onAyar.YonetimGoster);
+    if (const std::optional<qint64> no = yazilanBelgeNo(EdtKasaIslemNo->text()))
+        KayitOku(*no, onAyar.YonetimGoster);
 }
 
 void TFrmKasaBelgesi::TarihExit()
@@ -203,7 +195,7 @@ void TFrmKasaBelgesi::EdtNoButtonClick()
     const QString ad = objectName() + QLatin1Char('.') + EdtKasaIslemNo->objectName();
     Dm->Oku_gitemindex(ad);
     Dm->ArabulDev(KasaBelgesiService(*Dm, m_tur).numaraAramaSql(), QStringLiteral("hareketno"),
-                  m_tur.noAramaGruplu ? QStringLiteral("20,50,50,20,10,10") : QStringLiteral("20,50,100,20"),
+                  QString::fromLatin1(m_tur.noAramaGenislik),
                   EdtKasaIslemNo->text().trimmed());
     Dm->Yaz_gitemindex(ad);
     if (!Dm->AraOk)

@@ -21,13 +21,15 @@ namespace {
 
 const MakbuzTuru kMakbuzlar[] = {
     {"TFrmKasaTahsil", "MatbuTahsil", "MatbuTahsilKucuk", "MatbuTahsil", "LbNakit", "Nakit", true, true, true, false,
-     "KasaTahsil", "Tahsil", nullptr},
+     "KasaTahsil", "Tahsil", nullptr, false},
+    {"TFrmKasaTediye", "MatbuTediye", "MatbuTediyeKucuk", "MatbuTediye", "LbNakit", "Nakit", true, true, true, false,
+     "KasaTediye", "Tediye", nullptr, true},
     {"TFrmBankaEftTahsil", "MatbuTahsil", nullptr, "MatbuTahsil", "LbHavale", "Havale/Eft", false, false, false, false,
-     "BankaTahsil", "Tahsil", "BankaTahsil"},
+     "BankaTahsil", "Tahsil", "BankaTahsil", false},
     {"TFrmBankaTediye", "MatbuTediye", nullptr, "MatbuTediye", "LbHavale", "Havale/Eft", false, false, false, false,
-     "BankaTediye", "Tediye", "BankaTediye"},
+     "BankaTediye", "Tediye", "BankaTediye", false},
     {"TFrmKkCekim", "MatbuTahsil", nullptr, "MatbuTahsil", "LbKrediKarti", "Kredi Kartı", false, false, false, true,
-     "KKTahsil", "Tahsil", "kktahsil"},
+     "KKTahsil", "Tahsil", "kktahsil", false},
 };
 
 const char* const kOdemeNesneleri[] = {"LbNakit", "LbCek", "LbKrediKarti", "LbHavale"};

@@ -1,5 +1,5 @@
 #pragma once
-// The receipt slips of the money documents (cash receipt, bank-transfer receipt and
+// The slips of the money documents (cash receipt and payment, bank-transfer receipt and
 // payment, card collection): one routine for the preprinted slip and one for the free-form
 // slip, driven by a member table; the forms hand what they show. Every figure is the
 // stored document's (the slips print in browse mode only).
@@ -35,6 +35,7 @@ struct MakbuzTuru {
     const char* serbestSablon;    // free-form template, also its preview kind
     const char* veriKumesi;       // its dataset, "Tahsil" or "Tediye"
     const char* tasarimSablonu;   // "Rpr Dzn" (nullptr: the preprinted one by size)
+    bool serbestHerModda;         // the free-form slip also outside browse mode
 };
 
 // The member of a document screen; nullptr for a screen without slips.

@@ -1,5 +1,6 @@
 #include "marketplace/MarketplaceScreens.h"
 
+#include "marketplace/PazarYeri.h"
 #include "marketplace/PazarYeriEntegre.h"
 #include "shell/Screens.h"
 
@@ -8,6 +9,7 @@ namespace talvo {
 void registerMarketplaceScreens()
 {
     Screens::add<TFPazarYeriEntegre>(QStringLiteral("TFPazarYeriEntegre"));
+    Screens::add<TFrmPazarYeri>(QStringLiteral("TFrmPazarYeri"));
 }
 
 } // namespace talvo

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -183,18 +184,28 @@ void TFrmSatis::btn4Click()
 
 void TFrmSatis::btn1Click()
 {
+    satisFoyuDuzenle(this);
+}
+
+void satisFoyuDuzenle(QWidget* parent)
+{
     const UserPrefs& p = userPrefs();
     const QString dosya = p.SVFoyKalem == 0 ? p.glbSatisFoyModel : p.glbSatisFoyStok;
     if (dosya.trimmed().isEmpty()) {
         Dialogs::showMessage(QStringLiteral("Satış föyü şablonu tanımlı değil."));
         return;
     }
+    if (!QFileInfo::exists(dosya)) {
+        // a new template starts as one empty page in its own file, so the editor saves it there
+        QFile f(dosya);
+        if (!f.open(QIODevice::WriteOnly)
+            || f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report><page size=\"A4\" margins=\"10\">"
+                       "</page></report>\n") < 0)
+            throw Error(QStringLiteral("Satış föyü şablonu oluşturulamadı: %1 (%2)").arg(dosya, f.errorString()));
+    }
     report::Report r;
-    if (QFileInfo::exists(dosya))
-        r.load(dosya);
-    else
-        r.loadFromText(QStringLiteral("<report/>"), dosya);
-    TFOnizleme::duzenleyici()(r, this);
+    r.load(dosya);
+    TFOnizleme::duzenleyici()(r, parent);
 }
 
 // ---- modes ----------------------------------------------------------------------------------

@@ -323,4 +323,8 @@ private:
 
 inline const QString kFaturaYetkiYok = QStringLiteral("Fatura Satış Ekranına Yetkiniz Bulunmamaktadır.");
 
+// "Rpr Dzn" of the sales slips: the user's slip template (by model or by stock code) in the
+// template editor; a template not there yet opens empty under its name.
+void satisFoyuDuzenle(QWidget* parent);
+
 } // namespace talvo

@@ -78,6 +78,9 @@ struct SatisToplamlari {
 };
 // base = S + extra VAT − return − discount in document currency D, paid in D.
 SatisToplamlari satisToplamlari(const IslemKurlari& k, const QString& d, double base, double odenen);
+// The SQL condition "a live collection exists for the sale numbered h.hareketno" over the five
+// receipt tables (the caller's header carries the alias h).
+QString canliTahsilatKosulu();
 
 // A delete refused (the exact message); nothing was written.
 class SatisRed : public Error {

@@ -105,6 +105,11 @@ SatisToplamlari satisToplamlari(const IslemKurlari& k, const QString& d, double 
     return t;
 }
 
+QString canliTahsilatKosulu()
+{
+    return QString::fromLatin1(kCanliTahsilat);
+}
+
 QString SatisService::depoKosulu(const QString& kolon) const
 {
     return m_dm.GetDepoKartFiltre(kolon);

@@ -3,6 +3,7 @@
 #include "sales/Satis.h"
 
 #include "core/Dm.h"
+#include "finance/BelgeAlanlari.h"
 #include "finance/KasaBelgesiArayuz.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -135,22 +136,11 @@ void TFrmSatis::tahsilatAc(int uye)
         // is an error, never a balance of 0
         const double bakiye =
             Dm->GetCariBakiye(cariNo(), fmt::strToDate(DTarih->text()), QStringLiteral("0"), paraBirimi(), QStringLiteral("F"));
-        const auto goster = [w](const char* etiket, const char* deger, const QString& metin) {
-            if (auto* l = w->findChild<QWidget*>(QLatin1String(etiket)))
-                l->setVisible(true);
-            if (auto* v = w->findChild<QLabel*>(QLatin1String(deger))) {
-                v->setText(metin);
-                v->setVisible(true);
-            } else if (auto* e = w->findChild<QLineEdit*>(QLatin1String(deger))) {
-                e->setText(metin);
-                e->setVisible(true);
-            }
-        };
-        goster("lbCariBakiye", "EdCariBakiye", fmt::formatFloat(QStringLiteral("###,##0.00"), bakiye));
-        goster("lbTL", "EdTL", lb_KalanTL->text());
-        goster("lbUSD", "EdUSD", lb_KalanUsd->text());
-        goster("lbEUR", "EdEUR", lb_KalanEur->text());
-        goster("LbGBP", "EdGBP", lb_KalanGBP->text());
+        etiketiGoster(w, "lbCariBakiye", "EdCariBakiye", fmt::formatFloat(QStringLiteral("###,##0.00"), bakiye));
+        etiketiGoster(w, "lbTL", "EdTL", lb_KalanTL->text());
+        etiketiGoster(w, "lbUSD", "EdUSD", lb_KalanUsd->text());
+        etiketiGoster(w, "lbEUR", "EdEUR", lb_KalanEur->text());
+        etiketiGoster(w, "LbGBP", "EdGBP", lb_KalanGBP->text());
         if (auto* d = qobject_cast<QDialog*>(w))
             d->exec();
     }

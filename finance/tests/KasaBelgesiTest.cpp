@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -655,6 +656,9 @@ TEST_F(KasaBelgesiTest, TheRateDialogWritesIntoTheOpenFormOfItsKind)
 
 TEST_F(KasaBelgesiTest, TemplateDesignSaysWhenTheTemplateIsMissing)
 {
+    // a program folder without templates
+    QTemporaryDir bos;
+    dm->ExeYolu = bos.path() + QLatin1Char('/');
     DialogScript script;
     TFrmKasaBelgesi f(kasaTediye());
     f.show();

@@ -153,6 +153,69 @@ TEST_F(MakbuzTest, TheCashReceiptConvertsItsSecondTotalIntoTheSlipAccountsCurren
     EXPECT_TRUE(sonuc.metinler.value("KalanBakiye").endsWith(QStringLiteral(" # USD")));
 }
 
+TEST_F(MakbuzTest, ACashPaymentsSlipsConvertTheSecondTotalAndSayWhoOwes)
+{
+    // to a supplier kept in TL, the document in USD
+    KasaBelgesi b = belge(kKasa4, "USD", 30, 33, 40);
+    b.satirlar << satir(1, "S010", 150, "TL") << satir(2, "S010", 90, "TL");
+    const qint64 no = KasaBelgesiService(*dm, kasaTediye()).kaydet(b, true);
+    DialogScript script;
+    TFrmKasaBelgesi f(kasaTediye());
+    f.show();
+    ASSERT_TRUE(f.KayitOku(no));
+    struct {
+        double alacak;   // an older credit of the supplier
+        const char* kalan;
+        const char* durum;
+    } cases[] = {{0, "# 7.200,00 # TL", "Borçlusunuz!"}, {7300, "# -100,00 # TL", "Alacaklısınız!"},
+                 {7200, "# 0,00 # TL", ""}};
+    for (const auto& c : cases) {
+        exec("delete from om_hr_carihareket where hareketno=9999");
+        exec("insert into om_hr_carihareket (hareketno, carino, tarih, tip, drm, karsiliksiz, parabirimi, dparabirimi, kur, "
+             "borc, alacak, dborc_tl, dalacak_tl, silindi) values (9999, 'S010', '2026-12-01', '1', '1', '0', 'TL', 'TL', 1, "
+             "0, :a, 0, :a, 0)",
+             {{"a", c.alacak}});
+        f.BtnYazdirClick();
+        EXPECT_EQ(sonuc.metinler.value("KalanBakiye"), QLatin1String(c.kalan)) << c.alacak;
+        EXPECT_EQ(sonuc.metinler.value("BakiyeDurum"), QString::fromUtf8(c.durum)) << c.alacak;
+    }
+    ASSERT_EQ(gosterilen, 3) << script.shown().join(u'|').toStdString();
+    EXPECT_EQ(sonuc.sablon, "MatbuTediye");
+    EXPECT_EQ(sonuc.tip, "MatbuTediye");
+    EXPECT_EQ(sonuc.hareketNo, no);
+    EXPECT_EQ(sonuc.cariUnvan, "Kart 010");
+    const QHash<QString, QString> beklenen{
+        {"LbNakit", "# 240,00 # USD"}, {"LbToplam", "# 240,00 # USD"}, {"LbToplam2", "# 240,00 # USD"},
+        {"LbToplam3", "# 7.200,00 # TL"}, {"LbKur", "$ KUR : 30,0000 € KUR : 33,0000 £ KUR : 40,0000"},
+        {"LbYaziyla", "İKİYÜZKIRK. USD , . CENT "}, {"LbTip", "Nakit"}, {"LbCek", "-------"},
+        {"LbKrediKarti", "-------"}, {"LbHavale", "-------"}, {"LbSiraNo", kKasa4}, {"LbTarih", "15.12.2026"},
+        {"LbUnvan", "Kart 010"}, {"LbAciklama", "makbuz denemesi"}};
+    for (auto it = beklenen.begin(); it != beklenen.end(); ++it)
+        EXPECT_EQ(sonuc.metinler.value(it.key()), it.value()) << it.key().toStdString();
+
+    // the small size by the slip-size box; a GBP payment spells its total in pounds
+    KasaBelgesi g = belge(kKasa4, "GBP", 30, 33, 40);
+    g.satirlar << satir(1, "760.01.002", 12.5, "GBP");
+    const qint64 gno = KasaBelgesiService(*dm, kasaTediye()).kaydet(g, true);
+    ASSERT_TRUE(f.KayitOku(gno));
+    f.CbSecenek->setCurrentIndex(1);
+    f.Matbu1Click();
+    EXPECT_EQ(sonuc.sablon, "MatbuTediyeKucuk");
+    EXPECT_EQ(sonuc.metinler.value("LbYaziyla"), "ONİKİ. GBP , ELLİ. CENT ");
+
+    // the free slip: the rows the program read, in any mode, the desk's name in Memo24
+    ASSERT_TRUE(f.KayitOku(no));
+    f.BtnEkleClick();
+    f.EdtKasaIslemNo->setText(QString::number(no));
+    f.EdtKAsaUnvan->setText(QStringLiteral("MERKEZ KASA"));
+    f.Serbest1Click();
+    EXPECT_EQ(sonuc.sablon, "KasaTediye");
+    EXPECT_EQ(sonuc.tip, "KasaTediye");
+    EXPECT_EQ(sonuc.satirlar,
+              (QStringList{QStringLiteral("Tediye %1 150").arg(no), QStringLiteral("Tediye %1 90").arg(no)}));
+    EXPECT_EQ(sonuc.metinler.value("Memo24"), "MERKEZ KASA");
+}
+
 TEST_F(MakbuzTest, ACardCollectionsSlipListsItsInstalments)
 {
     exec("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('108.02.005', 'KREDİ KARTI ALACAKLARI', 0, 1)");

@@ -57,6 +57,7 @@ void Report::loadFromText(const QString& xml, const QString& origin)
     m_params.clear();
     m_texts.clear();
     m_pictures.clear();
+    m_visible.clear();
 }
 
 void Report::reloadTemplate(const QString& file)
@@ -67,6 +68,7 @@ void Report::reloadTemplate(const QString& file)
     const auto params = m_params;
     const auto texts = m_texts;
     const auto pictures = m_pictures;
+    const auto visible = m_visible;
     try {
         load(file);
     } catch (...) {
@@ -78,6 +80,7 @@ void Report::reloadTemplate(const QString& file)
     m_params = params;
     m_texts = texts;
     m_pictures = pictures;
+    m_visible = visible;
 }
 
 void Report::setDataset(const QString& name, const MemTable& table)
@@ -132,6 +135,12 @@ void Report::setText(const QString& objectName, const QString& text)
 void Report::setPicture(const QString& objectName, const QImage& image)
 {
     m_pictures.insert(objectName.toLower(), image);
+    m_prepared = false;
+}
+
+void Report::setVisible(const QString& objectName, bool visible)
+{
+    m_visible.insert(objectName.toLower(), visible);
     m_prepared = false;
 }
 
@@ -761,7 +770,8 @@ private:
         QList<bool> fills;
         double h = b.height;
         for (const ObjectDef& o : b.objects) {
-            if (o.visible && !isTrue(evaluate(*o.visible, *this)))
+            const auto shown = o.name.isEmpty() ? m_r.m_visible.constEnd() : m_r.m_visible.constFind(o.name.toLower());
+            if (shown != m_r.m_visible.constEnd() ? !*shown : (o.visible && !isTrue(evaluate(*o.visible, *this))))
                 continue;
             PageItem it;
             it.band = b.type;

@@ -99,6 +99,8 @@ public:
     // Text and picture of a named object, set by the screen (the text is shown literally).
     void setText(const QString& objectName, const QString& text);
     void setPicture(const QString& objectName, const QImage& image);
+    // Shows or hides a named object whatever its own visibility condition says.
+    void setVisible(const QString& objectName, bool visible);
 
     // Fills the template into pages (again, dropping earlier pages).
     void prepare();
@@ -138,6 +140,7 @@ private:
     QMap<QString, QVariantMap> m_params;  // lower-case query name
     QHash<QString, QString> m_texts;      // lower-case object name
     QHash<QString, QImage> m_pictures;
+    QHash<QString, bool> m_visible;       // lower-case object name
     DbConnection* m_connection = nullptr;
     QList<PreparedPage> m_pages;
 };

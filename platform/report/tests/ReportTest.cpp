@@ -376,6 +376,26 @@ TEST(ReportLayout, ColumnsStretchingTextsAndScreenSetValues)
     EXPECT_EQ(pics.first()->image.pixelColor(0, 0), QColor(Qt::red));
 }
 
+TEST(ReportLayout, TheScreenShowsOrHidesNamedObjectsOverTheirOwnCondition)
+{
+    Report r;
+    r.loadFromText(page(QStringLiteral("<band type=\"reportTitle\" height=\"10\">"
+                                       "<text name=\"A\" width=\"20\">a</text>"
+                                       "<text name=\"B\" left=\"20\" width=\"20\" visible=\"1=0\">b</text>"
+                                       "<text name=\"C\" left=\"40\" width=\"20\">c</text></band>")));
+    r.setVisible(QStringLiteral("a"), false);
+    r.setVisible(QStringLiteral("B"), true);
+    r.prepare();
+    EXPECT_TRUE(itemsNamed(r, QStringLiteral("A")).isEmpty());
+    EXPECT_EQ(itemsNamed(r, QStringLiteral("B")).size(), 1) << "the screen's word wins over the template's condition";
+    EXPECT_EQ(itemsNamed(r, QStringLiteral("C")).size(), 1);
+    // a new template starts with everything as it says
+    r.loadFromText(page(QStringLiteral("<band type=\"reportTitle\" height=\"10\">"
+                                       "<text name=\"A\" width=\"20\">a</text></band>")));
+    r.prepare();
+    EXPECT_EQ(itemsNamed(r, QStringLiteral("A")).size(), 1);
+}
+
 TEST(ReportLayout, TemplateQueriesReadTheDatabaseWithTheScreensParameters)
 {
     Report r;

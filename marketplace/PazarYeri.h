@@ -1,0 +1,105 @@
+#pragma once
+// The marketplace sales document: one sale another program wrote, with the buyer's invoice
+// details, its lines, the receipts made for it and the amounts still due. The screen has no
+// save; it browses, opens a number typed in add mode and cancels a sale with a reason.
+// Reading and the cancellation are PazarYeriBelgesiService's.
+#include "marketplace/PazarYeriBelgesi.h"
+#include "shell/BaseHareket.h"
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QLineEdit;
+class QTabWidget;
+
+namespace talvo {
+
+class GridView;
+class MemTable;
+
+inline constexpr int kPazarYeriFormNo = 230300;
+
+class TFrmPazarYeri : public TFBaseHareket {
+    Q_OBJECT
+public:
+    explicit TFrmPazarYeri(QWidget* parent = nullptr);
+    ~TFrmPazarYeri() override;
+
+    QTabWidget* pcSayfalar = nullptr;
+    // "Genel Bilgiler"
+    QLineEdit *Edthareketno = nullptr, *EdtcariNo = nullptr, *EdtcariUnvan = nullptr, *EdtDepoNo = nullptr,
+              *DTarih = nullptr, *DSaat = nullptr, *EdtAciklama = nullptr, *EdtIade = nullptr, *EdtKullanici = nullptr,
+              *EdtMt = nullptr;
+    QComboBox *chb_ParaBirimi = nullptr, *cbUlke = nullptr;
+    QLabel *lbDepo = nullptr, *lb_NakitOdeme = nullptr;
+    QPushButton *BtnFatura = nullptr, *BtnHavale = nullptr;
+    QCheckBox* chbMail = nullptr;     // "Mail Gönder": the printed slip is mailed too
+    QComboBox* cbMailTur = nullptr;   // "Pdf" / "Excel"
+    QLabel *lb_TL = nullptr, *lb_USD = nullptr, *lb_EUR = nullptr, *lb_KalanTL = nullptr, *lb_KalanUsd = nullptr,
+           *lb_KalanEur = nullptr;
+    // "Müşteri Bilgileri"
+    QLineEdit *ed_musteri = nullptr, *ed_yetkili = nullptr, *ed_vergino = nullptr, *ed_vergidairesi = nullptr,
+              *ed_telefon = nullptr, *ed_semt = nullptr, *ed_il = nullptr, *ed_ulke = nullptr, *ed_adres = nullptr,
+              *EdtCariNo2 = nullptr;
+    GridView* dbgTVSatis = nullptr;
+    MemTable* mtSatis = nullptr;
+
+    // state
+    qint64 Link_FaturaSistemNo = 0, Hn = 0;
+    qint64 NakitHareketNo = 0, CekBordroNo = 0, SenetBordroNo = 0, HavaleHareketNo = 0;
+    QString KKIslemNo, GuidStr;
+    double IslemKurUsd = 0, IslemKurEur = 0, IslemKurGbp = 0;
+    int SonSiraNo = 0;
+    bool AutoEdit = false, KayitTayim = false;
+
+    void BtnEkleClick() override;
+    void BtnSilClick() override;
+    void BtnCikisClick();
+    void BtnEvrakEkleClick();
+    // Loads a document; false when none is shown (unknown or forbidden: the next number is
+    // proposed; deleted: the empty mode).
+    bool KayitOku(qint64 no);
+    // 0 "İlk", 1 "Önceki", 2 "Sonraki", 3 "Son".
+    void Gez(int yon);
+    // The number field in add mode: loads the typed number.
+    void EdthareketnoExit();
+    void EdthareketnoButtonClick();
+    // The account: its name and, in add mode, its default currency; false after a refusal.
+    bool EdtcariNoExit();
+    void EdtcariNoButtonClick();
+    bool EdtDepoNoExit();
+    void EdtDepoNoButtonClick();
+    void FaturaKayitliMi();
+    // " Fatura": the document's invoice in the general invoice, else the invoicing from
+    // movements; "Havale": a new bank transfer for the sale or the one made. Both reload after.
+    void BtnFaturaClick();
+    void BtnHavaleClick();
+    // "Yazdır": the sales slip of the loaded document (browse mode).
+    void BtnYazdirClick();
+    void chbMailClick();
+    // "Rpr Dzn": the slip template in the template editor.
+    void btn1Click();
+    // The payment line and the two amount boxes of the loaded document.
+    void TutarlariHesapla();
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void tekDepo();
+    void yenidenOku();
+    void modGec(const QString& durum);
+    void foyuMaille(class TFOnizleme& o);
+    void tutarEtiketleriniSifirla();
+    void odemeDurumu(qint64 no);
+    IslemKurlari kurlar() const { return {IslemKurUsd, IslemKurEur, IslemKurGbp}; }
+
+    std::unique_ptr<MemTable> m_mt;
+    Tahsilatlar m_tahsilat;
+};
+
+} // namespace talvo
