@@ -24,7 +24,7 @@ TFrmUretimGirisi::TFrmUretimGirisi(const StokBelgeTuru& tur, UretimGirisKancasi 
     // no waybill on these receipts
     EdtIrsaliyeNo->hide();
     for (QLabel* l : cxGroupBox2->findChildren<QLabel*>())
-        if (l->text() == QLatin1String("İrs.No"))
+        if (l->text() == QStringLiteral("İrs.No"))
             l->hide();
     BtnFatura = new QToolButton(cxGroupBox2);
     BtnFatura->setObjectName(QStringLiteral("BtnFatura"));
