@@ -12,8 +12,10 @@ namespace talvo {
 namespace {
 
 constexpr int kDegisimFormu = 268000;
+constexpr int kPerakendeDegisimFormu = 262000;
 
-void satirlariYaz(TDm& dm, const HizliSatisFisi& fis, const QString& id, qint64 no)
+// The lines' amounts are in `pb`: TL for a sale's exchange, the document's for a store exchange.
+void satirlariYaz(TDm& dm, const HizliSatisFisi& fis, const QString& id, qint64 no, const QString& pb)
 {
     const IslemKurlari k{fis.IslemKurUsd, fis.IslemKurEur, fis.IslemKurGbp};
     const bool pesin = fis.Pesin == 1;
@@ -27,8 +29,8 @@ void satirlariYaz(TDm& dm, const HizliSatisFisi& fis, const QString& id, qint64 
     int sira = 0;
     for (const DegisimSatiri& d : fis.degisim) {
         HizliSatisFisi::miktarKontrol(d.miktar);
-        const DortParaTutari b = cevrim::fisTutarlari(k, pesin ? d.bcode : d.bcode2, QStringLiteral("TL"));
-        const DortParaTutari t = cevrim::fisTutarlari(k, pesin ? d.tutar : d.tutar2, QStringLiteral("TL"));
+        const DortParaTutari b = cevrim::fisTutarlari(k, pesin ? d.bcode : d.bcode2, pb);
+        const DortParaTutari t = cevrim::fisTutarlari(k, pesin ? d.tutar : d.tutar2, pb);
         q.bindAll({{QStringLiteral("id"), id},          {QStringLiteral("h"), no},
                    {QStringLiteral("s"), ++sira},       {QStringLiteral("mk"), d.modelKod},
                    {QStringLiteral("bk"), d.barkodNo},  {QStringLiteral("sk"), d.stokKod},
@@ -43,9 +45,57 @@ void satirlariYaz(TDm& dm, const HizliSatisFisi& fis, const QString& id, qint64 
     }
 }
 
+QVariantMap iadeBasligi(const HizliSatisFisi& fis, qint64 satisNo)
+{
+    return {{QStringLiteral("carino"), fis.CariUnvan},
+            {QStringLiteral("fb_musterikartno"), fis.CariNo},
+            {QStringLiteral("fb_musteri"), fis.CariUnvan},
+            {QStringLiteral("depokod"), fis.DepoKod},
+            {QStringLiteral("aciklama"), fis.Aciklama},
+            {QStringLiteral("parabirimi"), fis.ParaBirimi},
+            {QStringLiteral("tarih"), fis.DTarih},
+            {QStringLiteral("saat"), fis.DSaat},
+            {QStringLiteral("kur1"), fis.IslemKurUsd},
+            {QStringLiteral("kur2"), fis.IslemKurEur},
+            {QStringLiteral("kur3"), fis.IslemKurGbp},
+            {QStringLiteral("plasiyerid"), fis.Plasiyer},
+            {QStringLiteral("kasiyerid"), fis.Kasiyer},
+            {QStringLiteral("odemeturu"), fis.Pesin == 1 ? 0 : 1},
+            {QStringLiteral("satishareketno"), satisNo}};
+}
+
+void iadeBasligiEkle(TDm& dm, QVariantMap b, qint64 no, const QString& id, int form)
+{
+    b.insert(QStringLiteral("id"), id);
+    b.insert(QStringLiteral("hareketno"), no);
+    b.insert(QStringLiteral("syskullanici"), dm.glbKullaniciAdi);
+    b.insert(QStringLiteral("systarih"), TDm::GetSqlDate());
+    b.insert(QStringLiteral("syssaat"), TDm::GetSqlTime());
+    b.insert(QStringLiteral("link_faturasistemno"), 0);
+    b.insert(QStringLiteral("silindi"), 0);
+    b.insert(QStringLiteral("kayit_form"), form);
+    QStringList yer;
+    for (const QString& c : b.keys())
+        yer << QLatin1Char(':') + c;
+    dm.DbWrite.exec(QStringLiteral("insert into sss_hr_basperakendeiade (%1) values (%2)")
+                        .arg(b.keys().join(QStringLiteral(", ")), yer.join(QStringLiteral(", "))),
+                    b);
+}
+
 } // namespace
 
-qint64 DegisimKayit(TDm& dm, const HizliSatisFisi& fis, qint64 satisNo, qint64 eskiNo)
+qint64 PerakendeDegisimIadesi(TDm& dm, const HizliSatisFisi& fis, qint64 no, qint64, const QString& id)
+{
+    if (fis.degisim.isEmpty())
+        return 0;
+    QVariantMap b = iadeBasligi(fis, 0);
+    b.insert(QStringLiteral("onmhshesapno"), fis.OnMhsHesapNo);
+    iadeBasligiEkle(dm, b, no, id, kPerakendeDegisimFormu);
+    satirlariYaz(dm, fis, id, no, fis.ParaBirimi);
+    return no;
+}
+
+qint64 DegisimKayit(TDm& dm, const HizliSatisFisi& fis, qint64 satisNo, qint64 eskiNo, const QString&)
 {
     if (eskiNo > 0)
         dm.DbWrite.exec(QStringLiteral("delete from sss_hr_detperakendeiade where hareketno = :h"),
@@ -61,21 +111,7 @@ qint64 DegisimKayit(TDm& dm, const HizliSatisFisi& fis, qint64 satisNo, qint64 e
                              {QStringLiteral("h"), eskiNo}});
         return 0;
     }
-    QVariantMap b{{QStringLiteral("carino"), fis.CariUnvan},
-                  {QStringLiteral("fb_musterikartno"), fis.CariNo},
-                  {QStringLiteral("fb_musteri"), fis.CariUnvan},
-                  {QStringLiteral("depokod"), fis.DepoKod},
-                  {QStringLiteral("aciklama"), fis.Aciklama},
-                  {QStringLiteral("parabirimi"), fis.ParaBirimi},
-                  {QStringLiteral("tarih"), fis.DTarih},
-                  {QStringLiteral("saat"), fis.DSaat},
-                  {QStringLiteral("kur1"), fis.IslemKurUsd},
-                  {QStringLiteral("kur2"), fis.IslemKurEur},
-                  {QStringLiteral("kur3"), fis.IslemKurGbp},
-                  {QStringLiteral("plasiyerid"), fis.Plasiyer},
-                  {QStringLiteral("kasiyerid"), fis.Kasiyer},
-                  {QStringLiteral("odemeturu"), fis.Pesin == 1 ? 0 : 1},
-                  {QStringLiteral("satishareketno"), satisNo}};
+    QVariantMap b = iadeBasligi(fis, satisNo);
     qint64 no = 0;
     QString id;
     if (eskiNo > 0) {
@@ -100,22 +136,9 @@ qint64 DegisimKayit(TDm& dm, const HizliSatisFisi& fis, qint64 satisNo, qint64 e
     if (no == 0) {
         no = dm.HareketNoAl(QStringLiteral("PerakendeHareketNo"));
         id = QUuid::createUuid().toString();
-        b.insert(QStringLiteral("id"), id);
-        b.insert(QStringLiteral("hareketno"), no);
-        b.insert(QStringLiteral("syskullanici"), dm.glbKullaniciAdi);
-        b.insert(QStringLiteral("systarih"), TDm::GetSqlDate());
-        b.insert(QStringLiteral("syssaat"), TDm::GetSqlTime());
-        b.insert(QStringLiteral("link_faturasistemno"), 0);
-        b.insert(QStringLiteral("silindi"), 0);
-        b.insert(QStringLiteral("kayit_form"), kDegisimFormu);
-        QStringList yer;
-        for (const QString& c : b.keys())
-            yer << QLatin1Char(':') + c;
-        dm.DbWrite.exec(QStringLiteral("insert into sss_hr_basperakendeiade (%1) values (%2)")
-                            .arg(b.keys().join(QStringLiteral(", ")), yer.join(QStringLiteral(", "))),
-                        b);
+        iadeBasligiEkle(dm, b, no, id, kDegisimFormu);
     }
-    satirlariYaz(dm, fis, id, no);
+    satirlariYaz(dm, fis, id, no, QStringLiteral("TL"));
     return no;
 }
 

@@ -31,8 +31,8 @@ public:
     void ayarlariYaz(const HizliSatisFisi& fis);
 
     // The exchange writer: called inside the save's transaction before the header with the
-    // sale number; returns the number of the return it wrote (0 for none).
-    std::function<qint64(TDm&, const HizliSatisFisi&, qint64 satisNo, qint64 eskiNo)> degisimYazici;
+    // sale's number and id; returns the number of the return it wrote (0 for none).
+    std::function<qint64(TDm&, const HizliSatisFisi&, qint64 satisNo, qint64 eskiNo, const QString& satisId)> degisimYazici;
 
     // A card payment number from "PerakendeKKIslemNo", drawn in a short transaction of its own.
     QString kartIslemNoAl();

@@ -12,6 +12,7 @@
 #include "pos/HizliSatisBelge.h"
 #include "pos/HizliSatisService.h"
 #include "pos/HizliSatisYazdir.h"
+#include "sales/PerakendeDegisimKayit.h"
 #include "sales/PerakendeDegisimSatirlari.h"
 #include "shell/BaseForm.h"
 
@@ -450,6 +451,12 @@ void TFPerakendeDegisim::BtnEkleClick()
     lb_NakitOdeme->setText(PerakendeDegisimService::kNakitYok);
     lb_KkOdeme->setText(PerakendeDegisimService::kKartYok);
     EdTaksit->setText(QStringLiteral("1"));
+    // every exchange chooses its payment type anew
+    for (QRadioButton* rb : {RbPesin, RbTaksit}) {
+        rb->setAutoExclusive(false);
+        rb->setChecked(false);
+        rb->setAutoExclusive(true);
+    }
     for (QComboBox* c : {ed_KasaParaBirimi, ed_KKParaBirimi[0], ed_KKParaBirimi[1], ed_KKParaBirimi[2]})
         c->setCurrentIndex(0);
     const IniFile ini(formsIniPath());
@@ -483,6 +490,114 @@ void TFPerakendeDegisim::BtnDegistirClick()
     DurumDegistir(QStringLiteral("Degistir"));
     Temizle(this);
     DSaat->setText(saatYazi(QTime::currentTime()));
+}
+
+// ---- the save of a new exchange --------------------------------------------------------------
+
+void TFPerakendeDegisim::fisDoldur(HizliSatisFisi& fis)
+{
+    fis.mtSatis.clear();
+    for (int r = 0; r < mtSatis->rowCount(); ++r) {
+        if (perakendeDegisim::bosSatir(*mtSatis, r))
+            continue;
+        QVariantMap v;
+        for (const char* f : {"SiraNo", "BarkodNo", "StokKod", "Unvan", "ModelKod", "Miktar", "ListeFiyat", "BCode",
+                              "BCode2", "IskTutar", "Iskonto", "Tutar", "Tutar2", "ParaBirimi"})
+            v.insert(F(f), mtSatis->value(r, F(f)));
+        fis.mtSatis.appendRow(v);
+    }
+    QList<DegisimSatiri> geri;
+    for (int r = 0; r < mtDegisim->rowCount(); ++r) {
+        if (perakendeDegisim::bosSatir(*mtDegisim, r))
+            continue;
+        const auto d = [&](const char* f) { return mtDegisim->value(r, F(f)).toDouble(); };
+        const auto s = [&](const char* f) { return mtDegisim->value(r, F(f)).toString(); };
+        geri << DegisimSatiri{mtDegisim->value(r, F("SiraNo")).toInt(), s("StokKod"), s("ModelKod"), s("BarkodNo"),
+                              s("ParaBirimi"), d("BCode"), d("BCode2"), d("Tutar"), d("Tutar2"), d("Miktar")};
+    }
+    fis.degisim = geri;
+    fis.DepoKod = EdtDepoNo->text().trimmed();
+    fis.ParaBirimi = chb_ParaBirimi->currentText();
+    fis.Aciklama = EdtAciklama->toPlainText();
+    fis.Plasiyer = EdtPlasiyer->text().trimmed();
+    fis.Kasiyer = EdtKasiyer->text().trimmed();
+    fis.DTarih = fmt::strToDate(DTarih->text());
+    fis.DSaat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
+    fis.CariNo = ed_musterii->text().trimmed();
+    fis.CariUnvan = ed_musteri->text();
+    fis.Adres = ed_adres->text();
+    fis.VergiDairesi = ed_vergidairesi->text();
+    fis.VergiNo = ed_vergino->text();
+    fis.Semt = ed_semt->text();
+    fis.iL = ed_il->text();
+    fis.Ulke = ed_ulke->text();
+    fis.Telefon = ed_telefon->text();
+    fis.Yetkili = ed_yetkili->text();
+    fis.Cep = ed_cep->text();
+    fis.OnMhsHesapNo = MusteriHesapNo;
+    fis.Pesin = RbPesin->isChecked() ? 1 : 0;
+    fis.Taksit = RbTaksit->isChecked() ? 1 : 0;
+    fis.KasaNo = Ed_KasaNo->text().trimmed();
+    fis.KasaPb = ed_KasaParaBirimi->currentText();
+    fis.KasaTutar = ed_KasaTutar->text().trimmed().isEmpty() ? 0 : fmt::strToFloat(ed_KasaTutar->text().trimmed());
+    for (int i = 0; i < 3; ++i) {
+        KartOdemesi& k = fis.kart[i];
+        // a card payment counts only with its transaction number
+        k.islemNo = Ed_KKIslemNo[i]->text().trimmed();
+        k.paraBirimi = ed_KKParaBirimi[i]->currentText();
+        k.posNo = Ed_PosNo[i]->text().trimmed();
+        k.portfoyNo = Ed_KKPortFoyNo[i]->text().trimmed();
+        k.tahsilHesapNo = Ed_KKTahsilHesapNo[i]->text().trimmed();
+        k.tutar = k.islemNo.isEmpty() || Ed_KKTutar[i]->text().trimmed().isEmpty()
+                      ? 0
+                      : fmt::strToFloat(Ed_KKTutar[i]->text().trimmed());
+    }
+    fis.taksitler.clear();
+    for (int r = 0; r < mt_DetKKOdeme->rowCount(); ++r)
+        fis.taksitler << KartTaksiti{mt_DetKKOdeme->value(r, F("IslemNo")).toString(),
+                                     mt_DetKKOdeme->value(r, F("TaksitNo")).toInt(),
+                                     mt_DetKKOdeme->value(r, F("Vade")).toDate(),
+                                     mt_DetKKOdeme->value(r, F("Tutar")).toDouble(), QString()};
+    fis.IslemKurUsd = IslemKurUsd;
+    fis.IslemKurEur = IslemKurEur;
+    fis.IslemKurGbp = IslemKurGbp;
+}
+
+void TFPerakendeDegisim::BtnKaydetClick()
+{
+    if (!duzenleniyor())
+        return;
+    if (TFBaseHareket::glbDurum == Degistir) {
+        Dialogs::showMessage(QStringLiteral("Değişimin değişikliği bu sürümde kaydedilemiyor; değişimi silip yeniden giriniz."));
+        return;
+    }
+    TFBaseHareket::BtnKaydetClick();
+    Dm->ReConn_to_DB();
+    dbgTV->postRow();
+    dbgTVDegisim->postRow();
+    HizliSatisFisi fis;
+    fisDoldur(fis);
+    PerakendeDegisimKayitService kayit(*Dm);
+    kayit.kontrol(fis);
+    qint64 no = 0;
+    try {
+        no = kayit.kaydet(fis);
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showError(QStringLiteral("Kayıt Tamalanamadı!"), e);
+        throw Abort();
+    }
+    try {
+        kayit.ayarlariYaz(fis);
+    } catch (const Error& e) {
+        Dialogs::showError(QStringLiteral("Ayarlar yazılamadı."), e);
+    }
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        BtnEkleClick();
+    }
+    kayitSonrasiOku(no, [this, no] { KayitOku(no); });
 }
 
 void TFPerakendeDegisim::BtnVazgecClick()
@@ -680,9 +795,12 @@ void TFPerakendeDegisim::musteriYaz(const DegisimMusterisi& m, bool tc)
 void TFPerakendeDegisim::ed_musteriiExit()
 {
     const QString no = ed_musterii->text().trimmed();
+    MusteriHesapNo.clear();
     if (no.isEmpty())
         return;
-    musteriYaz(m_servis.musteri(no.mid(1)).value_or(DegisimMusterisi{}), true);
+    const DegisimMusterisi m = m_servis.musteri(no.mid(1)).value_or(DegisimMusterisi{});
+    MusteriHesapNo = m.onMhsHesapNo;
+    musteriYaz(m, true);
 }
 
 void TFPerakendeDegisim::Ed_KasaNoExit()

@@ -45,6 +45,7 @@ public:
     double IslemKurUsd = 0, IslemKurEur = 0, IslemKurGbp = 0;
     qint64 Link_FaturaSistemNo = 0;
     QString GuidStr, DefaultHareketNo, OnMhsHesapNo, OnMhsFisNo, OnMhsKasaNo;
+    QString MusteriHesapNo;   // the chosen retail card's account
     QString old_IslemNo, old_IslemNo2, old_IslemNo3;
 
     MemTable *mtSatis = nullptr, *mtDegisim = nullptr, *mt_DetKKOdeme = nullptr;
@@ -84,7 +85,10 @@ public:
     // ---- handlers -------------------------------------------------------------------
     void BtnEkleClick() override;
     void BtnDegistirClick() override;
+    void BtnKaydetClick() override;
     void BtnVazgecClick();
+    // The receipt the save writes, from the form's fields and lines.
+    void fisDoldur(HizliSatisFisi& fis);
     void BtnCikisClick();
     void gez(const QString& yon);   // "İlk", "Önceki", "Sonraki", "Son"
     void KayitOku(qint64 Kart_no);

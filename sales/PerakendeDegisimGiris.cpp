@@ -183,10 +183,16 @@ bool TFPerakendeDegisim::satirKaydet(int t, int row)
 
 void TFPerakendeDegisim::satirDegisti(int t, int row, int field)
 {
-    if (AutoEdit)
-        return;
     MemTable& m = taraf(t);
     const QString ad = m.field(field).name;
+    // a name filled by code (a scan, a picker) brings the stock card's list price
+    if (ad == QLatin1String("Unvan")) {
+        if (AutoEdit && !KayitTayim)
+            stokKartFiyati(t, row);
+        return;
+    }
+    if (AutoEdit)
+        return;
     if (ad == QLatin1String("BarkodNo")) {
         barkodCoz(t, row);
     } else if (ad == QLatin1String("ModelKod")) {
@@ -220,8 +226,7 @@ void TFPerakendeDegisim::satirFiyatla(int t, int row, const QString& stokKod, co
     const QScopedValueRollback sessiz(AutoEdit, true);
     m.setValue(row, F("StokKod"), stokKod);
     m.setValue(row, F("Miktar"), 1.0);
-    m.setValue(row, F("Unvan"), Dm->GetStokKodUnvanList(stokKod));
-    stokKartFiyati(t, row);
+    m.setValue(row, F("Unvan"), Dm->GetStokKodUnvanList(stokKod));   // the list price follows
     m.setValue(row, F("ModelKod"), modelKod);
     m.setValue(row, F("BarkodNo"), barkod);
     m.setValue(row, F("OncekiBarkod"), barkod);

@@ -168,6 +168,7 @@ std::optional<DegisimMusterisi> PerakendeDegisimService::musteri(const QString& 
     m.ilce = q.str(QStringLiteral("ilce"));
     m.cep = q.str(QStringLiteral("cep1"));
     m.mail = q.str(QStringLiteral("mail"));
+    m.onMhsHesapNo = q.str(QStringLiteral("onmhshesapno")).trimmed();
     return m;
 }
 

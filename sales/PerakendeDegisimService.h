@@ -26,6 +26,7 @@ struct DegisimKartOdemesi {
 // The retail customer card's fields the exchange shows (empty when there is no card).
 struct DegisimMusterisi {
     QString unvan, yetkili, telefon, tcNo, vergiNo, vergiDairesi, semt, il, ulke, adres, ilce, cep, mail;
+    QString onMhsHesapNo;   // the card's own pre-accounting account
 };
 
 // The header of a stored exchange.
