@@ -11,6 +11,7 @@
 #include "platform/Settings.h"
 #include "pos/HizliSatisBelge.h"
 #include "pos/HizliSatisService.h"
+#include "pos/HizliSatisTuru.h"
 #include "pos/HizliSatisYazdir.h"
 #include "sales/PerakendeDegisimKayit.h"
 #include "sales/PerakendeDegisimSatirlari.h"
@@ -598,6 +599,35 @@ void TFPerakendeDegisim::BtnKaydetClick()
         BtnEkleClick();
     }
     kayitSonrasiOku(no, [this, no] { KayitOku(no); });
+}
+
+void TFPerakendeDegisim::BtnSilClick()
+{
+    if (TFBaseHareket::glbDurum != Gozat)
+        return;
+    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
+                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı"))
+        != DlgButton::Yes)
+        return;
+    // both headers marked deleted, the instalments, cash receipt and vouchers removed, the lines kept
+    HizliSatisFisi fis;
+    fis.HareketNo = Edthareketno->text().trimmed();
+    fis.DegisimHareketNo = mtDegisim->rowCount() > 0 ? fis.HareketNo.toLongLong() : 0;
+    const QString eski[] = {old_IslemNo, old_IslemNo2, old_IslemNo3};
+    for (int i = 0; i < 3; ++i)
+        fis.kart[i].islemNo = eski[i];
+    fis.OnMhsKasaNo = OnMhsKasaNo;
+    fis.OnMhsFisNo = OnMhsFisNo;
+    try {
+        HizliSatisBelgeService(*Dm, perakendeDegisimTuru()).sil(fis);
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        return;
+    }
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
 }
 
 void TFPerakendeDegisim::BtnVazgecClick()

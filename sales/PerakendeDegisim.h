@@ -85,6 +85,7 @@ public:
     // ---- handlers -------------------------------------------------------------------
     void BtnEkleClick() override;
     void BtnDegistirClick() override;
+    void BtnSilClick() override;
     void BtnKaydetClick() override;
     void BtnVazgecClick();
     // The receipt the save writes, from the form's fields and lines.

@@ -768,4 +768,36 @@ TEST_F(DegisimKayitTest, AFailedWriteLeavesNothingAndKeepsTheForm)
         EXPECT_EQ(sayacDegeri(ad), v) << ad;
 }
 
+TEST_F(DegisimKayitTest, DeletingMarksBothHeadersAndRemovesTheMoneyButKeepsTheLines)
+{
+    musteri();
+    satirEkle(0, "A8", 1, 75);
+    satirEkle(1, "C18", 1, 35);
+    form->RbPesin->setChecked(true);
+    nakit(40);
+    form->Ed_KKIslemNo[0]->setText(F("501"));
+    form->Ed_PosNo[0]->setText(F("001"));
+    form->Ed_PosNoExit(0);
+    form->Ed_KKTutar[0]->setText(F("0"));
+    form->BtnKaydet->click();
+    ASSERT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Gozat) << script.shown().join(F("|")).toStdString();
+    ASSERT_EQ(say("om_hr_basfis"), 2);
+    insert(F("om_hr_detkkodemeperakende"), {{F("islemno"), F("501")}, {F("taksitno"), 1}, {F("tutar"), 1.0}});
+    insert(F("om_hr_detkkodemeperakende"), {{F("islemno"), F("777")}, {F("taksitno"), 1}, {F("tutar"), 1.0}});
+    script.answer(DlgButton::No);
+    form->BtnSil->click();
+    EXPECT_EQ(deger(QStringLiteral("select silindi from sss_hr_basperakendedegisim")).toInt(), 0);
+    script.answer(DlgButton::Yes);
+    form->BtnSil->click();
+    EXPECT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Bos);
+    EXPECT_EQ(deger(QStringLiteral("select silindi from sss_hr_basperakendedegisim")).toInt(), 1);
+    EXPECT_EQ(deger(QStringLiteral("select silindi from sss_hr_basperakendeiade")).toInt(), 1);
+    for (const char* tablo : {"om_hr_basfis", "om_hr_detfis", "om_hr_baskasatahsil", "om_hr_detkasatahsil"})
+        EXPECT_EQ(say(tablo), 0) << tablo;
+    // only the exchange's own card number's instalments go
+    EXPECT_EQ(deger(QStringLiteral("select list(islemno) from om_hr_detkkodemeperakende")).toString(), F("777"));
+    EXPECT_EQ(say("sss_hr_detperakendedegisim"), 1);
+    EXPECT_EQ(say("sss_hr_detperakendeiade"), 1);
+}
+
 } // namespace
