@@ -127,7 +127,8 @@ QList<KartTaksiti> HizliSatisKayitService::taksitlendir(const QString& islemNo, 
     if (n <= 0)
         return out;
     const qint64 kurus = std::llround(tutar * 100.0);
-    const qint64 pay = kurus / n;
+    // each rounded to cents (200 / 3: 66.67, 66.67, 66.66), never cut
+    const qint64 pay = std::llround(double(kurus) / n);
     QDate vade = ilkVade;
     for (int k = 1; k <= n; ++k) {
         const qint64 bu = k == n ? kurus - pay * (n - 1) : pay;

@@ -36,7 +36,7 @@ public:
 
     // A card payment number from "PerakendeKKIslemNo", drawn in a short transaction of its own.
     QString kartIslemNoAl();
-    // `n` instalments of `tutar`: cents each, the last taking the remainder; the first due on
+    // `n` instalments of `tutar`: each rounded to cents, the last taking the remainder; the first due on
     // `ilkVade`, each next on the 28th of the following month.
     static QList<KartTaksiti> taksitlendir(const QString& islemNo, double tutar, int n, const QDate& ilkVade);
 

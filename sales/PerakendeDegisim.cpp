@@ -16,6 +16,7 @@
 #include "sales/PerakendeDegisimKayit.h"
 #include "sales/PerakendeDegisimSatirlari.h"
 #include "shell/BaseForm.h"
+#include "shell/TiklanirResim.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -323,13 +324,15 @@ TFPerakendeDegisim::TFPerakendeDegisim(QWidget* parent) : TFBaseHareket(parent),
     kl->addRow(QStringLiteral("TAKSİT"), EdTaksit);
     kl->addRow(QStringLiteral("KALAN"), EdKalan);
     kl->addRow(QStringLiteral("TOPLAM ALINAN"), EdToplam);
-    img7 = etiket(kutu, "img7", QStringLiteral("NAKİT"));
+    img7 = new TiklanirResim(QStringLiteral("NAKİT"), kutu);
+    img7->setObjectName(QStringLiteral("img7"));
     kl->addRow(img7);
     auto* cihazKutusu = new QWidget(kutu);
     cihazKutusu->setObjectName(QStringLiteral("pnlCihazlar"));
     auto* cl = new QGridLayout(cihazKutusu);
     for (int i = 0; i < 6; ++i) {
-        img[i] = etiket(cihazKutusu, QStringLiteral("img%1").arg(i + 1).toLatin1().constData());
+        img[i] = new TiklanirResim(cihazKutusu);
+        img[i]->setObjectName(QStringLiteral("img%1").arg(i + 1));
         img[i]->setMinimumSize(80, 40);
         cl->addWidget(img[i], i / 2, i % 2);
     }
@@ -370,6 +373,7 @@ TFPerakendeDegisim::TFPerakendeDegisim(QWidget* parent) : TFBaseHareket(parent),
     connectGuarded(chb_ParaBirimi, &QComboBox::activated, this, [this] { chb_ParaBirimiCloseUp(); });
     connectGuarded(cxButton5, &QToolButton::clicked, this, [this] { cxButton5Click(); });
     satirOlaylari();
+    odemeOlaylari();
 }
 
 // ---- showing and closing ------------------------------------------------------------------

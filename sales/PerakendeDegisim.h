@@ -116,6 +116,10 @@ public:
     void cxButton4Click();          // "TFG"
     void BtnIndirimYapClick();      // "İndirim Yap"
     double Fiyat(const QString& pTip, const QString& pStokKod);
+    // the payment box
+    void RbPesinClick();
+    void img7Click();
+    void imgClick(int resim);   // 0..5, the device of picture img1..img6
 
     MemTable& taraf(int t) { return t == 0 ? *mtSatis : *mtDegisim; }
     bool duzenleniyor() const { return TFBaseHareket::glbDurum == Ekle || TFBaseHareket::glbDurum == Degistir; }
@@ -141,6 +145,7 @@ protected:
 private:
     class Taraf;
     void satirOlaylari();
+    void odemeOlaylari();
     void kurlariKopyala();
     void musteriYaz(const DegisimMusterisi& m, bool tc);
     int yeniSatir(int taraf);

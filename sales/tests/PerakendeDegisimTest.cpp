@@ -12,6 +12,7 @@
 #include "sales/SalesScreens.h"
 #include "shell/BaseForm.h"
 #include "shell/Screens.h"
+#include "shell/TiklanirResim.h"
 #include "stock/movements/StokSatirAlicisi.h"
 
 #include <QComboBox>
@@ -798,6 +799,81 @@ TEST_F(DegisimKayitTest, DeletingMarksBothHeadersAndRemovesTheMoneyButKeepsTheLi
     EXPECT_EQ(deger(QStringLiteral("select list(islemno) from om_hr_detkkodemeperakende")).toString(), F("777"));
     EXPECT_EQ(say("sss_hr_detperakendedegisim"), 1);
     EXPECT_EQ(say("sss_hr_detperakendeiade"), 1);
+}
+
+TEST_F(DegisimKayitTest, ThePaymentBoxTakesCashAndACardAndSavesWhenNothingIsLeft)
+{
+    musteri();
+    satirEkle(0, "A8", 1, 500);
+    satirEkle(1, "C18", 1, 150);
+    form->Ed_KasaNo->setText(F("100.01.00001"));
+    form->ed_KasaParaBirimi->setCurrentIndex(0);
+    form->RbPesin->click();
+    EXPECT_EQ(form->EdTutar->text(), F("350,00"));
+    EXPECT_EQ(form->EdKalan->text(), F("350,00"));
+    EXPECT_EQ(form->EdAlinan->text(), F("350,00"));
+    form->EdAlinan->setText(F("100"));
+    emit qobject_cast<TiklanirResim*>(form->img7)->clicked();
+    EXPECT_EQ(form->ed_KasaTutar->text(), F("100,00"));
+    EXPECT_EQ(form->EdKalan->text(), F("250,00"));
+    EXPECT_EQ(form->EdToplam->text(), F("100,00"));
+    sayac("PerakendeKKIslemNo", 300);
+    form->img[0]->setToolTip(F("001"));   // the user's first device
+    form->EdAlinan->setText(F("250"));
+    form->EdTaksit->setText(F("2"));
+    emit qobject_cast<TiklanirResim*>(form->img[0])->clicked();
+    ASSERT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Gozat) << script.shown().join(F("|")).toStdString();
+    EXPECT_DOUBLE_EQ(deger(QStringLiteral("select tutar from om_hr_detkasatahsil")).toDouble(), 100);
+    EXPECT_EQ(fis(16), (QStringList{F("100.01.00001 B 100 100 3.3333 2.6316"), F("108.01.00001 B 250 250 8.3333 6.5789"),
+                                    F("125.01.00007 A 350 350 11.6667 9.2105")}));
+    EXPECT_EQ(deger(QStringLiteral("select kk_islemno from sss_hr_basperakendedegisim")).toString(), F("301"));
+    EXPECT_EQ(deger(QStringLiteral("select count(*) from om_hr_detkkodemeperakende where islemno = '301' and tutar = 125"))
+                  .toInt(),
+              2);
+}
+
+TEST_F(DegisimKayitTest, EveryCardPaymentDrawsItsOwnNumberAndAFourthTakesNothing)
+{
+    satirEkle(0, "A8", 1, 1000);
+    form->RbPesin->click();
+    form->img[0]->setToolTip(F("001"));
+    sayac("PerakendeKKIslemNo", 300);
+    const auto kart = [&](const char* alinan, const char* taksit) {
+        form->EdAlinan->setText(QLatin1String(alinan));
+        form->EdTaksit->setText(QLatin1String(taksit));
+        form->imgClick(0);
+    };
+    kart("200", "2,5");   // no whole number: nothing
+    EXPECT_TRUE(form->Ed_KKIslemNo[0]->text().isEmpty());
+    EXPECT_EQ(form->EdKalan->text(), F("1000,00"));
+    kart("200", "3");
+    EXPECT_EQ(form->Ed_KKIslemNo[0]->text(), F("301"));
+    EXPECT_EQ(form->Ed_KKPortFoyNo[0]->text(), F("108.01.00001"));
+    ASSERT_EQ(form->mt_DetKKOdeme->rowCount(), 3);
+    QStringList taksitler;
+    for (int r = 0; r < 3; ++r)
+        taksitler << QString::number(form->mt_DetKKOdeme->value(r, F("Tutar")).toDouble());
+    EXPECT_EQ(taksitler, (QStringList{F("66.67"), F("66.67"), F("66.66")}));
+    EXPECT_EQ(form->mt_DetKKOdeme->value(1, F("Vade")).toDate(), TDm::BirAyArtir(TDm::GetSqlDate()));
+    sayac("PerakendeKKIslemNo", 310);   // another till drew meanwhile
+    kart("100", "1");
+    EXPECT_EQ(form->Ed_KKIslemNo[1]->text(), F("311"));
+    kart("100", "1");
+    EXPECT_EQ(form->Ed_KKIslemNo[2]->text(), F("312"));
+    kart("100", "1");
+    EXPECT_EQ(script.lastShown(), QStringLiteral("Üç kredi kartı ödemesi alındı; dördüncü ödeme alınamaz."));
+    EXPECT_EQ(form->EdKalan->text(), F("600,00"));
+    EXPECT_EQ(form->EdToplam->text(), F("400,00"));
+    // choosing the payment type again starts the payments over
+    form->RbPesin->click();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(form->Ed_KKIslemNo[i]->text().isEmpty());
+        EXPECT_TRUE(form->Ed_KKTutar[i]->text().isEmpty());
+        EXPECT_TRUE(form->Ed_PosNo[i]->text().isEmpty());
+    }
+    EXPECT_EQ(form->mt_DetKKOdeme->rowCount(), 0);
+    EXPECT_EQ(form->EdToplam->text(), F("0"));
+    EXPECT_EQ(sayacDegeri("PerakendeKKIslemNo"), 312);   // numbers taken are not given back
 }
 
 } // namespace
