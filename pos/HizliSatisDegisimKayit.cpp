@@ -84,13 +84,43 @@ void iadeBasligiEkle(TDm& dm, QVariantMap b, qint64 no, const QString& id, int f
 
 } // namespace
 
-qint64 PerakendeDegisimIadesi(TDm& dm, const HizliSatisFisi& fis, qint64 no, qint64, const QString& id)
+qint64 PerakendeDegisimIadesi(TDm& dm, const HizliSatisFisi& fis, qint64 no, qint64 eskiNo, const QString& id)
 {
-    if (fis.degisim.isEmpty())
+    const QVariantMap h{{QStringLiteral("h"), no}};
+    bool vardi = false;
+    if (eskiNo > 0) {
+        // a change: the lines are rewritten, the header kept under its number and id
+        dm.DbWrite.exec(QStringLiteral("delete from sss_hr_detperakendeiade where hareketno = :h"), h);
+        vardi = dm.DbWrite.scalar(QStringLiteral("select 1 from sss_hr_basperakendeiade where hareketno = :h"), h).isValid();
+    }
+    if (fis.degisim.isEmpty()) {
+        // nothing taken back any more: no header is left without lines
+        if (vardi)
+            dm.DbWrite.exec(QStringLiteral("update sss_hr_basperakendeiade set silindi = 1, deluser = :u, deldate = :d, "
+                                           "deltime = :t where hareketno = :h"),
+                            {{QStringLiteral("u"), dm.glbKullaniciAdi},
+                             {QStringLiteral("d"), TDm::GetSqlDate()},
+                             {QStringLiteral("t"), TDm::GetSqlTime()},
+                             {QStringLiteral("h"), no}});
         return 0;
+    }
     QVariantMap b = iadeBasligi(fis, 0);
-    b.insert(QStringLiteral("onmhshesapno"), fis.OnMhsHesapNo);
-    iadeBasligiEkle(dm, b, no, id, kPerakendeDegisimFormu);
+    if (vardi) {
+        QStringList atama;
+        for (auto it = b.cbegin(); it != b.cend(); ++it)
+            atama << it.key() + QStringLiteral(" = :") + it.key();
+        b.insert(QStringLiteral("h"), no);
+        b.insert(QStringLiteral("uu"), dm.glbKullaniciAdi);
+        b.insert(QStringLiteral("ud"), TDm::GetSqlDate());
+        b.insert(QStringLiteral("us"), TDm::GetSqlTime());
+        dm.DbWrite.exec(QStringLiteral("update sss_hr_basperakendeiade set %1, silindi = 0, sysupdkullanici = :uu, "
+                                       "sysupdtarih = :ud, sysupdsaat = :us where hareketno = :h")
+                            .arg(atama.join(QStringLiteral(", "))),
+                        b);
+    } else {
+        b.insert(QStringLiteral("onmhshesapno"), fis.OnMhsHesapNo);
+        iadeBasligiEkle(dm, b, no, id, kPerakendeDegisimFormu);
+    }
     satirlariYaz(dm, fis, id, no, fis.ParaBirimi);
     return no;
 }

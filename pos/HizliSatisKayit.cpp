@@ -441,7 +441,9 @@ qint64 HizliSatisKayitService::kaydet(HizliSatisFisi& fis, bool degistir)
         if (degistir) {
             SqlQuery q = m_dm.DbWrite.query(
                 QStringLiteral("select onmhsfisno, onmhskasano, %1, id from %2 where hareketno = :h")
-                    .arg(m_tur.iade || m_tur.perakendeDegisim ? QStringLiteral("0") : QStringLiteral("degisimhareketno"),
+                    .arg(m_tur.iade                 ? QStringLiteral("0")
+                         : m_tur.perakendeDegisim ? QStringLiteral("hareketno")   // its return has its own number
+                                                  : QStringLiteral("degisimhareketno"),
                          tablo(m_tur.basTablo)));
             q.bind(QStringLiteral("h"), n).exec();
             if (!q.next())

@@ -572,21 +572,25 @@ void TFPerakendeDegisim::BtnKaydetClick()
 {
     if (!duzenleniyor())
         return;
-    if (TFBaseHareket::glbDurum == Degistir) {
-        Dialogs::showMessage(QStringLiteral("Değişimin değişikliği bu sürümde kaydedilemiyor; değişimi silip yeniden giriniz."));
-        return;
-    }
     TFBaseHareket::BtnKaydetClick();
     Dm->ReConn_to_DB();
     dbgTV->postRow();
     dbgTVDegisim->postRow();
     HizliSatisFisi fis;
     fisDoldur(fis);
+    const bool degistir = TFBaseHareket::glbDurum == Degistir;
+    if (degistir) {
+        // rebuilt under its number and id; the stored customer account stays
+        fis.HareketNo = Edthareketno->text().trimmed();
+        fis.GuidStr = GuidStr;
+        fis.OnMhsHesapNo = OnMhsHesapNo;
+        fis.old_IslemNo = {old_IslemNo, old_IslemNo2, old_IslemNo3};
+    }
     PerakendeDegisimKayitService kayit(*Dm);
     kayit.kontrol(fis);
     qint64 no = 0;
     try {
-        no = kayit.kaydet(fis);
+        no = kayit.kaydet(fis, degistir);
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {

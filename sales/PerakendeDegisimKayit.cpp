@@ -86,9 +86,9 @@ void PerakendeDegisimKayitService::kontrol(HizliSatisFisi& fis)
             reddet(QStringLiteral("(") + k.posNo + QStringLiteral(") POS cihazının portföy hesabı tanımlı değil!"));
 }
 
-qint64 PerakendeDegisimKayitService::kaydet(HizliSatisFisi& fis)
+qint64 PerakendeDegisimKayitService::kaydet(HizliSatisFisi& fis, bool degistir)
 {
-    return HizliSatisKayitService(m_dm, perakendeDegisimTuru()).kaydet(fis, false);
+    return HizliSatisKayitService(m_dm, perakendeDegisimTuru()).kaydet(fis, degistir);
 }
 
 void PerakendeDegisimKayitService::ayarlariYaz(const HizliSatisFisi& fis)

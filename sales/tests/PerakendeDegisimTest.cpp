@@ -876,4 +876,58 @@ TEST_F(DegisimKayitTest, EveryCardPaymentDrawsItsOwnNumberAndAFourthTakesNothing
     EXPECT_EQ(sayacDegeri("PerakendeKKIslemNo"), 312);   // numbers taken are not given back
 }
 
+TEST_F(DegisimKayitTest, AChangeRebuildsUnderTheSameNumberAndIdAndReplacesTheMoneyDocuments)
+{
+    musteri();
+    satirEkle(0, "A8", 1, 75);
+    satirEkle(1, "C18", 1, 35);
+    form->RbPesin->setChecked(true);
+    nakit(40);
+    form->BtnKaydet->click();
+    ASSERT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Gozat) << script.shown().join(F("|")).toStdString();
+    const QString id = deger(QStringLiteral("select id from sss_hr_basperakendedegisim")).toString();
+    const auto b = [&](const char* kolon) {
+        return deger(QStringLiteral("select %1 from sss_hr_basperakendedegisim where hareketno = 8").arg(QLatin1String(kolon)));
+    };
+    for (int tur = 0; tur < 2; ++tur) {
+        form->BtnDegistir->click();
+        ASSERT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Degistir);
+        form->BtnKaydet->click();
+        ASSERT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Gozat) << script.shown().join(F("|")).toStdString();
+    }
+    EXPECT_EQ(b("id").toString(), id);
+    EXPECT_EQ(b("onmhsfisno").toString(), F("19,20"));
+    EXPECT_EQ(b("onmhskasano").toString(), F("42"));
+    EXPECT_EQ(b("syskullanici").toString(), F("Talvo"));
+    EXPECT_FALSE(b("sysupdtarih").isNull());
+    EXPECT_EQ(say("om_hr_basfis"), 2);
+    EXPECT_EQ(say("om_hr_baskasatahsil"), 1);
+    EXPECT_EQ(say("sss_hr_detperakendedegisim"), 1);
+    EXPECT_EQ(say("sss_hr_detperakendeiade"), 1);
+    EXPECT_EQ(deger(QStringLiteral("select id from sss_hr_basperakendeiade where hareketno = 8")).toString(), id);
+    EXPECT_EQ(fis(19).size(), 4);
+    // without cash the old receipt goes and the header keeps no desk document
+    form->BtnDegistir->click();
+    form->ed_KasaTutar->setText(F("0"));
+    form->Ed_KasaNo->clear();
+    script.clearShown();
+    form->BtnKaydet->click();
+    EXPECT_EQ(script.lastShown(), QStringLiteral("Ödeme bilgileri girilmeli"));   // 40 still to settle
+    form->mtSatis->setValue(0, F("BCode"), 35.0);
+    form->BtnKaydet->click();
+    ASSERT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Gozat) << script.shown().join(F("|")).toStdString();
+    EXPECT_TRUE(b("onmhskasano").toString().isEmpty());
+    EXPECT_EQ(say("om_hr_baskasatahsil"), 0);
+    EXPECT_EQ(say("om_hr_basfis"), 1);
+    // deleted meanwhile elsewhere: the change writes nothing
+    form->BtnDegistir->click();
+    exec(QStringLiteral("update sss_hr_basperakendedegisim set silindi = 1"));
+    const QString fisler = b("onmhsfisno").toString();
+    form->BtnKaydet->click();
+    EXPECT_TRUE(script.lastShown().startsWith(QStringLiteral("Kayıt Tamalanamadı!")));
+    EXPECT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Degistir);
+    EXPECT_EQ(b("onmhsfisno").toString(), fisler);
+    EXPECT_EQ(say("om_hr_basfis"), 1);
+}
+
 } // namespace
