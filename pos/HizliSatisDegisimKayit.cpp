@@ -82,6 +82,33 @@ void iadeBasligiEkle(TDm& dm, QVariantMap b, qint64 no, const QString& id, int f
                     b);
 }
 
+// An existing return's header rewritten, its creation stamps kept.
+void iadeBasligiGuncelle(TDm& dm, QVariantMap b, qint64 no)
+{
+    QStringList atama;
+    for (auto it = b.cbegin(); it != b.cend(); ++it)
+        atama << it.key() + QStringLiteral(" = :") + it.key();
+    b.insert(QStringLiteral("h"), no);
+    b.insert(QStringLiteral("uu"), dm.glbKullaniciAdi);
+    b.insert(QStringLiteral("ud"), TDm::GetSqlDate());
+    b.insert(QStringLiteral("us"), TDm::GetSqlTime());
+    dm.DbWrite.exec(QStringLiteral("update sss_hr_basperakendeiade set %1, silindi = 0, sysupdkullanici = :uu, "
+                                   "sysupdtarih = :ud, sysupdsaat = :us where hareketno = :h")
+                        .arg(atama.join(QStringLiteral(", "))),
+                    b);
+}
+
+// A return whose exchange was emptied: marked deleted, never left without lines.
+void iadeSilindi(TDm& dm, qint64 no)
+{
+    dm.DbWrite.exec(QStringLiteral("update sss_hr_basperakendeiade set silindi = 1, deluser = :u, deldate = :d, "
+                                   "deltime = :t where hareketno = :h"),
+                    {{QStringLiteral("u"), dm.glbKullaniciAdi},
+                     {QStringLiteral("d"), TDm::GetSqlDate()},
+                     {QStringLiteral("t"), TDm::GetSqlTime()},
+                     {QStringLiteral("h"), no}});
+}
+
 } // namespace
 
 qint64 PerakendeDegisimIadesi(TDm& dm, const HizliSatisFisi& fis, qint64 no, qint64 eskiNo, const QString& id)
@@ -96,27 +123,12 @@ qint64 PerakendeDegisimIadesi(TDm& dm, const HizliSatisFisi& fis, qint64 no, qin
     if (fis.degisim.isEmpty()) {
         // nothing taken back any more: no header is left without lines
         if (vardi)
-            dm.DbWrite.exec(QStringLiteral("update sss_hr_basperakendeiade set silindi = 1, deluser = :u, deldate = :d, "
-                                           "deltime = :t where hareketno = :h"),
-                            {{QStringLiteral("u"), dm.glbKullaniciAdi},
-                             {QStringLiteral("d"), TDm::GetSqlDate()},
-                             {QStringLiteral("t"), TDm::GetSqlTime()},
-                             {QStringLiteral("h"), no}});
+            iadeSilindi(dm, no);
         return 0;
     }
     QVariantMap b = iadeBasligi(fis, 0);
     if (vardi) {
-        QStringList atama;
-        for (auto it = b.cbegin(); it != b.cend(); ++it)
-            atama << it.key() + QStringLiteral(" = :") + it.key();
-        b.insert(QStringLiteral("h"), no);
-        b.insert(QStringLiteral("uu"), dm.glbKullaniciAdi);
-        b.insert(QStringLiteral("ud"), TDm::GetSqlDate());
-        b.insert(QStringLiteral("us"), TDm::GetSqlTime());
-        dm.DbWrite.exec(QStringLiteral("update sss_hr_basperakendeiade set %1, silindi = 0, sysupdkullanici = :uu, "
-                                       "sysupdtarih = :ud, sysupdsaat = :us where hareketno = :h")
-                            .arg(atama.join(QStringLiteral(", "))),
-                        b);
+        iadeBasligiGuncelle(dm, b, no);
     } else {
         b.insert(QStringLiteral("onmhshesapno"), fis.OnMhsHesapNo);
         iadeBasligiEkle(dm, b, no, id, kPerakendeDegisimFormu);
@@ -133,12 +145,7 @@ qint64 DegisimKayit(TDm& dm, const HizliSatisFisi& fis, qint64 satisNo, qint64 e
     if (fis.degisim.isEmpty()) {
         // an emptied exchange: its return is marked deleted, never left without lines
         if (eskiNo > 0)
-            dm.DbWrite.exec(QStringLiteral("update sss_hr_basperakendeiade set silindi = 1, deluser = :u, deldate = :d, "
-                                           "deltime = :t where hareketno = :h"),
-                            {{QStringLiteral("u"), dm.glbKullaniciAdi},
-                             {QStringLiteral("d"), TDm::GetSqlDate()},
-                             {QStringLiteral("t"), TDm::GetSqlTime()},
-                             {QStringLiteral("h"), eskiNo}});
+            iadeSilindi(dm, eskiNo);
         return 0;
     }
     QVariantMap b = iadeBasligi(fis, satisNo);
@@ -150,17 +157,7 @@ qint64 DegisimKayit(TDm& dm, const HizliSatisFisi& fis, qint64 satisNo, qint64 e
         if (eskiId.isValid()) {
             no = eskiNo;
             id = eskiId.toString();
-            QStringList atama;
-            for (auto it = b.cbegin(); it != b.cend(); ++it)
-                atama << it.key() + QStringLiteral(" = :") + it.key();
-            b.insert(QStringLiteral("h"), no);
-            b.insert(QStringLiteral("uu"), dm.glbKullaniciAdi);
-            b.insert(QStringLiteral("ud"), TDm::GetSqlDate());
-            b.insert(QStringLiteral("us"), TDm::GetSqlTime());
-            dm.DbWrite.exec(QStringLiteral("update sss_hr_basperakendeiade set %1, silindi = 0, sysupdkullanici = :uu, "
-                                           "sysupdtarih = :ud, sysupdsaat = :us where hareketno = :h")
-                                .arg(atama.join(QStringLiteral(", "))),
-                            b);
+            iadeBasligiGuncelle(dm, b, no);
         }
     }
     if (no == 0) {
