@@ -36,7 +36,7 @@ qint64 HizliSatisBelgeService::git(const QList<qint64>& liste, qint64 gosterilen
 {
     if (liste.isEmpty())
         return 0;
-    if (yon == QLatin1String("İlk"))
+    if (yon == QStringLiteral("İlk"))
         return liste.first();
     if (yon == QLatin1String("Son"))
         return liste.last();

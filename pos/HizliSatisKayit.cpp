@@ -47,7 +47,10 @@ QList<int> urunSatirlari(const HizliSatisFisi& fis)
 } // namespace
 
 HizliSatisKayitService::HizliSatisKayitService(TDm& dm, const HizliSatisTuru& tur)
-    : degisimYazici(tur.iade ? decltype(degisimYazici)() : DegisimKayit), m_dm(dm), m_tur(tur)
+    : degisimYazici(tur.iade                 ? decltype(degisimYazici)()
+                    : tur.perakendeDegisim ? decltype(degisimYazici)(PerakendeDegisimIadesi)
+                                           : decltype(degisimYazici)(DegisimKayit)),
+      m_dm(dm), m_tur(tur)
 {
 }
 
@@ -124,7 +127,8 @@ QList<KartTaksiti> HizliSatisKayitService::taksitlendir(const QString& islemNo, 
     if (n <= 0)
         return out;
     const qint64 kurus = std::llround(tutar * 100.0);
-    const qint64 pay = kurus / n;
+    // each rounded to cents (200 / 3: 66.67, 66.67, 66.66), never cut
+    const qint64 pay = std::llround(double(kurus) / n);
     QDate vade = ilkVade;
     for (int k = 1; k <= n; ++k) {
         const qint64 bu = k == n ? kurus - pay * (n - 1) : pay;
@@ -368,7 +372,7 @@ void HizliSatisKayitService::basligiYaz(const HizliSatisFisi& fis, bool degistir
                   {QStringLiteral("plasiyerid"), fis.Plasiyer},
                   {QStringLiteral("kasiyerid"), fis.Kasiyer},
                   {QStringLiteral("odemeturu"), fis.Pesin == 1 ? 0 : 1}};
-    if (!m_tur.iade)
+    if (!m_tur.iade && !m_tur.perakendeDegisim)
         b.insert(QStringLiteral("degisimhareketno"), degisimNo);
     for (int i = 0; i < 3; ++i) {
         const KartOdemesi& k = fis.kart[i];
@@ -437,7 +441,10 @@ qint64 HizliSatisKayitService::kaydet(HizliSatisFisi& fis, bool degistir)
         if (degistir) {
             SqlQuery q = m_dm.DbWrite.query(
                 QStringLiteral("select onmhsfisno, onmhskasano, %1, id from %2 where hareketno = :h")
-                    .arg(m_tur.iade ? QStringLiteral("0") : QStringLiteral("degisimhareketno"), tablo(m_tur.basTablo)));
+                    .arg(m_tur.iade                 ? QStringLiteral("0")
+                         : m_tur.perakendeDegisim ? QStringLiteral("hareketno")   // its return has its own number
+                                                  : QStringLiteral("degisimhareketno"),
+                         tablo(m_tur.basTablo)));
             q.bind(QStringLiteral("h"), n).exec();
             if (!q.next())
                 throw Error(QStringLiteral("%1 numaralı belge bulunamadı.").arg(n));
@@ -472,7 +479,7 @@ qint64 HizliSatisKayitService::kaydet(HizliSatisFisi& fis, bool degistir)
         const QString kn = fis.KasaTutar > 0 ? QString::number(kasaTahsilYaz(fis, g, degistir)) : QString();
         qint64 dn = 0;
         if (degisimYazici && (!fis.degisim.isEmpty() || eskiDegisim > 0))
-            dn = degisimYazici(m_dm, fis, n, eskiDegisim);
+            dn = degisimYazici(m_dm, fis, n, eskiDegisim, g);
         basligiYaz(fis, degistir, n, g, fn, kn, dn, musteri);
         no = n;
         guid = g;
@@ -492,7 +499,7 @@ void HizliSatisKayitService::ayarlariYaz(const HizliSatisFisi& fis)
 {
     IniFile ini(formsIniPath());
     const QString s = tablo(m_tur.ayarBolumu);
-    if (!m_tur.iade)
+    if (!m_tur.iade && !m_tur.perakendeDegisim)
         ini.writeString(s, QStringLiteral("CariNo"), fis.CariNo);
     ini.writeString(s, QStringLiteral("DepoKod"), fis.DepoKod);
     ini.writeString(s, QStringLiteral("ParaBirimi"), fis.ParaBirimi);

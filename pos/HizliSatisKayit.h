@@ -31,12 +31,12 @@ public:
     void ayarlariYaz(const HizliSatisFisi& fis);
 
     // The exchange writer: called inside the save's transaction before the header with the
-    // sale number; returns the number of the return it wrote (0 for none).
-    std::function<qint64(TDm&, const HizliSatisFisi&, qint64 satisNo, qint64 eskiNo)> degisimYazici;
+    // sale's number and id; returns the number of the return it wrote (0 for none).
+    std::function<qint64(TDm&, const HizliSatisFisi&, qint64 satisNo, qint64 eskiNo, const QString& satisId)> degisimYazici;
 
     // A card payment number from "PerakendeKKIslemNo", drawn in a short transaction of its own.
     QString kartIslemNoAl();
-    // `n` instalments of `tutar`: cents each, the last taking the remainder; the first due on
+    // `n` instalments of `tutar`: each rounded to cents, the last taking the remainder; the first due on
     // `ilkVade`, each next on the 28th of the following month.
     static QList<KartTaksiti> taksitlendir(const QString& islemNo, double tutar, int n, const QDate& ilkVade);
 

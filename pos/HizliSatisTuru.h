@@ -1,5 +1,5 @@
 #pragma once
-// The two kinds of till document: the sale and the return. The return screen is the sale
+// The kinds of till document: the sale, the return and the store exchange. The return screen is the sale
 // screen working on this data; only the members below differ between them.
 namespace talvo {
 
@@ -19,9 +19,11 @@ struct HizliSatisTuru {
     const char* baskiHesabi;  // stock card account the slip groups by
     const char* kurTipi;      // kind of the rate dialog and the preview
     bool iade;                // sides of both vouchers exchanged, no exchange, no default customer
+    bool perakendeDegisim;    // the store exchange: its taken-back goods are a return under its own number
 };
 
 const HizliSatisTuru& satisTuru();
 const HizliSatisTuru& iadeTuru();
+const HizliSatisTuru& perakendeDegisimTuru();
 
 } // namespace talvo

@@ -32,29 +32,36 @@ std::function<void(TFOnizleme&)>& HizliSatisYazdirService::onizleyici()
     return f;
 }
 
-void HizliSatisYazdirService::hazirla(const HizliSatisFisi& fis, PerakendeFisBaskisi& baski)
+bool perakendeSablonVar(TDm& dm)
+{
+    const QString dosya = report::templateFile(kSablon, dm.ExeYolu);
+    if (QFile::exists(dosya))
+        return true;
+    Dialogs::showMessage(QStringLiteral("Rapor şablonu bulunamadı: %1").arg(dosya));
+    return false;
+}
+
+void perakendeFisSatirlari(TDm& dm, const QString& hesapKolonu, const QList<PerakendeFisSatiri>& girdi,
+                           PerakendeFisBaskisi& baski)
 {
     struct Satir {
         QString hesap, unvan;
         double birim = 0, kdv = 0, miktar = 0;
     };
     QList<Satir> satirlar;
-    const bool pesin = fis.Pesin == 1 || fis.Taksit != 1;
-    for (int r = 0; r < fis.mtSatis.rowCount(); ++r) {
-        const QString stok = fis.mtSatis.value(r, QStringLiteral("StokKod")).toString();
-        if (stok.isEmpty())
+    for (const PerakendeFisSatiri& g : girdi) {
+        if (g.stokKod.isEmpty())
             continue;
         Satir s;
-        s.hesap = m_dm.StokHesapNo(QLatin1String(m_tur.baskiHesabi), stok, false);
-        s.unvan = m_dm.GetHesapPlani(s.hesap);
-        s.kdv = m_dm.DbBaglanti
+        s.hesap = dm.StokHesapNo(hesapKolonu, g.stokKod, false);
+        s.unvan = dm.GetHesapPlani(s.hesap);
+        s.kdv = dm.DbBaglanti
                     .scalar(QStringLiteral("select coalesce(m.kdv, 0) from sss_kr_stokkart s join sss_kr_modelkart m "
                                            "on m.modelkod = s.modelkod where s.stokkod = :s"),
-                            {{QStringLiteral("s"), stok}})
+                            {{QStringLiteral("s"), g.stokKod}})
                     .toDouble();
-        const double fiyat = fis.mtSatis.value(r, pesin ? QStringLiteral("BCode") : QStringLiteral("BCode2")).toDouble();
-        s.birim = fiyat / (1 + s.kdv / 100);
-        s.miktar = fis.mtSatis.value(r, QStringLiteral("Miktar")).toDouble();
+        s.birim = g.fiyat / (1 + s.kdv / 100);
+        s.miktar = g.miktar;
         satirlar << s;
     }
     // one row per account, unit price and VAT rate (prices compared at cents)
@@ -87,6 +94,39 @@ void HizliSatisYazdirService::hazirla(const HizliSatisFisi& fis, PerakendeFisBas
     }
     const double toplam = net + kdv;
     QMap<QString, QString>& m = baski.metinler;
+    m.insert(QStringLiteral("lb_tutar"), para(net));
+    m.insert(QStringLiteral("lb_kdvtutar"), para(kdv));
+    m.insert(QStringLiteral("lb_toptutar"), para(toplam));
+    m.insert(QStringLiteral("lb_yaziyla"), TDm::rakyazf(QStringLiteral(","), std::round(toplam * 100) / 100, 0));
+}
+
+void perakendeFisGoster(TDm& dm, const PerakendeFisBaskisi& baski, const QString& tip, const QString& cariUnvan,
+                        QWidget* parent)
+{
+    if (!perakendeSablonVar(dm))
+        return;
+    const QString dosya = report::templateFile(kSablon, dm.ExeYolu);
+    auto o = std::make_unique<TFOnizleme>(parent);
+    o->Tip = tip;
+    o->CariUnvan = cariUnvan;
+    o->frxReport1.load(dosya);
+    o->frxReport1.setDataset(QStringLiteral("frxDBDataset1"), baski.mtFatura);
+    for (auto it = baski.metinler.cbegin(); it != baski.metinler.cend(); ++it)
+        o->frxReport1.setText(it.key(), it.value());
+    HizliSatisYazdirService::onizleyici()(*o);
+}
+
+void HizliSatisYazdirService::hazirla(const HizliSatisFisi& fis, PerakendeFisBaskisi& baski)
+{
+    QList<PerakendeFisSatiri> satirlar;
+    const bool pesin = fis.Pesin == 1 || fis.Taksit != 1;
+    for (int r = 0; r < fis.mtSatis.rowCount(); ++r)
+        satirlar << PerakendeFisSatiri{
+            fis.mtSatis.value(r, QStringLiteral("StokKod")).toString(),
+            fis.mtSatis.value(r, pesin ? QStringLiteral("BCode") : QStringLiteral("BCode2")).toDouble(),
+            fis.mtSatis.value(r, QStringLiteral("Miktar")).toDouble()};
+    perakendeFisSatirlari(m_dm, QLatin1String(m_tur.baskiHesabi), satirlar, baski);
+    QMap<QString, QString>& m = baski.metinler;
     m.insert(QStringLiteral("cariunvan"), fis.CariUnvan);
     m.insert(QStringLiteral("lb_tarih1"), fmt::dateToStr(fis.DTarih));
     m.insert(QStringLiteral("lb_tarih2"), fmt::dateToStr(fis.DTarih));
@@ -95,10 +135,6 @@ void HizliSatisYazdirService::hazirla(const HizliSatisFisi& fis, PerakendeFisBas
     m.insert(QStringLiteral("lb_vergidairesi"), fis.VergiDairesi);
     m.insert(QStringLiteral("lb_vergino"), fis.VergiNo);
     m.insert(QStringLiteral("lb_il"), fis.Semt + QLatin1Char('/') + fis.iL);
-    m.insert(QStringLiteral("lb_tutar"), para(net));
-    m.insert(QStringLiteral("lb_kdvtutar"), para(kdv));
-    m.insert(QStringLiteral("lb_toptutar"), para(toplam));
-    m.insert(QStringLiteral("lb_yaziyla"), TDm::rakyazf(QStringLiteral(","), std::round(toplam * 100) / 100, 0));
     QString tahsilat;
     if (!fis.NakitOdeme.isEmpty())
         tahsilat += QLatin1Char(' ') + fis.NakitOdeme;
@@ -109,21 +145,11 @@ void HizliSatisYazdirService::hazirla(const HizliSatisFisi& fis, PerakendeFisBas
 
 void HizliSatisYazdirService::yazdir(const HizliSatisFisi& fis, QWidget* parent)
 {
-    const QString dosya = report::templateFile(kSablon, m_dm.ExeYolu);
-    if (!QFile::exists(dosya)) {
-        Dialogs::showMessage(QStringLiteral("Rapor şablonu bulunamadı: %1").arg(dosya));
+    if (!perakendeSablonVar(m_dm))
         return;
-    }
     PerakendeFisBaskisi baski;
     hazirla(fis, baski);
-    auto o = std::make_unique<TFOnizleme>(parent);
-    o->Tip = QLatin1String(m_tur.kurTipi);
-    o->CariUnvan = fis.CariUnvan;
-    o->frxReport1.load(dosya);
-    o->frxReport1.setDataset(QStringLiteral("frxDBDataset1"), baski.mtFatura);
-    for (auto it = baski.metinler.cbegin(); it != baski.metinler.cend(); ++it)
-        o->frxReport1.setText(it.key(), it.value());
-    onizleyici()(*o);
+    perakendeFisGoster(m_dm, baski, QLatin1String(m_tur.kurTipi), fis.CariUnvan, parent);
 }
 
 void HizliSatisYazdirService::sablonDuzenle(QWidget* parent)

@@ -22,6 +22,25 @@ struct PerakendeFisBaskisi {
     QMap<QString, QString> metinler; // named template objects
 };
 
+// One line of a retail slip: its stock code, gross unit price in TL and quantity.
+struct PerakendeFisSatiri {
+    QString stokKod;
+    double fiyat = 0, miktar = 0;
+};
+
+// The slip's rows and totals, shared by the till and the retail exchange: every line with its
+// model card's VAT rate, rows by the stock card's account `hesapKolonu`, unit price and VAT
+// rate; "lb_tutar", "lb_kdvtutar", "lb_toptutar" and "lb_yaziyla". A line whose stock card has
+// no such account stops with "HesapNo Olmayan Kalemler Var!" (Abort).
+void perakendeFisSatirlari(TDm& dm, const QString& hesapKolonu, const QList<PerakendeFisSatiri>& satirlar,
+                           PerakendeFisBaskisi& baski);
+// Whether the template "FaturaPerakende" is there; says so by name when not.
+bool perakendeSablonVar(TDm& dm);
+// Loads the template "FaturaPerakende", fills it and shows the preview; a missing template is
+// said by name.
+void perakendeFisGoster(TDm& dm, const PerakendeFisBaskisi& baski, const QString& tip, const QString& cariUnvan,
+                        QWidget* parent);
+
 class HizliSatisYazdirService {
 public:
     explicit HizliSatisYazdirService(TDm& dm, const HizliSatisTuru& tur = satisTuru()) : m_dm(dm), m_tur(tur) {}

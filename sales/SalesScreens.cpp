@@ -1,6 +1,7 @@
 #include "sales/SalesScreens.h"
 
 #include "sales/IndirimYap.h"
+#include "sales/PerakendeDegisim.h"
 #include "sales/Satis.h"
 #include "sales/SatisSiparisEkranlari.h"
 #include "shell/Screens.h"
@@ -12,6 +13,12 @@ void registerSalesScreens()
 {
     Screens::add<TFrmSatis>(QStringLiteral("TFrmSatis"));
     Screens::add<TFIndirimYap>(QStringLiteral("TFIndirimYap"));
+    Screens::add<TFPerakendeDegisim>(QStringLiteral("TFPerakendeDegisim"));
+    for (const auto& [kod, taraf] : {std::pair{"PD", 0}, std::pair{"PDI", 1}})
+        stokSatirAlicisiEkle(QLatin1String(kod), [t = taraf]() -> StokSatirAlicisi* {
+            auto* f = dynamic_cast<TFPerakendeDegisim*>(Screens::instance(QStringLiteral("TFPerakendeDegisim")));
+            return f ? f->alici(t) : nullptr;
+        });
     stokSatirAlicisiEkle(QStringLiteral("SATIS"), []() -> StokSatirAlicisi* {
         return dynamic_cast<TFrmSatis*>(Screens::instance(QStringLiteral("TFrmSatis")));
     });

@@ -125,3 +125,23 @@ TEST_F(ExchangeTest, AnErrorInsideTheExchangeWriterRollsBackTheWholeSale)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ExchangeTest, TamamWithNoLineOnAFirstOpeningSavesTheSaleWithoutAnExchange)
+{
+    tara(QStringLiteral("8690000000035"));
+    plan(0);
+    int gosterilen = -1;
+    degisim({}, true, &gosterilen);
+    EXPECT_EQ(gosterilen, 0);
+    nakit(QStringLiteral("330"));
+    ASSERT_EQ(till->glbDurum, TFBaseHareket::Gozat) << script.shown().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(baslik(8, "degisimhareketno").toLongLong(), 0);
+    EXPECT_EQ(deger(QStringLiteral("select count(*) from sss_hr_basperakendeiade")).toInt(), 0);
+    EXPECT_EQ(sayacDegeri("PerakendeHareketNo"), 8);   // no number drawn for an exchange
+    // the sale voucher carries no exchange lines
+    EXPECT_EQ(fis(15).size(), 2);
+}
+
+} // namespace

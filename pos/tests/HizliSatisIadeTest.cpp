@@ -195,3 +195,46 @@ TEST_F(ReturnTest, TheReturnSlipGroupsByPurchaseAccountAndNeedsOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SaleSaveTest, ReturnButtonNeedsItsRightAndOnlyFocusesAnOpenReturnScreen)
+{
+    Screens::add(QStringLiteral("TFHizliSatisIade"), [](QWidget* p) { return new TFHizliSatisIade(p); });
+    const auto kaldir = qScopeGuard([] { Screens::remove(QStringLiteral("TFHizliSatisIade")); });
+    tara(QStringLiteral("8690000000035"));
+    plan(0);
+    nakit(QStringLiteral("330"));
+    ASSERT_EQ(till->glbDurum, TFBaseHareket::Gozat);
+    int acilis = 0;
+    cevap = [&](QDialog*) {
+        // a second click while the return screen is open shows no second one
+        if (++acilis == 1)
+            till->cxButton1->click();
+        return 0;
+    };
+    dm.glbKullaniciAdi = QStringLiteral("kasa1");   // not the administrator: the form right counts
+    till->cxButton1->click();
+    EXPECT_EQ(script.lastShown(), QStringLiteral("Yetkiniz Yoktur!"));
+    EXPECT_EQ(acilis, 0);
+    exec(QStringLiteral("insert into yetkiler (kullaniciadi, formno, yetki) values ('kasa1', 267000, '1')"));
+    till->cxButton1->click();
+    EXPECT_EQ(acilis, 1);
+    EXPECT_EQ(Screens::instance(QStringLiteral("TFHizliSatisIade")), nullptr);   // freed on close
+}
+
+TEST_F(ReturnTest, ARefundAboveWhatIsLeftToRefundBooksNothing)
+{
+    musteri();
+    tara(QStringLiteral("8690000000035"));
+    plan(0);
+    nakit(QStringLiteral("350"));
+    EXPECT_TRUE(script.lastShown().startsWith(QStringLiteral("İade edilecek tutardan fazla ödeme yapılamaz!")));
+    EXPECT_EQ(till->glbDurum, TFBaseHareket::Ekle);
+    for (const char* tablo : {"sss_hr_basperakendeiade", "sss_hr_detperakendeiade", "om_hr_basfis", "om_hr_baskasatediye"})
+        EXPECT_EQ(deger(QStringLiteral("select count(*) from ") + QLatin1String(tablo)).toInt(), 0) << tablo;
+    for (const auto& [ad, v] : {std::pair{"PerakendeHareketNo", 7}, {"OnMhsFis", 14}, {"KasaIslemNo", 39}})
+        EXPECT_EQ(sayacDegeri(ad), v) << ad;
+}
+
+} // namespace
