@@ -285,19 +285,20 @@ QString KurFarkiService::cariAramaSql(const QDate& bugun) const
 {
     const QString kolon = kurKolonu(m_dm.DefaultKur.isEmpty() ? QStringLiteral("SatisKur") : m_dm.DefaultKur);
     const QString gun = sqlQuote(bugun.toString(QStringLiteral("yyyy-MM-dd")));
-    const QString satir = QStringLiteral(
-                              "d.vade <= cast(%1 as date) and coalesce(d.flgkurfarkibitti, 0) = 0 and d.cari_pb <> "
-                              "b.parabirimi and d.cari_kur <> (select k.%2 from kurlar k where k.parabirimi = d.cari_pb "
-                              "and k.tarih = d.vade)")
-                              .arg(gun, kolon);
+    // the open lines' accounts first (one rate row per line through its unique key), the
+    // account cards joined only to those few numbers
+    const QString hesaplar = QStringLiteral(
+                                 "select b.%1 as kart from om_hr_bascek b join om_hr_detcekgiris d on d.bordrono = "
+                                 "b.bordrono join kurlar k on k.tarih = d.vade and k.parabirimi = d.cari_pb where "
+                                 "b.silindi = 0 and %2 d.vade <= cast(%3 as date) and coalesce(d.flgkurfarkibitti, 0) = 0 "
+                                 "and d.cari_pb <> b.parabirimi and d.cari_kur <> k.%4 group by b.%1")
+                                 .arg(QStringLiteral("%1"), QStringLiteral("%2"), gun, kolon);
     return QStringLiteral(
-               "select c.kartno as KartNo, c.unvan as Unvan from v_carihesaplar c join om_hr_bascek b on "
-               "b.geldigikartno = c.kartno join om_hr_detcekgiris d on d.bordrono = b.bordrono where c.aktif = 1 and "
-               "b.cektip = 0 and b.silindi = 0 and %1 group by c.kartno, c.unvan union "
-               "select c.kartno as KartNo, c.unvan as Unvan from v_carihesaplar c join om_hr_bascek b on "
-               "b.gittigikartno = c.kartno join om_hr_detcekgiris d on d.bordrono = b.bordrono where b.silindi = 0 "
-               "and %1 group by c.kartno, c.unvan")
-        .arg(satir);
+               "select c.kartno as KartNo, c.unvan as Unvan from (%1) x join v_carihesaplar c on c.kartno = x.kart "
+               "where c.aktif = 1 union "
+               "select c.kartno as KartNo, c.unvan as Unvan from (%2) x join v_carihesaplar c on c.kartno = x.kart")
+        .arg(hesaplar.arg(QStringLiteral("geldigikartno"), QStringLiteral("b.cektip = 0 and")),
+             hesaplar.arg(QStringLiteral("gittigikartno"), QString()));
 }
 
 QString KurFarkiService::hesapAramaSql() const

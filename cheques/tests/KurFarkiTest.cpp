@@ -134,6 +134,21 @@ TEST_F(KurFarkiTest, TheDueListValuesEachLineAtItsDueDatesRateAndSkipsLinesWitho
     EXPECT_EQ(f->dbgTV->footerText(f->dbgTV->columnByName(QStringLiteral("dbgTVTutar"))),
               QStringLiteral("7.000,00 TL  100,00 USD"));
 
+    // the lookup offers the account once (received and given lines), only with a due line off the day's rate
+    exec("update om_kr_mskart set aktif = 1");
+    talvo::testing::SecenPencere p;
+    TDm::onArabulPenceresi = [&](int) -> TDm::ArabulPencere* { return &p; };
+    auto g = std::make_unique<TFKurFarkiSihirbazi>();
+    g->show();
+    g->Ed_CariNoPropertiesButtonClick();
+    EXPECT_EQ(g->Ed_CariNo->text(), QString()) << "a lookup closed without a choice changes nothing";
+    ASSERT_EQ(p.sorgular.size(), 1);
+    EXPECT_EQ(satirlar(p.sorgular.at(0).toUtf8().constData()), QStringList{QStringLiteral("M020 EURO MODA")});
+    p.secilen = QStringLiteral("M020");
+    g->Ed_CariNoPropertiesButtonClick();
+    EXPECT_EQ(g->EdtCariUnvan->text(), QStringLiteral("EURO MODA"));
+    EXPECT_EQ(g->mt->rowCount(), 3);
+
     // an account without open lines after one with some: an empty list
     f->Ed_CariNo->setText(QStringLiteral("M0005"));
     f->Ed_CariNoExit();
