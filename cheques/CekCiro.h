@@ -8,9 +8,12 @@ namespace talvo {
 class TFrmCekCiro : public TFBordroForm {
     Q_OBJECT
 public:
-    explicit TFrmCekCiro(QWidget* parent = nullptr) : TFBordroForm(*cekTuru(1), parent) {}
+    explicit TFrmCekCiro(QWidget* parent = nullptr);
+
+    QComboBox* CbSecenek = nullptr;   // "Standart" / "Küçük": the pre-printed form's size
 
 protected:
+    bool kucukForm() const override;
     QString aramaSql(const BaslikAlani& a) const override;
     bool hesapPbSatira() const override { return false; }
 };
