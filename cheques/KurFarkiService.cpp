@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QScopeGuard>
 #include <QSet>
 #include <cmath>
 
@@ -257,6 +258,8 @@ void KurFarkiService::doldur(MemTable& mt, const KurFarkiSecim& s, const QDate& 
     };
 
     mt.beginUpdate();
+    // a refused rate question stops the fill; the table must not stay in its batch
+    const auto bitir = qScopeGuard([&mt] { mt.endUpdate(); });
     for (Satir& st : satirlar) {
         double yeni = 1;
         IslemKurlari k = s.kurlar;
@@ -278,7 +281,6 @@ void KurFarkiService::doldur(MemTable& mt, const KurFarkiSecim& s, const QDate& 
         const int row = mt.appendRow(st.v);
         satirHesapla(mt, row);
     }
-    mt.endUpdate();
 }
 
 QString KurFarkiService::cariAramaSql(const QDate& bugun) const
