@@ -442,12 +442,15 @@ TEST_F(KurFarkiTest, PrintingTakesEveryRowWithOneTotalPerCurrency)
     satir(13, 1, "M105", 100, "EUR", 0.8, dun);
     const MemTable* basilan = nullptr;
     QStringList toplamlar;
+    QString sayfa;
     int satirSayisi = 0;
     bordroOnizleyici() = [&](TFOnizleme& o) {
         basilan = o.frxReport1.dataset(QStringLiteral("frxDBDataset1"));
         satirSayisi = basilan ? basilan->rowCount() : -1;
         for (const char* v : {"ToplamTutar", "ToplamEskiTutar"})
             toplamlar << o.frxReport1.variable(QLatin1String(v)).toString();
+        o.frxReport1.prepare();
+        sayfa = o.frxReport1.pageText(0);
     };
     DialogScript d;
     auto f = sihirbaz();
@@ -457,6 +460,8 @@ TEST_F(KurFarkiTest, PrintingTakesEveryRowWithOneTotalPerCurrency)
     EXPECT_EQ(d.shown(), QStringList{});
     EXPECT_EQ(satirSayisi, 2);
     EXPECT_EQ(toplamlar, (QStringList{QStringLiteral("3.500,00 TL  100,00 USD"), QStringLiteral("225,00 EUR")}));
+    for (const char* parca : {"KUR FARKI", "Yeni Kur", "36,5000", "95,89", "3.500,00 TL  100,00 USD"})
+        EXPECT_TRUE(sayfa.contains(QString::fromUtf8(parca))) << parca << "\n" << sayfa.toStdString();
 }
 
 } // namespace
