@@ -1,5 +1,6 @@
 #include "CekFixture.h"
 
+#include "cheques/BordroYenidenIsle.h"
 #include "cheques/CekAlimi.h"
 #include "cheques/KurFarkiService.h"
 #include "cheques/KurFarkiSihirbazi.h"
@@ -462,6 +463,18 @@ TEST_F(KurFarkiTest, PrintingTakesEveryRowWithOneTotalPerCurrency)
     EXPECT_EQ(toplamlar, (QStringList{QStringLiteral("3.500,00 TL  100,00 USD"), QStringLiteral("225,00 EUR")}));
     for (const char* parca : {"KUR FARKI", "Yeni Kur", "36,5000", "95,89", "3.500,00 TL  100,00 USD"})
         EXPECT_TRUE(sayfa.contains(QString::fromUtf8(parca))) << parca << "\n" << sayfa.toStdString();
+}
+
+TEST_F(KurFarkiTest, TheRePostNeedsTheChangeRightOfTheDocumentsForm)
+{
+    bordro(11, 1, "M020", "TL");
+    satir(11, 1, "K201", 3500, "EUR", 35, dun);
+    exec("insert into yetkiler (kullaniciadi, formno, yetki, ekleme, silme, duzeltme) values ('ayse', 172221, '1', '1', "
+         "'1', '0')");
+    dm->glbKullaniciAdi = QStringLiteral("ayse");
+    EXPECT_EQ(bordroYenidenIsle(*dm, 1, 11), QStringLiteral("Değiştirme yetkiniz yok."));
+    EXPECT_EQ(bordroYenidenIsle(*dm, 42, 11), QString()) << "a kind without a form is left alone";
+    EXPECT_EQ(scalar("select count(*) from om_hr_carihareket").toInt(), 0);
 }
 
 } // namespace
