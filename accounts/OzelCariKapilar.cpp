@@ -49,7 +49,7 @@ const std::pair<const char*, OzelCariKapi> kKaynak[] = {
     {"HAVALETAHSIL", {"TFrmBankaEftTahsil", 172410, "Havale - EFT Tahsil Ekranına Yetkiniz Bulunmamaktadır.", true, kBelge}},
     {"HAVALETEDIYE", {"TFrmBankaTediye", 172420, "Havale - EFT Tediye Ekranına Yetkiniz Bulunmamaktadır.", true, kBelge}},
     {"KREDIKARTI", {"TFrmKkCekim", 172510, "Kredi Kartı Çekim Ekranına Yetkiniz Bulunmamaktadır.", true, kBelge}},
-    {"CEKALIM", {"TFrmCekAlimi", 172211, "Çek Alımı Ekranına Yetkiniz Bulunmamaktadır.", true, kBelge}},
+    {"CEKALIM", {"TFrmCekAlimi", 172211, "Çek Alım Ekranına Yetkiniz Bulunmamaktadır.", true, kBelge}},
     {"CEKKESIM", {"TFCekKesim", 172212, "Çek Kesim Ekranına Yetkiniz Bulunmamaktadır.", true, kBelge}},
     {"CEKCIRO", {"TFrmCekCiro", 172221, "Ciro Ekranına Yetkiniz Bulunmamaktadır.", true, kBelge}},
     {"CEKIADE", {"TFrmCekIade", 172223, "Çek İade Ekranına Yetkiniz Bulunmamaktadır.", true, kBelge}},

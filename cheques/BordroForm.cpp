@@ -465,6 +465,7 @@ void TFBordroForm::satirlariBosalt()
     BayrakTut t(AutoEdit);
     dbgTV->postRow();
     mt->clear();
+    m_okunanSatirlar.clear();
 }
 
 void TFBordroForm::BtnEkleClick()

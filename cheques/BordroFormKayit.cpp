@@ -81,6 +81,13 @@ Bordro TFBordroForm::bordro() const
         l.sonLink = mt->value(r, QStringLiteral("SonLink_CariHareketNo")).toString();
         l.sonDurum = mt->value(r, QStringLiteral("SonDurum")).isNull() ? 1 : mt->value(r, QStringLiteral("SonDurum")).toInt();
         l.oBordroNo = mt->value(r, QStringLiteral("OBordroNo")).toLongLong();
+        // a settled exchange difference stays settled when the bordro is changed
+        for (const BordroSatiri& o : m_okunanSatirlar)
+            if (o.belgeNo == l.belgeNo) {
+                l.kurFarkiBitti = o.kurFarkiBitti;
+                std::copy(std::begin(o.cariKurlari), std::end(o.cariKurlari), std::begin(l.cariKurlari));
+                break;
+            }
         b.satirlar << l;
     }
     return b;
@@ -132,6 +139,7 @@ bool TFBordroForm::KayitOku(qint64 no)
         IslemKurEur = b.kur2;
         IslemKurGbp = b.kur3;
         OncekiCariHareket.clear();
+        m_okunanSatirlar = b.satirlar;
         mt->beginUpdate();
         for (const BordroSatiri& l : b.satirlar) {
             const int r = mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), l.siraNo},

@@ -25,6 +25,9 @@ struct BordroSatiri {
     QString kesideci, hesapNo;
     QString cariPb;
     double cariKur = 0;
+    // the exchange-difference state of the row, kept when a change writes the row anew
+    int kurFarkiBitti = 0;
+    double cariKurlari[9] = {};
     QString link = QStringLiteral("0");   // the ledger row this bordro wrote for the cheque
     QString sonLink;                      // the ledger row of the bordro that moved it on
     int sonDurum = 1;

@@ -1,12 +1,28 @@
 #include "cheques/CekCiro.h"
 
 #include "core/Dm.h"
+#include "finance/BelgeAlanlari.h"
+#include "shell/BaseForm.h"
+
+#include <QComboBox>
+#include <QLayout>
+#include <QLineEdit>
 
 namespace talvo {
 
 bool TFrmCekCiro::sadeceSatici() const
 {
     return Dm->FLGCEKSADECESATICIYAVERILSIN == 1;
+TFrmCekCiro::TFrmCekCiro(QWidget* parent) : TFBordroForm(*cekTuru(1), parent)
+    QWidget* ust = alan(QStringLiteral("EdtCariNo"))->parentWidget();
+    CbSecenek = belgeListe(ust, "CbSecenek", {QStringLiteral("Standart"), QStringLiteral("Küçük")});
+    // a print setting, usable in every mode and kept across bordros
+    setTag(CbSecenek, 2);
+    if (QLayout* l = ust->layout())
+        l->addWidget(CbSecenek);
+}
+bool TFrmCekCiro::kucukForm() const
+    return CbSecenek->currentIndex() == 1;
 }
 
 QString TFrmCekCiro::aramaSql(const BaslikAlani& a) const

@@ -11,8 +11,11 @@ public:
     explicit TFrmCekCiro(QWidget* parent = nullptr) : TFBordroForm(*cekTuru(1), parent) {}
     // the same document of another instrument
     TFrmCekCiro(const BordroTuru& tur, QWidget* parent) : TFBordroForm(tur, parent) {}
+    explicit TFrmCekCiro(QWidget* parent = nullptr);
+    QComboBox* CbSecenek = nullptr;   // "Standart" / "Küçük": the pre-printed form's size
 
 protected:
+    bool kucukForm() const override;
     QString aramaSql(const BaslikAlani& a) const override;
     bool hesapPbSatira() const override { return false; }
     // the company hands its instruments to suppliers only

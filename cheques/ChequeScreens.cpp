@@ -10,6 +10,7 @@
 #include "cheques/CekKasaya.h"
 #include "cheques/CekKesim.h"
 #include "cheques/CekOdeme.h"
+#include "cheques/KurFarkiSihirbazi.h"
 #include "cheques/PortfoyNakil.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
@@ -79,6 +80,7 @@ void registerChequeScreens()
     Screens::add<TFrmCekBankaTahsil>(QString::fromLatin1(cekTuru(6)->sinif));
     Screens::add<TFrmCekBankaIade>(QString::fromLatin1(cekTuru(7)->sinif));
     Screens::add<TFCekOdeme>(QString::fromLatin1(cekTuru(10)->sinif));
+    Screens::add<TFKurFarkiSihirbazi>(QStringLiteral("TFKurFarkiSihirbazi"));
     Screens::addAction(QStringLiteral("CekBordroAc"), [](const QVariantMap& a) {
         const BordroTuru* t = a.contains(QStringLiteral("Sinif"))
                                   ? cekTuruSinif(a.value(QStringLiteral("Sinif")).toString())

@@ -1,4 +1,5 @@
 // The model card's layout: its eight tabs with every editor, grid and button.
+#include "products/BakimSimgeleri.h"
 #include "products/ModelKart.h"
 
 #include "platform/GridView.h"
@@ -350,7 +351,7 @@ QWidget* TFModelKart::yikamaSayfasi()
     EdtYikama = edit(page, "EdtYikama");
     mmo_HamMadde = adli(new QPlainTextEdit(page), "mmo_HamMadde");
     mmo_HamMaddeEng = adli(new QPlainTextEdit(page), "mmo_HamMaddeEng");
-    lb_simge = adli(new QLabel(page), "lb_simge");
+    lb_simge = adli(new BakimSimgeEtiketi(page, 27), "lb_simge");
     f->addRow(QStringLiteral("Yıkama No"), EdtYikama);
     f->addRow(QStringLiteral("Ham Madde"), mmo_HamMadde);
     f->addRow(QStringLiteral("Ham Madde (İng.)"), mmo_HamMaddeEng);

@@ -1,3 +1,5 @@
+#include "products/YTKalipKart.h"
+#include "products/YTKalipSecim.h"
 #include "products/ModelScreens.h"
 
 #include "products/AsortiBarkodKaliplari.h"
@@ -18,6 +20,8 @@ void registerModelScreens()
 {
     Screens::add<TFModelKart>(QStringLiteral("TFModelKart"));
     Screens::add<TFStokKart>(QStringLiteral("TFStokKart"));
+    Screens::add<TFYTKalipKart>(QStringLiteral("TFYTKalipKart"));
+    Screens::add<TFYTKalipSecim>(QStringLiteral("TFYTKalipSecim"));
     // opened from the model card: the list of the card's model
     Screens::add(QStringLiteral("TFModelKioks"), [](QWidget* parent) -> QWidget* {
         auto* f = new TFModelKioks(parent);

@@ -1,3 +1,4 @@
+#include "products/BakimSimgeleri.h"
 #include "products/TopluBarkod.h"
 
 #include "core/Dm.h"
@@ -102,7 +103,7 @@ TFTopluBarkod::TFTopluBarkod(QWidget* parent) : TFBaseForm(parent)
     etiketli(QStringLiteral("Asorti"), EdtAsorti, EdtAsortiButton);
     EdtYikama = alan(cxGroupBox1, "EdtYikama");
     EdtYikamaButton = araDugmesi(cxGroupBox1, QStringLiteral("EdtYikamaButton"));
-    lb_simge = new QLabel(cxGroupBox1);
+    lb_simge = new BakimSimgeEtiketi(cxGroupBox1, 27);
     lb_simge->setObjectName(QStringLiteral("lb_simge"));
     etiketli(QStringLiteral("YıkamaNo"), EdtYikama, EdtYikamaButton, lb_simge);
     EdtEkKarakter = alan(cxGroupBox1, "EdtEkKarakter");

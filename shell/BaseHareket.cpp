@@ -151,6 +151,15 @@ bool rightOf(const QString& column, const QString& kullanici, int formNo)
 
 } // namespace
 
+bool formHakki(const QString& kolon, const QString& kullanici, int formNo)
+{
+    // a column name reaches the statement text only from this list
+    for (const char* k : {"ekleme", "silme", "duzeltme"})
+        if (kolon == QLatin1String(k))
+            return rightOf(kolon, kullanici, formNo);
+    return false;
+}
+
 bool TFBaseHareket::EkleYetki(const QString& kullanici, int formNo)
 {
     return rightOf(QStringLiteral("ekleme"), kullanici, formNo);

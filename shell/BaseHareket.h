@@ -14,6 +14,10 @@ class QGroupBox;
 
 namespace talvo {
 
+// The user's right `kolon` ("ekleme", "silme", "duzeltme") on a form number: the
+// administrator always, anyone else only with the value "1".
+bool formHakki(const QString& kolon, const QString& kullanici, int formNo);
+
 class TFBaseHareket : public QDialog {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "CekFixture.h"
 #include "cheques/BordroYazdir.h"
 #include "cheques/CekAlimi.h"
+#include "cheques/CekCiro.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
 #include "platform/report/Report.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -237,9 +239,36 @@ TEST_F(BordroYazdirTest, ThePrePrintedIssueListsItsChequesAndTotalsInTheLastLine
     exec("update om_hr_detcekgiris set cari_pb = 'TL', cari_kur = 1 where belgeno = 'K52'");
     ASSERT_TRUE(bordroMatbuYazdir(*dm, *cekTuru(9), 320, false, nullptr));
     EXPECT_TRUE(sayfa.contains(QStringLiteral("# 10.800,00 # TL"))) << sayfa.toStdString();
-    // the small form is the cash slips' template, not carried here: its absence is named
+    // the small form is the cash slips' small template, with the same objects
+    ASSERT_TRUE(bordroMatbuYazdir(*dm, *cekTuru(9), 320, true, nullptr)) << d.shown().join(u'|').toStdString();
+    EXPECT_TRUE(sayfa.contains(QStringLiteral("# 10.800,00 # TL"))) << sayfa.toStdString();
+    EXPECT_TRUE(sayfa.contains(QStringLiteral("TEDİYE MAKBUZU"))) << sayfa.toStdString();
+    // a program folder without it: its absence is named
     d.clearShown();
+    const QString exe = dm->ExeYolu;
+    dm->ExeYolu = QDir::tempPath() + QStringLiteral("/yok/");
     EXPECT_FALSE(bordroMatbuYazdir(*dm, *cekTuru(9), 320, true, nullptr));
+    dm->ExeYolu = exe;
     EXPECT_TRUE(d.lastShown().endsWith(QStringLiteral("Rapor/MatbuTediyeKucuk.trp"))) << d.lastShown().toStdString();
     bordroOnizleyici() = [](TFOnizleme& o) { o.exec(); };
+}
+
+TEST_F(BordroYazdirTest, TheEndorsementsSmallFormIsEditedWhenChosen)
+{
+    QStringList duzenlenen;
+    const auto eski = TFOnizleme::duzenleyici();
+    TFOnizleme::duzenleyici() = [&](report::Report& r, QWidget*) { duzenlenen << QFileInfo(r.fileName()).completeBaseName(); };
+    DialogScript d;
+    {
+        TFrmCekCiro f;
+        f.show();
+        f.CbSecenek->setCurrentIndex(1);
+        emit f.btn1->clicked();
+        f.CbSecenek->setCurrentIndex(0);
+        emit f.btn1->clicked();
+        EXPECT_EQ(d.shown().join(u'|').toStdString(), "");
+    }
+    TFOnizleme::duzenleyici() = eski;
+    EXPECT_EQ(duzenlenen, (QStringList{QStringLiteral("MatbuTediyeKucuk"), QStringLiteral("CekCiro")}))
+        << d.shown().join(u'|').toStdString();
 }

@@ -13,6 +13,7 @@
 #include "shell/SerbestFaturaDurum.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -663,7 +664,11 @@ TEST_F(KasaBelgesiTest, TemplateDesignSaysWhenTheTemplateIsMissing)
     TFrmKasaBelgesi f(kasaTediye());
     f.show();
     f.CbSecenek->setCurrentIndex(1);
+    // a program folder without the templates: the small form is named, not the standard one
+    const QString exe = dm->ExeYolu;
+    dm->ExeYolu = QDir::tempPath() + QStringLiteral("/yok/");
     f.btn1Click();
+    dm->ExeYolu = exe;
     EXPECT_TRUE(script.lastShown().startsWith(QStringLiteral("Rapor şablonu bulunamadı: ")));
     EXPECT_TRUE(script.lastShown().endsWith(QStringLiteral("Rapor/MatbuTediyeKucuk.trp"))) << script.lastShown().toStdString();
 }

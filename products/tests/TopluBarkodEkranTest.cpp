@@ -205,8 +205,16 @@ TEST_F(TopluBarkodEkranTest, WizardAndTemplateCardsOpenThroughTheRegistry)
     acilinca = [&](QDialog* d) { gorulen << d->objectName(); };
     f->dbgTVAsortiKalipButton->click();
     EXPECT_EQ(gorulen, QStringList{"FAsortiBarkodKaliplari"});
+    // the template card opens with its form number, without a rights check
+    gorulen.clear();
+    int tag = 0;
+    acilinca = [&](QDialog* d) {
+        gorulen << d->objectName();
+        tag = d->property("Tag").toInt();
+    };
     f->dbgTVYikTalButton->click();
-    EXPECT_EQ(script.lastShown(), Screens::notAvailableText(u8("Yıkama Talimatı Kalıpları")));
+    EXPECT_EQ(gorulen, QStringList{"FYTKalipKart"});
+    EXPECT_EQ(tag, 153600);
 }
 
 } // namespace talvo::testing
