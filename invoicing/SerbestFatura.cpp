@@ -10,6 +10,9 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "products/EskiFiyatMessageBox.h"
+#include "products/IskontoYap.h"
+#include "products/NitelikOrtak.h"
 #include "shell/MenuService.h"
 #include "shell/Screens.h"
 
@@ -633,7 +636,7 @@ void TFrmSerbestFatura::BtnKaydetClick()
         return;
     // the mode's right when clicked: add, or change (also by an approved change request)
     if (glbDurum == Ekle ? !EkleYetki(Dm->glbKullaniciAdi, Tag)
-                         : !DegistirYetki(Dm->glbKullaniciAdi, Tag) && !BtnDegistirIstekli()) {
+                         : !DegistirYetki(Dm->glbKullaniciAdi, Tag)) {
         Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
         return;
     }
@@ -670,11 +673,6 @@ void TFrmSerbestFatura::BtnKaydetClick()
         }
         KayitOku(sonuc.sistemno);
     });
-}
-
-bool TFrmSerbestFatura::BtnDegistirIstekli() const
-{
-    return m_degistirIstegi;
 }
 
 void TFrmSerbestFatura::BtnSilClick()
@@ -717,6 +715,7 @@ void TFrmSerbestFatura::KayitOku(qint64 sistemNo)
 {
     if (!Dm)
         return;
+    m_istek = 0;   // the request of the invoice read before opens nothing here
     const std::optional<Fatura> f = SerbestFaturaService(*Dm).oku(sistemNo);
     if (!f) {
         DurumDegistir(QStringLiteral("Ekle"));
@@ -846,8 +845,12 @@ void TFrmSerbestFatura::oku(const Fatura& f)
 
 void TFrmSerbestFatura::istekKontrol()
 {
-    m_degistirIstegi = false;
-    if (BtnDegistir->isEnabled() && BtnSil->isEnabled())
+    m_istek = 0;
+    if (glbDurum != Gozat)
+        return;
+    const QString kullanici = Dm->glbKullaniciAdi;
+    const bool degistir = TFBaseHareket::DegistirYetki(kullanici, Tag), sil = TFBaseHareket::SilYetki(kullanici, Tag);
+    if (degistir && sil)
         return;
     QString istek;
     if (Tip == QLatin1String("SF"))
@@ -860,18 +863,26 @@ void TFrmSerbestFatura::istekKontrol()
         istek = QStringLiteral("Alış İade Faturası");
     if (istek.isEmpty() || EdtSistemNo->text().trimmed().isEmpty())
         return;
-    int islem = 0;
     try {
-        islem = Dm->IstekKontrol(Dm->glbKullaniciAdi, istek, EdtSistemNo->text().trimmed());
+        m_istek = Dm->IstekKontrol(kullanici, istek, EdtSistemNo->text().trimmed());
     } catch (const ConvertError&) {
         return;
     }
-    if (!BtnDegistir->isEnabled() && islem == 1) {
+    // an approved request opens the one button it was made for, and the click behind it
+    if (m_istek == 1 && !degistir)
         BtnDegistir->setEnabled(true);
-        m_degistirIstegi = true;
-    }
-    else if (!BtnSil->isEnabled() && islem == 2)
+    else if (m_istek == 2 && !sil)
         BtnSil->setEnabled(true);
+}
+
+bool TFrmSerbestFatura::DegistirYetki(const QString& kullanici, int formNo)
+{
+    return TFBaseHareket::DegistirYetki(kullanici, formNo) || m_istek == 1;
+}
+
+bool TFrmSerbestFatura::SilYetki(const QString& kullanici, int formNo)
+{
+    return TFBaseHareket::SilYetki(kullanici, formNo) || m_istek == 2;
 }
 
 void TFrmSerbestFatura::EdtSistemNoExit()
@@ -1226,23 +1237,15 @@ void TFrmSerbestFatura::iskontoUygula(int row, double i1, double i2, double i3, 
 namespace {
 
 // The discount dialog's four rates; false when it was left without a first rate.
-bool iskontoSor(QWidget* parent, double (&oran)[4])
+bool iskontoOranlari(QWidget* parent, double (&oran)[4])
 {
-    Dm->AraOk = false;
-    Dm->Iskonto1 = Dm->Iskonto2 = Dm->Iskonto3 = Dm->Iskonto4 = 0;
-    QWidget* w = Screens::create(QStringLiteral("TFIskontoYap"), parent);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("İskonto")));
+    if (!iskontoSor(parent))
         return false;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
     oran[0] = Dm->Iskonto1;
     oran[1] = Dm->Iskonto2;
     oran[2] = Dm->Iskonto3;
     oran[3] = Dm->Iskonto4;
-    return Dm->AraOk && oran[0] > 0;
+    return true;
 }
 
 } // namespace
@@ -1255,7 +1258,7 @@ void TFrmSerbestFatura::mSatr1Click()
     if (sayi(mt->value(simdiki, QStringLiteral("BirimFiyat"))) <= 0)
         return;
     double oran[4] = {};
-    if (!iskontoSor(this, oran))
+    if (!iskontoOranlari(this, oran))
         return;
     for (int r = 0; r < mt->rowCount(); ++r)
         iskontoUygula(r, oran[0], oran[1], oran[2], oran[3]);
@@ -1269,7 +1272,7 @@ void TFrmSerbestFatura::Burn1Click()
     if (r < 0 || sayi(mt->value(r, QStringLiteral("BirimFiyat"))) <= 0)
         return;
     double oran[4] = {};
-    if (iskontoSor(this, oran))
+    if (iskontoOranlari(this, oran))
         iskontoUygula(r, oran[0], oran[1], oran[2], oran[3]);
 }
 
@@ -1401,21 +1404,11 @@ void TFrmSerbestFatura::EskiFiyatlat1Click()
         EdtCariNo->text().trimmed(), mt->value(row, QStringLiteral("HesapNo")).toString(),
         mt->value(row, QStringLiteral("ParaBirimi")).toString());
     Dm->TFGBF = 0;
-    QWidget* w = Screens::create(QStringLiteral("TFMessageBox"), this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Eski Fiyatlar")));
-        return;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    // the dialog shows its table "mt" of date, price, currency and quantity
-    if (auto* t = w->findChild<MemTable*>(QStringLiteral("mt")))
-        for (const auto& f : fiyatlar)
-            t->appendRow(QVariantMap{{QStringLiteral("Tarih"), f.tarih},
-                                     {QStringLiteral("BirimFiyat"), f.fiyat},
-                                     {QStringLiteral("ParaBirimi"), f.pb},
-                                     {QStringLiteral("Miktar"), f.miktar}});
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    Dm->AraOk = false;
+    TFMessageBox kutu(this);
+    for (const auto& f : fiyatlar)
+        kutu.ekle(f.tarih, f.fiyat, f.pb, f.miktar);
+    nitelik::modalGoster(&kutu);
     // the pick is the second price; the line's arithmetic follows
     if (Dm->AraOk)
         mt->setValue(row, QStringLiteral("BCode"), Dm->TFGBF);

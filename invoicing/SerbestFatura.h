@@ -144,6 +144,10 @@ public:
 
     const FaturaTuru* tur() const { return m_tur; }
 
+    // The rights, or an approved request for the invoice read (not used up by a save).
+    bool DegistirYetki(const QString& kullanici, int formNo) override;
+    bool SilYetki(const QString& kullanici, int formNo) override;
+
     void islemKurlari(double& usd, double& eur, double& gbp) const override;
     void islemKurlariniYaz(double usd, double eur, double gbp) override;
     // the cash document asks for status "3" while "Ön Muhasebe Hesaplarını Etkilemesin" is ticked
@@ -169,8 +173,7 @@ private:
 
     const FaturaTuru* m_tur = nullptr;
     YukluFatura m_yuklu;   // the header as read, checked again under the lock
-    bool m_degistirIstegi = false;   // an approved change request opened the change button
-    bool BtnDegistirIstekli() const;
+    int m_istek = 0;   // the approved request of the invoice read: 1 change, 2 delete
     std::unique_ptr<MemTable> m_mt, m_mtOrigin;
     QVariant m_oncekiHesap;   // the account before a refused change
 };
