@@ -4,6 +4,7 @@
 #include "core/SqlText.h"
 #include "invoicing/FormOrtak.h"
 #include "invoicing/FaturaListeleri.h"
+#include "invoicing/FaturaTeklifFoyu.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -14,6 +15,7 @@
 #include "products/IskontoYap.h"
 #include "products/NitelikOrtak.h"
 #include "shell/MenuService.h"
+#include "shell/Onizleme.h"
 #include "shell/Screens.h"
 
 #include <QCheckBox>
@@ -331,6 +333,14 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     dbgTV->view()->addAction(hesapAra);
     dbgTV->view()->addAction(mtAra);
     connectGuarded(eskiFiyat, &QAction::triggered, this, [this] { EskiFiyatlat1Click(); });
+    // the print button's menu
+    pmYazdir = new QMenu(this);
+    pmYazdir->setObjectName(QStringLiteral("pmYazdir"));
+    ExceleGnder1 = pmYazdir->addAction(QStringLiteral("Excel e Gönder"));
+    ExceleGnder1->setObjectName(QStringLiteral("ExceleGnder1"));
+    BtnYazdir->setMenu(pmYazdir);
+    BtnYazdir->setPopupMode(QToolButton::MenuButtonPopup);
+    connectGuarded(ExceleGnder1, &QAction::triggered, this, [this] { ExceleGnder1Click(); });
     connectGuarded(hesapAra, &QAction::triggered, this, [this] { dbgTVHesapNoPropertiesButtonClick(); });
     connectGuarded(mtAra, &QAction::triggered, this, [this] { dbgTVMTPropertiesButtonClick(); });
     connectGuarded(buSatir, &QAction::triggered, this, [this] { Burn1Click(); });
@@ -673,6 +683,38 @@ void TFrmSerbestFatura::BtnKaydetClick()
         }
         KayitOku(sonuc.sistemno);
     });
+}
+
+void TFrmSerbestFatura::ExceleGnder1Click()
+{
+    if (!Dm || glbDurum != Gozat)
+        return;
+    TeklifFoyuGirdi g;
+    g.tip = Tip;
+    g.sistemNo = EdtSistemNo->text();
+    g.faturaNo = EdtFaturaNo->text();
+    g.tarih = EdtTarih->text();
+    g.dtarih = QDate::fromString(DTarih->text(), QStringLiteral("dd.MM.yyyy"));
+    g.cariNo = EdtCariNo->text();
+    g.cariUnvan = EdtCariUnvan->text();
+    g.paraBirimi = chb_ParaBirimi->currentText();
+    g.aciklama = EdtAciklama->text();
+    const auto d = [&](int r, const char* a) { return sayi(mt->value(r, QLatin1String(a))); };
+    const auto t = [&](int r, const char* a) { return mt->value(r, QLatin1String(a)).toString(); };
+    for (int r = 0; r < mt->rowCount(); ++r)
+        g.satirlar << TeklifFoyuSatiri{t(r, "ModelKod"), t(r, "HesapNo"),  t(r, "HesapUnvan"),
+                                       t(r, "Aciklama"), d(r, "Miktar"),   d(r, "BirimFiyat"),
+                                       d(r, "BCode"),    d(r, "Tutar"),    d(r, "TCode")};
+    QString yol;
+    try {
+        yol = FaturaTeklifFoyu(*Dm).yaz(g);
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showMessage(e.message());
+        return;
+    }
+    TFOnizleme::dosyaAcici()(yol);
 }
 
 void TFrmSerbestFatura::BtnSilClick()

@@ -13,7 +13,9 @@
 #include <QVariantMap>
 #include <memory>
 
+class QAction;
 class QCheckBox;
+class QMenu;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -86,6 +88,10 @@ public:
     void BtnKaydetClick() override;
     void BtnSilClick() override;
     void BtnVazgecClick();
+    // "Excel e Gönder" (browse mode): the offer sheet of the invoice shown, opened for the user.
+    void ExceleGnder1Click();
+    QMenu* pmYazdir = nullptr;
+    QAction* ExceleGnder1 = nullptr;
     // What the save takes from the form.
     SerbestFaturaGirdi kayitGirdisi() const;
     void KayitOku(qint64 sistemNo);
