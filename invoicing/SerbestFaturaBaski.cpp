@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "platform/Errors.h"
+#include "purchasing/SatinAlmaFoy.h"
 
 namespace talvo {
 
@@ -41,18 +42,16 @@ double faturaOncesiBakiye(const QString& tip, double bakiye, double toplam)
     return bakiye + toplam;
 }
 
-bool bakiyeGizli(const QString& cariNo, const QString& cariUnvan, const QString& aciklama)
+bool faturaBakiyeGizli(const QString& cariNo, const QString& cariUnvan, const QString& aciklama)
 {
-    for (const char* s : {"KAPALI", "KAPI", "PERAKENDE"})
-        if (cariNo.contains(QLatin1String(s)) || cariUnvan.contains(QLatin1String(s)))
-            return true;
-    return aciklama == QLatin1String("KUR FARKI FATURASI ");
+    // the closed-account rule of the purchase sheet, and exchange-difference invoices
+    return SatinAlmaFoy::bakiyeGizli(cariNo, cariUnvan) || aciklama == QLatin1String("KUR FARKI FATURASI ");
 }
 
-double mahsupTlToplami(const QList<MahsupSatiri>& satirlar, const BaskiKurlari& k)
+double mahsupTlToplami(const QList<MahsupBaskiSatiri>& satirlar, const BaskiKurlari& k)
 {
     double tl = 0;
-    for (const MahsupSatiri& s : satirlar) {
+    for (const MahsupBaskiSatiri& s : satirlar) {
         double kur = 0;
         if (s.pb == QLatin1String("TL"))
             kur = 1;

@@ -25,15 +25,15 @@ UcParaBirimi ucParaBirimi(const QString& pb, double toplam, const BaskiKurlari& 
 double faturaOncesiBakiye(const QString& tip, double bakiye, double toplam);
 
 // Walk-in and closed accounts and exchange-difference invoices print no balance.
-bool bakiyeGizli(const QString& cariNo, const QString& cariUnvan, const QString& aciklama);
+bool faturaBakiyeGizli(const QString& cariNo, const QString& cariUnvan, const QString& aciklama);
 
-struct MahsupSatiri {
+struct MahsupBaskiSatiri {
     QString pb;
     double tutar = 0, kdvTutar = 0;
 };
 // The voucher's TL total: each line's amount with VAT at the invoice's rate of its currency;
 // a line in another currency adds nothing.
-double mahsupTlToplami(const QList<MahsupSatiri>& satirlar, const BaskiKurlari& k);
+double mahsupTlToplami(const QList<MahsupBaskiSatiri>& satirlar, const BaskiKurlari& k);
 // "lb_yaziTL": the TL total in words when it is above 0 and the print is not in TL; empty hides it.
 QString mahsupYaziTl(double tlToplam, const QString& baskiPb);
 

@@ -54,11 +54,11 @@ TEST(SerbestFaturaBaskiTest, BalancesBySideAndHiddenForClosedAccounts)
     for (const auto& [tip, eski] : turler)
         EXPECT_DOUBLE_EQ(faturaOncesiBakiye(QString::fromLatin1(tip), 500, 100), eski) << tip;
 
-    EXPECT_TRUE(bakiyeGizli(QStringLiteral("M001"), QStringLiteral("PERAKENDE MÜŞTERİ"), QString()));
-    EXPECT_TRUE(bakiyeGizli(QStringLiteral("KAPI01"), QStringLiteral("Ayşe"), QString()));
-    EXPECT_TRUE(bakiyeGizli(QStringLiteral("M001"), QStringLiteral("MODA"), QStringLiteral("KUR FARKI FATURASI ")));
-    EXPECT_FALSE(bakiyeGizli(QStringLiteral("M001"), QStringLiteral("MODA"), QStringLiteral("KUR FARKI FATURASI")));
-    EXPECT_FALSE(bakiyeGizli(QStringLiteral("M001"), QStringLiteral("kapalı çarşı"), QString()));
+    EXPECT_TRUE(faturaBakiyeGizli(QStringLiteral("M001"), QStringLiteral("PERAKENDE MÜŞTERİ"), QString()));
+    EXPECT_TRUE(faturaBakiyeGizli(QStringLiteral("KAPI01"), QStringLiteral("Ayşe"), QString()));
+    EXPECT_TRUE(faturaBakiyeGizli(QStringLiteral("M001"), QStringLiteral("MODA"), QStringLiteral("KUR FARKI FATURASI ")));
+    EXPECT_FALSE(faturaBakiyeGizli(QStringLiteral("M001"), QStringLiteral("MODA"), QStringLiteral("KUR FARKI FATURASI")));
+    EXPECT_FALSE(faturaBakiyeGizli(QStringLiteral("M001"), QStringLiteral("kapalı çarşı"), QString()));
 }
 
 TEST(SerbestFaturaBaskiTest, VoucherTotalInTlAndItsWords)
