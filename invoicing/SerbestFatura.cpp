@@ -4,13 +4,18 @@
 #include "core/SqlText.h"
 #include "invoicing/FormOrtak.h"
 #include "invoicing/FaturaListeleri.h"
+#include "invoicing/FaturaTeklifFoyu.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "products/EskiFiyatMessageBox.h"
+#include "products/IskontoYap.h"
+#include "products/NitelikOrtak.h"
 #include "shell/MenuService.h"
+#include "shell/Onizleme.h"
 #include "shell/Screens.h"
 
 #include <QCheckBox>
@@ -328,6 +333,14 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     dbgTV->view()->addAction(hesapAra);
     dbgTV->view()->addAction(mtAra);
     connectGuarded(eskiFiyat, &QAction::triggered, this, [this] { EskiFiyatlat1Click(); });
+    // the print button's menu
+    pmYazdir = new QMenu(this);
+    pmYazdir->setObjectName(QStringLiteral("pmYazdir"));
+    ExceleGnder1 = pmYazdir->addAction(QStringLiteral("Excel e Gönder"));
+    ExceleGnder1->setObjectName(QStringLiteral("ExceleGnder1"));
+    BtnYazdir->setMenu(pmYazdir);
+    BtnYazdir->setPopupMode(QToolButton::MenuButtonPopup);
+    connectGuarded(ExceleGnder1, &QAction::triggered, this, [this] { ExceleGnder1Click(); });
     connectGuarded(hesapAra, &QAction::triggered, this, [this] { dbgTVHesapNoPropertiesButtonClick(); });
     connectGuarded(mtAra, &QAction::triggered, this, [this] { dbgTVMTPropertiesButtonClick(); });
     connectGuarded(buSatir, &QAction::triggered, this, [this] { Burn1Click(); });
@@ -633,7 +646,7 @@ void TFrmSerbestFatura::BtnKaydetClick()
         return;
     // the mode's right when clicked: add, or change (also by an approved change request)
     if (glbDurum == Ekle ? !EkleYetki(Dm->glbKullaniciAdi, Tag)
-                         : !DegistirYetki(Dm->glbKullaniciAdi, Tag) && !BtnDegistirIstekli()) {
+                         : !DegistirYetki(Dm->glbKullaniciAdi, Tag)) {
         Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
         return;
     }
@@ -672,9 +685,36 @@ void TFrmSerbestFatura::BtnKaydetClick()
     });
 }
 
-bool TFrmSerbestFatura::BtnDegistirIstekli() const
+void TFrmSerbestFatura::ExceleGnder1Click()
 {
-    return m_degistirIstegi;
+    if (!Dm || glbDurum != Gozat)
+        return;
+    TeklifFoyuGirdi g;
+    g.tip = Tip;
+    g.sistemNo = EdtSistemNo->text();
+    g.faturaNo = EdtFaturaNo->text();
+    g.tarih = EdtTarih->text();
+    g.dtarih = QDate::fromString(DTarih->text(), QStringLiteral("dd.MM.yyyy"));
+    g.cariNo = EdtCariNo->text();
+    g.cariUnvan = EdtCariUnvan->text();
+    g.paraBirimi = chb_ParaBirimi->currentText();
+    g.aciklama = EdtAciklama->text();
+    const auto d = [&](int r, const char* a) { return sayi(mt->value(r, QLatin1String(a))); };
+    const auto t = [&](int r, const char* a) { return mt->value(r, QLatin1String(a)).toString(); };
+    for (int r = 0; r < mt->rowCount(); ++r)
+        g.satirlar << TeklifFoyuSatiri{t(r, "ModelKod"), t(r, "HesapNo"),  t(r, "HesapUnvan"),
+                                       t(r, "Aciklama"), d(r, "Miktar"),   d(r, "BirimFiyat"),
+                                       d(r, "BCode"),    d(r, "Tutar"),    d(r, "TCode")};
+    QString yol;
+    try {
+        yol = FaturaTeklifFoyu(*Dm).yaz(g);
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showMessage(e.message());
+        return;
+    }
+    TFOnizleme::dosyaAcici()(yol);
 }
 
 void TFrmSerbestFatura::BtnSilClick()
@@ -717,6 +757,7 @@ void TFrmSerbestFatura::KayitOku(qint64 sistemNo)
 {
     if (!Dm)
         return;
+    m_istek = 0;   // the request of the invoice read before opens nothing here
     const std::optional<Fatura> f = SerbestFaturaService(*Dm).oku(sistemNo);
     if (!f) {
         DurumDegistir(QStringLiteral("Ekle"));
@@ -846,8 +887,12 @@ void TFrmSerbestFatura::oku(const Fatura& f)
 
 void TFrmSerbestFatura::istekKontrol()
 {
-    m_degistirIstegi = false;
-    if (BtnDegistir->isEnabled() && BtnSil->isEnabled())
+    m_istek = 0;
+    if (glbDurum != Gozat)
+        return;
+    const QString kullanici = Dm->glbKullaniciAdi;
+    const bool degistir = TFBaseHareket::DegistirYetki(kullanici, Tag), sil = TFBaseHareket::SilYetki(kullanici, Tag);
+    if (degistir && sil)
         return;
     QString istek;
     if (Tip == QLatin1String("SF"))
@@ -860,18 +905,26 @@ void TFrmSerbestFatura::istekKontrol()
         istek = QStringLiteral("Alış İade Faturası");
     if (istek.isEmpty() || EdtSistemNo->text().trimmed().isEmpty())
         return;
-    int islem = 0;
     try {
-        islem = Dm->IstekKontrol(Dm->glbKullaniciAdi, istek, EdtSistemNo->text().trimmed());
+        m_istek = Dm->IstekKontrol(kullanici, istek, EdtSistemNo->text().trimmed());
     } catch (const ConvertError&) {
         return;
     }
-    if (!BtnDegistir->isEnabled() && islem == 1) {
+    // an approved request opens the one button it was made for, and the click behind it
+    if (m_istek == 1 && !degistir)
         BtnDegistir->setEnabled(true);
-        m_degistirIstegi = true;
-    }
-    else if (!BtnSil->isEnabled() && islem == 2)
+    else if (m_istek == 2 && !sil)
         BtnSil->setEnabled(true);
+}
+
+bool TFrmSerbestFatura::DegistirYetki(const QString& kullanici, int formNo)
+{
+    return TFBaseHareket::DegistirYetki(kullanici, formNo) || m_istek == 1;
+}
+
+bool TFrmSerbestFatura::SilYetki(const QString& kullanici, int formNo)
+{
+    return TFBaseHareket::SilYetki(kullanici, formNo) || m_istek == 2;
 }
 
 void TFrmSerbestFatura::EdtSistemNoExit()
@@ -1226,23 +1279,15 @@ void TFrmSerbestFatura::iskontoUygula(int row, double i1, double i2, double i3, 
 namespace {
 
 // The discount dialog's four rates; false when it was left without a first rate.
-bool iskontoSor(QWidget* parent, double (&oran)[4])
+bool iskontoOranlari(QWidget* parent, double (&oran)[4])
 {
-    Dm->AraOk = false;
-    Dm->Iskonto1 = Dm->Iskonto2 = Dm->Iskonto3 = Dm->Iskonto4 = 0;
-    QWidget* w = Screens::create(QStringLiteral("TFIskontoYap"), parent);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("İskonto")));
+    if (!iskontoSor(parent))
         return false;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
     oran[0] = Dm->Iskonto1;
     oran[1] = Dm->Iskonto2;
     oran[2] = Dm->Iskonto3;
     oran[3] = Dm->Iskonto4;
-    return Dm->AraOk && oran[0] > 0;
+    return true;
 }
 
 } // namespace
@@ -1255,7 +1300,7 @@ void TFrmSerbestFatura::mSatr1Click()
     if (sayi(mt->value(simdiki, QStringLiteral("BirimFiyat"))) <= 0)
         return;
     double oran[4] = {};
-    if (!iskontoSor(this, oran))
+    if (!iskontoOranlari(this, oran))
         return;
     for (int r = 0; r < mt->rowCount(); ++r)
         iskontoUygula(r, oran[0], oran[1], oran[2], oran[3]);
@@ -1269,7 +1314,7 @@ void TFrmSerbestFatura::Burn1Click()
     if (r < 0 || sayi(mt->value(r, QStringLiteral("BirimFiyat"))) <= 0)
         return;
     double oran[4] = {};
-    if (iskontoSor(this, oran))
+    if (iskontoOranlari(this, oran))
         iskontoUygula(r, oran[0], oran[1], oran[2], oran[3]);
 }
 
@@ -1401,21 +1446,11 @@ void TFrmSerbestFatura::EskiFiyatlat1Click()
         EdtCariNo->text().trimmed(), mt->value(row, QStringLiteral("HesapNo")).toString(),
         mt->value(row, QStringLiteral("ParaBirimi")).toString());
     Dm->TFGBF = 0;
-    QWidget* w = Screens::create(QStringLiteral("TFMessageBox"), this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Eski Fiyatlar")));
-        return;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    // the dialog shows its table "mt" of date, price, currency and quantity
-    if (auto* t = w->findChild<MemTable*>(QStringLiteral("mt")))
-        for (const auto& f : fiyatlar)
-            t->appendRow(QVariantMap{{QStringLiteral("Tarih"), f.tarih},
-                                     {QStringLiteral("BirimFiyat"), f.fiyat},
-                                     {QStringLiteral("ParaBirimi"), f.pb},
-                                     {QStringLiteral("Miktar"), f.miktar}});
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    Dm->AraOk = false;
+    TFMessageBox kutu(this);
+    for (const auto& f : fiyatlar)
+        kutu.ekle(f.tarih, f.fiyat, f.pb, f.miktar);
+    nitelik::modalGoster(&kutu);
     // the pick is the second price; the line's arithmetic follows
     if (Dm->AraOk)
         mt->setValue(row, QStringLiteral("BCode"), Dm->TFGBF);

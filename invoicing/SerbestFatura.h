@@ -13,7 +13,9 @@
 #include <QVariantMap>
 #include <memory>
 
+class QAction;
 class QCheckBox;
+class QMenu;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -86,6 +88,10 @@ public:
     void BtnKaydetClick() override;
     void BtnSilClick() override;
     void BtnVazgecClick();
+    // "Excel e Gönder" (browse mode): the offer sheet of the invoice shown, opened for the user.
+    void ExceleGnder1Click();
+    QMenu* pmYazdir = nullptr;
+    QAction* ExceleGnder1 = nullptr;
     // What the save takes from the form.
     SerbestFaturaGirdi kayitGirdisi() const;
     void KayitOku(qint64 sistemNo);
@@ -144,6 +150,10 @@ public:
 
     const FaturaTuru* tur() const { return m_tur; }
 
+    // The rights, or an approved request for the invoice read (not used up by a save).
+    bool DegistirYetki(const QString& kullanici, int formNo) override;
+    bool SilYetki(const QString& kullanici, int formNo) override;
+
     void islemKurlari(double& usd, double& eur, double& gbp) const override;
     void islemKurlariniYaz(double usd, double eur, double gbp) override;
     // the cash document asks for status "3" while "Ön Muhasebe Hesaplarını Etkilemesin" is ticked
@@ -169,8 +179,7 @@ private:
 
     const FaturaTuru* m_tur = nullptr;
     YukluFatura m_yuklu;   // the header as read, checked again under the lock
-    bool m_degistirIstegi = false;   // an approved change request opened the change button
-    bool BtnDegistirIstekli() const;
+    int m_istek = 0;   // the approved request of the invoice read: 1 change, 2 delete
     std::unique_ptr<MemTable> m_mt, m_mtOrigin;
     QVariant m_oncekiHesap;   // the account before a refused change
 };

@@ -7,12 +7,17 @@
 #include "invoicing/SerbestFatura.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
+#include "platform/MemTable.h"
+#include "products/EskiFiyatMessageBox.h"
+#include "products/IskontoYap.h"
+#include "products/NitelikOrtak.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QScopeGuard>
 #include <QWidget>
 
 using namespace talvo;
@@ -461,3 +466,134 @@ TEST_F(SerbestFaturaTest, LeavingTheDateTakesItsRatesAndADeclinedOneStaysZero)
 }
 
 } // namespace
+
+TEST_F(SerbestFaturaTest, DiscountAndOldPriceDialogsFillTheLine)
+{
+    // the dialogs opened by the form are driven here, never shown
+    std::function<void(TFIskontoYap&)> iskontoda;
+    std::function<void(TFMessageBox&)> kutuda;
+    nitelik::modalGoster = [&](QDialog* d) {
+        if (auto* i = qobject_cast<TFIskontoYap*>(d); i && iskontoda)
+            iskontoda(*i);
+        else if (auto* k = qobject_cast<TFMessageBox*>(d); k && kutuda)
+            kutuda(*k);
+        return 0;
+    };
+    const auto geri = qScopeGuard([] { nitelik::modalGoster = [](QDialog* d) { return d->exec(); }; });
+    const auto oranlar = [&](QStringList r) {
+        iskontoda = [r](TFIskontoYap& d) {
+            QLineEdit* e[] = {d.EdtIskonto1, d.EdtIskonto2, d.EdtIskonto3, d.EdtIskonto4};
+            for (int i = 0; i < r.size(); ++i)
+                e[i]->setText(r.at(i));
+            d.BtnTamamClick();
+        };
+    };
+    DialogScript ds;
+    auto f = form();
+    f->BtnEkleClick();
+    const auto d = [&](int r, const char* a) { return f->mt->value(r, QLatin1String(a)).toDouble(); };
+    f->mt->setValue(0, QStringLiteral("HesapNo"), QStringLiteral("600.01"));
+    f->mt->setValue(0, QStringLiteral("ListeFiyat"), 200.0);
+    ASSERT_TRUE(f->dbgTV->postRow());
+    f->dbgTV->setCurrentRow(0);
+    // "Bu Satır" with 20 then 10 through the real dialog
+    oranlar({QStringLiteral("20"), QStringLiteral("10")});
+    f->Burn1Click();
+    EXPECT_DOUBLE_EQ(d(0, "BirimFiyat"), 144);
+    EXPECT_DOUBLE_EQ(d(0, "IskontoTutar"), 56);
+    EXPECT_DOUBLE_EQ(d(0, "IskontoOran"), 28);
+    // "Tüm Satır" with 10; a line with both prices 0 stays as it is
+    f->mt->appendRow(QVariantMap{{QStringLiteral("HesapNo"), QStringLiteral("600.01")},
+                                 {QStringLiteral("Miktar"), 1.0}});
+    oranlar({QStringLiteral("10")});
+    f->mSatr1Click();
+    EXPECT_DOUBLE_EQ(d(0, "BirimFiyat"), 180);
+    EXPECT_DOUBLE_EQ(d(1, "BirimFiyat"), 0);
+    EXPECT_DOUBLE_EQ(d(1, "IskontoOran"), 0);
+    // leaving the dialog changes nothing
+    iskontoda = [](TFIskontoYap& i) { i.BtnCikisClick(); };
+    f->Burn1Click();
+    EXPECT_DOUBLE_EQ(d(0, "BirimFiyat"), 180);
+
+    // "Eski Fiyatlar": thirteen earlier prices, the dialog lists the newest ten oldest first and
+    // the double-clicked one becomes the second price
+    for (int i = 1; i <= 13; ++i)
+        fatura(400 + i, "M001", QDate(2024, 1, i));
+    exec(QStringLiteral("update om_hr_detfatura set birimfiyat = sistemno - 400, bcode = 0, parabirimi = 'TL'"));
+    f->AutoEdit = true;
+    f->EdtCariNo->setText(QStringLiteral("M001"));
+    f->AutoEdit = false;
+    QList<double> listelenen;
+    kutuda = [&](TFMessageBox& k) {
+        for (int r = 0; r < k.mt->rowCount(); ++r)
+            listelenen << k.mt->value(r, QStringLiteral("BirimFiyat")).toDouble();
+        k.dbgTVCellDblClick(k.mt->rowCount() - 1);
+    };
+    f->dbgTV->setCurrentRow(0);
+    f->EskiFiyatlat1Click();
+    EXPECT_EQ(listelenen, (QList<double>{4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_DOUBLE_EQ(d(0, "BCode"), 13);
+    EXPECT_DOUBLE_EQ(d(0, "BirimFiyat"), 180);   // the unit price stays
+    // closed without a pick: nothing changes
+    kutuda = [](TFMessageBox& k) { k.reject(); };
+    f->mt->setValue(0, QStringLiteral("BCode"), 2.0);
+    f->EskiFiyatlat1Click();
+    EXPECT_DOUBLE_EQ(d(0, "BCode"), 2);
+}
+
+TEST_F(SerbestFaturaTest, ApprovedRequestsOpenTheButtonAndItsClick)
+{
+    // the user may open the form but neither change nor delete
+    DialogScript sessiz;
+    fatura(5, "M001", QDate(2024, 5, 10), "SI");
+    auto f = form("SevkIade");
+    yetki(f->Tag);
+    f->KayitOku(5);
+    ASSERT_EQ(f->glbDurum, TFBaseHareket::Gozat);
+    EXPECT_FALSE(f->BtnDegistir->isEnabled());
+    EXPECT_FALSE(f->BtnSil->isEnabled());
+    {
+        DialogScript ds;   // the click is checked again
+        f->BtnDegistir->setEnabled(true);
+        f->BtnDegistir->click();
+        EXPECT_EQ(ds.lastShown(), QStringLiteral("Yetkiniz Yoktur!"));
+        EXPECT_EQ(f->glbDurum, TFBaseHareket::Gozat);
+    }
+
+    // an approved change request: the change button and its click, and the save's own check
+    exec(QStringLiteral("insert into istek (id, kullaniciadi, tabloadi, hareketno, islem, onay) "
+                        "values (1, 'ayse', 'Satış İade Faturası', 5, 1, 1)"));
+    f->KayitOku(5);
+    EXPECT_TRUE(f->BtnDegistir->isEnabled());
+    EXPECT_FALSE(f->BtnSil->isEnabled());
+    {
+        DialogScript ds;
+        f->BtnDegistir->click();
+        EXPECT_EQ(f->glbDurum, TFBaseHareket::Degistir);
+        EXPECT_FALSE(ds.shown().contains(QStringLiteral("Yetkiniz Yoktur!")));
+        f->BtnVazgecClick();
+    }
+
+    // a newer approved delete request: the delete button asks its question
+    exec(QStringLiteral("insert into istek (id, kullaniciadi, tabloadi, hareketno, islem, onay) "
+                        "values (2, 'ayse', 'Satış İade Faturası', 5, 2, 1)"));
+    f->KayitOku(5);
+    EXPECT_FALSE(f->BtnDegistir->isEnabled());
+    EXPECT_TRUE(f->BtnSil->isEnabled());
+    {
+        DialogScript ds;
+        ds.answer(DlgButton::No);
+        f->BtnSil->click();
+        EXPECT_EQ(ds.shown(), QStringList{QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?")});
+    }
+    // the request belongs to that invoice: another one opens nothing
+    fatura(6, "M001", QDate(2024, 5, 11), "SI");
+    f->KayitOku(6);
+    EXPECT_FALSE(f->BtnSil->isEnabled());
+    {
+        DialogScript ds;
+        f->BtnSil->setEnabled(true);
+        f->BtnSil->click();
+        EXPECT_EQ(ds.shown(), QStringList{QStringLiteral("Yetkiniz Yoktur!")});
+    }
+}
