@@ -152,7 +152,9 @@ void TFrmSatis::FormShow()
     } else {
         kur();
     }
-    CbFoyKalemleri->setCurrentIndex(qBound(0, userPrefs().SVFoyKalem, CbFoyKalemleri->count() - 1));
+    // a stored layout outside the box's items shows none (the slip then names no template)
+    const int foy = userPrefs().SVFoyKalem;
+    CbFoyKalemleri->setCurrentIndex(foy >= 0 && foy < CbFoyKalemleri->count() ? foy : -1);
     Dm->LoadGrid(QString(), kBolum, this, dbgTVSatis);
     tekDepo();
     cxGroupBox11->setVisible(Dm->GetYetkiList(57));
@@ -183,17 +185,12 @@ void TFrmSatis::btn4Click()
 
 void TFrmSatis::btn1Click()
 {
-    const UserPrefs& p = userPrefs();
-    const QString dosya = p.SVFoyKalem == 0 ? p.glbSatisFoyModel : p.glbSatisFoyStok;
-    if (dosya.trimmed().isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("Satış föyü şablonu tanımlı değil."));
-        return;
-    }
+    const FoySablonu s = SatisFoyService(*Dm).kullaniciSablonu(userPrefs().SVFoyKalem != 0);
     report::Report r;
-    if (QFileInfo::exists(dosya))
-        r.load(dosya);
+    if (QFileInfo::exists(s.dosya))
+        r.load(s.dosya);
     else
-        r.loadFromText(QStringLiteral("<report/>"), dosya);
+        r.loadFromText(QStringLiteral("<report/>"), s.dosya);
     TFOnizleme::duzenleyici()(r, this);
 }
 
