@@ -1,0 +1,150 @@
+#include "sales/SatisIadeKayit.h"
+
+#include "core/Dm.h"
+#include "invoicing/FaturaDeposu.h"
+#include "sales/SatisBelgesi.h"
+#include "sales/SatisKayit.h"
+#include "sales/SatisPara.h"
+
+namespace talvo {
+
+std::optional<IadeRet> SatisIadeKayitService::denetle(const IadeKaydi& k)
+{
+    if (!k.ekle) {
+        const QVariant link = m_dm.DbBaglanti.scalar(
+            QStringLiteral("select link_faturasistemno from sss_hr_bassevkiade where hareketno=:h"),
+            {{QStringLiteral("h"), k.hareketNo}});
+        if (link.toLongLong() > 0)
+            return IadeRet{SatisKayitService::kFaturali};
+    }
+    for (int i = 0; i < k.satirlar.size(); ++i)
+        if (k.satirlar[i].stokKod.trimmed().isEmpty())
+            return IadeRet{QStringLiteral("StokKod Girişi Zorunludur!"), IadeOdak::Satir, i};
+    if (k.depoKod.trimmed().isEmpty())
+        return IadeRet{QStringLiteral("DepoKod Seçiniz!"), IadeOdak::DepoKod};
+    if (k.cariNo.trimmed().isEmpty())
+        return IadeRet{QStringLiteral("CariNo Seçiniz!"), IadeOdak::CariNo};
+    if (k.paraBirimi.trimmed().isEmpty())
+        return IadeRet{QStringLiteral("ParaBirimi Seçiniz!"), IadeOdak::ParaBirimi};
+    if (k.satirlar.isEmpty())
+        return IadeRet{QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz")};
+    if (!(k.kur.usd > 0) || !(k.kur.eur > 0) || !(k.kur.gbp > 0))
+        return IadeRet{QStringLiteral("Seçilen tarihteki kur tanımlı değil!"), IadeOdak::Tarih};
+    if (m_dm.MtSec == 1 && k.musteriTemsilci.trimmed().isEmpty())
+        return IadeRet{QStringLiteral("Satış Temsilcisi Seçilmedi!"), IadeOdak::Mt};
+    // a return never takes a negative quantity back; 0 is accepted
+    for (int i = 0; i < k.satirlar.size(); ++i)
+        if (k.satirlar[i].miktar < 0)
+            return IadeRet{QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!"), IadeOdak::Satir, i};
+    return std::nullopt;
+}
+
+void SatisIadeKayitService::satirlariYaz(const IadeKaydi& k, qint64 no, const QString& id)
+{
+    SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
+        "insert into sss_hr_detsevkiade (id, hareketno, sirano, modelkod, barkodno, stokkod, siparisno, partino, "
+        "miktar, listefiyat, iskonto, iskontotutar, birimfiyat, bcode, parabirimi, tutar, kdvoran, kdvtutar, toptutar, "
+        "musteritemsilci, tl_listefiyat, usd_listefiyat, eur_listefiyat, gbp_listefiyat, tl_birimfiyat, "
+        "usd_birimfiyat, eur_birimfiyat, gbp_birimfiyat, tl_tutar, usd_tutar, eur_tutar, gbp_tutar, tl_kdvtutar, "
+        "usd_kdvtutar, eur_kdvtutar, gbp_kdvtutar, tl_toptutar, usd_toptutar, eur_toptutar, gbp_toptutar) values "
+        "(:id, :h, :sira, :model, :barkod, :stok, 0, '', :miktar, :lf, :isk, :iskt, :bf, :bcode, :pb, :tutar, "
+        ":kdvoran, :kdv, :top, :mt, :tl0, :usd0, :eur0, :gbp0, :tl1, :usd1, :eur1, :gbp1, :tl2, :usd2, :eur2, "
+        ":gbp2, :tl3, :usd3, :eur3, :gbp3, :tl4, :usd4, :eur4, :gbp4)"));
+    for (const IadeSatiri& s : k.satirlar) {
+        const double liste = s.listeFiyat > 0 ? s.listeFiyat : s.bcode;
+        QVariantMap v{{QStringLiteral("id"), id},
+                      {QStringLiteral("h"), no},
+                      {QStringLiteral("sira"), s.siraNo},
+                      {QStringLiteral("model"), s.modelKod},
+                      {QStringLiteral("barkod"), s.barkodNo},
+                      {QStringLiteral("stok"), s.stokKod},
+                      {QStringLiteral("miktar"), s.miktar},
+                      {QStringLiteral("lf"), liste},
+                      {QStringLiteral("isk"), s.iskonto > 0 ? s.iskonto : 0.0},
+                      {QStringLiteral("iskt"), s.iskTutar > 0 ? s.iskTutar : 0.0},
+                      {QStringLiteral("bf"), s.birimFiyat},
+                      // the stored components: the invoiced part and the rest of the net price
+                      {QStringLiteral("bcode"), s.bcode - s.birimFiyat},
+                      {QStringLiteral("pb"), k.paraBirimi},
+                      {QStringLiteral("tutar"), satispara::yuvarla2(s.tutar)},
+                      {QStringLiteral("kdvoran"), s.kdvOran},
+                      {QStringLiteral("kdv"), satispara::yuvarla2(s.kdvTutar)},
+                      {QStringLiteral("top"), satispara::yuvarla2(s.topTutar)},
+                      {QStringLiteral("mt"), k.musteriTemsilci}};
+        // the four _birimfiyat columns carry the net price "BF"
+        const double kaynak[5] = {s.listeFiyat, s.bcode, s.tutar, s.kdvTutar, s.topTutar};
+        for (int i = 0; i < 5; ++i) {
+            const DortParaTutari d = satispara::dortKolon(k.kur, kaynak[i], k.paraBirimi);
+            const QString n = QString::number(i);
+            v.insert(QStringLiteral("tl") + n, d.tl);
+            v.insert(QStringLiteral("usd") + n, d.usd);
+            v.insert(QStringLiteral("eur") + n, d.eur);
+            v.insert(QStringLiteral("gbp") + n, d.gbp);
+        }
+        q.bindAll(v).exec();
+    }
+}
+
+qint64 SatisIadeKayitService::kaydet(const IadeKaydi& k)
+{
+    qint64 sonuc = 0;
+    m_dm.writeTransaction([&] {
+        QVariantMap v{{QStringLiteral("magaza_kod"), k.magazaKod},
+                      {QStringLiteral("carino"), k.cariNo},
+                      {QStringLiteral("depokod"), k.depoKod},
+                      {QStringLiteral("aciklama"), k.aciklama},
+                      {QStringLiteral("parabirimi"), k.paraBirimi},
+                      {QStringLiteral("tarih"), k.tarih},
+                      {QStringLiteral("saat"), k.saat},
+                      {QStringLiteral("irsaliyeno"), k.irsaliyeNo},
+                      {QStringLiteral("kur1"), k.kur.usd},
+                      {QStringLiteral("kur2"), k.kur.eur},
+                      {QStringLiteral("kur3"), k.kur.gbp},
+                      {QStringLiteral("musteritemsilci"), k.musteriTemsilci}};
+        if (k.ekle) {
+            // drawn inside the save: a receipt stored meanwhile moves the return to the next number
+            const qint64 no = m_dm.HareketNoAl(QStringLiteral("MalGirisHareketNo"));
+            const QString id = yeniFaturaGuid();
+            satirlariYaz(k, no, id);
+            v.insert(QStringLiteral("id"), id);
+            v.insert(QStringLiteral("hareketno"), no);
+            v.insert(QStringLiteral("syskullanici"), m_dm.glbKullaniciAdi);
+            v.insert(QStringLiteral("systarih"), TDm::GetSqlDate());
+            v.insert(QStringLiteral("syssaat"), TDm::GetSqlTime());
+            v.insert(QStringLiteral("link_faturasistemno"), 0);
+            v.insert(QStringLiteral("kayit_form"), kKayitForm);
+            QStringList kolonlar = v.keys(), degerler;
+            for (const QString& c : kolonlar)
+                degerler << QLatin1Char(':') + c;
+            m_dm.DbWrite.exec(QStringLiteral("insert into sss_hr_bassevkiade (%1) values (%2)")
+                                  .arg(kolonlar.join(QStringLiteral(", ")), degerler.join(QStringLiteral(", "))),
+                              v);
+            sonuc = no;
+            return;
+        }
+        // only a live, uninvoiced return of this form is changed; the link is never written
+        v.insert(QStringLiteral("hareketno"), k.hareketNo);
+        v.insert(QStringLiteral("sysupdkullanici"), m_dm.glbKullaniciAdi);
+        v.insert(QStringLiteral("sysupdtarih"), TDm::GetSqlDate());
+        v.insert(QStringLiteral("sysupdsaat"), TDm::GetSqlTime());
+        v.insert(QStringLiteral("kf"), kKayitForm);
+        QStringList set;
+        for (const QString& c : v.keys())
+            if (c != QLatin1String("hareketno") && c != QLatin1String("kf"))
+                set << c + QStringLiteral("=:") + c;
+        const int n = m_dm.DbWrite.exec(
+            QStringLiteral("update sss_hr_bassevkiade set %1 where hareketno=:hareketno and coalesce(link_faturasistemno, "
+                           "0)=0 and coalesce(silindi, 0)=0 and kayit_form=:kf")
+                .arg(set.join(QStringLiteral(", "))),
+            v);
+        if (n != 1)
+            throw SatisRed(SatisKayitService::kFaturali);
+        m_dm.DbWrite.exec(QStringLiteral("delete from sss_hr_detsevkiade where hareketno=:h"),
+                          {{QStringLiteral("h"), k.hareketNo}});
+        satirlariYaz(k, k.hareketNo, k.id);
+        sonuc = k.hareketNo;
+    });
+    return sonuc;
+}
+
+} // namespace talvo
