@@ -3,39 +3,29 @@
 #include "core/Dm.h"
 #include "invoicing/FaturaDeposu.h"
 #include "sales/SatisBelgesi.h"
-#include "sales/SatisKayit.h"
 #include "sales/SatisPara.h"
 
 namespace talvo {
 
-std::optional<IadeRet> SatisIadeKayitService::denetle(const IadeKaydi& k)
+std::optional<SatisRet> SatisIadeKayitService::denetle(const IadeKaydi& k)
 {
     if (!k.ekle) {
         const QVariant link = m_dm.DbBaglanti.scalar(
             QStringLiteral("select link_faturasistemno from sss_hr_bassevkiade where hareketno=:h"),
             {{QStringLiteral("h"), k.hareketNo}});
         if (link.toLongLong() > 0)
-            return IadeRet{SatisKayitService::kFaturali};
+            return SatisRet{SatisKayitService::kFaturali};
     }
     for (int i = 0; i < k.satirlar.size(); ++i)
         if (k.satirlar[i].stokKod.trimmed().isEmpty())
-            return IadeRet{QStringLiteral("StokKod Girişi Zorunludur!"), IadeOdak::Satir, i};
-    if (k.depoKod.trimmed().isEmpty())
-        return IadeRet{QStringLiteral("DepoKod Seçiniz!"), IadeOdak::DepoKod};
-    if (k.cariNo.trimmed().isEmpty())
-        return IadeRet{QStringLiteral("CariNo Seçiniz!"), IadeOdak::CariNo};
-    if (k.paraBirimi.trimmed().isEmpty())
-        return IadeRet{QStringLiteral("ParaBirimi Seçiniz!"), IadeOdak::ParaBirimi};
-    if (k.satirlar.isEmpty())
-        return IadeRet{QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz")};
-    if (!(k.kur.usd > 0) || !(k.kur.eur > 0) || !(k.kur.gbp > 0))
-        return IadeRet{QStringLiteral("Seçilen tarihteki kur tanımlı değil!"), IadeOdak::Tarih};
-    if (m_dm.MtSec == 1 && k.musteriTemsilci.trimmed().isEmpty())
-        return IadeRet{QStringLiteral("Satış Temsilcisi Seçilmedi!"), IadeOdak::Mt};
+            return SatisRet{QStringLiteral("StokKod Girişi Zorunludur!"), SatisOdak::Satir, i};
+    if (auto r = baslikDenetimi(m_dm, k.depoKod, k.cariNo, k.paraBirimi, !k.satirlar.isEmpty(), k.kur.usd, k.kur.eur,
+                                k.kur.gbp, k.musteriTemsilci))
+        return r;
     // a return never takes a negative quantity back; 0 is accepted
     for (int i = 0; i < k.satirlar.size(); ++i)
         if (k.satirlar[i].miktar < 0)
-            return IadeRet{QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!"), IadeOdak::Satir, i};
+            return SatisRet{QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!"), SatisOdak::Satir, i};
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 // and its lines in one write transaction with every price and amount in TL, USD, EUR and
 // GBP. Nothing else is written: no ledger row, no voucher, no stock check.
 #include "finance/ParaCevrim.h"
+#include "sales/SatisKayit.h"
 
 #include <QDate>
 #include <QList>
@@ -35,21 +36,13 @@ struct IadeKaydi {
     QList<IadeSatiri> satirlar;
 };
 
-enum class IadeOdak { Yok, DepoKod, CariNo, ParaBirimi, Tarih, Mt, Satir };
-
-struct IadeRet {
-    QString mesaj;
-    IadeOdak odak = IadeOdak::Yok;
-    int satir = -1;
-};
-
 class SatisIadeKayitService {
 public:
     explicit SatisIadeKayitService(TDm& dm) : m_dm(dm) {}
 
     // Reads only: the first refusal in the order of the form's checks; nullopt when the save
     // may go on.
-    std::optional<IadeRet> denetle(const IadeKaydi& k);
+    std::optional<SatisRet> denetle(const IadeKaydi& k);
     // One write transaction; the number of the stored return. A change of a return invoiced
     // or deleted meanwhile throws SatisRed and writes nothing.
     qint64 kaydet(const IadeKaydi& k);

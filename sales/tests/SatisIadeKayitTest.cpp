@@ -68,16 +68,16 @@ TEST_F(SatisIadeKayitTest, RefusalsComeInTheFormsOrderAndWriteNothing)
     struct Durum {
         std::function<void(IadeKaydi&)> boz;
         const char* mesaj;
-        IadeOdak odak;
+        SatisOdak odak;
     };
     const Durum durumlar[] = {
-        {[](IadeKaydi& k) { k.satirlar[0].stokKod.clear(); k.depoKod.clear(); }, "StokKod Girişi Zorunludur!", IadeOdak::Satir},
-        {[](IadeKaydi& k) { k.depoKod.clear(); k.cariNo.clear(); }, "DepoKod Seçiniz!", IadeOdak::DepoKod},
-        {[](IadeKaydi& k) { k.cariNo.clear(); k.paraBirimi.clear(); }, "CariNo Seçiniz!", IadeOdak::CariNo},
-        {[](IadeKaydi& k) { k.paraBirimi = QStringLiteral(" "); k.satirlar.clear(); }, "ParaBirimi Seçiniz!", IadeOdak::ParaBirimi},
-        {[](IadeKaydi& k) { k.satirlar.clear(); k.kur.eur = 0; }, "Ürün Eklemeden İşleme Devam Edemezsiniz", IadeOdak::Yok},
-        {[](IadeKaydi& k) { k.kur.eur = 0; k.satirlar[0].miktar = -1; }, "Seçilen tarihteki kur tanımlı değil!", IadeOdak::Tarih},
-        {[](IadeKaydi& k) { k.satirlar[0].miktar = -1; }, "Miktar Alanı 0 dan Küçük Olamaz!", IadeOdak::Satir},
+        {[](IadeKaydi& k) { k.satirlar[0].stokKod.clear(); k.depoKod.clear(); }, "StokKod Girişi Zorunludur!", SatisOdak::Satir},
+        {[](IadeKaydi& k) { k.depoKod.clear(); k.cariNo.clear(); }, "DepoKod Seçiniz!", SatisOdak::DepoNo},
+        {[](IadeKaydi& k) { k.cariNo.clear(); k.paraBirimi.clear(); }, "CariNo Seçiniz!", SatisOdak::CariNo},
+        {[](IadeKaydi& k) { k.paraBirimi = QStringLiteral(" "); k.satirlar.clear(); }, "ParaBirimi Seçiniz!", SatisOdak::ParaBirimi},
+        {[](IadeKaydi& k) { k.satirlar.clear(); k.kur.eur = 0; }, "Ürün Eklemeden İşleme Devam Edemezsiniz", SatisOdak::Yok},
+        {[](IadeKaydi& k) { k.kur.eur = 0; k.satirlar[0].miktar = -1; }, "Seçilen tarihteki kur tanımlı değil!", SatisOdak::Tarih},
+        {[](IadeKaydi& k) { k.satirlar[0].miktar = -1; }, "Miktar Alanı 0 dan Küçük Olamaz!", SatisOdak::Satir},
     };
     for (const Durum& d : durumlar) {
         IadeKaydi k = dolu;
