@@ -127,14 +127,57 @@ qint64 SatisIadeKayitService::kaydet(const IadeKaydi& k)
                            "0)=0 and coalesce(silindi, 0)=0 and kayit_form=:kf")
                 .arg(set.join(QStringLiteral(", "))),
             v);
-        if (n != 1)
-            throw SatisRed(SatisKayitService::kFaturali);
+        if (n != 1) {
+            const QString neden = engel(m_dm.DbWrite, k.hareketNo, false);
+            throw SatisRed(neden == kSatisFaturaliDegisme || neden.isEmpty() ? SatisKayitService::kFaturali : neden);
+        }
         m_dm.DbWrite.exec(QStringLiteral("delete from sss_hr_detsevkiade where hareketno=:h"),
                           {{QStringLiteral("h"), k.hareketNo}});
         satirlariYaz(k, k.hareketNo, k.id);
         sonuc = k.hareketNo;
     });
     return sonuc;
+}
+
+QString SatisIadeKayitService::engel(qint64 hareketNo, bool silme)
+{
+    return engel(m_dm.DbBaglanti, hareketNo, silme);
+}
+
+QString SatisIadeKayitService::engel(DbConnection& c, qint64 hareketNo, bool silme)
+{
+    SqlQuery q = c.query(QStringLiteral(
+        "select coalesce(silindi, 0), coalesce(link_faturasistemno, 0), coalesce(kayit_form, 0) from sss_hr_bassevkiade "
+        "where hareketno=:h"));
+    q.bind(QStringLiteral("h"), hareketNo).exec();
+    if (!q.next() || q.value(0).toInt() != 0)
+        return QStringLiteral("%1 numaralı iade bulunamadı ya da silinmiş.").arg(hareketNo);
+    if (q.value(1).toLongLong() > 0)
+        return silme ? kSatisFaturaliSilme : kSatisFaturaliDegisme;
+    // one writer per return: the unpriced despatch return, the terminal and unmarked rows only load
+    if (q.value(2).toInt() != kKayitForm)
+        return QStringLiteral("Bu iade başka bir ekrandan (%1) kaydedilmiş; buradan %2.")
+            .arg(q.value(2).toInt())
+            .arg(silme ? QStringLiteral("silinemez") : QStringLiteral("değiştirilemez"));
+    return QString();
+}
+
+void SatisIadeKayitService::sil(qint64 hareketNo)
+{
+    m_dm.writeTransaction([&] {
+        // the header claims the delete only while nothing has changed it meanwhile
+        const int n = m_dm.DbWrite.exec(
+            QStringLiteral("update sss_hr_bassevkiade set silindi=1, deluser=:u, deldate=:d, deltime=:t where "
+                           "hareketno=:h and coalesce(silindi, 0)=0 and coalesce(link_faturasistemno, 0)=0 and "
+                           "kayit_form=:kf"),
+            {{QStringLiteral("u"), m_dm.glbKullaniciAdi},
+             {QStringLiteral("d"), TDm::GetSqlDate()},
+             {QStringLiteral("t"), TDm::GetSqlTime()},
+             {QStringLiteral("h"), hareketNo},
+             {QStringLiteral("kf"), kKayitForm}});
+        if (n != 1)
+            throw SatisRed(engel(m_dm.DbWrite, hareketNo, true));
+    });
 }
 
 } // namespace talvo

@@ -14,6 +14,7 @@
 namespace talvo {
 
 class TDm;
+class DbConnection;
 
 // One line as the form holds it: `bcode` is the net unit price "BF", `birimFiyat` the
 // invoiced part of it.
@@ -47,9 +48,16 @@ public:
     // or deleted meanwhile throws SatisRed and writes nothing.
     qint64 kaydet(const IadeKaydi& k);
 
+    // Why "Değiştir" (silme false) or "Sil" may not touch the stored return: invoiced, deleted
+    // or written by another screen; empty when it may.
+    QString engel(qint64 hareketNo, bool silme);
+    // Marks the header deleted (its lines stay); SatisRed with the reason when it may not.
+    void sil(qint64 hareketNo);
+
     static constexpr int kKayitForm = 230500;
 
 private:
+    QString engel(DbConnection& c, qint64 hareketNo, bool silme);
     void satirlariYaz(const IadeKaydi& k, qint64 no, const QString& id);
     TDm& m_dm;
 };

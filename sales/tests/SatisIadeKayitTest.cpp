@@ -179,3 +179,45 @@ TEST_F(SatisIadeKayitTest, ANewReturnTakesTheNextFreeNumberAndAChangeOfAnInvoice
               QStringLiteral("Defolu|900"));
     EXPECT_EQ(sv.denetle(k)->mesaj, QStringLiteral("Faturalanmış Hareketlerde İşlem Yapılamaz!"));
 }
+
+TEST_F(SatisIadeKayitTest, OnlyThisScreensLiveUninvoicedReturnsAreChangedOrDeleted)
+{
+    SatisIadeKayitService sv(*dm);
+    struct Durum {
+        qint64 no;
+        qint64 link;
+        int kayitForm, silindi;
+        const char *degistir, *sil;
+    };
+    const Durum durumlar[] = {
+        {10, 0, 230500, 0, "", ""},
+        {11, 900, 230500, 0, "Faturalanmış Hareketler Değiştirilemez!", "Faturalandırılmış Hareketler Silinemez!"},
+        {12, 0, 152400, 0, "Bu iade başka bir ekrandan (152400) kaydedilmiş; buradan değiştirilemez.",
+         "Bu iade başka bir ekrandan (152400) kaydedilmiş; buradan silinemez."},
+        {13, 0, 0, 0, "Bu iade başka bir ekrandan (0) kaydedilmiş; buradan değiştirilemez.",
+         "Bu iade başka bir ekrandan (0) kaydedilmiş; buradan silinemez."},
+        {14, 0, 230500, 1, "14 numaralı iade bulunamadı ya da silinmiş.", "14 numaralı iade bulunamadı ya da silinmiş."},
+    };
+    for (const Durum& d : durumlar) {
+        exec("insert into sss_hr_bassevkiade (hareketno, link_faturasistemno, kayit_form, silindi) values (:h, :l, :k, :s)",
+             {{"h", d.no}, {"l", d.link}, {"k", d.kayitForm}, {"s", d.silindi}});
+        exec("insert into sss_hr_detsevkiade (hareketno, sirano, stokkod, miktar) values (:h, 1, 'S1', 1)", {{"h", d.no}});
+        EXPECT_EQ(sv.engel(d.no, false), QString::fromUtf8(d.degistir)) << d.no;
+        EXPECT_EQ(sv.engel(d.no, true), QString::fromUtf8(d.sil)) << d.no;
+        if (*d.sil) {
+            try {
+                sv.sil(d.no);
+                ADD_FAILURE() << d.no;
+            } catch (const SatisRed& e) {
+                EXPECT_EQ(e.message(), QString::fromUtf8(d.sil));
+            }
+        } else {
+            sv.sil(d.no);
+        }
+    }
+    // only the header of 10 is marked; its lines stay
+    EXPECT_EQ(scalar("select count(*) from sss_hr_bassevkiade where silindi=1 and hareketno in (10, 14)").toInt(), 2);
+    EXPECT_EQ(scalar("select count(*) from sss_hr_bassevkiade where silindi=1").toInt(), 2);
+    EXPECT_EQ(scalar("select deluser from sss_hr_bassevkiade where hareketno=10").toString(), QStringLiteral("Talvo"));
+    EXPECT_EQ(scalar("select count(*) from sss_hr_detsevkiade").toInt(), 5);
+}
