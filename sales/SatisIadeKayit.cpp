@@ -62,15 +62,7 @@ void SatisIadeKayitService::satirlariYaz(const IadeKaydi& k, qint64 no, const QS
                       {QStringLiteral("top"), satispara::yuvarla2(s.topTutar)},
                       {QStringLiteral("mt"), k.musteriTemsilci}};
         // the four _birimfiyat columns carry the net price "BF"
-        const double kaynak[5] = {s.listeFiyat, s.bcode, s.tutar, s.kdvTutar, s.topTutar};
-        for (int i = 0; i < 5; ++i) {
-            const DortParaTutari d = satispara::dortKolon(k.kur, kaynak[i], k.paraBirimi);
-            const QString n = QString::number(i);
-            v.insert(QStringLiteral("tl") + n, d.tl);
-            v.insert(QStringLiteral("usd") + n, d.usd);
-            v.insert(QStringLiteral("eur") + n, d.eur);
-            v.insert(QStringLiteral("gbp") + n, d.gbp);
-        }
+        satispara::dortKolonBagla(v, k.kur, {s.listeFiyat, s.bcode, s.tutar, s.kdvTutar, s.topTutar}, k.paraBirimi);
         q.bindAll(v).exec();
     }
 }

@@ -288,15 +288,7 @@ void SatisKayitService::satirlariYaz(const SatisKaydi& k, qint64 no, const QStri
                       {QStringLiteral("tekhno"), s.tekHNo},
                       {QStringLiteral("teksno"), s.tekSNo},
                       {QStringLiteral("sipsno"), s.sipSNo}};
-        const double kaynak[5] = {s.listeFiyat, bcode, s.tutar, s.kdvTutar, s.topTutar};
-        for (int i = 0; i < 5; ++i) {
-            const DortParaTutari d = satispara::dortKolon(kur, kaynak[i], b.paraBirimi);
-            const QString n = QString::number(i);
-            v.insert(QStringLiteral("tl") + n, d.tl);
-            v.insert(QStringLiteral("usd") + n, d.usd);
-            v.insert(QStringLiteral("eur") + n, d.eur);
-            v.insert(QStringLiteral("gbp") + n, d.gbp);
-        }
+        satispara::dortKolonBagla(v, kur, {s.listeFiyat, bcode, s.tutar, s.kdvTutar, s.topTutar}, b.paraBirimi);
         q.bindAll(v).exec();
         if (s.siparisNo > 0)
             takip.SiparisGuncelle(s.siparisNo, s.sipSNo, QStringLiteral("Ekle"), s.miktar);
