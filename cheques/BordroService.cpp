@@ -212,9 +212,12 @@ std::optional<Bordro> BordroService::oku(qint64 bordroNo)
         s.kesideci = d.str(QStringLiteral("kesideci"));
         s.cariPb = metin(d.value(QStringLiteral("cari_pb")));
         s.cariKur = d.value(QStringLiteral("cari_kur")).toDouble();
-        s.kurFarkiBitti = d.value(QStringLiteral("flgkurfarkibitti")).toInt();
-        for (int i = 0; i < 9; ++i)
-            s.cariKurlari[i] = d.value(QStringLiteral("cari_kur%1").arg(i + 1)).toDouble();
+        // only cheques settle exchange differences
+        if (m_arac.bankali) {
+            s.kurFarkiBitti = d.value(QStringLiteral("flgkurfarkibitti")).toInt();
+            for (int i = 0; i < 9; ++i)
+                s.cariKurlari[i] = d.value(QStringLiteral("cari_kur%1").arg(i + 1)).toDouble();
+        }
         s.link = metin(d.value(QStringLiteral("link_carihareketno")));
         if (s.link.isEmpty())
             s.link = QStringLiteral("0");
@@ -353,50 +356,25 @@ void BordroService::konumEkle(const Bordro& b, const BordroSatiri& s)
         v.insert(QStringLiteral("hesapno"), s.hesapNo);
         v.insert(QStringLiteral("karneno"), s.karneNo);
     }
+    // a cheque keeps its settled exchange difference and account rates through a rewrite
+    QString kurFarki, kurFarkiDeger;
+    if (m_arac.bankali) {
+        kurFarki = QStringLiteral(", flgkurfarkibitti");
+        kurFarkiDeger = QStringLiteral(", :kfb");
+        v.insert(QStringLiteral("kfb"), s.kurFarkiBitti);
+        for (int i = 0; i < 9; ++i) {
+            kurFarki += QStringLiteral(", cari_kur%1").arg(i + 1);
+            kurFarkiDeger += QStringLiteral(", :ck%1").arg(i + 1);
+            v.insert(QStringLiteral("ck%1").arg(i + 1), s.cariKurlari[i]);
+        }
+    }
     m_dm.DbWrite.exec(
         QStringLiteral("insert into %1 (id, bordrono, sirano, belgeno, %2, %3vade, tutar, kesideci, cari_pb, cari_kur, "
-                       "sonyerno, sonyerhesapno, sonbordrono, link_carihareketno, ilkyerhesapno, obordrono, sondurum) "
+                       "sonyerno, sonyerhesapno, sonbordrono, link_carihareketno, ilkyerhesapno, obordrono, sondurum%5) "
                        "values (:id, :bordrono, :sirano, :belgeno, :cekno, %4:vade, :tutar, :kesideci, :pb, :kur, :yer, "
-                       ":yerhesap, :bordrono, :link, :ilkyer, :obordrono, 1)")
-            .arg(det(), QLatin1String(m_arac.noKolon), banka, bankaDeger),
+                       ":yerhesap, :bordrono, :link, :ilkyer, :obordrono, 1%6)")
+            .arg(det(), QLatin1String(m_arac.noKolon), banka, bankaDeger, kurFarki, kurFarkiDeger),
         v);
-        QStringLiteral("insert into %1 (id, bordrono, sirano, belgeno, cekno, bk, sk, vade, tutar, kesideci, cekhesapno, "
-                       "cari_pb, cari_kur, sonyerno, sonyerhesapno, sonbordrono, link_carihareketno, ilkyerhesapno, "
-                       "obordrono, sondurum, karneno, flgkurfarkibitti, cari_kur1, cari_kur2, cari_kur3, cari_kur4, "
-                       "cari_kur5, cari_kur6, cari_kur7, cari_kur8, cari_kur9) values (:id, :bordrono, :sirano, "
-                       ":belgeno, :cekno, :bk, :sk, :vade, :tutar, :kesideci, :hesapno, :pb, :kur, :yer, :yerhesap, "
-                       ":bordrono, :link, :ilkyer, :obordrono, 1, :karneno, :kfb, :ck1, :ck2, :ck3, :ck4, :ck5, :ck6, "
-                       ":ck7, :ck8, :ck9)")
-            .arg(det()),
-        {{QStringLiteral("kfb"), s.kurFarkiBitti},
-         {QStringLiteral("ck1"), s.cariKurlari[0]},
-         {QStringLiteral("ck2"), s.cariKurlari[1]},
-         {QStringLiteral("ck3"), s.cariKurlari[2]},
-         {QStringLiteral("ck4"), s.cariKurlari[3]},
-         {QStringLiteral("ck5"), s.cariKurlari[4]},
-         {QStringLiteral("ck6"), s.cariKurlari[5]},
-         {QStringLiteral("ck7"), s.cariKurlari[6]},
-         {QStringLiteral("ck8"), s.cariKurlari[7]},
-         {QStringLiteral("ck9"), s.cariKurlari[8]},
-         {QStringLiteral("id"), b.id},
-         {QStringLiteral("bordrono"), b.bordroNo},
-         {QStringLiteral("sirano"), s.siraNo},
-         {QStringLiteral("belgeno"), s.belgeNo},
-         {QStringLiteral("cekno"), s.cekNo},
-         {QStringLiteral("bk"), s.bk},
-         {QStringLiteral("sk"), s.sk},
-         {QStringLiteral("vade"), s.vade},
-         {QStringLiteral("tutar"), s.tutar},
-         {QStringLiteral("kesideci"), s.kesideci},
-         {QStringLiteral("hesapno"), s.hesapNo},
-         {QStringLiteral("pb"), s.cariPb},
-         {QStringLiteral("kur"), s.cariKur},
-         {QStringLiteral("yer"), s.sonYerNo},
-         {QStringLiteral("yerhesap"), s.sonYerHesapNo},
-         {QStringLiteral("link"), s.link.isEmpty() ? QStringLiteral("0") : s.link},
-         {QStringLiteral("ilkyer"), s.ilkYerHesapNo},
-         {QStringLiteral("obordrono"), s.oBordroNo},
-         {QStringLiteral("karneno"), s.karneNo}});
 }
 
 void BordroService::cikisEkle(const Bordro& b, const BordroSatiri& s, const QString& pb, double kur)

@@ -10,10 +10,10 @@
 
 namespace talvo {
 
-bool TFrmCekCiro::sadeceSatici() const
+TFrmCekCiro::TFrmCekCiro(QWidget* parent) : TFrmCekCiro(*cekTuru(1), parent) {}
+
+TFrmCekCiro::TFrmCekCiro(const BordroTuru& tur, QWidget* parent) : TFBordroForm(tur, parent)
 {
-    return Dm->FLGCEKSADECESATICIYAVERILSIN == 1;
-TFrmCekCiro::TFrmCekCiro(QWidget* parent) : TFBordroForm(*cekTuru(1), parent)
     QWidget* ust = alan(QStringLiteral("EdtCariNo"))->parentWidget();
     CbSecenek = belgeListe(ust, "CbSecenek", {QStringLiteral("Standart"), QStringLiteral("Küçük")});
     // a print setting, usable in every mode and kept across bordros
@@ -21,8 +21,15 @@ TFrmCekCiro::TFrmCekCiro(QWidget* parent) : TFBordroForm(*cekTuru(1), parent)
     if (QLayout* l = ust->layout())
         l->addWidget(CbSecenek);
 }
+
 bool TFrmCekCiro::kucukForm() const
+{
     return CbSecenek->currentIndex() == 1;
+}
+
+bool TFrmCekCiro::sadeceSatici() const
+{
+    return Dm->FLGCEKSADECESATICIYAVERILSIN == 1;
 }
 
 QString TFrmCekCiro::aramaSql(const BaslikAlani& a) const

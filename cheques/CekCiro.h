@@ -8,10 +8,10 @@ namespace talvo {
 class TFrmCekCiro : public TFBordroForm {
     Q_OBJECT
 public:
-    explicit TFrmCekCiro(QWidget* parent = nullptr) : TFBordroForm(*cekTuru(1), parent) {}
-    // the same document of another instrument
-    TFrmCekCiro(const BordroTuru& tur, QWidget* parent) : TFBordroForm(tur, parent) {}
     explicit TFrmCekCiro(QWidget* parent = nullptr);
+    // the same document of another instrument
+    TFrmCekCiro(const BordroTuru& tur, QWidget* parent);
+
     QComboBox* CbSecenek = nullptr;   // "Standart" / "Küçük": the pre-printed form's size
 
 protected:

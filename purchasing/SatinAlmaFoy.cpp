@@ -5,6 +5,7 @@
 #include "platform/Format.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
+#include "shell/FirmaBilgileriService.h"
 #include "shell/Onizleme.h"
 
 #include <QFile>
@@ -100,11 +101,7 @@ void SatinAlmaFoy::satisVerisi(qint64 hareketNo, bool modelle, MemTable& out)
 
 void SatinAlmaFoy::firmaVerisi(MemTable& out)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select First 1 firmaadi, firmaunvan, trim(coalesce(firmaadres1, '') || ' ' || coalesce(firmaadres2, '')) as "
-        "adres, firmatelno, firmafaxno From firma"));
-    q.exec();
-    out.loadFrom(q);
+    FirmaBilgileriService(m_dm).raporBasligi(out);
 }
 
 void SatinAlmaFoy::hazirla(report::Report& r, const FoyBilgisi& f, bool modelle)

@@ -153,7 +153,9 @@ void TFrmSatis::FormShow()
     } else {
         kur();
     }
-    CbFoyKalemleri->setCurrentIndex(qBound(0, userPrefs().SVFoyKalem, CbFoyKalemleri->count() - 1));
+    // a stored layout outside the box's items shows none (the slip then names no template)
+    const int foy = userPrefs().SVFoyKalem;
+    CbFoyKalemleri->setCurrentIndex(foy >= 0 && foy < CbFoyKalemleri->count() ? foy : -1);
     Dm->LoadGrid(QString(), kBolum, this, dbgTVSatis);
     tekDepo();
     cxGroupBox11->setVisible(Dm->GetYetkiList(57));
@@ -189,12 +191,8 @@ void TFrmSatis::btn1Click()
 
 void satisFoyuDuzenle(QWidget* parent)
 {
-    const UserPrefs& p = userPrefs();
-    const QString dosya = p.SVFoyKalem == 0 ? p.glbSatisFoyModel : p.glbSatisFoyStok;
-    if (dosya.trimmed().isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("Satış föyü şablonu tanımlı değil."));
-        return;
-    }
+    // the user's template, or our default when the user has named none
+    const QString dosya = SatisFoyService(*Dm).kullaniciSablonu(userPrefs().SVFoyKalem != 0).dosya;
     if (!QFileInfo::exists(dosya)) {
         // a new template starts as one empty page in its own file, so the editor saves it there
         QFile f(dosya);

@@ -86,8 +86,8 @@ public:
     QComboBox *CbFoyKalemleri = nullptr, *cb_KasaPb = nullptr, *cbMail = nullptr;
     QLineEdit *Ed_KasaNo = nullptr, *EdtFtNo = nullptr;
     QLabel *lb_KasaUnvan = nullptr, *LbiLk = nullptr;
-    QCheckBox *ChbMail = nullptr, *cbTakim = nullptr, *cbKapat = nullptr;
-    QToolButton* BtnSms = nullptr;
+    QCheckBox *cbTakim = nullptr, *cbKapat = nullptr;
+    QToolButton *BtnSms = nullptr, *ChbMail = nullptr;   // "Mail Gönder"
     QGroupBox* cxGroupBox11 = nullptr;
     // ---- lines ----
     QLineEdit* EdtBarkod = nullptr;
@@ -136,8 +136,16 @@ public:
     SayfaBasligi sayfaBasligi(const IslemKurlari& iadeKuru);
     // An amount field: empty is 0, anything else must read as a number (ConvertError).
     static double tutarAlani(const QLineEdit* e);
-    // "Föy": with the application server configured the server prints the slip.
+    // "Föy": with the application server configured the server prints the slip; otherwise
+    // the slip of the chosen layout opens in the preview.
     void BtnYazdirClick();
+    // "Föy(Stok)": the user's stock layout, without transfers.
+    void FyStok1Click();
+    // "Mail Gönder" in browse mode: the local slip in the preview, mailed from there.
+    void chbMailClick();
+    // The layout chosen stays the slip layout until the program ends.
+    void CbFoyKalemleriCloseUp();
+    void foyOnizle(bool stokDuzeni);
     // What the slip is filled from; `stokDuzeni` for "Föy(Stok)".
     FoyGirdisi foyGirdisi(bool stokDuzeni);
     void BtnIrsaliyeClick();

@@ -353,7 +353,9 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     QAction* fy = pmYazdir->addAction(QStringLiteral("Föy"));
     fy->setObjectName(QStringLiteral("Fy1"));
     connectGuarded(fy, &QAction::triggered, this, [this] { BtnYazdirClick(); });
-    pmYazdir->addAction(QStringLiteral("Föy(Stok)"))->setObjectName(QStringLiteral("FyStok1"));
+    QAction* fyStok = pmYazdir->addAction(QStringLiteral("Föy(Stok)"));
+    fyStok->setObjectName(QStringLiteral("FyStok1"));
+    connectGuarded(fyStok, &QAction::triggered, this, [this] { FyStok1Click(); });
     QAction* fyExcel = pmYazdir->addAction(QStringLiteral("Föy(Excel)"));
     fyExcel->setObjectName(QStringLiteral("FyExcel1"));
     connectGuarded(fyExcel, &QAction::triggered, this, [this] { FyExcel1Click(); });
@@ -384,7 +386,7 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     auto* mail = new QGroupBox(QStringLiteral("Mail"), pnlUyari);
     auto* ml = new QHBoxLayout(mail);
     cbMail = kutu(mail, "cbMail", {QStringLiteral("Pdf"), QStringLiteral("Excel")}, 2);
-    ChbMail = tik(mail, "ChbMail", QStringLiteral("Mail Gönder"));
+    ChbMail = dugme(mail, "ChbMail", QStringLiteral("Mail Gönder"));
     BtnSms = dugme(mail, "BtnSms", QStringLiteral("Sms"));
     ml->addWidget(cbMail);
     ml->addWidget(ChbMail);
@@ -429,6 +431,8 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     LbiLk->installEventFilter(new CiftTiklamaFiltresi(this, [this] { LbiLkDblClick(); }));
     connectGuarded(BtnFatura, &QToolButton::clicked, this, [this] { BtnFaturaClick(); });
     connectGuarded(BtnSms, &QToolButton::clicked, this, [this] { BtnSmsClick(); });
+    connectGuarded(ChbMail, &QToolButton::clicked, this, [this] { chbMailClick(); });
+    connectGuarded(CbFoyKalemleri, &QComboBox::activated, this, [this] { CbFoyKalemleriCloseUp(); });
     connectGuarded(BtnExcel, &QToolButton::clicked, this, [this] { BtnExcelClick(); });
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnIrsaliye, &QToolButton::clicked, this, [this] { BtnIrsaliyeClick(); });

@@ -6,10 +6,17 @@
 #include "platform/Format.h"
 #include "platform/MemTable.h"
 #include "sales/Satis.h"
+#include "platform/report/Report.h"
 #include "sales/SatisPara.h"
+#include "shell/FirmaBilgileriService.h"
 #include "shell/LoginService.h"
+#include "shell/MenuServicePrefs.h"
+#include "shell/Onizleme.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace talvo {
@@ -96,6 +103,108 @@ FoyDegerleri SatisFoyService::degerler(const FoyGirdisi& g)
     return d;
 }
 
+const QStringList& SatisFoyService::nesneler()
+{
+    static const QStringList l{QStringLiteral("cariunvan"),    QStringLiteral("tutar"),        QStringLiteral("iadetutar"),
+                               QStringLiteral("kdvtutar"),     QStringLiteral("toptutar"),     QStringLiteral("LsnNo"),
+                               QStringLiteral("EdEskiBakiye"), QStringLiteral("EdYeniBakiye"), QStringLiteral("LbEskiBakiye"),
+                               QStringLiteral("LbYeniBakiye"), QStringLiteral("EdTL"),         QStringLiteral("EdUSD"),
+                               QStringLiteral("EdEUR"),        QStringLiteral("LbOdeme")};
+    return l;
+}
+
+FoySablonu SatisFoyService::kullaniciSablonu(bool stok) const
+{
+    const UserPrefs& p = userPrefs();
+    const QString kendi = (stok ? p.glbSatisFoyStok : p.glbSatisFoyModel).trimmed();
+    const QString dosya = kendi.isEmpty()
+                              ? report::templateFile(stok ? QStringLiteral("satisfoystok") : QStringLiteral("satisfoymodel"),
+                                                     m_dm.ExeYolu)
+                              : kendi;
+    return {dosya, stok ? FoyKirilim::Stok : FoyKirilim::Model};
+}
+
+std::optional<FoySablonu> SatisFoyService::sablonSec(int kutu, int svFoyKalem, bool takim) const
+{
+    const auto sabit = [&](const char* ad, FoyKirilim k) {
+        return FoySablonu{report::templateFile(QLatin1String(ad), m_dm.ExeYolu), k};
+    };
+    if (kutu == 3)
+        return sabit("satisfoyunvan", FoyKirilim::Model);
+    if (takim && (svFoyKalem == 0 || kutu == 1 || kutu == 2))
+        return sabit("satisfoytakim", FoyKirilim::Model);
+    if (svFoyKalem == 0)
+        return kullaniciSablonu(false);
+    if (kutu == 1)
+        return kullaniciSablonu(true);
+    if (kutu == 2)
+        return sabit("satisfoyrenk", FoyKirilim::Renk);
+    return std::nullopt;
+}
+
+void SatisFoyService::satisVerisi(qint64 hareketNo, FoyKirilim k, MemTable& out)
+{
+    // fixed fragments by the layout: the colour and the stock code take part only where the
+    // lines are summed by them
+    const QString renk = k == FoyKirilim::Model ? QStringLiteral("''") : QStringLiteral("coalesce(sk.nitelikveri1, '')");
+    const QString stok = k == FoyKirilim::Stok ? QStringLiteral("ds.stokkod") : QStringLiteral("''");
+    const QString stokUnvan = k == FoyKirilim::Stok ? QStringLiteral("sk.unvan") : QStringLiteral("''");
+    const QString sql = QStringLiteral(
+        "select hareketno, tarih, aciklama, depokod, carino, musteritemsilci, kullanici, indirileniskonto, modelkod, "
+        "modelunvan, renk, stokkod, stokunvan, partino, kdvoran, birimfiyat, listefiyat, iskonto, sum(miktar) as "
+        "miktar, sum(tutar) as tutar, sum(maxvalue(listefiyat - birimfiyat, 0) * miktar) as listeiskonto, "
+        "sum(miktar) / nullif(max(seriadet), 0) as takim from (select bs.hareketno, bs.tarih, bs.aciklama, bs.depokod, "
+        "bs.carino, bs.musteritemsilci, k.unvan as kullanici, bs.indirileniskonto, ds.modelkod, mk.unvan as "
+        "modelunvan, %1 as renk, %2 as stokkod, %3 as stokunvan, ds.partino, ds.kdvoran, ds.bcode + ds.birimfiyat as "
+        "birimfiyat, ds.listefiyat, ds.iskonto, ds.miktar, ds.tutar, sk.seriadet from sss_hr_bassevk bs join "
+        "sss_hr_detsevk ds on ds.hareketno = bs.hareketno left join sss_kr_stokkart sk on sk.stokkod = ds.stokkod "
+        "left join sss_kr_modelkart mk on mk.modelkod = ds.modelkod left join kullanici k on k.kullaniciadi = "
+        "bs.syskullanici where bs.hareketno = :hareketno) group by hareketno, tarih, aciklama, depokod, carino, "
+        "musteritemsilci, kullanici, indirileniskonto, modelkod, modelunvan, renk, stokkod, stokunvan, partino, "
+        "kdvoran, birimfiyat, listefiyat, iskonto order by modelkod, renk, stokkod, partino")
+                            .arg(renk, stok, stokUnvan);
+    SqlQuery q = m_dm.DbBaglanti.query(sql);
+    q.bind(QStringLiteral("hareketno"), hareketNo).exec();
+    out.loadFrom(q);
+}
+
+void SatisFoyService::hazirla(report::Report& r, const FoySablonu& s, const FoyGirdisi& g, const FoyDegerleri& d,
+                              const QString& listeNo)
+{
+    const QString ad = QDir::toNativeSeparators(s.dosya);
+    if (s.dosya.trimmed().isEmpty() || !QFileInfo(s.dosya).isFile())
+        throw Error(QStringLiteral("Föy şablonu bulunamadı: %1").arg(ad));
+    r.load(s.dosya);
+    for (const QString& n : nesneler())
+        if (!r.hasObject(n))
+            throw Error(QStringLiteral("Föy şablonunda \"%1\" nesnesi yok: %2").arg(n, ad));
+    MemTable satis, firma;
+    satisVerisi(g.hareketNo, s.kirilim, satis);
+    FirmaBilgileriService(m_dm).raporBasligi(firma);
+    r.setDataset(QStringLiteral("satis"), satis);
+    r.setDataset(QStringLiteral("firma"), firma);
+    const std::pair<const char*, QString> metinler[] = {{"cariunvan", g.cariUnvan}, {"tutar", d.tutar},
+                                                        {"iadetutar", d.iadeTutar}, {"kdvtutar", d.kdvTutar},
+                                                        {"toptutar", d.topTutar},   {"LsnNo", listeNo}};
+    for (const auto& [n, t] : metinler)
+        r.setText(QLatin1String(n), t);
+    // a hidden object prints nothing; shown ones keep the template's captions
+    if (d.bakiyeler == std::optional<bool>(false)) {
+        for (const char* n : {"LbEskiBakiye", "LbYeniBakiye", "EdEskiBakiye", "EdYeniBakiye"})
+            r.setText(QLatin1String(n), QString());
+    } else {
+        r.setText(QStringLiteral("EdEskiBakiye"), d.eskiBakiye);
+        r.setText(QStringLiteral("EdYeniBakiye"), d.yeniBakiye);
+    }
+    // another currency leaves the three as the template has them; a rate of 0 leaves one empty
+    if (satispara::kur(IslemKurlari{1, 1, 1}, g.paraBirimi)) {
+        r.setText(QStringLiteral("EdTL"), d.tl);
+        r.setText(QStringLiteral("EdUSD"), d.usd);
+        r.setText(QStringLiteral("EdEUR"), d.eur);
+    }
+    r.setText(QStringLiteral("LbOdeme"), d.odeme);
+}
+
 FoyGirdisi TFrmSatis::foyGirdisi(bool stokDuzeni)
 {
     FoyGirdisi g;
@@ -141,7 +250,53 @@ void TFrmSatis::BtnYazdirClick()
         DsFisServisi(Dm->SQLConnection1(), ayar).SetPrint(b, Dm->EskiYeniBakiye);
         return;
     }
-    henuzYok(QStringLiteral("Föy"));
+    foyOnizle(false);
+}
+
+void TFrmSatis::FyStok1Click()
+{
+    foyOnizle(true);
+}
+
+void TFrmSatis::chbMailClick()
+{
+    // the same local slip, never the server; the preview's mail action sends its PDF
+    if (TFBaseHareket::glbDurum != Gozat)
+        return;
+    foyOnizle(false);
+}
+
+void TFrmSatis::CbFoyKalemleriCloseUp()
+{
+    userPrefs().SVFoyKalem = CbFoyKalemleri->currentIndex();
+}
+
+void TFrmSatis::foyOnizle(bool stokDuzeni)
+{
+    SatisFoyService sv(*Dm);
+    const std::optional<FoySablonu> s =
+        stokDuzeni ? sv.kullaniciSablonu(true)
+                   : sv.sablonSec(CbFoyKalemleri->currentIndex(), userPrefs().SVFoyKalem, cbTakim->isChecked());
+    if (!s) {
+        Dialogs::showMessage(QStringLiteral("Yazdırma tercihi için föy şablonu yok; lütfen Yazdırma Tercihi seçiniz."));
+        return;
+    }
+    const FoyGirdisi g = foyGirdisi(stokDuzeni);
+    TFOnizleme o(this);
+    try {
+        sv.hazirla(o.frxReport1, *s, g, sv.degerler(g), SecilenListeNo);
+        o.frxReport1.prepare();
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showMessage(e.message());
+        return;
+    }
+    o.Tip = QStringLiteral("Satis");
+    o.CariUnvan = g.cariUnvan;
+    // the mail's subject carries the despatch number
+    o.HareketNo = int(g.hareketNo);
+    TFOnizleme::gosterici()(o);
 }
 
 } // namespace talvo

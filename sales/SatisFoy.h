@@ -1,10 +1,17 @@
 #pragma once
 // The slip of a despatch ("Föy"): its amounts, balances, currency totals and collections
 // sentence as texts for the template's named objects, and the server printing that sends
-// the same despatch to the application server instead.
+// the same despatch to the application server instead; the templates it is printed with.
 #include "sales/SatisBelgesi.h"
 
+#include <optional>
+
 namespace talvo {
+
+class MemTable;
+namespace report {
+class Report;
+}
 
 struct FoyGirdisi {
     qint64 hareketNo = 0;
@@ -28,6 +35,14 @@ struct FoyDegerleri {
     QString odeme;                   // the sentence; empty hides "LbOdeme"
 };
 
+// How the template's lines are summed: per model, per model and colour, or per stock code.
+enum class FoyKirilim { Model, Renk, Stok };
+
+struct FoySablonu {
+    QString dosya;
+    FoyKirilim kirilim = FoyKirilim::Model;
+};
+
 class SatisFoyService {
 public:
     explicit SatisFoyService(TDm& dm) : m_dm(dm) {}
@@ -36,6 +51,20 @@ public:
     QString odemeCumlesi(qint64 hareketNo, bool havaleDahil);
     // A walk-in account: no balances on the slip.
     static bool kapaliHesap(const QString& cariNo, const QString& unvan, bool magazaDahil);
+
+    // The template of the layout box `kutu`, the stored layout `svFoyKalem` and the set tick;
+    // none for a stored layout that names no template.
+    std::optional<FoySablonu> sablonSec(int kutu, int svFoyKalem, bool takim) const;
+    // The user's stock or model template; ours in Rapor/ while the user has named none.
+    FoySablonu kullaniciSablonu(bool stok) const;
+    // Dataset "satis": the header with the lines summed by `k`.
+    void satisVerisi(qint64 hareketNo, FoyKirilim k, MemTable& out);
+    // Loads the template, checks its named objects and fills them; throws naming a missing
+    // template or object, so that nothing is printed.
+    void hazirla(report::Report& r, const FoySablonu& s, const FoyGirdisi& g, const FoyDegerleri& d,
+                 const QString& listeNo);
+    // The objects every slip template must carry.
+    static const QStringList& nesneler();
 
 private:
     TDm& m_dm;

@@ -66,24 +66,34 @@ SatisKapanisi satisKapanisi(const QList<SatisSatiri>& satirlar)
 
 // ---- phase 1 ------------------------------------------------------------------------------
 
+std::optional<SatisRet> baslikDenetimi(const TDm& dm, const QString& depoKod, const QString& cariNo,
+                                       const QString& paraBirimi, bool satirVar, double kur1, double kur2, double kur3,
+                                       const QString& musteriTemsilci)
+{
+    if (depoKod.trimmed().isEmpty())
+        return SatisRet{QStringLiteral("DepoKod Seçiniz!"), SatisOdak::DepoNo};
+    if (cariNo.trimmed().isEmpty())
+        return SatisRet{QStringLiteral("CariNo Seçiniz!"), SatisOdak::CariNo};
+    if (paraBirimi.trimmed().isEmpty())
+        return SatisRet{QStringLiteral("ParaBirimi Seçiniz!"), SatisOdak::ParaBirimi};
+    if (!satirVar)
+        return SatisRet{QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz")};
+    if (!(kur1 > 0) || !(kur2 > 0) || !(kur3 > 0))
+        return SatisRet{QStringLiteral("Seçilen tarihteki kur tanımlı değil!"), SatisOdak::Tarih};
+    if (dm.MtSec == 1 && musteriTemsilci.trimmed().isEmpty())
+        return SatisRet{QStringLiteral("Satış Temsilcisi Seçilmedi!"), SatisOdak::Mt};
+    return std::nullopt;
+}
+
 std::optional<SatisRet> SatisKayitService::denetle(const SatisKaydi& k)
 {
     const SatisBelgesi& b = k.b;
     SatisService sv(m_dm);
     if (!k.ekle && sv.faturaKayitliMi(b.hareketNo) > 0)
         return SatisRet{kFaturali};
-    if (b.depoKod.trimmed().isEmpty())
-        return SatisRet{QStringLiteral("DepoKod Seçiniz!"), SatisOdak::DepoNo};
-    if (b.cariNo.trimmed().isEmpty())
-        return SatisRet{QStringLiteral("CariNo Seçiniz!"), SatisOdak::CariNo};
-    if (b.paraBirimi.trimmed().isEmpty())
-        return SatisRet{QStringLiteral("ParaBirimi Seçiniz!"), SatisOdak::ParaBirimi};
-    if (b.satirlar.isEmpty())
-        return SatisRet{QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz")};
-    if (!(b.kur1 > 0) || !(b.kur2 > 0) || !(b.kur3 > 0))
-        return SatisRet{QStringLiteral("Seçilen tarihteki kur tanımlı değil!"), SatisOdak::Tarih};
-    if (m_dm.MtSec == 1 && b.musteriTemsilci.trimmed().isEmpty())
-        return SatisRet{QStringLiteral("Satış Temsilcisi Seçilmedi!"), SatisOdak::Mt};
+    if (auto r = baslikDenetimi(m_dm, b.depoKod, b.cariNo, b.paraBirimi, !b.satirlar.isEmpty(), b.kur1, b.kur2, b.kur3,
+                                b.musteriTemsilci))
+        return r;
     // a number typed by hand passes the card rights like a chosen one
     if (!sv.depoGecerli(b.depoKod))
         return SatisRet{QStringLiteral("Girilen Kod Geçerli Değil!"), SatisOdak::DepoNo};
@@ -278,15 +288,7 @@ void SatisKayitService::satirlariYaz(const SatisKaydi& k, qint64 no, const QStri
                       {QStringLiteral("tekhno"), s.tekHNo},
                       {QStringLiteral("teksno"), s.tekSNo},
                       {QStringLiteral("sipsno"), s.sipSNo}};
-        const double kaynak[5] = {s.listeFiyat, bcode, s.tutar, s.kdvTutar, s.topTutar};
-        for (int i = 0; i < 5; ++i) {
-            const DortParaTutari d = satispara::dortKolon(kur, kaynak[i], b.paraBirimi);
-            const QString n = QString::number(i);
-            v.insert(QStringLiteral("tl") + n, d.tl);
-            v.insert(QStringLiteral("usd") + n, d.usd);
-            v.insert(QStringLiteral("eur") + n, d.eur);
-            v.insert(QStringLiteral("gbp") + n, d.gbp);
-        }
+        satispara::dortKolonBagla(v, kur, {s.listeFiyat, bcode, s.tutar, s.kdvTutar, s.topTutar}, b.paraBirimi);
         q.bindAll(v).exec();
         if (s.siparisNo > 0)
             takip.SiparisGuncelle(s.siparisNo, s.sipSNo, QStringLiteral("Ekle"), s.miktar);

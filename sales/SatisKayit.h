@@ -32,6 +32,12 @@ struct SatisRet {
     int satir = -1;   // the line made current (line checks)
 };
 
+// The header checks of a priced sales document, in the form's order: warehouse, account,
+// currency, lines, the three rates, the representative under MTSEC 1.
+std::optional<SatisRet> baslikDenetimi(const TDm& dm, const QString& depoKod, const QString& cariNo,
+                                       const QString& paraBirimi, bool satirVar, double kur1, double kur2, double kur3,
+                                       const QString& musteriTemsilci);
+
 struct SatisKayitSonucu {
     qint64 hareketNo = 0;
     qint64 sistemNo = 0;      // the invoice ("Kapat" only)

@@ -59,4 +59,18 @@ DortParaTutari dortKolon(const IslemKurlari& k, double x, const QString& belgePb
     return t;
 }
 
+void dortKolonBagla(QVariantMap& v, const IslemKurlari& k, std::initializer_list<double> tutarlar,
+                    const QString& belgePb)
+{
+    int i = 0;
+    for (const double x : tutarlar) {
+        const DortParaTutari d = dortKolon(k, x, belgePb);
+        const QString n = QString::number(i++);
+        v.insert(QStringLiteral("tl") + n, d.tl);
+        v.insert(QStringLiteral("usd") + n, d.usd);
+        v.insert(QStringLiteral("eur") + n, d.eur);
+        v.insert(QStringLiteral("gbp") + n, d.gbp);
+    }
+}
+
 } // namespace talvo::satispara

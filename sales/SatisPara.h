@@ -7,6 +7,8 @@
 #include "finance/ParaCevrim.h"
 
 #include <QString>
+#include <QVariantMap>
+#include <initializer_list>
 #include <optional>
 
 namespace talvo::satispara {
@@ -24,6 +26,9 @@ double yuvarla2(double x);
 // that is not positive throws Error ("Seçilen tarihteki kur tanımlı değil!"): a line is
 // never stored with inf or NaN.
 DortParaTutari dortKolon(const IslemKurlari& k, double x, const QString& belgePb);
+// The parameters tl<i>, usd<i>, eur<i>, gbp<i> of a line insert: dortKolon of the i-th amount.
+void dortKolonBagla(QVariantMap& v, const IslemKurlari& k, std::initializer_list<double> tutarlar,
+                    const QString& belgePb);
 // The four-currency split of amount A in currency P (A × r(P) in TL, A × r(P) ÷ r(Q) in each
 // other column, A itself in P's), unrounded; same refusal as dortKolon.
 DortParaTutari dortParaBol(const IslemKurlari& k, double a, const QString& p);

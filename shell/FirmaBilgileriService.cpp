@@ -1,6 +1,7 @@
 #include "shell/FirmaBilgileriService.h"
 
 #include "core/Dm.h"
+#include "platform/MemTable.h"
 
 namespace talvo {
 
@@ -53,6 +54,15 @@ QMap<QString, QString> FirmaBilgileriService::oku(const QString& firmakodu)
         for (const Alan& a : kAlanlar)
             out[QString::fromLatin1(a.kolon)] = q.str(QString::fromLatin1(a.kolon));
     return out;
+}
+
+void FirmaBilgileriService::raporBasligi(MemTable& out)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+        "Select First 1 firmaadi, firmaunvan, trim(coalesce(firmaadres1, '') || ' ' || coalesce(firmaadres2, '')) as "
+        "adres, firmatelno, firmafaxno From firma"));
+    q.exec();
+    out.loadFrom(q);
 }
 
 void FirmaBilgileriService::kaydet(const QString& firmakodu, const QMap<QString, QString>& degerler)

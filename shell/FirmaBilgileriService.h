@@ -8,6 +8,7 @@
 namespace talvo {
 
 class TDm;
+class MemTable;
 
 // The program's caption (the application title).
 inline const QString kProgramBasligi = QStringLiteral("talvo v4");
@@ -21,6 +22,8 @@ public:
 
     // The last row of the company code by column; empty when there is none.
     QMap<QString, QString> oku(const QString& firmakodu);
+    // The header of the printed slips: name, title, address, phone and fax of the company.
+    void raporBasligi(MemTable& out);
     // Deletes every row of the code and inserts one; then the session values follow.
     void kaydet(const QString& firmakodu, const QMap<QString, QString>& degerler);
 

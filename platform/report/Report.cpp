@@ -60,6 +60,16 @@ void Report::loadFromText(const QString& xml, const QString& origin)
     m_visible.clear();
 }
 
+bool Report::hasObject(const QString& objectName) const
+{
+    for (const PageDef& p : m_def.pages)
+        for (const BandDef& b : p.bands)
+            for (const ObjectDef& o : b.objects)
+                if (o.name.compare(objectName, Qt::CaseInsensitive) == 0)
+                    return true;
+    return false;
+}
+
 void Report::reloadTemplate(const QString& file)
 {
     auto datasets = std::move(m_datasets);

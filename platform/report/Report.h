@@ -85,6 +85,8 @@ public:
     bool isLoaded() const { return m_loaded; }
     QString fileName() const { return m_file; }
     QString templateText() const { return m_text; }
+    // Whether the loaded template has an object of this name (any band, case-insensitive).
+    bool hasObject(const QString& objectName) const;
 
     // Data. The visible rows of the table are copied; set it again after changing the table.
     void setDataset(const QString& name, const MemTable& table);
