@@ -112,6 +112,7 @@ struct BordroTuru {
     bool saatKayittan = false;     // the header keeps the clock time of the save (and its dates on a change)
     const BordroAraci* arac = nullptr;   // the instrument; none: cheques
     bool silinmisBos = false;   // a deleted bordro's number empties the form (else: add mode, as a missing one)
+    bool silSoruOnce = false;   // the delete asks before it looks for moved instruments
 };
 
 // The instrument of a kind row.

@@ -161,8 +161,17 @@ TEST_F(SenetKayitTest, MovedNotesLockTheReceiptButOnlyRetiredOnesTheIssue)
     EXPECT_EQ(d.lastShown(), QStringLiteral("Hareket Görmüş Senetler Var Değiştirilemez!"));
     EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat);
     const QStringList once = yazilanlar();
+    // the delete asks first; No ends it, Yes meets the refusal alone
+    d.clearShown();
+    d.answer(DlgButton::No);
     f.BtnSilClick();
-    EXPECT_EQ(d.lastShown(), QStringLiteral("Hareket Görmüş Senetler Var Silinemez!"));
+    EXPECT_EQ(d.shown(), QStringList{QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?")});
+    d.clearShown();
+    d.answer(DlgButton::Yes);
+    f.BtnSilClick();
+    EXPECT_EQ(d.shown(), (QStringList{QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"),
+                                      QStringLiteral("Hareket Görmüş Senetler Var Silinemez!")}));
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat);
     EXPECT_EQ(yazilanlar(), once);
 
     TFSenetKesim k;
