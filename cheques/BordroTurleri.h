@@ -40,6 +40,7 @@ struct BordroAraci {
     const char* secimBaslik = "Çek Secim";     // ... and caption
     const char* bulunamadi = "PortFöyde Bu Belge Numarası İle Bir Çek Bulunamadı!";
     const char* matbuTip = "Çek";   // `LbTip` of the pre-printed receipt
+    const char* kucukAd = "çek";    // the instrument inside a sentence: "... numaralı çek zaten kayıtlı."
 };
 
 const BordroAraci& cekAraci();

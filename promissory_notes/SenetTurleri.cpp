@@ -13,7 +13,7 @@ const BordroAraci kSenet{"om_hr_bassenet", "om_hr_detsenetgiris", "om_hr_detsene
                          [](const QString& belgeNo) { belgeTarihcesi(TarihceTuru::Senet, belgeNo); },
                          "senetno", "SenetNo", false, false, "Senet", "Senetlerin", "Devir Senedi", false,
                          "Senet Listesi", "FSenetSecim", "Senet Seçim",
-                         "PortFöyde Bu Belge Numarası İle Bir Senet Bulunamadı!", "Senet"};
+                         "PortFöyde Bu Belge Numarası İle Bir Senet Bulunamadı!", "Senet", "senet"};
 
 const std::array kKodlar{
     SenetKodu{0, "SENETALIM", "", "PORTFOY", ""},
