@@ -1,11 +1,8 @@
 #include "SenetFixture.h"
-#include "cheques/BordroKayit.h"
+#include "cheques/tests/IkiIstasyon.h"
 #include "platform/Database.h"
 #include "platform/GridView.h"
-#include "platform/IniFile.h"
 #include "platform/MemTable.h"
-#include "platform/Settings.h"
-#include "platform/testing/FirebirdServer.h"
 #include "promissory_notes/SenetAlim.h"
 #include "promissory_notes/SenetKesim.h"
 #include "promissory_notes/SenetTurleri.h"
@@ -13,8 +10,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTemporaryDir>
-#include <thread>
 
 using namespace talvo;
 using talvo::testing::SenetFixture;
@@ -294,51 +289,34 @@ TEST_F(SenetKayitTest, TwoWorkstationsProposingTheSameNumbersSaveInTurn)
 
 namespace {
 
-// Two workstations saving note receipts at once on one database, both proposing M61.
-void ikiSenetIstasyonu(const QString& yol, const QString& sunucu, int adet, std::string hata[2])
+// A note receipt from M0007 whose two notes show the proposals M61 and M62 on either workstation.
+Bordro senetAlimi(int i, int k)
 {
-    const auto isci = [&](int i) {
-        try {
-            TDm oturum;
-            oturum.DbYolu = yol;
-            oturum.DbServerYolu = sunucu;
-            oturum.Acilis();
-            oturum.glbKullaniciAdi = QStringLiteral("Talvo");
-            const BordroTuru& tur = *senetTuru(0);
-            BordroKayit motor(oturum, tur);
-            for (int k = 0; k < adet; ++k) {
-                Bordro b;
-                b.bordroNo = 301;
-                b.geldigi = QStringLiteral("M0007");
-                b.gittigi = QStringLiteral("121.01.00002");
-                b.tarih = b.dtarih = TDm::GetSqlDate();
-                b.dsaat = QTime(10, 0);
-                b.drm = QStringLiteral("1");
-                b.aciklama = bordroAciklamasi(tur, 301);
-                b.kur1 = 32;
-                b.kur2 = 36;
-                b.kur3 = 41;
-                for (int n = 1; n <= 2; ++n) {
-                    BordroSatiri l;
-                    l.siraNo = n;
-                    l.belgeNo = QStringLiteral("M6%1").arg(n);
-                    l.cekNo = QStringLiteral("%1-%2-%3").arg(i).arg(k).arg(n);
-                    l.vade = b.tarih.addDays(20);
-                    l.kesideci = QStringLiteral("AHMET YILMAZ");
-                    l.tutar = 100 + k;
-                    l.cariPb = QStringLiteral("TL");
-                    l.cariKur = 1;
-                    b.satirlar << l;
-                }
-                motor.kaydet(b, true);
-            }
-        } catch (const Error& e) {
-            hata[i] = e.message().toStdString();
-        }
-    };
-    std::thread t1(isci, 0), t2(isci, 1);
-    t1.join();
-    t2.join();
+    const BordroTuru& tur = *senetTuru(0);
+    Bordro b;
+    b.bordroNo = 301;
+    b.geldigi = QStringLiteral("M0007");
+    b.gittigi = QStringLiteral("121.01.00002");
+    b.tarih = b.dtarih = TDm::GetSqlDate();
+    b.dsaat = QTime(10, 0);
+    b.drm = QStringLiteral("1");
+    b.aciklama = bordroAciklamasi(tur, 301);
+    b.kur1 = 32;
+    b.kur2 = 36;
+    b.kur3 = 41;
+    for (int n = 1; n <= 2; ++n) {
+        BordroSatiri l;
+        l.siraNo = n;
+        l.belgeNo = QStringLiteral("M6%1").arg(n);
+        l.cekNo = QStringLiteral("%1-%2-%3").arg(i).arg(k).arg(n);
+        l.vade = b.tarih.addDays(20);
+        l.kesideci = QStringLiteral("AHMET YILMAZ");
+        l.tutar = 100 + k;
+        l.cariPb = QStringLiteral("TL");
+        l.cariKur = 1;
+        b.satirlar << l;
+    }
+    return b;
 }
 
 // Every bordro, note, voucher and ledger number drawn once; the counters at the highest used.
@@ -363,7 +341,7 @@ TEST_F(SenetKayitTest, TwoWorkstationsSavingAtOnceNeverShareANumber)
 {
     constexpr int kAdet = 15;
     std::string hata[2];
-    ikiSenetIstasyonu(company.path(), QString(), kAdet, hata);
+    talvo::testing::ikiIstasyon(company.path(), QString(), *senetTuru(0), kAdet, senetAlimi, hata);
     ASSERT_EQ(hata[0], "");
     ASSERT_EQ(hata[1], "");
     herNumaraBirKez(dm->DbBaglanti, 2 * kAdet);
@@ -374,23 +352,13 @@ TEST_F(SenetKayitTest, TwoWorkstationsOnTheServerNeverShareANumber)
     TALVO_REQUIRE_FIREBIRD_SERVER();
     talvo::testing::FirebirdServer* server = talvo::testing::FirebirdServer::shared();
     ASSERT_NE(server, nullptr) << qPrintable(talvo::testing::FirebirdServer::sharedError());
-    const ConnectionParams p = server->paramsFor(company.path());
-    QTemporaryDir ayar;
-    const QString ini = ayar.path() + QStringLiteral("/Kurulum.ini");
-    IniFile(ini).writeString(QStringLiteral("Veritabani"), QStringLiteral("Kullanici"), p.user);
-    IniFile(ini).writeString(QStringLiteral("Veritabani"), QStringLiteral("Parola"), p.password);
-    InstallSettings::setFileForTests(ini);
-    dm->DbBaglanti.close();
-    dm->DbWrite.close();
+    talvo::testing::SunucuGirisi giris(*server, company.path(), *dm);
     constexpr int kAdet = 15;
     std::string hata[2];
-    ikiSenetIstasyonu(p.database, p.server, kAdet, hata);
-    InstallSettings::setFileForTests({});
+    talvo::testing::ikiIstasyon(giris.p.database, giris.p.server, *senetTuru(0), kAdet, senetAlimi, hata);
     ASSERT_EQ(hata[0], "");
     ASSERT_EQ(hata[1], "");
     DbConnection db(QStringLiteral("kontrol"));
-    db.open(p);
+    db.open(giris.p);
     herNumaraBirKez(db, 2 * kAdet);
-    dm->DbBaglanti.open(dm->connectionParams());
-    dm->DbWrite.open(dm->connectionParams());
 }
