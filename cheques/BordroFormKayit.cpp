@@ -261,6 +261,12 @@ void TFBordroForm::BtnSilClick()
 {
     if (glbDurum != Gozat)
         return;
+    const auto onay = [] {
+        return Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
+                                   {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) == DlgButton::Yes;
+    };
+    if (m_tur.silSoruOnce && !onay())
+        return;
     const Bordro b = bordro();
     BordroKayit motor(*Dm, m_tur);
     const QString red = motor.hareketGormus(b, true);
@@ -268,8 +274,7 @@ void TFBordroForm::BtnSilClick()
         Dialogs::showMessage(red);
         return;
     }
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    if (!m_tur.silSoruOnce && !onay())
         return;
     QList<int> kalan;
     try {

@@ -469,12 +469,14 @@ void BordroKayit::elleSeriKontrol(const BordroSatiri& l, qint64 bordroNo, DbConn
                                 {{QStringLiteral("belge"), l.belgeNo}, {QStringLiteral("no"), bordroNo}})
                           .isValid();
     else
-        throw BordroRed(QStringLiteral("%1. satır: \"%2\" bir çek numarası değil (%3 ve rakamlar).")
+        throw BordroRed(QStringLiteral("%1. satır: \"%2\" bir %3 numarası değil (%4 ve rakamlar).")
                             .arg(l.siraNo)
-                            .arg(l.belgeNo, harf),
+                            .arg(l.belgeNo, QString::fromUtf8(m_arac.kucukAd), harf),
                         QStringLiteral("dbgTV"));
     if (kullanilmis)
-        throw BordroRed(QStringLiteral("%1. satır: %2 numaralı çek zaten kayıtlı.").arg(l.siraNo).arg(l.belgeNo),
+        throw BordroRed(QStringLiteral("%1. satır: %2 numaralı %3 zaten kayıtlı.")
+                            .arg(l.siraNo)
+                            .arg(l.belgeNo, QString::fromUtf8(m_arac.kucukAd)),
                         QStringLiteral("dbgTV"));
 }
 

@@ -40,6 +40,7 @@ struct BordroAraci {
     const char* secimBaslik = "Çek Secim";     // ... and caption
     const char* bulunamadi = "PortFöyde Bu Belge Numarası İle Bir Çek Bulunamadı!";
     const char* matbuTip = "Çek";   // `LbTip` of the pre-printed receipt
+    const char* kucukAd = "çek";    // the instrument inside a sentence: "... numaralı çek zaten kayıtlı."
 };
 
 const BordroAraci& cekAraci();
@@ -112,6 +113,7 @@ struct BordroTuru {
     bool saatKayittan = false;     // the header keeps the clock time of the save (and its dates on a change)
     const BordroAraci* arac = nullptr;   // the instrument; none: cheques
     bool silinmisBos = false;   // a deleted bordro's number empties the form (else: add mode, as a missing one)
+    bool silSoruOnce = false;   // the delete asks before it looks for moved instruments
 };
 
 // The instrument of a kind row.

@@ -13,7 +13,7 @@ const BordroAraci kSenet{"om_hr_bassenet", "om_hr_detsenetgiris", "om_hr_detsene
                          [](const QString& belgeNo) { belgeTarihcesi(TarihceTuru::Senet, belgeNo); },
                          "senetno", "SenetNo", false, false, "Senet", "Senetlerin", "Devir Senedi", false,
                          "Senet Listesi", "FSenetSecim", "Senet Seçim",
-                         "PortFöyde Bu Belge Numarası İle Bir Senet Bulunamadı!", "Senet"};
+                         "PortFöyde Bu Belge Numarası İle Bir Senet Bulunamadı!", "Senet", "senet"};
 
 const std::array kKodlar{
     SenetKodu{0, "SENETALIM", "", "PORTFOY", ""},
@@ -44,7 +44,7 @@ const std::array kTurler{
      false, "SenetAlim", "MatbuTahsil", "SenetAlim",
      true, FisAciklama::KarsiAdi, FisAciklama::Bosluk, false,
      "SenetAlim", " adet senede karşılık, ", " cari hesabınıza alacak kaydedilmiştir", false, "", false, false,
-     &kSenet, true},
+     &kSenet, true, true},
     // SENET KESIM (SKB)
     BordroTuru{9, "TFSenetKesim", "SENET KESIM (SKB)", 172312, " no\"lu SKB", "SENETKESIM", "", "CARI", "", true,
      true, Taraf::Borc, "K",
@@ -58,7 +58,7 @@ const std::array kTurler{
      false, "SenetKesim", "MatbuTediye", "SenetKesim",
      false, FisAciklama::KendiAdi, FisAciklama::Sade, false,
      "SenetKesim", " adet senede karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", false, false,
-     &kSenet},
+     &kSenet, false, true},
     // SENET IADE (SIB)
     BordroTuru{3, "TFrmSenetIade", "SENET IADE (SIB)", 172323, " no\"lu SIB", "SENETIADE", "PORTFOY", "IADE", "iadebordrono", false,
      true, Taraf::Borc, "",

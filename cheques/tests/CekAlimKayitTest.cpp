@@ -1,4 +1,5 @@
 #include "CekFixture.h"
+#include "IkiIstasyon.h"
 #include "cheques/BordroKayit.h"
 #include "cheques/CekAlimi.h"
 #include "platform/Database.h"
@@ -393,49 +394,32 @@ TEST_F(CekAlimKayitTest, TheChequeLimitCountsUndueChequesInTheAccountCurrency)
 
 namespace {
 
-// Two workstations saving receipts at once on one database: each draws its own numbers.
-void ikiIstasyon(const QString& yol, const QString& sunucu, int adet, std::string hata[2])
+// A receipt from M0007 whose cheque shows the proposal M121 on either workstation.
+Bordro cekAlimi(int i, int k)
 {
-    const auto isci = [&](int i) {
-        try {
-            TDm oturum;
-            oturum.DbYolu = yol;
-            oturum.DbServerYolu = sunucu;
-            oturum.Acilis();
-            oturum.glbKullaniciAdi = QStringLiteral("Talvo");
-            BordroKayit motor(oturum, *cekTuru(0));
-            for (int k = 0; k < adet; ++k) {
-                Bordro b;
-                b.bordroNo = 78;   // both show the same proposals
-                b.geldigi = QStringLiteral("M0007");
-                b.gittigi = QStringLiteral("101.01.00002");
-                b.tarih = b.dtarih = TDm::GetSqlDate();
-                b.dsaat = QTime(10, 0);
-                b.drm = QStringLiteral("1");
-                b.aciklama = bordroAciklamasi(*cekTuru(0), 78);
-                b.kur1 = 32;
-                b.kur2 = 36;
-                b.kur3 = 41;
-                BordroSatiri l;
-                l.siraNo = 1;
-                l.belgeNo = QStringLiteral("M121");
-                l.cekNo = QStringLiteral("%1-%2").arg(i).arg(k);
-                l.bk = QStringLiteral("B01");
-                l.sk = QStringLiteral("S1");
-                l.vade = b.tarih.addDays(20);
-                l.tutar = 100 + k;
-                l.cariPb = QStringLiteral("TL");
-                l.cariKur = 1;
-                b.satirlar << l;
-                motor.kaydet(b, true);
-            }
-        } catch (const Error& e) {
-            hata[i] = e.message().toStdString();
-        }
-    };
-    std::thread t1(isci, 0), t2(isci, 1);
-    t1.join();
-    t2.join();
+    Bordro b;
+    b.bordroNo = 78;   // both show the same proposals
+    b.geldigi = QStringLiteral("M0007");
+    b.gittigi = QStringLiteral("101.01.00002");
+    b.tarih = b.dtarih = TDm::GetSqlDate();
+    b.dsaat = QTime(10, 0);
+    b.drm = QStringLiteral("1");
+    b.aciklama = bordroAciklamasi(*cekTuru(0), 78);
+    b.kur1 = 32;
+    b.kur2 = 36;
+    b.kur3 = 41;
+    BordroSatiri l;
+    l.siraNo = 1;
+    l.belgeNo = QStringLiteral("M121");
+    l.cekNo = QStringLiteral("%1-%2").arg(i).arg(k);
+    l.bk = QStringLiteral("B01");
+    l.sk = QStringLiteral("S1");
+    l.vade = b.tarih.addDays(20);
+    l.tutar = 100 + k;
+    l.cariPb = QStringLiteral("TL");
+    l.cariKur = 1;
+    b.satirlar << l;
+    return b;
 }
 
 } // namespace
@@ -459,7 +443,7 @@ TEST_F(CekAlimKayitTest, TwoWorkstationsSavingAtOnceNeverShareANumber)
     };
     constexpr int kAdet = 20;
     std::string hata[2];
-    ikiIstasyon(company.path(), QString(), kAdet, hata);
+    talvo::testing::ikiIstasyon(company.path(), QString(), *cekTuru(0), kAdet, cekAlimi, hata);
     ASSERT_EQ(hata[0], "");
     ASSERT_EQ(hata[1], "");
     dogrula(dm->DbBaglanti, 2 * kAdet);
@@ -470,19 +454,11 @@ TEST_F(CekAlimKayitTest, TwoWorkstationsOnTheServerNeverShareANumber)
     TALVO_REQUIRE_FIREBIRD_SERVER();
     talvo::testing::FirebirdServer* server = talvo::testing::FirebirdServer::shared();
     ASSERT_NE(server, nullptr) << qPrintable(talvo::testing::FirebirdServer::sharedError());
-    const ConnectionParams p = server->paramsFor(company.path());
-    // the workstations log in with the server's own account
-    QTemporaryDir ayar;
-    const QString ini = ayar.path() + QStringLiteral("/Kurulum.ini");
-    IniFile(ini).writeString(QStringLiteral("Veritabani"), QStringLiteral("Kullanici"), p.user);
-    IniFile(ini).writeString(QStringLiteral("Veritabani"), QStringLiteral("Parola"), p.password);
-    InstallSettings::setFileForTests(ini);
-    dm->DbBaglanti.close();
-    dm->DbWrite.close();
+    talvo::testing::SunucuGirisi giris(*server, company.path(), *dm);
+    const ConnectionParams& p = giris.p;
     constexpr int kAdet = 20;
     std::string hata[2];
-    ikiIstasyon(p.database, p.server, kAdet, hata);
-    InstallSettings::setFileForTests({});
+    talvo::testing::ikiIstasyon(p.database, p.server, *cekTuru(0), kAdet, cekAlimi, hata);
     ASSERT_EQ(hata[0], "");
     ASSERT_EQ(hata[1], "");
     DbConnection db(QStringLiteral("kontrol"));
@@ -491,6 +467,4 @@ TEST_F(CekAlimKayitTest, TwoWorkstationsOnTheServerNeverShareANumber)
               2 * kAdet);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(distinct belgeno) from om_hr_detcekgiris")).toInt(), 2 * kAdet);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) - count(distinct hareketno) from om_hr_carihareket")).toInt(), 0);
-    dm->DbBaglanti.open(dm->connectionParams());
-    dm->DbWrite.open(dm->connectionParams());
 }

@@ -1,8 +1,11 @@
 #include "SenetFixture.h"
+#include "cheques/tests/IkiIstasyon.h"
+#include "platform/Database.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "promissory_notes/SenetAlim.h"
 #include "promissory_notes/SenetKesim.h"
+#include "promissory_notes/SenetTurleri.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,8 +164,17 @@ TEST_F(SenetKayitTest, MovedNotesLockTheReceiptButOnlyRetiredOnesTheIssue)
     EXPECT_EQ(d.lastShown(), QStringLiteral("Hareket Görmüş Senetler Var Değiştirilemez!"));
     EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat);
     const QStringList once = yazilanlar();
+    // the delete asks first; No ends it, Yes meets the refusal alone
+    d.clearShown();
+    d.answer(DlgButton::No);
     f.BtnSilClick();
-    EXPECT_EQ(d.lastShown(), QStringLiteral("Hareket Görmüş Senetler Var Silinemez!"));
+    EXPECT_EQ(d.shown(), QStringList{QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?")});
+    d.clearShown();
+    d.answer(DlgButton::Yes);
+    f.BtnSilClick();
+    EXPECT_EQ(d.shown(), (QStringList{QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"),
+                                      QStringLiteral("Hareket Görmüş Senetler Var Silinemez!")}));
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat);
     EXPECT_EQ(yazilanlar(), once);
 
     TFSenetKesim k;
@@ -197,4 +209,156 @@ TEST_F(SenetKayitTest, TheIntegrationDayLimitGuardsTheChange)
         }
         f.BtnVazgecClick();
     }
+}
+
+TEST_F(SenetKayitTest, TypedNoteNumbersMustBeTheKindsLetterAndDigitsAndFree)
+{
+    DialogScript d;
+    TFSenetKesim f;
+    f.show();
+    baslik(f, "321.01.00001", "S0020");
+    satirlar_(f, {100});
+    f.mt->setValue(0, QStringLiteral("BelgeNo"), QStringLiteral("K5"));
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    // a typed number below the counter never lowers it
+    EXPECT_EQ(sayacDegeri("K_SenetBelgeNo"), 17);
+
+    const QStringList once = yazilanlar();
+    for (const auto& [belge, mesaj] :
+         {std::pair{"K5", "1. satır: K5 numaralı senet zaten kayıtlı."},
+          {"K5A", "'5A' is not a valid integer value"}}) {
+        baslik(f, "321.01.00001", "S0020");
+        satirlar_(f, {100});
+        f.mt->setValue(0, QStringLiteral("BelgeNo"), QLatin1String(belge));
+        d.clearShown();
+        f.BtnKaydetClick();
+        EXPECT_EQ(d.lastShown(), QString::fromUtf8(mesaj)) << belge;
+        EXPECT_EQ(f.glbDurum, TFBaseHareket::Ekle) << belge;
+        EXPECT_FALSE(dm->DbWrite.inTransaction()) << belge;
+        EXPECT_EQ(yazilanlar(), once) << belge;
+        f.BtnVazgecClick();
+    }
+}
+
+TEST_F(SenetKayitTest, AnErrorOnTheSecondNoteLeavesNothingAndTheRetryDrawsTheSameNumbers)
+{
+    // the second note's row fails inside the save
+    exec("create trigger tr_senet_hata for om_hr_detsenetgiris before insert as "
+         "begin if (new.sirano = 2 and new.tutar = 777) then new.tutar = 1 / 0; end");
+    DialogScript d;
+    TFrmSenetAlim f;
+    f.show();
+    baslik(f, "121.01.00002", "M0007");
+    satirlar_(f, {100, 777});
+    const QStringList once = yazilanlar();
+    f.BtnKaydetClick();
+    EXPECT_TRUE(d.lastShown().startsWith(QStringLiteral("Kayıt Tamamlanamadı!\n"))) << d.lastShown().toStdString();
+    EXPECT_EQ(yazilanlar(), once);
+    EXPECT_EQ(scalar("select count(*) from om_hr_detfis").toInt(), 0);
+    EXPECT_FALSE(dm->DbWrite.inTransaction());
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Ekle);
+    ASSERT_EQ(f.mt->rowCount(), 2);
+
+    f.mt->setValue(1, QStringLiteral("Tutar"), 200.0);
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(satirlar("select bordrono, link_onmhsfisno from om_hr_bassenet"), QStringList{"301 41"});
+    EXPECT_EQ(satirlar("select belgeno from om_hr_detsenetgiris order by sirano"), (QStringList{"M61", "M62"}));
+}
+
+TEST_F(SenetKayitTest, TwoWorkstationsProposingTheSameNumbersSaveInTurn)
+{
+    DialogScript d;
+    TFrmSenetAlim a, b;
+    a.show();
+    b.show();
+    for (TFrmSenetAlim* f : {&a, &b}) {
+        baslik(*f, "121.01.00002", "M0007");
+        satirlar_(*f, {100, 200});
+        EXPECT_EQ(f->mt->value(1, QStringLiteral("BelgeNo")).toString(), QStringLiteral("M62"));
+    }
+    a.BtnKaydetClick();
+    ASSERT_EQ(a.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    b.BtnKaydetClick();
+    ASSERT_EQ(b.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(satirlar("select bordrono || ' ' || belgeno from om_hr_detsenetgiris order by bordrono, sirano"),
+              (QStringList{"301 M61", "301 M62", "302 M63", "302 M64"}));
+    EXPECT_EQ(sayacDegeri("M_SenetBelgeNo"), 64);
+}
+
+namespace {
+
+// A note receipt from M0007 whose two notes show the proposals M61 and M62 on either workstation.
+Bordro senetAlimi(int i, int k)
+{
+    const BordroTuru& tur = *senetTuru(0);
+    Bordro b;
+    b.bordroNo = 301;
+    b.geldigi = QStringLiteral("M0007");
+    b.gittigi = QStringLiteral("121.01.00002");
+    b.tarih = b.dtarih = TDm::GetSqlDate();
+    b.dsaat = QTime(10, 0);
+    b.drm = QStringLiteral("1");
+    b.aciklama = bordroAciklamasi(tur, 301);
+    b.kur1 = 32;
+    b.kur2 = 36;
+    b.kur3 = 41;
+    for (int n = 1; n <= 2; ++n) {
+        BordroSatiri l;
+        l.siraNo = n;
+        l.belgeNo = QStringLiteral("M6%1").arg(n);
+        l.cekNo = QStringLiteral("%1-%2-%3").arg(i).arg(k).arg(n);
+        l.vade = b.tarih.addDays(20);
+        l.kesideci = QStringLiteral("AHMET YILMAZ");
+        l.tutar = 100 + k;
+        l.cariPb = QStringLiteral("TL");
+        l.cariKur = 1;
+        b.satirlar << l;
+    }
+    return b;
+}
+
+// Every bordro, note, voucher and ledger number drawn once; the counters at the highest used.
+void herNumaraBirKez(DbConnection& db, int bordro)
+{
+    const auto say = [&](const char* sql) { return db.scalar(QString::fromUtf8(sql)).toInt(); };
+    EXPECT_EQ(say("select count(distinct bordrono) from om_hr_bassenet where senettip = 0"), bordro);
+    EXPECT_EQ(say("select count(distinct belgeno) from om_hr_detsenetgiris"), 2 * bordro);
+    EXPECT_EQ(say("select count(distinct link_onmhsfisno) from om_hr_bassenet"), bordro);
+    EXPECT_EQ(say("select count(*) - count(distinct hareketno) from om_hr_carihareket"), 0);
+    EXPECT_EQ(say("select count(*) from om_hr_bassenet where aciklama <> bordrono || ' no\"lu SAB'"), 0)
+        << "each description follows its own number";
+    EXPECT_EQ(say("select referans from referanslar where tabloadi = 'SenetBordroNo'"),
+              say("select max(bordrono) from om_hr_bassenet"));
+    EXPECT_EQ(say("select referans from referanslar where tabloadi = 'M_SenetBelgeNo'"),
+              say("select max(cast(substring(belgeno from 2) as integer)) from om_hr_detsenetgiris"));
+}
+
+} // namespace
+
+TEST_F(SenetKayitTest, TwoWorkstationsSavingAtOnceNeverShareANumber)
+{
+    constexpr int kAdet = 15;
+    std::string hata[2];
+    talvo::testing::ikiIstasyon(company.path(), QString(), *senetTuru(0), kAdet, senetAlimi, hata);
+    ASSERT_EQ(hata[0], "");
+    ASSERT_EQ(hata[1], "");
+    herNumaraBirKez(dm->DbBaglanti, 2 * kAdet);
+}
+
+TEST_F(SenetKayitTest, TwoWorkstationsOnTheServerNeverShareANumber)
+{
+    TALVO_REQUIRE_FIREBIRD_SERVER();
+    talvo::testing::FirebirdServer* server = talvo::testing::FirebirdServer::shared();
+    ASSERT_NE(server, nullptr) << qPrintable(talvo::testing::FirebirdServer::sharedError());
+    talvo::testing::SunucuGirisi giris(*server, company.path(), *dm);
+    constexpr int kAdet = 15;
+    std::string hata[2];
+    talvo::testing::ikiIstasyon(giris.p.database, giris.p.server, *senetTuru(0), kAdet, senetAlimi, hata);
+    ASSERT_EQ(hata[0], "");
+    ASSERT_EQ(hata[1], "");
+    DbConnection db(QStringLiteral("kontrol"));
+    db.open(giris.p);
+    herNumaraBirKez(db, 2 * kAdet);
 }
