@@ -458,6 +458,10 @@ qint64 HizliSatisKayitService::kaydet(HizliSatisFisi& fis, bool degistir)
             for (const QString& f : eskiFisler)
                 onMuhasebeFisiSil(m_dm, f.trimmed().toLongLong());
             if (!eskiKasa.isEmpty()) {
+                // the exchange logs the cash receipt it replaces
+                if (m_tur.perakendeDegisim)
+                    m_dm.SilinenKayitlar(QString::fromLatin1(m_tur.kasaBas).toUpper(), m_dm.glbKullaniciAdi,
+                                         eskiKasa.toLongLong(), TDm::GetSqlDate(), TDm::GetSqlTime());
                 const QVariantMap k{{QStringLiteral("h"), eskiKasa.toLongLong()}};
                 m_dm.DbWrite.exec(QStringLiteral("delete from %1 where hareketno = :h").arg(tablo(m_tur.kasaBas)), k);
                 m_dm.DbWrite.exec(QStringLiteral("delete from %1 where hareketno = :h").arg(tablo(m_tur.kasaDet)), k);

@@ -85,6 +85,13 @@ protected:
             .toLongLong();
     }
     int say(const char* tablo) { return deger(QStringLiteral("select count(*) from ") + QLatin1String(tablo)).toInt(); }
+    // the deletion log in its order, "TABLE number" per row
+    QString silinenler()
+    {
+        return deger(QStringLiteral("select list(tablo || ' ' || hareketno, ',') from (select tablo, hareketno from "
+                                    "silinenkayitlar order by zhareketno)"))
+            .toString();
+    }
 };
 
 TEST_F(DegisimKayitTest, ACashExchangeWritesBothSidesBothVouchersAndTheCashReceipt)
@@ -278,6 +285,22 @@ TEST_F(DegisimKayitTest, DeletingMarksBothHeadersAndRemovesTheMoneyButKeepsTheLi
     EXPECT_EQ(deger(QStringLiteral("select list(islemno) from om_hr_detkkodemeperakende")).toString(), F("777"));
     EXPECT_EQ(say("sss_hr_detperakendedegisim"), 1);
     EXPECT_EQ(say("sss_hr_detperakendeiade"), 1);
+    EXPECT_EQ(silinenler(), F("SSS_HR_BASPERAKENDEDEGISIM 8,SSS_HR_BASPERAKENDEIADE 8,OM_HR_BASKASATAHSIL 40"));
+}
+
+TEST_F(DegisimKayitTest, DeletingOneWithoutCashLogsOnlyTheTwoHeaders)
+{
+    musteri();
+    satirEkle(0, "A8", 1, 250.50);
+    satirEkle(1, "C18", 1, 250);
+    form->RbPesin->setChecked(true);
+    form->BtnKaydet->click();
+    ASSERT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Gozat) << script.shown().join(F("|")).toStdString();
+    script.answer(DlgButton::Yes);
+    form->BtnSil->click();
+    EXPECT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Bos);
+    EXPECT_EQ(silinenler(), F("SSS_HR_BASPERAKENDEDEGISIM 8,SSS_HR_BASPERAKENDEIADE 8"));
+    EXPECT_EQ(deger(QStringLiteral("select list(distinct zhareketno) from silinenkayitlar")).toString().count(u','), 1);
 }
 
 TEST_F(DegisimKayitTest, ThePaymentBoxTakesCashAndACardAndSavesWhenNothingIsLeft)
@@ -385,6 +408,8 @@ TEST_F(DegisimKayitTest, AChangeRebuildsUnderTheSameNumberAndIdAndReplacesTheMon
     EXPECT_EQ(say("sss_hr_detperakendeiade"), 1);
     EXPECT_EQ(deger(QStringLiteral("select id from sss_hr_basperakendeiade where hareketno = 8")).toString(), id);
     EXPECT_EQ(fis(19).size(), 4);
+    // each change logs the cash receipt it replaced
+    EXPECT_EQ(silinenler(), F("OM_HR_BASKASATAHSIL 40,OM_HR_BASKASATAHSIL 41"));
     // without cash the old receipt goes and the header keeps no desk document
     form->BtnDegistir->click();
     form->ed_KasaTutar->setText(F("0"));
@@ -397,6 +422,7 @@ TEST_F(DegisimKayitTest, AChangeRebuildsUnderTheSameNumberAndIdAndReplacesTheMon
     ASSERT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Gozat) << script.shown().join(F("|")).toStdString();
     EXPECT_TRUE(b("onmhskasano").toString().isEmpty());
     EXPECT_EQ(say("om_hr_baskasatahsil"), 0);
+    EXPECT_TRUE(silinenler().endsWith(F(",OM_HR_BASKASATAHSIL 42")));
     EXPECT_EQ(say("om_hr_basfis"), 1);
     // deleted meanwhile elsewhere: the change writes nothing
     form->BtnDegistir->click();
@@ -407,6 +433,7 @@ TEST_F(DegisimKayitTest, AChangeRebuildsUnderTheSameNumberAndIdAndReplacesTheMon
     EXPECT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Degistir);
     EXPECT_EQ(b("onmhsfisno").toString(), fisler);
     EXPECT_EQ(say("om_hr_basfis"), 1);
+    EXPECT_EQ(say("silinenkayitlar"), 3);
 }
 
 } // namespace
