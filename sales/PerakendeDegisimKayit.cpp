@@ -44,9 +44,6 @@ void PerakendeDegisimKayitService::kontrol(HizliSatisFisi& fis)
         reddet(QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz"));
     if (fis.IslemKurUsd <= 0 || fis.IslemKurEur <= 0 || fis.IslemKurGbp <= 0)
         reddet(QStringLiteral("Seçilen tarihteki kur tanımlı değil!"));
-    // the vouchers convert from the document currency: it must be one of the four
-    if (fis.ParaBirimi.trimmed().isEmpty())
-        reddet(QStringLiteral("Belgenin para birimini seçiniz!"));
     if (!fis.planSecili())
         reddet(QStringLiteral("Ödeme Türünü Seçemediniz!"));
     // the difference to settle, by the sale kind

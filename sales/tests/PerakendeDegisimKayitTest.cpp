@@ -231,6 +231,28 @@ TEST_F(DegisimKayitTest, AUsdExchangeStoresItsLinesInAllFourCurrenciesUnrounded)
     EXPECT_EQ(fis(15).first(), F("600.01.00001 A 640 640 20.0000 16.0000"));
 }
 
+TEST_F(DegisimKayitTest, WithoutADocumentCurrencyTheLinesKeepNoConvertedAmountsAndTheVouchersPostAsTl)
+{
+    musteri();
+    form->chb_ParaBirimi->setCurrentIndex(-1);
+    satirEkle(0, "A8", 1, 100, "");
+    form->RbPesin->setChecked(true);
+    nakit(100);
+    form->BtnKaydet->click();
+    ASSERT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Gozat) << script.shown().join(F("|")).toStdString();
+    EXPECT_DOUBLE_EQ(deger(QStringLiteral("select tutar from sss_hr_detperakendedegisim")).toDouble(), 100);
+    QStringList kolonlar;
+    for (const char* a : {"listefiyat", "birimfiyat", "tutar", "toptutar"})
+        for (const char* p : {"tl_", "usd_", "eur_", "gbp_"})
+            kolonlar << QStringLiteral("count(%1%2)").arg(QLatin1String(p), QLatin1String(a));
+    EXPECT_EQ(deger(QStringLiteral("select %1 from sss_hr_detperakendedegisim").arg(kolonlar.join(F(" + ")))).toInt(), 0);
+    const QStringList satirlar = fis(15);
+    ASSERT_EQ(satirlar.size(), 2);
+    EXPECT_TRUE(satirlar[0].startsWith(F("600.01.00001 A 100 100 "))) << satirlar[0].toStdString();
+    EXPECT_TRUE(satirlar[1].startsWith(F("125.01.00007 B 100 100 "))) << satirlar[1].toStdString();
+    EXPECT_EQ(fis(16).size(), 2);
+}
+
 TEST_F(DegisimKayitTest, AFailedWriteLeavesNothingAndKeepsTheForm)
 {
     exec(QStringLiteral("create exception e_test_iade 'iade başlığı yazılamadı'"));
