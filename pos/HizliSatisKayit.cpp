@@ -492,6 +492,8 @@ qint64 HizliSatisKayitService::kaydet(HizliSatisFisi& fis, bool degistir)
         qint64 dn = 0;
         if (degisimYazici && (!fis.degisim.isEmpty() || eskiDegisim > 0))
             dn = degisimYazici(m_dm, fis, n, eskiDegisim, g);
+        if (musteriKartiYazici)
+            musteriKartiYazici(m_dm, fis);
         basligiYaz(fis, degistir, n, g, fn, kn, dn, musteri);
         no = n;
         guid = g;

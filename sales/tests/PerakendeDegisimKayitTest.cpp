@@ -2,6 +2,7 @@
 // instalments in one transaction; the checks, a change, the delete and the payment box.
 #include "sales/tests/PerakendeDegisimFixture.h"
 
+#include "platform/Format.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "sales/PerakendeDegisimSatirlari.h"
@@ -251,6 +252,62 @@ TEST_F(DegisimKayitTest, WithoutADocumentCurrencyTheLinesKeepNoConvertedAmountsA
     EXPECT_TRUE(satirlar[0].startsWith(F("600.01.00001 A 100 100 "))) << satirlar[0].toStdString();
     EXPECT_TRUE(satirlar[1].startsWith(F("125.01.00007 B 100 100 "))) << satirlar[1].toStdString();
     EXPECT_EQ(fis(16).size(), 2);
+}
+
+TEST_F(DegisimKayitTest, TheSaveWritesTheCustomerFieldsBackToTheRetailCardButNeverItsAccount)
+{
+    musteri();
+    form->ed_musteri->setText(QStringLiteral("AYŞE YILMAZ KAYA"));
+    form->ed_tcno->setText(F("12345678901"));
+    form->ed_yetkili->setText(QStringLiteral("AYŞE"));
+    form->ed_telefon->setText(F("0212 555 11 22"));
+    form->ed_cep->setText(F("0532 111 22 33"));
+    form->ed_mail->setText(F("ayse@ornek.com.tr"));
+    form->ed_ilce->setText(QStringLiteral("KADIKÖY"));
+    form->ed_il->setText(QStringLiteral("İSTANBUL"));
+    satirEkle(0, "A8", 1, 75);
+    form->RbPesin->setChecked(true);
+    nakit(75);
+    form->BtnKaydet->click();
+    ASSERT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Gozat) << script.shown().join(F("|")).toStdString();
+    SqlQuery q = dm.DbBaglanti.query(QStringLiteral(
+        "select unvan, tcno, yetkili, tel1, cep1, mail, ilce, il, aktif, onmhshesapno, tarih, tel2, fax "
+        "from om_kr_musteri where kartno = '000007'"));
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("AYŞE YILMAZ KAYA"));
+    EXPECT_EQ(q.value(1).toString(), F("12345678901"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("AYŞE"));
+    EXPECT_EQ(q.value(3).toString(), F("0212 555 11 22"));
+    EXPECT_EQ(q.value(4).toString(), F("0532 111 22 33"));
+    EXPECT_EQ(q.value(5).toString(), F("ayse@ornek.com.tr"));
+    EXPECT_EQ(q.value(6).toString(), QStringLiteral("KADIKÖY"));
+    EXPECT_EQ(q.value(7).toString(), QStringLiteral("İSTANBUL"));
+    EXPECT_EQ(q.value(8).toInt(), 1);
+    EXPECT_EQ(q.value(9).toString(), F("125.01.00007"));
+    EXPECT_EQ(q.value(10).toDate(), fmt::strToDate(form->DTarih->text()));
+    EXPECT_EQ(q.value(11).toString(), QString());
+    EXPECT_EQ(q.value(12).toString(), QString());
+}
+
+TEST_F(DegisimKayitTest, AFailingCustomerCardUpdateIsReportedAndTheExchangeStays)
+{
+    exec(QStringLiteral("create exception e_test_musteri 'müşteri kartı kilitli'"));
+    exec(QStringLiteral("create trigger t_test_musteri for om_kr_musteri before update as begin "
+                        "exception e_test_musteri; end"));
+    const QString unvan = deger(QStringLiteral("select unvan from om_kr_musteri where kartno = '000007'")).toString();
+    musteri();
+    form->ed_musteri->setText(QStringLiteral("BAŞKA AD"));
+    satirEkle(0, "A8", 1, 75);
+    form->RbPesin->setChecked(true);
+    nakit(75);
+    form->BtnKaydet->click();
+    ASSERT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Gozat) << script.shown().join(F("|")).toStdString();
+    EXPECT_TRUE(script.shown().join(F("|")).contains(QStringLiteral("Müşteri kartı güncellenemedi.\nEDatabaseError ... ")));
+    EXPECT_TRUE(script.shown().join(F("|")).contains(F("E_TEST_MUSTERI")));
+    EXPECT_EQ(say("sss_hr_basperakendedegisim"), 1);
+    EXPECT_EQ(say("om_hr_baskasatahsil"), 1);
+    EXPECT_EQ(deger(QStringLiteral("select unvan from om_kr_musteri where kartno = '000007'")).toString(), unvan);
 }
 
 TEST_F(DegisimKayitTest, AFailedWriteLeavesNothingAndKeepsTheForm)
