@@ -57,6 +57,14 @@ void HizliSatisBelgeService::sil(const HizliSatisFisi& fis)
                                 {QStringLiteral("t"), TDm::GetSqlTime()}};
         QVariantMap b = damga;
         b.insert(QStringLiteral("h"), no);
+        // the exchange logs both its headers and the cash receipt it removes
+        const auto logla = [&](const char* tablo, qint64 h) {
+            if (m_tur.perakendeDegisim)
+                m_dm.SilinenKayitlar(QString::fromLatin1(tablo).toUpper(), m_dm.glbKullaniciAdi, h, TDm::GetSqlDate(),
+                                     TDm::GetSqlTime());
+        };
+        logla(m_tur.basTablo, no);
+        logla("sss_hr_basperakendeiade", no);
         // only while not deleted meanwhile
         const int n = m_dm.DbWrite.exec(
             QStringLiteral("update %1 set silindi = 1, deluser = :u, deldate = :d, deltime = :t "
@@ -78,6 +86,7 @@ void HizliSatisBelgeService::sil(const HizliSatisFisi& fis)
                                   {{QStringLiteral("i"), i}});
         }
         if (!fis.OnMhsKasaNo.trimmed().isEmpty()) {
+            logla(m_tur.kasaBas, fis.OnMhsKasaNo.trimmed().toLongLong());
             const QVariantMap k{{QStringLiteral("h"), fis.OnMhsKasaNo.trimmed().toLongLong()}};
             m_dm.DbWrite.exec(QStringLiteral("delete from %1 where hareketno = :h").arg(QLatin1String(m_tur.kasaBas)), k);
             m_dm.DbWrite.exec(QStringLiteral("delete from %1 where hareketno = :h").arg(QLatin1String(m_tur.kasaDet)), k);

@@ -118,7 +118,7 @@ void HizliSatisFisi::satirSil(int row)
 void HizliSatisFisi::musteriDetayTemizle()
 {
     for (QString* s : {&Adres, &VergiDairesi, &VergiNo, &Semt, &iL, &Ulke, &Cep, &Telefon, &Yetkili, &Resim,
-                       &OnMhsHesapNo})
+                       &TcNo, &Ilce, &Mail, &OnMhsHesapNo})
         s->clear();
 }
 

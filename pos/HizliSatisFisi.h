@@ -73,6 +73,7 @@ public:
 
     // ---- customer ------------------------------------------------------------------
     QString CariNo, CariUnvan, Adres, VergiDairesi, VergiNo, Semt, iL, Ulke, Cep, Telefon, Yetkili, Resim;
+    QString TcNo, Ilce, Mail;   // written back to the retail card by the store exchange
     QString OnMhsHesapNo;
     int MusteriIskonto = 0;
     void musteriDetayTemizle();

@@ -149,13 +149,19 @@ void HizliSatisKayitService::satirlariYaz(const HizliSatisFisi& fis, const QStri
         ":eub, :gbb, :tlt, :ust, :eut, :gbt, :tltt, :ustt, :eutt, :gbtt)").arg(tablo(m_tur.detTablo)));
     const IslemKurlari k = kurlar(fis);
     const bool pesin = fis.Pesin == 1;
+    // a currency outside the four (also none) has no converted columns: they stay null
+    const bool cevrilir = cevrim::bilinenParaBirimi(fis.ParaBirimi);
+    const auto dort = [&](double x) {
+        return cevrilir ? cevrim::fisTutarlari(k, x, fis.ParaBirimi) : DortParaTutari{};
+    };
+    const auto ya = [&](double x) { return cevrilir ? QVariant(x) : QVariant(); };
     const MemTable& t = fis.mtSatis;
     for (int r : urunSatirlari(fis)) {
         const double birim = pesin ? alan(t, r, "BCode") : alan(t, r, "BCode2");
         const double tutar = pesin ? alan(t, r, "Tutar") : alan(t, r, "Tutar2");
-        const DortParaTutari l = cevrim::fisTutarlari(k, alan(t, r, "ListeFiyat"), fis.ParaBirimi);
-        const DortParaTutari b = cevrim::fisTutarlari(k, birim, fis.ParaBirimi);
-        const DortParaTutari a = cevrim::fisTutarlari(k, tutar, fis.ParaBirimi);
+        const DortParaTutari l = dort(alan(t, r, "ListeFiyat"));
+        const DortParaTutari b = dort(birim);
+        const DortParaTutari a = dort(tutar);
         q.clearBinds();
         q.bindAll({{QStringLiteral("id"), guid},
                    {QStringLiteral("h"), no},
@@ -173,22 +179,22 @@ void HizliSatisKayitService::satirlariYaz(const HizliSatisFisi& fis, const QStri
                    {QStringLiteral("tt"), tutar},
                    {QStringLiteral("b2"), alan(t, r, "BCode2")},
                    {QStringLiteral("t2"), alan(t, r, "Tutar2")},
-                   {QStringLiteral("tll"), l.tl},
-                   {QStringLiteral("usl"), l.usd},
-                   {QStringLiteral("eul"), l.eur},
-                   {QStringLiteral("gbl"), l.gbp},
-                   {QStringLiteral("tlb"), b.tl},
-                   {QStringLiteral("usb"), b.usd},
-                   {QStringLiteral("eub"), b.eur},
-                   {QStringLiteral("gbb"), b.gbp},
-                   {QStringLiteral("tlt"), a.tl},
-                   {QStringLiteral("ust"), a.usd},
-                   {QStringLiteral("eut"), a.eur},
-                   {QStringLiteral("gbt"), a.gbp},
-                   {QStringLiteral("tltt"), a.tl},
-                   {QStringLiteral("ustt"), a.usd},
-                   {QStringLiteral("eutt"), a.eur},
-                   {QStringLiteral("gbtt"), a.gbp}});
+                   {QStringLiteral("tll"), ya(l.tl)},
+                   {QStringLiteral("usl"), ya(l.usd)},
+                   {QStringLiteral("eul"), ya(l.eur)},
+                   {QStringLiteral("gbl"), ya(l.gbp)},
+                   {QStringLiteral("tlb"), ya(b.tl)},
+                   {QStringLiteral("usb"), ya(b.usd)},
+                   {QStringLiteral("eub"), ya(b.eur)},
+                   {QStringLiteral("gbb"), ya(b.gbp)},
+                   {QStringLiteral("tlt"), ya(a.tl)},
+                   {QStringLiteral("ust"), ya(a.usd)},
+                   {QStringLiteral("eut"), ya(a.eur)},
+                   {QStringLiteral("gbt"), ya(a.gbp)},
+                   {QStringLiteral("tltt"), ya(a.tl)},
+                   {QStringLiteral("ustt"), ya(a.usd)},
+                   {QStringLiteral("eutt"), ya(a.eur)},
+                   {QStringLiteral("gbtt"), ya(a.gbp)}});
         q.exec();
     }
 }
@@ -233,8 +239,10 @@ QStringList HizliSatisKayitService::fisleriYaz(const HizliSatisFisi& fis, qint64
         return *it;
     };
     // one line of amount x in the sale currency: the TL value in the amount and TL columns
+    // no document currency: the vouchers post as TL
+    const QString pb = fis.ParaBirimi.trimmed().isEmpty() ? QStringLiteral("TL") : fis.ParaBirimi;
     const auto satir = [&](qint64 fisNo, int sira, const QString& hesap, bool borc, double x) {
-        const DortParaTutari d = cevrim::fisTutarlari(k, x, fis.ParaBirimi);
+        const DortParaTutari d = cevrim::fisTutarlari(k, x, pb);
         TDm::DetFisRow r;
         r.HareketNo = fisNo;
         r.SiraNo = sira;
@@ -458,6 +466,10 @@ qint64 HizliSatisKayitService::kaydet(HizliSatisFisi& fis, bool degistir)
             for (const QString& f : eskiFisler)
                 onMuhasebeFisiSil(m_dm, f.trimmed().toLongLong());
             if (!eskiKasa.isEmpty()) {
+                // the exchange logs the cash receipt it replaces
+                if (m_tur.perakendeDegisim)
+                    m_dm.SilinenKayitlar(QString::fromLatin1(m_tur.kasaBas).toUpper(), m_dm.glbKullaniciAdi,
+                                         eskiKasa.toLongLong(), TDm::GetSqlDate(), TDm::GetSqlTime());
                 const QVariantMap k{{QStringLiteral("h"), eskiKasa.toLongLong()}};
                 m_dm.DbWrite.exec(QStringLiteral("delete from %1 where hareketno = :h").arg(tablo(m_tur.kasaBas)), k);
                 m_dm.DbWrite.exec(QStringLiteral("delete from %1 where hareketno = :h").arg(tablo(m_tur.kasaDet)), k);
@@ -480,6 +492,8 @@ qint64 HizliSatisKayitService::kaydet(HizliSatisFisi& fis, bool degistir)
         qint64 dn = 0;
         if (degisimYazici && (!fis.degisim.isEmpty() || eskiDegisim > 0))
             dn = degisimYazici(m_dm, fis, n, eskiDegisim, g);
+        if (musteriKartiYazici)
+            musteriKartiYazici(m_dm, fis);
         basligiYaz(fis, degistir, n, g, fn, kn, dn, musteri);
         no = n;
         guid = g;

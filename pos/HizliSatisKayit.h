@@ -33,6 +33,8 @@ public:
     // The exchange writer: called inside the save's transaction before the header with the
     // sale's number and id; returns the number of the return it wrote (0 for none).
     std::function<qint64(TDm&, const HizliSatisFisi&, qint64 satisNo, qint64 eskiNo, const QString& satisId)> degisimYazici;
+    // Called inside the save's transaction before the header (the exchange's customer card).
+    std::function<void(TDm&, const HizliSatisFisi&)> musteriKartiYazici;
 
     // A card payment number from "PerakendeKKIslemNo", drawn in a short transaction of its own.
     QString kartIslemNoAl();

@@ -69,6 +69,9 @@ void TFPerakendeDegisim::fisDoldur(HizliSatisFisi& fis)
     fis.Telefon = ed_telefon->text();
     fis.Yetkili = ed_yetkili->text();
     fis.Cep = ed_cep->text();
+    fis.TcNo = ed_tcno->text();
+    fis.Ilce = ed_ilce->text();
+    fis.Mail = ed_mail->text();
     fis.OnMhsHesapNo = MusteriHesapNo;
     fis.Pesin = RbPesin->isChecked() ? 1 : 0;
     fis.Taksit = RbTaksit->isChecked() ? 1 : 0;

@@ -1,6 +1,7 @@
 #include "sales/PerakendeDegisimKayit.h"
 
 #include "core/Dm.h"
+#include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "pos/HizliSatisKayit.h"
@@ -44,9 +45,6 @@ void PerakendeDegisimKayitService::kontrol(HizliSatisFisi& fis)
         reddet(QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz"));
     if (fis.IslemKurUsd <= 0 || fis.IslemKurEur <= 0 || fis.IslemKurGbp <= 0)
         reddet(QStringLiteral("Seçilen tarihteki kur tanımlı değil!"));
-    // the vouchers convert from the document currency: it must be one of the four
-    if (fis.ParaBirimi.trimmed().isEmpty())
-        reddet(QStringLiteral("Belgenin para birimini seçiniz!"));
     if (!fis.planSecili())
         reddet(QStringLiteral("Ödeme Türünü Seçemediniz!"));
     // the difference to settle, by the sale kind
@@ -88,7 +86,57 @@ void PerakendeDegisimKayitService::kontrol(HizliSatisFisi& fis)
 
 qint64 PerakendeDegisimKayitService::kaydet(HizliSatisFisi& fis, bool degistir)
 {
-    return HizliSatisKayitService(m_dm, perakendeDegisimTuru()).kaydet(fis, degistir);
+    HizliSatisKayitService kayit(m_dm, perakendeDegisimTuru());
+    std::optional<Error> kartHatasi;
+    kayit.musteriKartiYazici = [&](TDm& dm, const HizliSatisFisi& f) {
+        kartHatasi.reset();   // a retried save starts over
+        musteriKartiYaz(dm, f, kartHatasi);
+    };
+    const qint64 no = kayit.kaydet(fis, degistir);
+    if (kartHatasi)
+        Dialogs::showError(QStringLiteral("Müşteri kartı güncellenemedi."), *kartHatasi);
+    return no;
+}
+
+void PerakendeDegisimKayitService::musteriKartiYaz(TDm& dm, const HizliSatisFisi& fis, std::optional<Error>& hata)
+{
+    // the field shows the card number after its "P"; no card is created here
+    const QString kartNo = fis.CariNo.trimmed().mid(1);
+    if (kartNo.isEmpty())
+        return;
+    // a failing card update must not undo the exchange: it is undone alone and reported
+    dm.DbWrite.exec(QStringLiteral("savepoint musteri_karti"));
+    try {
+        dm.DbWrite.exec(
+            QStringLiteral("update om_kr_musteri set unvan = :u, yetkili = :y, tcno = :tc, vergino = :vn, "
+                           "vergidairesi = :vd, semt = :semt, il = :il, ilce = :ilce, ulke = :ulke, adres = :adres, "
+                           "tarih = :t, tel1 = :tel, tel2 = '', cep2 = '', fax = '', resim = '', cep1 = :cep, "
+                           "mail = :mail, aktif = 1 where kartno = :k"),
+            {{QStringLiteral("k"), kartNo},
+             {QStringLiteral("u"), fis.CariUnvan},
+             {QStringLiteral("y"), fis.Yetkili},
+             {QStringLiteral("tc"), fis.TcNo},
+             {QStringLiteral("vn"), fis.VergiNo},
+             {QStringLiteral("vd"), fis.VergiDairesi},
+             {QStringLiteral("semt"), fis.Semt},
+             {QStringLiteral("il"), fis.iL},
+             {QStringLiteral("ilce"), fis.Ilce},
+             {QStringLiteral("ulke"), fis.Ulke},
+             {QStringLiteral("adres"), fis.Adres},
+             {QStringLiteral("t"), fis.DTarih},
+             {QStringLiteral("tel"), fis.Telefon},
+             {QStringLiteral("cep"), fis.Cep},
+             {QStringLiteral("mail"), fis.Mail}});
+    } catch (const Error& e) {
+        // a row conflict or a lost connection is the whole save's: it retries or fails as one
+        const auto* d = dynamic_cast<const DbError*>(&e);
+        if (d && (d->kind() == DbErrorKind::UpdateConflict || d->kind() == DbErrorKind::LostConnection))
+            throw;
+        dm.DbWrite.exec(QStringLiteral("rollback to savepoint musteri_karti"));
+        hata = e;
+        return;
+    }
+    dm.DbWrite.exec(QStringLiteral("release savepoint musteri_karti only"));
 }
 
 void PerakendeDegisimKayitService::ayarlariYaz(const HizliSatisFisi& fis)

@@ -3,7 +3,10 @@
 // given lines, the taken-back lines as a return under the same number and id, the card
 // instalments, the goods and payment vouchers and the cash receipt in one write
 // transaction. No widgets: the exchange screen fills the receipt and calls it.
+#include "platform/Errors.h"
 #include "pos/HizliSatisFisi.h"
+
+#include <optional>
 
 namespace talvo {
 
@@ -25,6 +28,8 @@ public:
 
 private:
     TDm& m_dm;
+    // The retail customer card of the exchange, its account kept; a failure is kept in `hata`.
+    static void musteriKartiYaz(TDm& dm, const HizliSatisFisi& fis, std::optional<Error>& hata);
 };
 
 } // namespace talvo

@@ -2,6 +2,7 @@
 // instalments in one transaction; the checks, a change, the delete and the payment box.
 #include "sales/tests/PerakendeDegisimFixture.h"
 
+#include "platform/Format.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "sales/PerakendeDegisimSatirlari.h"
@@ -85,6 +86,13 @@ protected:
             .toLongLong();
     }
     int say(const char* tablo) { return deger(QStringLiteral("select count(*) from ") + QLatin1String(tablo)).toInt(); }
+    // the deletion log in its order, "TABLE number" per row
+    QString silinenler()
+    {
+        return deger(QStringLiteral("select list(tablo || ' ' || hareketno, ',') from (select tablo, hareketno from "
+                                    "silinenkayitlar order by zhareketno)"))
+            .toString();
+    }
 };
 
 TEST_F(DegisimKayitTest, ACashExchangeWritesBothSidesBothVouchersAndTheCashReceipt)
@@ -224,6 +232,84 @@ TEST_F(DegisimKayitTest, AUsdExchangeStoresItsLinesInAllFourCurrenciesUnrounded)
     EXPECT_EQ(fis(15).first(), F("600.01.00001 A 640 640 20.0000 16.0000"));
 }
 
+TEST_F(DegisimKayitTest, WithoutADocumentCurrencyTheLinesKeepNoConvertedAmountsAndTheVouchersPostAsTl)
+{
+    musteri();
+    form->chb_ParaBirimi->setCurrentIndex(-1);
+    satirEkle(0, "A8", 1, 100, "");
+    form->RbPesin->setChecked(true);
+    nakit(100);
+    form->BtnKaydet->click();
+    ASSERT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Gozat) << script.shown().join(F("|")).toStdString();
+    EXPECT_DOUBLE_EQ(deger(QStringLiteral("select tutar from sss_hr_detperakendedegisim")).toDouble(), 100);
+    QStringList kolonlar;
+    for (const char* a : {"listefiyat", "birimfiyat", "tutar", "toptutar"})
+        for (const char* p : {"tl_", "usd_", "eur_", "gbp_"})
+            kolonlar << QStringLiteral("count(%1%2)").arg(QLatin1String(p), QLatin1String(a));
+    EXPECT_EQ(deger(QStringLiteral("select %1 from sss_hr_detperakendedegisim").arg(kolonlar.join(F(" + ")))).toInt(), 0);
+    const QStringList satirlar = fis(15);
+    ASSERT_EQ(satirlar.size(), 2);
+    EXPECT_TRUE(satirlar[0].startsWith(F("600.01.00001 A 100 100 "))) << satirlar[0].toStdString();
+    EXPECT_TRUE(satirlar[1].startsWith(F("125.01.00007 B 100 100 "))) << satirlar[1].toStdString();
+    EXPECT_EQ(fis(16).size(), 2);
+}
+
+TEST_F(DegisimKayitTest, TheSaveWritesTheCustomerFieldsBackToTheRetailCardButNeverItsAccount)
+{
+    musteri();
+    form->ed_musteri->setText(QStringLiteral("AYŞE YILMAZ KAYA"));
+    form->ed_tcno->setText(F("12345678901"));
+    form->ed_yetkili->setText(QStringLiteral("AYŞE"));
+    form->ed_telefon->setText(F("0212 555 11 22"));
+    form->ed_cep->setText(F("0532 111 22 33"));
+    form->ed_mail->setText(F("ayse@ornek.com.tr"));
+    form->ed_ilce->setText(QStringLiteral("KADIKÖY"));
+    form->ed_il->setText(QStringLiteral("İSTANBUL"));
+    satirEkle(0, "A8", 1, 75);
+    form->RbPesin->setChecked(true);
+    nakit(75);
+    form->BtnKaydet->click();
+    ASSERT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Gozat) << script.shown().join(F("|")).toStdString();
+    SqlQuery q = dm.DbBaglanti.query(QStringLiteral(
+        "select unvan, tcno, yetkili, tel1, cep1, mail, ilce, il, aktif, onmhshesapno, tarih, tel2, fax "
+        "from om_kr_musteri where kartno = '000007'"));
+    q.exec();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("AYŞE YILMAZ KAYA"));
+    EXPECT_EQ(q.value(1).toString(), F("12345678901"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("AYŞE"));
+    EXPECT_EQ(q.value(3).toString(), F("0212 555 11 22"));
+    EXPECT_EQ(q.value(4).toString(), F("0532 111 22 33"));
+    EXPECT_EQ(q.value(5).toString(), F("ayse@ornek.com.tr"));
+    EXPECT_EQ(q.value(6).toString(), QStringLiteral("KADIKÖY"));
+    EXPECT_EQ(q.value(7).toString(), QStringLiteral("İSTANBUL"));
+    EXPECT_EQ(q.value(8).toInt(), 1);
+    EXPECT_EQ(q.value(9).toString(), F("125.01.00007"));
+    EXPECT_EQ(q.value(10).toDate(), fmt::strToDate(form->DTarih->text()));
+    EXPECT_EQ(q.value(11).toString(), QString());
+    EXPECT_EQ(q.value(12).toString(), QString());
+}
+
+TEST_F(DegisimKayitTest, AFailingCustomerCardUpdateIsReportedAndTheExchangeStays)
+{
+    exec(QStringLiteral("create exception e_test_musteri 'müşteri kartı kilitli'"));
+    exec(QStringLiteral("create trigger t_test_musteri for om_kr_musteri before update as begin "
+                        "exception e_test_musteri; end"));
+    const QString unvan = deger(QStringLiteral("select unvan from om_kr_musteri where kartno = '000007'")).toString();
+    musteri();
+    form->ed_musteri->setText(QStringLiteral("BAŞKA AD"));
+    satirEkle(0, "A8", 1, 75);
+    form->RbPesin->setChecked(true);
+    nakit(75);
+    form->BtnKaydet->click();
+    ASSERT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Gozat) << script.shown().join(F("|")).toStdString();
+    EXPECT_TRUE(script.shown().join(F("|")).contains(QStringLiteral("Müşteri kartı güncellenemedi.\nEDatabaseError ... ")));
+    EXPECT_TRUE(script.shown().join(F("|")).contains(F("E_TEST_MUSTERI")));
+    EXPECT_EQ(say("sss_hr_basperakendedegisim"), 1);
+    EXPECT_EQ(say("om_hr_baskasatahsil"), 1);
+    EXPECT_EQ(deger(QStringLiteral("select unvan from om_kr_musteri where kartno = '000007'")).toString(), unvan);
+}
+
 TEST_F(DegisimKayitTest, AFailedWriteLeavesNothingAndKeepsTheForm)
 {
     exec(QStringLiteral("create exception e_test_iade 'iade başlığı yazılamadı'"));
@@ -278,6 +364,22 @@ TEST_F(DegisimKayitTest, DeletingMarksBothHeadersAndRemovesTheMoneyButKeepsTheLi
     EXPECT_EQ(deger(QStringLiteral("select list(islemno) from om_hr_detkkodemeperakende")).toString(), F("777"));
     EXPECT_EQ(say("sss_hr_detperakendedegisim"), 1);
     EXPECT_EQ(say("sss_hr_detperakendeiade"), 1);
+    EXPECT_EQ(silinenler(), F("SSS_HR_BASPERAKENDEDEGISIM 8,SSS_HR_BASPERAKENDEIADE 8,OM_HR_BASKASATAHSIL 40"));
+}
+
+TEST_F(DegisimKayitTest, DeletingOneWithoutCashLogsOnlyTheTwoHeaders)
+{
+    musteri();
+    satirEkle(0, "A8", 1, 250.50);
+    satirEkle(1, "C18", 1, 250);
+    form->RbPesin->setChecked(true);
+    form->BtnKaydet->click();
+    ASSERT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Gozat) << script.shown().join(F("|")).toStdString();
+    script.answer(DlgButton::Yes);
+    form->BtnSil->click();
+    EXPECT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Bos);
+    EXPECT_EQ(silinenler(), F("SSS_HR_BASPERAKENDEDEGISIM 8,SSS_HR_BASPERAKENDEIADE 8"));
+    EXPECT_EQ(deger(QStringLiteral("select list(distinct zhareketno) from silinenkayitlar")).toString().count(u','), 1);
 }
 
 TEST_F(DegisimKayitTest, ThePaymentBoxTakesCashAndACardAndSavesWhenNothingIsLeft)
@@ -385,6 +487,8 @@ TEST_F(DegisimKayitTest, AChangeRebuildsUnderTheSameNumberAndIdAndReplacesTheMon
     EXPECT_EQ(say("sss_hr_detperakendeiade"), 1);
     EXPECT_EQ(deger(QStringLiteral("select id from sss_hr_basperakendeiade where hareketno = 8")).toString(), id);
     EXPECT_EQ(fis(19).size(), 4);
+    // each change logs the cash receipt it replaced
+    EXPECT_EQ(silinenler(), F("OM_HR_BASKASATAHSIL 40,OM_HR_BASKASATAHSIL 41"));
     // without cash the old receipt goes and the header keeps no desk document
     form->BtnDegistir->click();
     form->ed_KasaTutar->setText(F("0"));
@@ -397,6 +501,7 @@ TEST_F(DegisimKayitTest, AChangeRebuildsUnderTheSameNumberAndIdAndReplacesTheMon
     ASSERT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Gozat) << script.shown().join(F("|")).toStdString();
     EXPECT_TRUE(b("onmhskasano").toString().isEmpty());
     EXPECT_EQ(say("om_hr_baskasatahsil"), 0);
+    EXPECT_TRUE(silinenler().endsWith(F(",OM_HR_BASKASATAHSIL 42")));
     EXPECT_EQ(say("om_hr_basfis"), 1);
     // deleted meanwhile elsewhere: the change writes nothing
     form->BtnDegistir->click();
@@ -407,6 +512,7 @@ TEST_F(DegisimKayitTest, AChangeRebuildsUnderTheSameNumberAndIdAndReplacesTheMon
     EXPECT_EQ(form->TFBaseHareket::glbDurum, TFBaseHareket::Degistir);
     EXPECT_EQ(b("onmhsfisno").toString(), fisler);
     EXPECT_EQ(say("om_hr_basfis"), 1);
+    EXPECT_EQ(say("silinenkayitlar"), 3);
 }
 
 } // namespace
