@@ -1,5 +1,6 @@
 #include "invoicing/FaturaRapor.h"
 
+#include "invoicing/FormOrtak.h"
 #include "core/Dm.h"
 #include "platform/Format.h"
 #include "platform/report/Report.h"
@@ -15,12 +16,6 @@ namespace talvo {
 namespace {
 
 const QString kPara = QStringLiteral("###,##0.00");
-
-// two decimals, halves to the even neighbour
-double ikiHane(double v)
-{
-    return std::nearbyint(v * 100.0) / 100.0;
-}
 
 QDate tarihOku(const QString& t)
 {

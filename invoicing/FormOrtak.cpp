@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QScopeGuard>
+#include <cmath>
 
 namespace talvo {
 
@@ -56,6 +57,16 @@ double kurVeyaSifir(TDm& dm, const QDate& tarih, const QString& pb)
     } catch (const Abort&) {
         return 0;
     }
+}
+
+double sayi(const QVariant& v)
+{
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+double ikiHane(double v)
+{
+    return std::nearbyint(v * 100.0) / 100.0;
 }
 
 } // namespace talvo

@@ -23,5 +23,9 @@ void etiketleriDuzle(QWidget* form, const QLabel* haric = nullptr);
 // The day's selling rate of pb; 0 when the day has none and the user does not define it, so
 // the save stops on it (never 1).
 double kurVeyaSifir(TDm& dm, const QDate& tarih, const QString& pb);
+// A cell's number, 0 for an empty one.
+double sayi(const QVariant& v);
+// Two decimals, halves to the even neighbour.
+double ikiHane(double v);
 
 } // namespace talvo

@@ -77,11 +77,6 @@ QPushButton* buton(QWidget* parent, const char* name, const QString& text)
     return b;
 }
 
-double sayi(const QVariant& v)
-{
-    return v.isNull() ? 0.0 : v.toDouble();
-}
-
 QString saatMetni()
 {
     return TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");

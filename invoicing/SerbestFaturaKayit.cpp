@@ -1,5 +1,6 @@
 #include "invoicing/SerbestFaturaKayit.h"
 
+#include "invoicing/FormOrtak.h"
 #include "core/Dm.h"
 #include "invoicing/FaturaCariPoster.h"
 
@@ -11,11 +12,6 @@ namespace talvo {
 namespace {
 
 const QString kNoLu = QStringLiteral(" no\"lu ");
-
-double ikiHane(double v)
-{
-    return std::nearbyint(v * 100.0) / 100.0;
-}
 
 bool borcTipi(const QString& tip)
 {
