@@ -151,19 +151,13 @@ void TFCariKartlar::EdtCariNoPropertiesButtonClick()
     QString sql = QStringLiteral("select kartno, Unvan from v_carihesaplar");
     if (const QString yetki = Dm->CariYetkim.trimmed(); !yetki.isEmpty())
         sql += QStringLiteral(" where (") + yetki + u')';
-    QString sonuc;
-    ListeleDevSecim(sonuc, sql, QStringLiteral("kartno"), QStringLiteral("100,200"), EdtCariNo->text());
-    if (Dm->AraOk)
-        EdtCariNo->setText(sonuc);
+    ListeleDevAlana(EdtCariNo, sql, QStringLiteral("kartno"), QStringLiteral("100,200"));
 }
 
 void TFCariKartlar::EdtMtPropertiesButtonClick()
 {
-    QString sonuc;
-    ListeleDevSecim(sonuc, QStringLiteral("select unvan from om_kr_musteritemsilci"), QStringLiteral("unvan"),
-                    QStringLiteral("100"), EdtMt->text());
-    if (Dm->AraOk)
-        EdtMt->setText(sonuc);
+    ListeleDevAlana(EdtMt, QStringLiteral("select unvan from om_kr_musteritemsilci"), QStringLiteral("unvan"),
+                    QStringLiteral("100"));
 }
 
 CariKartlarFiltre TFCariKartlar::filtre() const

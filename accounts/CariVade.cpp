@@ -192,20 +192,14 @@ void TFCariVade::FormClose()
 
 void TFCariVade::Ed_CariNoPropertiesButtonClick()
 {
-    QString sonuc;
-    ListeleDevSecim(sonuc, QStringLiteral("Select KartNo,Unvan From V_CARIHESAPLAR "), QStringLiteral("KartNo"),
-                    QStringLiteral("100,140"), Ed_CariNo->text());
-    if (Dm->AraOk)
-        Ed_CariNo->setText(sonuc);
+    ListeleDevAlana(Ed_CariNo, QStringLiteral("Select KartNo,Unvan From V_CARIHESAPLAR "), QStringLiteral("KartNo"),
+                    QStringLiteral("100,140"));
 }
 
 void TFCariVade::Ed_KartTipPropertiesButtonClick()
 {
-    QString sonuc;
-    ListeleDevSecim(sonuc, QStringLiteral("Select Kebir,MSTIP,Unvan From OM_PR_MSTIP "), QStringLiteral("MsTip"),
-                    QStringLiteral("100,140,160"), Ed_KartTip->text());
-    if (Dm->AraOk)
-        Ed_KartTip->setText(sonuc);
+    ListeleDevAlana(Ed_KartTip, QStringLiteral("Select Kebir,MSTIP,Unvan From OM_PR_MSTIP "), QStringLiteral("MsTip"),
+                    QStringLiteral("100,140,160"));
 }
 
 CariVadeFiltre TFCariVade::filtre() const

@@ -160,13 +160,18 @@ QToolButton* ListeleDevDugmesi(QLineEdit* edit, const QString& pSql, const QStri
     auto* b = new QToolButton(edit->parentWidget());
     b->setObjectName(QStringLiteral("Btn") + edit->objectName().mid(3));
     b->setText(QStringLiteral("..."));
-    connectGuarded(b, &QToolButton::clicked, b, [edit, pSql, pResultField, pColumnsWith] {
-        QString sonuc;
-        ListeleDevSecim(sonuc, pSql, pResultField, pColumnsWith, edit->text());
-        if (Dm->AraOk)
-            edit->setText(sonuc);
-    });
+    connectGuarded(b, &QToolButton::clicked, b,
+                   [edit, pSql, pResultField, pColumnsWith] { ListeleDevAlana(edit, pSql, pResultField, pColumnsWith); });
     return b;
+}
+
+bool ListeleDevAlana(QLineEdit* edit, const QString& pSql, const QString& pResultField, const QString& pColumnsWith)
+{
+    QString sonuc;
+    ListeleDevSecim(sonuc, pSql, pResultField, pColumnsWith, edit->text());
+    if (Dm->AraOk)
+        edit->setText(sonuc);
+    return Dm->AraOk;
 }
 
 } // namespace talvo

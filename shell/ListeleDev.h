@@ -54,6 +54,10 @@ TFListeleDev* FListeleDev();
 void ListeleDevSecim(QString& pResult, const QString& pSql, const QString& pResultField,
                      const QString& pColumnsWith, const QString& pFilter);
 
+// The list over pSql with the edit's text as the search text; the confirmed choice replaces
+// the text. True when the user confirmed.
+bool ListeleDevAlana(QLineEdit* edit, const QString& pSql, const QString& pResultField, const QString& pColumnsWith);
+
 // The picker button of a filter edit: the list over pSql with the edit's text as the search
 // text; the confirmed choice replaces the text. Named "Btn" + the edit's name after "Edt".
 QToolButton* ListeleDevDugmesi(QLineEdit* edit, const QString& pSql, const QString& pResultField,

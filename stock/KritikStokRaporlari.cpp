@@ -174,30 +174,22 @@ void TFKritikStokRaporlari::KaynakDepoAra()
     depoAra(cb_KaynakDepo);
 }
 
-void TFKritikStokRaporlari::liste(QLineEdit* alan, const QString& sql, const QString& sonuc, const QString& genislik)
-{
-    QString secilen;
-    ListeleDevSecim(secilen, sql, sonuc, genislik, alan->text());
-    if (Dm->AraOk)
-        alan->setText(secilen);
-}
-
 void TFKritikStokRaporlari::ed_DepoKodPropertiesButtonClick()
 {
-    liste(ed_DepoKod,
+    ListeleDevAlana(ed_DepoKod,
           QStringLiteral("Select depokod, unvan From sss_kr_depo Where ") + Dm->GetDepoKartFiltre(QStringLiteral("depokod")),
           QStringLiteral("depokod"), QStringLiteral("100,200"));
 }
 
 void TFKritikStokRaporlari::ed_ModelKodPropertiesButtonClick()
 {
-    liste(ed_ModelKod, QStringLiteral("Select modelkod, unvan From sss_kr_modelkart"), QStringLiteral("modelkod"),
+    ListeleDevAlana(ed_ModelKod, QStringLiteral("Select modelkod, unvan From sss_kr_modelkart"), QStringLiteral("modelkod"),
           QStringLiteral("100,200"));
 }
 
 void TFKritikStokRaporlari::ed_StokKodPropertiesButtonClick()
 {
-    liste(ed_StokKod, QStringLiteral("Select stokkod, unvan From sss_kr_stokkart"), QStringLiteral("stokkod"),
+    ListeleDevAlana(ed_StokKod, QStringLiteral("Select stokkod, unvan From sss_kr_stokkart"), QStringLiteral("stokkod"),
           QStringLiteral("150,250"));
 }
 

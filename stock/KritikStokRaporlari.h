@@ -43,7 +43,6 @@ protected:
 
 private:
     void depoAra(QLineEdit* alan);
-    void liste(QLineEdit* alan, const QString& sql, const QString& sonuc, const QString& genislik);
 };
 
 } // namespace talvo

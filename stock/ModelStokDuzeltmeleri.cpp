@@ -185,11 +185,8 @@ void TFModelStokDuzeltmeleri::chbOk1Click()
 
 void TFModelStokDuzeltmeleri::EdtModelKodPropertiesButtonClick()
 {
-    QString secilen;
-    ListeleDevSecim(secilen, QStringLiteral("Select Distinct modelkod, unvan From sss_kr_modelkart"), QStringLiteral("modelkod"),
-                    QStringLiteral("100,200"), EdtModelKod->text());
-    if (Dm->AraOk)
-        EdtModelKod->setText(secilen);
+    ListeleDevAlana(EdtModelKod, QStringLiteral("Select Distinct modelkod, unvan From sss_kr_modelkart"), QStringLiteral("modelkod"),
+                    QStringLiteral("100,200"));
 }
 
 void TFModelStokDuzeltmeleri::EdtExcelPropertiesButtonClick()

@@ -127,10 +127,7 @@ TFUrunTakip::TFUrunTakip(QWidget* parent) : TFBaseRaporDialog(parent)
                                     ? QStringLiteral("Select depokod From sss_kr_depo Where ") +
                                           Dm->GetDepoKartFiltre(QStringLiteral("depokod"))
                                     : l.sql;
-            QString secilen;
-            ListeleDevSecim(secilen, sql, l.sonuc, l.genislik, l.alan->text());
-            if (Dm->AraOk)
-                l.alan->setText(secilen);
+            ListeleDevAlana(l.alan, sql, l.sonuc, l.genislik);
         });
     }
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(0); });
