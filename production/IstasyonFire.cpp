@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
+#include "production/IstasyonCiktiService.h"
 #include "production/UretimBelgesi.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
@@ -9,6 +10,7 @@
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 #include "shell/Screens.h"
+#include "shell/Onizleme.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -190,6 +192,9 @@ TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* paren
     connectGuarded(EdtCari, &QLineEdit::editingFinished, this, [this] { EdtCariExit(); });
     connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
     connectGuarded(BtnFatura, &QToolButton::clicked, this, [this] { BtnFaturaClick(); });
+    connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); },
+                   QStringLiteral("Föy yazdırılamadı."));
+    connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
     if (Dm) {
         CbCins->addItem(QString());
         CbCins->addItems(Dm->SLCinsList_Kod);
@@ -514,6 +519,32 @@ void TFrmIstasyonFireTaban::BtnFaturaClick()
     const qint64 no = Edthareketno->text().trimmed().toLongLong();
     if (uretim::faturaAc(kapi, FaturaKayitliMi(), EdtCari->text().trimmed()))
         goster(no);
+}
+
+QString TFrmIstasyonFireTaban::foySablonu() const
+{
+    return m_tur.fiyatli ? QStringLiteral("FireFoyFiyatli") : QStringLiteral("FireFoy");
+}
+
+void TFrmIstasyonFireTaban::BtnYazdirClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    const qint64 no = Edthareketno->text().trimmed().toLongLong();
+    TFOnizleme o(this);
+    o.Tip = m_tur.fiyatli ? QStringLiteral("FireFiyatli") : QStringLiteral("Fire");
+    o.HareketNo = int(no);
+    if (m_tur.fiyatli)
+        o.CariUnvan = EdtCariUnvan->text().trimmed();
+    IstasyonCiktiService(*Dm).fireFoyu(o.frxReport1, foySablonu(), no, EdtCari->text().trimmed(),
+                                       EdtCariUnvan->text().trimmed());
+    o.frxReport1.prepare();
+    TFOnizleme::gosterici()(o);
+}
+
+void TFrmIstasyonFireTaban::btn1Click()
+{
+    TFOnizleme::sablonuDuzenle(foySablonu(), this);
 }
 
 } // namespace talvo

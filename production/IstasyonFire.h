@@ -59,6 +59,9 @@ public:
     void BtnUrunEkleClick();
     // "Fatura" of the priced form: the invoice, then the document read again.
     void BtnFaturaClick();
+    // The slip of the document ("Yazdır") and its template in the editor ("Rpr Dzn").
+    void BtnYazdirClick();
+    void btn1Click();
     // The overview's preset: the open lines of station movement UOzelHn.
     void UOzelYukle();
     FireHareketi belge() const;
@@ -74,6 +77,7 @@ protected:
     QDate belgeTarihi() const override;
 
 private:
+    QString foySablonu() const;
     FireHareketService servis() const;
     const FireTuru& m_tur;
 };

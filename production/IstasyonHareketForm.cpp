@@ -8,6 +8,7 @@
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "platform/report/Report.h"
 #include "shell/BaseForm.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
@@ -241,6 +242,7 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     dbgTV->addAction(IleriGit1);
     connectGuarded(GeriGit1, &QAction::triggered, this, [this] { GeriGit1Click(); });
     connectGuarded(IleriGit1, &QAction::triggered, this, [this] { IleriGit1Click(); });
+    ciktilariKur();
 
     if (Dm) {
         CbCins->addItem(QString());

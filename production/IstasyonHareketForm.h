@@ -11,6 +11,7 @@
 
 class QAction;
 class QCheckBox;
+class QMenu;
 class QComboBox;
 class QLineEdit;
 class QToolButton;
@@ -19,6 +20,9 @@ namespace talvo {
 
 class GridView;
 class MemTable;
+namespace report {
+class Report;
+}
 
 // What the members do differently.
 struct IstasyonTuru {
@@ -80,6 +84,32 @@ public:
     // "Fatura" of the priced member: the invoice, then the movement read again.
     void BtnFaturaClick();
 
+    // ---- outputs (IstasyonHareketCiktilari.cpp) ----
+    QToolButton *BtnBarkodYazdir = nullptr, *BtnYikama = nullptr, *BtnOtoSarf = nullptr;
+    QAction *BarkodYazdr1 = nullptr, *BarkodDzenle1 = nullptr, *YkamaYazdr1 = nullptr, *YikamaDzenle1 = nullptr;
+    QMenu* pmSablon = nullptr;   // the template menu of a label folder
+    std::unique_ptr<MemTable> mtBarkod;
+    std::unique_ptr<report::Report> frxReport2;   // the label report
+    // The slip of the movement ("Yazdır") and its template in the editor ("Rpr Dzn").
+    void BtnYazdirClick();
+    void btn1Click();
+    // Template menus; each item runs the handler below with its file.
+    void BtnBarkodYazdirClick();
+    void BarkodYazdr1Click();
+    void BtnYikamaClick();
+    void YkamaYazdr1Click();
+    void BarkodDzenle1Click();
+    void YikamaDzenle1Click();
+    // Labels of every line (grid: the current line) with the template `dosya` of the folder.
+    void BarkodMenuClick(const QString& dosya);
+    void GridBarkodMenuClick(const QString& dosya);
+    void YikamaMenuClick(const QString& dosya);
+    void GridYikamaMenuClick(const QString& dosya);
+    void BarkodDuzenleClick(const QString& dosya);
+    void YikamaDuzenleClick(const QString& dosya);
+    // The consumption slip of the movement: new while it has none, else the one it names.
+    void BtnOtoSarfClick();
+
     IstasyonHareketi hareket() const;
 
 protected:
@@ -94,6 +124,9 @@ protected:
     void yeniSatir(int row) override;
 
 private:
+    void ciktilariKur();
+    void barkodYazdir(const QString& dosya, int satir);
+    void yikamaYazdir(const QString& dosya, int satir);
     IstasyonHareketService servis() const;
     void durumResimleri(bool onayli, bool faturali);
     bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,

@@ -154,4 +154,31 @@ std::optional<qint64> numara(const QString& metin)
     return std::nullopt;
 }
 
+void kartAc(const QString& sinif, int formNo, const QString& yetkisiz, const char* ozellik, const QVariant& deger,
+            const std::function<void(QWidget*)>& acikIse)
+{
+    if (!Dm->YetkisiVarmi(Dm->glbKullaniciAdi, formNo)) {
+        Dialogs::showMessage(yetkisiz);
+        return;
+    }
+    // an open screen shows the record and gets the focus
+    if (QWidget* acik = Screens::instance(sinif)) {
+        if (acikIse)
+            acikIse(acik);
+        acik->raise();
+        acik->activateWindow();
+        return;
+    }
+    QWidget* w = Screens::create(sinif);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(sinif));
+        return;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    w->setProperty(ozellik, deger);
+    w->setProperty("Tag", formNo);
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+}
+
 } // namespace talvo::uretim

@@ -72,6 +72,11 @@ bool faturaAc(const FaturaKapisi& k, qint64 link, const QString& cariNo);
 // The attachments dialog of a shown document.
 void evrakAc(QWidget* parent, const QString& id, const QString& tip, const QString& baslik);
 
+// Opens card screen `sinif` on `deger` (property `ozellik`) after the right `formNo`; an open
+// one is handed to `acikIse` and brought forward instead.
+void kartAc(const QString& sinif, int formNo, const QString& yetkisiz, const char* ozellik, const QVariant& deger,
+            const std::function<void(QWidget*)>& acikIse = {});
+
 // A typed document number; a text that is not whole says so.
 std::optional<qint64> numara(const QString& metin);
 
