@@ -22,6 +22,8 @@ void ozellikListeleriniDoldur(TDm& dm, CheckCombo* const ok[5], CheckCombo* tema
                                                           {sezon, "Select unvan from SSS_PR_sezon"},
                                                           {kategori, "Select unvan from SSS_PR_kategori"}};
     for (const auto& [c, sql] : listeler) {
+        if (!c)
+            continue;   // a screen without that list
         c->clearEntries();
         SqlQuery l = dm.DbBaglanti.query(QLatin1String(sql));
         l.exec();

@@ -8,11 +8,13 @@
 #include "production/IstasyonHareketForm.h"
 #include "production/IstasyonSecimAlicisi.h"
 #include "production/IstasyonSecimSui.h"
+#include "production/IstasyonTakip.h"
 #include "production/KesimTakipFormuSecim.h"
 #include "production/UretimBmUpdate.h"
 #include "production/UretimDuzeltme.h"
 #include "production/UretimEkstre.h"
 #include "production/UretimKapatma.h"
+#include "production/UretimMizan.h"
 #include "production/UretimEmri.h"
 #include "production/UretimOzel.h"
 #include "production/UretimTakip.h"
@@ -39,6 +41,8 @@ void registerProductionScreens()
     Screens::add<TFUretimKapatma>(QStringLiteral("TFUretimKapatma"));
     Screens::add<TFUeBmUpdate>(QStringLiteral("TFUeBmUpdate"));
     Screens::add<TFrmFasoncuMaliyet>(QStringLiteral("TFrmFasoncuMaliyet"));
+    Screens::add<TFIstasyonTakip>(QStringLiteral("TFIstasyonTakip"));
+    Screens::add<TFrmUretimMizan>(QStringLiteral("TFrmUretimMizan"));
     Screens::add<TFUretimDuzeltme>(QStringLiteral("TFUretimDuzeltme"));
     Screens::add<TFUretimBMUpdate>(QStringLiteral("TFUretimBMUpdate"));
     Screens::add<TFKesimTakipFormuSecim>(QStringLiteral("TFKesimTakipFormuSecim"));

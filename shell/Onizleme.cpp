@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <tuple>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -190,6 +191,25 @@ TFOnizleme::TFOnizleme(QWidget* parent) : TFBaseForm(parent)
         legendLay->addWidget(l);
         ++i;
     }
+    // spreadsheet, web page and XML of the prepared pages: offered by the screens that ask for them
+    const QList<std::tuple<QAction* TFOnizleme::*, const char*, const char*, QString>> aktarimlar{
+        {&TFOnizleme::ActXls, "ActXls", "XLS", QStringLiteral("xlsx")},
+        {&TFOnizleme::ActHtml, "ActHtml", "HTML", QStringLiteral("html")},
+        {&TFOnizleme::ActXml, "ActXml", "XML", QStringLiteral("xml")}};
+    for (const auto& [uye, ad, baslik, uzanti] : aktarimlar) {
+        auto* a = new QAction(QString::fromUtf8(baslik), this);
+        a->setObjectName(QLatin1String(ad));
+        a->setVisible(false);
+        addAction(a);
+        this->*uye = a;
+        auto* b = new QToolButton(cxGroupBox1);
+        b->setObjectName(QStringLiteral("Btn") + QLatin1String(ad).mid(3));
+        b->setDefaultAction(a);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        buttons->addWidget(b, i / 2, i % 2);
+        ++i;
+        connectGuarded(a, &QAction::triggered, this, [this, u = uzanti] { disaAktar(u); });
+    }
     connectGuarded(ActYazdir, &QAction::triggered, this, [this] { yazdir(false); });
     connectGuarded(ActDlgYazdir, &QAction::triggered, this, [this] { yazdir(true); });
     connectGuarded(ActAra, &QAction::triggered, this, [this] { ara(); });
@@ -264,6 +284,26 @@ void TFOnizleme::pdf()
     const QString path = pdfYolu();
     pdfYaz(path);
     dosyaAcici()(path);
+}
+
+void TFOnizleme::disaAktarimlariGoster(bool goster)
+{
+    for (QAction* a : {ActXls, ActHtml, ActXml})
+        a->setVisible(goster);
+}
+
+QString TFOnizleme::disaAktar(const QString& uzanti)
+{
+    const QString folder = Dm && !Dm->VeriYolu.isEmpty() ? Dm->VeriYolu : Paths::dataFolder();
+    QString path = folder + Paths::safeFileName(Tip) + QLatin1Char('.') + uzanti;
+    if (uzanti == QLatin1String("xlsx"))
+        path = frxReport1.exportXlsx(path);
+    else if (uzanti == QLatin1String("html"))
+        frxReport1.exportHtml(path);
+    else
+        frxReport1.exportXml(path);
+    dosyaAcici()(path);
+    return path;
 }
 
 void TFOnizleme::mail()

@@ -35,6 +35,13 @@ public:
     QAction* ActMail = nullptr;
     QAction* ActDuzenle = nullptr;
     QAction* ActClose = nullptr;
+    QAction *ActXls = nullptr, *ActHtml = nullptr, *ActXml = nullptr;   // hidden unless asked for
+
+    // Offers the spreadsheet, web page and XML outputs of the prepared report.
+    void disaAktarimlariGoster(bool goster);
+    // Writes the prepared report as "xlsx", "html" or "xml" into the data folder under Tip's
+    // name and opens it; returns the file written.
+    QString disaAktar(const QString& uzanti);
 
     // writable data folder + Tip + ".pdf"
     QString pdfYolu() const;

@@ -63,10 +63,13 @@ void Report::loadFromText(const QString& xml, const QString& origin)
 bool Report::hasObject(const QString& objectName) const
 {
     for (const PageDef& p : m_def.pages)
-        for (const BandDef& b : p.bands)
+        for (const BandDef& b : p.bands) {
+            if (b.name.compare(objectName, Qt::CaseInsensitive) == 0)
+                return true;
             for (const ObjectDef& o : b.objects)
                 if (o.name.compare(objectName, Qt::CaseInsensitive) == 0)
                     return true;
+        }
     return false;
 }
 
@@ -669,6 +672,10 @@ private:
 
     bool bandVisible(const BandDef& b)
     {
+        // a named band the screen showed or hid follows the screen, as objects do
+        if (!b.name.isEmpty())
+            if (const auto shown = m_r.m_visible.constFind(b.name.toLower()); shown != m_r.m_visible.constEnd())
+                return *shown;
         return !b.visible || isTrue(evaluate(*b.visible, *this));
     }
 

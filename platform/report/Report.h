@@ -85,7 +85,7 @@ public:
     bool isLoaded() const { return m_loaded; }
     QString fileName() const { return m_file; }
     QString templateText() const { return m_text; }
-    // Whether the loaded template has an object of this name (any band, case-insensitive).
+    // Whether the loaded template has an object or a band of this name (case-insensitive).
     bool hasObject(const QString& objectName) const;
 
     // Data. The visible rows of the table are copied; set it again after changing the table.
@@ -101,7 +101,7 @@ public:
     // Text and picture of a named object, set by the screen (the text is shown literally).
     void setText(const QString& objectName, const QString& text);
     void setPicture(const QString& objectName, const QImage& image);
-    // Shows or hides a named object whatever its own visibility condition says.
+    // Shows or hides a named object or band whatever its own visibility condition says.
     void setVisible(const QString& objectName, bool visible);
 
     // Fills the template into pages (again, dropping earlier pages).
@@ -128,6 +128,8 @@ public:
     // ".xls" is written as ".xlsx"; returns the file written.
     QString exportXlsx(const QString& path);
     void exportCsv(const QString& path, QChar separator = u';');
+    // The page texts laid into rows and cells, as XML (<rapor><satir><hucre sutun="1">).
+    void exportXml(const QString& path);
 
 private:
     void ensurePrepared();

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QXmlStreamWriter>
 #include <xlsxwriter.h>
 
 namespace talvo::report {
@@ -516,6 +517,33 @@ void Report::exportCsv(const QString& path, QChar separator)
         out += fields.join(separator) + QStringLiteral("\r\n");
     }
     writeTextFile(path, QByteArray("\xEF\xBB\xBF") + out.toUtf8(), "CSV");
+}
+
+void Report::exportXml(const QString& path)
+{
+    ensurePrepared();
+    const Grid g = gridOf(m_pages);
+    QByteArray out;
+    QXmlStreamWriter x(&out);
+    x.setAutoFormatting(true);
+    x.writeStartDocument();
+    x.writeStartElement(QStringLiteral("rapor"));
+    x.writeAttribute(QStringLiteral("ad"), QFileInfo(path).completeBaseName());
+    const int cols = int(g.columnWidths.size());
+    for (auto r = g.rows.constBegin(); r != g.rows.constEnd(); ++r) {
+        x.writeStartElement(QStringLiteral("satir"));
+        for (int c = 0; c < cols; ++c) {
+            const auto cell = r.value().value(c);
+            x.writeStartElement(QStringLiteral("hucre"));
+            x.writeAttribute(QStringLiteral("sutun"), QString::number(c + 1));
+            x.writeCharacters(cell.text);
+            x.writeEndElement();
+        }
+        x.writeEndElement();
+    }
+    x.writeEndElement();
+    x.writeEndDocument();
+    writeTextFile(path, out, "XML");
 }
 
 QString writeXlsx(const MemTable& table, const QString& path, const QString& sheetName)

@@ -1,0 +1,249 @@
+#include "production/UretimRaporFiltresi.h"
+
+#include "core/Dm.h"
+#include "platform/CheckCombo.h"
+#include "platform/Database.h"
+#include "platform/Format.h"
+#include "platform/Guard.h"
+#include "production/OzellikListeleri.h"
+#include "shell/ListeleDev.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace talvo {
+
+namespace uretim {
+
+namespace {
+
+QString parametre(QVariantMap& b, const QVariant& v)
+{
+    const QString ad = QStringLiteral("fp%1").arg(b.size());
+    b.insert(ad, v);
+    return QLatin1Char(':') + ad;
+}
+
+} // namespace
+
+QString kodKosulu(const QString& kolon, const QString& metin, QVariantMap& b)
+{
+    static const QString kArasinda = QStringLiteral("arasında");
+    const qsizetype at = metin.indexOf(kArasinda);
+    if (at >= 0) {
+        // "<first> arasında <second>": the blank on either side belongs to the word
+        const QString ilk = metin.left(std::max<qsizetype>(0, at - 1));
+        const QString son = metin.mid(at + kArasinda.size() + 1);
+        const QString alt = parametre(b, ilk), ust = parametre(b, son);
+        return QStringLiteral(" and (%1 between %2 and %3)").arg(kolon, alt, ust);
+    }
+    QStringList ps;
+    for (const QString& parca : metin.split(QLatin1Char(','))) {
+        if (ps.isEmpty() && parca.isEmpty())
+            continue;
+        ps << parametre(b, parca);
+    }
+    if (ps.isEmpty())
+        ps << parametre(b, QString());
+    return QStringLiteral(" and (%1 in (%2))").arg(kolon, ps.join(QLatin1Char(',')));
+}
+
+QString listeKosulu(const QString& kolon, const QStringList& degerler, QVariantMap& b)
+{
+    if (degerler.isEmpty())
+        return QStringLiteral(" and 1=0");
+    QStringList ps;
+    for (const QString& d : degerler)
+        ps << parametre(b, d);
+    return QStringLiteral(" and %1 in (%2)").arg(kolon, ps.join(QLatin1Char(',')));
+}
+
+QString istasyonKosulu(const QString& v, const QStringList& kodlar, QVariantMap& b)
+{
+    QStringList secenek, istasyonlar;
+    for (const QString& k : kodlar) {
+        if (k == kUretimGiris)
+            secenek << QStringLiteral("%1.tabloadi='UMG'").arg(v);
+        else if (k == kUretimEmri)
+            secenek << QStringLiteral("%1.tabloadi='UE'").arg(v);
+        else
+            istasyonlar << k;
+    }
+    if (!istasyonlar.isEmpty())
+        secenek << listeKosulu(v + QStringLiteral(".istasyonkod"), istasyonlar, b).mid(5);
+    if (secenek.isEmpty())
+        return QStringLiteral(" and 1=0");
+    return QStringLiteral(" and (%1)").arg(secenek.join(QStringLiteral(" or ")));
+}
+
+QString gorunumKosullari(const UretimRaporKosulu& f, const QString& cinsKolonu, QVariantMap& b)
+{
+    QString k;
+    if (f.tarih) {
+        k += QStringLiteral(" and v.tarih between :ft1 and :ft2");
+        b.insert(QStringLiteral("ft1"), f.tarih->first);
+        b.insert(QStringLiteral("ft2"), f.tarih->second);
+    }
+    if (f.cins)
+        k += kodKosulu(cinsKolonu, *f.cins, b);
+    if (f.fasoncu)
+        k += kodKosulu(QStringLiteral("v.fasoncukod"), *f.fasoncu, b);
+    if (f.istasyonlar)
+        k += istasyonKosulu(QStringLiteral("v"), *f.istasyonlar, b);
+    if (f.model)
+        k += kodKosulu(QStringLiteral("v.modelkod"), *f.model, b);
+    if (f.stok)
+        k += kodKosulu(QStringLiteral("v.stokkod"), *f.stok, b);
+    for (int i = 0; i < 5; ++i)
+        if (!f.ozelKodlar.value(i).isEmpty())
+            k += listeKosulu(QStringLiteral("k.ok%1").arg(i + 1), f.ozelKodlar.value(i), b);
+    const QList<QPair<const char*, QStringList>> listeler{{"k.tema", f.tema}, {"k.sezon", f.sezon}, {"k.kategori", f.kategori}};
+    for (const auto& [kolon, degerler] : listeler)
+        if (!degerler.isEmpty())
+            k += listeKosulu(QLatin1String(kolon), degerler, b);
+    return k;
+}
+
+} // namespace uretim
+
+TUretimRaporFiltresi::TUretimRaporFiltresi(QWidget* parent, bool listeler) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("UretimRaporFiltresi"));
+    izgara = new QGridLayout(this);
+    izgara->setContentsMargins(0, 0, 0, 0);
+    auto* g = izgara;
+    int satir = 0;
+    QList<QCheckBox*> kutular;
+    const auto kutu = [&](const QString& ad, const QString& t) {
+        auto* c = new QCheckBox(t, this);
+        c->setObjectName(ad);
+        g->addWidget(c, satir, 0);
+        kutular << c;
+        return c;
+    };
+    const auto edit = [&](const char* ad, int sutun = 1) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(ad));
+        g->addWidget(e, satir, sutun);
+        return e;
+    };
+    const auto liste = [&](const QString& ad) {
+        auto* c = new CheckCombo(this);
+        c->setObjectName(ad);
+        g->addWidget(c, satir, 1, 1, 2);
+        return c;
+    };
+    const auto secici = [&](const char* ad, const char* sql, const char* alan, const char* genislik) {
+        QLineEdit* e = edit(ad);
+        g->addWidget(ListeleDevDugmesi(e, QLatin1String(sql), QLatin1String(alan), QLatin1String(genislik)), satir, 2);
+        return e;
+    };
+    chtarih = kutu(QStringLiteral("chtarih"), QStringLiteral("Tarih"));
+    DTarih1 = edit("DTarih1");
+    Dtarih2 = edit("Dtarih2", 2);
+    for (QLineEdit* e : {DTarih1, Dtarih2})
+        e->setInputMask(QStringLiteral("99.99.9999;_"));
+    ++satir;
+    ChCins = kutu(QStringLiteral("ChCins"), QStringLiteral("Cins"));
+    EdtCins = secici("EdtCins", "select CinsKod,Unvan From sss_kr_cins", "CinsKod", "100,200");
+    ++satir;
+    ChIstasyon = kutu(QStringLiteral("ChIstasyon"), QStringLiteral("IstasyonKod"));
+    CIstasyonKod = liste(QStringLiteral("CIstasyonKod"));
+    ++satir;
+    ChFasoncu = kutu(QStringLiteral("ChFasoncu"), QStringLiteral("Fasoncu"));
+    EdtFasoncu = secici("EdtFasoncu", "select paketcikod,Unvan From sss_kr_paketci", "paketcikod", "100,200");
+    ++satir;
+    ChModelKod = kutu(QStringLiteral("ChModelKod"), QStringLiteral("ModelKod"));
+    EdtModelKod = secici("EdtModelKod", "select modelkod,unvan From sss_kr_modelkart", "modelkod", "100,200");
+    ++satir;
+    ChStokKod = kutu(QStringLiteral("ChStokKod"), QStringLiteral("StokKod"));
+    EdtStokKod = secici("EdtStokKod", "select Stokkod,Unvan From sss_kr_stokkart", "Stokkod", "150,250");
+    ++satir;
+    for (int i = 0; i < 5; ++i, ++satir) {
+        chbOk[i] = kutu(QStringLiteral("chbOk%1").arg(i + 1), QStringLiteral("Özel Kod %1").arg(i + 1));
+        CbOk[i] = liste(QStringLiteral("CbOk%1").arg(i + 1));
+    }
+    if (listeler) {
+        ChbTema = kutu(QStringLiteral("ChbTema"), QStringLiteral("Tema"));
+        CbTema = liste(QStringLiteral("CbTema"));
+        ++satir;
+        ChbSezon = kutu(QStringLiteral("ChbSezon"), QStringLiteral("Sezon"));
+        CbSezon = liste(QStringLiteral("CbSezon"));
+        ++satir;
+        Chbkategori = kutu(QStringLiteral("Chbkategori"), QStringLiteral("Kategori"));
+        CbKategori = liste(QStringLiteral("CbKategori"));
+        ++satir;
+    }
+    for (QCheckBox* c : std::as_const(kutular))
+        connectGuarded(c, &QCheckBox::toggled, this, [this] { chtarihClick(); });
+    chtarihClick();
+}
+
+void TUretimRaporFiltresi::doldur(TDm& dm)
+{
+    CIstasyonKod->clearEntries();
+    CIstasyonKod->addEntry(uretim::kUretimGiris, QStringLiteral("Üretimden Mal Giriş"));
+    CIstasyonKod->addEntry(uretim::kUretimEmri, QStringLiteral("Üretim Emri"));
+    SqlQuery q = dm.DbBaglanti.query(QStringLiteral(
+        "Select istasyon From tek_pr_istasyon Where coalesce(istasyon, '')<>'' Order By istasyonno, istasyon"));
+    q.exec();
+    QStringList goruldu;
+    while (q.next()) {
+        const QString ist = q.value(0).toString().trimmed();
+        if (goruldu.contains(ist))
+            continue;
+        goruldu << ist;
+        CIstasyonKod->addEntry(ist, ist);
+    }
+    uretim::ozellikListeleriniDoldur(dm, CbOk, CbTema, CbSezon, CbKategori);
+}
+
+void TUretimRaporFiltresi::chtarihClick()
+{
+    const QList<QPair<QCheckBox*, QList<QWidget*>>> eslesme{
+        {chtarih, {DTarih1, Dtarih2}}, {ChCins, {EdtCins}},         {ChIstasyon, {CIstasyonKod}},
+        {ChFasoncu, {EdtFasoncu}},     {ChModelKod, {EdtModelKod}}, {ChStokKod, {EdtStokKod}},
+        {ChbTema, {CbTema}},           {ChbSezon, {CbSezon}},       {Chbkategori, {CbKategori}}};
+    for (const auto& [kutu, kontroller] : eslesme) {
+        if (!kutu)
+            continue;
+        for (QWidget* w : kontroller) {
+            w->setEnabled(kutu->isChecked());
+            if (QWidget* b = findChild<QToolButton*>(QStringLiteral("Btn") + w->objectName().mid(3)))
+                b->setEnabled(kutu->isChecked());
+        }
+    }
+    for (int i = 0; i < 5; ++i)
+        CbOk[i]->setEnabled(chbOk[i]->isChecked());
+}
+
+UretimRaporKosulu TUretimRaporFiltresi::kosul() const
+{
+    UretimRaporKosulu k;
+    if (chtarih->isChecked())
+        k.tarih = qMakePair(fmt::strToDate(DTarih1->text()), fmt::strToDate(Dtarih2->text()));
+    const auto metin = [](QCheckBox* c, QLineEdit* e) {
+        return c->isChecked() ? std::optional<QString>(e->text().trimmed()) : std::nullopt;
+    };
+    k.cins = metin(ChCins, EdtCins);
+    k.fasoncu = metin(ChFasoncu, EdtFasoncu);
+    k.model = metin(ChModelKod, EdtModelKod);
+    k.stok = metin(ChStokKod, EdtStokKod);
+    if (ChIstasyon->isChecked())
+        k.istasyonlar = CIstasyonKod->checkedCodes();
+    for (int i = 0; i < 5; ++i)
+        if (chbOk[i]->isChecked())
+            k.ozelKodlar[i] = CbOk[i]->checkedCodes();
+    const auto liste = [](QCheckBox* c, CheckCombo* l, QStringList& out) {
+        if (c && c->isChecked())
+            out = l->checkedCodes();
+    };
+    liste(ChbTema, CbTema, k.tema);
+    liste(ChbSezon, CbSezon, k.sezon);
+    liste(Chbkategori, CbKategori, k.kategori);
+    return k;
+}
+
+} // namespace talvo
