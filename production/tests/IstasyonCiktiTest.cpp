@@ -6,6 +6,7 @@
 #include "production/IstasyonFire.h"
 #include "production/IstasyonHareketForm.h"
 #include "production/tests/UretimTestOrtami.h"
+#include "platform/testing/HttpFake.h"
 #include "products/EtiketOnizleme.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QBuffer>
 #include <QScopeGuard>
 
 using namespace talvo;
@@ -266,6 +268,42 @@ TEST_F(IstasyonCiktiTest, OtomatikSarfHakIster)
     dm->glbKullaniciAdi = QStringLiteral("ayse");
     f.BtnOtoSarfClick();
     EXPECT_EQ(d.lastShown(), QStringLiteral("Sarf Ekranına Yetkiniz Bulunmamaktadır."));
+}
+
+TEST_F(IstasyonCiktiTest, WebResimleriSiradakiResmiAlir)
+{
+    // the n-th model shows the n-th picture of its list; a name that is no JPEG or a missing
+    // file keeps the template's picture
+    const auto jpeg = [](int en) {
+        QImage i(en, 10, QImage::Format_RGB32);
+        i.fill(Qt::blue);
+        QByteArray b;
+        QBuffer buf(&b);
+        buf.open(QIODevice::WriteOnly);
+        i.save(&buf, "JPEG");
+        return b;
+    };
+    talvo::testing::FakeHttp http([&](const talvo::testing::FakeHttp::Request& r) -> talvo::testing::FakeHttp::Response {
+        if (r.path.endsWith("m1.jpg"))
+            return {200, jpeg(11)};
+        if (r.path.endsWith("n2%20b.jpg"))
+            return {200, jpeg(22)};
+        return {404, {}};
+    });
+    exec("insert into sss_kr_modelkioks (modelkod, id, resimadi) values ('M', 1, 'm1.jpg')");
+    exec("insert into sss_kr_modelkioks (modelkod, id, resimadi) values ('M', 2, 'm2.jpg')");
+    exec("insert into sss_kr_modelkioks (modelkod, id, resimadi) values ('N', 1, 'n1.jpg')");
+    exec("insert into sss_kr_modelkioks (modelkod, id, resimadi) values ('N', 2, 'n2 b.jpg')");
+    const QString web = QStringLiteral("http://127.0.0.1:%1/resimler").arg(http.port());
+    auto modeller = IstasyonCiktiService(*dm).modelResimleri(700, web);
+    ASSERT_EQ(modeller.size(), 2);
+    EXPECT_EQ(modeller[0].resim.width(), 11);
+    EXPECT_EQ(modeller[1].resim.width(), 22);
+    exec("update sss_kr_modelkioks set resimadi='n2.png' where modelkod='N' and id=2");
+    exec("delete from sss_kr_modelkioks where modelkod='M' and id=1");
+    modeller = IstasyonCiktiService(*dm).modelResimleri(700, web);
+    EXPECT_TRUE(modeller[0].resim.isNull());   // M's first picture is now one the server lacks
+    EXPECT_TRUE(modeller[1].resim.isNull());   // not a JPEG name: nothing fetched
 }
 
 } // namespace
