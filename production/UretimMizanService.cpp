@@ -2,6 +2,8 @@
 
 #include "core/Dm.h"
 #include "platform/Database.h"
+#include "platform/Errors.h"
+#include "platform/Format.h"
 #include "platform/MemTable.h"
 
 namespace talvo {
@@ -79,15 +81,19 @@ void UretimMizanService::hazirla(const UretimRaporKosulu& f, const UretimMizanSe
                                           : QStringLiteral("sss_kr_modelkart k On k.modelkod=v.modelkod");
     QVariantMap b;
     const QString kosul = uretim::gorunumKosullari(f, QStringLiteral("k.cinskod"), b);
+    const QString tip = s.fire ? QStringLiteral("v.tabloadi='FR'") : QStringLiteral("v.tabloadi<>'FR'");
     SqlQuery q = m_dm.DbBaglanti.query(
         QStringLiteral("Select %1, %2, sum(v.girenmiktar), sum(v.cikanmiktar), sum(v.firemiktar), "
-                       "sum(v.cikantutarytl) From tek_v_uretimekstre v Join %3 Where %4%5 Group By %1, %2")
-            .arg(grupKolonu, detayKolonu, kart,
-                 s.fire ? QStringLiteral("v.tabloadi='FR'") : QStringLiteral("v.tabloadi<>'FR'"), kosul));
+                       "sum(v.cikantutarytl), sum(iif(v.cikantutarytl Is Null And "
+                       "coalesce(v.cikanmiktar*v.birimfiyat, 0)<>0, 1, 0)) From tek_v_uretimekstre v Join %3 Where %4%5 "
+                       "Group By %1, %2")
+            .arg(grupKolonu, detayKolonu, kart, tip, kosul));
     q.bindAll(b).exec();
     QList<QVariantMap> satirlar;
     int sira = 0;
+    bool kurEksik = false;
     while (q.next()) {
+        kurEksik = kurEksik || q.value(6).toInt() > 0;
         const QString g = q.value(0).toString().trimmed(), d = q.value(1).toString().trimmed();
         const double miktar = q.value(2).toDouble(), biten = q.value(3).toDouble(), fire = q.value(4).toDouble(),
                      tutar = q.value(5).toDouble();
@@ -111,6 +117,17 @@ void UretimMizanService::hazirla(const UretimRaporKosulu& f, const UretimMizanSe
                                 {QStringLiteral("SonucMiktar"), miktar - biten - fire},
                                 {QStringLiteral("BF"), birimFiyat(tutar, biten)},
                                 {QStringLiteral("Tutar"), tutar}};
+    }
+    if (kurEksik) {
+        // a foreign amount of a day without its rate has no TL value: no total is made without it
+        SqlQuery eksik = m_dm.DbBaglanti.query(
+            QStringLiteral("Select First 1 v.parabirimi, v.tarih From tek_v_uretimekstre v Join %1 Where %2%3 And "
+                           "v.cikantutarytl Is Null And coalesce(v.cikanmiktar*v.birimfiyat, 0)<>0 Order By v.tarih")
+                .arg(kart, tip, kosul));
+        eksik.bindAll(b).exec();
+        if (eksik.next())
+            throw Error(QStringLiteral("%1 için %2 tarihli kur bulunamadı; tutarlar TL olarak toplanamıyor.")
+                            .arg(eksik.value(0).toString().trimmed(), fmt::dateToStr(eksik.value(1).toDate())));
     }
     mt1.beginUpdate();
     mt1.clear();

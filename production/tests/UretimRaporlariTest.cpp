@@ -240,6 +240,18 @@ TEST_F(UretimMizanTest, GruplamaVeFiltreTablosu)
             gruplar << mt.value(r, QStringLiteral("Grup1")).toString();
         EXPECT_EQ(gruplar, d.gruplar) << d.ad;
     }
+    // a USD line of a day without its rate stops the report, naming both
+    istasyon(4, "KESIM", "F2", QDate(2026, 3, 7), "M", "M-KIR-M", 2, 2, 0, 4, 87, "USD");
+    try {
+        hazirla(0, false, false);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("USD")) && e.message().contains(QStringLiteral("07.03.2026")))
+            << qPrintable(e.message());
+    }
+    exec("insert into kurlar (tarih, parabirimi, satiskur) values ('2026-03-07', 'USD', 30)");
+    hazirla(0, false, false);
+    EXPECT_DOUBLE_EQ(mt.value(1, QStringLiteral("Tutar")).toDouble(), 240);
     EXPECT_EQ(UretimMizanService::kodBasligi(4), QStringLiteral("TEMA"));
     EXPECT_EQ(UretimMizanService::kodBasligi(8), QStringLiteral("OZEL KOD 2"));
     EXPECT_EQ(UretimMizanService::unvanBasligi(3), QStringLiteral("STOKUNVAN"));
