@@ -11,6 +11,8 @@
 
 #include <QFile>
 #include <QMap>
+#include <QScopeGuard>
+#include <functional>
 
 namespace talvo {
 
@@ -44,18 +46,28 @@ KartBilgisi kartBilgisi(TDm& dm, const QString& stokKod)
     return k;
 }
 
-// Rows of `satirlar` the run covers: every row, or the one asked for.
-QList<int> kapsam(const MemTable& satirlar, int satir)
+// Calls `satir` with every row of `satirlar` the run covers (all, or the one asked for),
+// reporting progress, while `kayitlar` holds its updates. False when cancelled.
+bool gez(const MemTable& satirlar, int satir, MemTable& kayitlar, const etiket::Ilerleme& ilerleme,
+         const std::function<void(int)>& isle)
 {
-    QList<int> r;
+    QList<int> rows;
     if (satir >= 0) {
         if (satir < satirlar.rowCount())
-            r << satir;
-        return r;
+            rows << satir;
+    } else {
+        for (int i = 0; i < satirlar.rowCount(); ++i)
+            rows << i;
     }
-    for (int i = 0; i < satirlar.rowCount(); ++i)
-        r << i;
-    return r;
+    const int toplam = int(rows.size());
+    kayitlar.beginUpdate();
+    const auto bitir = qScopeGuard([&kayitlar] { kayitlar.endUpdate(); });
+    for (int i = 0; i < toplam; ++i) {
+        if (ilerleme && !ilerleme(i, toplam))
+            return false;
+        isle(rows.at(i));
+    }
+    return !ilerleme || ilerleme(toplam, toplam);
 }
 
 QString metin(const MemTable& t, int r, const char* alan)
@@ -218,22 +230,13 @@ bool IstasyonCiktiService::barkodKayitlari(const MemTable& satirlar, int satir, 
 {
     kayitlar.clear();
     etiket::etiketAlanlari(kayitlar);
-    const QList<int> rows = kapsam(satirlar, satir);
     const bool tumAlanlar = satir < 0;
-    kayitlar.beginUpdate();
-    const auto bitir = [&kayitlar](bool r) {
-        kayitlar.endUpdate();
-        return r;
-    };
-    for (int i = 0; i < rows.size(); ++i) {
-        if (ilerleme && !ilerleme(i, int(rows.size())))
-            return bitir(false);
-        const int r = rows.at(i);
+    return gez(satirlar, satir, kayitlar, ilerleme, [&](int r) {
         const double miktar = satirlar.value(r, QStringLiteral("Miktar")).toDouble();
         // a negative line takes from the extra count, as the rounded quantity plus the extra
         const int n = (miktar < 0 ? -malgiris::etiketAdedi(-miktar) : malgiris::etiketAdedi(miktar)) + ek;
         if (n <= 0)
-            continue;
+            return;
         const QString stokKod = metin(satirlar, r, "StokKod");
         const KartBilgisi k = kartBilgisi(m_dm, stokKod);
         QString unvan = metin(satirlar, r, "StokUnvan");
@@ -260,8 +263,7 @@ bool IstasyonCiktiService::barkodKayitlari(const MemTable& satirlar, int satir, 
         }
         for (int j = 0; j < n; ++j)
             kayitlar.appendRow(v);
-    }
-    return bitir(!ilerleme || ilerleme(int(rows.size()), int(rows.size())));
+    });
 }
 
 bool IstasyonCiktiService::yikamaKayitlari(const MemTable& satirlar, int satir, const QString& fasoncu,
@@ -292,19 +294,10 @@ bool IstasyonCiktiService::yikamaKayitlari(const MemTable& satirlar, int satir, 
         modeller.insert(kod, b);
         return b;
     };
-    const QList<int> rows = kapsam(satirlar, satir);
-    kayitlar.beginUpdate();
-    const auto bitir = [&kayitlar](bool r) {
-        kayitlar.endUpdate();
-        return r;
-    };
-    for (int i = 0; i < rows.size(); ++i) {
-        if (ilerleme && !ilerleme(i, int(rows.size())))
-            return bitir(false);
-        const int r = rows.at(i);
+    return gez(satirlar, satir, kayitlar, ilerleme, [&](int r) {
         const int n = malgiris::etiketAdedi(satirlar.value(r, QStringLiteral("Miktar")).toDouble());
         if (n <= 0)
-            continue;
+            return;
         const QString stokKod = metin(satirlar, r, "StokKod"), modelKod = metin(satirlar, r, "ModelKod");
         const ModelBilgisi m = model(modelKod);
         QString renk, beden, n3, n4, n5;
@@ -321,8 +314,7 @@ bool IstasyonCiktiService::yikamaKayitlari(const MemTable& satirlar, int satir, 
                             {QStringLiteral("Image"), m.simge}};
         for (int j = 0; j < n; ++j)
             kayitlar.appendRow(v);
-    }
-    return bitir(!ilerleme || ilerleme(int(rows.size()), int(rows.size())));
+    });
 }
 
 } // namespace talvo
