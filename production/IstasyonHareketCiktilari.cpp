@@ -21,6 +21,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -83,11 +84,22 @@ void TFrmIstasyonTaban::ciktilariKur()
     connectGuarded(BarkodDzenle1, &QAction::triggered, this, [this] { BarkodDzenle1Click(); });
     connectGuarded(YkamaYazdr1, &QAction::triggered, this, [this] { YkamaYazdr1Click(); });
     connectGuarded(YikamaDzenle1, &QAction::triggered, this, [this] { YikamaDzenle1Click(); });
-    // a click on a model code opens its card (browse mode: while editing the cell is typed in)
-    connectGuarded(dbgTV->view(), &QAbstractItemView::clicked, this, [this] {
+    // a click on a source offers the way back and forth; on a model code it opens its card
+    // (browse mode: while editing the cell is typed in)
+    auto* pmKaynak = new QMenu(this);
+    pmKaynak->setObjectName(QStringLiteral("pmKaynak"));
+    pmKaynak->addAction(GeriGit1);
+    pmKaynak->addAction(IleriGit1);
+    connectGuarded(dbgTV->view(), &QAbstractItemView::clicked, this, [this, pmKaynak] {
         const GridColumn* c = dbgTV->currentColumn();
         const int row = dbgTV->currentRow();
-        if (glbDurum != Gozat || !c || row < 0 || c->fieldName() != QLatin1String("ModelKod"))
+        if (!c || row < 0)
+            return;
+        if (c->fieldName() == QLatin1String("OKaynakHareketNo")) {
+            pmKaynak->popup(QCursor::pos());
+            return;
+        }
+        if (glbDurum != Gozat || c->fieldName() != QLatin1String("ModelKod"))
             return;
         const QString model = mt->value(row, QStringLiteral("ModelKod")).toString().trimmed();
         if (model.isEmpty())
