@@ -294,6 +294,15 @@ TEST_F(UretimMizanTest, EkrandanYazdirVeHtmlAktarimi)
     EXPECT_TRUE(metin.contains(QStringLiteral("ÜRETİM MİZAN"))) << qPrintable(metin);
     EXPECT_TRUE(metin.contains(QStringLiteral("ISTASYON")));
     EXPECT_TRUE(metin.contains(QStringLiteral("13,33")));
+    // the group bands come with the breakdown only: KESIM's footer repeats its 5 pieces
+    EXPECT_EQ(metin.split(u'\n').count(QStringLiteral("5")), 3) << qPrintable(metin);
+    aktarim.clear();
+    f.chb_Detay->setChecked(false);
+    f.BtnYazdirClick();
+    EXPECT_EQ(metin.split(u'\n').count(QStringLiteral("5")), 2) << qPrintable(metin);
+    f.chb_Detay->setChecked(true);
+    aktarim = QStringLiteral("html");
+    f.BtnYazdirClick();
     ASSERT_FALSE(aktarilan.isEmpty());
     EXPECT_EQ(acilan, aktarilan);
     QFile html(aktarilan);
