@@ -362,7 +362,10 @@ void BordroKayit::yaz(Bordro& b, bool yeni, const Bordro* eski)
         }
         return b.aciklama;
     };
-    const QString borcAciklama = aciklama(m_tur.fisBorc, borcHesap, alacakHesap);
+    QString borcAciklama = aciklama(m_tur.fisBorc, borcHesap, alacakHesap);
+    if (!yeni && *m_tur.degisimFisEki && m_tur.fisBorc == FisAciklama::KendiAdi)
+        borcAciklama = m_dm.GetHesapPlani(borcHesap).left(16) + QLatin1Char(' ') + QString::number(b.bordroNo) +
+                       QLatin1String(m_tur.degisimFisEki) + QLatin1Char(' ') + b.aciklama;
     const QString alacakAciklama = aciklama(m_tur.fisAlacak, alacakHesap, borcHesap);
     const bool cariBorclu = m_tur.defterTarafi == Taraf::Borc;
 

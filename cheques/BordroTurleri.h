@@ -41,6 +41,7 @@ struct BordroAraci {
     const char* bulunamadi = "PortFöyde Bu Belge Numarası İle Bir Çek Bulunamadı!";
     const char* matbuTip = "Çek";   // `LbTip` of the pre-printed receipt
     const char* kucukAd = "çek";    // the instrument inside a sentence: "... numaralı çek zaten kayıtlı."
+    bool odemeKendiSerisi = true;   // the payment's picker lists own serials only
 };
 
 const BordroAraci& cekAraci();
@@ -53,6 +54,8 @@ struct BaslikAlani {
     KartYetkisi yetki;         // rights of the lookup and of a typed value
     bool degistirKilitli;      // read-only in change mode
     const char* bosMesaj;      // the save's text when empty
+    const char* secimMesaj = "";   // the picker's text when empty, "" the save's
+    bool aramaSadeceEkle = false;  // the lookup works in add mode only (the field stays typable)
 };
 
 enum class Taraf { Yok, Borc, Alacak };
@@ -114,6 +117,8 @@ struct BordroTuru {
     const BordroAraci* arac = nullptr;   // the instrument; none: cheques
     bool silinmisBos = false;   // a deleted bordro's number empties the form (else: add mode, as a missing one)
     bool silSoruOnce = false;   // the delete asks before it looks for moved instruments
+    bool secimGeldigiOnce = false;   // the picker checks `geldigi` first even where the save starts at `gittigi`
+    const char* degisimFisEki = "";   // a change save's debit line: name, bordro number and this before the description
 };
 
 // The instrument of a kind row.

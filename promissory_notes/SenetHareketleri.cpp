@@ -14,4 +14,12 @@ bool TFrmSenetCiro::sadeceSatici() const
     return Dm->FLGSENETSADECESATICIYAVERILSIN == 1;
 }
 
+QString TFSenetOdeme::aramaSql(const BaslikAlani& a) const
+{
+    QString sql = TFSenetHareketFormu::aramaSql(a);
+    if (a.yetki == KartYetkisi::Cari)
+        sql += QStringLiteral(" and kartno like 'S%'");
+    return sql;
+}
+
 } // namespace talvo

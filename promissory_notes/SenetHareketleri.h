@@ -58,6 +58,10 @@ class TFSenetOdeme : public TFSenetHareketFormu {
     Q_OBJECT
 public:
     explicit TFSenetOdeme(QWidget* parent = nullptr) : TFSenetHareketFormu(10, parent) {}
+
+protected:
+    // the holder is chosen among the supplier accounts
+    QString aramaSql(const BaslikAlani& a) const override;
 };
 
 } // namespace talvo
