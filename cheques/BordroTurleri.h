@@ -119,6 +119,7 @@ struct BordroTuru {
     bool silSoruOnce = false;   // the delete asks before it looks for moved instruments
     bool secimGeldigiOnce = false;   // the picker checks `geldigi` first even where the save starts at `gittigi`
     const char* degisimFisEki = "";   // a change save's debit line: name, bordro number and this before the description
+    bool degistirSaatTazele = true;   // "Değiştir" shows the clock time (else the loaded entry time stays)
 };
 
 // The instrument of a kind row.

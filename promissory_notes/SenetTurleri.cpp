@@ -95,10 +95,10 @@ const std::array kTurler{
      {"", "", "", KartYetkisi::Yok, false, ""},
      "SenetCiro", "EdtPortfoyNo=PortFoyNo", "EdtPortfoyNo=PortfoyNo",
      "SenetCiro", "SENETCIRO", "SenetCiro", "SenetCiro", "Ciro", "",
-     "Hareket Görmüş Senetler Var Değiştirilemez!", "Hareket Görmüş Senetler Var Silinemez!", true, CikisKuru::Satir,
+     "Hareket Görmüş Senetler Var SilemezSiniz!", "Hareket Görmüş Senetler Var SilemezSiniz!", true, CikisKuru::Satir,
      "geldigikartno", KartYetkisi::Cek,
-     true, "SenetCiro", "MatbuTediye", "SenetCiro",
-     false, FisAciklama::KendiAdi, FisAciklama::Bosluk, false,
+     false, "SenetCiro", "MatbuTediye", "SenetCiro",
+     false, FisAciklama::KendiAdi, FisAciklama::Sade, false,
      "SenetCiro", " adet senede karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", true, false, &kSenet},
     // SENET PORTFOY NAKIL (SPANB)
     BordroTuru{2, "TFrmSenetPortfoyNakil", "SENET PORTFOY NAKIL (SPANB)", 172322, " no\"lu SPANB", "SENETNAKIL", "PORTFOY",
@@ -116,7 +116,8 @@ const std::array kTurler{
      "geldigikartno", KartYetkisi::Cek,
      false, "SenetNakil", "", "SenetNakil",
      false, FisAciklama::KendiAdi, FisAciklama::Sade, false,
-     "SenetNakil", " adet senede karşılık, ", " portfoy hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet},
+     "SenetNakil", " adet senede karşılık, ", " portfoy hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet,
+     false, false, false, "", false},
     // SENET KASA (SKB)
     BordroTuru{4, "TFrmDirekKasaya", "SENET KASA (SKB)", 172325, " no\"lu SDKB", "SENETKASA", "PORTFOY", "KASA", "kasabordrono", false,
      false, Taraf::Yok, "",
