@@ -211,3 +211,224 @@ TEST_F(SenetHareketTest, EachMemberSavesChangesAndDeletesItsMovement)
         EXPECT_EQ(satirlar("select tablo, hareketno from silinenkayitlar"), QStringList{"OM_HR_BASSENET 301"});
     }
 }
+
+// The save checks the places in the member's order, the picker in its own and with its own
+// words; each stops with the focus on the place and writes nothing.
+TEST_F(SenetHareketTest, EachMemberChecksItsPlacesInItsOwnOrderOnSaveAndPicker)
+{
+    struct Vaka {
+        int tip;
+        QList<std::pair<const char*, const char*>> dolu;
+        const char* kaydet;
+        const char* kaydetOdak;
+        const char* liste;
+        const char* listeOdak;
+    };
+    const Vaka vakalar[] = {
+        {2, {}, "KaynakPortfoyNo Giriniz!", "EdtKaynakPortfoyNo", "Kaynak PortfoyNo Giriniz!", "EdtKaynakPortfoyNo"},
+        {2, {{"EdtKaynakPortfoyNo", "121.01.00002"}}, "HedefPortfoyNo Giriniz!", "EdtHedefPortfoyNo",
+         "Hedef PortfoyNo Giriniz!", "EdtHedefPortfoyNo"},
+        {4, {}, "KasaNo Giriniz!", "EdtKasaNo", "PortfoyNo Giriniz!", "EdtPortfoyNo"},
+        {5, {}, "BankaNo Giriniz!", "EdtBankaNo", "PortfoyNo Giriniz!", "EdtPortfoyNo"},
+        {6, {}, "BekletildigiNo Giriniz!", "EdtBekletildigiNo", "BekletildigiNo Giriniz!", "EdtBekletildigiNo"},
+        {6, {{"EdtBekletildigiNo", "122.01.00001"}}, "TahsilEdildigiNo Giriniz!", "EdtTahsilEdildigiNo",
+         "TahsilEdildigiNo Giriniz!", "EdtTahsilEdildigiNo"},
+        {7, {}, "BankaNo Giriniz!", "EdtBankaNo", "BankaNo Giriniz!", "EdtBankaNo"},
+        {7, {{"EdtBankaNo", "122.01.00001"}}, "PortfoyNo Giriniz!", "EdtPortfoyNo", "PortFoyNo Giriniz!", "EdtPortfoyNo"},
+        {10, {}, "Portföy Giriniz!", "EdtPortfoyNo", "PortfoyNo Giriniz!", "EdtPortfoyNo"},
+        {10, {{"EdtPortfoyNo", "321.01.00001"}}, "OdemeNo Giriniz!", "EdtOdemeNo", "OdemeNo Giriniz!", "EdtOdemeNo"},
+        {10, {{"EdtPortfoyNo", "321.01.00001"}, {"EdtOdemeNo", "102.01.00003"}}, "CariNo Giriniz!", "EdtCariNo",
+         "CariNo Giriniz!", "EdtCariNo"},
+    };
+    for (const Vaka& v : vakalar) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(v.tip).arg(v.dolu.size()).toStdString());
+        DialogScript d;
+        auto f = hareketFormu(v.tip);
+        f->show();
+        f->BtnEkleClick();
+        for (const auto& [edit, deger] : v.dolu)
+            f->alan(QLatin1String(edit))->setText(QLatin1String(deger));
+        f->cb_Drm->setCurrentText(QStringLiteral("1"));
+        f->BtnKaydetClick();
+        EXPECT_EQ(d.lastShown(), QString::fromUtf8(v.kaydet));
+        ASSERT_NE(f->focusWidget(), nullptr);
+        EXPECT_EQ(f->focusWidget()->objectName(), QLatin1String(v.kaydetOdak));
+        f->BtnCekListesiClick();
+        EXPECT_EQ(d.lastShown(), QString::fromUtf8(v.liste));
+        EXPECT_EQ(f->focusWidget()->objectName(), QLatin1String(v.listeOdak));
+        EXPECT_EQ(f->glbDurum, TFBaseHareket::Ekle);
+    }
+    EXPECT_EQ(scalar("select count(*) from om_hr_bassenet").toInt(), 0);
+    EXPECT_EQ(sayacDegeri("SenetBordroNo"), 300);
+    EXPECT_EQ(sayacDegeri("OnMhsFis"), 40);
+}
+
+// In change mode the source place is fixed; the other place stays typable, its lookup working
+// where the member offers it in change mode.
+TEST_F(SenetHareketTest, InChangeModeTheSourceIsFixedAndSomeLookupsRestInAddMode)
+{
+    struct Alan {
+        const char* edit;
+        bool saltOkunur;
+        bool arar;
+    };
+    struct Vaka {
+        int uye;   // index in kUyeler
+        QList<Alan> alanlar;
+    };
+    const Vaka vakalar[] = {
+        {0, {{"EdtKaynakPortfoyNo", true, false}, {"EdtHedefPortfoyNo", true, false}}},
+        {1, {{"EdtPortfoyNo", true, false}, {"EdtKasaNo", false, true}}},
+        {2, {{"EdtPortfoyNo", true, false}, {"EdtBankaNo", false, false}}},
+        {3, {{"EdtBekletildigiNo", true, false}, {"EdtTahsilEdildigiNo", false, true}}},
+        {4, {{"EdtBankaNo", true, false}, {"EdtPortfoyNo", false, false}}},
+        {5, {{"EdtOdemeNo", false, false}, {"EdtPortfoyNo", true, false}, {"EdtCariNo", true, false}}},
+    };
+    SecenPencere p;
+    TDm::onArabulPenceresi = [&](int) -> TDm::ArabulPencere* { return &p; };
+    for (const Vaka& v : vakalar) {
+        const Uye& u = kUyeler[v.uye];
+        SCOPED_TRACE(u.tip);
+        temizle();
+        bordro(310, u.kaynakTip, "X", u.kaynakHesap, u.kaynakYer, u.kaynakHesap, {{"N1", 100}});
+        DialogScript d;
+        auto f = hareketFormu(u.tip);
+        f->show();
+        baslik(*f, u);
+        // every lookup works in add mode
+        for (const Alan& a : v.alanlar) {
+            p.sorgular.clear();
+            f->alanAra(QLatin1String(a.edit));
+            EXPECT_EQ(p.sorgular.size(), 1) << a.edit;
+        }
+        ASSERT_TRUE(al(*f, "N1"));
+        f->BtnKaydetClick();
+        ASSERT_EQ(f->glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+        f->BtnDegistirClick();
+        ASSERT_EQ(f->glbDurum, TFBaseHareket::Degistir);
+        for (const Alan& a : v.alanlar) {
+            p.sorgular.clear();
+            f->alanAra(QLatin1String(a.edit));
+            EXPECT_EQ(f->alan(QLatin1String(a.edit))->isReadOnly(), a.saltOkunur) << a.edit;
+            EXPECT_EQ(p.sorgular.size(), a.arar ? 1 : 0) << a.edit;
+        }
+        f->BtnVazgecClick();
+    }
+}
+
+// The payment takes every note standing at the holder under its Drm and currency, its own and
+// an endorsed customer's; it moves one to "ODEME" on the own-note account and a delete brings
+// it back to the holder.
+TEST_F(SenetHareketTest, APaymentPaysANoteAtTheHolderAndItsDeleteBringsItBack)
+{
+    bordro(320, 9, "321.01.00001", "S0020", "CARI", "S0020", {{"K41", 90}}, "EUR");
+    bordro(321, 1, "121.01.00002", "S0020", "CARI", "S0020", {{"M90", 50}}, "EUR");
+    bordro(322, 9, "321.01.00001", "S0020", "CARI", "S0020", {{"K42", 10}}, "TL");   // another currency
+    DialogScript d;
+    SecenPencere p;
+    TDm::onArabulPenceresi = [&](int) -> TDm::ArabulPencere* { return &p; };
+    TFSenetOdeme f;
+    f.show();
+    baslik(f, kUyeler[5], "EUR");
+    f.IslemKurEur = 36;
+    f.IslemKurGbp = 45;
+    // the holder among the suppliers, the payment account among cash desks and banks
+    f.alanAra(QStringLiteral("EdtCariNo"));
+    f.alanAra(QStringLiteral("EdtOdemeNo"));
+    ASSERT_EQ(p.sorgular.size(), 2);
+    EXPECT_TRUE(p.sorgular[0].contains(QStringLiteral("kartno like 'S%'"))) << p.sorgular[0].toStdString();
+    EXPECT_TRUE(p.sorgular[1].contains(QStringLiteral("hesapno like ('102%')")) &&
+                p.sorgular[1].contains(QStringLiteral("hesapno like ('100%')")))
+        << p.sorgular[1].toStdString();
+
+    BordroService servis(*dm, f.tur());
+    const auto liste = [&] {
+        QStringList out;
+        for (const BordroSatiri& s : servis.guncelCekler(f.cekFiltresi()))
+            out << s.belgeNo;
+        return out;
+    };
+    EXPECT_EQ(liste(), (QStringList{"K41", "M90"}));
+    ASSERT_TRUE(al(f, "K41"));
+    f.CbCk->setCurrentIndex(2);
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(satirlar("select senettip, geldigikartno, gittigikartno, carino, karsiliksiz from om_hr_bassenet "
+                       "where bordrono = 301"),
+              QStringList{"10 102.01.00003 321.01.00001 S0020 2"});
+    EXPECT_EQ(satirlar("select sirano, hesapno, parabirimi, borctutar, borctutartl, borctutarusd, borctutareur, borctutargbp, "
+                       "alacaktutar, alacaktutartl, alacaktutarusd, alacaktutareur, alacaktutargbp, aciklama from om_hr_detfis "
+                       "order by sirano"),
+              (QStringList{QStringLiteral("1 321.01.00001 EUR 90 3240 108 90 72 0 0 0 0 0 BORÇ SENETLERİ 301 no\"lu SOB"),
+                           QStringLiteral("2 102.01.00003 EUR 0 0 0 0 0 90 3240 108 90 72 301 no\"lu SOB")}));
+    EXPECT_EQ(satirlar("select belgeno, sonyerno, sonyerhesapno, ilkyerhesapno from om_hr_detsenetgiris where bordrono = 301"),
+              QStringList{"K41 ODEME 321.01.00001 CARI"});
+    EXPECT_EQ(satirlar("select sondurum, sonyerno, sonyerhesapno, bankaodemebordrono from om_hr_detsenetgiris "
+                       "where bordrono = 320"),
+              QStringList{"0 ODEME 321.01.00001 301"});
+    EXPECT_EQ(liste(), QStringList{"M90"});
+
+    // loaded again the kind of the notes shows
+    f.BtnEkleClick();
+    ASSERT_TRUE(f.KayitOku(301));
+    EXPECT_EQ(f.CbCk->currentText(), QStringLiteral("Teminat"));
+    EXPECT_EQ(f.alan(QStringLiteral("EdtCariNo"))->text(), QStringLiteral("S0020"));
+    EXPECT_EQ(f.unvanAlani(QStringLiteral("EdtCariNo"))->text(), QStringLiteral("DOKUMA"));
+
+    d.answer(DlgButton::Yes);
+    f.BtnSilClick();
+    EXPECT_EQ(satirlar("select sondurum, sonyerno, sonyerhesapno, bankaodemebordrono from om_hr_detsenetgiris "
+                       "where bordrono = 320"),
+              QStringList{"1 CARI S0020 0"});
+    f.BtnEkleClick();
+    baslik(f, kUyeler[5], "EUR");
+    EXPECT_EQ(liste(), (QStringList{"K41", "M90"}));
+}
+
+// A bank return keeps the rates it was saved with: opened again on another day's rates and
+// saved unchanged it converts as before, under a new voucher with the longer debit text.
+TEST_F(SenetHareketTest, ABankReturnChangedOnOtherRatesKeepsItsStoredRates)
+{
+    bordro(310, 5, "121.01.00002", "122.01.00001", "BANKA", "122.01.00001", {{"N7", 50}}, "USD", "1", 0, "USD", 30);
+    DialogScript d;
+    {
+        TFrmSenetBankaIade f;
+        f.show();
+        baslik(f, kUyeler[4], "USD");
+        f.IslemKurEur = 36;
+        f.IslemKurGbp = 45;
+        ASSERT_TRUE(al(f, "N7"));
+        f.BtnKaydetClick();
+        ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    }
+    const char* tutarlar = "select sirano, borctutar + alacaktutar, borctutartl + alacaktutartl, "
+                           "borctutarusd + alacaktutarusd, round(borctutareur + alacaktutareur, 6), "
+                           "round(borctutargbp + alacaktutargbp, 6) from om_hr_detfis order by sirano";
+    const QStringList ilk{"1 50 1500 50 41.666667 33.333333", "2 50 1500 50 41.666667 33.333333"};
+    EXPECT_EQ(satirlar(tutarlar), ilk);
+
+    dm->KurSatisUsd = 31;
+    dm->KurSatisEur = 37;
+    dm->KurSatisGbp = 46;
+    TFrmSenetBankaIade f;
+    f.show();
+    f.BtnEkleClick();
+    f.EdtBordroNo->setText(QStringLiteral("301"));
+    f.EdtBordroNoExit(true);
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+    f.BtnDegistirClick();
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(satirlar(tutarlar), ilk);
+    EXPECT_EQ(satirlar("select kur1, kur2, kur3, link_onmhsfisno from om_hr_bassenet where bordrono = 301"),
+              QStringList{"30 36 45 42"});
+    EXPECT_EQ(satirlar("select aciklama from om_hr_detfis where sirano = 1"),
+              QStringList{QStringLiteral("SENET PORTFÖYÜ 301 no\"lu Senet Banka Iade Hareketi. 301 no\"lu SBIB")});
+    EXPECT_EQ(satirlar("select belgeno, cari_pb, cari_kur from om_hr_detsenetcikis"), QStringList{"N7 USD 1"});
+
+    d.answer(DlgButton::Yes);
+    f.BtnSilClick();
+    EXPECT_EQ(satirlar("select sondurum, sonyerno, sonyerhesapno, bankaiadebordrono from om_hr_detsenetgiris "
+                       "where bordrono = 310"),
+              QStringList{"1 BANKA 122.01.00001 0"});
+}
