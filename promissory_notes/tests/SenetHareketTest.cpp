@@ -3,6 +3,7 @@
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "promissory_notes/SenetHareketleri.h"
+#include "promissory_notes/SenetIade.h"
 #include "promissory_notes/SenetTurleri.h"
 
 #include <QComboBox>
@@ -17,6 +18,10 @@ namespace {
 std::unique_ptr<TFBordroForm> hareketFormu(int tip)
 {
     switch (tip) {
+    case 1:
+        return std::make_unique<TFrmSenetCiro>();
+    case 8:
+        return std::make_unique<TFrmSenetCariIade>();
     case 2:
         return std::make_unique<TFrmSenetPortfoyNakil>();
     case 4:
@@ -431,4 +436,84 @@ TEST_F(SenetHareketTest, ABankReturnChangedOnOtherRatesKeepsItsStoredRates)
     EXPECT_EQ(satirlar("select sondurum, sonyerno, sonyerhesapno, bankaiadebordrono from om_hr_detsenetgiris "
                        "where bordrono = 310"),
               QStringList{"1 BANKA 122.01.00001 0"});
+}
+
+// A received note travels through a transfer, a bank and back, an endorsement and a return
+// from the account; an own note is paid. After every step each note stands at one place and
+// every voucher balances; deleting the steps backwards gives back each earlier state.
+TEST_F(SenetHareketTest, NotesTravelThroughEveryMovementAndBackByDeletes)
+{
+    bordro(310, 0, "M0007", "121.01.00002", "PORTFOY", "121.01.00002", {{"M1", 100}});
+    bordro(311, 9, "321.01.00001", "S0020", "CARI", "S0020", {{"K5", 60}});
+    exec("update om_kr_mskart set onmhshesapno = '320.01.00020' where kartno = '0020'");
+    struct Adim {
+        int tip;
+        QList<std::pair<const char*, const char*>> alanlar;
+        const char* belge;
+        const char* yer;   // where the note then stands
+    };
+    const Adim adimlar[] = {
+        {2, {{"EdtKaynakPortfoyNo", "121.01.00002"}, {"EdtHedefPortfoyNo", "121.01.00003"}}, "M1", "PORTFOY 121.01.00003"},
+        {5, {{"EdtPortfoyNo", "121.01.00003"}, {"EdtBankaNo", "122.01.00001"}}, "M1", "BANKA 122.01.00001"},
+        {7, {{"EdtBankaNo", "122.01.00001"}, {"EdtPortfoyNo", "121.01.00002"}}, "M1", "PORTFOY 121.01.00002"},
+        {1, {{"EdtPortfoyNo", "121.01.00002"}, {"EdtCariNo", "S0020"}}, "M1", "CARI S0020"},
+        {8, {{"EdtCariNo", "S0020"}, {"EdtPortfoyNo", "121.01.00002"}}, "M1", "PORTFOY 121.01.00002"},
+        {10, {{"EdtOdemeNo", "102.01.00003"}, {"EdtPortfoyNo", "321.01.00001"}, {"EdtCariNo", "S0020"}}, "K5",
+         "ODEME 321.01.00001"},
+    };
+    // every row of the live bordros and the live ledger rows (a reverted link "0" is no link)
+    const auto durum = [&] {
+        return satirlar("select d.belgeno, d.bordrono, d.sondurum, d.sonyerno, d.sonyerhesapno, d.sonbordrono, "
+                        "coalesce(d.cirobordrono, 0), coalesce(d.nakilbordrono, 0), coalesce(d.kasabordrono, 0), "
+                        "coalesce(d.bankayavermebordrono, 0), coalesce(d.bankatahsilbordrono, 0), "
+                        "coalesce(d.bankaiadebordrono, 0), coalesce(d.cariiadebordrono, 0), "
+                        "coalesce(d.bankaodemebordrono, 0), coalesce(nullif(trim(d.sonlink_carihareketno), '0'), '') "
+                        "from om_hr_detsenetgiris d join om_hr_bassenet b on b.bordrono = d.bordrono "
+                        "where b.silindi = 0 order by d.belgeno, d.bordrono") +
+               satirlar("select hareketno, carino, borc, alacak from om_hr_carihareket where silindi = 0 order by 1");
+    };
+    const auto yerler = [&] {
+        return satirlar("select d.belgeno, d.sonyerno, d.sonyerhesapno from om_hr_detsenetgiris d join om_hr_bassenet b "
+                        "on b.bordrono = d.bordrono where b.silindi = 0 and d.sondurum = 1 order by d.belgeno");
+    };
+    const char* dengesiz = "select hareketno from om_hr_detfis group by hareketno having "
+                           "abs(sum(borctutartl) - sum(alacaktutartl)) > 0.001 or abs(sum(borctutarusd) - sum(alacaktutarusd)) > 0.001 "
+                           "or abs(sum(borctutareur) - sum(alacaktutareur)) > 0.001 "
+                           "or abs(sum(borctutargbp) - sum(alacaktutargbp)) > 0.001";
+    DialogScript d;
+    QList<QStringList> onceki;
+    QList<qint64> numaralar;
+    QString m1 = QStringLiteral("M1 PORTFOY 121.01.00002"), k5 = QStringLiteral("K5 CARI S0020");
+    for (const Adim& a : adimlar) {
+        SCOPED_TRACE(a.tip);
+        onceki << durum();
+        auto f = hareketFormu(a.tip);
+        f->show();
+        f->BtnEkleClick();
+        for (const auto& [edit, deger] : a.alanlar)
+            f->alan(QLatin1String(edit))->setText(QLatin1String(deger));
+        f->cb_Drm->setCurrentText(QStringLiteral("1"));
+        f->CbParaBirimi->setCurrentText(QStringLiteral("TL"));
+        ASSERT_TRUE(al(*f, a.belge)) << d.lastShown().toStdString();
+        f->BtnKaydetClick();
+        ASSERT_EQ(f->glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+        numaralar << f->EdtBordroNo->text().toLongLong();
+        (QLatin1String(a.belge) == QLatin1String("M1") ? m1 : k5) =
+            QLatin1String(a.belge) + QLatin1Char(' ') + QLatin1String(a.yer);
+        EXPECT_EQ(yerler(), (QStringList{k5, m1}));
+        EXPECT_EQ(satirlar(dengesiz), QStringList{});
+    }
+    EXPECT_EQ(scalar("select count(*) from om_hr_carihareket where silindi = 0").toInt(), 2);   // endorsement, return
+    for (qsizetype i = std::size(adimlar) - 1; i >= 0; --i) {
+        SCOPED_TRACE(adimlar[i].tip);
+        auto f = hareketFormu(adimlar[i].tip);
+        f->show();
+        f->BtnEkleClick();
+        f->EdtBordroNo->setText(QString::number(numaralar[i]));
+        f->EdtBordroNoExit(true);
+        ASSERT_EQ(f->glbDurum, TFBaseHareket::Gozat);
+        d.answer(DlgButton::Yes);
+        f->BtnSilClick();
+        EXPECT_EQ(durum(), onceki[i]);
+    }
 }
