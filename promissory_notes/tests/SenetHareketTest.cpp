@@ -517,3 +517,147 @@ TEST_F(SenetHareketTest, NotesTravelThroughEveryMovementAndBackByDeletes)
         EXPECT_EQ(durum(), onceki[i]);
     }
 }
+
+// A foreign transfer converts with the rates typed; a line rate of 0 makes its currency's
+// rate undefined and the save is refused.
+TEST_F(SenetHareketTest, AUsdTransferConvertsWithTheTypedRatesAndAZeroLineRateIsRefused)
+{
+    bordro(310, 0, "M0007", "121.01.00002", "PORTFOY", "121.01.00002", {{"M1", 100}}, "USD", "1", 0, "USD", 29);
+    bordro(311, 0, "M0007", "121.01.00002", "PORTFOY", "121.01.00002", {{"M2", 100}}, "USD", "1", 0, "EUR", 31.9);
+    DialogScript d;
+    TFrmSenetPortfoyNakil f;
+    f.show();
+    baslik(f, kUyeler[0], "USD");
+    f.IslemKurUsd = 29;
+    f.IslemKurEur = 31.9;
+    f.IslemKurGbp = 36.25;
+    ASSERT_TRUE(al(f, "M2"));
+    // the EUR line's rate typed as 0
+    f.mt->setValue(0, QStringLiteral("CariKur"), 0.0);
+    EXPECT_EQ(f.IslemKurEur, 0);
+    f.BtnKaydetClick();
+    EXPECT_EQ(d.lastShown(), QStringLiteral("Seçilen tarihteki kur tanımlı değil!"));
+    EXPECT_EQ(scalar("select count(*) from om_hr_bassenet where senettip = 2").toInt(), 0);
+    EXPECT_EQ(sayacDegeri("SenetBordroNo"), 300);
+
+    f.BtnVazgecClick();
+    baslik(f, kUyeler[0], "USD");
+    f.IslemKurUsd = 29;
+    f.IslemKurEur = 31.9;
+    f.IslemKurGbp = 36.25;
+    ASSERT_TRUE(al(f, "M1"));
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(satirlar("select sirano, parabirimi, borctutar + alacaktutar, borctutartl + alacaktutartl, "
+                       "borctutarusd + alacaktutarusd, round(borctutareur + alacaktutareur, 4), borctutargbp + alacaktutargbp "
+                       "from om_hr_detfis order by sirano"),
+              (QStringList{"1 USD 100 2900 100 90.9091 80", "2 USD 100 2900 100 90.9091 80"}));
+    EXPECT_EQ(satirlar("select kur1, kur2, kur3 from om_hr_bassenet where bordrono = 301"), QStringList{"29 31.9 36.25"});
+}
+
+// A change that drops a line gives that note back to the source portfolio and keeps the
+// header's creation values; moved notes and the integration limit lock the transfer.
+TEST_F(SenetHareketTest, ChangingATransferDropsALineAndMovedNotesLockIt)
+{
+    bordro(310, 0, "M0007", "121.01.00002", "PORTFOY", "121.01.00002", {{"M1", 120}, {"M2", 80}, {"M3", 300}});
+    DialogScript d;
+    TFrmSenetPortfoyNakil f;
+    f.show();
+    baslik(f, kUyeler[0]);
+    for (const char* b : {"M1", "M2", "M3"})
+        ASSERT_TRUE(al(f, b));
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    const QStringList bas = satirlar("select bordrono, id, dtarih, dsaat, systarih from om_hr_bassenet where bordrono = 301");
+
+    // "Değiştir" then "Vazgeç" writes nothing
+    const QStringList once = satirlar("select belgeno, bordrono, sondurum, sonyerhesapno from om_hr_detsenetgiris order by 1, 2");
+    f.BtnDegistirClick();
+    f.BtnVazgecClick();
+    EXPECT_EQ(satirlar("select belgeno, bordrono, sondurum, sonyerhesapno from om_hr_detsenetgiris order by 1, 2"), once);
+
+    ASSERT_TRUE(f.KayitOku(301));
+    f.BtnDegistirClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Degistir);
+    f.dbgTV->setCurrentRow(1);
+    f.mt->removeRow(1);
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(satirlar("select belgeno, sondurum, sonyerhesapno, nakilbordrono from om_hr_detsenetgiris where bordrono = 310 "
+                       "order by sirano"),
+              (QStringList{"M1 0 121.01.00003 301", "M2 1 121.01.00002 0", "M3 0 121.01.00003 301"}));
+    EXPECT_EQ(satirlar("select belgeno from om_hr_detsenetgiris where bordrono = 301 order by sirano"),
+              (QStringList{"M1", "M3"}));
+    EXPECT_EQ(satirlar("select bordrono, id, dtarih, dsaat, systarih from om_hr_bassenet where bordrono = 301"), bas);
+    EXPECT_EQ(satirlar("select link_onmhsfisno from om_hr_bassenet where bordrono = 301"), QStringList{"42"});
+    EXPECT_EQ(scalar("select count(*) from om_hr_detfis where hareketno = 42").toInt(), 4);
+
+    // a note moved on by a later bordro locks the change and the delete
+    exec("update om_hr_detsenetgiris set sondurum = 0, kasabordrono = 399 where bordrono = 301 and belgeno = 'M3'");
+    ASSERT_TRUE(f.KayitOku(301));
+    f.BtnDegistirClick();
+    EXPECT_EQ(d.lastShown(), QStringLiteral("Hareket Görmüş Senetler Var Değiştirilemez!"));
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+    d.answer(DlgButton::Yes);
+    f.BtnSilClick();
+    EXPECT_EQ(d.lastShown(), QStringLiteral("Hareket Görmüş Senetler Var Değiştirilemez!"));
+    EXPECT_EQ(scalar("select silindi from om_hr_bassenet where bordrono = 301").toInt(), 0);
+    exec("update om_hr_detsenetgiris set sondurum = 1, kasabordrono = 0 where bordrono = 301 and belgeno = 'M3'");
+
+    dm->FlgEntegreGun = 6;
+    for (const auto& [gun, acilir] : {std::pair{5, true}, {6, false}, {-6, false}}) {
+        exec("update om_hr_bassenet set dtarih = :t where bordrono = 301", {{"t", TDm::GetSqlDate().addDays(-gun)}});
+        ASSERT_TRUE(f.KayitOku(301));
+        f.BtnDegistirClick();
+        EXPECT_EQ(f.glbDurum == TFBaseHareket::Degistir, acilir) << gun;
+        if (!acilir) {
+            EXPECT_EQ(d.lastShown(), QStringLiteral("Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!"));
+        }
+        f.BtnVazgecClick();
+    }
+}
+
+// Typed numbers: a transfer's own number loads it, another kind's keeps add mode; a target
+// that names no account is refused, an inactive one passes; a note taken by two transfers
+// is saved by the first only.
+TEST_F(SenetHareketTest, ATransferLoadsByNumberChecksTypedPlacesAndTakesANoteOnce)
+{
+    bordro(310, 0, "M0007", "121.01.00002", "PORTFOY", "121.01.00002", {{"M1", 120}, {"M2", 80}});
+    bordro(320, 4, "121.01.00002", "100.01.00001", "KASA", "100.01.00001", {{"M9", 10}});
+    exec("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('121.01.00009', 'ESKİ PORTFÖY', 1, 0)");
+    DialogScript d;
+    TFrmSenetPortfoyNakil a, b;
+    a.show();
+    b.show();
+    baslik(a, kUyeler[0]);
+    baslik(b, kUyeler[0]);
+    QLineEdit* hedef = b.alan(QStringLiteral("EdtHedefPortfoyNo"));
+    hedef->setText(QStringLiteral("121.01.00077"));
+    EXPECT_FALSE(b.alanCikis(QStringLiteral("EdtHedefPortfoyNo")));
+    EXPECT_EQ(d.lastShown(), QStringLiteral("Girilen Kod Geçerli Değil!"));
+    EXPECT_EQ(hedef->text(), QStringLiteral("121.01.00077"));
+    hedef->setText(QStringLiteral("121.01.00009"));
+    EXPECT_TRUE(b.alanCikis(QStringLiteral("EdtHedefPortfoyNo")));
+
+    ASSERT_TRUE(al(a, "M1"));
+    ASSERT_TRUE(al(b, "M1"));
+    a.BtnKaydetClick();
+    ASSERT_EQ(a.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    b.BtnKaydetClick();
+    EXPECT_EQ(b.glbDurum, TFBaseHareket::Ekle);
+    EXPECT_TRUE(d.lastShown().contains(QStringLiteral("M1"))) << d.lastShown().toStdString();
+    EXPECT_EQ(scalar("select count(*) from om_hr_bassenet where senettip = 2").toInt(), 1);
+
+    // loading by number
+    b.BtnVazgecClick();
+    b.BtnEkleClick();
+    b.EdtBordroNo->setText(QStringLiteral("301"));
+    b.EdtBordroNoExit(true);
+    EXPECT_EQ(b.glbDurum, TFBaseHareket::Gozat);
+    EXPECT_EQ(b.alan(QStringLiteral("EdtHedefPortfoyNo"))->text(), QStringLiteral("121.01.00003"));
+    EXPECT_EQ(b.mt->rowCount(), 1);
+    b.BtnEkleClick();
+    b.EdtBordroNo->setText(QStringLiteral("320"));
+    b.EdtBordroNoExit(true);
+    EXPECT_EQ(b.glbDurum, TFBaseHareket::Ekle);
+}
