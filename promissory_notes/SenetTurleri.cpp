@@ -91,7 +91,7 @@ const std::array kTurler{
     BordroTuru{1, "TFrmSenetCiro", "SENET CIRO (SCB)", 172321, " no\"lu SCB", "SENETCIRO", "PORTFOY", "CARI", "cirobordrono", false,
      true, Taraf::Borc, "",
      {"EdtPortfoyNo", "geldigikartno", "SenetDuzPortfoy", KartYetkisi::Cek, true, "PortfoyNo Giriniz!"},
-     {"EdtCariNo", "gittigikartno", "CekCiro", KartYetkisi::Cari, true, "CariNo Giriniz!"},
+     {"EdtCariNo", "gittigikartno", "CekCiro", KartYetkisi::Cari, false, "CariNo Giriniz!"},
      {"", "", "", KartYetkisi::Yok, false, ""},
      "SenetCiro", "EdtPortfoyNo=PortFoyNo", "EdtPortfoyNo=PortfoyNo",
      "SenetCiro", "SENETCIRO", "SenetCiro", "SenetCiro", "Ciro", "",

@@ -178,6 +178,8 @@ TEST_F(SenetCiroTest, ChangeAndDeleteReverseOnlyTheEndorsementsOwnLedgerRows)
     ASSERT_TRUE(f.KayitOku(302));
     f.BtnDegistirClick();
     ASSERT_EQ(f.glbDurum, TFBaseHareket::Degistir);
+    EXPECT_TRUE(f.alan(QStringLiteral("EdtPortfoyNo"))->isReadOnly());
+    ASSERT_FALSE(f.alan(QStringLiteral("EdtCariNo"))->isReadOnly());
     f.alan(QStringLiteral("EdtCariNo"))->setText(QStringLiteral("M0007"));
     ASSERT_TRUE(f.alanCikis(QStringLiteral("EdtCariNo")));
     f.BtnKaydetClick();
