@@ -43,7 +43,7 @@ const std::array kTurler{
      "gittigikartno", KartYetkisi::Cek,
      false, "SenetAlim", "MatbuTahsil", "SenetAlim",
      true, FisAciklama::KarsiAdi, FisAciklama::Bosluk, false,
-     "SenetAlim", " adet senede karşılık, ", " cari hesabınıza alacak kaydedilmiştir", false, "", false, false,
+     "SenetAlim", " adet senete karşılık, ", " cari hesabınıza alacak kaydedilmiştir", false, "", false, false,
      &kSenet, true, true},
     // SENET KESIM (SKB)
     BordroTuru{9, "TFSenetKesim", "SENET KESIM (SKB)", 172312, " no\"lu SKB", "SENETKESIM", "", "CARI", "", true,
@@ -57,7 +57,7 @@ const std::array kTurler{
      "geldigikartno", KartYetkisi::Cek,
      false, "SenetKesim", "MatbuTediye", "SenetKesim",
      false, FisAciklama::KendiAdi, FisAciklama::Sade, false,
-     "SenetKesim", " adet senede karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", false, false,
+     "SenetKesim", " adet senete karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", false, false,
      &kSenet, false, true},
     // SENET IADE (SIB)
     BordroTuru{3, "TFrmSenetIade", "SENET IADE (SIB)", 172323, " no\"lu SIB", "SENETIADE", "PORTFOY", "IADE", "iadebordrono", false,
@@ -71,7 +71,7 @@ const std::array kTurler{
      "geldigikartno", KartYetkisi::Cek,
      false, "SenetIade", "MatbuTediye", "SenetIade",
      false, FisAciklama::KendiAdi, FisAciklama::Bosluk, false,
-     "SenetIade", " adet senede karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", false, false,
+     "SenetIade", " adet senete karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", false, false,
      &kSenet, true},
     // SENET CARI IADE (SCIB)
     BordroTuru{8, "TFrmSenetCariIade", "SENET CARI IADE (SCIB)", 172351, " no\"lu SCIB", "SENETCARIIADE", "CARI", "PORTFOY", "cariiadebordrono", false,
@@ -85,7 +85,7 @@ const std::array kTurler{
      "gittigikartno", KartYetkisi::Cek,
      false, "SenetCariIade", "MatbuTahsil", "SenetCariIade",
      true, FisAciklama::KendiAdi, FisAciklama::Bosluk, false,
-     "SenetCariIade", " adet senede karşılık, ", " cari hesabınıza alacak kaydedilmiştir", false, "", false, false,
+     "SenetCariIade", " adet senete karşılık, ", " cari hesabınıza alacak kaydedilmiştir", false, "", false, false,
      &kSenet, true},
     // SENET CIRO (SCB)
     BordroTuru{1, "TFrmSenetCiro", "SENET CIRO (SCB)", 172321, " no\"lu SCB", "SENETCIRO", "PORTFOY", "CARI", "cirobordrono", false,
@@ -99,7 +99,7 @@ const std::array kTurler{
      "geldigikartno", KartYetkisi::Cek,
      false, "SenetCiro", "MatbuTediye", "SenetCiro",
      false, FisAciklama::KendiAdi, FisAciklama::Sade, false,
-     "SenetCiro", " adet senede karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", true, false, &kSenet},
+     "SenetCiro", " adet senete karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", true, false, &kSenet},
     // SENET PORTFOY NAKIL (SPANB)
     BordroTuru{2, "TFrmSenetPortfoyNakil", "SENET PORTFOY NAKIL (SPANB)", 172322, " no\"lu SPANB", "SENETNAKIL", "PORTFOY",
      "PORTFOY", "nakilbordrono", false,
@@ -114,9 +114,9 @@ const std::array kTurler{
      "SenetPortfoyNakil", "SENETNAKIL", "SenetNakil", "SenetPortfoyNakil", "Nakil", "",
      "Hareket Görmüş Senetler Var Değiştirilemez!", "Hareket Görmüş Senetler Var Değiştirilemez!", false, CikisKuru::Satir,
      "geldigikartno", KartYetkisi::Cek,
-     false, "SenetNakil", "", "SenetNakil",
+     false, "SenetNakil", "", "SenetPortfoyNakil",
      false, FisAciklama::KendiAdi, FisAciklama::Sade, false,
-     "SenetNakil", " adet senede karşılık, ", " portfoy hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet,
+     "SenetNakil", " adet senete karşılık, ", " portfoy hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet,
      false, false, false, "", false},
     // SENET KASA (SKB)
     BordroTuru{4, "TFrmDirekKasaya", "SENET KASA (SKB)", 172325, " no\"lu SDKB", "SENETKASA", "PORTFOY", "KASA", "kasabordrono", false,
@@ -128,9 +128,9 @@ const std::array kTurler{
      "SenetDirekKasaya", "SENETKASA", "SenetKasa", "SenetDirekKasaya", "Kasa", "",
      "Hareket Görmüş Senetler Var Değiştirilemez!", "Hareket Görmüş Senetler Var Değiştirilemez!", false, CikisKuru::Satir,
      "geldigikartno", KartYetkisi::Cek,
-     false, "SenetKasa", "", "SenetKasa",
+     false, "SenetKasa", "", "SenetDirekKasa",
      true, FisAciklama::KendiAdi, FisAciklama::Bosluk, true,
-     "SenetKasa", " adet senede karşılık, ", " kasa hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet,
+     "SenetKasa", " adet senete karşılık, ", " kasa hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet,
      false, false, true},
     // SENET BANKAYA VERME (SBVB)
     BordroTuru{5, "TFrmSenetBankayaVerme", "SENET BANKAYA VERME (SBVB)", 172324, " no\"lu SBVB", "SENETBANKA", "PORTFOY", "BANKA",
@@ -143,9 +143,9 @@ const std::array kTurler{
      "SenetBankayaVerme", "SENETBANKA", "SenetBanka", "SenetBankayaVerme", "Banka", "",
      "Hareket Görmüş Senetler Var Değiştirilemez!", "Hareket Görmüş Senetler Var Değiştirilemez!", false, CikisKuru::Satir,
      "geldigikartno", KartYetkisi::Cek,
-     false, "SenetBanka", "", "SenetBanka",
+     false, "SenetBanka", "", "SenetBankayaVerme",
      true, FisAciklama::KendiAdi, FisAciklama::Sade, false,
-     "SenetBanka", " adet senede karşılık, ", " banka hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet,
+     "SenetBanka", " adet senete karşılık, ", " banka hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet,
      false, false, true},
     // BANKA (TAHSIL)
     BordroTuru{6, "TFrmBankaTahsil", "BANKA (TAHSIL)", 172332, " no\"lu SBTB", "SENETBANKATAHSIL", "BANKA", "TAHSIL",
@@ -161,7 +161,7 @@ const std::array kTurler{
      "geldigikartno", KartYetkisi::Banka,
      false, "SenetBankaTahsil", "", "SenetBankaTahsil",
      false, FisAciklama::KendiAdi, FisAciklama::Bosluk, true,
-     "SenetBankaTahsil", " adet senede karşılık, ", " banka hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet},
+     "SenetBankaTahsil", " adet senete karşılık, ", " banka hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet},
     // SENET BANKA IADE (SBIB)
     BordroTuru{7, "TFrmSenetBankaIade", "SENET BANKA IADE (SBIB)", 172333, " no\"lu SBIB", "SENETBANKAIADE", "BANKA", "PORTFOY",
      "bankaiadebordrono", false,
@@ -176,7 +176,7 @@ const std::array kTurler{
      "geldigikartno", KartYetkisi::Banka,
      false, "SenetBankaIade", "", "SenetBankaIade",
      false, FisAciklama::KendiAdi, FisAciklama::Sade, true,
-     "SenetBankaIade", " adet senede karşılık, ", " portföy hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet,
+     "SenetBankaIade", " adet senete karşılık, ", " portföy hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet,
      false, false, false, " no\"lu Senet Banka Iade Hareketi."},
     // SENET ODEME (S0B)
     BordroTuru{10, "TFSenetOdeme", "SENET ODEME (S0B)", 172334, " no\"lu SOB", "SENETODEME", "CARI", "ODEME", "bankaodemebordrono",
@@ -192,7 +192,7 @@ const std::array kTurler{
      "carino", KartYetkisi::Cari,
      false, "SenetOdeme", "", "SenetOdeme",
      true, FisAciklama::KendiAdi, FisAciklama::Sade, true,
-     "SenetOdeme", " adet senede karşılık, ", " banka hesabınıza alacak kaydedilmiştir", true, "", false, false, &kSenet},
+     "SenetOdeme", " adet senete karşılık, ", " banka hesabınıza alacak kaydedilmiştir", true, "", false, false, &kSenet},
 };
 
 } // namespace

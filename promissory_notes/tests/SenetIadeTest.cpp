@@ -193,7 +193,7 @@ TEST_F(SenetIadeTest, EveryNoteKindPrintsItsBordroListingTheNotes)
     DialogScript d;
     ASSERT_TRUE(bordroYazdir(*dm, *senetTuru(0), 310, nullptr)) << d.shown().join(u'|').toStdString();
     for (const char* parca : {"SENET ALIM BORDROSU", "Senet No", "Kesideci", "M1", "KEŞİDECİ", "ÖZGÜR GİYİM",
-                              "SENET PORTFÖYÜ", "Toplam 1 adet senede karşılık, BİN. TL"})
+                              "SENET PORTFÖYÜ", "Toplam 1 adet senete karşılık, BİN. TL"})
         EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca << "\n" << metin.toStdString();
     // every kind has its template
     for (const BordroTuru& t : senetTurleri())
