@@ -120,6 +120,7 @@ struct BordroTuru {
     bool secimGeldigiOnce = false;   // the picker checks `geldigi` first even where the save starts at `gittigi`
     const char* degisimFisEki = "";   // a change save's debit line: name, bordro number and this before the description
     bool degistirSaatTazele = true;   // "Değiştir" shows the clock time (else the loaded entry time stays)
+    bool matbuKursuz = false;   // the pre-printed form keeps its own rate text
 };
 
 // The instrument of a kind row.

@@ -216,7 +216,8 @@ void bordroMatbuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report::
                                            : pb == QLatin1String("GBP") ? TDm::rakyazfGBP(ondalik, kurusa(toplam), 0)
                                                                         : TDm::rakyazf(ondalik, kurusa(toplam), 0));
     const QString f4 = QStringLiteral("###,##0.0000");
-    metinYaz(r, QStringLiteral("LbKur"), QStringLiteral("$ KUR : %1 € KUR : %2 £ KUR : %3")
+    if (!tur.matbuKursuz)
+        metinYaz(r, QStringLiteral("LbKur"), QStringLiteral("$ KUR : %1 € KUR : %2 £ KUR : %3")
                                            .arg(fmt::formatFloat(f4, b.kur1), fmt::formatFloat(f4, b.kur2),
                                                 fmt::formatFloat(f4, b.kur3)));
     for (const char* ad : {"LbNakit", "LbKrediKarti", "LbHavale"})

@@ -86,7 +86,7 @@ const std::array kTurler{
      false, "SenetCariIade", "MatbuTahsil", "SenetCariIade",
      true, FisAciklama::KendiAdi, FisAciklama::Bosluk, false,
      "SenetCariIade", " adet senete karşılık, ", " cari hesabınıza alacak kaydedilmiştir", false, "", false, false,
-     &kSenet, true},
+     &kSenet, true, false, false, "", true, true},
     // SENET CIRO (SCB)
     BordroTuru{1, "TFrmSenetCiro", "SENET CIRO (SCB)", 172321, " no\"lu SCB", "SENETCIRO", "PORTFOY", "CARI", "cirobordrono", false,
      true, Taraf::Borc, "",
@@ -192,7 +192,7 @@ const std::array kTurler{
      "carino", KartYetkisi::Cari,
      false, "SenetOdeme", "", "SenetOdeme",
      true, FisAciklama::KendiAdi, FisAciklama::Sade, true,
-     "SenetOdeme", " adet senete karşılık, ", " banka hesabınıza alacak kaydedilmiştir", true, "", false, false, &kSenet},
+     "SenetOdeme", " adet senete karşılık, ", " portfoy hesabınıza borc kaydedilmiştir", true, "", false, false, &kSenet},
 };
 
 } // namespace
