@@ -13,23 +13,6 @@
 using namespace talvo;
 using namespace talvo::bench;
 
-namespace {
-
-int readAll(DbConnection& db, const QString& sql)
-{
-    int n = 0;
-    SqlQuery q = db.query(sql);
-    q.exec();
-    while (q.next()) {
-        for (int c = 0; c < 5; ++c)
-            (void)q.value(c);
-        ++n;
-    }
-    return n;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -68,8 +51,8 @@ int main(int argc, char** argv)
     int nArama = 0, nPlain = 0;
     double tArama = 1e300, tPlain = 1e300;
     for (int i = 0; i < 3; ++i) {
-        tPlain = std::min(tPlain, timeIt([&] { nPlain = readAll(dm.DbBaglanti, plain); }));
-        tArama = std::min(tArama, timeIt([&] { nArama = readAll(dm.DbBaglanti, arama); }));
+        tPlain = std::min(tPlain, timeIt([&] { nPlain = countRows(dm.DbBaglanti, plain); }));
+        tArama = std::min(tArama, timeIt([&] { nArama = countRows(dm.DbBaglanti, arama); }));
     }
     std::printf("bordro lookup: %d transfers within the cards (plain SELECT %d)\n", nArama, nPlain);
     std::printf("%-44s lookup %9.1f ms  plain %9.1f ms  ratio %.2f\n", "note bordro lookup / plain SELECT", tArama, tPlain,

@@ -31,11 +31,6 @@ protected:
         f.IslemKurEur = e;
         f.IslemKurGbp = g;
     }
-    bool al(TFBordroForm& f, const char* belge)
-    {
-        f.EdtBelgeNo->setText(QLatin1String(belge));
-        return f.EdtBelgeNoExit();
-    }
     static constexpr const char* kDefter = "select hareketno, carino, tip, round(borc, 6), alacak, kur, dborc_tl, round(dborc_usd, 6), "
                                            "round(dborc_eur, 6), round(dborc_gbp, 6), origintablo, silindi "
                                            "from om_hr_carihareket order by hareketno";

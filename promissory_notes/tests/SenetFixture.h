@@ -1,6 +1,7 @@
 #pragma once
 // The cheque documents' company with the note portfolio roots, note portfolios, an own-note
 // account, a customer M0007 (TL) and a supplier S0020 (EUR), and the note counters.
+#include "cheques/BordroForm.h"
 #include "cheques/tests/CekFixture.h"
 
 #include <ostream>
@@ -42,6 +43,12 @@ protected:
                                         {"122.01.00002", "TAHSİLDEKİ SENETLER ZİRAAT"}})
             exec("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values (:h, :u, 1, 1)",
                  {{"h", no}, {"u", QString::fromUtf8(unvan)}});
+    }
+    // A note typed into the number field of a moving bordro.
+    static bool al(TFBordroForm& f, const char* belge)
+    {
+        f.EdtBelgeNo->setText(QLatin1String(belge));
+        return f.EdtBelgeNoExit();
     }
     // A stored note bordro of kind `tip` with one current note per (belgeno, tutar).
     void bordro(qint64 no, int tip, const char* geldigi, const char* gittigi, const char* yer, const char* yerHesap,

@@ -1,10 +1,12 @@
 #include "SenetFixture.h"
+#include "cheques/BordroKayit.h"
 #include "cheques/BordroService.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "promissory_notes/SenetHareketleri.h"
 #include "promissory_notes/SenetIade.h"
 #include "promissory_notes/SenetTurleri.h"
+#include "schema/SchemaUpdater.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -102,11 +104,6 @@ protected:
         sayac("SenetBordroNo", 300);
         sayac("OnMhsFis", 40);
         QFile::remove(formsIniPath());
-    }
-    bool al(TFBordroForm& f, const char* belge)
-    {
-        f.EdtBelgeNo->setText(QLatin1String(belge));
-        return f.EdtBelgeNoExit();
     }
     QStringList fisSatirlari()
     {
@@ -660,4 +657,57 @@ TEST_F(SenetHareketTest, ATransferLoadsByNumberChecksTypedPlacesAndTakesANoteOnc
     b.EdtBordroNo->setText(QStringLiteral("320"));
     b.EdtBordroNoExit(true);
     EXPECT_EQ(b.glbDurum, TFBaseHareket::Ekle);
+}
+
+// The demo company's transfer is what the save writes: it loads, its voucher balances, its
+// note stands once at the target portfolio, the counters lie past its numbers, and it can be
+// saved again and deleted.
+TEST(SenetHareketDemoTest, TheDemoTransferIsConsistentWithTheSave)
+{
+    talvo::testing::TempCompanyDb company;
+    TDm dm;
+    dm.DbYolu = company.path();
+    dm.Acilis();
+    dm.glbKullaniciAdi = QStringLiteral("Talvo");
+    Dm = &dm;
+    SchemaUpdater::update(dm.DbWrite, SchemaKind::Demo);
+    const BordroTuru& t = *senetTuru(2);
+    std::optional<Bordro> b = BordroService(dm, t).oku(9303);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->geldigi, QStringLiteral("121.01.00001"));
+    EXPECT_EQ(b->gittigi, QStringLiteral("121.01.00002"));
+    ASSERT_EQ(b->satirlar.size(), 1);
+    EXPECT_EQ(b->satirlar.first().oBordroNo, 9301);
+    const auto denge = [&] {
+        return dm.DbBaglanti
+            .scalar(QStringLiteral("select count(*) from (select hareketno from om_hr_detfis where hareketno = :h group by "
+                                   "hareketno having abs(sum(borctutartl - alacaktutartl)) < 0.001 and "
+                                   "abs(sum(borctutarusd - alacaktutarusd)) < 0.001 and abs(sum(borctutareur - alacaktutareur)) "
+                                   "< 0.001 and abs(sum(borctutargbp - alacaktutargbp)) < 0.001)"),
+                    {{QStringLiteral("h"), b->linkOnMhsFisNo.toLongLong()}})
+            .toInt();
+    };
+    EXPECT_EQ(denge(), 1);
+    const auto guncel = [&] {
+        return dm.DbBaglanti
+            .scalar(QStringLiteral("select list(d.bordrono || ' ' || trim(d.sonyerhesapno)) from om_hr_detsenetgiris d join "
+                                   "om_hr_bassenet b on b.bordrono = d.bordrono where b.silindi = 0 and d.sondurum = 1 and "
+                                   "d.belgeno = 'M9102'"))
+            .toString();
+    };
+    EXPECT_EQ(guncel(), QStringLiteral("9303 121.01.00002"));
+    for (const auto& [sayac, sql] : {std::pair{"OnMhsFis", "select max(hareketno) from om_hr_basfis"},
+                                     {"SenetBordroNo", "select max(bordrono) from om_hr_bassenet"}})
+        EXPECT_GE(dm.DbBaglanti.scalar(QStringLiteral("select referans from referanslar where tabloadi = :t"),
+                                       {{QStringLiteral("t"), QLatin1String(sayac)}})
+                      .toLongLong(),
+                  dm.DbBaglanti.scalar(QLatin1String(sql)).toLongLong())
+            << sayac;
+
+    BordroKayit(dm, t).kaydet(*b, false);
+    EXPECT_EQ(denge(), 1);
+    EXPECT_EQ(guncel(), QStringLiteral("9303 121.01.00002"));
+    BordroKayit(dm, t).sil(9303);
+    EXPECT_EQ(guncel(), QStringLiteral("9301 121.01.00001"));
+    Dm = nullptr;
 }

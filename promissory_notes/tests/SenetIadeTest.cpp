@@ -36,11 +36,6 @@ protected:
         f.IslemKurEur = 33;
         f.IslemKurGbp = 40;
     }
-    bool al(TFBordroForm& f, const char* belge)
-    {
-        f.EdtBelgeNo->setText(QLatin1String(belge));
-        return f.EdtBelgeNoExit();
-    }
 };
 
 } // namespace
