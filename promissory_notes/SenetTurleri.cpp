@@ -99,7 +99,7 @@ const std::array kTurler{
      "geldigikartno", KartYetkisi::Cek,
      false, "SenetCiro", "MatbuTediye", "SenetCiro",
      false, FisAciklama::KendiAdi, FisAciklama::Sade, false,
-     "SenetCiro", " adet senete karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", true, false, &kSenet},
+     "SenetCiro", " adet senete karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", true, false, &kSenet, true},
     // SENET PORTFOY NAKIL (SPANB)
     BordroTuru{2, "TFrmSenetPortfoyNakil", "SENET PORTFOY NAKIL (SPANB)", 172322, " no\"lu SPANB", "SENETNAKIL", "PORTFOY",
      "PORTFOY", "nakilbordrono", false,
@@ -117,7 +117,7 @@ const std::array kTurler{
      false, "SenetNakil", "", "SenetPortfoyNakil",
      false, FisAciklama::KendiAdi, FisAciklama::Sade, false,
      "SenetNakil", " adet senete karşılık, ", " portfoy hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet,
-     false, false, false, "", false},
+     true, false, false, "", false},
     // SENET KASA (SKB)
     BordroTuru{4, "TFrmDirekKasaya", "SENET KASA (SKB)", 172325, " no\"lu SDKB", "SENETKASA", "PORTFOY", "KASA", "kasabordrono", false,
      false, Taraf::Yok, "",
@@ -131,7 +131,7 @@ const std::array kTurler{
      false, "SenetKasa", "", "SenetDirekKasa",
      true, FisAciklama::KendiAdi, FisAciklama::Bosluk, true,
      "SenetKasa", " adet senete karşılık, ", " kasa hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet,
-     false, false, true},
+     true, false, true},
     // SENET BANKAYA VERME (SBVB)
     BordroTuru{5, "TFrmSenetBankayaVerme", "SENET BANKAYA VERME (SBVB)", 172324, " no\"lu SBVB", "SENETBANKA", "PORTFOY", "BANKA",
      "bankayavermebordrono", false,
@@ -146,7 +146,7 @@ const std::array kTurler{
      false, "SenetBanka", "", "SenetBankayaVerme",
      true, FisAciklama::KendiAdi, FisAciklama::Sade, false,
      "SenetBanka", " adet senete karşılık, ", " banka hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet,
-     false, false, true},
+     true, false, true},
     // BANKA (TAHSIL)
     BordroTuru{6, "TFrmBankaTahsil", "BANKA (TAHSIL)", 172332, " no\"lu SBTB", "SENETBANKATAHSIL", "BANKA", "TAHSIL",
      "bankatahsilbordrono", false,
@@ -161,7 +161,7 @@ const std::array kTurler{
      "geldigikartno", KartYetkisi::Banka,
      false, "SenetBankaTahsil", "", "SenetBankaTahsil",
      false, FisAciklama::KendiAdi, FisAciklama::Bosluk, true,
-     "SenetBankaTahsil", " adet senete karşılık, ", " banka hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet},
+     "SenetBankaTahsil", " adet senete karşılık, ", " banka hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet, true},
     // SENET BANKA IADE (SBIB)
     BordroTuru{7, "TFrmSenetBankaIade", "SENET BANKA IADE (SBIB)", 172333, " no\"lu SBIB", "SENETBANKAIADE", "BANKA", "PORTFOY",
      "bankaiadebordrono", false,
@@ -177,7 +177,7 @@ const std::array kTurler{
      false, "SenetBankaIade", "", "SenetBankaIade",
      false, FisAciklama::KendiAdi, FisAciklama::Sade, true,
      "SenetBankaIade", " adet senete karşılık, ", " portföy hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet,
-     false, false, false, " no\"lu Senet Banka Iade Hareketi."},
+     true, false, false, " no\"lu Senet Banka Iade Hareketi."},
     // SENET ODEME (S0B)
     BordroTuru{10, "TFSenetOdeme", "SENET ODEME (S0B)", 172334, " no\"lu SOB", "SENETODEME", "CARI", "ODEME", "bankaodemebordrono",
      false,
@@ -192,7 +192,7 @@ const std::array kTurler{
      "carino", KartYetkisi::Cari,
      false, "SenetOdeme", "", "SenetOdeme",
      true, FisAciklama::KendiAdi, FisAciklama::Sade, true,
-     "SenetOdeme", " adet senete karşılık, ", " portfoy hesabınıza borc kaydedilmiştir", true, "", false, false, &kSenet},
+     "SenetOdeme", " adet senete karşılık, ", " portfoy hesabınıza borc kaydedilmiştir", true, "", false, false, &kSenet, true},
 };
 
 } // namespace

@@ -657,6 +657,46 @@ TEST_F(SenetHareketTest, ATransferLoadsByNumberChecksTypedPlacesAndTakesANoteOnc
     b.EdtBordroNo->setText(QStringLiteral("320"));
     b.EdtBordroNoExit(true);
     EXPECT_EQ(b.glbDurum, TFBaseHareket::Ekle);
+
+    // a deleted transfer's number empties the form
+    exec("update om_hr_bassenet set silindi = 1 where bordrono = 301");
+    b.BtnEkleClick();
+    b.EdtBordroNo->setText(QStringLiteral("301"));
+    b.EdtBordroNoExit(true);
+    EXPECT_EQ(b.glbDurum, TFBaseHareket::Bos);
+    EXPECT_EQ(b.mt->rowCount(), 0);
+}
+
+// "Ekle" proposes the places and Drm of the last save, each with its name; a first "Ekle"
+// leaves them empty. The payment does not remember its holder.
+TEST_F(SenetHareketTest, EkleProposesThePlacesOfTheLastSave)
+{
+    for (const Uye& u : kUyeler) {
+        SCOPED_TRACE(u.tip);
+        temizle();
+        bordro(310, u.kaynakTip, "X", u.kaynakHesap, u.kaynakYer, u.kaynakHesap, {{"N1", 100}});
+        DialogScript d;
+        auto f = hareketFormu(u.tip);
+        f->show();
+        f->BtnEkleClick();
+        for (const auto& [edit, deger] : u.alanlar)
+            EXPECT_TRUE(TFBordroForm::bosMaske(f->alan(QLatin1String(edit))->text())) << edit;
+        EXPECT_TRUE(f->cb_Drm->currentText().isEmpty());
+        baslik(*f, u);
+        ASSERT_TRUE(al(*f, "N1"));
+        f->BtnKaydetClick();
+        ASSERT_EQ(f->glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+        auto g = hareketFormu(u.tip);
+        g->show();
+        g->BtnEkleClick();
+        for (const auto& [edit, deger] : u.alanlar) {
+            const bool hatirlanir = QLatin1String(edit) != QLatin1String("EdtCariNo");
+            EXPECT_EQ(g->alan(QLatin1String(edit))->text().trimmed(), hatirlanir ? QLatin1String(deger) : QLatin1String(""))
+                << edit;
+            EXPECT_EQ(g->unvanAlani(QLatin1String(edit))->text().isEmpty(), !hatirlanir) << edit;
+        }
+        EXPECT_EQ(g->cb_Drm->currentText(), QStringLiteral("1"));
+    }
 }
 
 // The demo company's transfer is what the save writes: it loads, its voucher balances, its

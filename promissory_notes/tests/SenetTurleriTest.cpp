@@ -216,6 +216,7 @@ TEST(SenetTurleriTest, TheMovementKindsCarryTheirPlacesTextsAndPostings)
         EXPECT_STREQ(t.listeKolon, s.liste);
         EXPECT_EQ(t.defter, s.defter);
         EXPECT_FALSE(t.mail);   // the notes have no mail step of their own
+        EXPECT_TRUE(t.silinmisBos);   // a deleted bordro's number empties the form
     }
     EXPECT_STREQ(senetTuru(7)->degisimFisEki, " no\"lu Senet Banka Iade Hareketi.");
     EXPECT_FALSE(senetTuru(2)->degistirSaatTazele);
