@@ -22,6 +22,8 @@ public:
 
 protected:
     bool sadeceSatici() const override;
+    // a portfolio whose name was found hands the focus on to the account
+    void alanKabul(const QString& edit) override;
 };
 
 class TFrmSenetPortfoyNakil : public TFSenetHareketFormu {

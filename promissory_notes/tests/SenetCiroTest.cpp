@@ -312,6 +312,11 @@ TEST_F(SenetCiroTest, TheHubsPresetsAndTheAccountLookup)
     TFrmSenetCiro f;
     f.show();
     f.BtnEkleClick();
+    // a portfolio with a name hands the focus to the account
+    f.alan(QStringLiteral("EdtPortfoyNo"))->setText(QStringLiteral("121.01.00002"));
+    f.alan(QStringLiteral("EdtPortfoyNo"))->setFocus();
+    ASSERT_TRUE(f.alanCikis(QStringLiteral("EdtPortfoyNo")));
+    EXPECT_EQ(f.focusWidget(), f.alan(QStringLiteral("EdtCariNo")));
     for (int flag : {0, 1}) {
         dm->FLGSENETSADECESATICIYAVERILSIN = flag;
         p.sorgular.clear();

@@ -751,3 +751,62 @@ TEST(SenetHareketDemoTest, TheDemoTransferIsConsistentWithTheSave)
     EXPECT_EQ(guncel(), QStringLiteral("9301 121.01.00001"));
     Dm = nullptr;
 }
+
+// Notes handed to a bank are offered to that bank's collection and return only, under the
+// same Drm and currency; a collected note leaves the return's list until the collection is
+// deleted.
+TEST_F(SenetHareketTest, NotesAtABankAreOfferedToThatBanksCollectionAndReturnOnly)
+{
+    bordro(310, 0, "M0007", "121.01.00002", "PORTFOY", "121.01.00002", {{"N1", 240}, {"N2", 60}});
+    DialogScript d;
+    const auto liste = [&](int tip, const QList<std::pair<const char*, const char*>>& alanlar, const char* drm = "1") {
+        auto f = hareketFormu(tip);
+        f->show();
+        f->BtnEkleClick();
+        for (const auto& [edit, deger] : alanlar)
+            f->alan(QLatin1String(edit))->setText(QLatin1String(deger));
+        f->cb_Drm->setCurrentText(QLatin1String(drm));
+        f->CbParaBirimi->setCurrentText(QStringLiteral("TL"));
+        QStringList out;
+        for (const BordroSatiri& s : BordroService(*dm, f->tur()).guncelCekler(f->cekFiltresi()))
+            out << s.belgeNo;
+        return out;
+    };
+    const QList<std::pair<const char*, const char*>> bankaK{{"EdtPortfoyNo", "121.01.00002"}, {"EdtBankaNo", "122.01.00001"}};
+    const QList<std::pair<const char*, const char*>> tahsilK{{"EdtBekletildigiNo", "122.01.00001"},
+                                                             {"EdtTahsilEdildigiNo", "102.01.00003"}};
+    const QList<std::pair<const char*, const char*>> tahsilZ{{"EdtBekletildigiNo", "122.01.00002"},
+                                                             {"EdtTahsilEdildigiNo", "102.01.00003"}};
+    const QList<std::pair<const char*, const char*>> iadeK{{"EdtBankaNo", "122.01.00001"}, {"EdtPortfoyNo", "121.01.00002"}};
+    EXPECT_EQ(liste(5, bankaK), (QStringList{"N1", "N2"}));
+
+    auto f = hareketFormu(5);
+    f->show();
+    baslik(*f, kUyeler[2]);
+    ASSERT_TRUE(al(*f, "N1"));
+    ASSERT_TRUE(al(*f, "N2"));
+    f->BtnKaydetClick();
+    ASSERT_EQ(f->glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(liste(5, bankaK), QStringList{});
+    EXPECT_EQ(liste(6, tahsilK), (QStringList{"N1", "N2"}));
+    EXPECT_EQ(liste(7, iadeK), (QStringList{"N1", "N2"}));
+    EXPECT_EQ(liste(6, tahsilZ), QStringList{});
+    EXPECT_EQ(liste(7, iadeK, "2"), QStringList{});
+
+    // in change mode the bank's number can still be typed while its lookup rests
+    f->BtnDegistirClick();
+    EXPECT_FALSE(f->alan(QStringLiteral("EdtBankaNo"))->isReadOnly());
+    EXPECT_TRUE(f->alan(QStringLiteral("EdtPortfoyNo"))->isReadOnly());
+    f->BtnVazgecClick();
+
+    auto t = hareketFormu(6);
+    t->show();
+    baslik(*t, kUyeler[3]);
+    ASSERT_TRUE(al(*t, "N1"));
+    t->BtnKaydetClick();
+    ASSERT_EQ(t->glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(liste(7, iadeK), QStringList{"N2"});
+    d.answer(DlgButton::Yes);
+    t->BtnSilClick();
+    EXPECT_EQ(liste(7, iadeK), (QStringList{"N1", "N2"}));
+}
