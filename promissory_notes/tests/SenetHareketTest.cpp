@@ -1,6 +1,7 @@
 #include "SenetFixture.h"
 #include "cheques/BordroKayit.h"
 #include "cheques/BordroService.h"
+#include "finance/IslemKuruTanimla.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "promissory_notes/SenetHareketleri.h"
@@ -539,9 +540,21 @@ TEST_F(SenetHareketTest, AUsdTransferConvertsWithTheTypedRatesAndAZeroLineRateIs
 
     f.BtnVazgecClick();
     baslik(f, kUyeler[0], "USD");
-    f.IslemKurUsd = 29;
-    f.IslemKurEur = 31.9;
-    f.IslemKurGbp = 36.25;
+    // the rate dialog finds the transfer by its word in any letter case; "ÇIKIŞ" writes nothing
+    for (bool tamam : {true, false}) {
+        TFIslemKuruTanimla k;
+        k.Tip = QStringLiteral("SenetPortFoyNakil");
+        k.EdtDolar->setText(tamam ? QStringLiteral("29") : QStringLiteral("50"));
+        k.EdtEuro->setText(tamam ? QStringLiteral("31,9") : QStringLiteral("51"));
+        k.EdtPound->setText(tamam ? QStringLiteral("36,25") : QStringLiteral("52"));
+        if (tamam)
+            k.BtnTamamClick();
+        else
+            k.BtnCikisClick();
+    }
+    EXPECT_DOUBLE_EQ(f.IslemKurUsd, 29);
+    EXPECT_DOUBLE_EQ(f.IslemKurEur, 31.9);
+    EXPECT_DOUBLE_EQ(f.IslemKurGbp, 36.25);
     ASSERT_TRUE(al(f, "M1"));
     f.BtnKaydetClick();
     ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
