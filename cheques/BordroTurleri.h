@@ -42,6 +42,7 @@ struct BordroAraci {
     const char* matbuTip = "Çek";   // `LbTip` of the pre-printed receipt
     const char* kucukAd = "çek";    // the instrument inside a sentence: "... numaralı çek zaten kayıtlı."
     bool odemeKendiSerisi = true;   // the payment's picker lists own serials only
+    bool toplam3Belgede = false;    // the receipt's third total stays in the bordro's currency (else the last line's)
 };
 
 const BordroAraci& cekAraci();

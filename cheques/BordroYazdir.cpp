@@ -208,7 +208,8 @@ void bordroMatbuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report::
     double hesapToplami = 0;
     for (const BordroSatiri& l : b.satirlar)
         hesapToplami += cevrim::cevir(k, l.tutar, D, sonPb);
-    metinYaz(r, QStringLiteral("LbToplam3"), isaretli(hesapToplami, sonPb, tur.matbuBelgeListesi));
+    metinYaz(r, QStringLiteral("LbToplam3"), araciOf(tur).toplam3Belgede ? isaretli(toplam, D, false)
+                                                                         : isaretli(hesapToplami, sonPb, tur.matbuBelgeListesi));
     const QString pb = D.toUpper();
     const QString ondalik = QStringLiteral(",");
     metinYaz(r, QStringLiteral("LbYaziyla"), pb == QLatin1String("USD")   ? TDm::rakyazfUSD(ondalik, kurusa(toplam), 0)

@@ -13,7 +13,7 @@ const BordroAraci kSenet{"om_hr_bassenet", "om_hr_detsenetgiris", "om_hr_detsene
                          [](const QString& belgeNo) { belgeTarihcesi(TarihceTuru::Senet, belgeNo); },
                          "senetno", "SenetNo", false, false, "Senet", "Senetlerin", "Devir Senedi", false,
                          "Senet Listesi", "FSenetSecim", "Senet Seçim",
-                         "PortFöyde Bu Belge Numarası İle Bir Senet Bulunamadı!", "Senet", "senet", false};
+                         "PortFöyde Bu Belge Numarası İle Bir Senet Bulunamadı!", "Senet", "senet", false, true};
 
 const std::array kKodlar{
     SenetKodu{0, "SENETALIM", "", "PORTFOY", ""},
@@ -99,7 +99,7 @@ const std::array kTurler{
      "geldigikartno", KartYetkisi::Cek,
      false, "SenetCiro", "MatbuTediye", "SenetCiro",
      false, FisAciklama::KendiAdi, FisAciklama::Sade, false,
-     "SenetCiro", " adet senete karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", true, false, &kSenet, true},
+     "SenetCiro", " adet senete karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet, true},
     // SENET PORTFOY NAKIL (SPANB)
     BordroTuru{2, "TFrmSenetPortfoyNakil", "SENET PORTFOY NAKIL (SPANB)", 172322, " no\"lu SPANB", "SENETNAKIL", "PORTFOY",
      "PORTFOY", "nakilbordrono", false,

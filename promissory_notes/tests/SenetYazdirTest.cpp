@@ -143,7 +143,8 @@ TEST_F(SenetYazdirTest, TheAmountInWordsIsInTheBordrosCurrencyOnBothPrints)
     const Baski ciro = matbu(1, 403);
     EXPECT_EQ(ciro.tip, QStringLiteral("SenetCiro"));
     EXPECT_EQ(ciro.cariUnvan, QStringLiteral("DOKUMA"));
-    for (const char* parca : {"ÜÇYÜZ. EUR", "$ KUR : 30,0000 € KUR : 33,0000 £ KUR : 40,0000", "# 300,00 # EUR", "N4"})
+    EXPECT_FALSE(ciro.sayfa.contains(QStringLiteral("N4,"))) << ciro.sayfa.toStdString();   // no note list in the description
+    for (const char* parca : {"ÜÇYÜZ. EUR", "$ KUR : 30,0000 € KUR : 33,0000 £ KUR : 40,0000", "# 300,00 # EUR", "# 300,00 #EUR", "N4"})
         EXPECT_TRUE(ciro.sayfa.contains(QString::fromUtf8(parca))) << parca << "\n" << ciro.sayfa.toStdString();
 }
 
