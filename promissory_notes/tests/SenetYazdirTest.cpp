@@ -240,3 +240,20 @@ TEST_F(SenetYazdirTest, TheReceiptPrintsTheBalanceAndTheReturnFromTheAccountLeav
     EXPECT_TRUE(d.lastShown().contains(QStringLiteral("401 nolu bordro yazdırılamadı"))) << d.lastShown().toStdString();
     EXPECT_TRUE(son.sayfa.isEmpty());
 }
+
+// Outside browse mode neither print does anything.
+TEST_F(SenetYazdirTest, OutsideBrowseModeThePrintsDoNothing)
+{
+    bordro(401, 4, "121.01.00002", "100.01.00001", "KASA", "100.01.00001", {{"N1", 100}});
+    DialogScript d;
+    TFrmDirekKasaya f;
+    f.show();
+    f.BtnEkleClick();
+    f.yazdir(false);
+    f.yazdir(true);
+    EXPECT_EQ(gosterilen, 0);
+    ASSERT_TRUE(f.KayitOku(401));
+    f.yazdir(false);
+    EXPECT_EQ(gosterilen, 1);
+    EXPECT_EQ(son.tip, QStringLiteral("SenetDirekKasa"));
+}
