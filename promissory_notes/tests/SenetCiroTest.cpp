@@ -297,6 +297,15 @@ TEST_F(SenetCiroTest, TheHubsPresetsAndTheAccountLookup)
         EXPECT_DOUBLE_EQ(f.IslemKurGbp, 41);
     }
     {
+        // a deleted endorsement opens as the empty form
+        exec("update om_hr_bassenet set silindi = 1 where bordrono = 301");
+        TFrmSenetCiro f;
+        f.setProperty("DefaultHareketNo", QStringLiteral("301"));
+        f.show();
+        EXPECT_EQ(f.glbDurum, TFBaseHareket::Bos);
+        EXPECT_EQ(f.mt->rowCount(), 0);
+    }
+    {
         dm->CariYetkim = QStringLiteral(" kartno in ('S0020') ");
         TFrmSenetCiro f;
         f.setProperty("DefaultCariNo", QStringLiteral("M0007"));
