@@ -3,6 +3,8 @@
 // account, a customer M0007 (TL) and a supplier S0020 (EUR), and the note counters.
 #include "cheques/BordroForm.h"
 #include "cheques/tests/CekFixture.h"
+#include "promissory_notes/SenetHareketleri.h"
+#include "promissory_notes/SenetIade.h"
 
 #include <ostream>
 
@@ -13,6 +15,30 @@ inline void PrintTo(const QString& s, std::ostream* os)
 }
 
 namespace talvo::testing {
+
+// The form of a note movement kind.
+inline std::unique_ptr<TFBordroForm> hareketFormu(int tip)
+{
+    switch (tip) {
+    case 1:
+        return std::make_unique<TFrmSenetCiro>();
+    case 8:
+        return std::make_unique<TFrmSenetCariIade>();
+    case 2:
+        return std::make_unique<TFrmSenetPortfoyNakil>();
+    case 4:
+        return std::make_unique<TFrmDirekKasaya>();
+    case 5:
+        return std::make_unique<TFrmSenetBankayaVerme>();
+    case 6:
+        return std::make_unique<TFrmBankaTahsil>();
+    case 7:
+        return std::make_unique<TFrmSenetBankaIade>();
+    case 10:
+        return std::make_unique<TFSenetOdeme>();
+    }
+    return nullptr;
+}
 
 class SenetFixture : public CekFixture {
 protected:

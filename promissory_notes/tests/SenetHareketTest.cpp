@@ -15,31 +15,9 @@
 using namespace talvo;
 using talvo::testing::SecenPencere;
 using talvo::testing::SenetFixture;
+using talvo::testing::hareketFormu;
 
 namespace {
-
-std::unique_ptr<TFBordroForm> hareketFormu(int tip)
-{
-    switch (tip) {
-    case 1:
-        return std::make_unique<TFrmSenetCiro>();
-    case 8:
-        return std::make_unique<TFrmSenetCariIade>();
-    case 2:
-        return std::make_unique<TFrmSenetPortfoyNakil>();
-    case 4:
-        return std::make_unique<TFrmDirekKasaya>();
-    case 5:
-        return std::make_unique<TFrmSenetBankayaVerme>();
-    case 6:
-        return std::make_unique<TFrmBankaTahsil>();
-    case 7:
-        return std::make_unique<TFrmSenetBankaIade>();
-    case 10:
-        return std::make_unique<TFSenetOdeme>();
-    }
-    return nullptr;
-}
 
 // One movement member: where its notes stand, what the form is given, what the save writes.
 struct Uye {

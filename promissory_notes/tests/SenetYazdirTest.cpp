@@ -180,15 +180,7 @@ TEST_F(SenetYazdirTest, AMissingTemplateOrNamedTextStopsThePrintAndRprDznOpensTh
     const auto eski = TFOnizleme::duzenleyici();
     TFOnizleme::duzenleyici() = [&](report::Report& r, QWidget*) { duzenlenen << QFileInfo(r.fileName()).completeBaseName(); };
     for (int tip : {2, 4, 5, 6, 7, 10}) {
-        std::unique_ptr<TFBordroForm> form;
-        switch (tip) {
-        case 2: form = std::make_unique<TFrmSenetPortfoyNakil>(); break;
-        case 4: form = std::make_unique<TFrmDirekKasaya>(); break;
-        case 5: form = std::make_unique<TFrmSenetBankayaVerme>(); break;
-        case 6: form = std::make_unique<TFrmBankaTahsil>(); break;
-        case 7: form = std::make_unique<TFrmSenetBankaIade>(); break;
-        default: form = std::make_unique<TFSenetOdeme>(); break;
-        }
+        std::unique_ptr<TFBordroForm> form = talvo::testing::hareketFormu(tip);
         form->show();
         emit form->btn1->clicked();
     }
