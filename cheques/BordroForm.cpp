@@ -568,7 +568,7 @@ void TFBordroForm::alanAra(const QString& edit)
     const QString ad = objectName() + QLatin1Char('.') + edit;
     Dm->Oku_gitemindex(ad);
     Dm->ArabulDev(sql, a->yetki == KartYetkisi::Cari ? QStringLiteral("kartno") : QStringLiteral("hesapno"),
-                  QStringLiteral("80,220"), bosMaske(e->text()) ? QString() : e->text().trimmed());
+                  QStringLiteral("60,120"), bosMaske(e->text()) ? QString() : e->text().trimmed());
     Dm->Yaz_gitemindex(ad);
     if (Dm->AraOk) {
         e->setText(Dm->gvListeleReturn1);
