@@ -170,7 +170,8 @@ void BordroKayit::kontrol(Bordro& b, bool yeni)
         if (pb != QLatin1String("TL") && !(l.cariKur > 0))
             red(sira + QStringLiteral("%1 kuru tanımlı değil.").arg(pb), QStringLiteral("dbgTV"));
         if (!l.belgeNo.isEmpty() && belgeler.contains(l.belgeNo))
-            red(sira + QStringLiteral("%1 numaralı %2 bu bordroda iki kez var.").arg(l.belgeNo, s(m_arac.kucukAd)), QStringLiteral("dbgTV"));
+            red(sira + QStringLiteral("%1 numaralı %2 bu bordroda iki kez var.").arg(l.belgeNo, s(m_arac.kucukAd)),
+                QStringLiteral("dbgTV"));
         belgeler << l.belgeNo;
     }
 

@@ -10,8 +10,8 @@
 #include "shell/Onizleme.h"
 
 #include <QFile>
-#include <cmath>
 #include <QTemporaryDir>
+#include <cmath>
 #include <memory>
 
 namespace talvo {
