@@ -678,6 +678,8 @@ bool TFBordroForm::satirKaydet(int row)
 
 void TFBordroForm::vadeOrtalamasi()
 {
+    if (m_tur.ortalamaVadesiz)
+        return;
     qint64 toplam = 0;
     int n = 0;
     for (int r = 0; r < mt->rowCount(); ++r) {

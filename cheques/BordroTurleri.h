@@ -122,6 +122,7 @@ struct BordroTuru {
     const char* degisimFisEki = "";   // a change save's debit line: name, bordro number and this before the description
     bool degistirSaatTazele = true;   // "Değiştir" shows the clock time (else the loaded entry time stays)
     bool matbuKursuz = false;   // the pre-printed form keeps its own rate text
+    bool ortalamaVadesiz = false;   // the lines' footer has the sum only, no average due date
 };
 
 // The instrument of a kind row.

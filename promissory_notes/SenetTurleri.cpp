@@ -161,7 +161,8 @@ const std::array kTurler{
      "geldigikartno", KartYetkisi::Banka,
      false, "SenetBankaTahsil", "", "SenetBankaTahsil",
      false, FisAciklama::KendiAdi, FisAciklama::Bosluk, true,
-     "SenetBankaTahsil", " adet senete karşılık, ", " banka hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet, true},
+     "SenetBankaTahsil", " adet senete karşılık, ", " banka hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet, true,
+     false, false, "", true, false, true},
     // SENET BANKA IADE (SBIB)
     BordroTuru{7, "TFrmSenetBankaIade", "SENET BANKA IADE (SBIB)", 172333, " no\"lu SBIB", "SENETBANKAIADE", "BANKA", "PORTFOY",
      "bankaiadebordrono", false,
@@ -177,7 +178,7 @@ const std::array kTurler{
      false, "SenetBankaIade", "", "SenetBankaIade",
      false, FisAciklama::KendiAdi, FisAciklama::Sade, true,
      "SenetBankaIade", " adet senete karşılık, ", " portföy hesabınıza borc kaydedilmiştir", false, "", false, false, &kSenet,
-     true, false, false, " no\"lu Senet Banka Iade Hareketi."},
+     true, false, false, " no\"lu Senet Banka Iade Hareketi.", true, false, true},
     // SENET ODEME (S0B)
     BordroTuru{10, "TFSenetOdeme", "SENET ODEME (S0B)", 172334, " no\"lu SOB", "SENETODEME", "CARI", "ODEME", "bankaodemebordrono",
      false,

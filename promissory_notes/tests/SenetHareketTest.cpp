@@ -112,6 +112,7 @@ TEST_F(SenetHareketTest, EachMemberSavesChangesAndDeletesItsMovement)
         EXPECT_EQ(f->EdtAciklama->text(), bordroAciklamasi(t, 301));
         ASSERT_TRUE(al(*f, "N1")) << d.lastShown().toStdString();
         ASSERT_TRUE(al(*f, "N2")) << d.lastShown().toStdString();
+        EXPECT_EQ(f->LbOrtVade->text().isEmpty(), t.ortalamaVadesiz);
         f->BtnKaydetClick();
         ASSERT_EQ(f->glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
 

@@ -220,5 +220,8 @@ TEST(SenetTurleriTest, TheMovementKindsCarryTheirPlacesTextsAndPostings)
     }
     EXPECT_STREQ(senetTuru(7)->degisimFisEki, " no\"lu Senet Banka Iade Hareketi.");
     EXPECT_FALSE(senetTuru(2)->degistirSaatTazele);
+    for (int tip : {6, 7})
+        EXPECT_TRUE(senetTuru(tip)->ortalamaVadesiz) << tip;   // their footers sum only
+    EXPECT_FALSE(senetTuru(4)->ortalamaVadesiz);
     EXPECT_FALSE(senetAraci().odemeKendiSerisi);
 }
