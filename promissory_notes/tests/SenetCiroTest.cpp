@@ -297,6 +297,19 @@ TEST_F(SenetCiroTest, TheHubsPresetsAndTheAccountLookup)
         EXPECT_DOUBLE_EQ(f.IslemKurGbp, 41);
     }
     {
+        // outside the user's portfolio cards the stored endorsement is as one not stored
+        dm->glbKullaniciAdi = QStringLiteral("kisitli");
+        dm->CekRoot = 0;
+        dm->SLCekKartYetki = QStringList{QStringLiteral("121.01.00003")};
+        TFrmSenetCiro f;
+        f.setProperty("DefaultHareketNo", QStringLiteral("301"));
+        f.show();
+        EXPECT_EQ(f.glbDurum, TFBaseHareket::Ekle);
+        EXPECT_EQ(f.mt->rowCount(), 1);   // the empty line of a new bordro
+        dm->glbKullaniciAdi = QStringLiteral("Talvo");
+        dm->SLCekKartYetki.clear();
+    }
+    {
         // a deleted endorsement opens as the empty form
         exec("update om_hr_bassenet set silindi = 1 where bordrono = 301");
         TFrmSenetCiro f;
