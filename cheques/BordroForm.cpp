@@ -40,28 +40,6 @@ QString s(const char* t)
     return QString::fromUtf8(t);
 }
 
-// The roots a lookup lists under ("CekDuzPortfoy,CekKaynak") as one comma list of account prefixes.
-QString kokListesi(const TDm& dm, const char* kokler)
-{
-    QStringList out;
-    for (const QString& ad : s(kokler).split(u',', Qt::SkipEmptyParts)) {
-        const QString a = ad.trimmed();
-        const QString v = a == QLatin1String("CekDuzPortfoy") ? dm.CekDuzPortfoy
-                          : a == QLatin1String("CekKaynak")   ? dm.CekKaynak
-                          : a == QLatin1String("CekTeminat")  ? dm.CekTeminat
-                          : a == QLatin1String("CekCiro")     ? dm.CekCiro
-                          : a == QLatin1String("SenetDuzPortfoy") ? dm.SenetDuzPortfoy
-                          : a == QLatin1String("SenetKaynak") ? dm.SenetKaynak
-                          : a == QLatin1String("SenetTeminat") ? dm.SenetTeminat
-                          : a == QLatin1String("Banka")       ? dm.Banka
-                          : a == QLatin1String("Kasa")        ? dm.Kasa
-                                                              : QString();
-        if (!v.trimmed().isEmpty())
-            out << v.trimmed();
-    }
-    return out.join(u',');
-}
-
 } // namespace
 
 bool TFBordroForm::bosMaske(const QString& text)
@@ -545,7 +523,8 @@ bool TFBordroForm::alanCikis(const QString& edit)
         e->setFocus();
         return false;
     }
-    u->setText(a->yetki == KartYetkisi::Cari ? Dm->GetCariUnvanList(kod) : Dm->GetHesapPlani(kod));
+    const bool kart = a->yetki == KartYetkisi::Cari && (!*a->kokler || BordroKayit::cariHesap(kod));
+    u->setText(kart ? Dm->GetCariUnvanList(kod) : Dm->GetHesapPlani(kod));
     alanKabul(edit);
     return true;
 }
@@ -581,7 +560,7 @@ void TFBordroForm::alanAra(const QString& edit)
     QLineEdit* e = alan(edit);
     if (!a || !e || (glbDurum != Ekle && glbDurum != Degistir))
         return;
-    if (glbDurum == Degistir && a->degistirKilitli)
+    if (glbDurum == Degistir && (a->degistirKilitli || a->aramaSadeceEkle))
         return;
     const QString sql = aramaSql(*a);
     if (sql.isEmpty())
@@ -589,7 +568,7 @@ void TFBordroForm::alanAra(const QString& edit)
     const QString ad = objectName() + QLatin1Char('.') + edit;
     Dm->Oku_gitemindex(ad);
     Dm->ArabulDev(sql, a->yetki == KartYetkisi::Cari ? QStringLiteral("kartno") : QStringLiteral("hesapno"),
-                  QStringLiteral("80,220"), bosMaske(e->text()) ? QString() : e->text().trimmed());
+                  QStringLiteral("60,120"), bosMaske(e->text()) ? QString() : e->text().trimmed());
     Dm->Yaz_gitemindex(ad);
     if (Dm->AraOk) {
         e->setText(Dm->gvListeleReturn1);
@@ -699,6 +678,8 @@ bool TFBordroForm::satirKaydet(int row)
 
 void TFBordroForm::vadeOrtalamasi()
 {
+    if (m_tur.ortalamaVadesiz)
+        return;
     qint64 toplam = 0;
     int n = 0;
     for (int r = 0; r < mt->rowCount(); ++r) {
@@ -720,7 +701,7 @@ CekFiltre TFBordroForm::cekFiltresi() const
     f.drm = cb_Drm->currentText();
     f.paraBirimi = CbParaBirimi->currentText();
     // the payment lists its own cheques only (it takes a typed one of any series)
-    f.sadeceSeri = *m_tur.cari.edit;
+    f.sadeceSeri = *m_tur.cari.edit && araciOf(m_tur).odemeKendiSerisi;
     for (int r = 0; r < mt->rowCount(); ++r) {
         const QString b = mt->value(r, QStringLiteral("BelgeNo")).toString().trimmed();
         if (!b.isEmpty())
@@ -785,11 +766,11 @@ void TFBordroForm::BtnCekListesiClick()
     if (!EdtBelgeNo || (glbDurum != Ekle && glbDurum != Degistir))
         return;
     const BaslikAlani* sira[] = {&m_tur.gittigi, &m_tur.geldigi, &m_tur.cari};
-    if (!m_tur.gittigiOnce)
+    if (!m_tur.gittigiOnce || m_tur.secimGeldigiOnce)
         std::swap(sira[0], sira[1]);
     for (const BaslikAlani* a : sira)
         if (*a->edit && bosMaske(alan(s(a->edit))->text())) {
-            Dialogs::showMessage(s(a->bosMesaj));
+            Dialogs::showMessage(s(*a->secimMesaj ? a->secimMesaj : a->bosMesaj));
             odakla(s(a->edit));
             return;
         }

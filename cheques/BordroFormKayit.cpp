@@ -201,7 +201,8 @@ void TFBordroForm::BtnDegistirClick()
     DurumDegistir(QStringLiteral("Degistir"));
     Temizle(this);
     Dm->ReConn_to_DB();
-    DSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
+    if (m_tur.degistirSaatTazele)
+        DSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
 }
 
 void TFBordroForm::BtnKaydetClick()

@@ -170,7 +170,8 @@ void BordroKayit::kontrol(Bordro& b, bool yeni)
         if (pb != QLatin1String("TL") && !(l.cariKur > 0))
             red(sira + QStringLiteral("%1 kuru tanımlı değil.").arg(pb), QStringLiteral("dbgTV"));
         if (!l.belgeNo.isEmpty() && belgeler.contains(l.belgeNo))
-            red(sira + QStringLiteral("%1 numaralı çek bu bordroda iki kez var.").arg(l.belgeNo), QStringLiteral("dbgTV"));
+            red(sira + QStringLiteral("%1 numaralı %2 bu bordroda iki kez var.").arg(l.belgeNo, s(m_arac.kucukAd)),
+                QStringLiteral("dbgTV"));
         belgeler << l.belgeNo;
     }
 
@@ -362,7 +363,10 @@ void BordroKayit::yaz(Bordro& b, bool yeni, const Bordro* eski)
         }
         return b.aciklama;
     };
-    const QString borcAciklama = aciklama(m_tur.fisBorc, borcHesap, alacakHesap);
+    QString borcAciklama = aciklama(m_tur.fisBorc, borcHesap, alacakHesap);
+    if (!yeni && *m_tur.degisimFisEki && m_tur.fisBorc == FisAciklama::KendiAdi)
+        borcAciklama = m_dm.GetHesapPlani(borcHesap).left(16) + QLatin1Char(' ') + QString::number(b.bordroNo) +
+                       QLatin1String(m_tur.degisimFisEki) + QLatin1Char(' ') + b.aciklama;
     const QString alacakAciklama = aciklama(m_tur.fisAlacak, alacakHesap, borcHesap);
     const bool cariBorclu = m_tur.defterTarafi == Taraf::Borc;
 

@@ -19,7 +19,9 @@ QString yetki(const TDm& dm, KartYetkisi y, const QString& kolon)
     case KartYetkisi::Kasa:
         return dm.GetKasaKartFiltre(kolon);
     case KartYetkisi::Cari:
-        return dm.CariYetkim.trimmed().isEmpty() ? dm.GetCariKartFiltre(kolon) : dm.CariYetkim;
+        // the session's condition names the column "kartno"; another column gets its own
+        return dm.CariYetkim.trimmed().isEmpty() || kolon != QLatin1String("kartno") ? dm.GetCariKartFiltre(kolon)
+                                                                                     : dm.CariYetkim;
     case KartYetkisi::Yok:
         break;
     }
@@ -31,7 +33,37 @@ QString metin(const QVariant& v)
     return v.toString().trimmed();
 }
 
+bool isDigits(const QString& t)
+{
+    for (QChar c : t)
+        if (!c.isDigit())
+            return false;
+    return !t.isEmpty();
+}
+
 } // namespace
+
+QString kokListesi(const TDm& dm, const char* kokler)
+{
+    QStringList out;
+    for (const QString& ad : QString::fromUtf8(kokler).split(u',', Qt::SkipEmptyParts)) {
+        const QString a = ad.trimmed();
+        const QString v = a == QLatin1String("CekDuzPortfoy") ? dm.CekDuzPortfoy
+                          : a == QLatin1String("CekKaynak")   ? dm.CekKaynak
+                          : a == QLatin1String("CekTeminat")  ? dm.CekTeminat
+                          : a == QLatin1String("CekCiro")     ? dm.CekCiro
+                          : a == QLatin1String("SenetDuzPortfoy") ? dm.SenetDuzPortfoy
+                          : a == QLatin1String("SenetKaynak") ? dm.SenetKaynak
+                          : a == QLatin1String("SenetTeminat") ? dm.SenetTeminat
+                          : a == QLatin1String("Banka")       ? dm.Banka
+                          : a == QLatin1String("Kasa")        ? dm.Kasa
+                          : isDigits(a)                       ? a   // a fixed prefix of the chart
+                                                              : QString();
+        if (!v.trimmed().isEmpty())
+            out << v.trimmed();
+    }
+    return out.join(u',');
+}
 
 QString BordroService::yeniGuid()
 {
@@ -88,6 +120,17 @@ bool BordroService::varMi(const BaslikAlani& a, const QString& kod) const
 
 bool BordroService::hesapGecerli(const BaslikAlani& a, const QString& kod) const
 {
+    if (a.yetki == KartYetkisi::Cari && *a.kokler && !kod.startsWith(u'M') && !kod.startsWith(u'S')) {
+        const QString kokler = kokListesi(m_dm, a.kokler);
+        if (kokler.isEmpty())
+            return false;
+        return m_dm.DbBaglanti
+            .scalar(QStringLiteral("select first 1 1 from om_kr_hesapplani where hesapno = :kod and %1 and %2")
+                        .arg(TDm::GetLikeHazirlama(QStringLiteral("hesapno"), kokler),
+                             m_dm.GetCekKartFiltre(QStringLiteral("hesapno"))),
+                    {{QStringLiteral("kod"), kod}})
+            .isValid();
+    }
     return varMi(a, kod) && yetkiIcinde(a, kod);
 }
 

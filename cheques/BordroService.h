@@ -66,6 +66,10 @@ struct CekFiltre {
     QStringList haric;         // document numbers already on the bordro
 };
 
+// The roots a lookup lists under ("CekDuzPortfoy,CekKaynak", or fixed chart prefixes such
+// as "102,100") as one comma list of account prefixes.
+QString kokListesi(const TDm& dm, const char* kokler);
+
 class BordroService {
 public:
     BordroService(TDm& dm, const BordroTuru& tur) : BordroService(dm, tur, araciOf(tur)) {}
@@ -85,6 +89,8 @@ public:
     QList<qint64> numaralar(qint64 shn = -1);
     // A typed header account: it exists (an account card or a chart-of-accounts account)
     // and lies within the rights of the field's lookup (none for a field without them).
+    // An account field with roots (the endorsement's) also takes a chart account under
+    // them within the portfolio card rights.
     bool hesapGecerli(const BaslikAlani& a, const QString& kod) const;
     // The number lookup's query: bordrono, tarih, the two accounts and the description.
     QString aramaSql() const;

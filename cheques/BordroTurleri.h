@@ -41,6 +41,8 @@ struct BordroAraci {
     const char* bulunamadi = "PortFöyde Bu Belge Numarası İle Bir Çek Bulunamadı!";
     const char* matbuTip = "Çek";   // `LbTip` of the pre-printed receipt
     const char* kucukAd = "çek";    // the instrument inside a sentence: "... numaralı çek zaten kayıtlı."
+    bool odemeKendiSerisi = true;   // the payment's picker lists own serials only
+    bool toplam3Belgede = false;    // the receipt's third total stays in the bordro's currency (else the last line's)
 };
 
 const BordroAraci& cekAraci();
@@ -53,6 +55,8 @@ struct BaslikAlani {
     KartYetkisi yetki;         // rights of the lookup and of a typed value
     bool degistirKilitli;      // read-only in change mode
     const char* bosMesaj;      // the save's text when empty
+    const char* secimMesaj = "";   // the picker's text when empty, "" the save's
+    bool aramaSadeceEkle = false;  // the lookup works in add mode only (the field stays typable)
 };
 
 enum class Taraf { Yok, Borc, Alacak };
@@ -114,6 +118,11 @@ struct BordroTuru {
     const BordroAraci* arac = nullptr;   // the instrument; none: cheques
     bool silinmisBos = false;   // a deleted bordro's number empties the form (else: add mode, as a missing one)
     bool silSoruOnce = false;   // the delete asks before it looks for moved instruments
+    bool secimGeldigiOnce = false;   // the picker checks `geldigi` first even where the save starts at `gittigi`
+    const char* degisimFisEki = "";   // a change save's debit line: name, bordro number and this before the description
+    bool degistirSaatTazele = true;   // "Değiştir" shows the clock time (else the loaded entry time stays)
+    bool matbuKursuz = false;   // the pre-printed form keeps its own rate text
+    bool ortalamaVadesiz = false;   // the lines' footer has the sum only, no average due date
 };
 
 // The instrument of a kind row.

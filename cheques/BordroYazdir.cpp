@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <memory>
 
 namespace talvo {
@@ -38,6 +39,25 @@ QString cariAlan(const BordroTuru& t, const Bordro& b)
     return QString();
 }
 
+// A total in words is the total to the kuruş.
+double kurusa(double t)
+{
+    return std::round(t * 100) / 100;
+}
+
+// Every object a print fills must be in the template: a missing one stops the print naming it.
+void nesneVar(const report::Report& r, const QString& ad)
+{
+    if (!r.hasObject(ad) && !r.hasVariable(ad))
+        throw Error(QStringLiteral("Rapor şablonunda \"%1\" nesnesi yok: %2").arg(ad, r.fileName()));
+}
+
+void metinYaz(report::Report& r, const QString& ad, const QString& metin)
+{
+    nesneVar(r, ad);
+    r.setText(ad, metin);
+}
+
 } // namespace
 
 BordroOnizleyici& bordroOnizleyici()
@@ -50,10 +70,11 @@ QString bordroYaziIle(const BordroTuru& tur, int adet, double toplam, const QStr
 {
     const QString pb = paraBirimi.trimmed().toUpper();
     const QString ondalik = QStringLiteral(",");
-    const QString yazi = pb == QLatin1String("USD")   ? TDm::rakyazfUSD(ondalik, toplam, 0)
-                         : pb == QLatin1String("EUR") ? TDm::rakyazfEUR(ondalik, toplam, 0)
-                         : pb == QLatin1String("GBP") ? TDm::rakyazfGBP(ondalik, toplam, 0)
-                                                      : TDm::rakyazf(ondalik, toplam, 0);
+    const double t = kurusa(toplam);
+    const QString yazi = pb == QLatin1String("USD")   ? TDm::rakyazfUSD(ondalik, t, 0)
+                         : pb == QLatin1String("EUR") ? TDm::rakyazfEUR(ondalik, t, 0)
+                         : pb == QLatin1String("GBP") ? TDm::rakyazfGBP(ondalik, t, 0)
+                                                      : TDm::rakyazf(ondalik, t, 0);
     return QStringLiteral("Toplam ") + QString::number(adet) + QString::fromUtf8(tur.yaziBaslangic) + yazi +
            QString::fromUtf8(tur.yaziSonu);
 }
@@ -61,7 +82,8 @@ QString bordroYaziIle(const BordroTuru& tur, int adet, double toplam, const QStr
 void bordroRaporuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report::Report& r)
 {
     MemTable bas;
-    for (const char* a : {"BordroNo", "Tarih", "GeldigiKartNo", "GittigiKartNo", "CariNo", "Aciklama", "ParaBirimi", "Drm"})
+    for (const char* a : {"BordroNo", "Tarih", "GeldigiKartNo", "GittigiKartNo", "CariNo", "Aciklama", "ParaBirimi", "Drm",
+                          "Karsiliksiz"})
         bas.addField(QLatin1String(a), QLatin1String(a) == QLatin1String("Tarih") ? QMetaType(QMetaType::QDate)
                                                                                    : QMetaType(QMetaType::QString));
     bas.appendRow(QVariantMap{{QStringLiteral("BordroNo"), QString::number(b.bordroNo)},
@@ -71,7 +93,8 @@ void bordroRaporuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report:
                               {QStringLiteral("CariNo"), b.cariNo},
                               {QStringLiteral("Aciklama"), b.aciklama},
                               {QStringLiteral("ParaBirimi"), b.paraBirimi},
-                              {QStringLiteral("Drm"), b.drm}});
+                              {QStringLiteral("Drm"), b.drm},
+                              {QStringLiteral("Karsiliksiz"), b.karsiliksiz}});
     MemTable satirlar;
     for (const char* a : {"BelgeNo", "CekNo", "BK", "SK", "Kesideci", "BankaUnvan", "SubeUnvan", "CekHesapNo"})
         satirlar.addField(QLatin1String(a));
@@ -100,9 +123,17 @@ void bordroRaporuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report:
     r.setDataset(QStringLiteral("frxDBDataset1"), satirlar);
     const QString alacak = tur.alacakGittigi ? b.gittigi : b.geldigi;
     const QString borc = tur.alacakGittigi ? b.geldigi : b.gittigi;
-    r.setVariable(QStringLiteral("AlacakHesapUnvan"), hesapUnvani(dm, alacak));
-    r.setVariable(QStringLiteral("BorcHesapUnvan"), hesapUnvani(dm, borc));
-    r.setVariable(QStringLiteral("YaziIle"), bordroYaziIle(tur, int(b.satirlar.size()), toplam, b.paraBirimi));
+    // the texts go to the template's named objects, or to its variables of the same names
+    const std::pair<const char*, QString> metinler[] = {
+        {"AlacakHesapUnvan", hesapUnvani(dm, alacak)},
+        {"BorcHesapUnvan", hesapUnvani(dm, borc)},
+        {"YaziIle", bordroYaziIle(tur, int(b.satirlar.size()), toplam, b.paraBirimi)}};
+    for (const auto& [ad, metin] : metinler) {
+        nesneVar(r, QLatin1String(ad));
+        r.setVariable(QLatin1String(ad), metin);
+        if (r.hasObject(QLatin1String(ad)))
+            r.setText(QLatin1String(ad), metin);
+    }
 }
 
 namespace {
@@ -171,55 +202,57 @@ void bordroMatbuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report::
     }
     const QString toplamMetni = isaretli(toplam, D, true);
     for (const char* ad : {"LbCek", "LbToplam", "LbToplam2"})
-        r.setText(QLatin1String(ad), toplamMetni);
+        metinYaz(r, QLatin1String(ad), toplamMetni);
     // the last line's account currency, every line converted with the bordro's rates
     const QString sonPb = b.satirlar.isEmpty() ? D : b.satirlar.last().cariPb.trimmed().toUpper();
     double hesapToplami = 0;
     for (const BordroSatiri& l : b.satirlar)
         hesapToplami += cevrim::cevir(k, l.tutar, D, sonPb);
-    r.setText(QStringLiteral("LbToplam3"), isaretli(hesapToplami, sonPb, tur.matbuBelgeListesi));
+    metinYaz(r, QStringLiteral("LbToplam3"), araciOf(tur).toplam3Belgede ? isaretli(toplam, D, false)
+                                                                         : isaretli(hesapToplami, sonPb, tur.matbuBelgeListesi));
     const QString pb = D.toUpper();
     const QString ondalik = QStringLiteral(",");
-    r.setText(QStringLiteral("LbYaziyla"), pb == QLatin1String("USD")   ? TDm::rakyazfUSD(ondalik, toplam, 0)
-                                           : pb == QLatin1String("EUR") ? TDm::rakyazfEUR(ondalik, toplam, 0)
-                                           : pb == QLatin1String("GBP") ? TDm::rakyazfGBP(ondalik, toplam, 0)
-                                                                        : TDm::rakyazf(ondalik, toplam, 0));
+    metinYaz(r, QStringLiteral("LbYaziyla"), pb == QLatin1String("USD")   ? TDm::rakyazfUSD(ondalik, kurusa(toplam), 0)
+                                           : pb == QLatin1String("EUR") ? TDm::rakyazfEUR(ondalik, kurusa(toplam), 0)
+                                           : pb == QLatin1String("GBP") ? TDm::rakyazfGBP(ondalik, kurusa(toplam), 0)
+                                                                        : TDm::rakyazf(ondalik, kurusa(toplam), 0));
     const QString f4 = QStringLiteral("###,##0.0000");
-    r.setText(QStringLiteral("LbKur"), QStringLiteral("$ KUR : %1 € KUR : %2 £ KUR : %3")
+    if (!tur.matbuKursuz)
+        metinYaz(r, QStringLiteral("LbKur"), QStringLiteral("$ KUR : %1 € KUR : %2 £ KUR : %3")
                                            .arg(fmt::formatFloat(f4, b.kur1), fmt::formatFloat(f4, b.kur2),
                                                 fmt::formatFloat(f4, b.kur3)));
     for (const char* ad : {"LbNakit", "LbKrediKarti", "LbHavale"})
-        r.setText(QLatin1String(ad), QStringLiteral("-------"));
-    r.setText(QStringLiteral("LbTip"), QString::fromUtf8(araciOf(tur).matbuTip));
-    r.setText(QStringLiteral("LbTarih"), fmt::dateToStr(b.tarih));
-    r.setText(QStringLiteral("LbSiraNo"), QString::number(b.bordroNo));
+        metinYaz(r, QLatin1String(ad), QStringLiteral("-------"));
+    metinYaz(r, QStringLiteral("LbTip"), QString::fromUtf8(araciOf(tur).matbuTip));
+    metinYaz(r, QStringLiteral("LbTarih"), fmt::dateToStr(b.tarih));
+    metinYaz(r, QStringLiteral("LbSiraNo"), QString::number(b.bordroNo));
     const std::pair<const char*, const QStringList*> memolar[] = {{"MmBanka", &banka}, {"MmSube", &sube},
                                                                   {"MmHesapNo", &hesap}, {"MmCekNo", &cek},
                                                                   {"MmVade", &vade},   {"MmDovizCinsi", &doviz},
                                                                   {"MmTutar", &tutar}};
     for (const auto& [ad, liste] : memolar)
-        r.setText(QLatin1String(ad), liste->join(u'\n'));
+        metinYaz(r, QLatin1String(ad), liste->join(u'\n'));
     const QString cari = cariAlan(tur, b);
-    r.setText(QStringLiteral("LbUnvan"), cari.isEmpty() ? QString() : hesapUnvani(dm, cari));
+    metinYaz(r, QStringLiteral("LbUnvan"), cari.isEmpty() ? QString() : hesapUnvani(dm, cari));
     if (tur.matbuBelgeListesi)
-        r.setText(QStringLiteral("LbAciklama"), belgeler.join(QString()) + QLatin1Char(' ') + b.aciklama);
+        metinYaz(r, QStringLiteral("LbAciklama"), belgeler.join(QString()) + QLatin1Char(' ') + b.aciklama);
     else if (*tur.seri)
-        r.setText(QStringLiteral("LbAciklama"), b.aciklama);
+        metinYaz(r, QStringLiteral("LbAciklama"), b.aciklama);
     // the entries print the account's tax data and balance; the returns print neither
     if (*tur.seri && (cari.startsWith(u'M') || cari.startsWith(u'S'))) {
         SqlQuery q = dm.DbBaglanti.query(QStringLiteral("select vergino, vergidaire from v_carihesaplar where kartno = :k"));
         q.bind(QStringLiteral("k"), cari).exec();
         const bool var = q.next();
-        r.setText(QStringLiteral("LbVergiNo"), var ? q.value(0).toString().trimmed() : QString());
-        r.setText(QStringLiteral("LbVergiDairesi"), var ? q.value(1).toString().trimmed() : QString());
+        metinYaz(r, QStringLiteral("LbVergiNo"), var ? q.value(0).toString().trimmed() : QString());
+        metinYaz(r, QStringLiteral("LbVergiDairesi"), var ? q.value(1).toString().trimmed() : QString());
         const double bakiye = dm.GetCariBakiye(cari, b.tarih, QStringLiteral("0"), paraBirimleri().contains(sonPb) ? sonPb
                                                                                                                   : D,
                                                b.drm == QLatin1String("3") ? QStringLiteral("R") : QStringLiteral("F"));
-        r.setText(QStringLiteral("KalanBakiye"), isaretli(bakiye, sonPb, true));
+        metinYaz(r, QStringLiteral("KalanBakiye"), isaretli(bakiye, sonPb, true));
         if (bakiye > 0.005)
-            r.setText(QStringLiteral("BakiyeDurum"), QStringLiteral("Borçlusunuz!"));
+            metinYaz(r, QStringLiteral("BakiyeDurum"), QStringLiteral("Borçlusunuz!"));
         else if (bakiye < -0.005)
-            r.setText(QStringLiteral("BakiyeDurum"), QStringLiteral("Alacaklısınız!"));
+            metinYaz(r, QStringLiteral("BakiyeDurum"), QStringLiteral("Alacaklısınız!"));
     }
 }
 

@@ -43,7 +43,8 @@ QString TFrmCekCiro::aramaSql(const BaslikAlani& a) const
                                                  : QStringLiteral(" and (kartno like 'M%' or kartno like 'S%')");
     if (!Dm->CekCiro.trimmed().isEmpty())
         sql += QStringLiteral(" union select hesapno, unvan from om_kr_hesapplani where flgalt = 1 and aktif = 1 and ") +
-               TDm::GetLikeHazirlama(QStringLiteral("hesapno"), Dm->CekCiro);
+               TDm::GetLikeHazirlama(QStringLiteral("hesapno"), Dm->CekCiro) + QStringLiteral(" and ") +
+               Dm->GetCekKartFiltre(QStringLiteral("hesapno"));
     return sql;
 }
 

@@ -22,6 +22,8 @@ public:
 
 protected:
     bool sadeceSatici() const override;
+    // a portfolio whose name was found hands the focus on to the account
+    void alanKabul(const QString& edit) override;
 };
 
 class TFrmSenetPortfoyNakil : public TFSenetHareketFormu {
@@ -58,6 +60,10 @@ class TFSenetOdeme : public TFSenetHareketFormu {
     Q_OBJECT
 public:
     explicit TFSenetOdeme(QWidget* parent = nullptr) : TFSenetHareketFormu(10, parent) {}
+
+protected:
+    // the holder is chosen among the supplier accounts
+    QString aramaSql(const BaslikAlani& a) const override;
 };
 
 } // namespace talvo

@@ -73,6 +73,14 @@ bool Report::hasObject(const QString& objectName) const
     return false;
 }
 
+bool Report::hasVariable(const QString& name) const
+{
+    for (auto it = m_def.variables.cbegin(); it != m_def.variables.cend(); ++it)
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 void Report::reloadTemplate(const QString& file)
 {
     auto datasets = std::move(m_datasets);

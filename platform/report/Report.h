@@ -87,6 +87,8 @@ public:
     QString templateText() const { return m_text; }
     // Whether the loaded template has an object or a band of this name (case-insensitive).
     bool hasObject(const QString& objectName) const;
+    // Whether the loaded template declares a variable of this name (case-insensitive).
+    bool hasVariable(const QString& name) const;
 
     // Data. The visible rows of the table are copied; set it again after changing the table.
     void setDataset(const QString& name, const MemTable& table);

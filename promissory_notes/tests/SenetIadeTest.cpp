@@ -25,25 +25,6 @@ protected:
         SenetFixture::SetUp();
         sayac("CariHareket", 1500);
     }
-    // A stored note bordro of kind `tip` with one current note per (belgeno, tutar).
-    void bordro(qint64 no, int tip, const char* geldigi, const char* gittigi, const char* yer, const char* yerHesap,
-                QList<std::pair<const char*, double>> notlar, const char* pb = "TL", const char* drm = "1",
-                int silindi = 0, const char* cariPb = "TL", double cariKur = 1)
-    {
-        const QString id = QStringLiteral("{%1}").arg(no);
-        exec("insert into om_hr_bassenet (id, bordrono, senettip, geldigikartno, gittigikartno, tarih, dtarih, dsaat, "
-             "parabirimi, karsiliksiz, drm, link_onmhsfisno, kur1, kur2, kur3, silindi) values (:id, :no, :tip, :g, :t, "
-             ":d, :d, '10:00:00', :pb, '0', :drm, '0', 30, 33, 40, :sil)",
-             {{"id", id}, {"no", no}, {"tip", tip}, {"g", geldigi}, {"t", gittigi}, {"d", QDate(2026, 12, 1)}, {"pb", pb},
-              {"drm", drm}, {"sil", silindi}});
-        int sira = 0;
-        for (const auto& [belge, tutar] : notlar)
-            exec("insert into om_hr_detsenetgiris (id, bordrono, sirano, belgeno, senetno, vade, tutar, kesideci, cari_pb, "
-                 "cari_kur, sonyerno, sonyerhesapno, sonbordrono, link_carihareketno, ilkyerhesapno, obordrono, sondurum) "
-                 "values (:id, :no, :sira, :belge, 'S', :vade, :tutar, 'KEŞİDECİ', :cpb, :ckur, :yer, :yh, :no, '0', :yh, 0, 1)",
-                 {{"id", id}, {"no", no}, {"sira", ++sira}, {"belge", belge}, {"vade", QDate(2027, 3, 1)}, {"tutar", tutar},
-                  {"cpb", cariPb}, {"ckur", cariKur}, {"yer", yer}, {"yh", yerHesap}});
-    }
     void baslik(TFBordroForm& f, const char* portfoy, const char* cari)
     {
         f.BtnEkleClick();
@@ -54,11 +35,6 @@ protected:
         f.IslemKurUsd = 30;
         f.IslemKurEur = 33;
         f.IslemKurGbp = 40;
-    }
-    bool al(TFBordroForm& f, const char* belge)
-    {
-        f.EdtBelgeNo->setText(QLatin1String(belge));
-        return f.EdtBelgeNoExit();
     }
 };
 
@@ -212,7 +188,7 @@ TEST_F(SenetIadeTest, EveryNoteKindPrintsItsBordroListingTheNotes)
     DialogScript d;
     ASSERT_TRUE(bordroYazdir(*dm, *senetTuru(0), 310, nullptr)) << d.shown().join(u'|').toStdString();
     for (const char* parca : {"SENET ALIM BORDROSU", "Senet No", "Kesideci", "M1", "KEŞİDECİ", "ÖZGÜR GİYİM",
-                              "SENET PORTFÖYÜ", "Toplam 1 adet senede karşılık, BİN. TL"})
+                              "SENET PORTFÖYÜ", "Toplam 1 adet senete karşılık, BİN. TL"})
         EXPECT_TRUE(metin.contains(QString::fromUtf8(parca))) << parca << "\n" << metin.toStdString();
     // every kind has its template
     for (const BordroTuru& t : senetTurleri())

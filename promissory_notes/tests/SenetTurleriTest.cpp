@@ -131,3 +131,97 @@ TEST(SenetTurleriTest, NoteAmountsFollowTheThreeTables)
         EXPECT_NEAR(a.gbp, v.agbp, 1e-9);
     }
 }
+
+namespace {
+
+QString alanMetni(const BaslikAlani& a)
+{
+    static const char* yetkiler[] = {"Yok", "Cari", "Cek", "Banka", "Kasa"};
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+        .arg(QLatin1String(a.edit), QLatin1String(a.kokler), QLatin1String(yetkiler[int(a.yetki)]))
+        .arg(a.degistirKilitli ? "kilitli" : "acik")
+        .arg(QString::fromUtf8(a.bosMesaj), QString::fromUtf8(a.secimMesaj))
+        .arg(a.aramaSadeceEkle ? "ekle" : "ekle+degistir");
+}
+
+} // namespace
+
+// The movement members: their places with lookups, rights and texts, the check orders, the
+// exit-row currency, the voucher descriptions, attachments, picker word and settings keys.
+TEST(SenetTurleriTest, TheMovementKindsCarryTheirPlacesTextsAndPostings)
+{
+    struct Satir {
+        int tip;
+        const char* geldigi;
+        const char* gittigi;
+        const char* cari;
+        bool gittigiOnce, secimGeldigiOnce;
+        CikisKuru cikis;
+        FisAciklama borc, alacak;
+        const char *evrak, *evrakBaslik, *secim, *iniOku, *iniYaz, *liste;
+        bool defter;
+    };
+    const Satir beklenen[] = {
+        {1, "EdtPortfoyNo|SenetDuzPortfoy|Cek|kilitli|PortfoyNo Giriniz!||ekle+degistir",
+         "EdtCariNo|CekCiro|Cari|acik|CariNo Giriniz!||ekle+degistir", "", false, false, CikisKuru::Satir,
+         FisAciklama::KendiAdi, FisAciklama::Sade, "SENETCIRO", "SenetCiro", "Ciro", "EdtPortfoyNo=PortFoyNo",
+         "EdtPortfoyNo=PortfoyNo", "geldigikartno", true},
+        {2, "EdtKaynakPortfoyNo|SenetDuzPortfoy|Cek|kilitli|KaynakPortfoyNo Giriniz!|Kaynak PortfoyNo Giriniz!|ekle+degistir",
+         "EdtHedefPortfoyNo|SenetDuzPortfoy|Yok|kilitli|HedefPortfoyNo Giriniz!|Hedef PortfoyNo Giriniz!|ekle+degistir", "",
+         false, false, CikisKuru::Satir, FisAciklama::KendiAdi, FisAciklama::Sade, "SENETNAKIL", "SenetNakil", "Nakil",
+         "EdtKaynakPortfoyNo=KaynakPortFoyNo,EdtHedefPortfoyNo=HedefPortFoyNo",
+         "EdtKaynakPortfoyNo=KaynakPortfoyNo,EdtHedefPortfoyNo=HedefPortfoyNo", "geldigikartno", false},
+        {4, "EdtPortfoyNo|SenetDuzPortfoy|Cek|kilitli|PortfoyNo Giriniz!||ekle+degistir",
+         "EdtKasaNo|Kasa|Kasa|acik|KasaNo Giriniz!||ekle+degistir", "", true, true, CikisKuru::Satir, FisAciklama::KendiAdi,
+         FisAciklama::Bosluk, "SENETKASA", "SenetKasa", "Kasa", "EdtPortfoyNo=PortFoyNo,EdtKasaNo=KasaNo",
+         "EdtPortfoyNo=PortfoyNo,EdtKasaNo=KasaNo", "geldigikartno", false},
+        {5, "EdtPortfoyNo|SenetDuzPortfoy|Cek|kilitli|PortfoyNo Giriniz!||ekle+degistir",
+         "EdtBankaNo|SenetTeminat|Banka|acik|BankaNo Giriniz!||ekle", "", true, true, CikisKuru::Satir,
+         FisAciklama::KendiAdi, FisAciklama::Sade, "SENETBANKA", "SenetBanka", "Banka",
+         "EdtPortfoyNo=PortFoyNo,EdtBankaNo=BankaNo", "EdtPortfoyNo=PortfoyNo,EdtBankaNo=BankaNo", "geldigikartno", false},
+        {6, "EdtBekletildigiNo|SenetTeminat|Banka|kilitli|BekletildigiNo Giriniz!||ekle+degistir",
+         "EdtTahsilEdildigiNo|Banka|Yok|acik|TahsilEdildigiNo Giriniz!||ekle+degistir", "", false, false,
+         CikisKuru::BordroPb, FisAciklama::KendiAdi, FisAciklama::Bosluk, "", "", "Tahsil",
+         "EdtBekletildigiNo=BekletildigiNo,EdtTahsilEdildigiNo=TahsilEdildigiNo",
+         "EdtBekletildigiNo=BekletildigiNo,EdtTahsilEdildigiNo=TahsilEdildigiNo", "geldigikartno", false},
+        {7, "EdtBankaNo|SenetTeminat|Banka|kilitli|BankaNo Giriniz!||ekle+degistir",
+         "EdtPortfoyNo|SenetDuzPortfoy|Cek|acik|PortfoyNo Giriniz!|PortFoyNo Giriniz!|ekle", "", false, false,
+         CikisKuru::BordroPb, FisAciklama::KendiAdi, FisAciklama::Sade, "", "", "Banka_Iade",
+         "EdtBankaNo=BankaNo,EdtPortfoyNo=PortfoyNo", "EdtBankaNo=BankaNo,EdtPortfoyNo=PortfoyNo", "geldigikartno", false},
+        {10, "EdtOdemeNo|102,100|Yok|acik|OdemeNo Giriniz!||ekle",
+         "EdtPortfoyNo|SenetKaynak,SenetTeminat|Cek|kilitli|Portföy Giriniz!|PortfoyNo Giriniz!|ekle+degistir",
+         "EdtCariNo|carino|kilitli", true, false, CikisKuru::Satir, FisAciklama::KendiAdi, FisAciklama::Sade, "", "",
+         "Odeme", "EdtOdemeNo=OdemeNo,EdtPortfoyNo=PortFoyNo", "EdtPortfoyNo=PortfoyNo,EdtOdemeNo=OdemeNo", "carino",
+         false},
+    };
+    for (const Satir& s : beklenen) {
+        SCOPED_TRACE(s.tip);
+        const BordroTuru& t = *senetTuru(s.tip);
+        EXPECT_EQ(alanMetni(t.geldigi), QString::fromUtf8(s.geldigi));
+        EXPECT_EQ(alanMetni(t.gittigi), QString::fromUtf8(s.gittigi));
+        EXPECT_EQ(*t.cari.edit ? QStringLiteral("%1|%2|%3").arg(QLatin1String(t.cari.edit), QLatin1String(t.cari.kolon),
+                                                                 t.cari.degistirKilitli ? "kilitli" : "acik")
+                               : QString(),
+                  QLatin1String(s.cari));
+        EXPECT_EQ(t.gittigiOnce, s.gittigiOnce);
+        EXPECT_EQ(t.secimGeldigiOnce, s.secimGeldigiOnce);
+        EXPECT_EQ(t.cikisKuru, s.cikis);
+        EXPECT_EQ(t.fisBorc, s.borc);
+        EXPECT_EQ(t.fisAlacak, s.alacak);
+        EXPECT_STREQ(t.evrakTipi, s.evrak);
+        EXPECT_STREQ(t.evrakBaslik, s.evrakBaslik);
+        EXPECT_STREQ(t.secimTipi, s.secim);
+        EXPECT_STREQ(t.iniOku, s.iniOku);
+        EXPECT_STREQ(t.iniYaz, s.iniYaz);
+        EXPECT_STREQ(t.listeKolon, s.liste);
+        EXPECT_EQ(t.defter, s.defter);
+        EXPECT_FALSE(t.mail);   // the notes have no mail step of their own
+        EXPECT_TRUE(t.silinmisBos);   // a deleted bordro's number empties the form
+    }
+    EXPECT_STREQ(senetTuru(7)->degisimFisEki, " no\"lu Senet Banka Iade Hareketi.");
+    EXPECT_FALSE(senetTuru(2)->degistirSaatTazele);
+    for (int tip : {6, 7})
+        EXPECT_TRUE(senetTuru(tip)->ortalamaVadesiz) << tip;   // their footers sum only
+    EXPECT_FALSE(senetTuru(4)->ortalamaVadesiz);
+    EXPECT_FALSE(senetAraci().odemeKendiSerisi);
+}
