@@ -180,7 +180,7 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
         }
         return c;
     };
-    sutun("SiraNo", QStringLiteral("No"), 40)->setReadOnly(tur.teklif);
+    sutun("SiraNo", QStringLiteral("No"), 40)->setReadOnly(tur.teklif || tur.satis);
     sutun("ModelKod", QStringLiteral("ModelKod"), 90);
     sutun("StokKod", QStringLiteral("StokKod"), 110);
     sutun("StokUnvan", QStringLiteral("Unvan"), 180)->setReadOnly(true);
@@ -270,6 +270,7 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
     connectGuarded(BtnExcel, &QToolButton::clicked, this, [this] { ExcelImport(); });
     connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int) { dbgTVDblClick(); });
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); }, QStringLiteral("Yazdırılamadı."));
+    connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
     ImgResim->installEventFilter(this);
 }
 

@@ -8,6 +8,7 @@
 #include "shell/BaseHareket.h"
 #include "stock/movements/StokSatirAlicisi.h"
 
+#include <QImage>
 #include <memory>
 
 class QComboBox;
@@ -80,8 +81,15 @@ public:
     void dbgTVDblClick();
     void ImgResimDblClick();
     QString ModelResmi;
-    // "Yazdır": the order's or offer's template with the contact memos.
+    // "Yazdır": the order's or offer's template with the contact memos (the sales order's
+    // slip also with the first line's model picture).
     void BtnYazdirClick();
+    // "Rpr Dzn": the designer on the same template, in every mode but the empty one.
+    void btn1Click();
+    // The model's picture by the picture folder: the local file (its path into `dosya`), the
+    // web folder's first kiosk picture, else the placeholder beside the program; a null image
+    // when there is none or a download failed.
+    static QImage modelResmi(const QString& model, QString* dosya = nullptr);
 
     // The document as entered.
     Siparis belge() const;

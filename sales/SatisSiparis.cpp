@@ -1,6 +1,8 @@
 #include "sales/SatisSiparis.h"
 
 #include "core/Dm.h"
+#include "core/SqlText.h"
+#include "sales/SatisSatirService.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "sales/SatisSiparisEkranlari.h"
@@ -13,7 +15,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <QScopedValueRollback>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QToolButton>
@@ -56,6 +62,149 @@ TFSatisSiparis::TFSatisSiparis(QWidget* parent) : TFSatinAlmaSiparis(satisSipari
             d->exec();
     };
     connectGuarded(BtnSatinAlmaSiparis, &QToolButton::clicked, this, [this] { BtnSatinAlmaSiparisClick(); });
+
+    BtnMailGonder = new QToolButton(BtnUrunEkle->parentWidget());
+    BtnMailGonder->setObjectName(QStringLiteral("BtnMailGonder"));
+    BtnMailGonder->setText(QStringLiteral("Mail Gönder"));
+    if (auto* g = qobject_cast<QGridLayout*>(BtnUrunEkle->parentWidget()->layout()))
+        g->addWidget(BtnMailGonder, 2, 8, 1, 2);
+    connectGuarded(BtnMailGonder, &QToolButton::clicked, this, [this] { BtnMailGonderClick(); },
+                   QStringLiteral("Yazdırılamadı."));
+    EdtcariNo->installEventFilter(this);
+
+    // the code lookups of the grid
+    auto* kodlar = new QWidget(cxGroupBox2);
+    auto* h = new QHBoxLayout(kodlar);
+    h->setContentsMargins(0, 0, 0, 0);
+    const auto kodButonu = [&](const char* ad, const QString& yazi) {
+        auto* b = new QToolButton(kodlar);
+        b->setObjectName(QLatin1String(ad));
+        b->setText(yazi);
+        h->addWidget(b);
+        return b;
+    };
+    dbgTVModelKodButton = kodButonu("dbgTVModelKodButton", QStringLiteral("Model..."));
+    dbgTVStokKodButton = kodButonu("dbgTVStokKodButton", QStringLiteral("Stok..."));
+    dbgTVBarkodNoButton = kodButonu("dbgTVBarkodNoButton", QStringLiteral("Barkod..."));
+    h->addStretch();
+    if (auto* v = qobject_cast<QVBoxLayout*>(cxGroupBox2->layout()))
+        v->insertWidget(1, kodlar);
+    dbgTVSModelKodButton->hide();
+    connectGuarded(dbgTVModelKodButton, &QToolButton::clicked, this, [this] { dbgTVModelKodPropertiesButtonClick(); });
+    connectGuarded(dbgTVStokKodButton, &QToolButton::clicked, this, [this] { dbgTVStokKodPropertiesButtonClick(); });
+    connectGuarded(dbgTVBarkodNoButton, &QToolButton::clicked, this, [this] { dbgTVBarkodNoPropertiesButtonClick(); });
+}
+
+void TFSatisSiparis::FormShow()
+{
+    TFSatinAlmaSiparis::FormShow();
+    if (!Dm || !Model)
+        return;
+    // the model card hands over its kind and model through its own fields
+    QWidget* kart = parentWidget();
+    auto* cins = kart ? kart->findChild<QComboBox*>(QStringLiteral("cbCinsKod")) : nullptr;
+    auto* model = kart ? kart->findChild<QLineEdit*>(QStringLiteral("edtModelKod")) : nullptr;
+    ModelSatirlari(cins ? cins->currentText().trimmed() : QString(), model ? model->text().trimmed() : QString());
+}
+
+void TFSatisSiparis::ModelSatirlari(const QString& cinsKod, const QString& modelKod)
+{
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        BtnEkleClick();
+    }
+    SqlQuery q = Dm->DbBaglanti.query(QStringLiteral(
+        "Select barkod, stokkod From sss_kr_stokkart Where cinskod=:c and modelkod=:m Order By stokkod"));
+    q.bind(QStringLiteral("c"), cinsKod).bind(QStringLiteral("m"), modelKod).exec();
+    while (q.next()) {
+        const QString barkod = q.value(0).toString().trimmed();
+        if (barkod.isEmpty())
+            continue;
+        const int row = dbgTV->insertRow();
+        if (row < 0)
+            return;
+        // the barcode fills the line as a scanned one does
+        mtSatis->setValue(row, QStringLiteral("BarkodNo"), barkod);
+        if (!dbgTV->postRow())
+            return;
+    }
+}
+
+void TFSatisSiparis::BtnMailGonderClick()
+{
+    // the same slip; the preview's mail action sends its PDF
+    BtnYazdirClick();
+}
+
+void TFSatisSiparis::EdtcariNoDblClick()
+{
+    const QString cari = EdtcariNo->text().trimmed();
+    if (glbDurum != Gozat || cari.isEmpty())
+        return;
+    if (!Screens::runAction(QStringLiteral("OzelCariEkraniAc"),
+                            {{QStringLiteral("CariNo"), cari}, {QStringLiteral("Tag"), 184100}, {QStringLiteral("oc"), true}}))
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Özel Cari Ekranı")));
+}
+
+bool TFSatisSiparis::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == EdtcariNo && e->type() == QEvent::MouseButtonDblClick) {
+        guarded([this] { EdtcariNoDblClick(); });
+        return true;
+    }
+    return TFSatinAlmaSiparis::eventFilter(o, e);
+}
+
+bool TFSatisSiparis::kodAra(const QString& kontrol, const QString& sql, const QString& alan, const QString& genislik,
+                            const QString& filtre)
+{
+    if ((glbDurum != Ekle && glbDurum != Degistir) || dbgTV->currentRow() < 0)
+        return false;
+    const QString ad = objectName() + QLatin1Char('.') + kontrol;
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(sql, alan, genislik, filtre);
+    Dm->Yaz_gitemindex(ad);
+    return Dm->AraOk;
+}
+
+void TFSatisSiparis::barkodYaz(const QString& barkod)
+{
+    const int row = dbgTV->currentRow();
+    if (row >= 0 && !barkod.isEmpty())
+        mtSatis->setValue(row, QStringLiteral("BarkodNo"), barkod);
+}
+
+void TFSatisSiparis::dbgTVModelKodPropertiesButtonClick()
+{
+    const QString cins = SatisSatirService(*Dm).satilabilirKosul();
+    if (!kodAra(QStringLiteral("dbgTVModelKod"),
+                QStringLiteral("Select modelkod as ModelKod, unvan as Unvan From sss_kr_modelkart Where aktif=1 and (%1)")
+                    .arg(cins),
+                QStringLiteral("ModelKod"), QStringLiteral("50,100"), QString()))
+        return;
+    barkodYaz(SatisSatirService(*Dm).modelinIlkKarti(Dm->gvListeleReturn1.trimmed()).value(0));
+}
+
+void TFSatisSiparis::dbgTVStokKodPropertiesButtonClick()
+{
+    const int row = dbgTV->currentRow();
+    const QString model = row >= 0 ? mtSatis->value(row, QStringLiteral("ModelKod")).toString().trimmed() : QString();
+    const QString modelKosul = model.isEmpty() ? QString() : QStringLiteral(" and modelkod=%1").arg(sqlQuote(model));
+    if (kodAra(QStringLiteral("dbgTVStokKod"),
+               QStringLiteral("Select stokkod as StokKod, unvan as Unvan, barkod as Barkod From sss_kr_stokkart Where "
+                              "aktif=1 and (%1)%2")
+                   .arg(SatisSatirService(*Dm).satilabilirKosul(), modelKosul),
+               QStringLiteral("Barkod"), QStringLiteral("50,100,20"), QString()))
+        barkodYaz(Dm->gvListeleReturn1.trimmed());
+}
+
+void TFSatisSiparis::dbgTVBarkodNoPropertiesButtonClick()
+{
+    if (kodAra(QStringLiteral("dbgTVBarkodNo"),
+               QStringLiteral("Select barkod as Barkod, stokkod as StokKod, unvan as Unvan From sss_kr_stokkart Where (%1)")
+                   .arg(SatisSatirService(*Dm).satilabilirKosul()),
+               QStringLiteral("Barkod"), QStringLiteral("20,50,100"), QString()))
+        barkodYaz(Dm->gvListeleReturn1.trimmed());
 }
 
 void TFSatisSiparis::BtnSatinAlmaSiparisClick()

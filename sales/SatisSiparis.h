@@ -9,11 +9,17 @@ namespace talvo {
 
 class TFSatisSiparis : public TFSatinAlmaSiparis {
     Q_OBJECT
+    Q_PROPERTY(bool Model MEMBER Model)
+    Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
 public:
     explicit TFSatisSiparis(QWidget* parent = nullptr);
 
+    // Opened from the model card: a new order with a line per stock card of its model.
+    bool Model = false;
+
     QAction* Malzemeler1 = nullptr;
-    QToolButton* BtnSatinAlmaSiparis = nullptr;
+    QToolButton *BtnSatinAlmaSiparis = nullptr, *BtnMailGonder = nullptr;
+    QToolButton *dbgTVModelKodButton = nullptr, *dbgTVStokKodButton = nullptr, *dbgTVBarkodNoButton = nullptr;
     // What "Satın Alma Sipariş" opens (the purchase order for this order, modally); tests replace it.
     std::function<void(qint64 siparisNo)> satinAlmaAc;
     // What "Malzemeler" opens (the material needs, modally); tests replace it.
@@ -24,6 +30,27 @@ public:
     // Browse mode and an open order (state 0) only, with the purchase order's right; the
     // order is read again afterwards (the purchase order may have moved its state).
     void BtnSatinAlmaSiparisClick();
+    // "Mail Gönder": the slip in the preview, mailed from there (browse mode only).
+    void BtnMailGonderClick();
+    // Double click on the account in browse mode: the account hub (right 184100).
+    void EdtcariNoDblClick();
+    // A new order with one line per stock card of the kind and model: its barcode, quantity 1.
+    void ModelSatirlari(const QString& cinsKod, const QString& modelKod);
+    // The code lookups of the grid over the sellable kinds (add and edit mode); the chosen
+    // card's barcode fills the line.
+    void dbgTVModelKodPropertiesButtonClick();
+    void dbgTVStokKodPropertiesButtonClick();
+    void dbgTVBarkodNoPropertiesButtonClick();
+
+protected:
+    void FormShow() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    // The lookup under the control's name; true with a choice in gvListeleReturn1.
+    bool kodAra(const QString& kontrol, const QString& sql, const QString& alan, const QString& genislik,
+                const QString& filtre);
+    void barkodYaz(const QString& barkod);
 };
 
 class TFSatisSiparisTeklif : public TFSatinAlmaSiparis {
