@@ -94,6 +94,8 @@ public:
     // The document as entered.
     Siparis belge() const;
     static QColor durumRengi(int durum);
+    // A line's VAT rate as a whole number.
+    static int kdvOrani(const QVariant& v);
     // The sales order's line states: 0 silver, 1 yellow, 2 sky blue, 3 money green, 4 teal.
     static QColor satisDurumRengi(int durum);
 

@@ -163,7 +163,7 @@ void TFSatinAlmaSiparis::BtnYazdirClick()
                                 modelResmi(mtSatis->value(0, QStringLiteral("ModelKod")).toString().trimmed()));
     o.frxReport1.prepare();
     o.Tip = !m_tur.satis ? QStringLiteral("SatinAlmaSiparis")
-            : m_tur.teklif ? QStringLiteral("SatisTeklif")
+            : m_tur.teklif ? QStringLiteral("SatisSiparisTeklif")
                            : QStringLiteral("SatisSiparis");
     o.CariUnvan = EdtcariUnvan->text();
     o.HareketNo = Edthareketno->text().trimmed().toInt();

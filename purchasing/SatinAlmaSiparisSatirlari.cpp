@@ -11,6 +11,7 @@
 #include "shell/Screens.h"
 
 #include <QLineEdit>
+#include <cmath>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -19,13 +20,19 @@ namespace talvo {
 
 // ---- lines ------------------------------------------------------------------------------
 
+int TFSatinAlmaSiparis::kdvOrani(const QVariant& v)
+{
+    // a typed fraction goes to the nearest whole rate, a half to the even one
+    return int(std::nearbyint(v.toDouble()));
+}
+
 void TFSatinAlmaSiparis::satirHesapla(int row)
 {
     const QScopedValueRollback sessiz(AutoEdit, true);
     // amounts unrounded, as stored
     const double tutar = mtSatis->value(row, QStringLiteral("Miktar")).toDouble()
                          * mtSatis->value(row, QStringLiteral("BirimFiyat")).toDouble();
-    const double kdv = mtSatis->value(row, QStringLiteral("KdvOran")).toInt() * tutar / 100.0;
+    const double kdv = kdvOrani(mtSatis->value(row, QStringLiteral("KdvOran"))) * tutar / 100.0;
     mtSatis->setValue(row, QStringLiteral("Tutar"), tutar);
     mtSatis->setValue(row, QStringLiteral("KdvTutar"), kdv);
     mtSatis->setValue(row, QStringLiteral("TopTutar"), tutar + kdv);

@@ -8,6 +8,10 @@
 #include "sales/SatisSiparis.h"
 #include "shell/Onizleme.h"
 #include "shell/MenuServicePrefs.h"
+#include "platform/report/Report.h"
+#include "platform/testing/Workbooks.h"
+#include "shell/DesktopPrograms.h"
+#include "shell/Screens.h"
 #include "stock/movements/tests/StokTestOrtami.h"
 
 #include <QAction>
@@ -19,10 +23,6 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
-#include "platform/report/Report.h"
-#include "platform/testing/Workbooks.h"
-#include "shell/DesktopPrograms.h"
-#include "shell/Screens.h"
 
 using namespace talvo;
 using talvo::stoktest::StokOrtami;
@@ -402,6 +402,75 @@ TEST_F(SatisSiparisFormTest, TheOfferImportTakesRowsTwoToNAndStopsAtANonNumber)
         EXPECT_FALSE(f.AutoEdit);
         EXPECT_EQ(acilan.isEmpty(), c.hata);
         acilan.clear();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SatisSiparisFormTest, AnOrderOutsideTheAccountRightsIsReachedByNoLookupNumberOrOpener)
+{
+    exec("insert into om_kr_mskart (kebir, kartno, unvan, defaultpb) values ('120', '0008', 'Gizli Butik', 'TL')");
+    dm->FillCariList();
+    SiparisService sv(*dm, satisSiparisTuru());
+    const auto kaydet = [&](const char* cari, const char* urunId) {
+        SiparisKalemi l = siparistest::satir(1, 2, 10);
+        l.urunId = QLatin1String(urunId);
+        Siparis s = siparistest::siparis({l, siparistest::satir(2, 1, 5)}, cari);
+        return sv.kaydet(s, true);
+    };
+    const qint64 gorulen = kaydet("M0007", "U-7"), gizli = kaydet("M0008", "U-8");
+    dm->glbKullaniciAdi = QStringLiteral("ayse");
+    dm->MusteriRoot = 0;
+    dm->SaticiRoot = 0;
+    dm->SLMusteriKartYetki = {QStringLiteral("M0007")};
+    DialogScript d;
+    talvo::stoktest::SahteArabul pencere;
+    TFSatisSiparis f;
+    f.show();
+    f.BtnEkleClick();
+    f.EdthareketnoPropertiesButtonClick();
+    ASSERT_EQ(pencere.sorgular.size(), 1);
+    SqlQuery q = dm->DbBaglanti.query(pencere.sorgular.first());
+    q.exec();
+    QStringList listelenen;
+    while (q.next())
+        listelenen << q.value(1).toString() + u'/' + q.value(2).toString() + u'/' + q.value(4).toString();
+    EXPECT_EQ(listelenen, (QStringList{QStringLiteral("/Moda Butik/%1").arg(gorulen), QStringLiteral("U-7/Moda Butik/%1").arg(gorulen)}))
+        << listelenen.join(u'|').toStdString();
+    // typed, stepped to or preset by an opener, the hidden one is a missing number
+    EXPECT_FALSE(f.KayitOku(gizli));
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Ekle);
+    for (int yon : {0, 1, 2, 3}) {
+        f.Gezin(yon);
+        EXPECT_EQ(f.Edthareketno->text().toLongLong(), gorulen) << yon;
+    }
+    TFSatisSiparis acilan;
+    acilan.setProperty("DefaultHareketNo", QString::number(gizli));
+    acilan.show();
+    EXPECT_NE(acilan.glbDurum, TFBaseHareket::Gozat);
+    EXPECT_NE(acilan.EdtcariNo->text(), QStringLiteral("M0008"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SatisSiparisFormTest, TheLineVatTakesTheRateAsAWholeNumberHalfToEven)
+{
+    DialogScript d;
+    TFSatisSiparis f;
+    f.show();
+    f.BtnEkleClick();
+    f.mtSatis->setValue(0, QStringLiteral("BarkodNo"), QStringLiteral("8690000000011"));
+    f.mtSatis->setValue(0, QStringLiteral("Miktar"), 4.0);
+    f.mtSatis->setValue(0, QStringLiteral("BirimFiyat"), 7.5);
+    for (auto [oran, kdv] : {std::pair{8.0, 2.4}, std::pair{8.5, 2.4}, std::pair{9.5, 3.0}, std::pair{18.0, 5.4}}) {
+        f.mtSatis->setValue(0, QStringLiteral("KdvOran"), oran);
+        EXPECT_DOUBLE_EQ(f.mtSatis->value(0, QStringLiteral("Tutar")).toDouble(), 30.0);
+        EXPECT_DOUBLE_EQ(f.mtSatis->value(0, QStringLiteral("KdvTutar")).toDouble(), kdv) << oran;
+        EXPECT_DOUBLE_EQ(f.mtSatis->value(0, QStringLiteral("TopTutar")).toDouble(), 30.0 + kdv) << oran;
     }
 }
 
