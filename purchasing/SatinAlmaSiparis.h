@@ -121,10 +121,12 @@ protected:
     void FormClose() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
+    // The line's amounts from its quantity, price and VAT rate, unrounded.
+    void satirHesapla(int row);
+
 private:
     // A new line's currency by the user's default (0 TL, 1 USD, 2 EUR).
     static QString varsayilanPb();
-    void satirHesapla(int row);
     void barkodDegisti(int row);
     void modelDegisti(int row);
     bool satirKontrol(int row);

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QScopedValueRollback>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QToolButton>
 
@@ -71,6 +72,26 @@ TFSatisSiparis::TFSatisSiparis(QWidget* parent) : TFSatinAlmaSiparis(satisSipari
     connectGuarded(BtnMailGonder, &QToolButton::clicked, this, [this] { BtnMailGonderClick(); },
                    QStringLiteral("Yazdırılamadı."));
     EdtcariNo->installEventFilter(this);
+
+    BtnFiyatListesi = new QToolButton(BtnUrunEkle->parentWidget());
+    BtnFiyatListesi->setObjectName(QStringLiteral("BtnFiyatListesi"));
+    BtnFiyatListesi->setText(QStringLiteral("Fiyat Listesi"));
+    if (auto* g = qobject_cast<QGridLayout*>(BtnUrunEkle->parentWidget()->layout()))
+        g->addWidget(BtnFiyatListesi, 3, 8, 1, 2);
+    connectGuarded(BtnFiyatListesi, &QToolButton::clicked, this, [this] { BtnFiyatListesiClick(); });
+    EskiFiyatlar1 = new QAction(QStringLiteral("Eski Fiyatlar"), dbgTV);
+    EskiFiyatlar1->setObjectName(QStringLiteral("EskiFiyatlar1"));
+    dbgTV->addAction(EskiFiyatlar1);
+    auto* iskonto = new QMenu(QStringLiteral("İskonto"), dbgTV);
+    iskonto->setObjectName(QStringLiteral("Iskonto1"));
+    SeiliModel1 = iskonto->addAction(QStringLiteral("Seçili Ürün"));
+    SeiliModel1->setObjectName(QStringLiteral("SeiliModel1"));
+    mrnler1 = iskonto->addAction(QStringLiteral("Tüm Ürünler"));
+    mrnler1->setObjectName(QStringLiteral("mrnler1"));
+    dbgTV->addAction(iskonto->menuAction());
+    connectGuarded(EskiFiyatlar1, &QAction::triggered, this, [this] { EskiFiyatlar1Click(); });
+    connectGuarded(SeiliModel1, &QAction::triggered, this, [this] { SeiliModel1Click(); });
+    connectGuarded(mrnler1, &QAction::triggered, this, [this] { mrnler1Click(); });
 
     // the code lookups of the grid
     auto* kodlar = new QWidget(cxGroupBox2);

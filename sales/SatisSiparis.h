@@ -3,9 +3,12 @@
 // one order engine on their own rows (customer accounts, "PO NO", "Sip. Vade", the product id
 // of a line, the sales states), with the order's "Malzemeler".
 #include "purchasing/SatinAlmaSiparis.h"
+#include "sales/SatisSatirService.h"
 #include "sales/SatisSiparisService.h"
 
 namespace talvo {
+
+class TFrmFiyatListesiSecim;
 
 class TFSatisSiparis : public TFSatinAlmaSiparis {
     Q_OBJECT
@@ -36,6 +39,23 @@ public:
     void EdtcariNoDblClick();
     // A new order with one line per stock card of the kind and model: its barcode, quantity 1.
     void ModelSatirlari(const QString& cinsKod, const QString& modelKod);
+    // ---- pricing ----
+    QToolButton* BtnFiyatListesi = nullptr;
+    QAction *EskiFiyatlar1 = nullptr, *SeiliModel1 = nullptr, *mrnler1 = nullptr;
+    // "Fiyat Listesi" (add, edit): every line priced from the chosen list by its currency,
+    // less the account's four rates as the picker hands them back.
+    void BtnFiyatListesiClick();
+    // "Eski Fiyatlar": the account's latest prices of the line's stock code in its currency.
+    void EskiFiyatlar1Click();
+    // "İskonto": the dialog's rates on the current line or on every line (a priced current
+    // line needed).
+    void SeiliModel1Click();
+    void mrnler1Click();
+    // The dialogs of the pricing, shown modally; tests answer them.
+    virtual void fiyatListesiGoster(TFrmFiyatListesiSecim& secim);
+    virtual bool eskiFiyatSec(const QList<EskiFiyat>& fiyatlar);
+    virtual bool iskontoSorgusu();
+
     // The code lookups of the grid over the sellable kinds (add and edit mode); the chosen
     // card's barcode fills the line.
     void dbgTVModelKodPropertiesButtonClick();
@@ -51,6 +71,8 @@ private:
     bool kodAra(const QString& kontrol, const QString& sql, const QString& alan, const QString& genislik,
                 const QString& filtre);
     void barkodYaz(const QString& barkod);
+    void iskontoUygula(bool tumu);
+    void fiyatYaz(int row, double fiyat);
 };
 
 class TFSatisSiparisTeklif : public TFSatinAlmaSiparis {
