@@ -4,6 +4,8 @@
 #include "platform/MemTable.h"
 #include "products/EskiFiyatMessageBox.h"
 #include "products/FiyatListesiSecim.h"
+#include "products/NitelikOrtak.h"
+#include "purchasing/SatinAlmaTeklifSecim.h"
 #include "purchasing/tests/SiparisOrnekleri.h"
 #include "sales/SatisSiparis.h"
 #include "shell/MenuServicePrefs.h"
@@ -203,6 +205,59 @@ TEST_F(SatisSiparisFiyatTest, TheDiscountCascadesUnroundedOnPricedLinesOnly)
     f.dbgTV->setCurrentRow(0);
     f.mrnler1->trigger();
     EXPECT_EQ(f.iskontoSoruldu, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SatisSiparisFiyatTest, AnAcceptedOfferLineIsTakenOverWithItsContactFieldsAndNamesTheOffer)
+{
+    exec("insert into sss_hr_bassatisteklif (hareketno, carino, tarih, yetkili, telefon, eposta, aciklama, ozelsartlar) "
+         "values (15, 'M0007', current_date, 'Selin Aydın', '0212 444', 'selin@moda.com.tr', 'Yaz teklifi', '30 gün')");
+    exec("insert into sss_hr_detsatisteklif (hareketno, sirano, stokkod, barkodno, modelkod, miktar, birimfiyat, "
+         "parabirimi, kdvoran, sipdurum) values (15, 1, 'X', '8690000000011', 'KZK', 1, 1, 'TL', 0, 0)");
+    exec("insert into sss_hr_detsatisteklif (hareketno, sirano, stokkod, barkodno, modelkod, miktar, birimfiyat, "
+         "parabirimi, kdvoran, sipdurum) values (15, 2, 'Y', '8690000000028', 'KZK', 6, 12.5, 'EUR', 8, 2)");
+    // without an account nothing is offered
+    f.EdtcariNo->clear();
+    f.TeklifModulunden1Click();
+    EXPECT_EQ(d.lastShown(), QStringLiteral("CariNo Seçiniz!"));
+    f.EdtcariNo->setText(QStringLiteral("M0007"));
+    f.EdtcariNoExit();
+    f.EdtYetkili->setText(QStringLiteral("Önceki Yetkili"));
+    int sunulan = -1;
+    const auto eski = nitelik::modalGoster;
+    nitelik::modalGoster = [&](QDialog* w) {
+        auto* s = qobject_cast<TFSatinAlmaTeklifSecim*>(w);
+        if (!s)
+            return eski(w);
+        sunulan = s->mt->rowCount();
+        s->dbgTV->setCurrentRow(0);
+        s->BtnTamamClick();
+        return int(QDialog::Accepted);
+    };
+    f.TeklifModulunden1Click();
+    nitelik::modalGoster = eski;
+    EXPECT_EQ(sunulan, 1) << "only the accepted line";
+    const int r = f.mtSatis->rowCount() - 1;
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(f.mtSatis->value(r, QStringLiteral("StokKod")).toString(), QStringLiteral("Y"));
+    EXPECT_EQ(f.mtSatis->value(r, QStringLiteral("BarkodNo")).toString(), QStringLiteral("8690000000028"));
+    EXPECT_EQ(f.mtSatis->value(r, QStringLiteral("PB")).toString(), QStringLiteral("EUR"));
+    EXPECT_EQ(f.mtSatis->value(r, QStringLiteral("Durum")).toString(), QStringLiteral("Hazırlanıyor"));
+    EXPECT_EQ(f.mtSatis->value(r, QStringLiteral("TekHNo")).toLongLong(), 15);
+    EXPECT_EQ(f.mtSatis->value(r, QStringLiteral("TekSNo")).toInt(), 2);
+    EXPECT_DOUBLE_EQ(v(r, "Miktar"), 6);
+    EXPECT_DOUBLE_EQ(v(r, "TopTutar"), 81);
+    EXPECT_EQ(f.EdtYetkili->text(), QStringLiteral("Selin Aydın"));
+    EXPECT_EQ(f.EdtAciklama->text(), QStringLiteral("Yaz teklifi"));
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.lastShown().toStdString();
+    const qint64 no = f.Edthareketno->text().toLongLong();
+    EXPECT_EQ(scalar("select teklifno from sss_hr_bassatissiparis where hareketno=:n", {{"n", no}}).toString(),
+              QStringLiteral("15"));
+    EXPECT_EQ(scalar("select sipdurum from sss_hr_detsatisteklif where hareketno=15 and sirano=2").toInt(), 3);
 }
 
 } // namespace
