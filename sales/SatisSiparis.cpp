@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "sales/SatisSiparisEkranlari.h"
+#include "sales/SatisSiparisRezerve.h"
 #include "shell/Screens.h"
 #include "stock/movements/StokSatirAlicisi.h"
 #include "platform/Guard.h"
@@ -47,20 +48,10 @@ TFSatisSiparis::TFSatisSiparis(QWidget* parent) : TFSatinAlmaSiparis(satisSipari
     if (auto* g = qobject_cast<QGridLayout*>(BtnUrunEkle->parentWidget()->layout()))
         g->addWidget(BtnSatinAlmaSiparis, 1, 8, 1, 2);
     satinAlmaAc = [this](qint64 no) {
-        const QString ad = QStringLiteral("TFSatinAlmaSiparis");
-        if (QWidget* acik = Screens::instance(ad)) {
-            acik->raise();
-            return;
-        }
-        QWidget* w = Screens::create(ad, nullptr);
-        if (!w) {
-            Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Satın Alma Siparişi")));
-            return;
-        }
-        const auto sil = qScopeGuard([w] { delete w; });
-        w->setProperty("SSHNo", no);
-        if (auto* d = qobject_cast<QDialog*>(w))
-            d->exec();
+        // the needs of this order, reserved or ordered; it reads the order through its interface
+        TFSatisSiparisRezerve r(*this, this);
+        r.SatisSiparisNo = no;
+        r.exec();
     };
     connectGuarded(BtnSatinAlmaSiparis, &QToolButton::clicked, this, [this] { BtnSatinAlmaSiparisClick(); });
 
@@ -239,6 +230,21 @@ void TFSatisSiparis::BtnSatinAlmaSiparisClick()
     const qint64 no = Edthareketno->text().trimmed().toLongLong();
     satinAlmaAc(no);
     KayitOku(no);
+}
+
+QList<RezerveSiparisSatiri> TFSatisSiparis::rezerveSatirlari() const
+{
+    QList<RezerveSiparisSatiri> l;
+    for (int r = 0; r < mtSatis->rowCount(); ++r)
+        l.append({mtSatis->value(r, QStringLiteral("StokKod")).toString().trimmed(),
+                  mtSatis->value(r, QStringLiteral("ModelKod")).toString().trimmed(),
+                  mtSatis->value(r, QStringLiteral("Miktar")).toDouble()});
+    return l;
+}
+
+std::array<double, 3> TFSatisSiparis::islemKurlari() const
+{
+    return {IslemKurUsd, IslemKurEur, IslemKurGbp};
 }
 
 void TFSatisSiparis::Malzemeler1Click()

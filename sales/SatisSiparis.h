@@ -4,13 +4,14 @@
 // of a line, the sales states), with the order's "Malzemeler".
 #include "purchasing/SatinAlmaSiparis.h"
 #include "sales/SatisSatirService.h"
+#include "sales/SatisSiparisRezerve.h"
 #include "sales/SatisSiparisService.h"
 
 namespace talvo {
 
 class TFrmFiyatListesiSecim;
 
-class TFSatisSiparis : public TFSatinAlmaSiparis {
+class TFSatisSiparis : public TFSatinAlmaSiparis, public SiparisRezerveKaynagi {
     Q_OBJECT
     Q_PROPERTY(bool Model MEMBER Model)
     Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
@@ -23,15 +24,21 @@ public:
     QAction* Malzemeler1 = nullptr;
     QToolButton *BtnSatinAlmaSiparis = nullptr, *BtnMailGonder = nullptr;
     QToolButton *dbgTVModelKodButton = nullptr, *dbgTVStokKodButton = nullptr, *dbgTVBarkodNoButton = nullptr;
-    // What "Satın Alma Sipariş" opens (the purchase order for this order, modally); tests replace it.
+    // SiparisRezerveKaynagi: the lines and rates the reservation reads.
+    QList<RezerveSiparisSatiri> rezerveSatirlari() const override;
+    std::array<double, 3> islemKurlari() const override;
+
+    // What "Satın Alma Sipariş" opens (the material reservation of this order, modally); tests
+    // replace it.
     std::function<void(qint64 siparisNo)> satinAlmaAc;
     // What "Malzemeler" opens (the material needs, modally); tests replace it.
     std::function<void(qint64 siparisNo, const QString& modelKod)> malzemeleriAc;
 
     // Browse mode only: the material needs of the model under the cursor.
     void Malzemeler1Click();
-    // Browse mode and an open order (state 0) only, with the purchase order's right; the
-    // order is read again afterwards (the purchase order may have moved its state).
+    // Browse mode and an open order (state 0) only, with the purchase order's right: the
+    // material reservation; the order is read again afterwards (a purchase order made there
+    // moves its state).
     void BtnSatinAlmaSiparisClick();
     // "Mail Gönder": the slip in the preview, mailed from there (browse mode only).
     void BtnMailGonderClick();
