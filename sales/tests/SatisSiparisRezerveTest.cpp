@@ -3,6 +3,8 @@
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "purchasing/AraOK.h"
+#include "schema/SchemaUpdater.h"
+#include "platform/testing/TestDb.h"
 #include "sales/SatisSiparisRezerve.h"
 #include "stock/movements/tests/StokTestOrtami.h"
 
@@ -287,6 +289,37 @@ TEST_F(SatisSiparisRezerveTest, TheAccountDialogTakesOnlyAnAllowedActiveSupplier
     // a caller the dialog does not know gets nothing
     a.Tip = QStringLiteral("Baska");
     EXPECT_FALSE(a.cevap());
+}
+
+} // namespace
+
+namespace {
+
+// The demo company's shirt order shows its materials' needs and the poplin it holds.
+TEST(SatisSiparisRezerveDemoTest, TheDemoOrderShowsItsNeedsAndReservation)
+{
+    talvo::testing::TempCompanyDb company;
+    TDm dm;
+    dm.DbYolu = company.path();
+    dm.Acilis();
+    dm.glbKullaniciAdi = QStringLiteral("Talvo");
+    Dm = &dm;
+    const auto temizle = qScopeGuard([] { Dm = nullptr; });
+    SchemaUpdater::update(dm.DbWrite, SchemaKind::Demo);
+    dm.FillStokKodList();
+    QList<RezerveSiparisSatiri> satirlar;
+    SqlQuery q = dm.DbBaglanti.query(
+        QStringLiteral("select stokkod, modelkod, miktar from sss_hr_detsatissiparis where hareketno=70 order by sirano"));
+    q.exec();
+    while (q.next())
+        satirlar.append({q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toDouble()});
+    const QList<RezerveSatiri> r = SatisSiparisRezerveService(dm, 70).yenile(satirlar);
+    ASSERT_EQ(r.size(), 4);
+    EXPECT_EQ(r[0].sarfKod, QStringLiteral("KMS-POPLIN-BYZ"));
+    EXPECT_DOUBLE_EQ(r[0].ihtiyac, 90);
+    EXPECT_DOUBLE_EQ(r[0].rezerv, 90);
+    EXPECT_EQ(r[0].pb, QStringLiteral("USD"));
+    EXPECT_DOUBLE_EQ(r[3].ihtiyac, 640);
 }
 
 } // namespace
