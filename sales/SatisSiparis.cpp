@@ -7,6 +7,7 @@
 #include "platform/GridView.h"
 #include "sales/SatisSiparisEkranlari.h"
 #include "sales/SatisSiparisRezerve.h"
+#include "sales/StokRezerve.h"
 #include "shell/Screens.h"
 #include "stock/movements/StokSatirAlicisi.h"
 #include "platform/Guard.h"
@@ -47,6 +48,7 @@ TFSatisSiparis::TFSatisSiparis(QWidget* parent) : TFSatinAlmaSiparis(satisSipari
     setTag(BtnSatinAlmaSiparis, 1);
     if (auto* g = qobject_cast<QGridLayout*>(BtnUrunEkle->parentWidget()->layout()))
         g->addWidget(BtnSatinAlmaSiparis, 1, 8, 1, 2);
+    stokRezerveGoster = [](TFStokRezerve& r) { r.exec(); };
     satinAlmaAc = [this](qint64 no) {
         // the needs of this order, reserved or ordered; it reads the order through its interface
         TFSatisSiparisRezerve r(*this, this);
@@ -63,6 +65,15 @@ TFSatisSiparis::TFSatisSiparis(QWidget* parent) : TFSatinAlmaSiparis(satisSipari
     connectGuarded(BtnMailGonder, &QToolButton::clicked, this, [this] { BtnMailGonderClick(); },
                    QStringLiteral("Yazdırılamadı."));
     EdtcariNo->installEventFilter(this);
+
+    // kept hidden and disabled, as the order's layout has it; the reservation opens only where
+    // it is made visible
+    BtnStokRezerve = new QToolButton(BtnUrunEkle->parentWidget());
+    BtnStokRezerve->setObjectName(QStringLiteral("BtnStokRezerve"));
+    BtnStokRezerve->setText(QStringLiteral("Stok Rezerve"));
+    BtnStokRezerve->hide();
+    BtnStokRezerve->setEnabled(false);
+    connectGuarded(BtnStokRezerve, &QToolButton::clicked, this, [this] { BtnStokRezerveClick(); });
 
     BtnFiyatListesi = new QToolButton(BtnUrunEkle->parentWidget());
     BtnFiyatListesi->setObjectName(QStringLiteral("BtnFiyatListesi"));
@@ -140,6 +151,17 @@ void TFSatisSiparis::ModelSatirlari(const QString& cinsKod, const QString& model
         if (!dbgTV->postRow())
             return;
     }
+}
+
+void TFSatisSiparis::BtnStokRezerveClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    TFStokRezerve r(this);
+    r.DefaultSipNo = Edthareketno->text().trimmed().toLongLong();
+    // the add, change and delete rights are those of the order's form number
+    r.Tag = Tag;
+    stokRezerveGoster(r);
 }
 
 void TFSatisSiparis::BtnMailGonderClick()
@@ -261,6 +283,10 @@ void registerSatisSiparisScreens()
 {
     Screens::add<TFSatisSiparis>(QStringLiteral("TFSatisSiparis"));
     Screens::add<TFSatisSiparisTeklif>(QStringLiteral("TFSatisSiparisTeklif"));
+    Screens::add<TFStokRezerve>(QStringLiteral("TFStokRezerve"));
+    stokSatirAlicisiEkle(QStringLiteral("STOKREZERVE"), []() -> StokSatirAlicisi* {
+        return dynamic_cast<StokSatirAlicisi*>(Screens::instance(QStringLiteral("TFStokRezerve")));
+    });
     for (const SiparisTuru* t : {&satisSiparisTuru(), &satisTeklifTuru()}) {
         const QString sinif = QString::fromLatin1(t->sinif);
         stokSatirAlicisiEkle(QString::fromLatin1(t->gHT), [sinif]() -> StokSatirAlicisi* {

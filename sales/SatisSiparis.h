@@ -10,6 +10,7 @@
 namespace talvo {
 
 class TFrmFiyatListesiSecim;
+class TFStokRezerve;
 
 class TFSatisSiparis : public TFSatinAlmaSiparis, public SiparisRezerveKaynagi {
     Q_OBJECT
@@ -40,6 +41,11 @@ public:
     // material reservation; the order is read again afterwards (a purchase order made there
     // moves its state).
     void BtnSatinAlmaSiparisClick();
+    // "Stok Rezerve" (browse mode): the stock reservation of this order with its lines.
+    QToolButton* BtnStokRezerve = nullptr;
+    void BtnStokRezerveClick();
+    // How the reservation is shown (modally); tests replace it.
+    std::function<void(TFStokRezerve&)> stokRezerveGoster;
     // "Mail Gönder": the slip in the preview, mailed from there (browse mode only).
     void BtnMailGonderClick();
     // Double click on the account in browse mode: the account hub (right 184100).
