@@ -6,6 +6,9 @@
 #include "purchasing/tests/SiparisOrnekleri.h"
 #include "sales/SatisSiparis.h"
 #include "sales/StokRezerve.h"
+#include "schema/SchemaUpdater.h"
+#include "platform/testing/TestDb.h"
+#include <QScopeGuard>
 #include "shell/BaseForm.h"
 #include "stock/movements/tests/StokTestOrtami.h"
 
@@ -206,6 +209,31 @@ TEST_F(StokRezerveTest, WithoutARightToAWarehouseTheUserCanNeitherPickNorTypeItN
     EXPECT_EQ(StokRezerveService(*dm).numaralar(), QList<qint64>{31});
     EXPECT_FALSE(f->KayitOku(30));
     EXPECT_TRUE(f->KayitOku(31));
+}
+
+} // namespace
+
+namespace {
+
+// The demo company's stock reservation loads as the screen shows it.
+TEST(StokRezerveDemoTest, TheDemoReservationLoadsWithItsLines)
+{
+    talvo::testing::TempCompanyDb company;
+    TDm dm;
+    dm.DbYolu = company.path();
+    dm.Acilis();
+    dm.glbKullaniciAdi = QStringLiteral("Talvo");
+    dm.DepoRoot = 1;
+    Dm = &dm;
+    const auto temizle = qScopeGuard([] { Dm = nullptr; });
+    SchemaUpdater::update(dm.DbWrite, SchemaKind::Demo);
+    dm.FillStokKodList();
+    const std::optional<StokRezerveBelgesi> b = StokRezerveService(dm).oku(90);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->siparisNo, 70);
+    ASSERT_EQ(b->satirlar.size(), 2);
+    EXPECT_FALSE(b->satirlar[0].stokUnvan.isEmpty());
+    EXPECT_GE(dm.HareketNoOku(QStringLiteral("NakilHareketNo")).toLongLong(), 91);
 }
 
 } // namespace
