@@ -1,8 +1,7 @@
 #include "sales/SatisSiparis.h"
 
 #include "core/Dm.h"
-#include "core/SqlText.h"
-#include "sales/SatisSatirService.h"
+#include "sales/SatilabilirKartArama.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "sales/SatisSiparisEkranlari.h"
@@ -19,7 +18,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QScopedValueRollback>
 #include <QLineEdit>
@@ -96,22 +94,12 @@ TFSatisSiparis::TFSatisSiparis(QWidget* parent) : TFSatinAlmaSiparis(satisSipari
     connectGuarded(mrnler1, &QAction::triggered, this, [this] { mrnler1Click(); });
 
     // the code lookups of the grid
-    auto* kodlar = new QWidget(cxGroupBox2);
-    auto* h = new QHBoxLayout(kodlar);
-    h->setContentsMargins(0, 0, 0, 0);
-    const auto kodButonu = [&](const char* ad, const QString& yazi) {
-        auto* b = new QToolButton(kodlar);
-        b->setObjectName(QLatin1String(ad));
-        b->setText(yazi);
-        h->addWidget(b);
-        return b;
-    };
-    dbgTVModelKodButton = kodButonu("dbgTVModelKodButton", QStringLiteral("Model..."));
-    dbgTVStokKodButton = kodButonu("dbgTVStokKodButton", QStringLiteral("Stok..."));
-    dbgTVBarkodNoButton = kodButonu("dbgTVBarkodNoButton", QStringLiteral("Barkod..."));
-    h->addStretch();
+    const KodDugmeleri kd = kodDugmeleriYap(cxGroupBox2);
+    dbgTVModelKodButton = kd.model;
+    dbgTVStokKodButton = kd.stok;
+    dbgTVBarkodNoButton = kd.barkod;
     if (auto* v = qobject_cast<QVBoxLayout*>(cxGroupBox2->layout()))
-        v->insertWidget(1, kodlar);
+        v->insertWidget(1, kd.satir);
     dbgTVSModelKodButton->hide();
     connectGuarded(dbgTVModelKodButton, &QToolButton::clicked, this, [this] { dbgTVModelKodPropertiesButtonClick(); });
     connectGuarded(dbgTVStokKodButton, &QToolButton::clicked, this, [this] { dbgTVStokKodPropertiesButtonClick(); });
@@ -189,18 +177,6 @@ bool TFSatisSiparis::eventFilter(QObject* o, QEvent* e)
     return TFSatinAlmaSiparis::eventFilter(o, e);
 }
 
-bool TFSatisSiparis::kodAra(const QString& kontrol, const QString& sql, const QString& alan, const QString& genislik,
-                            const QString& filtre)
-{
-    if ((glbDurum != Ekle && glbDurum != Degistir) || dbgTV->currentRow() < 0)
-        return false;
-    const QString ad = objectName() + QLatin1Char('.') + kontrol;
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, alan, genislik, filtre);
-    Dm->Yaz_gitemindex(ad);
-    return Dm->AraOk;
-}
-
 void TFSatisSiparis::barkodYaz(const QString& barkod)
 {
     const int row = dbgTV->currentRow();
@@ -208,37 +184,35 @@ void TFSatisSiparis::barkodYaz(const QString& barkod)
         mtSatis->setValue(row, QStringLiteral("BarkodNo"), barkod);
 }
 
+void TFSatisSiparis::kodAra(KodSutunu sutun)
+{
+    const int row = dbgTV->currentRow();
+    if ((glbDurum != Ekle && glbDurum != Degistir) || row < 0)
+        return;
+    KartAramaAyari a;
+    a.sadeceAktif = true;
+    if (sutun == KodSutunu::Stok)
+        a.modelKod = mtSatis->value(row, QStringLiteral("ModelKod")).toString().trimmed();
+    barkodYaz(satilabilirKartAra(*Dm, objectName(), sutun, a));
+}
+
 void TFSatisSiparis::dbgTVModelKodPropertiesButtonClick()
 {
-    const QString cins = SatisSatirService(*Dm).satilabilirKosul();
-    if (!kodAra(QStringLiteral("dbgTVModelKod"),
-                QStringLiteral("Select modelkod as ModelKod, unvan as Unvan From sss_kr_modelkart Where aktif=1 and (%1)")
-                    .arg(cins),
-                QStringLiteral("ModelKod"), QStringLiteral("50,100"), QString()))
-        return;
-    barkodYaz(SatisSatirService(*Dm).modelinIlkKarti(Dm->gvListeleReturn1.trimmed()).value(0));
+    kodAra(KodSutunu::Model);
 }
 
 void TFSatisSiparis::dbgTVStokKodPropertiesButtonClick()
 {
-    const int row = dbgTV->currentRow();
-    const QString model = row >= 0 ? mtSatis->value(row, QStringLiteral("ModelKod")).toString().trimmed() : QString();
-    const QString modelKosul = model.isEmpty() ? QString() : QStringLiteral(" and modelkod=%1").arg(sqlQuote(model));
-    if (kodAra(QStringLiteral("dbgTVStokKod"),
-               QStringLiteral("Select stokkod as StokKod, unvan as Unvan, barkod as Barkod From sss_kr_stokkart Where "
-                              "aktif=1 and (%1)%2")
-                   .arg(SatisSatirService(*Dm).satilabilirKosul(), modelKosul),
-               QStringLiteral("Barkod"), QStringLiteral("50,100,20"), QString()))
-        barkodYaz(Dm->gvListeleReturn1.trimmed());
+    kodAra(KodSutunu::Stok);
 }
 
 void TFSatisSiparis::dbgTVBarkodNoPropertiesButtonClick()
 {
-    if (kodAra(QStringLiteral("dbgTVBarkodNo"),
-               QStringLiteral("Select barkod as Barkod, stokkod as StokKod, unvan as Unvan From sss_kr_stokkart Where (%1)")
-                   .arg(SatisSatirService(*Dm).satilabilirKosul()),
-               QStringLiteral("Barkod"), QStringLiteral("20,50,100"), QString()))
-        barkodYaz(Dm->gvListeleReturn1.trimmed());
+    // the barcode column lists every card of the kinds, active or not
+    const int row = dbgTV->currentRow();
+    if ((glbDurum != Ekle && glbDurum != Degistir) || row < 0)
+        return;
+    barkodYaz(satilabilirKartAra(*Dm, objectName(), KodSutunu::Barkod));
 }
 
 void TFSatisSiparis::BtnSatinAlmaSiparisClick()

@@ -3,6 +3,7 @@
 // one order engine on their own rows (customer accounts, "PO NO", "Sip. Vade", the product id
 // of a line, the sales states), with the order's "Malzemeler".
 #include "purchasing/SatinAlmaSiparis.h"
+#include "sales/SatilabilirKartArama.h"
 #include "sales/SatisSatirService.h"
 #include "sales/SatisSiparisRezerve.h"
 #include "sales/SatisSiparisService.h"
@@ -80,9 +81,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    // The lookup under the control's name; true with a choice in gvListeleReturn1.
-    bool kodAra(const QString& kontrol, const QString& sql, const QString& alan, const QString& genislik,
-                const QString& filtre);
+    void kodAra(KodSutunu sutun);
     void barkodYaz(const QString& barkod);
     void iskontoUygula(bool tumu);
     void fiyatYaz(int row, double fiyat);

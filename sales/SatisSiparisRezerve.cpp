@@ -156,23 +156,28 @@ QList<RezerveSatiri> TFSatisSiparisRezerve::satirlar() const
     return l;
 }
 
-void TFSatisSiparisRezerve::BtnRezervEtClick()
+bool TFSatisSiparisRezerve::calistir(const std::function<void()>& is)
 {
-    if (!dbgTV->postRow())
-        return;
-    SatisSiparisRezerveService sv(*Dm, SatisSiparisNo);
-    qint64 no = 0;
     try {
-        no = sv.rezervEt(satirlar());
+        is();
+        return true;
     } catch (const StokRed& r) {
         Dialogs::showMessage(r.message());
-        return;
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {
         Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
     }
+    return false;
+}
+
+void TFSatisSiparisRezerve::BtnRezervEtClick()
+{
+    if (!dbgTV->postRow())
+        return;
+    qint64 no = 0;
+    if (!calistir([&] { no = SatisSiparisRezerveService(*Dm, SatisSiparisNo).rezervEt(satirlar()); }))
+        return;
     if (no == 0) {
         Dialogs::showMessage(SatisSiparisRezerveService::kZatenRezerve);
         return;
@@ -186,27 +191,16 @@ void TFSatisSiparisRezerve::BtnSiparisOlusturClick()
     if (!dbgTV->postRow())
         return;
     const QList<RezerveSatiri> l = satirlar();
-    SatisSiparisRezerveService sv(*Dm, SatisSiparisNo);
-    try {
-        SatisSiparisRezerveService::siparisKontrol(l);
-    } catch (const StokRed& r) {
-        Dialogs::showMessage(r.message());
+    // the ticks and quantities before the dialog, nothing written on a refusal
+    if (!calistir([&] { SatisSiparisRezerveService::siparisKontrol(l); }))
         return;
-    }
     const std::optional<AraOkCevabi> cevap = TFAraOK::sor(this, QStringLiteral("SatisSiparisRezerve"));
     if (!cevap)
         return;
-    try {
-        sv.siparisOlustur(l, *cevap, m_siparis.islemKurlari());
-    } catch (const StokRed& r) {
-        Dialogs::showMessage(r.message());
+    if (!calistir([&] {
+            SatisSiparisRezerveService(*Dm, SatisSiparisNo).siparisOlustur(l, *cevap, m_siparis.islemKurlari());
+        }))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     Dialogs::showMessage(QStringLiteral("Sipariş Oluşturuldu!"));
     Yenile();
 }

@@ -4,6 +4,7 @@
 #include "sales/SatisSiparisRezerveService.h"
 #include "shell/BaseForm.h"
 
+#include <functional>
 #include <memory>
 
 class QPushButton;
@@ -47,6 +48,8 @@ protected:
 
 private:
     void tutarHesapla(int row);
+    // Runs an action; a refusal or an error is shown and gives false.
+    bool calistir(const std::function<void()>& is);
 
     const SiparisRezerveKaynagi& m_siparis;
     std::unique_ptr<MemTable> m_mt;

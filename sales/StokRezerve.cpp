@@ -7,6 +7,7 @@
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "sales/SatilabilirKartArama.h"
 #include "sales/SatisSatirService.h"
 #include "shell/BaseForm.h"
 #include "shell/Screens.h"
@@ -81,21 +82,11 @@ TFStokRezerve::TFStokRezerve(QWidget* parent) : TFBaseHareket(parent), m_mt(std:
     g->addWidget(BtnUrunEkle, 0, 5);
     root->addWidget(ust);
 
-    auto* kodlar = new QWidget(cxGroupBox2);
-    auto* h = new QHBoxLayout(kodlar);
-    h->setContentsMargins(0, 0, 0, 0);
-    const auto kodButonu = [&](const char* ad, const QString& yazi) {
-        auto* b = new QToolButton(kodlar);
-        b->setObjectName(QLatin1String(ad));
-        b->setText(yazi);
-        h->addWidget(b);
-        return b;
-    };
-    dbgTVModelKodButton = kodButonu("dbgTVModelKodButton", QStringLiteral("Model..."));
-    dbgTVStokKodButton = kodButonu("dbgTVStokKodButton", QStringLiteral("Stok..."));
-    dbgTVBarkodNoButton = kodButonu("dbgTVBarkodNoButton", QStringLiteral("Barkod..."));
-    h->addStretch();
-    root->addWidget(kodlar);
+    const KodDugmeleri kd = kodDugmeleriYap(cxGroupBox2);
+    dbgTVModelKodButton = kd.model;
+    dbgTVStokKodButton = kd.stok;
+    dbgTVBarkodNoButton = kd.barkod;
+    root->addWidget(kd.satir);
 
     mtSatis = m_mt.get();
     mtSatis->addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
@@ -459,49 +450,29 @@ bool TFStokRezerve::depoCik(QLineEdit* alan)
     return false;
 }
 
-bool TFStokRezerve::kodAra(const QString& kontrol, const QString& sql, const QString& alan, const QString& genislik)
-{
-    if ((glbDurum != Ekle && glbDurum != Degistir) || dbgTV->currentRow() < 0)
-        return false;
-    const QString ad = objectName() + QLatin1Char('.') + kontrol;
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, alan, genislik, QString());
-    Dm->Yaz_gitemindex(ad);
-    return Dm->AraOk;
-}
-
-void TFStokRezerve::barkodYaz(const QString& barkod)
+void TFStokRezerve::kodAra(KodSutunu sutun)
 {
     const int row = dbgTV->currentRow();
-    if (row >= 0 && !barkod.isEmpty())
+    if ((glbDurum != Ekle && glbDurum != Degistir) || row < 0)
+        return;
+    const QString barkod = satilabilirKartAra(*Dm, objectName(), sutun);
+    if (!barkod.isEmpty())
         mtSatis->setValue(row, QStringLiteral("BarkodNo"), barkod);
 }
 
 void TFStokRezerve::dbgTVModelKodPropertiesButtonClick()
 {
-    if (kodAra(QStringLiteral("dbgTVModelKod"),
-               QStringLiteral("Select modelkod as ModelKod, unvan as Unvan From sss_kr_modelkart Where (%1)")
-                   .arg(SatisSatirService(*Dm).satilabilirKosul()),
-               QStringLiteral("ModelKod"), QStringLiteral("50,100")))
-        barkodYaz(SatisSatirService(*Dm).modelinIlkKarti(Dm->gvListeleReturn1.trimmed()).value(0));
+    kodAra(KodSutunu::Model);
 }
 
 void TFStokRezerve::dbgTVStokKodPropertiesButtonClick()
 {
-    if (kodAra(QStringLiteral("dbgTVStokKod"),
-               QStringLiteral("Select stokkod as StokKod, unvan as Unvan, barkod as Barkod From sss_kr_stokkart Where (%1)")
-                   .arg(SatisSatirService(*Dm).satilabilirKosul()),
-               QStringLiteral("Barkod"), QStringLiteral("50,100,20")))
-        barkodYaz(Dm->gvListeleReturn1.trimmed());
+    kodAra(KodSutunu::Stok);
 }
 
 void TFStokRezerve::dbgTVBarkodNoPropertiesButtonClick()
 {
-    if (kodAra(QStringLiteral("dbgTVBarkodNo"),
-               QStringLiteral("Select barkod as Barkod, stokkod as StokKod, unvan as Unvan From sss_kr_stokkart Where (%1)")
-                   .arg(SatisSatirService(*Dm).satilabilirKosul()),
-               QStringLiteral("Barkod"), QStringLiteral("20,50,100")))
-        barkodYaz(Dm->gvListeleReturn1.trimmed());
+    kodAra(KodSutunu::Barkod);
 }
 
 // ---- lines ------------------------------------------------------------------------------

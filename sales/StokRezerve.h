@@ -2,6 +2,7 @@
 // "Sipariş Stok Rezerve": a sales order's items set aside between a product and a reserve
 // warehouse, opened from the order with its lines; saving, changing, deleting and paging
 // through StokRezerveService.
+#include "sales/SatilabilirKartArama.h"
 #include "sales/StokRezerveService.h"
 #include "shell/BaseHareket.h"
 #include "stock/movements/StokSatirAlicisi.h"
@@ -76,8 +77,7 @@ private:
     void modelDegisti(int row);
     bool satirKontrol(int row);
     void depoAra(QLineEdit* alan);
-    bool kodAra(const QString& kontrol, const QString& sql, const QString& alan, const QString& genislik);
-    void barkodYaz(const QString& barkod);
+    void kodAra(KodSutunu sutun);
 
     std::unique_ptr<MemTable> m_mt;
 };
