@@ -193,23 +193,10 @@ void TFSatinAlmaSiparis::StokKartindan1Click()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    const QString ad = QStringLiteral("TFrmStokKartSecim_FromKart");
-    QWidget* w = Screens::create(ad, this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Stok Kart Seçim")));
-        return;
-    }
-    const auto sil = qScopeGuard([w, ad] {
-        if (Screens::instance(ad) == w)
-            Screens::setInstance(ad, nullptr);
-        delete w;
-    });
-    Screens::setInstance(ad, w);
-    w->setProperty("gHT", QString::fromLatin1(m_tur.gHT));
-    w->setProperty("gDepoKod", QString());
-    w->setProperty("iade", QStringLiteral("0"));
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    stokSecimDialoguAc(this, QStringLiteral("TFrmStokKartSecim_FromKart"),
+                       {{QStringLiteral("gHT"), QString::fromLatin1(m_tur.gHT)},
+                        {QStringLiteral("gDepoKod"), QString()},
+                        {QStringLiteral("iade"), QStringLiteral("0")}});
 }
 
 } // namespace talvo

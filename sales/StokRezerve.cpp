@@ -558,23 +558,10 @@ void TFStokRezerve::BtnUrunEkleClick()
         EdtRezervDepoKod->setFocus();
         return;
     }
-    const QString ad = QStringLiteral("TFrmStokKartSecim");
-    QWidget* w = Screens::create(ad, this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Stok Kart Seçim")));
-        return;
-    }
-    const auto sil = qScopeGuard([w, ad] {
-        if (Screens::instance(ad) == w)
-            Screens::setInstance(ad, nullptr);
-        delete w;
-    });
-    Screens::setInstance(ad, w);
-    w->setProperty("gHT", QStringLiteral("STOKREZERVE"));
-    w->setProperty("gDepoKod", EdtDepoKod->text().trimmed());
-    w->setProperty("pDepokod", EdtRezervDepoKod->text().trimmed());
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    stokSecimDialoguAc(this, QStringLiteral("TFrmStokKartSecim"),
+                       {{QStringLiteral("gHT"), QStringLiteral("STOKREZERVE")},
+                        {QStringLiteral("gDepoKod"), EdtDepoKod->text().trimmed()},
+                        {QStringLiteral("pDepokod"), EdtRezervDepoKod->text().trimmed()}});
 }
 
 } // namespace talvo
