@@ -8,6 +8,8 @@
 #include "purchasing/SatinAlmaTeklifSecim.h"
 #include "purchasing/tests/SiparisOrnekleri.h"
 #include "sales/SatisSiparis.h"
+#include "sales/SatisSiparisEkranlari.h"
+#include "stock/movements/StokKartSecimFromKart.h"
 #include "shell/MenuServicePrefs.h"
 #include "stock/movements/tests/StokTestOrtami.h"
 
@@ -258,6 +260,41 @@ TEST_F(SatisSiparisFiyatTest, AnAcceptedOfferLineIsTakenOverWithItsContactFields
     EXPECT_EQ(scalar("select teklifno from sss_hr_bassatissiparis where hareketno=:n", {{"n", no}}).toString(),
               QStringLiteral("15"));
     EXPECT_EQ(scalar("select sipdurum from sss_hr_detsatisteklif where hareketno=15 and sirano=2").toInt(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SatisSiparisFiyatTest, TheStockCardPickerAddsALinePerRowOfAtLeastOneAtTheDefaultVat)
+{
+    registerSatisSiparisScreens();
+    dm->DefaultKdvOran = 20;
+    TFrmStokKartSecim_FromKart s;
+    s.gHT = QStringLiteral("SS");
+    s.iade = QStringLiteral("0");
+    s.show();
+    for (int r = 0; r < s.mt->rowCount(); ++r) {
+        const QString stok = s.mt->value(r, QStringLiteral("StokKod")).toString();
+        if (stok == QLatin1String("X"))
+            s.mt->setValue(r, QStringLiteral("Miktar"), 3.0);
+        else if (stok == QLatin1String("Y"))
+            s.mt->setValue(r, QStringLiteral("Miktar"), 0.5);
+    }
+    s.BtnYazdirClick();
+    QList<int> satirlar;
+    for (int r = 0; r < f.mtSatis->rowCount(); ++r)
+        if (!f.mtSatis->value(r, QStringLiteral("StokKod")).toString().isEmpty())
+            satirlar << r;
+    ASSERT_EQ(satirlar.size(), 1) << d.lastShown().toStdString();
+    const int r = satirlar.first();
+    EXPECT_EQ(f.mtSatis->value(r, QStringLiteral("StokKod")).toString(), QStringLiteral("X"));
+    EXPECT_DOUBLE_EQ(v(r, "Miktar"), 3);
+    EXPECT_EQ(f.mtSatis->value(r, QStringLiteral("KdvOran")).toInt(), 20);
+    EXPECT_EQ(v(r, "BirimFiyat"), 0.0);
+    EXPECT_EQ(v(r, "TopTutar"), 0.0);
+    EXPECT_EQ(f.mtSatis->value(r, QStringLiteral("Durum")).toString(), QStringLiteral("Hazırlanıyor"));
+    EXPECT_FALSE(f.AutoEdit);
 }
 
 } // namespace
