@@ -106,12 +106,21 @@ bool iskontoSor(QWidget* parent)
 
 double kademeliIskonto(double p)
 {
-    const double oran[] = {Dm->Iskonto1, Dm->Iskonto2, Dm->Iskonto3, Dm->Iskonto4};
-    for (double r : oran) {
-        if (!(r > 0))
-            break;
-        p = p - p * r / 100;
-    }
+    // the dialog hands back no rate without a positive first one
+    if (!(Dm->Iskonto1 > 0))
+        return p;
+    return kademeliIskonto(p, {Dm->Iskonto1, Dm->Iskonto2, Dm->Iskonto3, Dm->Iskonto4}, false);
+}
+
+double kademeliIskonto(double p, const std::array<double, 4>& oranlar, bool yuvarla)
+{
+    const auto indir = [&](double r) {
+        const double d = p * r / 100;
+        p -= yuvarla ? TDm::Round2(d) : d;
+    };
+    indir(oranlar[0]);
+    for (int i = 1; i < 4 && oranlar[i] > 0; ++i)
+        indir(oranlar[i]);
     return p;
 }
 

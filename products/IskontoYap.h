@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 namespace talvo {
 
@@ -35,5 +36,10 @@ bool iskontoSor(QWidget* parent = nullptr);
 // The chain of the dialog's rates on p: each rate applies to what the one before left, and
 // only while every earlier rate was positive.
 double kademeliIskonto(double p);
+// The chain of four rates on p: the first always applies, each later one only while it and
+// every one before it (after the first) is above 0, so a zero rate ends the chain. With
+// `yuvarla` each deduction is rounded by TDm::Round2 first (the price lists); the discount
+// dialog subtracts them unrounded.
+double kademeliIskonto(double p, const std::array<double, 4>& oranlar, bool yuvarla);
 
 } // namespace talvo

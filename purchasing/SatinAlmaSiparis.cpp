@@ -180,7 +180,7 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
         }
         return c;
     };
-    sutun("SiraNo", QStringLiteral("No"), 40)->setReadOnly(tur.teklif);
+    sutun("SiraNo", QStringLiteral("No"), 40)->setReadOnly(tur.teklif || tur.satis);
     sutun("ModelKod", QStringLiteral("ModelKod"), 90);
     sutun("StokKod", QStringLiteral("StokKod"), 110);
     sutun("StokUnvan", QStringLiteral("Unvan"), 180)->setReadOnly(true);
@@ -270,6 +270,7 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
     connectGuarded(BtnExcel, &QToolButton::clicked, this, [this] { ExcelImport(); });
     connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int) { dbgTVDblClick(); });
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); }, QStringLiteral("Yazdırılamadı."));
+    connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
     ImgResim->installEventFilter(this);
 }
 
@@ -379,10 +380,20 @@ void TFSatinAlmaSiparis::EdthareketnoPropertiesButtonClick()
         return;
     const QString ad = objectName() + QStringLiteral(".Edthareketno");
     Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(QStringLiteral("Select hareketno as HareketNo, tarih as Tarih, aciklama as Aciklama From %1 Where %2 "
-                                 "Order By hareketno")
-                      .arg(QLatin1String(m_tur.basTablo), Dm->GetCariKartFiltre(QStringLiteral("carino"))),
-                  QStringLiteral("HareketNo"), QStringLiteral("100,150"), QString());
+    if (m_tur.satis && !m_tur.teklif)
+        // a row per model and product id of the orders, so an order is found by what it holds
+        Dm->ArabulDev(QStringLiteral("Select Distinct d.modelkod as ModelKod, d.urunid as UrunId, c.unvan as Unvan, "
+                                     "b.tarih as Tarih, b.hareketno as HareketNo, b.aciklama as Aciklama From %1 b "
+                                     "Join %2 d On d.hareketno=b.hareketno Left Join v_carihesaplar c On "
+                                     "c.kartno=b.carino Where %3")
+                          .arg(QLatin1String(m_tur.basTablo), QLatin1String(m_tur.detTablo),
+                               Dm->GetCariKartFiltre(QStringLiteral("b.carino"))),
+                      QStringLiteral("HareketNo"), QStringLiteral("50,100,20,20,150"), QString());
+    else
+        Dm->ArabulDev(QStringLiteral("Select hareketno as HareketNo, tarih as Tarih, aciklama as Aciklama From %1 Where %2 "
+                                     "Order By hareketno")
+                          .arg(QLatin1String(m_tur.basTablo), Dm->GetCariKartFiltre(QStringLiteral("carino"))),
+                      QStringLiteral("HareketNo"), QStringLiteral("100,150"), QString());
     Dm->Yaz_gitemindex(ad);
     if (!Dm->AraOk)
         return;
@@ -582,7 +593,7 @@ Siparis TFSatinAlmaSiparis::belge() const
         l.bmiktar = v("BMiktar").toDouble();
         l.birimFiyat = v("BirimFiyat").toDouble();
         l.tutar = v("Tutar").toDouble();
-        l.kdvOran = v("KdvOran").toInt();
+        l.kdvOran = kdvOrani(v("KdvOran"));
         l.durum = qMax(0, int(m_tur.durumlar.indexOf(v("Durum").toString())));
         l.durumDegisti = v(qPrintable(kDurumDegisti)).toBool();
         l.tekHNo = v("TekHNo").toLongLong();

@@ -8,6 +8,7 @@
 #include "shell/BaseHareket.h"
 #include "stock/movements/StokSatirAlicisi.h"
 
+#include <QImage>
 #include <memory>
 
 class QComboBox;
@@ -80,12 +81,21 @@ public:
     void dbgTVDblClick();
     void ImgResimDblClick();
     QString ModelResmi;
-    // "Yazdır": the order's or offer's template with the contact memos.
+    // "Yazdır": the order's or offer's template with the contact memos (the sales order's
+    // slip also with the first line's model picture).
     void BtnYazdirClick();
+    // "Rpr Dzn": the designer on the same template, in every mode but the empty one.
+    void btn1Click();
+    // The model's picture by the picture folder: the local file (its path into `dosya`), the
+    // web folder's first kiosk picture, else the placeholder beside the program; a null image
+    // when there is none or a download failed.
+    static QImage modelResmi(const QString& model, QString* dosya = nullptr);
 
     // The document as entered.
     Siparis belge() const;
     static QColor durumRengi(int durum);
+    // A line's VAT rate as a whole number.
+    static int kdvOrani(const QVariant& v);
     // The sales order's line states: 0 silver, 1 yellow, 2 sky blue, 3 money green, 4 teal.
     static QColor satisDurumRengi(int durum);
 
@@ -111,10 +121,12 @@ protected:
     void FormClose() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
+    // The line's amounts from its quantity, price and VAT rate, unrounded.
+    void satirHesapla(int row);
+
 private:
     // A new line's currency by the user's default (0 TL, 1 USD, 2 EUR).
     static QString varsayilanPb();
-    void satirHesapla(int row);
     void barkodDegisti(int row);
     void modelDegisti(int row);
     bool satirKontrol(int row);

@@ -7,6 +7,7 @@
 #include "platform/MemTable.h"
 #include "platform/SheetReader.h"
 #include "platform/report/Report.h"
+#include "core/ResimServisi.h"
 #include "purchasing/SatinAlmaFoy.h"
 #include "purchasing/SatinAlmaSiparis.h"
 #include "shell/DesktopPrograms.h"
@@ -14,6 +15,7 @@
 #include "shell/Onizleme.h"
 
 #include <QDir>
+#include <QImage>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +78,42 @@ void TFSatinAlmaSiparis::ExcelImport()
         AutoEdit = false;
     }
     ilerleme.setValue(ilerleme.maximum());
+    // the workbook was read and closed: the user sees it in the desktop's program
+    DesktopPrograms::openFile(dosya);
+}
+
+QImage TFSatinAlmaSiparis::modelResmi(const QString& model, QString* dosya)
+{
+    const QString klasor = userPrefs().glbResimYolu.trimmed();
+    const QString bos = ResimServisi::bosResim(Dm->ExeYolu);
+    const auto bosResim = [&] { return QFileInfo::exists(bos) ? QImage(bos) : QImage(); };
+    if (klasor.isEmpty())
+        return bosResim();
+    if (!ResimServisi::webAdresiMi(klasor)) {
+        // only the file-name part of the stored name, inside the picture folder
+        const QString yol = ResimServisi::yol(klasor, Dm->GetModelResimList(model).trimmed());
+        if (yol.isEmpty() || !QFileInfo::exists(yol))
+            return bosResim();
+        if (dosya)
+            *dosya = yol;
+        return QImage(yol);
+    }
+    const QString ad = Dm->DbBaglanti
+                           .scalar(QStringLiteral("Select First 1 resimadi From sss_kr_modelkioks Where modelkod=:m "
+                                                  "Order By id"),
+                                   {{QStringLiteral("m"), model}})
+                           .toString()
+                           .trimmed();
+    if (ad.isEmpty())
+        return bosResim();
+    try {
+        // a failed download leaves the picture empty
+        return ResimServisi::webdenOku(klasor, ad);
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error&) {
+        return {};
+    }
 }
 
 void TFSatinAlmaSiparis::dbgTVDblClick()
@@ -83,35 +121,10 @@ void TFSatinAlmaSiparis::dbgTVDblClick()
     const int row = dbgTV->currentRow();
     if (row < 0 || mtSatis->rowCount() == 0 || m_tur.teklif)
         return;
-    const QString model = mtSatis->value(row, QStringLiteral("ModelKod")).toString().trimmed();
-    const QString ad = Dm->DbBaglanti
-                           .scalar(QStringLiteral("Select resim From sss_kr_modelkart Where modelkod=:m"),
-                                   {{QStringLiteral("m"), model}})
-                           .toString()
-                           .trimmed();
-    const QString bos = QDir(Dm->ExeYolu).filePath(QStringLiteral("resimler/bos.jpg"));
-    const auto bosGoster = [&] {
-        ModelResmi.clear();
-        if (QFileInfo::exists(bos))
-            ImgResim->setPixmap(QPixmap(bos));
-    };
-    const QString klasor = userPrefs().glbResimYolu.trimmed();
-    // only a plain file name of the picture folder: a path or ".." in it is not followed
-    if (klasor.isEmpty() || ad.isEmpty() || ad.contains(u'/') || ad.contains(u'\\') || ad.contains(QLatin1String(".."))) {
-        bosGoster();
-        return;
-    }
-    if (klasor.startsWith(QLatin1String("http"), Qt::CaseInsensitive)) {
-        bosGoster();
-        return;
-    }
-    const QString dosya = QDir(klasor).filePath(ad);
-    if (!QFileInfo::exists(dosya)) {
-        bosGoster();
-        return;
-    }
-    ModelResmi = dosya;
-    ImgResim->setPixmap(QPixmap(dosya));
+    ModelResmi.clear();
+    const QImage resim = modelResmi(mtSatis->value(row, QStringLiteral("ModelKod")).toString().trimmed(), &ModelResmi);
+    if (!resim.isNull())
+        ImgResim->setPixmap(QPixmap::fromImage(resim));
 }
 
 void TFSatinAlmaSiparis::ImgResimDblClick()
@@ -145,13 +158,23 @@ void TFSatinAlmaSiparis::BtnYazdirClick()
     o.frxReport1.setText(QStringLiteral("EdtYetkili"), EdtYetkili->text());
     o.frxReport1.setText(QStringLiteral("EdtTelefon"), EdtTelefon->text());
     o.frxReport1.setText(QStringLiteral("EdtEPosta"), EdtEPosta->text());
+    if (m_tur.satis && !m_tur.teklif && mtSatis->rowCount() > 0)
+        o.frxReport1.setPicture(QStringLiteral("EdtResim"),
+                                modelResmi(mtSatis->value(0, QStringLiteral("ModelKod")).toString().trimmed()));
     o.frxReport1.prepare();
     o.Tip = !m_tur.satis ? QStringLiteral("SatinAlmaSiparis")
-            : m_tur.teklif ? QStringLiteral("SatisTeklif")
+            : m_tur.teklif ? QStringLiteral("SatisSiparisTeklif")
                            : QStringLiteral("SatisSiparis");
     o.CariUnvan = EdtcariUnvan->text();
     o.HareketNo = Edthareketno->text().trimmed().toInt();
     SatinAlmaFoy::onizleyici()(o);
+}
+
+void TFSatinAlmaSiparis::btn1Click()
+{
+    if (glbDurum == Bos)
+        return;
+    TFOnizleme::sablonuDuzenle(QString::fromLatin1(m_tur.sablon), this);
 }
 
 } // namespace talvo

@@ -11,6 +11,7 @@
 #include "shell/Screens.h"
 
 #include <QLineEdit>
+#include <cmath>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -19,13 +20,19 @@ namespace talvo {
 
 // ---- lines ------------------------------------------------------------------------------
 
+int TFSatinAlmaSiparis::kdvOrani(const QVariant& v)
+{
+    // a typed fraction goes to the nearest whole rate, a half to the even one
+    return int(std::nearbyint(v.toDouble()));
+}
+
 void TFSatinAlmaSiparis::satirHesapla(int row)
 {
     const QScopedValueRollback sessiz(AutoEdit, true);
     // amounts unrounded, as stored
     const double tutar = mtSatis->value(row, QStringLiteral("Miktar")).toDouble()
                          * mtSatis->value(row, QStringLiteral("BirimFiyat")).toDouble();
-    const double kdv = mtSatis->value(row, QStringLiteral("KdvOran")).toInt() * tutar / 100.0;
+    const double kdv = kdvOrani(mtSatis->value(row, QStringLiteral("KdvOran"))) * tutar / 100.0;
     mtSatis->setValue(row, QStringLiteral("Tutar"), tutar);
     mtSatis->setValue(row, QStringLiteral("KdvTutar"), kdv);
     mtSatis->setValue(row, QStringLiteral("TopTutar"), tutar + kdv);
@@ -186,23 +193,10 @@ void TFSatinAlmaSiparis::StokKartindan1Click()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    const QString ad = QStringLiteral("TFrmStokKartSecim_FromKart");
-    QWidget* w = Screens::create(ad, this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Stok Kart Seçim")));
-        return;
-    }
-    const auto sil = qScopeGuard([w, ad] {
-        if (Screens::instance(ad) == w)
-            Screens::setInstance(ad, nullptr);
-        delete w;
-    });
-    Screens::setInstance(ad, w);
-    w->setProperty("gHT", QString::fromLatin1(m_tur.gHT));
-    w->setProperty("gDepoKod", QString());
-    w->setProperty("iade", QStringLiteral("0"));
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    stokSecimDialoguAc(this, QStringLiteral("TFrmStokKartSecim_FromKart"),
+                       {{QStringLiteral("gHT"), QString::fromLatin1(m_tur.gHT)},
+                        {QStringLiteral("gDepoKod"), QString()},
+                        {QStringLiteral("iade"), QStringLiteral("0")}});
 }
 
 } // namespace talvo

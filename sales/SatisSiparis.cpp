@@ -1,9 +1,12 @@
 #include "sales/SatisSiparis.h"
 
 #include "core/Dm.h"
+#include "sales/SatilabilirKartArama.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "sales/SatisSiparisEkranlari.h"
+#include "sales/SatisSiparisRezerve.h"
+#include "sales/StokRezerve.h"
 #include "shell/Screens.h"
 #include "stock/movements/StokSatirAlicisi.h"
 #include "platform/Guard.h"
@@ -13,8 +16,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
+#include <QVBoxLayout>
+#include <QScopedValueRollback>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QToolButton>
 
@@ -39,23 +46,173 @@ TFSatisSiparis::TFSatisSiparis(QWidget* parent) : TFSatinAlmaSiparis(satisSipari
     setTag(BtnSatinAlmaSiparis, 1);
     if (auto* g = qobject_cast<QGridLayout*>(BtnUrunEkle->parentWidget()->layout()))
         g->addWidget(BtnSatinAlmaSiparis, 1, 8, 1, 2);
+    stokRezerveGoster = [](TFStokRezerve& r) { r.exec(); };
     satinAlmaAc = [this](qint64 no) {
-        const QString ad = QStringLiteral("TFSatinAlmaSiparis");
-        if (QWidget* acik = Screens::instance(ad)) {
-            acik->raise();
-            return;
-        }
-        QWidget* w = Screens::create(ad, nullptr);
-        if (!w) {
-            Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Satın Alma Siparişi")));
-            return;
-        }
-        const auto sil = qScopeGuard([w] { delete w; });
-        w->setProperty("SSHNo", no);
-        if (auto* d = qobject_cast<QDialog*>(w))
-            d->exec();
+        // the needs of this order, reserved or ordered; it reads the order through its interface
+        TFSatisSiparisRezerve r(*this, this);
+        r.SatisSiparisNo = no;
+        r.exec();
     };
     connectGuarded(BtnSatinAlmaSiparis, &QToolButton::clicked, this, [this] { BtnSatinAlmaSiparisClick(); });
+
+    BtnMailGonder = new QToolButton(BtnUrunEkle->parentWidget());
+    BtnMailGonder->setObjectName(QStringLiteral("BtnMailGonder"));
+    BtnMailGonder->setText(QStringLiteral("Mail Gönder"));
+    if (auto* g = qobject_cast<QGridLayout*>(BtnUrunEkle->parentWidget()->layout()))
+        g->addWidget(BtnMailGonder, 2, 8, 1, 2);
+    connectGuarded(BtnMailGonder, &QToolButton::clicked, this, [this] { BtnMailGonderClick(); },
+                   QStringLiteral("Yazdırılamadı."));
+    EdtcariNo->installEventFilter(this);
+
+    // kept hidden and disabled, as the order's layout has it; the reservation opens only where
+    // it is made visible
+    BtnStokRezerve = new QToolButton(BtnUrunEkle->parentWidget());
+    BtnStokRezerve->setObjectName(QStringLiteral("BtnStokRezerve"));
+    BtnStokRezerve->setText(QStringLiteral("Stok Rezerve"));
+    BtnStokRezerve->hide();
+    BtnStokRezerve->setEnabled(false);
+    connectGuarded(BtnStokRezerve, &QToolButton::clicked, this, [this] { BtnStokRezerveClick(); });
+
+    BtnFiyatListesi = new QToolButton(BtnUrunEkle->parentWidget());
+    BtnFiyatListesi->setObjectName(QStringLiteral("BtnFiyatListesi"));
+    BtnFiyatListesi->setText(QStringLiteral("Fiyat Listesi"));
+    if (auto* g = qobject_cast<QGridLayout*>(BtnUrunEkle->parentWidget()->layout()))
+        g->addWidget(BtnFiyatListesi, 3, 8, 1, 2);
+    connectGuarded(BtnFiyatListesi, &QToolButton::clicked, this, [this] { BtnFiyatListesiClick(); });
+    EskiFiyatlar1 = new QAction(QStringLiteral("Eski Fiyatlar"), dbgTV);
+    EskiFiyatlar1->setObjectName(QStringLiteral("EskiFiyatlar1"));
+    dbgTV->addAction(EskiFiyatlar1);
+    auto* iskonto = new QMenu(QStringLiteral("İskonto"), dbgTV);
+    iskonto->setObjectName(QStringLiteral("Iskonto1"));
+    SeiliModel1 = iskonto->addAction(QStringLiteral("Seçili Ürün"));
+    SeiliModel1->setObjectName(QStringLiteral("SeiliModel1"));
+    mrnler1 = iskonto->addAction(QStringLiteral("Tüm Ürünler"));
+    mrnler1->setObjectName(QStringLiteral("mrnler1"));
+    dbgTV->addAction(iskonto->menuAction());
+    connectGuarded(EskiFiyatlar1, &QAction::triggered, this, [this] { EskiFiyatlar1Click(); });
+    connectGuarded(SeiliModel1, &QAction::triggered, this, [this] { SeiliModel1Click(); });
+    connectGuarded(mrnler1, &QAction::triggered, this, [this] { mrnler1Click(); });
+
+    // the code lookups of the grid
+    const KodDugmeleri kd = kodDugmeleriYap(cxGroupBox2);
+    dbgTVModelKodButton = kd.model;
+    dbgTVStokKodButton = kd.stok;
+    dbgTVBarkodNoButton = kd.barkod;
+    if (auto* v = qobject_cast<QVBoxLayout*>(cxGroupBox2->layout()))
+        v->insertWidget(1, kd.satir);
+    dbgTVSModelKodButton->hide();
+    connectGuarded(dbgTVModelKodButton, &QToolButton::clicked, this, [this] { dbgTVModelKodPropertiesButtonClick(); });
+    connectGuarded(dbgTVStokKodButton, &QToolButton::clicked, this, [this] { dbgTVStokKodPropertiesButtonClick(); });
+    connectGuarded(dbgTVBarkodNoButton, &QToolButton::clicked, this, [this] { dbgTVBarkodNoPropertiesButtonClick(); });
+}
+
+void TFSatisSiparis::FormShow()
+{
+    TFSatinAlmaSiparis::FormShow();
+    if (!Dm || !Model)
+        return;
+    // the model card hands over its kind and model through its own fields
+    QWidget* kart = parentWidget();
+    auto* cins = kart ? kart->findChild<QComboBox*>(QStringLiteral("cbCinsKod")) : nullptr;
+    auto* model = kart ? kart->findChild<QLineEdit*>(QStringLiteral("edtModelKod")) : nullptr;
+    ModelSatirlari(cins ? cins->currentText().trimmed() : QString(), model ? model->text().trimmed() : QString());
+}
+
+void TFSatisSiparis::ModelSatirlari(const QString& cinsKod, const QString& modelKod)
+{
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        BtnEkleClick();
+    }
+    SqlQuery q = Dm->DbBaglanti.query(QStringLiteral(
+        "Select barkod, stokkod From sss_kr_stokkart Where cinskod=:c and modelkod=:m Order By stokkod"));
+    q.bind(QStringLiteral("c"), cinsKod).bind(QStringLiteral("m"), modelKod).exec();
+    while (q.next()) {
+        const QString barkod = q.value(0).toString().trimmed();
+        if (barkod.isEmpty())
+            continue;
+        const int row = dbgTV->insertRow();
+        if (row < 0)
+            return;
+        // the barcode fills the line as a scanned one does
+        mtSatis->setValue(row, QStringLiteral("BarkodNo"), barkod);
+        if (!dbgTV->postRow())
+            return;
+    }
+}
+
+void TFSatisSiparis::BtnStokRezerveClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    TFStokRezerve r(this);
+    r.DefaultSipNo = Edthareketno->text().trimmed().toLongLong();
+    // the add, change and delete rights are those of the order's form number
+    r.Tag = Tag;
+    stokRezerveGoster(r);
+}
+
+void TFSatisSiparis::BtnMailGonderClick()
+{
+    // the same slip; the preview's mail action sends its PDF
+    BtnYazdirClick();
+}
+
+void TFSatisSiparis::EdtcariNoDblClick()
+{
+    const QString cari = EdtcariNo->text().trimmed();
+    if (glbDurum != Gozat || cari.isEmpty())
+        return;
+    if (!Screens::runAction(QStringLiteral("OzelCariEkraniAc"),
+                            {{QStringLiteral("CariNo"), cari}, {QStringLiteral("Tag"), 184100}, {QStringLiteral("oc"), true}}))
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Özel Cari Ekranı")));
+}
+
+bool TFSatisSiparis::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == EdtcariNo && e->type() == QEvent::MouseButtonDblClick) {
+        guarded([this] { EdtcariNoDblClick(); });
+        return true;
+    }
+    return TFSatinAlmaSiparis::eventFilter(o, e);
+}
+
+void TFSatisSiparis::barkodYaz(const QString& barkod)
+{
+    const int row = dbgTV->currentRow();
+    if (row >= 0 && !barkod.isEmpty())
+        mtSatis->setValue(row, QStringLiteral("BarkodNo"), barkod);
+}
+
+void TFSatisSiparis::kodAra(KodSutunu sutun)
+{
+    const int row = dbgTV->currentRow();
+    if ((glbDurum != Ekle && glbDurum != Degistir) || row < 0)
+        return;
+    KartAramaAyari a;
+    a.sadeceAktif = true;
+    if (sutun == KodSutunu::Stok)
+        a.modelKod = mtSatis->value(row, QStringLiteral("ModelKod")).toString().trimmed();
+    barkodYaz(satilabilirKartAra(*Dm, objectName(), sutun, a));
+}
+
+void TFSatisSiparis::dbgTVModelKodPropertiesButtonClick()
+{
+    kodAra(KodSutunu::Model);
+}
+
+void TFSatisSiparis::dbgTVStokKodPropertiesButtonClick()
+{
+    kodAra(KodSutunu::Stok);
+}
+
+void TFSatisSiparis::dbgTVBarkodNoPropertiesButtonClick()
+{
+    // the barcode column lists every card of the kinds, active or not
+    const int row = dbgTV->currentRow();
+    if ((glbDurum != Ekle && glbDurum != Degistir) || row < 0)
+        return;
+    barkodYaz(satilabilirKartAra(*Dm, objectName(), KodSutunu::Barkod));
 }
 
 void TFSatisSiparis::BtnSatinAlmaSiparisClick()
@@ -69,6 +226,21 @@ void TFSatisSiparis::BtnSatinAlmaSiparisClick()
     const qint64 no = Edthareketno->text().trimmed().toLongLong();
     satinAlmaAc(no);
     KayitOku(no);
+}
+
+QList<RezerveSiparisSatiri> TFSatisSiparis::rezerveSatirlari() const
+{
+    QList<RezerveSiparisSatiri> l;
+    for (int r = 0; r < mtSatis->rowCount(); ++r)
+        l.append({mtSatis->value(r, QStringLiteral("StokKod")).toString().trimmed(),
+                  mtSatis->value(r, QStringLiteral("ModelKod")).toString().trimmed(),
+                  mtSatis->value(r, QStringLiteral("Miktar")).toDouble()});
+    return l;
+}
+
+std::array<double, 3> TFSatisSiparis::islemKurlari() const
+{
+    return {IslemKurUsd, IslemKurEur, IslemKurGbp};
 }
 
 void TFSatisSiparis::Malzemeler1Click()
@@ -85,6 +257,10 @@ void registerSatisSiparisScreens()
 {
     Screens::add<TFSatisSiparis>(QStringLiteral("TFSatisSiparis"));
     Screens::add<TFSatisSiparisTeklif>(QStringLiteral("TFSatisSiparisTeklif"));
+    Screens::add<TFStokRezerve>(QStringLiteral("TFStokRezerve"));
+    stokSatirAlicisiEkle(QStringLiteral("STOKREZERVE"), []() -> StokSatirAlicisi* {
+        return dynamic_cast<StokSatirAlicisi*>(Screens::instance(QStringLiteral("TFStokRezerve")));
+    });
     for (const SiparisTuru* t : {&satisSiparisTuru(), &satisTeklifTuru()}) {
         const QString sinif = QString::fromLatin1(t->sinif);
         stokSatirAlicisiEkle(QString::fromLatin1(t->gHT), [sinif]() -> StokSatirAlicisi* {

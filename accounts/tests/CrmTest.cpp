@@ -157,9 +157,10 @@ TEST_F(CrmTest, OfferAndOrderListsSumEveryDocumentOfTheAccount)
     exec(QStringLiteral("insert into sss_hr_bassatissiparis (hareketno, carino, tarih, parabirimi) values (7, 'M000001', '2025-02-01', 'TL')"));
     exec(QStringLiteral("insert into sss_hr_bassatissiparis (hareketno, carino, tarih, parabirimi) values (8, 'M000001', '2025-02-02', 'USD')"));
     exec(QStringLiteral("insert into sss_hr_bassatissiparis (hareketno, carino, tarih, parabirimi) values (9, 'M000002', '2025-02-02', 'TL')"));
-    for (auto [no, miktar, tutar] : {std::tuple{7, 2, 100.0}, std::tuple{7, 3, 50.0}, std::tuple{8, 1, 10.0}, std::tuple{9, 5, 5.0}})
-        exec(QStringLiteral("insert into sss_hr_detsatissiparis (hareketno, miktar, tutar, toptutar) values (:h, :m, 0, :t)"),
-             {{QStringLiteral("h"), no}, {QStringLiteral("m"), miktar}, {QStringLiteral("t"), tutar}});
+    for (auto [no, sira, miktar, tutar] : {std::tuple{7, 1, 2, 100.0}, std::tuple{7, 2, 3, 50.0}, std::tuple{8, 1, 1, 10.0},
+                                           std::tuple{9, 1, 5, 5.0}})
+        exec(QStringLiteral("insert into sss_hr_detsatissiparis (hareketno, sirano, miktar, tutar, toptutar) values (:h, :s, :m, 0, :t)"),
+             {{QStringLiteral("h"), no}, {QStringLiteral("s"), sira}, {QStringLiteral("m"), miktar}, {QStringLiteral("t"), tutar}});
     TFCrmCariSiparis f;
     f.Kebir = QStringLiteral("120");
     f.KartNo = QStringLiteral("000001");

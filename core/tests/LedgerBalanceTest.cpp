@@ -129,9 +129,10 @@ TEST_F(LedgerBalanceTest, OpenOrdersAfterTheDate)
               {QStringLiteral("c"), QString::fromLatin1(s.cari)},
               {QStringLiteral("t"), kGun.addDays(s.gun)},
               {QStringLiteral("d"), s.durum}});
+        int sira = 0;
         for (double t : s.tutarlar)
-            exec(QStringLiteral("insert into sss_hr_det%1siparis (hareketno, tutar) values (:n, :t)").arg(tablo),
-                 {{QStringLiteral("n"), s.no}, {QStringLiteral("t"), t}});
+            exec(QStringLiteral("insert into sss_hr_det%1siparis (hareketno, sirano, tutar) values (:n, :s, :t)").arg(tablo),
+                 {{QStringLiteral("n"), s.no}, {QStringLiteral("s"), ++sira}, {QStringLiteral("t"), t}});
     }
     const auto siparis = [&](const char* cari) {
         return dm.GetCariSiparisBakiye(QString::fromLatin1(cari), kGun, QStringLiteral("0"), QStringLiteral("TL"),

@@ -109,7 +109,7 @@ TEST_F(SatinAlmaSiparisTest, ChecksComeInOrderAndTheLimitCountsCurrenciesConvert
     exec("insert into sss_hr_detsatinalmasiparis (hareketno, sirano, stokkod, tutar, parabirimi) values (90, 1, 'X', 2000, 'TL')");
     exec("insert into sss_hr_bassatissiparis (hareketno, carino, tarih, sip_durum) values (91, 'S0001', :t, 0)",
          {{"t", QDate::currentDate().addDays(2)}});
-    exec("insert into sss_hr_detsatissiparis (hareketno, tutar) values (91, 1000)");
+    exec("insert into sss_hr_detsatissiparis (hareketno, sirano, tutar) values (91, 1, 1000)");
     Siparis ust = siparis({satir(1, 1, 2000.5)});
     EXPECT_EQ(red(sv, ust), SatinAlmaSiparisService::kLimitAsimi);
     EXPECT_EQ(red(sv, siparis({satir(1, 1, 62.52, "USD")})), SatinAlmaSiparisService::kLimitAsimi);

@@ -211,3 +211,18 @@ TEST_F(SatisSiparisServiceTest, OrdersOfAccountsOutsideTheRightsAreNotReached)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SatisSiparisServiceTest, ALineNumberIsUniqueWithinItsOrderOrOffer)
+{
+    for (const char* tablo : {"sss_hr_detsatissiparis", "sss_hr_detsatisteklif"}) {
+        const QString ekle = QStringLiteral("insert into %1 (hareketno, sirano, stokkod) values (:h, :s, 'X')")
+                                 .arg(QLatin1String(tablo));
+        dm->DbWrite.exec(ekle, {{QStringLiteral("h"), 77}, {QStringLiteral("s"), 1}});
+        dm->DbWrite.exec(ekle, {{QStringLiteral("h"), 78}, {QStringLiteral("s"), 1}});
+        EXPECT_THROW(dm->DbWrite.exec(ekle, {{QStringLiteral("h"), 77}, {QStringLiteral("s"), 1}}), Error) << tablo;
+    }
+}
+
+} // namespace

@@ -2,11 +2,15 @@
 
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
+#include "platform/Dialogs.h"
 #include "platform/MemTable.h"
+#include "shell/Screens.h"
 #include "shell/MenuServicePrefs.h"
 
 #include <QDir>
 #include <QHash>
+#include <QDialog>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace talvo {
@@ -221,6 +225,25 @@ bool satirlariAktar(TDm& dm, const QString& gHT, MemTable& liste, SecimKaynagi k
         liste.setValue(r, miktarAlani, 0.0);
     }
     return true;
+}
+
+void stokSecimDialoguAc(QWidget* sahip, const QString& sinif, const QVariantMap& ayarlar)
+{
+    QWidget* w = Screens::create(sinif, sahip);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Stok Kart Seçim")));
+        return;
+    }
+    const auto sil = qScopeGuard([w, sinif] {
+        if (Screens::instance(sinif) == w)
+            Screens::setInstance(sinif, nullptr);
+        delete w;
+    });
+    Screens::setInstance(sinif, w);
+    for (auto it = ayarlar.cbegin(); it != ayarlar.cend(); ++it)
+        w->setProperty(it.key().toLatin1().constData(), it.value());
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
 }
 
 } // namespace talvo

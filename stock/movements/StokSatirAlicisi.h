@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <functional>
 
+class QWidget;
+
 namespace talvo {
 
 class MemTable;
@@ -43,5 +45,10 @@ using StokSatirAlicisiBul = std::function<StokSatirAlicisi*()>;
 void stokSatirAlicisiEkle(const QString& gHT, StokSatirAlicisiBul bul);
 void stokSatirAlicisiKaldir(const QString& gHT);
 StokSatirAlicisi* stokSatirAlicisi(const QString& gHT);
+
+// Opens the stock-selection dialog `sinif` (a registered screen) modally for `sahip`, held as
+// the open dialog of its class while it shows, with its presets ("gHT", "gDepoKod" ...);
+// says so when the screen is not there.
+void stokSecimDialoguAc(QWidget* sahip, const QString& sinif, const QVariantMap& ayarlar);
 
 } // namespace talvo

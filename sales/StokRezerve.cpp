@@ -1,0 +1,567 @@
+#include "sales/StokRezerve.h"
+
+#include "core/Dm.h"
+#include "core/TalvoBarcode.h"
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/IniFile.h"
+#include "platform/MemTable.h"
+#include "sales/SatilabilirKartArama.h"
+#include "sales/SatisSatirService.h"
+#include "shell/BaseForm.h"
+#include "shell/Screens.h"
+#include "stock/movements/StokBelgesi.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+namespace {
+
+const QString kTarih = QStringLiteral("dd.MM.yyyy");
+const QString kBolum = QStringLiteral("StokRezerve");
+
+QLineEdit* edit(QWidget* parent, const char* ad)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(ad));
+    return e;
+}
+
+QAction* aramaDugmesi(QLineEdit* e)
+{
+    QAction* a = e->addAction(QIcon(), QLineEdit::TrailingPosition);
+    a->setText(QStringLiteral("..."));
+    a->setObjectName(e->objectName() + QStringLiteral("Button"));
+    return a;
+}
+
+} // namespace
+
+TFStokRezerve::TFStokRezerve(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_unique<MemTable>())
+{
+    setObjectName(QStringLiteral("FStokRezerve"));
+    setWindowTitle(QStringLiteral("Sipariş Stok Rezerve"));
+    auto* root = new QVBoxLayout(cxGroupBox2);
+    auto* ust = new QWidget(cxGroupBox2);
+    auto* g = new QGridLayout(ust);
+    const auto etiket = [&](const QString& yazi, int r, int c) { g->addWidget(new QLabel(QStringLiteral("  ") + yazi, ust), r, c); };
+    Edthareketno = edit(ust, "Edthareketno");
+    setTag(Edthareketno, 1);
+    EdtTarih = edit(ust, "EdtTarih");
+    EdtTarih->setInputMask(QStringLiteral("99.99.9999;_"));
+    EdtSaat = edit(ust, "EdtSaat");
+    EdtSaat->setInputMask(QStringLiteral("99:99:99;_"));
+    EdtDepoKod = edit(ust, "EdtDepoKod");
+    EdtRezervDepoKod = edit(ust, "EdtRezervDepoKod");
+    EdtAciklama = new QPlainTextEdit(ust);
+    EdtAciklama->setObjectName(QStringLiteral("EdtAciklama"));
+    BtnUrunEkle = new QToolButton(ust);
+    BtnUrunEkle->setObjectName(QStringLiteral("BtnUrunEkle"));
+    BtnUrunEkle->setText(QStringLiteral("Ürün Ekle"));
+    etiket(QStringLiteral("HareketNo"), 0, 0);
+    g->addWidget(Edthareketno, 0, 1);
+    etiket(QStringLiteral("Tarih"), 0, 2);
+    g->addWidget(EdtTarih, 0, 3);
+    g->addWidget(EdtSaat, 0, 4);
+    etiket(QStringLiteral("Ürün Depo"), 1, 0);
+    g->addWidget(EdtDepoKod, 1, 1);
+    etiket(QStringLiteral("Rezerv Depo"), 1, 2);
+    g->addWidget(EdtRezervDepoKod, 1, 3);
+    etiket(QStringLiteral("Açıklama"), 2, 0);
+    g->addWidget(EdtAciklama, 2, 1, 1, 4);
+    g->addWidget(BtnUrunEkle, 0, 5);
+    root->addWidget(ust);
+
+    const KodDugmeleri kd = kodDugmeleriYap(cxGroupBox2);
+    dbgTVModelKodButton = kd.model;
+    dbgTVStokKodButton = kd.stok;
+    dbgTVBarkodNoButton = kd.barkod;
+    root->addWidget(kd.satir);
+
+    mtSatis = m_mt.get();
+    mtSatis->addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
+    for (const char* f : {"ModelKod", "StokKod", "StokUnvan", "BarkodNo"})
+        mtSatis->addField(QLatin1String(f));
+    mtSatis->addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+    dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
+    dbgTV->addColumn(QStringLiteral("dbgTVSiraNo"), QStringLiteral("SiraNo"), QStringLiteral("No"), 40)->setReadOnly(true);
+    dbgTV->addColumn(QStringLiteral("dbgTVModelKod"), QStringLiteral("ModelKod"), QStringLiteral("ModelKod"), 90);
+    dbgTV->addColumn(QStringLiteral("dbgTVStokKod"), QStringLiteral("StokKod"), QStringLiteral("StokKod"), 110);
+    dbgTV->addColumn(QStringLiteral("dbgTVStokUnvan"), QStringLiteral("StokUnvan"), QStringLiteral("Unvan"), 180)
+        ->setReadOnly(true);
+    dbgTV->addColumn(QStringLiteral("dbgTVBarkodNo"), QStringLiteral("BarkodNo"), QStringLiteral("BarkodNo"), 110);
+    GridColumn* miktar = dbgTV->addColumn(QStringLiteral("dbgTVMiktar"), QStringLiteral("Miktar"), QStringLiteral("Miktar"), 80);
+    miktar->setDisplayFormat(QStringLiteral("###,##0.00"));
+    miktar->setFooterSum(true);
+    dbgTV->setTable(mtSatis);
+    dbgTV->setNewRowDefaults([this] {
+        return AutoEdit ? QVariantMap{} : QVariantMap{{QStringLiteral("SiraNo"), SonSiraNo + 1}, {QStringLiteral("Miktar"), 0.0}};
+    });
+    dbgTV->setRowPoster([this](int row) { return satirKontrol(row); });
+    root->addWidget(dbgTV, 1);
+
+    const int barkod = mtSatis->fieldIndex(QStringLiteral("BarkodNo"));
+    const int model = mtSatis->fieldIndex(QStringLiteral("ModelKod"));
+    connectGuarded(mtSatis, &MemTable::valueChanged, this, [=, this](int row, int field) {
+        if (AutoEdit)
+            return;
+        if (field == barkod)
+            barkodDegisti(row);
+        else if (field == model)
+            modelDegisti(row);
+    });
+    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
+    connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
+    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gezin(0); });
+    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gezin(1); });
+    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gezin(2); });
+    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gezin(3); });
+    connectGuarded(aramaDugmesi(Edthareketno), &QAction::triggered, this, [this] { EdthareketnoPropertiesButtonClick(); });
+    connectGuarded(aramaDugmesi(EdtDepoKod), &QAction::triggered, this, [this] { EdtDepoKodPropertiesButtonClick(); });
+    connectGuarded(aramaDugmesi(EdtRezervDepoKod), &QAction::triggered, this,
+                   [this] { EdtRezervDepoKodPropertiesButtonClick(); });
+    connectGuarded(EdtDepoKod, &QLineEdit::editingFinished, this, [this] { depoCik(EdtDepoKod); });
+    connectGuarded(EdtRezervDepoKod, &QLineEdit::editingFinished, this, [this] { depoCik(EdtRezervDepoKod); });
+    connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] {
+        bool ok = false;
+        const qint64 no = Edthareketno->text().trimmed().toLongLong(&ok);
+        if (glbDurum == Ekle && !AutoEdit && ok)
+            KayitOku(no);
+    });
+    connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
+    connectGuarded(dbgTVModelKodButton, &QToolButton::clicked, this, [this] { dbgTVModelKodPropertiesButtonClick(); });
+    connectGuarded(dbgTVStokKodButton, &QToolButton::clicked, this, [this] { dbgTVStokKodPropertiesButtonClick(); });
+    connectGuarded(dbgTVBarkodNoButton, &QToolButton::clicked, this, [this] { dbgTVBarkodNoPropertiesButtonClick(); });
+}
+
+TFStokRezerve::~TFStokRezerve()
+{
+    dbgTV->setTable(nullptr);
+    if (Screens::instance(QStringLiteral("TFStokRezerve")) == this)
+        Screens::setInstance(QStringLiteral("TFStokRezerve"), nullptr);
+}
+
+void TFStokRezerve::FormShow()
+{
+    TFBaseHareket::FormShow();
+    Screens::setInstance(QStringLiteral("TFStokRezerve"), this);
+    if (!Dm)
+        return;
+    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
+    if (DefaultSipNo <= 0 || !EkleYetki(Dm->glbKullaniciAdi, Tag))
+        return;
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        BtnEkleClick();
+    }
+    const QList<StokRezerveSatiri> l = StokRezerveService(*Dm).siparisSatirlari(DefaultSipNo);
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    for (const StokRezerveSatiri& s : l) {
+        const int row = mtSatis->rowCount() == 1 && mtSatis->value(0, QStringLiteral("StokKod")).toString().isEmpty()
+                            ? 0
+                            : dbgTV->insertRow();
+        if (row < 0)
+            return;
+        mtSatis->setValue(row, QStringLiteral("SiraNo"), s.siraNo);
+        mtSatis->setValue(row, QStringLiteral("BarkodNo"), s.barkodNo);
+        mtSatis->setValue(row, QStringLiteral("StokKod"), s.stokKod);
+        mtSatis->setValue(row, QStringLiteral("StokUnvan"), s.stokUnvan);
+        mtSatis->setValue(row, QStringLiteral("ModelKod"), s.modelKod);
+        mtSatis->setValue(row, QStringLiteral("Miktar"), s.miktar);
+        SonSiraNo = qMax(SonSiraNo, s.siraNo);
+    }
+    dbgTV->postRow();
+}
+
+void TFStokRezerve::FormClose()
+{
+    TFBaseHareket::FormClose();
+    if (Dm)
+        guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTV); });
+}
+
+// ---- modes, load, save --------------------------------------------------------------------
+
+void TFStokRezerve::satirlariBosalt()
+{
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    dbgTV->postRow();
+    mtSatis->clear();
+}
+
+void TFStokRezerve::bosMod()
+{
+    satirlariBosalt();
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
+}
+
+void TFStokRezerve::BtnEkleClick()
+{
+    satirlariBosalt();
+    DurumDegistir(QStringLiteral("Ekle"));
+    Temizle(this);
+    GuidStr.clear();
+    Edthareketno->setText(StokRezerveService(*Dm).sonrakiNo());
+    EdtTarih->setText(TDm::GetSqlDate().toString(kTarih));
+    EdtSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
+    SonSiraNo = 0;
+    const IniFile ini(formsIniPath());
+    EdtDepoKod->setText(ini.readString(kBolum, QStringLiteral("DepoKod")));
+    EdtRezervDepoKod->setText(ini.readString(kBolum, QStringLiteral("RezervDepoKod")));
+    dbgTV->insertRow();
+    EdtAciklama->setFocus();
+}
+
+void TFStokRezerve::BtnVazgecClick()
+{
+    bosMod();
+}
+
+bool TFStokRezerve::KayitOku(qint64 no)
+{
+    const std::optional<StokRezerveBelgesi> b = StokRezerveService(*Dm).oku(no);
+    if (!b) {
+        if (glbDurum != Ekle) {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            BtnEkleClick();
+        }
+        return false;
+    }
+    if (b->silindi) {
+        bosMod();
+        return false;
+    }
+    satirlariBosalt();
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    Edthareketno->setText(QString::number(b->hareketNo));
+    EdtDepoKod->setText(b->depoKod);
+    EdtRezervDepoKod->setText(b->rezervDepoKod);
+    EdtAciklama->setPlainText(b->aciklama);
+    EdtTarih->setText(b->tarih.toString(kTarih));
+    EdtSaat->setText(b->saat.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
+    GuidStr = b->id;
+    DefaultSipNo = b->siparisNo;
+    SonSiraNo = 0;
+    mtSatis->beginUpdate();
+    for (const StokRezerveSatiri& l : b->satirlar) {
+        mtSatis->appendRow({{QStringLiteral("SiraNo"), l.siraNo},   {QStringLiteral("ModelKod"), l.modelKod},
+                            {QStringLiteral("StokKod"), l.stokKod}, {QStringLiteral("StokUnvan"), l.stokUnvan},
+                            {QStringLiteral("BarkodNo"), l.barkodNo}, {QStringLiteral("Miktar"), l.miktar}});
+        SonSiraNo = qMax(SonSiraNo, l.siraNo);
+    }
+    mtSatis->endUpdate();
+    DurumDegistir(QStringLiteral("Gozat"));
+    Temizle(this);
+    return true;
+}
+
+StokRezerveBelgesi TFStokRezerve::belge() const
+{
+    StokRezerveBelgesi b;
+    b.hareketNo = Edthareketno->text().trimmed().toLongLong();
+    b.id = GuidStr;
+    b.depoKod = EdtDepoKod->text().trimmed();
+    b.rezervDepoKod = EdtRezervDepoKod->text().trimmed();
+    b.aciklama = EdtAciklama->toPlainText();
+    b.tarih = QDate::fromString(EdtTarih->text(), kTarih);
+    b.saat = QTime::fromString(EdtSaat->text(), QStringLiteral("HH:mm:ss"));
+    b.siparisNo = DefaultSipNo;
+    for (int r = 0; r < mtSatis->rowCount(); ++r) {
+        const auto v = [&](const char* f) { return mtSatis->value(r, QLatin1String(f)); };
+        b.satirlar << StokRezerveSatiri{v("SiraNo").toInt(), v("ModelKod").toString(), v("StokKod").toString(),
+                                        v("StokUnvan").toString(), v("BarkodNo").toString(), v("Miktar").toDouble()};
+    }
+    return b;
+}
+
+void TFStokRezerve::BtnDegistirClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    if (StokBelgesiService::entegreGecti(QDate::fromString(EdtTarih->text(), kTarih), Dm->FlgEntegreGun,
+                                         TDm::GetSqlDate())) {
+        Dialogs::showMessage(kEntegreMesaj);
+        return;
+    }
+    DurumDegistir(QStringLiteral("Degistir"));
+    Temizle(this);
+}
+
+void TFStokRezerve::BtnKaydetClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const bool yeni = glbDurum == Ekle;
+    if (!dbgTV->postRow())
+        return;
+    // an open empty line is not a line
+    for (int r = mtSatis->rowCount() - 1; r >= 0; --r)
+        if (mtSatis->value(r, QStringLiteral("StokKod")).toString().trimmed().isEmpty()
+            && mtSatis->value(r, QStringLiteral("BarkodNo")).toString().trimmed().isEmpty())
+            mtSatis->removeRow(r);
+    StokRezerveBelgesi b = belge();
+    try {
+        StokRezerveService(*Dm).kaydet(b, yeni);
+    } catch (const StokRed& r) {
+        Dialogs::showMessage(r.message());
+        if (QWidget* w = findChild<QWidget*>(r.alan()))
+            w->setFocus();
+        return;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        mtSatis->sort(QStringLiteral("SiraNo"));
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        return;
+    }
+    // remembered for the next reservation once the save is committed
+    guarded([&] {
+        IniFile ini(formsIniPath());
+        ini.writeString(kBolum, QStringLiteral("DepoKod"), b.depoKod);
+        ini.writeString(kBolum, QStringLiteral("RezervDepoKod"), b.rezervDepoKod);
+    });
+    TFBaseHareket::BtnKaydetClick();
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        BtnEkleClick();
+    }
+    KayitOku(b.hareketNo);
+}
+
+void TFStokRezerve::BtnSilClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
+                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+        return;
+    try {
+        StokRezerveService(*Dm).sil(Edthareketno->text().trimmed().toLongLong());
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showError(QStringLiteral("İşlem başarısız."), e);
+        return;
+    }
+    bosMod();
+}
+
+void TFStokRezerve::Gezin(int yon)
+{
+    StokRezerveService sv(*Dm);
+    const QList<qint64> liste = sv.numaralar();
+    if (liste.isEmpty()) {
+        bosMod();
+        return;
+    }
+    bool ok = false;
+    const qint64 gosterilen = Edthareketno->text().trimmed().toLongLong(&ok);
+    const std::optional<qint64> no = StokBelgesiService::gezin(liste, yon, ok ? gosterilen : -1);
+    if (!no)
+        return;
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        BtnEkleClick();
+    }
+    KayitOku(*no);
+}
+
+void TFStokRezerve::BtnEvrakEkleClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    QWidget* w = Screens::create(QStringLiteral("TFEvrakGirisi"), this);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Evrak Girişi")));
+        return;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    w->setProperty("id", Edthareketno->text().trimmed());
+    w->setProperty("tip", QStringLiteral("STOKREZERVE"));
+    w->setProperty("baslik", QStringLiteral("StokRezerve"));
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+}
+
+// ---- lookups --------------------------------------------------------------------------------
+
+void TFStokRezerve::EdthareketnoPropertiesButtonClick()
+{
+    if (glbDurum != Ekle)
+        return;
+    const QString ad = objectName() + QStringLiteral(".Edthareketno");
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(StokRezerveService(*Dm).aramaSql(), QStringLiteral("HareketNo"), QStringLiteral("100,150,150,150,20"),
+                  QString());
+    Dm->Yaz_gitemindex(ad);
+    if (!Dm->AraOk)
+        return;
+    Edthareketno->setText(Dm->gvListeleReturn1.trimmed());
+    KayitOku(Dm->gvListeleReturn1.trimmed().toLongLong());
+}
+
+void TFStokRezerve::depoAra(QLineEdit* alan)
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const QString ad = objectName() + QLatin1Char('.') + alan->objectName();
+    Dm->Oku_gitemindex(ad);
+    // both warehouses among the user's
+    Dm->ArabulDev(QStringLiteral("Select depokod as DepoKod, unvan as Unvan From sss_kr_depo Where flgaktif=1 and %1")
+                      .arg(Dm->GetDepoKartFiltre(QStringLiteral("depokod"))),
+                  QStringLiteral("DepoKod"), QStringLiteral("60,120"), QString());
+    Dm->Yaz_gitemindex(ad);
+    if (Dm->AraOk)
+        alan->setText(Dm->gvListeleReturn1.trimmed());
+}
+
+void TFStokRezerve::EdtDepoKodPropertiesButtonClick()
+{
+    depoAra(EdtDepoKod);
+}
+
+void TFStokRezerve::EdtRezervDepoKodPropertiesButtonClick()
+{
+    depoAra(EdtRezervDepoKod);
+}
+
+bool TFStokRezerve::depoCik(QLineEdit* alan)
+{
+    const QString kod = alan->text().trimmed();
+    if (AutoEdit || (glbDurum != Ekle && glbDurum != Degistir) || kod.isEmpty())
+        return true;
+    if (StokRezerveService(*Dm).depoGecerli(kod))
+        return true;
+    Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
+    alan->clear();
+    alan->setFocus();
+    return false;
+}
+
+void TFStokRezerve::kodAra(KodSutunu sutun)
+{
+    const int row = dbgTV->currentRow();
+    if ((glbDurum != Ekle && glbDurum != Degistir) || row < 0)
+        return;
+    const QString barkod = satilabilirKartAra(*Dm, objectName(), sutun);
+    if (!barkod.isEmpty())
+        mtSatis->setValue(row, QStringLiteral("BarkodNo"), barkod);
+}
+
+void TFStokRezerve::dbgTVModelKodPropertiesButtonClick()
+{
+    kodAra(KodSutunu::Model);
+}
+
+void TFStokRezerve::dbgTVStokKodPropertiesButtonClick()
+{
+    kodAra(KodSutunu::Stok);
+}
+
+void TFStokRezerve::dbgTVBarkodNoPropertiesButtonClick()
+{
+    kodAra(KodSutunu::Barkod);
+}
+
+// ---- lines ------------------------------------------------------------------------------
+
+void TFStokRezerve::barkodDegisti(int row)
+{
+    const QString text = mtSatis->value(row, QStringLiteral("BarkodNo")).toString().trimmed();
+    if (text.isEmpty())
+        return;
+    TTalvoBarcode barcode(Dm);
+    barcode.barkodno = text;
+    try {
+        barcode.ReadBarcode();
+    } catch (const ConvertError&) {
+        barcode.stokkod.clear();
+    }
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    if (barcode.stokkod.isEmpty()) {
+        mtSatis->setValue(row, QStringLiteral("BarkodNo"), QString());
+        Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
+        return;
+    }
+    mtSatis->setValue(row, QStringLiteral("StokKod"), barcode.stokkod);
+    mtSatis->setValue(row, QStringLiteral("StokUnvan"), Dm->GetStokKodUnvanList(barcode.stokkod));
+    mtSatis->setValue(row, QStringLiteral("ModelKod"), barcode.modelkod);
+    mtSatis->setValue(row, QStringLiteral("Miktar"), 1.0);
+}
+
+void TFStokRezerve::modelDegisti(int row)
+{
+    const QStringList ilk =
+        SatisSatirService(*Dm).modelinIlkKarti(mtSatis->value(row, QStringLiteral("ModelKod")).toString().trimmed());
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    mtSatis->setValue(row, QStringLiteral("BarkodNo"), ilk.value(0));
+    mtSatis->setValue(row, QStringLiteral("StokKod"), ilk.value(1));
+    mtSatis->setValue(row, QStringLiteral("StokUnvan"), ilk.value(2));
+    mtSatis->setValue(row, QStringLiteral("Miktar"), 1.0);
+}
+
+bool TFStokRezerve::satirKontrol(int row)
+{
+    const QString stok = mtSatis->value(row, QStringLiteral("StokKod")).toString().trimmed();
+    if (stok.isEmpty() || Dm->GetStokKodUnvanList(stok).isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
+        return false;
+    }
+    SonSiraNo = qMax(SonSiraNo, mtSatis->value(row, QStringLiteral("SiraNo")).toInt());
+    return true;
+}
+
+bool TFStokRezerve::satirBaslat()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return false;
+    if (dbgTV->isNewRow() && dbgTV->currentRow() >= 0)
+        return true;
+    return dbgTV->insertRow() >= 0;
+}
+
+void TFStokRezerve::alanYaz(const QString& alan, const QVariant& deger)
+{
+    const int row = dbgTV->currentRow();
+    if (row >= 0 && mtSatis->fieldIndex(alan) >= 0)
+        mtSatis->setValue(row, alan, deger);
+}
+
+bool TFStokRezerve::satirKaydet()
+{
+    return dbgTV->postRow();
+}
+
+void TFStokRezerve::BtnUrunEkleClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    if (EdtDepoKod->text().trimmed().isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("DepoKod Seçiniz!"));
+        EdtDepoKod->setFocus();
+        return;
+    }
+    if (EdtRezervDepoKod->text().trimmed().isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("RezervDepoKod Seçiniz!"));
+        EdtRezervDepoKod->setFocus();
+        return;
+    }
+    stokSecimDialoguAc(this, QStringLiteral("TFrmStokKartSecim"),
+                       {{QStringLiteral("gHT"), QStringLiteral("STOKREZERVE")},
+                        {QStringLiteral("gDepoKod"), EdtDepoKod->text().trimmed()},
+                        {QStringLiteral("pDepokod"), EdtRezervDepoKod->text().trimmed()}});
+}
+
+} // namespace talvo

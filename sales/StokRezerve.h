@@ -1,0 +1,85 @@
+#pragma once
+// "Sipariş Stok Rezerve": a sales order's items set aside between a product and a reserve
+// warehouse, opened from the order with its lines; saving, changing, deleting and paging
+// through StokRezerveService.
+#include "sales/SatilabilirKartArama.h"
+#include "sales/StokRezerveService.h"
+#include "shell/BaseHareket.h"
+#include "stock/movements/StokSatirAlicisi.h"
+
+#include <memory>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QToolButton;
+
+namespace talvo {
+
+class GridView;
+class MemTable;
+
+class TFStokRezerve : public TFBaseHareket, public StokSatirAlicisi {
+    Q_OBJECT
+public:
+    explicit TFStokRezerve(QWidget* parent = nullptr);
+    ~TFStokRezerve() override;
+
+    qint64 DefaultSipNo = 0;
+    QString GuidStr;
+    int SonSiraNo = 0;
+    bool AutoEdit = false;
+
+    QLineEdit *Edthareketno = nullptr, *EdtTarih = nullptr, *EdtSaat = nullptr, *EdtDepoKod = nullptr,
+              *EdtRezervDepoKod = nullptr;
+    QPlainTextEdit* EdtAciklama = nullptr;
+    QToolButton *BtnUrunEkle = nullptr, *dbgTVModelKodButton = nullptr, *dbgTVStokKodButton = nullptr,
+                *dbgTVBarkodNoButton = nullptr;
+    GridView* dbgTV = nullptr;
+    MemTable* mtSatis = nullptr;
+
+    void BtnEkleClick() override;
+    void BtnDegistirClick() override;
+    void BtnSilClick() override;
+    void BtnKaydetClick() override;
+    void BtnVazgecClick();
+    void BtnEvrakEkleClick();
+    void Gezin(int yon);
+    bool KayitOku(qint64 no);
+    void EdthareketnoPropertiesButtonClick();
+    void EdtDepoKodPropertiesButtonClick();
+    void EdtRezervDepoKodPropertiesButtonClick();
+    // A typed warehouse must be one of the user's.
+    bool depoCik(QLineEdit* alan);
+    void BtnUrunEkleClick();
+    void dbgTVModelKodPropertiesButtonClick();
+    void dbgTVStokKodPropertiesButtonClick();
+    void dbgTVBarkodNoPropertiesButtonClick();
+
+    StokRezerveBelgesi belge() const;
+
+    // StokSatirAlicisi ("STOKREZERVE")
+    MemTable* satirTablosu() override { return mtSatis; }
+    bool& autoEdit() override { return AutoEdit; }
+    bool satirBaslat() override;
+    void alanYaz(const QString& alan, const QVariant& deger) override;
+    bool satirKaydet() override;
+    int sonSiraNo() const override { return SonSiraNo; }
+    void setSonSiraNo(int n) override { SonSiraNo = n; }
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void bosMod();
+    void satirlariBosalt();
+    void barkodDegisti(int row);
+    void modelDegisti(int row);
+    bool satirKontrol(int row);
+    void depoAra(QLineEdit* alan);
+    void kodAra(KodSutunu sutun);
+
+    std::unique_ptr<MemTable> m_mt;
+};
+
+} // namespace talvo

@@ -1,0 +1,60 @@
+#pragma once
+// A sales order's stock reservation between a product and a reserve warehouse, without
+// widgets: load and list within the user's warehouses, the save's checks in their order, the
+// save in one transaction with its number drawn from the transfers' counter, the change that
+// keeps id and number, and the delete that marks the header.
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QTime>
+#include <optional>
+
+namespace talvo {
+
+class TDm;
+
+struct StokRezerveSatiri {
+    int siraNo = 0;
+    QString modelKod, stokKod, stokUnvan, barkodNo;
+    double miktar = 0;
+};
+
+struct StokRezerveBelgesi {
+    qint64 hareketNo = 0;
+    QString id, depoKod, rezervDepoKod, aciklama;
+    QDate tarih;
+    QTime saat;
+    qint64 siparisNo = 0;
+    bool silindi = false;
+    QList<StokRezerveSatiri> satirlar;
+};
+
+class StokRezerveService {
+public:
+    explicit StokRezerveService(TDm& dm) : m_dm(dm) {}
+
+    // The reservation when its product warehouse is one of the user's (deleted ones too).
+    std::optional<StokRezerveBelgesi> oku(qint64 hareketNo);
+    // Live reservations of the user's product warehouses, ascending.
+    QList<qint64> numaralar();
+    // The number lookup's query over the same reservations.
+    QString aramaSql() const;
+    QString sonrakiNo();
+    // A warehouse that exists and is one of the user's.
+    bool depoGecerli(const QString& depoKod);
+    // The lines of a sales order as reservation lines numbered 1, 2, 3 ...
+    QList<StokRezerveSatiri> siparisSatirlari(qint64 siparisNo);
+
+    // The checks in order; throws StokRed with the control to focus.
+    void kontrol(const StokRezerveBelgesi& b);
+    // Checks, then one transaction; a new reservation gets its GUID and number now.
+    qint64 kaydet(StokRezerveBelgesi& b, bool yeni);
+    // Marks the header deleted; the lines stay.
+    void sil(qint64 hareketNo);
+
+private:
+    QString depoKosulu() const;
+    TDm& m_dm;
+};
+
+} // namespace talvo
