@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "invoicing/FaturaListe.h"
+#include "invoicing/OzelFaturaEkrani.h"
 #include "invoicing/SerbestFis.h"
 #include "invoicing/SerbestFisMiktarli.h"
 #include "invoicing/SSSFatura.h"
@@ -53,6 +54,7 @@ void registerInvoicingScreens()
     // "DefaultCariNo", "irs", "oc", "TipHesapNo", "FormNo", "Caption"
     Screens::addAction(QStringLiteral("SerbestFaturaAc"), [](const QVariantMap& args) { TFrmSerbestFatura::ac(args); });
     Screens::add(QStringLiteral("TFRFaturaListe"), [](QWidget* parent) { return new TFRFaturaListe(parent); });
+    Screens::add(QStringLiteral("TFOzelFaturaEkrani"), [](QWidget* parent) { return new TFOzelFaturaEkrani(parent); });
     // the product picker's lines for the open general invoice
     stokSatirAlicisiEkle(QStringLiteral("FATURA"), [] {
         return dynamic_cast<StokSatirAlicisi*>(Screens::instance(QStringLiteral("TFrmSerbestFatura")));
