@@ -1,6 +1,7 @@
 #include "invoicing/InvoicingScreens.h"
 
 #include "core/Dm.h"
+#include "invoicing/BekleyenFaturalar.h"
 #include "invoicing/FaturaListe.h"
 #include "invoicing/OzelFaturaEkrani.h"
 #include "invoicing/SerbestFis.h"
@@ -55,6 +56,7 @@ void registerInvoicingScreens()
     Screens::addAction(QStringLiteral("SerbestFaturaAc"), [](const QVariantMap& args) { TFrmSerbestFatura::ac(args); });
     Screens::add(QStringLiteral("TFRFaturaListe"), [](QWidget* parent) { return new TFRFaturaListe(parent); });
     Screens::add(QStringLiteral("TFOzelFaturaEkrani"), [](QWidget* parent) { return new TFOzelFaturaEkrani(parent); });
+    Screens::add(QStringLiteral("TFBekleyenFaturalar"), [](QWidget* parent) { return new TFBekleyenFaturalar(parent); });
     // the product picker's lines for the open general invoice
     stokSatirAlicisiEkle(QStringLiteral("FATURA"), [] {
         return dynamic_cast<StokSatirAlicisi*>(Screens::instance(QStringLiteral("TFrmSerbestFatura")));
