@@ -9,9 +9,10 @@ namespace talvo {
 
 namespace {
 
-const QString kFaktor = QStringLiteral(
-    "(select kur from getdokumkur(:kurtipi, df.parabirimi, :dokumpb, bf.tarih, bf.kur1, bf.kur2, bf.kur3, "
-    "bf.kur4, bf.kur5, bf.kur6, bf.kur7, bf.kur8, bf.kur9, :bugun))");
+// joined once per line: a factor used as a column subquery would run again at every use
+const QString kFaktorJoin = QStringLiteral(
+    " left join getdokumkur(:kurtipi, df.parabirimi, :dokumpb, bf.tarih, bf.kur1, bf.kur2, bf.kur3, "
+    "bf.kur4, bf.kur5, bf.kur6, bf.kur7, bf.kur8, bf.kur9, :bugun) g on 1 = 1");
 
 QDate tarihOku(const QString& metin)
 {
@@ -141,9 +142,8 @@ bool FaturaListeService::listele(const FaturaListeFiltre& f, MemTable& mt, const
     p.insert(QStringLiteral("kurtipi"), m_dm.FinansKurTipi);
     p.insert(QStringLiteral("dokumpb"), f.dokumPB);
     p.insert(QStringLiteral("bugun"), TDm::GetSqlDate().toString(QStringLiteral("dd.MM.yyyy")));
-    const QString kaynak = QStringLiteral(" from om_hr_basfatura bf join om_hr_detfatura df on df.sistemno = bf.sistemno "
-                                          "where bf.silindi = 0") +
-                           drmKosulu(f) + k.sql;
+    const QString kaynak = QStringLiteral(" from om_hr_basfatura bf join om_hr_detfatura df on df.sistemno = bf.sistemno") +
+                           kFaktorJoin + QStringLiteral(" where bf.silindi = 0") + drmKosulu(f) + k.sql;
 
     QString grup;
     if (limit)
@@ -165,7 +165,7 @@ bool FaturaListeService::listele(const FaturaListeFiltre& f, MemTable& mt, const
                         adet +
                         QStringLiteral(", sum(iif(f is null, 1, 0)) from (select bf.sistemno, bf.tip, bf.tarih, "
                                        "bf.faturano, bf.carino, bf.aciklama, bf.fb_musteri, ") +
-                        tutarKolonu(f) + QStringLiteral(" as a, df.kdvtutar as k, ") + kFaktor + QStringLiteral(" as f") +
+                        tutarKolonu(f) + QStringLiteral(" as a, df.kdvtutar as k, g.kur as f") +
                         kaynak + QStringLiteral(") group by ") + grup + QStringLiteral(" order by ") + grup;
     SqlQuery q = m_dm.DbBaglanti.query(sql);
     q.bindAll(p).exec();
@@ -181,7 +181,7 @@ bool FaturaListeService::listele(const FaturaListeFiltre& f, MemTable& mt, const
     }
     if (kurEksik) {
         SqlQuery eksik = m_dm.DbBaglanti.query(QStringLiteral("select first 1 df.parabirimi, bf.tarih") + kaynak +
-                                               QStringLiteral(" and ") + kFaktor + QStringLiteral(" is null"));
+                                               QStringLiteral(" and g.kur is null"));
         eksik.bindAll(p).exec();
         eksik.next();
         throw Error(QStringLiteral("%1 için %2 tarihli kur bulunamadı; tutarlar %3 olarak gösterilemiyor.")
@@ -189,9 +189,23 @@ bool FaturaListeService::listele(const FaturaListeFiltre& f, MemTable& mt, const
                              eksik.value(1).toDate().toString(QStringLiteral("dd.MM.yyyy")), f.dokumPB));
     }
 
+    // names and tax data of the listed accounts in one read
+    struct Cari {
+        QString unvan, vergiNo, vergiDairesi;
+    };
+    QHash<QString, Cari> cariler;
+    {
+        SqlQuery c = m_dm.DbBaglanti.query(
+            QStringLiteral("select kartno, unvan, vergino, vergidaire from v_carihesaplar where kartno in "
+                           "(select distinct bf.carino") +
+            kaynak + u')');
+        c.bindAll(p).exec();
+        while (c.next())
+            cariler.insert(c.value(0).toString().trimmed(),
+                           {c.value(1).toString(), c.value(2).toString(), c.value(3).toString()});
+    }
     MemTable yeni;
     alanlar(yeni);
-    QHash<QString, std::pair<QString, QString>> vergi;
     const QDate bugun = TDm::GetSqlDate();
     const int toplam = int(satirlar.size());
     for (int i = 0; i < toplam; ++i) {
@@ -202,16 +216,15 @@ bool FaturaListeService::listele(const FaturaListeFiltre& f, MemTable& mt, const
         if (limit && tutar < *limit)
             continue;
         const QString cari = s[3].toString().trimmed();
-        if (!vergi.contains(cari))
-            vergi.insert(cari, {CariVdVn(cari, QStringLiteral("Vd")), CariVdVn(cari, QStringLiteral("Vn"))});
+        const Cari kart = cariler.value(cari);
         QString faturaNo = s[2].toString();
         if (limit)
             faturaNo = f.drm == QLatin1String("R") ? FaturaAdet(cari, k) : QStringLiteral("0");
         const QString unvan =
-            TDm::CountStr(QStringLiteral("KAPALI"), cari) == 1 ? s[5].toString() : m_dm.GetCariUnvanList(cari);
+            TDm::CountStr(QStringLiteral("KAPALI"), cari) == 1 ? s[5].toString() : kart.unvan;
         yeni.appendRow(QVariantList{limit ? QVariant() : s[0], limit ? QVariant(bugun) : QVariant(s[1].toDate()),
                                     faturaNo, cari, unvan, tutar, s[7].toDouble(), s[8].toDouble(),
-                                    limit ? QVariant() : s[4], vergi[cari].second, vergi[cari].first, s[9].toInt(),
+                                    limit ? QVariant() : s[4], kart.vergiNo, kart.vergiDairesi, s[9].toInt(),
                                     QVariant()});
     }
     if (adim && !adim(toplam, toplam))
@@ -239,20 +252,6 @@ QString FaturaListeService::FaturaAdet(const QString& pCariNo, const SqlKosul& p
                     pFilter.sql,
                 p)
         .toString();
-}
-
-QString FaturaListeService::CariVdVn(const QString& pCariNo, const QString& pTip) const
-{
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("select vergino, vergidaire from v_carihesaplar where kartno = :kartno"));
-    q.bind(QStringLiteral("kartno"), pCariNo).exec();
-    if (!q.next())
-        return {};
-    if (pTip == QLatin1String("Vd"))
-        return q.value(1).toString();
-    if (pTip == QLatin1String("Vn"))
-        return q.value(0).toString();
-    return {};
 }
 
 } // namespace talvo

@@ -57,8 +57,6 @@ public:
 
     // Distinct live invoices of the account with a line above 0 under the run's conditions.
     QString FaturaAdet(const QString& pCariNo, const SqlKosul& pFilter) const;
-    // "Vd": the account's tax office, "Vn": its tax number; empty for an unknown account.
-    QString CariVdVn(const QString& pCariNo, const QString& pTip) const;
 
 private:
     TDm& m_dm;
