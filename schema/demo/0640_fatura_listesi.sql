@@ -43,3 +43,7 @@ UPDATE OR INSERT INTO om_hr_detfatura (sistemno, faturaid, sirano, stokkod, hesa
   VALUES (990642, '{7C2E1A40-5B6D-4F70-9A81-B2C3D4E50642}', 1, 'KZK-2026-LAC-M', '610.01.00001', 'İade kazak', 3, 450,
     0, 1350, 0, 20, 270, 1620, 'TL', 0, 0, 'Adet')
   MATCHING (sistemno, sirano);
+
+-- the next invoice of the screens never meets one of these
+UPDATE referanslar SET referans = (SELECT MAX(sistemno) FROM om_hr_basfatura)
+  WHERE tabloadi = 'FaturaSistemNo' AND referans < (SELECT COALESCE(MAX(sistemno), 0) FROM om_hr_basfatura);

@@ -12,3 +12,7 @@ UPDATE OR INSERT INTO sss_hr_bassevk (id, magaza_kod, hareketno, carino, depokod
   VALUES ('{7B1C2D3E-4F50-4A61-9B72-C8D9E0F10642}', '001', 642, 'M0001', 'MERKEZ', 'Ayşe Kaya', 'Ödeme bekleyen sevk',
     'TL', CURRENT_DATE - 1, '15:30:00', 642, 'Talvo', CURRENT_DATE - 1, '15:31:00', 0, 0, 0, 0, 1, 4, 1800, 2, 0, 230100)
   MATCHING (hareketno);
+
+-- the next despatch of the sales screen never meets one of these
+UPDATE referanslar SET referans = (SELECT MAX(hareketno) FROM sss_hr_bassevk)
+  WHERE tabloadi = 'SevkHareketNo' AND referans < (SELECT COALESCE(MAX(hareketno), 0) FROM sss_hr_bassevk);
