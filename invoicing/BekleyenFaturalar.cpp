@@ -2,9 +2,9 @@
 
 #include "accounts/SutunSecici.h"
 #include "core/Dm.h"
+#include "invoicing/KontrolAdi.h"
 #include "invoicing/BekleyenFaturalarService.h"
 #include "invoicing/FormOrtak.h"
-#include "invoicing/OzelFaturaEkrani.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/GridView.h"
@@ -32,13 +32,6 @@ const QString kIzgaralar[] = {QStringLiteral("OzelBekleyenFaturalar"), QStringLi
                               QStringLiteral("OzelBekleyenFaturalar2")};
 constexpr int kSatisFormu = 230100;
 
-template <typename T>
-T* adli(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 } // namespace
 
 TFBekleyenFaturalar::TFBekleyenFaturalar(QWidget* parent) : TFBaseForm(parent)
@@ -64,18 +57,7 @@ TFBekleyenFaturalar::TFBekleyenFaturalar(QWidget* parent) : TFBaseForm(parent)
     ust->addWidget(BtnCikis);
     l->addLayout(ust);
 
-    auto* sutunlar = new QHBoxLayout;
-    cbGorunen = adli(new QComboBox(cxGroupBox1), "cbGorunen");
-    cbGorunmeyen = adli(new QComboBox(cxGroupBox1), "cbGorunmeyen");
-    cxButton1 = adli(new QPushButton(QStringLiteral(">>>"), cxGroupBox1), "cxButton1");
-    cxButton2 = adli(new QPushButton(QStringLiteral("<<<"), cxGroupBox1), "cxButton2");
-    sutunlar->addWidget(new QLabel(QStringLiteral("GÖRÜNEN ALANLAR"), cxGroupBox1));
-    sutunlar->addWidget(cbGorunen, 1);
-    sutunlar->addWidget(cxButton1);
-    sutunlar->addWidget(cxButton2);
-    sutunlar->addWidget(new QLabel(QStringLiteral("GÖRÜNMEYEN ALANLAR"), cxGroupBox1));
-    sutunlar->addWidget(cbGorunmeyen, 1);
-    l->addLayout(sutunlar);
+    l->addLayout(sutunSeciciSatiri(cxGroupBox1, cbGorunen, cbGorunmeyen, cxButton1, cxButton2));
 
     PageControl1 = adli(new QTabWidget(cxGroupBox1), "PageControl1");
     l->addWidget(PageControl1, 1);

@@ -1,6 +1,7 @@
 #include "invoicing/FaturaListe.h"
 
 #include "core/Dm.h"
+#include "invoicing/KontrolAdi.h"
 #include "invoicing/FaturaListeKitabi.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
@@ -32,13 +33,6 @@ namespace talvo {
 namespace {
 
 const QString kBolum = QStringLiteral("FaturaListe");
-
-template <typename T>
-T* adli(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 // A stored choice or ticked entry that is not a number stops the restore, as any failed
 // conversion would; an empty or missing value leaves the default.

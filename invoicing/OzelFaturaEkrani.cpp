@@ -1,8 +1,8 @@
 #include "invoicing/OzelFaturaEkrani.h"
 
-#include "accounts/OzelMahsupService.h"
 #include "accounts/SutunSecici.h"
 #include "core/Dm.h"
+#include "invoicing/KontrolAdi.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -31,13 +31,6 @@ namespace {
 
 const QString kIzgara = QStringLiteral("OzelFaturaEkrani");
 
-template <typename T>
-T* adli(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 struct GenelFaturaTuru {
     const char* tip;
     int formNo;
@@ -54,23 +47,6 @@ const GenelFaturaTuru kGenelTurler[] = {
 };
 
 } // namespace
-
-void sutunTasiKayitli(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form, bool goster)
-{
-    const QString hata = QStringLiteral("Kayıt Tamamlanamadı!");
-    if ((goster ? gorunmeyen : gorunen)->currentIndex() >= 0) {
-        sutunTasi(grid, gorunen, gorunmeyen, form, goster, hata);
-        return;
-    }
-    // no column chosen: the store refuses the empty name and says so
-    try {
-        OzelMahsupService(*Dm).sutunGorunurlugu(form, QString(), goster, Dm->glbKullaniciAdi);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showMessage(failureText(hata, e));
-    }
-}
 
 TFOzelFaturaEkrani::TFOzelFaturaEkrani(QWidget* parent) : TFBaseForm(parent)
 {
@@ -133,18 +109,7 @@ TFOzelFaturaEkrani::TFOzelFaturaEkrani(QWidget* parent) : TFBaseForm(parent)
     orta->insertStretch(6);
     l->addLayout(orta);
 
-    auto* sutunlar = new QHBoxLayout;
-    cbGorunen = adli(new QComboBox(cxGroupBox1), "cbGorunen");
-    cbGorunmeyen = adli(new QComboBox(cxGroupBox1), "cbGorunmeyen");
-    cxButton1 = adli(new QPushButton(QStringLiteral(">>>"), cxGroupBox1), "cxButton1");
-    cxButton2 = adli(new QPushButton(QStringLiteral("<<<"), cxGroupBox1), "cxButton2");
-    sutunlar->addWidget(new QLabel(QStringLiteral("GÖRÜNEN ALANLAR"), cxGroupBox1));
-    sutunlar->addWidget(cbGorunen, 1);
-    sutunlar->addWidget(cxButton1);
-    sutunlar->addWidget(cxButton2);
-    sutunlar->addWidget(new QLabel(QStringLiteral("GÖRÜNMEYEN ALANLAR"), cxGroupBox1));
-    sutunlar->addWidget(cbGorunmeyen, 1);
-    l->addLayout(sutunlar);
+    l->addLayout(sutunSeciciSatiri(cxGroupBox1, cbGorunen, cbGorunmeyen, cxButton1, cxButton2));
 
     dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
     const struct {
@@ -211,16 +176,7 @@ void TFOzelFaturaEkrani::FormClose()
 
 void TFOzelFaturaEkrani::cb_tarihClick()
 {
-    EdtTarih1->setEnabled(cb_tarih->isChecked());
-    EdtTarih2->setEnabled(cb_tarih->isChecked());
-    ed_gun->setEnabled(rb_gun->isChecked());
-    const auto secim = rb_gun->isChecked() ? OzelMahsupService::TarihSecimi::SonGun
-                       : rb_ay->isChecked() ? OzelMahsupService::TarihSecimi::SonAy
-                                            : OzelMahsupService::TarihSecimi::Tarih;
-    if (const auto aralik = OzelMahsupService::tarihAraligi(secim, ed_gun->value(), TDm::GetSqlDate())) {
-        EdtTarih1->setText(aralik->first);
-        EdtTarih2->setText(aralik->second);
-    }
+    tarihSecimiUygula(cb_tarih, rb_gun, rb_ay, ed_gun, EdtTarih1, EdtTarih2);
 }
 
 void TFOzelFaturaEkrani::chb_tipPropertiesChange()

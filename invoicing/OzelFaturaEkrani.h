@@ -60,8 +60,4 @@ private:
     void sutunTasi(bool goster);
 };
 
-// The column chooser's move with the failure text "Kayıt Tamamlanamadı!": an empty source
-// list fails like any other store, nothing stored.
-void sutunTasiKayitli(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form, bool goster);
-
 } // namespace talvo

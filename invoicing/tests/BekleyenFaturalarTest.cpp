@@ -134,6 +134,10 @@ TEST_F(BekleyenFaturalarTest, StateChangeAndInvoiceFromTheScreen)
     EXPECT_EQ(nolar(f.AnaSorgu), QStringList{"8"});
     EXPECT_EQ(nolar(f.AnaSorgu2), (QStringList{"1", "3"}));
 
+    // the despatch itself needs the sales screen's right
+    f.Sat2->trigger();
+    EXPECT_EQ(ds.lastShown(), QStringLiteral("Satış Ekranına Yetkiniz Bulunmamaktadır."));
+
     // "Fatura" without its right: the one message, lists refreshed, nothing opened
     f.dbgTV1->setCurrentRow(0);
     f.Fatura2->trigger();
