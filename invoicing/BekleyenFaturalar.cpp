@@ -162,10 +162,17 @@ void TFBekleyenFaturalar::BtnYazdirClick()
         s.listele(cbTip->currentIndex(), i, tablo(i));
 }
 
+int TFBekleyenFaturalar::gecerliSatir(int sekme)
+{
+    // a list with rows always has a current one: the first until the user moves
+    const int row = izgara(sekme)->currentRow();
+    return row >= 0 ? row : (tablo(sekme).rowCount() > 0 ? 0 : -1);
+}
+
 void TFBekleyenFaturalar::GuncelleClick(int sekme)
 {
     MemTable& t = tablo(sekme);
-    const int row = izgara(sekme)->currentRow();
+    const int row = gecerliSatir(sekme);
     if (cbTip->currentIndex() != 0 || t.rowCount() == 0 || row < 0)
         return;
     izgara(sekme)->postRow();
@@ -185,7 +192,7 @@ void TFBekleyenFaturalar::GuncelleClick(int sekme)
 void TFBekleyenFaturalar::SatClick(int sekme)
 {
     MemTable& t = tablo(sekme);
-    const int row = izgara(sekme)->currentRow();
+    const int row = gecerliSatir(sekme);
     if (cbTip->currentIndex() != 0 || t.rowCount() == 0 || row < 0)
         return;
     if (!Dm->YetkisiVarmi(Dm->glbKullaniciAdi, kSatisFormu)) {
@@ -217,7 +224,7 @@ void TFBekleyenFaturalar::faturaAc(int sekme, bool satirGerekli)
         Dialogs::showMessage(QStringLiteral("Fatura Satış Ekranına Yetkiniz Bulunmamaktadır."));
         return;
     }
-    const int row = izgara(sekme)->currentRow();
+    const int row = gecerliSatir(sekme);
     const QString cari = row >= 0 && row < t.rowCount() ? t.value(row, QStringLiteral("CariNo")).toString() : QString();
     menuSession().glbFaturaHareketTip = QString::fromLatin1(a.hareketTip);
     Screens::runAction(QStringLiteral("SSSFaturaAc"), {{QStringLiteral("Fatura_Tip"), QString::fromLatin1(a.faturaTip)},

@@ -54,6 +54,7 @@ protected:
 
 private:
     void faturaAc(int sekme, bool satirGerekli);
+    int gecerliSatir(int sekme);
 };
 
 } // namespace talvo
