@@ -210,11 +210,8 @@ void TFRFaturaListe::BtnDuzenleClick()
 
 void TFRFaturaListe::EdtCariNoPropertiesButtonClick()
 {
-    // only the accounts the user may see
-    ListeleDevAlana(EdtCariNo,
-                    QStringLiteral("select Distinct(kartno) as CariNo,Unvan From v_carihesaplar where ") +
-                        Dm->GetCariKartFiltre(QStringLiteral("kartno")),
-                    QStringLiteral("CariNo"), QStringLiteral("100,200"));
+    ListeleDevAlana(EdtCariNo, FaturaListeService(*Dm).cariAramaSql(), QStringLiteral("CariNo"),
+                    QStringLiteral("100,200"));
 }
 
 void TFRFaturaListe::EdtModelKodPropertiesButtonClick()

@@ -242,6 +242,12 @@ bool FaturaListeService::listele(const FaturaListeFiltre& f, MemTable& mt, const
     return true;
 }
 
+QString FaturaListeService::cariAramaSql() const
+{
+    return QStringLiteral("select Distinct(kartno) as CariNo,Unvan From v_carihesaplar where ") +
+           m_dm.GetCariKartFiltre(QStringLiteral("kartno"));
+}
+
 QString FaturaListeService::FaturaAdet(const QString& pCariNo, const SqlKosul& pFilter) const
 {
     QVariantMap p = pFilter.params;

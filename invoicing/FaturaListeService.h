@@ -55,6 +55,9 @@ public:
     // step callback that answers false the run stops and mt keeps its rows: returns false.
     bool listele(const FaturaListeFiltre& f, MemTable& mt, const std::function<bool(int, int)>& adim = {}) const;
 
+    // The account picker's list: only the accounts the user may see.
+    QString cariAramaSql() const;
+
     // Distinct live invoices of the account with a line above 0 under the run's conditions.
     QString FaturaAdet(const QString& pCariNo, const SqlKosul& pFilter) const;
 

@@ -248,6 +248,13 @@ TEST_F(FaturaListeTest, FiltersAndRights)
     dm->SLMusteriKartYetki = {QStringLiteral("M001")};
     dm->SLSaticiKartYetki.clear();
     EXPECT_EQ(sutun(liste(FaturaListeFiltre{}), "CariNo"), QStringList{QStringLiteral("M001")});
+    // and the account picker offers only that account
+    QStringList secenekler;
+    SqlQuery q = dm->DbBaglanti.query(FaturaListeService(*dm).cariAramaSql());
+    q.exec();
+    while (q.next())
+        secenekler << q.value(0).toString().trimmed();
+    EXPECT_EQ(secenekler, QStringList{QStringLiteral("M001")});
 }
 
 TEST_F(FaturaListeTest, CancelledRunKeepsThePreviousRows)
