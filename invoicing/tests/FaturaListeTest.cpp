@@ -14,7 +14,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -332,6 +334,18 @@ TEST_F(FaturaListeTest, ListWorkbookWithTotalsAndVoucherLayout)
     EXPECT_EQ(h(4, "ALACAK TUTAR"), QStringLiteral("6"));
     EXPECT_EQ(h(4, "BORÇ TUTAR"), QString());
     EXPECT_EQ(h(4, "FİŞ TİPİ"), QString());
+
+    // a file that cannot be replaced: the message, nothing written
+    ASSERT_TRUE(QFile::remove(yol));
+    ASSERT_TRUE(QDir().mkpath(yol));
+    try {
+        FaturaListeKitabi::listeYaz(mt, yol);
+        ADD_FAILURE() << "written";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Excel dosyası zaten açık. Kapatıp tekrar deneyin"));
+    }
+    EXPECT_TRUE(QFileInfo(yol).isDir());
+    EXPECT_FALSE(QFile::exists(dm->VeriYolu + QStringLiteral("FaturaListe.yeni.xlsx")));
 }
 
 TEST_F(FaturaListeTest, ScreenKeepsItsFiltersAndWritesTheWorkbook)
