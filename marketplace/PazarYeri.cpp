@@ -261,8 +261,10 @@ void TFrmPazarYeri::modGec(const QString& durum)
     const int tur = qMax(0, cbMailTur->currentIndex());
     DurumDegistir(durum);
     Temizle(this);
-    // lines are typed in add mode only
+    // lines are typed, added and removed in add mode only
     dbgTVSatis->setEditable(glbDurum == Ekle);
+    dbgTVSatis->setInsertAllowed(glbDurum == Ekle);
+    dbgTVSatis->setDeleteAllowed(glbDurum == Ekle);
     chbMail->setChecked(mail);
     chbMail->setEnabled(glbDurum != Bos);
     cbMailTur->setCurrentIndex(tur);

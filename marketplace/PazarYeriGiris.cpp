@@ -39,8 +39,6 @@ void TFrmPazarYeri::satirGirisiKur()
                                      QStringLiteral("BCode")};
     for (GridColumn* c : dbgTVSatis->columns())
         c->setReadOnly(!yazilir.contains(c->fieldName()));
-    dbgTVSatis->setInsertAllowed(true);
-    dbgTVSatis->setDeleteAllowed(true);
     dbgTVSatis->setNewRowDefaults([this] { return m_satirlar->yeniSatir(); });
     dbgTVSatis->setRowPoster([this](int row) { return m_satirlar->satirOnayla(row); });
     connectGuarded(mtSatis, &MemTable::valueChanged, this, [this](int row, int field) {

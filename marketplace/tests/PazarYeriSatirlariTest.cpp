@@ -237,9 +237,10 @@ TEST_F(PazarYeriSatirlariTest, TheAccountHubNeedsItsRight)
     form->EdtcariNoDblClick();
     EXPECT_EQ(ds.lastShown(), QStringLiteral("Özel Cari Ekranına Yetkiniz Bulunmamaktadır."));
     // outside add mode no line can be started
-    form->KayitOku(12345);
-    form->Gez(0);
+    EXPECT_GE(form->dbgTVSatis->insertRow(), 0);
+    form->Gez(0);   // no document: the empty mode
     EXPECT_EQ(form->dbgTVSatis->insertRow(), -1);
+    EXPECT_EQ(form->mtSatis->rowCount(), 0);
 }
 
 } // namespace
