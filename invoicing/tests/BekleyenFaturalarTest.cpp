@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -134,9 +135,28 @@ TEST_F(BekleyenFaturalarTest, StateChangeAndInvoiceFromTheScreen)
     EXPECT_EQ(nolar(f.AnaSorgu), QStringList{"8"});
     EXPECT_EQ(nolar(f.AnaSorgu2), (QStringList{"1", "3"}));
 
-    // the despatch itself needs the sales screen's right
+    // the despatch itself needs the sales screen's right; with it the despatch opens
     f.Sat2->trigger();
     EXPECT_EQ(ds.lastShown(), QStringLiteral("Satış Ekranına Yetkiniz Bulunmamaktadır."));
+    QString acilanSevk;
+    struct SahteSatis : QDialog {
+        QString* hedef = nullptr;
+        int exec() override
+        {
+            *hedef = property("DefaultHareketNo").toString();
+            return 0;
+        }
+    };
+    Screens::add(QStringLiteral("TFrmSatis"), [&](QWidget* parent) {
+        auto* d = new SahteSatis;
+        d->setParent(parent, Qt::Dialog);
+        d->hedef = &acilanSevk;
+        return d;
+    });
+    const auto satisGeri = qScopeGuard([] { Screens::remove(QStringLiteral("TFrmSatis")); });
+    yetki(230100);
+    f.Sat2->trigger();
+    EXPECT_EQ(acilanSevk, QStringLiteral("2"));
 
     // "Fatura" without its right: the one message, lists refreshed, nothing opened
     f.dbgTV1->setCurrentRow(0);
