@@ -1,6 +1,7 @@
 #include "accounts/OzelMahsupEkrani.h"
 
 #include "accounts/OzelMahsupService.h"
+#include "accounts/SutunSecici.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -168,16 +169,7 @@ void TFOzelMahsupEkrani::BtnGosterClick()
 
 void TFOzelMahsupEkrani::cb_tarihClick()
 {
-    EdtTarih1->setEnabled(cb_tarih->isChecked());
-    EdtTarih2->setEnabled(cb_tarih->isChecked());
-    ed_gun->setEnabled(rb_gun->isChecked());
-    const auto secim = rb_gun->isChecked() ? OzelMahsupService::TarihSecimi::SonGun
-                       : rb_ay->isChecked() ? OzelMahsupService::TarihSecimi::SonAy
-                                            : OzelMahsupService::TarihSecimi::Tarih;
-    if (const auto aralik = OzelMahsupService::tarihAraligi(secim, ed_gun->value(), TDm::GetSqlDate())) {
-        EdtTarih1->setText(aralik->first);
-        EdtTarih2->setText(aralik->second);
-    }
+    tarihSecimiUygula(cb_tarih, rb_gun, rb_ay, ed_gun, EdtTarih1, EdtTarih2);
 }
 
 void TFOzelMahsupEkrani::ed_gunPropertiesChange()

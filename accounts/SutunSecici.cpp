@@ -7,7 +7,13 @@
 #include "platform/GridView.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
+#include <QSpinBox>
 
 namespace talvo {
 
@@ -58,6 +64,59 @@ void sutunTasi(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const 
     if (GridColumn* c = grid->columnByName(sutun))
         c->setVisible(goster);
     ilkSecili(gorunen, gorunmeyen);
+}
+
+void sutunTasiKayitli(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form, bool goster)
+{
+    const QString hata = QStringLiteral("Kayıt Tamamlanamadı!");
+    if ((goster ? gorunmeyen : gorunen)->currentIndex() >= 0) {
+        sutunTasi(grid, gorunen, gorunmeyen, form, goster, hata);
+        return;
+    }
+    // no column chosen: the store refuses the empty name and says so
+    try {
+        OzelMahsupService(*Dm).sutunGorunurlugu(form, QString(), goster, Dm->glbKullaniciAdi);
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showMessage(failureText(hata, e));
+    }
+}
+
+QHBoxLayout* sutunSeciciSatiri(QWidget* parent, QComboBox*& gorunen, QComboBox*& gorunmeyen, QPushButton*& gizle,
+                               QPushButton*& goster)
+{
+    auto* l = new QHBoxLayout;
+    gorunen = new QComboBox(parent);
+    gorunen->setObjectName(QStringLiteral("cbGorunen"));
+    gorunmeyen = new QComboBox(parent);
+    gorunmeyen->setObjectName(QStringLiteral("cbGorunmeyen"));
+    gizle = new QPushButton(QStringLiteral(">>>"), parent);
+    gizle->setObjectName(QStringLiteral("cxButton1"));
+    goster = new QPushButton(QStringLiteral("<<<"), parent);
+    goster->setObjectName(QStringLiteral("cxButton2"));
+    l->addWidget(new QLabel(QStringLiteral("GÖRÜNEN ALANLAR"), parent));
+    l->addWidget(gorunen, 1);
+    l->addWidget(gizle);
+    l->addWidget(goster);
+    l->addWidget(new QLabel(QStringLiteral("GÖRÜNMEYEN ALANLAR"), parent));
+    l->addWidget(gorunmeyen, 1);
+    return l;
+}
+
+void tarihSecimiUygula(const QRadioButton* tarih, const QRadioButton* gun, const QRadioButton* ay, QSpinBox* gunSayisi,
+                       QLineEdit* tarih1, QLineEdit* tarih2)
+{
+    tarih1->setEnabled(tarih->isChecked());
+    tarih2->setEnabled(tarih->isChecked());
+    gunSayisi->setEnabled(gun->isChecked());
+    const auto secim = gun->isChecked()  ? OzelMahsupService::TarihSecimi::SonGun
+                       : ay->isChecked() ? OzelMahsupService::TarihSecimi::SonAy
+                                         : OzelMahsupService::TarihSecimi::Tarih;
+    if (const auto aralik = OzelMahsupService::tarihAraligi(secim, gunSayisi->value(), TDm::GetSqlDate())) {
+        tarih1->setText(aralik->first);
+        tarih2->setText(aralik->second);
+    }
 }
 
 } // namespace talvo

@@ -4,6 +4,12 @@
 #include <QString>
 
 class QComboBox;
+class QHBoxLayout;
+class QPushButton;
+class QRadioButton;
+class QLineEdit;
+class QSpinBox;
+class QWidget;
 
 namespace talvo {
 
@@ -16,5 +22,17 @@ void sutunSeciciDoldur(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen
 // and changes nothing; an empty list does nothing.
 void sutunTasi(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form, bool goster,
                const QString& hataMetni);
+// The same with the failure text "Kayıt Tamamlanamadı!", where an empty source list fails like
+// any other store (nothing stored).
+void sutunTasiKayitli(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form, bool goster);
+// The chooser's row: "GÖRÜNEN ALANLAR" cbGorunen, cxButton1 ">>>", cxButton2 "<<<",
+// "GÖRÜNMEYEN ALANLAR" cbGorunmeyen, made on `parent`.
+QHBoxLayout* sutunSeciciSatiri(QWidget* parent, QComboBox*& gorunen, QComboBox*& gorunmeyen, QPushButton*& gizle,
+                               QPushButton*& goster);
+
+// The date choice of the special screens ("TARIH", "SON" days, "SON AY"): the dates editable
+// only for "TARIH", the day count only for "SON", the two dates set for the other two.
+void tarihSecimiUygula(const QRadioButton* tarih, const QRadioButton* gun, const QRadioButton* ay, QSpinBox* gunSayisi,
+                       QLineEdit* tarih1, QLineEdit* tarih2);
 
 } // namespace talvo

@@ -1,6 +1,9 @@
 #include "invoicing/InvoicingScreens.h"
 
 #include "core/Dm.h"
+#include "invoicing/BekleyenFaturalar.h"
+#include "invoicing/FaturaListe.h"
+#include "invoicing/OzelFaturaEkrani.h"
 #include "invoicing/SerbestFis.h"
 #include "invoicing/SerbestFisMiktarli.h"
 #include "invoicing/SSSFatura.h"
@@ -51,6 +54,9 @@ void registerInvoicingScreens()
     // the general invoice for hub, documents and lists: "Fatura_Tip", "Tip", "DefaultSistemNo",
     // "DefaultCariNo", "irs", "oc", "TipHesapNo", "FormNo", "Caption"
     Screens::addAction(QStringLiteral("SerbestFaturaAc"), [](const QVariantMap& args) { TFrmSerbestFatura::ac(args); });
+    Screens::add(QStringLiteral("TFRFaturaListe"), [](QWidget* parent) { return new TFRFaturaListe(parent); });
+    Screens::add(QStringLiteral("TFOzelFaturaEkrani"), [](QWidget* parent) { return new TFOzelFaturaEkrani(parent); });
+    Screens::add(QStringLiteral("TFBekleyenFaturalar"), [](QWidget* parent) { return new TFBekleyenFaturalar(parent); });
     // the product picker's lines for the open general invoice
     stokSatirAlicisiEkle(QStringLiteral("FATURA"), [] {
         return dynamic_cast<StokSatirAlicisi*>(Screens::instance(QStringLiteral("TFrmSerbestFatura")));

@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "finance/BelgeAlanlari.h"
 #include "marketplace/PazarYeriFoy.h"
+#include "marketplace/PazarYeriSatirlari.h"
 #include "marketplace/PazarYeriSilmeNedeni.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -201,6 +202,7 @@ TFrmPazarYeri::TFrmPazarYeri(QWidget* parent) : TFBaseHareket(parent), m_mt(std:
     dbgTVSatis->setTable(mtSatis);
     dbgTVSatis->setEditable(false);   // lines entered here are never stored
     root->addWidget(dbgTVSatis, 1);
+    satirGirisiKur();
 
     connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
     connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
@@ -259,6 +261,10 @@ void TFrmPazarYeri::modGec(const QString& durum)
     const int tur = qMax(0, cbMailTur->currentIndex());
     DurumDegistir(durum);
     Temizle(this);
+    // lines are typed, added and removed in add mode only
+    dbgTVSatis->setEditable(glbDurum == Ekle);
+    dbgTVSatis->setInsertAllowed(glbDurum == Ekle);
+    dbgTVSatis->setDeleteAllowed(glbDurum == Ekle);
     chbMail->setChecked(mail);
     chbMail->setEnabled(glbDurum != Bos);
     cbMailTur->setCurrentIndex(tur);

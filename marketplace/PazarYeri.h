@@ -13,12 +13,15 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QLineEdit;
+class QMenu;
 class QTabWidget;
+class QToolButton;
 
 namespace talvo {
 
 class GridView;
 class MemTable;
+class PazarYeriSatirlari;
 
 inline constexpr int kPazarYeriFormNo = 230300;
 
@@ -46,6 +49,11 @@ public:
               *EdtCariNo2 = nullptr;
     GridView* dbgTVSatis = nullptr;
     MemTable* mtSatis = nullptr;
+    // add-mode line entry
+    QToolButton *cxButton1 = nullptr;   // "İşlem Kuru"
+    QToolButton *dbgTVSatisModelKodButton = nullptr, *dbgTVSatisBarkodNoButton = nullptr,
+                *dbgTVSatisStokKodButton = nullptr;
+    QMenu* pmResim = nullptr;           // "Ürün Resmi"
 
     // state
     qint64 Link_FaturaSistemNo = 0, Hn = 0;
@@ -85,6 +93,21 @@ public:
     // The payment line and the two amount boxes of the loaded document.
     void TutarlariHesapla();
 
+    // ---- add-mode lines and header rules ----
+    PazarYeriSatirlari& satirlar() { return *m_satirlar; }
+    // The day's rates of the typed date (add mode), through the rate lookup.
+    void DTarihExit();
+    // Every line takes the document currency (add mode).
+    void chb_ParaBirimiPropertiesCloseUp();
+    // "İşlem Kuru": the rate dialog over the document's rates, which it does not change.
+    void cxButton1Click();
+    // The account hub of the account shown (right 184100).
+    void EdtcariNoDblClick();
+    void dbgTVSatisBarkodNoPropertiesButtonClick();
+    void dbgTVSatisModelKodPropertiesButtonClick();
+    void dbgTVSatisStokKodPropertiesButtonClick();
+    void ResmiGster1Click();
+
 protected:
     void FormShow() override;
     void FormClose() override;
@@ -97,6 +120,9 @@ private:
     void tutarEtiketleriniSifirla();
     void odemeDurumu(qint64 no);
     IslemKurlari kurlar() const { return {IslemKurUsd, IslemKurEur, IslemKurGbp}; }
+    void satirGirisiKur();
+    void hucreAra(const char* hucre, const QString& sql, const QString& sonuc, const QString& genislik);
+    std::unique_ptr<PazarYeriSatirlari> m_satirlar;
 
     std::unique_ptr<MemTable> m_mt;
     Tahsilatlar m_tahsilat;

@@ -504,6 +504,17 @@ QList<int> GridView::displayedRows() const
 
 QString GridView::footerText(const GridColumn* column) const
 {
+    if (!m_table)
+        return {};
+    QList<int> rows;
+    rows.reserve(m_table->visibleCount());
+    for (int i = 0; i < m_table->visibleCount(); ++i)
+        rows << m_table->visibleRow(i);
+    return footerText(column, rows);
+}
+
+QString GridView::footerText(const GridColumn* column, const QList<int>& rows) const
+{
     if (!column)
         return {};
     // the sum of the column's own field or of the field it names, split by kind when asked
@@ -512,15 +523,17 @@ QString GridView::footerText(const GridColumn* column) const
         return {};
     const QString pattern = column->displayFormat().isEmpty() ? kTotalFormat : column->displayFormat();
     const int per = column->footerSumPer().isEmpty() ? -1 : m_table->fieldIndex(column->footerSumPer());
-    if (per < 0)
-        return fmt::formatFloat(pattern, m_table->sum(field));
-    // one sum per kind, kinds in alphabetical order whatever the row order
     const int fieldIndex = m_table->fieldIndex(field);
-    QMap<QString, double> totals;
-    for (int i = 0; i < m_table->visibleCount(); ++i) {
-        const int row = m_table->visibleRow(i);
-        totals[m_table->value(row, per).toString().trimmed()] += m_table->value(row, fieldIndex).toDouble();
+    if (per < 0) {
+        double sum = 0;
+        for (int row : rows)
+            sum += m_table->value(row, fieldIndex).toDouble();
+        return fmt::formatFloat(pattern, sum);
     }
+    // one sum per kind, kinds in alphabetical order whatever the row order
+    QMap<QString, double> totals;
+    for (int row : rows)
+        totals[m_table->value(row, per).toString().trimmed()] += m_table->value(row, fieldIndex).toDouble();
     if (totals.isEmpty())
         return fmt::formatFloat(pattern, 0);
     QStringList parts;

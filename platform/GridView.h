@@ -172,6 +172,8 @@ public:
     QList<int> displayedRows() const;
     // The footer text under a column (its sum over the visible rows, formatted).
     QString footerText(const GridColumn* column) const;
+    // The same sum over the given table rows: a group's footer, shown on the group's row.
+    QString footerText(const GridColumn* column, const QList<int>& rows) const;
 
     QTreeView* view() const { return m_view; }
 

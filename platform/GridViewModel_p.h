@@ -133,6 +133,17 @@ public:
         GridColumn* col = m_grid->m_columns.value(index.column());
         if (GroupNode* g = groupAt(index)) {
             if (role == Qt::DisplayRole) {
+                // a summed column shows the group's own total on the group's row
+                if (col && col->hasFooterSum()) {
+                    QList<int> rows;
+                    forEachLeaf(
+                        [&](GroupNode* n) {
+                            rows.append(QList<int>(n->rows.begin(), n->rows.end()));
+                            return false;
+                        },
+                        g);
+                    return m_grid->footerText(col, rows);
+                }
                 GridColumn* gc = m_grid->m_groups.value(g->level);
                 return gc ? gc->caption() + QStringLiteral(" : ") + gc->displayText(g->value) : QString();
             }

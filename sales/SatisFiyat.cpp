@@ -75,6 +75,22 @@ HesapSonucu yenidenHesapla(SatirFiyati& s, const HesapDurumu& d)
     return r;
 }
 
+HesapSonucu limitleHesapla(SatirFiyati& s, double kullaniciIskonto)
+{
+    HesapSonucu r;
+    if (s.listeFiyat == 0)
+        s.listeFiyat = s.bcode;
+    if (s.listeFiyat > 0) {
+        iskontoAlanlari(s);
+        if (s.iskonto > kullaniciIskonto && kullaniciIskonto > 0) {
+            r.mesaj = kLimit;
+            oranUygula(s, kullaniciIskonto);
+        }
+    }
+    tutarlar(s);
+    return r;
+}
+
 ListeSonucu listedenFiyatla(SatirFiyati& s, const ListeSatiri& l, const ListeFiyatlama& f)
 {
     ListeSonucu r;

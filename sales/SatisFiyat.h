@@ -36,6 +36,11 @@ struct HesapSonucu {
 // it is lowered to it (and the bulk price entry opens), one at or below it stays.
 HesapSonucu yenidenHesapla(SatirFiyati& s, const HesapDurumu& d);
 
+// The recalculation against the user's limit alone (no price-list rate, the VAT price kept):
+// a line without a list price takes its price as the list price; a line whose price is 0
+// under a list price is a full discount. Steps: the discount, the limit, the three amounts.
+HesapSonucu limitleHesapla(SatirFiyati& s, double kullaniciIskonto);
+
 // ---- price list ----
 
 struct ListeSatiri {

@@ -190,6 +190,21 @@ TEST_F(GridViewTest, GroupingBuildsHeadersInValueOrderAndHidesGroupedColumns)
     EXPECT_EQ(grid->displayedRows(), (QList<int>{0, 1, 2, 3}));
 }
 
+TEST_F(GridViewTest, GroupRowsCarryTheirOwnSumsOfSummedColumns)
+{
+    add("1", "B", 10);
+    add("2", "A", 20.5);
+    add("3", "B", 30);
+    add("4", "A", 40);
+    tutar->setFooterSum(true);
+    grid->setGroupColumns({grup});
+    EXPECT_EQ(model()->index(0, tutar->index()).data().toString(), QStringLiteral("60,50"));
+    EXPECT_EQ(model()->index(1, tutar->index()).data().toString(), QStringLiteral("40,00"));
+    EXPECT_EQ(grid->footerText(tutar), QStringLiteral("100,50"));
+    // a column without a sum keeps the group's caption
+    EXPECT_EQ(model()->index(0, 0).data().toString(), QStringLiteral("Grup : A"));
+}
+
 TEST_F(GridViewTest, FlatGridFollowsTheTableRowByRow)
 {
     for (int i = 1; i <= 5; ++i)

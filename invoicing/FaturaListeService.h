@@ -1,0 +1,68 @@
+#pragma once
+// The invoice list: the invoices (or, with a balance limit, the accounts) that the filters
+// select, their amounts converted line by line into the print currency and rounded before
+// they are summed. One query per run; it only reads.
+#include "accounts/CariEkstreFiltre.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace talvo {
+
+class MemTable;
+class TDm;
+
+struct FaturaListeFiltre {
+    bool tarihVar = false;
+    QString tarih1, tarih2;      // "dd.mm.yyyy" as typed
+    bool tipVar = false;
+    QStringList tipler;          // ticked kind codes
+    bool modelVar = false;
+    QString modelKod;            // one prefix of the line's stock code
+    bool stokVar = false;
+    QString stokKod;             // "A,B" or "A arasında B"
+    bool cariVar = false;
+    QString cariNo;              // "A,B" or "A arasında B"
+    bool bakiyeVar = false;
+    QString bakiye;              // the limit, in the program's number format
+    QString dokumPB = QStringLiteral("TL");
+    int gruplama = 0;            // 0 nothing, 1 date, 2 account
+    QString drm = QStringLiteral("F");
+};
+
+class FaturaListeService {
+public:
+    explicit FaturaListeService(TDm& dm) : m_dm(dm) {}
+
+    // The kinds the list offers, as (description, code), in the dialog's order.
+    static const QList<std::pair<QString, QString>>& turler();
+    static const QStringList& dokumParaBirimleri();
+    static const QStringList& gruplamalar();
+    // The template of a run: "FaturaListe", "FaturaListeCari" or "FaturaListeCariBakiye".
+    static QString sablon(const FaturaListeFiltre& f);
+    // The fields of the result table, in order (RecId last: the record number for templates).
+    static void alanlar(MemTable& mt);
+
+    // The filter conditions of a run on alias bf (header) and df (line), bound; the account
+    // rights of the user come last. Throws Error for an invalid date.
+    SqlKosul kosul(const FaturaListeFiltre& f) const;
+
+    // Runs the list into mt, sorted as the grouping says. Throws Error (invalid date or
+    // limit, a line whose rate is missing, a failing query) before mt is touched. With a
+    // step callback that answers false the run stops and mt keeps its rows: returns false.
+    bool listele(const FaturaListeFiltre& f, MemTable& mt, const std::function<bool(int, int)>& adim = {}) const;
+
+    // The account picker's list: only the accounts the user may see.
+    QString cariAramaSql() const;
+
+    // Distinct live invoices of the account with a line above 0 under the run's conditions.
+    QString FaturaAdet(const QString& pCariNo, const SqlKosul& pFilter) const;
+
+private:
+    TDm& m_dm;
+};
+
+} // namespace talvo

@@ -1,0 +1,425 @@
+// The invoice list: what each DRM takes, the conversion into the print currency, the account
+// rows under a balance limit, the filters and rights, the filter memory and both workbooks.
+#include "invoicing/tests/SSSFaturaFixture.h"
+
+#include "invoicing/FaturaListe.h"
+#include "invoicing/FaturaListeKitabi.h"
+#include "invoicing/FaturaListeService.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "platform/IniFile.h"
+#include "platform/SheetReader.h"
+#include "shell/BaseForm.h"
+#include "shell/Onizleme.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+
+using namespace talvo;
+
+namespace {
+
+class FaturaListeTest : public talvo::testing::SSSFaturaFixture {
+protected:
+    void SetUp() override
+    {
+        SSSFaturaFixture::SetUp();
+        dm->MusteriRoot = 1;
+        dm->SaticiRoot = 1;
+        dm->VeriYolu = company.folder() + QLatin1Char('/');
+    }
+
+    // An invoice header; flag "0" posts to the ledger, an empty one does not.
+    void fatura(qint64 no, const char* faturaNo, const char* tip, const char* cari, const QDate& tarih,
+                const QVariant& flag = QStringLiteral("0"), int silindi = 0, const char* musteri = "",
+                double kur1 = 0, double kur2 = 0)
+    {
+        insert("om_hr_basfatura", {{QStringLiteral("sistemno"), no},
+                                   {QStringLiteral("faturano"), QString::fromLatin1(faturaNo)},
+                                   {QStringLiteral("tip"), QString::fromLatin1(tip)},
+                                   {QStringLiteral("carino"), QString::fromLatin1(cari)},
+                                   {QStringLiteral("tarih"), tarih},
+                                   {QStringLiteral("aciklama"), QStringLiteral("Fatura %1").arg(no)},
+                                   {QStringLiteral("flgonmhsetkilemesin"), flag},
+                                   {QStringLiteral("silindi"), silindi},
+                                   {QStringLiteral("fb_musteri"), QString::fromUtf8(musteri)},
+                                   {QStringLiteral("kur1"), kur1},
+                                   {QStringLiteral("kur2"), kur2}});
+    }
+    void kalem(qint64 no, double tutar, double tcode, double kdv, const char* pb = "TL", const char* stok = "M1-K-S")
+    {
+        insert("om_hr_detfatura", {{QStringLiteral("sistemno"), no},
+                                   {QStringLiteral("tutar"), tutar},
+                                   {QStringLiteral("tcode"), tcode},
+                                   {QStringLiteral("kdvtutar"), kdv},
+                                   {QStringLiteral("parabirimi"), QString::fromLatin1(pb)},
+                                   {QStringLiteral("stokkod"), QString::fromLatin1(stok)}});
+    }
+    // The list of a run, in the fixture's own table.
+    MemTable& liste(const FaturaListeFiltre& f)
+    {
+        FaturaListeService(*dm).listele(f, sonuc);
+        return sonuc;
+    }
+    MemTable sonuc;
+    static QStringList sutun(const MemTable& mt, const char* alan)
+    {
+        QStringList l;
+        for (int i = 0; i < mt.rowCount(); ++i)
+            l << mt.value(i, QString::fromLatin1(alan)).toString();
+        return l;
+    }
+    // A, D: posting invoices; B: not posting, a line of 50; C: deleted.
+    void dortFatura()
+    {
+        fatura(1, "10", "SF", "M001", QDate(2025, 3, 1));
+        kalem(1, 100, 20, 18);
+        fatura(2, "B1", "SF", "M002", QDate(2025, 3, 2), QString());
+        kalem(2, 50, 0, 0);
+        fatura(3, "C1", "SF", "M001", QDate(2025, 3, 3), QStringLiteral("0"), 1);
+        kalem(3, 70, 0, 0);
+        fatura(4, "9", "AF", "S001", QDate(2025, 3, 4));
+        kalem(4, 5, 0, 1, "TL", "M2-S");
+        kalem(4, 0, 0, 0, "TL", "M2-S");
+    }
+};
+
+TEST_F(FaturaListeTest, DrmChoosesAmountsAndInvoicesAndNumbersSortAsText)
+{
+    dortFatura();
+    FaturaListeFiltre f;
+    MemTable& mt = liste(f);
+    ASSERT_EQ(sutun(mt, "FaturaNo"), (QStringList{QStringLiteral("10"), QStringLiteral("9")}));
+    EXPECT_DOUBLE_EQ(mt.value(0, QStringLiteral("Tutar")).toDouble(), 120);
+    EXPECT_DOUBLE_EQ(mt.value(0, QStringLiteral("Kdv")).toDouble(), 18);
+    EXPECT_DOUBLE_EQ(mt.value(0, QStringLiteral("TopTutar")).toDouble(), 138);
+    EXPECT_EQ(mt.value(0, QStringLiteral("CariUnvan")).toString(), QStringLiteral("MODA BUTİK"));
+    EXPECT_EQ(mt.value(0, QStringLiteral("Tarih")).toDate(), QDate(2025, 3, 1));
+    EXPECT_EQ(mt.value(0, QStringLiteral("Adet")).toInt(), 1);
+    EXPECT_EQ(sutun(mt, "RecId"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+
+    f.drm = QStringLiteral("R");
+    liste(f);
+    ASSERT_EQ(sutun(mt, "FaturaNo"), (QStringList{QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("B1")}));
+    EXPECT_DOUBLE_EQ(mt.value(0, QStringLiteral("Tutar")).toDouble(), 100);
+    EXPECT_DOUBLE_EQ(mt.value(0, QStringLiteral("TopTutar")).toDouble(), 118);
+    EXPECT_DOUBLE_EQ(mt.value(2, QStringLiteral("Tutar")).toDouble(), 50);
+
+    // the groupings sort by date and by account
+    f.gruplama = 1;
+    EXPECT_EQ(sutun(liste(f), "FaturaNo"), (QStringList{QStringLiteral("10"), QStringLiteral("B1"), QStringLiteral("9")}));
+    f.gruplama = 2;
+    EXPECT_EQ(sutun(liste(f), "CariNo"), (QStringList{QStringLiteral("M001"), QStringLiteral("M002"), QStringLiteral("S001")}));
+    EXPECT_EQ(FaturaListeService::sablon(f), QStringLiteral("FaturaListeCari"));
+}
+
+TEST_F(FaturaListeTest, LinesAreConvertedOneByOneAndAMissingRateStopsTheRun)
+{
+    // the invoice's own rates: USD 32, EUR 35
+    fatura(1, "F1", "SF", "M001", QDate(2025, 3, 1), QStringLiteral("0"), 0, "", 32, 35);
+    kalem(1, 10, 0, 0, "USD");
+    kalem(1, 5, 0, 0, "EUR");
+    // 0,333 USD three times: each line rounded by itself (10,66 x 3), not the sum
+    fatura(2, "F2", "SF", "M001", QDate(2025, 3, 1), QStringLiteral("0"), 0, "", 32, 35);
+    for (int i = 0; i < 3; ++i)
+        kalem(2, 0.333, 0, 0, "USD");
+    FaturaListeFiltre f;
+    MemTable& mt = liste(f);
+    ASSERT_EQ(mt.rowCount(), 2);
+    EXPECT_DOUBLE_EQ(mt.value(0, QStringLiteral("Tutar")).toDouble(), 495);
+    EXPECT_NEAR(mt.value(1, QStringLiteral("Tutar")).toDouble(), 31.98, 1e-9);
+    f.dokumPB = QStringLiteral("USD");
+    EXPECT_NEAR(liste(f).value(0, QStringLiteral("Tutar")).toDouble(), 10 + 5 * 35.0 / 32, 0.005);
+
+    // the day's rates: the 5th of March has no USD rate
+    dm->FinansKurTipi = 1;
+    kur(QDate(2025, 3, 1), "USD", 32);
+    kur(QDate(2025, 3, 1), "EUR", 35);
+    fatura(3, "F3", "SF", "M001", QDate(2025, 3, 5));
+    kalem(3, 1, 0, 0, "USD");
+    f.dokumPB = QStringLiteral("TL");
+    try {
+        FaturaListeService(*dm).listele(f, mt);
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("USD için 05.03.2025 tarihli kur bulunamadı; tutarlar TL olarak gösterilemiyor."));
+    }
+    EXPECT_EQ(mt.rowCount(), 2);   // the previous rows stay
+}
+
+TEST_F(FaturaListeTest, AccountRowsUnderALimit)
+{
+    for (int i = 1; i <= 3; ++i) {
+        fatura(i, "A", "SF", "M001", QDate(2025, 3, i));
+        kalem(i, 100, 0, 18);
+    }
+    fatura(4, "B", "SF", "M002", QDate(2025, 3, 1));
+    kalem(4, 200, 0, 0);
+    fatura(5, "K1", "SF", "KAPALI", QDate(2025, 3, 1), QStringLiteral("0"), 0, "Ali Yılmaz");
+    kalem(5, 300, 0, 0);
+    fatura(6, "K2", "SF", "KAPALI", QDate(2025, 3, 2), QStringLiteral("0"), 0, "Veli Kaya");
+    kalem(6, 250, 0, 0);
+    fatura(7, "K3", "SF", "KAPALI", QDate(2025, 3, 3), QStringLiteral("0"), 0, "Veli Kaya");
+    kalem(7, 1, 0, 0);
+
+    FaturaListeFiltre f;
+    f.bakiyeVar = true;
+    f.bakiye = QStringLiteral("250");
+    f.drm = QStringLiteral("R");
+    f.gruplama = 2;
+    MemTable& mt = liste(f);
+    ASSERT_EQ(sutun(mt, "CariNo"), (QStringList{QStringLiteral("KAPALI"), QStringLiteral("KAPALI"), QStringLiteral("M001")}));
+    EXPECT_EQ(sutun(mt, "CariUnvan"), (QStringList{QStringLiteral("Ali Yılmaz"), QStringLiteral("Veli Kaya"),
+                                                    QStringLiteral("MODA BUTİK")}));
+    EXPECT_EQ(sutun(mt, "Adet"), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    const int m = 2;
+    EXPECT_EQ(mt.value(m, QStringLiteral("FaturaNo")).toString(), QStringLiteral("3"));
+    EXPECT_EQ(mt.value(m, QStringLiteral("Tarih")).toDate(), TDm::GetSqlDate());
+    EXPECT_TRUE(mt.value(m, QStringLiteral("Tip")).toString().isEmpty());
+    EXPECT_TRUE(mt.value(m, QStringLiteral("Aciklama")).toString().isEmpty());
+    EXPECT_DOUBLE_EQ(mt.value(m, QStringLiteral("Tutar")).toDouble(), 300);
+    EXPECT_DOUBLE_EQ(mt.value(m, QStringLiteral("TopTutar")).toDouble(), 354);
+    EXPECT_EQ(FaturaListeService::sablon(f), QStringLiteral("FaturaListeCariBakiye"));
+
+    // a limit with decimals in the program's format; "F" gives "0" as the number
+    f.drm = QStringLiteral("F");
+    f.bakiye = QStringLiteral("300,01");
+    liste(f);
+    EXPECT_TRUE(mt.rowCount() == 0) << sutun(mt, "CariNo").join(u',').toStdString();
+    f.bakiye = QStringLiteral("251");
+    liste(f);
+    EXPECT_EQ(sutun(mt, "FaturaNo"), (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
+
+    f.bakiye = QStringLiteral("iki yüz");
+    EXPECT_THROW(liste(f), Error);
+}
+
+TEST_F(FaturaListeTest, FiltersAndRights)
+{
+    dortFatura();
+    fatura(5, "20", "SF", "M002", QDate(2025, 4, 1));
+    kalem(5, 10, 0, 0, "TL", "M1-M-S");
+    struct Durum {
+        const char* ad;
+        std::function<void(FaturaListeFiltre&)> ayar;
+        QStringList beklenen;
+    };
+    const QStringList hepsi{QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("9")};
+    const std::vector<Durum> durumlar{
+        {"none", [](FaturaListeFiltre&) {}, hepsi},
+        {"date", [](FaturaListeFiltre& f) { f.tarihVar = true; f.tarih1 = QStringLiteral("02.03.2025");
+                                            f.tarih2 = QStringLiteral("01.04.2025"); },
+         {QStringLiteral("20"), QStringLiteral("9")}},
+        {"kinds", [](FaturaListeFiltre& f) { f.tipVar = true; f.tipler = {QStringLiteral("AF"), QStringLiteral("AI")}; },
+         {QStringLiteral("9")}},
+        {"no kind ticked", [](FaturaListeFiltre& f) { f.tipVar = true; }, {}},
+        {"model prefix", [](FaturaListeFiltre& f) { f.modelVar = true; f.modelKod = QStringLiteral("M1"); },
+         {QStringLiteral("10"), QStringLiteral("20")}},
+        {"model prefix 'quote", [](FaturaListeFiltre& f) { f.modelVar = true; f.modelKod = QStringLiteral("M1' or '1'='1"); },
+         {}},
+        {"stock list", [](FaturaListeFiltre& f) { f.stokVar = true; f.stokKod = QStringLiteral("M1-M-S,M2-S"); },
+         {QStringLiteral("20"), QStringLiteral("9")}},
+        {"empty stock filter", [](FaturaListeFiltre& f) { f.stokVar = true; }, {}},
+        {"account range", [](FaturaListeFiltre& f) { f.cariVar = true; f.cariNo = QStringLiteral("M002 arasında S001"); },
+         {QStringLiteral("20"), QStringLiteral("9")}},
+        {"account list", [](FaturaListeFiltre& f) { f.cariVar = true; f.cariNo = QStringLiteral("M001,S001"); },
+         {QStringLiteral("10"), QStringLiteral("9")}},
+    };
+    for (const Durum& d : durumlar) {
+        FaturaListeFiltre f;
+        d.ayar(f);
+        EXPECT_EQ(sutun(liste(f), "FaturaNo"), d.beklenen) << d.ad;
+    }
+
+    FaturaListeFiltre f;
+    f.tarihVar = true;
+    f.tarih1 = QStringLiteral("31.02.2025");
+    f.tarih2 = QStringLiteral("01.04.2025");
+    EXPECT_THROW(liste(f), Error);
+
+    // a user who may see customer M001 only
+    dm->glbKullaniciAdi = QStringLiteral("kisitli");
+    dm->MusteriRoot = 0;
+    dm->SaticiRoot = 0;
+    dm->SLMusteriKartYetki = {QStringLiteral("M001")};
+    dm->SLSaticiKartYetki.clear();
+    EXPECT_EQ(sutun(liste(FaturaListeFiltre{}), "CariNo"), QStringList{QStringLiteral("M001")});
+    // and the account picker offers only that account
+    QStringList secenekler;
+    SqlQuery q = dm->DbBaglanti.query(FaturaListeService(*dm).cariAramaSql());
+    q.exec();
+    while (q.next())
+        secenekler << q.value(0).toString().trimmed();
+    EXPECT_EQ(secenekler, QStringList{QStringLiteral("M001")});
+}
+
+TEST_F(FaturaListeTest, CancelledRunKeepsThePreviousRows)
+{
+    dortFatura();
+    MemTable mt;
+    FaturaListeService s(*dm);
+    ASSERT_TRUE(s.listele(FaturaListeFiltre{}, mt));
+    FaturaListeFiltre r;
+    r.drm = QStringLiteral("R");
+    EXPECT_FALSE(s.listele(r, mt, [](int k, int) { return k < 1; }));
+    EXPECT_EQ(mt.rowCount(), 2);
+}
+
+TEST_F(FaturaListeTest, ListWorkbookWithTotalsAndVoucherLayout)
+{
+    dortFatura();
+    MemTable mt;
+    FaturaListeService::alanlar(mt);
+    const QString yol = FaturaListeKitabi::dosyaYolu(dm->VeriYolu);
+
+    // before any run: title, headers and a totals row of zeros in row 4
+    FaturaListeKitabi::listeYaz(mt, yol);
+    {
+        const auto s = SheetReader::open(yol);
+        EXPECT_EQ(s->cell(0, 3), QStringLiteral("FATURA LİSTESİ"));
+        EXPECT_EQ(s->cell(2, 8), QStringLiteral("ADET"));
+        EXPECT_EQ(s->kind(3, 5), SheetReader::Kind::Number);
+        EXPECT_DOUBLE_EQ(s->number(3, 7), 0);
+    }
+
+    FaturaListeService(*dm).listele(FaturaListeFiltre{}, mt);
+    ASSERT_EQ(mt.rowCount(), 2);
+    FaturaListeKitabi::listeYaz(mt, yol);
+    {
+        const auto s = SheetReader::open(yol);
+        EXPECT_EQ(s->cell(2, 0), QStringLiteral("TARIH"));
+        EXPECT_EQ(s->kind(3, 0), SheetReader::Kind::Date);
+        EXPECT_EQ(s->cell(3, 0), QStringLiteral("01.03.2025"));
+        EXPECT_EQ(s->cell(3, 1), QStringLiteral("10"));
+        EXPECT_EQ(s->cell(4, 1), QStringLiteral("9"));
+        EXPECT_EQ(s->cell(4, 3), QStringLiteral("KUMAŞÇI LTD"));
+        EXPECT_EQ(s->kind(4, 8), SheetReader::Kind::Number);
+        EXPECT_EQ(s->cell(4, 8), QStringLiteral("1"));
+        EXPECT_DOUBLE_EQ(s->number(5, 5), mt.sum(QStringLiteral("Tutar")));
+        EXPECT_DOUBLE_EQ(s->number(5, 6), mt.sum(QStringLiteral("Kdv")));
+        EXPECT_DOUBLE_EQ(s->number(5, 7), mt.sum(QStringLiteral("TopTutar")));
+        EXPECT_EQ(s->rowCount(), 6);
+    }
+
+    FaturaListeKitabi::mikroYaz(mt, yol);
+    const auto s = SheetReader::open(yol);
+    EXPECT_EQ(s->cell(0, 40), QStringLiteral("FATURA LİSTESİ"));
+    EXPECT_EQ(s->cell(2, 0), QStringLiteral("TARIH"));
+    EXPECT_EQ(s->cell(2, 23), QStringLiteral("BORÇ KDV"));
+    EXPECT_EQ(s->cell(2, 40), QStringLiteral("YEVMİYE NUMARASI"));
+    // "SF" on the debit side, "AF" on the credit side
+    const auto h = [&](int r, const char* baslik) {
+        for (int c = 0; c < 41; ++c)
+            if (s->cell(2, c) == QString::fromUtf8(baslik))
+                return s->cell(r, c);
+        return QStringLiteral("?");
+    };
+    EXPECT_EQ(h(3, "TARIH"), QStringLiteral("01.03.2025"));
+    EXPECT_EQ(h(3, "BELGE TARİHİ"), QStringLiteral("01.03.2025"));
+    EXPECT_EQ(h(3, "BELGE NO"), QStringLiteral("10"));
+    EXPECT_EQ(h(3, "HESAP KODU"), QStringLiteral("M001"));
+    EXPECT_EQ(h(3, "HESAP ADI"), QStringLiteral("MODA BUTİK"));
+    EXPECT_EQ(h(3, "SATIR AÇIKLAMASI"), QStringLiteral("Fatura 1"));
+    EXPECT_EQ(h(3, "KDVSİZ TUTAR"), QStringLiteral("120"));
+    EXPECT_EQ(h(3, "BORÇ KDV"), QStringLiteral("18"));
+    EXPECT_EQ(h(3, "BORÇ TUTAR"), QStringLiteral("138"));
+    EXPECT_EQ(h(3, "ALACAK TUTAR"), QString());
+    EXPECT_EQ(h(4, "ALACAK KDV"), QStringLiteral("1"));
+    EXPECT_EQ(h(4, "ALACAK TUTAR"), QStringLiteral("6"));
+    EXPECT_EQ(h(4, "BORÇ TUTAR"), QString());
+    EXPECT_EQ(h(4, "FİŞ TİPİ"), QString());
+
+    // a file that cannot be replaced: the message, nothing written
+    ASSERT_TRUE(QFile::remove(yol));
+    ASSERT_TRUE(QDir().mkpath(yol));
+    try {
+        FaturaListeKitabi::listeYaz(mt, yol);
+        ADD_FAILURE() << "written";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Excel dosyası zaten açık. Kapatıp tekrar deneyin"));
+    }
+    EXPECT_TRUE(QFileInfo(yol).isDir());
+    EXPECT_FALSE(QFile::exists(dm->VeriYolu + QStringLiteral("FaturaListe.yeni.xlsx")));
+}
+
+TEST_F(FaturaListeTest, ScreenKeepsItsFiltersAndWritesTheWorkbook)
+{
+    DialogScript ds;
+    dortFatura();
+    QFile::remove(raporIniPath());
+    const auto temizle = qScopeGuard([] { QFile::remove(raporIniPath()); });
+    {
+        TFRFaturaListe f;
+        f.show();
+        // the first show: nothing ticked, the first item of each choice
+        EXPECT_FALSE(f.chtarih->isChecked());
+        EXPECT_FALSE(f.EdtTarih1->isEnabled());
+        EXPECT_EQ(f.cbDokumPB->currentText(), QStringLiteral("TL"));
+        f.chtarih->click();
+        f.EdtTarih1->setText(QStringLiteral("01.03.2025"));
+        f.EdtTarih2->setText(QStringLiteral("31.03.2025"));
+        f.chFaturaTip->click();
+        f.ChbFaturaTip->setChecked(QStringLiteral("SF"), true);
+        f.ChbFaturaTip->setChecked(QStringLiteral("AF"), true);
+        f.EdtCariNo->setText(QStringLiteral("M001"));
+        f.cbDokumPB->setCurrentIndex(2);
+        f.cbDrm->setCurrentIndex(1);
+        EXPECT_TRUE(f.EdtTarih1->isEnabled());
+        EXPECT_FALSE(f.EdtCariNo->isEnabled());
+
+        QStringList acilan;
+        auto& acici = TFOnizleme::dosyaAcici();
+        const auto eski = acici;
+        acici = [&](const QString& p) { acilan << p; };
+        const auto geri = qScopeGuard([&] { acici = eski; });
+        f.cbDokumPB->setCurrentIndex(0);
+        f.BtnExcel->click();
+        EXPECT_EQ(ds.shown(), QStringList{});
+        ASSERT_EQ(acilan, QStringList{FaturaListeKitabi::dosyaYolu(dm->VeriYolu)});
+        EXPECT_EQ(f.mt.rowCount(), 3);
+        f.cbDokumPB->setCurrentIndex(2);
+
+        // the preview gets the list under its dataset name
+        int satir = -1;
+        auto& gos = TFOnizleme::gosterici();
+        const auto eskiGos = gos;
+        gos = [&](TFOnizleme& o) { satir = o.frxReport1.dataset(QStringLiteral("DbFaturaListe"))->rowCount(); };
+        const auto geriGos = qScopeGuard([&] { gos = eskiGos; });
+        f.cbDokumPB->setCurrentIndex(0);
+        f.BtnYazdir->click();
+        EXPECT_EQ(satir, 3);
+        f.cbDokumPB->setCurrentIndex(2);
+        f.close();
+    }
+    EXPECT_EQ(IniFile(raporIniPath()).readString(QStringLiteral("FaturaListe"), QStringLiteral("Tarih")), QStringLiteral("1"));
+    EXPECT_EQ(IniFile(raporIniPath()).readString(QStringLiteral("FaturaListe"), QStringLiteral("ChbFaturaTip")),
+              QStringLiteral(",0,2"));
+    {
+        TFRFaturaListe f;
+        f.show();
+        EXPECT_TRUE(f.chtarih->isChecked());
+        EXPECT_TRUE(f.EdtTarih1->isEnabled());
+        EXPECT_TRUE(f.ChbFaturaTip->isEnabled());
+        EXPECT_FALSE(f.EdtCariNo->isEnabled());
+        EXPECT_FALSE(f.EdtModelKod->isEnabled());
+        EXPECT_EQ(f.EdtTarih2->text(), QStringLiteral("31.03.2025"));
+        EXPECT_EQ(f.EdtCariNo->text(), QStringLiteral("M001"));
+        EXPECT_EQ(f.ChbFaturaTip->checkedCodes(), (QStringList{QStringLiteral("SF"), QStringLiteral("AF")}));
+        EXPECT_EQ(f.cbDokumPB->currentText(), QStringLiteral("EUR"));
+        EXPECT_EQ(f.cbDrm->currentText(), QStringLiteral("R"));
+        f.close();
+    }
+    // a stored choice that is not a number stops the restore with the conversion error
+    IniFile(raporIniPath()).writeString(QStringLiteral("FaturaListe"), QStringLiteral("cbDrm"), QStringLiteral("x"));
+    TFRFaturaListe f;
+    f.show();
+    EXPECT_TRUE(ds.lastShown().endsWith(QStringLiteral("'x' is not a valid integer value"))) << ds.lastShown().toStdString();
+}
+
+} // namespace
