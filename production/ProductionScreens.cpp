@@ -8,6 +8,9 @@
 #include "production/IstasyonHareketForm.h"
 #include "production/IstasyonSecimAlicisi.h"
 #include "production/IstasyonSecimSui.h"
+#include "production/Kesim.h"
+#include "production/OtoSarfKesim.h"
+#include "production/UretimKesim.h"
 #include "production/KesimTakipFormuSecim.h"
 #include "production/UretimBmUpdate.h"
 #include "production/UretimDuzeltme.h"
@@ -43,6 +46,9 @@ void registerProductionScreens()
     Screens::add<TFUretimBMUpdate>(QStringLiteral("TFUretimBMUpdate"));
     Screens::add<TFKesimTakipFormuSecim>(QStringLiteral("TFKesimTakipFormuSecim"));
     Screens::add<TFUretimMevcutAksesuar>(QStringLiteral("TFUretimMevcutAksesuar"));
+    Screens::add<TFKesim>(TFKesim::kSinif);
+    Screens::add<TFUretimKesim>(TFUretimKesim::kSinif);
+    Screens::add<TFOtoSarfKesim>(QStringLiteral("TFOtoSarfKesim"));
     stokSatirAlicisiEkle(QStringLiteral("Uretim Emri"), []() -> StokSatirAlicisi* {
         return dynamic_cast<StokSatirAlicisi*>(Screens::instance(TFrmUretimEmri::kSinif));
     });
