@@ -8,6 +8,8 @@
 #include "production/IstasyonHareketForm.h"
 #include "production/IstasyonSecimAlicisi.h"
 #include "production/IstasyonSecimSui.h"
+#include "production/KaliteKalip.h"
+#include "production/KaliteKontrolOnay.h"
 #include "production/Kesim.h"
 #include "production/OtoSarfKesim.h"
 #include "production/UretimKesim.h"
@@ -49,6 +51,8 @@ void registerProductionScreens()
     Screens::add<TFKesim>(TFKesim::kSinif);
     Screens::add<TFUretimKesim>(TFUretimKesim::kSinif);
     Screens::add<TFOtoSarfKesim>(QStringLiteral("TFOtoSarfKesim"));
+    Screens::add<TFKaliteKalip>(QStringLiteral("TFKaliteKalip"));
+    Screens::add<TFKaliteKontrolOnay>(QStringLiteral("TFKaliteKontrolOnay"));
     stokSatirAlicisiEkle(QStringLiteral("Uretim Emri"), []() -> StokSatirAlicisi* {
         return dynamic_cast<StokSatirAlicisi*>(Screens::instance(TFrmUretimEmri::kSinif));
     });
