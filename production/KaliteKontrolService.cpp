@@ -5,6 +5,8 @@
 #include "platform/MemTable.h"
 #include "products/BarkodNumaralama.h"
 
+#include <QHash>
+
 namespace talvo {
 
 namespace {
@@ -70,13 +72,21 @@ void KaliteKontrolService::liste(int tip, const QDate& bas, const QDate& bit, bo
     out.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
     out.addField(QStringLiteral("Birim"));
     out.addField(QStringLiteral("KaliteKalip"));
+    QHash<QString, QString> cariler, unvanlar;
     while (q.next()) {
         // receipts from production carry no account: their account is production itself
         const QString cari = q.value(1).toString().trimmed() == QStringLiteral("Üretim") ? QStringLiteral("ÜRETİM")
                                                                                           : q.value(3).toString().trimmed();
         const QString k = q.value(5).toString().trimmed();
-        const QString cariUnvan = cari == QStringLiteral("ÜRETİM") ? cari : m_dm.GetCariUnvanList(cari);
-        const QString unvan = model ? m_dm.GetModelKodUnvanList(k) : m_dm.GetStokKodUnvanList(k);
+        // a code the caches do not hold is read once per listing, not once per row
+        auto c = cariler.constFind(cari);
+        if (c == cariler.constEnd())
+            c = cariler.insert(cari, cari == QStringLiteral("ÜRETİM") || cari.isEmpty() ? cari : m_dm.GetCariUnvanList(cari));
+        const QString cariUnvan = c.value();
+        auto u = unvanlar.constFind(k);
+        if (u == unvanlar.constEnd())
+            u = unvanlar.insert(k, model ? m_dm.GetModelKodUnvanList(k) : m_dm.GetStokKodUnvanList(k));
+        const QString unvan = u.value();
         out.appendRow(QVariantList{q.value(0), q.value(1).toString().trimmed(), q.value(2), cari, cariUnvan,
                                    q.value(4).toString().trimmed(), k, unvan,
                                    q.value(11).isNull() ? QString() : kKontrolEdildi, q.value(6),
