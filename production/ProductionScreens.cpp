@@ -8,6 +8,7 @@
 #include "production/IstasyonHareketForm.h"
 #include "production/IstasyonSecimAlicisi.h"
 #include "production/IstasyonSecimSui.h"
+#include "production/GramajHesap.h"
 #include "production/KaliteKalip.h"
 #include "production/KaliteKontrolOnay.h"
 #include "production/Kesim.h"
@@ -52,6 +53,7 @@ void registerProductionScreens()
     Screens::add<TFUretimKesim>(TFUretimKesim::kSinif);
     Screens::add<TFOtoSarfKesim>(QStringLiteral("TFOtoSarfKesim"));
     Screens::add<TFKaliteKalip>(QStringLiteral("TFKaliteKalip"));
+    Screens::add<TFGramajHesap>(QStringLiteral("TFGramajHesap"));
     Screens::add<TFKaliteKontrolOnay>(QStringLiteral("TFKaliteKontrolOnay"));
     stokSatirAlicisiEkle(QStringLiteral("Uretim Emri"), []() -> StokSatirAlicisi* {
         return dynamic_cast<StokSatirAlicisi*>(Screens::instance(TFrmUretimEmri::kSinif));
