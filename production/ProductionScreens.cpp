@@ -8,6 +8,7 @@
 #include "production/IstasyonHareketForm.h"
 #include "production/IstasyonSecimAlicisi.h"
 #include "production/IstasyonSecimSui.h"
+#include "production/DikimTalimati.h"
 #include "production/GramajHesap.h"
 #include "production/KaliteKalip.h"
 #include "production/KaliteKontrolOnay.h"
@@ -54,6 +55,7 @@ void registerProductionScreens()
     Screens::add<TFOtoSarfKesim>(QStringLiteral("TFOtoSarfKesim"));
     Screens::add<TFKaliteKalip>(QStringLiteral("TFKaliteKalip"));
     Screens::add<TFGramajHesap>(QStringLiteral("TFGramajHesap"));
+    Screens::add<TFDikimTalimati>(TFDikimTalimati::kSinif);
     Screens::add<TFKaliteKontrolOnay>(QStringLiteral("TFKaliteKontrolOnay"));
     stokSatirAlicisiEkle(QStringLiteral("Uretim Emri"), []() -> StokSatirAlicisi* {
         return dynamic_cast<StokSatirAlicisi*>(Screens::instance(TFrmUretimEmri::kSinif));
