@@ -9,6 +9,7 @@
 #include "production/IstasyonSecimAlicisi.h"
 #include "production/IstasyonSecimSui.h"
 #include "production/DikimTalimati.h"
+#include "production/GorevTanimla.h"
 #include "production/GramajHesap.h"
 #include "production/KaliteKalip.h"
 #include "production/KaliteKontrolOnay.h"
@@ -56,6 +57,7 @@ void registerProductionScreens()
     Screens::add<TFKaliteKalip>(QStringLiteral("TFKaliteKalip"));
     Screens::add<TFGramajHesap>(QStringLiteral("TFGramajHesap"));
     Screens::add<TFDikimTalimati>(TFDikimTalimati::kSinif);
+    Screens::add<TFGorevTanimla>(QStringLiteral("TFGorevTanimla"));
     Screens::add<TFKaliteKontrolOnay>(QStringLiteral("TFKaliteKontrolOnay"));
     stokSatirAlicisiEkle(QStringLiteral("Uretim Emri"), []() -> StokSatirAlicisi* {
         return dynamic_cast<StokSatirAlicisi*>(Screens::instance(TFrmUretimEmri::kSinif));

@@ -39,6 +39,7 @@ public:
     QMenu* pmUrunEkle = nullptr;
     QAction *KesimFormundan1 = nullptr, *StokKartndan1 = nullptr, *MevcutAksesuarlar1 = nullptr;
     QToolButton *dbgTVSiparisNoButton = nullptr, *dbgTVStokKodButton = nullptr;
+    QToolButton* BtnGorevTanimla = nullptr;
     // lines and the open-sales-order list
     GridView* dbgTV = nullptr;
     MemTable* mt = nullptr;
@@ -70,6 +71,8 @@ public:
     void BtnVazgecClick();
     void BtnCikisClick();
     void BtnEvrakEkleClick();
+    // The order's tasks: one model and one sales order over all lines (UretimEmriGorev.cpp).
+    void BtnGorevTanimlaClick();
     // 0 first, 1 previous, 2 next, 3 last
     void Gezin(int yon);
     // Loads an order; an unknown number leaves add mode, a deleted one the empty mode.
