@@ -5,6 +5,7 @@
 #include "production/Fasoncu.h"
 #include "production/FasoncuIstasyonSecim.h"
 #include "production/IstasyonFire.h"
+#include "production/IstasyonSarf.h"
 #include "production/IstasyonHareketForm.h"
 #include "production/IstasyonSecimAlicisi.h"
 #include "production/IstasyonSecimSui.h"
@@ -58,6 +59,7 @@ void registerProductionScreens()
     Screens::add<TFGramajHesap>(QStringLiteral("TFGramajHesap"));
     Screens::add<TFDikimTalimati>(TFDikimTalimati::kSinif);
     Screens::add<TFGorevTanimla>(QStringLiteral("TFGorevTanimla"));
+    Screens::add<TFIstasyonSarf>(QStringLiteral("TFIstasyonSarf"));
     Screens::add<TFKaliteKontrolOnay>(QStringLiteral("TFKaliteKontrolOnay"));
     stokSatirAlicisiEkle(QStringLiteral("Uretim Emri"), []() -> StokSatirAlicisi* {
         return dynamic_cast<StokSatirAlicisi*>(Screens::instance(TFrmUretimEmri::kSinif));

@@ -9,6 +9,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "products/NitelikOrtak.h"
 #include "shell/Screens.h"
 
 #include <QDialog>
@@ -211,7 +212,7 @@ void TFModelKart::GramajHesapla()
     w->setProperty("ModelKod", edtModelKod->text().trimmed());
     w->setProperty("Unsur", maliyet->mtHamMadde->value(row, QStringLiteral("Unsur")).toString());
     if (auto* d = qobject_cast<QDialog*>(w.get()))
-        d->exec();
+        nitelik::modalGoster(d);
     Gramaj = w->property("Gramaj").toDouble();
     if (Gramaj > 0)
         maliyet->mtHamMadde->setValue(row, QStringLiteral("Miktar"), Gramaj);
