@@ -10,6 +10,7 @@
 #include "production/IstasyonSecimAlicisi.h"
 #include "production/IstasyonSecimSui.h"
 #include "production/DikimTalimati.h"
+#include "production/GorevListesi.h"
 #include "production/GorevTanimla.h"
 #include "production/GramajHesap.h"
 #include "production/KaliteKalip.h"
@@ -60,6 +61,7 @@ void registerProductionScreens()
     Screens::add<TFDikimTalimati>(TFDikimTalimati::kSinif);
     Screens::add<TFGorevTanimla>(QStringLiteral("TFGorevTanimla"));
     Screens::add<TFIstasyonSarf>(QStringLiteral("TFIstasyonSarf"));
+    Screens::add<TFGorevListesi>(QStringLiteral("TFGorevListesi"));
     Screens::add<TFKaliteKontrolOnay>(QStringLiteral("TFKaliteKontrolOnay"));
     stokSatirAlicisiEkle(QStringLiteral("Uretim Emri"), []() -> StokSatirAlicisi* {
         return dynamic_cast<StokSatirAlicisi*>(Screens::instance(TFrmUretimEmri::kSinif));
