@@ -100,13 +100,10 @@ bool TFAraOK::EdtCariNoExit()
 
 void TFAraOK::EdtCariNoPropertiesButtonClick()
 {
-    const QString ad = objectName() + QStringLiteral(".EdtCariNo");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(QStringLiteral("Select kartno, Unvan From v_carihesaplar Where kartno like 'S%' and aktif=1 and %1")
-                      .arg(uretim::cariFiltresi(*Dm)),
-                  QStringLiteral("kartno"), QStringLiteral("60,120"), EdtCariNo->text());
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk) {
+    if (uretim::ara(*Dm, objectName() + QStringLiteral(".EdtCariNo"),
+                    QStringLiteral("Select kartno, Unvan From v_carihesaplar Where kartno like 'S%' and aktif=1 and %1")
+                        .arg(uretim::cariFiltresi(*Dm)),
+                    QStringLiteral("kartno"), QStringLiteral("60,120"), EdtCariNo->text())) {
         EdtCariNo->setText(Dm->gvListeleReturn1);
         EdtCariNoExit();
     }

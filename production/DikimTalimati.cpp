@@ -541,12 +541,9 @@ void TFDikimTalimati::EdtAsortiPropertiesButtonClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    const QString ad = objectName() + QStringLiteral(".EdtAsorti");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(QStringLiteral("Select kalipkod, unvan From sss_kr_asortibarkod"), QStringLiteral("KalipKod"),
-                  QStringLiteral("10,50"), EdtAsorti->text());
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk)
+    if (uretim::ara(*Dm, objectName() + QStringLiteral(".EdtAsorti"),
+                    QStringLiteral("Select kalipkod, unvan From sss_kr_asortibarkod"), QStringLiteral("KalipKod"),
+                    QStringLiteral("10,50"), EdtAsorti->text()))
         EdtAsorti->setText(Dm->gvListeleReturn1);
     EdtAsorti->setFocus();
 }

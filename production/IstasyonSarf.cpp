@@ -151,12 +151,9 @@ void TFIstasyonSarf::BtnTemizleClick()
 
 void TFIstasyonSarf::StokKodPropertiesButtonClick()
 {
-    const QString ad = objectName() + QStringLiteral(".StokKod");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(QStringLiteral("Select StokKod, Unvan From sss_kr_stokkart Where ModelKod=%1").arg(sqlQuote(ModelKod)),
-                  QStringLiteral("StokKod"), QStringLiteral("100,150"), QString());
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!uretim::ara(*Dm, objectName() + QStringLiteral(".StokKod"),
+                     QStringLiteral("Select StokKod, Unvan From sss_kr_stokkart Where ModelKod=%1").arg(sqlQuote(ModelKod)),
+                     QStringLiteral("StokKod"), QStringLiteral("100,150")))
         return;
     int row = dbg->currentRow();
     if (row < 0)
@@ -177,11 +174,8 @@ void TFIstasyonSarf::SarfStokKodPropertiesButtonClick()
     QString sql = QStringLiteral("Select StokKod, Unvan From sss_kr_stokkart Where modelkod=%1").arg(sqlQuote(model));
     if (!kosul.isEmpty())
         sql += QStringLiteral(" and modelkod in (%1)").arg(kosul.join(QLatin1Char(',')));
-    const QString ad = objectName() + QStringLiteral(".SarfStokKod");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, QStringLiteral("StokKod"), QStringLiteral("100,150"), QString());
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk)
+    if (uretim::ara(*Dm, objectName() + QStringLiteral(".SarfStokKod"), sql, QStringLiteral("StokKod"),
+                    QStringLiteral("100,150")))
         mt->setValue(row, QStringLiteral("SarfStokKod"), Dm->gvListeleReturn1);
 }
 

@@ -531,21 +531,13 @@ void TFKesim::EdthareketnoExit()
         KayitOku(no);
 }
 
-bool TFKesim::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik)
-{
-    const QString ad = objectName() + QLatin1Char('.') + kontrol;
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, genislik, QString());
-    Dm->Yaz_gitemindex(ad);
-    return Dm->AraOk;
-}
-
 void TFKesim::EdthareketnoPropertiesButtonClick()
 {
     if (glbDurum != Ekle)
         return;
-    if (ara(QStringLiteral("Edthareketno"), QStringLiteral("Select HareketNo, Tarih, Aciklama From tek_hr_baskesim"),
-            QStringLiteral("HareketNo"), QStringLiteral("100,150,150,20"))) {
+    if (uretim::ara(*Dm, objectName() + QStringLiteral(".Edthareketno"),
+                    QStringLiteral("Select HareketNo, Tarih, Aciklama From tek_hr_baskesim"), QStringLiteral("HareketNo"),
+                    QStringLiteral("100,150,150,20"))) {
         Edthareketno->setText(Dm->gvListeleReturn1);
         KayitOku(Dm->gvListeleReturn1.toLongLong());
     }
@@ -555,8 +547,9 @@ void TFKesim::EdtGarniHareketNoPropertiesButtonClick()
 {
     if (glbDurum != Ekle)
         return;
-    if (ara(QStringLiteral("EdtGarniHareketNo"), QStringLiteral("Select HareketNo, Tarih, Aciklama From tek_hr_baskesim"),
-            QStringLiteral("HareketNo"), QStringLiteral("100,150,150,20")))
+    if (uretim::ara(*Dm, objectName() + QStringLiteral(".EdtGarniHareketNo"),
+                    QStringLiteral("Select HareketNo, Tarih, Aciklama From tek_hr_baskesim"), QStringLiteral("HareketNo"),
+                    QStringLiteral("100,150,150,20")))
         EdtGarniHareketNo->setText(Dm->gvListeleReturn1);
 }
 
@@ -577,9 +570,9 @@ void TFKesim::EdtModelKodPropertiesButtonClick()
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const QString kosul = cinsKosulu(Dm->SLCinsList_Kod, Dm->SLCinsList_FlgSatilabilir, QStringLiteral("CINSKOD"));
-    if (ara(QStringLiteral("EdtModelKod"),
-            QStringLiteral("Select ModelKod, Unvan From sss_kr_modelkart Where Aktif=1%1").arg(kosul),
-            QStringLiteral("ModelKod"), QStringLiteral("50,120")))
+    if (uretim::ara(*Dm, objectName() + QStringLiteral(".EdtModelKod"),
+                    QStringLiteral("Select ModelKod, Unvan From sss_kr_modelkart Where Aktif=1%1").arg(kosul),
+                    QStringLiteral("ModelKod"), QStringLiteral("50,120")))
         EdtModelKod->setText(Dm->gvListeleReturn1);
 }
 
@@ -588,8 +581,9 @@ void TFKesim::EdtKumasPropertiesButtonClick()
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const QString kosul = cinsKosulu(Dm->SLCinsList_Kod, Dm->SLCinsList_FlgAlinabilir, QStringLiteral("CINSKOD"));
-    if (ara(QStringLiteral("EdtKumas"), QStringLiteral("Select ModelKod, Unvan From sss_kr_modelkart Where Aktif=1%1").arg(kosul),
-            QStringLiteral("ModelKod"), QStringLiteral("50,120")))
+    if (uretim::ara(*Dm, objectName() + QStringLiteral(".EdtKumas"),
+                    QStringLiteral("Select ModelKod, Unvan From sss_kr_modelkart Where Aktif=1%1").arg(kosul),
+                    QStringLiteral("ModelKod"), QStringLiteral("50,120")))
         EdtKumas->setText(Dm->gvListeleReturn1);
 }
 
@@ -598,9 +592,9 @@ void TFKesim::dbgTVKumasciPropertiesButtonClick()
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const QString kosul = cinsKosulu(Dm->SLCinsList_Kod, Dm->SLCinsList_FlgAlinabilir, QStringLiteral("CINSKOD"));
-    if (!ara(QStringLiteral("dbgTVKumasci"),
-             QStringLiteral("Select StokKod, Unvan From SSS_KR_STOKKART Where 1=1%1").arg(kosul),
-             QStringLiteral("StokKod"), QStringLiteral("100,150")))
+    if (!uretim::ara(*Dm, objectName() + QStringLiteral(".dbgTVKumasci"),
+                     QStringLiteral("Select StokKod, Unvan From SSS_KR_STOKKART Where 1=1%1").arg(kosul),
+                     QStringLiteral("StokKod"), QStringLiteral("100,150")))
         return;
     int row = dbg->currentRow();
     if (row < 0)

@@ -74,7 +74,6 @@ private:
     void belgeyiGoster(const KesimBelgesi& b, bool numarasiyla);
     void satirDegisti(int row, int field);
     void agirliklariGoster();
-    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik);
     void yukle(qint64 no);
     bool onizle(const QString& sablon, qint64 no);
     std::unique_ptr<MemTable> m_mt;

@@ -72,6 +72,11 @@ bool faturaAc(const FaturaKapisi& k, qint64 link, const QString& cariNo);
 // The attachments dialog of a shown document.
 void evrakAc(QWidget* parent, const QString& id, const QString& tip, const QString& baslik);
 
+// The lookup dialog under the name "<form>.<control>" (its search column remembered); true when
+// the user picked a row (TDm::gvListeleReturn1 holds it).
+bool ara(TDm& dm, const QString& ad, const QString& sql, const QString& sonuc, const QString& genislik,
+         const QString& filtre = {});
+
 // A typed document number; a text that is not whole says so.
 std::optional<qint64> numara(const QString& metin);
 
