@@ -40,8 +40,6 @@ BEGIN
     EXECUTE STATEMENT 'CREATE INDEX ix_detkesim_hareketno ON tek_hr_detkesim (hareketno)';
   IF (NOT EXISTS (SELECT 1 FROM referanslar WHERE tabloadi = 'KaliteKontrol')) THEN
     INSERT INTO referanslar (tabloadi, referans, aciklama) VALUES ('KaliteKontrol', 0, '');
-  IF (NOT EXISTS (SELECT 1 FROM referanslar WHERE tabloadi = 'KaliteEanBarkod')) THEN
-    INSERT INTO referanslar (tabloadi, referans, aciklama) VALUES ('KaliteEanBarkod', 0, '');
 END^
 
 SET TERM ; ^
