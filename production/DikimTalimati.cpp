@@ -7,6 +7,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "products/BakimSimgeleri.h"
 #include "products/BedenGiris.h"
 #include "products/VaryantGiris.h"
 #include "products/YTKalipSecim.h"
@@ -134,7 +135,8 @@ TFDikimTalimati::TFDikimTalimati(QWidget* parent)
     mmDikimTalimati = memo(cxGroupBox2, "mmDikimTalimati");
     mmAciklama = memo(cxGroupBox2, "mmAciklama");
     mmNot1 = memo(cxGroupBox2, "mmNot1");
-    LbSimge = new QLabel(cxGroupBox2);
+    // the washing template's symbols drawn as care-symbol glyphs
+    LbSimge = new BakimSimgeEtiketi(cxGroupBox2, 20);
     LbSimge->setObjectName(QStringLiteral("LbSimge"));
     const QList<std::pair<QString, QWidget*>> alanlar{
         {QStringLiteral("Hareket No"), Edthareketno}, {QStringLiteral("Tarih"), EdtTarih},
