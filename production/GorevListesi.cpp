@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
+#include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
@@ -80,8 +81,10 @@ TFGorevListesi::TFGorevListesi(QWidget* parent)
     mtDetay = m_mtDetay.get();
     for (const char* f : {"UStokKod", "Istasyon", "KStokKod"})
         mtDetay->addField(QLatin1String(f));
-    for (const char* f : {"Miktar", "Mevcut", "Gereken", "Deger"})
+    for (const char* f : {"Miktar", "Mevcut", "Gereken"})
         mtDetay->addField(QLatin1String(f), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+    // typed text, read by the session's number rules when a document is made from it
+    mtDetay->addField(QStringLiteral("Deger"));
     mtDetay->addField(QStringLiteral("Rezerve"), QMetaType(QMetaType::Bool));
     mtDetay->addField(QStringLiteral("Siparis"), QMetaType(QMetaType::Bool));
     dbg1 = new GridView(cxGroupBox1, QStringLiteral("dbg1"));
@@ -186,13 +189,19 @@ void TFGorevListesi::dbgCellDblClick(int row)
     imgResim->setPixmap(QPixmap::fromImage(uretim::modelResmi(*Dm, g.modelKod, userPrefs().glbResimYolu)));
 }
 
-QList<GorevMalzemesi> TFGorevListesi::isaretliMalzemeler() const
+std::optional<QList<GorevMalzemesi>> TFGorevListesi::isaretliMalzemeler() const
 {
     QList<GorevMalzemesi> out;
     for (int r = 0; r < mtDetay->rowCount(); ++r) {
         GorevMalzemesi m;
         m.kStokKod = mtDetay->value(r, QStringLiteral("KStokKod")).toString();
-        m.deger = mtDetay->value(r, QStringLiteral("Deger")).toDouble();
+        const QString deger = mtDetay->value(r, QStringLiteral("Deger")).toString();
+        try {
+            m.deger = fmt::parseAmount(deger);
+        } catch (const ConvertError&) {
+            Dialogs::showMessage(GridView::invalidValueText(QStringLiteral("Deger"), deger));
+            return std::nullopt;
+        }
         m.rezerve = mtDetay->value(r, QStringLiteral("Rezerve")).toBool();
         m.siparis = mtDetay->value(r, QStringLiteral("Siparis")).toBool();
         out << m;
@@ -204,9 +213,12 @@ void TFGorevListesi::BtnRezervClick()
 {
     if (!m_gosterilen || !dbg1->postRow())
         return;
+    const std::optional<QList<GorevMalzemesi>> malzemeler = isaretliMalzemeler();
+    if (!malzemeler)
+        return;
     qint64 no = 0;
     try {
-        no = GorevListesiService(*Dm).rezervEt(*m_gosterilen, isaretliMalzemeler());
+        no = GorevListesiService(*Dm).rezervEt(*m_gosterilen, *malzemeler);
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {
@@ -233,6 +245,9 @@ void TFGorevListesi::BtnSiparisClick()
 {
     if (!m_gosterilen || !dbg1->postRow())
         return;
+    const std::optional<QList<GorevMalzemesi>> malzemeler = isaretliMalzemeler();
+    if (!malzemeler)
+        return;
     CariNo.clear();
     BasTarih.clear();
     BitTarih.clear();
@@ -251,7 +266,7 @@ void TFGorevListesi::BtnSiparisClick()
                            QDate::fromString(BitTarih, QStringLiteral("dd.MM.yyyy"))};
     qint64 no = 0;
     try {
-        no = GorevListesiService(*Dm).siparisVer(*m_gosterilen, isaretliMalzemeler(), b);
+        no = GorevListesiService(*Dm).siparisVer(*m_gosterilen, *malzemeler, b);
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {

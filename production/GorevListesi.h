@@ -52,7 +52,8 @@ protected:
     void FormClose() override;
 
 private:
-    QList<GorevMalzemesi> isaretliMalzemeler() const;
+    // The material rows; a "Deger" that is not a number says so and gives nothing.
+    std::optional<QList<GorevMalzemesi>> isaretliMalzemeler() const;
     std::optional<ListeGorevi> m_gosterilen;   // the task whose materials are shown
     QList<ListeGorevi> m_gorevler;
     std::unique_ptr<MemTable> m_mt, m_mtDetay;

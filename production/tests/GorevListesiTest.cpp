@@ -124,9 +124,14 @@ TEST_F(GorevListesiTest, RezervVeSiparisGosterilenGoreve)
     f.dbg->setCurrentRow(f.mt->rowCount() - 1);
     const int etk = f.mtDetay->locate(QStringLiteral("KStokKod"), QStringLiteral("ETK-1"));
     const int pst = f.mtDetay->locate(QStringLiteral("KStokKod"), QStringLiteral("PST-1"));
-    f.mtDetay->setValue(etk, QStringLiteral("Deger"), 3.0);
-    f.mtDetay->setValue(pst, QStringLiteral("Deger"), 4.5);
+    f.mtDetay->setValue(etk, QStringLiteral("Deger"), QStringLiteral("3"));
+    f.mtDetay->setValue(pst, QStringLiteral("Deger"), QStringLiteral("4.5"));
     f.mtDetay->setValue(pst, QStringLiteral("Rezerve"), true);
+    // a "." that is not a thousands separator is refused
+    f.BtnRezervClick();
+    EXPECT_EQ(d.lastShown(), GridView::invalidValueText(QStringLiteral("Deger"), QStringLiteral("4.5")));
+    EXPECT_EQ(scalar("select count(*) from sss_hr_basstokrezerveuretim").toInt(), 1);
+    f.mtDetay->setValue(pst, QStringLiteral("Deger"), QStringLiteral("4,5"));
     f.BtnRezervClick();
     EXPECT_EQ(d.lastShown(), QStringLiteral("Rezerv Oluşturuldu"));
     EXPECT_EQ(scalar("select siparisno from sss_hr_basstokrezerveuretim where hareketno=7").toInt(), 40);
@@ -182,7 +187,7 @@ TEST_F(GorevListesiTest, RezervVeSiparisGosterilenGoreve)
     exec("create exception e_sip 'olmaz'");
     exec("create trigger tr_sip for sss_hr_bassatinalmasiparis before insert as begin exception e_sip; end");
     f.mtDetay->setValue(etk, QStringLiteral("Siparis"), true);
-    f.mtDetay->setValue(etk, QStringLiteral("Deger"), 1.0);
+    f.mtDetay->setValue(etk, QStringLiteral("Deger"), QStringLiteral("1"));
     f.BtnSiparisClick();
     EXPECT_TRUE(d.lastShown().startsWith(QStringLiteral("Sipariş Oluşturulamadı!"))) << d.lastShown().toStdString();
     EXPECT_EQ(scalar("select count(*) from sss_hr_detsatinalmasiparis").toInt(), 2);
