@@ -36,8 +36,7 @@ void KesimListeService::liste(bool pasif, bool garni, MemTable& out)
     const QString iki = QStringLiteral("###,##0.00");
     out.addField(QStringLiteral("HareketNo"), QMetaType(QMetaType::LongLong));
     out.addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
-    for (const char* f : {"PastalBoyu"})
-        out.addField(QLatin1String(f), QMetaType(QMetaType::Double), iki);
+    out.addField(QStringLiteral("PastalBoyu"), QMetaType(QMetaType::Double), iki);
     out.addField(QStringLiteral("PastalBoyuOb"), QMetaType(QMetaType::Int));
     out.addField(QStringLiteral("PastGramaji"), QMetaType(QMetaType::Double), iki);
     out.addField(QStringLiteral("KumasEni"), QMetaType(QMetaType::Double), iki);
