@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -349,10 +350,17 @@ TEST_F(KesimTest, KesimListesiDurumVeGarniyeGore)
         f.chbGarni->setChecked(du.garni);
         EXPECT_EQ(f.mt->rowCount(), du.satir) << du.pasif << du.garni;
     }
-    // a second opening seeds nothing more
+    // ">>>" hides the chosen column and stores it for the user
+    f.cbGorunen->setCurrentIndex(f.cbGorunen->findText(QStringLiteral("dbgTVRenk")));
+    ASSERT_GE(f.cbGorunen->currentIndex(), 0);
+    f.cxButton1->click();
+    EXPECT_FALSE(f.dbgTV->columnByName(QStringLiteral("dbgTVRenk"))->isVisible());
+    EXPECT_EQ(scalar("select visible from grid_visible where form_adi='FUretimKesim' and sutun_adi='dbgTVRenk'").toInt(), 0);
+    // a second opening seeds nothing more and keeps the column hidden
     TFUretimKesim ikinci;
     ikinci.show();
     EXPECT_EQ(scalar("select count(*) from grid_visible where form_adi='FUretimKesim'").toInt(), sutun);
+    EXPECT_FALSE(ikinci.dbgTV->columnByName(QStringLiteral("dbgTVRenk"))->isVisible());
 
     // the double click checks the right of the cutting document
     exec("insert into kullanici (kullaniciadi) values ('ayse')");
