@@ -5,10 +5,20 @@
 #include "production/Fasoncu.h"
 #include "production/FasoncuIstasyonSecim.h"
 #include "production/IstasyonFire.h"
+#include "production/IstasyonSarf.h"
 #include "production/IstasyonHareketForm.h"
 #include "production/IstasyonSecimAlicisi.h"
 #include "production/IstasyonSecimSui.h"
 #include "production/IstasyonTakip.h"
+#include "production/DikimTalimati.h"
+#include "production/GorevListesi.h"
+#include "production/GorevTanimla.h"
+#include "production/GramajHesap.h"
+#include "production/KaliteKalip.h"
+#include "production/KaliteKontrolOnay.h"
+#include "production/Kesim.h"
+#include "production/OtoSarfKesim.h"
+#include "production/UretimKesim.h"
 #include "production/KesimTakipFormuSecim.h"
 #include "production/UretimBmUpdate.h"
 #include "production/UretimDuzeltme.h"
@@ -47,6 +57,16 @@ void registerProductionScreens()
     Screens::add<TFUretimBMUpdate>(QStringLiteral("TFUretimBMUpdate"));
     Screens::add<TFKesimTakipFormuSecim>(QStringLiteral("TFKesimTakipFormuSecim"));
     Screens::add<TFUretimMevcutAksesuar>(QStringLiteral("TFUretimMevcutAksesuar"));
+    Screens::add<TFKesim>(TFKesim::kSinif);
+    Screens::add<TFUretimKesim>(TFUretimKesim::kSinif);
+    Screens::add<TFOtoSarfKesim>(QStringLiteral("TFOtoSarfKesim"));
+    Screens::add<TFKaliteKalip>(QStringLiteral("TFKaliteKalip"));
+    Screens::add<TFGramajHesap>(QStringLiteral("TFGramajHesap"));
+    Screens::add<TFDikimTalimati>(TFDikimTalimati::kSinif);
+    Screens::add<TFGorevTanimla>(QStringLiteral("TFGorevTanimla"));
+    Screens::add<TFIstasyonSarf>(QStringLiteral("TFIstasyonSarf"));
+    Screens::add<TFGorevListesi>(QStringLiteral("TFGorevListesi"));
+    Screens::add<TFKaliteKontrolOnay>(QStringLiteral("TFKaliteKontrolOnay"));
     stokSatirAlicisiEkle(QStringLiteral("Uretim Emri"), []() -> StokSatirAlicisi* {
         return dynamic_cast<StokSatirAlicisi*>(Screens::instance(TFrmUretimEmri::kSinif));
     });

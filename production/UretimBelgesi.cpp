@@ -144,6 +144,15 @@ void evrakAc(QWidget* parent, const QString& id, const QString& tip, const QStri
         d->exec();
 }
 
+bool ara(TDm& dm, const QString& ad, const QString& sql, const QString& sonuc, const QString& genislik,
+         const QString& filtre)
+{
+    dm.Oku_gitemindex(ad);
+    dm.ArabulDev(sql, sonuc, genislik, filtre);
+    dm.Yaz_gitemindex(ad);
+    return dm.AraOk;
+}
+
 std::optional<qint64> numara(const QString& metin)
 {
     bool ok = false;

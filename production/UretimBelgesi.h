@@ -76,6 +76,10 @@ void evrakAc(QWidget* parent, const QString& id, const QString& tip, const QStri
 // one is handed to `acikIse` and brought forward instead.
 void kartAc(const QString& sinif, int formNo, const QString& yetkisiz, const char* ozellik, const QVariant& deger,
             const std::function<void(QWidget*)>& acikIse = {});
+// The lookup dialog under the name "<form>.<control>" (its search column remembered); true when
+// the user picked a row (TDm::gvListeleReturn1 holds it).
+bool ara(TDm& dm, const QString& ad, const QString& sql, const QString& sonuc, const QString& genislik,
+         const QString& filtre = {});
 
 // A typed document number; a text that is not whole says so.
 std::optional<qint64> numara(const QString& metin);

@@ -152,6 +152,12 @@ TFrmUretimEmri::TFrmUretimEmri(QWidget* parent)
     dbgTVStokKodButton = dugme(cxGroupBox2, "dbgTVStokKodButton", QStringLiteral("StokKod..."));
     satirDugmeleri->addWidget(dbgTVSiparisNoButton);
     satirDugmeleri->addWidget(dbgTVStokKodButton);
+    BtnGorevTanimla = dugme(cxGroupBox2, "BtnGorevTanimla", QStringLiteral("Görev Tanımla"));
+    satirDugmeleri->addWidget(BtnGorevTanimla);
+    BtnBarkodYazdir = dugme(cxGroupBox2, "BtnBarkodYazdir", QStringLiteral("Barkod Yazdır"));
+    BtnMailGonder = dugme(cxGroupBox2, "BtnMailGonder", QStringLiteral("Mail Gönder"));
+    satirDugmeleri->addWidget(BtnBarkodYazdir);
+    satirDugmeleri->addWidget(BtnMailGonder);
     satirDugmeleri->addStretch();
     root->addLayout(satirDugmeleri);
 
@@ -215,6 +221,8 @@ TFrmUretimEmri::TFrmUretimEmri(QWidget* parent)
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
+    connectGuarded(BtnGorevTanimla, &QToolButton::clicked, this, [this] { BtnGorevTanimlaClick(); });
+    ciktilariKur();
     connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gezin(0); });
     connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gezin(1); });
     connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gezin(2); });

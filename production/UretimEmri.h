@@ -6,9 +6,11 @@
 #include "shell/BaseHareket.h"
 #include "stock/movements/StokSatirAlicisi.h"
 
+#include <functional>
 #include <memory>
 
 class QAction;
+class QDialog;
 class QComboBox;
 class QLineEdit;
 class QMenu;
@@ -39,6 +41,13 @@ public:
     QMenu* pmUrunEkle = nullptr;
     QAction *KesimFormundan1 = nullptr, *StokKartndan1 = nullptr, *MevcutAksesuarlar1 = nullptr;
     QToolButton *dbgTVSiparisNoButton = nullptr, *dbgTVStokKodButton = nullptr;
+    QToolButton* BtnGorevTanimla = nullptr;
+    // outputs (UretimEmriCiktilari.cpp)
+    QToolButton *BtnBarkodYazdir = nullptr, *BtnMailGonder = nullptr;
+    QMenu* pmBarkod = nullptr;
+    QAction *StokBarkodYazdir1 = nullptr, *AsortiBarkodYazdir1 = nullptr, *SeriBarkodYazdir1 = nullptr,
+            *StokBarkodYazdir2 = nullptr, *AsortiBarkodYazdir2 = nullptr, *SeriBarkodYazdir2 = nullptr,
+            *SeriBarkodOlustur1 = nullptr;
     // lines and the open-sales-order list
     GridView* dbgTV = nullptr;
     MemTable* mt = nullptr;
@@ -70,6 +79,20 @@ public:
     void BtnVazgecClick();
     void BtnCikisClick();
     void BtnEvrakEkleClick();
+    // The order's tasks: one model and one sales order over all lines (UretimEmriGorev.cpp).
+    void BtnGorevTanimlaClick();
+    // The production information sheet in the preview: 9 size columns printed, 8 mailed.
+    void BtnYazdirClick();
+    void MailGonderClick();
+    void btn1Click();
+    // The label wizard of the first line's model (`satir` -1) or of a line's model card.
+    void BarkodYazdir(const QString& tip, int satir);
+    void SeriBarkodOlusturClick();
+    // The guided video: config.ini [Video] Yol in the data folder, then the player.
+    void BtnYardimClick();
+    // How the outputs show their dialogs and start the player (tests replace them).
+    static std::function<void(QDialog*)>& ciktiGosterici();
+    static std::function<bool(const QString& program, const QString& klasor)>& videoBaslatici();
     // 0 first, 1 previous, 2 next, 3 last
     void Gezin(int yon);
     // Loads an order; an unknown number leaves add mode, a deleted one the empty mode.
@@ -108,6 +131,8 @@ private:
     void satirlarEkle(const QList<UretimEmriSatiri>& satirlar);
     // An order shown as after a save: the add step without a pending line, then the load.
     void goster(qint64 no);
+    void ciktilariKur();
+    bool bilgiFormu(int bedenSayisi);
 
     std::unique_ptr<MemTable> m_mt, m_mtSiparis;
     UretimEmri m_yuklenen;   // the order as loaded (the delete's guards read it)

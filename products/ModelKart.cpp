@@ -17,9 +17,14 @@
 #include "products/ModelKartResim.h"
 #include "shell/BaseForm.h"
 #include "shell/EvrakGirisi.h"
+#include "products/NitelikOrtak.h"
 #include "shell/Screens.h"
 
+#include "products/MaliyetSayfasi.h"
+
 #include <QCursor>
+#include <QDialog>
+#include <memory>
 #include <QMenu>
 
 namespace talvo {
@@ -129,12 +134,28 @@ TFModelKart::TFModelKart(QWidget* parent)
             edtModelKod->setText(Dm->gvListeleReturn1);
         edtModelKod->setFocus();
     });
-    // the screens of later work: the registry says plainly when one is not there yet
-    const auto acan = [this](QToolButton* b, const char* sinif, const QString& baslik) {
-        connectGuarded(b, &QToolButton::clicked, this,
-                       [this, sinif, baslik] { Screens::showModal(QString::fromLatin1(sinif), this, baslik); });
-    };
-    acan(BtnSarf, "TFIstasyonSarf", QStringLiteral("Sarf Malzemeleri"));
+    // the consumption per station gets the model and the material models its cost sheet names
+    connectGuarded(BtnSarf, &QToolButton::clicked, this, [this] {
+        std::unique_ptr<QWidget> w(Screens::create(QStringLiteral("TFIstasyonSarf"), this));
+        if (!w) {
+            Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Sarf Malzemeleri")));
+            return;
+        }
+        QStringList kumas;
+        for (const char* tip : {"H", "Y", "A"}) {
+            const MemTable* t = maliyet->grup(QLatin1String(tip));
+            for (int r = 0; r < t->rowCount(); ++r) {
+                const QString kod = t->value(r, QStringLiteral("Kod")).toString().trimmed();
+                if (!kod.isEmpty() && !kumas.contains(kod))
+                    kumas << kod;
+            }
+        }
+        w->setProperty("ModelKod", edtModelKod->text().trimmed());
+        w->setProperty("StokCinsi", CinsKod);
+        w->setProperty("Kumas", kumas);
+        if (auto* d = qobject_cast<QDialog*>(w.get()))
+            nitelik::modalGoster(d);
+    });
     new ModelKartKopya(this);   // the copy menu and the sample lookup
     new ModelKartBarkod(this);   // the barcode button and the assortment field
     new ModelKartResim(this);    // the picture slots

@@ -9,9 +9,12 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "products/NitelikOrtak.h"
 #include "shell/Screens.h"
 
+#include <QDialog>
 #include <QScopedValueRollback>
+#include <memory>
 
 namespace talvo {
 
@@ -200,7 +203,17 @@ void TFModelKart::GramajHesapla()
     if (row < 0)
         return;
     Gramaj = 0;
-    Screens::showModal(QStringLiteral("TFGramajHesap"), this, QStringLiteral("Gramaj Hesaplama"));
+    std::unique_ptr<QWidget> w(Screens::create(QStringLiteral("TFGramajHesap"), this));
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Gramaj Hesaplama")));
+        return;
+    }
+    // the calculation works on this model's element and hands its stored result back
+    w->setProperty("ModelKod", edtModelKod->text().trimmed());
+    w->setProperty("Unsur", maliyet->mtHamMadde->value(row, QStringLiteral("Unsur")).toString());
+    if (auto* d = qobject_cast<QDialog*>(w.get()))
+        nitelik::modalGoster(d);
+    Gramaj = w->property("Gramaj").toDouble();
     if (Gramaj > 0)
         maliyet->mtHamMadde->setValue(row, QStringLiteral("Miktar"), Gramaj);
 }

@@ -592,3 +592,42 @@ TEST_F(ModelKartIslemTest, SewingInstructionGetsTheCardsPresetsAndTheDesignButto
 }
 
 } // namespace talvo::testing
+
+namespace talvo::testing {
+
+TEST_F(ModelKartIslemTest, ConsumptionAndGrammageGetTheModelAndTheGrammageComesBack)
+{
+    model(QStringLiteral("GM1"), QStringLiteral("GOMLEK"));
+    insert(QStringLiteral("sss_kr_modelmaliyet"), {{QStringLiteral("modelkod"), QStringLiteral("GM1")}, {QStringLiteral("unsur"), u8("Kumaş")},
+                                                    {QStringLiteral("kod"), QStringLiteral("KMS_1")}, {QStringLiteral("miktar"), 1.5}});
+    for (const char* s : {"TFIstasyonSarf", "TFGramajHesap"})
+        Screens::add(QString::fromLatin1(s), [](QWidget* p) -> QWidget* { return new QDialog(p); });
+    const auto kaldir = qScopeGuard([] {
+        for (const char* s : {"TFIstasyonSarf", "TFGramajHesap"})
+            Screens::remove(QString::fromLatin1(s));
+    });
+    QVariantMap ayar;
+    acilinca = [&](QDialog* d) {
+        ayar.clear();
+        for (const QByteArray& ad : d->dynamicPropertyNames())
+            ayar.insert(QString::fromLatin1(ad), d->property(ad.constData()));
+        d->setProperty("Gramaj", 60.0);
+    };
+    auto f = gozat(QStringLiteral("GM1"));
+    f->BtnSarf->click();
+    EXPECT_EQ(ayar.value(QStringLiteral("ModelKod")).toString(), QStringLiteral("GM1"));
+    EXPECT_EQ(ayar.value(QStringLiteral("StokCinsi")).toString(), QStringLiteral("GOMLEK"));
+    EXPECT_EQ(ayar.value(QStringLiteral("Kumas")).toStringList(), QStringList{QStringLiteral("KMS_1")});
+
+    f->BtnDegistirClick();
+    MemTable* hm = f->maliyet->mtHamMadde;
+    const int row = hm->locate(QStringLiteral("Unsur"), u8("Kumaş"));
+    ASSERT_GE(row, 0);
+    f->dbgHamMaddeDBTV->setCurrentRow(row);
+    f->findChild<QToolButton*>(QStringLiteral("BtnGramaj"))->click();
+    EXPECT_EQ(ayar.value(QStringLiteral("Unsur")).toString(), u8("Kumaş"));
+    EXPECT_EQ(ayar.value(QStringLiteral("ModelKod")).toString(), QStringLiteral("GM1"));
+    EXPECT_DOUBLE_EQ(hm->value(row, QStringLiteral("Miktar")).toDouble(), 60);
+}
+
+} // namespace talvo::testing

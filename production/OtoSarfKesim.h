@@ -1,0 +1,38 @@
+#pragma once
+// "Oto Sarf Kesim": cutting-station movements still without a consumption slip, or the
+// consumption slips made for a model.
+#include "shell/BaseForm.h"
+
+#include <memory>
+
+class QPushButton;
+class QRadioButton;
+
+namespace talvo {
+
+class GridView;
+class MemTable;
+
+class TFOtoSarfKesim : public TFBaseForm {
+    Q_OBJECT
+    Q_PROPERTY(int Tag MEMBER Tag)
+public:
+    explicit TFOtoSarfKesim(QWidget* parent = nullptr);
+    ~TFOtoSarfKesim() override;
+
+    QRadioButton *rbOlmayan = nullptr, *rbOlan = nullptr;
+    QPushButton* BtnGetir = nullptr;
+    GridView* dbgTV = nullptr;
+    MemTable* mt = nullptr;
+
+    void BtnGetirClick();
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    std::unique_ptr<MemTable> m_mt;
+};
+
+} // namespace talvo
