@@ -12,9 +12,7 @@ QString SiparisTakip::kontrol(qint64 siparisNo, const QString& stokKod, const QS
                                     "and StokKod=:StokKod "),
                      {{QStringLiteral("HareketNo"), siparisNo}, {QStringLiteral("StokKod"), stokKod}})
              .isValid())
-        return QStringLiteral("Sipariş ile uyumsuz stok kodu tespit edildi. Sipariş No:%1  - Stok Kodu:%2")
-            .arg(siparisNo)
-            .arg(stokKod);
+        return uyumsuzStokMesaji(siparisNo, stokKod);
     if (!m_dm.DbBaglanti
              .scalar(QStringLiteral("Select first 1 HareketNo From SSS_HR_BasSatisSiparis Where HareketNo=:HareketNo "
                                     "and CariNo=:CariNo "),
@@ -24,13 +22,53 @@ QString SiparisTakip::kontrol(qint64 siparisNo, const QString& stokKod, const QS
     return QString();
 }
 
+QString SiparisTakip::kontrol(qint64 siparisNo, const QString& stokKod, const QString& cariNo, const QDate& gun)
+{
+    if (!m_dm.DbBaglanti
+             .scalar(QStringLiteral("Select first 1 HareketNo From SSS_HR_DetSatisSiparis Where HareketNo=:HareketNo "
+                                    "and StokKod=:StokKod "),
+                     {{QStringLiteral("HareketNo"), siparisNo}, {QStringLiteral("StokKod"), stokKod}})
+             .isValid())
+        return uyumsuzStokMesaji(siparisNo, stokKod);
+    if (!m_dm.DbBaglanti
+             .scalar(QStringLiteral("Select first 1 HareketNo From SSS_HR_BasSatisSiparis Where HareketNo=:HareketNo "
+                                    "and CariNo=:CariNo and bastarih<=:gun and bittarih>=:gun"),
+                     {{QStringLiteral("HareketNo"), siparisNo}, {QStringLiteral("CariNo"), cariNo},
+                      {QStringLiteral("gun"), gun}})
+             .isValid())
+        return QStringLiteral("Cari veya tarih ile uyumsuz sipariş no  tespit edildi. Sipariş No:%1").arg(siparisNo);
+    return QString();
+}
+
+QString SiparisTakip::uyumsuzStokMesaji(qint64 siparisNo, const QString& stokKod)
+{
+    return QStringLiteral("Sipariş ile uyumsuz stok kodu tespit edildi. Sipariş No:%1  - Stok Kodu:%2")
+        .arg(siparisNo)
+        .arg(stokKod);
+}
+
+QString SiparisTakip::gidenIfadesi(bool bosKalir)
+{
+    const QString sevk = QStringLiteral(
+        "(select sum(ds.miktar) from sss_hr_detsevk ds join sss_hr_bassevk bs on bs.hareketno=ds.hareketno "
+        "where bs.silindi=0 and ds.siparisno=b.hareketno and ds.stokkod=d.stokkod)");
+    const QString iade = QStringLiteral(
+        "(select sum(di.miktar) from sss_hr_detsevkiade di join sss_hr_bassevkiade bi on bi.hareketno=di.hareketno "
+        "where bi.silindi=0 and di.siparisno=b.hareketno and di.stokkod=d.stokkod)");
+    const QString fark = QStringLiteral("(coalesce(%1,0) - coalesce(%2,0))").arg(sevk, iade);
+    if (!bosKalir)
+        return fark;
+    return QStringLiteral("iif(%1 is null and %2 is null, null, %3)").arg(sevk, iade, fark);
+}
+
 void SiparisTakip::yazmaAcik() const
 {
     if (!m_dm.DbWrite.inTransaction())
         throw Error(QStringLiteral("Sipariş miktarı yalnızca bir kayıt işleminin içinde değiştirilir."));
 }
 
-void SiparisTakip::SiparisGuncelle(qint64 siparisNo, int sipSNo, const QString& durum, double miktar)
+int SiparisTakip::SiparisGuncelle(qint64 siparisNo, int sipSNo, const QString& durum, double miktar,
+                                  const QString& stokKod)
 {
     QString isaret;
     if (durum == QLatin1String("Ekle"))
@@ -38,13 +76,16 @@ void SiparisTakip::SiparisGuncelle(qint64 siparisNo, int sipSNo, const QString& 
     else if (durum == QLatin1String("Cikart"))
         isaret = QStringLiteral("-");
     else
-        return;
+        return 0;
     yazmaAcik();
+    QVariantMap v{{QStringLiteral("p1"), miktar}, {QStringLiteral("hno"), siparisNo}, {QStringLiteral("sno"), sipSNo}};
+    if (!stokKod.isNull())
+        v.insert(QStringLiteral("kod"), stokKod);
     // in place: two despatches delivering one order line both count
-    m_dm.DbWrite.exec(QStringLiteral(" update sss_hr_detsatissiparis set bmiktar=coalesce(bmiktar,0)%1:p1 "
-                                     "where hareketno=:hno and sirano=:sno ")
-                          .arg(isaret),
-                      {{QStringLiteral("p1"), miktar}, {QStringLiteral("hno"), siparisNo}, {QStringLiteral("sno"), sipSNo}});
+    return m_dm.DbWrite.exec(QStringLiteral(" update sss_hr_detsatissiparis set bmiktar=coalesce(bmiktar,0)%1:p1 "
+                                            "where hareketno=:hno and sirano=:sno %2")
+                                 .arg(isaret, stokKod.isNull() ? QString() : QStringLiteral("and stokkod=:kod ")),
+                             v);
 }
 
 void SiparisTakip::SatisDurumKontrol(const QList<SiparisBaglantisi>& satirlar)

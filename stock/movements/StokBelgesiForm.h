@@ -123,6 +123,10 @@ protected:
     // The template file the slip prints with, and the one the designer opens.
     virtual QString sablonAdi() const;
     virtual QString tasarimSablonu() const { return sablonAdi(); }
+    // The slip prints only from its template file (no built-in sheet in its place), and a
+    // failing slip is told (silent by default).
+    virtual bool sablonDosyasiGerekli() const { return false; }
+    virtual void yazdirmaHatasi(const Error&) {}
     // Around the preview: the member's data sets in, and its lines put back after.
     virtual void yazdirmaHazirla(report::Report&) {}
     virtual void yazdirmaBitti() {}
