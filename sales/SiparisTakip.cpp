@@ -119,19 +119,13 @@ void SiparisTakip::SatisDurumKontrol(const QList<SiparisBaglantisi>& satirlar)
         }
         for (const Satir& s : satirlarSip) {
             const int durum = s.kalan <= 0 ? 3 : 2;
-            bool satirli = false, stoklu = false;
-            for (const SiparisBaglantisi& b : satirlar) {
-                if (b.siparisNo != n)
-                    continue;
-                satirli = satirli || b.sipSNo == s.sno;
-                stoklu = stoklu || b.stokKod == s.stok;
-            }
-            if (satirli)
+            bool adi = false;
+            for (const SiparisBaglantisi& b : satirlar)
+                adi = adi || (b.siparisNo == n && (b.sipSNo == s.sno || b.stokKod == s.stok));
+            // each line by its own open quantity: a line of the same stock code never takes
+            // over another's state
+            if (adi)
                 durumYaz(durum, n, s.sno);
-            else if (stoklu)
-                m_dm.DbWrite.exec(QStringLiteral(" update sss_hr_detsatissiparis set sipdurum=:durum where "
-                                                 "hareketno=:hno and stokkod=:kod "),
-                                  {{QStringLiteral("durum"), durum}, {QStringLiteral("hno"), n}, {QStringLiteral("kod"), s.stok}});
             else if (s.kalan <= 0)
                 durumYaz(3, n, s.sno);
         }

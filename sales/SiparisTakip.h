@@ -34,8 +34,8 @@ public:
     int SiparisGuncelle(qint64 siparisNo, int sipSNo, const QString& durum, double miktar,
                         const QString& stokKod = QString());
     // The states of the order lines the despatch lines name (their orders each once, in the
-    // order of first occurrence): by line when a despatch line names it, else by stock code
-    // when a despatch line of the order has it, else 3 for a line delivered in full. Reads
+    // order of first occurrence): each line by its own open quantity when a despatch line
+    // names it or its stock code, else 3 for a line delivered in full. Reads
     // and writes inside the caller's transaction, so it sees that transaction's quantities.
     void SatisDurumKontrol(const QList<SiparisBaglantisi>& satirlar);
 

@@ -740,7 +740,7 @@ void TFrmStokBelgesi::foyGoster(bool paylasilanda)
         onizleme->HareketNo = Edthareketno->text().trimmed().toInt();
         const auto bitti = qScopeGuard([this] { yazdirmaBitti(); });
         yazdirmaHazirla(onizleme->frxReport1);
-        onizleme->exec();
+        TFOnizleme::gosterici()(*onizleme);
     } catch (const Abort&) {
     } catch (const Error& e) {
         yazdirmaHatasi(e);
