@@ -6,6 +6,7 @@
 #include "sales/StokCikisi.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace talvo {
 
@@ -51,17 +52,26 @@ void SevkKancasi::kontrol(TDm& dm, const StokBelgesi& b)
     // the store is chosen before the save; a despatch without one is never written
     if (b.ekBaslik.value(QStringLiteral("magaza_kod")).toString().trimmed().isEmpty())
         throw StokRed(QStringLiteral("Mağaza Seçiniz!"));
-    SiparisTakip takip(dm);
-    // the order's window is checked against today, not the despatch's date
+    // the order's window is checked against today, not the despatch's date; each order and
+    // stock code once
     const QDate bugun = TDm::GetSqlDate();
+    QSet<QPair<qint64, QString>> bakilan;
     for (const StokSatiri& s : b.satirlar) {
-        if (siparisNo(s) == 0)
+        if (siparisNo(s) == 0 || bakilan.contains({siparisNo(s), s.stokKod}))
             continue;
-        const QString hata = takip.kontrol(siparisNo(s), s.stokKod, b.hesapNo, bugun);
+        bakilan.insert({siparisNo(s), s.stokKod});
+        const QString hata = takipci(dm).kontrol(siparisNo(s), s.stokKod, b.hesapNo, bugun);
         if (!hata.isEmpty())
             throw StokRed(hata, QStringLiteral("dbgTV"));
     }
     stokKontrol(dm, b);
+}
+
+SiparisTakip& SevkKancasi::takipci(TDm& dm)
+{
+    if (!m_takip || &m_takip->dm() != &dm)
+        m_takip.emplace(dm);
+    return *m_takip;
 }
 
 void SevkKancasi::stokKontrol(TDm& dm, const StokBelgesi& b)
@@ -90,7 +100,7 @@ void SevkKancasi::satirYazildi(TDm& dm, const StokBelgesi&, const StokSatiri& s)
 {
     // booked on the linked line only, and only while it still carries the line's stock code
     if (siparisNo(s) > 0 &&
-        SiparisTakip(dm).SiparisGuncelle(siparisNo(s), sipSNo(s), QStringLiteral("Ekle"), s.miktar, s.stokKod) != 1)
+        takipci(dm).SiparisGuncelle(siparisNo(s), sipSNo(s), QStringLiteral("Ekle"), s.miktar, s.stokKod) != 1)
         throw StokRed(SiparisTakip::uyumsuzStokMesaji(siparisNo(s), s.stokKod), QStringLiteral("dbgTV"));
 }
 
@@ -107,9 +117,8 @@ void SevkKancasi::geriAl(TDm& dm, qint64 hareketNo)
             satirlar.append({{q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toString().trimmed()},
                              q.value(3).toDouble()});
     }
-    SiparisTakip takip(dm);
     for (const auto& [bag, miktar] : satirlar) {
-        takip.SiparisGuncelle(bag.siparisNo, bag.sipSNo, QStringLiteral("Cikart"), miktar);
+        takipci(dm).SiparisGuncelle(bag.siparisNo, bag.sipSNo, QStringLiteral("Cikart"), miktar);
         m_onceki.append(bag);
     }
 }
@@ -123,7 +132,7 @@ void SevkKancasi::takip(TDm& dm, const StokBelgesi& b, bool silme)
             if (siparisNo(s) > 0)
                 baglar.append({siparisNo(s), sipSNo(s), s.stokKod});
     m_onceki.clear();
-    SiparisTakip(dm).SatisDurumKontrol(baglar);
+    takipci(dm).SatisDurumKontrol(baglar);
 }
 
 QString SevkKancasi::siparisSatirlariSql(const QString& cariNo, const QDate& bugun, const QString& paraBirimi)

@@ -7,6 +7,8 @@
 #include "sales/SiparisTakip.h"
 #include "stock/movements/StokBelgesi.h"
 
+#include <optional>
+
 namespace talvo {
 
 const StokBelgeTuru& sevkTuru();
@@ -37,8 +39,10 @@ private:
     // What the document takes out of its warehouse: a new one its lines; a change the
     // difference of a loaded line with its stock code unchanged, any other line in full.
     void stokKontrol(TDm& dm, const StokBelgesi& b);
+    SiparisTakip& takipci(TDm& dm);
     // The order lines the stored despatch named before this save or delete.
     QList<SiparisBaglantisi> m_onceki;
+    std::optional<SiparisTakip> m_takip;
 };
 
 } // namespace talvo

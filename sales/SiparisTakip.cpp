@@ -78,14 +78,23 @@ int SiparisTakip::SiparisGuncelle(qint64 siparisNo, int sipSNo, const QString& d
     else
         return 0;
     yazmaAcik();
-    QVariantMap v{{QStringLiteral("p1"), miktar}, {QStringLiteral("hno"), siparisNo}, {QStringLiteral("sno"), sipSNo}};
+    // one prepared statement per kind for the whole save
+    if (m_islem != m_dm.DbWrite.activeTransaction()) {
+        for (auto& satir : m_guncelle)
+            for (auto& q : satir)
+                q.reset();
+        m_islem = m_dm.DbWrite.activeTransaction();
+    }
+    std::optional<SqlQuery>& q = m_guncelle[isaret == QLatin1String("+") ? 0 : 1][stokKod.isNull() ? 0 : 1];
+    if (!q)
+        // in place: two despatches delivering one order line both count
+        q.emplace(m_dm.DbWrite.query(QStringLiteral(" update sss_hr_detsatissiparis set bmiktar=coalesce(bmiktar,0)%1:p1 "
+                                                    "where hareketno=:hno and sirano=:sno %2")
+                                         .arg(isaret, stokKod.isNull() ? QString() : QStringLiteral("and stokkod=:kod "))));
+    q->bind(QStringLiteral("p1"), miktar).bind(QStringLiteral("hno"), siparisNo).bind(QStringLiteral("sno"), sipSNo);
     if (!stokKod.isNull())
-        v.insert(QStringLiteral("kod"), stokKod);
-    // in place: two despatches delivering one order line both count
-    return m_dm.DbWrite.exec(QStringLiteral(" update sss_hr_detsatissiparis set bmiktar=coalesce(bmiktar,0)%1:p1 "
-                                            "where hareketno=:hno and sirano=:sno %2")
-                                 .arg(isaret, stokKod.isNull() ? QString() : QStringLiteral("and stokkod=:kod ")),
-                             v);
+        q->bind(QStringLiteral("kod"), stokKod);
+    return q->exec().rowsAffected();
 }
 
 void SiparisTakip::SatisDurumKontrol(const QList<SiparisBaglantisi>& satirlar)
@@ -97,10 +106,10 @@ void SiparisTakip::SatisDurumKontrol(const QList<SiparisBaglantisi>& satirlar)
     if (siparisler.isEmpty())
         return;
     yazmaAcik();
+    SqlQuery durumQ = m_dm.DbWrite.query(QStringLiteral(" update sss_hr_detsatissiparis set sipdurum=:durum where "
+                                                        "hareketno=:hno and sirano=:sno "));
     const auto durumYaz = [&](int durum, qint64 hno, int sno) {
-        m_dm.DbWrite.exec(QStringLiteral(" update sss_hr_detsatissiparis set sipdurum=:durum where hareketno=:hno "
-                                         "and sirano=:sno "),
-                          {{QStringLiteral("durum"), durum}, {QStringLiteral("hno"), hno}, {QStringLiteral("sno"), sno}});
+        durumQ.bind(QStringLiteral("durum"), durum).bind(QStringLiteral("hno"), hno).bind(QStringLiteral("sno"), sno).exec();
     };
     for (qint64 n : siparisler) {
         struct Satir {

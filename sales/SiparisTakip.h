@@ -3,9 +3,12 @@
 // quantity moved in place (never read and written back, so deliveries from several
 // workstations add up) and the order-line states after a save or a deletion. Every write
 // runs on the write connection inside the caller's open transaction.
+#include "platform/Database.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace talvo {
 
@@ -21,6 +24,7 @@ struct SiparisBaglantisi {
 class SiparisTakip {
 public:
     explicit SiparisTakip(TDm& dm) : m_dm(dm) {}
+    TDm& dm() const { return m_dm; }
 
     // The order checks of one line (order number n not 0): the refusal text, empty when
     // the order holds the stock code and belongs to the account.
@@ -48,6 +52,9 @@ public:
 private:
     void yazmaAcik() const;
     TDm& m_dm;
+    // the delivered-quantity updates, prepared once per transaction: [sign][with stock code]
+    std::optional<SqlQuery> m_guncelle[2][2];
+    quint64 m_islem = 0;
 };
 
 // The stock check of a changed quantity in edit mode: the difference against the line as it
