@@ -333,10 +333,11 @@ PazarYeriFaturaService::Sonuc PazarYeriFaturaService::FaturaKaydet(const PyBelge
             m_dm.CreateFisFromFatura(sistemno);
 
             PazarYeriSevk sevk(m_dm);
+            const IslemKurlari kur{b.kur1, b.kur2, b.kur3};
             if (py && a.satisKaydi)
-                sevk.yanina(h, satirlar, a);
+                sevk.yanina(h, satirlar, a, kur);
             else if (a.tip == A::kFatura)
-                sevk.fiyatla(b.pySipNo.toLongLong(), h, satirlar);
+                sevk.fiyatla(b.pySipNo.toLongLong(), h, satirlar, kur);
         });
     } catch (const ZatenYazili&) {
         return Sonuc::Atlandi;

@@ -10,17 +10,8 @@
 
 namespace talvo {
 
-namespace {
-
-IslemKurlari kurlar(const FaturaBaslik& f, const PyAyar* a = nullptr)
-{
-    // the GBP column converts with today's GBP rate when the invoice keeps none
-    return {f.kur[0], f.kur[1], f.kur[2] > 0 || !a ? f.kur[2] : a->gbp};
-}
-
-} // namespace
-
-qint64 PazarYeriSevk::yanina(const FaturaBaslik& f, const QList<FaturaSatiri>& satirlar, const PyAyar& a)
+qint64 PazarYeriSevk::yanina(const FaturaBaslik& f, const QList<FaturaSatiri>& satirlar, const PyAyar& a,
+                             const IslemKurlari& kur)
 {
     QList<const FaturaSatiri*> yazilacak;
     for (const FaturaSatiri& s : satirlar)
@@ -29,7 +20,6 @@ qint64 PazarYeriSevk::yanina(const FaturaBaslik& f, const QList<FaturaSatiri>& s
     if (yazilacak.isEmpty())
         return 0;
     const qint64 no = m_dm.HareketNoAl(QStringLiteral("SevkHareketNo"));
-    const IslemKurlari kur = kurlar(f, &a);
     PazarYeriFaturaService py(m_dm);
     SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
         "insert into sss_hr_detsevk (id, hareketno, sirano, depokod, musteritemsilci, modelkod, barkodno, siparisno, "
@@ -116,7 +106,8 @@ qint64 PazarYeriSevk::yanina(const FaturaBaslik& f, const QList<FaturaSatiri>& s
     return no;
 }
 
-void PazarYeriSevk::fiyatla(qint64 no, const FaturaBaslik& f, const QList<FaturaSatiri>& satirlar)
+void PazarYeriSevk::fiyatla(qint64 no, const FaturaBaslik& f, const QList<FaturaSatiri>& satirlar,
+                            const IslemKurlari& kur)
 {
     const int n = m_dm.DbWrite.exec(
         QStringLiteral("update sss_hr_bassevk set link_faturasistemno = :s, aciklama = :a, eklenecekkdvhareket = 0, "
@@ -134,7 +125,6 @@ void PazarYeriSevk::fiyatla(qint64 no, const FaturaBaslik& f, const QList<Fatura
         while (q.next())
             siralar[q.value(1).toString().trimmed()] << q.value(0).toInt();
     }
-    const IslemKurlari kur = kurlar(f);
     SqlQuery u = m_dm.DbWrite.query(QStringLiteral(
         "update sss_hr_detsevk set miktar = :miktar, listefiyat = :bf, birimfiyat = :bf, iskonto = 0, "
         "iskontotutar = 0, bcode = 0, parabirimi = :pb, tutar = :tutar, kdvoran = :kdvoran, kdvtutar = :kdv, "
