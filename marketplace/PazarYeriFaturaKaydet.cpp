@@ -43,6 +43,10 @@ PyAyar pazarYeriAyari(TFPazarYeriEntegre& f)
     a.tasiyiciUnvan = f.EdtTasiyiciUnvan->text().trimmed();
     a.tasiyiciVkn = f.EdtTasiyiciVKN->text().trimmed();
     a.irsKendiArac = f.chbIrsKendiArac->isChecked();
+    a.irsAd = f.EdtIrsAd->text().trimmed();
+    a.irsSoyad = f.EdtIrsSoyad->text().trimmed();
+    a.irsTc = f.EdtIrsTc->text().trimmed();
+    a.irsPlaka = f.EdtIrsPlaka->text().trimmed();
     a.satisKaydi = f.chbSatisKaydi->isChecked();
     a.depo = f.EdtDepo->text().trimmed();
     a.varsayilanMusteri = userPrefs().varsayilanmusteri;
@@ -83,8 +87,29 @@ void pazarYeriFaturaKaydet(TFPazarYeriEntegre& f)
         f.close();
 }
 
+void pazarYeriIrsaliyeKaydet(TFPazarYeriEntegre& f)
+{
+    if (f.mt_Kritik.rowCount() == 0)
+        return;
+    // waybills post nothing and ask nothing
+    const PyAyar a = pazarYeriAyari(f);
+    PazarYeriFaturaService sv(*Dm);
+    const QList<PyBelge> belgeler = PazarYeriFaturaService::belgeler(f.mt_Kritik, a);
+    PazarYeriFaturaService::Ozet o;
+    {
+        IslemIlerleme ilerleme(QStringLiteral("İrsaliyeler kaydediliyor..."), &f);
+        o = sv.irsaliyeYaz(belgeler, a, [&](int i, int n) { return ilerleme(i, n); });
+        ilerleme.kapat();
+    }
+    Dialogs::showMessage(PazarYeriFaturaService::kapanisMesaji(o));
+}
+
 void registerPazarYeriFaturaKaydet()
 {
+    Screens::addAction(QStringLiteral("PazarYeriIrsaliyeKaydet"), [](const QVariantMap& args) {
+        if (auto* f = qobject_cast<TFPazarYeriEntegre*>(args.value(QStringLiteral("form")).value<QObject*>()))
+            pazarYeriIrsaliyeKaydet(*f);
+    });
     Screens::addAction(QStringLiteral("PazarYeriFaturaKaydet"), [](const QVariantMap& args) {
         if (auto* f = qobject_cast<TFPazarYeriEntegre*>(args.value(QStringLiteral("form")).value<QObject*>()))
             pazarYeriFaturaKaydet(*f);

@@ -9,7 +9,8 @@ class TFPazarYeriEntegre;
 // What the screen says about the documents (rates and store are asked by the action).
 PyAyar pazarYeriAyari(TFPazarYeriEntegre& f);
 void pazarYeriFaturaKaydet(TFPazarYeriEntegre& f);
-// Registers "PazarYeriFaturaKaydet".
+void pazarYeriIrsaliyeKaydet(TFPazarYeriEntegre& f);
+// Registers "PazarYeriFaturaKaydet" and "PazarYeriIrsaliyeKaydet".
 void registerPazarYeriFaturaKaydet();
 
 } // namespace talvo

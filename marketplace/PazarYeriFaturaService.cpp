@@ -225,21 +225,10 @@ bool PazarYeriFaturaService::yazildiMi(const PyBelge& b, const PyAyar& a)
                .toInt() > 0;
 }
 
-PazarYeriFaturaService::Sonuc PazarYeriFaturaService::FaturaKaydet(const PyBelge& b, const PyAyar& a)
+QList<FaturaSatiri> PazarYeriFaturaService::satirlar(const PyBelge& b, const PyAyar& a)
 {
-    m_dm.ReConn_to_DB();
-    kontrol(b, a);
-    const bool efatura = a.tip == A::kEFatura, satis = !efatura;
     const bool py = pazarYeri(a.tip);
-    const QString pb = b.satirlar.value(0).pb;
-    const bool gbp = pb == QLatin1String("GBP");
-    double toplam = 0;
-    for (const PySatir& s : b.satirlar)
-        toplam += s.toplam;
-    const QDate bugun = TDm::GetSqlDate();
-    const QDate tarih = efatura ? faturaTarihi(b.tarih) : bugun;
-    // looked up before the transaction: reads only
-    QList<FaturaSatiri> satirlar;
+    QList<FaturaSatiri> out;
     for (int i = 0; i < b.satirlar.size(); ++i) {
         const PySatir& s = b.satirlar.at(i);
         FaturaSatiri f;
@@ -256,8 +245,88 @@ PazarYeriFaturaService::Sonuc PazarYeriFaturaService::FaturaKaydet(const PyBelge
         f.topTutar = yuvarla(s.toplam, 2);
         f.paraBirimi = s.pb;
         f.birim = KodBirim(1, s.stok);
-        satirlar << f;
+        out << f;
     }
+    return out;
+}
+
+PazarYeriFaturaService::Sonuc PazarYeriFaturaService::IrsaliyeKaydet(const PyBelge& b, const PyAyar& a)
+{
+    m_dm.ReConn_to_DB();
+    for (const PySatir& s : b.satirlar)
+        // an empty account is written as it is; only the empty mask stops the waybill
+        if (s.hesap == QLatin1String("   .  .     "))
+            throw PyRed(QStringLiteral("HesapNo Seçili Olmayan Modeller Mevcut!Kayıt Yapılamaz!Model/Stok : ") + s.stok);
+    const QList<FaturaSatiri> satirlar = this->satirlar(b, a);
+    // the day's rates without asking: a day without one keeps the column empty
+    const QDate bugun = TDm::GetSqlDate();
+    const auto kur = [&](const char* pb) {
+        return m_dm.DbBaglanti.scalar(QStringLiteral("select satiskur from kurlar where tarih = :t and parabirimi = :p "
+                                                     "and satiskur > 0"),
+                                      {{QStringLiteral("t"), bugun}, {QStringLiteral("p"), QLatin1String(pb)}});
+    };
+    const QVariant usd = kur("USD"), eur = kur("EUR");
+    try {
+        m_dm.writeTransaction([&] {
+            m_dm.HareketNoAl(QStringLiteral("FaturaSistemNo"));
+            const qint64 sistemno = m_dm.HareketNoAl(QStringLiteral("FaturaSistemNo"));
+            if (m_dm.DbWrite
+                    .scalar(QStringLiteral("select count(*) from om_hr_basfatura where tip = 'IRS' and origintablo = "
+                                           "'IRSALIYE' and originidler = :o and silindi = 0"),
+                            {{QStringLiteral("o"), b.pySipNo + QLatin1Char(',')}})
+                    .toInt() > 0)
+                throw ZatenYazili{};
+            FaturaBaslik h;
+            h.sistemno = sistemno;
+            h.id = yeniFaturaGuid();
+            h.faturano = b.pySipNo;
+            h.tip = QStringLiteral("IRS");
+            h.originTablo = QStringLiteral("IRSALIYE");
+            h.originIdler = b.pySipNo + QLatin1Char(',');
+            h.tarih = h.dtarih = h.sysTarih = bugun;
+            h.dsaat = h.sysSaat = TDm::GetSqlTime();
+            h.carino = b.adiSoyadi;
+            h.aciklama = b.basAciklama;
+            h.sysKullanici = m_dm.glbKullaniciAdi;
+            h.kur[0] = usd.toDouble();
+            h.kur[1] = eur.toDouble();
+            h.paraBirimi = b.satirlar.value(0).pb;
+            h.irsKendiArac = a.irsKendiArac;
+            h.tasiyiciAd = a.irsAd;
+            h.tasiyiciSoyad = a.irsSoyad;
+            h.tasiyiciVkn = a.irsTc;
+            h.tasiyiciPlaka = a.irsPlaka;
+            FaturaDeposu depo(m_dm);
+            depo.satirlariYaz(sistemno, h.id, satirlar);
+            depo.baslikEkle(h);
+            if (usd.isNull() || eur.isNull())
+                m_dm.DbWrite.exec(QStringLiteral("update om_hr_basfatura set kur1 = iif(:u = 1, null, kur1), kur2 = "
+                                                 "iif(:e = 1, null, kur2) where sistemno = :s"),
+                                  {{QStringLiteral("u"), usd.isNull() ? 1 : 0},
+                                   {QStringLiteral("e"), eur.isNull() ? 1 : 0},
+                                   {QStringLiteral("s"), sistemno}});
+        });
+    } catch (const ZatenYazili&) {
+        return Sonuc::Atlandi;
+    }
+    return Sonuc::Yazildi;
+}
+
+PazarYeriFaturaService::Sonuc PazarYeriFaturaService::FaturaKaydet(const PyBelge& b, const PyAyar& a)
+{
+    m_dm.ReConn_to_DB();
+    kontrol(b, a);
+    const bool efatura = a.tip == A::kEFatura, satis = !efatura;
+    const bool py = pazarYeri(a.tip);
+    const QString pb = b.satirlar.value(0).pb;
+    const bool gbp = pb == QLatin1String("GBP");
+    double toplam = 0;
+    for (const PySatir& s : b.satirlar)
+        toplam += s.toplam;
+    const QDate bugun = TDm::GetSqlDate();
+    const QDate tarih = efatura ? faturaTarihi(b.tarih) : bugun;
+    // looked up before the transaction: reads only
+    const QList<FaturaSatiri> satirlar = this->satirlar(b, a);
 
     try {
         m_dm.writeTransaction([&] {
@@ -348,7 +417,26 @@ PazarYeriFaturaService::Sonuc PazarYeriFaturaService::FaturaKaydet(const PyBelge
 PazarYeriFaturaService::Ozet PazarYeriFaturaService::yaz(const QList<PyBelge>& belgeler, const PyAyar& a,
                                                          const std::function<bool(int, int)>& adim)
 {
+    return yuru(belgeler, [&](const PyBelge& b) { return FaturaKaydet(b, a); }, adim, {});
+}
+
+PazarYeriFaturaService::Ozet PazarYeriFaturaService::irsaliyeYaz(const QList<PyBelge>& belgeler, const PyAyar& a,
+                                                                 const std::function<bool(int, int)>& adim)
+{
     Ozet o;
+    QList<PyBelge> yazilacak;
+    for (const PyBelge& b : belgeler) {
+        if (b.pySipNo == QLatin1String("0"))
+            o.sifirSatir += int(b.satirlar.size());
+        else
+            yazilacak << b;
+    }
+    return yuru(yazilacak, [&](const PyBelge& b) { return IrsaliyeKaydet(b, a); }, adim, o);
+}
+
+PazarYeriFaturaService::Ozet PazarYeriFaturaService::yuru(const QList<PyBelge>& belgeler, const Yazici& yazici,
+                                                          const std::function<bool(int, int)>& adim, Ozet o)
+{
     for (int i = 0; i < belgeler.size(); ++i) {
         if (adim && !adim(i, int(belgeler.size()))) {
             o.iptal = true;
@@ -356,7 +444,7 @@ PazarYeriFaturaService::Ozet PazarYeriFaturaService::yaz(const QList<PyBelge>& b
         }
         const PyBelge& b = belgeler.at(i);
         try {
-            if (FaturaKaydet(b, a) == Sonuc::Yazildi)
+            if (yazici(b) == Sonuc::Yazildi)
                 ++o.yazilan;
             else
                 ++o.atlanan;
@@ -376,6 +464,8 @@ QString PazarYeriFaturaService::kapanisMesaji(const Ozet& o)
 {
     QStringList l{QStringLiteral("Yazılan belge: %1").arg(o.yazilan),
                   QStringLiteral("Daha önce yazıldığı için atlanan: %1").arg(o.atlanan)};
+    if (o.sifirSatir > 0)
+        l << QStringLiteral("İrsaliye numarası olmadığı için atlanan satır: %1").arg(o.sifirSatir);
     if (o.iptal)
         l << QStringLiteral("İşlem kullanıcı tarafından durduruldu.");
     if (!o.duran.isEmpty())

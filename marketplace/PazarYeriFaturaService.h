@@ -4,6 +4,7 @@
 // turns one document into an invoice with its lines, its ledger row and matching row and its
 // voucher, all in one write transaction with its counters. A document already written is
 // skipped; a refused one says why and nothing of it is written.
+#include "invoicing/FaturaDeposu.h"
 #include "platform/Errors.h"
 
 #include <QList>
@@ -44,6 +45,7 @@ struct PyAyar {
     bool internetSatis = false;
     QString tasiyiciUnvan, tasiyiciVkn;
     bool irsKendiArac = false;
+    QString irsAd, irsSoyad, irsTc, irsPlaka;   // the carrier of the waybills
     bool satisKaydi = false;      // "Satış Olarak Kaydet": a despatch beside the invoice
     QString depo, magaza;         // its warehouse and store
     QString varsayilanMusteri;
@@ -69,13 +71,20 @@ public:
     // One document in one write transaction; PyRed or Error when refused or failed.
     Sonuc FaturaKaydet(const PyBelge& b, const PyAyar& a);
 
+    // IrsaliyeKaydet: one waybill of a despatch (kind "IRS") in one transaction; it posts
+    // nothing and asks nothing.
+    Sonuc IrsaliyeKaydet(const PyBelge& b, const PyAyar& a);
+
     struct Ozet {
         int yazilan = 0, atlanan = 0;
+        int sifirSatir = 0;   // waybill rows without a despatch number, skipped
         QString duran;   // the document that stopped the walk and why (empty when none)
         bool iptal = false;
     };
     // The walk over the documents; `adim` answers false to stop between documents.
     Ozet yaz(const QList<PyBelge>& belgeler, const PyAyar& a, const std::function<bool(int, int)>& adim = {});
+    // IrsaliyeOnayla: the waybills of the documents; those of despatch 0 are skipped.
+    Ozet irsaliyeYaz(const QList<PyBelge>& belgeler, const PyAyar& a, const std::function<bool(int, int)>& adim = {});
 
     // Stock-card look-ups of the writers.
     QString HesapKontrol(const QString& pKod, const QString& varsayilan);
@@ -87,6 +96,10 @@ public:
     static QString kapanisMesaji(const Ozet& o);
 
 private:
+    using Yazici = std::function<Sonuc(const PyBelge&)>;
+    Ozet yuru(const QList<PyBelge>& belgeler, const Yazici& yazici, const std::function<bool(int, int)>& adim, Ozet o);
+    // The invoice lines of a document (reads only).
+    QList<FaturaSatiri> satirlar(const PyBelge& b, const PyAyar& a);
     void kontrol(const PyBelge& b, const PyAyar& a);
     bool yazildiMi(const PyBelge& b, const PyAyar& a);
     TDm& m_dm;

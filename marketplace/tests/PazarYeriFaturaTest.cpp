@@ -321,3 +321,57 @@ TEST_F(PazarYeriFaturaTest, SatisOlarakKaydetYaninaIrsaliyeYazarHatadaHicbirSeyK
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PazarYeriFaturaTest, IrsaliyelerIrsaliyeNumarasinaGoreYazilirSifirSatirlarAtlanir)
+{
+    a.tip = A::kFatura;
+    exec("delete from kurlar where tarih = current_date and parabirimi = 'EUR'");
+    exec("update or insert into kurlar (tarih, parabirimi, satiskur, aliskur) values (current_date, 'USD', 32, 31) "
+         "matching (tarih, parabirimi)");
+    faturaRow(12, "S1", 2, 10);
+    faturaRow(0, "S1", 1, 10);
+    faturaRow(9, "S2", 1, 10, "USD");
+    faturaRow(12, "S3", 1, 10);
+    const qint64 once = sayac("FaturaSistemNo");
+    PazarYeriFaturaService sv(*dm);
+    auto o = sv.irsaliyeYaz(PazarYeriFaturaService::belgeler(mt, a), a);
+    EXPECT_EQ(o.yazilan, 2);
+    EXPECT_EQ(o.sifirSatir, 1);
+    EXPECT_TRUE(PazarYeriFaturaService::kapanisMesaji(o).contains(QStringLiteral("atlanan satır: 1")));
+    SqlQuery q = dm->DbBaglanti.query(QStringLiteral(
+        "select b.sistemno, b.faturano, b.tip, b.originidler, b.kur1, b.kur2, b.parabirimi, "
+        "(select count(*) from om_hr_detfatura d where d.sistemno = b.sistemno), b.tarih from om_hr_basfatura b "
+        "order by b.sistemno"));
+    q.exec();
+    QStringList irsaliyeler;
+    while (q.next())
+        irsaliyeler << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                           .arg(q.value(0).toLongLong() - once)
+                           .arg(q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
+                                q.value(3).toString().trimmed())
+                           .arg(q.value(4).toDouble())
+                           .arg(q.value(5).isNull() ? QStringLiteral("-") : q.value(5).toString())
+                           .arg(q.value(6).toString().trimmed())
+                           .arg(q.value(7).toInt());
+    EXPECT_EQ(irsaliyeler, (QStringList{QStringLiteral("2 9 IRS 9, 32 - USD 1"), QStringLiteral("4 12 IRS 12, 32 - TL 2")}));
+    EXPECT_EQ(scalar("select count(*) from om_hr_carihareket").toInt(), 0);
+
+    // a second press writes nothing
+    o = sv.irsaliyeYaz(PazarYeriFaturaService::belgeler(mt, a), a);
+    EXPECT_EQ(o.yazilan, 0);
+    EXPECT_EQ(o.atlanan, 2);
+
+    // the empty mask rolls its waybill back and stops the walk
+    mt.clear();
+    faturaRow(20, "S1", 1, 10);
+    mt.setValue(0, QStringLiteral("HesapNo"), QStringLiteral("   .  .     "));
+    faturaRow(21, "S1", 1, 10);
+    o = sv.irsaliyeYaz(PazarYeriFaturaService::belgeler(mt, a), a);
+    EXPECT_EQ(o.yazilan, 0);
+    EXPECT_TRUE(o.duran.contains(QStringLiteral("Model/Stok : S1"))) << o.duran.toStdString();
+    EXPECT_EQ(scalar("select count(*) from om_hr_basfatura").toInt(), 2);
+}
+
+} // namespace
