@@ -4,11 +4,19 @@
 // despatch written beside a marketplace invoice.
 #include "core/Dm.h"
 #include "marketplace/PazarYeriAktarimService.h"
+#include "marketplace/PazarYeriEntegre.h"
+#include "marketplace/PazarYeriFaturaKaydet.h"
 #include "marketplace/PazarYeriFaturaService.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
+#include "shell/MenuServicePrefs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -62,11 +70,13 @@ protected:
     qint64 sayac(const char* ad) { return scalar("select referans from referanslar where tabloadi=:t", {{"t", ad}}).toLongLong(); }
 
     // A marketplace row: order, buyer, product, stock code, quantity, amount, VAT, total.
-    void pyRow(qint64 sip, const char* alici, const char* urun, const char* stok, double adet, double tutar, double kdv)
+    void pyRow(qint64 sip, const char* alici, const char* urun, const char* stok, double adet, double tutar, double kdv,
+               MemTable* hedef = nullptr)
     {
-        if (mt.fieldCount() == 0)
-            A::alanlar(a.tip, mt);
-        mt.appendRow({{"SiparisNo", sip},
+        MemTable& t = hedef ? *hedef : mt;
+        if (t.fieldCount() == 0)
+            A::alanlar(a.tip, t);
+        t.appendRow({{"SiparisNo", sip},
                       {"Alici", QString::fromUtf8(alici)},
                       {"EPosta", QStringLiteral("alici@example.com")},
                       {"FaturaAdres", QStringLiteral("Kadıköy İstanbul")},
@@ -372,6 +382,82 @@ TEST_F(PazarYeriFaturaTest, IrsaliyelerIrsaliyeNumarasinaGoreYazilirSifirSatirla
     EXPECT_EQ(o.yazilan, 0);
     EXPECT_TRUE(o.duran.contains(QStringLiteral("Model/Stok : S1"))) << o.duran.toStdString();
     EXPECT_EQ(scalar("select count(*) from om_hr_basfatura").toInt(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PazarYeriFaturaTest, EkranKurSorusunuYazmadanOnceSorarKapanistaOzetVerir)
+{
+    for (const auto& [pb, kur] : {std::pair{"USD", 32.0}, std::pair{"EUR", 40.0}})
+        exec("update or insert into kurlar (tarih, parabirimi, satiskur, aliskur) values (current_date, :p, :k, :k) "
+             "matching (tarih, parabirimi)",
+             {{"p", pb}, {"k", kur}});
+    exec("delete from kurlar where tarih = current_date and parabirimi = 'GBP'");
+    const UserPrefs eski = userPrefs();
+    userPrefs().varsayilanmusteri = QStringLiteral("M000077");
+    auto f = std::make_unique<TFPazarYeriEntegre>();
+    f->Tip = A::kTrendyol;
+    f->Tag = 168100;
+    f->show();
+    PazarYeriAktarimService::alanlar(A::kTrendyol, f->mt_Kritik);
+    a.tip = A::kTrendyol;
+    pyRow(801, "Ali", "Kazak", "S1", 1, 100, 20, &f->mt_Kritik);
+    pyRow(802, "Can", "Kazak", "S2", 1, 100, 20, &f->mt_Kritik);
+    f->EdtSatisHesap->setText(QStringLiteral("600.01.00009"));
+    f->EdtVergiNo->setText(QStringLiteral("1234567890"));
+
+    // without today's GBP rate the question comes first; No writes nothing
+    DialogScript d;
+    d.answer(DlgButton::No);
+    EXPECT_THROW(pazarYeriFaturaKaydet(*f), Abort);
+    ASSERT_EQ(d.shown().size(), 1);
+    EXPECT_TRUE(d.shown().first().contains(QStringLiteral("GBP Kuru Tanımlı Değil"))) << d.shown().first().toStdString();
+    EXPECT_EQ(scalar("select count(*) from om_hr_basfatura").toInt(), 0);
+
+    exec("insert into kurlar (tarih, parabirimi, satiskur, aliskur) values (current_date, 'GBP', 50, 50)");
+    dm->KurListTemizle();
+    d.clearShown();
+    pazarYeriFaturaKaydet(*f);
+    ASSERT_EQ(d.shown().size(), 1);
+    EXPECT_EQ(d.shown().first(), QStringLiteral("Yazılan belge: 2\nDaha önce yazıldığı için atlanan: 0"));
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(scalar("select count(*) from om_hr_basfatura where fb_vergino = '1234567890'").toInt(), 2);
+    userPrefs() = eski;
+}
+
+TEST_F(PazarYeriFaturaTest, IkiIstasyonAyniAndaYazarNumaralarAyriBelgeBirKez)
+{
+    a.tip = A::kTrendyol;
+    for (qint64 n = 601; n <= 606; ++n)
+        pyRow(n, "Ali", "Kazak", "S1", 1, 100, 20);
+    const qint64 once = sayac("FaturaSistemNo");
+    const QList<PyBelge> belgeler = PazarYeriFaturaService::belgeler(mt, a);
+    PazarYeriFaturaService::Ozet o1, o2;
+    Dm = nullptr;   // each workstation its own data module
+    std::thread t([&] {
+        TDm ikinci;
+        ikinci.DbYolu = company.path();
+        ikinci.Acilis();
+        ikinci.glbKullaniciAdi = QStringLiteral("Talvo");
+        o2 = PazarYeriFaturaService(ikinci).yaz(belgeler, a);
+    });
+    o1 = PazarYeriFaturaService(*dm).yaz(belgeler, a);
+    t.join();
+    Dm = dm.get();
+    EXPECT_TRUE(o1.duran.isEmpty()) << o1.duran.toStdString();
+    EXPECT_TRUE(o2.duran.isEmpty()) << o2.duran.toStdString();
+    EXPECT_EQ(o1.yazilan + o2.yazilan, 6);
+    EXPECT_EQ(o1.atlanan + o2.atlanan, 6);
+    SqlQuery q = dm->DbBaglanti.query(QStringLiteral("select sistemno from om_hr_basfatura order by sistemno"));
+    q.exec();
+    QList<qint64> numaralar;
+    while (q.next())
+        numaralar << q.value(0).toLongLong();
+    ASSERT_EQ(numaralar.size(), 6);
+    EXPECT_EQ(numaralar.first(), once + 2);
+    EXPECT_EQ(scalar("select count(distinct trendyolentegresiparisno) from om_hr_basfatura").toInt(), 6);
 }
 
 } // namespace
