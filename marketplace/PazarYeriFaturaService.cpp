@@ -138,11 +138,24 @@ QList<PyBelge> PazarYeriFaturaService::belgeler(const MemTable& mt, const PyAyar
 
 QString PazarYeriFaturaService::HesapKontrol(const QString& pKod, const QString& varsayilan)
 {
-    const QString h = m_dm.DbBaglanti
-                          .scalar(QStringLiteral("select satishesapno from sss_kr_stokkart where stokkod = :k"),
-                                  {{QStringLiteral("k"), pKod}})
-                          .toString();
-    return h.trimmed().isEmpty() ? varsayilan : h;
+    auto it = m_hesap.constFind(pKod);
+    if (it == m_hesap.cend())
+        it = m_hesap.insert(pKod, m_dm.DbBaglanti
+                                      .scalar(QStringLiteral("select satishesapno from sss_kr_stokkart where stokkod = :k"),
+                                              {{QStringLiteral("k"), pKod}})
+                                      .toString());
+    return it->trimmed().isEmpty() ? varsayilan : *it;
+}
+
+bool PazarYeriFaturaService::kartVar(const QString& stokKod)
+{
+    auto it = m_kart.constFind(stokKod);
+    if (it == m_kart.cend())
+        it = m_kart.insert(stokKod, m_dm.DbBaglanti
+                                        .scalar(QStringLiteral("select first 1 1 from sss_kr_stokkart where stokkod = :k"),
+                                                {{QStringLiteral("k"), stokKod}})
+                                        .isValid());
+    return *it;
 }
 
 QString PazarYeriFaturaService::ModelKontrol(const QString& pKod)
@@ -163,12 +176,21 @@ QString PazarYeriFaturaService::BarkodKontrol(const QString& pKod)
 
 QString PazarYeriFaturaService::KodBirim(int pTip, const QString& pKod)
 {
+    if (pTip == 1) {
+        auto it = m_birim.constFind(pKod);
+        if (it == m_birim.cend())
+            it = m_birim.insert(pKod, m_dm.DbBaglanti
+                                          .scalar(QStringLiteral("select m.olcu_birimi from sss_kr_stokkart s join "
+                                                                 "sss_kr_modelkart m on m.modelkod = s.modelkod where "
+                                                                 "s.stokkod = :k"),
+                                                  {{QStringLiteral("k"), pKod}})
+                                          .toString()
+                                          .trimmed());
+        return it->isEmpty() ? QStringLiteral("Adet") : *it;
+    }
     QString sql;
     if (pTip == 0 || pTip == 2)
         sql = QStringLiteral("select olcu_birimi from sss_kr_modelkart where modelkod = :k");
-    else if (pTip == 1)
-        sql = QStringLiteral("select m.olcu_birimi from sss_kr_stokkart s join sss_kr_modelkart m on m.modelkod = "
-                             "s.modelkod where s.stokkod = :k");
     else
         return QStringLiteral("Adet");
     const QString b = m_dm.DbBaglanti.scalar(sql, {{QStringLiteral("k"), pKod}}).toString().trimmed();
@@ -193,10 +215,7 @@ void PazarYeriFaturaService::kontrol(const PyBelge& b, const PyAyar& a)
         if (a.tip == A::kEFatura && s.pb != QLatin1String("TL") && !(b.dovizKuru > 0))
             throw PyRed(QStringLiteral("%1 numaralı faturanın döviz kuru girilmemiş.").arg(b.pySipNo));
         if (pazarYeri(a.tip) || a.tip == A::kFatura) {
-            if (s.stok.isEmpty() || m_dm.DbBaglanti
-                                        .scalar(QStringLiteral("select first 1 1 from sss_kr_stokkart where stokkod = :k"),
-                                                {{QStringLiteral("k"), s.stok}})
-                                        .isNull())
+            if (s.stok.isEmpty() || !kartVar(s.stok))
                 throw PyRed(QStringLiteral("%1 numaralı siparişte '%2' ürününün stok kodu eşleşmemiş. Stok kodunu "
                                            "eşleştirip yeniden kaydediniz.")
                                 .arg(b.pySipNo, s.aciklama.isEmpty() ? s.stok : s.aciklama));
@@ -252,7 +271,6 @@ QList<FaturaSatiri> PazarYeriFaturaService::satirlar(const PyBelge& b, const PyA
 
 PazarYeriFaturaService::Sonuc PazarYeriFaturaService::IrsaliyeKaydet(const PyBelge& b, const PyAyar& a)
 {
-    m_dm.ReConn_to_DB();
     for (const PySatir& s : b.satirlar)
         // an empty account is written as it is; only the empty mask stops the waybill
         if (s.hesap == QLatin1String("   .  .     "))
@@ -314,7 +332,6 @@ PazarYeriFaturaService::Sonuc PazarYeriFaturaService::IrsaliyeKaydet(const PyBel
 
 PazarYeriFaturaService::Sonuc PazarYeriFaturaService::FaturaKaydet(const PyBelge& b, const PyAyar& a)
 {
-    m_dm.ReConn_to_DB();
     kontrol(b, a);
     const bool efatura = a.tip == A::kEFatura, satis = !efatura;
     const bool py = pazarYeri(a.tip);
@@ -437,6 +454,10 @@ PazarYeriFaturaService::Ozet PazarYeriFaturaService::irsaliyeYaz(const QList<PyB
 PazarYeriFaturaService::Ozet PazarYeriFaturaService::yuru(const QList<PyBelge>& belgeler, const Yazici& yazici,
                                                           const std::function<bool(int, int)>& adim, Ozet o)
 {
+    // fresh connections once for the walk (a reconnect per document cost more than the
+    // document); a failure says which and ends the walk
+    if (!belgeler.isEmpty())
+        m_dm.ReConn_to_DB();
     for (int i = 0; i < belgeler.size(); ++i) {
         if (adim && !adim(i, int(belgeler.size()))) {
             o.iptal = true;

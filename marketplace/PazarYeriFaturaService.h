@@ -7,6 +7,7 @@
 #include "invoicing/FaturaDeposu.h"
 #include "platform/Errors.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -68,7 +69,8 @@ public:
     static QList<PyBelge> belgeler(const MemTable& mt, const PyAyar& a);
 
     enum class Sonuc { Yazildi, Atlandi };
-    // One document in one write transaction; PyRed or Error when refused or failed.
+    // One document in one write transaction; PyRed or Error when refused or failed. The walk
+    // reconnects once before its first document.
     Sonuc FaturaKaydet(const PyBelge& b, const PyAyar& a);
 
     // IrsaliyeKaydet: one waybill of a despatch (kind "IRS") in one transaction; it posts
@@ -102,7 +104,11 @@ private:
     QList<FaturaSatiri> satirlar(const PyBelge& b, const PyAyar& a);
     void kontrol(const PyBelge& b, const PyAyar& a);
     bool yazildiMi(const PyBelge& b, const PyAyar& a);
+    bool kartVar(const QString& stokKod);
     TDm& m_dm;
+    // the stock cards' answers, once per code for the walk
+    QHash<QString, QString> m_hesap, m_birim;
+    QHash<QString, bool> m_kart;
 };
 
 } // namespace talvo
