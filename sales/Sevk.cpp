@@ -4,13 +4,11 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
-#include "platform/MemTable.h"
 #include "shell/MenuServicePrefs.h"
 
 #include <QComboBox>
 #include <QLayout>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 #include <QToolButton>
 
 namespace talvo {
@@ -82,29 +80,9 @@ void TFrmsevk::dbgTVSiparisNoPropertiesButtonClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    const QString sql = SevkKancasi::siparisSatirlariSql(EdtCariNo->text().trimmed(), TDm::GetSqlDate(),
-                                                         chb_ParaBirimi->currentText());
-    if (!ara(QStringLiteral("dbgTVSiparisNo"), sql, SevkKancasi::kSonucAlanlari, SevkKancasi::kGenislikler, QString()))
-        return;
-    const QString no = Dm->gvListeleReturn1, sno = Dm->gvListeleReturn2, barkod = Dm->gvListeleReturn3,
-                  tekHNo = Dm->gvListeleReturn4, tekSNo = Dm->gvListeleReturn5;
-    int row = dbgTV->currentRow();
-    if (row < 0)
-        row = dbgTV->insertRow();
-    if (row < 0)
-        return;
-    // the barcode's validation fills the line (quantity 1, TL, no lot) and clears any link
-    mt->setValue(row, QStringLiteral("BarkodNo"), barkod.trimmed());
-    if (mt->value(row, QStringLiteral("StokKod")).toString().isEmpty())
-        return;
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        mt->setValue(row, QStringLiteral("SiparisNo"), no.trimmed().toLongLong());
-        mt->setValue(row, QStringLiteral("SipSNo"), sno.trimmed().toInt());
-        mt->setValue(row, QStringLiteral("TekHNo"), tekHNo.trimmed().toLongLong());
-        mt->setValue(row, QStringLiteral("TekSNo"), tekSNo.trimmed().toInt());
-    }
-    dbgTV->postRow();
+    siparisSatiriSec(SevkKancasi::siparisSatirlariSql(EdtCariNo->text().trimmed(), TDm::GetSqlDate(),
+                                                         chb_ParaBirimi->currentText()),
+                     SevkKancasi::kSonucAlanlari, SevkKancasi::kGenislikler);
 }
 
 } // namespace talvo

@@ -7,19 +7,7 @@ namespace talvo {
 
 QString SiparisTakip::kontrol(qint64 siparisNo, const QString& stokKod, const QString& cariNo)
 {
-    if (!m_dm.DbBaglanti
-             .scalar(QStringLiteral("Select first 1 HareketNo From SSS_HR_DetSatisSiparis Where HareketNo=:HareketNo "
-                                    "and StokKod=:StokKod "),
-                     {{QStringLiteral("HareketNo"), siparisNo}, {QStringLiteral("StokKod"), stokKod}})
-             .isValid())
-        return uyumsuzStokMesaji(siparisNo, stokKod);
-    if (!m_dm.DbBaglanti
-             .scalar(QStringLiteral("Select first 1 HareketNo From SSS_HR_BasSatisSiparis Where HareketNo=:HareketNo "
-                                    "and CariNo=:CariNo "),
-                     {{QStringLiteral("HareketNo"), siparisNo}, {QStringLiteral("CariNo"), cariNo}})
-             .isValid())
-        return QStringLiteral("Cari ile uyumsuz sipariş no tespit edildi. Sipariş No:%1").arg(siparisNo);
-    return QString();
+    return kontrol(siparisNo, stokKod, cariNo, QDate());
 }
 
 QString SiparisTakip::kontrol(qint64 siparisNo, const QString& stokKod, const QString& cariNo, const QDate& gun)
@@ -30,13 +18,19 @@ QString SiparisTakip::kontrol(qint64 siparisNo, const QString& stokKod, const QS
                      {{QStringLiteral("HareketNo"), siparisNo}, {QStringLiteral("StokKod"), stokKod}})
              .isValid())
         return uyumsuzStokMesaji(siparisNo, stokKod);
+    // without a day the order's window is not checked
+    QVariantMap v{{QStringLiteral("HareketNo"), siparisNo}, {QStringLiteral("CariNo"), cariNo}};
+    if (gun.isValid())
+        v.insert(QStringLiteral("gun"), gun);
     if (!m_dm.DbBaglanti
              .scalar(QStringLiteral("Select first 1 HareketNo From SSS_HR_BasSatisSiparis Where HareketNo=:HareketNo "
-                                    "and CariNo=:CariNo and bastarih<=:gun and bittarih>=:gun"),
-                     {{QStringLiteral("HareketNo"), siparisNo}, {QStringLiteral("CariNo"), cariNo},
-                      {QStringLiteral("gun"), gun}})
+                                    "and CariNo=:CariNo %1")
+                         .arg(gun.isValid() ? QStringLiteral("and bastarih<=:gun and bittarih>=:gun") : QString()),
+                     v)
              .isValid())
-        return QStringLiteral("Cari veya tarih ile uyumsuz sipariş no  tespit edildi. Sipariş No:%1").arg(siparisNo);
+        return gun.isValid()
+                   ? QStringLiteral("Cari veya tarih ile uyumsuz sipariş no  tespit edildi. Sipariş No:%1").arg(siparisNo)
+                   : QStringLiteral("Cari ile uyumsuz sipariş no tespit edildi. Sipariş No:%1").arg(siparisNo);
     return QString();
 }
 

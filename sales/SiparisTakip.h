@@ -29,8 +29,8 @@ public:
     // The order checks of one line (order number n not 0): the refusal text, empty when
     // the order holds the stock code and belongs to the account.
     QString kontrol(qint64 siparisNo, const QString& stokKod, const QString& cariNo);
-    // The same with the order's window: the order of the account must hold `gun` between
-    // its start and end dates.
+    // The same with the order's window when `gun` is a day: the order of the account must
+    // hold it between its start and end dates.
     QString kontrol(qint64 siparisNo, const QString& stokKod, const QString& cariNo, const QDate& gun);
     // "Ekle" adds, "Cikart" takes off the order line's delivered quantity; another word
     // does nothing. With a stock code only a line of that code moves. Returns the rows

@@ -160,6 +160,10 @@ protected:
     virtual QString barkodHataMesaji() const { return QStringLiteral("Girilen Kod Geçerli Değil!"); }
     // A failed delete, after the rollback.
     virtual void silmeBasarisiz(const Error& e);
+    // The order-line lookup of the "Sip.No" column: the pick's barcode fills the line as a
+    // typed one (which clears any link), then the order, its line and the offer link go in
+    // (result fields: order, line, barcode, offer, offer line) and the line is posted.
+    void siparisSatiriSec(const QString& sql, const QString& sonucAlanlari, const QString& genislikler);
     // A lookup whose search column is remembered per control.
     bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
              const QString& filtre);
