@@ -12,6 +12,7 @@
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
 #include "shell/MenuServicePrefs.h"
+#include "stock/movements/tests/StokTestOrtami.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -458,6 +459,100 @@ TEST_F(PazarYeriFaturaTest, IkiIstasyonAyniAndaYazarNumaralarAyriBelgeBirKez)
     ASSERT_EQ(numaralar.size(), 6);
     EXPECT_EQ(numaralar.first(), once + 2);
     EXPECT_EQ(scalar("select count(distinct trendyolentegresiparisno) from om_hr_basfatura").toInt(), 6);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PazarYeriFaturaTest, EFaturaAlisFaturasiSatirKuruylaYazilirHataliTarihVeKursuzDovizReddedilir)
+{
+    exec("insert into om_kr_mskart (kebir, kartno, unvan, onmhshesapno) values ('320', '0001', 'Ege Örme', "
+         "'320.01.00001')");
+    a.tip = A::kEFatura;
+    A::alanlar(a.tip, mt);
+    const auto satir = [&](const char* no, const char* tarih, const char* pb, double kur, double tutar) {
+        mt.appendRow({{"FaturaNo", QLatin1String(no)}, {"Tarih", QLatin1String(tarih)}, {"Pb", QLatin1String(pb)},
+                      {"Miktar", 1.0}, {"Bf", tutar}, {"Tutar", tutar}, {"Oran", 20}, {"Kdv", tutar * 0.2},
+                      {"Toplam", tutar * 1.2}, {"DovizKuru", kur}, {"CariNo", QStringLiteral("S0001")},
+                      {"Aciklama", QStringLiteral("Kasım iplik")}, {"HesapNo", QStringLiteral("153.01.00001")},
+                      {"DetAciklama", QStringLiteral("İplik")}});
+    };
+    satir("EF-1", "05.12.2026", "EUR", 35.5, 100);
+    satir("EF-1", "05.12.2026", "EUR", 35.5, 50);
+    auto o = yaz();
+    ASSERT_EQ(o.yazilan, 1) << o.duran.toStdString();
+    SqlQuery h = dm->DbBaglanti.query(QStringLiteral(
+        "select b.tip, b.origintablo, b.ettn, b.kur1, b.kur2, b.kur3, b.tarih, b.carino, c.alacak, c.borc, "
+        "c.dalacak_eur, c.origintablo, b.sistemno from om_hr_basfatura b join om_hr_carihareket c on c.originid = "
+        "cast(b.sistemno as varchar(20)) where b.faturano = 'EF-1'"));
+    h.exec();
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(h.value(0).toString().trimmed(), QStringLiteral("AF"));
+    EXPECT_EQ(h.value(1).toString().trimmed(), QStringLiteral("MALGIRIS"));
+    EXPECT_EQ(h.value(2).toString().trimmed(), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(h.value(3).toDouble(), 32);
+    EXPECT_DOUBLE_EQ(h.value(4).toDouble(), 35.5);
+    EXPECT_DOUBLE_EQ(h.value(5).toDouble(), 0);
+    EXPECT_EQ(h.value(6).toDate(), QDate(2026, 12, 5));
+    EXPECT_EQ(h.value(7).toString().trimmed(), QStringLiteral("S0001"));
+    EXPECT_DOUBLE_EQ(h.value(8).toDouble(), 180);
+    EXPECT_DOUBLE_EQ(h.value(9).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(h.value(10).toDouble(), 180);
+    EXPECT_EQ(h.value(11).toString().trimmed(), QStringLiteral("MalGiris"));
+    dengede(h.value(12).toLongLong());
+
+    struct Red {
+        const char* tarih;
+        const char* pb;
+        double kur;
+        QString mesaj;
+    };
+    for (const Red& r : {Red{"2026-12-05", "TL", 0, QStringLiteral("is not a valid date")},
+                         Red{"05.12.2026", "USD", 0, QStringLiteral("döviz kuru girilmemiş")},
+                         Red{"05.12.2026", "CHF", 1, QStringLiteral("tanınmayan para birimi")}}) {
+        SCOPED_TRACE(r.mesaj.toStdString());
+        mt.clear();
+        satir("EF-2", r.tarih, r.pb, r.kur, 100);
+        o = yaz();
+        EXPECT_EQ(o.yazilan, 0);
+        EXPECT_TRUE(o.duran.contains(r.mesaj)) << o.duran.toStdString();
+        EXPECT_EQ(scalar("select count(*) from om_hr_basfatura").toInt(), 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PazarYeriFaturaTest, IkiMagazaliKullaniciYazmadanOnceSecer)
+{
+    for (const char* pb : {"USD", "EUR", "GBP"})
+        exec("update or insert into kurlar (tarih, parabirimi, satiskur, aliskur) values (current_date, :p, 40, 40) "
+             "matching (tarih, parabirimi)",
+             {{"p", pb}});
+    exec("insert into sss_pr_magazakritik (kullaniciadi, magazakod) values ('Talvo', '002')");
+    exec("insert into sss_pr_magazakritik (kullaniciadi, magazakod) values ('Talvo', '005')");
+    const UserPrefs eski = userPrefs();
+    userPrefs().varsayilanmusteri = QStringLiteral("M000077");
+    auto f = std::make_unique<TFPazarYeriEntegre>();
+    f->Tip = A::kTrendyol;
+    f->Tag = 168100;
+    f->show();
+    a.tip = A::kTrendyol;
+    pyRow(811, "Ali", "Kazak", "S1", 1, 100, 20, &f->mt_Kritik);
+    f->EdtSatisHesap->setText(QStringLiteral("600.01.00009"));
+    f->chbSatisKaydi->setChecked(true);
+    f->EdtDepo->setText(QStringLiteral("D1"));
+    stoktest::SahteArabul pencere;
+    pencere.degerler = {QStringLiteral("005")};
+    int yaziliyken = -1;
+    pencere.sorulunca = [&] { yaziliyken = scalar("select count(*) from om_hr_basfatura").toInt(); };
+    DialogScript d;
+    pazarYeriFaturaKaydet(*f);
+    EXPECT_EQ(yaziliyken, 0);
+    EXPECT_EQ(scalar("select magaza_kod from sss_hr_bassevk").toString().trimmed(), QStringLiteral("005"));
+    userPrefs() = eski;
 }
 
 } // namespace
