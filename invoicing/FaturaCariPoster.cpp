@@ -86,7 +86,7 @@ void cariKayitYaz(TDm& dm, const CariKayit& k)
     r.SysKullanici = dm.glbKullaniciAdi;
     r.KurN[0] = k.kur.usd;
     r.KurN[1] = k.kur.eur;
-    r.KurN[2] = k.kur.gbp;
+    r.KurN[2] = k.gbpKuruYazilir ? k.kur.gbp : 0;
     dm.qInsCariHareketTarvenli(r);
 
     TDm::DetCariHareketRow m;

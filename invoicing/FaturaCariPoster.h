@@ -42,6 +42,7 @@ struct CariKayit {
     QDate vade;
     QString originTablo;
     qint64 sistemNo = 0;
+    bool gbpKuruYazilir = true;    // Kur3 of the row (the GBP column is converted either way)
 };
 
 // Writes the row and its match; the caller's write transaction holds them.

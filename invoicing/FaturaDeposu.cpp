@@ -97,6 +97,10 @@ void FaturaDeposu::baslikEkle(const FaturaBaslik& b)
     v.insert(QStringLiteral("sistemno"), b.sistemno);
     v.insert(QStringLiteral("id"), b.id);
     v.insert(QStringLiteral("origintablo"), b.originTablo);
+    if (!b.trendyolSiparisNo.isEmpty())
+        v.insert(QStringLiteral("trendyolentegresiparisno"), b.trendyolSiparisNo);
+    if (!b.ticimaxSiparisNo.isEmpty())
+        v.insert(QStringLiteral("ticimaxentegresiparisno"), b.ticimaxSiparisNo);
     QStringList kolonlar = v.keys();
     QStringList parametreler;
     for (const QString& k : kolonlar)

@@ -47,6 +47,9 @@ struct FaturaBaslik {
     QString tasiyiciAd, tasiyiciSoyad, tasiyiciVkn, tasiyiciPlaka;
     bool internetSatis = false;
     QString ettn;
+    // the marketplace order an imported invoice came from; written only by the insert, and
+    // only when given
+    QString trendyolSiparisNo, ticimaxSiparisNo;
 };
 
 struct FaturaSatiri {

@@ -2,6 +2,7 @@
 
 #include "marketplace/PazarYeri.h"
 #include "marketplace/PazarYeriEntegre.h"
+#include "marketplace/PazarYeriFaturaKaydet.h"
 #include "shell/Screens.h"
 
 namespace talvo {
@@ -10,6 +11,7 @@ void registerMarketplaceScreens()
 {
     Screens::add<TFPazarYeriEntegre>(QStringLiteral("TFPazarYeriEntegre"));
     Screens::add<TFrmPazarYeri>(QStringLiteral("TFrmPazarYeri"));
+    registerPazarYeriFaturaKaydet();
 }
 
 } // namespace talvo

@@ -4,6 +4,7 @@
 #include "sales/PerakendeDegisim.h"
 #include "sales/Satis.h"
 #include "sales/SatisSiparisEkranlari.h"
+#include "sales/Sevk.h"
 #include "shell/Screens.h"
 #include "stock/movements/StokSatirAlicisi.h"
 
@@ -21,6 +22,10 @@ void registerSalesScreens()
         });
     stokSatirAlicisiEkle(QStringLiteral("SATIS"), []() -> StokSatirAlicisi* {
         return dynamic_cast<TFrmSatis*>(Screens::instance(QStringLiteral("TFrmSatis")));
+    });
+    Screens::add<TFrmsevk>(QStringLiteral("TFrmsevk"));
+    stokSatirAlicisiEkle(QStringLiteral("SV"), []() -> StokSatirAlicisi* {
+        return dynamic_cast<TFrmsevk*>(Screens::instance(QStringLiteral("TFrmsevk")));
     });
     registerSatisSiparisScreens();
 }

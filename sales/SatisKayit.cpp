@@ -5,6 +5,7 @@
 #include "invoicing/FaturaDeposu.h"
 #include "sales/SatisPara.h"
 #include "sales/SiparisTakip.h"
+#include "sales/StokCikisi.h"
 
 #include <QHash>
 #include <QMap>
@@ -169,27 +170,11 @@ void SatisKayitService::stokKontrol(const SatisKaydi& k)
         }
         return;
     }
-    const int anahtar = m_dm.StokEksiAnahtari();
-    if (anahtar < 0)
-        return;
     // one check per key with what the whole despatch takes out of it
-    QList<QString> sira;
-    QMap<QString, std::pair<const SatisSatiri*, double>> toplam;
-    for (const SatisSatiri& s : b.satirlar) {
-        const QString key = anahtar == 0 ? s.stokKod : anahtar == 1 ? s.stokKod + QLatin1Char('\x1f') + s.partiNo
-                                                                    : s.barkodNo;
-        auto it = toplam.find(key);
-        if (it == toplam.end()) {
-            toplam.insert(key, {&s, s.miktar});
-            sira << key;
-        } else {
-            it->second += s.miktar;
-        }
-    }
-    for (const QString& key : sira) {
-        const auto& [s, miktar] = toplam.value(key);
-        m_dm.KontrolStokEksi(s->stokKod, s->partiNo, s->barkodNo, b.depoKod, miktar);
-    }
+    QList<StokCikisi> cikislar;
+    for (const SatisSatiri& s : b.satirlar)
+        cikislar.append({s.stokKod, s.partiNo, s.barkodNo, s.miktar});
+    stokCikisKontrol(m_dm, b.depoKod, cikislar);
 }
 
 // ---- phase 2 ------------------------------------------------------------------------------

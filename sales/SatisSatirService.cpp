@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "core/SqlText.h"
+#include "sales/SiparisTakip.h"
 
 namespace talvo {
 
@@ -200,11 +201,7 @@ std::optional<QList<KopyaSatiri>> SatisSatirService::kopyaSatirlari(qint64 no)
 
 QString SatisSatirService::siparisAramaSql(const QString& cariNo, const QString& pb)
 {
-    const QString giden = QStringLiteral(
-        "(coalesce((select sum(ds.miktar) from sss_hr_detsevk ds join sss_hr_bassevk bs on bs.hareketno=ds.hareketno "
-        "where bs.silindi=0 and ds.siparisno=b.hareketno and ds.stokkod=d.stokkod),0) - coalesce((select "
-        "sum(di.miktar) from sss_hr_detsevkiade di join sss_hr_bassevkiade bi on bi.hareketno=di.hareketno where "
-        "bi.silindi=0 and di.siparisno=b.hareketno and di.stokkod=d.stokkod),0))");
+    const QString giden = SiparisTakip::gidenIfadesi(false);
     return QStringLiteral(
                "select b.hareketno as HareketNo, b.vade as Vade, d.barkodno as BarkodNo, b.tarih as Tarih, d.stokkod as "
                "StokKod, s.unvan as StokUnvan, d.miktar as Miktar, %1 as Giden, d.miktar - %1 as Kalan, d.sirano as "

@@ -7,21 +7,52 @@ namespace talvo {
 
 QString SiparisTakip::kontrol(qint64 siparisNo, const QString& stokKod, const QString& cariNo)
 {
+    return kontrol(siparisNo, stokKod, cariNo, QDate());
+}
+
+QString SiparisTakip::kontrol(qint64 siparisNo, const QString& stokKod, const QString& cariNo, const QDate& gun)
+{
     if (!m_dm.DbBaglanti
              .scalar(QStringLiteral("Select first 1 HareketNo From SSS_HR_DetSatisSiparis Where HareketNo=:HareketNo "
                                     "and StokKod=:StokKod "),
                      {{QStringLiteral("HareketNo"), siparisNo}, {QStringLiteral("StokKod"), stokKod}})
              .isValid())
-        return QStringLiteral("Sipariş ile uyumsuz stok kodu tespit edildi. Sipariş No:%1  - Stok Kodu:%2")
-            .arg(siparisNo)
-            .arg(stokKod);
+        return uyumsuzStokMesaji(siparisNo, stokKod);
+    // without a day the order's window is not checked
+    QVariantMap v{{QStringLiteral("HareketNo"), siparisNo}, {QStringLiteral("CariNo"), cariNo}};
+    if (gun.isValid())
+        v.insert(QStringLiteral("gun"), gun);
     if (!m_dm.DbBaglanti
              .scalar(QStringLiteral("Select first 1 HareketNo From SSS_HR_BasSatisSiparis Where HareketNo=:HareketNo "
-                                    "and CariNo=:CariNo "),
-                     {{QStringLiteral("HareketNo"), siparisNo}, {QStringLiteral("CariNo"), cariNo}})
+                                    "and CariNo=:CariNo %1")
+                         .arg(gun.isValid() ? QStringLiteral("and bastarih<=:gun and bittarih>=:gun") : QString()),
+                     v)
              .isValid())
-        return QStringLiteral("Cari ile uyumsuz sipariş no tespit edildi. Sipariş No:%1").arg(siparisNo);
+        return gun.isValid()
+                   ? QStringLiteral("Cari veya tarih ile uyumsuz sipariş no  tespit edildi. Sipariş No:%1").arg(siparisNo)
+                   : QStringLiteral("Cari ile uyumsuz sipariş no tespit edildi. Sipariş No:%1").arg(siparisNo);
     return QString();
+}
+
+QString SiparisTakip::uyumsuzStokMesaji(qint64 siparisNo, const QString& stokKod)
+{
+    return QStringLiteral("Sipariş ile uyumsuz stok kodu tespit edildi. Sipariş No:%1  - Stok Kodu:%2")
+        .arg(siparisNo)
+        .arg(stokKod);
+}
+
+QString SiparisTakip::gidenIfadesi(bool bosKalir)
+{
+    const QString sevk = QStringLiteral(
+        "(select sum(ds.miktar) from sss_hr_detsevk ds join sss_hr_bassevk bs on bs.hareketno=ds.hareketno "
+        "where bs.silindi=0 and ds.siparisno=b.hareketno and ds.stokkod=d.stokkod)");
+    const QString iade = QStringLiteral(
+        "(select sum(di.miktar) from sss_hr_detsevkiade di join sss_hr_bassevkiade bi on bi.hareketno=di.hareketno "
+        "where bi.silindi=0 and di.siparisno=b.hareketno and di.stokkod=d.stokkod)");
+    const QString fark = QStringLiteral("(coalesce(%1,0) - coalesce(%2,0))").arg(sevk, iade);
+    if (!bosKalir)
+        return fark;
+    return QStringLiteral("iif(%1 is null and %2 is null, null, %3)").arg(sevk, iade, fark);
 }
 
 void SiparisTakip::yazmaAcik() const
@@ -30,7 +61,8 @@ void SiparisTakip::yazmaAcik() const
         throw Error(QStringLiteral("Sipariş miktarı yalnızca bir kayıt işleminin içinde değiştirilir."));
 }
 
-void SiparisTakip::SiparisGuncelle(qint64 siparisNo, int sipSNo, const QString& durum, double miktar)
+int SiparisTakip::SiparisGuncelle(qint64 siparisNo, int sipSNo, const QString& durum, double miktar,
+                                  const QString& stokKod)
 {
     QString isaret;
     if (durum == QLatin1String("Ekle"))
@@ -38,13 +70,25 @@ void SiparisTakip::SiparisGuncelle(qint64 siparisNo, int sipSNo, const QString& 
     else if (durum == QLatin1String("Cikart"))
         isaret = QStringLiteral("-");
     else
-        return;
+        return 0;
     yazmaAcik();
-    // in place: two despatches delivering one order line both count
-    m_dm.DbWrite.exec(QStringLiteral(" update sss_hr_detsatissiparis set bmiktar=coalesce(bmiktar,0)%1:p1 "
-                                     "where hareketno=:hno and sirano=:sno ")
-                          .arg(isaret),
-                      {{QStringLiteral("p1"), miktar}, {QStringLiteral("hno"), siparisNo}, {QStringLiteral("sno"), sipSNo}});
+    // one prepared statement per kind for the whole save
+    if (m_islem != m_dm.DbWrite.activeTransaction()) {
+        for (auto& satir : m_guncelle)
+            for (auto& q : satir)
+                q.reset();
+        m_islem = m_dm.DbWrite.activeTransaction();
+    }
+    std::optional<SqlQuery>& q = m_guncelle[isaret == QLatin1String("+") ? 0 : 1][stokKod.isNull() ? 0 : 1];
+    if (!q)
+        // in place: two despatches delivering one order line both count
+        q.emplace(m_dm.DbWrite.query(QStringLiteral(" update sss_hr_detsatissiparis set bmiktar=coalesce(bmiktar,0)%1:p1 "
+                                                    "where hareketno=:hno and sirano=:sno %2")
+                                         .arg(isaret, stokKod.isNull() ? QString() : QStringLiteral("and stokkod=:kod "))));
+    q->bind(QStringLiteral("p1"), miktar).bind(QStringLiteral("hno"), siparisNo).bind(QStringLiteral("sno"), sipSNo);
+    if (!stokKod.isNull())
+        q->bind(QStringLiteral("kod"), stokKod);
+    return q->exec().rowsAffected();
 }
 
 void SiparisTakip::SatisDurumKontrol(const QList<SiparisBaglantisi>& satirlar)
@@ -56,10 +100,10 @@ void SiparisTakip::SatisDurumKontrol(const QList<SiparisBaglantisi>& satirlar)
     if (siparisler.isEmpty())
         return;
     yazmaAcik();
+    SqlQuery durumQ = m_dm.DbWrite.query(QStringLiteral(" update sss_hr_detsatissiparis set sipdurum=:durum where "
+                                                        "hareketno=:hno and sirano=:sno "));
     const auto durumYaz = [&](int durum, qint64 hno, int sno) {
-        m_dm.DbWrite.exec(QStringLiteral(" update sss_hr_detsatissiparis set sipdurum=:durum where hareketno=:hno "
-                                         "and sirano=:sno "),
-                          {{QStringLiteral("durum"), durum}, {QStringLiteral("hno"), hno}, {QStringLiteral("sno"), sno}});
+        durumQ.bind(QStringLiteral("durum"), durum).bind(QStringLiteral("hno"), hno).bind(QStringLiteral("sno"), sno).exec();
     };
     for (qint64 n : siparisler) {
         struct Satir {
@@ -78,19 +122,13 @@ void SiparisTakip::SatisDurumKontrol(const QList<SiparisBaglantisi>& satirlar)
         }
         for (const Satir& s : satirlarSip) {
             const int durum = s.kalan <= 0 ? 3 : 2;
-            bool satirli = false, stoklu = false;
-            for (const SiparisBaglantisi& b : satirlar) {
-                if (b.siparisNo != n)
-                    continue;
-                satirli = satirli || b.sipSNo == s.sno;
-                stoklu = stoklu || b.stokKod == s.stok;
-            }
-            if (satirli)
+            bool adi = false;
+            for (const SiparisBaglantisi& b : satirlar)
+                adi = adi || (b.siparisNo == n && (b.sipSNo == s.sno || b.stokKod == s.stok));
+            // each line by its own open quantity: a line of the same stock code never takes
+            // over another's state
+            if (adi)
                 durumYaz(durum, n, s.sno);
-            else if (stoklu)
-                m_dm.DbWrite.exec(QStringLiteral(" update sss_hr_detsatissiparis set sipdurum=:durum where "
-                                                 "hareketno=:hno and stokkod=:kod "),
-                                  {{QStringLiteral("durum"), durum}, {QStringLiteral("hno"), n}, {QStringLiteral("kod"), s.stok}});
             else if (s.kalan <= 0)
                 durumYaz(3, n, s.sno);
         }

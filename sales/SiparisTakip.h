@@ -3,8 +3,12 @@
 // quantity moved in place (never read and written back, so deliveries from several
 // workstations add up) and the order-line states after a save or a deletion. Every write
 // runs on the write connection inside the caller's open transaction.
+#include "platform/Database.h"
+
+#include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace talvo {
 
@@ -20,22 +24,37 @@ struct SiparisBaglantisi {
 class SiparisTakip {
 public:
     explicit SiparisTakip(TDm& dm) : m_dm(dm) {}
+    TDm& dm() const { return m_dm; }
 
     // The order checks of one line (order number n not 0): the refusal text, empty when
     // the order holds the stock code and belongs to the account.
     QString kontrol(qint64 siparisNo, const QString& stokKod, const QString& cariNo);
+    // The same with the order's window when `gun` is a day: the order of the account must
+    // hold it between its start and end dates.
+    QString kontrol(qint64 siparisNo, const QString& stokKod, const QString& cariNo, const QDate& gun);
     // "Ekle" adds, "Cikart" takes off the order line's delivered quantity; another word
-    // does nothing. Throws when no write transaction is open.
-    void SiparisGuncelle(qint64 siparisNo, int sipSNo, const QString& durum, double miktar);
+    // does nothing. With a stock code only a line of that code moves. Returns the rows
+    // moved. Throws when no write transaction is open.
+    int SiparisGuncelle(qint64 siparisNo, int sipSNo, const QString& durum, double miktar,
+                        const QString& stokKod = QString());
     // The states of the order lines the despatch lines name (their orders each once, in the
-    // order of first occurrence): by line when a despatch line names it, else by stock code
-    // when a despatch line of the order has it, else 3 for a line delivered in full. Reads
+    // order of first occurrence): each line by its own open quantity when a despatch line
+    // names it or its stock code, else 3 for a line delivered in full. Reads
     // and writes inside the caller's transaction, so it sees that transaction's quantities.
     void SatisDurumKontrol(const QList<SiparisBaglantisi>& satirlar);
+
+    // The order-line lookup's delivered quantity of line alias `d` of order `b`: despatched
+    // less returned, by order and stock code, over live documents. Null when neither exists
+    // (bosKalir), else 0.
+    static QString gidenIfadesi(bool bosKalir);
+    static QString uyumsuzStokMesaji(qint64 siparisNo, const QString& stokKod);
 
 private:
     void yazmaAcik() const;
     TDm& m_dm;
+    // the delivered-quantity updates, prepared once per transaction: [sign][with stock code]
+    std::optional<SqlQuery> m_guncelle[2][2];
+    quint64 m_islem = 0;
 };
 
 // The stock check of a changed quantity in edit mode: the difference against the line as it

@@ -15,7 +15,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScopedValueRollback>
 #include <QToolButton>
 
 namespace talvo {
@@ -100,30 +99,9 @@ void TFrmMalGiris::dbgTVSiparisNoPropertiesButtonClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    const QString sql = MalGirisSiparisKancasi::siparisSatirlariSql(EdtCariNo->text().trimmed(), QDate::currentDate(),
-                                                                    chb_ParaBirimi->currentText());
-    if (!ara(QStringLiteral("dbgTVSiparisNo"), sql, MalGirisSiparisKancasi::kSonucAlanlari,
-             MalGirisSiparisKancasi::kGenislikler, QString()))
-        return;
-    const QString no = Dm->gvListeleReturn1, sno = Dm->gvListeleReturn2, barkod = Dm->gvListeleReturn3,
-                  tekHNo = Dm->gvListeleReturn4, tekSNo = Dm->gvListeleReturn5;
-    int row = dbgTV->currentRow();
-    if (row < 0)
-        row = dbgTV->insertRow();
-    if (row < 0)
-        return;
-    // the barcode's validation fills the line and clears any link; the pick then sets it
-    mt->setValue(row, QStringLiteral("BarkodNo"), barkod.trimmed());
-    if (mt->value(row, QStringLiteral("StokKod")).toString().isEmpty())
-        return;
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        mt->setValue(row, QStringLiteral("SiparisNo"), no.trimmed().toLongLong());
-        mt->setValue(row, QStringLiteral("SipSNo"), sno.trimmed().toInt());
-        mt->setValue(row, QStringLiteral("TekHNo"), tekHNo.trimmed().toLongLong());
-        mt->setValue(row, QStringLiteral("TekSNo"), tekSNo.trimmed().toInt());
-    }
-    dbgTV->postRow();
+    siparisSatiriSec(MalGirisSiparisKancasi::siparisSatirlariSql(EdtCariNo->text().trimmed(), QDate::currentDate(),
+                                                                    chb_ParaBirimi->currentText()),
+                     MalGirisSiparisKancasi::kSonucAlanlari, MalGirisSiparisKancasi::kGenislikler);
 }
 
 } // namespace talvo

@@ -7,6 +7,13 @@ namespace {
 const QVariantMap kSiparisli{{QStringLiteral("siparisno"), 0},      {QStringLiteral("parabirimi"), QStringLiteral("TL")},
                              {QStringLiteral("tekhno"), 0},         {QStringLiteral("teksno"), 0},
                              {QStringLiteral("sipsno"), 0}};
+// the despatch's lines keep a warehouse of their own (the header's when empty)
+QVariantMap sevkSatiri()
+{
+    QVariantMap m = kSiparisli;
+    m.insert(QStringLiteral("depokod"), QString());
+    return m;
+}
 // the returns carry the order number (0 from their own screens) and the line currency
 const QVariantMap kIade{{QStringLiteral("siparisno"), 0}, {QStringLiteral("parabirimi"), QStringLiteral("TL")}};
 
@@ -39,6 +46,10 @@ const StokBelgeTuru kNakilFiyatli{152920, "TFNakilFiyatli", "Nakil (Fiyatlı)", 
                                   "Rapor\\NakilFiyatli.Fr3", "Fiyatlı Nakil Föyü", "NakilFiyatli", "NAKILFIYATLI",
                                   "carino", "geldigidepokod", true, true, false,
                                   {{QStringLiteral("birimfiyat"), 0.0}, {QStringLiteral("tutar"), 0.0}}};
+// the unpriced despatch shares its tables with the priced sales despatch
+const StokBelgeTuru kSevk{152400, "TFrmsevk", "Satış (Fiyatsız)", "sss_hr_bassevk", "sss_hr_detsevk", "SevkHareketNo",
+                          "SV", "Rapor\\sevkfoyu.Fr3", "Sevk Föyü", "Sevk", "SEVK", "carino", "depokod", true, true,
+                          false, sevkSatiri()};
 const StokBelgeTuru kSevkIadesi{152900, "TFrmSevkIadesi", "Satış İadesi (Fiyatsız)", "sss_hr_bassevkiade",
                                 "sss_hr_detsevkiade", "MalGirisHareketNo", "SI", "Rapor\\sevkiadesi.Fr3",
                                 "Sevk İade Föyü", "SevkIadesi", "SEVKIADESI", "carino", "depokod", true, true,
@@ -75,7 +86,7 @@ const QList<const StokBelgeTuru*>& stokBelgeTurleri()
 {
     static const QList<const StokBelgeTuru*> hepsi{&kMalGiris, &kAlisIadesi, &kNakil, &kNakilFiyatli,
                                                    &kSevkIadesi, &kSarf, &kUretimdenMalGiris, &kDefoluGiris,
-                                                   &kSayimFisi, &kSayimFazlasi, &kSayimEksigi};
+                                                   &kSayimFisi, &kSayimFazlasi, &kSayimEksigi, &kSevk};
     return hepsi;
 }
 

@@ -146,8 +146,10 @@ bool StokBelgesiService::entegreGecti(const QDate& tarih, int gun, const QDate& 
 QString StokBelgesiService::yazanBaskaMesaji(int kayitForm, const QString& islem) const
 {
     // 0: written before documents carried the mark; the table's own screen keeps it
-    if (kayitForm == 0 || kayitForm == m_yazan)
+    if ((kayitForm == 0 && m_kanca->isaretsizBizim()) || kayitForm == m_yazan)
         return QString();
+    if (kayitForm == 0)
+        return QStringLiteral("Bu belge başka bir ekrandan kaydedilmiş; buradan %1.").arg(islem);
     return QStringLiteral("Bu belge başka bir ekrandan (%1) kaydedilmiş; buradan %2.").arg(kayitForm).arg(islem);
 }
 
@@ -181,7 +183,7 @@ void StokBelgesiService::kontrol(StokBelgesi& b)
         b.hesapNo = m_kanca->bosHesap();
     } else if (*m_tur.hesapKolonu && (m_kanca->cariZorunlu() || !b.hesapNo.isEmpty())) {
         if (b.hesapNo.isEmpty())
-            throw StokRed(QStringLiteral("CariNo Seçiniz!"), QStringLiteral("EdtCariNo"));
+            throw StokRed(m_kanca->cariBosMesaji(), QStringLiteral("EdtCariNo"));
         if (!cariUnvani(b.hesapNo).isValid())
             throw StokRed(QStringLiteral("CariNo Bulunamadı!"), QStringLiteral("EdtCariNo"));
     }
@@ -191,9 +193,13 @@ void StokBelgesiService::kontrol(StokBelgesi& b)
         throw StokRed(QStringLiteral("Girilen Kod Geçerli Değil!"), m_kanca->depoAlani());
     if (b.satirlar.isEmpty())
         throw StokRed(m_kanca->satirsizMesaj(), QStringLiteral("dbgTV"));
+    const bool satirDeposu = m_tur.satirKolonlari.contains(QStringLiteral("depokod"));
     for (StokSatiri& s : b.satirlar) {
-        if (s.miktar < 0)
-            throw StokRed(QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!"), QStringLiteral("dbgTV"));
+        if (const QString m = m_kanca->miktarMesaji(s.miktar); !m.isEmpty())
+            throw StokRed(m, QStringLiteral("dbgTV"));
+        // a line without a warehouse of its own leaves the header's
+        if (satirDeposu && s.ek.value(QStringLiteral("depokod")).toString().trimmed().isEmpty())
+            s.ek.insert(QStringLiteral("depokod"), b.depoKod);
         s.stokKod = s.stokKod.trimmed();
         s.unvan = s.stokKod.isEmpty() ? QString() : m_dm.GetStokKodUnvanList(s.stokKod);
         if (s.unvan.isEmpty())
@@ -333,9 +339,10 @@ qint64 StokBelgesiService::kaydet(StokBelgesi& b, bool yeni)
             set << QStringLiteral("sysupdkullanici=:kullanici") << QStringLiteral("sysupdtarih=:gun")
                 << QStringLiteral("sysupdsaat=:an");
             v.insert(QStringLiteral("yazan"), m_yazan);
+            v.insert(QStringLiteral("isaretsiz"), isaretsiz());
             const int n = m_dm.DbWrite.exec(
                 QStringLiteral("Update %1 Set %2 Where hareketno=:hareketno and %4"
-                               "coalesce(kayit_form, 0) in (0, :yazan)%3%5")
+                               "coalesce(kayit_form, 0) in (:isaretsiz, :yazan)%3%5")
                     .arg(bas(), set.join(QStringLiteral(", ")),
                          m_tur.faturaKilidi ? QStringLiteral(" and coalesce(link_faturasistemno, 0)=0") : QString(),
                          m_kanca->silindiVar() ? QStringLiteral("silindi=0 and ") : QString(), ekKosul(true)),
@@ -360,9 +367,12 @@ void StokBelgesiService::sil(qint64 hareketNo)
         const QTime simdi = TDm::GetSqlTime();
         if (!m_kanca->silindiVar()) {
             const int n = m_dm.DbWrite.exec(
-                QStringLiteral("Delete From %1 Where hareketno=:hareketno and coalesce(kayit_form, 0) in (0, :yazan)%2")
+                QStringLiteral("Delete From %1 Where hareketno=:hareketno and coalesce(kayit_form, 0) in (:isaretsiz, "
+                               ":yazan)%2")
                     .arg(bas(), ekKosul(true)),
-                {{QStringLiteral("hareketno"), hareketNo}, {QStringLiteral("yazan"), m_yazan}});
+                {{QStringLiteral("hareketno"), hareketNo},
+                 {QStringLiteral("yazan"), m_yazan},
+                 {QStringLiteral("isaretsiz"), isaretsiz()}});
             if (n != 1)
                 neden(hareketNo, QStringLiteral("silinemez"));
             m_kanca->geriAl(m_dm, hareketNo);
@@ -375,14 +385,16 @@ void StokBelgesiService::sil(qint64 hareketNo)
         }
         const int n = m_dm.DbWrite.exec(
             QStringLiteral("Update %1 Set silindi=1, deluser=:deluser, deldate=:deldate, deltime=:deltime "
-                           "Where hareketno=:hareketno and silindi=0 and coalesce(kayit_form, 0) in (0, :yazan)%2%3")
+                           "Where hareketno=:hareketno and silindi=0 and coalesce(kayit_form, 0) in (:isaretsiz, "
+                           ":yazan)%2%3")
                 .arg(bas(), m_tur.faturaKilidi ? QStringLiteral(" and coalesce(link_faturasistemno, 0)=0") : QString(),
                      ekKosul(true)),
             {{QStringLiteral("deluser"), m_dm.glbKullaniciAdi},
              {QStringLiteral("deldate"), bugun},
              {QStringLiteral("deltime"), simdi},
              {QStringLiteral("hareketno"), hareketNo},
-             {QStringLiteral("yazan"), m_yazan}});
+             {QStringLiteral("yazan"), m_yazan},
+             {QStringLiteral("isaretsiz"), isaretsiz()}});
         if (n != 1)
             neden(hareketNo, QStringLiteral("silinemez"));
         m_kanca->geriAl(m_dm, hareketNo);

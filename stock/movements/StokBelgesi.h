@@ -101,6 +101,16 @@ public:
     virtual QString bosHesap() const { return {}; }
     // The refusal of a document without lines.
     virtual QString satirsizMesaj() const { return QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz!"); }
+    // The refusal of a document without its account.
+    virtual QString cariBosMesaji() const { return QStringLiteral("CariNo Seçiniz!"); }
+    // The refusal of a line's quantity; empty when it passes.
+    virtual QString miktarMesaji(double miktar) const
+    {
+        return miktar < 0 ? QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!") : QString();
+    }
+    // Headers without a writer mark were written by this member's screen. A table another
+    // screen owns says no: this member changes and deletes only what it marked itself.
+    virtual bool isaretsizBizim() const { return true; }
 };
 
 inline const QString kFaturaliMesaj = QStringLiteral("Faturalanmış Hareketlerde İşlem Yapılamaz!");
@@ -156,6 +166,8 @@ private:
     // After a conditional update found no row: why, as the refusal to throw.
     [[noreturn]] void neden(qint64 hareketNo, const QString& islem);
     QString depoFiltresi() const;
+    // The mark a header without one counts as: 0 (this member's) or this member's own.
+    int isaretsiz() const { return m_kanca->isaretsizBizim() ? 0 : m_yazan; }
     // basKosulu and, for a change or a delete, yazmaKosulu as " and ..." (or empty).
     QString ekKosul(bool yazma) const;
     QString bas() const { return QString::fromLatin1(m_tur.basTablo); }

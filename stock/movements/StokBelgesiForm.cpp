@@ -238,6 +238,7 @@ QString TFrmStokBelgesi::satirAlani(const QString& kolon)
                                                {QStringLiteral("tekhno"), QStringLiteral("TekHNo")},
                                                {QStringLiteral("teksno"), QStringLiteral("TekSNo")},
                                                {QStringLiteral("sipsno"), QStringLiteral("SipSNo")},
+                                               {QStringLiteral("depokod"), QStringLiteral("DepoKod")},
                                                {QStringLiteral("kaynakhareketno"), QStringLiteral("KaynakHareketNo")},
                                                {QStringLiteral("okaynakhareketno"), QStringLiteral("OKaynakHareketNo")},
                                                {QStringLiteral("kokueno"), QStringLiteral("UId")},
@@ -727,7 +728,7 @@ void TFrmStokBelgesi::foyGoster(bool paylasilanda)
             onizleme = kendi.get();
         }
         const QString dosya = report::templateFile(sablonAdi(), Dm->ExeYolu);
-        if (QFileInfo::exists(dosya))
+        if (QFileInfo::exists(dosya) || sablonDosyasiGerekli())
             onizleme->frxReport1.load(dosya);
         else
             onizleme->frxReport1.loadFromText(yerlesikSablon(), dosya);
@@ -739,9 +740,10 @@ void TFrmStokBelgesi::foyGoster(bool paylasilanda)
         onizleme->HareketNo = Edthareketno->text().trimmed().toInt();
         const auto bitti = qScopeGuard([this] { yazdirmaBitti(); });
         yazdirmaHazirla(onizleme->frxReport1);
-        onizleme->exec();
+        TFOnizleme::gosterici()(*onizleme);
     } catch (const Abort&) {
-    } catch (const Error&) {
+    } catch (const Error& e) {
+        yazdirmaHatasi(e);
     }
 }
 

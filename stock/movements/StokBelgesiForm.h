@@ -123,6 +123,10 @@ protected:
     // The template file the slip prints with, and the one the designer opens.
     virtual QString sablonAdi() const;
     virtual QString tasarimSablonu() const { return sablonAdi(); }
+    // The slip prints only from its template file (no built-in sheet in its place), and a
+    // failing slip is told (silent by default).
+    virtual bool sablonDosyasiGerekli() const { return false; }
+    virtual void yazdirmaHatasi(const Error&) {}
     // Around the preview: the member's data sets in, and its lines put back after.
     virtual void yazdirmaHazirla(report::Report&) {}
     virtual void yazdirmaBitti() {}
@@ -156,6 +160,10 @@ protected:
     virtual QString barkodHataMesaji() const { return QStringLiteral("Girilen Kod Geçerli Değil!"); }
     // A failed delete, after the rollback.
     virtual void silmeBasarisiz(const Error& e);
+    // The order-line lookup of the "Sip.No" column: the pick's barcode fills the line as a
+    // typed one (which clears any link), then the order, its line and the offer link go in
+    // (result fields: order, line, barcode, offer, offer line) and the line is posted.
+    void siparisSatiriSec(const QString& sql, const QString& sonucAlanlari, const QString& genislikler);
     // A lookup whose search column is remembered per control.
     bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
              const QString& filtre);

@@ -147,6 +147,32 @@ void TFrmStokBelgesi::dbgTVModelKodPropertiesButtonClick()
     satirBarkoduYaz(barkod);
 }
 
+void TFrmStokBelgesi::siparisSatiriSec(const QString& sql, const QString& sonucAlanlari, const QString& genislikler)
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    if (!ara(QStringLiteral("dbgTVSiparisNo"), sql, sonucAlanlari, genislikler, QString()))
+        return;
+    const QString no = Dm->gvListeleReturn1, sno = Dm->gvListeleReturn2, barkod = Dm->gvListeleReturn3,
+                  tekHNo = Dm->gvListeleReturn4, tekSNo = Dm->gvListeleReturn5;
+    int row = dbgTV->currentRow();
+    if (row < 0)
+        row = dbgTV->insertRow();
+    if (row < 0)
+        return;
+    mt->setValue(row, QStringLiteral("BarkodNo"), barkod.trimmed());
+    if (mt->value(row, QStringLiteral("StokKod")).toString().isEmpty())
+        return;
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        mt->setValue(row, QStringLiteral("SiparisNo"), no.trimmed().toLongLong());
+        mt->setValue(row, QStringLiteral("SipSNo"), sno.trimmed().toInt());
+        mt->setValue(row, QStringLiteral("TekHNo"), tekHNo.trimmed().toLongLong());
+        mt->setValue(row, QStringLiteral("TekSNo"), tekSNo.trimmed().toInt());
+    }
+    dbgTV->postRow();
+}
+
 // ---- the line receiver --------------------------------------------------------------------
 
 bool TFrmStokBelgesi::satirBaslat()

@@ -281,16 +281,16 @@ TEST_F(StokBelgesiTest, EntegreGunuHerIkiYoneTamGun)
         EXPECT_EQ(StokBelgesiService::entegreGecti(d.tarih, d.gun, bugun), d.gecti) << d.tarih.toString().toStdString();
 }
 
-TEST_F(StokBelgesiTest, AileTablosuOnBirUyeKodlarHarfBuyuklugundenBagimsiz)
+TEST_F(StokBelgesiTest, AileTablosuOnIkiUyeKodlarHarfBuyuklugundenBagimsiz)
 {
-    EXPECT_EQ(stokBelgeTurleri().size(), 11);
+    EXPECT_EQ(stokBelgeTurleri().size(), 12);
     EXPECT_EQ(stokBelgeTuruKod(QStringLiteral("mg")), &malGirisTuru());
     EXPECT_EQ(stokBelgeTuruSinif(QStringLiteral("tfrmmalgiris")), &malGirisTuru());
     EXPECT_EQ(stokBelgeTuruKod(QString()), nullptr);
     QSet<int> formlar;
     for (const StokBelgeTuru* t : stokBelgeTurleri())
         formlar.insert(t->formNo);
-    EXPECT_EQ(formlar.size(), 11);
+    EXPECT_EQ(formlar.size(), 12);
 }
 
 } // namespace
