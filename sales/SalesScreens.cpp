@@ -3,6 +3,7 @@
 #include "sales/IndirimYap.h"
 #include "sales/PerakendeDegisim.h"
 #include "sales/Satis.h"
+#include "sales/SatisIadesi.h"
 #include "sales/SatisSiparisEkranlari.h"
 #include "shell/Screens.h"
 #include "stock/movements/StokSatirAlicisi.h"
@@ -21,6 +22,10 @@ void registerSalesScreens()
         });
     stokSatirAlicisiEkle(QStringLiteral("SATIS"), []() -> StokSatirAlicisi* {
         return dynamic_cast<TFrmSatis*>(Screens::instance(QStringLiteral("TFrmSatis")));
+    });
+    Screens::add<TFrmSatisIadesi>(QStringLiteral("TFrmSatisIadesi"));
+    stokSatirAlicisiEkle(QStringLiteral("SATIS_IADE"), []() -> StokSatirAlicisi* {
+        return dynamic_cast<TFrmSatisIadesi*>(Screens::instance(QStringLiteral("TFrmSatisIadesi")));
     });
     registerSatisSiparisScreens();
 }

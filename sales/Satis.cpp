@@ -192,7 +192,11 @@ void TFrmSatis::btn1Click()
 void satisFoyuDuzenle(QWidget* parent)
 {
     // the user's template, or our default when the user has named none
-    const QString dosya = SatisFoyService(*Dm).kullaniciSablonu(userPrefs().SVFoyKalem != 0).dosya;
+    foySablonuDuzenle(parent, SatisFoyService(*Dm).kullaniciSablonu(userPrefs().SVFoyKalem != 0).dosya);
+}
+
+void foySablonuDuzenle(QWidget* parent, const QString& dosya)
+{
     if (!QFileInfo::exists(dosya)) {
         // a new template starts as one empty page in its own file, so the editor saves it there
         QFile f(dosya);

@@ -75,6 +75,17 @@ HesapSonucu yenidenHesapla(SatirFiyati& s, const HesapDurumu& d)
     return r;
 }
 
+void iadeSatiriHesapla(SatirFiyati& s, bool tamKdv)
+{
+    if (s.listeFiyat == 0)
+        s.listeFiyat = s.bcode;
+    if (s.listeFiyat > 0)
+        iskontoAlanlari(s);
+    if (tamKdv)
+        s.birimFiyat = s.bcode;
+    tutarlar(s);
+}
+
 ListeSonucu listedenFiyatla(SatirFiyati& s, const ListeSatiri& l, const ListeFiyatlama& f)
 {
     ListeSonucu r;

@@ -36,6 +36,11 @@ struct HesapSonucu {
 // it is lowered to it (and the bulk price entry opens), one at or below it stays.
 HesapSonucu yenidenHesapla(SatirFiyati& s, const HesapDurumu& d);
 
+// The sales return's line calculation: the list price taken from the net price when it is 0,
+// the discount against the list price, BirimFiyat following BCode under TamKdv, the amounts
+// rounded to cents (halves to even).
+void iadeSatiriHesapla(SatirFiyati& s, bool tamKdv);
+
 // ---- price list ----
 
 struct ListeSatiri {

@@ -80,6 +80,22 @@ std::optional<double> SatisSatirService::listeIskontosu(const QString& stokKod)
     return r;
 }
 
+double SatisSatirService::kartSatisFiyati(const QString& stokKod, const QString& sonek)
+{
+    // the column name is taken only from the stock card's own columns
+    const QString kolon = (QStringLiteral("SATISFIYAT") + sonek.trimmed()).toUpper();
+    const QVariant var = m_dm.DbBaglanti.scalar(
+        QStringLiteral("select count(*) from rdb$relation_fields where rdb$relation_name='SSS_KR_STOKKART' and "
+                       "trim(rdb$field_name)=:k"),
+        {{QStringLiteral("k"), kolon}});
+    if (var.toInt() != 1)
+        return 0;
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("select %1 from sss_kr_stokkart where stokkod=:s").arg(kolon),
+                {{QStringLiteral("s"), stokKod}})
+        .toDouble();
+}
+
 QString SatisSatirService::satilabilirKosul() const
 {
     QStringList parca;

@@ -52,6 +52,9 @@ public:
 
     // The sale price in document currency `pb`; 0 when the source has none. Never fails.
     double stokKodFiyat(const QString& stokKod, const QString& pb, const FiyatKaynagi& k);
+    // The stock card's own sales price in column "SatisFiyat" + `sonek` (the company's price
+    // column); 0 when that names no column of the stock card or the card is not there.
+    double kartSatisFiyati(const QString& stokKod, const QString& sonek);
     // The VAT rate; 0 for an unknown source. Never fails.
     double stokKodKdv(const QString& stokKod, const FiyatKaynagi& k);
     // The last distinct non-zero iskontooran of the stock code over all price lists.

@@ -174,16 +174,7 @@ void TFrmSatis::mtSatisUnvanValidate(int row)
     if (!AutoEdit || KayitTayim || userPrefs().PerakendeFiyat != 0)
         return;
     const QString stok = mtSatis->value(row, F("StokKod")).toString().trimmed();
-    const QString kolon = QStringLiteral("SatisFiyat") + userPrefs().SatisFiyatListe.trimmed();
-    double fiyat = 0;
-    // the price column comes from the whitelist only
-    static const QStringList izinli{F("SatisFiyat1"), F("SatisFiyat2"), F("SatisFiyat3"), F("SatisFiyat4"),
-                                    F("SatisFiyat5")};
-    if (izinli.contains(kolon))
-        fiyat = Dm->DbBaglanti
-                    .scalar(QStringLiteral("select %1 from sss_kr_stokkart where stokkod=:s").arg(kolon),
-                            {{F("s"), stok}})
-                    .toDouble();
+    const double fiyat = SatisSatirService(*Dm).kartSatisFiyati(stok, userPrefs().SatisFiyatListe);
     SatirFiyati s = satirFiyati(row);
     s.listeFiyat = fiyat;
     s.iskonto = s.iskTutar = s.birimFiyat = 0;

@@ -231,7 +231,11 @@ QList<qint64> SatisService::numaralar()
 
 std::optional<qint64> SatisService::gezin(int yon, qint64 gosterilen)
 {
-    const QList<qint64> n = numaralar();
+    return listedeGezin(numaralar(), yon, gosterilen);
+}
+
+std::optional<qint64> listedeGezin(const QList<qint64>& n, int yon, qint64 gosterilen)
+{
     if (n.isEmpty())
         return std::nullopt;
     if (yon == 0)
