@@ -196,3 +196,220 @@ TEST_F(SatisIadesiTest, LinesComeFromBarcodesWithTheCardPriceAndKeepTheirNumbers
     EXPECT_EQ(durum(), TFBaseHareket::Ekle);
     EXPECT_EQ(scalar("select count(*) from sss_hr_bassevkiade").toInt(), 0);
 }
+
+TEST_F(SatisIadesiTest, SavingWritesOneIdTheStoreAndTheNumberDrawnAtSave)
+{
+    exec("insert into sss_pr_magazakritik (kullaniciadi, magazakod) values ('Talvo', '001')");
+    exec("insert into sss_pr_magazakritik (kullaniciadi, magazakod) values ('Talvo', '002')");
+    sayac("MalGirisHareketNo", 40);
+    yeni("EUR");
+    EXPECT_EQ(form->Edthareketno->text(), QStringLiteral("41"));
+    EXPECT_EQ(form->EdtIrsaliyeNo->text(), QStringLiteral("41"));
+    satirEkle("8690000000011", 2, 32);
+    satirEkle("8690000000028", 1, 16);
+    // a goods receipt stored meanwhile takes 41
+    sayac("MalGirisHareketNo", 41);
+    SahteArabul ara;
+    ara.degerler = {QStringLiteral("002")};
+    DialogScript ds;
+    form->BtnKaydetClick();
+    EXPECT_TRUE(ds.shown().isEmpty()) << ds.shown().join(u'|').toStdString();
+    ASSERT_EQ(durum(), TFBaseHareket::Gozat);
+    EXPECT_EQ(form->Edthareketno->text(), QStringLiteral("42"));
+    EXPECT_EQ(scalar("select count(*) from sss_hr_bassevkiade").toInt(), 1);
+    EXPECT_EQ(scalar("select irsaliyeno || '|' || magaza_kod || '|' || link_faturasistemno || '|' || kayit_form || '|' "
+                     "|| parabirimi || '|' || cast(kur2 as integer) from sss_hr_bassevkiade where hareketno=42")
+                  .toString(),
+              QStringLiteral("41|002|0|230500|EUR|36"));
+    const QString id = scalar("select id from sss_hr_bassevkiade where hareketno=42").toString();
+    EXPECT_EQ(id.size(), 38);
+    EXPECT_TRUE(id.startsWith(u'{') && id.endsWith(u'}'));
+    EXPECT_EQ(scalar("select count(*) from sss_hr_detsevkiade where hareketno=42 and id=:i and siparisno=0 and "
+                     "coalesce(partino, '')='' and parabirimi='EUR'",
+                     {{"i", id}})
+                  .toInt(),
+              2);
+    EXPECT_DOUBLE_EQ(scalar("select tl_toptutar from sss_hr_detsevkiade where hareketno=42 and sirano=1").toDouble(),
+                     2304);
+    const IniFile ini(formsIniPath());
+    EXPECT_EQ(ini.readString(QStringLiteral("SatisIadesi"), QStringLiteral("DepoKod")), QStringLiteral("D01"));
+    EXPECT_EQ(ini.readString(QStringLiteral("SatisIadesi"), QStringLiteral("ParaBirimi")), QStringLiteral("EUR"));
+    // the reload shows the stored lines in their order with their numbers
+    ASSERT_EQ(form->mtSatis->rowCount(), 2);
+    EXPECT_EQ(deger(1, "SiraNo").toInt(), 2);
+    EXPECT_EQ(form->LbCari->property("resim").toString(), QStringLiteral("close.ico"));
+}
+
+TEST_F(SatisIadesiTest, AFailedWriteLeavesNothingAndKeepsTheForm)
+{
+    sayac("MalGirisHareketNo", 40);
+    yeni();
+    satirEkle("8690000000011", 1, 10);
+    // the header cannot take this note: the lines went first and are rolled back with it
+    form->EdtAciklama->setText(QString(400, u'x'));
+    DialogScript ds;
+    form->BtnKaydetClick();
+    EXPECT_TRUE(ds.lastShown().startsWith(QStringLiteral("Kayıt Tamalanamadı!"))) << ds.lastShown().toStdString();
+    EXPECT_EQ(durum(), TFBaseHareket::Ekle);
+    EXPECT_EQ(form->mtSatis->rowCount(), 1);
+    EXPECT_EQ(scalar("select count(*) from sss_hr_bassevkiade").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from sss_hr_detsevkiade").toInt(), 0);
+    EXPECT_EQ(scalar("select referans from referanslar where tabloadi='MalGirisHareketNo'").toInt(), 40);
+    EXPECT_TRUE(IniFile(formsIniPath()).readString(QStringLiteral("SatisIadesi"), QStringLiteral("DepoKod")).isEmpty());
+
+    // an "İrs.No" that is no number stops before the transaction
+    form->EdtAciklama->clear();
+    form->EdtIrsaliyeNo->setText(QStringLiteral("4a"));
+    form->BtnKaydetClick();
+    EXPECT_TRUE(ds.lastShown().startsWith(QStringLiteral("Kayıt Tamalanamadı!"))) << ds.lastShown().toStdString();
+    EXPECT_EQ(scalar("select count(*) from sss_hr_bassevkiade").toInt(), 0);
+}
+
+TEST_F(SatisIadesiTest, InvoicedAndForeignReturnsLoadButAreNotChanged)
+{
+    iade(20);
+    iade(21, "D01", "001", 0, 152900);
+    yukle(20);
+    ASSERT_EQ(durum(), TFBaseHareket::Gozat);
+    // stored split: bcode 3 + birimfiyat 7
+    EXPECT_DOUBLE_EQ(deger(0, "BCode").toDouble(), 10);
+    EXPECT_EQ(deger(0, "SiraNo").toInt(), 3);
+    form->BtnDegistirClick();
+    ASSERT_EQ(durum(), TFBaseHareket::Degistir);
+    // another workstation invoices it meanwhile
+    exec("update sss_hr_bassevkiade set link_faturasistemno=900 where hareketno=20");
+    DialogScript ds;
+    form->BtnKaydetClick();
+    EXPECT_EQ(ds.lastShown(), QStringLiteral("Faturalanmış Hareketlerde İşlem Yapılamaz!"));
+    EXPECT_EQ(scalar("select link_faturasistemno from sss_hr_bassevkiade where hareketno=20").toInt(), 900);
+    yukle(20);
+    EXPECT_EQ(form->LbCari->property("resim").toString(), QStringLiteral("ok.ico"));
+    form->BtnDegistirClick();
+    EXPECT_EQ(ds.lastShown(), kSatisFaturaliDegisme);
+    form->BtnSilClick();
+    EXPECT_EQ(ds.lastShown(), kSatisFaturaliSilme);
+    EXPECT_EQ(durum(), TFBaseHareket::Gozat);
+
+    // the unpriced despatch return's row loads, but this screen does not write it
+    yukle(21);
+    ASSERT_EQ(durum(), TFBaseHareket::Gozat);
+    form->BtnDegistirClick();
+    EXPECT_TRUE(ds.lastShown().contains(QStringLiteral("değiştirilemez"))) << ds.lastShown().toStdString();
+    form->BtnSilClick();
+    EXPECT_TRUE(ds.lastShown().contains(QStringLiteral("silinemez"))) << ds.lastShown().toStdString();
+    EXPECT_EQ(durum(), TFBaseHareket::Gozat);
+    EXPECT_EQ(scalar("select coalesce(silindi, 0) from sss_hr_bassevkiade where hareketno=21").toInt(), 0);
+}
+
+TEST_F(SatisIadesiTest, RatesOfTheDay)
+{
+    // a stored 0 takes the day's rate
+    exec("update kurlar set satiskur=35.2 where parabirimi='EUR'");
+    iade(22, "D01", "001", 0, 230500, 0);
+    yukle(22);
+    EXPECT_DOUBLE_EQ(form->IslemKurEur, 35.2);
+    EXPECT_DOUBLE_EQ(form->IslemKurUsd, 32);
+
+    // a day without an EUR rate: the question; declining stops the save
+    exec("insert into kurlar (tarih, parabirimi, aliskur, satiskur) values (current_date-3, 'USD', 31, 31)");
+    exec("insert into kurlar (tarih, parabirimi, aliskur, satiskur) values (current_date-3, 'GBP', 39, 39)");
+    yeni();
+    satirEkle("8690000000011", 1, 10);
+    form->DTarih->setText(TDm::GetSqlDate().addDays(-3).toString(QStringLiteral("dd.MM.yyyy")));
+    DialogScript ds;
+    ds.answer(DlgButton::No);
+    form->DTarihExit();
+    EXPECT_EQ(ds.pending(), 0);
+    EXPECT_EQ(form->IslemKurEur, 0);
+    EXPECT_DOUBLE_EQ(form->IslemKurUsd, 31);
+    form->BtnKaydetClick();
+    EXPECT_EQ(ds.lastShown(), QStringLiteral("Seçilen tarihteki kur tanımlı değil!"));
+    EXPECT_EQ(scalar("select count(*) from sss_hr_bassevkiade").toInt(), 1);
+}
+
+TEST_F(SatisIadesiTest, PurchaseReturnLinesAreCopiedWithTheirFullNetPrice)
+{
+    const auto alisIade = [&](qint64 no, const char* pb) {
+        exec("insert into sss_hr_basalisiade (hareketno, carino, depokod, parabirimi, tarih) values (:n, 'S0001', 'D01', "
+             ":p, current_date)",
+             {{"n", no}, {"p", pb}});
+        exec("insert into sss_hr_detalisiade (hareketno, sirano, modelkod, barkodno, stokkod, miktar, listefiyat, bcode, "
+             "birimfiyat, parabirimi, siparisno, partino) values (:n, 1, 'KZK', '8690000000011', 'S1', 2, 20, 5, 12, :p, "
+             "77, 'L1')",
+             {{"n", no}, {"p", pb}});
+    };
+    alisIade(60, "TL");
+    alisIade(61, "USD");
+    yeni("TL");
+    DialogScript ds;
+    ds.answerText(std::nullopt);   // cancel
+    form->BtnAlisIadeAktarClick();
+    ds.answerText(QStringLiteral("61"));
+    form->BtnAlisIadeAktarClick();
+    EXPECT_TRUE(ds.lastShown().contains(QStringLiteral("USD"))) << ds.lastShown().toStdString();
+    EXPECT_TRUE(form->mtSatis->value(0, QStringLiteral("StokKod")).toString().isEmpty());
+    ds.answerText(QStringLiteral("60"));
+    form->BtnAlisIadeAktarClick();
+    ASSERT_EQ(form->mtSatis->rowCount(), 1);
+    EXPECT_EQ(deger(0, "StokKod").toString(), QStringLiteral("S1"));
+    EXPECT_DOUBLE_EQ(deger(0, "ListeFiyat").toDouble(), 20);
+    EXPECT_DOUBLE_EQ(deger(0, "BCode").toDouble(), 17);
+    EXPECT_DOUBLE_EQ(deger(0, "BirimFiyat").toDouble(), 12);
+    EXPECT_NEAR(deger(0, "IskTutar").toDouble(), 3, 1e-9);
+    EXPECT_NEAR(deger(0, "Iskonto").toDouble(), 15, 1e-9);
+    EXPECT_DOUBLE_EQ(deger(0, "Tutar").toDouble(), 34);
+    EXPECT_EQ(deger(0, "SiparisNo").toLongLong(), 0);
+    // a number that is not whole is the conversion error
+    ds.answerText(QStringLiteral("6x"));
+    EXPECT_THROW(form->BtnAlisIadeAktarClick(), ConvertError);
+    EXPECT_EQ(form->mtSatis->rowCount(), 1);
+}
+
+TEST_F(SatisIadesiTest, NavigationWithinWarehouseAndStoreRights)
+{
+    iade(10, "D01", "001");
+    iade(11, "D02", "001");
+    iade(12, "D01", "002");
+    iade(13, "D01", "001", 1);
+    iade(14, "D01", "001");
+    sayac("MalGirisHareketNo", 14);
+    depoYetkisi({QStringLiteral("D01")});
+    exec("insert into sss_pr_magazakritik (kullaniciadi, magazakod) values ('ayse', '001')");
+    dm->FillYetki();
+    form->Gezin(0);
+    EXPECT_EQ(form->Edthareketno->text(), QStringLiteral("10"));
+    form->Gezin(2);
+    EXPECT_EQ(form->Edthareketno->text(), QStringLiteral("14"));
+    form->Gezin(2);
+    EXPECT_EQ(form->Edthareketno->text(), QStringLiteral("14"));
+
+    // outside the warehouse rights: the next number instead
+    form->BtnEkleClick();
+    form->Edthareketno->setText(QStringLiteral("11"));
+    form->EdthareketnoExit();
+    EXPECT_EQ(durum(), TFBaseHareket::Ekle);
+    EXPECT_EQ(form->Edthareketno->text(), QStringLiteral("15"));
+
+    // the management view shows a deleted return, without Değiştir and Sil
+    form->AutoEdit = true;
+    form->BtnEkleClick();
+    form->AutoEdit = false;
+    form->KayitOkuYonetim(13);
+    EXPECT_EQ(durum(), TFBaseHareket::Gozat);
+    EXPECT_EQ(form->Edthareketno->text(), QStringLiteral("13"));
+    EXPECT_FALSE(form->BtnDegistir->isEnabled());
+    EXPECT_FALSE(form->BtnSil->isEnabled());
+
+    // deleting 14 marks its header only
+    dm->glbKullaniciAdi = QStringLiteral("Talvo");
+    yukle(14);
+    DialogScript ds;
+    ds.answer(DlgButton::Yes);
+    form->BtnSilClick();
+    EXPECT_EQ(ds.shown().value(0), QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"));
+    EXPECT_EQ(durum(), TFBaseHareket::Bos);
+    EXPECT_EQ(scalar("select silindi || '|' || deluser from sss_hr_bassevkiade where hareketno=14").toString(),
+              QStringLiteral("1|Talvo"));
+    EXPECT_EQ(scalar("select count(*) from sss_hr_bassevkiade where silindi=1").toInt(), 2);
+    EXPECT_EQ(scalar("select count(*) from sss_hr_detsevkiade where hareketno=14").toInt(), 1);
+}
