@@ -416,16 +416,22 @@ bool TFrmSatisIadesi::yukle(qint64 no, bool yonetim)
 void TFrmSatisIadesi::ResimYukle()
 {
     m_resimler.clear();
+    for (int r = 0; r < mtSatis->rowCount(); ++r)
+        resimYukle(r);
+}
+
+void TFrmSatisIadesi::resimYukle(int row)
+{
     // pictures come from the workstation's folder: not with a server login
-    if (!Dm || !Dm->DbServerYolu.trimmed().isEmpty())
+    if (!Dm || !Dm->DbServerYolu.trimmed().isEmpty() || row < 0 || row >= mtSatis->rowCount())
         return;
-    QHash<QString, QPixmap> okunan;
-    for (int r = 0; r < mtSatis->rowCount(); ++r) {
-        const QString yol = mtSatis->value(r, QStringLiteral("Resim")).toString();
-        if (!okunan.contains(yol))
-            okunan.insert(yol, QFileInfo::exists(yol) ? QPixmap(yol) : QPixmap());
-        m_resimler << okunan.value(yol);
-    }
+    while (m_resimler.size() < mtSatis->rowCount())
+        m_resimler << QPixmap();
+    const QString yol = mtSatis->value(row, QStringLiteral("Resim")).toString();
+    auto it = m_resimOnbellek.constFind(yol);
+    if (it == m_resimOnbellek.cend())
+        it = m_resimOnbellek.insert(yol, QFileInfo::exists(yol) ? QPixmap(yol) : QPixmap());
+    m_resimler[row] = *it;
 }
 
 QPixmap TFrmSatisIadesi::satirResmi(int row) const

@@ -11,6 +11,7 @@
 #include "shell/BaseHareket.h"
 #include "stock/movements/StokSatirAlicisi.h"
 
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <memory>
@@ -165,7 +166,9 @@ private:
     QString formsIni() const;
     SatisIadeService servis();
     std::unique_ptr<MemTable> m_mt;
+    void resimYukle(int row);
     QList<QPixmap> m_resimler;
+    QHash<QString, QPixmap> m_resimOnbellek;   // by file, for the form's lifetime
 };
 
 } // namespace talvo

@@ -162,7 +162,7 @@ bool TFrmSatisIadesi::mtSatisBarkodNoValidate(int row)
     } catch (const Error&) {
         // the line keeps what was filled
     }
-    ResimYukle();
+    resimYukle(row);
     return true;
 }
 
@@ -187,7 +187,7 @@ void TFrmSatisIadesi::mtSatisModelKodValidate(int row)
         mtSatis->setValue(row, F("KdvOran"), Dm->DefaultKdvOran);
         mtSatis->setValue(row, F("Resim"), modelResmi(model));
     }
-    ResimYukle();
+    resimYukle(row);
     mtSatis->setValue(row, F("Miktar"), 1.0);
     mtSatisMiktarValidate(row);
 }

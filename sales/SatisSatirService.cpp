@@ -3,6 +3,8 @@
 #include "core/Dm.h"
 #include "core/SqlText.h"
 
+#include <QHash>
+
 namespace talvo {
 
 namespace {
@@ -84,11 +86,18 @@ double SatisSatirService::kartSatisFiyati(const QString& stokKod, const QString&
 {
     // the column name is taken only from the stock card's own columns
     const QString kolon = (QStringLiteral("SATISFIYAT") + sonek.trimmed()).toUpper();
-    const QVariant var = m_dm.DbBaglanti.scalar(
-        QStringLiteral("select count(*) from rdb$relation_fields where rdb$relation_name='SSS_KR_STOKKART' and "
-                       "trim(rdb$field_name)=:k"),
-        {{QStringLiteral("k"), kolon}});
-    if (var.toInt() != 1)
+    // asked once per database: every scanned line prices itself through here
+    static QHash<QString, bool> bilinen;
+    const QString anahtar = m_dm.DbYolu + QLatin1Char('|') + kolon;
+    auto it = bilinen.constFind(anahtar);
+    if (it == bilinen.cend())
+        it = bilinen.insert(
+            anahtar, m_dm.DbBaglanti
+                             .scalar(QStringLiteral("select count(*) from rdb$relation_fields where "
+                                                    "rdb$relation_name='SSS_KR_STOKKART' and trim(rdb$field_name)=:k"),
+                                     {{QStringLiteral("k"), kolon}})
+                             .toInt() == 1);
+    if (!*it)
         return 0;
     return m_dm.DbBaglanti
         .scalar(QStringLiteral("select %1 from sss_kr_stokkart where stokkod=:s").arg(kolon),
