@@ -11,6 +11,7 @@
 #include "sales/tests/SatisOrtami.h"
 #include "shell/BaseForm.h"
 #include "shell/MenuServicePrefs.h"
+#include "stock/movements/StokSatirAktarimi.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -412,4 +413,40 @@ TEST_F(SatisIadesiTest, NavigationWithinWarehouseAndStoreRights)
               QStringLiteral("1|Talvo"));
     EXPECT_EQ(scalar("select count(*) from sss_hr_bassevkiade where silindi=1").toInt(), 2);
     EXPECT_EQ(scalar("select count(*) from sss_hr_detsevkiade where hareketno=14").toInt(), 1);
+}
+
+TEST_F(SatisIadesiTest, ThePickersFillLinesPricedFromTheCardWithTheirAmounts)
+{
+    exec("update sss_kr_stokkart set satisfiyat1=40 where stokkod='S2'");
+    const QString eski = userPrefs().SatisFiyatListe;
+    const auto geri = qScopeGuard([&] { userPrefs().SatisFiyatListe = eski; });
+    userPrefs().SatisFiyatListe = QStringLiteral("1");
+    form->BtnEkleClick();
+    DialogScript ds;
+    form->StokKartndan1Click();
+    EXPECT_EQ(ds.lastShown(), QStringLiteral("CariNo Seçiniz!"));
+    yeni();
+    stokSatirAlicisiEkle(QStringLiteral("SATIS_IADE"), [this]() -> StokSatirAlicisi* { return form.get(); });
+    const auto kaldir = qScopeGuard([] { stokSatirAlicisiKaldir(QStringLiteral("SATIS_IADE")); });
+    MemTable liste;
+    liste.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double));
+    liste.appendRow(QVariantMap{{QStringLiteral("Miktar"), 3.0}});
+    ASSERT_TRUE(satirlariAktar(*dm, QStringLiteral("SATIS_IADE"), liste, SecimKaynagi::StokKarti, [](int) {
+        SecilenSatir s;
+        s.modelKod = QStringLiteral("KZK");
+        s.stokKod = QStringLiteral("S2");
+        s.unvan = QStringLiteral("Kazak M");
+        s.barkod = QStringLiteral("8690000000028");
+        s.miktar = 3;
+        return s;
+    }));
+    ASSERT_EQ(form->mtSatis->rowCount(), 1);
+    EXPECT_EQ(deger(0, "StokKod").toString(), QStringLiteral("S2"));
+    EXPECT_DOUBLE_EQ(deger(0, "Miktar").toDouble(), 3);
+    EXPECT_DOUBLE_EQ(deger(0, "BCode").toDouble(), 40);
+    // the quantity arrives after the card price: the amounts follow it
+    EXPECT_DOUBLE_EQ(deger(0, "Tutar").toDouble(), 120);
+    EXPECT_DOUBLE_EQ(deger(0, "TopTutar").toDouble(), 120);
+    EXPECT_EQ(deger(0, "SiraNo").toInt(), 1);
+    EXPECT_FALSE(form->AutoEdit);
 }
