@@ -65,6 +65,20 @@ struct ListeSonucu {
 // Steps 5-10 of the repricing of one line from its list line.
 ListeSonucu listedenFiyatla(SatirFiyati& s, const ListeSatiri& l, const ListeFiyatlama& f);
 
+// The sales return's repricing of one line from its list line in the header currency: the
+// list price of TL (tl1 + tl2), USD or EUR with the cascaded rates; VAT in TL on the invoiced
+// part tl1 only (on the whole net price when the list has no further part), none in USD and
+// EUR. `tamKdv` is the form's switch after the line when it says so (nullopt: unchanged).
+// A net price below the invoiced part clears the line and stops the run (`mesaj`).
+struct IadeListeSonucu {
+    bool fiyatli = true;              // false: no list prices in this currency, line untouched
+    std::optional<bool> tamKdv;
+    QString mesaj;
+};
+inline const QString kIadeIskontoFazla = QStringLiteral("Yapılan İskonto Fatura BirimFiyatından Fazla Devam Edilemez!");
+IadeListeSonucu iadeListedenFiyatla(SatirFiyati& s, const ListeSatiri& l, const QString& belgePb,
+                                    const double oranlar[4], double defaultKdv);
+
 // "İndirim Yap": the discount spread over the quantities; nullopt with the refusal when a
 // line has no price, the lines' currencies differ or the quantities add up to 0.
 inline const QString kBirimFiyatBos = QStringLiteral("Birim Fiyatı boş olan kalemler var.");

@@ -5,9 +5,11 @@
 // line entry. SatisIadeService reads, SatisIadeKayitService checks, saves and deletes; the
 // line arithmetic is iadeSatiriHesapla. The stock pickers fill it through caller code
 // "SATIS_IADE".
+#include "products/DocumentLines.h"
 #include "sales/SatisFiyat.h"
 #include "sales/SatisIadeKayit.h"
 #include "sales/SatisIadeService.h"
+#include "sales/SatisSatirService.h"
 #include "shell/BaseHareket.h"
 #include "stock/movements/StokSatirAlicisi.h"
 
@@ -30,7 +32,7 @@ class MemTable;
 
 inline constexpr int kSatisIadeFormNo = SatisIadeKayitService::kKayitForm;
 
-class TFrmSatisIadesi : public TFBaseHareket, public StokSatirAlicisi {
+class TFrmSatisIadesi : public TFBaseHareket, public StokSatirAlicisi, public DocumentLines {
     Q_OBJECT
 public:
     explicit TFrmSatisIadesi(QWidget* parent = nullptr);
@@ -102,8 +104,8 @@ public:
     IslemKurlari kurlar() const { return {IslemKurUsd, IslemKurEur, IslemKurGbp}; }
     double IslemKurUsd = 0, IslemKurEur = 0, IslemKurGbp = 0;
     qint64 hareketNo() const;
-    QString cariNo() const;
-    QString paraBirimi() const;
+    QString cariNo() const override;
+    QString paraBirimi() const override;
 
     // ---- line entry ----
     // The stock card's sales price as lines take it: 0 under the price-list source or when
@@ -129,6 +131,24 @@ public:
     void UrunResmi1Click();
     // The cascaded-discount dialog: true when confirmed with a first rate (TDm::Iskonto1..4).
     virtual bool iskontoSorgusu();
+
+    // ---- pricing ----
+    // "Fiyat Listesi": every line from a chosen list with the account's cascaded rates.
+    void BtnFiyatListesiClick();
+    // "TFG": one row per model in the bulk price entry, written back through DocumentLines.
+    void BtnTFGClick();
+    // "Eski Fiyatlar": the account's last ten despatch prices of the line's stock code.
+    void EskiFiyatlar1Click();
+    // The dialogs the pricing opens (tests answer them).
+    virtual bool fiyatListesiSec(double oranlar[4], int& listeNo, QString& listePb);
+    virtual bool eskiFiyatSec(const QList<EskiFiyat>& fiyatlar);
+
+    // ---- DocumentLines ----
+    MemTable& lines() override { return *mtSatis; }
+    void postPendingLine() override;
+    void setAutoEdit(bool on) override { AutoEdit = on; }
+    bool tamKdv() const override { return TamKdv; }
+    QString glbDurum() const override { return QString::number(TFBaseHareket::glbDurum); }
 
     // ---- StokSatirAlicisi ----
     MemTable* satirTablosu() override { return mtSatis; }

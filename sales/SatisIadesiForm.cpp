@@ -193,7 +193,8 @@ TFrmSatisIadesi::TFrmSatisIadesi(QWidget* parent) : TFBaseHareket(parent), m_mt(
     govde->addWidget(dbgTVSatis, 1);
 
     pmGrid = adli(new QMenu(dbgTVSatis), "pmGrid");
-    adli(pmGrid->addAction(QStringLiteral("Eski Fiyatlar")), "EskiFiyatlar1");
+    connectGuarded(adli(pmGrid->addAction(QStringLiteral("Eski Fiyatlar")), "EskiFiyatlar1"), &QAction::triggered, this,
+                   [this] { EskiFiyatlar1Click(); });
     QMenu* isk = adli(pmGrid->addMenu(QStringLiteral("İskonto Yap")), "IskontoYap1");
     connectGuarded(adli(isk->addAction(QStringLiteral("Seçili Ürün")), "SeciliUrun1"), &QAction::triggered, this,
                    [this] { SeciliUrun1Click(); });
@@ -238,6 +239,8 @@ TFrmSatisIadesi::TFrmSatisIadesi(QWidget* parent) : TFBaseHareket(parent), m_mt(
     connectGuarded(ChbMail, &QCheckBox::toggled, this, [this] { chbMailClick(); });
     connectGuarded(BtnAlisIadeAktar, &QToolButton::clicked, this, [this] { BtnAlisIadeAktarClick(); });
     connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
+    connectGuarded(BtnFiyatListesi, &QToolButton::clicked, this, [this] { BtnFiyatListesiClick(); });
+    connectGuarded(BtnTFG, &QToolButton::clicked, this, [this] { BtnTFGClick(); });
     connectGuarded(dbgTVSatisModelKodButton, &QToolButton::clicked, this,
                    [this] { dbgTVSatisModelKodPropertiesButtonClick(); });
     connectGuarded(dbgTVSatisBarkodNoButton, &QToolButton::clicked, this,

@@ -303,6 +303,8 @@ void TFrmSatisIadesi::StokKartndan1Click()
         return;
     }
     stokSecimAc("TFrmStokKartSecim_FromKart");
+    if (userPrefs().SatisFiyat == 1 && mtSatis->rowCount() > 0 && !paraBirimi().isEmpty())
+        BtnFiyatListesiClick();
 }
 
 void TFrmSatisIadesi::DepoMevcudundan1Click()
@@ -315,6 +317,11 @@ void TFrmSatisIadesi::DepoMevcudundan1Click()
         return;
     }
     stokSecimAc("TFrmStokKartSecim");
+    if (userPrefs().SatisFiyat == 1 && mtSatis->rowCount() > 0) {
+        if (paraBirimi().isEmpty())
+            chb_ParaBirimi->setCurrentIndex(0);
+        BtnFiyatListesiClick();
+    }
 }
 
 bool TFrmSatisIadesi::satirBaslat()
