@@ -32,6 +32,16 @@ class MemTable;
 
 inline constexpr int kSatisIadeFormNo = SatisIadeKayitService::kKayitForm;
 
+// "Fatura" and "İrsaliye" of a return: by button and by whether the invoice or waybill
+// exists, the right, the message without it, the form opened, its presets in order ("@cari"
+// the account, "@no" the invoice or waybill) and its caption.
+struct IadeFaturaDurumu {
+    bool irsaliye, kayitli;
+    int yetki;
+    const char *mesaj, *sinif, *onAyarlar, *baslik;
+};
+const QList<IadeFaturaDurumu>& iadeFaturaDurumlari();
+
 class TFrmSatisIadesi : public TFBaseHareket, public StokSatirAlicisi, public DocumentLines {
     Q_OBJECT
 public:
@@ -88,6 +98,8 @@ public:
     void BtnEvrakEkleClick();
     void btn1Click();   // "Rpr Dzn"
     void chbMailClick();
+    void BtnFaturaClick();
+    void BtnIrsaliyeClick();
 
     bool KayitOku(qint64 no);
     bool KayitOkuYonetim(qint64 no);
@@ -165,6 +177,7 @@ protected:
 
 private:
     void kur();
+    void faturaDugmesi(bool irsaliye);
     void tekDepo();
     void modGec(const QString& durum);
     void bosMod();

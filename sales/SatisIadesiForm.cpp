@@ -241,6 +241,8 @@ TFrmSatisIadesi::TFrmSatisIadesi(QWidget* parent) : TFBaseHareket(parent), m_mt(
     connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
     connectGuarded(BtnFiyatListesi, &QToolButton::clicked, this, [this] { BtnFiyatListesiClick(); });
     connectGuarded(BtnTFG, &QToolButton::clicked, this, [this] { BtnTFGClick(); });
+    connectGuarded(BtnFatura, &QToolButton::clicked, this, [this] { BtnFaturaClick(); });
+    connectGuarded(BtnIrsaliye, &QToolButton::clicked, this, [this] { BtnIrsaliyeClick(); });
     connectGuarded(dbgTVSatisModelKodButton, &QToolButton::clicked, this,
                    [this] { dbgTVSatisModelKodPropertiesButtonClick(); });
     connectGuarded(dbgTVSatisBarkodNoButton, &QToolButton::clicked, this,

@@ -1,10 +1,14 @@
 // Pricing a sales return: the price list with the account's cascaded rates and the TL VAT
-// rule, currencies without list prices, the bulk price entry per model and earlier prices.
+// rule, currencies without list prices, the bulk price entry per model, earlier prices, and
+// the invoice and waybill buttons.
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "products/NitelikOrtak.h"
 #include "products/TFG.h"
 #include "sales/tests/SatisIadesiOrtami.h"
+#include "shell/BaseForm.h"
+#include "shell/MenuService.h"
+#include "shell/Screens.h"
 
 #include <QScopeGuard>
 
@@ -203,4 +207,92 @@ TEST_F(SatisIadesiFiyatTest, EarlierPricesOfferTheLatestTenOldestFirst)
     EXPECT_EQ(form->gosterilenFiyatlar.last().tarih, TDm::GetSqlDate().addDays(-19));
     EXPECT_DOUBLE_EQ(deger(0, "BCode").toDouble(), 25);
     EXPECT_DOUBLE_EQ(deger(0, "Tutar").toDouble(), 50);
+}
+
+namespace {
+
+// An invoice screen standing in for the real one: records what it was opened with and may
+// do what the user does there.
+class FaturaYerine : public QDialog {
+public:
+    FaturaYerine(QString sinif, std::function<void()> kaydet) : m_sinif(std::move(sinif)), m_kaydet(std::move(kaydet)) {}
+    int exec() override
+    {
+        QStringList ayarlar;
+        for (const char* k : {"Fatura_Tip", "Tip", "TipHesapNo", "DefaultCariNo", "DefaultSistemNo", "oc", "irs"})
+            if (property(k).isValid())
+                ayarlar << QStringLiteral("%1=%2").arg(QLatin1String(k), property(k).toString());
+        acilanlar() << QStringLiteral("%1 %2 %3 %4 [%5]")
+                           .arg(m_sinif)
+                           .arg(tagOf(this))
+                           .arg(menuSession().glbFaturaHareketTip, windowTitle(), ayarlar.join(u' '));
+        if (m_kaydet)
+            m_kaydet();
+        return QDialog::Rejected;
+    }
+    static QStringList& acilanlar()
+    {
+        static QStringList l;
+        return l;
+    }
+
+private:
+    QString m_sinif;
+    std::function<void()> m_kaydet;
+};
+
+} // namespace
+
+TEST_F(SatisIadesiFiyatTest, InvoiceAndWaybillOpenByTheirCaseAndReadTheReturnAgain)
+{
+    iade(30);
+    std::function<void()> kaydet;
+    for (const char* sinif : {"TFrmSSSFatura", "TFrmSerbestFatura"})
+        Screens::add(QLatin1String(sinif), [s = QString::fromLatin1(sinif), &kaydet](QWidget*) -> QWidget* {
+            return new FaturaYerine(s, kaydet);
+        });
+    const auto kaldir = qScopeGuard([] {
+        Screens::remove(QStringLiteral("TFrmSSSFatura"));
+        Screens::remove(QStringLiteral("TFrmSerbestFatura"));
+        FaturaYerine::acilanlar().clear();
+    });
+    exec("insert into om_hr_basfatura (sistemno, tip, origintablo, originidler, silindi) values (81, 'IRS', 'IRSALIYE', "
+         "'30,', 1)");
+    form->BtnEkleClick();
+    form->BtnFaturaClick();   // add mode: nothing
+    EXPECT_TRUE(FaturaYerine::acilanlar().isEmpty());
+    yukle(30);
+    // the invoicing from movements links the return while it is open
+    kaydet = [this] { exec("update sss_hr_bassevkiade set link_faturasistemno=700 where hareketno=30"); };
+    form->BtnFaturaClick();
+    kaydet = nullptr;
+    EXPECT_EQ(form->Link_FaturaSistemNo, 700);
+    EXPECT_EQ(form->LbCari->property("resim").toString(), QStringLiteral("ok.ico"));
+    EXPECT_EQ(durum(), TFBaseHareket::Gozat);
+    form->BtnFaturaClick();
+    form->BtnIrsaliyeClick();   // the waybill row is deleted: a new one
+    exec("insert into om_hr_basfatura (sistemno, tip, origintablo, originidler, silindi) values (82, 'IRS', 'IRSALIYE', "
+         "'30,', 0)");
+    form->BtnIrsaliyeClick();
+    EXPECT_EQ(FaturaYerine::acilanlar().join(u'\n').toStdString(),
+              (QStringList{"TFrmSSSFatura 162400 SI STOK FATURA [Fatura_Tip=SevkIade TipHesapNo=SatisHesapNo "
+                           "DefaultCariNo=M0007 oc=true]",
+                           "TFrmSerbestFatura 161400 SI  [Fatura_Tip=SevkIade Tip=SI TipHesapNo=SatisHesapNo "
+                           "DefaultSistemNo=700 oc=true]",
+                           "TFrmSSSFatura 162400 SI STOK FATURA [Fatura_Tip=SevkIade Tip=IRS TipHesapNo=SatisHesapNo "
+                           "DefaultCariNo=M0007 irs=true]",
+                           "TFrmSerbestFatura 161510 SI  [Fatura_Tip=SevkIade Tip=IRS TipHesapNo=SatisHesapNo "
+                           "DefaultSistemNo=82]"})
+                  .join(u'\n')
+                  .toStdString());
+
+    // without the right nothing opens and nothing is read again
+    FaturaYerine::acilanlar().clear();
+    exec("update sss_hr_bassevkiade set link_faturasistemno=0 where hareketno=30");
+    yukle(30);
+    dm->glbKullaniciAdi = QStringLiteral("ayse");
+    DialogScript ds;
+    form->BtnFaturaClick();
+    EXPECT_EQ(ds.lastShown(), QStringLiteral("Fatura Satış İadesi Ekranına Yetkiniz Bulunmamaktadır."));
+    EXPECT_TRUE(FaturaYerine::acilanlar().isEmpty());
 }
