@@ -72,6 +72,9 @@ private:
     TDm& m_dm;
 };
 
+// An amount on a slip: cents, halves to even, "###,###.00".
+QString foyTutarMetni(double v);
+
 // A slip template file in the template editor; one not there yet opens as an empty page
 // under its name.
 void foySablonuDuzenle(QWidget* parent, const QString& dosya);

@@ -29,6 +29,10 @@ namespace talvo {
 
 class GridView;
 class MemTable;
+struct IadeFoyGirdisi;
+namespace report {
+class Report;
+}
 
 inline constexpr int kSatisIadeFormNo = SatisIadeKayitService::kKayitForm;
 
@@ -98,6 +102,10 @@ public:
     void BtnEvrakEkleClick();
     void btn1Click();   // "Rpr Dzn"
     void chbMailClick();
+    // The slip: the application server's when configured, otherwise the local template in
+    // the preview; then the mail step.
+    void BtnYazdirClick();
+    IadeFoyGirdisi foyGirdisi();
     void BtnFaturaClick();
     void BtnIrsaliyeClick();
 
@@ -178,6 +186,9 @@ protected:
 private:
     void kur();
     void faturaDugmesi(bool irsaliye);
+    bool foyHazirla(report::Report& r, const IadeFoyGirdisi& g);
+    // "Mail Gönder": the question, the address, the slip as PDF or workbook to the account.
+    void mailAdimi(const IadeFoyGirdisi& g, report::Report* hazir, bool sablonVar);
     void tekDepo();
     void modGec(const QString& durum);
     void bosMod();

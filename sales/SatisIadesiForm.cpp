@@ -212,6 +212,7 @@ TFrmSatisIadesi::TFrmSatisIadesi(QWidget* parent) : TFBaseHareket(parent), m_mt(
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
+    connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
     for (auto [b, yon] : {std::pair{dxBarLargeButton1, 0}, {dxBarLargeButton4, 1}, {dxBarLargeButton3, 2},
                           {dxBarLargeButton2, 3}})
