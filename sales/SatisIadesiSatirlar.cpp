@@ -4,7 +4,6 @@
 #include "sales/SatisIadesi.h"
 
 #include "core/Dm.h"
-#include "core/SqlText.h"
 #include "core/TalvoBarcode.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -220,29 +219,19 @@ void TFrmSatisIadesi::hucreAra(const char* hucre, const QString& sql, const QStr
 
 void TFrmSatisIadesi::dbgTVSatisBarkodNoPropertiesButtonClick()
 {
-    hucreAra("dbgTVSatisBarkodNo",
-             QStringLiteral("Select Barkod,StokKod,Unvan from SSS_KR_STOKKART Where (%1)")
-                 .arg(SatisSatirService(*Dm).satilabilirKosul()),
-             F("Barkod"), F("20,50,100"));
+    hucreAra("dbgTVSatisBarkodNo", SatisSatirService(*Dm).barkodAramaSql(), F("Barkod"), F("20,50,100"));
 }
 
 void TFrmSatisIadesi::dbgTVSatisStokKodPropertiesButtonClick()
 {
     const int row = dbgTVSatis->currentRow();
     const QString model = row >= 0 ? mtSatis->value(row, F("ModelKod")).toString().trimmed() : QString();
-    hucreAra("dbgTVSatisStokKod",
-             QStringLiteral("Select StokKod,Unvan,Barkod from SSS_KR_STOKKART Where aktif=1 and (%1)%2")
-                 .arg(SatisSatirService(*Dm).satilabilirKosul(),
-                      model.isEmpty() ? QString() : QStringLiteral(" and ModelKod=") + sqlQuote(model)),
-             F("Barkod"), F("50,100,20"));
+    hucreAra("dbgTVSatisStokKod", SatisSatirService(*Dm).stokAramaSql(model), F("Barkod"), F("50,100,20"));
 }
 
 void TFrmSatisIadesi::dbgTVSatisModelKodPropertiesButtonClick()
 {
-    hucreAra("dbgTVSatisModelKod",
-             QStringLiteral("Select ModelKod,Unvan from SSS_KR_MODELKART Where aktif=1 and (%1)")
-                 .arg(SatisSatirService(*Dm).satilabilirKosul()),
-             F("ModelKod"), F("50,100"));
+    hucreAra("dbgTVSatisModelKod", SatisSatirService(*Dm).modelAramaSql(), F("ModelKod"), F("50,100"));
 }
 
 void TFrmSatisIadesi::UrunResmi1Click()

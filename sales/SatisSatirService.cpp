@@ -114,6 +114,23 @@ QString SatisSatirService::satilabilirKosul() const
     return parca.isEmpty() ? QStringLiteral("1=0") : parca.join(QStringLiteral(" or "));
 }
 
+QString SatisSatirService::barkodAramaSql() const
+{
+    return QStringLiteral("Select Barkod,StokKod,Unvan from SSS_KR_STOKKART Where 1=1 and (%1)").arg(satilabilirKosul());
+}
+
+QString SatisSatirService::stokAramaSql(const QString& modelKod) const
+{
+    return QStringLiteral("Select StokKod,Unvan,Barkod from SSS_KR_STOKKART Where aktif=1 and (%1)%2")
+        .arg(satilabilirKosul(),
+             modelKod.isEmpty() ? QString() : QStringLiteral(" and ModelKod=") + sqlQuote(modelKod));
+}
+
+QString SatisSatirService::modelAramaSql() const
+{
+    return QStringLiteral("Select ModelKod,Unvan from SSS_KR_MODELKART Where aktif=1 and (%1)").arg(satilabilirKosul());
+}
+
 QList<AsortiSatiri> SatisSatirService::asortiSatirlari(const QString& asortiBarkod)
 {
     QList<AsortiSatiri> r;

@@ -61,6 +61,11 @@ public:
     std::optional<double> listeIskontosu(const QString& stokKod);
     // "(CINSKOD = 'A') or (CINSKOD = 'B')" over the kinds marked sellable; "1=0" when none.
     QString satilabilirKosul() const;
+    // The grid's three look-ups over sellable kinds: every stock card by barcode; the active
+    // ones (of the line's model when it has one) by stock code; the active models.
+    QString barkodAramaSql() const;
+    QString stokAramaSql(const QString& modelKod) const;
+    QString modelAramaSql() const;
     // The stock cards of an assortment barcode's model in its colour, with their sizes.
     QList<AsortiSatiri> asortiSatirlari(const QString& asortiBarkod);
     // The pieces of a size in a template (the last row); nullopt when the size has no row.
