@@ -103,12 +103,7 @@ void TFrmSatis::kur()
 
 double TFrmSatis::gunKuru(const QDate& tarih, const QString& pb)
 {
-    try {
-        return Dm->KurBul(tarih, pb);
-    } catch (const Abort&) {
-        // declined or refused: the rate stays 0 and the save stops on it, never 1
-        return 0;
-    }
+    return SatisService::gunKuru(*Dm, tarih, pb);
 }
 
 void TFrmSatis::tekDepo()
@@ -460,9 +455,10 @@ bool TFrmSatis::yukle(qint64 no, bool yonetim)
         GuidStr = b.id;
         KayitForm = b.kayitForm;
         // a stored 0 takes the day's rate (the question where the day has none), never 1
-        IslemKurUsd = b.kur1 != 0 ? b.kur1 : gunKuru(b.tarih, QStringLiteral("USD"));
-        IslemKurEur = b.kur2 != 0 ? b.kur2 : gunKuru(b.tarih, QStringLiteral("EUR"));
-        IslemKurGbp = b.kur3 != 0 ? b.kur3 : gunKuru(b.tarih, QStringLiteral("GBP"));
+        const IslemKurlari k = SatisService::kayitliKurlar(*Dm, {b.kur1, b.kur2, b.kur3}, b.tarih);
+        IslemKurUsd = k.usd;
+        IslemKurEur = k.eur;
+        IslemKurGbp = k.gbp;
         EdtIade->setText(QString::number(b.iadeHareketNo));
         EdtIadeExit();
         cbUlke->setCurrentIndex(qMax(0, cbUlke->findText(b.ulke)));

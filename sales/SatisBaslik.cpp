@@ -173,9 +173,10 @@ void TFrmSatis::DTarihExit()
     // not a date: the conversion error, the rates stay
     const QDate tarih = fmt::strToDate(DTarih->text());
     // each rate on its own: a declined one stays 0, the others are still taken
-    IslemKurUsd = gunKuru(tarih, QStringLiteral("USD"));
-    IslemKurEur = gunKuru(tarih, QStringLiteral("EUR"));
-    IslemKurGbp = gunKuru(tarih, QStringLiteral("GBP"));
+    const IslemKurlari k = SatisService::gunKurlari(*Dm, tarih);
+    IslemKurUsd = k.usd;
+    IslemKurEur = k.eur;
+    IslemKurGbp = k.gbp;
     Toplamlar();
 }
 

@@ -84,16 +84,6 @@ void TFrmSatisIadesi::kur()
     IslemKurGbp = Dm->KurSatisGbp;
 }
 
-double TFrmSatisIadesi::gunKuru(const QDate& tarih, const QString& pb)
-{
-    try {
-        return Dm->KurBul(tarih, pb);
-    } catch (const Abort&) {
-        // declined: the rate stays 0 and the save stops on it, never 1
-        return 0;
-    }
-}
-
 void TFrmSatisIadesi::tekDepo()
 {
     Dm->setKartVisibleAndValue(EdtDepoNo, QStringLiteral("DEPO"), cxLabel3, cxLabel3);
@@ -363,9 +353,10 @@ bool TFrmSatisIadesi::yukle(qint64 no, bool yonetim)
         GuidStr = b.id;
         KayitForm = b.kayitForm;
         // a stored 0 takes the day's rate (the question where the day has none), never 1
-        IslemKurUsd = b.kur.usd != 0 ? b.kur.usd : gunKuru(b.tarih, QStringLiteral("USD"));
-        IslemKurEur = b.kur.eur != 0 ? b.kur.eur : gunKuru(b.tarih, QStringLiteral("EUR"));
-        IslemKurGbp = b.kur.gbp != 0 ? b.kur.gbp : gunKuru(b.tarih, QStringLiteral("GBP"));
+        const IslemKurlari k = SatisService::kayitliKurlar(*Dm, b.kur, b.tarih);
+        IslemKurUsd = k.usd;
+        IslemKurEur = k.eur;
+        IslemKurGbp = k.gbp;
 
         mtSatis->clear();
         SonSiraNo = 0;
@@ -566,9 +557,10 @@ void TFrmSatisIadesi::DTarihExit()
         return;
     const QDate tarih = fmt::strToDate(DTarih->text());
     // each rate on its own: a declined one stays 0, the others are still taken
-    IslemKurUsd = gunKuru(tarih, QStringLiteral("USD"));
-    IslemKurEur = gunKuru(tarih, QStringLiteral("EUR"));
-    IslemKurGbp = gunKuru(tarih, QStringLiteral("GBP"));
+    const IslemKurlari k = SatisService::gunKurlari(*Dm, tarih);
+    IslemKurUsd = k.usd;
+    IslemKurEur = k.eur;
+    IslemKurGbp = k.gbp;
 }
 
 void TFrmSatisIadesi::chb_ParaBirimiPropertiesCloseUp()

@@ -118,9 +118,6 @@ public:
     // The picture a line shows (loaded by ResimYukle); null when none.
     QPixmap satirResmi(int row) const;
 
-    // The selling rate of the day through the rate lookup (its question where the day has
-    // none); 0 when the user declines.
-    double gunKuru(const QDate& tarih, const QString& pb);
     IslemKurlari kurlar() const { return {IslemKurUsd, IslemKurEur, IslemKurGbp}; }
     double IslemKurUsd = 0, IslemKurEur = 0, IslemKurGbp = 0;
     qint64 hareketNo() const;
