@@ -10,6 +10,7 @@
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "products/IskontoYap.h"
+#include "sales/SatisFiyatDiyaloglari.h"
 #include "sales/SatisPara.h"
 #include "sales/SatisSatirService.h"
 #include "shell/MenuServicePrefs.h"
@@ -197,24 +198,11 @@ void TFrmSatisIadesi::hucreAra(const char* hucre, const QString& sql, const QStr
 {
     if (!ekleVeyaDegistir())
         return;
-    int row = dbgTVSatis->currentRow();
-    const QString ad = objectName() + QLatin1Char('.') + QLatin1String(hucre);
+    const int row = dbgTVSatis->currentRow();
+    // the cell's own text starts the search
     const QString filtre = row >= 0 ? mtSatis->value(row, QString::fromLatin1(hucre).mid(10)).toString().trimmed()
                                     : QString();
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, genislik, filtre);
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
-        return;
-    if (row < 0)
-        row = dbgTVSatis->insertRow();
-    if (row < 0)
-        return;
-    QString barkod = Dm->gvListeleReturn1;
-    if (sonuc == QLatin1String("ModelKod"))
-        barkod = SatisSatirService(*Dm).modelinIlkKarti(barkod).at(0);
-    // the barcode handler fills the line
-    mtSatis->setValue(row, F("BarkodNo"), barkod);
+    hucreArama(this, *dbgTVSatis, *mtSatis, hucre, sql, sonuc, genislik, filtre);
 }
 
 void TFrmSatisIadesi::dbgTVSatisBarkodNoPropertiesButtonClick()

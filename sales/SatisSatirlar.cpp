@@ -10,6 +10,7 @@
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "sales/SatisFiyat.h"
+#include "sales/SatisFiyatDiyaloglari.h"
 #include "sales/SatisPara.h"
 #include "sales/SatisSatirService.h"
 #include "shell/MenuServicePrefs.h"
@@ -392,23 +393,32 @@ void TFrmSatis::hucreAra(const char* hucre, const QString& sql, const QString& s
 {
     if (!ekleVeyaDegistir())
         return;
-    int row = dbgTVSatis->currentRow();
-    const QString ad = objectName() + QLatin1Char('.') + QLatin1String(hucre);
+    const int row = hucreArama(this, *dbgTVSatis, *mtSatis, hucre, sql, sonuc, genislik, QString());
+    if (row < 0)
+        return;
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    mtSatis->setValue(row, F("SiparisNo"), 0);
+}
+
+int hucreArama(QWidget* form, GridView& grid, MemTable& mt, const char* hucre, const QString& sql,
+               const QString& sonuc, const QString& genislik, const QString& filtre)
+{
+    int row = grid.currentRow();
+    const QString ad = form->objectName() + QLatin1Char('.') + QLatin1String(hucre);
     Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, genislik, QString());
+    Dm->ArabulDev(sql, sonuc, genislik, filtre);
     Dm->Yaz_gitemindex(ad);
     if (!Dm->AraOk)
-        return;
+        return -1;
     if (row < 0)
-        row = dbgTVSatis->insertRow();
+        row = grid.insertRow();
     if (row < 0)
-        return;
+        return -1;
     QString barkod = Dm->gvListeleReturn1;
     if (sonuc == QLatin1String("ModelKod"))
         barkod = SatisSatirService(*Dm).modelinIlkKarti(barkod).at(0);
-    mtSatis->setValue(row, F("BarkodNo"), barkod);
-    const QScopedValueRollback sessiz(AutoEdit, true);
-    mtSatis->setValue(row, F("SiparisNo"), 0);
+    mt.setValue(row, F("BarkodNo"), barkod);
+    return row;
 }
 
 void TFrmSatis::dbgTVSatisBarkodNoPropertiesButtonClick()
