@@ -185,7 +185,7 @@ private:
     void faturaDugmesi(bool irsaliye);
     bool foyHazirla(report::Report& r, const IadeFoyGirdisi& g);
     // "Mail Gönder": the question, the address, the slip as PDF or workbook to the account.
-    void mailAdimi(const IadeFoyGirdisi& g, report::Report* hazir, bool sablonVar);
+    void mailAdimi(const IadeFoyGirdisi& g, report::Report* hazir);
     void tekDepo();
     void modGec(const QString& durum);
     void bosMod();

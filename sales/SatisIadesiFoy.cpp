@@ -72,20 +72,19 @@ void TFrmSatisIadesi::BtnYazdirClick()
         yazildi = true;
     }
     if (!yazildi) {
+        // a slip that could not be made is neither shown nor mailed; its reason was said
         hazir = foyHazirla(o.frxReport1, g);
-        if (!hazir) {
-            mailAdimi(g, nullptr, false);
+        if (!hazir)
             return;
-        }
         o.Tip = QStringLiteral("SatisIade");
         o.CariUnvan = g.cariUnvan;
         o.HareketNo = int(g.hareketNo);
         TFOnizleme::gosterici()(o);
     }
-    mailAdimi(g, hazir ? &o.frxReport1 : nullptr, true);
+    mailAdimi(g, hazir ? &o.frxReport1 : nullptr);
 }
 
-void TFrmSatisIadesi::mailAdimi(const IadeFoyGirdisi& g, report::Report* hazir, bool sablonVar)
+void TFrmSatisIadesi::mailAdimi(const IadeFoyGirdisi& g, report::Report* hazir)
 {
     if (!ChbMail->isChecked())
         return;
@@ -96,8 +95,6 @@ void TFrmSatisIadesi::mailAdimi(const IadeFoyGirdisi& g, report::Report* hazir, 
     // cancelling the box keeps the account's address
     if (const std::optional<QString> yazilan = Dialogs::inputQuery(QStringLiteral("Mail"), QStringLiteral("Mail Giriniz"), adres))
         adres = *yazilan;
-    if (!sablonVar)
-        return;   // the slip could not be made: its reason was shown, nothing is mailed
     // after a server print the local slip is filled unseen for the attachment
     report::Report yerel;
     if (!hazir) {

@@ -323,6 +323,18 @@ TEST_F(SatisIadesiTest, NavigationWithinWarehouseAndStoreRights)
     EXPECT_FALSE(form->BtnDegistir->isEnabled());
     EXPECT_FALSE(form->BtnSil->isEnabled());
 
+    // without the change right an approved change request of this return opens Değiştir
+    exec("insert into istek (id, kullaniciadi, tabloadi, hareketno, islem, onay) values (1, 'ayse', 'Satış İade', 10, "
+         "1, 1)");
+    for (const auto& [no, acik] : {std::pair{10, true}, std::pair{14, false}}) {
+        yukle(no);
+        EXPECT_EQ(form->BtnDegistir->isEnabled(), acik) << no;
+    }
+    yukle(10);
+    form->BtnDegistir->click();
+    EXPECT_EQ(durum(), TFBaseHareket::Degistir);
+    form->BtnVazgecClick();
+
     // deleting 14 marks its header only
     dm->glbKullaniciAdi = QStringLiteral("Talvo");
     yukle(14);
