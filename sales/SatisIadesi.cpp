@@ -13,6 +13,7 @@
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
+#include "sales/SatisBaslikOrtak.h"
 #include "sales/SatisBelgesi.h"
 #include "sales/SatisFoy.h"
 #include "sales/SatisPara.h"
@@ -37,8 +38,6 @@ namespace {
 const QString kBolum = QStringLiteral("SatisIadesi");
 const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 const QString kKayitHatasi = QStringLiteral("Kayıt Tamalanamadı!");
-const QString kBulunamadi = QStringLiteral("CariNo Bulunamadı!");
-const QString kGecersizKod = QStringLiteral("Girilen Kod Geçerli Değil!");
 
 QString saatMetni(const QTime& t)
 {
@@ -475,29 +474,15 @@ void TFrmSatisIadesi::EdthareketnoPropertiesButtonClick()
 
 bool TFrmSatisIadesi::ara(QLineEdit* alan, const QString& sql, const QString& sonuc, const QString& genislik)
 {
-    const QString ad = objectName() + QLatin1Char('.') + alan->objectName();
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, genislik, alan->text().trimmed());
-    Dm->Yaz_gitemindex(ad);
-    alan->setFocus();
-    if (!Dm->AraOk)
-        return false;
-    alan->setText(Dm->gvListeleReturn1);
-    return true;
+    return baslikAra(this, alan, sql, sonuc, genislik);
 }
 
 bool TFrmSatisIadesi::EdtcariNoExit()
 {
     if (AutoEdit || !ekleVeyaDegistir() || cariNo().isEmpty())
         return true;
-    // an account outside the user's account rights is as unknown
-    EdtcariUnvan->setText(SatisService(*Dm).cariUnvani(cariNo()));
-    if (EdtcariUnvan->text().isEmpty()) {
-        Dialogs::showMessage(kBulunamadi);
-        EdtcariNo->clear();
-        EdtcariNo->setFocus();
+    if (!cariDenetle(EdtcariNo, EdtcariUnvan))
         return false;
-    }
     if (TFBaseHareket::glbDurum == Ekle) {
         const int i = chb_ParaBirimi->findText(Dm->GetCariDefaultPBList(cariNo()).trimmed());
         if (i >= 0) {
@@ -531,12 +516,7 @@ bool TFrmSatisIadesi::EdtDepoNoExit()
     if (AutoEdit || !ekleVeyaDegistir() || EdtDepoNo->text().trimmed().isEmpty())
         return true;
     // a warehouse outside the user's rights is as unknown
-    if (!SatisService(*Dm).depoGecerli(EdtDepoNo->text().trimmed())) {
-        Dialogs::showMessage(kGecersizKod);
-        EdtDepoNo->setFocus();
-        return false;
-    }
-    return true;
+    return depoDenetle(EdtDepoNo);
 }
 
 void TFrmSatisIadesi::EdtDepoNoPropertiesButtonClick()
