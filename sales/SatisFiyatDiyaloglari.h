@@ -19,6 +19,9 @@ class MemTable;
 int hucreArama(QWidget* form, GridView& grid, MemTable& mt, const char* hucre, const QString& sql,
                const QString& sonuc, const QString& genislik, const QString& filtre);
 
+// "Ürün Resmi": the product picture viewer of a model (nothing without one).
+void urunResmiAc(QWidget* parent, const QString& modelKod);
+
 // The price-list picker within the user's list rights, its four rates preset and read back;
 // false when no list was chosen ("ÇIKIŞ").
 bool fiyatListesiSor(QWidget* parent, double oranlar[4], int& listeNo, QString& listePb);

@@ -225,18 +225,7 @@ void TFrmSatisIadesi::dbgTVSatisModelKodPropertiesButtonClick()
 void TFrmSatisIadesi::UrunResmi1Click()
 {
     const int row = dbgTVSatis->currentRow();
-    const QString model = row >= 0 ? mtSatis->value(row, F("ModelKod")).toString().trimmed() : QString();
-    if (model.isEmpty())
-        return;
-    QWidget* w = Screens::create(F("TFUrunResmi"), this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Ürün Resmi")));
-        return;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("ModelKod", model);
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    urunResmiAc(this, row >= 0 ? mtSatis->value(row, F("ModelKod")).toString().trimmed() : QString());
 }
 
 // ---- "Ürün Ekle" and the pickers -------------------------------------------------------------

@@ -441,16 +441,20 @@ void TFrmSatis::dbgTVSatisModelKodPropertiesButtonClick()
 void TFrmSatis::ResmiGster1Click()
 {
     const int row = dbgTVSatis->currentRow();
-    const QString model = row >= 0 ? mtSatis->value(row, F("ModelKod")).toString().trimmed() : QString();
-    if (model.isEmpty())
+    urunResmiAc(this, row >= 0 ? mtSatis->value(row, F("ModelKod")).toString().trimmed() : QString());
+}
+
+void urunResmiAc(QWidget* parent, const QString& modelKod)
+{
+    if (modelKod.isEmpty())
         return;
-    QWidget* w = Screens::create(F("TFUrunResmi"), this);
+    QWidget* w = Screens::create(F("TFUrunResmi"), parent);
     if (!w) {
-        henuzYok(QStringLiteral("Ürün Resmi"));
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Ürün Resmi")));
         return;
     }
     const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("ModelKod", model);
+    w->setProperty("ModelKod", modelKod);
     if (auto* d = qobject_cast<QDialog*>(w))
         d->exec();
 }
