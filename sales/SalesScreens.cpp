@@ -3,6 +3,7 @@
 #include "sales/IndirimYap.h"
 #include "sales/PerakendeDegisim.h"
 #include "sales/Satis.h"
+#include "sales/SatisIadesi.h"
 #include "sales/SatisSiparisEkranlari.h"
 #include "sales/Sevk.h"
 #include "shell/Screens.h"
@@ -26,6 +27,10 @@ void registerSalesScreens()
     Screens::add<TFrmsevk>(QStringLiteral("TFrmsevk"));
     stokSatirAlicisiEkle(QStringLiteral("SV"), []() -> StokSatirAlicisi* {
         return dynamic_cast<TFrmsevk*>(Screens::instance(QStringLiteral("TFrmsevk")));
+    });
+    Screens::add<TFrmSatisIadesi>(QStringLiteral("TFrmSatisIadesi"));
+    stokSatirAlicisiEkle(QStringLiteral("SATIS_IADE"), []() -> StokSatirAlicisi* {
+        return dynamic_cast<TFrmSatisIadesi*>(Screens::instance(QStringLiteral("TFrmSatisIadesi")));
     });
     registerSatisSiparisScreens();
 }

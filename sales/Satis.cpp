@@ -103,12 +103,7 @@ void TFrmSatis::kur()
 
 double TFrmSatis::gunKuru(const QDate& tarih, const QString& pb)
 {
-    try {
-        return Dm->KurBul(tarih, pb);
-    } catch (const Abort&) {
-        // declined or refused: the rate stays 0 and the save stops on it, never 1
-        return 0;
-    }
+    return SatisService::gunKuru(*Dm, tarih, pb);
 }
 
 void TFrmSatis::tekDepo()
@@ -192,7 +187,11 @@ void TFrmSatis::btn1Click()
 void satisFoyuDuzenle(QWidget* parent)
 {
     // the user's template, or our default when the user has named none
-    const QString dosya = SatisFoyService(*Dm).kullaniciSablonu(userPrefs().SVFoyKalem != 0).dosya;
+    foySablonuDuzenle(parent, SatisFoyService(*Dm).kullaniciSablonu(userPrefs().SVFoyKalem != 0).dosya);
+}
+
+void foySablonuDuzenle(QWidget* parent, const QString& dosya)
+{
     if (!QFileInfo::exists(dosya)) {
         // a new template starts as one empty page in its own file, so the editor saves it there
         QFile f(dosya);
@@ -456,9 +455,10 @@ bool TFrmSatis::yukle(qint64 no, bool yonetim)
         GuidStr = b.id;
         KayitForm = b.kayitForm;
         // a stored 0 takes the day's rate (the question where the day has none), never 1
-        IslemKurUsd = b.kur1 != 0 ? b.kur1 : gunKuru(b.tarih, QStringLiteral("USD"));
-        IslemKurEur = b.kur2 != 0 ? b.kur2 : gunKuru(b.tarih, QStringLiteral("EUR"));
-        IslemKurGbp = b.kur3 != 0 ? b.kur3 : gunKuru(b.tarih, QStringLiteral("GBP"));
+        const IslemKurlari k = SatisService::kayitliKurlar(*Dm, {b.kur1, b.kur2, b.kur3}, b.tarih);
+        IslemKurUsd = k.usd;
+        IslemKurEur = k.eur;
+        IslemKurGbp = k.gbp;
         EdtIade->setText(QString::number(b.iadeHareketNo));
         EdtIadeExit();
         cbUlke->setCurrentIndex(qMax(0, cbUlke->findText(b.ulke)));

@@ -2,6 +2,7 @@
 // rates, currency, cash account, return, sent state), the account change of a stored
 // despatch and the new account made from it.
 #include "sales/Satis.h"
+#include "sales/SatisBaslikOrtak.h"
 
 #include "accounts/OzelCariAcici.h"
 #include "core/Dm.h"
@@ -35,7 +36,13 @@ bool TFrmSatis::ekleVeyaDegistir() const
 bool TFrmSatis::ara(QLineEdit* alan, const QString& sql, const QString& sonuc, const QString& genislik,
                     const QString& anahtar, bool filtreli)
 {
-    const QString ad = objectName() + QLatin1Char('.') + (anahtar.isEmpty() ? alan->objectName() : anahtar);
+    return baslikAra(this, alan, sql, sonuc, genislik, anahtar, filtreli);
+}
+
+bool baslikAra(QWidget* form, QLineEdit* alan, const QString& sql, const QString& sonuc, const QString& genislik,
+               const QString& anahtar, bool filtreli)
+{
+    const QString ad = form->objectName() + QLatin1Char('.') + (anahtar.isEmpty() ? alan->objectName() : anahtar);
     Dm->Oku_gitemindex(ad);
     Dm->ArabulDev(sql, sonuc, genislik, filtreli ? alan->text().trimmed() : QString());
     Dm->Yaz_gitemindex(ad);
@@ -44,6 +51,27 @@ bool TFrmSatis::ara(QLineEdit* alan, const QString& sql, const QString& sonuc, c
         return false;
     alan->setText(Dm->gvListeleReturn1);
     return true;
+}
+
+bool cariDenetle(QLineEdit* cari, QLineEdit* unvan)
+{
+    // an account outside the user's account rights is as unknown
+    unvan->setText(SatisService(*Dm).cariUnvani(cari->text().trimmed()));
+    if (!unvan->text().isEmpty())
+        return true;
+    Dialogs::showMessage(kBulunamadi);
+    cari->clear();
+    cari->setFocus();
+    return false;
+}
+
+bool depoDenetle(QLineEdit* depo)
+{
+    if (SatisService(*Dm).depoGecerli(depo->text().trimmed()))
+        return true;
+    Dialogs::showMessage(kGecersizKod);
+    depo->setFocus();
+    return false;
 }
 
 // ---- account ----------------------------------------------------------------------------------
@@ -62,14 +90,8 @@ bool TFrmSatis::EdtcariNoExit()
             return false;
         }
     }
-    // an account outside the user's account rights is as unknown
-    EdtcariUnvan->setText(servis().cariUnvani(cariNo()));
-    if (EdtcariUnvan->text().isEmpty()) {
-        Dialogs::showMessage(kBulunamadi);
-        EdtcariNo->clear();
-        EdtcariNo->setFocus();
+    if (!cariDenetle(EdtcariNo, EdtcariUnvan))
         return false;
-    }
     if (TFBaseHareket::glbDurum == Ekle) {
         const QString pb = Dm->GetCariDefaultPBList(cariNo()).trimmed();
         const int i = chb_ParaBirimi->findText(pb);
@@ -144,12 +166,7 @@ bool TFrmSatis::EdtDepoNoExit()
 {
     if (AutoEdit || !ekleVeyaDegistir() || EdtDepoNo->text().trimmed().isEmpty())
         return true;
-    if (!servis().depoGecerli(EdtDepoNo->text().trimmed())) {
-        Dialogs::showMessage(kGecersizKod);
-        EdtDepoNo->setFocus();
-        return false;
-    }
-    return true;
+    return depoDenetle(EdtDepoNo);
 }
 
 void TFrmSatis::EdtDepoNoPropertiesButtonClick()
@@ -173,9 +190,10 @@ void TFrmSatis::DTarihExit()
     // not a date: the conversion error, the rates stay
     const QDate tarih = fmt::strToDate(DTarih->text());
     // each rate on its own: a declined one stays 0, the others are still taken
-    IslemKurUsd = gunKuru(tarih, QStringLiteral("USD"));
-    IslemKurEur = gunKuru(tarih, QStringLiteral("EUR"));
-    IslemKurGbp = gunKuru(tarih, QStringLiteral("GBP"));
+    const IslemKurlari k = SatisService::gunKurlari(*Dm, tarih);
+    IslemKurUsd = k.usd;
+    IslemKurEur = k.eur;
+    IslemKurGbp = k.gbp;
     Toplamlar();
 }
 

@@ -82,6 +82,11 @@ SatisToplamlari satisToplamlari(const IslemKurlari& k, const QString& d, double 
 // receipt tables (the caller's header carries the alias h).
 QString canliTahsilatKosulu();
 
+// 0 first, 1 previous, 2 next, 3 last over the ascending numbers a screen may walk through;
+// nullopt when the list is empty or the shown number is not in it (previous, next). At the
+// ends previous and next stay where they are.
+std::optional<qint64> listedeGezin(const QList<qint64>& numaralar, int yon, qint64 gosterilen);
+
 // A delete refused (the exact message); nothing was written.
 class SatisRed : public Error {
 public:
@@ -138,6 +143,13 @@ public:
     // "exists (...)": a live sales invoice from despatches names h.hareketno in originidler.
     static QString canliFaturaKosulu();
     static bool entegreGecti(const QDate& tarih, int gun, const QDate& bugun);
+    // The selling rate of a day through the rate lookup (its question where the day has
+    // none); 0 when the user declines, so that the save stops on it, never 1.
+    static double gunKuru(TDm& dm, const QDate& tarih, const QString& pb);
+    // The three rates of a date, each on its own: a declined one stays 0.
+    static IslemKurlari gunKurlari(TDm& dm, const QDate& tarih);
+    // A stored document's rates, each stored 0 replaced by the rate of its date.
+    static IslemKurlari kayitliKurlar(TDm& dm, const IslemKurlari& kayitli, const QDate& tarih);
 
     // One write transaction: the header marked (only while still live, not invoiced, not
     // collected and written by this screen; otherwise SatisRed with the reason), the extra

@@ -34,6 +34,20 @@ void oranUygula(SatirFiyati& s, double oran)
     s.bcode = s.listeFiyat - s.iskTutar;
 }
 
+// The list price p (× the currency factor) with the cascaded rates: the first always, each
+// further one while it and every one before it are positive; each deduction to five decimals.
+void kademeliListe(SatirFiyati& s, double p, double carpan, const double oran[4])
+{
+    const double d1 = TDm::Round2(oran[0] * p / 100);
+    s.listeFiyat = p * carpan;
+    s.bcode = s.listeFiyat - d1 * carpan;
+    iskontoAlanlari(s);
+    for (int i = 1; i < 4 && oran[i] > 0; ++i) {
+        s.bcode -= TDm::Round2(s.bcode * oran[i] / 100);
+        iskontoAlanlari(s);
+    }
+}
+
 } // namespace
 
 HesapSonucu yenidenHesapla(SatirFiyati& s, const HesapDurumu& d)
@@ -91,6 +105,17 @@ HesapSonucu limitleHesapla(SatirFiyati& s, double kullaniciIskonto)
     return r;
 }
 
+void iadeSatiriHesapla(SatirFiyati& s, bool tamKdv)
+{
+    if (s.listeFiyat == 0)
+        s.listeFiyat = s.bcode;
+    if (s.listeFiyat > 0)
+        iskontoAlanlari(s);
+    if (tamKdv)
+        s.birimFiyat = s.bcode;
+    tutarlar(s);
+}
+
 ListeSonucu listedenFiyatla(SatirFiyati& s, const ListeSatiri& l, const ListeFiyatlama& f)
 {
     ListeSonucu r;
@@ -133,14 +158,7 @@ ListeSonucu listedenFiyatla(SatirFiyati& s, const ListeSatiri& l, const ListeFiy
         s.iskonto = s.iskTutar = 0;
         return r;
     }
-    const double d1 = TDm::Round2(oran[0] * p / 100);
-    s.listeFiyat = p * *carpan;
-    s.bcode = s.listeFiyat - d1 * *carpan;
-    iskontoAlanlari(s);
-    for (int i = 1; i < 4 && oran[i] > 0; ++i) {
-        s.bcode -= TDm::Round2(s.bcode * oran[i] / 100);
-        iskontoAlanlari(s);
-    }
+    kademeliListe(s, p, *carpan, oran);
     const bool dovizListe = lp == QLatin1String("USD") || lp == QLatin1String("EUR") ||
                             (lp.isEmpty() && (dp == QLatin1String("USD") || dp == QLatin1String("EUR")));
     s.tutar = satispara::yuvarla2(s.miktar * s.bcode);
@@ -162,6 +180,42 @@ ListeSonucu listedenFiyatla(SatirFiyati& s, const ListeSatiri& l, const ListeFiy
             r.tamKdv = true;
         }
         s.kdvTutar = satispara::yuvarla2(s.birimFiyat * s.miktar * s.kdvOran / 100);
+    }
+    s.topTutar = satispara::yuvarla2(s.tutar + s.kdvTutar);
+    return r;
+}
+
+IadeListeSonucu iadeListedenFiyatla(SatirFiyati& s, const ListeSatiri& l, const QString& belgePb,
+                                    const double oranlar[4], double defaultKdv)
+{
+    IadeListeSonucu r;
+    const QString pb = belgePb.trimmed().toUpper();
+    if (pb != QLatin1String("TL") && pb != QLatin1String("USD") && pb != QLatin1String("EUR")) {
+        r.fiyatli = false;
+        return r;
+    }
+    const double p = pb == QLatin1String("TL") ? l.tl1 + l.tl2 : pb == QLatin1String("USD") ? l.usd : l.eur;
+    kademeliListe(s, p, 1.0, oranlar);
+    s.tutar = satispara::yuvarla2(s.miktar * s.bcode);
+    s.kdvOran = defaultKdv;
+    if (pb != QLatin1String("TL") || l.tl1 <= 0) {
+        // no VAT from the list: none on a foreign currency, none without an invoiced part
+        s.birimFiyat = 0;
+        s.kdvTutar = 0;
+    } else {
+        if (l.tl2 != 0) {
+            s.birimFiyat = l.tl1;
+            r.tamKdv = false;
+        } else {
+            s.birimFiyat = s.bcode;
+            r.tamKdv = true;
+        }
+        s.kdvTutar = satispara::yuvarla2(s.kdvOran * (s.birimFiyat * s.miktar) / 100);
+        if (s.birimFiyat > s.bcode) {
+            r.mesaj = kIadeIskontoFazla;
+            s = SatirFiyati{s.miktar, 0, 0, 0, 0, 0, 0, defaultKdv, 0, 0};
+            return r;
+        }
     }
     s.topTutar = satispara::yuvarla2(s.tutar + s.kdvTutar);
     return r;

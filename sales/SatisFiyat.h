@@ -40,6 +40,10 @@ HesapSonucu yenidenHesapla(SatirFiyati& s, const HesapDurumu& d);
 // a line without a list price takes its price as the list price; a line whose price is 0
 // under a list price is a full discount. Steps: the discount, the limit, the three amounts.
 HesapSonucu limitleHesapla(SatirFiyati& s, double kullaniciIskonto);
+// The sales return's line calculation: the list price taken from the net price when it is 0,
+// the discount against the list price, BirimFiyat following BCode under TamKdv, the amounts
+// rounded to cents (halves to even).
+void iadeSatiriHesapla(SatirFiyati& s, bool tamKdv);
 
 // ---- price list ----
 
@@ -64,6 +68,20 @@ struct ListeSonucu {
 
 // Steps 5-10 of the repricing of one line from its list line.
 ListeSonucu listedenFiyatla(SatirFiyati& s, const ListeSatiri& l, const ListeFiyatlama& f);
+
+// The sales return's repricing of one line from its list line in the header currency: the
+// list price of TL (tl1 + tl2), USD or EUR with the cascaded rates; VAT in TL on the invoiced
+// part tl1 only (on the whole net price when the list has no further part), none in USD and
+// EUR. `tamKdv` is the form's switch after the line when it says so (nullopt: unchanged).
+// A net price below the invoiced part clears the line and stops the run (`mesaj`).
+struct IadeListeSonucu {
+    bool fiyatli = true;              // false: no list prices in this currency, line untouched
+    std::optional<bool> tamKdv;
+    QString mesaj;
+};
+inline const QString kIadeIskontoFazla = QStringLiteral("Yapılan İskonto Fatura BirimFiyatından Fazla Devam Edilemez!");
+IadeListeSonucu iadeListedenFiyatla(SatirFiyati& s, const ListeSatiri& l, const QString& belgePb,
+                                    const double oranlar[4], double defaultKdv);
 
 // "İndirim Yap": the discount spread over the quantities; nullopt with the refusal when a
 // line has no price, the lines' currencies differ or the quantities add up to 0.

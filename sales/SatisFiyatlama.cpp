@@ -11,6 +11,7 @@
 #include "products/IskontoYap.h"
 #include "products/TFG.h"
 #include "sales/IndirimYap.h"
+#include "sales/SatisFiyatDiyaloglari.h"
 #include "shell/Screens.h"
 
 #include <QComboBox>
@@ -40,7 +41,12 @@ void TFrmSatis::BtnTFGClick()
 
 bool TFrmSatis::fiyatListesiSec(double oranlar[4], int& listeNo, QString& listePb)
 {
-    TFrmFiyatListesiSecim secim(Dm->DbBaglanti, this);
+    return fiyatListesiSor(this, oranlar, listeNo, listePb);
+}
+
+bool fiyatListesiSor(QWidget* parent, double oranlar[4], int& listeNo, QString& listePb)
+{
+    TFrmFiyatListesiSecim secim(Dm->DbBaglanti, parent);
     secim.fiyatlisteno = Dm->FiyatListesiYetkim;
     QDoubleSpinBox* const kutular[] = {secim.ed_IskontoOran, secim.ed_IskontoOran2, secim.ed_IskontoOran3,
                                        secim.ed_IskontoOran4};
@@ -151,7 +157,12 @@ void TFrmSatis::mrnler1Click()
 
 bool TFrmSatis::eskiFiyatSec(const QList<EskiFiyat>& fiyatlar)
 {
-    TFMessageBox kutu(this);
+    return eskiFiyatSor(this, fiyatlar);
+}
+
+bool eskiFiyatSor(QWidget* parent, const QList<EskiFiyat>& fiyatlar)
+{
+    TFMessageBox kutu(parent);
     for (const EskiFiyat& e : fiyatlar)
         kutu.ekle(e.tarih, e.bcode + e.birimFiyat, e.paraBirimi, e.miktar);
     kutu.exec();

@@ -21,14 +21,10 @@
 
 namespace talvo {
 
-namespace {
-
-QString tutarMetni(double v)
+QString foyTutarMetni(double v)
 {
     return fmt::formatFloat(QStringLiteral("###,###.00"), satispara::yuvarla2(v));
 }
-
-} // namespace
 
 QString SatisFoyService::odemeCumlesi(qint64 hareketNo, bool havaleDahil)
 {
@@ -73,10 +69,10 @@ FoyDegerleri SatisFoyService::degerler(const FoyGirdisi& g)
         d.iade = SatisService(m_dm).iadeTutari(fmt::strToInt64(g.iadeNo.trimmed()), g.paraBirimi, g.kur, true);
     d.net = g.toplamTop + g.ekKdv - d.iade - g.iskonto;
     d.bakiye = m_dm.GetCariBakiye(g.cariNo, g.tarih, QStringLiteral("0"), g.paraBirimi, QStringLiteral("F"));
-    d.tutar = tutarMetni(g.stokDuzeni ? g.toplamTutar : g.toplamTutar - g.iskonto);
-    d.iadeTutar = tutarMetni(d.iade);
-    d.kdvTutar = tutarMetni(g.toplamKdv + g.ekKdv);
-    d.topTutar = tutarMetni(d.net);
+    d.tutar = foyTutarMetni(g.stokDuzeni ? g.toplamTutar : g.toplamTutar - g.iskonto);
+    d.iadeTutar = foyTutarMetni(d.iade);
+    d.kdvTutar = foyTutarMetni(g.toplamKdv + g.ekKdv);
+    d.topTutar = foyTutarMetni(d.net);
     double eski = d.bakiye, yeni = d.bakiye + d.net;
     if (g.faturali) {
         eski = d.bakiye - d.net;
@@ -85,12 +81,12 @@ FoyDegerleri SatisFoyService::degerler(const FoyGirdisi& g)
         eski = d.bakiye - g.ekKdv + d.iade + g.iskonto;
         yeni = d.bakiye + g.toplamTop;
     }
-    d.eskiBakiye = tutarMetni(eski);
-    d.yeniBakiye = tutarMetni(yeni);
+    d.eskiBakiye = foyTutarMetni(eski);
+    d.yeniBakiye = foyTutarMetni(yeni);
     // a rate of 0 never divides: that currency's total stays empty
     const auto para = [&](const char* pb) {
         const auto v = satispara::cevir(g.kur, d.net, g.paraBirimi, QLatin1String(pb));
-        return v ? tutarMetni(*v) : QString();
+        return v ? foyTutarMetni(*v) : QString();
     };
     d.tl = para("TL");
     d.usd = para("USD");

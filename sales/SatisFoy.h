@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class QWidget;
+
 namespace talvo {
 
 class MemTable;
@@ -69,5 +71,12 @@ public:
 private:
     TDm& m_dm;
 };
+
+// An amount on a slip: cents, halves to even, "###,###.00".
+QString foyTutarMetni(double v);
+
+// A slip template file in the template editor; one not there yet opens as an empty page
+// under its name.
+void foySablonuDuzenle(QWidget* parent, const QString& dosya);
 
 } // namespace talvo

@@ -23,6 +23,9 @@ struct IadeSatiri {
     QString modelKod, barkodNo, stokKod;
     double miktar = 0, listeFiyat = 0, iskonto = 0, iskTutar = 0, birimFiyat = 0, bcode = 0;
     double tutar = 0, kdvOran = 0, kdvTutar = 0, topTutar = 0;
+    // read with a stored line and kept in the form; the save writes 0, empty and the header's
+    QString unvan, partiNo, paraBirimi;
+    qint64 siparisNo = 0;
 };
 
 struct IadeKaydi {

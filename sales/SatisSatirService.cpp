@@ -4,6 +4,8 @@
 #include "core/SqlText.h"
 #include "sales/SiparisTakip.h"
 
+#include <QHash>
+
 namespace talvo {
 
 namespace {
@@ -81,6 +83,29 @@ std::optional<double> SatisSatirService::listeIskontosu(const QString& stokKod)
     return r;
 }
 
+double SatisSatirService::kartSatisFiyati(const QString& stokKod, const QString& sonek)
+{
+    // the column name is taken only from the stock card's own columns
+    const QString kolon = (QStringLiteral("SATISFIYAT") + sonek.trimmed()).toUpper();
+    // asked once per database: every scanned line prices itself through here
+    static QHash<QString, bool> bilinen;
+    const QString anahtar = m_dm.DbYolu + QLatin1Char('|') + kolon;
+    auto it = bilinen.constFind(anahtar);
+    if (it == bilinen.cend())
+        it = bilinen.insert(
+            anahtar, m_dm.DbBaglanti
+                             .scalar(QStringLiteral("select count(*) from rdb$relation_fields where "
+                                                    "rdb$relation_name='SSS_KR_STOKKART' and trim(rdb$field_name)=:k"),
+                                     {{QStringLiteral("k"), kolon}})
+                             .toInt() == 1);
+    if (!*it)
+        return 0;
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("select %1 from sss_kr_stokkart where stokkod=:s").arg(kolon),
+                {{QStringLiteral("s"), stokKod}})
+        .toDouble();
+}
+
 QString SatisSatirService::satilabilirKosul() const
 {
     QStringList parca;
@@ -88,6 +113,23 @@ QString SatisSatirService::satilabilirKosul() const
         if (m_dm.SLCinsList_FlgSatilabilir.value(i).trimmed() == QLatin1String("1"))
             parca << QStringLiteral("(CINSKOD = %1)").arg(sqlQuote(m_dm.SLCinsList_Kod.at(i)));
     return parca.isEmpty() ? QStringLiteral("1=0") : parca.join(QStringLiteral(" or "));
+}
+
+QString SatisSatirService::barkodAramaSql() const
+{
+    return QStringLiteral("Select Barkod,StokKod,Unvan from SSS_KR_STOKKART Where 1=1 and (%1)").arg(satilabilirKosul());
+}
+
+QString SatisSatirService::stokAramaSql(const QString& modelKod) const
+{
+    return QStringLiteral("Select StokKod,Unvan,Barkod from SSS_KR_STOKKART Where aktif=1 and (%1)%2")
+        .arg(satilabilirKosul(),
+             modelKod.isEmpty() ? QString() : QStringLiteral(" and ModelKod=") + sqlQuote(modelKod));
+}
+
+QString SatisSatirService::modelAramaSql() const
+{
+    return QStringLiteral("Select ModelKod,Unvan from SSS_KR_MODELKART Where aktif=1 and (%1)").arg(satilabilirKosul());
 }
 
 QList<AsortiSatiri> SatisSatirService::asortiSatirlari(const QString& asortiBarkod)

@@ -52,12 +52,20 @@ public:
 
     // The sale price in document currency `pb`; 0 when the source has none. Never fails.
     double stokKodFiyat(const QString& stokKod, const QString& pb, const FiyatKaynagi& k);
+    // The stock card's own sales price in column "SatisFiyat" + `sonek` (the company's price
+    // column); 0 when that names no column of the stock card or the card is not there.
+    double kartSatisFiyati(const QString& stokKod, const QString& sonek);
     // The VAT rate; 0 for an unknown source. Never fails.
     double stokKodKdv(const QString& stokKod, const FiyatKaynagi& k);
     // The last distinct non-zero iskontooran of the stock code over all price lists.
     std::optional<double> listeIskontosu(const QString& stokKod);
     // "(CINSKOD = 'A') or (CINSKOD = 'B')" over the kinds marked sellable; "1=0" when none.
     QString satilabilirKosul() const;
+    // The grid's three look-ups over sellable kinds: every stock card by barcode; the active
+    // ones (of the line's model when it has one) by stock code; the active models.
+    QString barkodAramaSql() const;
+    QString stokAramaSql(const QString& modelKod) const;
+    QString modelAramaSql() const;
     // The stock cards of an assortment barcode's model in its colour, with their sizes.
     QList<AsortiSatiri> asortiSatirlari(const QString& asortiBarkod);
     // The pieces of a size in a template (the last row); nullopt when the size has no row.

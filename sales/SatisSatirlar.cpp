@@ -4,13 +4,13 @@
 #include "sales/Satis.h"
 
 #include "core/Dm.h"
-#include "core/SqlText.h"
 #include "core/TalvoBarcode.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "sales/SatisFiyat.h"
+#include "sales/SatisFiyatDiyaloglari.h"
 #include "sales/SatisPara.h"
 #include "sales/SatisSatirService.h"
 #include "shell/MenuServicePrefs.h"
@@ -174,16 +174,7 @@ void TFrmSatis::mtSatisUnvanValidate(int row)
     if (!AutoEdit || KayitTayim || userPrefs().PerakendeFiyat != 0)
         return;
     const QString stok = mtSatis->value(row, F("StokKod")).toString().trimmed();
-    const QString kolon = QStringLiteral("SatisFiyat") + userPrefs().SatisFiyatListe.trimmed();
-    double fiyat = 0;
-    // the price column comes from the whitelist only
-    static const QStringList izinli{F("SatisFiyat1"), F("SatisFiyat2"), F("SatisFiyat3"), F("SatisFiyat4"),
-                                    F("SatisFiyat5")};
-    if (izinli.contains(kolon))
-        fiyat = Dm->DbBaglanti
-                    .scalar(QStringLiteral("select %1 from sss_kr_stokkart where stokkod=:s").arg(kolon),
-                            {{F("s"), stok}})
-                    .toDouble();
+    const double fiyat = SatisSatirService(*Dm).kartSatisFiyati(stok, userPrefs().SatisFiyatListe);
     SatirFiyati s = satirFiyati(row);
     s.listeFiyat = fiyat;
     s.iskonto = s.iskTutar = s.birimFiyat = 0;
@@ -402,65 +393,68 @@ void TFrmSatis::hucreAra(const char* hucre, const QString& sql, const QString& s
 {
     if (!ekleVeyaDegistir())
         return;
-    int row = dbgTVSatis->currentRow();
-    const QString ad = objectName() + QLatin1Char('.') + QLatin1String(hucre);
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, genislik, QString());
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
-        return;
-    if (row < 0)
-        row = dbgTVSatis->insertRow();
+    const int row = hucreArama(this, *dbgTVSatis, *mtSatis, hucre, sql, sonuc, genislik, QString());
     if (row < 0)
         return;
-    QString barkod = Dm->gvListeleReturn1;
-    if (sonuc == QLatin1String("ModelKod"))
-        barkod = SatisSatirService(*Dm).modelinIlkKarti(barkod).at(0);
-    mtSatis->setValue(row, F("BarkodNo"), barkod);
     const QScopedValueRollback sessiz(AutoEdit, true);
     mtSatis->setValue(row, F("SiparisNo"), 0);
 }
 
+int hucreArama(QWidget* form, GridView& grid, MemTable& mt, const char* hucre, const QString& sql,
+               const QString& sonuc, const QString& genislik, const QString& filtre)
+{
+    int row = grid.currentRow();
+    const QString ad = form->objectName() + QLatin1Char('.') + QLatin1String(hucre);
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(sql, sonuc, genislik, filtre);
+    Dm->Yaz_gitemindex(ad);
+    if (!Dm->AraOk)
+        return -1;
+    if (row < 0)
+        row = grid.insertRow();
+    if (row < 0)
+        return -1;
+    QString barkod = Dm->gvListeleReturn1;
+    if (sonuc == QLatin1String("ModelKod"))
+        barkod = SatisSatirService(*Dm).modelinIlkKarti(barkod).at(0);
+    mt.setValue(row, F("BarkodNo"), barkod);
+    return row;
+}
+
 void TFrmSatis::dbgTVSatisBarkodNoPropertiesButtonClick()
 {
-    hucreAra("dbgTVSatisBarkodNo",
-             QStringLiteral("Select Barkod,StokKod,Unvan from SSS_KR_STOKKART Where 1=1 and (%1)")
-                 .arg(SatisSatirService(*Dm).satilabilirKosul()),
-             F("Barkod"), F("20,50,100"));
+    hucreAra("dbgTVSatisBarkodNo", SatisSatirService(*Dm).barkodAramaSql(), F("Barkod"), F("20,50,100"));
 }
 
 void TFrmSatis::dbgTVSatisStokKodPropertiesButtonClick()
 {
     const int row = dbgTVSatis->currentRow();
     const QString model = row >= 0 ? mtSatis->value(row, F("ModelKod")).toString().trimmed() : QString();
-    hucreAra("dbgTVSatisStokKod",
-             QStringLiteral("Select StokKod,Unvan,Barkod from SSS_KR_STOKKART Where aktif=1 and (%1)%2")
-                 .arg(SatisSatirService(*Dm).satilabilirKosul(),
-                      model.isEmpty() ? QString() : QStringLiteral(" and ModelKod=") + sqlQuote(model)),
-             F("Barkod"), F("50,100,20"));
+    hucreAra("dbgTVSatisStokKod", SatisSatirService(*Dm).stokAramaSql(model), F("Barkod"), F("50,100,20"));
 }
 
 void TFrmSatis::dbgTVSatisModelKodPropertiesButtonClick()
 {
-    hucreAra("dbgTVSatisModelKod",
-             QStringLiteral("Select ModelKod,Unvan from SSS_KR_MODELKART Where aktif=1 and (%1)")
-                 .arg(SatisSatirService(*Dm).satilabilirKosul()),
-             F("ModelKod"), F("50,100"));
+    hucreAra("dbgTVSatisModelKod", SatisSatirService(*Dm).modelAramaSql(), F("ModelKod"), F("50,100"));
 }
 
 void TFrmSatis::ResmiGster1Click()
 {
     const int row = dbgTVSatis->currentRow();
-    const QString model = row >= 0 ? mtSatis->value(row, F("ModelKod")).toString().trimmed() : QString();
-    if (model.isEmpty())
+    urunResmiAc(this, row >= 0 ? mtSatis->value(row, F("ModelKod")).toString().trimmed() : QString());
+}
+
+void urunResmiAc(QWidget* parent, const QString& modelKod)
+{
+    if (modelKod.isEmpty())
         return;
-    QWidget* w = Screens::create(F("TFUrunResmi"), this);
+    QWidget* w = Screens::create(F("TFUrunResmi"), parent);
     if (!w) {
-        henuzYok(QStringLiteral("Ürün Resmi"));
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Ürün Resmi")));
         return;
     }
     const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("ModelKod", model);
+    w->setProperty("ModelKod", modelKod);
     if (auto* d = qobject_cast<QDialog*>(w))
         d->exec();
 }

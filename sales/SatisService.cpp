@@ -229,9 +229,35 @@ QList<qint64> SatisService::numaralar()
     return out;
 }
 
+double SatisService::gunKuru(TDm& dm, const QDate& tarih, const QString& pb)
+{
+    try {
+        return dm.KurBul(tarih, pb);
+    } catch (const Abort&) {
+        return 0;
+    }
+}
+
+IslemKurlari SatisService::gunKurlari(TDm& dm, const QDate& tarih)
+{
+    return {gunKuru(dm, tarih, QStringLiteral("USD")), gunKuru(dm, tarih, QStringLiteral("EUR")),
+            gunKuru(dm, tarih, QStringLiteral("GBP"))};
+}
+
+IslemKurlari SatisService::kayitliKurlar(TDm& dm, const IslemKurlari& k, const QDate& tarih)
+{
+    return {k.usd != 0 ? k.usd : gunKuru(dm, tarih, QStringLiteral("USD")),
+            k.eur != 0 ? k.eur : gunKuru(dm, tarih, QStringLiteral("EUR")),
+            k.gbp != 0 ? k.gbp : gunKuru(dm, tarih, QStringLiteral("GBP"))};
+}
+
 std::optional<qint64> SatisService::gezin(int yon, qint64 gosterilen)
 {
-    const QList<qint64> n = numaralar();
+    return listedeGezin(numaralar(), yon, gosterilen);
+}
+
+std::optional<qint64> listedeGezin(const QList<qint64>& n, int yon, qint64 gosterilen)
+{
     if (n.isEmpty())
         return std::nullopt;
     if (yon == 0)

@@ -11,6 +11,24 @@
 
 namespace talvo::satistest {
 
+// The lookup dialog answering with `degerler` (cancelled when empty); `sql` is what it ran.
+class SahteArabul : public TDm::ArabulPencere {
+public:
+    SahteArabul() { TDm::onArabulPenceresi = [this](int) -> TDm::ArabulPencere* { return this; }; }
+    ~SahteArabul() override { TDm::onArabulPenceresi = nullptr; }
+    GridView* aramaIzgarasi() override { return nullptr; }
+    QWidget* pencere() override { return &w; }
+    void AramaHazirla(int, const QString&, bool) override {}
+    TDm::ArabulSonuc Goster(const QString& s, const QStringList&, const QString&, const QString&) override
+    {
+        sql = s;
+        return {!degerler.isEmpty(), 0, degerler};
+    }
+    QWidget w;
+    QString sql;
+    QStringList degerler;
+};
+
 class SatisOrtami : public ::testing::Test {
 protected:
     void SetUp() override

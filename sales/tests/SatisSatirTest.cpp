@@ -18,6 +18,7 @@
 #include <QTimer>
 
 using namespace talvo;
+using talvo::satistest::SahteArabul;
 using talvo::satistest::SatisOrtami;
 
 namespace {
@@ -291,27 +292,6 @@ TEST_F(SatisSatirTest, TotalDiscountCancelChangesNothingAndTamamSpreadsIt)
     form->BtnIndirimYapClick();
     EXPECT_EQ(ds.lastShown(), QStringLiteral("PB Farklı Kalemler Mevcut!"));
 }
-
-} // namespace
-
-namespace {
-
-class SahteArabul : public TDm::ArabulPencere {
-public:
-    SahteArabul() { TDm::onArabulPenceresi = [this](int) -> TDm::ArabulPencere* { return this; }; }
-    ~SahteArabul() override { TDm::onArabulPenceresi = nullptr; }
-    GridView* aramaIzgarasi() override { return nullptr; }
-    QWidget* pencere() override { return &w; }
-    void AramaHazirla(int, const QString&, bool) override {}
-    TDm::ArabulSonuc Goster(const QString& s, const QStringList&, const QString&, const QString&) override
-    {
-        sql = s;
-        return {!degerler.isEmpty(), 0, degerler};
-    }
-    QWidget w;
-    QString sql;
-    QStringList degerler;
-};
 
 TEST_F(SatisSatirTest, OrderPickupListsWhatIsLeftAndTakesTheWholeOrder)
 {

@@ -1,0 +1,144 @@
+#include "sales/SatisIadeFoy.h"
+
+#include "core/Dm.h"
+#include "core/DsFisServisi.h"
+#include "platform/Format.h"
+#include "platform/MemTable.h"
+#include "platform/report/Report.h"
+#include "sales/SatisFoy.h"
+#include "sales/SatisPara.h"
+#include "shell/FirmaBilgileriService.h"
+#include "shell/LoginService.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace talvo {
+
+IadeFoyDegerleri SatisIadeFoyService::degerler(const IadeFoyGirdisi& g)
+{
+    IadeFoyDegerleri d;
+    const double s = g.toplamTop;
+    const double b = m_dm.GetCariBakiye(g.cariNo, g.tarih, QStringLiteral("0"), g.paraBirimi, QStringLiteral("F"));
+    d.tutar = foyTutarMetni(g.toplamTutar);
+    d.kdvTutar = foyTutarMetni(g.toplamKdv);
+    d.topTutar = foyTutarMetni(s);
+    // an invoiced return is in the ledger already
+    d.eskiBakiye = foyTutarMetni(g.faturali ? b + s : b);
+    d.yeniBakiye = foyTutarMetni(g.faturali ? b : b - s);
+    // another currency keeps the template's text; a rate of 0 keeps it too, never divides
+    if (satispara::kur(IslemKurlari{1, 1, 1}, g.paraBirimi)) {
+        const auto para = [&](const char* pb) -> std::optional<QString> {
+            const auto v = satispara::cevir(g.kur, s, g.paraBirimi, QLatin1String(pb));
+            if (!v)
+                return std::nullopt;
+            return foyTutarMetni(*v);
+        };
+        d.tl = para("TL");
+        d.usd = para("USD");
+        d.eur = para("EUR");
+    }
+    if (SatisFoyService::kapaliHesap(g.cariNo, g.cariUnvan, false))
+        d.bakiyeler = false;
+    else if (g.eskiYeniBakiye == 1 || g.eskiYeniBakiye == 0)
+        d.bakiyeler = g.eskiYeniBakiye == 1;
+    return d;
+}
+
+QString SatisIadeFoyService::sablon(bool stokKodaGore) const
+{
+    return report::templateFile(stokKodaGore ? QStringLiteral("satisiadefoy") : QStringLiteral("satisiadefoymodel"),
+                                m_dm.ExeYolu);
+}
+
+QStringList SatisIadeFoyService::nesneler(bool stokKodaGore)
+{
+    QStringList l{QStringLiteral("EdEskiBakiye"), QStringLiteral("EdYeniBakiye"), QStringLiteral("LbEskiBakiye"),
+                  QStringLiteral("LbYeniBakiye"), QStringLiteral("EdTL"),         QStringLiteral("EdUSD"),
+                  QStringLiteral("EdEUR")};
+    if (!stokKodaGore)
+        l << QStringLiteral("cariunvan") << QStringLiteral("tutar") << QStringLiteral("kdvtutar")
+          << QStringLiteral("toptutar");
+    return l;
+}
+
+void SatisIadeFoyService::satisVerisi(qint64 hareketNo, bool stokKodaGore, MemTable& out)
+{
+    // the stock code and its name take part only in the stock layout (fixed fragments)
+    const QString stok = stokKodaGore ? QStringLiteral("ds.stokkod") : QStringLiteral("''");
+    const QString stokUnvan = stokKodaGore ? QStringLiteral("sk.unvan") : QStringLiteral("''");
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral(
+            "select hareketno, tarih, aciklama, depokod, carino, parabirimi, kullanici, modelkod, modelunvan, stokkod, "
+            "stokunvan, partino, siparisno, kdvoran, bcode, sum(miktar) as miktar, sum(miktar) * bcode as tutar, "
+            "sum(iskontotutar) * sum(miktar) as iskontotutar from (select bs.hareketno, bs.tarih, bs.aciklama, "
+            "bs.depokod, bs.carino, bs.parabirimi, k.unvan as kullanici, ds.modelkod, mk.unvan as modelunvan, %1 as "
+            "stokkod, %2 as stokunvan, coalesce(ds.partino, '') as partino, coalesce(ds.siparisno, 0) as siparisno, "
+            "ds.kdvoran, ds.bcode + ds.birimfiyat as bcode, ds.miktar, ds.iskontotutar from sss_hr_bassevkiade bs join "
+            "sss_hr_detsevkiade ds on ds.hareketno = bs.hareketno left join sss_kr_stokkart sk on sk.stokkod = "
+            "ds.stokkod left join sss_kr_modelkart mk on mk.modelkod = ds.modelkod left join kullanici k on "
+            "k.kullaniciadi = bs.syskullanici where bs.hareketno = :hareketno) group by hareketno, tarih, aciklama, "
+            "depokod, carino, parabirimi, kullanici, modelkod, modelunvan, stokkod, stokunvan, partino, siparisno, "
+            "kdvoran, bcode order by tarih, hareketno, modelkod, stokkod")
+            .arg(stok, stokUnvan));
+    q.bind(QStringLiteral("hareketno"), hareketNo).exec();
+    out.loadFrom(q);
+}
+
+void SatisIadeFoyService::hazirla(report::Report& r, const IadeFoyGirdisi& g, const IadeFoyDegerleri& d)
+{
+    const QString dosya = sablon(g.stokKodaGore);
+    const QString ad = QDir::toNativeSeparators(dosya);
+    if (!QFileInfo(dosya).isFile())
+        throw Error(QStringLiteral("Föy şablonu bulunamadı: %1").arg(ad));
+    r.load(dosya);
+    for (const QString& n : nesneler(g.stokKodaGore))
+        if (!r.hasObject(n))
+            throw Error(QStringLiteral("Föy şablonunda \"%1\" nesnesi yok: %2").arg(n, ad));
+    MemTable satis, firma;
+    satisVerisi(g.hareketNo, g.stokKodaGore, satis);
+    FirmaBilgileriService(m_dm).raporBasligi(firma);
+    r.setDataset(QStringLiteral("satis"), satis);
+    r.setDataset(QStringLiteral("firma"), firma);
+    const QString pb = g.paraBirimi.trimmed().toUpper();
+    r.setVariable(QStringLiteral("pbsimge"), pb == QLatin1String("USD")   ? QStringLiteral("$")
+                                             : pb == QLatin1String("EUR") ? QStringLiteral("€")
+                                                                          : QStringLiteral("₺"));
+    if (!g.stokKodaGore) {
+        r.setText(QStringLiteral("cariunvan"), g.cariUnvan);
+        r.setText(QStringLiteral("tutar"), d.tutar);
+        r.setText(QStringLiteral("kdvtutar"), d.kdvTutar);
+        r.setText(QStringLiteral("toptutar"), d.topTutar);
+    }
+    r.setText(QStringLiteral("EdEskiBakiye"), d.eskiBakiye);
+    r.setText(QStringLiteral("EdYeniBakiye"), d.yeniBakiye);
+    if (d.bakiyeler)
+        for (const char* n : {"LbEskiBakiye", "LbYeniBakiye", "EdEskiBakiye", "EdYeniBakiye"})
+            r.setVisible(QLatin1String(n), *d.bakiyeler);
+    const std::pair<const char*, const std::optional<QString>*> paralar[] = {
+        {"EdTL", &d.tl}, {"EdUSD", &d.usd}, {"EdEUR", &d.eur}};
+    for (const auto& [n, v] : paralar)
+        if (*v)
+            r.setText(QLatin1String(n), **v);
+}
+
+bool SatisIadeFoyService::sunucudaYazdir(const IadeFoyGirdisi& g)
+{
+    const DsAyarlari ayar{glbOturum.glbDsSunucu, glbOturum.glbDsAktif};
+    if (!ayar.kullanilir())
+        return false;
+    DsFisBelgesi b;
+    b.Tip = QStringLiteral("SatisIade");
+    b.HareketNo = QString::number(g.hareketNo);
+    b.Tarih = g.tarihMetni;
+    b.CariNo = g.cariNo;
+    b.Pb = g.paraBirimi;
+    b.Aciklama = g.aciklama;
+    b.Tutar = g.toplamTutar;
+    b.TopTutar = g.toplamTop;
+    b.FaturaKayit = g.faturali;
+    DsFisServisi(m_dm.SQLConnection1(), ayar).SetPrint(b, m_dm.EskiYeniBakiye);
+    return true;
+}
+
+} // namespace talvo

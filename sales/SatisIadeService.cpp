@@ -1,0 +1,154 @@
+#include "sales/SatisIadeService.h"
+
+#include "core/Dm.h"
+#include "sales/SatisBelgesi.h"
+
+#include <QHash>
+
+namespace talvo {
+
+std::optional<IadeBelgesi> SatisIadeService::oku(qint64 hareketNo)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("select * from sss_hr_bassevkiade where hareketno=:h and %1")
+            .arg(m_dm.GetDepoKartFiltre(QStringLiteral("depokod"))));
+    q.bind(QStringLiteral("h"), hareketNo).exec();
+    if (!q.next())
+        return std::nullopt;
+    IadeBelgesi b;
+    const auto s = [&](const char* k) { return q.str(QLatin1String(k)).trimmed(); };
+    const auto f = [&](const char* k) { return q.value(QLatin1String(k)).toDouble(); };
+    b.ekle = false;
+    b.hareketNo = hareketNo;
+    b.id = s("id");
+    b.magazaKod = s("magaza_kod");
+    b.cariNo = s("carino");
+    b.depoKod = s("depokod");
+    b.aciklama = q.str(QStringLiteral("aciklama"));
+    b.paraBirimi = s("parabirimi");
+    b.musteriTemsilci = s("musteritemsilci");
+    b.tarih = q.value(QStringLiteral("tarih")).toDate();
+    b.saat = q.value(QStringLiteral("saat")).toTime();
+    b.irsaliyeNo = q.value(QStringLiteral("irsaliyeno")).toLongLong();
+    b.kur = {f("kur1"), f("kur2"), f("kur3")};
+    b.linkFatura = q.value(QStringLiteral("link_faturasistemno")).toLongLong();
+    b.kayitForm = q.value(QStringLiteral("kayit_form")).toInt();
+    b.silindi = q.value(QStringLiteral("silindi")).toInt() != 0;
+
+    // the stock names come with the lines: one read instead of one per line
+    SqlQuery d = m_dm.DbBaglanti.query(QStringLiteral(
+        "select d.sirano, d.modelkod, d.siparisno, d.partino, d.barkodno, d.stokkod, s.unvan, d.miktar, d.listefiyat, "
+        "d.iskonto, d.iskontotutar, d.birimfiyat, d.bcode, d.parabirimi, d.tutar, d.kdvoran, d.kdvtutar, d.toptutar "
+        "from sss_hr_detsevkiade d left join sss_kr_stokkart s on s.stokkod=d.stokkod where d.hareketno=:h "
+        "order by d.sirano"));
+    d.bind(QStringLiteral("h"), hareketNo).exec();
+    while (d.next()) {
+        IadeSatiri l;
+        const auto ds = [&](int i) { return d.value(i).toString().trimmed(); };
+        const auto df = [&](int i) { return d.value(i).toDouble(); };
+        l.siraNo = d.value(0).toInt();
+        l.modelKod = ds(1);
+        l.siparisNo = d.value(2).toLongLong();
+        l.partiNo = ds(3);
+        l.barkodNo = ds(4);
+        l.stokKod = ds(5);
+        l.unvan = ds(6);
+        l.miktar = df(7);
+        l.listeFiyat = df(8);
+        l.iskonto = df(9);
+        l.iskTutar = df(10);
+        l.birimFiyat = df(11);
+        // stored split: the net price "BF" is the invoiced part plus the rest
+        l.bcode = df(12) + l.birimFiyat;
+        l.paraBirimi = ds(13);
+        l.tutar = df(14);
+        l.kdvOran = df(15);
+        l.kdvTutar = df(16);
+        l.topTutar = df(17);
+        b.satirlar << l;
+    }
+    return b;
+}
+
+QList<qint64> SatisIadeService::numaralar()
+{
+    QList<qint64> out;
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("select hareketno from sss_hr_bassevkiade where coalesce(silindi, 0)=0 and %1 and %2 "
+                       "order by hareketno")
+            .arg(m_dm.GetDepoKartFiltre(QStringLiteral("depokod")),
+                 TDm::MagazaKodLike(m_dm.KayitMagaza(m_dm.glbKullaniciAdi))));
+    q.exec();
+    while (q.next())
+        out << q.value(0).toLongLong();
+    return out;
+}
+
+std::optional<qint64> SatisIadeService::gezin(int yon, qint64 gosterilen)
+{
+    return listedeGezin(numaralar(), yon, gosterilen);
+}
+
+QString SatisIadeService::numaraSecimSql() const
+{
+    return QStringLiteral(
+               "select bs.HareketNo, bs.Tarih, bs.carino, v.unvan, v.adres, v.semt, v.il, bs.Aciklama from "
+               "sss_hr_bassevkiade bs, v_carihesaplar v where bs.carino=v.kartno and coalesce(bs.silindi, 0)=0 and %1 "
+               "order by bs.hareketno")
+        .arg(m_dm.GetDepoKartFiltre(QStringLiteral("bs.depokod")));
+}
+
+QString SatisIadeService::sonrakiNo()
+{
+    return m_dm.HareketNoOku(QStringLiteral("MalGirisHareketNo"));
+}
+
+qint64 SatisIadeService::faturaKayitliMi(qint64 hareketNo)
+{
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("select coalesce(link_faturasistemno, 0) from sss_hr_bassevkiade where hareketno=:h"),
+                {{QStringLiteral("h"), hareketNo}})
+        .toLongLong();
+}
+
+QString SatisIadeService::irsaliyeKayitliMi(qint64 hareketNo)
+{
+    const QVariant v = m_dm.DbBaglanti.scalar(
+        QStringLiteral("select max(sistemno) from om_hr_basfatura where tip='IRS' and origintablo='IRSALIYE' and "
+                       "originidler=:o and coalesce(silindi, 0)=0"),
+        {{QStringLiteral("o"), QString::number(hareketNo) + QLatin1Char(',')}});
+    return v.isNull() ? QString() : QString::number(v.toLongLong());
+}
+
+QList<AlisIadeSatiri> SatisIadeService::alisIadeSatirlari(qint64 hareketNo, QString& paraBirimi)
+{
+    paraBirimi = m_dm.DbBaglanti
+                     .scalar(QStringLiteral("select parabirimi from sss_hr_basalisiade where hareketno=:h"),
+                             {{QStringLiteral("h"), hareketNo}})
+                     .toString()
+                     .trimmed();
+    QList<AlisIadeSatiri> out;
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+        "select d.barkodno, d.stokkod, s.unvan, d.modelkod, d.partino, d.parabirimi, d.miktar, d.listefiyat, d.bcode, "
+        "d.birimfiyat, d.siparisno from sss_hr_detalisiade d left join sss_kr_stokkart s on s.stokkod=d.stokkod "
+        "where d.hareketno=:h order by d.sirano"));
+    q.bind(QStringLiteral("h"), hareketNo).exec();
+    while (q.next()) {
+        AlisIadeSatiri l;
+        l.barkodNo = q.value(0).toString().trimmed();
+        l.stokKod = q.value(1).toString().trimmed();
+        l.unvan = q.value(2).toString().trimmed();
+        l.modelKod = q.value(3).toString().trimmed();
+        l.partiNo = q.value(4).toString().trimmed();
+        l.paraBirimi = q.value(5).toString().trimmed();
+        l.miktar = q.value(6).toDouble();
+        l.listeFiyat = q.value(7).toDouble();
+        l.bcode = q.value(8).toDouble();
+        l.birimFiyat = q.value(9).toDouble();
+        l.siparisNo = q.value(10).toLongLong();
+        out << l;
+    }
+    return out;
+}
+
+} // namespace talvo

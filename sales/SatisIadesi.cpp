@@ -1,0 +1,703 @@
+// TFrmSatisIadesi: showing and closing, the modes, loading, navigation, the invoiced guards,
+// the header fields and the save. Reading goes through SatisIadeService, checking, saving
+// and deleting through SatisIadeKayitService.
+#include "sales/SatisIadesi.h"
+
+#include "accounts/OzelCariAcici.h"
+#include "core/Dm.h"
+#include "core/ResimServisi.h"
+#include "platform/Dialogs.h"
+#include "platform/Format.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/IniFile.h"
+#include "platform/MemTable.h"
+#include "platform/report/Report.h"
+#include "sales/SatisBaslikOrtak.h"
+#include "sales/SatisBelgesi.h"
+#include "sales/SatisFoy.h"
+#include "sales/SatisPara.h"
+#include "shell/BaseForm.h"
+#include "shell/MenuServicePrefs.h"
+#include "shell/Screens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QScopeGuard>
+#include <QToolButton>
+
+namespace talvo {
+
+namespace {
+
+const QString kBolum = QStringLiteral("SatisIadesi");
+const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
+const QString kKayitHatasi = QStringLiteral("Kayıt Tamalanamadı!");
+
+QString saatMetni(const QTime& t)
+{
+    return t.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
+}
+
+} // namespace
+
+SatisIadeService TFrmSatisIadesi::servis()
+{
+    return SatisIadeService(*Dm);
+}
+
+qint64 TFrmSatisIadesi::hareketNo() const
+{
+    return Edthareketno->text().trimmed().toLongLong();
+}
+
+QString TFrmSatisIadesi::cariNo() const
+{
+    return EdtcariNo->text().trimmed();
+}
+
+QString TFrmSatisIadesi::paraBirimi() const
+{
+    return chb_ParaBirimi->currentText();
+}
+
+QString TFrmSatisIadesi::formsIni() const
+{
+    return formsIniPath();
+}
+
+bool TFrmSatisIadesi::ekleVeyaDegistir() const
+{
+    return TFBaseHareket::glbDurum == Ekle || TFBaseHareket::glbDurum == Degistir;
+}
+
+void TFrmSatisIadesi::kur()
+{
+    IslemKurUsd = Dm->KurSatisUsd;
+    IslemKurEur = Dm->KurSatisEur;
+    IslemKurGbp = Dm->KurSatisGbp;
+}
+
+void TFrmSatisIadesi::tekDepo()
+{
+    Dm->setKartVisibleAndValue(EdtDepoNo, QStringLiteral("DEPO"), cxLabel3, cxLabel3);
+}
+
+void TFrmSatisIadesi::setCariResmi(bool faturali)
+{
+    const QString ad = faturali ? QStringLiteral("ok.ico") : QStringLiteral("close.ico");
+    LbCari->setProperty("resim", ad);
+    if (Dm)
+        LbCari->setPixmap(QPixmap(QDir(Dm->ExeYolu).filePath(QStringLiteral("Picture/") + ad)));
+}
+
+// ---- show and close -----------------------------------------------------------------------
+
+void TFrmSatisIadesi::FormShow()
+{
+    TFBaseHareket::FormShow();
+    Screens::setInstance(QStringLiteral("TFrmSatisIadesi"), this);
+    if (!Dm)
+        return;
+    Link_FaturaSistemNo = 0;
+    if (!DefaultHareketNo.isEmpty()) {
+        const qint64 no = fmt::strToInt64(DefaultHareketNo.trimmed());
+        {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            BtnEkleClick();
+            kur();
+        }
+        if (YonetimGoster)
+            KayitOkuYonetim(no);
+        else
+            KayitOku(no);
+    } else if (!DefaultCariNo.isEmpty()) {
+        BtnEkleClick();
+        EdtcariNo->setText(DefaultCariNo);
+        EdtcariNoExit();
+    } else {
+        kur();
+    }
+    Dm->LoadGrid(QString(), kBolum, this, dbgTVSatis);
+    try {
+        const int foy = IniFile(formsIni()).readInteger(kBolum, QStringLiteral("Foy"), 0);
+        if (foy >= 0 && foy < CbFoyKalemleri->count())
+            CbFoyKalemleri->setCurrentIndex(foy);
+    } catch (const Error&) {
+        // a missing or unreadable choice keeps the first layout
+    }
+    tekDepo();
+}
+
+void TFrmSatisIadesi::FormClose()
+{
+    TFBaseHareket::FormClose();
+    if (!Dm)
+        return;
+    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTVSatis); });
+    try {
+        IniFile(formsIni()).writeInteger(kBolum, QStringLiteral("Foy"), CbFoyKalemleri->currentIndex());
+    } catch (const Error&) {
+        // the slip layout is a convenience; closing goes on without it
+    }
+}
+
+// ---- modes ----------------------------------------------------------------------------------
+
+void TFrmSatisIadesi::satirlariBosalt()
+{
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    dbgTVSatis->postRow();
+    mtSatis->clear();
+}
+
+void TFrmSatisIadesi::modGec(const QString& durum)
+{
+    DurumDegistir(durum);
+    const int foy = CbFoyKalemleri->currentIndex();
+    Temizle(this);
+    CbFoyKalemleri->setCurrentIndex(foy < 0 ? 0 : foy);
+    tekDepo();
+    // the mail choice belongs to the printing of a stored return
+    ChbMail->setEnabled(TFBaseHareket::glbDurum != Bos);
+    cbMail->setEnabled(ChbMail->isChecked());
+}
+
+void TFrmSatisIadesi::bosMod()
+{
+    satirlariBosalt();
+    modGec(QStringLiteral("Bos"));
+    setCariResmi(false);
+}
+
+void TFrmSatisIadesi::BtnEkleClick()
+{
+    satirlariBosalt();
+    modGec(QStringLiteral("Ekle"));
+    const QString no = servis().sonrakiNo();
+    Edthareketno->setText(no);
+    EdtcariNo->setFocus();
+    DTarih->setText(TDm::GetSqlDate().toString(kTarihBicimi));
+    DSaat->setText(saatMetni(TDm::GetSqlTime()));
+    EdtIrsaliyeNo->setText(no);
+    SonSiraNo = 0;
+    Link_FaturaSistemNo = 0;
+    GuidStr.clear();
+    KayitForm = kSatisIadeFormNo;
+    kur();
+    try {
+        const IniFile ini(formsIni());
+        if (EdtDepoNo->text().trimmed().isEmpty())
+            EdtDepoNo->setText(ini.readString(kBolum, QStringLiteral("DepoKod")));
+        chb_ParaBirimi->setCurrentIndex(chb_ParaBirimi->findText(ini.readString(kBolum, QStringLiteral("ParaBirimi"))));
+    } catch (const Error&) {
+        // nothing remembered yet
+    }
+    tekDepo();
+    setCariResmi(false);
+    TamKdv = false;
+    dbgTVSatis->setFocus();
+    if (!AutoEdit)
+        dbgTVSatis->insertRow();
+}
+
+void TFrmSatisIadesi::BtnVazgecClick()
+{
+    // changes live only in the form: nothing stored to take back
+    bosMod();
+}
+
+void TFrmSatisIadesi::FaturaKayitliMi()
+{
+    Link_FaturaSistemNo = servis().faturaKayitliMi(hareketNo());
+}
+
+QString TFrmSatisIadesi::IrsaliyeKayitliMi()
+{
+    return servis().irsaliyeKayitliMi(hareketNo());
+}
+
+void TFrmSatisIadesi::yetkiyleCalistir(bool degistir)
+{
+    const QString k = Dm ? Dm->glbKullaniciAdi : QString();
+    bool izin = degistir ? DegistirYetki(k, Tag) : SilYetki(k, Tag);
+    if (!izin && TFBaseHareket::glbDurum == Gozat && Dm)
+        izin = Dm->IstekKontrol(k, QStringLiteral("Satış İade"), Edthareketno->text()) == (degistir ? 1 : 2);
+    if (!izin) {
+        Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
+        return;
+    }
+    if (degistir)
+        BtnDegistirClick();
+    else
+        BtnSilClick();
+}
+
+void TFrmSatisIadesi::BtnDegistirClick()
+{
+    if (TFBaseHareket::glbDurum != Gozat)
+        return;
+    FaturaKayitliMi();
+    if (Link_FaturaSistemNo > 0) {
+        Dialogs::showMessage(kSatisFaturaliDegisme);
+        return;
+    }
+    const QString engel = SatisIadeKayitService(*Dm).engel(hareketNo(), false);
+    if (!engel.isEmpty()) {
+        Dialogs::showMessage(engel);
+        return;
+    }
+    if (SatisService::entegreGecti(QDate::fromString(DTarih->text(), kTarihBicimi), Dm->FlgEntegreGun,
+                                   TDm::GetSqlDate())) {
+        Dialogs::showMessage(kSatisEntegre);
+        return;
+    }
+    modGec(QStringLiteral("Degistir"));
+    chb_ParaBirimi->setEnabled(true);
+}
+
+void TFrmSatisIadesi::BtnSilClick()
+{
+    if (TFBaseHareket::glbDurum != Gozat)
+        return;
+    FaturaKayitliMi();
+    if (Link_FaturaSistemNo > 0) {
+        Dialogs::showMessage(kSatisFaturaliSilme);
+        return;
+    }
+    SatisIadeKayitService sv(*Dm);
+    const QString engel = sv.engel(hareketNo(), true);
+    if (!engel.isEmpty()) {
+        Dialogs::showMessage(engel);
+        return;
+    }
+    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
+                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+        return;
+    try {
+        sv.sil(hareketNo());
+    } catch (const SatisRed& r) {
+        Dialogs::showMessage(r.message());
+        return;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        mtSatis->sort(QStringLiteral("SiraNo"));
+        Dialogs::showError(kKayitHatasi, e);
+        return;
+    }
+    bosMod();
+}
+
+// ---- loading --------------------------------------------------------------------------------
+
+bool TFrmSatisIadesi::KayitOku(qint64 no)
+{
+    return yukle(no, false);
+}
+
+bool TFrmSatisIadesi::KayitOkuYonetim(qint64 no)
+{
+    return yukle(no, true);
+}
+
+QString TFrmSatisIadesi::modelResmi(const QString& modelKod)
+{
+    try {
+        const QString ad = ResimServisi::dosyaAdi(Dm->GetModelResimList(modelKod).trimmed());
+        const QString klasor = userPrefs().glbResimYolu;
+        if (!ad.isEmpty() && !klasor.isEmpty())
+            return QDir(klasor).filePath(ad);
+    } catch (const Error&) {
+    }
+    return ResimServisi::bosResim(Dm->ExeYolu);
+}
+
+bool TFrmSatisIadesi::yukle(qint64 no, bool yonetim)
+{
+    SatisIadeService sv = servis();
+    const std::optional<IadeBelgesi> okunan = sv.oku(no);
+    if (!okunan) {
+        Edthareketno->setText(sv.sonrakiNo());
+        EdtcariNo->setFocus();
+        return false;
+    }
+    if (okunan->silindi && !yonetim) {
+        bosMod();
+        return false;
+    }
+    const IadeBelgesi& b = *okunan;
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        const QScopedValueRollback okuma(KayitTayim, true);
+        mtSatis->beginUpdate();
+        const auto bitir = qScopeGuard([this] { mtSatis->endUpdate(); });
+        Edthareketno->setText(QString::number(b.hareketNo));
+        EdtcariNo->setText(b.cariNo);
+        EdtcariUnvan->setText(b.cariNo.isEmpty() ? QString() : Dm->GetCariUnvanList(b.cariNo));
+        EdtDepoNo->setText(b.depoKod);
+        EdtAciklama->setText(b.aciklama);
+        EdtMt->setText(b.musteriTemsilci);
+        chb_ParaBirimi->setCurrentIndex(chb_ParaBirimi->findText(b.paraBirimi));
+        DTarih->setText(b.tarih.toString(kTarihBicimi));
+        DSaat->setText(saatMetni(b.saat));
+        // "İrs.No" shows the document number, as it always did
+        EdtIrsaliyeNo->setText(QString::number(b.hareketNo));
+        Link_FaturaSistemNo = b.linkFatura;
+        GuidStr = b.id;
+        KayitForm = b.kayitForm;
+        // a stored 0 takes the day's rate (the question where the day has none), never 1
+        const IslemKurlari k = SatisService::kayitliKurlar(*Dm, b.kur, b.tarih);
+        IslemKurUsd = k.usd;
+        IslemKurEur = k.eur;
+        IslemKurGbp = k.gbp;
+
+        mtSatis->clear();
+        SonSiraNo = 0;
+        QHash<QString, QString> resimler;
+        for (const IadeSatiri& l : b.satirlar) {
+            if (!resimler.contains(l.modelKod))
+                resimler.insert(l.modelKod, modelResmi(l.modelKod));
+            mtSatis->appendRow(QVariantMap{{QStringLiteral("SiraNo"), l.siraNo},
+                                           {QStringLiteral("ModelKod"), l.modelKod},
+                                           {QStringLiteral("SiparisNo"), l.siparisNo},
+                                           {QStringLiteral("PartiNo"), l.partiNo},
+                                           {QStringLiteral("BarkodNo"), l.barkodNo},
+                                           {QStringLiteral("OncekiBarkod"), l.barkodNo},
+                                           {QStringLiteral("StokKod"), l.stokKod},
+                                           {QStringLiteral("Unvan"), l.unvan},
+                                           {QStringLiteral("Miktar"), l.miktar},
+                                           {QStringLiteral("ListeFiyat"), l.listeFiyat},
+                                           {QStringLiteral("Iskonto"), l.iskonto},
+                                           {QStringLiteral("IskTutar"), l.iskTutar},
+                                           {QStringLiteral("BirimFiyat"), l.birimFiyat},
+                                           {QStringLiteral("BCode"), l.bcode},
+                                           {QStringLiteral("ParaBirimi"), l.paraBirimi},
+                                           {QStringLiteral("Tutar"), l.tutar},
+                                           {QStringLiteral("KdvOran"), l.kdvOran},
+                                           {QStringLiteral("KdvTutar"), l.kdvTutar},
+                                           {QStringLiteral("TopTutar"), l.topTutar},
+                                           {QStringLiteral("Resim"), resimler.value(l.modelKod)}});
+            SonSiraNo = qMax(SonSiraNo, l.siraNo);
+        }
+        setCariResmi(Link_FaturaSistemNo >= 1);
+        modGec(QStringLiteral("Gozat"));
+    }
+    ResimYukle();
+    if (yonetim) {
+        BtnDegistir->setEnabled(false);
+        BtnSil->setEnabled(false);
+        YonetimGoster = false;
+    } else if (!BtnDegistir->isEnabled() || !BtnSil->isEnabled()) {
+        const int istek = Dm->IstekKontrol(Dm->glbKullaniciAdi, QStringLiteral("Satış İade"), QString::number(no));
+        if (!BtnDegistir->isEnabled() && istek == 1)
+            BtnDegistir->setEnabled(true);
+        else if (!BtnSil->isEnabled() && istek == 2)
+            BtnSil->setEnabled(true);
+    }
+    return true;
+}
+
+void TFrmSatisIadesi::ResimYukle()
+{
+    m_resimler.clear();
+    for (int r = 0; r < mtSatis->rowCount(); ++r)
+        resimYukle(r);
+}
+
+void TFrmSatisIadesi::resimYukle(int row)
+{
+    // pictures come from the workstation's folder: not with a server login
+    if (!Dm || !Dm->DbServerYolu.trimmed().isEmpty() || row < 0 || row >= mtSatis->rowCount())
+        return;
+    while (m_resimler.size() < mtSatis->rowCount())
+        m_resimler << QPixmap();
+    const QString yol = mtSatis->value(row, QStringLiteral("Resim")).toString();
+    auto it = m_resimOnbellek.constFind(yol);
+    if (it == m_resimOnbellek.cend())
+        it = m_resimOnbellek.insert(yol, QFileInfo::exists(yol) ? QPixmap(yol) : QPixmap());
+    m_resimler[row] = *it;
+}
+
+QPixmap TFrmSatisIadesi::satirResmi(int row) const
+{
+    return m_resimler.value(row);
+}
+
+// ---- navigation and the number field ---------------------------------------------------------
+
+void TFrmSatisIadesi::Gezin(int yon)
+{
+    SatisIadeService sv = servis();
+    bool ok = false;
+    const qint64 gosterilen = Edthareketno->text().trimmed().toLongLong(&ok);
+    const QList<qint64> liste = sv.numaralar();
+    if (liste.isEmpty()) {
+        bosMod();
+        return;
+    }
+    const std::optional<qint64> no = listedeGezin(liste, yon, ok ? gosterilen : -1);
+    if (!no)
+        return;
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        BtnEkleClick();
+    }
+    KayitOku(*no);
+}
+
+void TFrmSatisIadesi::EdthareketnoExit()
+{
+    if (TFBaseHareket::glbDurum != Ekle || AutoEdit || Edthareketno->text().trimmed().isEmpty())
+        return;
+    // a text that is not a whole number is refused with the conversion error
+    const qint64 no = fmt::strToInt64(Edthareketno->text().trimmed());
+    if (no == servis().sonrakiNo().toLongLong())
+        return;   // the number proposed for this new return
+    KayitOku(no);
+}
+
+void TFrmSatisIadesi::EdthareketnoPropertiesButtonClick()
+{
+    if (TFBaseHareket::glbDurum == Ekle &&
+        ara(Edthareketno, servis().numaraSecimSql(), QStringLiteral("HareketNo"),
+            QStringLiteral("50,50,100,150,150,150,150,150")))
+        EdthareketnoExit();
+}
+
+// ---- header -------------------------------------------------------------------------------------
+
+bool TFrmSatisIadesi::ara(QLineEdit* alan, const QString& sql, const QString& sonuc, const QString& genislik)
+{
+    return baslikAra(this, alan, sql, sonuc, genislik);
+}
+
+bool TFrmSatisIadesi::EdtcariNoExit()
+{
+    if (AutoEdit || !ekleVeyaDegistir() || cariNo().isEmpty())
+        return true;
+    if (!cariDenetle(EdtcariNo, EdtcariUnvan))
+        return false;
+    if (TFBaseHareket::glbDurum == Ekle) {
+        const int i = chb_ParaBirimi->findText(Dm->GetCariDefaultPBList(cariNo()).trimmed());
+        if (i >= 0) {
+            chb_ParaBirimi->setCurrentIndex(i);
+            chb_ParaBirimiPropertiesCloseUp();
+        }
+    }
+    return true;
+}
+
+void TFrmSatisIadesi::EdtcariNoPropertiesButtonClick()
+{
+    if (ekleVeyaDegistir() && ara(EdtcariNo, SatisService(*Dm).cariAramaSql(), QStringLiteral("KartNo"),
+                                  QStringLiteral("60,120,120,120,120,120")))
+        EdtcariNoExit();
+}
+
+void TFrmSatisIadesi::EdtcariNoDblClick()
+{
+    if (TFBaseHareket::glbDurum != Gozat || cariNo().isEmpty())
+        return;
+    if (!Dm->YetkisiVarmi(Dm->glbKullaniciAdi, 184100)) {
+        Dialogs::showMessage(QStringLiteral("Özel Cari Ekranına Yetkiniz Bulunmamaktadır."));
+        return;
+    }
+    ozelCariEkraniAc(this, cariNo(), 184100);
+}
+
+bool TFrmSatisIadesi::EdtDepoNoExit()
+{
+    if (AutoEdit || !ekleVeyaDegistir() || EdtDepoNo->text().trimmed().isEmpty())
+        return true;
+    // a warehouse outside the user's rights is as unknown
+    return depoDenetle(EdtDepoNo);
+}
+
+void TFrmSatisIadesi::EdtDepoNoPropertiesButtonClick()
+{
+    if (ekleVeyaDegistir())
+        ara(EdtDepoNo, SatisService(*Dm).depoSql(), QStringLiteral("DepoKod"), QStringLiteral("60,120"));
+}
+
+void TFrmSatisIadesi::EdtMtPropertiesButtonClick()
+{
+    if (ekleVeyaDegistir())
+        ara(EdtMt, SatisService::temsilciSql(), QStringLiteral("unvan"), QStringLiteral("120"));
+}
+
+void TFrmSatisIadesi::DTarihExit()
+{
+    if (AutoEdit || !ekleVeyaDegistir() || DTarih->text() == QLatin1String("..") || DTarih->text().trimmed().isEmpty())
+        return;
+    const QDate tarih = fmt::strToDate(DTarih->text());
+    // each rate on its own: a declined one stays 0, the others are still taken
+    const IslemKurlari k = SatisService::gunKurlari(*Dm, tarih);
+    IslemKurUsd = k.usd;
+    IslemKurEur = k.eur;
+    IslemKurGbp = k.gbp;
+}
+
+void TFrmSatisIadesi::chb_ParaBirimiPropertiesCloseUp()
+{
+    if (!ekleVeyaDegistir() || paraBirimi().isEmpty())
+        return;
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    for (int r = 0; r < mtSatis->rowCount(); ++r)
+        mtSatis->setValue(r, QStringLiteral("ParaBirimi"), paraBirimi());
+}
+
+void TFrmSatisIadesi::chbMailClick()
+{
+    cbMail->setEnabled(ChbMail->isChecked());
+}
+
+void TFrmSatisIadesi::BtnEvrakEkleClick()
+{
+    if (TFBaseHareket::glbDurum != Gozat)
+        return;
+    QWidget* w = Screens::create(QStringLiteral("TFEvrakGirisi"), this);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Evrak Girişi")));
+        return;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    w->setProperty("id", Edthareketno->text().trimmed());
+    w->setProperty("tip", QStringLiteral("SATIS_IADE"));
+    w->setProperty("baslik", QStringLiteral("Satis_Iade"));
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+}
+
+void TFrmSatisIadesi::btn1Click()
+{
+    const bool stok = userPrefs().SVFoyKalem != 0;
+    foySablonuDuzenle(this, report::templateFile(stok ? QStringLiteral("satisiadefoy") : QStringLiteral("satisiadefoymodel"),
+                                                 Dm->ExeYolu));
+}
+
+// ---- save -----------------------------------------------------------------------------------------
+
+IadeKaydi TFrmSatisIadesi::kayitDurumu()
+{
+    IadeKaydi k;
+    k.ekle = TFBaseHareket::glbDurum == Ekle;
+    k.hareketNo = k.ekle ? 0 : hareketNo();
+    k.id = GuidStr;
+    k.cariNo = cariNo();
+    k.depoKod = EdtDepoNo->text().trimmed();
+    k.aciklama = EdtAciklama->text();
+    k.paraBirimi = paraBirimi().trimmed();
+    k.musteriTemsilci = EdtMt->text().trimmed();
+    k.kur = kurlar();
+    const auto v = [this](int r, const char* alan) { return mtSatis->value(r, QLatin1String(alan)); };
+    for (int r = 0; r < mtSatis->rowCount(); ++r) {
+        IadeSatiri s;
+        s.siraNo = v(r, "SiraNo").toInt();
+        s.modelKod = v(r, "ModelKod").toString().trimmed();
+        s.barkodNo = v(r, "BarkodNo").toString().trimmed();
+        s.stokKod = v(r, "StokKod").toString().trimmed();
+        s.miktar = v(r, "Miktar").toDouble();
+        s.listeFiyat = v(r, "ListeFiyat").toDouble();
+        s.iskonto = v(r, "Iskonto").toDouble();
+        s.iskTutar = v(r, "IskTutar").toDouble();
+        s.birimFiyat = v(r, "BirimFiyat").toDouble();
+        s.bcode = v(r, "BCode").toDouble();
+        s.tutar = v(r, "Tutar").toDouble();
+        s.kdvOran = v(r, "KdvOran").toDouble();
+        s.kdvTutar = v(r, "KdvTutar").toDouble();
+        s.topTutar = v(r, "TopTutar").toDouble();
+        k.satirlar << s;
+    }
+    return k;
+}
+
+void TFrmSatisIadesi::BtnKaydetClick()
+{
+    if (!ekleVeyaDegistir())
+        return;
+    tekDepo();
+    FaturaKayitliMi();
+    if (Link_FaturaSistemNo > 0) {
+        Dialogs::showMessage(SatisKayitService::kFaturali);
+        return;
+    }
+    if (!dbgTVSatis->postRow())
+        return;
+    // an untouched empty line is no line of the return
+    for (int r = mtSatis->rowCount() - 1; r >= 0; --r)
+        if (mtSatis->value(r, QStringLiteral("StokKod")).toString().trimmed().isEmpty() &&
+            mtSatis->value(r, QStringLiteral("BarkodNo")).toString().trimmed().isEmpty() &&
+            mtSatis->value(r, QStringLiteral("Miktar")).toDouble() == 0) {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            mtSatis->removeRow(r);
+        }
+
+    SatisIadeKayitService sv(*Dm);
+    IadeKaydi k = kayitDurumu();
+    if (const auto red = sv.denetle(k)) {
+        Dialogs::showMessage(red->mesaj);
+        QWidget* odak = nullptr;
+        switch (red->odak) {
+        case SatisOdak::DepoNo: odak = EdtDepoNo; break;
+        case SatisOdak::CariNo: odak = EdtcariNo; break;
+        case SatisOdak::ParaBirimi: odak = chb_ParaBirimi; break;
+        case SatisOdak::Tarih: odak = DTarih; break;
+        case SatisOdak::Mt: odak = EdtMt; break;
+        case SatisOdak::Satir: odak = dbgTVSatis; break;
+        default: break;
+        }
+        if (red->satir >= 0)
+            dbgTVSatis->setCurrentRow(red->satir);
+        if (odak)
+            odak->setFocus();
+        return;
+    }
+    // texts that do not convert stop here, before any transaction
+    try {
+        k.irsaliyeNo = fmt::strToInt64(EdtIrsaliyeNo->text().trimmed());
+        k.tarih = fmt::strToDate(DTarih->text().trimmed());
+        k.saat = fmt::strToTime(DSaat->text().trimmed());
+    } catch (const ConvertError& e) {
+        Dialogs::showError(kKayitHatasi, e);
+        return;
+    }
+    k.magazaKod = Dm->Magaza(Dm->glbKullaniciAdi);
+    if (k.magazaKod.isEmpty())
+        return;
+
+    qint64 no = 0;
+    try {
+        no = sv.kaydet(k);
+    } catch (const SatisRed& r) {
+        Dialogs::showMessage(r.message());
+        return;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        mtSatis->sort(QStringLiteral("SiraNo"));
+        Dialogs::showError(kKayitHatasi, e);
+        return;
+    }
+    try {
+        IniFile ini(formsIni());
+        ini.writeStrings(kBolum, {{QStringLiteral("DepoKod"), k.depoKod}, {QStringLiteral("ParaBirimi"), k.paraBirimi}});
+    } catch (const Error&) {
+        // the remembered choices are a convenience; the return is saved
+    }
+    kayitSonrasiOku(no, [&] {
+        {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            BtnEkleClick();
+        }
+        KayitOku(no);
+    });
+    TFBaseHareket::BtnKaydetClick();
+}
+
+} // namespace talvo

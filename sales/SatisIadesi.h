@@ -1,0 +1,215 @@
+#pragma once
+// The sales return "SATIS IADESI" (form number 230500): goods a customer brings back, with
+// their prices in the document currency. Header, lines in `mtSatis`, the four modes,
+// loading and navigation within the user's warehouses and stores, the invoiced guards and
+// line entry. SatisIadeService reads, SatisIadeKayitService checks, saves and deletes; the
+// line arithmetic is iadeSatiriHesapla. The stock pickers fill it through caller code
+// "SATIS_IADE".
+#include "products/DocumentLines.h"
+#include "sales/SatisFiyat.h"
+#include "sales/SatisIadeKayit.h"
+#include "sales/SatisIadeService.h"
+#include "sales/SatisSatirService.h"
+#include "shell/BaseHareket.h"
+#include "stock/movements/StokSatirAlicisi.h"
+
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+
+namespace talvo {
+
+class GridView;
+class MemTable;
+struct IadeFoyGirdisi;
+namespace report {
+class Report;
+}
+
+inline constexpr int kSatisIadeFormNo = SatisIadeKayitService::kKayitForm;
+
+// "Fatura" and "İrsaliye" of a return: by button and by whether the invoice or waybill
+// exists, the right, the message without it, the form opened, its presets in order ("@cari"
+// the account, "@no" the invoice or waybill) and its caption.
+struct IadeFaturaDurumu {
+    bool irsaliye, kayitli;
+    int yetki;
+    const char *mesaj, *sinif, *onAyarlar, *baslik;
+};
+const QList<IadeFaturaDurumu>& iadeFaturaDurumlari();
+
+class TFrmSatisIadesi : public TFBaseHareket, public StokSatirAlicisi, public DocumentLines {
+    Q_OBJECT
+public:
+    explicit TFrmSatisIadesi(QWidget* parent = nullptr);
+    ~TFrmSatisIadesi() override;
+
+    // ---- presets ----
+    QString DefaultHareketNo, DefaultCariNo;
+    bool oc = false;
+    bool YonetimGoster = false;
+
+    // ---- state ----
+    bool AutoEdit = false, KayitTayim = false, TamKdv = false;
+    int SonSiraNo = 0;
+    qint64 Link_FaturaSistemNo = 0;
+    QString GuidStr;
+    int KayitForm = kSatisIadeFormNo;   // writer mark of the loaded return
+
+    // ---- controls ----
+    QLineEdit *Edthareketno = nullptr, *EdtcariNo = nullptr, *EdtcariUnvan = nullptr, *EdtDepoNo = nullptr,
+              *EdtMt = nullptr, *EdtAciklama = nullptr, *DTarih = nullptr, *DSaat = nullptr, *EdtIrsaliyeNo = nullptr;
+    QComboBox *chb_ParaBirimi = nullptr, *cbMail = nullptr, *CbFoyKalemleri = nullptr;
+    QCheckBox* ChbMail = nullptr;   // "Mail Gönder"
+    QLabel *cxLabel3 = nullptr, *LbCari = nullptr;   // the warehouse label, the invoiced picture
+    QToolButton *BtnAlisIadeAktar = nullptr, *BtnUrunEkle = nullptr, *BtnFiyatListesi = nullptr, *BtnTFG = nullptr,
+                *BtnFatura = nullptr, *BtnIrsaliye = nullptr;
+    QToolButton *dbgTVSatisModelKodButton = nullptr, *dbgTVSatisBarkodNoButton = nullptr,
+                *dbgTVSatisStokKodButton = nullptr;
+    QMenu *pmUrunEkle = nullptr, *pmGrid = nullptr, *pmResim = nullptr;
+    GridView* dbgTVSatis = nullptr;
+    MemTable* mtSatis = nullptr;
+
+    // ---- modes and buttons ----
+    void BtnEkleClick() override;
+    void BtnDegistirClick() override;
+    void BtnSilClick() override;
+    void BtnKaydetClick() override;
+    void BtnVazgecClick();
+    // What the save hands to SatisIadeKayitService; ConvertError for an "İrs.No", date or
+    // time that does not read.
+    IadeKaydi kayitDurumu();
+    // 0 "İlk", 1 "Önceki", 2 "Sonraki", 3 "Son"
+    void Gezin(int yon);
+    void EdthareketnoExit();
+    void EdthareketnoPropertiesButtonClick();
+    bool EdtcariNoExit();
+    void EdtcariNoPropertiesButtonClick();
+    void EdtcariNoDblClick();
+    bool EdtDepoNoExit();
+    void EdtDepoNoPropertiesButtonClick();
+    void EdtMtPropertiesButtonClick();
+    void DTarihExit();
+    void chb_ParaBirimiPropertiesCloseUp();
+    void BtnEvrakEkleClick();
+    void btn1Click();   // "Rpr Dzn"
+    void chbMailClick();
+    // The slip: the application server's when configured, otherwise the local template in
+    // the preview; then the mail step.
+    void BtnYazdirClick();
+    IadeFoyGirdisi foyGirdisi();
+    void BtnFaturaClick();
+    void BtnIrsaliyeClick();
+
+    bool KayitOku(qint64 no);
+    bool KayitOkuYonetim(qint64 no);
+    void FaturaKayitliMi();
+    QString IrsaliyeKayitliMi();
+    // Loads the pictures of the lines (not with a server login).
+    void ResimYukle();
+    // The picture a line shows (loaded by ResimYukle); null when none.
+    QPixmap satirResmi(int row) const;
+
+    IslemKurlari kurlar() const { return {IslemKurUsd, IslemKurEur, IslemKurGbp}; }
+    double IslemKurUsd = 0, IslemKurEur = 0, IslemKurGbp = 0;
+    qint64 hareketNo() const;
+    QString cariNo() const override;
+    QString paraBirimi() const override;
+
+    // ---- line entry ----
+    // The stock card's sales price as lines take it: 0 under the price-list source or when
+    // the card has none.
+    double StokKodFiyat(const QString& stokKod);
+    void mtSatisMiktarValidate(int row);
+    // False (the cell keeps its old value) when the code names no stock card.
+    bool mtSatisBarkodNoValidate(int row);
+    void mtSatisModelKodValidate(int row);
+    // The stock card's price for a line a program path filled (not while loading).
+    void mtSatisUnvanValidate(int row);
+    void dbgTVSatisBarkodNoPropertiesButtonClick();
+    void dbgTVSatisStokKodPropertiesButtonClick();
+    void dbgTVSatisModelKodPropertiesButtonClick();
+    void BtnUrunEkleClick();
+    void StokKartndan1Click();
+    void DepoMevcudundan1Click();
+    // "Satın Alma İade Aktar": the lines of a purchase return (add mode).
+    void BtnAlisIadeAktarClick();
+    // "İskonto Yap": the current line or all of them.
+    void SeciliUrun1Click();
+    void TumUrunler1Click();
+    void UrunResmi1Click();
+    // The cascaded-discount dialog: true when confirmed with a first rate (TDm::Iskonto1..4).
+    virtual bool iskontoSorgusu();
+
+    // ---- pricing ----
+    // "Fiyat Listesi": every line from a chosen list with the account's cascaded rates.
+    void BtnFiyatListesiClick();
+    // "TFG": one row per model in the bulk price entry, written back through DocumentLines.
+    void BtnTFGClick();
+    // "Eski Fiyatlar": the account's last ten despatch prices of the line's stock code.
+    void EskiFiyatlar1Click();
+    // The dialogs the pricing opens (tests answer them).
+    virtual bool fiyatListesiSec(double oranlar[4], int& listeNo, QString& listePb);
+    virtual bool eskiFiyatSec(const QList<EskiFiyat>& fiyatlar);
+
+    // ---- DocumentLines ----
+    MemTable& lines() override { return *mtSatis; }
+    void postPendingLine() override;
+    void setAutoEdit(bool on) override { AutoEdit = on; }
+    bool tamKdv() const override { return TamKdv; }
+    QString glbDurum() const override { return QString::number(TFBaseHareket::glbDurum); }
+
+    // ---- StokSatirAlicisi ----
+    MemTable* satirTablosu() override { return mtSatis; }
+    bool& autoEdit() override { return AutoEdit; }
+    bool satirBaslat() override;
+    void alanYaz(const QString& alan, const QVariant& deger) override;
+    bool satirKaydet() override;
+    int sonSiraNo() const override { return SonSiraNo; }
+    void setSonSiraNo(int n) override { SonSiraNo = n; }
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void kur();
+    void faturaDugmesi(bool irsaliye);
+    bool foyHazirla(report::Report& r, const IadeFoyGirdisi& g);
+    // "Mail Gönder": the question, the address, the slip as PDF or workbook to the account.
+    void mailAdimi(const IadeFoyGirdisi& g, report::Report* hazir);
+    void tekDepo();
+    void modGec(const QString& durum);
+    void bosMod();
+    void satirlariBosalt();
+    bool yukle(qint64 no, bool yonetim);
+    void yetkiyleCalistir(bool degistir);
+    bool ekleVeyaDegistir() const;
+    void setCariResmi(bool faturali);
+    QString modelResmi(const QString& modelKod);
+    QVariantMap yeniSatir() const;
+    bool satirOnayla(int row);
+    void alanDegisti(int row, int field);
+    SatirFiyati satirFiyati(int row) const;
+    void satirFiyatiYaz(int row, const SatirFiyati& s);
+    void iskontoUygula(int row);
+    void hucreAra(const char* hucre, const QString& sql, const QString& sonuc, const QString& genislik);
+    void stokSecimAc(const char* sinif);
+    bool ara(QLineEdit* alan, const QString& sql, const QString& sonuc, const QString& genislik);
+    QString formsIni() const;
+    SatisIadeService servis();
+    std::unique_ptr<MemTable> m_mt;
+    void resimYukle(int row);
+    QList<QPixmap> m_resimler;
+    QHash<QString, QPixmap> m_resimOnbellek;   // by file, for the form's lifetime
+};
+
+} // namespace talvo

@@ -1,0 +1,418 @@
+// TFrmSatisIadesi: the lines as they are typed, scanned, picked or copied: the table events,
+// the field handlers (barcode, model, stock-card price, the line calculation), the cell
+// look-ups, "Ürün Ekle", "Satın Alma İade Aktar", "İskonto Yap" and the line picture.
+#include "sales/SatisIadesi.h"
+
+#include "core/Dm.h"
+#include "core/TalvoBarcode.h"
+#include "platform/Dialogs.h"
+#include "platform/Format.h"
+#include "platform/GridView.h"
+#include "platform/MemTable.h"
+#include "products/IskontoYap.h"
+#include "sales/SatisFiyatDiyaloglari.h"
+#include "sales/SatisPara.h"
+#include "sales/SatisSatirService.h"
+#include "shell/MenuServicePrefs.h"
+#include "shell/Screens.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QScopeGuard>
+
+namespace talvo {
+
+namespace {
+
+QString F(const char* ad)
+{
+    return QLatin1String(ad);
+}
+
+} // namespace
+
+// ---- table events -------------------------------------------------------------------------
+
+QVariantMap TFrmSatisIadesi::yeniSatir() const
+{
+    return QVariantMap{{F("SiraNo"), SonSiraNo + 1}, {F("ParaBirimi"), paraBirimi()}, {F("Miktar"), 0.0},
+                       {F("ListeFiyat"), 0.0},       {F("Iskonto"), 0.0},             {F("IskTutar"), 0.0},
+                       {F("BCode"), 0.0},            {F("BirimFiyat"), 0.0},          {F("Tutar"), 0.0},
+                       {F("KdvTutar"), 0.0},         {F("TopTutar"), 0.0},            {F("SiparisNo"), 0},
+                       {F("KdvOran"), 8.0}};
+}
+
+bool TFrmSatisIadesi::satirOnayla(int row)
+{
+    const QString stok = mtSatis->value(row, F("StokKod")).toString().trimmed();
+    if (stok.isEmpty() || Dm->GetStokKodUnvanList(stok).isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
+        return false;
+    }
+    // numbers grow from the highest one used; a deleted line leaves its gap
+    SonSiraNo = qMax(SonSiraNo, mtSatis->value(row, F("SiraNo")).toInt());
+    return true;
+}
+
+void TFrmSatisIadesi::alanDegisti(int row, int field)
+{
+    if (AutoEdit)
+        return;
+    const QString ad = mtSatis->field(field).name;
+    if (ad == QLatin1String("BarkodNo"))
+        mtSatisBarkodNoValidate(row);
+    else if (ad == QLatin1String("ModelKod"))
+        mtSatisModelKodValidate(row);
+    else if (ad == QLatin1String("Miktar") || ad == QLatin1String("ListeFiyat") || ad == QLatin1String("BCode") ||
+             ad == QLatin1String("BirimFiyat") || ad == QLatin1String("KdvOran"))
+        mtSatisMiktarValidate(row);
+}
+
+// ---- the line calculation -------------------------------------------------------------------
+
+SatirFiyati TFrmSatisIadesi::satirFiyati(int row) const
+{
+    const auto v = [&](const char* a) { return mtSatis->value(row, F(a)).toDouble(); };
+    return {v("Miktar"), v("ListeFiyat"), v("Iskonto"), v("IskTutar"), v("BCode"), v("BirimFiyat"),
+            v("Tutar"),  v("KdvOran"),    v("KdvTutar"), v("TopTutar")};
+}
+
+void TFrmSatisIadesi::satirFiyatiYaz(int row, const SatirFiyati& s)
+{
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    const std::pair<const char*, double> alanlar[] = {
+        {"Miktar", s.miktar}, {"ListeFiyat", s.listeFiyat}, {"Iskonto", s.iskonto}, {"IskTutar", s.iskTutar},
+        {"BCode", s.bcode},   {"BirimFiyat", s.birimFiyat}, {"Tutar", s.tutar},     {"KdvOran", s.kdvOran},
+        {"KdvTutar", s.kdvTutar}, {"TopTutar", s.topTutar}};
+    for (const auto& [a, d] : alanlar)
+        if (mtSatis->value(row, F(a)).isNull() || mtSatis->value(row, F(a)).toDouble() != d)
+            mtSatis->setValue(row, F(a), d);
+}
+
+void TFrmSatisIadesi::mtSatisMiktarValidate(int row)
+{
+    if (row < 0 || row >= mtSatis->rowCount())
+        return;
+    SatirFiyati s = satirFiyati(row);
+    iadeSatiriHesapla(s, TamKdv);
+    satirFiyatiYaz(row, s);
+}
+
+// ---- the field handlers ---------------------------------------------------------------------
+
+double TFrmSatisIadesi::StokKodFiyat(const QString& stokKod)
+{
+    // the price-list source prices the lines itself
+    if (userPrefs().SatisFiyat == 1)
+        return 0;
+    return qMax(0.0, SatisSatirService(*Dm).kartSatisFiyati(stokKod, userPrefs().SatisFiyatListe));
+}
+
+void TFrmSatisIadesi::mtSatisUnvanValidate(int row)
+{
+    if (!AutoEdit || KayitTayim || userPrefs().PerakendeFiyat != 0)
+        return;
+    const QString stok = mtSatis->value(row, F("StokKod")).toString().trimmed();
+    SatirFiyati s = satirFiyati(row);
+    s.listeFiyat = SatisSatirService(*Dm).kartSatisFiyati(stok, userPrefs().SatisFiyatListe);
+    s.iskonto = s.iskTutar = s.birimFiyat = 0;
+    s.bcode = s.listeFiyat;
+    s.tutar = satispara::yuvarla2(s.miktar * s.bcode);
+    s.kdvOran = Dm->DefaultKdvOran;
+    s.kdvTutar = 0;
+    s.topTutar = satispara::yuvarla2(s.tutar);
+    satirFiyatiYaz(row, s);
+}
+
+bool TFrmSatisIadesi::mtSatisBarkodNoValidate(int row)
+{
+    const QString kod = mtSatis->value(row, F("BarkodNo")).toString().trimmed();
+    TTalvoBarcode b(Dm);
+    b.barkodno = kod;
+    const auto geriAl = [&] {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        mtSatis->setValue(row, F("BarkodNo"), mtSatis->value(row, F("OncekiBarkod")));
+    };
+    try {
+        b.ReadBarcode();
+    } catch (const Error&) {
+        geriAl();
+        throw;
+    }
+    if (b.stokkod.isEmpty()) {
+        geriAl();
+        Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
+        return false;
+    }
+    try {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        mtSatis->setValue(row, F("OncekiBarkod"), kod);
+        mtSatis->setValue(row, F("StokKod"), b.stokkod);
+        mtSatis->setValue(row, F("Miktar"), 1.0);
+        mtSatis->setValue(row, F("Unvan"), Dm->GetStokKodUnvanList(b.stokkod));
+        mtSatisUnvanValidate(row);
+        mtSatis->setValue(row, F("ModelKod"), b.modelkod);
+        mtSatis->setValue(row, F("SiparisNo"), 0);
+        mtSatis->setValue(row, F("ParaBirimi"), paraBirimi());
+        mtSatis->setValue(row, F("PartiNo"), QString());
+        mtSatis->setValue(row, F("Resim"), modelResmi(b.modelkod));
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error&) {
+        // the line keeps what was filled
+    }
+    resimYukle(row);
+    return true;
+}
+
+void TFrmSatisIadesi::mtSatisModelKodValidate(int row)
+{
+    const QString model = mtSatis->value(row, F("ModelKod")).toString().trimmed();
+    const QStringList kart = SatisSatirService(*Dm).modelinIlkKarti(model);
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        mtSatis->setValue(row, F("BarkodNo"), kart.at(0));
+        mtSatis->setValue(row, F("OncekiBarkod"), kart.at(0));
+        mtSatis->setValue(row, F("StokKod"), kart.at(1));
+        mtSatis->setValue(row, F("Unvan"), kart.at(2));
+        mtSatisUnvanValidate(row);
+        mtSatis->setValue(row, F("PartiNo"), QString());
+        mtSatis->setValue(row, F("SiparisNo"), 0);
+        mtSatis->setValue(row, F("ParaBirimi"), paraBirimi());
+        const double fiyat = StokKodFiyat(kart.at(1));
+        mtSatis->setValue(row, F("ListeFiyat"), fiyat);
+        if (mtSatis->value(row, F("BCode")).toDouble() == 0)
+            mtSatis->setValue(row, F("BCode"), fiyat);
+        mtSatis->setValue(row, F("KdvOran"), Dm->DefaultKdvOran);
+        mtSatis->setValue(row, F("Resim"), modelResmi(model));
+    }
+    resimYukle(row);
+    mtSatis->setValue(row, F("Miktar"), 1.0);
+    mtSatisMiktarValidate(row);
+}
+
+// ---- cell look-ups ------------------------------------------------------------------------------
+
+void TFrmSatisIadesi::hucreAra(const char* hucre, const QString& sql, const QString& sonuc, const QString& genislik)
+{
+    if (!ekleVeyaDegistir())
+        return;
+    const int row = dbgTVSatis->currentRow();
+    // the cell's own text starts the search
+    const QString filtre = row >= 0 ? mtSatis->value(row, QString::fromLatin1(hucre).mid(10)).toString().trimmed()
+                                    : QString();
+    hucreArama(this, *dbgTVSatis, *mtSatis, hucre, sql, sonuc, genislik, filtre);
+}
+
+void TFrmSatisIadesi::dbgTVSatisBarkodNoPropertiesButtonClick()
+{
+    hucreAra("dbgTVSatisBarkodNo", SatisSatirService(*Dm).barkodAramaSql(), F("Barkod"), F("20,50,100"));
+}
+
+void TFrmSatisIadesi::dbgTVSatisStokKodPropertiesButtonClick()
+{
+    const int row = dbgTVSatis->currentRow();
+    const QString model = row >= 0 ? mtSatis->value(row, F("ModelKod")).toString().trimmed() : QString();
+    hucreAra("dbgTVSatisStokKod", SatisSatirService(*Dm).stokAramaSql(model), F("Barkod"), F("50,100,20"));
+}
+
+void TFrmSatisIadesi::dbgTVSatisModelKodPropertiesButtonClick()
+{
+    hucreAra("dbgTVSatisModelKod", SatisSatirService(*Dm).modelAramaSql(), F("ModelKod"), F("50,100"));
+}
+
+void TFrmSatisIadesi::UrunResmi1Click()
+{
+    const int row = dbgTVSatis->currentRow();
+    urunResmiAc(this, row >= 0 ? mtSatis->value(row, F("ModelKod")).toString().trimmed() : QString());
+}
+
+// ---- "Ürün Ekle" and the pickers -------------------------------------------------------------
+
+void TFrmSatisIadesi::BtnUrunEkleClick()
+{
+    if (!ekleVeyaDegistir())
+        return;
+    const int secim = userPrefs().SVUrunEkle;
+    if (secim <= 0)
+        StokKartndan1Click();
+    else if (secim == 1)
+        DepoMevcudundan1Click();
+    ResimYukle();
+}
+
+void TFrmSatisIadesi::stokSecimAc(const char* sinif)
+{
+    mtSatis->sort(F("SiraNo"));
+    QWidget* w = Screens::create(QLatin1String(sinif), this);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Stok Kart Seçim")));
+        return;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    w->setProperty("iade", QStringLiteral("0"));
+    w->setProperty("pDepokod", EdtDepoNo->text().trimmed());
+    w->setProperty("gDepoKod", EdtDepoNo->text().trimmed());
+    w->setProperty("gHT", QStringLiteral("SATIS_IADE"));
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+}
+
+void TFrmSatisIadesi::StokKartndan1Click()
+{
+    if (!ekleVeyaDegistir())
+        return;
+    if (cariNo().isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("CariNo Seçiniz!"));
+        EdtcariNo->setFocus();
+        return;
+    }
+    stokSecimAc("TFrmStokKartSecim_FromKart");
+    if (userPrefs().SatisFiyat == 1 && mtSatis->rowCount() > 0 && !paraBirimi().isEmpty())
+        BtnFiyatListesiClick();
+}
+
+void TFrmSatisIadesi::DepoMevcudundan1Click()
+{
+    if (!ekleVeyaDegistir())
+        return;
+    if (cariNo().isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("CariNo Seçiniz!"));
+        EdtcariNo->setFocus();
+        return;
+    }
+    stokSecimAc("TFrmStokKartSecim");
+    if (userPrefs().SatisFiyat == 1 && mtSatis->rowCount() > 0) {
+        if (paraBirimi().isEmpty())
+            chb_ParaBirimi->setCurrentIndex(0);
+        BtnFiyatListesiClick();
+    }
+}
+
+bool TFrmSatisIadesi::satirBaslat()
+{
+    if (!ekleVeyaDegistir())
+        return false;
+    if (!dbgTVSatis->isNewRow())
+        return dbgTVSatis->insertRow() >= 0;
+    return true;
+}
+
+void TFrmSatisIadesi::alanYaz(const QString& alan, const QVariant& deger)
+{
+    const int row = dbgTVSatis->currentRow();
+    if (row < 0 || mtSatis->fieldIndex(alan) < 0)
+        return;
+    mtSatis->setValue(row, alan, deger);
+    // a title written by a program prices the line from the stock card
+    if (alan == QLatin1String("Unvan"))
+        mtSatisUnvanValidate(row);
+}
+
+bool TFrmSatisIadesi::satirKaydet()
+{
+    const int row = dbgTVSatis->currentRow();
+    // the quantity arrives after the stock-card price: the amounts follow it
+    if (row >= 0)
+        mtSatisMiktarValidate(row);
+    return dbgTVSatis->postRow();
+}
+
+// ---- "Satın Alma İade Aktar" ---------------------------------------------------------------------
+
+void TFrmSatisIadesi::BtnAlisIadeAktarClick()
+{
+    if (TFBaseHareket::glbDurum != Ekle)
+        return;
+    const std::optional<QString> metin = Dialogs::inputQuery(QStringLiteral("Satın Alma İade"), QStringLiteral("HareketNo : "));
+    if (!metin || metin->trimmed().isEmpty())
+        return;
+    const qint64 no = fmt::strToInt64(metin->trimmed());
+    QString alisPb;
+    const QList<AlisIadeSatiri> satirlar = servis().alisIadeSatirlari(no, alisPb);
+    if (satirlar.isEmpty())
+        return;
+    // prices are copied as they are: only a purchase return in this return's currency
+    for (const AlisIadeSatiri& l : satirlar) {
+        const QString pb = l.paraBirimi.isEmpty() ? alisPb : l.paraBirimi;
+        if (pb != paraBirimi()) {
+            Dialogs::showMessage(
+                QStringLiteral("Satın alma iadesinin para birimi (%1) bu iadenin para biriminden (%2) farklı; "
+                               "satırlar aktarılmadı.")
+                    .arg(pb, paraBirimi()));
+            return;
+        }
+    }
+    for (const AlisIadeSatiri& l : satirlar) {
+        if (!satirBaslat())
+            return;
+        const int row = dbgTVSatis->currentRow();
+        {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            mtSatis->setValue(row, F("BarkodNo"), l.barkodNo);
+            mtSatis->setValue(row, F("OncekiBarkod"), l.barkodNo);
+            mtSatis->setValue(row, F("StokKod"), l.stokKod);
+            mtSatis->setValue(row, F("Miktar"), l.miktar);
+            mtSatis->setValue(row, F("Unvan"), l.unvan);
+            mtSatisUnvanValidate(row);
+            mtSatis->setValue(row, F("ModelKod"), l.modelKod);
+            mtSatis->setValue(row, F("PartiNo"), l.partiNo);
+            mtSatis->setValue(row, F("SiparisNo"), 0);
+            mtSatis->setValue(row, F("ParaBirimi"), paraBirimi());
+            mtSatis->setValue(row, F("Resim"), modelResmi(l.modelKod));
+        }
+        // the purchase line's full net price is its two stored parts
+        mtSatis->setValue(row, F("ListeFiyat"), l.listeFiyat);
+        mtSatis->setValue(row, F("BCode"), l.bcode + l.birimFiyat);
+        mtSatis->setValue(row, F("BirimFiyat"), l.birimFiyat);
+        if (!dbgTVSatis->postRow())
+            return;
+    }
+    ResimYukle();
+}
+
+// ---- "İskonto Yap" ------------------------------------------------------------------------------
+
+bool TFrmSatisIadesi::iskontoSorgusu()
+{
+    return iskontoSor(this);
+}
+
+void TFrmSatisIadesi::iskontoUygula(int row)
+{
+    double taban = mtSatis->value(row, F("ListeFiyat")).toDouble();
+    if (taban <= 0) {
+        taban = mtSatis->value(row, F("BCode")).toDouble();
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        mtSatis->setValue(row, F("ListeFiyat"), taban);
+    }
+    // unrounded: the line calculation shows the total discount against the list price
+    mtSatis->setValue(row, F("BCode"), kademeliIskonto(taban));
+}
+
+void TFrmSatisIadesi::SeciliUrun1Click()
+{
+    const int row = dbgTVSatis->currentRow();
+    if (!ekleVeyaDegistir() || row < 0 || mtSatis->value(row, F("BCode")).toDouble() <= 0)
+        return;
+    if (!iskontoSorgusu())
+        return;
+    iskontoUygula(row);
+    dbgTVSatis->postRow();
+}
+
+void TFrmSatisIadesi::TumUrunler1Click()
+{
+    const int row = dbgTVSatis->currentRow();
+    if (!ekleVeyaDegistir() || row < 0 || mtSatis->value(row, F("BCode")).toDouble() <= 0)
+        return;
+    if (!iskontoSorgusu())
+        return;
+    if (!dbgTVSatis->postRow())
+        return;
+    for (int r = 0; r < mtSatis->rowCount(); ++r)
+        iskontoUygula(r);
+}
+
+} // namespace talvo
