@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace talvo::bench {
 
@@ -44,14 +45,23 @@ inline void numbersTable(DbConnection& db, int n)
 }
 
 // Runs a query to its end and counts its rows (a list read the way a screen reads it).
-inline int countRows(DbConnection& db, const QString& sql)
+inline int countRows(DbConnection& db, const QString& sql, const QVariantMap& binds = {})
 {
     SqlQuery q = db.query(sql);
-    q.exec();
+    q.bindAll(binds).exec();
     int n = 0;
     while (q.next())
         ++n;
     return n;
+}
+
+// Runs both once for warm caches, then times each once more: the two times in ms.
+inline std::pair<double, double> timePair(const std::function<void()>& a, const std::function<void()>& b)
+{
+    a();
+    b();
+    const double ta = timeIt(a);
+    return {ta, timeIt(b)};
 }
 
 // Fresh selectivity for the indexes of the tables just filled.

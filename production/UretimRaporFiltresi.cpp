@@ -196,7 +196,8 @@ TUretimRaporFiltresi::TUretimRaporFiltresi(QWidget* parent, const UretimRaporFil
     ++satir;
     if (secenekler.uretimEmri) {
         ChUretimEmri = kutu(QStringLiteral("ChUretimEmri"), QStringLiteral("ÜretimEmriNo"));
-        EdtUretimEmri = secici("EdtUretimEmri", "select uretimemrino,tarih,aciklama From tek_hr_basuretimemri where silindi=0",
+        EdtUretimEmri = secici("EdtUretimEmri",
+                               "select uretimemrino,tarih,aciklama From tek_hr_basuretimemri where silindi=0",
                                "uretimemrino", QStringLiteral("50,100,200"));
         ++satir;
     }
