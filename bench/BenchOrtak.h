@@ -64,6 +64,23 @@ inline std::pair<double, double> timePair(const std::function<void()>& a, const 
     return {ta, timeIt(b)};
 }
 
+// A save against its plain writes: one warm-up of each, then `saves` of each. `plain` gets 0
+// for its warm-up, then 1 .. saves (to number its rows). The two total times in ms.
+inline std::pair<double, double> timeSaves(int saves, const std::function<void()>& ours,
+                                           const std::function<void(int)>& plain)
+{
+    ours();
+    plain(0);
+    const double t = timeIt([&] {
+        for (int i = 0; i < saves; ++i)
+            ours();
+    });
+    return {t, timeIt([&] {
+                for (int i = 1; i <= saves; ++i)
+                    plain(i);
+            })};
+}
+
 // Fresh selectivity for the indexes of the tables just filled.
 inline void refreshStatistics(DbConnection& db)
 {

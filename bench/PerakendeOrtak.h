@@ -60,21 +60,12 @@ inline void taksitVeFisler(TDm& dm, const HizliSatisFisi& f, qint64 no, const QS
     }
 }
 
-// One warm-up of each, then `saves` saves against `saves` plain writes (numbered from 100001);
-// prints the times per save and their ratio.
+// `saves` saves against as many plain writes (receipts 100001 on); prints the times per save
+// and their ratio.
 inline void kayitlariKarsilastir(int saves, const char* ne, const std::function<void()>& kaydet,
                                  const std::function<void(qint64)>& yalin)
 {
-    kaydet();
-    yalin(100000);
-    const double ours = timeIt([&] {
-        for (int i = 0; i < saves; ++i)
-            kaydet();
-    });
-    const double direct = timeIt([&] {
-        for (int i = 0; i < saves; ++i)
-            yalin(100001 + i);
-    });
+    const auto [ours, direct] = timeSaves(saves, kaydet, [&](int i) { yalin(100000 + i); });
     std::printf("%d saves of %s: save %.1f ms/save  plain inserts %.1f ms/save  ratio %.2f\n", saves, ne, ours / saves,
                 direct / saves, ours / direct);
 }
