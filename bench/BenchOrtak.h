@@ -114,6 +114,15 @@ inline int countRows(DbConnection& db, const QString& sql, const QVariantMap& bi
     return readRows(db, sql, 0, binds);
 }
 
+// Runs both once for warm caches, then times each once more: the two times in ms.
+inline std::pair<double, double> timePair(const std::function<void()>& a, const std::function<void()>& b)
+{
+    a();
+    b();
+    const double ta = timeIt(a);
+    return {ta, timeIt(b)};
+}
+
 // Times `a` and `b` in turn, `rounds` times: the best time of each (the caller warms the
 // caches first where it should).
 inline std::pair<double, double> bestOf(int rounds, const std::function<void()>& a, const std::function<void()>& b)
