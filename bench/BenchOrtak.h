@@ -5,8 +5,11 @@
 
 #include <QElapsedTimer>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace talvo::bench {
 
@@ -43,15 +46,110 @@ inline void numbersTable(DbConnection& db, int n)
     db.commit();
 }
 
-// Runs a query to its end and counts its rows (a list read the way a screen reads it).
-inline int countRows(DbConnection& db, const QString& sql)
+// A kind of document for belgeleriYaz: its header and line tables, the header's own columns
+// and their values over bench_n's `i`, the lines' own columns and values over `a.i`, `b.i`.
+struct BelgeTuru {
+    const char *head, *line, *headCols, *headVals, *lineCols, *lineVals;
+    int count;
+};
+
+// Each kind's `count` documents of a line per bench_n number (1 to 5 pieces of stock `stok`),
+// dated over 2026, numbered on from one kind to the next; one transaction a kind.
+inline void belgeleriYaz(DbConnection& db, const QList<BelgeTuru>& kinds, const QString& stok)
+{
+    int first = 0;
+    for (const BelgeTuru& k : kinds) {
+        db.startTransaction();
+        db.exec(QStringLiteral("INSERT INTO %1 (hareketno, tarih, %2) SELECT i + %3, DATE '2026-01-01' + MOD(i, 365), %4 "
+                               "FROM bench_n WHERE i < %5")
+                    .arg(QLatin1String(k.head), QLatin1String(k.headCols))
+                    .arg(first + 1)
+                    .arg(QLatin1String(k.headVals))
+                    .arg(k.count));
+        db.exec(QStringLiteral("INSERT INTO %1 (hareketno, sirano, stokkod, miktar, %2) SELECT a.i + %3, b.i + 1, %4, "
+                               "1 + MOD(b.i, 5), %5 FROM bench_n a CROSS JOIN bench_n b WHERE a.i < %6")
+                    .arg(QLatin1String(k.line), QLatin1String(k.lineCols))
+                    .arg(first + 1)
+                    .arg(stok, QLatin1String(k.lineVals))
+                    .arg(k.count));
+        db.commit();
+        first += k.count;
+    }
+}
+
+// Runs a query to its end, reading the first `columns` values of each row the way a grid
+// shows them: the row count.
+inline int readRows(DbConnection& db, const QString& sql, int columns, const QVariantMap& binds = {})
+{
+    SqlQuery q = db.query(sql);
+    q.bindAll(binds).exec();
+    int n = 0;
+    while (q.next()) {
+        for (int c = 0; c < columns; ++c)
+            (void)q.value(c);
+        ++n;
+    }
+    return n;
+}
+
+// Runs a query and keeps the first `columns` values of every row, the way a table is filled:
+// the row count.
+inline int loadRows(DbConnection& db, const QString& sql, int columns)
 {
     SqlQuery q = db.query(sql);
     q.exec();
-    int n = 0;
-    while (q.next())
-        ++n;
-    return n;
+    std::vector<QVariantList> v;
+    while (q.next()) {
+        QVariantList r;
+        for (int c = 0; c < columns; ++c)
+            r << q.value(c);
+        v.push_back(std::move(r));
+    }
+    return int(v.size());
+}
+
+// Runs a query to its end and counts its rows (a list read the way a screen reads it).
+inline int countRows(DbConnection& db, const QString& sql, const QVariantMap& binds = {})
+{
+    return readRows(db, sql, 0, binds);
+}
+
+// Runs both once for warm caches, then times each once more: the two times in ms.
+inline std::pair<double, double> timePair(const std::function<void()>& a, const std::function<void()>& b)
+{
+    a();
+    b();
+    const double ta = timeIt(a);
+    return {ta, timeIt(b)};
+}
+
+// Times `a` and `b` in turn, `rounds` times: the best time of each (the caller warms the
+// caches first where it should).
+inline std::pair<double, double> bestOf(int rounds, const std::function<void()>& a, const std::function<void()>& b)
+{
+    double ta = 1e300, tb = 1e300;
+    for (int i = 0; i < rounds; ++i) {
+        ta = std::min(ta, timeIt(a));
+        tb = std::min(tb, timeIt(b));
+    }
+    return {ta, tb};
+}
+
+// A save against its plain writes: one warm-up of each, then `saves` of each. `plain` gets 0
+// for its warm-up, then 1 .. saves (to number its rows). The two total times in ms.
+inline std::pair<double, double> timeSaves(int saves, const std::function<void()>& ours,
+                                           const std::function<void(int)>& plain)
+{
+    ours();
+    plain(0);
+    const double t = timeIt([&] {
+        for (int i = 0; i < saves; ++i)
+            ours();
+    });
+    return {t, timeIt([&] {
+                for (int i = 1; i <= saves; ++i)
+                    plain(i);
+            })};
 }
 
 // Fresh selectivity for the indexes of the tables just filled.

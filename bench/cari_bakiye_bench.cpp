@@ -56,27 +56,17 @@ int main(int argc, char** argv)
     MemTable mt;
     int plainRows = 0;
     const auto plain = [&] {
-        plainRows = 0;
-        SqlQuery q = dm.DbBaglanti.query(QStringLiteral(
+        const QString sql = QStringLiteral(
             "select ch.carino, vc.unvan, sum(coalesce(ch.dborc_usd, 0) - coalesce(ch.dalacak_usd, 0)), vc.il, vc.telno, "
             "vc.mstip from om_hr_carihareket ch, v_carihesaplar vc where ch.silindi = 0 and ch.carino = vc.kartno "
             "and ch.karsiliksiz = '0' and ch.drm in ('1', '2') group by ch.carino, vc.unvan, vc.il, vc.telno, vc.mstip "
-            "order by 1"));
-        q.exec();
-        while (q.next()) {
-            for (int c = 0; c < 6; ++c)
-                (void)q.value(c);
-            ++plainRows;
-        }
+            "order by 1");
+        plainRows = readRows(dm.DbBaglanti, sql, 6);
     };
     const auto list = [&] { servis.yenile(k, mt); };
     plain();
     list();
-    double tPlain = 1e300, tList = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        tPlain = std::min(tPlain, timeIt(plain));
-        tList = std::min(tList, timeIt(list));
-    }
+    const auto [tPlain, tList] = bestOf(3, plain, list);
     std::printf("balances: %d (plain grouped SUM %d rows)\n", mt.rowCount(), plainRows);
     std::printf("%-44s list %9.1f ms  plain %9.1f ms  ratio %.2f\n", "USD balances list / plain grouped SUM", tList,
                 tPlain, tList / tPlain);

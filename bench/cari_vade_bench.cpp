@@ -34,8 +34,8 @@ void fill(DbConnection& db, int count)
     db.exec(QStringLiteral("INSERT INTO om_hr_bascek (bordrono, cektip, geldigikartno, parabirimi, silindi) "
                            "SELECT a.i * 1000 + b.i + 1, MOD(b.i, 2), 'M' || LPAD(MOD(a.i * 1000 + b.i, 20000), 6, '0'), "
                            "'TL', 0 FROM bench_n a CROSS JOIN bench_n b WHERE a.i < 5"));
-    db.exec(QStringLiteral("INSERT INTO om_hr_detcekgiris (bordrono, sonbordrono, vade, tutar) "
-                           "SELECT a.i * 1000 + b.i + 1, a.i * 1000 + b.i + 1, CURRENT_DATE + MOD(b.i, 60) - 20, 100 "
+    db.exec(QStringLiteral("INSERT INTO om_hr_detcekgiris (bordrono, sirano, sonbordrono, vade, tutar) "
+                           "SELECT a.i * 1000 + b.i + 1, 1, a.i * 1000 + b.i + 1, CURRENT_DATE + MOD(b.i, 60) - 20, 100 "
                            "FROM bench_n a CROSS JOIN bench_n b WHERE a.i < 5"));
     db.commit();
     refreshStatistics(db);
@@ -62,23 +62,12 @@ int main(int argc, char** argv)
     MemTable mt;
     int plainRows = 0;
     const auto plain = [&] {
-        plainRows = 0;
-        SqlQuery q = dm.DbBaglanti.query(CariVadeService::sorgu(f));
-        q.exec();
-        while (q.next()) {
-            for (int c = 0; c < 5; ++c)
-                (void)q.value(c);
-            ++plainRows;
-        }
+        plainRows = readRows(dm.DbBaglanti, CariVadeService::sorgu(f), 5);
     };
     const auto rows = [&] { servis.satirlar(f, mt); };
     plain();
     rows();
-    double tPlain = 1e300, tRows = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        tPlain = std::min(tPlain, timeIt(plain));
-        tRows = std::min(tRows, timeIt(rows));
-    }
+    const auto [tPlain, tRows] = bestOf(3, plain, rows);
     std::printf("maturity rows: %d (plain grouped SELECT %d rows)\n", mt.rowCount(), plainRows);
     std::printf("%-44s rows %9.1f ms  plain %9.1f ms  ratio %.2f\n", "maturity rows / plain grouped SELECT", tRows,
                 tPlain, tRows / tPlain);

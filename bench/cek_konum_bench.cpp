@@ -37,19 +37,6 @@ void fill(DbConnection& db, int count)
     refreshStatistics(db);
 }
 
-int readAll(DbConnection& db, const QString& sql, int columns = 3)
-{
-    int n = 0;
-    SqlQuery q = db.query(sql);
-    q.exec();
-    while (q.next()) {
-        for (int c = 0; c < columns; ++c)
-            (void)q.value(c);
-        ++n;
-    }
-    return n;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,11 +54,8 @@ int main(int argc, char** argv)
     const QString current = BordroService::guncelKonumSql(cekAraci());
     const QString plain = QStringLiteral("select d.* from om_hr_detcekgiris d where d.sondurum = 1");
     int nCurrent = 0, nPlain = 0;
-    double tCurrent = 1e300, tPlain = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        tPlain = std::min(tPlain, timeIt([&] { nPlain = readAll(dm.DbBaglanti, plain); }));
-        tCurrent = std::min(tCurrent, timeIt([&] { nCurrent = readAll(dm.DbBaglanti, current); }));
-    }
+    const auto [tPlain, tCurrent] = bestOf(3, [&] { nPlain = readRows(dm.DbBaglanti, plain, 3); },
+                                           [&] { nCurrent = readRows(dm.DbBaglanti, current, 3); });
     std::printf("current rows: %d (plain SELECT %d rows, the difference under deleted bordros)\n", nCurrent, nPlain);
     std::printf("%-44s current %9.1f ms  plain %9.1f ms  ratio %.2f\n", "current positions / plain SELECT", tCurrent,
                 tPlain, tCurrent / tPlain);
@@ -91,11 +75,8 @@ int main(int argc, char** argv)
     const QString plainList = QStringLiteral("select b.bordrono from om_hr_bascek b where b.cektip = 0 and b.silindi = 0 "
                                              "order by b.bordrono");
     int nList = 0, nPlainList = 0;
-    double tList = 1e300, tPlainList = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        tPlainList = std::min(tPlainList, timeIt([&] { nPlainList = readAll(dm.DbBaglanti, plainList, 1); }));
-        tList = std::min(tList, timeIt([&] { nList = int(alimlar.numaralar().size()); }));
-    }
+    const auto [tPlainList, tList] = bestOf(3, [&] { nPlainList = readRows(dm.DbBaglanti, plainList, 1); },
+                                            [&] { nList = int(alimlar.numaralar().size()); });
     std::printf("navigation list: %d bordros within the cards (plain SELECT %d)\n", nList, nPlainList);
     std::printf("%-44s list %9.1f ms  plain %9.1f ms  ratio %.2f\n", "navigation list / plain SELECT", tList, tPlainList,
                 tList / tPlainList);

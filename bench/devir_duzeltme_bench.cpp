@@ -54,25 +54,15 @@ int main(int argc, char** argv)
     MemTable mt;
     int plainRows = 0;
     const auto plain = [&] {
-        plainRows = 0;
-        SqlQuery q = dm.DbBaglanti.query(QStringLiteral(
+        const QString sql = QStringLiteral(
             "select tarih, hareketno, carino, parabirimi, borc, alacak, kur1, kur2, kur3 from om_hr_carihareket "
-            "where silindi = 0 and aciklama = :a"));
-        q.bind(QStringLiteral("a"), QStringLiteral("2026 DEVRİ")).exec();
-        while (q.next()) {
-            for (int c = 0; c < 9; ++c)
-                (void)q.value(c);
-            ++plainRows;
-        }
+            "where silindi = 0 and aciklama = :a");
+        plainRows = readRows(dm.DbBaglanti, sql, 9, {{QStringLiteral("a"), QStringLiteral("2026 DEVRİ")}});
     };
     const auto list = [&] { servis.oku({}, {}, mt); };
     plain();
     list();
-    double tPlain = 1e300, tList = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        tPlain = std::min(tPlain, timeIt(plain));
-        tList = std::min(tList, timeIt(list));
-    }
+    const auto [tPlain, tList] = bestOf(3, plain, list);
     std::printf("carry-over rows: %d (plain SELECT %d rows)\n", mt.rowCount(), plainRows);
     std::printf("%-44s list %9.1f ms  plain %9.1f ms  ratio %.2f\n", "corrections list / plain SELECT", tList, tPlain,
                 tList / tPlain);

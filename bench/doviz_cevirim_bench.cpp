@@ -73,11 +73,7 @@ int main(int argc, char** argv)
     // each once to warm the cache, then timed three times; the best run counts
     plain();
     list();
-    double tPlain = 1e300, tList = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        tPlain = std::min(tPlain, timeIt(plain));
-        tList = std::min(tList, timeIt(list));
-    }
+    const auto [tPlain, tList] = bestOf(3, plain, list);
     std::printf("list of one year: %d rows (plain SELECT %d rows)\n", mt.rowCount(), plainRows);
     std::printf("%-44s list %9.1f ms  plain %9.1f ms  ratio %.2f\n", "conversion list / plain SELECT", tList, tPlain,
                 tList / tPlain);

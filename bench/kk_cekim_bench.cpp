@@ -31,19 +31,6 @@ void fill(DbConnection& db, int count)
     refreshStatistics(db);
 }
 
-int run(TDm& dm, const QString& sql)
-{
-    SqlQuery q = dm.DbBaglanti.query(sql);
-    q.exec();
-    int rows = 0;
-    while (q.next()) {
-        for (int c = 0; c < 8; ++c)
-            (void)q.value(c);
-        ++rows;
-    }
-    return rows;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -63,11 +50,11 @@ int main(int argc, char** argv)
     const QString plain = QStringLiteral(
         "Select b.islemNo, b.Tarih, b.carino, v.unvan, v.adres, v.semt, v.iL, b.Aciklama From om_hr_baskkodeme b "
         "Left Join v_carihesaplar v On v.kartno=b.carino Order By Cast(b.islemno As BigInt)");
-    int rowsLookup = run(dm, lookup), rowsPlain = 0;
+    int rowsLookup = readRows(dm.DbBaglanti, lookup, 8), rowsPlain = 0;
     double tLookup = 1e300;
     for (int i = 0; i < 2; ++i)
-        tLookup = std::min(tLookup, timeIt([&] { rowsLookup = run(dm, lookup); }));
-    const double tPlain = timeIt([&] { rowsPlain = run(dm, plain); });
+        tLookup = std::min(tLookup, timeIt([&] { rowsLookup = readRows(dm.DbBaglanti, lookup, 8); }));
+    const double tPlain = timeIt([&] { rowsPlain = readRows(dm.DbBaglanti, plain, 8); });
     std::printf("number lookup: %d rows (plain %d)\n", rowsLookup, rowsPlain);
     std::printf("%-44s lookup %9.1f ms  plain %9.1f ms  ratio %.2f\n", "card collection number lookup / plain SELECT",
                 tLookup, tPlain, tLookup / tPlain);

@@ -53,25 +53,15 @@ int main(int argc, char** argv)
     int rowsList = 0, rowsPlain = 0;
     const auto list = [&] { rowsList = int(KkTahsilService(dm).acikTaksitler(d1, d2).size()); };
     const auto plain = [&] {
-        SqlQuery q = dm.DbBaglanti.query(QStringLiteral(
+        const QString sql = QStringLiteral(
             "Select b.parabirimi, b.kkportfoyno, b.carino, b.tarih, b.tahsilhesapno, d.islemno, d.taksitno, d.vade, "
             "d.tutar From om_hr_detkkodeme d Join om_hr_baskkodeme b On b.islemno=d.islemno "
-            "Where d.link_onmhsfisno='0' and b.tarih between :d1 and :d2"));
-        q.bind(QStringLiteral("d1"), d1).bind(QStringLiteral("d2"), d2).exec();
-        rowsPlain = 0;
-        while (q.next()) {
-            for (int c = 0; c < 9; ++c)
-                (void)q.value(c);
-            ++rowsPlain;
-        }
+            "Where d.link_onmhsfisno='0' and b.tarih between :d1 and :d2");
+        rowsPlain = readRows(dm.DbBaglanti, sql, 9, {{QStringLiteral("d1"), d1}, {QStringLiteral("d2"), d2}});
     };
     list();
     plain();
-    double tList = 1e300, tPlain = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        tList = std::min(tList, timeIt(list));
-        tPlain = std::min(tPlain, timeIt(plain));
-    }
+    const auto [tList, tPlain] = bestOf(3, list, plain);
     std::printf("one month: %d open instalments (plain %d)\n", rowsList, rowsPlain);
     std::printf("%-44s list %9.1f ms  plain %9.1f ms  ratio %.2f\n", "KK TAHSIL listing / plain join", tList, tPlain,
                 tList / tPlain);

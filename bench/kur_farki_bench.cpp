@@ -44,19 +44,6 @@ void fill(DbConnection& db, int count)
     refreshStatistics(db);
 }
 
-int readAll(DbConnection& db, const QString& sql)
-{
-    int n = 0;
-    SqlQuery q = db.query(sql);
-    q.exec();
-    while (q.next()) {
-        (void)q.value(0);
-        (void)q.value(1);
-        ++n;
-    }
-    return n;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -79,11 +66,8 @@ int main(int argc, char** argv)
         "select c.kartno, c.unvan from v_carihesaplar c join om_hr_bascek b on b.gittigikartno = c.kartno join "
         "om_hr_detcekgiris d on d.bordrono = b.bordrono where b.silindi = 0");
     int nLookup = 0, nPlain = 0;
-    double tLookup = 1e300, tPlain = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        tPlain = std::min(tPlain, timeIt([&] { nPlain = readAll(dm.DbBaglanti, plain); }));
-        tLookup = std::min(tLookup, timeIt([&] { nLookup = readAll(dm.DbBaglanti, lookup); }));
-    }
+    const auto [tPlain, tLookup] = bestOf(3, [&] { nPlain = readRows(dm.DbBaglanti, plain, 2); },
+                                          [&] { nLookup = readRows(dm.DbBaglanti, lookup, 2); });
     std::printf("lookup accounts: %d (plain SELECT %d line rows)\n", nLookup, nPlain);
     std::printf("%-44s lookup %9.1f ms  plain %9.1f ms  ratio %.2f\n", "account lookup / plain SELECT", tLookup, tPlain,
                 tLookup / tPlain);

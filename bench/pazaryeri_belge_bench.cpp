@@ -33,19 +33,6 @@ void fill(DbConnection& db, int count)
     refreshStatistics(db);
 }
 
-double run(TDm& dm, const QString& sql)
-{
-    SqlQuery q = dm.DbBaglanti.query(sql);
-    q.exec();
-    double rows = 0;
-    while (q.next()) {
-        for (int c = 0; c < 8; ++c)
-            (void)q.value(c);
-        ++rows;
-    }
-    return rows;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,14 +54,11 @@ int main(int argc, char** argv)
     const QString plain = QStringLiteral(
         "select bs.HareketNo, bs.Tarih, bs.carino, v.unvan, v.adres, v.semt, v.iL, bs.Aciklama "
         "from sss_hr_baspazaryeri bs, v_carihesaplar v where bs.carino=v.kartno and bs.silindi=0 order by bs.hareketno");
-    double rowsLookup = 0, rowsPlain = 0;
-    run(dm, lookup);
-    double tLookup = 1e300, tPlain = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        tLookup = std::min(tLookup, timeIt([&] { rowsLookup = run(dm, lookup); }));
-        tPlain = std::min(tPlain, timeIt([&] { rowsPlain = run(dm, plain); }));
-    }
-    std::printf("number lookup: %.0f rows (plain %.0f)\n", rowsLookup, rowsPlain);
+    int rowsLookup = 0, rowsPlain = 0;
+    readRows(dm.DbBaglanti, lookup, 8);
+    const auto [tLookup, tPlain] = bestOf(3, [&] { rowsLookup = readRows(dm.DbBaglanti, lookup, 8); },
+                                          [&] { rowsPlain = readRows(dm.DbBaglanti, plain, 8); });
+    std::printf("number lookup: %d rows (plain %d)\n", rowsLookup, rowsPlain);
     std::printf("%-44s lookup %9.1f ms  plain %9.1f ms  ratio %.2f\n", "marketplace number lookup / plain SELECT",
                 tLookup, tPlain, tLookup / tPlain);
     Dm = nullptr;

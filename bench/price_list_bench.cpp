@@ -8,10 +8,8 @@
 #include "products/FiyatListesiService.h"
 
 #include <QCoreApplication>
-#include <vector>
 
 using namespace talvo;
-using talvo::bench::timeIt;
 
 namespace {
 
@@ -58,30 +56,18 @@ int main(int argc, char** argv)
     MemTable mt;
     servis.satirlar(mt, 1, true);   // warm the cache
     const QString cins = servis.cinsKosulu(QStringLiteral("s"));
-    double load = 1e300, plain = 1e300;
+    const QString sql =
+        QStringLiteral("select s.modelkod, max(m.unvan), max(d.tl1), max(d.tl2), max(d.usd), max(d.eur), "
+                       "max(d.gbp), max(d.kdvoran), max(d.iskontooran), max(m.ok1), max(m.ok2), max(m.ok3), "
+                       "max(m.ok4), max(m.ok5) from sss_pr_detfiyatliste d "
+                       "join sss_kr_stokkart s on s.stokkod = d.kod "
+                       "left join sss_kr_modelkart m on m.modelkod = s.modelkod "
+                       "where d.listeno = 1 and s.modelkod is not null and ") +
+        cins + QStringLiteral(" group by s.modelkod order by s.modelkod");
     int rows = 0;
-    for (int round = 0; round < 3; ++round) {
-        load = std::min(load, timeIt([&] { servis.satirlar(mt, 1, true, [](int, int) { return true; }); }));
-        plain = std::min(plain, timeIt([&] {
-            SqlQuery q = dm.DbBaglanti.query(
-                QStringLiteral("select s.modelkod, max(m.unvan), max(d.tl1), max(d.tl2), max(d.usd), max(d.eur), "
-                               "max(d.gbp), max(d.kdvoran), max(d.iskontooran), max(m.ok1), max(m.ok2), max(m.ok3), "
-                               "max(m.ok4), max(m.ok5) from sss_pr_detfiyatliste d "
-                               "join sss_kr_stokkart s on s.stokkod = d.kod "
-                               "left join sss_kr_modelkart m on m.modelkod = s.modelkod "
-                               "where d.listeno = 1 and s.modelkod is not null and ") + cins +
-                QStringLiteral(" group by s.modelkod order by s.modelkod"));
-            q.exec();
-            std::vector<QVariantList> v;
-            while (q.next()) {
-                QVariantList r;
-                for (int i = 0; i < 14; ++i)
-                    r << q.value(i);
-                v.push_back(std::move(r));
-            }
-            rows = int(v.size());
-        }));
-    }
+    const auto [load, plain] = bench::bestOf(
+        3, [&] { servis.satirlar(mt, 1, true, [](int, int) { return true; }); },
+        [&] { rows = bench::loadRows(dm.DbBaglanti, sql, 14); });
     std::printf("price list of %d lines grouped by model (%d rows)  load %9.1f ms  plain select %9.1f ms  ratio %.2f\n",
                 n, mt.rowCount(), load, plain, load / plain);
     return mt.rowCount() == rows ? 0 : 1;

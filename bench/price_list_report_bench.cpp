@@ -8,10 +8,8 @@
 #include "products/FiyatListeService.h"
 
 #include <QCoreApplication>
-#include <vector>
 
 using namespace talvo;
-using talvo::bench::timeIt;
 
 namespace {
 
@@ -57,27 +55,15 @@ int main(int argc, char** argv)
     const FiyatListeFiltre f;
     const QDate bugun(2026, 5, 1);
     servis.rapor(mt, f, false, bugun);   // warm the cache
-    double report = 1e300, plain = 1e300;
+    const QString sql = QStringLiteral(
+        "select sk.stokkod, sk.unvan, sk.mal_toptutar_0, sk.mal_toptutar_1, sk.mal_toptutar_2, max(d.tl1), "
+        "max(d.tl2), max(d.usd), max(d.eur) from sss_pr_detfiyatliste d join sss_kr_stokkart sk on "
+        "sk.stokkod = d.kod group by sk.stokkod, sk.unvan, sk.mal_toptutar_0, sk.mal_toptutar_1, "
+        "sk.mal_toptutar_2 order by sk.stokkod, sk.unvan");
     int rows = 0;
-    for (int round = 0; round < 3; ++round) {
-        report = std::min(report, timeIt([&] { servis.rapor(mt, f, false, bugun, [](int, int) { return true; }); }));
-        plain = std::min(plain, timeIt([&] {
-            SqlQuery q = dm.DbBaglanti.query(QStringLiteral(
-                "select sk.stokkod, sk.unvan, sk.mal_toptutar_0, sk.mal_toptutar_1, sk.mal_toptutar_2, max(d.tl1), "
-                "max(d.tl2), max(d.usd), max(d.eur) from sss_pr_detfiyatliste d join sss_kr_stokkart sk on "
-                "sk.stokkod = d.kod group by sk.stokkod, sk.unvan, sk.mal_toptutar_0, sk.mal_toptutar_1, "
-                "sk.mal_toptutar_2 order by sk.stokkod, sk.unvan"));
-            q.exec();
-            std::vector<QVariantList> v;
-            while (q.next()) {
-                QVariantList r;
-                for (int i = 0; i < 9; ++i)
-                    r << q.value(i);
-                v.push_back(std::move(r));
-            }
-            rows = int(v.size());
-        }));
-    }
+    const auto [report, plain] =
+        bench::bestOf(3, [&] { servis.rapor(mt, f, false, bugun, [](int, int) { return true; }); },
+                      [&] { rows = bench::loadRows(dm.DbBaglanti, sql, 9); });
     std::printf("price list report of %d stock cards in 10 lists (%d rows)  report %9.1f ms  plain select %9.1f ms  "
                 "ratio %.2f\n",
                 n, mt.rowCount(), report, plain, report / plain);

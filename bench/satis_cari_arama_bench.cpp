@@ -62,11 +62,7 @@ int main(int argc, char** argv)
             ++duzSatiri;
     };
     liste();
-    double l = 1e300, d = 1e300;
-    for (int round = 0; round < 3; ++round) {
-        l = std::min(l, bench::timeIt(liste));
-        d = std::min(d, bench::timeIt(duz));
-    }
+    const auto [l, d] = bench::bestOf(3, liste, duz);
     std::printf("account lookup of %d accounts over %d ledger rows (%d rows)  list %9.1f ms  plain grouped %9.1f ms  "
                 "ratio %.2f\n",
                 hesap, satir, listeSatiri, l, d, l / d);

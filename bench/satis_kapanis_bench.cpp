@@ -2,7 +2,7 @@
 // closing cash receipt in one write transaction) against plain prepared inserts of the same
 // rows in one transaction, on the embedded engine and over loopback TCP.
 // Prints one ratio (service / plain) each; run: build/bin/bench_satis_kapanis [saves]
-#include "bench/BenchOrtak.h"
+#include "bench/FaturaOrtak.h"
 #include "core/Dm.h"
 #include "platform/Settings.h"
 #include "platform/testing/FirebirdServer.h"
@@ -145,22 +145,10 @@ double oran(const ConnectionParams& p, int saves, const char* ad)
     w.commit();
 
     SatisKayitService sv(dm);
-    sv.kaydet(satis());
-    plain(dm, satis(), 900000);
-    const double tServis = bench::timeIt([&] {
-        for (int i = 0; i < saves; ++i)
-            sv.kaydet(satis());
-    });
-    const double tDuz = bench::timeIt([&] {
-        for (int i = 0; i < saves; ++i)
-            plain(dm, satis(), 900001 + i);
-    });
+    const auto [tServis, tDuz] =
+        bench::timeSaves(saves, [&] { sv.kaydet(satis()); }, [&](int i) { plain(dm, satis(), 900000 + i); });
     // the invoice's vouchers alone, built again for the first sale
-    const qint64 ilk = dm.DbBaglanti.scalar(QStringLiteral("select min(sistemno) from om_hr_basfatura")).toLongLong();
-    const double tFis = bench::timeIt([&] {
-        for (int i = 0; i < saves; ++i)
-            dm.writeTransaction([&] { dm.CreateFisFromFatura(ilk); });
-    });
+    const double tFis = bench::fisYenidenKurmaSuresi(dm, saves);
     std::printf("closed sale of 100 lines (%s): %.2f ms service, %.2f ms plain, ratio %.2f\n", ad, tServis / saves,
                 tDuz / saves, tServis / tDuz);
     std::printf("  of which the invoice's vouchers (built again alone): %.2f ms\n", tFis / saves);

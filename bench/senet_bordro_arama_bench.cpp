@@ -49,11 +49,8 @@ int main(int argc, char** argv)
                                          "b.gittigikartno as GittigiKartNo, b.aciklama as Aciklama from om_hr_bassenet b "
                                          "where b.senettip = 2 and b.silindi = 0 order by b.bordrono");
     int nArama = 0, nPlain = 0;
-    double tArama = 1e300, tPlain = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        tPlain = std::min(tPlain, timeIt([&] { nPlain = countRows(dm.DbBaglanti, plain); }));
-        tArama = std::min(tArama, timeIt([&] { nArama = countRows(dm.DbBaglanti, arama); }));
-    }
+    const auto [tPlain, tArama] = bestOf(3, [&] { nPlain = countRows(dm.DbBaglanti, plain); },
+                                         [&] { nArama = countRows(dm.DbBaglanti, arama); });
     std::printf("bordro lookup: %d transfers within the cards (plain SELECT %d)\n", nArama, nPlain);
     std::printf("%-44s lookup %9.1f ms  plain %9.1f ms  ratio %.2f\n", "note bordro lookup / plain SELECT", tArama, tPlain,
                 tArama / tPlain);

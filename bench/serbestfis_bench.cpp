@@ -115,22 +115,13 @@ int main(int argc, char** argv)
                          {QStringLiteral("u"), QStringLiteral("Müşteri %1").arg(i)}});
     SerbestFisService servis(dm, serbestFisTuru());
     const MahsupFisi ornek = fis();
-    // once each to warm the cache
-    {
-        MahsupFisi f = ornek;
-        servis.kaydet(f, true);
-        plain(dm, ornek, 100000);
-    }
-    const double ours = bench::timeIt([&] {
-        for (int i = 0; i < saves; ++i) {
+    const auto [ours, direct] = bench::timeSaves(
+        saves,
+        [&] {
             MahsupFisi f = ornek;
             servis.kaydet(f, true);
-        }
-    });
-    const double direct = bench::timeIt([&] {
-        for (int i = 0; i < saves; ++i)
-            plain(dm, ornek, 100001 + i);
-    });
+        },
+        [&](int i) { plain(dm, ornek, 100000 + i); });
     std::printf("%d saves of 200 lines (100 on cards): service %.1f ms/save  plain inserts %.1f ms/save  ratio %.2f\n",
                 saves, ours / saves, direct / saves, ours / direct);
     return 0;

@@ -2,7 +2,7 @@
 // movements (checks, counters, postings, lines, header, marking and voucher in one write
 // transaction) against plain prepared inserts of the same rows in one transaction.
 // Prints the ratio (service / plain); run: build/bin/bench_sss_fatura_kayit [saves]
-#include "bench/BenchOrtak.h"
+#include "bench/FaturaOrtak.h"
 #include "core/Dm.h"
 #include "invoicing/FaturaTurleri.h"
 #include "invoicing/SSSFaturaKayit.h"
@@ -119,22 +119,12 @@ int main(int argc, char** argv)
     w.commit();
 
     SSSFaturaKayit kayit(dm);
-    kayit.kaydet(girdi(0));
-    plain(dm, girdi(1), 900000);
-    const double tServis = bench::timeIt([&] {
-        for (int i = 0; i < saves; ++i)
-            kayit.kaydet(girdi(2 + i));
-    });
-    const double tDuz = bench::timeIt([&] {
-        for (int i = 0; i < saves; ++i)
-            plain(dm, girdi(2 + saves + i), 900001 + i);
-    });
+    // each save and each plain write takes despatches of its own
+    int sonraki = 0;
+    const auto [tServis, tDuz] = bench::timeSaves(
+        saves, [&] { kayit.kaydet(girdi(sonraki++)); }, [&](int i) { plain(dm, girdi(sonraki++), 900000 + i); });
     // the voucher alone, built again for the first saved invoice
-    const qint64 ilk = dm.DbBaglanti.scalar(QStringLiteral("select min(sistemno) from om_hr_basfatura")).toLongLong();
-    const double tFis = bench::timeIt([&] {
-        for (int i = 0; i < saves; ++i)
-            dm.writeTransaction([&] { dm.CreateFisFromFatura(ilk); });
-    });
+    const double tFis = bench::fisYenidenKurmaSuresi(dm, saves);
     const qint64 yazilan = dm.DbBaglanti.scalar(QStringLiteral("select count(*) from om_hr_detfatura")).toLongLong();
     if (yazilan != qint64(2 * saves + 2) * 100) {
         std::fprintf(stderr, "beklenen satır sayısı tutmadı: %lld\n", static_cast<long long>(yazilan));

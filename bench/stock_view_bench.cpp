@@ -25,12 +25,7 @@ void fill(DbConnection& db, int lines)
     const int docs = std::max(1, lines / perDoc);
     const int receipts = docs / 2, despatches = docs * 2 / 5, transfers = docs - receipts - despatches;
     numbersTable(db, perDoc);
-    const QString stok = QStringLiteral("'STK' || LPAD(MOD(a.i * 7 + b.i, 1000), 4, '0')");
-    struct Kind {
-        const char *head, *line, *headCols, *headVals, *lineCols, *lineVals;
-        int count;
-    };
-    const Kind kinds[] = {
+    const QList<BelgeTuru> kinds{
         {"sss_hr_basmalgiris", "sss_hr_detmalgiris", "depokod, parabirimi, kur1, kur2, kur3",
          "'D' || MOD(i, 10), 'TL', 32, 35, 40", "parabirimi, birimfiyat, bcode", "'TL', 10, 2", receipts},
         {"sss_hr_bassevk", "sss_hr_detsevk", "depokod, carino, parabirimi, kur1, kur2, kur3",
@@ -39,24 +34,7 @@ void fill(DbConnection& db, int lines)
         {"sss_hr_basnakil", "sss_hr_detnakil", "geldigidepokod, gittigidepokod", "'D' || MOD(i, 10), 'D' || MOD(i + 1, 10)",
          "birimfiyat", "5", transfers},
     };
-    int first = 0;
-    for (const Kind& k : kinds) {
-        db.startTransaction();
-        db.exec(QStringLiteral("INSERT INTO %1 (hareketno, tarih, %2) SELECT i + %3, DATE '2026-01-01' + MOD(i, 365), %4 "
-                               "FROM bench_n WHERE i < %5")
-                    .arg(QLatin1String(k.head), QLatin1String(k.headCols))
-                    .arg(first + 1)
-                    .arg(QLatin1String(k.headVals))
-                    .arg(k.count));
-        db.exec(QStringLiteral("INSERT INTO %1 (hareketno, sirano, stokkod, miktar, %2) SELECT a.i + %3, b.i + 1, %4, "
-                               "1 + MOD(b.i, 5), %5 FROM bench_n a CROSS JOIN bench_n b WHERE a.i < %6")
-                    .arg(QLatin1String(k.line), QLatin1String(k.lineCols))
-                    .arg(first + 1)
-                    .arg(stok, QLatin1String(k.lineVals))
-                    .arg(k.count));
-        db.commit();
-        first += k.count;
-    }
+    belgeleriYaz(db, kinds, QStringLiteral("'STK' || LPAD(MOD(a.i * 7 + b.i, 1000), 4, '0')"));
     refreshStatistics(db);
 }
 

@@ -67,11 +67,7 @@ int main(int argc, char** argv)
     // each once to warm the cache, then timed three times; the best run counts
     plain();
     goster();
-    double tPlain = 1e300, tGoster = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        tPlain = std::min(tPlain, timeIt(plain));
-        tGoster = std::min(tGoster, timeIt(goster));
-    }
+    const auto [tPlain, tGoster] = bestOf(3, plain, goster);
     std::printf("Göster: %d rows (plain SELECT %d rows)\n", mtT.rowCount(), plainRows);
     std::printf("%-44s list %9.1f ms  plain %9.1f ms  ratio %.2f\n", "bulk label listing / plain SELECT", tGoster, tPlain,
                 tGoster / tPlain);

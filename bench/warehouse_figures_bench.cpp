@@ -21,34 +21,17 @@ void fill(DbConnection& db, int lines)
     const int docs = std::max(3, lines / perDoc);
     const int receipts = docs / 2, slips = docs * 3 / 10, transfers = docs - receipts - slips;
     numbersTable(db, perDoc);
-    struct Kind {
-        const char *head, *line, *headCols, *headVals;
-        int count;
-    };
-    const Kind kinds[] = {
-        {"sss_hr_basmalgiris", "sss_hr_detmalgiris", "depokod, silindi", "'D' || MOD(i, 10), 0", receipts},
-        {"sss_hr_bassarf", "sss_hr_detsarf", "depokod, silindi", "'D' || MOD(i, 10), MOD(i, 7) / 6", slips},
+    const char* model = "modelkod";
+    const char* modelVal = "'M' || MOD(a.i * 7 + b.i, 300)";
+    const QList<BelgeTuru> kinds{
+        {"sss_hr_basmalgiris", "sss_hr_detmalgiris", "depokod, silindi", "'D' || MOD(i, 10), 0", model, modelVal,
+         receipts},
+        {"sss_hr_bassarf", "sss_hr_detsarf", "depokod, silindi", "'D' || MOD(i, 10), MOD(i, 7) / 6", model, modelVal,
+         slips},
         {"sss_hr_basnakil", "sss_hr_detnakil", "geldigidepokod, gittigidepokod, silindi",
-         "'D' || MOD(i, 10), 'D' || MOD(i + 1, 10), 0", transfers},
+         "'D' || MOD(i, 10), 'D' || MOD(i + 1, 10), 0", model, modelVal, transfers},
     };
-    int first = 0;
-    for (const Kind& k : kinds) {
-        db.startTransaction();
-        db.exec(QStringLiteral("INSERT INTO %1 (hareketno, tarih, %2) SELECT i + %3, DATE '2026-01-01' + MOD(i, 365), %4 "
-                               "FROM bench_n WHERE i < %5")
-                    .arg(QLatin1String(k.head), QLatin1String(k.headCols))
-                    .arg(first + 1)
-                    .arg(QLatin1String(k.headVals))
-                    .arg(k.count));
-        db.exec(QStringLiteral("INSERT INTO %1 (hareketno, sirano, modelkod, stokkod, miktar) SELECT a.i + %2, b.i + 1, "
-                               "'M' || MOD(a.i * 7 + b.i, 300), 'STK' || MOD(a.i * 7 + b.i, 1000), 1 + MOD(b.i, 5) "
-                               "FROM bench_n a CROSS JOIN bench_n b WHERE a.i < %3")
-                    .arg(QLatin1String(k.line))
-                    .arg(first + 1)
-                    .arg(k.count));
-        db.commit();
-        first += k.count;
-    }
+    belgeleriYaz(db, kinds, QStringLiteral("'STK' || MOD(a.i * 7 + b.i, 1000)"));
     refreshStatistics(db);
 }
 

@@ -3,27 +3,24 @@
 #include "core/Dm.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
-#include "platform/Format.h"
+#include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
-#include "production/OzellikListeleri.h"
 #include "platform/IniFile.h"
 #include "shell/BaseForm.h"
 #include "shell/IslemIlerleme.h"
-#include "shell/ListeleDev.h"
 #include "shell/Onizleme.h"
 #include "shell/RaporAyarlari.h"
 #include "shell/Screens.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <array>
 
 namespace talvo {
@@ -39,103 +36,39 @@ TFrmUretimEkstre::TFrmUretimEkstre(QWidget* parent) : TFrmMizanRapor(parent), m_
     setObjectName(QStringLiteral("FrmUretimEkstre"));
     setWindowTitle(QStringLiteral("URETIM EKSTRE"));
     BtnGrafik->hide();
-    auto* g = new QGridLayout(Grup);
-    int satir = 0;
-    QList<QCheckBox*> kutular;
-    const auto kutu = [&](const char* ad, const QString& t) {
-        auto* c = new QCheckBox(t, Grup);
-        c->setObjectName(QLatin1String(ad));
-        g->addWidget(c, satir, 0);
-        kutular << c;
-        return c;
-    };
-    const auto edit = [&](const char* ad, int sutun = 1) {
-        auto* e = new QLineEdit(Grup);
-        e->setObjectName(QLatin1String(ad));
-        g->addWidget(e, satir, sutun);
-        return e;
-    };
-    const auto liste = [&](const QString& ad) {
-        auto* c = new CheckCombo(Grup);
-        c->setObjectName(ad);
-        g->addWidget(c, satir, 1, 1, 2);
-        return c;
-    };
-    // a picker edit: the multi-pick list over its query, the edit's text as the search text
-    const auto secici = [&](const char* ad, const char* sql, const char* alan, const char* genislik) {
-        QLineEdit* e = edit(ad);
-        g->addWidget(ListeleDevDugmesi(e, QLatin1String(sql), QLatin1String(alan), QLatin1String(genislik)), satir, 2);
-        return e;
-    };
-    chtarih = kutu("chtarih", QStringLiteral("Tarih"));
-    DTarih1 = edit("DTarih1");
-    Dtarih2 = edit("Dtarih2", 2);
-    for (QLineEdit* e : {DTarih1, Dtarih2})
-        e->setInputMask(QStringLiteral("99.99.9999;_"));
-    ++satir;
-    ChCins = kutu("ChCins", QStringLiteral("Cins"));
-    EdtCins = secici("EdtCins", "select CinsKod,Unvan From sss_kr_cins", "CinsKod", "100,250");
-    ++satir;
-    ChHareketTipi = kutu("ChHareketTipi", QStringLiteral("HareketTipi"));
-    CHareketTipi = liste(QStringLiteral("CHareketTipi"));
-    const QList<QPair<const char*, const char*>> tipler{{"UE", "Üretim Emri"}, {"IST", "İstasyon"},
-                                                        {"ISTN", "İstasyon Nakil"}, {"FR", "Fire"},
-                                                        {"DMG", "Defolu Mal Giriş"}, {"UMG", "Üretimden Mal Giriş"}};
-    for (const auto& [kod, ad] : tipler)
-        CHareketTipi->addEntry(QLatin1String(kod), QString::fromUtf8(ad));
-    ++satir;
-    ChFasoncu = kutu("ChFasoncu", QStringLiteral("Fasoncu"));
-    EdtFasoncu = secici("EdtFasoncu", "select paketcikod,Unvan From sss_kr_paketci", "paketcikod", "100,250");
-    ++satir;
-    ChIstasyon = kutu("ChIstasyon", QStringLiteral("IstasyonKod"));
-    CIstasyonKod = liste(QStringLiteral("CIstasyonKod"));
-    ++satir;
-    ChModelKod = kutu("ChModelKod", QStringLiteral("ModelKod"));
-    EdtModelKod = secici("EdtModelKod", "select modelkod,unvan From sss_kr_modelkart", "modelkod", "100,250");
-    ++satir;
-    ChStokKod = kutu("ChStokKod", QStringLiteral("StokKod"));
-    EdtStokKod = secici("EdtStokKod", "select Stokkod,Unvan From sss_kr_stokkart", "Stokkod", "150,250");
-    ++satir;
-    ChUretimEmri = kutu("ChUretimEmri", QStringLiteral("ÜretimEmriNo"));
-    EdtUretimEmri = secici("EdtUretimEmri", "select uretimemrino,tarih,aciklama From tek_hr_basuretimemri where silindi=0",
-                           "uretimemrino", "50,100,200");
-    ++satir;
-    for (int i = 0; i < 5; ++i, ++satir) {
-        chbOk[i] = kutu(QStringLiteral("chbOk%1").arg(i + 1).toLatin1().constData(), QStringLiteral("Özel Kod %1").arg(i + 1));
-        CbOk[i] = liste(QStringLiteral("CbOk%1").arg(i + 1));
-    }
-    ChbTema = kutu("ChbTema", QStringLiteral("Tema"));
-    CbTema = liste(QStringLiteral("CbTema"));
-    ++satir;
-    ChbSezon = kutu("ChbSezon", QStringLiteral("Sezon"));
-    CbSezon = liste(QStringLiteral("CbSezon"));
-    ++satir;
-    Chbkategori = kutu("Chbkategori", QStringLiteral("Kategori"));
-    CbKategori = liste(QStringLiteral("CbKategori"));
-    ++satir;
-    cbTip = new QComboBox(Grup);
+    auto* root = new QVBoxLayout(Grup);
+    Filtre = new TUretimRaporFiltresi(Grup, {.listeler = true,
+                                             .hareketTipi = true,
+                                             .uretimEmri = true,
+                                             .fasoncuOnce = true,
+                                             .istasyonAdSirasi = true,
+                                             .girisKodu = QStringLiteral("UMG"),
+                                             .adGenisligi = QStringLiteral("250")});
+    root->addWidget(Filtre);
+    static_cast<UretimRaporKontrolleri&>(*this) = *Filtre;
+    auto* g = Filtre->izgara;
+    int satir = g->rowCount();
+    cbTip = new QComboBox(Filtre);
     cbTip->setObjectName(QStringLiteral("cbTip"));
     cbTip->addItems({QStringLiteral("Model"), QStringLiteral("Stok"), QStringLiteral("Renk")});
-    cbSiralama = new QComboBox(Grup);
+    cbSiralama = new QComboBox(Filtre);
     cbSiralama->setObjectName(QStringLiteral("cbSiralama"));
     cbSiralama->addItems({QStringLiteral("KodNo"), QStringLiteral("Tarih"), QStringLiteral("Istasyon"), QStringLiteral("Fasoncu")});
-    g->addWidget(new QLabel(QStringLiteral("Gruplama"), Grup), satir, 0);
+    g->addWidget(new QLabel(QStringLiteral("Gruplama"), Filtre), satir, 0);
     g->addWidget(cbTip, satir, 1);
     ++satir;
-    g->addWidget(new QLabel(QStringLiteral("Sıralama"), Grup), satir, 0);
+    g->addWidget(new QLabel(QStringLiteral("Sıralama"), Filtre), satir, 0);
     g->addWidget(cbSiralama, satir, 1);
+    root->addStretch(1);
 
     mt = m_mt.get();
     for (const QString& f : UretimEkstreService::alanlar())
         mt->addField(f, QMetaType(QMetaType::QVariant));
     if (Dm)
-        guarded([this] { IstasyonlariDoldur(); });
-    for (QCheckBox* c : std::as_const(kutular))
-        connectGuarded(c, &QCheckBox::toggled, this, [this] { chtarihClick(); });
+        guarded([this] { Filtre->istasyonlariDoldur(*Dm); });
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnDuzenle, &QToolButton::clicked, this, [this] { BtnDuzenleClick(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
-    chtarihClick();
 }
 
 TFrmUretimEkstre::~TFrmUretimEkstre()
@@ -144,32 +77,10 @@ TFrmUretimEkstre::~TFrmUretimEkstre()
         Screens::setInstance(QStringLiteral("TFrmUretimEkstre"), nullptr);
 }
 
-void TFrmUretimEkstre::chtarihClick()
-{
-    const QList<QPair<QCheckBox*, QList<QWidget*>>> eslesme{
-        {chtarih, {DTarih1, Dtarih2}}, {ChCins, {EdtCins}},         {ChHareketTipi, {CHareketTipi}},
-        {ChFasoncu, {EdtFasoncu}},     {ChIstasyon, {CIstasyonKod}}, {ChModelKod, {EdtModelKod}},
-        {ChStokKod, {EdtStokKod}},     {ChUretimEmri, {EdtUretimEmri}}, {ChbTema, {CbTema}},
-        {ChbSezon, {CbSezon}},         {Chbkategori, {CbKategori}}};
-    for (const auto& [kutu, kontroller] : eslesme)
-        for (QWidget* w : kontroller) {
-            w->setEnabled(kutu->isChecked());
-            if (QWidget* b = findChild<QToolButton*>(QStringLiteral("Btn") + w->objectName().mid(3)))
-                b->setEnabled(kutu->isChecked());
-        }
-    for (int i = 0; i < 5; ++i)
-        CbOk[i]->setEnabled(chbOk[i]->isChecked());
-}
-
-void TFrmUretimEkstre::OzellikleriDoldur()
-{
-    uretim::ozellikListeleriniDoldur(*Dm, CbOk, CbTema, CbSezon, CbKategori);
-}
-
 void TFrmUretimEkstre::FormShow()
 {
     Screens::setInstance(QStringLiteral("TFrmUretimEkstre"), this);
-    guarded([this] { OzellikleriDoldur(); });
+    guarded([this] { Filtre->ozellikleriDoldur(*Dm); });
     const bool tipKayitli = IniFile(raporIniPath()).valueExists(kBolum, cbTip->objectName());
     raporAyarlariniOku(this, kBolum);
     TFrmMizanRapor::FormShow();
@@ -177,25 +88,13 @@ void TFrmUretimEkstre::FormShow()
     const int i = cbTip->findText(Tip.trimmed(), Qt::MatchFixedString);
     if (i >= 0 && !tipKayitli)
         cbTip->setCurrentIndex(i);
-    chtarihClick();
+    Filtre->chtarihClick();
 }
 
 void TFrmUretimEkstre::FormClose()
 {
     guarded([this] { raporAyarlariniYaz(this, kBolum); });
     TFrmMizanRapor::FormClose();
-}
-
-void TFrmUretimEkstre::IstasyonlariDoldur()
-{
-    CIstasyonKod->clearEntries();
-    CIstasyonKod->addEntry(QStringLiteral("UMG"), QStringLiteral("Üretimden Mal Giriş"));
-    CIstasyonKod->addEntry(QStringLiteral("URETIM EMRI"), QStringLiteral("Üretim Emri"));
-    SqlQuery q = Dm->DbBaglanti.query(QStringLiteral(
-        "Select Distinct istasyon From tek_pr_istasyon Where coalesce(istasyon, '')<>'' Order By istasyon"));
-    q.exec();
-    while (q.next())
-        CIstasyonKod->addEntry(q.value(0).toString().trimmed(), q.value(0).toString().trimmed());
 }
 
 void TFrmUretimEkstre::istasyonIsaretle(const QString& aciklama)
@@ -208,28 +107,12 @@ void TFrmUretimEkstre::istasyonIsaretle(const QString& aciklama)
 std::optional<UretimEkstreFiltresi> TFrmUretimEkstre::filtre()
 {
     UretimEkstreFiltresi f;
-    if (chtarih->isChecked()) {
-        try {
-            f.tarih = qMakePair(fmt::strToDate(DTarih1->text()), fmt::strToDate(Dtarih2->text()));
-        } catch (const ConvertError& e) {
-            Dialogs::showMessage(e.message());
-            return std::nullopt;
-        }
+    try {
+        static_cast<UretimRaporKosulu&>(f) = Filtre->kosul();
+    } catch (const ConvertError& e) {
+        Dialogs::showMessage(e.message());
+        return std::nullopt;
     }
-    const auto metin = [](QCheckBox* c, QLineEdit* e) {
-        return c->isChecked() ? std::optional<QString>(e->text().trimmed()) : std::nullopt;
-    };
-    f.cins = metin(ChCins, EdtCins);
-    f.fasoncu = metin(ChFasoncu, EdtFasoncu);
-    f.model = metin(ChModelKod, EdtModelKod);
-    f.stok = metin(ChStokKod, EdtStokKod);
-    f.uretimEmri = metin(ChUretimEmri, EdtUretimEmri);
-    // a ticked check list with nothing ticked adds nothing; a station list matches no station
-    if (ChHareketTipi->isChecked() && !CHareketTipi->checkedCodes().isEmpty())
-        f.hareketTipi = CHareketTipi->checkedCodes();
-    if (ChIstasyon->isChecked())
-        f.istasyonlar = CIstasyonKod->checkedCodes();
-    uretim::ozellikFiltreleriniAl(*this, f);
     f.grup = cbTip->currentIndex() == 1 ? EkstreGrubu::Stok : cbTip->currentIndex() == 2 ? EkstreGrubu::Renk
                                                                                          : EkstreGrubu::Model;
     f.sira = static_cast<EkstreSirasi>(qBound(0, cbSiralama->currentIndex(), 3));

@@ -1,7 +1,6 @@
 #include "production/UretimEkstreService.h"
 
 #include "core/Dm.h"
-#include "core/SqlText.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
@@ -11,18 +10,6 @@
 #include <QRegularExpression>
 
 namespace talvo {
-
-namespace {
-
-QString liste(const QString& kolon, const QStringList& degerler)
-{
-    QStringList q;
-    for (const QString& d : degerler)
-        q << sqlQuote(d);
-    return QStringLiteral(" and %1 in (%2)").arg(kolon, q.join(u','));
-}
-
-} // namespace
 
 QStringList UretimEkstreService::alanlar()
 {
@@ -36,39 +23,15 @@ QStringList UretimEkstreService::alanlar()
 
 QString UretimEkstreService::kosullar(const UretimEkstreFiltresi& f, QVariantMap& b)
 {
-    // the common conditions on the view `v`, then the attribute ones on the card `k`
-    QString k;
-    if (f.tarih) {
-        k += QStringLiteral(" and v.tarih between :t1 and :t2");
-        b.insert(QStringLiteral("t1"), f.tarih->first);
-        b.insert(QStringLiteral("t2"), f.tarih->second);
-    }
-    if (f.cins)
-        k += QStringLiteral(" and") + TDm::GetFilter(QStringLiteral("v.cinskod"), *f.cins);
-    if (f.hareketTipi)
-        k += f.hareketTipi->isEmpty() ? QStringLiteral(" and 1=0") : liste(QStringLiteral("v.tabloadi"), *f.hareketTipi);
-    if (f.fasoncu)
-        k += QStringLiteral(" and") + TDm::GetFilter(QStringLiteral("v.fasoncukod"), *f.fasoncu);
+    // the panel's conditions, but for the stations: the receipts are the view's "URETIM" rows
+    UretimRaporKosulu ortak = f;
+    ortak.istasyonlar.reset();
+    QString k = uretim::gorunumKosullari(ortak, QStringLiteral("v.cinskod"), b);
     if (f.istasyonlar) {
-        // the receipts are "URETIM" rows of the view
         QStringList kodlar = *f.istasyonlar;
         kodlar.replaceInStrings(QRegularExpression(QStringLiteral("^UMG$")), QStringLiteral("URETIM"));
-        k += kodlar.isEmpty() ? QStringLiteral(" and 1=0") : liste(QStringLiteral("v.istasyonkod"), kodlar);
+        k += uretim::listeKosulu(QStringLiteral("v.istasyonkod"), kodlar, b);
     }
-    if (f.model)
-        k += QStringLiteral(" and") + TDm::GetFilter(QStringLiteral("v.modelkod"), *f.model);
-    if (f.stok)
-        k += QStringLiteral(" and") + TDm::GetFilter(QStringLiteral("v.stokkod"), *f.stok);
-    if (f.uretimEmri)
-        k += QStringLiteral(" and") + TDm::GetFilter(QStringLiteral("v.kokueno"), *f.uretimEmri);
-    for (int i = 0; i < 5; ++i)
-        if (!f.ozelKodlar.value(i).isEmpty())
-            k += liste(QStringLiteral("k.ok%1").arg(i + 1), f.ozelKodlar.value(i));
-    const QList<QPair<const char*, const QStringList*>> digerleri{{"tema", &f.tema}, {"sezon", &f.sezon}, {"kategori", &f.kategori}};
-    for (const auto& [kolon, degerler] : digerleri)
-        if (!degerler->isEmpty())
-            k += liste(QStringLiteral("k.") + QLatin1String(kolon), *degerler);
-
     return k;
 }
 

@@ -2,6 +2,8 @@
 // The production statement without widgets: the rows of the production movement view for
 // the chosen filters, by stock card, colour or model, with the remaining quantity, the average
 // unit price and the fabric measure of the model's main raw material.
+#include "production/UretimRaporFiltresi.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -17,14 +19,8 @@ class TDm;
 enum class EkstreGrubu { Model, Stok, Renk };
 enum class EkstreSirasi { KodNo, Tarih, Istasyon, Fasoncu };
 
-struct UretimEkstreFiltresi {
-    std::optional<QPair<QDate, QDate>> tarih;
-    std::optional<QString> cins, fasoncu, model, stok, uretimEmri;   // texts of the GetFilter rule
-    std::optional<QStringList> hareketTipi;   // view kinds ("FR", "DMG", ...)
-    // ticked station codes: "UMG" for receipts, "URETIM EMRI" for orders; empty: none matches
-    std::optional<QStringList> istasyonlar;
-    QList<QStringList> ozelKodlar = QList<QStringList>(5);
-    QStringList tema, sezon, kategori;
+// The panel's conditions; the receipts entry of the stations is "UMG" here.
+struct UretimEkstreFiltresi : UretimRaporKosulu {
     EkstreGrubu grup = EkstreGrubu::Model;
     EkstreSirasi sira = EkstreSirasi::KodNo;
 };

@@ -96,6 +96,10 @@ QString gorunumKosullari(const UretimRaporKosulu& f, const QString& cinsKolonu, 
         k += kodKosulu(QStringLiteral("v.modelkod"), *f.model, b);
     if (f.stok)
         k += kodKosulu(QStringLiteral("v.stokkod"), *f.stok, b);
+    if (f.uretimEmri)
+        k += kodKosulu(QStringLiteral("v.kokueno"), *f.uretimEmri, b);
+    if (f.hareketTipi)
+        k += listeKosulu(QStringLiteral("v.tabloadi"), *f.hareketTipi, b);
     for (int i = 0; i < 5; ++i)
         if (!f.ozelKodlar.value(i).isEmpty())
             k += listeKosulu(QStringLiteral("k.ok%1").arg(i + 1), f.ozelKodlar.value(i), b);
@@ -108,7 +112,13 @@ QString gorunumKosullari(const UretimRaporKosulu& f, const QString& cinsKolonu, 
 
 } // namespace uretim
 
-TUretimRaporFiltresi::TUretimRaporFiltresi(QWidget* parent, bool listeler) : QWidget(parent)
+TUretimRaporFiltresi::TUretimRaporFiltresi(QWidget* parent, bool listeler)
+    : TUretimRaporFiltresi(parent, UretimRaporFiltresiSecenekleri{.listeler = listeler})
+{
+}
+
+TUretimRaporFiltresi::TUretimRaporFiltresi(QWidget* parent, const UretimRaporFiltresiSecenekleri& secenekler)
+    : QWidget(parent), m_secenekler(secenekler)
 {
     setObjectName(QStringLiteral("UretimRaporFiltresi"));
     izgara = new QGridLayout(this);
@@ -135,10 +145,22 @@ TUretimRaporFiltresi::TUretimRaporFiltresi(QWidget* parent, bool listeler) : QWi
         g->addWidget(c, satir, 1, 1, 2);
         return c;
     };
-    const auto secici = [&](const char* ad, const char* sql, const char* alan, const char* genislik) {
+    // a picker edit: the multi-pick list over its query, the edit's text as the search text
+    const auto secici = [&](const char* ad, const char* sql, const char* alan, const QString& genislik) {
         QLineEdit* e = edit(ad);
-        g->addWidget(ListeleDevDugmesi(e, QLatin1String(sql), QLatin1String(alan), QLatin1String(genislik)), satir, 2);
+        g->addWidget(ListeleDevDugmesi(e, QLatin1String(sql), QLatin1String(alan), genislik), satir, 2);
         return e;
+    };
+    const QString adli = QStringLiteral("100,") + secenekler.adGenisligi;
+    const auto istasyonSatiri = [&] {
+        ChIstasyon = kutu(QStringLiteral("ChIstasyon"), QStringLiteral("IstasyonKod"));
+        CIstasyonKod = liste(QStringLiteral("CIstasyonKod"));
+        ++satir;
+    };
+    const auto fasoncuSatiri = [&] {
+        ChFasoncu = kutu(QStringLiteral("ChFasoncu"), QStringLiteral("Fasoncu"));
+        EdtFasoncu = secici("EdtFasoncu", "select paketcikod,Unvan From sss_kr_paketci", "paketcikod", adli);
+        ++satir;
     };
     chtarih = kutu(QStringLiteral("chtarih"), QStringLiteral("Tarih"));
     DTarih1 = edit("DTarih1");
@@ -147,25 +169,43 @@ TUretimRaporFiltresi::TUretimRaporFiltresi(QWidget* parent, bool listeler) : QWi
         e->setInputMask(QStringLiteral("99.99.9999;_"));
     ++satir;
     ChCins = kutu(QStringLiteral("ChCins"), QStringLiteral("Cins"));
-    EdtCins = secici("EdtCins", "select CinsKod,Unvan From sss_kr_cins", "CinsKod", "100,200");
+    EdtCins = secici("EdtCins", "select CinsKod,Unvan From sss_kr_cins", "CinsKod", adli);
     ++satir;
-    ChIstasyon = kutu(QStringLiteral("ChIstasyon"), QStringLiteral("IstasyonKod"));
-    CIstasyonKod = liste(QStringLiteral("CIstasyonKod"));
-    ++satir;
-    ChFasoncu = kutu(QStringLiteral("ChFasoncu"), QStringLiteral("Fasoncu"));
-    EdtFasoncu = secici("EdtFasoncu", "select paketcikod,Unvan From sss_kr_paketci", "paketcikod", "100,200");
-    ++satir;
+    if (secenekler.hareketTipi) {
+        ChHareketTipi = kutu(QStringLiteral("ChHareketTipi"), QStringLiteral("HareketTipi"));
+        CHareketTipi = liste(QStringLiteral("CHareketTipi"));
+        const QList<QPair<const char*, const char*>> tipler{{"UE", "Üretim Emri"}, {"IST", "İstasyon"},
+                                                            {"ISTN", "İstasyon Nakil"}, {"FR", "Fire"},
+                                                            {"DMG", "Defolu Mal Giriş"}, {"UMG", "Üretimden Mal Giriş"}};
+        for (const auto& [kod, ad] : tipler)
+            CHareketTipi->addEntry(QLatin1String(kod), QString::fromUtf8(ad));
+        ++satir;
+    }
+    if (secenekler.fasoncuOnce) {
+        fasoncuSatiri();
+        istasyonSatiri();
+    } else {
+        istasyonSatiri();
+        fasoncuSatiri();
+    }
     ChModelKod = kutu(QStringLiteral("ChModelKod"), QStringLiteral("ModelKod"));
-    EdtModelKod = secici("EdtModelKod", "select modelkod,unvan From sss_kr_modelkart", "modelkod", "100,200");
+    EdtModelKod = secici("EdtModelKod", "select modelkod,unvan From sss_kr_modelkart", "modelkod", adli);
     ++satir;
     ChStokKod = kutu(QStringLiteral("ChStokKod"), QStringLiteral("StokKod"));
-    EdtStokKod = secici("EdtStokKod", "select Stokkod,Unvan From sss_kr_stokkart", "Stokkod", "150,250");
+    EdtStokKod = secici("EdtStokKod", "select Stokkod,Unvan From sss_kr_stokkart", "Stokkod", QStringLiteral("150,250"));
     ++satir;
+    if (secenekler.uretimEmri) {
+        ChUretimEmri = kutu(QStringLiteral("ChUretimEmri"), QStringLiteral("ÜretimEmriNo"));
+        EdtUretimEmri = secici("EdtUretimEmri",
+                               "select uretimemrino,tarih,aciklama From tek_hr_basuretimemri where silindi=0",
+                               "uretimemrino", QStringLiteral("50,100,200"));
+        ++satir;
+    }
     for (int i = 0; i < 5; ++i, ++satir) {
         chbOk[i] = kutu(QStringLiteral("chbOk%1").arg(i + 1), QStringLiteral("Özel Kod %1").arg(i + 1));
         CbOk[i] = liste(QStringLiteral("CbOk%1").arg(i + 1));
     }
-    if (listeler) {
+    if (secenekler.listeler) {
         ChbTema = kutu(QStringLiteral("ChbTema"), QStringLiteral("Tema"));
         CbTema = liste(QStringLiteral("CbTema"));
         ++satir;
@@ -183,11 +223,18 @@ TUretimRaporFiltresi::TUretimRaporFiltresi(QWidget* parent, bool listeler) : QWi
 
 void TUretimRaporFiltresi::doldur(TDm& dm)
 {
+    istasyonlariDoldur(dm);
+    ozellikleriDoldur(dm);
+}
+
+void TUretimRaporFiltresi::istasyonlariDoldur(TDm& dm)
+{
     CIstasyonKod->clearEntries();
-    CIstasyonKod->addEntry(uretim::kUretimGiris, QStringLiteral("Üretimden Mal Giriş"));
+    CIstasyonKod->addEntry(m_secenekler.girisKodu, QStringLiteral("Üretimden Mal Giriş"));
     CIstasyonKod->addEntry(uretim::kUretimEmri, QStringLiteral("Üretim Emri"));
-    SqlQuery q = dm.DbBaglanti.query(QStringLiteral(
-        "Select istasyon From tek_pr_istasyon Where coalesce(istasyon, '')<>'' Order By istasyonno, istasyon"));
+    SqlQuery q = dm.DbBaglanti.query(QStringLiteral("Select istasyon From tek_pr_istasyon Where coalesce(istasyon, '')<>'' "
+                                                    "Order By %1istasyon")
+                                         .arg(m_secenekler.istasyonAdSirasi ? QString() : QStringLiteral("istasyonno, ")));
     q.exec();
     QStringList goruldu;
     while (q.next()) {
@@ -197,15 +244,20 @@ void TUretimRaporFiltresi::doldur(TDm& dm)
         goruldu << ist;
         CIstasyonKod->addEntry(ist, ist);
     }
+}
+
+void TUretimRaporFiltresi::ozellikleriDoldur(TDm& dm)
+{
     uretim::ozellikListeleriniDoldur(dm, CbOk, CbTema, CbSezon, CbKategori);
 }
 
 void TUretimRaporFiltresi::chtarihClick()
 {
     const QList<QPair<QCheckBox*, QList<QWidget*>>> eslesme{
-        {chtarih, {DTarih1, Dtarih2}}, {ChCins, {EdtCins}},         {ChIstasyon, {CIstasyonKod}},
-        {ChFasoncu, {EdtFasoncu}},     {ChModelKod, {EdtModelKod}}, {ChStokKod, {EdtStokKod}},
-        {ChbTema, {CbTema}},           {ChbSezon, {CbSezon}},       {Chbkategori, {CbKategori}}};
+        {chtarih, {DTarih1, Dtarih2}}, {ChCins, {EdtCins}},         {ChHareketTipi, {CHareketTipi}},
+        {ChIstasyon, {CIstasyonKod}},  {ChFasoncu, {EdtFasoncu}},   {ChModelKod, {EdtModelKod}},
+        {ChStokKod, {EdtStokKod}},     {ChUretimEmri, {EdtUretimEmri}}, {ChbTema, {CbTema}},
+        {ChbSezon, {CbSezon}},         {Chbkategori, {CbKategori}}};
     for (const auto& [kutu, kontroller] : eslesme) {
         if (!kutu)
             continue;
@@ -231,6 +283,11 @@ UretimRaporKosulu TUretimRaporFiltresi::kosul() const
     k.fasoncu = metin(ChFasoncu, EdtFasoncu);
     k.model = metin(ChModelKod, EdtModelKod);
     k.stok = metin(ChStokKod, EdtStokKod);
+    if (ChUretimEmri)
+        k.uretimEmri = metin(ChUretimEmri, EdtUretimEmri);
+    // a ticked kind list with nothing ticked adds nothing; a station list matches no station
+    if (ChHareketTipi && ChHareketTipi->isChecked() && !CHareketTipi->checkedCodes().isEmpty())
+        k.hareketTipi = CHareketTipi->checkedCodes();
     if (ChIstasyon->isChecked())
         k.istasyonlar = CIstasyonKod->checkedCodes();
     for (int i = 0; i < 5; ++i)

@@ -138,6 +138,14 @@ TEST_F(UretimRaporlariTest, KodKosullariDegerleriParametreOlarakGecirir)
     EXPECT_EQ(uretim::istasyonKosulu(QStringLiteral("v"), {}, b), QStringLiteral(" and 1=0"));
     EXPECT_EQ(uretim::istasyonKosulu(QStringLiteral("v"), {uretim::kUretimGiris, QStringLiteral("DIKIM")}, b),
               QStringLiteral(" and (v.tabloadi='UMG' or v.istasyonkod in (:fp0))"));
+    // the order number goes to the root order, the movement kinds to the view's table code
+    UretimRaporKosulu k;
+    k.uretimEmri = QStringLiteral("5");
+    k.hareketTipi = QStringList{QStringLiteral("FR"), QStringLiteral("DMG")};
+    QVariantMap p;
+    EXPECT_EQ(uretim::gorunumKosullari(k, QStringLiteral("k.cinskod"), p),
+              QStringLiteral(" and (v.kokueno in (:fp0)) and v.tabloadi in (:fp1,:fp2)"));
+    EXPECT_EQ(p.value(QStringLiteral("fp2")).toString(), QStringLiteral("DMG"));
 }
 
 // ---- trial balance -----------------------------------------------------------------------
