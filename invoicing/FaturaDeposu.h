@@ -47,6 +47,9 @@ struct FaturaBaslik {
     QString tasiyiciAd, tasiyiciSoyad, tasiyiciVkn, tasiyiciPlaka;
     bool internetSatis = false;
     QString ettn;
+    // written by the e-document sending and the link, read with the invoice; a save keeps them
+    QString senaryo, sendLink;
+    int ftTaslak = 0;
 };
 
 struct FaturaSatiri {

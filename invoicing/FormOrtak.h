@@ -27,5 +27,7 @@ double kurVeyaSifir(TDm& dm, const QDate& tarih, const QString& pb);
 double sayi(const QVariant& v);
 // Two decimals, halves to the even neighbour.
 double ikiHane(double v);
+// An amount in words in the currency of a print: "USD", "EUR", "GBP" their own, any other TL.
+QString yaziylaPb(const QString& pb, double tutar);
 
 } // namespace talvo

@@ -330,6 +330,7 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     BtnYazdir->setMenu(pmYazdir);
     BtnYazdir->setPopupMode(QToolButton::MenuButtonPopup);
     connectGuarded(ExceleGnder1, &QAction::triggered, this, [this] { ExceleGnder1Click(); });
+    ciktilariKur(kutular);
     connectGuarded(hesapAra, &QAction::triggered, this, [this] { dbgTVHesapNoPropertiesButtonClick(); });
     connectGuarded(mtAra, &QAction::triggered, this, [this] { dbgTVMTPropertiesButtonClick(); });
     connectGuarded(buSatir, &QAction::triggered, this, [this] { Burn1Click(); });
@@ -810,6 +811,9 @@ void TFrmSerbestFatura::oku(const Fatura& f)
     islemKurlariniYaz(b.kur[0], b.kur[1], b.kur[2]);
     Ettn = b.ettn;
     LbEttn->setText(b.ettn);
+    Senaryo = b.senaryo;
+    MailLink = b.sendLink;
+    FtTaslak = b.ftTaslak;
     EdtTasiyiciAd->setText(b.tasiyiciAd);
     EdtTasiyiciSoyad->setText(b.tasiyiciSoyad);
     EdtTasiyiciVkn->setText(b.tasiyiciVkn);

@@ -5,6 +5,7 @@
 #include "invoicing/FaturaTurleri.h"
 #include "invoicing/SerbestFaturaKayit.h"
 #include "invoicing/SerbestFaturaService.h"
+#include "invoicing/SerbestFaturaYazdir.h"
 #include "shell/BaseHareket.h"
 #include "shell/IslemKurlari.h"
 #include "shell/SerbestFaturaDurum.h"
@@ -18,6 +19,7 @@ class QCheckBox;
 class QMenu;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -25,6 +27,7 @@ class QToolButton;
 namespace talvo {
 
 class CheckCombo;
+class FaturaLinkiServisi;
 class GridView;
 class MemTable;
 
@@ -92,6 +95,18 @@ public:
     void ExceleGnder1Click();
     QMenu* pmYazdir = nullptr;
     QAction* ExceleGnder1 = nullptr;
+    // The prints (browse mode): the user's invoice template ("Yazdır", "Fatura Tasarım"), the
+    // free format and the voucher; each ends in the preview.
+    void BtnYazdirClick();
+    void MatbuTasarm1Click();
+    void SerbestTasarm1Click();
+    void MahsupTasarm1Click();
+    QAction *MatbuTasarm1 = nullptr, *SerbestTasarm1 = nullptr, *MahsupTasarm1 = nullptr;
+    // "Mail / Sms": the link of the issued invoice, made once, by mail or SMS.
+    void BtnMailSmsClick();
+    QPushButton* BtnMailSms = nullptr;
+    // What the prints take from the form.
+    FaturaBaskiGirdisi baskiGirdisi() const;
     // What the save takes from the form.
     SerbestFaturaGirdi kayitGirdisi() const;
     void KayitOku(qint64 sistemNo);
@@ -165,6 +180,10 @@ protected:
     void FormClose() override;
 
 private:
+    // the print menu's items and the link button, beside the other boxes
+    void ciktilariKur(QLayout* kutular);
+    // The question mail or SMS, the address and the send of a made link.
+    void gonder(const FaturaLinkiServisi& servis, const QString& link);
     void turuAl();
     void oku(const Fatura& f);
     void istekKontrol();
