@@ -521,7 +521,8 @@ void TFrmSerbestFatura::BtnEkleClick()
     LbEttn->clear();
     FtTaslak = 0;
     chb_ParaBirimi->setCurrentIndex(0);
-    chb_drm3->setChecked(Dm->OnMhsEtkilenmesin == 1);
+    if (Dm->OnMhsEtkilenmesin == 0 || Dm->OnMhsEtkilenmesin == 1)
+        chb_drm3->setChecked(Dm->OnMhsEtkilenmesin == 1);
     chbModelKod->setChecked(true);
     {
         AutoEdit = true;
@@ -536,7 +537,7 @@ void TFrmSerbestFatura::BtnEkleClick()
 
 void TFrmSerbestFatura::BtnDegistirClick()
 {
-    if (glbDurum != Gozat)
+    if (glbDurum != Gozat || !degistirilebilir())
         return;
     DurumDegistir(QStringLiteral("Degistir"));
     Temizle(this);

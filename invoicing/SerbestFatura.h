@@ -107,6 +107,17 @@ public:
     QPushButton* BtnMailSms = nullptr;
     // What the prints take from the form.
     FaturaBaskiGirdisi baskiGirdisi() const;
+    // Toolbar: exit with its question, attachments, the template in the editor, the number
+    // into the postings ("Fatura Upd"), the rates and the cash form of the kind.
+    void BtnCikisClick();
+    void BtnEvrakEkleClick();
+    void btn1Click();
+    void BtnFaturaUpdClick();
+    void BtnIslemKurClick();
+    void BtnKasaClick();
+    QPushButton *BtnFaturaUpd = nullptr, *BtnIslemKur = nullptr, *BtnKasa = nullptr;
+    // The number's first 7 characters are the user's e-archive or e-invoice prefix.
+    bool eBelgeNumarali() const;
     // What the save takes from the form.
     SerbestFaturaGirdi kayitGirdisi() const;
     void KayitOku(qint64 sistemNo);
@@ -182,6 +193,9 @@ protected:
 private:
     // the print menu's items and the link button, beside the other boxes
     void ciktilariKur(QLayout* kutular);
+    void araclariKur(QLayout* kutular);
+    // The change guards: prefix (silent), integration day, movement invoice.
+    bool degistirilebilir();
     // The question mail or SMS, the address and the send of a made link.
     void gonder(const FaturaLinkiServisi& servis, const QString& link);
     void turuAl();

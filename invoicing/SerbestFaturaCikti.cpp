@@ -65,6 +65,7 @@ void TFrmSerbestFatura::ciktilariKur(QLayout* kutular)
     BtnMailSms->setObjectName(QStringLiteral("BtnMailSms"));
     kutular->addWidget(BtnMailSms);
     connectGuarded(BtnMailSms, &QPushButton::clicked, this, [this] { BtnMailSmsClick(); });
+    araclariKur(kutular);
 }
 
 FaturaBaskiGirdisi TFrmSerbestFatura::baskiGirdisi() const
