@@ -61,7 +61,11 @@ HttpCevabi httpGonder(const HttpIstegi& istek)
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, istek.govde.constData());
         curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(istek.govde.size()));
     }
-    c.hata = e.perform();
+    const CURLcode rc = curl_easy_perform(h);
+    if (rc != CURLE_OK) {
+        c.hata = QString::fromUtf8(curl_easy_strerror(rc));
+        c.zamanAsimi = rc == CURLE_OPERATION_TIMEDOUT;
+    }
     c.durum = e.responseCode();
     return c;
 }

@@ -19,6 +19,7 @@ struct HttpCevabi {
     long durum = 0;
     QByteArray govde;
     QString hata;   // transport failure (connect, TLS, time-out); empty when an answer came
+    bool zamanAsimi = false;   // the request went out and no answer came in time
     bool basarili() const { return hata.isEmpty() && durum >= 200 && durum < 300; }
     // what failed, for the user: the transport error or the status
     QString neden() const;

@@ -5,6 +5,7 @@
 #include "invoicing/FaturaTurleri.h"
 #include "invoicing/SerbestFaturaKayit.h"
 #include "invoicing/SerbestFaturaService.h"
+#include "invoicing/EBelgeGonderimi.h"
 #include "invoicing/SerbestFaturaYazdir.h"
 #include "shell/BaseHareket.h"
 #include "shell/IslemKurlari.h"
@@ -28,6 +29,7 @@ namespace talvo {
 
 class CheckCombo;
 class FaturaLinkiServisi;
+using EBelgeGonderimiSonucu = EBelgeGonderimi::Sonuc;
 class GridView;
 class MemTable;
 
@@ -118,6 +120,13 @@ public:
     QPushButton *BtnFaturaUpd = nullptr, *BtnIslemKur = nullptr, *BtnKasa = nullptr;
     // The number's first 7 characters are the user's e-archive or e-invoice prefix.
     bool eBelgeNumarali() const;
+    // E-documents: "Gib e Gönder", "Önizleme" (a draft and its PDF), "Görüntüle".
+    void BtnGibeGonderClick();
+    void BtnFtOnizlemeClick();
+    void BtnFtGoruntuleClick();
+    QPushButton *BtnGibeGonder = nullptr, *BtnFtOnizleme = nullptr, *BtnFtGoruntule = nullptr;
+    // What the e-document sending takes from the form.
+    EBelgeFaturasi eBelgeFaturasi() const;
     // What the save takes from the form.
     SerbestFaturaGirdi kayitGirdisi() const;
     void KayitOku(qint64 sistemNo);
@@ -194,6 +203,10 @@ private:
     // the print menu's items and the link button, beside the other boxes
     void ciktilariKur(QLayout* kutular);
     void araclariKur(QLayout* kutular);
+    void eBelgeKur(QLayout* kutular);
+    // A "being sent" mark stops the buttons; the administrator may clear it after a confirmation.
+    bool eBelgeIsaretiGecildi(EBelgeGonderimi& g, qint64 sistemNo);
+    void eBelgeSonucu(const EBelgeGonderimiSonucu& r, qint64 sistemNo, bool yenidenOku);
     // The change guards: prefix (silent), integration day, movement invoice.
     bool degistirilebilir();
     // The question mail or SMS, the address and the send of a made link.

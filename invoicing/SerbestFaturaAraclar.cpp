@@ -50,6 +50,7 @@ void TFrmSerbestFatura::araclariKur(QLayout* kutular)
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
+    eBelgeKur(kutular);
 }
 
 bool TFrmSerbestFatura::degistirilebilir()
