@@ -9,6 +9,7 @@
 #include "finance/KasaBelgesiArayuz.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
+#include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "shell/EvrakGirisi.h"
 #include "shell/LoginService.h"
@@ -174,6 +175,12 @@ void TFrmSerbestFatura::BtnKasaClick()
         satis->setText(QStringLiteral("0"));
         satis->setVisible(false);
     }
+    if (auto* cbTip = w->findChild<QComboBox*>(QStringLiteral("CbTip")))
+        cbTip->setCurrentIndex(0);
+    // the amount is what the user types first
+    if (auto* g = w->findChild<GridView*>())
+        if (GridColumn* c = g->columnByField(QStringLiteral("Tutar")))
+            g->setCurrentCell(g->currentRow(), c);
     if (auto* d = qobject_cast<QDialog*>(w))
         d->exec();
 }

@@ -121,6 +121,24 @@ void TFrmSerbestFatura::eBelgeSonucu(const EBelgeGonderimiSonucu& r, qint64 sist
         ebelgeTarayici()(r.adres);
 }
 
+namespace {
+
+// A missing address, a number that does not convert or a failing database: the message, no more.
+bool eBelgeCalistir(const std::function<void()>& is)
+{
+    try {
+        is();
+        return true;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showMessage(e.message());
+        return false;
+    }
+}
+
+} // namespace
+
 void TFrmSerbestFatura::BtnGibeGonderClick()
 {
     if (!Dm || glbDurum == Bos || EdtSistemNo->text().trimmed().isEmpty())
@@ -133,7 +151,9 @@ void TFrmSerbestFatura::BtnGibeGonderClick()
     }
     if (!eBelgeIsaretiGecildi(g, f.sistemNo))
         return;
-    const EBelgeGonderimi::Sonuc r = g.gonder(f);
+    EBelgeGonderimi::Sonuc r;
+    if (!eBelgeCalistir([&] { r = g.gonder(f); }))
+        return;
     eBelgeSonucu(r, f.sistemNo, r.basarili);
 }
 
@@ -149,7 +169,9 @@ void TFrmSerbestFatura::BtnFtOnizlemeClick()
     }
     if (!eBelgeIsaretiGecildi(g, f.sistemNo))
         return;
-    EBelgeGonderimi::Sonuc r = g.onizle(f);
+    EBelgeGonderimi::Sonuc r;
+    if (!eBelgeCalistir([&] { r = g.onizle(f); }))
+        return;
     // the draft state is stored before the PDF is asked: read it back either way
     eBelgeSonucu(r, f.sistemNo, r.basarili);
 }
@@ -160,7 +182,9 @@ void TFrmSerbestFatura::BtnFtGoruntuleClick()
         return;
     const EBelgeFaturasi f = eBelgeFaturasi();
     EBelgeGonderimi g(*Dm, EBelgeAyarlari::oturumdan(*Dm));
-    eBelgeSonucu(g.goruntule(f), f.sistemNo, false);
+    EBelgeGonderimi::Sonuc r;
+    if (eBelgeCalistir([&] { r = g.goruntule(f); }))
+        eBelgeSonucu(r, f.sistemNo, false);
 }
 
 } // namespace talvo

@@ -8,6 +8,11 @@
 #include "invoicing/SerbestFatura.h"
 #include "platform/Dialogs.h"
 #include "shell/LoginService.h"
+#include "shell/MenuServicePrefs.h"
+#include "shell/Onizleme.h"
+#include "platform/report/Report.h"
+#include "platform/IniFile.h"
+#include "platform/Settings.h"
 #include "shell/Screens.h"
 
 #include <QApplication>
@@ -289,6 +294,42 @@ TEST_F(SerbestFaturaAraclarTest, CashFormByKindWithItsRightAndPresets)
         EXPECT_EQ(m.value(QStringLiteral("EdtSatis")).toString(), QStringLiteral("0")) << d.tip;
         EXPECT_TRUE(m.value(QStringLiteral("gizli")).toBool()) << d.tip;
     }
+}
+
+TEST_F(SerbestFaturaAraclarTest, TemplateDesignAndAMissingServiceAddress)
+{
+    fatura(9, QStringLiteral("A-9"));
+    auto f = form("Sevk", 161200, 9);
+    DialogScript ds;
+    // "Rpr Dzn": the user's invoice template in the editor
+    const QString sablon = company.folder() + QStringLiteral("/Benim.trp");
+    QFile d(sablon);
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    d.write("<report><page size=\"A4\"><band type=\"pageHeader\" height=\"5\"><text left=\"0\" width=\"20\">X</text></band></page></report>");
+    d.close();
+    userPrefs().glbFaturaYolu = sablon;
+    const auto temiz = qScopeGuard([] { userPrefs().glbFaturaYolu.clear(); });
+    QString acilan;
+    auto& duzen = TFOnizleme::duzenleyici();
+    const auto eski = duzen;
+    duzen = [&](report::Report& r, QWidget*) { acilan = r.fileName(); };
+    const auto geri = qScopeGuard([&] { duzen = eski; });
+    f->btn1->click();
+    EXPECT_EQ(acilan, sablon);
+    EXPECT_TRUE(ds.shown().isEmpty()) << ds.shown().join(u'|').toStdString();
+
+    // the e-document buttons without a service address say so and call nothing
+    const QString ini = company.folder() + QStringLiteral("/Kurulum.ini");
+    IniFile(ini).writeString(QStringLiteral("EBelge"), QStringLiteral("Namespace"), QStringLiteral("http://tempuri.org/"));
+    InstallSettings::setFileForTests(ini);
+    const auto kurulum = qScopeGuard([] { InstallSettings::setFileForTests({}); });
+    glbOturum.glbFtFaturaSeri = QStringLiteral("XYZ2025");
+    glbOturum.glbFtArsivSeri = QStringLiteral("ARS2025");
+    ds.clearShown();
+    f->BtnGibeGonder->click();
+    f->BtnFtGoruntule->click();
+    EXPECT_EQ(ds.shown(), (QStringList{QStringLiteral("E-fatura servis adresi tanımlı değil (Kurulum.ini [EBelge] ServisAdresi)."),
+                                       QStringLiteral("E-fatura görüntüleme adresi tanımlı değil (Kurulum.ini [EBelge] SayfaAdresi).")}));
 }
 
 } // namespace
