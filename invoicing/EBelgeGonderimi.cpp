@@ -122,9 +122,7 @@ EBelgeAlici EBelgeGonderimi::alici(const EBelgeFaturasi& f) const
         a = {f.musteri, f.adres, f.vergiNo, f.vergiDairesi, f.semt, f.il, f.ulke, f.eposta, {}, f.telefon, {}, f.yetkili};
         return a;
     }
-    const QString kebir = f.cariNo.startsWith(u'M')   ? QStringLiteral("120")
-                          : f.cariNo.startsWith(u'S') ? QStringLiteral("320")
-                                                      : QString();
+    const QString kebir = cariKebiri(f.cariNo);
     if (kebir.isEmpty())
         return a;
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
@@ -275,17 +273,24 @@ std::optional<soap::Nesne> EBelgeGonderimi::hazirla(const EBelgeFaturasi& f, boo
     return kayit(f, a, alim.appType, alim.urn, numara, alim.profil, taslak);
 }
 
-EBelgeGonderimi::Sonuc EBelgeGonderimi::gonder(const EBelgeFaturasi& f)
+bool EBelgeGonderimi::baslayabilir(const EBelgeFaturasi& f, Sonuc& r) const
 {
-    Sonuc r;
     if (!gonderilebilir(f)) {
         r.mesajlar << kRed;
-        return r;
+        return false;
     }
     if (const auto i = isaret(f.sistemNo)) {
         r.mesajlar << isaretMesaji(*i);
-        return r;
+        return false;
     }
+    return true;
+}
+
+EBelgeGonderimi::Sonuc EBelgeGonderimi::gonder(const EBelgeFaturasi& f)
+{
+    Sonuc r;
+    if (!baslayabilir(f, r))
+        return r;
     Alim alim;
     QString uuid, numara, mesaj;
     std::optional<soap::Nesne> m;
@@ -366,14 +371,8 @@ EBelgeGonderimi::Sonuc EBelgeGonderimi::belgeIndir(const EBelgeFaturasi& f, int 
 EBelgeGonderimi::Sonuc EBelgeGonderimi::onizle(const EBelgeFaturasi& f)
 {
     Sonuc r;
-    if (!gonderilebilir(f)) {
-        r.mesajlar << kRed;
+    if (!baslayabilir(f, r))
         return r;
-    }
-    if (const auto i = isaret(f.sistemNo)) {
-        r.mesajlar << isaretMesaji(*i);
-        return r;
-    }
     Alim alim;
     QString uuid, numara, mesaj;
     try {

@@ -98,6 +98,8 @@ private:
     // Steps shared by the send and the preview up to the record; nullopt with *mesaj set stops.
     std::optional<soap::Nesne> hazirla(const EBelgeFaturasi& f, bool taslak, Alim& alim, QString& uuid,
                                        QString& numara, QString* mesaj);
+    // The refusal and the mark: false with the message in r.
+    bool baslayabilir(const EBelgeFaturasi& f, Sonuc& r) const;
     Sonuc belgeIndir(const EBelgeFaturasi& f, int appType, const QString& uuid);
     HizliServis& servis();
 

@@ -69,6 +69,13 @@ double ikiHane(double v)
     return std::nearbyint(v * 100.0) / 100.0;
 }
 
+QString cariKebiri(const QString& cariNo)
+{
+    return cariNo.startsWith(u'M')   ? QStringLiteral("120")
+           : cariNo.startsWith(u'S') ? QStringLiteral("320")
+                                     : QString();
+}
+
 QString yaziylaPb(const QString& pb, double tutar)
 {
     if (tutar < 0)

@@ -204,6 +204,8 @@ private:
     void ciktilariKur(QLayout* kutular);
     void araclariKur(QLayout* kutular);
     void eBelgeKur(QLayout* kutular);
+    // The send (taslak false) or the draft preview, then the messages and the reload.
+    void eBelgeGonder(bool taslak);
     // A "being sent" mark stops the buttons; the administrator may clear it after a confirmation.
     bool eBelgeIsaretiGecildi(EBelgeGonderimi& g, qint64 sistemNo);
     void eBelgeSonucu(const EBelgeGonderimiSonucu& r, qint64 sistemNo, bool yenidenOku);

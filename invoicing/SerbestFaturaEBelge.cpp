@@ -141,23 +141,15 @@ bool eBelgeCalistir(const std::function<void()>& is)
 
 void TFrmSerbestFatura::BtnGibeGonderClick()
 {
-    if (!Dm || glbDurum == Bos || EdtSistemNo->text().trimmed().isEmpty())
-        return;
-    const EBelgeFaturasi f = eBelgeFaturasi();
-    EBelgeGonderimi g(*Dm, EBelgeAyarlari::oturumdan(*Dm));
-    if (!g.gonderilebilir(f)) {
-        Dialogs::showMessage(QStringLiteral("Ettn Dolu Olan Hareketler Onaylanamaz!"));
-        return;
-    }
-    if (!eBelgeIsaretiGecildi(g, f.sistemNo))
-        return;
-    EBelgeGonderimi::Sonuc r;
-    if (!eBelgeCalistir([&] { r = g.gonder(f); }))
-        return;
-    eBelgeSonucu(r, f.sistemNo, r.basarili);
+    eBelgeGonder(false);
 }
 
 void TFrmSerbestFatura::BtnFtOnizlemeClick()
+{
+    eBelgeGonder(true);
+}
+
+void TFrmSerbestFatura::eBelgeGonder(bool taslak)
 {
     if (!Dm || glbDurum == Bos || EdtSistemNo->text().trimmed().isEmpty())
         return;
@@ -170,9 +162,8 @@ void TFrmSerbestFatura::BtnFtOnizlemeClick()
     if (!eBelgeIsaretiGecildi(g, f.sistemNo))
         return;
     EBelgeGonderimi::Sonuc r;
-    if (!eBelgeCalistir([&] { r = g.onizle(f); }))
+    if (!eBelgeCalistir([&] { r = taslak ? g.onizle(f) : g.gonder(f); }))
         return;
-    // the draft state is stored before the PDF is asked: read it back either way
     eBelgeSonucu(r, f.sistemNo, r.basarili);
 }
 

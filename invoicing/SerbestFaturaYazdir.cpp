@@ -45,9 +45,7 @@ Alici aliciOku(TDm& dm, const FaturaBaskiGirdisi& g)
         a = {g.adres, g.vergiDairesi, g.vergiNo, g.semt, g.il, {}, {}, {}};
         return a;
     }
-    const QString kebir = g.cariNo.startsWith(u'M')   ? QStringLiteral("120")
-                          : g.cariNo.startsWith(u'S') ? QStringLiteral("320")
-                                                      : QString();
+    const QString kebir = cariKebiri(g.cariNo);
     if (kebir.isEmpty())
         return a;
     SqlQuery q = dm.DbBaglanti.query(QStringLiteral(

@@ -37,3 +37,9 @@ UPDATE OR INSERT INTO om_hr_detfatura (sistemno, faturaid, sirano, hesapno, acik
   VALUES (990631, '{3B8F2C10-6A4E-4D21-9F03-7E5A1C2B0631}', 1, '600.01.00001', 'Numune pantolon', 3, 500, 450, 0,
     1350, 0, 20, 270, 1620, 'TL', 10, 150, 'Adet')
   MATCHING (sistemno, sirano);
+
+-- the counters stay above what the sample holds
+UPDATE referanslar SET referans = (SELECT MAX(sistemno) FROM om_hr_basfatura)
+  WHERE tabloadi = 'FaturaSistemNo' AND referans < (SELECT COALESCE(MAX(sistemno), 0) FROM om_hr_basfatura);
+UPDATE OR INSERT INTO referanslar (tabloadi, referans, aciklama) VALUES ('EBelgeSeri_TLV2026', 12, '')
+  MATCHING (tabloadi);
