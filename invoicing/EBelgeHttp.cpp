@@ -2,6 +2,7 @@
 
 #include "core/CurlEasy.h"
 
+#include <QUrl>
 #include <memory>
 
 namespace talvo {
@@ -30,6 +31,13 @@ QString HttpCevabi::neden() const
     if (!hata.isEmpty())
         return hata;
     return QStringLiteral("HTTP %1").arg(durum);
+}
+
+bool gizliIcinUygun(const QString& url)
+{
+    const QUrl u(url);
+    const bool yerel = u.host() == QLatin1String("127.0.0.1") || u.host() == QLatin1String("localhost");
+    return u.scheme() == QLatin1String("https") || (yerel && u.scheme() == QLatin1String("http"));
 }
 
 HttpCevabi httpGonder(const HttpIstegi& istek)

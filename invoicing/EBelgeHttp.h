@@ -27,4 +27,7 @@ struct HttpCevabi {
 
 HttpCevabi httpGonder(const HttpIstegi& istek);
 
+// Whether an address may carry an account or a password: HTTPS, or plain HTTP to this machine.
+bool gizliIcinUygun(const QString& url);
+
 } // namespace talvo

@@ -230,6 +230,12 @@ QString FaturaLinkiServisi::smsGonder(const QString& senaryo, const QString& no,
             *hata = QStringLiteral("SMS servis adresi tanımlı değil.");
         return {};
     }
+    // the gateway's password travels in the body: only over TLS, plain HTTP only to this machine
+    if (!gizliIcinUygun(m_a.smsAdresi)) {
+        if (hata)
+            *hata = QStringLiteral("SMS servis adresi HTTPS olmalıdır: %1").arg(QUrl(m_a.smsAdresi).toString(QUrl::RemoveUserInfo));
+        return {};
+    }
     HttpIstegi ist;
     ist.url = m_a.smsAdresi + QStringLiteral("/panel/smsgonder1Npost.php");
     ist.govde = smsGovdesi(m_a, senaryo, no, link);

@@ -279,11 +279,9 @@ CurlSoapTasima::CurlSoapTasima(QString adres, QString kullanici, QString parola)
 SoapTasima::Cevap CurlSoapTasima::gonder(const QString& action, const QByteArray& zarf)
 {
     Cevap c;
-    const QUrl u(m_adres);
-    const bool yerel = u.host() == QLatin1String("127.0.0.1") || u.host() == QLatin1String("localhost");
     // the account travels only over TLS; plain HTTP only to this machine
-    if (u.scheme() != QLatin1String("https") && !(yerel && u.scheme() == QLatin1String("http"))) {
-        c.hata = QStringLiteral("E-fatura servis adresi HTTPS olmalıdır: %1").arg(u.toString(QUrl::RemoveUserInfo));
+    if (!gizliIcinUygun(m_adres)) {
+        c.hata = QStringLiteral("E-fatura servis adresi HTTPS olmalıdır: %1").arg(QUrl(m_adres).toString(QUrl::RemoveUserInfo));
         return c;
     }
     HttpIstegi ist;

@@ -330,6 +330,13 @@ TEST_F(FaturaLinkiServisiTest, MailBodyEscapesAndAnUnknownProviderSendsNothing)
     EXPECT_TRUE(h.endsWith(QStringLiteral("</table>")));
     EXPECT_EQ(h.count(QStringLiteral("<tr>")), 4);
 
+    // the gateway's password never goes out over plain HTTP to another machine
+    a.smsAdresi = QStringLiteral("http://sms.example.com");
+    QString hata;
+    FaturaLinkiServisi(*dm, a).smsGonder(QStringLiteral("TICARIFATURA"), QStringLiteral("555"), QStringLiteral("l"), &hata);
+    EXPECT_EQ(hata, QStringLiteral("SMS servis adresi HTTPS olmalıdır: http://sms.example.com"));
+    EXPECT_TRUE(sms.requests().isEmpty());
+
     fatura(11);
     exec(QStringLiteral("update om_hr_basfatura set sendlink = 'https://www.firma.com.tr/efatura/25JxBG42' where sistemno = 11"));
     dm->glbEmailSunucu = QStringLiteral("outlook");
