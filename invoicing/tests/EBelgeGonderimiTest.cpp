@@ -179,6 +179,7 @@ protected:
     // what the stub answers
     std::mutex kilit;
     bool listede = true;
+    bool bosListe = false;   // listed, but without an entry
     QByteArray sonNo = "XYZ2025000004567";
     int gonderDurum = 200;
     QByteArray gonderCevap = zarf("SendInvoiceModel", "<a:OutputInvoiceModel>" + basari(true, "Fatura alındı") +
@@ -189,7 +190,7 @@ protected:
         const QByteArray b = r.body;
         if (b.contains("GetGibUserList>") || b.contains("<ns:GetGibUserList "))
             return {200, zarf("GetGibUserList", basari(listede) +
-                                                    (listede ? QByteArray("<a:gibUserLists><a:GibUser><a:Alias>urn:mail:defaultpk@alici.com.tr"
+                                                    (listede && !bosListe ? QByteArray("<a:gibUserLists><a:GibUser><a:Alias>urn:mail:defaultpk@alici.com.tr"
                                                                           "</a:Alias><a:Identifier>4445556667</a:Identifier></a:GibUser>"
                                                                           "<a:GibUser><a:Alias>urn:mail:ikinci@alici.com.tr</a:Alias>"
                                                                           "</a:GibUser></a:gibUserLists>")
@@ -468,6 +469,35 @@ TEST_F(EBelgeGonderimiTest, AnUnknownOutcomeKeepsTheMark)
     EXPECT_TRUE(r.mesajlar.last().contains(QStringLiteral("XYZ2025000004568")));
     EXPECT_EQ(satir(13).value(QStringLiteral("ftgonderim")).toInt(), 1);
     EXPECT_EQ(satir(13).value(QStringLiteral("faturano")).toString(), QStringLiteral("A-13"));
+}
+
+TEST_F(EBelgeGonderimiTest, EmptyAnswersStopWithAMessageAndStoreNothing)
+{
+    fatura(16, "M001");
+    auto f = form("Sevk", 161200, 16);
+    DialogScript ds;
+    // a listed buyer without an alias: no number drawn, nothing sent
+    {
+        std::lock_guard<std::mutex> g(kilit);
+        bosListe = true;
+    }
+    f->BtnGibeGonderClick();
+    ASSERT_EQ(ds.shown().size(), 1);
+    EXPECT_TRUE(ds.shown().first().contains(QStringLiteral("alias"))) << ds.shown().first().toStdString();
+    EXPECT_TRUE(istekler("SendInvoiceModel").isEmpty());
+    EXPECT_TRUE(istekler("GetLastInvoiceIdAndDate").isEmpty());
+
+    // an answer array without an entry: the mark cleared, the row as it was
+    {
+        std::lock_guard<std::mutex> g(kilit);
+        bosListe = false;
+        gonderCevap = zarf("SendInvoiceModel", "");
+    }
+    ds.clearShown();
+    f->BtnGibeGonderClick();
+    EXPECT_EQ(ds.shown(), QStringList{QStringLiteral("E-fatura servisi gönderime cevap vermedi; fatura kaydedilmedi.")});
+    EXPECT_EQ(satir(16).value(QStringLiteral("ftgonderim")).toInt(), 0);
+    EXPECT_EQ(satir(16).value(QStringLiteral("faturano")).toString(), QStringLiteral("A-16"));
 }
 
 TEST_F(EBelgeGonderimiTest, DraftPreviewThenSendAndTheView)

@@ -149,6 +149,15 @@ TEST_F(SerbestFaturaYazdirTest, LaserPrintOfAForeignInvoiceWithVatByRateAndListP
     r.setConnection(&dm->DbBaglanti);
     r.prepare();
     EXPECT_TRUE(r.pageText(0).contains(QStringLiteral("Referans Kur : EUR/TRY 35,1250")));
+
+    // a currency typed by hand prints as TL without the notes
+    g.baskiPb = QStringLiteral("CHF");
+    report::Report r2;
+    r2.load(y.faturaSablonu());
+    y.fatura(r2, g);
+    EXPECT_EQ(baslik(y, "lb_pb").toString(), QStringLiteral("TL"));
+    EXPECT_EQ(baslik(y, "lbaciklama").toString(), QString());
+    EXPECT_EQ(baslik(y, "lb_yaziyla").toString(), TDm::rakyazf(QStringLiteral(","), 218, 0));
 }
 
 TEST_F(SerbestFaturaYazdirTest, MatrixPrintByCurrencyAndTheCustomerTab)
