@@ -53,6 +53,7 @@ EBelgeAyarlari EBelgeAyarlari::oturumdan(const TDm& dm)
     a.servisAdresi = k.eDocumentServiceUrl();
     a.ns = k.eDocumentNamespace();
     a.sayfaAdresi = k.eDocumentPageUrl();
+    a.caDosyasi = k.eDocumentCaFile();
     a.firmaVergiNo = dm.glbFirmavergino;
     return a;
 }
@@ -70,7 +71,7 @@ HizliServis& EBelgeGonderimi::servis()
         if (!m_tasima) {
             if (m_a.servisAdresi.isEmpty())
                 throw Error(QStringLiteral("E-fatura servis adresi tanımlı değil (Kurulum.ini [EBelge] ServisAdresi)."));
-            m_kendiTasima = std::make_unique<CurlSoapTasima>(m_a.servisAdresi, m_a.kullanici, m_a.parola);
+            m_kendiTasima = std::make_unique<CurlSoapTasima>(m_a.servisAdresi, m_a.kullanici, m_a.parola, m_a.caDosyasi);
             m_tasima = m_kendiTasima.get();
         }
         m_servis = std::make_unique<HizliServis>(*m_tasima, m_a.ns);

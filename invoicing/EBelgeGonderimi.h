@@ -41,7 +41,7 @@ struct EBelgeFaturasi {
 struct EBelgeAyarlari {
     QString kullanici, parola;   // the password only in memory
     QString pkAdres, faturaSeri, faturaTip, arsivSeri, notMetni;
-    QString servisAdresi, ns, sayfaAdresi;
+    QString servisAdresi, ns, sayfaAdresi, caDosyasi;
     QString firmaVergiNo;
     static EBelgeAyarlari oturumdan(const TDm& dm);
 };

@@ -64,6 +64,9 @@ HttpCevabi httpGonder(const HttpIstegi& istek)
         curl_easy_setopt(h, CURLOPT_USERNAME, kullanici.constData());
         curl_easy_setopt(h, CURLOPT_PASSWORD, parola.constData());
     }
+    const QByteArray ca = istek.caDosyasi.toLocal8Bit();
+    if (!istek.caDosyasi.isEmpty())
+        curl_easy_setopt(h, CURLOPT_CAINFO, ca.constData());
     if (!istek.govde.isNull()) {
         curl_easy_setopt(h, CURLOPT_POST, 1L);
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, istek.govde.constData());

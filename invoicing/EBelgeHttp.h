@@ -12,6 +12,7 @@ struct HttpIstegi {
     QByteArray govde;               // sent as POST when not null
     QList<QByteArray> basliklar;    // "Name: value"
     QString kullanici, parola;      // basic authentication when the user is set
+    QString caDosyasi;              // certificates to trust besides the system's; empty: the system's
     int baglantiMs = 10000, toplamMs = 30000;
 };
 

@@ -271,8 +271,8 @@ void yanitOku(pugi::xml_node kok, HizliServis::Yanit& y)
 
 } // namespace
 
-CurlSoapTasima::CurlSoapTasima(QString adres, QString kullanici, QString parola)
-    : m_adres(std::move(adres)), m_kullanici(std::move(kullanici)), m_parola(std::move(parola))
+CurlSoapTasima::CurlSoapTasima(QString adres, QString kullanici, QString parola, QString caDosyasi)
+    : m_adres(std::move(adres)), m_kullanici(std::move(kullanici)), m_parola(std::move(parola)), m_ca(std::move(caDosyasi))
 {
 }
 
@@ -289,6 +289,7 @@ SoapTasima::Cevap CurlSoapTasima::gonder(const QString& action, const QByteArray
     ist.govde = zarf;
     ist.kullanici = m_kullanici;
     ist.parola = m_parola;
+    ist.caDosyasi = m_ca;
     ist.toplamMs = 60000;
     ist.basliklar = {QByteArrayLiteral("Content-Type: text/xml; charset=utf-8"),
                      "SOAPAction: \"" + action.toUtf8() + '"'};

@@ -79,11 +79,12 @@ public:
 // libcurl over HTTPS to the endpoint, basic authentication; the password only in memory.
 class CurlSoapTasima : public SoapTasima {
 public:
-    CurlSoapTasima(QString adres, QString kullanici, QString parola);
+    // caDosyasi: the integrator's certificate authority when it is not the system's.
+    CurlSoapTasima(QString adres, QString kullanici, QString parola, QString caDosyasi = {});
     Cevap gonder(const QString& action, const QByteArray& zarf) override;
 
 private:
-    QString m_adres, m_kullanici, m_parola;
+    QString m_adres, m_kullanici, m_parola, m_ca;
 };
 
 // A failed call: the transport's error, a SOAP fault, an HTTP status (401 ...). `belirsiz`

@@ -213,6 +213,11 @@ QString InstallSettings::eDocumentNamespace() const
     return value(QStringLiteral("EBelge"), QStringLiteral("Namespace"), {}).trimmed();
 }
 
+QString InstallSettings::eDocumentCaFile() const
+{
+    return value(QStringLiteral("EBelge"), QStringLiteral("CaDosyasi"), {}).trimmed();
+}
+
 QString InstallSettings::smsGatewayUrl() const
 {
     QString u = value(QStringLiteral("Servis"), QStringLiteral("SmsAdresi"), {}).trimmed();

@@ -52,6 +52,9 @@ public:
     QString eDocumentPageUrl() const;
     QString eDocumentServiceUrl() const;
     QString eDocumentNamespace() const;
+    // [EBelge] CaDosyasi: a PEM file of the integrator's certificate authority when the
+    // system's do not cover it; empty: the system's.
+    QString eDocumentCaFile() const;
     // The SMS gateway's address ([Servis] SmsAdresi), empty when not set.
     QString smsGatewayUrl() const;
     // [Servis] WebFtpTls: "1" uploads to the company's web host over FTPS (TLS required).

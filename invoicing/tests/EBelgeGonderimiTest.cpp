@@ -9,6 +9,7 @@
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
 #include "platform/testing/HttpFake.h"
+#include "platform/testing/HttpsFake.h"
 #include "shell/LoginService.h"
 #include "shell/Onizleme.h"
 
@@ -22,6 +23,7 @@
 
 using namespace talvo;
 using talvo::testing::FakeHttp;
+using talvo::testing::FakeHttps;
 
 namespace {
 
@@ -63,7 +65,8 @@ protected:
         const QString ini = company.folder() + QStringLiteral("/Kurulum.ini");
         IniFile k(ini);
         k.writeString(QStringLiteral("EBelge"), QStringLiteral("ServisAdresi"),
-                      QStringLiteral("http://127.0.0.1:%1/Services/HizliService.svc").arg(stub.port()));
+                      QStringLiteral("https://127.0.0.1:%1/Services/HizliService.svc").arg(stub.port()));
+        k.writeString(QStringLiteral("EBelge"), QStringLiteral("CaDosyasi"), stub.caFile());
         k.writeString(QStringLiteral("EBelge"), QStringLiteral("Namespace"), QStringLiteral("http://tempuri.org/"));
         k.writeString(QStringLiteral("EBelge"), QStringLiteral("SayfaAdresi"), QStringLiteral("portal.entegrator.test"));
         InstallSettings::setFileForTests(ini);
@@ -185,7 +188,7 @@ protected:
     QByteArray gonderCevap = zarf("SendInvoiceModel", "<a:OutputInvoiceModel>" + basari(true, "Fatura alındı") +
                                                           "</a:OutputInvoiceModel>");
     bool belgeVar = true;
-    FakeHttp stub{[this](const FakeHttp::Request& r) -> FakeHttp::Response {
+    FakeHttps stub{[this](const FakeHttp::Request& r) -> FakeHttp::Response {
         std::lock_guard<std::mutex> g(kilit);
         const QByteArray b = r.body;
         if (b.contains("GetGibUserList>") || b.contains("<ns:GetGibUserList "))
@@ -454,12 +457,38 @@ private:
     SoapTasima& m_asil;
 };
 
+TEST_F(EBelgeGonderimiTest, AnUntrustedCertificateOrPlainAddressStopsBeforeTheAccountGoesOut)
+{
+    fatura(17, "M001");
+    auto f = form("Sevk", 161200, 17);
+    EBelgeAyarlari a = EBelgeAyarlari::oturumdan(*dm);
+    const struct {
+        const char* ad;
+        QString adres, ca, parca;
+    } durumlar[] = {
+        {"untrusted", a.servisAdresi, QString(), QStringLiteral("E-fatura servisine ulaşılamadı: ")},
+        {"plain http", QStringLiteral("http://entegrator.example/Services/HizliService.svc"), QString(),
+         QStringLiteral("E-fatura servis adresi HTTPS olmalıdır: http://entegrator.example/")},
+    };
+    for (const auto& d : durumlar) {
+        EBelgeAyarlari b = a;
+        b.servisAdresi = d.adres;
+        b.caDosyasi = d.ca;
+        const int once = stub.requests().size();
+        const EBelgeGonderimi::Sonuc r = EBelgeGonderimi(*dm, b).gonder(f->eBelgeFaturasi());
+        ASSERT_EQ(r.mesajlar.size(), 1) << d.ad;
+        EXPECT_TRUE(r.mesajlar.first().contains(d.parca)) << d.ad << r.mesajlar.first().toStdString();
+        EXPECT_FALSE(r.mesajlar.first().contains(kParola)) << d.ad;
+        EXPECT_EQ(stub.requests().size(), once) << d.ad;
+    }
+}
+
 TEST_F(EBelgeGonderimiTest, AnUnknownOutcomeKeepsTheMark)
 {
     fatura(13, "M001");
     auto f = form("Sevk", 161200, 13);
     const EBelgeAyarlari a = EBelgeAyarlari::oturumdan(*dm);
-    CurlSoapTasima asil(a.servisAdresi, a.kullanici, a.parola);
+    CurlSoapTasima asil(a.servisAdresi, a.kullanici, a.parola, a.caDosyasi);
     ZamanAsimi t(asil);
     EBelgeGonderimi g(*dm, a, &t);
     const EBelgeGonderimi::Sonuc r = g.gonder(f->eBelgeFaturasi());
