@@ -234,6 +234,9 @@ std::optional<Fatura> FaturaDeposu::oku(qint64 sistemno)
     b.tasiyiciPlaka = t("irstasiyiciplaka");
     b.internetSatis = bit("internetsatis");
     b.ettn = t("ettn");
+    b.senaryo = t("senaryo");
+    b.sendLink = t("sendlink");
+    b.ftTaslak = h.value(QStringLiteral("fttaslak")).toInt();
 
     SqlQuery l = m_dm.DbBaglanti.query(
         QStringLiteral("select * from om_hr_detfatura where sistemno = :s order by sirano, id"));

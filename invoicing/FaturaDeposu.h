@@ -50,6 +50,9 @@ struct FaturaBaslik {
     // the marketplace order an imported invoice came from; written only by the insert, and
     // only when given
     QString trendyolSiparisNo, ticimaxSiparisNo;
+    // written by the e-document sending and the link, read with the invoice; a save keeps them
+    QString senaryo, sendLink;
+    int ftTaslak = 0;
 };
 
 struct FaturaSatiri {

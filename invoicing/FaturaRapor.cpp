@@ -26,19 +26,6 @@ QDate tarihOku(const QString& t)
     }
 }
 
-QString yaziyla(const QString& pb, double tutar)
-{
-    if (tutar < 0)
-        return QString();
-    if (pb == QLatin1String("USD"))
-        return TDm::rakyazfUSD(QStringLiteral(","), tutar, 0);
-    if (pb == QLatin1String("EUR"))
-        return TDm::rakyazfEUR(QStringLiteral(","), tutar, 0);
-    if (pb == QLatin1String("GBP"))
-        return TDm::rakyazfGBP(QStringLiteral(","), tutar, 0);
-    return TDm::rakyazf(QStringLiteral(","), tutar, 0);
-}
-
 } // namespace
 
 QString stokFaturaSablonu(TDm& dm)
@@ -186,7 +173,7 @@ void TFFaturaRapor::hazirla(report::Report& r)
         yaz("lb_kdvdiger", kdvDiger);
         yaz("lb_toptutar", fmt::formatFloat(kPara, TopTutar));
         yaz("lb_pb", pb);
-        yaz("lb_yaziyla", yaziyla(pb, TDm::UnFormat(fmt::formatFloat(kPara, TopTutar))));
+        yaz("lb_yaziyla", yaziylaPb(pb, TDm::UnFormat(fmt::formatFloat(kPara, TopTutar))));
         yaz("LbToplamAdet", fmt::formatFloat(QStringLiteral("###,##0"), ToplamAdet));
     }
 
@@ -239,7 +226,7 @@ void TFFaturaRapor::hazirla(report::Report& r)
             {QStringLiteral("lb_toptutar"), top},
             {QStringLiteral("lbaciklama"), not1},
             {QStringLiteral("lbaciklama2"), not2},
-            {QStringLiteral("lb_yaziyla"), yaziyla(pb, TDm::UnFormat(LastTopTutar))},
+            {QStringLiteral("lb_yaziyla"), yaziylaPb(pb, TDm::UnFormat(LastTopTutar))},
             {QStringLiteral("LbToplamAdet"), ToplamAdet},
             {QStringLiteral("EdEskiBakiye"), ikiHane(CariBakiye - TopTutar)},
             {QStringLiteral("EdYeniBakiye"), ikiHane(CariBakiye)},

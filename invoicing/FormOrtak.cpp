@@ -69,4 +69,25 @@ double ikiHane(double v)
     return std::nearbyint(v * 100.0) / 100.0;
 }
 
+QString cariKebiri(const QString& cariNo)
+{
+    return cariNo.startsWith(u'M')   ? QStringLiteral("120")
+           : cariNo.startsWith(u'S') ? QStringLiteral("320")
+                                     : QString();
+}
+
+QString yaziylaPb(const QString& pb, double tutar)
+{
+    if (tutar < 0)
+        return QString();
+    const QString virgul = QStringLiteral(",");
+    if (pb == QLatin1String("USD"))
+        return TDm::rakyazfUSD(virgul, tutar, 0);
+    if (pb == QLatin1String("EUR"))
+        return TDm::rakyazfEUR(virgul, tutar, 0);
+    if (pb == QLatin1String("GBP"))
+        return TDm::rakyazfGBP(virgul, tutar, 0);
+    return TDm::rakyazf(virgul, tutar, 0);
+}
+
 } // namespace talvo

@@ -27,5 +27,10 @@ double kurVeyaSifir(TDm& dm, const QDate& tarih, const QString& pb);
 double sayi(const QVariant& v);
 // Two decimals, halves to the even neighbour.
 double ikiHane(double v);
+// The card kind of an account number by its letter: "M" customers "120", "S" suppliers "320",
+// any other "".
+QString cariKebiri(const QString& cariNo);
+// An amount in words in the currency of a print: "USD", "EUR", "GBP" their own, any other TL.
+QString yaziylaPb(const QString& pb, double tutar);
 
 } // namespace talvo

@@ -330,6 +330,7 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     BtnYazdir->setMenu(pmYazdir);
     BtnYazdir->setPopupMode(QToolButton::MenuButtonPopup);
     connectGuarded(ExceleGnder1, &QAction::triggered, this, [this] { ExceleGnder1Click(); });
+    ciktilariKur(kutular);
     connectGuarded(hesapAra, &QAction::triggered, this, [this] { dbgTVHesapNoPropertiesButtonClick(); });
     connectGuarded(mtAra, &QAction::triggered, this, [this] { dbgTVMTPropertiesButtonClick(); });
     connectGuarded(buSatir, &QAction::triggered, this, [this] { Burn1Click(); });
@@ -520,7 +521,8 @@ void TFrmSerbestFatura::BtnEkleClick()
     LbEttn->clear();
     FtTaslak = 0;
     chb_ParaBirimi->setCurrentIndex(0);
-    chb_drm3->setChecked(Dm->OnMhsEtkilenmesin == 1);
+    if (Dm->OnMhsEtkilenmesin == 0 || Dm->OnMhsEtkilenmesin == 1)
+        chb_drm3->setChecked(Dm->OnMhsEtkilenmesin == 1);
     chbModelKod->setChecked(true);
     {
         AutoEdit = true;
@@ -535,7 +537,7 @@ void TFrmSerbestFatura::BtnEkleClick()
 
 void TFrmSerbestFatura::BtnDegistirClick()
 {
-    if (glbDurum != Gozat)
+    if (glbDurum != Gozat || !degistirilebilir())
         return;
     DurumDegistir(QStringLiteral("Degistir"));
     Temizle(this);
@@ -810,6 +812,9 @@ void TFrmSerbestFatura::oku(const Fatura& f)
     islemKurlariniYaz(b.kur[0], b.kur[1], b.kur[2]);
     Ettn = b.ettn;
     LbEttn->setText(b.ettn);
+    Senaryo = b.senaryo;
+    MailLink = b.sendLink;
+    FtTaslak = b.ftTaslak;
     EdtTasiyiciAd->setText(b.tasiyiciAd);
     EdtTasiyiciSoyad->setText(b.tasiyiciSoyad);
     EdtTasiyiciVkn->setText(b.tasiyiciVkn);

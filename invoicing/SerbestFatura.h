@@ -5,6 +5,8 @@
 #include "invoicing/FaturaTurleri.h"
 #include "invoicing/SerbestFaturaKayit.h"
 #include "invoicing/SerbestFaturaService.h"
+#include "invoicing/EBelgeGonderimi.h"
+#include "invoicing/SerbestFaturaYazdir.h"
 #include "shell/BaseHareket.h"
 #include "shell/IslemKurlari.h"
 #include "shell/SerbestFaturaDurum.h"
@@ -18,6 +20,7 @@ class QCheckBox;
 class QMenu;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -25,6 +28,8 @@ class QToolButton;
 namespace talvo {
 
 class CheckCombo;
+class FaturaLinkiServisi;
+using EBelgeGonderimiSonucu = EBelgeGonderimi::Sonuc;
 class GridView;
 class MemTable;
 
@@ -92,6 +97,36 @@ public:
     void ExceleGnder1Click();
     QMenu* pmYazdir = nullptr;
     QAction* ExceleGnder1 = nullptr;
+    // The prints (browse mode): the user's invoice template ("Yazdır", "Fatura Tasarım"), the
+    // free format and the voucher; each ends in the preview.
+    void BtnYazdirClick();
+    void MatbuTasarm1Click();
+    void SerbestTasarm1Click();
+    void MahsupTasarm1Click();
+    QAction *MatbuTasarm1 = nullptr, *SerbestTasarm1 = nullptr, *MahsupTasarm1 = nullptr;
+    // "Mail / Sms": the link of the issued invoice, made once, by mail or SMS.
+    void BtnMailSmsClick();
+    QPushButton* BtnMailSms = nullptr;
+    // What the prints take from the form.
+    FaturaBaskiGirdisi baskiGirdisi() const;
+    // Toolbar: exit with its question, attachments, the template in the editor, the number
+    // into the postings ("Fatura Upd"), the rates and the cash form of the kind.
+    void BtnCikisClick();
+    void BtnEvrakEkleClick();
+    void btn1Click();
+    void BtnFaturaUpdClick();
+    void BtnIslemKurClick();
+    void BtnKasaClick();
+    QPushButton *BtnFaturaUpd = nullptr, *BtnIslemKur = nullptr, *BtnKasa = nullptr;
+    // The number's first 7 characters are the user's e-archive or e-invoice prefix.
+    bool eBelgeNumarali() const;
+    // E-documents: "Gib e Gönder", "Önizleme" (a draft and its PDF), "Görüntüle".
+    void BtnGibeGonderClick();
+    void BtnFtOnizlemeClick();
+    void BtnFtGoruntuleClick();
+    QPushButton *BtnGibeGonder = nullptr, *BtnFtOnizleme = nullptr, *BtnFtGoruntule = nullptr;
+    // What the e-document sending takes from the form.
+    EBelgeFaturasi eBelgeFaturasi() const;
     // What the save takes from the form.
     SerbestFaturaGirdi kayitGirdisi() const;
     void KayitOku(qint64 sistemNo);
@@ -165,6 +200,19 @@ protected:
     void FormClose() override;
 
 private:
+    // the print menu's items and the link button, beside the other boxes
+    void ciktilariKur(QLayout* kutular);
+    void araclariKur(QLayout* kutular);
+    void eBelgeKur(QLayout* kutular);
+    // The send (taslak false) or the draft preview, then the messages and the reload.
+    void eBelgeGonder(bool taslak);
+    // A "being sent" mark stops the buttons; the administrator may clear it after a confirmation.
+    bool eBelgeIsaretiGecildi(EBelgeGonderimi& g, qint64 sistemNo);
+    void eBelgeSonucu(const EBelgeGonderimiSonucu& r, qint64 sistemNo, bool yenidenOku);
+    // The change guards: prefix (silent), integration day, movement invoice.
+    bool degistirilebilir();
+    // The question mail or SMS, the address and the send of a made link.
+    void gonder(const FaturaLinkiServisi& servis, const QString& link);
     void turuAl();
     void oku(const Fatura& f);
     void istekKontrol();

@@ -193,6 +193,44 @@ int InstallSettings::ftpPort() const
     return ok && port > 0 && port < 65536 ? port : 21;
 }
 
+QString InstallSettings::eDocumentPageUrl() const
+{
+    QString u = value(QStringLiteral("EBelge"), QStringLiteral("SayfaAdresi"), {}).trimmed();
+    while (u.endsWith(u'/'))
+        u.chop(1);
+    if (!u.isEmpty() && !u.contains(QLatin1String("://")))
+        u.prepend(QStringLiteral("http://"));
+    return u;
+}
+
+QString InstallSettings::eDocumentServiceUrl() const
+{
+    return value(QStringLiteral("EBelge"), QStringLiteral("ServisAdresi"), {}).trimmed();
+}
+
+QString InstallSettings::eDocumentNamespace() const
+{
+    return value(QStringLiteral("EBelge"), QStringLiteral("Namespace"), {}).trimmed();
+}
+
+QString InstallSettings::eDocumentCaFile() const
+{
+    return value(QStringLiteral("EBelge"), QStringLiteral("CaDosyasi"), {}).trimmed();
+}
+
+QString InstallSettings::smsGatewayUrl() const
+{
+    QString u = value(QStringLiteral("Servis"), QStringLiteral("SmsAdresi"), {}).trimmed();
+    while (u.endsWith(u'/'))
+        u.chop(1);
+    return u;
+}
+
+bool InstallSettings::webFtpTls() const
+{
+    return value(QStringLiteral("Servis"), QStringLiteral("WebFtpTls"), {}).trimmed() == QLatin1String("1");
+}
+
 bool InstallSettings::ftpTls() const
 {
     return value(QStringLiteral("Yedek"), QStringLiteral("FtpTls"), {}).trimmed() == QLatin1String("1");

@@ -46,6 +46,19 @@ public:
     int ftpPort() const;              // [Yedek] FtpPort, default 21
     bool ftpTls() const;              // [Yedek] FtpTls: "1" uploads over FTPS (TLS required)
     QString keyFile() const;          // [Anahtar] KeyFile, default <data folder>/talvo.key
+    // The e-document integrator: its document page ([EBelge] SayfaAdresi; without a scheme
+    // "http://" is meant), its service address ([EBelge] ServisAdresi) and the service's XML
+    // namespace ([EBelge] Namespace). Empty when not set.
+    QString eDocumentPageUrl() const;
+    QString eDocumentServiceUrl() const;
+    QString eDocumentNamespace() const;
+    // [EBelge] CaDosyasi: a PEM file of the integrator's certificate authority when the
+    // system's do not cover it; empty: the system's.
+    QString eDocumentCaFile() const;
+    // The SMS gateway's address ([Servis] SmsAdresi), empty when not set.
+    QString smsGatewayUrl() const;
+    // [Servis] WebFtpTls: "1" uploads to the company's web host over FTPS (TLS required).
+    bool webFtpTls() const;
 
 private:
     QString value(const QString& section, const QString& key, const QString& def) const;

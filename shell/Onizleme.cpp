@@ -222,6 +222,8 @@ TFOnizleme::TFOnizleme(QWidget* parent) : TFBaseForm(parent)
 
 QString TFOnizleme::varsayilanYazici() const
 {
+    if (!YaziciAdi.trimmed().isEmpty())
+        return YaziciAdi.trimmed();
     return userPrefs().VarsayilanYazici.trimmed();
 }
 

@@ -23,6 +23,7 @@ public:
     QString CariUnvan;  // account name: the mail address is proposed from it
     int HareketNo = 0;
     QString ModelKod;
+    QString YaziciAdi;  // the printer of this document; empty: the user's default printer
 
     report::Report frxReport1;
     report::ReportPreview* frxPreview1 = nullptr;

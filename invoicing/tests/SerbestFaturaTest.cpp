@@ -546,6 +546,8 @@ TEST_F(SerbestFaturaTest, ApprovedRequestsOpenTheButtonAndItsClick)
     // the user may open the form but neither change nor delete
     DialogScript sessiz;
     fatura(5, "M001", QDate(2024, 5, 10), "SI");
+    // written by hand: an invoice made from movements is never changed
+    exec(QStringLiteral("update om_hr_basfatura set originidler = '', origintablo = '' where sistemno = 5"));
     auto f = form("SevkIade");
     yetki(f->Tag);
     f->KayitOku(5);

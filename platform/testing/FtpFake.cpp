@@ -142,6 +142,11 @@ void FakeFtp::serve(int fd)
                 S::send(fd, "227 Entering Passive Mode (127,0,0,1," + QByteArray::number(port / 256) + ','
                                 + QByteArray::number(port % 256) + ")\r\n");
         } else if (cmd == "STOR") {
+            if (m_refuseStore) {
+                closePassive();
+                S::send(fd, "553 Not allowed\r\n");
+                continue;
+            }
             if (passive < 0) {
                 S::send(fd, "425 Use PASV first\r\n");
                 continue;

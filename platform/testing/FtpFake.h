@@ -21,6 +21,8 @@ public:
     // Stored files by full path ("/firmayedekler/a.gz").
     QMap<QString, QByteArray> files() const;
     int logins() const { return m_logins; }          // accepted logins
+    // Every STOR is answered "553" and nothing is stored.
+    void setRefuseStore(bool refuse) { m_refuseStore = refuse; }
     QStringList commands() const;                    // every command received, passwords hidden
 
 private:
@@ -33,6 +35,7 @@ private:
     QMap<QString, QByteArray> m_files;
     QStringList m_commands;
     std::atomic<int> m_logins{0};
+    std::atomic<bool> m_refuseStore{false};
     LoopbackServer m_server;   // last: stopped before the members it uses go
 };
 

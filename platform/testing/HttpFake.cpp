@@ -21,11 +21,12 @@ void FakeHttp::serve(int fd)
     if (!first)
         return;
     const QList<QByteArray> parts = first->split(' ');
-    Request r{parts.value(0), parts.value(1), {}};
+    Request r{parts.value(0), parts.value(1), {}, {}};
     qsizetype length = 0;
     while (auto line = S::readLine(fd, buf)) {
         if (line->isEmpty())
             break;
+        r.headers << *line;
         if (line->toLower().startsWith("content-length:"))
             length = line->mid(15).trimmed().toLongLong();
     }

@@ -17,10 +17,12 @@ public:
         QByteArray method;
         QByteArray path;   // as sent, still percent-encoded
         QByteArray body;
+        QList<QByteArray> headers;   // "Name: value" lines as received
     };
     struct Response {
         int status = 200;
         QByteArray body;
+        QList<QByteArray> headers;   // "Name: value" lines as received
     };
     using Handler = std::function<Response(const Request&)>;
 
