@@ -10,7 +10,7 @@ PKGS=(
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   firebird3.0-server
   libcurl4-openssl-dev libpugixml-dev libxlsxwriter-dev libzip-dev libfreexl-dev
-  libsodium-dev zlib1g-dev libjpeg62-turbo-dev libzint-dev
+  libsodium-dev zlib1g-dev libjpeg62-turbo-dev libzint-dev libssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils xlsx2csv zbar-tools locales
 )
