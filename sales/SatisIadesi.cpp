@@ -154,6 +154,7 @@ void TFrmSatisIadesi::satirlariBosalt()
     const QScopedValueRollback sessiz(AutoEdit, true);
     dbgTVSatis->postRow();
     mtSatis->clear();
+    kartlariUnut();
 }
 
 void TFrmSatisIadesi::modGec(const QString& durum)
@@ -257,6 +258,7 @@ void TFrmSatisIadesi::BtnDegistirClick()
         Dialogs::showMessage(kSatisEntegre);
         return;
     }
+    kartlariUnut();
     modGec(QStringLiteral("Degistir"));
     chb_ParaBirimi->setEnabled(true);
 }
@@ -308,14 +310,34 @@ bool TFrmSatisIadesi::KayitOkuYonetim(qint64 no)
 
 QString TFrmSatisIadesi::modelResmi(const QString& modelKod)
 {
+    const auto it = m_modelResimleri.constFind(modelKod);
+    if (it != m_modelResimleri.cend())
+        return *it;
+    QString yol = ResimServisi::bosResim(Dm->ExeYolu);
     try {
         const QString ad = ResimServisi::dosyaAdi(Dm->GetModelResimList(modelKod).trimmed());
         const QString klasor = userPrefs().glbResimYolu;
         if (!ad.isEmpty() && !klasor.isEmpty())
-            return QDir(klasor).filePath(ad);
+            yol = QDir(klasor).filePath(ad);
     } catch (const Error&) {
+        return yol;   // not remembered: the next line asks again
     }
-    return ResimServisi::bosResim(Dm->ExeYolu);
+    m_modelResimleri.insert(modelKod, yol);
+    return yol;
+}
+
+const SatisSatirService::KartOzeti& TFrmSatisIadesi::kart(const QString& stokKod)
+{
+    auto it = m_kartlar.constFind(stokKod);
+    if (it == m_kartlar.cend())
+        it = m_kartlar.insert(stokKod, SatisSatirService(*Dm).kartOzeti(stokKod, userPrefs().SatisFiyatListe));
+    return *it;
+}
+
+void TFrmSatisIadesi::kartlariUnut()
+{
+    m_kartlar.clear();
+    m_modelResimleri.clear();
 }
 
 bool TFrmSatisIadesi::yukle(qint64 no, bool yonetim)
@@ -359,10 +381,8 @@ bool TFrmSatisIadesi::yukle(qint64 no, bool yonetim)
 
         mtSatis->clear();
         SonSiraNo = 0;
-        QHash<QString, QString> resimler;
+        kartlariUnut();
         for (const IadeSatiri& l : b.satirlar) {
-            if (!resimler.contains(l.modelKod))
-                resimler.insert(l.modelKod, modelResmi(l.modelKod));
             mtSatis->appendRow(QVariantMap{{QStringLiteral("SiraNo"), l.siraNo},
                                            {QStringLiteral("ModelKod"), l.modelKod},
                                            {QStringLiteral("SiparisNo"), l.siparisNo},
@@ -382,7 +402,7 @@ bool TFrmSatisIadesi::yukle(qint64 no, bool yonetim)
                                            {QStringLiteral("KdvOran"), l.kdvOran},
                                            {QStringLiteral("KdvTutar"), l.kdvTutar},
                                            {QStringLiteral("TopTutar"), l.topTutar},
-                                           {QStringLiteral("Resim"), resimler.value(l.modelKod)}});
+                                           {QStringLiteral("Resim"), modelResmi(l.modelKod)}});
             SonSiraNo = qMax(SonSiraNo, l.siraNo);
         }
         setCariResmi(Link_FaturaSistemNo >= 1);

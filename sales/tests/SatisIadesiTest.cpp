@@ -118,6 +118,14 @@ TEST_F(SatisIadesiTest, LinesComeFromBarcodesWithTheCardPriceAndKeepTheirNumbers
     EXPECT_EQ(ds.lastShown(), QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!"));
     EXPECT_EQ(durum(), TFBaseHareket::Ekle);
     EXPECT_EQ(scalar("select count(*) from sss_hr_bassevkiade").toInt(), 0);
+    // a card changed meanwhile is read afresh by the next return, not taken from this one
+    form->BtnVazgecClick();
+    exec("update sss_kr_stokkart set satisfiyat2=30, unvan='Kazak Small' where stokkod='S1'");
+    yeni();
+    const int r3 = form->dbgTVSatis->currentRow();
+    yaz(r3, "BarkodNo", QStringLiteral("8690000000011"));
+    EXPECT_EQ(deger(r3, "Unvan").toString(), QStringLiteral("Kazak Small"));
+    EXPECT_DOUBLE_EQ(deger(r3, "ListeFiyat").toDouble(), 30);
 }
 
 TEST_F(SatisIadesiTest, SavingWritesOneIdTheStoreAndTheNumberDrawnAtSave)
