@@ -653,18 +653,9 @@ void TFrmSatis::LbiLkDblClick()
 
 void TFrmSatis::faturaEkraniAc(const QString& sinif, const QString& baslik, int tag, const QVariantMap& onAyar)
 {
-    QWidget* w = Screens::create(sinif, nullptr);
-    if (!w) {
+    if (!faturaFormuAc(sinif, tag, onAyar)) {
         henuzYok(baslik);
         return;
-    }
-    {
-        const auto sil = qScopeGuard([w] { delete w; });
-        for (auto it = onAyar.cbegin(); it != onAyar.cend(); ++it)
-            w->setProperty(it.key().toUtf8().constData(), it.value());
-        setFormTag(w, tag);
-        if (auto* d = qobject_cast<QDialog*>(w))
-            d->exec();
     }
     // the despatch is read again: its invoiced state and links may have changed
     yenidenOku();
@@ -692,14 +683,7 @@ void TFrmSatis::BtnIrsaliyeClick()
 
 void TFrmSatis::faturaDugmesi(bool irsaliye)
 {
-    QString kayitli;
-    if (irsaliye) {
-        kayitli = IrsaliyeKayitliMi();
-    } else {
-        FaturaKayitliMi();
-        if (Link_FaturaSistemNo != 0)
-            kayitli = QString::number(Link_FaturaSistemNo);
-    }
+    const QString kayitli = yapilanBelge(*this, irsaliye);
     if (TFBaseHareket::glbDurum != Gozat)
         return;
     const QString tip = irsaliye ? QStringLiteral("IRS") : QStringLiteral("SF");

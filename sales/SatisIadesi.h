@@ -7,6 +7,7 @@
 // "SATIS_IADE".
 #include "products/DocumentLines.h"
 #include "sales/SatisFiyat.h"
+#include "sales/SatisFiyatDiyaloglari.h"
 #include "sales/SatisIadeKayit.h"
 #include "sales/SatisIadeService.h"
 #include "sales/SatisSatirService.h"
@@ -204,7 +205,7 @@ private:
     SatirFiyati satirFiyati(int row) const;
     void satirFiyatiYaz(int row, const SatirFiyati& s);
     void iskontoUygula(int row);
-    void hucreAra(const char* hucre, const QString& sql, const QString& sonuc, const QString& genislik);
+    void hucreAra(SatirHucresi hucre);
     void stokSecimAc(const char* sinif);
     bool ara(QLineEdit* alan, const QString& sql, const QString& sonuc, const QString& genislik);
     QString formsIni() const;

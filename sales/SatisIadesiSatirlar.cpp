@@ -194,32 +194,25 @@ void TFrmSatisIadesi::mtSatisModelKodValidate(int row)
 
 // ---- cell look-ups ------------------------------------------------------------------------------
 
-void TFrmSatisIadesi::hucreAra(const char* hucre, const QString& sql, const QString& sonuc, const QString& genislik)
+void TFrmSatisIadesi::hucreAra(SatirHucresi hucre)
 {
-    if (!ekleVeyaDegistir())
-        return;
-    const int row = dbgTVSatis->currentRow();
-    // the cell's own text starts the search
-    const QString filtre = row >= 0 ? mtSatis->value(row, QString::fromLatin1(hucre).mid(10)).toString().trimmed()
-                                    : QString();
-    hucreArama(this, *dbgTVSatis, *mtSatis, hucre, sql, sonuc, genislik, filtre);
+    if (ekleVeyaDegistir())
+        satirHucresiAra(this, *dbgTVSatis, *mtSatis, hucre, true);
 }
 
 void TFrmSatisIadesi::dbgTVSatisBarkodNoPropertiesButtonClick()
 {
-    hucreAra("dbgTVSatisBarkodNo", SatisSatirService(*Dm).barkodAramaSql(), F("Barkod"), F("20,50,100"));
+    hucreAra(SatirHucresi::BarkodNo);
 }
 
 void TFrmSatisIadesi::dbgTVSatisStokKodPropertiesButtonClick()
 {
-    const int row = dbgTVSatis->currentRow();
-    const QString model = row >= 0 ? mtSatis->value(row, F("ModelKod")).toString().trimmed() : QString();
-    hucreAra("dbgTVSatisStokKod", SatisSatirService(*Dm).stokAramaSql(model), F("Barkod"), F("50,100,20"));
+    hucreAra(SatirHucresi::StokKod);
 }
 
 void TFrmSatisIadesi::dbgTVSatisModelKodPropertiesButtonClick()
 {
-    hucreAra("dbgTVSatisModelKod", SatisSatirService(*Dm).modelAramaSql(), F("ModelKod"), F("50,100"));
+    hucreAra(SatirHucresi::ModelKod);
 }
 
 void TFrmSatisIadesi::UrunResmi1Click()
