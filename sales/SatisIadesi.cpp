@@ -16,6 +16,7 @@
 #include "sales/SatisBaslikOrtak.h"
 #include "sales/SatisBelgesi.h"
 #include "sales/SatisFoy.h"
+#include "sales/SatisKayitAkisi.h"
 #include "sales/SatisPara.h"
 #include "shell/BaseForm.h"
 #include "shell/MenuServicePrefs.h"
@@ -661,21 +662,12 @@ void TFrmSatisIadesi::BtnKaydetClick()
     SatisIadeKayitService sv(*Dm);
     IadeKaydi k = kayitDurumu();
     if (const auto red = sv.denetle(k)) {
-        Dialogs::showMessage(red->mesaj);
-        QWidget* odak = nullptr;
-        switch (red->odak) {
-        case SatisOdak::DepoNo: odak = EdtDepoNo; break;
-        case SatisOdak::CariNo: odak = EdtcariNo; break;
-        case SatisOdak::ParaBirimi: odak = chb_ParaBirimi; break;
-        case SatisOdak::Tarih: odak = DTarih; break;
-        case SatisOdak::Mt: odak = EdtMt; break;
-        case SatisOdak::Satir: odak = dbgTVSatis; break;
-        default: break;
-        }
-        if (red->satir >= 0)
-            dbgTVSatis->setCurrentRow(red->satir);
-        if (odak)
-            odak->setFocus();
+        satisReddiGoster(*red, *dbgTVSatis,
+                         {{SatisOdak::DepoNo, EdtDepoNo},
+                          {SatisOdak::CariNo, EdtcariNo},
+                          {SatisOdak::ParaBirimi, chb_ParaBirimi},
+                          {SatisOdak::Tarih, DTarih},
+                          {SatisOdak::Mt, EdtMt}});
         return;
     }
     // texts that do not convert stop here, before any transaction
@@ -692,18 +684,8 @@ void TFrmSatisIadesi::BtnKaydetClick()
         return;
 
     qint64 no = 0;
-    try {
-        no = sv.kaydet(k);
-    } catch (const SatisRed& r) {
-        Dialogs::showMessage(r.message());
+    if (!satisYaz([&] { no = sv.kaydet(k); }, *mtSatis, kKayitHatasi))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        mtSatis->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(kKayitHatasi, e);
-        return;
-    }
     try {
         IniFile ini(formsIni());
         ini.writeStrings(kBolum, {{QStringLiteral("DepoKod"), k.depoKod}, {QStringLiteral("ParaBirimi"), k.paraBirimi}});

@@ -8,6 +8,7 @@
 #include "platform/MemTable.h"
 #include "sales/Satis.h"
 #include "sales/SatisKayit.h"
+#include "sales/SatisKayitAkisi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -121,23 +122,14 @@ void TFrmSatis::BtnKaydetClick()
     }
     SatisKayitService sv(*Dm);
     if (const auto red = sv.denetle(k)) {
-        Dialogs::showMessage(red->mesaj);
-        QWidget* odak = nullptr;
-        switch (red->odak) {
-        case SatisOdak::DepoNo: odak = EdtDepoNo; break;
-        case SatisOdak::CariNo: odak = EdtcariNo; break;
-        case SatisOdak::ParaBirimi: odak = chb_ParaBirimi; break;
-        case SatisOdak::Tarih: odak = DTarih; break;
-        case SatisOdak::Mt: odak = EdtMt; break;
-        case SatisOdak::KasaNo: odak = Ed_KasaNo; break;
-        case SatisOdak::KasaPb: odak = cb_KasaPb; break;
-        case SatisOdak::Satir: odak = dbgTVSatis; break;
-        case SatisOdak::Yok: break;
-        }
-        if (red->satir >= 0)
-            dbgTVSatis->setCurrentRow(red->satir);
-        if (odak)
-            odak->setFocus();
+        satisReddiGoster(*red, *dbgTVSatis,
+                         {{SatisOdak::DepoNo, EdtDepoNo},
+                          {SatisOdak::CariNo, EdtcariNo},
+                          {SatisOdak::ParaBirimi, chb_ParaBirimi},
+                          {SatisOdak::Tarih, DTarih},
+                          {SatisOdak::Mt, EdtMt},
+                          {SatisOdak::KasaNo, Ed_KasaNo},
+                          {SatisOdak::KasaPb, cb_KasaPb}});
         return;
     }
     k.b.magazaKod = Dm->Magaza(Dm->glbKullaniciAdi);
@@ -147,18 +139,8 @@ void TFrmSatis::BtnKaydetClick()
     sv.stokKontrol(k);
 
     SatisKayitSonucu sonuc;
-    try {
-        sonuc = sv.kaydet(k);
-    } catch (const SatisRed& r) {
-        Dialogs::showMessage(r.message());
+    if (!satisYaz([&] { sonuc = sv.kaydet(k); }, *mtSatis, kKayitHatasi))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        mtSatis->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(kKayitHatasi, e);
-        return;
-    }
 
     try {
         IniFile ini(formsIni());
