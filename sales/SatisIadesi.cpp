@@ -14,6 +14,7 @@
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
 #include "sales/SatisBaslikOrtak.h"
+#include "sales/SatisBelgeGorunumu.h"
 #include "sales/SatisBelgesi.h"
 #include "sales/SatisFoy.h"
 #include "sales/SatisKayitAkisi.h"
@@ -37,13 +38,7 @@ namespace talvo {
 namespace {
 
 const QString kBolum = QStringLiteral("SatisIadesi");
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 const QString kKayitHatasi = QStringLiteral("Kayıt Tamalanamadı!");
-
-QString saatMetni(const QTime& t)
-{
-    return t.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
-}
 
 } // namespace
 
@@ -184,8 +179,8 @@ void TFrmSatisIadesi::BtnEkleClick()
     const QString no = servis().sonrakiNo();
     Edthareketno->setText(no);
     EdtcariNo->setFocus();
-    DTarih->setText(TDm::GetSqlDate().toString(kTarihBicimi));
-    DSaat->setText(saatMetni(TDm::GetSqlTime()));
+    DTarih->setText(TDm::GetSqlDate().toString(kSatisTarihBicimi));
+    DSaat->setText(satisSaatMetni(TDm::GetSqlTime()));
     EdtIrsaliyeNo->setText(no);
     SonSiraNo = 0;
     Link_FaturaSistemNo = 0;
@@ -254,7 +249,7 @@ void TFrmSatisIadesi::BtnDegistirClick()
         Dialogs::showMessage(engel);
         return;
     }
-    if (SatisService::entegreGecti(QDate::fromString(DTarih->text(), kTarihBicimi), Dm->FlgEntegreGun,
+    if (SatisService::entegreGecti(QDate::fromString(DTarih->text(), kSatisTarihBicimi), Dm->FlgEntegreGun,
                                    TDm::GetSqlDate())) {
         Dialogs::showMessage(kSatisEntegre);
         return;
@@ -360,20 +355,8 @@ bool TFrmSatisIadesi::yukle(qint64 no, bool yonetim)
         const QScopedValueRollback okuma(KayitTayim, true);
         mtSatis->beginUpdate();
         const auto bitir = qScopeGuard([this] { mtSatis->endUpdate(); });
-        Edthareketno->setText(QString::number(b.hareketNo));
-        EdtcariNo->setText(b.cariNo);
-        EdtcariUnvan->setText(b.cariNo.isEmpty() ? QString() : Dm->GetCariUnvanList(b.cariNo));
-        EdtDepoNo->setText(b.depoKod);
-        EdtAciklama->setText(b.aciklama);
-        EdtMt->setText(b.musteriTemsilci);
-        chb_ParaBirimi->setCurrentIndex(chb_ParaBirimi->findText(b.paraBirimi));
-        DTarih->setText(b.tarih.toString(kTarihBicimi));
-        DSaat->setText(saatMetni(b.saat));
-        // "İrs.No" shows the document number, as it always did
-        EdtIrsaliyeNo->setText(QString::number(b.hareketNo));
+        ortakBaslikGoster(*this, b);
         Link_FaturaSistemNo = b.linkFatura;
-        GuidStr = b.id;
-        KayitForm = b.kayitForm;
         // a stored 0 takes the day's rate (the question where the day has none), never 1
         const IslemKurlari k = SatisService::kayitliKurlar(*Dm, b.kur, b.tarih);
         IslemKurUsd = k.usd;
@@ -384,26 +367,9 @@ bool TFrmSatisIadesi::yukle(qint64 no, bool yonetim)
         SonSiraNo = 0;
         kartlariUnut();
         for (const IadeSatiri& l : b.satirlar) {
-            mtSatis->appendRow(QVariantMap{{QStringLiteral("SiraNo"), l.siraNo},
-                                           {QStringLiteral("ModelKod"), l.modelKod},
-                                           {QStringLiteral("SiparisNo"), l.siparisNo},
-                                           {QStringLiteral("PartiNo"), l.partiNo},
-                                           {QStringLiteral("BarkodNo"), l.barkodNo},
-                                           {QStringLiteral("OncekiBarkod"), l.barkodNo},
-                                           {QStringLiteral("StokKod"), l.stokKod},
-                                           {QStringLiteral("Unvan"), l.unvan},
-                                           {QStringLiteral("Miktar"), l.miktar},
-                                           {QStringLiteral("ListeFiyat"), l.listeFiyat},
-                                           {QStringLiteral("Iskonto"), l.iskonto},
-                                           {QStringLiteral("IskTutar"), l.iskTutar},
-                                           {QStringLiteral("BirimFiyat"), l.birimFiyat},
-                                           {QStringLiteral("BCode"), l.bcode},
-                                           {QStringLiteral("ParaBirimi"), l.paraBirimi},
-                                           {QStringLiteral("Tutar"), l.tutar},
-                                           {QStringLiteral("KdvOran"), l.kdvOran},
-                                           {QStringLiteral("KdvTutar"), l.kdvTutar},
-                                           {QStringLiteral("TopTutar"), l.topTutar},
-                                           {QStringLiteral("Resim"), modelResmi(l.modelKod)}});
+            QVariantMap v = ortakSatirAlanlari(l, l.bcode, modelResmi(l.modelKod));
+            v.insert(QStringLiteral("OncekiBarkod"), l.barkodNo);
+            mtSatis->appendRow(v);
             SonSiraNo = qMax(SonSiraNo, l.siraNo);
         }
         setCariResmi(Link_FaturaSistemNo >= 1);
