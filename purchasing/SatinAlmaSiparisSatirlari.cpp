@@ -96,13 +96,7 @@ void TFSatinAlmaSiparis::modelDegisti(int row)
 
 bool TFSatinAlmaSiparis::satirKontrol(int row)
 {
-    const QString stok = mtSatis->value(row, QStringLiteral("StokKod")).toString().trimmed();
-    if (stok.isEmpty() || Dm->GetStokKodUnvanList(stok).isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
-        return false;
-    }
-    SonSiraNo = qMax(SonSiraNo, mtSatis->value(row, QStringLiteral("SiraNo")).toInt());
-    return true;
+    return stokluSatirOnayla(*mtSatis, row, SonSiraNo);
 }
 
 bool TFSatinAlmaSiparis::satirSil(int row)
@@ -121,18 +115,12 @@ bool TFSatinAlmaSiparis::satirSil(int row)
 
 bool TFSatinAlmaSiparis::satirBaslat()
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return false;
-    if (dbgTV->isNewRow() && dbgTV->currentRow() >= 0)
-        return true;
-    return dbgTV->insertRow() >= 0;
+    return gridSatirBaslat(*dbgTV, glbDurum == Ekle || glbDurum == Degistir);
 }
 
 void TFSatinAlmaSiparis::alanYaz(const QString& alan, const QVariant& deger)
 {
-    const int row = dbgTV->currentRow();
-    if (row >= 0 && mtSatis->fieldIndex(alan) >= 0)
-        mtSatis->setValue(row, alan, deger);
+    gridAlanYaz(*dbgTV, *mtSatis, alan, deger);
 }
 
 bool TFSatinAlmaSiparis::satirKaydet()

@@ -177,11 +177,7 @@ void TFrmStokBelgesi::siparisSatiriSec(const QString& sql, const QString& sonucA
 
 bool TFrmStokBelgesi::satirBaslat()
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return false;
-    if (dbgTV->isNewRow() && dbgTV->currentRow() >= 0)
-        return true;
-    return dbgTV->insertRow() >= 0;
+    return gridSatirBaslat(*dbgTV, glbDurum == Ekle || glbDurum == Degistir);
 }
 
 void TFrmStokBelgesi::alanYaz(const QString& ad, const QVariant& deger)

@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
 #include "platform/Dialogs.h"
+#include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "shell/Screens.h"
 #include "shell/MenuServicePrefs.h"
@@ -244,6 +245,33 @@ void stokSecimDialoguAc(QWidget* sahip, const QString& sinif, const QVariantMap&
         w->setProperty(it.key().toLatin1().constData(), it.value());
     if (auto* d = qobject_cast<QDialog*>(w))
         d->exec();
+}
+
+bool gridSatirBaslat(GridView& grid, bool duzenleniyor)
+{
+    if (!duzenleniyor)
+        return false;
+    if (grid.isNewRow() && grid.currentRow() >= 0)
+        return true;
+    return grid.insertRow() >= 0;
+}
+
+void gridAlanYaz(GridView& grid, MemTable& mt, const QString& alan, const QVariant& deger)
+{
+    const int row = grid.currentRow();
+    if (row >= 0 && mt.fieldIndex(alan) >= 0)
+        mt.setValue(row, alan, deger);
+}
+
+bool stokluSatirOnayla(MemTable& mt, int row, int& sonSiraNo)
+{
+    const QString stok = mt.value(row, QStringLiteral("StokKod")).toString().trimmed();
+    if (stok.isEmpty() || Dm->GetStokKodUnvanList(stok).isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
+        return false;
+    }
+    sonSiraNo = qMax(sonSiraNo, mt.value(row, QStringLiteral("SiraNo")).toInt());
+    return true;
 }
 
 } // namespace talvo

@@ -10,6 +10,7 @@ class QWidget;
 
 namespace talvo {
 
+class GridView;
 class MemTable;
 
 class StokSatirAlicisi {
@@ -50,5 +51,13 @@ StokSatirAlicisi* stokSatirAlicisi(const QString& gHT);
 // the open dialog of its class while it shows, with its presets ("gHT", "gDepoKod" ...);
 // says so when the screen is not there.
 void stokSecimDialoguAc(QWidget* sahip, const QString& sinif, const QVariantMap& ayarlar);
+
+// The receiver's steps on a plain line grid: a new line unless one is being inserted (false
+// while the form is not editing); a field of the current line when the table has it.
+bool gridSatirBaslat(GridView& grid, bool duzenleniyor);
+void gridAlanYaz(GridView& grid, MemTable& mt, const QString& alan, const QVariant& deger);
+// A posted line must name a known stock card, else "StokKod Girişi Zorunludur!" (false); its
+// number raises `sonSiraNo` (a removed line leaves its gap).
+bool stokluSatirOnayla(MemTable& mt, int row, int& sonSiraNo);
 
 } // namespace talvo
