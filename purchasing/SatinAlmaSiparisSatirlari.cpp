@@ -40,26 +40,14 @@ void TFSatinAlmaSiparis::satirHesapla(int row)
 
 void TFSatinAlmaSiparis::barkodDegisti(int row)
 {
-    const QString text = mtSatis->value(row, QStringLiteral("BarkodNo")).toString().trimmed();
-    if (text.isEmpty())
+    const std::optional<SatirBarkodu> barcode = satirBarkoduOku(*mtSatis, row, AutoEdit);
+    if (!barcode)
         return;
-    TTalvoBarcode barcode(Dm);
-    barcode.barkodno = text;
-    try {
-        barcode.ReadBarcode();
-    } catch (const ConvertError&) {
-        barcode.stokkod.clear();
-    }
     const QScopedValueRollback sessiz(AutoEdit, true);
-    if (barcode.stokkod.isEmpty()) {
-        mtSatis->setValue(row, QStringLiteral("BarkodNo"), QString());
-        Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
-        return;
-    }
     const auto yaz = [&](const char* f, const QVariant& v) { mtSatis->setValue(row, QLatin1String(f), v); };
-    yaz("ModelKod", barcode.modelkod);
-    yaz("StokKod", barcode.stokkod);
-    yaz("StokUnvan", Dm->GetStokKodUnvanList(barcode.stokkod));
+    yaz("ModelKod", barcode->modelKod);
+    yaz("StokKod", barcode->stokKod);
+    yaz("StokUnvan", Dm->GetStokKodUnvanList(barcode->stokKod));
     yaz("Miktar", 1.0);
     yaz("PB", varsayilanPb());
     yaz("KdvOran", 0);

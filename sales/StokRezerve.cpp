@@ -479,25 +479,13 @@ void TFStokRezerve::dbgTVBarkodNoPropertiesButtonClick()
 
 void TFStokRezerve::barkodDegisti(int row)
 {
-    const QString text = mtSatis->value(row, QStringLiteral("BarkodNo")).toString().trimmed();
-    if (text.isEmpty())
+    const std::optional<SatirBarkodu> barcode = satirBarkoduOku(*mtSatis, row, AutoEdit);
+    if (!barcode)
         return;
-    TTalvoBarcode barcode(Dm);
-    barcode.barkodno = text;
-    try {
-        barcode.ReadBarcode();
-    } catch (const ConvertError&) {
-        barcode.stokkod.clear();
-    }
     const QScopedValueRollback sessiz(AutoEdit, true);
-    if (barcode.stokkod.isEmpty()) {
-        mtSatis->setValue(row, QStringLiteral("BarkodNo"), QString());
-        Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
-        return;
-    }
-    mtSatis->setValue(row, QStringLiteral("StokKod"), barcode.stokkod);
-    mtSatis->setValue(row, QStringLiteral("StokUnvan"), Dm->GetStokKodUnvanList(barcode.stokkod));
-    mtSatis->setValue(row, QStringLiteral("ModelKod"), barcode.modelkod);
+    mtSatis->setValue(row, QStringLiteral("StokKod"), barcode->stokKod);
+    mtSatis->setValue(row, QStringLiteral("StokUnvan"), Dm->GetStokKodUnvanList(barcode->stokKod));
+    mtSatis->setValue(row, QStringLiteral("ModelKod"), barcode->modelKod);
     mtSatis->setValue(row, QStringLiteral("Miktar"), 1.0);
 }
 

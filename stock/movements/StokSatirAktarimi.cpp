@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
+#include "core/TalvoBarcode.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
@@ -272,6 +273,27 @@ bool stokluSatirOnayla(MemTable& mt, int row, int& sonSiraNo)
     }
     sonSiraNo = qMax(sonSiraNo, mt.value(row, QStringLiteral("SiraNo")).toInt());
     return true;
+}
+
+std::optional<SatirBarkodu> satirBarkoduOku(MemTable& mt, int row, bool& autoEdit)
+{
+    const QString text = mt.value(row, QStringLiteral("BarkodNo")).toString().trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    TTalvoBarcode barcode(Dm);
+    barcode.barkodno = text;
+    try {
+        barcode.ReadBarcode();
+    } catch (const ConvertError&) {
+        barcode.stokkod.clear();
+    }
+    if (barcode.stokkod.isEmpty()) {
+        const QScopedValueRollback sessiz(autoEdit, true);
+        mt.setValue(row, QStringLiteral("BarkodNo"), QString());
+        Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
+        return std::nullopt;
+    }
+    return SatirBarkodu{barcode.stokkod, barcode.modelkod};
 }
 
 } // namespace talvo

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -59,5 +60,11 @@ void gridAlanYaz(GridView& grid, MemTable& mt, const QString& alan, const QVaria
 // A posted line must name a known stock card, else "StokKod Girişi Zorunludur!" (false); its
 // number raises `sonSiraNo` (a removed line leaves its gap).
 bool stokluSatirOnayla(MemTable& mt, int row, int& sonSiraNo);
+// The card a barcode typed into a line names. An empty cell gives nothing; an unknown code
+// empties the cell (under `autoEdit`) and says "Girilen Kod Geçerli Değil!".
+struct SatirBarkodu {
+    QString stokKod, modelKod;
+};
+std::optional<SatirBarkodu> satirBarkoduOku(MemTable& mt, int row, bool& autoEdit);
 
 } // namespace talvo
