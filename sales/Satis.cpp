@@ -12,6 +12,7 @@
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
 #include "sales/SatisBelgeGorunumu.h"
+#include "sales/SatisKayitAkisi.h"
 #include "sales/SatisPara.h"
 #include "shell/BaseForm.h"
 #include "shell/MenuService.h"
@@ -364,18 +365,8 @@ void TFrmSatis::BtnSilClick()
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
     SilmeSonucu s;
-    try {
-        s = servis().sil(hareketNo());
-    } catch (const SatisRed& r) {
-        Dialogs::showMessage(r.message());
+    if (!satisYaz([&] { s = servis().sil(hareketNo()); }, *mtSatis, QStringLiteral("Kayıt Tamamlanamadı!")))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        mtSatis->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     if (s.ekKdvKaldi)
         Dialogs::showMessage(QStringLiteral(
             "Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz! - EkKdv"));

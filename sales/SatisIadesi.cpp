@@ -277,18 +277,8 @@ void TFrmSatisIadesi::BtnSilClick()
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
-    try {
-        sv.sil(hareketNo());
-    } catch (const SatisRed& r) {
-        Dialogs::showMessage(r.message());
+    if (!satisYaz([&] { sv.sil(hareketNo()); }, *mtSatis, kKayitHatasi))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        mtSatis->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(kKayitHatasi, e);
-        return;
-    }
     bosMod();
 }
 
