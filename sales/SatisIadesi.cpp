@@ -20,6 +20,7 @@
 #include "sales/SatisKayitAkisi.h"
 #include "sales/SatisPara.h"
 #include "shell/BaseForm.h"
+#include "shell/EvrakGirisi.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
 
@@ -538,17 +539,7 @@ void TFrmSatisIadesi::BtnEvrakEkleClick()
 {
     if (TFBaseHareket::glbDurum != Gozat)
         return;
-    QWidget* w = Screens::create(QStringLiteral("TFEvrakGirisi"), this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Evrak Girişi")));
-        return;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("id", Edthareketno->text().trimmed());
-    w->setProperty("tip", QStringLiteral("SATIS_IADE"));
-    w->setProperty("baslik", QStringLiteral("Satis_Iade"));
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    evrakGirisiAc(this, Edthareketno->text().trimmed(), QStringLiteral("SATIS_IADE"), QStringLiteral("Satis_Iade"));
 }
 
 void TFrmSatisIadesi::btn1Click()

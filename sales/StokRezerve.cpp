@@ -10,6 +10,7 @@
 #include "sales/SatilabilirKartArama.h"
 #include "sales/SatisSatirService.h"
 #include "shell/BaseForm.h"
+#include "shell/EvrakGirisi.h"
 #include "shell/Screens.h"
 #include "stock/movements/StokBelgesi.h"
 
@@ -382,17 +383,7 @@ void TFStokRezerve::BtnEvrakEkleClick()
 {
     if (glbDurum != Gozat)
         return;
-    QWidget* w = Screens::create(QStringLiteral("TFEvrakGirisi"), this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Evrak Girişi")));
-        return;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("id", Edthareketno->text().trimmed());
-    w->setProperty("tip", QStringLiteral("STOKREZERVE"));
-    w->setProperty("baslik", QStringLiteral("StokRezerve"));
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    evrakGirisiAc(this, Edthareketno->text().trimmed(), QStringLiteral("STOKREZERVE"), QStringLiteral("StokRezerve"));
 }
 
 // ---- lookups --------------------------------------------------------------------------------
