@@ -2,6 +2,7 @@
 // What a loaded despatch and a loaded return show alike: the header fields and the stored
 // line's grid values. Both forms name these controls and columns the same way.
 #include "core/Dm.h"
+#include "platform/MemTable.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -51,6 +52,27 @@ QVariantMap ortakSatirAlanlari(const Satir& l, double netFiyat, const QString& r
                        {QStringLiteral("Tutar"), l.tutar},           {QStringLiteral("KdvOran"), l.kdvOran},
                        {QStringLiteral("KdvTutar"), l.kdvTutar},     {QStringLiteral("TopTutar"), l.topTutar},
                        {QStringLiteral("Resim"), resim}};
+}
+
+// A grid row back into a line: the fields both documents keep; `bcode` takes the row's "BF".
+template <class Satir>
+void ortakSatirOku(const MemTable& mt, int r, Satir& s)
+{
+    const auto v = [&](const char* alan) { return mt.value(r, QLatin1String(alan)); };
+    s.siraNo = v("SiraNo").toInt();
+    s.modelKod = v("ModelKod").toString().trimmed();
+    s.barkodNo = v("BarkodNo").toString().trimmed();
+    s.stokKod = v("StokKod").toString().trimmed();
+    s.miktar = v("Miktar").toDouble();
+    s.listeFiyat = v("ListeFiyat").toDouble();
+    s.iskonto = v("Iskonto").toDouble();
+    s.iskTutar = v("IskTutar").toDouble();
+    s.birimFiyat = v("BirimFiyat").toDouble();
+    s.bcode = v("BCode").toDouble();
+    s.tutar = v("Tutar").toDouble();
+    s.kdvOran = v("KdvOran").toDouble();
+    s.kdvTutar = v("KdvTutar").toDouble();
+    s.topTutar = v("TopTutar").toDouble();
 }
 
 } // namespace talvo

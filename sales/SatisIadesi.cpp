@@ -563,23 +563,9 @@ IadeKaydi TFrmSatisIadesi::kayitDurumu()
     k.paraBirimi = paraBirimi().trimmed();
     k.musteriTemsilci = EdtMt->text().trimmed();
     k.kur = kurlar();
-    const auto v = [this](int r, const char* alan) { return mtSatis->value(r, QLatin1String(alan)); };
     for (int r = 0; r < mtSatis->rowCount(); ++r) {
         IadeSatiri s;
-        s.siraNo = v(r, "SiraNo").toInt();
-        s.modelKod = v(r, "ModelKod").toString().trimmed();
-        s.barkodNo = v(r, "BarkodNo").toString().trimmed();
-        s.stokKod = v(r, "StokKod").toString().trimmed();
-        s.miktar = v(r, "Miktar").toDouble();
-        s.listeFiyat = v(r, "ListeFiyat").toDouble();
-        s.iskonto = v(r, "Iskonto").toDouble();
-        s.iskTutar = v(r, "IskTutar").toDouble();
-        s.birimFiyat = v(r, "BirimFiyat").toDouble();
-        s.bcode = v(r, "BCode").toDouble();
-        s.tutar = v(r, "Tutar").toDouble();
-        s.kdvOran = v(r, "KdvOran").toDouble();
-        s.kdvTutar = v(r, "KdvTutar").toDouble();
-        s.topTutar = v(r, "TopTutar").toDouble();
+        ortakSatirOku(*mtSatis, r, s);
         k.satirlar << s;
     }
     return k;

@@ -7,6 +7,7 @@
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "sales/Satis.h"
+#include "sales/SatisBelgeGorunumu.h"
 #include "sales/SatisKayit.h"
 #include "sales/SatisKayitAkisi.h"
 
@@ -63,11 +64,10 @@ SatisKaydi TFrmSatis::kayitDurumu()
     const auto deger = [this](int r, const char* alan) { return mtSatis->value(r, QLatin1String(alan)); };
     for (int r = 0; r < mtSatis->rowCount(); ++r) {
         SatisSatiri s;
-        s.siraNo = deger(r, "SiraNo").toInt();
+        ortakSatirOku(*mtSatis, r, s);
+        // stored in two parts: the invoiced price and the rest of the net price
+        s.bcode -= s.birimFiyat;
         s.depoKod = deger(r, "DepoKod").toString().trimmed();
-        s.modelKod = deger(r, "ModelKod").toString().trimmed();
-        s.barkodNo = deger(r, "BarkodNo").toString().trimmed();
-        s.stokKod = deger(r, "StokKod").toString().trimmed();
         s.partiNo = deger(r, "PartiNo").toString().trimmed();
         s.siparisNo = deger(r, "SiparisNo").toLongLong();
         s.sipSNo = deger(r, "SipSNo").toInt();
@@ -75,16 +75,6 @@ SatisKaydi TFrmSatis::kayitDurumu()
         s.tekSNo = deger(r, "TekSNo").toInt();
         s.tkm = deger(r, "Tkm").toBool();
         s.tkmNo = deger(r, "TkmNo").toInt();
-        s.miktar = deger(r, "Miktar").toDouble();
-        s.listeFiyat = deger(r, "ListeFiyat").toDouble();
-        s.iskonto = deger(r, "Iskonto").toDouble();
-        s.iskTutar = deger(r, "IskTutar").toDouble();
-        s.birimFiyat = deger(r, "BirimFiyat").toDouble();
-        s.bcode = deger(r, "BCode").toDouble() - s.birimFiyat;
-        s.tutar = deger(r, "Tutar").toDouble();
-        s.kdvOran = deger(r, "KdvOran").toDouble();
-        s.kdvTutar = deger(r, "KdvTutar").toDouble();
-        s.topTutar = deger(r, "TopTutar").toDouble();
         b.satirlar << s;
     }
     k.kapat = cbKapat->isChecked();
