@@ -92,12 +92,13 @@ QString SatisSatirService::kartFiyatKolonu(const QString& sonek)
     const QString anahtar = m_dm.DbYolu + QLatin1Char('|') + kolon;
     auto it = bilinen.constFind(anahtar);
     if (it == bilinen.cend())
-        it = bilinen.insert(
-            anahtar, m_dm.DbBaglanti
-                             .scalar(QStringLiteral("select count(*) from rdb$relation_fields where "
-                                                    "rdb$relation_name='SSS_KR_STOKKART' and trim(rdb$field_name)=:k"),
-                                     {{QStringLiteral("k"), kolon}})
-                             .toInt() == 1);
+        // a name longer than any column names none (TDm::kodDegeri gives nothing then)
+        it = bilinen.insert(anahtar, TDm::kodDegeri(m_dm.DbBaglanti,
+                                                    QStringLiteral("select count(*) from rdb$relation_fields where "
+                                                                   "rdb$relation_name='SSS_KR_STOKKART' and "
+                                                                   "trim(rdb$field_name)=:k"),
+                                                    {{QStringLiteral("k"), kolon}})
+                                         .toInt() == 1);
     return *it ? kolon : QString();
 }
 
@@ -106,9 +107,8 @@ double SatisSatirService::kartSatisFiyati(const QString& stokKod, const QString&
     const QString kolon = kartFiyatKolonu(sonek);
     if (kolon.isEmpty())
         return 0;
-    return m_dm.DbBaglanti
-        .scalar(QStringLiteral("select %1 from sss_kr_stokkart where stokkod=:s").arg(kolon),
-                {{QStringLiteral("s"), stokKod}})
+    return TDm::kodDegeri(m_dm.DbBaglanti, QStringLiteral("select %1 from sss_kr_stokkart where stokkod=:s").arg(kolon),
+                          {{QStringLiteral("s"), stokKod}})
         .toDouble();
 }
 
