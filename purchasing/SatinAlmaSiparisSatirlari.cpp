@@ -40,26 +40,14 @@ void TFSatinAlmaSiparis::satirHesapla(int row)
 
 void TFSatinAlmaSiparis::barkodDegisti(int row)
 {
-    const QString text = mtSatis->value(row, QStringLiteral("BarkodNo")).toString().trimmed();
-    if (text.isEmpty())
+    const std::optional<SatirBarkodu> barcode = satirBarkoduOku(*mtSatis, row, AutoEdit);
+    if (!barcode)
         return;
-    TTalvoBarcode barcode(Dm);
-    barcode.barkodno = text;
-    try {
-        barcode.ReadBarcode();
-    } catch (const ConvertError&) {
-        barcode.stokkod.clear();
-    }
     const QScopedValueRollback sessiz(AutoEdit, true);
-    if (barcode.stokkod.isEmpty()) {
-        mtSatis->setValue(row, QStringLiteral("BarkodNo"), QString());
-        Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
-        return;
-    }
     const auto yaz = [&](const char* f, const QVariant& v) { mtSatis->setValue(row, QLatin1String(f), v); };
-    yaz("ModelKod", barcode.modelkod);
-    yaz("StokKod", barcode.stokkod);
-    yaz("StokUnvan", Dm->GetStokKodUnvanList(barcode.stokkod));
+    yaz("ModelKod", barcode->modelKod);
+    yaz("StokKod", barcode->stokKod);
+    yaz("StokUnvan", Dm->GetStokKodUnvanList(barcode->stokKod));
     yaz("Miktar", 1.0);
     yaz("PB", varsayilanPb());
     yaz("KdvOran", 0);
@@ -96,13 +84,7 @@ void TFSatinAlmaSiparis::modelDegisti(int row)
 
 bool TFSatinAlmaSiparis::satirKontrol(int row)
 {
-    const QString stok = mtSatis->value(row, QStringLiteral("StokKod")).toString().trimmed();
-    if (stok.isEmpty() || Dm->GetStokKodUnvanList(stok).isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
-        return false;
-    }
-    SonSiraNo = qMax(SonSiraNo, mtSatis->value(row, QStringLiteral("SiraNo")).toInt());
-    return true;
+    return stokluSatirOnayla(*mtSatis, row, SonSiraNo);
 }
 
 bool TFSatinAlmaSiparis::satirSil(int row)
@@ -121,18 +103,12 @@ bool TFSatinAlmaSiparis::satirSil(int row)
 
 bool TFSatinAlmaSiparis::satirBaslat()
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return false;
-    if (dbgTV->isNewRow() && dbgTV->currentRow() >= 0)
-        return true;
-    return dbgTV->insertRow() >= 0;
+    return gridSatirBaslat(*dbgTV, glbDurum == Ekle || glbDurum == Degistir);
 }
 
 void TFSatinAlmaSiparis::alanYaz(const QString& alan, const QVariant& deger)
 {
-    const int row = dbgTV->currentRow();
-    if (row >= 0 && mtSatis->fieldIndex(alan) >= 0)
-        mtSatis->setValue(row, alan, deger);
+    gridAlanYaz(*dbgTV, *mtSatis, alan, deger);
 }
 
 bool TFSatinAlmaSiparis::satirKaydet()

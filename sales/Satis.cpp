@@ -11,6 +11,8 @@
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
+#include "sales/SatisBelgeGorunumu.h"
+#include "sales/SatisKayitAkisi.h"
 #include "sales/SatisPara.h"
 #include "shell/BaseForm.h"
 #include "shell/MenuService.h"
@@ -35,14 +37,8 @@ namespace talvo {
 
 namespace {
 
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 const QString kTutarBicimi = QStringLiteral("###,##0.00");
 const QString kBolum = QStringLiteral("Satis");
-
-QString saatMetni(const QTime& t)
-{
-    return t.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
-}
 
 // A number shown in a label or typed into a field; 0 when it is none.
 double sayi(const QString& metin)
@@ -242,8 +238,8 @@ void TFrmSatis::BtnEkleClick()
     Edthareketno->setText(no);
     cxPageControl1->setCurrentWidget(cxTabSheet1);
     EdtcariNo->setFocus();
-    DTarih->setText(TDm::GetSqlDate().toString(kTarihBicimi));
-    DSaat->setText(saatMetni(TDm::GetSqlTime()));
+    DTarih->setText(TDm::GetSqlDate().toString(kSatisTarihBicimi));
+    DSaat->setText(satisSaatMetni(TDm::GetSqlTime()));
     EdtIrsaliyeNo->setText(no);
     kur();
     SonSiraNo = 0;
@@ -332,7 +328,7 @@ void TFrmSatis::BtnDegistirClick()
         Dialogs::showMessage(baska);
         return;
     }
-    if (SatisService::entegreGecti(QDate::fromString(DTarih->text(), kTarihBicimi), Dm->FlgEntegreGun,
+    if (SatisService::entegreGecti(QDate::fromString(DTarih->text(), kSatisTarihBicimi), Dm->FlgEntegreGun,
                                    TDm::GetSqlDate())) {
         Dialogs::showMessage(kSatisEntegre);
         return;
@@ -344,7 +340,7 @@ void TFrmSatis::BtnDegistirClick()
     for (int r = 0; r < mtSatis->rowCount(); ++r)
         DurumSiparis = DurumSiparis || mtSatis->value(r, QStringLiteral("SiparisNo")).toLongLong() > 0;
     chb_ParaBirimi->setEnabled(true);
-    DSaat->setText(saatMetni(TDm::GetSqlTime()));
+    DSaat->setText(satisSaatMetni(TDm::GetSqlTime()));
 }
 
 void TFrmSatis::BtnSilClick()
@@ -369,18 +365,8 @@ void TFrmSatis::BtnSilClick()
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
     SilmeSonucu s;
-    try {
-        s = servis().sil(hareketNo());
-    } catch (const SatisRed& r) {
-        Dialogs::showMessage(r.message());
+    if (!satisYaz([&] { s = servis().sil(hareketNo()); }, *mtSatis, QStringLiteral("Kayıt Tamamlanamadı!")))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        mtSatis->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     if (s.ekKdvKaldi)
         Dialogs::showMessage(QStringLiteral(
             "Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz! - EkKdv"));
@@ -437,23 +423,12 @@ bool TFrmSatis::yukle(qint64 no, bool yonetim)
         const QScopedValueRollback okuma(KayitTayim, true);
         mtSatis->beginUpdate();
         const auto bitir = qScopeGuard([this] { mtSatis->endUpdate(); });
-        Edthareketno->setText(QString::number(b.hareketNo));
-        EdtcariNo->setText(b.cariNo);
-        EdtcariUnvan->setText(b.cariNo.isEmpty() ? QString() : Dm->GetCariUnvanList(b.cariNo));
-        EdtDepoNo->setText(b.depoKod);
-        EdtMt->setText(b.musteriTemsilci);
-        EdtAciklama->setText(b.aciklama);
-        chb_ParaBirimi->setCurrentIndex(chb_ParaBirimi->findText(b.paraBirimi));
-        DTarih->setText(b.tarih.toString(kTarihBicimi));
-        DSaat->setText(saatMetni(b.saat));
-        EdtIrsaliyeNo->setText(QString::number(b.hareketNo));
+        ortakBaslikGoster(*this, b);
         Ed_EklenecekKdv->setText(fmt::formatFloat(kTutarBicimi, b.ekKdv));
         EkKdvHareket = b.ekKdvHareket;
         EdtIskonto->setText(fmt::formatFloat(kTutarBicimi, b.indirilenIskonto));
         EkIskontoHareket = b.ekIskontoHareket;
         EdtKullanici->setText(b.sysKullanici);
-        GuidStr = b.id;
-        KayitForm = b.kayitForm;
         // a stored 0 takes the day's rate (the question where the day has none), never 1
         const IslemKurlari k = SatisService::kayitliKurlar(*Dm, {b.kur1, b.kur2, b.kur3}, b.tarih);
         IslemKurUsd = k.usd;
@@ -488,34 +463,16 @@ bool TFrmSatis::yukle(qint64 no, bool yonetim)
         for (const SatisSatiri& l : b.satirlar) {
             if (!resimler.contains(l.modelKod))
                 resimler.insert(l.modelKod, modelResmi(l.modelKod));
-            mtSatis->appendRow(QVariantMap{
-                {QStringLiteral("SiraNo"), l.siraNo},
-                {QStringLiteral("DepoKod"), b.depoKod.isEmpty() ? EdtDepoNo->text() : l.depoKod},
-                {QStringLiteral("ModelKod"), l.modelKod},
-                {QStringLiteral("SiparisNo"), l.siparisNo},
-                {QStringLiteral("PartiNo"), l.partiNo},
-                {QStringLiteral("BarkodNo"), l.barkodNo},
-                {QStringLiteral("StokKod"), l.stokKod},
-                {QStringLiteral("Unvan"), l.unvan},
-                {QStringLiteral("Miktar"), l.miktar},
-                {QStringLiteral("ListeFiyat"), l.listeFiyat},
-                {QStringLiteral("Iskonto"), l.iskonto},
-                {QStringLiteral("IskTutar"), l.iskTutar},
-                {QStringLiteral("BirimFiyat"), l.birimFiyat},
-                {QStringLiteral("BCode"), l.bcode + l.birimFiyat},
-                {QStringLiteral("ParaBirimi"), l.paraBirimi},
-                {QStringLiteral("Tutar"), l.tutar},
-                {QStringLiteral("KdvOran"), l.kdvOran},
-                {QStringLiteral("KdvTutar"), l.kdvTutar},
-                {QStringLiteral("TopTutar"), l.topTutar},
-                {QStringLiteral("Tkm"), l.tkm},
-                {QStringLiteral("TkmNo"), l.tkmNo},
-                {QStringLiteral("TkmKod"), l.tkmKod},
-                {QStringLiteral("TkmAd"), l.tkmAd},
-                {QStringLiteral("Resim"), resimler.value(l.modelKod)},
-                {QStringLiteral("SipSNo"), yonetim ? 0 : l.sipSNo},
-                {QStringLiteral("TekHNo"), yonetim ? 0 : l.tekHNo},
-                {QStringLiteral("TekSNo"), yonetim ? 0 : l.tekSNo}});
+            QVariantMap v = ortakSatirAlanlari(l, l.bcode + l.birimFiyat, resimler.value(l.modelKod));
+            v.insert(QStringLiteral("DepoKod"), b.depoKod.isEmpty() ? EdtDepoNo->text() : l.depoKod);
+            v.insert(QStringLiteral("Tkm"), l.tkm);
+            v.insert(QStringLiteral("TkmNo"), l.tkmNo);
+            v.insert(QStringLiteral("TkmKod"), l.tkmKod);
+            v.insert(QStringLiteral("TkmAd"), l.tkmAd);
+            v.insert(QStringLiteral("SipSNo"), yonetim ? 0 : l.sipSNo);
+            v.insert(QStringLiteral("TekHNo"), yonetim ? 0 : l.tekHNo);
+            v.insert(QStringLiteral("TekSNo"), yonetim ? 0 : l.tekSNo);
+            mtSatis->appendRow(v);
             SL_OSiraNo << QString::number(l.siraNo);
             SL_OStokKod << l.stokKod;
             SL_OMiktar << QString::number(l.miktar);
@@ -653,18 +610,9 @@ void TFrmSatis::LbiLkDblClick()
 
 void TFrmSatis::faturaEkraniAc(const QString& sinif, const QString& baslik, int tag, const QVariantMap& onAyar)
 {
-    QWidget* w = Screens::create(sinif, nullptr);
-    if (!w) {
+    if (!faturaFormuAc(sinif, tag, onAyar)) {
         henuzYok(baslik);
         return;
-    }
-    {
-        const auto sil = qScopeGuard([w] { delete w; });
-        for (auto it = onAyar.cbegin(); it != onAyar.cend(); ++it)
-            w->setProperty(it.key().toUtf8().constData(), it.value());
-        setFormTag(w, tag);
-        if (auto* d = qobject_cast<QDialog*>(w))
-            d->exec();
     }
     // the despatch is read again: its invoiced state and links may have changed
     yenidenOku();
@@ -692,14 +640,7 @@ void TFrmSatis::BtnIrsaliyeClick()
 
 void TFrmSatis::faturaDugmesi(bool irsaliye)
 {
-    QString kayitli;
-    if (irsaliye) {
-        kayitli = IrsaliyeKayitliMi();
-    } else {
-        FaturaKayitliMi();
-        if (Link_FaturaSistemNo != 0)
-            kayitli = QString::number(Link_FaturaSistemNo);
-    }
+    const QString kayitli = yapilanBelge(*this, irsaliye);
     if (TFBaseHareket::glbDurum != Gozat)
         return;
     const QString tip = irsaliye ? QStringLiteral("IRS") : QStringLiteral("SF");

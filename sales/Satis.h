@@ -9,6 +9,7 @@
 #include "sales/SatisArayuz.h"
 #include "sales/SatisBelgesi.h"
 #include "sales/SatisFiyat.h"
+#include "sales/SatisFiyatDiyaloglari.h"
 #include "sales/SatisFoy.h"
 #include "sales/SatisKayit.h"
 #include "sales/SatisSatirService.h"
@@ -302,7 +303,7 @@ private:
     QString satirResmi(const QString& modelKod);
     void okumaBaslat();
     void okunanSatir(const QString& barkod, const QString& stokKod, const QString& modelKod, double miktar);
-    void hucreAra(const char* hucre, const QString& sql, const QString& sonuc, const QString& genislik);
+    void hucreAra(SatirHucresi hucre);
     void indirimUygula(double indirim);
     void iskontoUygulaSatir(int row, bool& limitSoylendi);
     void stokSecimAc(const char* sinif, const QString& baslik);

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 class QWidget;
 
@@ -18,6 +19,27 @@ class MemTable;
 // was chosen or no line could be started.
 int hucreArama(QWidget* form, GridView& grid, MemTable& mt, const char* hucre, const QString& sql,
                const QString& sonuc, const QString& genislik, const QString& filtre);
+
+// The grid's three code cells of the despatch and the return, each with its look-up over the
+// sellable kinds (the stock codes of the line's own model); the search starts from the cell's
+// text when `filtreli`. The row as hucreArama gives it.
+enum class SatirHucresi { BarkodNo, StokKod, ModelKod };
+int satirHucresiAra(QWidget* form, GridView& grid, MemTable& mt, SatirHucresi hucre, bool filtreli);
+
+// What "Fatura" / "İrsaliye" find made already from the shown document: the waybill's number
+// or the invoice's system number, read again (another user may have made it); empty when none.
+template <class Belge>
+QString yapilanBelge(Belge& b, bool irsaliye)
+{
+    if (irsaliye)
+        return b.IrsaliyeKayitliMi();
+    b.FaturaKayitliMi();
+    return b.Link_FaturaSistemNo != 0 ? QString::number(b.Link_FaturaSistemNo) : QString();
+}
+
+// An invoice form over a stored despatch or return, modal, with its presets as properties and
+// the right `yetki` as its Tag; false when the form is not there (the caller says so).
+bool faturaFormuAc(const QString& sinif, int yetki, const QVariantMap& onAyar);
 
 // "Ürün Resmi": the product picture viewer of a model (nothing without one).
 void urunResmiAc(QWidget* parent, const QString& modelKod);

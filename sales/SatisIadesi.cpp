@@ -14,10 +14,13 @@
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
 #include "sales/SatisBaslikOrtak.h"
+#include "sales/SatisBelgeGorunumu.h"
 #include "sales/SatisBelgesi.h"
 #include "sales/SatisFoy.h"
+#include "sales/SatisKayitAkisi.h"
 #include "sales/SatisPara.h"
 #include "shell/BaseForm.h"
+#include "shell/EvrakGirisi.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
 
@@ -36,13 +39,7 @@ namespace talvo {
 namespace {
 
 const QString kBolum = QStringLiteral("SatisIadesi");
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 const QString kKayitHatasi = QStringLiteral("Kayıt Tamalanamadı!");
-
-QString saatMetni(const QTime& t)
-{
-    return t.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
-}
 
 } // namespace
 
@@ -154,6 +151,7 @@ void TFrmSatisIadesi::satirlariBosalt()
     const QScopedValueRollback sessiz(AutoEdit, true);
     dbgTVSatis->postRow();
     mtSatis->clear();
+    kartlariUnut();
 }
 
 void TFrmSatisIadesi::modGec(const QString& durum)
@@ -182,8 +180,8 @@ void TFrmSatisIadesi::BtnEkleClick()
     const QString no = servis().sonrakiNo();
     Edthareketno->setText(no);
     EdtcariNo->setFocus();
-    DTarih->setText(TDm::GetSqlDate().toString(kTarihBicimi));
-    DSaat->setText(saatMetni(TDm::GetSqlTime()));
+    DTarih->setText(TDm::GetSqlDate().toString(kSatisTarihBicimi));
+    DSaat->setText(satisSaatMetni(TDm::GetSqlTime()));
     EdtIrsaliyeNo->setText(no);
     SonSiraNo = 0;
     Link_FaturaSistemNo = 0;
@@ -252,11 +250,12 @@ void TFrmSatisIadesi::BtnDegistirClick()
         Dialogs::showMessage(engel);
         return;
     }
-    if (SatisService::entegreGecti(QDate::fromString(DTarih->text(), kTarihBicimi), Dm->FlgEntegreGun,
+    if (SatisService::entegreGecti(QDate::fromString(DTarih->text(), kSatisTarihBicimi), Dm->FlgEntegreGun,
                                    TDm::GetSqlDate())) {
         Dialogs::showMessage(kSatisEntegre);
         return;
     }
+    kartlariUnut();
     modGec(QStringLiteral("Degistir"));
     chb_ParaBirimi->setEnabled(true);
 }
@@ -279,18 +278,8 @@ void TFrmSatisIadesi::BtnSilClick()
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
-    try {
-        sv.sil(hareketNo());
-    } catch (const SatisRed& r) {
-        Dialogs::showMessage(r.message());
+    if (!satisYaz([&] { sv.sil(hareketNo()); }, *mtSatis, kKayitHatasi))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        mtSatis->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(kKayitHatasi, e);
-        return;
-    }
     bosMod();
 }
 
@@ -308,14 +297,34 @@ bool TFrmSatisIadesi::KayitOkuYonetim(qint64 no)
 
 QString TFrmSatisIadesi::modelResmi(const QString& modelKod)
 {
+    const auto it = m_modelResimleri.constFind(modelKod);
+    if (it != m_modelResimleri.cend())
+        return *it;
+    QString yol = ResimServisi::bosResim(Dm->ExeYolu);
     try {
         const QString ad = ResimServisi::dosyaAdi(Dm->GetModelResimList(modelKod).trimmed());
         const QString klasor = userPrefs().glbResimYolu;
         if (!ad.isEmpty() && !klasor.isEmpty())
-            return QDir(klasor).filePath(ad);
+            yol = QDir(klasor).filePath(ad);
     } catch (const Error&) {
+        return yol;   // not remembered: the next line asks again
     }
-    return ResimServisi::bosResim(Dm->ExeYolu);
+    m_modelResimleri.insert(modelKod, yol);
+    return yol;
+}
+
+const SatisSatirService::KartOzeti& TFrmSatisIadesi::kart(const QString& stokKod)
+{
+    auto it = m_kartlar.constFind(stokKod);
+    if (it == m_kartlar.cend())
+        it = m_kartlar.insert(stokKod, SatisSatirService(*Dm).kartOzeti(stokKod, userPrefs().SatisFiyatListe));
+    return *it;
+}
+
+void TFrmSatisIadesi::kartlariUnut()
+{
+    m_kartlar.clear();
+    m_modelResimleri.clear();
 }
 
 bool TFrmSatisIadesi::yukle(qint64 no, bool yonetim)
@@ -337,20 +346,8 @@ bool TFrmSatisIadesi::yukle(qint64 no, bool yonetim)
         const QScopedValueRollback okuma(KayitTayim, true);
         mtSatis->beginUpdate();
         const auto bitir = qScopeGuard([this] { mtSatis->endUpdate(); });
-        Edthareketno->setText(QString::number(b.hareketNo));
-        EdtcariNo->setText(b.cariNo);
-        EdtcariUnvan->setText(b.cariNo.isEmpty() ? QString() : Dm->GetCariUnvanList(b.cariNo));
-        EdtDepoNo->setText(b.depoKod);
-        EdtAciklama->setText(b.aciklama);
-        EdtMt->setText(b.musteriTemsilci);
-        chb_ParaBirimi->setCurrentIndex(chb_ParaBirimi->findText(b.paraBirimi));
-        DTarih->setText(b.tarih.toString(kTarihBicimi));
-        DSaat->setText(saatMetni(b.saat));
-        // "İrs.No" shows the document number, as it always did
-        EdtIrsaliyeNo->setText(QString::number(b.hareketNo));
+        ortakBaslikGoster(*this, b);
         Link_FaturaSistemNo = b.linkFatura;
-        GuidStr = b.id;
-        KayitForm = b.kayitForm;
         // a stored 0 takes the day's rate (the question where the day has none), never 1
         const IslemKurlari k = SatisService::kayitliKurlar(*Dm, b.kur, b.tarih);
         IslemKurUsd = k.usd;
@@ -359,30 +356,11 @@ bool TFrmSatisIadesi::yukle(qint64 no, bool yonetim)
 
         mtSatis->clear();
         SonSiraNo = 0;
-        QHash<QString, QString> resimler;
+        kartlariUnut();
         for (const IadeSatiri& l : b.satirlar) {
-            if (!resimler.contains(l.modelKod))
-                resimler.insert(l.modelKod, modelResmi(l.modelKod));
-            mtSatis->appendRow(QVariantMap{{QStringLiteral("SiraNo"), l.siraNo},
-                                           {QStringLiteral("ModelKod"), l.modelKod},
-                                           {QStringLiteral("SiparisNo"), l.siparisNo},
-                                           {QStringLiteral("PartiNo"), l.partiNo},
-                                           {QStringLiteral("BarkodNo"), l.barkodNo},
-                                           {QStringLiteral("OncekiBarkod"), l.barkodNo},
-                                           {QStringLiteral("StokKod"), l.stokKod},
-                                           {QStringLiteral("Unvan"), l.unvan},
-                                           {QStringLiteral("Miktar"), l.miktar},
-                                           {QStringLiteral("ListeFiyat"), l.listeFiyat},
-                                           {QStringLiteral("Iskonto"), l.iskonto},
-                                           {QStringLiteral("IskTutar"), l.iskTutar},
-                                           {QStringLiteral("BirimFiyat"), l.birimFiyat},
-                                           {QStringLiteral("BCode"), l.bcode},
-                                           {QStringLiteral("ParaBirimi"), l.paraBirimi},
-                                           {QStringLiteral("Tutar"), l.tutar},
-                                           {QStringLiteral("KdvOran"), l.kdvOran},
-                                           {QStringLiteral("KdvTutar"), l.kdvTutar},
-                                           {QStringLiteral("TopTutar"), l.topTutar},
-                                           {QStringLiteral("Resim"), resimler.value(l.modelKod)}});
+            QVariantMap v = ortakSatirAlanlari(l, l.bcode, modelResmi(l.modelKod));
+            v.insert(QStringLiteral("OncekiBarkod"), l.barkodNo);
+            mtSatis->appendRow(v);
             SonSiraNo = qMax(SonSiraNo, l.siraNo);
         }
         setCariResmi(Link_FaturaSistemNo >= 1);
@@ -561,17 +539,7 @@ void TFrmSatisIadesi::BtnEvrakEkleClick()
 {
     if (TFBaseHareket::glbDurum != Gozat)
         return;
-    QWidget* w = Screens::create(QStringLiteral("TFEvrakGirisi"), this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Evrak Girişi")));
-        return;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("id", Edthareketno->text().trimmed());
-    w->setProperty("tip", QStringLiteral("SATIS_IADE"));
-    w->setProperty("baslik", QStringLiteral("Satis_Iade"));
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    evrakGirisiAc(this, Edthareketno->text().trimmed(), QStringLiteral("SATIS_IADE"), QStringLiteral("Satis_Iade"));
 }
 
 void TFrmSatisIadesi::btn1Click()
@@ -595,23 +563,9 @@ IadeKaydi TFrmSatisIadesi::kayitDurumu()
     k.paraBirimi = paraBirimi().trimmed();
     k.musteriTemsilci = EdtMt->text().trimmed();
     k.kur = kurlar();
-    const auto v = [this](int r, const char* alan) { return mtSatis->value(r, QLatin1String(alan)); };
     for (int r = 0; r < mtSatis->rowCount(); ++r) {
         IadeSatiri s;
-        s.siraNo = v(r, "SiraNo").toInt();
-        s.modelKod = v(r, "ModelKod").toString().trimmed();
-        s.barkodNo = v(r, "BarkodNo").toString().trimmed();
-        s.stokKod = v(r, "StokKod").toString().trimmed();
-        s.miktar = v(r, "Miktar").toDouble();
-        s.listeFiyat = v(r, "ListeFiyat").toDouble();
-        s.iskonto = v(r, "Iskonto").toDouble();
-        s.iskTutar = v(r, "IskTutar").toDouble();
-        s.birimFiyat = v(r, "BirimFiyat").toDouble();
-        s.bcode = v(r, "BCode").toDouble();
-        s.tutar = v(r, "Tutar").toDouble();
-        s.kdvOran = v(r, "KdvOran").toDouble();
-        s.kdvTutar = v(r, "KdvTutar").toDouble();
-        s.topTutar = v(r, "TopTutar").toDouble();
+        ortakSatirOku(*mtSatis, r, s);
         k.satirlar << s;
     }
     return k;
@@ -641,21 +595,12 @@ void TFrmSatisIadesi::BtnKaydetClick()
     SatisIadeKayitService sv(*Dm);
     IadeKaydi k = kayitDurumu();
     if (const auto red = sv.denetle(k)) {
-        Dialogs::showMessage(red->mesaj);
-        QWidget* odak = nullptr;
-        switch (red->odak) {
-        case SatisOdak::DepoNo: odak = EdtDepoNo; break;
-        case SatisOdak::CariNo: odak = EdtcariNo; break;
-        case SatisOdak::ParaBirimi: odak = chb_ParaBirimi; break;
-        case SatisOdak::Tarih: odak = DTarih; break;
-        case SatisOdak::Mt: odak = EdtMt; break;
-        case SatisOdak::Satir: odak = dbgTVSatis; break;
-        default: break;
-        }
-        if (red->satir >= 0)
-            dbgTVSatis->setCurrentRow(red->satir);
-        if (odak)
-            odak->setFocus();
+        satisReddiGoster(*red, *dbgTVSatis,
+                         {{SatisOdak::DepoNo, EdtDepoNo},
+                          {SatisOdak::CariNo, EdtcariNo},
+                          {SatisOdak::ParaBirimi, chb_ParaBirimi},
+                          {SatisOdak::Tarih, DTarih},
+                          {SatisOdak::Mt, EdtMt}});
         return;
     }
     // texts that do not convert stop here, before any transaction
@@ -672,18 +617,8 @@ void TFrmSatisIadesi::BtnKaydetClick()
         return;
 
     qint64 no = 0;
-    try {
-        no = sv.kaydet(k);
-    } catch (const SatisRed& r) {
-        Dialogs::showMessage(r.message());
+    if (!satisYaz([&] { no = sv.kaydet(k); }, *mtSatis, kKayitHatasi))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        mtSatis->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(kKayitHatasi, e);
-        return;
-    }
     try {
         IniFile ini(formsIni());
         ini.writeStrings(kBolum, {{QStringLiteral("DepoKod"), k.depoKod}, {QStringLiteral("ParaBirimi"), k.paraBirimi}});

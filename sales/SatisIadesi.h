@@ -7,6 +7,7 @@
 // "SATIS_IADE".
 #include "products/DocumentLines.h"
 #include "sales/SatisFiyat.h"
+#include "sales/SatisFiyatDiyaloglari.h"
 #include "sales/SatisIadeKayit.h"
 #include "sales/SatisIadeService.h"
 #include "sales/SatisSatirService.h"
@@ -195,13 +196,16 @@ private:
     bool ekleVeyaDegistir() const;
     void setCariResmi(bool faturali);
     QString modelResmi(const QString& modelKod);
+    // The stock card a line names, read once while one return is entered.
+    const SatisSatirService::KartOzeti& kart(const QString& stokKod);
+    void kartlariUnut();
     QVariantMap yeniSatir() const;
     bool satirOnayla(int row);
     void alanDegisti(int row, int field);
     SatirFiyati satirFiyati(int row) const;
     void satirFiyatiYaz(int row, const SatirFiyati& s);
     void iskontoUygula(int row);
-    void hucreAra(const char* hucre, const QString& sql, const QString& sonuc, const QString& genislik);
+    void hucreAra(SatirHucresi hucre);
     void stokSecimAc(const char* sinif);
     bool ara(QLineEdit* alan, const QString& sql, const QString& sonuc, const QString& genislik);
     QString formsIni() const;
@@ -210,6 +214,9 @@ private:
     void resimYukle(int row);
     QList<QPixmap> m_resimler;
     QHash<QString, QPixmap> m_resimOnbellek;   // by file, for the form's lifetime
+    // by stock code and by model, for the return being entered or shown
+    QHash<QString, SatisSatirService::KartOzeti> m_kartlar;
+    QHash<QString, QString> m_modelResimleri;
 };
 
 } // namespace talvo

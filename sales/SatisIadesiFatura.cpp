@@ -11,7 +11,6 @@
 
 #include <QLineEdit>
 #include <QScopedValueRollback>
-#include <QScopeGuard>
 
 namespace talvo {
 
@@ -43,14 +42,7 @@ void TFrmSatisIadesi::BtnIrsaliyeClick()
 void TFrmSatisIadesi::faturaDugmesi(bool irsaliye)
 {
     // the guard first: another user may have made it since the return was loaded
-    QString kayitli;
-    if (irsaliye) {
-        kayitli = IrsaliyeKayitliMi();
-    } else {
-        FaturaKayitliMi();
-        if (Link_FaturaSistemNo != 0)
-            kayitli = QString::number(Link_FaturaSistemNo);
-    }
+    const QString kayitli = yapilanBelge(*this, irsaliye);
     if (TFBaseHareket::glbDurum != Gozat)
         return;
     const IadeFaturaDurumu* durum = nullptr;
@@ -64,12 +56,7 @@ void TFrmSatisIadesi::faturaDugmesi(bool irsaliye)
     const QString sinif = QLatin1String(durum->sinif);
     // an invoice form already open is not opened a second time
     if (!Screens::instance(sinif)) {
-        QWidget* w = Screens::create(sinif, nullptr);
-        if (!w) {
-            Dialogs::showMessage(Screens::notAvailableText(sinif));
-            return;
-        }
-        const auto sil = qScopeGuard([w] { delete w; });
+        QVariantMap onAyar;
         for (const QString& ayar : QString::fromLatin1(durum->onAyarlar).split(u';')) {
             const QString ad = ayar.section(u'=', 0, 0);
             QString deger = ayar.section(u'=', 1);
@@ -78,16 +65,17 @@ void TFrmSatisIadesi::faturaDugmesi(bool irsaliye)
             else if (deger == QLatin1String("@no"))
                 deger = kayitli;
             if (deger == QLatin1String("1") && (ad == QLatin1String("oc") || ad == QLatin1String("irs")))
-                w->setProperty(ad.toLatin1().constData(), true);
+                onAyar.insert(ad, true);
             else
-                w->setProperty(ad.toLatin1().constData(), deger);
+                onAyar.insert(ad, deger);
         }
         if (*durum->baslik)
-            w->setWindowTitle(QString::fromUtf8(durum->baslik));
+            onAyar.insert(QStringLiteral("windowTitle"), QString::fromUtf8(durum->baslik));
         menuSession().glbFaturaHareketTip = QStringLiteral("SI");
-        setFormTag(w, durum->yetki);
-        if (auto* d = qobject_cast<QDialog*>(w))
-            d->exec();
+        if (!faturaFormuAc(sinif, durum->yetki, onAyar)) {
+            Dialogs::showMessage(Screens::notAvailableText(sinif));
+            return;
+        }
     }
     // read again also when the invoice form closed without saving
     const qint64 no = hareketNo();

@@ -46,7 +46,7 @@ QVariantMap TFrmSatisIadesi::yeniSatir() const
 bool TFrmSatisIadesi::satirOnayla(int row)
 {
     const QString stok = mtSatis->value(row, F("StokKod")).toString().trimmed();
-    if (stok.isEmpty() || Dm->GetStokKodUnvanList(stok).isEmpty()) {
+    if (stok.isEmpty() || kart(stok).unvan.isEmpty()) {
         Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
         return false;
     }
@@ -106,7 +106,7 @@ double TFrmSatisIadesi::StokKodFiyat(const QString& stokKod)
     // the price-list source prices the lines itself
     if (userPrefs().SatisFiyat == 1)
         return 0;
-    return qMax(0.0, SatisSatirService(*Dm).kartSatisFiyati(stokKod, userPrefs().SatisFiyatListe));
+    return qMax(0.0, kart(stokKod).fiyat);
 }
 
 void TFrmSatisIadesi::mtSatisUnvanValidate(int row)
@@ -115,7 +115,7 @@ void TFrmSatisIadesi::mtSatisUnvanValidate(int row)
         return;
     const QString stok = mtSatis->value(row, F("StokKod")).toString().trimmed();
     SatirFiyati s = satirFiyati(row);
-    s.listeFiyat = SatisSatirService(*Dm).kartSatisFiyati(stok, userPrefs().SatisFiyatListe);
+    s.listeFiyat = kart(stok).fiyat;
     s.iskonto = s.iskTutar = s.birimFiyat = 0;
     s.bcode = s.listeFiyat;
     s.tutar = satispara::yuvarla2(s.miktar * s.bcode);
@@ -150,7 +150,7 @@ bool TFrmSatisIadesi::mtSatisBarkodNoValidate(int row)
         mtSatis->setValue(row, F("OncekiBarkod"), kod);
         mtSatis->setValue(row, F("StokKod"), b.stokkod);
         mtSatis->setValue(row, F("Miktar"), 1.0);
-        mtSatis->setValue(row, F("Unvan"), Dm->GetStokKodUnvanList(b.stokkod));
+        mtSatis->setValue(row, F("Unvan"), kart(b.stokkod).unvan);
         mtSatisUnvanValidate(row);
         mtSatis->setValue(row, F("ModelKod"), b.modelkod);
         mtSatis->setValue(row, F("SiparisNo"), 0);
@@ -194,32 +194,25 @@ void TFrmSatisIadesi::mtSatisModelKodValidate(int row)
 
 // ---- cell look-ups ------------------------------------------------------------------------------
 
-void TFrmSatisIadesi::hucreAra(const char* hucre, const QString& sql, const QString& sonuc, const QString& genislik)
+void TFrmSatisIadesi::hucreAra(SatirHucresi hucre)
 {
-    if (!ekleVeyaDegistir())
-        return;
-    const int row = dbgTVSatis->currentRow();
-    // the cell's own text starts the search
-    const QString filtre = row >= 0 ? mtSatis->value(row, QString::fromLatin1(hucre).mid(10)).toString().trimmed()
-                                    : QString();
-    hucreArama(this, *dbgTVSatis, *mtSatis, hucre, sql, sonuc, genislik, filtre);
+    if (ekleVeyaDegistir())
+        satirHucresiAra(this, *dbgTVSatis, *mtSatis, hucre, true);
 }
 
 void TFrmSatisIadesi::dbgTVSatisBarkodNoPropertiesButtonClick()
 {
-    hucreAra("dbgTVSatisBarkodNo", SatisSatirService(*Dm).barkodAramaSql(), F("Barkod"), F("20,50,100"));
+    hucreAra(SatirHucresi::BarkodNo);
 }
 
 void TFrmSatisIadesi::dbgTVSatisStokKodPropertiesButtonClick()
 {
-    const int row = dbgTVSatis->currentRow();
-    const QString model = row >= 0 ? mtSatis->value(row, F("ModelKod")).toString().trimmed() : QString();
-    hucreAra("dbgTVSatisStokKod", SatisSatirService(*Dm).stokAramaSql(model), F("Barkod"), F("50,100,20"));
+    hucreAra(SatirHucresi::StokKod);
 }
 
 void TFrmSatisIadesi::dbgTVSatisModelKodPropertiesButtonClick()
 {
-    hucreAra("dbgTVSatisModelKod", SatisSatirService(*Dm).modelAramaSql(), F("ModelKod"), F("50,100"));
+    hucreAra(SatirHucresi::ModelKod);
 }
 
 void TFrmSatisIadesi::UrunResmi1Click()

@@ -7,7 +7,9 @@
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "sales/Satis.h"
+#include "sales/SatisBelgeGorunumu.h"
 #include "sales/SatisKayit.h"
+#include "sales/SatisKayitAkisi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,11 +64,10 @@ SatisKaydi TFrmSatis::kayitDurumu()
     const auto deger = [this](int r, const char* alan) { return mtSatis->value(r, QLatin1String(alan)); };
     for (int r = 0; r < mtSatis->rowCount(); ++r) {
         SatisSatiri s;
-        s.siraNo = deger(r, "SiraNo").toInt();
+        ortakSatirOku(*mtSatis, r, s);
+        // stored in two parts: the invoiced price and the rest of the net price
+        s.bcode -= s.birimFiyat;
         s.depoKod = deger(r, "DepoKod").toString().trimmed();
-        s.modelKod = deger(r, "ModelKod").toString().trimmed();
-        s.barkodNo = deger(r, "BarkodNo").toString().trimmed();
-        s.stokKod = deger(r, "StokKod").toString().trimmed();
         s.partiNo = deger(r, "PartiNo").toString().trimmed();
         s.siparisNo = deger(r, "SiparisNo").toLongLong();
         s.sipSNo = deger(r, "SipSNo").toInt();
@@ -74,16 +75,6 @@ SatisKaydi TFrmSatis::kayitDurumu()
         s.tekSNo = deger(r, "TekSNo").toInt();
         s.tkm = deger(r, "Tkm").toBool();
         s.tkmNo = deger(r, "TkmNo").toInt();
-        s.miktar = deger(r, "Miktar").toDouble();
-        s.listeFiyat = deger(r, "ListeFiyat").toDouble();
-        s.iskonto = deger(r, "Iskonto").toDouble();
-        s.iskTutar = deger(r, "IskTutar").toDouble();
-        s.birimFiyat = deger(r, "BirimFiyat").toDouble();
-        s.bcode = deger(r, "BCode").toDouble() - s.birimFiyat;
-        s.tutar = deger(r, "Tutar").toDouble();
-        s.kdvOran = deger(r, "KdvOran").toDouble();
-        s.kdvTutar = deger(r, "KdvTutar").toDouble();
-        s.topTutar = deger(r, "TopTutar").toDouble();
         b.satirlar << s;
     }
     k.kapat = cbKapat->isChecked();
@@ -121,23 +112,14 @@ void TFrmSatis::BtnKaydetClick()
     }
     SatisKayitService sv(*Dm);
     if (const auto red = sv.denetle(k)) {
-        Dialogs::showMessage(red->mesaj);
-        QWidget* odak = nullptr;
-        switch (red->odak) {
-        case SatisOdak::DepoNo: odak = EdtDepoNo; break;
-        case SatisOdak::CariNo: odak = EdtcariNo; break;
-        case SatisOdak::ParaBirimi: odak = chb_ParaBirimi; break;
-        case SatisOdak::Tarih: odak = DTarih; break;
-        case SatisOdak::Mt: odak = EdtMt; break;
-        case SatisOdak::KasaNo: odak = Ed_KasaNo; break;
-        case SatisOdak::KasaPb: odak = cb_KasaPb; break;
-        case SatisOdak::Satir: odak = dbgTVSatis; break;
-        case SatisOdak::Yok: break;
-        }
-        if (red->satir >= 0)
-            dbgTVSatis->setCurrentRow(red->satir);
-        if (odak)
-            odak->setFocus();
+        satisReddiGoster(*red, *dbgTVSatis,
+                         {{SatisOdak::DepoNo, EdtDepoNo},
+                          {SatisOdak::CariNo, EdtcariNo},
+                          {SatisOdak::ParaBirimi, chb_ParaBirimi},
+                          {SatisOdak::Tarih, DTarih},
+                          {SatisOdak::Mt, EdtMt},
+                          {SatisOdak::KasaNo, Ed_KasaNo},
+                          {SatisOdak::KasaPb, cb_KasaPb}});
         return;
     }
     k.b.magazaKod = Dm->Magaza(Dm->glbKullaniciAdi);
@@ -147,18 +129,8 @@ void TFrmSatis::BtnKaydetClick()
     sv.stokKontrol(k);
 
     SatisKayitSonucu sonuc;
-    try {
-        sonuc = sv.kaydet(k);
-    } catch (const SatisRed& r) {
-        Dialogs::showMessage(r.message());
+    if (!satisYaz([&] { sonuc = sv.kaydet(k); }, *mtSatis, kKayitHatasi))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        mtSatis->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(kKayitHatasi, e);
-        return;
-    }
 
     try {
         IniFile ini(formsIni());

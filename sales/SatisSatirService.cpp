@@ -83,7 +83,7 @@ std::optional<double> SatisSatirService::listeIskontosu(const QString& stokKod)
     return r;
 }
 
-double SatisSatirService::kartSatisFiyati(const QString& stokKod, const QString& sonek)
+QString SatisSatirService::kartFiyatKolonu(const QString& sonek)
 {
     // the column name is taken only from the stock card's own columns
     const QString kolon = (QStringLiteral("SATISFIYAT") + sonek.trimmed()).toUpper();
@@ -92,18 +92,45 @@ double SatisSatirService::kartSatisFiyati(const QString& stokKod, const QString&
     const QString anahtar = m_dm.DbYolu + QLatin1Char('|') + kolon;
     auto it = bilinen.constFind(anahtar);
     if (it == bilinen.cend())
-        it = bilinen.insert(
-            anahtar, m_dm.DbBaglanti
-                             .scalar(QStringLiteral("select count(*) from rdb$relation_fields where "
-                                                    "rdb$relation_name='SSS_KR_STOKKART' and trim(rdb$field_name)=:k"),
-                                     {{QStringLiteral("k"), kolon}})
-                             .toInt() == 1);
-    if (!*it)
+        // a name longer than any column names none (TDm::kodDegeri gives nothing then)
+        it = bilinen.insert(anahtar, TDm::kodDegeri(m_dm.DbBaglanti,
+                                                    QStringLiteral("select count(*) from rdb$relation_fields where "
+                                                                   "rdb$relation_name='SSS_KR_STOKKART' and "
+                                                                   "trim(rdb$field_name)=:k"),
+                                                    {{QStringLiteral("k"), kolon}})
+                                         .toInt() == 1);
+    return *it ? kolon : QString();
+}
+
+double SatisSatirService::kartSatisFiyati(const QString& stokKod, const QString& sonek)
+{
+    const QString kolon = kartFiyatKolonu(sonek);
+    if (kolon.isEmpty())
         return 0;
-    return m_dm.DbBaglanti
-        .scalar(QStringLiteral("select %1 from sss_kr_stokkart where stokkod=:s").arg(kolon),
-                {{QStringLiteral("s"), stokKod}})
+    return TDm::kodDegeri(m_dm.DbBaglanti, QStringLiteral("select %1 from sss_kr_stokkart where stokkod=:s").arg(kolon),
+                          {{QStringLiteral("s"), stokKod}})
         .toDouble();
+}
+
+SatisSatirService::KartOzeti SatisSatirService::kartOzeti(const QString& stokKod, const QString& sonek)
+{
+    const QString kolon = kartFiyatKolonu(sonek);
+    KartOzeti k;
+    try {
+        SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select unvan, %1 from sss_kr_stokkart where stokkod=:s")
+                                               .arg(kolon.isEmpty() ? QStringLiteral("0") : kolon));
+        q.bind(QStringLiteral("s"), stokKod).exec();
+        if (q.next()) {
+            k.var = true;
+            k.unvan = q.value(0).toString();
+            k.fiyat = q.value(1).toDouble();
+        }
+    } catch (const DbError& e) {
+        // a typed code longer than its column names no card
+        if (e.kind() != DbErrorKind::TooLong)
+            throw;
+    }
+    return k;
 }
 
 QString SatisSatirService::satilabilirKosul() const

@@ -55,6 +55,13 @@ public:
     // The stock card's own sales price in column "SatisFiyat" + `sonek` (the company's price
     // column); 0 when that names no column of the stock card or the card is not there.
     double kartSatisFiyati(const QString& stokKod, const QString& sonek);
+    // The stock card's title and that same price in one read; `var` false when there is no card.
+    struct KartOzeti {
+        bool var = false;
+        QString unvan;
+        double fiyat = 0;
+    };
+    KartOzeti kartOzeti(const QString& stokKod, const QString& sonek);
     // The VAT rate; 0 for an unknown source. Never fails.
     double stokKodKdv(const QString& stokKod, const FiyatKaynagi& k);
     // The last distinct non-zero iskontooran of the stock code over all price lists.
@@ -98,6 +105,9 @@ public:
     std::optional<QList<double>> listeSatiri(int listeNo, const QString& stokKod);
 
 private:
+    // "SATISFIYAT" + `sonek` when the stock card has that column; empty otherwise.
+    QString kartFiyatKolonu(const QString& sonek);
+
     TDm& m_dm;
 };
 

@@ -13,11 +13,13 @@
 #include "sales/SatisFiyatDiyaloglari.h"
 #include "sales/SatisPara.h"
 #include "sales/SatisSatirService.h"
+#include "shell/MenuService.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QScopeGuard>
@@ -389,11 +391,11 @@ void TFrmSatis::SeriBarkodOkuma(const QString& pBarkod)
 
 // ---- cell look-ups and the picture ---------------------------------------------------------------
 
-void TFrmSatis::hucreAra(const char* hucre, const QString& sql, const QString& sonuc, const QString& genislik)
+void TFrmSatis::hucreAra(SatirHucresi hucre)
 {
     if (!ekleVeyaDegistir())
         return;
-    const int row = hucreArama(this, *dbgTVSatis, *mtSatis, hucre, sql, sonuc, genislik, QString());
+    const int row = satirHucresiAra(this, *dbgTVSatis, *mtSatis, hucre, false);
     if (row < 0)
         return;
     const QScopedValueRollback sessiz(AutoEdit, true);
@@ -421,27 +423,60 @@ int hucreArama(QWidget* form, GridView& grid, MemTable& mt, const char* hucre, c
     return row;
 }
 
+int satirHucresiAra(QWidget* form, GridView& grid, MemTable& mt, SatirHucresi hucre, bool filtreli)
+{
+    const int row = grid.currentRow();
+    const auto metin = [&](const char* alan) {
+        return row >= 0 ? mt.value(row, F(alan)).toString().trimmed() : QString();
+    };
+    const SatisSatirService sv(*Dm);
+    switch (hucre) {
+    case SatirHucresi::BarkodNo:
+        return hucreArama(form, grid, mt, "dbgTVSatisBarkodNo", sv.barkodAramaSql(), F("Barkod"), F("20,50,100"),
+                          filtreli ? metin("BarkodNo") : QString());
+    case SatirHucresi::StokKod:
+        return hucreArama(form, grid, mt, "dbgTVSatisStokKod", sv.stokAramaSql(metin("ModelKod")), F("Barkod"),
+                          F("50,100,20"), filtreli ? metin("StokKod") : QString());
+    case SatirHucresi::ModelKod:
+        return hucreArama(form, grid, mt, "dbgTVSatisModelKod", sv.modelAramaSql(), F("ModelKod"), F("50,100"),
+                          filtreli ? metin("ModelKod") : QString());
+    }
+    return -1;
+}
+
 void TFrmSatis::dbgTVSatisBarkodNoPropertiesButtonClick()
 {
-    hucreAra("dbgTVSatisBarkodNo", SatisSatirService(*Dm).barkodAramaSql(), F("Barkod"), F("20,50,100"));
+    hucreAra(SatirHucresi::BarkodNo);
 }
 
 void TFrmSatis::dbgTVSatisStokKodPropertiesButtonClick()
 {
-    const int row = dbgTVSatis->currentRow();
-    const QString model = row >= 0 ? mtSatis->value(row, F("ModelKod")).toString().trimmed() : QString();
-    hucreAra("dbgTVSatisStokKod", SatisSatirService(*Dm).stokAramaSql(model), F("Barkod"), F("50,100,20"));
+    hucreAra(SatirHucresi::StokKod);
 }
 
 void TFrmSatis::dbgTVSatisModelKodPropertiesButtonClick()
 {
-    hucreAra("dbgTVSatisModelKod", SatisSatirService(*Dm).modelAramaSql(), F("ModelKod"), F("50,100"));
+    hucreAra(SatirHucresi::ModelKod);
 }
 
 void TFrmSatis::ResmiGster1Click()
 {
     const int row = dbgTVSatis->currentRow();
     urunResmiAc(this, row >= 0 ? mtSatis->value(row, F("ModelKod")).toString().trimmed() : QString());
+}
+
+bool faturaFormuAc(const QString& sinif, int yetki, const QVariantMap& onAyar)
+{
+    QWidget* w = Screens::create(sinif, nullptr);
+    if (!w)
+        return false;
+    const auto sil = qScopeGuard([w] { delete w; });
+    for (auto it = onAyar.cbegin(); it != onAyar.cend(); ++it)
+        w->setProperty(it.key().toUtf8().constData(), it.value());
+    setFormTag(w, yetki);
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+    return true;
 }
 
 void urunResmiAc(QWidget* parent, const QString& modelKod)

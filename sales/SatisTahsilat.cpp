@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
+#include "shell/EvrakGirisi.h"
 #include "shell/MenuService.h"
 #include "shell/Screens.h"
 
@@ -151,17 +152,7 @@ void TFrmSatis::BtnEvrakEkleClick()
 {
     if (TFBaseHareket::glbDurum != Gozat)
         return;
-    QWidget* w = Screens::create(QStringLiteral("TFEvrakGirisi"), this);
-    if (!w) {
-        henuzYok(QStringLiteral("Evrak Girişi"));
-        return;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("id", Edthareketno->text().trimmed());
-    w->setProperty("tip", QStringLiteral("SATIŞ"));
-    w->setProperty("baslik", QStringLiteral("Satış"));
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    evrakGirisiAc(this, Edthareketno->text().trimmed(), QStringLiteral("SATIŞ"), QStringLiteral("Satış"));
 }
 
 } // namespace talvo

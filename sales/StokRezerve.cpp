@@ -10,6 +10,7 @@
 #include "sales/SatilabilirKartArama.h"
 #include "sales/SatisSatirService.h"
 #include "shell/BaseForm.h"
+#include "shell/EvrakGirisi.h"
 #include "shell/Screens.h"
 #include "stock/movements/StokBelgesi.h"
 
@@ -382,17 +383,7 @@ void TFStokRezerve::BtnEvrakEkleClick()
 {
     if (glbDurum != Gozat)
         return;
-    QWidget* w = Screens::create(QStringLiteral("TFEvrakGirisi"), this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Evrak Girişi")));
-        return;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("id", Edthareketno->text().trimmed());
-    w->setProperty("tip", QStringLiteral("STOKREZERVE"));
-    w->setProperty("baslik", QStringLiteral("StokRezerve"));
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    evrakGirisiAc(this, Edthareketno->text().trimmed(), QStringLiteral("STOKREZERVE"), QStringLiteral("StokRezerve"));
 }
 
 // ---- lookups --------------------------------------------------------------------------------
@@ -479,25 +470,13 @@ void TFStokRezerve::dbgTVBarkodNoPropertiesButtonClick()
 
 void TFStokRezerve::barkodDegisti(int row)
 {
-    const QString text = mtSatis->value(row, QStringLiteral("BarkodNo")).toString().trimmed();
-    if (text.isEmpty())
+    const std::optional<SatirBarkodu> barcode = satirBarkoduOku(*mtSatis, row, AutoEdit);
+    if (!barcode)
         return;
-    TTalvoBarcode barcode(Dm);
-    barcode.barkodno = text;
-    try {
-        barcode.ReadBarcode();
-    } catch (const ConvertError&) {
-        barcode.stokkod.clear();
-    }
     const QScopedValueRollback sessiz(AutoEdit, true);
-    if (barcode.stokkod.isEmpty()) {
-        mtSatis->setValue(row, QStringLiteral("BarkodNo"), QString());
-        Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
-        return;
-    }
-    mtSatis->setValue(row, QStringLiteral("StokKod"), barcode.stokkod);
-    mtSatis->setValue(row, QStringLiteral("StokUnvan"), Dm->GetStokKodUnvanList(barcode.stokkod));
-    mtSatis->setValue(row, QStringLiteral("ModelKod"), barcode.modelkod);
+    mtSatis->setValue(row, QStringLiteral("StokKod"), barcode->stokKod);
+    mtSatis->setValue(row, QStringLiteral("StokUnvan"), Dm->GetStokKodUnvanList(barcode->stokKod));
+    mtSatis->setValue(row, QStringLiteral("ModelKod"), barcode->modelKod);
     mtSatis->setValue(row, QStringLiteral("Miktar"), 1.0);
 }
 
@@ -514,29 +493,17 @@ void TFStokRezerve::modelDegisti(int row)
 
 bool TFStokRezerve::satirKontrol(int row)
 {
-    const QString stok = mtSatis->value(row, QStringLiteral("StokKod")).toString().trimmed();
-    if (stok.isEmpty() || Dm->GetStokKodUnvanList(stok).isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
-        return false;
-    }
-    SonSiraNo = qMax(SonSiraNo, mtSatis->value(row, QStringLiteral("SiraNo")).toInt());
-    return true;
+    return stokluSatirOnayla(*mtSatis, row, SonSiraNo);
 }
 
 bool TFStokRezerve::satirBaslat()
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return false;
-    if (dbgTV->isNewRow() && dbgTV->currentRow() >= 0)
-        return true;
-    return dbgTV->insertRow() >= 0;
+    return gridSatirBaslat(*dbgTV, glbDurum == Ekle || glbDurum == Degistir);
 }
 
 void TFStokRezerve::alanYaz(const QString& alan, const QVariant& deger)
 {
-    const int row = dbgTV->currentRow();
-    if (row >= 0 && mtSatis->fieldIndex(alan) >= 0)
-        mtSatis->setValue(row, alan, deger);
+    gridAlanYaz(*dbgTV, *mtSatis, alan, deger);
 }
 
 bool TFStokRezerve::satirKaydet()

@@ -7,8 +7,11 @@
 #include "platform/MemTable.h"
 #include "shell/EvrakService.h"
 #include "shell/MenuServicePrefs.h"
+#include "shell/Screens.h"
 
 #include <QDesktopServices>
+#include <QDialog>
+#include <QScopeGuard>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -267,6 +270,21 @@ void showAttachments(const QString& tip, const QString& id, const QString& basli
     f.id = id;
     f.baslik = baslik;
     f.exec();
+}
+
+void evrakGirisiAc(QWidget* parent, const QString& id, const QString& tip, const QString& baslik)
+{
+    QWidget* w = Screens::create(QStringLiteral("TFEvrakGirisi"), parent);
+    if (!w) {
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Evrak Girişi")));
+        return;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    w->setProperty("id", id);
+    w->setProperty("tip", tip);
+    w->setProperty("baslik", baslik);
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
 }
 
 } // namespace talvo

@@ -58,4 +58,8 @@ private:
 // What a card or document's attachment button does: the record's attachments, modally.
 void showAttachments(const QString& tip, const QString& id, const QString& baslik, QWidget* parent = nullptr);
 
+// "Evrak": the attachments of one record (`tip`, `id`) opened modally through the screen
+// registry under `baslik`; says so when the screen is not there.
+void evrakGirisiAc(QWidget* parent, const QString& id, const QString& tip, const QString& baslik);
+
 } // namespace talvo

@@ -118,6 +118,40 @@ TEST_F(SatisIadesiTest, LinesComeFromBarcodesWithTheCardPriceAndKeepTheirNumbers
     EXPECT_EQ(ds.lastShown(), QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!"));
     EXPECT_EQ(durum(), TFBaseHareket::Ekle);
     EXPECT_EQ(scalar("select count(*) from sss_hr_bassevkiade").toInt(), 0);
+    // a card changed meanwhile is read afresh by the next return, not taken from this one
+    form->BtnVazgecClick();
+    exec("update sss_kr_stokkart set satisfiyat2=30, unvan='Kazak Small' where stokkod='S1'");
+    yeni();
+    const int r3 = form->dbgTVSatis->currentRow();
+    yaz(r3, "BarkodNo", QStringLiteral("8690000000011"));
+    EXPECT_EQ(deger(r3, "Unvan").toString(), QStringLiteral("Kazak Small"));
+    EXPECT_DOUBLE_EQ(deger(r3, "ListeFiyat").toDouble(), 30);
+}
+
+TEST_F(SatisIadesiTest, TheCardPriceColumnIsTakenOnlyFromTheCardsOwnColumns)
+{
+    exec("update sss_kr_stokkart set satisfiyat2=25 where stokkod='S1'");
+    struct {
+        const char* sonek;
+        const char* stok;
+        bool var;
+        double fiyat;
+    } const durumlar[] = {
+        {"2", "S1", true, 25},
+        {" 2 ", "S1", true, 25},
+        {"9", "S1", true, 0},                          // no such column: the title still comes
+        {"2 from rdb$database --", "S1", true, 0},     // never part of the statement
+        {"2", "YOK", false, 0},
+        {"2", "S1234567890123456789012345678901234567890123456789", false, 0},   // longer than the column
+    };
+    SatisSatirService sv(*dm);
+    for (const auto& d : durumlar) {
+        const SatisSatirService::KartOzeti k = sv.kartOzeti(QLatin1String(d.stok), QLatin1String(d.sonek));
+        EXPECT_EQ(k.var, d.var) << d.sonek << " " << d.stok;
+        EXPECT_EQ(k.unvan, d.var ? QStringLiteral("Kazak S") : QString()) << d.sonek;
+        EXPECT_DOUBLE_EQ(k.fiyat, d.fiyat) << d.sonek << " " << d.stok;
+        EXPECT_DOUBLE_EQ(sv.kartSatisFiyati(QLatin1String(d.stok), QLatin1String(d.sonek)), d.fiyat) << d.sonek;
+    }
 }
 
 TEST_F(SatisIadesiTest, SavingWritesOneIdTheStoreAndTheNumberDrawnAtSave)

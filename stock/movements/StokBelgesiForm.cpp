@@ -6,6 +6,7 @@
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
+#include "shell/EvrakGirisi.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
 #include "shell/ProgramStart.h"
@@ -776,17 +777,8 @@ void TFrmStokBelgesi::BtnEvrakEkleClick()
 {
     if (glbDurum != Gozat)
         return;
-    QWidget* w = Screens::create(QStringLiteral("TFEvrakGirisi"), this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Evrak Girişi")));
-        return;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("id", Edthareketno->text().trimmed());
-    w->setProperty("tip", QString::fromLatin1(m_tur.evrakTip));
-    w->setProperty("baslik", QString::fromLatin1(m_tur.bolum));
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    evrakGirisiAc(this, Edthareketno->text().trimmed(), QString::fromLatin1(m_tur.evrakTip),
+                  QString::fromLatin1(m_tur.bolum));
 }
 
 void TFrmStokBelgesi::BtnCikisClick()

@@ -177,11 +177,7 @@ void TFrmStokBelgesi::siparisSatiriSec(const QString& sql, const QString& sonucA
 
 bool TFrmStokBelgesi::satirBaslat()
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return false;
-    if (dbgTV->isNewRow() && dbgTV->currentRow() >= 0)
-        return true;
-    return dbgTV->insertRow() >= 0;
+    return gridSatirBaslat(*dbgTV, glbDurum == Ekle || glbDurum == Degistir);
 }
 
 void TFrmStokBelgesi::alanYaz(const QString& ad, const QVariant& deger)
@@ -241,27 +237,13 @@ void TFrmStokBelgesi::secimAc(const char* sinif, bool depoMevcudu)
     };
     if (!secimOnKontrol() || (secimDepoOnce() ? depoEksik() || cariEksik() : cariEksik() || depoEksik()))
         return;
-    const QString ad = QString::fromLatin1(sinif);
-    QWidget* w = Screens::create(ad, this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Stok Kart Seçim")));
-        return;
-    }
-    const auto sil = qScopeGuard([w, ad] {
-        if (Screens::instance(ad) == w)
-            Screens::setInstance(ad, nullptr);
-        delete w;
-    });
-    Screens::setInstance(ad, w);
     const QString depo = secimDeposu(depoMevcudu);
-    w->setProperty("gHT", QString::fromUtf8(m_tur.gHT));
-    w->setProperty("gDepoKod", depo);
+    QVariantMap ayarlar{{QStringLiteral("gHT"), QString::fromUtf8(m_tur.gHT)}, {QStringLiteral("gDepoKod"), depo}};
     if (depoMevcudu)
-        w->setProperty("pDepokod", depo);
+        ayarlar.insert(QStringLiteral("pDepokod"), depo);
     else
-        w->setProperty("iade", QStringLiteral("0"));
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+        ayarlar.insert(QStringLiteral("iade"), QStringLiteral("0"));
+    stokSecimDialoguAc(this, QString::fromLatin1(sinif), ayarlar);
 }
 
 QString TFrmStokBelgesi::secimDeposu(bool) const

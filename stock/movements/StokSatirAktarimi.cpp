@@ -2,7 +2,9 @@
 
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
+#include "core/TalvoBarcode.h"
 #include "platform/Dialogs.h"
+#include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "shell/Screens.h"
 #include "shell/MenuServicePrefs.h"
@@ -244,6 +246,54 @@ void stokSecimDialoguAc(QWidget* sahip, const QString& sinif, const QVariantMap&
         w->setProperty(it.key().toLatin1().constData(), it.value());
     if (auto* d = qobject_cast<QDialog*>(w))
         d->exec();
+}
+
+bool gridSatirBaslat(GridView& grid, bool duzenleniyor)
+{
+    if (!duzenleniyor)
+        return false;
+    if (grid.isNewRow() && grid.currentRow() >= 0)
+        return true;
+    return grid.insertRow() >= 0;
+}
+
+void gridAlanYaz(GridView& grid, MemTable& mt, const QString& alan, const QVariant& deger)
+{
+    const int row = grid.currentRow();
+    if (row >= 0 && mt.fieldIndex(alan) >= 0)
+        mt.setValue(row, alan, deger);
+}
+
+bool stokluSatirOnayla(MemTable& mt, int row, int& sonSiraNo)
+{
+    const QString stok = mt.value(row, QStringLiteral("StokKod")).toString().trimmed();
+    if (stok.isEmpty() || Dm->GetStokKodUnvanList(stok).isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
+        return false;
+    }
+    sonSiraNo = qMax(sonSiraNo, mt.value(row, QStringLiteral("SiraNo")).toInt());
+    return true;
+}
+
+std::optional<SatirBarkodu> satirBarkoduOku(MemTable& mt, int row, bool& autoEdit)
+{
+    const QString text = mt.value(row, QStringLiteral("BarkodNo")).toString().trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    TTalvoBarcode barcode(Dm);
+    barcode.barkodno = text;
+    try {
+        barcode.ReadBarcode();
+    } catch (const ConvertError&) {
+        barcode.stokkod.clear();
+    }
+    if (barcode.stokkod.isEmpty()) {
+        const QScopedValueRollback sessiz(autoEdit, true);
+        mt.setValue(row, QStringLiteral("BarkodNo"), QString());
+        Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
+        return std::nullopt;
+    }
+    return SatirBarkodu{barcode.stokkod, barcode.modelkod};
 }
 
 } // namespace talvo

@@ -5,11 +5,13 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
 namespace talvo {
 
+class GridView;
 class MemTable;
 
 class StokSatirAlicisi {
@@ -50,5 +52,19 @@ StokSatirAlicisi* stokSatirAlicisi(const QString& gHT);
 // the open dialog of its class while it shows, with its presets ("gHT", "gDepoKod" ...);
 // says so when the screen is not there.
 void stokSecimDialoguAc(QWidget* sahip, const QString& sinif, const QVariantMap& ayarlar);
+
+// The receiver's steps on a plain line grid: a new line unless one is being inserted (false
+// while the form is not editing); a field of the current line when the table has it.
+bool gridSatirBaslat(GridView& grid, bool duzenleniyor);
+void gridAlanYaz(GridView& grid, MemTable& mt, const QString& alan, const QVariant& deger);
+// A posted line must name a known stock card, else "StokKod Girişi Zorunludur!" (false); its
+// number raises `sonSiraNo` (a removed line leaves its gap).
+bool stokluSatirOnayla(MemTable& mt, int row, int& sonSiraNo);
+// The card a barcode typed into a line names. An empty cell gives nothing; an unknown code
+// empties the cell (under `autoEdit`) and says "Girilen Kod Geçerli Değil!".
+struct SatirBarkodu {
+    QString stokKod, modelKod;
+};
+std::optional<SatirBarkodu> satirBarkoduOku(MemTable& mt, int row, bool& autoEdit);
 
 } // namespace talvo
