@@ -11,6 +11,7 @@
 #include "shell/BaseForm.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
+#include "shell/FormAraclari.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -28,15 +29,6 @@ namespace talvo {
 namespace {
 
 const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
-
-QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (tag)
-        setTag(e, tag);
-    return e;
-}
 
 } // namespace
 
@@ -57,19 +49,19 @@ TFrmFasoncu::TFrmFasoncu(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
             g->addWidget(yan, satir, 2);
         ++satir;
     };
-    EdtPaketciKodu = edit(cxGroupBox2, "EdtPaketciKodu", 1);
-    EdtUnvan = edit(cxGroupBox2, "EdtUnvan");
-    DTarih = edit(cxGroupBox2, "DTarih", 1);
-    DSaat = edit(cxGroupBox2, "DSaat", 1);
+    EdtPaketciKodu = adliEdit(cxGroupBox2, "EdtPaketciKodu", 1);
+    EdtUnvan = adliEdit(cxGroupBox2, "EdtUnvan");
+    DTarih = adliEdit(cxGroupBox2, "DTarih", 1);
+    DSaat = adliEdit(cxGroupBox2, "DSaat", 1);
     CbAktif = new QCheckBox(QStringLiteral("Aktif"), cxGroupBox2);
     CbAktif->setObjectName(QStringLiteral("CbAktif"));
     chbOnay = new QCheckBox(QStringLiteral("Onay"), cxGroupBox2);
     chbOnay->setObjectName(QStringLiteral("chbOnay"));
-    EdtCariNo = edit(cxGroupBox2, "EdtCariNo");
-    EdtCariUnvan = edit(cxGroupBox2, "EdtCariUnvan", 2);
+    EdtCariNo = adliEdit(cxGroupBox2, "EdtCariNo");
+    EdtCariUnvan = adliEdit(cxGroupBox2, "EdtCariUnvan", 2);
     EdtCariUnvan->setReadOnly(true);
-    EdtCalisan = edit(cxGroupBox2, "EdtCalisan");
-    EdtSemtiL = edit(cxGroupBox2, "EdtSemtiL");
+    EdtCalisan = adliEdit(cxGroupBox2, "EdtCalisan");
+    EdtSemtiL = adliEdit(cxGroupBox2, "EdtSemtiL");
     ekle(QStringLiteral("FasoncuKod"), EdtPaketciKodu);
     ekle(QStringLiteral("Unvan"), EdtUnvan);
     ekle(QStringLiteral("Tarih"), DTarih, DSaat);
@@ -79,7 +71,7 @@ TFrmFasoncu::TFrmFasoncu(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     ekle(QStringLiteral("Semt / İL"), EdtSemtiL);
     // the figures are the form's own: never cleared by a mode change, always read-only
     const auto rakam = [&](const char* ad, const QString& etiket) {
-        QLineEdit* e = edit(cxGroupBox2, ad, 2);
+        QLineEdit* e = adliEdit(cxGroupBox2, ad, 2);
         e->setReadOnly(true);
         ekle(etiket, e);
         return e;
@@ -109,23 +101,14 @@ TFrmFasoncu::TFrmFasoncu(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     dbg->setTable(mt);
     root->addWidget(dbg, 1);
 
-    const auto ara = [](QLineEdit* e, const char* ad) {
-        QAction* a = e->addAction(QIcon(), QLineEdit::TrailingPosition);
-        a->setText(QStringLiteral("..."));
-        a->setObjectName(QLatin1String(ad));
-        return a;
-    };
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gezin(0); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gezin(1); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gezin(2); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gezin(3); });
+    gezinmeyiBagla([this](int yon) { Gezin(yon); });
     connectGuarded(EdtPaketciKodu, &QLineEdit::editingFinished, this, [this] { EdtPaketciKoduExit(); });
-    connectGuarded(ara(EdtPaketciKodu, "EdtPaketciKoduButton"), &QAction::triggered, this,
+    connectGuarded(aramaDugmesi(EdtPaketciKodu, "EdtPaketciKoduButton"), &QAction::triggered, this,
                    [this] { EdtPaketciKoduPropertiesButtonClick(); });
     connectGuarded(EdtCariNo, &QLineEdit::editingFinished, this, [this] { EdtCariNoExit(); });
-    connectGuarded(ara(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
+    connectGuarded(aramaDugmesi(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
                    [this] { EdtCariNoPropertiesButtonClick(); });
     connectGuarded(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
 }

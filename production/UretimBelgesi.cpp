@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
+#include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "shell/MenuService.h"
 #include "shell/Screens.h"
@@ -151,6 +152,19 @@ bool ara(TDm& dm, const QString& ad, const QString& sql, const QString& sonuc, c
     dm.ArabulDev(sql, sonuc, genislik, filtre);
     dm.Yaz_gitemindex(ad);
     return dm.AraOk;
+}
+
+bool araSatira(TDm& dm, const QString& ad, const QString& sql, const QString& sonuc, const QString& genislik,
+               GridView* grid, const QString& alan)
+{
+    if (!ara(dm, ad, sql, sonuc, genislik))
+        return false;
+    int row = grid->currentRow();
+    if (row < 0)
+        row = grid->insertRow();
+    if (row >= 0)
+        grid->table()->setValue(row, alan, dm.gvListeleReturn1);
+    return true;
 }
 
 std::optional<qint64> numara(const QString& metin)

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace talvo {
 
+class GridView;
 class MemTable;
 class TDm;
 
@@ -80,6 +81,10 @@ void kartAc(const QString& sinif, int formNo, const QString& yetkisiz, const cha
 // the user picked a row (TDm::gvListeleReturn1 holds it).
 bool ara(TDm& dm, const QString& ad, const QString& sql, const QString& sonuc, const QString& genislik,
          const QString& filtre = {});
+// `ara` for a grid column: the pick goes into `alan` of the current line, or of a new line
+// when none is current.
+bool araSatira(TDm& dm, const QString& ad, const QString& sql, const QString& sonuc, const QString& genislik,
+               GridView* grid, const QString& alan);
 
 // A typed document number; a text that is not whole says so.
 std::optional<qint64> numara(const QString& metin);
