@@ -251,8 +251,7 @@ TFDikimTalimati::~TFDikimTalimati()
 {
     for (GridView* gv : {dbgTV, dbgVaryant, dbgAsorti})
         gv->setTable(nullptr);
-    if (Screens::instance(kSinif) == this)
-        Screens::setInstance(kSinif, nullptr);
+    Screens::releaseInstance(kSinif, this);
 }
 
 DikimTalimatiService TFDikimTalimati::servis() const

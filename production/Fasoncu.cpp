@@ -116,8 +116,7 @@ TFrmFasoncu::TFrmFasoncu(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
 TFrmFasoncu::~TFrmFasoncu()
 {
     dbg->setTable(nullptr);
-    if (Screens::instance(kSinif) == this)
-        Screens::setInstance(kSinif, nullptr);
+    Screens::releaseInstance(kSinif, this);
 }
 
 FasoncuService TFrmFasoncu::servis() const
@@ -221,8 +220,7 @@ void TFrmFasoncu::BtnSilClick()
         Dialogs::showMessage(engel);
         return;
     }
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    if (!silmeOnaylandi())
         return;
     if (!uretim::calistir(this, nullptr, [&] { sv.sil(kod); }))
         return;

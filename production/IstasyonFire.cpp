@@ -402,8 +402,7 @@ void TFrmIstasyonFireTaban::BtnSilClick()
         Dialogs::showMessage(baska);
         return;
     }
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    if (!silmeOnaylandi())
         return;
     if (!uretim::calistir(this, mt, [&] { sv.sil(Edthareketno->text().trimmed().toLongLong()); }, true))
         return;

@@ -448,8 +448,7 @@ void TFrmIstasyonTaban::BtnSilClick()
             Dialogs::showMessage(IstasyonHareketService::kBitenVar);
             return;
         }
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    if (!silmeOnaylandi())
         return;
     if (!uretim::calistir(this, mt, [&] { sv.sil(Edthareketno->text().trimmed().toLongLong()); }))
         return;

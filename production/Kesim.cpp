@@ -208,8 +208,7 @@ TFKesim::TFKesim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_unique
 TFKesim::~TFKesim()
 {
     dbg->setTable(nullptr);
-    if (Screens::instance(kSinif) == this)
-        Screens::setInstance(kSinif, nullptr);
+    Screens::releaseInstance(kSinif, this);
 }
 
 KesimService TFKesim::servis() const
@@ -350,8 +349,7 @@ void TFKesim::BtnSilClick()
     if (glbDurum != Gozat)
         return;
     const qint64 no = Edthareketno->text().trimmed().toLongLong();
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    if (!silmeOnaylandi())
         return;
     if (!uretim::calistir(this, nullptr, [&] { servis().sil(no); }))
         return;

@@ -228,8 +228,7 @@ TFrmUretimEmri::~TFrmUretimEmri()
 {
     dbgTV->setTable(nullptr);
     dbgSiparis->setTable(nullptr);
-    if (Screens::instance(kSinif) == this)
-        Screens::setInstance(kSinif, nullptr);
+    Screens::releaseInstance(kSinif, this);
 }
 
 UretimEmriService TFrmUretimEmri::servis() const
@@ -494,8 +493,7 @@ void TFrmUretimEmri::BtnSilClick()
         Dialogs::showMessage(engel);
         return;
     }
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    if (!silmeOnaylandi())
         return;
     if (!uretim::calistir(this, mt, [&] { sv.sil(m_yuklenen); }))
         return;

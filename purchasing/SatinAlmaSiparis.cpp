@@ -650,8 +650,7 @@ void TFSatinAlmaSiparis::BtnSilClick()
             return;
         }
     }
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    if (!silmeOnaylandi())
         return;
     try {
         servis().sil(Edthareketno->text().trimmed().toLongLong());

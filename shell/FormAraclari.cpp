@@ -1,5 +1,6 @@
 #include "shell/FormAraclari.h"
 
+#include "platform/Dialogs.h"
 #include "shell/BaseForm.h"
 
 #include <QAction>
@@ -47,6 +48,13 @@ QAction* aramaDugmesi(QLineEdit* e, const char* name)
 QString saatMetni(const QTime& t)
 {
     return t.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
+}
+
+bool silmeOnaylandi()
+{
+    return Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
+                               {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı"))
+           == DlgButton::Yes;
 }
 
 } // namespace talvo

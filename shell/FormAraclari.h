@@ -20,5 +20,7 @@ QComboBox* adliSecim(QWidget* parent, const char* name, const QStringList& items
 QAction* aramaDugmesi(QLineEdit* e, const char* name);
 // A document time as stored: hours and minutes, the seconds always "00".
 QString saatMetni(const QTime& t);
+// The documents' delete question "Kayıtı Silmek İstediğinize Emin misiniz?"; true on Yes.
+bool silmeOnaylandi();
 
 } // namespace talvo

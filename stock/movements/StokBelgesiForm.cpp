@@ -469,8 +469,7 @@ void TFrmStokBelgesi::BtnSilClick()
         Dialogs::showMessage(baska);
         return;
     }
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    if (!silmeOnaylandi())
         return;
     try {
         sv.sil(Edthareketno->text().trimmed().toLongLong());
