@@ -15,10 +15,10 @@
 #include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
+#include "production/ResimKutusu.h"
 #include "shell/FormAraclari.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,27 +60,6 @@ void metinYaz(QWidget* w, const QString& t)
     else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
         m->setPlainText(t);
 }
-
-// A picture box that opens its menu on a click.
-class ResimKutusu : public QLabel {
-public:
-    ResimKutusu(QWidget* parent, std::function<void(QPoint)> tik) : QLabel(parent), m_tik(std::move(tik))
-    {
-        setMinimumSize(120, 120);
-        setFrameShape(QFrame::Box);
-        setScaledContents(true);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        QLabel::mouseReleaseEvent(e);
-        guarded([&] { m_tik(e->globalPosition().toPoint()); });
-    }
-
-private:
-    std::function<void(QPoint)> m_tik;
-};
 
 } // namespace
 
@@ -593,18 +572,10 @@ void TFDikimTalimati::ResimYukle(int kutu)
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    const QString klasor = userPrefs().glbResimYolu;
-    if (klasor.trimmed().isEmpty() || ResimServisi::webAdresiMi(klasor)) {
-        Dialogs::showMessage(QStringLiteral("Resim Klasörü Tanımlı Değil! Kullanıcı Tercihlerinden Resim Yolunu Giriniz."));
+    const std::optional<QString> ad = uretim::resimYukle(this, userPrefs().glbResimYolu, dosyaSec);
+    if (!ad)
         return;
-    }
-    const QString secilen = dosyaSec ? dosyaSec()
-                                     : QFileDialog::getOpenFileName(this, QStringLiteral("Resim Seç"), QString(),
-                                                                    QStringLiteral("Resimler (*.jpg *.jpeg *.bmp *.png)"));
-    if (secilen.isEmpty())
-        return;
-    // a name taken by a different file is stored under a new name
-    resimAdi(kutu) = ResimServisi::kopyala(secilen, klasor, ResimServisi::Cakisma::YeniAd);
+    resimAdi(kutu) = *ad;
     resimGoster(kutu);
 }
 

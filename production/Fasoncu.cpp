@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
 #include "platform/Dialogs.h"
+#include "production/ResimKutusu.h"
 #include "production/UretimBelgesi.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
@@ -18,6 +19,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -81,9 +83,14 @@ TFrmFasoncu::TFrmFasoncu(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     EdtModelSayisi = rakam("EdtModelSayisi", QStringLiteral("Model Sayısı"));
     EdtToplamUrun = rakam("EdtToplamUrun", QStringLiteral("Toplam Ürün"));
     EdtFiyatOrt = rakam("EdtFiyatOrt", QStringLiteral("Fiyat Ortalaması"));
-    imgresim = new QLabel(cxGroupBox2);
+    imgresim = new ResimKutusu(cxGroupBox2, [this](QPoint p) {
+        if (glbDurum != Ekle && glbDurum != Degistir)
+            return;
+        QMenu m;
+        m.addAction(QStringLiteral("Resim Yükle"), this, [this] { guarded([this] { ResimYukle(); }); });
+        m.exec(p);
+    });
     imgresim->setObjectName(QStringLiteral("imgresim"));
-    imgresim->setMinimumSize(120, 120);
     g->addWidget(imgresim, 0, 3, 5, 1);
     cxButton1 = new QPushButton(QStringLiteral("Bağlı Olduğu İstasyonlar"), cxGroupBox2);
     cxButton1->setObjectName(QStringLiteral("cxButton1"));
@@ -277,6 +284,17 @@ void TFrmFasoncu::resimGoster()
     imgresim->setPixmap(p);
 }
 
+void TFrmFasoncu::ResimYukle()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    // the name is stored with the next save
+    if (const std::optional<QString> ad = uretim::resimYukle(this, userPrefs().glbCariResimYolu, dosyaSec)) {
+        ResimYolu = *ad;
+        resimGoster();
+    }
+}
+
 void TFrmFasoncu::Gezin(int yon)
 {
     const QStringList kodlar = servis().kodlar();
@@ -286,15 +304,6 @@ void TFrmFasoncu::Gezin(int yon)
     }
     if (const std::optional<QString> kod = uretim::gezinti(QList<QString>(kodlar), yon, EdtPaketciKodu->text().trimmed()))
         KayitOku(*kod);
-}
-
-bool TFrmFasoncu::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik)
-{
-    const QString ad = objectName() + QLatin1Char('.') + kontrol;
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, genislik, QString());
-    Dm->Yaz_gitemindex(ad);
-    return Dm->AraOk;
 }
 
 void TFrmFasoncu::EdtPaketciKoduExit()
@@ -308,8 +317,9 @@ void TFrmFasoncu::EdtPaketciKoduPropertiesButtonClick()
 {
     if (glbDurum != Ekle)
         return;
-    if (ara(QStringLiteral("EdtPaketciKodu"), QStringLiteral("select PaketciKod,Unvan,Tarih From sss_kr_paketci"),
-            QStringLiteral("PaketciKod"), QStringLiteral("50,100,20"))) {
+    if (uretim::ara(*Dm, objectName() + QStringLiteral(".EdtPaketciKodu"),
+                    QStringLiteral("select PaketciKod,Unvan,Tarih From sss_kr_paketci"), QStringLiteral("PaketciKod"),
+                    QStringLiteral("50,100,20"))) {
         EdtPaketciKodu->setText(Dm->gvListeleReturn1);
         KayitOku(Dm->gvListeleReturn1);
     }
@@ -328,9 +338,10 @@ void TFrmFasoncu::EdtCariNoPropertiesButtonClick()
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const QString filtre = uretim::cariFiltresi(*Dm);
-    if (ara(QStringLiteral("EdtCariNo"),
-            QStringLiteral("Select kartno, Unvan From v_carihesaplar Where kartno like 'S%' and aktif=1 and %1").arg(filtre),
-            QStringLiteral("kartno"), QStringLiteral("60,120"))) {
+    if (uretim::ara(*Dm, objectName() + QStringLiteral(".EdtCariNo"),
+                    QStringLiteral("Select kartno, Unvan From v_carihesaplar Where kartno like 'S%' and aktif=1 and %1")
+                        .arg(filtre),
+                    QStringLiteral("kartno"), QStringLiteral("60,120"))) {
         EdtCariNo->setText(Dm->gvListeleReturn1);
         EdtCariNoExit();
     }

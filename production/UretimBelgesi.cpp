@@ -1,6 +1,7 @@
 #include "production/UretimBelgesi.h"
 
 #include "core/Dm.h"
+#include "core/ResimServisi.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -9,6 +10,7 @@
 #include "shell/Screens.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QScopeGuard>
 #include <QWidget>
 
@@ -165,6 +167,20 @@ bool araSatira(TDm& dm, const QString& ad, const QString& sql, const QString& so
     if (row >= 0)
         grid->table()->setValue(row, alan, dm.gvListeleReturn1);
     return true;
+}
+
+std::optional<QString> resimYukle(QWidget* parent, const QString& klasor, const std::function<QString()>& sec)
+{
+    if (klasor.trimmed().isEmpty() || ResimServisi::webAdresiMi(klasor)) {
+        Dialogs::showMessage(QStringLiteral("Resim Klasörü Tanımlı Değil! Kullanıcı Tercihlerinden Resim Yolunu Giriniz."));
+        return std::nullopt;
+    }
+    const QString secilen = sec ? sec()
+                                : QFileDialog::getOpenFileName(parent, QStringLiteral("Resim Seç"), QString(),
+                                                               QStringLiteral("Resimler (*.jpg *.jpeg *.bmp *.png)"));
+    if (secilen.isEmpty())
+        return std::nullopt;
+    return ResimServisi::kopyala(secilen, klasor, ResimServisi::Cakisma::YeniAd);
 }
 
 std::optional<qint64> numara(const QString& metin)

@@ -86,6 +86,11 @@ bool ara(TDm& dm, const QString& ad, const QString& sql, const QString& sonuc, c
 bool araSatira(TDm& dm, const QString& ad, const QString& sql, const QString& sonuc, const QString& genislik,
                GridView* grid, const QString& alan);
 
+// "Resim Yükle" of a production card: the file chosen (by `sec`, else the desktop's dialog) is
+// copied into the local picture folder `klasor`, a name another file has getting a new one.
+// The stored name; nullopt when nothing was copied (a missing folder says so).
+std::optional<QString> resimYukle(QWidget* parent, const QString& klasor, const std::function<QString()>& sec);
+
 // A typed document number; a text that is not whole says so.
 std::optional<qint64> numara(const QString& metin);
 
