@@ -120,13 +120,10 @@ QString IstasyonHareketService::fasoncuCarisi(const QString& fasoncu)
 
 QStringList IstasyonHareketService::istasyonlar(const QString& cinsKod)
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select istasyon From tek_pr_istasyon Where cinskod=:c Order By istasyonno, istasyon"));
-    q.bind(QStringLiteral("c"), cinsKod).exec();
-    while (q.next())
-        out << q.value(0).toString().trimmed();
-    return out;
+    return uretim::ilkSutun(m_dm,
+                            QStringLiteral("Select istasyon From tek_pr_istasyon Where cinskod=:c "
+                                           "Order By istasyonno, istasyon"),
+                            {{QStringLiteral("c"), cinsKod}});
 }
 
 void IstasyonHareketService::kontrol(IstasyonHareketi& h)

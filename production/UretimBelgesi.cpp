@@ -16,6 +16,16 @@
 
 namespace talvo::uretim {
 
+QStringList ilkSutun(TDm& dm, const QString& sql, const QVariantMap& binds, bool kirp)
+{
+    QStringList out;
+    SqlQuery q = dm.DbBaglanti.query(sql);
+    q.bindAll(binds).exec();
+    while (q.next())
+        out << (kirp ? q.value(0).toString().trimmed() : q.value(0).toString());
+    return out;
+}
+
 QList<qint64> canliNumaralar(TDm& dm, const QString& basTablo, const QString& noKolonu)
 {
     QList<qint64> out;

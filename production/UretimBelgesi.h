@@ -22,6 +22,9 @@ class TDm;
 
 namespace uretim {
 
+// The first column of every row `sql` returns with `binds`, trimmed unless `kirp` is false.
+QStringList ilkSutun(TDm& dm, const QString& sql, const QVariantMap& binds = {}, bool kirp = true);
+
 // Numbers of the live headers (`silindi` 0) of a table, ascending.
 QList<qint64> canliNumaralar(TDm& dm, const QString& basTablo, const QString& noKolonu);
 
