@@ -141,6 +141,11 @@ TEST_F(FasoncuTest, ResimYuklemeYeniAdlaSaklanir)
     g.show();
     g.KayitOku(QStringLiteral("F9"));
     EXPECT_EQ(g.imgresim->pixmap().width(), 41);
+
+    // closing the card refreshes the subcontractor list the other screens read
+    EXPECT_FALSE(dm->SLfasoncuList_FasoncuNo.contains(QStringLiteral("F9")));
+    f.close();
+    EXPECT_EQ(dm->GetFasoncuUnvanList(QStringLiteral("F9")), QStringLiteral("Yıldız Atölye"));
 }
 
 TEST_F(FasoncuTest, KayitHatalari)
