@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "finance/ParaCevrim.h"
 #include "shell/BaseForm.h"
+#include "shell/FormAraclari.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
@@ -17,19 +18,12 @@ namespace talvo {
 
 QLineEdit* belgeEdit(QWidget* parent, const char* name, int tag)
 {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (tag)
-        setTag(e, tag);
-    return e;
+    return adliEdit(parent, name, tag);
 }
 
 QComboBox* belgeListe(QWidget* parent, const char* name, const QStringList& items)
 {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->addItems(items);
-    return c;
+    return adliSecim(parent, name, items);
 }
 
 void aramaDugmesi(QLineEdit* e, std::function<void()> tikla)

@@ -15,9 +15,10 @@
 #include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
+#include "production/ResimKutusu.h"
+#include "shell/FormAraclari.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,15 +35,6 @@ namespace talvo {
 namespace {
 
 const QString kTarih = QStringLiteral("dd.MM.yyyy");
-
-QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (tag)
-        setTag(e, tag);
-    return e;
-}
 
 QPlainTextEdit* memo(QWidget* parent, const char* name)
 {
@@ -69,27 +61,6 @@ void metinYaz(QWidget* w, const QString& t)
         m->setPlainText(t);
 }
 
-// A picture box that opens its menu on a click.
-class ResimKutusu : public QLabel {
-public:
-    ResimKutusu(QWidget* parent, std::function<void(QPoint)> tik) : QLabel(parent), m_tik(std::move(tik))
-    {
-        setMinimumSize(120, 120);
-        setFrameShape(QFrame::Box);
-        setScaledContents(true);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        QLabel::mouseReleaseEvent(e);
-        guarded([&] { m_tik(e->globalPosition().toPoint()); });
-    }
-
-private:
-    std::function<void(QPoint)> m_tik;
-};
-
 } // namespace
 
 std::function<void(TFOnizleme&)>& TFDikimTalimati::sayfaGosterici()
@@ -110,28 +81,28 @@ TFDikimTalimati::TFDikimTalimati(QWidget* parent)
     root->addLayout(ust);
     auto* g = new QGridLayout;
     ust->addLayout(g, 3);
-    Edthareketno = edit(cxGroupBox2, "Edthareketno", 1);
-    EdtTarih = edit(cxGroupBox2, "EdtTarih");
-    EdtSaat = edit(cxGroupBox2, "EdtSaat");
-    EdtModelKod = edit(cxGroupBox2, "EdtModelKod", 2);
-    EdtTedarikci = edit(cxGroupBox2, "EdtTedarikci");
-    EdtKumasCinsi = edit(cxGroupBox2, "EdtKumasCinsi");
-    EdtOrder = edit(cxGroupBox2, "EdtOrder");
-    EdtMakNo = edit(cxGroupBox2, "EdtMakNo");
-    EdtGramaj = edit(cxGroupBox2, "EdtGramaj");
-    EdtDakika = edit(cxGroupBox2, "EdtDakika");
-    EdtSezon = edit(cxGroupBox2, "EdtSezon");
-    EdtFasonFiyati = edit(cxGroupBox2, "EdtFasonFiyati");
-    EdtAdet = edit(cxGroupBox2, "EdtAdet");
-    EdtPastalEni = edit(cxGroupBox2, "EdtPastalEni");
-    EdtPastalBoyu = edit(cxGroupBox2, "EdtPastalBoyu");
-    EdtManset = edit(cxGroupBox2, "EdtManset");
-    EdtMusteri = edit(cxGroupBox2, "EdtMusteri");
-    EdtMarka = edit(cxGroupBox2, "EdtMarka");
-    EdtSipTarih = edit(cxGroupBox2, "EdtSipTarih");
-    EdtTerTarih = edit(cxGroupBox2, "EdtTerTarih");
-    EdtAsorti = edit(cxGroupBox2, "EdtAsorti");
-    EdtYikama = edit(cxGroupBox2, "EdtYikama");
+    Edthareketno = adliEdit(cxGroupBox2, "Edthareketno", 1);
+    EdtTarih = adliEdit(cxGroupBox2, "EdtTarih");
+    EdtSaat = adliEdit(cxGroupBox2, "EdtSaat");
+    EdtModelKod = adliEdit(cxGroupBox2, "EdtModelKod", 2);
+    EdtTedarikci = adliEdit(cxGroupBox2, "EdtTedarikci");
+    EdtKumasCinsi = adliEdit(cxGroupBox2, "EdtKumasCinsi");
+    EdtOrder = adliEdit(cxGroupBox2, "EdtOrder");
+    EdtMakNo = adliEdit(cxGroupBox2, "EdtMakNo");
+    EdtGramaj = adliEdit(cxGroupBox2, "EdtGramaj");
+    EdtDakika = adliEdit(cxGroupBox2, "EdtDakika");
+    EdtSezon = adliEdit(cxGroupBox2, "EdtSezon");
+    EdtFasonFiyati = adliEdit(cxGroupBox2, "EdtFasonFiyati");
+    EdtAdet = adliEdit(cxGroupBox2, "EdtAdet");
+    EdtPastalEni = adliEdit(cxGroupBox2, "EdtPastalEni");
+    EdtPastalBoyu = adliEdit(cxGroupBox2, "EdtPastalBoyu");
+    EdtManset = adliEdit(cxGroupBox2, "EdtManset");
+    EdtMusteri = adliEdit(cxGroupBox2, "EdtMusteri");
+    EdtMarka = adliEdit(cxGroupBox2, "EdtMarka");
+    EdtSipTarih = adliEdit(cxGroupBox2, "EdtSipTarih");
+    EdtTerTarih = adliEdit(cxGroupBox2, "EdtTerTarih");
+    EdtAsorti = adliEdit(cxGroupBox2, "EdtAsorti");
+    EdtYikama = adliEdit(cxGroupBox2, "EdtYikama");
     mmDikimTalimati = memo(cxGroupBox2, "mmDikimTalimati");
     mmAciklama = memo(cxGroupBox2, "mmAciklama");
     mmNot1 = memo(cxGroupBox2, "mmNot1");
@@ -238,12 +209,6 @@ TFDikimTalimati::TFDikimTalimati(QWidget* parent)
     for (GridView* gv : {dbgTV, dbgVaryant, dbgAsorti})
         gridler->addWidget(gv);
 
-    const auto ara = [](QLineEdit* e, const char* ad) {
-        QAction* a = e->addAction(QIcon(), QLineEdit::TrailingPosition);
-        a->setText(QStringLiteral("..."));
-        a->setObjectName(QLatin1String(ad));
-        return a;
-    };
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
@@ -251,15 +216,12 @@ TFDikimTalimati::TFDikimTalimati(QWidget* parent)
     connectGuarded(BtnFoyDuzenle, &QToolButton::clicked, this, [this] { FyDzenle1Click(); });
     connectGuarded(BtnCopy, &QToolButton::clicked, this, [this] { BtnCopyClick(); });
     connectGuarded(BtnVaryant, &QToolButton::clicked, this, [this] { BtnVaryantClick(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gezin(0); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gezin(1); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gezin(2); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gezin(3); });
+    gezinmeyiBagla([this](int yon) { Gezin(yon); });
     connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int row) { dbgTVCellDblClick(row); });
     connectGuarded(dbgVaryant, &GridView::rowDoubleClicked, this, [this](int row) { dbgVaryantTVCellDblClick(row); });
-    connectGuarded(ara(EdtAsorti, "EdtAsortiButton"), &QAction::triggered, this, [this] { EdtAsortiPropertiesButtonClick(); });
+    connectGuarded(aramaDugmesi(EdtAsorti, "EdtAsortiButton"), &QAction::triggered, this, [this] { EdtAsortiPropertiesButtonClick(); });
     connectGuarded(EdtAsorti, &QLineEdit::editingFinished, this, [this] { EdtAsortiExit(); });
-    connectGuarded(ara(EdtYikama, "EdtYikamaButton"), &QAction::triggered, this, [this] { EdtYikamaPropertiesButtonClick(); });
+    connectGuarded(aramaDugmesi(EdtYikama, "EdtYikamaButton"), &QAction::triggered, this, [this] { EdtYikamaPropertiesButtonClick(); });
     connectGuarded(EdtYikama, &QLineEdit::editingFinished, this, [this] { EdtYikamaExit(); });
     connectGuarded(dbgVaryant, &GridView::currentRowChanged, this, [this] { dbgVaryantEnter(); });
 }
@@ -268,8 +230,7 @@ TFDikimTalimati::~TFDikimTalimati()
 {
     for (GridView* gv : {dbgTV, dbgVaryant, dbgAsorti})
         gv->setTable(nullptr);
-    if (Screens::instance(kSinif) == this)
-        Screens::setInstance(kSinif, nullptr);
+    Screens::releaseInstance(kSinif, this);
 }
 
 DikimTalimatiService TFDikimTalimati::servis() const
@@ -611,18 +572,10 @@ void TFDikimTalimati::ResimYukle(int kutu)
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    const QString klasor = userPrefs().glbResimYolu;
-    if (klasor.trimmed().isEmpty() || ResimServisi::webAdresiMi(klasor)) {
-        Dialogs::showMessage(QStringLiteral("Resim Klasörü Tanımlı Değil! Kullanıcı Tercihlerinden Resim Yolunu Giriniz."));
+    const std::optional<QString> ad = uretim::resimYukle(this, userPrefs().glbResimYolu, dosyaSec);
+    if (!ad)
         return;
-    }
-    const QString secilen = dosyaSec ? dosyaSec()
-                                     : QFileDialog::getOpenFileName(this, QStringLiteral("Resim Seç"), QString(),
-                                                                    QStringLiteral("Resimler (*.jpg *.jpeg *.bmp *.png)"));
-    if (secilen.isEmpty())
-        return;
-    // a name taken by a different file is stored under a new name
-    resimAdi(kutu) = ResimServisi::kopyala(secilen, klasor, ResimServisi::Cakisma::YeniAd);
+    resimAdi(kutu) = *ad;
     resimGoster(kutu);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
+#include "production/UretimBelgesi.h"
 
 namespace talvo {
 
@@ -48,12 +49,8 @@ const QStringList& DikimTalimatiService::metinKolonlari()
 
 QStringList DikimTalimatiService::olcuAdlari(const QString& cins)
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select unvan From sss_pr_olcubirimleri Where cinskod=:c"));
-    q.bind(QStringLiteral("c"), cins).exec();
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
+    return uretim::ilkSutun(m_dm, QStringLiteral("Select unvan From sss_pr_olcubirimleri Where cinskod=:c"),
+                            {{QStringLiteral("c"), cins}}, false);
 }
 
 QList<DikimBeden> DikimTalimatiService::cinsBedenleri(const QString& cins)
@@ -80,13 +77,9 @@ QList<DikimBeden> DikimTalimatiService::desenBedenleri(const QString& kalip)
 
 QStringList DikimTalimatiService::varyantAdlari(const QString& cins)
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select unvan From sss_pr_varyantlar Where cinskod=:c Order By sirano"));
-    q.bind(QStringLiteral("c"), cins).exec();
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
+    return uretim::ilkSutun(m_dm,
+                            QStringLiteral("Select unvan From sss_pr_varyantlar Where cinskod=:c Order By sirano"),
+                            {{QStringLiteral("c"), cins}}, false);
 }
 
 std::optional<DikimBasligi> DikimTalimatiService::oku(qint64 no)
@@ -113,12 +106,9 @@ std::optional<DikimBasligi> DikimTalimatiService::oku(qint64 no)
 
 QStringList DikimTalimatiService::secilenOlculer(qint64 no, const QString& cins, const QString& model)
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select olcu From sss_kr_dikimolcu Where %1 Order By sirano").arg(kSahip));
-    q.bindAll(sahip(no, cins, model)).exec();
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
+    return uretim::ilkSutun(m_dm,
+                            QStringLiteral("Select olcu From sss_kr_dikimolcu Where %1 Order By sirano").arg(kSahip),
+                            sahip(no, cins, model), false);
 }
 
 QList<DikimVaryant> DikimTalimatiService::varyantlar(qint64 no, const QString& cins, const QString& model)
@@ -351,14 +341,13 @@ QList<double> DikimTalimatiService::bedenDegerleri(qint64 no, const QString& cin
 QStringList DikimTalimatiService::varyantDegerleri(qint64 no, const QString& cins, const QString& model,
                                                    const QString& varyant)
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select varyantdeger From sss_kr_dikimvaryantdeger Where %1 and "
-                                                      "varyant=:v Order By varyant, sirano")
-                                           .arg(kSahip));
-    q.bindAll(sahip(no, cins, model)).bind(QStringLiteral("v"), varyant).exec();
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
+    QVariantMap b = sahip(no, cins, model);
+    b.insert(QStringLiteral("v"), varyant);
+    return uretim::ilkSutun(m_dm,
+                            QStringLiteral("Select varyantdeger From sss_kr_dikimvaryantdeger Where %1 and varyant=:v "
+                                           "Order By varyant, sirano")
+                                .arg(kSahip),
+                            b, false);
 }
 
 QList<double> DikimTalimatiService::bedenAdetleri(qint64 no, const QString& cins, const QString& model,
@@ -389,12 +378,9 @@ double DikimTalimatiService::varyantToplami(qint64 no, const QString& cins, cons
 
 QStringList DikimTalimatiService::webResimleri(const QString& model)
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select resimadi From sss_kr_modelkioks Where modelkod=:m Order By id"));
-    q.bind(QStringLiteral("m"), model).exec();
-    while (q.next())
-        out << q.value(0).toString().trimmed();
-    return out;
+    return uretim::ilkSutun(m_dm,
+                            QStringLiteral("Select resimadi From sss_kr_modelkioks Where modelkod=:m Order By id"),
+                            {{QStringLiteral("m"), model}});
 }
 
 } // namespace talvo

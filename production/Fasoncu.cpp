@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
 #include "platform/Dialogs.h"
+#include "production/ResimKutusu.h"
 #include "production/UretimBelgesi.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
@@ -11,12 +12,14 @@
 #include "shell/BaseForm.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
+#include "shell/FormAraclari.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -28,15 +31,6 @@ namespace talvo {
 namespace {
 
 const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
-
-QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (tag)
-        setTag(e, tag);
-    return e;
-}
 
 } // namespace
 
@@ -57,19 +51,19 @@ TFrmFasoncu::TFrmFasoncu(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
             g->addWidget(yan, satir, 2);
         ++satir;
     };
-    EdtPaketciKodu = edit(cxGroupBox2, "EdtPaketciKodu", 1);
-    EdtUnvan = edit(cxGroupBox2, "EdtUnvan");
-    DTarih = edit(cxGroupBox2, "DTarih", 1);
-    DSaat = edit(cxGroupBox2, "DSaat", 1);
+    EdtPaketciKodu = adliEdit(cxGroupBox2, "EdtPaketciKodu", 1);
+    EdtUnvan = adliEdit(cxGroupBox2, "EdtUnvan");
+    DTarih = adliEdit(cxGroupBox2, "DTarih", 1);
+    DSaat = adliEdit(cxGroupBox2, "DSaat", 1);
     CbAktif = new QCheckBox(QStringLiteral("Aktif"), cxGroupBox2);
     CbAktif->setObjectName(QStringLiteral("CbAktif"));
     chbOnay = new QCheckBox(QStringLiteral("Onay"), cxGroupBox2);
     chbOnay->setObjectName(QStringLiteral("chbOnay"));
-    EdtCariNo = edit(cxGroupBox2, "EdtCariNo");
-    EdtCariUnvan = edit(cxGroupBox2, "EdtCariUnvan", 2);
+    EdtCariNo = adliEdit(cxGroupBox2, "EdtCariNo");
+    EdtCariUnvan = adliEdit(cxGroupBox2, "EdtCariUnvan", 2);
     EdtCariUnvan->setReadOnly(true);
-    EdtCalisan = edit(cxGroupBox2, "EdtCalisan");
-    EdtSemtiL = edit(cxGroupBox2, "EdtSemtiL");
+    EdtCalisan = adliEdit(cxGroupBox2, "EdtCalisan");
+    EdtSemtiL = adliEdit(cxGroupBox2, "EdtSemtiL");
     ekle(QStringLiteral("FasoncuKod"), EdtPaketciKodu);
     ekle(QStringLiteral("Unvan"), EdtUnvan);
     ekle(QStringLiteral("Tarih"), DTarih, DSaat);
@@ -79,7 +73,7 @@ TFrmFasoncu::TFrmFasoncu(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     ekle(QStringLiteral("Semt / İL"), EdtSemtiL);
     // the figures are the form's own: never cleared by a mode change, always read-only
     const auto rakam = [&](const char* ad, const QString& etiket) {
-        QLineEdit* e = edit(cxGroupBox2, ad, 2);
+        QLineEdit* e = adliEdit(cxGroupBox2, ad, 2);
         e->setReadOnly(true);
         ekle(etiket, e);
         return e;
@@ -89,9 +83,14 @@ TFrmFasoncu::TFrmFasoncu(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     EdtModelSayisi = rakam("EdtModelSayisi", QStringLiteral("Model Sayısı"));
     EdtToplamUrun = rakam("EdtToplamUrun", QStringLiteral("Toplam Ürün"));
     EdtFiyatOrt = rakam("EdtFiyatOrt", QStringLiteral("Fiyat Ortalaması"));
-    imgresim = new QLabel(cxGroupBox2);
+    imgresim = new ResimKutusu(cxGroupBox2, [this](QPoint p) {
+        if (glbDurum != Ekle && glbDurum != Degistir)
+            return;
+        QMenu m;
+        m.addAction(QStringLiteral("Resim Yükle"), this, [this] { guarded([this] { ResimYukle(); }); });
+        m.exec(p);
+    });
     imgresim->setObjectName(QStringLiteral("imgresim"));
-    imgresim->setMinimumSize(120, 120);
     g->addWidget(imgresim, 0, 3, 5, 1);
     cxButton1 = new QPushButton(QStringLiteral("Bağlı Olduğu İstasyonlar"), cxGroupBox2);
     cxButton1->setObjectName(QStringLiteral("cxButton1"));
@@ -109,23 +108,14 @@ TFrmFasoncu::TFrmFasoncu(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
     dbg->setTable(mt);
     root->addWidget(dbg, 1);
 
-    const auto ara = [](QLineEdit* e, const char* ad) {
-        QAction* a = e->addAction(QIcon(), QLineEdit::TrailingPosition);
-        a->setText(QStringLiteral("..."));
-        a->setObjectName(QLatin1String(ad));
-        return a;
-    };
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gezin(0); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gezin(1); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gezin(2); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gezin(3); });
+    gezinmeyiBagla([this](int yon) { Gezin(yon); });
     connectGuarded(EdtPaketciKodu, &QLineEdit::editingFinished, this, [this] { EdtPaketciKoduExit(); });
-    connectGuarded(ara(EdtPaketciKodu, "EdtPaketciKoduButton"), &QAction::triggered, this,
+    connectGuarded(aramaDugmesi(EdtPaketciKodu, "EdtPaketciKoduButton"), &QAction::triggered, this,
                    [this] { EdtPaketciKoduPropertiesButtonClick(); });
     connectGuarded(EdtCariNo, &QLineEdit::editingFinished, this, [this] { EdtCariNoExit(); });
-    connectGuarded(ara(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
+    connectGuarded(aramaDugmesi(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
                    [this] { EdtCariNoPropertiesButtonClick(); });
     connectGuarded(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
 }
@@ -133,8 +123,7 @@ TFrmFasoncu::TFrmFasoncu(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
 TFrmFasoncu::~TFrmFasoncu()
 {
     dbg->setTable(nullptr);
-    if (Screens::instance(kSinif) == this)
-        Screens::setInstance(kSinif, nullptr);
+    Screens::releaseInstance(kSinif, this);
 }
 
 FasoncuService TFrmFasoncu::servis() const
@@ -238,8 +227,7 @@ void TFrmFasoncu::BtnSilClick()
         Dialogs::showMessage(engel);
         return;
     }
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    if (!silmeOnaylandi())
         return;
     if (!uretim::calistir(this, nullptr, [&] { sv.sil(kod); }))
         return;
@@ -296,6 +284,17 @@ void TFrmFasoncu::resimGoster()
     imgresim->setPixmap(p);
 }
 
+void TFrmFasoncu::ResimYukle()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    // the name is stored with the next save
+    if (const std::optional<QString> ad = uretim::resimYukle(this, userPrefs().glbCariResimYolu, dosyaSec)) {
+        ResimYolu = *ad;
+        resimGoster();
+    }
+}
+
 void TFrmFasoncu::Gezin(int yon)
 {
     const QStringList kodlar = servis().kodlar();
@@ -305,15 +304,6 @@ void TFrmFasoncu::Gezin(int yon)
     }
     if (const std::optional<QString> kod = uretim::gezinti(QList<QString>(kodlar), yon, EdtPaketciKodu->text().trimmed()))
         KayitOku(*kod);
-}
-
-bool TFrmFasoncu::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik)
-{
-    const QString ad = objectName() + QLatin1Char('.') + kontrol;
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, genislik, QString());
-    Dm->Yaz_gitemindex(ad);
-    return Dm->AraOk;
 }
 
 void TFrmFasoncu::EdtPaketciKoduExit()
@@ -327,8 +317,9 @@ void TFrmFasoncu::EdtPaketciKoduPropertiesButtonClick()
 {
     if (glbDurum != Ekle)
         return;
-    if (ara(QStringLiteral("EdtPaketciKodu"), QStringLiteral("select PaketciKod,Unvan,Tarih From sss_kr_paketci"),
-            QStringLiteral("PaketciKod"), QStringLiteral("50,100,20"))) {
+    if (uretim::ara(*Dm, objectName() + QStringLiteral(".EdtPaketciKodu"),
+                    QStringLiteral("select PaketciKod,Unvan,Tarih From sss_kr_paketci"), QStringLiteral("PaketciKod"),
+                    QStringLiteral("50,100,20"))) {
         EdtPaketciKodu->setText(Dm->gvListeleReturn1);
         KayitOku(Dm->gvListeleReturn1);
     }
@@ -347,9 +338,10 @@ void TFrmFasoncu::EdtCariNoPropertiesButtonClick()
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const QString filtre = uretim::cariFiltresi(*Dm);
-    if (ara(QStringLiteral("EdtCariNo"),
-            QStringLiteral("Select kartno, Unvan From v_carihesaplar Where kartno like 'S%' and aktif=1 and %1").arg(filtre),
-            QStringLiteral("kartno"), QStringLiteral("60,120"))) {
+    if (uretim::ara(*Dm, objectName() + QStringLiteral(".EdtCariNo"),
+                    QStringLiteral("Select kartno, Unvan From v_carihesaplar Where kartno like 'S%' and aktif=1 and %1")
+                        .arg(filtre),
+                    QStringLiteral("kartno"), QStringLiteral("60,120"))) {
         EdtCariNo->setText(Dm->gvListeleReturn1);
         EdtCariNoExit();
     }

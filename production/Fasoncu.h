@@ -4,6 +4,7 @@
 #include "production/FasoncuService.h"
 #include "shell/BaseHareket.h"
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -40,6 +41,8 @@ public:
     QString DefaultKartNo;
     bool oc = false;
     QString ResimYolu;
+    // Tests answer the file dialog of "Resim Yükle" here; empty: the desktop's dialog.
+    std::function<QString()> dosyaSec;
 
     void BtnEkleClick() override;
     void BtnDegistirClick() override;
@@ -55,6 +58,8 @@ public:
     void EdtCariNoExit();
     void EdtCariNoPropertiesButtonClick();
     void cxButton1Click();
+    // "Resim Yükle" of the picture's menu (add and change modes).
+    void ResimYukle();
     static QString GetFileNameFromPath(const QString& pPath);
 
 protected:
@@ -64,7 +69,6 @@ protected:
 private:
     FasoncuService servis() const;
     FasoncuKart kart() const;
-    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik);
     void resimGoster();
     std::unique_ptr<MemTable> m_mt;
 };

@@ -40,12 +40,7 @@ std::optional<FasoncuKart> FasoncuService::oku(const QString& kod)
 
 QStringList FasoncuService::kodlar()
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select paketcikod from sss_kr_paketci order by paketcikod"));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toString().trimmed();
-    return out;
+    return uretim::ilkSutun(m_dm, QStringLiteral("select paketcikod from sss_kr_paketci order by paketcikod"));
 }
 
 QVariant FasoncuService::cariUnvani(const QString& cariNo)
@@ -189,12 +184,7 @@ FasoncuRakamlari FasoncuService::rakamlar(const QString& kod, const QDate& bugun
 
 QStringList FasoncuService::cinsler()
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select cinskod From sss_kr_cins Order By cinskod"));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toString().trimmed();
-    return out;
+    return uretim::ilkSutun(m_dm, QStringLiteral("Select cinskod From sss_kr_cins Order By cinskod"));
 }
 
 QPair<QStringList, QStringList> FasoncuService::istasyonlar(const QString& kod, const QString& cinsKod)

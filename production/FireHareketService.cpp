@@ -20,37 +20,13 @@ std::optional<FireHareketi> FireHareketService::oku(qint64 no)
     if (!q.next())
         return std::nullopt;
     FireHareketi h;
-    h.no = no;
-    h.id = q.str(QStringLiteral("id")).trimmed();
-    h.cinsKod = q.str(QStringLiteral("stokcinsi")).trimmed();
-    h.aciklama = q.str(QStringLiteral("aciklama"));
-    h.fasoncu = q.str(QStringLiteral("fasoncukod")).trimmed();
-    h.cariNo = q.str(QStringLiteral("carino")).trimmed();
-    h.tarih = q.value(QStringLiteral("tarih")).toDate();
-    h.saat = q.value(QStringLiteral("saat")).toTime();
-    h.silindi = q.value(QStringLiteral("silindi")).toInt() != 0;
-    h.link = q.value(QStringLiteral("link_faturasistemno")).toLongLong();
-    h.kayitForm = q.value(QStringLiteral("kayit_form")).toInt();
+    uretim::basligiOku(q, no, h);
     SqlQuery d = m_dm.DbBaglanti.query(
         QStringLiteral("Select * From tek_hr_detfirehareket Where hareketno=:no Order By sirano"));
     d.bind(QStringLiteral("no"), no).exec();
     while (d.next()) {
         FireSatiri s;
-        s.siraNo = d.value(QStringLiteral("sirano")).toInt();
-        s.partiNo = d.str(QStringLiteral("partino")).trimmed();
-        s.modelKod = d.str(QStringLiteral("modelkod")).trimmed();
-        s.stokKod = d.str(QStringLiteral("stokkod")).trimmed();
-        s.stokUnvan = m_dm.GetStokKodUnvanList(s.stokKod);
-        s.pb = d.str(QStringLiteral("parabirimi")).trimmed();
-        s.kaynak = d.str(QStringLiteral("kaynakhareketno")).trimmed();
-        s.oKaynak = d.str(QStringLiteral("okaynakhareketno")).trimmed();
-        s.poNo = d.str(QStringLiteral("kokuepono")).trimmed();
-        s.miktar = d.value(QStringLiteral("miktar")).toDouble();
-        s.birimFiyat = d.value(QStringLiteral("birimfiyat")).toDouble();
-        s.uId = d.value(QStringLiteral("kokueno")).toLongLong();
-        s.uSiraNo = d.value(QStringLiteral("kokuesirano")).toInt();
-        s.siparisNo = d.value(QStringLiteral("kokuesiparisno")).toLongLong();
-        s.sipSNo = d.value(QStringLiteral("kokuesipsno")).toInt();
+        uretim::satiriOku(m_dm, d, s);
         h.satirlar << s;
     }
     return h;

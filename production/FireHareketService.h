@@ -4,6 +4,7 @@
 // increment inside the save; a change takes the stored quantities off and puts the new ones
 // on in one transaction. A form changes and deletes only the documents its own kind wrote.
 #include "production/UretimHatti.h"
+#include "production/UretimSatiri.h"
 
 #include <QDate>
 #include <QList>
@@ -15,25 +16,9 @@ namespace talvo {
 
 class TDm;
 
-struct FireSatiri {
-    int siraNo = 0;
-    QString partiNo, modelKod, stokKod, stokUnvan, pb, kaynak, oKaynak, poNo;
-    double miktar = 0, birimFiyat = 0;
-    qint64 uId = 0;
-    int uSiraNo = 0;
-    qint64 siparisNo = 0;
-    int sipSNo = 0;
-    double tutar() const { return miktar * birimFiyat; }
-};
+struct FireSatiri : UretimSatiri {};
 
-struct FireHareketi {
-    qint64 no = 0;
-    QString id, cinsKod, aciklama, fasoncu, cariNo;
-    QDate tarih;
-    QTime saat;
-    bool silindi = false;
-    qint64 link = 0;
-    int kayitForm = 0;
+struct FireHareketi : UretimBasligi {
     QList<FireSatiri> satirlar;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "platform/Database.h"
+#include "production/UretimBelgesi.h"
 
 #include <QSet>
 
@@ -19,17 +20,9 @@ QVariantMap setDegerleri(const GorevAnahtari& a)
             {QStringLiteral("sip"), a.siparisNo}};
 }
 
-QStringList liste(TDm& dm, const QString& sql, const QVariantMap& b = {})
-{
-    QStringList out;
-    SqlQuery q = dm.DbBaglanti.query(sql);
-    q.bindAll(b).exec();
-    while (q.next())
-        out << q.value(0).toString().trimmed();
-    return out;
-}
-
 } // namespace
+
+using uretim::ilkSutun;
 
 const QStringList& GorevTanimlaService::sabitUnsurlar()
 {
@@ -40,20 +33,20 @@ const QStringList& GorevTanimlaService::sabitUnsurlar()
 
 QStringList GorevTanimlaService::istasyonlar(const QString& modelKod)
 {
-    return liste(m_dm,
-                 QStringLiteral("Select istasyonkod From sss_kr_modelistasyon Where modelkod=:m and "
-                                "coalesce(trim(istasyonkod), '')<>''"),
-                 {{QStringLiteral("m"), modelKod}});
+    return ilkSutun(m_dm,
+                    QStringLiteral("Select istasyonkod From sss_kr_modelistasyon Where modelkod=:m and "
+                                   "coalesce(trim(istasyonkod), '')<>''"),
+                    {{QStringLiteral("m"), modelKod}});
 }
 
 QStringList GorevTanimlaService::kullanicilar()
 {
-    return liste(m_dm, QStringLiteral("Select kullaniciadi From kullanici"));
+    return ilkSutun(m_dm, QStringLiteral("Select kullaniciadi From kullanici"));
 }
 
 QStringList GorevTanimlaService::sablonUnsurlari()
 {
-    return liste(m_dm, QStringLiteral("Select Distinct unsur From gorevtanim Where coalesce(unsur, '')<>''"));
+    return ilkSutun(m_dm, QStringLiteral("Select Distinct unsur From gorevtanim Where coalesce(unsur, '')<>''"));
 }
 
 QList<GorevSablonu> GorevTanimlaService::otomatikSablonlar()

@@ -11,6 +11,7 @@
 #include "shell/BaseForm.h"
 #include "shell/Screens.h"
 #include "shell/Onizleme.h"
+#include "shell/FormAraclari.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -26,15 +27,6 @@ namespace talvo {
 namespace {
 
 const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
-
-QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (tag)
-        setTag(e, tag);
-    return e;
-}
 
 } // namespace
 
@@ -67,19 +59,19 @@ TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* paren
         l->setFont(f);
         g->addWidget(l, r, c);
     };
-    Edthareketno = edit(cxGroupBox2, "Edthareketno", 1);
+    Edthareketno = adliEdit(cxGroupBox2, "Edthareketno", 1);
     CbCins = new QComboBox(cxGroupBox2);
     CbCins->setObjectName(QStringLiteral("CbCins"));
-    EdtFasoncu = edit(cxGroupBox2, "EdtFasoncu");
-    EdtFasoncuUnvan = edit(cxGroupBox2, "EdtFasoncuUnvan", 2);
+    EdtFasoncu = adliEdit(cxGroupBox2, "EdtFasoncu");
+    EdtFasoncuUnvan = adliEdit(cxGroupBox2, "EdtFasoncuUnvan", 2);
     EdtFasoncuUnvan->setEnabled(false);
-    EdtAciklama = edit(cxGroupBox2, "EdtAciklama");
-    DTarih = edit(cxGroupBox2, "DTarih");
+    EdtAciklama = adliEdit(cxGroupBox2, "EdtAciklama");
+    DTarih = adliEdit(cxGroupBox2, "DTarih");
     DTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    DSaat = edit(cxGroupBox2, "DSaat");
+    DSaat = adliEdit(cxGroupBox2, "DSaat");
     DSaat->setInputMask(QStringLiteral("99:99:99;_"));
-    EdtCari = edit(cxGroupBox2, "EdtCari");
-    EdtCariUnvan = edit(cxGroupBox2, "EdtCariUnvan", 2);
+    EdtCari = adliEdit(cxGroupBox2, "EdtCari");
+    EdtCariUnvan = adliEdit(cxGroupBox2, "EdtCariUnvan", 2);
     EdtCariUnvan->setEnabled(false);
     BtnUrunEkle = new QToolButton(cxGroupBox2);
     BtnUrunEkle->setObjectName(QStringLiteral("BtnUrunEkle"));
@@ -183,10 +175,7 @@ TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* paren
 
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gezin(0); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gezin(1); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gezin(2); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gezin(3); });
+    gezinmeyiBagla([this](int yon) { Gezin(yon); });
     connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
     connectGuarded(EdtFasoncu, &QLineEdit::editingFinished, this, [this] { EdtFasoncuExit(); });
     connectGuarded(EdtCari, &QLineEdit::editingFinished, this, [this] { EdtCariExit(); });
@@ -413,8 +402,7 @@ void TFrmIstasyonFireTaban::BtnSilClick()
         Dialogs::showMessage(baska);
         return;
     }
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    if (!silmeOnaylandi())
         return;
     if (!uretim::calistir(this, mt, [&] { sv.sil(Edthareketno->text().trimmed().toLongLong()); }, true))
         return;

@@ -12,6 +12,7 @@
 #include "shell/BaseForm.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
+#include "shell/FormAraclari.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,20 +31,6 @@ namespace {
 const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
                                  QStringLiteral("GBP")};
-
-QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (tag)
-        setTag(e, tag);
-    return e;
-}
-
-QString saatMetni(const QTime& t)
-{
-    return t.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
-}
 
 } // namespace
 
@@ -78,28 +65,28 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
         l->setFont(f);
         g->addWidget(l, r, c);
     };
-    Edthareketno = edit(cxGroupBox2, "Edthareketno", 1);
+    Edthareketno = adliEdit(cxGroupBox2, "Edthareketno", 1);
     CbCins = new QComboBox(cxGroupBox2);
     CbCins->setObjectName(QStringLiteral("CbCins"));
     EdtIstasyon = new QComboBox(cxGroupBox2);
     EdtIstasyon->setObjectName(QStringLiteral("EdtIstasyon"));
-    EdtFasoncu = edit(cxGroupBox2, "EdtFasoncu");
-    EdtFasoncuUnvan = edit(cxGroupBox2, "EdtFasoncuUnvan", 2);
+    EdtFasoncu = adliEdit(cxGroupBox2, "EdtFasoncu");
+    EdtFasoncuUnvan = adliEdit(cxGroupBox2, "EdtFasoncuUnvan", 2);
     EdtFasoncuUnvan->setReadOnly(true);
-    EdtCari = edit(cxGroupBox2, "EdtCari");
-    EdtCariUnvan = edit(cxGroupBox2, "EdtCariUnvan", 2);
+    EdtCari = adliEdit(cxGroupBox2, "EdtCari");
+    EdtCariUnvan = adliEdit(cxGroupBox2, "EdtCariUnvan", 2);
     EdtCariUnvan->setReadOnly(true);
-    EdtAciklama = edit(cxGroupBox2, "EdtAciklama");
+    EdtAciklama = adliEdit(cxGroupBox2, "EdtAciklama");
     chb_ParaBirimi = new QComboBox(cxGroupBox2);
     chb_ParaBirimi->setObjectName(QStringLiteral("chb_ParaBirimi"));
     chb_ParaBirimi->addItems(kParaBirimleri);
     ChbNakil = new QCheckBox(QStringLiteral("Nakil"), cxGroupBox2);
     ChbNakil->setObjectName(QStringLiteral("ChbNakil"));
-    DTarih = edit(cxGroupBox2, "DTarih");
+    DTarih = adliEdit(cxGroupBox2, "DTarih");
     DTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    DSaat = edit(cxGroupBox2, "DSaat");
+    DSaat = adliEdit(cxGroupBox2, "DSaat");
     DSaat->setInputMask(QStringLiteral("99:99:99;_"));
-    DPlanlananTarih = edit(cxGroupBox2, "DPlanlananTarih");
+    DPlanlananTarih = adliEdit(cxGroupBox2, "DPlanlananTarih");
     DPlanlananTarih->setInputMask(QStringLiteral("99.99.9999;_"));
     const auto dugme = [&](const char* ad, const QString& t) {
         auto* b = new QToolButton(cxGroupBox2);
@@ -209,26 +196,17 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
         mt->setValue(row, QStringLiteral("Tutar"), mt->value(row, miktar).toDouble() * mt->value(row, bf).toDouble());
     });
 
-    const auto ara = [](QLineEdit* e, const char* ad) {
-        QAction* a = e->addAction(QIcon(), QLineEdit::TrailingPosition);
-        a->setText(QStringLiteral("..."));
-        a->setObjectName(QLatin1String(ad));
-        return a;
-    };
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gezin(0); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gezin(1); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gezin(2); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gezin(3); });
+    gezinmeyiBagla([this](int yon) { Gezin(yon); });
     connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
     connectGuarded(CbCins, &QComboBox::activated, this, [this] { CbCinsPropertiesCloseUp(); });
     connectGuarded(EdtIstasyon, &QComboBox::activated, this, [this] { EdtIstasyonPropertiesCloseUp(); });
     connectGuarded(EdtFasoncu, &QLineEdit::editingFinished, this, [this] { EdtFasoncuExit(); });
-    connectGuarded(ara(EdtFasoncu, "EdtFasoncuButton"), &QAction::triggered, this,
+    connectGuarded(aramaDugmesi(EdtFasoncu, "EdtFasoncuButton"), &QAction::triggered, this,
                    [this] { EdtFasoncuPropertiesButtonClick(); });
     connectGuarded(EdtCari, &QLineEdit::editingFinished, this, [this] { EdtCariExit(); });
-    connectGuarded(ara(EdtCari, "EdtCariButton"), &QAction::triggered, this, [this] { EdtCariPropertiesButtonClick(); });
+    connectGuarded(aramaDugmesi(EdtCari, "EdtCariButton"), &QAction::triggered, this, [this] { EdtCariPropertiesButtonClick(); });
     connectGuarded(chb_ParaBirimi, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
     connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
@@ -470,8 +448,7 @@ void TFrmIstasyonTaban::BtnSilClick()
             Dialogs::showMessage(IstasyonHareketService::kBitenVar);
             return;
         }
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    if (!silmeOnaylandi())
         return;
     if (!uretim::calistir(this, mt, [&] { sv.sil(Edthareketno->text().trimmed().toLongLong()); }))
         return;

@@ -21,45 +21,21 @@ std::optional<IstasyonHareketi> IstasyonHareketService::oku(qint64 no)
     if (!q.next())
         return std::nullopt;
     IstasyonHareketi h;
-    h.no = no;
-    h.id = q.str(QStringLiteral("id")).trimmed();
-    h.cinsKod = q.str(QStringLiteral("stokcinsi")).trimmed();
-    h.aciklama = q.str(QStringLiteral("aciklama"));
+    uretim::basligiOku(q, no, h);
     h.istasyon = q.str(QStringLiteral("istasyonno")).trimmed();
-    h.fasoncu = q.str(QStringLiteral("fasoncukod")).trimmed();
-    h.cariNo = q.str(QStringLiteral("carino")).trimmed();
     h.pb = q.str(QStringLiteral("parabirimi")).trimmed();
     h.basSarf = q.str(QStringLiteral("bassarf")).trimmed();
-    h.tarih = q.value(QStringLiteral("tarih")).toDate();
-    h.saat = q.value(QStringLiteral("saat")).toTime();
     h.planlananTarih = q.value(QStringLiteral("planlanantarih")).toDate();
-    h.silindi = q.value(QStringLiteral("silindi")).toInt() != 0;
-    h.link = q.value(QStringLiteral("link_faturasistemno")).toLongLong();
     h.fasonOnay = q.value(QStringLiteral("fasononay")).toInt();
-    h.kayitForm = q.value(QStringLiteral("kayit_form")).toInt();
     SqlQuery d = m_dm.DbBaglanti.query(
         QStringLiteral("Select * From tek_hr_detistasyonhareket Where hareketno=:no Order By sirano"));
     d.bind(QStringLiteral("no"), no).exec();
     while (d.next()) {
         IstasyonSatiri s;
-        s.siraNo = d.value(QStringLiteral("sirano")).toInt();
-        s.partiNo = d.str(QStringLiteral("partino")).trimmed();
-        s.modelKod = d.str(QStringLiteral("modelkod")).trimmed();
-        s.stokKod = d.str(QStringLiteral("stokkod")).trimmed();
-        s.stokUnvan = m_dm.GetStokKodUnvanList(s.stokKod);
-        s.pb = d.str(QStringLiteral("parabirimi")).trimmed();
-        s.kaynak = d.str(QStringLiteral("kaynakhareketno")).trimmed();
-        s.oKaynak = d.str(QStringLiteral("okaynakhareketno")).trimmed();
-        s.poNo = d.str(QStringLiteral("kokuepono")).trimmed();
-        s.miktar = d.value(QStringLiteral("miktar")).toDouble();
+        uretim::satiriOku(m_dm, d, s);
         s.bMiktar = d.value(QStringLiteral("bmiktar")).toDouble();
         s.fireMiktar = d.value(QStringLiteral("firemiktar")).toDouble();
-        s.birimFiyat = d.value(QStringLiteral("birimfiyat")).toDouble();
         s.fasonBirimFiyat = d.value(QStringLiteral("fasonbirimfiyat")).toDouble();
-        s.uId = d.value(QStringLiteral("kokueno")).toLongLong();
-        s.uSiraNo = d.value(QStringLiteral("kokuesirano")).toInt();
-        s.siparisNo = d.value(QStringLiteral("kokuesiparisno")).toLongLong();
-        s.sipSNo = d.value(QStringLiteral("kokuesipsno")).toInt();
         if (h.pb.isEmpty())
             h.pb = s.pb;
         h.satirlar << s;
@@ -120,13 +96,10 @@ QString IstasyonHareketService::fasoncuCarisi(const QString& fasoncu)
 
 QStringList IstasyonHareketService::istasyonlar(const QString& cinsKod)
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select istasyon From tek_pr_istasyon Where cinskod=:c Order By istasyonno, istasyon"));
-    q.bind(QStringLiteral("c"), cinsKod).exec();
-    while (q.next())
-        out << q.value(0).toString().trimmed();
-    return out;
+    return uretim::ilkSutun(m_dm,
+                            QStringLiteral("Select istasyon From tek_pr_istasyon Where cinskod=:c "
+                                           "Order By istasyonno, istasyon"),
+                            {{QStringLiteral("c"), cinsKod}});
 }
 
 void IstasyonHareketService::kontrol(IstasyonHareketi& h)

@@ -6,6 +6,7 @@
 // so a failed or retried save counts every quantity once. A screen changes and deletes only
 // the movements its own kind of screen wrote.
 #include "production/UretimHatti.h"
+#include "production/UretimSatiri.h"
 
 #include <QDate>
 #include <QList>
@@ -17,26 +18,14 @@ namespace talvo {
 
 class TDm;
 
-struct IstasyonSatiri {
-    int siraNo = 0;
-    QString partiNo, modelKod, stokKod, stokUnvan, pb, kaynak, oKaynak, poNo;
-    double miktar = 0, bMiktar = 0, fireMiktar = 0, birimFiyat = 0, fasonBirimFiyat = 0;
-    qint64 uId = 0;   // root production order
-    int uSiraNo = 0;
-    qint64 siparisNo = 0;
-    int sipSNo = 0;
-    double tutar() const { return miktar * birimFiyat; }
+struct IstasyonSatiri : UretimSatiri {
+    double bMiktar = 0, fireMiktar = 0, fasonBirimFiyat = 0;
 };
 
-struct IstasyonHareketi {
-    qint64 no = 0;
-    QString id, cinsKod, aciklama, istasyon, fasoncu, cariNo, pb, basSarf;
-    QDate tarih, planlananTarih;
-    QTime saat;
-    bool silindi = false;
-    qint64 link = 0;
+struct IstasyonHareketi : UretimBasligi {
+    QString istasyon, pb, basSarf;
+    QDate planlananTarih;
     int fasonOnay = 0;
-    int kayitForm = 0;
     QList<IstasyonSatiri> satirlar;
 };
 

@@ -151,15 +151,9 @@ void TFIstasyonSarf::BtnTemizleClick()
 
 void TFIstasyonSarf::StokKodPropertiesButtonClick()
 {
-    if (!uretim::ara(*Dm, objectName() + QStringLiteral(".StokKod"),
-                     QStringLiteral("Select StokKod, Unvan From sss_kr_stokkart Where ModelKod=%1").arg(sqlQuote(ModelKod)),
-                     QStringLiteral("StokKod"), QStringLiteral("100,150")))
-        return;
-    int row = dbg->currentRow();
-    if (row < 0)
-        row = dbg->insertRow();
-    if (row >= 0)
-        mt->setValue(row, QStringLiteral("StokKod"), Dm->gvListeleReturn1);
+    uretim::araSatira(*Dm, objectName() + QStringLiteral(".StokKod"),
+                      QStringLiteral("Select StokKod, Unvan From sss_kr_stokkart Where ModelKod=%1").arg(sqlQuote(ModelKod)),
+                      QStringLiteral("StokKod"), QStringLiteral("100,150"), dbg, QStringLiteral("StokKod"));
 }
 
 void TFIstasyonSarf::SarfStokKodPropertiesButtonClick()

@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "platform/Database.h"
+#include "production/UretimBelgesi.h"
 
 #include <QHash>
 #include <cmath>
@@ -10,12 +11,8 @@ namespace talvo {
 
 QStringList IstasyonSarfService::istasyonlar(const QString& stokCinsi)
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select istasyon from tek_pr_istasyon where cinskod=:StokCinsi"));
-    q.bind(QStringLiteral("StokCinsi"), stokCinsi).exec();
-    while (q.next())
-        out << q.value(0).toString().trimmed();
-    return out;
+    return uretim::ilkSutun(m_dm, QStringLiteral("select istasyon from tek_pr_istasyon where cinskod=:StokCinsi"),
+                            {{QStringLiteral("StokCinsi"), stokCinsi}});
 }
 
 std::optional<SarfKarti> IstasyonSarfService::sarfKarti(const QString& stokKod)

@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/Format.h"
 #include "production/UretimHatti.h"
+#include "production/UretimBelgesi.h"
 
 #include <QSet>
 #include <algorithm>
@@ -139,14 +140,11 @@ QList<SecimSatiri> IstasyonSecimService::liste(const IstasyonSecimi& s)
 
 QStringList IstasyonSecimService::nitelikler(int nitelikNo)
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select Distinct v.verikod From sss_kr_cinsnitelikveri v Join sss_kr_cinsnitelik n On n.cinskod=v.cinskod and "
-        "n.nitelikkod=v.nitelikkod Where n.nitelikno=:n Order By v.verikod"));
-    q.bind(QStringLiteral("n"), nitelikNo).exec();
-    while (q.next())
-        out << q.value(0).toString().trimmed();
-    return out;
+    return uretim::ilkSutun(
+        m_dm,
+        QStringLiteral("Select Distinct v.verikod From sss_kr_cinsnitelikveri v Join sss_kr_cinsnitelik n On "
+                       "n.cinskod=v.cinskod and n.nitelikkod=v.nitelikkod Where n.nitelikno=:n Order By v.verikod"),
+        {{QStringLiteral("n"), nitelikNo}});
 }
 
 int IstasyonSecimService::RptSayi(const QString& modelKod, qint64 kokuENo)

@@ -63,8 +63,7 @@ TFIstasyonTakip::TFIstasyonTakip(QWidget* parent) : TFBaseRaporDialog(parent), m
 
 TFIstasyonTakip::~TFIstasyonTakip()
 {
-    if (Screens::instance(kSinif) == this)
-        Screens::setInstance(kSinif, nullptr);
+    Screens::releaseInstance(kSinif, this);
 }
 
 void TFIstasyonTakip::FormShow()

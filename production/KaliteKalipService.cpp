@@ -2,38 +2,27 @@
 
 #include "core/Dm.h"
 #include "platform/Database.h"
+#include "production/UretimBelgesi.h"
 
 namespace talvo {
 
 QStringList KaliteKalipService::cinsler()
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select cinskod From sss_kr_cins"));
-    q.exec();
-    while (q.next())
-        out << q.value(0).toString().trimmed();
-    return out;
+    return uretim::ilkSutun(m_dm, QStringLiteral("Select cinskod From sss_kr_cins"));
 }
 
 QStringList KaliteKalipService::kaliplar(const QString& cins)
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select Distinct kalipkod From sss_kr_cinskalitekalip Where cinskod=:c Order By kalipkod"));
-    q.bind(QStringLiteral("c"), cins).exec();
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
+    return uretim::ilkSutun(m_dm,
+                            QStringLiteral("Select Distinct kalipkod From sss_kr_cinskalitekalip Where cinskod=:c "
+                                           "Order By kalipkod"),
+                            {{QStringLiteral("c"), cins}}, false);
 }
 
 QStringList KaliteKalipService::unsurlar(const QString& cins)
 {
-    QStringList out;
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select unsur From sss_kr_cinskalite Where cinskod=:c"));
-    q.bind(QStringLiteral("c"), cins).exec();
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
+    return uretim::ilkSutun(m_dm, QStringLiteral("Select unsur From sss_kr_cinskalite Where cinskod=:c"),
+                            {{QStringLiteral("c"), cins}}, false);
 }
 
 QList<KaliteKalipSatiri> KaliteKalipService::satirlar(const QString& cins, const QString& kalip)

@@ -13,6 +13,7 @@
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
 #include "core/SqlText.h"
+#include "shell/FormAraclari.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,23 +34,6 @@ const QString kSaat = QStringLiteral("HH:mm:ss");
 const QString kAdet = QStringLiteral("###,##0");
 const QString kGramaj = QStringLiteral("###,##0.000");
 const QString kIki = QStringLiteral("###,##0.00");
-
-QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (tag)
-        setTag(e, tag);
-    return e;
-}
-
-QComboBox* secim(QWidget* parent, const char* name, const QStringList& items)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->addItems(items);
-    return c;
-}
 
 QTime saatOku(const QString& t)
 {
@@ -88,30 +72,30 @@ TFKesim::TFKesim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_unique
         l->setTextFormat(Qt::PlainText);
         g->addWidget(l, r, c);
     };
-    Edthareketno = edit(cxGroupBox2, "Edthareketno", 1);
-    EdtTarih = edit(cxGroupBox2, "EdtTarih");
-    EdtSaat = edit(cxGroupBox2, "EdtSaat");
+    Edthareketno = adliEdit(cxGroupBox2, "Edthareketno", 1);
+    EdtTarih = adliEdit(cxGroupBox2, "EdtTarih");
+    EdtSaat = adliEdit(cxGroupBox2, "EdtSaat");
     EdtSaat->setReadOnly(true);
-    EdtModelKod = edit(cxGroupBox2, "EdtModelKod");
-    EdtKumas = edit(cxGroupBox2, "EdtKumas");
-    EdtBasSaat = edit(cxGroupBox2, "EdtBasSaat");
-    EdtBitSaat = edit(cxGroupBox2, "EdtBitSaat");
-    EdtToplamSure = edit(cxGroupBox2, "EdtToplamSure");
-    EdtPastalSorumlusu = edit(cxGroupBox2, "EdtPastalSorumlusu");
-    EdtPastalYardimcisi = edit(cxGroupBox2, "EdtPastalYardimcisi");
-    EdtPastalBoyu = edit(cxGroupBox2, "EdtPastalBoyu");
-    cbPastalBoyuOb = secim(cxGroupBox2, "cbPastalBoyuOb", {QStringLiteral("cm"), QStringLiteral("mt"), QStringLiteral("kg")});
-    EdtAciklama = edit(cxGroupBox2, "EdtAciklama");
-    EdtPastalGramaji = edit(cxGroupBox2, "EdtPastalGramaji");
-    EdtKumasEni = edit(cxGroupBox2, "EdtKumasEni");
-    cbKumasEniOb = secim(cxGroupBox2, "cbKumasEniOb", {QStringLiteral("cm"), QStringLiteral("mt"), QStringLiteral("kg")});
-    EdtMalGramaji = edit(cxGroupBox2, "EdtMalGramaji");
-    EdtTahminiBiye = edit(cxGroupBox2, "EdtTahminiBiye");
+    EdtModelKod = adliEdit(cxGroupBox2, "EdtModelKod");
+    EdtKumas = adliEdit(cxGroupBox2, "EdtKumas");
+    EdtBasSaat = adliEdit(cxGroupBox2, "EdtBasSaat");
+    EdtBitSaat = adliEdit(cxGroupBox2, "EdtBitSaat");
+    EdtToplamSure = adliEdit(cxGroupBox2, "EdtToplamSure");
+    EdtPastalSorumlusu = adliEdit(cxGroupBox2, "EdtPastalSorumlusu");
+    EdtPastalYardimcisi = adliEdit(cxGroupBox2, "EdtPastalYardimcisi");
+    EdtPastalBoyu = adliEdit(cxGroupBox2, "EdtPastalBoyu");
+    cbPastalBoyuOb = adliSecim(cxGroupBox2, "cbPastalBoyuOb", {QStringLiteral("cm"), QStringLiteral("mt"), QStringLiteral("kg")});
+    EdtAciklama = adliEdit(cxGroupBox2, "EdtAciklama");
+    EdtPastalGramaji = adliEdit(cxGroupBox2, "EdtPastalGramaji");
+    EdtKumasEni = adliEdit(cxGroupBox2, "EdtKumasEni");
+    cbKumasEniOb = adliSecim(cxGroupBox2, "cbKumasEniOb", {QStringLiteral("cm"), QStringLiteral("mt"), QStringLiteral("kg")});
+    EdtMalGramaji = adliEdit(cxGroupBox2, "EdtMalGramaji");
+    EdtTahminiBiye = adliEdit(cxGroupBox2, "EdtTahminiBiye");
     chbGarni = new QCheckBox(QStringLiteral("Garni"), cxGroupBox2);
     chbGarni->setObjectName(QStringLiteral("chbGarni"));
-    EdtGarniHareketNo = edit(cxGroupBox2, "EdtGarniHareketNo");
+    EdtGarniHareketNo = adliEdit(cxGroupBox2, "EdtGarniHareketNo");
     EdtGarniHareketNo->setVisible(false);
-    cbDurum = secim(cxGroupBox2, "cbDurum", {QStringLiteral("Açık"), QStringLiteral("Kapalı")});
+    cbDurum = adliSecim(cxGroupBox2, "cbDurum", {QStringLiteral("Açık"), QStringLiteral("Kapalı")});
     const QList<std::tuple<QString, QWidget*, QWidget*>> alanlar{
         {QStringLiteral("Kesim No"), Edthareketno, nullptr},
         {QStringLiteral("Tarih"), EdtTarih, EdtSaat},
@@ -201,30 +185,21 @@ TFKesim::TFKesim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_unique
     });
     connect(mt, &MemTable::valueChanged, this, [this](int row, int field) { guarded([&] { satirDegisti(row, field); }); });
 
-    const auto ara = [](QLineEdit* e, const char* ad) {
-        QAction* a = e->addAction(QIcon(), QLineEdit::TrailingPosition);
-        a->setText(QStringLiteral("..."));
-        a->setObjectName(QLatin1String(ad));
-        return a;
-    };
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
     connectGuarded(BtnYeniFis, &QToolButton::clicked, this, [this] { BtnYeniFisClick(); });
     connectGuarded(BtnKumasci, &QToolButton::clicked, this, [this] { dbgTVKumasciPropertiesButtonClick(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gezin(0); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gezin(1); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gezin(2); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gezin(3); });
+    gezinmeyiBagla([this](int yon) { Gezin(yon); });
     connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
-    connectGuarded(ara(Edthareketno, "EdthareketnoButton"), &QAction::triggered, this,
+    connectGuarded(aramaDugmesi(Edthareketno, "EdthareketnoButton"), &QAction::triggered, this,
                    [this] { EdthareketnoPropertiesButtonClick(); });
-    connectGuarded(ara(EdtGarniHareketNo, "EdtGarniHareketNoButton"), &QAction::triggered, this,
+    connectGuarded(aramaDugmesi(EdtGarniHareketNo, "EdtGarniHareketNoButton"), &QAction::triggered, this,
                    [this] { EdtGarniHareketNoPropertiesButtonClick(); });
-    connectGuarded(ara(EdtModelKod, "EdtModelKodButton"), &QAction::triggered, this,
+    connectGuarded(aramaDugmesi(EdtModelKod, "EdtModelKodButton"), &QAction::triggered, this,
                    [this] { EdtModelKodPropertiesButtonClick(); });
-    connectGuarded(ara(EdtKumas, "EdtKumasButton"), &QAction::triggered, this, [this] { EdtKumasPropertiesButtonClick(); });
+    connectGuarded(aramaDugmesi(EdtKumas, "EdtKumasButton"), &QAction::triggered, this, [this] { EdtKumasPropertiesButtonClick(); });
     connectGuarded(EdtBasSaat, &QLineEdit::editingFinished, this, [this] { SureHesapla(); });
     connectGuarded(EdtBitSaat, &QLineEdit::editingFinished, this, [this] { SureHesapla(); });
     connectGuarded(chbGarni, &QCheckBox::toggled, this, [this] { chbGarniClick(); });
@@ -233,8 +208,7 @@ TFKesim::TFKesim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_unique
 TFKesim::~TFKesim()
 {
     dbg->setTable(nullptr);
-    if (Screens::instance(kSinif) == this)
-        Screens::setInstance(kSinif, nullptr);
+    Screens::releaseInstance(kSinif, this);
 }
 
 KesimService TFKesim::servis() const
@@ -375,8 +349,7 @@ void TFKesim::BtnSilClick()
     if (glbDurum != Gozat)
         return;
     const qint64 no = Edthareketno->text().trimmed().toLongLong();
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    if (!silmeOnaylandi())
         return;
     if (!uretim::calistir(this, nullptr, [&] { servis().sil(no); }))
         return;
@@ -592,15 +565,9 @@ void TFKesim::dbgTVKumasciPropertiesButtonClick()
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const QString kosul = cinsKosulu(Dm->SLCinsList_Kod, Dm->SLCinsList_FlgAlinabilir, QStringLiteral("CINSKOD"));
-    if (!uretim::ara(*Dm, objectName() + QStringLiteral(".dbgTVKumasci"),
-                     QStringLiteral("Select StokKod, Unvan From SSS_KR_STOKKART Where 1=1%1").arg(kosul),
-                     QStringLiteral("StokKod"), QStringLiteral("100,150")))
-        return;
-    int row = dbg->currentRow();
-    if (row < 0)
-        row = dbg->insertRow();
-    if (row >= 0)
-        mt->setValue(row, QStringLiteral("Kumasci"), Dm->gvListeleReturn1);
+    uretim::araSatira(*Dm, objectName() + QStringLiteral(".dbgTVKumasci"),
+                      QStringLiteral("Select StokKod, Unvan From SSS_KR_STOKKART Where 1=1%1").arg(kosul),
+                      QStringLiteral("StokKod"), QStringLiteral("100,150"), dbg, QStringLiteral("Kumasci"));
 }
 
 void TFKesim::SureHesapla()

@@ -1,17 +1,30 @@
 #include "production/UretimBelgesi.h"
 
 #include "core/Dm.h"
+#include "core/ResimServisi.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
+#include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "shell/MenuService.h"
 #include "shell/Screens.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QScopeGuard>
 #include <QWidget>
 
 namespace talvo::uretim {
+
+QStringList ilkSutun(TDm& dm, const QString& sql, const QVariantMap& binds, bool kirp)
+{
+    QStringList out;
+    SqlQuery q = dm.DbBaglanti.query(sql);
+    q.bindAll(binds).exec();
+    while (q.next())
+        out << (kirp ? q.value(0).toString().trimmed() : q.value(0).toString());
+    return out;
+}
 
 QList<qint64> canliNumaralar(TDm& dm, const QString& basTablo, const QString& noKolonu)
 {
@@ -151,6 +164,33 @@ bool ara(TDm& dm, const QString& ad, const QString& sql, const QString& sonuc, c
     dm.ArabulDev(sql, sonuc, genislik, filtre);
     dm.Yaz_gitemindex(ad);
     return dm.AraOk;
+}
+
+bool araSatira(TDm& dm, const QString& ad, const QString& sql, const QString& sonuc, const QString& genislik,
+               GridView* grid, const QString& alan)
+{
+    if (!ara(dm, ad, sql, sonuc, genislik))
+        return false;
+    int row = grid->currentRow();
+    if (row < 0)
+        row = grid->insertRow();
+    if (row >= 0)
+        grid->table()->setValue(row, alan, dm.gvListeleReturn1);
+    return true;
+}
+
+std::optional<QString> resimYukle(QWidget* parent, const QString& klasor, const std::function<QString()>& sec)
+{
+    if (klasor.trimmed().isEmpty() || ResimServisi::webAdresiMi(klasor)) {
+        Dialogs::showMessage(QStringLiteral("Resim Klasörü Tanımlı Değil! Kullanıcı Tercihlerinden Resim Yolunu Giriniz."));
+        return std::nullopt;
+    }
+    const QString secilen = sec ? sec()
+                                : QFileDialog::getOpenFileName(parent, QStringLiteral("Resim Seç"), QString(),
+                                                               QStringLiteral("Resimler (*.jpg *.jpeg *.bmp *.png)"));
+    if (secilen.isEmpty())
+        return std::nullopt;
+    return ResimServisi::kopyala(secilen, klasor, ResimServisi::Cakisma::YeniAd);
 }
 
 std::optional<qint64> numara(const QString& metin)

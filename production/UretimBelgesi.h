@@ -16,10 +16,14 @@ class QWidget;
 
 namespace talvo {
 
+class GridView;
 class MemTable;
 class TDm;
 
 namespace uretim {
+
+// The first column of every row `sql` returns with `binds`, trimmed unless `kirp` is false.
+QStringList ilkSutun(TDm& dm, const QString& sql, const QVariantMap& binds = {}, bool kirp = true);
 
 // Numbers of the live headers (`silindi` 0) of a table, ascending.
 QList<qint64> canliNumaralar(TDm& dm, const QString& basTablo, const QString& noKolonu);
@@ -80,6 +84,15 @@ void kartAc(const QString& sinif, int formNo, const QString& yetkisiz, const cha
 // the user picked a row (TDm::gvListeleReturn1 holds it).
 bool ara(TDm& dm, const QString& ad, const QString& sql, const QString& sonuc, const QString& genislik,
          const QString& filtre = {});
+// `ara` for a grid column: the pick goes into `alan` of the current line, or of a new line
+// when none is current.
+bool araSatira(TDm& dm, const QString& ad, const QString& sql, const QString& sonuc, const QString& genislik,
+               GridView* grid, const QString& alan);
+
+// "Resim Yükle" of a production card: the file chosen (by `sec`, else the desktop's dialog) is
+// copied into the local picture folder `klasor`, a name another file has getting a new one.
+// The stored name; nullopt when nothing was copied (a missing folder says so).
+std::optional<QString> resimYukle(QWidget* parent, const QString& klasor, const std::function<QString()>& sec);
 
 // A typed document number; a text that is not whole says so.
 std::optional<qint64> numara(const QString& metin);

@@ -11,6 +11,7 @@
 #include "shell/BaseForm.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
+#include "shell/FormAraclari.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -30,28 +31,6 @@ namespace {
 
 const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 const QString kBolum = QStringLiteral("UretimEmri");
-
-QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (tag)
-        setTag(e, tag);
-    return e;
-}
-
-QToolButton* dugme(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(text);
-    return b;
-}
-
-QString saatMetni(const QTime& t)
-{
-    return t.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
-}
 
 } // namespace
 
@@ -83,21 +62,21 @@ TFrmUretimEmri::TFrmUretimEmri(QWidget* parent)
         return a;
     };
 
-    Edthareketno = edit(ust, "Edthareketno", 1);
+    Edthareketno = adliEdit(ust, "Edthareketno", 1);
     CbCins = new QComboBox(ust);
     CbCins->setObjectName(QStringLiteral("CbCins"));
-    DTarih = edit(ust, "DTarih");
+    DTarih = adliEdit(ust, "DTarih");
     DTarih->setInputMask(QStringLiteral("99.99.0000;_"));
-    DSaat = edit(ust, "DSaat", 1);
+    DSaat = adliEdit(ust, "DSaat", 1);
     DSaat->setInputMask(QStringLiteral("90:00:00;_"));
-    DPlanlananTarih = edit(ust, "DPlanlananTarih");
+    DPlanlananTarih = adliEdit(ust, "DPlanlananTarih");
     DPlanlananTarih->setInputMask(QStringLiteral("99.99.0000;_"));
-    EdtcariNo = edit(ust, "EdtcariNo");
-    EdtcariUnvan = edit(ust, "EdtcariUnvan", 2);
+    EdtcariNo = adliEdit(ust, "EdtcariNo");
+    EdtcariUnvan = adliEdit(ust, "EdtcariUnvan", 2);
     EdtcariUnvan->setReadOnly(true);
-    EdtPoNo = edit(ust, "EdtPoNo");
-    EdtAciklama = edit(ust, "EdtAciklama");
-    BtnUrunEkle = dugme(ust, "BtnUrunEkle", QStringLiteral("Ürün Ekle"));
+    EdtPoNo = adliEdit(ust, "EdtPoNo");
+    EdtAciklama = adliEdit(ust, "EdtAciklama");
+    BtnUrunEkle = adliDugme(ust, "BtnUrunEkle", QStringLiteral("Ürün Ekle"));
     pmUrunEkle = new QMenu(BtnUrunEkle);
     pmUrunEkle->setObjectName(QStringLiteral("pmUrunEkle"));
     KesimFormundan1 = pmUrunEkle->addAction(QStringLiteral("KesimFormundan"));
@@ -148,14 +127,14 @@ TFrmUretimEmri::TFrmUretimEmri(QWidget* parent)
     root->addLayout(ustSatir);
 
     auto* satirDugmeleri = new QHBoxLayout;
-    dbgTVSiparisNoButton = dugme(cxGroupBox2, "dbgTVSiparisNoButton", QStringLiteral("Sip.No..."));
-    dbgTVStokKodButton = dugme(cxGroupBox2, "dbgTVStokKodButton", QStringLiteral("StokKod..."));
+    dbgTVSiparisNoButton = adliDugme(cxGroupBox2, "dbgTVSiparisNoButton", QStringLiteral("Sip.No..."));
+    dbgTVStokKodButton = adliDugme(cxGroupBox2, "dbgTVStokKodButton", QStringLiteral("StokKod..."));
     satirDugmeleri->addWidget(dbgTVSiparisNoButton);
     satirDugmeleri->addWidget(dbgTVStokKodButton);
-    BtnGorevTanimla = dugme(cxGroupBox2, "BtnGorevTanimla", QStringLiteral("Görev Tanımla"));
+    BtnGorevTanimla = adliDugme(cxGroupBox2, "BtnGorevTanimla", QStringLiteral("Görev Tanımla"));
     satirDugmeleri->addWidget(BtnGorevTanimla);
-    BtnBarkodYazdir = dugme(cxGroupBox2, "BtnBarkodYazdir", QStringLiteral("Barkod Yazdır"));
-    BtnMailGonder = dugme(cxGroupBox2, "BtnMailGonder", QStringLiteral("Mail Gönder"));
+    BtnBarkodYazdir = adliDugme(cxGroupBox2, "BtnBarkodYazdir", QStringLiteral("Barkod Yazdır"));
+    BtnMailGonder = adliDugme(cxGroupBox2, "BtnMailGonder", QStringLiteral("Mail Gönder"));
     satirDugmeleri->addWidget(BtnBarkodYazdir);
     satirDugmeleri->addWidget(BtnMailGonder);
     satirDugmeleri->addStretch();
@@ -223,10 +202,7 @@ TFrmUretimEmri::TFrmUretimEmri(QWidget* parent)
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
     connectGuarded(BtnGorevTanimla, &QToolButton::clicked, this, [this] { BtnGorevTanimlaClick(); });
     ciktilariKur();
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gezin(0); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gezin(1); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gezin(2); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gezin(3); });
+    gezinmeyiBagla([this](int yon) { Gezin(yon); });
     connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
     connectGuarded(ara(Edthareketno, "EdthareketnoButton"), &QAction::triggered, this,
                    [this] { EdthareketnoPropertiesButtonClick(); });
@@ -252,8 +228,7 @@ TFrmUretimEmri::~TFrmUretimEmri()
 {
     dbgTV->setTable(nullptr);
     dbgSiparis->setTable(nullptr);
-    if (Screens::instance(kSinif) == this)
-        Screens::setInstance(kSinif, nullptr);
+    Screens::releaseInstance(kSinif, this);
 }
 
 UretimEmriService TFrmUretimEmri::servis() const
@@ -518,8 +493,7 @@ void TFrmUretimEmri::BtnSilClick()
         Dialogs::showMessage(engel);
         return;
     }
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    if (!silmeOnaylandi())
         return;
     if (!uretim::calistir(this, mt, [&] { sv.sil(m_yuklenen); }))
         return;

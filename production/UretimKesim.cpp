@@ -125,8 +125,7 @@ TFUretimKesim::TFUretimKesim(QWidget* parent) : TFBaseForm(parent), m_mt(std::ma
 TFUretimKesim::~TFUretimKesim()
 {
     dbgTV->setTable(nullptr);
-    if (Screens::instance(kSinif) == this)
-        Screens::setInstance(kSinif, nullptr);
+    Screens::releaseInstance(kSinif, this);
 }
 
 void TFUretimKesim::FormShow()

@@ -11,6 +11,7 @@
 #include "shell/BaseForm.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
+#include "shell/FormAraclari.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -31,15 +32,6 @@ namespace {
 
 const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 const QString kDurumDegisti = QStringLiteral("DurumDegisti");
-
-QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (tag)
-        setTag(e, tag);
-    return e;
-}
 
 } // namespace
 
@@ -68,27 +60,27 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
     auto* ust = new QWidget(cxGroupBox2);
     auto* g = new QGridLayout(ust);
     const auto etiket = [&](const QString& text, int r, int c) { g->addWidget(new QLabel(QStringLiteral("  ") + text, ust), r, c); };
-    Edthareketno = edit(ust, "Edthareketno", 1);
-    EdtTarih = edit(ust, "EdtTarih");
+    Edthareketno = adliEdit(ust, "Edthareketno", 1);
+    EdtTarih = adliEdit(ust, "EdtTarih");
     EdtTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    EdtSaat = edit(ust, "EdtSaat", 1);
+    EdtSaat = adliEdit(ust, "EdtSaat", 1);
     EdtSaat->setInputMask(QStringLiteral("99:99:99;_"));
-    EdtBasTarih = edit(ust, "EdtBasTarih");
+    EdtBasTarih = adliEdit(ust, "EdtBasTarih");
     EdtBasTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    EdtBitTarih = edit(ust, "EdtBitTarih");
+    EdtBitTarih = adliEdit(ust, "EdtBitTarih");
     EdtBitTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    EdtcariNo = edit(ust, "EdtcariNo");
-    EdtcariUnvan = edit(ust, "EdtcariUnvan", 2);
-    EdtYetkili = edit(ust, "EdtYetkili");
-    EdtTelefon = edit(ust, "EdtTelefon");
-    EdtEPosta = edit(ust, "EdtEPosta");
-    EdtAciklama = edit(ust, "EdtAciklama");
-    EdtSSHNo = edit(ust, "EdtSSHNo", 2);
+    EdtcariNo = adliEdit(ust, "EdtcariNo");
+    EdtcariUnvan = adliEdit(ust, "EdtcariUnvan", 2);
+    EdtYetkili = adliEdit(ust, "EdtYetkili");
+    EdtTelefon = adliEdit(ust, "EdtTelefon");
+    EdtEPosta = adliEdit(ust, "EdtEPosta");
+    EdtAciklama = adliEdit(ust, "EdtAciklama");
+    EdtSSHNo = adliEdit(ust, "EdtSSHNo", 2);
     EdtSSHNo->setEnabled(false);
     const bool satisSiparisi = tur.satis && !tur.teklif;
     if (satisSiparisi) {
-        EdtPoNo = edit(ust, "EdtPoNo");
-        EdtVade = edit(ust, "EdtVade");
+        EdtPoNo = adliEdit(ust, "EdtPoNo");
+        EdtVade = adliEdit(ust, "EdtVade");
         EdtVade->setValidator(new QIntValidator(0, 9999, EdtVade));
     }
     EdtOzelSartlar = new QPlainTextEdit(ust);
@@ -237,10 +229,7 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
 
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gezin(0); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gezin(1); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gezin(2); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gezin(3); });
+    gezinmeyiBagla([this](int yon) { Gezin(yon); });
     connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
     QAction* cariAra = EdtcariNo->addAction(QIcon(), QLineEdit::TrailingPosition);
     cariAra->setText(QStringLiteral("..."));
@@ -661,8 +650,7 @@ void TFSatinAlmaSiparis::BtnSilClick()
             return;
         }
     }
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    if (!silmeOnaylandi())
         return;
     try {
         servis().sil(Edthareketno->text().trimmed().toLongLong());

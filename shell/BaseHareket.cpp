@@ -324,6 +324,13 @@ void TFBaseHareket::Temizle(QWidget* myForm)
         nav->setEnabled(true);
 }
 
+void TFBaseHareket::gezinmeyiBagla(const std::function<void(int)>& gezin)
+{
+    const QList<QToolButton*> dugmeler{dxBarLargeButton1, dxBarLargeButton4, dxBarLargeButton3, dxBarLargeButton2};
+    for (int yon = 0; yon < dugmeler.size(); ++yon)
+        connectGuarded(dugmeler.at(yon), &QToolButton::clicked, this, [gezin, yon] { gezin(yon); });
+}
+
 void TFBaseHareket::kayitSonrasiOku(qint64 no, const std::function<void()>& oku)
 {
     try {

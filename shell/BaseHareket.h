@@ -68,6 +68,9 @@ public:
     // document is saved but could not be shown again (the save is not undone).
     static void kayitSonrasiOku(qint64 no, const std::function<void()>& oku);
 
+    // The four navigation buttons of the bar: first, previous, next, last as 0..3.
+    void gezinmeyiBagla(const std::function<void(int)>& gezin);
+
     // The F2..F8 key hook: presses the key's bar button when it is enabled.
     bool pressFunctionKey(int key);
 

@@ -83,6 +83,12 @@ void Screens::setInstance(const QString& className, QWidget* w)
         instances().remove(className);
 }
 
+void Screens::releaseInstance(const QString& className, const QWidget* w)
+{
+    if (instance(className) == w)
+        setInstance(className, nullptr);
+}
+
 void Screens::addAction(const QString& name, Action action)
 {
     actions().insert(name, std::move(action));

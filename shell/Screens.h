@@ -34,6 +34,8 @@ public:
     // opener, emptied when the instance is destroyed.
     static QWidget* instance(const QString& className);
     static void setInstance(const QString& className, QWidget* w);
+    // Empties it when it is still w (a destroyed instance; a newer one stays).
+    static void releaseInstance(const QString& className, const QWidget* w);
 
     // Commands run by name (data-module services the menus call, charts); a command that is
     // not registered runs nothing: runAction returns false.

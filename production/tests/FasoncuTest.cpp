@@ -4,11 +4,16 @@
 #include "production/Fasoncu.h"
 #include "production/FasoncuIstasyonSecim.h"
 #include "production/tests/UretimTestOrtami.h"
+#include "shell/MenuServicePrefs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 using namespace talvo;
 using talvo::uretimtest::UretimOrtami;
@@ -92,6 +97,55 @@ TEST_F(FasoncuTest, KartIstasyonlariVeSilme)
                           "select count(*) from sss_kr_paketciozellik where paketcikod=:k",
                           "select count(*) from sss_pr_paketcistasyon where paketcikod=:k"})
         EXPECT_EQ(satir(t, "F7"), 0) << t;
+}
+
+TEST_F(FasoncuTest, ResimYuklemeYeniAdlaSaklanir)
+{
+    QTemporaryDir resimler, disari;
+    const auto resim = [](const QString& yol, int en) {
+        QImage i(en, en, QImage::Format_RGB32);
+        i.fill(en % 2 ? Qt::red : Qt::blue);
+        ASSERT_TRUE(i.save(yol, "JPEG"));
+    };
+    resim(resimler.filePath(QStringLiteral("atolye.jpg")), 30);   // another card's picture
+    resim(disari.filePath(QStringLiteral("atolye.jpg")), 41);
+    const auto eski = userPrefs();
+    const auto geri = qScopeGuard([&] { userPrefs() = eski; });
+    DialogScript d;
+    TFrmFasoncu f;
+    f.dosyaSec = [&] { return disari.filePath(QStringLiteral("atolye.jpg")); };
+
+    // without a picture folder nothing is copied and the user is told
+    userPrefs().glbCariResimYolu.clear();
+    yeniKart(f, "F9");
+    f.ResimYukle();
+    EXPECT_EQ(d.lastShown(), QStringLiteral("Resim Klasörü Tanımlı Değil! Kullanıcı Tercihlerinden Resim Yolunu Giriniz."));
+    EXPECT_TRUE(f.ResimYolu.isEmpty());
+
+    // the name another file has: stored under a new name, shown at once, saved with the card
+    userPrefs().glbCariResimYolu = resimler.path();
+    f.ResimYukle();
+    ASSERT_EQ(f.ResimYolu, QStringLiteral("atolye_1.jpg"));
+    EXPECT_EQ(QImage(resimler.filePath(QStringLiteral("atolye.jpg"))).width(), 30);   // left as it was
+    EXPECT_EQ(f.imgresim->pixmap().width(), 41);
+    f.BtnKaydetClick();
+    EXPECT_EQ(scalar("select resimyolu from sss_kr_paketci where paketcikod='F9'").toString(),
+              QStringLiteral("atolye_1.jpg"));
+
+    // browsing: the menu's upload does nothing
+    f.dosyaSec = [&] { return disari.filePath(QStringLiteral("baska.jpg")); };
+    f.ResimYukle();
+    EXPECT_EQ(f.ResimYolu, QStringLiteral("atolye_1.jpg"));
+    // read again, the stored picture shows
+    TFrmFasoncu g;
+    g.show();
+    g.KayitOku(QStringLiteral("F9"));
+    EXPECT_EQ(g.imgresim->pixmap().width(), 41);
+
+    // closing the card refreshes the subcontractor list the other screens read
+    EXPECT_FALSE(dm->SLfasoncuList_FasoncuNo.contains(QStringLiteral("F9")));
+    f.close();
+    EXPECT_EQ(dm->GetFasoncuUnvanList(QStringLiteral("F9")), QStringLiteral("Yıldız Atölye"));
 }
 
 TEST_F(FasoncuTest, KayitHatalari)

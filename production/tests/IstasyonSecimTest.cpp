@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
+#include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "production/IstasyonHareketForm.h"
 #include "production/IstasyonSecimAlicisi.h"
@@ -9,7 +10,9 @@
 #include "shell/Screens.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 using namespace talvo;
 using talvo::uretimtest::UretimOrtami;
@@ -206,6 +209,30 @@ TEST_F(IstasyonSecimTest, SarfGorevVeOnayKontrolleri)
     EXPECT_EQ(d.lastShown(), QStringLiteral("Bu Ürünün Bitmeyen Görevi Var!!! ModelKod : M"));
     EXPECT_EQ(alici.satirlar.size(), 1);
     istasyonSecimAlicisiEkle(QStringLiteral("Fiyatsiz"), {});
+}
+
+TEST_F(IstasyonSecimTest, AramaTuruKullaniciyaSaklanir)
+{
+    QFile::remove(dm->GridIniYolu());
+    const auto temizle = qScopeGuard([this] { QFile::remove(dm->GridIniYolu()); });
+    const auto acKapa = [](int tur) {
+        TFIstasyonSecimSui s;
+        s.gCins = QStringLiteral("TRIKO");
+        s.gIstasyonNo = QStringLiteral("B");
+        s.Tip = QStringLiteral("Fiyatsiz");
+        s.show();
+        const int acilista = s.cbTip->currentIndex();
+        s.cbTip->setCurrentIndex(tur);
+        s.close();
+        return acilista;
+    };
+    EXPECT_EQ(acKapa(2), 0);
+    EXPECT_EQ(IniFile(dm->GridIniYolu()).readInteger(QStringLiteral("istasyonsecim"), QStringLiteral("cbtip"), -1), 2);
+    EXPECT_EQ(acKapa(1), 2);
+    EXPECT_EQ(acKapa(0), 1);
+    // a damaged value falls back into the list
+    IniFile(dm->GridIniYolu()).writeInteger(QStringLiteral("istasyonsecim"), QStringLiteral("cbtip"), 9);
+    EXPECT_EQ(acKapa(0), 2);
 }
 
 TEST_F(IstasyonSecimTest, OnayDurmasiSatiriIkiKezVermez)

@@ -1,11 +1,14 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
+#include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "production/KaliteKalip.h"
 #include "production/KaliteKontrolOnay.h"
 #include "production/KaliteKontrolService.h"
-#include "products/BarkodNumaralama.h"
 #include "production/tests/UretimTestOrtami.h"
+#include "products/BarkodNumaralama.h"
+#include "shell/BaseForm.h"
+#include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
 
 #include <QCheckBox>
@@ -13,7 +16,9 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace talvo;
@@ -104,6 +109,7 @@ protected:
     TFOnizleme::Gosterici eskiGosterici;
     int onizleme = 0;
     QString basilanBarkod, sayfa;
+    int resimEni = -1;
 };
 
 TEST_F(KaliteTest, KaliplarSiraNumarasiVeVarsayilanlar)
@@ -291,6 +297,77 @@ TEST_F(KaliteTest, BarkodlarHicTekrarlanmaz)
     f.BtnKaydetClick();
     EXPECT_TRUE(d.lastShown().contains(QStringLiteral("Barkod Tipi"))) << d.lastShown().toStdString();
     EXPECT_EQ(scalar("select count(*) from sss_hr_baskalitekontrol").toInt(), once);
+}
+
+TEST_F(KaliteTest, ModelSecimiKullaniciyaSaklanir)
+{
+    QFile::remove(raporIniPath());
+    const auto temizle = qScopeGuard([] { QFile::remove(raporIniPath()); });
+    const auto acKapa = [](bool isaretle) {
+        TFKaliteKontrolOnay f;
+        f.Tip = 0;
+        f.show();
+        const bool acilista = f.chbModel->isChecked();
+        f.chbModel->setChecked(isaretle);
+        f.close();
+        return acilista;
+    };
+    const auto saklanan = [] {
+        return IniFile(raporIniPath()).readString(QStringLiteral("KaliteOnay"), QStringLiteral("chbModel"));
+    };
+    EXPECT_FALSE(acKapa(true));   // nothing stored yet: per stock card
+    EXPECT_EQ(saklanan(), QStringLiteral("1"));
+    EXPECT_TRUE(acKapa(false));
+    EXPECT_EQ(saklanan(), QStringLiteral("0"));
+    EXPECT_FALSE(acKapa(true));
+    // another user keeps a file of their own
+    dm->glbKullaniciAdi = QStringLiteral("Ayse");
+    const auto temizle2 = qScopeGuard([] { QFile::remove(raporIniPath()); });
+    EXPECT_FALSE(acKapa(false));
+    dm->glbKullaniciAdi = QStringLiteral("Talvo");
+    EXPECT_TRUE(acKapa(true));
+}
+
+TEST_F(KaliteTest, OnIzlemeModelResmiYoksaYerTutucu)
+{
+    alimlar();
+    QDir(klasor.path()).mkpath(QStringLiteral("resimler"));
+    QDir(klasor.path()).mkpath(QStringLiteral("resim"));
+    const auto resimYaz = [](const QString& yol, int en) {
+        QImage i(en, en, QImage::Format_RGB32);
+        i.fill(Qt::green);
+        ASSERT_TRUE(i.save(yol, "JPEG"));
+    };
+    resimYaz(klasor.filePath(QStringLiteral("resimler/bos.jpg")), 12);
+    resimYaz(klasor.filePath(QStringLiteral("resim/m.jpg")), 24);
+    const QString eskiYol = userPrefs().glbResimYolu;
+    const auto geri = qScopeGuard([&] { userPrefs().glbResimYolu = eskiYol; });
+    userPrefs().glbResimYolu = klasor.filePath(QStringLiteral("resim"));
+    TFOnizleme::gosterici() = [this](TFOnizleme& o) {
+        ++onizleme;
+        for (const report::PageItem& it : o.frxReport1.page(0).items)
+            if (it.name.compare(QLatin1String("LbModelResmi"), Qt::CaseInsensitive) == 0)
+                resimEni = it.image.width();
+    };
+    DialogScript d;
+    TFKaliteKontrolOnay f;
+    ac(f, 0, false);
+    f.DetayGoster(satir(f, 11));
+    olc(f, "Boy", 7);
+    f.BtnKaydetClick();
+    ASSERT_EQ(d.lastShown(), QStringLiteral("Kayıt Başarılı"));
+    struct Durum {
+        const char* kartResmi;
+        int en;   // 24: the model's own picture, 12: the placeholder
+    };
+    for (const Durum c : {Durum{"m.jpg", 24}, Durum{"yok.jpg", 12}, Durum{"", 12}}) {
+        exec("update sss_kr_modelkart set resim=:r where modelkod='M'", {{"r", c.kartResmi}});
+        dm->SLModelList_KartNo.clear();
+        resimEni = -1;
+        f.BtnYazdirClick();
+        EXPECT_EQ(resimEni, c.en) << c.kartResmi;
+    }
+    EXPECT_EQ(onizleme, 3);
 }
 
 TEST_F(KaliteTest, UretimHareketleriSonIstasyonda)

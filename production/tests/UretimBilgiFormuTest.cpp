@@ -91,6 +91,49 @@ protected:
     int onizleme = 0;
 };
 
+TEST_F(UretimBilgiFormuTest, MaliyetListeleriTurVeOncelikSirasinda)
+{
+    // the kind's elements; the model's cost lines give quantity, price and priority
+    struct Unsur {
+        const char* unsur;
+        const char* tip;
+        const char* kod;
+        double miktar, bf;
+        int oncelik;
+    };
+    const Unsur unsurlar[] = {
+        {"Ribana", "H", "RIB", 0.3, 4, 2},   {"Düğme", "Y", "DGM", 6, 0.5, 0}, {"Koli", "A", "KOL", 1, 2, 0},
+        {"Etiket", "Y", "ETK", 0, 1, 3},      // no quantity: not listed
+        {"Astar", "G", "AST", 2, 1, 0},       // overheads are no material list
+    };
+    exec("insert into sss_kr_cinsmaliyet (cinskod, unsur, unsurtip) values ('TRIKO', 'Kumaş', 'H')");
+    for (const Unsur& u : unsurlar) {
+        exec("insert into sss_kr_cinsmaliyet (cinskod, unsur, unsurtip) values ('TRIKO', :u, :t)",
+             {{"u", u.unsur}, {"t", u.tip}});
+        exec("insert into sss_kr_modelkart (modelkod, unvan, cinskod, mmohammadde) values (:k, :n, 'TRIKO', :h)",
+             {{"k", u.kod}, {"n", QStringLiteral("Kart %1").arg(QLatin1String(u.kod))}, {"h", QStringLiteral("%100 %1").arg(QLatin1String(u.kod))}});
+        exec("insert into sss_kr_modelmaliyet (modelkod, kod, unsur, miktar, bf, pb, oncelik) values ('P', :k, :u, :m, :b, 'TL', :o)",
+             {{"k", u.kod}, {"u", u.unsur}, {"m", u.miktar}, {"b", u.bf}, {"o", u.oncelik}});
+    }
+    exec("update sss_kr_modelkart set mmohammadde='%100 Pamuk' where modelkod='KMS'");
+    // another kind's element of the same name is not this model's list
+    exec("insert into sss_kr_cins (cinskod, unvan) values ('DIGER', 'Diğer')");
+    exec("insert into sss_kr_cinsmaliyet (cinskod, unsur, unsurtip) values ('DIGER', 'Koli', 'H')");
+
+    const UretimBilgiFormu f = UretimBilgiFormuService(*dm).hazirla(5, 9);
+    const auto m = [&](const char* ad) { return f.metinler.value(QLatin1String(ad)); };
+    // raw materials, higher priority first
+    EXPECT_EQ(m("EdtKumas"), QStringLiteral("Ribana\nKumaş"));
+    EXPECT_EQ(m("EdtYikamaKumas"), m("EdtKumas"));
+    EXPECT_EQ(m("EdtKumasUnvan"), QStringLiteral("Kart RIB\nSüprem"));
+    EXPECT_EQ(m("EdtKumasMkt"), QStringLiteral("0,30\n1,20"));
+    EXPECT_EQ(m("EdtYikamaUnvan"), QStringLiteral("%100 RIB\n%100 Pamuk"));
+    // auxiliary, then packaging: quantity and amount (price × quantity)
+    EXPECT_EQ(m("EdtAks"), QStringLiteral("Kart DGM\nKart KOL"));
+    EXPECT_EQ(m("EdtAksMkt"), QStringLiteral("6,00\n1,00"));
+    EXPECT_EQ(m("EdtAksFyt"), QStringLiteral("3,00\n2,00"));
+}
+
 TEST_F(UretimBilgiFormuTest, MatrisBedenlerKumasVeDikim)
 {
     const UretimBilgiFormu f = UretimBilgiFormuService(*dm).hazirla(5, 9);

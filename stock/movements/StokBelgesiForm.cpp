@@ -13,6 +13,7 @@
 #include "shell/Screens.h"
 #include "stock/movements/BarkodTabancasi.h"
 #include "stock/movements/StokBelgeSablonu.h"
+#include "shell/FormAraclari.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -34,28 +35,6 @@ namespace {
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
                                  QStringLiteral("GBP")};
 const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
-
-QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (tag)
-        setTag(e, tag);
-    return e;
-}
-
-QToolButton* dugme(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(text);
-    return b;
-}
-
-QString saatMetni(const QTime& t)
-{
-    return t.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
-}
 
 } // namespace
 
@@ -82,21 +61,21 @@ TFrmStokBelgesi::TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent)
         return a;
     };
 
-    Edthareketno = edit(ust, "Edthareketno", 1);
-    DTarih = edit(ust, "DTarih", 1);
+    Edthareketno = adliEdit(ust, "Edthareketno", 1);
+    DTarih = adliEdit(ust, "DTarih", 1);
     DTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    DSaat = edit(ust, "DSaat", 1);
+    DSaat = adliEdit(ust, "DSaat", 1);
     DSaat->setInputMask(QStringLiteral("99:99:99;_"));
     chb_ParaBirimi = new QComboBox(ust);
     chb_ParaBirimi->setObjectName(QStringLiteral("chb_ParaBirimi"));
     chb_ParaBirimi->addItems(kParaBirimleri);
-    EdtCariNo = edit(ust, "EdtCariNo");
-    EdtcariUnvan = edit(ust, "EdtcariUnvan", 2);
+    EdtCariNo = adliEdit(ust, "EdtCariNo");
+    EdtcariUnvan = adliEdit(ust, "EdtcariUnvan", 2);
     EdtcariUnvan->setStyleSheet(QStringLiteral("color: red"));
-    EdtDepoNo = edit(ust, "EdtDepoNo");
-    EdtIrsaliyeNo = edit(ust, "EdtIrsaliyeNo", 1);
-    EdtAciklama = edit(ust, "EdtAciklama");
-    BtnUrunEkle = dugme(ust, "BtnUrunEkle", QStringLiteral("Ürün Ekle"));
+    EdtDepoNo = adliEdit(ust, "EdtDepoNo");
+    EdtIrsaliyeNo = adliEdit(ust, "EdtIrsaliyeNo", 1);
+    EdtAciklama = adliEdit(ust, "EdtAciklama");
+    BtnUrunEkle = adliDugme(ust, "BtnUrunEkle", QStringLiteral("Ürün Ekle"));
     pmUrunEkle = new QMenu(BtnUrunEkle);
     pmUrunEkle->setObjectName(QStringLiteral("pmUrunEkle"));
     StokKartndan1 = pmUrunEkle->addAction(QStringLiteral("Stok Kartından"));
@@ -133,9 +112,9 @@ TFrmStokBelgesi::TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent)
     root->addWidget(ust);
 
     auto* satirDugmeleri = new QHBoxLayout;
-    dbgTVModelKodButton = dugme(cxGroupBox2, "dbgTVModelKodButton", QStringLiteral("Model..."));
-    dbgTVBarkodNoButton = dugme(cxGroupBox2, "dbgTVBarkodNoButton", QStringLiteral("Barkod..."));
-    dbgTVStokKodButton = dugme(cxGroupBox2, "dbgTVStokKodButton", QStringLiteral("Stok..."));
+    dbgTVModelKodButton = adliDugme(cxGroupBox2, "dbgTVModelKodButton", QStringLiteral("Model..."));
+    dbgTVBarkodNoButton = adliDugme(cxGroupBox2, "dbgTVBarkodNoButton", QStringLiteral("Barkod..."));
+    dbgTVStokKodButton = adliDugme(cxGroupBox2, "dbgTVStokKodButton", QStringLiteral("Stok..."));
     for (QToolButton* b : {dbgTVModelKodButton, dbgTVBarkodNoButton, dbgTVStokKodButton})
         satirDugmeleri->addWidget(b);
     satirDugmeleri->addStretch();
@@ -202,10 +181,7 @@ TFrmStokBelgesi::TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent)
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gezin(0); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gezin(1); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gezin(2); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gezin(3); });
+    gezinmeyiBagla([this](int yon) { Gezin(yon); });
     connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
     connectGuarded(ara(Edthareketno, "EdthareketnoButton"), &QAction::triggered, this,
                    [this] { EdthareketnoPropertiesButtonClick(); });
@@ -494,8 +470,7 @@ void TFrmStokBelgesi::BtnSilClick()
         Dialogs::showMessage(baska);
         return;
     }
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    if (!silmeOnaylandi())
         return;
     try {
         sv.sil(Edthareketno->text().trimmed().toLongLong());

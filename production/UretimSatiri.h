@@ -1,0 +1,41 @@
+#pragma once
+// What the station and the waste documents store alike: the header columns and the line
+// columns both tables have, read one way.
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+namespace talvo {
+
+class SqlQuery;
+class TDm;
+
+struct UretimBasligi {
+    qint64 no = 0;
+    QString id, cinsKod, aciklama, fasoncu, cariNo;
+    QDate tarih;
+    QTime saat;
+    bool silindi = false;
+    qint64 link = 0;
+    int kayitForm = 0;
+};
+
+struct UretimSatiri {
+    int siraNo = 0;
+    QString partiNo, modelKod, stokKod, stokUnvan, pb, kaynak, oKaynak, poNo;
+    double miktar = 0, birimFiyat = 0;
+    qint64 uId = 0;   // root production order
+    int uSiraNo = 0;
+    qint64 siparisNo = 0;
+    int sipSNo = 0;
+    double tutar() const { return miktar * birimFiyat; }
+};
+
+namespace uretim {
+
+// The shared columns of the current row of a header or a line query (`Select *`).
+void basligiOku(const SqlQuery& q, qint64 no, UretimBasligi& b);
+void satiriOku(TDm& dm, const SqlQuery& d, UretimSatiri& s);
+
+} // namespace uretim
+} // namespace talvo

@@ -1,0 +1,26 @@
+#pragma once
+// Small builders the document and card forms make their controls with: every control carries
+// its name (tests and the saved layouts find it by that), an edit its Tag.
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QTime;
+class QToolButton;
+class QWidget;
+
+namespace talvo {
+
+QLineEdit* adliEdit(QWidget* parent, const char* name, int tag = 0);
+QToolButton* adliDugme(QWidget* parent, const char* name, const QString& text);
+QComboBox* adliSecim(QWidget* parent, const char* name, const QStringList& items);
+// The "..." button at the right end of an edit; its lookup hangs on triggered().
+QAction* aramaDugmesi(QLineEdit* e, const char* name);
+// A document time as stored: hours and minutes, the seconds always "00".
+QString saatMetni(const QTime& t);
+// The documents' delete question "Kayıtı Silmek İstediğinize Emin misiniz?"; true on Yes.
+bool silmeOnaylandi();
+
+} // namespace talvo
