@@ -10,6 +10,7 @@
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
 #include "shell/BaseForm.h"
+#include "shell/EvrakGirisi.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
 #include "shell/FormAraclari.h"
@@ -651,7 +652,7 @@ void TFrmIstasyonTaban::BtnEvrakEkleClick()
 {
     if (glbDurum != Gozat)
         return;
-    uretim::evrakAc(this, Edthareketno->text().trimmed(), QString::fromUtf8(m_tur.evrakTip),
+    evrakGirisiAc(this, Edthareketno->text().trimmed(), QString::fromUtf8(m_tur.evrakTip),
                     m_tur.fiyatli ? QStringLiteral("Istasyon Fiyatli") : QStringLiteral("Istasyon"));
 }
 

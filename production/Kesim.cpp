@@ -9,6 +9,7 @@
 #include "platform/MemTable.h"
 #include "production/UretimBelgesi.h"
 #include "shell/BaseForm.h"
+#include "shell/EvrakGirisi.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
@@ -451,7 +452,7 @@ void TFKesim::BtnEvrakEkleClick()
 {
     if (glbDurum != Gozat)
         return;
-    uretim::evrakAc(this, Edthareketno->text().trimmed(), QStringLiteral("KESIM"), QStringLiteral("Kesim"));
+    evrakGirisiAc(this, Edthareketno->text().trimmed(), QStringLiteral("KESIM"), QStringLiteral("Kesim"));
 }
 
 bool TFKesim::onizle(const QString& sablon, qint64 no)

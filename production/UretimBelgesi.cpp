@@ -142,21 +142,6 @@ bool faturaAc(const FaturaKapisi& k, qint64 link, const QString& cariNo)
     return true;
 }
 
-void evrakAc(QWidget* parent, const QString& id, const QString& tip, const QString& baslik)
-{
-    QWidget* w = Screens::create(QStringLiteral("TFEvrakGirisi"), parent);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Evrak Girişi")));
-        return;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("id", id);
-    w->setProperty("tip", tip);
-    w->setProperty("baslik", baslik);
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
-}
-
 bool ara(TDm& dm, const QString& ad, const QString& sql, const QString& sonuc, const QString& genislik,
          const QString& filtre)
 {

@@ -73,9 +73,6 @@ struct FaturaKapisi {
 // invoicing from movements for its account. False when nothing opened.
 bool faturaAc(const FaturaKapisi& k, qint64 link, const QString& cariNo);
 
-// The attachments dialog of a shown document.
-void evrakAc(QWidget* parent, const QString& id, const QString& tip, const QString& baslik);
-
 // Opens card screen `sinif` on `deger` (property `ozellik`) after the right `formNo`; an open
 // one is handed to `acikIse` and brought forward instead.
 void kartAc(const QString& sinif, int formNo, const QString& yetkisiz, const char* ozellik, const QVariant& deger,

@@ -9,6 +9,7 @@
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
+#include "shell/EvrakGirisi.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
 #include "shell/FormAraclari.h"
@@ -518,7 +519,7 @@ void TFrmUretimEmri::BtnEvrakEkleClick()
 {
     if (glbDurum != Gozat)
         return;
-    uretim::evrakAc(this, Edthareketno->text().trimmed(), QStringLiteral("URETIM EMRI"), QStringLiteral("Üretim Emri"));
+    evrakGirisiAc(this, Edthareketno->text().trimmed(), QStringLiteral("URETIM EMRI"), QStringLiteral("Üretim Emri"));
 }
 
 // ---- lines ------------------------------------------------------------------------------------
