@@ -81,7 +81,7 @@ bool FaturaListeKitabi::borcTuru(const QString& tip)
     return tip.trimmed().isEmpty() || borc.contains(tip.trimmed());
 }
 
-QString FaturaListeKitabi::listeYaz(const MemTable& mt, const QString& yol)
+QString FaturaListeKitabi::listeYaz(const MemTable& mt, const QString& yol, const KitapAdimi& adim)
 {
     report::XlsxKitap k;
     cerceve(k, 9, 3);
@@ -93,6 +93,8 @@ QString FaturaListeKitabi::listeYaz(const MemTable& mt, const QString& yol)
     int s = 3;
     double tutar = 0, kdv = 0, toplam = 0;
     for (int i = 0; i < mt.visibleCount(); ++i, ++s) {
+        if (adim && !adim(i, mt.visibleCount()))
+            return {};
         const int r = mt.visibleRow(i);
         k.yaziBoyu(s, 0, s, 8, 8);
         const QDate t = mt.value(r, QStringLiteral("Tarih")).toDate();
@@ -119,7 +121,7 @@ QString FaturaListeKitabi::listeYaz(const MemTable& mt, const QString& yol)
     return yol;
 }
 
-QString FaturaListeKitabi::mikroYaz(const MemTable& mt, const QString& yol)
+QString FaturaListeKitabi::mikroYaz(const MemTable& mt, const QString& yol, const KitapAdimi& adim)
 {
     static const char* const kBasliklar[] = {
         "TARIH", "FİŞ TİPİ", "FİŞ NO", "HESAP KODU", "BORÇ TUTAR", "ALACAK TUTAR", "SATIR AÇIKLAMASI",
@@ -142,6 +144,8 @@ QString FaturaListeKitabi::mikroYaz(const MemTable& mt, const QString& yol)
            BelgeTarihi = 11, BelgeNo = 12, KdvsizTutar = 13, BorcKdv = 23, AlacakKdv = 24 };
     int s = 3;
     for (int i = 0; i < mt.visibleCount(); ++i, ++s) {
+        if (adim && !adim(i, mt.visibleCount()))
+            return {};
         const int r = mt.visibleRow(i);
         k.yaziBoyu(s, 0, s, n - 1, 8);
         const QDate t = mt.value(r, QStringLiteral("Tarih")).toDate();

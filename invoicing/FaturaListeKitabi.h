@@ -3,6 +3,8 @@
 // list with its totals row, and the voucher-layout sheet of 41 columns.
 #include <QString>
 
+#include <functional>
+
 namespace talvo {
 
 class MemTable;
@@ -16,6 +18,9 @@ class XlsxKitap;
 // Kapatıp tekrar deneyin" and stays as it was.
 void kitabiYerineYaz(const report::XlsxKitap& k, const QString& yol);
 
+// A long run's step callback: false once the user cancelled.
+using KitapAdimi = std::function<bool(int konum, int toplam)>;
+
 class FaturaListeKitabi {
 public:
     // "<data folder>FaturaListe.xlsx".
@@ -23,10 +28,11 @@ public:
     // The kinds whose amounts stand on the debit side of the account.
     static bool borcTuru(const QString& tip);
     // The list: title, headers in row 3, records from row 4 and the totals row. The records
-    // of mt in its order; returns the path written.
-    static QString listeYaz(const MemTable& mt, const QString& yol);
+    // of mt in its order; returns the path written, or empty when adim cancelled (nothing
+    // written, the old file stays).
+    static QString listeYaz(const MemTable& mt, const QString& yol, const KitapAdimi& adim = {});
     // The voucher-layout sheet: 41 headers in row 3, records from row 4, the bold closing row.
-    static QString mikroYaz(const MemTable& mt, const QString& yol);
+    static QString mikroYaz(const MemTable& mt, const QString& yol, const KitapAdimi& adim = {});
 };
 
 } // namespace talvo

@@ -80,7 +80,7 @@ void OzelFaturaEkraniService::alanlar(MemTable& mt)
     mt.addField(QStringLiteral("T1TopTutar"), sayi, para);
 }
 
-void OzelFaturaEkraniService::listele(const OzelFaturaFiltre& f, MemTable& mt) const
+bool OzelFaturaEkraniService::listele(const OzelFaturaFiltre& f, MemTable& mt, const Adim& adim) const
 {
     QVariantMap p;
     p.insert(QStringLiteral("trh1"), tarihOku(f.tarih1));
@@ -151,6 +151,9 @@ void OzelFaturaEkraniService::listele(const OzelFaturaFiltre& f, MemTable& mt) c
     q.bindAll(p).exec();
     QList<QVariantList> satirlar;
     while (q.next()) {
+        // the size is not known before the end: a busy indicator
+        if (adim && !adim(int(satirlar.size()), 0))
+            return false;
         const double miktar = q.value(9).toDouble(), t1 = q.value(10).toDouble(), t2 = q.value(11).toDouble();
         const double kdv = q.value(13).toDouble();
         const QString cari = q.value(4).toString().trimmed();
@@ -170,6 +173,7 @@ void OzelFaturaEkraniService::listele(const OzelFaturaFiltre& f, MemTable& mt) c
     for (const QVariantList& s : satirlar)
         mt.appendRow(s);
     mt.endUpdate();
+    return true;
 }
 
 QString OzelFaturaEkraniService::excelYolu(const QString& veriYolu)
@@ -177,7 +181,7 @@ QString OzelFaturaEkraniService::excelYolu(const QString& veriYolu)
     return veriYolu + QStringLiteral("OzelFaturaEkrani.xlsx");
 }
 
-void OzelFaturaEkraniService::excelYaz(const MemTable& mt, const QString& yol)
+bool OzelFaturaEkraniService::excelYaz(const MemTable& mt, const QString& yol, const Adim& adim)
 {
     const QString tutar = QStringLiteral("#,##0.00");
     report::XlsxKitap k;
@@ -202,6 +206,8 @@ void OzelFaturaEkraniService::excelYaz(const MemTable& mt, const QString& yol)
     double toplam[6] = {0, 0, 0, 0, 0, 0};
     int s = 3;
     for (int i = 0; i < mt.visibleCount(); ++i, ++s) {
+        if (adim && !adim(i, mt.visibleCount()))
+            return false;
         const int r = mt.visibleRow(i);
         k.yaziBoyu(s, 0, s, 18, 8);
         for (int c = 0; c < 18; ++c) {
@@ -226,6 +232,7 @@ void OzelFaturaEkraniService::excelYaz(const MemTable& mt, const QString& yol)
     for (int t = 0; t < 6; ++t)
         k.sayi(s, kToplamlar[t], toplam[t], tutar);
     kitabiYerineYaz(k, yol);
+    return true;
 }
 
 } // namespace talvo

@@ -187,4 +187,18 @@ TEST_F(BekleyenFaturalarTest, StateChangeAndInvoiceFromTheScreen)
     EXPECT_EQ(deger(QStringLiteral("select odemedurum from sss_hr_bassevk where hareketno = 8")).toInt(), 0);
 }
 
+TEST_F(BekleyenFaturalarTest, ACancelledRunKeepsThePreviousRows)
+{
+    sevkler();
+    BekleyenFaturalarService s(*dm);
+    MemTable mt;
+    ASSERT_TRUE(s.listele(0, 0, mt));
+    ASSERT_EQ(nolar(mt), (QStringList{"1", "8"}));
+    sevk(9, "M001", 0);
+    EXPECT_FALSE(s.listele(0, 0, mt, [](int k, int) { return k < 1; }));
+    EXPECT_EQ(nolar(mt), (QStringList{"1", "8"}));
+    EXPECT_TRUE(s.listele(0, 0, mt, [](int, int) { return true; }));
+    EXPECT_EQ(nolar(mt), (QStringList{"1", "8", "9"}));
+}
+
 } // namespace

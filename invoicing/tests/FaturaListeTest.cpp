@@ -422,4 +422,32 @@ TEST_F(FaturaListeTest, ScreenKeepsItsFiltersAndWritesTheWorkbook)
     EXPECT_TRUE(ds.lastShown().endsWith(QStringLiteral("'x' is not a valid integer value"))) << ds.lastShown().toStdString();
 }
 
+TEST_F(FaturaListeTest, ACancelledWorkbookWritesNothing)
+{
+    dortFatura();
+    MemTable mt;
+    FaturaListeService::alanlar(mt);
+    FaturaListeService(*dm).listele(FaturaListeFiltre{}, mt);
+    ASSERT_EQ(mt.rowCount(), 2);
+    const QString yol = FaturaListeKitabi::dosyaYolu(dm->VeriYolu);
+    const struct {
+        const char* ad;
+        QString (*yaz)(const MemTable&, const QString&, const KitapAdimi&);
+    } durumlar[] = {{"list", &FaturaListeKitabi::listeYaz}, {"voucher layout", &FaturaListeKitabi::mikroYaz}};
+    for (const auto& d : durumlar) {
+        ASSERT_EQ(d.yaz(mt, yol, {}), yol) << d.ad;
+        const QByteArray once = [&] {
+            QFile f(yol);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        int adimlar = 0;
+        EXPECT_TRUE(d.yaz(mt, yol, [&](int k, int) { ++adimlar; return k < 1; }).isEmpty()) << d.ad;
+        EXPECT_GT(adimlar, 1) << d.ad;
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), once) << d.ad << ": the old file stays";
+        EXPECT_FALSE(QFile::exists(dm->VeriYolu + QStringLiteral("FaturaListe.yeni.xlsx"))) << d.ad;
+    }
+}
+
 } // namespace

@@ -332,4 +332,31 @@ TEST_F(SerbestFaturaAraclarTest, TemplateDesignAndAMissingServiceAddress)
                                        QStringLiteral("E-fatura görüntüleme adresi tanımlı değil (Kurulum.ini [EBelge] SayfaAdresi).")}));
 }
 
+TEST_F(SerbestFaturaAraclarTest, AttachmentsOfTheShownInvoiceOnly)
+{
+    fatura(12, QStringLiteral("A-12"), "AI");
+    auto f = form("AlisIade", 161300, 12);
+    // the attachments dialog runs its own loop: answer it from a timer and note what it was given
+    QStringList acilan;
+    QTimer cevap;
+    cevap.setInterval(5);
+    QObject::connect(&cevap, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->inherits("talvo::TFEvrakGirisi"))
+            return;
+        acilan << w->property("tip").toString() << w->property("id").toString() << w->property("baslik").toString();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    cevap.start();
+    f->BtnEvrakEkle->click();
+    EXPECT_EQ(acilan, (QStringList{QStringLiteral("SerbestFAI"), QStringLiteral("12"), QStringLiteral("SerbestFAI")}));
+
+    // while adding there is no record to attach to
+    acilan.clear();
+    f->BtnEkleClick();
+    f->BtnEvrakEkle->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(acilan.isEmpty()) << acilan.join(u'|').toStdString();
+}
+
 } // namespace
