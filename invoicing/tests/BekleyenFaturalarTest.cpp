@@ -201,4 +201,27 @@ TEST_F(BekleyenFaturalarTest, ACancelledRunKeepsThePreviousRows)
     EXPECT_EQ(nolar(mt), (QStringList{"1", "8", "9"}));
 }
 
+TEST_F(BekleyenFaturalarTest, AFailingUpdateRollsBackRefreshesAndSaysSo)
+{
+    DialogScript ds;
+    sevkler();
+    exec(QStringLiteral("create exception e_test 'durum kilitli'"));
+    exec(QStringLiteral("create trigger t_test for sss_hr_bassevk before update as begin "
+                        "if (new.odemedurum is distinct from old.odemedurum) then exception e_test; end"));
+    TFBekleyenFaturalar f;
+    f.show();
+    f.BtnYazdir->click();
+    ASSERT_EQ(nolar(f.AnaSorgu), (QStringList{"1", "8"}));
+    f.AnaSorgu.setValue(0, QStringLiteral("Durum"), QStringLiteral("Ödeme Bekleniyor"));
+    f.dbgTV->setCurrentRow(0);
+    f.Gncelle1->trigger();
+    EXPECT_TRUE(ds.lastShown().startsWith(QStringLiteral("Kayıt Tamamlanamadı!"))) << ds.lastShown().toStdString();
+    EXPECT_TRUE(ds.lastShown().contains(QStringLiteral("durum kilitli"))) << ds.lastShown().toStdString();
+    EXPECT_EQ(deger(QStringLiteral("select odemedurum from sss_hr_bassevk where hareketno = 1")).toInt(), 0);
+    // the lists show what is stored again
+    EXPECT_EQ(nolar(f.AnaSorgu), (QStringList{"1", "8"}));
+    EXPECT_EQ(f.AnaSorgu.value(0, QStringLiteral("Durum")).toString(), QStringLiteral("Onaylandı"));
+    EXPECT_EQ(nolar(f.AnaSorgu2), QStringList{"3"});
+}
+
 } // namespace
