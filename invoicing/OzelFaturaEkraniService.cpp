@@ -1,6 +1,7 @@
 #include "invoicing/OzelFaturaEkraniService.h"
 
 #include "core/Dm.h"
+#include "invoicing/FormOrtak.h"
 #include "invoicing/FaturaListeKitabi.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
@@ -10,15 +11,6 @@
 namespace talvo {
 
 namespace {
-
-QDate tarihOku(const QString& metin)
-{
-    try {
-        return fmt::strToDate(metin);
-    } catch (const ConvertError&) {
-        throw Error(QStringLiteral("Geçersiz tarih: \"%1\". Tarihi gg.aa.yyyy biçiminde giriniz.").arg(metin.trimmed()));
-    }
-}
 
 double tutarOku(const QString& metin)
 {
@@ -83,8 +75,8 @@ void OzelFaturaEkraniService::alanlar(MemTable& mt)
 bool OzelFaturaEkraniService::listele(const OzelFaturaFiltre& f, MemTable& mt, const Adim& adim) const
 {
     QVariantMap p;
-    p.insert(QStringLiteral("trh1"), tarihOku(f.tarih1));
-    p.insert(QStringLiteral("trh2"), tarihOku(f.tarih2));
+    p.insert(QStringLiteral("trh1"), filtreTarihi(f.tarih1));
+    p.insert(QStringLiteral("trh2"), filtreTarihi(f.tarih2));
     QString kosul = QStringLiteral(" and ") + m_dm.GetCariKartFiltre(QStringLiteral("bf.carino"));
     const auto veya = [&](const QString& kolon, const QStringList& degerler, const char* onek) {
         QStringList l;

@@ -555,13 +555,7 @@ SerbestFaturaGirdi TFrmSerbestFatura::kayitGirdisi() const
     g.degistir = glbDurum == Degistir;
     g.yuklu = m_yuklu;
     FaturaBaslik& b = g.baslik;
-    const auto tarih = [](const QLineEdit* e) {
-        try {
-            return fmt::strToDate(e->text());
-        } catch (const ConvertError&) {
-            return QDate();
-        }
-    };
+    const auto tarih = [](const QLineEdit* e) { return tarihVeyaBos(e->text()); };
     b.faturano = EdtFaturaNo->text().trimmed();
     b.originIdler = OriginIdler;
     b.tarih = tarih(EdtTarih);
