@@ -1,11 +1,7 @@
 #include "invoicing/FaturaListeKitabi.h"
 
-#include "platform/Errors.h"
 #include "platform/MemTable.h"
 #include "platform/report/XlsxKitap.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace talvo {
 
@@ -13,11 +9,6 @@ namespace {
 
 const QString kTutar = QStringLiteral("#,##0.00");
 const QString kBaslik = QStringLiteral("FATURA LİSTESİ");
-
-QString acikMesaji()
-{
-    return QStringLiteral("Excel dosyası zaten açık. Kapatıp tekrar deneyin");
-}
 
 // The frame both sheets share: centred cells, row 1 height, widths, the merged bold title.
 void cerceve(report::XlsxKitap& k, int sutunSayisi, int baslikSutunu)
@@ -50,24 +41,6 @@ double sayi(const MemTable& mt, int r, const char* alan)
 }
 
 } // namespace
-
-void kitabiYerineYaz(const report::XlsxKitap& k, const QString& yol)
-{
-    // an open file (or anything else in its place) cannot be replaced: say so before any work
-    if (QFileInfo::exists(yol)) {
-        QFile f(yol);
-        if (!QFileInfo(yol).isFile() || !f.open(QIODevice::ReadWrite))
-            throw Error(acikMesaji());
-    }
-    const QFileInfo fi(yol);
-    const QString gecici = fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".yeni.xlsx");
-    QFile::remove(gecici);
-    k.kaydet(gecici);
-    if ((QFileInfo::exists(yol) && !QFile::remove(yol)) || !QFile::rename(gecici, yol)) {
-        QFile::remove(gecici);
-        throw Error(acikMesaji());
-    }
-}
 
 QString FaturaListeKitabi::dosyaYolu(const QString& veriYolu)
 {

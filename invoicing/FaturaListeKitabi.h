@@ -1,25 +1,13 @@
 #pragma once
 // The invoice list's two workbooks, both "FaturaListe.xlsx" in the writable data folder: the
 // list with its totals row, and the voucher-layout sheet of 41 columns.
-#include <QString>
+#include "invoicing/KitapYazimi.h"
 
-#include <functional>
+#include <QString>
 
 namespace talvo {
 
 class MemTable;
-
-namespace report {
-class XlsxKitap;
-}
-
-// Writes the workbook beside the file first, then puts it in its place: a file that cannot be
-// replaced (still open in the spreadsheet program) throws Error "Excel dosyası zaten açık.
-// Kapatıp tekrar deneyin" and stays as it was.
-void kitabiYerineYaz(const report::XlsxKitap& k, const QString& yol);
-
-// A long run's step callback: false once the user cancelled.
-using KitapAdimi = std::function<bool(int konum, int toplam)>;
 
 class FaturaListeKitabi {
 public:

@@ -1,7 +1,7 @@
 #include "invoicing/FaturaTeklifFoyu.h"
 
 #include "core/Dm.h"
-#include "invoicing/FaturaListeKitabi.h"
+#include "invoicing/KitapYazimi.h"
 #include "platform/Format.h"
 #include "platform/report/XlsxKitap.h"
 
