@@ -13,15 +13,7 @@ const QString kBaslik = QStringLiteral("FATURA LİSTESİ");
 // The frame both sheets share: centred cells, row 1 height, widths, the merged bold title.
 void cerceve(report::XlsxKitap& k, int sutunSayisi, int baslikSutunu)
 {
-    k.ortala(0, 3);
-    k.ortala(1, 1);
-    k.satirYuksekligi(0, 10);
-    for (int c = 0; c < sutunSayisi; ++c)
-        k.sutunGenisligi(c, 10);
-    k.metin(0, 0, QString());
-    k.metin(0, baslikSutunu, kBaslik);
-    k.birlestir(0, 0, 0, sutunSayisi - 1);
-    k.kalin(0, 0, 0, sutunSayisi - 1);
+    kitapCercevesi(k, kBaslik, baslikSutunu, sutunSayisi, sutunSayisi - 1, 10);
 }
 
 void basliklar(report::XlsxKitap& k, const QStringList& l)

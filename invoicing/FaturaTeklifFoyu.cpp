@@ -26,15 +26,7 @@ QString FaturaTeklifFoyu::yaz(const TeklifFoyuGirdi& g) const
         m_dm.GetCariBakiye(g.cariNo, g.dtarih, QStringLiteral("0"), g.paraBirimi, QStringLiteral("F"));
 
     report::XlsxKitap k;
-    k.ortala(0, 3);
-    k.ortala(1, 1);
-    k.satirYuksekligi(0, 30);
-    for (int c = 0; c < 7; ++c)
-        k.sutunGenisligi(c, 10);
-    k.metin(0, 0, QString());
-    k.metin(0, 3, QStringLiteral("FATURA TEKLİF FÖYÜ(%1)").arg(g.tip));
-    k.birlestir(0, 0, 0, 6);
-    k.kalin(0, 0, 0, 6);
+    kitapCercevesi(k, QStringLiteral("FATURA TEKLİF FÖYÜ(%1)").arg(g.tip), 3, 7, 6, 30);
     k.yaziBoyu(0, 0, 0, 6, 15);
     const auto etiket = [&](int s, int c, const QString& t) {
         k.metin(s, c, t);

@@ -27,4 +27,18 @@ void kitabiYerineYaz(const report::XlsxKitap& k, const QString& yol)
     }
 }
 
+void kitapCercevesi(report::XlsxKitap& k, const QString& baslik, int baslikSutunu, int genislikSayisi, int sonSutun,
+                    double yukseklik)
+{
+    k.ortala(0, 3);
+    k.ortala(1, 1);
+    k.satirYuksekligi(0, yukseklik);
+    for (int c = 0; c < genislikSayisi; ++c)
+        k.sutunGenisligi(c, 10);
+    k.metin(0, 0, QString());
+    k.metin(0, baslikSutunu, baslik);
+    k.birlestir(0, 0, 0, sonSutun);
+    k.kalin(0, 0, 0, sonSutun);
+}
+
 } // namespace talvo

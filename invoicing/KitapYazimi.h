@@ -19,4 +19,10 @@ using KitapAdimi = std::function<bool(int konum, int toplam)>;
 // Kapatıp tekrar deneyin" and stays as it was.
 void kitabiYerineYaz(const report::XlsxKitap& k, const QString& yol);
 
+// The frame of the invoice sheets: centred D1 and B2, the first row's height, `genislikSayisi`
+// columns of width 10, the title in row 1 at `baslikSutunu`, merged and bold from A1 to
+// column `sonSutun` (0-based).
+void kitapCercevesi(report::XlsxKitap& k, const QString& baslik, int baslikSutunu, int genislikSayisi, int sonSutun,
+                    double yukseklik);
+
 } // namespace talvo

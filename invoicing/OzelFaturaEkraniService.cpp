@@ -177,15 +177,7 @@ bool OzelFaturaEkraniService::excelYaz(const MemTable& mt, const QString& yol, c
 {
     const QString tutar = QStringLiteral("#,##0.00");
     report::XlsxKitap k;
-    k.ortala(0, 3);
-    k.ortala(1, 1);
-    k.satirYuksekligi(0, 10);
-    for (int c = 0; c < 18; ++c)
-        k.sutunGenisligi(c, 10);
-    k.metin(0, 0, QString());
-    k.metin(0, 3, QStringLiteral("OZEL FATURA EKRANI"));
-    k.birlestir(0, 0, 0, 18);
-    k.kalin(0, 0, 0, 18);
+    kitapCercevesi(k, QStringLiteral("OZEL FATURA EKRANI"), 3, 18, 18, 10);
     k.kalin(2, 0, 2, 18);
     k.yaziBoyu(0, 0, 0, 18, 10);
     static const char* const kAlanlar[] = {"SistemNo", "FaturaNo", "Tip",      "Tarih",    "CariNo",   "CariUnvan",
