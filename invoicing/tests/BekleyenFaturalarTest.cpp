@@ -224,4 +224,28 @@ TEST_F(BekleyenFaturalarTest, AFailingUpdateRollsBackRefreshesAndSaysSo)
     EXPECT_EQ(nolar(f.AnaSorgu2), QStringList{"3"});
 }
 
+TEST_F(BekleyenFaturalarTest, TheColumnChooserOfTheFirstTabIsKeptPerUser)
+{
+    {
+        TFBekleyenFaturalar f;
+        f.show();
+        f.cbGorunen->setCurrentText(QStringLiteral("dbgTVMusteriTemsilci"));
+        f.cxButton1->click();
+        EXPECT_FALSE(f.dbgTV->columnByName(QStringLiteral("dbgTVMusteriTemsilci"))->isVisible());
+        EXPECT_TRUE(f.dbgTV1->columnByName(QStringLiteral("dbgTV1MusteriTemsilci"))->isVisible());
+        f.close();
+    }
+    EXPECT_EQ(deger(QStringLiteral("select count(*) from grid_visible where form_adi = 'FBekleyenFaturalar' and "
+                                   "sutun_adi = 'dbgTVMusteriTemsilci' and visible = 0 and kullanici = 'ayse'"))
+                  .toInt(),
+              1);
+    TFBekleyenFaturalar f;
+    f.show();
+    EXPECT_FALSE(f.dbgTV->columnByName(QStringLiteral("dbgTVMusteriTemsilci"))->isVisible());
+    EXPECT_EQ(f.cbGorunmeyen->currentText(), QStringLiteral("dbgTVMusteriTemsilci"));
+    f.cbGorunmeyen->setCurrentText(QStringLiteral("dbgTVMusteriTemsilci"));
+    f.cxButton2->click();
+    EXPECT_TRUE(f.dbgTV->columnByName(QStringLiteral("dbgTVMusteriTemsilci"))->isVisible());
+}
+
 } // namespace
