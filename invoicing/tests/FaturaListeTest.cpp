@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/SheetReader.h"
+#include "platform/testing/Workbooks.h"
 #include "shell/BaseForm.h"
 #include "shell/Onizleme.h"
 
@@ -305,6 +306,8 @@ TEST_F(FaturaListeTest, ListWorkbookWithTotalsAndVoucherLayout)
         EXPECT_DOUBLE_EQ(s->number(5, 6), mt.sum(QStringLiteral("Kdv")));
         EXPECT_DOUBLE_EQ(s->number(5, 7), mt.sum(QStringLiteral("TopTutar")));
         EXPECT_EQ(s->rowCount(), 6);
+        // the title merged over the nine columns
+        EXPECT_TRUE(talvo::testing::xlsxPart(yol, "xl/worksheets/sheet1.xml").contains(QStringLiteral("<mergeCell ref=\"A1:I1\"/>")));
     }
 
     FaturaListeKitabi::mikroYaz(mt, yol);
@@ -313,6 +316,7 @@ TEST_F(FaturaListeTest, ListWorkbookWithTotalsAndVoucherLayout)
     EXPECT_EQ(s->cell(2, 0), QStringLiteral("TARIH"));
     EXPECT_EQ(s->cell(2, 23), QStringLiteral("BORÇ KDV"));
     EXPECT_EQ(s->cell(2, 40), QStringLiteral("YEVMİYE NUMARASI"));
+    EXPECT_TRUE(talvo::testing::xlsxPart(yol, "xl/worksheets/sheet1.xml").contains(QStringLiteral("<mergeCell ref=\"A1:AO1\"/>")));
     // "SF" on the debit side, "AF" on the credit side
     const auto h = [&](int r, const char* baslik) {
         for (int c = 0; c < 41; ++c)
