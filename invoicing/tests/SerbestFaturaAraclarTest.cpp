@@ -103,6 +103,15 @@ TEST_F(SerbestFaturaAraclarTest, AddShowsTheNextNumbersWithoutDrawingThem)
     EXPECT_EQ(f->chb_ParaBirimi->currentText(), QStringLiteral("TL"));
     EXPECT_EQ(f->mt->rowCount(), 1);
     EXPECT_TRUE(f->LbEttn->text().isEmpty());
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("SiraNo")).toInt(), 1);
+
+    // used as a reset by a caller: its AutoEdit stays, the blank line has no number
+    f->AutoEdit = true;
+    f->BtnEkleClick();
+    EXPECT_TRUE(f->AutoEdit);
+    ASSERT_EQ(f->mt->rowCount(), 1);
+    EXPECT_TRUE(f->mt->value(0, QStringLiteral("SiraNo")).isNull());
+    f->AutoEdit = false;
 }
 
 TEST_F(SerbestFaturaAraclarTest, ChangeGuards)
