@@ -16,6 +16,7 @@
 #include "shell/Screens.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -104,6 +105,22 @@ TEST_F(SerbestFaturaAraclarTest, AddShowsTheNextNumbersWithoutDrawingThem)
     EXPECT_EQ(f->mt->rowCount(), 1);
     EXPECT_TRUE(f->LbEttn->text().isEmpty());
     EXPECT_EQ(f->mt->value(0, QStringLiteral("SiraNo")).toInt(), 1);
+
+    // each kind shows its own counter; the pre-accounting default ticks its box
+    const struct {
+        const char *tur, *sayac;
+        int tag, onMhs;
+        bool kutu;
+    } turler[] = {{"Sevk", "SatisFaturasi", 161200, 1, true}, {"Fire", "FasonFaturasi", 161200, 0, false}};
+    for (const auto& t : turler) {
+        sayacYaz(t.sayac, 30);
+        dm->OnMhsEtkilenmesin = t.onMhs;
+        auto g = form(t.tur, t.tag);
+        g->BtnEkleClick();
+        EXPECT_EQ(g->EdtFaturaNo->text(), QStringLiteral("31")) << t.tur;
+        EXPECT_EQ(sayac(t.sayac), 30) << t.tur;
+        EXPECT_EQ(g->chb_drm3->isChecked(), t.kutu) << t.tur;
+    }
 
     // used as a reset by a caller: its AutoEdit stays, the blank line has no number
     f->AutoEdit = true;
