@@ -10,6 +10,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "shell/GridYazdir.h"
+#include "shell/IslemIlerleme.h"
 #include "shell/MenuService.h"
 #include "shell/Screens.h"
 
@@ -158,8 +159,15 @@ void TFBekleyenFaturalar::FormClose()
 void TFBekleyenFaturalar::BtnYazdirClick()
 {
     const BekleyenFaturalarService s(*Dm);
+    IslemIlerleme ilerleme(QStringLiteral("Bekleyen faturalar hazırlanıyor..."), this);
+    const auto adim = [&](int k, int t) { return ilerleme(k, t); };
+    // all three tabs read first: a cancel keeps every tab as it was
+    MemTable yeni[3];
     for (int i = 0; i < 3; ++i)
-        s.listele(cbTip->currentIndex(), i, tablo(i));
+        if (!s.listele(cbTip->currentIndex(), i, yeni[i], adim))
+            return;
+    for (int i = 0; i < 3; ++i)
+        tablo(i).copyFrom(yeni[i]);
 }
 
 int TFBekleyenFaturalar::gecerliSatir(int sekme)

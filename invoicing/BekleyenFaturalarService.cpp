@@ -55,12 +55,12 @@ const BekleyenFaturalarService::FaturaAcilisi& BekleyenFaturalarService::faturaA
     return l[std::clamp(tur, 0, 3)];
 }
 
-void BekleyenFaturalarService::listele(int tur, int sekme, MemTable& mt) const
+bool BekleyenFaturalarService::listele(int tur, int sekme, MemTable& mt, const Adim& adim) const
 {
     alanlar(mt);
     if (tur < 0 || tur > 3 || sekme < 0 || sekme > 2 || (sekme > 0 && tur != 0)) {
         mt.clear();
-        return;
+        return true;
     }
     const bool satis = tur == 0;
     // the rights the login computed, else the user's own
@@ -86,6 +86,9 @@ void BekleyenFaturalarService::listele(int tur, int sekme, MemTable& mt) const
     q.bindAll(p).exec();
     QList<QVariantList> satirlar;
     while (q.next()) {
+        // the size is not known before the end: a busy indicator
+        if (adim && !adim(int(satirlar.size()), 0))
+            return false;
         const int d = q.value(6).toInt();
         satirlar.append({q.value(0).toString().trimmed(), q.value(1), q.value(2), q.value(3).toDate(), q.value(4),
                          q.value(5).toString().trimmed(), d, durumlar().value(d)});
@@ -95,6 +98,7 @@ void BekleyenFaturalarService::listele(int tur, int sekme, MemTable& mt) const
     for (const QVariantList& s : satirlar)
         mt.appendRow(s);
     mt.endUpdate();
+    return true;
 }
 
 void BekleyenFaturalarService::durumYaz(qint64 hareketNo, const QString& durum) const

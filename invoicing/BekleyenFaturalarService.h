@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace talvo {
 
 class MemTable;
@@ -29,8 +31,10 @@ public:
     static const FaturaAcilisi& faturaAcilisi(int tur);
 
     // The documents of kind `tur` (index of turler()) for tab `sekme` (0, 1, 2). Tabs 1 and 2
-    // list sales despatches only; for the other kinds they stay empty.
-    void listele(int tur, int sekme, MemTable& mt) const;
+    // list sales despatches only; for the other kinds they stay empty. adim is called per row
+    // read (false: cancelled); a cancelled run returns false and leaves mt as it was.
+    using Adim = std::function<bool(int konum, int toplam)>;
+    bool listele(int tur, int sekme, MemTable& mt, const Adim& adim = {}) const;
     // Stores a despatch's state as its text shows it, in one write transaction. An unknown
     // text throws Error and stores nothing.
     void durumYaz(qint64 hareketNo, const QString& durum) const;

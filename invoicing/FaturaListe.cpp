@@ -196,11 +196,12 @@ void TFRFaturaListe::BtnYazdirClick(int tag)
     if (tag != 1 && tag != 3)
         return;
     const QString yol = FaturaListeKitabi::dosyaYolu(Dm->VeriYolu);
-    if (tag == 1)
-        FaturaListeKitabi::listeYaz(mt, yol);
-    else
-        FaturaListeKitabi::mikroYaz(mt, yol);
-    TFOnizleme::dosyaAcici()(yol);
+    IslemIlerleme ilerleme(QStringLiteral("Excel dosyası hazırlanıyor..."), this);
+    const auto adim = [&](int k, int t) { return ilerleme(k, t); };
+    const QString yazilan = tag == 1 ? FaturaListeKitabi::listeYaz(mt, yol, adim) : FaturaListeKitabi::mikroYaz(mt, yol, adim);
+    ilerleme.kapat();
+    if (!yazilan.isEmpty())
+        TFOnizleme::dosyaAcici()(yazilan);
 }
 
 void TFRFaturaListe::BtnDuzenleClick()

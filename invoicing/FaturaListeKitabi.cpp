@@ -1,11 +1,7 @@
 #include "invoicing/FaturaListeKitabi.h"
 
-#include "platform/Errors.h"
 #include "platform/MemTable.h"
 #include "platform/report/XlsxKitap.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace talvo {
 
@@ -14,23 +10,10 @@ namespace {
 const QString kTutar = QStringLiteral("#,##0.00");
 const QString kBaslik = QStringLiteral("FATURA LİSTESİ");
 
-QString acikMesaji()
-{
-    return QStringLiteral("Excel dosyası zaten açık. Kapatıp tekrar deneyin");
-}
-
 // The frame both sheets share: centred cells, row 1 height, widths, the merged bold title.
 void cerceve(report::XlsxKitap& k, int sutunSayisi, int baslikSutunu)
 {
-    k.ortala(0, 3);
-    k.ortala(1, 1);
-    k.satirYuksekligi(0, 10);
-    for (int c = 0; c < sutunSayisi; ++c)
-        k.sutunGenisligi(c, 10);
-    k.metin(0, 0, QString());
-    k.metin(0, baslikSutunu, kBaslik);
-    k.birlestir(0, 0, 0, sutunSayisi - 1);
-    k.kalin(0, 0, 0, sutunSayisi - 1);
+    kitapCercevesi(k, kBaslik, baslikSutunu, sutunSayisi, sutunSayisi - 1, 10);
 }
 
 void basliklar(report::XlsxKitap& k, const QStringList& l)
@@ -51,24 +34,6 @@ double sayi(const MemTable& mt, int r, const char* alan)
 
 } // namespace
 
-void kitabiYerineYaz(const report::XlsxKitap& k, const QString& yol)
-{
-    // an open file (or anything else in its place) cannot be replaced: say so before any work
-    if (QFileInfo::exists(yol)) {
-        QFile f(yol);
-        if (!QFileInfo(yol).isFile() || !f.open(QIODevice::ReadWrite))
-            throw Error(acikMesaji());
-    }
-    const QFileInfo fi(yol);
-    const QString gecici = fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".yeni.xlsx");
-    QFile::remove(gecici);
-    k.kaydet(gecici);
-    if ((QFileInfo::exists(yol) && !QFile::remove(yol)) || !QFile::rename(gecici, yol)) {
-        QFile::remove(gecici);
-        throw Error(acikMesaji());
-    }
-}
-
 QString FaturaListeKitabi::dosyaYolu(const QString& veriYolu)
 {
     return veriYolu + QStringLiteral("FaturaListe.xlsx");
@@ -81,7 +46,7 @@ bool FaturaListeKitabi::borcTuru(const QString& tip)
     return tip.trimmed().isEmpty() || borc.contains(tip.trimmed());
 }
 
-QString FaturaListeKitabi::listeYaz(const MemTable& mt, const QString& yol)
+QString FaturaListeKitabi::listeYaz(const MemTable& mt, const QString& yol, const KitapAdimi& adim)
 {
     report::XlsxKitap k;
     cerceve(k, 9, 3);
@@ -93,6 +58,8 @@ QString FaturaListeKitabi::listeYaz(const MemTable& mt, const QString& yol)
     int s = 3;
     double tutar = 0, kdv = 0, toplam = 0;
     for (int i = 0; i < mt.visibleCount(); ++i, ++s) {
+        if (adim && !adim(i, mt.visibleCount()))
+            return {};
         const int r = mt.visibleRow(i);
         k.yaziBoyu(s, 0, s, 8, 8);
         const QDate t = mt.value(r, QStringLiteral("Tarih")).toDate();
@@ -119,7 +86,7 @@ QString FaturaListeKitabi::listeYaz(const MemTable& mt, const QString& yol)
     return yol;
 }
 
-QString FaturaListeKitabi::mikroYaz(const MemTable& mt, const QString& yol)
+QString FaturaListeKitabi::mikroYaz(const MemTable& mt, const QString& yol, const KitapAdimi& adim)
 {
     static const char* const kBasliklar[] = {
         "TARIH", "FİŞ TİPİ", "FİŞ NO", "HESAP KODU", "BORÇ TUTAR", "ALACAK TUTAR", "SATIR AÇIKLAMASI",
@@ -142,6 +109,8 @@ QString FaturaListeKitabi::mikroYaz(const MemTable& mt, const QString& yol)
            BelgeTarihi = 11, BelgeNo = 12, KdvsizTutar = 13, BorcKdv = 23, AlacakKdv = 24 };
     int s = 3;
     for (int i = 0; i < mt.visibleCount(); ++i, ++s) {
+        if (adim && !adim(i, mt.visibleCount()))
+            return {};
         const int r = mt.visibleRow(i);
         k.yaziBoyu(s, 0, s, n - 1, 8);
         const QDate t = mt.value(r, QStringLiteral("Tarih")).toDate();

@@ -1,20 +1,13 @@
 #pragma once
 // The invoice list's two workbooks, both "FaturaListe.xlsx" in the writable data folder: the
 // list with its totals row, and the voucher-layout sheet of 41 columns.
+#include "invoicing/KitapYazimi.h"
+
 #include <QString>
 
 namespace talvo {
 
 class MemTable;
-
-namespace report {
-class XlsxKitap;
-}
-
-// Writes the workbook beside the file first, then puts it in its place: a file that cannot be
-// replaced (still open in the spreadsheet program) throws Error "Excel dosyası zaten açık.
-// Kapatıp tekrar deneyin" and stays as it was.
-void kitabiYerineYaz(const report::XlsxKitap& k, const QString& yol);
 
 class FaturaListeKitabi {
 public:
@@ -23,10 +16,11 @@ public:
     // The kinds whose amounts stand on the debit side of the account.
     static bool borcTuru(const QString& tip);
     // The list: title, headers in row 3, records from row 4 and the totals row. The records
-    // of mt in its order; returns the path written.
-    static QString listeYaz(const MemTable& mt, const QString& yol);
+    // of mt in its order; returns the path written, or empty when adim cancelled (nothing
+    // written, the old file stays).
+    static QString listeYaz(const MemTable& mt, const QString& yol, const KitapAdimi& adim = {});
     // The voucher-layout sheet: 41 headers in row 3, records from row 4, the bold closing row.
-    static QString mikroYaz(const MemTable& mt, const QString& yol);
+    static QString mikroYaz(const MemTable& mt, const QString& yol, const KitapAdimi& adim = {});
 };
 
 } // namespace talvo

@@ -1,6 +1,7 @@
 #include "invoicing/FaturaListeService.h"
 
 #include "core/Dm.h"
+#include "invoicing/FormOrtak.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
@@ -13,15 +14,6 @@ namespace {
 const QString kFaktorJoin = QStringLiteral(
     " left join getdokumkur(:kurtipi, df.parabirimi, :dokumpb, bf.tarih, bf.kur1, bf.kur2, bf.kur3, "
     "bf.kur4, bf.kur5, bf.kur6, bf.kur7, bf.kur8, bf.kur9, :bugun) g on 1 = 1");
-
-QDate tarihOku(const QString& metin)
-{
-    try {
-        return fmt::strToDate(metin);
-    } catch (const ConvertError&) {
-        throw Error(QStringLiteral("Geçersiz tarih: \"%1\". Tarihi gg.aa.yyyy biçiminde giriniz.").arg(metin.trimmed()));
-    }
-}
 
 void ekle(SqlKosul& s, const SqlKosul& k)
 {
@@ -98,8 +90,8 @@ SqlKosul FaturaListeService::kosul(const FaturaListeFiltre& f) const
     SqlKosul s;
     if (f.tarihVar) {
         s.sql += QStringLiteral(" and bf.tarih between :tarih1 and :tarih2");
-        s.params.insert(QStringLiteral("tarih1"), tarihOku(f.tarih1));
-        s.params.insert(QStringLiteral("tarih2"), tarihOku(f.tarih2));
+        s.params.insert(QStringLiteral("tarih1"), filtreTarihi(f.tarih1));
+        s.params.insert(QStringLiteral("tarih2"), filtreTarihi(f.tarih2));
     }
     if (f.cariVar)
         ekle(s, CariEkstreFiltreService::listeKosulu(QStringLiteral("bf.carino"), f.cariNo, QStringLiteral("cari")));

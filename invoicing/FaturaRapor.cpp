@@ -17,15 +17,6 @@ namespace {
 
 const QString kPara = QStringLiteral("###,##0.00");
 
-QDate tarihOku(const QString& t)
-{
-    try {
-        return fmt::strToDate(t);
-    } catch (const ConvertError&) {
-        return {};
-    }
-}
-
 } // namespace
 
 QString stokFaturaSablonu(TDm& dm)
@@ -135,7 +126,7 @@ void TFFaturaRapor::hazirla(report::Report& r)
                                .contains(ParaBirimi)
                            ? ParaBirimi
                            : QStringLiteral("TL");
-    CariBakiye = CariNo.isEmpty() ? 0.0 : m_dm.GetCariBakiye(CariNo, tarihOku(lb_Tarih1), QStringLiteral("0"), pb, QStringLiteral("R"));
+    CariBakiye = CariNo.isEmpty() ? 0.0 : m_dm.GetCariBakiye(CariNo, tarihVeyaBos(lb_Tarih1), QStringLiteral("0"), pb, QStringLiteral("R"));
     const QString ilMetni = Semt + QLatin1Char('/') + iL;
     const QString teslimatIl = TeslimatSemt + QLatin1Char('/') + TeslimatiL;
     // every VAT rate beside 1, 8 and 18 % gets its own field and one line of text
@@ -205,9 +196,9 @@ void TFFaturaRapor::hazirla(report::Report& r)
         mtBaslik.clear();
         mtBaslik.appendRow(QVariantMap{
             {QStringLiteral("CariUnvan"), CariUnvan},
-            {QStringLiteral("lb_tarih1"), tarihOku(lb_Tarih1)},
+            {QStringLiteral("lb_tarih1"), tarihVeyaBos(lb_Tarih1)},
             {QStringLiteral("lb_saat"), QTime::fromString(Saat, QStringLiteral("HH:mm:ss"))},
-            {QStringLiteral("lb_tarih2"), tarihOku(lb_Tarih2)},
+            {QStringLiteral("lb_tarih2"), tarihVeyaBos(lb_Tarih2)},
             {QStringLiteral("lb_adres"), Adres},
             {QStringLiteral("lb_il"), ilMetni},
             {QStringLiteral("lb_teslimatadres"), TeslimatAdres},

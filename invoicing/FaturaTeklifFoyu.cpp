@@ -1,12 +1,9 @@
 #include "invoicing/FaturaTeklifFoyu.h"
 
 #include "core/Dm.h"
-#include "platform/Errors.h"
+#include "invoicing/KitapYazimi.h"
 #include "platform/Format.h"
 #include "platform/report/XlsxKitap.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace talvo {
 
@@ -14,11 +11,6 @@ namespace {
 
 const QString kAdet = QStringLiteral("#,##0");
 const QString kTutar = QStringLiteral("#,##0.00");
-
-QString acikMesaji()
-{
-    return QStringLiteral("Excel dosyası zaten açık. Kapatıp tekrar deneyin");
-}
 
 } // namespace
 
@@ -30,25 +22,11 @@ QString FaturaTeklifFoyu::dosyaYolu(const QString& tip) const
 QString FaturaTeklifFoyu::yaz(const TeklifFoyuGirdi& g) const
 {
     const QString yol = dosyaYolu(g.tip);
-    // an open file (or anything else in its place) cannot be replaced: say so before any work
-    if (QFileInfo::exists(yol)) {
-        QFile f(yol);
-        if (!QFileInfo(yol).isFile() || !f.open(QIODevice::ReadWrite))
-            throw Error(acikMesaji());
-    }
     const double bakiye =
         m_dm.GetCariBakiye(g.cariNo, g.dtarih, QStringLiteral("0"), g.paraBirimi, QStringLiteral("F"));
 
     report::XlsxKitap k;
-    k.ortala(0, 3);
-    k.ortala(1, 1);
-    k.satirYuksekligi(0, 30);
-    for (int c = 0; c < 7; ++c)
-        k.sutunGenisligi(c, 10);
-    k.metin(0, 0, QString());
-    k.metin(0, 3, QStringLiteral("FATURA TEKLİF FÖYÜ(%1)").arg(g.tip));
-    k.birlestir(0, 0, 0, 6);
-    k.kalin(0, 0, 0, 6);
+    kitapCercevesi(k, QStringLiteral("FATURA TEKLİF FÖYÜ(%1)").arg(g.tip), 3, 7, 6, 30);
     k.yaziBoyu(0, 0, 0, 6, 15);
     const auto etiket = [&](int s, int c, const QString& t) {
         k.metin(s, c, t);
@@ -111,14 +89,7 @@ QString FaturaTeklifFoyu::yaz(const TeklifFoyuGirdi& g) const
     k.metin(r + 6, 5, QStringLiteral("Yeni Bakiye"));
     k.metin(r + 6, 6, fmt::formatFloat(QStringLiteral("###,###.00"), eski + toplam));
 
-    // written beside it first: a failure leaves the old file whole
-    const QString gecici = m_dm.VeriYolu + QStringLiteral("Fatura(%1).yeni.xlsx").arg(g.tip);
-    QFile::remove(gecici);
-    k.kaydet(gecici);
-    if ((QFileInfo::exists(yol) && !QFile::remove(yol)) || !QFile::rename(gecici, yol)) {
-        QFile::remove(gecici);
-        throw Error(acikMesaji());
-    }
+    kitabiYerineYaz(k, yol);
     return yol;
 }
 

@@ -3,6 +3,8 @@
 #include "core/Dm.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "platform/Format.h"
 #include "shell/MenuService.h"
 #include "shell/Screens.h"
 
@@ -88,6 +90,24 @@ QString yaziylaPb(const QString& pb, double tutar)
     if (pb == QLatin1String("GBP"))
         return TDm::rakyazfGBP(virgul, tutar, 0);
     return TDm::rakyazf(virgul, tutar, 0);
+}
+
+QDate tarihVeyaBos(const QString& metin)
+{
+    try {
+        return fmt::strToDate(metin);
+    } catch (const ConvertError&) {
+        return {};
+    }
+}
+
+QDate filtreTarihi(const QString& metin)
+{
+    try {
+        return fmt::strToDate(metin);
+    } catch (const ConvertError&) {
+        throw Error(QStringLiteral("Geçersiz tarih: \"%1\". Tarihi gg.aa.yyyy biçiminde giriniz.").arg(metin.trimmed()));
+    }
 }
 
 } // namespace talvo

@@ -30,6 +30,10 @@ double ikiHane(double v);
 // The card kind of an account number by its letter: "M" customers "120", "S" suppliers "320",
 // any other "".
 QString cariKebiri(const QString& cariNo);
+// A typed "dd.mm.yyyy" date; an invalid text (or the empty mask) gives an invalid date.
+QDate tarihVeyaBos(const QString& metin);
+// A typed filter date; an invalid text throws Error naming it.
+QDate filtreTarihi(const QString& metin);
 // An amount in words in the currency of a print: "USD", "EUR", "GBP" their own, any other TL.
 QString yaziylaPb(const QString& pb, double tutar);
 

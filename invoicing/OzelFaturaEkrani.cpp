@@ -9,6 +9,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "shell/GridYazdir.h"
+#include "shell/IslemIlerleme.h"
 #include "shell/ListeleDev.h"
 #include "shell/MenuService.h"
 #include "shell/Onizleme.h"
@@ -224,7 +225,8 @@ OzelFaturaFiltre TFOzelFaturaEkrani::filtre() const
 
 void TFOzelFaturaEkrani::BtnYazdirClick()
 {
-    OzelFaturaEkraniService(*Dm).listele(filtre(), mt);
+    IslemIlerleme ilerleme(QStringLiteral("Fatura listesi hazırlanıyor..."), this);
+    OzelFaturaEkraniService(*Dm).listele(filtre(), mt, [&](int k, int t) { return ilerleme(k, t); });
 }
 
 void TFOzelFaturaEkrani::sutunTasi(bool goster)
@@ -264,8 +266,11 @@ void TFOzelFaturaEkrani::BtnDokumClick()
 void TFOzelFaturaEkrani::BtnExcelClick()
 {
     const QString yol = OzelFaturaEkraniService::excelYolu(Dm->VeriYolu);
-    OzelFaturaEkraniService::excelYaz(mt, yol);
-    TFOnizleme::dosyaAcici()(yol);
+    IslemIlerleme ilerleme(QStringLiteral("Excel dosyası hazırlanıyor..."), this);
+    const bool yazildi = OzelFaturaEkraniService::excelYaz(mt, yol, [&](int k, int t) { return ilerleme(k, t); });
+    ilerleme.kapat();
+    if (yazildi)
+        TFOnizleme::dosyaAcici()(yol);
 }
 
 } // namespace talvo

@@ -1,7 +1,8 @@
 #include "invoicing/OzelFaturaEkraniService.h"
 
 #include "core/Dm.h"
-#include "invoicing/FaturaListeKitabi.h"
+#include "invoicing/FormOrtak.h"
+#include "invoicing/KitapYazimi.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
@@ -10,15 +11,6 @@
 namespace talvo {
 
 namespace {
-
-QDate tarihOku(const QString& metin)
-{
-    try {
-        return fmt::strToDate(metin);
-    } catch (const ConvertError&) {
-        throw Error(QStringLiteral("Geçersiz tarih: \"%1\". Tarihi gg.aa.yyyy biçiminde giriniz.").arg(metin.trimmed()));
-    }
-}
 
 double tutarOku(const QString& metin)
 {
@@ -80,11 +72,11 @@ void OzelFaturaEkraniService::alanlar(MemTable& mt)
     mt.addField(QStringLiteral("T1TopTutar"), sayi, para);
 }
 
-void OzelFaturaEkraniService::listele(const OzelFaturaFiltre& f, MemTable& mt) const
+bool OzelFaturaEkraniService::listele(const OzelFaturaFiltre& f, MemTable& mt, const Adim& adim) const
 {
     QVariantMap p;
-    p.insert(QStringLiteral("trh1"), tarihOku(f.tarih1));
-    p.insert(QStringLiteral("trh2"), tarihOku(f.tarih2));
+    p.insert(QStringLiteral("trh1"), filtreTarihi(f.tarih1));
+    p.insert(QStringLiteral("trh2"), filtreTarihi(f.tarih2));
     QString kosul = QStringLiteral(" and ") + m_dm.GetCariKartFiltre(QStringLiteral("bf.carino"));
     const auto veya = [&](const QString& kolon, const QStringList& degerler, const char* onek) {
         QStringList l;
@@ -151,6 +143,9 @@ void OzelFaturaEkraniService::listele(const OzelFaturaFiltre& f, MemTable& mt) c
     q.bindAll(p).exec();
     QList<QVariantList> satirlar;
     while (q.next()) {
+        // the size is not known before the end: a busy indicator
+        if (adim && !adim(int(satirlar.size()), 0))
+            return false;
         const double miktar = q.value(9).toDouble(), t1 = q.value(10).toDouble(), t2 = q.value(11).toDouble();
         const double kdv = q.value(13).toDouble();
         const QString cari = q.value(4).toString().trimmed();
@@ -170,6 +165,7 @@ void OzelFaturaEkraniService::listele(const OzelFaturaFiltre& f, MemTable& mt) c
     for (const QVariantList& s : satirlar)
         mt.appendRow(s);
     mt.endUpdate();
+    return true;
 }
 
 QString OzelFaturaEkraniService::excelYolu(const QString& veriYolu)
@@ -177,19 +173,11 @@ QString OzelFaturaEkraniService::excelYolu(const QString& veriYolu)
     return veriYolu + QStringLiteral("OzelFaturaEkrani.xlsx");
 }
 
-void OzelFaturaEkraniService::excelYaz(const MemTable& mt, const QString& yol)
+bool OzelFaturaEkraniService::excelYaz(const MemTable& mt, const QString& yol, const Adim& adim)
 {
     const QString tutar = QStringLiteral("#,##0.00");
     report::XlsxKitap k;
-    k.ortala(0, 3);
-    k.ortala(1, 1);
-    k.satirYuksekligi(0, 10);
-    for (int c = 0; c < 18; ++c)
-        k.sutunGenisligi(c, 10);
-    k.metin(0, 0, QString());
-    k.metin(0, 3, QStringLiteral("OZEL FATURA EKRANI"));
-    k.birlestir(0, 0, 0, 18);
-    k.kalin(0, 0, 0, 18);
+    kitapCercevesi(k, QStringLiteral("OZEL FATURA EKRANI"), 3, 18, 18, 10);
     k.kalin(2, 0, 2, 18);
     k.yaziBoyu(0, 0, 0, 18, 10);
     static const char* const kAlanlar[] = {"SistemNo", "FaturaNo", "Tip",      "Tarih",    "CariNo",   "CariUnvan",
@@ -202,6 +190,8 @@ void OzelFaturaEkraniService::excelYaz(const MemTable& mt, const QString& yol)
     double toplam[6] = {0, 0, 0, 0, 0, 0};
     int s = 3;
     for (int i = 0; i < mt.visibleCount(); ++i, ++s) {
+        if (adim && !adim(i, mt.visibleCount()))
+            return false;
         const int r = mt.visibleRow(i);
         k.yaziBoyu(s, 0, s, 18, 8);
         for (int c = 0; c < 18; ++c) {
@@ -226,6 +216,7 @@ void OzelFaturaEkraniService::excelYaz(const MemTable& mt, const QString& yol)
     for (int t = 0; t < 6; ++t)
         k.sayi(s, kToplamlar[t], toplam[t], tutar);
     kitabiYerineYaz(k, yol);
+    return true;
 }
 
 } // namespace talvo

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace talvo {
 
 class MemTable;
@@ -31,14 +33,17 @@ public:
     static const QStringList& drmler();
     static void alanlar(MemTable& mt);
 
-    // Fills mt. An invalid date or amount, or a failing query, throws Error before mt is
-    // touched (the previous rows stay).
-    void listele(const OzelFaturaFiltre& f, MemTable& mt) const;
+    using Adim = std::function<bool(int konum, int toplam)>;   // false: cancelled
+
+    // Fills mt; false when adim cancelled. An invalid date or amount, a failing query or a
+    // cancel leaves mt untouched (the previous rows stay); errors throw Error.
+    bool listele(const OzelFaturaFiltre& f, MemTable& mt, const Adim& adim = {}) const;
 
     // "<data folder>OzelFaturaEkrani.xlsx".
     static QString excelYolu(const QString& veriYolu);
-    // The workbook of the rows: title, headers in row 3, rows from 4, the totals row.
-    static void excelYaz(const MemTable& mt, const QString& yol);
+    // The workbook of the rows: title, headers in row 3, rows from 4, the totals row. False
+    // when adim cancelled: nothing written, the old file stays.
+    static bool excelYaz(const MemTable& mt, const QString& yol, const Adim& adim = {});
 
 private:
     TDm& m_dm;

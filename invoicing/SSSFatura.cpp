@@ -736,13 +736,7 @@ void TFrmSSSFatura::BtnFaturaDuzenleClick()
 
 SSSFaturaGirdi TFrmSSSFatura::kayitGirdisi() const
 {
-    const auto tarih = [](const QLineEdit* e) {
-        try {
-            return fmt::strToDate(e->text());
-        } catch (const ConvertError&) {
-            return QDate();
-        }
-    };
+    const auto tarih = [](const QLineEdit* e) { return tarihVeyaBos(e->text()); };
     SSSFaturaGirdi g;
     g.tur = m_tur;
     g.irs = irs;

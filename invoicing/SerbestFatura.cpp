@@ -524,13 +524,17 @@ void TFrmSerbestFatura::BtnEkleClick()
     if (Dm->OnMhsEtkilenmesin == 0 || Dm->OnMhsEtkilenmesin == 1)
         chb_drm3->setChecked(Dm->OnMhsEtkilenmesin == 1);
     chbModelKod->setChecked(true);
+    // a caller that uses the add as a reset keeps its AutoEdit, and its blank line no number
+    const bool sifirlama = AutoEdit;
     {
         AutoEdit = true;
-        const auto geri = qScopeGuard([this] { AutoEdit = false; });
+        const auto geri = qScopeGuard([this, sifirlama] { AutoEdit = sifirlama; });
         mt->clear();
         mtOrigin->clear();
     }
-    dbgTV->insertRow();
+    const int bos = dbgTV->insertRow();
+    if (sifirlama && bos >= 0)
+        mt->setValue(bos, QStringLiteral("SiraNo"), QVariant());
     dbg_originTV->setEditable(false);
     EdtCariNo->setFocus();
 }
@@ -555,13 +559,7 @@ SerbestFaturaGirdi TFrmSerbestFatura::kayitGirdisi() const
     g.degistir = glbDurum == Degistir;
     g.yuklu = m_yuklu;
     FaturaBaslik& b = g.baslik;
-    const auto tarih = [](const QLineEdit* e) {
-        try {
-            return fmt::strToDate(e->text());
-        } catch (const ConvertError&) {
-            return QDate();
-        }
-    };
+    const auto tarih = [](const QLineEdit* e) { return tarihVeyaBos(e->text()); };
     b.faturano = EdtFaturaNo->text().trimmed();
     b.originIdler = OriginIdler;
     b.tarih = tarih(EdtTarih);

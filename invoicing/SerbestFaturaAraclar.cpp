@@ -3,6 +3,7 @@
 #include "invoicing/SerbestFatura.h"
 
 #include "invoicing/FaturaNoAktarimi.h"
+#include "invoicing/FormOrtak.h"
 #include "invoicing/IslemKuruAc.h"
 #include "invoicing/SerbestFaturaYazdir.h"
 #include "core/Dm.h"
@@ -60,11 +61,7 @@ bool TFrmSerbestFatura::degistirilebilir()
     if (eBelgeNumarali())
         return false;
     if (Dm->FlgEntegreGun != 0) {
-        QDate kayit;
-        try {
-            kayit = fmt::strToDate(DTarih->text());
-        } catch (const ConvertError&) {
-        }
+        const QDate kayit = tarihVeyaBos(DTarih->text());
         if (kayit.isValid() && kayit.daysTo(TDm::GetSqlDate()) >= Dm->FlgEntegreGun) {
             Dialogs::showMessage(QStringLiteral("Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!"));
             return false;

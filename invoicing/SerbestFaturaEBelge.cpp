@@ -44,10 +44,7 @@ EBelgeFaturasi TFrmSerbestFatura::eBelgeFaturasi() const
     f.cariNo = EdtCariNo->text().trimmed();
     f.aciklama = EdtAciklama->text();
     f.paraBirimi = chb_ParaBirimi->currentText();
-    try {
-        f.tarih = fmt::strToDate(EdtTarih->text());
-    } catch (const ConvertError&) {
-    }
+    f.tarih = tarihVeyaBos(EdtTarih->text());
     f.kurUsd = IslemKurUsd;
     f.kurEur = IslemKurEur;
     f.kurGbp = IslemKurGbp;

@@ -23,15 +23,6 @@ bool yabanciPb(const QString& pb)
     return pb == QLatin1String("USD") || pb == QLatin1String("EUR") || pb == QLatin1String("GBP");
 }
 
-QDate tarihOku(const QString& t)
-{
-    try {
-        return fmt::strToDate(t);
-    } catch (const ConvertError&) {
-        return {};
-    }
-}
-
 struct Alici {
     QString adres, vergiDairesi, vergiNo, semt, il, teslimatAdres, teslimatSemt, teslimatIl;
 };
@@ -226,7 +217,7 @@ void SerbestFaturaYazdir::fatura(report::Report& r, const FaturaBaskiGirdisi& g)
     const double kdv10 = ikiHane(t.kdvOran.value(10)), kdv20 = ikiHane(t.kdvOran.value(20));
 
     const double bakiye = g.cariNo.isEmpty() ? 0.0
-                                             : m_dm.GetCariBakiye(g.cariNo, tarihOku(g.tarih), QStringLiteral("0"),
+                                             : m_dm.GetCariBakiye(g.cariNo, tarihVeyaBos(g.tarih), QStringLiteral("0"),
                                                                   bakiyePb(g.baskiPb),
                                                                   g.drm3 ? QStringLiteral("R") : QStringLiteral("F"));
     const double yeni = ikiHane(bakiye), eski = ikiHane(bakiye - t.genel);
@@ -238,9 +229,9 @@ void SerbestFaturaYazdir::fatura(report::Report& r, const FaturaBaskiGirdisi& g)
         mtBaslik.clear();
         mtBaslik.appendRow(QVariantMap{
             {QStringLiteral("CariUnvan"), unvan},
-            {QStringLiteral("lb_tarih1"), tarihOku(g.tarih)},
+            {QStringLiteral("lb_tarih1"), tarihVeyaBos(g.tarih)},
             {QStringLiteral("lb_saat"), QTime::fromString(g.saat, QStringLiteral("HH:mm:ss"))},
-            {QStringLiteral("lb_tarih2"), tarihOku(g.tarih)},
+            {QStringLiteral("lb_tarih2"), tarihVeyaBos(g.tarih)},
             {QStringLiteral("lb_adres"), a.adres},
             {QStringLiteral("lb_il"), ilMetni},
             {QStringLiteral("lb_teslimatadres"), a.teslimatAdres},
@@ -320,7 +311,7 @@ void SerbestFaturaYazdir::serbest(report::Report& r, const FaturaBaskiGirdisi& g
     const QString pb = g.satirlar.isEmpty() ? QStringLiteral("TL") : g.satirlar.first().paraBirimi;
     r.setParam(QStringLiteral("satis"), QStringLiteral("sistemno"), g.sistemNo);
     r.setText(QStringLiteral("cariunvan"), g.cariUnvan);
-    const QDate tarih = tarihOku(g.tarih);
+    const QDate tarih = tarihVeyaBos(g.tarih);
     const Toplamlar t = topla(g.satirlar);
 
     const QString para = QStringLiteral("###,###.00");

@@ -4,10 +4,10 @@
 #include "platform/GridView.h"
 #include "platform/Settings.h"
 #include "platform/testing/EnvVar.h"
+#include "platform/testing/Workbooks.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <zip.h>
 
 using namespace talvo;
 
@@ -142,29 +142,6 @@ TEST(MagazaKodLike, Conditions)
         EXPECT_EQ(c.f(QString::fromUtf8(c.girdi)), QString::fromUtf8(c.kosul)) << c.girdi;
 }
 
-namespace {
-
-// One member of the written workbook, as text.
-QString zipUyesi(const QString& yol, const char* uye)
-{
-    int err = 0;
-    zip_t* z = zip_open(yol.toUtf8().constData(), ZIP_RDONLY, &err);
-    if (!z)
-        return {};
-    QByteArray data;
-    if (zip_file_t* f = zip_fopen(z, uye, 0)) {
-        char buf[4096];
-        zip_int64_t n;
-        while ((n = zip_fread(f, buf, sizeof buf)) > 0)
-            data.append(buf, qsizetype(n));
-        zip_fclose(f);
-    }
-    zip_close(z);
-    return QString::fromUtf8(data);
-}
-
-} // namespace
-
 TEST_F(StoresTest, RetailCustomersExport)
 {
     QTemporaryDir klasor;
@@ -191,8 +168,8 @@ TEST_F(StoresTest, RetailCustomersExport)
     EXPECT_EQ(adimlar, (QList<std::pair<int, int>>{{1, 2}, {2, 2}}));
     EXPECT_EQ(QDir(klasor.path()).entryList(QDir::Files), QStringList{QStringLiteral("CariKartListe.xlsx")});
 
-    const QString sheet = zipUyesi(yol, "xl/worksheets/sheet1.xml");
-    const QString strings = zipUyesi(yol, "xl/sharedStrings.xml");
+    const QString sheet = talvo::testing::xlsxPart(yol, "xl/worksheets/sheet1.xml");
+    const QString strings = talvo::testing::xlsxPart(yol, "xl/sharedStrings.xml");
     EXPECT_TRUE(sheet.contains(QStringLiteral("<mergeCell ref=\"A1:L1\"/>")));
     // title in row 1, headers in row 3, customers from row 4
     EXPECT_TRUE(sheet.contains(QStringLiteral("<c r=\"A1\"")));

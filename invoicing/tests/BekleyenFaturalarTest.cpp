@@ -187,4 +187,65 @@ TEST_F(BekleyenFaturalarTest, StateChangeAndInvoiceFromTheScreen)
     EXPECT_EQ(deger(QStringLiteral("select odemedurum from sss_hr_bassevk where hareketno = 8")).toInt(), 0);
 }
 
+TEST_F(BekleyenFaturalarTest, ACancelledRunKeepsThePreviousRows)
+{
+    sevkler();
+    BekleyenFaturalarService s(*dm);
+    MemTable mt;
+    ASSERT_TRUE(s.listele(0, 0, mt));
+    ASSERT_EQ(nolar(mt), (QStringList{"1", "8"}));
+    sevk(9, "M001", 0);
+    EXPECT_FALSE(s.listele(0, 0, mt, [](int k, int) { return k < 1; }));
+    EXPECT_EQ(nolar(mt), (QStringList{"1", "8"}));
+    EXPECT_TRUE(s.listele(0, 0, mt, [](int, int) { return true; }));
+    EXPECT_EQ(nolar(mt), (QStringList{"1", "8", "9"}));
+}
+
+TEST_F(BekleyenFaturalarTest, AFailingUpdateRollsBackRefreshesAndSaysSo)
+{
+    DialogScript ds;
+    sevkler();
+    exec(QStringLiteral("create exception e_test 'durum kilitli'"));
+    exec(QStringLiteral("create trigger t_test for sss_hr_bassevk before update as begin "
+                        "if (new.odemedurum is distinct from old.odemedurum) then exception e_test; end"));
+    TFBekleyenFaturalar f;
+    f.show();
+    f.BtnYazdir->click();
+    ASSERT_EQ(nolar(f.AnaSorgu), (QStringList{"1", "8"}));
+    f.AnaSorgu.setValue(0, QStringLiteral("Durum"), QStringLiteral("Ödeme Bekleniyor"));
+    f.dbgTV->setCurrentRow(0);
+    f.Gncelle1->trigger();
+    EXPECT_TRUE(ds.lastShown().startsWith(QStringLiteral("Kayıt Tamamlanamadı!"))) << ds.lastShown().toStdString();
+    EXPECT_TRUE(ds.lastShown().contains(QStringLiteral("durum kilitli"))) << ds.lastShown().toStdString();
+    EXPECT_EQ(deger(QStringLiteral("select odemedurum from sss_hr_bassevk where hareketno = 1")).toInt(), 0);
+    // the lists show what is stored again
+    EXPECT_EQ(nolar(f.AnaSorgu), (QStringList{"1", "8"}));
+    EXPECT_EQ(f.AnaSorgu.value(0, QStringLiteral("Durum")).toString(), QStringLiteral("Onaylandı"));
+    EXPECT_EQ(nolar(f.AnaSorgu2), QStringList{"3"});
+}
+
+TEST_F(BekleyenFaturalarTest, TheColumnChooserOfTheFirstTabIsKeptPerUser)
+{
+    {
+        TFBekleyenFaturalar f;
+        f.show();
+        f.cbGorunen->setCurrentText(QStringLiteral("dbgTVMusteriTemsilci"));
+        f.cxButton1->click();
+        EXPECT_FALSE(f.dbgTV->columnByName(QStringLiteral("dbgTVMusteriTemsilci"))->isVisible());
+        EXPECT_TRUE(f.dbgTV1->columnByName(QStringLiteral("dbgTV1MusteriTemsilci"))->isVisible());
+        f.close();
+    }
+    EXPECT_EQ(deger(QStringLiteral("select count(*) from grid_visible where form_adi = 'FBekleyenFaturalar' and "
+                                   "sutun_adi = 'dbgTVMusteriTemsilci' and visible = 0 and kullanici = 'ayse'"))
+                  .toInt(),
+              1);
+    TFBekleyenFaturalar f;
+    f.show();
+    EXPECT_FALSE(f.dbgTV->columnByName(QStringLiteral("dbgTVMusteriTemsilci"))->isVisible());
+    EXPECT_EQ(f.cbGorunmeyen->currentText(), QStringLiteral("dbgTVMusteriTemsilci"));
+    f.cbGorunmeyen->setCurrentText(QStringLiteral("dbgTVMusteriTemsilci"));
+    f.cxButton2->click();
+    EXPECT_TRUE(f.dbgTV->columnByName(QStringLiteral("dbgTVMusteriTemsilci"))->isVisible());
+}
+
 } // namespace

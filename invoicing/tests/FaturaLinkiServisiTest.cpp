@@ -349,4 +349,25 @@ TEST_F(FaturaLinkiServisiTest, MailBodyEscapesAndAnUnknownProviderSendsNothing)
     EXPECT_TRUE(smtp.mails().isEmpty());
 }
 
+TEST_F(FaturaLinkiServisiTest, AWebHostWithoutTlsGetsNoAccountWhenTheSettingAsksForIt)
+{
+    fatura(9);
+    const QString ini = company.folder() + QStringLiteral("/Kurulum.ini");
+    IniFile(ini).writeString(QStringLiteral("Servis"), QStringLiteral("WebFtpTls"), QStringLiteral("1"));
+    InstallSettings::setFileForTests(ini);
+    auto f = form(9);
+    DialogScript ds;
+    f->BtnMailSmsClick();
+    EXPECT_TRUE(ds.lastShown().startsWith(QStringLiteral("Dosya sunucuya yüklenemedi: "))) << ds.lastShown().toStdString();
+    // the server refused TLS: neither the user name nor the password went out in clear
+    const QStringList komutlar = ftp.commands();
+    EXPECT_TRUE(komutlar.contains(QStringLiteral("AUTH TLS")) || komutlar.contains(QStringLiteral("AUTH SSL")))
+        << komutlar.join(u'|').toStdString();
+    for (const QString& k : komutlar)
+        EXPECT_FALSE(k.startsWith(QStringLiteral("USER")) || k.startsWith(QStringLiteral("PASS"))) << k.toStdString();
+    EXPECT_EQ(linkSayisi(), 0);
+    EXPECT_EQ(sendlink(9), QString());
+    EXPECT_TRUE(smtp.mails().isEmpty());
+}
+
 } // namespace

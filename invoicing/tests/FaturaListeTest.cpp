@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/SheetReader.h"
+#include "platform/testing/Workbooks.h"
 #include "shell/BaseForm.h"
 #include "shell/Onizleme.h"
 
@@ -305,6 +306,8 @@ TEST_F(FaturaListeTest, ListWorkbookWithTotalsAndVoucherLayout)
         EXPECT_DOUBLE_EQ(s->number(5, 6), mt.sum(QStringLiteral("Kdv")));
         EXPECT_DOUBLE_EQ(s->number(5, 7), mt.sum(QStringLiteral("TopTutar")));
         EXPECT_EQ(s->rowCount(), 6);
+        // the title merged over the nine columns
+        EXPECT_TRUE(talvo::testing::xlsxPart(yol, "xl/worksheets/sheet1.xml").contains(QStringLiteral("<mergeCell ref=\"A1:I1\"/>")));
     }
 
     FaturaListeKitabi::mikroYaz(mt, yol);
@@ -313,6 +316,7 @@ TEST_F(FaturaListeTest, ListWorkbookWithTotalsAndVoucherLayout)
     EXPECT_EQ(s->cell(2, 0), QStringLiteral("TARIH"));
     EXPECT_EQ(s->cell(2, 23), QStringLiteral("BORÇ KDV"));
     EXPECT_EQ(s->cell(2, 40), QStringLiteral("YEVMİYE NUMARASI"));
+    EXPECT_TRUE(talvo::testing::xlsxPart(yol, "xl/worksheets/sheet1.xml").contains(QStringLiteral("<mergeCell ref=\"A1:AO1\"/>")));
     // "SF" on the debit side, "AF" on the credit side
     const auto h = [&](int r, const char* baslik) {
         for (int c = 0; c < 41; ++c)
@@ -420,6 +424,34 @@ TEST_F(FaturaListeTest, ScreenKeepsItsFiltersAndWritesTheWorkbook)
     TFRFaturaListe f;
     f.show();
     EXPECT_TRUE(ds.lastShown().endsWith(QStringLiteral("'x' is not a valid integer value"))) << ds.lastShown().toStdString();
+}
+
+TEST_F(FaturaListeTest, ACancelledWorkbookWritesNothing)
+{
+    dortFatura();
+    MemTable mt;
+    FaturaListeService::alanlar(mt);
+    FaturaListeService(*dm).listele(FaturaListeFiltre{}, mt);
+    ASSERT_EQ(mt.rowCount(), 2);
+    const QString yol = FaturaListeKitabi::dosyaYolu(dm->VeriYolu);
+    const struct {
+        const char* ad;
+        QString (*yaz)(const MemTable&, const QString&, const KitapAdimi&);
+    } durumlar[] = {{"list", &FaturaListeKitabi::listeYaz}, {"voucher layout", &FaturaListeKitabi::mikroYaz}};
+    for (const auto& d : durumlar) {
+        ASSERT_EQ(d.yaz(mt, yol, {}), yol) << d.ad;
+        const QByteArray once = [&] {
+            QFile f(yol);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        int adimlar = 0;
+        EXPECT_TRUE(d.yaz(mt, yol, [&](int k, int) { ++adimlar; return k < 1; }).isEmpty()) << d.ad;
+        EXPECT_GT(adimlar, 1) << d.ad;
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), once) << d.ad << ": the old file stays";
+        EXPECT_FALSE(QFile::exists(dm->VeriYolu + QStringLiteral("FaturaListe.yeni.xlsx"))) << d.ad;
+    }
 }
 
 } // namespace

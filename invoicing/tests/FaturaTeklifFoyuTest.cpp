@@ -6,6 +6,7 @@
 #include "invoicing/SerbestFatura.h"
 #include "platform/Dialogs.h"
 #include "platform/SheetReader.h"
+#include "platform/testing/Workbooks.h"
 #include "shell/Onizleme.h"
 
 #include <QAction>
@@ -95,6 +96,12 @@ TEST_F(FaturaTeklifFoyuTest, OfferSheetOfTheInvoiceShownWithTotalsAndBalances)
     const auto h = [&](int r, char c) { return s->cell(r - 1, c - 'A'); };
     const auto n = [&](int r, char c) { return s->number(r - 1, c - 'A'); };
     EXPECT_EQ(h(1, 'D'), QStringLiteral("FATURA TEKLİF FÖYÜ(SI)"));
+    // the title row: A1:G1 merged, 30 high, in a bold font of size 15
+    const QString sayfa = talvo::testing::xlsxPart(yol, "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(sayfa.contains(QStringLiteral("<mergeCell ref=\"A1:G1\"/>"))) << sayfa.toStdString();
+    EXPECT_TRUE(sayfa.contains(QStringLiteral("ht=\"30\""))) << sayfa.toStdString();
+    const QString stiller = talvo::testing::xlsxPart(yol, "xl/styles.xml");
+    EXPECT_TRUE(stiller.contains(QStringLiteral("<b/><sz val=\"15\"/>"))) << stiller.toStdString();
     EXPECT_EQ(h(2, 'A'), QStringLiteral("SistemNo"));
     EXPECT_EQ(h(2, 'B'), QStringLiteral("7"));
     EXPECT_EQ(h(2, 'D'), QStringLiteral("SI-7"));

@@ -13,6 +13,8 @@
 #include "shell/Screens.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -221,6 +223,27 @@ TEST_F(OzelFaturaEkraniTest, ColumnChooserDoubleClickAndWorkbook)
     f.cxButton2->click();
     EXPECT_TRUE(ds.lastShown().startsWith(QStringLiteral("Kayıt Tamamlanamadı!"))) << ds.lastShown().toStdString();
     EXPECT_EQ(deger(QStringLiteral("select count(*) from grid_visible where sutun_adi = ''")).toInt(), 0);
+}
+
+TEST_F(OzelFaturaEkraniTest, ACancelledRunKeepsTheRowsAndACancelledWorkbookWritesNothing)
+{
+    ornekler();
+    OzelFaturaEkraniService s(*dm);
+    ASSERT_TRUE(s.listele(filtre(), sonuc));
+    const int onceki = sonuc.rowCount();
+    ASSERT_GT(onceki, 1);
+    fatura(4, "SF", "M001", gun);
+    kalem(4, "M3-S", "600.01", 1, 10, 0, 20);
+    // cancelled after the first row: the previous rows stay as they were
+    EXPECT_FALSE(s.listele(filtre(), sonuc, [](int k, int) { return k < 1; }));
+    EXPECT_EQ(sonuc.rowCount(), onceki);
+
+    const QString yol = OzelFaturaEkraniService::excelYolu(dm->VeriYolu);
+    ASSERT_TRUE(OzelFaturaEkraniService::excelYaz(sonuc, yol));
+    const qint64 boy = QFileInfo(yol).size();
+    EXPECT_FALSE(OzelFaturaEkraniService::excelYaz(sonuc, yol, [](int k, int) { return k < 1; }));
+    EXPECT_EQ(QFileInfo(yol).size(), boy) << "the old file stays";
+    EXPECT_FALSE(QFile::exists(dm->VeriYolu + QStringLiteral("OzelFaturaEkrani.yeni.xlsx")));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "shell/Screens.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -103,6 +104,31 @@ TEST_F(SerbestFaturaAraclarTest, AddShowsTheNextNumbersWithoutDrawingThem)
     EXPECT_EQ(f->chb_ParaBirimi->currentText(), QStringLiteral("TL"));
     EXPECT_EQ(f->mt->rowCount(), 1);
     EXPECT_TRUE(f->LbEttn->text().isEmpty());
+    EXPECT_EQ(f->mt->value(0, QStringLiteral("SiraNo")).toInt(), 1);
+
+    // each kind shows its own counter; the pre-accounting default ticks its box
+    const struct {
+        const char *tur, *sayac;
+        int tag, onMhs;
+        bool kutu;
+    } turler[] = {{"Sevk", "SatisFaturasi", 161200, 1, true}, {"Fire", "FasonFaturasi", 161200, 0, false}};
+    for (const auto& t : turler) {
+        sayacYaz(t.sayac, 30);
+        dm->OnMhsEtkilenmesin = t.onMhs;
+        auto g = form(t.tur, t.tag);
+        g->BtnEkleClick();
+        EXPECT_EQ(g->EdtFaturaNo->text(), QStringLiteral("31")) << t.tur;
+        EXPECT_EQ(sayac(t.sayac), 30) << t.tur;
+        EXPECT_EQ(g->chb_drm3->isChecked(), t.kutu) << t.tur;
+    }
+
+    // used as a reset by a caller: its AutoEdit stays, the blank line has no number
+    f->AutoEdit = true;
+    f->BtnEkleClick();
+    EXPECT_TRUE(f->AutoEdit);
+    ASSERT_EQ(f->mt->rowCount(), 1);
+    EXPECT_TRUE(f->mt->value(0, QStringLiteral("SiraNo")).isNull());
+    f->AutoEdit = false;
 }
 
 TEST_F(SerbestFaturaAraclarTest, ChangeGuards)
@@ -330,6 +356,33 @@ TEST_F(SerbestFaturaAraclarTest, TemplateDesignAndAMissingServiceAddress)
     f->BtnFtGoruntule->click();
     EXPECT_EQ(ds.shown(), (QStringList{QStringLiteral("E-fatura servis adresi tanımlı değil (Kurulum.ini [EBelge] ServisAdresi)."),
                                        QStringLiteral("E-fatura görüntüleme adresi tanımlı değil (Kurulum.ini [EBelge] SayfaAdresi).")}));
+}
+
+TEST_F(SerbestFaturaAraclarTest, AttachmentsOfTheShownInvoiceOnly)
+{
+    fatura(12, QStringLiteral("A-12"), "AI");
+    auto f = form("AlisIade", 161300, 12);
+    // the attachments dialog runs its own loop: answer it from a timer and note what it was given
+    QStringList acilan;
+    QTimer cevap;
+    cevap.setInterval(5);
+    QObject::connect(&cevap, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->inherits("talvo::TFEvrakGirisi"))
+            return;
+        acilan << w->property("tip").toString() << w->property("id").toString() << w->property("baslik").toString();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    cevap.start();
+    f->BtnEvrakEkle->click();
+    EXPECT_EQ(acilan, (QStringList{QStringLiteral("SerbestFAI"), QStringLiteral("12"), QStringLiteral("SerbestFAI")}));
+
+    // while adding there is no record to attach to
+    acilan.clear();
+    f->BtnEkleClick();
+    f->BtnEvrakEkle->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(acilan.isEmpty()) << acilan.join(u'|').toStdString();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QtEndian>
 #include <xlsxwriter.h>
+#include <zip.h>
 
 namespace talvo::testing {
 
@@ -248,6 +249,24 @@ void writeXlsCells(const QString& path, const QList<QVariantList>& rows)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(header + fat + dir + body) < 0)
         throw Error(QStringLiteral("xls not written: ") + path);
+}
+
+QString xlsxPart(const QString& path, const char* member)
+{
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
+    if (!z)
+        return {};
+    QByteArray data;
+    if (zip_file_t* f = zip_fopen(z, member, 0)) {
+        char buf[4096];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buf, sizeof buf)) > 0)
+            data.append(buf, qsizetype(n));
+        zip_fclose(f);
+    }
+    zip_close(z);
+    return QString::fromUtf8(data);
 }
 
 } // namespace talvo::testing

@@ -16,4 +16,8 @@ void writeXls(const QString& path, const QList<QStringList>& rows);
 void writeXlsxCells(const QString& path, const QList<QVariantList>& rows);
 void writeXlsCells(const QString& path, const QList<QVariantList>& rows);
 
+// One member of a written .xlsx as text ("xl/worksheets/sheet1.xml", "xl/styles.xml"...);
+// empty when the file or the member is missing. For layout checks (merges, fonts, widths).
+QString xlsxPart(const QString& path, const char* member);
+
 } // namespace talvo::testing
