@@ -7,6 +7,7 @@
 #include "marketplace/PazarYeriBelgesi.h"
 #include "marketplace/PazarYeriFoy.h"
 #include "marketplace/PazarYeriSilmeNedeni.h"
+#include "marketplace/tests/PazarYeriOrtami.h"
 #include "platform/Dialogs.h"
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
@@ -70,18 +71,11 @@ struct SahteHavale : QDialog, KasaBelgesiArayuz {
     }
 };
 
-class PazarYeriBelgesiTest : public ::testing::Test {
+class PazarYeriBelgesiTest : public pazaryeritest::PazarYeriOrtami {
 protected:
     void SetUp() override
     {
-        dm = std::make_unique<TDm>();
-        dm->DbYolu = company.path();
-        dm->Acilis();
-        dm->glbKullaniciAdi = QStringLiteral("Talvo");
-        dm->KurSatisUsd = 30;
-        dm->KurSatisEur = 35;
-        dm->KurSatisGbp = 41;
-        Dm = dm.get();
+        PazarYeriOrtami::SetUp();
         TDm::onArabulPenceresi = [this](int) -> TDm::ArabulPencere* { return &arama; };
         exec("insert into om_kr_mskart (kebir, kartno, unvan, defaultpb) values ('120', '000050', 'MODA LTD', 'TL')");
         exec("update or insert into referanslar (tabloadi, referans, aciklama) values ('SevkHareketNo', 900, '') "
@@ -93,11 +87,8 @@ protected:
     {
         TDm::onArabulPenceresi = nullptr;
         TFPazarYeriSilmeNedeni::calistirici() = [](TFPazarYeriSilmeNedeni& d) { return d.exec(); };
-        QFile::remove(formsIniPath());
-        QFile::remove(dm->GridIniYolu());
-        Dm = nullptr;
+        PazarYeriOrtami::TearDown();
     }
-    int exec(const char* sql, const QVariantMap& b = {}) { return dm->DbWrite.exec(QString::fromUtf8(sql), b); }
     QVariant scalar(const char* sql) { return dm->DbBaglanti.scalar(QString::fromUtf8(sql)); }
     // A document as the outside source writes it: two lines with the given gross amounts.
     void belge(qint64 no, const char* pb, double k1, double k2, double k3, double t1, double t2,
@@ -138,8 +129,6 @@ protected:
         return out;
     }
 
-    talvo::testing::TempCompanyDb company;
-    std::unique_ptr<TDm> dm;
     SahteArama arama;
 };
 

@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "marketplace/PazarYeri.h"
 #include "marketplace/PazarYeriSatirlari.h"
+#include "marketplace/tests/PazarYeriOrtami.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
@@ -20,20 +21,13 @@ using namespace talvo;
 
 namespace {
 
-class PazarYeriSatirlariTest : public ::testing::Test {
+class PazarYeriSatirlariTest : public pazaryeritest::PazarYeriOrtami {
 protected:
     void SetUp() override
     {
-        dm = std::make_unique<TDm>();
-        dm->DbYolu = company.path();
-        dm->Acilis();
-        dm->glbKullaniciAdi = QStringLiteral("Talvo");
-        dm->KurSatisUsd = 30;
-        dm->KurSatisEur = 35;
-        dm->KurSatisGbp = 41;
+        PazarYeriOrtami::SetUp();
         dm->DefaultKdvOran = 20;
         dm->KullaniciIskonto = 10;
-        Dm = dm.get();
         exec("insert into sss_kr_cins (cinskod, unvan, flg_satilabilir) values ('TRIKO', 'Triko', 1)");
         exec("insert into sss_kr_cins (cinskod, unvan, flg_satilabilir) values ('NUMUNE', 'Numune', 0)");
         exec("insert into sss_kr_modelkart (modelkod, unvan, aktif, cinskod) values ('KZK', 'Kazak', 1, 'TRIKO')");
@@ -57,11 +51,8 @@ protected:
     {
         form.reset();
         userPrefs() = onceki;
-        QFile::remove(formsIniPath());
-        QFile::remove(dm->GridIniYolu());
-        Dm = nullptr;
+        PazarYeriOrtami::TearDown();
     }
-    int exec(const char* sql, const QVariantMap& b = {}) { return dm->DbWrite.exec(QString::fromUtf8(sql), b); }
     void kart(const char* stok, const char* model, const char* barkod, const char* cins)
     {
         exec("insert into sss_kr_stokkart (stokkod, modelkod, unvan, barkod, aktif, cinskod, satisfiyat1) values "
@@ -88,8 +79,6 @@ protected:
         return n;
     }
 
-    talvo::testing::TempCompanyDb company;
-    std::unique_ptr<TDm> dm;
     std::unique_ptr<TFrmPazarYeri> form;
     UserPrefs onceki;
 };
