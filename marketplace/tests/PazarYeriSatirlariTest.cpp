@@ -26,8 +26,8 @@ protected:
     void SetUp() override
     {
         PazarYeriOrtami::SetUp();
-        dm->DefaultKdvOran = 20;
-        dm->KullaniciIskonto = 10;
+        dm.DefaultKdvOran = 20;
+        dm.KullaniciIskonto = 10;
         exec("insert into sss_kr_cins (cinskod, unvan, flg_satilabilir) values ('TRIKO', 'Triko', 1)");
         exec("insert into sss_kr_cins (cinskod, unvan, flg_satilabilir) values ('NUMUNE', 'Numune', 0)");
         exec("insert into sss_kr_modelkart (modelkod, unvan, aktif, cinskod) values ('KZK', 'Kazak', 1, 'TRIKO')");
@@ -36,8 +36,8 @@ protected:
         kart("KZK-M", "KZK", "8690000000028", "TRIKO");
         kart("NMN-1", "NMN", "8690000000035", "NUMUNE");
         exec("insert into sss_pr_detfiyatliste (listeno, kod, tl1, tl2, usd, kdvoran) values (3, 'KZK-S', 70, 5, 2.5, 10)");
-        dm->FillCinsList();
-        dm->FillStokKodList();
+        dm.FillCinsList();
+        dm.FillStokKodList();
         onceki = userPrefs();
         userPrefs().SatisFiyat = 0;
         userPrefs().SatisFiyatListe = QStringLiteral("1");
@@ -69,9 +69,9 @@ protected:
     }
     double d(int row, const char* alan) const { return form->mtSatis->value(row, QLatin1String(alan)).toDouble(); }
     QString s(int row, const char* alan) const { return form->mtSatis->value(row, QLatin1String(alan)).toString(); }
-    int satirSayisi(const QString& sql) const
+    int satirSayisi(const QString& sql)
     {
-        SqlQuery q = dm->DbBaglanti.query(sql);
+        SqlQuery q = dm.DbBaglanti.query(sql);
         q.exec();
         int n = 0;
         while (q.next())
@@ -125,7 +125,7 @@ TEST_F(PazarYeriSatirlariTest, BarcodeAndModelLinesArePricedWithTheLimitAndTheMo
     ASSERT_TRUE(form->dbgTVSatis->postRow());
 
     // limit 0: any discount stands
-    dm->KullaniciIskonto = 0;
+    dm.KullaniciIskonto = 0;
     const int before = int(ds.shown().size());
     form->mtSatis->setValue(r2, QStringLiteral("BCode"), 45.0);
     form->mtSatis->setValue(r2, QStringLiteral("Miktar"), 1.0);
@@ -191,7 +191,7 @@ TEST_F(PazarYeriSatirlariTest, LookupsOfferSellableKindsOnlyAndHeaderRulesFollow
     EXPECT_EQ(satirSayisi(l.stokAramaSql(QStringLiteral("KZK"))), 2);
     EXPECT_EQ(satirSayisi(l.stokAramaSql(QStringLiteral("YOK' or '1'='1"))), 0);
     exec("update sss_kr_cins set flg_satilabilir = 0");
-    dm->FillCinsList();
+    dm.FillCinsList();
     EXPECT_EQ(satirSayisi(l.barkodAramaSql()), 0);
     EXPECT_EQ(satirSayisi(l.modelAramaSql()), 0);
 
@@ -221,7 +221,7 @@ TEST_F(PazarYeriSatirlariTest, TheAccountHubNeedsItsRight)
 {
     DialogScript ds;
     exec("insert into om_kr_mskart (kebir, kartno, unvan, defaultpb) values ('120', '000050', 'MODA LTD', 'TL')");
-    dm->glbKullaniciAdi = QStringLiteral("ayse");
+    dm.glbKullaniciAdi = QStringLiteral("ayse");
     form->EdtcariNo->setText(QStringLiteral("M000050"));
     form->EdtcariNoDblClick();
     EXPECT_EQ(ds.lastShown(), QStringLiteral("Özel Cari Ekranına Yetkiniz Bulunmamaktadır."));
