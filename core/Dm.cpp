@@ -1,4 +1,5 @@
 #include "core/Dm.h"
+#include "core/DmShared.h"
 #include "core/LongWork.h"
 
 #include <QElapsedTimer>
@@ -6,6 +7,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <optional>
 
 namespace talvo {
 
@@ -157,8 +159,13 @@ void TDm::HareketNoGuncelle(const QString& pTabloAdi, qint64 pDeger)
 qint64 TDm::HareketNoAl(const QString& pTabloAdi)
 {
     const QVariantMap key{{QStringLiteral("TabloAdi"), pTabloAdi}};
-    SqlQuery up = DbWrite.query(QStringLiteral("Update Referanslar Set Referans = Coalesce(Referans, 0) + 1, "
-                                               "Aciklama='' Where TabloAdi=:TabloAdi Returning Referans"));
+    const QString sql = QStringLiteral("Update Referanslar Set Referans = Coalesce(Referans, 0) + 1, "
+                                       "Aciklama='' Where TabloAdi=:TabloAdi Returning Referans");
+    // a save draws several numbers: the statement is prepared once for its transaction
+    std::optional<SqlQuery> tek;
+    if (DbWrite.inTransaction() && !m_hareketNoAl)
+        m_hareketNoAl = std::make_unique<SharedInsert>(sql);
+    SqlQuery& up = DbWrite.inTransaction() ? m_hareketNoAl->get(DbWrite) : tek.emplace(DbWrite, sql);
     up.bindAll(key).exec();
     if (up.next() && !up.value(0).isNull())
         return up.value(0).toLongLong();

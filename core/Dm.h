@@ -293,6 +293,7 @@ private:
     std::vector<bool> m_turnSkipped;   // one entry per save of this data module under way
     struct SharedInsert;
     std::unique_ptr<SharedInsert> m_insCariHareket, m_insDetCariHareket, m_insBasFisKur, m_insBasFis, m_insDetFis;
+    std::unique_ptr<SharedInsert> m_hareketNoAl;   // the counter draw, prepared once per save
 };
 
 // The one instance of the running program (set by the start-up; tests make their own).

@@ -268,7 +268,8 @@ void FisKurucu::odemeSatirlari(Fis& fis, double nakit, double kart)
 // (the first voucher reads the price, the second the second price component).
 void FisKurucu::kalemSatirlari(Fis& fis, const QString& fiyat, const QString& tutar)
 {
-    SqlQuery q = sorgu(QStringLiteral("Select * From om_hr_detfatura where SistemNo=:SistemNo Order By id"));
+    SqlQuery q = sorgu(QStringLiteral("Select HesapNo, ParaBirimi, Miktar, BirimFiyat, Tutar, BCode, TCode From "
+                                      "om_hr_detfatura where SistemNo=:SistemNo Order By id"));
     int sira = 0;
     while (q.next()) {
         ++sira;
@@ -380,7 +381,9 @@ void FisKurucu::kontrol(const Fis& fis) const
 Fatura faturaOku(TDm& dm, qint64 pSistemNo)
 {
     SqlQuery q = dm.DbWrite.query(
-        QStringLiteral("Select * From om_hr_basfatura where SistemNo=:SistemNo Order By SistemNo"));
+        QStringLiteral("Select Tip, FaturaNo, Tarih, Aciklama, CariNo, Kur1, Kur2, Kur3, Kur4, Kur5, Kur6, Kur7, Kur8, "
+                       "Kur9, FLGONMHSETKILEMESIN, Nakit_KasaNo, Nakit_ParaBirimi, Nakit_Tutar, Nakit_Tutar2, "
+                       "KK_IslemNo, KK_PortfoyNo, KK_ParaBirimi From om_hr_basfatura where SistemNo=:SistemNo"));
     q.bind(QStringLiteral("SistemNo"), pSistemNo).exec();
     if (!q.next())
         throw Error(QStringLiteral("Fatura bulunamadı (sistem no %1).").arg(pSistemNo));
@@ -476,9 +479,20 @@ void TDm::DelFisFromFatura(qint64 pSistemNo)
     }
     const QVariantMap kaynak{{QStringLiteral("OriginTablo"), QStringLiteral("FATURA")},
                              {QStringLiteral("OriginID"), QString::number(pSistemNo)}};
-    DbWrite.exec(QStringLiteral("Delete From om_hr_detfis Where HareketNo in (Select HareketNo From om_hr_basfis "
-                                "Where OriginTablo=:OriginTablo and OriginID=:OriginID)"),
-                 kaynak);
+    // the voucher numbers first: a delete through "in (select ...)" reads every voucher line
+    QList<qint64> fisler;
+    {
+        SqlQuery q = DbWrite.query(
+            QStringLiteral("Select HareketNo From om_hr_basfis Where OriginTablo=:OriginTablo and OriginID=:OriginID"));
+        q.bindAll(kaynak).exec();
+        while (q.next())
+            fisler << q.value(0).toLongLong();
+    }
+    if (fisler.isEmpty())
+        return;
+    SqlQuery d = DbWrite.query(QStringLiteral("Delete From om_hr_detfis Where HareketNo=:HareketNo"));
+    for (const qint64 no : fisler)
+        d.bind(QStringLiteral("HareketNo"), no).exec();
     DbWrite.exec(QStringLiteral("Delete From om_hr_basfis Where OriginTablo=:OriginTablo and OriginID=:OriginID"),
                  kaynak);
 }

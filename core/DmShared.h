@@ -10,6 +10,8 @@ namespace talvo {
 
 struct TDm::SharedInsert {
     SharedInsert(QString table, QStringList columns, QStringList params);
+    // Any other statement of a save, as written.
+    explicit SharedInsert(QString text) : sql(std::move(text)) {}
 
     // The statement ready for the active transaction of `conn`, every parameter NULL.
     // Outside a transaction it throws: these rows belong to a save.

@@ -12,6 +12,7 @@
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "platform/Settings.h"
+#include "production/UretimBelgesi.h"
 #include "sales/Satis.h"
 #include "sales/SatisPara.h"
 #include "shell/BaseForm.h"
@@ -813,17 +814,7 @@ void TFrmPazarYeri::BtnEvrakEkleClick()
 {
     if (glbDurum != Gozat)
         return;
-    QWidget* w = Screens::create(QStringLiteral("TFEvrakGirisi"), this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Evrak Girişi")));
-        return;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("id", Edthareketno->text());
-    w->setProperty("tip", QStringLiteral("PAZARYERİ"));
-    w->setProperty("baslik", kBolum);
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    uretim::evrakAc(this, Edthareketno->text(), QStringLiteral("PAZARYERİ"), kBolum);
 }
 
 } // namespace talvo

@@ -7,6 +7,7 @@
 #include "marketplace/PazarYeriBelgesi.h"
 #include "marketplace/PazarYeriFoy.h"
 #include "marketplace/PazarYeriSilmeNedeni.h"
+#include "marketplace/tests/PazarYeriOrtami.h"
 #include "platform/Dialogs.h"
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
@@ -70,18 +71,11 @@ struct SahteHavale : QDialog, KasaBelgesiArayuz {
     }
 };
 
-class PazarYeriBelgesiTest : public ::testing::Test {
+class PazarYeriBelgesiTest : public pazaryeritest::PazarYeriOrtami {
 protected:
     void SetUp() override
     {
-        dm = std::make_unique<TDm>();
-        dm->DbYolu = company.path();
-        dm->Acilis();
-        dm->glbKullaniciAdi = QStringLiteral("Talvo");
-        dm->KurSatisUsd = 30;
-        dm->KurSatisEur = 35;
-        dm->KurSatisGbp = 41;
-        Dm = dm.get();
+        PazarYeriOrtami::SetUp();
         TDm::onArabulPenceresi = [this](int) -> TDm::ArabulPencere* { return &arama; };
         exec("insert into om_kr_mskart (kebir, kartno, unvan, defaultpb) values ('120', '000050', 'MODA LTD', 'TL')");
         exec("update or insert into referanslar (tabloadi, referans, aciklama) values ('SevkHareketNo', 900, '') "
@@ -93,12 +87,9 @@ protected:
     {
         TDm::onArabulPenceresi = nullptr;
         TFPazarYeriSilmeNedeni::calistirici() = [](TFPazarYeriSilmeNedeni& d) { return d.exec(); };
-        QFile::remove(formsIniPath());
-        QFile::remove(dm->GridIniYolu());
-        Dm = nullptr;
+        PazarYeriOrtami::TearDown();
     }
-    int exec(const char* sql, const QVariantMap& b = {}) { return dm->DbWrite.exec(QString::fromUtf8(sql), b); }
-    QVariant scalar(const char* sql) { return dm->DbBaglanti.scalar(QString::fromUtf8(sql)); }
+    QVariant scalar(const char* sql) { return dm.DbBaglanti.scalar(QString::fromUtf8(sql)); }
     // A document as the outside source writes it: two lines with the given gross amounts.
     void belge(qint64 no, const char* pb, double k1, double k2, double k3, double t1, double t2,
                const char* depo = "D01", const QDate& tarih = QDate(2026, 12, 10), int silindi = 0)
@@ -138,8 +129,6 @@ protected:
         return out;
     }
 
-    talvo::testing::TempCompanyDb company;
-    std::unique_ptr<TDm> dm;
     SahteArama arama;
 };
 
@@ -215,10 +204,10 @@ TEST_F(PazarYeriBelgesiTest, WarehouseRightsHoldForTypedNumbersNavigationAndTheL
     belge(14, "TL", 30, 35, 41, 40, 0, "D01", QDate(2026, 12, 10), 1);
     exec("insert into kullanici (kullaniciadi) values ('AYSE')");
     exec("insert into kartyetkileri (tip, kartno, kullaniciadi, yetki) values ('DEPO', 'D01', 'AYSE', 1)");
-    dm->glbKullaniciAdi = QStringLiteral("AYSE");
-    dm->DepoRoot = 0;
-    dm->MusteriRoot = dm->SaticiRoot = 1;
-    dm->FillKartYetkiList(QStringLiteral("AYSE"));
+    dm.glbKullaniciAdi = QStringLiteral("AYSE");
+    dm.DepoRoot = 0;
+    dm.MusteriRoot = dm.SaticiRoot = 1;
+    dm.FillKartYetkiList(QStringLiteral("AYSE"));
 
     DialogScript script;
     TFrmPazarYeri f;
@@ -251,7 +240,7 @@ TEST_F(PazarYeriBelgesiTest, WarehouseRightsHoldForTypedNumbersNavigationAndTheL
     EXPECT_EQ(arama.genislik, "50,50,100,150,150,150,150,150");
     EXPECT_EQ(f.Edthareketno->text(), "13");
     EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat);
-    SqlQuery q = dm->DbBaglanti.query(arama.sql);
+    SqlQuery q = dm.DbBaglanti.query(arama.sql);
     q.exec();
     QStringList nolar;
     while (q.next())
@@ -319,8 +308,8 @@ TEST_F(PazarYeriBelgesiTest, TheTransferButtonOpensANewTransferOrTheOneMadeAndRe
 
     // without the right nothing opens
     exec("insert into kullanici (kullaniciadi) values ('AYSE')");
-    dm->glbKullaniciAdi = QStringLiteral("AYSE");
-    dm->DepoRoot = dm->MusteriRoot = dm->SaticiRoot = 1;
+    dm.glbKullaniciAdi = QStringLiteral("AYSE");
+    dm.DepoRoot = dm.MusteriRoot = dm.SaticiRoot = 1;
     f.BtnHavaleClick();
     EXPECT_EQ(script.lastShown(), "Havale Tahsil Ekranına Yetkiniz Bulunmamaktadır.");
     f.BtnFaturaClick();
@@ -373,7 +362,7 @@ TEST_F(PazarYeriBelgesiTest, TheSlipPrintsTotalsBalancesAndTheReceiptsSentence)
     exec("insert into om_hr_carihareket (hareketno, carino, tarih, tip, drm, karsiliksiz, parabirimi, dparabirimi, kur, "
          "borc, alacak, dborc_tl, dalacak_tl, silindi) values (9001, 'M000050', '2026-12-01', '1', '1', '0', 'TL', 'TL', "
          "1, 1000, 0, 1000, 0, 0)");
-    dm->EskiYeniBakiye = 1;
+    dm.EskiYeniBakiye = 1;
     DialogScript script;
     TFrmPazarYeri f;
     f.show();
@@ -397,7 +386,7 @@ TEST_F(PazarYeriBelgesiTest, TheSlipPrintsTotalsBalancesAndTheReceiptsSentence)
     EXPECT_EQ(metinler.value("LbOdeme"), "BU SATIŞA DAİR    50,00 USD  HAVALE/EFT  TAHSİLATI YAPILMIŞTIR.");
     // an account holding "KAPI" prints no balance lines whatever the preference says
     exec("update om_kr_mskart set unvan='KAPI SATIŞ' where kartno='000050'");
-    dm->FillCariList();
+    dm.FillCariList();
     ASSERT_TRUE(f.KayitOku(41));
     f.BtnYazdirClick();
     for (const char* ad : {"LbEskiBakiye", "LbYeniBakiye", "EdEskiBakiye", "EdYeniBakiye"})
@@ -423,10 +412,10 @@ TEST_F(PazarYeriBelgesiTest, TheSlipPrintsTotalsBalancesAndTheReceiptsSentence)
     IniFile(ini).writeString(QStringLiteral("Mail"), QStringLiteral("gmail"),
                              QStringLiteral("smtp://127.0.0.1:%1").arg(smtp.port()));
     InstallSettings::setFileForTests(ini);
-    dm->VeriYolu = dir.path() + u'/';
-    dm->glbEmail = QStringLiteral("satis@firma.com.tr");
-    dm->glbEmailSifre = SecretBox::encrypt(QStringLiteral("parola"));
-    dm->glbEmailSunucu = QStringLiteral("gmail");
+    dm.VeriYolu = dir.path() + u'/';
+    dm.glbEmail = QStringLiteral("satis@firma.com.tr");
+    dm.glbEmailSifre = SecretBox::encrypt(QStringLiteral("parola"));
+    dm.glbEmailSunucu = QStringLiteral("gmail");
     f.chbMail->setChecked(true);
     EXPECT_TRUE(f.cbMailTur->isEnabled());
     script.answer(DlgButton::No);
@@ -496,7 +485,7 @@ TEST_F(PazarYeriBelgesiTest, TheCancellationAsksTheReasonAndRefusesWhatChangedSi
         script.answer(DlgButton::Yes);
         f.BtnSilClick();
         EXPECT_EQ(script.lastShown(), QString::fromUtf8(c.mesaj));
-        EXPECT_EQ(dm->DbBaglanti.scalar(once).toString(), "0||0");
+        EXPECT_EQ(dm.DbBaglanti.scalar(once).toString(), "0||0");
         EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat);
     }
     // both known at the load: the invoice is named first, nothing is asked
@@ -516,12 +505,12 @@ TEST_F(PazarYeriBelgesiTest, TheCancellationAsksTheReasonAndRefusesWhatChangedSi
     const QString satir = QStringLiteral("select carino || '|' || parabirimi || '|' || tarih || '|' || kur1 || '|' || "
                                          "link_faturasistemno || '|' || (select count(*) from sss_hr_detpazaryeri d where "
                                          "d.hareketno=h.hareketno) from sss_hr_baspazaryeri h where hareketno=22");
-    const QString oncekiSatir = dm->DbBaglanti.scalar(satir).toString();
+    const QString oncekiSatir = dm.DbBaglanti.scalar(satir).toString();
     neden = 3;
     script.answer(DlgButton::Yes);
     f.BtnSilClick();
     EXPECT_EQ(f.glbDurum, TFBaseHareket::Bos);
-    EXPECT_EQ(dm->DbBaglanti.scalar(satir).toString(), oncekiSatir);
+    EXPECT_EQ(dm.DbBaglanti.scalar(satir).toString(), oncekiSatir);
     EXPECT_EQ(scalar("select silindi || '|' || deluser || '|' || pazaryeridurum || '|' || "
                      "iif(deldate is null or deltime is null, 'x', 'ok') from sss_hr_baspazaryeri where hareketno=22")
                   .toString(),

@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "marketplace/PazarYeri.h"
 #include "marketplace/PazarYeriSatirlari.h"
+#include "marketplace/tests/PazarYeriOrtami.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
@@ -20,20 +21,13 @@ using namespace talvo;
 
 namespace {
 
-class PazarYeriSatirlariTest : public ::testing::Test {
+class PazarYeriSatirlariTest : public pazaryeritest::PazarYeriOrtami {
 protected:
     void SetUp() override
     {
-        dm = std::make_unique<TDm>();
-        dm->DbYolu = company.path();
-        dm->Acilis();
-        dm->glbKullaniciAdi = QStringLiteral("Talvo");
-        dm->KurSatisUsd = 30;
-        dm->KurSatisEur = 35;
-        dm->KurSatisGbp = 41;
-        dm->DefaultKdvOran = 20;
-        dm->KullaniciIskonto = 10;
-        Dm = dm.get();
+        PazarYeriOrtami::SetUp();
+        dm.DefaultKdvOran = 20;
+        dm.KullaniciIskonto = 10;
         exec("insert into sss_kr_cins (cinskod, unvan, flg_satilabilir) values ('TRIKO', 'Triko', 1)");
         exec("insert into sss_kr_cins (cinskod, unvan, flg_satilabilir) values ('NUMUNE', 'Numune', 0)");
         exec("insert into sss_kr_modelkart (modelkod, unvan, aktif, cinskod) values ('KZK', 'Kazak', 1, 'TRIKO')");
@@ -42,8 +36,8 @@ protected:
         kart("KZK-M", "KZK", "8690000000028", "TRIKO");
         kart("NMN-1", "NMN", "8690000000035", "NUMUNE");
         exec("insert into sss_pr_detfiyatliste (listeno, kod, tl1, tl2, usd, kdvoran) values (3, 'KZK-S', 70, 5, 2.5, 10)");
-        dm->FillCinsList();
-        dm->FillStokKodList();
+        dm.FillCinsList();
+        dm.FillStokKodList();
         onceki = userPrefs();
         userPrefs().SatisFiyat = 0;
         userPrefs().SatisFiyatListe = QStringLiteral("1");
@@ -57,11 +51,8 @@ protected:
     {
         form.reset();
         userPrefs() = onceki;
-        QFile::remove(formsIniPath());
-        QFile::remove(dm->GridIniYolu());
-        Dm = nullptr;
+        PazarYeriOrtami::TearDown();
     }
-    int exec(const char* sql, const QVariantMap& b = {}) { return dm->DbWrite.exec(QString::fromUtf8(sql), b); }
     void kart(const char* stok, const char* model, const char* barkod, const char* cins)
     {
         exec("insert into sss_kr_stokkart (stokkod, modelkod, unvan, barkod, aktif, cinskod, satisfiyat1) values "
@@ -78,9 +69,9 @@ protected:
     }
     double d(int row, const char* alan) const { return form->mtSatis->value(row, QLatin1String(alan)).toDouble(); }
     QString s(int row, const char* alan) const { return form->mtSatis->value(row, QLatin1String(alan)).toString(); }
-    int satirSayisi(const QString& sql) const
+    int satirSayisi(const QString& sql)
     {
-        SqlQuery q = dm->DbBaglanti.query(sql);
+        SqlQuery q = dm.DbBaglanti.query(sql);
         q.exec();
         int n = 0;
         while (q.next())
@@ -88,8 +79,6 @@ protected:
         return n;
     }
 
-    talvo::testing::TempCompanyDb company;
-    std::unique_ptr<TDm> dm;
     std::unique_ptr<TFrmPazarYeri> form;
     UserPrefs onceki;
 };
@@ -136,7 +125,7 @@ TEST_F(PazarYeriSatirlariTest, BarcodeAndModelLinesArePricedWithTheLimitAndTheMo
     ASSERT_TRUE(form->dbgTVSatis->postRow());
 
     // limit 0: any discount stands
-    dm->KullaniciIskonto = 0;
+    dm.KullaniciIskonto = 0;
     const int before = int(ds.shown().size());
     form->mtSatis->setValue(r2, QStringLiteral("BCode"), 45.0);
     form->mtSatis->setValue(r2, QStringLiteral("Miktar"), 1.0);
@@ -202,7 +191,7 @@ TEST_F(PazarYeriSatirlariTest, LookupsOfferSellableKindsOnlyAndHeaderRulesFollow
     EXPECT_EQ(satirSayisi(l.stokAramaSql(QStringLiteral("KZK"))), 2);
     EXPECT_EQ(satirSayisi(l.stokAramaSql(QStringLiteral("YOK' or '1'='1"))), 0);
     exec("update sss_kr_cins set flg_satilabilir = 0");
-    dm->FillCinsList();
+    dm.FillCinsList();
     EXPECT_EQ(satirSayisi(l.barkodAramaSql()), 0);
     EXPECT_EQ(satirSayisi(l.modelAramaSql()), 0);
 
@@ -232,7 +221,7 @@ TEST_F(PazarYeriSatirlariTest, TheAccountHubNeedsItsRight)
 {
     DialogScript ds;
     exec("insert into om_kr_mskart (kebir, kartno, unvan, defaultpb) values ('120', '000050', 'MODA LTD', 'TL')");
-    dm->glbKullaniciAdi = QStringLiteral("ayse");
+    dm.glbKullaniciAdi = QStringLiteral("ayse");
     form->EdtcariNo->setText(QStringLiteral("M000050"));
     form->EdtcariNoDblClick();
     EXPECT_EQ(ds.lastShown(), QStringLiteral("Özel Cari Ekranına Yetkiniz Bulunmamaktadır."));

@@ -1,0 +1,32 @@
+#pragma once
+// The marketplace document's tests: the company opened as the program opens it, with the
+// selling rates the document reads when it has none of its own.
+#include "core/tests/DmFixture.h"
+#include "shell/BaseForm.h"
+
+#include <QFile>
+
+namespace talvo::pazaryeritest {
+
+class PazarYeriOrtami : public talvo::testing::DmTest {
+protected:
+    void SetUp() override
+    {
+        DmTest::SetUp();
+        dm.glbKullaniciAdi = QStringLiteral("Talvo");
+        dm.KurSatisUsd = 30;
+        dm.KurSatisEur = 35;
+        dm.KurSatisGbp = 41;
+        Dm = &dm;
+    }
+    void TearDown() override
+    {
+        // the grid layouts the form kept
+        QFile::remove(formsIniPath());
+        QFile::remove(dm.GridIniYolu());
+        Dm = nullptr;
+    }
+    int exec(const char* sql, const QVariantMap& b = {}) { return dm.DbWrite.exec(QString::fromUtf8(sql), b); }
+};
+
+} // namespace talvo::pazaryeritest
