@@ -16,6 +16,7 @@
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
+#include "shell/EvrakGirisi.h"
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
 
@@ -891,17 +892,7 @@ void TFBordroForm::BtnEvrakEkleClick()
 {
     if (glbDurum != Gozat || !*m_tur.evrakTipi)
         return;
-    QWidget* w = Screens::create(QStringLiteral("TFEvrakGirisi"), this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Evrak Girişi")));
-        return;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("id", EdtBordroNo->text());
-    w->setProperty("tip", s(m_tur.evrakTipi));
-    w->setProperty("baslik", s(m_tur.evrakBaslik));
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    evrakGirisiAc(this, EdtBordroNo->text(), s(m_tur.evrakTipi), s(m_tur.evrakBaslik));
 }
 
 void TFBordroForm::dbgTVCellDblClick()

@@ -9,6 +9,7 @@
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
+#include "shell/EvrakGirisi.h"
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
 #include "shell/SerbestFaturaDurum.h"
@@ -570,18 +571,7 @@ void TFrmKasaBelgesi::BtnEvrakEkleClick()
 {
     if (glbDurum != Gozat)
         return;
-    const QString sinif = QStringLiteral("TFEvrakGirisi");
-    QWidget* w = Screens::create(sinif, this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Evrak Girişi")));
-        return;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("id", EdtKasaIslemNo->text());
-    w->setProperty("tip", QString::fromLatin1(m_tur.evrakTipi));
-    w->setProperty("baslik", QString::fromLatin1(m_tur.bolum));
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+    evrakGirisiAc(this, EdtKasaIslemNo->text(), QString::fromLatin1(m_tur.evrakTipi), QString::fromLatin1(m_tur.bolum));
 }
 
 void TFrmKasaBelgesi::btn1Click()

@@ -12,10 +12,10 @@
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "platform/Settings.h"
-#include "production/UretimBelgesi.h"
 #include "sales/Satis.h"
 #include "sales/SatisPara.h"
 #include "shell/BaseForm.h"
+#include "shell/EvrakGirisi.h"
 #include "finance/KasaBelgesiArayuz.h"
 #include "shell/MenuService.h"
 #include "shell/MenuServicePrefs.h"
@@ -814,7 +814,7 @@ void TFrmPazarYeri::BtnEvrakEkleClick()
 {
     if (glbDurum != Gozat)
         return;
-    uretim::evrakAc(this, Edthareketno->text(), QStringLiteral("PAZARYERİ"), kBolum);
+    evrakGirisiAc(this, Edthareketno->text(), QStringLiteral("PAZARYERİ"), kBolum);
 }
 
 } // namespace talvo
