@@ -3,7 +3,6 @@
 #include "sales/Satis.h"
 
 #include "core/Dm.h"
-#include "core/ResimServisi.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
@@ -208,6 +207,7 @@ void TFrmSatis::satirlariBosalt()
     const QScopedValueRollback sessiz(AutoEdit, true);
     dbgTVSatis->postRow();
     mtSatis->clear();
+    m_kartlar.unut();
 }
 
 void TFrmSatis::modGec(const QString& durum)
@@ -333,6 +333,7 @@ void TFrmSatis::BtnDegistirClick()
         Dialogs::showMessage(kSatisEntegre);
         return;
     }
+    m_kartlar.unut();
     modGec(QStringLiteral("Degistir"));
     Dm->ReConn_to_DB();
     // the order quantities stay as stored: the save gives them back and adds the new ones
@@ -459,11 +460,9 @@ bool TFrmSatis::yukle(qint64 no, bool yonetim)
         SL_OStokKod.clear();
         SL_OMiktar.clear();
         SonSiraNo = 0;
-        QHash<QString, QString> resimler;
+        m_kartlar.unut();
         for (const SatisSatiri& l : b.satirlar) {
-            if (!resimler.contains(l.modelKod))
-                resimler.insert(l.modelKod, modelResmi(l.modelKod));
-            QVariantMap v = ortakSatirAlanlari(l, l.bcode + l.birimFiyat, resimler.value(l.modelKod));
+            QVariantMap v = ortakSatirAlanlari(l, l.bcode + l.birimFiyat, modelResmi(l.modelKod));
             v.insert(QStringLiteral("DepoKod"), b.depoKod.isEmpty() ? EdtDepoNo->text() : l.depoKod);
             v.insert(QStringLiteral("Tkm"), l.tkm);
             v.insert(QStringLiteral("TkmNo"), l.tkmNo);
@@ -511,17 +510,8 @@ bool TFrmSatis::yukle(qint64 no, bool yonetim)
 
 QString TFrmSatis::modelResmi(const QString& modelKod)
 {
-    try {
-        const QString ad = Dm->GetModelResimList(modelKod).trimmed();
-        const QString klasor = userPrefs().glbResimYolu;
-        if (!ad.isEmpty() && !klasor.isEmpty()) {
-            const QString yol = QDir(klasor).filePath(ResimServisi::dosyaAdi(ad));
-            if (QFileInfo::exists(yol))
-                return yol;
-        }
-    } catch (const Error&) {
-    }
-    return ResimServisi::bosResim(Dm->ExeYolu);
+    // the despatch shows a picture only when its file is there
+    return m_kartlar.modelResmi(*Dm, modelKod, true);
 }
 
 void TFrmSatis::Toplamlar()

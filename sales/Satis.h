@@ -13,6 +13,7 @@
 #include "sales/SatisFoy.h"
 #include "sales/SatisKayit.h"
 #include "sales/SatisSatirService.h"
+#include "sales/SatirKartBellegi.h"
 #include "shell/BaseHareket.h"
 #include "stock/movements/StokSatirAlicisi.h"
 
@@ -328,6 +329,7 @@ private:
     QString formsIni() const;
     SatisService servis();
     std::unique_ptr<MemTable> m_mt;
+    SatirKartBellegi m_kartlar;   // for the despatch being entered or shown
 };
 
 inline const QString kFaturaYetkiYok = QStringLiteral("Fatura Satış Ekranına Yetkiniz Bulunmamaktadır.");

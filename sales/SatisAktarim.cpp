@@ -147,7 +147,7 @@ void TFrmSatis::BtnSatisKopyalaClick()
             mtSatis->setValue(row, F("BarkodNo"), k.barkodNo);
             mtSatis->setValue(row, kOncekiBarkod, k.barkodNo);
             mtSatis->setValue(row, F("StokKod"), k.stokKod);
-            mtSatis->setValue(row, F("Unvan"), Dm->GetStokKodUnvanList(k.stokKod));
+            mtSatis->setValue(row, F("Unvan"), m_kartlar.kart(*Dm, k.stokKod).unvan);
             mtSatisUnvanValidate(row);
             mtSatis->setValue(row, F("ModelKod"), k.modelKod);
             mtSatis->setValue(row, F("PartiNo"), k.partiNo);

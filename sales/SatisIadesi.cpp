@@ -5,7 +5,6 @@
 
 #include "accounts/OzelCariAcici.h"
 #include "core/Dm.h"
-#include "core/ResimServisi.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
@@ -151,7 +150,7 @@ void TFrmSatisIadesi::satirlariBosalt()
     const QScopedValueRollback sessiz(AutoEdit, true);
     dbgTVSatis->postRow();
     mtSatis->clear();
-    kartlariUnut();
+    m_kartlar.unut();
 }
 
 void TFrmSatisIadesi::modGec(const QString& durum)
@@ -255,7 +254,7 @@ void TFrmSatisIadesi::BtnDegistirClick()
         Dialogs::showMessage(kSatisEntegre);
         return;
     }
-    kartlariUnut();
+    m_kartlar.unut();
     modGec(QStringLiteral("Degistir"));
     chb_ParaBirimi->setEnabled(true);
 }
@@ -297,34 +296,7 @@ bool TFrmSatisIadesi::KayitOkuYonetim(qint64 no)
 
 QString TFrmSatisIadesi::modelResmi(const QString& modelKod)
 {
-    const auto it = m_modelResimleri.constFind(modelKod);
-    if (it != m_modelResimleri.cend())
-        return *it;
-    QString yol = ResimServisi::bosResim(Dm->ExeYolu);
-    try {
-        const QString ad = ResimServisi::dosyaAdi(Dm->GetModelResimList(modelKod).trimmed());
-        const QString klasor = userPrefs().glbResimYolu;
-        if (!ad.isEmpty() && !klasor.isEmpty())
-            yol = QDir(klasor).filePath(ad);
-    } catch (const Error&) {
-        return yol;   // not remembered: the next line asks again
-    }
-    m_modelResimleri.insert(modelKod, yol);
-    return yol;
-}
-
-const SatisSatirService::KartOzeti& TFrmSatisIadesi::kart(const QString& stokKod)
-{
-    auto it = m_kartlar.constFind(stokKod);
-    if (it == m_kartlar.cend())
-        it = m_kartlar.insert(stokKod, SatisSatirService(*Dm).kartOzeti(stokKod, userPrefs().SatisFiyatListe));
-    return *it;
-}
-
-void TFrmSatisIadesi::kartlariUnut()
-{
-    m_kartlar.clear();
-    m_modelResimleri.clear();
+    return m_kartlar.modelResmi(*Dm, modelKod, false);
 }
 
 bool TFrmSatisIadesi::yukle(qint64 no, bool yonetim)
@@ -356,7 +328,7 @@ bool TFrmSatisIadesi::yukle(qint64 no, bool yonetim)
 
         mtSatis->clear();
         SonSiraNo = 0;
-        kartlariUnut();
+        m_kartlar.unut();
         for (const IadeSatiri& l : b.satirlar) {
             QVariantMap v = ortakSatirAlanlari(l, l.bcode, modelResmi(l.modelKod));
             v.insert(QStringLiteral("OncekiBarkod"), l.barkodNo);

@@ -11,6 +11,7 @@
 #include "sales/SatisIadeKayit.h"
 #include "sales/SatisIadeService.h"
 #include "sales/SatisSatirService.h"
+#include "sales/SatirKartBellegi.h"
 #include "shell/BaseHareket.h"
 #include "stock/movements/StokSatirAlicisi.h"
 
@@ -196,9 +197,6 @@ private:
     bool ekleVeyaDegistir() const;
     void setCariResmi(bool faturali);
     QString modelResmi(const QString& modelKod);
-    // The stock card a line names, read once while one return is entered.
-    const SatisSatirService::KartOzeti& kart(const QString& stokKod);
-    void kartlariUnut();
     QVariantMap yeniSatir() const;
     bool satirOnayla(int row);
     void alanDegisti(int row, int field);
@@ -214,9 +212,7 @@ private:
     void resimYukle(int row);
     QList<QPixmap> m_resimler;
     QHash<QString, QPixmap> m_resimOnbellek;   // by file, for the form's lifetime
-    // by stock code and by model, for the return being entered or shown
-    QHash<QString, SatisSatirService::KartOzeti> m_kartlar;
-    QHash<QString, QString> m_modelResimleri;
+    SatirKartBellegi m_kartlar;   // for the return being entered or shown
 };
 
 } // namespace talvo

@@ -46,7 +46,7 @@ QVariantMap TFrmSatisIadesi::yeniSatir() const
 bool TFrmSatisIadesi::satirOnayla(int row)
 {
     const QString stok = mtSatis->value(row, F("StokKod")).toString().trimmed();
-    if (stok.isEmpty() || kart(stok).unvan.isEmpty()) {
+    if (stok.isEmpty() || m_kartlar.kart(*Dm, stok).unvan.isEmpty()) {
         Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
         return false;
     }
@@ -106,7 +106,7 @@ double TFrmSatisIadesi::StokKodFiyat(const QString& stokKod)
     // the price-list source prices the lines itself
     if (userPrefs().SatisFiyat == 1)
         return 0;
-    return qMax(0.0, kart(stokKod).fiyat);
+    return qMax(0.0, m_kartlar.kart(*Dm, stokKod).fiyat);
 }
 
 void TFrmSatisIadesi::mtSatisUnvanValidate(int row)
@@ -115,7 +115,7 @@ void TFrmSatisIadesi::mtSatisUnvanValidate(int row)
         return;
     const QString stok = mtSatis->value(row, F("StokKod")).toString().trimmed();
     SatirFiyati s = satirFiyati(row);
-    s.listeFiyat = kart(stok).fiyat;
+    s.listeFiyat = m_kartlar.kart(*Dm, stok).fiyat;
     s.iskonto = s.iskTutar = s.birimFiyat = 0;
     s.bcode = s.listeFiyat;
     s.tutar = satispara::yuvarla2(s.miktar * s.bcode);
@@ -150,7 +150,7 @@ bool TFrmSatisIadesi::mtSatisBarkodNoValidate(int row)
         mtSatis->setValue(row, F("OncekiBarkod"), kod);
         mtSatis->setValue(row, F("StokKod"), b.stokkod);
         mtSatis->setValue(row, F("Miktar"), 1.0);
-        mtSatis->setValue(row, F("Unvan"), kart(b.stokkod).unvan);
+        mtSatis->setValue(row, F("Unvan"), m_kartlar.kart(*Dm, b.stokkod).unvan);
         mtSatisUnvanValidate(row);
         mtSatis->setValue(row, F("ModelKod"), b.modelkod);
         mtSatis->setValue(row, F("SiparisNo"), 0);

@@ -104,12 +104,7 @@ QString SatisSatirService::kartFiyatKolonu(const QString& sonek)
 
 double SatisSatirService::kartSatisFiyati(const QString& stokKod, const QString& sonek)
 {
-    const QString kolon = kartFiyatKolonu(sonek);
-    if (kolon.isEmpty())
-        return 0;
-    return TDm::kodDegeri(m_dm.DbBaglanti, QStringLiteral("select %1 from sss_kr_stokkart where stokkod=:s").arg(kolon),
-                          {{QStringLiteral("s"), stokKod}})
-        .toDouble();
+    return kartOzeti(stokKod, sonek).fiyat;
 }
 
 SatisSatirService::KartOzeti SatisSatirService::kartOzeti(const QString& stokKod, const QString& sonek)

@@ -79,7 +79,7 @@ QVariantMap TFrmSatis::yeniSatir() const
 bool TFrmSatis::satirOnayla(int row)
 {
     const QString stok = mtSatis->value(row, F("StokKod")).toString().trimmed();
-    if (!AutoEdit && (stok.isEmpty() || Dm->GetStokKodUnvanList(stok).isEmpty())) {
+    if (!AutoEdit && (stok.isEmpty() || m_kartlar.kart(*Dm, stok).unvan.isEmpty())) {
         Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
         return false;
     }
@@ -176,7 +176,7 @@ void TFrmSatis::mtSatisUnvanValidate(int row)
     if (!AutoEdit || KayitTayim || userPrefs().PerakendeFiyat != 0)
         return;
     const QString stok = mtSatis->value(row, F("StokKod")).toString().trimmed();
-    const double fiyat = SatisSatirService(*Dm).kartSatisFiyati(stok, userPrefs().SatisFiyatListe);
+    const double fiyat = m_kartlar.kart(*Dm, stok).fiyat;
     SatirFiyati s = satirFiyati(row);
     s.listeFiyat = fiyat;
     s.iskonto = s.iskTutar = s.birimFiyat = 0;
@@ -214,7 +214,7 @@ bool TFrmSatis::mtSatisBarkodNoValidate(int row)
             const QScopedValueRollback sessiz(AutoEdit, true);
             mtSatis->setValue(row, kOncekiBarkod, kod);
             mtSatis->setValue(row, F("StokKod"), b.stokkod);
-            mtSatis->setValue(row, F("Unvan"), Dm->GetStokKodUnvanList(b.stokkod));
+            mtSatis->setValue(row, F("Unvan"), m_kartlar.kart(*Dm, b.stokkod).unvan);
             mtSatisUnvanValidate(row);
             mtSatis->setValue(row, F("ModelKod"), b.modelkod);
             mtSatis->setValue(row, F("SiparisNo"), 0);
@@ -324,7 +324,7 @@ void TFrmSatis::okunanSatir(const QString& barkod, const QString& stokKod, const
         mtSatis->setValue(row, F("BarkodNo"), barkod);
         mtSatis->setValue(row, kOncekiBarkod, barkod);
         mtSatis->setValue(row, F("StokKod"), stokKod);
-        mtSatis->setValue(row, F("Unvan"), Dm->GetStokKodUnvanList(stokKod));
+        mtSatis->setValue(row, F("Unvan"), m_kartlar.kart(*Dm, stokKod).unvan);
         mtSatisUnvanValidate(row);
         mtSatis->setValue(row, F("ModelKod"), modelKod);
         mtSatis->setValue(row, F("SiparisNo"), 0);

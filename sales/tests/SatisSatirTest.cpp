@@ -14,8 +14,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDir>
+#include <QFile>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 
 using namespace talvo;
 using talvo::satistest::SahteArabul;
@@ -180,6 +184,75 @@ TEST_F(SatisSatirTest, TheBarcodeCellRefusesAnUnknownCodeAndKeepsItsValue)
     form->mtSatis->setValue(row, QStringLiteral("BarkodNo"), QStringLiteral("XYZ"));
     EXPECT_EQ(ds.lastShown(), QStringLiteral("Girilen Kod Geçerli Değil!"));
     EXPECT_EQ(deger(row, "BarkodNo").toString(), QStringLiteral("8690000000035"));
+}
+
+// A despatch remembers the cards and model pictures its lines read; the next one, however it
+// starts, reads a card or picture changed meanwhile afresh.
+TEST_F(SatisSatirTest, TheNextDespatchReadsAChangedCardAndPictureAfresh)
+{
+    QTemporaryDir klasor;
+    ASSERT_TRUE(klasor.isValid());
+    for (const char* ad : {"a.jpg", "b.jpg"}) {
+        QFile f(QDir(klasor.path()).filePath(QLatin1String(ad)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    userPrefs().glbResimYolu = klasor.path();
+    exec("insert into sss_kr_modelkart (modelkod, unvan, resim) values ('KZK', 'Kazak', 'a.jpg')");
+    irsaliye(50);
+    satir(50, 1, "K3", 1, 10);
+    const auto hucreyeOkut = [&] {
+        const int row = form->mtSatis->appendRow(QVariantMap{{QStringLiteral("SiraNo"), form->mtSatis->rowCount() + 1}});
+        form->mtSatis->setValue(row, QStringLiteral("BarkodNo"), QStringLiteral("8690000000035"));
+        return row;
+    };
+    using Degisiklik = std::function<void()>;
+    const struct {
+        const char* ad;
+        std::function<void(const Degisiklik&)> sonraki;
+    } yollar[] = {
+        {"Ekle", [&](const Degisiklik& d) { d(); form->BtnEkleClick(); }},
+        {"Vazgeç, then Ekle", [&](const Degisiklik& d) { d(); form->BtnVazgecClick(); form->BtnEkleClick(); }},
+        {"a stored despatch loaded", [&](const Degisiklik& d) {
+             d();
+             form->AutoEdit = true;
+             form->BtnEkleClick();
+             form->AutoEdit = false;
+             ASSERT_TRUE(form->KayitOku(50));
+             form->BtnDegistirClick();
+         }},
+        // the load read the picture before the change; Değiştir forgets it
+        {"a shown despatch edited", [&](const Degisiklik& d) {
+             form->AutoEdit = true;
+             form->BtnEkleClick();
+             form->AutoEdit = false;
+             ASSERT_TRUE(form->KayitOku(50));
+             d();
+             form->BtnDegistirClick();
+         }},
+    };
+    int n = 0;
+    for (const auto& y : yollar) {
+        const QString oncekiUnvan = scalar("select unvan from sss_kr_stokkart where stokkod='K3'").toString();
+        const QString oncekiResim = scalar("select resim from sss_kr_modelkart where modelkod='KZK'").toString();
+        form->BtnEkleClick();
+        form->chb_ParaBirimi->setCurrentText(QStringLiteral("TL"));
+        int row = hucreyeOkut();
+        ASSERT_EQ(deger(row, "Unvan").toString(), oncekiUnvan) << y.ad;
+        ASSERT_EQ(deger(row, "Resim").toString(), QDir(klasor.path()).filePath(oncekiResim)) << y.ad;
+        const QString unvan = QStringLiteral("Kazak %1").arg(++n);
+        const QString resim = oncekiResim == QLatin1String("a.jpg") ? QStringLiteral("b.jpg") : QStringLiteral("a.jpg");
+        y.sonraki([&] {
+            exec("update sss_kr_stokkart set unvan=:u where stokkod='K3'", {{"u", unvan}});
+            exec("update sss_kr_modelkart set resim=:r where modelkod='KZK'", {{"r", resim}});
+        });
+        ASSERT_TRUE(form->TFBaseHareket::glbDurum == TFBaseHareket::Ekle ||
+                    form->TFBaseHareket::glbDurum == TFBaseHareket::Degistir)
+            << y.ad;
+        form->chb_ParaBirimi->setCurrentText(QStringLiteral("TL"));
+        row = hucreyeOkut();
+        EXPECT_EQ(deger(row, "Unvan").toString(), unvan) << y.ad;
+        EXPECT_EQ(deger(row, "Resim").toString(), QDir(klasor.path()).filePath(resim)) << y.ad;
+    }
 }
 
 TEST_F(SatisSatirTest, RecalculationRunsOnPriceChangesAndOpensTheBulkEntryAboveTheCeiling)
