@@ -2,6 +2,7 @@
 #include "platform/Database.h"
 #include "purchasing/tests/SiparisOrnekleri.h"
 #include "sales/SatisSiparisService.h"
+#include "schema/SchemaUpdater.h"
 #include "stock/movements/tests/StokTestOrtami.h"
 
 #include <QRegularExpression>
@@ -222,6 +223,44 @@ TEST_F(SatisSiparisServiceTest, ALineNumberIsUniqueWithinItsOrderOrOffer)
         dm->DbWrite.exec(ekle, {{QStringLiteral("h"), 77}, {QStringLiteral("s"), 1}});
         dm->DbWrite.exec(ekle, {{QStringLiteral("h"), 78}, {QStringLiteral("s"), 1}});
         EXPECT_THROW(dm->DbWrite.exec(ekle, {{QStringLiteral("h"), 77}, {QStringLiteral("s"), 1}}), Error) << tablo;
+    }
+}
+
+// A database whose lines break the key gets them renumbered by the key's script, the first
+// stored line of a number keeping it, so the update does not stop there.
+TEST_F(SatisSiparisServiceTest, TheKeysScriptRenumbersRepeatedAndMissingLineNumbersFirst)
+{
+    QString metin;
+    for (const SqlScript& s : SchemaUpdater::scripts(SchemaKind::Company))
+        if (s.name.startsWith(QLatin1String("0600_")))
+            metin = s.text;
+    ASSERT_FALSE(metin.isEmpty());
+    dm->DbWrite.exec(QStringLiteral("alter table sss_hr_detsatissiparis drop constraint uq_detsatissiparis_sira"));
+    dm->DbWrite.exec(QStringLiteral("alter table sss_hr_detsatisteklif drop constraint uq_detsatisteklif_sira"));
+    for (const char* tablo : {"sss_hr_detsatissiparis", "sss_hr_detsatisteklif"}) {
+        const QString ekle = QStringLiteral("insert into %1 (hareketno, sirano, stokkod) values (:h, :s, :k)")
+                                 .arg(QLatin1String(tablo));
+        const QList<std::tuple<int, QVariant, const char*>> satirlar{
+            {81, 1, "A"}, {81, 1, "B"}, {81, QVariant(), "C"}, {81, 2, "D"}, {81, QVariant(), "E"}, {82, 1, "F"}};
+        for (const auto& [h, s, k] : satirlar)
+            dm->DbWrite.exec(ekle, {{QStringLiteral("h"), h}, {QStringLiteral("s"), s}, {QStringLiteral("k"), QLatin1String(k)}});
+    }
+    for (const QString& komut : SchemaUpdater::splitStatements(metin))
+        if (!komut.trimmed().toUpper().startsWith(QLatin1String("SET TERM")))
+            dm->DbWrite.exec(komut);
+    for (const char* tablo : {"sss_hr_detsatissiparis", "sss_hr_detsatisteklif"}) {
+        QStringList sira;
+        SqlQuery q = dm->DbWrite.query(
+            QStringLiteral("select stokkod, sirano from %1 where hareketno in (81, 82) order by hareketno, stokkod")
+                .arg(QLatin1String(tablo)));
+        q.exec();
+        while (q.next())
+            sira << q.value(0).toString().trimmed() + QLatin1Char(':') + q.value(1).toString();
+        EXPECT_EQ(sira.join(QLatin1Char(' ')), QStringLiteral("A:1 B:3 C:4 D:2 E:5 F:1")) << tablo;
+        EXPECT_THROW(dm->DbWrite.exec(QStringLiteral("insert into %1 (hareketno, sirano, stokkod) values (81, 5, 'G')")
+                                          .arg(QLatin1String(tablo))),
+                     Error)
+            << tablo;
     }
 }
 
