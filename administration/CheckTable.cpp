@@ -15,6 +15,7 @@ CheckTableModel::CheckTableModel(MemTable* table, QList<Column> columns, QObject
     connect(table, &MemTable::valueChanged, this, [this](int row, int) {
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     });
+    connect(table, &QObject::destroyed, this, [this] { reset(); });
 }
 
 void CheckTableModel::reset()
@@ -25,7 +26,7 @@ void CheckTableModel::reset()
 
 int CheckTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_table->rowCount();
+    return parent.isValid() || !m_table ? 0 : m_table->rowCount();
 }
 
 int CheckTableModel::columnCount(const QModelIndex& parent) const
@@ -35,7 +36,7 @@ int CheckTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant CheckTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid())
+    if (!index.isValid() || !m_table)
         return {};
     const Column& c = m_columns.at(index.column());
     const QVariant v = m_table->value(index.row(), c.field);
@@ -46,7 +47,7 @@ QVariant CheckTableModel::data(const QModelIndex& index, int role) const
 
 bool CheckTableModel::toggle(int row, const QString& field, bool on)
 {
-    if (row < 0 || row >= m_table->rowCount() || (m_editable && !m_editable()))
+    if (!m_table || row < 0 || row >= m_table->rowCount() || (m_editable && !m_editable()))
         return false;
     m_table->setValue(row, field, on);
     if (m_onToggle)

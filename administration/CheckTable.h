@@ -3,6 +3,7 @@
 // users and record-rights screens. Text columns are read-only; a check column can be
 // ticked only while the screen allows it, and each tick goes through the screen's hook.
 #include <QAbstractTableModel>
+#include <QPointer>
 #include <QTableView>
 #include <functional>
 
@@ -27,7 +28,7 @@ public:
     // Ticks or unticks a cell as a user click does (tests and keyboard).
     bool toggle(int row, const QString& field, bool on);
 
-    MemTable* table() const { return m_table; }
+    MemTable* table() const { return m_table.data(); }
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -37,7 +38,8 @@ public:
 
 private:
     void reset();
-    MemTable* m_table;
+    // a screen may free its tables before its views: the model then shows no rows
+    QPointer<MemTable> m_table;
     QList<Column> m_columns;
     std::function<bool()> m_editable;
     std::function<void(int, const QString&)> m_onToggle;

@@ -7,6 +7,8 @@
 #include "shell/BaseHareket.h"
 #include "shell/LoginService.h"
 
+#include <QHeaderView>
+
 using namespace talvo;
 using talvo::testing::AdminTest;
 
@@ -328,3 +330,29 @@ TEST_F(KullanicilarTest, RecordButtonsWalkTheUsersByName)
     f.dxBarLargeButton3->click();
     EXPECT_EQ(f.EdtKullanici->text(), QStringLiteral("C"));
 }
+
+namespace {
+
+// The users screen frees its rights tables before its grids: a grid hidden afterwards must
+// find no rows rather than read the freed table.
+TEST(CheckTableModelTest, AFreedTableLeavesTheGridEmpty)
+{
+    auto* tablo = new MemTable;
+    tablo->addField(QStringLiteral("Ad"));
+    tablo->addField(QStringLiteral("Izleme"), QMetaType(QMetaType::Bool));
+    for (int i = 0; i < 3; ++i)
+        tablo->appendRow({QStringLiteral("F%1").arg(i), true});
+    QWidget ekran;
+    CheckTableModel model(tablo, {{QStringLiteral("Ad"), QStringLiteral("Ad")}, {QStringLiteral("Izleme"), QStringLiteral("İzleme"), true}});
+    QTableView* v = checkTableView(&ekran, QStringLiteral("dbg"), &model);
+    ekran.show();
+    ASSERT_EQ(v->model()->rowCount(), 3);
+    delete tablo;
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.table(), nullptr);
+    EXPECT_FALSE(model.toggle(0, QStringLiteral("Izleme"), false));
+    ekran.hide();
+    EXPECT_EQ(v->verticalHeader()->count(), 0);
+}
+
+} // namespace
