@@ -54,6 +54,8 @@ void FtpHedef::ayarla(CurlEasy& c) const
     curl_easy_setopt(c.get(), CURLOPT_USERNAME, kullanici.toUtf8().constData());
     curl_easy_setopt(c.get(), CURLOPT_PASSWORD, parola.toUtf8().constData());
     curl_easy_setopt(c.get(), CURLOPT_TRANSFERTEXT, 0L);   // image mode
+    if (!caDosyasi.isEmpty())
+        curl_easy_setopt(c.get(), CURLOPT_CAINFO, caDosyasi.toLocal8Bit().constData());
     // a stalled server ends the transfer instead of holding the user
     curl_easy_setopt(c.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c.get(), CURLOPT_LOW_SPEED_TIME, 60L);

@@ -13,6 +13,7 @@ struct FtpHedef {
     bool tls = false;
     QString klasor;
     QString kullanici, parola;
+    QString caDosyasi;   // a PEM file of the host's certificate authority besides the system's
 
     // "host", "host:port", "ftp://host" or "ftps://host" (TLS required); a trailing "/" is dropped.
     static FtpHedef adresten(const QString& adres, int varsayilanPort = 21);

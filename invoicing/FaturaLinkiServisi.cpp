@@ -48,6 +48,7 @@ FaturaLinkAyarlari FaturaLinkAyarlari::oturumdan(const TDm& dm)
     a.webKullanici = glbOturum.glbWebUsername;
     a.webParola = glbOturum.glbWebPassword;
     a.ftpTls = kurulum.webFtpTls();
+    a.caDosyasi = kurulum.eDocumentCaFile();
     a.firmaWeb = dm.glbFirmaweb;
     a.firmaVergiNo = dm.glbFirmavergino;
     a.firmaEfaturaId = dm.glbFirmaefaturaid;
@@ -110,6 +111,7 @@ QString FaturaLinkiServisi::yukle(const QString& yerelDosya, const QString& dosy
     h.klasor = kKlasor;
     h.kullanici = m_a.webKullanici;
     h.parola = m_a.webParola;
+    h.caDosyasi = m_a.caDosyasi;
     if (h.host.isEmpty())
         return QStringLiteral("Web sunucusu tanımlı değil.");
     QString hata;

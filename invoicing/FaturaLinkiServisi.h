@@ -13,6 +13,7 @@ struct FaturaLinkAyarlari {
     QString goruntuleme;    // public address of the uploaded invoice folder
     QString webHost, webKullanici, webParola;   // the password only in memory
     bool ftpTls = false;
+    QString caDosyasi;      // the certificate authority the installation trusts besides the system's
     QString firmaWeb, firmaVergiNo, firmaEfaturaId, firmaAdi, firmaUnvan, firmaResim, firmaImg;
     QString smsAdresi, smsKno, smsKadi, smsSifre, smsBaslik, smsIptalLink;
 

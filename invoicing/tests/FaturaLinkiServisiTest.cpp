@@ -370,4 +370,54 @@ TEST_F(FaturaLinkiServisiTest, AWebHostWithoutTlsGetsNoAccountWhenTheSettingAsks
     EXPECT_TRUE(smtp.mails().isEmpty());
 }
 
+TEST_F(FaturaLinkiServisiTest, OverFtpsTheAccountTravelsOnlyInsideTlsToATrustedHost)
+{
+    struct Durum {
+        bool guvenilir;   // the host's certificate authority is in the installation's setting
+        bool yuklenir;
+    };
+    for (const Durum d : {Durum{true, true}, Durum{false, false}}) {
+        SCOPED_TRACE(d.guvenilir);
+        FakeFtp ftps{"webci", "w3b-gizli", {QStringLiteral("/public_html"), QStringLiteral("/public_html/efatura")},
+                     FakeFtp::Tls::Explicit};
+        const QString ini = company.folder() + QStringLiteral("/Kurulum.ini");
+        IniFile k(ini);
+        k.writeString(QStringLiteral("Servis"), QStringLiteral("WebFtpTls"), QStringLiteral("1"));
+        k.writeString(QStringLiteral("EBelge"), QStringLiteral("CaDosyasi"), d.guvenilir ? ftps.caFile() : QString());
+        InstallSettings::setFileForTests(ini);
+        glbOturum.glbWebHost = QStringLiteral("127.0.0.1:%1").arg(ftps.port());
+        const qint64 no = d.guvenilir ? 21 : 22;
+        fatura(no);
+
+        FaturaLinkiServisi s(*dm, FaturaLinkAyarlari::oturumdan(*dm));
+        const FaturaLinkiServisi::Sonuc r = s.olustur(no, QStringLiteral("TICARIFATURA"), kEttn);
+        const QStringList acik = ftps.clearCommands();
+        EXPECT_TRUE(acik.contains(QStringLiteral("AUTH TLS")) || acik.contains(QStringLiteral("AUTH SSL")))
+            << acik.join(u'|').toStdString();
+        for (const QString& c : acik)
+            EXPECT_FALSE(c.startsWith(QStringLiteral("USER")) || c.startsWith(QStringLiteral("PASS"))) << c.toStdString();
+        if (d.yuklenir) {
+            EXPECT_EQ(r.hata, QString());
+            EXPECT_EQ(ftps.files().value(QStringLiteral("/public_html/efatura/") + r.dosyaAdi), kPdf);
+            EXPECT_TRUE(ftps.commands().contains(QStringLiteral("PROT P"))) << ftps.commands().join(u'|').toStdString();
+            EXPECT_EQ(ftps.logins(), 1);
+            EXPECT_EQ(sendlink(no), QStringLiteral("https://www.firma.com.tr/efatura/") + r.dosyaAdi);
+            // a served file is deleted over the same protected channel, then put again
+            webDurum = 200;
+            EXPECT_EQ(s.yukle(Paths::dataFolder() + r.dosyaAdi, r.dosyaAdi), QString());
+            EXPECT_TRUE(ftps.commands().contains(QStringLiteral("DELE ") + r.dosyaAdi));
+            EXPECT_EQ(ftps.files().size(), 1);
+            webDurum = 404;
+        } else {
+            // a certificate nobody vouches for: no account and nothing stored
+            EXPECT_TRUE(r.hata.startsWith(QStringLiteral("Dosya sunucuya yüklenemedi: "))) << r.hata.toStdString();
+            EXPECT_FALSE(r.hata.contains(QStringLiteral("w3b-gizli")));
+            EXPECT_EQ(ftps.commands(), acik);
+            EXPECT_TRUE(ftps.files().isEmpty());
+            EXPECT_EQ(sendlink(no), QString());
+        }
+    }
+    EXPECT_TRUE(ftp.commands().isEmpty());
+}
+
 } // namespace

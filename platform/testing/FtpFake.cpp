@@ -1,10 +1,19 @@
 #include "platform/testing/FtpFake.h"
 
+#include "platform/testing/HttpsFake.h"
+
+#include <openssl/ssl.h>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <optional>
+#include <utility>
 
 namespace talvo::testing {
 
@@ -36,27 +45,96 @@ int acceptWithin(int listener, int ms)
     return ::accept(listener, nullptr, nullptr);
 }
 
-QByteArray readAll(int fd)
-{
-    QByteArray out;
-    for (;;) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 10000) <= 0)
-            break;
-        char tmp[16384];
-        const ssize_t n = ::recv(fd, tmp, sizeof tmp, 0);
-        if (n <= 0)
-            break;
-        out.append(tmp, n);
+// A socket, plain or upgraded to TLS.
+class Channel {
+public:
+    explicit Channel(int fd) : m_fd(fd) {}
+    ~Channel()
+    {
+        if (m_ssl) {
+            SSL_shutdown(m_ssl);
+            SSL_free(m_ssl);
+        }
     }
-    return out;
-}
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+
+    bool secure() const { return m_ssl != nullptr; }
+    // The server side of the handshake; false when the client gave up.
+    bool startTls(SSL_CTX* ctx)
+    {
+        // OpenSSL writes with plain write(): a client that already left must not end the tests
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        m_ssl = SSL_new(ctx);
+        SSL_set_fd(m_ssl, m_fd);
+        pollfd p{m_fd, POLLIN, 0};
+        return ::poll(&p, 1, 10000) > 0 && SSL_accept(m_ssl) > 0;
+    }
+    std::optional<QByteArray> readLine()
+    {
+        if (!m_ssl)
+            return LoopbackServer::readLine(m_fd, m_buf);
+        for (;;) {
+            const qsizetype i = m_buf.indexOf("\r\n");
+            if (i >= 0) {
+                const QByteArray line = m_buf.left(i);
+                m_buf.remove(0, i + 2);
+                return line;
+            }
+            if (!readMore())
+                return std::nullopt;
+        }
+    }
+    void send(const QByteArray& s)
+    {
+        if (m_ssl)
+            SSL_write(m_ssl, s.constData(), int(s.size()));
+        else
+            LoopbackServer::send(m_fd, s);
+    }
+    // Everything up to the peer's close.
+    QByteArray readAll()
+    {
+        while (readMore()) {
+        }
+        return std::exchange(m_buf, {});
+    }
+
+private:
+    bool readMore()
+    {
+        char tmp[16384];
+        if (!m_ssl || SSL_pending(m_ssl) == 0) {
+            pollfd p{m_fd, POLLIN, 0};
+            if (::poll(&p, 1, 10000) <= 0)
+                return false;
+        }
+        const long n = m_ssl ? long(SSL_read(m_ssl, tmp, sizeof tmp)) : long(::recv(m_fd, tmp, sizeof tmp, 0));
+        if (n <= 0)
+            return false;
+        m_buf.append(tmp, qsizetype(n));
+        return true;
+    }
+
+    int m_fd;
+    SSL* m_ssl = nullptr;
+    QByteArray m_buf;
+};
 
 } // namespace
 
-FakeFtp::FakeFtp(QByteArray user, QByteArray password, QStringList folders)
+void FakeFtp::CtxFree::operator()(SSL_CTX* c) const
+{
+    SSL_CTX_free(c);
+}
+
+FakeFtp::FakeFtp(QByteArray user, QByteArray password, QStringList folders, Tls tls)
     : m_user(std::move(user)), m_password(std::move(password)), m_folders(std::move(folders)),
-      m_server([this](int fd) { serve(fd); })
+      m_caFile(tls == Tls::Explicit ? m_dir.filePath(QStringLiteral("ca.pem")) : QString()),
+      m_ctx(tls == Tls::Explicit ? makeLoopbackTlsContext(m_caFile) : nullptr), m_server([this](int fd) { serve(fd); })
 {
     m_folders << QStringLiteral("/");
 }
@@ -73,6 +151,12 @@ QStringList FakeFtp::commands() const
     return m_commands;
 }
 
+QStringList FakeFtp::clearCommands() const
+{
+    std::lock_guard<std::mutex> g(m_mutex);
+    return m_clearCommands;
+}
+
 QString FakeFtp::resolve(const QString& cwd, const QString& path) const
 {
     QString p = path.startsWith(u'/') ? path : (cwd.endsWith(u'/') ? cwd : cwd + u'/') + path;
@@ -83,8 +167,8 @@ QString FakeFtp::resolve(const QString& cwd, const QString& path) const
 
 void FakeFtp::serve(int fd)
 {
-    using S = LoopbackServer;
-    QByteArray buf;
+    Channel ctl(fd);
+    bool protectData = false;
     QString cwd = QStringLiteral("/");
     QByteArray user;
     bool loggedIn = false;
@@ -94,82 +178,109 @@ void FakeFtp::serve(int fd)
             ::close(passive);
         passive = -1;
     };
-    S::send(fd, "220 fake FTP\r\n");
-    while (auto line = S::readLine(fd, buf)) {
+    ctl.send("220 fake FTP\r\n");
+    while (auto line = ctl.readLine()) {
         const qsizetype sp = line->indexOf(' ');
         const QByteArray cmd = (sp < 0 ? *line : line->left(sp)).toUpper();
         const QString arg = sp < 0 ? QString() : QString::fromUtf8(line->mid(sp + 1));
         {
             std::lock_guard<std::mutex> g(m_mutex);
             m_commands << (cmd == "PASS" ? QStringLiteral("PASS ***") : QString::fromUtf8(*line));
+            if (!ctl.secure())
+                m_clearCommands << m_commands.last();
         }
         if (cmd == "USER") {
             user = arg.toUtf8();
-            S::send(fd, "331 Password required\r\n");
+            ctl.send("331 Password required\r\n");
         } else if (cmd == "PASS") {
             loggedIn = user == m_user && arg.toUtf8() == m_password;
             if (loggedIn)
                 ++m_logins;
-            S::send(fd, loggedIn ? "230 Logged in\r\n" : "530 Login incorrect\r\n");
+            ctl.send(loggedIn ? "230 Logged in\r\n" : "530 Login incorrect\r\n");
         } else if (cmd == "QUIT") {
-            S::send(fd, "221 Bye\r\n");
+            ctl.send("221 Bye\r\n");
             break;
+        } else if (cmd == "AUTH" && m_ctx && !ctl.secure() && (arg == u"TLS" || arg == u"SSL")) {
+            ctl.send("234 Proceed with negotiation\r\n");
+            if (!ctl.startTls(m_ctx.get()))
+                break;
         } else if (cmd == "AUTH") {
-            S::send(fd, "504 Security mechanism not implemented\r\n");
+            ctl.send("504 Security mechanism not implemented\r\n");
+        } else if (cmd == "PBSZ" && ctl.secure()) {
+            ctl.send("200 PBSZ=0\r\n");
+        } else if (cmd == "PROT" && ctl.secure() && (arg == u"P" || arg == u"C")) {
+            protectData = arg == u"P";
+            ctl.send("200 Protection level set\r\n");
         } else if (!loggedIn) {
-            S::send(fd, "530 Not logged in\r\n");
+            ctl.send("530 Not logged in\r\n");
         } else if (cmd == "PWD") {
-            S::send(fd, "257 \"" + cwd.toUtf8() + "\"\r\n");
+            ctl.send("257 \"" + cwd.toUtf8() + "\"\r\n");
         } else if (cmd == "CWD") {
             const QString to = resolve(cwd, arg);
             if (m_folders.contains(to)) {
                 cwd = to;
-                S::send(fd, "250 OK\r\n");
+                ctl.send("250 OK\r\n");
             } else {
-                S::send(fd, "550 No such folder\r\n");
+                ctl.send("550 No such folder\r\n");
             }
         } else if (cmd == "TYPE") {
-            S::send(fd, "200 OK\r\n");
+            ctl.send("200 OK\r\n");
         } else if (cmd == "EPSV" || cmd == "PASV") {
             closePassive();
             int port = 0;
             passive = listenPassive(port);
             if (passive < 0)
-                S::send(fd, "425 No data connection\r\n");
+                ctl.send("425 No data connection\r\n");
             else if (cmd == "EPSV")
-                S::send(fd, "229 Entering Extended Passive Mode (|||" + QByteArray::number(port) + "|)\r\n");
+                ctl.send("229 Entering Extended Passive Mode (|||" + QByteArray::number(port) + "|)\r\n");
             else
-                S::send(fd, "227 Entering Passive Mode (127,0,0,1," + QByteArray::number(port / 256) + ','
+                ctl.send("227 Entering Passive Mode (127,0,0,1," + QByteArray::number(port / 256) + ','
                                 + QByteArray::number(port % 256) + ")\r\n");
         } else if (cmd == "STOR") {
             if (m_refuseStore) {
                 closePassive();
-                S::send(fd, "553 Not allowed\r\n");
+                ctl.send("553 Not allowed\r\n");
+                continue;
+            }
+            if (m_ctx && !protectData) {
+                closePassive();
+                ctl.send("521 Data connections must be encrypted\r\n");
                 continue;
             }
             if (passive < 0) {
-                S::send(fd, "425 Use PASV first\r\n");
+                ctl.send("425 Use PASV first\r\n");
                 continue;
             }
-            S::send(fd, "150 Ok to send data\r\n");
+            ctl.send("150 Ok to send data\r\n");
             const int data = acceptWithin(passive, 10000);
             closePassive();
             if (data < 0) {
-                S::send(fd, "425 No data connection\r\n");
+                ctl.send("425 No data connection\r\n");
                 continue;
             }
-            const QByteArray content = readAll(data);
+            QByteArray content;
+            bool received = true;
+            {
+                Channel channel(data);
+                received = !protectData || channel.startTls(m_ctx.get());
+                if (received)
+                    content = channel.readAll();
+            }
             ::close(data);
+            if (!received) {
+                ctl.send("425 TLS negotiation failed\r\n");
+                continue;
+            }
             {
                 std::lock_guard<std::mutex> g(m_mutex);
                 m_files.insert(resolve(cwd, arg), content);
             }
-            S::send(fd, "226 Transfer complete\r\n");
+            ctl.send("226 Transfer complete\r\n");
         } else if (cmd == "DELE") {
             std::lock_guard<std::mutex> g(m_mutex);
-            S::send(fd, m_files.remove(resolve(cwd, arg)) ? "250 Deleted\r\n" : "550 No such file\r\n");
+            ctl.send(m_files.remove(resolve(cwd, arg)) ? "250 Deleted\r\n" : "550 No such file\r\n");
         } else {
-            S::send(fd, "502 Not implemented\r\n");
+            ctl.send("502 Not implemented\r\n");
         }
     }
     closePassive();

@@ -11,14 +11,12 @@
 
 namespace talvo::testing {
 
-namespace {
-
-// A certificate for 127.0.0.1 signed by its own key.
-void makeCertificate(SSL_CTX* ctx, const QString& pemFile)
+SSL_CTX* makeLoopbackTlsContext(const QString& pemFile)
 {
+    SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
     EVP_PKEY* key = EVP_EC_gen("P-256");
     X509* cert = X509_new();
-    if (!key || !cert)
+    if (!ctx || !key || !cert)
         throw std::runtime_error("certificate");
     X509_set_version(cert, 2);
     ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
@@ -44,7 +42,10 @@ void makeCertificate(SSL_CTX* ctx, const QString& pemFile)
     BIO_free(bio);
     X509_free(cert);
     EVP_PKEY_free(key);
+    return ctx;
 }
+
+namespace {
 
 bool readMore(SSL* ssl, QByteArray& buf)
 {
@@ -61,8 +62,7 @@ bool readMore(SSL* ssl, QByteArray& buf)
 FakeHttps::FakeHttps(FakeHttp::Handler handler) : m_handler(std::move(handler))
 {
     m_caFile = m_dir.filePath(QStringLiteral("ca.pem"));
-    m_ctx = SSL_CTX_new(TLS_server_method());
-    makeCertificate(m_ctx, m_caFile);
+    m_ctx = makeLoopbackTlsContext(m_caFile);
     m_server = std::make_unique<LoopbackServer>([this](int fd) { serve(fd); });
 }
 

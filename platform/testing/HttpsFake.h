@@ -14,6 +14,10 @@ typedef struct ssl_ctx_st SSL_CTX;
 
 namespace talvo::testing {
 
+// A TLS server context with a fresh certificate for 127.0.0.1 signed by its own key; the
+// certificate is written to `pemFile` (PEM) for the client to trust.
+SSL_CTX* makeLoopbackTlsContext(const QString& pemFile);
+
 class FakeHttps {
 public:
     explicit FakeHttps(FakeHttp::Handler handler);
