@@ -24,12 +24,6 @@
 
 namespace talvo {
 
-namespace {
-
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
-
-} // namespace
-
 const FireTuru& fireTuru()
 {
     static const FireTuru t{"TFrmIstasyonFire", "FIRE", 132400, false, "Fire", "IstasyonFire", true};
@@ -46,6 +40,7 @@ const FireTuru& fireFiyatliTuru()
 TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* parent)
     : TFUretimHareketFormu(parent), m_tur(tur)
 {
+    ekranKimligi(tur.sinif, tur.bolum);
     setObjectName(QString::fromLatin1(tur.sinif).mid(1));
     setWindowTitle(QLatin1String(tur.baslik));
     Tag = tur.formNo;
@@ -190,13 +185,6 @@ TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* paren
     }
 }
 
-TFrmIstasyonFireTaban::~TFrmIstasyonFireTaban()
-{
-    const QString sinif = QString::fromLatin1(m_tur.sinif);
-    if (Screens::instance(sinif) == this)
-        Screens::setInstance(sinif, nullptr);
-}
-
 FireHareketService TFrmIstasyonFireTaban::servis() const
 {
     return FireHareketService(*Dm, m_tur.formNo, m_tur.fiyatli);
@@ -204,11 +192,9 @@ FireHareketService TFrmIstasyonFireTaban::servis() const
 
 void TFrmIstasyonFireTaban::FormShow()
 {
-    TFBaseHareket::FormShow();
-    Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
+    TFUretimHareketFormu::FormShow();
     if (!Dm)
         return;
-    Dm->LoadGrid(QString(), QLatin1String(m_tur.bolum), this, dbgTV);
     if (!UOzelHn.trimmed().isEmpty())
         UOzelYukle();
     else if (!DefaultHareketNo.trimmed().isEmpty()) {
@@ -219,13 +205,6 @@ void TFrmIstasyonFireTaban::FormShow()
     }
 }
 
-void TFrmIstasyonFireTaban::FormClose()
-{
-    TFBaseHareket::FormClose();
-    if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), QLatin1String(m_tur.bolum), dbgTV); });
-}
-
 void TFrmIstasyonFireTaban::BtnEkleClick()
 {
     satirlariBosalt();
@@ -233,7 +212,7 @@ void TFrmIstasyonFireTaban::BtnEkleClick()
     Temizle(this);
     const QDate bugun = TDm::GetSqlDate();
     DTarih->setText(bugun.toString(kTarihBicimi));
-    DSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
+    DSaat->setText(saatMetni(TDm::GetSqlTime()));
     Edthareketno->setText(servis().sonrakiNo());
     SonSiraNo = 0;
     GuidStr.clear();
@@ -296,39 +275,12 @@ void TFrmIstasyonFireTaban::KayitOku(qint64 no)
     const FireHareketi& h = *okunan;
     satirlariBosalt();
     const QScopedValueRollback sessiz(AutoEdit, true);
-    Edthareketno->setText(QString::number(h.no));
-    CbCins->setCurrentIndex(qMax(0, CbCins->findText(h.cinsKod)));
-    EdtAciklama->setText(h.aciklama);
-    DTarih->setText(h.tarih.toString(kTarihBicimi));
-    DSaat->setText(h.saat.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
-    EdtFasoncu->setText(h.fasoncu);
-    EdtFasoncuUnvan->setText(h.fasoncu.isEmpty() ? QString() : Dm->GetFasoncuUnvanList(h.fasoncu));
-    // what is stored is shown: the account is checked only while entering
-    EdtCari->setText(h.cariNo);
-    EdtCariUnvan->setText(h.cariNo.isEmpty() ? QString() : Dm->GetCariUnvanList(h.cariNo));
-    GuidStr = h.id;
-    Link_FaturaSistemNo = h.link;
-    KayitForm = h.kayitForm;
+    basligiGoster(h);
     BtnCari->setProperty("durum", h.link > 0 ? QStringLiteral("ok") : QStringLiteral("close"));
     SonSiraNo = 0;
     mt->beginUpdate();
     for (const FireSatiri& s : h.satirlar) {
-        mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), s.siraNo},
-                                  {QStringLiteral("PartiNo"), s.partiNo},
-                                  {QStringLiteral("ModelKod"), s.modelKod},
-                                  {QStringLiteral("StokKod"), s.stokKod},
-                                  {QStringLiteral("StokUnvan"), s.stokUnvan},
-                                  {QStringLiteral("Miktar"), s.miktar},
-                                  {QStringLiteral("PB"), s.pb},
-                                  {QStringLiteral("BirimFiyat"), s.birimFiyat},
-                                  {QStringLiteral("Tutar"), s.tutar()},
-                                  {QStringLiteral("KaynakHareketNo"), s.kaynak},
-                                  {QStringLiteral("UId"), s.uId},
-                                  {QStringLiteral("USiraNo"), s.uSiraNo},
-                                  {QStringLiteral("OKaynakHareketNo"), s.oKaynak},
-                                  {QStringLiteral("SiparisNo"), s.siparisNo},
-                                  {QStringLiteral("PoNo"), s.poNo},
-                                  {QStringLiteral("SipSNo"), s.sipSNo}});
+        mt->appendRow(satirDegerleri(s));
         SonSiraNo = qMax(SonSiraNo, s.siraNo);
     }
     mt->endUpdate();
@@ -339,30 +291,10 @@ void TFrmIstasyonFireTaban::KayitOku(qint64 no)
 FireHareketi TFrmIstasyonFireTaban::belge() const
 {
     FireHareketi h;
-    h.no = Edthareketno->text().trimmed().toLongLong();
-    h.id = GuidStr;
-    h.cinsKod = CbCins->currentText().trimmed();
-    h.fasoncu = EdtFasoncu->text().trimmed();
-    h.cariNo = EdtCari->text().trimmed();
-    h.aciklama = EdtAciklama->text();
-    h.tarih = QDate::fromString(DTarih->text(), kTarihBicimi);
-    h.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
+    basligiAl(h);
     for (int r = 0; r < mt->rowCount(); ++r) {
-        const auto v = [&](const char* f) { return mt->value(r, QLatin1String(f)); };
         FireSatiri s;
-        s.siraNo = v("SiraNo").toInt();
-        s.partiNo = v("PartiNo").toString().trimmed();
-        s.modelKod = v("ModelKod").toString().trimmed();
-        s.stokKod = v("StokKod").toString().trimmed();
-        s.pb = v("PB").toString().trimmed();
-        s.oKaynak = v("OKaynakHareketNo").toString().trimmed();
-        s.poNo = v("PoNo").toString().trimmed();
-        s.miktar = v("Miktar").toDouble();
-        s.birimFiyat = v("BirimFiyat").toDouble();
-        s.uId = v("UId").toLongLong();
-        s.uSiraNo = v("USiraNo").toInt();
-        s.siparisNo = v("SiparisNo").toLongLong();
-        s.sipSNo = v("SipSNo").toInt();
+        satiriAl(r, s);
         h.satirlar << s;
     }
     return h;
@@ -490,11 +422,6 @@ qint64 TFrmIstasyonFireTaban::faturaNumarasi(qint64 no)
 QString TFrmIstasyonFireTaban::baskaEkranMesaji(const QString& islem)
 {
     return servis().yazanBaskaMesaji(KayitForm, islem);
-}
-
-QDate TFrmIstasyonFireTaban::belgeTarihi() const
-{
-    return QDate::fromString(DTarih->text(), kTarihBicimi);
 }
 
 void TFrmIstasyonFireTaban::BtnFaturaClick()

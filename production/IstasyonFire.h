@@ -7,10 +7,6 @@
 
 #include <memory>
 
-class QComboBox;
-class QLineEdit;
-class QToolButton;
-
 namespace talvo {
 
 class GridView;
@@ -38,14 +34,8 @@ class TFrmIstasyonFireTaban : public TFUretimHareketFormu {
     Q_PROPERTY(int Tag MEMBER Tag)
 public:
     TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* parent = nullptr);
-    ~TFrmIstasyonFireTaban() override;
 
     const FireTuru& tur() const { return m_tur; }
-
-    QLineEdit *EdtFasoncu = nullptr, *EdtFasoncuUnvan = nullptr, *EdtAciklama = nullptr,
-              *DTarih = nullptr, *DSaat = nullptr, *EdtCari = nullptr, *EdtCariUnvan = nullptr;
-    QComboBox* CbCins = nullptr;
-    QToolButton *BtnUrunEkle = nullptr, *BtnCari = nullptr, *BtnFatura = nullptr;
 
     QString DefaultHareketNo, UOzelHn, UOzelTip, UOzelCins;
 
@@ -68,13 +58,11 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
     QList<qint64> canliNumaralar() override;
     QString sonrakiNumara() override;
     qint64 faturaNumarasi(qint64 no) override;
     QString baskaEkranMesaji(const QString& islem) override;
-    QDate belgeTarihi() const override;
 
 private:
     QString foySablonu() const;

@@ -29,7 +29,6 @@ namespace talvo {
 
 namespace {
 
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
                                  QStringLiteral("GBP")};
 
@@ -53,6 +52,7 @@ const IstasyonTuru& istasyonFiyatliTuru()
 TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     : TFUretimHareketFormu(parent), m_tur(tur)
 {
+    ekranKimligi(tur.sinif, tur.bolum);
     setObjectName(QString::fromLatin1(tur.sinif).mid(1));
     setWindowTitle(QString::fromUtf8(tur.baslik));
     Tag = tur.formNo;
@@ -229,12 +229,8 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     }
 }
 
-TFrmIstasyonTaban::~TFrmIstasyonTaban()
-{
-    const QString sinif = QString::fromLatin1(m_tur.sinif);
-    if (Screens::instance(sinif) == this)
-        Screens::setInstance(sinif, nullptr);
-}
+// out of line: the label report is complete only here
+TFrmIstasyonTaban::~TFrmIstasyonTaban() = default;
 
 IstasyonHareketService TFrmIstasyonTaban::servis() const
 {
@@ -243,11 +239,9 @@ IstasyonHareketService TFrmIstasyonTaban::servis() const
 
 void TFrmIstasyonTaban::FormShow()
 {
-    TFBaseHareket::FormShow();
-    Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
+    TFUretimHareketFormu::FormShow();
     if (!Dm)
         return;
-    Dm->LoadGrid(QString(), QLatin1String(m_tur.bolum), this, dbgTV);
     if (!DefaultHareketNo.trimmed().isEmpty()) {
         {
             const QScopedValueRollback sessiz(AutoEdit, true);
@@ -256,13 +250,6 @@ void TFrmIstasyonTaban::FormShow()
         Edthareketno->setText(DefaultHareketNo.trimmed());
         EdthareketnoExit();
     }
-}
-
-void TFrmIstasyonTaban::FormClose()
-{
-    TFBaseHareket::FormClose();
-    if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), QLatin1String(m_tur.bolum), dbgTV); });
 }
 
 void TFrmIstasyonTaban::durumResimleri(bool onayli, bool faturali)
@@ -320,50 +307,24 @@ void TFrmIstasyonTaban::KayitOku(qint64 no)
     const IstasyonHareketi& h = *okunan;
     satirlariBosalt();
     const QScopedValueRollback sessiz(AutoEdit, true);
-    Edthareketno->setText(QString::number(h.no));
-    CbCins->setCurrentIndex(qMax(0, CbCins->findText(h.cinsKod)));
+    basligiGoster(h);
     EdtIstasyon->clear();
     EdtIstasyon->addItem(QString());
     EdtIstasyon->addItems(servis().istasyonlar(h.cinsKod));
     if (EdtIstasyon->findText(h.istasyon) < 0)
         EdtIstasyon->addItem(h.istasyon);
     EdtIstasyon->setCurrentIndex(EdtIstasyon->findText(h.istasyon));
-    EdtAciklama->setText(h.aciklama);
-    DTarih->setText(h.tarih.toString(kTarihBicimi));
-    DSaat->setText(saatMetni(h.saat));
     DPlanlananTarih->setText(h.planlananTarih.toString(kTarihBicimi));
-    // a stored movement shows what it holds: no subcontractor or account check on loading
-    EdtFasoncu->setText(h.fasoncu);
-    EdtFasoncuUnvan->setText(h.fasoncu.isEmpty() ? QString() : Dm->GetFasoncuUnvanList(h.fasoncu));
-    EdtCari->setText(h.cariNo);
-    EdtCariUnvan->setText(h.cariNo.isEmpty() ? QString() : Dm->GetCariUnvanList(h.cariNo));
     BasSarf = h.basSarf;
-    Link_FaturaSistemNo = h.link;
-    GuidStr = h.id;
-    KayitForm = h.kayitForm;
     chb_ParaBirimi->setCurrentIndex(qMax(0, chb_ParaBirimi->findText(h.pb)));
     SonSiraNo = 0;
     mt->beginUpdate();
     for (const IstasyonSatiri& s : h.satirlar) {
-        mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), s.siraNo},
-                                  {QStringLiteral("PartiNo"), s.partiNo},
-                                  {QStringLiteral("ModelKod"), s.modelKod},
-                                  {QStringLiteral("StokKod"), s.stokKod},
-                                  {QStringLiteral("StokUnvan"), s.stokUnvan},
-                                  {QStringLiteral("Miktar"), s.miktar},
-                                  {QStringLiteral("BMiktar"), s.bMiktar},
-                                  {QStringLiteral("FireMiktar"), s.fireMiktar},
-                                  {QStringLiteral("PB"), s.pb},
-                                  {QStringLiteral("BirimFiyat"), s.birimFiyat},
-                                  {QStringLiteral("FasonBirimFiyat"), s.fasonBirimFiyat},
-                                  {QStringLiteral("Tutar"), s.tutar()},
-                                  {QStringLiteral("KaynakHareketNo"), s.kaynak},
-                                  {QStringLiteral("OKaynakHareketNo"), s.oKaynak},
-                                  {QStringLiteral("UId"), s.uId},
-                                  {QStringLiteral("USiraNo"), s.uSiraNo},
-                                  {QStringLiteral("SiparisNo"), s.siparisNo},
-                                  {QStringLiteral("PoNo"), s.poNo},
-                                  {QStringLiteral("SipSNo"), s.sipSNo}});
+        QVariantMap v = satirDegerleri(s);
+        v.insert(QStringLiteral("BMiktar"), s.bMiktar);
+        v.insert(QStringLiteral("FireMiktar"), s.fireMiktar);
+        v.insert(QStringLiteral("FasonBirimFiyat"), s.fasonBirimFiyat);
+        mt->appendRow(v);
         SonSiraNo = qMax(SonSiraNo, s.siraNo);
     }
     mt->endUpdate();
@@ -375,36 +336,17 @@ void TFrmIstasyonTaban::KayitOku(qint64 no)
 IstasyonHareketi TFrmIstasyonTaban::hareket() const
 {
     IstasyonHareketi h;
-    h.no = Edthareketno->text().trimmed().toLongLong();
-    h.id = GuidStr;
-    h.cinsKod = CbCins->currentText().trimmed();
+    basligiAl(h);
     h.istasyon = EdtIstasyon->currentText().trimmed();
-    h.fasoncu = EdtFasoncu->text().trimmed();
-    h.cariNo = EdtCari->text().trimmed();
-    h.aciklama = EdtAciklama->text();
     h.pb = chb_ParaBirimi->currentText();
-    h.tarih = QDate::fromString(DTarih->text(), kTarihBicimi);
-    h.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
     h.planlananTarih = QDate::fromString(DPlanlananTarih->text(), kTarihBicimi);
     for (int r = 0; r < mt->rowCount(); ++r) {
-        const auto v = [&](const char* f) { return mt->value(r, QLatin1String(f)); };
         IstasyonSatiri s;
-        s.siraNo = v("SiraNo").toInt();
-        s.partiNo = v("PartiNo").toString().trimmed();
-        s.modelKod = v("ModelKod").toString().trimmed();
-        s.stokKod = v("StokKod").toString().trimmed();
-        s.pb = v("PB").toString().trimmed();
-        s.oKaynak = v("OKaynakHareketNo").toString().trimmed();
-        s.poNo = v("PoNo").toString().trimmed();
-        s.miktar = v("Miktar").toDouble();
-        s.bMiktar = v("BMiktar").toDouble();
-        s.fireMiktar = v("FireMiktar").toDouble();
-        s.birimFiyat = v("BirimFiyat").toDouble();
-        s.fasonBirimFiyat = v("FasonBirimFiyat").toDouble();
-        s.uId = v("UId").toLongLong();
-        s.uSiraNo = v("USiraNo").toInt();
-        s.siparisNo = v("SiparisNo").toLongLong();
-        s.sipSNo = v("SipSNo").toInt();
+        satiriAl(r, s);
+        const auto v = [&](const char* f) { return mt->value(r, QLatin1String(f)).toDouble(); };
+        s.bMiktar = v("BMiktar");
+        s.fireMiktar = v("FireMiktar");
+        s.fasonBirimFiyat = v("FasonBirimFiyat");
         h.satirlar << s;
     }
     return h;
@@ -680,11 +622,6 @@ qint64 TFrmIstasyonTaban::faturaNumarasi(qint64 no)
 QString TFrmIstasyonTaban::baskaEkranMesaji(const QString& islem)
 {
     return servis().yazanBaskaMesaji(KayitForm, islem);
-}
-
-QDate TFrmIstasyonTaban::belgeTarihi() const
-{
-    return QDate::fromString(DTarih->text(), kTarihBicimi);
 }
 
 void TFrmIstasyonTaban::BtnFaturaClick()
