@@ -47,13 +47,7 @@ TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* paren
     auto* root = new QVBoxLayout(cxGroupBox2);
     auto* g = new QGridLayout;
     root->addLayout(g);
-    const auto etiket = [&](const QString& t, int r, int c) {
-        auto* l = new QLabel(QStringLiteral("  ") + t, cxGroupBox2);
-        QFont f = l->font();
-        f.setBold(false);
-        l->setFont(f);
-        g->addWidget(l, r, c);
-    };
+    const auto etiket = [&](const QString& t, int r, int c) { etiketEkle(g, t, r, c); };
     Edthareketno = adliEdit(cxGroupBox2, "Edthareketno", 1);
     CbCins = new QComboBox(cxGroupBox2);
     CbCins->setObjectName(QStringLiteral("CbCins"));
@@ -129,16 +123,11 @@ TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* paren
     };
     dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
     for (const Alan& a : alanlar) {
-        const bool sayi = a.tip == QMetaType::Double;
-        mt->addField(QLatin1String(a.ad), QMetaType(a.tip), sayi ? QStringLiteral("###,##0.00") : QString());
-        const bool fiyatAlani = !qstrcmp(a.ad, "BirimFiyat") || !qstrcmp(a.ad, "Tutar");
-        if (!a.baslik || (fiyatAlani && !tur.fiyatli) || (!qstrcmp(a.ad, "PoNo") && !tur.fiyatli))
-            continue;
-        GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(a.ad), QLatin1String(a.ad),
-                                         QLatin1String(a.baslik), 80);
-        c->setReadOnly(!(tur.fiyatli ? a.fiyatliDuzenlenir : a.duzenlenir));
-        if (sayi)
-            c->setDisplayFormat(QStringLiteral("###,##0.00"));
+        // prices and the PO number are the priced form's columns
+        const bool fiyatAlani =
+            !qstrcmp(a.ad, "BirimFiyat") || !qstrcmp(a.ad, "Tutar") || !qstrcmp(a.ad, "PoNo");
+        alanEkle(a.ad, a.tip, fiyatAlani && !tur.fiyatli ? nullptr : a.baslik,
+                 tur.fiyatli ? a.fiyatliDuzenlenir : a.duzenlenir);
     }
     dbgTV->columnByField(QStringLiteral("KaynakHareketNo"))->setVisible(false);
     dbgTV->columnByField(QStringLiteral("PB"))->setPickList(
@@ -160,18 +149,10 @@ TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* paren
     });
     dbgTV->setRowPoster([this](int row) { return satirKontrol(row); });
     root->addWidget(dbgTV, 1);
-    const int miktar = mt->fieldIndex(QStringLiteral("Miktar")), bf = mt->fieldIndex(QStringLiteral("BirimFiyat"));
-    connectGuarded(mt, &MemTable::valueChanged, this, [this, miktar, bf](int row, int field) {
-        if (AutoEdit || !m_tur.fiyatli || (field != miktar && field != bf))
-            return;
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        mt->setValue(row, QStringLiteral("Tutar"), mt->value(row, miktar).toDouble() * mt->value(row, bf).toDouble());
-    });
+    if (tur.fiyatli)
+        tutarHesabiniBagla();
 
-    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
-    connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
-    gezinmeyiBagla([this](int yon) { Gezin(yon); });
-    connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
+    ortakDugmeleriBagla();
     connectGuarded(EdtFasoncu, &QLineEdit::editingFinished, this, [this] { EdtFasoncuExit(); });
     connectGuarded(EdtCari, &QLineEdit::editingFinished, this, [this] { EdtCariExit(); });
     connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
@@ -179,10 +160,7 @@ TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* paren
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); },
                    QStringLiteral("Föy yazdırılamadı."));
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
-    if (Dm) {
-        CbCins->addItem(QString());
-        CbCins->addItems(Dm->SLCinsList_Kod);
-    }
+    cinsleriDoldur();
 }
 
 FireHareketService TFrmIstasyonFireTaban::servis() const
@@ -225,11 +203,6 @@ void TFrmIstasyonFireTaban::BtnEkleClick()
     if (!AutoEdit)
         dbgTV->insertRow();
     EdtAciklama->setFocus();
-}
-
-void TFrmIstasyonFireTaban::BtnVazgecClick()
-{
-    bosMod();
 }
 
 void TFrmIstasyonFireTaban::UOzelYukle()

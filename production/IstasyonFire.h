@@ -42,7 +42,6 @@ public:
     void BtnEkleClick() override;
     void BtnSilClick() override;
     void BtnKaydetClick() override;
-    void BtnVazgecClick();
     void KayitOku(qint64 no) override;
     void EdtFasoncuExit();
     bool EdtCariExit();

@@ -59,13 +59,7 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     auto* root = new QVBoxLayout(cxGroupBox2);
     auto* g = new QGridLayout;
     root->addLayout(g);
-    const auto etiket = [&](const QString& t, int r, int c) {
-        auto* l = new QLabel(QStringLiteral("  ") + t, cxGroupBox2);
-        QFont f = l->font();
-        f.setBold(false);
-        l->setFont(f);
-        g->addWidget(l, r, c);
-    };
+    const auto etiket = [&](const QString& t, int r, int c) { etiketEkle(g, t, r, c); };
     Edthareketno = adliEdit(cxGroupBox2, "Edthareketno", 1);
     CbCins = new QComboBox(cxGroupBox2);
     CbCins->setObjectName(QStringLiteral("CbCins"));
@@ -159,17 +153,8 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
         {"SipSNo", QMetaType::Int, nullptr, false},
     };
     dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
-    for (const Alan& a : alanlar) {
-        const bool sayi = a.tip == QMetaType::Double;
-        mt->addField(QLatin1String(a.ad), QMetaType(a.tip), sayi ? QStringLiteral("###,##0.00") : QString());
-        if (!a.baslik)
-            continue;
-        GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(a.ad), QLatin1String(a.ad),
-                                         QLatin1String(a.baslik), 80);
-        c->setReadOnly(!a.duzenlenir);
-        if (sayi)
-            c->setDisplayFormat(QStringLiteral("###,##0.00"));
-    }
+    for (const Alan& a : alanlar)
+        alanEkle(a.ad, a.tip, a.baslik, a.duzenlenir);
     dbgTV->columnByField(QStringLiteral("KaynakHareketNo"))->setVisible(false);
     if (!tur.fiyatli)
         for (const char* f : {"BirimFiyat", "FasonBirimFiyat", "Tutar"})
@@ -189,18 +174,9 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     dbgTV->setRowPoster([this](int row) { return satirKontrol(row); });
     root->addWidget(dbgTV, 1);
 
-    const int miktar = mt->fieldIndex(QStringLiteral("Miktar")), bf = mt->fieldIndex(QStringLiteral("BirimFiyat"));
-    connectGuarded(mt, &MemTable::valueChanged, this, [this, miktar, bf](int row, int field) {
-        if (AutoEdit || (field != miktar && field != bf))
-            return;
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        mt->setValue(row, QStringLiteral("Tutar"), mt->value(row, miktar).toDouble() * mt->value(row, bf).toDouble());
-    });
+    tutarHesabiniBagla();
 
-    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
-    connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
-    gezinmeyiBagla([this](int yon) { Gezin(yon); });
-    connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
+    ortakDugmeleriBagla();
     connectGuarded(CbCins, &QComboBox::activated, this, [this] { CbCinsPropertiesCloseUp(); });
     connectGuarded(EdtIstasyon, &QComboBox::activated, this, [this] { EdtIstasyonPropertiesCloseUp(); });
     connectGuarded(EdtFasoncu, &QLineEdit::editingFinished, this, [this] { EdtFasoncuExit(); });
@@ -222,11 +198,7 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     connectGuarded(GeriGit1, &QAction::triggered, this, [this] { GeriGit1Click(); });
     connectGuarded(IleriGit1, &QAction::triggered, this, [this] { IleriGit1Click(); });
     ciktilariKur();
-
-    if (Dm) {
-        CbCins->addItem(QString());
-        CbCins->addItems(Dm->SLCinsList_Kod);
-    }
+    cinsleriDoldur();
 }
 
 // out of line: the label report is complete only here
@@ -286,11 +258,6 @@ void TFrmIstasyonTaban::BtnEkleClick()
     if (!AutoEdit)
         dbgTV->insertRow();
     dbgTV->setFocus();
-}
-
-void TFrmIstasyonTaban::BtnVazgecClick()
-{
-    bosMod();
 }
 
 void TFrmIstasyonTaban::KayitOku(qint64 no)

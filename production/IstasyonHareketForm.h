@@ -65,7 +65,6 @@ public:
     void BtnEkleClick() override;
     void BtnSilClick() override;
     void BtnKaydetClick() override;
-    void BtnVazgecClick();
     void KayitOku(qint64 no) override;
     void CbCinsPropertiesCloseUp();
     void EdtIstasyonPropertiesCloseUp();

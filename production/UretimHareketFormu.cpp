@@ -10,8 +10,11 @@
 #include "shell/Screens.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QToolButton>
 
 namespace talvo {
 
@@ -35,6 +38,60 @@ void TFUretimHareketFormu::ekranKimligi(const char* sinif, const char* bolum)
 {
     m_sinif = sinif;
     m_bolum = bolum;
+}
+
+void TFUretimHareketFormu::etiketEkle(QGridLayout* g, const QString& metin, int satir, int sutun)
+{
+    auto* l = new QLabel(QStringLiteral("  ") + metin, cxGroupBox2);
+    QFont f = l->font();
+    f.setBold(false);
+    l->setFont(f);
+    g->addWidget(l, satir, sutun);
+}
+
+void TFUretimHareketFormu::alanEkle(const char* ad, QMetaType::Type tip, const char* baslik, bool duzenlenir)
+{
+    const bool sayi = tip == QMetaType::Double;
+    mt->addField(QLatin1String(ad), QMetaType(tip), sayi ? QStringLiteral("###,##0.00") : QString());
+    if (!baslik)
+        return;
+    GridColumn* c =
+        dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(ad), QLatin1String(ad), QLatin1String(baslik), 80);
+    c->setReadOnly(!duzenlenir);
+    if (sayi)
+        c->setDisplayFormat(QStringLiteral("###,##0.00"));
+}
+
+void TFUretimHareketFormu::tutarHesabiniBagla()
+{
+    const int miktar = mt->fieldIndex(QStringLiteral("Miktar")), bf = mt->fieldIndex(QStringLiteral("BirimFiyat"));
+    connectGuarded(mt, &MemTable::valueChanged, this, [this, miktar, bf](int row, int field) {
+        if (AutoEdit || (field != miktar && field != bf))
+            return;
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        mt->setValue(row, QStringLiteral("Tutar"), mt->value(row, miktar).toDouble() * mt->value(row, bf).toDouble());
+    });
+}
+
+void TFUretimHareketFormu::ortakDugmeleriBagla()
+{
+    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
+    gezinmeyiBagla([this](int yon) { Gezin(yon); });
+    connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
+}
+
+void TFUretimHareketFormu::cinsleriDoldur()
+{
+    if (!Dm)
+        return;
+    CbCins->addItem(QString());
+    CbCins->addItems(Dm->SLCinsList_Kod);
+}
+
+void TFUretimHareketFormu::BtnVazgecClick()
+{
+    bosMod();
 }
 
 void TFUretimHareketFormu::FormShow()

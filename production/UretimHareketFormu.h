@@ -13,6 +13,7 @@
 #include <optional>
 
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class QToolButton;
 
@@ -54,6 +55,7 @@ public:
     void setFasonCari(const QString& kod) override { FasonCari = kod; }
 
     virtual void KayitOku(qint64 no) = 0;
+    void BtnVazgecClick();
     // "Değiştir" checks and writes nothing: the save takes the old quantities back in its
     // own transaction.
     void BtnDegistirClick() override;
@@ -67,6 +69,14 @@ protected:
 
     // `sinif`: the screen's class (its open instance); `bolum`: its Forms/Grid ini section.
     void ekranKimligi(const char* sinif, const char* bolum);
+    // Building the member's controls: a plain caption in the header grid; a field of `mt` with
+    // its grid column (none without `baslik`); Tutar following Miktar × BirimFiyat as typed;
+    // "Vazgeç", "Çıkış", the navigation and the number field wired; the kinds listed.
+    void etiketEkle(QGridLayout* g, const QString& metin, int satir, int sutun);
+    void alanEkle(const char* ad, QMetaType::Type tip, const char* baslik, bool duzenlenir);
+    void tutarHesabiniBagla();
+    void ortakDugmeleriBagla();
+    void cinsleriDoldur();
     void FormShow() override;
     void FormClose() override;
 
