@@ -9,7 +9,7 @@
 namespace talvo {
 
 FireHareketService::FireHareketService(TDm& dm, int yazanForm, bool fiyatli)
-    : m_dm(dm), m_yazan(yazanForm), m_fiyatli(fiyatli)
+    : UretimHareketServisi(dm, yazanForm, fiyatli, "tek_hr_basfirehareket", kSayac)
 {
 }
 
@@ -30,29 +30,6 @@ std::optional<FireHareketi> FireHareketService::oku(qint64 no)
         h.satirlar << s;
     }
     return h;
-}
-
-QList<qint64> FireHareketService::numaralar()
-{
-    return uretim::canliNumaralar(m_dm, QStringLiteral("tek_hr_basfirehareket"), QStringLiteral("hareketno"));
-}
-
-std::optional<qint64> FireHareketService::gezin(int yon, qint64 gosterilen)
-{
-    return uretim::gezinti(numaralar(), yon, gosterilen);
-}
-
-QString FireHareketService::sonrakiNo()
-{
-    return m_dm.HareketNoOku(kSayac);
-}
-
-qint64 FireHareketService::faturaNo(qint64 no)
-{
-    return m_dm.DbBaglanti
-        .scalar(QStringLiteral("Select link_faturasistemno From tek_hr_basfirehareket Where hareketno=:no"),
-                {{QStringLiteral("no"), no}})
-        .toLongLong();
 }
 
 QString FireHareketService::yazanBaskaMesaji(int kayitForm, const QString& islem) const

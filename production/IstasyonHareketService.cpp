@@ -10,7 +10,7 @@
 namespace talvo {
 
 IstasyonHareketService::IstasyonHareketService(TDm& dm, int yazanForm, bool fiyatli)
-    : m_dm(dm), m_yazan(yazanForm), m_fiyatli(fiyatli)
+    : UretimHareketServisi(dm, yazanForm, fiyatli, "tek_hr_basistasyonhareket", kSayac)
 {
 }
 
@@ -41,29 +41,6 @@ std::optional<IstasyonHareketi> IstasyonHareketService::oku(qint64 no)
         h.satirlar << s;
     }
     return h;
-}
-
-QList<qint64> IstasyonHareketService::numaralar()
-{
-    return uretim::canliNumaralar(m_dm, QStringLiteral("tek_hr_basistasyonhareket"), QStringLiteral("hareketno"));
-}
-
-std::optional<qint64> IstasyonHareketService::gezin(int yon, qint64 gosterilen)
-{
-    return uretim::gezinti(numaralar(), yon, gosterilen);
-}
-
-QString IstasyonHareketService::sonrakiNo()
-{
-    return m_dm.HareketNoOku(kSayac);
-}
-
-qint64 IstasyonHareketService::faturaNo(qint64 no)
-{
-    return m_dm.DbBaglanti
-        .scalar(QStringLiteral("Select link_faturasistemno From tek_hr_basistasyonhareket Where hareketno=:no"),
-                {{QStringLiteral("no"), no}})
-        .toLongLong();
 }
 
 QString IstasyonHareketService::yazanBaskaMesaji(int kayitForm, const QString& islem) const

@@ -2,6 +2,41 @@
 
 #include "core/Dm.h"
 #include "platform/Database.h"
+#include "production/UretimBelgesi.h"
+
+namespace talvo {
+
+UretimHareketServisi::UretimHareketServisi(TDm& dm, int yazanForm, bool fiyatli, const char* basTablo,
+                                           const QString& sayac)
+    : m_dm(dm), m_yazan(yazanForm), m_fiyatli(fiyatli), m_basTablo(basTablo), m_sayac(sayac)
+{
+}
+
+QList<qint64> UretimHareketServisi::numaralar()
+{
+    return uretim::canliNumaralar(m_dm, QLatin1String(m_basTablo), QStringLiteral("hareketno"));
+}
+
+std::optional<qint64> UretimHareketServisi::gezin(int yon, qint64 gosterilen)
+{
+    return uretim::gezinti(numaralar(), yon, gosterilen);
+}
+
+QString UretimHareketServisi::sonrakiNo()
+{
+    return m_dm.HareketNoOku(m_sayac);
+}
+
+qint64 UretimHareketServisi::faturaNo(qint64 no)
+{
+    // the table is one of the two fixed header tables, never typed
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("Select link_faturasistemno From %1 Where hareketno=:no").arg(QLatin1String(m_basTablo)),
+                {{QStringLiteral("no"), no}})
+        .toLongLong();
+}
+
+} // namespace talvo
 
 namespace talvo::uretim {
 

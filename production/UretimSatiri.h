@@ -2,8 +2,10 @@
 // What the station and the waste documents store alike: the header columns and the line
 // columns both tables have, read one way.
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QTime>
+#include <optional>
 
 namespace talvo {
 
@@ -29,6 +31,28 @@ struct UretimSatiri {
     qint64 siparisNo = 0;
     int sipSNo = 0;
     double tutar() const { return miktar * birimFiyat; }
+};
+
+// What the station and the waste services do alike on their header table `basTablo`
+// (numbered by `hareketno`, drawn from counter `sayac`).
+class UretimHareketServisi {
+public:
+    // Live documents, ascending.
+    QList<qint64> numaralar();
+    std::optional<qint64> gezin(int yon, qint64 gosterilen);
+    QString sonrakiNo();
+    qint64 faturaNo(qint64 no);
+
+protected:
+    UretimHareketServisi(TDm& dm, int yazanForm, bool fiyatli, const char* basTablo, const QString& sayac);
+
+    TDm& m_dm;
+    int m_yazan;
+    bool m_fiyatli;
+
+private:
+    const char* m_basTablo;
+    QString m_sayac;
 };
 
 namespace uretim {
