@@ -32,7 +32,7 @@ public:
     static inline const QString kFaturali = QStringLiteral("Faturalanmış Hareketlerde İşlem Yapılamaz!");
 
     std::optional<FireHareketi> oku(qint64 no);
-    QString yazanBaskaMesaji(int kayitForm, const QString& islem) const;
+    QString yazanBaskaMesaji(int kayitForm, const QString& islem) const override;
     // The lines of station movement `hareketNo` still open (`miktar` − `bmiktar` −
     // `firemiktar` above 0) as waste lines numbered 1, 2, … in "TL".
     QList<FireSatiri> istasyonSatirlari(qint64 hareketNo);

@@ -377,24 +377,9 @@ void TFrmIstasyonFireTaban::BtnUrunEkleClick()
     }
 }
 
-QList<qint64> TFrmIstasyonFireTaban::canliNumaralar()
+std::unique_ptr<UretimHareketServisi> TFrmIstasyonFireTaban::hareketServisi() const
 {
-    return servis().numaralar();
-}
-
-QString TFrmIstasyonFireTaban::sonrakiNumara()
-{
-    return servis().sonrakiNo();
-}
-
-qint64 TFrmIstasyonFireTaban::faturaNumarasi(qint64 no)
-{
-    return servis().faturaNo(no);
-}
-
-QString TFrmIstasyonFireTaban::baskaEkranMesaji(const QString& islem)
-{
-    return servis().yazanBaskaMesaji(KayitForm, islem);
+    return std::make_unique<FireHareketService>(servis());
 }
 
 void TFrmIstasyonFireTaban::BtnFaturaClick()
@@ -404,9 +389,7 @@ void TFrmIstasyonFireTaban::BtnFaturaClick()
     static const uretim::FaturaKapisi kapi{"Fire", "FRN", 161910, 162910, "STOK FATURA",
                                            "Fatura Fire Ekranına Yetkiniz Bulunmamaktadır.",
                                            "Fatura Fire Ekranına Yetkiniz Bulunmamaktadır."};
-    const qint64 no = Edthareketno->text().trimmed().toLongLong();
-    if (uretim::faturaAc(kapi, FaturaKayitliMi(), EdtCari->text().trimmed()))
-        goster(no);
+    faturaKapisiniAc(kapi);
 }
 
 QString TFrmIstasyonFireTaban::foySablonu() const

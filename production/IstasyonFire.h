@@ -58,10 +58,7 @@ public:
 protected:
     void FormShow() override;
 
-    QList<qint64> canliNumaralar() override;
-    QString sonrakiNumara() override;
-    qint64 faturaNumarasi(qint64 no) override;
-    QString baskaEkranMesaji(const QString& islem) override;
+    std::unique_ptr<UretimHareketServisi> hareketServisi() const override;
 
 private:
     QString foySablonu() const;

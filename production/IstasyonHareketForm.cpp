@@ -571,24 +571,9 @@ void TFrmIstasyonTaban::yeniSatir(int row)
     mt->setValue(row, QStringLiteral("PB"), chb_ParaBirimi->currentText());
 }
 
-QList<qint64> TFrmIstasyonTaban::canliNumaralar()
+std::unique_ptr<UretimHareketServisi> TFrmIstasyonTaban::hareketServisi() const
 {
-    return servis().numaralar();
-}
-
-QString TFrmIstasyonTaban::sonrakiNumara()
-{
-    return servis().sonrakiNo();
-}
-
-qint64 TFrmIstasyonTaban::faturaNumarasi(qint64 no)
-{
-    return servis().faturaNo(no);
-}
-
-QString TFrmIstasyonTaban::baskaEkranMesaji(const QString& islem)
-{
-    return servis().yazanBaskaMesaji(KayitForm, islem);
+    return std::make_unique<IstasyonHareketService>(servis());
 }
 
 void TFrmIstasyonTaban::BtnFaturaClick()
@@ -598,9 +583,7 @@ void TFrmIstasyonTaban::BtnFaturaClick()
     static const uretim::FaturaKapisi kapi{"Istasyon", "FSN", 161800, 162800, "STOK FATURA (ISTASYON)",
                                            "Fatura Istasyon Ekranına Yetkiniz Bulunmamaktadır.",
                                            "Fatura Istasyon Ekranına Yetkiniz Bulunmamaktadır!"};
-    const qint64 no = Edthareketno->text().trimmed().toLongLong();
-    if (uretim::faturaAc(kapi, FaturaKayitliMi(), EdtCari->text().trimmed()))
-        goster(no);
+    faturaKapisiniAc(kapi);
 }
 
 } // namespace talvo

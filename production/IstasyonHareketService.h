@@ -41,8 +41,7 @@ public:
     static inline const QString kBitenVar = QStringLiteral("Bu Harekette Biten Miktarı Farklı Ürünler Mevcut!");
 
     std::optional<IstasyonHareketi> oku(qint64 no);
-    // The refusal when another kind of screen wrote the movement; empty when this one may.
-    QString yazanBaskaMesaji(int kayitForm, const QString& islem) const;
+    QString yazanBaskaMesaji(int kayitForm, const QString& islem) const override;
     // `onay` of the subcontractor's card, 0 without one.
     int fasonOnayi(const QString& fasoncu);
     // `carino` of the subcontractor's card, empty without one.

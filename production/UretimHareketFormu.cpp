@@ -175,6 +175,33 @@ void TFUretimHareketFormu::satiriAl(int r, UretimSatiri& s) const
     s.sipSNo = v("SipSNo").toInt();
 }
 
+QList<qint64> TFUretimHareketFormu::canliNumaralar()
+{
+    return hareketServisi()->numaralar();
+}
+
+QString TFUretimHareketFormu::sonrakiNumara()
+{
+    return hareketServisi()->sonrakiNo();
+}
+
+qint64 TFUretimHareketFormu::faturaNumarasi(qint64 no)
+{
+    return hareketServisi()->faturaNo(no);
+}
+
+QString TFUretimHareketFormu::baskaEkranMesaji(const QString& islem)
+{
+    return hareketServisi()->yazanBaskaMesaji(KayitForm, islem);
+}
+
+void TFUretimHareketFormu::faturaKapisiniAc(const uretim::FaturaKapisi& kapi)
+{
+    const qint64 no = Edthareketno->text().trimmed().toLongLong();
+    if (uretim::faturaAc(kapi, FaturaKayitliMi(), EdtCari->text().trimmed()))
+        goster(no);
+}
+
 QDate TFUretimHareketFormu::belgeTarihi() const
 {
     return QDate::fromString(DTarih->text(), kTarihBicimi);

@@ -19,6 +19,9 @@ class QToolButton;
 
 namespace talvo {
 
+namespace uretim {
+struct FaturaKapisi;
+}
 class GridView;
 class MemTable;
 
@@ -87,11 +90,15 @@ protected:
     static QVariantMap satirDegerleri(const UretimSatiri& s);
     void satiriAl(int r, UretimSatiri& s) const;
 
-    virtual QList<qint64> canliNumaralar() = 0;
-    virtual QString sonrakiNumara() = 0;
-    virtual qint64 faturaNumarasi(qint64 no) = 0;
+    // The member's service; the numbers and refusals below are its.
+    virtual std::unique_ptr<UretimHareketServisi> hareketServisi() const = 0;
+    QList<qint64> canliNumaralar();
+    QString sonrakiNumara();
+    qint64 faturaNumarasi(qint64 no);
     // The refusal when another kind of screen wrote the shown document, else empty.
-    virtual QString baskaEkranMesaji(const QString& islem) = 0;
+    QString baskaEkranMesaji(const QString& islem);
+    // "Fatura" of a priced member: the invoice through `kapi`, then the document read again.
+    void faturaKapisiniAc(const uretim::FaturaKapisi& kapi);
     // The date of `DTarih`.
     virtual QDate belgeTarihi() const;
     // A line the dialog starts gets its number here (its AutoEdit keeps the grid's defaults off).

@@ -37,14 +37,19 @@ struct UretimSatiri {
 // (numbered by `hareketno`, drawn from counter `sayac`).
 class UretimHareketServisi {
 public:
+    virtual ~UretimHareketServisi() = default;
+
     // Live documents, ascending.
     QList<qint64> numaralar();
     std::optional<qint64> gezin(int yon, qint64 gosterilen);
     QString sonrakiNo();
     qint64 faturaNo(qint64 no);
+    // The refusal when another kind of screen wrote the document; empty when this one may.
+    virtual QString yazanBaskaMesaji(int kayitForm, const QString& islem) const = 0;
 
 protected:
     UretimHareketServisi(TDm& dm, int yazanForm, bool fiyatli, const char* basTablo, const QString& sayac);
+    UretimHareketServisi(const UretimHareketServisi&) = default;
 
     TDm& m_dm;
     int m_yazan;
