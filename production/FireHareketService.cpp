@@ -9,26 +9,20 @@
 namespace talvo {
 
 FireHareketService::FireHareketService(TDm& dm, int yazanForm, bool fiyatli)
-    : UretimHareketServisi(dm, yazanForm, fiyatli, "tek_hr_basfirehareket", kSayac)
+    : UretimHareketServisi(dm, yazanForm, fiyatli, "tek_hr_basfirehareket", "tek_hr_detfirehareket", kSayac)
 {
 }
 
 std::optional<FireHareketi> FireHareketService::oku(qint64 no)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select * From tek_hr_basfirehareket Where hareketno=:no"));
-    q.bind(QStringLiteral("no"), no).exec();
-    if (!q.next())
-        return std::nullopt;
     FireHareketi h;
-    uretim::basligiOku(q, no, h);
-    SqlQuery d = m_dm.DbBaglanti.query(
-        QStringLiteral("Select * From tek_hr_detfirehareket Where hareketno=:no Order By sirano"));
-    d.bind(QStringLiteral("no"), no).exec();
-    while (d.next()) {
+    const bool var = belgeyiOku(no, h, {}, [&](const SqlQuery& d) {
         FireSatiri s;
         uretim::satiriOku(m_dm, d, s);
         h.satirlar << s;
-    }
+    });
+    if (!var)
+        return std::nullopt;
     return h;
 }
 

@@ -10,27 +10,21 @@
 namespace talvo {
 
 IstasyonHareketService::IstasyonHareketService(TDm& dm, int yazanForm, bool fiyatli)
-    : UretimHareketServisi(dm, yazanForm, fiyatli, "tek_hr_basistasyonhareket", kSayac)
+    : UretimHareketServisi(dm, yazanForm, fiyatli, "tek_hr_basistasyonhareket", "tek_hr_detistasyonhareket", kSayac)
 {
 }
 
 std::optional<IstasyonHareketi> IstasyonHareketService::oku(qint64 no)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select * From tek_hr_basistasyonhareket Where hareketno=:no"));
-    q.bind(QStringLiteral("no"), no).exec();
-    if (!q.next())
-        return std::nullopt;
     IstasyonHareketi h;
-    uretim::basligiOku(q, no, h);
-    h.istasyon = q.str(QStringLiteral("istasyonno")).trimmed();
-    h.pb = q.str(QStringLiteral("parabirimi")).trimmed();
-    h.basSarf = q.str(QStringLiteral("bassarf")).trimmed();
-    h.planlananTarih = q.value(QStringLiteral("planlanantarih")).toDate();
-    h.fasonOnay = q.value(QStringLiteral("fasononay")).toInt();
-    SqlQuery d = m_dm.DbBaglanti.query(
-        QStringLiteral("Select * From tek_hr_detistasyonhareket Where hareketno=:no Order By sirano"));
-    d.bind(QStringLiteral("no"), no).exec();
-    while (d.next()) {
+    const auto baslik = [&](const SqlQuery& q) {
+        h.istasyon = q.str(QStringLiteral("istasyonno")).trimmed();
+        h.pb = q.str(QStringLiteral("parabirimi")).trimmed();
+        h.basSarf = q.str(QStringLiteral("bassarf")).trimmed();
+        h.planlananTarih = q.value(QStringLiteral("planlanantarih")).toDate();
+        h.fasonOnay = q.value(QStringLiteral("fasononay")).toInt();
+    };
+    const bool var = belgeyiOku(no, h, baslik, [&](const SqlQuery& d) {
         IstasyonSatiri s;
         uretim::satiriOku(m_dm, d, s);
         s.bMiktar = d.value(QStringLiteral("bmiktar")).toDouble();
@@ -39,7 +33,9 @@ std::optional<IstasyonHareketi> IstasyonHareketService::oku(qint64 no)
         if (h.pb.isEmpty())
             h.pb = s.pb;
         h.satirlar << s;
-    }
+    });
+    if (!var)
+        return std::nullopt;
     return h;
 }
 

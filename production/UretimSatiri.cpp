@@ -7,9 +7,29 @@
 namespace talvo {
 
 UretimHareketServisi::UretimHareketServisi(TDm& dm, int yazanForm, bool fiyatli, const char* basTablo,
-                                           const QString& sayac)
-    : m_dm(dm), m_yazan(yazanForm), m_fiyatli(fiyatli), m_basTablo(basTablo), m_sayac(sayac)
+                                           const char* detTablo, const QString& sayac)
+    : m_dm(dm), m_yazan(yazanForm), m_fiyatli(fiyatli), m_basTablo(basTablo), m_detTablo(detTablo), m_sayac(sayac)
 {
+}
+
+bool UretimHareketServisi::belgeyiOku(qint64 no, UretimBasligi& h, const std::function<void(const SqlQuery&)>& baslik,
+                                      const std::function<void(const SqlQuery&)>& satir)
+{
+    // the tables are the member's fixed ones, never typed
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("Select * From %1 Where hareketno=:no").arg(QLatin1String(m_basTablo)));
+    q.bind(QStringLiteral("no"), no).exec();
+    if (!q.next())
+        return false;
+    uretim::basligiOku(q, no, h);
+    if (baslik)
+        baslik(q);
+    SqlQuery d = m_dm.DbBaglanti.query(
+        QStringLiteral("Select * From %1 Where hareketno=:no Order By sirano").arg(QLatin1String(m_detTablo)));
+    d.bind(QStringLiteral("no"), no).exec();
+    while (d.next())
+        satir(d);
+    return true;
 }
 
 QList<qint64> UretimHareketServisi::numaralar()

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QTime>
+#include <functional>
 #include <optional>
 
 namespace talvo {
@@ -33,8 +34,8 @@ struct UretimSatiri {
     double tutar() const { return miktar * birimFiyat; }
 };
 
-// What the station and the waste services do alike on their header table `basTablo`
-// (numbered by `hareketno`, drawn from counter `sayac`).
+// What the station and the waste services do alike on their header table `basTablo` and line
+// table `detTablo` (numbered by `hareketno`, drawn from counter `sayac`).
 class UretimHareketServisi {
 public:
     virtual ~UretimHareketServisi() = default;
@@ -48,8 +49,13 @@ public:
     virtual QString yazanBaskaMesaji(int kayitForm, const QString& islem) const = 0;
 
 protected:
-    UretimHareketServisi(TDm& dm, int yazanForm, bool fiyatli, const char* basTablo, const QString& sayac);
+    UretimHareketServisi(TDm& dm, int yazanForm, bool fiyatli, const char* basTablo, const char* detTablo,
+                         const QString& sayac);
     UretimHareketServisi(const UretimHareketServisi&) = default;
+    // Document `no`: the shared header columns into `h`, then `baslik` on the header row and
+    // `satir` on each line row by `sirano`. False when there is no header.
+    bool belgeyiOku(qint64 no, UretimBasligi& h, const std::function<void(const SqlQuery&)>& baslik,
+                    const std::function<void(const SqlQuery&)>& satir);
 
     TDm& m_dm;
     int m_yazan;
@@ -57,6 +63,7 @@ protected:
 
 private:
     const char* m_basTablo;
+    const char* m_detTablo;
     QString m_sayac;
 };
 
