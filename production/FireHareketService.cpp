@@ -116,6 +116,19 @@ void FireHareketService::satirlariYaz(const FireHareketi& h)
     }
 }
 
+void FireHareketService::eskiFireleriGeriAl(UretimHatti& hat, qint64 no)
+{
+    SqlQuery q = m_dm.DbWrite.query(
+        QStringLiteral("Select okaynakhareketno, miktar From tek_hr_detfirehareket Where hareketno=:no"));
+    q.bind(QStringLiteral("no"), no).exec();
+    QList<QPair<QString, double>> eski;
+    while (q.next())
+        eski << qMakePair(q.value(0).toString().trimmed(), q.value(1).toDouble());
+    for (const auto& [kaynak, miktar] : eski)
+        if (!kaynak.isEmpty())
+            hat.kaynakArtir(kaynak, 0, -miktar);
+}
+
 void FireHareketService::neden(qint64 no, const QString& islem)
 {
     SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
@@ -179,15 +192,7 @@ qint64 FireHareketService::kaydet(FireHareketi& h, bool yeni)
         if (n != 1)
             neden(yazilan.no, QStringLiteral("değiştirilemez"));
         UretimHatti hat(m_dm);
-        SqlQuery q = m_dm.DbWrite.query(
-            QStringLiteral("Select okaynakhareketno, miktar From tek_hr_detfirehareket Where hareketno=:no"));
-        q.bind(QStringLiteral("no"), yazilan.no).exec();
-        QList<QPair<QString, double>> eski;
-        while (q.next())
-            eski << qMakePair(q.value(0).toString().trimmed(), q.value(1).toDouble());
-        for (const auto& [kaynak, miktar] : eski)
-            if (!kaynak.isEmpty())
-                hat.kaynakArtir(kaynak, 0, -miktar);
+        eskiFireleriGeriAl(hat, yazilan.no);
         m_dm.DbWrite.exec(QStringLiteral("Delete From tek_hr_detfirehareket Where hareketno=:no"),
                           {{QStringLiteral("no"), yazilan.no}});
         satirlariYaz(yazilan);
@@ -204,15 +209,7 @@ void FireHareketService::sil(qint64 no)
             QStringLiteral("coalesce(link_faturasistemno, 0)=0 and coalesce(kayit_form, 0) in (0, %1)").arg(m_yazan);
         if (!hat.yumusakSil(QStringLiteral("tek_hr_basfirehareket"), QStringLiteral("hareketno"), no, kLogTablo, kosul))
             neden(no, QStringLiteral("silinemez"));
-        SqlQuery q = m_dm.DbWrite.query(
-            QStringLiteral("Select okaynakhareketno, miktar From tek_hr_detfirehareket Where hareketno=:no"));
-        q.bind(QStringLiteral("no"), no).exec();
-        QList<QPair<QString, double>> eski;
-        while (q.next())
-            eski << qMakePair(q.value(0).toString().trimmed(), q.value(1).toDouble());
-        for (const auto& [kaynak, miktar] : eski)
-            if (!kaynak.isEmpty())
-                hat.kaynakArtir(kaynak, 0, -miktar);
+        eskiFireleriGeriAl(hat, no);
     });
 }
 

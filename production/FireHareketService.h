@@ -43,6 +43,8 @@ public:
 
 private:
     void satirlariYaz(const FireHareketi& h);
+    // The stored lines of `no` leave their station lines' waste (inside the caller's transaction).
+    void eskiFireleriGeriAl(UretimHatti& hat, qint64 no);
     [[noreturn]] void neden(qint64 no, const QString& islem);
 };
 
