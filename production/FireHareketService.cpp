@@ -9,50 +9,21 @@
 namespace talvo {
 
 FireHareketService::FireHareketService(TDm& dm, int yazanForm, bool fiyatli)
-    : m_dm(dm), m_yazan(yazanForm), m_fiyatli(fiyatli)
+    : UretimHareketServisi(dm, yazanForm, fiyatli, "tek_hr_basfirehareket", "tek_hr_detfirehareket", kSayac)
 {
 }
 
 std::optional<FireHareketi> FireHareketService::oku(qint64 no)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select * From tek_hr_basfirehareket Where hareketno=:no"));
-    q.bind(QStringLiteral("no"), no).exec();
-    if (!q.next())
-        return std::nullopt;
     FireHareketi h;
-    uretim::basligiOku(q, no, h);
-    SqlQuery d = m_dm.DbBaglanti.query(
-        QStringLiteral("Select * From tek_hr_detfirehareket Where hareketno=:no Order By sirano"));
-    d.bind(QStringLiteral("no"), no).exec();
-    while (d.next()) {
+    const bool var = belgeyiOku(no, h, {}, [&](const SqlQuery& d) {
         FireSatiri s;
         uretim::satiriOku(m_dm, d, s);
         h.satirlar << s;
-    }
+    });
+    if (!var)
+        return std::nullopt;
     return h;
-}
-
-QList<qint64> FireHareketService::numaralar()
-{
-    return uretim::canliNumaralar(m_dm, QStringLiteral("tek_hr_basfirehareket"), QStringLiteral("hareketno"));
-}
-
-std::optional<qint64> FireHareketService::gezin(int yon, qint64 gosterilen)
-{
-    return uretim::gezinti(numaralar(), yon, gosterilen);
-}
-
-QString FireHareketService::sonrakiNo()
-{
-    return m_dm.HareketNoOku(kSayac);
-}
-
-qint64 FireHareketService::faturaNo(qint64 no)
-{
-    return m_dm.DbBaglanti
-        .scalar(QStringLiteral("Select link_faturasistemno From tek_hr_basfirehareket Where hareketno=:no"),
-                {{QStringLiteral("no"), no}})
-        .toLongLong();
 }
 
 QString FireHareketService::yazanBaskaMesaji(int kayitForm, const QString& islem) const
@@ -145,6 +116,19 @@ void FireHareketService::satirlariYaz(const FireHareketi& h)
     }
 }
 
+void FireHareketService::eskiFireleriGeriAl(UretimHatti& hat, qint64 no)
+{
+    SqlQuery q = m_dm.DbWrite.query(
+        QStringLiteral("Select okaynakhareketno, miktar From tek_hr_detfirehareket Where hareketno=:no"));
+    q.bind(QStringLiteral("no"), no).exec();
+    QList<QPair<QString, double>> eski;
+    while (q.next())
+        eski << qMakePair(q.value(0).toString().trimmed(), q.value(1).toDouble());
+    for (const auto& [kaynak, miktar] : eski)
+        if (!kaynak.isEmpty())
+            hat.kaynakArtir(kaynak, 0, -miktar);
+}
+
 void FireHareketService::neden(qint64 no, const QString& islem)
 {
     SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
@@ -208,15 +192,7 @@ qint64 FireHareketService::kaydet(FireHareketi& h, bool yeni)
         if (n != 1)
             neden(yazilan.no, QStringLiteral("değiştirilemez"));
         UretimHatti hat(m_dm);
-        SqlQuery q = m_dm.DbWrite.query(
-            QStringLiteral("Select okaynakhareketno, miktar From tek_hr_detfirehareket Where hareketno=:no"));
-        q.bind(QStringLiteral("no"), yazilan.no).exec();
-        QList<QPair<QString, double>> eski;
-        while (q.next())
-            eski << qMakePair(q.value(0).toString().trimmed(), q.value(1).toDouble());
-        for (const auto& [kaynak, miktar] : eski)
-            if (!kaynak.isEmpty())
-                hat.kaynakArtir(kaynak, 0, -miktar);
+        eskiFireleriGeriAl(hat, yazilan.no);
         m_dm.DbWrite.exec(QStringLiteral("Delete From tek_hr_detfirehareket Where hareketno=:no"),
                           {{QStringLiteral("no"), yazilan.no}});
         satirlariYaz(yazilan);
@@ -233,15 +209,7 @@ void FireHareketService::sil(qint64 no)
             QStringLiteral("coalesce(link_faturasistemno, 0)=0 and coalesce(kayit_form, 0) in (0, %1)").arg(m_yazan);
         if (!hat.yumusakSil(QStringLiteral("tek_hr_basfirehareket"), QStringLiteral("hareketno"), no, kLogTablo, kosul))
             neden(no, QStringLiteral("silinemez"));
-        SqlQuery q = m_dm.DbWrite.query(
-            QStringLiteral("Select okaynakhareketno, miktar From tek_hr_detfirehareket Where hareketno=:no"));
-        q.bind(QStringLiteral("no"), no).exec();
-        QList<QPair<QString, double>> eski;
-        while (q.next())
-            eski << qMakePair(q.value(0).toString().trimmed(), q.value(1).toDouble());
-        for (const auto& [kaynak, miktar] : eski)
-            if (!kaynak.isEmpty())
-                hat.kaynakArtir(kaynak, 0, -miktar);
+        eskiFireleriGeriAl(hat, no);
     });
 }
 

@@ -22,7 +22,7 @@ struct FireHareketi : UretimBasligi {
     QList<FireSatiri> satirlar;
 };
 
-class FireHareketService {
+class FireHareketService : public UretimHareketServisi {
 public:
     // `yazanForm`: 132400 plain, 132100 priced.
     FireHareketService(TDm& dm, int yazanForm, bool fiyatli);
@@ -32,11 +32,7 @@ public:
     static inline const QString kFaturali = QStringLiteral("Faturalanmış Hareketlerde İşlem Yapılamaz!");
 
     std::optional<FireHareketi> oku(qint64 no);
-    QList<qint64> numaralar();
-    std::optional<qint64> gezin(int yon, qint64 gosterilen);
-    QString sonrakiNo();
-    qint64 faturaNo(qint64 no);
-    QString yazanBaskaMesaji(int kayitForm, const QString& islem) const;
+    QString yazanBaskaMesaji(int kayitForm, const QString& islem) const override;
     // The lines of station movement `hareketNo` still open (`miktar` − `bmiktar` −
     // `firemiktar` above 0) as waste lines numbered 1, 2, … in "TL".
     QList<FireSatiri> istasyonSatirlari(qint64 hareketNo);
@@ -47,11 +43,9 @@ public:
 
 private:
     void satirlariYaz(const FireHareketi& h);
+    // The stored lines of `no` leave their station lines' waste (inside the caller's transaction).
+    void eskiFireleriGeriAl(UretimHatti& hat, qint64 no);
     [[noreturn]] void neden(qint64 no, const QString& islem);
-
-    TDm& m_dm;
-    int m_yazan;
-    bool m_fiyatli;
 };
 
 } // namespace talvo

@@ -24,12 +24,6 @@
 
 namespace talvo {
 
-namespace {
-
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
-
-} // namespace
-
 const FireTuru& fireTuru()
 {
     static const FireTuru t{"TFrmIstasyonFire", "FIRE", 132400, false, "Fire", "IstasyonFire", true};
@@ -46,19 +40,14 @@ const FireTuru& fireFiyatliTuru()
 TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* parent)
     : TFUretimHareketFormu(parent), m_tur(tur)
 {
+    ekranKimligi(tur.sinif, tur.bolum);
     setObjectName(QString::fromLatin1(tur.sinif).mid(1));
     setWindowTitle(QLatin1String(tur.baslik));
     Tag = tur.formNo;
     auto* root = new QVBoxLayout(cxGroupBox2);
     auto* g = new QGridLayout;
     root->addLayout(g);
-    const auto etiket = [&](const QString& t, int r, int c) {
-        auto* l = new QLabel(QStringLiteral("  ") + t, cxGroupBox2);
-        QFont f = l->font();
-        f.setBold(false);
-        l->setFont(f);
-        g->addWidget(l, r, c);
-    };
+    const auto etiket = [&](const QString& t, int r, int c) { etiketEkle(g, t, r, c); };
     Edthareketno = adliEdit(cxGroupBox2, "Edthareketno", 1);
     CbCins = new QComboBox(cxGroupBox2);
     CbCins->setObjectName(QStringLiteral("CbCins"));
@@ -134,16 +123,11 @@ TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* paren
     };
     dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
     for (const Alan& a : alanlar) {
-        const bool sayi = a.tip == QMetaType::Double;
-        mt->addField(QLatin1String(a.ad), QMetaType(a.tip), sayi ? QStringLiteral("###,##0.00") : QString());
-        const bool fiyatAlani = !qstrcmp(a.ad, "BirimFiyat") || !qstrcmp(a.ad, "Tutar");
-        if (!a.baslik || (fiyatAlani && !tur.fiyatli) || (!qstrcmp(a.ad, "PoNo") && !tur.fiyatli))
-            continue;
-        GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(a.ad), QLatin1String(a.ad),
-                                         QLatin1String(a.baslik), 80);
-        c->setReadOnly(!(tur.fiyatli ? a.fiyatliDuzenlenir : a.duzenlenir));
-        if (sayi)
-            c->setDisplayFormat(QStringLiteral("###,##0.00"));
+        // prices and the PO number are the priced form's columns
+        const bool fiyatAlani =
+            !qstrcmp(a.ad, "BirimFiyat") || !qstrcmp(a.ad, "Tutar") || !qstrcmp(a.ad, "PoNo");
+        alanEkle(a.ad, a.tip, fiyatAlani && !tur.fiyatli ? nullptr : a.baslik,
+                 tur.fiyatli ? a.fiyatliDuzenlenir : a.duzenlenir);
     }
     dbgTV->columnByField(QStringLiteral("KaynakHareketNo"))->setVisible(false);
     dbgTV->columnByField(QStringLiteral("PB"))->setPickList(
@@ -165,18 +149,10 @@ TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* paren
     });
     dbgTV->setRowPoster([this](int row) { return satirKontrol(row); });
     root->addWidget(dbgTV, 1);
-    const int miktar = mt->fieldIndex(QStringLiteral("Miktar")), bf = mt->fieldIndex(QStringLiteral("BirimFiyat"));
-    connectGuarded(mt, &MemTable::valueChanged, this, [this, miktar, bf](int row, int field) {
-        if (AutoEdit || !m_tur.fiyatli || (field != miktar && field != bf))
-            return;
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        mt->setValue(row, QStringLiteral("Tutar"), mt->value(row, miktar).toDouble() * mt->value(row, bf).toDouble());
-    });
+    if (tur.fiyatli)
+        tutarHesabiniBagla();
 
-    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
-    connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
-    gezinmeyiBagla([this](int yon) { Gezin(yon); });
-    connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
+    ortakDugmeleriBagla();
     connectGuarded(EdtFasoncu, &QLineEdit::editingFinished, this, [this] { EdtFasoncuExit(); });
     connectGuarded(EdtCari, &QLineEdit::editingFinished, this, [this] { EdtCariExit(); });
     connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
@@ -184,17 +160,7 @@ TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* paren
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); },
                    QStringLiteral("Föy yazdırılamadı."));
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
-    if (Dm) {
-        CbCins->addItem(QString());
-        CbCins->addItems(Dm->SLCinsList_Kod);
-    }
-}
-
-TFrmIstasyonFireTaban::~TFrmIstasyonFireTaban()
-{
-    const QString sinif = QString::fromLatin1(m_tur.sinif);
-    if (Screens::instance(sinif) == this)
-        Screens::setInstance(sinif, nullptr);
+    cinsleriDoldur();
 }
 
 FireHareketService TFrmIstasyonFireTaban::servis() const
@@ -204,11 +170,9 @@ FireHareketService TFrmIstasyonFireTaban::servis() const
 
 void TFrmIstasyonFireTaban::FormShow()
 {
-    TFBaseHareket::FormShow();
-    Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
+    TFUretimHareketFormu::FormShow();
     if (!Dm)
         return;
-    Dm->LoadGrid(QString(), QLatin1String(m_tur.bolum), this, dbgTV);
     if (!UOzelHn.trimmed().isEmpty())
         UOzelYukle();
     else if (!DefaultHareketNo.trimmed().isEmpty()) {
@@ -219,13 +183,6 @@ void TFrmIstasyonFireTaban::FormShow()
     }
 }
 
-void TFrmIstasyonFireTaban::FormClose()
-{
-    TFBaseHareket::FormClose();
-    if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), QLatin1String(m_tur.bolum), dbgTV); });
-}
-
 void TFrmIstasyonFireTaban::BtnEkleClick()
 {
     satirlariBosalt();
@@ -233,7 +190,7 @@ void TFrmIstasyonFireTaban::BtnEkleClick()
     Temizle(this);
     const QDate bugun = TDm::GetSqlDate();
     DTarih->setText(bugun.toString(kTarihBicimi));
-    DSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
+    DSaat->setText(saatMetni(TDm::GetSqlTime()));
     Edthareketno->setText(servis().sonrakiNo());
     SonSiraNo = 0;
     GuidStr.clear();
@@ -246,11 +203,6 @@ void TFrmIstasyonFireTaban::BtnEkleClick()
     if (!AutoEdit)
         dbgTV->insertRow();
     EdtAciklama->setFocus();
-}
-
-void TFrmIstasyonFireTaban::BtnVazgecClick()
-{
-    bosMod();
 }
 
 void TFrmIstasyonFireTaban::UOzelYukle()
@@ -296,39 +248,12 @@ void TFrmIstasyonFireTaban::KayitOku(qint64 no)
     const FireHareketi& h = *okunan;
     satirlariBosalt();
     const QScopedValueRollback sessiz(AutoEdit, true);
-    Edthareketno->setText(QString::number(h.no));
-    CbCins->setCurrentIndex(qMax(0, CbCins->findText(h.cinsKod)));
-    EdtAciklama->setText(h.aciklama);
-    DTarih->setText(h.tarih.toString(kTarihBicimi));
-    DSaat->setText(h.saat.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
-    EdtFasoncu->setText(h.fasoncu);
-    EdtFasoncuUnvan->setText(h.fasoncu.isEmpty() ? QString() : Dm->GetFasoncuUnvanList(h.fasoncu));
-    // what is stored is shown: the account is checked only while entering
-    EdtCari->setText(h.cariNo);
-    EdtCariUnvan->setText(h.cariNo.isEmpty() ? QString() : Dm->GetCariUnvanList(h.cariNo));
-    GuidStr = h.id;
-    Link_FaturaSistemNo = h.link;
-    KayitForm = h.kayitForm;
+    basligiGoster(h);
     BtnCari->setProperty("durum", h.link > 0 ? QStringLiteral("ok") : QStringLiteral("close"));
     SonSiraNo = 0;
     mt->beginUpdate();
     for (const FireSatiri& s : h.satirlar) {
-        mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), s.siraNo},
-                                  {QStringLiteral("PartiNo"), s.partiNo},
-                                  {QStringLiteral("ModelKod"), s.modelKod},
-                                  {QStringLiteral("StokKod"), s.stokKod},
-                                  {QStringLiteral("StokUnvan"), s.stokUnvan},
-                                  {QStringLiteral("Miktar"), s.miktar},
-                                  {QStringLiteral("PB"), s.pb},
-                                  {QStringLiteral("BirimFiyat"), s.birimFiyat},
-                                  {QStringLiteral("Tutar"), s.tutar()},
-                                  {QStringLiteral("KaynakHareketNo"), s.kaynak},
-                                  {QStringLiteral("UId"), s.uId},
-                                  {QStringLiteral("USiraNo"), s.uSiraNo},
-                                  {QStringLiteral("OKaynakHareketNo"), s.oKaynak},
-                                  {QStringLiteral("SiparisNo"), s.siparisNo},
-                                  {QStringLiteral("PoNo"), s.poNo},
-                                  {QStringLiteral("SipSNo"), s.sipSNo}});
+        mt->appendRow(satirDegerleri(s));
         SonSiraNo = qMax(SonSiraNo, s.siraNo);
     }
     mt->endUpdate();
@@ -339,30 +264,10 @@ void TFrmIstasyonFireTaban::KayitOku(qint64 no)
 FireHareketi TFrmIstasyonFireTaban::belge() const
 {
     FireHareketi h;
-    h.no = Edthareketno->text().trimmed().toLongLong();
-    h.id = GuidStr;
-    h.cinsKod = CbCins->currentText().trimmed();
-    h.fasoncu = EdtFasoncu->text().trimmed();
-    h.cariNo = EdtCari->text().trimmed();
-    h.aciklama = EdtAciklama->text();
-    h.tarih = QDate::fromString(DTarih->text(), kTarihBicimi);
-    h.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
+    basligiAl(h);
     for (int r = 0; r < mt->rowCount(); ++r) {
-        const auto v = [&](const char* f) { return mt->value(r, QLatin1String(f)); };
         FireSatiri s;
-        s.siraNo = v("SiraNo").toInt();
-        s.partiNo = v("PartiNo").toString().trimmed();
-        s.modelKod = v("ModelKod").toString().trimmed();
-        s.stokKod = v("StokKod").toString().trimmed();
-        s.pb = v("PB").toString().trimmed();
-        s.oKaynak = v("OKaynakHareketNo").toString().trimmed();
-        s.poNo = v("PoNo").toString().trimmed();
-        s.miktar = v("Miktar").toDouble();
-        s.birimFiyat = v("BirimFiyat").toDouble();
-        s.uId = v("UId").toLongLong();
-        s.uSiraNo = v("USiraNo").toInt();
-        s.siparisNo = v("SiparisNo").toLongLong();
-        s.sipSNo = v("SipSNo").toInt();
+        satiriAl(r, s);
         h.satirlar << s;
     }
     return h;
@@ -472,29 +377,9 @@ void TFrmIstasyonFireTaban::BtnUrunEkleClick()
     }
 }
 
-QList<qint64> TFrmIstasyonFireTaban::canliNumaralar()
+std::unique_ptr<UretimHareketServisi> TFrmIstasyonFireTaban::hareketServisi() const
 {
-    return servis().numaralar();
-}
-
-QString TFrmIstasyonFireTaban::sonrakiNumara()
-{
-    return servis().sonrakiNo();
-}
-
-qint64 TFrmIstasyonFireTaban::faturaNumarasi(qint64 no)
-{
-    return servis().faturaNo(no);
-}
-
-QString TFrmIstasyonFireTaban::baskaEkranMesaji(const QString& islem)
-{
-    return servis().yazanBaskaMesaji(KayitForm, islem);
-}
-
-QDate TFrmIstasyonFireTaban::belgeTarihi() const
-{
-    return QDate::fromString(DTarih->text(), kTarihBicimi);
+    return std::make_unique<FireHareketService>(servis());
 }
 
 void TFrmIstasyonFireTaban::BtnFaturaClick()
@@ -504,9 +389,7 @@ void TFrmIstasyonFireTaban::BtnFaturaClick()
     static const uretim::FaturaKapisi kapi{"Fire", "FRN", 161910, 162910, "STOK FATURA",
                                            "Fatura Fire Ekranına Yetkiniz Bulunmamaktadır.",
                                            "Fatura Fire Ekranına Yetkiniz Bulunmamaktadır."};
-    const qint64 no = Edthareketno->text().trimmed().toLongLong();
-    if (uretim::faturaAc(kapi, FaturaKayitliMi(), EdtCari->text().trimmed()))
-        goster(no);
+    faturaKapisiniAc(kapi);
 }
 
 QString TFrmIstasyonFireTaban::foySablonu() const

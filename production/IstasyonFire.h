@@ -7,10 +7,6 @@
 
 #include <memory>
 
-class QComboBox;
-class QLineEdit;
-class QToolButton;
-
 namespace talvo {
 
 class GridView;
@@ -38,21 +34,14 @@ class TFrmIstasyonFireTaban : public TFUretimHareketFormu {
     Q_PROPERTY(int Tag MEMBER Tag)
 public:
     TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* parent = nullptr);
-    ~TFrmIstasyonFireTaban() override;
 
     const FireTuru& tur() const { return m_tur; }
-
-    QLineEdit *EdtFasoncu = nullptr, *EdtFasoncuUnvan = nullptr, *EdtAciklama = nullptr,
-              *DTarih = nullptr, *DSaat = nullptr, *EdtCari = nullptr, *EdtCariUnvan = nullptr;
-    QComboBox* CbCins = nullptr;
-    QToolButton *BtnUrunEkle = nullptr, *BtnCari = nullptr, *BtnFatura = nullptr;
 
     QString DefaultHareketNo, UOzelHn, UOzelTip, UOzelCins;
 
     void BtnEkleClick() override;
     void BtnSilClick() override;
     void BtnKaydetClick() override;
-    void BtnVazgecClick();
     void KayitOku(qint64 no) override;
     void EdtFasoncuExit();
     bool EdtCariExit();
@@ -68,13 +57,8 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
-    QList<qint64> canliNumaralar() override;
-    QString sonrakiNumara() override;
-    qint64 faturaNumarasi(qint64 no) override;
-    QString baskaEkranMesaji(const QString& islem) override;
-    QDate belgeTarihi() const override;
+    std::unique_ptr<UretimHareketServisi> hareketServisi() const override;
 
 private:
     QString foySablonu() const;

@@ -29,7 +29,6 @@ namespace talvo {
 
 namespace {
 
-const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
                                  QStringLiteral("GBP")};
 
@@ -53,19 +52,14 @@ const IstasyonTuru& istasyonFiyatliTuru()
 TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     : TFUretimHareketFormu(parent), m_tur(tur)
 {
+    ekranKimligi(tur.sinif, tur.bolum);
     setObjectName(QString::fromLatin1(tur.sinif).mid(1));
     setWindowTitle(QString::fromUtf8(tur.baslik));
     Tag = tur.formNo;
     auto* root = new QVBoxLayout(cxGroupBox2);
     auto* g = new QGridLayout;
     root->addLayout(g);
-    const auto etiket = [&](const QString& t, int r, int c) {
-        auto* l = new QLabel(QStringLiteral("  ") + t, cxGroupBox2);
-        QFont f = l->font();
-        f.setBold(false);
-        l->setFont(f);
-        g->addWidget(l, r, c);
-    };
+    const auto etiket = [&](const QString& t, int r, int c) { etiketEkle(g, t, r, c); };
     Edthareketno = adliEdit(cxGroupBox2, "Edthareketno", 1);
     CbCins = new QComboBox(cxGroupBox2);
     CbCins->setObjectName(QStringLiteral("CbCins"));
@@ -159,17 +153,8 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
         {"SipSNo", QMetaType::Int, nullptr, false},
     };
     dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
-    for (const Alan& a : alanlar) {
-        const bool sayi = a.tip == QMetaType::Double;
-        mt->addField(QLatin1String(a.ad), QMetaType(a.tip), sayi ? QStringLiteral("###,##0.00") : QString());
-        if (!a.baslik)
-            continue;
-        GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(a.ad), QLatin1String(a.ad),
-                                         QLatin1String(a.baslik), 80);
-        c->setReadOnly(!a.duzenlenir);
-        if (sayi)
-            c->setDisplayFormat(QStringLiteral("###,##0.00"));
-    }
+    for (const Alan& a : alanlar)
+        alanEkle(a.ad, a.tip, a.baslik, a.duzenlenir);
     dbgTV->columnByField(QStringLiteral("KaynakHareketNo"))->setVisible(false);
     if (!tur.fiyatli)
         for (const char* f : {"BirimFiyat", "FasonBirimFiyat", "Tutar"})
@@ -189,18 +174,9 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     dbgTV->setRowPoster([this](int row) { return satirKontrol(row); });
     root->addWidget(dbgTV, 1);
 
-    const int miktar = mt->fieldIndex(QStringLiteral("Miktar")), bf = mt->fieldIndex(QStringLiteral("BirimFiyat"));
-    connectGuarded(mt, &MemTable::valueChanged, this, [this, miktar, bf](int row, int field) {
-        if (AutoEdit || (field != miktar && field != bf))
-            return;
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        mt->setValue(row, QStringLiteral("Tutar"), mt->value(row, miktar).toDouble() * mt->value(row, bf).toDouble());
-    });
+    tutarHesabiniBagla();
 
-    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
-    connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
-    gezinmeyiBagla([this](int yon) { Gezin(yon); });
-    connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
+    ortakDugmeleriBagla();
     connectGuarded(CbCins, &QComboBox::activated, this, [this] { CbCinsPropertiesCloseUp(); });
     connectGuarded(EdtIstasyon, &QComboBox::activated, this, [this] { EdtIstasyonPropertiesCloseUp(); });
     connectGuarded(EdtFasoncu, &QLineEdit::editingFinished, this, [this] { EdtFasoncuExit(); });
@@ -222,19 +198,11 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     connectGuarded(GeriGit1, &QAction::triggered, this, [this] { GeriGit1Click(); });
     connectGuarded(IleriGit1, &QAction::triggered, this, [this] { IleriGit1Click(); });
     ciktilariKur();
-
-    if (Dm) {
-        CbCins->addItem(QString());
-        CbCins->addItems(Dm->SLCinsList_Kod);
-    }
+    cinsleriDoldur();
 }
 
-TFrmIstasyonTaban::~TFrmIstasyonTaban()
-{
-    const QString sinif = QString::fromLatin1(m_tur.sinif);
-    if (Screens::instance(sinif) == this)
-        Screens::setInstance(sinif, nullptr);
-}
+// out of line: the label report is complete only here
+TFrmIstasyonTaban::~TFrmIstasyonTaban() = default;
 
 IstasyonHareketService TFrmIstasyonTaban::servis() const
 {
@@ -243,11 +211,9 @@ IstasyonHareketService TFrmIstasyonTaban::servis() const
 
 void TFrmIstasyonTaban::FormShow()
 {
-    TFBaseHareket::FormShow();
-    Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
+    TFUretimHareketFormu::FormShow();
     if (!Dm)
         return;
-    Dm->LoadGrid(QString(), QLatin1String(m_tur.bolum), this, dbgTV);
     if (!DefaultHareketNo.trimmed().isEmpty()) {
         {
             const QScopedValueRollback sessiz(AutoEdit, true);
@@ -256,13 +222,6 @@ void TFrmIstasyonTaban::FormShow()
         Edthareketno->setText(DefaultHareketNo.trimmed());
         EdthareketnoExit();
     }
-}
-
-void TFrmIstasyonTaban::FormClose()
-{
-    TFBaseHareket::FormClose();
-    if (Dm)
-        guarded([this] { Dm->SaveGrid(QString(), QLatin1String(m_tur.bolum), dbgTV); });
 }
 
 void TFrmIstasyonTaban::durumResimleri(bool onayli, bool faturali)
@@ -301,11 +260,6 @@ void TFrmIstasyonTaban::BtnEkleClick()
     dbgTV->setFocus();
 }
 
-void TFrmIstasyonTaban::BtnVazgecClick()
-{
-    bosMod();
-}
-
 void TFrmIstasyonTaban::KayitOku(qint64 no)
 {
     const std::optional<IstasyonHareketi> okunan = servis().oku(no);
@@ -320,50 +274,24 @@ void TFrmIstasyonTaban::KayitOku(qint64 no)
     const IstasyonHareketi& h = *okunan;
     satirlariBosalt();
     const QScopedValueRollback sessiz(AutoEdit, true);
-    Edthareketno->setText(QString::number(h.no));
-    CbCins->setCurrentIndex(qMax(0, CbCins->findText(h.cinsKod)));
+    basligiGoster(h);
     EdtIstasyon->clear();
     EdtIstasyon->addItem(QString());
     EdtIstasyon->addItems(servis().istasyonlar(h.cinsKod));
     if (EdtIstasyon->findText(h.istasyon) < 0)
         EdtIstasyon->addItem(h.istasyon);
     EdtIstasyon->setCurrentIndex(EdtIstasyon->findText(h.istasyon));
-    EdtAciklama->setText(h.aciklama);
-    DTarih->setText(h.tarih.toString(kTarihBicimi));
-    DSaat->setText(saatMetni(h.saat));
     DPlanlananTarih->setText(h.planlananTarih.toString(kTarihBicimi));
-    // a stored movement shows what it holds: no subcontractor or account check on loading
-    EdtFasoncu->setText(h.fasoncu);
-    EdtFasoncuUnvan->setText(h.fasoncu.isEmpty() ? QString() : Dm->GetFasoncuUnvanList(h.fasoncu));
-    EdtCari->setText(h.cariNo);
-    EdtCariUnvan->setText(h.cariNo.isEmpty() ? QString() : Dm->GetCariUnvanList(h.cariNo));
     BasSarf = h.basSarf;
-    Link_FaturaSistemNo = h.link;
-    GuidStr = h.id;
-    KayitForm = h.kayitForm;
     chb_ParaBirimi->setCurrentIndex(qMax(0, chb_ParaBirimi->findText(h.pb)));
     SonSiraNo = 0;
     mt->beginUpdate();
     for (const IstasyonSatiri& s : h.satirlar) {
-        mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), s.siraNo},
-                                  {QStringLiteral("PartiNo"), s.partiNo},
-                                  {QStringLiteral("ModelKod"), s.modelKod},
-                                  {QStringLiteral("StokKod"), s.stokKod},
-                                  {QStringLiteral("StokUnvan"), s.stokUnvan},
-                                  {QStringLiteral("Miktar"), s.miktar},
-                                  {QStringLiteral("BMiktar"), s.bMiktar},
-                                  {QStringLiteral("FireMiktar"), s.fireMiktar},
-                                  {QStringLiteral("PB"), s.pb},
-                                  {QStringLiteral("BirimFiyat"), s.birimFiyat},
-                                  {QStringLiteral("FasonBirimFiyat"), s.fasonBirimFiyat},
-                                  {QStringLiteral("Tutar"), s.tutar()},
-                                  {QStringLiteral("KaynakHareketNo"), s.kaynak},
-                                  {QStringLiteral("OKaynakHareketNo"), s.oKaynak},
-                                  {QStringLiteral("UId"), s.uId},
-                                  {QStringLiteral("USiraNo"), s.uSiraNo},
-                                  {QStringLiteral("SiparisNo"), s.siparisNo},
-                                  {QStringLiteral("PoNo"), s.poNo},
-                                  {QStringLiteral("SipSNo"), s.sipSNo}});
+        QVariantMap v = satirDegerleri(s);
+        v.insert(QStringLiteral("BMiktar"), s.bMiktar);
+        v.insert(QStringLiteral("FireMiktar"), s.fireMiktar);
+        v.insert(QStringLiteral("FasonBirimFiyat"), s.fasonBirimFiyat);
+        mt->appendRow(v);
         SonSiraNo = qMax(SonSiraNo, s.siraNo);
     }
     mt->endUpdate();
@@ -375,36 +303,17 @@ void TFrmIstasyonTaban::KayitOku(qint64 no)
 IstasyonHareketi TFrmIstasyonTaban::hareket() const
 {
     IstasyonHareketi h;
-    h.no = Edthareketno->text().trimmed().toLongLong();
-    h.id = GuidStr;
-    h.cinsKod = CbCins->currentText().trimmed();
+    basligiAl(h);
     h.istasyon = EdtIstasyon->currentText().trimmed();
-    h.fasoncu = EdtFasoncu->text().trimmed();
-    h.cariNo = EdtCari->text().trimmed();
-    h.aciklama = EdtAciklama->text();
     h.pb = chb_ParaBirimi->currentText();
-    h.tarih = QDate::fromString(DTarih->text(), kTarihBicimi);
-    h.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
     h.planlananTarih = QDate::fromString(DPlanlananTarih->text(), kTarihBicimi);
     for (int r = 0; r < mt->rowCount(); ++r) {
-        const auto v = [&](const char* f) { return mt->value(r, QLatin1String(f)); };
         IstasyonSatiri s;
-        s.siraNo = v("SiraNo").toInt();
-        s.partiNo = v("PartiNo").toString().trimmed();
-        s.modelKod = v("ModelKod").toString().trimmed();
-        s.stokKod = v("StokKod").toString().trimmed();
-        s.pb = v("PB").toString().trimmed();
-        s.oKaynak = v("OKaynakHareketNo").toString().trimmed();
-        s.poNo = v("PoNo").toString().trimmed();
-        s.miktar = v("Miktar").toDouble();
-        s.bMiktar = v("BMiktar").toDouble();
-        s.fireMiktar = v("FireMiktar").toDouble();
-        s.birimFiyat = v("BirimFiyat").toDouble();
-        s.fasonBirimFiyat = v("FasonBirimFiyat").toDouble();
-        s.uId = v("UId").toLongLong();
-        s.uSiraNo = v("USiraNo").toInt();
-        s.siparisNo = v("SiparisNo").toLongLong();
-        s.sipSNo = v("SipSNo").toInt();
+        satiriAl(r, s);
+        const auto v = [&](const char* f) { return mt->value(r, QLatin1String(f)).toDouble(); };
+        s.bMiktar = v("BMiktar");
+        s.fireMiktar = v("FireMiktar");
+        s.fasonBirimFiyat = v("FasonBirimFiyat");
         h.satirlar << s;
     }
     return h;
@@ -662,29 +571,9 @@ void TFrmIstasyonTaban::yeniSatir(int row)
     mt->setValue(row, QStringLiteral("PB"), chb_ParaBirimi->currentText());
 }
 
-QList<qint64> TFrmIstasyonTaban::canliNumaralar()
+std::unique_ptr<UretimHareketServisi> TFrmIstasyonTaban::hareketServisi() const
 {
-    return servis().numaralar();
-}
-
-QString TFrmIstasyonTaban::sonrakiNumara()
-{
-    return servis().sonrakiNo();
-}
-
-qint64 TFrmIstasyonTaban::faturaNumarasi(qint64 no)
-{
-    return servis().faturaNo(no);
-}
-
-QString TFrmIstasyonTaban::baskaEkranMesaji(const QString& islem)
-{
-    return servis().yazanBaskaMesaji(KayitForm, islem);
-}
-
-QDate TFrmIstasyonTaban::belgeTarihi() const
-{
-    return QDate::fromString(DTarih->text(), kTarihBicimi);
+    return std::make_unique<IstasyonHareketService>(servis());
 }
 
 void TFrmIstasyonTaban::BtnFaturaClick()
@@ -694,9 +583,7 @@ void TFrmIstasyonTaban::BtnFaturaClick()
     static const uretim::FaturaKapisi kapi{"Istasyon", "FSN", 161800, 162800, "STOK FATURA (ISTASYON)",
                                            "Fatura Istasyon Ekranına Yetkiniz Bulunmamaktadır.",
                                            "Fatura Istasyon Ekranına Yetkiniz Bulunmamaktadır!"};
-    const qint64 no = Edthareketno->text().trimmed().toLongLong();
-    if (uretim::faturaAc(kapi, FaturaKayitliMi(), EdtCari->text().trimmed()))
-        goster(no);
+    faturaKapisiniAc(kapi);
 }
 
 } // namespace talvo

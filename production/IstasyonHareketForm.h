@@ -51,12 +51,10 @@ public:
 
     const IstasyonTuru& tur() const { return m_tur; }
 
-    QLineEdit *EdtFasoncu = nullptr, *EdtFasoncuUnvan = nullptr, *EdtCari = nullptr,
-              *EdtCariUnvan = nullptr, *EdtAciklama = nullptr, *DTarih = nullptr, *DSaat = nullptr,
-              *DPlanlananTarih = nullptr;
-    QComboBox *CbCins = nullptr, *EdtIstasyon = nullptr, *chb_ParaBirimi = nullptr;
+    QLineEdit* DPlanlananTarih = nullptr;
+    QComboBox *EdtIstasyon = nullptr, *chb_ParaBirimi = nullptr;
     QCheckBox* ChbNakil = nullptr;
-    QToolButton *BtnUrunEkle = nullptr, *BtnOnay = nullptr, *BtnCari = nullptr, *BtnFatura = nullptr;
+    QToolButton* BtnOnay = nullptr;
 
     QString DefaultHareketNo;
     bool oc = false;
@@ -67,7 +65,6 @@ public:
     void BtnEkleClick() override;
     void BtnSilClick() override;
     void BtnKaydetClick() override;
-    void BtnVazgecClick();
     void KayitOku(qint64 no) override;
     void CbCinsPropertiesCloseUp();
     void EdtIstasyonPropertiesCloseUp();
@@ -114,13 +111,8 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
-    QList<qint64> canliNumaralar() override;
-    QString sonrakiNumara() override;
-    qint64 faturaNumarasi(qint64 no) override;
-    QString baskaEkranMesaji(const QString& islem) override;
-    QDate belgeTarihi() const override;
+    std::unique_ptr<UretimHareketServisi> hareketServisi() const override;
     void yeniSatir(int row) override;
 
 private:

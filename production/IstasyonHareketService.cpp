@@ -10,27 +10,21 @@
 namespace talvo {
 
 IstasyonHareketService::IstasyonHareketService(TDm& dm, int yazanForm, bool fiyatli)
-    : m_dm(dm), m_yazan(yazanForm), m_fiyatli(fiyatli)
+    : UretimHareketServisi(dm, yazanForm, fiyatli, "tek_hr_basistasyonhareket", "tek_hr_detistasyonhareket", kSayac)
 {
 }
 
 std::optional<IstasyonHareketi> IstasyonHareketService::oku(qint64 no)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select * From tek_hr_basistasyonhareket Where hareketno=:no"));
-    q.bind(QStringLiteral("no"), no).exec();
-    if (!q.next())
-        return std::nullopt;
     IstasyonHareketi h;
-    uretim::basligiOku(q, no, h);
-    h.istasyon = q.str(QStringLiteral("istasyonno")).trimmed();
-    h.pb = q.str(QStringLiteral("parabirimi")).trimmed();
-    h.basSarf = q.str(QStringLiteral("bassarf")).trimmed();
-    h.planlananTarih = q.value(QStringLiteral("planlanantarih")).toDate();
-    h.fasonOnay = q.value(QStringLiteral("fasononay")).toInt();
-    SqlQuery d = m_dm.DbBaglanti.query(
-        QStringLiteral("Select * From tek_hr_detistasyonhareket Where hareketno=:no Order By sirano"));
-    d.bind(QStringLiteral("no"), no).exec();
-    while (d.next()) {
+    const auto baslik = [&](const SqlQuery& q) {
+        h.istasyon = q.str(QStringLiteral("istasyonno")).trimmed();
+        h.pb = q.str(QStringLiteral("parabirimi")).trimmed();
+        h.basSarf = q.str(QStringLiteral("bassarf")).trimmed();
+        h.planlananTarih = q.value(QStringLiteral("planlanantarih")).toDate();
+        h.fasonOnay = q.value(QStringLiteral("fasononay")).toInt();
+    };
+    const bool var = belgeyiOku(no, h, baslik, [&](const SqlQuery& d) {
         IstasyonSatiri s;
         uretim::satiriOku(m_dm, d, s);
         s.bMiktar = d.value(QStringLiteral("bmiktar")).toDouble();
@@ -39,31 +33,10 @@ std::optional<IstasyonHareketi> IstasyonHareketService::oku(qint64 no)
         if (h.pb.isEmpty())
             h.pb = s.pb;
         h.satirlar << s;
-    }
+    });
+    if (!var)
+        return std::nullopt;
     return h;
-}
-
-QList<qint64> IstasyonHareketService::numaralar()
-{
-    return uretim::canliNumaralar(m_dm, QStringLiteral("tek_hr_basistasyonhareket"), QStringLiteral("hareketno"));
-}
-
-std::optional<qint64> IstasyonHareketService::gezin(int yon, qint64 gosterilen)
-{
-    return uretim::gezinti(numaralar(), yon, gosterilen);
-}
-
-QString IstasyonHareketService::sonrakiNo()
-{
-    return m_dm.HareketNoOku(kSayac);
-}
-
-qint64 IstasyonHareketService::faturaNo(qint64 no)
-{
-    return m_dm.DbBaglanti
-        .scalar(QStringLiteral("Select link_faturasistemno From tek_hr_basistasyonhareket Where hareketno=:no"),
-                {{QStringLiteral("no"), no}})
-        .toLongLong();
 }
 
 QString IstasyonHareketService::yazanBaskaMesaji(int kayitForm, const QString& islem) const

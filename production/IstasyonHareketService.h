@@ -29,7 +29,7 @@ struct IstasyonHareketi : UretimBasligi {
     QList<IstasyonSatiri> satirlar;
 };
 
-class IstasyonHareketService {
+class IstasyonHareketService : public UretimHareketServisi {
 public:
     // `yazanForm`: the writer mark of the screen (132500 priced, 132300 unpriced; the store
     // terminal adds 1000000). `fiyatli`: the priced form's price check.
@@ -41,13 +41,7 @@ public:
     static inline const QString kBitenVar = QStringLiteral("Bu Harekette Biten Miktarı Farklı Ürünler Mevcut!");
 
     std::optional<IstasyonHareketi> oku(qint64 no);
-    // Live movements of both station forms, ascending.
-    QList<qint64> numaralar();
-    std::optional<qint64> gezin(int yon, qint64 gosterilen);
-    QString sonrakiNo();
-    qint64 faturaNo(qint64 no);
-    // The refusal when another kind of screen wrote the movement; empty when this one may.
-    QString yazanBaskaMesaji(int kayitForm, const QString& islem) const;
+    QString yazanBaskaMesaji(int kayitForm, const QString& islem) const override;
     // `onay` of the subcontractor's card, 0 without one.
     int fasonOnayi(const QString& fasoncu);
     // `carino` of the subcontractor's card, empty without one.
@@ -65,10 +59,6 @@ public:
 private:
     void satirlariYaz(const IstasyonHareketi& h, bool korunan, const QHash<int, QPair<double, double>>& saklanan);
     [[noreturn]] void neden(qint64 no, const QString& islem);
-
-    TDm& m_dm;
-    int m_yazan;
-    bool m_fiyatli;
 };
 
 } // namespace talvo

@@ -4,10 +4,17 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
+#include "platform/Guard.h"
 #include "production/UretimBelgesi.h"
+#include "shell/FormAraclari.h"
+#include "shell/Screens.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QToolButton>
 
 namespace talvo {
 
@@ -18,8 +25,186 @@ TFUretimHareketFormu::TFUretimHareketFormu(QWidget* parent) : TFBaseHareket(pare
 
 TFUretimHareketFormu::~TFUretimHareketFormu()
 {
+    if (m_sinif) {
+        const QString sinif = QString::fromLatin1(m_sinif);
+        if (Screens::instance(sinif) == this)
+            Screens::setInstance(sinif, nullptr);
+    }
     if (dbgTV)
         dbgTV->setTable(nullptr);
+}
+
+void TFUretimHareketFormu::ekranKimligi(const char* sinif, const char* bolum)
+{
+    m_sinif = sinif;
+    m_bolum = bolum;
+}
+
+void TFUretimHareketFormu::etiketEkle(QGridLayout* g, const QString& metin, int satir, int sutun)
+{
+    auto* l = new QLabel(QStringLiteral("  ") + metin, cxGroupBox2);
+    QFont f = l->font();
+    f.setBold(false);
+    l->setFont(f);
+    g->addWidget(l, satir, sutun);
+}
+
+void TFUretimHareketFormu::alanEkle(const char* ad, QMetaType::Type tip, const char* baslik, bool duzenlenir)
+{
+    const bool sayi = tip == QMetaType::Double;
+    mt->addField(QLatin1String(ad), QMetaType(tip), sayi ? QStringLiteral("###,##0.00") : QString());
+    if (!baslik)
+        return;
+    GridColumn* c =
+        dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(ad), QLatin1String(ad), QLatin1String(baslik), 80);
+    c->setReadOnly(!duzenlenir);
+    if (sayi)
+        c->setDisplayFormat(QStringLiteral("###,##0.00"));
+}
+
+void TFUretimHareketFormu::tutarHesabiniBagla()
+{
+    const int miktar = mt->fieldIndex(QStringLiteral("Miktar")), bf = mt->fieldIndex(QStringLiteral("BirimFiyat"));
+    connectGuarded(mt, &MemTable::valueChanged, this, [this, miktar, bf](int row, int field) {
+        if (AutoEdit || (field != miktar && field != bf))
+            return;
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        mt->setValue(row, QStringLiteral("Tutar"), mt->value(row, miktar).toDouble() * mt->value(row, bf).toDouble());
+    });
+}
+
+void TFUretimHareketFormu::ortakDugmeleriBagla()
+{
+    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
+    gezinmeyiBagla([this](int yon) { Gezin(yon); });
+    connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
+}
+
+void TFUretimHareketFormu::cinsleriDoldur()
+{
+    if (!Dm)
+        return;
+    CbCins->addItem(QString());
+    CbCins->addItems(Dm->SLCinsList_Kod);
+}
+
+void TFUretimHareketFormu::BtnVazgecClick()
+{
+    bosMod();
+}
+
+void TFUretimHareketFormu::FormShow()
+{
+    TFBaseHareket::FormShow();
+    Screens::setInstance(QString::fromLatin1(m_sinif), this);
+    if (Dm)
+        Dm->LoadGrid(QString(), QLatin1String(m_bolum), this, dbgTV);
+}
+
+void TFUretimHareketFormu::FormClose()
+{
+    TFBaseHareket::FormClose();
+    if (Dm)
+        guarded([this] { Dm->SaveGrid(QString(), QLatin1String(m_bolum), dbgTV); });
+}
+
+void TFUretimHareketFormu::basligiGoster(const UretimBasligi& h)
+{
+    Edthareketno->setText(QString::number(h.no));
+    CbCins->setCurrentIndex(qMax(0, CbCins->findText(h.cinsKod)));
+    EdtAciklama->setText(h.aciklama);
+    DTarih->setText(h.tarih.toString(kTarihBicimi));
+    DSaat->setText(saatMetni(h.saat));
+    EdtFasoncu->setText(h.fasoncu);
+    EdtFasoncuUnvan->setText(h.fasoncu.isEmpty() ? QString() : Dm->GetFasoncuUnvanList(h.fasoncu));
+    EdtCari->setText(h.cariNo);
+    EdtCariUnvan->setText(h.cariNo.isEmpty() ? QString() : Dm->GetCariUnvanList(h.cariNo));
+    GuidStr = h.id;
+    Link_FaturaSistemNo = h.link;
+    KayitForm = h.kayitForm;
+}
+
+void TFUretimHareketFormu::basligiAl(UretimBasligi& h) const
+{
+    h.no = Edthareketno->text().trimmed().toLongLong();
+    h.id = GuidStr;
+    h.cinsKod = CbCins->currentText().trimmed();
+    h.fasoncu = EdtFasoncu->text().trimmed();
+    h.cariNo = EdtCari->text().trimmed();
+    h.aciklama = EdtAciklama->text();
+    h.tarih = QDate::fromString(DTarih->text(), kTarihBicimi);
+    h.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
+}
+
+QVariantMap TFUretimHareketFormu::satirDegerleri(const UretimSatiri& s)
+{
+    return QVariantMap{{QStringLiteral("SiraNo"), s.siraNo},
+                       {QStringLiteral("PartiNo"), s.partiNo},
+                       {QStringLiteral("ModelKod"), s.modelKod},
+                       {QStringLiteral("StokKod"), s.stokKod},
+                       {QStringLiteral("StokUnvan"), s.stokUnvan},
+                       {QStringLiteral("Miktar"), s.miktar},
+                       {QStringLiteral("PB"), s.pb},
+                       {QStringLiteral("BirimFiyat"), s.birimFiyat},
+                       {QStringLiteral("Tutar"), s.tutar()},
+                       {QStringLiteral("KaynakHareketNo"), s.kaynak},
+                       {QStringLiteral("UId"), s.uId},
+                       {QStringLiteral("USiraNo"), s.uSiraNo},
+                       {QStringLiteral("OKaynakHareketNo"), s.oKaynak},
+                       {QStringLiteral("SiparisNo"), s.siparisNo},
+                       {QStringLiteral("PoNo"), s.poNo},
+                       {QStringLiteral("SipSNo"), s.sipSNo}};
+}
+
+void TFUretimHareketFormu::satiriAl(int r, UretimSatiri& s) const
+{
+    const auto v = [&](const char* f) { return mt->value(r, QLatin1String(f)); };
+    s.siraNo = v("SiraNo").toInt();
+    s.partiNo = v("PartiNo").toString().trimmed();
+    s.modelKod = v("ModelKod").toString().trimmed();
+    s.stokKod = v("StokKod").toString().trimmed();
+    s.pb = v("PB").toString().trimmed();
+    s.oKaynak = v("OKaynakHareketNo").toString().trimmed();
+    s.poNo = v("PoNo").toString().trimmed();
+    s.miktar = v("Miktar").toDouble();
+    s.birimFiyat = v("BirimFiyat").toDouble();
+    s.uId = v("UId").toLongLong();
+    s.uSiraNo = v("USiraNo").toInt();
+    s.siparisNo = v("SiparisNo").toLongLong();
+    s.sipSNo = v("SipSNo").toInt();
+}
+
+QList<qint64> TFUretimHareketFormu::canliNumaralar()
+{
+    return hareketServisi()->numaralar();
+}
+
+QString TFUretimHareketFormu::sonrakiNumara()
+{
+    return hareketServisi()->sonrakiNo();
+}
+
+qint64 TFUretimHareketFormu::faturaNumarasi(qint64 no)
+{
+    return hareketServisi()->faturaNo(no);
+}
+
+QString TFUretimHareketFormu::baskaEkranMesaji(const QString& islem)
+{
+    return hareketServisi()->yazanBaskaMesaji(KayitForm, islem);
+}
+
+void TFUretimHareketFormu::faturaKapisiniAc(const uretim::FaturaKapisi& kapi)
+{
+    const qint64 no = Edthareketno->text().trimmed().toLongLong();
+    if (uretim::faturaAc(kapi, FaturaKayitliMi(), EdtCari->text().trimmed()))
+        goster(no);
+}
+
+QDate TFUretimHareketFormu::belgeTarihi() const
+{
+    return QDate::fromString(DTarih->text(), kTarihBicimi);
 }
 
 bool TFUretimHareketFormu::satirKontrol(int row)

@@ -1,18 +1,27 @@
 #pragma once
-// Base of the station and waste forms: the number field, the line table and its grid, and
-// what the station selection dialog writes through (the receiver); the line checks, the
-// number field's loading and the navigation. Members give their service's numbers.
+// Base of the station and waste forms: the number field, the header controls both have, the
+// line table and its grid, and what the station selection dialog writes through (the
+// receiver); the line checks, the number field's loading and the navigation. Members give
+// their service's numbers.
 #include "production/IstasyonSecimAlicisi.h"
+#include "production/UretimSatiri.h"
 #include "shell/BaseHareket.h"
 
 #include <QDate>
+#include <QVariantMap>
 #include <memory>
 #include <optional>
 
+class QComboBox;
+class QGridLayout;
 class QLineEdit;
+class QToolButton;
 
 namespace talvo {
 
+namespace uretim {
+struct FaturaKapisi;
+}
 class GridView;
 class MemTable;
 
@@ -23,6 +32,11 @@ public:
     ~TFUretimHareketFormu() override;
 
     QLineEdit* Edthareketno = nullptr;
+    // made by the member
+    QLineEdit *EdtFasoncu = nullptr, *EdtFasoncuUnvan = nullptr, *EdtCari = nullptr, *EdtCariUnvan = nullptr,
+              *EdtAciklama = nullptr, *DTarih = nullptr, *DSaat = nullptr;
+    QComboBox* CbCins = nullptr;
+    QToolButton *BtnUrunEkle = nullptr, *BtnCari = nullptr, *BtnFatura = nullptr;
     GridView* dbgTV = nullptr;   // made by the member over `mt`
     MemTable* mt = nullptr;
 
@@ -44,6 +58,7 @@ public:
     void setFasonCari(const QString& kod) override { FasonCari = kod; }
 
     virtual void KayitOku(qint64 no) = 0;
+    void BtnVazgecClick();
     // "Değiştir" checks and writes nothing: the save takes the old quantities back in its
     // own transaction.
     void BtnDegistirClick() override;
@@ -53,12 +68,39 @@ public:
     qint64 FaturaKayitliMi();
 
 protected:
-    virtual QList<qint64> canliNumaralar() = 0;
-    virtual QString sonrakiNumara() = 0;
-    virtual qint64 faturaNumarasi(qint64 no) = 0;
+    static inline const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
+
+    // `sinif`: the screen's class (its open instance); `bolum`: its Forms/Grid ini section.
+    void ekranKimligi(const char* sinif, const char* bolum);
+    // Building the member's controls: a plain caption in the header grid; a field of `mt` with
+    // its grid column (none without `baslik`); Tutar following Miktar × BirimFiyat as typed;
+    // "Vazgeç", "Çıkış", the navigation and the number field wired; the kinds listed.
+    void etiketEkle(QGridLayout* g, const QString& metin, int satir, int sutun);
+    void alanEkle(const char* ad, QMetaType::Type tip, const char* baslik, bool duzenlenir);
+    void tutarHesabiniBagla();
+    void ortakDugmeleriBagla();
+    void cinsleriDoldur();
+    void FormShow() override;
+    void FormClose() override;
+
+    // The stored header into the shared controls (no subcontractor or account check), and back.
+    void basligiGoster(const UretimBasligi& h);
+    void basligiAl(UretimBasligi& h) const;
+    // A stored line as a row of `mt`, and row `r` of `mt` back (texts trimmed).
+    static QVariantMap satirDegerleri(const UretimSatiri& s);
+    void satiriAl(int r, UretimSatiri& s) const;
+
+    // The member's service; the numbers and refusals below are its.
+    virtual std::unique_ptr<UretimHareketServisi> hareketServisi() const = 0;
+    QList<qint64> canliNumaralar();
+    QString sonrakiNumara();
+    qint64 faturaNumarasi(qint64 no);
     // The refusal when another kind of screen wrote the shown document, else empty.
-    virtual QString baskaEkranMesaji(const QString& islem) = 0;
-    virtual QDate belgeTarihi() const = 0;
+    QString baskaEkranMesaji(const QString& islem);
+    // "Fatura" of a priced member: the invoice through `kapi`, then the document read again.
+    void faturaKapisiniAc(const uretim::FaturaKapisi& kapi);
+    // The date of `DTarih`.
+    virtual QDate belgeTarihi() const;
     // A line the dialog starts gets its number here (its AutoEdit keeps the grid's defaults off).
     virtual void yeniSatir(int row);
     bool satirKontrol(int row);
@@ -69,6 +111,8 @@ protected:
 
 private:
     std::unique_ptr<MemTable> m_mt;
+    const char* m_sinif = nullptr;
+    const char* m_bolum = nullptr;
 };
 
 } // namespace talvo

@@ -2,6 +2,61 @@
 
 #include "core/Dm.h"
 #include "platform/Database.h"
+#include "production/UretimBelgesi.h"
+
+namespace talvo {
+
+UretimHareketServisi::UretimHareketServisi(TDm& dm, int yazanForm, bool fiyatli, const char* basTablo,
+                                           const char* detTablo, const QString& sayac)
+    : m_dm(dm), m_yazan(yazanForm), m_fiyatli(fiyatli), m_basTablo(basTablo), m_detTablo(detTablo), m_sayac(sayac)
+{
+}
+
+bool UretimHareketServisi::belgeyiOku(qint64 no, UretimBasligi& h, const std::function<void(const SqlQuery&)>& baslik,
+                                      const std::function<void(const SqlQuery&)>& satir)
+{
+    // the tables are the member's fixed ones, never typed
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("Select * From %1 Where hareketno=:no").arg(QLatin1String(m_basTablo)));
+    q.bind(QStringLiteral("no"), no).exec();
+    if (!q.next())
+        return false;
+    uretim::basligiOku(q, no, h);
+    if (baslik)
+        baslik(q);
+    SqlQuery d = m_dm.DbBaglanti.query(
+        QStringLiteral("Select * From %1 Where hareketno=:no Order By sirano").arg(QLatin1String(m_detTablo)));
+    d.bind(QStringLiteral("no"), no).exec();
+    while (d.next())
+        satir(d);
+    return true;
+}
+
+QList<qint64> UretimHareketServisi::numaralar()
+{
+    return uretim::canliNumaralar(m_dm, QLatin1String(m_basTablo), QStringLiteral("hareketno"));
+}
+
+std::optional<qint64> UretimHareketServisi::gezin(int yon, qint64 gosterilen)
+{
+    return uretim::gezinti(numaralar(), yon, gosterilen);
+}
+
+QString UretimHareketServisi::sonrakiNo()
+{
+    return m_dm.HareketNoOku(m_sayac);
+}
+
+qint64 UretimHareketServisi::faturaNo(qint64 no)
+{
+    // the table is one of the two fixed header tables, never typed
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("Select link_faturasistemno From %1 Where hareketno=:no").arg(QLatin1String(m_basTablo)),
+                {{QStringLiteral("no"), no}})
+        .toLongLong();
+}
+
+} // namespace talvo
 
 namespace talvo::uretim {
 

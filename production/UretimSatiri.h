@@ -2,8 +2,11 @@
 // What the station and the waste documents store alike: the header columns and the line
 // columns both tables have, read one way.
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QTime>
+#include <functional>
+#include <optional>
 
 namespace talvo {
 
@@ -29,6 +32,39 @@ struct UretimSatiri {
     qint64 siparisNo = 0;
     int sipSNo = 0;
     double tutar() const { return miktar * birimFiyat; }
+};
+
+// What the station and the waste services do alike on their header table `basTablo` and line
+// table `detTablo` (numbered by `hareketno`, drawn from counter `sayac`).
+class UretimHareketServisi {
+public:
+    virtual ~UretimHareketServisi() = default;
+
+    // Live documents, ascending.
+    QList<qint64> numaralar();
+    std::optional<qint64> gezin(int yon, qint64 gosterilen);
+    QString sonrakiNo();
+    qint64 faturaNo(qint64 no);
+    // The refusal when another kind of screen wrote the document; empty when this one may.
+    virtual QString yazanBaskaMesaji(int kayitForm, const QString& islem) const = 0;
+
+protected:
+    UretimHareketServisi(TDm& dm, int yazanForm, bool fiyatli, const char* basTablo, const char* detTablo,
+                         const QString& sayac);
+    UretimHareketServisi(const UretimHareketServisi&) = default;
+    // Document `no`: the shared header columns into `h`, then `baslik` on the header row and
+    // `satir` on each line row by `sirano`. False when there is no header.
+    bool belgeyiOku(qint64 no, UretimBasligi& h, const std::function<void(const SqlQuery&)>& baslik,
+                    const std::function<void(const SqlQuery&)>& satir);
+
+    TDm& m_dm;
+    int m_yazan;
+    bool m_fiyatli;
+
+private:
+    const char* m_basTablo;
+    const char* m_detTablo;
+    QString m_sayac;
 };
 
 namespace uretim {
