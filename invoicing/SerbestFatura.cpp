@@ -1,7 +1,6 @@
 #include "invoicing/SerbestFatura.h"
 
 #include "core/Dm.h"
-#include "core/SqlText.h"
 #include "invoicing/FormOrtak.h"
 #include "invoicing/FaturaListeleri.h"
 #include "invoicing/FaturaTeklifFoyu.h"
@@ -14,6 +13,7 @@
 #include "products/EskiFiyatMessageBox.h"
 #include "products/IskontoYap.h"
 #include "products/NitelikOrtak.h"
+#include "shell/FormAraclari.h"
 #include "shell/MenuService.h"
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
@@ -32,7 +32,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <array>
 #include <cmath>
 
 namespace talvo {
@@ -41,62 +40,15 @@ namespace {
 
 const QString kSinif = QStringLiteral("TFrmSerbestFatura");
 const QString kIzgara = QStringLiteral("SerbestFatura");
-const QString kBosTarih = QStringLiteral("  .  .    ");
-constexpr int kCariEkrani = 184100;
 
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
                                  QStringLiteral("GBP")};
-const QStringList kIhracatAlanlari{QStringLiteral("TeslimSarti"), QStringLiteral("GtipNo"),
-                                   QStringLiteral("EsyaGonderimSekli"), QStringLiteral("Ulke"), QStringLiteral("iL"),
-                                   QStringLiteral("iLce")};
-const QStringList kIskontoAlanlari{QStringLiteral("IskontoOran"), QStringLiteral("IskontoTutar"),
-                                   QStringLiteral("IskontoHesapNo"), QStringLiteral("IskontoHesapUnvan")};
-
-// The source documents an invoice's origin opens, with their rights and messages.
-struct KaynakBelge {
-    const char* tablolar[2];
-    const char* sinif;
-    int formNo;
-    const char* mesaj;
-};
-constexpr std::array kKaynaklar{
-    KaynakBelge{{"SATIS", "SEVK"}, "TFrmSatis", 230100, "Satış Ekranına Yetkiniz Bulunmamaktadır."},
-    KaynakBelge{{"SATIS_IADE", "SEVKIADE"}, "TFrmSatisIadesi", 230500, "Satış İadesi Ekranına Yetkiniz Bulunmamaktadır."},
-    KaynakBelge{{"ALIS", "MALGIRIS"}, "TFrmSatinAlma", 241000, "Alış Ekranına Yetkiniz Bulunmamaktadır."},
-    KaynakBelge{{"ALIS_IADE", "ALISIADE"}, "TFrmSatinAlmaIade", 242000, "İade Ekranına Yetkiniz Bulunmamaktadır."},
-    KaynakBelge{{"ISTASYON", ""}, "TFrmIstasyonFiyatli", 132500, "İstasyon Fiyatlı Ekranına Yetkiniz Bulunmamaktadır."},
-    KaynakBelge{{"URETIM", ""}, "TFrmUretimdenMalGiris", 152200, "ÜretimdenMalGiriş Ekranına Yetkiniz Bulunmamaktadır."},
-    KaynakBelge{{"FIRE", ""}, "TFrmIstasyonFireFiyatli", 132100, "Fire Fiyatlı Ekranına Yetkiniz Bulunmamaktadır."},
-    KaynakBelge{{"NAKIL", "NAKILIADE"}, "TFNakilFiyatli", 152920, "Nakil(Fiyatlı) Ekranına Yetkiniz Bulunmamaktadır."},
-};
-
-QLineEdit* edit(QWidget* parent, const char* name, int tag = 0)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (tag)
-        setTag(e, tag);
-    return e;
-}
 
 QCheckBox* kutu(QWidget* parent, const char* name, const QString& text)
 {
     auto* c = new QCheckBox(text, parent);
     c->setObjectName(QLatin1String(name));
     return c;
-}
-
-QToolButton* aramaButonu(QWidget* parent, const char* name)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(QStringLiteral("..."));
-    return b;
-}
-
-QString saatMetni()
-{
-    return TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
 }
 
 } // namespace
@@ -124,21 +76,21 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     };
 
     auto* g = new QGridLayout(genel);
-    EdtTarih = edit(genel, "EdtTarih");
+    EdtTarih = adliEdit(genel, "EdtTarih");
     EdtTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    DTarih = edit(genel, "DTarih", 2);
-    DSaat = edit(genel, "DSaat", 2);
+    DTarih = adliEdit(genel, "DTarih", 2);
+    DSaat = adliEdit(genel, "DSaat", 2);
     DTarih->setEnabled(false);
     DSaat->setEnabled(false);
-    EdtSistemNo = edit(genel, "EdtSistemNo", 1);
-    EdtSistemNoButon = aramaButonu(genel, "EdtSistemNoButon");
-    EdtFaturaNo = edit(genel, "EdtFaturaNo");
-    EdtFaturaNoButon = aramaButonu(genel, "EdtFaturaNoButon");
-    EdtCariNo = edit(genel, "EdtCariNo");
-    EdtCariNoButon = aramaButonu(genel, "EdtCariNoButon");
-    EdtCariUnvan = edit(genel, "EdtCariUnvan");
+    EdtSistemNo = adliEdit(genel, "EdtSistemNo", 1);
+    EdtSistemNoButon = adliDugme(genel, "EdtSistemNoButon", QStringLiteral("..."));
+    EdtFaturaNo = adliEdit(genel, "EdtFaturaNo");
+    EdtFaturaNoButon = adliDugme(genel, "EdtFaturaNoButon", QStringLiteral("..."));
+    EdtCariNo = adliEdit(genel, "EdtCariNo");
+    EdtCariNoButon = adliDugme(genel, "EdtCariNoButon", QStringLiteral("..."));
+    EdtCariUnvan = adliEdit(genel, "EdtCariUnvan");
     EdtCariUnvan->setEnabled(false);
-    EdtAciklama = edit(genel, "EdtAciklama");
+    EdtAciklama = adliEdit(genel, "EdtAciklama");
     chb_ParaBirimi = new QComboBox(genel);
     chb_ParaBirimi->setObjectName(QStringLiteral("chb_ParaBirimi"));
     chb_ParaBirimi->addItems(kParaBirimleri);
@@ -191,16 +143,16 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     g->addWidget(dbg_originTV, 0, 7, 5, 1);
 
     auto* m = new QGridLayout(musteri);
-    ed_musteri = edit(musteri, "ed_musteri");
-    ed_yetkili = edit(musteri, "ed_yetkili");
-    ed_telefon = edit(musteri, "ed_telefon");
-    ed_vergino = edit(musteri, "ed_vergino");
-    ed_vergidairesi = edit(musteri, "ed_vergidairesi");
-    ed_semt = edit(musteri, "ed_semt");
-    ed_il = edit(musteri, "ed_il");
-    ed_ulke = edit(musteri, "ed_ulke");
-    ed_adres = edit(musteri, "ed_adres");
-    EdtEPosta = edit(musteri, "EdtEPosta");
+    ed_musteri = adliEdit(musteri, "ed_musteri");
+    ed_yetkili = adliEdit(musteri, "ed_yetkili");
+    ed_telefon = adliEdit(musteri, "ed_telefon");
+    ed_vergino = adliEdit(musteri, "ed_vergino");
+    ed_vergidairesi = adliEdit(musteri, "ed_vergidairesi");
+    ed_semt = adliEdit(musteri, "ed_semt");
+    ed_il = adliEdit(musteri, "ed_il");
+    ed_ulke = adliEdit(musteri, "ed_ulke");
+    ed_adres = adliEdit(musteri, "ed_adres");
+    EdtEPosta = adliEdit(musteri, "EdtEPosta");
     int r = 0;
     for (const auto& [t, e] : std::initializer_list<std::pair<QString, QLineEdit*>>{
              {QStringLiteral("Unvan"), ed_musteri}, {QStringLiteral("Yetkili"), ed_yetkili},
@@ -213,10 +165,10 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     }
 
     auto* i = new QGridLayout(irsaliye);
-    EdtTasiyiciAd = edit(irsaliye, "EdtTasiyiciAd");
-    EdtTasiyiciSoyad = edit(irsaliye, "EdtTasiyiciSoyad");
-    EdtTasiyiciVkn = edit(irsaliye, "EdtTasiyiciVkn");
-    EdtTasiyiciPlaka = edit(irsaliye, "EdtTasiyiciPlaka");
+    EdtTasiyiciAd = adliEdit(irsaliye, "EdtTasiyiciAd");
+    EdtTasiyiciSoyad = adliEdit(irsaliye, "EdtTasiyiciSoyad");
+    EdtTasiyiciVkn = adliEdit(irsaliye, "EdtTasiyiciVkn");
+    EdtTasiyiciPlaka = adliEdit(irsaliye, "EdtTasiyiciPlaka");
     chbKendiAracim = kutu(irsaliye, "chbKendiAracim", QStringLiteral("Kendi Aracım"));
     chbInternetSatis = kutu(irsaliye, "chbInternetSatis", QStringLiteral("İnternetten Satış"));
     r = 0;
@@ -512,7 +464,7 @@ void TFrmSerbestFatura::BtnEkleClick()
     const QDate bugun = TDm::GetSqlDate();
     EdtTarih->setText(fmt::dateToStr(bugun));
     DTarih->setText(fmt::dateToStr(bugun));
-    DSaat->setText(saatMetni());
+    DSaat->setText(saatMetni(TDm::GetSqlTime()));
     islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
     SonSiraNo = 0;
     for (QString* s : {&OriginIdler, &OriginTablo, &Link_OnMhsFisNo, &Link_CariHareketNolar, &OncekiCariNo, &Senaryo,
@@ -546,7 +498,7 @@ void TFrmSerbestFatura::BtnDegistirClick()
     DurumDegistir(QStringLiteral("Degistir"));
     Temizle(this);
     dbg_originTV->setEditable(false);
-    DSaat->setText(saatMetni());
+    DSaat->setText(saatMetni(TDm::GetSqlTime()));
 }
 
 // ---- save, delete and cancel ------------------------------------------------------------------
@@ -917,239 +869,6 @@ bool TFrmSerbestFatura::DegistirYetki(const QString& kullanici, int formNo)
 bool TFrmSerbestFatura::SilYetki(const QString& kullanici, int formNo)
 {
     return TFBaseHareket::SilYetki(kullanici, formNo) || m_istek == 2;
-}
-
-void TFrmSerbestFatura::EdtSistemNoExit()
-{
-    if (glbDurum != Ekle || AutoEdit || EdtSistemNo->text().trimmed().isEmpty())
-        return;
-    bool ok = false;
-    const qint64 no = EdtSistemNo->text().trimmed().toLongLong(&ok);
-    if (!ok)
-        return;
-    try {
-        KayitOku(no);
-    } catch (const Error&) {
-        // a reading through the number field says nothing of its own
-    }
-}
-
-void TFrmSerbestFatura::EdtFaturaNoExit()
-{
-    if (glbDurum != Ekle || AutoEdit || EdtFaturaNo->text().trimmed().isEmpty())
-        return;
-    try {
-        KayitOkuFatura(EdtFaturaNo->text().trimmed());
-    } catch (const Error&) {
-    }
-}
-
-void TFrmSerbestFatura::navigasyon(Yon yon)
-{
-    if (!Dm)
-        return;
-    turuAl();
-    const std::optional<qint64> no = SerbestFaturaService(*Dm).git(Tip, yon, EdtSistemNo->text().trimmed().toLongLong());
-    if (!no) {
-        if (yon == Yon::Ilk || yon == Yon::Son) {
-            DurumDegistir(QStringLiteral("Bos"));
-            Temizle(this);
-        }
-        return;
-    }
-    {
-        AutoEdit = true;
-        const auto geri = qScopeGuard([this] { AutoEdit = false; });
-        BtnEkleClick();
-    }
-    KayitOku(*no);
-}
-
-void TFrmSerbestFatura::numaraArama(QLineEdit* alan, const char* sonuc)
-{
-    if (!Dm || glbDurum != Ekle)
-        return;
-    turuAl();
-    const QString yetki = Dm->CariYetkim.trimmed().isEmpty() ? QStringLiteral("(1=1)") : Dm->CariYetkim;
-    // the kind code is the only value and enters as a literal of our own kinds table
-    const QString sql =
-        QStringLiteral("select bs.sistemno, bs.faturano, bs.tarih, bs.carino, v.unvan, k.adres, k.semt, k.il, bs.aciklama "
-                       "from om_hr_basfatura bs join v_carihesaplar v on bs.carino = v.kartno left join om_kr_mskart k "
-                       "on v.kebir = k.kebir and substring(v.kartno from 2) = k.kartno where bs.tip = ") +
-        sqlQuote(Tip) + QStringLiteral(" and bs.silindi = 0 and ") + yetki +
-        QStringLiteral(" order by bs.sistemno, bs.faturano");
-    const QString anahtar = objectName() + QLatin1Char('.') + alan->objectName();
-    Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(sql, QLatin1String(sonuc), QStringLiteral("50,50,50,100,150,150,150,150,150"), alan->text());
-    Dm->Yaz_gitemindex(anahtar);
-    if (Dm->AraOk) {
-        alan->setText(Dm->gvListeleReturn1);
-        if (alan == EdtSistemNo)
-            EdtSistemNoExit();
-        else
-            EdtFaturaNoExit();
-    }
-    alan->setFocus();
-}
-
-void TFrmSerbestFatura::EdtSistemNoPropertiesButtonClick()
-{
-    numaraArama(EdtSistemNo, "sistemno");
-}
-
-void TFrmSerbestFatura::EdtFaturaNoPropertiesButtonClick()
-{
-    numaraArama(EdtFaturaNo, "faturano");
-}
-
-bool TFrmSerbestFatura::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == EdtCariNo && e->type() == QEvent::MouseButtonDblClick) {
-        guarded([this] { EdtCariNoDblClick(); });
-        return true;
-    }
-    return TFBaseHareket::eventFilter(o, e);
-}
-
-// ---- header fields --------------------------------------------------------------------------------
-
-void TFrmSerbestFatura::EdtCariNoExit()
-{
-    if (!Dm || EdtCariNo->text().trimmed().isEmpty())
-        return;
-    EdtCariUnvan->setText(Dm->GetCariUnvanList(EdtCariNo->text().trimmed()));
-}
-
-void TFrmSerbestFatura::EdtCariNoPropertiesButtonClick()
-{
-    if (!Dm || (glbDurum != Ekle && glbDurum != Degistir))
-        return;
-    const QString yetki = Dm->CariYetkim.trimmed().isEmpty() ? QStringLiteral("(1=1)") : Dm->CariYetkim;
-    const QString sql = QStringLiteral("select v.kartno as KartNo, v.unvan as Unvan, k.yetkili as Yetkili, k.adres as Adres, "
-                                       "k.il as iL, k.semt as Semt from v_carihesaplar v left join om_kr_mskart k on "
-                                       "k.kebir = v.kebir and (v.kebir = '120' and 'M' || k.kartno = v.kartno or "
-                                       "v.kebir = '320' and 'S' || k.kartno = v.kartno) where coalesce(k.aktif, 1) = 1 "
-                                       "and v.kartno not starting with 'P' and ") +
-                        yetki;
-    const QString anahtar = objectName() + QStringLiteral(".EdtCariNo");
-    Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(sql, QStringLiteral("KartNo"), QStringLiteral("60,120,120,120,120,120"), EdtCariNo->text());
-    Dm->Yaz_gitemindex(anahtar);
-    if (Dm->AraOk) {
-        EdtCariNo->setText(Dm->gvListeleReturn1);
-        EdtCariNoExit();
-    }
-    EdtCariNo->setFocus();
-}
-
-void TFrmSerbestFatura::EdtCariNoDblClick()
-{
-    if (!Dm || glbDurum != Gozat)
-        return;
-    if (!Dm->YetkisiVarmi(Dm->glbKullaniciAdi, kCariEkrani)) {
-        Dialogs::showMessage(QStringLiteral("Özel Cari Ekranına Yetkiniz Bulunmamaktadır."));
-        return;
-    }
-    ekranAc(QStringLiteral("TFOzelCariEkrani"), kCariEkrani, "DefaultCariNo", EdtCariNo->text(),
-            QStringLiteral("Özel Cari Ekranı"), nullptr);
-}
-
-void TFrmSerbestFatura::EdtTarihExit()
-{
-    if (!Dm || (glbDurum != Ekle && glbDurum != Degistir) || EdtTarih->text() == kBosTarih)
-        return;
-    QDate tarih;
-    try {
-        tarih = fmt::strToDate(EdtTarih->text());
-    } catch (const ConvertError&) {
-        return;
-    }
-    const double usd = kurVeyaSifir(*Dm, tarih, QStringLiteral("USD"));
-    const double eur = kurVeyaSifir(*Dm, tarih, QStringLiteral("EUR"));
-    const double gbp = kurVeyaSifir(*Dm, tarih, QStringLiteral("GBP"));
-    islemKurlariniYaz(usd, eur, gbp);
-}
-
-void TFrmSerbestFatura::ihracatSutunlari(bool gorunur)
-{
-    for (const QString& a : kIhracatAlanlari)
-        if (GridColumn* c = dbgTV->columnByField(a))
-            c->setVisible(gorunur);
-    chcIhracat->setVisible(gorunur);
-}
-
-void TFrmSerbestFatura::iskontoSutunlari(bool gorunur)
-{
-    for (const QString& a : kIskontoAlanlari)
-        if (GridColumn* c = dbgTV->columnByField(a))
-            c->setVisible(gorunur);
-}
-
-void TFrmSerbestFatura::chbIhracatClick()
-{
-    const bool ihracat = chbIhracat->isChecked();
-    ihracatSutunlari(ihracat);
-    // a stored invoice's lines change only in add and change mode
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return;
-    const double oran = ihracat ? 0.0 : (Dm ? Dm->DefaultKdvOran : 0.0);
-    for (int r = 0; r < mt->rowCount(); ++r)
-        mt->setValue(r, QStringLiteral("KdvOran"), oran);   // the arithmetic follows the change
-}
-
-void TFrmSerbestFatura::chb_iskontoalanlariClick()
-{
-    iskontoSutunlari(chb_iskontoalanlari->isChecked());
-}
-
-void TFrmSerbestFatura::chb_ParaBirimiPropertiesCloseUp()
-{
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return;
-    const QString pb = chb_ParaBirimi->currentText();
-    if (pb.isEmpty())
-        return;
-    for (int r = 0; r < mt->rowCount(); ++r)
-        mt->setValue(r, QStringLiteral("ParaBirimi"), pb);
-}
-
-void TFrmSerbestFatura::chcIhracatPropertiesCloseUp()
-{
-    int sayac = 0;
-    QString kod, unvan;
-    for (int i = 0; i < chcIhracat->entryCount(); ++i) {
-        if (!chcIhracat->isChecked(chcIhracat->entryCode(i)))
-            continue;
-        kod = chcIhracat->entryCode(i);
-        unvan = chcIhracat->entryText(i);
-        ++sayac;
-    }
-    if (sayac > 1) {
-        Dialogs::showMessage(QStringLiteral("Aynı Anda Birden Fazla İstisna Kod Seçilemez!"));
-        return;
-    }
-    if (sayac == 1) {
-        IstisnaKod = kod;
-        IstisnaUnvan = unvan;
-    }
-}
-
-void TFrmSerbestFatura::dbg_originTVCellDblClick(int row)
-{
-    if (!Dm || row < 0 || row >= mtOrigin->rowCount())
-        return;
-    const QString tablo = mtOrigin->value(row, QStringLiteral("TabloAdi")).toString();
-    const QString no = mtOrigin->value(row, QStringLiteral("Id")).toString().section(QLatin1Char(','), 0, 0);
-    for (const KaynakBelge& k : kKaynaklar) {
-        if (tablo != QLatin1String(k.tablolar[0]) && (!*k.tablolar[1] || tablo != QLatin1String(k.tablolar[1])))
-            continue;
-        if (!Dm->YetkisiVarmi(Dm->glbKullaniciAdi, k.formNo)) {
-            Dialogs::showMessage(QString::fromUtf8(k.mesaj));
-            return;
-        }
-        ekranAc(QString::fromLatin1(k.sinif), k.formNo, "DefaultHareketNo", no, tablo, nullptr);
-        return;
-    }
 }
 
 } // namespace talvo
