@@ -24,7 +24,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeView>
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
