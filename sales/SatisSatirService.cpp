@@ -102,11 +102,6 @@ QString SatisSatirService::kartFiyatKolonu(const QString& sonek)
     return *it ? kolon : QString();
 }
 
-double SatisSatirService::kartSatisFiyati(const QString& stokKod, const QString& sonek)
-{
-    return kartOzeti(stokKod, sonek).fiyat;
-}
-
 SatisSatirService::KartOzeti SatisSatirService::kartOzeti(const QString& stokKod, const QString& sonek)
 {
     const QString kolon = kartFiyatKolonu(sonek);

@@ -52,10 +52,9 @@ public:
 
     // The sale price in document currency `pb`; 0 when the source has none. Never fails.
     double stokKodFiyat(const QString& stokKod, const QString& pb, const FiyatKaynagi& k);
-    // The stock card's own sales price in column "SatisFiyat" + `sonek` (the company's price
-    // column); 0 when that names no column of the stock card or the card is not there.
-    double kartSatisFiyati(const QString& stokKod, const QString& sonek);
-    // The stock card's title and that same price in one read; `var` false when there is no card.
+    // The stock card's title and its own sales price in column "SatisFiyat" + `sonek` (the
+    // company's price column) in one read; the price is 0 when that names no column of the stock
+    // card, and `var` is false when there is no card.
     struct KartOzeti {
         bool var = false;
         QString unvan;

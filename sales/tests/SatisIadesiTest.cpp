@@ -150,7 +150,7 @@ TEST_F(SatisIadesiTest, TheCardPriceColumnIsTakenOnlyFromTheCardsOwnColumns)
         EXPECT_EQ(k.var, d.var) << d.sonek << " " << d.stok;
         EXPECT_EQ(k.unvan, d.var ? QStringLiteral("Kazak S") : QString()) << d.sonek;
         EXPECT_DOUBLE_EQ(k.fiyat, d.fiyat) << d.sonek << " " << d.stok;
-        EXPECT_DOUBLE_EQ(sv.kartSatisFiyati(QLatin1String(d.stok), QLatin1String(d.sonek)), d.fiyat) << d.sonek;
+        EXPECT_DOUBLE_EQ(sv.kartOzeti(QLatin1String(d.stok), QLatin1String(d.sonek)).fiyat, d.fiyat) << d.sonek;
     }
 }
 
