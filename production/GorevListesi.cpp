@@ -230,24 +230,12 @@ void TFGorevListesi::BtnSiparisClick()
     const std::optional<QList<GorevMalzemesi>> malzemeler = isaretliMalzemeler();
     if (!malzemeler)
         return;
-    CariNo.clear();
-    BasTarih.clear();
-    BitTarih.clear();
-    Aciklama.clear();
-    OzelSartlar.clear();
-    AraOK = false;
-    if (const std::optional<AraOkCevabi> c = TFAraOK::sor(this, QStringLiteral("GorevListesi"))) {
-        AraOK = true;
-        CariNo = c->CariNo;
-        BasTarih = c->BasTarih;
-        BitTarih = c->BitTarih;
-        Aciklama = c->Aciklama;
-        OzelSartlar = c->OzelSartlar;
-    }
-    if (!AraOK)
+    const std::optional<AraOkCevabi> c = TFAraOK::sor(this, QStringLiteral("GorevListesi"));
+    if (!c)
         return;
-    const SiparisBilgisi b{CariNo, Aciklama, OzelSartlar, QDate::fromString(BasTarih, QStringLiteral("dd.MM.yyyy")),
-                           QDate::fromString(BitTarih, QStringLiteral("dd.MM.yyyy"))};
+    const QString tarih = QStringLiteral("dd.MM.yyyy");
+    const SiparisBilgisi b{c->CariNo, c->Aciklama, c->OzelSartlar, QDate::fromString(c->BasTarih, tarih),
+                           QDate::fromString(c->BitTarih, tarih)};
     qint64 no = 0;
     try {
         no = GorevListesiService(*Dm).siparisVer(*m_gosterilen, *malzemeler, b);
@@ -257,7 +245,6 @@ void TFGorevListesi::BtnSiparisClick()
         Dialogs::showError(QStringLiteral("Sipariş Oluşturulamadı!"), e);
         return;
     }
-    AraOK = false;
     if (no > 0)
         Dialogs::showMessage(QStringLiteral("Sipariş Oluşturuldu!"));
 }

@@ -31,10 +31,6 @@ public:
     GridView *dbg = nullptr, *dbg1 = nullptr;
     MemTable *mt = nullptr, *mtDetay = nullptr;
 
-    // filled by the order dialog when it closes
-    QString CariNo, BasTarih, BitTarih, Aciklama, OzelSartlar;
-    bool AraOK = false;
-
     void Listele();
     void BtnGorevTamamlaClick();
     void dbgCellDblClick(int row);
