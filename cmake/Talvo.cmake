@@ -1,4 +1,4 @@
-# Shared build rules: warnings, one static library per folder, its tests.
+# Shared build rules: warnings, one shared library per folder, its tests.
 set(TALVO_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
 function(talvo_target_defaults target)
@@ -20,7 +20,7 @@ endfunction()
 function(talvo_add_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;EXTRA" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  add_library(${name} STATIC ${srcs} ${ARG_EXTRA})
+  add_library(${name} SHARED ${srcs} ${ARG_EXTRA})
   talvo_refresh_autogen(${name} "${srcs}")
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})

@@ -5,7 +5,7 @@ set -euo pipefail
 source "$(dirname "$0")/env.sh"
 "$TALVO_SRC/scripts/install-deps.sh"
 talvo_configure
-cmake --build "$TALVO_BUILD" --target talvo_v4 demo_db
+talvo_build --target talvo_v4 demo_db
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   exec xvfb-run -a "$TALVO_BUILD/bin/talvo_v4"
 fi
