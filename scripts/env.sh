@@ -32,10 +32,10 @@ talvo_memory_mb() {
   echo "$mb"
 }
 
-# Compiles at once: one per core, but no more than the memory holds (about 1 GB each, the
-# heaviest translation units); links take about 1.5 GB each with the shared folder libraries.
+# Compiles at once: one per core, but no more than the memory holds (the heaviest translation
+# units peak near 500 MB; 768 MB each leaves room for the rest); links take about 1.5 GB each with the shared folder libraries.
 TALVO_MEMORY_MB=${TALVO_MEMORY_MB:-$(talvo_memory_mb)}
-TALVO_JOBS=${TALVO_JOBS:-$(( $(nproc) < TALVO_MEMORY_MB / 1024 ? $(nproc) : TALVO_MEMORY_MB / 1024 ))}
+TALVO_JOBS=${TALVO_JOBS:-$(( $(nproc) < TALVO_MEMORY_MB / 768 ? $(nproc) : TALVO_MEMORY_MB / 768 ))}
 [ "$TALVO_JOBS" -ge 1 ] || TALVO_JOBS=1
 TALVO_LINK_JOBS=$(( TALVO_MEMORY_MB / 1536 ))
 [ "$TALVO_LINK_JOBS" -ge 1 ] || TALVO_LINK_JOBS=1
