@@ -1,6 +1,5 @@
 #include "cheques/BordroForm.h"
 
-#include "cheques/BordroKayit.h"
 #include "cheques/BordroYazdir.h"
 #include "cheques/CekSecim.h"
 
@@ -109,8 +108,12 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
     g->addWidget(DSaat, 1, 6);
     etiket(QStringLiteral("ParaBirimi"), 2, 4);
     g->addWidget(CbParaBirimi, 2, 5);
-    etiket(QStringLiteral("Cari/Karşılıksız"), 3, 4);
+    auto* lbCk = new QLabel(QStringLiteral("Cari/Karşılıksız"), ust);
+    g->addWidget(lbCk, 3, 4);
     g->addWidget(CbCk, 3, 5);
+    // only the kinds that name an account card have its dimension
+    lbCk->setVisible(cariBoyutlu(tur));
+    CbCk->setVisible(cariBoyutlu(tur));
     etiket(QStringLiteral("Tip"), 4, 4);
     g->addWidget(CbTip, 4, 5);
     g->addWidget(EdtSatis, 4, 6);
@@ -524,8 +527,7 @@ bool TFBordroForm::alanCikis(const QString& edit)
         e->setFocus();
         return false;
     }
-    const bool kart = a->yetki == KartYetkisi::Cari && (!*a->kokler || BordroKayit::cariHesap(kod));
-    u->setText(kart ? Dm->GetCariUnvanList(kod) : Dm->GetHesapPlani(kod));
+    u->setText(a->yetki == KartYetkisi::Cari ? hesapAdi(*Dm, kod) : Dm->GetHesapPlani(kod));
     alanKabul(edit);
     return true;
 }

@@ -127,6 +127,12 @@ protected:
 private:
     void satirDegisti(int row, int field);
     bool satirKaydet(int row);
+    // A line without the instrument's number (a moving kind's: without a taken cheque).
+    bool numarasiz(int row) const;
+    // A line that holds nothing but its defaults: number, serial, currency and rate.
+    bool satirBos(int row) const;
+    // The grid's line being entered when it is not posted yet and has no number: no line of the bordro.
+    bool bekleyenNumarasiz(int row) const;
     void vadeOrtalamasi();
     void iniOku();
     QLineEdit* baslikAlaniKur(const BaslikAlani& a, QGridLayout* g, int satir);

@@ -28,6 +28,28 @@ QString s(const char* t)
 
 } // namespace
 
+bool TFBordroForm::numarasiz(int row) const
+{
+    const QString alan = *m_tur.kaynakYer ? QStringLiteral("BelgeNo") : QLatin1String(araciOf(m_tur).noAlan);
+    return mt->value(row, alan).toString().trimmed().isEmpty();
+}
+
+bool TFBordroForm::satirBos(int row) const
+{
+    if (!numarasiz(row))
+        return false;
+    for (const char* alan : {"BK", "SK", "HesapNo", "Kesideci", "KarneNo"})
+        if (!mt->value(row, QLatin1String(alan)).toString().trimmed().isEmpty())
+            return false;
+    return !mt->value(row, QStringLiteral("Vade")).toDate().isValid() && mt->value(row, QStringLiteral("Tutar")).toDouble() == 0 &&
+           mt->value(row, QStringLiteral("BelgeNo")).toString() == mt->value(row, QStringLiteral("BelgeNoOneri")).toString();
+}
+
+bool TFBordroForm::bekleyenNumarasiz(int row) const
+{
+    return row == dbgTV->currentRow() && dbgTV->isNewRow() && numarasiz(row);
+}
+
 Bordro TFBordroForm::bordro() const
 {
     Bordro b;
@@ -48,7 +70,7 @@ Bordro TFBordroForm::bordro() const
     }
     b.dsaat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
     b.paraBirimi = CbParaBirimi->currentText();
-    b.karsiliksiz = QString::number(qMax(0, CbCk->currentIndex()));
+    b.karsiliksiz = cariBoyutlu(m_tur) ? QString::number(qMax(0, CbCk->currentIndex())) : QStringLiteral("0");
     b.ht = qMax(0, CbTip->currentIndex());
     b.satisNo = EdtSatis->text().trimmed();
     b.shn = b.ht == 1 ? b.satisNo.toLongLong() : 0;
@@ -60,8 +82,8 @@ Bordro TFBordroForm::bordro() const
     b.kur2 = IslemKurEur;
     b.kur3 = IslemKurGbp;
     for (int r = 0; r < mt->rowCount(); ++r) {
-        // the empty line a moving bordro opens with is no cheque
-        if (*m_tur.kaynakYer && mt->value(r, QStringLiteral("BelgeNo")).toString().trimmed().isEmpty())
+        // the empty line a moving bordro opens with is no cheque, nor a line being entered without its number
+        if ((*m_tur.kaynakYer && numarasiz(r)) || bekleyenNumarasiz(r))
             continue;
         BordroSatiri l;
         l.siraNo = mt->value(r, QStringLiteral("SiraNo")).toInt();
@@ -212,7 +234,17 @@ void TFBordroForm::BtnKaydetClick()
     const bool yeni = glbDurum == Ekle;
     if (yeni)
         Dm->ReConn_to_DB();
-    if (!dbgTV->postRow())
+    // a new line that only took its defaults (the account's currency, say) is no line; with
+    // no numbered line at all the bordro has none, which the checks say before any line check
+    if (!dbgTV->commitEditor())
+        return;
+    const int bekleyen = dbgTV->currentRow();
+    if (bekleyen >= 0 && dbgTV->isNewRow() && satirBos(bekleyen))
+        dbgTV->deleteCurrentRow();
+    bool numarali = false;
+    for (int r = 0; r < mt->rowCount() && !numarali; ++r)
+        numarali = !numarasiz(r);
+    if (numarali && !dbgTV->postRow())
         return;
     // the closing step of every save, after success or a handled failure
     const auto kapanis = qScopeGuard([this] { TFBaseHareket::BtnKaydetClick(); });

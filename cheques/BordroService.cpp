@@ -120,7 +120,8 @@ bool BordroService::varMi(const BaslikAlani& a, const QString& kod) const
 
 bool BordroService::hesapGecerli(const BaslikAlani& a, const QString& kod) const
 {
-    if (a.yetki == KartYetkisi::Cari && *a.kokler && !kod.startsWith(u'M') && !kod.startsWith(u'S')) {
+    const bool kart = kod.startsWith(u'M') || kod.startsWith(u'S');
+    if (a.yetki == KartYetkisi::Cari && *a.kokler && !kart) {
         const QString kokler = kokListesi(m_dm, a.kokler);
         if (kokler.isEmpty())
             return false;
@@ -131,7 +132,26 @@ bool BordroService::hesapGecerli(const BaslikAlani& a, const QString& kod) const
                     {{QStringLiteral("kod"), kod}})
             .isValid();
     }
-    return varMi(a, kod) && yetkiIcinde(a, kod);
+    if (varMi(a, kod) && yetkiIcinde(a, kod))
+        return true;
+    // a posting account of the chart: the chart rights decide, as in the vouchers
+    return a.yetki == KartYetkisi::Cari && a.hesapPlani && !kart &&
+           m_dm.DbBaglanti
+               .scalar(QStringLiteral("select first 1 1 from om_kr_hesapplani where hesapno = :kod and flgalt = 1 and "
+                                      "aktif = 1 and %1")
+                           .arg(m_dm.GetMahsupKartFiltre(QStringLiteral("hesapno"))),
+                       {{QStringLiteral("kod"), kod}})
+               .isValid();
+}
+
+QString hesapAdi(TDm& dm, const QString& kod)
+{
+    if (kod.startsWith(u'M') || kod.startsWith(u'S')) {
+        const QString u = dm.GetCariUnvanList(kod);
+        if (!u.isEmpty())
+            return u;
+    }
+    return dm.GetHesapPlani(kod);
 }
 
 QString BordroService::guncelKonumSql(const BordroAraci& arac, const QString& kosul)

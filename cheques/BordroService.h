@@ -66,6 +66,9 @@ struct CekFiltre {
     QStringList haric;         // document numbers already on the bordro
 };
 
+// The name of a header account: an "M"/"S" card's title, else the chart account's name.
+QString hesapAdi(TDm& dm, const QString& kod);
+
 // The roots a lookup lists under ("CekDuzPortfoy,CekKaynak", or fixed chart prefixes such
 // as "102,100") as one comma list of account prefixes.
 QString kokListesi(const TDm& dm, const char* kokler);
@@ -90,7 +93,8 @@ public:
     // A typed header account: it exists (an account card or a chart-of-accounts account)
     // and lies within the rights of the field's lookup (none for a field without them).
     // An account field with roots (the endorsement's) also takes a chart account under
-    // them within the portfolio card rights.
+    // them within the portfolio card rights; one that takes the chart (`hesapPlani`) any
+    // active posting account of it within the chart rights. The form and the save ask here.
     bool hesapGecerli(const BaslikAlani& a, const QString& kod) const;
     // The number lookup's query: bordrono, tarih, the two accounts and the description.
     QString aramaSql() const;

@@ -17,7 +17,7 @@ const std::array kTurler{
     // CEK ALIM (CAB)
     BordroTuru{0, "TFrmCekAlimi", "CEK ALIM (CAB)", 172211, " no\"lu CAB", "CEKALIM", "", "PORTFOY", "", true,
      true, Taraf::Alacak, "M",
-     {"EdtCariNo", "geldigikartno", "", KartYetkisi::Cari, false, "CariNo Giriniz!"},
+     {"EdtCariNo", "geldigikartno", "", KartYetkisi::Cari, false, "CariNo Giriniz!", "", false, true},
      {"EdtPortfoyNo", "gittigikartno", "CekDuzPortfoy", KartYetkisi::Cek, true, "Portfoy Giriniz!"},
      {"", "", "", KartYetkisi::Yok, false, ""},
      "CekAlim", "EdtPortfoyNo=PortFoyNo", "EdtPortfoyNo=PortfoyNo",
@@ -34,15 +34,17 @@ const std::array kTurler{
      {"", "", "", KartYetkisi::Yok, false, ""},
      "CekCiro", "EdtPortfoyNo=PortFoyNo", "EdtPortfoyNo=PortfoyNo",
      "CekCiro", "CEKCIRO", "CekCiro", "CekCiro", "Ciro", "",
-     "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Silinemez!", true, CikisKuru::Satir, "geldigikartno", KartYetkisi::Cek,
+     "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Silemez Siniz!", true, CikisKuru::Satir, "geldigikartno", KartYetkisi::Cek,
      true, "CekCiro", "MatbuTediye", "CekCiro",
      false, FisAciklama::KendiAdi, FisAciklama::Bosluk, false,
      "CekCiro", " adet çeke karşılık, ", " cari hesabınıza borc kaydedilmiştir", false, "", true},
     // CEK PORTFOY NAKIL (CPANB)
     BordroTuru{2, "TFrmPortfoyNakil", "CEK PORTFOY NAKIL (CPANB)", 172222, " no\"lu CPANB", "CEKNAKIL", "PORTFOY", "PORTFOY", "nakilbordrono", false,
      false, Taraf::Yok, "",
-     {"EdtKaynakPortfoyNo", "geldigikartno", "CekDuzPortfoy", KartYetkisi::Cek, true, "KaynakPortfoyNo Giriniz!"},
-     {"EdtHedefPortfoyNo", "gittigikartno", "CekDuzPortfoy", KartYetkisi::Yok, true, "HedefPortfoyNo Giriniz!"},
+     {"EdtKaynakPortfoyNo", "geldigikartno", "CekDuzPortfoy", KartYetkisi::Cek, true, "KaynakPortfoyNo Giriniz!",
+      "Kaynak PortfoyNo Giriniz!"},
+     {"EdtHedefPortfoyNo", "gittigikartno", "CekDuzPortfoy", KartYetkisi::Yok, true, "HedefPortfoyNo Giriniz!",
+      "Hedef PortfoyNo Giriniz!"},
      {"", "", "", KartYetkisi::Yok, false, ""},
      "CekPortfoyNakil", "EdtKaynakPortfoyNo=KaynakPortFoyNo,EdtHedefPortfoyNo=HedefPortFoyNo", "EdtKaynakPortfoyNo=KaynakPortfoyNo,EdtHedefPortfoyNo=HedefPortfoyNo",
      "CekPortfoyNakil", "CEKNAKIL", "CekNakil", "CekPortfoyNakil", "Nakil", "",
@@ -54,7 +56,7 @@ const std::array kTurler{
     BordroTuru{3, "TFrmCekIade", "CEK IADE (CIB)", 172223, " no\"lu CIB", "CEKIADE", "PORTFOY", "IADE", "iadebordrono", false,
      true, Taraf::Borc, "",
      {"EdtPortfoyNo", "geldigikartno", "CekDuzPortfoy", KartYetkisi::Cek, true, "PortfoyNo Giriniz!"},
-     {"EdtCariNo", "gittigikartno", "", KartYetkisi::Cari, true, "CariNo Giriniz!"},
+     {"EdtCariNo", "gittigikartno", "", KartYetkisi::Cari, true, "CariNo Giriniz!", "", false, true},
      {"", "", "", KartYetkisi::Yok, false, ""},
      "CekIade", "EdtPortfoyNo=PortFoyNo", "EdtPortfoyNo=PortfoyNo",
      "CekIade", "CEKIADE", "CekIade", "CekIade", "Iade", "",
@@ -73,7 +75,8 @@ const std::array kTurler{
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Değiştirilemez!", false, CikisKuru::Satir, "geldigikartno", KartYetkisi::Cek,
      false, "CekKasa", "", "CekKasa",
      true, FisAciklama::KendiAdi, FisAciklama::Bosluk, true,
-     "CekKasa", " adet çeke karşılık, ", " kasa hesabınıza borc kaydedilmiştir", false},
+     "CekKasa", " adet çeke karşılık, ", " kasa hesabınıza borc kaydedilmiştir", false, "", false, false, nullptr,
+     false, false, true},
     // CEK BANKAYA VERME (CBVB)
     BordroTuru{5, "TFrmCekBankayaVerme", "CEK BANKAYA VERME (CBVB)", 172224, " no\"lu CBVB", "CEKBANKA", "PORTFOY", "BANKA", "bankayavermebordrono", false,
      false, Taraf::Yok, "",
@@ -85,7 +88,8 @@ const std::array kTurler{
      "Hareket Görmüş Çekler Var Değiştirilemez!", "Hareket Görmüş Çekler Var Değiştirilemez!", false, CikisKuru::Satir, "geldigikartno", KartYetkisi::Cek,
      true, "CekBanka", "", "CekBanka",
      true, FisAciklama::KendiAdi, FisAciklama::KendiAdi, false,
-     "CekBanka", " adet çeke karşılık, ", " banka hesabınıza borc kaydedilmiştir", false, "CekBankayaVerme"},
+     "CekBanka", " adet çeke karşılık, ", " banka hesabınıza borc kaydedilmiştir", false, "CekBankayaVerme", false, false,
+     nullptr, false, false, true},
     // CEK BANKA TAHSIL (CBTB)
     BordroTuru{6, "TFrmCekBankaTahsil", "CEK BANKA TAHSIL (CBTB)", 172233, " no\"lu CBTB", "CEKBANKATAHSIL", "BANKA", "TAHSIL", "bankatahsilbordrono", false,
      false, Taraf::Yok, "",
@@ -102,7 +106,7 @@ const std::array kTurler{
     BordroTuru{7, "TFrmCekBankaIade", "CEK BANKA IADE (CBIB)", 172231, " no\"lu CBIB", "CEKBANKAIADE", "BANKA", "PORTFOY", "bankaiadebordrono", false,
      false, Taraf::Yok, "",
      {"EdtBankaNo", "geldigikartno", "CekTeminat", KartYetkisi::Banka, true, "BankaNo Giriniz!"},
-     {"EdtPortfoyNo", "gittigikartno", "CekDuzPortfoy", KartYetkisi::Cek, false, "PortfoyNo Giriniz!"},
+     {"EdtPortfoyNo", "gittigikartno", "CekDuzPortfoy", KartYetkisi::Cek, false, "PortfoyNo Giriniz!", "PortFoyNo Giriniz!"},
      {"", "", "", KartYetkisi::Yok, false, ""},
      "CekBankaIade", "EdtBankaNo=BankaNo,EdtPortfoyNo=PortfoyNo", "EdtBankaNo=BankaNo,EdtPortfoyNo=PortfoyNo",
      "CekBankadanIade", "", "", "CekBankaIade", "Banka_Iade", "",
@@ -113,7 +117,7 @@ const std::array kTurler{
     // CEK CARIDEN IADE (CCIB)
     BordroTuru{8, "TFrmCekCaridenIade", "CEK CARIDEN IADE (CCIB)", 172251, " no\"lu CCIB", "CEKCARIIADE", "CARI", "PORTFOY", "cariiadebordrono", false,
      true, Taraf::Alacak, "",
-     {"EdtCariNo", "geldigikartno", "", KartYetkisi::Cari, true, "CariNo Giriniz!"},
+     {"EdtCariNo", "geldigikartno", "", KartYetkisi::Cari, true, "CariNo Giriniz!", "", false, true},
      {"EdtPortfoyNo", "gittigikartno", "CekDuzPortfoy,CekKaynak", KartYetkisi::Cek, true, "PortfoyNo Giriniz!"},
      {"", "", "", KartYetkisi::Yok, false, ""},
      "CekCaridenIade", "EdtPortfoyNo=PortFoyNo", "EdtPortfoyNo=PortfoyNo",
@@ -126,7 +130,7 @@ const std::array kTurler{
     BordroTuru{9, "TFCekKesim", "CEK KESIM (CKB)", 172212, " no\"lu CKB", "CEKKESIM", "", "CARI", "", true,
      true, Taraf::Borc, "K",
      {"EdtPortfoyNo", "geldigikartno", "CekKaynak", KartYetkisi::Cek, true, "Portföy Giriniz!"},
-     {"EdtCariNo", "gittigikartno", "", KartYetkisi::Cari, false, "CariNo Giriniz!"},
+     {"EdtCariNo", "gittigikartno", "", KartYetkisi::Cari, false, "CariNo Giriniz!", "", false, true},
      {"", "", "", KartYetkisi::Yok, false, ""},
      "CekKesim", "EdtPortfoyNo=PortFoyNo", "EdtPortfoyNo=PortfoyNo",
      "CekKesim", "CEKKESIM", "CekKesim", "CekKesim", "", "Çek Kesim",
@@ -138,7 +142,8 @@ const std::array kTurler{
     BordroTuru{10, "TFCekOdeme", "CEK ODEME (C0B)", 172234, " no\"lu COB", "CEKODEME", "CARI", "ODEME", "bankaodemebordrono", false,
      false, Taraf::Yok, "",
      {"EdtBankaNo", "geldigikartno", "Banka", KartYetkisi::Banka, true, "BankaNo Giriniz!"},
-     {"EdtPortfoyNo", "gittigikartno", "CekKaynak,CekTeminat", KartYetkisi::Yok, false, "Portföy Giriniz!"},
+     {"EdtPortfoyNo", "gittigikartno", "CekKaynak,CekTeminat", KartYetkisi::Yok, false, "Portföy Giriniz!",
+      "PortfoyNo Giriniz!"},
      {"EdtCariNo", "carino", "", KartYetkisi::Cari, true, "CariNo Giriniz!"},
      "CekOdeme", "EdtBankaNo=BankaNo,EdtPortfoyNo=PortFoyNo", "EdtBankaNo=BankaNo,EdtPortfoyNo=PortfoyNo",
      "CekOdeme", "", "", "CekOdeme", "Odeme", "",
@@ -189,6 +194,14 @@ const BordroTuru* cekTuru(int tip)
 const BordroTuru* cekTuruSinif(const QString& sinif)
 {
     return turBulSinif(kTurler, sinif);
+}
+
+bool cariBoyutlu(const BordroTuru& t)
+{
+    for (const BaslikAlani* a : {&t.geldigi, &t.gittigi, &t.cari})
+        if (*a->edit && a->yetki == KartYetkisi::Cari)
+            return true;
+    return false;
 }
 
 QString bordroAciklamasi(const BordroTuru& t, qint64 no)

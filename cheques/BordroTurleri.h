@@ -57,6 +57,9 @@ struct BaslikAlani {
     const char* bosMesaj;      // the save's text when empty
     const char* secimMesaj = "";   // the picker's text when empty, "" the save's
     bool aramaSadeceEkle = false;  // the lookup works in add mode only (the field stays typable)
+    // An account field that also takes a posting account of the chart that is no account
+    // card (within the chart rights): the voucher alone posts it, no ledger rows.
+    bool hesapPlani = false;
 };
 
 enum class Taraf { Yok, Borc, Alacak };
@@ -136,6 +139,10 @@ const BordroTuru* cekTuruSinif(const QString& sinif);
 // The row of a kind value or a screen class (any letter case) in an instrument's rows; nullptr when none.
 const BordroTuru* turBul(std::span<const BordroTuru> turler, int tip);
 const BordroTuru* turBulSinif(std::span<const BordroTuru> turler, const QString& sinif);
+
+// The kind names an account card, so its bordro carries the account's dimension
+// (`karsiliksiz`, the box "Cari/Karşılıksız"); the others store "0".
+bool cariBoyutlu(const BordroTuru& t);
 
 // A row's description of a bordro number: `212 no"lu CAB`.
 QString bordroAciklamasi(const BordroTuru& t, qint64 no);

@@ -18,16 +18,6 @@ namespace talvo {
 
 namespace {
 
-QString hesapUnvani(TDm& dm, const QString& kod)
-{
-    if (kod.startsWith(u'M') || kod.startsWith(u'S')) {
-        const QString u = dm.GetCariUnvanList(kod);
-        if (!u.isEmpty())
-            return u;
-    }
-    return dm.GetHesapPlani(kod);
-}
-
 QString cariAlan(const BordroTuru& t, const Bordro& b)
 {
     if (*t.cari.edit)
@@ -125,8 +115,8 @@ void bordroRaporuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report:
     const QString borc = tur.alacakGittigi ? b.geldigi : b.gittigi;
     // the texts go to the template's named objects, or to its variables of the same names
     const std::pair<const char*, QString> metinler[] = {
-        {"AlacakHesapUnvan", hesapUnvani(dm, alacak)},
-        {"BorcHesapUnvan", hesapUnvani(dm, borc)},
+        {"AlacakHesapUnvan", hesapAdi(dm, alacak)},
+        {"BorcHesapUnvan", hesapAdi(dm, borc)},
         {"YaziIle", bordroYaziIle(tur, int(b.satirlar.size()), toplam, b.paraBirimi)}};
     for (const auto& [ad, metin] : metinler) {
         nesneVar(r, QLatin1String(ad));
@@ -233,7 +223,7 @@ void bordroMatbuDoldur(TDm& dm, const BordroTuru& tur, const Bordro& b, report::
     for (const auto& [ad, liste] : memolar)
         metinYaz(r, QLatin1String(ad), liste->join(u'\n'));
     const QString cari = cariAlan(tur, b);
-    metinYaz(r, QStringLiteral("LbUnvan"), cari.isEmpty() ? QString() : hesapUnvani(dm, cari));
+    metinYaz(r, QStringLiteral("LbUnvan"), cari.isEmpty() ? QString() : hesapAdi(dm, cari));
     if (tur.matbuBelgeListesi)
         metinYaz(r, QStringLiteral("LbAciklama"), belgeler.join(QString()) + QLatin1Char(' ') + b.aciklama);
     else if (*tur.seri)
@@ -277,7 +267,7 @@ bool onizlemeyleYazdir(TDm& dm, const BordroTuru& tur, qint64 bordroNo, const QS
         o->Tip = QString::fromLatin1(tur.onizlemeTip);
         // every print sets or clears the title, so the preview's mail never proposes another account's address
         const QString cari = cariAlan(tur, *b);
-        o->CariUnvan = cari.isEmpty() ? QString() : hesapUnvani(dm, cari);
+        o->CariUnvan = cari.isEmpty() ? QString() : hesapAdi(dm, cari);
         o->frxReport1.load(dosya);
         doldur(dm, tur, *b, o->frxReport1);
         bordroOnizleyici()(*o);

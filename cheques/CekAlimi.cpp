@@ -43,7 +43,8 @@ void TFrmCekAlimi::alanKabul(const QString& edit)
     if (edit != QLatin1String("EdtCariNo"))
         return;
     const QString cari = EdtCariNo->text().trimmed();
-    if (cari.startsWith(u'M') || cari.startsWith(u'S')) {
+    const bool kart = cari.startsWith(u'M') || cari.startsWith(u'S');
+    if (kart) {
         QDate tarih;
         try {
             tarih = fmt::strToDate(Tarih->text());
@@ -54,8 +55,13 @@ void TFrmCekAlimi::alanKabul(const QString& edit)
         EdCariBakiye->setText(fmt::formatFloat(QStringLiteral("###,##0.00"),
                                                Dm->GetCariBakiye(cari, tarih, QStringLiteral("0"), pb, QStringLiteral("F"))));
     }
-    if (!AutoEdit && hesapPbSatira())
-        satirlaraPb(Dm->GetCariDefaultPBList(cari).trimmed());
+    if (!AutoEdit && hesapPbSatira()) {
+        QString pb = Dm->GetCariDefaultPBList(cari).trimmed();
+        // a chart account keeps no currency of its own: the lines stay in the bordro's
+        if (!kart && pb.isEmpty())
+            pb = CbParaBirimi->currentText();
+        satirlaraPb(pb);
+    }
 }
 
 } // namespace talvo

@@ -154,6 +154,9 @@ public:
     // Commits the open editor and posts the current row if it changed; an untouched new row
     // is dropped. False when a typed text does not convert or the poster refused.
     bool postRow();
+    // Writes the open cell editor's text into its cell and closes it, the row not posted;
+    // false when the text does not convert (the editor stays open).
+    bool commitEditor();
     // The current row was appended and not posted yet / changed since it became current.
     bool isNewRow() const { return m_currentNew; }
     bool isRowModified() const { return m_rowDirty; }

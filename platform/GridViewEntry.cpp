@@ -370,6 +370,11 @@ bool GridView::postRowAt(int row)
     return ok;
 }
 
+bool GridView::commitEditor()
+{
+    return !m_editor || m_delegate->commit(m_editor);
+}
+
 bool GridView::postRow()
 {
     if (m_editor && !m_delegate->commit(m_editor))
