@@ -233,6 +233,60 @@ TEST_F(CekAlimKayitTest, TheChecksStopTheSaveInOrderWithTheirFocus)
     EXPECT_EQ(durum(), once);
 }
 
+// The new line the bordro opens with takes the account's currency when the account is left:
+// it is still no cheque. Without a numbered line the save says there is none; with one, an
+// untouched line is dropped and a half-typed one meets the line check.
+TEST_F(CekAlimKayitTest, ALineWithoutAChequeIsNoLineEvenAfterTheAccountGaveItsCurrency)
+{
+    DialogScript d;
+    TFrmCekAlimi f;
+    f.show();
+    const QStringList once = durum();
+    struct Case {
+        QList<double> cekler;                          // full lines before the new one
+        std::function<void(int row)> yeni;             // what the new line gets typed
+        QString mesaj;                                 // empty: saved
+        int kalanSatir;
+    };
+    const auto hic = [](int) {};
+    const Case cases[] = {
+        {{}, hic, QStringLiteral("Cek Eklemeden Devam Edemezsiniz!"), 0},
+        {{}, [&](int r) { f.mt->setValue(r, QStringLiteral("Tutar"), 250.0); },
+         QStringLiteral("Cek Eklemeden Devam Edemezsiniz!"), 1},
+        {{400}, [&](int r) { f.mt->setValue(r, QStringLiteral("BK"), QStringLiteral("B02")); },
+         QStringLiteral("CekNo Girişi Zorunludur!"), 2},
+        {{400}, hic, QString(), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mesaj.toStdString());
+        // EUR: leaving the account writes its currency into the lines, the new one too
+        doldur(f, c.cekler, "M0005");
+        if (!c.cekler.isEmpty()) {
+            ASSERT_GE(f.dbgTV->insertRow(), 0);
+        }
+        const int r = f.dbgTV->currentRow();
+        f.alanCikis(QStringLiteral("EdtCariNo"));
+        ASSERT_EQ(f.mt->value(r, QStringLiteral("CariPB")).toString(), QStringLiteral("EUR"));
+        c.yeni(r);
+        const QVariantList yazilan = f.mt->rowValues(r);
+        d.clearShown();
+        f.BtnKaydetClick();
+        if (c.mesaj.isEmpty()) {
+            ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+            EXPECT_EQ(scalar("select count(*) from om_hr_detcekgiris where bordrono = 78").toInt(), 1);
+        } else {
+            EXPECT_EQ(d.shown(), QStringList{c.mesaj});
+            EXPECT_EQ(f.glbDurum, TFBaseHareket::Ekle);
+            EXPECT_EQ(durum(), once);
+        }
+        EXPECT_EQ(f.mt->rowCount(), c.kalanSatir);
+        // what was typed into the line stays for the user to finish
+        if (c.kalanSatir > c.cekler.size()) {
+            EXPECT_EQ(f.mt->rowValues(r), yazilan);
+        }
+    }
+}
+
 TEST_F(CekAlimKayitTest, MovedOnChequesStopChangeAndDeleteAndTheDayLimitStopsChangesOnly)
 {
     DialogScript d;

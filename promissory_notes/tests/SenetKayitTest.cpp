@@ -149,6 +149,58 @@ TEST_F(SenetKayitTest, ChangingAndDeletingAPostedReceipt)
     EXPECT_EQ(scalar("select count(*) from om_hr_detsenetgiris").toInt(), 2);
 }
 
+// An account of the chart that is no account card receives notes as its Part allows: the
+// voucher names it and no ledger row is written. A code the chart and the cards do not know,
+// a group account and one outside the user's chart rights are refused where typed and at the save.
+TEST_F(SenetKayitTest, AReceiptFromAChartAccountPostsTheVoucherOnlyAndAnUnknownOneIsRefused)
+{
+    exec("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('136.01.00004', 'PERSONEL AVANSLARI', 1, 1)");
+    exec("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('136.01', 'DİĞER ALACAKLAR', 0, 1)");
+    DialogScript d;
+    TFrmSenetAlim f;
+    f.show();
+    const QStringList once = yazilanlar();
+    for (const char* kod : {"136.01.99999", "136.01"}) {
+        SCOPED_TRACE(kod);
+        baslik(f, "121.01.00002", kod);
+        EXPECT_EQ(d.lastShown(), QStringLiteral("Girilen Kod Geçerli Değil!"));
+        satirlar_(f, {100});
+        d.clearShown();
+        f.BtnKaydetClick();
+        EXPECT_EQ(d.shown(), QStringList{QStringLiteral("Girilen Kod Geçerli Değil!")});
+        EXPECT_EQ(yazilanlar(), once);
+    }
+    // outside the user's chart rights
+    dm->glbKullaniciAdi = QStringLiteral("ayse");
+    dm->CekRoot = 1;
+    dm->KebirRoot = 0;
+    dm->SLKebirKartYetki = {QStringLiteral("136.01.00003")};
+    d.clearShown();
+    baslik(f, "121.01.00002", "136.01.00004");
+    EXPECT_EQ(d.lastShown(), QStringLiteral("Girilen Kod Geçerli Değil!"));
+    dm->SLKebirKartYetki << QStringLiteral("136.01.00004");
+
+    d.clearShown();
+    baslik(f, "121.01.00002", "136.01.00004");
+    EXPECT_TRUE(d.shown().isEmpty()) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(f.unvanAlani(QStringLiteral("EdtCariNo"))->text(), QStringLiteral("PERSONEL AVANSLARI"));
+    satirlar_(f, {100, 200});
+    EXPECT_EQ(f.mt->value(0, QStringLiteral("CariPB")).toString(), QStringLiteral("TL"));
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << d.shown().join(u'|').toStdString();
+    EXPECT_EQ(satirlar("select geldigikartno, link_onmhsfisno from om_hr_bassenet"), QStringList{"136.01.00004 41"});
+    EXPECT_EQ(satirlar("select belgeno, link_carihareketno from om_hr_detsenetgiris order by sirano"),
+              (QStringList{"M61 0", "M62 0"}));
+    EXPECT_EQ(satirlar("select sirano, hesapno, borctutar, alacaktutar from om_hr_detfis where hareketno = 41 order by sirano"),
+              (QStringList{"1 121.01.00002 100 0", "2 136.01.00004 0 100", "3 121.01.00002 200 0", "4 136.01.00004 0 200"}));
+    EXPECT_EQ(scalar("select count(*) from om_hr_carihareket").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from om_hr_detcarihareket").toInt(), 0);
+    // read back, the account shows its chart name and the bordro opens for a change
+    f.BtnDegistirClick();
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Degistir);
+    EXPECT_EQ(f.unvanAlani(QStringLiteral("EdtCariNo"))->text(), QStringLiteral("PERSONEL AVANSLARI"));
+}
+
 TEST_F(SenetKayitTest, MovedNotesLockTheReceiptButOnlyRetiredOnesTheIssue)
 {
     DialogScript d;
