@@ -1,5 +1,6 @@
 #include "cheques/BordroService.h"
 
+#include "cheques/BordroKayit.h"
 #include "core/Dm.h"
 #include "platform/Database.h"
 
@@ -120,7 +121,7 @@ bool BordroService::varMi(const BaslikAlani& a, const QString& kod) const
 
 bool BordroService::hesapGecerli(const BaslikAlani& a, const QString& kod) const
 {
-    const bool kart = kod.startsWith(u'M') || kod.startsWith(u'S');
+    const bool kart = BordroKayit::cariHesap(kod);
     if (a.yetki == KartYetkisi::Cari && *a.kokler && !kart) {
         const QString kokler = kokListesi(m_dm, a.kokler);
         if (kokler.isEmpty())
@@ -146,7 +147,7 @@ bool BordroService::hesapGecerli(const BaslikAlani& a, const QString& kod) const
 
 QString hesapAdi(TDm& dm, const QString& kod)
 {
-    if (kod.startsWith(u'M') || kod.startsWith(u'S')) {
+    if (BordroKayit::cariHesap(kod)) {
         const QString u = dm.GetCariUnvanList(kod);
         if (!u.isEmpty())
             return u;

@@ -1,5 +1,6 @@
 #include "cheques/CekAlimi.h"
 
+#include "cheques/BordroKayit.h"
 #include "core/Dm.h"
 #include "platform/Format.h"
 
@@ -43,7 +44,7 @@ void TFrmCekAlimi::alanKabul(const QString& edit)
     if (edit != QLatin1String("EdtCariNo"))
         return;
     const QString cari = EdtCariNo->text().trimmed();
-    const bool kart = cari.startsWith(u'M') || cari.startsWith(u'S');
+    const bool kart = BordroKayit::cariHesap(cari);
     if (kart) {
         QDate tarih;
         try {
