@@ -74,8 +74,8 @@ void FireHareketService::kontrol(FireHareketi& h)
         s.stokKod = s.stokKod.trimmed();
         if (s.stokKod.isEmpty() || m_dm.GetStokKodUnvanList(s.stokKod).isEmpty())
             throw UretimRed(QStringLiteral("StokKod Girişi Zorunludur!"), QStringLiteral("dbgTV"));
-        if (s.miktar < 0)
-            throw UretimRed(QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!"), QStringLiteral("dbgTV"));
+        UretimHatti::miktarKontrol(s.miktar);
+        s.oKaynak = s.oKaynak.trimmed();
         const auto r = UretimHatti::coz(s.oKaynak);
         if (!r || r->tur != u'I')
             throw UretimRed(QStringLiteral("%1 Numaralı Satırın İstasyon Hareketi Yok! Satırları Ürün Ekle ile Alınız.")
@@ -86,7 +86,6 @@ void FireHareketService::kontrol(FireHareketi& h)
 
 void FireHareketService::satirlariYaz(const FireHareketi& h)
 {
-    UretimHatti hat(m_dm);
     SqlQuery ins = m_dm.DbWrite.query(QStringLiteral(
         "Insert Into tek_hr_detfirehareket (id, hareketno, sirano, modelkod, stokkod, partino, miktar, parabirimi, "
         "kaynakhareketno, kokueno, kokuesirano, okaynakhareketno, kokuesiparisno, kokuepono, kokuesipsno, birimfiyat, "
@@ -112,7 +111,6 @@ void FireHareketService::satirlariYaz(const FireHareketi& h)
             .bind(QStringLiteral("bf"), m_fiyatli ? s.birimFiyat : 0.0)
             .bind(QStringLiteral("tutar"), m_fiyatli ? s.tutar() : 0.0)
             .exec();
-        hat.kaynakArtir(s.oKaynak, 0, s.miktar);
     }
 }
 
@@ -126,7 +124,13 @@ void FireHareketService::eskiFireleriGeriAl(UretimHatti& hat, qint64 no)
         eski << qMakePair(q.value(0).toString().trimmed(), q.value(1).toDouble());
     for (const auto& [kaynak, miktar] : eski)
         if (!kaynak.isEmpty())
-            hat.kaynakArtir(kaynak, 0, -miktar);
+            hat.geriVer(kaynak, 0, miktar);
+}
+
+void FireHareketService::fireleriAl(UretimHatti& hat, const FireHareketi& h)
+{
+    for (const FireSatiri& s : h.satirlar)
+        hat.al(s.oKaynak, 0, s.miktar);
 }
 
 void FireHareketService::neden(qint64 no, const QString& islem)
@@ -160,7 +164,10 @@ qint64 FireHareketService::kaydet(FireHareketi& h, bool yeni)
                               {QStringLiteral("fasoncu"), yazilan.fasoncu},
                               {QStringLiteral("cari"), yazilan.cariNo}};
         const QString cari = m_fiyatli ? QStringLiteral(", carino=:cari") : QString();
+        UretimHatti hat(m_dm);
         if (yeni) {
+            // the station lines first: waste beyond what is left stops the save before anything is written
+            fireleriAl(hat, yazilan);
             yazilan.no = m_dm.HareketNoAl(kSayac);
             satirlariYaz(yazilan);
             QVariantMap v = bas;
@@ -191,8 +198,8 @@ qint64 FireHareketService::kaydet(FireHareketi& h, bool yeni)
             v);
         if (n != 1)
             neden(yazilan.no, QStringLiteral("değiştirilemez"));
-        UretimHatti hat(m_dm);
         eskiFireleriGeriAl(hat, yazilan.no);
+        fireleriAl(hat, yazilan);
         m_dm.DbWrite.exec(QStringLiteral("Delete From tek_hr_detfirehareket Where hareketno=:no"),
                           {{QStringLiteral("no"), yazilan.no}});
         satirlariYaz(yazilan);

@@ -1,8 +1,8 @@
 #pragma once
 // Station waste documents without widgets, shared by the plain and the priced waste forms.
-// Every waste line is charged to a station-movement line and raises its `firemiktar` by an
-// increment inside the save; a change takes the stored quantities off and puts the new ones
-// on in one transaction. A form changes and deletes only the documents its own kind wrote.
+// Every waste line is charged to a station-movement line and raises its `firemiktar` by a
+// checked increment inside the save, never past what is left on the line; a change takes the
+// stored quantities off and puts the new ones on in one transaction. A form changes and deletes only the documents its own kind wrote.
 #include "production/UretimHatti.h"
 #include "production/UretimSatiri.h"
 
@@ -43,8 +43,10 @@ public:
 
 private:
     void satirlariYaz(const FireHareketi& h);
-    // The stored lines of `no` leave their station lines' waste (inside the caller's transaction).
+    // The stored lines of `no` leave their station lines' waste, the lines of `h` add theirs
+    // (inside the caller's transaction).
     void eskiFireleriGeriAl(UretimHatti& hat, qint64 no);
+    void fireleriAl(UretimHatti& hat, const FireHareketi& h);
     [[noreturn]] void neden(qint64 no, const QString& islem);
 };
 

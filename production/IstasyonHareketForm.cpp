@@ -353,9 +353,15 @@ void TFrmIstasyonTaban::BtnSilClick()
         Dialogs::showMessage(baska);
         return;
     }
+    // lines later documents hold: passed on, else wasted (asked again inside the delete)
     for (int r = 0; r < mt->rowCount(); ++r)
-        if (mt->value(r, QStringLiteral("BMiktar")).toDouble() > 0) {
+        if (mt->value(r, QStringLiteral("BMiktar")).toDouble() > UretimHatti::kPay) {
             Dialogs::showMessage(IstasyonHareketService::kBitenVar);
+            return;
+        }
+    for (int r = 0; r < mt->rowCount(); ++r)
+        if (mt->value(r, QStringLiteral("FireMiktar")).toDouble() > UretimHatti::kPay) {
+            Dialogs::showMessage(UretimHatti::kTutulan.arg(mt->value(r, QStringLiteral("KaynakHareketNo")).toString()));
             return;
         }
     if (!silmeOnaylandi())

@@ -90,18 +90,23 @@ void IstasyonHareketService::kontrol(IstasyonHareketi& h)
     for (IstasyonSatiri& s : h.satirlar) {
         if (m_fiyatli && !(s.birimFiyat > 0))
             throw UretimRed(QStringLiteral("BirimFiyat 0(Sıfır) dan büyük olmalıdır!"), QStringLiteral("dbgTV"));
-        if (s.miktar < 0)
-            throw UretimRed(QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!"), QStringLiteral("dbgTV"));
+        UretimHatti::miktarKontrol(s.miktar);
         s.stokKod = s.stokKod.trimmed();
         if (s.stokKod.isEmpty() || m_dm.GetStokKodUnvanList(s.stokKod).isEmpty())
             throw UretimRed(QStringLiteral("StokKod Girişi Zorunludur!"), QStringLiteral("dbgTV"));
+        // goods come from a production-order line or an earlier station line, never from nowhere
+        s.oKaynak = s.oKaynak.trimmed();
+        const auto r = UretimHatti::coz(s.oKaynak);
+        if (!r || (r->tur != u'U' && r->tur != u'I'))
+            throw UretimRed(QStringLiteral("%1 Numaralı Satırın Kaynak Satırı Yok! Satırları Ürün Ekle ile Alınız.")
+                                .arg(s.siraNo),
+                            QStringLiteral("dbgTV"));
     }
 }
 
 void IstasyonHareketService::satirlariYaz(const IstasyonHareketi& h, bool korunan,
                                          const QHash<int, QPair<double, double>>& saklanan)
 {
-    UretimHatti hat(m_dm);
     SqlQuery ins = m_dm.DbWrite.query(QStringLiteral(
         "Insert Into tek_hr_detistasyonhareket (id, hareketno, sirano, modelkod, stokkod, partino, miktar, bmiktar, "
         "birimfiyat, parabirimi, tutar, kaynakhareketno, okaynakhareketno, kokueno, kokuesirano, fasonbirimfiyat, "
@@ -131,8 +136,6 @@ void IstasyonHareketService::satirlariYaz(const IstasyonHareketi& h, bool koruna
             .bind(QStringLiteral("pono"), s.poNo)
             .bind(QStringLiteral("sipsno"), s.sipSNo)
             .exec();
-        if (!s.oKaynak.isEmpty())
-            hat.kaynakArtir(s.oKaynak, s.miktar);
     }
 }
 
@@ -147,7 +150,16 @@ void IstasyonHareketService::neden(qint64 no, const QString& islem)
     if (q.value(1).toLongLong() != 0)
         throw UretimRed(kFaturali);
     const QString baska = yazanBaskaMesaji(q.value(2).toInt(), islem);
-    throw UretimRed(baska.isEmpty() ? kBitenVar : baska);
+    if (!baska.isEmpty())
+        throw UretimRed(baska);
+    // a line later documents hold: passed on (the screen's text), else wasted
+    SqlQuery d = m_dm.DbWrite.query(QStringLiteral(
+        "Select sirano, coalesce(bmiktar, 0) From tek_hr_detistasyonhareket Where hareketno=:no and "
+        "(coalesce(bmiktar, 0)>:pay or coalesce(firemiktar, 0)>:pay) Order By 2 desc, sirano"));
+    d.bind(QStringLiteral("no"), no).bind(QStringLiteral("pay"), UretimHatti::kPay).exec();
+    if (d.next() && d.value(1).toDouble() <= UretimHatti::kPay)
+        throw UretimRed(UretimHatti::kTutulan.arg(UretimHatti::referans(u'I', no, d.value(0).toInt())));
+    throw UretimRed(kBitenVar);
 }
 
 qint64 IstasyonHareketService::kaydet(IstasyonHareketi& h, bool yeni)
@@ -171,6 +183,9 @@ qint64 IstasyonHareketService::kaydet(IstasyonHareketi& h, bool yeni)
                               {QStringLiteral("pb"), yazilan.pb},
                               {QStringLiteral("onay"), fasonOnayi(yazilan.fasoncu)}};
         if (yeni) {
+            // the takes first: a source short of goods stops the save before anything else is written
+            for (const IstasyonSatiri& s : yazilan.satirlar)
+                hat.al(s.oKaynak, s.miktar);
             yazilan.no = m_dm.HareketNoAl(kSayac);
             satirlariYaz(yazilan, false, {});
             QVariantMap v = bas;
@@ -202,31 +217,36 @@ qint64 IstasyonHareketService::kaydet(IstasyonHareketi& h, bool yeni)
             v);
         if (n != 1)
             neden(yazilan.no, QStringLiteral("değiştirilemez"));
-        // the stored lines as they are now: their quantities come off their sources, and what
-        // later documents took from them stays with them
+        // the stored lines as they are now: what later documents took from them stays with them,
+        // and no line goes, or shrinks, below that
         QHash<int, QPair<double, double>> saklanan;
         SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
-            "Select sirano, stokkod, okaynakhareketno, miktar, bmiktar, firemiktar From tek_hr_detistasyonhareket "
+            "Select sirano, okaynakhareketno, miktar, bmiktar, firemiktar From tek_hr_detistasyonhareket "
             "Where hareketno=:no"));
         q.bind(QStringLiteral("no"), yazilan.no).exec();
         struct Eski {
             int sira;
-            QString stok, oKaynak;
+            QString oKaynak;
             double miktar, bm, fm;
         };
         QList<Eski> eskiler;
         while (q.next())
-            eskiler << Eski{q.value(0).toInt(),     q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
-                            q.value(3).toDouble(), q.value(4).toDouble(),            q.value(5).toDouble()};
+            eskiler << Eski{q.value(0).toInt(), q.value(1).toString().trimmed(), q.value(2).toDouble(),
+                            q.value(3).toDouble(), q.value(4).toDouble()};
         for (const Eski& e : eskiler) {
             saklanan.insert(e.sira, {e.bm, e.fm});
-            if ((e.bm > 0 || e.fm > 0) && std::none_of(yazilan.satirlar.cbegin(), yazilan.satirlar.cend(),
-                                                       [&](const IstasyonSatiri& s) { return s.siraNo == e.sira; }))
-                throw UretimRed(QStringLiteral("%1 Kodlu Ürün Sonraki Hareketlerde Kullanılmış! Satır Silinemez!")
-                                    .arg(e.stok));
-            if (!e.oKaynak.isEmpty())
-                hat.kaynakArtir(e.oKaynak, -e.miktar);
+            const auto yeniSatir = std::find_if(yazilan.satirlar.cbegin(), yazilan.satirlar.cend(),
+                                                [&](const IstasyonSatiri& s) { return s.siraNo == e.sira; });
+            UretimHatti::tutulanKontrol(UretimHatti::referans(u'I', yazilan.no, e.sira),
+                                        yeniSatir == yazilan.satirlar.cend() ? 0.0 : yeniSatir->miktar, e.bm + e.fm);
         }
+        // the old quantities go back to their sources before the new ones are taken, so a line
+        // may keep, lower or raise what it takes from the same source
+        for (const Eski& e : eskiler)
+            if (!e.oKaynak.isEmpty())
+                hat.geriVer(e.oKaynak, e.miktar);
+        for (const IstasyonSatiri& s : yazilan.satirlar)
+            hat.al(s.oKaynak, s.miktar);
         m_dm.DbWrite.exec(QStringLiteral("Delete From tek_hr_detistasyonhareket Where hareketno=:no"),
                           {{QStringLiteral("no"), yazilan.no}});
         satirlariYaz(yazilan, true, saklanan);
@@ -246,8 +266,10 @@ void IstasyonHareketService::sil(qint64 no)
         const QString kosul =
             QStringLiteral("coalesce(link_faturasistemno, 0)=0 and coalesce(kayit_form, 0) in (0, %1) and not exists "
                            "(Select 1 From tek_hr_detistasyonhareket d Where "
-                           "d.hareketno=tek_hr_basistasyonhareket.hareketno and d.bmiktar>0)")
-                .arg(m_yazan);
+                           "d.hareketno=tek_hr_basistasyonhareket.hareketno and (coalesce(d.bmiktar, 0)>%2 or "
+                           "coalesce(d.firemiktar, 0)>%2))")
+                .arg(m_yazan)
+                .arg(UretimHatti::kPay);
         if (!hat.yumusakSil(QStringLiteral("tek_hr_basistasyonhareket"), QStringLiteral("hareketno"), no, kLogTablo,
                             kosul))
             neden(no, QStringLiteral("silinemez"));
@@ -259,7 +281,7 @@ void IstasyonHareketService::sil(qint64 no)
             kaynaklar << qMakePair(q.value(0).toString().trimmed(), q.value(1).toDouble());
         for (const auto& [kaynak, miktar] : kaynaklar)
             if (!kaynak.isEmpty())
-                hat.kaynakArtir(kaynak, -miktar);
+                hat.geriVer(kaynak, miktar);
     });
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // Station movements without widgets, shared by the priced and the unpriced station forms:
 // loading, the number and its neighbours, the save and the delete with their source
-// bookkeeping. Each line passes its quantity on to its source line by an increment inside the
-// save; a change takes the stored quantities off and puts the new ones on in one transaction,
-// so a failed or retried save counts every quantity once. A screen changes and deletes only
-// the movements its own kind of screen wrote.
+// bookkeeping. Each line takes its quantity from its source line by a checked increment inside
+// the save, never more than the source has left; a change gives the stored quantities back
+// and takes the new ones in one transaction, so a failed or retried save counts every quantity
+// once, and a line keeps at least what later documents hold of it. A screen changes and
+// deletes only the movements its own kind of screen wrote.
 #include "production/UretimHatti.h"
 #include "production/UretimSatiri.h"
 

@@ -8,6 +8,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "production/UretimHatti.h"
 #include "shell/Screens.h"
 
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace talvo {
 
@@ -55,21 +57,72 @@ void UretimDuzeltmeService::goster(qint64 kokuENo, MemTable& mt)
 
 int UretimDuzeltmeService::guncelle(const MemTable& mt)
 {
-    for (int r = 0; r < mt.rowCount(); ++r)
-        if (mt.value(r, QStringLiteral("Onay")).toBool() && mt.value(r, QStringLiteral("Miktar")).toDouble() < 0)
-            throw Error(QStringLiteral("Miktar eksi olamaz (satır %1).").arg(r + 1));
+    struct Duzeltme {
+        qint64 hareketNo;
+        int siraNo;
+        double miktar;
+    };
+    QList<Duzeltme> duzeltmeler;
+    for (int r = 0; r < mt.rowCount(); ++r) {
+        if (!mt.value(r, QStringLiteral("Onay")).toBool())
+            continue;
+        const Duzeltme d{mt.value(r, QStringLiteral("HareketNo")).toLongLong(),
+                         mt.value(r, QStringLiteral("SiraNo")).toInt(), mt.value(r, QStringLiteral("Miktar")).toDouble()};
+        if (mt.value(r, QStringLiteral("Fatura")).toBool())
+            throw UretimRed(kFaturali.arg(d.hareketNo));
+        UretimHatti::miktarKontrol(d.miktar);
+        duzeltmeler << d;
+    }
     int yazilan = 0;
     m_dm.writeTransaction([&] {
         yazilan = 0;
-        for (int r = 0; r < mt.rowCount(); ++r) {
-            if (!mt.value(r, QStringLiteral("Onay")).toBool())
-                continue;
-            // the quantity only: the subcontract price stays as the document has it
-            m_dm.DbWrite.exec(
-                QStringLiteral("Update tek_hr_detistasyonhareket Set miktar=:m Where hareketno=:h and sirano=:s"),
-                {{QStringLiteral("m"), mt.value(r, QStringLiteral("Miktar")).toDouble()},
-                 {QStringLiteral("h"), mt.value(r, QStringLiteral("HareketNo")).toLongLong()},
-                 {QStringLiteral("s"), mt.value(r, QStringLiteral("SiraNo")).toInt()}});
+        UretimHatti hat(m_dm);
+        // every ticked line as stored now, checked before the first write
+        struct Saklanan {
+            QString kaynak, oKaynak;
+            double miktar, tutulan;
+        };
+        QList<Saklanan> saklananlar;
+        SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
+            "Select d.kaynakhareketno, d.okaynakhareketno, coalesce(d.miktar, 0), coalesce(d.bmiktar, 0)+"
+            "coalesce(d.firemiktar, 0), coalesce(h.silindi, 0), coalesce(h.link_faturasistemno, 0) From "
+            "tek_hr_detistasyonhareket d Join tek_hr_basistasyonhareket h On h.hareketno=d.hareketno Where "
+            "d.hareketno=:h and d.sirano=:s"));
+        for (const Duzeltme& d : std::as_const(duzeltmeler)) {
+            q.bind(QStringLiteral("h"), d.hareketNo).bind(QStringLiteral("s"), d.siraNo).exec();
+            const QString ref = UretimHatti::referans(u'I', d.hareketNo, d.siraNo);
+            if (!q.next() || q.value(4).toInt() != 0)
+                throw UretimRed(UretimHatti::kBulunamadi.arg(ref));
+            if (q.value(5).toLongLong() != 0)
+                throw UretimRed(kFaturali.arg(d.hareketNo));
+            const Saklanan s{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toDouble(),
+                             q.value(3).toDouble()};
+            UretimHatti::tutulanKontrol(ref, d.miktar, s.tutulan);
+            saklananlar << s;
+        }
+        // the source of each line gives back or takes the difference, then the line is written
+        // as it was read: uninvoiced and holding no more than its new quantity
+        for (qsizetype i = 0; i < duzeltmeler.size(); ++i) {
+            const Duzeltme& d = duzeltmeler.at(i);
+            const Saklanan& s = saklananlar.at(i);
+            const double fark = d.miktar - s.miktar;
+            if (!s.oKaynak.isEmpty() && std::abs(fark) > UretimHatti::kPay)
+                hat.kaynakArtir(s.oKaynak, fark);
+            // the amount follows the quantity, as every station save writes it
+            const int n = m_dm.DbWrite.exec(
+                QStringLiteral("Update tek_hr_detistasyonhareket d Set miktar=:m, tutar=cast(:m as double precision)*"
+                               "coalesce(birimfiyat, 0) Where d.hareketno=:h and d.sirano=:s and coalesce(d.miktar, 0)=:eski "
+                               "and coalesce(d.bmiktar, 0)+coalesce(d.firemiktar, 0)-cast(:m as double precision)<"
+                               "cast(:pay as double precision) and exists (Select 1 From "
+                               "tek_hr_basistasyonhareket b Where b.hareketno=d.hareketno and coalesce(b.silindi, 0)=0 "
+                               "and coalesce(b.link_faturasistemno, 0)=0)"),
+                {{QStringLiteral("m"), d.miktar},
+                 {QStringLiteral("h"), d.hareketNo},
+                 {QStringLiteral("s"), d.siraNo},
+                 {QStringLiteral("eski"), s.miktar},
+                 {QStringLiteral("pay"), UretimHatti::kPay}});
+            if (n != 1)
+                throw UretimRed(UretimHatti::kTutulan.arg(UretimHatti::referans(u'I', d.hareketNo, d.siraNo)));
             ++yazilan;
         }
     });
@@ -160,6 +213,8 @@ void TFUretimDuzeltme::BtnGuncelleClick()
         UretimDuzeltmeService(*Dm).guncelle(*mt);
     } catch (const Abort&) {
         throw;
+    } catch (const UretimRed& e) {
+        Dialogs::showMessage(e.message());
     } catch (const DbError& e) {
         Dialogs::showMessage(failureText(QStringLiteral("İşlem başarısız."), e));
     } catch (const Error& e) {

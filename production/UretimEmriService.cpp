@@ -142,10 +142,7 @@ void UretimEmriService::kontrol(UretimEmri& e)
         throw UretimRed(QStringLiteral("Urun Eklemeden Devam Edilemez!"), QStringLiteral("dbgTV"));
     QSet<int> siralar;
     for (UretimEmriSatiri& s : e.satirlar) {
-        if (s.miktar == 0)
-            throw UretimRed(QStringLiteral("Miktar Boş Olamaz"), QStringLiteral("dbgTV"));
-        if (s.miktar < 0)
-            throw UretimRed(QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!"), QStringLiteral("dbgTV"));
+        UretimHatti::miktarKontrol(s.miktar);
         s.stokKod = s.stokKod.trimmed();
         s.stokUnvan = s.stokKod.isEmpty() ? QString() : m_dm.GetStokKodUnvanList(s.stokKod);
         if (s.stokUnvan.isEmpty())
@@ -227,7 +224,8 @@ qint64 UretimEmriService::kaydet(UretimEmri& e, bool yeni, qint64 kesimNo)
                 v);
             if (n != 1)
                 throw UretimRed(kSilinmis.arg(yazilan.no));
-            // what the station movements booked meanwhile stays: each line keeps its stored bmiktar
+            // what the station movements booked meanwhile stays: each line keeps its stored
+            // bmiktar, and no line goes, or shrinks, below it
             QHash<int, double> bmiktar;
             SqlQuery q = m_dm.DbWrite.query(
                 QStringLiteral("Select sirano, stokkod, bmiktar From tek_hr_deturetimemri Where uretimemrino=:no"));
@@ -237,12 +235,12 @@ qint64 UretimEmriService::kaydet(UretimEmri& e, bool yeni, qint64 kesimNo)
                 const QString stok = q.value(1).toString().trimmed();
                 const double bm = q.value(2).toDouble();
                 bmiktar.insert(sira, bm);
-                if (bm <= 0)
+                if (bm <= UretimHatti::kPay)
                     continue;
                 const auto it = std::find_if(yazilan.satirlar.cbegin(), yazilan.satirlar.cend(),
                                              [sira](const UretimEmriSatiri& s) { return s.siraNo == sira; });
-                if (it == yazilan.satirlar.cend())
-                    throw UretimRed(QStringLiteral("%1 Kodlu Ürün Üretime Başlamış! Satır Silinemez!").arg(stok));
+                UretimHatti::tutulanKontrol(UretimHatti::referans(u'U', yazilan.no, sira),
+                                            it == yazilan.satirlar.cend() ? 0.0 : it->miktar, bm);
                 if (it->stokKod.compare(stok, Qt::CaseInsensitive) != 0)
                     throw UretimRed(QStringLiteral("%1 Kodlu Ürün Üretime Başlamış! StokKod Değiştirilemez!").arg(stok));
             }

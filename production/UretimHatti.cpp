@@ -1,6 +1,7 @@
 #include "production/UretimHatti.h"
 
 #include "core/Dm.h"
+#include "platform/Format.h"
 #include "stock/movements/StokBelgesi.h"
 
 namespace talvo {
@@ -36,52 +37,133 @@ QString UretimHatti::uretimEmriNo(const QString& referans)
     return h && h->tur == u'U' ? referans.trimmed().mid(2, 8) : QString();
 }
 
+QString UretimHatti::miktarYazi(double miktar)
+{
+    return fmt::formatFloat(QStringLiteral("###,##0.###"), miktar);
+}
+
+void UretimHatti::miktarKontrol(double miktar, const QString& alan)
+{
+    if (miktar < -kPay)
+        throw UretimRed(QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!"), alan);
+    if (!(miktar > kPay))
+        throw UretimRed(QStringLiteral("Miktar Boş Olamaz"), alan);
+}
+
+void UretimHatti::tutulanKontrol(const QString& referans, double miktar, double tutulan)
+{
+    if (az(miktar, tutulan))
+        throw UretimRed(kTutulan.arg(referans.trimmed()), QStringLiteral("dbgTV"));
+}
+
+void UretimHatti::al(const QString& kaynak, double bmiktar, double firemiktar)
+{
+    tasi(kaynak, true, bmiktar, firemiktar);
+}
+
+void UretimHatti::geriVer(const QString& kaynak, double bmiktar, double firemiktar)
+{
+    tasi(kaynak, false, bmiktar, firemiktar);
+}
+
 void UretimHatti::kaynakArtir(const QString& kaynak, double bmiktar, double firemiktar)
+{
+    if (bmiktar < 0 || firemiktar < 0)
+        geriVer(kaynak, std::max(0.0, -bmiktar), std::max(0.0, -firemiktar));
+    if (bmiktar > 0 || firemiktar > 0)
+        al(kaynak, std::max(0.0, bmiktar), std::max(0.0, firemiktar));
+}
+
+void UretimHatti::tasi(const QString& kaynak, bool alma, double bmiktar, double firemiktar)
 {
     const auto h = coz(kaynak);
     if (!h || (h->tur != u'U' && h->tur != u'I'))
-        throw UretimRed(QStringLiteral("%1 Kaynak Satırı Bulunamadı!").arg(kaynak.trimmed()));
+        throw UretimRed(kBulunamadi.arg(kaynak.trimmed()));
     const bool emir = h->tur == u'U';
     if (emir && firemiktar != 0)
         throw UretimRed(QStringLiteral("%1 Üretim Emri Satırına Fire Yazılamaz!").arg(kaynak.trimmed()));
+    if (bmiktar < 0 || firemiktar < 0)
+        throw Error(QStringLiteral("Kaynak satırına eksi miktar taşınamaz: %1").arg(kaynak.trimmed()));
     if (m_islem != m_dm.DbWrite.activeTransaction()) {
         m_islem = m_dm.DbWrite.activeTransaction();
-        m_emirSatiri.reset();
-        m_istasyonSatiri.reset();
-        m_emirBasligi.reset();
-        m_istasyonBasligi.reset();
+        for (auto& tur : m_satir)
+            for (auto& q : tur)
+                q.reset();
+        for (auto& q : m_baslik)
+            q.reset();
         m_dokunulan.clear();
     }
-    // only lines of a live document count: a source deleted after it was picked stops the save
-    std::optional<SqlQuery>& satir = emir ? m_emirSatiri : m_istasyonSatiri;
-    if (!satir)
-        satir.emplace(m_dm.DbWrite.query(
-            emir ? QStringLiteral("Update tek_hr_deturetimemri d Set bmiktar=coalesce(bmiktar, 0)+:bm "
-                                  "Where d.uretimemrino=:no and d.sirano=:sira and exists (Select 1 From "
-                                  "tek_hr_basuretimemri b Where b.uretimemrino=d.uretimemrino and "
-                                  "coalesce(b.silindi, 0)=0)")
-                 : QStringLiteral("Update tek_hr_detistasyonhareket d Set bmiktar=coalesce(bmiktar, 0)+:bm, "
-                                  "firemiktar=coalesce(firemiktar, 0)+:fm Where d.hareketno=:no and d.sirano=:sira and "
-                                  "exists (Select 1 From tek_hr_basistasyonhareket b Where b.hareketno=d.hareketno and "
-                                  "coalesce(b.silindi, 0)=0)")));
+    // A take leaves the line's `miktar` covering what it passed on and wasted, and counts only
+    // on a live document; a give-back leaves neither quantity below 0, whatever the document.
+    std::optional<SqlQuery>& satir = m_satir[emir ? 0 : 1][alma ? 0 : 1];
+    if (!satir) {
+        const QString pay = QString::number(kPay);
+        QString sql;
+        if (emir && alma)
+            sql = QStringLiteral("Update tek_hr_deturetimemri d Set bmiktar=coalesce(bmiktar, 0)+:bm Where "
+                                 "d.uretimemrino=:no and d.sirano=:sira and coalesce(d.miktar, 0)-coalesce(d.bmiktar, "
+                                 "0)-:bm>-%1 and exists (Select 1 From tek_hr_basuretimemri b Where "
+                                 "b.uretimemrino=d.uretimemrino and coalesce(b.silindi, 0)=0)")
+                      .arg(pay);
+        else if (emir)
+            sql = QStringLiteral("Update tek_hr_deturetimemri Set bmiktar=coalesce(bmiktar, 0)-:bm Where "
+                                 "uretimemrino=:no and sirano=:sira and coalesce(bmiktar, 0)-:bm>-%1")
+                      .arg(pay);
+        else if (alma)
+            sql = QStringLiteral("Update tek_hr_detistasyonhareket d Set bmiktar=coalesce(bmiktar, 0)+:bm, "
+                                 "firemiktar=coalesce(firemiktar, 0)+:fm Where d.hareketno=:no and d.sirano=:sira and "
+                                 "coalesce(d.miktar, 0)-coalesce(d.bmiktar, 0)-coalesce(d.firemiktar, 0)-:bm-:fm>-%1 "
+                                 "and exists (Select 1 From tek_hr_basistasyonhareket b Where b.hareketno=d.hareketno "
+                                 "and coalesce(b.silindi, 0)=0)")
+                      .arg(pay);
+        else
+            sql = QStringLiteral("Update tek_hr_detistasyonhareket Set bmiktar=coalesce(bmiktar, 0)-:bm, "
+                                 "firemiktar=coalesce(firemiktar, 0)-:fm Where hareketno=:no and sirano=:sira and "
+                                 "coalesce(bmiktar, 0)-:bm>-%1 and coalesce(firemiktar, 0)-:fm>-%1")
+                      .arg(pay);
+        satir.emplace(m_dm.DbWrite.query(sql));
+    }
     satir->clearBinds();
     satir->bind(QStringLiteral("no"), h->belgeNo).bind(QStringLiteral("sira"), h->satirNo).bind(QStringLiteral("bm"), bmiktar);
     if (!emir)
         satir->bind(QStringLiteral("fm"), firemiktar);
     if (satir->exec().rowsAffected() != 1)
-        throw UretimRed(QStringLiteral("%1 Kaynak Satırı Bulunamadı!").arg(kaynak.trimmed()));
+        neden(kaynak, *h, alma, bmiktar);
     // the header once per transaction: its row stays locked to the end of it
     const QString anahtar = QString(h->tur) + QString::number(h->belgeNo);
     if (m_dokunulan.contains(anahtar))
         return;
     m_dokunulan.insert(anahtar);
-    std::optional<SqlQuery>& bas = emir ? m_emirBasligi : m_istasyonBasligi;
+    std::optional<SqlQuery>& bas = m_baslik[emir ? 0 : 1];
     if (!bas)
         bas.emplace(m_dm.DbWrite.query(
             emir ? QStringLiteral("Update tek_hr_basuretimemri Set aciklama=aciklama Where uretimemrino=:no")
                  : QStringLiteral("Update tek_hr_basistasyonhareket Set aciklama=aciklama Where hareketno=:no")));
     bas->clearBinds();
     bas->bind(QStringLiteral("no"), h->belgeNo).exec();
+}
+
+void UretimHatti::neden(const QString& kaynak, const HatReferansi& h, bool alma, double bmiktar)
+{
+    // read in the same transaction: what the refused statement saw
+    const bool emir = h.tur == u'U';
+    SqlQuery q = m_dm.DbWrite.query(
+        emir ? QStringLiteral("Select coalesce(d.miktar, 0), coalesce(d.bmiktar, 0), 0, coalesce(b.silindi, 0) From "
+                              "tek_hr_deturetimemri d Left Join tek_hr_basuretimemri b On b.uretimemrino=d.uretimemrino "
+                              "Where d.uretimemrino=:no and d.sirano=:sira")
+             : QStringLiteral("Select coalesce(d.miktar, 0), coalesce(d.bmiktar, 0), coalesce(d.firemiktar, 0), "
+                              "coalesce(b.silindi, 0) From tek_hr_detistasyonhareket d Left Join "
+                              "tek_hr_basistasyonhareket b On b.hareketno=d.hareketno Where d.hareketno=:no and "
+                              "d.sirano=:sira"));
+    q.bind(QStringLiteral("no"), h.belgeNo).bind(QStringLiteral("sira"), h.satirNo).exec();
+    const QString r = kaynak.trimmed();
+    if (!q.next() || (alma && q.value(3).toInt() != 0))
+        throw UretimRed(kBulunamadi.arg(r));
+    const double miktar = q.value(0).toDouble(), bm = q.value(1).toDouble(), fm = q.value(2).toDouble();
+    if (alma)
+        throw UretimRed(kYetersiz.arg(r, miktarYazi(miktar - bm - fm)));
+    // the quantity that would have gone below 0
+    throw UretimRed(kGeriVerilemez.arg(r, miktarYazi(az(bm, bmiktar) ? bm : fm)));
 }
 
 bool UretimHatti::yumusakSil(const QString& basTablo, const QString& noKolonu, qint64 no, const QString& logTablo,

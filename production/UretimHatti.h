@@ -2,9 +2,10 @@
 // The production line: what every production document (order, station movement, waste,
 // receipt from production) shares about the lines of the others. A line is named by a
 // 15-character reference, kind letter, document number and line number read by position;
-// a document that takes goods from another line changes that line's quantities only by
-// increments inside its own save, and touches the line's header so that two saves on one
-// source take turns.
+// a document that takes goods from another line changes that line's quantities only here, by
+// conditional increments inside its own save that never take more than is left nor give back
+// more than was taken, and touches the line's header so that two saves on one source take
+// turns.
 #include "platform/Errors.h"
 
 #include "platform/Database.h"
@@ -44,6 +45,20 @@ class UretimHatti {
 public:
     explicit UretimHatti(TDm& dm) : m_dm(dm) {}
 
+    static inline const QString kYetersiz = QStringLiteral("Kaynak satırında yeterli miktar yok: %1 (kalan %2)");
+    static inline const QString kTutulan =
+        QStringLiteral("Bu satırdan sonraki istasyonlarda işlem görmüş miktar var: %1");
+    static inline const QString kGeriVerilemez =
+        QStringLiteral("Kaynak satırına geri verilecek miktar yok: %1 (alınmış %2)");
+    static inline const QString kBulunamadi = QStringLiteral("%1 Kaynak Satırı Bulunamadı!");
+
+    // Quantities are compared at three decimals: `a` below `b` only by more than half a
+    // thousandth, so a take of exactly what is left goes through.
+    static constexpr double kPay = 0.0005;
+    static bool az(double a, double b) { return a < b - kPay; }
+    // A quantity as messages show it ("2,5", "1.250").
+    static QString miktarYazi(double miktar);
+
     // "U-00000012-0003". A number past 99,999,999 or a line past 9,999 is refused, never cut.
     static QString referans(QChar tur, qint64 belgeNo, int satirNo);
     // Characters 3 to 10 and 12 to 15 of a reference; nullopt for a text that is not one.
@@ -51,11 +66,23 @@ public:
     // The order number of a "U" reference as the station forms open it; empty otherwise.
     static QString uretimEmriNo(const QString& referans);
 
+    // A document line's quantity: 0 gives "Miktar Boş Olamaz", below 0 "Miktar Alanı 0 dan
+    // Küçük Olamaz!" (the focus on `alan`).
+    static void miktarKontrol(double miktar, const QString& alan = QStringLiteral("dbgTV"));
+    // The line `referans` of `miktar` of which later documents hold `tutulan` (passed on,
+    // wasted, taken by later stations) cannot be cut below it: kTutulan.
+    static void tutulanKontrol(const QString& referans, double miktar, double tutulan);
+
     // Inside the caller's write transaction (the object keeps its prepared statements and the
-    // headers it touched for the transaction it runs in): adds `bmiktar` (of a "U" or "I" line) and
-    // `firemiktar` (of an "I" line only) to the stored values of the source line, then
-    // rewrites the source header's `aciklama` with itself. A reference that names no live
-    // line throws UretimRed; nothing is computed as a total.
+    // headers it touched for the transaction it runs in), each one conditional update whose
+    // row count is checked, then the source header's `aciklama` rewritten with itself:
+    // - al: `bmiktar` (of a "U" or "I" line) and `firemiktar` (of an "I" line only) grow, only
+    //   while what is left on the live source line covers them; short: kYetersiz;
+    // - geriVer: they shrink, never below 0; short: kGeriVerilemez.
+    // Both take only amounts of 0 or more; a reference that names no line throws kBulunamadi.
+    void al(const QString& kaynak, double bmiktar, double firemiktar = 0);
+    void geriVer(const QString& kaynak, double bmiktar, double firemiktar = 0);
+    // A change by signed amounts: what shrinks is given back first, then what grows is taken.
     void kaynakArtir(const QString& kaynak, double bmiktar, double firemiktar = 0);
 
     // Soft delete inside the caller's write transaction: `silindi` 1 with who and when on a
@@ -69,8 +96,12 @@ public:
     static bool entegreGecti(const QDate& tarih, int gun, const QDate& bugun);
 
 private:
+    void tasi(const QString& kaynak, bool alma, double bmiktar, double firemiktar);
+    [[noreturn]] void neden(const QString& kaynak, const HatReferansi& h, bool alma, double bmiktar);
+
     TDm& m_dm;
-    std::optional<SqlQuery> m_emirSatiri, m_istasyonSatiri, m_emirBasligi, m_istasyonBasligi;
+    // prepared per transaction: [order line, station line] x [take, give back], the headers
+    std::optional<SqlQuery> m_satir[2][2], m_baslik[2];
     QSet<QString> m_dokunulan;   // source headers already touched in this transaction
     quint64 m_islem = 0;         // the transaction those belong to
 };

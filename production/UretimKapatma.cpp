@@ -8,6 +8,7 @@
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
+#include "production/UretimHatti.h"
 #include "shell/Onizleme.h"
 
 #include <QComboBox>
@@ -218,6 +219,9 @@ void TFUretimKapatmaOnay::BtnKapatClick()
         UretimKapatmaService(*Dm).kapat(KokuEno, ModelKod, maliyet, onOrt);
     } catch (const Abort&) {
         throw;
+    } catch (const UretimRed& e) {
+        Dialogs::showMessage(e.message());
+        return;
     } catch (const Error& e) {
         Dialogs::showMessage(failureText(QStringLiteral("Kayıt Tamamlanamadı!"), e));
         return;
@@ -228,7 +232,15 @@ void TFUretimKapatmaOnay::BtnKapatClick()
 
 void TFUretimKapatmaOnay::BtnSilClick()
 {
-    UretimKapatmaService(*Dm).sil(KokuEno, ModelKod);
+    try {
+        UretimKapatmaService(*Dm).sil(KokuEno, ModelKod);
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        // the approval stays open with its rows
+        Dialogs::showMessage(e.message());
+        return;
+    }
     degisti = true;
     close();
 }

@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
+#include "production/UretimHatti.h"
 
 #include <QHash>
 #include <cmath>
@@ -283,13 +284,18 @@ void UretimKapatmaService::kapat(qint64 kokuENo, const QString& modelKod, const 
 {
     if (m.satirlar.isEmpty())
         return;
+    const QString dpb = m.satirlar.first().dpb;
     const QVariantMap b{{QStringLiteral("k"), kokuENo}, {QStringLiteral("m"), modelKod}};
     m_dm.writeTransaction([&] {
         DbConnection& db = m_dm.DbWrite;
-        db.exec(QStringLiteral("Update tek_hr_basuretimemri Set kapatmatutar=:t Where uretimemrino=:k"),
-                {{QStringLiteral("t"), m.tutar}, {QStringLiteral("k"), kokuENo}});
-        db.exec(QStringLiteral("Update tek_hr_deturetimemri Set kapatma=1 Where uretimemrino=:k"),
-                {{QStringLiteral("k"), kokuENo}});
+        // the order's amount adds its models' closings up: they must be in one currency
+        SqlQuery baska = db.query(QStringLiteral(
+            "Select first 1 dpb From tek_hr_basuretimemrikapatma Where kokueno=:k and modelkod<>:m and "
+            "coalesce(dpb, '')<>:dpb"));
+        baska.bindAll(b).bind(QStringLiteral("dpb"), dpb).exec();
+        if (baska.next())
+            throw UretimRed(kParaBirimi.arg(baska.value(0).toString().trimmed(), dpb));
+        db.exec(QStringLiteral("Update tek_hr_deturetimemri Set kapatma=1 Where uretimemrino=:k and modelkod=:m"), b);
         db.exec(QStringLiteral("Delete From tek_hr_basuretimemrikapatma Where kokueno=:k and modelkod=:m"), b);
         int sira = 0;
         for (const KapatmaSatiri& s : m.satirlar)
@@ -310,6 +316,7 @@ void UretimKapatmaService::kapat(qint64 kokuENo, const QString& modelKod, const 
                      {QStringLiteral("tu"), s.tutar},
                      {QStringLiteral("ia"), m.ilkAdet},
                      {QStringLiteral("om"), onOrtBfGosterilen}});
+        siparisTutari(kokuENo);
     });
 }
 
@@ -317,13 +324,18 @@ void UretimKapatmaService::sil(qint64 kokuENo, const QString& modelKod)
 {
     m_dm.writeTransaction([&] {
         DbConnection& db = m_dm.DbWrite;
-        db.exec(QStringLiteral("Update tek_hr_basuretimemri Set kapatmatutar=0 Where uretimemrino=:k"),
-                {{QStringLiteral("k"), kokuENo}});
-        db.exec(QStringLiteral("Update tek_hr_deturetimemri Set kapatma=0 Where uretimemrino=:k"),
-                {{QStringLiteral("k"), kokuENo}});
-        db.exec(QStringLiteral("Delete From tek_hr_basuretimemrikapatma Where kokueno=:k and modelkod=:m"),
-                {{QStringLiteral("k"), kokuENo}, {QStringLiteral("m"), modelKod}});
+        const QVariantMap b{{QStringLiteral("k"), kokuENo}, {QStringLiteral("m"), modelKod}};
+        db.exec(QStringLiteral("Update tek_hr_deturetimemri Set kapatma=0 Where uretimemrino=:k and modelkod=:m"), b);
+        db.exec(QStringLiteral("Delete From tek_hr_basuretimemrikapatma Where kokueno=:k and modelkod=:m"), b);
+        siparisTutari(kokuENo);
     });
+}
+
+void UretimKapatmaService::siparisTutari(qint64 kokuENo)
+{
+    m_dm.DbWrite.exec(QStringLiteral("Update tek_hr_basuretimemri Set kapatmatutar=(Select coalesce(sum(tutar), 0) From "
+                                     "tek_hr_basuretimemrikapatma Where kokueno=:k) Where uretimemrino=:k"),
+                      {{QStringLiteral("k"), kokuENo}});
 }
 
 } // namespace talvo

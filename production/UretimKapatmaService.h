@@ -1,7 +1,8 @@
 #pragma once
 // Closing production orders model by model, without widgets: the closing list with its
 // estimate, the realised cost of an order and model (stations, then the cost sheet's groups)
-// in a display currency, the closing and its deletion.
+// in a display currency, the closing and its deletion. A closing marks and stores one model
+// only; the order's amount is always the sum of its models' stored closings.
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -51,12 +52,18 @@ public:
     void liste(KapatmaSecenegi secenek, MemTable& mt);
     // The realised cost of the order and model in the display currency.
     KapatmaMaliyeti Getir(qint64 kokuENo, const QString& modelKod, const QString& dpb, double onMalTutar);
-    // "TAMAMLA": the order's total and closing marks, the closing rows replaced; one transaction.
+    static inline const QString kParaBirimi =
+        QStringLiteral("Bu üretim emrinin diğer modelleri %1 ile kapatılmış; bu model de %1 ile kapatılmalıdır (seçilen %2).");
+    // "TAMAMLA", one transaction: the model's lines marked closed, its closing rows replaced,
+    // the order's amount the sum of its models' closings. A closing in another display
+    // currency than the order's other closings is refused (UretimRed).
     void kapat(qint64 kokuENo, const QString& modelKod, const KapatmaMaliyeti& m, double onOrtBfGosterilen);
-    // "SİL": the marks back to 0 and the closing rows removed; one transaction.
+    // "SİL", one transaction: the model's lines open again, its closing rows removed, the
+    // order's amount the sum of the closings left.
     void sil(qint64 kokuENo, const QString& modelKod);
 
 private:
+    void siparisTutari(qint64 kokuENo);
     double kur(const QString& pb, const QDate& tarih);
     TDm& m_dm;
     QHash<QString, std::optional<std::array<double, 4>>> m_kartlar;   // the model cards' cost totals

@@ -208,7 +208,7 @@ TEST_F(IstasyonFiyatliTest, DegisiklikKaynagiBirKezSayar)
     f.dbgTV->setCurrentRow(0);
     ASSERT_TRUE(f.dbgTV->deleteCurrentRow());
     f.BtnKaydetClick();
-    EXPECT_EQ(d.lastShown(), QStringLiteral("M-KIR-S Kodlu Ürün Sonraki Hareketlerde Kullanılmış! Satır Silinemez!"));
+    EXPECT_EQ(d.lastShown(), UretimHatti::kTutulan.arg(UretimHatti::referans(u'I', no, 1)));
     f.KayitOku(no);
     f.BtnSilClick();
     EXPECT_EQ(d.lastShown(), IstasyonHareketService::kBitenVar);

@@ -136,6 +136,15 @@ TEST_F(UretimBmTest, DuzeltmeSadeceIsaretlileriYazar)
     EXPECT_DOUBLE_EQ(f.mt->value(0, QStringLiteral("Tutar")).toDouble(), 12);
     f.mt->setValue(1, QStringLiteral("Miktar"), 20.0);   // edited, not ticked
     f.mt->setValue(0, QStringLiteral("Onay"), true);
+    // an invoiced movement keeps its quantities
+    f.BtnGuncelleClick();
+    EXPECT_EQ(d.lastShown(), UretimDuzeltmeService::kFaturali.arg(70));
+    EXPECT_DOUBLE_EQ(scalar("select miktar from tek_hr_detistasyonhareket where hareketno=70 and sirano=1").toDouble(), 10);
+    exec("update tek_hr_basistasyonhareket set link_faturasistemno=0 where hareketno=70");
+    f.BtnGosterClick();
+    f.mt->setValue(0, QStringLiteral("Miktar"), 12.0);
+    f.mt->setValue(1, QStringLiteral("Miktar"), 20.0);
+    f.mt->setValue(0, QStringLiteral("Onay"), true);
     f.BtnGuncelleClick();
     EXPECT_DOUBLE_EQ(scalar("select miktar from tek_hr_detistasyonhareket where hareketno=70 and sirano=1").toDouble(), 12);
     EXPECT_DOUBLE_EQ(scalar("select miktar from tek_hr_detistasyonhareket where hareketno=70 and sirano=2").toDouble(), 8);
@@ -145,7 +154,7 @@ TEST_F(UretimBmTest, DuzeltmeSadeceIsaretlileriYazar)
     // a negative quantity is refused, nothing written
     f.mt->setValue(0, QStringLiteral("Miktar"), -2.0);
     f.BtnGuncelleClick();
-    EXPECT_TRUE(d.lastShown().contains(QStringLiteral("eksi")));
+    EXPECT_EQ(d.lastShown(), QStringLiteral("Miktar Alanı 0 dan Küçük Olamaz!"));
     EXPECT_DOUBLE_EQ(scalar("select miktar from tek_hr_detistasyonhareket where hareketno=70 and sirano=1").toDouble(), 12);
 }
 

@@ -159,7 +159,7 @@ TEST_F(UretimEmriTest, DegisiklikBaskaYerdeBaslananMiktariKorur)
     f.dbgTV->setCurrentRow(1);
     ASSERT_TRUE(f.dbgTV->deleteCurrentRow());
     f.BtnKaydetClick();
-    EXPECT_EQ(d.lastShown(), QStringLiteral("M-KIR-M Kodlu Ürün Üretime Başlamış! Satır Silinemez!"));
+    EXPECT_EQ(d.lastShown(), UretimHatti::kTutulan.arg(UretimHatti::referans(u'U', no, 2)));
     EXPECT_EQ(f.glbDurum, TFBaseHareket::Degistir);
     EXPECT_EQ(detay(no), 2);
 }

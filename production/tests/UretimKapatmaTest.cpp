@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 #include "platform/MemTable.h"
+#include "production/UretimHatti.h"
 #include "production/UretimKapatmaService.h"
 #include "production/tests/UretimTestOrtami.h"
 
@@ -149,7 +150,9 @@ TEST_F(UretimKapatmaTest, TamamlaVeSil)
     EXPECT_EQ(scalar("select istasyon from tek_hr_basuretimemrikapatma where kokueno=44 and sirano=5").toString().trimmed(),
               QStringLiteral("Ham Madde"));
     EXPECT_DOUBLE_EQ(scalar("select kapatmatutar from tek_hr_basuretimemri where uretimemrino=44").toDouble(), m.tutar);
-    EXPECT_EQ(scalar("select count(*) from tek_hr_deturetimemri where uretimemrino=44 and kapatma=1").toInt(), 2);
+    // only the closed model's lines
+    EXPECT_EQ(scalar("select list(modelkod) from tek_hr_deturetimemri where uretimemrino=44 and kapatma=1").toString(),
+              QStringLiteral("M2"));
     // reopened: the stored rows in their order, whatever the display currency
     const KapatmaMaliyeti k = sv.Getir(44, QStringLiteral("M2"), QStringLiteral("EUR"), 0);
     ASSERT_TRUE(k.kayitli);
@@ -162,7 +165,7 @@ TEST_F(UretimKapatmaTest, TamamlaVeSil)
     for (const QString& f : UretimKapatmaService::listeAlanlari())
         mt.addField(f, QMetaType(QMetaType::QVariant));
     sv.liste(KapatmaSecenegi::Kapatilan, mt);
-    EXPECT_EQ(mt.rowCount(), 2);
+    EXPECT_EQ(mt.rowCount(), 1);
     sv.sil(44, QStringLiteral("M2"));
     EXPECT_EQ(scalar("select count(*) from tek_hr_basuretimemrikapatma").toInt(), 0);
     EXPECT_DOUBLE_EQ(scalar("select kapatmatutar from tek_hr_basuretimemri where uretimemrino=44").toDouble(), 0);
@@ -172,6 +175,55 @@ TEST_F(UretimKapatmaTest, TamamlaVeSil)
     EXPECT_ANY_THROW(sv.kapat(44, QStringLiteral("M2"), m, 12.5));
     EXPECT_EQ(scalar("select count(*) from tek_hr_deturetimemri where kapatma=1").toInt(), 0);
     EXPECT_DOUBLE_EQ(scalar("select kapatmatutar from tek_hr_basuretimemri where uretimemrino=44").toDouble(), 0);
+}
+
+// Models close one by one: each closing marks and stores its own model, the order's amount is
+// their sum, and a model's closing goes without touching the other's.
+TEST_F(UretimKapatmaTest, ModellerAyriKapanirSiparisTutariToplamdir)
+{
+    hareket(64, "A", "F1");
+    exec("insert into tek_hr_detistasyonhareket (hareketno, sirano, stokkod, modelkod, miktar, bmiktar, birimfiyat, "
+         "parabirimi, kokueno) values (64, 1, 'S3', 'M3', 30, 30, 2, 'TL', 44)");
+    UretimKapatmaService sv(*dm);
+    const auto kapali = [&](const char* model) {
+        return scalar("select count(*) from tek_hr_deturetimemri where uretimemrino=44 and modelkod=:m and kapatma=1",
+                      {{"m", model}})
+            .toInt();
+    };
+    const auto siparisTutari = [&] {
+        return scalar("select kapatmatutar from tek_hr_basuretimemri where uretimemrino=44").toDouble();
+    };
+    const KapatmaMaliyeti m2 = sv.Getir(44, QStringLiteral("M2"), QStringLiteral("TL"), 0);
+    sv.kapat(44, QStringLiteral("M2"), m2, 0);
+    EXPECT_EQ(kapali("M2"), 1);
+    EXPECT_EQ(kapali("M3"), 0);
+    EXPECT_DOUBLE_EQ(siparisTutari(), m2.tutar);
+
+    const KapatmaMaliyeti m3 = sv.Getir(44, QStringLiteral("M3"), QStringLiteral("TL"), 0);
+    ASSERT_DOUBLE_EQ(m3.tutar, 60);
+    sv.kapat(44, QStringLiteral("M3"), m3, 0);
+    EXPECT_EQ(kapali("M3"), 1);
+    EXPECT_DOUBLE_EQ(siparisTutari(), m2.tutar + 60);
+
+    sv.sil(44, QStringLiteral("M3"));
+    EXPECT_EQ(kapali("M2"), 1);
+    EXPECT_EQ(kapali("M3"), 0);
+    EXPECT_DOUBLE_EQ(siparisTutari(), m2.tutar);
+    EXPECT_EQ(scalar("select count(*) from tek_hr_basuretimemrikapatma where modelkod='M3'").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from tek_hr_basuretimemrikapatma where modelkod='M2'").toInt(), m2.satirlar.size());
+    EXPECT_TRUE(sv.Getir(44, QStringLiteral("M2"), QStringLiteral("TL"), 0).kayitli);
+
+    // a model closed in another currency than the order's other closings cannot add up: refused
+    const KapatmaMaliyeti usd = sv.Getir(44, QStringLiteral("M3"), QStringLiteral("USD"), 0);
+    ASSERT_FALSE(usd.satirlar.isEmpty());
+    try {
+        sv.kapat(44, QStringLiteral("M3"), usd, 0);
+        ADD_FAILURE() << "başka para birimiyle kapatıldı";
+    } catch (const UretimRed& e) {
+        EXPECT_EQ(e.message(), UretimKapatmaService::kParaBirimi.arg(QStringLiteral("TL"), QStringLiteral("USD")));
+    }
+    EXPECT_EQ(kapali("M3"), 0);
+    EXPECT_DOUBLE_EQ(siparisTutari(), m2.tutar);
 }
 
 } // namespace
