@@ -34,7 +34,8 @@ void hazirla(DbConnection& db, int turlar)
     db.exec(QStringLiteral("insert into sss_kr_cins (cinskod, unvan) values ('K', 'K')"));
     db.exec(QStringLiteral("insert into sss_kr_stokkart (stokkod, modelkod, unvan, cinskod) values ('S1', 'M', 'Stok', "
                            "'K')"));
-    db.exec(QStringLiteral("insert into sss_kr_paketci (paketcikod, unvan, onay, aktif) values ('F1', 'Atölye', 0, 1)"));
+    db.exec(QStringLiteral("insert into sss_kr_paketci (paketcikod, unvan, onay, aktif) values ('F1', 'Atölye', 0, "
+                           "1)"));
     db.exec(QStringLiteral("insert into tek_hr_basuretimemri (uretimemrino, silindi, aciklama) values (:e, 0, '')"),
             {{QStringLiteral("e"), kEmir}});
     SqlQuery q = db.query(QStringLiteral("insert into tek_hr_deturetimemri (uretimemrino, sirano, modelkod, stokkod, "

@@ -2,7 +2,8 @@
 // Station waste documents without widgets, shared by the plain and the priced waste forms.
 // Every waste line is charged to a station-movement line and raises its `firemiktar` by a
 // checked increment inside the save, never past what is left on the line; a change takes the
-// stored quantities off and puts the new ones on in one transaction. A form changes and deletes only the documents its own kind wrote.
+// stored quantities off and puts the new ones on in one transaction. A form changes and
+// deletes only the documents its own kind wrote.
 #include "production/UretimHatti.h"
 #include "production/UretimSatiri.h"
 

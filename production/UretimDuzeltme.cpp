@@ -67,7 +67,8 @@ int UretimDuzeltmeService::guncelle(const MemTable& mt)
         if (!mt.value(r, QStringLiteral("Onay")).toBool())
             continue;
         const Duzeltme d{mt.value(r, QStringLiteral("HareketNo")).toLongLong(),
-                         mt.value(r, QStringLiteral("SiraNo")).toInt(), mt.value(r, QStringLiteral("Miktar")).toDouble()};
+                         mt.value(r, QStringLiteral("SiraNo")).toInt(),
+                         mt.value(r, QStringLiteral("Miktar")).toDouble()};
         if (mt.value(r, QStringLiteral("Fatura")).toBool())
             throw UretimRed(kFaturali.arg(d.hareketNo));
         UretimHatti::miktarKontrol(d.miktar);
@@ -111,8 +112,9 @@ int UretimDuzeltmeService::guncelle(const MemTable& mt)
             // the amount follows the quantity, as every station save writes it
             const int n = m_dm.DbWrite.exec(
                 QStringLiteral("Update tek_hr_detistasyonhareket d Set miktar=:m, tutar=cast(:m as double precision)*"
-                               "coalesce(birimfiyat, 0) Where d.hareketno=:h and d.sirano=:s and coalesce(d.miktar, 0)=:eski "
-                               "and coalesce(d.bmiktar, 0)+coalesce(d.firemiktar, 0)-cast(:m as double precision)<"
+                               "coalesce(birimfiyat, 0) Where d.hareketno=:h and d.sirano=:s and "
+                               "coalesce(d.miktar, 0)=:eski and "
+                               "coalesce(d.bmiktar, 0)+coalesce(d.firemiktar, 0)-cast(:m as double precision)<"
                                "cast(:pay as double precision) and exists (Select 1 From "
                                "tek_hr_basistasyonhareket b Where b.hareketno=d.hareketno and coalesce(b.silindi, 0)=0 "
                                "and coalesce(b.link_faturasistemno, 0)=0)"),

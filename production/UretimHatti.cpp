@@ -149,8 +149,8 @@ void UretimHatti::neden(const QString& kaynak, const HatReferansi& h, bool alma,
     const bool emir = h.tur == u'U';
     SqlQuery q = m_dm.DbWrite.query(
         emir ? QStringLiteral("Select coalesce(d.miktar, 0), coalesce(d.bmiktar, 0), 0, coalesce(b.silindi, 0) From "
-                              "tek_hr_deturetimemri d Left Join tek_hr_basuretimemri b On b.uretimemrino=d.uretimemrino "
-                              "Where d.uretimemrino=:no and d.sirano=:sira")
+                              "tek_hr_deturetimemri d Left Join tek_hr_basuretimemri b On "
+                              "b.uretimemrino=d.uretimemrino Where d.uretimemrino=:no and d.sirano=:sira")
              : QStringLiteral("Select coalesce(d.miktar, 0), coalesce(d.bmiktar, 0), coalesce(d.firemiktar, 0), "
                               "coalesce(b.silindi, 0) From tek_hr_detistasyonhareket d Left Join "
                               "tek_hr_basistasyonhareket b On b.hareketno=d.hareketno Where d.hareketno=:no and "

@@ -333,8 +333,8 @@ void UretimKapatmaService::sil(qint64 kokuENo, const QString& modelKod)
 
 void UretimKapatmaService::siparisTutari(qint64 kokuENo)
 {
-    m_dm.DbWrite.exec(QStringLiteral("Update tek_hr_basuretimemri Set kapatmatutar=(Select coalesce(sum(tutar), 0) From "
-                                     "tek_hr_basuretimemrikapatma Where kokueno=:k) Where uretimemrino=:k"),
+    m_dm.DbWrite.exec(QStringLiteral("Update tek_hr_basuretimemri Set kapatmatutar=(Select coalesce(sum(tutar), 0) "
+                                     "From tek_hr_basuretimemrikapatma Where kokueno=:k) Where uretimemrino=:k"),
                       {{QStringLiteral("k"), kokuENo}});
 }
 

@@ -52,8 +52,8 @@ public:
     void liste(KapatmaSecenegi secenek, MemTable& mt);
     // The realised cost of the order and model in the display currency.
     KapatmaMaliyeti Getir(qint64 kokuENo, const QString& modelKod, const QString& dpb, double onMalTutar);
-    static inline const QString kParaBirimi =
-        QStringLiteral("Bu üretim emrinin diğer modelleri %1 ile kapatılmış; bu model de %1 ile kapatılmalıdır (seçilen %2).");
+    static inline const QString kParaBirimi = QStringLiteral(
+        "Bu üretim emrinin diğer modelleri %1 ile kapatılmış; bu model de %1 ile kapatılmalıdır (seçilen %2).");
     // "TAMAMLA", one transaction: the model's lines marked closed, its closing rows replaced,
     // the order's amount the sum of its models' closings. A closing in another display
     // currency than the order's other closings is refused (UretimRed).

@@ -137,9 +137,10 @@ TEST_F(UretimBmTest, DuzeltmeSadeceIsaretlileriYazar)
     f.mt->setValue(1, QStringLiteral("Miktar"), 20.0);   // edited, not ticked
     f.mt->setValue(0, QStringLiteral("Onay"), true);
     // an invoiced movement keeps its quantities
+    const char* ilkSatir = "select miktar from tek_hr_detistasyonhareket where hareketno=70 and sirano=1";
     f.BtnGuncelleClick();
     EXPECT_EQ(d.lastShown(), UretimDuzeltmeService::kFaturali.arg(70));
-    EXPECT_DOUBLE_EQ(scalar("select miktar from tek_hr_detistasyonhareket where hareketno=70 and sirano=1").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(scalar(ilkSatir).toDouble(), 10);
     exec("update tek_hr_basistasyonhareket set link_faturasistemno=0 where hareketno=70");
     f.BtnGosterClick();
     f.mt->setValue(0, QStringLiteral("Miktar"), 12.0);

@@ -1,6 +1,8 @@
 #include "production/UretimHatti.h"
 #include "production/tests/UretimTestOrtami.h"
 
+#include <functional>
+
 using namespace talvo;
 using talvo::uretimtest::UretimOrtami;
 
@@ -68,6 +70,58 @@ TEST_F(UretimHattiTest, KaynakArtisiSaklananDegereEklenir)
                  }),
                  UretimRed);
     EXPECT_DOUBLE_EQ(scalar("select bmiktar from tek_hr_detistasyonhareket where hareketno=510").toDouble(), 2);
+}
+
+// Takes and give-backs at their limits, on a station line of 12 with 5 passed on and 1 wasted
+// (6 left): each refused one leaves the line as it was.
+TEST_F(UretimHattiTest, AlimVeGeriVermeSinirlari)
+{
+    exec("insert into tek_hr_basistasyonhareket (hareketno, silindi, aciklama) values (512, 0, 'ist')");
+    const auto sifirla = [&] {
+        exec("update or insert into tek_hr_detistasyonhareket (hareketno, sirano, miktar, bmiktar, firemiktar) values "
+             "(512, 1, 12, 5, 1) matching (hareketno, sirano)");
+    };
+    const QString r = QStringLiteral("I-00000512-0001");
+    struct Durum {
+        const char* ad;
+        std::function<void(UretimHatti&)> is;
+        QString mesaj;   // empty: goes through
+        double bm, fm;   // the line afterwards
+    };
+    const QList<Durum> durumlar{
+        {"kalanın tamamı, üç haneye göre", [&](UretimHatti& h) { h.al(r, 6.0004, 0); }, {}, 11.0004, 1},
+        {"kalandan fazla", [&](UretimHatti& h) { h.al(r, 6.001); }, UretimHatti::kYetersiz.arg(r, QStringLiteral("6")),
+         5, 1},
+        {"fire ile birlikte fazla", [&](UretimHatti& h) { h.al(r, 3, 3.5); },
+         UretimHatti::kYetersiz.arg(r, QStringLiteral("6")), 5, 1},
+        {"alınanın tamamı geri", [&](UretimHatti& h) { h.geriVer(r, 5, 1); }, {}, 0, 0},
+        {"alınandan fazla geri", [&](UretimHatti& h) { h.geriVer(r, 5.5); },
+         UretimHatti::kGeriVerilemez.arg(r, QStringLiteral("5")), 5, 1},
+        {"firesinden fazla geri", [&](UretimHatti& h) { h.geriVer(r, 0, 2); },
+         UretimHatti::kGeriVerilemez.arg(r, QStringLiteral("1")), 5, 1},
+        {"işaretli artış: önce geri, sonra al", [&](UretimHatti& h) { h.kaynakArtir(r, -5, 6); }, {}, 0, 7},
+    };
+    UretimHatti hat(*dm);
+    for (const Durum& c : durumlar) {
+        sifirla();
+        try {
+            dm->writeTransaction([&] { c.is(hat); });
+            EXPECT_TRUE(c.mesaj.isEmpty()) << c.ad;
+        } catch (const UretimRed& e) {
+            EXPECT_EQ(e.message(), c.mesaj) << c.ad;
+        }
+        EXPECT_NEAR(scalar("select bmiktar from tek_hr_detistasyonhareket where hareketno=512").toDouble(), c.bm, 1e-9)
+            << c.ad;
+        EXPECT_NEAR(scalar("select firemiktar from tek_hr_detistasyonhareket where hareketno=512").toDouble(), c.fm,
+                    1e-9)
+            << c.ad;
+    }
+    // a deleted document's line gives back what it took but offers nothing more
+    sifirla();
+    exec("update tek_hr_basistasyonhareket set silindi=1 where hareketno=512");
+    dm->writeTransaction([&] { hat.geriVer(r, 1); });
+    EXPECT_THROW(dm->writeTransaction([&] { hat.al(r, 1); }), UretimRed);
+    EXPECT_DOUBLE_EQ(scalar("select bmiktar from tek_hr_detistasyonhareket where hareketno=512").toDouble(), 4);
 }
 
 TEST_F(UretimHattiTest, YumusakSilmeKayitBirakir)

@@ -210,7 +210,8 @@ TEST_F(UretimKapatmaTest, ModellerAyriKapanirSiparisTutariToplamdir)
     EXPECT_EQ(kapali("M3"), 0);
     EXPECT_DOUBLE_EQ(siparisTutari(), m2.tutar);
     EXPECT_EQ(scalar("select count(*) from tek_hr_basuretimemrikapatma where modelkod='M3'").toInt(), 0);
-    EXPECT_EQ(scalar("select count(*) from tek_hr_basuretimemrikapatma where modelkod='M2'").toInt(), m2.satirlar.size());
+    EXPECT_EQ(scalar("select count(*) from tek_hr_basuretimemrikapatma where modelkod='M2'").toInt(),
+              m2.satirlar.size());
     EXPECT_TRUE(sv.Getir(44, QStringLiteral("M2"), QStringLiteral("TL"), 0).kayitli);
 
     // a model closed in another currency than the order's other closings cannot add up: refused

@@ -135,7 +135,8 @@ protected:
         QStringList out;
         for (const char* sql :
              {"select uretimemrino, sirano, miktar, bmiktar from tek_hr_deturetimemri order by 1, 2",
-              "select hareketno, sirano, miktar, bmiktar, firemiktar, tutar from tek_hr_detistasyonhareket order by 1, 2",
+              "select hareketno, sirano, miktar, bmiktar, firemiktar, tutar from tek_hr_detistasyonhareket "
+              "order by 1, 2",
               "select hareketno, silindi from tek_hr_basistasyonhareket order by 1",
               "select hareketno, silindi from tek_hr_basfirehareket order by 1",
               "select hareketno, sirano, miktar, okaynakhareketno from tek_hr_detfirehareket order by 1, 2",
@@ -171,9 +172,10 @@ TEST_F(UretimMiktarTest, KaynakZinciriDogruSayilir)
                             {{"e", emir}})
                          .toDouble(),
                      30);
-    EXPECT_DOUBLE_EQ(
-        scalar("select sum(firemiktar) from tek_v_uretimekstre where kokueno=:e and tabloadi='FR'", {{"e", emir}}).toDouble(),
-        2);
+    EXPECT_DOUBLE_EQ(scalar("select sum(firemiktar) from tek_v_uretimekstre where kokueno=:e and tabloadi='FR'",
+                            {{"e", emir}})
+                         .toDouble(),
+                     2);
 }
 
 TEST_F(UretimMiktarTest, KotuGirdilerReddedilirHicbirSeyYazilmaz)
@@ -191,7 +193,8 @@ TEST_F(UretimMiktarTest, KotuGirdilerReddedilirHicbirSeyYazilmaz)
          kalan.arg(u(1), QStringLiteral("0"))},
         {"iki satır birlikte kaynaktan fazla",
          [&] {
-             istasyon("DIKIM", {{i(kesim, 2), QStringLiteral("N-KIR-S"), 6}, {i(kesim, 2), QStringLiteral("N-KIR-S"), 5}});
+             istasyon("DIKIM",
+                      {{i(kesim, 2), QStringLiteral("N-KIR-S"), 6}, {i(kesim, 2), QStringLiteral("N-KIR-S"), 5}});
          },
          kalan.arg(i(kesim, 2), QStringLiteral("4"))},
         {"değişiklik sonraki istasyonun aldığının altına",
@@ -209,12 +212,14 @@ TEST_F(UretimMiktarTest, KotuGirdilerReddedilirHicbirSeyYazilmaz)
              });
          },
          tutulan.arg(i(dikim, 1))},
-        {"fireli hareket silinir", [&] { IstasyonHareketService(*dm, 132500, true).sil(dikim); }, tutulan.arg(i(dikim, 1))},
+        {"fireli hareket silinir", [&] { IstasyonHareketService(*dm, 132500, true).sil(dikim); },
+         tutulan.arg(i(dikim, 1))},
         {"biten miktarlı hareket silinir", [&] { IstasyonHareketService(*dm, 132500, true).sil(kesim); },
          IstasyonHareketService::kBitenVar},
         {"düzeltme sonraki istasyonun aldığının altına", [&] { duzelt(kesim, 1, 15); }, tutulan.arg(i(kesim, 1))},
         {"düzeltme fire ile geçenin altına", [&] { duzelt(dikim, 1, 1.5); }, tutulan.arg(i(dikim, 1))},
-        {"düzeltme kaynağında kalandan fazla", [&] { duzelt(dikim, 1, 20.5); }, kalan.arg(i(kesim, 1), QStringLiteral("2"))},
+        {"düzeltme kaynağında kalandan fazla", [&] { duzelt(dikim, 1, 20.5); },
+         kalan.arg(i(kesim, 1), QStringLiteral("2"))},
         {"düzeltme faturalı harekette",
          [&] {
              exec("update tek_hr_basistasyonhareket set link_faturasistemno=31 where hareketno=:n", {{"n", dikim}});
