@@ -2,6 +2,7 @@
 
 #include "platform/Settings.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
@@ -67,41 +68,91 @@ qint64 saveInvoice(TDm& dm, int seq)
     return no;
 }
 
-RunResult runWorkers(const QString& workerProgram, const ConnectionParams& params, int processes, int saves,
-                     int maxPauseMs)
+int workerProgram(int argc, char** argv, const char* firebirdRoot, const std::function<int(const QStringList&)>& work)
 {
-    RunResult r;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("TALVO_FIREBIRD_ROOT"))
+        qputenv("TALVO_FIREBIRD_ROOT", firebirdRoot);
+    initFirebirdEnvironment(QString());
+    return work(app.arguments().mid(1));
+}
+
+QList<WorkerOutput> runProcesses(const QString& program, const QStringList& args, const QString& password,
+                                 int processes, int timeoutMs, QStringList& errors)
+{
     std::vector<std::unique_ptr<QProcess>> workers;
-    QElapsedTimer wall;
-    wall.start();
     for (int i = 0; i < processes; ++i) {
         auto p = std::make_unique<QProcess>();
-        p->start(workerProgram, {params.database, params.remote() ? params.server : QStringLiteral("-"),
-                                 QString::number(saves), QString::number(maxPauseMs)});
+        p->start(program, args);
         if (!p->waitForStarted(10000)) {
-            r.errors << QStringLiteral("başlamadı: ") + p->errorString();
+            errors << QStringLiteral("başlamadı: ") + p->errorString();
             continue;
         }
-        // never on a command line; written out now, or the worker waits for our event loop
-        p->write(params.password.toUtf8() + '\n');
+        // written out now, or the worker waits for our event loop
+        p->write(password.toUtf8() + '\n');
         p->waitForBytesWritten(10000);
         p->closeWriteChannel();
         workers.push_back(std::move(p));
     }
-    static const QRegularExpression summary(
-        QStringLiteral("saved (\\d+) failed (\\d+) retries (\\d+) busy_ms ([0-9.]+)"));
+    QList<WorkerOutput> out;
     for (auto& p : workers) {
-        if (!p->waitForFinished(saves * (maxPauseMs + 10000) + 60000)) {
+        WorkerOutput w;
+        w.finished = p->waitForFinished(timeoutMs);
+        if (!w.finished) {
             p->kill();
             p->waitForFinished(5000);
-            r.errors << QStringLiteral("bitmedi");
+            errors << QStringLiteral("bitmedi");
         }
-        const QString out = QString::fromUtf8(p->readAllStandardOutput());
-        const QString err = QString::fromUtf8(p->readAllStandardError()).trimmed();
-        const QRegularExpressionMatch m = summary.match(out);
+        w.exitCode = p->exitCode();
+        w.out = QString::fromUtf8(p->readAllStandardOutput());
+        w.err = QString::fromUtf8(p->readAllStandardError()).trimmed();
+        out << w;
+    }
+    return out;
+}
+
+bool openAsWorker(TDm& dm, const QTemporaryDir& dir, const QString& database, const QString& server)
+{
+    QTextStream in(stdin);
+    const QString password = in.readLine();
+    // the installation account of this run
+    const QString ini = dir.filePath(QStringLiteral("Kurulum.ini"));
+    {
+        QFile f(ini);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        f.write("[Veritabani]\nKullanici=SYSDBA\n");
+        if (!password.isEmpty())
+            f.write("Parola=" + password.toUtf8() + '\n');
+    }
+    InstallSettings::setFileForTests(ini);
+    dm.DbYolu = database;
+    dm.DbServerYolu = server;
+    dm.Acilis();
+    return true;
+}
+
+RunResult runWorkers(const QString& workerProgram, const ConnectionParams& params, int processes, int saves,
+                     int maxPauseMs)
+{
+    RunResult r;
+    QElapsedTimer wall;
+    wall.start();
+    const QList<WorkerOutput> workers =
+        runProcesses(workerProgram,
+                     {params.database, params.remote() ? params.server : QStringLiteral("-"), QString::number(saves),
+                      QString::number(maxPauseMs)},
+                     params.password, processes, saves * (maxPauseMs + 10000) + 60000, r.errors);
+    static const QRegularExpression summary(
+        QStringLiteral("saved (\\d+) failed (\\d+) retries (\\d+) busy_ms ([0-9.]+)"));
+    for (const WorkerOutput& p : workers) {
+        const QRegularExpressionMatch m = summary.match(p.out);
         // standard error holds Qt's own notes too: it counts only beside a failure
-        if (!m.hasMatch() || p->exitCode() != 0 || m.captured(2).toInt() > 0)
-            r.errors << QStringLiteral("çıkış %1: %2 %3").arg(p->exitCode()).arg(out.trimmed(), err);
+        if (!m.hasMatch() || p.exitCode != 0 || m.captured(2).toInt() > 0)
+            r.errors << QStringLiteral("çıkış %1: %2 %3").arg(p.exitCode).arg(p.out.trimmed(), p.err);
         if (m.hasMatch()) {
             r.saved += m.captured(1).toInt();
             r.failed += m.captured(2).toInt();
@@ -155,30 +206,14 @@ int workerMain(const QStringList& args)
     const QString server = args.at(1) == QLatin1String("-") ? QString() : args.at(1);
     const int saves = args.at(2).toInt();
     const int maxPause = args.at(3).toInt();
-    QTextStream in(stdin);
-    const QString password = in.readLine();
 
-    // the installation account of this run, in a settings file only this worker reads
     QTemporaryDir dir;
-    const QString ini = dir.filePath(QStringLiteral("Kurulum.ini"));
-    {
-        QFile f(ini);
-        if (!f.open(QIODevice::WriteOnly))
-            return 3;
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        f.write("[Veritabani]\nKullanici=SYSDBA\n");
-        if (!password.isEmpty())
-            f.write("Parola=" + password.toUtf8() + '\n');
-    }
-    InstallSettings::setFileForTests(ini);
-
     TDm dm;
-    dm.DbYolu = args.at(0);
-    dm.DbServerYolu = server;
     int saved = 0, failed = 0;
     double busyMs = 0;
     try {
-        dm.Acilis();
+        if (!openAsWorker(dm, dir, args.at(0), server))
+            return 3;
         dm.glbKullaniciAdi = QStringLiteral("yuk");
         for (int i = 0; i < saves; ++i) {
             QElapsedTimer t;

@@ -7,6 +7,10 @@
 
 #include <QStringList>
 
+#include <functional>
+
+class QTemporaryDir;
+
 namespace talvo::saveload {
 
 constexpr int kLines = 20;
@@ -35,5 +39,25 @@ QStringList numberProblems(DbConnection& db, int expected);
 // The worker program: <database> <server or -> <saves> <max pause ms>; a server's password
 // comes on standard input. Prints "saved N failed N retries N busy_ms X".
 int workerMain(const QStringList& args);
+
+// main() of a worker program: an offscreen application on the Firebird root `firebirdRoot`
+// (unless the environment names another) running `work` on the program's arguments.
+int workerProgram(int argc, char** argv, const char* firebirdRoot, const std::function<int(const QStringList&)>& work);
+
+// What one worker process left behind.
+struct WorkerOutput {
+    int exitCode = -1;
+    bool finished = false;   // false: killed after the time-out
+    QString out, err;
+};
+// Starts `processes` copies of `program` with `args` at once, handing each the password on
+// standard input (never on a command line), and waits up to `timeoutMs` for each. Workers
+// that did not start are left out, with why in `errors`.
+QList<WorkerOutput> runProcesses(const QString& program, const QStringList& args, const QString& password,
+                                 int processes, int timeoutMs, QStringList& errors);
+// A worker's side: the password from standard input into a settings file only this process
+// reads (in `dir`, which outlives the session), then `dm` opens `database` (on `server` when
+// it is not empty) as the program does. False when the file cannot be written; throws Error.
+bool openAsWorker(TDm& dm, const QTemporaryDir& dir, const QString& database, const QString& server);
 
 } // namespace talvo::saveload

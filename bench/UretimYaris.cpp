@@ -1,19 +1,16 @@
 #include "bench/UretimYaris.h"
 
-#include "platform/Settings.h"
+#include "bench/SaveLoad.h"
 #include "production/IstasyonHareketService.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <QThread>
 
+#include <cmath>
 #include <cstdio>
-#include <memory>
 
 namespace talvo::uretimyaris {
 
@@ -52,38 +49,21 @@ void hazirla(DbConnection& db, int turlar)
 Sonuc calistir(const QString& isciProgrami, const ConnectionParams& p, int isciler, int turlar, int araMs)
 {
     Sonuc r;
-    std::vector<std::unique_ptr<QProcess>> isciList;
     QElapsedTimer duvar;
     duvar.start();
     // every worker has time to open the company before the first round
     const qint64 baslangic = QDateTime::currentMSecsSinceEpoch() + 3000;
-    for (int i = 0; i < isciler; ++i) {
-        auto proc = std::make_unique<QProcess>();
-        proc->start(isciProgrami, {p.database, p.remote() ? p.server : QStringLiteral("-"), QString::number(turlar),
-                                   QString::number(baslangic), QString::number(araMs)});
-        if (!proc->waitForStarted(10000)) {
-            r.hatalar << QStringLiteral("başlamadı: ") + proc->errorString();
-            continue;
-        }
-        // never on a command line
-        proc->write(p.password.toUtf8() + '\n');
-        proc->waitForBytesWritten(10000);
-        proc->closeWriteChannel();
-        isciList.push_back(std::move(proc));
-    }
+    const QList<saveload::WorkerOutput> isciList = saveload::runProcesses(
+        isciProgrami,
+        {p.database, p.remote() ? p.server : QStringLiteral("-"), QString::number(turlar), QString::number(baslangic),
+         QString::number(araMs)},
+        p.password, isciler, 3000 + turlar * (araMs + 10000) + 60000, r.hatalar);
     static const QRegularExpression ozet(
         QStringLiteral("alinan (\\d+) reddedilen (\\d+) hata (\\d+) denemeler (\\d+)"));
-    for (auto& proc : isciList) {
-        if (!proc->waitForFinished(3000 + turlar * (araMs + 10000) + 60000)) {
-            proc->kill();
-            proc->waitForFinished(5000);
-            r.hatalar << QStringLiteral("bitmedi");
-        }
-        const QString out = QString::fromUtf8(proc->readAllStandardOutput());
-        const QString err = QString::fromUtf8(proc->readAllStandardError()).trimmed();
-        const QRegularExpressionMatch m = ozet.match(out);
-        if (!m.hasMatch() || proc->exitCode() != 0 || m.captured(3).toInt() > 0)
-            r.hatalar << QStringLiteral("çıkış %1: %2 %3").arg(proc->exitCode()).arg(out.trimmed(), err);
+    for (const saveload::WorkerOutput& w : isciList) {
+        const QRegularExpressionMatch m = ozet.match(w.out);
+        if (!m.hasMatch() || w.exitCode != 0 || m.captured(3).toInt() > 0)
+            r.hatalar << QStringLiteral("çıkış %1: %2 %3").arg(w.exitCode).arg(w.out.trimmed(), w.err);
         if (m.hasMatch()) {
             r.alinan += m.captured(1).toInt();
             r.reddedilen += m.captured(2).toInt();
@@ -135,29 +115,13 @@ int isciMain(const QStringList& args)
     const int turlar = args.at(2).toInt();
     const qint64 baslangic = args.at(3).toLongLong();
     const int ara = args.at(4).toInt();
-    QTextStream in(stdin);
-    const QString parola = in.readLine();
 
-    // the installation account of this run, in a settings file only this worker reads
     QTemporaryDir dir;
-    const QString ini = dir.filePath(QStringLiteral("Kurulum.ini"));
-    {
-        QFile f(ini);
-        if (!f.open(QIODevice::WriteOnly))
-            return 3;
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        f.write("[Veritabani]\nKullanici=SYSDBA\n");
-        if (!parola.isEmpty())
-            f.write("Parola=" + parola.toUtf8() + '\n');
-    }
-    InstallSettings::setFileForTests(ini);
-
     TDm dm;
-    dm.DbYolu = args.at(0);
-    dm.DbServerYolu = sunucu;
     int alinan = 0, reddedilen = 0, hata = 0;
     try {
-        dm.Acilis();
+        if (!saveload::openAsWorker(dm, dir, args.at(0), sunucu))
+            return 3;
         dm.glbKullaniciAdi = QStringLiteral("yaris");
         IstasyonHareketService sv(dm, 132500, true);
         for (int t = 1; t <= turlar; ++t) {

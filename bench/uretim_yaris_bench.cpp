@@ -4,11 +4,12 @@
 // the rounds, the winners and the refused, the retries and the time per round, and what, if
 // anything, went wrong with the lines (over-taken, below 0, movements not adding up).
 // Run: build/bin/bench_uretim_yaris [rounds = 50] [round ms = 150]
+#include "bench/BenchOrtak.h"
 #include "bench/UretimYaris.h"
 #include "platform/testing/FirebirdServer.h"
 #include "platform/testing/TestDb.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <cstdio>
 
 using namespace talvo;
@@ -44,14 +45,8 @@ bool run(const char* label, const std::function<ConnectionParams(const QString&)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("TALVO_FIREBIRD_ROOT"))
-        qputenv("TALVO_FIREBIRD_ROOT", TALVO_BUILD_FIREBIRD_ROOT);
-    if (qEnvironmentVariableIsEmpty("TALVO_TEMPLATE_DB"))
-        qputenv("TALVO_TEMPLATE_DB", TALVO_BUILD_TEST_TEMPLATE);
-    QApplication app(argc, argv);
-    initFirebirdEnvironment(QString());
+    QCoreApplication app(argc, argv);
+    bench::initBench();
     const int turlar = argc > 1 ? std::atoi(argv[1]) : 50;
     const int ara = argc > 2 ? std::atoi(argv[2]) : 150;
     std::printf("two workstations, each round both take the same open %g pieces, rounds %d ms apart\n",

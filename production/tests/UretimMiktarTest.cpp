@@ -45,6 +45,18 @@ protected:
     QString u(int sira) const { return UretimHatti::referans(u'U', emir, sira); }
     static QString i(qint64 no, int sira) { return UretimHatti::referans(u'I', no, sira); }
 
+    // A line of the order's goods: model M or N by its stock code.
+    void satir(UretimSatiri& s, int sira, const Alim& a) const
+    {
+        s.siraNo = sira;
+        s.stokKod = a.stok;
+        s.modelKod = a.stok.left(1);
+        s.miktar = a.miktar;
+        s.pb = QStringLiteral("TL");
+        s.oKaynak = a.kaynak;
+        s.uId = emir;
+        s.uSiraNo = a.stok.startsWith(u'M') ? 1 : 2;
+    }
     IstasyonHareketi istasyonBelgesi(const char* istasyon, const QList<Alim>& alimlar)
     {
         IstasyonHareketi h;
@@ -54,18 +66,10 @@ protected:
         h.pb = QStringLiteral("TL");
         h.tarih = h.planlananTarih = QDate::currentDate();
         h.saat = QTime(10, 0);
-        int sira = 0;
         for (const Alim& a : alimlar) {
             IstasyonSatiri s;
-            s.siraNo = ++sira;
-            s.stokKod = a.stok;
-            s.modelKod = a.stok.left(1);
-            s.miktar = a.miktar;
+            satir(s, int(h.satirlar.size()) + 1, a);
             s.birimFiyat = 2;
-            s.pb = QStringLiteral("TL");
-            s.oKaynak = a.kaynak;
-            s.uId = emir;
-            s.uSiraNo = a.stok.startsWith(u'M') ? 1 : 2;
             h.satirlar << s;
         }
         return h;
@@ -89,16 +93,9 @@ protected:
         f.cinsKod = QStringLiteral("TRIKO");
         f.fasoncu = QStringLiteral("F1");
         f.tarih = QDate::currentDate();
-        int sira = 0;
         for (const Alim& a : alimlar) {
             FireSatiri s;
-            s.siraNo = ++sira;
-            s.stokKod = a.stok;
-            s.modelKod = a.stok.left(1);
-            s.miktar = a.miktar;
-            s.pb = QStringLiteral("TL");
-            s.oKaynak = a.kaynak;
-            s.uId = emir;
+            satir(s, int(f.satirlar.size()) + 1, a);
             f.satirlar << s;
         }
         return FireHareketService(baska ? *baska : *dm, 132400, false).kaydet(f, true);
