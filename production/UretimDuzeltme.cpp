@@ -169,6 +169,7 @@ TFUretimDuzeltme::TFUretimDuzeltme(QWidget* parent) : TFBaseForm(parent), m_mt(s
         dbgTV->columnByField(QLatin1String(f))->setFooterSum(true);
     dbgTV->columnByField(QStringLiteral("Tarih"))->setDisplayFormat(QStringLiteral("dd.mm.yyyy"));
     dbgTV->setTable(mt);
+    dbgTV->setEditable(true);   // "Onay", "Miktar" and "FasonBf" only
     dbgTV->setInsertAllowed(false);
     dbgTV->setDeleteAllowed(false);
     root->addWidget(dbgTV, 1);
@@ -212,7 +213,9 @@ void TFUretimDuzeltme::mtMiktarValidate(int row)
 void TFUretimDuzeltme::BtnGuncelleClick()
 {
     try {
-        UretimDuzeltmeService(*Dm).guncelle(*mt);
+        // a run that stores nothing says so
+        if (UretimDuzeltmeService(*Dm).guncelle(*mt) == 0)
+            Dialogs::showMessage(QStringLiteral("Onaylanmış satır yok; hiçbir şey yazılmadı."));
     } catch (const Abort&) {
         throw;
     } catch (const UretimRed& e) {

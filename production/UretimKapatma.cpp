@@ -94,6 +94,7 @@ TFUretimKapatmaOnay::TFUretimKapatmaOnay(QWidget* parent) : TFBaseForm(parent), 
     for (const char* f : {"Miktar", "BMiktar", "Tutar"})
         dbgTV->columnByField(QLatin1String(f))->setFooterSum(true);
     dbgTV->setTable(mt);
+    dbgTV->setEditable(true);   // the unit price only: every other column is read-only
     dbgTV->setInsertAllowed(false);
     dbgTV->setDeleteAllowed(false);
     root->addWidget(dbgTV, 1);

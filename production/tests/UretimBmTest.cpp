@@ -106,6 +106,7 @@ TEST_F(UretimBmTest, EkranGuncellenenSatirlariListeler)
 
 #include "platform/Dialogs.h"
 #include "platform/MemTable.h"
+#include "platform/testing/GridKeys.h"
 #include "production/UretimDuzeltme.h"
 
 #include <QLineEdit>
@@ -143,9 +144,14 @@ TEST_F(UretimBmTest, DuzeltmeSadeceIsaretlileriYazar)
     EXPECT_DOUBLE_EQ(scalar(ilkSatir).toDouble(), 10);
     exec("update tek_hr_basistasyonhareket set link_faturasistemno=0 where hareketno=70");
     f.BtnGosterClick();
-    f.mt->setValue(0, QStringLiteral("Miktar"), 12.0);
+    // from the keyboard, as the user does: the quantity, then the tick
+    talvo::testing::GridKeys keys(f.dbgTV);
+    f.dbgTV->setCurrentCell(0, f.dbgTV->columnByField(QStringLiteral("Miktar")));
+    keys.enter(QStringLiteral("12"));
+    f.dbgTV->setCurrentCell(0, f.dbgTV->columnByField(QStringLiteral("Onay")));
+    keys.enter(QStringLiteral("1"));
+    EXPECT_TRUE(f.mt->value(0, QStringLiteral("Onay")).toBool());
     f.mt->setValue(1, QStringLiteral("Miktar"), 20.0);
-    f.mt->setValue(0, QStringLiteral("Onay"), true);
     f.BtnGuncelleClick();
     EXPECT_DOUBLE_EQ(scalar("select miktar from tek_hr_detistasyonhareket where hareketno=70 and sirano=1").toDouble(), 12);
     EXPECT_DOUBLE_EQ(scalar("select miktar from tek_hr_detistasyonhareket where hareketno=70 and sirano=2").toDouble(), 8);

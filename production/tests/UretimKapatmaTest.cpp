@@ -229,6 +229,8 @@ TEST_F(UretimKapatmaTest, ModellerAyriKapanirSiparisTutariToplamdir)
 
 } // namespace
 
+#include "platform/GridView.h"
+#include "platform/testing/GridKeys.h"
 #include "production/UretimKapatma.h"
 
 #include <QLineEdit>
@@ -253,9 +255,10 @@ TEST_F(UretimKapatmaTest, ListeVeOnayEkrani)
         // printing an open order is refused
         o.BtnYazdirClick();
         EXPECT_EQ(d.lastShown(), QStringLiteral("Tamamlanmamış Üretim Yazdırılamaz!"));
-        // a correction of the first row's price: 60 pieces at 2 instead of 1
+        // a correction of the first row's price from the keyboard: 60 pieces at 2 instead of 1
         const double once = o.maliyet.tutar;
-        o.mt->setValue(0, QStringLiteral("BirimFiyat"), 2.0);
+        o.dbgTV->setCurrentCell(0, o.dbgTV->columnByField(QStringLiteral("BirimFiyat")));
+        talvo::testing::GridKeys(o.dbgTV).enter(QStringLiteral("2"));
         EXPECT_DOUBLE_EQ(o.mt->value(0, QStringLiteral("Tutar")).toDouble(), 120);
         EXPECT_DOUBLE_EQ(o.maliyet.tutar, once + 60);
         o.BtnKapatClick();
