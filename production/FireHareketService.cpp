@@ -114,23 +114,15 @@ void FireHareketService::satirlariYaz(const FireHareketi& h)
     }
 }
 
-void FireHareketService::eskiFireleriGeriAl(UretimHatti& hat, qint64 no)
+QList<UretimHatti::Alinan> FireHareketService::kayitliFireler(qint64 no)
 {
     SqlQuery q = m_dm.DbWrite.query(
         QStringLiteral("Select okaynakhareketno, miktar From tek_hr_detfirehareket Where hareketno=:no"));
     q.bind(QStringLiteral("no"), no).exec();
-    QList<QPair<QString, double>> eski;
+    QList<UretimHatti::Alinan> out;
     while (q.next())
-        eski << qMakePair(q.value(0).toString().trimmed(), q.value(1).toDouble());
-    for (const auto& [kaynak, miktar] : eski)
-        if (!kaynak.isEmpty())
-            hat.geriVer(kaynak, 0, miktar);
-}
-
-void FireHareketService::fireleriAl(UretimHatti& hat, const FireHareketi& h)
-{
-    for (const FireSatiri& s : h.satirlar)
-        hat.al(s.oKaynak, 0, s.miktar);
+        out.append({q.value(0).toString(), q.value(1).toDouble()});
+    return out;
 }
 
 void FireHareketService::neden(qint64 no, const QString& islem)
@@ -167,7 +159,7 @@ qint64 FireHareketService::kaydet(FireHareketi& h, bool yeni)
         UretimHatti hat(m_dm);
         if (yeni) {
             // the station lines first: waste beyond what is left stops the save before anything is written
-            fireleriAl(hat, yazilan);
+            hat.degistir({}, uretim::alinanlar(yazilan.satirlar), true);
             yazilan.no = m_dm.HareketNoAl(kSayac);
             satirlariYaz(yazilan);
             QVariantMap v = bas;
@@ -198,8 +190,8 @@ qint64 FireHareketService::kaydet(FireHareketi& h, bool yeni)
             v);
         if (n != 1)
             neden(yazilan.no, QStringLiteral("değiştirilemez"));
-        eskiFireleriGeriAl(hat, yazilan.no);
-        fireleriAl(hat, yazilan);
+        // each station line gives back or takes only the difference
+        hat.degistir(kayitliFireler(yazilan.no), uretim::alinanlar(yazilan.satirlar), true);
         m_dm.DbWrite.exec(QStringLiteral("Delete From tek_hr_detfirehareket Where hareketno=:no"),
                           {{QStringLiteral("no"), yazilan.no}});
         satirlariYaz(yazilan);
@@ -216,7 +208,7 @@ void FireHareketService::sil(qint64 no)
             QStringLiteral("coalesce(link_faturasistemno, 0)=0 and coalesce(kayit_form, 0) in (0, %1)").arg(m_yazan);
         if (!hat.yumusakSil(QStringLiteral("tek_hr_basfirehareket"), QStringLiteral("hareketno"), no, kLogTablo, kosul))
             neden(no, QStringLiteral("silinemez"));
-        eskiFireleriGeriAl(hat, no);
+        hat.degistir(kayitliFireler(no), {}, true);
     });
 }
 

@@ -44,10 +44,8 @@ public:
 
 private:
     void satirlariYaz(const FireHareketi& h);
-    // The stored lines of `no` leave their station lines' waste, the lines of `h` add theirs
-    // (inside the caller's transaction).
-    void eskiFireleriGeriAl(UretimHatti& hat, qint64 no);
-    void fireleriAl(UretimHatti& hat, const FireHareketi& h);
+    // The stored lines of `no` as the station lines they waste from (inside the caller's transaction).
+    QList<UretimHatti::Alinan> kayitliFireler(qint64 no);
     [[noreturn]] void neden(qint64 no, const QString& islem);
 };
 

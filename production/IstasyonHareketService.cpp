@@ -184,8 +184,7 @@ qint64 IstasyonHareketService::kaydet(IstasyonHareketi& h, bool yeni)
                               {QStringLiteral("onay"), fasonOnayi(yazilan.fasoncu)}};
         if (yeni) {
             // the takes first: a source short of goods stops the save before anything else is written
-            for (const IstasyonSatiri& s : yazilan.satirlar)
-                hat.al(s.oKaynak, s.miktar);
+            hat.degistir({}, uretim::alinanlar(yazilan.satirlar));
             yazilan.no = m_dm.HareketNoAl(kSayac);
             satirlariYaz(yazilan, false, {});
             QVariantMap v = bas;
@@ -230,9 +229,12 @@ qint64 IstasyonHareketService::kaydet(IstasyonHareketi& h, bool yeni)
             double miktar, bm, fm;
         };
         QList<Eski> eskiler;
-        while (q.next())
+        QList<UretimHatti::Alinan> eskiAlinan;
+        while (q.next()) {
             eskiler << Eski{q.value(0).toInt(), q.value(1).toString().trimmed(), q.value(2).toDouble(),
                             q.value(3).toDouble(), q.value(4).toDouble()};
+            eskiAlinan.append({eskiler.last().oKaynak, eskiler.last().miktar});
+        }
         for (const Eski& e : eskiler) {
             saklanan.insert(e.sira, {e.bm, e.fm});
             const auto yeniSatir = std::find_if(yazilan.satirlar.cbegin(), yazilan.satirlar.cend(),
@@ -240,13 +242,8 @@ qint64 IstasyonHareketService::kaydet(IstasyonHareketi& h, bool yeni)
             UretimHatti::tutulanKontrol(UretimHatti::referans(u'I', yazilan.no, e.sira),
                                         yeniSatir == yazilan.satirlar.cend() ? 0.0 : yeniSatir->miktar, e.bm + e.fm);
         }
-        // the old quantities go back to their sources before the new ones are taken, so a line
-        // may keep, lower or raise what it takes from the same source
-        for (const Eski& e : eskiler)
-            if (!e.oKaynak.isEmpty())
-                hat.geriVer(e.oKaynak, e.miktar);
-        for (const IstasyonSatiri& s : yazilan.satirlar)
-            hat.al(s.oKaynak, s.miktar);
+        // each source gives back or takes only the difference
+        hat.degistir(eskiAlinan, uretim::alinanlar(yazilan.satirlar));
         m_dm.DbWrite.exec(QStringLiteral("Delete From tek_hr_detistasyonhareket Where hareketno=:no"),
                           {{QStringLiteral("no"), yazilan.no}});
         satirlariYaz(yazilan, true, saklanan);
@@ -276,12 +273,10 @@ void IstasyonHareketService::sil(qint64 no)
         SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
             "Select okaynakhareketno, miktar From tek_hr_detistasyonhareket Where hareketno=:no Order By sirano"));
         q.bind(QStringLiteral("no"), no).exec();
-        QList<QPair<QString, double>> kaynaklar;
+        QList<UretimHatti::Alinan> kaynaklar;
         while (q.next())
-            kaynaklar << qMakePair(q.value(0).toString().trimmed(), q.value(1).toDouble());
-        for (const auto& [kaynak, miktar] : kaynaklar)
-            if (!kaynak.isEmpty())
-                hat.geriVer(kaynak, miktar);
+            kaynaklar.append({q.value(0).toString(), q.value(1).toDouble()});
+        hat.degistir(kaynaklar, {});
     });
 }
 

@@ -4,6 +4,9 @@
 #include "platform/Format.h"
 #include "stock/movements/StokBelgesi.h"
 
+#include <QHash>
+#include <cmath>
+
 namespace talvo {
 
 QString UretimHatti::referans(QChar tur, qint64 belgeNo, int satirNo)
@@ -72,6 +75,30 @@ void UretimHatti::kaynakArtir(const QString& kaynak, double bmiktar, double fire
         geriVer(kaynak, std::max(0.0, -bmiktar), std::max(0.0, -firemiktar));
     if (bmiktar > 0 || firemiktar > 0)
         al(kaynak, std::max(0.0, bmiktar), std::max(0.0, firemiktar));
+}
+
+void UretimHatti::degistir(const QList<Alinan>& eski, const QList<Alinan>& yeni, bool fire)
+{
+    QStringList sira;   // the sources in the order first named
+    QHash<QString, double> fark;
+    const auto ekle = [&](const QList<Alinan>& satirlar, double isaret) {
+        for (const Alinan& a : satirlar) {
+            const QString k = a.kaynak.trimmed();
+            if (k.isEmpty())
+                continue;
+            if (!fark.contains(k))
+                sira << k;
+            fark[k] += isaret * a.miktar;
+        }
+    };
+    ekle(eski, -1);
+    ekle(yeni, 1);
+    for (int geri = 1; geri >= 0; --geri)
+        for (const QString& k : std::as_const(sira)) {
+            const double f = fark.value(k);
+            if (geri ? f < -kPay : f > kPay)
+                tasi(k, !geri, fire ? 0 : std::abs(f), fire ? std::abs(f) : 0);
+        }
 }
 
 void UretimHatti::tasi(const QString& kaynak, bool alma, double bmiktar, double firemiktar)

@@ -11,6 +11,7 @@
 #include "platform/Database.h"
 
 #include <QDate>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QTime>
@@ -84,6 +85,17 @@ public:
     void geriVer(const QString& kaynak, double bmiktar, double firemiktar = 0);
     // A change by signed amounts: what shrinks is given back first, then what grows is taken.
     void kaynakArtir(const QString& kaynak, double bmiktar, double firemiktar = 0);
+
+    // What a document's lines take from their sources: the source reference and the quantity.
+    struct Alinan {
+        QString kaynak;
+        double miktar = 0;
+    };
+    // A save replacing the lines `eski` by `yeni` (either may be empty: a new document, a
+    // delete): per source line the difference, every give-back before any take, as passed-on
+    // (`bmiktar`) or, with `fire`, as wasted quantity (`firemiktar`). A source whose quantity
+    // does not change is not touched, so a line kept as it was never fails.
+    void degistir(const QList<Alinan>& eski, const QList<Alinan>& yeni, bool fire = false);
 
     // Soft delete inside the caller's write transaction: `silindi` 1 with who and when on a
     // live header that meets `ekKosul` (its own binds as `binds`), and one row of the deletion

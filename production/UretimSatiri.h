@@ -1,6 +1,8 @@
 #pragma once
 // What the station and the waste documents store alike: the header columns and the line
 // columns both tables have, read one way.
+#include "production/UretimHatti.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -68,6 +70,16 @@ private:
 };
 
 namespace uretim {
+
+// What `satirlar` take from their sources, for UretimHatti::degistir.
+template <class Satir>
+QList<UretimHatti::Alinan> alinanlar(const QList<Satir>& satirlar)
+{
+    QList<UretimHatti::Alinan> out;
+    for (const UretimSatiri& s : satirlar)
+        out.append({s.oKaynak, s.miktar});
+    return out;
+}
 
 // The shared columns of the current row of a header or a line query (`Select *`).
 void basligiOku(const SqlQuery& q, qint64 no, UretimBasligi& b);

@@ -116,6 +116,13 @@ TEST_F(UretimHattiTest, AlimVeGeriVermeSinirlari)
                     1e-9)
             << c.ad;
     }
+    // a change touches only the sources whose quantity changes: a line kept as it was on an
+    // over-taken source (made before the checks) still saves, and giving back always goes
+    exec("update tek_hr_detistasyonhareket set bmiktar=15 where hareketno=512");
+    dm->writeTransaction([&] { hat.degistir({{r, 3}}, {{r, 3}}); });
+    EXPECT_THROW(dm->writeTransaction([&] { hat.degistir({{r, 3}}, {{r, 4}}); }), UretimRed);
+    dm->writeTransaction([&] { hat.degistir({{r, 3}}, {{r, 2}}); });
+    EXPECT_DOUBLE_EQ(scalar("select bmiktar from tek_hr_detistasyonhareket where hareketno=512").toDouble(), 14);
     // a deleted document's line gives back what it took but offers nothing more
     sifirla();
     exec("update tek_hr_basistasyonhareket set silindi=1 where hareketno=512");

@@ -193,13 +193,13 @@ TEST_F(UretimMiktarTest, KotuGirdilerReddedilirHicbirSeyYazilmaz)
              istasyon("DIKIM",
                       {{i(kesim, 2), QStringLiteral("N-KIR-S"), 6}, {i(kesim, 2), QStringLiteral("N-KIR-S"), 5}});
          },
-         kalan.arg(i(kesim, 2), QStringLiteral("4"))},
+         kalan.arg(i(kesim, 2), QStringLiteral("10"))},
         {"değişiklik sonraki istasyonun aldığının altına",
          [&] { istasyonDegistir(kesim, [](IstasyonHareketi& h) { h.satirlar[0].miktar = 15; }); },
          tutulan.arg(i(kesim, 1))},
         {"değişiklik kaynağında kalandan fazla",
          [&] { istasyonDegistir(dikim, [](IstasyonHareketi& h) { h.satirlar[0].miktar = 21; }); },
-         kalan.arg(i(kesim, 1), QStringLiteral("20"))},
+         kalan.arg(i(kesim, 1), QStringLiteral("2"))},
         {"değişiklik fireli satırı kaldırır",
          [&] {
              istasyonDegistir(dikim, [&](IstasyonHareketi& h) {
