@@ -1,6 +1,7 @@
 #include "accounts/HesapDuzeltmeleri.h"
 
 #include "accounts/HesapDuzeltmeService.h"
+#include "shell/FormAraclari.h"
 #include "shell/IslemIlerleme.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
@@ -101,12 +102,10 @@ void TFHesapDuzeltmeleri::BtnYukleClick()
 void TFHesapDuzeltmeleri::HesapAra(int alan)
 {
     QLineEdit* e = m_hesap[alan];
-    if (TDm::BosHesapNo(e->text()))
-        e->clear();
     const QString ad = objectName() + QLatin1Char('.') + e->objectName();
     Dm->Oku_gitemindex(ad);
     Dm->ArabulDev(CinsNitelikleriService(*Dm).hesapSorgusu(static_cast<CinsNitelikleriService::Hesap>(alan)),
-                  QStringLiteral("hesapno"), QStringLiteral("60,120"), CinsNitelikleriService::hesapMetni(e->text()));
+                  QStringLiteral("hesapno"), QStringLiteral("60,120"), aramaMetni(e));
     Dm->Yaz_gitemindex(ad);
     if (Dm->AraOk)
         e->setText(Dm->gvListeleReturn1);

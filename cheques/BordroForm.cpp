@@ -16,6 +16,7 @@
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 #include "shell/EvrakGirisi.h"
+#include "shell/FormAraclari.h"
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
 
@@ -571,7 +572,7 @@ void TFBordroForm::alanAra(const QString& edit)
     const QString ad = objectName() + QLatin1Char('.') + edit;
     Dm->Oku_gitemindex(ad);
     Dm->ArabulDev(sql, a->yetki == KartYetkisi::Cari ? QStringLiteral("kartno") : QStringLiteral("hesapno"),
-                  QStringLiteral("60,120"), bosMaske(e->text()) ? QString() : e->text().trimmed());
+                  QStringLiteral("60,120"), aramaMetni(e));
     Dm->Yaz_gitemindex(ad);
     if (Dm->AraOk) {
         e->setText(Dm->gvListeleReturn1);

@@ -5,8 +5,11 @@
 #include "platform/FbBackup.h"
 #include "platform/Settings.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 #include <zlib.h>
 
@@ -142,32 +145,49 @@ void TDm::VeritabaniYedekle(const Ilerleme& ilerleme)
 
 void TDm::VeritabaniYedekle(const QDate& bugun, const Ilerleme& ilerleme)
 {
+    YedekSonucunuGoster(YedekAl(bugun, ilerleme));
+}
+
+void TDm::YedekSonucunuGoster(const YedekSonucu& sonuc)
+{
+    if (sonuc.metin.isEmpty())
+        return;
+    if (sonuc.hata)
+        Dialogs::messageDlg(sonuc.metin, DlgType::Error, {DlgButton::Ok});
+    else
+        Dialogs::showMessage(sonuc.metin);
+}
+
+TDm::YedekSonucu TDm::YedekAl(const QDate& bugun, const Ilerleme& ilerleme)
+{
+    const auto yedekHatasi = [](const QString& neden) {
+        return YedekSonucu{kYedekHata + u'\n' + neden, true};
+    };
     const QString arsiv = Paths::dataFolder() + YedekAdi(bugun) + QStringLiteral(".gz");
     // the day's archive reached the server: nothing to do
     const QString aktarildi = arsiv + QStringLiteral(".aktarildi");
     if (QFile::exists(aktarildi))
-        return;
+        return {};
 
     bool yeni = false;
     if (!QFile::exists(arsiv)) {
         const ConnectionParams kaynak = connectionParams();
-        if (kaynak.database.isEmpty() || (!kaynak.remote() && !QFileInfo(kaynak.database).isFile())) {
-            Dialogs::showMessage(kYedekHata + QStringLiteral("\nVeritabanı dosyası bulunamadı: ") + kaynak.database);
-            return;
-        }
+        if (kaynak.database.isEmpty() || (!kaynak.remote() && !QFileInfo(kaynak.database).isFile()))
+            return yedekHatasi(QStringLiteral("Veritabanı dosyası bulunamadı: ") + kaynak.database);
         const QString yarim = arsiv + QStringLiteral(".part");
         QFile::remove(yarim);
         gzFile out = gzopen(QFile::encodeName(yarim).constData(), "wb6");
-        if (!out) {
-            Dialogs::showMessage(kYedekHata + QStringLiteral("\nYedek dosyası oluşturulamadı: ") + yarim);
-            return;
-        }
+        if (!out)
+            return yedekHatasi(QStringLiteral("Yedek dosyası oluşturulamadı: %1 (%2)").arg(yarim, qt_error_string(errno)));
         qint64 toplam = 0;
-        bool iptal = false, yazilamadi = false;
+        bool iptal = false;
+        QString yazmaHatasi;
         try {
             streamBackup(kaynak, [&](const char* data, qsizetype n) {
                 if (gzwrite(out, data, unsigned(n)) != int(n)) {
-                    yazilamadi = true;
+                    int kod = Z_OK;
+                    const char* neden = gzerror(out, &kod);
+                    yazmaHatasi = kod == Z_ERRNO ? qt_error_string(errno) : QString::fromUtf8(neden);
                     return false;
                 }
                 toplam += n;
@@ -182,42 +202,45 @@ void TDm::VeritabaniYedekle(const QDate& bugun, const Ilerleme& ilerleme)
         } catch (const Error& e) {
             gzclose(out);
             QFile::remove(yarim);
-            Dialogs::showError(kYedekHata, e);
-            return;
+            return {failureText(kYedekHata, e), true};
         }
-        if (gzclose(out) != Z_OK)
-            yazilamadi = true;
-        if (iptal || yazilamadi || toplam == 0 || !QFile::rename(yarim, arsiv)) {
+        if (gzclose(out) != Z_OK && yazmaHatasi.isEmpty())
+            yazmaHatasi = qt_error_string(errno);
+        if (iptal) {
             QFile::remove(yarim);
-            if (!iptal)
-                Dialogs::showMessage(kYedekHata + QStringLiteral("\nYedek dosyası yazılamadı: ") + arsiv);
-            return;
+            return {};
+        }
+        if (yazmaHatasi.isEmpty() && toplam == 0)
+            yazmaHatasi = QStringLiteral("veritabanından yedek gelmedi");
+        QFile parca(yarim);
+        if (yazmaHatasi.isEmpty() && !parca.rename(arsiv))
+            yazmaHatasi = parca.errorString();
+        if (!yazmaHatasi.isEmpty()) {
+            QFile::remove(yarim);
+            return yedekHatasi(QStringLiteral("Yedek dosyası yazılamadı: %1 (%2)").arg(arsiv, yazmaHatasi));
         }
         yeni = true;
     }
 
-    if (InstallSettings::instance().ftpHost().trimmed().isEmpty()) {
-        Dialogs::showMessage(kYalnizYerel + arsiv);
-        return;
-    }
+    if (InstallSettings::instance().ftpHost().trimmed().isEmpty())
+        return {kYalnizYerel + arsiv, false};
     QString hata;
     switch (ftpYukle(arsiv, ilerleme, hata)) {
     case Sonuc::Tamam: {
         QFile isaret(aktarildi);
         if (isaret.open(QIODevice::WriteOnly))
             isaret.write(QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8());
-        Dialogs::showMessage(kAktarimTamam);
-        break;
+        return {kAktarimTamam + u'\n' + arsiv, false};
     }
     case Sonuc::Hata:
         // the archive stays: the next run of the day uploads it
-        Dialogs::showError(kAktarimHata, FtpError(hata));
-        break;
+        return {failureText(kAktarimHata, FtpError(hata)), true};
     case Sonuc::Iptal:
         if (yeni)
             QFile::remove(arsiv);
         break;
     }
+    return {};
 }
 
 } // namespace talvo

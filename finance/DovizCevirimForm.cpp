@@ -10,6 +10,7 @@
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "shell/FormAraclari.h"
 #include "shell/Screens.h"
 
 #include <QComboBox>
@@ -530,7 +531,7 @@ void TFDovizCevirim::hesapAra(QLineEdit* hesap)
     Dm->ArabulDev(QStringLiteral("Select hesapno, Unvan From om_kr_hesapplani Where flgalt=1 and aktif=1 and "
                                  "hesapno not like '120%' and hesapno not like '320%'"),
                   QStringLiteral("hesapno"), QStringLiteral("60,120"),
-                  TDm::BosHesapNo(hesap->text()) ? QString() : hesap->text().trimmed());
+                  aramaMetni(hesap));
     Dm->Yaz_gitemindex(ad);
     if (!Dm->AraOk)
         return;

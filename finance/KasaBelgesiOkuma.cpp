@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
+#include "shell/FormAraclari.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -209,12 +210,10 @@ void TFrmKasaBelgesi::EdtKasaNoButtonClick()
 {
     if (!modIcinde())
         return;
-    if (TDm::BosHesapNo(EdtKasaNo->text()))
-        EdtKasaNo->clear();
     const QString ad = objectName() + QLatin1Char('.') + EdtKasaNo->objectName();
     Dm->Oku_gitemindex(ad);
     Dm->ArabulDev(KasaBelgesiService(*Dm, m_tur).kasaAramaSql(), QStringLiteral("hesapno"), QStringLiteral("60,120"),
-                  EdtKasaNo->text().trimmed());
+                  aramaMetni(EdtKasaNo));
     Dm->Yaz_gitemindex(ad);
     if (Dm->AraOk) {
         EdtKasaNo->setText(Dm->gvListeleReturn1);

@@ -8,6 +8,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "shell/FormAraclari.h"
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
 
@@ -505,7 +506,7 @@ void TFrmKkCekim::ara(QLineEdit* alan, const QString& sql, const QString& sonuc,
         return;
     const QString ad = objectName() + QLatin1Char('.') + alan->objectName();
     Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, genislik, alan->text().trimmed());
+    Dm->ArabulDev(sql, sonuc, genislik, aramaMetni(alan));
     Dm->Yaz_gitemindex(ad);
     if (Dm->AraOk) {
         alan->setText(Dm->gvListeleReturn1);

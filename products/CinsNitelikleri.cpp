@@ -6,6 +6,7 @@
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
 #include "products/NitelikOrtak.h"
+#include "shell/FormAraclari.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -221,12 +222,10 @@ void TFCinsNitelikleri::FormShow()
 void TFCinsNitelikleri::HesapAra(Hesap rol)
 {
     QLineEdit* e = hesapEdit[rol];
-    if (TDm::BosHesapNo(e->text()))
-        e->clear();
     const QString ad = objectName() + QLatin1Char('.') + e->objectName();
     Dm->Oku_gitemindex(ad);
     Dm->ArabulDev(CinsNitelikleriService(*Dm).hesapSorgusu(rol), QStringLiteral("hesapno"), QStringLiteral("60,120"),
-                  CinsNitelikleriService::hesapMetni(e->text()));
+                  aramaMetni(e));
     Dm->Yaz_gitemindex(ad);
     if (Dm->AraOk)
         e->setText(Dm->gvListeleReturn1);

@@ -10,6 +10,7 @@
 #include "products/ModelKart.h"
 #include "products/NitelikOrtak.h"
 #include "shell/DmEylemleri.h"
+#include "shell/FormAraclari.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
@@ -268,13 +269,10 @@ void ModelKartIslemler::hesapAra(QLineEdit* e)
         kok = Dm->Satis;
     else
         kok = Dm->SatisIskonto;
-    // the mask alone is no filter
-    if (TDm::BosHesapNo(e->text()))
-        e->clear();
     const QString anahtar = k->objectName() + u'.' + e->objectName();
     Dm->Oku_gitemindex(anahtar);
     Dm->ArabulDev(ModelKartIslemService::hesapAramaSql(kok), QStringLiteral("hesapno"), QStringLiteral("60,120"),
-                  TDm::BosHesapNo(e->text()) ? QString() : e->text());
+                  aramaMetni(e));
     Dm->Yaz_gitemindex(anahtar);
     if (Dm->AraOk)
         e->setText(Dm->gvListeleReturn1);

@@ -12,6 +12,7 @@
 #include "platform/Settings.h"
 #include "products/BarkodNumaralama.h"
 #include "shell/BaseForm.h"
+#include "shell/FormAraclari.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
 
@@ -402,8 +403,6 @@ void TFStokKart::EdtStokKodExit()
 
 void TFStokKart::hesapAra(QLineEdit* e)
 {
-    if (TDm::BosHesapNo(e->text()))
-        e->clear();
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const QString onek = e == EdtSatisHesapNo           ? QStringLiteral("600")
@@ -413,7 +412,7 @@ void TFStokKart::hesapAra(QLineEdit* e)
     Dm->ArabulDev(QStringLiteral("select hesapno, unvan as Unvan from om_kr_hesapplani where flgalt = 1 and aktif = 1 "
                                  "and hesapno starting with %1")
                       .arg(sqlQuote(onek)),
-                  QStringLiteral("hesapno"), QStringLiteral("60,120"), e->text());
+                  QStringLiteral("hesapno"), QStringLiteral("60,120"), aramaMetni(e));
     if (Dm->AraOk)
         e->setText(Dm->gvListeleReturn1);
     hesapUnvani(e);

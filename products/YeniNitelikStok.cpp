@@ -9,6 +9,7 @@
 #include "products/BarkodNumaralama.h"
 #include "products/CinsNitelikleriService.h"
 #include "products/ModelKart.h"
+#include "shell/FormAraclari.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -224,12 +225,10 @@ void TFrmYeniRenkStok::HesapExit(int rol)
 void TFrmYeniRenkStok::HesapAra(int rol)
 {
     QLineEdit* e = EdtHesap[rol];
-    if (TDm::BosHesapNo(e->text()))
-        e->clear();
     const QString ad = objectName() + QLatin1Char('.') + e->objectName();
     Dm->Oku_gitemindex(ad);
     Dm->ArabulDev(CinsNitelikleriService(*Dm).hesapSorgusu(static_cast<CinsNitelikleriService::Hesap>(rol)),
-                  QStringLiteral("hesapno"), QStringLiteral("60,120"), CinsNitelikleriService::hesapMetni(e->text()));
+                  QStringLiteral("hesapno"), QStringLiteral("60,120"), aramaMetni(e));
     Dm->Yaz_gitemindex(ad);
     if (Dm->AraOk)
         e->setText(Dm->gvListeleReturn1);

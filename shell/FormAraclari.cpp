@@ -45,6 +45,56 @@ QAction* aramaDugmesi(QLineEdit* e, const char* name)
     return a;
 }
 
+QString maskesizMetin(const QString& shown, const QString& inputMask)
+{
+    // ";c" after the mask names its blank character (a blank by default)
+    QString mask = inputMask;
+    QChar blank = u' ';
+    const qsizetype semi = mask.indexOf(u';');
+    if (semi >= 0) {
+        if (semi + 1 < mask.size())
+            blank = mask.at(semi + 1);
+        mask.truncate(semi);
+    }
+    // one flag per shown position: true where the user types, false for a literal
+    static const QString inputChars = QStringLiteral("AaNnXx9D0d#HhBb");
+    static const QString noPosition = QStringLiteral("<>!{}[]");
+    QList<bool> typed;
+    for (qsizetype i = 0; i < mask.size(); ++i) {
+        const QChar c = mask.at(i);
+        if (c == u'\\') {
+            if (i + 1 < mask.size()) {
+                typed << false;
+                ++i;
+            }
+            continue;
+        }
+        if (noPosition.contains(c))
+            continue;
+        typed << inputChars.contains(c);
+    }
+    const auto filled = [&](qsizetype i) { return typed.at(i) && i < shown.size() && shown.at(i) != blank; };
+    qsizetype first = 0, last = typed.size() - 1;
+    while (first <= last && !filled(first))
+        ++first;
+    while (last >= first && !filled(last))
+        --last;
+    QString out;
+    for (qsizetype i = first; i <= last && i < shown.size(); ++i)
+        if (!typed.at(i) || shown.at(i) != blank)
+            out += shown.at(i);
+    return out.trimmed();
+}
+
+QString aramaMetni(const QLineEdit* e)
+{
+    if (!e)
+        return {};
+    if (e->inputMask().isEmpty())
+        return e->text().trimmed();
+    return maskesizMetin(e->displayText(), e->inputMask());
+}
+
 QString saatMetni(const QTime& t)
 {
     return t.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");

@@ -20,6 +20,12 @@ QComboBox* adliSecim(QWidget* parent, const char* name, const QStringList& items
 QAction* aramaDugmesi(QLineEdit* e, const char* name);
 // A document time as stored: hours and minutes, the seconds always "00".
 QString saatMetni(const QTime& t);
+// The text a lookup opened from this field starts filtering with: what the user typed, without
+// the input mask's blanks and the mask literals before and after it (an empty masked field
+// gives "", so the lookup lists every row); an unmasked field's text without outer blanks.
+QString aramaMetni(const QLineEdit* e);
+// The same from a masked edit's shown text and its input mask ("999.99.99999;_").
+QString maskesizMetin(const QString& shown, const QString& inputMask);
 // The documents' delete question "Kayıtı Silmek İstediğinize Emin misiniz?"; true on Yes.
 bool silmeOnaylandi();
 

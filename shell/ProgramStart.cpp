@@ -70,6 +70,17 @@ void destroySharedForms()
         delete shared().take(*it);
 }
 
+void registerStartScreens()
+{
+    // screens of a static library register only when called
+    registerLoginScreens();
+    registerAnaMenu();
+    registerAnaMenu1();
+    registerLookupDialogs();
+    registerDmActions();
+    registerBackupCommand();
+}
+
 int runTalvo(int argc, char** argv)
 {
     GuardedApplication app(argc, argv);
@@ -84,13 +95,7 @@ int runTalvo(int argc, char** argv)
     TDm dm;
     Dm = &dm;
     dm.Yol();
-    // screens of a static library register only when called
-    registerLoginScreens();
-    registerAnaMenu();
-    registerAnaMenu1();
-    registerLookupDialogs();
-    registerDmActions();
-    registerBackupCommand();
+    registerStartScreens();
     int rc = 0;
     {
         TFGiris giris(dm);

@@ -17,6 +17,10 @@ QWidget* sharedForm(const QString& className);
 void createSharedForms();
 void destroySharedForms();
 
+// The shell's own start-up screens and commands: login, both main menus, the lookups, the
+// data module's menu commands and the backup.
+void registerStartScreens();
+
 int runTalvo(int argc, char** argv);
 
 } // namespace talvo

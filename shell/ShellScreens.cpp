@@ -1,5 +1,6 @@
 #include "shell/ShellScreens.h"
 
+#include "shell/Ajanda.h"
 #include "shell/Arama.h"
 #include "shell/AylikGrafik.h"
 #include "shell/Kisayollar.h"
@@ -23,6 +24,7 @@ void registerShellScreens()
     Screens::add(QStringLiteral("TFDilAktarim"), [](QWidget* p) { return new TFDilAktarim(p); });
     Screens::add(QStringLiteral("TFEvrakGirisi"), [](QWidget* p) { return new TFEvrakGirisi(p); });
     Screens::add<TFKisayollar>(QStringLiteral("TFKisayollar"));
+    Screens::add<TFAjanda>(QStringLiteral("TFAjanda"));
     registerGrafikler();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 namespace talvo {
 // The shell's own tools: preferences, form search, themes, mini menu, monitor settings,
-// translation import and attachments.
+// translation import, attachments and the agenda window.
 void registerShellScreens();
 } // namespace talvo

@@ -1,6 +1,7 @@
 #pragma once
 // What the statement tests share: ledger rows inserted by hand (USD at 40 TL, EUR at 44 TL),
-// the kept settings removed around each test, the preview handed to the test.
+// the kept settings removed around each test, the preview handed to the test, a program
+// folder of its own.
 #include "accounts/CariEkstreTaban.h"
 #include "accounts/tests/CariKartFixture.h"
 #include "accounts/CariEkstreService.h"
@@ -8,6 +9,7 @@
 #include "platform/report/Report.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace talvo::testing {
 
@@ -17,8 +19,9 @@ protected:
     {
         CariKartTest::SetUp();
         QFile::remove(TFCariEkstreTaban::raporIniYolu());
-        QFile::remove(report::templateFile(QStringLiteral("CariEkstre"), dm->ExeYolu));
-        QFile::remove(report::templateFile(QStringLiteral("CariEkstreDetay"), dm->ExeYolu));
+        // a program folder of the test's own without templates: the built-in layouts print
+        ASSERT_TRUE(program.isValid());
+        dm->ExeYolu = program.path() + u'/';
     }
     void TearDown() override
     {
@@ -78,6 +81,8 @@ protected:
 
     MemTable mt;
     int m_no = 0;
+
+    QTemporaryDir program;
 };
 
 } // namespace talvo::testing

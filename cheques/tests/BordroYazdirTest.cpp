@@ -43,7 +43,38 @@ TEST(BordroYaziIle, TheTotalInWordsFollowsTheKindAndTheBordroCurrency)
 
 namespace {
 
-class BordroYazdirTest : public CekFixture {};
+// The preview and the template editor are the tests' own while a case runs; whatever ends
+// the case, they are the program's again afterwards.
+class BordroYazdirTest : public CekFixture {
+protected:
+    void SetUp() override
+    {
+        eskiDuzenleyici = TFOnizleme::duzenleyici();
+        CekFixture::SetUp();
+        if (dm)
+            eskiExeYolu = dm->ExeYolu;
+    }
+    void TearDown() override
+    {
+        bordroOnizleyici() = [](TFOnizleme& o) { o.exec(); };
+        TFOnizleme::duzenleyici() = eskiDuzenleyici;
+        if (dm)
+            dm->ExeYolu = eskiExeYolu;
+        CekFixture::TearDown();
+    }
+    // A program folder of the case's own with an empty Rapor/: the build's program folder
+    // is shared by the cases running beside this one.
+    void bosProgramKlasoru()
+    {
+        ASSERT_TRUE(program.isValid());
+        ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("Rapor")));
+        dm->ExeYolu = program.path() + u'/';
+    }
+
+    TFOnizleme::Duzenleyici eskiDuzenleyici;
+    QString eskiExeYolu;
+    QTemporaryDir program;
+};
 
 } // namespace
 
@@ -79,15 +110,10 @@ TEST_F(BordroYazdirTest, AStoredReceiptPrintsItsBordroReportWithTheAccountTitles
     f.BtnEkleClick();
     f.yazdir(false);
     EXPECT_EQ(gosterilen, 1);
-    const QString dosya = report::templateFile(QStringLiteral("CekAlimi"), dm->ExeYolu);
-    const QString yedek = dosya + QStringLiteral(".yedek");
-    ASSERT_TRUE(QFile::rename(dosya, yedek));
-    const bool basildi = bordroYazdir(*dm, *cekTuru(0), 300, nullptr);
-    QFile::rename(yedek, dosya);
-    EXPECT_FALSE(basildi);
+    bosProgramKlasoru();
+    EXPECT_FALSE(bordroYazdir(*dm, *cekTuru(0), 300, nullptr));
     EXPECT_EQ(gosterilen, 1);
-    EXPECT_TRUE(d.lastShown().contains(QStringLiteral("CekAlimi"))) << d.lastShown().toStdString();
-    bordroOnizleyici() = [](TFOnizleme& o) { o.exec(); };
+    EXPECT_TRUE(d.lastShown().contains(QStringLiteral("Rapor/CekAlimi"))) << d.lastShown().toStdString();
 }
 
 namespace {
@@ -212,7 +238,6 @@ TEST_F(BordroYazdirTest, ThePrePrintedReceiptCarriesItsMarkedTotalsWordsRatesAnd
     EXPECT_FALSE(s.contains(QStringLiteral("1234567890")));
     EXPECT_FALSE(s.contains(QStringLiteral("iade notu")));
     EXPECT_TRUE(s.contains(QStringLiteral("# 100,00 #TL")));
-    bordroOnizleyici() = [](TFOnizleme& o) { o.exec(); };
 }
 
 TEST_F(BordroYazdirTest, ThePrePrintedIssueListsItsChequesAndTotalsInTheLastLineCurrency)
@@ -245,18 +270,14 @@ TEST_F(BordroYazdirTest, ThePrePrintedIssueListsItsChequesAndTotalsInTheLastLine
     EXPECT_TRUE(sayfa.contains(QStringLiteral("TEDİYE MAKBUZU"))) << sayfa.toStdString();
     // a program folder without it: its absence is named
     d.clearShown();
-    const QString exe = dm->ExeYolu;
-    dm->ExeYolu = QDir::tempPath() + QStringLiteral("/yok/");
+    bosProgramKlasoru();
     EXPECT_FALSE(bordroMatbuYazdir(*dm, *cekTuru(9), 320, true, nullptr));
-    dm->ExeYolu = exe;
     EXPECT_TRUE(d.lastShown().endsWith(QStringLiteral("Rapor/MatbuTediyeKucuk.trp"))) << d.lastShown().toStdString();
-    bordroOnizleyici() = [](TFOnizleme& o) { o.exec(); };
 }
 
 TEST_F(BordroYazdirTest, TheEndorsementsSmallFormIsEditedWhenChosen)
 {
     QStringList duzenlenen;
-    const auto eski = TFOnizleme::duzenleyici();
     TFOnizleme::duzenleyici() = [&](report::Report& r, QWidget*) { duzenlenen << QFileInfo(r.fileName()).completeBaseName(); };
     DialogScript d;
     {
@@ -268,7 +289,6 @@ TEST_F(BordroYazdirTest, TheEndorsementsSmallFormIsEditedWhenChosen)
         emit f.btn1->clicked();
         EXPECT_EQ(d.shown().join(u'|').toStdString(), "");
     }
-    TFOnizleme::duzenleyici() = eski;
     EXPECT_EQ(duzenlenen, (QStringList{QStringLiteral("MatbuTediyeKucuk"), QStringLiteral("CekCiro")}))
         << d.shown().join(u'|').toStdString();
 }

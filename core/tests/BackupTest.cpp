@@ -67,6 +67,8 @@ protected:
         InstallSettings::reload();
     }
     QString arsiv() const { return dataDir.filePath(kArsivAdi); }
+    // the success message names the archive
+    QString tamam() const { return kTamam + u'\n' + arsiv(); }
     QStringList yerelDosyalar() const { return QDir(dataDir.path()).entryList(QDir::Files); }
 
     QTemporaryDir dir, dataDir;
@@ -113,7 +115,7 @@ TEST_F(BackupTest, TheArchiveRestoresWithTheRowsAndIsStoredOnTheServerBeforeTheS
     });
     EXPECT_GT(calls, 0);
     EXPECT_TRUE(shownDuring.isEmpty()) << "nothing is shown before the transfer ended";
-    EXPECT_EQ(script.shown(), QStringList{kTamam}) << script.shown().join(u'|').toStdString();
+    EXPECT_EQ(script.shown(), QStringList{tamam()}) << script.shown().join(u'|').toStdString();
     ASSERT_TRUE(QFile::exists(arsiv()));
 
     QFile local(arsiv());
@@ -164,7 +166,7 @@ TEST_F(BackupTest, AFailedUploadIsShownKeepsTheArchiveAndTheNextRunUploadsIt)
     ayarla(ftp.port(), QStringLiteral("yedek-parola"));
     dm.DbYolu = dir.filePath(QStringLiteral("YOK.FDB"));
     dm.VeritabaniYedekle(kGun, {});
-    EXPECT_EQ(script.shown(), QStringList{kTamam});
+    EXPECT_EQ(script.shown(), QStringList{tamam()});
     EXPECT_EQ(ftp.files().value(QStringLiteral("/firmayedekler/") + kArsivAdi), archive);
 }
 
@@ -227,7 +229,7 @@ TEST_F(BackupTest, CancellingLeavesNoArchiveAndUploadsNothing)
 
     // the next run makes the backup as usual
     dm.VeritabaniYedekle(kGun, {});
-    EXPECT_EQ(script.shown(), QStringList{kTamam});
+    EXPECT_EQ(script.shown(), QStringList{tamam()});
 }
 
 TEST_F(BackupTest, AMissingDatabaseOrAMissingServerSettingSaysSo)
@@ -250,4 +252,19 @@ TEST_F(BackupTest, AMissingDatabaseOrAMissingServerSettingSaysSo)
     const QString yerel = QStringLiteral("Yedek sunucusu tanımlı olmadığı için yedek bu bilgisayarda kaldı:\n");
     EXPECT_EQ(script.shown(), QStringList{yerel + arsiv()});
     EXPECT_TRUE(QFile::exists(arsiv()));
+}
+
+TEST_F(BackupTest, AnArchiveThatCannotBeWrittenSaysWhereAndWhy)
+{
+    // a folder where the archive's part file goes: no file can be opened there
+    const QString yarim = arsiv() + QStringLiteral(".part");
+    ASSERT_TRUE(QDir().mkpath(yarim));
+    const TDm::YedekSonucu s = dm.YedekAl(kGun, {});
+    EXPECT_TRUE(s.hata);
+    const QString basi = QStringLiteral("Yedekleme Yapılamadı!\nYedek dosyası oluşturulamadı: ") + yarim + QStringLiteral(" (");
+    EXPECT_TRUE(s.metin.startsWith(basi)) << s.metin.toStdString();
+    EXPECT_GT(s.metin.size(), basi.size() + 1) << "the reason follows the path";
+    EXPECT_TRUE(script.shown().isEmpty()) << "the run itself shows nothing";
+    EXPECT_FALSE(QFile::exists(arsiv()));
+    EXPECT_TRUE(ftp.commands().isEmpty());
 }

@@ -12,6 +12,8 @@
 #include "shell/Screens.h"
 
 #include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace talvo;
@@ -261,13 +263,22 @@ namespace {
 
 TEST_F(FiyatListeTest, DuzenleOpensTheEditorOnTheTemplateAndScreensAreRegistered)
 {
+    // a program folder of the test's own: a missing template is written there for the editor
+    QTemporaryDir program;
+    ASSERT_TRUE(program.isValid());
+    const QString exe = Dm->ExeYolu;
+    Dm->ExeYolu = program.path() + u'/';
+    const auto eski = TFOnizleme::duzenleyici();
+    const auto geriAl = qScopeGuard([&] {
+        Dm->ExeYolu = exe;
+        TFOnizleme::duzenleyici() = eski;
+    });
     TFFiyatListe f;
     QString acilan;
-    const auto eski = TFOnizleme::duzenleyici();
     TFOnizleme::duzenleyici() = [&](report::Report& r, QWidget*) { acilan = r.fileName(); };
     f.BtnDuzenleClick();
-    TFOnizleme::duzenleyici() = eski;
-    EXPECT_TRUE(acilan.endsWith(QStringLiteral("FiyatListe.trp"))) << acilan.toStdString();
+    EXPECT_EQ(acilan, program.filePath(QStringLiteral("Rapor/FiyatListe.trp")));
+    EXPECT_TRUE(QFile::exists(acilan));
 
     registerProductsScreens();
     for (const char* ad : {"TFFiyatListe", "TFFiyatListeOzelEkran", "TFModelFiyatlandirma"})

@@ -1,18 +1,25 @@
 #include "shell/tests/SessionFixture.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
+#include "shell/Ajanda.h"
 #include "shell/AjandaGorunumu.h"
 #include "shell/AjandaService.h"
 #include "shell/AnaMenu.h"
 #include "shell/BaseForm.h"
+#include "shell/MenuEntries1.h"
+#include "shell/MenuService.h"
 #include "shell/MenuServicePrefs.h"
+#include "shell/Screens.h"
+#include "shell/ShellScreens.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -134,3 +141,69 @@ TEST_F(AnaMenuAjandaTest, TheStoredLayoutShowsTheAgendaAgain)
 }
 
 } // namespace
+
+TEST_F(AnaMenuAjandaTest, TheMenuEntryOpensTheAgendaTheIconShowsInBothLayouts)
+{
+    grantAgenda();
+    TFrmAnaMenu w;
+    DialogScript script;
+    w.show();
+    w.BtnAjanda->click();
+    ASSERT_FALSE(w.schListe->isHidden()) << "the icon shows the agenda";
+    w.ajanda()->duzenleyici = [](Randevu& r) {
+        r.subject = QStringLiteral("Numune");
+        r.location = QStringLiteral("Ofis");
+        return true;
+    };
+    w.ajanda()->yeniRandevu(QDateTime(w.ajanda()->tarih(), QTime(10, 0)), QString());
+    ASSERT_EQ(w.ajanda()->gun().randevular.size(), 1);
+    registerShellScreens();
+
+    const struct {
+        const char* name;
+        std::span<const MenuEntry> entries;
+        int index;
+    } layouts[] = {
+        {"default layout", menuEntries(), findMenuEntry(QStringLiteral("13 - Sistem"), QStringLiteral("6 - Ajanda"))},
+        {"second layout", menuEntries1(), findMenuEntry1(QStringLiteral("13 - Sistem"), QStringLiteral("6 - Ajanda"))},
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.name);
+        ASSERT_GE(l.index, 0);
+        const MenuEntry& e = l.entries[size_t(l.index)];
+        // the right of "5 - Not" opens it
+        script.clearShown();
+        MenuRunner().run(e);
+        EXPECT_EQ(script.shown(), QStringList{QStringLiteral("Yetkiniz Yoktur!")});
+        write(QStringLiteral("update or insert into yetkiler (kullaniciadi, formno, yetki) values ('ayse', 201500, '1') "
+                             "matching (kullaniciadi, formno)"));
+
+        QString baslik;
+        int etiket = 0;
+        QStringList konular;
+        QTimer bak;
+        bak.setSingleShot(true);
+        QObject::connect(&bak, &QTimer::timeout, [&] {
+            auto* f = qobject_cast<TFAjanda*>(QApplication::activeModalWidget());
+            if (!f) {
+                ADD_FAILURE() << "no agenda window";
+                return;
+            }
+            baslik = f->windowTitle();
+            etiket = f->Tag;
+            for (const Randevu& r : f->cal1->gun().randevular)
+                konular << r.subject;
+            f->close();
+        });
+        bak.start(0);
+        script.clearShown();
+        MenuRunner().run(e);
+        bak.stop();
+        EXPECT_TRUE(script.shown().isEmpty()) << script.shown().join(u'|').toStdString();
+        EXPECT_EQ(baslik, QStringLiteral("Ajanda"));
+        EXPECT_EQ(etiket, 201500);
+        EXPECT_EQ(konular, QStringList{QStringLiteral("Numune")}) << "the user's appointments of the day";
+        EXPECT_EQ(Screens::instance(QStringLiteral("TFAjanda")), nullptr) << "freed, so the entry opens it again";
+        write(QStringLiteral("delete from yetkiler where kullaniciadi = 'ayse' and formno = 201500"));
+    }
+}

@@ -6,6 +6,7 @@
 #include "shell/ArabulDev.h"
 #include "shell/ArabulDev2.h"
 #include "shell/ArabulDevIzgara.h"
+#include "shell/FormAraclari.h"
 #include "shell/tests/DialogTestSupport.h"
 #include "shell/Screens.h"
 
@@ -374,4 +375,34 @@ TEST_F(LookupDialogTest, TouchLookupSearchesTheChosenField)
     });
     dm->ArabulDev2(kSatisListesi, QStringLiteral("HareketNo"), QString(), QString(), QStringLiteral("BtnBaska"));
     EXPECT_FALSE(dm->AraOk);
+}
+
+TEST(LookupFilterText, AMaskedFieldStartsItsLookupWithWhatWasTypedOnly)
+{
+    const struct {
+        const char* mask;   // nullptr: no mask
+        const char* typed;
+        const char* filter;
+    } cases[] = {
+        {"999.99.99999;_", "", ""},
+        {"999.99.99999;_", "100", "100"},
+        {"999.99.99999;_", "10001", "100.01"},
+        {"999.99.99999;_", "1000100001", "100.01.00001"},
+        {"###.##.#####", "", ""},   // blanks as the blank character
+        {"###.##.#####", "320", "320"},
+        {"99.99.9999;_", "", ""},
+        {"\\K999;_", "12", "12"},   // an escaped literal is no typed character
+        {">AAA;_", "ab", "AB"},
+        {nullptr, "  ABC 1 ", "ABC 1"},
+    };
+    for (const auto& c : cases) {
+        QLineEdit e;
+        if (c.mask)
+            e.setInputMask(QString::fromLatin1(c.mask));
+        e.setCursorPosition(0);
+        QTest::keyClicks(&e, QString::fromLatin1(c.typed));
+        EXPECT_EQ(aramaMetni(&e), QString::fromLatin1(c.filter))
+            << (c.mask ? c.mask : "no mask") << " typed " << c.typed << " shows " << e.displayText().toStdString();
+    }
+    EXPECT_EQ(aramaMetni(nullptr), QString());
 }

@@ -2,6 +2,7 @@
 // figures (deleted documents counted nowhere, the cutting quantity only at the first station),
 // the filters each basis ignores, and the workbook read back.
 #include "platform/SheetReader.h"
+#include "platform/testing/EnvVar.h"
 #include "shell/Onizleme.h"
 #include "stock/UrunTakip.h"
 #include "stock/UrunTakipService.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace talvo;
@@ -117,14 +119,17 @@ TEST_F(UrunTakipTest, TheBasisColumnIsFilteredAndTheRestIsAllTime)
 TEST_F(UrunTakipTest, TheWorkbookAndThePreviewComeFromTheSameRows)
 {
     QTemporaryDir dir;
-    qputenv("TALVO_DATA_DIR", dir.path().toUtf8());
+    talvo::testing::EnvVar veri("TALVO_DATA_DIR", dir.path().toUtf8().constData());
+    const auto onceki = TFOnizleme::dosyaAcici();
+    const auto geriAl = qScopeGuard([&] {
+        TFOnizleme::dosyaAcici() = onceki;
+        TFOnizleme::gosterici() = [](TFOnizleme& o) { o.exec(); };
+    });
     TFUrunTakip f;
     f.show();
     QString acilan;
-    const auto onceki = TFOnizleme::dosyaAcici();
     TFOnizleme::dosyaAcici() = [&](const QString& yol) { acilan = yol; };
     f.BtnExcel->click();
-    TFOnizleme::dosyaAcici() = onceki;
     ASSERT_TRUE(acilan.endsWith(QStringLiteral("UrunTakip.xlsx"))) << acilan.toStdString();
     const auto sayfa = SheetReader::open(acilan);
     EXPECT_EQ(sayfa->cell(0, 3), QStringLiteral("URUN TAKIP"));
@@ -141,9 +146,7 @@ TEST_F(UrunTakipTest, TheWorkbookAndThePreviewComeFromTheSameRows)
         satir = o.frxReport1.dataset(QStringLiteral("frxDBDataset1"))->rowCount();
     };
     f.BtnYazdir->click();
-    TFOnizleme::gosterici() = [](TFOnizleme& o) { o.exec(); };
     EXPECT_EQ(satir, 1);
-    qunsetenv("TALVO_DATA_DIR");
 }
 
 } // namespace
