@@ -54,16 +54,7 @@ protected:
         HavaleFixture::TearDown();
     }
     // The first column of the rows a query offers, sorted.
-    QStringList kodlar(const QString& sql)
-    {
-        SqlQuery q = dm->DbBaglanti.query(sql);
-        q.exec();
-        QStringList out;
-        while (q.next())
-            out << q.value(0).toString().trimmed();
-        out.sort();
-        return out;
-    }
+    QStringList kodlar(const QString& sql) { return talvo::testing::firstColumnSorted(dm->DbBaglanti, sql); }
     static QString satir(TFrmKasaBelgesi& f, int row, const char* alan)
     {
         return f.mt->value(row, QLatin1String(alan)).toString();

@@ -1,6 +1,6 @@
 // Lookups opened from empty document fields on the demo company, through the real lookup
 // dialog: a masked field's literals and blanks are no filter, so every row is listed.
-#include "core/Dm.h"
+#include "core/tests/DmFixture.h"
 #include "finance/DovizCevirimForm.h"
 #include "finance/KasaBelgesi.h"
 #include "finance/KasaBelgesiForm.h"
@@ -8,7 +8,6 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
-#include "platform/testing/TestDb.h"
 #include "schema/SchemaUpdater.h"
 #include "shell/ArabulDev.h"
 #include "shell/ArabulDevIzgara.h"
@@ -18,14 +17,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
 using namespace talvo;
-using talvo::testing::TempCompanyDb;
 
 static void PrintTo(const QString& s, std::ostream* os)
 {
@@ -34,13 +32,13 @@ static void PrintTo(const QString& s, std::ostream* os)
 
 namespace {
 
-class MaskeliAramaTest : public ::testing::Test {
+class MaskeliAramaTest : public talvo::testing::DmTest {
 protected:
     void SetUp() override
     {
-        dm.DbYolu = company.path();
-        dm.Acilis();
-        ASSERT_TRUE(dm.Acik());
+        DmTest::SetUp();
+        if (HasFatalFailure())
+            return;
         SchemaUpdater::update(dm.DbWrite, SchemaKind::Demo);
         dm.glbKullaniciAdi = QStringLiteral("Talvo");
         dm.FillKartYetkiList(dm.glbKullaniciAdi);
@@ -52,19 +50,7 @@ protected:
         destroySharedForms();
         Dm = nullptr;
     }
-    QStringList kodlar(const QString& sql)
-    {
-        SqlQuery q = dm.DbBaglanti.query(sql);
-        q.exec();
-        QStringList out;
-        while (q.next())
-            out << q.value(0).toString().trimmed();
-        out.sort();
-        return out;
-    }
-
-    TempCompanyDb company;
-    TDm dm;
+    QStringList kodlar(const QString& sql) { return talvo::testing::firstColumnSorted(dm.DbBaglanti, sql); }
 };
 
 // What the lookup showed when it opened: its filter text and the codes it listed.
@@ -89,7 +75,7 @@ Acilan aramayiAc(QLineEdit* alan, const QString& kodAlani)
         for (int row : d->izgara->dbg->displayedRows())
             a.kodlar << d->izgara->mt->value(row, f).toString().trimmed();
         a.kodlar.sort();
-        d->cxButton2->click();
+        QTest::keyClick(d, Qt::Key_Escape);
     });
     bak.start(0);
     QAction* dugme = alan->findChild<QAction*>(alan->objectName() + QStringLiteral("Button"));

@@ -10,6 +10,17 @@ QString templatePath()
     return qEnvironmentVariable("TALVO_TEMPLATE_DB");
 }
 
+QStringList firstColumnSorted(DbConnection& db, const QString& sql)
+{
+    SqlQuery q = db.query(sql);
+    q.exec();
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString().trimmed();
+    out.sort();
+    return out;
+}
+
 ConnectionParams localParams(const QString& path)
 {
     ConnectionParams p;

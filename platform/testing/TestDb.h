@@ -14,6 +14,9 @@ QString templatePath();
 // Parameters for a local database file with the installation's account.
 ConnectionParams localParams(const QString& path);
 
+// The first column of every row a query gives, trimmed and sorted: the codes a list shows.
+QStringList firstColumnSorted(DbConnection& db, const QString& sql);
+
 // A private copy of the template in a temporary folder, removed with the object.
 class TempCompanyDb {
 public:

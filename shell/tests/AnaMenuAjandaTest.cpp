@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -193,7 +194,7 @@ TEST_F(AnaMenuAjandaTest, TheMenuEntryOpensTheAgendaTheIconShowsInBothLayouts)
             etiket = f->Tag;
             for (const Randevu& r : f->cal1->gun().randevular)
                 konular << r.subject;
-            f->close();
+            QTest::keyClick(f, Qt::Key_Escape);
         });
         bak.start(0);
         script.clearShown();
