@@ -7,6 +7,7 @@
 #include <QtEndian>
 #include <xlsxwriter.h>
 #include <zip.h>
+#include <zlib.h>
 
 namespace talvo::testing {
 
@@ -249,6 +250,154 @@ void writeXlsCells(const QString& path, const QList<QVariantList>& rows)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(header + fat + dir + body) < 0)
         throw Error(QStringLiteral("xls not written: ") + path);
+}
+
+void writeZip(const QString& path, const QList<std::pair<QByteArray, QByteArray>>& members)
+{
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!z)
+        throw Error(QStringLiteral("zip not created: ") + path);
+    for (const auto& [name, data] : members) {
+        // libzip reads the buffers when the archive is closed
+        zip_source_t* src = zip_source_buffer(z, data.constData(), zip_uint64_t(data.size()), 0);
+        if (!src || zip_file_add(z, name.constData(), src, ZIP_FL_OVERWRITE) < 0) {
+            zip_source_free(src);
+            zip_discard(z);
+            throw Error(QStringLiteral("zip member not added: ") + QString::fromUtf8(name));
+        }
+    }
+    if (zip_close(z) != 0) {
+        zip_discard(z);
+        throw Error(QStringLiteral("zip not written: ") + path);
+    }
+}
+
+namespace {
+
+const char* const kSheetNs = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+
+QList<std::pair<QByteArray, QByteArray>> sheetMembers(const QByteArray& rows, const QStringList& shared)
+{
+    const QByteArray ns(kSheetNs);
+    QByteArray sst = "<sst xmlns=\"" + ns + "\">";
+    for (const QString& s : shared)
+        sst += "<si><t xml:space=\"preserve\">" + s.toHtmlEscaped().toUtf8() + "</t></si>";
+    sst += "</sst>";
+    return {
+        {"xl/workbook.xml",
+         "<workbook xmlns=\"" + ns +
+             "\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+             "<sheets><sheet name=\"Sayfa1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+        {"xl/styles.xml", "<styleSheet xmlns=\"" + ns +
+                              "\"><cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs></styleSheet>"},
+        {"xl/sharedStrings.xml", sst},
+        {"xl/worksheets/sheet1.xml", "<worksheet xmlns=\"" + ns + "\"><sheetData>" + rows + "</sheetData></worksheet>"},
+    };
+}
+
+void le(QByteArray& b, quint64 v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        b.append(char((v >> (8 * i)) & 0xFF));
+}
+
+} // namespace
+
+void writeSheetXml(const QString& path, const QByteArray& rows, const QStringList& shared)
+{
+    writeZip(path, sheetMembers(rows, shared));
+}
+
+void writeZipBomb(const QString& path, const QByteArray& member, qint64 size, const QByteArray& fill, qint64 declared)
+{
+    // One megabyte of the fill deflated with a full flush ends on a byte and refers to nothing
+    // before it, so copies of it in a row inflate to that megabyte again and again.
+    constexpr qint64 kPiece = 1 << 20;
+    QByteArray piece;
+    while (piece.size() < kPiece)
+        piece += fill;
+    piece.truncate(kPiece);
+    const auto deflated = [](const QByteArray& in, int flush) {
+        z_stream zs{};
+        deflateInit2(&zs, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+        QByteArray out(int(deflateBound(&zs, uLong(in.size())) + 64), '\0');
+        zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+        zs.avail_in = uInt(in.size());
+        zs.next_out = reinterpret_cast<Bytef*>(out.data());
+        zs.avail_out = uInt(out.size());
+        deflate(&zs, flush);
+        out.truncate(int(zs.total_out));
+        deflateEnd(&zs);
+        return out;
+    };
+    const QByteArray block = deflated(piece, Z_FULL_FLUSH);
+    const QByteArray last = deflated({}, Z_FINISH);
+    const qint64 pieces = size / kPiece;
+    const uLong pieceCrc = crc32(0, reinterpret_cast<const Bytef*>(piece.constData()), uInt(kPiece));
+    uLong crc = 0;
+    QByteArray data;
+    data.reserve(int(block.size() * pieces + last.size()));
+    for (qint64 i = 0; i < pieces; ++i) {
+        data += block;
+        crc = crc32_combine(crc, pieceCrc, kPiece);
+    }
+    data += last;
+    const qint64 real = pieces * kPiece;
+
+    struct Member {
+        QByteArray name, data;
+        quint16 method;
+        quint32 crc, size;
+    };
+    QList<Member> all;
+    for (auto& [name, text] : sheetMembers({}, {})) {
+        if (name == member)
+            continue;
+        all.append({name, text, 0, quint32(crc32(0, reinterpret_cast<const Bytef*>(text.constData()), uInt(text.size()))),
+                    quint32(text.size())});
+    }
+    all.append({member, data, 8, quint32(crc), quint32(declared > 0 ? declared : real)});
+    QByteArray out, dir;
+    for (const Member& m : all) {
+        const qint64 at = out.size();
+        for (QByteArray* b : {&out, &dir}) {
+            const bool central = b == &dir;
+            le(*b, central ? 0x02014b50 : 0x04034b50, 4);
+            if (central)
+                le(*b, 20, 2);   // made by
+            le(*b, 20, 2);       // needed
+            le(*b, 0, 2);        // flags
+            le(*b, m.method, 2);
+            le(*b, 0, 4);        // time and date
+            le(*b, m.crc, 4);
+            le(*b, quint64(m.data.size()), 4);
+            le(*b, m.size, 4);
+            le(*b, quint64(m.name.size()), 2);
+            le(*b, 0, 2);        // extra
+            if (central) {
+                le(*b, 0, 2 + 2 + 2 + 4);   // comment, disk, internal and external attributes
+                le(*b, quint64(at), 4);
+            }
+            b->append(m.name);
+        }
+        out += m.data;
+    }
+    const qint64 dirAt = out.size();
+    out += dir;
+    le(out, 0x06054b50, 4);
+    le(out, 0, 4);
+    le(out, quint64(all.size()), 2);
+    le(out, quint64(all.size()), 2);
+    le(out, quint64(dir.size()), 4);
+    le(out, quint64(dirAt), 4);
+    le(out, 0, 2);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size())
+        throw Error(QStringLiteral("zip not written: ") + path);
 }
 
 QString xlsxPart(const QString& path, const char* member)
