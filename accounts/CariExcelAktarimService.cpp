@@ -58,8 +58,11 @@ void CariExcelAktarimService::alanlar(MemTable& mt)
 
 qint64 CariExcelAktarimService::numaraTabani(const QString& kebir)
 {
+    // the cards of one save share their date and time: the highest number among them is the
+    // base, or a second import would start inside the first one's numbers
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "select first 1 kartno from om_kr_mskart where kebir=:kebir order by systarih desc, syssaat desc"));
+        "select first 1 kartno from om_kr_mskart where kebir=:kebir "
+        "order by systarih desc, syssaat desc, char_length(trim(kartno)) desc, trim(kartno) desc"));
     q.bind(QStringLiteral("kebir"), kebir).exec();
     if (!q.next())
         return 0;
@@ -67,7 +70,7 @@ qint64 CariExcelAktarimService::numaraTabani(const QString& kebir)
     bool ok = false;
     const qint64 n = no.toLongLong(&ok);
     if (!ok)
-        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(no));
+        throw ConvertError::notInteger(no);
     return n;
 }
 

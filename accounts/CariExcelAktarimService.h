@@ -25,8 +25,9 @@ public:
     QString calismaKitabi() const;
     // The list fields (KartNo, Unvan, ... Yetkili), made when missing.
     static void alanlar(MemTable& mt);
-    // The number of the class's most recently created card (0 for none); a number that is
-    // not an integer throws ConvertError.
+    // The number of the class's most recently created card (0 for none), the highest number
+    // among cards of the same date and time; a number that is not an integer throws
+    // ConvertError.
     qint64 numaraTabani(const QString& kebir);
     // Reads rows 2..n of the workbook's first sheet into a new list that replaces `mt` only
     // when the whole reading worked. Throws Error for a missing or unreadable workbook,

@@ -14,7 +14,7 @@ QDate tarihOku(const QString& metin)
 {
     const QDate d = QDate::fromString(metin.trimmed(), kTarihBicimi);
     if (!d.isValid())
-        throw Error(QStringLiteral("'%1' geçerli bir tarih değil.").arg(metin.trimmed()), QStringLiteral("EConvertError"));
+        throw ConvertError::notDate(metin.trimmed());
     return d;
 }
 

@@ -116,13 +116,20 @@ IstekService::Kontrol IstekService::belgeKontrol(const IstekGirisi& g)
     return {};
 }
 
+void IstekService::denetle(const IstekGirisi& g)
+{
+    Kontrol c = kontrol(g);
+    if (c.tamam())
+        c = belgeKontrol(g);
+    if (!c.tamam())
+        throw Error(c.mesaj);
+}
+
 qint64 IstekService::olustur(const IstekGirisi& g)
 {
+    denetle(g);
     const IstekTuru* tur = istekTuru(g.tablo);
-    bool ok = false;
-    const qint64 no = g.hareketNo.trimmed().toLongLong(&ok);
-    if (!tur || !ok)
-        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(g.hareketNo));
+    const qint64 no = g.hareketNo.trimmed().toLongLong();
     qint64 id = 0;
     m_dm.writeTransaction([&] {
         id = m_dm.HareketNoAl(QStringLiteral("IstekNo"));
@@ -143,11 +150,9 @@ qint64 IstekService::olustur(const IstekGirisi& g)
 
 bool IstekService::duzelt(qint64 id, const IstekGirisi& g)
 {
+    denetle(g);
     const IstekTuru* tur = istekTuru(g.tablo);
-    bool ok = false;
-    const qint64 no = g.hareketNo.trimmed().toLongLong(&ok);
-    if (!tur || !ok)
-        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(g.hareketNo));
+    const qint64 no = g.hareketNo.trimmed().toLongLong();
     int n = 0;
     m_dm.writeTransaction([&] {
         // an answer committed meanwhile keeps the request as it was answered

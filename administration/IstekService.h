@@ -44,10 +44,13 @@ public:
     // The number must be whole and one the kind's lookup offers the session's user.
     Kontrol belgeKontrol(const IstekGirisi& g);
 
-    // Draws "IstekNo" and writes the request in one transaction; returns its number.
+    // Both checks above; throws Error with the first refusal.
+    void denetle(const IstekGirisi& g);
+    // Draws "IstekNo" and writes the request in one transaction, after the checks; returns
+    // its number.
     qint64 olustur(const IstekGirisi& g);
-    // Correct or delete the session user's request while it is unanswered; false when it
-    // was answered (or is gone) meanwhile, with nothing written.
+    // Correct (after the checks) or delete the session user's request while it is
+    // unanswered; false when it was answered (or is gone) meanwhile, with nothing written.
     bool duzelt(qint64 id, const IstekGirisi& g);
     bool sil(qint64 id);
     // The approver's answer (1 approved, 2 refused) on the request of that number and user.

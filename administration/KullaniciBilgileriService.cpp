@@ -1,6 +1,7 @@
 #include "administration/KullaniciBilgileriService.h"
 
 #include "core/Dm.h"
+#include "platform/Errors.h"
 #include "platform/Settings.h"
 #include "shell/LoginService.h"
 
@@ -81,6 +82,8 @@ KullaniciBilgileriService::Kontrol KullaniciBilgileriService::kontrol(const Kull
 
 QString KullaniciBilgileriService::kaydet(const KullaniciBilgileri& b)
 {
+    if (const Kontrol c = kontrol(b); !c.mesaj.isEmpty())
+        throw Error(c.mesaj);
     // encryption before the transaction: a missing key file fails with nothing written
     const QString emailsifre = SecretBox::encrypt(b.emailsifre);
     const QString ftpassword = SecretBox::encrypt(b.ftpassword);

@@ -43,8 +43,9 @@ public:
     };
     static Kontrol kontrol(const KullaniciBilgileri& b);
 
-    // The user's row replaced and the twelve keys updated in one transaction; throws after
-    // the rollback (AyarEksik for a key without a row). Returns the stored mail password.
+    // The user's row replaced and the twelve keys updated in one transaction, after the
+    // check above; throws after the rollback (AyarEksik for a key without a row). Returns the
+    // stored mail password.
     QString kaydet(const KullaniciBilgileri& b);
     // After the commit: the saved values into the session as the login sets them.
     void oturumaYaz(const KullaniciBilgileri& b, const QString& saklananEmailSifre);

@@ -1,6 +1,7 @@
 #include "administration/KullanicilarService.h"
 
 #include "core/Dm.h"
+#include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
 #include "platform/Settings.h"
@@ -142,6 +143,9 @@ KullanicilarService::Kontrol KullanicilarService::kontrol(const KullaniciKaydi& 
 
 void KullanicilarService::kaydet(const KullaniciKaydi& k, bool ekle, const YetkiTablolari& t)
 {
+    // the form asks first; a caller without it gets the same refusal
+    if (const Kontrol c = kontrol(k, ekle); !c.mesaj.isEmpty())
+        throw Error(c.mesaj);
     // conversions and hashing before the transaction: a bad discount writes nothing
     const double iskonto = k.iskonto.trimmed().isEmpty() ? 0.0 : fmt::parseAmount(k.iskonto);
     const QString hash = k.parola.isEmpty() ? QString() : PasswordHash::hash(k.parola);

@@ -58,7 +58,8 @@ public:
     };
     static Kontrol kontrol(const KullaniciKaydi& k, bool ekle);
     // Writes the user and one rights row per table row in one transaction; throws after the
-    // rollback (also when the discount is not a number, before anything is written).
+    // rollback (also when a check above refuses or the discount is not a number, before
+    // anything is written).
     void kaydet(const KullaniciKaydi& k, bool ekle, const YetkiTablolari& t);
     // The user's row, rights and card rights in one transaction.
     void sil(const QString& kullanici);

@@ -44,7 +44,7 @@ int tamSayi(const QString& text)
 {
     const double d = fmt::readStoredNumber(text);
     if (d != std::trunc(d) || std::abs(d) > std::numeric_limits<int>::max())
-        throw ConvertError(QStringLiteral("'%1' geçerli bir tam sayı değil.").arg(text));
+        throw ConvertError::notInteger(text);
     return static_cast<int>(d);
 }
 

@@ -96,10 +96,10 @@ int TDm::MetinAyikla(const QString& pMetin)
         anyDigit = true;
         v = v * 10 + (c.unicode() - u'0');
         if (v > INT_MAX)
-            throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(pMetin));
+            throw ConvertError::notInteger(pMetin);
     }
     if (!anyDigit)
-        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(pMetin));
+        throw ConvertError::notInteger(pMetin);
     return int(v);
 }
 

@@ -29,7 +29,7 @@ int digit(const QString& text, qsizetype i)
 {
     const QChar c = text.at(i);
     if (c < u'0' || c > u'9')
-        throw ConvertError(QStringLiteral("'%1' geçerli bir tam sayı değil").arg(text));
+        throw ConvertError::notInteger(text);
     return c.unicode() - u'0';
 }
 
@@ -39,7 +39,7 @@ QString inWords(const QString& pOndalikSimgesi, double tutar, int tur, const Cur
         throw Error(QStringLiteral("Geçersiz yazı biçimi: %1").arg(tur));
     QString text = fmt::floatToStr(tutar);
     if (pOndalikSimgesi.isEmpty())
-        throw ConvertError(QStringLiteral("'%1' geçerli bir tam sayı değil").arg(text));
+        throw ConvertError::notInteger(text);
     if (!text.contains(pOndalikSimgesi))
         text += pOndalikSimgesi + QStringLiteral("00");
     const qsizetype sep = text.indexOf(pOndalikSimgesi);
@@ -51,7 +51,7 @@ QString inWords(const QString& pOndalikSimgesi, double tutar, int tur, const Cur
         whole = QString(pad, u'0') + whole;
     whole = whole.left(18);
     if (whole.size() < 18)
-        throw ConvertError(QStringLiteral("'%1' geçerli bir tam sayı değil").arg(text));
+        throw ConvertError::notInteger(text);
     fraction = fraction.leftJustified(2, u'0');
 
     QString wholeWords;

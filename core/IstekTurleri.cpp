@@ -128,7 +128,7 @@ int TDm::IstekKontrol(const QString& pKullanici, const QString& pTablo, const QS
     bool ok = false;
     const qint64 no = pHareket.trimmed().toLongLong(&ok);
     if (!ok)
-        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(pHareket));
+        throw ConvertError::notInteger(pHareket);
     const IstekTuru* tur = istekTuru(pTablo);
     const QString kelime = tur ? QString::fromUtf8(tur->kelime) : pTablo;
     // the latest request decides: a newer refusal closes what an older approval opened

@@ -25,7 +25,7 @@ qint64 tamSayi(const QString& metin)
     for (const QChar c : metin)
         ok = ok && c >= u'0' && c <= u'9';
     if (!ok)
-        throw ConvertError(QStringLiteral("'%1' geçerli bir tam sayı değil").arg(metin));
+        throw ConvertError::notInteger(metin);
     return metin.toLongLong();
 }
 

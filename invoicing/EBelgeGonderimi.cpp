@@ -233,7 +233,7 @@ QString EBelgeGonderimi::siradakiNumara(const QString& onek, const QString& sonF
     const QString parca = sonFaturaId.mid(7).trimmed();
     const qint64 son = parca.toLongLong(&ok);
     if (!ok)
-        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(parca));
+        throw ConvertError::notInteger(parca);
     qint64 n = son + 1;
     if (cek) {
         // two workstations in one series: the counter row's lock orders them

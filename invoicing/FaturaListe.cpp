@@ -44,13 +44,13 @@ void sayilariDenetle(const IniFile& ini)
         if (!v.isEmpty())
             v.toInt(&ok);
         if (!ok)
-            throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(v));
+            throw ConvertError::notInteger(v);
     }
     for (const QString& p : ini.readString(kBolum, QStringLiteral("ChbFaturaTip")).split(u',', Qt::SkipEmptyParts)) {
         bool ok = false;
         p.trimmed().toInt(&ok);
         if (!ok)
-            throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(p));
+            throw ConvertError::notInteger(p);
     }
 }
 

@@ -26,7 +26,7 @@ QList<qint64> numaraListesi(const QString& liste)
         bool ok = false;
         const qint64 n = p.trimmed().toLongLong(&ok);
         if (!ok)
-            throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(p.trimmed()));
+            throw ConvertError::notInteger(p.trimmed());
         r << n;
     }
     return r;

@@ -160,7 +160,7 @@ int tamSayiOku(const SheetReader& s, int r, int c)
     case SheetReader::Kind::Number: {
         const double v = std::round(s.number(r, c));
         if (std::fabs(v) > double(std::numeric_limits<int>::max()))
-            throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(s.cell(r, c)));
+            throw ConvertError::notInteger(s.cell(r, c));
         return int(v);
     }
     default:

@@ -40,7 +40,7 @@ QDate faturaTarihi(const QString& metin)
 {
     const QDate d = QDate::fromString(metin.trimmed(), QStringLiteral("dd.MM.yyyy"));
     if (!d.isValid())
-        throw ConvertError(QStringLiteral("'%1' is not a valid date").arg(metin));
+        throw ConvertError::notDate(metin);
     return d;
 }
 

@@ -24,6 +24,19 @@ private:
 class ConvertError : public Error {
 public:
     explicit ConvertError(QString message) : Error(std::move(message), QStringLiteral("EConvertError")) {}
+
+    // The one wording of each refusal users see: "'iki' geçerli bir sayı değil."
+    static ConvertError notNumber(const QString& text) { return refused(text, "sayı"); }
+    static ConvertError notInteger(const QString& text) { return refused(text, "tam sayı"); }
+    static ConvertError notDate(const QString& text) { return refused(text, "tarih"); }
+    static ConvertError notTime(const QString& text) { return refused(text, "saat"); }
+    static ConvertError notDateTime(const QString& text) { return refused(text, "tarih ve saat"); }
+
+private:
+    static ConvertError refused(const QString& text, const char* what)
+    {
+        return ConvertError(QStringLiteral("'%1' geçerli bir %2 değil.").arg(text, QString::fromUtf8(what)));
+    }
 };
 
 // The silent stop: the user declined or a rule refused; the guard swallows it.

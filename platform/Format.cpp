@@ -328,7 +328,7 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 [[noreturn]] void badFloat(const QString& text)
 {
-    throw ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    throw ConvertError::notNumber(text);
 }
 
 // Reads [sign] digits [decimal digits] [E [sign] digits] after the caller removed thousands
@@ -584,12 +584,12 @@ QString formatParts(const QString& pattern, const QDate& date, const QTime& time
 
 [[noreturn]] void badDate(const QString& text)
 {
-    throw ConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
+    throw ConvertError::notDate(text);
 }
 
 [[noreturn]] void badTime(const QString& text)
 {
-    throw ConvertError(QStringLiteral("'%1' is not a valid time").arg(text));
+    throw ConvertError::notTime(text);
 }
 
 bool allDigits(const QString& s, int minLen, int maxLen)
@@ -760,7 +760,7 @@ qint64 strToInt64(const QString& text)
 {
     qint64 v = 0;
     if (!parseWhole(text, &v))
-        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw ConvertError::notInteger(text);
     return v;
 }
 
@@ -768,7 +768,7 @@ int strToInt(const QString& text)
 {
     qint64 v = 0;
     if (!parseWhole(text, &v) || v < INT_MIN || v > INT_MAX)
-        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw ConvertError::notInteger(text);
     return int(v);
 }
 
@@ -880,7 +880,7 @@ QDateTime strToDateTime(const QString& text)
     QTime t(0, 0);
     if (!parseDate(blank < 0 ? s : s.left(blank), &d)
         || (blank >= 0 && !parseTime(s.mid(blank).trimmed(), &t)))
-        throw ConvertError(QStringLiteral("'%1' is not a valid date and time").arg(text));
+        throw ConvertError::notDateTime(text);
     return QDateTime(d, t);
 }
 

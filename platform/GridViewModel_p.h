@@ -279,7 +279,7 @@ public:
         if (isNumberType(id)) {
             const double d = fmt::parseTypedAmount(t);
             if (d != std::trunc(d))
-                throw ConvertError(QStringLiteral("'%1' tam sayı değil").arg(t));
+                throw ConvertError::notInteger(t);
             QVariant v(static_cast<qlonglong>(d));
             v.convert(QMetaType(id));
             return v;

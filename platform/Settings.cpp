@@ -231,6 +231,13 @@ bool InstallSettings::webFtpTls() const
     return value(QStringLiteral("Servis"), QStringLiteral("WebFtpTls"), {}).trimmed() == QLatin1String("1");
 }
 
+qint64 InstallSettings::excelLimit(const QString& key, qint64 def) const
+{
+    bool ok = false;
+    const qint64 v = value(QStringLiteral("Excel"), key, {}).trimmed().toLongLong(&ok);
+    return ok && v > 0 ? v : def;
+}
+
 bool InstallSettings::ftpTls() const
 {
     return value(QStringLiteral("Yedek"), QStringLiteral("FtpTls"), {}).trimmed() == QLatin1String("1");

@@ -59,6 +59,9 @@ public:
     QString smsGatewayUrl() const;
     // [Servis] WebFtpTls: "1" uploads to the company's web host over FTPS (TLS required).
     bool webFtpTls() const;
+    // Limits of the spreadsheet imports ([Excel] AzamiSatir, AzamiSutun, AzamiBoyutMB,
+    // AzamiOran): a positive whole number, else `def`.
+    qint64 excelLimit(const QString& key, qint64 def) const;
 
 private:
     QString value(const QString& section, const QString& key, const QString& def) const;

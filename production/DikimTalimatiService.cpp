@@ -160,7 +160,7 @@ qint64 DikimTalimatiService::kaydet(DikimKaydi& k, bool yeni, const QString& gos
             bool ok = false;
             no = gosterilenNo.trimmed().toLongLong(&ok);
             if (!ok)
-                throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(gosterilenNo.trimmed()));
+                throw ConvertError::notInteger(gosterilenNo.trimmed());
             m_dm.DbWrite.exec(QStringLiteral("Delete From tek_kr_dikim Where hareketno=:no"), {{QStringLiteral("no"), no}});
         }
         QStringList kolonlar{QStringLiteral("hareketno"), QStringLiteral("tarih"),    QStringLiteral("saat"),

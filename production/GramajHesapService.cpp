@@ -14,7 +14,7 @@ namespace {
 double alan(const QString& metin)
 {
     if (metin.trimmed().isEmpty())
-        throw ConvertError(QStringLiteral("'' is not a valid floating point value"));
+        throw ConvertError::notNumber(QString());
     return fmt::parseAmount(metin);
 }
 

@@ -223,7 +223,7 @@ qint64 KesimService::kaydet(KesimBelgesi& b, bool yeni)
             bool ok = false;
             garniNo = b.garniHareketNo.trimmed().toLongLong(&ok);
             if (!ok)
-                throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(b.garniHareketNo.trimmed()));
+                throw ConvertError::notInteger(b.garniHareketNo.trimmed());
         }
         if (yeni) {
             no = m_dm.HareketNoAl(kSayac);

@@ -36,12 +36,12 @@ QString Ean13BarkodOlustur(const QString& onEk, const QString& firma, qint64 num
 int EanKontrolHanesi(const QString& govde)
 {
     if (govde.size() != 12)
-        throw ConvertError(QStringLiteral("'%1' is not a valid EAN-13 body").arg(govde));
+        throw ConvertError(QStringLiteral("'%1' 12 haneli bir barkod gövdesi değil.").arg(govde));
     int tek = 0, cift = 0;
     for (int i = 0; i < 12; ++i) {
         const QChar c = govde.at(i);
         if (c < u'0' || c > u'9')
-            throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(c));
+            throw ConvertError::notInteger(c);
         // positions counted from 1: the even ones weigh 3
         (i % 2 == 1 ? cift : tek) += c.unicode() - u'0';
     }

@@ -23,7 +23,7 @@ inline qint64 dikimNo(const DikimTalimatiArayuzu& t)
     bool tam = false;
     const qint64 no = t.hareketNo().trimmed().toLongLong(&tam);
     if (!tam)
-        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(t.hareketNo()));
+        throw ConvertError::notInteger(t.hareketNo());
     return no;
 }
 

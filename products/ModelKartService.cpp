@@ -596,7 +596,7 @@ bool ModelKartService::koddakiSayi(const QString& modelKod, qint64* sayi)
     bool ok = false;
     *sayi = kalan.toLongLong(&ok);
     if (!ok)
-        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(kalan));
+        throw ConvertError::notInteger(kalan);
     return true;
 }
 

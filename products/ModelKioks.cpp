@@ -65,18 +65,12 @@ void TFModelKioks::mtAfterInsert(int first, int last)
 void TFModelKioks::BtnYukleClick()
 {
     dbgTV->postRow();
-    if (ModelKod.trimmed().isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("ModelKod Alanı Boş Olamaz!"));
-        return;
-    }
     QList<KioksSatiri> satirlar;
-    for (int r = 0; r < mt->rowCount(); ++r) {
-        const QString ad = mt->value(r, 1).toString().trimmed();
-        if (ad.size() > 50) {
-            Dialogs::showMessage(QStringLiteral("Resim adı en fazla 50 karakter olabilir: %1").arg(ad));
-            return;
-        }
-        satirlar.append({mt->value(r, 0).toInt(), ad});
+    for (int r = 0; r < mt->rowCount(); ++r)
+        satirlar.append({mt->value(r, 0).toInt(), mt->value(r, 1).toString().trimmed()});
+    if (const QString hata = ModelKioksService::kontrol(ModelKod, satirlar); !hata.isEmpty()) {
+        Dialogs::showMessage(hata);
+        return;
     }
     ModelKioksService(*Dm).kaydet(ModelKod, satirlar);
 }

@@ -27,8 +27,20 @@ QStringList ModelKioksService::resimAdlari(const QString& modelKod)
     return l;
 }
 
+QString ModelKioksService::kontrol(const QString& modelKod, const QList<KioksSatiri>& satirlar)
+{
+    if (modelKod.trimmed().isEmpty())
+        return QStringLiteral("ModelKod Alanı Boş Olamaz!");
+    for (const KioksSatiri& s : satirlar)
+        if (s.resimadi.size() > 50)
+            return QStringLiteral("Resim adı en fazla 50 karakter olabilir: %1").arg(s.resimadi);
+    return {};
+}
+
 void ModelKioksService::kaydet(const QString& modelKod, const QList<KioksSatiri>& satirlar)
 {
+    if (const QString hata = kontrol(modelKod, satirlar); !hata.isEmpty())
+        throw Error(hata);
     m_dm.writeTransaction([&] {
         m_dm.DbWrite.exec(QStringLiteral("delete from sss_kr_modelkioks where modelkod = :model"),
                           {{QStringLiteral("model"), modelKod}});

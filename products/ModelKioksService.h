@@ -24,7 +24,9 @@ public:
 
     QList<KioksSatiri> satirlar(const QString& modelKod);
     QStringList resimAdlari(const QString& modelKod);
-    // Replaces the model's list with `satirlar` in one transaction.
+    // Why the list cannot be saved (no model, a name past 50 characters); empty when it can.
+    static QString kontrol(const QString& modelKod, const QList<KioksSatiri>& satirlar);
+    // Replaces the model's list with `satirlar` in one transaction, after the check above.
     void kaydet(const QString& modelKod, const QList<KioksSatiri>& satirlar);
     // The picture to show: without a folder nothing (nullopt); a web folder gives the first
     // kiosk picture (the placeholder without one, nothing for a name that is not a JPEG or a

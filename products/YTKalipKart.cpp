@@ -196,21 +196,16 @@ void TFYTKalipKart::BtnKaydetClick()
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     Dm->ReConn_to_DB();
-    if (ed_KalipKod->text().trimmed().isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("Kalıp kodu alanına değer girmek mecburidir."));
-        ed_KalipKod->setFocus();
-        return;
-    }
-    if (ed_Simge->text().isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("Simge alanına değer girmek mecburidir."));
-        ed_Simge->setFocus();
-        return;
-    }
     QStringList alti;
     for (BakimSimgeEtiketi* e : etiketler)
         alti << e->text();
     const YTKalip k{ed_KalipKod->text().trimmed(), ed_Unvan->text(), cbCinsKod->currentText(),
                     YTKalipService::birlestir(alti)};
+    if (const YTKalipService::Kontrol c = YTKalipService::kontrol(k); !c.mesaj.isEmpty()) {
+        Dialogs::showMessage(c.mesaj);
+        (c.alan == YTKalipService::Alan::KalipKod ? static_cast<QWidget*>(ed_KalipKod) : ed_Simge)->setFocus();
+        return;
+    }
     try {
         YTKalipService(*Dm).kaydet(k, glbDurum == Ekle);
     } catch (const Abort&) {

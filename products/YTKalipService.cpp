@@ -58,8 +58,19 @@ QStringList YTKalipService::kodlar()
     return out;
 }
 
+YTKalipService::Kontrol YTKalipService::kontrol(const YTKalip& k)
+{
+    if (k.kalipKod.trimmed().isEmpty())
+        return {QStringLiteral("Kalıp kodu alanına değer girmek mecburidir."), Alan::KalipKod};
+    if (gosterim(k.simge).isEmpty())
+        return {QStringLiteral("Simge alanına değer girmek mecburidir."), Alan::Simge};
+    return {};
+}
+
 void YTKalipService::kaydet(const YTKalip& k, bool yeni)
 {
+    if (const Kontrol c = kontrol(k); !c.mesaj.isEmpty())
+        throw Error(c.mesaj);
     const QVariantMap v{{QStringLiteral("k"), k.kalipKod.trimmed()},
                         {QStringLiteral("u"), k.unvan},
                         {QStringLiteral("c"), k.cinsKod.trimmed()},

@@ -33,8 +33,16 @@ public:
     std::optional<YTKalip> oku(const QString& kalipKod);
     // Every code in the table's order.
     QStringList kodlar();
-    // In one transaction: a new template (refused when the code exists), or the rows of the
-    // code updated. Throws Error.
+    // What a save needs, a code and at least one symbol: the refusal and its field; no
+    // text when the template may be saved.
+    enum class Alan { Yok, KalipKod, Simge };
+    struct Kontrol {
+        QString mesaj;
+        Alan alan = Alan::Yok;
+    };
+    static Kontrol kontrol(const YTKalip& k);
+    // In one transaction, after the check above: a new template (refused when the code
+    // exists), or the rows of the code updated. Throws Error.
     void kaydet(const YTKalip& k, bool yeni);
     void sil(const QString& kalipKod);
     // The picker's rows: the kind's templates whose code contains `parca` (all when empty).

@@ -30,7 +30,7 @@ qint64 sayacDegeri(const QString& veri)
     bool ok = false;
     const qint64 n = t.toLongLong(&ok);
     if (!ok)
-        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(t));
+        throw ConvertError::notInteger(t);
     return n;
 }
 

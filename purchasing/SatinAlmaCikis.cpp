@@ -102,7 +102,7 @@ void TFrmSatinAlma::BtnSatisAktarClick()
     bool ok = false;
     const qint64 no = cevap->trimmed().toLongLong(&ok);
     if (!ok)
-        throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(cevap->trimmed()));
+        throw ConvertError::notInteger(cevap->trimmed());
     SqlQuery q = Dm->DbBaglanti.query(
         QStringLiteral("Select barkodno, stokkod, modelkod, miktar, partino, parabirimi, listefiyat, bcode, birimfiyat "
                        "From %1 Where hareketno=:hareketno Order By sirano")

@@ -4,6 +4,7 @@
 #include "accounts/CariExcelAktarim.h"
 #include "accounts/CariExcelAktarimService.h"
 #include "accounts/tests/CariKartFixture.h"
+#include "platform/MemTable.h"
 #include "platform/testing/Workbooks.h"
 
 #include <QPushButton>
@@ -109,6 +110,30 @@ TEST_F(CariExcelAktarimTest, AnExistingNumberRefusesTheWholeListNamingItsRow)
 
     // the service refuses the same inside its own transaction
     EXPECT_THROW(CariExcelAktarimService(*dm).kaydet(QStringLiteral("320"), f->mt_CariKayit), Error);
+}
+
+// Every card of one save has the same date and time: two sheets imported right after each
+// other, twice, each start after the highest number of the save before.
+TEST_F(CariExcelAktarimTest, SheetsImportedRightAfterEachOtherNeverReuseANumber)
+{
+    const QString a = dm->ExeYolu + QStringLiteral("A.xlsx");
+    const QString b = dm->ExeYolu + QStringLiteral("B.xlsx");
+    writeXlsx(a, sayfa());
+    writeXlsx(b, sayfa().mid(0, 4));
+    CariExcelAktarimService s(*dm);
+    QStringList numaralar;
+    for (const QString& yol : {a, b, a, b}) {
+        MemTable mt;
+        s.oku(yol, 5, QStringLiteral("320"), mt);
+        s.kaydet(QStringLiteral("320"), mt);
+        for (int r = 0; r < mt.rowCount(); ++r)
+            numaralar << mt.value(r, QStringLiteral("KartNo")).toString();
+    }
+    const QStringList beklenen{u8("000023"), u8("000024"), u8("000025"), u8("000026"), u8("000029"), u8("000030"),
+                               u8("000031"), u8("000034"), u8("000035"), u8("000036"), u8("000037"), u8("000040"),
+                               u8("000041"), u8("000042")};
+    EXPECT_EQ(numaralar, beklenen);
+    EXPECT_EQ(sayi(QStringLiteral("select count(*) from om_kr_mskart where unvan like 'TEDARIKCI%'")), 14);
 }
 
 TEST_F(CariExcelAktarimTest, RowCountEntryMissingWorkbookAndAFailingSave)

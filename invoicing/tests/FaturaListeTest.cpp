@@ -423,7 +423,7 @@ TEST_F(FaturaListeTest, ScreenKeepsItsFiltersAndWritesTheWorkbook)
     IniFile(raporIniPath()).writeString(QStringLiteral("FaturaListe"), QStringLiteral("cbDrm"), QStringLiteral("x"));
     TFRFaturaListe f;
     f.show();
-    EXPECT_TRUE(ds.lastShown().endsWith(QStringLiteral("'x' is not a valid integer value"))) << ds.lastShown().toStdString();
+    EXPECT_TRUE(ds.lastShown().endsWith(QStringLiteral("'x' geçerli bir tam sayı değil."))) << ds.lastShown().toStdString();
 }
 
 TEST_F(FaturaListeTest, ACancelledWorkbookWritesNothing)

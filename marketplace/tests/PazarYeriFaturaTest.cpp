@@ -508,7 +508,7 @@ TEST_F(PazarYeriFaturaTest, EFaturaAlisFaturasiSatirKuruylaYazilirHataliTarihVeK
         double kur;
         QString mesaj;
     };
-    for (const Red& r : {Red{"2026-12-05", "TL", 0, QStringLiteral("is not a valid date")},
+    for (const Red& r : {Red{"2026-12-05", "TL", 0, QStringLiteral("geçerli bir tarih değil.")},
                          Red{"05.12.2026", "USD", 0, QStringLiteral("döviz kuru girilmemiş")},
                          Red{"05.12.2026", "CHF", 1, QStringLiteral("tanınmayan para birimi")}}) {
         SCOPED_TRACE(r.mesaj.toStdString());

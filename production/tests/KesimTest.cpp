@@ -179,7 +179,7 @@ TEST_F(KesimTest, KayitKontrolleriSiraylaVeHicbirSeyYazilmaz)
              f.chbGarni->setChecked(true);
              f.EdtGarniHareketNo->setText(QStringLiteral("12a"));
          },
-         "Kayıt Tamamlanamadı!\nEConvertError ... '12a' is not a valid integer value", nullptr},
+         "Kayıt Tamamlanamadı!\nEConvertError ... '12a' geçerli bir tam sayı değil.", nullptr},
     };
     for (const Durum& du : durumlar) {
         DialogScript d;

@@ -94,7 +94,7 @@ TEST_F(SenetFormTest, ALineNeedsItsNoteNumberThenAWholeDocumentNumber)
     EXPECT_EQ(d.lastShown(), QStringLiteral("BelgeNo Girişi Zorunludur!"));
     f.mt->setValue(r, QStringLiteral("BelgeNo"), QStringLiteral("M6X"));
     EXPECT_FALSE(f.dbgTV->postRow());
-    EXPECT_EQ(d.lastShown(), QStringLiteral("'6X' is not a valid integer value"));
+    EXPECT_EQ(d.lastShown(), QStringLiteral("'6X' geçerli bir tam sayı değil."));
     f.mt->setValue(r, QStringLiteral("BelgeNo"), QStringLiteral("M61"));
     EXPECT_TRUE(f.dbgTV->postRow());
 }

@@ -279,7 +279,7 @@ TEST_F(SenetKayitTest, TypedNoteNumbersMustBeTheKindsLetterAndDigitsAndFree)
     const QStringList once = yazilanlar();
     for (const auto& [belge, mesaj] :
          {std::pair{"K5", "1. satır: K5 numaralı senet zaten kayıtlı."},
-          {"K5A", "'5A' is not a valid integer value"}}) {
+          {"K5A", "'5A' geçerli bir tam sayı değil."}}) {
         baslik(f, "321.01.00001", "S0020");
         satirlar_(f, {100});
         f.mt->setValue(0, QStringLiteral("BelgeNo"), QLatin1String(belge));

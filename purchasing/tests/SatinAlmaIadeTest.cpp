@@ -304,7 +304,7 @@ TEST_F(SatinAlmaIadeTest, SalesLinesAreTakenOverInTheirPricesWithoutTheirOrder)
     EXPECT_EQ(f.mt->value(1, QStringLiteral("SiraNo")).toInt(), 2);
     d.answerText(QStringLiteral("3x"));
     f.BtnSatisAktar->click();
-    EXPECT_TRUE(d.lastShown().contains(QStringLiteral("'3x' is not a valid integer value")));
+    EXPECT_TRUE(d.lastShown().contains(QStringLiteral("'3x' geçerli bir tam sayı değil.")));
     EXPECT_EQ(f.mt->rowCount(), 2);
 }
 

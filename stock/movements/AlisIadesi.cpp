@@ -10,7 +10,7 @@ QString AlisIadesiKancasi::irsaliyeNo(const StokBelgesi& b, qint64)
     bool ok = false;
     const qint64 no = b.irsaliyeNo.trimmed().toLongLong(&ok);
     if (!ok)
-        throw ConvertError(QStringLiteral("'%1' geçerli bir tam sayı değil.").arg(b.irsaliyeNo.trimmed()));
+        throw ConvertError::notInteger(b.irsaliyeNo.trimmed());
     return QString::number(no);
 }
 
