@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <pugixml.hpp>
 #include <string>
 #include <zip.h>
@@ -508,9 +509,11 @@ private:
 
     void row(const pugi::xml_node& r, qint64* rowIndex)
     {
+        // a row number too long for 64 bits is still past any sheet, not row 1
         qint64 given = 0;
-        if (const char* v = r.attribute("r").value(); *v && !parse(trimmed(v), &given))
-            given = 0;
+        const std::string_view v = trimmed(r.attribute("r").value());
+        if (!v.empty() && v.find_first_not_of("0123456789") == std::string_view::npos)
+            given = parse(v, &given) ? given : std::numeric_limits<qint64>::max();
         *rowIndex = given > 0 ? given - 1 : *rowIndex + 1;
         qint64 colIndex = -1;
         for (pugi::xml_node c = r.first_child(); c; c = c.next_sibling()) {

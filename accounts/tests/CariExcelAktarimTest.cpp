@@ -5,10 +5,12 @@
 #include "accounts/CariExcelAktarimService.h"
 #include "accounts/tests/CariKartFixture.h"
 #include "platform/MemTable.h"
+#include "platform/testing/PeakMemory.h"
 #include "platform/testing/Workbooks.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace talvo::testing {
 namespace {
@@ -134,6 +136,83 @@ TEST_F(CariExcelAktarimTest, SheetsImportedRightAfterEachOtherNeverReuseANumber)
                                u8("000041"), u8("000042")};
     EXPECT_EQ(numaralar, beklenen);
     EXPECT_EQ(sayi(QStringLiteral("select count(*) from om_kr_mskart where unvan like 'TEDARIKCI%'")), 14);
+}
+
+// Crafted workbooks: each is read in bounded memory and saved whole, or refused with its
+// message with no card written and the list as it was.
+TEST_F(CariExcelAktarimTest, CraftedWorkbooksImportWholeOrNotAtAll)
+{
+    constexpr qint64 kMB = 1 << 20;
+    const QString dosya = dm->ExeYolu + QStringLiteral("Hazir.xlsx");
+    const auto kisi = [](int r, const QByteArray& unvan) {
+        const QByteArray n = QByteArray::number(r);
+        return "<c r=\"A" + n + "\" t=\"inlineStr\"><is><t>" + unvan + "</t></is></c><c r=\"B" + n +
+               "\" t=\"str\"><f>\"Ali\"</f><v>Ali</v></c><c r=\"J" + n + "\"><v>1234567890</v></c>";
+    };
+    struct Durum {
+        const char* ad;
+        std::function<void()> yaz;
+        QString okumaHatasi;   // the start of the reading's refusal
+        bool kayitHatasi;      // the save refuses
+        int kart;              // cards written
+    };
+    const QList<Durum> durumlar = {
+        {"a cell at XFD on each of 200,000 rows, texts as typed",
+         [&] {
+             QByteArray rows;
+             for (int r = 1; r <= 200000; ++r)
+                 rows += "<row r=\"" + QByteArray::number(r) + "\">" +
+                         (r == 2   ? kisi(2, "A&amp;B TEKSTIL")
+                          : r == 3 ? kisi(3, "x'); delete from om_kr_mskart; --")
+                                   : QByteArray()) +
+                         "<c r=\"XFD" + QByteArray::number(r) + "\"><v>1</v></c></row>";
+             writeSheetXml(dosya, rows);
+         },
+         {}, false, 2},
+        {"a 3 GiB zip bomb",
+         [&] { writeZipBomb(dosya, "xl/worksheets/sheet1.xml", 3 * 1024 * kMB, "<row><c><v>1</v></c></row>"); },
+         QStringLiteral("Dosya çok büyük veya bozuk: "), false, 0},
+        {"a title too long for its column on the second row",
+         [&] {
+             writeSheetXml(dosya, "<row r=\"2\">" + kisi(2, "KISA") + "</row><row r=\"3\">" + kisi(3, QByteArray(300, 'U')) +
+                                      "</row>");
+         },
+         {}, true, 0},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        exec(QStringLiteral("delete from om_kr_mskart where kartno >= '000023'"));
+        exec(QStringLiteral("delete from om_kr_hesapplani where hesapno like '320.01.%'"));
+        d.yaz();
+        CariExcelAktarimService s(*dm);
+        MemTable mt;
+        CariExcelAktarimService::alanlar(mt);
+        mt.appendRow(QVariantMap{{QStringLiteral("KartNo"), QStringLiteral("000099")}});
+        PeakMemory peak;
+        try {
+            s.oku(dosya, 3, QStringLiteral("320"), mt);
+            EXPECT_TRUE(d.okumaHatasi.isEmpty()) << "read";
+        } catch (const Error& e) {
+            EXPECT_TRUE(!d.okumaHatasi.isEmpty() && e.message().startsWith(d.okumaHatasi)) << e.message().toStdString();
+            EXPECT_EQ(mt.value(0, QStringLiteral("KartNo")).toString(), QStringLiteral("000099")) << "the list as it was";
+        }
+        EXPECT_LT(peak.growth(), 64 * kMB);
+        if (d.okumaHatasi.isEmpty()) {
+            ASSERT_EQ(mt.rowCount(), 2);
+            EXPECT_EQ(mt.value(0, QStringLiteral("VergiNo")).toString(), QStringLiteral("1234567890"));
+            EXPECT_EQ(mt.value(0, QStringLiteral("Yetkili")).toString(), QStringLiteral("Ali"));
+            if (d.kayitHatasi)
+                EXPECT_THROW(s.kaydet(QStringLiteral("320"), mt), Error);
+            else
+                s.kaydet(QStringLiteral("320"), mt);
+        }
+        if (d.kart > 0) {
+            EXPECT_EQ(deger(QStringLiteral("select unvan from om_kr_mskart where kartno = '000024'")).toString(),
+                      QStringLiteral("x'); delete from om_kr_mskart; --"));
+        }
+        EXPECT_EQ(sayi(QStringLiteral("select count(*) from om_kr_mskart where kartno >= '000023'")), d.kart);
+        EXPECT_EQ(sayi(QStringLiteral("select count(*) from om_kr_hesapplani where hesapno like '320.01.%'")), d.kart);
+    }
 }
 
 TEST_F(CariExcelAktarimTest, RowCountEntryMissingWorkbookAndAFailingSave)

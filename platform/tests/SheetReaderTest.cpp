@@ -1,12 +1,13 @@
 #include "platform/Errors.h"
 #include "platform/SheetReader.h"
+#include "platform/testing/PeakMemory.h"
 #include "platform/testing/Workbooks.h"
 
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
-#include <zip.h>
 
 using namespace talvo;
 
@@ -78,31 +79,14 @@ TEST(SheetReaderTest, MissingOrDamagedFilesSayWhatFailed)
     EXPECT_THROW(SheetReader::open(brokenZip), Error);
 }
 
-namespace {
 
 // A workbook written by another program: its own prefixes, inline strings, numbers,
 // booleans, a skipped row and cells without references.
-void writeZip(const QString& path, const QList<std::pair<const char*, QByteArray>>& parts)
-{
-    int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    ASSERT_NE(z, nullptr);
-    std::vector<QByteArray> keep;
-    for (const auto& [name, data] : parts) {
-        keep.push_back(data);
-        zip_source_t* src = zip_source_buffer(z, keep.back().constData(), zip_uint64_t(keep.back().size()), 0);
-        ASSERT_GE(zip_file_add(z, name, src, ZIP_FL_OVERWRITE), 0);
-    }
-    ASSERT_EQ(zip_close(z), 0);
-}
-
-} // namespace
-
 TEST(SheetReaderTest, OtherWritersWorkbooksReadTheSame)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("baska.xlsx"));
-    writeZip(path,
+    talvo::testing::writeZip(path,
              {{"xl/workbook.xml",
                R"(<x:workbook xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main"
                    xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
@@ -162,4 +146,127 @@ TEST(SheetReaderTest, CellKindsTellNumbersFromTextsInBothFormats)
     EXPECT_EQ(sheet->kind(0, 0), SheetReader::Kind::Date);
     EXPECT_EQ(sheet->cell(0, 0), QStringLiteral("10.06.2025"));
     EXPECT_EQ(sheet->kind(0, 1), SheetReader::Kind::Number) << "a plain number is no date";
+}
+
+namespace {
+
+QByteArray numberRows(int first, int last, const char* column)
+{
+    QByteArray rows;
+    for (int i = first; i <= last; ++i) {
+        const QByteArray r = QByteArray::number(i);
+        rows += "<row r=\"" + r + "\"><c r=\"" + column + r + "\"><v>" + r + "</v></c></row>";
+    }
+    return rows;
+}
+
+} // namespace
+
+// Hostile and large workbooks: each reads or gives its message, and the reading never holds
+// much more than the cells it keeps (the reader once grew to gigabytes on the first two).
+TEST(SheetReaderTest, HostileAndLargeWorkbooksReadInBoundedMemoryOrSayWhy)
+{
+    constexpr qint64 kMB = 1 << 20;
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+        SheetReader::Limits limits;
+        QString refusal;   // the message's start; empty: the sheet reads
+        std::function<void(const SheetReader&)> check;
+    };
+    const QString tooBig = QStringLiteral("Dosya çok büyük veya bozuk: ");
+    const Case cases[] = {
+        {"a cell at XFD on each of 200,000 rows",
+         [](const QString& p) { talvo::testing::writeSheetXml(p, numberRows(1, 200000, "XFD")); }, {}, {},
+         [](const SheetReader& s) {
+             EXPECT_EQ(s.rowCount(), 200000);
+             EXPECT_EQ(s.columnCount(), 16384);
+             EXPECT_EQ(s.cell(199999, 16383), QStringLiteral("200000"));
+             EXPECT_EQ(s.kind(199999, 16382), SheetReader::Kind::Empty);
+         }},
+        {"100,000 rows of five cells",
+         [](const QString& p) {
+             QStringList shared{QStringLiteral("Tişört"), QStringLiteral("Gömlek")};
+             QByteArray rows;
+             for (int i = 1; i <= 100000; ++i) {
+                 const QByteArray r = QByteArray::number(i);
+                 rows += "<row r=\"" + r + "\"><c r=\"A" + r + "\" t=\"s\"><v>" + QByteArray::number(i % 2) +
+                         "</v></c><c r=\"B" + r + "\"><v>" + r + "</v></c><c r=\"C" + r + "\"><v>12.5</v></c><c r=\"D" +
+                         r + "\" s=\"1\"><v>45818</v></c><c r=\"E" + r + "\" t=\"inlineStr\"><is><t>S" + r +
+                         "</t></is></c></row>";
+             }
+             talvo::testing::writeSheetXml(p, rows, shared);
+         },
+         {}, {},
+         [](const SheetReader& s) {
+             EXPECT_EQ(s.rowCount(), 100000);
+             EXPECT_EQ(s.columnCount(), 5);
+             EXPECT_EQ(s.cell(99999, 0), QStringLiteral("Tişört"));
+             EXPECT_EQ(s.cell(99998, 1), QStringLiteral("99999"));
+             EXPECT_EQ(s.cell(5, 2), QStringLiteral("12,5"));
+             EXPECT_EQ(s.cell(7, 3), QStringLiteral("10.06.2025"));
+             EXPECT_EQ(s.cell(99999, 4), QStringLiteral("S100000"));
+         }},
+        {"a 3 GiB zip bomb",
+         [](const QString& p) {
+             talvo::testing::writeZipBomb(p, "xl/worksheets/sheet1.xml", 3 * 1024 * kMB, "<row><c><v>1</v></c></row>");
+         },
+         {}, tooBig, {}},
+        {"a bomb that declares 4 KB",
+         [](const QString& p) { talvo::testing::writeZipBomb(p, "xl/sharedStrings.xml", 512 * kMB, "<si><t>a</t></si>", 4096); },
+         {}, tooBig, {}},
+        {"entities that would multiply",
+         [](const QString& p) {
+             talvo::testing::writeZip(
+                 p, {{"xl/workbook.xml", "<workbook><sheets><sheet/></sheets></workbook>"},
+                     {"xl/sharedStrings.xml", "<!DOCTYPE sst [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]>"
+                                              "<sst><si><t>&b;</t></si></sst>"},
+                     {"xl/worksheets/sheet1.xml", "<worksheet><sheetData/></worksheet>"}});
+         },
+         {}, QStringLiteral("Çalışma kitabının xl/sharedStrings.xml parçası bozuk."), {}},
+        {"a row number past any sheet",
+         [](const QString& p) { talvo::testing::writeSheetXml(p, "<row r=\"99999999999999999999\"><c><v>1</v></c></row>"); },
+         {}, QStringLiteral("Çalışma sayfası çok büyük: en çok 1.048.576 satır okunabilir: "), {}},
+        {"rows past a limit the installation set",
+         [](const QString& p) { talvo::testing::writeSheetXml(p, numberRows(1, 1001, "A")); },
+         {1000, 1000, 1LL << 30, 250}, QStringLiteral("Çalışma sayfası çok büyük: en çok 1.000 satır okunabilir: "), {}},
+        {"columns past a limit the installation set",
+         [](const QString& p) { talvo::testing::writeSheetXml(p, numberRows(1, 3, "A") + numberRows(4, 4, "XA") + numberRows(5, 5, "B") + numberRows(6, 6, "C")); },
+         {1048576, 3, 1LL << 30, 250}, QStringLiteral("Çalışma sayfası çok geniş: en çok 3 sütun dolu olabilir: "), {}},
+        {"cells out of order, one twice, markup in comments and CDATA",
+         [](const QString& p) {
+             talvo::testing::writeSheetXml(
+                 p,
+                 "<row r=\"2\"><c r=\"B2\"><v>1</v></c><c r=\"A2\"><v>2</v></c></row><!-- <row r=\"9\"> -->"
+                 "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t><![CDATA[a</row><b]]></t></is></c></row>"
+                 "<row r=\"2\"><c r=\"B2\" t=\"str\"><f>A1&amp;\"x\"</f><v>son</v></c></row>");
+         },
+         {}, {},
+         [](const SheetReader& s) {
+             EXPECT_EQ(s.rowCount(), 2);
+             EXPECT_EQ(s.cell(0, 0), QStringLiteral("a</row><b"));
+             EXPECT_EQ(s.cell(1, 0), QStringLiteral("2"));
+             EXPECT_EQ(s.cell(1, 1), QStringLiteral("son")) << "the last cell put at a place holds it";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("kitap.xlsx"));
+        c.make(path);
+        talvo::testing::PeakMemory peak;
+        ASSERT_TRUE(peak.exact());
+        try {
+            const auto sheet = SheetReader::open(path, c.limits);
+            EXPECT_TRUE(c.refusal.isEmpty()) << "read instead of refused";
+            if (c.check)
+                c.check(*sheet);
+        } catch (const Error& e) {
+            EXPECT_FALSE(c.refusal.isEmpty()) << e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith(c.refusal)) << e.message().toStdString();
+        }
+        // the cells themselves take 16 bytes each: 3.2 MB for the largest sheet here
+        EXPECT_LT(peak.growth(), 64 * kMB);
+        QFile::remove(path);
+    }
 }

@@ -4,6 +4,7 @@
 // is shown modally, and a watchdog that closes a dialog a failing test left open.
 #include "core/Dm.h"
 #include "platform/testing/TestDb.h"
+#include "shell/ArabulDev.h"
 #include "shell/ProgramStart.h"
 
 #include <QApplication>
