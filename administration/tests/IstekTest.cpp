@@ -192,6 +192,38 @@ TEST_F(IstekTest, CorrectAndDeleteOnlyWhileUnansweredAnAnswerMeanwhileStands)
     EXPECT_EQ(sayi(QStringLiteral("select count(*) from istek")), 1);
 }
 
+// The service holds a request to the form's checks on its own: a caller without the form
+// cannot ask for a document the user may not see, nor write an incomplete request.
+TEST_F(IstekTest, TheServiceRefusesWhatTheFormRefuses)
+{
+    IstekService s(*dm);
+    const qint64 id = s.olustur({QStringLiteral("Kasa Tahsil"), QStringLiteral("1"), 1, QString()});
+    const struct {
+        IstekGirisi giris;
+        const char* mesaj;
+    } durumlar[] = {
+        {{QStringLiteral("Yok"), QStringLiteral("1"), 1, {}}, "Tablo Seçiniz!"},
+        {{QStringLiteral("Kasa Tahsil"), QStringLiteral(" "), 1, {}}, "Hareket No Seçiniz!"},
+        {{QStringLiteral("Kasa Tahsil"), QStringLiteral("1"), 3, {}}, "İşlem Türünü Belirtiniz!"},
+        {{QStringLiteral("Kasa Tahsil"), QStringLiteral("1x"), 1, {}}, "Hareket No bir tam sayı olmalıdır!"},
+        {{QStringLiteral("Kasa Tahsil"), QStringLiteral("2"), 1, {}}, "Bu numarada size açık bir belge yok!"},
+        {{QStringLiteral("Kasa Tahsil"), QStringLiteral("3"), 2, {}}, "Bu numarada size açık bir belge yok!"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.mesaj);
+        for (const bool yeni : {true, false}) {
+            try {
+                yeni ? void(s.olustur(d.giris)) : void(s.duzelt(id, d.giris));
+                ADD_FAILURE() << "written";
+            } catch (const Error& e) {
+                EXPECT_EQ(e.message(), QString::fromUtf8(d.mesaj));
+            }
+        }
+    }
+    EXPECT_EQ(sayi(QStringLiteral("select count(*) from istek")), 1);
+    EXPECT_EQ(sayi(QStringLiteral("select hareketno * 10 + islem from istek")), 11);
+}
+
 TEST_F(IstekTest, ApprovalScreenListsEveryUsersRequestsAndRecordsTheLastAnswer)
 {
     istek(1, "AYSE", "Kasa Tahsil", 4, 2);
@@ -246,7 +278,8 @@ TEST_F(IstekTest, TwoSessionsDrawingAtOnceGetDifferentNumbers)
             // work: the company is up to date and nothing here reads preferences)
             TDm d;
             d.openConnections(company.params());
-            d.glbKullaniciAdi = QStringLiteral("AYSE");
+            // the user's card rights too: the service holds the number to them
+            oturum(d, QStringLiteral("AYSE"));
             IstekService s(d);
             for (int n = 0; n < kHer; ++n)
                 ids[i] << s.olustur({QStringLiteral("Kasa Tahsil"), QStringLiteral("4"), 1, QString()});

@@ -1,4 +1,5 @@
 #include "administration/KullaniciBilgileri.h"
+#include "administration/KullaniciBilgileriService.h"
 #include "administration/tests/AdminFixture.h"
 #include "platform/Dialogs.h"
 #include "platform/Settings.h"
@@ -105,5 +106,15 @@ TEST_F(KullaniciBilgileriTest, MissingKeyOrMailStopsTheSaveWithNothingStored)
         EXPECT_EQ(script.shown(), QStringList{QString::fromUtf8(mesaj)});
         EXPECT_EQ(g.focusWidget() ? g.focusWidget()->objectName() : QString(), QLatin1String(alan));
         EXPECT_EQ(ayar("sms.kno"), QString());
+        // the service alone refuses the same
+        KullaniciBilgileri b = KullaniciBilgileriService(*dm).oturumdan();
+        (QLatin1String(alan) == QLatin1String("EdtEmail") ? b.email : b.emailsifre).clear();
+        try {
+            KullaniciBilgileriService(*dm).kaydet(b);
+            ADD_FAILURE() << "saved";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(mesaj));
+        }
+        EXPECT_EQ(sayi(QStringLiteral("select count(*) from kullanicibilgileri")), 0);
     }
 }

@@ -1,5 +1,6 @@
 #include "administration/CheckTable.h"
 #include "administration/Kullanicilar.h"
+#include "administration/KullanicilarService.h"
 #include "administration/tests/AdminFixture.h"
 #include "platform/Dialogs.h"
 #include "platform/MemTable.h"
@@ -253,6 +254,19 @@ TEST_F(KullanicilarTest, SaveChecksStopBeforeAnythingIsWritten)
         EXPECT_EQ(f.EdtParola->text(), QString::fromUtf8(d.parola));
         if (d.odak) {
             EXPECT_EQ(f.focusWidget() ? f.focusWidget()->objectName() : QString(), QLatin1String(d.odak));
+            // the service refuses the same on its own, for a caller without the form
+            KullaniciKaydi k;
+            k.kullaniciadi = QString::fromUtf8(d.ad);
+            k.parola = QString::fromUtf8(d.parola);
+            MemTable bos;
+            YetkiTablolari tablolar;
+            tablolar.fill(&bos);
+            try {
+                KullanicilarService(*dm).kaydet(k, true, tablolar);
+                ADD_FAILURE() << "saved";
+            } catch (const Error& e) {
+                EXPECT_EQ(e.message(), QString::fromUtf8(d.mesaj));
+            }
         }
         EXPECT_EQ(sayi(QStringLiteral("select count(*) from kullanici where kullaniciadi='YENI'")), 0);
         EXPECT_EQ(sayi(QStringLiteral("select count(*) from yetkiler where kullaniciadi='YENI'")), 0);

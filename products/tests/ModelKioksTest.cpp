@@ -2,6 +2,7 @@
 #include "platform/MemTable.h"
 #include "platform/testing/HttpFake.h"
 #include "products/ModelKioks.h"
+#include "products/ModelKioksService.h"
 #include "products/ModelScreens.h"
 #include "products/UrunResmi.h"
 #include "products/tests/ModelKartFixture.h"
@@ -101,6 +102,28 @@ TEST_F(ModelKioksTest, NewRowsNumberOnFromTheLargestIdAndYukleStoresTheListAsAWh
     EXPECT_EQ(liste(QStringLiteral("K200")), QString());
     auto yeni = kioksEkrani(QStringLiteral("K200"));
     EXPECT_EQ(yeni->mt->value(yeni->mt->appendRow(), QStringLiteral("Id")).toInt(), 1);
+}
+
+// The form's refusals hold in the service too: no model, or a name past its column.
+TEST_F(ModelKioksTest, ANameTooLongOrNoModelStoresNothing)
+{
+    kioks(QStringLiteral("K200"), 1, QStringLiteral("a.jpg"));
+    const QString uzun = QString(51, u'r');
+    auto f = kioksEkrani(QStringLiteral("K200"));
+    f->mt->setValue(f->mt->appendRow(), QStringLiteral("ResimAdi"), uzun);
+    f->BtnYukle->click();
+    EXPECT_EQ(script.lastShown(), QStringLiteral("Resim adı en fazla 50 karakter olabilir: ") + uzun);
+    for (const auto& [model, mesaj] :
+         {std::pair{QStringLiteral("K200"), QStringLiteral("Resim adı en fazla 50 karakter olabilir: ") + uzun},
+          std::pair{QStringLiteral(" "), QStringLiteral("ModelKod Alanı Boş Olamaz!")}}) {
+        try {
+            ModelKioksService(dm).kaydet(model, {{2, uzun}});
+            ADD_FAILURE() << "saved";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.message(), mesaj);
+        }
+    }
+    EXPECT_EQ(liste(QStringLiteral("K200")), QStringLiteral("1:a.jpg"));
 }
 
 TEST_F(ModelKioksTest, TheModelCardOpensTheListOfItsModel)

@@ -120,6 +120,15 @@ TEST_F(YTKalipTest, TheRequiredFieldsStopTheSave)
             sec(f, 0, u'u');
         f.BtnKaydetClick();
         EXPECT_EQ(d.shown(), QStringList{QString::fromUtf8(c.mesaj)});
+        // the service refuses the same on its own
+        const YTKalip k{QLatin1String(c.kod), {}, {},
+                        YTKalipService::birlestir(c.simge ? QStringList{QStringLiteral("u")} : QStringList{})};
+        try {
+            YTKalipService(dm).kaydet(k, true);
+            ADD_FAILURE() << "saved";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.mesaj));
+        }
     }
     EXPECT_EQ(say(QStringLiteral("select count(*) from urt_kr_kalipyikamatal")), 0);
 }
