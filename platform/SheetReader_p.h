@@ -37,6 +37,9 @@ public:
     void putText(qint64 row, qint64 column, Text text);
     void putNumber(qint64 row, qint64 column, double value) { put(row, column, Kind::Number, value); }
     void putDate(qint64 row, qint64 column, double serial) { put(row, column, Kind::Date, serial); }
+    // Room for the cells a sheet of that many bytes can hold (a cell takes 15 bytes at
+    // least): taken from the system as it is filled, never copied while it grows.
+    void reserveFor(std::uint64_t bytes) { m_cells.reserve(std::size_t(bytes / 16)); }
     // Puts the cells in order and indexes the rows; after it the sheet is only read.
     void finish();
 

@@ -425,7 +425,7 @@ public:
 
 private:
     // Reads a member's items; false when an optional member is missing or empty.
-    bool each(const QString& name, bool required, const std::function<void(Items&)>& setUp)
+    bool each(const QString& name, bool required, const std::function<void(Items&, zip_uint64_t size)>& setUp)
     {
         Member in(m_zip, name, m_path, m_limits);
         if (!in.exists() || (!required && in.declared() == 0)) {
@@ -434,7 +434,7 @@ private:
             return false;
         }
         Items items;
-        setUp(items);
+        setUp(items, in.declared());
         items.read(in);
         return true;
     }
@@ -442,7 +442,7 @@ private:
     void sharedStrings()
     {
         std::string text;
-        each(QStringLiteral("xl/sharedStrings.xml"), false, [&](Items& items) {
+        each(QStringLiteral("xl/sharedStrings.xml"), false, [&](Items& items, zip_uint64_t) {
             items.on("sst", "si", [&](const pugi::xml_node& si) {
                 text.clear();
                 allText(si, text);
@@ -457,7 +457,7 @@ private:
     {
         QHash<int, QString> codes;
         std::vector<int> formats;
-        each(QStringLiteral("xl/styles.xml"), false, [&](Items& items) {
+        each(QStringLiteral("xl/styles.xml"), false, [&](Items& items, zip_uint64_t) {
             items.on("numFmts", "numFmt", [&](const pugi::xml_node& f) {
                 codes.insert(f.attribute("numFmtId").as_int(-1), QString::fromUtf8(f.attribute("formatCode").value()));
             });
@@ -472,7 +472,7 @@ private:
     {
         QString rid;
         bool first = true;
-        each(QStringLiteral("xl/workbook.xml"), true, [&](Items& items) {
+        each(QStringLiteral("xl/workbook.xml"), true, [&](Items& items, zip_uint64_t) {
             items.on("sheets", "sheet", [&](const pugi::xml_node& s) {
                 if (!first)
                     return;
@@ -486,7 +486,7 @@ private:
             throw Error(QStringLiteral("Çalışma kitabında sayfa yok."));
         QString target;
         if (!rid.isEmpty())
-            each(QStringLiteral("xl/_rels/workbook.xml.rels"), false, [&](Items& items) {
+            each(QStringLiteral("xl/_rels/workbook.xml.rels"), false, [&](Items& items, zip_uint64_t) {
                 items.on("Relationships", "Relationship", [&](const pugi::xml_node& r) {
                     if (target.isEmpty() && QString::fromUtf8(r.attribute("Id").value()) == rid)
                         target = QString::fromUtf8(r.attribute("Target").value());
@@ -502,7 +502,8 @@ private:
     void sheet(const QString& name)
     {
         qint64 rowIndex = -1;
-        each(name, true, [&](Items& items) {
+        each(name, true, [&](Items& items, zip_uint64_t size) {
+            m_cells.reserveFor(size);
             items.on("sheetData", "row", [&](const pugi::xml_node& r) { row(r, &rowIndex); });
         });
     }

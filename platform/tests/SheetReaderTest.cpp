@@ -1,4 +1,5 @@
 #include "platform/Errors.h"
+#include "platform/Settings.h"
 #include "platform/SheetReader.h"
 #include "platform/testing/PeakMemory.h"
 #include "platform/testing/Workbooks.h"
@@ -269,4 +270,31 @@ TEST(SheetReaderTest, HostileAndLargeWorkbooksReadInBoundedMemoryOrSayWhy)
         EXPECT_LT(peak.growth(), 64 * kMB);
         QFile::remove(path);
     }
+}
+
+// The installation sets the limits; a value that is no positive number keeps the default.
+TEST(SheetReaderTest, TheInstallationSetsTheLimits)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Kurulum.ini"));
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Excel]\nAzamiSatir=10\nAzamiSutun=x\nAzamiBoyutMB=2\nAzamiOran=-5\n");
+    f.close();
+    InstallSettings::setFileForTests(ini);
+    const SheetReader::Limits l = SheetReader::Limits::fromSettings();
+    EXPECT_EQ(l.rows, 10);
+    EXPECT_EQ(l.columns, 1000);
+    EXPECT_EQ(l.memberBytes, 2 << 20);
+    EXPECT_EQ(l.ratio, 250);
+    const QString path = dir.filePath(QStringLiteral("on.xlsx"));
+    talvo::testing::writeSheetXml(path, numberRows(1, 11, "A"));
+    try {
+        SheetReader::open(path);
+        ADD_FAILURE() << "read";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Çalışma sayfası çok büyük: en çok 10 satır okunabilir: ")))
+            << e.message().toStdString();
+    }
+    InstallSettings::setFileForTests({});
 }
