@@ -1,4 +1,5 @@
 #include "platform/Errors.h"
+#include "platform/IniFile.h"
 #include "platform/Settings.h"
 #include "platform/SheetReader.h"
 #include "platform/testing/PeakMemory.h"
@@ -277,10 +278,10 @@ TEST(SheetReaderTest, TheInstallationSetsTheLimits)
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("Kurulum.ini"));
-    QFile f(ini);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[Excel]\nAzamiSatir=10\nAzamiSutun=x\nAzamiBoyutMB=2\nAzamiOran=-5\n");
-    f.close();
+    IniFile kurulum(ini);
+    for (const auto& [key, value] : {std::pair{"AzamiSatir", "10"}, std::pair{"AzamiSutun", "x"},
+                                     std::pair{"AzamiBoyutMB", "2"}, std::pair{"AzamiOran", "-5"}})
+        kurulum.writeString(QStringLiteral("Excel"), QLatin1String(key), QLatin1String(value));
     InstallSettings::setFileForTests(ini);
     const SheetReader::Limits l = SheetReader::Limits::fromSettings();
     EXPECT_EQ(l.rows, 10);
