@@ -56,9 +56,11 @@ SheetReader::Limits SheetReader::Limits::fromSettings()
 {
     const InstallSettings& s = InstallSettings::instance();
     Limits l;
-    l.rows = s.excelLimit(QStringLiteral("AzamiSatir"), l.rows);
+    // no sheet has more rows than the default
+    l.rows = std::min(s.excelLimit(QStringLiteral("AzamiSatir"), l.rows), l.rows);
     l.columns = int(std::min<qint64>(s.excelLimit(QStringLiteral("AzamiSutun"), l.columns), SheetCells::kLastColumn + 1));
-    l.memberBytes = s.excelLimit(QStringLiteral("AzamiBoyutMB"), l.memberBytes >> 20) << 20;
+    // texts are kept at 32-bit offsets: a part past 4 GB could not be read anyway
+    l.memberBytes = std::min<qint64>(s.excelLimit(QStringLiteral("AzamiBoyutMB"), l.memberBytes >> 20), 4095) << 20;
     l.ratio = int(std::min<qint64>(s.excelLimit(QStringLiteral("AzamiOran"), l.ratio), 100000));
     return l;
 }

@@ -18,7 +18,7 @@ public:
     // What a workbook may hold; the defaults lie well above real files, the installation
     // may change them ([Excel] in Kurulum.ini).
     struct Limits {
-        qint64 rows = 1048576;             // last row a sheet may use
+        qint64 rows = 1048576;             // last row a sheet may use (Excel's last)
         int columns = 1000;                // columns in use (any of A..XFD)
         qint64 memberBytes = 1LL << 30;    // an .xlsx member inflated
         int ratio = 250;                   // inflated : compressed, for members above 16 MB

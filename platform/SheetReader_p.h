@@ -4,6 +4,7 @@
 #include "platform/SheetReader.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <bitset>
 #include <cstdint>
 #include <vector>
@@ -17,7 +18,10 @@ namespace talvo {
 // holds it.
 class SheetCells : public SheetReader {
 public:
-    SheetCells(const QString& path, const Limits& limits) : m_path(path), m_limits(limits) {}
+    SheetCells(const QString& path, const Limits& limits) : m_path(path), m_limits(limits)
+    {
+        m_limits.rows = std::min<qint64>(m_limits.rows, kLastRow + 1);
+    }
 
     int rowCount() const override { return int(m_rowStart.empty() ? 0 : m_rowStart.size() - 1); }
     int columnCount() const override { return m_columns; }
@@ -43,7 +47,8 @@ public:
     // Puts the cells in order and indexes the rows; after it the sheet is only read.
     void finish();
 
-    static constexpr int kLastColumn = 16383;   // XFD
+    static constexpr int kLastColumn = 16383;    // XFD
+    static constexpr int kLastRow = 1048575;
 
 private:
     struct Cell {
