@@ -16,10 +16,21 @@ function(talvo_refresh_autogen target files)
   endif()
 endfunction()
 
-# talvo_add_library(<name> DEPS <libs...>): every .cpp/.h in the current folder (not tests/).
+# talvo_add_library(<name> DEPS <libs...> [SOURCES <files...>] [EXCLUDE <files...>]): every
+# .cpp/.h in the current folder (not tests/) but the EXCLUDE ones, or only the SOURCES (names
+# in the current folder). A part of a folder that a second program links without the rest
+# (the store terminal) is a library of its own, made with SOURCES, and EXCLUDEd from the rest.
 function(talvo_add_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXTRA" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXTRA;SOURCES;EXCLUDE" ${ARGN})
+  if(ARG_SOURCES)
+    list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE srcs)
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
+  if(ARG_EXCLUDE)
+    list(TRANSFORM ARG_EXCLUDE PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    list(REMOVE_ITEM srcs ${ARG_EXCLUDE})
+  endif()
   add_library(${name} SHARED ${srcs} ${ARG_EXTRA})
   talvo_refresh_autogen(${name} "${srcs}")
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

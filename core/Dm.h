@@ -241,8 +241,10 @@ public:
     static QTime GetSqlTime();
 
     // ---- form and card rights ------------------------------------------------------
-    // The configured administrator name, matched exactly.
+    // The configured administrator name, matched exactly; never anyone when the program's
+    // policy gives no name rights of its own (the store terminal).
     bool IsAdmin(const QString& kullanici) const;
+    bool YoneticiAyricaligi = true;
     bool YetkisiVarmi(const QString& KullaniciAdi, int Tag);
     void FillYetki();
     bool GetYetkiList(int pFormKod) const;

@@ -74,7 +74,7 @@ const QString kAll = QStringLiteral(" (1=1) ");
 
 bool TDm::IsAdmin(const QString& kullanici) const
 {
-    return kullanici == InstallSettings::instance().administrator();
+    return YoneticiAyricaligi && kullanici == InstallSettings::instance().administrator();
 }
 
 bool TDm::YetkisiVarmi(const QString& KullaniciAdi, int Tag)

@@ -1,11 +1,6 @@
 #include "finance/Kurlar.h"
 
 #include "core/Dm.h"
-#include "finance/DovizCevirimForm.h"
-#include "finance/IslemKuruTanimla.h"
-#include "finance/KasaBelgesiForm.h"
-#include "finance/KkCekimForm.h"
-#include "finance/KkTahsilForm.h"
 #include "finance/KurlarService.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
@@ -13,7 +8,6 @@
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
 #include "shell/Screens.h"
-#include "shell/Yukleniyor.h"
 
 #include <QHBoxLayout>
 #include <QScopeGuard>
@@ -209,26 +203,10 @@ void TFrmKurlar::BtnCikisClick()
     close();
 }
 
-void registerFinanceScreens()
+void registerKurlarScreen()
 {
-    registerKasaScreens();
-    registerDovizCevirimScreens();
-    registerKkCekimScreens();
-    registerKkTahsilScreens();
     Screens::add(QStringLiteral("TFrmKurlar"), [](QWidget* parent) { return new TFrmKurlar(parent); });
-    Screens::add<TFIslemKuruTanimla>(QStringLiteral("TFIslemKuruTanimla"));
     TDm::onKurlarEkrani = [] { Screens::showModal(QStringLiteral("TFrmKurlar")); };
-    TFrmKurlar::splash = [](const QString& text, int position, bool visible) {
-        TFYukleniyor* s = FYukleniyor();
-        if (!s)
-            return;
-        if (!visible)
-            s->hide();
-        else if (position == 0)
-            s->basla(text);
-        else
-            s->ilerle(position);
-    };
 }
 
 } // namespace talvo

@@ -51,7 +51,7 @@ private:
     RateFeed::Result m_last;
 };
 
-// Registers the screen and the data module's "define the missing rate" hook.
-void registerFinanceScreens();
+// Registers the screen and the data module's "define the missing rate" hook (both programs).
+void registerKurlarScreen();
 
 } // namespace talvo

@@ -6,7 +6,7 @@
 #include "administration/AdministrationScreens.h"
 #include "administration/UserScreens.h"
 #include "cheques/ChequeScreens.h"
-#include "finance/Kurlar.h"
+#include "finance/FinanceScreens.h"
 #include "invoicing/InvoicingScreens.h"
 #include "marketplace/MarketplaceScreens.h"
 #include "pos/PosScreens.h"

@@ -6,7 +6,7 @@
 #include "shell/ArabulDev2.h"
 #include "shell/ArabulDevIzgara.h"
 #include "shell/ListeleDev.h"
-#include "shell/ProgramStart.h"
+#include "shell/PaylasilanFormlar.h"
 #include "shell/Screens.h"
 
 #include <QGroupBox>

@@ -174,8 +174,39 @@ void TFBaseForm::done(int r)
     QDialog::done(r);
 }
 
+namespace {
+
+FormDavranisi& davranis()
+{
+    static FormDavranisi d;
+    return d;
+}
+
+// A program that handed in any behaviour of its own gets none of the main program's.
+bool kendiDavranisi()
+{
+    return davranis().gosterildi || davranis().kapandi;
+}
+
+} // namespace
+
+void setFormDavranisi(FormDavranisi d)
+{
+    davranis() = std::move(d);
+}
+
+const FormDavranisi& formDavranisi()
+{
+    return davranis();
+}
+
 void TFBaseForm::FormShow()
 {
+    if (kendiDavranisi()) {
+        if (davranis().gosterildi)
+            davranis().gosterildi(this);
+        return;
+    }
     if (Dm)
         Dm->AcikForm = 1;
     restoreWindowPlace(this, Dm ? Dm->glbMonitorForm : -1);
@@ -185,6 +216,11 @@ void TFBaseForm::FormShow()
 
 void TFBaseForm::FormClose()
 {
+    if (kendiDavranisi()) {
+        if (davranis().kapandi)
+            davranis().kapandi(this);
+        return;
+    }
     saveWindowPlace(this);
     if (Dm)
         Dm->AcikForm = 0;

@@ -1,12 +1,24 @@
 #pragma once
 // Base of the plain forms: the window place remembered per user and form, caption
-// translation into the login language, the open-form flag.
+// translation into the login language, the open-form flag. A program whose forms behave
+// otherwise hands in its own behaviour (the store terminal: the user's theme only).
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 namespace talvo {
 
 class IniFile;
+
+// What a program's plain forms (and the shared dialogs made on them) do when shown and when
+// closed, instead of the main program's window place, translation and open-form flag. Empty
+// functions: the main program's behaviour.
+struct FormDavranisi {
+    std::function<void(QDialog* form)> gosterildi;
+    std::function<void(QDialog* form)> kapandi;
+};
+void setFormDavranisi(FormDavranisi davranis);
+const FormDavranisi& formDavranisi();
 
 // The "Tag" of a control steers the base forms (2: keeps its text, 1: key field or a
 // button that keeps its state, 5: a bar button, 888888: never translated).

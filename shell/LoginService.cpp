@@ -1,6 +1,7 @@
 #include "shell/LoginService.h"
 
 #include "core/Dm.h"
+#include "core/GirisBellegi.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
 #include "shell/MenuCatalogue.h"
@@ -258,13 +259,7 @@ bool LoginService::userExists(const QString& user)
 
 bool LoginService::checkPassword(const QString& user, const QString& password)
 {
-    // a name longer than the column is an unknown user
-    const QVariant stored =
-        TDm::kodDegeri(m_dm.DbBaglanti, QStringLiteral("select parola from kullanici where kullaniciadi=:kullaniciadi"),
-                       {{QStringLiteral("kullaniciadi"), user}});
-    if (!stored.isValid() || stored.isNull())
-        return false;
-    return PasswordHash::verify(stored.toString(), password);
+    return kimlikDogru(m_dm.DbBaglanti, user, password);
 }
 
 void LoginService::upgradePassword(const QString& user, const QString& password)
@@ -463,23 +458,22 @@ RateFeed::Result LoginService::ensureTodaysRates(const std::function<void(int)>&
 
 QString LoginService::formsIni()
 {
-    return Paths::dataFolder() + QStringLiteral("Forms.ini");
+    return GirisBellegi::formsIni();
 }
 
 QString LoginService::workstationIni()
 {
-    return userIni(TDm::GetPcName());
+    return GirisBellegi::workstationIni();
 }
 
 QString LoginService::userIni(const QString& user)
 {
-    return Paths::dataFolder() + QStringLiteral("Forms") + Paths::safeFileName(user) + QStringLiteral(".ini");
+    return GirisBellegi::userIni(user);
 }
 
 QString LoginService::rememberKeyFile()
 {
-    return Paths::dataFolder() + QStringLiteral("Giris") + Paths::safeFileName(TDm::GetPcName()) +
-           QStringLiteral(".key");
+    return GirisBellegi::rememberKeyFile();
 }
 
 HatirlananGiris LoginService::readRemembered()

@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QHash>
 
 namespace talvo {
 
@@ -33,46 +32,9 @@ QString locateDbFolder(const QString& exeFolder)
     return folder;
 }
 
-namespace {
-
-QHash<QString, QWidget*>& shared()
-{
-    static QHash<QString, QWidget*> forms;
-    return forms;
-}
-
-} // namespace
-
-QStringList sharedFormClasses()
-{
-    return {QStringLiteral("TFYukleniyor"),     QStringLiteral("TFListeleDev"),    QStringLiteral("TFFisToCari"),
-            QStringLiteral("TFHizliSatisEkran2"), QStringLiteral("TFArabulDevUnit"), QStringLiteral("TFArabulDevUnit2"),
-            QStringLiteral("TFOnizleme")};
-}
-
-QWidget* sharedForm(const QString& className)
-{
-    return shared().value(className);
-}
-
-void createSharedForms()
-{
-    for (const QString& cls : sharedFormClasses())
-        if (!shared().contains(cls))
-            if (QWidget* w = Screens::create(cls, nullptr))
-                shared().insert(cls, w);
-}
-
-void destroySharedForms()
-{
-    const QStringList order = sharedFormClasses();
-    for (auto it = order.crbegin(); it != order.crend(); ++it)
-        delete shared().take(*it);
-}
-
 void registerStartScreens()
 {
-    // screens of a static library register only when called
+    // screens of a library register only when called
     registerLoginScreens();
     registerAnaMenu();
     registerAnaMenu1();

@@ -3,6 +3,7 @@
 //   talvo_dbtool demo <folder> <template>   the demo company (and its agenda) in a db folder
 //   talvo_dbtool update <file> companies|company
 #include "platform/Database.h"
+#include "platform/IniFile.h"
 #include "platform/Settings.h"
 #include "schema/SchemaUpdater.h"
 #include "shell/MenuCatalogue.h"
@@ -140,6 +141,39 @@ void makeDemoAgenda(const QString& folder, DbConnection& period)
     }
 }
 
+// The demo's rates reach today: a currency whose last rate is older carries it over the days
+// since, as a weekend carries Friday's, so that a demo made days ago still opens in the
+// store terminal, which needs today's rates. Sample rows of the demo only.
+void demoKurlariniBugunTasi(DbConnection& period)
+{
+    period.exec(QStringLiteral(
+        "EXECUTE BLOCK AS "
+        "DECLARE pb VARCHAR(3); DECLARE gun DATE; DECLARE alis DOUBLE PRECISION; DECLARE satis DOUBLE PRECISION; "
+        "BEGIN "
+        "  FOR SELECT parabirimi, MAX(tarih) FROM kurlar GROUP BY parabirimi INTO :pb, :gun DO "
+        "  BEGIN "
+        "    SELECT FIRST 1 aliskur, satiskur FROM kurlar WHERE parabirimi = :pb AND tarih = :gun INTO :alis, :satis; "
+        "    WHILE (gun < CURRENT_DATE) DO "
+        "    BEGIN "
+        "      gun = gun + 1; "
+        "      INSERT INTO kurlar (tarih, parabirimi, aliskur, satiskur) VALUES (:gun, :pb, :alis, :satis); "
+        "    END "
+        "  END "
+        "END"));
+}
+
+// db/db.ini of the demo's program folder names the demo's companies database and period
+// folder, as an installation does (the store terminal reads nothing else without the
+// maker's key). Kept when it names a companies database that is there.
+void demoDbIni(const QString& folder, const QString& companies)
+{
+    IniFile ini(QDir(folder).filePath(QStringLiteral("db.ini")));
+    if (QFileInfo::exists(ini.readString(QStringLiteral("Firma"), QStringLiteral("Yol"))))
+        return;
+    ini.writeString(QStringLiteral("Firma"), QStringLiteral("Yol"), QFileInfo(companies).absoluteFilePath());
+    ini.writeString(QStringLiteral("Firma"), QStringLiteral("Files"), QFileInfo(folder).absoluteFilePath() + QLatin1Char('/'));
+}
+
 // The demo company: FIRMALAR.FDB listing DEMO for the current year and its period
 // database copied from the template, as a new company is made. Kept when it exists.
 int makeDemo(const QString& folder, const QString& templateFile)
@@ -172,8 +206,10 @@ int makeDemo(const QString& folder, const QString& templateFile)
         fillMenuCatalogue(pdb);
         // sample rows of the screens, each script once, also into a demo made earlier
         SchemaUpdater::update(pdb, SchemaKind::Demo);
+        demoKurlariniBugunTasi(pdb);
         makeDemoAgenda(folder, pdb);
     }
+    demoDbIni(folder, companies);
     std::printf("%s\n", qPrintable(period));
     return 0;
 }

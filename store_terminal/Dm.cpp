@@ -1,0 +1,195 @@
+#include "store_terminal/Dm.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Format.h"
+#include "platform/Settings.h"
+#include "store_terminal/Baglanti.h"
+
+namespace kaspo {
+
+TDm* Dm = nullptr;
+
+namespace {
+
+enum class Tur { Metin, Tam, TamReel, Ondalik };
+
+struct Tercih {
+    const char* nitelik;
+    Tur tur;
+    void* (*alan)(TDm&);
+};
+
+// The system preferences in the order they are read.
+const Tercih kSispar2[] = {
+    {"COMPANY_CODE", Tur::Metin, [](TDm& d) -> void* { return &d.glbFirmaKodu; }},
+    {"BARCODE_TYPE", Tur::Metin, [](TDm& d) -> void* { return &d.glbBarkodTipi; }},
+    {"VARSAYILANMUSTERI", Tur::Metin, [](TDm& d) -> void* { return &d.varsayilanmusteri; }},
+    {"VARSAYILANPB", Tur::Tam, [](TDm& d) -> void* { return &d.varsayilanpb; }},
+    {"SERIADET", Tur::TamReel, [](TDm& d) -> void* { return &d.SeriAdet; }},
+    {"VARSAYILANULKE", Tur::Metin, [](TDm& d) -> void* { return &d.varsayilanulke; }},
+    {"DEPOMEVCUT", Tur::Tam, [](TDm& d) -> void* { return &d.DepoMevcutBilgisi; }},
+    {"SATISBIRIMFIYAT", Tur::Tam, [](TDm& d) -> void* { return &d.SatisBirimFiyat; }},
+    {"ESKIYENIBAKIYE", Tur::Tam, [](TDm& d) -> void* { return &d.EskiYeniBakiye; }},
+    {"NAKILONAY", Tur::Tam, [](TDm& d) -> void* { return &d.NakilOnay; }},
+    {"DEFAULTSATISKDVORAN", Tur::Ondalik, [](TDm& d) -> void* { return &d.DefaultKdvOran; }},
+    {"SATISLISTEFIYAT", Tur::Tam, [](TDm& d) -> void* { return &d.SatisListeFiyat; }},
+    {"SATISSERI", Tur::Tam, [](TDm& d) -> void* { return &d.SatisSeri; }},
+    {"MTSEC", Tur::Tam, [](TDm& d) -> void* { return &d.MtSec; }},
+};
+
+// The stock preferences, all whole numbers, in the order they are read.
+const Tercih kStokTercihleri[] = {
+    {"FLGSTOKEKSIGENEL", Tur::Tam, [](TDm& d) -> void* { return &d.FLGSTOKEKSIGENEL; }},
+    {"FLGPARTIEKSIGENEL", Tur::Tam, [](TDm& d) -> void* { return &d.FLGPARTIEKSIGENEL; }},
+    {"FLGBARKODEKSIGENEL", Tur::Tam, [](TDm& d) -> void* { return &d.FLGBARKODEKSIGENEL; }},
+    {"FLGSTOKEKSIDEPO", Tur::Tam, [](TDm& d) -> void* { return &d.FLGSTOKEKSIDEPO; }},
+    {"FLGPARTIEKSIDEPO", Tur::Tam, [](TDm& d) -> void* { return &d.FLGPARTIEKSIDEPO; }},
+    {"FLGBARKODEKSIDEPO", Tur::Tam, [](TDm& d) -> void* { return &d.FLGBARKODEKSIDEPO; }},
+    {"FLGENTEGREGUN", Tur::Tam, [](TDm& d) -> void* { return &d.FlgEntegreGun; }},
+};
+
+// A number the installation typed by hand: a missing row, an empty value or one that is
+// not a number reads 0, so the start-up always finishes.
+int tamSayi(const QString& v)
+{
+    try {
+        return talvo::fmt::strToInt(v);
+    } catch (const talvo::ConvertError&) {
+        return 0;
+    }
+}
+
+double ondalik(const QString& v)
+{
+    try {
+        return talvo::fmt::readStoredNumber(v);
+    } catch (const talvo::ConvertError&) {
+        return 0;
+    }
+}
+
+template <std::size_t N>
+void tercihleriOku(TDm& dm, const QString& sql, const Tercih (&tablo)[N])
+{
+    talvo::SqlQuery q = dm.DbBaglanti.query(sql);
+    for (const Tercih& t : tablo) {
+        q.clearBinds();
+        q.bind(QStringLiteral("nitelik"), QString::fromLatin1(t.nitelik)).exec();
+        const QString v = q.next() ? q.value(0).toString() : QString();
+        void* alan = t.alan(dm);
+        switch (t.tur) {
+        case Tur::Metin: *static_cast<QString*>(alan) = v; break;
+        case Tur::Tam: *static_cast<int*>(alan) = tamSayi(v); break;
+        case Tur::TamReel: *static_cast<double*>(alan) = tamSayi(v); break;
+        case Tur::Ondalik: *static_cast<double*>(alan) = ondalik(v); break;
+        }
+    }
+}
+
+} // namespace
+
+TDm::TDm()
+{
+    // rights come only from the rights tables: no user name holds any of its own
+    m_kor.YoneticiAyricaligi = false;
+    baglantiFormu = [this] { return TFBaglanti::sor(ExeYolu); };
+}
+
+TDm::~TDm()
+{
+    if (Dm == this)
+        Dm = nullptr;
+}
+
+void TDm::Yol()
+{
+    m_kor.Yol();
+}
+
+bool TDm::DataModuleCreate()
+{
+    Yol();
+    return Baslat();
+}
+
+bool TDm::Baslat()
+{
+    for (;;) {
+        const std::optional<BaglantiSecimi> secim = baglantiFormu();
+        if (!secim)
+            return false;
+        Sunucu = secim->Sunucu;
+        try {
+            // a period that names no usable file is refused like one that does not open
+            if (secim->DbYolu.isEmpty())
+                throw talvo::DbError(QStringLiteral("Dönem veritabanı adı geçersiz."), 0,
+                                     talvo::DbErrorKind::ConnectFailed);
+            Ac(secim->DbYolu, secim->Sunucu);
+            return true;
+        } catch (const talvo::DbError& e) {
+            if (e.kind() == talvo::DbErrorKind::ConnectFailed)
+                talvo::Dialogs::showMessage(QStringLiteral("RO açılırken problem"));
+            else
+                talvo::Dialogs::showError(QStringLiteral("RO açılırken problem"), e);
+        } catch (const talvo::Error& e) {
+            talvo::Dialogs::showError(QStringLiteral("RO açılırken problem"), e);
+        }
+    }
+}
+
+void TDm::Ac(const QString& dbYolu, const QString& sunucu)
+{
+    m_acik = false;
+    DbBaglanti.close();
+    DbWrite.close();
+    Sunucu = sunucu;
+    m_kor.DbYolu = dbYolu;
+    m_kor.DbServerYolu = sunucu;
+    const talvo::ConnectionParams params = m_kor.connectionParams();
+    try {
+        m_kor.openConnections(params);
+        // the form in which the report connections name the database
+        if (params.remote())
+            m_kor.DbYolu = sunucu + QLatin1Char(':') + dbYolu;
+
+        tercihleriOku(*this, QStringLiteral(" Select veri From sispar2 where nitelik = :nitelik  "), kSispar2);
+        tercihleriOku(*this, QStringLiteral(" select veri from sss_pr_tercihler where nitelik=:nitelik "),
+                      kStokTercihleri);
+
+        // the company row: the last of several counts, none leaves both empty
+        glbFirmaAdi.clear();
+        glbFirmaDonem.clear();
+        talvo::SqlQuery firma =
+            DbBaglanti.query(QStringLiteral("select firmaadi, firmadonem from firma where firmakodu=:firmakodu"));
+        firma.bind(QStringLiteral("firmakodu"), glbFirmaKodu).exec();
+        while (firma.next()) {
+            glbFirmaAdi = firma.value(0).toString();
+            glbFirmaDonem = firma.value(1).toString();
+        }
+
+        GunlukKurlar();
+
+        for (QStringList* l :
+             {&m_kor.SLDepoList_KartNo, &m_kor.SLDepoList_Unvan, &m_kor.SLCariList_KartNo, &m_kor.SLCariList_Unvan,
+              &m_kor.SLCariList_DefaultPB, &m_kor.SLCariList_CariLimit, &m_kor.SLCinsList_Kod,
+              &m_kor.SLCinsList_Unvan, &m_kor.SLCinsList_FlgAlinabilir, &m_kor.SLCinsList_FlgSatilabilir,
+              &m_kor.SLCinsList_FlgUretilebilir, &m_kor.SLStokKodList_KartNo, &m_kor.SLStokKodList_Unvan,
+              &m_kor.SLStokKodList_SeriAdet, &m_kor.SLModelList_KartNo, &m_kor.SLModelList_Unvan,
+              &m_kor.SLfasoncuList_FasoncuNo, &m_kor.SLFasonculist_Unvan, &m_kor.SLYetki_FormKod,
+              &m_kor.SLYetki_Yetki})
+            l->clear();
+    } catch (...) {
+        // a half-opened module is never used
+        DbBaglanti.close();
+        DbWrite.close();
+        throw;
+    }
+    m_acik = true;
+}
+
+void TDm::GunlukKurlar()
+{
+    m_kor.GunlukKurlar();
+}
+
+} // namespace kaspo

@@ -1,0 +1,39 @@
+// The terminal's data module in a process of its own, for the test of both programs on one
+// embedded database: "<period> yaz <text>" commits a row, "<period> oku" prints it.
+#include "platform/Database.h"
+#include "platform/Settings.h"
+#include "store_terminal/Dm.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    talvo::initFirebirdEnvironment(QCoreApplication::applicationDirPath());
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() < 2)
+        return 2;
+    try {
+        kaspo::TDm dm;
+        dm.Ac(args[0], QString());
+        if (args[1] == QLatin1String("yaz") && args.size() == 3) {
+            dm.writeTransaction([&] {
+                dm.DbWrite.exec(QStringLiteral("update or insert into referanslar (tabloadi, referans, aciklama) "
+                                               "values ('ProgramlarArasi', 1, :a) matching (tabloadi)"),
+                                {{QStringLiteral("a"), args[2]}});
+            });
+            return 0;
+        }
+        if (args[1] == QLatin1String("oku")) {
+            const QVariant v = dm.DbBaglanti.scalar(
+                QStringLiteral("select aciklama from referanslar where tabloadi = 'ProgramlarArasi'"));
+            std::printf("%s\n", v.toString().toUtf8().constData());
+            return 0;
+        }
+    } catch (const talvo::Error& e) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(e.className()), qPrintable(e.message()));
+        return 1;
+    }
+    return 2;
+}
