@@ -3,6 +3,8 @@
 #include "core/Dm.h"
 #include "platform/Settings.h"
 
+#include <QDir>
+
 namespace talvo {
 
 namespace GirisBellegi {
@@ -20,6 +22,14 @@ QString workstationIni()
 QString userIni(const QString& user)
 {
     return Paths::dataFolder() + QStringLiteral("Forms") + Paths::safeFileName(user) + QStringLiteral(".ini");
+}
+
+QString firmalarVeritabani(const QString& yol)
+{
+    const QString y = QDir::fromNativeSeparators(yol.trimmed());
+    if (y.isEmpty() || y.endsWith(QStringLiteral(".fdb"), Qt::CaseInsensitive))
+        return y;
+    return y.endsWith(QLatin1Char('/')) ? y + QStringLiteral("FIRMALAR.FDB") : y + QStringLiteral("/FIRMALAR.FDB");
 }
 
 QString rememberKeyFile()

@@ -16,6 +16,8 @@ QString formsIni();
 QString workstationIni();
 // "Forms<user>.ini" of a program user in the data folder (the name made safe for a file).
 QString userIni(const QString& user);
+// The companies database that db/db.ini [Firma] Yol names: the file itself, or its folder.
+QString firmalarVeritabani(const QString& yol);
 // The per-operating-system-user key file (owner-only) that protects a remembered password.
 QString rememberKeyFile();
 // A password protected under that key; empty stays empty.

@@ -125,12 +125,8 @@ void LoginService::locate()
     const IniFile ini(exeFolder + QStringLiteral("db/db.ini"));
     Files = withSlash(ini.readString(QStringLiteral("Firma"), QStringLiteral("Files")));
     FilesAjandaL = QDir::fromNativeSeparators(ini.readString(QStringLiteral("Firma"), QStringLiteral("FilesAjandaL")));
-    const QString yol = QDir::fromNativeSeparators(ini.readString(QStringLiteral("Firma"), QStringLiteral("Yol")));
-    if (yol.endsWith(QStringLiteral(".fdb"), Qt::CaseInsensitive))
-        DbYolu = yol;
-    else if (!yol.isEmpty())
-        DbYolu = withSlash(yol) + QStringLiteral("FIRMALAR.FDB");
-    else
+    DbYolu = GirisBellegi::firmalarVeritabani(ini.readString(QStringLiteral("Firma"), QStringLiteral("Yol")));
+    if (DbYolu.isEmpty())
         DbYolu = exeFolder + QStringLiteral("db/FIRMALAR.FDB");
 }
 

@@ -1,5 +1,6 @@
 #include "store_terminal/BaglantiService.h"
 
+#include "core/GirisBellegi.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
 
@@ -49,7 +50,8 @@ void BaglantiService::bul()
     }
     const talvo::IniFile ini(m_exeYolu + QStringLiteral("db/db.ini"));
     Files = klasor(ini.readString(QStringLiteral("Firma"), QStringLiteral("Files")));
-    DbYolu = QDir::fromNativeSeparators(ini.readString(QStringLiteral("Firma"), QStringLiteral("Yol")).trimmed());
+    // the companies database itself, or (as the main program's login takes it) its folder
+    DbYolu = talvo::GirisBellegi::firmalarVeritabani(ini.readString(QStringLiteral("Firma"), QStringLiteral("Yol")));
     Sunucu = ini.readString(QStringLiteral("Firma"), QStringLiteral("Sunucu")).trimmed();
 }
 

@@ -24,7 +24,7 @@ public:
 
     // DbPath of the terminal's key ("Orn", "Talvo.v2"): the system scope first, then the user's.
     static QString kayitDefteriDbPath();
-    // DbPath, else db/db.ini [Firma] Files, Yol (the companies database as it stands) and Sunucu.
+    // DbPath, else db/db.ini [Firma] Files, Yol (the companies database, or its folder) and Sunucu.
     void bul();
     // Opens the companies database (over TCP/IP to Sunucu when there is one) with the
     // installation's account; throws talvo::DbError.

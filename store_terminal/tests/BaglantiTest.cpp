@@ -117,23 +117,26 @@ TEST_F(BaglantiTest, WithoutDbPathOrFilesThePeriodIsBesideTheProgram)
 }
 
 // Where each way of installing leads: the system scope before the user's, DbPath before
-// db/db.ini, Files before the program folder; the companies database from Yol as it stands.
+// db/db.ini, Files before the program folder; the companies database from Yol (the file, or
+// its folder as the main program's login takes it).
 TEST_F(BaglantiTest, LocationTable)
 {
     struct Durum {
         const char* ad;
         QString sistem, kullanici;      // DbPath of each scope
-        bool ini;                       // db/db.ini: Files /donemler, Yol /srv/FIRMALAR.FDB, Sunucu srv
-        QString iniFiles;
+        bool ini;                       // db/db.ini with Files, Yol and Sunucu srv
+        QString iniFiles, iniYol;
         QString firmalar, sunucu, donem;
     };
     const QString prog = kurulum->programKlasoru;
+    const QString fdb = QStringLiteral("/srv/FIRMALAR.FDB");
     const Durum durumlar[] = {
-        {"system scope first", "/sis/", "/kul/", true, "/donemler", "/sis/FIRMALAR.FDB", "", "/sis/X.FDB"},
-        {"user scope, db.ini ignored", "", "/kul", true, "/donemler", "/kul/FIRMALAR.FDB", "", "/kul/X.FDB"},
-        {"db.ini with Files", "", "", true, "/donemler", "/srv/FIRMALAR.FDB", "srv", "/donemler/X.FDB"},
-        {"db.ini without Files", "", "", true, "", "/srv/FIRMALAR.FDB", "srv", prog + "db/X.FDB"},
-        {"nothing", "", "", false, "", "", "", prog + "db/X.FDB"},
+        {"system scope first", "/sis/", "/kul/", true, "/donemler", fdb, "/sis/FIRMALAR.FDB", "", "/sis/X.FDB"},
+        {"user scope, db.ini ignored", "", "/kul", true, "/donemler", fdb, "/kul/FIRMALAR.FDB", "", "/kul/X.FDB"},
+        {"db.ini with Files", "", "", true, "/donemler", fdb, fdb, "srv", "/donemler/X.FDB"},
+        {"db.ini without Files", "", "", true, "", fdb, fdb, "srv", prog + "db/X.FDB"},
+        {"db.ini naming the folder", "", "", true, "", "/srv/veri", "/srv/veri/FIRMALAR.FDB", "srv", prog + "db/X.FDB"},
+        {"nothing", "", "", false, "", "", "", "", prog + "db/X.FDB"},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -141,7 +144,7 @@ TEST_F(BaglantiTest, LocationTable)
         kurulum->dbPath(QSettings::UserScope, d.kullanici);
         QFile::remove(prog + QStringLiteral("db/db.ini"));
         if (d.ini)
-            kurulum->dbIni(d.iniFiles, QStringLiteral("/srv/FIRMALAR.FDB"), QStringLiteral("srv"));
+            kurulum->dbIni(d.iniFiles, d.iniYol, QStringLiteral("srv"));
         BaglantiService s(prog);
         s.bul();
         EXPECT_EQ(s.DbYolu, d.firmalar);
