@@ -146,20 +146,39 @@ void makeDemoAgenda(const QString& folder, DbConnection& period)
 // store terminal, which needs today's rates. Sample rows of the demo only.
 void demoKurlariniBugunTasi(DbConnection& period)
 {
-    period.exec(QStringLiteral(
-        "EXECUTE BLOCK AS "
-        "DECLARE pb VARCHAR(3); DECLARE gun DATE; DECLARE alis DOUBLE PRECISION; DECLARE satis DOUBLE PRECISION; "
-        "BEGIN "
-        "  FOR SELECT parabirimi, MAX(tarih) FROM kurlar GROUP BY parabirimi INTO :pb, :gun DO "
-        "  BEGIN "
-        "    SELECT FIRST 1 aliskur, satiskur FROM kurlar WHERE parabirimi = :pb AND tarih = :gun INTO :alis, :satis; "
-        "    WHILE (gun < CURRENT_DATE) DO "
-        "    BEGIN "
-        "      gun = gun + 1; "
-        "      INSERT INTO kurlar (tarih, parabirimi, aliskur, satiskur) VALUES (:gun, :pb, :alis, :satis); "
-        "    END "
-        "  END "
-        "END"));
+    struct Son {
+        QString pb;
+        QDate gun;
+    };
+    QList<Son> sonlar;
+    {
+        SqlQuery q = period.query(QStringLiteral("select parabirimi, max(tarih) from kurlar group by parabirimi"));
+        q.exec();
+        while (q.next())
+            sonlar.append({q.value(0).toString(), q.value(1).toDate()});
+    }
+    const QDate bugun = QDate::currentDate();
+    period.startTransaction();
+    try {
+        for (const Son& s : sonlar) {
+            const QVariantMap anahtar{{QStringLiteral("pb"), s.pb}, {QStringLiteral("gun"), s.gun}};
+            SqlQuery kur = period.query(
+                QStringLiteral("select aliskur, satiskur from kurlar where parabirimi = :pb and tarih = :gun"));
+            kur.bindAll(anahtar).exec();
+            if (!kur.next())
+                continue;
+            const QVariant alis = kur.value(0), satis = kur.value(1);
+            for (QDate gun = s.gun.addDays(1); gun <= bugun; gun = gun.addDays(1))
+                period.exec(QStringLiteral("insert into kurlar (tarih, parabirimi, aliskur, satiskur) "
+                                           "values (:gun, :pb, :alis, :satis)"),
+                            {{QStringLiteral("gun"), gun}, {QStringLiteral("pb"), s.pb},
+                             {QStringLiteral("alis"), alis}, {QStringLiteral("satis"), satis}});
+        }
+        period.commit();
+    } catch (...) {
+        period.rollback();
+        throw;
+    }
 }
 
 // db/db.ini of the demo's program folder names the demo's companies database and period
