@@ -34,6 +34,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
     set(${out} ${seen} PARENT_SCOPE)
   endfunction()
 
+  string(REPLACE "," ";" FORBIDDEN "${FORBIDDEN}")
   file(STRINGS "${LINKS}" rows)
   set(faults)
   foreach(row ${rows})
@@ -104,7 +105,7 @@ function(talvo_link_check program main_program)
   endforeach()
   set(list_file ${CMAKE_BINARY_DIR}/${program}_links.txt)
   file(WRITE ${list_file} "${text}")
-  list(JOIN forbidden "\;" forbidden_arg)
+  list(JOIN forbidden "," forbidden_arg)
   add_test(NAME ${program}_link_check
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=${program} -DLINKS=${list_file} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
                    "-DFORBIDDEN=${forbidden_arg}" -P ${PROJECT_SOURCE_DIR}/cmake/LinkCheck.cmake)

@@ -242,16 +242,22 @@ TEST_F(SifreGirisTest, AUserNameWithAQuoteAndASlash)
     EXPECT_FALSE(QDir(talvo::Paths::dataFolder() + QStringLiteral("Formso'zel")).exists());
 }
 
-// A theme name without a look of its own: the default look with the terminal's style.
+// A theme name without a look of its own: the default look with the terminal's style. The
+// terminal's forms keep no window place and mark no open form.
 TEST_F(SifreGirisTest, AnUnknownThemeGivesTheDefaultLook)
 {
-    talvo::IniFile(talvo::GirisBellegi::userIni(QStringLiteral("ayse")))
-        .writeString(QStringLiteral("AnaMenu"), QStringLiteral("Tema"), QStringLiteral("BoyleBirTemaYok"));
+    const QString dosya = talvo::GirisBellegi::userIni(QStringLiteral("ayse"));
+    talvo::IniFile(dosya).writeString(QStringLiteral("AnaMenu"), QStringLiteral("Tema"),
+                                      QStringLiteral("BoyleBirTemaYok"));
     dm->glbKullaniciAdi = QStringLiteral("ayse");
     TFBaseForm f;
+    f.setObjectName(QStringLiteral("FDeneme"));
     f.show();
     EXPECT_EQ(f.property("Tema").toString(), QStringLiteral("BoyleBirTemaYok"));
     EXPECT_EQ(f.styleSheet(), uygulamaStili());
+    EXPECT_EQ(dm->core().AcikForm, 0);
+    f.close();
+    EXPECT_FALSE(talvo::IniFile(dosya).sectionExists(QStringLiteral("FDeneme")));
 }
 
 } // namespace
