@@ -38,9 +38,13 @@ function(talvo_add_library name)
   talvo_target_defaults(${name})
 endfunction()
 
-# talvo_add_tests(<name> DEPS <libs...>): one test program from tests/*.cpp, each case a ctest entry.
+# talvo_add_tests(<name> DEPS <libs...> [TIMEOUT <s>]): one test program from tests/*.cpp, each
+# case a ctest entry; TIMEOUT for programs whose cases start servers and other programs.
 function(talvo_add_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
   if(NOT srcs)
     return()
@@ -52,5 +56,5 @@ function(talvo_add_tests name)
   add_dependencies(${name} template_db)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120)
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()
