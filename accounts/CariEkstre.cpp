@@ -132,11 +132,11 @@ void TFCariEkstre::mailAdimi(int)
     const QString cari = cariler.size() == 1 ? *cariler.cbegin() : QString();
     report::Report& r = m_onizleme->frxReport1;
     const bool excel = cbMail->currentText() == QLatin1String("Excel");
-    const auto yaz = [&] {
+    const auto yaz = [&](const QString& yol) {
         if (excel)
-            r.exportXlsx(Dm->VeriYolu + QStringLiteral("CariEkstre.xlsx"));
-        else
-            r.exportPdf(Dm->VeriYolu + QStringLiteral("CariEkstre.pdf"));
+            return r.exportXlsx(yol);
+        r.exportPdf(yol);
+        return yol;
     };
     mailGonder(QStringLiteral("CariEkstre"), excel ? QStringLiteral("xlsx") : QStringLiteral("pdf"), cari, yaz);
 }

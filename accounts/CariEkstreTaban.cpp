@@ -10,6 +10,7 @@
 #include "platform/report/Report.h"
 #include "shell/ListeleDev.h"
 #include "shell/RaporAyarlari.h"
+#include "shell/RaporMaili.h"
 #include "shell/Onizleme.h"
 
 #include <QApplication>
@@ -416,18 +417,15 @@ void TFCariEkstreTaban::modal(QDialog& d)
 }
 
 void TFCariEkstreTaban::mailGonder(const QString& tip, const QString& uzanti, const QString& cari,
-                                   const std::function<void()>& yaz)
+                                   const std::function<QString(const QString&)>& yaz)
 {
     if (!chbMail->isChecked())
         return;
-    if (!Dialogs::askYesNo(QStringLiteral("Mail Gönderim İşlemine Başlamak İstiyor Musunuz?"), QStringLiteral("Uyarı")))
-        return;
-    const QString oneri = cari.isEmpty() ? QString() : Dm->CariMail(cari, QStringLiteral("Mail"));
-    const std::optional<QString> adres = Dialogs::inputQuery(QStringLiteral("Mail"), QStringLiteral("Mail Giriniz"), oneri);
-    if (!adres || adres->trimmed().isEmpty())
-        return;
-    yaz();
-    Dm->MailGonder(tip, adres->trimmed(), uzanti, 0);
+    RaporMaili m;
+    m.ad = tip;
+    m.uzanti = uzanti;
+    m.oneri = cari.isEmpty() ? QString() : Dm->CariMail(cari, QStringLiteral("Mail"));
+    raporMailiGonder(*Dm, m, yaz);
 }
 
 bool TFCariEkstreTaban::ilerlemeyle(const std::function<bool(const std::function<bool(int)>&)>& is)
