@@ -218,6 +218,7 @@ void TFFinansRaporDialog::BtnYazdirClick(int tag)
     else
         r.loadFromText(yerlesikSablon(), sablonAdi());
     raporuHazirla(r);
+    r.prepare();   // template errors show here, before the preview opens
     o.Tip = m_bolum;
     o.disaAktarimlariGoster(true);
     TFOnizleme::gosterici()(o);
