@@ -25,7 +25,9 @@ RaporKosulu& RaporKosulu::secim(const QString& kolon, const QString& metin)
 RaporKosulu& RaporKosulu::tarihAraligi(const QString& kolon, const QDate& ilk, const QDate& son)
 {
     const QString k = sqlIdentifier(kolon);
-    m_kosul += QStringLiteral(" and %1 between %2 and %3").arg(k, parametre(ilk), parametre(son));
+    const QString a = parametre(ilk);   // in this order: the names follow the values
+    const QString b = parametre(son);
+    m_kosul += QStringLiteral(" and %1 between %2 and %3").arg(k, a, b);
     return *this;
 }
 
@@ -68,7 +70,9 @@ RaporKosulu& RaporKosulu::ikiYonlu(bool birinci, bool ikinci, const QString& bir
 RaporKosulu& RaporKosulu::tutarAraligi(const QString& kolon, double alt, double ust)
 {
     const QString k = sqlIdentifier(kolon);
-    m_kosul += QStringLiteral(" and %1 between %2 and %3").arg(k, parametre(std::min(alt, ust)), parametre(std::max(alt, ust)));
+    const QString a = parametre(std::min(alt, ust));
+    const QString b = parametre(std::max(alt, ust));
+    m_kosul += QStringLiteral(" and %1 between %2 and %3").arg(k, a, b);
     return *this;
 }
 
