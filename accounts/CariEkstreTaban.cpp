@@ -302,8 +302,9 @@ void TFCariEkstreTaban::ayarlariOku()
 void TFCariEkstreTaban::ayarlariYaz() const
 {
     IniFile ini(raporIniYolu());
+    // the dates only while the date box is ticked: an unticked closing keeps the last ones
     for (QLineEdit* e : {EdtCariNo, EdtKartTipi, EdtTarih1, EdtTarih2, edtBakiye1, EdtBakiye2})
-        if (e)
+        if (e && (cb_Tarih->isChecked() || (e != EdtTarih1 && e != EdtTarih2)))
             ini.writeString(m_bolum, e->objectName(), e->text());
     for (QCheckBox* c : {cb_Tarih, cb_CariNo, cb_Drm, cb_MS, cb_CariBoyut, cb_KartTipi, cb_Devir, chbMail, cb_Bakiye})
         if (c)
