@@ -1,6 +1,7 @@
 #include "reports/FinansRaporu.h"
 
 #include "core/Dm.h"
+#include "core/SqlText.h"
 #include "finance/KasaBelgesiArayuz.h"
 #include "invoicing/SerbestFisForm.h"
 #include "platform/CheckCombo.h"
@@ -73,6 +74,19 @@ DokumKurSecimi dokumKurSecimi(const TDm& dm, const QString& pbKolonu, const QStr
     s.params.insert(QStringLiteral("dkDokumPB"), dokumPB);
     s.params.insert(QStringLiteral("dkBugun"), fmt::dateToStr(TDm::GetSqlDate()));
     return s;
+}
+
+QString kasaBankaYetkisi(const TDm& dm, bool banka, const QString& kolon)
+{
+    return banka ? dm.GetBankaKartFiltre(kolon) : dm.GetKasaKartFiltre(kolon);
+}
+
+QString kasaBankaHesaplari(const TDm& dm, bool banka)
+{
+    const QString kok = banka ? dm.Banka : dm.Kasa;
+    return QStringLiteral("select hesapno, unvan from om_kr_hesapplani where hesapno like %1 and flgalt = 1 "
+                          "and aktif = 1 and %2 order by hesapno")
+        .arg(sqlQuote(kok.trimmed() + u'%'), kasaBankaYetkisi(dm, banka, QStringLiteral("hesapno")));
 }
 
 double kayitliKur(TDm& dm, const QDate& gun, const QString& pb)

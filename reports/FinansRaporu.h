@@ -51,6 +51,12 @@ struct DokumKurSecimi {
 DokumKurSecimi dokumKurSecimi(const TDm& dm, const QString& pbKolonu, const QString& tarihKolonu,
                               const QString& kurOneki, const QString& dokumPB);
 
+// The user's cash (or bank) card-rights condition on a column, and the cash (or bank) posting
+// accounts under the root account (TDm::Kasa or TDm::Banka) within those rights, active ones
+// only, as the pickers and the navigation list them (hesapno, unvan).
+QString kasaBankaYetkisi(const TDm& dm, bool banka, const QString& kolon);
+QString kasaBankaHesaplari(const TDm& dm, bool banka);
+
 // The selling rate stored for a day, asking nobody: 0 when there is none (past dates of a run).
 double kayitliKur(TDm& dm, const QDate& gun, const QString& pb);
 // Today's selling rate needed as a whole: the stored one, else the rate lookup's question, once

@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "platform/CheckCombo.h"
 #include "platform/Guard.h"
+#include "platform/report/ListeSablonu.h"
 #include "shell/FormAraclari.h"
 #include "shell/Screens.h"
 
@@ -104,41 +105,12 @@ bool TFKasaBankaRapor::topla(const std::function<bool(int)>& devam)
 
 QString TFKasaBankaRapor::yerlesikSablon() const
 {
-    struct Kolon {
-        const char* baslik;
-        const char* alan;
-        double en;
-        bool sayi;
-    };
-    static const Kolon kolonlar[] = {
+    static const report::ListeKolonu kolonlar[] = {
         {"Tarih", "Tarih", 18, false},         {"H.No", "HareketNo", 14, false}, {"DRM", "Drm", 8, false},
         {"AÇIKLAMA", "HesapUnvan", 40, false}, {"AÇIKLAMA", "Aciklama", 40, false}, {"PB", "ParaBirimi", 8, false},
         {"Tutar", "Tutar", 22, true},          {"DPB", "DParaBirimi", 10, false},  {"DTutar", "DTutar", 22, true},
     };
-    QString baslik, veri, grup, genel;
-    double sol = 0;
-    for (const Kolon& k : kolonlar) {
-        const QString hiza = k.sayi ? QStringLiteral("right") : QStringLiteral("left");
-        baslik += QStringLiteral("<text left=\"%1\" top=\"0\" width=\"%2\" height=\"5\" bold=\"true\" align=\"%3\" "
-                                 "frame=\"b\">%4</text>")
-                      .arg(sol).arg(k.en).arg(hiza, QString::fromUtf8(k.baslik));
-        const QString bicim = k.sayi ? QStringLiteral(" format=\"###,##0.00\"")
-                              : QLatin1String(k.alan) == QLatin1String("Tarih") ? QStringLiteral(" format=\"dd.mm.yyyy\"")
-                                                                                  : QString();
-        veri += QStringLiteral("<text name=\"%1\" left=\"%2\" top=\"0\" width=\"%3\" height=\"4.5\" align=\"%4\"%5>"
-                               "[frxDBDataset1.%1]</text>")
-                    .arg(QLatin1String(k.alan)).arg(sol).arg(k.en).arg(hiza, bicim);
-        if (k.sayi) {
-            const auto toplam = [&](const QString& ad) {
-                return QStringLiteral("<text name=\"%1%2\" left=\"%3\" top=\"0\" width=\"%4\" height=\"5\" align=\"right\" "
-                                      "bold=\"true\" format=\"###,##0.00\">[SUM(frxDBDataset1.%2)]</text>")
-                    .arg(ad, QLatin1String(k.alan)).arg(sol).arg(k.en);
-            };
-            grup += toplam(QStringLiteral("Hesap"));
-            genel += toplam(QStringLiteral("Genel"));
-        }
-        sol += k.en;
-    }
+    const report::ListeSablonu liste = report::listeSablonu(kolonlar);
     return QStringLiteral(
                "<report><page size=\"A4\" orientation=\"portrait\" margins=\"10\" font=\"Arial\" font-size=\"7\">"
                "<band type=\"reportTitle\" height=\"16\"><text name=\"Baslik\" left=\"0\" top=\"0\" width=\"190\" "
@@ -155,7 +127,8 @@ QString TFKasaBankaRapor::yerlesikSablon() const
                "<band type=\"reportSummary\" name=\"GenelToplamBandi\" height=\"6\" visible=\"false\">"
                "<text name=\"GenelToplam\" left=\"0\" top=\"0\" width=\"60\" height=\"5\" bold=\"true\">GENEL TOPLAM</text>%5"
                "</band></page></report>")
-        .arg(QString::fromUtf8(m_tur.raporBasligi), baslik, veri, grup, genel);
+        .arg(QString::fromUtf8(m_tur.raporBasligi), liste.basliklar, liste.satir, liste.toplamlar(QStringLiteral("Hesap")),
+             liste.toplamlar(QStringLiteral("Genel")));
 }
 
 } // namespace talvo

@@ -1,7 +1,6 @@
 #include "reports/KasaBankaRaporService.h"
 
 #include "core/RaporKosulu.h"
-#include "core/SqlText.h"
 #include "finance/KasaBelgesi.h"
 #include "platform/MemTable.h"
 
@@ -46,15 +45,12 @@ void KasaRaporService::alanlar(MemTable& mt)
 
 QString KasaRaporService::yetki(const QString& kolon) const
 {
-    return m_tur.banka ? m_dm.GetBankaKartFiltre(kolon) : m_dm.GetKasaKartFiltre(kolon);
+    return kasaBankaYetkisi(m_dm, m_tur.banka, kolon);
 }
 
 QString KasaRaporService::kasaListesi() const
 {
-    const QString kok = m_tur.banka ? m_dm.Banka : m_dm.Kasa;
-    return QStringLiteral("select hesapno, unvan from om_kr_hesapplani where hesapno like %1 and flgalt = 1 "
-                          "and aktif = 1 and %2 order by hesapno")
-        .arg(sqlQuote(kok.trimmed() + u'%'), yetki(QStringLiteral("hesapno")));
+    return kasaBankaHesaplari(m_dm, m_tur.banka);
 }
 
 QString KasaRaporService::hesapListesi() const

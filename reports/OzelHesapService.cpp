@@ -1,7 +1,6 @@
 #include "reports/OzelHesapService.h"
 
 #include "core/Dm.h"
-#include "core/SqlText.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
 
@@ -110,15 +109,12 @@ KasaToplamlari kasaToplamlari(double T, double U, double E, double G, double u, 
 
 QString OzelHesapService::yetki(const QString& kolon) const
 {
-    return m_tur.banka ? m_dm.GetBankaKartFiltre(kolon) : m_dm.GetKasaKartFiltre(kolon);
+    return kasaBankaYetkisi(m_dm, m_tur.banka, kolon);
 }
 
 QString OzelHesapService::secimListesi() const
 {
-    const QString kok = m_tur.banka ? m_dm.Banka : m_dm.Kasa;
-    return QStringLiteral("select hesapno, unvan from om_kr_hesapplani where hesapno like %1 and flgalt = 1 "
-                          "and aktif = 1 and %2 order by hesapno")
-        .arg(sqlQuote(kok.trimmed() + u'%'), yetki(QStringLiteral("hesapno")));
+    return kasaBankaHesaplari(m_dm, m_tur.banka);
 }
 
 QStringList OzelHesapService::hesaplar() const
