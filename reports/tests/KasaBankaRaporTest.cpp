@@ -3,15 +3,25 @@
 // the filters kept between openings, and the bank member's own tables.
 #include "platform/CheckCombo.h"
 #include "platform/IniFile.h"
+#include "platform/GridView.h"
+#include "platform/MemTable.h"
 #include "reports/KasaBankaRapor.h"
+#include "reports/OzelHesapEkrani.h"
 #include "reports/tests/RaporFixture.h"
+#include "shell/ArabulDev.h"
+#include "shell/ArabulDevIzgara.h"
 #include "shell/BaseForm.h"
+#include "shell/ProgramStart.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 using namespace talvo;
 using namespace talvo::testing;
@@ -208,6 +218,104 @@ TEST_F(KasaBankaRaporTest, FiltersAreKeptPerUserAndBadInputStopsBeforeAnyQuery)
     r.BtnYazdir->click();
     EXPECT_EQ(onizleme, 0);
     EXPECT_TRUE(script.lastShown().startsWith(QStringLiteral("Geçersiz tarih"))) << script.lastShown().toStdString();
+}
+
+// Opens the picker of `alan` and, once the lookup shows, notes the codes it lists and
+// answers with `tus` in its filter row (Enter takes the current row, Escape nothing).
+QStringList secimiAc(QLineEdit* alan, const char* dugme, Qt::Key tus)
+{
+    QStringList kodlar;
+    QTimer bak;
+    bak.setSingleShot(true);
+    QObject::connect(&bak, &QTimer::timeout, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        auto* izgara = d ? d->findChild<ArabulIzgara*>() : nullptr;
+        if (!izgara)
+            return;
+        for (int r : izgara->dbg->displayedRows())
+            kodlar << izgara->mt->value(r, 0).toString().trimmed();
+        QTest::keyClick(izgara->EdFiltre, tus);
+        if (tus == Qt::Key_Escape && d->isVisible())
+            d->close();
+    });
+    bak.start(0);
+    auto* a = alan->findChild<QAction*>(QLatin1String(dugme));
+    EXPECT_NE(a, nullptr) << dugme;
+    if (a)
+        a->trigger();
+    return kodlar;
+}
+
+TEST_F(KasaBankaRaporTest, PickersListTheAccountsOfTheRightsAndAKeyboardRunPrints)
+{
+    belgeler();
+    belge({havaleTahsil(), 7, kBanka1, QDate(2025, 5, 7), "TL", 32, 35, 41, {{QStringLiteral("320.01.00009"), 300}}});
+    exec("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('100.01.00003', 'ESKİ KASA', 1, 0)");
+    registerLookupDialogs();
+    kisitliKullanici({172130, 172430, 175200, 175500});
+
+    // the account pickers of the four screens: the desks or banks of the user's rights only
+    TFKasaRapor kasa;
+    TFBankaRapor banka;
+    TFOzelKasaEkrani ozelKasa;
+    TFOzelBankaEkrani ozelBanka;
+    const struct {
+        const char* ad;
+        QWidget* ekran;
+        QLineEdit* alan;
+        const char* dugme;
+        QString beklenen;
+    } durumlar[] = {
+        {"cash report", &kasa, kasa.EdtKasaNo, "EdtKasaNoButton", kKasa1},
+        {"bank report", &banka, banka.EdtKasaNo, "EdtKasaNoButton", kBanka1},
+        {"cash position", &ozelKasa, ozelKasa.EdtHesapNo, "EdtKasaNoButton", kKasa1},
+        {"bank position", &ozelBanka, ozelBanka.EdtHesapNo, "EdtBankaNoButton", kBanka1},
+    };
+    DialogScript script;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        d.ekran->show();
+        d.alan->setEnabled(true);
+        d.alan->clear();
+        EXPECT_EQ(secimiAc(d.alan, d.dugme, Qt::Key_Return), QStringList{d.beklenen});
+        EXPECT_EQ(d.alan->text(), d.beklenen) << "Enter takes the row into the field";
+    }
+    EXPECT_EQ(ozelKasa.EdtHesapUnvan->text(), QStringLiteral("MERKEZ KASA")) << "the pick refreshes the position";
+
+    // the counter-account picker lists the lines of the report's own kind, filtered by the
+    // field; Escape changes nothing
+    kasa.EdtHesapNo->setEnabled(true);
+    QStringList karsi = secimiAc(kasa.EdtHesapNo, "EdtHesapNoButton", Qt::Key_Escape);
+    karsi.sort();
+    EXPECT_EQ(karsi, (QStringList{QStringLiteral("120.01.00001"), QStringLiteral("320.01.00005"), QStringLiteral("600.01.001")}));
+    kasa.EdtHesapNo->setText(QStringLiteral("600"));
+    EXPECT_EQ(secimiAc(kasa.EdtHesapNo, "EdtHesapNoButton", Qt::Key_Escape), QStringList{QStringLiteral("600.01.001")});
+    EXPECT_EQ(kasa.EdtHesapNo->text(), QStringLiteral("600"));
+    kasa.EdtHesapNo->clear();
+
+    // the cash report as its user runs it: the account box and dates by keyboard, then Enter
+    kasa.cb_KasaNo->setChecked(false);
+    kasa.cb_KasaNo->setFocus();
+    QTest::keyClick(kasa.cb_KasaNo, Qt::Key_Space);
+    EXPECT_TRUE(kasa.EdtKasaNo->isEnabled());
+    kasa.cb_Tarih->setFocus();
+    QTest::keyClick(kasa.cb_Tarih, Qt::Key_Space);
+    kasa.EdtTarih1->setFocus();
+    kasa.EdtTarih1->setCursorPosition(0);
+    QTest::keyClicks(kasa.EdtTarih1, QStringLiteral("01052025"));
+    kasa.EdtTarih2->setFocus();
+    kasa.EdtTarih2->setCursorPosition(0);
+    QTest::keyClicks(kasa.EdtTarih2, QStringLiteral("03052025"));
+    kasa.BtnYazdir->setFocus();
+    QTest::keyClick(kasa.BtnYazdir, Qt::Key_Space);
+    ASSERT_EQ(onizleme, 1) << script.lastShown().toStdString();
+    QStringList hareketler;
+    for (int i = 0; i < kasa.mt.rowCount(); ++i)
+        hareketler << kasa.mt.value(i, QStringLiteral("HareketNo")).toString();
+    EXPECT_EQ(hareketler, (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+    for (const auto& d : durumlar)
+        d.ekran->close();
+    destroySharedForms();
 }
 
 } // namespace
