@@ -13,6 +13,7 @@
 #include "platform/testing/Workbooks.h"
 #include "reports/FinansRaporTaban.h"
 #include "reports/tests/RaporFixture.h"
+#include "shell/RaporAyarlari.h"
 #include "shell/RaporMaili.h"
 
 #include <QComboBox>
@@ -77,6 +78,31 @@ TEST(RaporKosuluTest, EachFilterAddsItsConditionOrNothing)
 }
 
 class FinansRaporuTest : public RaporFixture {};
+
+TEST_F(FinansRaporuTest, MaskedEditsAreStoredButNotRestoredWhereTheScreenSaysSo)
+{
+    // the cheque and note status and history dialogs: their masked dates start as designed
+    QWidget form;
+    auto* tarih = new QLineEdit(&form);
+    tarih->setObjectName(QStringLiteral("EdtTarih1"));
+    tarih->setInputMask(QStringLiteral("99.99.9999;_"));
+    auto* no = new QLineEdit(&form);
+    no->setObjectName(QStringLiteral("EdtCekNo"));
+    tarih->setText(QStringLiteral("01.05.2025"));
+    no->setText(QStringLiteral("A'B"));
+    RaporHafizasi h;
+    h.maskeliGeriYukle = false;
+    raporAyarlariniYaz(&form, QStringLiteral("CekDurum"), h);
+    EXPECT_EQ(IniFile(raporIniPath()).readString(QStringLiteral("CekDurum"), QStringLiteral("EdtTarih1")),
+              QStringLiteral("01.05.2025"));
+    tarih->setText(QStringLiteral("18.12.2026"));
+    no->clear();
+    raporAyarlariniOku(&form, QStringLiteral("CekDurum"), h);
+    EXPECT_EQ(tarih->text(), QStringLiteral("18.12.2026"));
+    EXPECT_EQ(no->text(), QStringLiteral("A'B"));
+    raporAyarlariniOku(&form, QStringLiteral("CekDurum"), RaporHafizasi{});
+    EXPECT_EQ(tarih->text(), QStringLiteral("01.05.2025")) << "the other screens restore them";
+}
 
 TEST_F(FinansRaporuTest, AWorkbookHasTheMergedTitleTypedCellsAndOneTotalPerCurrency)
 {
