@@ -2,6 +2,7 @@
 // report mail to a loopback server, and the grid screens' dates, output currency and hidden
 // columns.
 #include "core/RaporKosulu.h"
+#include "platform/CheckCombo.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
@@ -78,6 +79,23 @@ TEST(RaporKosuluTest, EachFilterAddsItsConditionOrNothing)
 }
 
 class FinansRaporuTest : public RaporFixture {};
+
+TEST(FinansRaporDialogTest, HepsiTicksEveryItemAndUntickingItChangesNothing)
+{
+    struct Dialog : TFFinansRaporDialog {
+        using TFFinansRaporDialog::hepsiKurali;
+    };
+    CheckCombo c;
+    for (const char* s : {"Hepsi", "TL", "USD", "EUR"})
+        c.addEntry(QLatin1String(s), QLatin1String(s));
+    Dialog::hepsiKurali(&c);
+    c.setChecked(QStringLiteral("USD"), true);
+    EXPECT_EQ(c.codes(), QStringLiteral("USD")) << "another item ticks only itself";
+    c.setChecked(QStringLiteral("Hepsi"), true);
+    EXPECT_EQ(c.codes(), QStringLiteral("Hepsi;TL;USD;EUR"));
+    c.setChecked(QStringLiteral("Hepsi"), false);
+    EXPECT_EQ(c.codes(), QStringLiteral("TL;USD;EUR"));
+}
 
 TEST_F(FinansRaporuTest, MaskedEditsAreStoredButNotRestoredWhereTheScreenSaysSo)
 {
