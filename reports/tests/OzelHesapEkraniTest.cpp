@@ -17,6 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -239,6 +242,33 @@ TEST_F(OzelHesapEkraniTest, DrillDownRightsAndAnAccountOutsideTheRights)
     EXPECT_EQ(e.EdtHesapNo->text(), kKasa1);
     e.btnBarLargeButton3->click();
     EXPECT_EQ(e.EdtHesapNo->text(), kKasa1);
+}
+
+TEST_F(OzelHesapEkraniTest, ByKeyboardTheTypedAccountAndTheDayCountRefreshTheTabs)
+{
+    const QDate bugun = TDm::GetSqlDate();
+    fis(bugun.addDays(-2), "1", "KASA", "KASATAHSIL", "1", {{kKasa1, "TL", 100, 0}});
+    fis(bugun.addDays(-9), "1", "KASA", "KASATAHSIL", "2", {{kKasa1, "TL", 40, 0}});
+    DialogScript script;
+    TFOzelKasaEkrani e;
+    e.show();
+    e.EdtHesapNo->setFocus();
+    e.EdtHesapNo->setCursorPosition(0);
+    QTest::keyClicks(e.EdtHesapNo, QStringLiteral("1000100001"));
+    QTest::keyClick(e.EdtHesapNo, Qt::Key_Return);
+    EXPECT_EQ(e.EdtHesapUnvan->text(), QStringLiteral("MERKEZ KASA"));
+    // "Son" 3 days: today − 3 + 1, the line of 9 days ago goes into the opening row
+    e.rb_gun->setFocus();
+    QTest::keyClick(e.rb_gun, Qt::Key_Space);
+    e.Ed_Gun->setFocus();
+    e.Ed_Gun->selectAll();
+    QTest::keyClicks(e.Ed_Gun, QStringLiteral("3"));
+    EXPECT_EQ(e.Ed_Trh1->text(), fmt::dateToStr(bugun.addDays(-2)));
+    e.BtnYazdir->setFocus();
+    QTest::keyClick(e.BtnYazdir, Qt::Key_Space);
+    ASSERT_EQ(e.mtTL.rowCount(), 2);
+    EXPECT_DOUBLE_EQ(e.mtTL.value(0, QStringLiteral("Bakiye")).toDouble(), 40);
+    EXPECT_DOUBLE_EQ(e.mtTL.value(1, QStringLiteral("Bakiye")).toDouble(), 140);
 }
 
 TEST_F(OzelHesapEkraniTest, BankTabsShowTheNumberInUsdAndUnknownKindsOpenNothing)
