@@ -4,6 +4,7 @@
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
+#include "platform/report/ListeSablonu.h"
 #include "platform/report/Report.h"
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
@@ -40,42 +41,16 @@ QString TFCariEkstre::sablonDosyasi()
 
 QString TFCariEkstre::yerlesikSablon()
 {
-    struct Kolon {
-        const char* baslik;
-        const char* alan;
-        double en;
-        bool sayi;
-    };
-    static const Kolon kolonlar[] = {
+    static const report::ListeKolonu kolonlar[] = {
         {"Tarih", "Tarih", 15, false},      {"Açıklama", "Aciklama", 30, false}, {"Drm", "Drm", 8, false},
         {"Karşılıksız", "Karsiliksiz", 8, false}, {"PB", "ParaBirimi", 8, false}, {"Borc", "Borc", 16, true},
         {"Alacak", "Alacak", 16, true},     {"Bakiye", "Bakiye", 16, true},      {"DPB", "DParaBirimi", 8, false},
         {"DBorc", "DBorc", 16, true},       {"DAlacak", "DAlacak", 16, true},    {"DBakiye", "DBakiye", 17, true},
     };
-    QString baslik, veri;
-    double sol = 0;
-    QHash<QString, double> yer;
-    for (const Kolon& k : kolonlar) {
-        const QString hiza = k.sayi ? QStringLiteral("right") : QStringLiteral("left");
-        baslik += QStringLiteral("<text left=\"%1\" top=\"0\" width=\"%2\" height=\"5\" bold=\"true\" align=\"%3\" "
-                                 "frame=\"b\">%4</text>")
-                      .arg(sol).arg(k.en).arg(hiza, QString::fromUtf8(k.baslik));
-        const QString bicim = k.sayi ? QStringLiteral(" format=\"###,##0.00\"")
-                              : QLatin1String(k.alan) == QLatin1String("Tarih") ? QStringLiteral(" format=\"dd.mm.yyyy\"")
-                                                                                  : QString();
-        veri += QStringLiteral("<text name=\"%1\" left=\"%2\" top=\"0\" width=\"%3\" height=\"4.5\" align=\"%4\"%5>"
-                               "[frxDBDataset1.%1]</text>")
-                    .arg(QLatin1String(k.alan)).arg(sol).arg(k.en).arg(hiza, bicim);
-        yer.insert(QLatin1String(k.alan), sol);
-        sol += k.en;
-    }
+    const report::ListeSablonu liste = report::listeSablonu(kolonlar);
     const auto toplamlar = [&](const QString& ad) {
-        QString s;
-        for (const char* a : {"Borc", "Alacak", "DBorc", "DAlacak"})
-            s += QStringLiteral("<text name=\"%1%2\" left=\"%3\" top=\"0\" width=\"16\" height=\"5\" align=\"right\" "
-                                "bold=\"true\" color=\"#ff0000\" format=\"###,##0.00\">[SUM(frxDBDataset1.%2)]</text>")
-                     .arg(ad, QLatin1String(a)).arg(yer.value(QLatin1String(a)));
-        return s;
+        return liste.toplamlar(ad, {QStringLiteral("Borc"), QStringLiteral("Alacak"), QStringLiteral("DBorc"), QStringLiteral("DAlacak")},
+                               QStringLiteral(" color=\"#ff0000\""));
     };
     return QStringLiteral(
                "<report><page size=\"A4\" orientation=\"portrait\" margins=\"10\" font=\"Arial\" font-size=\"7\">"
@@ -91,7 +66,7 @@ QString TFCariEkstre::yerlesikSablon()
                "<band type=\"reportSummary\" height=\"6\"><text name=\"GenelToplam\" left=\"0\" top=\"0\" width=\"60\" "
                "height=\"5\" bold=\"true\">GENEL TOPLAM</text>%4</band>"
                "</page></report>")
-        .arg(baslik, veri, toplamlar(QStringLiteral("Grup")), toplamlar(QStringLiteral("Genel")));
+        .arg(liste.basliklar, liste.satir, toplamlar(QStringLiteral("Grup")), toplamlar(QStringLiteral("Genel")));
 }
 
 void TFCariEkstre::onAyarUygula(const CariEkstreOnAyar& o)
@@ -132,11 +107,11 @@ void TFCariEkstre::mailAdimi(int)
     const QString cari = cariler.size() == 1 ? *cariler.cbegin() : QString();
     report::Report& r = m_onizleme->frxReport1;
     const bool excel = cbMail->currentText() == QLatin1String("Excel");
-    const auto yaz = [&] {
+    const auto yaz = [&](const QString& yol) {
         if (excel)
-            r.exportXlsx(Dm->VeriYolu + QStringLiteral("CariEkstre.xlsx"));
-        else
-            r.exportPdf(Dm->VeriYolu + QStringLiteral("CariEkstre.pdf"));
+            return r.exportXlsx(yol);
+        r.exportPdf(yol);
+        return yol;
     };
     mailGonder(QStringLiteral("CariEkstre"), excel ? QStringLiteral("xlsx") : QStringLiteral("pdf"), cari, yaz);
 }

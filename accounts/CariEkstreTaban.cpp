@@ -10,6 +10,7 @@
 #include "platform/report/Report.h"
 #include "shell/ListeleDev.h"
 #include "shell/RaporAyarlari.h"
+#include "shell/RaporMaili.h"
 #include "shell/Onizleme.h"
 
 #include <QApplication>
@@ -301,8 +302,9 @@ void TFCariEkstreTaban::ayarlariOku()
 void TFCariEkstreTaban::ayarlariYaz() const
 {
     IniFile ini(raporIniYolu());
+    // the dates only while the date box is ticked: an unticked closing keeps the last ones
     for (QLineEdit* e : {EdtCariNo, EdtKartTipi, EdtTarih1, EdtTarih2, edtBakiye1, EdtBakiye2})
-        if (e)
+        if (e && (cb_Tarih->isChecked() || (e != EdtTarih1 && e != EdtTarih2)))
             ini.writeString(m_bolum, e->objectName(), e->text());
     for (QCheckBox* c : {cb_Tarih, cb_CariNo, cb_Drm, cb_MS, cb_CariBoyut, cb_KartTipi, cb_Devir, chbMail, cb_Bakiye})
         if (c)
@@ -416,18 +418,15 @@ void TFCariEkstreTaban::modal(QDialog& d)
 }
 
 void TFCariEkstreTaban::mailGonder(const QString& tip, const QString& uzanti, const QString& cari,
-                                   const std::function<void()>& yaz)
+                                   const std::function<QString(const QString&)>& yaz)
 {
     if (!chbMail->isChecked())
         return;
-    if (!Dialogs::askYesNo(QStringLiteral("Mail Gönderim İşlemine Başlamak İstiyor Musunuz?"), QStringLiteral("Uyarı")))
-        return;
-    const QString oneri = cari.isEmpty() ? QString() : Dm->CariMail(cari, QStringLiteral("Mail"));
-    const std::optional<QString> adres = Dialogs::inputQuery(QStringLiteral("Mail"), QStringLiteral("Mail Giriniz"), oneri);
-    if (!adres || adres->trimmed().isEmpty())
-        return;
-    yaz();
-    Dm->MailGonder(tip, adres->trimmed(), uzanti, 0);
+    RaporMaili m;
+    m.ad = tip;
+    m.uzanti = uzanti;
+    m.oneri = cari.isEmpty() ? QString() : Dm->CariMail(cari, QStringLiteral("Mail"));
+    raporMailiGonder(*Dm, m, yaz);
 }
 
 bool TFCariEkstreTaban::ilerlemeyle(const std::function<bool(const std::function<bool(int)>&)>& is)

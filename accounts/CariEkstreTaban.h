@@ -95,9 +95,11 @@ public:
     void ayarlariOku();
     void ayarlariYaz() const;
 
-    // The mail step: the question, the address box (proposing the account's address, none
-    // for several accounts), then `yaz` writes the attachment and it goes out as kind `tip`.
-    void mailGonder(const QString& tip, const QString& uzanti, const QString& cari, const std::function<void()>& yaz);
+    // The mail step when "Mail Göndermek İstiyorum" is ticked: the shared report mail
+    // (proposing the account's address, none for several accounts); `yaz` writes the
+    // attachment to the path it gets and returns the path written.
+    void mailGonder(const QString& tip, const QString& uzanti, const QString& cari,
+                    const std::function<QString(const QString&)>& yaz);
 
 protected:
     void FormShow() override;

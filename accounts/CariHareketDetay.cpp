@@ -249,7 +249,7 @@ bool TFCariHareketDetay::calistir(int cikti)
     return true;
 }
 
-void TFCariHareketDetay::kitapYaz(const CariEkstreFiltre& f, bool ac)
+QString TFCariHareketDetay::kitapYaz(const CariEkstreFiltre& f, bool ac, const QString& yol)
 {
     report::XlsxKitap k;
     k.ortala(0, 3);
@@ -338,9 +338,10 @@ void TFCariHareketDetay::kitapYaz(const CariEkstreFiltre& f, bool ac)
     k.sayi(satir, 7, toplam.bakiye);
     k.kalin(satir, 0, satir, 7);
     k.yaziBoyu(satir, 0, satir, 7, 10);
-    const QString yazilan = k.kaydet(excelDosyasi());
+    const QString yazilan = k.kaydet(yol.isEmpty() ? excelDosyasi() : yol);
     if (ac)
         TFOnizleme::dosyaAcici()(yazilan);
+    return yazilan;
 }
 
 void TFCariHareketDetay::mailAdimi(int)
@@ -350,16 +351,15 @@ void TFCariHareketDetay::mailAdimi(int)
     const bool excel = cbMail->currentText() == QLatin1String("Excel");
     const CariEkstreFiltre f = filtre();
     const QString cari = f.cariNo.contains(u',') || f.cariNo.contains(QStringLiteral("arasında")) ? QString() : f.cariNo;
-    mailGonder(QStringLiteral("CariHareketDetay"), excel ? QStringLiteral("xlsx") : QStringLiteral("pdf"), cari, [&] {
-        if (excel) {
-            if (m_sonCikti != 1)
-                kitapYaz(f, false);
-            return;
-        }
-        if (!m_onizleme)
-            onizlemeHazirla();   // after "EXCEL": rendered without a preview
-        m_onizleme->frxReport1.exportPdf(Dm->VeriYolu + QStringLiteral("CariHareketDetay.pdf"));
-    });
+    mailGonder(QStringLiteral("CariHareketDetay"), excel ? QStringLiteral("xlsx") : QStringLiteral("pdf"), cari,
+               [&](const QString& yol) {
+                   if (excel)
+                       return kitapYaz(f, false, yol);
+                   if (!m_onizleme)
+                       onizlemeHazirla();   // after "EXCEL": rendered without a preview
+                   m_onizleme->frxReport1.exportPdf(yol);
+                   return yol;
+               });
 }
 
 void TFCariHareketDetay::BtnDuzenleClick()

@@ -40,7 +40,8 @@ protected:
 
 private:
     void nesneleriDoldur(const CariEkstreFiltre& f);
-    void kitapYaz(const CariEkstreFiltre& f, bool ac);
+    // Writes the workbook (to `yol`, else the data folder's file) and returns the path written.
+    QString kitapYaz(const CariEkstreFiltre& f, bool ac, const QString& yol = {});
     void onizlemeHazirla();
 
     std::unique_ptr<TFOnizleme> m_onizleme;

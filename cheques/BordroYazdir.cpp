@@ -8,9 +8,9 @@
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
 #include "shell/Onizleme.h"
+#include "shell/RaporMaili.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <cmath>
 #include <memory>
 
@@ -131,33 +131,18 @@ namespace {
 void mailGonder(TDm& dm, const QString& ad, qint64 bordroNo, const QString& cari, report::Report& r,
                 const QString& mailTuru)
 {
-    if (!Dialogs::askYesNo(QStringLiteral("Mail Gönderim İşlemine Başlamak İstiyor Musunuz?"), QStringLiteral("Uyarı")))
-        return;
-    const QString oneri = cari.isEmpty() ? QString() : dm.CariMail(cari, QStringLiteral("Mail"));
-    const std::optional<QString> adres = Dialogs::inputQuery(QStringLiteral("Mail"), QStringLiteral("Mail Giriniz"), oneri);
-    if (!adres || adres->trimmed().isEmpty())
-        return;
-    // a folder of this mail only: one user's attachment never goes out with another's mail
-    QTemporaryDir klasor(dm.VeriYolu + QStringLiteral("cekmail-XXXXXX"));
-    if (!klasor.isValid())
-        throw Error(QStringLiteral("Mail eki için geçici klasör açılamadı: %1").arg(dm.VeriYolu));
     const bool excel = mailTuru.compare(QLatin1String("Excel"), Qt::CaseInsensitive) == 0;
-    QString dosya = klasor.path() + u'/' + ad + (excel ? QStringLiteral(".xls") : QStringLiteral(".pdf"));
-    if (excel)
-        dosya = r.exportXlsx(dosya);
-    else
-        r.exportPdf(dosya);
-    dm.MesajTokenKaydet();
-    TDm::MailIleti m;
-    m.alici = adres->trimmed();
-    m.konu = QStringLiteral("# %1:%2 #").arg(ad).arg(bordroNo);
-    m.govdeHtml = QStringLiteral("<br><br>%1 Ekte Bilgilerinize Sunulmuştur.<br><br>İyi calismalar").arg(ad.toHtmlEscaped());
-    m.ekler << dosya;
-    QString neden;
-    if (dm.MailIletiGonder(m, &neden))
-        Dialogs::showMessage(QStringLiteral("Mail Gönderildi!"));
-    else
-        Dialogs::showMessage(QStringLiteral("Mail Gönderme Başarısız!\n") + neden);
+    RaporMaili m;
+    m.ad = ad;
+    m.uzanti = excel ? QStringLiteral("xlsx") : QStringLiteral("pdf");
+    m.oneri = cari.isEmpty() ? QString() : dm.CariMail(cari, QStringLiteral("Mail"));
+    m.belgeNo = bordroNo;
+    raporMailiGonder(dm, m, [&](const QString& yol) {
+        if (excel)
+            return r.exportXlsx(yol);
+        r.exportPdf(yol);
+        return yol;
+    });
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The invoice list's two workbooks, both "FaturaListe.xlsx" in the writable data folder: the
 // list with its totals row, and the voucher-layout sheet of 41 columns.
-#include "invoicing/KitapYazimi.h"
+#include "shell/RaporKitabi.h"
 
 #include <QString>
 

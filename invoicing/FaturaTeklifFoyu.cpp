@@ -1,7 +1,7 @@
 #include "invoicing/FaturaTeklifFoyu.h"
 
 #include "core/Dm.h"
-#include "invoicing/KitapYazimi.h"
+#include "shell/RaporKitabi.h"
 #include "platform/Format.h"
 #include "platform/report/XlsxKitap.h"
 

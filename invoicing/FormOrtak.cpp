@@ -1,6 +1,7 @@
 #include "invoicing/FormOrtak.h"
 
 #include "core/Dm.h"
+#include "core/RaporKosulu.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -103,11 +104,7 @@ QDate tarihVeyaBos(const QString& metin)
 
 QDate filtreTarihi(const QString& metin)
 {
-    try {
-        return fmt::strToDate(metin);
-    } catch (const ConvertError&) {
-        throw Error(QStringLiteral("Geçersiz tarih: \"%1\". Tarihi gg.aa.yyyy biçiminde giriniz.").arg(metin.trimmed()));
-    }
+    return RaporKosulu::tarih(metin);
 }
 
 } // namespace talvo

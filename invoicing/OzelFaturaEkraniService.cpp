@@ -2,7 +2,7 @@
 
 #include "core/Dm.h"
 #include "invoicing/FormOrtak.h"
-#include "invoicing/KitapYazimi.h"
+#include "shell/RaporKitabi.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"

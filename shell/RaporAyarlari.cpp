@@ -53,27 +53,48 @@ void indeksleriIsaretle(CheckCombo* c, const QString& s)
 
 void raporAyarlariniYaz(const QWidget* form, const QString& bolum, const QStringList& haric)
 {
+    raporAyarlariniYaz(form, bolum, RaporHafizasi{haric});
+}
+
+void raporAyarlariniOku(QWidget* form, const QString& bolum, const QStringList& haric)
+{
+    raporAyarlariniOku(form, bolum, RaporHafizasi{haric});
+}
+
+void raporAyarlariniYaz(const QWidget* form, const QString& bolum, const RaporHafizasi& h)
+{
+    const bool tarihli = h.tarihKutusu && h.tarihKutusu->isChecked();
     QList<QPair<QString, QString>> degerler;
-    for (QLineEdit* e : kontroller<QLineEdit>(form, haric))
-        degerler.append({e->objectName(), e->text()});
-    for (QComboBox* c : kontroller<QComboBox>(form, haric)) {
+    for (QLineEdit* e : kontroller<QLineEdit>(form, h.haric))
+        if (tarihli || !h.tarihAlanlari.contains(e))
+            degerler.append({e->objectName(), e->text()});
+    for (QComboBox* c : kontroller<QComboBox>(form, h.haric)) {
         if (auto* liste = qobject_cast<CheckCombo*>(c))
             degerler.append({c->objectName(), isaretliIndeksler(liste)});
         else
             degerler.append({c->objectName(), QString::number(c->currentIndex())});
     }
-    for (QCheckBox* c : kontroller<QCheckBox>(form, haric))
+    for (QCheckBox* c : kontroller<QCheckBox>(form, h.haric))
         degerler.append({c->objectName(), c->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
-    // one write of the whole section
+    if (h.tarihKutusu)
+        degerler.append({QStringLiteral("Tarih"), tarihli ? QStringLiteral("1") : QStringLiteral("0")});
+    // one write of the whole section; keys not written keep their earlier values
     IniFile(raporIniPath()).writeStrings(bolum, degerler);
 }
 
-void raporAyarlariniOku(QWidget* form, const QString& bolum, const QStringList& haric)
+void raporAyarlariniOku(QWidget* form, const QString& bolum, const RaporHafizasi& h)
 {
     const IniFile ini(raporIniPath());
-    for (QLineEdit* e : kontroller<QLineEdit>(form, haric))
-        e->setText(ini.readString(bolum, e->objectName()));
-    for (QComboBox* c : kontroller<QComboBox>(form, haric)) {
+    const auto var = [&](const QWidget* w) { return !h.eksikteKoru || ini.valueExists(bolum, w->objectName()); };
+    for (QLineEdit* e : kontroller<QLineEdit>(form, h.haric)) {
+        if (!h.maskeliGeriYukle && !e->inputMask().isEmpty())
+            continue;
+        if (var(e))
+            e->setText(ini.readString(bolum, e->objectName()));
+    }
+    for (QComboBox* c : kontroller<QComboBox>(form, h.haric)) {
+        if (!var(c))
+            continue;
         const QString deger = ini.readString(bolum, c->objectName());
         if (auto* liste = qobject_cast<CheckCombo*>(c)) {
             indeksleriIsaretle(liste, deger);
@@ -83,8 +104,9 @@ void raporAyarlariniOku(QWidget* form, const QString& bolum, const QStringList& 
         const int i = deger.trimmed().toInt(&ok);
         c->setCurrentIndex(ok && i >= 0 && i < c->count() ? i : (c->count() ? 0 : -1));
     }
-    for (QCheckBox* c : kontroller<QCheckBox>(form, haric))
-        c->setChecked(ini.readString(bolum, c->objectName(), QStringLiteral("0")).trimmed() == QLatin1String("1"));
+    for (QCheckBox* c : kontroller<QCheckBox>(form, h.haric))
+        if (var(c))
+            c->setChecked(ini.readString(bolum, c->objectName(), QStringLiteral("0")).trimmed() == QLatin1String("1"));
 }
 
 } // namespace talvo

@@ -3,8 +3,11 @@
 // Edits keep their text, combo boxes their index, check lists ",i,j" of the ticked entries,
 // check boxes "1" or "0". A value that does not convert leaves the control at its default.
 #include <QString>
+#include <QList>
 #include <QStringList>
 
+class QCheckBox;
+class QLineEdit;
 class QWidget;
 
 namespace talvo {
@@ -19,5 +22,18 @@ void indeksleriIsaretle(CheckCombo* c, const QString& s);
 // `haric`: control names kept out of the settings.
 void raporAyarlariniYaz(const QWidget* form, const QString& bolum, const QStringList& haric = {});
 void raporAyarlariniOku(QWidget* form, const QString& bolum, const QStringList& haric = {});
+
+// How a report dialog keeps its filters beyond the plain rules above.
+struct RaporHafizasi {
+    QStringList haric;                        // control names kept out
+    const QCheckBox* tarihKutusu = nullptr;   // writes the key "Tarih" ("1" ticked, "0" not)
+    // The date edits of that box: written only while it is ticked, so an unticked closing
+    // keeps the dates of the last ticked one.
+    QList<const QLineEdit*> tarihAlanlari;
+    bool maskeliGeriYukle = true;             // false: masked edits are stored, never restored
+    bool eksikteKoru = false;                 // a key never stored leaves the control as designed
+};
+void raporAyarlariniYaz(const QWidget* form, const QString& bolum, const RaporHafizasi& h);
+void raporAyarlariniOku(QWidget* form, const QString& bolum, const RaporHafizasi& h);
 
 } // namespace talvo

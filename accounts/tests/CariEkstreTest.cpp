@@ -15,12 +15,15 @@
 #include "shell/Onizleme.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QLineEdit>
 
 using namespace talvo;
 using namespace talvo::testing;
 using talvo::testing::FakeSmtp;
+using talvo::testing::MimeIleti;
+using talvo::testing::mimeCoz;
 
 namespace {
 
@@ -307,9 +310,18 @@ TEST_F(CariEkstreMailTest, PdfGoesOutAfterASuccessfulRunOnlyToTheConfirmedAddres
     e.BtnYazdir->click();
     ASSERT_EQ(smtp.mails().size(), 1);
     EXPECT_EQ(smtp.mails().first().rcpt, QList<QByteArray>{"<muhasebe@ornek.com>"});
-    EXPECT_TRUE(smtp.mails().first().data.contains("CariEkstre.pdf"));
+    const MimeIleti ileti = mimeCoz(smtp.mails().first().data);
+    ASSERT_TRUE(ileti.attachments.contains(QStringLiteral("CariEkstre.pdf")));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).filter(QStringLiteral("raporMail")).isEmpty())
+        << "the attachment's folder goes after the mail";
+    const QString ek = dir.path() + QStringLiteral("/okunan.pdf");
+    {
+        QFile f(ek);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ileti.attachments.value(QStringLiteral("CariEkstre.pdf")));
+    }
     int pdfSayfa = 0;
-    const QString metin = report::testing::pdfText(dm->VeriYolu + QStringLiteral("CariEkstre.pdf"), &pdfSayfa);
+    const QString metin = report::testing::pdfText(ek, &pdfSayfa);
     EXPECT_EQ(pdfSayfa, sayfa);
     EXPECT_TRUE(metin.contains(QStringLiteral("CARİ TOPLAM"))) << metin.toStdString();
     EXPECT_TRUE(metin.contains(QStringLiteral("1.234,50"))) << metin.toStdString();

@@ -185,7 +185,7 @@ TEST_F(BordroMailTest, APrintedReceiptIsMailedOnlyWhenAskedAndLeavesNoFileBehind
     EXPECT_TRUE(smtp.mails().first().data.contains("# CekAlimi:300 #"));
     EXPECT_EQ(d.lastShown(), QStringLiteral("Mail Gönderildi!"));
     // nothing stays in the data or program folder
-    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("cekmail-*")}, QDir::Dirs).isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("raporMail-*")}, QDir::Dirs).isEmpty());
     EXPECT_FALSE(QFile::exists(dm->ExeYolu + QStringLiteral("CekAlimi.xlsx")));
 }
 

@@ -20,93 +20,11 @@ using talvo::testing::TempCompanyDb;
 
 namespace {
 
-// The parts of a received MIME message.
-struct Parsed {
-    QString subject, to;
-    QString html;
-    QMap<QString, QByteArray> attachments;   // file name -> content
-    QStringList names;                       // the Content-Type names of the attachments
-};
-
-// A header value as a reader sees it: encoded words (the blanks between them dropped) or text.
-QString decodeHeader(const QByteArray& v)
-{
-    static const QRegularExpression words(QStringLiteral("^(\\s*=\\?UTF-8\\?B\\?[^?]*\\?=)+\\s*$"));
-    static const QRegularExpression word(QStringLiteral("=\\?UTF-8\\?B\\?([^?]*)\\?="));
-    const QString text = QString::fromLatin1(v);
-    if (!words.match(text).hasMatch())
-        return QString::fromUtf8(v);
-    QString out;
-    for (auto it = word.globalMatch(text); it.hasNext();)
-        out += QString::fromUtf8(QByteArray::fromBase64(it.next().captured(1).toLatin1()));
-    return out;
-}
-
-// A parameter of a MIME header: its RFC 2231 numbered parts when there are any, else the
-// quoted value; empty when it is missing.
-QString parameter(const QByteArray& heads, const QString& name)
-{
-    const QString text = QString::fromLatin1(heads);
-    const QRegularExpression parts(name + QStringLiteral("\\*(\\d+)\\*=([^;\\s]+)"));
-    QMap<int, QString> numbered;
-    for (auto it = parts.globalMatch(text); it.hasNext();) {
-        const auto m = it.next();
-        numbered.insert(m.captured(1).toInt(), m.captured(2));
-    }
-    if (!numbered.isEmpty()) {
-        QString joined = numbered.values().join(QString());
-        if (joined.startsWith(QStringLiteral("UTF-8''")))
-            joined = joined.mid(7);
-        return QString::fromUtf8(QByteArray::fromPercentEncoding(joined.toLatin1()));
-    }
-    const QRegularExpression quoted(QStringLiteral("(?:^|[;\\s])") + name + QStringLiteral("=\"([^\"]*)\""));
-    const auto m = quoted.match(text);
-    return m.hasMatch() ? decodeHeader(m.captured(1).toLatin1()) : QString();
-}
-
-// Folded header lines joined again.
-QByteArray unfolded(QByteArray heads)
-{
-    return heads.replace("\r\n ", " ").replace("\r\n\t", " ");
-}
+using Parsed = talvo::testing::MimeIleti;
 
 Parsed parse(const QByteArray& data)
 {
-    Parsed p;
-    const qsizetype headEnd = data.indexOf("\r\n\r\n");
-    QByteArray boundary;
-    for (const QByteArray& h : unfolded(data.left(headEnd)).split('\n')) {
-        const QByteArray line = h.trimmed();
-        if (line.startsWith("Subject: "))
-            p.subject = decodeHeader(line.mid(9));
-        else if (line.startsWith("To: "))
-            p.to = QString::fromUtf8(line.mid(4));
-        else if (line.startsWith("Content-Type: multipart/mixed; boundary=\""))
-            boundary = line.mid(41).chopped(1);
-    }
-    QList<QByteArray> parts;
-    const QByteArray sep = "--" + boundary;
-    for (qsizetype from = headEnd;;) {
-        const qsizetype at = data.indexOf(sep, from);
-        parts << data.mid(from, at < 0 ? -1 : at - from);
-        if (at < 0)
-            break;
-        from = at + sep.size();
-    }
-    for (const QByteArray& part : parts) {
-        const qsizetype e = part.indexOf("\r\n\r\n");
-        if (e < 0)
-            continue;
-        const QByteArray heads = unfolded(part.left(e));
-        const QByteArray body = QByteArray::fromBase64(part.mid(e + 4).replace("\r\n", ""));
-        const QString file = parameter(heads, QStringLiteral("filename"));
-        if (!file.isEmpty()) {
-            p.attachments.insert(file, body);
-            p.names << parameter(heads, QStringLiteral("name"));
-        } else if (heads.contains("text/html"))
-            p.html = QString::fromUtf8(body);
-    }
-    return p;
+    return talvo::testing::mimeCoz(data);
 }
 
 bool tableExists(DbConnection& db, const QString& name)

@@ -3,6 +3,9 @@
 // that serves one connection at a time, and a plain SMTP responder on top of it.
 #include <QByteArray>
 #include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -62,5 +65,14 @@ private:
     QList<Mail> m_mails;
     LoopbackServer m_server;   // last: stopped before the members it uses go
 };
+
+// The parts of a received MIME message.
+struct MimeIleti {
+    QString subject, to;
+    QString html;
+    QMap<QString, QByteArray> attachments;   // file name -> content
+    QStringList names;                       // the Content-Type names of the attachments
+};
+MimeIleti mimeCoz(const QByteArray& data);
 
 } // namespace talvo::testing

@@ -1,0 +1,176 @@
+#pragma once
+// The two families of finance report screens. A report dialog keeps its filters in
+// Rapor<user>.ini, builds its rows under a progress window the user may cancel and shows them
+// through a report template (its own default layout when Rapor/ has none); a grid screen fills
+// its grid by "GÖSTER" and at opening, keeps its grid layout and output currency, and prints
+// or exports the grid. Descendants add their controls with the builders below and say only
+// what is their own: the rows, the template, the sheet. See reports/README.md.
+#include "platform/Errors.h"
+#include "platform/MemTable.h"
+#include "reports/FinansRaporu.h"
+#include "shell/RaporAyarlari.h"
+#include "shell/RaporDialog.h"
+#include "shell/RaporKitabi.h"
+
+#include <QHash>
+#include <QList>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace talvo {
+
+class CheckCombo;
+class GridView;
+class TFOnizleme;
+
+namespace report {
+class Report;
+}
+
+// What a run may not start with (a typed date or amount that does not convert): shown as a
+// plain message, no query runs.
+class GirdiHatasi : public Error {
+public:
+    explicit GirdiHatasi(QString message) : Error(std::move(message), QStringLiteral("EGirdiHatasi")) {}
+};
+// The typed filter values of a run, checked in the session formats.
+QDate girilenTarih(const QString& metin);
+double girilenTutar(const QString& metin);
+
+// Builders of a filter panel: every control carries its name.
+class FiltreAlanlari {
+public:
+    explicit FiltreAlanlari(QWidget* panel);
+    QCheckBox* kutu(const char* ad, const QString& baslik);
+    QLineEdit* tarih(const char* ad);                     // mask "99.99.9999"
+    QLineEdit* metin(const char* ad);
+    CheckCombo* isaretListesi(const char* ad, const QStringList& ogeler);
+    QComboBox* liste(const char* ad, const QStringList& ogeler, int secili = 0);
+    // A row: the box (or a caption) and its fields; the box enables the fields.
+    void satir(QWidget* basi, const QList<QWidget*>& alanlar);
+    QGridLayout* izgara() const { return m_izgara; }
+
+private:
+    QWidget* m_panel;
+    QGridLayout* m_izgara;
+    int m_satir = 0;
+};
+
+// ---- report dialogs --------------------------------------------------------------------
+
+class TFFinansRaporDialog : public TFBaseRaporDialog {
+    Q_OBJECT
+public:
+    // bolum: the section of Rapor<user>.ini and the preview's name.
+    TFFinansRaporDialog(QString bolum, QWidget* parent);
+
+    MemTable mt;                     // the rows the template reads as "frxDBDataset1"
+    KurEksigi kurEksigi;             // rows of the last run without a rate
+    QLabel* lbKurEksik = nullptr;    // the count line in the status bar
+
+    // The one enable handler of the filter boxes.
+    void cb_TarihClick();
+    // "YAZDIR": the rows under the progress window, then the preview; the "EXCEL" button (Tag
+    // 1) writes the sheet instead.
+    void BtnYazdirClick(int tag = 0);
+    // "DÜZENLE": the template editor on the screen's template.
+    void BtnDuzenleClick();
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+    FiltreAlanlari& alanlar() { return m_alanlar; }
+    // A filter box and the fields it enables (one row of the panel).
+    void filtreKutusu(QCheckBox* kutu, const QList<QWidget*>& alanlar);
+    // The date box: decides "Tarih" in the memory; its dates are kept only while ticked.
+    void tarihKutusu(QCheckBox* kutu, QLineEdit* ilk, QLineEdit* son);
+    // "Hepsi", the first item, ticks every other item; unticking it changes nothing.
+    static void hepsiKurali(CheckCombo* c);
+    // The picker of one code, remembered under "<form>.<edit>"; the pick replaces the text.
+    bool tekSecim(QLineEdit* e, const QString& sql, const QString& alan, const QString& genislik);
+    // The list of several codes or a range ("A,B", "A arasında B").
+    bool cokluSecim(QLineEdit* e, const QString& sql, const QString& alan, const QString& genislik);
+    RaporHafizasi& hafiza() { return m_hafiza; }
+
+    // The run: fills mt (emptied first) and counts rows without a rate in kurEksigi; `devam`
+    // takes the rows read so far and answers false once the user cancelled (false then).
+    virtual bool topla(const std::function<bool(int)>& devam) = 0;
+    // Template base name in Rapor/ and the built-in default layout.
+    virtual QString sablonAdi() const = 0;
+    virtual QString yerlesikSablon() const = 0;
+    // The sheet of "EXCEL" (screens without one keep the default: no sheet).
+    virtual std::optional<RaporKitabi> kitap() const { return std::nullopt; }
+    // After a preview (the mail step of the screens that mail).
+    virtual void onizlemedenSonra(TFOnizleme&) {}
+    // A report variable "KurEksik" carries the count line into the template.
+    virtual void raporuHazirla(report::Report& r);
+
+private:
+    QString m_bolum;
+    FiltreAlanlari m_alanlar;
+    RaporHafizasi m_hafiza;
+    QList<std::pair<QCheckBox*, QList<QWidget*>>> m_kutular;
+};
+
+// ---- grid screens ----------------------------------------------------------------------
+
+class TFFinansIzgaraEkrani : public TFBaseForm {
+    Q_OBJECT
+public:
+    // izgaraAdi: the section of Grid<user>.ini and of "DPB" in Forms<user>.ini.
+    TFFinansIzgaraEkrani(QString izgaraAdi, QWidget* parent);
+
+    QPushButton* BtnGoster = nullptr;   // "GÖSTER"
+    QPushButton* BtnYazdir = nullptr;   // "YAZDIR": the grid's printout
+    QPushButton* BtnExcel = nullptr;    // "EXCEL"
+    QPushButton* BtnCikis = nullptr;
+    QWidget* Panel = nullptr;           // the screen's filters
+    // the date group
+    QRadioButton* cb_tarih = nullptr;   // "TARIH"
+    QRadioButton* rb_gun = nullptr;     // "SON"
+    QSpinBox* ed_gun = nullptr;
+    QRadioButton* rb_ay = nullptr;      // "SON AY"
+    QLineEdit* EdtTarih1 = nullptr;
+    QLineEdit* EdtTarih2 = nullptr;
+    QComboBox* cb_DokumPB = nullptr;    // only when the screen keeps an output currency
+    GridView* dbgTV = nullptr;
+    MemTable mt;
+    KurEksigi kurEksigi;
+    QLabel* lbKurEksik = nullptr;
+
+    void rb_AralikClick();
+    void BtnGosterClick();
+    void BtnExcelClick();
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+    // An output currency combo kept under "DPB".
+    void dokumPbEkle(const QStringList& ogeler);
+    // "SON" follows each change of the day count (else only a click on "SON" sets the dates).
+    bool sonGunDegisinceUygula = false;
+    // The date group's range, checked.
+    TarihAraligi aralik() const;
+    // Hides the columns the user hid (grid_visible of this form); returns their names.
+    QSet<QString> gizliSutunlariUygula();
+
+    virtual void goster() = 0;
+    virtual std::optional<RaporKitabi> kitap() const { return std::nullopt; }
+    // The sheet's file base name in the data folder.
+    virtual QString kitapAdi() const { return m_izgaraAdi; }
+
+private:
+    QString m_izgaraAdi;
+};
+
+} // namespace talvo

@@ -1,0 +1,108 @@
+#pragma once
+// What every finance report screen shares besides its base class (reports/FinansRaporTaban.h):
+// converting amounts into the output currency and counting the rows that have no rate, the
+// GetDokumKur factor of a query, the drill-down to a source screen, the date group of the
+// grid screens, the hidden columns of grid_visible, the output currency kept in Forms<user>.ini
+// and the voucher reports run unshown with presets. reports/README.md tells how the screens use it.
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <optional>
+
+
+namespace talvo {
+
+class TDm;
+
+inline const QStringList kDortParaBirimi{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
+                                         QStringLiteral("GBP")};
+
+// Rows and figures left without a rate: their cells stay empty, they add nothing to any total,
+// and the count goes to the status line and the preview.
+class KurEksigi {
+public:
+    void ekle(int n = 1) { m_sayi += n; }
+    void sifirla() { m_sayi = 0; }
+    int sayi() const { return m_sayi; }
+    // "Kuru olmayan <n> satır toplama katılmadı."; empty when every row had its rate.
+    QString metin() const;
+
+private:
+    int m_sayi = 0;
+};
+
+// An amount of a document in another currency by the document's own rates: amount × r(its
+// currency) ÷ r(target), r("TL") 1, r("USD") kur1, r("EUR") kur2, r("GBP") kur3. Nothing when
+// either currency is not one of the four or a rate it needs is missing or 0.
+std::optional<double> kendiKuruyla(double tutar, const QString& pb, const QString& hedef, double kur1, double kur2,
+                                   double kur3);
+
+// The GetDokumKur factor for a report query: a one-row selection with its 14 arguments (rate
+// kind, the row's currency, the output currency, the row's date, the row's nine rates, the
+// reference date); the kind, the output currency and today are bound. The selection gives no
+// row when a rate is missing, so the product is NULL: an empty cell, never 0.
+struct DokumKurSecimi {
+    QString sql;
+    QVariantMap params;
+};
+DokumKurSecimi dokumKurSecimi(const TDm& dm, const QString& pbKolonu, const QString& tarihKolonu,
+                              const QString& kurOneki, const QString& dokumPB);
+
+// The user's cash (or bank) card-rights condition on a column, and the cash (or bank) posting
+// accounts under the root account (TDm::Kasa or TDm::Banka) within those rights, active ones
+// only, as the pickers and the navigation list them (hesapno, unvan).
+QString kasaBankaYetkisi(const TDm& dm, bool banka, const QString& kolon);
+QString kasaBankaHesaplari(const TDm& dm, bool banka);
+
+// The selling rate stored for a day, asking nobody: 0 when there is none (past dates of a run).
+double kayitliKur(TDm& dm, const QDate& gun, const QString& pb);
+// Today's selling rate needed as a whole: the stored one, else the rate lookup's question, once
+// per call; 0 when the user declines. "TL" is 1.
+double bugununKuru(TDm& dm, const QString& pb);
+
+// A screen a result row opens (drill-down).
+struct RaporHedefi {
+    int formNo;
+    const char* ad;       // "Kasa Tahsil": named in the refusal
+    const char* sinif;    // registered screen class
+    const char* baslik;   // the caption the user knows it by, for "not ready yet"
+};
+// Checks the right on the target's number ("<ad> Ekranına Yetkiniz Bulunmamaktadır."), opens
+// it only while no instance of it is open, presets the document number (DefaultHareketNo), its
+// Tag and oc = 1, shows it modally and frees it. True when it was shown.
+bool raporHedefiniAc(const RaporHedefi& h, const QString& hareketNo);
+QString yetkiYokMetni(const char* ad);
+
+// The date group of the grid screens and the position screens.
+struct TarihAraligi {
+    QDate ilk, son;
+};
+// "Son" N days: the position screens count today in (today − N + 1), the grid screens start
+// N days back (today − N).
+TarihAraligi sonGunler(const QDate& bugun, int gun, bool bugunDahil);
+// "Son Ay": the first of the current month to today.
+TarihAraligi sonAy(const QDate& bugun);
+
+// The grid columns the user hid for a form (grid_visible rows with visible = 0).
+QSet<QString> gizliSutunlar(TDm& dm, const QString& formAdi, const QString& kullanici);
+
+// The output currency of a grid screen in Forms<user>.ini, key "DPB" of the screen's section;
+// anything unreadable gives the default.
+int dokumPbOku(const QString& bolum, int varsayilan, int adet);
+void dokumPbYaz(const QString& bolum, int indeks);
+
+// The voucher statement and trial balance run unshown for a position screen: the registered
+// screen is created, its date range, account, states 1 and 2 (box ticked), output currency
+// "Hepsi" and currency filter "Hepsi" are set through its named controls, its "YAZDIR" runs
+// (a modal preview) and it is freed. A screen not built yet opens nothing and says so.
+struct FisRaporuAyari {
+    const char* sinif;      // "TFFisEkstre", "TFFisMizan"
+    const char* baslik;     // "Fiş Ekstre", "Fiş Mizan"
+    QString tarih1, tarih2, hesapNo;
+};
+void fisRaporuCalistir(const FisRaporuAyari& a);
+
+} // namespace talvo

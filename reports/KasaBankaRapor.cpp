@@ -1,0 +1,134 @@
+#include "reports/KasaBankaRapor.h"
+
+#include "core/Dm.h"
+#include "platform/CheckCombo.h"
+#include "platform/Guard.h"
+#include "platform/report/ListeSablonu.h"
+#include "shell/FormAraclari.h"
+#include "shell/Screens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace talvo {
+
+TFKasaBankaRapor::TFKasaBankaRapor(const KasaRaporTuru& tur, QWidget* parent)
+    : TFFinansRaporDialog(QString::fromLatin1(tur.bolum), parent), m_tur(tur)
+{
+    setObjectName(QString::fromLatin1(tur.formAdi));
+    setWindowTitle(QString::fromUtf8(tur.baslik));
+    Tag = tur.formNo;
+    KasaRaporService::alanlar(mt);
+    FiltreAlanlari& a = alanlar();
+
+    cb_Tarih = a.kutu("cb_Tarih", QStringLiteral("TARİH"));
+    EdtTarih1 = a.tarih("EdtTarih1");
+    EdtTarih2 = a.tarih("EdtTarih2");
+    filtreKutusu(cb_Tarih, {EdtTarih1, EdtTarih2});
+    tarihKutusu(cb_Tarih, EdtTarih1, EdtTarih2);
+
+    cb_KasaNo = a.kutu("cb_KasaNo", QString::fromUtf8(tur.kasaEtiketi));
+    EdtKasaNo = a.metin("EdtKasaNo");
+    filtreKutusu(cb_KasaNo, {EdtKasaNo});
+    connectGuarded(aramaDugmesi(EdtKasaNo, "EdtKasaNoButton"), &QAction::triggered, this,
+                   [this] { EdtKasaNoPropertiesButtonClick(); });
+
+    cb_HesapNo = a.kutu("cb_HesapNo", QStringLiteral("HESAP NO"));
+    EdtHesapNo = a.metin("EdtHesapNo");
+    filtreKutusu(cb_HesapNo, {EdtHesapNo});
+    connectGuarded(aramaDugmesi(EdtHesapNo, "EdtHesapNoButton"), &QAction::triggered, this,
+                   [this] { EdtHesapNoPropertiesButtonClick(); });
+
+    cb_DRM = a.kutu("cb_DRM", QStringLiteral("DRM"));
+    chb_Drm = a.isaretListesi("chb_Drm", {QStringLiteral("Hepsi"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    filtreKutusu(cb_DRM, {chb_Drm});
+
+    cb_Tip = a.kutu("cb_Tip", QStringLiteral("TİP"));
+    chb_Tip = a.liste("chb_Tip", {QStringLiteral("Tahsil"), QStringLiteral("Tediye")});
+    filtreKutusu(cb_Tip, {chb_Tip});
+
+    // these two reports tick nothing else with "Hepsi"
+    cb_FiltrePB = a.isaretListesi("cb_FiltrePB", QStringList{QStringLiteral("Hepsi")} + kDortParaBirimi);
+    a.satir(new QLabel(QStringLiteral("Filtre PB"), cxGroupBox2), {cb_FiltrePB});
+    cb_DokumPB = a.liste("cb_DokumPB", QStringList{QStringLiteral("Hepsi")} + kDortParaBirimi, 1);
+    a.satir(new QLabel(QStringLiteral("Döküm PB"), cxGroupBox2), {cb_DokumPB});
+    a.izgara()->setRowStretch(a.izgara()->rowCount(), 1);
+}
+
+TFKasaBankaRapor::~TFKasaBankaRapor()
+{
+    Screens::releaseInstance(QString::fromLatin1(m_tur.sinif), this);
+}
+
+KasaRaporFiltre TFKasaBankaRapor::filtre() const
+{
+    KasaRaporFiltre f;
+    f.tarihli = cb_Tarih->isChecked();
+    if (f.tarihli) {
+        f.ilk = girilenTarih(EdtTarih1->text());
+        f.son = girilenTarih(EdtTarih2->text());
+    }
+    f.kasaVar = cb_KasaNo->isChecked();
+    f.kasa = EdtKasaNo->text().trimmed();
+    f.hesapVar = cb_HesapNo->isChecked();
+    f.hesap = EdtHesapNo->text().trimmed();
+    f.drmVar = cb_DRM->isChecked();
+    for (int i = 0; i < chb_Drm->entryCount(); ++i)
+        f.drm << TDm::CheckItem{chb_Drm->entryCode(i), chb_Drm->isChecked(chb_Drm->entryCode(i))};
+    f.tipVar = cb_Tip->isChecked();
+    f.tediye = chb_Tip->currentIndex() == 1;
+    f.filtrePB = cb_FiltrePB->checkedCodes();
+    f.dokumPB = cb_DokumPB->currentText();
+    return f;
+}
+
+void TFKasaBankaRapor::EdtKasaNoPropertiesButtonClick()
+{
+    tekSecim(EdtKasaNo, KasaRaporService(*Dm, m_tur).kasaListesi(), QStringLiteral("hesapno"), QStringLiteral("60,120"));
+}
+
+void TFKasaBankaRapor::EdtHesapNoPropertiesButtonClick()
+{
+    cokluSecim(EdtHesapNo, KasaRaporService(*Dm, m_tur).hesapListesi(), QStringLiteral("hesapno"),
+               QStringLiteral("100,200"));
+}
+
+bool TFKasaBankaRapor::topla(const std::function<bool(int)>& devam)
+{
+    const KasaRaporFiltre f = filtre();
+    return KasaRaporService(*Dm, m_tur).topla(f, mt, kurEksigi, devam);
+}
+
+QString TFKasaBankaRapor::yerlesikSablon() const
+{
+    static const report::ListeKolonu kolonlar[] = {
+        {"Tarih", "Tarih", 18, false},         {"H.No", "HareketNo", 14, false}, {"DRM", "Drm", 8, false},
+        {"AÇIKLAMA", "HesapUnvan", 40, false}, {"AÇIKLAMA", "Aciklama", 40, false}, {"PB", "ParaBirimi", 8, false},
+        {"Tutar", "Tutar", 22, true},          {"DPB", "DParaBirimi", 10, false},  {"DTutar", "DTutar", 22, true},
+    };
+    const report::ListeSablonu liste = report::listeSablonu(kolonlar);
+    return QStringLiteral(
+               "<report><page size=\"A4\" orientation=\"portrait\" margins=\"10\" font=\"Arial\" font-size=\"7\">"
+               "<band type=\"reportTitle\" height=\"16\"><text name=\"Baslik\" left=\"0\" top=\"0\" width=\"190\" "
+               "height=\"8\" align=\"center\" bold=\"true\" size=\"12\">%1</text>"
+               "<text name=\"Zaman\" left=\"130\" top=\"8\" width=\"60\" height=\"5\" align=\"right\">[Date]</text>"
+               "<text name=\"KurEksik\" left=\"0\" top=\"8\" width=\"120\" height=\"5\">[KurEksik]</text></band>"
+               "<band type=\"pageHeader\" height=\"6\">%2</band>"
+               "<band type=\"groupHeader\" condition=\"frxDBDataset1.KasaUnvan\" height=\"6\">"
+               "<text name=\"GrupBaslik\" left=\"0\" top=\"0\" width=\"190\" height=\"5\" bold=\"true\">"
+               "[frxDBDataset1.KasaUnvan]  [frxDBDataset1.KasaNo]</text></band>"
+               "<band type=\"masterData\" dataset=\"frxDBDataset1\" height=\"4.5\">%3</band>"
+               "<band type=\"groupFooter\" height=\"6\"><text name=\"HesapToplam\" left=\"0\" top=\"0\" width=\"60\" "
+               "height=\"5\" bold=\"true\">HESAP TOPLAM</text>%4</band>"
+               "<band type=\"reportSummary\" name=\"GenelToplamBandi\" height=\"6\" visible=\"false\">"
+               "<text name=\"GenelToplam\" left=\"0\" top=\"0\" width=\"60\" height=\"5\" bold=\"true\">GENEL TOPLAM</text>%5"
+               "</band></page></report>")
+        .arg(QString::fromUtf8(m_tur.raporBasligi), liste.basliklar, liste.satir, liste.toplamlar(QStringLiteral("Hesap")),
+             liste.toplamlar(QStringLiteral("Genel")));
+}
+
+} // namespace talvo

@@ -1,0 +1,5 @@
+#pragma once
+namespace talvo {
+// Registers the finance report screens with the screen registry.
+void registerReportsScreens();
+} // namespace talvo

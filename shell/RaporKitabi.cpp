@@ -1,0 +1,109 @@
+#include "shell/RaporKitabi.h"
+
+#include "platform/Errors.h"
+#include "platform/report/Report.h"
+#include "platform/report/XlsxKitap.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+
+namespace talvo {
+
+void kitabiYerineYaz(const report::XlsxKitap& k, const QString& yol)
+{
+    const QString acik = QStringLiteral("Excel dosyası zaten açık. Kapatıp tekrar deneyin");
+    // an open file (or anything else in its place) cannot be replaced: say so before any work
+    if (QFileInfo::exists(yol)) {
+        QFile f(yol);
+        if (!QFileInfo(yol).isFile() || !f.open(QIODevice::ReadWrite))
+            throw Error(acik);
+    }
+    const QFileInfo fi(yol);
+    const QString gecici = fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".yeni.xlsx");
+    QFile::remove(gecici);
+    k.kaydet(gecici);
+    if ((QFileInfo::exists(yol) && !QFile::remove(yol)) || !QFile::rename(gecici, yol)) {
+        QFile::remove(gecici);
+        throw Error(acik);
+    }
+}
+
+void kitapCercevesi(report::XlsxKitap& k, const QString& baslik, int baslikSutunu, int genislikSayisi, int sonSutun,
+                    double yukseklik)
+{
+    k.ortala(0, 3);
+    k.ortala(1, 1);
+    k.satirYuksekligi(0, yukseklik);
+    for (int c = 0; c < genislikSayisi; ++c)
+        k.sutunGenisligi(c, 10);
+    k.metin(0, 0, QString());
+    k.metin(0, baslikSutunu, baslik);
+    k.birlestir(0, 0, 0, sonSutun);
+    k.kalin(0, 0, 0, sonSutun);
+}
+
+QString raporKitabiYaz(const RaporKitabi& k, const QString& yol, const KitapAdimi& adim)
+{
+    const int n = int(k.sutunlar.size());
+    const int son = std::max(0, n - 1);
+    report::XlsxKitap x;
+    x.ortala(0, 3);
+    x.ortala(1, 1);
+    x.satirYuksekligi(0, 10);
+    for (int c = 0; c < n; ++c)
+        x.sutunGenisligi(c, 10);
+    x.metin(0, 0, QString());
+    x.metin(0, k.baslikSutunu, k.baslik);
+    x.birlestir(0, 0, 0, son);
+    x.kalin(0, 0, 0, son);
+    x.yaziBoyu(0, 0, 0, son, 10);
+    x.kalin(2, 0, 2, son);
+    for (int c = 0; c < n; ++c)
+        x.metin(2, c, k.sutunlar[c].baslik);
+    QMap<QString, QList<double>> toplam;   // currency ("" for one row) -> sums per column
+    int s = 3;
+    for (int i = 0; i < k.satirlar.size(); ++i, ++s) {
+        if (adim && !adim(i, int(k.satirlar.size())))
+            return {};
+        const QVariantList& r = k.satirlar[i];
+        x.yaziBoyu(s, 0, s, son, 8);
+        const QString pb = k.paraBirimiSutunu >= 0 ? r.value(k.paraBirimiSutunu).toString() : QString();
+        QList<double>& t = toplam[pb];
+        t.resize(n);
+        for (int c = 0; c < n; ++c) {
+            const QVariant v = r.value(c);
+            switch (k.sutunlar[c].tur) {
+            case RaporKitabi::Tur::Sayi:
+                if (v.isValid() && !v.isNull()) {
+                    x.sayi(s, c, v.toDouble(), k.sayiBicimi);
+                    t[c] += v.toDouble();
+                }
+                break;
+            case RaporKitabi::Tur::Tarih:
+                if (v.toDate().isValid())
+                    x.tarih(s, c, v.toDate());
+                break;
+            case RaporKitabi::Tur::Metin:
+                x.metin(s, c, v.toString());
+                break;
+            }
+        }
+    }
+    if (k.toplamlar) {
+        for (auto it = toplam.cbegin(); it != toplam.cend(); ++it, ++s) {
+            x.yaziBoyu(s, 0, s, son, 10);
+            x.kalin(s, 0, s, son);
+            for (int c = 0; c < n; ++c)
+                if (k.sutunlar[c].tur == RaporKitabi::Tur::Sayi)
+                    x.sayi(s, c, it.value().value(c), k.sayiBicimi);
+            if (k.paraBirimiSutunu >= 0)
+                x.metin(s, k.paraBirimiSutunu, it.key());
+        }
+    }
+    const QString hedef = report::xlsxPath(yol);
+    kitabiYerineYaz(x, hedef);
+    return hedef;
+}
+
+} // namespace talvo

@@ -1,0 +1,29 @@
+#pragma once
+// The mail step of the report screens, once for all of them: after a run that produced its
+// output the user is asked, types the address (a proposal may stand in the box), the output is
+// written into a private temporary folder of the data folder under the report's mail name,
+// sent from the user's account, and the folder goes with the file whatever happened. Cancel
+// or an empty address sends nothing and writes nothing.
+#include <QString>
+
+#include <functional>
+
+namespace talvo {
+
+class TDm;
+
+struct RaporMaili {
+    QString ad;                    // mail name: the attachment's base name and the subject ("CariMizan")
+    QString uzanti = QStringLiteral("pdf");   // "pdf" or "xlsx" (an ".xls" output is written as ".xlsx")
+    QString oneri;                 // the address proposed in the box
+    qint64 belgeNo = 0;            // the subject's number ("# CariMizan:0 #")
+    bool sor = true;               // false: the screen asked already (its own box)
+};
+
+// `yaz` writes the attachment to the path it gets and returns the path written. True only
+// when the server accepted the mail; the outcome is shown either way.
+bool raporMailiGonder(TDm& dm, const RaporMaili& m, const std::function<QString(const QString& yol)>& yaz);
+
+inline const QString kMailSorusu = QStringLiteral("Mail Gönderim İşlemine Başlamak İstiyor Musunuz?");
+
+} // namespace talvo
