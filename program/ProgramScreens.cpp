@@ -16,6 +16,7 @@
 #include "products/NitelikScreens.h"
 #include "products/ProductsScreens.h"
 #include "purchasing/PurchasingScreens.h"
+#include "reports/stock/StokRaporEkranlari.h"
 #include "sales/SalesScreens.h"
 #include "shell/RaporDialog.h"
 #include "shell/ShellScreens.h"
@@ -47,6 +48,7 @@ void registerProgramScreens()
     registerProductionScreens();
     registerPurchasingScreens();
     registerPromissoryNoteScreens();
+    registerStockReportScreens();
 }
 
 } // namespace talvo
