@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 
 namespace talvo {
 
@@ -103,6 +104,7 @@ TFStokMizanYeni::TFStokMizanYeni(QWidget* parent) : TFBaseRaporDialog(parent)
     const auto secici = [&](const char* ad) {
         QLineEdit* e = edit(ad);
         QAction* a = aramaDugmesi(e, (QByteArray(ad) + "Dugme").constData());
+        a->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
         a->setToolTip(QStringLiteral("Listele (Ctrl+Enter)"));
         connectGuarded(a, &QAction::triggered, this, [this, e] { EdtPropertiesButtonClick(e); });
         e->installEventFilter(this);
