@@ -82,6 +82,10 @@ TFStokMizanYeni::TFStokMizanYeni(QWidget* parent) : TFBaseRaporDialog(parent)
     int yer = ust->indexOf(BtnYazdir) + 1;
     for (QPushButton* b : {cxButton1, cxButton2, BtnExcel, BtnXml})
         ust->insertWidget(yer++, b);
+    // Tab walks the buttons as they stand
+    const QList<QWidget*> sira{BtnYazdir, cxButton1, cxButton2, BtnExcel, BtnXml, BtnDuzenle, BtnCikis};
+    for (int i = 1; i < sira.size(); ++i)
+        setTabOrder(sira.at(i - 1), sira.at(i));
 
     auto* govde = new QHBoxLayout(cxGroupBox2);
     auto* filtreler = new QGroupBox(cxGroupBox2);

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,7 @@ protected:
     void TearDown() override
     {
         QFile::remove(raporIniPath());
+        QDir(raporIniPath()).removeRecursively();   // a folder put in the file's place
         StokMizanOrtami::TearDown();
     }
     // A shown screen in the given mode; closing it saves its filters.
@@ -186,6 +188,23 @@ TEST_F(StokMizanTest, FiltersComeBackFromTheirSectionAtTheNextOpening)
     EXPECT_FALSE(h->chbTarih->isChecked());
     h->close();
     EXPECT_EQ(ini("BaskaEkraninKutusu"), QStringLiteral("1")) << "keys of controls the screen has not stay";
+}
+
+// A filter file that cannot be read or written (here a folder in its place) neither keeps
+// the screen from opening with its defaults nor from closing; the user is told.
+TEST_F(StokMizanTest, AFilterFileThatCannotBeWrittenNeverHoldsTheScreen)
+{
+    ASSERT_TRUE(QDir().mkpath(raporIniPath()));
+    DialogScript script;
+    auto f = ac(1);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->cbGrup1->currentText(), u8("Periyot"));
+    f->chbModelKod->setChecked(true);
+    EXPECT_TRUE(f->close());
+    EXPECT_FALSE(f->isVisible());
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(script.shown().first().startsWith(u8("Rapor filtreleri kaydedilemedi.")))
+        << script.shown().first().toStdString();
 }
 
 TEST_F(StokMizanTest, TheWarehouseRightsHoldInEveryRun)
