@@ -277,6 +277,12 @@ QString tutarKolonu(MizanTutar t, bool giren, MizanParaBirimi pb)
     return QStringLiteral("D.") + (giren ? mizanFieldGirenTutar(t) : mizanFieldCikanTutar(t)) + mizanDokumParaBirimi(pb);
 }
 
+// The unit price the stem's amounts are made of.
+QString birimFiyati(MizanTutar t)
+{
+    return t == MizanTutar::T1 ? QStringLiteral("(D.BirimFiyat)") : QStringLiteral("(D.BirimFiyat+D.BirimFiyat2)");
+}
+
 const QString kMiktarlar = QStringLiteral(
     " Sum(D.GirenMiktar) as GirenMiktar, Sum(D.CikanMiktar) as CikanMiktar,Sum(D.GirenMiktar-D.CikanMiktar) as SonucMiktar,");
 
@@ -308,7 +314,11 @@ QString kural(const Plan& p, const MizanSorguGirdisi& g)
     s += QStringLiteral(" Sum(%1) as GirenTutar,  Sum(%2) as CikanTutar,").arg(giren, cikan);
     s += p.birimsiz ? QStringLiteral("'BOS' as olcu_birimi") : QStringLiteral("SK.Olcu_Birimi");
     s += QStringLiteral(",Count(distinct(d.modelkod)) as modelsayisi,Count(distinct(d.carino)) as carisayisi ");
-    s += QStringLiteral(", Sum(iif(%1 is null or %2 is null, 1, 0)) as KursuzSayisi").arg(giren, cikan);
+    // the view writes 0 where it knows no rate: a priced line in another currency whose
+    // amount came out 0 had none, and is counted
+    s += QStringLiteral(", Sum(iif(coalesce(%1, 0) = 0 and coalesce(%2, 0) = 0 and D.ParaBirimi <> %3 and coalesce(%4, 0) <> 0"
+                        " and (D.GirenMiktar <> 0 or D.CikanMiktar <> 0), 1, 0)) as KursuzSayisi")
+             .arg(giren, cikan, sqlQuote(mizanParaBirimiMetni(g.dokumPB)), birimFiyati(g.tutar));
     s += kaynaklar(p) + g.myFilter + g.PeriyotFilter;
     QStringList grup = p.grup;
     if (!p.birimsiz)
@@ -323,7 +333,7 @@ QString kural(const Plan& p, const MizanSorguGirdisi& g)
 QString donusturulen(const Plan& p, const MizanSorguGirdisi& g)
 {
     const bool ikinci = p.secim.seviyeSayisi == 2;
-    const QString bf = g.tutar == MizanTutar::T1 ? QStringLiteral("(D.BirimFiyat)") : QStringLiteral("(D.BirimFiyat+D.BirimFiyat2)");
+    const QString bf = birimFiyati(g.tutar);
     const QString kur = QStringLiteral("(Select kur From GetDokumKur(%1,D.ParaBirimi,%2,D.Tarih,D.kur1,D.kur2,D.kur3,D.kur4,"
                                        "D.kur5,D.kur6,D.kur7,D.kur8,D.kur9,%3))")
                             .arg(QString::number(g.kurTipi), sqlQuote(mizanParaBirimiMetni(g.dokumPB)),

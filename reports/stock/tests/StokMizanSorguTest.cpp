@@ -329,6 +329,21 @@ TEST_F(StokMizanSorguTest, StockCodeAmountsConvertEachMovementAtItsOwnRate)
     const auto [tutar4, kursuz4] = oku(4);
     EXPECT_NEAR(tutar4, 2.00, 1e-9);   // 0,10 x 40 / 20 each
     EXPECT_EQ(kursuz4, 1) << "the second day has no EUR rate";
+
+    // the view's amounts: the line without its EUR rate is 0 there, and counted alike
+    MizanSorguGirdisi g = girdi("Depo");
+    g.dokumPB = MizanParaBirimi::EUR;
+    SqlQuery r(dm.DbBaglanti, mizanSorgusu(g)->sql);
+    r.exec();
+    ASSERT_TRUE(r.next());
+    EXPECT_NEAR(r.value(QStringLiteral("GirenTutar")).toDouble(), 10 * 0.10 * 30 / 33, 1e-9);
+    EXPECT_EQ(r.value(QStringLiteral("KursuzSayisi")).toInt(), 1);
+    g.dokumPB = MizanParaBirimi::USD;   // in the lines' own currency no rate is needed
+    SqlQuery u(dm.DbBaglanti, mizanSorgusu(g)->sql);
+    u.exec();
+    ASSERT_TRUE(u.next());
+    EXPECT_NEAR(u.value(QStringLiteral("GirenTutar")).toDouble(), 1.10, 1e-9);
+    EXPECT_EQ(u.value(QStringLiteral("KursuzSayisi")).toInt(), 0);
 }
 
 TEST_F(StokMizanSorguTest, StokBarkodOfAStockWithoutACardIsEmpty)
