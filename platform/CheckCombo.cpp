@@ -120,7 +120,13 @@ QString CheckCombo::displayText() const
     for (int i = 0; i < m_model->rowCount(); ++i)
         if (m_model->item(i)->checkState() == Qt::Checked)
             texts << entryText(i);
-    return texts.isEmpty() ? bosMetin() : texts.join(QLatin1Char(';'));
+    return texts.isEmpty() ? bosMetin() : texts.join(m_delimiter);
+}
+
+void CheckCombo::setDelimiter(QChar c)
+{
+    m_delimiter = c;
+    update();
 }
 
 void CheckCombo::paintEvent(QPaintEvent*)

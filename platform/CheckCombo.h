@@ -1,6 +1,7 @@
 #pragma once
 // A drop-down of entries with tick boxes: each entry is a code with the text shown for it.
-// The closed box shows the ticked texts joined by ";" or "Seçiniz" when none is ticked;
+// The closed box shows the ticked texts joined by its delimiter (";" unless set) or
+// "Seçiniz" when none is ticked;
 // callers store the ticked codes joined by ";" (never the word "Seçiniz").
 #include <QComboBox>
 #include <QStringList>
@@ -37,6 +38,7 @@ public:
     QStringList checkedCodes() const;
     // What the closed box shows.
     QString displayText() const;
+    void setDelimiter(QChar c);
 
     // Closes the list and reports it (the callers' close-up).
     void hidePopup() override;
@@ -52,6 +54,7 @@ protected:
 private:
     int indexOfCode(const QString& kod) const;
     QStandardItemModel* m_model;
+    QChar m_delimiter = u';';
 };
 
 } // namespace talvo

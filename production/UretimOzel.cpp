@@ -11,7 +11,7 @@
 #include "platform/IniFile.h"
 #include "platform/report/Report.h"
 #include "production/Fasoncu.h"
-#include "production/OzellikListeleri.h"
+#include "shell/OzellikListeleri.h"
 #include "production/IstasyonHareketForm.h"
 #include "production/UretimBelgesi.h"
 #include "production/UretimEkstre.h"
@@ -270,7 +270,7 @@ void TFUretimOzel::FormShow()
     q.exec();
     while (q.next())
         CIstasyonKod->addEntry(q.value(0).toString().trimmed(), q.value(0).toString().trimmed());
-    uretim::ozellikListeleriniDoldur(*Dm, CbOk, CbTema, CbSezon, CbKategori);
+    ozellikListeleriniDoldur(*Dm, CbOk, CbTema, CbSezon, CbKategori);
     raporAyarlariniOku(this, kBolum, ayarDisi());
     chtarihClick();
     QStringList sutunlar;
@@ -340,7 +340,7 @@ std::optional<UretimOzelFiltresi> TFUretimOzel::filtre()
     f.stok = metin(ChStokKod, EdtStokKod);
     if (ChIstasyon->isChecked())
         f.istasyonlar = CIstasyonKod->checkedCodes();
-    uretim::ozellikFiltreleriniAl(*this, f);
+    ozellikFiltreleriniAl(*this, f);
     f.modelBazli = chbModelBazli->isChecked();
     return f;
 }

@@ -5,7 +5,7 @@
 #include "platform/Database.h"
 #include "platform/Format.h"
 #include "platform/Guard.h"
-#include "production/OzellikListeleri.h"
+#include "shell/OzellikListeleri.h"
 #include "shell/ListeleDev.h"
 
 #include <QCheckBox>
@@ -248,7 +248,7 @@ void TUretimRaporFiltresi::istasyonlariDoldur(TDm& dm)
 
 void TUretimRaporFiltresi::ozellikleriDoldur(TDm& dm)
 {
-    uretim::ozellikListeleriniDoldur(dm, CbOk, CbTema, CbSezon, CbKategori);
+    ozellikListeleriniDoldur(dm, CbOk, CbTema, CbSezon, CbKategori);
 }
 
 void TUretimRaporFiltresi::chtarihClick()

@@ -17,6 +17,7 @@
 #include "products/ProductsScreens.h"
 #include "purchasing/PurchasingScreens.h"
 #include "reports/ReportsScreens.h"
+#include "reports/stock/StokRaporEkranlari.h"
 #include "sales/SalesScreens.h"
 #include "shell/RaporDialog.h"
 #include "shell/ShellScreens.h"
@@ -49,6 +50,7 @@ void registerProgramScreens()
     registerPurchasingScreens();
     registerPromissoryNoteScreens();
     registerReportsScreens();
+    registerStockReportScreens();
 }
 
 } // namespace talvo

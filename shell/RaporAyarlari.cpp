@@ -2,6 +2,7 @@
 
 #include "platform/CheckCombo.h"
 #include "platform/IniFile.h"
+#include "platform/RadioGroup.h"
 #include "shell/BaseForm.h"
 
 #include <QCheckBox>
@@ -43,7 +44,9 @@ QString isaretliIndeksler(const CheckCombo* c)
 void indeksleriIsaretle(CheckCombo* c, const QString& s)
 {
     c->uncheckAll();
-    for (const QString& p : s.split(u',', Qt::SkipEmptyParts)) {
+    // what stands before the first comma is no index ("0" is the empty list)
+    const QStringList parcalar = s.split(u',');
+    for (const QString& p : parcalar.mid(1)) {
         bool ok = false;
         const int i = p.trimmed().toInt(&ok);
         if (ok && i >= 0 && i < c->entryCount())
@@ -76,6 +79,8 @@ void raporAyarlariniYaz(const QWidget* form, const QString& bolum, const RaporHa
     }
     for (QCheckBox* c : kontroller<QCheckBox>(form, h.haric))
         degerler.append({c->objectName(), c->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
+    for (RadioGroup* g : kontroller<RadioGroup>(form, h.haric))
+        degerler.append({g->objectName(), QString::number(g->itemIndex())});
     if (h.tarihKutusu)
         degerler.append({QStringLiteral("Tarih"), tarihli ? QStringLiteral("1") : QStringLiteral("0")});
     // one write of the whole section; keys not written keep their earlier values
@@ -107,6 +112,13 @@ void raporAyarlariniOku(QWidget* form, const QString& bolum, const RaporHafizasi
     for (QCheckBox* c : kontroller<QCheckBox>(form, h.haric))
         if (var(c))
             c->setChecked(ini.readString(bolum, c->objectName(), QStringLiteral("0")).trimmed() == QLatin1String("1"));
+    for (RadioGroup* g : kontroller<RadioGroup>(form, h.haric)) {
+        if (!var(g))
+            continue;
+        bool ok = false;
+        const int i = ini.readString(bolum, g->objectName(), QStringLiteral("0")).trimmed().toInt(&ok);
+        g->setItemIndex(ok && i >= -1 && i < g->count() ? i : 0);
+    }
 }
 
 } // namespace talvo

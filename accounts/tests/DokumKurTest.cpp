@@ -52,6 +52,8 @@ TEST_F(DokumKurTest, FactorByRateTypeAndNoneWhenARateIsMissing)
         {1, "USD", "TL", 32},            // selling rate of the movement's date
         {1, "USD", "EUR", 32.0 / 35},
         {1, "GBP", "TL", std::nullopt},  // no GBP rate that day
+        {4, "USD", "EUR", 32.0 / 35},    // 4 reads as 1: the movement's date
+        {4, "GBP", "TL", std::nullopt},
         {2, "TL", "USD", 1.0 / 33},      // selling rate of the reference date
         {2, "EUR", "TL", std::nullopt},
         {3, "EUR", "TL", 40},            // fixed rate

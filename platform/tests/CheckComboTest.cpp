@@ -17,6 +17,9 @@ TEST(CheckComboTest, TickedCodesJoinInEntryOrderAndUnknownCodesStayAsExtraEntrie
     c.setChecked(QStringLiteral("102.01"), true);
     EXPECT_EQ(c.codes(), QStringLiteral("102.01;102.03"));
     EXPECT_EQ(c.displayText(), QStringLiteral("GARANTI;AKBANK"));
+    c.setDelimiter(u',');
+    EXPECT_EQ(c.displayText(), QStringLiteral("GARANTI,AKBANK"));
+    EXPECT_EQ(c.codes(), QStringLiteral("102.01;102.03")) << "the codes keep theirs";
 
     c.uncheckAll();
     c.setCodes(QStringLiteral("102.02;999;"));

@@ -1,6 +1,7 @@
 #pragma once
-// The special-code, theme, season and category lists that the production reports share:
-// filled from the definitions, read into a filter (a list showing "Seçiniz" adds nothing).
+// The special-code, theme, season and category lists that the report screens share: filled
+// from the definitions ordered by value, so the positions a screen keeps in its filter file
+// go on naming the same values; read into a filter (a list with nothing ticked adds nothing).
 #include "platform/CheckCombo.h"
 
 #include <QCheckBox>
@@ -9,8 +10,7 @@ namespace talvo {
 
 class TDm;
 
-namespace uretim {
-
+// A null list is one the screen does not have. The queries end before a failure leaves.
 void ozellikListeleriniDoldur(TDm& dm, CheckCombo* const ok[5], CheckCombo* tema, CheckCombo* sezon,
                               CheckCombo* kategori);
 
@@ -30,5 +30,4 @@ void ozellikFiltreleriniAl(const Form& f, Filtre& out)
         out.kategori = f.CbKategori->checkedCodes();
 }
 
-} // namespace uretim
 } // namespace talvo

@@ -1,0 +1,476 @@
+#include "reports/stock/StokMizan.h"
+
+#include "core/Dm.h"
+#include "core/StokHareketTurleri.h"
+#include "platform/CheckCombo.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "platform/Guard.h"
+#include "platform/RadioGroup.h"
+#include "reports/stock/StokHareketKaynagi.h"
+#include "reports/stock/StokRaporFiltresi.h"
+#include "shell/FormAraclari.h"
+#include "shell/ListeleDev.h"
+#include "shell/OzellikListeleri.h"
+#include "shell/Screens.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+
+namespace talvo {
+
+namespace {
+
+const QString kSinif = QStringLiteral("TFStokMizanYeni");
+const QString kCariTipi = QStringLiteral("Cari Tipi");
+const QString kHazirDegil = QStringLiteral("Stok mizanının sonuç tablosu ve çıktıları henüz hazır değil.");
+const QString kTarihMaskesi = QStringLiteral("99.99.9999;_");
+
+QCheckBox* kutu(QWidget* parent, const char* ad, const QString& baslik)
+{
+    auto* c = new QCheckBox(baslik, parent);
+    c->setObjectName(QLatin1String(ad));
+    return c;
+}
+
+CheckCombo* liste(QWidget* parent, const QString& ad)
+{
+    auto* c = new CheckCombo(parent);
+    c->setObjectName(ad);
+    return c;
+}
+
+QPushButton* dugme(QWidget* parent, const char* ad, const QString& baslik, int tag, const char* ipucu)
+{
+    auto* b = new QPushButton(baslik, parent);
+    b->setObjectName(QLatin1String(ad));
+    setTag(b, tag);
+    if (ipucu)
+        b->setToolTip(QLatin1String(ipucu));
+    return b;
+}
+
+} // namespace
+
+TFStokMizanYeni::TFStokMizanYeni(QWidget* parent) : TFBaseRaporDialog(parent)
+{
+    setObjectName(QStringLiteral("FStokMizanYeni"));
+    setWindowTitle(QStringLiteral("Stok Mizan"));
+    resize(980, 680);
+
+    // the output buttons: Yazdır, Grafik, Harita, Excel, Xml, then Düzenle and Çıkış
+    BtnYazdir->setText(QStringLiteral("Yazdır"));
+    setTag(BtnYazdir, 1);
+    BtnYazdir->setToolTip(QStringLiteral("yazdir"));
+    BtnDuzenle->setText(QStringLiteral("Düzenle"));
+    BtnCikis->setText(QStringLiteral("Çıkış"));
+    cxButton1 = dugme(cxGroupBox3, "cxButton1", QStringLiteral("Grafik"), 2, "grafik");
+    cxButton2 = dugme(cxGroupBox3, "cxButton2", QStringLiteral("Harita"), 3, nullptr);
+    BtnExcel = dugme(cxGroupBox3, "BtnExcel", QStringLiteral("Excel"), 1, "excel");
+    BtnXml = dugme(cxGroupBox3, "BtnXml", QStringLiteral("Xml"), 4, "excel");
+    auto* ust = static_cast<QHBoxLayout*>(cxGroupBox3->layout());
+    int yer = ust->indexOf(BtnYazdir) + 1;
+    for (QPushButton* b : {cxButton1, cxButton2, BtnExcel, BtnXml})
+        ust->insertWidget(yer++, b);
+    // Tab walks the buttons as they stand
+    const QList<QWidget*> sira{BtnYazdir, cxButton1, cxButton2, BtnExcel, BtnXml, BtnDuzenle, BtnCikis};
+    for (int i = 1; i < sira.size(); ++i)
+        setTabOrder(sira.at(i - 1), sira.at(i));
+
+    auto* govde = new QHBoxLayout(cxGroupBox2);
+    auto* filtreler = new QGroupBox(cxGroupBox2);
+    filtreler->setObjectName(QStringLiteral("cxGroupBox4"));
+    auto* f = new QGridLayout(filtreler);
+    govde->addWidget(filtreler, 3);
+    int satir = 0;
+    QList<QCheckBox*> kutular;   // every box with chbTarihClick as its handler
+    const auto filtre = [&](const char* ad, const QString& baslik) {
+        QCheckBox* c = kutu(filtreler, ad, baslik);
+        f->addWidget(c, satir, 0);
+        kutular << c;
+        return c;
+    };
+    const auto edit = [&](const char* ad, int sutun = 1, int genislik = 2) {
+        QLineEdit* e = adliEdit(filtreler, ad);
+        f->addWidget(e, satir, sutun, 1, genislik);
+        return e;
+    };
+    const auto secici = [&](const char* ad) {
+        QLineEdit* e = edit(ad);
+        QAction* a = aramaDugmesi(e, (QByteArray(ad) + "Dugme").constData());
+        a->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        a->setToolTip(QStringLiteral("Listele (Ctrl+Enter)"));
+        connectGuarded(a, &QAction::triggered, this, [this, e] { EdtPropertiesButtonClick(e); });
+        e->installEventFilter(this);
+        m_aramalar << e;
+        return e;
+    };
+    const auto listeSatiri = [&](const QString& ad) {
+        CheckCombo* c = liste(filtreler, ad);
+        f->addWidget(c, satir, 1, 1, 2);
+        return c;
+    };
+
+    chbTarih = filtre("chbTarih", QStringLiteral("Tarih"));
+    EdtTarih1 = edit("EdtTarih1", 1, 1);
+    EdtTarih2 = edit("EdtTarih2", 2, 1);
+    for (QLineEdit* e : {EdtTarih1, EdtTarih2})
+        e->setInputMask(kTarihMaskesi);
+    ++satir;
+    chbCins = filtre("chbCins", QStringLiteral("Cins"));
+    cbCins = listeSatiri(QStringLiteral("cbCins"));
+    cbCins->setDelimiter(u',');
+    ++satir;
+    chbHareketTipi = filtre("chbHareketTipi", QStringLiteral("HareketTipi"));
+    cbHareketTip = listeSatiri(QStringLiteral("cbHareketTip"));
+    cbHareketTip->setDelimiter(u',');
+    for (const QString& kod : stokHareketSecimKodlari())
+        cbHareketTip->addEntry(kod, stokHareketTuru(kod)->baslik);
+    ++satir;
+    chbDepoKod = filtre("chbDepoKod", QStringLiteral("DepoKod"));
+    EdtDepoKod = secici("EdtDepoKod");
+    cxLabel6 = new QLabel(filtreler);
+    cxLabel6->setObjectName(QStringLiteral("cxLabel6"));
+    f->addWidget(cxLabel6, satir, 3);
+    ++satir;
+    const QList<std::tuple<QCheckBox**, const char*, const char*, QLineEdit**, const char*>> kodlar{
+        {&chbModelKod, "chbModelKod", "ModelKod", &EdtModelKod, "EdtModelKod"},
+        {&chbStokKod, "chbStokKod", "StokKod", &EdtStokKod, "EdtStokKod"},
+        {&chbCariNo, "chbCariNo", "CariNo", &EdtCariNo, "EdtCariNo"},
+        {&chbPartiNo, "chbPartiNo", "PartiNo", &EdtPartiNo, "EdtPartiNo"},
+        {&chbiL, "chbiL", "İl", &EdtiL, "EdtiL"},
+        {&chbBolge, "chbBolge", "Bölge", &EdtBolge, "EdtBolge"},
+        {&chbUlke, "chbUlke", "Ülke", &EdtUlke, "EdtUlke"},
+        {&chbMt, "chbMt", "Mt", &EdtMt, "EdtMt"},
+        {&cb_KartTipi, "cb_KartTipi", "KartTipi", &EdtKartTipi, "EdtKartTipi"},
+    };
+    for (const auto& [k, kAd, baslik, e, eAd] : kodlar) {
+        *k = filtre(kAd, QString::fromUtf8(baslik));
+        *e = secici(eAd);
+        ++satir;
+    }
+    for (int i = 0; i < 5; ++i, ++satir) {
+        chbOk[i] = filtre(QStringLiteral("chbOk%1").arg(i + 1).toLatin1().constData(),
+                          QStringLiteral("Özel Kod %1").arg(i + 1));
+        CbOk[i] = listeSatiri(QStringLiteral("CbOk%1").arg(i + 1));
+    }
+    ChbTema = filtre("ChbTema", QStringLiteral("Tema"));
+    CbTema = listeSatiri(QStringLiteral("CbTema"));
+    ++satir;
+    ChbSezon = filtre("ChbSezon", QStringLiteral("Sezon"));
+    CbSezon = listeSatiri(QStringLiteral("CbSezon"));
+    ++satir;
+    Chbkategori = filtre("Chbkategori", QStringLiteral("Kategori"));
+    CbKategori = listeSatiri(QStringLiteral("CbKategori"));
+    ++satir;
+    chbMiktar = filtre("chbMiktar", QStringLiteral("Miktar Aralığı"));
+    edtMiktar1 = edit("edtMiktar1", 1, 1);
+    EdtMiktar2 = edit("EdtMiktar2", 2, 1);
+    ++satir;
+    chbNitelikFiltre = filtre("chbNitelikFiltre", QStringLiteral("Nitelik Filtreleri"));
+    BtnNitelikFiltre = new QPushButton(QStringLiteral("Nitelik Verileri"), filtreler);
+    BtnNitelikFiltre->setObjectName(QStringLiteral("BtnNitelikFiltre"));
+    f->addWidget(BtnNitelikFiltre, satir, 1, 1, 2);
+    ++satir;
+    chbMail = filtre("chbMail", QStringLiteral("Mail Gönder"));
+    cbMail = adliSecim(filtreler, "cbMail", {QStringLiteral("Pdf"), QStringLiteral("Excel")});
+    f->addWidget(cbMail, satir, 1, 1, 2);
+    ++satir;
+    chbDrm = kutu(filtreler, "chbDrm", QStringLiteral("Drm"));
+    f->addWidget(chbDrm, satir, 0);
+    cbDrm = listeSatiri(QStringLiteral("cbDrm"));
+    for (const char* d : {"Hepsi", "1", "2", "3"})
+        cbDrm->addEntry(QLatin1String(d), QLatin1String(d));
+    ++satir;
+    lbFiltrePb = new QLabel(QStringLiteral("Filtre Para Birimi"), filtreler);
+    lbFiltrePb->setObjectName(QStringLiteral("lbFiltrePb"));
+    f->addWidget(lbFiltrePb, satir, 0);
+    cb_FiltrePB = listeSatiri(QStringLiteral("cb_FiltrePB"));
+    for (const char* pb : {"Hepsi", "TL", "USD", "EUR", "GBP"})
+        cb_FiltrePB->addEntry(QLatin1String(pb), QLatin1String(pb));
+    ++satir;
+    lbDokumPb = new QLabel(QStringLiteral("Döküm Para Birimi"), filtreler);
+    lbDokumPb->setObjectName(QStringLiteral("lbDokumPb"));
+    f->addWidget(lbDokumPb, satir, 0);
+    cb_DokumPB = adliSecim(filtreler, "cb_DokumPB",
+                           {QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")});
+    f->addWidget(cb_DokumPB, satir, 1, 1, 2);
+    f->setRowStretch(++satir, 1);
+
+    // grouping and options
+    auto* secenekler = new QGroupBox(cxGroupBox2);
+    secenekler->setObjectName(QStringLiteral("cxGroupBox5"));
+    auto* s = new QGridLayout(secenekler);
+    govde->addWidget(secenekler, 2);
+    satir = 0;
+    QStringList siralamalar{QStringLiteral("Kod/No"),       QStringLiteral("Ünvan"),      QStringLiteral("Giren Miktar"),
+                            QStringLiteral("Çıkan Miktar"), QStringLiteral("Miktar"),     QStringLiteral("Giren Tutar"),
+                            QStringLiteral("Çıkan Tutar"),  QStringLiteral("Tutar")};
+    QComboBox** gruplar[] = {&cbGrup1, &cbGrup2, &cbGrup3};
+    QComboBox** siralar[] = {&cbSiralama1, &cbSiralama2, &cbSiralama3};
+    QCheckBox** sifirlar[] = {&chbSifirlariYazdirma1, &chbSifirlariYazdirma2, &chbSifirlariYazdirma3};
+    QCheckBox** resimler[] = {&chbResimli1, &chbResimli2, &chbResimli3};
+    for (int i = 0; i < 3; ++i, ++satir) {
+        const QByteArray n = QByteArray::number(i + 1);
+        auto* l = new QLabel(QStringLiteral("Grup %1").arg(i + 1), secenekler);
+        s->addWidget(l, satir, 0);
+        *gruplar[i] = adliSecim(secenekler, ("cbGrup" + n).constData(), i == 0 ? mizanGrup1Ogeleri() : mizanGrup23Ogeleri());
+        s->addWidget(*gruplar[i], satir, 1);
+        *siralar[i] = adliSecim(secenekler, ("cbSiralama" + n).constData(),
+                                i == 0 ? siralamalar : siralamalar + QStringList{QStringLiteral("Hiçbirşey")});
+        s->addWidget(*siralar[i], satir, 2);
+        *sifirlar[i] = kutu(secenekler, ("chbSifirlariYazdirma" + n).constData(), QStringLiteral("Sıfırları Yazdırma"));
+        s->addWidget(*sifirlar[i], satir, 3);
+        *resimler[i] = kutu(secenekler, ("chbResimli" + n).constData(), QStringLiteral("Resimli"));
+        s->addWidget(*resimler[i], satir, 4);
+    }
+    // kept on the form, used by nothing
+    for (QWidget* w : std::initializer_list<QWidget*>{cbSiralama2, cbSiralama3, chbResimli2, chbResimli3})
+        w->hide();
+    auto* periyodik = new QGroupBox(QStringLiteral("Periyodik"), secenekler);
+    periyodik->setObjectName(QStringLiteral("cxGroupBox6"));
+    auto* p = new QHBoxLayout(periyodik);
+    chbPeriyot = kutu(periyodik, "chbPeriyot", QStringLiteral("Periyot (Gün)"));
+    ed_periyot = new QSpinBox(periyodik);
+    ed_periyot->setObjectName(QStringLiteral("ed_periyot"));
+    ed_periyot->setRange(0, 30000);
+    p->addWidget(chbPeriyot);
+    p->addWidget(ed_periyot);
+    s->addWidget(periyodik, satir++, 0, 1, 5);
+    rg_gs = new RadioGroup(QStringLiteral("Grafik Seçenekleri"),
+                           {QStringLiteral("Toplam Değerler"), QStringLiteral("Ayrıştırılmış Değerler"),
+                            QStringLiteral("Toplam + Ayrıştırılmış Değerler")},
+                           secenekler);
+    rg_gs->setObjectName(QStringLiteral("rg_gs"));
+    s->addWidget(rg_gs, satir++, 0, 1, 5);
+    s->setRowStretch(satir, 1);
+
+    if (Dm)
+        for (int i = 0; i < Dm->SLCinsList_Kod.size(); ++i)
+            cbCins->addEntry(Dm->SLCinsList_Kod.at(i), Dm->SLCinsList_Unvan.value(i));
+
+    for (QCheckBox* c : std::as_const(kutular))
+        connectGuarded(c, &QCheckBox::toggled, this, [this] { chbTarihClick(); });
+    connectGuarded(chbDrm, &QCheckBox::toggled, this, [this] { chbDrmClick(); });
+    for (QPushButton* b : {BtnYazdir, cxButton1, cxButton2, BtnExcel, BtnXml})
+        connectGuarded(b, &QPushButton::clicked, this, [this, b] { BtnYazdirClick(b); });
+    connectGuarded(BtnDuzenle, &QPushButton::clicked, this, [] { Dialogs::showMessage(kHazirDegil); });
+    connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    chbTarihClick();
+    chbDrmClick();
+}
+
+TFStokMizanYeni::~TFStokMizanYeni()
+{
+    Screens::releaseInstance(kSinif, this);
+}
+
+void TFStokMizanYeni::FormShow()
+{
+    TFBaseRaporDialog::FormShow();
+    Screens::setInstance(kSinif, this);
+    // the lists first, so the restore finds their items
+    if (Dm)
+        guarded([this] { ozellikListeleriniDoldur(*Dm, CbOk, CbTema, CbSezon, CbKategori); });
+    stokRaporFiltreleriniOku(this, stokrapor::kStokMizan, {rg_gs->objectName()});
+    const bool fiyatli = glbFiyatli != 0;
+    setWindowTitle(fiyatli ? QStringLiteral("Fiyatlı Stok Mizanı") : QStringLiteral("Stok Mizanı"));
+    if (!fiyatli)
+        chbDrm->setChecked(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{chbDrm, cbDrm, cb_FiltrePB, cb_DokumPB, lbFiltrePb, lbDokumPb})
+        w->setVisible(fiyatli);
+    chbTarihClick();
+    chbDrmClick();
+    if (Dm)
+        Dm->setKartVisibleAndValue(EdtDepoKod, QStringLiteral("DEPO"), cxLabel6, cxLabel6);
+    cxLabel6->hide();
+}
+
+void TFStokMizanYeni::FormClose()
+{
+    stokRaporFiltreleriniYaz(this, stokrapor::kStokMizan, {rg_gs->objectName()},
+                             {{QStringLiteral("Tarih"), chbTarih->isChecked() ? QStringLiteral("1") : QStringLiteral("0")}});
+    TFBaseRaporDialog::FormClose();
+}
+
+bool TFStokMizanYeni::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        auto* edit = qobject_cast<QLineEdit*>(o);
+        if (edit && m_aramalar.contains(edit) && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            k->modifiers() == Qt::ControlModifier) {
+            guarded([this, edit] { EdtPropertiesButtonClick(edit); });
+            return true;
+        }
+    }
+    return TFBaseRaporDialog::eventFilter(o, e);
+}
+
+void TFStokMizanYeni::chbTarihClick()
+{
+    const QList<QPair<QCheckBox*, QList<QWidget*>>> baglar{
+        {chbTarih, {EdtTarih1, EdtTarih2}},  {chbCins, {cbCins}},           {chbHareketTipi, {cbHareketTip}},
+        {chbDepoKod, {EdtDepoKod}},          {chbModelKod, {EdtModelKod}},  {chbStokKod, {EdtStokKod}},
+        {chbCariNo, {EdtCariNo}},            {chbPartiNo, {EdtPartiNo}},    {chbiL, {EdtiL}},
+        {chbBolge, {EdtBolge}},              {chbUlke, {EdtUlke}},          {chbMt, {EdtMt}},
+        {cb_KartTipi, {EdtKartTipi}},        {chbOk[0], {CbOk[0]}},         {chbOk[1], {CbOk[1]}},
+        {chbOk[2], {CbOk[2]}},               {chbOk[3], {CbOk[3]}},         {chbOk[4], {CbOk[4]}},
+        {ChbTema, {CbTema}},                 {ChbSezon, {CbSezon}},         {Chbkategori, {CbKategori}},
+        {chbMiktar, {edtMiktar1, EdtMiktar2}}, {chbNitelikFiltre, {BtnNitelikFiltre}}, {chbMail, {cbMail}},
+    };
+    for (const auto& [k, kontroller] : baglar)
+        for (QWidget* w : kontroller)
+            w->setEnabled(k->isChecked());
+}
+
+void TFStokMizanYeni::chbDrmClick()
+{
+    cbDrm->setEnabled(chbDrm->isChecked());
+}
+
+TFStokMizanYeni::Arama TFStokMizanYeni::arama(const QString& editAdi)
+{
+    const QString hareketler = stokHareketKaynagi();
+    if (editAdi == QLatin1String("EdtDepoKod")) {
+        // the warehouses within the user's rights
+        const QString yetki = !Dm ? QStringLiteral(" (1=0) ")
+                              : Dm->DepoYetkim.isEmpty() ? Dm->GetDepoKartFiltre(QStringLiteral("DepoKod"))
+                                                         : Dm->DepoYetkim;
+        return {QStringLiteral("select DepoKod From sss_kr_depo where 1=1 and ") + yetki, QStringLiteral("DepoKod"),
+                QStringLiteral("100")};
+    }
+    struct Satir {
+        const char* edit;
+        QString sql;
+        const char* alan;
+        const char* genislik;
+    };
+    const Satir satirlar[] = {
+        {"EdtModelKod", QStringLiteral("select Distinct(modelkod) as ModelKod,Unvan From sss_kr_modelkart"), "ModelKod",
+         "100,200"},
+        {"EdtStokKod", QStringLiteral("select Distinct(stokkod) as StokKod,Unvan From sss_kr_stokkart"), "StokKod",
+         "150,250"},
+        {"EdtCariNo", QStringLiteral("select Distinct(kartno) as CariNo,Unvan From v_carihesaplar"), "CariNo", "100,200"},
+        {"EdtPartiNo", QStringLiteral("select Distinct(partino) as PartiNo From ") + hareketler, "PartiNo", "100"},
+        {"EdtiL", QStringLiteral("select Distinct(il) as il From ") + hareketler, "il", "100"},
+        {"EdtBolge", QStringLiteral("select Distinct(bolge) as bolge From ") + hareketler, "bolge", "100"},
+        {"EdtUlke", QStringLiteral("select Distinct(ulke) as ulke From ") + hareketler, "ulke", "100"},
+        {"EdtMt", QStringLiteral("select unvan From om_kr_musteritemsilci"), "Unvan", "100"},
+        {"EdtKartTipi", QStringLiteral("select mstip,Unvan From om_pr_mstip"), "mstip", "100,200"},
+    };
+    for (const Satir& s : satirlar)
+        if (editAdi == QLatin1String(s.edit))
+            return {s.sql, QLatin1String(s.alan), QLatin1String(s.genislik)};
+    return {};
+}
+
+void TFStokMizanYeni::EdtPropertiesButtonClick(QLineEdit* edit)
+{
+    const Arama a = arama(edit->objectName());
+    if (a.sql.isEmpty())
+        return;
+    ListeleDevAlana(edit, a.sql, a.alan, a.genislik);
+}
+
+StokMizanSecimi TFStokMizanYeni::secim() const
+{
+    StokMizanSecimi s;
+    s.fiyatli = glbFiyatli != 0;
+    const auto metin = [](const QCheckBox* k, const QLineEdit* e) {
+        return k->isChecked() ? std::optional<QString>(e->text()) : std::nullopt;
+    };
+    const auto listesi = [](const QCheckBox* k, const CheckCombo* c) {
+        return k->isChecked() ? std::optional<StokMizanListesi>({c->checkedCodes(), c->displayText()}) : std::nullopt;
+    };
+    s.modelKod = metin(chbModelKod, EdtModelKod);
+    s.stokKod = metin(chbStokKod, EdtStokKod);
+    s.cariNo = metin(chbCariNo, EdtCariNo);
+    s.partiNo = metin(chbPartiNo, EdtPartiNo);
+    s.ulke = metin(chbUlke, EdtUlke);
+    s.mt = metin(chbMt, EdtMt);
+    s.il = metin(chbiL, EdtiL);
+    s.bolge = metin(chbBolge, EdtBolge);
+    s.kartTipi = metin(cb_KartTipi, EdtKartTipi);
+    // a warehouse fixed by the rights hides the edit and always filters
+    if (chbDepoKod->isChecked() || EdtDepoKod->isHidden())
+        s.depoKod = EdtDepoKod->text();
+    s.tarih = chbTarih->isChecked();
+    s.tarih1 = EdtTarih1->displayText();
+    s.tarih2 = EdtTarih2->displayText();
+    s.cins = listesi(chbCins, cbCins);
+    s.hareketTipi = listesi(chbHareketTipi, cbHareketTip);
+    for (int i = 0; i < 5; ++i)
+        s.ok[i] = listesi(chbOk[i], CbOk[i]);
+    s.tema = listesi(ChbTema, CbTema);
+    s.sezon = listesi(ChbSezon, CbSezon);
+    s.kategori = listesi(Chbkategori, CbKategori);
+    s.nitelik = chbNitelikFiltre->isChecked();
+    s.miktar = chbMiktar->isChecked();
+    s.miktar1 = edtMiktar1->text();
+    s.miktar2 = EdtMiktar2->text();
+    s.drm = chbDrm->isChecked();
+    s.drmKodlari = cbDrm->codes();
+    s.filtrePB = cb_FiltrePB->checkedCodes();
+    s.dokumPB = cb_DokumPB->currentText();
+    s.periyot = chbPeriyot->isChecked();
+    s.periyotGun = ed_periyot->value();
+    s.grup1 = cbGrup1->currentText();
+    s.grup2 = cbGrup2->currentText();
+    s.grup3 = cbGrup3->currentText();
+    return s;
+}
+
+StokMizanCalistirma TFStokMizanYeni::calistirmaHazirla()
+{
+    if (!Dm)
+        throw Error(QStringLiteral("Veritabanı açık değil."));
+    StokMizanSecimi s = secim();
+    if (const QString h = StokMizanService::hata(s); !h.isEmpty()) {
+        Dialogs::showMessage(h);
+        throw Abort();
+    }
+    if (s.kartTipi && s.grup1 != kCariTipi) {
+        // the card type is an account's: the run groups by it, with its condition
+        Dialogs::showMessage(QStringLiteral("KartTipi Filtresinde Grup1 -> CariTipi Seçilmelidir!"));
+        cbGrup1->setCurrentIndex(cbGrup1->findText(kCariTipi));
+        s.grup1 = cbGrup1->currentText();
+    }
+    if (s.periyot && s.periyotGun == 0) {
+        ed_periyot->setFocus();
+        Dialogs::showMessage(QStringLiteral("Periyot Giriniz!"));
+        throw Abort();
+    }
+    StokMizanCalistirma c = StokMizanService::hazirla(s, *Dm);
+    STFiltre = c.STFiltre;
+    return c;
+}
+
+void TFStokMizanYeni::BtnYazdirClick(QAbstractButton* dugme)
+{
+    StokMizanCalistirma c = calistirmaHazirla();
+    c.tag = tagOf(dugme);
+    c.hint = dugme->toolTip();
+    sonucVeCikti(c);
+}
+
+void TFStokMizanYeni::sonucVeCikti(const StokMizanCalistirma& c)
+{
+    if (!mizanSorgusu(c.donem(QString(), mizanPeriyotFiltresi(c.ilkGun, c.sonGun)))) {
+        Dialogs::showMessage(QStringLiteral("Bu gruplama seçenekleri ile rapor oluşturulamaz"));
+        throw Abort();
+    }
+    Dialogs::showMessage(kHazirDegil);
+}
+
+} // namespace talvo

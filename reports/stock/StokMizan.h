@@ -1,0 +1,106 @@
+#pragma once
+// The stock trial balance screen: the movements summed by up to three grouping levels,
+// period by period when asked, in its plain mode (154200) or its priced mode (154820,
+// glbFiyatli 1). This unit holds the screen, its filters with their lookups and memory, and
+// the set-up of a run; the result build and the outputs take the set-up from sonucVeCikti.
+#include "reports/stock/StokMizanService.h"
+#include "shell/RaporDialog.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace talvo {
+
+class CheckCombo;
+class RadioGroup;
+
+class TFStokMizanYeni : public TFBaseRaporDialog {
+    Q_OBJECT
+    Q_PROPERTY(int glbFiyatli MEMBER glbFiyatli)
+public:
+    explicit TFStokMizanYeni(QWidget* parent = nullptr);
+    ~TFStokMizanYeni() override;
+
+    int glbFiyatli = 0;        // 1: the priced mode; set by the opener before the show
+    QStringList STFiltre;      // the filter memo of the last run
+    QString nitelikfilter, nitelikfilterc;   // the attribute filter; nothing fills it
+
+    // filters, each a box that enables its value controls
+    QCheckBox* chbTarih = nullptr;
+    QLineEdit *EdtTarih1 = nullptr, *EdtTarih2 = nullptr;
+    QCheckBox* chbCins = nullptr;
+    CheckCombo* cbCins = nullptr;
+    QCheckBox* chbHareketTipi = nullptr;
+    CheckCombo* cbHareketTip = nullptr;
+    QCheckBox *chbDepoKod = nullptr, *chbModelKod = nullptr, *chbStokKod = nullptr, *chbCariNo = nullptr,
+              *chbPartiNo = nullptr, *chbiL = nullptr, *chbBolge = nullptr, *chbUlke = nullptr, *chbMt = nullptr,
+              *cb_KartTipi = nullptr;
+    QLineEdit *EdtDepoKod = nullptr, *EdtModelKod = nullptr, *EdtStokKod = nullptr, *EdtCariNo = nullptr,
+              *EdtPartiNo = nullptr, *EdtiL = nullptr, *EdtBolge = nullptr, *EdtUlke = nullptr, *EdtMt = nullptr,
+              *EdtKartTipi = nullptr;
+    QLabel* cxLabel6 = nullptr;
+    QCheckBox* chbOk[5] = {};
+    CheckCombo* CbOk[5] = {};
+    QCheckBox *ChbTema = nullptr, *ChbSezon = nullptr, *Chbkategori = nullptr;
+    CheckCombo *CbTema = nullptr, *CbSezon = nullptr, *CbKategori = nullptr;
+    QCheckBox* chbMiktar = nullptr;
+    QLineEdit *edtMiktar1 = nullptr, *EdtMiktar2 = nullptr;
+    QCheckBox* chbNitelikFiltre = nullptr;
+    QPushButton* BtnNitelikFiltre = nullptr;
+    QCheckBox* chbMail = nullptr;
+    QComboBox* cbMail = nullptr;
+    // the priced mode's six
+    QCheckBox* chbDrm = nullptr;
+    CheckCombo* cbDrm = nullptr;
+    QLabel *lbFiltrePb = nullptr, *lbDokumPb = nullptr;
+    CheckCombo* cb_FiltrePB = nullptr;
+    QComboBox* cb_DokumPB = nullptr;
+
+    // grouping and options
+    QComboBox *cbGrup1 = nullptr, *cbGrup2 = nullptr, *cbGrup3 = nullptr;
+    QComboBox *cbSiralama1 = nullptr, *cbSiralama2 = nullptr, *cbSiralama3 = nullptr;
+    QCheckBox *chbSifirlariYazdirma1 = nullptr, *chbSifirlariYazdirma2 = nullptr, *chbSifirlariYazdirma3 = nullptr;
+    QCheckBox *chbResimli1 = nullptr, *chbResimli2 = nullptr, *chbResimli3 = nullptr;
+    QCheckBox* chbPeriyot = nullptr;
+    QSpinBox* ed_periyot = nullptr;
+    RadioGroup* rg_gs = nullptr;
+
+    // outputs beside BtnYazdir; each button's Tag and hint choose the output
+    QPushButton *cxButton1 = nullptr, *cxButton2 = nullptr, *BtnExcel = nullptr, *BtnXml = nullptr;
+
+    // Enables every value control from its box (not cbDrm: chbDrmClick).
+    void chbTarihClick();
+    void chbDrmClick();
+    // The multi-pick list of a filter edit; the confirmed choice replaces its text.
+    void EdtPropertiesButtonClick(QLineEdit* edit);
+    // The lookup of a filter edit: statement, result column, column widths.
+    struct Arama {
+        QString sql, alan, genislik;
+    };
+    static Arama arama(const QString& editAdi);
+
+    // One handler for the five output buttons.
+    void BtnYazdirClick(QAbstractButton* dugme);
+    // The filters as the controls show them.
+    StokMizanSecimi secim() const;
+    // A run's set-up up to the hand-over: says what stops it and throws Abort then.
+    StokMizanCalistirma calistirmaHazirla();
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+    // Ctrl+Enter in a filter edit opens its lookup, as its button does.
+    bool eventFilter(QObject* o, QEvent* e) override;
+    // The result build and the output the button asked for.
+    void sonucVeCikti(const StokMizanCalistirma& c);
+
+private:
+    QList<QLineEdit*> m_aramalar;   // the edits with a lookup
+};
+
+} // namespace talvo
