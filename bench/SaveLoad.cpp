@@ -58,7 +58,7 @@ qint64 saveInvoice(TDm& dm, int seq)
                 .bind(QStringLiteral("bf"), bf)
                 .bind(QStringLiteral("m"), miktar)
                 .bind(QStringLiteral("t"), tutar)
-                .bind(QStringLiteral("kdv"), TDm::Round2(tutar * 0.18))
+                .bind(QStringLiteral("kdv"), TDm::Round5(tutar * 0.18))
                 .bind(QStringLiteral("bc"), i == 0 ? 1.0 : 0.0)
                 .bind(QStringLiteral("tc"), i == 0 ? 1.0 : 0.0)
                 .exec();

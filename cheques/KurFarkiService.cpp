@@ -343,7 +343,7 @@ void KurFarkiService::kontrol(const MemTable& mt, const KurFarkiSecim& s, bool f
             throw KurFarkiRed(QStringLiteral("Tek işlem içerisinde farklı para birimleri bulunamaz."));
         if (tipFarkli)
             throw KurFarkiRed(QStringLiteral("Tek işlem içerisinde hem alış faturası hem satış faturası bulunamaz."));
-        if (TDm::Round2(a) == 0)
+        if (TDm::Round5(a) == 0)
             throw KurFarkiRed(QStringLiteral("Hiç Kur Farkı olmayan çekleri seçtiniz"));
         // the ledger row converts through every transaction rate
         if (!(s.kurlar.usd > 0) || !(s.kurlar.eur > 0) || !(s.kurlar.gbp > 0))
@@ -367,7 +367,7 @@ qint64 KurFarkiService::faturaKaydet(const MemTable& mt, const KurFarkiSecim& s,
             tipi = mt.value(r, kFaturaTip).toString();
             a += mt.value(r, kKurFarki).toDouble();
         }
-    a = std::fabs(TDm::Round2(a));
+    a = std::fabs(TDm::Round5(a));
     const double kurP = kurOf(s.kurlar, p);
     const bool satis = tipi == QLatin1String("SF");
     // the difference is VAT-inclusive: net + VAT = the difference
@@ -439,10 +439,10 @@ qint64 KurFarkiService::faturaKaydet(const MemTable& mt, const KurFarkiSecim& s,
             if (!isaretli(mt, r))
                 continue;
             const double fark = mt.value(r, kKurFarki).toDouble();
-            double net = TDm::Round2(fark), kdv = 0;
+            double net = TDm::Round5(fark), kdv = 0;
             if (s.drm != QLatin1String("2")) {
-                kdv = TDm::Round2(fark * kdvOran / (100 + kdvOran));
-                net = TDm::Round2(fark - kdv);
+                kdv = TDm::Round5(fark * kdvOran / (100 + kdvOran));
+                net = TDm::Round5(fark - kdv);
             }
             const bool ikinci = s.drm == QLatin1String("2");
             m_dm.DbWrite.exec(

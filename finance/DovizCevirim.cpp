@@ -45,7 +45,7 @@ Error bulunamadi(qint64 no)
 DovizCevirimHesabi DovizCevirimService::hesapla(double tutar, const QString& hedefPb, double rs, double rt)
 {
     DovizCevirimHesabi h;
-    h.parite = rt == 0 ? 0 : TDm::Round2(rs / rt);
+    h.parite = rt == 0 ? 0 : TDm::Round5(rs / rt);
     h.hedefTutar = h.parite == 0 ? 0 : tutar * h.parite;
     if (pbKodu(hedefPb) == QLatin1String("TL"))
         h.yasalTutar = fmt::formatFloat(QStringLiteral("###,##0.00"), h.hedefTutar) + QStringLiteral(" TL");

@@ -1,7 +1,7 @@
 #include "invoicing/SSSFaturaKayit.h"
 
 #include "core/Dm.h"
-#include "invoicing/FaturaCariPoster.h"
+#include "core/FaturaMuhasebesi.h"
 #include "invoicing/FaturaDeposu.h"
 #include "platform/Errors.h"
 
@@ -75,9 +75,8 @@ SSSFaturaSonuc SSSFaturaKayit::yaz(const SSSFaturaGirdi& g)
     m_dm.HareketNoAl(QStringLiteral("FaturaSistemNo"));
     s.sistemNo = m_dm.HareketNoAl(QStringLiteral("FaturaSistemNo"));
 
-    // lines converted into the invoice currency; the totals are taken from them
+    // lines converted into the invoice currency; the postings are taken from them
     QList<FaturaSatiri> satirlar;
-    double resmi = 0, ikinci = 0;
     for (const SSSKayitSatiri& k : g.satirlar) {
         const auto cevir = [&](double a) { return faturaParasina(a, k.pb, pb, kur); };
         FaturaSatiri f;
@@ -102,46 +101,6 @@ SSSFaturaSonuc SSSFaturaKayit::yaz(const SSSFaturaGirdi& g)
         f.ilce = k.ilce;
         f.birim = k.birim;
         satirlar << f;
-        resmi += f.tutar + f.kdvTutar;
-        ikinci += f.tcode;
-    }
-
-    const QDate bugun = TDm::GetSqlDate();
-    CariKayit c;
-    c.cariNo = g.cariNo;
-    c.pb = pb;
-    c.kur = kur;
-    c.tarih = g.tarih;
-    c.saat = g.saat;
-    c.vade = g.vade;
-    c.originTablo = tur.faturaTipi();
-    c.sistemNo = s.sistemNo;
-    qint64 n = 0;
-    if (!g.irs) {
-        // ledger base: the stored counter plus two; the official posting after it
-        m_dm.HareketNoAl(QStringLiteral("CariHareket"));
-        n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
-        const QString ek = tur.faturaTipi();
-        const QString tanim = g.aciklama + QLatin1Char(' ') + g.magaza;
-        if (ikinci > 0) {
-            c.hareketNo = n;
-            c.borc = tur.cariBorc;
-            c.tutar = c.eslesmeTutari = ikinci;
-            c.drm = QStringLiteral("2");
-            c.aciklama = g.faturaNo + kNoLu + ek + QStringLiteral(" T2 ") + tanim;
-            cariKayitYaz(m_dm, c);
-            s.cariListesi += QString::number(n) + QLatin1Char(',');
-        }
-        if (resmi > 0) {
-            n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
-            c.hareketNo = n;
-            c.borc = tur.cariBorc;
-            c.tutar = c.eslesmeTutari = resmi;
-            c.drm = QStringLiteral("1");
-            c.aciklama = g.faturaNo + kNoLu + ek + QStringLiteral(" T1 ") + tanim;
-            cariKayitYaz(m_dm, c);
-            s.cariListesi += QString::number(n) + QLatin1Char(',');
-        }
     }
 
     FaturaDeposu depo(m_dm);
@@ -157,8 +116,7 @@ SSSFaturaSonuc SSSFaturaKayit::yaz(const SSSFaturaGirdi& g)
     b.dsaat = g.saat;
     b.carino = g.cariNo;
     b.aciklama = g.aciklama;
-    b.linkCariHareketNolar = s.cariListesi;
-    b.sysTarih = bugun;
+    b.sysTarih = TDm::GetSqlDate();
     b.sysSaat = TDm::GetSqlTime();
     b.sysKullanici = m_dm.glbKullaniciAdi;
     if (sevk(tur)) {
@@ -191,6 +149,71 @@ SSSFaturaSonuc SSSFaturaKayit::yaz(const SSSFaturaGirdi& g)
     b.ihrIstisnaUnvan = g.istisnaUnvan;
     b.ettn = g.ettn;
     b.internetSatis = g.internetSatis;
+
+    // the postings, from the lines as they are written
+    const MhsFatura mf = muhasebeFaturasi(m_dm, b, satirlar);
+    MuhasebeKaydi posting;
+    if (!g.irs) {
+        const FaturaCariTutari t = faturaCariTutari(mf, pb);
+        CariKayit c;
+        c.cariNo = g.cariNo;
+        c.pb = pb;
+        c.kur = kur;
+        c.tarih = g.tarih;
+        c.saat = g.saat;
+        c.vade = g.vade;
+        c.originTablo = tur.faturaTipi();
+        c.sistemNo = s.sistemNo;
+        // ledger base: the stored counter plus two; the official posting after it
+        m_dm.HareketNoAl(QStringLiteral("CariHareket"));
+        qint64 n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
+        const QString ek = tur.faturaTipi();
+        const QString tanim = g.aciklama + QLatin1Char(' ') + g.magaza;
+        if (t.ikinci > 0) {
+            c.hareketNo = n;
+            c.borc = tur.cariBorc;
+            c.tutar = c.eslesmeTutari = t.ikinci;
+            c.drm = QStringLiteral("2");
+            c.aciklama = g.faturaNo + kNoLu + ek + QStringLiteral(" T2 ") + tanim;
+            posting.defter << faturaDefterSatiri(m_dm, c);
+            s.cariListesi += QString::number(n) + QLatin1Char(',');
+        }
+        if (t.resmi > 0) {
+            n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
+            c.hareketNo = n;
+            c.borc = tur.cariBorc;
+            c.tutar = c.eslesmeTutari = t.resmi;
+            c.drm = QStringLiteral("1");
+            c.aciklama = g.faturaNo + kNoLu + ek + QStringLiteral(" T1 ") + tanim;
+            posting.defter << faturaDefterSatiri(m_dm, c);
+            s.cariListesi += QString::number(n) + QLatin1Char(',');
+        }
+        // the despatches' extra VAT and discount are posted as they were entered, without a
+        // voucher line
+        if (g.ekKdv > 0) {
+            n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
+            c.hareketNo = n;
+            c.borc = true;
+            c.tutar = c.eslesmeTutari = g.ekKdv;
+            c.drm = QStringLiteral("2");
+            c.aciklama = g.faturaNo + kNoLu + QStringLiteral(" Kdv Eklentisi ");
+            c.fisDisi = QStringLiteral("sevk KDV eklentisi");
+            posting.defter << faturaDefterSatiri(m_dm, c);
+            s.ekKdvHareket = n;
+        }
+        if (g.ekIskonto > 0) {
+            n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
+            c.hareketNo = n;
+            c.borc = false;
+            c.tutar = c.eslesmeTutari = g.ekIskonto;
+            c.drm = QStringLiteral("2");
+            c.aciklama = g.faturaNo + kNoLu + QStringLiteral(" Satis İskontosu ");
+            c.fisDisi = QStringLiteral("sevk satış iskontosu");
+            posting.defter << faturaDefterSatiri(m_dm, c);
+            s.ekIskontoHareket = n;
+        }
+    }
+    b.linkCariHareketNolar = s.cariListesi;
     depo.satirlariYaz(s.sistemNo, b.id, satirlar);
     depo.baslikEkle(b);
 
@@ -204,29 +227,6 @@ SSSFaturaSonuc SSSFaturaKayit::yaz(const SSSFaturaGirdi& g)
             rakam = rakam || ch.isDigit();
         if (!rakam)
             throw;
-    }
-
-    if (!g.irs) {
-        if (g.ekKdv > 0) {
-            n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
-            c.hareketNo = n;
-            c.borc = true;
-            c.tutar = c.eslesmeTutari = g.ekKdv;
-            c.drm = QStringLiteral("2");
-            c.aciklama = g.faturaNo + kNoLu + QStringLiteral(" Kdv Eklentisi ");
-            cariKayitYaz(m_dm, c);
-            s.ekKdvHareket = n;
-        }
-        if (g.ekIskonto > 0) {
-            n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
-            c.hareketNo = n;
-            c.borc = false;
-            c.tutar = c.eslesmeTutari = g.ekIskonto;
-            c.drm = QStringLiteral("2");
-            c.aciklama = g.faturaNo + kNoLu + QStringLiteral(" Satis İskontosu ");
-            cariKayitYaz(m_dm, c);
-            s.ekIskontoHareket = n;
-        }
     }
 
     if (sevk(tur)) {
@@ -280,7 +280,7 @@ SSSFaturaSonuc SSSFaturaKayit::yaz(const SSSFaturaGirdi& g)
         if (isaretli < g.secili.size())
             throw HareketFaturalandi(QStringLiteral("Seçilen hareketlerden biri başka bir faturaya bağlanmış ya da "
                                                     "silinmiş. Hareket listesi yenilendi."));
-        m_dm.CreateFisFromFatura(s.sistemNo);
+        faturaMuhasebesiYaz(m_dm, posting, mf);
     }
     return s;
 }

@@ -22,7 +22,8 @@ protected:
         SSSFaturaFixture::SetUp();
         dm->MusteriRoot = 1;
         dm->DefaultKdvOran = 20;
-        exec(QStringLiteral("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('600.01', 'SATIŞ', 1, 1)"));
+        exec(QStringLiteral("update or insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('600.01', 'SATIŞ', 1, 1) "
+                            "matching (hesapno)"));
         sayacYaz("FaturaSistemNo", 300);
         sayacYaz("CariHareket", 200);
         sayacYaz("SatisFaturasi", 41);
