@@ -8,6 +8,7 @@
 #include <QSet>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace talvo {
 
@@ -351,6 +352,116 @@ void muhasebeYaz(TDm& dm, MuhasebeKaydi& k)
             dm.qInsDetFis(s.satir);
         }
     }
+}
+
+int defterSatirlariniSil(TDm& dm, const QList<qint64>& numaralar, const QString& cariNo, bool eslesmeler,
+                         const QDateTime& an)
+{
+    if (!dm.DbWrite.inTransaction())
+        throw Error(QStringLiteral("Cari hareketler yalnızca bir kaydın içinde silinir."));
+    if (numaralar.isEmpty())
+        return 0;
+    const QDateTime zaman = an.isValid() ? an : QDateTime(TDm::GetSqlDate(), TDm::GetSqlTime());
+    const QString kart = cariNo.isEmpty() ? QString() : QStringLiteral(" and carino=:carino");
+    SqlQuery isaretle = dm.DbWrite.query(QStringLiteral("Update om_hr_carihareket Set silindi=1, deluser=:deluser, "
+                                                        "deldate=:deldate, deltime=:deltime Where hareketno=:hareketno "
+                                                        "and silindi=0") +
+                                         kart);
+    std::optional<SqlQuery> eslesme;
+    if (eslesmeler)
+        eslesme.emplace(dm.DbWrite.query(QStringLiteral("Delete From om_hr_detcarihareket Where (borchareketno=:hareketno "
+                                                        "or alacakhareketno=:hareketno)") +
+                                         kart));
+    int n = 0;
+    for (const qint64 no : numaralar) {
+        isaretle.clearBinds();
+        isaretle.bind(QStringLiteral("deluser"), dm.glbKullaniciAdi)
+            .bind(QStringLiteral("deldate"), zaman.date())
+            .bind(QStringLiteral("deltime"), zaman)
+            .bind(QStringLiteral("hareketno"), no);
+        if (!cariNo.isEmpty())
+            isaretle.bind(QStringLiteral("carino"), cariNo);
+        isaretle.exec();
+        n += isaretle.rowsAffected();
+        if (!eslesme)
+            continue;
+        eslesme->clearBinds();
+        eslesme->bind(QStringLiteral("hareketno"), no);
+        if (!cariNo.isEmpty())
+            eslesme->bind(QStringLiteral("carino"), cariNo);
+        eslesme->exec();
+    }
+    return n;
+}
+
+void devirDuzelt(TDm& dm, const DevirDuzeltmesi& d)
+{
+    static const char* const kPb[] = {"tl", "usd", "eur", "gbp"};
+    QVariantMap p{{QStringLiteral("cari"), d.cariNo}, {QStringLiteral("no"), d.hareketNo},
+                  {QStringLiteral("borc"), d.borc},   {QStringLiteral("alacak"), d.alacak},
+                  {QStringLiteral("u"), d.kurUsd},    {QStringLiteral("e"), d.kurEur},
+                  {QStringLiteral("g"), d.kurGbp}};
+    QStringList set;
+    for (int c = 0; c < 4; ++c) {
+        const QString son = QLatin1String(kPb[c]);
+        set << QStringLiteral("dborc_%1 = :db%1").arg(son) << QStringLiteral("dalacak_%1 = :da%1").arg(son);
+        p.insert(QStringLiteral("db") + son, d.dBorc[c]);
+        p.insert(QStringLiteral("da") + son, d.dAlacak[c]);
+    }
+    dm.DbWrite.exec(QStringLiteral("update om_hr_carihareket set borc = :borc, alacak = :alacak, kur1 = :u, kur2 = :e, "
+                                   "kur3 = :g, ") +
+                        set.join(QStringLiteral(", ")) + QStringLiteral(" where carino = :cari and hareketno = :no"),
+                    p);
+    // the side that carries the whole amount keeps one matching row, without a counterpart
+    const char* taraf = nullptr;
+    const char* karsi = nullptr;
+    double tutar = 0;
+    if (d.borc > 0 && d.alacak == 0) {
+        taraf = "borchareketno";
+        karsi = "alacakhareketno";
+        tutar = d.borc;
+    } else if (d.borc == 0 && d.alacak > 0) {
+        taraf = "alacakhareketno";
+        karsi = "borchareketno";
+        tutar = d.alacak;
+    }
+    if (!taraf)
+        return;
+    const QVariantMap k{{QStringLiteral("cari"), d.cariNo}, {QStringLiteral("no"), d.hareketNo}};
+    dm.DbWrite.exec(QStringLiteral("delete from om_hr_detcarihareket where carino = :cari and %1 = :no and id > "
+                                   "(select min(id) from om_hr_detcarihareket where carino = :cari and %1 = :no)")
+                        .arg(QLatin1String(taraf)),
+                    k);
+    QVariantMap u = k;
+    u.insert(QStringLiteral("tutar"), tutar);
+    dm.DbWrite.exec(QStringLiteral("update om_hr_detcarihareket set tutar = :tutar, %2 = 0 where carino = :cari and %1 = "
+                                   ":no")
+                        .arg(QLatin1String(taraf), QLatin1String(karsi)),
+                    u);
+}
+
+void aciklamalariYaz(TDm& dm, const QString& cariNo, const QList<qint64>& hareketler, const QList<qint64>& fisler,
+                     const std::function<QString(const QString&)>& yeni)
+{
+    // each row keeps its own text but for what `yeni` changes
+    const auto yaz = [&](const QString& tablo, const QString& kosul, const QVariantMap& b) {
+        SqlQuery q = dm.DbWrite.query(QStringLiteral("select id, aciklama from %1 where %2").arg(tablo, kosul));
+        q.bindAll(b).exec();
+        QList<std::pair<qint64, QString>> satirlar;
+        while (q.next())
+            satirlar.append({q.value(0).toLongLong(), q.str(QStringLiteral("aciklama"))});
+        for (const auto& [id, aciklama] : satirlar) {
+            const QString metin = yeni(aciklama);
+            if (metin != aciklama)
+                dm.DbWrite.exec(QStringLiteral("update %1 set aciklama = :a where id = :i").arg(tablo),
+                                {{QStringLiteral("a"), metin}, {QStringLiteral("i"), id}});
+        }
+    };
+    for (const qint64 h : hareketler)
+        yaz(QStringLiteral("om_hr_carihareket"), QStringLiteral("carino = :c and hareketno = :h"),
+            {{QStringLiteral("c"), cariNo}, {QStringLiteral("h"), h}});
+    for (const qint64 f : fisler)
+        yaz(QStringLiteral("om_hr_detfis"), QStringLiteral("hareketno = :h"), {{QStringLiteral("h"), f}});
 }
 
 } // namespace talvo

@@ -9,8 +9,10 @@
 // to the kuruş (a row kept in cents may differ by half a kuruş).
 #include "core/Dm.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace talvo {
 
@@ -88,5 +90,28 @@ void fisBorcu(TDm::DetFisRow& r, double tutar, double tl, double usd, double eur
 void fisAlacagi(TDm::DetFisRow& r, double tutar, double tl, double usd, double eur, double gbp);
 void defterBorcu(TDm::CariHareketRow& r, double tutar, double tl, double usd, double eur, double gbp);
 void defterAlacagi(TDm::CariHareketRow& r, double tutar, double tl, double usd, double eur, double gbp);
+
+// ---- taking back and correcting what the path wrote ------------------------------------------
+// Marks the listed ledger rows deleted (live rows only; only the card's rows when `cariNo` is
+// given: carry-over rows share their numbers) and, with `eslesmeler`, drops their matchings.
+// Stamped with `an`, or now. In the caller's write transaction; returns the rows marked.
+int defterSatirlariniSil(TDm& dm, const QList<qint64>& numaralar, const QString& cariNo = QString(),
+                         bool eslesmeler = true, const QDateTime& an = QDateTime());
+
+// A carry-over row of a card corrected in place. Carry-over rows post nothing to the vouchers:
+// its amounts, rates and currency columns, and the one matching row of the side that carries
+// the whole amount.
+struct DevirDuzeltmesi {
+    QString cariNo;
+    qint64 hareketNo = 0;
+    double borc = 0, alacak = 0, kurUsd = 0, kurEur = 0, kurGbp = 0;
+    double dBorc[4] = {}, dAlacak[4] = {};   // TL, USD, EUR, GBP
+};
+void devirDuzelt(TDm& dm, const DevirDuzeltmesi& d);
+
+// The descriptions of the card's listed ledger rows and of the lines of the listed vouchers,
+// each rewritten by `yeni` (a row whose text does not change is not written).
+void aciklamalariYaz(TDm& dm, const QString& cariNo, const QList<qint64>& hareketler, const QList<qint64>& fisler,
+                     const std::function<QString(const QString&)>& yeni);
 
 } // namespace talvo
