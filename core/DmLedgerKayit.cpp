@@ -131,6 +131,24 @@ struct Hesaplar {
     }
 };
 
+// Reads the accounts and refuses an empty, unknown or group account.
+Hesaplar hesaplar(DbConnection& db, const QSet<QString>& planNolari, const QSet<QString>& kartNolari)
+{
+    Hesaplar h;
+    h.oku(db, planNolari, kartNolari);
+    for (const QString& kart : kartNolari)
+        if (!h.kartlar.contains(kart))
+            throw MuhasebeHatasi(QStringLiteral("Hesap bulunamadı: ") + kart);
+    for (const QString& hesap : planNolari) {
+        const auto it = h.plan.constFind(hesap);
+        if (it == h.plan.constEnd())
+            throw MuhasebeHatasi(QStringLiteral("Hesap bulunamadı: ") + hesap);
+        if (it.value() != 1)
+            throw MuhasebeHatasi(QStringLiteral("Hesap bir alt hesap değil, kayıt alamaz: ") + hesap);
+    }
+    return h;
+}
+
 struct Kontrolcu {
     TDm& dm;
     const MuhasebeKaydi& k;
@@ -185,18 +203,7 @@ struct Kontrolcu {
             }
         }
 
-        Hesaplar h;
-        h.oku(db, planNolari, kartNolari);
-        for (const QString& kart : std::as_const(kartNolari))
-            if (!h.kartlar.contains(kart))
-                throw MuhasebeHatasi(QStringLiteral("Hesap bulunamadı: ") + kart);
-        for (const QString& hesap : std::as_const(planNolari)) {
-            const auto it = h.plan.constFind(hesap);
-            if (it == h.plan.constEnd())
-                throw MuhasebeHatasi(QStringLiteral("Hesap bulunamadı: ") + hesap);
-            if (it.value() != 1)
-                throw MuhasebeHatasi(QStringLiteral("Hesap bir alt hesap değil, kayıt alamaz: ") + hesap);
-        }
+        const Hesaplar h = hesaplar(db, planNolari, kartNolari);
 
         for (const MuhasebeFisi& f : k.fisler)
             denge(f);
@@ -302,6 +309,18 @@ void defterAlacagi(TDm::CariHareketRow& r, double tutar, double tl, double usd, 
     r.DALACAK_USD = usd;
     r.DALACAK_EUR = eur;
     r.DALACAK_GBP = gbp;
+}
+
+void hesaplariDenetle(TDm& dm, const QStringList& liste)
+{
+    QSet<QString> planNolari, kartNolari;
+    for (const QString& x : liste) {
+        const QString hesap = x.trimmed();
+        if (TDm::BosHesapNo(hesap))
+            throw MuhasebeHatasi(QStringLiteral("Hesap bulunamadı: ") + hesap);
+        (kartNo(hesap) ? kartNolari : planNolari).insert(hesap);
+    }
+    hesaplar(dm.DbWrite.inTransaction() ? dm.DbWrite : dm.DbBaglanti, planNolari, kartNolari);
 }
 
 void muhasebeKontrol(TDm& dm, const MuhasebeKaydi& k)

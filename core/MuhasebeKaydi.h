@@ -79,6 +79,9 @@ public:
     explicit MuhasebeHatasi(QString message) : Error(std::move(message), QStringLiteral("EMuhasebeHatasi")) {}
 };
 
+// The account part of the checks, for a form that wants to refuse before its transaction:
+// each must be a posting account of the chart or an account card; else "Hesap bulunamadı: <no>".
+void hesaplariDenetle(TDm& dm, const QStringList& hesaplar);
 // The checks above; throws MuhasebeHatasi. Reads through the write connection inside a save.
 void muhasebeKontrol(TDm& dm, const MuhasebeKaydi& k);
 // Checks, then writes the rows in the caller's write transaction (refused outside one),

@@ -316,6 +316,12 @@ qint64 SerbestFisService::kaydet(MahsupFisi& f, bool yeni)
                             QStringLiteral("dbgTV"));
         onMhs << h;
     }
+    // every account of the voucher exists before anything is written
+    try {
+        hesaplariDenetle(m_dm, onMhs);
+    } catch (const MuhasebeHatasi& e) {
+        throw MahsupRed(e.message(), QStringLiteral("dbgTV"));
+    }
     MahsupFisi sonuc;
     m_dm.writeTransaction([&] {
         sonuc = f;   // a retried save starts again from what was entered
