@@ -1,6 +1,7 @@
 #include "finance/KasaBelgesi.h"
 
 #include "core/Dm.h"
+#include "core/MuhasebeKaydi.h"
 #include "core/SqlText.h"
 #include "finance/OnMuhasebeFisi.h"
 #include "platform/Database.h"
@@ -212,6 +213,23 @@ void KasaBelgesiService::kontrol(KasaBelgesi& b)
             red(QStringLiteral("(%1) hesabını kullanma yetkiniz yok.").arg(b.cariNo), "EdtcariNo");
         if (cariSatiri(b.cariNo) && TDm::BosHesapNo(m_dm.GetCariOnMhsHesapNo(b.cariNo)))
             red(QStringLiteral("(%1) carisinin ön muhasebe hesabı tanımlı değil.").arg(b.cariNo), "EdtcariNo");
+    }
+
+    // every account the document posts to exists as a posting account before anything is written
+    QStringList hesaplar{b.kasaNo};
+    for (const KasaSatiri& s : b.satirlar)
+        hesaplar << (cariSatiri(s.hesapNo) ? m_dm.GetCariOnMhsHesapNo(s.hesapNo) : s.hesapNo);
+    try {
+        hesaplariDenetle(m_dm, hesaplar);
+    } catch (const MuhasebeHatasi& e) {
+        red(e.message(), "dbgTV");
+    }
+    if (b.transfer) {
+        try {
+            hesaplariDenetle(m_dm, {m_dm.transferler});
+        } catch (const MuhasebeHatasi& e) {
+            red(QStringLiteral("Transfer hesabı (TRANSFER): ") + e.message(), "EdtcariNo");
+        }
     }
 
     // Texts that do not convert fail like a save would, but before anything is drawn.

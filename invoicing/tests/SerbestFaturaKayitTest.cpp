@@ -71,6 +71,9 @@ TEST_F(SerbestFaturaKayitTest, ChecksStopInTheirOrderAndWriteNothing)
              f.chb_drm3->setChecked(true);
              f.mt->setValue(0, QStringLiteral("BirimFiyat"), 0.0);
          }, "Resmi Değer Girilmedi!", nullptr},
+        // returns have documents of their own: a line of -1 would post against the invoice
+        {"negative line", [](TFrmSerbestFatura& f) { f.mt->setValue(0, QStringLiteral("Miktar"), -1.0); },
+         "1. satır (600.01): miktar ve tutarlar eksi olamaz; iadeler iade faturası ile yapılır.", "dbgTV"},
     };
     for (const auto& d : durumlar) {
         auto f = yeni();
