@@ -196,22 +196,39 @@ MhsFatura muhasebeFaturasi(TDm& dm, const FaturaBaslik& b, const QList<FaturaSat
                         .scalar(QStringLiteral("select sum(tutar) from om_hr_detkkodeme where islemno = :i"),
                                 {{QStringLiteral("i"), f.kkIslemNo}})
                         .toDouble();
-    for (const FaturaSatiri& s : satirlar) {
-        MhsFaturaSatiri l;
-        l.hesapNo = s.hesapNo;
-        l.paraBirimi = s.paraBirimi;
-        l.iskontoHesapNo = s.iskontoHesapNo;
-        l.miktar = s.miktar;
-        l.birimFiyat = s.birimFiyat;
-        l.tutar = s.tutar;
-        l.kdvOran = s.kdvOran;
-        l.kdvTutar = s.kdvTutar;
-        l.iskontoTutar = s.iskontoTutar;
-        l.bcode = s.bcode;
-        l.tcode = s.tcode;
-        f.satirlar << l;
-    }
+    for (const FaturaSatiri& s : satirlar)
+        f.satirlar << muhasebeSatiri(s);
     return f;
+}
+
+MhsFaturaSatiri muhasebeSatiri(const FaturaSatiri& s)
+{
+    MhsFaturaSatiri l;
+    l.hesapNo = s.hesapNo;
+    l.paraBirimi = s.paraBirimi;
+    l.iskontoHesapNo = s.iskontoHesapNo;
+    l.miktar = s.miktar;
+    l.birimFiyat = s.birimFiyat;
+    l.tutar = s.tutar;
+    l.kdvOran = s.kdvOran;
+    l.kdvTutar = s.kdvTutar;
+    l.iskontoTutar = s.iskontoTutar;
+    l.bcode = s.bcode;
+    l.tcode = s.tcode;
+    return l;
+}
+
+void faturaSayaciniIlerlet(TDm& dm, const QString& sayac, const QString& faturaNo)
+{
+    try {
+        dm.HareketNoGuncelle(sayac, TDm::MetinAyikla(faturaNo));
+    } catch (const ConvertError&) {
+        bool rakam = false;
+        for (QChar ch : faturaNo)
+            rakam = rakam || ch.isDigit();
+        if (!rakam)
+            throw;
+    }
 }
 
 std::optional<Fatura> FaturaDeposu::oku(qint64 sistemno)

@@ -169,65 +169,44 @@ SSSFaturaSonuc SSSFaturaKayit::yaz(const SSSFaturaGirdi& g)
         qint64 n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
         const QString ek = tur.faturaTipi();
         const QString tanim = g.aciklama + QLatin1Char(' ') + g.magaza;
-        if (t.ikinci > 0) {
-            c.hareketNo = n;
-            c.borc = tur.cariBorc;
-            c.tutar = c.eslesmeTutari = t.ikinci;
-            c.drm = QStringLiteral("2");
-            c.aciklama = g.faturaNo + kNoLu + ek + QStringLiteral(" T2 ") + tanim;
+        // one posting of `tutar` at number `no` on the account's side (or the given side)
+        const auto yaz = [&](qint64 no, bool borc, double tutar, const char* drm, const QString& aciklama,
+                             const QString& fisDisi) {
+            c.hareketNo = no;
+            c.borc = borc;
+            c.tutar = c.eslesmeTutari = tutar;
+            c.drm = QLatin1String(drm);
+            c.aciklama = aciklama;
+            c.fisDisi = fisDisi;
             posting.defter << faturaDefterSatiri(m_dm, c);
+        };
+        if (t.ikinci > 0) {
+            yaz(n, tur.cariBorc, t.ikinci, "2", g.faturaNo + kNoLu + ek + QStringLiteral(" T2 ") + tanim, QString());
             s.cariListesi += QString::number(n) + QLatin1Char(',');
         }
         if (t.resmi > 0) {
             n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
-            c.hareketNo = n;
-            c.borc = tur.cariBorc;
-            c.tutar = c.eslesmeTutari = t.resmi;
-            c.drm = QStringLiteral("1");
-            c.aciklama = g.faturaNo + kNoLu + ek + QStringLiteral(" T1 ") + tanim;
-            posting.defter << faturaDefterSatiri(m_dm, c);
+            yaz(n, tur.cariBorc, t.resmi, "1", g.faturaNo + kNoLu + ek + QStringLiteral(" T1 ") + tanim, QString());
             s.cariListesi += QString::number(n) + QLatin1Char(',');
         }
         // the despatches' extra VAT and discount are posted as they were entered, without a
         // voucher line
         if (g.ekKdv > 0) {
-            n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
-            c.hareketNo = n;
-            c.borc = true;
-            c.tutar = c.eslesmeTutari = g.ekKdv;
-            c.drm = QStringLiteral("2");
-            c.aciklama = g.faturaNo + kNoLu + QStringLiteral(" Kdv Eklentisi ");
-            c.fisDisi = QStringLiteral("sevk KDV eklentisi");
-            posting.defter << faturaDefterSatiri(m_dm, c);
-            s.ekKdvHareket = n;
+            s.ekKdvHareket = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
+            yaz(s.ekKdvHareket, true, g.ekKdv, "2", g.faturaNo + kNoLu + QStringLiteral(" Kdv Eklentisi "),
+                QStringLiteral("sevk KDV eklentisi"));
         }
         if (g.ekIskonto > 0) {
-            n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
-            c.hareketNo = n;
-            c.borc = false;
-            c.tutar = c.eslesmeTutari = g.ekIskonto;
-            c.drm = QStringLiteral("2");
-            c.aciklama = g.faturaNo + kNoLu + QStringLiteral(" Satis İskontosu ");
-            c.fisDisi = QStringLiteral("sevk satış iskontosu");
-            posting.defter << faturaDefterSatiri(m_dm, c);
-            s.ekIskontoHareket = n;
+            s.ekIskontoHareket = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
+            yaz(s.ekIskontoHareket, false, g.ekIskonto, "2", g.faturaNo + kNoLu + QStringLiteral(" Satis İskontosu "),
+                QStringLiteral("sevk satış iskontosu"));
         }
     }
     b.linkCariHareketNolar = s.cariListesi;
     depo.satirlariYaz(s.sistemNo, b.id, satirlar);
     depo.baslikEkle(b);
 
-    // the kind's number counter follows the invoice number's digits, never backwards; a number
-    // too long for the counter leaves it as it is
-    try {
-        m_dm.HareketNoGuncelle(QString::fromLatin1(tur.sayac), TDm::MetinAyikla(g.faturaNo));
-    } catch (const ConvertError&) {
-        bool rakam = false;
-        for (QChar ch : g.faturaNo)
-            rakam = rakam || ch.isDigit();
-        if (!rakam)
-            throw;
-    }
+    faturaSayaciniIlerlet(m_dm, QString::fromLatin1(tur.sayac), g.faturaNo);
 
     if (sevk(tur)) {
         // a line's description becomes the batch of the despatch lines it came from

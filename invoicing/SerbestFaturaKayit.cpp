@@ -66,12 +66,9 @@ SerbestFaturaKayit::Toplamlar SerbestFaturaKayit::toplamlar(const SerbestFaturaG
     for (int i = 0; i < 9; ++i)
         f.kur[i] = g.baslik.kur[i];
     for (const FaturaSatiri& s : yazilacakSatirlar(g)) {
-        MhsFaturaSatiri l;
-        l.paraBirimi = s.paraBirimi;
-        l.tutar = s.tutar;
-        l.kdvTutar = s.kdvTutar;
-        l.bcode = s.bcode;
-        l.tcode = s.tcode;
+        // the totals the form checks: the price with its VAT, whatever the line's discount
+        MhsFaturaSatiri l = muhasebeSatiri(s);
+        l.iskontoTutar = 0;
         f.satirlar << l;
     }
     const FaturaCariTutari c = faturaCariTutari(f, t.pb);
@@ -217,18 +214,8 @@ SerbestFaturaSonuc SerbestFaturaKayit::kaydet(const SerbestFaturaGirdi& g)
                 throw Error(QStringLiteral("Fatura bu arada silinmiş. Lütfen faturayı yeniden okuyunuz."));
         } else {
             depo.baslikEkle(b);
-            if (!irsaliye && g.tur && *g.tur->sayac) {
-                // the number counter follows the digits, never backwards; too many digits leave it
-                try {
-                    m_dm.HareketNoGuncelle(QString::fromLatin1(g.tur->sayac), TDm::MetinAyikla(b.faturano));
-                } catch (const ConvertError&) {
-                    bool rakam = false;
-                    for (QChar ch : b.faturano)
-                        rakam = rakam || ch.isDigit();
-                    if (!rakam)
-                        throw;
-                }
-            }
+            if (!irsaliye && g.tur && *g.tur->sayac)
+                faturaSayaciniIlerlet(m_dm, QString::fromLatin1(g.tur->sayac), b.faturano);
         }
         if (!irsaliye) {
             faturaMuhasebesiYaz(m_dm, posting, mf);
