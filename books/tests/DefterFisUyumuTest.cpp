@@ -9,6 +9,7 @@
 #include "cheques/BordroKayit.h"
 #include "cheques/BordroService.h"
 #include "cheques/BordroTurleri.h"
+#include "cheques/KurFarkiService.h"
 #include "core/Dm.h"
 #include "core/tests/HesapPlaniOrtami.h"
 #include "finance/DovizCevirim.h"
@@ -793,6 +794,51 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                      nullptr,
                      [=, this](const Iz& iz) { BordroKayit(*dm, ciro).sil(iz.fis.first().second.toLongLong()); }};
     }
+
+    // the exchange-difference invoice of a TL cheque from a USD account, due today, whose rate
+    // has moved since the receipt
+    hepsi << Tur{"exchange-difference invoice",
+                 [=, this] {
+                     const BordroTuru& alim = *turBul(cekTurleri(), 0);
+                     Bordro b = bordro(alim, "M0002", kCekPortfoy, "TL");
+                     for (int i = 1; i <= 2; ++i) {
+                         BordroSatiri l;
+                         l.siraNo = i;
+                         l.cekNo = QStringLiteral("%1").arg(800 + i);
+                         l.bk = QStringLiteral("B01");
+                         l.sk = QStringLiteral("S1");
+                         l.hesapNo = QStringLiteral("TR%1").arg(i);
+                         l.vade = bugun;
+                         l.tutar = 12345.67 * i;
+                         l.cariPb = QStringLiteral("USD");
+                         l.cariKur = kUsd - 1.4321 * i;
+                         l.kesideci = QStringLiteral("AYŞE KAYA");
+                         b.satirlar << l;
+                     }
+                     BordroKayit(*dm, alim).kaydet(b, true);
+                     KurFarkiSecim s;
+                     s.cariNo = QStringLiteral("M0002");
+                     s.hesapNo = kSatis;
+                     s.kurlar = kurlar();
+                     MemTable mt;
+                     KurFarkiService::listeAlanlari(mt);
+                     KurFarkiService sv(*dm);
+                     sv.doldur(mt, s, bugun);
+                     EXPECT_EQ(mt.rowCount(), 2);
+                     for (int r = 0; r < mt.rowCount(); ++r)
+                         mt.setValue(r, QStringLiteral("Onay"), true);
+                     const qint64 no = sv.faturaKaydet(mt, s, bugun, QTime(17, 0));
+                     const QString tip =
+                         deger(QStringLiteral("select tip from om_hr_basfatura where sistemno = :s"), {{"s", no}})
+                             .toString()
+                             .trimmed();
+                     Iz iz;
+                     iz.defter << std::pair{QStringLiteral("FATURA"), tip + QString::number(no)};
+                     iz.fis << koken("FATURA", no);
+                     return iz;
+                 },
+                 nullptr,
+                 [this](const Iz& iz) { faturaSil(iz.fis.first().second.toLongLong()); }};
 
     // the store till: the goods voucher and the payment voucher against the customer's account
     const auto tilFisi = [this](HizliSatisFisi& fis, bool pesin) {
