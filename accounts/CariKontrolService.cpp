@@ -1,6 +1,7 @@
 #include "accounts/CariKontrolService.h"
 
 #include "core/Dm.h"
+#include "core/MuhasebeKaydi.h"
 #include "platform/Errors.h"
 
 #include <QDateTime>
@@ -175,13 +176,7 @@ QStringList CariKontrolService::cariToFis(const QList<int>& secili, const Ilerle
                 // the document may have come back since the scan
                 if (!yetim(m_dm.DbWrite, t, r.originId))
                     continue;
-                const int n = m_dm.DbWrite.exec(
-                    QStringLiteral("update om_hr_carihareket set silindi=1, deluser=:deluser, deldate=:deldate, "
-                                   "deltime=:deltime where hareketno=:hareketno and silindi=0"),
-                    {{QStringLiteral("deluser"), m_dm.glbKullaniciAdi},
-                     {QStringLiteral("deldate"), gun},
-                     {QStringLiteral("deltime"), an},
-                     {QStringLiteral("hareketno"), r.hareketNo}});
+                const int n = defterSatirlariniSil(m_dm, {r.hareketNo}, QString(), false, an);
                 if (n == 0)
                     continue;   // marked by another workstation meanwhile
                 satirlar << t.sonucKelimesi + QString::number(i) + QStringLiteral(" - CariHareketNo : ")

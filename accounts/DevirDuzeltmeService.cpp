@@ -1,7 +1,7 @@
 #include "accounts/DevirDuzeltmeService.h"
 
-#include "accounts/OzelCariCiktiService.h"
 #include "core/Dm.h"
+#include "core/MuhasebeKaydi.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
 
@@ -129,47 +129,19 @@ int DevirDuzeltmeService::kaydet(const MemTable& mt)
         return 0;
     m_dm.writeTransaction([&] {
         for (const Satir& s : liste) {
-            QVariantMap p{{QStringLiteral("cari"), s.cari}, {QStringLiteral("no"), s.no},
-                          {QStringLiteral("borc"), s.borc}, {QStringLiteral("alacak"), s.alacak},
-                          {QStringLiteral("u"), s.u}, {QStringLiteral("e"), s.e}, {QStringLiteral("g"), s.g}};
-            QStringList set;
+            DevirDuzeltmesi d;
+            d.cariNo = s.cari;
+            d.hareketNo = s.no;
+            d.borc = s.borc;
+            d.alacak = s.alacak;
+            d.kurUsd = s.u;
+            d.kurEur = s.e;
+            d.kurGbp = s.g;
             for (int c = 0; c < 4; ++c) {
-                const QString son = kPb[c].toLower();
-                set << QStringLiteral("dborc_%1 = :db%1").arg(son) << QStringLiteral("dalacak_%1 = :da%1").arg(son);
-                p.insert(QStringLiteral("db") + son, s.db[c]);
-                p.insert(QStringLiteral("da") + son, s.da[c]);
+                d.dBorc[c] = s.db[c];
+                d.dAlacak[c] = s.da[c];
             }
-            m_dm.DbWrite.exec(QStringLiteral("update om_hr_carihareket set borc = :borc, alacak = :alacak, kur1 = :u, "
-                                             "kur2 = :e, kur3 = :g, ") +
-                                  set.join(QStringLiteral(", ")) +
-                                  QStringLiteral(" where carino = :cari and hareketno = :no"),
-                              p);
-            // the side that carries the whole amount keeps one matching row, without a counterpart
-            const char* taraf = nullptr;
-            const char* karsi = nullptr;
-            double tutar = 0;
-            if (s.borc > 0 && s.alacak == 0) {
-                taraf = "borchareketno";
-                karsi = "alacakhareketno";
-                tutar = s.borc;
-            } else if (s.borc == 0 && s.alacak > 0) {
-                taraf = "alacakhareketno";
-                karsi = "borchareketno";
-                tutar = s.alacak;
-            }
-            if (!taraf)
-                continue;
-            const QVariantMap k{{QStringLiteral("cari"), s.cari}, {QStringLiteral("no"), s.no}};
-            m_dm.DbWrite.exec(QStringLiteral("delete from om_hr_detcarihareket where carino = :cari and %1 = :no and id > "
-                                             "(select min(id) from om_hr_detcarihareket where carino = :cari and %1 = :no)")
-                                  .arg(QString::fromLatin1(taraf)),
-                              k);
-            QVariantMap u = k;
-            u.insert(QStringLiteral("tutar"), tutar);
-            m_dm.DbWrite.exec(QStringLiteral("update om_hr_detcarihareket set tutar = :tutar, %2 = 0 where carino = :cari "
-                                             "and %1 = :no")
-                                  .arg(QString::fromLatin1(taraf), QString::fromLatin1(karsi)),
-                              u);
+            devirDuzelt(m_dm, d);
         }
     });
     return int(liste.size());
@@ -188,13 +160,8 @@ int DevirDuzeltmeService::sil(const MemTable& mt, QStringList* hala)
         return 0;
     const QDateTime simdi = QDateTime::currentDateTime();
     m_dm.writeTransaction([&] {
-        for (const auto& [cari, no] : liste) {
-            const QVariantMap k{{QStringLiteral("cari"), cari}, {QStringLiteral("no"), no}};
-            OzelCariCiktiService::silindiIsaretle(m_dm, cari, no, simdi);
-            m_dm.DbWrite.exec(QStringLiteral("delete from om_hr_detcarihareket where carino = :cari and "
-                                             "(alacakhareketno = :no or borchareketno = :no)"),
-                              k);
-        }
+        for (const auto& [cari, no] : liste)
+            defterSatirlariniSil(m_dm, {no}, cari, true, simdi);
     });
     if (hala)
         for (const auto& [cari, no] : liste)

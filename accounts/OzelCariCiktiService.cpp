@@ -1,6 +1,7 @@
 #include "accounts/OzelCariCiktiService.h"
 
 #include "core/Dm.h"
+#include "core/MuhasebeKaydi.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
 #include "platform/report/XlsxKitap.h"
@@ -67,13 +68,7 @@ QString OzelCariCiktiService::excelYaz(const MemTable& ekstre, const QString& do
 
 void OzelCariCiktiService::silindiIsaretle(TDm& dm, const QString& cariNo, qint64 hareketNo, const QDateTime& an)
 {
-    dm.DbWrite.exec(QStringLiteral("update om_hr_carihareket set silindi = 1, deluser = :kul, deldate = :gun, "
-                                   "deltime = :saat where carino = :cari and hareketno = :no"),
-                    {{QStringLiteral("kul"), dm.glbKullaniciAdi},
-                     {QStringLiteral("gun"), an.date()},
-                     {QStringLiteral("saat"), an},
-                     {QStringLiteral("cari"), cariNo},
-                     {QStringLiteral("no"), hareketNo}});
+    defterSatirlariniSil(dm, {hareketNo}, cariNo, false, an);
 }
 
 bool OzelCariCiktiService::hareketSil(const QString& cariNo, qint64 hareketNo)

@@ -1,6 +1,7 @@
 #pragma once
 // What the till's save benches share: the company, the card payments, the instalment and
 // voucher rows written plainly, and the timing of saves against plain writes.
+#include "core/tests/HesapPlaniOrtami.h"
 #include "bench/BenchOrtak.h"
 #include "core/Dm.h"
 #include "pos/HizliSatisKayit.h"
@@ -21,6 +22,9 @@ inline void perakendeSirketi(TDm& dm, const QString& yol)
     for (int i = 0; i < 10; ++i)
         dm.DbWrite.exec(QStringLiteral("insert into sss_kr_stokkart (stokkod, unvan, satishesapno) values (:k, :k, '600.01.001')"),
                         {{QStringLiteral("k"), QStringLiteral("STK%1").arg(i)}});
+    // the accounts the sales post to: cash desk, card portfolio, the customer sides
+    talvo::testing::hesaplariAc(dm.DbWrite, {QStringLiteral("100.01.00001"), QStringLiteral("108.01.00001"),
+                                             QStringLiteral("120.01.00050"), QStringLiteral("125.01.00001")});
 }
 
 // Two card payments of `tutar` each, in six instalments.

@@ -1,5 +1,7 @@
 #include "bench/SaveLoad.h"
 
+#include "core/FaturaMuhasebesi.h"
+
 #include "platform/Settings.h"
 
 #include <QApplication>
@@ -34,6 +36,11 @@ void prepareCompany(DbConnection& db)
 {
     db.exec(QStringLiteral("insert into om_kr_mskart (kebir, kartno, unvan, onmhshesapno) "
                            "values ('120', '1001', 'Müşteri', '120.01.00001')"));
+    // the accounts the invoices post to
+    for (const char* h : {"120.01.00001", "600.01.00001", "391.01.00018"})
+        db.exec(QStringLiteral("insert into om_kr_hesapplani (hesapno, unvan, duzey, flgalt, aktif) values (:h, :h, 3, 1, "
+                               "1)"),
+                {{QStringLiteral("h"), QLatin1String(h)}});
 }
 
 qint64 saveInvoice(TDm& dm, int seq)
@@ -48,22 +55,59 @@ qint64 saveInvoice(TDm& dm, int seq)
                          {QStringLiteral("fno"), QStringLiteral("Y-%1").arg(seq)},
                          {QStringLiteral("tarih"), kTarih},
                          {QStringLiteral("cari"), kCari}});
+        MhsFatura f;
+        f.sistemNo = no;
+        f.tip = QStringLiteral("SF");
+        f.faturaNo = QStringLiteral("Y-%1").arg(seq);
+        f.tarih = kTarih;
+        f.aciklama = QStringLiteral("Yük");
+        f.cariNo = kCari;
+        f.kur[0] = 30;
+        f.kur[1] = 33;
+        f.kur[2] = 40;
         SqlQuery line = dm.DbWrite.query(
             QStringLiteral("insert into om_hr_detfatura (sistemno, hesapno, parabirimi, birimfiyat, miktar, tutar, "
                            "kdvoran, kdvtutar, bcode, tcode) values (:no, '600.01.00001', 'TL', :bf, :m, :t, 18, "
                            ":kdv, :bc, :tc)"));
         for (int i = 0; i < kLines; ++i) {
-            const double bf = 10 + i, miktar = 1 + i % 3, tutar = bf * miktar;
+            MhsFaturaSatiri l;
+            l.hesapNo = QStringLiteral("600.01.00001");
+            l.birimFiyat = 10 + i;
+            l.miktar = 1 + i % 3;
+            l.tutar = l.birimFiyat * l.miktar;
+            l.kdvOran = 18;
+            l.kdvTutar = TDm::Round5(l.tutar * 0.18);
+            l.bcode = l.tcode = i == 0 ? 1.0 : 0.0;
+            f.satirlar << l;
             line.bind(QStringLiteral("no"), no)
-                .bind(QStringLiteral("bf"), bf)
-                .bind(QStringLiteral("m"), miktar)
-                .bind(QStringLiteral("t"), tutar)
-                .bind(QStringLiteral("kdv"), TDm::Round2(tutar * 0.18))
-                .bind(QStringLiteral("bc"), i == 0 ? 1.0 : 0.0)
-                .bind(QStringLiteral("tc"), i == 0 ? 1.0 : 0.0)
+                .bind(QStringLiteral("bf"), l.birimFiyat)
+                .bind(QStringLiteral("m"), l.miktar)
+                .bind(QStringLiteral("t"), l.tutar)
+                .bind(QStringLiteral("kdv"), l.kdvTutar)
+                .bind(QStringLiteral("bc"), l.bcode)
+                .bind(QStringLiteral("tc"), l.tcode)
                 .exec();
         }
-        dm.CreateFisFromFatura(no);
+        // the account's two ledger rows and the two vouchers, from the invoice in memory
+        const FaturaCariTutari t = faturaCariTutari(f, QStringLiteral("TL"));
+        MuhasebeKaydi k;
+        QStringList link;
+        for (const auto& [tutar, drm] : {std::pair{t.ikinci, "2"}, {t.resmi, "1"}}) {
+            CariKayit c;
+            c.cariNo = kCari;
+            c.tutar = c.eslesmeTutari = tutar;
+            c.pb = QStringLiteral("TL");
+            c.kur = {30, 33, 40};
+            c.drm = QLatin1String(drm);
+            c.tarih = kTarih;
+            c.sistemNo = no;
+            c.hareketNo = dm.HareketNoAl(QStringLiteral("CariHareket"));
+            k.defter << faturaDefterSatiri(dm, c);
+            link << QString::number(c.hareketNo);
+        }
+        dm.DbWrite.exec(QStringLiteral("update om_hr_basfatura set link_carihareketnolar = :l where sistemno = :no"),
+                        {{QStringLiteral("l"), link.join(u',')}, {QStringLiteral("no"), no}});
+        faturaMuhasebesiYaz(dm, k, f);
     });
     return no;
 }

@@ -2,6 +2,7 @@
 // check, ledger row with its match, lines, header, voucher; a transaction per order) against
 // the same rows as plain prepared inserts, a transaction per order, in the same run.
 // Prints the ratio (ours / plain); run: build/bin/bench_pazaryeri_fatura [orders]
+#include "core/tests/HesapPlaniOrtami.h"
 #include "bench/BenchOrtak.h"
 #include "core/Dm.h"
 #include "marketplace/PazarYeriAktarimService.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
         dm.DbWrite.exec(QStringLiteral("insert into sss_kr_stokkart (stokkod, modelkod, unvan, satishesapno, aktif) "
                                        "values (:s, 'M', :s, '600.01.00001', 1)"),
                         {{QStringLiteral("s"), QStringLiteral("S%1").arg(i)}});
+    talvo::testing::hesaplariAc(dm.DbWrite, {QStringLiteral("600.01.00009")});
 
     PyAyar a;
     a.tip = PazarYeriAktarimService::kTrendyol;

@@ -2,6 +2,7 @@
 // closing cash receipt in one write transaction) against plain prepared inserts of the same
 // rows in one transaction, on the embedded engine and over loopback TCP.
 // Prints one ratio (service / plain) each; run: build/bin/bench_satis_kapanis [saves]
+#include "core/tests/HesapPlaniOrtami.h"
 #include "bench/FaturaOrtak.h"
 #include "core/Dm.h"
 #include "platform/Settings.h"
@@ -142,6 +143,7 @@ double oran(const ConnectionParams& p, int saves, const char* ad)
         w.exec(QStringLiteral("insert into sss_kr_stokkart (stokkod, modelkod, unvan, satishesapno, aktif) values (:k, :m, "
                               "'Ürün', '600.01.00001', 1)"),
                {{QStringLiteral("k"), QStringLiteral("S%1").arg(i)}, {QStringLiteral("m"), QStringLiteral("M%1").arg(i)}});
+    talvo::testing::hesaplariAc(w);   // the chart accounts the cards, stock cards and VAT keys name
     w.commit();
 
     SatisKayitService sv(dm);

@@ -2,6 +2,7 @@
 // voucher service (checks, counters, pre-accounting voucher, ledger rows and matchings in one
 // write transaction) against plain prepared inserts of the same rows in one transaction.
 // Prints the ratio (service / plain); run: build/bin/bench_serbestfis [saves]
+#include "core/tests/HesapPlaniOrtami.h"
 #include "bench/BenchOrtak.h"
 #include "core/Dm.h"
 #include "invoicing/SerbestFisService.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv)
                                        "'120.01.00001')"),
                         {{QStringLiteral("k"), QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'))},
                          {QStringLiteral("u"), QStringLiteral("Müşteri %1").arg(i)}});
+    talvo::testing::hesaplariAc(dm.DbWrite);
     SerbestFisService servis(dm, serbestFisTuru());
     const MahsupFisi ornek = fis();
     const auto [ours, direct] = bench::timeSaves(

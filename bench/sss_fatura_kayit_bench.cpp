@@ -2,6 +2,7 @@
 // movements (checks, counters, postings, lines, header, marking and voucher in one write
 // transaction) against plain prepared inserts of the same rows in one transaction.
 // Prints the ratio (service / plain); run: build/bin/bench_sss_fatura_kayit [saves]
+#include "core/tests/HesapPlaniOrtami.h"
 #include "bench/FaturaOrtak.h"
 #include "core/Dm.h"
 #include "invoicing/FaturaTurleri.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv)
     w.exec(QStringLiteral("insert into sss_hr_bassevk (hareketno, carino, tarih, silindi, link_faturasistemno) select "
                           "i + 1, 'M00001', date '2026-12-15', 0, 0 from bench_n where i < :n"),
            {{QStringLiteral("n"), (2 * saves + 1) * 10}});
+    talvo::testing::hesaplariAc(w, {QStringLiteral("600.01")});
     w.commit();
 
     SSSFaturaKayit kayit(dm);

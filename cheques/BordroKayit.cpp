@@ -331,10 +331,16 @@ void BordroKayit::yaz(Bordro& b, bool yeni, const Bordro* eski)
 
     // the voucher: its daily number is read while the earlier one still counts
     qint64 F = 0;
+    MuhasebeKaydi posting;
+    posting.belge = QStringLiteral("%1 numaralı bordro").arg(b.bordroNo);
     if (fisli) {
         F = m_dm.HareketNoAl(QStringLiteral("OnMhsFis"));
-        onMuhasebeFisiBasligi(m_dm, {F, b.tarih, b.drm, QLatin1String(m_arac.originTablo), QLatin1String(m_tur.originTip),
-                                     QString::number(b.bordroNo), QStringLiteral("MAHSUP"), k});
+        posting.fisler << onMuhasebeFisi(m_dm, {F, b.tarih, b.drm, QLatin1String(m_arac.originTablo),
+                                                QLatin1String(m_tur.originTip), QString::number(b.bordroNo),
+                                                QStringLiteral("MAHSUP"), k});
+        TDm::BasFisRow& h = posting.fisler.first().baslik;
+        if (h.GunlukFisNo < 0)
+            h.GunlukFisNo = m_dm.GetMaxGunlukFisNo(h.TTM, h.Tarih) + 1;
     }
     for (qint64 no : std::as_const(eskiFisNolari))
         onMuhasebeFisiSil(m_dm, no);
@@ -395,10 +401,18 @@ void BordroKayit::yaz(Bordro& b, bool yeni, const Bordro* eski)
         }
         if (!fisli)
             continue;
-        const DortParaTutari f = cevrim::kontrolluFisTutarlari(k, l.tutar, D);
+        DortParaTutari f = cevrim::kontrolluFisTutarlari(k, l.tutar, D);
+        // a cheque carries its own rate of the account's currency: the ledger row and both
+        // voucher lines of the cheque take its value at that rate
+        const DortParaTutari d =
+            defter ? cevrim::satirKurluDefterTutarlari(k, l.tutar, D, l.cariPb, l.cariKur) : DortParaTutari{};
+        if (defter) {
+            const double tutar = f.tutar;
+            f = d;
+            f.tutar = tutar;
+        }
         for (int taraf = 0; taraf < 2; ++taraf) {
             TDm::DetFisRow r;
-            r.HareketNo = F;
             r.SiraNo = ++S;
             r.HesapNo = taraf == 0 ? borcHesap : alacakHesap;
             r.Aciklama = taraf == 0 ? borcAciklama : alacakAciklama;
@@ -407,11 +421,10 @@ void BordroKayit::yaz(Bordro& b, bool yeni, const Bordro* eski)
                 sutunlar(f, r.BorcTutar, r.BorcTutarYTL, r.BorcTutarUSD, r.BorcTutarEUR, r.BorcTutarGBP);
             else
                 sutunlar(f, r.AlacakTutar, r.AlacakTutarYTL, r.AlacakTutarUSD, r.AlacakTutarEUR, r.AlacakTutarGBP);
-            m_dm.qInsDetFis(r);
+            posting.fisler.first().ekle(r, defter && (taraf == 0) == cariBorclu ? cari : QString());
         }
         if (!defter)
             continue;
-        const DortParaTutari d = cevrim::satirKurluDefterTutarlari(k, l.tutar, D, l.cariPb, l.cariKur);
         TDm::CariHareketRow h;
         h.HareketNo = C;
         h.CariNo = cari;
@@ -436,16 +449,12 @@ void BordroKayit::yaz(Bordro& b, bool yeni, const Bordro* eski)
         h.SysTarih = bugun;
         h.SysSaat = simdi;
         h.SysKullanici = m_dm.glbKullaniciAdi;
-        m_dm.qInsCariHareketTarvenli(h);
-        TDm::DetCariHareketRow e;
-        e.CariNo = cari;
-        e.Karsiliksiz = b.karsiliksiz;
-        e.ParaBirimi = l.cariPb;
-        (cariBorclu ? e.BorcHareketNo : e.AlacakHareketNo) = C;
-        e.Tutar = d.tutar;
-        m_dm.qInsDetCariHareket(e);
+        DefterSatiri& satir = posting.ekle(h);
+        satir.sifirdaBorc = cariBorclu;
+        satir.eslesmeTutariKoy(d.tutar);
         ++C;
     }
+    muhasebeYaz(m_dm, posting);
     if (C > 0)
         m_dm.HareketNoGuncelle(QStringLiteral("CariHareket"), C);
     for (const BordroSatiri& l : b.satirlar)

@@ -1,6 +1,7 @@
 #include "cheques/KurFarkiService.h"
 
 #include "core/Dm.h"
+#include "core/FaturaMuhasebesi.h"
 #include "core/SqlText.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
@@ -343,7 +344,7 @@ void KurFarkiService::kontrol(const MemTable& mt, const KurFarkiSecim& s, bool f
             throw KurFarkiRed(QStringLiteral("Tek işlem içerisinde farklı para birimleri bulunamaz."));
         if (tipFarkli)
             throw KurFarkiRed(QStringLiteral("Tek işlem içerisinde hem alış faturası hem satış faturası bulunamaz."));
-        if (TDm::Round2(a) == 0)
+        if (TDm::round2(a) == 0)
             throw KurFarkiRed(QStringLiteral("Hiç Kur Farkı olmayan çekleri seçtiniz"));
         // the ledger row converts through every transaction rate
         if (!(s.kurlar.usd > 0) || !(s.kurlar.eur > 0) || !(s.kurlar.gbp > 0))
@@ -360,19 +361,22 @@ qint64 KurFarkiService::faturaKaydet(const MemTable& mt, const KurFarkiSecim& s,
 {
     kontrol(mt, s, true);
     QString p, tipi;
-    double a = 0;
+    double toplam = 0;
     for (int r = 0; r < mt.rowCount(); ++r)
         if (isaretli(mt, r)) {
             p = mt.value(r, kTakipPb).toString().trimmed().toUpper();
             tipi = mt.value(r, kFaturaTip).toString();
-            a += mt.value(r, kKurFarki).toDouble();
+            toplam += mt.value(r, kKurFarki).toDouble();
         }
-    a = std::fabs(TDm::Round2(a));
+    // the invoice is for the net difference: a cheque whose difference runs the other way
+    // lowers it
+    const double yon = toplam < 0 ? -1 : 1;
     const double kurP = kurOf(s.kurlar, p);
     const bool satis = tipi == QLatin1String("SF");
+    const bool ikinci = s.drm == QLatin1String("2");
     // the difference is VAT-inclusive: net + VAT = the difference
     double kdvOran = 0;
-    if (s.drm != QLatin1String("2"))
+    if (!ikinci)
         kdvOran = !satis && m_dm.DefaultAlisKdvOran > 0 ? m_dm.DefaultAlisKdvOran : m_dm.DefaultKdvOran;
     const QDateTime sistem(TDm::GetSqlDate(), TDm::GetSqlTime());
 
@@ -404,6 +408,66 @@ qint64 KurFarkiService::faturaKaydet(const MemTable& mt, const KurFarkiSecim& s,
                               .arg(kolonlar.join(QStringLiteral(", ")), degerler.join(QStringLiteral(", "))),
                           bas);
 
+        // the invoice in memory: its lines are written as they are, and its ledger row and
+        // vouchers are taken from them
+        MhsFatura f;
+        f.sistemNo = sistemNo;
+        f.tip = tipi;
+        f.faturaNo = QString::number(sistemNo);
+        f.aciklama = QStringLiteral("KUR FARKI FATURASI ");
+        f.cariNo = s.cariNo.trimmed();
+        f.tarih = bugun;
+        for (int i = 0; i < 9; ++i)
+            f.kur[i] = kur[i];
+        for (int r = 0; r < mt.rowCount(); ++r) {
+            if (!isaretli(mt, r))
+                continue;
+            const double fark = mt.value(r, kKurFarki).toDouble();
+            double net = TDm::round2(fark), kdv = 0;
+            if (!ikinci) {
+                kdv = TDm::round2(fark * kdvOran / (100 + kdvOran));
+                net = TDm::round2(fark - kdv);
+            }
+            MhsFaturaSatiri l;
+            l.hesapNo = s.hesapNo;
+            l.paraBirimi = p;
+            l.miktar = 1;
+            l.birimFiyat = l.tutar = ikinci ? 0.0 : net * yon;
+            l.kdvOran = ikinci ? 0.0 : kdvOran;
+            l.kdvTutar = kdv * yon;
+            l.tcode = l.bcode = ikinci ? net * yon : 0.0;
+            f.satirlar << l;
+            m_dm.DbWrite.exec(
+                QStringLiteral("insert into om_hr_detfatura (sistemno, sirano, hesapno, aciklama, birimfiyat, miktar, "
+                               "tutar, kdvoran, kdvtutar, parabirimi, vade, iskontooran, iskontotutar, iskontohesapno, "
+                               "tcode, bcode) values (:sistemno, :sirano, :hesapno, :aciklama, :bf, 1, :tutar, :kdvoran, "
+                               ":kdvtutar, :pb, :vade, 0, 0, '', :tcode, :bcode)"),
+                {{QStringLiteral("sistemno"), sistemNo},
+                 {QStringLiteral("sirano"), r + 1},
+                 {QStringLiteral("hesapno"), l.hesapNo},
+                 {QStringLiteral("aciklama"), mt.value(r, kBelgeNo).toString() + QStringLiteral(" nolu Çeke ait KFF")},
+                 {QStringLiteral("bf"), l.birimFiyat},
+                 {QStringLiteral("tutar"), l.tutar},
+                 {QStringLiteral("kdvoran"), l.kdvOran},
+                 {QStringLiteral("kdvtutar"), l.kdvTutar},
+                 {QStringLiteral("pb"), p},
+                 {QStringLiteral("vade"), bugun},
+                 {QStringLiteral("tcode"), l.tcode},
+                 {QStringLiteral("bcode"), l.bcode}});
+            // each difference is settled once: a line settled elsewhere meanwhile stops it all
+            const int n = m_dm.DbWrite.exec(
+                QStringLiteral("update om_hr_detcekgiris set flgkurfarkibitti = :flg where bordrono = :bordrono and "
+                               "belgeno = :belgeno and coalesce(flgkurfarkibitti, 0) = 0"),
+                {{QStringLiteral("flg"), sistemNo},
+                 {QStringLiteral("bordrono"), mt.value(r, kBordroNo)},
+                 {QStringLiteral("belgeno"), mt.value(r, kBelgeNo)}});
+            if (n < 1)
+                throw Error(QStringLiteral("%1 nolu çekin kur farkı başka bir işlemde kapatılmış; fatura kaydedilmedi.")
+                                .arg(mt.value(r, kBelgeNo).toString()));
+        }
+
+        const FaturaCariTutari t = faturaCariTutari(f, p);
+        const double a = ikinci ? t.ikinci : t.resmi;
         TDm::CariHareketRow h;
         h.HareketNo = hareketNo;
         h.CariNo = s.cariNo.trimmed();
@@ -421,59 +485,18 @@ qint64 KurFarkiService::faturaKaydet(const MemTable& mt, const KurFarkiSecim& s,
         h.OriginTablo = QStringLiteral("FATURA");
         h.OriginID = tipi + QString::number(sistemNo);
         const DortParaTutari d = cevrim::kontrolluFisTutarlari(s.kurlar, a, p);
-        (satis ? h.Borc : h.Alacak) = a;
-        double* yan[4] = {satis ? &h.DBORC_YTL : &h.DALACAK_YTL, satis ? &h.DBORC_USD : &h.DALACAK_USD,
-                          satis ? &h.DBORC_EUR : &h.DALACAK_EUR, satis ? &h.DBORC_GBP : &h.DALACAK_GBP};
-        *yan[0] = d.tl;
-        *yan[1] = d.usd;
-        *yan[2] = d.eur;
-        *yan[3] = d.gbp;
+        if (satis)
+            defterBorcu(h, a, d.tl, d.usd, d.eur, d.gbp);
+        else
+            defterAlacagi(h, a, d.tl, d.usd, d.eur, d.gbp);
         h.SysTarih = sistem.date();
         h.SysSaat = sistem.time();
         h.SysKullanici = m_dm.glbKullaniciAdi;
         for (int i = 0; i < 9; ++i)
             h.KurN[i] = kur[i];
-        m_dm.qInsCariHareketTarvenli(h);
-
-        for (int r = 0; r < mt.rowCount(); ++r) {
-            if (!isaretli(mt, r))
-                continue;
-            const double fark = mt.value(r, kKurFarki).toDouble();
-            double net = TDm::Round2(fark), kdv = 0;
-            if (s.drm != QLatin1String("2")) {
-                kdv = TDm::Round2(fark * kdvOran / (100 + kdvOran));
-                net = TDm::Round2(fark - kdv);
-            }
-            const bool ikinci = s.drm == QLatin1String("2");
-            m_dm.DbWrite.exec(
-                QStringLiteral("insert into om_hr_detfatura (sistemno, sirano, hesapno, aciklama, birimfiyat, miktar, "
-                               "tutar, kdvoran, kdvtutar, parabirimi, vade, iskontooran, iskontotutar, iskontohesapno, "
-                               "tcode, bcode) values (:sistemno, :sirano, :hesapno, :aciklama, :bf, 1, :tutar, :kdvoran, "
-                               ":kdvtutar, :pb, :vade, 0, 0, '', :tcode, :bcode)"),
-                {{QStringLiteral("sistemno"), sistemNo},
-                 {QStringLiteral("sirano"), r + 1},
-                 {QStringLiteral("hesapno"), s.hesapNo},
-                 {QStringLiteral("aciklama"), mt.value(r, kBelgeNo).toString() + QStringLiteral(" nolu Çeke ait KFF")},
-                 {QStringLiteral("bf"), ikinci ? 0.0 : std::fabs(net)},
-                 {QStringLiteral("tutar"), ikinci ? 0.0 : std::fabs(net)},
-                 {QStringLiteral("kdvoran"), ikinci ? 0.0 : kdvOran},
-                 {QStringLiteral("kdvtutar"), std::fabs(kdv)},
-                 {QStringLiteral("pb"), p},
-                 {QStringLiteral("vade"), bugun},
-                 {QStringLiteral("tcode"), ikinci ? std::fabs(net) : 0.0},
-                 {QStringLiteral("bcode"), ikinci ? std::fabs(net) : 0.0}});
-            // each difference is settled once: a line settled elsewhere meanwhile stops it all
-            const int n = m_dm.DbWrite.exec(
-                QStringLiteral("update om_hr_detcekgiris set flgkurfarkibitti = :flg where bordrono = :bordrono and "
-                               "belgeno = :belgeno and coalesce(flgkurfarkibitti, 0) = 0"),
-                {{QStringLiteral("flg"), sistemNo},
-                 {QStringLiteral("bordrono"), mt.value(r, kBordroNo)},
-                 {QStringLiteral("belgeno"), mt.value(r, kBelgeNo)}});
-            if (n < 1)
-                throw Error(QStringLiteral("%1 nolu çekin kur farkı başka bir işlemde kapatılmış; fatura kaydedilmedi.")
-                                .arg(mt.value(r, kBelgeNo).toString()));
-        }
-        m_dm.CreateFisFromFatura(sistemNo);
+        MuhasebeKaydi k;
+        k.ekle(h).eslesme = false;   // the difference invoice leaves its matching to the account's tools
+        faturaMuhasebesiYaz(m_dm, k, f);
     });
     return sistemNo;
 }

@@ -223,7 +223,12 @@ public:
     static QString SifirliYasla(const QString& pString, int pLength, QChar pYonelim);
     static QString Yasla(const QString& pString, int pLength, QChar pYonelim);
     static QString Karakter(const QString& pString, int adet);
-    static double Round2(double pDeger);
+    // Five decimals, half to even: the precision the vouchers keep their columns in (the
+    // earlier name Round2 said two and misled its readers).
+    static double Round5(double pDeger);
+    // Money to the kuruş: two decimals, half away from zero on the decimal value (10.555
+    // gives 10.56 although its binary value lies just below).
+    static double round2(double pDeger);
     static QString Replace(const QString& Dest, const QString& SubStr, const QString& Str);
     static QString noktasil(const QString& ifade);
     static double UnFormat(const QString& pFormatli);

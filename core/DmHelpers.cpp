@@ -35,10 +35,16 @@ QString TDm::Karakter(const QString& pString, int adet)
     return adet <= 0 ? QString() : pString.repeated(adet);
 }
 
-double TDm::Round2(double pDeger)
+double TDm::Round5(double pDeger)
 {
     // nearbyint in the default rounding mode: half to even
     return std::nearbyint(pDeger * 100000.0) / 100000.0;
+}
+
+double TDm::round2(double pDeger)
+{
+    // through six decimals first, so a decimal half is a half whatever its binary value
+    return std::round(std::round(pDeger * 1e6) / 1e4) / 100.0;
 }
 
 QString TDm::Replace(const QString& Dest, const QString& SubStr, const QString& Str)

@@ -1,6 +1,7 @@
 // Ledger account numbers of stock cards, VAT and account cards, daily voucher numbers,
 // removal of ledger rows and the account-name caches.
 #include "core/Dm.h"
+#include "core/MuhasebeKaydi.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -123,28 +124,10 @@ void TDm::DelCariHareket(const QString& pHareketNo, const QString& /*pCariNo*/)
     }
     if (numaralar.isEmpty())
         return;
-    const auto sil = [&] {
-        SqlQuery isaretle = DbWrite.query(
-            QStringLiteral("Update om_hr_carihareket Set silindi=1, deluser=:deluser, deldate=:deldate, "
-                           "deltime=:deltime Where hareketno=:hareketno"));
-        SqlQuery eslesme = DbWrite.query(QStringLiteral(
-            "Delete From om_hr_detcarihareket Where borchareketno=:hareketno or alacakhareketno=:hareketno"));
-        const QDateTime simdi(GetSqlDate(), GetSqlTime());
-        for (qint64 n : numaralar) {
-            isaretle.clearBinds();
-            isaretle.bind(QStringLiteral("deluser"), glbKullaniciAdi)
-                .bind(QStringLiteral("deldate"), GetSqlDate())
-                .bind(QStringLiteral("deltime"), simdi)
-                .bind(QStringLiteral("hareketno"), n)
-                .exec();
-            eslesme.clearBinds();
-            eslesme.bind(QStringLiteral("hareketno"), n).exec();
-        }
-    };
     if (DbWrite.inTransaction())
-        sil();
+        defterSatirlariniSil(*this, numaralar);
     else
-        writeTransaction(sil);
+        writeTransaction([&] { defterSatirlariniSil(*this, numaralar); });
 }
 
 void TDm::FillTumHesapPlani()

@@ -149,7 +149,7 @@ void TDm::FillDokumDeger(const QString& pOrjinalPB, double pOrjinalBF, double pM
                          const QString& pDokumPB, const QStringList& pSLIslemKur, double& vpKur, double& vpBF,
                          double& vpTutar)
 {
-    const double base = Round2(pMiktar * pOrjinalBF);
+    const double base = Round5(pMiktar * pOrjinalBF);
     double converted = base;
     double factor = 1;
     if (pOrjinalPB != pDokumPB) {
@@ -175,7 +175,7 @@ void TDm::FillDokumDeger(const QString& pOrjinalPB, double pOrjinalBF, double pM
         const int posDokum = GetParaBirimiSiraNoList(pDokumPB);
         const double rOrjinal = rate(pOrjinalPB, posOrjinal);
         const double rDokum = rate(pDokumPB, posDokum);
-        const double inTL = posOrjinal == 0 ? base : Round2(rOrjinal * base);
+        const double inTL = posOrjinal == 0 ? base : Round5(rOrjinal * base);
         converted = posDokum == 0 ? inTL : inTL / rDokum;
         factor = base != 0 ? converted / base : rOrjinal / rDokum;
     }

@@ -45,7 +45,7 @@ Error bulunamadi(qint64 no)
 DovizCevirimHesabi DovizCevirimService::hesapla(double tutar, const QString& hedefPb, double rs, double rt)
 {
     DovizCevirimHesabi h;
-    h.parite = rt == 0 ? 0 : TDm::Round2(rs / rt);
+    h.parite = rt == 0 ? 0 : TDm::Round5(rs / rt);
     h.hedefTutar = h.parite == 0 ? 0 : tutar * h.parite;
     if (pbKodu(hedefPb) == QLatin1String("TL"))
         h.yasalTutar = fmt::formatFloat(QStringLiteral("###,##0.00"), h.hedefTutar) + QStringLiteral(" TL");
@@ -112,7 +112,13 @@ void DovizCevirimService::kontrol(const DovizCevirimBelgesi& b)
 
 void DovizCevirimService::fisYaz(const DovizCevirimBelgesi& b, qint64 fisNo, const QString& hedefAciklama)
 {
-    onMuhasebeFisiBasligi(m_dm, {fisNo, b.tarih, b.drm, kOrigin, kOrigin, QString::number(b.hareketNo), kTtm, b.kurlar});
+    MuhasebeKaydi posting;
+    posting.belge = QStringLiteral("%1 numaralı döviz çevirimi").arg(b.hareketNo);
+    posting.fisler << onMuhasebeFisi(m_dm, {fisNo, b.tarih, b.drm, kOrigin, kOrigin, QString::number(b.hareketNo), kTtm,
+                                            b.kurlar});
+    MuhasebeFisi& fis = posting.fisler.first();
+    // the conversion's own rate: its lines carry one TL value, the other columns differ by it
+    fis.yalnizTlDengesi = true;
 
     // Both lines carry one TL value, so the voucher balances in TL: the TL side's amount,
     // else the source amount at its rate.
@@ -122,7 +128,6 @@ void DovizCevirimService::fisYaz(const DovizCevirimBelgesi& b, qint64 fisNo, con
                                                     : b.tutar * cevrim::kur(b.kurlar, kaynak);
     const auto satir = [&](int sira, const QString& hesap, const QString& pb, bool borc, double a, const QString& aciklama) {
         TDm::DetFisRow r;
-        r.HareketNo = fisNo;
         r.SiraNo = sira;
         r.HesapNo = hesap;
         r.Aciklama = aciklama;
@@ -141,10 +146,11 @@ void DovizCevirimService::fisYaz(const DovizCevirimBelgesi& b, qint64 fisNo, con
             r.AlacakTutarEUR = t.eur;
             r.AlacakTutarGBP = t.gbp;
         }
-        m_dm.qInsDetFis(r);
+        fis.ekle(r);
     };
     satir(1, b.hedefHesap, hedef, true, b.hedefTutar, hedefAciklama);
     satir(2, b.kaynakHesap, kaynak, false, b.tutar, b.aciklama);
+    muhasebeYaz(m_dm, posting);
 }
 
 qint64 DovizCevirimService::kaydet(DovizCevirimBelgesi& b, bool yeni)

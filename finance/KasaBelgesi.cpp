@@ -1,6 +1,7 @@
 #include "finance/KasaBelgesi.h"
 
 #include "core/Dm.h"
+#include "core/MuhasebeKaydi.h"
 #include "core/SqlText.h"
 #include "finance/OnMuhasebeFisi.h"
 #include "platform/Database.h"
@@ -214,6 +215,23 @@ void KasaBelgesiService::kontrol(KasaBelgesi& b)
             red(QStringLiteral("(%1) carisinin ön muhasebe hesabı tanımlı değil.").arg(b.cariNo), "EdtcariNo");
     }
 
+    // every account the document posts to exists as a posting account before anything is written
+    QStringList hesaplar{b.kasaNo};
+    for (const KasaSatiri& s : b.satirlar)
+        hesaplar << (cariSatiri(s.hesapNo) ? m_dm.GetCariOnMhsHesapNo(s.hesapNo) : s.hesapNo);
+    try {
+        hesaplariDenetle(m_dm, hesaplar);
+    } catch (const MuhasebeHatasi& e) {
+        red(e.message(), "dbgTV");
+    }
+    if (b.transfer) {
+        try {
+            hesaplariDenetle(m_dm, {m_dm.transferler});
+        } catch (const MuhasebeHatasi& e) {
+            red(QStringLiteral("Transfer hesabı (TRANSFER): ") + e.message(), "EdtcariNo");
+        }
+    }
+
     // Texts that do not convert fail like a save would, but before anything is drawn.
     if (!b.tarih.isValid())
         throw KasaRed::donusum(QStringLiteral("'%1' geçerli bir tarih değil.").arg(b.tarihMetni.trimmed()),
@@ -408,14 +426,16 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
     const QTime simdi = TDm::GetSqlTime();
     const QString ttm = QString::fromLatin1(m_tur.ttm);
 
-    const auto fisBasligi = [&](qint64 no, const QString& originTablo, const QString& originTip) {
-        onMuhasebeFisiBasligi(m_dm, {no, b.tarih, b.drm, originTablo, originTip, N, ttm, kurlar(b)});
+    MuhasebeKaydi posting;
+    posting.belge = QStringLiteral("%1 numaralı belge").arg(N);
+    const auto fisBasligi = [&](qint64 no, const QString& originTablo, const QString& originTip) -> MuhasebeFisi& {
+        posting.fisler << onMuhasebeFisi(m_dm, {no, b.tarih, b.drm, originTablo, originTip, N, ttm, kurlar(b)});
+        return posting.fisler.last();
     };
     // one voucher line with the amount a of currency D on one side, in every column
-    const auto fisSatiri = [&](qint64 no, int sira, const QString& hesap, bool borc, double a,
-                               const QString& aciklama) {
+    const auto fisSatiri = [&](MuhasebeFisi& fis, int sira, const QString& hesap, bool borc, double a,
+                               const QString& aciklama, const QString& cariNo) {
         TDm::DetFisRow r;
-        r.HareketNo = no;
         r.SiraNo = sira;
         r.HesapNo = hesap;
         r.Aciklama = aciklama;
@@ -424,7 +444,7 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
             tutarlar(b, a, D, {&r.BorcTutar, &r.BorcTutarYTL, &r.BorcTutarUSD, &r.BorcTutarEUR, &r.BorcTutarGBP});
         else
             tutarlar(b, a, D, {&r.AlacakTutar, &r.AlacakTutarYTL, &r.AlacakTutarUSD, &r.AlacakTutarEUR, &r.AlacakTutarGBP});
-        m_dm.qInsDetFis(r);
+        fis.ekle(r, cariNo);
     };
     // a ledger row of amount `tutar` in currency C on the account side, and its matching row
     const auto cariHareket = [&](qint64 no, const QString& cariNo, const QString& C, double tutar, bool borc,
@@ -453,19 +473,14 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
         h.SysTarih = bugun;
         h.SysSaat = simdi;
         h.SysKullanici = m_dm.glbKullaniciAdi;
-        m_dm.qInsCariHareketTarvenli(h);
-        TDm::DetCariHareketRow e;
-        e.CariNo = cariNo;
-        e.Karsiliksiz = tur;
-        e.ParaBirimi = C;
-        (borc ? e.BorcHareketNo : e.AlacakHareketNo) = no;
-        e.Tutar = tutar;
-        m_dm.qInsDetCariHareket(e);
+        DefterSatiri& d = posting.ekle(h);
+        d.sifirdaBorc = borc;
+        d.eslesmeTutariKoy(tutar);
     };
 
     // the voucher
     const qint64 V = m_dm.HareketNoAl(QStringLiteral("OnMhsFis"));
-    fisBasligi(V, QString::fromLatin1(m_tur.fisOriginTablo), QString::fromLatin1(m_tur.originTip));
+    MuhasebeFisi& fis = fisBasligi(V, QString::fromLatin1(m_tur.fisOriginTablo), QString::fromLatin1(m_tur.originTip));
 
     int cariSatirSayisi = 0;
     for (const KasaSatiri& s : b.satirlar)
@@ -501,8 +516,8 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
             .bind(QStringLiteral("cari_pb"), s.cariPb)
             .exec();
         const QString fisAciklama = s.hesapUnvan + QLatin1Char(' ') + s.aciklama;
-        fisSatiri(V, ++S, b.kasaNo, m_tur.kasaBorcta, s.tutar, fisAciklama);
-        fisSatiri(V, ++S, onMhs.value(i), hesapBorcta, s.tutar, fisAciklama);
+        fisSatiri(fis, ++S, b.kasaNo, m_tur.kasaBorcta, s.tutar, fisAciklama, QString());
+        fisSatiri(fis, ++S, onMhs.value(i), hesapBorcta, s.tutar, fisAciklama, cari ? s.hesapNo : QString());
         if (cari) {
             cariHareket(B, s.hesapNo, s.cariPb, cevir(b, s.tutar, D, s.cariPb), hesapBorcta, tur, s.aciklama);
             ++B;
@@ -562,10 +577,10 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
         const qint64 V2 = m_dm.HareketNoAl(QStringLiteral("OnMhsFis"));
         // one ledger number is skipped, also when no ledger row is written
         const qint64 L = numaraAyir(m_dm, QStringLiteral("CariHareket"), 2);
-        fisBasligi(V2, QStringLiteral("TRANSFER"), QString::fromLatin1(m_tur.transferOriginTip));
+        MuhasebeFisi& transfer = fisBasligi(V2, QStringLiteral("TRANSFER"), QString::fromLatin1(m_tur.transferOriginTip));
         const QString aciklama = N + QString::fromUtf8(m_tur.transferMetni);
-        fisSatiri(V2, 1, m_dm.transferler, true, T, aciklama);
-        fisSatiri(V2, 2, transferHesap, false, T, aciklama);
+        fisSatiri(transfer, 1, m_dm.transferler, true, T, aciklama, QString());
+        fisSatiri(transfer, 2, transferHesap, false, T, aciklama, cariSatiri(b.cariNo) ? b.cariNo : QString());
         if (cariSatiri(b.cariNo))
             cariHareket(L, b.cariNo, D, T, false, QStringLiteral("0"), aciklama);
         m_dm.DbWrite.exec(
@@ -574,6 +589,7 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
         b.transferFis = V2;
         b.transferCari = L;
     }
+    muhasebeYaz(m_dm, posting);
     b.linkOnMhsFisNo = QString::number(V);
     b.kayitForm = yeni ? m_yazan : b.kayitForm;
 }

@@ -182,8 +182,10 @@ qint64 KkCekimService::kaydet(KkCekimBelgesi& b)
         N = m_dm.HareketNoAl(QStringLiteral("KKIslemNo"));
         V = m_dm.HareketNoAl(QStringLiteral("OnMhsFis"));
         const QString n = QString::number(N);
-        onMuhasebeFisiBasligi(m_dm, {V, b.tarih, b.drm, QStringLiteral("KREDIKARTI"), QStringLiteral("KKCEKIM"), n,
-                                     QStringLiteral("TAHSIL"), k});
+        MuhasebeKaydi posting;
+        posting.belge = QStringLiteral("%1 numaralı kredi kartı çekimi").arg(n);
+        posting.fisler << onMuhasebeFisi(m_dm, {V, b.tarih, b.drm, QStringLiteral("KREDIKARTI"),
+                                                QStringLiteral("KKCEKIM"), n, QStringLiteral("TAHSIL"), k});
         // the ledger row takes the stored counter + 2; without one the counter moves by one
         qint64 L = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
         if (cari)
@@ -205,7 +207,6 @@ qint64 KkCekimService::kaydet(KkCekimBelgesi& b)
             const DortParaTutari d = cevrim::fisTutarlari(k, t.tutar, P);
             for (const bool borc : {true, false}) {
                 TDm::DetFisRow r;
-                r.HareketNo = V;
                 r.SiraNo = ++S;
                 r.HesapNo = borc ? b.portfoyNo : alacakHesap;
                 r.Aciklama = borc ? borcAciklama : b.aciklama;
@@ -215,7 +216,7 @@ qint64 KkCekimService::kaydet(KkCekimBelgesi& b)
                 (borc ? r.BorcTutarUSD : r.AlacakTutarUSD) = d.usd;
                 (borc ? r.BorcTutarEUR : r.AlacakTutarEUR) = d.eur;
                 (borc ? r.BorcTutarGBP : r.AlacakTutarGBP) = d.gbp;
-                m_dm.qInsDetFis(r);
+                posting.fisler.first().ekle(r, !borc && cari ? b.cariNo : QString());
             }
         }
         if (cari) {
@@ -245,16 +246,10 @@ qint64 KkCekimService::kaydet(KkCekimBelgesi& b)
             h.SysTarih = TDm::GetSqlDate();
             h.SysSaat = TDm::GetSqlTime();
             h.SysKullanici = m_dm.glbKullaniciAdi;
-            m_dm.qInsCariHareketTarvenli(h);
             // the matching row carries the ledger row's own amount and currency
-            TDm::DetCariHareketRow e;
-            e.CariNo = b.cariNo;
-            e.Karsiliksiz = h.Karsiliksiz;
-            e.ParaBirimi = C;
-            e.AlacakHareketNo = L;
-            e.Tutar = d.tutar;
-            m_dm.qInsDetCariHareket(e);
+            posting.ekle(h).sifirdaBorc = false;
         }
+        muhasebeYaz(m_dm, posting);
         m_dm.DbWrite.exec(
             QStringLiteral("Insert Into om_hr_baskkodeme (id, islemno, carino, kkportfoyno, tahsilhesapno, tarih, "
                            "parabirimi, aciklama, karsiliksiz, cari_pb, ht, pos_no, shn, link_onmhsfisno, "
@@ -368,8 +363,9 @@ QString KkCekimService::posAramaSql() const
 
 QString KkCekimService::portfoyAramaSql() const
 {
-    // the portfolio accounts the user's devices name
-    return QStringLiteral("Select hesapno, Unvan From om_kr_hesapplani Where hesapno like '%108.%' and flgalt=0 and "
+    // the portfolio accounts the user's devices name: posting accounts, as the device card
+    // offers them (a group account takes no posting)
+    return QStringLiteral("Select hesapno, Unvan From om_kr_hesapplani Where hesapno like '%108.%' and flgalt=1 and "
                           "aktif=1 and hesapno in (Select portfoyno From om_kr_kkcihaztanim Where %1)")
         .arg(m_dm.GetPosCihaziKartFiltre(QStringLiteral("kartno")));
 }

@@ -1,6 +1,7 @@
 #include "finance/KkTahsil.h"
 
 #include "core/Dm.h"
+#include "core/MuhasebeKaydi.h"
 #include "platform/Database.h"
 
 #include <algorithm>
@@ -81,13 +82,15 @@ qint64 KkTahsilService::kaydet(QList<KkTaksitSatiri> secilen, const QDate& tarih
             return;
         }
         V = m_dm.HareketNoAl(QStringLiteral("OnMhsFis"));
+        MuhasebeKaydi posting;
+        posting.belge = QStringLiteral("%1 numaralı kredi kartı tahsilat fişi").arg(V);
+        MuhasebeFisi& fis = posting.fisler.emplace_back();
         QStringList origin;
         int S = 0;
         for (const KkTaksitSatiri& s : secilen) {
             const double tl = s.paraBirimi == QLatin1String("TL") ? s.tutar : s.tutar * cevrim::kur(k, s.paraBirimi);
             for (const bool borc : {true, false}) {
                 TDm::DetFisRow r;
-                r.HareketNo = V;
                 r.SiraNo = ++S;
                 r.HesapNo = borc ? s.tahsilHesapNo : s.portfoyNo;
                 r.ParaBirimi = r.DParaBirimi = s.paraBirimi;
@@ -98,12 +101,12 @@ qint64 KkTahsilService::kaydet(QList<KkTaksitSatiri> secilen, const QDate& tarih
                 (borc ? r.BorcTutarUSD : r.AlacakTutarUSD) = tl / k.usd;
                 (borc ? r.BorcTutarEUR : r.AlacakTutarEUR) = tl / k.eur;
                 (borc ? r.BorcTutarGBP : r.AlacakTutarGBP) = tl / k.gbp;
-                m_dm.qInsDetFis(r);
+                fis.ekle(r);
             }
             bagla(s, QStringLiteral("%1-%2").arg(V).arg(S - 1));
             origin << s.islemNo;
         }
-        TDm::BasFisRow h;
+        TDm::BasFisRow& h = fis.baslik;
         h.HareketNo = V;
         h.Tarih = tarih;
         h.Saat = TDm::GetSqlTime();
@@ -119,7 +122,7 @@ qint64 KkTahsilService::kaydet(QList<KkTaksitSatiri> secilen, const QDate& tarih
         h.KurUsd = h.KurN[0] = k.usd;
         h.KurEUR = h.KurN[1] = k.eur;
         h.KurGBP = h.KurN[2] = k.gbp;
-        m_dm.qinsBasFisTarvenli(h);
+        muhasebeYaz(m_dm, posting);
     });
     return V;
 }

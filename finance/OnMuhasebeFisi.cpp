@@ -4,10 +4,11 @@
 
 namespace talvo {
 
-void onMuhasebeFisiBasligi(TDm& dm, const FisBasligi& f)
+MuhasebeFisi onMuhasebeFisi(TDm& dm, const FisBasligi& f)
 {
     const QTime simdi = TDm::GetSqlTime();
-    TDm::BasFisRow h;
+    MuhasebeFisi fis;
+    TDm::BasFisRow& h = fis.baslik;
     h.HareketNo = f.no;
     h.Tarih = f.tarih;
     h.Saat = simdi;
@@ -16,14 +17,15 @@ void onMuhasebeFisiBasligi(TDm& dm, const FisBasligi& f)
     h.OriginTip = f.originTip;
     h.OriginID = f.originId;
     h.TTM = f.ttm;
-    h.GunlukFisNo = f.drm == QLatin1String("2") ? 0 : dm.GetMaxGunlukFisNo(f.ttm, f.tarih) + 1;
+    // the day's highest + 1 when written, so two vouchers of one save number one after the other
+    h.GunlukFisNo = f.drm == QLatin1String("2") ? 0 : -1;
     h.SysTarih = TDm::GetSqlDate();
     h.SysSaat = simdi;
     h.SysKullanici = dm.glbKullaniciAdi;
     h.KurUsd = h.KurN[0] = f.kurlar.usd;
     h.KurEUR = h.KurN[1] = f.kurlar.eur;
     h.KurGBP = h.KurN[2] = f.kurlar.gbp;
-    dm.qinsBasFisTarvenli(h);
+    return fis;
 }
 
 void onMuhasebeFisiSil(TDm& dm, qint64 no)

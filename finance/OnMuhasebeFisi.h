@@ -1,6 +1,8 @@
 #pragma once
-// The pre-accounting voucher of a money document: its header written with the document's
-// rates, and its removal; both in the caller's write transaction.
+// The pre-accounting voucher of a money document: its header with the document's rates, for
+// the document's posting (core/MuhasebeKaydi.h), and its removal; both in the caller's write
+// transaction.
+#include "core/MuhasebeKaydi.h"
 #include "finance/ParaCevrim.h"
 
 #include <QDate>
@@ -17,11 +19,11 @@ struct FisBasligi {
     IslemKurlari kurlar;
 };
 
-// Writes the header stamped now by the session's user: `KurUsd`..`KurGBP` and `Kur1`..`Kur3`
-// the rates, `Kur4`..`Kur9` 0; `GunlukFisNo` 0 for Drm "2", else the day's highest of the
-// kind plus 1 (read after the voucher counter was drawn, whose row stays locked until the
-// save ends).
-void onMuhasebeFisiBasligi(TDm& dm, const FisBasligi& f);
+// The voucher, its header stamped now by the session's user: `KurUsd`..`KurGBP` and
+// `Kur1`..`Kur3` the rates, `Kur4`..`Kur9` 0; `GunlukFisNo` 0 for Drm "2", else the day's
+// highest of the kind plus 1 when the posting writes it (after the voucher counter was
+// drawn, whose row stays locked until the save ends). The lines are the caller's.
+MuhasebeFisi onMuhasebeFisi(TDm& dm, const FisBasligi& f);
 // Nothing for a number of 0 or below (a document without a voucher).
 void onMuhasebeFisiSil(TDm& dm, qint64 no);
 

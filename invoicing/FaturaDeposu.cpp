@@ -1,6 +1,7 @@
 #include "invoicing/FaturaDeposu.h"
 
 #include "core/Dm.h"
+#include "core/FaturaMuhasebesi.h"
 #include "core/SqlText.h"
 #include "platform/Errors.h"
 
@@ -168,6 +169,65 @@ void FaturaDeposu::satirlariYaz(qint64 sistemno, const QString& id, const QList<
                    {QStringLiteral("birim"), s.birim},
                    {QStringLiteral("vade"), tarihDegeri(s.vade)}});
         q.exec();
+    }
+}
+
+MhsFatura muhasebeFaturasi(TDm& dm, const FaturaBaslik& b, const QList<FaturaSatiri>& satirlar)
+{
+    MhsFatura f;
+    f.sistemNo = b.sistemno;
+    f.tip = b.tip.trimmed();
+    f.faturaNo = b.faturano;
+    f.tarih = b.tarih;
+    f.aciklama = b.aciklama;
+    f.cariNo = b.carino.trimmed();
+    for (int i = 0; i < 9; ++i)
+        f.kur[i] = b.kur[i];
+    f.etkilemesin = b.onMhsEtkilemesin;
+    f.nakitKasaNo = b.nakitKasaNo;
+    f.nakitParaBirimi = b.nakitParaBirimi;
+    f.nakitTutar = b.nakitTutar;
+    f.nakitTutar2 = b.nakitTutar2;
+    f.kkIslemNo = b.kkIslemNo.trimmed();
+    f.kkPortfoyNo = b.kkPortfoyNo;
+    f.kkParaBirimi = b.kkParaBirimi;
+    if (f.cariNo == QLatin1String("KAPALI") && !f.kkIslemNo.isEmpty())
+        f.kkTutar = dm.DbWrite
+                        .scalar(QStringLiteral("select sum(tutar) from om_hr_detkkodeme where islemno = :i"),
+                                {{QStringLiteral("i"), f.kkIslemNo}})
+                        .toDouble();
+    for (const FaturaSatiri& s : satirlar)
+        f.satirlar << muhasebeSatiri(s);
+    return f;
+}
+
+MhsFaturaSatiri muhasebeSatiri(const FaturaSatiri& s)
+{
+    MhsFaturaSatiri l;
+    l.hesapNo = s.hesapNo;
+    l.paraBirimi = s.paraBirimi;
+    l.iskontoHesapNo = s.iskontoHesapNo;
+    l.miktar = s.miktar;
+    l.birimFiyat = s.birimFiyat;
+    l.tutar = s.tutar;
+    l.kdvOran = s.kdvOran;
+    l.kdvTutar = s.kdvTutar;
+    l.iskontoTutar = s.iskontoTutar;
+    l.bcode = s.bcode;
+    l.tcode = s.tcode;
+    return l;
+}
+
+void faturaSayaciniIlerlet(TDm& dm, const QString& sayac, const QString& faturaNo)
+{
+    try {
+        dm.HareketNoGuncelle(sayac, TDm::MetinAyikla(faturaNo));
+    } catch (const ConvertError&) {
+        bool rakam = false;
+        for (QChar ch : faturaNo)
+            rakam = rakam || ch.isDigit();
+        if (!rakam)
+            throw;
     }
 }
 

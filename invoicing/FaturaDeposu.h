@@ -15,6 +15,8 @@
 namespace talvo {
 
 class TDm;
+struct MhsFatura;
+struct MhsFaturaSatiri;
 
 struct FaturaBaslik {
     qint64 sistemno = 0;
@@ -92,6 +94,17 @@ private:
     void yazmaIcinde() const;
     TDm& m_dm;
 };
+
+// The invoice as its postings see it: the header and the lines exactly as they are written,
+// so the ledger rows and the vouchers come from what is stored. The card amount of an
+// invoice paid on the spot is read from its card collection.
+MhsFatura muhasebeFaturasi(TDm& dm, const FaturaBaslik& b, const QList<FaturaSatiri>& satirlar);
+// One line as the postings see it.
+MhsFaturaSatiri muhasebeSatiri(const FaturaSatiri& s);
+
+// The kind's number counter follows the digits of an invoice number, never backwards; a
+// number with too many digits for the counter leaves it as it is, one without digits throws.
+void faturaSayaciniIlerlet(TDm& dm, const QString& sayac, const QString& faturaNo);
 
 // A list of numbers as a bound condition: "12,15," on column c gives "c in (:l0, :l1)" with
 // the integers bound; empty parts are skipped, a part that is not a whole number throws Error.

@@ -3,7 +3,7 @@
 #include "core/Dm.h"
 #include "invoicing/FaturaDeposu.h"
 #include "invoicing/FormOrtak.h"
-#include "invoicing/FaturaCariPoster.h"
+#include "core/FaturaMuhasebesi.h"
 #include "invoicing/FaturaListeleri.h"
 #include "invoicing/FaturaRapor.h"
 #include "invoicing/IslemKuruAc.h"

@@ -1,7 +1,7 @@
 #include "invoicing/SSSFaturaKayit.h"
 
 #include "core/Dm.h"
-#include "invoicing/FaturaCariPoster.h"
+#include "core/FaturaMuhasebesi.h"
 #include "invoicing/FaturaDeposu.h"
 #include "platform/Errors.h"
 
@@ -75,9 +75,8 @@ SSSFaturaSonuc SSSFaturaKayit::yaz(const SSSFaturaGirdi& g)
     m_dm.HareketNoAl(QStringLiteral("FaturaSistemNo"));
     s.sistemNo = m_dm.HareketNoAl(QStringLiteral("FaturaSistemNo"));
 
-    // lines converted into the invoice currency; the totals are taken from them
+    // lines converted into the invoice currency; the postings are taken from them
     QList<FaturaSatiri> satirlar;
-    double resmi = 0, ikinci = 0;
     for (const SSSKayitSatiri& k : g.satirlar) {
         const auto cevir = [&](double a) { return faturaParasina(a, k.pb, pb, kur); };
         FaturaSatiri f;
@@ -102,46 +101,6 @@ SSSFaturaSonuc SSSFaturaKayit::yaz(const SSSFaturaGirdi& g)
         f.ilce = k.ilce;
         f.birim = k.birim;
         satirlar << f;
-        resmi += f.tutar + f.kdvTutar;
-        ikinci += f.tcode;
-    }
-
-    const QDate bugun = TDm::GetSqlDate();
-    CariKayit c;
-    c.cariNo = g.cariNo;
-    c.pb = pb;
-    c.kur = kur;
-    c.tarih = g.tarih;
-    c.saat = g.saat;
-    c.vade = g.vade;
-    c.originTablo = tur.faturaTipi();
-    c.sistemNo = s.sistemNo;
-    qint64 n = 0;
-    if (!g.irs) {
-        // ledger base: the stored counter plus two; the official posting after it
-        m_dm.HareketNoAl(QStringLiteral("CariHareket"));
-        n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
-        const QString ek = tur.faturaTipi();
-        const QString tanim = g.aciklama + QLatin1Char(' ') + g.magaza;
-        if (ikinci > 0) {
-            c.hareketNo = n;
-            c.borc = tur.cariBorc;
-            c.tutar = c.eslesmeTutari = ikinci;
-            c.drm = QStringLiteral("2");
-            c.aciklama = g.faturaNo + kNoLu + ek + QStringLiteral(" T2 ") + tanim;
-            cariKayitYaz(m_dm, c);
-            s.cariListesi += QString::number(n) + QLatin1Char(',');
-        }
-        if (resmi > 0) {
-            n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
-            c.hareketNo = n;
-            c.borc = tur.cariBorc;
-            c.tutar = c.eslesmeTutari = resmi;
-            c.drm = QStringLiteral("1");
-            c.aciklama = g.faturaNo + kNoLu + ek + QStringLiteral(" T1 ") + tanim;
-            cariKayitYaz(m_dm, c);
-            s.cariListesi += QString::number(n) + QLatin1Char(',');
-        }
     }
 
     FaturaDeposu depo(m_dm);
@@ -157,8 +116,7 @@ SSSFaturaSonuc SSSFaturaKayit::yaz(const SSSFaturaGirdi& g)
     b.dsaat = g.saat;
     b.carino = g.cariNo;
     b.aciklama = g.aciklama;
-    b.linkCariHareketNolar = s.cariListesi;
-    b.sysTarih = bugun;
+    b.sysTarih = TDm::GetSqlDate();
     b.sysSaat = TDm::GetSqlTime();
     b.sysKullanici = m_dm.glbKullaniciAdi;
     if (sevk(tur)) {
@@ -191,43 +149,64 @@ SSSFaturaSonuc SSSFaturaKayit::yaz(const SSSFaturaGirdi& g)
     b.ihrIstisnaUnvan = g.istisnaUnvan;
     b.ettn = g.ettn;
     b.internetSatis = g.internetSatis;
+
+    // the postings, from the lines as they are written
+    const MhsFatura mf = muhasebeFaturasi(m_dm, b, satirlar);
+    MuhasebeKaydi posting;
+    if (!g.irs) {
+        const FaturaCariTutari t = faturaCariTutari(mf, pb);
+        CariKayit c;
+        c.cariNo = g.cariNo;
+        c.pb = pb;
+        c.kur = kur;
+        c.tarih = g.tarih;
+        c.saat = g.saat;
+        c.vade = g.vade;
+        c.originTablo = tur.faturaTipi();
+        c.sistemNo = s.sistemNo;
+        // ledger base: the stored counter plus two; the official posting after it
+        m_dm.HareketNoAl(QStringLiteral("CariHareket"));
+        qint64 n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
+        const QString ek = tur.faturaTipi();
+        const QString tanim = g.aciklama + QLatin1Char(' ') + g.magaza;
+        // one posting of `tutar` at number `no` on the account's side (or the given side)
+        const auto yaz = [&](qint64 no, bool borc, double tutar, const char* drm, const QString& aciklama,
+                             const QString& fisDisi) {
+            c.hareketNo = no;
+            c.borc = borc;
+            c.tutar = c.eslesmeTutari = tutar;
+            c.drm = QLatin1String(drm);
+            c.aciklama = aciklama;
+            c.fisDisi = fisDisi;
+            posting.defter << faturaDefterSatiri(m_dm, c);
+        };
+        if (t.ikinci > 0) {
+            yaz(n, tur.cariBorc, t.ikinci, "2", g.faturaNo + kNoLu + ek + QStringLiteral(" T2 ") + tanim, QString());
+            s.cariListesi += QString::number(n) + QLatin1Char(',');
+        }
+        if (t.resmi > 0) {
+            n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
+            yaz(n, tur.cariBorc, t.resmi, "1", g.faturaNo + kNoLu + ek + QStringLiteral(" T1 ") + tanim, QString());
+            s.cariListesi += QString::number(n) + QLatin1Char(',');
+        }
+        // the despatches' extra VAT and discount are posted as they were entered, without a
+        // voucher line
+        if (g.ekKdv > 0) {
+            s.ekKdvHareket = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
+            yaz(s.ekKdvHareket, true, g.ekKdv, "2", g.faturaNo + kNoLu + QStringLiteral(" Kdv Eklentisi "),
+                QStringLiteral("sevk KDV eklentisi"));
+        }
+        if (g.ekIskonto > 0) {
+            s.ekIskontoHareket = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
+            yaz(s.ekIskontoHareket, false, g.ekIskonto, "2", g.faturaNo + kNoLu + QStringLiteral(" Satis İskontosu "),
+                QStringLiteral("sevk satış iskontosu"));
+        }
+    }
+    b.linkCariHareketNolar = s.cariListesi;
     depo.satirlariYaz(s.sistemNo, b.id, satirlar);
     depo.baslikEkle(b);
 
-    // the kind's number counter follows the invoice number's digits, never backwards; a number
-    // too long for the counter leaves it as it is
-    try {
-        m_dm.HareketNoGuncelle(QString::fromLatin1(tur.sayac), TDm::MetinAyikla(g.faturaNo));
-    } catch (const ConvertError&) {
-        bool rakam = false;
-        for (QChar ch : g.faturaNo)
-            rakam = rakam || ch.isDigit();
-        if (!rakam)
-            throw;
-    }
-
-    if (!g.irs) {
-        if (g.ekKdv > 0) {
-            n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
-            c.hareketNo = n;
-            c.borc = true;
-            c.tutar = c.eslesmeTutari = g.ekKdv;
-            c.drm = QStringLiteral("2");
-            c.aciklama = g.faturaNo + kNoLu + QStringLiteral(" Kdv Eklentisi ");
-            cariKayitYaz(m_dm, c);
-            s.ekKdvHareket = n;
-        }
-        if (g.ekIskonto > 0) {
-            n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
-            c.hareketNo = n;
-            c.borc = false;
-            c.tutar = c.eslesmeTutari = g.ekIskonto;
-            c.drm = QStringLiteral("2");
-            c.aciklama = g.faturaNo + kNoLu + QStringLiteral(" Satis İskontosu ");
-            cariKayitYaz(m_dm, c);
-            s.ekIskontoHareket = n;
-        }
-    }
+    faturaSayaciniIlerlet(m_dm, QString::fromLatin1(tur.sayac), g.faturaNo);
 
     if (sevk(tur)) {
         // a line's description becomes the batch of the despatch lines it came from
@@ -280,7 +259,7 @@ SSSFaturaSonuc SSSFaturaKayit::yaz(const SSSFaturaGirdi& g)
         if (isaretli < g.secili.size())
             throw HareketFaturalandi(QStringLiteral("Seçilen hareketlerden biri başka bir faturaya bağlanmış ya da "
                                                     "silinmiş. Hareket listesi yenilendi."));
-        m_dm.CreateFisFromFatura(s.sistemNo);
+        faturaMuhasebesiYaz(m_dm, posting, mf);
     }
     return s;
 }

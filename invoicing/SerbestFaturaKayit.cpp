@@ -2,7 +2,7 @@
 
 #include "invoicing/FormOrtak.h"
 #include "core/Dm.h"
-#include "invoicing/FaturaCariPoster.h"
+#include "core/FaturaMuhasebesi.h"
 
 #include <QSet>
 #include <cmath>
@@ -27,19 +27,53 @@ const char* const kHareketTablolari[] = {"sss_hr_bassevk",          "sss_hr_bass
 
 } // namespace
 
+QList<FaturaSatiri> SerbestFaturaKayit::yazilacakSatirlar(const SerbestFaturaGirdi& g)
+{
+    QList<FaturaSatiri> satirlar = g.satirlar;
+    for (FaturaSatiri& s : satirlar) {
+        s.tutar = ikiHane(s.tutar);
+        s.tcode = ikiHane(s.tcode);
+        s.kdvTutar = ikiHane(s.kdvTutar);
+        s.topTutar = ikiHane(s.topTutar);
+    }
+    return satirlar;
+}
+
+MhsFatura SerbestFaturaKayit::muhasebeGorunumu(TDm& dm, const FaturaBaslik& b, const QList<FaturaSatiri>& satirlar)
+{
+    MhsFatura f = muhasebeFaturasi(dm, b, satirlar);
+    for (MhsFaturaSatiri& l : f.satirlar) {
+        if (l.iskontoTutar == 0)
+            continue;
+        if (TDm::BosHesapNo(l.iskontoHesapNo)) {
+            l.iskontoTutar = 0;
+            continue;
+        }
+        const double iskonto = TDm::round2(l.iskontoTutar * l.miktar);
+        l.birimFiyat += l.iskontoTutar;
+        l.tutar += iskonto;
+        l.iskontoTutar = iskonto;
+    }
+    return f;
+}
+
 SerbestFaturaKayit::Toplamlar SerbestFaturaKayit::toplamlar(const SerbestFaturaGirdi& g)
 {
     Toplamlar t;
     if (!g.satirlar.isEmpty() && !g.satirlar.first().paraBirimi.isEmpty())
         t.pb = g.satirlar.first().paraBirimi;
-    const IslemKurlariUcu kur{g.baslik.kur[0], g.baslik.kur[1], g.baslik.kur[2]};
-    // different currencies are never added as they stand
-    for (const FaturaSatiri& s : g.satirlar) {
-        if (s.tutar > 0)
-            t.resmi += faturaParasina(s.tutar + s.kdvTutar, s.paraBirimi, t.pb, kur);
-        if (s.tcode > 0)
-            t.ikinci += faturaParasina(s.tcode, s.paraBirimi, t.pb, kur);
+    MhsFatura f;
+    for (int i = 0; i < 9; ++i)
+        f.kur[i] = g.baslik.kur[i];
+    for (const FaturaSatiri& s : yazilacakSatirlar(g)) {
+        // the totals the form checks: the price with its VAT, whatever the line's discount
+        MhsFaturaSatiri l = muhasebeSatiri(s);
+        l.iskontoTutar = 0;
+        f.satirlar << l;
     }
+    const FaturaCariTutari c = faturaCariTutari(f, t.pb);
+    t.resmi = c.resmi;
+    t.ikinci = c.ikinci;
     return t;
 }
 
@@ -51,6 +85,16 @@ std::optional<SerbestFaturaRed> SerbestFaturaKayit::kontrol(const SerbestFaturaG
         return SerbestFaturaRed{QStringLiteral("Cari Seçiniz!"), QStringLiteral("EdtCariNo")};
     if (g.baslik.kur[0] == 0 || g.baslik.kur[1] == 0 || g.baslik.kur[2] == 0)
         return SerbestFaturaRed{QStringLiteral("Seçilen tarihteki kur tanımlı değil!"), QStringLiteral("EdtTarih")};
+    // returns have documents of their own: a negative line would post against the invoice's side
+    for (int i = 0; i < g.satirlar.size(); ++i) {
+        const FaturaSatiri& s = g.satirlar.at(i);
+        if (s.miktar < 0 || s.birimFiyat < 0 || s.bcode < 0 || s.tutar < 0 || s.tcode < 0 || s.kdvTutar < 0)
+            return SerbestFaturaRed{QStringLiteral("%1. satır (%2): miktar ve tutarlar eksi olamaz; iadeler iade "
+                                                   "faturası ile yapılır.")
+                                        .arg(s.siraNo > 0 ? s.siraNo : i + 1)
+                                        .arg(s.stokKod.isEmpty() ? s.hesapNo : s.stokKod),
+                                    QStringLiteral("dbgTV")};
+    }
     if (!g.irs)
         for (const FaturaSatiri& s : g.satirlar)
             if (s.birimFiyat <= 0 && s.bcode <= 0)
@@ -117,8 +161,16 @@ SerbestFaturaSonuc SerbestFaturaKayit::kaydet(const SerbestFaturaGirdi& g)
         sonuc.sistemno = b.sistemno;
 
         const bool irsaliye = g.irs || tip == QLatin1String(kIrsaliyeTip);
+        const QList<FaturaSatiri> satirlar = yazilacakSatirlar(g);
+        MuhasebeKaydi posting;
+        MhsFatura mf;
         if (!irsaliye) {
-            const Toplamlar t = toplamlar(g);
+            // the ledger rows and the vouchers from the lines as they are written
+            mf = muhasebeGorunumu(m_dm, b, satirlar);
+            const QString pb = satirlar.isEmpty() || satirlar.first().paraBirimi.isEmpty()
+                                   ? QStringLiteral("TL")
+                                   : satirlar.first().paraBirimi;
+            const FaturaCariTutari t = faturaCariTutari(mf, pb);
             // base: the counter plus one adding, plus two changing; the official posting after it
             qint64 n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
             if (g.degistir)
@@ -126,7 +178,7 @@ SerbestFaturaSonuc SerbestFaturaKayit::kaydet(const SerbestFaturaGirdi& g)
             CariKayit c;
             c.cariNo = b.carino;
             c.borc = borcTipi(tip);
-            c.pb = t.pb;
+            c.pb = pb;
             c.kur = {b.kur[0], b.kur[1], b.kur[2]};
             c.tarih = b.tarih;
             c.saat = b.dsaat;
@@ -134,14 +186,13 @@ SerbestFaturaSonuc SerbestFaturaKayit::kaydet(const SerbestFaturaGirdi& g)
             c.originTablo = kindWord.isEmpty() ? origin : kindWord;
             c.sistemNo = b.sistemno;
             const QString aciklama = b.faturano + kNoLu + c.originTablo;
-            QList<qint64> yeni;
             if (t.ikinci > 0) {
                 c.hareketNo = n;
                 c.tutar = c.eslesmeTutari = t.ikinci;
                 c.drm = QStringLiteral("2");
                 c.aciklama = aciklama + QStringLiteral(" T2 ") + b.aciklama;
-                cariKayitYaz(m_dm, c);
-                yeni << n;
+                posting.defter << faturaDefterSatiri(m_dm, c);
+                sonuc.cariListesi += QString::number(n) + QLatin1Char(',');
             }
             if (t.resmi > 0) {
                 const qint64 resmiNo = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
@@ -149,12 +200,26 @@ SerbestFaturaSonuc SerbestFaturaKayit::kaydet(const SerbestFaturaGirdi& g)
                 c.tutar = c.eslesmeTutari = t.resmi;
                 c.drm = b.onMhsEtkilemesin ? QStringLiteral("3") : QStringLiteral("1");
                 c.aciklama = aciklama + (b.onMhsEtkilemesin ? QStringLiteral(" T3 ") : QStringLiteral(" T1 ")) + b.aciklama;
-                cariKayitYaz(m_dm, c);
-                yeni << resmiNo;
+                posting.defter << faturaDefterSatiri(m_dm, c);
+                sonuc.cariListesi += QString::number(resmiNo) + QLatin1Char(',');
             }
-            for (qint64 no : yeni)
-                sonuc.cariListesi += QString::number(no) + QLatin1Char(',');
-            if (!yeni.isEmpty()) {
+        }
+        b.linkCariHareketNolar = sonuc.cariListesi;
+        b.linkOnMhsFisNo = QStringLiteral("0");
+
+        FaturaDeposu depo(m_dm);
+        depo.satirlariYaz(b.sistemno, b.id, satirlar);
+        if (g.degistir) {
+            if (!depo.baslikGuncelle(b))
+                throw Error(QStringLiteral("Fatura bu arada silinmiş. Lütfen faturayı yeniden okuyunuz."));
+        } else {
+            depo.baslikEkle(b);
+            if (!irsaliye && g.tur && *g.tur->sayac)
+                faturaSayaciniIlerlet(m_dm, QString::fromLatin1(g.tur->sayac), b.faturano);
+        }
+        if (!irsaliye) {
+            faturaMuhasebesiYaz(m_dm, posting, mf);
+            if (!sonuc.cariListesi.isEmpty()) {
                 // read back by the exact numbers inside the save
                 const ListeKosulu k = sayiListesiKosulu(QStringLiteral("hareketno"), sonuc.cariListesi);
                 const QVariant canli = m_dm.DbWrite.scalar(
@@ -163,38 +228,6 @@ SerbestFaturaSonuc SerbestFaturaKayit::kaydet(const SerbestFaturaGirdi& g)
                     throw CariKayitHatasi(QStringLiteral("Cari Kaydı Başarısız. Tekrar Deneyiniz!!!"));
             }
         }
-        b.linkCariHareketNolar = sonuc.cariListesi;
-        b.linkOnMhsFisNo = QStringLiteral("0");
-
-        QList<FaturaSatiri> satirlar = g.satirlar;
-        for (FaturaSatiri& s : satirlar) {
-            s.tutar = ikiHane(s.tutar);
-            s.tcode = ikiHane(s.tcode);
-            s.kdvTutar = ikiHane(s.kdvTutar);
-            s.topTutar = ikiHane(s.topTutar);
-        }
-        FaturaDeposu depo(m_dm);
-        depo.satirlariYaz(b.sistemno, b.id, satirlar);
-        if (g.degistir) {
-            if (!depo.baslikGuncelle(b))
-                throw Error(QStringLiteral("Fatura bu arada silinmiş. Lütfen faturayı yeniden okuyunuz."));
-        } else {
-            depo.baslikEkle(b);
-            if (!irsaliye && g.tur && *g.tur->sayac) {
-                // the number counter follows the digits, never backwards; too many digits leave it
-                try {
-                    m_dm.HareketNoGuncelle(QString::fromLatin1(g.tur->sayac), TDm::MetinAyikla(b.faturano));
-                } catch (const ConvertError&) {
-                    bool rakam = false;
-                    for (QChar ch : b.faturano)
-                        rakam = rakam || ch.isDigit();
-                    if (!rakam)
-                        throw;
-                }
-            }
-        }
-        if (!irsaliye)
-            m_dm.CreateFisFromFatura(b.sistemno);
     });
     if (g.degistir) {
         // only a warning once the save is in

@@ -14,6 +14,7 @@
 namespace talvo {
 
 class TDm;
+struct MhsFatura;
 
 // What the form loaded, checked again under the lock before a change or a delete.
 struct YukluFatura {
@@ -58,13 +59,19 @@ public:
     // checks after the commit (" - EkKdv", " - EkIskonto"), empty when all is well.
     QString sil(const YukluFatura& y);
 
-    // The posting totals: every line converted into the first line's currency, lines of
-    // amount 0 or below left out.
+    // The posting totals in the first line's currency, from the lines as they are written:
+    // what the invoice's vouchers post to its account.
     struct Toplamlar {
         QString pb = QStringLiteral("TL");
         double resmi = 0, ikinci = 0;
     };
     static Toplamlar toplamlar(const SerbestFaturaGirdi& g);
+    // The lines as they are written: amounts to the kuruş.
+    static QList<FaturaSatiri> yazilacakSatirlar(const SerbestFaturaGirdi& g);
+    // The invoice as its postings see it. A line's discount is per unit and already out of
+    // its price: with a discount account it is posted there (the goods at the list amount),
+    // without one it stays in the price.
+    static MhsFatura muhasebeGorunumu(TDm& dm, const FaturaBaslik& b, const QList<FaturaSatiri>& satirlar);
 
 private:
     void kilitliKontrol(const YukluFatura& y);

@@ -1,6 +1,7 @@
 #include "invoicing/SerbestFisService.h"
 
 #include "core/Dm.h"
+#include "core/MuhasebeKaydi.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
 
@@ -315,6 +316,12 @@ qint64 SerbestFisService::kaydet(MahsupFisi& f, bool yeni)
                             QStringLiteral("dbgTV"));
         onMhs << h;
     }
+    // every account of the voucher exists before anything is written
+    try {
+        hesaplariDenetle(m_dm, onMhs);
+    } catch (const MuhasebeHatasi& e) {
+        throw MahsupRed(e.message(), QStringLiteral("dbgTV"));
+    }
     MahsupFisi sonuc;
     m_dm.writeTransaction([&] {
         sonuc = f;   // a retried save starts again from what was entered
@@ -382,7 +389,10 @@ void SerbestFisService::yaz(MahsupFisi& f, bool yeni, const QStringList& onMhsHe
     }
     const QString no = QString::number(f.hareketNo);
 
-    TDm::BasFisRow b;
+    MuhasebeKaydi posting;
+    posting.belge = QStringLiteral("%1 nolu fiş").arg(f.hareketNo);
+    MuhasebeFisi& fis = posting.fisler.emplace_back();
+    TDm::BasFisRow& b = fis.baslik;
     b.HareketNo = dm.HareketNoAl(QStringLiteral("OnMhsFis"));
     b.Tarih = f.tarih;
     b.Saat = simdi;
@@ -402,7 +412,6 @@ void SerbestFisService::yaz(MahsupFisi& f, bool yeni, const QStringList& onMhsHe
     b.SysTarih = bugun;
     b.SysSaat = simdi;
     b.SysKullanici = dm.glbKullaniciAdi;
-    dm.qinsBasFisTarvenli(b);
     f.linkOnMhsFisNo = QString::number(b.HareketNo);
 
     qint64 n = dm.HareketNoAl(QStringLiteral("CariHareket"));
@@ -446,7 +455,6 @@ void SerbestFisService::yaz(MahsupFisi& f, bool yeni, const QStringList& onMhsHe
         }
 
         TDm::DetFisRow d;
-        d.HareketNo = b.HareketNo;
         d.SiraNo = ++k;
         d.HesapNo = onMhsHesaplari.value(i);
         d.BorcTutar = s.borc;
@@ -461,7 +469,7 @@ void SerbestFisService::yaz(MahsupFisi& f, bool yeni, const QStringList& onMhsHe
             *borclar[p] = s.borc != 0 ? onMuhasebeCevir(f, s.borc, x) : 0;
             *alacaklar[p] = s.alacak != 0 ? onMuhasebeCevir(f, s.alacak, x) : 0;
         }
-        dm.qInsDetFis(d);
+        fis.ekle(d, kart ? s.hesapNo : QString());
 
         if (!kart)
             continue;
@@ -488,27 +496,21 @@ void SerbestFisService::yaz(MahsupFisi& f, bool yeni, const QStringList& onMhsHe
         h.Alacak = kurus(s.alacak * rD / rC);
         double* dborc[] = {&h.DBORC_YTL, &h.DBORC_USD, &h.DBORC_EUR, &h.DBORC_GBP};
         double* dalacak[] = {&h.DALACAK_YTL, &h.DALACAK_USD, &h.DALACAK_EUR, &h.DALACAK_GBP};
+        // every column to the cent from the voucher's own amount, so the account statement in
+        // any currency shows what the voucher posts
         for (int p = 0; p < 4; ++p) {
             const QString x = QLatin1String(paralar[p]);
             const bool ayni = harfsiz(s.cariPb) == x;
-            *dborc[p] = ayni ? h.Borc : kurus(h.Borc * rC / kur(f, x));
-            *dalacak[p] = ayni ? h.Alacak : kurus(h.Alacak * rC / kur(f, x));
+            *dborc[p] = ayni ? h.Borc : s.borc != 0 ? kurus(onMuhasebeCevir(f, s.borc, x)) : 0;
+            *dalacak[p] = ayni ? h.Alacak : s.alacak != 0 ? kurus(onMuhasebeCevir(f, s.alacak, x)) : 0;
         }
         h.SysTarih = bugun;
         h.SysSaat = simdi;
         h.SysKullanici = dm.glbKullaniciAdi;
-        dm.qInsCariHareketTarvenli(h);
-
-        TDm::DetCariHareketRow e;
-        e.CariNo = s.hesapNo;
-        e.Karsiliksiz = kod;
-        e.ParaBirimi = s.cariPb;
-        e.BorcHareketNo = h.Borc != 0 ? n : 0;
-        e.AlacakHareketNo = h.Borc != 0 ? 0 : n;
-        // the ledger row's own rounded amount, in its currency
-        e.Tutar = h.Borc + h.Alacak;
-        dm.qInsDetCariHareket(e);
+        // the matching row carries the ledger row's own rounded amount, in its currency
+        posting.ekle(h).sifirdaBorc = false;
     }
+    muhasebeYaz(dm, posting);
 
     const QVariantMap bas{{QStringLiteral("id"), f.id},
                           {QStringLiteral("hareketno"), f.hareketNo},

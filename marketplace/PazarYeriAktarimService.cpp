@@ -340,8 +340,24 @@ bool PazarYeriAktarimService::oku(const QString& yol, int n, const Secenek& sece
         QVariantList degerler;
         for (const Alan& a : alanlarListesi) {
             QVariant v = d.value(QString::fromLatin1(a.ad));
+            if (a.tur == kMetin && a.uzunluk > 0 && v.toString().size() > a.uzunluk) {
+                // a text is never cut to its column: "600.01.001.0001" cut to 12 would post elsewhere
+                bitir();
+                const Sutun* kaynak = nullptr;
+                for (const Sutun& k : sutunlar)
+                    if (QLatin1String(k.hedef) == QLatin1String(a.ad) && !kaynak)
+                        kaynak = &k;
+                const QString yer = kaynak ? QStringLiteral("Excel satır %1, sütun %2").arg(satir).arg(sutunHarfi(kaynak->sutun))
+                                           : QStringLiteral("Excel satır %1").arg(satir);
+                throw Error(QStringLiteral("%1: %2 alanı en çok %3 karakter alır; \"%4\" %5 karakter.")
+                                .arg(yer, QLatin1String(a.ad))
+                                .arg(a.uzunluk)
+                                .arg(v.toString())
+                                .arg(v.toString().size()),
+                            QStringLiteral("EUzunMetin"));
+            }
             if (a.tur == kMetin)
-                v = v.toString().left(a.uzunluk);
+                v = v.toString();
             else if (a.tur == kTam)
                 v = v.toInt();
             else

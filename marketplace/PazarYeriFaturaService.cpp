@@ -1,7 +1,7 @@
 #include "marketplace/PazarYeriFaturaService.h"
 
 #include "core/Dm.h"
-#include "invoicing/FaturaCariPoster.h"
+#include "core/FaturaMuhasebesi.h"
 #include "invoicing/FaturaDeposu.h"
 #include "marketplace/PazarYeriAktarimService.h"
 #include "marketplace/PazarYeriSevk.h"
@@ -98,6 +98,7 @@ QList<PyBelge> PazarYeriFaturaService::belgeler(const MemTable& mt, const PyAyar
         }
         PyBelge& b = out.last();
         PySatir s;
+        s.satirNo = r + 1;
         s.bf = iki(v(r, "Bf").toDouble());
         s.tutar = iki(v(r, "Tutar").toDouble());
         s.kdv = iki(v(r, "Kdv").toDouble());
@@ -209,6 +210,16 @@ void PazarYeriFaturaService::kontrol(const PyBelge& b, const PyAyar& a)
         throw PyRed(QStringLiteral("%1 numaralı belgenin toplamı sıfırın altında; kaydedilmedi.").arg(b.pySipNo));
     if (a.tip == A::kEFatura)
         faturaTarihi(b.tarih);
+    // one document, one currency: its ledger row and its voucher are in the document's
+    for (const PySatir& s : b.satirlar)
+        if (s.pb != b.satirlar.first().pb)
+            throw PyRed(QStringLiteral("%1 numaralı belgenin satırları farklı para birimlerinde (%2. satır %3, %4. "
+                                       "satır %5); belge kaydedilmedi.")
+                            .arg(b.pySipNo)
+                            .arg(b.satirlar.first().satirNo)
+                            .arg(b.satirlar.first().pb)
+                            .arg(s.satirNo)
+                            .arg(s.pb));
     for (const PySatir& s : b.satirlar) {
         if (!bilinenPb(s.pb))
             throw PyRed(QStringLiteral("%1 numaralı belgede tanınmayan para birimi: '%2'.").arg(b.pySipNo, s.pb));
@@ -337,9 +348,6 @@ PazarYeriFaturaService::Sonuc PazarYeriFaturaService::FaturaKaydet(const PyBelge
     const bool py = pazarYeri(a.tip);
     const QString pb = b.satirlar.value(0).pb;
     const bool gbp = pb == QLatin1String("GBP");
-    double toplam = 0;
-    for (const PySatir& s : b.satirlar)
-        toplam += s.toplam;
     const QDate bugun = TDm::GetSqlDate();
     const QDate tarih = efatura ? faturaTarihi(b.tarih) : bugun;
     // looked up before the transaction: reads only
@@ -358,24 +366,7 @@ PazarYeriFaturaService::Sonuc PazarYeriFaturaService::FaturaKaydet(const PyBelge
                 throw ZatenYazili{};
 
             const QString hesap = py ? a.varsayilanMusteri : b.adiSoyadi;
-            CariKayit c;
-            c.hareketNo = cariNo;
-            c.cariNo = hesap;
-            c.borc = satis;
-            c.tutar = c.eslesmeTutari = toplam;
-            c.pb = pb;
-            c.kur = {b.kur1, b.kur2, b.kur3};
-            c.gbpKuruYazilir = gbp;
-            c.drm = QStringLiteral("1");
-            c.aciklama = py ? b.pySipNo + QStringLiteral(" no\"lu PazarYeri T1") : b.basAciklama;
-            c.tarih = tarih;
-            c.saat = TDm::GetSqlTime();
-            c.vade = bugun.addDays(30);
-            c.originTablo = py ? QStringLiteral("PazarYeriCikis")
-                               : efatura ? QStringLiteral("MalGiris") : QStringLiteral("Sevk");
-            c.sistemNo = sistemno;
-            cariKayitYaz(m_dm, c);
-
+            const QTime saat = TDm::GetSqlTime();
             FaturaBaslik h;
             h.sistemno = sistemno;
             h.id = yeniFaturaGuid();
@@ -383,13 +374,13 @@ PazarYeriFaturaService::Sonuc PazarYeriFaturaService::FaturaKaydet(const PyBelge
             h.tip = efatura ? QStringLiteral("AF") : QStringLiteral("SF");
             h.originTablo = efatura ? QStringLiteral("MALGIRIS") : QStringLiteral("SEVK");
             h.tarih = h.dtarih = tarih;
-            h.dsaat = c.saat;
+            h.dsaat = saat;
             h.carino = hesap;
             h.aciklama = py ? b.pySipNo + QLatin1Char(' ') + a.tip : b.basAciklama;
             h.linkCariHareketNolar = QString::number(cariNo) + QLatin1Char(',');
             h.originIdler = a.tip == A::kFatura ? b.pySipNo + QLatin1Char(',') : QString();
             h.sysTarih = bugun;
-            h.sysSaat = c.saat;
+            h.sysSaat = saat;
             h.sysKullanici = m_dm.glbKullaniciAdi;
             h.kur[0] = b.kur1;
             h.kur[1] = b.kur2;
@@ -413,10 +404,33 @@ PazarYeriFaturaService::Sonuc PazarYeriFaturaService::FaturaKaydet(const PyBelge
             } else {
                 h.ettn = QStringLiteral("0");
             }
+
+            // the ledger row carries what the voucher posts to the account, from the same lines
+            const MhsFatura mf = muhasebeFaturasi(m_dm, h, satirlar);
+            CariKayit c;
+            c.hareketNo = cariNo;
+            c.cariNo = hesap;
+            c.borc = satis;
+            c.tutar = c.eslesmeTutari = faturaCariTutari(mf, pb).resmi;
+            c.pb = pb;
+            c.kur = {b.kur1, b.kur2, b.kur3};
+            c.gbpKuruYazilir = gbp;
+            c.drm = QStringLiteral("1");
+            c.aciklama = py ? b.pySipNo + QStringLiteral(" no\"lu PazarYeri T1") : b.basAciklama;
+            c.tarih = tarih;
+            c.saat = saat;
+            c.vade = bugun.addDays(30);
+            c.originTablo = py ? QStringLiteral("PazarYeriCikis")
+                               : efatura ? QStringLiteral("MalGiris") : QStringLiteral("Sevk");
+            c.sistemNo = sistemno;
+            MuhasebeKaydi posting;
+            posting.belge = QStringLiteral("%1 numaralı belge").arg(b.pySipNo);
+            posting.defter << faturaDefterSatiri(m_dm, c);
+
             FaturaDeposu depo(m_dm);
             depo.satirlariYaz(sistemno, h.id, satirlar);
             depo.baslikEkle(h);
-            m_dm.CreateFisFromFatura(sistemno);
+            faturaMuhasebesiYaz(m_dm, posting, mf);
 
             PazarYeriSevk sevk(m_dm);
             const IslemKurlari kur{b.kur1, b.kur2, b.kur3};

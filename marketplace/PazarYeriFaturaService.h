@@ -23,6 +23,7 @@ struct PySatir {
     double miktar = 0, bf = 0, tutar = 0, kdv = 0, toplam = 0;
     QString aciklama, hesap, pb;
     int oran = 0;
+    int satirNo = 0;   // the row of the imported table, for messages
 };
 
 struct PyBelge {

@@ -220,9 +220,11 @@ QStringList HizliSatisKayitService::fisleriYaz(const HizliSatisFisi& fis, qint64
 {
     const IslemKurlari k = kurlar(fis);
     const bool pesin = fis.Pesin == 1;
+    MuhasebeKaydi posting;
+    posting.belge = QStringLiteral("%1 numaralı satış").arg(no);
     const auto baslik = [&](qint64 fisNo) {
-        onMuhasebeFisiBasligi(m_dm, {fisNo, fis.DTarih, QStringLiteral("2"), QStringLiteral("PERAKENDE"),
-                                     tablo(m_tur.originTip), QString::number(no), QStringLiteral("MAHSUP"), k});
+        posting.fisler << onMuhasebeFisi(m_dm, {fisNo, fis.DTarih, QStringLiteral("2"), QStringLiteral("PERAKENDE"),
+                                                tablo(m_tur.originTip), QString::number(no), QStringLiteral("MAHSUP"), k});
     };
     // account names and sales accounts asked once per save
     QHash<QString, QString> adlar, satisHesaplari;
@@ -244,7 +246,7 @@ QStringList HizliSatisKayitService::fisleriYaz(const HizliSatisFisi& fis, qint64
     const auto satir = [&](qint64 fisNo, int sira, const QString& hesap, bool borc, double x) {
         const DortParaTutari d = cevrim::fisTutarlari(k, x, pb);
         TDm::DetFisRow r;
-        r.HareketNo = fisNo;
+        r.HareketNo = fisNo;   // which voucher of the posting the line belongs to
         r.SiraNo = sira;
         r.HesapNo = hesap;
         r.Aciklama = hesapAdi(hesap);
@@ -262,7 +264,9 @@ QStringList HizliSatisKayitService::fisleriYaz(const HizliSatisFisi& fis, qint64
         *yan[2] = d.usd;
         *yan[3] = d.eur;
         *yan[4] = d.gbp;
-        m_dm.qInsDetFis(r);
+        for (MuhasebeFisi& f : posting.fisler)
+            if (f.baslik.HareketNo == fisNo)
+                f.ekle(r);
     };
 
     // the goods voucher: each line's sales account against the customer (debits for a return)
@@ -299,8 +303,10 @@ QStringList HizliSatisKayitService::fisleriYaz(const HizliSatisFisi& fis, qint64
     for (const KartOdemesi& kart : fis.kart)
         if (!kart.islemNo.isEmpty())
             odemeler.append({kart.portfoyNo, kart.tutar});
-    if (odemeler.isEmpty())
+    if (odemeler.isEmpty()) {
+        muhasebeYaz(m_dm, posting);
         return numaralar;
+    }
     const qint64 n2 = m_dm.HareketNoAl(QStringLiteral("OnMhsFis"));
     baslik(n2);
     sira = 0;
@@ -311,6 +317,7 @@ QStringList HizliSatisKayitService::fisleriYaz(const HizliSatisFisi& fis, qint64
     }
     satir(n2, ++sira, musteri, iade, alinan);
     numaralar << QString::number(n2);
+    muhasebeYaz(m_dm, posting);
     return numaralar;
 }
 

@@ -116,7 +116,7 @@ double kademeliIskonto(double p, const std::array<double, 4>& oranlar, bool yuva
 {
     const auto indir = [&](double r) {
         const double d = p * r / 100;
-        p -= yuvarla ? TDm::Round2(d) : d;
+        p -= yuvarla ? TDm::Round5(d) : d;
     };
     indir(oranlar[0]);
     for (int i = 1; i < 4 && oranlar[i] > 0; ++i)

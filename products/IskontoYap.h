@@ -38,7 +38,7 @@ bool iskontoSor(QWidget* parent = nullptr);
 double kademeliIskonto(double p);
 // The chain of four rates on p: the first always applies, each later one only while it and
 // every one before it (after the first) is above 0, so a zero rate ends the chain. With
-// `yuvarla` each deduction is rounded by TDm::Round2 first (the price lists); the discount
+// `yuvarla` each deduction is rounded by TDm::Round5 first (the price lists); the discount
 // dialog subtracts them unrounded.
 double kademeliIskonto(double p, const std::array<double, 4>& oranlar, bool yuvarla);
 

@@ -661,7 +661,7 @@ void TFModelKart::BtnKaydetClick()
     if (!yeni) {
         const double yeniTL = v.mal_toptutar[0] + v.mal_toptutar[1] * maliyet->KurSatisUsd +
                               v.mal_toptutar[2] * maliyet->KurSatisEur;
-        if (TDm::Round2(yeniTL) != TDm::Round2(maliyet->hafizatutar))
+        if (TDm::Round5(yeniTL) != TDm::Round5(maliyet->hafizatutar))
             hafiza = Dialogs::messageDlg(QStringLiteral("Maliyet Değişiklikleri Hafızaya Kaydedilsin Mi?"),
                                          DlgType::Confirmation, {DlgButton::Yes, DlgButton::No},
                                          QStringLiteral("Uyarı Mesajı")) == DlgButton::Yes;

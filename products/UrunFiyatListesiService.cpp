@@ -84,7 +84,7 @@ std::optional<double> UrunFiyatListesiService::modelMaliyet(const QString& model
     // a foreign part is never priced at a rate of 0: the rate lookup asks for it
     const double rUsd = usd != 0 ? m_dm.KurBul(bugun, QStringLiteral("USD")) : 0;
     const double rEur = eur != 0 ? m_dm.KurBul(bugun, QStringLiteral("EUR")) : 0;
-    return TDm::Round2(tl + usd * rUsd + eur * rEur);
+    return TDm::Round5(tl + usd * rUsd + eur * rEur);
 }
 
 void UrunFiyatListesiService::yukle(MemTable& mt, const QString& kod)

@@ -23,7 +23,7 @@ double iskontoZinciri(double baz, const Oranlar& oranlar, bool yuvarla)
     for (std::size_t i = 0; i < oranlar.size(); ++i) {
         if (i > 0 && oranlar[i] <= 0)
             break;
-        const double a = yuvarla ? TDm::Round2(d * oranlar[i] / 100.0) : d * oranlar[i] / 100.0;
+        const double a = yuvarla ? TDm::Round5(d * oranlar[i] / 100.0) : d * oranlar[i] / 100.0;
         d -= a;
     }
     return d;

@@ -87,7 +87,7 @@ std::optional<double> listeFiyati(const QString& pb, double tl1, double tl2, dou
 void fiyatListesiUygula(MemTable& t, int row, double listeFiyat, const std::array<double, 4>& oranlar)
 {
     t.setValue(row, F("ListeFiyat"), listeFiyat);
-    double bcode = listeFiyat - TDm::Round2(listeFiyat * oranlar[0] / 100);
+    double bcode = listeFiyat - TDm::Round5(listeFiyat * oranlar[0] / 100);
     const auto adim = [&](bool ilk) {
         t.setValue(row, F("BCode"), bcode);
         if ((ilk && listeFiyat <= 0) || listeFiyat == 0) {
@@ -100,7 +100,7 @@ void fiyatListesiUygula(MemTable& t, int row, double listeFiyat, const std::arra
     adim(true);
     // a further rate only after the one before it was used
     for (int i = 1; i < 4 && oranlar[i] > 0; ++i) {
-        bcode -= TDm::Round2(bcode * oranlar[i] / 100);
+        bcode -= TDm::Round5(bcode * oranlar[i] / 100);
         adim(false);
     }
     t.setValue(row, F("Tutar"), bcode * d(t, row, "Miktar"));

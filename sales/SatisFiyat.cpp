@@ -38,12 +38,12 @@ void oranUygula(SatirFiyati& s, double oran)
 // further one while it and every one before it are positive; each deduction to five decimals.
 void kademeliListe(SatirFiyati& s, double p, double carpan, const double oran[4])
 {
-    const double d1 = TDm::Round2(oran[0] * p / 100);
+    const double d1 = TDm::Round5(oran[0] * p / 100);
     s.listeFiyat = p * carpan;
     s.bcode = s.listeFiyat - d1 * carpan;
     iskontoAlanlari(s);
     for (int i = 1; i < 4 && oran[i] > 0; ++i) {
-        s.bcode -= TDm::Round2(s.bcode * oran[i] / 100);
+        s.bcode -= TDm::Round5(s.bcode * oran[i] / 100);
         iskontoAlanlari(s);
     }
 }

@@ -1,7 +1,7 @@
 #include "sales/SatisKayit.h"
 
 #include "core/Dm.h"
-#include "invoicing/FaturaCariPoster.h"
+#include "core/FaturaMuhasebesi.h"
 #include "invoicing/FaturaDeposu.h"
 #include "sales/SatisPara.h"
 #include "sales/SiparisTakip.h"
@@ -418,40 +418,12 @@ qint64 SatisKayitService::faturaYaz(const SatisKaydi& k, qint64 no, double& tahs
     // document currency into the account's, unrounded
     const double f = cpb == dpb ? 1.0 : kurOf(kur, dpb) / kurOf(kur, cpb);
     const SatisKapanisi kap = satisKapanisi(b.satirlar);
-    const double kalan = kap.kalan * f, faturaTutari = kap.faturali * f;
 
     // the stored value + 1 is never used: the invoice takes the one after it
     m_dm.HareketNoAl(QStringLiteral("FaturaSistemNo"));
     const qint64 sistemNo = m_dm.HareketNoAl(QStringLiteral("FaturaSistemNo"));
     m_dm.HareketNoAl(QStringLiteral("CariHareket"));
-
-    CariKayit ortak;
-    ortak.cariNo = b.cariNo;
-    ortak.kur = ucu;
-    ortak.tarih = b.tarih;
-    ortak.saat = b.saat;
-    ortak.originTablo = QStringLiteral("Sevk");
-    ortak.sistemNo = sistemNo;
     const QString noMetni = QString::number(no);
-
-    QString linkler;
-    const auto satisSatiri = [&](double tutar, const char* drm, const char* t, int gun) {
-        CariKayit c = ortak;
-        c.hareketNo = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
-        c.borc = true;
-        c.tutar = c.eslesmeTutari = tutar;
-        c.pb = cpb;
-        c.drm = QLatin1String(drm);
-        c.aciklama = noMetni + QStringLiteral(" no\"lu Sevk ") + QLatin1String(t) + QLatin1Char(' ') + b.aciklama +
-                     QLatin1Char(' ') + b.magazaKod;
-        c.vade = b.tarih.addDays(gun);
-        cariKayitYaz(m_dm, c);
-        linkler += QString::number(c.hareketNo) + QLatin1Char(',');
-    };
-    if (kalan > 0)
-        satisSatiri(kalan, "2", "T2", 1);
-    if (faturaTutari > 0)
-        satisSatiri(faturaTutari, "1", "T1", 30);
 
     const QString guid = yeniFaturaGuid();
     QList<FaturaSatiri> satirlar;
@@ -480,8 +452,6 @@ qint64 SatisKayitService::faturaYaz(const SatisKaydi& k, qint64 no, double& tahs
         l.paraBirimi = cpb;
         satirlar << l;
     }
-    FaturaDeposu depo(m_dm);
-    depo.satirlariYaz(sistemNo, guid, satirlar);
 
     FaturaBaslik h;
     h.sistemno = sistemNo;
@@ -492,7 +462,6 @@ qint64 SatisKayitService::faturaYaz(const SatisKaydi& k, qint64 no, double& tahs
     h.dsaat = b.saat;
     h.carino = b.cariNo;
     h.aciklama = b.aciklama;
-    h.linkCariHareketNolar = linkler;
     h.originTablo = QStringLiteral("SEVK");
     h.originIdler = noMetni + QLatin1Char(',');
     h.sysTarih = TDm::GetSqlDate();
@@ -502,12 +471,45 @@ qint64 SatisKayitService::faturaYaz(const SatisKaydi& k, qint64 no, double& tahs
     h.kur[1] = b.kur2;
     h.kur[2] = b.kur3;
     h.paraBirimi = cpb;
-    depo.baslikEkle(h);
-    m_dm.HareketNoGuncelle(QStringLiteral("SatisFaturasi"), no);
 
-    // extra VAT and discount stay in the document currency
+    // the ledger rows carry what the invoice's vouchers post to the account: the remainder
+    // above the invoiced prices and the invoiced part with its VAT, from the same lines
+    const MhsFatura mf = muhasebeFaturasi(m_dm, h, satirlar);
+    const FaturaCariTutari t = faturaCariTutari(mf, cpb);
+    const double kalan = t.ikinci, faturaTutari = t.resmi;
+
+    CariKayit ortak;
+    ortak.cariNo = b.cariNo;
+    ortak.kur = ucu;
+    ortak.tarih = b.tarih;
+    ortak.saat = b.saat;
+    ortak.originTablo = QStringLiteral("Sevk");
+    ortak.sistemNo = sistemNo;
+
+    MuhasebeKaydi posting;
+    QString linkler;
+    const auto satisSatiri = [&](double tutar, const char* drm, const char* tn, int gun) {
+        CariKayit c = ortak;
+        c.hareketNo = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
+        c.borc = true;
+        c.tutar = c.eslesmeTutari = tutar;
+        c.pb = cpb;
+        c.drm = QLatin1String(drm);
+        c.aciklama = noMetni + QStringLiteral(" no\"lu Sevk ") + QLatin1String(tn) + QLatin1Char(' ') + b.aciklama +
+                     QLatin1Char(' ') + b.magazaKod;
+        c.vade = b.tarih.addDays(gun);
+        posting.defter << faturaDefterSatiri(m_dm, c);
+        linkler += QString::number(c.hareketNo) + QLatin1Char(',');
+    };
+    if (kalan > 0)
+        satisSatiri(kalan, "2", "T2", 1);
+    if (faturaTutari > 0)
+        satisSatiri(faturaTutari, "1", "T1", 30);
+    h.linkCariHareketNolar = linkler;
+
+    // extra VAT and discount stay in the document currency and have no voucher line
     qint64 ekKdv = 0, ekIsk = 0;
-    const auto ekSatir = [&](double tutar, bool borc, const QString& metin) {
+    const auto ekSatir = [&](double tutar, bool borc, const QString& metin, const QString& neden) {
         CariKayit c = ortak;
         c.hareketNo = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
         c.borc = borc;
@@ -516,20 +518,27 @@ qint64 SatisKayitService::faturaYaz(const SatisKaydi& k, qint64 no, double& tahs
         c.drm = QStringLiteral("2");
         c.aciklama = noMetni + kNolu + metin;
         c.vade = b.tarih;
-        cariKayitYaz(m_dm, c);
+        c.fisDisi = neden;
+        posting.defter << faturaDefterSatiri(m_dm, c);
         return c.hareketNo;
     };
     if (b.ekKdv > 0)
-        ekKdv = ekSatir(b.ekKdv, true, QStringLiteral(" Kdv Eklentisi "));
+        ekKdv = ekSatir(b.ekKdv, true, QStringLiteral(" Kdv Eklentisi "), QStringLiteral("sevk KDV eklentisi"));
     if (b.indirilenIskonto > 0)
-        ekIsk = ekSatir(b.indirilenIskonto, false, QStringLiteral(" Satis İskontosu "));
+        ekIsk = ekSatir(b.indirilenIskonto, false, QStringLiteral(" Satis İskontosu "),
+                        QStringLiteral("sevk satış iskontosu"));
+
+    FaturaDeposu depo(m_dm);
+    depo.satirlariYaz(sistemNo, guid, satirlar);
+    depo.baslikEkle(h);
+    m_dm.HareketNoGuncelle(QStringLiteral("SatisFaturasi"), no);
     m_dm.DbWrite.exec(QStringLiteral(" Update sss_hr_bassevk set link_faturasistemno = :sistemno,eklenecekkdvhareket=:kdv,"
                                      "indirileniskontohareket=:isk Where hareketno=:no"),
                       {{QStringLiteral("sistemno"), sistemNo},
                        {QStringLiteral("kdv"), ekKdv},
                        {QStringLiteral("isk"), ekIsk},
                        {QStringLiteral("no"), no}});
-    m_dm.CreateFisFromFatura(sistemNo);
+    faturaMuhasebesiYaz(m_dm, posting, mf);
 
     // what the invoicing posted is what the receipt collects, so the sale leaves 0 behind
     tahsil = (std::max(kalan, 0.0) + faturaTutari) +
@@ -553,7 +562,10 @@ qint64 SatisKayitService::tahsilYaz(const SatisKaydi& k, qint64 no, double tahsi
     const QDate bugun = TDm::GetSqlDate();
     const QTime simdi = TDm::GetSqlTime();
 
-    TDm::BasFisRow f;
+    MuhasebeKaydi posting;
+    posting.belge = metin.trimmed();
+    MuhasebeFisi& fis = posting.fisler.emplace_back();
+    TDm::BasFisRow& f = fis.baslik;
     f.HareketNo = fisNo;
     f.Tarih = b.tarih;
     f.Saat = simdi;
@@ -565,12 +577,10 @@ qint64 SatisKayitService::tahsilYaz(const SatisKaydi& k, qint64 no, double tahsi
     f.OriginID = QString::number(islemNo);
     f.Drm = QStringLiteral("1");
     f.TTM = QStringLiteral("TAHSIL");
-    // read after the voucher counter was drawn: its row stays locked until the save ends
-    f.GunlukFisNo = m_dm.GetMaxGunlukFisNo(QStringLiteral("TAHSIL"), b.tarih) + 1;
+    f.GunlukFisNo = -1;
     f.SysTarih = bugun;
     f.SysSaat = simdi;
     f.SysKullanici = m_dm.glbKullaniciAdi;
-    m_dm.qinsBasFisTarvenli(f);
 
     const bool defter = defterHesabi(b.cariNo);
     // a ledger account's number leaves one unused before and after it
@@ -597,17 +607,15 @@ qint64 SatisKayitService::tahsilYaz(const SatisKaydi& k, qint64 no, double tahsi
     const QString karsi = defter ? m_dm.GetCariOnMhsHesapNo(b.cariNo) : b.cariNo;
     for (int sira = 1; sira <= 2; ++sira) {
         TDm::DetFisRow r;
-        r.HareketNo = fisNo;
         r.SiraNo = sira;
         r.HesapNo = sira == 1 ? kasaNo : karsi;
-        (sira == 1 ? r.BorcTutar : r.AlacakTutar) = tahsil;
-        (sira == 1 ? r.BorcTutarYTL : r.AlacakTutarYTL) = d.tl;
-        (sira == 1 ? r.BorcTutarUSD : r.AlacakTutarUSD) = d.usd;
-        (sira == 1 ? r.BorcTutarEUR : r.AlacakTutarEUR) = d.eur;
-        (sira == 1 ? r.BorcTutarGBP : r.AlacakTutarGBP) = d.gbp;
+        if (sira == 1)
+            fisBorcu(r, tahsil, d.tl, d.usd, d.eur, d.gbp);
+        else
+            fisAlacagi(r, tahsil, d.tl, d.usd, d.eur, d.gbp);
         r.ParaBirimi = r.DParaBirimi = pb;
         r.Aciklama = k.cariUnvan + QLatin1Char(' ') + b.aciklama;
-        m_dm.qInsDetFis(r);
+        fis.ekle(r, sira == 2 && defter ? b.cariNo : QString());
     }
 
     if (defter) {
@@ -627,23 +635,15 @@ qint64 SatisKayitService::tahsilYaz(const SatisKaydi& k, qint64 no, double tahsi
         c.KurN[2] = b.kur3;
         c.OriginTablo = QStringLiteral("KASATAHSIL");
         c.OriginID = QString::number(islemNo);
-        c.Alacak = tahsil;
-        c.DALACAK_YTL = d.tl;
-        c.DALACAK_USD = d.usd;
-        c.DALACAK_EUR = d.eur;
-        c.DALACAK_GBP = d.gbp;
+        defterAlacagi(c, tahsil, d.tl, d.usd, d.eur, d.gbp);
         c.SysTarih = bugun;
         c.SysSaat = simdi;
         c.SysKullanici = m_dm.glbKullaniciAdi;
-        m_dm.qInsCariHareketTarvenli(c);
-        TDm::DetCariHareketRow m;
-        m.CariNo = b.cariNo;
-        m.ParaBirimi = pb;
-        m.AlacakHareketNo = cariNo;
-        m.Tutar = tahsil;
-        m_dm.qInsDetCariHareket(m);
-        m_dm.HareketNoAl(QStringLiteral("CariHareket"));
+        posting.ekle(c);
     }
+    muhasebeYaz(m_dm, posting);
+    if (defter)
+        m_dm.HareketNoAl(QStringLiteral("CariHareket"));
 
     m_dm.DbWrite.exec(
         QStringLiteral(" insert into om_hr_baskasatahsil  (id,hareketno,kasano,tarih,saat,parabirimi,aciklama,"

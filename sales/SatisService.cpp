@@ -1,4 +1,5 @@
 #include "core/Dm.h"
+#include "core/MuhasebeKaydi.h"
 #include "platform/Format.h"
 #include "sales/SatisBelgesi.h"
 #include "sales/SatisPara.h"
@@ -468,20 +469,12 @@ SilmeSonucu SatisService::sil(qint64 hareketNo)
 
 void SatisService::ekHareketleriSil(qint64 ekKdv, qint64 ekIsk)
 {
-    const auto defterSil = [&](qint64 hno, const char* detKolon) {
-        m_dm.DbWrite.exec(QStringLiteral("update om_hr_carihareket set silindi=1, deluser=:u, deldate=:d, deltime=:t "
-                                         "where hareketno=:h"),
-                          {{QStringLiteral("u"), m_dm.glbKullaniciAdi},
-                           {QStringLiteral("d"), TDm::GetSqlDate()},
-                           {QStringLiteral("t"), TDm::GetSqlTime()},
-                           {QStringLiteral("h"), hno}});
-        m_dm.DbWrite.exec(QStringLiteral("delete from OM_HR_DETCARIHAREKET where %1=:h").arg(QLatin1String(detKolon)),
-                          {{QStringLiteral("h"), hno}});
-    };
+    QList<qint64> numaralar;
     if (ekKdv > 0)
-        defterSil(ekKdv, "BorcHareketNo");
+        numaralar << ekKdv;
     if (ekIsk > 0)
-        defterSil(ekIsk, "AlacakHareketNo");
+        numaralar << ekIsk;
+    defterSatirlariniSil(m_dm, numaralar);
 }
 
 QString SatisService::canliFaturaKosulu()

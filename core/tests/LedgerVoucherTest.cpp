@@ -1,4 +1,6 @@
+#include "core/FaturaMuhasebesi.h"
 #include "core/tests/DmFixture.h"
+#include "core/tests/HesapPlaniOrtami.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +84,34 @@ qint64 faturaKaydet(TDm& dm, const Ornek& o, const QDate& tarih)
         for (double t : o.kart)
             dm.DbWrite.exec(QStringLiteral("insert into om_hr_detkkodeme (islemno, taksitno, tutar) values (:kk, :n, :t)"),
                             {{QStringLiteral("kk"), kk}, {QStringLiteral("n"), ++taksit}, {QStringLiteral("t"), t}});
-        dm.CreateFisFromFatura(no);
+        // the account's ledger rows from the same invoice, then its vouchers beside them
+        const MhsFatura f = faturaMuhasebesiOku(dm, no);
+        MuhasebeKaydi k;
+        if (o.cari.startsWith(u'M') || o.cari.startsWith(u'S')) {
+            const QString pb = f.satirlar.isEmpty() ? QStringLiteral("TL") : f.satirlar.first().paraBirimi;
+            const FaturaCariTutari t = faturaCariTutari(f, pb);
+            const bool borc = !QStringList{"AF", "FSN", "USN", "SI", "NI"}.contains(o.tip.toUpper());
+            QStringList link;
+            for (const double tutar : {t.ikinci, t.resmi}) {
+                if (tutar == 0)
+                    continue;
+                CariKayit c;
+                c.hareketNo = dm.HareketNoAl(QStringLiteral("CariHareket"));
+                c.cariNo = o.cari;
+                c.borc = borc;
+                c.tutar = c.eslesmeTutari = tutar;
+                c.pb = pb;
+                c.kur = {o.kur1, o.kur2, o.kur3};
+                c.drm = QStringLiteral("1");
+                c.tarih = tarih;
+                c.sistemNo = no;
+                k.defter << faturaDefterSatiri(dm, c);
+                link << QString::number(c.hareketNo);
+            }
+            dm.DbWrite.exec(QStringLiteral("update om_hr_basfatura set link_carihareketnolar = :l where sistemno = :no"),
+                            {{QStringLiteral("l"), link.join(u',')}, {QStringLiteral("no"), no}});
+        }
+        faturaMuhasebesiYaz(dm, k, f);
     });
     return no;
 }
@@ -100,6 +129,10 @@ protected:
         exec(QStringLiteral("insert into om_kr_mskart (kebir, kartno, unvan, onmhshesapno) "
                             "values ('320', '2001', 'Satıcı', :h)"),
              {{QStringLiteral("h"), kSatici}});
+        // "800" takes the underpayment of an invoice paid on the spot
+        talvo::testing::hesaplariAc(dm.DbWrite, {kMal, kIskonto, kKasa, kKart, QStringLiteral("153.01.00001"),
+                                                 QStringLiteral("153.01.00009"), QStringLiteral("610.01.00001"),
+                                                 QStringLiteral("335.01.00001"), QStringLiteral("800")});
     }
 
     qint64 sayac()
@@ -387,9 +420,12 @@ TEST_F(LedgerVoucherTest, ResavingReplacesTheVouchersOfTheInvoiceOnly)
     EXPECT_EQ(deger(QStringLiteral("select count(*) from om_hr_detfis where hareketno in (1, 2)")).toInt(), 0);
     EXPECT_EQ(deger(QStringLiteral("select count(*) from om_hr_detfis where hareketno in (3, 4)")).toInt(), 4);
 
-    // an invoice whose totals became zero loses its vouchers and its link
+    // an invoice whose totals became zero loses its vouchers and its link (its ledger rows
+    // went with the change that zeroed it)
     exec(QStringLiteral("update om_hr_detfatura set tutar = 0, tcode = 0 where sistemno = :a"),
          {{QStringLiteral("a"), a}});
+    exec(QStringLiteral("update om_hr_carihareket set silindi = 1 where originid = :a"),
+         {{QStringLiteral("a"), QString::number(a)}});
     dm.writeTransaction([&] { dm.CreateFisFromFatura(a); });
     EXPECT_EQ(link(a), QString());
     EXPECT_EQ(fisleri(a), QString());

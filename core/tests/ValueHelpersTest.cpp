@@ -51,7 +51,7 @@ TEST(ValueHelpers, KarakterRepeats)
     EXPECT_EQ(TDm::Karakter("ab", -3), "");
 }
 
-TEST(ValueHelpers, Round2KeepsFiveDecimalsHalfToEven)
+TEST(ValueHelpers, Round5KeepsFiveDecimalsHalfToEven)
 {
     const struct {
         double value;
@@ -63,7 +63,20 @@ TEST(ValueHelpers, Round2KeepsFiveDecimalsHalfToEven)
         {0.0000250000001, 0.00003}, {123456.123456, 123456.12346},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(TDm::Round2(c.value), c.expected) << c.value;
+        EXPECT_DOUBLE_EQ(TDm::Round5(c.value), c.expected) << c.value;
+}
+
+TEST(ValueHelpers, Round2RoundsMoneyToTheKurusHalfAway)
+{
+    const struct {
+        double value;
+        double expected;
+    } cases[] = {
+        {10.555, 10.56},  {-10.555, -10.56}, {1.005, 1.01},   {2.675, 2.68}, {0.125, 0.13},
+        {0.135, 0.14},    {1.234, 1.23},     {-0.004, 0},     {99.999, 100}, {3.3333333, 3.33},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(TDm::round2(c.value), c.expected) << c.value;
 }
 
 TEST(ValueHelpers, ReplaceRepeatsFromTheStart)

@@ -315,6 +315,17 @@ TEST_F(KasaBelgesiTest, RefusalsComeInOrderBeforeAnyWrite)
          "Transfer hesabı (TRANSFER) tanımlı değil; transfer kaydedilemez.", "EdtcariNo"},
         {"desk outside 100", [](KasaBelgesi& b) { b.kasaNo = kGider; },
          "(770.01.00001) bir kasa hesabı değil.", "EdtKasaNo"},
+        // no posting goes to an account the chart does not hold as a posting account
+        {"line on a group account",
+         [this](KasaBelgesi& b) {
+             exec("update or insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('770.01', 'GİDERLER', 0, "
+                  "1) matching (hesapno)");
+             b.satirlar[1].hesapNo = QStringLiteral("770.01");
+         },
+         "Hesap bir alt hesap değil, kayıt alamaz: 770.01", "dbgTV"},
+        {"transfer account the root \"102\" of a new company",
+         [this](KasaBelgesi& b) { b.transfer = true; b.cariNo = QStringLiteral("M000050"); dm->transferler = QStringLiteral("102"); },
+         "Transfer hesabı (TRANSFER): Hesap bulunamadı: 102", "EdtcariNo"},
         {"sale number", [](KasaBelgesi& b) { b.ht = 1; b.satisNo.clear(); },
          "Satışa dair belgede satış numarası bir tam sayı olmalı.", "EdtSatis"},
     };

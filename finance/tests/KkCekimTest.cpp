@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         HavaleFixture::SetUp();
-        for (const auto& [no, unvan, alt] : {std::tuple{"108.02.005", "KREDİ KARTI ALACAKLARI", 0},
+        for (const auto& [no, unvan, alt] : {std::tuple{"108.02.005", "KREDİ KARTI ALACAKLARI", 1},
                                              {"136.01.002", "DİĞER ÇEŞİTLİ ALACAKLAR", 1}})
             exec("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values (:h, :u, :a, 1)",
                  {{"h", no}, {"u", QString::fromUtf8(unvan)}, {"a", alt}});

@@ -1,5 +1,6 @@
 // Card instalments at the bank: posting ticked open instalments into one voucher with
 // their links, marking them without a voucher, and undoing exactly those lines again.
+#include "core/tests/HesapPlaniOrtami.h"
 #include "finance/KkTahsil.h"
 #include "finance/KkTahsilForm.h"
 #include "platform/Dialogs.h"
@@ -31,6 +32,7 @@ protected:
         exec("insert into om_kr_kkcihaztanim (kartno, unvan, portfoyno, tahsilhesapno) values ('12', 'POS 12', "
              "'108.02.006', :b)",
              {{"b", kBanka5}});
+        talvo::testing::hesaplariAc(dm->DbWrite);
         // collections 44 (EUR, 3rd of 3 open), 31 (TL, 2nd of 2), 7 (USD, 1st of 1)
         cekim("44", "EUR", "11", QDate(2025, 1, 3), {{1, 10}, {2, 10}, {3, 80}});
         cekim("31", "TL", "11", QDate(2025, 1, 4), {{1, 100}, {2, 500}});

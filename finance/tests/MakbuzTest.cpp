@@ -218,7 +218,7 @@ TEST_F(MakbuzTest, ACashPaymentsSlipsConvertTheSecondTotalAndSayWhoOwes)
 
 TEST_F(MakbuzTest, ACardCollectionsSlipListsItsInstalments)
 {
-    exec("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('108.02.005', 'KREDİ KARTI ALACAKLARI', 0, 1)");
+    exec("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('108.02.005', 'KREDİ KARTI ALACAKLARI', 1, 1)");
     exec("insert into om_kr_kkcihaztanim (kartno, unvan, portfoyno, tahsilhesapno, vadegun) values ('11', 'POS', "
          "'108.02.005', :b, 30)",
          {{"b", kBanka3}});

@@ -2,6 +2,7 @@
 // A company with accounts, models, stock cards and the movements' day rates, and helpers that
 // write movement headers and lines, for the tests of the invoice from movements.
 #include "core/Dm.h"
+#include "core/tests/HesapPlaniOrtami.h"
 #include "invoicing/SSSFatura.h"
 #include "platform/CheckCombo.h"
 #include "platform/MemTable.h"
@@ -51,6 +52,7 @@ protected:
         exec(QStringLiteral("insert into om_kr_mskart (kebir, kartno, unvan, onmhshesapno) values (:k, :n, :u, :h)"),
              {{QStringLiteral("k"), k}, {QStringLiteral("n"), QString::fromLatin1(no)},
               {QStringLiteral("u"), QString::fromUtf8(unvan)}, {QStringLiteral("h"), k + QStringLiteral(".01.00001")}});
+        hesaplariAc(dm->DbWrite);
     }
     void model(const char* kod, const char* unvan, const char* birim)
     {
@@ -58,6 +60,7 @@ protected:
                             "values (:k, :u, :b, '600.01', '153.01')"),
              {{QStringLiteral("k"), QString::fromLatin1(kod)}, {QStringLiteral("u"), QString::fromUtf8(unvan)},
               {QStringLiteral("b"), QString::fromUtf8(birim)}});
+        hesaplariAc(dm->DbWrite);
     }
     void stok(const char* kod, const char* model, const QString& renk)
     {
@@ -65,6 +68,7 @@ protected:
                             "alishesapno) values (:k, :m, :k, :r, '600.02', '153.02')"),
              {{QStringLiteral("k"), QString::fromLatin1(kod)}, {QStringLiteral("m"), QString::fromLatin1(model)},
               {QStringLiteral("r"), renk.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(renk)}});
+        hesaplariAc(dm->DbWrite);
     }
     // A movement header; `ek` adds columns of its kind.
     void bas(const char* tablo, qint64 no, const char* cari, const QDate& tarih, QVariantMap ek = {})

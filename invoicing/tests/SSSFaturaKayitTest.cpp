@@ -2,7 +2,7 @@
 // header, counters, marking and voucher; the waybill; refusals that write nothing.
 #include "invoicing/tests/SSSFaturaFixture.h"
 
-#include "invoicing/FaturaCariPoster.h"
+#include "core/FaturaMuhasebesi.h"
 #include "invoicing/SSSFaturaKayit.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"

@@ -22,7 +22,8 @@ protected:
         SSSFaturaFixture::SetUp();
         dm->MusteriRoot = 1;
         dm->DefaultKdvOran = 20;
-        exec(QStringLiteral("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('600.01', 'SATIŞ', 1, 1)"));
+        exec(QStringLiteral("update or insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('600.01', 'SATIŞ', 1, 1) "
+                            "matching (hesapno)"));
         sayacYaz("FaturaSistemNo", 300);
         sayacYaz("CariHareket", 200);
         sayacYaz("SatisFaturasi", 41);
@@ -70,6 +71,9 @@ TEST_F(SerbestFaturaKayitTest, ChecksStopInTheirOrderAndWriteNothing)
              f.chb_drm3->setChecked(true);
              f.mt->setValue(0, QStringLiteral("BirimFiyat"), 0.0);
          }, "Resmi Değer Girilmedi!", nullptr},
+        // returns have documents of their own: a line of -1 would post against the invoice
+        {"negative line", [](TFrmSerbestFatura& f) { f.mt->setValue(0, QStringLiteral("Miktar"), -1.0); },
+         "1. satır (600.01): miktar ve tutarlar eksi olamaz; iadeler iade faturası ile yapılır.", "dbgTV"},
     };
     for (const auto& d : durumlar) {
         auto f = yeni();

@@ -59,7 +59,8 @@ protected:
         dm->SaticiRoot = 0;
         dm->DefaultKdvOran = 20;
         for (const auto& [no, unvan] : {std::pair{"600.01", "YURT İÇİ SATIŞ"}, {"153.01", "TİCARİ MALLAR"}})
-            exec(QStringLiteral("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values (:h, :u, 1, 1)"),
+            exec(QStringLiteral("update or insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values (:h, :u, 1, 1) "
+                                "matching (hesapno)"),
                  {{QStringLiteral("h"), QString::fromLatin1(no)}, {QStringLiteral("u"), QString::fromUtf8(unvan)}});
         sayacYaz("FaturaSistemNo", 300);
         sayacYaz("SatisFaturasi", 41);
@@ -330,7 +331,8 @@ TEST_F(SerbestFaturaTest, ModelAndProductLookupsFollowTheKindFlagsAndGiveTheCard
                         "values ('TRIKO', 'Triko', 0, 1, 0)"));
     exec(QStringLiteral("insert into sss_kr_cins (cinskod, unvan, flg_alinabilir, flg_satilabilir, flg_uretilebilir) "
                         "values ('IPLIK', 'İplik', 1, 0, 0)"));
-    exec(QStringLiteral("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('600.02', 'PERAKENDE', 1, 1)"));
+    exec(QStringLiteral("update or insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('600.02', 'PERAKENDE', 1, 1) "
+                                "matching (hesapno)"));
     dm->FillCinsList();
     SahteArama arama;
     auto f = form();

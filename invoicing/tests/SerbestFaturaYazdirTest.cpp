@@ -40,7 +40,8 @@ protected:
         SSSFaturaFixture::SetUp();
         dm->ExeYolu = QStringLiteral(TALVO_INVOICING_DIR) + QLatin1Char('/');
         for (const char* h : {"600.01", "600.02"})
-            exec(QStringLiteral("insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values (:h, :u, 1, 1)"),
+            exec(QStringLiteral("update or insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values (:h, :u, 1, 1) "
+                                "matching (hesapno)"),
                  {{QStringLiteral("h"), QString::fromLatin1(h)}, {QStringLiteral("u"), QStringLiteral("SATIŞ ") + QString::fromLatin1(h)}});
         exec(QStringLiteral("update om_kr_mskart set adres = 'Merkez Cd. 1', semt = 'Kadıköy', il = 'İstanbul', "
                             "teslimatadres = 'Depo Sk. 5', teslimatsemt = 'Tuzla', teslimatil = 'İstanbul' "

@@ -123,14 +123,15 @@ TEST_F(SerbestFisServiceTest, CounterRulesAndDailyNumberByState)
               QStringLiteral("203,204"));
     EXPECT_EQ(deger("select gunlukfisno from om_hr_basfis where hareketno=92").toInt(), 8);
     // a TL voucher, 100 on a USD customer at 30 (counter 204: first row 206): ledger 3.33,
-    // matching row the same rounded amount
+    // matching row the same rounded amount; its TL column is the voucher's 100, so the account
+    // statement in TL shows what the books post
     MahsupFisi h = eurFisi();
     h.paraBirimi = QStringLiteral("TL");
     h.kurUsd = 30;
     h.satirlar = {satir(1, "M00003", 100, 0, "USD"), satir(2, "100.01.001", 0, 100, "TL")};
     kaydet(h);
     EXPECT_DOUBLE_EQ(deger("select borc from om_hr_carihareket where hareketno=206").toDouble(), 3.33);
-    EXPECT_DOUBLE_EQ(deger("select dborc_tl from om_hr_carihareket where hareketno=206").toDouble(), 99.9);
+    EXPECT_DOUBLE_EQ(deger("select dborc_tl from om_hr_carihareket where hareketno=206").toDouble(), 100);
     EXPECT_DOUBLE_EQ(deger("select kur from om_hr_carihareket where hareketno=206").toDouble(), 30);
     EXPECT_DOUBLE_EQ(deger("select tutar from om_hr_detcarihareket where borchareketno=206").toDouble(), 3.33);
     EXPECT_DOUBLE_EQ(deger("select borctutarusd from om_hr_detfis where hareketno=93 and sirano=1").toDouble(),

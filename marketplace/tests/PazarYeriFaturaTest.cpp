@@ -3,6 +3,7 @@
 // refusals that stop the walk, the GBP ledger row, the billed despatch repriced and the
 // despatch written beside a marketplace invoice.
 #include "core/Dm.h"
+#include "core/tests/HesapPlaniOrtami.h"
 #include "marketplace/PazarYeriAktarimService.h"
 #include "marketplace/PazarYeriEntegre.h"
 #include "marketplace/PazarYeriFaturaKaydet.h"
@@ -60,6 +61,7 @@ protected:
         a.depo = QStringLiteral("D1");
         a.magaza = QStringLiteral("001");
         a.yazanForm = 168100;
+        talvo::testing::hesaplariAc(dm->DbWrite, {a.satisHesap});
     }
     void TearDown() override { Dm = nullptr; }
 
@@ -469,6 +471,7 @@ TEST_F(PazarYeriFaturaTest, EFaturaAlisFaturasiSatirKuruylaYazilirHataliTarihVeK
 {
     exec("insert into om_kr_mskart (kebir, kartno, unvan, onmhshesapno) values ('320', '0001', 'Ege Örme', "
          "'320.01.00001')");
+    talvo::testing::hesaplariAc(dm->DbWrite, {QStringLiteral("153.01.00001")});
     a.tip = A::kEFatura;
     A::alanlar(a.tip, mt);
     const auto satir = [&](const char* no, const char* tarih, const char* pb, double kur, double tutar) {

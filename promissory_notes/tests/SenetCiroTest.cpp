@@ -92,7 +92,8 @@ TEST_F(SenetCiroTest, AnEndorsementToACardPostsLedgerRowsPerNoteAndToAChartAccou
 }
 
 // The ledger amount follows the line's own currency and rate; the matching row carries the
-// ledger row's amount and currency; the voucher converts at the document's rates.
+// ledger row's amount and currency; the voucher lines of the note carry the same value, so the
+// account and the books agree in every currency.
 TEST_F(SenetCiroTest, LedgerAmountsFollowTheLinesCurrencyAndRate)
 {
     struct Vaka {
@@ -106,9 +107,9 @@ TEST_F(SenetCiroTest, LedgerAmountsFollowTheLinesCurrencyAndRate)
     };
     const Vaka vakalar[] = {
         {"EUR", 30, 300, 31, "2102 S0020 1 319.354839 0 31 9900 319.354839 300 247.5 SENETCIRO 0",
-         "S0020 2102 0 319.354839 USD", "9900 330 300 247.5"},
+         "S0020 2102 0 319.354839 USD", "9900 319.354839 300 247.5"},
         {"USD", 30, 100, 31, "2102 S0020 1 100 0 31 3100 100 93.939394 77.5 SENETCIRO 0", "S0020 2102 0 100 USD",
-         "3000 100 90.909091 75"},
+         "3100 100 93.939394 77.5"},
     };
     for (const Vaka& v : vakalar) {
         SCOPED_TRACE(v.pb);

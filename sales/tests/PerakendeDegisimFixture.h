@@ -28,7 +28,8 @@ protected:
         if (HasFatalFailure())
             return;
         for (const auto& [no, ad] : {std::pair{"600.01.00001", "PERAKENDE SATIŞ"}, {"600.01.00002", "MAĞAZA SATIŞ"},
-                                     {"100.01.00001", "MERKEZ KASA"}, {"108.01.00001", "GARANTİ POS PORTFÖY"}})
+                                     {"100.01.00001", "MERKEZ KASA"}, {"108.01.00001", "GARANTİ POS PORTFÖY"},
+                                     {"120.01.00050", "PERAKENDE MÜŞTERİLER"}})
             insert(F("om_kr_hesapplani"), {{F("hesapno"), QLatin1String(no)}, {F("unvan"), QString::fromUtf8(ad)},
                                            {F("flgalt"), 1}, {F("aktif"), 1}});
         for (const auto& [model, kdv] : {std::pair{"M8", 8.0}, {"M18", 18.0}})

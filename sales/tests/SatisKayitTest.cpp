@@ -43,6 +43,7 @@ void satisSirketi(SatisOrtami& o)
     o.exec("update or insert into om_kr_hesapplani (hesapno, unvan, flgalt, aktif) values ('100.01.00003', 'ŞUBE KASA', 1, "
            "1) matching (hesapno)");
     o.exec("update sss_kr_stokkart set satishesapno='600.01.00001'");
+    o.hesaplariAc();
 }
 
 SatisSatiri kalem(int sira, const char* stok, double miktar, double bcode, double bf, double kdvOran)

@@ -1,5 +1,6 @@
 #pragma once
 // A company with two warehouses, a customer and the few rows each despatch test needs.
+#include "core/tests/HesapPlaniOrtami.h"
 #include "core/Dm.h"
 #include "sales/Satis.h"
 #include "platform/testing/TestDb.h"
@@ -58,6 +59,8 @@ protected:
 
 public:
     int exec(const char* sql, const QVariantMap& b = {}) { return dm->DbWrite.exec(QString::fromUtf8(sql), b); }
+    // the chart accounts the cards and stock cards name
+    void hesaplariAc(const QStringList& ek = {}) { talvo::testing::hesaplariAc(dm->DbWrite, ek); }
     QVariant scalar(const char* sql, const QVariantMap& b = {})
     {
         return dm->DbBaglanti.scalar(QString::fromUtf8(sql), b);

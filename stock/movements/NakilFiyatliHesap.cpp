@@ -10,11 +10,11 @@ double nakilListeFiyati(const QString& pb, const FiyatListesiSatiri& satir, cons
                    : pb == QLatin1String("USD") ? satir.usd
                    : pb == QLatin1String("EUR") ? satir.eur
                                                 : 0.0;
-    fiyat -= TDm::Round2(oranlar[0] * fiyat / 100);
+    fiyat -= TDm::Round5(oranlar[0] * fiyat / 100);
     for (int i = 1; i < 4; ++i) {
         if (oranlar[i] <= 0)
             break;   // a rate of 0 ends the chain
-        fiyat -= TDm::Round2(oranlar[i] * fiyat / 100);
+        fiyat -= TDm::Round5(oranlar[i] * fiyat / 100);
     }
     return fiyat;
 }
@@ -22,8 +22,8 @@ double nakilListeFiyati(const QString& pb, const FiyatListesiSatiri& satir, cons
 std::pair<double, double> nakilBakiyeleri(double bakiye, double toplam, bool faturali, bool iade)
 {
     const double t = iade ? -toplam : toplam;
-    return faturali ? std::pair{TDm::Round2(bakiye - t), TDm::Round2(bakiye)}
-                    : std::pair{TDm::Round2(bakiye), TDm::Round2(bakiye + t)};
+    return faturali ? std::pair{TDm::Round5(bakiye - t), TDm::Round5(bakiye)}
+                    : std::pair{TDm::Round5(bakiye), TDm::Round5(bakiye + t)};
 }
 
 } // namespace talvo
