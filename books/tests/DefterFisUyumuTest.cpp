@@ -60,6 +60,8 @@ const QString kGider = QStringLiteral("770.01.00001");
 const QString kCekPortfoy = QStringLiteral("101.01.00001");
 const QString kSenetPortfoy = QStringLiteral("121.01.00001");
 const QString kPosPortfoy = QStringLiteral("108.01.00001");
+const QString kCekVerilen = QStringLiteral("103.01.00001");
+const QString kSenetVerilen = QStringLiteral("321.01.00001");
 const QString kPerakendeMusteri = QStringLiteral("120.01.00050");
 
 // Where a document's rows are: the origins of its ledger rows and of its vouchers.
@@ -111,7 +113,7 @@ protected:
              "'GARANTİ POS', :p, :b, 30)",
              {{"p", kPosPortfoy}, {"b", kBanka}});
         talvo::testing::hesaplariAc(dm->DbWrite, {kKasa, kBanka, kBankaUsd, kTransfer, kIskonto, kGider, kCekPortfoy,
-                                                  kSenetPortfoy, kPerakendeMusteri});
+                                                  kSenetPortfoy, kPerakendeMusteri, kCekVerilen, kSenetVerilen});
         dm->FillStokKodList();
         dm->FillCariList();
     }
@@ -333,8 +335,10 @@ SSSKayitSatiri sssSatiri(const QString& hesap, const char* pb, double miktar, do
 TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks)
 {
     qint64 faturaNo = 1000;
-    const auto sss = [&](const char* tur, const char* cari) {
-        return [this, tur, cari, &faturaNo]() {
+    // the invoice's lines on its kind's account; none given: two lines in TL and USD
+    using SssSatirlari = std::function<QList<SSSKayitSatiri>(const QString& hesap)>;
+    const auto sss = [&](const char* tur, const char* cari, SssSatirlari satirlar = {}) {
+        return [this, tur, cari, satirlar, &faturaNo]() {
             SSSFaturaGirdi g;
             g.tur = faturaTuruBul(QLatin1String(tur));
             g.cariNo = QLatin1String(cari);
@@ -350,7 +354,9 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
             // sales and their returns post to the sales account, the rest to the purchase account
             const bool satisTarafi = QLatin1String(tur) == QLatin1String("Sevk") || QLatin1String(tur) == QLatin1String("SevkIade");
             const QString hesap = satisTarafi ? kSatis : kAlis;
-            g.satirlar = {sssSatiri(hesap, "TL", 3, 123.457, 2.5, 20), sssSatiri(hesap, "USD", 7, 9.99, 0, 10)};
+            g.satirlar = satirlar ? satirlar(hesap)
+                                  : QList<SSSKayitSatiri>{sssSatiri(hesap, "TL", 3, 123.457, 2.5, 20),
+                                                          sssSatiri(hesap, "USD", 7, 9.99, 0, 10)};
             const SSSFaturaSonuc s = SSSFaturaKayit(*dm).kaydet(g);
             return faturaIzi(s.sistemNo, g.tur->faturaTipi());
         };
@@ -367,64 +373,72 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
     };
     const auto faturaSilimi = [this](const Iz& iz) { faturaSil(iz.fis.first().second.toLongLong()); };
 
+    // a closed sale of the given lines (stock, quantity, price, official price, VAT rate)
+    using SatisSatirlari = QList<std::tuple<const char*, double, double, double, double>>;
+    const auto kapaliSatis = [this](const SatisSatirlari& satirlar) {
+        return [this, satirlar] {
+            SatisKaydi k;
+            k.b.cariNo = QStringLiteral("M0001");
+            k.b.depoKod = QStringLiteral("D01");
+            k.b.paraBirimi = QStringLiteral("TL");
+            k.b.tarih = bugun;
+            k.b.saat = QTime(14, 30);
+            k.b.kur1 = kUsd;
+            k.b.kur2 = kEur;
+            k.b.kur3 = kGbp;
+            k.b.ekKdv = 5;
+            k.b.indirilenIskonto = 10;
+            k.b.magazaKod = QStringLiteral("001");
+            k.b.aciklama = QStringLiteral("Haziran");
+            for (const auto& [stok, miktar, bcode, bf, oran] : satirlar) {
+                SatisSatiri s;
+                s.siraNo = k.b.satirlar.size() + 1;
+                s.stokKod = QLatin1String(stok);
+                s.modelKod = QStringLiteral("KZK");
+                s.miktar = miktar;
+                s.birimFiyat = bf;
+                s.bcode = bcode - bf;
+                s.tutar = miktar * bcode;
+                s.kdvOran = oran;
+                s.kdvTutar = miktar * bf * oran / 100;
+                s.topTutar = s.tutar + s.kdvTutar;
+                k.b.satirlar << s;
+            }
+            k.kapat = true;
+            k.kasaNo = kKasa;
+            k.kasaPb = QStringLiteral("USD");
+            k.cariUnvan = QStringLiteral("MODA BUTİK");
+            const SatisKayitSonucu s = SatisKayitService(*dm).kaydet(k);
+            Iz iz = faturaIzi(s.sistemNo, QStringLiteral("Sevk"));
+            iz.defter << koken("KASATAHSIL", s.kasaIslemNo);
+            iz.fis << koken("KASA", s.kasaIslemNo);
+            SqlQuery q = dm->DbBaglanti.query(QStringLiteral(
+                "select eklenecekkdvhareket, indirileniskontohareket from sss_hr_bassevk where hareketno = :h"));
+            q.bind(QStringLiteral("h"), s.hareketNo).exec();
+            EXPECT_TRUE(q.next());
+            // named exception: the extra VAT and discount post to the account only, as entered
+            iz.istisna << q.value(0).toLongLong() << q.value(1).toLongLong();
+            return iz;
+        };
+    };
+    // the invoice goes; the cash receipt that collected it stays, in agreement by itself
+    const auto kapaliSatisSilimi = [this](const Iz& iz) {
+        faturaSil(iz.fis.first().second.toLongLong());
+        Iz fatura = faturaIzi(iz.fis.first().second.toLongLong(), QStringLiteral("Sevk"));
+        silinmis(fatura, "the closed sale's invoice deleted");
+        Iz tahsil;
+        tahsil.defter << iz.defter.last();
+        tahsil.fis << iz.fis.last();
+        uyumlu(tahsil, "its cash receipt after the invoice went");
+    };
+
     const QList<Tur> turler{
         {"closed sale (despatch, invoice, cash receipt)",
-         [this] {
-             SatisKaydi k;
-             k.b.cariNo = QStringLiteral("M0001");
-             k.b.depoKod = QStringLiteral("D01");
-             k.b.paraBirimi = QStringLiteral("TL");
-             k.b.tarih = bugun;
-             k.b.saat = QTime(14, 30);
-             k.b.kur1 = kUsd;
-             k.b.kur2 = kEur;
-             k.b.kur3 = kGbp;
-             k.b.ekKdv = 5;
-             k.b.indirilenIskonto = 10;
-             k.b.magazaKod = QStringLiteral("001");
-             k.b.aciklama = QStringLiteral("Haziran");
-             for (const auto& [sira, stok, miktar, bcode, bf, oran] :
-                  {std::tuple{1, "S1", 3.0, 51.37, 40.11, 20.0}, {2, "S2", 2.0, 25.5, 25.5, 10.0}}) {
-                 SatisSatiri s;
-                 s.siraNo = sira;
-                 s.stokKod = QLatin1String(stok);
-                 s.modelKod = QStringLiteral("KZK");
-                 s.miktar = miktar;
-                 s.birimFiyat = bf;
-                 s.bcode = bcode - bf;
-                 s.tutar = miktar * bcode;
-                 s.kdvOran = oran;
-                 s.kdvTutar = miktar * bf * oran / 100;
-                 s.topTutar = s.tutar + s.kdvTutar;
-                 k.b.satirlar << s;
-             }
-             k.kapat = true;
-             k.kasaNo = kKasa;
-             k.kasaPb = QStringLiteral("USD");
-             k.cariUnvan = QStringLiteral("MODA BUTİK");
-             const SatisKayitSonucu s = SatisKayitService(*dm).kaydet(k);
-             Iz iz = faturaIzi(s.sistemNo, QStringLiteral("Sevk"));
-             iz.defter << koken("KASATAHSIL", s.kasaIslemNo);
-             iz.fis << koken("KASA", s.kasaIslemNo);
-             SqlQuery q = dm->DbBaglanti.query(QStringLiteral(
-                 "select eklenecekkdvhareket, indirileniskontohareket from sss_hr_bassevk where hareketno = :h"));
-             q.bind(QStringLiteral("h"), s.hareketNo).exec();
-             EXPECT_TRUE(q.next());
-             // named exception: the extra VAT and discount post to the account only, as entered
-             iz.istisna << q.value(0).toLongLong() << q.value(1).toLongLong();
-             return iz;
-         },
-         faturaDegisimi,
-         // the invoice goes; the cash receipt that collected it stays, in agreement by itself
-         [this](const Iz& iz) {
-             faturaSil(iz.fis.first().second.toLongLong());
-             Iz fatura = faturaIzi(iz.fis.first().second.toLongLong(), QStringLiteral("Sevk"));
-             silinmis(fatura, "the closed sale's invoice deleted");
-             Iz tahsil;
-             tahsil.defter << iz.defter.last();
-             tahsil.fis << iz.fis.last();
-             uyumlu(tahsil, "its cash receipt after the invoice went");
-         }},
+         kapaliSatis({{"S1", 3.0, 51.37, 40.11, 20.0}, {"S2", 2.0, 25.5, 25.5, 10.0}}), faturaDegisimi, kapaliSatisSilimi},
+        // the official price above the price: the remainder is below 0 and posts on the credit side
+        // (its invoice has a second price below 0, which the general invoice form does not change)
+        {"closed sale whose official price is above its price",
+         kapaliSatis({{"S1", 3.0, 51.37, 60.0, 20.0}, {"S2", 2.0, 25.5, 25.5, 10.0}}), nullptr, kapaliSatisSilimi},
         {"general invoice",
          [this] {
              SerbestFaturaGirdi g;
@@ -443,10 +457,44 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
              return faturaIzi(s.sistemno, QStringLiteral("Sevk"));
          },
          faturaDegisimi, faturaSilimi},
+        {"general purchase invoice",
+         [this] {
+             SerbestFaturaGirdi g;
+             g.tur = faturaTuruBul(QStringLiteral("MalGiris"));
+             g.baslik.carino = QStringLiteral("S0002");
+             g.baslik.faturano = QStringLiteral("AF-31");
+             g.baslik.aciklama = QStringLiteral("Haziran");
+             g.baslik.tarih = bugun;
+             g.baslik.dsaat = QTime(9, 45);
+             g.baslik.kur[0] = kUsd;
+             g.baslik.kur[1] = kEur;
+             g.baslik.kur[2] = kGbp;
+             g.satirlar = {faturaSatiri(kAlis, "EUR", 4, 12.345, 0.75, 20, 1.1), faturaSatiri(kAlis, "GBP", 2, 8.88, 0, 10)};
+             const SerbestFaturaSonuc s = SerbestFaturaKayit(*dm).kaydet(g);
+             return faturaIzi(s.sistemno, QStringLiteral("MalGiris"));
+         },
+         faturaDegisimi, faturaSilimi},
         {"invoice from despatches", sss("Sevk", "M0001"), faturaDegisimi, faturaSilimi},
+        // the movements' invoice counts its lines below 0 (the general invoice form refuses them,
+        // so these are not changed there)
+        {"invoice from despatches with a line below 0",
+         sss("Sevk", "M0002",
+             [](const QString& h) {
+                 return QList<SSSKayitSatiri>{sssSatiri(h, "TL", 3, 123.457, 2.5, 20), sssSatiri(h, "TL", -1, 99.99, 1.5, 20),
+                                              sssSatiri(h, "USD", 7, 9.99, 0, 10)};
+             }),
+         nullptr, faturaSilimi},
+        {"invoice from despatches whose totals are below 0",
+         sss("Sevk", "M0001",
+             [](const QString& h) {
+                 return QList<SSSKayitSatiri>{sssSatiri(h, "TL", 1, 33.33, 1.11, 20), sssSatiri(h, "USD", -2, 9.99, 0.5, 10)};
+             }),
+         nullptr, faturaSilimi},
         {"sales return invoice", sss("SevkIade", "M0002"), faturaDegisimi, faturaSilimi},
         {"purchase invoice", sss("MalGiris", "S0001"), faturaDegisimi, faturaSilimi},
         {"purchase return invoice", sss("AlisIade", "S0002"), faturaDegisimi, faturaSilimi},
+        {"transfer invoice", sss("Nakil", "M0002"), faturaDegisimi, faturaSilimi},
+        {"transfer return invoice", sss("NakilIade", "M0001"), faturaDegisimi, faturaSilimi},
         {"production receipt invoice", sss("Uretim", "S0001"), faturaDegisimi, faturaSilimi},
         {"station work invoice", sss("Istasyon", "S0002"), faturaDegisimi, faturaSilimi},
         {"waste invoice", sss("Fire", "S0001"), faturaDegisimi, faturaSilimi},
@@ -482,6 +530,29 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
              }
              EXPECT_EQ(PazarYeriFaturaService(*dm).FaturaKaydet(b, a), PazarYeriFaturaService::Sonuc::Yazildi);
              return faturaIzi(sonFatura(), QStringLiteral("PazarYeriCikis"));
+         },
+         faturaDegisimi, faturaSilimi},
+        {"supplier e-invoice from the marketplace screen",
+         [this] {
+             PyAyar a;
+             a.tip = PazarYeriAktarimService::kEFatura;
+             a.usd = kUsd;
+             a.eur = kEur;
+             a.gbp = kGbp;
+             MemTable mt;
+             PazarYeriAktarimService::alanlar(a.tip, mt);
+             for (const auto& [miktar, bf, oran] : {std::tuple{3.0, 17.77, 20}, {5.0, 3.33, 10}}) {
+                 const double tutar = miktar * bf, kdv = tutar * oran / 100;
+                 mt.appendRow({{"FaturaNo", QStringLiteral("EF-2024-17")}, {"Tarih", bugun.toString(QStringLiteral("dd.MM.yyyy"))},
+                               {"Pb", QStringLiteral("USD")}, {"Miktar", miktar}, {"Bf", bf}, {"Tutar", tutar}, {"Oran", oran},
+                               {"Kdv", kdv}, {"Toplam", tutar + kdv}, {"DovizKuru", kUsd}, {"CariNo", QStringLiteral("S0002")},
+                               {"Aciklama", QStringLiteral("EF-2024-17")}, {"HesapNo", kAlis},
+                               {"DetAciklama", QStringLiteral("iplik")}});
+             }
+             const PazarYeriFaturaService::Ozet o =
+                 PazarYeriFaturaService(*dm).yaz(PazarYeriFaturaService::belgeler(mt, a), a);
+             EXPECT_EQ(o.yazilan, 1) << o.duran.toStdString();
+             return faturaIzi(sonFatura(), QStringLiteral("MalGiris"));
          },
          faturaDegisimi, faturaSilimi},
         {"journal voucher",
@@ -793,6 +864,71 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                      },
                      nullptr,
                      [=, this](const Iz& iz) { BordroKayit(*dm, ciro).sil(iz.fis.first().second.toLongLong()); }};
+        // the current instruments at `kaynak` moved by a bordro of kind `t`, each at its own rate
+        // of the account's currency
+        const auto tasi = [=, this](const BordroTuru& t, const QString& geldigi, const QString& gittigi,
+                                    const QString& kaynak, const char* cariPb, double cariKur) {
+            Bordro b = bordro(t, "", gittigi, "USD");
+            b.geldigi = geldigi;
+            CekFiltre f{kaynak, QStringLiteral("1"), QStringLiteral("USD"), false, {}};
+            for (const BordroSatiri& k : BordroService(*dm, t).guncelCekler(f)) {
+                BordroSatiri l = k;
+                l.siraNo = b.satirlar.size() + 1;
+                l.cariPb = QLatin1String(cariPb);
+                l.cariKur = cariKur + 0.0077 * l.siraNo;
+                b.satirlar << l;
+            }
+            EXPECT_EQ(b.satirlar.size(), 2);
+            return bordroIzi(t, BordroKayit(*dm, t).kaydet(b, true));
+        };
+        const BordroTuru& iade = *turBul(liste, 3);
+        const BordroTuru& cariIade = *turBul(liste, 8);
+        const BordroTuru& kesim = *turBul(liste, 9);
+        hepsi << Tur{cek ? "cheque return to the customer" : "note return to the customer",
+                     [=] { return tasi(iade, portfoy, QStringLiteral("M0002"), portfoy, "USD", kUsd); },
+                     // one instrument stays in the portfolio
+                     [=, this](const Iz& iz) {
+                         Bordro b = *BordroService(*dm, iade).oku(iz.fis.first().second.toLongLong());
+                         b.satirlar.removeLast();
+                         BordroKayit(*dm, iade).kaydet(b, false);
+                         return iz;
+                     },
+                     [=, this](const Iz& iz) { BordroKayit(*dm, iade).sil(iz.fis.first().second.toLongLong()); }};
+        hepsi << Tur{cek ? "cheque return from the account" : "note return from the account",
+                     [=] {
+                         // endorsed to the supplier first, then taken back from it
+                         tasi(ciro, portfoy, QStringLiteral("S0002"), portfoy, "EUR", kEur);
+                         return tasi(cariIade, QStringLiteral("S0002"), portfoy, QStringLiteral("S0002"), "EUR", kEur);
+                     },
+                     nullptr,
+                     [=, this](const Iz& iz) { BordroKayit(*dm, cariIade).sil(iz.fis.first().second.toLongLong()); }};
+        hepsi << Tur{cek ? "own cheque issued" : "own note issued",
+                     [=, this] {
+                         Bordro b = bordro(kesim, "", QStringLiteral("S0001"), "USD");
+                         b.geldigi = cek ? kCekVerilen : kSenetVerilen;
+                         for (int i = 1; i <= 2; ++i) {
+                             BordroSatiri l;
+                             l.siraNo = i;
+                             l.cekNo = QStringLiteral("%1").arg(900 + i);
+                             l.bk = QStringLiteral("B02");
+                             l.sk = QStringLiteral("S9");
+                             l.hesapNo = QStringLiteral("TR9%1").arg(i);
+                             l.vade = bugun.addDays(45 * i);
+                             l.tutar = 77.77 * i;
+                             l.cariPb = QStringLiteral("EUR");
+                             l.cariKur = kEur + 0.0111 * i;
+                             l.kesideci = QStringLiteral("TALVO TEKSTİL");
+                             b.satirlar << l;
+                         }
+                         return bordroIzi(kesim, BordroKayit(*dm, kesim).kaydet(b, true));
+                     },
+                     [=, this](const Iz& iz) {
+                         Bordro b = *BordroService(*dm, kesim).oku(iz.fis.first().second.toLongLong());
+                         b.satirlar[1].tutar += 0.03;
+                         BordroKayit(*dm, kesim).kaydet(b, false);
+                         return iz;
+                     },
+                     [=, this](const Iz& iz) { BordroKayit(*dm, kesim).sil(iz.fis.first().second.toLongLong()); }};
     }
 
     // the exchange-difference invoice of a TL cheque from a USD account, due today, whose rate
