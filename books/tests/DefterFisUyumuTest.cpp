@@ -756,7 +756,12 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                          iz.fis << std::pair{q.value(0).toString(), q.value(1).toString()};
                      return iz;
                  },
-                 nullptr, nullptr};
+                 nullptr,
+                 // undone: the instalments' lines leave the bank voucher
+                 [this](const Iz&) {
+                     KkTahsilService sv(*dm);
+                     EXPECT_TRUE(sv.coz(sv.bagliTaksitler()).isEmpty());
+                 }};
 
     hepsi << Tur{"currency conversion",
                  [this] {
