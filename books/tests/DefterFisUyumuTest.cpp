@@ -315,6 +315,23 @@ FaturaSatiri faturaSatiri(const QString& hesap, const char* pb, double miktar, d
     return s;
 }
 
+// A new instrument on a bordro line, in the account's currency `pb` at its own rate.
+BordroSatiri yeniCek(int sira, int no, const QDate& vade, double tutar, const char* pb, double kur)
+{
+    BordroSatiri l;
+    l.siraNo = sira;
+    l.cekNo = QString::number(no);
+    l.bk = QStringLiteral("B01");
+    l.sk = QStringLiteral("S1");
+    l.hesapNo = QStringLiteral("TR%1").arg(no);
+    l.vade = vade;
+    l.tutar = tutar;
+    l.cariPb = QLatin1String(pb);
+    l.cariKur = kur;
+    l.kesideci = QStringLiteral("AYŞE KAYA");
+    return l;
+}
+
 SSSKayitSatiri sssSatiri(const QString& hesap, const char* pb, double miktar, double fiyat, double bcode, double kdvOran)
 {
     SSSKayitSatiri s;
@@ -373,6 +390,24 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
     };
     const auto faturaSilimi = [this](const Iz& iz) { faturaSil(iz.fis.first().second.toLongLong()); };
 
+    // a general invoice of the given kind
+    const auto serbest = [this](const char* tur, const char* cari, const char* no, const QList<FaturaSatiri>& satirlar) {
+        return [=, this] {
+            SerbestFaturaGirdi g;
+            g.tur = faturaTuruBul(QLatin1String(tur));
+            g.baslik.carino = QLatin1String(cari);
+            g.baslik.faturano = QLatin1String(no);
+            g.baslik.aciklama = QStringLiteral("Haziran");
+            g.baslik.tarih = bugun;
+            g.baslik.dsaat = QTime(9, 15);
+            g.baslik.kur[0] = kUsd;
+            g.baslik.kur[1] = kEur;
+            g.baslik.kur[2] = kGbp;
+            g.satirlar = satirlar;
+            const SerbestFaturaSonuc s = SerbestFaturaKayit(*dm).kaydet(g);
+            return faturaIzi(s.sistemno, g.tur->faturaTipi());
+        };
+    };
     // a closed sale of the given lines (stock, quantity, price, official price, VAT rate)
     using SatisSatirlari = QList<std::tuple<const char*, double, double, double, double>>;
     const auto kapaliSatis = [this](const SatisSatirlari& satirlar) {
@@ -440,39 +475,13 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
         {"closed sale whose official price is above its price",
          kapaliSatis({{"S1", 3.0, 51.37, 60.0, 20.0}, {"S2", 2.0, 25.5, 25.5, 10.0}}), nullptr, kapaliSatisSilimi},
         {"general invoice",
-         [this] {
-             SerbestFaturaGirdi g;
-             g.tur = faturaTuruBul(QStringLiteral("Sevk"));
-             g.baslik.carino = QStringLiteral("M0002");
-             g.baslik.faturano = QStringLiteral("GF-7");
-             g.baslik.aciklama = QStringLiteral("Haziran");
-             g.baslik.tarih = bugun;
-             g.baslik.dsaat = QTime(9, 15);
-             g.baslik.kur[0] = kUsd;
-             g.baslik.kur[1] = kEur;
-             g.baslik.kur[2] = kGbp;
-             g.satirlar = {faturaSatiri(kSatis, "USD", 3, 41.333, 1.25, 20, 4.5),
-                           faturaSatiri(kSatis, "TL", 2, 127.77, 0, 10), faturaSatiri(kSatis, "EUR", 1, 19.99, 0, 20)};
-             const SerbestFaturaSonuc s = SerbestFaturaKayit(*dm).kaydet(g);
-             return faturaIzi(s.sistemno, QStringLiteral("Sevk"));
-         },
+         serbest("Sevk", "M0002", "GF-7",
+                 {faturaSatiri(kSatis, "USD", 3, 41.333, 1.25, 20, 4.5), faturaSatiri(kSatis, "TL", 2, 127.77, 0, 10),
+                  faturaSatiri(kSatis, "EUR", 1, 19.99, 0, 20)}),
          faturaDegisimi, faturaSilimi},
         {"general purchase invoice",
-         [this] {
-             SerbestFaturaGirdi g;
-             g.tur = faturaTuruBul(QStringLiteral("MalGiris"));
-             g.baslik.carino = QStringLiteral("S0002");
-             g.baslik.faturano = QStringLiteral("AF-31");
-             g.baslik.aciklama = QStringLiteral("Haziran");
-             g.baslik.tarih = bugun;
-             g.baslik.dsaat = QTime(9, 45);
-             g.baslik.kur[0] = kUsd;
-             g.baslik.kur[1] = kEur;
-             g.baslik.kur[2] = kGbp;
-             g.satirlar = {faturaSatiri(kAlis, "EUR", 4, 12.345, 0.75, 20, 1.1), faturaSatiri(kAlis, "GBP", 2, 8.88, 0, 10)};
-             const SerbestFaturaSonuc s = SerbestFaturaKayit(*dm).kaydet(g);
-             return faturaIzi(s.sistemno, QStringLiteral("MalGiris"));
-         },
+         serbest("MalGiris", "S0002", "AF-31",
+                 {faturaSatiri(kAlis, "EUR", 4, 12.345, 0.75, 20, 1.1), faturaSatiri(kAlis, "GBP", 2, 8.88, 0, 10)}),
          faturaDegisimi, faturaSilimi},
         {"invoice from despatches", sss("Sevk", "M0001"), faturaDegisimi, faturaSilimi},
         // the movements' invoice counts its lines below 0 (the general invoice form refuses them,
@@ -827,20 +836,8 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
         hepsi << Tur{cek ? "cheque receipt" : "note receipt",
                      [=, this] {
                          Bordro b = bordro(alim, "M0002", portfoy, "USD");
-                         for (int i = 1; i <= 2; ++i) {
-                             BordroSatiri l;
-                             l.siraNo = i;
-                             l.cekNo = QStringLiteral("%1").arg(700 + i);
-                             l.bk = QStringLiteral("B01");
-                             l.sk = QStringLiteral("S1");
-                             l.hesapNo = QStringLiteral("TR%1").arg(i);
-                             l.vade = bugun.addDays(30 * i);
-                             l.tutar = 123.45 * i;
-                             l.cariPb = QStringLiteral("USD");
-                             l.cariKur = kUsd + 0.0123 * i;   // the cheque's own rate
-                             l.kesideci = QStringLiteral("AYŞE KAYA");
-                             b.satirlar << l;
-                         }
+                         for (int i = 1; i <= 2; ++i)   // each at its own rate
+                             b.satirlar << yeniCek(i, 700 + i, bugun.addDays(30 * i), 123.45 * i, "USD", kUsd + 0.0123 * i);
                          return bordroIzi(alim, BordroKayit(*dm, alim).kaydet(b, true));
                      },
                      [=, this](const Iz& iz) {
@@ -911,20 +908,8 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                      [=, this] {
                          Bordro b = bordro(kesim, "", QStringLiteral("S0001"), "USD");
                          b.geldigi = cek ? kCekVerilen : kSenetVerilen;
-                         for (int i = 1; i <= 2; ++i) {
-                             BordroSatiri l;
-                             l.siraNo = i;
-                             l.cekNo = QStringLiteral("%1").arg(900 + i);
-                             l.bk = QStringLiteral("B02");
-                             l.sk = QStringLiteral("S9");
-                             l.hesapNo = QStringLiteral("TR9%1").arg(i);
-                             l.vade = bugun.addDays(45 * i);
-                             l.tutar = 77.77 * i;
-                             l.cariPb = QStringLiteral("EUR");
-                             l.cariKur = kEur + 0.0111 * i;
-                             l.kesideci = QStringLiteral("TALVO TEKSTİL");
-                             b.satirlar << l;
-                         }
+                         for (int i = 1; i <= 2; ++i)
+                             b.satirlar << yeniCek(i, 900 + i, bugun.addDays(45 * i), 77.77 * i, "EUR", kEur + 0.0111 * i);
                          return bordroIzi(kesim, BordroKayit(*dm, kesim).kaydet(b, true));
                      },
                      [=, this](const Iz& iz) {
@@ -942,20 +927,8 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                  [=, this] {
                      const BordroTuru& alim = *turBul(cekTurleri(), 0);
                      Bordro b = bordro(alim, "M0002", kCekPortfoy, "TL");
-                     for (int i = 1; i <= 2; ++i) {
-                         BordroSatiri l;
-                         l.siraNo = i;
-                         l.cekNo = QStringLiteral("%1").arg(800 + i);
-                         l.bk = QStringLiteral("B01");
-                         l.sk = QStringLiteral("S1");
-                         l.hesapNo = QStringLiteral("TR%1").arg(i);
-                         l.vade = bugun;
-                         l.tutar = 12345.67 * i;
-                         l.cariPb = QStringLiteral("USD");
-                         l.cariKur = kUsd - 1.4321 * i;
-                         l.kesideci = QStringLiteral("AYŞE KAYA");
-                         b.satirlar << l;
-                     }
+                     for (int i = 1; i <= 2; ++i)
+                         b.satirlar << yeniCek(i, 800 + i, bugun, 12345.67 * i, "USD", kUsd - 1.4321 * i);
                      BordroKayit(*dm, alim).kaydet(b, true);
                      KurFarkiSecim s;
                      s.cariNo = QStringLiteral("M0002");
