@@ -361,6 +361,7 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
             g.cariNo = QLatin1String(cari);
             g.faturaNo = QStringLiteral("FT-%1").arg(++faturaNo);
             g.aciklama = QStringLiteral("Haziran");
+            g.originIdler = QStringLiteral("%1,").arg(faturaNo);   // the movements it invoices
             g.paraBirimi = QStringLiteral("EUR");
             g.tarih = bugun;
             g.vade = bugun.addDays(30);
@@ -471,9 +472,8 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
         {"closed sale (despatch, invoice, cash receipt)",
          kapaliSatis({{"S1", 3.0, 51.37, 40.11, 20.0}, {"S2", 2.0, 25.5, 25.5, 10.0}}), faturaDegisimi, kapaliSatisSilimi},
         // the official price above the price: the remainder is below 0 and posts on the credit side
-        // (its invoice has a second price below 0, which the general invoice form does not change)
         {"closed sale whose official price is above its price",
-         kapaliSatis({{"S1", 3.0, 51.37, 60.0, 20.0}, {"S2", 2.0, 25.5, 25.5, 10.0}}), nullptr, kapaliSatisSilimi},
+         kapaliSatis({{"S1", 3.0, 51.37, 60.0, 20.0}, {"S2", 2.0, 25.5, 25.5, 10.0}}), faturaDegisimi, kapaliSatisSilimi},
         {"general invoice",
          serbest("Sevk", "M0002", "GF-7",
                  {faturaSatiri(kSatis, "USD", 3, 41.333, 1.25, 20, 4.5), faturaSatiri(kSatis, "TL", 2, 127.77, 0, 10),
@@ -484,21 +484,21 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                  {faturaSatiri(kAlis, "EUR", 4, 12.345, 0.75, 20, 1.1), faturaSatiri(kAlis, "GBP", 2, 8.88, 0, 10)}),
          faturaDegisimi, faturaSilimi},
         {"invoice from despatches", sss("Sevk", "M0001"), faturaDegisimi, faturaSilimi},
-        // the movements' invoice counts its lines below 0 (the general invoice form refuses them,
-        // so these are not changed there)
+        // the movements' invoice counts its lines below 0, and so does the general invoice form
+        // that changes it
         {"invoice from despatches with a line below 0",
          sss("Sevk", "M0002",
              [](const QString& h) {
                  return QList<SSSKayitSatiri>{sssSatiri(h, "TL", 3, 123.457, 2.5, 20), sssSatiri(h, "TL", -1, 99.99, 1.5, 20),
                                               sssSatiri(h, "USD", 7, 9.99, 0, 10)};
              }),
-         nullptr, faturaSilimi},
+         faturaDegisimi, faturaSilimi},
         {"invoice from despatches whose totals are below 0",
          sss("Sevk", "M0001",
              [](const QString& h) {
-                 return QList<SSSKayitSatiri>{sssSatiri(h, "TL", 1, 33.33, 1.11, 20), sssSatiri(h, "USD", -2, 9.99, 0.5, 10)};
+                 return QList<SSSKayitSatiri>{sssSatiri(h, "TL", 1, 33.33, 1.11, 20), sssSatiri(h, "USD", -3, 9.99, 0.5, 10)};
              }),
-         nullptr, faturaSilimi},
+         faturaDegisimi, faturaSilimi},
         {"sales return invoice", sss("SevkIade", "M0002"), faturaDegisimi, faturaSilimi},
         {"purchase invoice", sss("MalGiris", "S0001"), faturaDegisimi, faturaSilimi},
         {"purchase return invoice", sss("AlisIade", "S0002"), faturaDegisimi, faturaSilimi},
