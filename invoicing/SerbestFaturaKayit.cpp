@@ -86,8 +86,11 @@ std::optional<SerbestFaturaRed> SerbestFaturaKayit::kontrol(const SerbestFaturaG
         return SerbestFaturaRed{QStringLiteral("Cari Seçiniz!"), QStringLiteral("EdtCariNo")};
     if (g.baslik.kur[0] == 0 || g.baslik.kur[1] == 0 || g.baslik.kur[2] == 0)
         return SerbestFaturaRed{QStringLiteral("Seçilen tarihteki kur tanımlı değil!"), QStringLiteral("EdtTarih")};
-    // returns have documents of their own: a negative line would post against the invoice's side
-    for (int i = 0; i < g.satirlar.size(); ++i) {
+    // returns have documents of their own: a negative line would post against the invoice's side.
+    // An invoice of movements (or of a closed sale) changed here keeps the lines it was made
+    // of; its totals count them in the ledger and the vouchers alike.
+    const bool hareketFaturasi = g.degistir && !g.baslik.originIdler.trimmed().isEmpty();
+    for (int i = 0; i < g.satirlar.size() && !hareketFaturasi; ++i) {
         const FaturaSatiri& s = g.satirlar.at(i);
         if (s.miktar < 0 || s.birimFiyat < 0 || s.bcode < 0 || s.tutar < 0 || s.tcode < 0 || s.kdvTutar < 0)
             return SerbestFaturaRed{QStringLiteral("%1. satır (%2): miktar ve tutarlar eksi olamaz; iadeler iade "
@@ -196,7 +199,8 @@ SerbestFaturaSonuc SerbestFaturaKayit::kaydet(const SerbestFaturaGirdi& g)
             c.originTablo = kindWord.isEmpty() ? origin : kindWord;
             c.sistemNo = b.sistemno;
             const QString aciklama = b.faturano + kNoLu + c.originTablo;
-            if (t.ikinci > 0) {
+            // a total below 0 (a changed invoice of movements) posts on the other side
+            if (TDm::round2(t.ikinci) != 0) {
                 c.hareketNo = n;
                 c.tutar = c.eslesmeTutari = t.ikinci;
                 c.drm = QStringLiteral("2");
@@ -204,7 +208,7 @@ SerbestFaturaSonuc SerbestFaturaKayit::kaydet(const SerbestFaturaGirdi& g)
                 posting.defter << faturaDefterSatiri(m_dm, c);
                 sonuc.cariListesi += QString::number(n) + QLatin1Char(',');
             }
-            if (t.resmi > 0) {
+            if (TDm::round2(t.resmi) != 0) {
                 const qint64 resmiNo = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
                 c.hareketNo = resmiNo;
                 c.tutar = c.eslesmeTutari = t.resmi;

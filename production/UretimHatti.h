@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QString>
 #include <QTime>
+#include <functional>
 #include <optional>
 
 namespace talvo {
@@ -92,11 +93,17 @@ public:
         QString kaynak;
         double miktar = 0;
     };
+    // Per source line, in the order first named, what `yeni` takes beyond `eski` (below 0: what
+    // it gives back); sources whose quantity does not change are left out.
+    static QList<Alinan> farklar(const QList<Alinan>& eski, const QList<Alinan>& yeni);
     // A save replacing the lines `eski` by `yeni` (either may be empty: a new document, a
     // delete): per source line the difference, every give-back before any take, as passed-on
     // (`bmiktar`) or, with `fire`, as wasted quantity (`firemiktar`). A source whose quantity
-    // does not change is not touched, so a line kept as it was never fails.
-    void degistir(const QList<Alinan>& eski, const QList<Alinan>& yeni, bool fire = false);
+    // does not change is not touched, so a line kept as it was never fails. `arada` runs
+    // between the give-backs and the takes: lines written there may shrink to what is left
+    // held of them and grow before their later lines take more.
+    void degistir(const QList<Alinan>& eski, const QList<Alinan>& yeni, bool fire = false,
+                  const std::function<void()>& arada = {});
 
     // The change claim of a production document (core/DegisiklikDenetimi.h) inside the
     // caller's write transaction: its header, still as loaded with `degisiklikNo`, live and

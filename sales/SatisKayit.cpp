@@ -482,7 +482,9 @@ qint64 SatisKayitService::faturaYaz(const SatisKaydi& k, qint64 no, double& tahs
     // above the invoiced prices and the invoiced part with its VAT, from the same lines
     const MhsFatura mf = muhasebeFaturasi(m_dm, h, satirlar);
     const FaturaCariTutari t = faturaCariTutari(mf, cpb);
-    const double kalan = t.ikinci, faturaTutari = t.resmi;
+    // what rounds to a kuruş is posted, below 0 as well (on the other side), as the vouchers post it
+    const double kalan = TDm::round2(t.ikinci) != 0 ? t.ikinci : 0.0;
+    const double faturaTutari = TDm::round2(t.resmi) != 0 ? t.resmi : 0.0;
 
     CariKayit ortak;
     ortak.cariNo = b.cariNo;
@@ -507,9 +509,9 @@ qint64 SatisKayitService::faturaYaz(const SatisKaydi& k, qint64 no, double& tahs
         posting.defter << faturaDefterSatiri(m_dm, c);
         linkler += QString::number(c.hareketNo) + QLatin1Char(',');
     };
-    if (kalan > 0)
+    if (kalan != 0)
         satisSatiri(kalan, "2", "T2", 1);
-    if (faturaTutari > 0)
+    if (faturaTutari != 0)
         satisSatiri(faturaTutari, "1", "T1", 30);
     h.linkCariHareketNolar = linkler;
 
@@ -547,9 +549,9 @@ qint64 SatisKayitService::faturaYaz(const SatisKaydi& k, qint64 no, double& tahs
     faturaMuhasebesiYaz(m_dm, posting, mf);
 
     // what the invoicing posted is what the receipt collects, so the sale leaves 0 behind
-    tahsil = (std::max(kalan, 0.0) + faturaTutari) +
+    tahsil = (kalan + faturaTutari) +
              ((b.ekKdv > 0 ? b.ekKdv : 0.0) - (b.indirilenIskonto > 0 ? b.indirilenIskonto : 0.0)) * f;
-    faturali = faturaTutari > 0;
+    faturali = faturaTutari != 0;
     return sistemNo;
 }
 

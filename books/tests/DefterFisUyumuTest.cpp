@@ -242,6 +242,23 @@ FaturaSatiri faturaSatiri(const QString& hesap, const char* pb, double miktar, d
     return s;
 }
 
+// A new instrument on a bordro line, in the account's currency `pb` at its own rate.
+BordroSatiri yeniCek(int sira, int no, const QDate& vade, double tutar, const char* pb, double kur)
+{
+    BordroSatiri l;
+    l.siraNo = sira;
+    l.cekNo = QString::number(no);
+    l.bk = QStringLiteral("B01");
+    l.sk = QStringLiteral("S1");
+    l.hesapNo = QStringLiteral("TR%1").arg(no);
+    l.vade = vade;
+    l.tutar = tutar;
+    l.cariPb = QLatin1String(pb);
+    l.cariKur = kur;
+    l.kesideci = QStringLiteral("AYŞE KAYA");
+    return l;
+}
+
 SSSKayitSatiri sssSatiri(const QString& hesap, const char* pb, double miktar, double fiyat, double bcode, double kdvOran)
 {
     SSSKayitSatiri s;
@@ -262,13 +279,16 @@ SSSKayitSatiri sssSatiri(const QString& hesap, const char* pb, double miktar, do
 TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks)
 {
     qint64 faturaNo = 1000;
-    const auto sss = [&](const char* tur, const char* cari) {
-        return [this, tur, cari, &faturaNo]() {
+    // the invoice's lines on its kind's account; none given: two lines in TL and USD
+    using SssSatirlari = std::function<QList<SSSKayitSatiri>(const QString& hesap)>;
+    const auto sss = [&](const char* tur, const char* cari, SssSatirlari satirlar = {}) {
+        return [this, tur, cari, satirlar, &faturaNo]() {
             SSSFaturaGirdi g;
             g.tur = faturaTuruBul(QLatin1String(tur));
             g.cariNo = QLatin1String(cari);
             g.faturaNo = QStringLiteral("FT-%1").arg(++faturaNo);
             g.aciklama = QStringLiteral("Haziran");
+            g.originIdler = QStringLiteral("%1,").arg(faturaNo);   // the movements it invoices
             g.paraBirimi = QStringLiteral("EUR");
             g.tarih = bugun;
             g.vade = bugun.addDays(30);
@@ -279,7 +299,9 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
             // sales and their returns post to the sales account, the rest to the purchase account
             const bool satisTarafi = QLatin1String(tur) == QLatin1String("Sevk") || QLatin1String(tur) == QLatin1String("SevkIade");
             const QString hesap = satisTarafi ? kSatis : kAlis;
-            g.satirlar = {sssSatiri(hesap, "TL", 3, 123.457, 2.5, 20), sssSatiri(hesap, "USD", 7, 9.99, 0, 10)};
+            g.satirlar = satirlar ? satirlar(hesap)
+                                  : QList<SSSKayitSatiri>{sssSatiri(hesap, "TL", 3, 123.457, 2.5, 20),
+                                                          sssSatiri(hesap, "USD", 7, 9.99, 0, 10)};
             const SSSFaturaSonuc s = SSSFaturaKayit(*dm).kaydet(g);
             return faturaIzi(s.sistemNo, g.tur->faturaTipi());
         };
@@ -296,86 +318,119 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
     };
     const auto faturaSilimi = [this](const Iz& iz) { faturaSil(iz.fis.first().second.toLongLong()); };
 
+    // a general invoice of the given kind
+    const auto serbest = [this](const char* tur, const char* cari, const char* no, const QList<FaturaSatiri>& satirlar) {
+        return [=, this] {
+            SerbestFaturaGirdi g;
+            g.tur = faturaTuruBul(QLatin1String(tur));
+            g.baslik.carino = QLatin1String(cari);
+            g.baslik.faturano = QLatin1String(no);
+            g.baslik.aciklama = QStringLiteral("Haziran");
+            g.baslik.tarih = bugun;
+            g.baslik.dsaat = QTime(9, 15);
+            g.baslik.kur[0] = kUsd;
+            g.baslik.kur[1] = kEur;
+            g.baslik.kur[2] = kGbp;
+            g.satirlar = satirlar;
+            const SerbestFaturaSonuc s = SerbestFaturaKayit(*dm).kaydet(g);
+            return faturaIzi(s.sistemno, g.tur->faturaTipi());
+        };
+    };
+    // a closed sale of the given lines (stock, quantity, price, official price, VAT rate)
+    using SatisSatirlari = QList<std::tuple<const char*, double, double, double, double>>;
+    const auto kapaliSatis = [this](const SatisSatirlari& satirlar) {
+        return [this, satirlar] {
+            SatisKaydi k;
+            k.b.cariNo = QStringLiteral("M0001");
+            k.b.depoKod = QStringLiteral("D01");
+            k.b.paraBirimi = QStringLiteral("TL");
+            k.b.tarih = bugun;
+            k.b.saat = QTime(14, 30);
+            k.b.kur1 = kUsd;
+            k.b.kur2 = kEur;
+            k.b.kur3 = kGbp;
+            k.b.ekKdv = 5;
+            k.b.indirilenIskonto = 10;
+            k.b.magazaKod = QStringLiteral("001");
+            k.b.aciklama = QStringLiteral("Haziran");
+            for (const auto& [stok, miktar, bcode, bf, oran] : satirlar) {
+                SatisSatiri s;
+                s.siraNo = k.b.satirlar.size() + 1;
+                s.stokKod = QLatin1String(stok);
+                s.modelKod = QStringLiteral("KZK");
+                s.miktar = miktar;
+                s.birimFiyat = bf;
+                s.bcode = bcode - bf;
+                s.tutar = miktar * bcode;
+                s.kdvOran = oran;
+                s.kdvTutar = miktar * bf * oran / 100;
+                s.topTutar = s.tutar + s.kdvTutar;
+                k.b.satirlar << s;
+            }
+            k.kapat = true;
+            k.kasaNo = kKasa;
+            k.kasaPb = QStringLiteral("USD");
+            k.cariUnvan = QStringLiteral("MODA BUTİK");
+            const SatisKayitSonucu s = SatisKayitService(*dm).kaydet(k);
+            Iz iz = faturaIzi(s.sistemNo, QStringLiteral("Sevk"));
+            iz.defter << koken("KASATAHSIL", s.kasaIslemNo);
+            iz.fis << koken("KASA", s.kasaIslemNo);
+            SqlQuery q = dm->DbBaglanti.query(QStringLiteral(
+                "select eklenecekkdvhareket, indirileniskontohareket from sss_hr_bassevk where hareketno = :h"));
+            q.bind(QStringLiteral("h"), s.hareketNo).exec();
+            EXPECT_TRUE(q.next());
+            // named exception: the extra VAT and discount post to the account only, as entered
+            iz.istisna << q.value(0).toLongLong() << q.value(1).toLongLong();
+            return iz;
+        };
+    };
+    // the invoice goes; the cash receipt that collected it stays, in agreement by itself
+    const auto kapaliSatisSilimi = [this](const Iz& iz) {
+        faturaSil(iz.fis.first().second.toLongLong());
+        Iz fatura = faturaIzi(iz.fis.first().second.toLongLong(), QStringLiteral("Sevk"));
+        silinmis(fatura, "the closed sale's invoice deleted");
+        Iz tahsil;
+        tahsil.defter << iz.defter.last();
+        tahsil.fis << iz.fis.last();
+        uyumlu(tahsil, "its cash receipt after the invoice went");
+    };
+
     const QList<Tur> turler{
         {"closed sale (despatch, invoice, cash receipt)",
-         [this] {
-             SatisKaydi k;
-             k.b.cariNo = QStringLiteral("M0001");
-             k.b.depoKod = QStringLiteral("D01");
-             k.b.paraBirimi = QStringLiteral("TL");
-             k.b.tarih = bugun;
-             k.b.saat = QTime(14, 30);
-             k.b.kur1 = kUsd;
-             k.b.kur2 = kEur;
-             k.b.kur3 = kGbp;
-             k.b.ekKdv = 5;
-             k.b.indirilenIskonto = 10;
-             k.b.magazaKod = QStringLiteral("001");
-             k.b.aciklama = QStringLiteral("Haziran");
-             for (const auto& [sira, stok, miktar, bcode, bf, oran] :
-                  {std::tuple{1, "S1", 3.0, 51.37, 40.11, 20.0}, {2, "S2", 2.0, 25.5, 25.5, 10.0}}) {
-                 SatisSatiri s;
-                 s.siraNo = sira;
-                 s.stokKod = QLatin1String(stok);
-                 s.modelKod = QStringLiteral("KZK");
-                 s.miktar = miktar;
-                 s.birimFiyat = bf;
-                 s.bcode = bcode - bf;
-                 s.tutar = miktar * bcode;
-                 s.kdvOran = oran;
-                 s.kdvTutar = miktar * bf * oran / 100;
-                 s.topTutar = s.tutar + s.kdvTutar;
-                 k.b.satirlar << s;
-             }
-             k.kapat = true;
-             k.kasaNo = kKasa;
-             k.kasaPb = QStringLiteral("USD");
-             k.cariUnvan = QStringLiteral("MODA BUTİK");
-             const SatisKayitSonucu s = SatisKayitService(*dm).kaydet(k);
-             Iz iz = faturaIzi(s.sistemNo, QStringLiteral("Sevk"));
-             iz.defter << koken("KASATAHSIL", s.kasaIslemNo);
-             iz.fis << koken("KASA", s.kasaIslemNo);
-             SqlQuery q = dm->DbBaglanti.query(QStringLiteral(
-                 "select eklenecekkdvhareket, indirileniskontohareket from sss_hr_bassevk where hareketno = :h"));
-             q.bind(QStringLiteral("h"), s.hareketNo).exec();
-             EXPECT_TRUE(q.next());
-             // named exception: the extra VAT and discount post to the account only, as entered
-             iz.istisna << q.value(0).toLongLong() << q.value(1).toLongLong();
-             return iz;
-         },
-         faturaDegisimi,
-         // the invoice goes; the cash receipt that collected it stays, in agreement by itself
-         [this](const Iz& iz) {
-             faturaSil(iz.fis.first().second.toLongLong());
-             Iz fatura = faturaIzi(iz.fis.first().second.toLongLong(), QStringLiteral("Sevk"));
-             silinmis(fatura, "the closed sale's invoice deleted");
-             Iz tahsil;
-             tahsil.defter << iz.defter.last();
-             tahsil.fis << iz.fis.last();
-             uyumlu(tahsil, "its cash receipt after the invoice went");
-         }},
+         kapaliSatis({{"S1", 3.0, 51.37, 40.11, 20.0}, {"S2", 2.0, 25.5, 25.5, 10.0}}), faturaDegisimi, kapaliSatisSilimi},
+        // the official price above the price: the remainder is below 0 and posts on the credit side
+        {"closed sale whose official price is above its price",
+         kapaliSatis({{"S1", 3.0, 51.37, 60.0, 20.0}, {"S2", 2.0, 25.5, 25.5, 10.0}}), faturaDegisimi, kapaliSatisSilimi},
         {"general invoice",
-         [this] {
-             SerbestFaturaGirdi g;
-             g.tur = faturaTuruBul(QStringLiteral("Sevk"));
-             g.baslik.carino = QStringLiteral("M0002");
-             g.baslik.faturano = QStringLiteral("GF-7");
-             g.baslik.aciklama = QStringLiteral("Haziran");
-             g.baslik.tarih = bugun;
-             g.baslik.dsaat = QTime(9, 15);
-             g.baslik.kur[0] = kUsd;
-             g.baslik.kur[1] = kEur;
-             g.baslik.kur[2] = kGbp;
-             g.satirlar = {faturaSatiri(kSatis, "USD", 3, 41.333, 1.25, 20, 4.5),
-                           faturaSatiri(kSatis, "TL", 2, 127.77, 0, 10), faturaSatiri(kSatis, "EUR", 1, 19.99, 0, 20)};
-             const SerbestFaturaSonuc s = SerbestFaturaKayit(*dm).kaydet(g);
-             return faturaIzi(s.sistemno, QStringLiteral("Sevk"));
-         },
+         serbest("Sevk", "M0002", "GF-7",
+                 {faturaSatiri(kSatis, "USD", 3, 41.333, 1.25, 20, 4.5), faturaSatiri(kSatis, "TL", 2, 127.77, 0, 10),
+                  faturaSatiri(kSatis, "EUR", 1, 19.99, 0, 20)}),
+         faturaDegisimi, faturaSilimi},
+        {"general purchase invoice",
+         serbest("MalGiris", "S0002", "AF-31",
+                 {faturaSatiri(kAlis, "EUR", 4, 12.345, 0.75, 20, 1.1), faturaSatiri(kAlis, "GBP", 2, 8.88, 0, 10)}),
          faturaDegisimi, faturaSilimi},
         {"invoice from despatches", sss("Sevk", "M0001"), faturaDegisimi, faturaSilimi},
+        // the movements' invoice counts its lines below 0, and so does the general invoice form
+        // that changes it
+        {"invoice from despatches with a line below 0",
+         sss("Sevk", "M0002",
+             [](const QString& h) {
+                 return QList<SSSKayitSatiri>{sssSatiri(h, "TL", 3, 123.457, 2.5, 20), sssSatiri(h, "TL", -1, 99.99, 1.5, 20),
+                                              sssSatiri(h, "USD", 7, 9.99, 0, 10)};
+             }),
+         faturaDegisimi, faturaSilimi},
+        {"invoice from despatches whose totals are below 0",
+         sss("Sevk", "M0001",
+             [](const QString& h) {
+                 return QList<SSSKayitSatiri>{sssSatiri(h, "TL", 1, 33.33, 1.11, 20), sssSatiri(h, "USD", -3, 9.99, 0.5, 10)};
+             }),
+         faturaDegisimi, faturaSilimi},
         {"sales return invoice", sss("SevkIade", "M0002"), faturaDegisimi, faturaSilimi},
         {"purchase invoice", sss("MalGiris", "S0001"), faturaDegisimi, faturaSilimi},
         {"purchase return invoice", sss("AlisIade", "S0002"), faturaDegisimi, faturaSilimi},
+        {"transfer invoice", sss("Nakil", "M0002"), faturaDegisimi, faturaSilimi},
+        {"transfer return invoice", sss("NakilIade", "M0001"), faturaDegisimi, faturaSilimi},
         {"production receipt invoice", sss("Uretim", "S0001"), faturaDegisimi, faturaSilimi},
         {"station work invoice", sss("Istasyon", "S0002"), faturaDegisimi, faturaSilimi},
         {"waste invoice", sss("Fire", "S0001"), faturaDegisimi, faturaSilimi},
@@ -411,6 +466,29 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
              }
              EXPECT_EQ(PazarYeriFaturaService(*dm).FaturaKaydet(b, a), PazarYeriFaturaService::Sonuc::Yazildi);
              return faturaIzi(sonFatura(), QStringLiteral("PazarYeriCikis"));
+         },
+         faturaDegisimi, faturaSilimi},
+        {"supplier e-invoice from the marketplace screen",
+         [this] {
+             PyAyar a;
+             a.tip = PazarYeriAktarimService::kEFatura;
+             a.usd = kUsd;
+             a.eur = kEur;
+             a.gbp = kGbp;
+             MemTable mt;
+             PazarYeriAktarimService::alanlar(a.tip, mt);
+             for (const auto& [miktar, bf, oran] : {std::tuple{3.0, 17.77, 20}, {5.0, 3.33, 10}}) {
+                 const double tutar = miktar * bf, kdv = tutar * oran / 100;
+                 mt.appendRow({{"FaturaNo", QStringLiteral("EF-2024-17")}, {"Tarih", bugun.toString(QStringLiteral("dd.MM.yyyy"))},
+                               {"Pb", QStringLiteral("USD")}, {"Miktar", miktar}, {"Bf", bf}, {"Tutar", tutar}, {"Oran", oran},
+                               {"Kdv", kdv}, {"Toplam", tutar + kdv}, {"DovizKuru", kUsd}, {"CariNo", QStringLiteral("S0002")},
+                               {"Aciklama", QStringLiteral("EF-2024-17")}, {"HesapNo", kAlis},
+                               {"DetAciklama", QStringLiteral("iplik")}});
+             }
+             const PazarYeriFaturaService::Ozet o =
+                 PazarYeriFaturaService(*dm).yaz(PazarYeriFaturaService::belgeler(mt, a), a);
+             EXPECT_EQ(o.yazilan, 1) << o.duran.toStdString();
+             return faturaIzi(sonFatura(), QStringLiteral("MalGiris"));
          },
          faturaDegisimi, faturaSilimi},
         {"journal voucher",
@@ -576,7 +654,12 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                          iz.fis << std::pair{q.value(0).toString(), q.value(1).toString()};
                      return iz;
                  },
-                 nullptr, nullptr};
+                 nullptr,
+                 // undone: the instalments' lines leave the bank voucher
+                 [this](const Iz&) {
+                     KkTahsilService sv(*dm);
+                     EXPECT_TRUE(sv.coz(sv.bagliTaksitler()).isEmpty());
+                 }};
 
     hepsi << Tur{"currency conversion",
                  [this] {
@@ -619,6 +702,11 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
         iz.fis << std::pair{QLatin1String(araciOf(t).originTablo), QString::number(no)};
         return iz;
     };
+    // a bordro deleted as a fresh load of it would delete it
+    const auto bordroSil = [this](const BordroTuru& t, const Iz& iz) {
+        const qint64 no = iz.fis.first().second.toLongLong();
+        BordroKayit(*dm, t).sil(no, talvo::testing::degisiklikNo(dm->DbBaglanti, araciOf(t).basTablo, no, "bordrono"));
+    };
     for (const bool cek : {true, false}) {
         const std::span<const BordroTuru> liste = cek ? cekTurleri() : senetTurleri();
         const QString portfoy = cek ? kCekPortfoy : kSenetPortfoy;
@@ -627,20 +715,8 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
         hepsi << Tur{cek ? "cheque receipt" : "note receipt",
                      [=, this] {
                          Bordro b = bordroBasligi(alim, "M0002", portfoy, "USD");
-                         for (int i = 1; i <= 2; ++i) {
-                             BordroSatiri l;
-                             l.siraNo = i;
-                             l.cekNo = QStringLiteral("%1").arg(700 + i);
-                             l.bk = QStringLiteral("B01");
-                             l.sk = QStringLiteral("S1");
-                             l.hesapNo = QStringLiteral("TR%1").arg(i);
-                             l.vade = bugun.addDays(30 * i);
-                             l.tutar = 123.45 * i;
-                             l.cariPb = QStringLiteral("USD");
-                             l.cariKur = kUsd + 0.0123 * i;   // the cheque's own rate
-                             l.kesideci = QStringLiteral("AYŞE KAYA");
-                             b.satirlar << l;
-                         }
+                         for (int i = 1; i <= 2; ++i)   // each at its own rate
+                             b.satirlar << yeniCek(i, 700 + i, bugun.addDays(30 * i), 123.45 * i, "USD", kUsd + 0.0123 * i);
                          return bordroIzi(alim, BordroKayit(*dm, alim).kaydet(b, true));
                      },
                      [=, this](const Iz& iz) {
@@ -668,7 +744,60 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                          return bordroIzi(ciro, BordroKayit(*dm, ciro).kaydet(b, true));
                      },
                      nullptr,
-                     [=, this](const Iz& iz) { BordroKayit(*dm, ciro).sil(iz.fis.first().second.toLongLong(), 0); }};
+                     [=, this](const Iz& iz) { bordroSil(ciro, iz); }};
+        // the current instruments at `kaynak` moved by a bordro of kind `t`, each at its own rate
+        // of the account's currency
+        const auto tasi = [=, this](const BordroTuru& t, const QString& geldigi, const QString& gittigi,
+                                    const QString& kaynak, const char* cariPb, double cariKur) {
+            Bordro b = bordroBasligi(t, "", gittigi, "USD");
+            b.geldigi = geldigi;
+            CekFiltre f{kaynak, QStringLiteral("1"), QStringLiteral("USD"), false, {}};
+            for (const BordroSatiri& k : BordroService(*dm, t).guncelCekler(f)) {
+                BordroSatiri l = k;
+                l.siraNo = b.satirlar.size() + 1;
+                l.cariPb = QLatin1String(cariPb);
+                l.cariKur = cariKur + 0.0077 * l.siraNo;
+                b.satirlar << l;
+            }
+            EXPECT_EQ(b.satirlar.size(), 2);
+            return bordroIzi(t, BordroKayit(*dm, t).kaydet(b, true));
+        };
+        const BordroTuru& iade = *turBul(liste, 3);
+        const BordroTuru& cariIade = *turBul(liste, 8);
+        const BordroTuru& kesim = *turBul(liste, 9);
+        hepsi << Tur{cek ? "cheque return to the customer" : "note return to the customer",
+                     [=] { return tasi(iade, portfoy, QStringLiteral("M0002"), portfoy, "USD", kUsd); },
+                     // one instrument stays in the portfolio
+                     [=, this](const Iz& iz) {
+                         Bordro b = *BordroService(*dm, iade).oku(iz.fis.first().second.toLongLong());
+                         b.satirlar.removeLast();
+                         BordroKayit(*dm, iade).kaydet(b, false);
+                         return iz;
+                     },
+                     [=, this](const Iz& iz) { bordroSil(iade, iz); }};
+        hepsi << Tur{cek ? "cheque return from the account" : "note return from the account",
+                     [=] {
+                         // endorsed to the supplier first, then taken back from it
+                         tasi(ciro, portfoy, QStringLiteral("S0002"), portfoy, "EUR", kEur);
+                         return tasi(cariIade, QStringLiteral("S0002"), portfoy, QStringLiteral("S0002"), "EUR", kEur);
+                     },
+                     nullptr,
+                     [=, this](const Iz& iz) { bordroSil(cariIade, iz); }};
+        hepsi << Tur{cek ? "own cheque issued" : "own note issued",
+                     [=, this] {
+                         Bordro b = bordroBasligi(kesim, "", QStringLiteral("S0001"), "USD");
+                         b.geldigi = cek ? kCekVerilen : kSenetVerilen;
+                         for (int i = 1; i <= 2; ++i)
+                             b.satirlar << yeniCek(i, 900 + i, bugun.addDays(45 * i), 77.77 * i, "EUR", kEur + 0.0111 * i);
+                         return bordroIzi(kesim, BordroKayit(*dm, kesim).kaydet(b, true));
+                     },
+                     [=, this](const Iz& iz) {
+                         Bordro b = *BordroService(*dm, kesim).oku(iz.fis.first().second.toLongLong());
+                         b.satirlar[1].tutar += 0.03;
+                         BordroKayit(*dm, kesim).kaydet(b, false);
+                         return iz;
+                     },
+                     [=, this](const Iz& iz) { bordroSil(kesim, iz); }};
     }
 
     // the exchange-difference invoice of a TL cheque from a USD account, due today, whose rate
@@ -677,20 +806,8 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                  [=, this] {
                      const BordroTuru& alim = *turBul(cekTurleri(), 0);
                      Bordro b = bordroBasligi(alim, "M0002", kCekPortfoy, "TL");
-                     for (int i = 1; i <= 2; ++i) {
-                         BordroSatiri l;
-                         l.siraNo = i;
-                         l.cekNo = QStringLiteral("%1").arg(800 + i);
-                         l.bk = QStringLiteral("B01");
-                         l.sk = QStringLiteral("S1");
-                         l.hesapNo = QStringLiteral("TR%1").arg(i);
-                         l.vade = bugun;
-                         l.tutar = 12345.67 * i;
-                         l.cariPb = QStringLiteral("USD");
-                         l.cariKur = kUsd - 1.4321 * i;
-                         l.kesideci = QStringLiteral("AYŞE KAYA");
-                         b.satirlar << l;
-                     }
+                     for (int i = 1; i <= 2; ++i)
+                         b.satirlar << yeniCek(i, 800 + i, bugun, 12345.67 * i, "USD", kUsd - 1.4321 * i);
                      BordroKayit(*dm, alim).kaydet(b, true);
                      KurFarkiSecim s;
                      s.cariNo = QStringLiteral("M0002");

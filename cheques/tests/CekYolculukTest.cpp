@@ -327,8 +327,8 @@ TEST_F(CekYolculukTest, TheTransferRemembersBothPortfoliosUnderItsOwnKeys)
     ASSERT_NE(f, nullptr);
     f->show();
     f->BtnEkleClick();
-    f->alan(QStringLiteral("EdtKaynakPortfoyNo"))->setText(QStringLiteral("101.01.00001"));
-    f->alan(QStringLiteral("EdtHedefPortfoyNo"))->setText(QStringLiteral("101.01.00002"));
+    f->alan(QStringLiteral("EdtKaynakPortfoy"))->setText(QStringLiteral("101.01.00001"));
+    f->alan(QStringLiteral("EdtHedefPortfoy"))->setText(QStringLiteral("101.01.00002"));
     f->cb_Drm->setCurrentText(QStringLiteral("1"));
     f->EdtAciklama->setText(QStringLiteral("Şube devri"));
     f->EdtBelgeNo->setText(QStringLiteral("M51"));
@@ -339,8 +339,8 @@ TEST_F(CekYolculukTest, TheTransferRemembersBothPortfoliosUnderItsOwnKeys)
     const IniFile ini(formsIniPath());
     EXPECT_EQ(ini.readString(QStringLiteral("CekPortfoyNakil"), QStringLiteral("KaynakPortfoyNo")), "101.01.00001");
     f->BtnEkleClick();
-    EXPECT_EQ(f->alan(QStringLiteral("EdtKaynakPortfoyNo"))->text(), "101.01.00001");
-    EXPECT_EQ(f->alan(QStringLiteral("EdtHedefPortfoyNo"))->text(), "101.01.00002");
+    EXPECT_EQ(f->alan(QStringLiteral("EdtKaynakPortfoy"))->text(), "101.01.00001");
+    EXPECT_EQ(f->alan(QStringLiteral("EdtHedefPortfoy"))->text(), "101.01.00002");
     EXPECT_EQ(f->cb_Drm->currentText(), "1");
 }
 

@@ -91,6 +91,33 @@ TEST_F(SerbestFaturaKayitTest, ChecksStopInTheirOrderAndWriteNothing)
     EXPECT_EQ(sayac("FaturaSistemNo"), 300);
 }
 
+// Returns have documents of their own; an invoice of movements changed here keeps its lines.
+TEST_F(SerbestFaturaKayitTest, ALineBelowZeroIsRefusedUnlessAnInvoiceOfMovementsIsChanged)
+{
+    SerbestFaturaGirdi g;
+    g.tur = faturaTuruBul(QStringLiteral("Sevk"));
+    g.baslik.carino = QStringLiteral("M001");
+    for (double& k : g.baslik.kur)
+        k = 40;
+    for (const double miktar : {2.0, -1.0}) {
+        FaturaSatiri s;
+        s.siraNo = g.satirlar.size() + 1;
+        s.hesapNo = QStringLiteral("600.01");
+        s.miktar = miktar;
+        s.birimFiyat = 100;
+        s.tutar = miktar * 100;
+        s.kdvTutar = s.tutar / 5;
+        g.satirlar << s;
+    }
+    const SerbestFaturaKayit kayit(*dm);
+    const QString red = QStringLiteral("2. satır (600.01): miktar ve tutarlar eksi olamaz; iadeler iade faturası ile yapılır.");
+    EXPECT_EQ(kayit.kontrol(g).value_or(SerbestFaturaRed{}).mesaj, red) << "a new invoice";
+    g.degistir = true;
+    EXPECT_EQ(kayit.kontrol(g).value_or(SerbestFaturaRed{}).mesaj, red) << "a general invoice changed";
+    g.baslik.originIdler = QStringLiteral("12,");
+    EXPECT_FALSE(kayit.kontrol(g).has_value()) << "an invoice of movements changed";
+}
+
 TEST_F(SerbestFaturaKayitTest, AddPostsWritesAndNumbersThenAChangeTakesBackAndPostsAnew)
 {
     auto f = yeni();
