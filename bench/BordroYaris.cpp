@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -85,16 +84,14 @@ void hazirla(const QString& isciProgrami, const ConnectionParams& p, int turlar)
 Sonuc calistir(const QString& isciProgrami, const ConnectionParams& p, int isciler, int turlar, int araMs)
 {
     Sonuc r;
-    QElapsedTimer duvar;
-    duvar.start();
-    const QList<qint64> n = saveload::runRounds(
+    const saveload::RoundsResult n = saveload::runRounds(
         isciProgrami, p, isciler, turlar, araMs,
         {QStringLiteral("kaydedilen"), QStringLiteral("reddedilen"), QStringLiteral("hata"), QStringLiteral("denemeler")},
         QStringLiteral("hata"), r.hatalar);
-    r.kaydedilen = int(n.at(0));
-    r.reddedilen = int(n.at(1));
-    r.denemeler = n.at(3);
-    r.duvarMs = double(duvar.nsecsElapsed()) / 1e6;
+    r.kaydedilen = int(n.counts.at(0));
+    r.reddedilen = int(n.counts.at(1));
+    r.denemeler = n.counts.at(3);
+    r.duvarMs = n.wallMs;
     return r;
 }
 

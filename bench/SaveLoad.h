@@ -61,8 +61,12 @@ QList<WorkerOutput> runProcesses(const QString& program, const QStringList& args
 // Each prints one summary line of words and counts ("won 3 refused 2 errors 0 retries 1");
 // the counts of `words` are summed over the workers. A worker without the line, with a
 // non-zero exit or with a count above 0 under the word `errorWord` goes into `errors`.
-QList<qint64> runRounds(const QString& program, const ConnectionParams& p, int processes, int rounds, int roundMs,
-                        const QStringList& words, const QString& errorWord, QStringList& errors);
+struct RoundsResult {
+    QList<qint64> counts;   // by `words`
+    double wallMs = 0;      // from the first start to the last end
+};
+RoundsResult runRounds(const QString& program, const ConnectionParams& p, int processes, int rounds, int roundMs,
+                       const QStringList& words, const QString& errorWord, QStringList& errors);
 
 // A worker's side: the password from standard input into a settings file only this process
 // reads (in `dir`, which outlives the session), then `dm` opens `database` (on `server` when

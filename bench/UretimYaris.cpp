@@ -4,7 +4,6 @@
 #include "production/IstasyonHareketService.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -48,16 +47,14 @@ void hazirla(DbConnection& db, int turlar)
 Sonuc calistir(const QString& isciProgrami, const ConnectionParams& p, int isciler, int turlar, int araMs)
 {
     Sonuc r;
-    QElapsedTimer duvar;
-    duvar.start();
-    const QList<qint64> n = saveload::runRounds(
+    const saveload::RoundsResult n = saveload::runRounds(
         isciProgrami, p, isciler, turlar, araMs,
         {QStringLiteral("alinan"), QStringLiteral("reddedilen"), QStringLiteral("hata"), QStringLiteral("denemeler")},
         QStringLiteral("hata"), r.hatalar);
-    r.alinan = int(n.at(0));
-    r.reddedilen = int(n.at(1));
-    r.denemeler = n.at(3);
-    r.duvarMs = double(duvar.nsecsElapsed()) / 1e6;
+    r.alinan = int(n.counts.at(0));
+    r.reddedilen = int(n.counts.at(1));
+    r.denemeler = n.counts.at(3);
+    r.duvarMs = n.wallMs;
     return r;
 }
 

@@ -5,9 +5,11 @@
 #include "core/Dm.h"
 #include "cheques/BordroService.h"
 #include "core/tests/HesapPlaniOrtami.h"
+#include "finance/DovizCevirim.h"
 #include "finance/KasaBelgesi.h"
 #include "finance/KkCekim.h"
 #include "finance/ParaCevrim.h"
+#include "invoicing/SerbestFisService.h"
 #include "pos/HizliSatisFisi.h"
 #include "platform/testing/TestDb.h"
 
@@ -30,6 +32,8 @@ const QString kGider = QStringLiteral("770.01.00001");
 const QString kCekPortfoy = QStringLiteral("101.01.00001");
 const QString kSenetPortfoy = QStringLiteral("121.01.00001");
 const QString kPosPortfoy = QStringLiteral("108.01.00001");
+const QString kCekVerilen = QStringLiteral("103.01.00001");
+const QString kSenetVerilen = QStringLiteral("321.01.00001");
 const QString kPerakendeMusteri = QStringLiteral("120.01.00050");
 
 class BelgeOrtami : public ::testing::Test {
@@ -68,7 +72,7 @@ protected:
              "'GARANTİ POS', :p, :b, 30)",
              {{"p", kPosPortfoy}, {"b", kBanka}});
         talvo::testing::hesaplariAc(dm->DbWrite, {kKasa, kBanka, kBankaUsd, kTransfer, kIskonto, kGider, kCekPortfoy,
-                                                  kSenetPortfoy, kPerakendeMusteri});
+                                                  kSenetPortfoy, kPerakendeMusteri, kCekVerilen, kSenetVerilen});
         dm->FillStokKodList();
         dm->FillCariList();
     }
@@ -111,6 +115,44 @@ protected:
         s.cariPb = QLatin1String(pb);
         s.aciklama = QStringLiteral("satır %1").arg(sira);
         return s;
+    }
+    // A journal voucher of today in TL: 250 on M0001's debit against `hesap`'s credit.
+    MahsupFisi mahsupFisi(const QString& hesap) const
+    {
+        MahsupFisi f;
+        f.tarih = bugun;
+        f.saat = QTime(11, 0);
+        f.paraBirimi = QStringLiteral("TL");
+        f.drm = QStringLiteral("1");
+        f.kurUsd = kUsd;
+        f.kurEur = kEur;
+        f.kurGbp = kGbp;
+        MahsupSatiri a, b;
+        a.siraNo = 1;
+        a.hesapNo = QStringLiteral("M0001");
+        a.borc = 250;
+        a.cariPb = QStringLiteral("TL");
+        b.siraNo = 2;
+        b.hesapNo = hesap;
+        b.alacak = 250;
+        f.satirlar = {a, b};
+        return f;
+    }
+    // A currency conversion of today: 1,000 TL off the bank into 31.07 USD on the USD bank.
+    DovizCevirimBelgesi dovizCevirimi() const
+    {
+        DovizCevirimBelgesi b;
+        b.kaynakHesap = kBanka;
+        b.hedefHesap = kBankaUsd;
+        b.tarih = b.dTarih = bugun;
+        b.dSaat = QTime(13, 0);
+        b.tutar = 1000;
+        b.hedefTutar = 31.07;
+        b.kaynakPb = QStringLiteral("TL");
+        b.hedefPb = QStringLiteral("USD");
+        b.aciklama = QStringLiteral("Döviz alımı");
+        b.kurlar = kurlar();
+        return b;
     }
     // A card collection of today through POS 001 from `cari`, without instalments.
     KkCekimBelgesi kkCekim(const char* cari, const char* pb, const char* cariPb) const

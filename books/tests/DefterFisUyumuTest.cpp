@@ -663,17 +663,7 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
 
     hepsi << Tur{"currency conversion",
                  [this] {
-                     DovizCevirimBelgesi b;
-                     b.kaynakHesap = kBanka;
-                     b.hedefHesap = kBankaUsd;
-                     b.tarih = b.dTarih = bugun;
-                     b.dSaat = QTime(13, 0);
-                     b.tutar = 1000;
-                     b.hedefTutar = 31.07;
-                     b.kaynakPb = QStringLiteral("TL");
-                     b.hedefPb = QStringLiteral("USD");
-                     b.aciklama = QStringLiteral("Döviz alımı");
-                     b.kurlar = kurlar();
+                     DovizCevirimBelgesi b = dovizCevirimi();
                      const qint64 no = DovizCevirimService(*dm).kaydet(b, true);
                      Iz iz;
                      iz.defterli = false;
@@ -917,23 +907,8 @@ TEST_F(DefterFisUyumuTest, BadInputIsRefusedWithItsMessageAndWritesNothing)
         return l.join(u'/');
     };
     const auto mahsup = [this](const QString& hesap) {
-        MahsupFisi f;
-        f.tarih = bugun;
-        f.saat = QTime(11, 0);
-        f.paraBirimi = QStringLiteral("TL");
-        f.drm = QStringLiteral("1");
-        f.kurUsd = kUsd;
-        f.kurEur = kEur;
-        f.kurGbp = kGbp;
-        MahsupSatiri a, b;
-        a.siraNo = 1;
-        a.hesapNo = QStringLiteral("M0001");
-        a.borc = 250;
-        a.cariPb = QStringLiteral("TL");
-        b.siraNo = 2;
-        b.hesapNo = hesap;   // the form clears an unknown code but keeps the amount
-        b.alacak = 250;
-        f.satirlar = {a, b};
+        // the form clears an unknown code but keeps the amount
+        MahsupFisi f = mahsupFisi(hesap);
         SerbestFisService(*dm, serbestFisTuru()).kaydet(f, true);
     };
     const auto fatura = [this](const std::function<void(SerbestFaturaGirdi&)>& boz) {

@@ -374,23 +374,7 @@ TEST_F(EskiKopyaTest, AStaleCopyIsRefusedForEveryDocumentKindAndWritesNothing)
                   }};
     turler << Tur{"journal voucher",
                   [this] {
-                      MahsupFisi f;
-                      f.tarih = bugun;
-                      f.saat = QTime(11, 0);
-                      f.paraBirimi = QStringLiteral("TL");
-                      f.drm = QStringLiteral("1");
-                      f.kurUsd = kUsd;
-                      f.kurEur = kEur;
-                      f.kurGbp = kGbp;
-                      MahsupSatiri a, c;
-                      a.siraNo = 1;
-                      a.hesapNo = QStringLiteral("M0001");
-                      a.borc = 250;
-                      a.cariPb = QStringLiteral("TL");
-                      c.siraNo = 2;
-                      c.hesapNo = kGider;
-                      c.alacak = 250;
-                      f.satirlar = {a, c};
+                      MahsupFisi f = mahsupFisi(kGider);
                       return SerbestFisService(*dm, serbestFisTuru()).kaydet(f, true);
                   },
                   [](TDm& d, qint64 no) -> Islem {
@@ -439,16 +423,7 @@ TEST_F(EskiKopyaTest, AStaleCopyIsRefusedForEveryDocumentKindAndWritesNothing)
                   }};
     turler << Tur{"currency conversion",
                   [this] {
-                      DovizCevirimBelgesi c;
-                      c.kaynakHesap = kBanka;
-                      c.hedefHesap = kBankaUsd;
-                      c.tarih = c.dTarih = bugun;
-                      c.dSaat = QTime(13, 0);
-                      c.tutar = 1000;
-                      c.hedefTutar = 31.07;
-                      c.kaynakPb = QStringLiteral("TL");
-                      c.hedefPb = QStringLiteral("USD");
-                      c.kurlar = {kUsd, kEur, kGbp};
+                      DovizCevirimBelgesi c = dovizCevirimi();
                       return DovizCevirimService(*dm).kaydet(c, true);
                   },
                   [](TDm& d, qint64 no) -> Islem {
