@@ -464,6 +464,7 @@ void TFBordroForm::BtnEkleClick()
     for (QLineEdit* u : std::as_const(m_unvanlar))
         u->clear();
     GuidStr.clear();
+    DegisiklikNo = 0;
     Link_OnMhsFisNo = QStringLiteral("0");
     OncekiCariHareket.clear();
     flg_Devir = QStringLiteral("0");

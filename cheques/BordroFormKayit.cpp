@@ -55,6 +55,7 @@ Bordro TFBordroForm::bordro() const
     Bordro b;
     b.bordroNo = EdtBordroNo->text().trimmed().toLongLong();
     b.id = GuidStr;
+    b.degisiklikNo = DegisiklikNo;
     b.tip = m_tur.tip;
     const auto deger = [&](const BaslikAlani& a) { return *a.edit ? alan(s(a.edit))->text().trimmed() : QString(); };
     b.geldigi = deger(m_tur.geldigi);
@@ -157,6 +158,7 @@ bool TFBordroForm::KayitOku(qint64 no)
         ChkDevirCeki->setChecked(b.devir);
         flg_Devir = b.devir ? QStringLiteral("1") : QStringLiteral("0");
         GuidStr = b.id;
+        DegisiklikNo = b.degisiklikNo;
         IslemKurUsd = b.kur1;
         IslemKurEur = b.kur2;
         IslemKurGbp = b.kur3;
@@ -311,7 +313,7 @@ void TFBordroForm::BtnSilClick()
         return;
     QList<int> kalan;
     try {
-        kalan = motor.sil(b.bordroNo);
+        kalan = motor.sil(b.bordroNo, b.degisiklikNo);
     } catch (const BordroRed& r) {
         Dialogs::showMessage(r.message());
         return;

@@ -299,6 +299,7 @@ void TFrmKasaBelgesi::BtnEkleClick()
     EdtKAsaUnvan->setReadOnly(true);
     EdtcariUnvan->setReadOnly(true);
     KayitForm = m_tur.formNo;
+    DegisiklikNo = 0;
     GuidStr.clear();
     Link_OnMhsFisNo.clear();
     OncekiCariHareket.clear();
@@ -451,6 +452,7 @@ KasaBelgesi TFrmKasaBelgesi::belge() const
     b.transferFis = TransferFis;
     b.transferCari = TransferCari;
     b.kayitForm = KayitForm;
+    b.degisiklikNo = DegisiklikNo;
     for (int r = 0; r < mt->rowCount(); ++r) {
         KasaSatiri s;
         s.siraNo = mt->value(r, QStringLiteral("SiraNo")).toInt();
@@ -550,7 +552,7 @@ void TFrmKasaBelgesi::BtnSilClick()
         return;
     QList<int> kalan;
     try {
-        kalan = servis.sil(EdtKasaIslemNo->text().trimmed().toLongLong(), Link_OnMhsFisNo);
+        kalan = servis.sil(EdtKasaIslemNo->text().trimmed().toLongLong(), DegisiklikNo);
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {

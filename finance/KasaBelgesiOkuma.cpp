@@ -54,6 +54,7 @@ bool TFrmKasaBelgesi::KayitOku(qint64 no, bool yonetim)
     GuidStr = b.id;
     islemKurlariniYaz(b.kurUsd, b.kurEur, b.kurGbp);
     KayitForm = b.kayitForm;
+    DegisiklikNo = b.degisiklikNo;
     if (!yonetim) {
         chbTransfer->setChecked(b.transfer);
         EdtcariNo->setText(b.cariNo);

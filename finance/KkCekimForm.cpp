@@ -230,6 +230,7 @@ void TFrmKkCekim::BtnEkleClick()
         ad->setReadOnly(true);
     GuidStr.clear();
     Link_OnMhsFisNo = Link_CariHareketNolar = QStringLiteral("0");
+    DegisiklikNo = 0;
     OncekiCariNo.clear();
     OncekiCariHareket.clear();
     const QString no = Dm->HareketNoOku(QStringLiteral("KKIslemNo"));
@@ -313,7 +314,7 @@ void TFrmKkCekim::BtnSilClick()
         return;
     bool kaldi = false;
     try {
-        kaldi = KkCekimService(*Dm).sil(Edthareketno->text().trimmed().toLongLong());
+        kaldi = KkCekimService(*Dm).sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo);
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {
@@ -357,6 +358,7 @@ bool TFrmKkCekim::KayitOku(qint64 no)
     EdtSatisNo->setText(b.satisNo);
     EdtTipChange();
     Link_OnMhsFisNo = b.linkOnMhsFisNo;
+    DegisiklikNo = b.degisiklikNo;
     Link_CariHareketNolar = b.linkCariHareketNo;
     GuidStr = b.id;
     islemKurlariniYaz(b.kurUsd, b.kurEur, b.kurGbp);

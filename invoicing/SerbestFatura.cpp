@@ -741,7 +741,7 @@ void TFrmSerbestFatura::oku(const Fatura& f)
     ihracatSutunlari(b.ihracat);
     chbKendiAracim->setChecked(b.irsKendiArac);
     chbInternetSatis->setChecked(b.internetSatis);
-    m_yuklu = {b.sistemno, b.carino, b.tip, b.originTablo, b.id, b.linkCariHareketNolar, b.linkOnMhsFisNo};
+    m_yuklu = YukluFatura::of(b);
     OriginTablo = b.originTablo;
     OriginIdler = b.originIdler;
     Link_OnMhsFisNo = b.linkOnMhsFisNo;

@@ -320,6 +320,7 @@ void TFSerbestFisBase::yeniFis()
     DurumDegistir(QStringLiteral("Ekle"));
     Temizle(this);
     KayitForm = m_tur.formNo;
+    DegisiklikNo = 0;
     GuidStr.clear();
     Link_OnMhsFisNo.clear();
     OncekiCariHareket.clear();
@@ -481,6 +482,7 @@ MahsupFisi TFSerbestFisBase::fis() const
     f.kurGbp = IslemKurGbp;
     f.linkOnMhsFisNo = Link_OnMhsFisNo;
     f.kayitForm = KayitForm;
+    f.degisiklikNo = DegisiklikNo;
     for (int r = 0; r < mt->rowCount(); ++r) {
         MahsupSatiri s;
         s.siraNo = mt->value(r, QStringLiteral("SiraNo")).toInt();
@@ -527,6 +529,7 @@ void TFSerbestFisBase::KayitOku(qint64 no)
     Link_OnMhsFisNo = f.linkOnMhsFisNo;
     GuidStr = f.id;
     KayitForm = f.kayitForm;
+    DegisiklikNo = f.degisiklikNo;
     islemKurlariniYaz(f.kurUsd, f.kurEur, f.kurGbp);
     OncekiCariHareket.clear();
     SonSiraNo = 0;
@@ -806,7 +809,7 @@ void TFSerbestFisBase::BtnSilClick()
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
     try {
-        servis().sil(EdtMahsupNo->text().trimmed().toLongLong());
+        servis().sil(EdtMahsupNo->text().trimmed().toLongLong(), DegisiklikNo);
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {

@@ -46,6 +46,7 @@ public:
     QString GuidStr, Link_OnMhsFisNo, OncekiCariHareket;
     int SonSiraNo = 0;
     int KayitForm = 0;
+    qint64 DegisiklikNo = 0;   // the change number the shown voucher was loaded with
     QString OldAciklama, OldHesapNo;   // OldRecord: last description, last account
     bool AutoEdit = false;
     QString DefaultHareketNo, DefaultCariNo, DefaultPB;

@@ -194,6 +194,7 @@ void TFrmIstasyonFireTaban::BtnEkleClick()
     Edthareketno->setText(servis().sonrakiNo());
     SonSiraNo = 0;
     GuidStr.clear();
+    DegisiklikNo = 0;
     FasonCari.clear();
     Link_FaturaSistemNo = 0;
     KayitForm = m_tur.formNo;
@@ -309,7 +310,7 @@ void TFrmIstasyonFireTaban::BtnSilClick()
     }
     if (!silmeOnaylandi())
         return;
-    if (!uretim::calistir(this, mt, [&] { sv.sil(Edthareketno->text().trimmed().toLongLong()); }, true))
+    if (!uretim::calistir(this, mt, [&] { sv.sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo); }, true))
         return;
     if (m_tur.silmeMesaji)
         Dialogs::showMessage(QStringLiteral("Silme İşlemi Başarıyla Tamamlandı!"));

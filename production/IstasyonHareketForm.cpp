@@ -246,6 +246,7 @@ void TFrmIstasyonTaban::BtnEkleClick()
     SonSiraNo = 0;
     FasonCari.clear();
     GuidStr.clear();
+    DegisiklikNo = 0;
     BasSarf.clear();
     Link_FaturaSistemNo = 0;
     KayitForm = m_tur.formNo;
@@ -366,7 +367,7 @@ void TFrmIstasyonTaban::BtnSilClick()
         }
     if (!silmeOnaylandi())
         return;
-    if (!uretim::calistir(this, mt, [&] { sv.sil(Edthareketno->text().trimmed().toLongLong()); }))
+    if (!uretim::calistir(this, mt, [&] { sv.sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo); }))
         return;
     bosMod();
 }

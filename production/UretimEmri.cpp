@@ -428,6 +428,7 @@ UretimEmri TFrmUretimEmri::emir() const
     UretimEmri e;
     e.no = Edthareketno->text().trimmed().toLongLong();
     e.id = GuidStr;
+    e.degisiklikNo = m_yuklenen.degisiklikNo;
     e.cinsKod = CbCins->currentText().trimmed();
     e.tarih = QDate::fromString(DTarih->text(), kTarihBicimi);
     e.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));

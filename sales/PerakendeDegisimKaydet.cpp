@@ -116,6 +116,7 @@ void TFPerakendeDegisim::BtnKaydetClick()
         // rebuilt under its number and id; the stored customer account stays
         fis.HareketNo = Edthareketno->text().trimmed();
         fis.GuidStr = GuidStr;
+        fis.DegisiklikNo = DegisiklikNo;
         fis.OnMhsHesapNo = OnMhsHesapNo;
         fis.old_IslemNo = {old_IslemNo, old_IslemNo2, old_IslemNo3};
     }
@@ -159,6 +160,7 @@ void TFPerakendeDegisim::BtnSilClick()
         fis.kart[i].islemNo = eski[i];
     fis.OnMhsKasaNo = OnMhsKasaNo;
     fis.OnMhsFisNo = OnMhsFisNo;
+    fis.DegisiklikNo = DegisiklikNo;
     try {
         HizliSatisBelgeService(*Dm, perakendeDegisimTuru()).sil(fis);
     } catch (const Abort&) {

@@ -250,6 +250,7 @@ void TFrmSatis::BtnEkleClick()
     m_tahsilat = Tahsilatlar();
     GuidStr.clear();
     KayitForm = kSatisFormNo;
+    DegisiklikNo = 0;
     dipiskonto = 0;
     cbOdemeDurum->setCurrentIndex(0);
     SipVade = 0;
@@ -366,7 +367,8 @@ void TFrmSatis::BtnSilClick()
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
     SilmeSonucu s;
-    if (!satisYaz([&] { s = servis().sil(hareketNo()); }, *mtSatis, QStringLiteral("Kayıt Tamamlanamadı!")))
+    if (!satisYaz([&] { s = servis().sil(hareketNo(), DegisiklikNo); }, *mtSatis,
+                  QStringLiteral("Kayıt Tamamlanamadı!")))
         return;
     if (s.ekKdvKaldi)
         Dialogs::showMessage(QStringLiteral(

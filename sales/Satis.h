@@ -61,6 +61,7 @@ public:
     qint64 EkKdvHareket = 0, EkIskontoHareket = 0, Hn = 0;
     int SipVade = 0;
     int KayitForm = kSatisFormNo;   // writer mark of the loaded despatch
+    qint64 DegisiklikNo = 0;        // its change number as loaded
     double dipiskonto = 0;
     QStringList SL_OSiraNo, SL_OStokKod, SL_OMiktar;
 

@@ -186,6 +186,7 @@ void TFrmSatisIadesi::BtnEkleClick()
     Link_FaturaSistemNo = 0;
     GuidStr.clear();
     KayitForm = kSatisIadeFormNo;
+    DegisiklikNo = 0;
     kur();
     try {
         const IniFile ini(formsIni());
@@ -277,7 +278,7 @@ void TFrmSatisIadesi::BtnSilClick()
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
-    if (!satisYaz([&] { sv.sil(hareketNo()); }, *mtSatis, kKayitHatasi))
+    if (!satisYaz([&] { sv.sil(hareketNo(), DegisiklikNo); }, *mtSatis, kKayitHatasi))
         return;
     bosMod();
 }
@@ -529,6 +530,7 @@ IadeKaydi TFrmSatisIadesi::kayitDurumu()
     k.ekle = TFBaseHareket::glbDurum == Ekle;
     k.hareketNo = k.ekle ? 0 : hareketNo();
     k.id = GuidStr;
+    k.degisiklikNo = DegisiklikNo;
     k.cariNo = cariNo();
     k.depoKod = EdtDepoNo->text().trimmed();
     k.aciklama = EdtAciklama->text();

@@ -65,6 +65,7 @@ public:
     qint64 Link_FaturaSistemNo = 0;
     QString GuidStr;
     int KayitForm = kSatisIadeFormNo;   // writer mark of the loaded return
+    qint64 DegisiklikNo = 0;            // its change number as loaded
 
     // ---- controls ----
     QLineEdit *Edthareketno = nullptr, *EdtcariNo = nullptr, *EdtcariUnvan = nullptr, *EdtDepoNo = nullptr,
