@@ -130,8 +130,9 @@ TEST_F(YedeklemeTest, TheResultShowsAfterTheProgressIsGoneAndEnterClosesIt)
         sunucu(c.adres, QString::fromLatin1(c.parola));
         const QString arsiv = veri.filePath(dm.YedekAdi(QDate::currentDate()) + QStringLiteral(".gz"));
         // a folder where the archive's part file goes: no file can be made there
-        if (c.yazilamaz)
+        if (c.yazilamaz) {
             ASSERT_TRUE(QDir().mkpath(arsiv + QStringLiteral(".part")));
+        }
 
         const Sonuc s = calistir();
         EXPECT_EQ(s.kutular, 1);
