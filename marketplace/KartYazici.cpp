@@ -1,0 +1,102 @@
+#include "marketplace/KartYazici.h"
+
+namespace talvo {
+
+SqlQuery& KartYazici::hazir(const QString& sql)
+{
+    auto it = m_hazir.find(sql);
+    if (it == m_hazir.end())
+        it = m_hazir.emplace(sql, m_db.query(sql)).first;
+    return it->second;
+}
+
+void KartYazici::ekle(const QString& tablo, const QVariantMap& sutunlar)
+{
+    // QVariantMap keeps its keys sorted: one column set gives one statement text
+    const QStringList adlar = sutunlar.keys();
+    QStringList yerler;
+    for (const QString& a : adlar)
+        yerler << QLatin1Char(':') + a;
+    calistir(QStringLiteral("insert into %1 (%2) values (%3)").arg(tablo, adlar.join(QLatin1Char(',')), yerler.join(QLatin1Char(','))),
+             sutunlar);
+}
+
+int KartYazici::calistir(const QString& sql, const QVariantMap& degerler)
+{
+    SqlQuery& q = hazir(sql);
+    q.clearBinds();
+    q.bindAll(degerler).exec();
+    return q.rowsAffected();
+}
+
+QVariant KartYazici::deger(const QString& sql, const QVariantMap& degerler)
+{
+    SqlQuery& q = hazir(sql);
+    q.clearBinds();
+    q.bindAll(degerler).exec();
+    return q.next() ? q.value(0) : QVariant();
+}
+
+bool KartYazici::modelVar(const QString& modelKod)
+{
+    return deger(QStringLiteral("select 1 from sss_kr_modelkart where modelkod = :m"), {{QStringLiteral("m"), modelKod}})
+        .isValid();
+}
+
+bool KartYazici::stokVar(const QString& stokKod)
+{
+    return deger(QStringLiteral("select 1 from sss_kr_stokkart where stokkod = :s"), {{QStringLiteral("s"), stokKod}})
+        .isValid();
+}
+
+namespace kartkodu {
+
+namespace {
+
+const QString kBarkodVar = QStringLiteral(
+    "select 1 from rdb$database where "
+    "exists (select 1 from sss_kr_stokkart where barkod = :b) "
+    "or exists (select 1 from sss_kr_stokkart where alternatifbarkod = :b) "
+    "or exists (select 1 from sss_kr_stokasorti where asortibarkod = :b) "
+    "or exists (select 1 from sss_kr_seribarkod where barkod = :b)");
+
+const QString kHicbiri = QStringLiteral(" Hiçbir kart kaydedilmedi.");
+
+} // namespace
+
+bool barkodKullaniliyor(DbConnection& db, const QString& barkod)
+{
+    return db.scalar(kBarkodVar, {{QStringLiteral("b"), barkod}}).isValid();
+}
+
+void denetle(DbConnection& db, const QList<Kart>& kartlar)
+{
+    QSet<QString> kodlar, barkodlar;
+    SqlQuery stok = db.query(QStringLiteral("select 1 from sss_kr_stokkart where stokkod = :s"));
+    SqlQuery barkod = db.query(kBarkodVar);
+    for (int i = 0; i < kartlar.size(); ++i) {
+        const Kart& k = kartlar[i];
+        if (k.stokKod.trimmed().isEmpty())
+            throw KartReddi(QStringLiteral("Stok Kodu Boş Olamaz! (%1. satır)").arg(i + 1) + kHicbiri);
+        if (kodlar.contains(k.stokKod))
+            throw KartReddi(QStringLiteral("%1 Stok Kodu Listede Birden Fazla Var!").arg(k.stokKod) + kHicbiri);
+        kodlar.insert(k.stokKod);
+        stok.bind(QStringLiteral("s"), k.stokKod).exec();
+        if (stok.next())
+            throw KartReddi(QStringLiteral("%1 Stok Kodu Zaten Kayıtlı!").arg(k.stokKod) + kHicbiri);
+        for (const QString& b : k.barkodlar) {
+            if (b.trimmed().isEmpty())
+                continue;
+            if (barkodlar.contains(b))
+                throw KartReddi(QStringLiteral("%1 Barkodu Listede Birden Fazla Var! (%2)").arg(b, k.stokKod) + kHicbiri);
+            barkodlar.insert(b);
+            barkod.bind(QStringLiteral("b"), b).exec();
+            if (barkod.next())
+                throw KartReddi(QStringLiteral("%1 Barkodu Başka Bir Kartta Kayıtlı! (%2)").arg(b, k.stokKod) + kHicbiri);
+        }
+    }
+}
+
+} // namespace kartkodu
+
+} // namespace talvo

@@ -1,0 +1,61 @@
+#pragma once
+// Model and stock cards that come from outside (another company database, a spreadsheet,
+// the Nebim sheet): the prepared statements one save reuses for every card, and the checks
+// of the codes that identify cards, made before the save writes anything.
+#include "platform/Database.h"
+#include "platform/Errors.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <map>
+
+namespace talvo {
+
+// A refusal of the save before anything was written: shown as its plain text.
+class KartReddi : public Error {
+public:
+    explicit KartReddi(QString message) : Error(std::move(message), QStringLiteral("EKartReddi")) {}
+};
+
+// Statements of one write transaction, each prepared once (a retried save makes a new one).
+class KartYazici {
+public:
+    explicit KartYazici(DbConnection& db) : m_db(db) {}
+
+    // Inserts a row; the columns are names of our code, never typed ones.
+    void ekle(const QString& tablo, const QVariantMap& sutunlar);
+    // Runs a statement of our code with its values; returns the rows it affected.
+    int calistir(const QString& sql, const QVariantMap& degerler = {});
+    // The first column of the first row, invalid when none.
+    QVariant deger(const QString& sql, const QVariantMap& degerler = {});
+
+    bool modelVar(const QString& modelKod);
+    bool stokVar(const QString& stokKod);
+
+private:
+    SqlQuery& hazir(const QString& sql);
+    DbConnection& m_db;
+    std::map<QString, SqlQuery> m_hazir;
+};
+
+namespace kartkodu {
+
+// True when a stock card carries it as its barcode or other barcode, or an assortment or a
+// serial row uses it.
+bool barkodKullaniliyor(DbConnection& db, const QString& barkod);
+
+// One card to be written: its stock code and the barcodes it brings (empty ones are ignored).
+struct Kart {
+    QString stokKod;
+    QStringList barkodlar;
+};
+// Throws KartReddi naming the first stock code that is empty, already here or twice in the
+// list, or the first barcode already here or twice in the list.
+void denetle(DbConnection& db, const QList<Kart>& kartlar);
+
+} // namespace kartkodu
+
+} // namespace talvo
