@@ -25,7 +25,14 @@ int KartYazici::calistir(const QString& sql, const QVariantMap& degerler)
 {
     SqlQuery& q = hazir(sql);
     q.clearBinds();
-    q.bindAll(degerler).exec();
+    for (auto it = degerler.cbegin(); it != degerler.cend(); ++it) {
+        // the driver binds a null QString as NULL: an empty text of a card stays empty
+        if (it->typeId() == QMetaType::QString && it->toString().isNull())
+            q.bind(it.key(), QStringLiteral(""));
+        else
+            q.bind(it.key(), *it);
+    }
+    q.exec();
     return q.rowsAffected();
 }
 

@@ -25,7 +25,8 @@ class KartYazici {
 public:
     explicit KartYazici(DbConnection& db) : m_db(db) {}
 
-    // Inserts a row; the columns are names of our code, never typed ones.
+    // Inserts a row; the columns are names of our code, never typed ones. An empty text is
+    // stored as '', an invalid QVariant as NULL.
     void ekle(const QString& tablo, const QVariantMap& sutunlar);
     // Runs a statement of our code with its values; returns the rows it affected.
     int calistir(const QString& sql, const QVariantMap& degerler = {});

@@ -1,0 +1,145 @@
+#include "marketplace/NebimAktarim.h"
+
+#include "core/Dm.h"
+#include "marketplace/KartYazici.h"
+#include "marketplace/NebimAktarimService.h"
+#include "marketplace/PazarYeriAktarimService.h"
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "shell/IslemIlerleme.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+NebimAktarimEkrani::NebimAktarimEkrani(QWidget* parent, const char* ad, const QString& baslik, const QString& izgara)
+    : TFBaseForm(parent), m_izgara(izgara)
+{
+    setObjectName(QString::fromLatin1(ad));
+    setWindowTitle(baslik);
+    resize(1000, 520);
+    auto* layout = new QVBoxLayout(cxGroupBox1);
+    dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
+    layout->addWidget(dbgTV, 1);
+    auto* alt = new QHBoxLayout;
+    const auto dugme = [&](const char* n, const QString& yazi) {
+        auto* b = new QPushButton(yazi, cxGroupBox1);
+        b->setObjectName(QString::fromLatin1(n));
+        b->setAutoDefault(false);
+        alt->addWidget(b);
+        return b;
+    };
+    BtnExcel = dugme("BtnExcel", QStringLiteral("&Excel Oku"));
+    BtnKaydet = dugme("BtnKaydet", QStringLiteral("&Kaydet"));
+    alt->addStretch(1);
+    BtnCikis = dugme("BtnCikis", QStringLiteral("Çı&kış"));
+    layout->addLayout(alt);
+    connectGuarded(BtnExcel, &QPushButton::clicked, this, [this] { ExcelImport(); });
+    connectGuarded(BtnKaydet, &QPushButton::clicked, this, [this] { BtnKaydetClick(); });
+    connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void NebimAktarimEkrani::sutunlar(const QStringList& alanlar)
+{
+    for (const QString& a : alanlar)
+        dbgTV->addColumn(QStringLiteral("dbgTV") + a, a, a, a.contains(QLatin1String("Unvan")) ? 160 : 90);
+    dbgTV->setTable(&mt);
+}
+
+void NebimAktarimEkrani::FormShow()
+{
+    TFBaseForm::FormShow();
+    Dm->LoadGrid(Dm->GridIniYolu(), m_izgara, this, dbgTV);
+    mt.clear();
+    BtnExcel->setFocus();
+}
+
+void NebimAktarimEkrani::FormClose()
+{
+    TFBaseForm::FormClose();
+    Dm->SaveGrid(Dm->GridIniYolu(), m_izgara, dbgTV);
+}
+
+void NebimAktarimEkrani::ExcelImport()
+{
+    const std::optional<int> n = PazarYeriAktarimService::satirSayisi(
+        Dialogs::inputQuery(QStringLiteral("Lütfen Aktarılacak Satır Sayısını Giriniz"), QStringLiteral("Seçim Onay.")));
+    if (!n)
+        return;
+    try {
+        oku(*n);
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showMessage(failureText(QStringLiteral("Excel okunamadı."), e));
+    }
+}
+
+void NebimAktarimEkrani::BtnKaydetClick()
+{
+    Dm->ReConn_to_DB();
+    try {
+        kaydet();
+    } catch (const Abort&) {
+        throw;
+    } catch (const KartReddi& e) {
+        Dialogs::showMessage(e.message());
+    } catch (const Error& e) {
+        Dialogs::showMessage(failureText(QStringLiteral("İşlem başarısız."), e));
+    }
+}
+
+// ---- cards ------------------------------------------------------------------------------------
+
+TFNebimAktarimStok::TFNebimAktarimStok(QWidget* parent)
+    : NebimAktarimEkrani(parent, "FNebimAktarimStok", QStringLiteral("Nebim Aktarim (Stok)"),
+                         QStringLiteral("NebimAktarimStok"))
+{
+    NebimAktarimService::stokAlanlari(mt);
+    sutunlar(mt.fieldNames());
+}
+
+void TFNebimAktarimStok::oku(int n)
+{
+    IslemIlerleme ilerleme(QStringLiteral("Excel okunuyor..."), this);
+    NebimAktarimService(*Dm).stokOku(n, mt, [&](int k, int t) { return ilerleme(k, t); });
+}
+
+void TFNebimAktarimStok::kaydet()
+{
+    IslemIlerleme ilerleme(QStringLiteral("Kartlar kaydediliyor..."), this);
+    NebimAktarimService(*Dm).stokKaydet(mt, [&](int k, int t) { return ilerleme(k, t); });
+}
+
+// ---- receipt ----------------------------------------------------------------------------------
+
+TFNebimAktarimGiris::TFNebimAktarimGiris(QWidget* parent)
+    : NebimAktarimEkrani(parent, "FNebimAktarimGiris", QStringLiteral("Nebim Aktarim  (Giris)"),
+                         QStringLiteral("NebimAktarimGiris"))
+{
+    NebimAktarimService::girisAlanlari(mt);
+    sutunlar(mt.fieldNames());
+    GridColumn* miktar = dbgTV->columnByField(QStringLiteral("Miktar"));
+    miktar->setDisplayFormat(QStringLiteral("###,##0"));
+    miktar->setFooterSum(true);
+    miktar->setFooterFormat(QStringLiteral("###,##0"));
+}
+
+void TFNebimAktarimGiris::oku(int n)
+{
+    IslemIlerleme ilerleme(QStringLiteral("Excel okunuyor..."), this);
+    NebimAktarimService(*Dm).girisOku(n, mt, [&](int k, int t) { return ilerleme(k, t); });
+}
+
+void TFNebimAktarimGiris::kaydet()
+{
+    IslemIlerleme ilerleme(QStringLiteral("Fiş kaydediliyor..."), this);
+    NebimAktarimService(*Dm).girisKaydet(mt, [&](int k, int t) { return ilerleme(k, t); });
+    // what was received is not received twice by a second press
+    mt.clear();
+}
+
+} // namespace talvo
