@@ -71,16 +71,19 @@ const QString kHicbiri = QStringLiteral(" Hiçbir kart kaydedilmedi.");
 
 } // namespace
 
-bool barkodKullaniliyor(DbConnection& db, const QString& barkod)
+BarkodSorgusu::BarkodSorgusu(DbConnection& db) : m_q(db.query(kBarkodVar)) {}
+
+bool BarkodSorgusu::kullaniliyor(const QString& barkod)
 {
-    return db.scalar(kBarkodVar, {{QStringLiteral("b"), barkod}}).isValid();
+    m_q.bind(QStringLiteral("b"), barkod).exec();
+    return m_q.next();
 }
 
 void denetle(DbConnection& db, const QList<Kart>& kartlar)
 {
     QSet<QString> kodlar, barkodlar;
     SqlQuery stok = db.query(QStringLiteral("select 1 from sss_kr_stokkart where stokkod = :s"));
-    SqlQuery barkod = db.query(kBarkodVar);
+    BarkodSorgusu barkod(db);
     for (int i = 0; i < kartlar.size(); ++i) {
         const Kart& k = kartlar[i];
         if (k.stokKod.trimmed().isEmpty())
@@ -97,8 +100,7 @@ void denetle(DbConnection& db, const QList<Kart>& kartlar)
             if (barkodlar.contains(b))
                 throw KartReddi(QStringLiteral("%1 Barkodu Listede Birden Fazla Var! (%2)").arg(b, k.stokKod) + kHicbiri);
             barkodlar.insert(b);
-            barkod.bind(QStringLiteral("b"), b).exec();
-            if (barkod.next())
+            if (barkod.kullaniliyor(b))
                 throw KartReddi(QStringLiteral("%1 Barkodu Başka Bir Kartta Kayıtlı! (%2)").arg(b, k.stokKod) + kHicbiri);
         }
     }

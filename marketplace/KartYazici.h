@@ -44,9 +44,16 @@ private:
 
 namespace kartkodu {
 
-// True when a stock card carries it as its barcode or other barcode, or an assortment or a
-// serial row uses it.
-bool barkodKullaniliyor(DbConnection& db, const QString& barkod);
+// Whether a stock card carries a barcode as its barcode or other barcode, or an assortment
+// or a serial row uses it; the question prepared once (inside the transaction that asks it).
+class BarkodSorgusu {
+public:
+    explicit BarkodSorgusu(DbConnection& db);
+    bool kullaniliyor(const QString& barkod);
+
+private:
+    SqlQuery m_q;
+};
 
 // One card to be written: its stock code and the barcodes it brings (empty ones are ignored).
 struct Kart {

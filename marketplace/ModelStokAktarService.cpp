@@ -90,8 +90,8 @@ qint64 sayacDegeri(const QString& veri)
 // An EAN item number never passes 9999: the company code moves on instead.
 class YeniBarkodlar {
 public:
-    YeniBarkodlar(TDm& dm, DbConnection& db, const QString& cinsKod, bool ciz)
-        : m_dm(dm), m_db(db), m_cins(cinsKod), m_ciz(ciz)
+    YeniBarkodlar(TDm& dm, DbConnection& db, kartkodu::BarkodSorgusu& kullanilan, const QString& cinsKod, bool ciz)
+        : m_dm(dm), m_db(db), m_kullanilan(kullanilan), m_cins(cinsKod), m_ciz(ciz)
     {
         m_tip = dm.glbBarkodTipi == QLatin1String("EAN13")     ? Tip::Ean
                 : dm.glbBarkodTipi == QLatin1String("CODE128") ? Tip::Code128
@@ -111,7 +111,7 @@ public:
             basla();
         for (;;) {
             const QString b = m_tip == Tip::Ean ? eanSonraki() : code128Sonraki();
-            if (!ayrilan.contains(b) && !kartkodu::barkodKullaniliyor(m_db, b)) {
+            if (!ayrilan.contains(b) && !m_kullanilan.kullaniliyor(b)) {
                 ++m_verilen;
                 return b;
             }
@@ -198,6 +198,7 @@ private:
 
     TDm& m_dm;
     DbConnection& m_db;
+    kartkodu::BarkodSorgusu& m_kullanilan;
     QString m_cins;
     bool m_ciz;
     Tip m_tip = Tip::Yok;
@@ -387,7 +388,8 @@ void ModelStokAktarService::listele(RemoteReader& kaynak, const Firma& f, const 
     kaynak.close();
     kaynak.open(p);
 
-    YeniBarkodlar oneri(m_dm, m_dm.DbBaglanti, cinsKod, false);
+    kartkodu::BarkodSorgusu kullanilan(m_dm.DbBaglanti);
+    YeniBarkodlar oneri(m_dm, m_dm.DbBaglanti, kullanilan, cinsKod, false);
     QSet<QString> verilen;
     const QList<QVariantMap> kartlar = kaynak.select(
         QStringLiteral("select cinskod, modelkod, stokkod, barkod, nitelikveri1, ok1, ok2, ok3, ok4, ok5 "
@@ -409,7 +411,7 @@ void ModelStokAktarService::listele(RemoteReader& kaynak, const Firma& f, const 
             continue;
         }
         const QString kendi = metin(k.value(QStringLiteral("barkod")));
-        const bool alinmis = !kendi.trimmed().isEmpty() && kartkodu::barkodKullaniliyor(m_dm.DbBaglanti, kendi);
+        const bool alinmis = !kendi.trimmed().isEmpty() && kullanilan.kullaniliyor(kendi);
         QString barkod = kendi;
         if (alinmis) {
             barkod = oneri.sonraki(verilen);
@@ -524,7 +526,8 @@ ModelStokAktarService::Sonuc ModelStokAktarService::aktar(RemoteReader& kaynak, 
         }
 
         // the stock cards, each with a barcode nobody here carries
-        YeniBarkodlar barkodlar(m_dm, db, g.cinsKod, true);
+        kartkodu::BarkodSorgusu kullanilan(db);
+        YeniBarkodlar barkodlar(m_dm, db, kullanilan, g.cinsKod, true);
         QSet<QString> verilen;
         int adimNo = 0;
         for (int r : satirlar) {
@@ -534,7 +537,7 @@ ModelStokAktarService::Sonuc ModelStokAktarService::aktar(RemoteReader& kaynak, 
             QString barkod = v(r, "KendiBarkod");
             const bool yeni = mt.value(r, QStringLiteral("YeniBarkod")).toBool() ||
                               (!barkod.trimmed().isEmpty() &&
-                               (verilen.contains(barkod) || kartkodu::barkodKullaniliyor(db, barkod)));
+                               (verilen.contains(barkod) || kullanilan.kullaniliyor(barkod)));
             if (yeni) {
                 barkod = barkodlar.sonraki(verilen);
                 ++sonuc.yeniBarkod;
