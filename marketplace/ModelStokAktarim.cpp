@@ -80,7 +80,7 @@ TFModelStokAktarim::TFModelStokAktarim(QWidget* parent) : TFBaseForm(parent)
     BtnKaydet = dugme("BtnKaydet", QStringLiteral("&Kaydet"));
     cxButton1 = dugme("cxButton1", QStringLiteral("&Bilgi"));
     ust->addStretch(1);
-    BtnCikis = dugme("BtnCikis", QStringLiteral("Çı&kış"));
+    BtnCikis = dugme("BtnCikis", QStringLiteral("Çıkış"));
     layout->addLayout(ust);
 
     ModelStokAktarimService::alanlar(mt);

@@ -9,6 +9,7 @@
 #include "platform/Guard.h"
 #include "shell/IslemIlerleme.h"
 
+#include <QHash>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,7 +21,7 @@ NebimAktarimEkrani::NebimAktarimEkrani(QWidget* parent, const char* ad, const QS
 {
     setObjectName(QString::fromLatin1(ad));
     setWindowTitle(baslik);
-    resize(1000, 520);
+    resize(1240, 520);
     auto* layout = new QVBoxLayout(cxGroupBox1);
     dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
     layout->addWidget(dbgTV, 1);
@@ -35,7 +36,7 @@ NebimAktarimEkrani::NebimAktarimEkrani(QWidget* parent, const char* ad, const QS
     BtnExcel = dugme("BtnExcel", QStringLiteral("&Excel Oku"));
     BtnKaydet = dugme("BtnKaydet", QStringLiteral("&Kaydet"));
     alt->addStretch(1);
-    BtnCikis = dugme("BtnCikis", QStringLiteral("Çı&kış"));
+    BtnCikis = dugme("BtnCikis", QStringLiteral("Çıkış"));
     layout->addLayout(alt);
     connectGuarded(BtnExcel, &QPushButton::clicked, this, [this] { ExcelImport(); });
     connectGuarded(BtnKaydet, &QPushButton::clicked, this, [this] { BtnKaydetClick(); });
@@ -44,8 +45,15 @@ NebimAktarimEkrani::NebimAktarimEkrani(QWidget* parent, const char* ad, const QS
 
 void NebimAktarimEkrani::sutunlar(const QStringList& alanlar)
 {
+    static const QHash<QString, int> enler{{QStringLiteral("SiraNo"), 50},      {QStringLiteral("CinsKod"), 65},
+                                           {QStringLiteral("ModelKod"), 80},    {QStringLiteral("Unvan"), 130},
+                                           {QStringLiteral("StokKod"), 130},    {QStringLiteral("StokUnvan"), 180},
+                                           {QStringLiteral("Renk"), 50},        {QStringLiteral("Beden"), 50},
+                                           {QStringLiteral("SatisHesapNo"), 95}, {QStringLiteral("Barkod"), 115},
+                                           {QStringLiteral("Miktar"), 70},      {QStringLiteral("Marka"), 70},
+                                           {QStringLiteral("MarkaUnvan"), 120}};
     for (const QString& a : alanlar)
-        dbgTV->addColumn(QStringLiteral("dbgTV") + a, a, a, a.contains(QLatin1String("Unvan")) ? 160 : 90);
+        dbgTV->addColumn(QStringLiteral("dbgTV") + a, a, a, enler.value(a, 90));
     dbgTV->setTable(&mt);
 }
 

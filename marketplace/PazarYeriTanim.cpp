@@ -31,7 +31,7 @@ TFPazarYeriTanim::TFPazarYeriTanim(QWidget* parent) : TFBaseForm(parent)
     alt->addStretch(1);
     BtnKaydet = new QPushButton(QStringLiteral("&Kaydet"), cxGroupBox1);
     BtnKaydet->setObjectName(QStringLiteral("BtnKaydet"));
-    BtnCikis = new QPushButton(QStringLiteral("Çı&kış"), cxGroupBox1);
+    BtnCikis = new QPushButton(QStringLiteral("Çıkış"), cxGroupBox1);
     BtnCikis->setObjectName(QStringLiteral("BtnCikis"));
     for (QPushButton* b : {BtnKaydet, BtnCikis}) {
         b->setAutoDefault(false);
