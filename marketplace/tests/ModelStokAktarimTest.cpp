@@ -1,6 +1,7 @@
 // Card import from a workbook: the fixed columns from row 4, the row-count answers, a model
 // once per code with its cards in reading order, and codes checked before anything is written.
 #include "marketplace/ModelStokAktarim.h"
+#include "marketplace/ModelStokAktarimService.h"
 #include "marketplace/tests/PazarYeriOrtami.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -182,4 +183,15 @@ TEST_F(ModelStokAktarimTest, TheRowCountAnswerAndABarcodeInUseDecideWhatIsReadAn
     EXPECT_EQ(script.shown(), QStringList{s("8680002 Barkodu Başka Bir Kartta Kayıtlı! (K2-LAC-M) Hiçbir kart kaydedilmedi.")});
     EXPECT_EQ(tablo("select count(*) from sss_kr_modelkart"), QStringList{QStringLiteral("0")});
     EXPECT_EQ(tablo("select count(*) from sss_kr_stokkart"), QStringList{QStringLiteral("1")});
+}
+
+TEST_F(ModelStokAktarimTest, ACancelledSaveLeavesNothing)
+{
+    MemTable mt;
+    ModelStokAktarimService s(dm);
+    s.oku(dosya, 6, QStringLiteral("GOMLEK"), mt);
+    ASSERT_EQ(mt.rowCount(), 3);
+    EXPECT_THROW(s.kaydet(mt, [](int konum, int) { return konum < 2; }), Abort);
+    EXPECT_EQ(tablo("select count(*) from sss_kr_modelkart"), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(tablo("select count(*) from sss_kr_stokkart"), QStringList{QStringLiteral("0")});
 }
