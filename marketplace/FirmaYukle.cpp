@@ -1,6 +1,7 @@
 #include "marketplace/FirmaYukle.h"
 
 #include "core/Dm.h"
+#include "marketplace/KartEkrani.h"
 #include "marketplace/ModelStokAktarService.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
@@ -36,14 +37,9 @@ TFFirmaYukle::TFFirmaYukle(QWidget* parent) : TFBaseForm(parent)
 void TFFirmaYukle::cxButton1Click()
 {
     Dm->AraOk = false;
-    try {
-        ModelStokAktarService(*Dm).firmaEkle({EdtIsim->text(), EdtIp->text(), EdtYol->text()});
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showMessage(failureText(QStringLiteral("İşlem başarısız."), e));
+    if (!kartIslemi(QStringLiteral("İşlem başarısız."),
+                    [&] { ModelStokAktarService(*Dm).firmaEkle({EdtIsim->text(), EdtIp->text(), EdtYol->text()}); }))
         return;
-    }
     Dm->AraOk = true;
     accept();
 }

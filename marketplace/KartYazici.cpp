@@ -56,6 +56,18 @@ bool KartYazici::stokVar(const QString& stokKod)
         .isValid();
 }
 
+void KartYazici::modelBirKez(const QString& modelKod, const std::function<QVariantMap()>& kart)
+{
+    if (modelKod.isEmpty() || m_modeller.contains(modelKod))
+        return;
+    m_modeller.insert(modelKod);
+    if (!modelVar(modelKod)) {
+        QVariantMap m = kart();
+        m.insert(QStringLiteral("modelkod"), modelKod);
+        ekle(QStringLiteral("sss_kr_modelkart"), m);
+    }
+}
+
 namespace kartkodu {
 
 namespace {
@@ -104,6 +116,59 @@ void denetle(DbConnection& db, const QList<Kart>& kartlar)
                 throw KartReddi(QStringLiteral("%1 Barkodu Başka Bir Kartta Kayıtlı! (%2)").arg(b, k.stokKod) + kHicbiri);
         }
     }
+}
+
+namespace {
+
+QVariantMap ortakKart()
+{
+    QVariantMap m{{QStringLiteral("aktif"), 1},
+                  {QStringLiteral("olcu_birimi"), QStringLiteral("Adet")},
+                  {QStringLiteral("seriadet"), 1},
+                  {QStringLiteral("rafomru"), 0},
+                  {QStringLiteral("resim"), QString()},
+                  {QStringLiteral("asortikalipno"), QString()},
+                  {QStringLiteral("yikamatalimati"), QString()},
+                  {QStringLiteral("mmohammadde"), QString()}};
+    for (int k = 2; k <= 4; ++k)
+        m.insert(QStringLiteral("resim%1").arg(k), QString());
+    for (int k = 1; k <= 5; ++k) {
+        m.insert(QStringLiteral("ok%1").arg(k), QString());
+        for (const char* f : {"alisfiyat", "satisfiyat", "taksitfiyat"})
+            m.insert(QStringLiteral("%1%2").arg(QLatin1String(f)).arg(k), 0);
+    }
+    for (int k = 3; k <= 5; ++k)
+        m.insert(QStringLiteral("nitelikveri%1").arg(k), QString());
+    return m;
+}
+
+} // namespace
+
+QVariantMap yeniStokKarti(const QString& kullanici, const QDate& gun, const QTime& saat)
+{
+    QVariantMap m = ortakKart();
+    m.insert(QStringLiteral("syskullanici"), kullanici);
+    m.insert(QStringLiteral("tarih"), gun);
+    m.insert(QStringLiteral("systarih"), gun);
+    m.insert(QStringLiteral("saat"), saat);
+    m.insert(QStringLiteral("syssaat"), saat);
+    return m;
+}
+
+QVariantMap yeniModelKarti(const QDate& gun)
+{
+    QVariantMap m = ortakKart();
+    for (int k = 0; k <= 9; ++k)
+        m.insert(QStringLiteral("mal_toptutar_%1").arg(k), 0);
+    for (int k = 1; k <= 5; ++k) {
+        m.insert(QStringLiteral("pb%1").arg(k), QStringLiteral("TL"));
+        m.insert(QStringLiteral("nitelikveri%1").arg(k), QString());
+    }
+    m.insert(QStringLiteral("tasarimtarihi"), gun);
+    m.insert(QStringLiteral("dikimtalimati"), 0);
+    m.insert(QStringLiteral("aciklama"), QString());
+    m.insert(QStringLiteral("asortibarkod"), QString());
+    return m;
 }
 
 } // namespace kartkodu

@@ -5,11 +5,14 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 
+#include <QDate>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QVariantMap>
+#include <functional>
 #include <map>
 
 namespace talvo {
@@ -35,11 +38,15 @@ public:
 
     bool modelVar(const QString& modelKod);
     bool stokVar(const QString& stokKod);
+    // A model card once per code in this save, and none when the code is here already: the
+    // later cards of the code go under the one there is. An empty code makes no model.
+    void modelBirKez(const QString& modelKod, const std::function<QVariantMap()>& kart);
 
 private:
     SqlQuery& hazir(const QString& sql);
     DbConnection& m_db;
     std::map<QString, SqlQuery> m_hazir;
+    QSet<QString> m_modeller;
 };
 
 namespace kartkodu {
@@ -63,6 +70,13 @@ struct Kart {
 // Throws KartReddi naming the first stock code that is empty, already here or twice in the
 // list, or the first barcode already here or twice in the list.
 void denetle(DbConnection& db, const QList<Kart>& kartlar);
+
+// The columns a card made here from a sheet starts with: active, "Adet", one per series, no
+// shelf life, prices 0, special codes, further attributes, pictures and texts empty. A stock
+// card also carries its user and today's date and time; a model card its cost totals 0, its
+// currencies "TL", no attribute values, no sewing instruction, designed today.
+QVariantMap yeniStokKarti(const QString& kullanici, const QDate& gun, const QTime& saat);
+QVariantMap yeniModelKarti(const QDate& gun);
 
 } // namespace kartkodu
 

@@ -2,14 +2,13 @@
 
 #include "core/Dm.h"
 #include "marketplace/FirmaYukle.h"
-#include "marketplace/KartYazici.h"
+#include "marketplace/KartEkrani.h"
 #include "marketplace/ModelStokAktarService.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/RemoteReader.h"
-#include "products/BarkodNumaralama.h"
 #include "shell/BaseHareket.h"
 #include "shell/IslemIlerleme.h"
 #include "shell/MenuService.h"
@@ -63,17 +62,10 @@ TFModelStokAktar::TFModelStokAktar(QWidget* parent) : TFBaseForm(parent), ConnDb
     cbCinsKod->setObjectName(QStringLiteral("cbCinsKod"));
     cbCinsKod->setMinimumWidth(120);
     etiketli(cbCinsKod, QStringLiteral("&CinsKod"));
-    const auto dugme = [&](const char* ad, const QString& yazi) {
-        auto* b = new QPushButton(yazi, cxGroupBox1);
-        b->setObjectName(QString::fromLatin1(ad));
-        b->setAutoDefault(false);
-        ust->addWidget(b);
-        return b;
-    };
-    BtnFirmaYukle = dugme("BtnFirmaYukle", QStringLiteral("FİRMA YÜKLE"));
-    BtnGetir = dugme("BtnGetir", QStringLiteral("&GETİR"));
-    BtnAktar = dugme("BtnAktar", QStringLiteral("&AKTAR"));
-    BtnNitelik = dugme("BtnNitelik", QStringLiteral("&Nitelikler"));
+    BtnFirmaYukle = kartDugmesi(cxGroupBox1, ust, "BtnFirmaYukle", QStringLiteral("FİRMA YÜKLE"));
+    BtnGetir = kartDugmesi(cxGroupBox1, ust, "BtnGetir", QStringLiteral("&GETİR"));
+    BtnAktar = kartDugmesi(cxGroupBox1, ust, "BtnAktar", QStringLiteral("&AKTAR"));
+    BtnNitelik = kartDugmesi(cxGroupBox1, ust, "BtnNitelik", QStringLiteral("&Nitelikler"));
     ust->addStretch(1);
     layout->addLayout(ust);
 
@@ -205,23 +197,18 @@ void TFModelStokAktar::BtnGetirClick()
         return;
     QStringList olanlar;
     IslemIlerleme ilerleme(QStringLiteral("Kartlar listeleniyor..."), this);
-    try {
-        const QDate tarih = fmt::strToDate(EdtTarih->text());
-        s.listele(*ConnDb, *f, tarih, cbCinsKod->currentText(), mt, olanlar,
-                  [&](int k, int t) { return ilerleme(k, t); });
-        m_listeTarihi = tarih;
-    } catch (const Abort&) {
-        throw;
-    } catch (const BarkodHatasi& e) {
-        ilerleme.kapat();
-        Dialogs::showMessage(e.message());
-        return;
-    } catch (const Error& e) {
-        ilerleme.kapat();
-        Dialogs::showMessage(failureText(QStringLiteral("RO açılırken problem"), e));
-        return;
-    }
+    const bool tamam = kartIslemi(
+        QStringLiteral("RO açılırken problem"),
+        [&] {
+            const QDate tarih = fmt::strToDate(EdtTarih->text());
+            s.listele(*ConnDb, *f, tarih, cbCinsKod->currentText(), mt, olanlar,
+                      [&](int k, int t) { return ilerleme(k, t); });
+            m_listeTarihi = tarih;
+        },
+        [&] { ilerleme.kapat(); });
     ilerleme.kapat();
+    if (!tamam)
+        return;
     LstOlanlar->clear();
     LstOlanlar->addItems(olanlar);
 }
@@ -236,24 +223,13 @@ void TFModelStokAktar::BtnAktarClick()
     g.listeTarihi = m_listeTarihi;
     Dm->ReConn_to_DB();
     IslemIlerleme ilerleme(QStringLiteral("Kartlar aktarılıyor..."), this);
-    try {
-        ModelStokAktarService(*Dm).aktar(*ConnDb, g, mt, [&](int k, int t) { return ilerleme(k, t); });
-    } catch (const Abort&) {
-        throw;
-    } catch (const KartReddi& e) {
-        ilerleme.kapat();
-        Dialogs::showMessage(e.message());
-        return;
-    } catch (const BarkodHatasi& e) {
-        ilerleme.kapat();
-        Dialogs::showMessage(e.message());
-        return;
-    } catch (const Error& e) {
-        ilerleme.kapat();
-        Dialogs::showMessage(failureText(QStringLiteral("İşlem başarısız."), e));
-        return;
-    }
+    const bool tamam = kartIslemi(
+        QStringLiteral("İşlem başarısız."),
+        [&] { ModelStokAktarService(*Dm).aktar(*ConnDb, g, mt, [&](int k, int t) { return ilerleme(k, t); }); },
+        [&] { ilerleme.kapat(); });
     ilerleme.kapat();
+    if (!tamam)
+        return;
     Dialogs::showMessage(QStringLiteral("Aktarım Başarılı!"));
     BtnGetirClick();
 }

@@ -3,6 +3,7 @@
 
 #include "core/Dm.h"
 #include "marketplace/KartYazici.h"
+#include "platform/Format.h"
 #include "platform/MemTable.h"
 #include "platform/RemoteReader.h"
 #include "platform/Settings.h"
@@ -73,16 +74,10 @@ double sayi(const QVariant& v)
     return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
 }
 
+// A counter kept as text: empty is 0.
 qint64 sayacDegeri(const QString& veri)
 {
-    const QString t = veri.trimmed();
-    if (t.isEmpty())
-        return 0;
-    bool ok = false;
-    const qint64 n = t.toLongLong(&ok);
-    if (!ok)
-        throw ConvertError::notInteger(t);
-    return n;
+    return veri.trimmed().isEmpty() ? 0 : fmt::strToInt64(veri);
 }
 
 // The new barcodes of one run: proposals from the counters as they stand (listing), or

@@ -1,7 +1,7 @@
 #include "marketplace/ModelStokAktarim.h"
 
 #include "core/Dm.h"
-#include "marketplace/KartYazici.h"
+#include "marketplace/KartEkrani.h"
 #include "marketplace/ModelStokAktarimService.h"
 #include "marketplace/PazarYeriAktarimService.h"
 #include "platform/Dialogs.h"
@@ -69,18 +69,11 @@ TFModelStokAktarim::TFModelStokAktarim(QWidget* parent) : TFBaseForm(parent)
     etiket->setBuddy(CbCins);
     ust->addWidget(etiket);
     ust->addWidget(CbCins);
-    const auto dugme = [&](const char* ad, const QString& yazi) {
-        auto* b = new QPushButton(yazi, cxGroupBox1);
-        b->setObjectName(QString::fromLatin1(ad));
-        b->setAutoDefault(false);
-        ust->addWidget(b);
-        return b;
-    };
-    BtnExcel = dugme("BtnExcel", QStringLiteral("&Excel Oku"));
-    BtnKaydet = dugme("BtnKaydet", QStringLiteral("&Kaydet"));
-    cxButton1 = dugme("cxButton1", QStringLiteral("&Bilgi"));
+    BtnExcel = kartDugmesi(cxGroupBox1, ust, "BtnExcel", QStringLiteral("&Excel Oku"));
+    BtnKaydet = kartDugmesi(cxGroupBox1, ust, "BtnKaydet", QStringLiteral("&Kaydet"));
+    cxButton1 = kartDugmesi(cxGroupBox1, ust, "cxButton1", QStringLiteral("&Bilgi"));
     ust->addStretch(1);
-    BtnCikis = dugme("BtnCikis", QStringLiteral("Çıkış"));
+    BtnCikis = kartDugmesi(cxGroupBox1, ust, "BtnCikis", QStringLiteral("Çıkış"));
     layout->addLayout(ust);
 
     ModelStokAktarimService::alanlar(mt);
@@ -136,14 +129,10 @@ void TFModelStokAktarim::ExcelImport()
         return;
     dbgTV->postRow();
     IslemIlerleme ilerleme(QStringLiteral("Excel okunuyor..."), this);
-    try {
-        ModelStokAktarimService(*Dm).oku(yol, *n, CbCins->currentText(), mt, [&](int k, int t) { return ilerleme(k, t); });
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        ilerleme.kapat();
-        Dialogs::showMessage(failureText(QStringLiteral("Excel okunamadı."), e));
-    }
+    kartIslemi(
+        QStringLiteral("Excel okunamadı."),
+        [&] { ModelStokAktarimService(*Dm).oku(yol, *n, CbCins->currentText(), mt, [&](int k, int t) { return ilerleme(k, t); }); },
+        [&] { ilerleme.kapat(); });
 }
 
 void TFModelStokAktarim::BtnKaydetClick()
@@ -156,17 +145,10 @@ void TFModelStokAktarim::BtnKaydetClick()
     }
     Dm->ReConn_to_DB();
     IslemIlerleme ilerleme(QStringLiteral("Kartlar kaydediliyor..."), this);
-    try {
-        ModelStokAktarimService(*Dm).kaydet(mt, [&](int k, int t) { return ilerleme(k, t); });
-    } catch (const Abort&) {
-        throw;
-    } catch (const KartReddi& e) {
-        ilerleme.kapat();
-        Dialogs::showMessage(e.message());
-    } catch (const Error& e) {
-        ilerleme.kapat();
-        Dialogs::showMessage(failureText(QStringLiteral("Kayıt Tamamlanamadı!"), e));
-    }
+    kartIslemi(
+        QStringLiteral("Kayıt Tamamlanamadı!"),
+        [&] { ModelStokAktarimService(*Dm).kaydet(mt, [&](int k, int t) { return ilerleme(k, t); }); },
+        [&] { ilerleme.kapat(); });
 }
 
 void TFModelStokAktarim::cxButton1Click()

@@ -84,78 +84,39 @@ void ModelStokAktarimService::kaydet(const MemTable& mt, const Adim& adim)
     m_dm.writeTransaction([&] {
         kartkodu::denetle(m_dm.DbWrite, kartlar);
         KartYazici y(m_dm.DbWrite);
-        QSet<QString> modeller;
         int i = 0;
         for (int r : sira) {
             if (adim && !adim(i++, int(sira.size())))
                 throw Abort();
             const QString model = v(r, "ModelKod");
-            const QVariantMap ortak{{QStringLiteral("cinskod"), v(r, "CinsKod")},
-                                    {QStringLiteral("ok1"), v(r, "Ok1")},
-                                    {QStringLiteral("ok2"), v(r, "Ok2")},
-                                    {QStringLiteral("ok3"), v(r, "Ok3")},
-                                    {QStringLiteral("ok4"), v(r, "Ok4")},
-                                    {QStringLiteral("ok5"), v(r, "Ok5")},
-                                    {QStringLiteral("asortibarkod"), v(r, "AsortiBarkod")},
-                                    {QStringLiteral("satishesapno"), v(r, "SatisHesapNo")},
-                                    {QStringLiteral("satisiskontohesapno"), v(r, "SatisIskontoHesapNo")},
-                                    {QStringLiteral("alishesapno"), v(r, "AlisHesapNo")},
-                                    {QStringLiteral("alisiskontohesapno"), v(r, "AlisIskontoHesapNo")},
-                                    {QStringLiteral("tema"), v(r, "Tema")},
-                                    {QStringLiteral("sezon"), v(r, "Sezon")},
-                                    {QStringLiteral("kategori"), v(r, "Kategori")},
-                                    {QStringLiteral("aktif"), 1},
-                                    {QStringLiteral("olcu_birimi"), QStringLiteral("Adet")},
-                                    {QStringLiteral("seriadet"), 1},
-                                    {QStringLiteral("rafomru"), 0},
-                                    {QStringLiteral("resim"), QString()},
-                                    {QStringLiteral("resim2"), QString()},
-                                    {QStringLiteral("resim3"), QString()},
-                                    {QStringLiteral("resim4"), QString()},
-                                    {QStringLiteral("asortikalipno"), QString()},
-                                    {QStringLiteral("yikamatalimati"), QString()},
-                                    {QStringLiteral("mmohammadde"), QString()}};
-            const auto fiyatlar = [](QVariantMap& m) {
-                for (const char* f : {"alisfiyat", "satisfiyat", "taksitfiyat"})
-                    for (int k = 1; k <= 5; ++k)
-                        m.insert(QStringLiteral("%1%2").arg(QLatin1String(f)).arg(k), 0);
-            };
-            // a model once per code (a later run of its rows, or a model here, adds only cards)
-            if (!model.isEmpty() && !modeller.contains(model)) {
-                modeller.insert(model);
-                if (!y.modelVar(model)) {
-                    QVariantMap m = ortak;
-                    m.insert(QStringLiteral("modelkod"), model);
-                    m.insert(QStringLiteral("unvan"), v(r, "ModelUnvan"));
-                    m.insert(QStringLiteral("tasarimtarihi"), gun);
-                    m.insert(QStringLiteral("dikimtalimati"), 0);
-                    for (int k = 1; k <= 5; ++k) {
-                        m.insert(QStringLiteral("pb%1").arg(k), QStringLiteral("TL"));
-                        m.insert(QStringLiteral("nitelikveri%1").arg(k), QString());
-                    }
-                    for (int k = 0; k <= 9; ++k)
-                        m.insert(QStringLiteral("mal_toptutar_%1").arg(k), 0);
-                    m.insert(QStringLiteral("aciklama"), QString());
-                    fiyatlar(m);
-                    y.ekle(QStringLiteral("sss_kr_modelkart"), m);
-                }
-            }
-            QVariantMap s = ortak;
+            // what the model and its card take alike from the row
+            QVariantMap satir{{QStringLiteral("cinskod"), v(r, "CinsKod")},
+                              {QStringLiteral("asortibarkod"), v(r, "AsortiBarkod")},
+                              {QStringLiteral("satishesapno"), v(r, "SatisHesapNo")},
+                              {QStringLiteral("satisiskontohesapno"), v(r, "SatisIskontoHesapNo")},
+                              {QStringLiteral("alishesapno"), v(r, "AlisHesapNo")},
+                              {QStringLiteral("alisiskontohesapno"), v(r, "AlisIskontoHesapNo")},
+                              {QStringLiteral("tema"), v(r, "Tema")},
+                              {QStringLiteral("sezon"), v(r, "Sezon")},
+                              {QStringLiteral("kategori"), v(r, "Kategori")}};
+            for (int k = 1; k <= 5; ++k)
+                satir.insert(QStringLiteral("ok%1").arg(k), mt.value(r, QStringLiteral("Ok%1").arg(k)).toString());
+            // a later run of the model's rows, or a model here, adds only cards
+            y.modelBirKez(model, [&] {
+                QVariantMap m = kartkodu::yeniModelKarti(gun);
+                m.insert(satir);
+                m.insert(QStringLiteral("unvan"), v(r, "ModelUnvan"));
+                return m;
+            });
+            QVariantMap s = kartkodu::yeniStokKarti(m_dm.glbKullaniciAdi, gun, saat);
+            s.insert(satir);
             s.insert(QStringLiteral("stokkod"), v(r, "StokKod"));
             s.insert(QStringLiteral("unvan"), v(r, "StokUnvan"));
             s.insert(QStringLiteral("modelkod"), model);
             s.insert(QStringLiteral("nitelikveri1"), v(r, "Renk"));
             s.insert(QStringLiteral("nitelikveri2"), v(r, "Beden"));
-            for (int k = 3; k <= 5; ++k)
-                s.insert(QStringLiteral("nitelikveri%1").arg(k), QString());
             s.insert(QStringLiteral("barkod"), v(r, "Barkod"));
             s.insert(QStringLiteral("alternatifbarkod"), v(r, "AlternatifBarkod"));
-            s.insert(QStringLiteral("tarih"), gun);
-            s.insert(QStringLiteral("saat"), saat);
-            s.insert(QStringLiteral("syskullanici"), m_dm.glbKullaniciAdi);
-            s.insert(QStringLiteral("systarih"), gun);
-            s.insert(QStringLiteral("syssaat"), saat);
-            fiyatlar(s);
             y.ekle(QStringLiteral("sss_kr_stokkart"), s);
         }
     });

@@ -1,7 +1,7 @@
 #include "marketplace/NebimAktarim.h"
 
 #include "core/Dm.h"
-#include "marketplace/KartYazici.h"
+#include "marketplace/KartEkrani.h"
 #include "marketplace/NebimAktarimService.h"
 #include "marketplace/PazarYeriAktarimService.h"
 #include "platform/Dialogs.h"
@@ -26,17 +26,10 @@ NebimAktarimEkrani::NebimAktarimEkrani(QWidget* parent, const char* ad, const QS
     dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
     layout->addWidget(dbgTV, 1);
     auto* alt = new QHBoxLayout;
-    const auto dugme = [&](const char* n, const QString& yazi) {
-        auto* b = new QPushButton(yazi, cxGroupBox1);
-        b->setObjectName(QString::fromLatin1(n));
-        b->setAutoDefault(false);
-        alt->addWidget(b);
-        return b;
-    };
-    BtnExcel = dugme("BtnExcel", QStringLiteral("&Excel Oku"));
-    BtnKaydet = dugme("BtnKaydet", QStringLiteral("&Kaydet"));
+    BtnExcel = kartDugmesi(cxGroupBox1, alt, "BtnExcel", QStringLiteral("&Excel Oku"));
+    BtnKaydet = kartDugmesi(cxGroupBox1, alt, "BtnKaydet", QStringLiteral("&Kaydet"));
     alt->addStretch(1);
-    BtnCikis = dugme("BtnCikis", QStringLiteral("Çıkış"));
+    BtnCikis = kartDugmesi(cxGroupBox1, alt, "BtnCikis", QStringLiteral("Çıkış"));
     layout->addLayout(alt);
     connectGuarded(BtnExcel, &QPushButton::clicked, this, [this] { ExcelImport(); });
     connectGuarded(BtnKaydet, &QPushButton::clicked, this, [this] { BtnKaydetClick(); });
@@ -77,27 +70,13 @@ void NebimAktarimEkrani::ExcelImport()
         Dialogs::inputQuery(QStringLiteral("Lütfen Aktarılacak Satır Sayısını Giriniz"), QStringLiteral("Seçim Onay.")));
     if (!n)
         return;
-    try {
-        oku(*n);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showMessage(failureText(QStringLiteral("Excel okunamadı."), e));
-    }
+    kartIslemi(QStringLiteral("Excel okunamadı."), [&] { oku(*n); });
 }
 
 void NebimAktarimEkrani::BtnKaydetClick()
 {
     Dm->ReConn_to_DB();
-    try {
-        kaydet();
-    } catch (const Abort&) {
-        throw;
-    } catch (const KartReddi& e) {
-        Dialogs::showMessage(e.message());
-    } catch (const Error& e) {
-        Dialogs::showMessage(failureText(QStringLiteral("İşlem başarısız."), e));
-    }
+    kartIslemi(QStringLiteral("İşlem başarısız."), [&] { kaydet(); });
 }
 
 // ---- cards ------------------------------------------------------------------------------------

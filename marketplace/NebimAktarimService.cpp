@@ -200,55 +200,25 @@ void NebimAktarimService::stokKaydet(const MemTable& mt, const Adim& adim)
     m_dm.writeTransaction([&] {
         kartkodu::denetle(m_dm.DbWrite, kartlar);
         KartYazici y(m_dm.DbWrite);
-        QSet<QString> modeller;
         for (int r = 0; r < mt.rowCount(); ++r) {
             if (adim && !adim(r, mt.rowCount()))
                 throw Abort();
             const QString model = v(r, "ModelKod");
-            QVariantMap ortak{{QStringLiteral("unvan"), v(r, "Unvan")},
-                              {QStringLiteral("cinskod"), v(r, "CinsKod")},
-                              {QStringLiteral("ok1"), v(r, "MarkaUnvan")},
-                              {QStringLiteral("aktif"), 1},
-                              {QStringLiteral("olcu_birimi"), QStringLiteral("Adet")},
-                              {QStringLiteral("rafomru"), 0},
-                              {QStringLiteral("satishesapno"), v(r, "SatisHesapNo")},
-                              {QStringLiteral("satisiskontohesapno"), QString()},
-                              {QStringLiteral("alishesapno"), QString()},
-                              {QStringLiteral("seriadet"), 1},
-                              {QStringLiteral("yikamatalimati"), QString()},
-                              {QStringLiteral("mmohammadde"), QString()},
-                              {QStringLiteral("asortikalipno"), QString()}};
-            for (int k = 2; k <= 5; ++k)
-                ortak.insert(QStringLiteral("ok%1").arg(k), QString());
-            for (const char* f : {"alisfiyat", "satisfiyat", "taksitfiyat"})
-                for (int k = 1; k <= 5; ++k)
-                    ortak.insert(QStringLiteral("%1%2").arg(QLatin1String(f)).arg(k), 0);
-            ortak.insert(QStringLiteral("resim"), QString());
-            for (int k = 2; k <= 4; ++k)
-                ortak.insert(QStringLiteral("resim%1").arg(k), QString());
-            for (int k = 3; k <= 5; ++k)
-                ortak.insert(QStringLiteral("nitelikveri%1").arg(k), QString());
+            const QVariantMap satir{{QStringLiteral("cinskod"), v(r, "CinsKod")},
+                                    {QStringLiteral("ok1"), v(r, "MarkaUnvan")},
+                                    {QStringLiteral("satishesapno"), v(r, "SatisHesapNo")},
+                                    {QStringLiteral("satisiskontohesapno"), QString()},
+                                    {QStringLiteral("alishesapno"), QString()}};
             // two colours of a model are two rows: the model goes in once
-            if (!modeller.contains(model)) {
-                modeller.insert(model);
-                if (!y.modelVar(model)) {
-                    QVariantMap m = ortak;
-                    m.insert(QStringLiteral("modelkod"), model);
-                    m.insert(QStringLiteral("nitelikveri1"), QString());
-                    m.insert(QStringLiteral("nitelikveri2"), QString());
-                    for (int k = 0; k <= 9; ++k)
-                        m.insert(QStringLiteral("mal_toptutar_%1").arg(k), 0);
-                    for (int k = 1; k <= 5; ++k)
-                        m.insert(QStringLiteral("pb%1").arg(k), QStringLiteral("TL"));
-                    m.insert(QStringLiteral("tasarimtarihi"), gun);
-                    m.insert(QStringLiteral("aciklama"), QString());
-                    m.insert(QStringLiteral("asortibarkod"), QString());
-                    m.insert(QStringLiteral("dikimtalimati"), 0);
-                    m.insert(QStringLiteral("alisiskontohesapno"), QStringLiteral("2"));
-                    y.ekle(QStringLiteral("sss_kr_modelkart"), m);
-                }
-            }
-            QVariantMap s = ortak;
+            y.modelBirKez(model, [&] {
+                QVariantMap m = kartkodu::yeniModelKarti(gun);
+                m.insert(satir);
+                m.insert(QStringLiteral("unvan"), v(r, "Unvan"));
+                m.insert(QStringLiteral("alisiskontohesapno"), QStringLiteral("2"));
+                return m;
+            });
+            QVariantMap s = kartkodu::yeniStokKarti(m_dm.glbKullaniciAdi, gun, saat);
+            s.insert(satir);
             s.insert(QStringLiteral("stokkod"), v(r, "StokKod"));
             s.insert(QStringLiteral("unvan"), v(r, "StokUnvan"));
             s.insert(QStringLiteral("modelkod"), model);
@@ -256,11 +226,6 @@ void NebimAktarimService::stokKaydet(const MemTable& mt, const Adim& adim)
             s.insert(QStringLiteral("nitelikveri2"), v(r, "Beden"));
             s.insert(QStringLiteral("alisiskontohesapno"), QString());
             s.insert(QStringLiteral("barkod"), v(r, "Barkod"));
-            s.insert(QStringLiteral("tarih"), gun);
-            s.insert(QStringLiteral("saat"), saat);
-            s.insert(QStringLiteral("syskullanici"), m_dm.glbKullaniciAdi);
-            s.insert(QStringLiteral("systarih"), gun);
-            s.insert(QStringLiteral("syssaat"), saat);
             y.ekle(QStringLiteral("sss_kr_stokkart"), s);
         }
     });

@@ -1,6 +1,7 @@
 #include "marketplace/PazarYeriTanim.h"
 
 #include "core/Dm.h"
+#include "marketplace/KartEkrani.h"
 #include "marketplace/PazarYeriTanimService.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -66,15 +67,8 @@ void TFPazarYeriTanim::BtnKaydetClick()
     QStringList adlar;
     for (int r = 0; r < mt.rowCount(); ++r)
         adlar << mt.value(r, 0).toString();
-    try {
-        PazarYeriTanimService(*Dm).tanimlariKaydet(adlar);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showMessage(failureText(QStringLiteral("Kayıt Tamamlanamadı!"), e));
-        return;
-    }
-    accept();
+    if (kartIslemi(QStringLiteral("Kayıt Tamamlanamadı!"), [&] { PazarYeriTanimService(*Dm).tanimlariKaydet(adlar); }))
+        accept();
 }
 
 void TFPazarYeriTanim::BtnCikisClick()

@@ -1,6 +1,7 @@
 #include "marketplace/PazarYerleri.h"
 
 #include "core/Dm.h"
+#include "marketplace/KartEkrani.h"
 #include "marketplace/PazarYeriTanimService.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -47,13 +48,7 @@ void TFPazarYerleri::BtnKaydetClick()
 {
     if (!dbgTV->postRow())
         return;
-    try {
-        PazarYeriTanimService(*Dm).modelKaydet(ModelKod, mt);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showMessage(failureText(QStringLiteral("Kayıt Tamamlanamadı!"), e));
-    }
+    kartIslemi(QStringLiteral("Kayıt Tamamlanamadı!"), [&] { PazarYeriTanimService(*Dm).modelKaydet(ModelKod, mt); });
 }
 
 } // namespace talvo

@@ -1,7 +1,7 @@
 #include "marketplace/StokResim.h"
 
 #include "core/Dm.h"
-#include "marketplace/KartYazici.h"
+#include "marketplace/KartEkrani.h"
 #include "marketplace/StokResimService.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -81,21 +81,12 @@ void TFStokResim::BtnYukleClick()
         return;
     QList<StokResimService::Yukleme> sonuc;
     IslemIlerleme ilerleme(QStringLiteral("Resimler yükleniyor..."), this);
-    try {
-        sonuc = StokResimService(*Dm).yukle(ModelKod, mt, [&](int k, int t) { return ilerleme(k, t); });
-    } catch (const Abort&) {
-        throw;
-    } catch (const KartReddi& e) {
-        ilerleme.kapat();
-        Dialogs::showMessage(e.message());
-        return;
-    } catch (const Error& e) {
-        ilerleme.kapat();
-        Dialogs::showMessage(failureText(QStringLiteral("Kayıt Tamamlanamadı!"), e));
-        return;
-    }
+    const bool tamam = kartIslemi(
+        QStringLiteral("Kayıt Tamamlanamadı!"),
+        [&] { sonuc = StokResimService(*Dm).yukle(ModelKod, mt, [&](int k, int t) { return ilerleme(k, t); }); },
+        [&] { ilerleme.kapat(); });
     ilerleme.kapat();
-    if (sonuc.isEmpty())
+    if (!tamam || sonuc.isEmpty())
         return;
     QStringList satirlar{QStringLiteral("Resimler kaydedildi.")};
     for (const StokResimService::Yukleme& y : sonuc)

@@ -63,15 +63,6 @@ protected:
         TFModelStokAktarim::OpenDialog1 = nullptr;
         PazarYeriOrtami::TearDown();
     }
-    QStringList tablo(const char* sql)
-    {
-        QStringList l;
-        SqlQuery q = dm.DbBaglanti.query(QString::fromUtf8(sql));
-        q.exec();
-        while (q.next())
-            l << q.value(0).toString();
-        return l;
-    }
 
     QTemporaryDir dir;
     QString dosya;

@@ -47,15 +47,6 @@ protected:
         else
             talvo::testing::writeXlsx(yol, rows);
     }
-    QStringList tablo(const char* sql)
-    {
-        QStringList l;
-        SqlQuery q = dm.DbBaglanti.query(s(sql));
-        q.exec();
-        while (q.next())
-            l << q.value(0).toString();
-        return l;
-    }
     QString sayac() { return tablo("select referans from referanslar where tabloadi = 'UretimdenMalGirisHareketNo'").value(0); }
 
     QTemporaryDir dir;

@@ -25,15 +25,6 @@ protected:
         for (const char* p : {"N11", "Trendyol"})
             exec("insert into sss_kr_modelpy (modelkod, pazaryeri) values ('M7', :p)", {{QStringLiteral("p"), QString::fromUtf8(p)}});
     }
-    QStringList tablo(const char* sql)
-    {
-        QStringList l;
-        SqlQuery q = dm.DbBaglanti.query(QString::fromUtf8(sql));
-        q.exec();
-        while (q.next())
-            l << q.value(0).toString();
-        return l;
-    }
     static QStringList isaretli(const MemTable& mt)
     {
         QStringList l;

@@ -55,15 +55,6 @@ protected:
         TFStokResim::opd = nullptr;
         PazarYeriOrtami::TearDown();
     }
-    QStringList tablo(const char* sql)
-    {
-        QStringList l;
-        SqlQuery q = dm.DbBaglanti.query(QString::fromUtf8(sql));
-        q.exec();
-        while (q.next())
-            l << q.value(0).toString();
-        return l;
-    }
 
     FakeFtp ftp{"webci", "w3b", {QStringLiteral("/public_html"), QStringLiteral("/public_html/resimler"), kKlasor}};
     OturumAyarlari eski;
