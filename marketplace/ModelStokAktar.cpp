@@ -207,8 +207,13 @@ void TFModelStokAktar::BtnGetirClick()
         },
         [&] { ilerleme.kapat(); });
     ilerleme.kapat();
-    if (!tamam)
+    if (!tamam) {
+        // an earlier listing must not be copied from the source of this one
+        ConnDb->close();
+        mt.clear();
+        LstOlanlar->clear();
         return;
+    }
     LstOlanlar->clear();
     LstOlanlar->addItems(olanlar);
 }

@@ -390,6 +390,9 @@ TEST_F(ModelStokAktarTest, TheListingRefusesWhatItCannotUseAndSaysWhy)
     ASSERT_EQ(script.shown().size(), 1);
     EXPECT_TRUE(script.lastShown().startsWith(s("RO açılırken problem\nEDatabaseError ... "))) << qPrintable(script.lastShown());
     EXPECT_FALSE(f.ConnDb->isOpen());
+    script.clearShown();
+    f.BtnAktar->click();
+    EXPECT_EQ(script.shown(), QStringList{s("Önce GETİR ile kartları listeleyiniz!")}) << "a failed listing leaves nothing to copy";
 
     // a source added by its dialog is stored as typed
     TFFirmaYukle y;
