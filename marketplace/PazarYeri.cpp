@@ -591,6 +591,8 @@ void TFrmPazarYeri::FaturaKayitliMi()
 
 void TFrmPazarYeri::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     FaturaKayitliMi();
     if (glbDurum != Gozat)
         return;

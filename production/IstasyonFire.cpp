@@ -207,7 +207,8 @@ void TFrmIstasyonFireTaban::BtnEkleClick()
 
 void TFrmIstasyonFireTaban::UOzelYukle()
 {
-    BtnEkleClick();
+    if (!ekleBaslat())
+        return;
     CbCins->setCurrentIndex(qMax(0, CbCins->findText(UOzelCins.trimmed())));
     EdtFasoncu->setText(UOzelTip.trimmed());
     EdtFasoncuExit();
@@ -275,6 +276,8 @@ FireHareketi TFrmIstasyonFireTaban::belge() const
 
 void TFrmIstasyonFireTaban::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const bool yeni = glbDurum == Ekle;
@@ -296,6 +299,8 @@ void TFrmIstasyonFireTaban::BtnKaydetClick()
 
 void TFrmIstasyonFireTaban::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     // the priced form's delete of an invoiced document does nothing
