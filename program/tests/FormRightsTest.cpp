@@ -2,13 +2,11 @@
 // its opener starts adding only with the add right, and the save and delete handlers of every
 // document and card form ask their own right before they write, also when called directly.
 #include "accounts/OzelCariEkrani.h"
-#include "core/tests/DmFixture.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
-#include "platform/Settings.h"
-#include "program/ProgramScreens.h"
+#include "program/tests/ProgramFixture.h"
 #include "shell/BaseHareket.h"
 #include "shell/MenuEntries.h"
 #include "shell/MenuEntries1.h"
@@ -22,7 +20,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -35,19 +32,15 @@ const QString kKisitli = QStringLiteral("kisitli");
 const QString kRed = QStringLiteral("Yetkiniz Yoktur!");
 const QString kCari = QStringLiteral("M001");
 
-class FormRightsTest : public talvo::testing::DmTest {
+class FormRightsTest : public talvo::testing::ProgramTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ayar.isValid());
-        InstallSettings::setFileForTests(ayar.filePath(QStringLiteral("Kurulum.ini")));
-        DmTest::SetUp();
+        ProgramTest::SetUp();
         if (HasFatalFailure())
             return;
         dm.glbKullaniciAdi = kKisitli;
         ASSERT_FALSE(dm.IsAdmin(kKisitli));
-        Dm = &dm;
-        registerProgramScreens();
         // every card of every kind: only the form rights are under test
         dm.CekDuzPortfoy = QStringLiteral("101.01");
         for (int* root : {&dm.DepoRoot, &dm.KasaRoot, &dm.BankaRoot, &dm.CekRoot, &dm.MusteriRoot, &dm.SaticiRoot,
@@ -76,8 +69,7 @@ protected:
     void TearDown() override
     {
         menuSession() = {};
-        Dm = nullptr;
-        InstallSettings::setFileForTests({});
+        ProgramTest::TearDown();
     }
 
     // The user's row of one form: opening right, and the three rights as given.
@@ -90,15 +82,7 @@ protected:
              {{QStringLiteral("k"), kKisitli}, {QStringLiteral("f"), formNo}, {QStringLiteral("e"), b(ekleme)},
               {QStringLiteral("s"), b(silme)}, {QStringLiteral("d"), b(duzeltme)}});
     }
-    QStringList firstColumn(const QString& sql)
-    {
-        QStringList out;
-        SqlQuery q = dm.DbBaglanti.query(sql);
-        q.exec();
-        while (q.next())
-            out << q.value(0).toString();
-        return out;
-    }
+    QStringList firstColumn(const QString& sql) { return talvo::testing::firstColumnSorted(dm.DbBaglanti, sql); }
     // What any write would change: the rows of every table and every counter.
     QStringList durum()
     {
@@ -170,7 +154,6 @@ protected:
         }
     }
 
-    QTemporaryDir ayar;
     QStringList tablolar;
     QStringList acilanlar;
 };
