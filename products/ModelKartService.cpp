@@ -1,6 +1,7 @@
 // The model card's reads and writes (see the header).
 #include "products/ModelKartService.h"
 
+#include "core/NitelikSirasi.h"
 #include "core/Dm.h"
 #include "core/KartNumarasi.h"
 #include "core/SqlText.h"
@@ -441,7 +442,8 @@ void ModelKartService::modelGuncelle(const ModelKartVerisi& v)
 
 QStringList ModelKartService::stokKodlari(const QString& modelKod)
 {
-    return tekSutun(m_dm.DbBaglanti, QStringLiteral("select stokkod from sss_kr_stokkart where modelkod = :model order by stokkod"),
+    return tekSutun(m_dm.DbBaglanti,
+                    QStringLiteral("select s.stokkod from sss_kr_stokkart s where s.modelkod = :model order by ") + stokSirasi(),
                     {{QStringLiteral("model"), modelKod}});
 }
 
