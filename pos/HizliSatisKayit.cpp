@@ -56,7 +56,7 @@ HizliSatisKayitService::HizliSatisKayitService(TDm& dm, const HizliSatisTuru& tu
 
 QString HizliSatisKayitService::musteriHesabi(const HizliSatisFisi& fis)
 {
-    if (!m_tur.iade && !fis.CariNo.isEmpty() && fis.CariNo == userPrefs().varsayilanmusteri)
+    if (!m_tur.iade && !fis.CariNo.isEmpty() && fis.CariNo == HizliSatisService(m_dm).varsayilanMusteri())
         return m_dm.GetCariOnMhsHesapNoList(fis.CariNo).trimmed();
     return fis.OnMhsHesapNo.trimmed();
 }
@@ -108,7 +108,7 @@ void HizliSatisKayitService::kontrol(HizliSatisFisi& fis)
             reddet(QStringLiteral("HesapNo Olmayan Kalemler Var!"));
     }
     if (musteriHesabi(fis).isEmpty())
-        reddet(QStringLiteral("Ön Muhasebe Hesabı boş olamaz"));
+        reddet(HizliSatisService::musteriHesabiYok(fis.CariNo));
     for (const KartOdemesi& k : fis.kart)
         if (!k.islemNo.isEmpty() && k.portfoyNo.trimmed().isEmpty())
             reddet(QStringLiteral("(") + k.posNo + QStringLiteral(") POS cihazının portföy hesabı tanımlı değil!"));
