@@ -102,8 +102,9 @@ TEST_F(DemoSirketTest, NothingNamedIsMissingAndTheWizardListsEveryKindInItsOrder
             EXPECT_FALSE(sirali.isEmpty()) << qPrintable(nitelikler[i]);
             EXPECT_EQ(metinler(f.ClbNtlk[i]), sirali) << qPrintable(nitelikler[i]);
         }
-        if (cins == QLatin1String("GOMLEK"))
+        if (cins == QLatin1String("GOMLEK")) {
             EXPECT_EQ(metinler(f.ClbNtlk[1]), (QStringList{"S", "M", "L", "XL", "XXL"})) << "sizes, not the alphabet";
+        }
     }
 }
 
