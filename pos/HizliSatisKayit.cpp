@@ -73,6 +73,9 @@ void HizliSatisKayitService::kontrol(HizliSatisFisi& fis)
         reddet(QStringLiteral("(") + fis.DepoKod + QStringLiteral(") Depo İle İşlem Yapma Yetkiniz Yoktur!"));
     if (fis.KasaNo.trimmed().isEmpty() && !m_dm.SLKasaKartYetki.isEmpty())
         fis.KasaNo = m_dm.SLKasaKartYetki.first();
+    // the screen offers no desk: the store that holds the sale's warehouse names its own
+    if (fis.KasaNo.trimmed().isEmpty())
+        fis.KasaNo = HizliSatisService(m_dm).magazaKasasi(fis.DepoKod);
     if (!fis.KasaNo.trimmed().isEmpty() && m_dm.KartYetkiVarMi(kullanici, QStringLiteral("KASA"), fis.KasaNo) != 1)
         reddet(QStringLiteral("(") + fis.KasaNo + QStringLiteral(") Kasa İle Yapılan İşlemi Görme Yetkiniz Yoktur!"));
 
@@ -90,7 +93,9 @@ void HizliSatisKayitService::kontrol(HizliSatisFisi& fis)
         reddet(QStringLiteral("Ödeme bilgileri girilmeli"));
     if (fis.KasaTutar > 0) {
         if (fis.KasaNo.trimmed().isEmpty())
-            reddet(QStringLiteral("KasaNo Giriniz!"));
+            reddet(QStringLiteral("KasaNo Giriniz!\nKasa seçilemedi: %1 deposunun bağlı olduğu mağazanın kartında "
+                                  "kasayı tanımlayınız.")
+                       .arg(fis.DepoKod.trimmed()));
         if (fis.KasaPb.trimmed().isEmpty())
             reddet(QStringLiteral("Kasa ParaBirimi Giriniz!"));
     }

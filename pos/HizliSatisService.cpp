@@ -87,6 +87,18 @@ QString HizliSatisService::varsayilanMusteri()
         .trimmed();
 }
 
+QString HizliSatisService::magazaKasasi(const QString& depoKod)
+{
+    if (depoKod.trimmed().isEmpty())
+        return {};
+    // a store lists its warehouses as "D1;D2"
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+        "select kasa from sss_kr_magaza where coalesce(flgaktif, 1) = 1 and coalesce(trim(kasa), '') <> '' "
+        "and (';' || depokod || ';') containing (';' || :d || ';') order by magazakod"));
+    q.bind(QStringLiteral("d"), depoKod.trimmed()).exec();
+    return q.next() ? q.value(0).toString().trimmed() : QString();
+}
+
 QString HizliSatisService::musteriHesabiYok(const QString& cariNo)
 {
     const QString bos = QStringLiteral("Ön Muhasebe Hesabı boş olamaz");

@@ -139,8 +139,9 @@ TEST_F(DemoSirketTest, AWizardCardsPricesReachThePurchaseTheSaleAndTheTillOfAWal
     EXPECT_DOUBLE_EQ(SatinAlmaService(dm, satinAlmaBelgesi()).StokKodFiyat(stok, QStringLiteral("TL")), 100);
 
     // the till: a new receipt is the walk-in customer's, the scanned card costs 250, and it saves
+    // the store's warehouse; no desk of the user's own: the store names its desk
     dm.SLDepoKartYetki = {QStringLiteral("MAGAZA1")};
-    dm.SLKasaKartYetki = {QStringLiteral("100.01.00002")};
+    dm.SLKasaKartYetki.clear();
     for (const char* pb : {"USD", "EUR", "GBP"})
         dm.DbWrite.exec(QStringLiteral("update or insert into kurlar (tarih, parabirimi, aliskur, satiskur) "
                                        "values (current_date, :p, 40, 40) matching (tarih, parabirimi)"),
@@ -173,4 +174,7 @@ TEST_F(DemoSirketTest, AWizardCardsPricesReachThePurchaseTheSaleAndTheTillOfAWal
                                    {{QStringLiteral("s"), stok}})
                   .toInt(),
               1);
+    EXPECT_EQ(dm.DbBaglanti.scalar(QStringLiteral("select first 1 nakit_kasano from sss_hr_basperakende order by hareketno desc"))
+                  .toString(),
+              QStringLiteral("100.01.00002"));
 }

@@ -30,3 +30,22 @@ UPDATE sss_kr_stokkart SET nitelikveri2 = 'M' WHERE stokkod IN ('KZK-2026-LAC-M'
 UPDATE sss_kr_stokkart SET nitelikveri2 = 'L' WHERE stokkod = 'KZK-2026-LAC-L' AND COALESCE(nitelikveri2, '') = '';
 UPDATE sss_kr_stokkart SET nitelikveri1 = 'BEYAZ' WHERE stokkod = 'KMS-POPLIN-BYZ' AND COALESCE(nitelikveri1, '') = '';
 UPDATE sss_kr_stokkart SET nitelikveri1 = 'SEDEF', nitelikveri2 = '11 MM' WHERE stokkod = 'AKS-DUGME-SDF' AND COALESCE(nitelikveri1, '') = '';
+
+-- every kind names its default accounts (the wizard's and the new cards' accounts), and the
+-- demo's cards and models without accounts take their kind's
+UPDATE sss_kr_cins SET defaultsatishesapno = '600.01.00001' WHERE COALESCE(TRIM(defaultsatishesapno), '') = '';
+UPDATE sss_kr_cins SET defaultsatisiskontohesapno = '611.01.00001' WHERE COALESCE(TRIM(defaultsatisiskontohesapno), '') = '';
+UPDATE sss_kr_cins SET defaultalishesapno = '153.01.00001' WHERE COALESCE(TRIM(defaultalishesapno), '') = '';
+UPDATE sss_kr_cins SET defaultalisiskontohesapno = '153.01.00001' WHERE COALESCE(TRIM(defaultalisiskontohesapno), '') = '';
+UPDATE sss_kr_modelkart m SET
+    satishesapno = (SELECT c.defaultsatishesapno FROM sss_kr_cins c WHERE c.cinskod = m.cinskod),
+    satisiskontohesapno = (SELECT c.defaultsatisiskontohesapno FROM sss_kr_cins c WHERE c.cinskod = m.cinskod),
+    alishesapno = (SELECT c.defaultalishesapno FROM sss_kr_cins c WHERE c.cinskod = m.cinskod),
+    alisiskontohesapno = (SELECT c.defaultalisiskontohesapno FROM sss_kr_cins c WHERE c.cinskod = m.cinskod)
+  WHERE COALESCE(TRIM(m.satishesapno), '') = '' AND EXISTS (SELECT 1 FROM sss_kr_cins c WHERE c.cinskod = m.cinskod);
+UPDATE sss_kr_stokkart s SET
+    satishesapno = (SELECT c.defaultsatishesapno FROM sss_kr_cins c WHERE c.cinskod = s.cinskod),
+    satisiskontohesapno = (SELECT c.defaultsatisiskontohesapno FROM sss_kr_cins c WHERE c.cinskod = s.cinskod),
+    alishesapno = (SELECT c.defaultalishesapno FROM sss_kr_cins c WHERE c.cinskod = s.cinskod),
+    alisiskontohesapno = (SELECT c.defaultalisiskontohesapno FROM sss_kr_cins c WHERE c.cinskod = s.cinskod)
+  WHERE COALESCE(TRIM(s.satishesapno), '') = '' AND EXISTS (SELECT 1 FROM sss_kr_cins c WHERE c.cinskod = s.cinskod);
