@@ -387,8 +387,7 @@ void TFBordroForm::FormShow()
                     BtnKaydetClick();
             }
         }
-    } else if (!a.DefaultCariNo.isEmpty()) {
-        BtnEkleClick();
+    } else if (!a.DefaultCariNo.isEmpty() && ekleBaslat()) {
         CbParaBirimi->setCurrentIndex(CbParaBirimi->findText(a.DefaultPB.trimmed()));
         if (m_tur.ilkYerPortfoy) {
             const bool satis = ayniKelime(a.DurumTip, QStringLiteral("Satis"));

@@ -200,11 +200,7 @@ bool TFBordroForm::KayitOku(qint64 no)
     vadeOrtalamasi();
     // an approved request stands in for a missing right
     if (*m_tur.istekTuru) {
-        const int istek = Dm->IstekKontrol(Dm->glbKullaniciAdi, s(m_tur.istekTuru), EdtBordroNo->text());
-        if (!BtnDegistir->isEnabled() && istek == 1)
-            BtnDegistir->setEnabled(true);
-        else if (!BtnSil->isEnabled() && istek == 2)
-            BtnSil->setEnabled(true);
+        istekOnayi(Dm->IstekKontrol(Dm->glbKullaniciAdi, s(m_tur.istekTuru), EdtBordroNo->text()));
     }
     return true;
 }
@@ -231,6 +227,8 @@ void TFBordroForm::BtnDegistirClick()
 
 void TFBordroForm::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const bool yeni = glbDurum == Ekle;
@@ -294,6 +292,8 @@ void TFBordroForm::BtnKaydetClick()
 
 void TFBordroForm::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     const auto onay = [] {

@@ -392,6 +392,8 @@ void TFDovizCevirim::odakla(const QString& alan)
 
 void TFDovizCevirim::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const bool yeni = glbDurum == Ekle;
@@ -428,6 +430,8 @@ void TFDovizCevirim::BtnKaydetClick()
 
 void TFDovizCevirim::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat || m_yukluNo <= 0)
         return;
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,

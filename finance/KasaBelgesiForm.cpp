@@ -233,6 +233,7 @@ void TFrmKasaBelgesi::FormShow()
         CbSecenek->setCurrentIndex(secenek.isEmpty() ? 0 : qBound(0, secenek.toInt(), 1));
         islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
     }
+    onAyar = ozelliklerleTamamla(onAyar, *this);
     const KasaOnAyar a = onAyar;
     if (!a.DefaultHareketNo.isEmpty()) {
         {
@@ -242,8 +243,7 @@ void TFrmKasaBelgesi::FormShow()
         EdtKasaIslemNo->setText(a.DefaultHareketNo.trimmed());
         EdtNoExit();
     } else if (!a.DefaultCariNo.isEmpty()) {
-        BtnEkleClick();
-        if (glbDurum != Ekle)
+        if (!ekleBaslat())
             return;
         // the list's own text, blank when it lacks the currency
         CbParaBirimi->setCurrentIndex(CbParaBirimi->findText(a.DefaultPB.trimmed()));
@@ -494,6 +494,8 @@ void TFrmKasaBelgesi::BtnDegistirClick()
 
 void TFrmKasaBelgesi::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const bool yeni = glbDurum == Ekle;
@@ -539,6 +541,8 @@ void TFrmKasaBelgesi::BtnVazgecClick()
 
 void TFrmKasaBelgesi::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     KasaBelgesiService servis(*Dm, m_tur);

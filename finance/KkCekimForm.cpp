@@ -183,6 +183,7 @@ void TFrmKkCekim::FormShow()
     if (!Dm)
         return;
     Dm->LoadGrid(QString(), kGrid, this, KKTaksit);
+    onAyar = ozelliklerleTamamla(onAyar, *this);
     const KasaOnAyar a = onAyar;
     if (!a.DefaultHareketNo.isEmpty()) {
         BtnEkleClick();
@@ -190,7 +191,8 @@ void TFrmKkCekim::FormShow()
         islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
         EdthareketnoExit();
     } else if (!a.DefaultCariNo.isEmpty()) {
-        BtnEkleClick();
+        if (!ekleBaslat())
+            return;
         EdtCariNo->setText(a.DefaultCariNo);
         EdtCariNoExit();
         CbParaBirimi->setCurrentIndex(CbParaBirimi->findText(a.DefaultPB.trimmed()));
@@ -279,6 +281,8 @@ KkCekimBelgesi TFrmKkCekim::belge() const
 
 void TFrmKkCekim::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle)
         return;
     TFBaseHareket::BtnKaydetClick();
@@ -307,6 +311,8 @@ void TFrmKkCekim::BtnKaydetClick()
 
 void TFrmKkCekim::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
@@ -378,7 +384,7 @@ bool TFrmKkCekim::KayitOku(qint64 no)
     // an approved delete request opens this one collection to a user without the right
     if (!BtnSil->isEnabled()
         && Dm->IstekKontrol(Dm->glbKullaniciAdi, QStringLiteral("Kredi Kartı Çekim"), QString::number(b.islemNo)) == 2)
-        BtnSil->setEnabled(true);
+        istekOnayi(2);
     return true;
 }
 

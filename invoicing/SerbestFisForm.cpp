@@ -251,11 +251,11 @@ void TFSerbestFisBase::FormShow()
         if (ok)
             KayitOku(no);
     } else if (!DefaultCariNo.isEmpty()) {
-        yeniFis();
-        varsayilanHesap();
+        if (ekleBaslat())
+            varsayilanHesap();
     } else if (m_tur.kopya && Dm && !servis().vadesiGelenler(TDm::GetSqlDate()).isEmpty()) {
-        yeniFis();
-        planGorevleri();
+        if (ekleBaslat())
+            planGorevleri();
     }
     if (Dm)
         Dm->LoadGrid(QString(), QString::fromLatin1(m_tur.gridBolum), this, dbgTV);
@@ -751,6 +751,8 @@ void TFSerbestFisBase::BtnDegistirClick()
 
 void TFSerbestFisBase::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const bool yeni = glbDurum == Ekle;
@@ -803,6 +805,8 @@ void TFSerbestFisBase::BtnCikisClick()
 
 void TFSerbestFisBase::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat || !yazanBizMi())
         return;
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
@@ -827,7 +831,8 @@ void TFSerbestFisBase::BtnYeniFisClick()
         return;
     const qint64 kaynak = EdtMahsupNo->text().trimmed().toLongLong();
     OtomatikDoldur a(AutoEdit);
-    yeniFis();
+    if (!ekleBaslat())
+        return;
     QDate tarih;
     QString pb, drm;
     const QList<MahsupSatiri> satirlar = servis().kopyaSatirlari(kaynak, tarih, pb, drm);

@@ -27,6 +27,10 @@ public:
 
 class TFSerbestFisBase : public TFBaseHareket, public MahsupFisiArayuz {
     Q_OBJECT
+    // openers that know only the widget (the account hub) give the presets by name
+    Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
+    Q_PROPERTY(QString DefaultCariNo MEMBER DefaultCariNo)
+    Q_PROPERTY(QString DefaultPB MEMBER DefaultPB)
 public:
     ~TFSerbestFisBase() override;
 

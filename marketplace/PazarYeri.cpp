@@ -593,6 +593,8 @@ void TFrmPazarYeri::FaturaKayitliMi()
 
 void TFrmPazarYeri::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     FaturaKayitliMi();
     if (glbDurum != Gozat)
         return;

@@ -208,7 +208,8 @@ void TFrmIstasyonFireTaban::BtnEkleClick()
 
 void TFrmIstasyonFireTaban::UOzelYukle()
 {
-    BtnEkleClick();
+    if (!ekleBaslat())
+        return;
     CbCins->setCurrentIndex(qMax(0, CbCins->findText(UOzelCins.trimmed())));
     EdtFasoncu->setText(UOzelTip.trimmed());
     EdtFasoncuExit();
@@ -276,6 +277,8 @@ FireHareketi TFrmIstasyonFireTaban::belge() const
 
 void TFrmIstasyonFireTaban::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const bool yeni = glbDurum == Ekle;
@@ -297,6 +300,8 @@ void TFrmIstasyonFireTaban::BtnKaydetClick()
 
 void TFrmIstasyonFireTaban::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     // the priced form's delete of an invoiced document does nothing

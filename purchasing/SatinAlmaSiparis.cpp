@@ -612,6 +612,8 @@ void TFSatinAlmaSiparis::BtnDegistirClick()
 
 void TFSatinAlmaSiparis::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const bool yeni = glbDurum == Ekle;
@@ -642,6 +644,8 @@ void TFSatinAlmaSiparis::BtnKaydetClick()
 
 void TFSatinAlmaSiparis::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     for (int r = 0; r < mtSatis->rowCount(); ++r) {

@@ -103,6 +103,8 @@ void TFPerakendeDegisim::fisDoldur(HizliSatisFisi& fis)
 
 void TFPerakendeDegisim::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (!duzenleniyor())
         return;
     TFBaseHareket::BtnKaydetClick();
@@ -145,6 +147,8 @@ void TFPerakendeDegisim::BtnKaydetClick()
 
 void TFPerakendeDegisim::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (TFBaseHareket::glbDurum != Gozat)
         return;
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,

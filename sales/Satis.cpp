@@ -136,8 +136,7 @@ void TFrmSatis::FormShow()
             KayitOkuYonetim(no);
         else
             KayitOku(no);
-    } else if (!DefaultCariNo.isEmpty()) {
-        BtnEkleClick();
+    } else if (!DefaultCariNo.isEmpty() && ekleBaslat()) {
         EdtcariNo->setText(DefaultCariNo);
         EdtcariNoExit();
     } else {
@@ -347,6 +346,8 @@ void TFrmSatis::BtnDegistirClick()
 
 void TFrmSatis::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (TFBaseHareket::glbDurum != Gozat)
         return;
     FaturaKayitliMi();
@@ -382,10 +383,11 @@ void TFrmSatis::BtnSilClick()
 void TFrmSatis::yetkiyleCalistir(bool degistir)
 {
     const QString k = Dm ? Dm->glbKullaniciAdi : QString();
-    bool izin = degistir ? DegistirYetki(k, Tag) : SilYetki(k, Tag);
-    if (!izin && TFBaseHareket::glbDurum == Gozat && Dm)
-        izin = Dm->IstekKontrol(k, QStringLiteral("Satış"), Edthareketno->text()) == (degistir ? 1 : 2);
-    if (!izin) {
+    const auto izin = [&] { return degistir ? DegistirYetki(k, Tag) : SilYetki(k, Tag); };
+    // a request approved since the document was loaded counts as well
+    if (!izin() && TFBaseHareket::glbDurum == Gozat && Dm)
+        istekOnayi(Dm->IstekKontrol(k, QStringLiteral("Satış"), Edthareketno->text()));
+    if (!izin()) {
         Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
         return;
     }
@@ -501,11 +503,7 @@ bool TFrmSatis::yukle(qint64 no, bool yonetim)
         BtnSil->setEnabled(false);
         YonetimGoster = false;
     } else if (!BtnDegistir->isEnabled() || !BtnSil->isEnabled()) {
-        const int istek = Dm->IstekKontrol(Dm->glbKullaniciAdi, QStringLiteral("Satış"), QString::number(no));
-        if (!BtnDegistir->isEnabled() && istek == 1)
-            BtnDegistir->setEnabled(true);
-        else if (!BtnSil->isEnabled() && istek == 2)
-            BtnSil->setEnabled(true);
+        istekOnayi(Dm->IstekKontrol(Dm->glbKullaniciAdi, QStringLiteral("Satış"), QString::number(no)));
     }
     return true;
 }

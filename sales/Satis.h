@@ -43,6 +43,11 @@ class TFrmSatis : public TFBaseHareket,
                   public YeniCariKodAlici,
                   public IndirimHedefi {
     Q_OBJECT
+    // openers that know only the widget (the account hub, the lists) give the presets by name
+    Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
+    Q_PROPERTY(QString DefaultCariNo MEMBER DefaultCariNo)
+    Q_PROPERTY(bool oc MEMBER oc)
+    Q_PROPERTY(bool YonetimGoster MEMBER YonetimGoster)
 public:
     explicit TFrmSatis(QWidget* parent = nullptr);
     ~TFrmSatis() override;

@@ -112,8 +112,7 @@ void TFrmSatisIadesi::FormShow()
             KayitOkuYonetim(no);
         else
             KayitOku(no);
-    } else if (!DefaultCariNo.isEmpty()) {
-        BtnEkleClick();
+    } else if (!DefaultCariNo.isEmpty() && ekleBaslat()) {
         EdtcariNo->setText(DefaultCariNo);
         EdtcariNoExit();
     } else {
@@ -223,10 +222,11 @@ QString TFrmSatisIadesi::IrsaliyeKayitliMi()
 void TFrmSatisIadesi::yetkiyleCalistir(bool degistir)
 {
     const QString k = Dm ? Dm->glbKullaniciAdi : QString();
-    bool izin = degistir ? DegistirYetki(k, Tag) : SilYetki(k, Tag);
-    if (!izin && TFBaseHareket::glbDurum == Gozat && Dm)
-        izin = Dm->IstekKontrol(k, QStringLiteral("Satış İade"), Edthareketno->text()) == (degistir ? 1 : 2);
-    if (!izin) {
+    const auto izin = [&] { return degistir ? DegistirYetki(k, Tag) : SilYetki(k, Tag); };
+    // a request approved since the document was loaded counts as well
+    if (!izin() && TFBaseHareket::glbDurum == Gozat && Dm)
+        istekOnayi(Dm->IstekKontrol(k, QStringLiteral("Satış İade"), Edthareketno->text()));
+    if (!izin()) {
         Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
         return;
     }
@@ -262,6 +262,8 @@ void TFrmSatisIadesi::BtnDegistirClick()
 
 void TFrmSatisIadesi::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (TFBaseHareket::glbDurum != Gozat)
         return;
     FaturaKayitliMi();
@@ -345,11 +347,7 @@ bool TFrmSatisIadesi::yukle(qint64 no, bool yonetim)
         BtnSil->setEnabled(false);
         YonetimGoster = false;
     } else if (!BtnDegistir->isEnabled() || !BtnSil->isEnabled()) {
-        const int istek = Dm->IstekKontrol(Dm->glbKullaniciAdi, QStringLiteral("Satış İade"), QString::number(no));
-        if (!BtnDegistir->isEnabled() && istek == 1)
-            BtnDegistir->setEnabled(true);
-        else if (!BtnSil->isEnabled() && istek == 2)
-            BtnSil->setEnabled(true);
+        istekOnayi(Dm->IstekKontrol(Dm->glbKullaniciAdi, QStringLiteral("Satış İade"), QString::number(no)));
     }
     return true;
 }
@@ -547,6 +545,8 @@ IadeKaydi TFrmSatisIadesi::kayitDurumu()
 
 void TFrmSatisIadesi::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (!ekleVeyaDegistir())
         return;
     tekDepo();

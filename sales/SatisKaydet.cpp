@@ -90,6 +90,8 @@ SatisKaydi TFrmSatis::kayitDurumu()
 
 void TFrmSatis::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (TFBaseHareket::glbDurum != Ekle && TFBaseHareket::glbDurum != Degistir)
         return;
     cxPageControl1->setCurrentIndex(0);

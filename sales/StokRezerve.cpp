@@ -305,6 +305,8 @@ void TFStokRezerve::BtnDegistirClick()
 
 void TFStokRezerve::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const bool yeni = glbDurum == Ekle;
@@ -346,6 +348,8 @@ void TFStokRezerve::BtnKaydetClick()
 
 void TFStokRezerve::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,

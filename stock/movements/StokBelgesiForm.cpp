@@ -423,6 +423,8 @@ void TFrmStokBelgesi::BtnDegistirClick()
 
 void TFrmStokBelgesi::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const bool yeni = glbDurum == Ekle;
@@ -464,6 +466,8 @@ void TFrmStokBelgesi::BtnKaydetClick()
 
 void TFrmStokBelgesi::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat || FaturaKayitliMi() > 0)
         return;
     StokBelgesiService sv = servis();

@@ -455,6 +455,13 @@ TEST_F(SayimTest, FarkFisiEkraniOlusturVeCozMesajlari)
         f.BtnTamamClick();
         EXPECT_EQ(d.shown().last(), QStringLiteral("İşlem Tamamlandı. Toplam Giren : 2 Toplam Çıkan:3"));
         EXPECT_EQ(f.pb->value(), f.pb->maximum());
+        // the slips it made open only with their own right
+        dm->glbKullaniciAdi = QStringLiteral("ayse");
+        d.clearShown();
+        f.cxButton1Click();
+        f.cxButton2Click();
+        EXPECT_EQ(d.shown(), (QStringList{QStringLiteral("Yetkiniz Yoktur!"), QStringLiteral("Yetkiniz Yoktur!")}));
+        dm->glbKullaniciAdi = QStringLiteral("Talvo");
     }
     EXPECT_EQ(link(no), QStringLiteral("42,43"));
     {
