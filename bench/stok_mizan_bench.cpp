@@ -7,6 +7,7 @@
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
 #include "reports/stock/StokMizanSonuc.h"
+#include "reports/stock/StokMizanSorgu.h"
 
 #include <QCoreApplication>
 
@@ -91,6 +92,13 @@ int main(int argc, char** argv)
         raporGiren += mt.value(r, QStringLiteral("DetGirenMiktar")).toDouble();
     std::printf("%-44s run %8.1f ms  plain %8.1f ms  ratio %.2f (%d records, %d groups)\n",
                 "trial balance by warehouse and stock code", tRapor, tDuz, tRapor / tDuz, mt.rowCount(), gruplar);
+    // where the difference lies: the run's own statement of its first period, read alone
+    const QList<MizanDonemi> donemler = mizanDonemleri(c.ilkGun, c.sonGun, c.periyotGun);
+    const std::optional<MizanSorgusu> q =
+        mizanSorgusu(c.donem(donemler.first().PeriyotString(), donemler.first().PeriyotFilter()));
+    const double tSorgu = timeIt([&] { readRows(dm.DbBaglanti, q->sql, 11); });
+    std::printf("%-44s run %8.1f ms  statement %8.1f ms  ratio %.2f\n", "the run / its first period's statement", tRapor,
+                tSorgu, tRapor / tSorgu);
     Dm = nullptr;
     // the run's records are the plain groups with the same entries
     return mt.rowCount() == gruplar && std::abs(raporGiren - duzGiren) < 0.5 ? 0 : 1;
