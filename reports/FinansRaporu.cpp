@@ -211,6 +211,11 @@ void fisRaporuCalistir(const FisRaporuAyari& a)
         return;
     }
     const auto sil = qScopeGuard([w] { delete w; });
+    if (auto* r = dynamic_cast<FisRaporuArayuz*>(w)) {
+        r->onAyarla(a);
+        r->yazdir();
+        return;
+    }
     kontrol<QCheckBox>(w, "cb_Tarih", a.baslik)->setChecked(true);
     kontrol<QLineEdit>(w, "EdtTarih2", a.baslik)->setText(a.tarih2);
     kontrol<QLineEdit>(w, "EdtTarih1", a.baslik)->setText(a.tarih1);

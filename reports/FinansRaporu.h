@@ -102,6 +102,17 @@ struct FisRaporuAyari {
     const char* sinif;      // "TFFisEkstre", "TFFisMizan"
     const char* baslik;     // "Fiş Ekstre", "Fiş Mizan"
     QString tarih1, tarih2, hesapNo;
+    // The financial summary's trial balance also ticks level 3 alone, "Devir" and "Sıfır";
+    // the bank screen's leaves them as the user saved them.
+    bool ozetMizani = false;
+};
+// What the two voucher reports take from such a caller: the preset (the controls above, in
+// the cash desk's order) and the print run (a modal preview).
+class FisRaporuArayuz {
+public:
+    virtual ~FisRaporuArayuz() = default;
+    virtual void onAyarla(const FisRaporuAyari& a) = 0;
+    virtual void yazdir() = 0;
 };
 void fisRaporuCalistir(const FisRaporuAyari& a);
 
