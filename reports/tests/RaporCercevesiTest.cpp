@@ -2,6 +2,7 @@
 // and replace forms over grid_visible, and the voucher list screen built on them.
 #include "accounts/SutunSecici.h"
 #include "accounts/OzelMahsupService.h"
+#include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "reports/OzelFisEkrani.h"
