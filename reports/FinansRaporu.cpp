@@ -181,6 +181,24 @@ int dokumPbOku(const QString& bolum, int varsayilan, int adet)
     }
 }
 
+QList<int> formSecenekleriOku(const QString& bolum, const QStringList& anahtarlar)
+{
+    QList<int> degerler;
+    try {
+        const IniFile ini(formsIniPath());
+        for (const QString& a : anahtarlar) {
+            bool ok = false;
+            const int i = ini.readString(bolum, a).trimmed().toInt(&ok);
+            if (!ok)
+                break;
+            degerler << i;
+        }
+    } catch (const Error&) {
+        // an unreadable file is a missing value
+    }
+    return degerler;
+}
+
 void dokumPbYaz(const QString& bolum, int indeks)
 {
     try {

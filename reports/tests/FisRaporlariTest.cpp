@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFile>
 #include <QScopeGuard>
 
 using namespace talvo;
@@ -375,6 +376,50 @@ TEST_F(FisRaporlariTest, PresetsRunUnshownTheStatementWithoutOpeningsTheTrialBal
     EXPECT_EQ(sira, (QStringList{QStringLiteral("SATICI B"), QStringLiteral("SATICI B"), QStringLiteral("SATIŞLAR"),
                                  QStringLiteral("YURTİÇİ"), QStringLiteral("ZZ KASA")}));
     EXPECT_EQ(Screens::instance(QStringLiteral("TFFisMizan")), nullptr);
+
+    // the financial summary's run: level 3 only, Devir and Sıfır ticked, the rest as saved
+    TFFisMizan m;
+    FisRaporuAyari ozet{"TFFisMizan", "Fiş Mizan", QStringLiteral("01.01.2000"), QStringLiteral("31.03.2025"),
+                        QStringLiteral("1 arasında 9")};
+    ozet.ozetMizani = true;
+    m.onAyarla(ozet);
+    EXPECT_TRUE(m.chbDuzey->isChecked() && m.chbDevir->isChecked() && m.chbSifir->isChecked());
+    EXPECT_EQ(m.cbDuzey->checkedCodes(), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(m.cbSiralama->currentIndex(), 1);
+    EXPECT_EQ(m.chb_Drm->checkedCodes(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+}
+
+TEST_F(FisRaporlariTest, ADatabaseErrorShowsTheFailureAndNothingElse)
+{
+    ekstreFisleri();
+    exec("alter table om_hr_detfis alter column dparabirimi to dparabirimi_eski");
+    TFFisEkstre e;
+    DialogScript script;
+    e.BtnYazdir->click();
+    e.BtnExcel->click();
+    EXPECT_EQ(onizleme, 0);
+    EXPECT_TRUE(acilan.isEmpty());
+    EXPECT_EQ(script.shown().size(), 2);
+    EXPECT_FALSE(QFile::exists(dm->VeriYolu + QStringLiteral("FisEkstre.xlsx")));
+}
+
+TEST_F(FisRaporlariTest, ThePreviewAlsoWritesThePageInViewAsAJpeg)
+{
+    ekstreFisleri();
+    QString yol;
+    auto& gosterici = TFOnizleme::gosterici();
+    const auto eski = gosterici;
+    gosterici = [&](TFOnizleme& o) {
+        EXPECT_TRUE(o.ActJpg->isVisible());
+        yol = o.disaAktar(QStringLiteral("jpg"));
+    };
+    const auto geri = qScopeGuard([&] { gosterici = eski; });
+    TFFisEkstre e;
+    e.BtnYazdirClick(0);
+    EXPECT_TRUE(yol.endsWith(QStringLiteral("FisEkstre.jpg")));
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(3).startsWith("\xFF\xD8")) << "a JPEG file";
 }
 
 TEST_F(FisRaporlariTest, LedgerRightsHoldTypedPresetAndUnfiltered)

@@ -5,7 +5,10 @@
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
+#include "platform/IniFile.h"
+#include "reports/FinansRaporu.h"
 #include "reports/OzelFisEkrani.h"
+#include "shell/BaseForm.h"
 #include "reports/RaporCercevesi.h"
 #include "reports/tests/RaporFixture.h"
 
@@ -131,6 +134,32 @@ TEST_F(RaporCercevesiTest, VoucherListBalancesPerLineFootersPerCurrencyAndLinesW
     EXPECT_TRUE(script.lastShown().contains(QStringLiteral("Bitiş tarihi"))) << script.lastShown().toStdString();
     EXPECT_EQ(mt.rowCount(), 0);
     e.close();
+}
+
+TEST_F(RaporCercevesiTest, RememberedOptionsStopAtTheFirstMissingOrNonNumericValue)
+{
+    const struct {
+        const char* dpb;       // nullptr: no key
+        const char* secenek;
+        QList<int> okunan;
+    } durumlar[] = {
+        {"2", "1", {2, 1}},
+        {"2", nullptr, {2}},
+        {nullptr, "1", {}},
+        {"x", "1", {}},
+        {"3", "bir", {3}},
+    };
+    const QString bolum = QStringLiteral("OzelSatisKarlilikEkrani");
+    for (const auto& d : durumlar) {
+        IniFile ini(formsIniPath());
+        ini.eraseSection(bolum);
+        if (d.dpb)
+            ini.writeString(bolum, QStringLiteral("DPB"), QLatin1String(d.dpb));
+        if (d.secenek)
+            ini.writeString(bolum, QStringLiteral("Secenek"), QLatin1String(d.secenek));
+        EXPECT_EQ(formSecenekleriOku(bolum, {QStringLiteral("DPB"), QStringLiteral("Secenek")}), d.okunan)
+            << (d.dpb ? d.dpb : "-") << " " << (d.secenek ? d.secenek : "-");
+    }
 }
 
 // A screen with a chooser over two columns, as the update-form and replace-form screens have.
