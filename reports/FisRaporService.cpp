@@ -170,8 +170,8 @@ bool FisRaporService::ekstre(const FisRaporFiltresi& f, MemTable& mt, const std:
     mt.clear();
     OkumaIslemi islem(m_dm.DbBaglanti);
     const QString ek = kolonEki(f.dokumPB);
-    const QString db = ek.isEmpty() ? QStringLiteral("df.borctutar") : QStringLiteral("df.borctutar") + ek;
-    const QString da = ek.isEmpty() ? QStringLiteral("df.alacaktutar") : QStringLiteral("df.alacaktutar") + ek;
+    // the output columns: the converted ones of the chosen currency, else the line amounts
+    const QString db = QStringLiteral("df.borctutar") + ek, da = QStringLiteral("df.alacaktutar") + ek;
 
     // opening balances of every account and currency before the start, read once
     QHash<QString, std::pair<Toplam, Toplam>> devirler;   // "hesap\x1fpb" -> line, output
@@ -348,8 +348,8 @@ bool FisRaporService::mizan(const FisRaporFiltresi& f, MemTable& mt, const std::
     mt.clear();
     OkumaIslemi islem(m_dm.DbBaglanti);
     const QString ek = kolonEki(f.dokumPB);
-    const QString db = ek.isEmpty() ? QStringLiteral("df.borctutar") : QStringLiteral("df.borctutar") + ek;
-    const QString da = ek.isEmpty() ? QStringLiteral("df.alacaktutar") : QStringLiteral("df.alacaktutar") + ek;
+    // the output columns: the converted ones of the chosen currency, else the line amounts
+    const QString db = QStringLiteral("df.borctutar") + ek, da = QStringLiteral("df.alacaktutar") + ek;
 
     // the accounts listed
     RaporKosulu hk(QString(), QStringLiteral("hk"));
