@@ -1,5 +1,6 @@
 #include "administration/PersonelListeService.h"
 
+#include "administration/PersonelService.h"
 #include "core/Dm.h"
 #include "platform/report/XlsxKitap.h"
 #include "shell/RaporKitabi.h"
@@ -53,16 +54,7 @@ bool PersonelListeService::silinebilir(const PersonelListeSatiri& s)
 
 bool PersonelListeService::sil(int id)
 {
-    int n = 0;
-    m_dm.writeTransaction([&] {
-        n = m_dm.DbWrite.exec(QStringLiteral("update om_kr_personel set silindi=1, deluser=:u, deldate=:d, deltime=:t "
-                                             "where id=:id and silindi=0"),
-                              {{QStringLiteral("id"), id},
-                               {QStringLiteral("u"), m_dm.glbKullaniciAdi},
-                               {QStringLiteral("d"), TDm::GetSqlDate()},
-                               {QStringLiteral("t"), TDm::GetSqlTime()}});
-    });
-    return n == 1;
+    return PersonelService(m_dm).sil(id, false);
 }
 
 std::vector<PersonelListeSatiri> PersonelListeService::suz(const std::vector<PersonelListeSatiri>& satirlar, bool soyad,

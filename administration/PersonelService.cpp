@@ -218,7 +218,7 @@ std::optional<PersonelKaydi> PersonelService::oku(int id)
     return k;
 }
 
-bool PersonelService::sil(int id)
+bool PersonelService::sil(int id, bool hesapla)
 {
     bool silindi = false;
     m_dm.writeTransaction([&] {
@@ -237,7 +237,7 @@ bool PersonelService::sil(int id)
         silindi = n == 1;
         const QString no = hesapNo(hesap);
         // posted lines keep their account; the chart's own delete rule
-        if (silindi && !no.isEmpty())
+        if (hesapla && silindi && !no.isEmpty())
             m_dm.DbWrite.exec(QStringLiteral("delete from om_kr_hesapplani where hesapno=:h and not exists "
                                              "(select 1 from om_hr_detfis d where d.hesapno=:h)"),
                               {{QStringLiteral("h"), no}});

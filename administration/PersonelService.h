@@ -61,9 +61,9 @@ public:
     PersonelKaydi kaydet(const PersonelKaydi& k, bool yeni, bool hesapAcilsin, const QString& onerilen = {});
 
     std::optional<PersonelKaydi> oku(int id);
-    // Marks the person deleted (user, date, time) and drops the account row unless a voucher
-    // line names it. False when the person was already gone.
-    bool sil(int id);
+    // Marks the person deleted (user, date, time) and, with `hesapla`, drops the account row
+    // unless a voucher line names it. False when the person was already gone.
+    bool sil(int id, bool hesapla = true);
     // Ids of the live persons, ascending.
     std::vector<int> idler();
     // "Ilk", "Onceki", "Sonraki", "Son" over idler(); 0 when there is none, `mevcut` itself

@@ -1,4 +1,4 @@
--- Personnel cards with their own ledger accounts, a few voucher lines on them and a plan.
+-- Personnel cards with their own ledger accounts, their choice lists and a plan.
 -- The customer card's sample towns follow the cities' plate order (Ankara 6, İstanbul 34,
 -- İzmir 35).
 UPDATE OR INSERT INTO city (id, name) VALUES (1, 'Adana') MATCHING (id);
@@ -39,17 +39,10 @@ UPDATE OR INSERT INTO om_kr_personel (id, kayittarihi, ad, soyad, cinsiyet, dogu
   MATCHING (id);
 ALTER TABLE om_kr_personel ALTER COLUMN id RESTART WITH 3;
 
--- an advance paid to Zeynep Kaya and its first instalment back
-UPDATE OR INSERT INTO om_hr_basfis (hareketno, tarih, saat, drm, origintablo, originid, ttm, syskullanici)
-  VALUES (900001, DATE '2026-01-05', '10:00', '1', 'SERBEST', '900001', 'MAHSUP', 'Talvo') MATCHING (hareketno);
-UPDATE OR INSERT INTO om_hr_detfis (hareketno, sirano, hesapno, aciklama, borctutar, borctutartl, alacaktutar, alacaktutartl, parabirimi)
-  VALUES (900001, 1, '335.01.00001', 'Avans', 6000, 6000, 0, 0, 'TL') MATCHING (hareketno, sirano);
-UPDATE OR INSERT INTO om_hr_detfis (hareketno, sirano, hesapno, aciklama, borctutar, borctutartl, alacaktutar, alacaktutartl, parabirimi)
-  VALUES (900001, 2, '100.01.00001', 'Avans', 0, 0, 6000, 6000, 'TL') MATCHING (hareketno, sirano);
-
+-- Zeynep Kaya pays an advance back in three instalments
 UPDATE OR INSERT INTO om_hr_basplangorev (hareketno, personelid, tarih, vade, tutar, sysuser, sysdate, tip, bitistarih, parabirimi)
   VALUES (1, 1, DATE '2026-01-05', 3, 6000, 'Talvo', DATE '2026-01-05', 'Alacak', DATE '2026-04-28', 'TL') MATCHING (hareketno);
-UPDATE OR INSERT INTO om_hr_detplangorev (id, hareketno, taksitno, tutar, vade) VALUES (900001, 1, 1, 2000, DATE '2026-02-28') MATCHING (id);
-UPDATE OR INSERT INTO om_hr_detplangorev (id, hareketno, taksitno, tutar, vade) VALUES (900002, 1, 2, 2000, DATE '2026-03-28') MATCHING (id);
-UPDATE OR INSERT INTO om_hr_detplangorev (id, hareketno, taksitno, tutar, vade) VALUES (900003, 1, 3, 2000, DATE '2026-04-28') MATCHING (id);
+INSERT INTO om_hr_detplangorev (hareketno, taksitno, tutar, vade) VALUES (1, 1, 2000, DATE '2026-02-28');
+INSERT INTO om_hr_detplangorev (hareketno, taksitno, tutar, vade) VALUES (1, 2, 2000, DATE '2026-03-28');
+INSERT INTO om_hr_detplangorev (hareketno, taksitno, tutar, vade) VALUES (1, 3, 2000, DATE '2026-04-28');
 UPDATE OR INSERT INTO referanslar (tabloadi, referans, aciklama) VALUES ('PlanGorev', 1, '') MATCHING (tabloadi);
