@@ -227,23 +227,28 @@ qint64 UretimHatti::bosNumaraAl(const QString& sayac, std::initializer_list<Numa
     return bos;
 }
 
-bool UretimHatti::yumusakSil(const QString& basTablo, const QString& noKolonu, qint64 no, const QString& logTablo,
-                             const QString& ekKosul)
+void UretimHatti::sahiplen(const QString& basTablo, const QString& noKolonu, qint64 no, qint64 degisiklikNo,
+                           BelgeTalebi t)
+{
+    if (!t.red)
+        t.red = [](const QString& m) { throw UretimRed(m); };
+    belgeyiSahiplen(m_dm.DbWrite,
+                    {basTablo, QStringLiteral("%1=:no").arg(noKolonu), {{QStringLiteral("no"), no}},
+                     QStringLiteral("coalesce(silindi, 0)=0")},
+                    degisiklikNo, t);
+}
+
+void UretimHatti::yumusakSil(const QString& basTablo, const QString& noKolonu, qint64 no, qint64 degisiklikNo,
+                             const QString& logTablo, BelgeTalebi t)
 {
     const QDate bugun = TDm::GetSqlDate();
     const QTime simdi = TDm::GetSqlTime();
-    const int n = m_dm.DbWrite.exec(
-        QStringLiteral("Update %1 Set silindi=1, deluser=:deluser, deldate=:deldate, deltime=:deltime "
-                       "Where %2=:no and coalesce(silindi, 0)=0%3")
-            .arg(basTablo, noKolonu, ekKosul.isEmpty() ? QString() : QStringLiteral(" and (%1)").arg(ekKosul)),
-        {{QStringLiteral("deluser"), m_dm.glbKullaniciAdi},
-         {QStringLiteral("deldate"), bugun},
-         {QStringLiteral("deltime"), simdi},
-         {QStringLiteral("no"), no}});
-    if (n != 1)
-        return false;
+    t.set = QStringLiteral("silindi=1, deluser=:deluser, deldate=:deldate, deltime=:deltime");
+    t.degerler.insert(QStringLiteral("deluser"), m_dm.glbKullaniciAdi);
+    t.degerler.insert(QStringLiteral("deldate"), bugun);
+    t.degerler.insert(QStringLiteral("deltime"), simdi);
+    sahiplen(basTablo, noKolonu, no, degisiklikNo, t);
     m_dm.SilinenKayitlar(logTablo, m_dm.glbKullaniciAdi, no, bugun, simdi);
-    return true;
 }
 
 bool UretimHatti::entegreGecti(const QDate& tarih, int gun, const QDate& bugun)

@@ -6,6 +6,7 @@
 // conditional increments inside its own save that never take more than is left nor give back
 // more than was taken, and touches the line's header so that two saves on one source take
 // turns.
+#include "core/DegisiklikDenetimi.h"
 #include "platform/Errors.h"
 
 #include "platform/Database.h"
@@ -104,11 +105,16 @@ public:
     void degistir(const QList<Alinan>& eski, const QList<Alinan>& yeni, bool fire = false,
                   const std::function<void()>& arada = {});
 
-    // Soft delete inside the caller's write transaction: `silindi` 1 with who and when on a
-    // live header that meets `ekKosul` (its own binds as `binds`), and one row of the deletion
-    // log under `logTablo`. False when no live header met the condition (nothing written).
-    bool yumusakSil(const QString& basTablo, const QString& noKolonu, qint64 no, const QString& logTablo,
-                    const QString& ekKosul = {});
+    // The change claim of a production document (core/DegisiklikDenetimi.h) inside the
+    // caller's write transaction: its header, still as loaded with `degisiklikNo`, live and
+    // meeting the document's own conditions (`t.kosul`, refused by `t.kilitler` first); the
+    // refusals are UretimRed.
+    void sahiplen(const QString& basTablo, const QString& noKolonu, qint64 no, qint64 degisiklikNo,
+                  BelgeTalebi t = {});
+    // Soft delete the same way: the claim marks `silindi` 1 with who and when, and one row of
+    // the deletion log goes under `logTablo`.
+    void yumusakSil(const QString& basTablo, const QString& noKolonu, qint64 no, qint64 degisiklikNo,
+                    const QString& logTablo, BelgeTalebi t = {});
 
     // The counter's next number that no row of `tablolar` (table and number column, names of
     // the program's own) holds, inside the caller's write transaction: a number the seed, an

@@ -10,8 +10,8 @@
 #include "cheques/BordroService.h"
 #include "cheques/BordroTurleri.h"
 #include "cheques/KurFarkiService.h"
-#include "core/Dm.h"
-#include "core/tests/HesapPlaniOrtami.h"
+#include "books/tests/BelgeOrtami.h"
+#include "core/tests/DegisiklikNo.h"
 #include "finance/DovizCevirim.h"
 #include "finance/KasaBelgesi.h"
 #include "finance/KkCekim.h"
@@ -43,26 +43,9 @@
 #include <gtest/gtest.h>
 
 using namespace talvo;
+using namespace talvo::belgetest;
 
 namespace {
-
-// Rates with enough decimals that every conversion rounds.
-constexpr double kUsd = 32.1234, kEur = 35.4321, kGbp = 41.9876;
-
-const QString kKasa = QStringLiteral("100.01.00001");
-const QString kBanka = QStringLiteral("102.01.00001");
-const QString kBankaUsd = QStringLiteral("102.01.00002");
-const QString kTransfer = QStringLiteral("102.01.00009");
-const QString kSatis = QStringLiteral("600.01.00001");
-const QString kAlis = QStringLiteral("153.01.00001");
-const QString kIskonto = QStringLiteral("611.01.00001");
-const QString kGider = QStringLiteral("770.01.00001");
-const QString kCekPortfoy = QStringLiteral("101.01.00001");
-const QString kSenetPortfoy = QStringLiteral("121.01.00001");
-const QString kPosPortfoy = QStringLiteral("108.01.00001");
-const QString kCekVerilen = QStringLiteral("103.01.00001");
-const QString kSenetVerilen = QStringLiteral("321.01.00001");
-const QString kPerakendeMusteri = QStringLiteral("120.01.00050");
 
 // Where a document's rows are: the origins of its ledger rows and of its vouchers.
 struct Iz {
@@ -77,57 +60,8 @@ std::pair<QString, QString> koken(const char* tablo, qint64 no)
     return {QLatin1String(tablo), QString::number(no)};
 }
 
-class DefterFisUyumuTest : public ::testing::Test {
+class DefterFisUyumuTest : public belgetest::BelgeOrtami {
 protected:
-    void SetUp() override
-    {
-        dm = std::make_unique<TDm>();
-        dm->DbYolu = company.path();
-        dm->Acilis();
-        ASSERT_TRUE(dm->Acik());
-        dm->glbKullaniciAdi = QStringLiteral("Talvo");
-        dm->MusteriRoot = dm->SaticiRoot = dm->KebirRoot = dm->KasaRoot = dm->BankaRoot = dm->CekRoot = 1;
-        dm->PosCihaziRoot = dm->DepoRoot = 1;
-        dm->transferler = kTransfer;
-        dm->KurSatisUsd = kUsd;
-        dm->KurSatisEur = kEur;
-        dm->KurSatisGbp = kGbp;
-        dm->DefaultKdvOran = 20;
-        Dm = dm.get();
-        for (const auto& [pb, k] : {std::pair{"USD", kUsd}, {"EUR", kEur}, {"GBP", kGbp}})
-            exec("insert into kurlar (tarih, parabirimi, aliskur, satiskur) values (:t, :p, :k, :k)",
-                 {{"t", bugun}, {"p", pb}, {"k", k}});
-        kart("120", "0001", "120.01.00001", "TL", "MODA BUTİK");
-        kart("120", "0002", "120.01.00002", "USD", "EURO MODA");
-        kart("320", "0001", "320.01.00001", "TL", "KUMAŞÇI LTD");
-        kart("320", "0002", "320.01.00002", "EUR", "İPLİKÇİ AŞ");
-        exec("insert into sss_kr_modelkart (modelkod, unvan, olcu_birimi, satishesapno, alishesapno) values ('KZK', "
-             "'Kazak', 'Adet', :s, :a)",
-             {{"s", kSatis}, {"a", kAlis}});
-        for (const char* s : {"S1", "S2"})
-            exec("insert into sss_kr_stokkart (stokkod, modelkod, unvan, barkod, satishesapno, alishesapno, aktif) "
-                 "values (:k, 'KZK', :k, :b, :s, :a, 1)",
-                 {{"k", s}, {"b", QStringLiteral("869%1").arg(QLatin1String(s))}, {"s", kSatis}, {"a", kAlis}});
-        exec("insert into sss_kr_depo (depokod, unvan, flgaktif) values ('D01', 'Merkez', 1)");
-        exec("insert into om_kr_kkcihaztanim (kartno, unvan, portfoyno, tahsilhesapno, vadegun) values ('001', "
-             "'GARANTİ POS', :p, :b, 30)",
-             {{"p", kPosPortfoy}, {"b", kBanka}});
-        talvo::testing::hesaplariAc(dm->DbWrite, {kKasa, kBanka, kBankaUsd, kTransfer, kIskonto, kGider, kCekPortfoy,
-                                                  kSenetPortfoy, kPerakendeMusteri, kCekVerilen, kSenetVerilen});
-        dm->FillStokKodList();
-        dm->FillCariList();
-    }
-    void TearDown() override { Dm = nullptr; }
-
-    int exec(const char* sql, const QVariantMap& b = {}) { return dm->DbWrite.exec(QString::fromUtf8(sql), b); }
-    QVariant deger(const QString& sql, const QVariantMap& b = {}) { return dm->DbBaglanti.scalar(sql, b); }
-    void kart(const char* kebir, const char* no, const char* onMhs, const char* pb, const char* unvan)
-    {
-        exec("insert into om_kr_mskart (kebir, kartno, unvan, onmhshesapno, defaultpb) values (:k, :n, :u, :o, :p)",
-             {{"k", kebir}, {"n", no}, {"u", QString::fromUtf8(unvan)}, {"o", onMhs}, {"p", pb}});
-    }
-    IslemKurlari kurlar() const { return {kUsd, kEur, kGbp}; }
-
     // ---- the checks ---------------------------------------------------------------------------
     struct Sutunlar {
         double c[4] = {};
@@ -232,11 +166,7 @@ protected:
     }
 
     // ---- invoices: change and delete as the general invoice form does -----------------------------
-    YukluFatura yuklu(const FaturaBaslik& b)
-    {
-        return {b.sistemno, b.carino.trimmed(), b.tip.trimmed(), b.originTablo.trimmed(), b.id.trimmed(),
-                b.linkCariHareketNolar.trimmed(), b.linkOnMhsFisNo.trimmed()};
-    }
+    YukluFatura yuklu(const FaturaBaslik& b) { return YukluFatura::of(b); }
     const FaturaTuru* turOf(const QString& tip)
     {
         for (const FaturaTuru& t : faturaTurleri())
@@ -281,9 +211,6 @@ protected:
         return iz;
     }
 
-    const QDate bugun = TDm::GetSqlDate();
-    talvo::testing::TempCompanyDb company;
-    std::unique_ptr<TDm> dm;
 };
 
 // A document kind: how it is saved, changed and deleted, and where its rows are.
@@ -601,7 +528,11 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
              sv.kaydet(f, false);
              return iz;
          },
-         [this](const Iz& iz) { SerbestFisService(*dm, serbestFisTuru()).sil(iz.fis.first().second.toLongLong()); }},
+         [this](const Iz& iz) {
+             const qint64 no = iz.fis.first().second.toLongLong();
+             const qint64 d = talvo::testing::degisiklikNo(dm->DbBaglanti, "om_hr_basmahsup", no);
+             SerbestFisService(*dm, serbestFisTuru()).sil(no, d);
+         }},
         {"journal voucher with quantities",
          [this] {
              MahsupFisi f;
@@ -634,7 +565,9 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
          },
          nullptr,
          [this](const Iz& iz) {
-             SerbestFisService(*dm, serbestFisMiktarliTuru()).sil(iz.fis.first().second.toLongLong());
+             const qint64 no = iz.fis.first().second.toLongLong();
+             const qint64 d = talvo::testing::degisiklikNo(dm->DbBaglanti, "om_hr_basmahsup", no);
+             SerbestFisService(*dm, serbestFisMiktarliTuru()).sil(no, d);
          }},
     };
 
@@ -654,31 +587,11 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
     for (const Para& p : paralar) {
         hepsi << Tur{p.ad,
                      [this, p] {
-                         KasaBelgesi b;
-                         b.kasaNo = p.kasa;
-                         b.tarih = bugun;
-                         b.saat = QTime(12, 0);
-                         b.tarihMetni = bugun.toString(QStringLiteral("dd.MM.yyyy"));
-                         b.saatMetni = QStringLiteral("12:00");
-                         b.paraBirimi = QLatin1String(p.pb);
-                         b.aciklama = QStringLiteral("Haziran");
-                         b.drm = QStringLiteral("1");
-                         b.kurUsd = kUsd;
-                         b.kurEur = kEur;
-                         b.kurGbp = kGbp;
-                         const auto satir = [](int sira, const QString& hesap, double tutar, const char* pb) {
-                             KasaSatiri s;
-                             s.siraNo = sira;
-                             s.hesapNo = hesap;
-                             s.tutar = tutar;
-                             s.karsiliksiz = QStringLiteral("Cari");
-                             s.cariPb = QLatin1String(pb);
-                             s.aciklama = QStringLiteral("satır %1").arg(sira);
-                             return s;
-                         };
-                         b.satirlar = {satir(1, QStringLiteral("M0001"), 150.55, "TL"),
-                                       satir(2, QStringLiteral("M0002"), 99.99, "USD"),
-                                       satir(3, QStringLiteral("S0002"), 12.34, "EUR"), satir(4, kGider, 7.77, "TL")};
+                         KasaBelgesi b = kasaBelgesi(p.kasa, p.pb);
+                         b.satirlar = {kasaSatiri(1, QStringLiteral("M0001"), 150.55, "TL"),
+                                       kasaSatiri(2, QStringLiteral("M0002"), 99.99, "USD"),
+                                       kasaSatiri(3, QStringLiteral("S0002"), 12.34, "EUR"),
+                                       kasaSatiri(4, kGider, 7.77, "TL")};
                          if (p.transfer) {
                              b.transfer = true;
                              b.cariNo = QStringLiteral("S0001");
@@ -704,26 +617,14 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                      [this, p](const Iz& iz) {
                          KasaBelgesiService sv(*dm, p.tur);
                          const KasaBelgesi b = *sv.oku(iz.fis.first().second.toLongLong());
-                         sv.sil(b.hareketNo, b.linkOnMhsFisNo);
+                         sv.sil(b.hareketNo, b.degisiklikNo);
                      }};
     }
 
     hepsi << Tur{"card collection",
                  [this] {
-                     KkCekimBelgesi b;
-                     b.cariNo = QStringLiteral("M0002");
-                     b.posNo = QStringLiteral("001");
-                     b.portfoyNo = kPosPortfoy;
-                     b.tahsilHesapNo = kBanka;
+                     KkCekimBelgesi b = kkCekim("M0002", "TL", "USD");
                      b.aciklama = QStringLiteral("Kart");
-                     b.tarih = bugun;
-                     b.tarihMetni = bugun.toString(QStringLiteral("dd.MM.yyyy"));
-                     b.paraBirimi = QStringLiteral("TL");
-                     b.cariPb = QStringLiteral("USD");
-                     b.drm = QStringLiteral("1");
-                     b.kurUsd = kUsd;
-                     b.kurEur = kEur;
-                     b.kurGbp = kGbp;
                      for (int i = 1; i <= 3; ++i)
                          b.taksitler.append({i, bugun.addMonths(i), 333.33 + i / 100.0});
                      const qint64 no = KkCekimService(*dm).kaydet(b);
@@ -732,23 +633,11 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                      iz.fis << koken("KREDIKARTI", no);
                      return iz;
                  },
-                 nullptr, [this](const Iz& iz) { KkCekimService(*dm).sil(iz.fis.first().second.toLongLong()); }};
+                 nullptr, [this](const Iz& iz) { KkCekimService(*dm).sil(iz.fis.first().second.toLongLong(), 0); }};
 
     hepsi << Tur{"card instalments taken into the bank",
                  [this] {
-                     KkCekimBelgesi b;
-                     b.cariNo = QStringLiteral("M0001");
-                     b.posNo = QStringLiteral("001");
-                     b.portfoyNo = kPosPortfoy;
-                     b.tahsilHesapNo = kBanka;
-                     b.tarih = bugun;
-                     b.tarihMetni = bugun.toString(QStringLiteral("dd.MM.yyyy"));
-                     b.paraBirimi = QStringLiteral("EUR");
-                     b.cariPb = QStringLiteral("TL");
-                     b.drm = QStringLiteral("1");
-                     b.kurUsd = kUsd;
-                     b.kurEur = kEur;
-                     b.kurGbp = kGbp;
+                     KkCekimBelgesi b = kkCekim("M0001", "EUR", "TL");
                      b.taksitler.append({1, bugun, 12.34});
                      b.taksitler.append({2, bugun.addMonths(1), 56.78});
                      KkCekimService(*dm).kaydet(b);
@@ -774,17 +663,7 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
 
     hepsi << Tur{"currency conversion",
                  [this] {
-                     DovizCevirimBelgesi b;
-                     b.kaynakHesap = kBanka;
-                     b.hedefHesap = kBankaUsd;
-                     b.tarih = b.dTarih = bugun;
-                     b.dSaat = QTime(13, 0);
-                     b.tutar = 1000;
-                     b.hedefTutar = 31.07;
-                     b.kaynakPb = QStringLiteral("TL");
-                     b.hedefPb = QStringLiteral("USD");
-                     b.aciklama = QStringLiteral("Döviz alımı");
-                     b.kurlar = kurlar();
+                     DovizCevirimBelgesi b = dovizCevirimi();
                      const qint64 no = DovizCevirimService(*dm).kaydet(b, true);
                      Iz iz;
                      iz.defterli = false;
@@ -802,31 +681,21 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                  [this](const Iz& iz) {
                      DovizCevirimService sv(*dm);
                      const DovizCevirimBelgesi b = *sv.oku(iz.fis.first().second.toLongLong());
-                     sv.sil(b.hareketNo, b.linkOnMhsFisNo);
+                     sv.sil(b.hareketNo, b.degisiklikNo);
                  }};
 
     // cheque and note bordros: a receipt from a customer in USD whose cheques carry their own
     // rate of the customer's currency, and the endorsement of those cheques to a supplier
-    const auto bordro = [this](const BordroTuru& t, const char* geldigi, const QString& gittigi, const char* pb) {
-        Bordro b;
-        b.tip = t.tip;
-        b.geldigi = QLatin1String(geldigi);
-        b.gittigi = gittigi;
-        b.tarih = b.dtarih = bugun;
-        b.dsaat = QTime(15, 0);
-        b.paraBirimi = QLatin1String(pb);
-        b.drm = QStringLiteral("1");
-        b.aciklama = QStringLiteral("Bordro");
-        b.kur1 = kUsd;
-        b.kur2 = kEur;
-        b.kur3 = kGbp;
-        return b;
-    };
     const auto bordroIzi = [](const BordroTuru& t, qint64 no) {
         Iz iz;
         iz.defter << std::pair{QLatin1String(t.originTip), QString::number(no)};
         iz.fis << std::pair{QLatin1String(araciOf(t).originTablo), QString::number(no)};
         return iz;
+    };
+    // a bordro deleted as a fresh load of it would delete it
+    const auto bordroSil = [this](const BordroTuru& t, const Iz& iz) {
+        const qint64 no = iz.fis.first().second.toLongLong();
+        BordroKayit(*dm, t).sil(no, talvo::testing::degisiklikNo(dm->DbBaglanti, araciOf(t).basTablo, no, "bordrono"));
     };
     for (const bool cek : {true, false}) {
         const std::span<const BordroTuru> liste = cek ? cekTurleri() : senetTurleri();
@@ -835,7 +704,7 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
         const BordroTuru& ciro = *turBul(liste, 1);
         hepsi << Tur{cek ? "cheque receipt" : "note receipt",
                      [=, this] {
-                         Bordro b = bordro(alim, "M0002", portfoy, "USD");
+                         Bordro b = bordroBasligi(alim, "M0002", portfoy, "USD");
                          for (int i = 1; i <= 2; ++i)   // each at its own rate
                              b.satirlar << yeniCek(i, 700 + i, bugun.addDays(30 * i), 123.45 * i, "USD", kUsd + 0.0123 * i);
                          return bordroIzi(alim, BordroKayit(*dm, alim).kaydet(b, true));
@@ -850,7 +719,7 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                      nullptr};
         hepsi << Tur{cek ? "cheque endorsement" : "note endorsement",
                      [=, this] {
-                         Bordro b = bordro(ciro, "", QStringLiteral("S0002"), "USD");
+                         Bordro b = bordroBasligi(ciro, "", QStringLiteral("S0002"), "USD");
                          b.geldigi = portfoy;
                          BordroService sv(*dm, ciro);
                          CekFiltre f{portfoy, QStringLiteral("1"), QStringLiteral("USD"), false, {}};
@@ -865,12 +734,12 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                          return bordroIzi(ciro, BordroKayit(*dm, ciro).kaydet(b, true));
                      },
                      nullptr,
-                     [=, this](const Iz& iz) { BordroKayit(*dm, ciro).sil(iz.fis.first().second.toLongLong()); }};
+                     [=, this](const Iz& iz) { bordroSil(ciro, iz); }};
         // the current instruments at `kaynak` moved by a bordro of kind `t`, each at its own rate
         // of the account's currency
         const auto tasi = [=, this](const BordroTuru& t, const QString& geldigi, const QString& gittigi,
                                     const QString& kaynak, const char* cariPb, double cariKur) {
-            Bordro b = bordro(t, "", gittigi, "USD");
+            Bordro b = bordroBasligi(t, "", gittigi, "USD");
             b.geldigi = geldigi;
             CekFiltre f{kaynak, QStringLiteral("1"), QStringLiteral("USD"), false, {}};
             for (const BordroSatiri& k : BordroService(*dm, t).guncelCekler(f)) {
@@ -895,7 +764,7 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                          BordroKayit(*dm, iade).kaydet(b, false);
                          return iz;
                      },
-                     [=, this](const Iz& iz) { BordroKayit(*dm, iade).sil(iz.fis.first().second.toLongLong()); }};
+                     [=, this](const Iz& iz) { bordroSil(iade, iz); }};
         hepsi << Tur{cek ? "cheque return from the account" : "note return from the account",
                      [=] {
                          // endorsed to the supplier first, then taken back from it
@@ -903,10 +772,10 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                          return tasi(cariIade, QStringLiteral("S0002"), portfoy, QStringLiteral("S0002"), "EUR", kEur);
                      },
                      nullptr,
-                     [=, this](const Iz& iz) { BordroKayit(*dm, cariIade).sil(iz.fis.first().second.toLongLong()); }};
+                     [=, this](const Iz& iz) { bordroSil(cariIade, iz); }};
         hepsi << Tur{cek ? "own cheque issued" : "own note issued",
                      [=, this] {
-                         Bordro b = bordro(kesim, "", QStringLiteral("S0001"), "USD");
+                         Bordro b = bordroBasligi(kesim, "", QStringLiteral("S0001"), "USD");
                          b.geldigi = cek ? kCekVerilen : kSenetVerilen;
                          for (int i = 1; i <= 2; ++i)
                              b.satirlar << yeniCek(i, 900 + i, bugun.addDays(45 * i), 77.77 * i, "EUR", kEur + 0.0111 * i);
@@ -918,7 +787,7 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                          BordroKayit(*dm, kesim).kaydet(b, false);
                          return iz;
                      },
-                     [=, this](const Iz& iz) { BordroKayit(*dm, kesim).sil(iz.fis.first().second.toLongLong()); }};
+                     [=, this](const Iz& iz) { bordroSil(kesim, iz); }};
     }
 
     // the exchange-difference invoice of a TL cheque from a USD account, due today, whose rate
@@ -926,7 +795,7 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
     hepsi << Tur{"exchange-difference invoice",
                  [=, this] {
                      const BordroTuru& alim = *turBul(cekTurleri(), 0);
-                     Bordro b = bordro(alim, "M0002", kCekPortfoy, "TL");
+                     Bordro b = bordroBasligi(alim, "M0002", kCekPortfoy, "TL");
                      for (int i = 1; i <= 2; ++i)
                          b.satirlar << yeniCek(i, 800 + i, bugun, 12345.67 * i, "USD", kUsd - 1.4321 * i);
                      BordroKayit(*dm, alim).kaydet(b, true);
@@ -956,27 +825,7 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
 
     // the store till: the goods voucher and the payment voucher against the customer's account
     const auto tilFisi = [this](HizliSatisFisi& fis, bool pesin) {
-        fis.yeniFis(bugun, QTime(16, 0));
-        fis.DepoKod = QStringLiteral("D01");
-        fis.ParaBirimi = QStringLiteral("TL");
-        fis.IslemKurUsd = kUsd;
-        fis.IslemKurEur = kEur;
-        fis.IslemKurGbp = kGbp;
-        fis.OnMhsHesapNo = kPerakendeMusteri;
-        for (const auto& [stok, m, fiyat] : {std::tuple{"S1", 2.0, 119.99}, {"S2", 1.0, 49.95}}) {
-            const int r = fis.satirEkle();
-            fis.mtSatis.setValue(r, QStringLiteral("StokKod"), QLatin1String(stok));
-            fis.mtSatis.setValue(r, QStringLiteral("ModelKod"), QStringLiteral("KZK"));
-            fis.mtSatis.setValue(r, QStringLiteral("BarkodNo"), QStringLiteral("869%1").arg(QLatin1String(stok)));
-            fis.miktarYaz(r, m);
-            fis.pesinFiyatYaz(r, fiyat);
-            fis.taksitFiyatYaz(r, fiyat);
-            fis.satirKaydedildi(r);
-        }
-        fis.planYaz(pesin);
-        fis.TutarHesapla();
-        fis.KasaNo = kKasa;
-        fis.KasaTutar = fis.SatisTutar;
+        BelgeOrtami::tilFisi(fis, pesin, {{"S1", 2.0, 119.99}, {"S2", 1.0, 49.95}});
     };
     hepsi << Tur{"fast sale",
                  [=, this] {
@@ -1058,23 +907,8 @@ TEST_F(DefterFisUyumuTest, BadInputIsRefusedWithItsMessageAndWritesNothing)
         return l.join(u'/');
     };
     const auto mahsup = [this](const QString& hesap) {
-        MahsupFisi f;
-        f.tarih = bugun;
-        f.saat = QTime(11, 0);
-        f.paraBirimi = QStringLiteral("TL");
-        f.drm = QStringLiteral("1");
-        f.kurUsd = kUsd;
-        f.kurEur = kEur;
-        f.kurGbp = kGbp;
-        MahsupSatiri a, b;
-        a.siraNo = 1;
-        a.hesapNo = QStringLiteral("M0001");
-        a.borc = 250;
-        a.cariPb = QStringLiteral("TL");
-        b.siraNo = 2;
-        b.hesapNo = hesap;   // the form clears an unknown code but keeps the amount
-        b.alacak = 250;
-        f.satirlar = {a, b};
+        // the form clears an unknown code but keeps the amount
+        MahsupFisi f = mahsupFisi(hesap);
         SerbestFisService(*dm, serbestFisTuru()).kaydet(f, true);
     };
     const auto fatura = [this](const std::function<void(SerbestFaturaGirdi&)>& boz) {

@@ -1,6 +1,7 @@
 // The general invoice's save and delete: checks, the add and change numbering with postings,
 // lines and voucher in one transaction, the stale-header refusal, the waybill and the delete.
 #include "invoicing/tests/SSSFaturaFixture.h"
+#include "core/DegisiklikDenetimi.h"
 
 #include "invoicing/SerbestFatura.h"
 #include "invoicing/SerbestFaturaKayit.h"
@@ -181,12 +182,15 @@ TEST_F(SerbestFaturaKayitTest, AChangeOfAnInvoiceChangedElsewhereWritesNothing)
     DialogScript ds;
     f->BtnKaydetClick();
     ASSERT_TRUE(ds.shown().isEmpty());
-    exec(QStringLiteral("update om_hr_basfatura set link_carihareketnolar = '900,' where sistemno = 301"));
+    // another workstation's change of the same invoice: it names other ledger rows now
+    exec(QStringLiteral("update om_hr_basfatura set link_carihareketnolar = '900,', degisiklikno = degisiklikno + 1 "
+                        "where sistemno = 301"));
     f->BtnDegistirClick();
     f->mt->setValue(0, QStringLiteral("BirimFiyat"), 15.0);
     f->BtnKaydetClick();
     ASSERT_EQ(ds.shown().size(), 1);
     EXPECT_TRUE(ds.lastShown().startsWith(QStringLiteral("Kayıt Tamamlanamadı!\n"))) << ds.lastShown().toStdString();
+    EXPECT_TRUE(ds.lastShown().endsWith(kBelgeDegistirildi)) << ds.lastShown().toStdString();
     EXPECT_EQ(f->glbDurum, TFBaseHareket::Degistir);
     EXPECT_EQ(say(QStringLiteral("select count(*) from om_hr_carihareket where silindi = 1")), 0);
     EXPECT_EQ(sayac("CariHareket"), 202);

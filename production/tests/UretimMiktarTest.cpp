@@ -3,6 +3,7 @@
 // production view's figures unchanged; what is left can be taken exactly, and a second
 // workstation's take of the same pieces is refused.
 #include "platform/MemTable.h"
+#include "core/tests/DegisiklikNo.h"
 #include "production/FireHareketService.h"
 #include "production/IstasyonHareketService.h"
 #include "production/UretimDuzeltme.h"
@@ -220,9 +221,9 @@ TEST_F(UretimMiktarTest, KotuGirdilerReddedilirHicbirSeyYazilmaz)
              });
          },
          tutulan.arg(i(dikim, 1))},
-        {"fireli hareket silinir", [&] { IstasyonHareketService(*dm, 132500, true).sil(dikim); },
+        {"fireli hareket silinir", [&] { IstasyonHareketService(*dm, 132500, true).sil(dikim, talvo::testing::degisiklikNo(dm->DbBaglanti, "tek_hr_basistasyonhareket", dikim)); },
          tutulan.arg(i(dikim, 1))},
-        {"biten miktarlı hareket silinir", [&] { IstasyonHareketService(*dm, 132500, true).sil(kesim); },
+        {"biten miktarlı hareket silinir", [&] { IstasyonHareketService(*dm, 132500, true).sil(kesim, talvo::testing::degisiklikNo(dm->DbBaglanti, "tek_hr_basistasyonhareket", kesim)); },
          IstasyonHareketService::kBitenVar},
         {"düzeltme sonraki istasyonun aldığının altına", [&] { duzelt(kesim, 1, 15); }, tutulan.arg(i(kesim, 1))},
         {"düzeltme fire ile geçenin altına", [&] { duzelt(dikim, 1, 1.5); }, tutulan.arg(i(dikim, 1))},
@@ -304,8 +305,8 @@ TEST_F(UretimMiktarTest, DuzeltmeKaynagiylaBirlikteDegisir)
     duzelt(dikim, 1, 19);
     EXPECT_DOUBLE_EQ(deger("bmiktar", i(kesim, 1)), 19);
     // the waste goes, then sewing, then cutting's line can go down to nothing held
-    FireHareketService(*dm, 132400, false).sil(fireNo);
-    IstasyonHareketService(*dm, 132500, true).sil(dikim);
+    FireHareketService(*dm, 132400, false).sil(fireNo, talvo::testing::degisiklikNo(dm->DbBaglanti, "tek_hr_basfirehareket", fireNo));
+    IstasyonHareketService(*dm, 132500, true).sil(dikim, talvo::testing::degisiklikNo(dm->DbBaglanti, "tek_hr_basistasyonhareket", dikim));
     EXPECT_DOUBLE_EQ(deger("firemiktar", i(dikim, 1)), 0);
     EXPECT_DOUBLE_EQ(deger("bmiktar", i(kesim, 1)), 0);
     duzelt(kesim, 1, 5);

@@ -1,4 +1,5 @@
 #include "SenetFixture.h"
+#include "core/tests/DegisiklikNo.h"
 #include "cheques/BordroKayit.h"
 #include "cheques/BordroService.h"
 #include "finance/IslemKuruTanimla.h"
@@ -739,7 +740,7 @@ TEST(SenetHareketDemoTest, TheDemoTransferIsConsistentWithTheSave)
     BordroKayit(dm, t).kaydet(*b, false);
     EXPECT_EQ(denge(), 1);
     EXPECT_EQ(guncel(), QStringLiteral("9303 121.01.00002"));
-    BordroKayit(dm, t).sil(9303);
+    BordroKayit(dm, t).sil(9303, talvo::testing::degisiklikNo(dm.DbBaglanti, "om_hr_bassenet", 9303, "bordrono"));
     EXPECT_EQ(guncel(), QStringLiteral("9301 121.01.00001"));
     Dm = nullptr;
 }
