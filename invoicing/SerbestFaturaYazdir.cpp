@@ -354,19 +354,24 @@ void SerbestFaturaYazdir::serbest(report::Report& r, const FaturaBaskiGirdisi& g
 
 void SerbestFaturaYazdir::mahsup(report::Report& r, const FaturaBaskiGirdisi& g)
 {
-    QList<MahsupBaskiSatiri> satirlar;
-    double belge = 0;
-    for (const FaturaBaskiSatiri& s : g.satirlar) {
-        satirlar << MahsupBaskiSatiri{s.paraBirimi, s.tutar, s.kdvTutar};
-        belge += s.topTutar;
-    }
     BaskiKurlari k;
     k.islemUsd = g.kurUsd;
     k.islemEur = g.kurEur;
     k.islemGbp = g.kurGbp;
+    const QString pb = g.baskiPb;
+    QList<MahsupBaskiSatiri> satirlar;
+    QStringList pblar;
+    for (const FaturaBaskiSatiri& s : g.satirlar)
+        pblar << s.paraBirimi;
+    // the document total in words: lines of several currencies each at the invoice's rates
+    const QString toplamPb = toplamParaBirimi(pblar, pb);
+    double belge = 0;
+    for (const FaturaBaskiSatiri& s : g.satirlar) {
+        satirlar << MahsupBaskiSatiri{s.paraBirimi, s.tutar, s.kdvTutar};
+        belge += toplamParasina(s.topTutar, s.paraBirimi, toplamPb, k);
+    }
     const double tl = mahsupTlToplami(satirlar, k);
     r.setParam(QStringLiteral("Mahsup"), QStringLiteral("hareketno"), g.mahsupFisNo.trimmed().toLongLong());
-    const QString pb = g.baskiPb;
     if (pb.isEmpty() || pb == QLatin1String("TL") || yabanciPb(pb))
         r.setText(QStringLiteral("lb_yaziyla"), yaziylaPb(pb, belge));
     const QString yaziTl = mahsupYaziTl(tl, pb.isEmpty() ? QStringLiteral("TL") : pb);

@@ -3,6 +3,7 @@
 #include "invoicing/tests/SSSFaturaFixture.h"
 
 #include "invoicing/FaturaDeposu.h"
+#include "invoicing/FormOrtak.h"
 #include "invoicing/SerbestFatura.h"
 #include "invoicing/SerbestFaturaYazdir.h"
 #include "platform/Dialogs.h"
@@ -327,6 +328,20 @@ TEST_F(SerbestFaturaYazdirTest, VoucherPrintInWordsWithItsTlTotal)
     r2.setConnection(&dm->DbBaglanti);
     r2.prepare();
     EXPECT_FALSE(r2.pageText(0).split(u'\n').contains(TDm::rakyazf(QStringLiteral(","), 1600, 0)));
+
+    // a TL and a USD line: the words of one TL total at the invoice's rate, never of 150
+    FaturaBaskiGirdisi k = fatura(61, {kalem(1, 0, 100, 0), kalem(1, 0, 50, 0, "USD")});
+    k.baskiPb = QStringLiteral("TL");
+    k.kurUsd = 32;
+    k.mahsupFisNo = QStringLiteral("777");
+    report::Report r3;
+    r3.load(y.mahsupSablonu());
+    y.mahsup(r3, k);
+    r3.setConnection(&dm->DbBaglanti);
+    r3.prepare();
+    const QStringList karisik = r3.pageText(0).split(u'\n');
+    EXPECT_TRUE(karisik.contains(yaziylaPb(QStringLiteral("TL"), 1700))) << r3.pageText(0).toStdString();
+    EXPECT_FALSE(karisik.contains(yaziylaPb(QStringLiteral("TL"), 150)));
 }
 
 TEST_F(SerbestFaturaYazdirTest, FormPrintsThroughThePreviewAndSaysWhenTheTemplateIsMissing)

@@ -149,10 +149,9 @@ TEST_F(MenuScreensTest, NoScreenAnIconReachesIsNotReadyFromItsMenuEntry)
 // ---- every screen on the demo company -------------------------------------------------------
 
 #include "platform/DialogScriptDecline.h"
+#include "program/tests/DemoProgrami.h"
 #include "shell/AnaMenu.h"
 #include "shell/AnaMenu1.h"
-#include "shell/LoginService.h"
-#include "shell/tests/LoginTestSupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -183,39 +182,8 @@ QSet<QWidget*> acikPencereler()
     return s;
 }
 
-// The demo company as the program opens it: the installation's folder with the companies
-// database, the demo rows in this year's period, the administrator logged in.
-class MenuScreensDemoTest : public ::testing::Test {
+class MenuScreensDemoTest : public talvo::testing::DemoProgramTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ayar.isValid());
-        InstallSettings::setFileForTests(ayar.filePath(QStringLiteral("Kurulum.ini")));
-        demo = std::make_unique<talvo::testing::DemoKlasoru>();
-        demo->donem([](DbConnection& c) { SchemaUpdater::update(c, SchemaKind::Company); });
-        demo->donem([](DbConnection& c) { SchemaUpdater::update(c, SchemaKind::Demo); });
-        // the monthly control ran this month: the main windows ask nothing when they activate
-        demo->calistir(QStringLiteral("insert into kontroller (nitelik, tarih) values ('AYLIKKONTROL', current_date)"));
-        dm.DbYolu = demo->donemDosyasi();
-        dm.Acilis();
-        ASSERT_TRUE(dm.Acik());
-        dm.glbKullaniciAdi = InstallSettings::instance().administrator();
-        Dm = &dm;
-        login = std::make_unique<LoginService>(dm);
-        login->locate();
-        login->connectCompanies(QString());
-        LoginService::setCurrent(login.get());
-        registerProgramScreens();
-        registerStartScreens();
-    }
-    void TearDown() override
-    {
-        LoginService::setCurrent(nullptr);
-        login.reset();
-        Dm = nullptr;
-        InstallSettings::setFileForTests({});
-    }
-
     // Runs entry i of the open main window `menu` and closes every window it opens; what went
     // wrong goes into `yanlis`.
     template <class Menu>
@@ -277,11 +245,6 @@ protected:
                 yanlis << ad + QStringLiteral(": ") + m;
     }
 
-    QTemporaryDir ayar;
-    std::unique_ptr<talvo::testing::DemoKlasoru> demo;
-    TDm dm;
-    std::unique_ptr<LoginService> login;
-    DialogScript script;
 };
 
 // Each screen and chart of both layouts, once for each way its entries open it (presets,
