@@ -62,7 +62,7 @@ std::optional<double> kendiKuruyla(double tutar, const QString& pb, const QStrin
 }
 
 DokumKurSecimi dokumKurSecimi(const TDm& dm, const QString& pbKolonu, const QString& tarihKolonu,
-                              const QString& kurOneki, const QString& dokumPB)
+                              const QString& kurOneki, const QString& dokumPB, const QDate& referans)
 {
     QStringList kurlar;
     for (int i = 1; i <= 9; ++i)
@@ -72,8 +72,18 @@ DokumKurSecimi dokumKurSecimi(const TDm& dm, const QString& pbKolonu, const QStr
                 .arg(pbKolonu, tarihKolonu, kurlar.join(QStringLiteral(", ")));
     s.params.insert(QStringLiteral("dkKurTipi"), dm.FinansKurTipi);
     s.params.insert(QStringLiteral("dkDokumPB"), dokumPB);
-    s.params.insert(QStringLiteral("dkBugun"), fmt::dateToStr(TDm::GetSqlDate()));
+    s.params.insert(QStringLiteral("dkBugun"), fmt::dateToStr(referans.isValid() ? referans : TDm::GetSqlDate()));
     return s;
+}
+
+QString dokumToplami(const QString& tutar, const QString& kur)
+{
+    return QStringLiteral("coalesce(sum(round((%1) * %2, 2)), 0)").arg(tutar, kur);
+}
+
+QString dokumEksigi(const QString& kur)
+{
+    return QStringLiteral("coalesce(sum(iif(%1 is null, 1, 0)), 0)").arg(kur);
 }
 
 QString kasaBankaYetkisi(const TDm& dm, bool banka, const QString& kolon)
@@ -224,6 +234,16 @@ void fisRaporuCalistir(const FisRaporuAyari& a)
     drmKutusu->setChecked(true);
     kontrol<QComboBox>(w, "cb_DokumPB", a.baslik)->setCurrentIndex(0);
     kontrol<CheckCombo>(w, "cb_FiltrePB", a.baslik)->setChecked(QStringLiteral("Hepsi"), true);
+    if (!a.duzey.isEmpty()) {
+        kontrol<QCheckBox>(w, "chbDuzey", a.baslik)->setChecked(true);
+        auto* duzey = kontrol<CheckCombo>(w, "cbDuzey", a.baslik);
+        for (int i = 0; i < duzey->entryCount(); ++i)
+            duzey->setChecked(duzey->entryCode(i), duzey->entryCode(i) == a.duzey);
+    }
+    if (a.devirVeSifir) {
+        kontrol<QCheckBox>(w, "chbDevir", a.baslik)->setChecked(true);
+        kontrol<QCheckBox>(w, "chbSifir", a.baslik)->setChecked(true);
+    }
     kontrol<QPushButton>(w, "BtnYazdir", a.baslik)->click();
 }
 

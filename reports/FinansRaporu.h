@@ -48,8 +48,14 @@ struct DokumKurSecimi {
     QString sql;
     QVariantMap params;
 };
+// `referans`: the reference date (today when not given), bound as well.
 DokumKurSecimi dokumKurSecimi(const TDm& dm, const QString& pbKolonu, const QString& tarihKolonu,
-                              const QString& kurOneki, const QString& dokumPB);
+                              const QString& kurOneki, const QString& dokumPB, const QDate& referans = {});
+// Over a selection that names the factor of each row (dokumKurSecimi as column `kur`):
+// Σ round(amount × factor, 2), and the count of the rows it left out for want of a factor,
+// so that no total drops rows unseen. Both are 0, never NULL, over no row.
+QString dokumToplami(const QString& tutar, const QString& kur = QStringLiteral("kur"));
+QString dokumEksigi(const QString& kur = QStringLiteral("kur"));
 
 // The user's cash (or bank) card-rights condition on a column, and the cash (or bank) posting
 // accounts under the root account (TDm::Kasa or TDm::Banka) within those rights, active ones
@@ -102,6 +108,10 @@ struct FisRaporuAyari {
     const char* sinif;      // "TFFisEkstre", "TFFisMizan"
     const char* baslik;     // "Fiş Ekstre", "Fiş Mizan"
     QString tarih1, tarih2, hesapNo;
+    // the trial balance only: one level ticked (chbDuzey, cbDuzey), empty keeps the saved ones;
+    // chbDevir and chbSifir ticked
+    QString duzey;
+    bool devirVeSifir = false;
 };
 void fisRaporuCalistir(const FisRaporuAyari& a);
 

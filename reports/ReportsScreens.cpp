@@ -3,6 +3,8 @@
 #include "reports/KasaBankaRapor.h"
 #include "reports/KasaOzet.h"
 #include "reports/OzelHesapEkrani.h"
+#include "reports/OzelIcmalEkrani.h"
+#include "reports/OzelIcmalListeleri.h"
 #include "shell/Screens.h"
 
 namespace talvo {
@@ -14,6 +16,11 @@ void registerReportsScreens()
     Screens::add<TFOzelKasaEkrani>(QStringLiteral("TFOzelKasaEkrani"));
     Screens::add<TFOzelBankaEkrani>(QStringLiteral("TFOzelBankaEkrani"));
     Screens::add<TFKasaOzet>(QStringLiteral("TFKasaOzet"));
+    Screens::add<TFOzelIcmalEkrani>(QStringLiteral("TFOzelIcmalEkrani"));
+    Screens::add<TFOzelIcmalCari>(QStringLiteral("TFOzelIcmalCari"));
+    Screens::add<TFOzelIcmalStok>(QStringLiteral("TFOzelIcmalStok"));
+    Screens::add<TFOzelIcmalStokAyrinti>(QStringLiteral("TFOzelIcmalStokAyrinti"));
+    Screens::add<TFOzelIcmalKK>(QStringLiteral("TFOzelIcmalKK"));
 }
 
 } // namespace talvo
