@@ -68,7 +68,9 @@ DokumKurSecimi dokumKurSecimi(const TDm& dm, const QString& pbKolonu, const QStr
     for (int i = 1; i <= 9; ++i)
         kurlar << kurOneki + QString::number(i);
     DokumKurSecimi s;
-    s.sql = QStringLiteral("(select kur from getdokumkur(:dkKurTipi, %1, :dkDokumPB, %2, %3, :dkBugun))")
+    // the factor of a currency to itself is 1: no procedure call for the rows already in it
+    s.sql = QStringLiteral("iif(%1 = :dkDokumPB, 1e0, (select kur from getdokumkur(:dkKurTipi, %1, :dkDokumPB, %2, %3, "
+                           ":dkBugun)))")
                 .arg(pbKolonu, tarihKolonu, kurlar.join(QStringLiteral(", ")));
     s.params.insert(QStringLiteral("dkKurTipi"), dm.FinansKurTipi);
     s.params.insert(QStringLiteral("dkDokumPB"), dokumPB);

@@ -43,7 +43,8 @@ std::optional<double> kendiKuruyla(double tutar, const QString& pb, const QStrin
 // The GetDokumKur factor for a report query: a one-row selection with its 14 arguments (rate
 // kind, the row's currency, the output currency, the row's date, the row's nine rates, the
 // reference date); the kind, the output currency and today are bound. The selection gives no
-// row when a rate is missing, so the product is NULL: an empty cell, never 0.
+// row when a rate is missing, so the product is NULL: an empty cell, never 0. A row already in
+// the output currency takes 1 without the call.
 struct DokumKurSecimi {
     QString sql;
     QVariantMap params;

@@ -84,12 +84,19 @@ TFOzelIcmalEkrani::TFOzelIcmalEkrani(QWidget* parent) : TFBaseForm(parent)
     dbgTV->setEditable(false);
     dbgTV->setInsertAllowed(false);
     dbgTV->setDeleteAllowed(false);
-    dbgTV->addColumn(QStringLiteral("dbgTVBaslik"), QStringLiteral("Baslik"), QString(), 220)->setReadOnly(true);
-    for (const char* ad : {"Borc", "Alacak"}) {
+    GridColumn* baslik = dbgTV->addColumn(QStringLiteral("dbgTVBaslik"), QStringLiteral("Baslik"), QString(), 220);
+    baslik->setReadOnly(true);
+    QFont kalin(QStringLiteral("Tahoma"), 13);
+    kalin.setBold(true);
+    baslik->setCellFont(kalin);
+    baslik->setBackground(palette().color(QPalette::Window));
+    // sky blue and money green
+    for (const auto& [ad, renk] : {std::pair{"Borc", QColor(0xA6, 0xCA, 0xF0)}, {"Alacak", QColor(0xC0, 0xDC, 0xC0)}}) {
         GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(ad), QLatin1String(ad),
                                          QString::fromLatin1(ad).toUpper(), 130);
         c->setReadOnly(true);
         c->setDisplayFormat(kBicim);
+        c->setBackground(renk);
     }
     dbgTV->addColumn(QStringLiteral("dbgTVSatir"), QStringLiteral("Satir"), QString(), 10)->setVisible(false);
     lay->addWidget(dbgTV, 1);

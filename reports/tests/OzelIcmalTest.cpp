@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeView>
 
 using namespace talvo;
 using namespace talvo::testing;
@@ -272,6 +273,11 @@ TEST_F(OzelIcmalTest, TheScreenListsTheRowsWithTheirTotalAndOwnDocumentsOnTheCre
     EXPECT_EQ(izgara(e), (QStringList{"Müşteriler|2.000,00|0,00", "Temdid Çekler|100,00|0,00", "Kestiğimiz Çekler|0,00|700,00",
                                       "Karşılıksız Senetler|50,00|0,00", "TOPLAM|1.400,00|0,00"}));
     EXPECT_TRUE(e.lbKurEksik->text().isEmpty());
+    const QAbstractItemModel* m = e.dbgTV->view()->model();
+    const QFont f = m->index(0, 0).data(Qt::FontRole).value<QFont>();
+    EXPECT_TRUE(f.bold() && f.family() == QLatin1String("Tahoma") && f.pointSize() == 13);
+    EXPECT_EQ(m->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(0xA6, 0xCA, 0xF0));
+    EXPECT_EQ(m->index(0, 2).data(Qt::BackgroundRole).value<QColor>(), QColor(0xC0, 0xDC, 0xC0));
 
     // an invalid date: the failure text, an empty grid
     e.Ed_Tarih->setText(QStringLiteral("31.02.2025"));
