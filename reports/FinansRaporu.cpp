@@ -64,14 +64,15 @@ std::optional<double> kendiKuruyla(double tutar, const QString& pb, const QStrin
 DokumKurSecimi dokumKurSecimi(const TDm& dm, const QString& pbKolonu, const QString& tarihKolonu,
                               const QString& kurOneki, const QString& dokumPB, const QDate& referans)
 {
+    // column names only: nothing typed can reach the statement through them
     QStringList kurlar;
     for (int i = 1; i <= 9; ++i)
-        kurlar << kurOneki + QString::number(i);
+        kurlar << sqlIdentifier(kurOneki + QString::number(i));
     DokumKurSecimi s;
     // the factor of a currency to itself is 1: no procedure call for the rows already in it
     s.sql = QStringLiteral("iif(%1 = :dkDokumPB, 1e0, (select kur from getdokumkur(:dkKurTipi, %1, :dkDokumPB, %2, %3, "
                            ":dkBugun)))")
-                .arg(pbKolonu, tarihKolonu, kurlar.join(QStringLiteral(", ")));
+                .arg(sqlIdentifier(pbKolonu), sqlIdentifier(tarihKolonu), kurlar.join(QStringLiteral(", ")));
     s.params.insert(QStringLiteral("dkKurTipi"), dm.FinansKurTipi);
     s.params.insert(QStringLiteral("dkDokumPB"), dokumPB);
     s.params.insert(QStringLiteral("dkBugun"), fmt::dateToStr(referans.isValid() ? referans : TDm::GetSqlDate()));

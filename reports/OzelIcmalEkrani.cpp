@@ -45,6 +45,16 @@ public:
     }
 };
 
+// A list that needs only the output currency and the date.
+template <class Liste>
+void listeAc(const QString& pb, const QString& tarih)
+{
+    Liste f(nullptr);
+    f.PB = pb;
+    f.gTarih = tarih;
+    TFOzelIcmalListe::modal(f);
+}
+
 } // namespace
 
 TFOzelIcmalEkrani::TFOzelIcmalEkrani(QWidget* parent) : TFBaseForm(parent)
@@ -206,20 +216,12 @@ void TFOzelIcmalEkrani::dbgTVCellDblClick(int row)
         fisRaporuCalistir(a);
         return;
     }
-    case IcmalAcilis::Stok: {
-        TFOzelIcmalStok f(nullptr);
-        f.PB = pb;
-        f.gTarih = tarih;
-        TFOzelIcmalListe::modal(f);
+    case IcmalAcilis::Stok:
+        listeAc<TFOzelIcmalStok>(pb, tarih);
         return;
-    }
-    case IcmalAcilis::KrediKarti: {
-        TFOzelIcmalKK f(nullptr);
-        f.PB = pb;
-        f.gTarih = tarih;
-        TFOzelIcmalListe::modal(f);
+    case IcmalAcilis::KrediKarti:
+        listeAc<TFOzelIcmalKK>(pb, tarih);
         return;
-    }
     }
 }
 

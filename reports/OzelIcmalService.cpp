@@ -5,6 +5,7 @@
 #include "reports/FinansRaporu.h"
 
 #include <QScopeGuard>
+#include <array>
 #include <cmath>
 
 namespace talvo {
@@ -133,6 +134,14 @@ std::optional<double> BugununKurlari::kur(const QString& pb)
     return k;
 }
 
+bool BugununKurlari::eksikVar() const
+{
+    for (auto i = m_kur.cbegin(); i != m_kur.cend(); ++i)
+        if (!(i.value() > 0) && !m_soruldu.value(i.key()))
+            return true;
+    return false;
+}
+
 std::optional<double> BugununKurlari::cevir(double b, const QString& c, const QString& pb)
 {
     if (c == pb)
@@ -250,8 +259,8 @@ OzelIcmalService::Tutar OzelIcmalService::fisTutari(const QString& kok, const QD
     return t;
 }
 
-OzelIcmalService::Tutar OzelIcmalService::kasaTutari(const QString& kok, const QDate& d, const QString& pb,
-                                                     BugununKurlari& kurlar) const
+QList<std::pair<QString, double>> OzelIcmalService::kasaBakiyeleri(const QString& kok, const QDate& d,
+                                                                   const QString& pb) const
 {
     SqlQuery q = m_dm.DbBaglanti.query(
         QStringLiteral("select df.dparabirimi, sum(coalesce(df.borctutar, 0) - coalesce(df.alacaktutar, 0)) %1 "
@@ -261,8 +270,14 @@ OzelIcmalService::Tutar OzelIcmalService::kasaTutari(const QString& kok, const Q
     QList<std::pair<QString, double>> bakiyeler;
     while (q.next())
         bakiyeler.append({q.value(0).toString().trimmed(), q.value(1).toDouble()});
+    return bakiyeler;
+}
+
+OzelIcmalService::Tutar OzelIcmalService::kasaTutari(const QString& kok, const QDate& d, const QString& pb,
+                                                     BugununKurlari& kurlar) const
+{
     Tutar t;
-    for (const auto& [c, b] : bakiyeler) {
+    for (const auto& [c, b] : kasaBakiyeleri(kok, d, pb)) {
         if (b == 0)
             continue;
         if (const std::optional<double> v = kurlar.cevir(b, c, pb))
@@ -271,6 +286,47 @@ OzelIcmalService::Tutar OzelIcmalService::kasaTutari(const QString& kok, const Q
             ++t.eksik;
     }
     return t;
+}
+
+std::array<double, 4> OzelIcmalService::stokParcalari(const QDate& d) const
+{
+    QStringList parcalar;
+    for (const char* k : kMaliyetKolonlari)
+        parcalar << QStringLiteral("coalesce(sum((coalesce(e.girenmiktar, 0) - coalesce(e.cikanmiktar, 0)) * "
+                                   "coalesce(sk.%1, 0)), 0)")
+                        .arg(QLatin1String(k));
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select %1 from sss_kr_stokkart sk join sss_v_stokekstre e on "
+                                                      "e.stokkod = sk.stokkod where e.tarih <= :Tarih")
+                                           .arg(parcalar.join(QStringLiteral(", "))));
+    q.bind(QStringLiteral("Tarih"), d).exec();
+    std::array<double, 4> p{0, 0, 0, 0};
+    if (q.next())
+        for (int k = 0; k < 4; ++k)
+            p[k] = q.value(k).toDouble();
+    return p;
+}
+
+void OzelIcmalService::kurlariSor(const QDate& d, const QString& pb, BugununKurlari& kurlar) const
+{
+    if (!kurlar.eksikVar())
+        return;
+    QStringList gereken;
+    const QString kasa = girisKoku(m_dm, "KASA").trimmed();
+    if (!kasa.isEmpty())
+        for (const auto& [c, b] : kasaBakiyeleri(kasa, d, pb))
+            if (b != 0 && c != pb)
+                gereken << c;
+    if (m_dm.FLGOZELICMAL == 1) {
+        const std::array<double, 4> p = stokParcalari(d);
+        for (int k = 0; k < 4; ++k)
+            if (p[k] != 0 && kDortParaBirimi[k] != pb)
+                gereken << kDortParaBirimi[k];
+    }
+    if (gereken.isEmpty())
+        return;
+    kurlar.kur(pb);
+    for (const QString& c : gereken)
+        kurlar.kur(c);
 }
 
 std::optional<OzelIcmalService::Tutar> OzelIcmalService::stokTutari(const QDate& d, const QString& pb,
@@ -289,19 +345,7 @@ std::optional<OzelIcmalService::Tutar> OzelIcmalService::stokTutari(const QDate&
     }
     if (m_dm.FLGOZELICMAL != 1)
         return std::nullopt;
-    QStringList parcalar;
-    for (const char* k : kMaliyetKolonlari)
-        parcalar << QStringLiteral("coalesce(sum((coalesce(e.girenmiktar, 0) - coalesce(e.cikanmiktar, 0)) * "
-                                   "coalesce(sk.%1, 0)), 0)")
-                        .arg(QLatin1String(k));
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select %1 from sss_kr_stokkart sk join sss_v_stokekstre e on "
-                                                      "e.stokkod = sk.stokkod where e.tarih <= :Tarih")
-                                           .arg(parcalar.join(QStringLiteral(", "))));
-    q.bind(QStringLiteral("Tarih"), d).exec();
-    double p[4] = {0, 0, 0, 0};
-    if (q.next())
-        for (int k = 0; k < 4; ++k)
-            p[k] = q.value(k).toDouble();
+    const std::array<double, 4> p = stokParcalari(d);
     for (int k = 0; k < 4; ++k) {
         if (p[k] == 0)
             continue;
@@ -320,6 +364,8 @@ IcmalSonucu OzelIcmalService::hesapla(const QDate& d, const QString& pb, Bugunun
         throw Error(QStringLiteral("Geçersiz para birimi: %1").arg(pb));
     IcmalSonucu r;
     const QList<IcmalSatiri>& satirlar = icmalSatirlari();
+    // a rate defined at the question must be seen: asked before the transaction starts
+    kurlariSor(d, pb, kurlar);
     // every row and the total from one state of the books
     DbConnection& db = m_dm.DbBaglanti;
     db.startTransaction();

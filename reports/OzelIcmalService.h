@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -64,6 +65,8 @@ class BugununKurlari {
 public:
     BugununKurlari(const TDm& dm, std::function<double(const QString&)> sor);
     std::optional<double> kur(const QString& pb);
+    // A rate that is 0 and was not asked yet.
+    bool eksikVar() const;
     // B in currency c as PB: unchanged in PB itself; nothing when c is not one of the four
     // codes or a rate it needs is missing.
     std::optional<double> cevir(double b, const QString& c, const QString& pb);
@@ -129,7 +132,11 @@ private:
     Tutar cariTutari(const IcmalSatiri& s, const QDate& d, const QString& pb) const;
     Tutar belgeTutari(const IcmalSatiri& s, const QDate& d, const QString& pb) const;
     Tutar fisTutari(const QString& kok, const QDate& d, const QString& pb) const;
+    QList<std::pair<QString, double>> kasaBakiyeleri(const QString& kok, const QDate& d, const QString& pb) const;
     Tutar kasaTutari(const QString& kok, const QDate& d, const QString& pb, BugununKurlari& kurlar) const;
+    std::array<double, 4> stokParcalari(const QDate& d) const;
+    // Asks the rates the cash and stock rules will need that are 0, each once.
+    void kurlariSor(const QDate& d, const QString& pb, BugununKurlari& kurlar) const;
     std::optional<Tutar> stokTutari(const QDate& d, const QString& pb, BugununKurlari& kurlar) const;
 
     TDm& m_dm;

@@ -258,6 +258,18 @@ TEST_F(OzelIcmalTest, EachRowCountsWhatItsConditionsSayAndIsPlacedBySign)
     satir("255.01", "TL", 500, 0);
     dm->Demirbaslar.clear();
     EXPECT_EQ(satirlar(icmal("TL")), (QStringList{"TOPLAM 0.00 0.00"}));
+
+    // a cancelled refresh stops at once and leaves no transaction behind
+    int adim = 0;
+    BugununKurlari k(*dm, {});
+    EXPECT_THROW(OzelIcmalService(*dm).hesapla(kGun, QStringLiteral("TL"), k,
+                                               [&](int i, int) {
+                                                   adim = i;
+                                                   return i < 3;
+                                               }),
+                 Abort);
+    EXPECT_EQ(adim, 3);
+    EXPECT_FALSE(dm->DbBaglanti.inTransaction());
 }
 
 TEST_F(OzelIcmalTest, TheScreenListsTheRowsWithTheirTotalAndOwnDocumentsOnTheCreditSide)
