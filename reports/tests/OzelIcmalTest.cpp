@@ -374,44 +374,17 @@ TEST_F(OzelIcmalTest, TrialBalanceDrillDownPresetsTheRootRangeLevelThreeAndRunsU
     e.dbgTVCellDblClick(satirNo(e, QStringLiteral("Ortaklar")));
     EXPECT_EQ(script.lastShown(), Screens::notAvailableText(QStringLiteral("Fiş Mizan")));
 
-    struct Mizan : QDialog {
-        explicit Mizan(QWidget* p) : QDialog(p)
-        {
-            for (const char* ad : {"cb_Tarih", "cb_HesapNo", "cb_DRM", "chbDuzey", "chbDevir", "chbSifir"})
-                (new QCheckBox(this))->setObjectName(QLatin1String(ad));
-            for (const char* ad : {"EdtTarih1", "EdtTarih2", "EdtHesapNo"})
-                (new QLineEdit(this))->setObjectName(QLatin1String(ad));
-            for (const char* ad : {"chb_Drm", "cb_FiltrePB", "cbDuzey"}) {
-                auto* c = new CheckCombo(this);
-                c->setObjectName(QLatin1String(ad));
-                for (const char* o : {"Hepsi", "1", "2", "3", "6", "12"})
-                    c->addEntry(QLatin1String(o), QLatin1String(o));
-            }
-            findChild<CheckCombo*>(QStringLiteral("cbDuzey"))->setChecked(QStringLiteral("6"), true);
-            auto* pb = new QComboBox(this);
-            pb->setObjectName(QStringLiteral("cb_DokumPB"));
-            pb->addItems({QStringLiteral("Hepsi"), QStringLiteral("TL")});
-            pb->setCurrentIndex(1);
-            auto* b = new QPushButton(this);
-            b->setObjectName(QStringLiteral("BtnYazdir"));
-            connect(b, &QPushButton::clicked, this, [this] {
-                const auto k = [this](const char* ad) { return findChild<QCheckBox*>(QLatin1String(ad))->isChecked(); };
-                const auto t = [this](const char* ad) { return findChild<QLineEdit*>(QLatin1String(ad))->text(); };
-                const auto c = [this](const char* ad) { return findChild<CheckCombo*>(QLatin1String(ad))->codes(); };
-                *calisan = QStringList{t("EdtTarih1"), t("EdtTarih2"), t("EdtHesapNo"), c("chb_Drm"), c("cbDuzey"),
-                                       findChild<QComboBox*>(QStringLiteral("cb_DokumPB"))->currentText(),
-                                       k("cb_Tarih") && k("cb_HesapNo") && k("cb_DRM") && k("chbDuzey") && k("chbDevir") &&
-                                               k("chbSifir")
-                                           ? QStringLiteral("kutular")
-                                           : QString()};
-            });
-        }
-        QStringList* calisan = nullptr;
-    };
     QStringList calisan;
     Screens::add(QStringLiteral("TFFisMizan"), [&](QWidget* p) -> QWidget* {
-        auto* m = new Mizan(p);
-        m->calisan = &calisan;
+        QDialog* m = sahteFisRaporu(p, [&](QDialog& d) {
+            calisan = QStringList{metni(d, "EdtTarih1"), metni(d, "EdtTarih2"), metni(d, "EdtHesapNo"), metni(d, "chb_Drm"),
+                                  metni(d, "cbDuzey"), metni(d, "cb_DokumPB"),
+                                  isaretli(d, "cb_Tarih") && isaretli(d, "cb_HesapNo") && isaretli(d, "cb_DRM") &&
+                                          isaretli(d, "chbDuzey") && isaretli(d, "chbDevir") && isaretli(d, "chbSifir")
+                                      ? QStringLiteral("kutular")
+                                      : QString()};
+        });
+        m->findChild<CheckCombo*>(QStringLiteral("cbDuzey"))->setChecked(QStringLiteral("6"), true);   // a saved level
         return m;
     });
     e.dbgTVCellDblClick(satirNo(e, QStringLiteral("Ortaklar")));
