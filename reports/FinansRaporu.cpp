@@ -194,6 +194,24 @@ int dokumPbOku(const QString& bolum, int varsayilan, int adet)
     }
 }
 
+QList<int> formSecenekleriOku(const QString& bolum, const QStringList& anahtarlar)
+{
+    QList<int> degerler;
+    try {
+        const IniFile ini(formsIniPath());
+        for (const QString& a : anahtarlar) {
+            bool ok = false;
+            const int i = ini.readString(bolum, a).trimmed().toInt(&ok);
+            if (!ok)
+                break;
+            degerler << i;
+        }
+    } catch (const Error&) {
+        // an unreadable file is a missing value
+    }
+    return degerler;
+}
+
 void dokumPbYaz(const QString& bolum, int indeks)
 {
     try {
@@ -224,6 +242,11 @@ void fisRaporuCalistir(const FisRaporuAyari& a)
         return;
     }
     const auto sil = qScopeGuard([w] { delete w; });
+    if (auto* r = dynamic_cast<FisRaporuArayuz*>(w)) {
+        r->onAyarla(a);
+        r->yazdir();
+        return;
+    }
     kontrol<QCheckBox>(w, "cb_Tarih", a.baslik)->setChecked(true);
     kontrol<QLineEdit>(w, "EdtTarih2", a.baslik)->setText(a.tarih2);
     kontrol<QLineEdit>(w, "EdtTarih1", a.baslik)->setText(a.tarih1);
@@ -237,16 +260,6 @@ void fisRaporuCalistir(const FisRaporuAyari& a)
     drmKutusu->setChecked(true);
     kontrol<QComboBox>(w, "cb_DokumPB", a.baslik)->setCurrentIndex(0);
     kontrol<CheckCombo>(w, "cb_FiltrePB", a.baslik)->setChecked(QStringLiteral("Hepsi"), true);
-    if (!a.duzey.isEmpty()) {
-        kontrol<QCheckBox>(w, "chbDuzey", a.baslik)->setChecked(true);
-        auto* duzey = kontrol<CheckCombo>(w, "cbDuzey", a.baslik);
-        for (int i = 0; i < duzey->entryCount(); ++i)
-            duzey->setChecked(duzey->entryCode(i), duzey->entryCode(i) == a.duzey);
-    }
-    if (a.devirVeSifir) {
-        kontrol<QCheckBox>(w, "chbDevir", a.baslik)->setChecked(true);
-        kontrol<QCheckBox>(w, "chbSifir", a.baslik)->setChecked(true);
-    }
     kontrol<QPushButton>(w, "BtnYazdir", a.baslik)->click();
 }
 

@@ -211,8 +211,7 @@ void TFOzelIcmalEkrani::dbgTVCellDblClick(int row)
             return;
         }
         FisRaporuAyari a{"TFFisMizan", "Fiş Mizan", QStringLiteral("01.01.2000"), tarih, OzelIcmalService::kokAraligi(kok)};
-        a.duzey = QStringLiteral("3");
-        a.devirVeSifir = true;
+        a.ozetMizani = true;
         fisRaporuCalistir(a);
         return;
     }

@@ -1,7 +1,9 @@
 #include "reports/ReportsScreens.h"
 
 #include "reports/KasaBankaRapor.h"
+#include "reports/FisRaporlari.h"
 #include "reports/KasaOzet.h"
+#include "reports/OzelFisEkrani.h"
 #include "reports/OzelHesapEkrani.h"
 #include "reports/OzelIcmalEkrani.h"
 #include "reports/OzelIcmalListeleri.h"
@@ -16,6 +18,9 @@ void registerReportsScreens()
     Screens::add<TFOzelKasaEkrani>(QStringLiteral("TFOzelKasaEkrani"));
     Screens::add<TFOzelBankaEkrani>(QStringLiteral("TFOzelBankaEkrani"));
     Screens::add<TFKasaOzet>(QStringLiteral("TFKasaOzet"));
+    Screens::add<TFFisEkstre>(QStringLiteral("TFFisEkstre"));
+    Screens::add<TFFisMizan>(QStringLiteral("TFFisMizan"));
+    Screens::add<TFOzelFisEkrani>(QStringLiteral("TFOzelFisEkrani"));
     Screens::add<TFOzelIcmalEkrani>(QStringLiteral("TFOzelIcmalEkrani"));
     Screens::add<TFOzelIcmalCari>(QStringLiteral("TFOzelIcmalCari"));
     Screens::add<TFOzelIcmalStok>(QStringLiteral("TFOzelIcmalStok"));

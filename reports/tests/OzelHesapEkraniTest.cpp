@@ -319,15 +319,43 @@ TEST_F(OzelHesapEkraniTest, BankTabsShowTheNumberInUsdAndUnknownKindsOpenNothing
 
 TEST_F(OzelHesapEkraniTest, StatementPrintPresetsTheVoucherStatementAndRunsItUnshown)
 {
+    // the statement as its screen will name its controls
+    struct Ekstre : QDialog {
+        explicit Ekstre(QWidget* p) : QDialog(p)
+        {
+            for (const char* ad : {"cb_Tarih", "cb_HesapNo", "cb_DRM"})
+                (new QCheckBox(this))->setObjectName(QLatin1String(ad));
+            for (const char* ad : {"EdtTarih1", "EdtTarih2", "EdtHesapNo"})
+                (new QLineEdit(this))->setObjectName(QLatin1String(ad));
+            for (const char* ad : {"chb_Drm", "cb_FiltrePB"}) {
+                auto* c = new CheckCombo(this);
+                c->setObjectName(QLatin1String(ad));
+                for (const char* o : {"Hepsi", "1", "2", "3", "TL"})
+                    c->addEntry(QLatin1String(o), QLatin1String(o));
+            }
+            auto* pb = new QComboBox(this);
+            pb->setObjectName(QStringLiteral("cb_DokumPB"));
+            pb->addItems({QStringLiteral("Hepsi"), QStringLiteral("TL")});
+            pb->setCurrentIndex(1);
+            auto* b = new QPushButton(this);
+            b->setObjectName(QStringLiteral("BtnYazdir"));
+            connect(b, &QPushButton::clicked, this, [this] {
+                const auto k = [this](const char* ad) { return findChild<QCheckBox*>(QLatin1String(ad))->isChecked(); };
+                const auto t = [this](const char* ad) { return findChild<QLineEdit*>(QLatin1String(ad))->text(); };
+                *calisan = QStringList{t("EdtTarih1"), t("EdtTarih2"), t("EdtHesapNo"),
+                                       findChild<CheckCombo*>(QStringLiteral("chb_Drm"))->codes(),
+                                       findChild<CheckCombo*>(QStringLiteral("cb_FiltrePB"))->codes(),
+                                       findChild<QComboBox*>(QStringLiteral("cb_DokumPB"))->currentText(),
+                                       k("cb_Tarih") && k("cb_HesapNo") && k("cb_DRM") ? QStringLiteral("kutular") : QString()};
+            });
+        }
+        QStringList* calisan = nullptr;
+    };
     QStringList calisan;
     Screens::add(QStringLiteral("TFFisEkstre"), [&](QWidget* p) -> QWidget* {
-        return sahteFisRaporu(p, [&](QDialog& d) {
-            calisan = QStringList{metni(d, "EdtTarih1"), metni(d, "EdtTarih2"), metni(d, "EdtHesapNo"), metni(d, "chb_Drm"),
-                                  metni(d, "cb_FiltrePB"), metni(d, "cb_DokumPB"),
-                                  isaretli(d, "cb_Tarih") && isaretli(d, "cb_HesapNo") && isaretli(d, "cb_DRM")
-                                      ? QStringLiteral("kutular")
-                                      : QString()};
-        });
+        auto* e = new Ekstre(p);
+        e->calisan = &calisan;
+        return e;
     });
     TFOzelKasaEkrani e;
     DialogScript script;

@@ -2,16 +2,15 @@
 // each row's conditions and placing, the cash and stock rules on today's rates, "TOPLAM", the
 // failures, and the drill-downs with their presets and lists.
 #include "accounts/CariBakiye.h"
-#include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
+#include "reports/FinansRaporu.h"
 #include "reports/OzelIcmalEkrani.h"
 #include "reports/OzelIcmalListeleri.h"
 #include "reports/OzelIcmalService.h"
 #include "reports/tests/RaporFixture.h"
 #include "shell/Screens.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -371,24 +370,28 @@ TEST_F(OzelIcmalTest, TrialBalanceDrillDownPresetsTheRootRangeLevelThreeAndRunsU
     e.show();
     e.Ed_Tarih->setText(QStringLiteral("30.06.2025"));
     e.BtnYenile->click();
+    Screens::remove(QStringLiteral("TFFisMizan"));
     e.dbgTVCellDblClick(satirNo(e, QStringLiteral("Ortaklar")));
     EXPECT_EQ(script.lastShown(), Screens::notAvailableText(QStringLiteral("Fiş Mizan")));
 
+    // the trial balance takes the preset through its interface and previews; it is never shown
+    struct Mizan : QDialog, FisRaporuArayuz {
+        using QDialog::QDialog;
+        void onAyarla(const FisRaporuAyari& a) override
+        {
+            *calisan = QStringList{a.tarih1, a.tarih2, a.hesapNo, a.ozetMizani ? QStringLiteral("ozet") : QString()};
+        }
+        void yazdir() override { *calisan << QStringLiteral("yazdir") << (isVisible() ? "gosterildi" : "gosterilmedi"); }
+        QStringList* calisan = nullptr;
+    };
     QStringList calisan;
     Screens::add(QStringLiteral("TFFisMizan"), [&](QWidget* p) -> QWidget* {
-        QDialog* m = sahteFisRaporu(p, [&](QDialog& d) {
-            calisan = QStringList{metni(d, "EdtTarih1"), metni(d, "EdtTarih2"), metni(d, "EdtHesapNo"), metni(d, "chb_Drm"),
-                                  metni(d, "cbDuzey"), metni(d, "cb_DokumPB"),
-                                  isaretli(d, "cb_Tarih") && isaretli(d, "cb_HesapNo") && isaretli(d, "cb_DRM") &&
-                                          isaretli(d, "chbDuzey") && isaretli(d, "chbDevir") && isaretli(d, "chbSifir")
-                                      ? QStringLiteral("kutular")
-                                      : QString()};
-        });
-        m->findChild<CheckCombo*>(QStringLiteral("cbDuzey"))->setChecked(QStringLiteral("6"), true);   // a saved level
+        auto* m = new Mizan(p);
+        m->calisan = &calisan;
         return m;
     });
     e.dbgTVCellDblClick(satirNo(e, QStringLiteral("Ortaklar")));
-    EXPECT_EQ(calisan, (QStringList{"01.01.2000", "30.06.2025", "131 arasında 1319", "1;2", "3", "Hepsi", "kutular"}));
+    EXPECT_EQ(calisan, (QStringList{"01.01.2000", "30.06.2025", "131 arasında 1319", "ozet", "yazdir", "gosterilmedi"}));
     // the root is read at the click
     exec("update om_pr_rooter set veri = '100.01' where nitelik = 'KASA'");
     e.dbgTVCellDblClick(satirNo(e, QStringLiteral("Kasa")));

@@ -4,21 +4,14 @@
 // a program and data folder of the test's own, and the preview handed to the test.
 #include "core/Dm.h"
 #include "finance/KasaBelgesi.h"
-#include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/testing/TestDb.h"
 #include "shell/BaseForm.h"
 #include "shell/Onizleme.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDialog>
 #include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <functional>
 #include <memory>
 
 namespace talvo::testing {
@@ -26,43 +19,6 @@ namespace talvo::testing {
 inline const QString kKasa1 = QStringLiteral("100.01.00001");
 inline const QString kKasa2 = QStringLiteral("100.01.00002");
 inline const QString kBanka1 = QStringLiteral("102.01.00001");
-
-// The voucher statement or trial balance as its screen will name its controls, for the
-// screens that run it unshown: `yazdir` runs on its "YAZDIR" and reads them back.
-inline QDialog* sahteFisRaporu(QWidget* p, std::function<void(QDialog&)> yazdir)
-{
-    auto* d = new QDialog(p);
-    for (const char* ad : {"cb_Tarih", "cb_HesapNo", "cb_DRM", "chbDuzey", "chbDevir", "chbSifir"})
-        (new QCheckBox(d))->setObjectName(QLatin1String(ad));
-    for (const char* ad : {"EdtTarih1", "EdtTarih2", "EdtHesapNo"})
-        (new QLineEdit(d))->setObjectName(QLatin1String(ad));
-    for (const char* ad : {"chb_Drm", "cb_FiltrePB", "cbDuzey"}) {
-        auto* c = new CheckCombo(d);
-        c->setObjectName(QLatin1String(ad));
-        for (const char* o : {"Hepsi", "1", "2", "3", "6", "12", "TL"})
-            c->addEntry(QLatin1String(o), QLatin1String(o));
-    }
-    auto* pb = new QComboBox(d);
-    pb->setObjectName(QStringLiteral("cb_DokumPB"));
-    pb->addItems({QStringLiteral("Hepsi"), QStringLiteral("TL")});
-    pb->setCurrentIndex(1);
-    auto* b = new QPushButton(d);
-    b->setObjectName(QStringLiteral("BtnYazdir"));
-    QObject::connect(b, &QPushButton::clicked, d, [d, yazdir] { yazdir(*d); });
-    return d;
-}
-inline bool isaretli(const QDialog& d, const char* ad)
-{
-    return d.findChild<QCheckBox*>(QLatin1String(ad))->isChecked();
-}
-inline QString metni(const QDialog& d, const char* ad)
-{
-    if (auto* c = d.findChild<CheckCombo*>(QLatin1String(ad)))
-        return c->codes();
-    if (auto* c = d.findChild<QComboBox*>(QLatin1String(ad)))
-        return c->currentText();
-    return d.findChild<QLineEdit*>(QLatin1String(ad))->text();
-}
 
 class RaporFixture : public ::testing::Test {
 protected:
