@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -71,7 +72,14 @@ TDm::ArabulSonuc TFArabulDevUnit::Goster(const QString& sql, const QStringList& 
     m_genislik = 0;
     if (!Hazirlandi) {
         izgara->varsayilanDuzen();
-        m_genislik = std::max(300, izgara->genislikleriUygula(gColumnsWith) + 40);
+        izgara->genislikleriUygula(gColumnsWith);
+    }
+    // a saved layout keeps its widths, but no column is narrower than its content
+    const int toplam = izgara->icerigeGoreGenislet();
+    if (!Hazirlandi) {
+        const QScreen* ekran = screen();
+        const int enFazla = ekran ? ekran->availableGeometry().width() : 1600;
+        m_genislik = std::clamp(toplam + 40, 300, std::max(300, enFazla));
     }
     izgara->aramayiBaslat();
     exec();
@@ -84,6 +92,8 @@ TDm::ArabulSonuc TFArabulDevUnit::Goster(const QString& sql, const QStringList& 
 void TFArabulDevUnit::FormShow()
 {
     TFBaseForm::FormShow();
+    // one dialog serves every lookup: a lookup maximised before opens the next one at its size
+    setWindowState(windowState() & ~Qt::WindowMaximized);
     if (m_genislik > 0)
         resize(m_genislik, height());
     dbg->view()->setFocus();

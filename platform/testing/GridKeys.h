@@ -3,10 +3,39 @@
 // else to the grid's view.
 #include "platform/GridView.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTreeView>
 
 namespace talvo::testing {
+
+// Types any text into a widget one key at a time, letters beyond ASCII too ("çi").
+inline void typeText(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(w, c.toLatin1());
+            continue;
+        }
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// Tab from the focused widget until `target` has the focus, as a user walks a form; false when
+// `most` presses did not get there.
+inline bool tabUntil(QWidget* target, int most = 60)
+{
+    for (int i = 0; i < most; ++i) {
+        QWidget* at = QApplication::focusWidget();
+        if (at == target || (at && target->isAncestorOf(at)))
+            return true;
+        if (!at)
+            return false;
+        QTest::keyClick(at, Qt::Key_Tab);
+    }
+    return false;
+}
 
 class GridKeys {
 public:
