@@ -321,9 +321,9 @@ bool GridView::openCellLookup()
     }
     list->setCompletionPrefix(QString());
     list->complete();
-    const qsizetype at = col->pickList().indexOf(GridModel::picked(col, line->text()));
-    if (at >= 0)
-        list->popup()->setCurrentIndex(list->completionModel()->index(static_cast<int>(at), 0));
+    // the cell's item current, else the first: Down moves from there
+    const qsizetype at = std::max<qsizetype>(0, col->pickList().indexOf(GridModel::picked(col, line->text())));
+    list->popup()->setCurrentIndex(list->completionModel()->index(static_cast<int>(at), 0));
     return true;
 }
 

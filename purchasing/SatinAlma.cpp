@@ -28,6 +28,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace talvo {
@@ -80,6 +81,14 @@ TFrmSatinAlma::TFrmSatinAlma(const SatinAlmaTuru& tur, QWidget* parent)
     h->addStretch();
     if (auto* root = qobject_cast<QVBoxLayout*>(cxGroupBox2->layout()))
         root->insertWidget(1, bar);
+    // Tab walks the bar between the header and the lines, as it is laid out
+    QWidget* onceki = BtnUrunEkle;
+    QWidget* const sira[] = {chkEkKdv, CbFoyKalemleri, BtnFiyatListesi, BtnTFG, BtnFatura, BtnIrsaliye, BtnSatisAktar,
+                             dbgTV->view()};
+    for (QWidget* w : sira) {
+        QWidget::setTabOrder(onceki, w);
+        onceki = w;
+    }
 
     const auto sutun = [&](const char* ad, const char* alan, const QString& baslik, int genislik, const char* bicim,
                            bool toplam = false) {

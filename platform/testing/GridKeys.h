@@ -22,9 +22,9 @@ inline void typeText(QWidget* w, const QString& text)
     }
 }
 
-// Tab from the focused widget until `target` has the focus, as a user walks a form; false when
-// `most` presses did not get there.
-inline bool tabUntil(QWidget* target, int most = 60)
+// Tab (Shift+Tab when `back`) from the focused widget until `target` has the focus, as a user
+// walks a form; false when `most` presses did not get there.
+inline bool tabUntil(QWidget* target, bool back = false, int most = 60)
 {
     for (int i = 0; i < most; ++i) {
         QWidget* at = QApplication::focusWidget();
@@ -32,7 +32,7 @@ inline bool tabUntil(QWidget* target, int most = 60)
             return true;
         if (!at)
             return false;
-        QTest::keyClick(at, Qt::Key_Tab);
+        QTest::keyClick(at, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
     }
     return false;
 }
