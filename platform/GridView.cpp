@@ -41,7 +41,9 @@ protected:
         const GridColumn* col = at.isValid() ? m_grid->m_columns.value(at.column()) : nullptr;
         if (col && col->hasLookup() && at == currentIndex() && m_grid->lookupOpens(col)) {
             event->accept();
-            guarded([this] { m_grid->openCellLookup(); });
+            // after the click has ended: a window opened inside it may never be painted
+            QMetaObject::invokeMethod(
+                m_grid, [grid = m_grid] { guarded([grid] { grid->openCellLookup(); }); }, Qt::QueuedConnection);
             return;
         }
         QTreeView::mouseDoubleClickEvent(event);

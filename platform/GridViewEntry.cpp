@@ -20,6 +20,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
+#include <algorithm>
 #include <optional>
 
 namespace talvo {
@@ -89,8 +90,9 @@ public:
             style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
             if (state.isValid()) {
                 QStyleOptionViewItem box = opt;
-                const QRect r = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, opt.widget);
-                box.rect = QRect(QPoint(0, 0), r.size());
+                const int w = style->pixelMetric(QStyle::PM_IndicatorWidth, &opt, opt.widget);
+                const int h = style->pixelMetric(QStyle::PM_IndicatorHeight, &opt, opt.widget);
+                box.rect = QRect(0, 0, std::min(w, option.rect.width() - 2), std::min(h, option.rect.height() - 2));
                 box.rect.moveCenter(option.rect.center());
                 box.state = (box.state & ~(QStyle::State_On | QStyle::State_Off)) |
                             (state.toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);

@@ -41,7 +41,8 @@ public:
             }
             return false;
         case QEvent::MouseButtonDblClick:
-            m_open();
+            // after the click has ended: a window opened inside it may never be painted
+            QMetaObject::invokeMethod(this, [this] { m_open(); }, Qt::QueuedConnection);
             return true;
         default:
             return false;

@@ -76,11 +76,10 @@ TDm::ArabulSonuc TFArabulDevUnit::Goster(const QString& sql, const QStringList& 
     }
     // a saved layout keeps its widths, but no column is narrower than its content
     const int toplam = izgara->icerigeGoreGenislet();
-    if (!Hazirlandi) {
-        const QScreen* ekran = screen();
-        const int enFazla = ekran ? ekran->availableGeometry().width() : 1600;
-        m_genislik = std::clamp(toplam + 40, 300, std::max(300, enFazla));
-    }
+    const QScreen* ekran = screen();
+    const int enFazla = ekran ? ekran->availableGeometry().width() : 1600;
+    m_genislik = std::clamp(toplam + 40, 300, std::max(300, enFazla));
+    m_kendiGenisligi = !Hazirlandi;
     izgara->aramayiBaslat();
     exec();
 
@@ -93,9 +92,20 @@ void TFArabulDevUnit::FormShow()
 {
     TFBaseForm::FormShow();
     // one dialog serves every lookup: a lookup maximised before opens the next one at its size
-    setWindowState(windowState() & ~Qt::WindowMaximized);
-    if (m_genislik > 0)
+    if (isMaximized())
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    // a new lookup takes its columns' width; a known one its stored size, widened to show them
+    if (m_kendiGenisligi || m_genislik > width())
         resize(m_genislik, height());
+    // a window widened to its columns stays on the screen
+    if (const QScreen* ekran = screen()) {
+        const QRect alan = ekran->availableGeometry();
+        QPoint yer = pos();
+        yer.setX(std::max(alan.left(), std::min(yer.x(), alan.right() + 1 - width())));
+        yer.setY(std::max(alan.top(), std::min(yer.y(), alan.bottom() + 1 - height())));
+        if (yer != pos())
+            move(yer);
+    }
     dbg->view()->setFocus();
 }
 

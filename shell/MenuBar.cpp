@@ -79,8 +79,8 @@ protected:
             return true;
         }
         auto* w = static_cast<QWidget*>(o);
-        if (!m_bar->isVisible() || w->window() != m_bar->window() || QApplication::activePopupWidget() ||
-            QApplication::activeModalWidget())
+        // keys reach the bar's window only while no dialog of its own is in front
+        if (!m_bar->isVisible() || w->window() != m_bar->window() || QApplication::activePopupWidget())
             return false;
         if (mods != Qt::AltModifier && !(mods == Qt::NoModifier && !typesText(QApplication::focusWidget())))
             return false;

@@ -32,17 +32,6 @@ QWidget* odak()
     return QApplication::focusWidget();
 }
 
-bool hucreyeGit(GridView* g, const char* alan)
-{
-    GridKeys keys(g);
-    for (int i = 0; i < 40; ++i) {
-        const GridColumn* c = g->currentColumn();
-        if (c && c->fieldName() == QLatin1String(alan))
-            return true;
-        keys.press(Qt::Key_Tab);
-    }
-    return false;
-}
 
 class CekAlimKlavyeTest : public CekFixture {
 protected:
@@ -96,10 +85,10 @@ TEST_F(CekAlimKlavyeTest, AChequeWhoseBankAndBranchAreTakenWithF4IsSavedWithKeys
         keys.press(Qt::Key_Insert);
     const int row = f.dbgTV->currentRow();
     ASSERT_GE(row, 0);
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "CekNo"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("CekNo")));
     keys.enter(QStringLiteral("C1"));
     // the bank: both banks listed for "B", the second one taken
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "BK"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("BK")));
     keys.type(QStringLiteral("B"));
     ara.sec(1);
     keys.press(Qt::Key_F4);
@@ -108,26 +97,20 @@ TEST_F(CekAlimKlavyeTest, AChequeWhoseBankAndBranchAreTakenWithF4IsSavedWithKeys
     EXPECT_EQ(f.mt->value(row, QStringLiteral("BK")).toString(), QStringLiteral("B02"));
     EXPECT_EQ(f.mt->value(row, QStringLiteral("Banka")).toString(), QStringLiteral("GARANTİ"));
     // the branch: the bank's own only
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "SK"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("SK")));
     ara.sec();
     keys.press(Qt::Key_F4);
     EXPECT_EQ(ara.satir, 1);
     EXPECT_EQ(f.mt->value(row, QStringLiteral("SK")).toString(), QStringLiteral("S9"));
     EXPECT_EQ(f.mt->value(row, QStringLiteral("Sube")).toString(), QStringLiteral("KADIKÖY"));
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "Vade"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("Vade")));
     keys.enter(TDm::GetSqlDate().addDays(30).toString(QStringLiteral("dd.MM.yyyy")));
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "Tutar"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("Tutar")));
     keys.enter(QStringLiteral("500"));
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "HesapNo"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("HesapNo")));
     keys.enter(QStringLiteral("TR11"));
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "CariPB"));
-    keys.press(Qt::Key_F4);
-    auto* pb = qobject_cast<QLineEdit*>(f.dbgTV->activeEditor());
-    ASSERT_NE(pb, nullptr);
-    QAbstractItemView* liste = pb->findChild<QCompleter*>(QStringLiteral("pickListPopup"))->popup();
-    ASSERT_TRUE(liste->isVisible());
-    EXPECT_EQ(liste->currentIndex().data().toString(), QStringLiteral("TL"));
-    QTest::keyClick(liste, Qt::Key_Return);
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("CariPB")));
+    EXPECT_EQ(keys.pick(0), QStringLiteral("TL"));
     keys.press(Qt::Key_Return);
     EXPECT_EQ(f.mt->value(row, QStringLiteral("CariPB")).toString(), QStringLiteral("TL"));
 

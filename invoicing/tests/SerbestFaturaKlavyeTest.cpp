@@ -26,17 +26,6 @@ using talvo::testing::typeText;
 
 namespace {
 
-bool hucreyeGit(GridView* g, const char* alan)
-{
-    GridKeys keys(g);
-    for (int i = 0; i < 40; ++i) {
-        const GridColumn* c = g->currentColumn();
-        if (c && c->fieldName() == QLatin1String(alan))
-            return true;
-        keys.press(Qt::Key_Tab);
-    }
-    return false;
-}
 
 class SerbestFaturaKlavyeTest : public talvo::testing::SSSFaturaFixture {
 protected:
@@ -86,7 +75,7 @@ TEST_F(SerbestFaturaKlavyeTest, ALineWhoseAccountIsTakenWithF4IsSavedWithKeysOnl
     GridKeys keys(f.dbgTV);
     if (f.dbgTV->currentRow() < 0)
         keys.press(Qt::Key_Insert);
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "HesapNo"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("HesapNo")));
     keys.type(QStringLiteral("600"));
     ara.sec();
     keys.press(Qt::Key_F4);
@@ -95,21 +84,13 @@ TEST_F(SerbestFaturaKlavyeTest, ALineWhoseAccountIsTakenWithF4IsSavedWithKeysOnl
     const int row = f.dbgTV->currentRow();
     ASSERT_GE(row, 0);
     EXPECT_EQ(f.mt->value(row, QStringLiteral("HesapNo")).toString(), QStringLiteral("600.01"));
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "Miktar"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("Miktar")));
     keys.enter(QStringLiteral("4"));
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "Birim"));
-    keys.press(Qt::Key_F4);
-    auto* birim = qobject_cast<QLineEdit*>(f.dbgTV->activeEditor());
-    ASSERT_NE(birim, nullptr);
-    QAbstractItemView* liste = birim->findChild<QCompleter*>(QStringLiteral("pickListPopup"))->popup();
-    ASSERT_TRUE(liste->isVisible());
-    EXPECT_EQ(liste->currentIndex().data().toString(), QStringLiteral("Adet"));
-    for (int i = 0; i < 3; ++i)
-        QTest::keyClick(liste, Qt::Key_Down);
-    QTest::keyClick(liste, Qt::Key_Return);
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("Birim")));
+    EXPECT_EQ(keys.pick(3), QStringLiteral("Koli")) << "an empty cell's list starts at its first item";
     keys.press(Qt::Key_Return);
     EXPECT_EQ(f.mt->value(row, QStringLiteral("Birim")).toString(), QStringLiteral("Koli"));
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "BirimFiyat"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("BirimFiyat")));
     keys.enter(QStringLiteral("12,5"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);

@@ -29,36 +29,7 @@ using talvo::testing::tabUntil;
 
 namespace {
 
-bool hucreyeGit(GridView* g, const char* alan)
-{
-    GridKeys keys(g);
-    for (int i = 0; i < 40; ++i) {
-        const GridColumn* c = g->currentColumn();
-        if (c && c->fieldName() == QLatin1String(alan))
-            return true;
-        keys.press(Qt::Key_Tab);
-    }
-    return false;
-}
 
-// Opens the cell's list with F4 and takes the item `asagi` rows below the current one.
-QString listedenSec(GridView* g, int asagi)
-{
-    GridKeys keys(g);
-    keys.press(Qt::Key_F4);
-    auto* e = qobject_cast<QLineEdit*>(g->activeEditor());
-    if (!e)
-        return QStringLiteral("<no editor>");
-    QAbstractItemView* liste = e->findChild<QCompleter*>(QStringLiteral("pickListPopup"))->popup();
-    if (!liste->isVisible())
-        return QStringLiteral("<no list>");
-    for (int i = 0; i < asagi; ++i)
-        QTest::keyClick(liste, Qt::Key_Down);
-    QTest::keyClick(liste, Qt::Key_Return);
-    const QString secilen = e->text();
-    keys.press(Qt::Key_Return);
-    return secilen;
-}
 
 class SerbestFisKlavyeTest : public MahsupFixture {
 protected:
@@ -101,7 +72,7 @@ TEST_F(SerbestFisKlavyeTest, ALineTakenWithF4AndPickedKindAndCurrencyAreSavedWit
         keys.press(Qt::Key_Insert);
 
     // the cash account from the lookup, on the credit side
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "HesapNo"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("HesapNo")));
     keys.type(QStringLiteral("100.01"));
     ara.sec();
     keys.press(Qt::Key_F4);
@@ -112,21 +83,23 @@ TEST_F(SerbestFisKlavyeTest, ALineTakenWithF4AndPickedKindAndCurrencyAreSavedWit
     ASSERT_GE(r1, 0);
     EXPECT_EQ(f.mt->value(r1, QStringLiteral("HesapNo")).toString(), QStringLiteral("100.01.001"));
     EXPECT_EQ(f.mt->value(r1, QStringLiteral("HesapUnvan")).toString(), QStringLiteral("MERKEZ KASA"));
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "Alacak"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("Alacak")));
     keys.enter(QStringLiteral("70"));
 
     // the supplier typed, on the debit side, its kind and currency from the lists
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "HesapNo"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("HesapNo")));
     const int r2 = f.dbgTV->currentRow();
     ASSERT_NE(r2, r1) << "Enter at the row's end started the next line";
     keys.enter(QStringLiteral("S00007"));
     EXPECT_EQ(f.mt->value(r2, QStringLiteral("HesapUnvan")).toString(), QStringLiteral("KUMAŞÇI LTD"));
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "Borc"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("Borc")));
     keys.enter(QStringLiteral("70"));
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "Karsiliksiz"));
-    EXPECT_EQ(listedenSec(f.dbgTV, 2), QStringLiteral("Teminat"));
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "CariPB"));
-    EXPECT_EQ(listedenSec(f.dbgTV, 0), QStringLiteral("TL"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("Karsiliksiz")));
+    EXPECT_EQ(keys.pick(2), QStringLiteral("Teminat"));
+    keys.press(Qt::Key_Return);
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("CariPB")));
+    EXPECT_EQ(keys.pick(0), QStringLiteral("TL"));
+    keys.press(Qt::Key_Return);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
     EXPECT_TRUE(ds.shown().isEmpty()) << ds.shown().join(u'|').toStdString();

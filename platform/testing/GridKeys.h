@@ -3,7 +3,10 @@
 // else to the grid's view.
 #include "platform/GridView.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QTest>
 #include <QTreeView>
 
@@ -54,6 +57,31 @@ public:
     {
         type(text);
         press(Qt::Key_Return);
+    }
+    // Tab along the row until the cell of `field` is current; false when that never happens.
+    bool tabTo(const QString& field, int most = 40)
+    {
+        for (int i = 0; i < most; ++i) {
+            const GridColumn* c = m_grid->currentColumn();
+            if (c && c->fieldName() == field)
+                return true;
+            press(Qt::Key_Tab);
+        }
+        return false;
+    }
+    // F4 on a pick-list cell, `down` times Down in the list that drops down, Enter there: the item
+    // the editor took ("<no list>" when none dropped down). The editor stays open.
+    QString pick(int down)
+    {
+        press(Qt::Key_F4);
+        auto* e = qobject_cast<QLineEdit*>(m_grid->activeEditor());
+        auto* list = e ? e->findChild<QCompleter*>(QStringLiteral("pickListPopup")) : nullptr;
+        if (!list || !list->popup()->isVisible())
+            return QStringLiteral("<no list>");
+        for (int i = 0; i < down; ++i)
+            QTest::keyClick(list->popup(), Qt::Key_Down);
+        QTest::keyClick(list->popup(), Qt::Key_Return);
+        return e->text();
     }
 
 private:

@@ -131,7 +131,7 @@ TEST_F(GridCellButtonsTest, F4AltDownTheEditorsButtonAndADoubleClickOpenTheCells
     const QPoint at = cellRect(0, kod).center();
     QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid->view()->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_EQ(value(0, kod).toString(), QStringLiteral("S4"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return value(0, kod).toString() == QStringLiteral("S4"); }));
     EXPECT_EQ(grid->activeEditor(), nullptr);
 
     // a cell without a lookup leaves F4 to the form; a browsing grid opens nothing
@@ -183,6 +183,24 @@ TEST_F(GridCellButtonsTest, ACheckBoxToggledBySpaceOrAClickStoresTheFieldsKindOf
     const QModelIndex box = grid->view()->model()->index(0, sevk->index());
     EXPECT_EQ(box.data(Qt::CheckStateRole).toInt(), Qt::Unchecked) << "an empty value is No";
     EXPECT_TRUE(box.data(Qt::DisplayRole).toString().isEmpty()) << "no text beside the box";
+    {
+        // the box itself is drawn, in the middle of its cell
+        grid->setCurrentCell(0, pb);
+        QApplication::processEvents();
+        const QImage shot = grid->view()->viewport()->grab().toImage();
+        const QRect cell = cellRect(0, sevk);
+        // the widest run of dark pixels on one line of the cell: the box's edge
+        int widest = 0;
+        for (int y = cell.top() + 2; y < cell.bottom() - 1; ++y) {
+            int run = 0;
+            for (int x = cell.left() + 2; x < cell.right() - 1; ++x) {
+                run = qGray(shot.pixel(x, y)) < 160 ? run + 1 : 0;
+                widest = std::max(widest, run);
+            }
+        }
+        EXPECT_GE(widest, 8) << "a check box outline";
+        grid->setCurrentCell(0, sevk);
+    }
     keys.press(Qt::Key_Space);
     EXPECT_EQ(value(0, sevk), QVariant(true));
     EXPECT_EQ(grid->activeEditor(), nullptr) << "no text editor opens";
@@ -306,12 +324,13 @@ TEST(LookupButtonTest, TheFieldsButtonShowsAnIconAndOpensOnF4AltDownAndDoubleCli
     QTest::keyClick(edit, Qt::Key_F4);
     QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier);
     QTest::mouseDClick(edit, Qt::LeftButton);
-    EXPECT_EQ(opened, 3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened == 3; }));
     EXPECT_EQ(formF4, 0);
     // a read-only field (a browsed document) leaves F4 to the form
     edit->setReadOnly(true);
     QTest::keyClick(edit, Qt::Key_F4);
     QTest::mouseDClick(edit, Qt::LeftButton);
+    QCoreApplication::processEvents();
     EXPECT_EQ(opened, 3);
     EXPECT_EQ(formF4, 1);
 }

@@ -30,17 +30,6 @@ QWidget* odak()
     return QApplication::focusWidget();
 }
 
-bool hucreyeGit(GridView* g, const char* alan)
-{
-    GridKeys keys(g);
-    for (int i = 0; i < 40; ++i) {
-        const GridColumn* c = g->currentColumn();
-        if (c && c->fieldName() == QLatin1String(alan))
-            return true;
-        keys.press(Qt::Key_Tab);
-    }
-    return false;
-}
 
 class SatinAlmaKlavyeTest : public stoktest::StokOrtami {
 protected:
@@ -83,7 +72,7 @@ TEST_F(SatinAlmaKlavyeTest, AReceiptWithVatAddedAndALineTakenWithF4IsSavedWithKe
     GridKeys keys(f.dbgTV);
     if (f.dbgTV->currentRow() < 0)
         keys.press(Qt::Key_Insert);
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "StokKod"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("StokKod")));
     keys.type(QStringLiteral("X"));
     ara.sec();
     keys.press(Qt::Key_F4);
@@ -93,19 +82,13 @@ TEST_F(SatinAlmaKlavyeTest, AReceiptWithVatAddedAndALineTakenWithF4IsSavedWithKe
     ASSERT_GE(row, 0);
     EXPECT_EQ(f.mt->value(row, QStringLiteral("StokKod")).toString(), QStringLiteral("X"));
 
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "ParaBirimi"));
-    keys.press(Qt::Key_F4);
-    auto* pb = qobject_cast<QLineEdit*>(f.dbgTV->activeEditor());
-    ASSERT_NE(pb, nullptr);
-    QAbstractItemView* liste = pb->findChild<QCompleter*>(QStringLiteral("pickListPopup"))->popup();
-    ASSERT_TRUE(liste->isVisible());
-    QTest::keyClick(liste, Qt::Key_Down);
-    QTest::keyClick(liste, Qt::Key_Return);
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("ParaBirimi")));
+    EXPECT_EQ(keys.pick(1), QStringLiteral("USD"));
     keys.press(Qt::Key_Return);
     EXPECT_EQ(f.mt->value(row, QStringLiteral("ParaBirimi")).toString(), QStringLiteral("USD"));
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "BCode"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("BCode")));
     keys.enter(QStringLiteral("10"));
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "KdvOran"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("KdvOran")));
     keys.enter(QStringLiteral("20"));
 
     QTest::keyClick(odak(), Qt::Key_F5);

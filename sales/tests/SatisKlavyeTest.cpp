@@ -54,18 +54,6 @@ protected:
         const int row = grid()->currentRow();
         return row >= 0 ? form->mtSatis->value(row, QLatin1String(alan)) : QVariant();
     }
-    // Tab or Shift+Tab along the row until the cell of `alan` is current.
-    bool hucreyeGit(const char* alan)
-    {
-        GridKeys keys(grid());
-        for (int i = 0; i < 40; ++i) {
-            const GridColumn* c = grid()->currentColumn();
-            if (c && c->fieldName() == QLatin1String(alan))
-                return true;
-            keys.press(Qt::Key_Tab);
-        }
-        return false;
-    }
 };
 
 } // namespace
@@ -90,7 +78,7 @@ TEST_F(SatisKlavyeTest, ALineTakenWithF4APickedCurrencyAndATickedSetAreSavedWith
     GridKeys keys(grid());
     if (grid()->currentRow() < 0)
         keys.press(Qt::Key_Insert);
-    ASSERT_TRUE(hucreyeGit("StokKod"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("StokKod")));
     keys.type(QStringLiteral("S2"));
     ara.sec();
     keys.press(Qt::Key_F4);
@@ -103,19 +91,11 @@ TEST_F(SatisKlavyeTest, ALineTakenWithF4APickedCurrencyAndATickedSetAreSavedWith
     EXPECT_DOUBLE_EQ(hucre("Miktar").toDouble(), 1);
 
     // the line's currency from its list, the set flag with Space
-    ASSERT_TRUE(hucreyeGit("ParaBirimi"));
-    keys.press(Qt::Key_F4);
-    auto* pb = qobject_cast<QLineEdit*>(grid()->activeEditor());
-    ASSERT_NE(pb, nullptr);
-    QAbstractItemView* liste = pb->findChild<QCompleter*>(QStringLiteral("pickListPopup"))->popup();
-    ASSERT_TRUE(liste->isVisible());
-    EXPECT_EQ(liste->currentIndex().data().toString(), QStringLiteral("TL"));
-    QTest::keyClick(liste, Qt::Key_Down);
-    QTest::keyClick(liste, Qt::Key_Return);
-    EXPECT_EQ(pb->text(), QStringLiteral("USD"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("ParaBirimi")));
+    EXPECT_EQ(keys.pick(1), QStringLiteral("USD")) << "the list opens at the cell's TL";
     keys.press(Qt::Key_Return);
     EXPECT_EQ(hucre("ParaBirimi").toString(), QStringLiteral("USD"));
-    ASSERT_TRUE(hucreyeGit("Tkm"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("Tkm")));
     keys.press(Qt::Key_Space);
     EXPECT_EQ(hucre("Tkm"), QVariant(true));
 

@@ -765,7 +765,7 @@ TEST_F(AnaMenuTest, TheLeadingNumbersOfTheCaptionsOpenTheMenusFromTheKeyboard)
     EXPECT_EQ(popup()->title(), QStringLiteral("12 - Yönetim"));
     popup()->close();
     QTest::keyClick(&w, Qt::Key_1, Qt::AltModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(popup() != nullptr, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup() != nullptr; }, 3000));
     EXPECT_EQ(popup()->title(), QStringLiteral("1 - Üretim"));
     popup()->close();
     EXPECT_TRUE(script.shown().isEmpty()) << script.lastShown().toStdString();

@@ -28,18 +28,6 @@ QWidget* odak()
     return QApplication::focusWidget();
 }
 
-// Tab along the grid's row until the cell of `alan` is current.
-bool hucreyeGit(GridView* g, const char* alan)
-{
-    GridKeys keys(g);
-    for (int i = 0; i < 40; ++i) {
-        const GridColumn* c = g->currentColumn();
-        if (c && c->fieldName() == QLatin1String(alan))
-            return true;
-        keys.press(Qt::Key_Tab);
-    }
-    return false;
-}
 
 class StokBelgesiKlavyeTest : public stoktest::StokOrtami {};
 
@@ -67,7 +55,7 @@ TEST_F(StokBelgesiKlavyeTest, AReceiptLineTakenWithF4AndAPickedCurrencyIsSavedWi
     GridKeys keys(f.dbgTV);
     if (f.dbgTV->currentRow() < 0)
         keys.press(Qt::Key_Insert);
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "StokKod"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("StokKod")));
     keys.type(QStringLiteral("Y"));
     ara.sec();
     keys.press(Qt::Key_F4);
@@ -78,7 +66,7 @@ TEST_F(StokBelgesiKlavyeTest, AReceiptLineTakenWithF4AndAPickedCurrencyIsSavedWi
     EXPECT_EQ(f.mt->value(row, QStringLiteral("StokKod")).toString(), QStringLiteral("Y"));
     EXPECT_EQ(f.mt->value(row, QStringLiteral("Unvan")).toString(), QStringLiteral("Kazak Ekru M"));
 
-    ASSERT_TRUE(hucreyeGit(f.dbgTV, "ParaBirimi"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("ParaBirimi")));
     keys.press(Qt::Key_Down, Qt::AltModifier);
     auto* pb = qobject_cast<QLineEdit*>(f.dbgTV->activeEditor());
     ASSERT_NE(pb, nullptr);
