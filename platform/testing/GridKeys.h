@@ -40,6 +40,14 @@ inline bool tabUntil(QWidget* target, bool back = false, int most = 60)
     return false;
 }
 
+// Shows a form and makes it the active window, as a user's desktop does; false when it never gets there.
+inline bool showActive(QWidget& w)
+{
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+}
+
 class GridKeys {
 public:
     explicit GridKeys(GridView* grid) : m_grid(grid) {}
