@@ -84,6 +84,8 @@ void TFrmBankaSubeTanimlama::BtnVazgecClick()
 
 void TFrmBankaSubeTanimlama::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     TFTanimKart::BtnKaydetClick();
@@ -96,6 +98,8 @@ void TFrmBankaSubeTanimlama::BtnKaydetClick()
 
 void TFrmBankaSubeTanimlama::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     if (!calistir([&] { BankaSubeService(*Dm).sil(EdtBankaKodu->text().trimmed()); }))

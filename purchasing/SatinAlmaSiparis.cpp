@@ -453,6 +453,7 @@ void TFSatinAlmaSiparis::BtnEkleClick()
     Temizle(this);
     EdtcariUnvan->setReadOnly(true);
     GuidStr.clear();
+    DegisiklikNo = 0;
     Edthareketno->setText(servis().sonrakiNo());
     const QDate bugun = TDm::GetSqlDate();
     EdtTarih->setText(bugun.toString(kTarihBicimi));
@@ -500,6 +501,7 @@ bool TFSatinAlmaSiparis::KayitOku(qint64 no)
     EdtBitTarih->setText(s.bitTarih.toString(kTarihBicimi));
     cbSipDurum->setCurrentIndex(s.sipDurum);
     GuidStr = s.id;
+    DegisiklikNo = s.degisiklikNo;
     EdtSSHNo->setText(QString::number(s.satisSiparisNo));
     SSHNo = s.sshNo;
     if (EdtPoNo) {
@@ -540,6 +542,7 @@ Siparis TFSatinAlmaSiparis::belge() const
     Siparis s;
     s.hareketNo = Edthareketno->text().trimmed().toLongLong();
     s.id = GuidStr;
+    s.degisiklikNo = DegisiklikNo;
     s.cariNo = EdtcariNo->text().trimmed();
     s.aciklama = EdtAciklama->text();
     s.ozelSartlar = EdtOzelSartlar->toPlainText();
@@ -605,6 +608,8 @@ void TFSatinAlmaSiparis::BtnDegistirClick()
 
 void TFSatinAlmaSiparis::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const bool yeni = glbDurum == Ekle;
@@ -635,6 +640,8 @@ void TFSatinAlmaSiparis::BtnKaydetClick()
 
 void TFSatinAlmaSiparis::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     for (int r = 0; r < mtSatis->rowCount(); ++r) {
@@ -649,7 +656,7 @@ void TFSatinAlmaSiparis::BtnSilClick()
     if (!silmeOnaylandi())
         return;
     try {
-        servis().sil(Edthareketno->text().trimmed().toLongLong());
+        servis().sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo);
     } catch (const StokRed& r) {
         Dialogs::showMessage(r.message());
         return;
