@@ -199,9 +199,19 @@ void GridColumn::setFooterField(const QString& field)
 void GridColumn::setCheckBox(bool on, const QVariant& checked, const QVariant& unchecked)
 {
     m_checkBox = on;
+    m_checkBoxSet = true;
     m_checked = checked;
     m_unchecked = unchecked;
     m_grid->columnChanged(this);
+}
+
+bool GridColumn::isCheckBox() const
+{
+    if (m_checkBoxSet)
+        return m_checkBox;
+    const MemTable* t = m_grid->m_table;
+    const int f = t ? m_grid->m_model->fieldOf(this) : -1;
+    return f >= 0 && f < t->fieldCount() && t->field(f).type.id() == QMetaType::Bool;
 }
 
 bool GridColumn::isChecked(const QVariant& value) const

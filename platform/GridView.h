@@ -84,9 +84,10 @@ public:
     void setLookup(std::function<void(const QString& typed)> open) { m_lookup = std::move(open); }
     bool hasLookup() const { return static_cast<bool>(m_lookup); }
     // A yes/no column shown as a check box; Space or a click toggles it. It stores `checked` and
-    // `unchecked`; left invalid they follow the field's type (true/false, 1/0, "1"/"0").
+    // `unchecked`; left invalid they follow the field's type (true/false, 1/0, "1"/"0"). A column
+    // of a true/false field is one unless turned off.
     void setCheckBox(bool on, const QVariant& checked = {}, const QVariant& unchecked = {});
-    bool isCheckBox() const { return m_checkBox; }
+    bool isCheckBox() const;
     bool isChecked(const QVariant& value) const;
     QVariant checkValue(bool checked) const;
 
@@ -114,6 +115,7 @@ private:
     bool m_readOnly = false;
     bool m_footerSum = false;
     bool m_checkBox = false;
+    bool m_checkBoxSet = false;   // else the field's type decides
     QVariant m_checked, m_unchecked;
     QStringList m_pickList;
     std::function<void(const QString&)> m_lookup;

@@ -501,8 +501,7 @@ TEST(InvoicingScreensTest, BothVouchersOpenByClassName)
 TEST_F(SerbestFisFormTest, ALineTakenWithF4AndPickedKindAndCurrencyAreSavedWithKeysOnly)
 {
     drmYaz("3");
-    // F2 checks the right to add, as the button does
-    exec("insert into yetkiler (kullaniciadi, formno, yetki, ekleme) values ('ayse', 172800, '1', '1')");
+    // (F2 checks the right to add, which the fixture gives)
     KlavyeArama ara;
     DialogScript ds;
     TFrmSerbestFis f;

@@ -224,6 +224,14 @@ TEST_F(GridCellButtonsTest, ACheckBoxToggledBySpaceOrAClickStoresTheFieldsKindOf
     sevk->setReadOnly(true);
     keys.press(Qt::Key_Space);
     EXPECT_EQ(value(0, sevk), QVariant(false));
+
+    // a true/false field is a box without being told; a screen can keep its text
+    GridColumn* ikinci = grid->addColumn(QStringLiteral("dbgTVSevk2"), QStringLiteral("sevk"), QStringLiteral("S2"), 40);
+    EXPECT_TRUE(ikinci->isCheckBox());
+    EXPECT_FALSE(kod->isCheckBox());
+    ikinci->setCheckBox(false);
+    EXPECT_FALSE(ikinci->isCheckBox());
+    EXPECT_EQ(grid->view()->model()->index(0, ikinci->index()).data().toString(), QStringLiteral("Hayır"));
 }
 
 TEST_F(GridCellButtonsTest, EscAndF7DropAnUntouchedNewRowWithoutAWord)
