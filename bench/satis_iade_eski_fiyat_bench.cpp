@@ -1,6 +1,6 @@
 // "Eski Fiyatlar" of a sales return line: the account's last ten despatch prices of one stock
 // code among 200,000 despatch lines, against plain SQL reading those ten rows by their keys.
-// Prints the ratio (earlier prices / plain); run: build/bin/bench_satis_iade_eski_fiyat
+// Prints the ratio (earlier prices / plain); run: build/bin/bench_satis_iade_eski_fiyat [despatches = 20000]
 #include "bench/BenchOrtak.h"
 #include "core/Dm.h"
 #include "platform/testing/TestDb.h"
@@ -14,6 +14,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     bench::initBench();
+    const int belgeler = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 20000;
 
     talvo::testing::TempCompanyDb company;
     TDm dm;
@@ -21,8 +22,8 @@ int main(int argc, char** argv)
     dm.Acilis();
     dm.glbKullaniciAdi = QStringLiteral("Talvo");
     Dm = &dm;
-    // 20,000 despatches of 50 accounts, 10 lines each over 500 stock codes
-    bench::numbersTable(dm.DbWrite, 20000);
+    // despatches of 50 accounts, 10 lines each over 500 stock codes
+    bench::numbersTable(dm.DbWrite, belgeler);
     dm.DbWrite.startTransaction();
     dm.DbWrite.exec(QStringLiteral(
         "INSERT INTO sss_hr_bassevk (hareketno, carino, parabirimi, tarih, silindi) SELECT b.i + 1, 'M' || "
