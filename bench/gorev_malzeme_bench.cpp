@@ -78,7 +78,7 @@ int main(int argc, char** argv)
                                                               "aktif=0 and stokkod=:s"), k).toDouble();
                 toplam += dm.DbBaglanti.scalar(QStringLiteral("Select sum(miktar) From sss_hr_detsatinalmasiparis Where "
                                                               "stokkod=:s"), k).toDouble();
-                toplam += dm.DbBaglanti.scalar(QStringLiteral("Select sum(girenmiktar - cikanmiktar) From sss_v_stokekstre "
+                toplam += dm.DbBaglanti.scalar(QStringLiteral("Select sum(girenmiktar - cikanmiktar) From sss_v_stokmiktar "
                                                               "Where stokkod=:s"), k).toDouble();
             }
         });

@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     int satir = 0;
     const double plain = bench::timeIt([&] {
         SqlQuery q = dm.DbBaglanti.query(QStringLiteral(
-            "select e.stokkod, sum(e.girenmiktar - e.cikanmiktar) from sss_v_stokekstre e where e.depokod = 'D1' "
+            "select e.stokkod, sum(e.girenmiktar - e.cikanmiktar) from sss_v_stokmiktar e where e.depokod = 'D1' "
             "group by e.stokkod"));
         q.exec();
         satir = 0;

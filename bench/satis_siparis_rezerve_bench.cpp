@@ -63,7 +63,7 @@ int main(int argc, char** argv)
             m.bind(QStringLiteral("k"), l.stokKod).exec();
             while (m.next()) {
                 const QString kod = m.value(0).toString();
-                toplam(QStringLiteral("select sum(girenmiktar-cikanmiktar) from sss_v_stokekstre where stokkod=:k"), kod);
+                toplam(QStringLiteral("select sum(girenmiktar-cikanmiktar) from sss_v_stokmiktar where stokkod=:k"), kod);
                 toplam(QStringLiteral("select sum(d.miktar) from sss_hr_detstokrezerveuretim d join sss_hr_basstokrezerveuretim "
                                       "b on b.hareketno=d.hareketno where d.aktif=0 and d.stokkod=:k"),
                        kod);

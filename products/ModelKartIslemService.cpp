@@ -86,7 +86,7 @@ ModelSayilari ModelKartIslemService::sayilar(const QString& modelKod, const QStr
                                     "join sss_hr_basuretimdenmalgiris b on b.hareketno = d.hareketno "
                                     "where d.modelkod = :model and b.silindi = 0"),
                      m);
-    s.satis = toplam(QStringLiteral("select sum(cikanmiktar - girenmiktar) from sss_v_stokekstre "
+    s.satis = toplam(QStringLiteral("select sum(cikanmiktar - girenmiktar) from sss_v_stokhareket "
                                     "where modelkod = :model and tabloadi in ('SV', 'SI')"),
                      m);
     return s;

@@ -4,6 +4,9 @@
 #include "platform/Format.h"
 #include "reports/stock/StokHareketKaynagi.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 #include <cstdint>
 #include <iterator>
 
@@ -314,11 +317,8 @@ QString kural(const Plan& p, const MizanSorguGirdisi& g)
     s += QStringLiteral(" Sum(%1) as GirenTutar,  Sum(%2) as CikanTutar,").arg(giren, cikan);
     s += p.birimsiz ? QStringLiteral("'BOS' as olcu_birimi") : QStringLiteral("SK.Olcu_Birimi");
     s += QStringLiteral(",Count(distinct(d.modelkod)) as modelsayisi,Count(distinct(d.carino)) as carisayisi ");
-    // the view writes 0 where it knows no rate: a priced line in another currency whose
-    // amount came out 0 had none, and is counted
-    s += QStringLiteral(", Sum(iif(coalesce(%1, 0) = 0 and coalesce(%2, 0) = 0 and D.ParaBirimi <> %3 and coalesce(%4, 0) <> 0"
-                        " and (D.GirenMiktar <> 0 or D.CikanMiktar <> 0), 1, 0)) as KursuzSayisi")
-             .arg(giren, cikan, sqlQuote(mizanParaBirimiMetni(g.dokumPB)), birimFiyati(g.tutar));
+    // the view's amount is NULL where it knows no rate: such a line adds nothing and is counted
+    s += QStringLiteral(", Sum(iif(%1 is null or %2 is null, 1, 0)) as KursuzSayisi").arg(giren, cikan);
     s += kaynaklar(p) + g.myFilter + g.PeriyotFilter;
     QStringList grup = p.grup;
     if (!p.birimsiz)
@@ -358,6 +358,28 @@ QString donusturulen(const Plan& p, const MizanSorguGirdisi& g)
         grup << QStringLiteral("D.Seviye2");
     grup << QStringLiteral("D.Olcu_Birimi");
     return s + sonu(grup, {QStringLiteral("D.Seviye1")}, g);
+}
+
+// Whether every movement column the statement names is one of the amounts view's, which
+// then serves it at a fraction of the full view's cost.
+bool tutarlardanOkunur(const QString& sql)
+{
+    static const QSet<QString> kolonlar{
+        QStringLiteral("tabloadi"),      QStringLiteral("hareketno"),     QStringLiteral("tarih"),
+        QStringLiteral("depokod"),       QStringLiteral("stokkod"),       QStringLiteral("modelkod"),
+        QStringLiteral("carino"),        QStringLiteral("girenmiktar"),   QStringLiteral("cikanmiktar"),
+        QStringLiteral("parabirimi"),    QStringLiteral("birimfiyat"),    QStringLiteral("birimfiyat2"),
+        QStringLiteral("kur"),           QStringLiteral("girentutarytl"), QStringLiteral("girentutarusd"),
+        QStringLiteral("girentutareur"), QStringLiteral("girentutargbp"), QStringLiteral("cikantutarytl"),
+        QStringLiteral("cikantutarusd"), QStringLiteral("cikantutareur"), QStringLiteral("cikantutargbp"),
+        QStringLiteral("girent1ytl"),    QStringLiteral("girent1usd"),    QStringLiteral("girent1eur"),
+        QStringLiteral("girent1gbp"),    QStringLiteral("cikant1ytl"),    QStringLiteral("cikant1usd"),
+        QStringLiteral("cikant1eur"),    QStringLiteral("cikant1gbp")};
+    static const QRegularExpression ref(QStringLiteral("\\b[dD]\\.(\\w+)"));
+    for (auto it = ref.globalMatch(sql); it.hasNext();)
+        if (!kolonlar.contains(it.next().captured(1).toLower()))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -449,6 +471,9 @@ std::optional<MizanSorgusu> mizanSorgusu(const MizanSorguGirdisi& g)
     const Plan p = planla(*s, g);
     MizanSorgusu q = p.bantlar;
     q.sql = p.donusturulen ? donusturulen(p, g) : kural(p, g);
+    if (!p.donusturulen && tutarlardanOkunur(q.sql))
+        q.sql.replace(QStringLiteral(" From ") + stokHareketKaynagi() + QStringLiteral(" D,"),
+                      QStringLiteral(" From ") + stokTutarKaynagi() + QStringLiteral(" D,"));
     return q;
 }
 
