@@ -6,6 +6,7 @@
 #include "finance/OnMuhasebeFisi.h"
 #include "platform/Database.h"
 
+#include <QHash>
 #include <QUuid>
 #include <algorithm>
 #include <array>
@@ -181,6 +182,14 @@ void KasaBelgesiService::kontrol(KasaBelgesi& b)
     if (b.ht < 0 || b.ht >= m_tur.turler.size())
         red(QStringLiteral("Tip Giriniz!"), "CbTip");
 
+    // each card's pre-accounting account read once, for its lines and for the posting check
+    QHash<QString, QString> onMhs;
+    const auto onMhsHesabi = [&](const QString& cari) {
+        auto it = onMhs.constFind(cari);
+        if (it == onMhs.cend())
+            it = onMhs.insert(cari, m_dm.GetCariOnMhsHesapNo(cari));
+        return *it;
+    };
     for (KasaSatiri& s : b.satirlar) {
         s.hesapNo = s.hesapNo.trimmed();
         const QString sira = QStringLiteral("%1. satır: ").arg(s.siraNo);
@@ -200,7 +209,7 @@ void KasaBelgesiService::kontrol(KasaBelgesi& b)
             red(sira + QStringLiteral("\"%1\" para birimi tanımlı değil.").arg(s.cariPb), "dbgTV");
         if (!hesapYetkili(s.hesapNo))
             red(sira + QStringLiteral("(%1) hesabını kullanma yetkiniz yok.").arg(s.hesapNo), "dbgTV");
-        if (cariSatiri(s.hesapNo) && TDm::BosHesapNo(m_dm.GetCariOnMhsHesapNo(s.hesapNo)))
+        if (cariSatiri(s.hesapNo) && TDm::BosHesapNo(onMhsHesabi(s.hesapNo)))
             red(sira + QStringLiteral("(%1) carisinin ön muhasebe hesabı tanımlı değil.").arg(s.hesapNo), "dbgTV");
     }
 
@@ -218,7 +227,7 @@ void KasaBelgesiService::kontrol(KasaBelgesi& b)
     // every account the document posts to exists as a posting account before anything is written
     QStringList hesaplar{b.kasaNo};
     for (const KasaSatiri& s : b.satirlar)
-        hesaplar << (cariSatiri(s.hesapNo) ? m_dm.GetCariOnMhsHesapNo(s.hesapNo) : s.hesapNo);
+        hesaplar << (cariSatiri(s.hesapNo) ? onMhsHesabi(s.hesapNo) : s.hesapNo);
     try {
         hesaplariDenetle(m_dm, hesaplar);
     } catch (const MuhasebeHatasi& e) {

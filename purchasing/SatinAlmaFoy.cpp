@@ -74,22 +74,30 @@ bool SatinAlmaFoy::bakiyeGizli(const QString& cariNo, const QString& unvan)
 void SatinAlmaFoy::satisVerisi(qint64 hareketNo, bool modelle, MemTable& out)
 {
     const QString bas = QString::fromLatin1(m_tur.belge.basTablo), det = QString::fromLatin1(m_tur.belge.detTablo);
+    // the account's name once: the accounts view has no index on its computed number, so a
+    // join would read it for every line
     const QString baslik = QStringLiteral(
-        "b.hareketno, b.tarih, b.carino, c.unvan as cariunvan, b.parabirimi, b.depokod, b.aciklama, "
+        "b.hareketno, b.tarih, b.carino, cast('' as varchar(200)) as cariunvan, b.parabirimi, b.depokod, b.aciklama, "
         "k.unvan as kullanici");
     const QString kaynak = QStringLiteral(
-        "From %1 b Join %2 d On d.hareketno=b.hareketno Left Join v_carihesaplar c On c.kartno=b.carino "
+        "From %1 b Join %2 d On d.hareketno=b.hareketno "
         "Left Join kullanici k On k.kullaniciadi=b.syskullanici Left Join sss_kr_modelkart m On m.modelkod=d.modelkod "
         "Left Join sss_kr_stokkart s On s.stokkod=d.stokkod Where b.hareketno=:hareketno")
                                .arg(bas, det);
     const QString sql =
         modelle
+            // the lines grouped on their own columns first: the header's texts and the names
+            // are joined to the groups, not sorted with every line
             ? QStringLiteral("Select %1, d.modelkod, m.unvan as modelunvan, d.siparisno, d.partino, d.listefiyat, "
-                             "d.iskonto, d.birimfiyat+d.bcode as netfiyat, sum(d.miktar) as miktar, sum(d.tutar) as "
-                             "tutar, sum(d.miktar*d.listefiyat) as bruttutar %2 Group By b.hareketno, b.tarih, "
-                             "b.carino, c.unvan, b.parabirimi, b.depokod, b.aciklama, k.unvan, d.modelkod, m.unvan, "
-                             "d.siparisno, d.partino, d.listefiyat, d.iskonto, d.birimfiyat+d.bcode Order By d.modelkod")
-                  .arg(baslik, kaynak)
+                             "d.iskonto, d.netfiyat, d.miktar, d.tutar, d.bruttutar From %2 b Join (Select "
+                             "d.hareketno, d.modelkod, d.siparisno, d.partino, d.listefiyat, d.iskonto, "
+                             "d.birimfiyat+d.bcode as netfiyat, sum(d.miktar) as miktar, sum(d.tutar) as tutar, "
+                             "sum(d.miktar*d.listefiyat) as bruttutar From %3 d Where d.hareketno=:hareketno Group By "
+                             "d.hareketno, d.modelkod, d.siparisno, d.partino, d.listefiyat, d.iskonto, "
+                             "d.birimfiyat+d.bcode) d On d.hareketno=b.hareketno Left Join kullanici k On "
+                             "k.kullaniciadi=b.syskullanici Left Join sss_kr_modelkart m On m.modelkod=d.modelkod "
+                             "Where b.hareketno=:hareketno Order By d.modelkod")
+                  .arg(baslik, bas, det)
             : QStringLiteral("Select %1, d.sirano, d.modelkod, m.unvan as modelunvan, d.stokkod, s.unvan as stokunvan, "
                              "d.barkodno, d.partino, d.listefiyat, d.iskonto, d.birimfiyat+d.bcode as netfiyat, "
                              "d.miktar, d.tutar, d.miktar*d.listefiyat as bruttutar %2 Order By d.sirano")
@@ -97,6 +105,16 @@ void SatinAlmaFoy::satisVerisi(qint64 hareketNo, bool modelle, MemTable& out)
     SqlQuery q = m_dm.DbBaglanti.query(sql);
     q.bind(QStringLiteral("hareketno"), hareketNo).exec();
     out.loadFrom(q);
+    const QString cariUnvan =
+        m_dm.DbBaglanti
+            .scalar(QStringLiteral("Select c.unvan From v_carihesaplar c Where c.kartno = (Select b.carino From %1 b "
+                                   "Where b.hareketno=:hareketno)")
+                        .arg(bas),
+                    {{QStringLiteral("hareketno"), hareketNo}})
+            .toString();
+    const int alan = out.fieldIndex(QStringLiteral("cariunvan"));
+    for (int r = 0; alan >= 0 && r < out.rowCount(); ++r)
+        out.setValue(r, alan, cariUnvan);
 }
 
 void SatinAlmaFoy::firmaVerisi(MemTable& out)
