@@ -347,6 +347,8 @@ void TFrmYeniCari::BtnVazgecClick()
 
 void TFrmYeniCari::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     cxPageControl1->setCurrentWidget(tsGenelBilgiler);
@@ -408,6 +410,8 @@ void TFrmYeniCari::BtnKaydetClick()
 
 void TFrmYeniCari::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     const QString no = EdtKartNo->text().trimmed();
     if (servis().hareketVar(no)) {
         Dialogs::showMessage(QStringLiteral("CariNo ile İşlemler Var!Silemezsiniz!"));

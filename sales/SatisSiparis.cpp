@@ -122,7 +122,8 @@ void TFSatisSiparis::ModelSatirlari(const QString& cinsKod, const QString& model
 {
     {
         const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
+        if (!ekleBaslat())
+            return;
     }
     SqlQuery q = Dm->DbBaglanti.query(QStringLiteral(
         "Select barkod, stokkod From sss_kr_stokkart Where cinskod=:c and modelkod=:m Order By stokkod"));
