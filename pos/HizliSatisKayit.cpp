@@ -57,7 +57,7 @@ HizliSatisKayitService::HizliSatisKayitService(TDm& dm, const HizliSatisTuru& tu
 
 QString HizliSatisKayitService::musteriHesabi(const HizliSatisFisi& fis)
 {
-    if (!m_tur.iade && !fis.CariNo.isEmpty() && fis.CariNo == userPrefs().varsayilanmusteri)
+    if (!m_tur.iade && !fis.CariNo.isEmpty() && fis.CariNo == HizliSatisService(m_dm).varsayilanMusteri())
         return m_dm.GetCariOnMhsHesapNoList(fis.CariNo).trimmed();
     return fis.OnMhsHesapNo.trimmed();
 }
@@ -74,6 +74,9 @@ void HizliSatisKayitService::kontrol(HizliSatisFisi& fis)
         reddet(QStringLiteral("(") + fis.DepoKod + QStringLiteral(") Depo İle İşlem Yapma Yetkiniz Yoktur!"));
     if (fis.KasaNo.trimmed().isEmpty() && !m_dm.SLKasaKartYetki.isEmpty())
         fis.KasaNo = m_dm.SLKasaKartYetki.first();
+    // the screen offers no desk: the store that holds the sale's warehouse names its own
+    if (fis.KasaNo.trimmed().isEmpty())
+        fis.KasaNo = HizliSatisService(m_dm).magazaKasasi(fis.DepoKod);
     if (!fis.KasaNo.trimmed().isEmpty() && m_dm.KartYetkiVarMi(kullanici, QStringLiteral("KASA"), fis.KasaNo) != 1)
         reddet(QStringLiteral("(") + fis.KasaNo + QStringLiteral(") Kasa İle Yapılan İşlemi Görme Yetkiniz Yoktur!"));
 
@@ -91,7 +94,9 @@ void HizliSatisKayitService::kontrol(HizliSatisFisi& fis)
         reddet(QStringLiteral("Ödeme bilgileri girilmeli"));
     if (fis.KasaTutar > 0) {
         if (fis.KasaNo.trimmed().isEmpty())
-            reddet(QStringLiteral("KasaNo Giriniz!"));
+            reddet(QStringLiteral("KasaNo Giriniz!\nKasa seçilemedi: %1 deposunun bağlı olduğu mağazanın kartında "
+                                  "kasayı tanımlayınız.")
+                       .arg(fis.DepoKod.trimmed()));
         if (fis.KasaPb.trimmed().isEmpty())
             reddet(QStringLiteral("Kasa ParaBirimi Giriniz!"));
     }
@@ -109,7 +114,7 @@ void HizliSatisKayitService::kontrol(HizliSatisFisi& fis)
             reddet(QStringLiteral("HesapNo Olmayan Kalemler Var!"));
     }
     if (musteriHesabi(fis).isEmpty())
-        reddet(QStringLiteral("Ön Muhasebe Hesabı boş olamaz"));
+        reddet(HizliSatisService::musteriHesabiYok(fis.CariNo));
     for (const KartOdemesi& k : fis.kart)
         if (!k.islemNo.isEmpty() && k.portfoyNo.trimmed().isEmpty())
             reddet(QStringLiteral("(") + k.posNo + QStringLiteral(") POS cihazının portföy hesabı tanımlı değil!"));

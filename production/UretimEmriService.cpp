@@ -1,5 +1,6 @@
 #include "production/UretimEmriService.h"
 
+#include "core/NitelikSirasi.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
@@ -455,7 +456,7 @@ QList<UretimEmriSatiri> UretimEmriService::modelSatirlari(const QString& cinsKod
 {
     QList<UretimEmriSatiri> out;
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select stokkod, unvan From sss_kr_stokkart Where cinskod=:c and modelkod=:m Order By stokkod"));
+        "Select s.stokkod, s.unvan From sss_kr_stokkart s Where s.cinskod=:c and s.modelkod=:m Order By ") + stokSirasi());
     q.bind(QStringLiteral("c"), cinsKod).bind(QStringLiteral("m"), modelKod).exec();
     while (q.next()) {
         UretimEmriSatiri s;
