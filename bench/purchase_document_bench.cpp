@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     dm.FillDepoList();
 
     DialogScript sessiz;
-    double bizim = 0;
+    double bizim = 0, kayit = 0;
     for (int t = 0; t < tur; ++t) {
         TFrmSatinAlma f;
         f.show();
@@ -66,7 +66,7 @@ int main(int argc, char** argv)
                 f.mt->setValue(row, QStringLiteral("Miktar"), double(1 + i % 7));
                 f.dbgTV->postRow();
             }
-            f.BtnKaydetClick();
+            kayit += bench::timeIt([&] { f.BtnKaydetClick(); });
         });
         if (f.TFBaseHareket::glbDurum != TFBaseHareket::Gozat) {
             std::fprintf(stderr, "not saved: %s\n", qPrintable(sessiz.lastShown()));
@@ -120,6 +120,8 @@ int main(int argc, char** argv)
     std::printf("purchase document of %d lines scanned and saved, %d rounds: ours %.1f ms, plain inserts %.1f ms, "
                 "ratio %.2f; with each line's card read %.1f ms, ratio %.2f\n",
                 n, tur, bizim / tur, duz / tur, bizim / duz, duzKartli / tur, bizim / duzKartli);
+    std::printf("  of it the save %.1f ms (ratio %.2f to the plain inserts), the scanning %.1f ms (%.3f ms a line)\n",
+                kayit / tur, kayit / duz, (bizim - kayit) / tur, (bizim - kayit) / tur / n);
     Dm = nullptr;
     return 0;
 }

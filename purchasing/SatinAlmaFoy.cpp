@@ -86,17 +86,18 @@ void SatinAlmaFoy::satisVerisi(qint64 hareketNo, bool modelle, MemTable& out)
                                .arg(bas, det);
     const QString sql =
         modelle
-            // the lines grouped on their own columns first: the header's texts and the names
-            // are joined to the groups, not sorted with every line
+            // the lines grouped and put in order on their own columns first: the header's texts
+            // and the names are joined to the ordered groups, which keep their order, so the
+            // sort carries the narrow groups and not every text (half the slip's reading)
             ? QStringLiteral("Select %1, d.modelkod, m.unvan as modelunvan, d.siparisno, d.partino, d.listefiyat, "
-                             "d.iskonto, d.netfiyat, d.miktar, d.tutar, d.bruttutar From %2 b Join (Select "
+                             "d.iskonto, d.netfiyat, d.miktar, d.tutar, d.bruttutar From (Select "
                              "d.hareketno, d.modelkod, d.siparisno, d.partino, d.listefiyat, d.iskonto, "
                              "d.birimfiyat+d.bcode as netfiyat, sum(d.miktar) as miktar, sum(d.tutar) as tutar, "
                              "sum(d.miktar*d.listefiyat) as bruttutar From %3 d Where d.hareketno=:hareketno Group By "
                              "d.hareketno, d.modelkod, d.siparisno, d.partino, d.listefiyat, d.iskonto, "
-                             "d.birimfiyat+d.bcode) d On d.hareketno=b.hareketno Left Join kullanici k On "
-                             "k.kullaniciadi=b.syskullanici Left Join sss_kr_modelkart m On m.modelkod=d.modelkod "
-                             "Where b.hareketno=:hareketno Order By d.modelkod")
+                             "d.birimfiyat+d.bcode Order By d.modelkod) d Join %2 b On b.hareketno=d.hareketno Left "
+                             "Join kullanici k On k.kullaniciadi=b.syskullanici Left Join sss_kr_modelkart m On "
+                             "m.modelkod=d.modelkod")
                   .arg(baslik, bas, det)
             : QStringLiteral("Select %1, d.sirano, d.modelkod, m.unvan as modelunvan, d.stokkod, s.unvan as stokunvan, "
                              "d.barkodno, d.partino, d.listefiyat, d.iskonto, d.birimfiyat+d.bcode as netfiyat, "
@@ -129,12 +130,17 @@ void SatinAlmaFoy::hazirla(report::Report& r, const FoyBilgisi& f, bool modelle)
         throw Error(QStringLiteral("Rapor şablonu bulunamadı: %1").arg(dosya));
     r.load(dosya);
     const QString metin = r.templateText();
-    for (const QString& ad : kNesneler) {
-        const QRegularExpression re(QStringLiteral("name\\s*=\\s*\"%1\"").arg(QRegularExpression::escape(ad)),
+    // the patterns built once: building them took as long as reading the template
+    static const QList<QRegularExpression> desenler = [] {
+        QList<QRegularExpression> l;
+        for (const QString& ad : kNesneler)
+            l << QRegularExpression(QStringLiteral("name\\s*=\\s*\"%1\"").arg(QRegularExpression::escape(ad)),
                                     QRegularExpression::CaseInsensitiveOption);
-        if (!metin.contains(re))
-            throw Error(QStringLiteral("Rapor şablonunda %1 nesnesi yok: %2").arg(ad, dosya));
-    }
+        return l;
+    }();
+    for (qsizetype i = 0; i < kNesneler.size(); ++i)
+        if (!metin.contains(desenler.at(i)))
+            throw Error(QStringLiteral("Rapor şablonunda %1 nesnesi yok: %2").arg(kNesneler.at(i), dosya));
     MemTable satis, firma;
     satisVerisi(f.hareketNo, modelle, satis);
     firmaVerisi(firma);
