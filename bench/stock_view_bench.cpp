@@ -25,11 +25,14 @@ void report(const char* what, double view, double direct)
     std::printf("%-54s view %9.1f ms  by hand %9.1f ms  ratio %.2f\n", what, view, direct, view / direct);
 }
 
-// Both once for warm caches, then the best of `rounds` runs each: the two times in ms.
+// Both once for warm caches, then the best of `rounds` runs each: the two times in ms. One
+// round (a smoke run, whose figures nobody reads) runs each once and no more.
 std::pair<double, double> olc(int rounds, const std::function<void()>& a, const std::function<void()>& b)
 {
-    a();
-    b();
+    if (rounds > 1) {
+        a();
+        b();
+    }
     return bestOf(rounds, a, b);
 }
 
@@ -264,8 +267,8 @@ int main(int argc, char** argv)
     DbConnection& db = dm.DbBaglanti;
     std::printf("%d movement lines written in %.1f s; %lld rows in the movement view\n", lines, filled / 1000,
                 db.scalar(QStringLiteral("SELECT COUNT(*) FROM sss_v_stokmiktar")).toLongLong());
-    // the best of three runs, of two on the large company
-    const int tur = lines >= 500000 ? 2 : 3;
+    // the best of three runs, of two on the large company, one at smoke sizes
+    const int tur = lines >= 500000 ? 2 : lines < 10000 ? 1 : 3;
     int hatalar = 0;
     const auto kontrol = [&](const char* ne, int fark) {
         if (fark) {
