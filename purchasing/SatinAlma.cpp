@@ -563,6 +563,7 @@ void TFrmSatinAlma::EdtcariNoDblClick()
 
 void TFrmSatinAlma::BtnEkleClick()
 {
+    service().kartFiyatlariniUnut();
     TamKdv = false;
     m_istek = 0;
     m_oranCari.clear();
@@ -610,6 +611,7 @@ void TFrmSatinAlma::BtnDegistirClick()
     }
     if (!yazanBuEkran())
         return;
+    service().kartFiyatlariniUnut();
     TFrmStokBelgesi::BtnDegistirClick();
 }
 
@@ -672,6 +674,7 @@ void TFrmSatinAlma::faturaIkonu()
 
 void TFrmSatinAlma::okundu(const StokBelgesi& b)
 {
+    service().kartFiyatlariniUnut();
     faturaIkonu();
     m_istek = 0;
     if (m_saltOkunur) {

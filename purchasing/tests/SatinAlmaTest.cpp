@@ -8,6 +8,7 @@
 #include "products/TFG.h"
 #include "purchasing/SatinAlma.h"
 #include "purchasing/SatinAlmaService.h"
+#include "shell/MenuServicePrefs.h"
 #include "stock/movements/tests/StokTestOrtami.h"
 #include "platform/testing/GridKeys.h"
 #include "shell/tests/KlavyeArama.h"
@@ -435,6 +436,33 @@ TEST_F(SatinAlmaTest, PriceListFillAndTheDiscountDialogReachTheLines)
     f.iskontoUygula(false, {10, 0, 0, 0});
     EXPECT_DOUBLE_EQ(hucre(f, 0, "BCode"), 45);
     EXPECT_DOUBLE_EQ(hucre(f, 0, "Iskonto"), 10);
+}
+
+// A card's purchase price is read once while a document is entered; the next document reads
+// it afresh.
+TEST_F(SatinAlmaTest, ACardPriceIsReadOnceADocument)
+{
+    const QScopedValueRollback fiyat(userPrefs().SatinAlmaFiyat, 0);
+    const QScopedValueRollback liste(userPrefs().SatinAlmaFiyatListe, QStringLiteral("1"));
+    exec("update sss_kr_stokkart set alisfiyat1 = 12 where stokkod = 'X'");
+    DialogScript d;
+    TFrmSatinAlma f;
+    const auto tara = [&f](int row) {
+        f.mt->setValue(row, QStringLiteral("BarkodNo"), QStringLiteral("8690000000011"));
+        f.mt->setValue(row, QStringLiteral("Miktar"), 1.0);
+        f.dbgTV->postRow();
+    };
+    yeni(f);
+    tara(0);
+    EXPECT_DOUBLE_EQ(hucre(f, 0, "ListeFiyat"), 12);
+    exec("update sss_kr_stokkart set alisfiyat1 = 15 where stokkod = 'X'");
+    const int r = f.dbgTV->insertRow();
+    tara(r);
+    EXPECT_DOUBLE_EQ(hucre(f, r, "ListeFiyat"), 12) << "the same document";
+    f.BtnVazgecClick();
+    yeni(f);
+    tara(0);
+    EXPECT_DOUBLE_EQ(hucre(f, 0, "ListeFiyat"), 15) << "a new document";
 }
 
 TEST_F(SatinAlmaTest, BulkPricesPerModelAreWrittenIntoEveryLineOfTheModel)

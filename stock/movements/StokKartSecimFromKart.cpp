@@ -238,7 +238,7 @@ void TFrmStokKartSecim_FromKart::DepoMevcut(const QString& stokKod)
 {
     ListBox1->clear();
     SqlQuery q = Dm->DbBaglanti.query(
-        QStringLiteral("Select depokod, Sum(girenmiktar - cikanmiktar) From sss_v_stokekstre Where stokkod=:stokkod "
+        QStringLiteral("Select depokod, Sum(girenmiktar - cikanmiktar) From sss_v_stokmiktar Where stokkod=:stokkod "
                        "Group By depokod Order By depokod"));
     q.bind(QStringLiteral("stokkod"), stokKod).exec();
     while (q.next())
