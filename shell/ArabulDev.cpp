@@ -73,6 +73,8 @@ TDm::ArabulSonuc TFArabulDevUnit::Goster(const QString& sql, const QStringList& 
         izgara->varsayilanDuzen();
         m_genislik = std::max(300, izgara->genislikleriUygula(gColumnsWith) + 40);
     }
+    if (IlkKolonaDon)
+        izgara->bosAramaKolonundaIlk();
     izgara->aramayiBaslat();
     exec();
 
