@@ -3,10 +3,10 @@
 #include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "core/FaturaMuhasebesi.h"
+#include "core/StokCikisi.h"
 #include "invoicing/FaturaDeposu.h"
 #include "sales/SatisPara.h"
 #include "sales/SiparisTakip.h"
-#include "core/StokCikisi.h"
 
 #include <QHash>
 #include <QMap>

@@ -1,9 +1,9 @@
 #include "sales/SevkKayit.h"
 
 #include "core/Dm.h"
+#include "core/StokCikisi.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
-#include "core/StokCikisi.h"
 
 #include <QHash>
 #include <QSet>
