@@ -270,6 +270,22 @@ TEST_F(DmServisTest, BalanceSumsTheCurrencysColumnsOfLiveRows)
     EXPECT_THROW(bakiye("EUR", "F"), talvo::Error) << "a lost connection is no balance";
 }
 
+// The base currency is 1 without asking the database; a stored rate is the selling rate; a
+// day without one, for a user who may not define rates, says so and stops the caller.
+TEST_F(DmServisTest, RatesOfADay)
+{
+    ac();
+    dm->glbKullaniciAdi = QStringLiteral("ayse");
+    const QDate bugun = QDate::currentDate();
+    EXPECT_DOUBLE_EQ(dm->KurBul(bugun, QStringLiteral("USD")), 42.2);
+    EXPECT_DOUBLE_EQ(dm->KurBul(bugun, QStringLiteral("EUR")), 48.4);
+    EXPECT_THROW(dm->KurBul(bugun.addDays(-400), QStringLiteral("USD")), talvo::Abort);
+    EXPECT_EQ(dialogs->shown().size(), 1);
+    dm->DbBaglanti.close();
+    EXPECT_EQ(dm->KurBul(bugun, QStringLiteral("TL")), 1);
+    EXPECT_EQ(dm->KurBul(bugun.addDays(-400), QStringLiteral("YTL")), 1);
+}
+
 // The user's store: none gives "001", one gives it, two or more ask through the store
 // lookup; the browsable stores as a list and as a condition; names with a quote are inert.
 TEST_F(DmServisTest, TheUsersStores)
