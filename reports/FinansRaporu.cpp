@@ -181,6 +181,24 @@ int dokumPbOku(const QString& bolum, int varsayilan, int adet)
     }
 }
 
+QList<int> formSecenekleriOku(const QString& bolum, const QStringList& anahtarlar)
+{
+    QList<int> degerler;
+    try {
+        const IniFile ini(formsIniPath());
+        for (const QString& a : anahtarlar) {
+            bool ok = false;
+            const int i = ini.readString(bolum, a).trimmed().toInt(&ok);
+            if (!ok)
+                break;
+            degerler << i;
+        }
+    } catch (const Error&) {
+        // an unreadable file is a missing value
+    }
+    return degerler;
+}
+
 void dokumPbYaz(const QString& bolum, int indeks)
 {
     try {
@@ -211,6 +229,11 @@ void fisRaporuCalistir(const FisRaporuAyari& a)
         return;
     }
     const auto sil = qScopeGuard([w] { delete w; });
+    if (auto* r = dynamic_cast<FisRaporuArayuz*>(w)) {
+        r->onAyarla(a);
+        r->yazdir();
+        return;
+    }
     kontrol<QCheckBox>(w, "cb_Tarih", a.baslik)->setChecked(true);
     kontrol<QLineEdit>(w, "EdtTarih2", a.baslik)->setText(a.tarih2);
     kontrol<QLineEdit>(w, "EdtTarih1", a.baslik)->setText(a.tarih1);

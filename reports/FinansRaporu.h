@@ -93,6 +93,10 @@ QSet<QString> gizliSutunlar(TDm& dm, const QString& formAdi, const QString& kull
 // anything unreadable gives the default.
 int dokumPbOku(const QString& bolum, int varsayilan, int adet);
 void dokumPbYaz(const QString& bolum, int indeks);
+// The remembered options of a screen in Forms<user>.ini (the profitability screens' "DPB"
+// and "Secenek"), item indexes read in the keys' order up to the first missing or
+// non-numeric value: what follows keeps its design default.
+QList<int> formSecenekleriOku(const QString& bolum, const QStringList& anahtarlar);
 
 // The voucher statement and trial balance run unshown for a position screen: the registered
 // screen is created, its date range, account, states 1 and 2 (box ticked), output currency
@@ -102,6 +106,17 @@ struct FisRaporuAyari {
     const char* sinif;      // "TFFisEkstre", "TFFisMizan"
     const char* baslik;     // "Fiş Ekstre", "Fiş Mizan"
     QString tarih1, tarih2, hesapNo;
+    // The financial summary's trial balance also ticks level 3 alone, "Devir" and "Sıfır";
+    // the bank screen's leaves them as the user saved them.
+    bool ozetMizani = false;
+};
+// What the two voucher reports take from such a caller: the preset (the controls above, in
+// the cash desk's order) and the print run (a modal preview).
+class FisRaporuArayuz {
+public:
+    virtual ~FisRaporuArayuz() = default;
+    virtual void onAyarla(const FisRaporuAyari& a) = 0;
+    virtual void yazdir() = 0;
 };
 void fisRaporuCalistir(const FisRaporuAyari& a);
 
