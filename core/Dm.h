@@ -64,8 +64,10 @@ public:
     void Acilis();
     bool Acik() const { return m_acik; }
     // Closes and reopens both connections before document work; a failure shows its
-    // message and stops the caller silently.
+    // message and stops the caller silently (a failed read connection leaves the write one
+    // alone). The texts are the program's own.
     void ReConn_to_DB();
+    void ReConn_to_DB(const QString& roHatasi, const QString& yazmaHatasi);
     // Asks the server to end the write connection's own attachment (outside any transaction).
     void pDeadLock();
     void GunlukKurlar();
@@ -266,6 +268,9 @@ public:
     QString GetPosCihaziKartFiltre(const QString& pKartName) const;
     QString GetCariKartFiltre(const QString& pKartName) const;
     QString KartYetkim(const QString& pKullanici, const QString& pTip);
+    // The card-terminal condition of KartYetkim names the ledger account (hesapno); the
+    // store terminal names the card (kartno).
+    bool PosCihaziKartNoIle = false;
     int KartYetkiVarMi(const QString& pKullanici, const QString& pTip, const QString& pKartNo);
     void KartYetkilendirme(const QString& pTip, const QString& pKartNo);
     void setKartVisibleAndValue(QLineEdit* edit, const QString& pTIP, QWidget* lbl_kartname, QWidget* lbl_kartinfo);

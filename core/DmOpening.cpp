@@ -538,16 +538,21 @@ void TDm::GunlukKurlar()
 
 void TDm::ReConn_to_DB()
 {
+    ReConn_to_DB(QStringLiteral("RO Açılırken Problem"), QStringLiteral("Writable Açılırken Problem"));
+}
+
+void TDm::ReConn_to_DB(const QString& roHatasi, const QString& yazmaHatasi)
+{
     try {
         DbBaglanti.reopen();
     } catch (const DbError&) {
-        Dialogs::showMessage(QStringLiteral("RO Açılırken Problem"));
+        Dialogs::showMessage(roHatasi);
         throw Abort();
     }
     try {
         DbWrite.reopen();
     } catch (const DbError&) {
-        Dialogs::showMessage(QStringLiteral("Writable Açılırken Problem"));
+        Dialogs::showMessage(yazmaHatasi);
         throw Abort();
     }
 }

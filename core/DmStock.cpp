@@ -52,12 +52,15 @@ QString sayi(double v)
 
 } // namespace
 
-int TDm::StokEksiAnahtari() const
+int TDm::StokEksiAnahtari(bool* depoda) const
 {
     for (const EksiKurali& k : kEksiKurallari) {
         const int s = this->*k.seviye;
-        if (s == 1 || s == 2)
+        if (s == 1 || s == 2) {
+            if (depoda)
+                *depoda = k.depoda;
             return k.anahtar;
+        }
     }
     return -1;
 }

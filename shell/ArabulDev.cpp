@@ -80,6 +80,8 @@ TDm::ArabulSonuc TFArabulDevUnit::Goster(const QString& sql, const QStringList& 
     const int enFazla = ekran ? ekran->availableGeometry().width() : 1600;
     m_genislik = std::clamp(toplam + 40, 300, std::max(300, enFazla));
     m_kendiGenisligi = !Hazirlandi;
+    if (IlkKolonaDon)
+        izgara->bosAramaKolonundaIlk();
     izgara->aramayiBaslat();
     exec();
 

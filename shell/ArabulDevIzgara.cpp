@@ -197,6 +197,18 @@ void ArabulIzgara::aramaHazirla(int konum, const QString& filtre, bool etkin)
     m_hazirEtkin = etkin;
 }
 
+void ArabulIzgara::bosAramaKolonundaIlk()
+{
+    const GridColumn* c = dbg->columnAt(m_hazirKonum);
+    if (c && c->isVisible())
+        return;
+    for (int konum = 0; konum < dbg->columnCount(); ++konum)
+        if (dbg->columnAt(konum)->isVisible()) {
+            m_hazirKonum = konum;
+            return;
+        }
+}
+
 void ArabulIzgara::aramayiBaslat()
 {
     {

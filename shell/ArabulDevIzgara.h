@@ -54,6 +54,9 @@ public:
 
     // The search a show starts with (see TDm::ArabulPencere::AramaHazirla).
     void aramaHazirla(int konum, const QString& filtre, bool etkin);
+    // After yukle: a prepared search column the query does not fill becomes the first
+    // column the query fills.
+    void bosAramaKolonundaIlk();
     // After yukle: sorts the prepared search column and applies its filter.
     void aramayiBaslat();
     // Filter on the column at `konum` by `metin` (empty: none), without touching the order.
