@@ -52,7 +52,7 @@ protected:
     static void basligaTikla(QWidget* w, int kolon)
     {
         QHeaderView* h = cocuk<talvo::GridView>(w, "dbg")->view()->header();
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(kolon) + 5, h->height() / 2));
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(kolon) + 5, h->viewport()->height() / 2));
     }
     static void cik(QWidget* w) { QTest::mouseClick(cocuk<QPushButton>(w, "cxButton2"), Qt::LeftButton); }
     static void sec(QWidget* w) { QTest::mouseClick(cocuk<QPushButton>(w, "BtnTamam"), Qt::LeftButton); }
