@@ -249,20 +249,14 @@ Sonuc calistir(const QString& isciProgrami, const ConnectionParams& p, const QLi
     // every worker opens the company first; they all start saving at this moment
     const qint64 baslangic = QDateTime::currentMSecsSinceEpoch() + 3000 + 250 * qint64(isler.size());
     std::vector<std::unique_ptr<QProcess>> isciler;
-    for (int i = 0; i < isler.size(); ++i) {
-        auto proc = std::make_unique<QProcess>();
-        proc->start(isciProgrami, {p.database, p.remote() ? p.server : QStringLiteral("-"), QString::number(i),
-                                   isler.at(i).turler, QString::number(isler.at(i).kayit),
-                                   QString::number(isler.at(i).araMs), QString::number(baslangic)});
-        if (!proc->waitForStarted(10000)) {
-            r.hatalar << QStringLiteral("başlamadı: ") + proc->errorString();
-            continue;
-        }
-        proc->write(p.password.toUtf8() + '\n');
-        proc->waitForBytesWritten(10000);
-        proc->closeWriteChannel();
-        isciler.push_back(std::move(proc));
-    }
+    for (int i = 0; i < isler.size(); ++i)
+        if (auto proc = saveload::startProcess(isciProgrami,
+                                               {p.database, p.remote() ? p.server : QStringLiteral("-"),
+                                                QString::number(i), isler.at(i).turler,
+                                                QString::number(isler.at(i).kayit), QString::number(isler.at(i).araMs),
+                                                QString::number(baslangic)},
+                                               p.password, r.hatalar))
+            isciler.push_back(std::move(proc));
     std::vector<QByteArray> cikti(isciler.size());
     QElapsedTimer sonIlerleme;
     sonIlerleme.start();
@@ -445,8 +439,12 @@ int isciMain(const QStringList& args)
             } catch (const Error& e) {
                 ++reddedilen;
                 std::printf("red %c\n", char(t));
-                if (reddedilen <= 3)
-                    std::fprintf(stderr, "%s\n", qPrintable(failureText(QStringLiteral("Kayıt Tamamlanamadı!"), e)));
+                if (reddedilen <= 3) {
+                    const auto* db = dynamic_cast<const DbError*>(&e);
+                    std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(turAdi(t)),
+                                 qPrintable(failureText(QStringLiteral("Kayıt Tamamlanamadı!"), e)),
+                                 db ? qPrintable(db->statement().left(300)) : "");
+                }
             }
             std::fflush(stdout);
             if (ara > 0)
@@ -458,7 +456,7 @@ int isciMain(const QStringList& args)
     }
     Dm = nullptr;
     std::printf("bitti kaydedilen %d reddedilen %d tekrar %lld bekleme %lld son %lld\n", kaydedilen, reddedilen,
-                dm.writeRetries(), qint64(0), QDateTime::currentMSecsSinceEpoch());
+                dm.writeRetries(), dm.counterWaits(), QDateTime::currentMSecsSinceEpoch());
     return 0;
 }
 

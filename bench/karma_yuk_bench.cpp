@@ -10,6 +10,7 @@
 //     saves per second and p95 per kind; then cash receipts alone and beside production slips,
 //     and the ratio of the cash receipts' p95.
 // Exits non-zero when a run stuck, a save was refused or a check failed.
+#include "bench/BenchOrtak.h"
 #include "bench/KarmaYuk.h"
 #include "platform/testing/FirebirdServer.h"
 #include "platform/testing/TestDb.h"
@@ -146,12 +147,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("TALVO_FIREBIRD_ROOT"))
-        qputenv("TALVO_FIREBIRD_ROOT", TALVO_BUILD_FIREBIRD_ROOT);
-    if (qEnvironmentVariableIsEmpty("TALVO_TEMPLATE_DB"))
-        qputenv("TALVO_TEMPLATE_DB", TALVO_BUILD_TEST_TEMPLATE);
     QApplication app(argc, argv);
-    initFirebirdEnvironment(QString());
+    bench::initBench();
     const QString kip = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("karma");
     const auto arg = [&](int i, int varsayilan) { return argc > i ? std::atoi(argv[i]) : varsayilan; };
 
