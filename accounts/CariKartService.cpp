@@ -100,17 +100,15 @@ QString CariKartService::kartFiltresi(const TDm& dm, const QString& kebir, const
 
 qint64 CariKartService::siradakiNo()
 {
-    SqlQuery q = okuma(m_dm).query(QStringLiteral(
-        "select kartno from om_kr_mskart where kebir=:kebir and kartno not like '%KAPALI%' "
-        "and kartno not like '%MAGAZA%' order by kartno desc"));
-    q.bind(QStringLiteral("kebir"), m_kebir).exec();
-    // the textually greatest number; text numbers of special cards are passed over
-    while (q.next()) {
-        const QString no = q.value(0).toString().trimmed();
-        if (tamsayiMi(no))
-            return no.toLongLong() + 1;
-    }
-    return 1;
+    // The numerically greatest number: cards numbered in other widths ("0900" beside
+    // "000901") would make the textually greatest one a number already taken. Text numbers
+    // of special cards are passed over.
+    const QVariant enBuyuk = okuma(m_dm).scalar(
+        QStringLiteral("select max(cast(trim(kartno) as bigint)) from om_kr_mskart where kebir=:kebir "
+                       "and kartno not like '%KAPALI%' and kartno not like '%MAGAZA%' "
+                       "and trim(kartno) similar to '[0-9]{1,18}'"),
+        {{QStringLiteral("kebir"), m_kebir}});
+    return enBuyuk.isNull() ? 1 : enBuyuk.toLongLong() + 1;
 }
 
 std::optional<QVariantMap> CariKartService::oku(const QString& kartNo, const QString& filtre)

@@ -12,6 +12,7 @@
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "platform/Settings.h"
+#include "shell/FormKapisi.h"
 #include "shell/GridYazdir.h"
 #include "shell/MenuService.h"
 #include "shell/Screens.h"
@@ -698,6 +699,9 @@ void TFOzelCariEkrani::ekstreAc(const QString& sinif, const QString& baslik, con
         sonraGelecek(baslik);
         return;
     }
+    // the statements' own rights, as their menu entries ask them
+    if (!kapiAcilir(sinif == QLatin1String("TFCariHareketDetay") ? 182300 : 182200))
+        return;
     QPointer<QWidget> w = Screens::create(sinif, this);
     auto* d = qobject_cast<QDialog*>(w.data());
     if (!d) {

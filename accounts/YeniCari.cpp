@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/Guard.h"
+#include "platform/MetinSiniri.h"
 #include "products/KartTipi.h"
 #include "shell/MenuService.h"
 #include "shell/MenuServicePrefs.h"
@@ -95,6 +96,7 @@ void TFrmYeniCari::FormShow()
     TFBaseHareket::FormShow();
     m_kebir = menuSession().glbKebir;
     kartyetkim = GetCariKartFiltre(QStringLiteral("kartno"));
+    sinirlariKur();
     listeleriDoldur();
     Gecis(Bos);
     resimGoster(QString());
@@ -121,6 +123,24 @@ void TFrmYeniCari::FormClose()
     Dm->FillCariList();
     if (Tip.compare(QLatin1String("Satis"), Qt::CaseInsensitive) == 0 && satisFormu)
         satisFormu->YeniCariKod(hesapKodu());
+}
+
+void TFrmYeniCari::sinirlariKur()
+{
+    if (m_sinirli)
+        return;
+    m_sinirli = true;
+    // the text fields take their columns' lengths: a longer paste is cut and said at once
+    const QHash<QString, int> uzunluk = metinKolonUzunluklari(Dm->DbBaglanti, QStringLiteral("om_kr_mskart"));
+    QString etiket;
+    for (const CariKartAlani& a : cariKartAlanlari()) {
+        if (*a.etiket)
+            etiket = QString::fromUtf8(a.etiket);   // a row's second field goes by the row's label
+        if (a.tur != Alan::Metin && a.tur != Alan::Memo && a.tur != Alan::Yazi)
+            continue;
+        metinSiniri(findChild<QWidget*>(QString::fromLatin1(a.kontrol)), uzunluk.value(QString::fromLatin1(a.kolon)),
+                    etiket);
+    }
 }
 
 QString TFrmYeniCari::hesapKodu() const
@@ -347,6 +367,8 @@ void TFrmYeniCari::BtnVazgecClick()
 
 void TFrmYeniCari::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     cxPageControl1->setCurrentWidget(tsGenelBilgiler);
@@ -408,6 +430,8 @@ void TFrmYeniCari::BtnKaydetClick()
 
 void TFrmYeniCari::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     const QString no = EdtKartNo->text().trimmed();
     if (servis().hareketVar(no)) {
         Dialogs::showMessage(QStringLiteral("CariNo ile İşlemler Var!Silemezsiniz!"));

@@ -170,6 +170,8 @@ private:
 
     QString m_kebir;
     QString m_oneri, m_oneriHesap;   // the number Ekle proposed and its sub-account
+    void sinirlariKur();
+    bool m_sinirli = false;
     QString m_resim;
 };
 

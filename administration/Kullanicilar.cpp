@@ -274,6 +274,8 @@ KullaniciKaydi TFrmKullanicilar::kayit() const
 
 void TFrmKullanicilar::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     Dm->ReConn_to_DB();
@@ -303,6 +305,8 @@ void TFrmKullanicilar::BtnKaydetClick()
 
 void TFrmKullanicilar::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin Misiniz?"), DlgType::Confirmation,

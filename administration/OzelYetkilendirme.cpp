@@ -106,6 +106,8 @@ void TFOzelYetkilendirme::BtnCikisClick()
 
 void TFOzelYetkilendirme::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     TFBaseHareket::BtnKaydetClick();
     Dm->ReConn_to_DB();
     if (glbDurum != Degistir)

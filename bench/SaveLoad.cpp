@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -161,6 +162,36 @@ QList<WorkerOutput> runProcesses(const QString& program, const QStringList& args
         out << w;
     }
     return out;
+}
+
+RoundsResult runRounds(const QString& program, const ConnectionParams& p, int processes, int rounds, int roundMs,
+                       const QStringList& words, const QString& errorWord, QStringList& errors)
+{
+    QElapsedTimer wall;
+    wall.start();
+    const qint64 start = QDateTime::currentMSecsSinceEpoch() + 3000;
+    const QList<WorkerOutput> workers = runProcesses(
+        program,
+        {p.database, p.remote() ? p.server : QStringLiteral("-"), QString::number(rounds), QString::number(start),
+         QString::number(roundMs)},
+        p.password, processes, 3000 + rounds * (roundMs + 10000) + 60000, errors);
+    QStringList parts;
+    for (const QString& w : words)
+        parts << QRegularExpression::escape(w) + QStringLiteral(" (\\d+)");
+    const QRegularExpression summary(parts.join(u' '));
+    const int errorAt = int(words.indexOf(errorWord));
+    RoundsResult r;
+    r.counts = QList<qint64>(words.size(), 0);
+    for (const WorkerOutput& w : workers) {
+        const QRegularExpressionMatch m = summary.match(w.out);
+        if (!m.hasMatch() || w.exitCode != 0 || (errorAt >= 0 && m.captured(errorAt + 1).toInt() > 0))
+            errors << QStringLiteral("çıkış %1: %2 %3").arg(w.exitCode).arg(w.out.trimmed(), w.err);
+        if (m.hasMatch())
+            for (int i = 0; i < words.size(); ++i)
+                r.counts[i] += m.captured(i + 1).toLongLong();
+    }
+    r.wallMs = double(wall.nsecsElapsed()) / 1e6;
+    return r;
 }
 
 bool openAsWorker(TDm& dm, const QTemporaryDir& dir, const QString& database, const QString& server)

@@ -61,6 +61,19 @@ std::unique_ptr<QProcess> startProcess(const QString& program, const QStringList
 // that did not start are left out, with why in `errors`.
 QList<WorkerOutput> runProcesses(const QString& program, const QStringList& args, const QString& password,
                                  int processes, int timeoutMs, QStringList& errors);
+// Workers racing round by round: `processes` copies of `program` get <database> <server or ->
+// <rounds> <start, ms since the epoch> <round ms> and begin round r all at the same moment,
+// `roundMs` after round r - 1 (the first once every worker had time to open the company).
+// Each prints one summary line of words and counts ("won 3 refused 2 errors 0 retries 1");
+// the counts of `words` are summed over the workers. A worker without the line, with a
+// non-zero exit or with a count above 0 under the word `errorWord` goes into `errors`.
+struct RoundsResult {
+    QList<qint64> counts;   // by `words`
+    double wallMs = 0;      // from the first start to the last end
+};
+RoundsResult runRounds(const QString& program, const ConnectionParams& p, int processes, int rounds, int roundMs,
+                       const QStringList& words, const QString& errorWord, QStringList& errors);
+
 // A worker's side: the password from standard input into a settings file only this process
 // reads (in `dir`, which outlives the session), then `dm` opens `database` (on `server` when
 // it is not empty) as the program does. False when the file cannot be written; throws Error.

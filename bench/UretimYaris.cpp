@@ -4,8 +4,6 @@
 #include "production/IstasyonHareketService.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -49,28 +47,14 @@ void hazirla(DbConnection& db, int turlar)
 Sonuc calistir(const QString& isciProgrami, const ConnectionParams& p, int isciler, int turlar, int araMs)
 {
     Sonuc r;
-    QElapsedTimer duvar;
-    duvar.start();
-    // every worker has time to open the company before the first round
-    const qint64 baslangic = QDateTime::currentMSecsSinceEpoch() + 3000;
-    const QList<saveload::WorkerOutput> isciList = saveload::runProcesses(
-        isciProgrami,
-        {p.database, p.remote() ? p.server : QStringLiteral("-"), QString::number(turlar), QString::number(baslangic),
-         QString::number(araMs)},
-        p.password, isciler, 3000 + turlar * (araMs + 10000) + 60000, r.hatalar);
-    static const QRegularExpression ozet(
-        QStringLiteral("alinan (\\d+) reddedilen (\\d+) hata (\\d+) denemeler (\\d+)"));
-    for (const saveload::WorkerOutput& w : isciList) {
-        const QRegularExpressionMatch m = ozet.match(w.out);
-        if (!m.hasMatch() || w.exitCode != 0 || m.captured(3).toInt() > 0)
-            r.hatalar << QStringLiteral("çıkış %1: %2 %3").arg(w.exitCode).arg(w.out.trimmed(), w.err);
-        if (m.hasMatch()) {
-            r.alinan += m.captured(1).toInt();
-            r.reddedilen += m.captured(2).toInt();
-            r.denemeler += m.captured(4).toLongLong();
-        }
-    }
-    r.duvarMs = double(duvar.nsecsElapsed()) / 1e6;
+    const saveload::RoundsResult n = saveload::runRounds(
+        isciProgrami, p, isciler, turlar, araMs,
+        {QStringLiteral("alinan"), QStringLiteral("reddedilen"), QStringLiteral("hata"), QStringLiteral("denemeler")},
+        QStringLiteral("hata"), r.hatalar);
+    r.alinan = int(n.counts.at(0));
+    r.reddedilen = int(n.counts.at(1));
+    r.denemeler = n.counts.at(3);
+    r.duvarMs = n.wallMs;
     return r;
 }
 

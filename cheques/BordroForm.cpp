@@ -387,8 +387,7 @@ void TFBordroForm::FormShow()
                     BtnKaydetClick();
             }
         }
-    } else if (!a.DefaultCariNo.isEmpty()) {
-        BtnEkleClick();
+    } else if (!a.DefaultCariNo.isEmpty() && ekleBaslat()) {
         CbParaBirimi->setCurrentIndex(CbParaBirimi->findText(a.DefaultPB.trimmed()));
         if (m_tur.ilkYerPortfoy) {
             const bool satis = ayniKelime(a.DurumTip, QStringLiteral("Satis"));
@@ -464,6 +463,7 @@ void TFBordroForm::BtnEkleClick()
     for (QLineEdit* u : std::as_const(m_unvanlar))
         u->clear();
     GuidStr.clear();
+    DegisiklikNo = 0;
     Link_OnMhsFisNo = QStringLiteral("0");
     OncekiCariHareket.clear();
     flg_Devir = QStringLiteral("0");

@@ -46,6 +46,7 @@ public:
 
     // state (the rates are IslemKurUsd, IslemKurEur, IslemKurGbp)
     QString GuidStr, Link_OnMhsFisNo, OncekiCariHareket, flg_Devir = QStringLiteral("0");
+    qint64 DegisiklikNo = 0;   // the change number the shown bordro was loaded with
     int SonSiraNo = 0;
     qint64 SonBelgeNo = 0;
     bool AutoEdit = false;

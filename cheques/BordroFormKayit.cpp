@@ -55,6 +55,7 @@ Bordro TFBordroForm::bordro() const
     Bordro b;
     b.bordroNo = EdtBordroNo->text().trimmed().toLongLong();
     b.id = GuidStr;
+    b.degisiklikNo = DegisiklikNo;
     b.tip = m_tur.tip;
     const auto deger = [&](const BaslikAlani& a) { return *a.edit ? alan(s(a.edit))->text().trimmed() : QString(); };
     b.geldigi = deger(m_tur.geldigi);
@@ -157,6 +158,7 @@ bool TFBordroForm::KayitOku(qint64 no)
         ChkDevirCeki->setChecked(b.devir);
         flg_Devir = b.devir ? QStringLiteral("1") : QStringLiteral("0");
         GuidStr = b.id;
+        DegisiklikNo = b.degisiklikNo;
         IslemKurUsd = b.kur1;
         IslemKurEur = b.kur2;
         IslemKurGbp = b.kur3;
@@ -198,11 +200,7 @@ bool TFBordroForm::KayitOku(qint64 no)
     vadeOrtalamasi();
     // an approved request stands in for a missing right
     if (*m_tur.istekTuru) {
-        const int istek = Dm->IstekKontrol(Dm->glbKullaniciAdi, s(m_tur.istekTuru), EdtBordroNo->text());
-        if (!BtnDegistir->isEnabled() && istek == 1)
-            BtnDegistir->setEnabled(true);
-        else if (!BtnSil->isEnabled() && istek == 2)
-            BtnSil->setEnabled(true);
+        istekOnayi(Dm->IstekKontrol(Dm->glbKullaniciAdi, s(m_tur.istekTuru), EdtBordroNo->text()));
     }
     return true;
 }
@@ -229,6 +227,8 @@ void TFBordroForm::BtnDegistirClick()
 
 void TFBordroForm::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const bool yeni = glbDurum == Ekle;
@@ -292,6 +292,8 @@ void TFBordroForm::BtnKaydetClick()
 
 void TFBordroForm::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     const auto onay = [] {
@@ -311,7 +313,7 @@ void TFBordroForm::BtnSilClick()
         return;
     QList<int> kalan;
     try {
-        kalan = motor.sil(b.bordroNo);
+        kalan = motor.sil(b.bordroNo, b.degisiklikNo);
     } catch (const BordroRed& r) {
         Dialogs::showMessage(r.message());
         return;

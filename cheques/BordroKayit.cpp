@@ -1,5 +1,6 @@
 #include "cheques/BordroKayit.h"
 
+#include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "finance/OnMuhasebeFisi.h"
 #include "finance/ParaCevrim.h"
@@ -213,20 +214,55 @@ qint64 BordroKayit::kaydet(Bordro& b, bool yeni)
     kontrol(b, yeni);
     std::sort(b.satirlar.begin(), b.satirlar.end(),
               [](const BordroSatiri& x, const BordroSatiri& y) { return x.siraNo < y.siraNo; });
-    std::optional<Bordro> eski;
-    if (!yeni) {
-        eski = BordroService(m_dm, m_tur, m_arac).oku(b.bordroNo);
-        if (!eski)
-            throw Error(QStringLiteral("%1 numaralı bordro silinmiş ya da bulunamadı.").arg(b.bordroNo));
-        b.id = eski->id;
-    }
     Bordro yazilan = b;
     m_dm.writeTransaction([&] {
         yazilan = b;
+        // a change decides from the stored bordro as the claim found it, never from a copy
+        std::optional<Bordro> eski;
+        if (!yeni) {
+            sahiplen(b.bordroNo, b.degisiklikNo, false);
+            eski = BordroService(m_dm, m_tur, m_arac).oku(b.bordroNo, m_dm.DbWrite);
+            if (!eski)
+                throw BordroRed(kBelgeSilindi, QString());
+            yazilan.id = eski->id;
+            ++yazilan.degisiklikNo;
+        }
         yaz(yazilan, yeni, eski ? &*eski : nullptr);
     });
     b = yazilan;
     return b.bordroNo;
+}
+
+void BordroKayit::sahiplen(qint64 bordroNo, qint64 degisiklikNo, bool silme)
+{
+    BelgeTalebi t;
+    // the bordro's own locks come first: the day limit, then cheques moved on
+    t.kilitler = [&] {
+        const QString gun = gunSiniri(
+            m_dm.DbWrite
+                .scalar(QStringLiteral("select dtarih from %1 where bordrono = :no").arg(QLatin1String(m_arac.basTablo)),
+                        {{QStringLiteral("no"), bordroNo}})
+                .toDate());
+        if (!gun.isEmpty())
+            throw BordroRed(gun, QString());
+        const int tasinmis = m_dm.DbWrite
+                                 .scalar(QStringLiteral("select count(*) from %1 where bordrono = :no and not (%2)")
+                                             .arg(QLatin1String(m_arac.detTablo), serbestKosulu()),
+                                         {{QStringLiteral("no"), bordroNo}})
+                                 .toInt();
+        if (tasinmis > 0)
+            throw BordroRed(s(silme ? m_tur.silRed : m_tur.degistirRed), QStringLiteral("dbgTV"));
+    };
+    t.red = [](const QString& m) { throw BordroRed(m, QString()); };
+    belgeyiSahiplen(m_dm.DbWrite, BordroService(m_dm, m_tur, m_arac).saklanan(bordroNo), degisiklikNo, t);
+}
+
+QString BordroKayit::serbestKosulu() const
+{
+    QString kosul = QStringLiteral("sondurum = 1");
+    if (m_tur.hareketLinkTesti)
+        kosul += QStringLiteral(" and coalesce(trim(sonlink_carihareketno), '') in ('', '0')");
+    return kosul;
 }
 
 void BordroKayit::hareketsizKilitle(qint64 bordroNo, bool silme)
@@ -236,9 +272,7 @@ void BordroKayit::hareketsizKilitle(qint64 bordroNo, bool silme)
                         .scalar(QStringLiteral("select count(*) from %1 where bordrono = :no").arg(det),
                                 {{QStringLiteral("no"), bordroNo}})
                         .toInt();
-    QString kosul = QStringLiteral("sondurum = 1");
-    if (m_tur.hareketLinkTesti)
-        kosul += QStringLiteral(" and coalesce(trim(sonlink_carihareketno), '') in ('', '0')");
+    const QString kosul = serbestKosulu();
     // a write on every free row: a cheque moved by another workstation meanwhile is counted
     // out here, and one being moved right now makes the save conflict and run again
     const int serbest = m_dm.DbWrite.exec(
@@ -284,7 +318,8 @@ void BordroKayit::yaz(Bordro& b, bool yeni, const Bordro* eski)
         // the cheques the bordro took go back to their source first; the new lines take them again
         if (*m_tur.kaynakYer) {
             for (const BordroSatiri& l : eski->satirlar)
-                servis.kaynagiGeriAl(l.oBordroNo, l.belgeNo, QLatin1String(m_tur.kaynakYer), kaynakHesap(*eski));
+                servis.kaynagiGeriAl(l.oBordroNo, l.belgeNo, QLatin1String(m_tur.kaynakYer), kaynakHesap(*eski),
+                                     b.bordroNo);
             servis.cikislariSil(b.bordroNo);
         }
         for (const BordroSatiri& l : eski->satirlar)
@@ -511,20 +546,24 @@ void BordroKayit::karneIlerlet(const QString& karneNo, const QString& cekNo)
                        {QStringLiteral("k"), karneNo}});
 }
 
-QList<int> BordroKayit::sil(qint64 bordroNo)
+QList<int> BordroKayit::sil(qint64 bordroNo, qint64 degisiklikNo)
 {
     QList<QPair<int, QString>> baglar;
     m_dm.writeTransaction([&] {
         baglar.clear();
         BordroService servis(m_dm, m_tur, m_arac);
+        sahiplen(bordroNo, degisiklikNo, true);
+        // what to take back, from the stored bordro as the claim found it
+        const std::optional<Bordro> eski = servis.oku(bordroNo, m_dm.DbWrite);
+        if (!eski)   // outside the user's cards now
+            throw BordroRed(kBelgeSilindi, QString());
         hareketsizKilitle(bordroNo, true);
         m_dm.SilinenKayitlar(QLatin1String(m_arac.silinenTablo), m_dm.glbKullaniciAdi, bordroNo, TDm::GetSqlDate(),
                              TDm::GetSqlTime());
-        if (*m_tur.kaynakYer) {
-            if (const std::optional<Bordro> eski = servis.oku(bordroNo))
-                for (const BordroSatiri& l : eski->satirlar)
-                    servis.kaynagiGeriAl(l.oBordroNo, l.belgeNo, QLatin1String(m_tur.kaynakYer), kaynakHesap(*eski));
-        }
+        if (*m_tur.kaynakYer)
+            for (const BordroSatiri& l : eski->satirlar)
+                servis.kaynagiGeriAl(l.oBordroNo, l.belgeNo, QLatin1String(m_tur.kaynakYer), kaynakHesap(*eski),
+                                     bordroNo);
         servis.basSil(bordroNo);
         servis.cikislariSil(bordroNo);
         for (qint64 no : eskiFisler(bordroNo))

@@ -39,9 +39,9 @@ public:
     // "Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!" when the bordro date lies the
     // company's day limit or more from today; empty otherwise.
     QString gunSiniri(const QDate& dtarih) const;
-    // Deletes the bordro in one transaction (log, header mark, exit rows, voucher, ledger
-    // rows, restored sources). Returns the line numbers whose ledger row is still live.
-    QList<int> sil(qint64 bordroNo);
+    // Deletes the bordro as loaded in one transaction (log, header mark, exit rows, voucher,
+    // ledger rows, restored sources). Returns the line numbers whose ledger row is still live.
+    QList<int> sil(qint64 bordroNo, qint64 degisiklikNo);
 
     // The account a voucher line posts to: an "M"/"S" account's pre-accounting account, else the code.
     QString fisHesabi(const QString& kod) const;
@@ -51,6 +51,11 @@ private:
     // Inside the transaction: every row of the bordro still current and without a later
     // ledger link (the kind's test), locked against other writers; else BordroRed.
     void hareketsizKilitle(qint64 bordroNo, bool silme);
+    // The claim of a change or (with `silme`) a delete with the loaded change number: the
+    // transaction's first statement; the day limit and moved-on cheques refuse before a stale copy.
+    void sahiplen(qint64 bordroNo, qint64 degisiklikNo, bool silme);
+    // A position row no later movement took (the kind's test), as an SQL condition.
+    QString serbestKosulu() const;
     QList<qint64> eskiFisler(qint64 bordroNo);
     void yaz(Bordro& b, bool yeni, const Bordro* eski);
     // A serial typed by hand: the kind's letter and digits, on no other live bordro; else BordroRed.

@@ -230,7 +230,12 @@ std::optional<BordroSatiri> BordroService::guncelCek(const QString& belgeNo, con
 
 std::optional<Bordro> BordroService::oku(qint64 bordroNo)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select * from %1 b where b.bordrono = :no and b.%2 = :tip "
+    return oku(bordroNo, m_dm.DbBaglanti);
+}
+
+std::optional<Bordro> BordroService::oku(qint64 bordroNo, DbConnection& db)
+{
+    SqlQuery q = db.query(QStringLiteral("select * from %1 b where b.bordrono = :no and b.%2 = :tip "
                                                       "and b.silindi = 0 and %3")
                                            .arg(bas(), QLatin1String(m_arac.tipKolon), yetkiKosulu()));
     q.bind(QStringLiteral("no"), bordroNo).bind(QStringLiteral("tip"), m_tur.tip).exec();
@@ -257,8 +262,9 @@ std::optional<Bordro> BordroService::oku(qint64 bordroNo)
     b.kur1 = q.value(QStringLiteral("kur1")).toDouble();
     b.kur2 = q.value(QStringLiteral("kur2")).toDouble();
     b.kur3 = q.value(QStringLiteral("kur3")).toDouble();
+    b.degisiklikNo = q.value(QStringLiteral("degisiklikno")).toLongLong();
 
-    SqlQuery d = m_dm.DbBaglanti.query(QStringLiteral("select * from %1 where bordrono = :no order by sirano").arg(det()));
+    SqlQuery d = db.query(QStringLiteral("select * from %1 where bordrono = :no order by sirano").arg(det()));
     d.bind(QStringLiteral("no"), bordroNo).exec();
     while (d.next()) {
         BordroSatiri s;
@@ -483,7 +489,8 @@ void BordroService::kaynagiEmekliEt(qint64 kaynakBordro, const QString& belgeNo,
         throw Error(QStringLiteral("%1 numaralı çek artık bu yerde değil; başka bir işlem onu almış olabilir.").arg(belgeNo));
 }
 
-void BordroService::kaynagiGeriAl(qint64 kaynakBordro, const QString& belgeNo, const QString& yer, const QString& hesap)
+void BordroService::kaynagiGeriAl(qint64 kaynakBordro, const QString& belgeNo, const QString& yer, const QString& hesap,
+                                  qint64 bordroNo)
 {
     const QString kolon = QString::fromLatin1(m_tur.kaynakKolon);
     if (kolon.isEmpty())
@@ -492,11 +499,19 @@ void BordroService::kaynagiGeriAl(qint64 kaynakBordro, const QString& belgeNo, c
                       .arg(kolon);
     if (m_tur.defter)
         set += QStringLiteral(", sonlink_carihareketno = '0'");
-    m_dm.DbWrite.exec(QStringLiteral("update %1 set %2 where bordrono = :kaynak and belgeno = :belge").arg(det(), set),
-                      {{QStringLiteral("yer"), yer},
-                       {QStringLiteral("hesap"), hesap},
-                       {QStringLiteral("kaynak"), kaynakBordro},
-                       {QStringLiteral("belge"), belgeNo}});
+    // only the row this bordro retired comes back, once
+    const int n = m_dm.DbWrite.exec(
+        QStringLiteral("update %1 set %2 where bordrono = :kaynak and belgeno = :belge and sondurum = 0 and %3 = :bordro")
+            .arg(det(), set, kolon),
+        {{QStringLiteral("yer"), yer},
+         {QStringLiteral("hesap"), hesap},
+         {QStringLiteral("kaynak"), kaynakBordro},
+         {QStringLiteral("belge"), belgeNo},
+         {QStringLiteral("bordro"), bordroNo}});
+    if (n != 1)
+        throw Error(
+            QStringLiteral("%1 numaralı çek kaynağına geri verilemedi; başka bir işlem onu değiştirmiş olabilir.")
+                .arg(belgeNo));
 }
 
 void BordroService::konumlariSil(qint64 bordroNo)
@@ -521,7 +536,13 @@ void BordroService::basSil(qint64 bordroNo)
          {QStringLiteral("an"), TDm::GetSqlTime()},
          {QStringLiteral("no"), bordroNo}});
     if (n != 1)
-        throw Error(QStringLiteral("%1 numaralı bordro silinmiş ya da bulunamadı.").arg(bordroNo));
+        throw Error(kBelgeSilindi);
+}
+
+SaklananBelge BordroService::saklanan(qint64 bordroNo) const
+{
+    return {bas(), QStringLiteral("bordrono = :bordrono and %1 = :tip").arg(QLatin1String(m_arac.tipKolon)),
+            {{QStringLiteral("bordrono"), bordroNo}, {QStringLiteral("tip"), m_tur.tip}}};
 }
 
 } // namespace talvo

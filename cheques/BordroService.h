@@ -5,6 +5,7 @@
 // retire of a source row and its restore, deletes, the header's soft delete). Every value
 // is bound; table and column names come from the instrument and the kind table only.
 #include "cheques/BordroTurleri.h"
+#include "core/DegisiklikDenetimi.h"
 
 #include <QDate>
 #include <QList>
@@ -55,6 +56,7 @@ struct Bordro {
     QString linkOnMhsFisNo = QStringLiteral("0");
     double kur1 = 0, kur2 = 0, kur3 = 0;
     bool silindi = false;
+    qint64 degisiklikNo = 0;   // the change number as loaded (core/DegisiklikDenetimi.h)
     QList<BordroSatiri> satirlar;
 };
 
@@ -81,8 +83,10 @@ public:
     const BordroAraci& arac() const { return m_arac; }
 
     // The live bordro of the kind with that number when the user's cards cover it; its
-    // rows in line order, whatever their state. Read on the read connection.
+    // rows in line order, whatever their state. Read on the read connection, or on `db`
+    // (the write connection inside a save, after the claim).
     std::optional<Bordro> oku(qint64 bordroNo);
+    std::optional<Bordro> oku(qint64 bordroNo, DbConnection& db);
     // A deleted bordro of the kind with that number exists.
     bool silinmis(qint64 bordroNo);
     // The rights condition of the kind on header alias `b` ("1=1" for a kind without one).
@@ -120,13 +124,17 @@ public:
     // exactly one row must change, else Error naming the cheque.
     void kaynagiEmekliEt(qint64 kaynakBordro, const QString& belgeNo, const QString& kaynakHesap, const QString& drm,
                          const QString& pb, const Bordro& b, const QString& sonLink);
-    // Puts the source row back at `yer` / `hesap`: current, `sonbordrono` its own bordro,
-    // the kind column 0, the ledger link "0".
-    void kaynagiGeriAl(qint64 kaynakBordro, const QString& belgeNo, const QString& yer, const QString& hesap);
+    // Puts the source row that bordro `bordroNo` retired back at `yer` / `hesap`: current,
+    // `sonbordrono` its own bordro, the kind column 0, the ledger link "0"; exactly one row
+    // must change, else Error naming the cheque.
+    void kaynagiGeriAl(qint64 kaynakBordro, const QString& belgeNo, const QString& yer, const QString& hesap,
+                       qint64 bordroNo);
     void konumlariSil(qint64 bordroNo);
     void cikislariSil(qint64 bordroNo);
     // Marks the header deleted (who and when); throws when it is not live.
     void basSil(qint64 bordroNo);
+    // The stored header as a change or delete claims it.
+    SaklananBelge saklanan(qint64 bordroNo) const;
 
     static QString yeniGuid();
 

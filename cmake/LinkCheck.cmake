@@ -4,7 +4,8 @@
 # its sources, and adds the test <program>_link_check, which runs this file as a script on that
 # list. It fails on a library that the main program links for its screens (its own link list
 # and the menu catalogue), on the main program's login, menu and start-up files, and on a
-# source whose includes lead to the main program's login, menus or document base.
+# source whose includes lead to the main program's login, menus or document base. Beside it,
+# <program>_link_check_catches shows the check failing on a list that holds each kind of fault.
 
 # the main program's login, menus and document base, by file
 set(TALVO_MAIN_ONLY_FILES
@@ -109,4 +110,18 @@ function(talvo_link_check program main_program)
   add_test(NAME ${program}_link_check
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=${program} -DLINKS=${list_file} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
                    "-DFORBIDDEN=${forbidden_arg}" -P ${PROJECT_SOURCE_DIR}/cmake/LinkCheck.cmake)
+
+  # The check itself: a list with each kind of fault (a forbidden library, a main-program
+  # file, a source reaching the document base through another header) must fail on all three.
+  list(GET forbidden 0 first_forbidden)
+  set(faulty_file ${CMAKE_BINARY_DIR}/${program}_links_faulty.txt)
+  file(WRITE ${faulty_file}
+       "${first_forbidden}\t${PROJECT_SOURCE_DIR}/${program}.cpp\n"
+       "talvo_forms\t${PROJECT_SOURCE_DIR}/shell/Giris.cpp\n"
+       "talvo_forms\t${PROJECT_SOURCE_DIR}/cmake/LinkCheckFixture.h\n")
+  add_test(NAME ${program}_link_check_catches
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=${program} -DLINKS=${faulty_file} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                   "-DFORBIDDEN=${forbidden_arg}" -P ${PROJECT_SOURCE_DIR}/cmake/LinkCheck.cmake)
+  set_tests_properties(${program}_link_check_catches PROPERTIES PASS_REGULAR_EXPRESSION
+    "links ${first_forbidden}.*holds shell/Giris\\.cpp.*LinkCheckFixture\\.h reaches shell/BaseHareket\\.h")
 endfunction()

@@ -496,19 +496,22 @@ DefterSatiri faturaDefterSatiri(const TDm& dm, const CariKayit& k)
     r.Kur = faturaKuru(k.pb, k.kur);
     r.OriginTablo = k.originTablo;
     r.OriginID = QString::number(k.sistemNo);
-    const DortPara p = dortParaya(k.tutar, k.pb, k.kur);
-    if (k.borc)
-        defterBorcu(r, k.tutar, p.tl, p.usd, p.eur, p.gbp);
+    // a total below 0 posts on the other side, as its voucher carries it
+    const bool borc = k.tutar < 0 ? !k.borc : k.borc;
+    const double tutar = std::fabs(k.tutar);
+    const DortPara p = dortParaya(tutar, k.pb, k.kur);
+    if (borc)
+        defterBorcu(r, tutar, p.tl, p.usd, p.eur, p.gbp);
     else
-        defterAlacagi(r, k.tutar, p.tl, p.usd, p.eur, p.gbp);
+        defterAlacagi(r, tutar, p.tl, p.usd, p.eur, p.gbp);
     r.SysTarih = TDm::GetSqlDate();
     r.SysSaat = TDm::GetSqlTime();
     r.SysKullanici = dm.glbKullaniciAdi;
     r.KurN[0] = k.kur.usd;
     r.KurN[1] = k.kur.eur;
     r.KurN[2] = k.gbpKuruYazilir ? k.kur.gbp : 0;
-    d.sifirdaBorc = k.borc;
-    d.eslesmeTutariKoy(k.eslesmeTutari);
+    d.sifirdaBorc = borc;
+    d.eslesmeTutariKoy(std::fabs(k.eslesmeTutari));
     d.fisDisi = k.fisDisi;
     return d;
 }

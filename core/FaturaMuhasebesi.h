@@ -57,7 +57,7 @@ struct CariKayit {
     qint64 hareketNo = 0;
     QString cariNo;
     bool borc = true;              // the account's side
-    double tutar = 0;
+    double tutar = 0;              // below 0: posted on the other side
     double eslesmeTutari = 0;      // the match's amount
     QString pb;
     IslemKurlariUcu kur;

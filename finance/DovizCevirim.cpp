@@ -1,5 +1,6 @@
 #include "finance/DovizCevirim.h"
 
+#include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "finance/OnMuhasebeFisi.h"
 #include "platform/Database.h"
@@ -28,16 +29,18 @@ QString pbKodu(const QString& pb)
     return pb.trimmed().toUpper();
 }
 
-// An empty link is compared as '', never bound as NULL (which would match no row).
-QString bosDegil(const QString& s)
+// The claim of a change or a delete, and the voucher the stored document names.
+QString sahiplen(TDm& dm, qint64 hareketNo, qint64 degisiklikNo)
 {
-    return s.isNull() ? QStringLiteral("") : s;
-}
-
-Error bulunamadi(qint64 no)
-{
-    return Error(QStringLiteral("%1 numaralı döviz çevirimi başka bir kullanıcı tarafından değiştirilmiş ya da silinmiş.")
-                     .arg(no));
+    belgeyiSahiplen(dm.DbWrite,
+                    {QStringLiteral("om_hr_dovizcevirim"), QStringLiteral("hareketno=:hareketno"),
+                     {{QStringLiteral("hareketno"), hareketNo}}, QString()},
+                    degisiklikNo);
+    return dm.DbWrite
+        .scalar(QStringLiteral("Select link_onmhsfisno From om_hr_dovizcevirim Where hareketno=:hareketno"),
+                {{QStringLiteral("hareketno"), hareketNo}})
+        .toString()
+        .trimmed();
 }
 
 } // namespace
@@ -75,6 +78,7 @@ std::optional<DovizCevirimBelgesi> DovizCevirimService::oku(qint64 hareketNo)
     b.drm = q.str(QStringLiteral("drm")).trimmed();
     b.aciklama = q.str(QStringLiteral("aciklama"));
     b.linkOnMhsFisNo = q.str(QStringLiteral("link_onmhsfisno")).trimmed();
+    b.degisiklikNo = q.value(QStringLiteral("degisiklikno")).toLongLong();
     b.kurlar.usd = q.value(QStringLiteral("kur1")).toDouble();
     b.kurlar.eur = q.value(QStringLiteral("kur2")).toDouble();
     b.kurlar.gbp = q.value(QStringLiteral("kur3")).toDouble();
@@ -165,9 +169,9 @@ qint64 DovizCevirimService::kaydet(DovizCevirimBelgesi& b, bool yeni)
     if (yeni && b.id.isEmpty())
         b.id = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
     const qint64 yukluNo = b.hareketNo;
-    const QString yukluFis = b.linkOnMhsFisNo;
     qint64 fisNo = 0;
     m_dm.writeTransaction([&] {
+        const QString eskiFis = yeni ? QString() : sahiplen(m_dm, yukluNo, b.degisiklikNo);
         b.hareketNo = yeni ? m_dm.HareketNoAl(QStringLiteral("DovizCevirimHareketNo")) : yukluNo;
         fisNo = m_dm.HareketNoAl(QStringLiteral("OnMhsFis"));
         QVariantMap v{
@@ -202,36 +206,31 @@ qint64 DovizCevirimService::kaydet(DovizCevirimBelgesi& b, bool yeni)
                                ":aciklama, :link, :gun, :an, :kullanici, :kur1, :kur2, :kur3, 0, 0, 0, 0, 0, 0)"),
                 v);
         } else {
-            // only the document as loaded: still there and still naming the voucher we replace
-            v.insert(QStringLiteral("eski"), bosDegil(yukluFis));
-            const int n = m_dm.DbWrite.exec(
+            m_dm.DbWrite.exec(
                 QStringLiteral("Update om_hr_dovizcevirim Set borchesapno=:borchesapno, alacakhesapno=:alacakhesapno, "
                                "tarih=:tarih, dtarih=:dtarih, dsaat=:dsaat, tutar=:tutar, hedeftutar=:hedeftutar, "
                                "borcparabirimi=:borcparabirimi, alacakparabirimi=:alacakparabirimi, drm=:drm, "
                                "aciklama=:aciklama, link_onmhsfisno=:link, kur1=:kur1, kur2=:kur2, kur3=:kur3, "
                                "kur4=0, kur5=0, kur6=0, kur7=0, kur8=0, kur9=0 "
-                               "Where hareketno=:hareketno and Coalesce(link_onmhsfisno, '')=:eski"),
+                               "Where hareketno=:hareketno"),
                 v);
-            if (n != 1)
-                throw bulunamadi(b.hareketNo);
-            onMuhasebeFisiSil(m_dm, yukluFis.toLongLong());
+            onMuhasebeFisiSil(m_dm, eskiFis.toLongLong());
         }
         fisYaz(b, fisNo, hedefAciklama);
     });
     b.linkOnMhsFisNo = QString::number(fisNo);
+    if (!yeni)
+        ++b.degisiklikNo;
     return b.hareketNo;
 }
 
-void DovizCevirimService::sil(qint64 hareketNo, const QString& linkOnMhsFisNo)
+void DovizCevirimService::sil(qint64 hareketNo, qint64 degisiklikNo)
 {
     m_dm.writeTransaction([&] {
-        const int n = m_dm.DbWrite.exec(
-            QStringLiteral("Delete From om_hr_dovizcevirim Where hareketno=:hareketno and "
-                           "Coalesce(link_onmhsfisno, '')=:link"),
-            {{QStringLiteral("hareketno"), hareketNo}, {QStringLiteral("link"), bosDegil(linkOnMhsFisNo)}});
-        if (n != 1)
-            throw bulunamadi(hareketNo);
-        onMuhasebeFisiSil(m_dm, linkOnMhsFisNo.toLongLong());
+        const QString fis = sahiplen(m_dm, hareketNo, degisiklikNo);
+        m_dm.DbWrite.exec(QStringLiteral("Delete From om_hr_dovizcevirim Where hareketno=:hareketno"),
+                          {{QStringLiteral("hareketno"), hareketNo}});
+        onMuhasebeFisiSil(m_dm, fis.toLongLong());
     });
 }
 

@@ -32,7 +32,8 @@ struct DovizCevirimBelgesi {
     QString drm = QStringLiteral("1");
     QString aciklama;
     IslemKurlari kurlar;
-    QString linkOnMhsFisNo;            // as loaded; a change replaces this voucher
+    QString linkOnMhsFisNo;            // as loaded
+    qint64 degisiklikNo = 0;           // the change number as loaded (core/DegisiklikDenetimi.h)
 };
 
 // A save refused before anything is written: the message and the control that gets the focus.
@@ -69,11 +70,11 @@ public:
     // The checks of a save in order; throws DovizCevirimRed.
     void kontrol(const DovizCevirimBelgesi& b);
     // Checks, then writes in one transaction: a new document draws its number and id; a
-    // change rewrites the loaded one (b.hareketNo, b.linkOnMhsFisNo as loaded) only while it
-    // still names that voucher. The voucher gets a new number either way. Returns the number.
+    // change claims the loaded one (b.hareketNo, b.degisiklikNo) and replaces the voucher the
+    // stored document names. The voucher gets a new number either way. Returns the number.
     qint64 kaydet(DovizCevirimBelgesi& b, bool yeni);
-    // Removes the document and its voucher, only while it still names that voucher.
-    void sil(qint64 hareketNo, const QString& linkOnMhsFisNo);
+    // Claims the document as loaded, then removes it and the voucher it names.
+    void sil(qint64 hareketNo, qint64 degisiklikNo);
 
     // The list of the conversions dated d1 … d2: the fields of the list screen in order.
     static void listeAlanlari(MemTable& mt);

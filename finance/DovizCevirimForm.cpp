@@ -258,6 +258,7 @@ void TFDovizCevirim::BtnEkleClick()
     m_hedefTutar = 0;
     GuidStr.clear();
     Link_OnMhsFisNo.clear();
+    DegisiklikNo = 0;
     EdtHareketNo->setReadOnly(false);
     if (Dm)
         EdtHareketNo->setText(Dm->HareketNoOku(QStringLiteral("DovizCevirimHareketNo")));
@@ -295,6 +296,7 @@ bool TFDovizCevirim::KayitOku(qint64 no)
         DTarih->setText(b.dTarih.toString(kBelgeTarihBicimi));
         DSaat->setText(b.dSaat.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
         Link_OnMhsFisNo = b.linkOnMhsFisNo;
+        DegisiklikNo = b.degisiklikNo;
         GuidStr = b.id;
         cb_Drm->setCurrentIndex(cb_Drm->findText(b.drm));
         m_hedefTutar = b.hedefTutar;
@@ -378,6 +380,7 @@ DovizCevirimBelgesi TFDovizCevirim::belge() const
     b.aciklama = EdtAciklama->text();
     b.kurlar = {IslemKurUsd, IslemKurEur, IslemKurGbp};
     b.linkOnMhsFisNo = Link_OnMhsFisNo;
+    b.degisiklikNo = DegisiklikNo;
     return b;
 }
 
@@ -389,6 +392,8 @@ void TFDovizCevirim::odakla(const QString& alan)
 
 void TFDovizCevirim::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const bool yeni = glbDurum == Ekle;
@@ -425,13 +430,15 @@ void TFDovizCevirim::BtnKaydetClick()
 
 void TFDovizCevirim::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat || m_yukluNo <= 0)
         return;
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
     try {
-        DovizCevirimService(*Dm).sil(m_yukluNo, Link_OnMhsFisNo);
+        DovizCevirimService(*Dm).sil(m_yukluNo, DegisiklikNo);
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {

@@ -36,6 +36,7 @@ public:
 
     double gParite = 0;
     QString Link_OnMhsFisNo;
+    qint64 DegisiklikNo = 0;   // the change number the shown conversion was loaded with
     QString GuidStr;
     bool AutoEdit = false;
 

@@ -1,5 +1,6 @@
 #include "finance/KasaBelgesi.h"
 
+#include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "core/MuhasebeKaydi.h"
 #include "core/SqlText.h"
@@ -107,6 +108,7 @@ std::optional<KasaBelgesi> KasaBelgesiService::oku(qint64 hareketNo)
     b.transferCari = q.value(QStringLiteral("transfercarino")).toLongLong();
     b.kayitForm = q.value(QStringLiteral("kayit_form")).toInt();
     b.silindi = q.value(QStringLiteral("silindi")).toInt() != 0;
+    b.degisiklikNo = q.value(QStringLiteral("degisiklikno")).toLongLong();
 
     SqlQuery d = m_dm.DbBaglanti.query(
         QStringLiteral("Select sirano, hesapno, tutar, detaciklama, karsiliksiz, link_carihareketno, cari_pb From %1 "
@@ -372,21 +374,39 @@ qint64 KasaBelgesiService::kaydet(KasaBelgesi& b, bool yeni)
     return b.hareketNo;
 }
 
+void KasaBelgesiService::sahiplen(qint64 hareketNo, qint64 degisiklikNo, const QString& islem, const QVariantMap& silme)
+{
+    BelgeTalebi t;
+    t.kosul = QStringLiteral("coalesce(kayit_form, 0) = :yazan");
+    t.degerler = {{QStringLiteral("yazan"), m_yazan}};
+    if (!silme.isEmpty()) {
+        t.set = QStringLiteral("silindi=1, deluser=:deluser, deldate=:deldate, deltime=:deltime");
+        t.degerler.insert(silme);
+    }
+    t.kilitler = [&] {
+        KasaBelgesi eski;
+        eski.kayitForm = m_dm.DbWrite
+                             .scalar(QStringLiteral("Select kayit_form From %1 Where hareketno=:hareketno").arg(bas()),
+                                     {{QStringLiteral("hareketno"), hareketNo}})
+                             .toInt();
+        const QString baska = yazanBaskaMesaji(eski, islem);
+        if (!baska.isEmpty())
+            throw Error(baska);
+    };
+    belgeyiSahiplen(m_dm.DbWrite,
+                    {bas(), QStringLiteral("hareketno=:hareketno"), {{QStringLiteral("hareketno"), hareketNo}}},
+                    degisiklikNo, t);
+}
+
 void KasaBelgesiService::eskiyiGeriAl(const KasaBelgesi& b)
 {
+    sahiplen(b.hareketNo, b.degisiklikNo, QStringLiteral("değiştirilemez"));
+    // what the stored document posted, read after the claim
     SqlQuery q = m_dm.DbWrite.query(
-        QStringLiteral("Select link_onmhsfisno, transferfisno, transfercarino, kayit_form From %1 "
-                       "Where hareketno=:hareketno and silindi=0")
+        QStringLiteral("Select link_onmhsfisno, transferfisno, transfercarino From %1 Where hareketno=:hareketno")
             .arg(bas()));
     q.bind(QStringLiteral("hareketno"), b.hareketNo).exec();
-    if (!q.next())
-        throw Error(QStringLiteral("%1 numaralı belge silinmiş ya da bulunamadı.").arg(b.hareketNo));
-    KasaBelgesi eski;
-    eski.kayitForm = q.value(3).toInt();
-    const QString baska = yazanBaskaMesaji(eski, QStringLiteral("değiştirilemez"));
-    if (!baska.isEmpty())
-        throw Error(baska);
-    ayniBelgeMi(b, q.value(0).toString().trimmed());
+    q.next();
     onMuhasebeFisiSil(m_dm, q.value(0).toString().trimmed().toLongLong());
     onMuhasebeFisiSil(m_dm, q.value(1).toLongLong());
 
@@ -414,8 +434,10 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
             b.hareketNo = m_dm.HareketNoAl(QString::fromLatin1(m_tur.sayac));
         return QString::number(b.hareketNo);
     }();
-    if (!yeni)
+    if (!yeni) {
         eskiyiGeriAl(b);
+        ++b.degisiklikNo;
+    }
 
     const QDate bugun = TDm::GetSqlDate();
     const QTime simdi = TDm::GetSqlTime();
@@ -589,47 +611,20 @@ void KasaBelgesiService::yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs
     b.kayitForm = yeni ? m_yazan : b.kayitForm;
 }
 
-void KasaBelgesiService::ayniBelgeMi(const KasaBelgesi& yuklu, const QString& saklananFis)
-{
-    // another workstation changed the document since it was loaded: its voucher is another
-    if (!yuklu.linkOnMhsFisNo.isEmpty() && yuklu.linkOnMhsFisNo != saklananFis)
-        throw Error(QStringLiteral("%1 numaralı belge siz açtıktan sonra başka bir kullanıcı tarafından değiştirildi; "
-                                   "belgeyi yeniden açınız.")
-                        .arg(yuklu.hareketNo));
-}
-
-QList<int> KasaBelgesiService::sil(qint64 hareketNo, const QString& yukluFis)
+QList<int> KasaBelgesiService::sil(qint64 hareketNo, qint64 degisiklikNo)
 {
     QList<QPair<int, QString>> baglar;
     m_dm.writeTransaction([&] {
         baglar.clear();
+        sahiplen(hareketNo, degisiklikNo, QStringLiteral("silinemez"),
+                 {{QStringLiteral("deluser"), m_dm.glbKullaniciAdi},
+                  {QStringLiteral("deldate"), TDm::GetSqlDate()},
+                  {QStringLiteral("deltime"), TDm::GetSqlTime()}});
         SqlQuery q = m_dm.DbWrite.query(
-            QStringLiteral("Select link_onmhsfisno, transferfisno, transfercarino, kayit_form From %1 "
-                           "Where hareketno=:hareketno and silindi=0")
+            QStringLiteral("Select link_onmhsfisno, transferfisno, transfercarino From %1 Where hareketno=:hareketno")
                 .arg(bas()));
         q.bind(QStringLiteral("hareketno"), hareketNo).exec();
-        if (!q.next())
-            throw Error(QStringLiteral("%1 numaralı belge silinmiş ya da bulunamadı.").arg(hareketNo));
-        KasaBelgesi eski;
-        eski.kayitForm = q.value(3).toInt();
-        const QString baska = yazanBaskaMesaji(eski, QStringLiteral("silinemez"));
-        if (!baska.isEmpty())
-            throw Error(baska);
-        KasaBelgesi yuklu;
-        yuklu.hareketNo = hareketNo;
-        yuklu.linkOnMhsFisNo = yukluFis;
-        ayniBelgeMi(yuklu, q.value(0).toString().trimmed());
-        const QDate bugun = TDm::GetSqlDate();
-        const int n = m_dm.DbWrite.exec(
-            QStringLiteral("Update %1 Set silindi=1, deluser=:deluser, deldate=:deldate, deltime=:deltime "
-                           "Where hareketno=:hareketno and silindi=0")
-                .arg(bas()),
-            {{QStringLiteral("deluser"), m_dm.glbKullaniciAdi},
-             {QStringLiteral("deldate"), bugun},
-             {QStringLiteral("deltime"), TDm::GetSqlTime()},
-             {QStringLiteral("hareketno"), hareketNo}});
-        if (n != 1)
-            throw Error(QStringLiteral("%1 numaralı belge silinmiş ya da bulunamadı.").arg(hareketNo));
+        q.next();
         onMuhasebeFisiSil(m_dm, q.value(0).toString().trimmed().toLongLong());
         onMuhasebeFisiSil(m_dm, q.value(1).toLongLong());
         QStringList numaralar;

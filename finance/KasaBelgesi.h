@@ -112,6 +112,7 @@ struct KasaBelgesi {
     qint64 transferFis = 0, transferCari = 0;
     int kayitForm = 0;
     bool silindi = false;
+    qint64 degisiklikNo = 0;   // the change number as loaded (core/DegisiklikDenetimi.h)
 };
 
 // A save refused before anything is written: the message and the control that gets the focus.
@@ -150,13 +151,12 @@ public:
     // The checks of a save in order; throws KasaRed. Fills the line names and defaults.
     void kontrol(KasaBelgesi& b);
     // Checks, then writes in one transaction: a new document (`yeni`) gets its number and
-    // GUID; a change rewrites the stored one. Returns the document number.
+    // GUID; a change claims the stored one with its loaded change number and rewrites it.
+    // Returns the document number.
     qint64 kaydet(KasaBelgesi& b, bool yeni);
-    // Marks the document deleted and takes back its postings in one transaction; returns
-    // the lines whose ledger row is still found afterwards.
-    // `yukluFis`: the voucher of the document as loaded; another one means another
-    // workstation changed it meanwhile and nothing is deleted.
-    QList<int> sil(qint64 hareketNo, const QString& yukluFis = QString());
+    // Claims the document with its loaded change number, marks it deleted and takes back its
+    // postings in one transaction; returns the lines whose ledger row is still found afterwards.
+    QList<int> sil(qint64 hareketNo, qint64 degisiklikNo);
     // The member's card condition on a desk or bank column.
     QString kartFiltresi(const QString& kolon) const;
     // The desk or bank by the user's card right, and the message of a refusal.
@@ -192,7 +192,9 @@ private:
     void yaz(KasaBelgesi& b, bool yeni, const QStringList& onMhs, const QString& transferHesap);
     void transferYaz(const KasaBelgesi& b, const QString& hesap, double tutar);
     void eskiyiGeriAl(const KasaBelgesi& b);
-    void ayniBelgeMi(const KasaBelgesi& yuklu, const QString& saklananFis);
+    // The claim of a change or (with `silme` user, date, time) a delete; another screen's
+    // document is refused before a stale copy.
+    void sahiplen(qint64 hareketNo, qint64 degisiklikNo, const QString& islem, const QVariantMap& silme = {});
     QString cariYetkisi() const;
     QString kasaKolonu() const { return QString::fromLatin1(m_tur.kasaKolonu); }
     QString bas() const { return QString::fromLatin1(m_tur.basTablo); }

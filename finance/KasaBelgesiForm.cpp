@@ -233,6 +233,7 @@ void TFrmKasaBelgesi::FormShow()
         CbSecenek->setCurrentIndex(secenek.isEmpty() ? 0 : qBound(0, secenek.toInt(), 1));
         islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
     }
+    onAyar = ozelliklerleTamamla(onAyar, *this);
     const KasaOnAyar a = onAyar;
     if (!a.DefaultHareketNo.isEmpty()) {
         {
@@ -242,8 +243,7 @@ void TFrmKasaBelgesi::FormShow()
         EdtKasaIslemNo->setText(a.DefaultHareketNo.trimmed());
         EdtNoExit();
     } else if (!a.DefaultCariNo.isEmpty()) {
-        BtnEkleClick();
-        if (glbDurum != Ekle)
+        if (!ekleBaslat())
             return;
         // the list's own text, blank when it lacks the currency
         CbParaBirimi->setCurrentIndex(CbParaBirimi->findText(a.DefaultPB.trimmed()));
@@ -299,6 +299,7 @@ void TFrmKasaBelgesi::BtnEkleClick()
     EdtKAsaUnvan->setReadOnly(true);
     EdtcariUnvan->setReadOnly(true);
     KayitForm = m_tur.formNo;
+    DegisiklikNo = 0;
     GuidStr.clear();
     Link_OnMhsFisNo.clear();
     OncekiCariHareket.clear();
@@ -451,6 +452,7 @@ KasaBelgesi TFrmKasaBelgesi::belge() const
     b.transferFis = TransferFis;
     b.transferCari = TransferCari;
     b.kayitForm = KayitForm;
+    b.degisiklikNo = DegisiklikNo;
     for (int r = 0; r < mt->rowCount(); ++r) {
         KasaSatiri s;
         s.siraNo = mt->value(r, QStringLiteral("SiraNo")).toInt();
@@ -492,6 +494,8 @@ void TFrmKasaBelgesi::BtnDegistirClick()
 
 void TFrmKasaBelgesi::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const bool yeni = glbDurum == Ekle;
@@ -537,6 +541,8 @@ void TFrmKasaBelgesi::BtnVazgecClick()
 
 void TFrmKasaBelgesi::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     KasaBelgesiService servis(*Dm, m_tur);
@@ -550,7 +556,7 @@ void TFrmKasaBelgesi::BtnSilClick()
         return;
     QList<int> kalan;
     try {
-        kalan = servis.sil(EdtKasaIslemNo->text().trimmed().toLongLong(), Link_OnMhsFisNo);
+        kalan = servis.sil(EdtKasaIslemNo->text().trimmed().toLongLong(), DegisiklikNo);
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {

@@ -54,6 +54,7 @@ bool TFrmKasaBelgesi::KayitOku(qint64 no, bool yonetim)
     GuidStr = b.id;
     islemKurlariniYaz(b.kurUsd, b.kurEur, b.kurGbp);
     KayitForm = b.kayitForm;
+    DegisiklikNo = b.degisiklikNo;
     if (!yonetim) {
         chbTransfer->setChecked(b.transfer);
         EdtcariNo->setText(b.cariNo);
@@ -112,12 +113,7 @@ void TFrmKasaBelgesi::istekKontrol()
     EdtKasaIslemNo->text().trimmed().toLongLong(&ok);
     if (!ok)
         return;
-    const int cevap =
-        Dm->IstekKontrol(Dm->glbKullaniciAdi, QString::fromUtf8(m_tur.istekKelimesi), EdtKasaIslemNo->text());
-    if (!BtnDegistir->isEnabled() && cevap == 1)
-        BtnDegistir->setEnabled(true);
-    else if (!BtnSil->isEnabled() && cevap == 2)
-        BtnSil->setEnabled(true);
+    istekOnayi(Dm->IstekKontrol(Dm->glbKullaniciAdi, QString::fromUtf8(m_tur.istekKelimesi), EdtKasaIslemNo->text()));
 }
 
 void TFrmKasaBelgesi::bosalt()

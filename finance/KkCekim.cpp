@@ -1,5 +1,6 @@
 #include "finance/KkCekim.h"
 
+#include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "finance/OnMuhasebeFisi.h"
 #include "finance/ParaCevrim.h"
@@ -87,6 +88,7 @@ std::optional<KkCekimBelgesi> KkCekimService::oku(qint64 islemNo)
     b.satisNo = b.ht == 1 ? QString::number(shn) : QString();
     b.drm = q.str(QStringLiteral("drm")).trimmed();
     b.linkOnMhsFisNo = q.str(QStringLiteral("link_onmhsfisno")).trimmed();
+    b.degisiklikNo = q.value(QStringLiteral("degisiklikno")).toLongLong();
     b.linkCariHareketNo = q.str(QStringLiteral("link_carihareketno")).trimmed();
     if (b.linkCariHareketNo.isEmpty())
         b.linkCariHareketNo = kAcik;
@@ -283,16 +285,18 @@ qint64 KkCekimService::kaydet(KkCekimBelgesi& b)
     return N;
 }
 
-bool KkCekimService::sil(qint64 islemNo)
+bool KkCekimService::sil(qint64 islemNo, qint64 degisiklikNo)
 {
     const QString n = QString::number(islemNo);
     QString link;
     m_dm.writeTransaction([&] {
+        const SaklananBelge cekim{QStringLiteral("om_hr_baskkodeme"), QStringLiteral("islemno=:n"),
+                                  {{QStringLiteral("n"), n}}, QString()};
+        belgeyiSahiplen(m_dm.DbWrite, cekim, degisiklikNo);
         SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
             "Select link_onmhsfisno, link_carihareketno, carino From om_hr_baskkodeme Where islemno=:n"));
         q.bind(QStringLiteral("n"), n).exec();
-        if (!q.next())
-            throw Error(QStringLiteral("%1 numaralı çekim silinmiş ya da bulunamadı.").arg(islemNo));
+        q.next();
         link = q.value(1).toString().trimmed();
         // only while no instalment was collected into the bank (or marked so)
         const int hepsi = m_dm.DbWrite
@@ -305,8 +309,7 @@ bool KkCekimService::sil(qint64 islemNo)
         if (silinen != hepsi)
             throw Error(QStringLiteral("Bu çekimin bankaya tahsil edilmiş taksitleri var; önce \"KK COZUM\" ekranında "
                                        "tahsilatı geri alınız."));
-        if (m_dm.DbWrite.exec(QStringLiteral("Delete From om_hr_baskkodeme Where islemno=:n"), {{QStringLiteral("n"), n}}) != 1)
-            throw Error(QStringLiteral("%1 numaralı çekim silinmiş ya da bulunamadı.").arg(islemNo));
+        m_dm.DbWrite.exec(QStringLiteral("Delete From om_hr_baskkodeme Where islemno=:n"), {{QStringLiteral("n"), n}});
         onMuhasebeFisiSil(m_dm, q.value(0).toString().trimmed().toLongLong());
         if (!link.isEmpty() && link != kAcik)
             m_dm.DelCariHareket(link);

@@ -35,6 +35,7 @@ struct KkCekimBelgesi {
     // as stored
     QString linkOnMhsFisNo = QStringLiteral("0"), linkCariHareketNo = QStringLiteral("0");
     QStringList taksitLinkleri;   // each instalment's collection state, "0" while open
+    qint64 degisiklikNo = 0;      // the change number as loaded (core/DegisiklikDenetimi.h)
 };
 
 class KkCekimService {
@@ -47,10 +48,10 @@ public:
     void kontrol(KkCekimBelgesi& b);
     // Checks, then writes a new collection in one transaction; returns its number.
     qint64 kaydet(KkCekimBelgesi& b);
-    // Removes the collection, its instalments and voucher and marks its ledger row deleted,
-    // in one transaction; refused while an instalment is collected. True when the ledger
-    // row is still live afterwards.
-    bool sil(qint64 islemNo);
+    // Claims the collection with its loaded change number, removes it, its instalments and
+    // voucher and marks its ledger row deleted, in one transaction; refused while an
+    // instalment is collected. True when the ledger row is still live afterwards.
+    bool sil(qint64 islemNo, qint64 degisiklikNo);
 
     // Navigation: the collections of the user's POS devices by date, then number; only
     // those of one sale when `satisNo` is given.

@@ -183,6 +183,7 @@ void TFrmKkCekim::FormShow()
     if (!Dm)
         return;
     Dm->LoadGrid(QString(), kGrid, this, KKTaksit);
+    onAyar = ozelliklerleTamamla(onAyar, *this);
     const KasaOnAyar a = onAyar;
     if (!a.DefaultHareketNo.isEmpty()) {
         BtnEkleClick();
@@ -190,7 +191,8 @@ void TFrmKkCekim::FormShow()
         islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
         EdthareketnoExit();
     } else if (!a.DefaultCariNo.isEmpty()) {
-        BtnEkleClick();
+        if (!ekleBaslat())
+            return;
         EdtCariNo->setText(a.DefaultCariNo);
         EdtCariNoExit();
         CbParaBirimi->setCurrentIndex(CbParaBirimi->findText(a.DefaultPB.trimmed()));
@@ -230,6 +232,7 @@ void TFrmKkCekim::BtnEkleClick()
         ad->setReadOnly(true);
     GuidStr.clear();
     Link_OnMhsFisNo = Link_CariHareketNolar = QStringLiteral("0");
+    DegisiklikNo = 0;
     OncekiCariNo.clear();
     OncekiCariHareket.clear();
     const QString no = Dm->HareketNoOku(QStringLiteral("KKIslemNo"));
@@ -278,6 +281,8 @@ KkCekimBelgesi TFrmKkCekim::belge() const
 
 void TFrmKkCekim::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle)
         return;
     TFBaseHareket::BtnKaydetClick();
@@ -306,6 +311,8 @@ void TFrmKkCekim::BtnKaydetClick()
 
 void TFrmKkCekim::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
@@ -313,7 +320,7 @@ void TFrmKkCekim::BtnSilClick()
         return;
     bool kaldi = false;
     try {
-        kaldi = KkCekimService(*Dm).sil(Edthareketno->text().trimmed().toLongLong());
+        kaldi = KkCekimService(*Dm).sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo);
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {
@@ -357,6 +364,7 @@ bool TFrmKkCekim::KayitOku(qint64 no)
     EdtSatisNo->setText(b.satisNo);
     EdtTipChange();
     Link_OnMhsFisNo = b.linkOnMhsFisNo;
+    DegisiklikNo = b.degisiklikNo;
     Link_CariHareketNolar = b.linkCariHareketNo;
     GuidStr = b.id;
     islemKurlariniYaz(b.kurUsd, b.kurEur, b.kurGbp);
@@ -376,7 +384,7 @@ bool TFrmKkCekim::KayitOku(qint64 no)
     // an approved delete request opens this one collection to a user without the right
     if (!BtnSil->isEnabled()
         && Dm->IstekKontrol(Dm->glbKullaniciAdi, QStringLiteral("Kredi Kartı Çekim"), QString::number(b.islemNo)) == 2)
-        BtnSil->setEnabled(true);
+        istekOnayi(2);
     return true;
 }
 

@@ -38,6 +38,7 @@ public:
 
     // state (the rates IslemKurUsd, IslemKurEur, IslemKurGbp come from KasaBelgesiArayuz)
     QString GuidStr, Link_OnMhsFisNo, Link_CariHareketNolar, OncekiCariNo, OncekiCariHareket;
+    qint64 DegisiklikNo = 0;   // the change number the shown collection was loaded with
     KasaOnAyar onAyar;
     void onAyarla(const KasaOnAyar& ayar) override { onAyar = ayar; }
 

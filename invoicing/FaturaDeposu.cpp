@@ -283,6 +283,7 @@ std::optional<Fatura> FaturaDeposu::oku(qint64 sistemno)
         b.kur[i] = h.value(QStringLiteral("kur%1").arg(i + 1)).toDouble();
     b.paraBirimi = t("parabirimi");
     b.silindi = bit("silindi");
+    b.degisiklikNo = h.value(QStringLiteral("degisiklikno")).toLongLong();
     b.tevkifat = bit("tevkifat");
     b.ihracat = bit("ihracat");
     b.ihrIstisnaKod = t("ihristisnakod");

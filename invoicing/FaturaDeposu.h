@@ -43,6 +43,7 @@ struct FaturaBaslik {
     double kur[9] = {};
     QString paraBirimi = QStringLiteral("TL");
     bool silindi = false;
+    qint64 degisiklikNo = 0;   // the change number as loaded (core/DegisiklikDenetimi.h)
     bool tevkifat = false, ihracat = false;
     QString ihrIstisnaKod, ihrIstisnaUnvan;
     bool irsKendiArac = false;

@@ -52,9 +52,10 @@ QString FaturaListeKitabi::listeYaz(const MemTable& mt, const QString& yol, cons
     cerceve(k, 9, 3);
     k.kalin(2, 0, 2, 8);
     k.yaziBoyu(0, 0, 0, 8, 10);
-    basliklar(k, {QStringLiteral("TARIH"), QStringLiteral("FTNO"), QStringLiteral("CARINO"), QStringLiteral("CARIUNVAN"),
-                  QStringLiteral("ACIKLAMA"), QStringLiteral("TUTAR"), QStringLiteral("KDV"), QStringLiteral("TOPTUTAR"),
-                  QStringLiteral("ADET")});
+    // the captions the list shows, never the column names
+    basliklar(k, {QStringLiteral("Tarih"), QStringLiteral("Fatura No"), QStringLiteral("Cari No"), QStringLiteral("Cari Ünvan"),
+                  QStringLiteral("Açıklama"), QStringLiteral("Tutar"), QStringLiteral("KDV"), QStringLiteral("Toplam"),
+                  QStringLiteral("Adet")});
     int s = 3;
     double tutar = 0, kdv = 0, toplam = 0;
     for (int i = 0; i < mt.visibleCount(); ++i, ++s) {

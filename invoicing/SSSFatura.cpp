@@ -18,6 +18,7 @@
 #include "shell/MenuService.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
+#include "shell/FormKapisi.h"
 #include "shell/Screens.h"
 
 #include <QCheckBox>
@@ -45,6 +46,7 @@ const QString kIniBolum = QStringLiteral("SSSFatura");
 const QString kBosTarih = QStringLiteral("  .  .    ");
 constexpr int kMusteriKart = 181100;
 constexpr int kSaticiKart = 181200;
+constexpr int kModelKartFormNo = 151400;
 constexpr int kSevkFormu = 230100;
 
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
@@ -668,7 +670,9 @@ void TFrmSSSFatura::dbgTVCellDblClick(int row)
 {
     if (row < 0 || mt->rowCount() == 0 || !chbModelGruplu->isChecked())
         return;
-    // the card's own right is the card's business
+    // the card opens with its opening right and no number of its own: nothing to add, change or delete
+    if (!kapiAcilir(kModelKartFormNo))
+        return;
     ekranAc(QStringLiteral("TFModelKart"), 0, "DefaultKartNo", mt->value(row, QStringLiteral("StokKod")).toString(),
             QStringLiteral("Model Kart"), this);
 }

@@ -180,11 +180,12 @@ SSSFaturaSonuc SSSFaturaKayit::yaz(const SSSFaturaGirdi& g)
             c.fisDisi = fisDisi;
             posting.defter << faturaDefterSatiri(m_dm, c);
         };
-        if (t.ikinci > 0) {
+        // a total below 0 (negative lines count) posts on the other side, as the vouchers post it
+        if (TDm::round2(t.ikinci) != 0) {
             yaz(n, tur.cariBorc, t.ikinci, "2", g.faturaNo + kNoLu + ek + QStringLiteral(" T2 ") + tanim, QString());
             s.cariListesi += QString::number(n) + QLatin1Char(',');
         }
-        if (t.resmi > 0) {
+        if (TDm::round2(t.resmi) != 0) {
             n = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
             yaz(n, tur.cariBorc, t.resmi, "1", g.faturaNo + kNoLu + ek + QStringLiteral(" T1 ") + tanim, QString());
             s.cariListesi += QString::number(n) + QLatin1Char(',');

@@ -403,8 +403,7 @@ void TFrmSerbestFatura::FormShow()
                 islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
             }
             EdtSistemNoExit();
-        } else if (!DefaultCariNo.isEmpty()) {
-            BtnEkleClick();
+        } else if (!DefaultCariNo.isEmpty() && ekleBaslat()) {
             EdtCariNo->setText(DefaultCariNo);
         } else {
             islemKurlariniYaz(Dm->KurSatisUsd, Dm->KurSatisEur, Dm->KurSatisGbp);
@@ -580,16 +579,12 @@ SerbestFaturaGirdi TFrmSerbestFatura::kayitGirdisi() const
 
 void TFrmSerbestFatura::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (!Dm || (glbDurum != Ekle && glbDurum != Degistir))
         return;
     if (!dbgTV->postRow())
         return;
-    // the mode's right when clicked: add, or change (also by an approved change request)
-    if (glbDurum == Ekle ? !EkleYetki(Dm->glbKullaniciAdi, Tag)
-                         : !DegistirYetki(Dm->glbKullaniciAdi, Tag)) {
-        Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
-        return;
-    }
     const SerbestFaturaGirdi g = kayitGirdisi();
     SerbestFaturaKayit kayit(*Dm);
     if (const auto red = kayit.kontrol(g)) {
@@ -659,6 +654,8 @@ void TFrmSerbestFatura::ExceleGnder1Click()
 
 void TFrmSerbestFatura::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (!Dm || glbDurum != Gozat)
         return;
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
@@ -741,7 +738,7 @@ void TFrmSerbestFatura::oku(const Fatura& f)
     ihracatSutunlari(b.ihracat);
     chbKendiAracim->setChecked(b.irsKendiArac);
     chbInternetSatis->setChecked(b.internetSatis);
-    m_yuklu = {b.sistemno, b.carino, b.tip, b.originTablo, b.id, b.linkCariHareketNolar, b.linkOnMhsFisNo};
+    m_yuklu = YukluFatura::of(b);
     OriginTablo = b.originTablo;
     OriginIdler = b.originIdler;
     Link_OnMhsFisNo = b.linkOnMhsFisNo;

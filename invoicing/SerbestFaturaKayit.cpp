@@ -1,6 +1,7 @@
 #include "invoicing/SerbestFaturaKayit.h"
 
 #include "invoicing/FormOrtak.h"
+#include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "core/FaturaMuhasebesi.h"
 
@@ -85,8 +86,11 @@ std::optional<SerbestFaturaRed> SerbestFaturaKayit::kontrol(const SerbestFaturaG
         return SerbestFaturaRed{QStringLiteral("Cari Seçiniz!"), QStringLiteral("EdtCariNo")};
     if (g.baslik.kur[0] == 0 || g.baslik.kur[1] == 0 || g.baslik.kur[2] == 0)
         return SerbestFaturaRed{QStringLiteral("Seçilen tarihteki kur tanımlı değil!"), QStringLiteral("EdtTarih")};
-    // returns have documents of their own: a negative line would post against the invoice's side
-    for (int i = 0; i < g.satirlar.size(); ++i) {
+    // returns have documents of their own: a negative line would post against the invoice's side.
+    // An invoice of movements (or of a closed sale) changed here keeps the lines it was made
+    // of; its totals count them in the ledger and the vouchers alike.
+    const bool hareketFaturasi = g.degistir && !g.baslik.originIdler.trimmed().isEmpty();
+    for (int i = 0; i < g.satirlar.size() && !hareketFaturasi; ++i) {
         const FaturaSatiri& s = g.satirlar.at(i);
         if (s.miktar < 0 || s.birimFiyat < 0 || s.bcode < 0 || s.tutar < 0 || s.tcode < 0 || s.kdvTutar < 0)
             return SerbestFaturaRed{QStringLiteral("%1. satır (%2): miktar ve tutarlar eksi olamaz; iadeler iade "
@@ -104,17 +108,25 @@ std::optional<SerbestFaturaRed> SerbestFaturaKayit::kontrol(const SerbestFaturaG
     return std::nullopt;
 }
 
-void SerbestFaturaKayit::kilitliKontrol(const YukluFatura& y)
+YukluFatura SerbestFaturaKayit::sahiplen(const YukluFatura& y, bool silme)
 {
+    BelgeTalebi t;
+    if (silme) {
+        t.set = QStringLiteral("silindi = 1, deluser = :u, deldate = :d, deltime = :t");
+        t.degerler = {{QStringLiteral("u"), m_dm.glbKullaniciAdi},
+                      {QStringLiteral("d"), TDm::GetSqlDate()},
+                      {QStringLiteral("t"), TDm::GetSqlTime()}};
+    }
+    const SaklananBelge fatura{QStringLiteral("om_hr_basfatura"), QStringLiteral("sistemno = :s"),
+                               {{QStringLiteral("s"), y.sistemno}}};
+    belgeyiSahiplen(m_dm.DbWrite, fatura, y.degisiklikNo, t);
     SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
-        "select carino, tip, origintablo, id, link_carihareketnolar, link_onmhsfisno, silindi from om_hr_basfatura "
-        "where sistemno = :s with lock"));
+        "select carino, tip, origintablo, id, link_carihareketnolar, link_onmhsfisno from om_hr_basfatura "
+        "where sistemno = :s"));
     q.bind(QStringLiteral("s"), y.sistemno).exec();
-    const auto t = [&](const char* k) { return q.str(QLatin1String(k)).trimmed(); };
-    if (!q.next() || q.value(QStringLiteral("silindi")).toInt() != 0 || t("carino") != y.carino ||
-        t("link_carihareketnolar") != y.linkCariHareketNolar || t("id") != y.id)
-        throw Error(QStringLiteral("Fatura bu arada başka bir kullanıcı tarafından değiştirilmiş ya da silinmiş. "
-                                   "Lütfen faturayı yeniden okuyunuz."));
+    q.next();
+    const auto m = [&](int i) { return q.value(i).toString().trimmed(); };
+    return {y.sistemno, m(0), m(1), m(2), m(3), m(4), m(5), y.degisiklikNo + 1};
 }
 
 void SerbestFaturaKayit::geriAl(const QString& liste, const QString& cari)
@@ -137,6 +149,7 @@ SerbestFaturaSonuc SerbestFaturaKayit::kaydet(const SerbestFaturaGirdi& g)
     if (const auto red = kontrol(g))
         throw Error(red->mesaj);
     SerbestFaturaSonuc sonuc;
+    YukluFatura saklanan;   // the header as the change found it
     m_dm.writeTransaction([&] {
         sonuc = {};
         FaturaBaslik b = g.baslik;
@@ -145,13 +158,13 @@ SerbestFaturaSonuc SerbestFaturaKayit::kaydet(const SerbestFaturaGirdi& g)
         QString kindWord = g.tur ? g.tur->faturaTipi() : QString();
         if (g.degistir) {
             // the stored kind decides, and what was posted before is taken back first
-            kilitliKontrol(g.yuklu);
-            tip = g.yuklu.tip;
-            origin = g.yuklu.originTablo;
-            b.sistemno = g.yuklu.sistemno;
-            b.id = g.yuklu.id;
+            saklanan = sahiplen(g.yuklu, false);
+            tip = saklanan.tip;
+            origin = saklanan.originTablo;
+            b.sistemno = saklanan.sistemno;
+            b.id = saklanan.id;
             if (!g.irs && tip != QLatin1String(kIrsaliyeTip))
-                geriAl(g.yuklu.linkCariHareketNolar, g.yuklu.carino);
+                geriAl(saklanan.linkCariHareketNolar, saklanan.carino);
         } else {
             b.sistemno = m_dm.HareketNoAl(QStringLiteral("FaturaSistemNo"));
             b.id = yeniFaturaGuid();
@@ -186,7 +199,8 @@ SerbestFaturaSonuc SerbestFaturaKayit::kaydet(const SerbestFaturaGirdi& g)
             c.originTablo = kindWord.isEmpty() ? origin : kindWord;
             c.sistemNo = b.sistemno;
             const QString aciklama = b.faturano + kNoLu + c.originTablo;
-            if (t.ikinci > 0) {
+            // a total below 0 (a changed invoice of movements) posts on the other side
+            if (TDm::round2(t.ikinci) != 0) {
                 c.hareketNo = n;
                 c.tutar = c.eslesmeTutari = t.ikinci;
                 c.drm = QStringLiteral("2");
@@ -194,7 +208,7 @@ SerbestFaturaSonuc SerbestFaturaKayit::kaydet(const SerbestFaturaGirdi& g)
                 posting.defter << faturaDefterSatiri(m_dm, c);
                 sonuc.cariListesi += QString::number(n) + QLatin1Char(',');
             }
-            if (t.resmi > 0) {
+            if (TDm::round2(t.resmi) != 0) {
                 const qint64 resmiNo = m_dm.HareketNoAl(QStringLiteral("CariHareket"));
                 c.hareketNo = resmiNo;
                 c.tutar = c.eslesmeTutari = t.resmi;
@@ -231,13 +245,13 @@ SerbestFaturaSonuc SerbestFaturaKayit::kaydet(const SerbestFaturaGirdi& g)
     });
     if (g.degistir) {
         // only a warning once the save is in
-        QString l = g.yuklu.linkCariHareketNolar;
+        QString l = saklanan.linkCariHareketNolar;
         while (l.endsWith(QLatin1Char(',')))
             l.chop(1);
         const ListeKosulu k = sayiListesiKosulu(QStringLiteral("hareketno"), l);
         if (!k.bos()) {
             QVariantMap b = k.binds;
-            b.insert(QStringLiteral("c"), g.yuklu.carino);
+            b.insert(QStringLiteral("c"), saklanan.carino);
             sonuc.silmeUyarisi = m_dm.DbBaglanti
                                      .scalar(QStringLiteral("select count(*) from om_hr_carihareket where silindi = 0 "
                                                             "and carino = :c and ") +
@@ -255,14 +269,8 @@ QString SerbestFaturaKayit::sil(const YukluFatura& y)
     m_dm.writeTransaction([&] {
         ekKdv.clear();
         ekIskonto.clear();
-        kilitliKontrol(y);
+        const YukluFatura saklanan = sahiplen(y, true);
         const QVariantMap s{{QStringLiteral("s"), y.sistemno}};
-        m_dm.DbWrite.exec(QStringLiteral("update om_hr_basfatura set silindi = 1, deluser = :u, deldate = :d, "
-                                         "deltime = :t where sistemno = :s"),
-                          {{QStringLiteral("u"), m_dm.glbKullaniciAdi},
-                           {QStringLiteral("d"), TDm::GetSqlDate()},
-                           {QStringLiteral("t"), TDm::GetSqlTime()},
-                           {QStringLiteral("s"), y.sistemno}});
         // the despatches' added VAT and discount postings go with the invoice
         SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
             "select eklenecekkdvhareket, indirileniskontohareket from sss_hr_bassevk where link_faturasistemno = :s"));
@@ -285,7 +293,7 @@ QString SerbestFaturaKayit::sil(const YukluFatura& y)
                                       QStringLiteral(" set link_faturasistemno = 0 where link_faturasistemno = :s"),
                                   s);
         m_dm.DelFisFromFatura(y.sistemno);
-        QString l = y.linkCariHareketNolar;
+        QString l = saklanan.linkCariHareketNolar;
         while (l.endsWith(QLatin1Char(',')))
             l.chop(1);
         if (!l.isEmpty())

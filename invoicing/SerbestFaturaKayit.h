@@ -16,10 +16,18 @@ namespace talvo {
 class TDm;
 struct MhsFatura;
 
-// What the form loaded, checked again under the lock before a change or a delete.
+// What the form loaded. A change or a delete claims the stored invoice with its change
+// number; what they take back is then read from the stored header.
 struct YukluFatura {
     qint64 sistemno = 0;
     QString carino, tip, originTablo, id, linkCariHareketNolar, linkOnMhsFisNo;
+    qint64 degisiklikNo = 0;
+
+    static YukluFatura of(const FaturaBaslik& b)
+    {
+        return {b.sistemno, b.carino.trimmed(), b.tip.trimmed(), b.originTablo.trimmed(), b.id.trimmed(),
+                b.linkCariHareketNolar.trimmed(), b.linkOnMhsFisNo.trimmed(), b.degisiklikNo};
+    }
 };
 
 struct SerbestFaturaGirdi {
@@ -74,7 +82,10 @@ public:
     static MhsFatura muhasebeGorunumu(TDm& dm, const FaturaBaslik& b, const QList<FaturaSatiri>& satirlar);
 
 private:
-    void kilitliKontrol(const YukluFatura& y);
+    // The claim of a change or a delete with the loaded change number (with `silme` the
+    // header is marked deleted); returns the stored header's kind, origin, id, account and
+    // ledger links as the claim found them.
+    YukluFatura sahiplen(const YukluFatura& y, bool silme);
     void geriAl(const QString& liste, const QString& cari);
     TDm& m_dm;
 };

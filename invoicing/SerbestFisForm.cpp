@@ -251,11 +251,11 @@ void TFSerbestFisBase::FormShow()
         if (ok)
             KayitOku(no);
     } else if (!DefaultCariNo.isEmpty()) {
-        yeniFis();
-        varsayilanHesap();
+        if (ekleBaslat())
+            varsayilanHesap();
     } else if (m_tur.kopya && Dm && !servis().vadesiGelenler(TDm::GetSqlDate()).isEmpty()) {
-        yeniFis();
-        planGorevleri();
+        if (ekleBaslat())
+            planGorevleri();
     }
     if (Dm)
         Dm->LoadGrid(QString(), QString::fromLatin1(m_tur.gridBolum), this, dbgTV);
@@ -320,6 +320,7 @@ void TFSerbestFisBase::yeniFis()
     DurumDegistir(QStringLiteral("Ekle"));
     Temizle(this);
     KayitForm = m_tur.formNo;
+    DegisiklikNo = 0;
     GuidStr.clear();
     Link_OnMhsFisNo.clear();
     OncekiCariHareket.clear();
@@ -481,6 +482,7 @@ MahsupFisi TFSerbestFisBase::fis() const
     f.kurGbp = IslemKurGbp;
     f.linkOnMhsFisNo = Link_OnMhsFisNo;
     f.kayitForm = KayitForm;
+    f.degisiklikNo = DegisiklikNo;
     for (int r = 0; r < mt->rowCount(); ++r) {
         MahsupSatiri s;
         s.siraNo = mt->value(r, QStringLiteral("SiraNo")).toInt();
@@ -527,6 +529,7 @@ void TFSerbestFisBase::KayitOku(qint64 no)
     Link_OnMhsFisNo = f.linkOnMhsFisNo;
     GuidStr = f.id;
     KayitForm = f.kayitForm;
+    DegisiklikNo = f.degisiklikNo;
     islemKurlariniYaz(f.kurUsd, f.kurEur, f.kurGbp);
     OncekiCariHareket.clear();
     SonSiraNo = 0;
@@ -748,6 +751,8 @@ void TFSerbestFisBase::BtnDegistirClick()
 
 void TFSerbestFisBase::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const bool yeni = glbDurum == Ekle;
@@ -800,13 +805,15 @@ void TFSerbestFisBase::BtnCikisClick()
 
 void TFSerbestFisBase::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat || !yazanBizMi())
         return;
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
     try {
-        servis().sil(EdtMahsupNo->text().trimmed().toLongLong());
+        servis().sil(EdtMahsupNo->text().trimmed().toLongLong(), DegisiklikNo);
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {
@@ -824,7 +831,8 @@ void TFSerbestFisBase::BtnYeniFisClick()
         return;
     const qint64 kaynak = EdtMahsupNo->text().trimmed().toLongLong();
     OtomatikDoldur a(AutoEdit);
-    yeniFis();
+    if (!ekleBaslat())
+        return;
     QDate tarih;
     QString pb, drm;
     const QList<MahsupSatiri> satirlar = servis().kopyaSatirlari(kaynak, tarih, pb, drm);

@@ -27,6 +27,10 @@ public:
 
 class TFSerbestFisBase : public TFBaseHareket, public MahsupFisiArayuz {
     Q_OBJECT
+    // openers that know only the widget (the account hub) give the presets by name
+    Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
+    Q_PROPERTY(QString DefaultCariNo MEMBER DefaultCariNo)
+    Q_PROPERTY(QString DefaultPB MEMBER DefaultPB)
 public:
     ~TFSerbestFisBase() override;
 
@@ -46,6 +50,7 @@ public:
     QString GuidStr, Link_OnMhsFisNo, OncekiCariHareket;
     int SonSiraNo = 0;
     int KayitForm = 0;
+    qint64 DegisiklikNo = 0;   // the change number the shown voucher was loaded with
     QString OldAciklama, OldHesapNo;   // OldRecord: last description, last account
     bool AutoEdit = false;
     QString DefaultHareketNo, DefaultCariNo, DefaultPB;

@@ -1,5 +1,6 @@
 #include "invoicing/SerbestFisService.h"
 
+#include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "core/MuhasebeKaydi.h"
 #include "platform/Format.h"
@@ -136,7 +137,7 @@ std::optional<MahsupFisi> SerbestFisService::oku(qint64 hareketNo)
 {
     SqlQuery h = m_dm.DbBaglanti.query(QStringLiteral(
         "Select id, hareketno, tarih, saat, parabirimi, drm, aciklama, link_onmhsfisno, kur1, kur2, kur3, silindi, "
-        "kayit_form From om_hr_basmahsup Where hareketno=:no"));
+        "kayit_form, degisiklikno From om_hr_basmahsup Where hareketno=:no"));
     h.bind(QStringLiteral("no"), hareketNo).exec();
     if (!h.next())
         return std::nullopt;
@@ -154,6 +155,7 @@ std::optional<MahsupFisi> SerbestFisService::oku(qint64 hareketNo)
     f.kurGbp = h.value(QStringLiteral("kur3")).toDouble();
     f.silindi = h.value(QStringLiteral("silindi")).toInt() != 0;
     f.kayitForm = h.value(QStringLiteral("kayit_form")).toInt();
+    f.degisiklikNo = h.value(QStringLiteral("degisiklikno")).toLongLong();
 
     SqlQuery d = m_dm.DbBaglanti.query(QStringLiteral(
         "Select sirano, hesapno, modelkod, miktar, birimfiyat, borctutar, alacaktutar, aciklama, karsiliksiz, cari_pb, "
@@ -372,17 +374,9 @@ void SerbestFisService::yaz(MahsupFisi& f, bool yeni, const QStringList& onMhsHe
         f.id = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
         f.hareketNo = dm.HareketNoAl(QStringLiteral("BasMahsup"));
     } else {
-        // only the kind that wrote it changes it, and only while it is live
-        const QVariant yazan = dm.DbWrite.scalar(
-            QStringLiteral("Select kayit_form From om_hr_basmahsup Where hareketno=:no and silindi=0"),
-            {{QStringLiteral("no"), f.hareketNo}});
-        if (!yazan.isValid())
-            throw Error(QStringLiteral("%1 nolu fiş bulunamadı ya da silinmiş.").arg(f.hareketNo));
-        MahsupFisi y;
-        y.kayitForm = yazan.toInt();
-        const QString baska = yazanBaskaMesaji(y);
-        if (!baska.isEmpty())
-            throw Error(baska);
+        // only the kind that wrote it changes it, and only while it is as loaded
+        sahiplen(f.hareketNo, f.degisiklikNo, false);
+        ++f.degisiklikNo;
         eskiyiGeriAl(f.hareketNo);
         dm.DbWrite.exec(QStringLiteral("Delete From om_hr_detmahsup Where hareketno=:no"),
                         {{QStringLiteral("no"), f.hareketNo}});
@@ -549,26 +543,38 @@ void SerbestFisService::yaz(MahsupFisi& f, bool yeni, const QStringList& onMhsHe
     f.silindi = false;
 }
 
-void SerbestFisService::sil(qint64 hareketNo)
+void SerbestFisService::sahiplen(qint64 hareketNo, qint64 degisiklikNo, bool silme)
 {
-    m_dm.writeTransaction([&] {
-        const QVariant yazan = m_dm.DbWrite.scalar(
-            QStringLiteral("Select kayit_form From om_hr_basmahsup Where hareketno=:no and silindi=0"),
-            {{QStringLiteral("no"), hareketNo}});
-        if (!yazan.isValid())
-            throw Error(QStringLiteral("%1 nolu fiş bulunamadı ya da silinmiş.").arg(hareketNo));
+    const auto yazanKontrol = [&] {
         MahsupFisi y;
-        y.kayitForm = yazan.toInt();
+        y.kayitForm = m_dm.DbWrite
+                          .scalar(QStringLiteral("Select kayit_form From om_hr_basmahsup Where hareketno=:no"),
+                                  {{QStringLiteral("no"), hareketNo}})
+                          .toInt();
         const QString baska = yazanBaskaMesaji(y);
         if (!baska.isEmpty())
             throw Error(baska);
+    };
+    BelgeTalebi t;
+    if (silme) {
         const QDate bugun = TDm::GetSqlDate();
-        m_dm.DbWrite.exec(QStringLiteral("Update om_hr_basmahsup Set silindi=1, deluser=:u, deldate=:d, deltime=:t "
-                                         "Where hareketno=:no"),
-                          {{QStringLiteral("u"), m_dm.glbKullaniciAdi},
-                           {QStringLiteral("d"), bugun},
-                           {QStringLiteral("t"), QDateTime(bugun, TDm::GetSqlTime())},
-                           {QStringLiteral("no"), hareketNo}});
+        t.set = QStringLiteral("silindi=1, deluser=:u, deldate=:d, deltime=:t");
+        t.degerler = {{QStringLiteral("u"), m_dm.glbKullaniciAdi},
+                      {QStringLiteral("d"), bugun},
+                      {QStringLiteral("t"), QDateTime(bugun, TDm::GetSqlTime())}};
+    }
+    t.kilitler = yazanKontrol;
+    const SaklananBelge fis{QStringLiteral("om_hr_basmahsup"), QStringLiteral("hareketno=:no"),
+                            {{QStringLiteral("no"), hareketNo}}};
+    belgeyiSahiplen(m_dm.DbWrite, fis, degisiklikNo, t);
+    // the writer mark never changes: a claimed voucher of another kind is left as it was
+    yazanKontrol();
+}
+
+void SerbestFisService::sil(qint64 hareketNo, qint64 degisiklikNo)
+{
+    m_dm.writeTransaction([&] {
+        sahiplen(hareketNo, degisiklikNo, true);
         eskiyiGeriAl(hareketNo);
         // every ledger row of the voucher must be marked now
         const QVariant canli = m_dm.DbWrite.scalar(

@@ -62,6 +62,7 @@ struct MahsupFisi {
     QString linkOnMhsFisNo;
     int kayitForm = 0;
     bool silindi = false;
+    qint64 degisiklikNo = 0;   // the change number as loaded (core/DegisiklikDenetimi.h)
 };
 
 // A due planned instalment offered as a line.
@@ -110,10 +111,11 @@ public:
     // without a pre-accounting account are refused by name.
     void kontrol(const MahsupFisi& f);
     // Checks, then writes in one transaction: a new voucher (`yeni`) gets its number and GUID;
-    // a change keeps its number and gets new posting numbers. Fills the stored numbers.
+    // a change claims the stored voucher with its loaded change number, keeps its number and
+    // gets new posting numbers. Fills the stored numbers.
     qint64 kaydet(MahsupFisi& f, bool yeni);
-    // Marks the voucher deleted and takes back its postings in one transaction.
-    void sil(qint64 hareketNo);
+    // Claims the voucher as loaded, marks it deleted and takes back its postings in one transaction.
+    void sil(qint64 hareketNo, qint64 degisiklikNo);
     // "Değiştir"/"Sil" of another kind's voucher: the refusal text, empty when it is ours.
     QString yazanBaskaMesaji(const MahsupFisi& f) const;
 
@@ -146,6 +148,8 @@ public:
 private:
     void yaz(MahsupFisi& f, bool yeni, const QStringList& onMhsHesaplari);
     void eskiyiGeriAl(qint64 hareketNo);
+    // The claim of a change or (with `silme`) a delete; the writer's refusal before the stale one.
+    void sahiplen(qint64 hareketNo, qint64 degisiklikNo, bool silme);
     QString yetkiKosulu(const QString& kolon) const;
 
     TDm& m_dm;

@@ -1,5 +1,6 @@
 #include "marketplace/MarketplaceScreens.h"
 
+#include "marketplace/KartAktarimScreens.h"
 #include "marketplace/PazarYeri.h"
 #include "marketplace/PazarYeriEntegre.h"
 #include "marketplace/PazarYeriFaturaKaydet.h"
@@ -12,6 +13,7 @@ void registerMarketplaceScreens()
     Screens::add<TFPazarYeriEntegre>(QStringLiteral("TFPazarYeriEntegre"));
     Screens::add<TFrmPazarYeri>(QStringLiteral("TFrmPazarYeri"));
     registerPazarYeriFaturaKaydet();
+    registerKartAktarimScreens();
 }
 
 } // namespace talvo

@@ -298,6 +298,7 @@ void TFrmPazarYeri::BtnEkleClick()
     NakitHareketNo = CekBordroNo = SenetBordroNo = HavaleHareketNo = 0;
     KKIslemNo.clear();
     GuidStr.clear();
+    DegisiklikNo = 0;
     m_tahsilat = Tahsilatlar();
     for (QLineEdit* e : {EdtCariNo2, ed_musteri, ed_yetkili, ed_vergino, ed_vergidairesi, ed_telefon, ed_semt, ed_il,
                          ed_ulke, ed_adres})
@@ -357,6 +358,7 @@ bool TFrmPazarYeri::KayitOku(qint64 no)
     Link_FaturaSistemNo = b.linkFatura;
     EdtKullanici->setText(b.sysKullanici);
     GuidStr = b.id;
+    DegisiklikNo = b.degisiklikNo;
     // a stored 0 means the day's rate: taken through the rate lookup, never made up
     const auto gunun = [&](double kayitli, const char* pb) {
         if (kayitli != 0)
@@ -591,6 +593,8 @@ void TFrmPazarYeri::FaturaKayitliMi()
 
 void TFrmPazarYeri::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     FaturaKayitliMi();
     if (glbDurum != Gozat)
         return;
@@ -610,7 +614,7 @@ void TFrmPazarYeri::BtnSilClick()
     if (!neden)
         return;
     try {
-        PazarYeriBelgesiService(*Dm).sil(Edthareketno->text().trimmed().toLongLong(), *neden);
+        PazarYeriBelgesiService(*Dm).sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo, *neden);
     } catch (const PazarYeriRed& r) {
         Dialogs::showMessage(r.message());
         return;

@@ -59,6 +59,7 @@ public:
     qint64 Link_FaturaSistemNo = 0, Hn = 0;
     qint64 NakitHareketNo = 0, CekBordroNo = 0, SenetBordroNo = 0, HavaleHareketNo = 0;
     QString KKIslemNo, GuidStr;
+    qint64 DegisiklikNo = 0;   // the change number the shown document was loaded with
     double IslemKurUsd = 0, IslemKurEur = 0, IslemKurGbp = 0;
     int SonSiraNo = 0;
     bool AutoEdit = false, KayitTayim = false;

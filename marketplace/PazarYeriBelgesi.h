@@ -33,6 +33,7 @@ struct PazarYeriBelgesi {
     qint64 linkFatura = 0;
     QString fbMusteri, fbYetkili, fbVergiNo, fbVergiDairesi, fbTel, fbSemt, fbIl, fbUlke, fbAdres;
     bool silindi = false;
+    qint64 degisiklikNo = 0;   // the change number as loaded (core/DegisiklikDenetimi.h)
     QList<PazarYeriSatiri> satirlar;
 };
 
@@ -69,9 +70,9 @@ public:
     // T = the lines' gross total in the document currency, P = paid in it; converted with the
     // document's rates (TL counting 1), never by a rate of 0.
     static PazarYeriTutarlari tutarlar(const IslemKurlari& k, const QString& pb, double toplam, double odenen);
-    // One write transaction: the header marked deleted with the reason, only while it is live,
-    // not invoiced and without receipts (checked again inside the transaction).
-    void sil(qint64 hareketNo, PazarYeriNeden neden);
+    // One write transaction: the header marked deleted with the reason, only while it is as
+    // loaded, live, not invoiced and without receipts (checked again inside the transaction).
+    void sil(qint64 hareketNo, qint64 degisiklikNo, PazarYeriNeden neden);
 
 private:
     QString depoKosulu(const QString& kolon) const;

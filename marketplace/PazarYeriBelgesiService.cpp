@@ -1,5 +1,6 @@
 #include "marketplace/PazarYeriBelgesi.h"
 
+#include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "sales/SatisPara.h"
 
@@ -52,6 +53,7 @@ std::optional<PazarYeriBelgesi> PazarYeriBelgesiService::oku(qint64 hareketNo)
     b.fbUlke = s("fb_ulke");
     b.fbAdres = q.str(QStringLiteral("fb_adres"));
     b.silindi = q.value(QStringLiteral("silindi")).toInt() != 0;
+    b.degisiklikNo = q.value(QStringLiteral("degisiklikno")).toLongLong();
 
     SqlQuery d = m_dm.DbBaglanti.query(QStringLiteral(
         "select sirano, modelkod, barkodno, stokkod, miktar, listefiyat, iskonto, iskontotutar, birimfiyat, bcode, "
@@ -130,32 +132,35 @@ PazarYeriTutarlari PazarYeriBelgesiService::tutarlar(const IslemKurlari& k, cons
     return t;
 }
 
-void PazarYeriBelgesiService::sil(qint64 hareketNo, PazarYeriNeden neden)
+void PazarYeriBelgesiService::sil(qint64 hareketNo, qint64 degisiklikNo, PazarYeriNeden neden)
 {
     m_dm.writeTransaction([&] {
         // the header claims the delete only while nothing has changed it since the load
-        const int n = m_dm.DbWrite.exec(
-            QStringLiteral("update sss_hr_baspazaryeri h set silindi=1, deluser=:u, deldate=:d, deltime=:t, "
-                           "pazaryeridurum=:neden where h.hareketno=:h and h.silindi=0 and "
-                           "coalesce(h.link_faturasistemno, 0)=0 and not (%1)")
-                .arg(canliTahsilatKosulu()),
-            {{QStringLiteral("u"), m_dm.glbKullaniciAdi},
-             {QStringLiteral("d"), TDm::GetSqlDate()},
-             {QStringLiteral("t"), TDm::GetSqlTime()},
-             {QStringLiteral("neden"), int(neden)},
-             {QStringLiteral("h"), hareketNo}});
-        if (n == 1)
-            return;
-        SqlQuery q = m_dm.DbWrite.query(
-            QStringLiteral("select h.silindi, coalesce(h.link_faturasistemno, 0), case when %1 then 1 else 0 end "
-                           "from sss_hr_baspazaryeri h where h.hareketno=:h")
-                .arg(canliTahsilatKosulu()));
-        q.bind(QStringLiteral("h"), hareketNo).exec();
-        if (!q.next() || q.value(0).toInt() != 0)
-            throw PazarYeriRed(QStringLiteral("%1 numaralı belge bulunamadı ya da silinmiş.").arg(hareketNo));
-        if (q.value(1).toLongLong() != 0)
-            throw PazarYeriRed(kSatisFaturaliSilme);
-        throw PazarYeriRed(kSatisTahsilatliSilme);
+        BelgeTalebi t;
+        t.kosul = QStringLiteral("coalesce(h.link_faturasistemno, 0)=0 and not (%1)").arg(canliTahsilatKosulu());
+        t.set = QStringLiteral("silindi=1, deluser=:u, deldate=:d, deltime=:t, pazaryeridurum=:neden");
+        t.degerler = {{QStringLiteral("u"), m_dm.glbKullaniciAdi},
+                      {QStringLiteral("d"), TDm::GetSqlDate()},
+                      {QStringLiteral("t"), TDm::GetSqlTime()},
+                      {QStringLiteral("neden"), int(neden)}};
+        t.kilitler = [&] {
+            SqlQuery q = m_dm.DbWrite.query(
+                QStringLiteral("select coalesce(h.link_faturasistemno, 0), case when %1 then 1 else 0 end "
+                               "from sss_hr_baspazaryeri h where h.hareketno=:h")
+                    .arg(canliTahsilatKosulu()));
+            q.bind(QStringLiteral("h"), hareketNo).exec();
+            if (!q.next())
+                return;
+            if (q.value(0).toLongLong() != 0)
+                throw PazarYeriRed(kSatisFaturaliSilme);
+            if (q.value(1).toInt() == 1)
+                throw PazarYeriRed(kSatisTahsilatliSilme);
+        };
+        t.red = [](const QString& m) { throw PazarYeriRed(m); };
+        belgeyiSahiplen(m_dm.DbWrite,
+                        {QStringLiteral("sss_hr_baspazaryeri h"), QStringLiteral("h.hareketno=:h"),
+                         {{QStringLiteral("h"), hareketNo}}, QStringLiteral("h.silindi=0")},
+                        degisiklikNo, t);
     });
 }
 

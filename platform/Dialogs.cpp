@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -14,6 +15,8 @@ namespace talvo {
 DialogScript* DialogScript::s_current = nullptr;
 
 namespace {
+
+bool g_kapaniyor = false;
 
 Error scriptError(const QString& what, const QString& text)
 {
@@ -73,6 +76,7 @@ QMessageBox::ButtonRole buttonRole(DlgButton b)
     case DlgButton::Cancel:
     case DlgButton::Abort:
     case DlgButton::Close: return QMessageBox::RejectRole;
+    case DlgButton::KlasoruAc: return QMessageBox::ActionRole;
     case DlgButton::None: break;
     }
     return QMessageBox::InvalidRole;
@@ -123,6 +127,7 @@ QString Dialogs::buttonText(DlgButton b)
     case DlgButton::NoToAll: return QStringLiteral("Tümüne H&ayır");
     case DlgButton::YesToAll: return QStringLiteral("Tümüne E&vet");
     case DlgButton::Close: return QStringLiteral("&Kapat");
+    case DlgButton::KlasoruAc: return QStringLiteral("&Klasörü Aç");
     case DlgButton::None: break;
     }
     return {};
@@ -133,6 +138,10 @@ DlgButton Dialogs::present(const QString& text, std::optional<DlgType> type, con
 {
     if (buttons.isEmpty())
         buttons << DlgButton::Ok;
+    if (g_kapaniyor) {
+        const DlgButton b = escapeAnswer(buttons);
+        return b == DlgButton::None ? buttons.first() : b;
+    }
     if (DialogScript::s_current)
         return DialogScript::s_current->onMessageDlg(text, buttons);
     if (autoMode() || !haveWidgets()) {
@@ -152,6 +161,33 @@ DlgButton Dialogs::messageDlg(const QString& text, DlgType type, QList<DlgButton
     return present(text, type, caption.isEmpty() ? typeCaption(type) : caption, std::move(buttons));
 }
 
+void Dialogs::closing()
+{
+    g_kapaniyor = true;
+}
+
+bool Dialogs::fileWritten(const QString& path)
+{
+    if (g_kapaniyor)
+        return false;
+    const QString text = QStringLiteral("Dosya kaydedildi: ") + QDir::toNativeSeparators(path);
+    if (DialogScript* s = DialogScript::s_current) {
+        s->m_shown << text;
+        const DlgButton* b = s->m_answers.empty() ? nullptr : std::get_if<DlgButton>(&s->m_answers.front());
+        if (!b || *b != DlgButton::KlasoruAc)
+            return false;
+        s->m_answers.pop_front();
+        return true;
+    }
+    if (autoMode() || !haveWidgets()) {
+        toStderr(text);
+        return false;
+    }
+    return showBox(text, QMessageBox::Information, typeCaption(DlgType::Information),
+                   {DlgButton::Ok, DlgButton::KlasoruAc})
+           == DlgButton::KlasoruAc;
+}
+
 bool Dialogs::askYesNo(const QString& text, const QString& caption)
 {
     return messageDlg(text, DlgType::Confirmation, {DlgButton::Yes, DlgButton::No}, caption) == DlgButton::Yes;
@@ -159,6 +195,8 @@ bool Dialogs::askYesNo(const QString& text, const QString& caption)
 
 std::optional<QString> Dialogs::inputQuery(const QString& caption, const QString& prompt, const QString& def)
 {
+    if (g_kapaniyor)
+        return std::nullopt;
     if (DialogScript::s_current)
         return DialogScript::s_current->onInputQuery(prompt, def);
     if (autoMode() || !haveWidgets()) {

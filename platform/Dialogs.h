@@ -15,7 +15,7 @@ namespace talvo {
 class Error;
 
 enum class DlgType { Information, Warning, Error, Confirmation };
-enum class DlgButton { None, Ok, Cancel, Yes, No, Abort, Retry, Ignore, All, NoToAll, YesToAll, Close };
+enum class DlgButton { None, Ok, Cancel, Yes, No, Abort, Retry, Ignore, All, NoToAll, YesToAll, Close, KlasoruAc };
 
 class Dialogs {
 public:
@@ -32,8 +32,16 @@ public:
                                              const QString& def = {});
     // "<operation>\n<class> ... <message>", or "<class> ... <message>" without an operation.
     static void showError(const QString& operation, const talvo::Error& e);
+    // "Dosya kaydedildi: <path>" after an export or a PDF, with "Tamam" and "Klasörü Aç"; true
+    // when the user asked for the folder. A script records it as a message; a queued
+    // KlasoruAc answer presses the folder button.
+    static bool fileWritten(const QString& path);
 
     static QString buttonText(DlgButton b);   // Turkish caption with accelerator
+
+    // The program is closing (a signal asked it to): from now on nothing is shown; a question
+    // takes its Escape answer (Cancel, else No), an input box is cancelled.
+    static void closing();
 
 private:
     // No type: a plain message without an icon.

@@ -69,6 +69,18 @@ protected:
                                                                              : QPalette::Text));
         painter->drawText(opt.rect.adjusted(indent + 4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
                           index.data().toString());
+        // the group's own totals under their summed columns
+        for (int c = 1; c < m->columnCount(QModelIndex()); ++c) {
+            const int x = header()->sectionViewportPosition(c);
+            if (header()->isSectionHidden(c) || x < 0)
+                continue;
+            const GridColumn* col = m_grid->m_columns.value(c);
+            if (!col || !col->hasFooterSum())
+                continue;
+            const QString toplam = m->data(m->index(index.row(), c, index.parent()), Qt::DisplayRole).toString();
+            painter->drawText(QRect(x, opt.rect.y(), header()->sectionSize(c), opt.rect.height()).adjusted(4, 0, -4, 0),
+                              Qt::AlignRight | Qt::AlignVCenter, toplam);
+        }
         painter->restore();
     }
 
@@ -166,6 +178,12 @@ void GridColumn::setFooterSumPer(const QString& field)
 void GridColumn::setFooterField(const QString& field)
 {
     m_footerField = field;
+    m_grid->columnChanged(this);
+}
+
+void GridColumn::setFooterFormat(const QString& pattern)
+{
+    m_footerFormat = pattern;
     m_grid->columnChanged(this);
 }
 
@@ -521,7 +539,9 @@ QString GridView::footerText(const GridColumn* column, const QList<int>& rows) c
     const QString field = column->footerField().isEmpty() ? column->fieldName() : column->footerField();
     if (!m_table || m_table->fieldIndex(field) < 0)
         return {};
-    const QString pattern = column->displayFormat().isEmpty() ? kTotalFormat : column->displayFormat();
+    const QString pattern = !column->footerFormat().isEmpty() ? column->footerFormat()
+                            : column->displayFormat().isEmpty() ? kTotalFormat
+                                                                : column->displayFormat();
     const int per = column->footerSumPer().isEmpty() ? -1 : m_table->fieldIndex(column->footerSumPer());
     const int fieldIndex = m_table->fieldIndex(field);
     if (per < 0) {

@@ -60,6 +60,9 @@ public:
     // The field whose sum the footer shows under the column; empty: the column's own field.
     QString footerField() const { return m_footerField; }
     void setFooterField(const QString& field);
+    // The footer's own formatFloat pattern; empty: the column's display format.
+    QString footerFormat() const { return m_footerFormat; }
+    void setFooterFormat(const QString& pattern);
     // A picker: only these texts are taken (typed in any letter case, completed as typed).
     QStringList pickList() const { return m_pickList; }
     void setPickList(const QStringList& items) { m_pickList = items; }
@@ -82,7 +85,7 @@ private:
 
     GridView* m_grid;
     int m_index;
-    QString m_caption, m_field, m_format, m_footerPer, m_footerField;
+    QString m_caption, m_field, m_format, m_footerPer, m_footerField, m_footerFormat;
     int m_width;
     bool m_visible = true;
     bool m_readOnly = false;

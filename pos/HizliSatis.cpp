@@ -336,7 +336,7 @@ void TFHizliSatis::BtnEkleClick()
     // the customer: on a sale the default one, none of the previous receipt's details; a
     // return keeps the customer shown last until another is picked
     if (!m_tur.iade) {
-        satis.CariNo = userPrefs().varsayilanmusteri;
+        satis.CariNo = HizliSatisService(*Dm).varsayilanMusteri();
         satis.CariUnvan = satis.CariNo.isEmpty() ? QString() : Dm->GetCariUnvanList(satis.CariNo);
         satis.musteriDetayTemizle();
     }

@@ -1,6 +1,9 @@
 #include "pos/HizliSatisBelge.h"
 
+#include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
+#include "pos/HizliSatisDegisimKayit.h"
+#include "pos/HizliSatisKayit.h"
 #include "finance/OnMuhasebeFisi.h"
 #include "platform/Errors.h"
 #include "pos/HizliSatisFisi.h"
@@ -63,35 +66,49 @@ void HizliSatisBelgeService::sil(const HizliSatisFisi& fis)
                 m_dm.SilinenKayitlar(QString::fromLatin1(tablo).toUpper(), m_dm.glbKullaniciAdi, h, TDm::GetSqlDate(),
                                      TDm::GetSqlTime());
         };
+        // only while it is as loaded: not changed or deleted meanwhile
+        BelgeTalebi t;
+        t.set = QStringLiteral("silindi = 1, deluser = :u, deldate = :d, deltime = :t");
+        t.degerler = damga;
+        belgeyiSahiplen(m_dm.DbWrite, HizliSatisKayitService::saklanan(m_tur, no), fis.DegisiklikNo, t);
         logla(m_tur.basTablo, no);
         logla("sss_hr_basperakendeiade", no);
-        // only while not deleted meanwhile
-        const int n = m_dm.DbWrite.exec(
-            QStringLiteral("update %1 set silindi = 1, deluser = :u, deldate = :d, deltime = :t "
-                           "where hareketno = :h and coalesce(silindi, 0) = 0")
-                .arg(QLatin1String(m_tur.basTablo)),
-            b);
-        if (n != 1)
-            throw Error(QStringLiteral("%1 numaralı belge bu arada silinmiş.").arg(no));
-        if (!m_tur.iade && fis.DegisimHareketNo > 0) {
-            b.insert(QStringLiteral("h"), fis.DegisimHareketNo);
+        // what the stored sale wrote, read after the claim
+        SqlQuery q = m_dm.DbWrite.query(
+            QStringLiteral("select %1, kk_islemno, kk_islemno2, kk_islemno3, onmhskasano, onmhsfisno from %2 "
+                           "where hareketno = :h")
+                .arg(m_tur.iade ? QStringLiteral("0")
+                     // the store exchange's return carries its number and the exchange's mark
+                     : m_tur.perakendeDegisim
+                         ? QStringLiteral("coalesce((select first 1 i.hareketno from sss_hr_basperakendeiade i where "
+                                          "i.hareketno = :h and i.kayit_form = %1), 0)")
+                               .arg(kPerakendeDegisimFormu)
+                         : QStringLiteral("degisimhareketno"),
+                     QLatin1String(m_tur.basTablo)));
+        q.bind(QStringLiteral("h"), no).exec();
+        q.next();
+        const qint64 degisim = q.value(0).toLongLong();
+        const QString kasa = q.value(4).toString().trimmed();
+        const QString fisler = q.value(5).toString();
+        if (degisim > 0) {
+            b.insert(QStringLiteral("h"), degisim);
             m_dm.DbWrite.exec(QStringLiteral("update sss_hr_basperakendeiade set silindi = 1, deluser = :u, deldate = :d, "
                                              "deltime = :t where hareketno = :h"),
                               b);
         }
-        for (const KartOdemesi& k : fis.kart) {
-            const QString i = k.islemNo.trimmed();
+        for (int c = 1; c <= 3; ++c) {
+            const QString i = q.value(c).toString().trimmed();
             if (!i.isEmpty() && i != QLatin1String("-"))
                 m_dm.DbWrite.exec(QStringLiteral("delete from om_hr_detkkodemeperakende where islemno = :i"),
                                   {{QStringLiteral("i"), i}});
         }
-        if (!fis.OnMhsKasaNo.trimmed().isEmpty()) {
-            logla(m_tur.kasaBas, fis.OnMhsKasaNo.trimmed().toLongLong());
-            const QVariantMap k{{QStringLiteral("h"), fis.OnMhsKasaNo.trimmed().toLongLong()}};
+        if (!kasa.isEmpty()) {
+            logla(m_tur.kasaBas, kasa.toLongLong());
+            const QVariantMap k{{QStringLiteral("h"), kasa.toLongLong()}};
             m_dm.DbWrite.exec(QStringLiteral("delete from %1 where hareketno = :h").arg(QLatin1String(m_tur.kasaBas)), k);
             m_dm.DbWrite.exec(QStringLiteral("delete from %1 where hareketno = :h").arg(QLatin1String(m_tur.kasaDet)), k);
         }
-        for (const QString& f : fis.OnMhsFisNo.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        for (const QString& f : fisler.split(QLatin1Char(','), Qt::SkipEmptyParts))
             onMuhasebeFisiSil(m_dm, f.trimmed().toLongLong());
     });
 }

@@ -12,7 +12,6 @@ namespace talvo {
 namespace {
 
 constexpr int kDegisimFormu = 268000;
-constexpr int kPerakendeDegisimFormu = 262000;
 
 // The lines' amounts are in `pb`: TL for a sale's exchange, the document's for a store exchange.
 void satirlariYaz(TDm& dm, const HizliSatisFisi& fis, const QString& id, qint64 no, const QString& pb)

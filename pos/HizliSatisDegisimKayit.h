@@ -17,5 +17,6 @@ qint64 DegisimKayit(TDm& dm, const HizliSatisFisi& fis, qint64 satisNo, qint64 e
 // id, marked as written by the exchange (262000), not tied to a sale. Returns `no`, or 0 when
 // nothing was taken back.
 qint64 PerakendeDegisimIadesi(TDm& dm, const HizliSatisFisi& fis, qint64 no, qint64 eskiNo, const QString& id);
+inline constexpr int kPerakendeDegisimFormu = 262000;
 
 } // namespace talvo

@@ -185,7 +185,7 @@ void HizliSatisFisi::yeniFis(const QDate& bugun, const QTime& saat)
     GuidStr.clear();
     Aciklama.clear();
     SonSiraNo = Pesin = Taksit = MusteriIskonto = 0;
-    Link_FaturaSistemNo = DegisimHareketNo = 0;
+    Link_FaturaSistemNo = DegisimHareketNo = DegisiklikNo = 0;
     degisimYaz({});
     KasaPb = ParaBirimi = QStringLiteral("TL");
     Plasiyer = Kasiyer = QStringLiteral("0");

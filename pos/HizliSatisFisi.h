@@ -108,6 +108,7 @@ public:
     // ---- links ---------------------------------------------------------------------
     QString OnMhsFisNo, OnMhsKasaNo;
     qint64 Link_FaturaSistemNo = 0;
+    qint64 DegisiklikNo = 0;   // the change number as loaded (core/DegisiklikDenetimi.h)
     int KayitForm = 0;   // screen that wrote the stored document
 
     // New receipt steps 2-3 and 7: everything but the customer, warehouse and desk.

@@ -48,6 +48,8 @@ bool TFHizliSatis::baskaEkraninBelgesi()
 
 void TFHizliSatis::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat || baskaEkraninBelgesi())
         return;
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,

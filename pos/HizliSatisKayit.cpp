@@ -1,5 +1,6 @@
 #include "pos/HizliSatisKayit.h"
 
+#include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "finance/OnMuhasebeFisi.h"
 #include "platform/Dialogs.h"
@@ -56,7 +57,7 @@ HizliSatisKayitService::HizliSatisKayitService(TDm& dm, const HizliSatisTuru& tu
 
 QString HizliSatisKayitService::musteriHesabi(const HizliSatisFisi& fis)
 {
-    if (!m_tur.iade && !fis.CariNo.isEmpty() && fis.CariNo == userPrefs().varsayilanmusteri)
+    if (!m_tur.iade && !fis.CariNo.isEmpty() && fis.CariNo == HizliSatisService(m_dm).varsayilanMusteri())
         return m_dm.GetCariOnMhsHesapNoList(fis.CariNo).trimmed();
     return fis.OnMhsHesapNo.trimmed();
 }
@@ -73,6 +74,9 @@ void HizliSatisKayitService::kontrol(HizliSatisFisi& fis)
         reddet(QStringLiteral("(") + fis.DepoKod + QStringLiteral(") Depo İle İşlem Yapma Yetkiniz Yoktur!"));
     if (fis.KasaNo.trimmed().isEmpty() && !m_dm.SLKasaKartYetki.isEmpty())
         fis.KasaNo = m_dm.SLKasaKartYetki.first();
+    // the screen offers no desk: the store that holds the sale's warehouse names its own
+    if (fis.KasaNo.trimmed().isEmpty())
+        fis.KasaNo = HizliSatisService(m_dm).magazaKasasi(fis.DepoKod);
     if (!fis.KasaNo.trimmed().isEmpty() && m_dm.KartYetkiVarMi(kullanici, QStringLiteral("KASA"), fis.KasaNo) != 1)
         reddet(QStringLiteral("(") + fis.KasaNo + QStringLiteral(") Kasa İle Yapılan İşlemi Görme Yetkiniz Yoktur!"));
 
@@ -90,7 +94,9 @@ void HizliSatisKayitService::kontrol(HizliSatisFisi& fis)
         reddet(QStringLiteral("Ödeme bilgileri girilmeli"));
     if (fis.KasaTutar > 0) {
         if (fis.KasaNo.trimmed().isEmpty())
-            reddet(QStringLiteral("KasaNo Giriniz!"));
+            reddet(QStringLiteral("KasaNo Giriniz!\nKasa seçilemedi: %1 deposunun bağlı olduğu mağazanın kartında "
+                                  "kasayı tanımlayınız.")
+                       .arg(fis.DepoKod.trimmed()));
         if (fis.KasaPb.trimmed().isEmpty())
             reddet(QStringLiteral("Kasa ParaBirimi Giriniz!"));
     }
@@ -108,7 +114,7 @@ void HizliSatisKayitService::kontrol(HizliSatisFisi& fis)
             reddet(QStringLiteral("HesapNo Olmayan Kalemler Var!"));
     }
     if (musteriHesabi(fis).isEmpty())
-        reddet(QStringLiteral("Ön Muhasebe Hesabı boş olamaz"));
+        reddet(HizliSatisService::musteriHesabiYok(fis.CariNo));
     for (const KartOdemesi& k : fis.kart)
         if (!k.islemNo.isEmpty() && k.portfoyNo.trimmed().isEmpty())
             reddet(QStringLiteral("(") + k.posNo + QStringLiteral(") POS cihazının portföy hesabı tanımlı değil!"));
@@ -442,6 +448,12 @@ void HizliSatisKayitService::basligiYaz(const HizliSatisFisi& fis, bool degistir
                       b);
 }
 
+SaklananBelge HizliSatisKayitService::saklanan(const HizliSatisTuru& tur, qint64 hareketNo)
+{
+    return {QLatin1String(tur.basTablo), QStringLiteral("hareketno = :h"), {{QStringLiteral("h"), hareketNo}},
+            QStringLiteral("coalesce(silindi, 0) = 0")};
+}
+
 qint64 HizliSatisKayitService::kaydet(HizliSatisFisi& fis, bool degistir)
 {
     const QString musteri = musteriHesabi(fis);
@@ -453,21 +465,27 @@ qint64 HizliSatisKayitService::kaydet(HizliSatisFisi& fis, bool degistir)
         qint64 n = degistir ? fis.HareketNo.toLongLong() : m_dm.HareketNoAl(QStringLiteral("PerakendeHareketNo"));
         QString g = degistir ? fis.GuidStr : QUuid::createUuid().toString();
         qint64 eskiDegisim = 0;
+        // the instalments of the card numbers the stored sale had, and of those taken now
+        QStringList islemler;
         if (degistir) {
+            belgeyiSahiplen(m_dm.DbWrite, saklanan(m_tur, n), fis.DegisiklikNo);
+            // what the stored sale wrote, read after the claim
             SqlQuery q = m_dm.DbWrite.query(
-                QStringLiteral("select onmhsfisno, onmhskasano, %1, id from %2 where hareketno = :h")
+                QStringLiteral("select onmhsfisno, onmhskasano, %1, id, kk_islemno, kk_islemno2, kk_islemno3 from %2 "
+                               "where hareketno = :h")
                     .arg(m_tur.iade                 ? QStringLiteral("0")
                          : m_tur.perakendeDegisim ? QStringLiteral("hareketno")   // its return has its own number
                                                   : QStringLiteral("degisimhareketno"),
                          tablo(m_tur.basTablo)));
             q.bind(QStringLiteral("h"), n).exec();
-            if (!q.next())
-                throw Error(QStringLiteral("%1 numaralı belge bulunamadı.").arg(n));
+            q.next();
             const QStringList eskiFisler = q.value(0).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
             const QString eskiKasa = q.value(1).toString().trimmed();
             eskiDegisim = q.value(2).toLongLong();
             if (g.isEmpty())
                 g = q.value(3).toString();
+            for (int i = 4; i < 7; ++i)
+                islemler << q.value(i).toString();
             m_dm.DbWrite.exec(QStringLiteral("delete from %1 where hareketno = :h").arg(tablo(m_tur.detTablo)),
                               {{QStringLiteral("h"), n}});
             for (const QString& f : eskiFisler)
@@ -482,10 +500,6 @@ qint64 HizliSatisKayitService::kaydet(HizliSatisFisi& fis, bool degistir)
                 m_dm.DbWrite.exec(QStringLiteral("delete from %1 where hareketno = :h").arg(tablo(m_tur.kasaDet)), k);
             }
         }
-        // the instalments of the card numbers the sale had, and of those taken now
-        QStringList islemler;
-        for (const QString& s : fis.old_IslemNo)
-            islemler << s;
         for (const KartOdemesi& k : fis.kart)
             islemler << k.islemNo;
         for (const QString& s : islemler)
@@ -513,6 +527,7 @@ qint64 HizliSatisKayitService::kaydet(HizliSatisFisi& fis, bool degistir)
     fis.OnMhsFisNo = fisNo;
     fis.OnMhsKasaNo = kasaNo;
     fis.DegisimHareketNo = degisimNo;
+    fis.DegisiklikNo = degistir ? fis.DegisiklikNo + 1 : 0;
     return no;
 }
 

@@ -3,6 +3,7 @@
 // the sale and collection vouchers and the cash receipt, all in one write transaction; a
 // change rewrites all of it under the sale's own number. Also the card payment numbers and
 // the instalment schedule. No widgets: the till calls it, and so do the tests.
+#include "core/DegisiklikDenetimi.h"
 #include "finance/ParaCevrim.h"
 #include "pos/HizliSatisFisi.h"
 #include "pos/HizliSatisTuru.h"
@@ -23,10 +24,13 @@ public:
     // silently (Abort). Fills DepoKod and KasaNo when the screen left them empty, and asks
     // for a missing rate of the receipt date.
     void kontrol(HizliSatisFisi& fis);
-    // Writes the sale (`degistir`: the stored one under its own number) in one write
-    // transaction and returns its number; HareketNo and GuidStr are set only after the
-    // commit. A sale deleted meanwhile stops a change with an error; nothing is written.
+    // Writes the sale (`degistir`: the stored one under its own number, claimed first with
+    // its loaded change number) in one write transaction and returns its number; HareketNo
+    // and GuidStr are set only after the commit. A sale changed or deleted meanwhile stops a
+    // change with the stale-copy refusal; nothing is written.
     qint64 kaydet(HizliSatisFisi& fis, bool degistir);
+    // The stored header of a sale of the kind as a change or delete claims it.
+    static SaklananBelge saklanan(const HizliSatisTuru& tur, qint64 hareketNo);
     // [Perakende] of the user's settings, after the commit.
     void ayarlariYaz(const HizliSatisFisi& fis);
 

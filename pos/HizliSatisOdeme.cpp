@@ -109,6 +109,8 @@ void TFHizliSatis::PosNoExit(const QString& pPos, int pId)
 
 void TFHizliSatis::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (!eklemeVeyaDegistirme())
         return;
     TFBaseHareket::BtnKaydetClick();

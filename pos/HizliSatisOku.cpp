@@ -34,9 +34,13 @@ HizliSatisOkuService::Sonuc HizliSatisOkuService::oku(qint64 no, HizliSatisFisi&
     fis.IslemKurGbp = d("kur3");
     fis.OnMhsFisNo = s("onmhsfisno");
     fis.OnMhsKasaNo = s("onmhskasano");
-    fis.DegisimHareketNo = m_tur.iade ? 0 : h.value(QStringLiteral("degisimhareketno")).toLongLong();
+    // the store exchange's return has the exchange's own number: its header names none
+    fis.DegisimHareketNo = m_tur.iade                 ? 0
+                           : m_tur.perakendeDegisim ? no
+                                                    : h.value(QStringLiteral("degisimhareketno")).toLongLong();
     fis.Link_FaturaSistemNo = h.value(QStringLiteral("link_faturasistemno")).toLongLong();
     fis.KayitForm = h.value(QStringLiteral("kayit_form")).toInt();
+    fis.DegisiklikNo = h.value(QStringLiteral("degisiklikno")).toLongLong();
     const int odemeTuru = h.value(QStringLiteral("odemeturu")).toInt();
     fis.planYaz(odemeTuru == 0);
     fis.KasaNo = s("nakit_kasano");

@@ -30,9 +30,11 @@ FiyatAyari FiyatAyari::kullanici()
 
 std::optional<QString> HizliSatisService::fiyatKolonu(const QString& onEk, const QString& ayar)
 {
-    if (!tamSayi(ayar))
+    // an unset preference is the card's first price column (as for the other documents)
+    const QString secim = ayar.trimmed().isEmpty() ? QString::number(kartFiyatSutunu(ayar)) : ayar;
+    if (!tamSayi(secim))
         return std::nullopt;
-    const QString ad = onEk + QString::number(ayar.trimmed().toInt());
+    const QString ad = onEk + QString::number(secim.trimmed().toInt());
     const QVariant var = m_dm.DbBaglanti.scalar(
         QStringLiteral("select 1 from rdb$relation_fields where rdb$relation_name = 'SSS_KR_STOKKART' "
                        "and trim(rdb$field_name) = :f"),
@@ -72,6 +74,41 @@ double HizliSatisService::Fiyat(const QString& pTip, const QString& pStokKod, co
     while (q.next())
         fiyat = q.value(0).toDouble();
     return fiyat;
+}
+
+QString HizliSatisService::varsayilanMusteri()
+{
+    const QString kisisel = userPrefs().varsayilanmusteri.trimmed();
+    if (!kisisel.isEmpty())
+        return kisisel;
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("select veri from sispar2 where nitelik = 'VARSAYILANMUSTERI'"))
+        .toString()
+        .trimmed();
+}
+
+QString HizliSatisService::magazaKasasi(const QString& depoKod)
+{
+    if (depoKod.trimmed().isEmpty())
+        return {};
+    // a store lists its warehouses as "D1;D2"
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+        "select kasa from sss_kr_magaza where coalesce(flgaktif, 1) = 1 and coalesce(trim(kasa), '') <> '' "
+        "and (';' || depokod || ';') containing (';' || :d || ';') order by magazakod"));
+    q.bind(QStringLiteral("d"), depoKod.trimmed()).exec();
+    return q.next() ? q.value(0).toString().trimmed() : QString();
+}
+
+QString HizliSatisService::musteriHesabiYok(const QString& cariNo)
+{
+    const QString bos = QStringLiteral("Ön Muhasebe Hesabı boş olamaz");
+    if (cariNo.trimmed().isEmpty())
+        return bos + QStringLiteral("\nMüşteri seçiniz: \"Müşteri\" ile kayıtlı bir müşteri seçin ya da \"Yeni Müşteri\" "
+                                    "ile açın. Her yeni satışa gelen müşteri, kişisel tercihlerdeki \"Varsayılan Satış "
+                                    "Müşteri\"dir.");
+    return bos + QStringLiteral("\n%1 müşterisinin ön muhasebe hesabı yok: \"Müşteri\" ile hesabı olan bir müşteri "
+                                "seçin ya da cari kartında HesapNo giriniz.")
+                     .arg(cariNo.trimmed());
 }
 
 QString HizliSatisService::bosResim() const

@@ -42,6 +42,14 @@ public:
     QString modelResmi(const QString& modelKod);
     QString bosResim() const;
 
+    // The walk-in customer of a new sale: the user's default customer, else the company's
+    // (the store terminal's), so a store sells to a walk-in customer before anyone set it.
+    QString varsayilanMusteri();
+    // The cash desk of the active store whose warehouses include `depoKod`; empty without one.
+    QString magazaKasasi(const QString& depoKod);
+    // What the save says when the sale's customer has no pre-accounting account: what to pick.
+    static QString musteriHesabiYok(const QString& cariNo);
+
     // CariBilgileri: the retail card `kartNo` (without "P") into the receipt; false when no
     // card has that number (nothing changes then).
     bool musteriOku(const QString& kartNo, HizliSatisFisi& fis);

@@ -260,9 +260,12 @@ void TFDikimTalimati::FormShow()
 {
     TFBaseHareket::FormShow();
     Screens::setInstance(kSinif, this);
-    BtnEkleClick();
-    if (!DefaultHareketNo.trimmed().isEmpty())
+    if (!DefaultHareketNo.trimmed().isEmpty()) {
+        BtnEkleClick();
         KayitOku(DefaultHareketNo.trimmed());
+    } else {
+        ekleBaslat();
+    }
 }
 
 void TFDikimTalimati::asortiDoldur()
@@ -382,6 +385,8 @@ void TFDikimTalimati::yukle(qint64 no)
 
 void TFDikimTalimati::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     if (!dbgTV->postRow() || !dbgVaryant->postRow())
@@ -424,6 +429,8 @@ void TFDikimTalimati::BtnKaydetClick()
 
 void TFDikimTalimati::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     if (Dialogs::messageDlg(QStringLiteral("DikimTalimatını Silmek İstediğinize Emin Misiniz?"), DlgType::Confirmation,

@@ -203,6 +203,8 @@ FasoncuKart TFrmFasoncu::kart() const
 
 void TFrmFasoncu::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     if (!dbg->postRow())
@@ -218,6 +220,8 @@ void TFrmFasoncu::BtnKaydetClick()
 
 void TFrmFasoncu::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     const QString kod = EdtPaketciKodu->text().trimmed();

@@ -125,17 +125,12 @@ QList<UretimHatti::Alinan> FireHareketService::kayitliFireler(qint64 no)
     return out;
 }
 
-void FireHareketService::neden(qint64 no, const QString& islem)
+BelgeTalebi FireHareketService::talep(qint64 no, const QString& islem)
 {
-    SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
-        "Select coalesce(silindi, 0), coalesce(link_faturasistemno, 0), coalesce(kayit_form, 0) From "
-        "tek_hr_basfirehareket Where hareketno=:no"));
-    q.bind(QStringLiteral("no"), no).exec();
-    if (!q.next() || q.value(0).toInt() != 0)
-        throw UretimRed(QStringLiteral("%1 Numaralı Fire Belgesi Silinmiş ya da Bulunamadı!").arg(no));
-    if (q.value(1).toLongLong() != 0)
-        throw UretimRed(kFaturali);
-    throw UretimRed(yazanBaskaMesaji(q.value(2).toInt(), islem));
+    BelgeTalebi t;
+    t.kosul = QStringLiteral("coalesce(link_faturasistemno, 0)=0 and coalesce(kayit_form, 0) in (0, %1)").arg(m_yazan);
+    t.kilitler = [this, no, islem] { yazmaKilitleri(no, islem, kFaturali); };
+    return t;
 }
 
 qint64 FireHareketService::kaydet(FireHareketi& h, bool yeni)
@@ -175,21 +170,17 @@ qint64 FireHareketService::kaydet(FireHareketi& h, bool yeni)
                 m_fiyatli ? v : [&] { v.remove(QStringLiteral("cari")); return v; }());
             return;
         }
-        // the header first: live, uninvoiced and written by this kind of form, locked to the end
-        QVariantMap v = bas;
-        v.insert(QStringLiteral("no"), yazilan.no);
-        v.insert(QStringLiteral("yazan"), m_yazan);
+        // the header first: as loaded, live, uninvoiced and written by this kind of form,
+        // locked to the end
+        BelgeTalebi t = talep(yazilan.no, QStringLiteral("değiştirilemez"));
+        t.set = QStringLiteral("stokcinsi=:cins, aciklama=:aciklama, systarih=:gun, syssaat=:an, saat=:saat, "
+                               "syskullanici=:kullanici, tarih=:tarih, fasoncukod=:fasoncu%1")
+                    .arg(cari);
+        t.degerler = bas;
         if (!m_fiyatli)
-            v.remove(QStringLiteral("cari"));
-        const int n = m_dm.DbWrite.exec(
-            QStringLiteral("Update tek_hr_basfirehareket Set stokcinsi=:cins, aciklama=:aciklama, systarih=:gun, "
-                           "syssaat=:an, saat=:saat, syskullanici=:kullanici, tarih=:tarih, fasoncukod=:fasoncu%1 "
-                           "Where hareketno=:no and coalesce(silindi, 0)=0 and coalesce(link_faturasistemno, 0)=0 and "
-                           "coalesce(kayit_form, 0) in (0, :yazan)")
-                .arg(cari),
-            v);
-        if (n != 1)
-            neden(yazilan.no, QStringLiteral("değiştirilemez"));
+            t.degerler.remove(QStringLiteral("cari"));
+        hat.sahiplen(QStringLiteral("tek_hr_basfirehareket"), QStringLiteral("hareketno"), yazilan.no, h.degisiklikNo, t);
+        ++yazilan.degisiklikNo;
         // each station line gives back or takes only the difference
         hat.degistir(kayitliFireler(yazilan.no), uretim::alinanlar(yazilan.satirlar), true);
         m_dm.DbWrite.exec(QStringLiteral("Delete From tek_hr_detfirehareket Where hareketno=:no"),
@@ -200,14 +191,12 @@ qint64 FireHareketService::kaydet(FireHareketi& h, bool yeni)
     return h.no;
 }
 
-void FireHareketService::sil(qint64 no)
+void FireHareketService::sil(qint64 no, qint64 degisiklikNo)
 {
     m_dm.writeTransaction([&] {
         UretimHatti hat(m_dm);
-        const QString kosul =
-            QStringLiteral("coalesce(link_faturasistemno, 0)=0 and coalesce(kayit_form, 0) in (0, %1)").arg(m_yazan);
-        if (!hat.yumusakSil(QStringLiteral("tek_hr_basfirehareket"), QStringLiteral("hareketno"), no, kLogTablo, kosul))
-            neden(no, QStringLiteral("silinemez"));
+        hat.yumusakSil(QStringLiteral("tek_hr_basfirehareket"), QStringLiteral("hareketno"), no, degisiklikNo, kLogTablo,
+                       talep(no, QStringLiteral("silinemez")));
         hat.degistir(kayitliFireler(no), {}, true);
     });
 }

@@ -39,14 +39,18 @@ public:
     QList<FireSatiri> istasyonSatirlari(qint64 hareketNo);
 
     void kontrol(FireHareketi& h);
+    // Checks, then one write transaction; a change claims the stored document with its
+    // loaded change number first. Returns the number.
     qint64 kaydet(FireHareketi& h, bool yeni);
-    void sil(qint64 no);
+    // Soft delete of the document as loaded; the station lines get their waste back.
+    void sil(qint64 no, qint64 degisiklikNo);
 
 private:
     void satirlariYaz(const FireHareketi& h);
     // The stored lines of `no` as the station lines they waste from (inside the caller's transaction).
     QList<UretimHatti::Alinan> kayitliFireler(qint64 no);
-    [[noreturn]] void neden(qint64 no, const QString& islem);
+    // The claim's own conditions (uninvoiced, this kind of form's) and their refusals.
+    BelgeTalebi talep(qint64 no, const QString& islem);
 };
 
 } // namespace talvo

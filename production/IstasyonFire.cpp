@@ -194,6 +194,7 @@ void TFrmIstasyonFireTaban::BtnEkleClick()
     Edthareketno->setText(servis().sonrakiNo());
     SonSiraNo = 0;
     GuidStr.clear();
+    DegisiklikNo = 0;
     FasonCari.clear();
     Link_FaturaSistemNo = 0;
     KayitForm = m_tur.formNo;
@@ -207,7 +208,8 @@ void TFrmIstasyonFireTaban::BtnEkleClick()
 
 void TFrmIstasyonFireTaban::UOzelYukle()
 {
-    BtnEkleClick();
+    if (!ekleBaslat())
+        return;
     CbCins->setCurrentIndex(qMax(0, CbCins->findText(UOzelCins.trimmed())));
     EdtFasoncu->setText(UOzelTip.trimmed());
     EdtFasoncuExit();
@@ -275,6 +277,8 @@ FireHareketi TFrmIstasyonFireTaban::belge() const
 
 void TFrmIstasyonFireTaban::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const bool yeni = glbDurum == Ekle;
@@ -296,6 +300,8 @@ void TFrmIstasyonFireTaban::BtnKaydetClick()
 
 void TFrmIstasyonFireTaban::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     // the priced form's delete of an invoiced document does nothing
@@ -309,7 +315,7 @@ void TFrmIstasyonFireTaban::BtnSilClick()
     }
     if (!silmeOnaylandi())
         return;
-    if (!uretim::calistir(this, mt, [&] { sv.sil(Edthareketno->text().trimmed().toLongLong()); }, true))
+    if (!uretim::calistir(this, mt, [&] { sv.sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo); }, true))
         return;
     if (m_tur.silmeMesaji)
         Dialogs::showMessage(QStringLiteral("Silme İşlemi Başarıyla Tamamlandı!"));

@@ -14,6 +14,8 @@
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
 #include "shell/FormAraclari.h"
+#include "shell/FormKapisi.h"
+#include "production/UretimEmri.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -246,6 +248,7 @@ void TFrmIstasyonTaban::BtnEkleClick()
     SonSiraNo = 0;
     FasonCari.clear();
     GuidStr.clear();
+    DegisiklikNo = 0;
     BasSarf.clear();
     Link_FaturaSistemNo = 0;
     KayitForm = m_tur.formNo;
@@ -321,6 +324,8 @@ IstasyonHareketi TFrmIstasyonTaban::hareket() const
 
 void TFrmIstasyonTaban::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const bool yeni = glbDurum == Ekle;
@@ -344,6 +349,8 @@ void TFrmIstasyonTaban::BtnKaydetClick()
 
 void TFrmIstasyonTaban::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     // an invoiced movement is not deleted: the button does nothing
     if (glbDurum != Gozat || FaturaKayitliMi() > 0)
         return;
@@ -366,7 +373,7 @@ void TFrmIstasyonTaban::BtnSilClick()
         }
     if (!silmeOnaylandi())
         return;
-    if (!uretim::calistir(this, mt, [&] { sv.sil(Edthareketno->text().trimmed().toLongLong()); }))
+    if (!uretim::calistir(this, mt, [&] { sv.sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo); }))
         return;
     bosMod();
 }
@@ -542,6 +549,8 @@ void TFrmIstasyonTaban::GeriGit1Click()
         goster(r->belgeNo);
         return;
     }
+    if (!kapiAcilir(TFrmUretimEmri::kFormNo))
+        return;
     QWidget* w = Screens::create(QStringLiteral("TFrmUretimEmri"));
     if (!w) {
         Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Üretim Emri")));

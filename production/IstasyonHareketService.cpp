@@ -139,25 +139,19 @@ void IstasyonHareketService::satirlariYaz(const IstasyonHareketi& h, bool koruna
     }
 }
 
-void IstasyonHareketService::neden(qint64 no, const QString& islem)
+void IstasyonHareketService::kilitler(qint64 no, const QString& islem, bool silme)
 {
-    SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
-        "Select coalesce(silindi, 0), coalesce(link_faturasistemno, 0), coalesce(kayit_form, 0) From "
-        "tek_hr_basistasyonhareket Where hareketno=:no"));
-    q.bind(QStringLiteral("no"), no).exec();
-    if (!q.next() || q.value(0).toInt() != 0)
-        throw UretimRed(QStringLiteral("%1 Numaralı Hareket Silinmiş ya da Bulunamadı!").arg(no));
-    if (q.value(1).toLongLong() != 0)
-        throw UretimRed(kFaturali);
-    const QString baska = yazanBaskaMesaji(q.value(2).toInt(), islem);
-    if (!baska.isEmpty())
-        throw UretimRed(baska);
+    yazmaKilitleri(no, islem, kFaturali);
+    if (!silme)
+        return;
     // a line later documents hold: passed on (the screen's text), else wasted
     SqlQuery d = m_dm.DbWrite.query(QStringLiteral(
         "Select sirano, coalesce(bmiktar, 0) From tek_hr_detistasyonhareket Where hareketno=:no and "
         "(coalesce(bmiktar, 0)>:pay or coalesce(firemiktar, 0)>:pay) Order By 2 desc, sirano"));
     d.bind(QStringLiteral("no"), no).bind(QStringLiteral("pay"), UretimHatti::kPay).exec();
-    if (d.next() && d.value(1).toDouble() <= UretimHatti::kPay)
+    if (!d.next())
+        return;
+    if (d.value(1).toDouble() <= UretimHatti::kPay)
         throw UretimRed(UretimHatti::kTutulan.arg(UretimHatti::referans(u'I', no, d.value(0).toInt())));
     throw UretimRed(kBitenVar);
 }
@@ -203,19 +197,19 @@ qint64 IstasyonHareketService::kaydet(IstasyonHareketi& h, bool yeni)
                 v);
             return;
         }
-        // the header first: live, uninvoiced and written by this kind of screen, locked to the end
-        QVariantMap v = bas;
-        v.insert(QStringLiteral("no"), yazilan.no);
-        v.insert(QStringLiteral("yazan"), m_yazan);
-        const int n = m_dm.DbWrite.exec(
-            QStringLiteral("Update tek_hr_basistasyonhareket Set stokcinsi=:cins, aciklama=:aciklama, "
-                           "istasyonno=:istasyon, fasoncukod=:fasoncu, tarih=:tarih, saat=:saat, planlanantarih=:plan, "
-                           "carino=:cari, silindi=0, parabirimi=:pb, fasononay=:onay Where hareketno=:no and "
-                           "coalesce(silindi, 0)=0 and coalesce(link_faturasistemno, 0)=0 and "
-                           "coalesce(kayit_form, 0) in (0, :yazan)"),
-            v);
-        if (n != 1)
-            neden(yazilan.no, QStringLiteral("değiştirilemez"));
+        // the header first: as loaded, live, uninvoiced and written by this kind of screen,
+        // locked to the end
+        BelgeTalebi t;
+        t.set = QStringLiteral("stokcinsi=:cins, aciklama=:aciklama, istasyonno=:istasyon, fasoncukod=:fasoncu, "
+                               "tarih=:tarih, saat=:saat, planlanantarih=:plan, carino=:cari, parabirimi=:pb, "
+                               "fasononay=:onay");
+        t.degerler = bas;
+        t.degerler.insert(QStringLiteral("yazan"), m_yazan);
+        t.kosul = QStringLiteral("coalesce(link_faturasistemno, 0)=0 and coalesce(kayit_form, 0) in (0, :yazan)");
+        t.kilitler = [&] { kilitler(yazilan.no, QStringLiteral("değiştirilemez"), false); };
+        hat.sahiplen(QStringLiteral("tek_hr_basistasyonhareket"), QStringLiteral("hareketno"), yazilan.no,
+                     h.degisiklikNo, t);
+        ++yazilan.degisiklikNo;
         // the stored lines as they are now: what later documents took from them stays with them,
         // and no line goes, or shrinks, below that
         QHash<int, QPair<double, double>> saklanan;
@@ -256,20 +250,21 @@ qint64 IstasyonHareketService::kaydet(IstasyonHareketi& h, bool yeni)
     return h.no;
 }
 
-void IstasyonHareketService::sil(qint64 no)
+void IstasyonHareketService::sil(qint64 no, qint64 degisiklikNo)
 {
     m_dm.writeTransaction([&] {
         UretimHatti hat(m_dm);
-        const QString kosul =
+        BelgeTalebi t;
+        t.kosul =
             QStringLiteral("coalesce(link_faturasistemno, 0)=0 and coalesce(kayit_form, 0) in (0, %1) and not exists "
                            "(Select 1 From tek_hr_detistasyonhareket d Where "
                            "d.hareketno=tek_hr_basistasyonhareket.hareketno and (coalesce(d.bmiktar, 0)>%2 or "
                            "coalesce(d.firemiktar, 0)>%2))")
                 .arg(m_yazan)
                 .arg(UretimHatti::kPay);
-        if (!hat.yumusakSil(QStringLiteral("tek_hr_basistasyonhareket"), QStringLiteral("hareketno"), no, kLogTablo,
-                            kosul))
-            neden(no, QStringLiteral("silinemez"));
+        t.kilitler = [&] { kilitler(no, QStringLiteral("silinemez"), true); };
+        hat.yumusakSil(QStringLiteral("tek_hr_basistasyonhareket"), QStringLiteral("hareketno"), no, degisiklikNo,
+                       kLogTablo, t);
         SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
             "Select okaynakhareketno, miktar From tek_hr_detistasyonhareket Where hareketno=:no Order By sirano"));
         q.bind(QStringLiteral("no"), no).exec();

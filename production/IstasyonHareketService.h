@@ -54,12 +54,14 @@ public:
     void kontrol(IstasyonHareketi& h);
     // Checks, then one write transaction. Returns the number.
     qint64 kaydet(IstasyonHareketi& h, bool yeni);
-    // Soft delete with the guards made again inside its transaction; the quantities go back.
-    void sil(qint64 no);
+    // Soft delete of the movement as loaded, with the guards made again inside its
+    // transaction; the quantities go back.
+    void sil(qint64 no, qint64 degisiklikNo);
 
 private:
     void satirlariYaz(const IstasyonHareketi& h, bool korunan, const QHash<int, QPair<double, double>>& saklanan);
-    [[noreturn]] void neden(qint64 no, const QString& islem);
+    // After a claim found the live movement failing its own conditions: their refusal.
+    void kilitler(qint64 no, const QString& islem, bool silme);
 };
 
 } // namespace talvo

@@ -142,8 +142,9 @@ QStringList IstasyonSecimService::nitelikler(int nitelikNo)
 {
     return uretim::ilkSutun(
         m_dm,
-        QStringLiteral("Select Distinct v.verikod From sss_kr_cinsnitelikveri v Join sss_kr_cinsnitelik n On "
-                       "n.cinskod=v.cinskod and n.nitelikkod=v.nitelikkod Where n.nitelikno=:n Order By v.verikod"),
+        QStringLiteral("Select v.verikod From sss_kr_cinsnitelikveri v Join sss_kr_cinsnitelik n On "
+                       "n.cinskod=v.cinskod and n.nitelikkod=v.nitelikkod Where n.nitelikno=:n Group By v.verikod "
+                       "Order By min(v.numara) nulls last, v.verikod"),
         {{QStringLiteral("n"), nitelikNo}});
 }
 

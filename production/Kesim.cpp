@@ -321,6 +321,8 @@ KesimBelgesi TFKesim::belge() const
 
 void TFKesim::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     if (!dbg->postRow())
@@ -347,6 +349,8 @@ void TFKesim::BtnKaydetClick()
 
 void TFKesim::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     const qint64 no = Edthareketno->text().trimmed().toLongLong();
@@ -441,7 +445,8 @@ void TFKesim::BtnYeniFisClick()
     const std::optional<KesimBelgesi> b = servis().oku(kaynak);
     if (!b)
         return;
-    BtnEkleClick();
+    if (!ekleBaslat())
+        return;
     mt->clear();
     SonSiraNo = 0;
     belgeyiGoster(*b, false);

@@ -87,8 +87,9 @@ QStringList KesimService::renkler()
 {
     QStringList out;
     SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select Distinct v.verikod From sss_kr_cinsnitelikveri v Join sss_kr_cinsnitelik n On "
-                       "n.cinskod=v.cinskod and n.nitelikkod=v.nitelikkod Where n.nitelikno=1 Order By v.verikod"));
+        QStringLiteral("Select v.verikod From sss_kr_cinsnitelikveri v Join sss_kr_cinsnitelik n On "
+                       "n.cinskod=v.cinskod and n.nitelikkod=v.nitelikkod Where n.nitelikno=1 Group By v.verikod "
+                       "Order By min(v.numara) nulls last, v.verikod"));
     q.exec();
     while (q.next())
         out << q.value(0).toString();

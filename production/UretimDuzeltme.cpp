@@ -16,8 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QHash>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace talvo {
 
@@ -77,56 +77,60 @@ int UretimDuzeltmeService::guncelle(const MemTable& mt)
     int yazilan = 0;
     m_dm.writeTransaction([&] {
         yazilan = 0;
-        UretimHatti hat(m_dm);
-        // every ticked line as stored now, checked before the first write
+        // every ticked line as stored now
         struct Saklanan {
-            QString kaynak, oKaynak;
+            QString ref, oKaynak;
             double miktar, tutulan;
         };
         QList<Saklanan> saklananlar;
+        QList<UretimHatti::Alinan> eski, yeni;
         SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
-            "Select d.kaynakhareketno, d.okaynakhareketno, coalesce(d.miktar, 0), coalesce(d.bmiktar, 0)+"
-            "coalesce(d.firemiktar, 0), coalesce(h.silindi, 0), coalesce(h.link_faturasistemno, 0) From "
-            "tek_hr_detistasyonhareket d Join tek_hr_basistasyonhareket h On h.hareketno=d.hareketno Where "
-            "d.hareketno=:h and d.sirano=:s"));
+            "Select d.okaynakhareketno, coalesce(d.miktar, 0), coalesce(d.bmiktar, 0)+coalesce(d.firemiktar, 0), "
+            "coalesce(h.silindi, 0), coalesce(h.link_faturasistemno, 0) From tek_hr_detistasyonhareket d Join "
+            "tek_hr_basistasyonhareket h On h.hareketno=d.hareketno Where d.hareketno=:h and d.sirano=:s"));
         for (const Duzeltme& d : std::as_const(duzeltmeler)) {
             q.bind(QStringLiteral("h"), d.hareketNo).bind(QStringLiteral("s"), d.siraNo).exec();
             const QString ref = UretimHatti::referans(u'I', d.hareketNo, d.siraNo);
-            if (!q.next() || q.value(4).toInt() != 0)
+            if (!q.next() || q.value(3).toInt() != 0)
                 throw UretimRed(UretimHatti::kBulunamadi.arg(ref));
-            if (q.value(5).toLongLong() != 0)
+            if (q.value(4).toLongLong() != 0)
                 throw UretimRed(kFaturali.arg(d.hareketNo));
-            const Saklanan s{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toDouble(),
-                             q.value(3).toDouble()};
-            UretimHatti::tutulanKontrol(ref, d.miktar, s.tutulan);
-            saklananlar << s;
+            saklananlar << Saklanan{ref, q.value(0).toString().trimmed(), q.value(1).toDouble(), q.value(2).toDouble()};
+            eski.append({saklananlar.last().oKaynak, saklananlar.last().miktar});
+            yeni.append({saklananlar.last().oKaynak, d.miktar});
         }
-        // the source of each line gives back or takes the difference, then the line is written
-        // as it was read: uninvoiced and holding no more than its new quantity
+        // checked before the first write: no line below what is held of it once the run's own
+        // lines have given back or taken theirs (a line and its later line may be cut together)
+        QHash<QString, double> fark;
+        for (const UretimHatti::Alinan& f : UretimHatti::farklar(eski, yeni))
+            fark.insert(f.kaynak, f.miktar);
         for (qsizetype i = 0; i < duzeltmeler.size(); ++i) {
-            const Duzeltme& d = duzeltmeler.at(i);
             const Saklanan& s = saklananlar.at(i);
-            const double fark = d.miktar - s.miktar;
-            if (!s.oKaynak.isEmpty() && std::abs(fark) > UretimHatti::kPay)
-                hat.kaynakArtir(s.oKaynak, fark);
-            // the amount follows the quantity, as every station save writes it
-            const int n = m_dm.DbWrite.exec(
-                QStringLiteral("Update tek_hr_detistasyonhareket d Set miktar=:m, tutar=cast(:m as double precision)*"
-                               "coalesce(birimfiyat, 0) Where d.hareketno=:h and d.sirano=:s and "
-                               "coalesce(d.miktar, 0)=:eski and "
-                               "coalesce(d.bmiktar, 0)+coalesce(d.firemiktar, 0)-cast(:m as double precision)<"
-                               "cast(:pay as double precision) and exists (Select 1 From "
-                               "tek_hr_basistasyonhareket b Where b.hareketno=d.hareketno and coalesce(b.silindi, 0)=0 "
-                               "and coalesce(b.link_faturasistemno, 0)=0)"),
-                {{QStringLiteral("m"), d.miktar},
-                 {QStringLiteral("h"), d.hareketNo},
-                 {QStringLiteral("s"), d.siraNo},
-                 {QStringLiteral("eski"), s.miktar},
-                 {QStringLiteral("pay"), UretimHatti::kPay}});
-            if (n != 1)
-                throw UretimRed(UretimHatti::kTutulan.arg(UretimHatti::referans(u'I', d.hareketNo, d.siraNo)));
-            ++yazilan;
+            UretimHatti::tutulanKontrol(s.ref, duzeltmeler.at(i).miktar, s.tutulan + fark.value(s.ref));
         }
+        // the sources give back, the lines are written as they were read (uninvoiced, holding no
+        // more than their new quantities), then the sources take
+        UretimHatti(m_dm).degistir(eski, yeni, false, [&] {
+            for (qsizetype i = 0; i < duzeltmeler.size(); ++i) {
+                const Duzeltme& d = duzeltmeler.at(i);
+                // the amount follows the quantity, as every station save writes it
+                const int n = m_dm.DbWrite.exec(
+                    QStringLiteral(
+                        "Update tek_hr_detistasyonhareket d Set miktar=:m, tutar=cast(:m as double precision)*"
+                        "coalesce(birimfiyat, 0) Where d.hareketno=:h and d.sirano=:s and coalesce(d.miktar, 0)=:eski "
+                        "and coalesce(d.bmiktar, 0)+coalesce(d.firemiktar, 0)-cast(:m as double precision)<"
+                        "cast(:pay as double precision) and exists (Select 1 From tek_hr_basistasyonhareket b Where "
+                        "b.hareketno=d.hareketno and coalesce(b.silindi, 0)=0 and coalesce(b.link_faturasistemno, 0)=0)"),
+                    {{QStringLiteral("m"), d.miktar},
+                     {QStringLiteral("h"), d.hareketNo},
+                     {QStringLiteral("s"), d.siraNo},
+                     {QStringLiteral("eski"), saklananlar.at(i).miktar},
+                     {QStringLiteral("pay"), UretimHatti::kPay}});
+                if (n != 1)
+                    throw UretimRed(UretimHatti::kTutulan.arg(saklananlar.at(i).ref));
+                ++yazilan;
+            }
+        });
     });
     return yazilan;
 }

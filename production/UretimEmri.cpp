@@ -428,6 +428,7 @@ UretimEmri TFrmUretimEmri::emir() const
     UretimEmri e;
     e.no = Edthareketno->text().trimmed().toLongLong();
     e.id = GuidStr;
+    e.degisiklikNo = m_yuklenen.degisiklikNo;
     e.cinsKod = CbCins->currentText().trimmed();
     e.tarih = QDate::fromString(DTarih->text(), kTarihBicimi);
     e.saat = QTime::fromString(DSaat->text(), QStringLiteral("HH:mm:ss"));
@@ -454,6 +455,8 @@ UretimEmri TFrmUretimEmri::emir() const
 
 void TFrmUretimEmri::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const bool yeni = glbDurum == Ekle;
@@ -486,6 +489,8 @@ void TFrmUretimEmri::goster(qint64 no)
 
 void TFrmUretimEmri::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     UretimEmriService sv = servis();
@@ -733,7 +738,8 @@ void TFrmUretimEmri::StokKartndan1Click()
 
 void TFrmUretimEmri::ModelBaslat(const QString& cinsKod, const QString& modelKod)
 {
-    BtnEkleClick();
+    if (!ekleBaslat())
+        return;
     const int i = CbCins->findText(cinsKod);
     if (i >= 0)
         CbCins->setCurrentIndex(i);

@@ -1,5 +1,6 @@
 #include "production/UretimEmriService.h"
 
+#include "core/NitelikSirasi.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
@@ -12,8 +13,6 @@
 namespace talvo {
 
 namespace {
-
-const QString kSilinmis = QStringLiteral("%1 Numaralı Üretim Emri Silinmiş ya da Bulunamadı!");
 
 QString hareketGormus(const QString& stokKod)
 {
@@ -55,7 +54,12 @@ QString siparisEngeli(DbConnection& db, const UretimEmri& e)
 
 std::optional<UretimEmri> UretimEmriService::oku(qint64 no)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select * From tek_hr_basuretimemri Where uretimemrino=:no"));
+    return oku(no, m_dm.DbBaglanti);
+}
+
+std::optional<UretimEmri> UretimEmriService::oku(qint64 no, DbConnection& db)
+{
+    SqlQuery q = db.query(QStringLiteral("Select * From tek_hr_basuretimemri Where uretimemrino=:no"));
     q.bind(QStringLiteral("no"), no).exec();
     if (!q.next())
         return std::nullopt;
@@ -70,8 +74,9 @@ std::optional<UretimEmri> UretimEmriService::oku(qint64 no)
     e.cariNo = q.str(QStringLiteral("carino")).trimmed();
     e.poNo = q.str(QStringLiteral("pono")).trimmed();
     e.silindi = q.value(QStringLiteral("silindi")).toInt() != 0;
+    e.degisiklikNo = q.value(QStringLiteral("degisiklikno")).toLongLong();
 
-    SqlQuery d = m_dm.DbBaglanti.query(
+    SqlQuery d = db.query(
         QStringLiteral("Select * From tek_hr_deturetimemri Where uretimemrino=:no Order By sirano"));
     d.bind(QStringLiteral("no"), no).exec();
     while (d.next()) {
@@ -213,17 +218,15 @@ qint64 UretimEmriService::kaydet(UretimEmri& e, bool yeni, qint64 kesimNo)
                                ":cari, :pono)"),
                 v);
         } else {
-            // the header first: it must still be live, and its row stays locked against the
-            // station movements (they touch it) until this save ends
-            QVariantMap v = bas;
-            v.insert(QStringLiteral("no"), yazilan.no);
-            const int n = m_dm.DbWrite.exec(
-                QStringLiteral("Update tek_hr_basuretimemri Set stokcinsi=:cins, tarih=:tarih, planlanantarih=:plan, "
-                               "syskullanici=:kullanici, systarih=:gun, syssaat=:an, aciklama=:aciklama, saat=:saat, "
-                               "silindi=0, carino=:cari, pono=:pono Where uretimemrino=:no and coalesce(silindi, 0)=0"),
-                v);
-            if (n != 1)
-                throw UretimRed(kSilinmis.arg(yazilan.no));
+            // the header first: it must still be as loaded, and its row stays locked against
+            // the station movements (they touch it) until this save ends
+            BelgeTalebi t;
+            t.set = QStringLiteral("stokcinsi=:cins, tarih=:tarih, planlanantarih=:plan, syskullanici=:kullanici, "
+                                   "systarih=:gun, syssaat=:an, aciklama=:aciklama, saat=:saat, carino=:cari, pono=:pono");
+            t.degerler = bas;
+            UretimHatti(m_dm).sahiplen(QStringLiteral("tek_hr_basuretimemri"), QStringLiteral("uretimemrino"), yazilan.no,
+                                       e.degisiklikNo, t);
+            ++yazilan.degisiklikNo;
             // what the station movements booked meanwhile stays: each line keeps its stored
             // bmiktar, and no line goes, or shrinks, below it
             QHash<int, double> bmiktar;
@@ -329,21 +332,18 @@ void UretimEmriService::sil(const UretimEmri& e)
     m_dm.writeTransaction([&] {
         UretimHatti hat(m_dm);
         // the guards again: a line started or a sales-order line moved on since loading stops it
-        if (!hat.yumusakSil(QStringLiteral("tek_hr_basuretimemri"), QStringLiteral("uretimemrino"), e.no, kLogTablo,
-                            QStringLiteral("not exists (Select 1 From tek_hr_deturetimemri d Where "
-                                           "d.uretimemrino=tek_hr_basuretimemri.uretimemrino and d.bmiktar>0)"))) {
-            const bool basladi =
-                m_dm.DbWrite
-                    .scalar(QStringLiteral("Select First 1 1 From tek_hr_deturetimemri Where uretimemrino=:no and "
-                                           "bmiktar>0"),
-                            {{QStringLiteral("no"), e.no}})
-                    .isValid();
-            throw UretimRed(basladi ? kBasladi : kSilinmis.arg(e.no));
-        }
-        const QString engel = siparisEngeli(m_dm.DbWrite, e);
+        BelgeTalebi t;
+        t.kosul = QStringLiteral("not exists (Select 1 From tek_hr_deturetimemri d Where "
+                                 "d.uretimemrino=tek_hr_basuretimemri.uretimemrino and d.bmiktar>0)");
+        t.kilitMesaji = kBasladi;
+        hat.yumusakSil(QStringLiteral("tek_hr_basuretimemri"), QStringLiteral("uretimemrino"), e.no, e.degisiklikNo,
+                       kLogTablo, t);
+        // the stored lines decide, as the claim found them
+        const std::optional<UretimEmri> saklanan = oku(e.no, m_dm.DbWrite);
+        const QString engel = siparisEngeli(m_dm.DbWrite, *saklanan);
         if (!engel.isEmpty())
             throw UretimRed(engel);
-        satisDurumu(e.satirlar, 0);
+        satisDurumu(saklanan->satirlar, 0);
     });
 }
 
@@ -456,7 +456,7 @@ QList<UretimEmriSatiri> UretimEmriService::modelSatirlari(const QString& cinsKod
 {
     QList<UretimEmriSatiri> out;
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select stokkod, unvan From sss_kr_stokkart Where cinskod=:c and modelkod=:m Order By stokkod"));
+        "Select s.stokkod, s.unvan From sss_kr_stokkart s Where s.cinskod=:c and s.modelkod=:m Order By ") + stokSirasi());
     q.bind(QStringLiteral("c"), cinsKod).bind(QStringLiteral("m"), modelKod).exec();
     while (q.next()) {
         UretimEmriSatiri s;

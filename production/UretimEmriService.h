@@ -32,6 +32,7 @@ struct UretimEmri {
     QDate tarih, planlananTarih;
     QTime saat;
     bool silindi = false;
+    qint64 degisiklikNo = 0;   // the change number as loaded (core/DegisiklikDenetimi.h)
     QList<UretimEmriSatiri> satirlar;
 };
 
@@ -57,6 +58,8 @@ public:
 
     // The order (deleted ones too, with `silindi` set); its lines in line-number order.
     std::optional<UretimEmri> oku(qint64 no);
+    // The same on `db` (the write connection inside a save, after the claim).
+    std::optional<UretimEmri> oku(qint64 no, DbConnection& db);
     QList<qint64> numaralar();
     // 0 first, 1 previous, 2 next, 3 last; nullopt without orders or when the shown number
     // is not a live order's.

@@ -123,12 +123,14 @@ void TFUretimHareketFormu::basligiGoster(const UretimBasligi& h)
     GuidStr = h.id;
     Link_FaturaSistemNo = h.link;
     KayitForm = h.kayitForm;
+    DegisiklikNo = h.degisiklikNo;
 }
 
 void TFUretimHareketFormu::basligiAl(UretimBasligi& h) const
 {
     h.no = Edthareketno->text().trimmed().toLongLong();
     h.id = GuidStr;
+    h.degisiklikNo = DegisiklikNo;
     h.cinsKod = CbCins->currentText().trimmed();
     h.fasoncu = EdtFasoncu->text().trimmed();
     h.cariNo = EdtCari->text().trimmed();

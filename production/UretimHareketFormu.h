@@ -44,6 +44,7 @@ public:
     qint64 Link_FaturaSistemNo = 0;
     int SonSiraNo = 0;
     int KayitForm = 0;
+    qint64 DegisiklikNo = 0;   // the change number the shown document was loaded with
     bool AutoEdit = false;
 
     // IstasyonSecimAlicisi

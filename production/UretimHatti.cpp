@@ -77,28 +77,41 @@ void UretimHatti::kaynakArtir(const QString& kaynak, double bmiktar, double fire
         al(kaynak, std::max(0.0, bmiktar), std::max(0.0, firemiktar));
 }
 
-void UretimHatti::degistir(const QList<Alinan>& eski, const QList<Alinan>& yeni, bool fire)
+QList<UretimHatti::Alinan> UretimHatti::farklar(const QList<Alinan>& eski, const QList<Alinan>& yeni)
 {
-    QStringList sira;   // the sources in the order first named
-    QHash<QString, double> fark;
+    QList<Alinan> out;   // the sources in the order first named
+    QHash<QString, qsizetype> yer;
     const auto ekle = [&](const QList<Alinan>& satirlar, double isaret) {
         for (const Alinan& a : satirlar) {
             const QString k = a.kaynak.trimmed();
             if (k.isEmpty())
                 continue;
-            if (!fark.contains(k))
-                sira << k;
-            fark[k] += isaret * a.miktar;
+            auto it = yer.constFind(k);
+            if (it == yer.cend()) {
+                it = yer.insert(k, out.size());
+                out.append({k, 0});
+            }
+            out[*it].miktar += isaret * a.miktar;
         }
     };
     ekle(eski, -1);
     ekle(yeni, 1);
-    for (int geri = 1; geri >= 0; --geri)
-        for (const QString& k : std::as_const(sira)) {
-            const double f = fark.value(k);
-            if (geri ? f < -kPay : f > kPay)
-                tasi(k, !geri, fire ? 0 : std::abs(f), fire ? std::abs(f) : 0);
-        }
+    out.removeIf([](const Alinan& a) { return std::abs(a.miktar) <= kPay; });
+    return out;
+}
+
+void UretimHatti::degistir(const QList<Alinan>& eski, const QList<Alinan>& yeni, bool fire,
+                           const std::function<void()>& arada)
+{
+    const QList<Alinan> fark = farklar(eski, yeni);
+    for (const Alinan& f : fark)
+        if (f.miktar < 0)
+            tasi(f.kaynak, false, fire ? 0 : -f.miktar, fire ? -f.miktar : 0);
+    if (arada)
+        arada();
+    for (const Alinan& f : fark)
+        if (f.miktar > 0)
+            tasi(f.kaynak, true, fire ? 0 : f.miktar, fire ? f.miktar : 0);
 }
 
 void UretimHatti::tasi(const QString& kaynak, bool alma, double bmiktar, double firemiktar)
@@ -193,23 +206,28 @@ void UretimHatti::neden(const QString& kaynak, const HatReferansi& h, bool alma,
     throw UretimRed(kGeriVerilemez.arg(r, miktarYazi(az(bm, bmiktar) ? bm : fm)));
 }
 
-bool UretimHatti::yumusakSil(const QString& basTablo, const QString& noKolonu, qint64 no, const QString& logTablo,
-                             const QString& ekKosul)
+void UretimHatti::sahiplen(const QString& basTablo, const QString& noKolonu, qint64 no, qint64 degisiklikNo,
+                           BelgeTalebi t)
+{
+    if (!t.red)
+        t.red = [](const QString& m) { throw UretimRed(m); };
+    belgeyiSahiplen(m_dm.DbWrite,
+                    {basTablo, QStringLiteral("%1=:no").arg(noKolonu), {{QStringLiteral("no"), no}},
+                     QStringLiteral("coalesce(silindi, 0)=0")},
+                    degisiklikNo, t);
+}
+
+void UretimHatti::yumusakSil(const QString& basTablo, const QString& noKolonu, qint64 no, qint64 degisiklikNo,
+                             const QString& logTablo, BelgeTalebi t)
 {
     const QDate bugun = TDm::GetSqlDate();
     const QTime simdi = TDm::GetSqlTime();
-    const int n = m_dm.DbWrite.exec(
-        QStringLiteral("Update %1 Set silindi=1, deluser=:deluser, deldate=:deldate, deltime=:deltime "
-                       "Where %2=:no and coalesce(silindi, 0)=0%3")
-            .arg(basTablo, noKolonu, ekKosul.isEmpty() ? QString() : QStringLiteral(" and (%1)").arg(ekKosul)),
-        {{QStringLiteral("deluser"), m_dm.glbKullaniciAdi},
-         {QStringLiteral("deldate"), bugun},
-         {QStringLiteral("deltime"), simdi},
-         {QStringLiteral("no"), no}});
-    if (n != 1)
-        return false;
+    t.set = QStringLiteral("silindi=1, deluser=:deluser, deldate=:deldate, deltime=:deltime");
+    t.degerler.insert(QStringLiteral("deluser"), m_dm.glbKullaniciAdi);
+    t.degerler.insert(QStringLiteral("deldate"), bugun);
+    t.degerler.insert(QStringLiteral("deltime"), simdi);
+    sahiplen(basTablo, noKolonu, no, degisiklikNo, t);
     m_dm.SilinenKayitlar(logTablo, m_dm.glbKullaniciAdi, no, bugun, simdi);
-    return true;
 }
 
 bool UretimHatti::entegreGecti(const QDate& tarih, int gun, const QDate& bugun)

@@ -6,6 +6,7 @@
 // conditional increments inside its own save that never take more than is left nor give back
 // more than was taken, and touches the line's header so that two saves on one source take
 // turns.
+#include "core/DegisiklikDenetimi.h"
 #include "platform/Errors.h"
 
 #include "platform/Database.h"
@@ -15,6 +16,7 @@
 #include <QSet>
 #include <QString>
 #include <QTime>
+#include <functional>
 #include <optional>
 
 namespace talvo {
@@ -91,17 +93,28 @@ public:
         QString kaynak;
         double miktar = 0;
     };
+    // Per source line, in the order first named, what `yeni` takes beyond `eski` (below 0: what
+    // it gives back); sources whose quantity does not change are left out.
+    static QList<Alinan> farklar(const QList<Alinan>& eski, const QList<Alinan>& yeni);
     // A save replacing the lines `eski` by `yeni` (either may be empty: a new document, a
     // delete): per source line the difference, every give-back before any take, as passed-on
     // (`bmiktar`) or, with `fire`, as wasted quantity (`firemiktar`). A source whose quantity
-    // does not change is not touched, so a line kept as it was never fails.
-    void degistir(const QList<Alinan>& eski, const QList<Alinan>& yeni, bool fire = false);
+    // does not change is not touched, so a line kept as it was never fails. `arada` runs
+    // between the give-backs and the takes: lines written there may shrink to what is left
+    // held of them and grow before their later lines take more.
+    void degistir(const QList<Alinan>& eski, const QList<Alinan>& yeni, bool fire = false,
+                  const std::function<void()>& arada = {});
 
-    // Soft delete inside the caller's write transaction: `silindi` 1 with who and when on a
-    // live header that meets `ekKosul` (its own binds as `binds`), and one row of the deletion
-    // log under `logTablo`. False when no live header met the condition (nothing written).
-    bool yumusakSil(const QString& basTablo, const QString& noKolonu, qint64 no, const QString& logTablo,
-                    const QString& ekKosul = {});
+    // The change claim of a production document (core/DegisiklikDenetimi.h) inside the
+    // caller's write transaction: its header, still as loaded with `degisiklikNo`, live and
+    // meeting the document's own conditions (`t.kosul`, refused by `t.kilitler` first); the
+    // refusals are UretimRed.
+    void sahiplen(const QString& basTablo, const QString& noKolonu, qint64 no, qint64 degisiklikNo,
+                  BelgeTalebi t = {});
+    // Soft delete the same way: the claim marks `silindi` 1 with who and when, and one row of
+    // the deletion log goes under `logTablo`.
+    void yumusakSil(const QString& basTablo, const QString& noKolonu, qint64 no, qint64 degisiklikNo,
+                    const QString& logTablo, BelgeTalebi t = {});
 
     // The integration-day rule: `gun` > 0 and the date that many whole days or more before
     // or after today.

@@ -234,7 +234,7 @@ void TFUretimKapatmaOnay::BtnKapatClick()
 void TFUretimKapatmaOnay::BtnSilClick()
 {
     try {
-        UretimKapatmaService(*Dm).sil(KokuEno, ModelKod);
+        UretimKapatmaService(*Dm).sil(KokuEno, ModelKod, maliyet.degisiklikNo);
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {

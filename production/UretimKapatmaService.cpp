@@ -1,5 +1,6 @@
 #include "production/UretimKapatmaService.h"
 
+#include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
@@ -151,7 +152,7 @@ KapatmaMaliyeti UretimKapatmaService::Getir(qint64 kokuENo, const QString& model
     {
         SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
             "Select c.istasyon, c.fasoncu, c.pb, c.dpb, c.miktar, c.bmiktar, c.bf, c.tutar, c.mstip, c.ilkadet, "
-            "c.kapatmaonmaltutar, k.cinskod From tek_hr_basuretimemrikapatma c Join sss_kr_modelkart k On "
+            "c.kapatmaonmaltutar, k.cinskod, c.degisiklikno From tek_hr_basuretimemrikapatma c Join sss_kr_modelkart k On "
             "k.modelkod=c.modelkod Where c.kokueno=:k and c.modelkod=:m Order By c.sirano"));
         q.bindAll(b).exec();
         while (q.next()) {
@@ -165,6 +166,7 @@ KapatmaMaliyeti UretimKapatmaService::Getir(qint64 kokuENo, const QString& model
             m.bmiktar = s.bmiktar;
             m.ilkAdet = q.value(9).toDouble();
             m.onMalTutar = q.value(10).toDouble() * m.bmiktar;
+            m.degisiklikNo = q.value(12).toLongLong();
         }
     }
     m.kayitli = !m.satirlar.isEmpty();
@@ -288,6 +290,15 @@ void UretimKapatmaService::kapat(qint64 kokuENo, const QString& modelKod, const 
     const QVariantMap b{{QStringLiteral("k"), kokuENo}, {QStringLiteral("m"), modelKod}};
     m_dm.writeTransaction([&] {
         DbConnection& db = m_dm.DbWrite;
+        // the closing as shown: the stored one claimed, or still none stored (a closing made
+        // meanwhile by another workstation locks the same order lines and is seen on the retry)
+        if (m.degisiklikNo >= 0)
+            sahiplen(kokuENo, modelKod, m.degisiklikNo);
+        else if (db.scalar(QStringLiteral("Select first 1 1 From tek_hr_basuretimemrikapatma Where kokueno=:k and "
+                                          "modelkod=:m"),
+                           b)
+                     .isValid())
+            throw UretimRed(kBelgeDegistirildi);
         // the order's amount adds its models' closings up: they must be in one currency
         SqlQuery baska = db.query(QStringLiteral(
             "Select first 1 dpb From tek_hr_basuretimemrikapatma Where kokueno=:k and modelkod<>:m and "
@@ -300,8 +311,9 @@ void UretimKapatmaService::kapat(qint64 kokuENo, const QString& modelKod, const 
         int sira = 0;
         for (const KapatmaSatiri& s : m.satirlar)
             db.exec(QStringLiteral("Insert Into tek_hr_basuretimemrikapatma (kokueno, modelkod, sirano, istasyon, "
-                                   "fasoncu, mstip, pb, dpb, miktar, bmiktar, bf, tutar, ilkadet, kapatmaonmaltutar) "
-                                   "Values (:k, :m, :s, :i, :f, :ms, :pb, :dpb, :mi, :bm, :bf, :tu, :ia, :om)"),
+                                   "fasoncu, mstip, pb, dpb, miktar, bmiktar, bf, tutar, ilkadet, kapatmaonmaltutar, "
+                                   "degisiklikno) Values (:k, :m, :s, :i, :f, :ms, :pb, :dpb, :mi, :bm, :bf, :tu, :ia, "
+                                   ":om, :dn)"),
                     {{QStringLiteral("k"), kokuENo},
                      {QStringLiteral("m"), modelKod},
                      {QStringLiteral("s"), ++sira},
@@ -315,16 +327,28 @@ void UretimKapatmaService::kapat(qint64 kokuENo, const QString& modelKod, const 
                      {QStringLiteral("bf"), s.birimFiyat},
                      {QStringLiteral("tu"), s.tutar},
                      {QStringLiteral("ia"), m.ilkAdet},
-                     {QStringLiteral("om"), onOrtBfGosterilen}});
+                     {QStringLiteral("om"), onOrtBfGosterilen},
+                     {QStringLiteral("dn"), m.degisiklikNo + 1}});
         siparisTutari(kokuENo);
     });
 }
 
-void UretimKapatmaService::sil(qint64 kokuENo, const QString& modelKod)
+void UretimKapatmaService::sahiplen(qint64 kokuENo, const QString& modelKod, qint64 degisiklikNo)
+{
+    SaklananBelge kapanis{QStringLiteral("tek_hr_basuretimemrikapatma"), QStringLiteral("kokueno=:k and modelkod=:m"),
+                          {{QStringLiteral("k"), kokuENo}, {QStringLiteral("m"), modelKod}}, QString()};
+    kapanis.tekSatir = false;
+    BelgeTalebi t;
+    t.red = [](const QString& m) { throw UretimRed(m); };
+    belgeyiSahiplen(m_dm.DbWrite, kapanis, degisiklikNo, t);
+}
+
+void UretimKapatmaService::sil(qint64 kokuENo, const QString& modelKod, qint64 degisiklikNo)
 {
     m_dm.writeTransaction([&] {
         DbConnection& db = m_dm.DbWrite;
         const QVariantMap b{{QStringLiteral("k"), kokuENo}, {QStringLiteral("m"), modelKod}};
+        sahiplen(kokuENo, modelKod, degisiklikNo);
         db.exec(QStringLiteral("Update tek_hr_deturetimemri Set kapatma=0 Where uretimemrino=:k and modelkod=:m"), b);
         db.exec(QStringLiteral("Delete From tek_hr_basuretimemrikapatma Where kokueno=:k and modelkod=:m"), b);
         siparisTutari(kokuENo);

@@ -27,6 +27,7 @@ struct KapatmaMaliyeti {
     QString cinsKod;
     double tutar = 0, bmiktar = 0, ilkAdet = 0, onMalTutar = 0;
     bool kayitli = false;                           // a stored closing, shown as stored
+    qint64 degisiklikNo = -1;                       // the stored closing's change number; -1: none stored
     std::optional<QPair<double, double>> fire;      // waste quantity and amount
     QString eksikKur;                               // the message when a rate was left undefined
 
@@ -56,14 +57,17 @@ public:
         "Bu üretim emrinin diğer modelleri %1 ile kapatılmış; bu model de %1 ile kapatılmalıdır (seçilen %2).");
     // "TAMAMLA", one transaction: the model's lines marked closed, its closing rows replaced,
     // the order's amount the sum of its models' closings. A closing in another display
-    // currency than the order's other closings is refused (UretimRed).
+    // currency than the order's other closings is refused (UretimRed); so is one shown before
+    // another workstation closed the model, changed or deleted its closing.
     void kapat(qint64 kokuENo, const QString& modelKod, const KapatmaMaliyeti& m, double onOrtBfGosterilen);
-    // "SİL", one transaction: the model's lines open again, its closing rows removed, the
-    // order's amount the sum of the closings left.
-    void sil(qint64 kokuENo, const QString& modelKod);
+    // "SİL", one transaction: the closing as shown (its change number) claimed, the model's
+    // lines open again, its closing rows removed, the order's amount the sum of the closings left.
+    void sil(qint64 kokuENo, const QString& modelKod, qint64 degisiklikNo);
 
 private:
     void siparisTutari(qint64 kokuENo);
+    // The claim of the stored closing of the order's model (its rows, one change number).
+    void sahiplen(qint64 kokuENo, const QString& modelKod, qint64 degisiklikNo);
     double kur(const QString& pb, const QDate& tarih);
     TDm& m_dm;
     QHash<QString, std::optional<std::array<double, 4>>> m_kartlar;   // the model cards' cost totals

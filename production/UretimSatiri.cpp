@@ -56,6 +56,21 @@ qint64 UretimHareketServisi::faturaNo(qint64 no)
         .toLongLong();
 }
 
+void UretimHareketServisi::yazmaKilitleri(qint64 no, const QString& islem, const QString& faturali)
+{
+    SqlQuery q = m_dm.DbWrite.query(
+        QStringLiteral("Select coalesce(link_faturasistemno, 0), coalesce(kayit_form, 0) From %1 Where hareketno=:no")
+            .arg(QLatin1String(m_basTablo)));
+    q.bind(QStringLiteral("no"), no).exec();
+    if (!q.next())
+        return;
+    if (q.value(0).toLongLong() != 0)
+        throw UretimRed(faturali);
+    const QString baska = yazanBaskaMesaji(q.value(1).toInt(), islem);
+    if (!baska.isEmpty())
+        throw UretimRed(baska);
+}
+
 } // namespace talvo
 
 namespace talvo::uretim {
@@ -73,6 +88,7 @@ void basligiOku(const SqlQuery& q, qint64 no, UretimBasligi& b)
     b.silindi = q.value(QStringLiteral("silindi")).toInt() != 0;
     b.link = q.value(QStringLiteral("link_faturasistemno")).toLongLong();
     b.kayitForm = q.value(QStringLiteral("kayit_form")).toInt();
+    b.degisiklikNo = q.value(QStringLiteral("degisiklikno")).toLongLong();
 }
 
 void satiriOku(TDm& dm, const SqlQuery& d, UretimSatiri& s)

@@ -23,6 +23,7 @@ struct UretimBasligi {
     bool silindi = false;
     qint64 link = 0;
     int kayitForm = 0;
+    qint64 degisiklikNo = 0;   // the change number as loaded (core/DegisiklikDenetimi.h)
 };
 
 struct UretimSatiri {
@@ -58,6 +59,10 @@ protected:
     // `satir` on each line row by `sirano`. False when there is no header.
     bool belgeyiOku(qint64 no, UretimBasligi& h, const std::function<void(const SqlQuery&)>& baslik,
                     const std::function<void(const SqlQuery&)>& satir);
+    // After a claim found the live document failing its own conditions (inside the write
+    // transaction): the invoiced lock's refusal `faturali`, then another screen's; nothing
+    // when neither holds.
+    void yazmaKilitleri(qint64 no, const QString& islem, const QString& faturali);
 
     TDm& m_dm;
     int m_yazan;

@@ -109,6 +109,8 @@ void TFrmBankaSubeTanimlama::BtnVazgecClick()
 
 void TFrmBankaSubeTanimlama::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     TFTanimKart::BtnKaydetClick();
@@ -121,6 +123,8 @@ void TFrmBankaSubeTanimlama::BtnKaydetClick()
 
 void TFrmBankaSubeTanimlama::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     if (!calistir([&] { BankaSubeService(*Dm).sil(EdtBankaKodu->text().trimmed()); }))

@@ -386,6 +386,8 @@ void TFrmGenelFiyatListesi::BtnFiyatlaClick()
 
 void TFrmGenelFiyatListesi::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     TFBaseHareket::BtnKaydetClick();
@@ -423,6 +425,8 @@ void TFrmGenelFiyatListesi::BtnKaydetClick()
 
 void TFrmGenelFiyatListesi::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,

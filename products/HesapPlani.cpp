@@ -132,6 +132,8 @@ void TFrmHesapPlani::BtnEkleClick()
 
 void TFrmHesapPlani::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const HesapKaydi k{HesapNo(), EdtHesapUnvan->text(), CbAktif->isChecked(), cbMasraf->currentText()};
@@ -143,7 +145,7 @@ void TFrmHesapPlani::BtnKaydetClick()
 
 void TFrmHesapPlani::BtnSilClick()
 {
-    if (glbDurum != Gozat || !silmeOnay())
+    if (glbDurum != Gozat || !silmeYetkisi() || !silmeOnay())
         return;
     if (calistir([&] { HesapPlaniService(*Dm).sil(HesapNo()); }))
         Gecis(Bos);

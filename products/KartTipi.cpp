@@ -81,6 +81,8 @@ void TFrmKartTipi::BtnDegistirClick()
 
 void TFrmKartTipi::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     Dm->ReConn_to_DB();
@@ -94,7 +96,7 @@ void TFrmKartTipi::BtnKaydetClick()
 
 void TFrmKartTipi::BtnSilClick()
 {
-    if (glbDurum != Gozat || !silmeOnay())
+    if (glbDurum != Gozat || !silmeYetkisi() || !silmeOnay())
         return;
     if (calistir([&] { servis().sil(EdtKartNo->text().trimmed(), EdtUnvan->text()); }))
         Gecis(Bos);

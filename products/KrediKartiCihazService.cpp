@@ -1,6 +1,7 @@
 #include "products/KrediKartiCihazService.h"
 
 #include "core/Dm.h"
+#include "core/KartNumarasi.h"
 #include "core/SqlText.h"
 #include "platform/Format.h"
 #include "products/TanimKartOrtak.h"
@@ -16,6 +17,15 @@ constexpr qint64 kEnBuyukNo = 999;
 QString metin(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toString();
+}
+
+bool kayitli(DbConnection& c, const QString& kartno)
+{
+    // past three digits no device can hold it (and the engine refuses the longer parameter)
+    if (kartno.size() > 3)
+        return false;
+    return c.scalar(QStringLiteral("select 1 from om_kr_kkcihaztanim where kartno = :k"), {{QStringLiteral("k"), kartno}})
+        .isValid();
 }
 
 } // namespace
@@ -44,7 +54,8 @@ std::optional<CihazKaydi> KrediKartiCihazService::oku(const QString& kartno)
 
 QString KrediKartiCihazService::oneri()
 {
-    return UcHane(m_dm.HareketNoOku(kSayac));
+    return UcHane(QString::number(
+        ilkBosNumara(m_dm, kSayac, [this](qint64 no) { return kayitli(m_dm.DbBaglanti, UcHane(QString::number(no))); })));
 }
 
 QString KrediKartiCihazService::bankaSql()
@@ -114,17 +125,15 @@ QString KrediKartiCihazService::kaydet(const CihazKaydi& k, bool yeni)
                       {QStringLiteral("tahsilhesapno"), k.tahsilhesapno},
                       {QStringLiteral("vadegun"), vadegun}};
         if (yeni) {
-            const qint64 no = m_dm.HareketNoAl(kSayac);
+            // a device typed in by hand passes its number over
+            const qint64 no = bosNumaraAl(m_dm, kSayac, [this](qint64 n) {
+                return kayitli(m_dm.DbWrite, UcHane(QString::number(n)));
+            });
             if (no > kEnBuyukNo)
                 throw TanimRet(QStringLiteral("Kredi Kartı Cihaz Numaraları Tükendi (En Fazla %1)! Kayıt Yapılmadı.")
                                    .arg(kEnBuyukNo));
             kartno = UcHane(QString::number(no));
             b.insert(QStringLiteral("kartno"), kartno);
-            if (m_dm.DbWrite.scalar(QStringLiteral("select 1 from om_kr_kkcihaztanim where kartno = :kartno"),
-                                    {{QStringLiteral("kartno"), kartno}})
-                    .isValid())
-                throw TanimRet(QStringLiteral("%1 Numaralı Cihaz Zaten Kayıtlı! KKKartNo Sayacını Kontrol Ediniz.")
-                                   .arg(kartno));
             m_dm.DbWrite.exec(QStringLiteral("insert into om_kr_kkcihaztanim (kartno, unvan, bankano, subeno,"
                                              " portfoyno, tahsilhesapno, vadegun) values (:kartno, :unvan, :bankano,"
                                              " :subeno, :portfoyno, :tahsilhesapno, :vadegun)"),

@@ -186,6 +186,8 @@ void TFrmKrediKartiCihazTanim::BtnEkleClick()
 
 void TFrmKrediKartiCihazTanim::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     TFTanimKart::BtnKaydetClick();
@@ -205,6 +207,8 @@ void TFrmKrediKartiCihazTanim::BtnKaydetClick()
 
 void TFrmKrediKartiCihazTanim::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     if (calistir([&] { KrediKartiCihazService(*Dm).sil(EdtKartNo->text().trimmed()); }, QStringLiteral("İşlem başarısız.")))

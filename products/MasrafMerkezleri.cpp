@@ -119,6 +119,8 @@ void TFMasrafMerkezleri::BtnDegistirClick()
 
 void TFMasrafMerkezleri::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     Dm->ReConn_to_DB();
@@ -131,7 +133,7 @@ void TFMasrafMerkezleri::BtnKaydetClick()
 
 void TFMasrafMerkezleri::BtnSilClick()
 {
-    if (glbDurum != Gozat || !silmeOnay())
+    if (glbDurum != Gozat || !silmeYetkisi() || !silmeOnay())
         return;
     if (calistir([&] { MasrafMerkezleriService(*Dm).sil(EdtUnvan->text().trimmed()); }))
         Gecis(Bos);

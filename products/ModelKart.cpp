@@ -647,6 +647,8 @@ bool TFModelKart::kaydetKontrol()
 
 void TFModelKart::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     dbgTVIstasyon->postRow();
@@ -709,6 +711,8 @@ void TFModelKart::lb_wizardClick()
 
 void TFModelKart::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     const QString model = edtModelKod->text().trimmed(), cins = CinsKod;

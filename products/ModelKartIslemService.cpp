@@ -2,6 +2,7 @@
 #include "products/ModelKartIslemService.h"
 
 #include "core/Dm.h"
+#include "core/StokHareketTurleri.h"
 #include "core/SqlText.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
@@ -82,12 +83,13 @@ ModelSayilari ModelKartIslemService::sayilar(const QString& modelKod, const QStr
                                           "join tek_hr_basistasyonhareket b on b.hareketno = d.hareketno "
                                           "where d.modelkod = :model and b.silindi = 0 and b.istasyonno = :ist"),
                            k);
-    s.giris = toplam(QStringLiteral("select sum(d.miktar) from sss_hr_deturetimdenmalgiris d "
-                                    "join sss_hr_basuretimdenmalgiris b on b.hareketno = d.hareketno "
-                                    "where d.modelkod = :model and b.silindi = 0"),
+    // every receipt of the model from outside: from production, goods receipts and purchases,
+    // less purchase returns (a goods receipt alone once showed 0 here beside its sale)
+    s.giris = toplam(QStringLiteral("select sum(girenmiktar - cikanmiktar) from sss_v_stokekstre where modelkod = :model and")
+                         + stokGrupKosulu(StokGrup::Alislar, QStringLiteral("tabloadi")),
                      m);
-    s.satis = toplam(QStringLiteral("select sum(cikanmiktar - girenmiktar) from sss_v_stokekstre "
-                                    "where modelkod = :model and tabloadi in ('SV', 'SI')"),
+    s.satis = toplam(QStringLiteral("select sum(cikanmiktar - girenmiktar) from sss_v_stokekstre where modelkod = :model and")
+                         + stokGrupKosulu(StokGrup::Satislar, QStringLiteral("tabloadi")),
                      m);
     return s;
 }

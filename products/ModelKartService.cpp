@@ -1,7 +1,9 @@
 // The model card's reads and writes (see the header).
 #include "products/ModelKartService.h"
 
+#include "core/NitelikSirasi.h"
 #include "core/Dm.h"
+#include "core/KartNumarasi.h"
 #include "core/SqlText.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
@@ -111,10 +113,16 @@ QString ModelKartService::kodOner(const QString& cinsKod)
             .scalar(QStringLiteral("select max(modelkod) from sss_kr_modelkart where cinskod = :cins"),
                     {{QStringLiteral("cins"), cinsKod}})
             .toString();
-    const QString onek = kodOneki(enBuyuk);
-    const QString sayac = m_dm.HareketNoOku(cinsKod);
-    if (!sayac.isEmpty())
-        return (onek.isEmpty() ? cinsKod.left(1) : onek) + sayac;
+    const QString onek = kodOneki(enBuyuk).isEmpty() ? cinsKod.left(1) : kodOneki(enBuyuk);
+    // a code typed in by hand with the counter's next number is passed over
+    const qint64 sayac = ilkBosNumara(m_dm, cinsKod, [&](qint64 no) {
+        return m_dm.DbBaglanti
+            .scalar(QStringLiteral("select 1 from sss_kr_modelkart where modelkod = :k"),
+                    {{QStringLiteral("k"), onek + QString::number(no)}})
+            .isValid();
+    });
+    if (sayac > 0)
+        return onek + QString::number(sayac);
     // without a counter number: the greatest code's number plus one
     for (int bas = 1; bas <= 2; ++bas) {
         bool ok = false;
@@ -434,7 +442,8 @@ void ModelKartService::modelGuncelle(const ModelKartVerisi& v)
 
 QStringList ModelKartService::stokKodlari(const QString& modelKod)
 {
-    return tekSutun(m_dm.DbBaglanti, QStringLiteral("select stokkod from sss_kr_stokkart where modelkod = :model order by stokkod"),
+    return tekSutun(m_dm.DbBaglanti,
+                    QStringLiteral("select s.stokkod from sss_kr_stokkart s where s.modelkod = :model order by ") + stokSirasi(),
                     {{QStringLiteral("model"), modelKod}});
 }
 

@@ -1,5 +1,6 @@
 #include "products/NitelikVeriService.h"
 
+#include "core/NitelikSirasi.h"
 #include "core/Dm.h"
 #include "platform/MemTable.h"
 #include "products/NitelikOrtak.h"
@@ -35,7 +36,8 @@ void NitelikVeriService::oku(const QString& cinskod, const QString& nitelikkod, 
 {
     degerTablosu(mt);
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "select verikod, unvan, numara from sss_kr_cinsnitelikveri where cinskod = :cins and nitelikkod = :nitelik"));
+        "select v.verikod, v.unvan, v.numara from sss_kr_cinsnitelikveri v where v.cinskod = :cins and v.nitelikkod = :nitelik "
+        "order by ") + degerSirasi());
     q.bind(QStringLiteral("cins"), cinskod).bind(QStringLiteral("nitelik"), nitelikkod).exec();
     satirlariEkle(mt, q);
 }

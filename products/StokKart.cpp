@@ -511,6 +511,8 @@ StokKartVerisi TFStokKart::kartVerisi() const
 
 void TFStokKart::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     TFBaseHareket::BtnKaydetClick();
@@ -551,6 +553,8 @@ void TFStokKart::BtnKaydetClick()
 
 void TFStokKart::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     const QString stok = EdtStokKod->text().trimmed(), model = edtModelKod->text().trimmed(), cins = CinsKod;

@@ -1,5 +1,6 @@
 #include "products/StokKartService.h"
 
+#include "core/NitelikSirasi.h"
 #include "core/Dm.h"
 #include "platform/Errors.h"
 #include "products/BarkodNumaralama.h"
@@ -91,7 +92,9 @@ QStringList StokKartService::nitelikler(const QString& cinsKod)
 QStringList StokKartService::nitelikDegerleri(const QString& cinsKod, const QString& nitelikKod)
 {
     return tekSutun(m_dm.DbBaglanti,
-                    QStringLiteral("select verikod from sss_kr_cinsnitelikveri where cinskod = :cins and nitelikkod = :nk"),
+                    QStringLiteral("select v.verikod from sss_kr_cinsnitelikveri v where v.cinskod = :cins and v.nitelikkod = :nk "
+                                   "order by ")
+                        + degerSirasi(),
                     {{QStringLiteral("cins"), cinsKod}, {QStringLiteral("nk"), nitelikKod}});
 }
 

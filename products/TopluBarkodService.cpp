@@ -1,5 +1,6 @@
 #include "products/TopluBarkodService.h"
 
+#include "core/NitelikSirasi.h"
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
 #include "platform/Errors.h"
@@ -134,7 +135,7 @@ void TopluBarkodService::goster(const QMap<QString, QStringList>& filtreler, con
     }
     if (!modelFiltre.trimmed().isEmpty())
         sql += QStringLiteral(" and") + TDm::GetFilter(QStringLiteral("modelkod"), modelFiltre.trimmed());
-    sql += QStringLiteral(" order by modelkod, stokkod");
+    sql += QStringLiteral(" order by ") + stokSirasi(QStringLiteral("sss_kr_stokkart"));
 
     listeAlanlari(mtT);
     SqlQuery q = m_dm.DbBaglanti.query(sql);

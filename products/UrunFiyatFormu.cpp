@@ -231,6 +231,8 @@ void UrunFiyatFormu::BtnCikisClick()
 
 void UrunFiyatFormu::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     if (!dbgTV->postRow())

@@ -1,5 +1,6 @@
 #include "products/UrunFiyatListesiService.h"
 
+#include "core/NitelikSirasi.h"
 #include "core/SqlText.h"
 
 #include <QHash>
@@ -57,7 +58,7 @@ QStringList UrunFiyatListesiService::modelStoklari(const QString& modelKod)
 {
     QStringList r;
     SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("select stokkod from sss_kr_stokkart where modelkod = :modelkod order by stokkod"));
+        QStringLiteral("select s.stokkod from sss_kr_stokkart s where s.modelkod = :modelkod order by ") + stokSirasi());
     q.bind(QStringLiteral("modelkod"), modelKod).exec();
     while (q.next())
         r << q.value(0).toString();

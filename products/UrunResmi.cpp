@@ -33,9 +33,25 @@ void TFUrunResmi::goster(const QString& modelKod, QWidget* parent)
     f.exec();
 }
 
+int TFUrunResmi::exec()
+{
+    // a model without a picture (nor the placeholder) opens no empty window
+    ModelKod = ModelKod.trimmed();
+    if (ModelKod.isEmpty() || !resimHazirla())
+        return Rejected;
+    setWindowTitle(QStringLiteral("Ürün Resmi - ") + ModelKod);
+    return TFBaseForm::exec();
+}
+
 void TFUrunResmi::FormShow()
 {
     TFBaseForm::FormShow();
+    if (!m_hazir)
+        resimHazirla();
+}
+
+bool TFUrunResmi::resimHazirla()
+{
     QString yerel;
     try {
         yerel = Dm->GetModelResimList(ModelKod);
@@ -45,11 +61,14 @@ void TFUrunResmi::FormShow()
     const std::optional<QImage> img =
         ModelKioksService(*Dm).kartResmi(ModelKod, yerel, userPrefs().glbResimYolu, Dm->ExeYolu, resim->size());
     if (!img)
-        return;
-    if (img->isNull())
+        return false;
+    m_hazir = true;
+    if (img->isNull()) {
         resim->clear();
-    else
-        resim->setPixmap(QPixmap::fromImage(*img));
+        return false;
+    }
+    resim->setPixmap(QPixmap::fromImage(*img));
+    return true;
 }
 
 } // namespace talvo

@@ -16,9 +16,15 @@ public:
 
     // Opens the viewer modally for the model; nothing for an empty code.
     static void goster(const QString& modelKod, QWidget* parent = nullptr);
+    // Shows the window only when there is a picture (or the placeholder) to show.
+    int exec() override;
 
 protected:
     void FormShow() override;
+
+private:
+    bool resimHazirla();
+    bool m_hazir = false;
 };
 
 } // namespace talvo

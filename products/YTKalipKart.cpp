@@ -193,6 +193,8 @@ void TFYTKalipKart::BtnDegistirClick()
 
 void TFYTKalipKart::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     Dm->ReConn_to_DB();
@@ -221,6 +223,8 @@ void TFYTKalipKart::BtnKaydetClick()
 
 void TFYTKalipKart::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat || ed_KalipKod->text().trimmed().isEmpty())
         return;
     if (Dialogs::messageDlg(QStringLiteral("Silmek İstediğinize Emin Misiniz?"), DlgType::Confirmation,

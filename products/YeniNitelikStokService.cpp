@@ -1,6 +1,7 @@
 // The attribute-stock wizard's reads and writes (see the header).
 #include "products/YeniNitelikStokService.h"
 
+#include "core/NitelikSirasi.h"
 #include "core/Dm.h"
 #include "products/BarkodNumaralama.h"
 
@@ -56,8 +57,9 @@ QList<YeniNitelikStokService::Nitelik> YeniNitelikStokService::nitelikler(const 
         return l;
     for (const QString& kod : kodlar)
         l.append({kod, tekSutun(m_dm.DbBaglanti,
-                                QStringLiteral("select verikod from sss_kr_cinsnitelikveri where cinskod = :c and "
-                                               "nitelikkod = :n order by verikod"),
+                                QStringLiteral("select v.verikod from sss_kr_cinsnitelikveri v where v.cinskod = :c and "
+                                               "v.nitelikkod = :n order by ")
+                                    + degerSirasi(),
                                 {{QStringLiteral("c"), cinsKod}, {QStringLiteral("n"), kod}})});
     return l;
 }
@@ -65,8 +67,9 @@ QList<YeniNitelikStokService::Nitelik> YeniNitelikStokService::nitelikler(const 
 QStringList YeniNitelikStokService::stokKodlari(const QString& cinsKod, const QString& modelKod)
 {
     return tekSutun(m_dm.DbBaglanti,
-                    QStringLiteral("select stokkod from sss_kr_stokkart where cinskod = :c and modelkod = :m "
-                                   "order by stokkod"),
+                    QStringLiteral("select s.stokkod from sss_kr_stokkart s where s.cinskod = :c and s.modelkod = :m "
+                                   "order by ")
+                        + stokSirasi(),
                     {{QStringLiteral("c"), cinsKod}, {QStringLiteral("m"), modelKod}});
 }
 

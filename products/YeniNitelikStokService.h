@@ -75,7 +75,7 @@ public:
 
     struct Nitelik {
         QString kod;
-        QStringList degerler;   // verikod order
+        QStringList degerler;   // in their defined order (the value numbers)
     };
     // The kind's attributes in nitelikno order with their values; none with more than five.
     QList<Nitelik> nitelikler(const QString& cinsKod);

@@ -730,9 +730,10 @@ void TFrmSatinAlma::FormShow()
                 KayitOku(no);
         }
     } else if (!DefaultCariNo.trimmed().isEmpty()) {
-        BtnEkleClick();
-        EdtCariNo->setText(DefaultCariNo.trimmed());
-        EdtCariNoExit();
+        if (ekleBaslat()) {
+            EdtCariNo->setText(DefaultCariNo.trimmed());
+            EdtCariNoExit();
+        }
     }
 }
 

@@ -19,6 +19,11 @@ class Report;
 
 class TFrmSatinAlma : public TFrmStokBelgesi, public DocumentLines {
     Q_OBJECT
+    // openers that know only the widget (the account hub, the lists) give the presets by name
+    Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
+    Q_PROPERTY(QString DefaultCariNo MEMBER DefaultCariNo)
+    Q_PROPERTY(bool oc MEMBER oc)
+    Q_PROPERTY(bool YonetimGoster MEMBER YonetimGoster)
 public:
     explicit TFrmSatinAlma(QWidget* parent = nullptr);
     ~TFrmSatinAlma() override;

@@ -57,14 +57,6 @@ double sayi(const StokSatiri& s, const char* k)
     return s.ek.value(QLatin1String(k)).toDouble();
 }
 
-// The purchase column number of a currency's setting: 1 to 5, else none.
-int kolonNo(const QString& ayar)
-{
-    bool ok = false;
-    const int n = ayar.trimmed().toInt(&ok);
-    return ok && n >= 1 && n <= 5 ? n : 0;
-}
-
 } // namespace
 
 const StokBelgeTuru& satinAlmaTuru()
@@ -145,11 +137,11 @@ double SatinAlmaService::kartFiyati(const QString& stokKod, const QString& paraB
     const QString pb = paraBirimi.trimmed();
     int n = 0;
     if (pb == QLatin1String("TL"))
-        n = kolonNo(p.SatinAlmaFiyatListe);
+        n = kartFiyatSutunu(p.SatinAlmaFiyatListe);
     else if (pb == QLatin1String("USD"))
-        n = kolonNo(p.SatinAlmaFiyatListeUSD);
+        n = kartFiyatSutunu(p.SatinAlmaFiyatListeUSD, false);
     else if (pb == QLatin1String("EUR"))
-        n = kolonNo(p.SatinAlmaFiyatListeEUR);
+        n = kartFiyatSutunu(p.SatinAlmaFiyatListeEUR, false);
     if (n == 0)
         return 0;
     const double f = m_dm.DbBaglanti

@@ -90,7 +90,7 @@ public:
     static void kayitDegerleri(StokBelgesi& b);
     // Checks, stored values and the one write transaction. Returns the number.
     qint64 kaydet(StokBelgesi& b, bool yeni);
-    void sil(qint64 hareketNo) { m_belgeler.sil(hareketNo); }
+    void sil(qint64 hareketNo, qint64 degisiklikNo) { m_belgeler.sil(hareketNo, degisiklikNo); }
     // A stored document with each line's net price rebuilt (`bcode` + `birimfiyat`), a stored
     // rate of 0 replaced by the day's rate where there is one.
     std::optional<StokBelgesi> oku(qint64 hareketNo);

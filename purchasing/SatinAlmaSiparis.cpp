@@ -457,6 +457,7 @@ void TFSatinAlmaSiparis::BtnEkleClick()
     Temizle(this);
     EdtcariUnvan->setReadOnly(true);
     GuidStr.clear();
+    DegisiklikNo = 0;
     Edthareketno->setText(servis().sonrakiNo());
     const QDate bugun = TDm::GetSqlDate();
     EdtTarih->setText(bugun.toString(kTarihBicimi));
@@ -504,6 +505,7 @@ bool TFSatinAlmaSiparis::KayitOku(qint64 no)
     EdtBitTarih->setText(s.bitTarih.toString(kTarihBicimi));
     cbSipDurum->setCurrentIndex(s.sipDurum);
     GuidStr = s.id;
+    DegisiklikNo = s.degisiklikNo;
     EdtSSHNo->setText(QString::number(s.satisSiparisNo));
     SSHNo = s.sshNo;
     if (EdtPoNo) {
@@ -544,6 +546,7 @@ Siparis TFSatinAlmaSiparis::belge() const
     Siparis s;
     s.hareketNo = Edthareketno->text().trimmed().toLongLong();
     s.id = GuidStr;
+    s.degisiklikNo = DegisiklikNo;
     s.cariNo = EdtcariNo->text().trimmed();
     s.aciklama = EdtAciklama->text();
     s.ozelSartlar = EdtOzelSartlar->toPlainText();
@@ -609,6 +612,8 @@ void TFSatinAlmaSiparis::BtnDegistirClick()
 
 void TFSatinAlmaSiparis::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const bool yeni = glbDurum == Ekle;
@@ -639,6 +644,8 @@ void TFSatinAlmaSiparis::BtnKaydetClick()
 
 void TFSatinAlmaSiparis::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     for (int r = 0; r < mtSatis->rowCount(); ++r) {
@@ -653,7 +660,7 @@ void TFSatinAlmaSiparis::BtnSilClick()
     if (!silmeOnaylandi())
         return;
     try {
-        servis().sil(Edthareketno->text().trimmed().toLongLong());
+        servis().sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo);
     } catch (const StokRed& r) {
         Dialogs::showMessage(r.message());
         return;

@@ -51,6 +51,7 @@ public:
     MemTable* mtSatis = nullptr;
 
     QString GuidStr;
+    qint64 DegisiklikNo = 0;   // the change number the shown document was loaded with
     int SonSiraNo = 0;
     bool AutoEdit = false;
     double IslemKurUsd = 0, IslemKurEur = 0, IslemKurGbp = 0;

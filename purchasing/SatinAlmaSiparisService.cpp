@@ -1,5 +1,6 @@
 #include "purchasing/SatinAlmaSiparisService.h"
 
+#include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
@@ -71,6 +72,7 @@ std::optional<Siparis> SatinAlmaSiparisService::oku(qint64 hareketNo)
     Siparis s;
     s.hareketNo = hareketNo;
     s.id = q.str(QStringLiteral("id")).trimmed();
+    s.degisiklikNo = q.value(QStringLiteral("degisiklikno")).toLongLong();
     s.cariNo = q.str(QStringLiteral("carino")).trimmed();
     s.aciklama = q.str(QStringLiteral("aciklama"));
     s.ozelSartlar = q.str(QStringLiteral("ozelsartlar"));
@@ -331,11 +333,8 @@ qint64 SatinAlmaSiparisService::kaydet(Siparis& s, bool yeni)
             h.insert(QStringLiteral("sysupdkullanici"), m_dm.glbKullaniciAdi);
             h.insert(QStringLiteral("sysupdtarih"), bugun);
             h.insert(QStringLiteral("sysupdsaat"), simdi);
-            h.insert(QStringLiteral("hareketno"), yazilan.hareketNo);
-            if (m_dm.DbWrite.exec(QStringLiteral("Update %1 Set %2 Where hareketno=:hareketno")
-                                      .arg(bas, set.join(QStringLiteral(", "))),
-                                  h) != 1)
-                throw StokRed(QStringLiteral("%1 numaralı belge silinmiş ya da bulunamadı.").arg(yazilan.hareketNo));
+            sahiplen(yazilan.hareketNo, s.degisiklikNo, set.join(QStringLiteral(", ")), h);
+            ++yazilan.degisiklikNo;
             // the stored lines decide what may go: what others received or approved stays
             SqlQuery q = m_dm.DbWrite.query(
                 QStringLiteral("Select sirano, %1, sipdurum%2 From %3 Where hareketno=:hareketno")
@@ -389,10 +388,24 @@ qint64 SatinAlmaSiparisService::kaydet(Siparis& s, bool yeni)
     return s.hareketNo;
 }
 
-void SatinAlmaSiparisService::sil(qint64 hareketNo)
+void SatinAlmaSiparisService::sahiplen(qint64 hareketNo, qint64 degisiklikNo, const QString& set,
+                                       const QVariantMap& degerler)
+{
+    BelgeTalebi t;
+    t.set = set;
+    t.degerler = degerler;
+    t.red = [](const QString& m) { throw StokRed(m); };
+    belgeyiSahiplen(m_dm.DbWrite,
+                    {QLatin1String(m_tur.basTablo), QStringLiteral("hareketno=:hareketno"),
+                     {{QStringLiteral("hareketno"), hareketNo}}, QString()},
+                    degisiklikNo, t);
+}
+
+void SatinAlmaSiparisService::sil(qint64 hareketNo, qint64 degisiklikNo)
 {
     const QString bas = QLatin1String(m_tur.basTablo), det = QLatin1String(m_tur.detTablo);
     m_dm.writeTransaction([&] {
+        sahiplen(hareketNo, degisiklikNo);
         SqlQuery q = m_dm.DbWrite.query(
             QStringLiteral("Select %1, sipdurum%2 From %3 Where hareketno=:hareketno")
                 .arg(m_tur.teklif ? QStringLiteral("0") : QStringLiteral("coalesce(bmiktar, 0)"),
@@ -405,9 +418,8 @@ void SatinAlmaSiparisService::sil(qint64 hareketNo)
             if (!m_tur.teklif && q.value(2).toLongLong() > 0)
                 teklifler.append({q.value(2).toLongLong(), q.value(3).toInt()});
         }
-        if (m_dm.DbWrite.exec(QStringLiteral("Delete From %1 Where hareketno=:hareketno").arg(bas),
-                              {{QStringLiteral("hareketno"), hareketNo}}) != 1)
-            throw StokRed(QStringLiteral("%1 numaralı belge silinmiş ya da bulunamadı.").arg(hareketNo));
+        m_dm.DbWrite.exec(QStringLiteral("Delete From %1 Where hareketno=:hareketno").arg(bas),
+                          {{QStringLiteral("hareketno"), hareketNo}});
         m_dm.DbWrite.exec(QStringLiteral("Delete From %1 Where hareketno=:hareketno").arg(det),
                           {{QStringLiteral("hareketno"), hareketNo}});
         for (const auto& [hno, sno] : teklifler)

@@ -59,6 +59,7 @@ struct Siparis {
     QString teklifNo, poNo;   // sales orders: the offer last taken over ("0" when none), the customer's PO
     int vade = 0;
     double kur1 = 0, kur2 = 0, kur3 = 0;
+    qint64 degisiklikNo = 0;   // the change number loaded with it (core/DegisiklikDenetimi.h)
     QList<SiparisKalemi> satirlar;
 };
 
@@ -76,9 +77,12 @@ public:
     // The save's checks in order; throws StokRed.
     void kontrol(const Siparis& s);
     // Checks, then one transaction: lines, header, the linked sales order and the offer
-    // lines taken over. Returns the number.
+    // lines taken over; a change first claims the header with its loaded change number.
+    // Returns the number.
     qint64 kaydet(Siparis& s, bool yeni);
-    void sil(qint64 hareketNo);
+    // The header claimed with the loaded change number, then the document removed unless
+    // a line was received or decided on.
+    void sil(qint64 hareketNo, qint64 degisiklikNo);
 
     // The order limit in the account's default currency: this document's amounts and the
     // account's open orders (per currency) converted with the given rates; throws StokRed
@@ -109,6 +113,7 @@ private:
     void teklifDurumu(qint64 hno, int sno, int durum);
     void satirGuncelle(const Siparis& s, const SiparisKalemi& l);
     QString cariFiltresi(const QString& kolon) const;
+    void sahiplen(qint64 hareketNo, qint64 degisiklikNo, const QString& set = {}, const QVariantMap& degerler = {});
 
     TDm& m_dm;
     const SiparisTuru& m_tur;

@@ -28,6 +28,7 @@ TFKasaOzet::TFKasaOzet(QWidget* parent) : TFBaseRaporDialog(parent)
 {
     setObjectName(QStringLiteral("FKasaOzet"));
     setWindowTitle(QStringLiteral("Kasa Özet"));
+    resize(860, 520);
     BtnDuzenle->hide();
     const QMetaType sayi(QMetaType::Double);
     mt.addField(QStringLiteral("HesapNo"));
@@ -38,7 +39,7 @@ TFKasaOzet::TFKasaOzet(QWidget* parent) : TFBaseRaporDialog(parent)
     auto* lay = new QVBoxLayout(cxGroupBox2);
     dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
     dbgTV->setTable(&mt);
-    dbgTV->addColumn(QStringLiteral("dbgTVHesapNo"), QStringLiteral("HesapNo"), QStringLiteral("Hesap No"), 110);
+    dbgTV->addColumn(QStringLiteral("dbgTVHesapNo"), QStringLiteral("HesapNo"), QStringLiteral("Hesap No"), 130);
     dbgTV->addColumn(QStringLiteral("dbgTVUnvan"), QStringLiteral("Unvan"), QStringLiteral("Ünvan"), 260);
     GridColumn* pb = dbgTV->addColumn(QStringLiteral("dbgTVPB"), QStringLiteral("PB"), QStringLiteral("PB"), 50);
     for (const char* ad : {"Borc", "Alacak", "Bakiye"}) {

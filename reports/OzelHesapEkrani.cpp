@@ -138,8 +138,12 @@ TFOzelHesapEkrani::TFOzelHesapEkrani(const OzelHesapTuru& tur, QWidget* parent) 
         const bool usd = tur.banka && pb == QLatin1String("USD");
         kolon("HesapNo", QStringLiteral("Hesap No"), 100, usd);
         kolon("HesapUnvan", QStringLiteral("Hesap Ünvanı"), 200, !usd);
-        kolon("Borc", QStringLiteral("Borç"), 100, true)->setFooterSum(true);
-        kolon("Alacak", QStringLiteral("Alacak"), 100, true)->setFooterSum(true);
+        for (GridColumn* c : {kolon("Borc", QStringLiteral("Borç"), 100, true), kolon("Alacak", QStringLiteral("Alacak"), 100, true)}) {
+            c->setFooterSum(true);
+            // the bank's foreign tabs write their sums without a leading zero
+            if (tur.banka && pb != QLatin1String("TL"))
+                c->setFooterFormat(QStringLiteral("###,###.00"));
+        }
         if (!tur.banka)
             kolon("Fark", QStringLiteral("Fark"), 80, false);
         GridColumn* bakiye = g->addColumn(onek + pb + QStringLiteral("Bakiye"), QStringLiteral("GosterilenBakiye"),

@@ -448,6 +448,7 @@ void TFPerakendeDegisim::BtnEkleClick()
     old_IslemNo2.clear();
     old_IslemNo3.clear();
     GuidStr.clear();
+    DegisiklikNo = 0;
     Link_FaturaSistemNo = 0;
     OnMhsHesapNo.clear();
     OnMhsFisNo.clear();
@@ -600,6 +601,7 @@ void TFPerakendeDegisim::KayitOku(qint64 Kart_no)
         ed_KasaTutar->setText(para(k.kasaTutar));
         Link_FaturaSistemNo = k.linkFaturaSistemNo;
         GuidStr = k.id;
+        DegisiklikNo = k.degisiklikNo;
         IslemKurUsd = k.kur[0];
         IslemKurEur = k.kur[1];
         IslemKurGbp = k.kur[2];

@@ -45,6 +45,7 @@ public:
     double IslemKurUsd = 0, IslemKurEur = 0, IslemKurGbp = 0;
     qint64 Link_FaturaSistemNo = 0;
     QString GuidStr, DefaultHareketNo, OnMhsHesapNo, OnMhsFisNo, OnMhsKasaNo;
+    qint64 DegisiklikNo = 0;   // the change number the shown exchange was loaded with
     QString MusteriHesapNo;   // the chosen retail card's account
     QString old_IslemNo, old_IslemNo2, old_IslemNo3;
 

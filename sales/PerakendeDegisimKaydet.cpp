@@ -103,6 +103,8 @@ void TFPerakendeDegisim::fisDoldur(HizliSatisFisi& fis)
 
 void TFPerakendeDegisim::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (!duzenleniyor())
         return;
     TFBaseHareket::BtnKaydetClick();
@@ -116,6 +118,7 @@ void TFPerakendeDegisim::BtnKaydetClick()
         // rebuilt under its number and id; the stored customer account stays
         fis.HareketNo = Edthareketno->text().trimmed();
         fis.GuidStr = GuidStr;
+        fis.DegisiklikNo = DegisiklikNo;
         fis.OnMhsHesapNo = OnMhsHesapNo;
         fis.old_IslemNo = {old_IslemNo, old_IslemNo2, old_IslemNo3};
     }
@@ -144,6 +147,8 @@ void TFPerakendeDegisim::BtnKaydetClick()
 
 void TFPerakendeDegisim::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (TFBaseHareket::glbDurum != Gozat)
         return;
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
@@ -159,6 +164,7 @@ void TFPerakendeDegisim::BtnSilClick()
         fis.kart[i].islemNo = eski[i];
     fis.OnMhsKasaNo = OnMhsKasaNo;
     fis.OnMhsFisNo = OnMhsFisNo;
+    fis.DegisiklikNo = DegisiklikNo;
     try {
         HizliSatisBelgeService(*Dm, perakendeDegisimTuru()).sil(fis);
     } catch (const Abort&) {

@@ -129,6 +129,7 @@ PerakendeDegisimService::Okuma PerakendeDegisimService::oku(qint64 no, Perakende
     k.onMhsHesapNo = q.str(QStringLiteral("onmhshesapno"));
     k.onMhsFisNo = q.str(QStringLiteral("onmhsfisno"));
     k.onMhsKasaNo = q.str(QStringLiteral("onmhskasano"));
+    k.degisiklikNo = q.value(QStringLiteral("degisiklikno")).toLongLong();
     k.odemeTuru = q.value(QStringLiteral("odemeturu")).toInt();
 
     satirlariOku(m_dm, QStringLiteral("sss_hr_detperakendedegisim"), no, mtSatis);

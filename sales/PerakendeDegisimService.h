@@ -44,6 +44,7 @@ struct PerakendeDegisimKaydi {
     std::array<double, 3> kur{};   // USD, EUR, GBP
     QString onMhsHesapNo, onMhsFisNo, onMhsKasaNo;
     int odemeTuru = 0;
+    qint64 degisiklikNo = 0;   // the change number as loaded (core/DegisiklikDenetimi.h)
     QList<KartTaksiti> taksitler;
 };
 

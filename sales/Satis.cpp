@@ -136,8 +136,7 @@ void TFrmSatis::FormShow()
             KayitOkuYonetim(no);
         else
             KayitOku(no);
-    } else if (!DefaultCariNo.isEmpty()) {
-        BtnEkleClick();
+    } else if (!DefaultCariNo.isEmpty() && ekleBaslat()) {
         EdtcariNo->setText(DefaultCariNo);
         EdtcariNoExit();
     } else {
@@ -250,6 +249,7 @@ void TFrmSatis::BtnEkleClick()
     m_tahsilat = Tahsilatlar();
     GuidStr.clear();
     KayitForm = kSatisFormNo;
+    DegisiklikNo = 0;
     dipiskonto = 0;
     cbOdemeDurum->setCurrentIndex(0);
     SipVade = 0;
@@ -346,6 +346,8 @@ void TFrmSatis::BtnDegistirClick()
 
 void TFrmSatis::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (TFBaseHareket::glbDurum != Gozat)
         return;
     FaturaKayitliMi();
@@ -366,7 +368,8 @@ void TFrmSatis::BtnSilClick()
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
     SilmeSonucu s;
-    if (!satisYaz([&] { s = servis().sil(hareketNo()); }, *mtSatis, QStringLiteral("Kayıt Tamamlanamadı!")))
+    if (!satisYaz([&] { s = servis().sil(hareketNo(), DegisiklikNo); }, *mtSatis,
+                  QStringLiteral("Kayıt Tamamlanamadı!")))
         return;
     if (s.ekKdvKaldi)
         Dialogs::showMessage(QStringLiteral(
@@ -380,10 +383,11 @@ void TFrmSatis::BtnSilClick()
 void TFrmSatis::yetkiyleCalistir(bool degistir)
 {
     const QString k = Dm ? Dm->glbKullaniciAdi : QString();
-    bool izin = degistir ? DegistirYetki(k, Tag) : SilYetki(k, Tag);
-    if (!izin && TFBaseHareket::glbDurum == Gozat && Dm)
-        izin = Dm->IstekKontrol(k, QStringLiteral("Satış"), Edthareketno->text()) == (degistir ? 1 : 2);
-    if (!izin) {
+    const auto izin = [&] { return degistir ? DegistirYetki(k, Tag) : SilYetki(k, Tag); };
+    // a request approved since the document was loaded counts as well
+    if (!izin() && TFBaseHareket::glbDurum == Gozat && Dm)
+        istekOnayi(Dm->IstekKontrol(k, QStringLiteral("Satış"), Edthareketno->text()));
+    if (!izin()) {
         Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
         return;
     }
@@ -499,11 +503,7 @@ bool TFrmSatis::yukle(qint64 no, bool yonetim)
         BtnSil->setEnabled(false);
         YonetimGoster = false;
     } else if (!BtnDegistir->isEnabled() || !BtnSil->isEnabled()) {
-        const int istek = Dm->IstekKontrol(Dm->glbKullaniciAdi, QStringLiteral("Satış"), QString::number(no));
-        if (!BtnDegistir->isEnabled() && istek == 1)
-            BtnDegistir->setEnabled(true);
-        else if (!BtnSil->isEnabled() && istek == 2)
-            BtnSil->setEnabled(true);
+        istekOnayi(Dm->IstekKontrol(Dm->glbKullaniciAdi, QStringLiteral("Satış"), QString::number(no)));
     }
     return true;
 }

@@ -43,6 +43,11 @@ class TFrmSatis : public TFBaseHareket,
                   public YeniCariKodAlici,
                   public IndirimHedefi {
     Q_OBJECT
+    // openers that know only the widget (the account hub, the lists) give the presets by name
+    Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
+    Q_PROPERTY(QString DefaultCariNo MEMBER DefaultCariNo)
+    Q_PROPERTY(bool oc MEMBER oc)
+    Q_PROPERTY(bool YonetimGoster MEMBER YonetimGoster)
 public:
     explicit TFrmSatis(QWidget* parent = nullptr);
     ~TFrmSatis() override;
@@ -61,6 +66,7 @@ public:
     qint64 EkKdvHareket = 0, EkIskontoHareket = 0, Hn = 0;
     int SipVade = 0;
     int KayitForm = kSatisFormNo;   // writer mark of the loaded despatch
+    qint64 DegisiklikNo = 0;        // its change number as loaded
     double dipiskonto = 0;
     QStringList SL_OSiraNo, SL_OStokKod, SL_OMiktar;
 

@@ -285,7 +285,7 @@ void TFrmSatis::BtnCariDuzenleClick()
              QStringLiteral("BtnCariDuzenle"), false))
         return;
     try {
-        servis().cariDegistir(hareketNo(), secim.text().trimmed());
+        servis().cariDegistir(hareketNo(), DegisiklikNo, secim.text().trimmed());
     } catch (const SatisRed& r) {
         Dialogs::showMessage(r.message());
         return;

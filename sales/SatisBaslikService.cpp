@@ -100,20 +100,20 @@ QString SatisService::kasaUnvani(const QString& hesapNo)
         .trimmed();
 }
 
-void SatisService::cariDegistir(qint64 hareketNo, const QString& cariNo)
+void SatisService::cariDegistir(qint64 hareketNo, qint64 degisiklikNo, const QString& cariNo)
 {
     m_dm.writeTransaction([&] {
         // only while nothing has changed the despatch since it was shown
-        const int n = m_dm.DbWrite.exec(
-            QStringLiteral(
-                "update sss_hr_bassevk h set carino=:cari where h.hareketno=:hareketno and h.silindi=0 and "
-                "coalesce(h.link_faturasistemno,0)<=0 and coalesce(h.kayit_form,0) in (0, %1) and not exists (select 1 "
-                "from om_hr_basfatura f where f.silindi=0 and f.tip='SF' and f.origintablo='SEVK' and (',' || "
-                "f.originidler) like '%,' || cast(h.hareketno as varchar(20)) || ',%')")
-                .arg(kSatisFormNo),
-            {{QStringLiteral("cari"), cariNo}, {QStringLiteral("hareketno"), hareketNo}});
-        if (n != 1)
-            throw SatisRed(QStringLiteral("Faturalanmış, silinmiş ya da başka bir ekranın irsaliyesinde cari değiştirilemez."));
+        BelgeTalebi t;
+        t.kosul =
+            QStringLiteral("coalesce(h.link_faturasistemno,0)<=0 and coalesce(h.kayit_form,0) in (0, %1) and not (%2)")
+                .arg(kSatisFormNo)
+                .arg(canliFaturaKosulu());
+        t.set = QStringLiteral("carino=:cari");
+        t.degerler = {{QStringLiteral("cari"), cariNo}};
+        t.kilitMesaji = QStringLiteral("Faturalanmış ya da başka bir ekranın irsaliyesinde cari değiştirilemez.");
+        t.red = [](const QString& m) { throw SatisRed(m); };
+        belgeyiSahiplen(m_dm.DbWrite, saklanan(hareketNo), degisiklikNo, t);
         m_dm.DbWrite.exec(QStringLiteral(" update sss_v_stokekstre set carino=:cari where hareketno=:hareketno and "
                                          "tabloadi=%1")
                               .arg(q("SV")),

@@ -20,7 +20,7 @@ inline QString satisSaatMetni(const QTime& t)
 }
 
 // Number, account and its title, warehouse, representative, description, currency, date and
-// time; "İrs.No" shows the document number, as it always did. The id and writer mark kept.
+// time; "İrs.No" shows the document number, as it always did. The id, writer mark and change number kept.
 template <class Form, class Belge>
 void ortakBaslikGoster(Form& f, const Belge& b)
 {
@@ -36,6 +36,7 @@ void ortakBaslikGoster(Form& f, const Belge& b)
     f.EdtIrsaliyeNo->setText(QString::number(b.hareketNo));
     f.GuidStr = b.id;
     f.KayitForm = b.kayitForm;
+    f.DegisiklikNo = b.degisiklikNo;
 }
 
 // A stored line's values in the grid; `netFiyat` is its "BF" (BCode), `resim` its model's picture.

@@ -3,6 +3,7 @@
 // navigation within the user's warehouses and stores, the invoiced rule, the deletion in one
 // write transaction and the access log. TFrmSatis shows what this service reads; the save
 // (and every later screen that needs a despatch) builds on the same types.
+#include "core/DegisiklikDenetimi.h"
 #include "finance/ParaCevrim.h"
 #include "platform/Errors.h"
 
@@ -43,6 +44,7 @@ struct SatisBelgesi {
     QString fbCariNo, fbMusteri, fbYetkili, fbVergiNo, fbVergiDairesi, fbTel, fbSemt, fbIl, fbUlke, fbAdres;
     QString sysKullanici;
     bool silindi = false;
+    qint64 degisiklikNo = 0;   // the change number loaded with it (core/DegisiklikDenetimi.h)
     QList<SatisSatiri> satirlar;
 };
 
@@ -151,11 +153,13 @@ public:
     // A stored document's rates, each stored 0 replaced by the rate of its date.
     static IslemKurlari kayitliKurlar(TDm& dm, const IslemKurlari& kayitli, const QDate& tarih);
 
-    // One write transaction: the header marked (only while still live, not invoiced, not
-    // collected and written by this screen; otherwise SatisRed with the reason), the extra
-    // VAT and discount ledger rows, the order quantities given back, the order states and the
-    // access-log row "Sil".
-    SilmeSonucu sil(qint64 hareketNo);
+    // One write transaction: the header claimed with its loaded change number and marked
+    // (only while still live, not invoiced, not collected and written by this screen;
+    // otherwise SatisRed with the reason), the extra VAT and discount ledger rows, the order
+    // quantities given back, the order states and the access-log row "Sil".
+    SilmeSonucu sil(qint64 hareketNo, qint64 degisiklikNo);
+    // The stored despatch header as a change or delete claims it (alias h).
+    static SaklananBelge saklanan(qint64 hareketNo);
 
     // Marks the despatch's extra-VAT and discount ledger rows deleted (user, date, time) and
     // drops their matchings, inside the caller's write transaction; 0 means none.
@@ -192,9 +196,9 @@ public:
     // The user's account condition on column `kartno`.
     QString cariFiltresi() const;
     // "Cari Düzenle": the header's account and the despatch's stock-view rows in one
-    // transaction, only while the despatch is live, not invoiced and written by this
-    // screen (SatisRed otherwise, nothing written).
-    void cariDegistir(qint64 hareketNo, const QString& cariNo);
+    // transaction, only while the despatch is as loaded, live, not invoiced and written by
+    // this screen (SatisRed otherwise, nothing written).
+    void cariDegistir(qint64 hareketNo, qint64 degisiklikNo, const QString& cariNo);
 
 private:
     QString depoKosulu(const QString& kolon) const;

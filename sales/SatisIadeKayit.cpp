@@ -1,5 +1,6 @@
 #include "sales/SatisIadeKayit.h"
 
+#include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "invoicing/FaturaDeposu.h"
 #include "sales/SatisBelgesi.h"
@@ -114,15 +115,17 @@ qint64 SatisIadeKayitService::kaydet(const IadeKaydi& k)
         for (const QString& c : v.keys())
             if (c != QLatin1String("hareketno") && c != QLatin1String("kf"))
                 set << c + QStringLiteral("=:") + c;
-        const int n = m_dm.DbWrite.exec(
-            QStringLiteral("update sss_hr_bassevkiade set %1 where hareketno=:hareketno and coalesce(link_faturasistemno, "
-                           "0)=0 and coalesce(silindi, 0)=0 and kayit_form=:kf")
-                .arg(set.join(QStringLiteral(", "))),
-            v);
-        if (n != 1) {
+        BelgeTalebi t;
+        t.kosul = QStringLiteral("coalesce(link_faturasistemno, 0)=0 and kayit_form=:kf");
+        t.set = set.join(QStringLiteral(", "));
+        t.degerler = v;
+        t.kilitler = [&] {
             const QString neden = engel(m_dm.DbWrite, k.hareketNo, false);
-            throw SatisRed(neden == kSatisFaturaliDegisme || neden.isEmpty() ? SatisKayitService::kFaturali : neden);
-        }
+            if (!neden.isEmpty())
+                throw SatisRed(neden == kSatisFaturaliDegisme ? SatisKayitService::kFaturali : neden);
+        };
+        t.red = [](const QString& m) { throw SatisRed(m); };
+        belgeyiSahiplen(m_dm.DbWrite, saklanan(k.hareketNo), k.degisiklikNo, t);
         m_dm.DbWrite.exec(QStringLiteral("delete from sss_hr_detsevkiade where hareketno=:h"),
                           {{QStringLiteral("h"), k.hareketNo}});
         satirlariYaz(k, k.hareketNo, k.id);
@@ -154,21 +157,30 @@ QString SatisIadeKayitService::engel(DbConnection& c, qint64 hareketNo, bool sil
     return QString();
 }
 
-void SatisIadeKayitService::sil(qint64 hareketNo)
+SaklananBelge SatisIadeKayitService::saklanan(qint64 hareketNo)
+{
+    return {QStringLiteral("sss_hr_bassevkiade"), QStringLiteral("hareketno=:hareketno"),
+            {{QStringLiteral("hareketno"), hareketNo}}, QStringLiteral("coalesce(silindi, 0)=0")};
+}
+
+void SatisIadeKayitService::sil(qint64 hareketNo, qint64 degisiklikNo)
 {
     m_dm.writeTransaction([&] {
         // the header claims the delete only while nothing has changed it meanwhile
-        const int n = m_dm.DbWrite.exec(
-            QStringLiteral("update sss_hr_bassevkiade set silindi=1, deluser=:u, deldate=:d, deltime=:t where "
-                           "hareketno=:h and coalesce(silindi, 0)=0 and coalesce(link_faturasistemno, 0)=0 and "
-                           "kayit_form=:kf"),
-            {{QStringLiteral("u"), m_dm.glbKullaniciAdi},
-             {QStringLiteral("d"), TDm::GetSqlDate()},
-             {QStringLiteral("t"), TDm::GetSqlTime()},
-             {QStringLiteral("h"), hareketNo},
-             {QStringLiteral("kf"), kKayitForm}});
-        if (n != 1)
-            throw SatisRed(engel(m_dm.DbWrite, hareketNo, true));
+        BelgeTalebi t;
+        t.kosul = QStringLiteral("coalesce(link_faturasistemno, 0)=0 and kayit_form=:kf");
+        t.set = QStringLiteral("silindi=1, deluser=:u, deldate=:d, deltime=:t");
+        t.degerler = {{QStringLiteral("u"), m_dm.glbKullaniciAdi},
+                      {QStringLiteral("d"), TDm::GetSqlDate()},
+                      {QStringLiteral("t"), TDm::GetSqlTime()},
+                      {QStringLiteral("kf"), kKayitForm}};
+        t.kilitler = [&] {
+            const QString neden = engel(m_dm.DbWrite, hareketNo, true);
+            if (!neden.isEmpty())
+                throw SatisRed(neden);
+        };
+        t.red = [](const QString& m) { throw SatisRed(m); };
+        belgeyiSahiplen(m_dm.DbWrite, saklanan(hareketNo), degisiklikNo, t);
     });
 }
 

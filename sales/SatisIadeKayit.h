@@ -32,6 +32,7 @@ struct IadeKaydi {
     bool ekle = true;         // add mode; otherwise the change of hareketNo
     qint64 hareketNo = 0;
     QString id;               // the stored GUID (change)
+    qint64 degisiklikNo = 0;  // the change number it was loaded with (change)
     QString magazaKod, cariNo, depoKod, aciklama, paraBirimi, musteriTemsilci;
     QDate tarih;
     QTime saat;
@@ -47,15 +48,19 @@ public:
     // Reads only: the first refusal in the order of the form's checks; nullopt when the save
     // may go on.
     std::optional<SatisRet> denetle(const IadeKaydi& k);
-    // One write transaction; the number of the stored return. A change of a return invoiced
-    // or deleted meanwhile throws SatisRed and writes nothing.
+    // One write transaction; the number of the stored return. A change first claims the
+    // header with its loaded change number: one invoiced, changed or deleted meanwhile
+    // throws SatisRed and writes nothing.
     qint64 kaydet(const IadeKaydi& k);
 
     // Why "Değiştir" (silme false) or "Sil" may not touch the stored return: invoiced, deleted
     // or written by another screen; empty when it may.
     QString engel(qint64 hareketNo, bool silme);
-    // Marks the header deleted (its lines stay); SatisRed with the reason when it may not.
-    void sil(qint64 hareketNo);
+    // Marks the header deleted (its lines stay) when it is as loaded; SatisRed with the
+    // reason when it may not.
+    void sil(qint64 hareketNo, qint64 degisiklikNo);
+    // The stored return header as a change or delete claims it.
+    static SaklananBelge saklanan(qint64 hareketNo);
 
     static constexpr int kKayitForm = 230500;
 

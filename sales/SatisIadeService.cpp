@@ -33,6 +33,7 @@ std::optional<IadeBelgesi> SatisIadeService::oku(qint64 hareketNo)
     b.kur = {f("kur1"), f("kur2"), f("kur3")};
     b.linkFatura = q.value(QStringLiteral("link_faturasistemno")).toLongLong();
     b.kayitForm = q.value(QStringLiteral("kayit_form")).toInt();
+    b.degisiklikNo = q.value(QStringLiteral("degisiklikno")).toLongLong();
     b.silindi = q.value(QStringLiteral("silindi")).toInt() != 0;
 
     // the stock names come with the lines: one read instead of one per line

@@ -112,8 +112,7 @@ void TFrmSatisIadesi::FormShow()
             KayitOkuYonetim(no);
         else
             KayitOku(no);
-    } else if (!DefaultCariNo.isEmpty()) {
-        BtnEkleClick();
+    } else if (!DefaultCariNo.isEmpty() && ekleBaslat()) {
         EdtcariNo->setText(DefaultCariNo);
         EdtcariNoExit();
     } else {
@@ -186,6 +185,7 @@ void TFrmSatisIadesi::BtnEkleClick()
     Link_FaturaSistemNo = 0;
     GuidStr.clear();
     KayitForm = kSatisIadeFormNo;
+    DegisiklikNo = 0;
     kur();
     try {
         const IniFile ini(formsIni());
@@ -222,10 +222,11 @@ QString TFrmSatisIadesi::IrsaliyeKayitliMi()
 void TFrmSatisIadesi::yetkiyleCalistir(bool degistir)
 {
     const QString k = Dm ? Dm->glbKullaniciAdi : QString();
-    bool izin = degistir ? DegistirYetki(k, Tag) : SilYetki(k, Tag);
-    if (!izin && TFBaseHareket::glbDurum == Gozat && Dm)
-        izin = Dm->IstekKontrol(k, QStringLiteral("Satış İade"), Edthareketno->text()) == (degistir ? 1 : 2);
-    if (!izin) {
+    const auto izin = [&] { return degistir ? DegistirYetki(k, Tag) : SilYetki(k, Tag); };
+    // a request approved since the document was loaded counts as well
+    if (!izin() && TFBaseHareket::glbDurum == Gozat && Dm)
+        istekOnayi(Dm->IstekKontrol(k, QStringLiteral("Satış İade"), Edthareketno->text()));
+    if (!izin()) {
         Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
         return;
     }
@@ -261,6 +262,8 @@ void TFrmSatisIadesi::BtnDegistirClick()
 
 void TFrmSatisIadesi::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (TFBaseHareket::glbDurum != Gozat)
         return;
     FaturaKayitliMi();
@@ -277,7 +280,7 @@ void TFrmSatisIadesi::BtnSilClick()
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
-    if (!satisYaz([&] { sv.sil(hareketNo()); }, *mtSatis, kKayitHatasi))
+    if (!satisYaz([&] { sv.sil(hareketNo(), DegisiklikNo); }, *mtSatis, kKayitHatasi))
         return;
     bosMod();
 }
@@ -344,11 +347,7 @@ bool TFrmSatisIadesi::yukle(qint64 no, bool yonetim)
         BtnSil->setEnabled(false);
         YonetimGoster = false;
     } else if (!BtnDegistir->isEnabled() || !BtnSil->isEnabled()) {
-        const int istek = Dm->IstekKontrol(Dm->glbKullaniciAdi, QStringLiteral("Satış İade"), QString::number(no));
-        if (!BtnDegistir->isEnabled() && istek == 1)
-            BtnDegistir->setEnabled(true);
-        else if (!BtnSil->isEnabled() && istek == 2)
-            BtnSil->setEnabled(true);
+        istekOnayi(Dm->IstekKontrol(Dm->glbKullaniciAdi, QStringLiteral("Satış İade"), QString::number(no)));
     }
     return true;
 }
@@ -529,6 +528,7 @@ IadeKaydi TFrmSatisIadesi::kayitDurumu()
     k.ekle = TFBaseHareket::glbDurum == Ekle;
     k.hareketNo = k.ekle ? 0 : hareketNo();
     k.id = GuidStr;
+    k.degisiklikNo = DegisiklikNo;
     k.cariNo = cariNo();
     k.depoKod = EdtDepoNo->text().trimmed();
     k.aciklama = EdtAciklama->text();
@@ -545,6 +545,8 @@ IadeKaydi TFrmSatisIadesi::kayitDurumu()
 
 void TFrmSatisIadesi::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (!ekleVeyaDegistir())
         return;
     tekDepo();

@@ -50,6 +50,11 @@ const QList<IadeFaturaDurumu>& iadeFaturaDurumlari();
 
 class TFrmSatisIadesi : public TFBaseHareket, public StokSatirAlicisi, public DocumentLines {
     Q_OBJECT
+    // openers that know only the widget (the account hub, the lists) give the presets by name
+    Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
+    Q_PROPERTY(QString DefaultCariNo MEMBER DefaultCariNo)
+    Q_PROPERTY(bool oc MEMBER oc)
+    Q_PROPERTY(bool YonetimGoster MEMBER YonetimGoster)
 public:
     explicit TFrmSatisIadesi(QWidget* parent = nullptr);
     ~TFrmSatisIadesi() override;
@@ -65,6 +70,7 @@ public:
     qint64 Link_FaturaSistemNo = 0;
     QString GuidStr;
     int KayitForm = kSatisIadeFormNo;   // writer mark of the loaded return
+    qint64 DegisiklikNo = 0;            // its change number as loaded
 
     // ---- controls ----
     QLineEdit *Edthareketno = nullptr, *EdtcariNo = nullptr, *EdtcariUnvan = nullptr, *EdtDepoNo = nullptr,

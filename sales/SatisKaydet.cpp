@@ -31,6 +31,7 @@ SatisKaydi TFrmSatis::kayitDurumu()
     SatisBelgesi& b = k.b;
     b.hareketNo = k.ekle ? 0 : hareketNo();
     b.id = GuidStr;
+    b.degisiklikNo = DegisiklikNo;
     b.cariNo = EdtcariNo->text().trimmed();
     b.depoKod = EdtDepoNo->text().trimmed();
     b.musteriTemsilci = EdtMt->text().trimmed();
@@ -89,6 +90,8 @@ SatisKaydi TFrmSatis::kayitDurumu()
 
 void TFrmSatis::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (TFBaseHareket::glbDurum != Ekle && TFBaseHareket::glbDurum != Degistir)
         return;
     cxPageControl1->setCurrentIndex(0);

@@ -1,5 +1,6 @@
 #include "sales/SatisKayit.h"
 
+#include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "core/FaturaMuhasebesi.h"
 #include "invoicing/FaturaDeposu.h"
@@ -204,13 +205,7 @@ SatisKayitSonucu SatisKayitService::kaydet(const SatisKaydi& k)
             return;
         }
         const qint64 no = k.b.hareketNo;
-        // the stored lines' orders get their states too, also when a line was removed
-        SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
-            "select siparisno, sipsno, stokkod from sss_hr_detsevk where hareketno=:h and coalesce(siparisno,0)>0"));
-        q.bind(QStringLiteral("h"), no).exec();
-        while (q.next())
-            baglar.append({q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toString().trimmed()});
-        degisiklikHazirla(k);
+        degisiklikHazirla(k, baglar);
         satirlariYaz(k, no, k.b.id, sonuc.miktar, sonuc.tutar);
         baslikGuncelle(k);
         sv.whoIs(QStringLiteral("Değiştir"), no, sonuc.miktar, sonuc.tutar);
@@ -346,38 +341,49 @@ void SatisKayitService::baslikEkle(const SatisKaydi& k, qint64 no, const QString
                       v);
 }
 
-void SatisKayitService::degisiklikHazirla(const SatisKaydi& k)
+void SatisKayitService::degisiklikHazirla(const SatisKaydi& k, QList<SiparisBaglantisi>& baglar)
 {
     const qint64 no = k.b.hareketNo;
-    // claim the header first: only while it is still live, not invoiced and ours
-    const int n = m_dm.DbWrite.exec(
-        QStringLiteral("update sss_hr_bassevk h set sysupdkullanici=:u where h.hareketno=:h and h.silindi=0 and "
-                       "coalesce(h.link_faturasistemno,0)<=0 and coalesce(h.kayit_form,0) in (0, %1) and not (%2)")
-            .arg(kSatisFormNo)
-            .arg(SatisService::canliFaturaKosulu()),
-        {{QStringLiteral("u"), m_dm.glbKullaniciAdi}, {QStringLiteral("h"), no}});
-    if (n != 1) {
-        SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
-            "select silindi, coalesce(kayit_form,0) from sss_hr_bassevk where hareketno=:h"));
+    // claim the header first: only while it is as loaded, still live, not invoiced and ours
+    BelgeTalebi t;
+    t.kosul = QStringLiteral("coalesce(h.link_faturasistemno,0)<=0 and coalesce(h.kayit_form,0) in (0, %1) and not (%2)")
+                  .arg(kSatisFormNo)
+                  .arg(SatisService::canliFaturaKosulu());
+    t.set = QStringLiteral("sysupdkullanici=:u");
+    t.degerler = {{QStringLiteral("u"), m_dm.glbKullaniciAdi}};
+    t.kilitler = [&] {
+        SqlQuery q = m_dm.DbWrite.query(
+            QStringLiteral("select coalesce(kayit_form,0), case when coalesce(h.link_faturasistemno,0)>0 or %1 then 1 "
+                           "else 0 end from sss_hr_bassevk h where h.hareketno=:h")
+                .arg(SatisService::canliFaturaKosulu()));
         q.bind(QStringLiteral("h"), no).exec();
-        if (!q.next() || q.value(0).toInt() != 0)
-            throw SatisRed(QStringLiteral("%1 numaralı irsaliye bulunamadı ya da silinmiş.").arg(no));
-        const QString baska = SatisService::yazanBaskaMesaji(q.value(1).toInt(), QStringLiteral("değiştirilemez"));
-        throw SatisRed(baska.isEmpty() ? kFaturali : baska);
-    }
-    // the stored quantities go back off their orders
+        if (!q.next())
+            return;
+        const QString baska = SatisService::yazanBaskaMesaji(q.value(0).toInt(), QStringLiteral("değiştirilemez"));
+        if (!baska.isEmpty())
+            throw SatisRed(baska);
+        if (q.value(1).toInt() == 1)
+            throw SatisRed(kFaturali);
+    };
+    t.red = [](const QString& m) { throw SatisRed(m); };
+    belgeyiSahiplen(m_dm.DbWrite, SatisService::saklanan(no), k.b.degisiklikNo, t);
+
+    // the stored quantities go back off their orders; the stored lines' orders get their
+    // states too, also when a line was removed
     SiparisTakip takip(m_dm);
     QList<std::tuple<qint64, int, double>> geri;
     {
         SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
-            "select siparisno, sipsno, miktar from sss_hr_detsevk where hareketno=:h and coalesce(siparisno,0)>0 order "
-            "by sirano"));
+            "select siparisno, sipsno, miktar, stokkod from sss_hr_detsevk where hareketno=:h and "
+            "coalesce(siparisno,0)>0 order by sirano"));
         q.bind(QStringLiteral("h"), no).exec();
-        while (q.next())
+        while (q.next()) {
             geri.append({q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toDouble()});
+            baglar.append({q.value(0).toLongLong(), q.value(1).toInt(), q.value(3).toString().trimmed()});
+        }
     }
     for (const auto& [sip, sno, m] : geri)
-        takip.SiparisGuncelle(sip, sno, QStringLiteral("Cikart"), m);
+        takip.geriVer(sip, sno, m);
 
     // the extra VAT and discount postings of an earlier closing go; the header's numbers
     // become 0 with the header update
@@ -476,7 +482,9 @@ qint64 SatisKayitService::faturaYaz(const SatisKaydi& k, qint64 no, double& tahs
     // above the invoiced prices and the invoiced part with its VAT, from the same lines
     const MhsFatura mf = muhasebeFaturasi(m_dm, h, satirlar);
     const FaturaCariTutari t = faturaCariTutari(mf, cpb);
-    const double kalan = t.ikinci, faturaTutari = t.resmi;
+    // what rounds to a kuruş is posted, below 0 as well (on the other side), as the vouchers post it
+    const double kalan = TDm::round2(t.ikinci) != 0 ? t.ikinci : 0.0;
+    const double faturaTutari = TDm::round2(t.resmi) != 0 ? t.resmi : 0.0;
 
     CariKayit ortak;
     ortak.cariNo = b.cariNo;
@@ -501,9 +509,9 @@ qint64 SatisKayitService::faturaYaz(const SatisKaydi& k, qint64 no, double& tahs
         posting.defter << faturaDefterSatiri(m_dm, c);
         linkler += QString::number(c.hareketNo) + QLatin1Char(',');
     };
-    if (kalan > 0)
+    if (kalan != 0)
         satisSatiri(kalan, "2", "T2", 1);
-    if (faturaTutari > 0)
+    if (faturaTutari != 0)
         satisSatiri(faturaTutari, "1", "T1", 30);
     h.linkCariHareketNolar = linkler;
 
@@ -541,9 +549,9 @@ qint64 SatisKayitService::faturaYaz(const SatisKaydi& k, qint64 no, double& tahs
     faturaMuhasebesiYaz(m_dm, posting, mf);
 
     // what the invoicing posted is what the receipt collects, so the sale leaves 0 behind
-    tahsil = (std::max(kalan, 0.0) + faturaTutari) +
+    tahsil = (kalan + faturaTutari) +
              ((b.ekKdv > 0 ? b.ekKdv : 0.0) - (b.indirilenIskonto > 0 ? b.indirilenIskonto : 0.0)) * f;
-    faturali = faturaTutari > 0;
+    faturali = faturaTutari != 0;
     return sistemNo;
 }
 

@@ -75,7 +75,7 @@ private:
     void satirlariYaz(const SatisKaydi& k, qint64 no, const QString& id, double& miktar, double& tutar);
     void baslikEkle(const SatisKaydi& k, qint64 no, const QString& id, double miktar, double tutar);
     void baslikGuncelle(const SatisKaydi& k);
-    void degisiklikHazirla(const SatisKaydi& k);
+    void degisiklikHazirla(const SatisKaydi& k, QList<struct SiparisBaglantisi>& baglar);
     qint64 faturaYaz(const SatisKaydi& k, qint64 no, double& tahsil, bool& faturali);
     qint64 tahsilYaz(const SatisKaydi& k, qint64 no, double tahsil, bool faturali);
     TDm& m_dm;

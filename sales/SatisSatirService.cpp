@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "sales/SiparisTakip.h"
+#include "shell/MenuServicePrefs.h"
 
 #include <QHash>
 
@@ -11,11 +12,10 @@ namespace talvo {
 namespace {
 
 // "SatisFiyat1" .. "SatisFiyat5": the only columns a preference may name.
-std::optional<QString> fiyatKolonu(const QString& no)
+std::optional<QString> fiyatKolonu(const QString& no, bool tl)
 {
-    bool ok = false;
-    const int n = no.trimmed().toInt(&ok);
-    if (!ok || n < 1 || n > 5)
+    const int n = kartFiyatSutunu(no, tl);
+    if (n == 0)
         return std::nullopt;
     return QStringLiteral("satisfiyat%1").arg(n);
 }
@@ -42,7 +42,7 @@ double SatisSatirService::stokKodFiyat(const QString& stokKod, const QString& pb
             return 0;
         const QString no = p == QLatin1String("TL") ? k.liste : p == QLatin1String("USD") ? k.listeUsd
                          : p == QLatin1String("EUR") ? k.listeEur : QString();
-        const std::optional<QString> kolon = fiyatKolonu(no);
+        const std::optional<QString> kolon = fiyatKolonu(no, p == QLatin1String("TL"));
         if (!kolon)
             return 0;
         const double bf = m_dm.DbBaglanti

@@ -158,6 +158,7 @@ std::optional<SatisBelgesi> SatisService::oku(qint64 hareketNo)
     b.odemeDurum = int(n("odemedurum"));
     b.sipVade = int(n("sipvade"));
     b.kayitForm = int(n("kayit_form"));
+    b.degisiklikNo = n("degisiklikno");
     b.fbCariNo = s("fb_carino");
     b.fbMusteri = s("fb_musteri");
     b.fbYetkili = s("fb_yetkili");
@@ -387,38 +388,47 @@ bool SatisService::entegreGecti(const QDate& tarih, int gun, const QDate& bugun)
     return gun > 0 && tarih.isValid() && tarih.daysTo(bugun) >= gun;
 }
 
-SilmeSonucu SatisService::sil(qint64 hareketNo)
+SaklananBelge SatisService::saklanan(qint64 hareketNo)
+{
+    return {QStringLiteral("sss_hr_bassevk h"), QStringLiteral("h.hareketno=:h"), {{QStringLiteral("h"), hareketNo}},
+            QStringLiteral("h.silindi=0")};
+}
+
+SilmeSonucu SatisService::sil(qint64 hareketNo, qint64 degisiklikNo)
 {
     SilmeSonucu sonuc;
     qint64 ekKdv = 0, ekIsk = 0;
     m_dm.writeTransaction([&] {
         const QDate bugun = TDm::GetSqlDate();
         const QTime simdi = TDm::GetSqlTime();
-        const QString kullanici = m_dm.glbKullaniciAdi;
         // the header claims the delete only while nothing has changed it meanwhile
-        const int n = m_dm.DbWrite.exec(
-            QStringLiteral("update sss_hr_bassevk h set silindi=1, deluser=:u, deldate=:d, deltime=:t where "
-                           "h.hareketno=:h and h.silindi=0 and coalesce(h.link_faturasistemno,0)<=0 and "
-                           "coalesce(h.kayit_form,0) in (0, %1) and not (%2) and not (%3)")
-                .arg(kSatisFormNo)
-                .arg(QString::fromLatin1(kCanliFatura), QString::fromLatin1(kCanliTahsilat)),
-            {{QStringLiteral("u"), kullanici}, {QStringLiteral("d"), bugun}, {QStringLiteral("t"), simdi},
-             {QStringLiteral("h"), hareketNo}});
-        if (n != 1) {
+        BelgeTalebi t;
+        t.kosul = QStringLiteral("coalesce(h.link_faturasistemno,0)<=0 and coalesce(h.kayit_form,0) in (0, %1) and "
+                                 "not (%2) and not (%3)")
+                      .arg(kSatisFormNo)
+                      .arg(QString::fromLatin1(kCanliFatura), QString::fromLatin1(kCanliTahsilat));
+        t.set = QStringLiteral("silindi=1, deluser=:u, deldate=:d, deltime=:t");
+        t.degerler = {{QStringLiteral("u"), m_dm.glbKullaniciAdi}, {QStringLiteral("d"), bugun},
+                      {QStringLiteral("t"), simdi}};
+        t.kilitler = [&] {
             SqlQuery q = m_dm.DbWrite.query(
-                QStringLiteral("select h.silindi, coalesce(h.link_faturasistemno,0), coalesce(h.kayit_form,0), "
+                QStringLiteral("select coalesce(h.link_faturasistemno,0), coalesce(h.kayit_form,0), "
                                "case when %1 then 1 else 0 end, case when %2 then 1 else 0 end from sss_hr_bassevk h "
                                "where h.hareketno=:h")
                     .arg(QString::fromLatin1(kCanliFatura), QString::fromLatin1(kCanliTahsilat)));
             q.bind(QStringLiteral("h"), hareketNo).exec();
-            if (!q.next() || q.value(0).toInt() != 0)
-                throw SatisRed(QStringLiteral("%1 numaralı irsaliye bulunamadı ya da silinmiş.").arg(hareketNo));
-            if (q.value(1).toLongLong() > 0 || q.value(3).toInt() == 1)
+            if (!q.next())
+                return;
+            if (q.value(0).toLongLong() > 0 || q.value(2).toInt() == 1)
                 throw SatisRed(kSatisFaturaliSilme);
-            if (q.value(4).toInt() == 1)
+            if (q.value(3).toInt() == 1)
                 throw SatisRed(kSatisTahsilatliSilme);
-            throw SatisRed(yazanBaskaMesaji(q.value(2).toInt(), QStringLiteral("silinemez")));
-        }
+            const QString baska = yazanBaskaMesaji(q.value(1).toInt(), QStringLiteral("silinemez"));
+            if (!baska.isEmpty())
+                throw SatisRed(baska);
+        };
+        t.red = [](const QString& m) { throw SatisRed(m); };
+        belgeyiSahiplen(m_dm.DbWrite, saklanan(hareketNo), degisiklikNo, t);
         {
             SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
                 "select coalesce(eklenecekkdvhareket,0), coalesce(indirileniskontohareket,0) from sss_hr_bassevk where "
@@ -451,7 +461,7 @@ SilmeSonucu SatisService::sil(qint64 hareketNo)
             }
         }
         for (const auto& [sip, sno, m] : geri)
-            takip.SiparisGuncelle(sip, sno, QStringLiteral("Cikart"), m);
+            takip.geriVer(sip, sno, m);
         takip.SatisDurumKontrol(baglar);
         whoIs(QStringLiteral("Sil"), hareketNo, miktar, tutar);
     });

@@ -1,5 +1,6 @@
 #include "sales/SatisSiparis.h"
 
+#include "core/NitelikSirasi.h"
 #include "core/Dm.h"
 #include "sales/SatilabilirKartArama.h"
 #include "platform/Dialogs.h"
@@ -122,10 +123,11 @@ void TFSatisSiparis::ModelSatirlari(const QString& cinsKod, const QString& model
 {
     {
         const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
+        if (!ekleBaslat())
+            return;
     }
     SqlQuery q = Dm->DbBaglanti.query(QStringLiteral(
-        "Select barkod, stokkod From sss_kr_stokkart Where cinskod=:c and modelkod=:m Order By stokkod"));
+        "Select s.barkod, s.stokkod From sss_kr_stokkart s Where s.cinskod=:c and s.modelkod=:m Order By ") + stokSirasi());
     q.bind(QStringLiteral("c"), cinsKod).bind(QStringLiteral("m"), modelKod).exec();
     while (q.next()) {
         const QString barkod = q.value(0).toString().trimmed();

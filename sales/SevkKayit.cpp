@@ -118,7 +118,7 @@ void SevkKancasi::geriAl(TDm& dm, qint64 hareketNo)
                              q.value(3).toDouble()});
     }
     for (const auto& [bag, miktar] : satirlar) {
-        takipci(dm).SiparisGuncelle(bag.siparisNo, bag.sipSNo, QStringLiteral("Cikart"), miktar);
+        takipci(dm).geriVer(bag.siparisNo, bag.sipSNo, miktar);
         m_onceki.append(bag);
     }
 }

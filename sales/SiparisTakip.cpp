@@ -1,6 +1,7 @@
 #include "sales/SiparisTakip.h"
 
 #include "core/Dm.h"
+#include "sales/SatisBelgesi.h"
 #include "platform/Format.h"
 
 namespace talvo {
@@ -39,6 +40,15 @@ QString SiparisTakip::uyumsuzStokMesaji(qint64 siparisNo, const QString& stokKod
     return QStringLiteral("Sipariş ile uyumsuz stok kodu tespit edildi. Sipariş No:%1  - Stok Kodu:%2")
         .arg(siparisNo)
         .arg(stokKod);
+}
+
+void SiparisTakip::geriVer(qint64 siparisNo, int sipSNo, double miktar)
+{
+    if (SiparisGuncelle(siparisNo, sipSNo, QStringLiteral("Cikart"), miktar) != 1)
+        throw SatisRed(
+            QStringLiteral("%1 numaralı siparişin %2. satırı bulunamadı; irsaliyenin miktarı geri verilemedi.")
+                .arg(siparisNo)
+                .arg(sipSNo));
 }
 
 QString SiparisTakip::gidenIfadesi(bool bosKalir)

@@ -37,6 +37,9 @@ public:
     // moved. Throws when no write transaction is open.
     int SiparisGuncelle(qint64 siparisNo, int sipSNo, const QString& durum, double miktar,
                         const QString& stokKod = QString());
+    // A stored despatch line's quantity given back to its order line ("Cikart"); a line that
+    // is no longer there refuses the save (SatisRed), nothing being given back to nothing.
+    void geriVer(qint64 siparisNo, int sipSNo, double miktar);
     // The states of the order lines the despatch lines name (their orders each once, in the
     // order of first occurrence): each line by its own open quantity when a despatch line
     // names it or its stock code, else 3 for a line delivered in full. Reads

@@ -214,6 +214,7 @@ void TFStokRezerve::BtnEkleClick()
     DurumDegistir(QStringLiteral("Ekle"));
     Temizle(this);
     GuidStr.clear();
+    DegisiklikNo = 0;
     Edthareketno->setText(StokRezerveService(*Dm).sonrakiNo());
     EdtTarih->setText(TDm::GetSqlDate().toString(kTarih));
     EdtSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
@@ -253,6 +254,7 @@ bool TFStokRezerve::KayitOku(qint64 no)
     EdtTarih->setText(b->tarih.toString(kTarih));
     EdtSaat->setText(b->saat.toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
     GuidStr = b->id;
+    DegisiklikNo = b->degisiklikNo;
     DefaultSipNo = b->siparisNo;
     SonSiraNo = 0;
     mtSatis->beginUpdate();
@@ -273,6 +275,7 @@ StokRezerveBelgesi TFStokRezerve::belge() const
     StokRezerveBelgesi b;
     b.hareketNo = Edthareketno->text().trimmed().toLongLong();
     b.id = GuidStr;
+    b.degisiklikNo = DegisiklikNo;
     b.depoKod = EdtDepoKod->text().trimmed();
     b.rezervDepoKod = EdtRezervDepoKod->text().trimmed();
     b.aciklama = EdtAciklama->toPlainText();
@@ -302,6 +305,8 @@ void TFStokRezerve::BtnDegistirClick()
 
 void TFStokRezerve::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const bool yeni = glbDurum == Ekle;
@@ -343,13 +348,18 @@ void TFStokRezerve::BtnKaydetClick()
 
 void TFStokRezerve::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
     try {
-        StokRezerveService(*Dm).sil(Edthareketno->text().trimmed().toLongLong());
+        StokRezerveService(*Dm).sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo);
+    } catch (const StokRed& r) {
+        Dialogs::showMessage(r.message());
+        return;
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {

@@ -26,6 +26,7 @@ public:
 
     qint64 DefaultSipNo = 0;
     QString GuidStr;
+    qint64 DegisiklikNo = 0;   // the change number the shown reservation was loaded with
     int SonSiraNo = 0;
     bool AutoEdit = false;
 

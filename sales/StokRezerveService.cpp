@@ -1,5 +1,6 @@
 #include "sales/StokRezerveService.h"
 
+#include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "stock/movements/StokBelgesi.h"
 
@@ -15,7 +16,8 @@ QString StokRezerveService::depoKosulu() const
 std::optional<StokRezerveBelgesi> StokRezerveService::oku(qint64 hareketNo)
 {
     SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select id, hareketno, depokod, rezervdepokod, aciklama, tarih, saat, siparisno, silindi From "
+        QStringLiteral("Select id, hareketno, depokod, rezervdepokod, aciklama, tarih, saat, siparisno, silindi, "
+                       "degisiklikno From "
                        "sss_hr_basstokrezerve Where hareketno=:h and %1")
             .arg(depoKosulu()));
     q.bind(QStringLiteral("h"), hareketNo).exec();
@@ -31,6 +33,7 @@ std::optional<StokRezerveBelgesi> StokRezerveService::oku(qint64 hareketNo)
     b.saat = q.value(6).toTime();
     b.siparisNo = q.value(7).toLongLong();
     b.silindi = q.value(8).toInt() != 0;
+    b.degisiklikNo = q.value(9).toLongLong();
     SqlQuery s = m_dm.DbBaglanti.query(QStringLiteral(
         "Select sirano, modelkod, stokkod, miktar, barkodno From sss_hr_detstokrezerve Where hareketno=:h Order By sirano"));
     s.bind(QStringLiteral("h"), hareketNo).exec();
@@ -113,9 +116,13 @@ void StokRezerveService::kontrol(const StokRezerveBelgesi& b)
         throw StokRed(QStringLiteral("Girilen Kod Geçerli Değil!"), QStringLiteral("EdtDepoKod"));
     if (!depoGecerli(b.rezervDepoKod.trimmed()))
         throw StokRed(QStringLiteral("Girilen Kod Geçerli Değil!"), QStringLiteral("EdtRezervDepoKod"));
-    for (const StokRezerveSatiri& l : b.satirlar)
+    for (const StokRezerveSatiri& l : b.satirlar) {
         if (l.stokKod.trimmed().isEmpty() || m_dm.GetStokKodUnvanList(l.stokKod.trimmed()).isEmpty())
             throw StokRed(QStringLiteral("StokKod Girişi Zorunludur!"), QStringLiteral("dbgTV"));
+        // a reservation of nothing, or of less than nothing, holds no stock
+        if (!(l.miktar > 0))
+            throw StokRed(kMiktarMesaji, QStringLiteral("dbgTV"));
+    }
 }
 
 qint64 StokRezerveService::kaydet(StokRezerveBelgesi& b, bool yeni)
@@ -130,6 +137,8 @@ qint64 StokRezerveService::kaydet(StokRezerveBelgesi& b, bool yeni)
             y.id = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
             y.hareketNo = m_dm.HareketNoAl(QStringLiteral("NakilHareketNo"));
         } else {
+            sahiplen(y.hareketNo, b.degisiklikNo, {});
+            ++y.degisiklikNo;
             m_dm.DbWrite.exec(QStringLiteral("Delete From sss_hr_detstokrezerve Where hareketno=:h"),
                               {{QStringLiteral("h"), y.hareketNo}});
         }
@@ -157,27 +166,38 @@ qint64 StokRezerveService::kaydet(StokRezerveBelgesi& b, bool yeni)
                                "saat, syskullanici, systarih, syssaat, silindi, siparisno) Values (:id, :h, :d, :r, :a, :t, "
                                ":sa, :u, :bt, :bs, 0, :sip)"),
                 v);
-        else if (m_dm.DbWrite.exec(QStringLiteral("Update sss_hr_basstokrezerve Set depokod=:d, rezervdepokod=:r, "
-                                                  "aciklama=:a, tarih=:t, saat=:sa, sysupdkullanici=:u, sysupdtarih=:bt, "
-                                                  "sysupdsaat=:bs, silindi=0, siparisno=:sip, id=:id Where "
-                                                  "hareketno=:h and silindi=0"),
-                                   v)
-                 != 1)
-            // deleted or replaced by another user meanwhile
-            throw StokRed(QStringLiteral("Kayıt Bulunamadı! Başka bir kullanıcı silmiş olabilir."));
+        else
+            m_dm.DbWrite.exec(QStringLiteral("Update sss_hr_basstokrezerve Set depokod=:d, rezervdepokod=:r, "
+                                             "aciklama=:a, tarih=:t, saat=:sa, sysupdkullanici=:u, sysupdtarih=:bt, "
+                                             "sysupdsaat=:bs, siparisno=:sip, id=:id Where hareketno=:h"),
+                              v);
     });
     b.id = y.id;
     b.hareketNo = y.hareketNo;
+    b.degisiklikNo = y.degisiklikNo;
     return y.hareketNo;
 }
 
-void StokRezerveService::sil(qint64 hareketNo)
+void StokRezerveService::sahiplen(qint64 hareketNo, qint64 degisiklikNo, const QVariantMap& silme)
+{
+    BelgeTalebi t;
+    if (!silme.isEmpty()) {
+        t.set = QStringLiteral("silindi=1, deluser=:u, deldate=:t, deltime=:s");
+        t.degerler = silme;
+    }
+    t.red = [](const QString& m) { throw StokRed(m); };
+    const SaklananBelge rezerv{QStringLiteral("sss_hr_basstokrezerve"), QStringLiteral("hareketno=:h"),
+                               {{QStringLiteral("h"), hareketNo}}};
+    belgeyiSahiplen(m_dm.DbWrite, rezerv, degisiklikNo, t);
+}
+
+void StokRezerveService::sil(qint64 hareketNo, qint64 degisiklikNo)
 {
     m_dm.writeTransaction([&] {
-        m_dm.DbWrite.exec(QStringLiteral("Update sss_hr_basstokrezerve Set silindi=1, deluser=:u, deldate=:t, deltime=:s "
-                                         "Where hareketno=:h"),
-                          {{QStringLiteral("u"), m_dm.glbKullaniciAdi}, {QStringLiteral("t"), TDm::GetSqlDate()},
-                           {QStringLiteral("s"), TDm::GetSqlTime()}, {QStringLiteral("h"), hareketNo}});
+        // a reservation deleted by another user meanwhile says so: nothing is deleted twice
+        sahiplen(hareketNo, degisiklikNo,
+                 {{QStringLiteral("u"), m_dm.glbKullaniciAdi}, {QStringLiteral("t"), TDm::GetSqlDate()},
+                  {QStringLiteral("s"), TDm::GetSqlTime()}});
     });
 }
 

@@ -26,6 +26,7 @@ struct StokRezerveBelgesi {
     QTime saat;
     qint64 siparisNo = 0;
     bool silindi = false;
+    qint64 degisiklikNo = 0;   // the change number loaded with it (core/DegisiklikDenetimi.h)
     QList<StokRezerveSatiri> satirlar;
 };
 
@@ -47,13 +48,18 @@ public:
 
     // The checks in order; throws StokRed with the control to focus.
     void kontrol(const StokRezerveBelgesi& b);
-    // Checks, then one transaction; a new reservation gets its GUID and number now.
+    // Checks, then one transaction; a new reservation gets its GUID and number now, a
+    // change first claims the header with its loaded change number.
     qint64 kaydet(StokRezerveBelgesi& b, bool yeni);
-    // Marks the header deleted; the lines stay.
-    void sil(qint64 hareketNo);
+    // Marks the header deleted when it is as loaded; the lines stay.
+    void sil(qint64 hareketNo, qint64 degisiklikNo);
+
+    static inline const QString kMiktarMesaji = QStringLiteral("Miktar Alanı 0 dan Büyük Olmalı!");
 
 private:
     QString depoKosulu() const;
+    // The claim of a change, or with `silme` (user, date, time) of a delete.
+    void sahiplen(qint64 hareketNo, qint64 degisiklikNo, const QVariantMap& silme);
     TDm& m_dm;
 };
 

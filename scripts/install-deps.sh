@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PKGS=(
-  cmake ninja-build ccache g++ pkg-config
+  cmake ninja-build ccache g++ pkg-config lld
   qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase libqt6opengl6-dev libxkbcommon-dev libgl-dev
   qt6-charts-dev qt6-pdf-dev libqt6svg6
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2

@@ -40,6 +40,8 @@ QString translateCaptions(QWidget* w, const QString& from, bool labelsToo = true
 
 class TFBaseForm : public QDialog {
     Q_OBJECT
+    // openers that know only the widget give the form number as the "Tag" property
+    Q_PROPERTY(int Tag MEMBER Tag)
 public:
     explicit TFBaseForm(QWidget* parent = nullptr);
 

@@ -103,8 +103,7 @@ TFBaseHareket::TFBaseHareket(QWidget* parent) : QDialog(parent)
     root->addWidget(dxStatusBar1);
     ConnectionStatus::attach(dxStatusBar1);
 
-    connectGuarded(BtnEkle, &QToolButton::clicked, this,
-                   [this] { withRight(&TFBaseHareket::EkleYetki, &TFBaseHareket::BtnEkleClick); });
+    connectGuarded(BtnEkle, &QToolButton::clicked, this, [this] { ekleBaslat(); });
     connectGuarded(BtnSil, &QToolButton::clicked, this,
                    [this] { withRight(&TFBaseHareket::SilYetki, &TFBaseHareket::BtnSilClick); });
     connectGuarded(BtnDegistir, &QToolButton::clicked, this,
@@ -167,21 +166,58 @@ bool TFBaseHareket::EkleYetki(const QString& kullanici, int formNo)
 
 bool TFBaseHareket::SilYetki(const QString& kullanici, int formNo)
 {
-    return rightOf(QStringLiteral("silme"), kullanici, formNo);
+    return rightOf(QStringLiteral("silme"), kullanici, formNo) || (m_istek == 2 && glbDurum == Gozat);
 }
 
 bool TFBaseHareket::DegistirYetki(const QString& kullanici, int formNo)
 {
-    return rightOf(QStringLiteral("duzeltme"), kullanici, formNo);
+    return rightOf(QStringLiteral("duzeltme"), kullanici, formNo) ||
+           (m_istek == 1 && (glbDurum == Gozat || glbDurum == Degistir));
+}
+
+bool TFBaseHareket::yetkiYoksa(bool var)
+{
+    if (!var)
+        Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
+    return var;
+}
+
+bool TFBaseHareket::kayitYetkisi()
+{
+    const QString user = Dm ? Dm->glbKullaniciAdi : QString();
+    if (glbDurum == Ekle)
+        return yetkiYoksa(EkleYetki(user, Tag));
+    if (glbDurum == Degistir)
+        return yetkiYoksa(DegistirYetki(user, Tag));
+    return true;
+}
+
+bool TFBaseHareket::silmeYetkisi()
+{
+    return glbDurum != Gozat || yetkiYoksa(SilYetki(Dm ? Dm->glbKullaniciAdi : QString(), Tag));
+}
+
+bool TFBaseHareket::ekleBaslat()
+{
+    if (!yetkiYoksa(EkleYetki(Dm ? Dm->glbKullaniciAdi : QString(), Tag)))
+        return false;
+    BtnEkleClick();
+    return glbDurum == Ekle;
+}
+
+void TFBaseHareket::istekOnayi(int cevap)
+{
+    m_istek = cevap;
+    if (cevap == 1)
+        BtnDegistir->setEnabled(true);
+    else if (cevap == 2)
+        BtnSil->setEnabled(true);
 }
 
 void TFBaseHareket::withRight(bool (TFBaseHareket::*right)(const QString&, int), void (TFBaseHareket::*handler)())
 {
-    if (!(this->*right)(Dm ? Dm->glbKullaniciAdi : QString(), Tag)) {
-        Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
-        return;
-    }
-    (this->*handler)();
+    if (yetkiYoksa((this->*right)(Dm ? Dm->glbKullaniciAdi : QString(), Tag)))
+        (this->*handler)();
 }
 
 void TFBaseHareket::setBar()
@@ -226,6 +262,10 @@ void TFBaseHareket::DurumDegistir(const QString& FormDurum)
     if (i < 0)
         return;
     glbDurum = modes[i];
+    // a request answered for the record shown does not outlive it: a record loaded browses
+    // anew, and only its change keeps the answer
+    if (glbDurum != Degistir)
+        m_istek = 0;
     setBar();
 }
 

@@ -20,6 +20,8 @@ bool formHakki(const QString& kolon, const QString& kullanici, int formNo);
 
 class TFBaseHareket : public QDialog {
     Q_OBJECT
+    // openers that know only the widget give the form number as the "Tag" property
+    Q_PROPERTY(int Tag MEMBER Tag)
 public:
     enum Durum { Bos = 0, Ekle = 1, Gozat = 2, Degistir = 3 };
 
@@ -35,6 +37,22 @@ public:
     // A document may widen these for one record (an approved request).
     virtual bool SilYetki(const QString& kullanici, int formNo);
     virtual bool DegistirYetki(const QString& kullanici, int formNo);
+
+    // The rights of the work itself, asked first by every save and delete handler whatever
+    // started it (a button, a key, an opener, another screen, a direct call): false, after
+    // "Yetkiniz Yoktur!", without the right. A save while adding needs the add right, while
+    // changing the change right; a delete while browsing the delete right. In any other mode
+    // there is nothing to write and the handler's own mode check ends it.
+    bool kayitYetkisi();
+    bool silmeYetkisi();
+    // Starts a new record through BtnEkleClick only with the add right: the Ekle button, its
+    // key and every opener whose preset starts adding. Refused, the form stays as it was.
+    // True when the form is adding afterwards.
+    bool ekleBaslat();
+    // An approved change (1) or delete (2) request of the user for the record shown: stands
+    // in for the missing right, and opens its button, until the next mode other than
+    // changing (another record shown, a new one started, the form emptied).
+    void istekOnayi(int cevap);
     // Clears, locks or unlocks every editor of myForm by the mode, then sets the bar.
     void Temizle(QWidget* myForm);
     virtual void DilCevir();
@@ -84,8 +102,10 @@ private:
     void setBar();
     // Runs `handler` when `right` holds for the session's user; says so otherwise.
     void withRight(bool (TFBaseHareket::*right)(const QString&, int), void (TFBaseHareket::*handler)());
+    bool yetkiYoksa(bool var);
     QList<QLabel*> m_panels;
     bool m_shown = false;
+    int m_istek = 0;
 };
 
 } // namespace talvo

@@ -122,6 +122,13 @@ void DesktopPrograms::openHelp()
         runConfigured(QStringLiteral("Yardim"), QStringLiteral("Yardım"));
 }
 
+void DesktopPrograms::showWritten(const QString& file)
+{
+    openFile(file);
+    if (Dialogs::fileWritten(file))
+        openFile(QFileInfo(file).absolutePath());
+}
+
 bool DesktopPrograms::run(const QString& command)
 {
     if (command == QLatin1String("HesapMakinesi"))

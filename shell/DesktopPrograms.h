@@ -32,6 +32,10 @@ public:
     // Help (F1, "Yardım"): [Programlar] Yardim when it is set, else the user guide.
     static void openHelp();
 
+    // An export or a PDF just written: opens it with the desktop's program for its type, then
+    // says where it was written, with a button that opens its folder.
+    static void showWritten(const QString& file);
+
     // Runs the command of a menu entry ("HesapMakinesi", "Kilavuz"); false for another one.
     static bool run(const QString& command);
 

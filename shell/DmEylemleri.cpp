@@ -1,4 +1,5 @@
 #include "shell/DmEylemleri.h"
+#include "shell/Onizleme.h"
 
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
@@ -41,7 +42,7 @@ void perakendeMusterilerExcel()
     });
     ilerleme.close();
     if (!yol.isEmpty())
-        dmDosyaAcici()(yol);
+        TFOnizleme::dosyaAcici()(yol);
 }
 
 } // namespace

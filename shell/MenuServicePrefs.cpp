@@ -13,6 +13,16 @@ UserPrefs& userPrefs()
     return p;
 }
 
+int kartFiyatSutunu(const QString& ayar, bool tl)
+{
+    const QString t = ayar.trimmed();
+    if (t.isEmpty())
+        return tl ? 1 : 0;
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    return ok && n >= 1 && n <= 5 ? n : 0;
+}
+
 namespace {
 
 using K = PrefKind;

@@ -35,6 +35,12 @@ struct UserPrefs {
 // The preferences of the logged-in user.
 UserPrefs& userPrefs();
 
+// The stock card's price column (1 to 5) a preference names when prices come from the card;
+// 0 for a text that names none. An unset TL preference is the first column, where the card and
+// the attribute-stock wizard keep the TL price: prices are not lost for a setting never made.
+// The card has no column of another currency's price, so there an unset one names none.
+int kartFiyatSutunu(const QString& ayar, bool tl = true);
+
 enum class PrefKind { Text, WholeNumber };
 
 struct UserPrefKey {

@@ -5,9 +5,9 @@
 #include "platform/Guard.h"
 #include "platform/Settings.h"
 #include "platform/report/ReportEditor.h"
+#include "shell/DesktopPrograms.h"
 #include "shell/MenuServicePrefs.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +18,6 @@
 #include <QListWidget>
 #include <QSlider>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <tuple>
 #include <QWheelEvent>
@@ -66,7 +65,7 @@ struct Kisayol {
 
 TFOnizleme::DosyaAcici& TFOnizleme::dosyaAcici()
 {
-    static DosyaAcici f = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    static DosyaAcici f = [](const QString& path) { DesktopPrograms::showWritten(path); };
     return f;
 }
 

@@ -1,8 +1,10 @@
 #include "shell/ProgramStart.h"
 
 #include "core/Dm.h"
+#include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "platform/KapanisSinyali.h"
 #include "platform/Settings.h"
 #include "shell/AnaMenu.h"
 #include "shell/AnaMenu1.h"
@@ -59,12 +61,31 @@ int runTalvo(int argc, char** argv)
     dm.Yol();
     registerStartScreens();
     int rc = 0;
+    bool sinyalle = false;
+    // SIGTERM, SIGINT: the program ends as its exit does, whatever box is open
+    kapanisSinyaliKur([&] {
+        sinyalle = true;
+        Dialogs::closing();
+        // a save never waits for a box, so nothing is open to keep: whatever is, goes back
+        dm.DbWrite.rollback();
+        dm.DbBaglanti.rollback();
+        QCoreApplication::exit(0);
+    });
     {
         TFGiris giris(dm);
         createSharedForms();
         QObject::connect(&giris, &TFGiris::kapandi, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         giris.show();
-        rc = app.exec();
+        // a box of the login's start may have taken the signal before the loop began
+        if (!sinyalle)
+            rc = app.exec();
+        if (sinyalle) {
+            // the windows' own close steps, as closing the main menu runs them
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    guarded([&] { w->close(); });
+            rc = 0;
+        }
         // also when the loop ended some other way: the user is marked inactive
         guarded([&] { giris.FormClose(); });
         destroySharedForms();

@@ -232,6 +232,8 @@ void TFrmDepoKart::BtnEkleClick()
 
 void TFrmDepoKart::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     Dm->ReConn_to_DB();
@@ -263,6 +265,8 @@ void TFrmDepoKart::BtnDegistirClick()
 
 void TFrmDepoKart::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     const QString kod = EdtDepoNo->text().trimmed();

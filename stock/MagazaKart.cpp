@@ -159,6 +159,8 @@ void TFMagazaKart::BtnEkleClick()
 
 void TFMagazaKart::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     TFTanimKart::BtnKaydetClick();
@@ -183,6 +185,8 @@ void TFMagazaKart::BtnKaydetClick()
 
 void TFMagazaKart::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     if (!silmeOnay())

@@ -1,6 +1,7 @@
 #include "stock/MagazaKartService.h"
 
 #include "core/Dm.h"
+#include "core/KartNumarasi.h"
 #include "products/TanimKartOrtak.h"
 
 namespace talvo {
@@ -12,6 +13,16 @@ namespace {
 QString metin(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toString();
+}
+
+QString kodu(qint64 no)
+{
+    return QString::number(no).rightJustified(3, QLatin1Char('0'));
+}
+
+bool kayitli(DbConnection& c, const QString& kod)
+{
+    return c.scalar(QStringLiteral("select 1 from sss_kr_magaza where magazakod = :k"), {{QStringLiteral("k"), kod}}).isValid();
 }
 
 } // namespace
@@ -38,7 +49,7 @@ std::optional<MagazaKaydi> MagazaKartService::oku(const QString& magazakod)
 QString MagazaKartService::oneri()
 {
     // leading zeros to three digits, never cut ("1000" stays "1000")
-    return m_dm.HareketNoOku(kSayac).rightJustified(3, QLatin1Char('0'));
+    return kodu(ilkBosNumara(m_dm, kSayac, [this](qint64 no) { return kayitli(m_dm.DbBaglanti, kodu(no)); }));
 }
 
 QList<HesapSecenegi> MagazaKartService::hesaplar(const QString& kokler)
@@ -72,17 +83,13 @@ QString MagazaKartService::kaydet(const MagazaKaydi& k, bool yeni)
                       {QStringLiteral("s"), simdi},
                       {QStringLiteral("u"), m_dm.glbKullaniciAdi}};
         if (yeni) {
-            const qint64 no = m_dm.HareketNoAl(kSayac);
+            // a store typed in by hand passes its number over
+            const qint64 no = bosNumaraAl(m_dm, kSayac, [this](qint64 n) { return kayitli(m_dm.DbWrite, kodu(n)); });
             // never cut: "1000" would become store "100"
             if (no > kEnBuyukNo)
                 throw TanimRet(QStringLiteral("Mağaza Numaraları Tükendi (En Fazla %1)! Kayıt Yapılmadı.").arg(kEnBuyukNo));
-            kod = QString::number(no).rightJustified(3, QLatin1Char('0'));
+            kod = kodu(no);
             b.insert(QStringLiteral("magazakod"), kod);
-            if (m_dm.DbWrite.scalar(QStringLiteral("select 1 from sss_kr_magaza where magazakod = :magazakod"),
-                                    {{QStringLiteral("magazakod"), kod}})
-                    .isValid())
-                throw TanimRet(QStringLiteral("%1 Kodlu Mağaza Zaten Kayıtlı! MagazaHareketNo Sayacını Kontrol Ediniz.")
-                                   .arg(kod));
             b.insert(QStringLiteral("tarih"), k.tarih.isValid() ? QVariant(k.tarih) : QVariant(bugun));
             b.insert(QStringLiteral("saat"),
                      k.saat.isValid() ? QVariant(k.saat) : QVariant(QTime(simdi.hour(), simdi.minute())));

@@ -75,6 +75,9 @@ void TFrmSifreGiris::FormShow()
     EdtKullanici->setText(k.Kullanici);
     cbHatirla->setChecked(k.Hatirla);
     EdtSifre->setText(k.Hatirla ? k.Parola : QString());
+    // the main window takes the keyboard at once, also where no window manager hands it over
+    raise();
+    activateWindow();
     EdtSifre->setFocus();
     // the theme of the user now in the field, not yet of the one who logs in
     m_dm.cbTema = kullaniciTemasi(EdtKullanici->text());

@@ -417,3 +417,33 @@ TEST_F(CariKartTest, ABlankSubAccountStoresNothingAndAsksOnlyTheCurrency)
     EXPECT_EQ(deger(QStringLiteral("select onmhshesapno from om_kr_mskart where kartno='000001'")).toString(), QString());
     EXPECT_EQ(sayi(QStringLiteral("select count(*) from om_kr_hesapplani")), 0);
 }
+
+// A field takes its column's length: a paste past it is cut at once with a message naming the
+// field, so the save never meets the database's refusal.
+TEST_F(CariKartTest, APasteLongerThanItsColumnIsCutAndNamesTheField)
+{
+    DialogScript script;
+    auto f = form("120");
+    f->BtnEkle->click();
+    f->EdtUnvan->insertPlainText(QString(5000, u'A'));
+    EXPECT_EQ(f->EdtUnvan->toPlainText().size(), 200);
+    EXPECT_EQ(script.lastShown(), u8("Unvan en çok 200 karakter olabilir; fazlası kesildi."));
+    script.clearShown();
+    auto* yetkili = f->findChild<QLineEdit*>(QStringLiteral("EdtYetkili"));
+    ASSERT_NE(yetkili, nullptr);
+    yetkili->insert(QString(300, u'B'));
+    EXPECT_LT(yetkili->text().size(), 300);
+    EXPECT_EQ(script.shown(), QStringList{u8("Yetkili en çok %1 karakter olabilir; fazlası kesildi.")
+                                              .arg(yetkili->text().size())});
+    script.clearShown();
+    yetkili->insert(QStringLiteral("C"));   // typing at the limit: cut the same way
+    EXPECT_EQ(script.shown().size(), 1);
+
+    // the cut card saves without the engine's refusal
+    f->CbKartTipi->setCurrentText(QStringLiteral("TOP"));
+    script.clearShown();
+    script.answer(DlgButton::Yes);
+    script.answer(DlgButton::Yes);
+    f->BtnKaydet->click();
+    EXPECT_EQ(f->glbDurum, TFBaseHareket::Gozat) << qPrintable(script.shown().join(u'|'));
+}

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 
 using namespace talvo;
 using namespace talvo::testing;
@@ -167,6 +168,43 @@ TEST_F(OzelCariKapiTest, ListsAndNewItemsFollowTheirRightsAndPresets)
     f->EdtCariNo->clear();
     ciro->trigger();
     EXPECT_EQ(acilan.size(), 1) << "nothing without an account";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OzelCariKapiTest, TheStatementsOpenOnlyWithTheirOwnRights)
+{
+    for (const char* s : {"TFCariEkstre", "TFCariHareketDetay"})
+        Screens::add(QLatin1String(s), [](QWidget* parent) -> QWidget* { return new QDialog(parent); });
+    const auto sil = qScopeGuard([] {
+        for (const char* s : {"TFCariEkstre", "TFCariHareketDetay"})
+            Screens::remove(QLatin1String(s));
+    });
+    DialogScript script;
+    auto f = hub();
+    auto* menu = f->findChild<QMenu*>(QStringLiteral("pmYazdir"));
+    ASSERT_NE(menu, nullptr);
+    struct Durum {
+        const char* oge;
+        int formNo;
+    } durumlar[] = {{"Ekstre1Bicim1", 182200}, {"Ekstre2Bicim1", 182200}, {"EkstreDetay1", 182300}};
+    for (const Durum& d : durumlar) {
+        acilan.clear();
+        script.clearShown();
+        menu->findChild<QAction*>(QLatin1String(d.oge))->trigger();
+        EXPECT_EQ(acilan.size(), 1) << d.oge;
+        EXPECT_TRUE(script.shown().isEmpty()) << d.oge;
+    }
+    exec(QStringLiteral("delete from yetkiler where kullaniciadi = 'ayse' and formno in (182200, 182300)"));
+    for (const Durum& d : durumlar) {
+        acilan.clear();
+        script.clearShown();
+        menu->findChild<QAction*>(QLatin1String(d.oge))->trigger();
+        EXPECT_TRUE(acilan.isEmpty()) << d.oge;
+        EXPECT_EQ(script.shown(), QStringList{QStringLiteral("Yetkiniz Yoktur!")}) << d.oge;
+    }
 }
 
 } // namespace

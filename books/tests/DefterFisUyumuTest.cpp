@@ -10,8 +10,8 @@
 #include "cheques/BordroService.h"
 #include "cheques/BordroTurleri.h"
 #include "cheques/KurFarkiService.h"
-#include "core/Dm.h"
-#include "core/tests/HesapPlaniOrtami.h"
+#include "books/tests/BelgeOrtami.h"
+#include "core/tests/DegisiklikNo.h"
 #include "finance/DovizCevirim.h"
 #include "finance/KasaBelgesi.h"
 #include "finance/KkCekim.h"
@@ -43,24 +43,9 @@
 #include <gtest/gtest.h>
 
 using namespace talvo;
+using namespace talvo::belgetest;
 
 namespace {
-
-// Rates with enough decimals that every conversion rounds.
-constexpr double kUsd = 32.1234, kEur = 35.4321, kGbp = 41.9876;
-
-const QString kKasa = QStringLiteral("100.01.00001");
-const QString kBanka = QStringLiteral("102.01.00001");
-const QString kBankaUsd = QStringLiteral("102.01.00002");
-const QString kTransfer = QStringLiteral("102.01.00009");
-const QString kSatis = QStringLiteral("600.01.00001");
-const QString kAlis = QStringLiteral("153.01.00001");
-const QString kIskonto = QStringLiteral("611.01.00001");
-const QString kGider = QStringLiteral("770.01.00001");
-const QString kCekPortfoy = QStringLiteral("101.01.00001");
-const QString kSenetPortfoy = QStringLiteral("121.01.00001");
-const QString kPosPortfoy = QStringLiteral("108.01.00001");
-const QString kPerakendeMusteri = QStringLiteral("120.01.00050");
 
 // Where a document's rows are: the origins of its ledger rows and of its vouchers.
 struct Iz {
@@ -75,57 +60,8 @@ std::pair<QString, QString> koken(const char* tablo, qint64 no)
     return {QLatin1String(tablo), QString::number(no)};
 }
 
-class DefterFisUyumuTest : public ::testing::Test {
+class DefterFisUyumuTest : public belgetest::BelgeOrtami {
 protected:
-    void SetUp() override
-    {
-        dm = std::make_unique<TDm>();
-        dm->DbYolu = company.path();
-        dm->Acilis();
-        ASSERT_TRUE(dm->Acik());
-        dm->glbKullaniciAdi = QStringLiteral("Talvo");
-        dm->MusteriRoot = dm->SaticiRoot = dm->KebirRoot = dm->KasaRoot = dm->BankaRoot = dm->CekRoot = 1;
-        dm->PosCihaziRoot = dm->DepoRoot = 1;
-        dm->transferler = kTransfer;
-        dm->KurSatisUsd = kUsd;
-        dm->KurSatisEur = kEur;
-        dm->KurSatisGbp = kGbp;
-        dm->DefaultKdvOran = 20;
-        Dm = dm.get();
-        for (const auto& [pb, k] : {std::pair{"USD", kUsd}, {"EUR", kEur}, {"GBP", kGbp}})
-            exec("insert into kurlar (tarih, parabirimi, aliskur, satiskur) values (:t, :p, :k, :k)",
-                 {{"t", bugun}, {"p", pb}, {"k", k}});
-        kart("120", "0001", "120.01.00001", "TL", "MODA BUTİK");
-        kart("120", "0002", "120.01.00002", "USD", "EURO MODA");
-        kart("320", "0001", "320.01.00001", "TL", "KUMAŞÇI LTD");
-        kart("320", "0002", "320.01.00002", "EUR", "İPLİKÇİ AŞ");
-        exec("insert into sss_kr_modelkart (modelkod, unvan, olcu_birimi, satishesapno, alishesapno) values ('KZK', "
-             "'Kazak', 'Adet', :s, :a)",
-             {{"s", kSatis}, {"a", kAlis}});
-        for (const char* s : {"S1", "S2"})
-            exec("insert into sss_kr_stokkart (stokkod, modelkod, unvan, barkod, satishesapno, alishesapno, aktif) "
-                 "values (:k, 'KZK', :k, :b, :s, :a, 1)",
-                 {{"k", s}, {"b", QStringLiteral("869%1").arg(QLatin1String(s))}, {"s", kSatis}, {"a", kAlis}});
-        exec("insert into sss_kr_depo (depokod, unvan, flgaktif) values ('D01', 'Merkez', 1)");
-        exec("insert into om_kr_kkcihaztanim (kartno, unvan, portfoyno, tahsilhesapno, vadegun) values ('001', "
-             "'GARANTİ POS', :p, :b, 30)",
-             {{"p", kPosPortfoy}, {"b", kBanka}});
-        talvo::testing::hesaplariAc(dm->DbWrite, {kKasa, kBanka, kBankaUsd, kTransfer, kIskonto, kGider, kCekPortfoy,
-                                                  kSenetPortfoy, kPerakendeMusteri});
-        dm->FillStokKodList();
-        dm->FillCariList();
-    }
-    void TearDown() override { Dm = nullptr; }
-
-    int exec(const char* sql, const QVariantMap& b = {}) { return dm->DbWrite.exec(QString::fromUtf8(sql), b); }
-    QVariant deger(const QString& sql, const QVariantMap& b = {}) { return dm->DbBaglanti.scalar(sql, b); }
-    void kart(const char* kebir, const char* no, const char* onMhs, const char* pb, const char* unvan)
-    {
-        exec("insert into om_kr_mskart (kebir, kartno, unvan, onmhshesapno, defaultpb) values (:k, :n, :u, :o, :p)",
-             {{"k", kebir}, {"n", no}, {"u", QString::fromUtf8(unvan)}, {"o", onMhs}, {"p", pb}});
-    }
-    IslemKurlari kurlar() const { return {kUsd, kEur, kGbp}; }
-
     // ---- the checks ---------------------------------------------------------------------------
     struct Sutunlar {
         double c[4] = {};
@@ -230,11 +166,7 @@ protected:
     }
 
     // ---- invoices: change and delete as the general invoice form does -----------------------------
-    YukluFatura yuklu(const FaturaBaslik& b)
-    {
-        return {b.sistemno, b.carino.trimmed(), b.tip.trimmed(), b.originTablo.trimmed(), b.id.trimmed(),
-                b.linkCariHareketNolar.trimmed(), b.linkOnMhsFisNo.trimmed()};
-    }
+    YukluFatura yuklu(const FaturaBaslik& b) { return YukluFatura::of(b); }
     const FaturaTuru* turOf(const QString& tip)
     {
         for (const FaturaTuru& t : faturaTurleri())
@@ -279,9 +211,6 @@ protected:
         return iz;
     }
 
-    const QDate bugun = TDm::GetSqlDate();
-    talvo::testing::TempCompanyDb company;
-    std::unique_ptr<TDm> dm;
 };
 
 // A document kind: how it is saved, changed and deleted, and where its rows are.
@@ -313,6 +242,23 @@ FaturaSatiri faturaSatiri(const QString& hesap, const char* pb, double miktar, d
     return s;
 }
 
+// A new instrument on a bordro line, in the account's currency `pb` at its own rate.
+BordroSatiri yeniCek(int sira, int no, const QDate& vade, double tutar, const char* pb, double kur)
+{
+    BordroSatiri l;
+    l.siraNo = sira;
+    l.cekNo = QString::number(no);
+    l.bk = QStringLiteral("B01");
+    l.sk = QStringLiteral("S1");
+    l.hesapNo = QStringLiteral("TR%1").arg(no);
+    l.vade = vade;
+    l.tutar = tutar;
+    l.cariPb = QLatin1String(pb);
+    l.cariKur = kur;
+    l.kesideci = QStringLiteral("AYŞE KAYA");
+    return l;
+}
+
 SSSKayitSatiri sssSatiri(const QString& hesap, const char* pb, double miktar, double fiyat, double bcode, double kdvOran)
 {
     SSSKayitSatiri s;
@@ -333,13 +279,16 @@ SSSKayitSatiri sssSatiri(const QString& hesap, const char* pb, double miktar, do
 TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks)
 {
     qint64 faturaNo = 1000;
-    const auto sss = [&](const char* tur, const char* cari) {
-        return [this, tur, cari, &faturaNo]() {
+    // the invoice's lines on its kind's account; none given: two lines in TL and USD
+    using SssSatirlari = std::function<QList<SSSKayitSatiri>(const QString& hesap)>;
+    const auto sss = [&](const char* tur, const char* cari, SssSatirlari satirlar = {}) {
+        return [this, tur, cari, satirlar, &faturaNo]() {
             SSSFaturaGirdi g;
             g.tur = faturaTuruBul(QLatin1String(tur));
             g.cariNo = QLatin1String(cari);
             g.faturaNo = QStringLiteral("FT-%1").arg(++faturaNo);
             g.aciklama = QStringLiteral("Haziran");
+            g.originIdler = QStringLiteral("%1,").arg(faturaNo);   // the movements it invoices
             g.paraBirimi = QStringLiteral("EUR");
             g.tarih = bugun;
             g.vade = bugun.addDays(30);
@@ -350,7 +299,9 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
             // sales and their returns post to the sales account, the rest to the purchase account
             const bool satisTarafi = QLatin1String(tur) == QLatin1String("Sevk") || QLatin1String(tur) == QLatin1String("SevkIade");
             const QString hesap = satisTarafi ? kSatis : kAlis;
-            g.satirlar = {sssSatiri(hesap, "TL", 3, 123.457, 2.5, 20), sssSatiri(hesap, "USD", 7, 9.99, 0, 10)};
+            g.satirlar = satirlar ? satirlar(hesap)
+                                  : QList<SSSKayitSatiri>{sssSatiri(hesap, "TL", 3, 123.457, 2.5, 20),
+                                                          sssSatiri(hesap, "USD", 7, 9.99, 0, 10)};
             const SSSFaturaSonuc s = SSSFaturaKayit(*dm).kaydet(g);
             return faturaIzi(s.sistemNo, g.tur->faturaTipi());
         };
@@ -367,86 +318,119 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
     };
     const auto faturaSilimi = [this](const Iz& iz) { faturaSil(iz.fis.first().second.toLongLong()); };
 
+    // a general invoice of the given kind
+    const auto serbest = [this](const char* tur, const char* cari, const char* no, const QList<FaturaSatiri>& satirlar) {
+        return [=, this] {
+            SerbestFaturaGirdi g;
+            g.tur = faturaTuruBul(QLatin1String(tur));
+            g.baslik.carino = QLatin1String(cari);
+            g.baslik.faturano = QLatin1String(no);
+            g.baslik.aciklama = QStringLiteral("Haziran");
+            g.baslik.tarih = bugun;
+            g.baslik.dsaat = QTime(9, 15);
+            g.baslik.kur[0] = kUsd;
+            g.baslik.kur[1] = kEur;
+            g.baslik.kur[2] = kGbp;
+            g.satirlar = satirlar;
+            const SerbestFaturaSonuc s = SerbestFaturaKayit(*dm).kaydet(g);
+            return faturaIzi(s.sistemno, g.tur->faturaTipi());
+        };
+    };
+    // a closed sale of the given lines (stock, quantity, price, official price, VAT rate)
+    using SatisSatirlari = QList<std::tuple<const char*, double, double, double, double>>;
+    const auto kapaliSatis = [this](const SatisSatirlari& satirlar) {
+        return [this, satirlar] {
+            SatisKaydi k;
+            k.b.cariNo = QStringLiteral("M0001");
+            k.b.depoKod = QStringLiteral("D01");
+            k.b.paraBirimi = QStringLiteral("TL");
+            k.b.tarih = bugun;
+            k.b.saat = QTime(14, 30);
+            k.b.kur1 = kUsd;
+            k.b.kur2 = kEur;
+            k.b.kur3 = kGbp;
+            k.b.ekKdv = 5;
+            k.b.indirilenIskonto = 10;
+            k.b.magazaKod = QStringLiteral("001");
+            k.b.aciklama = QStringLiteral("Haziran");
+            for (const auto& [stok, miktar, bcode, bf, oran] : satirlar) {
+                SatisSatiri s;
+                s.siraNo = k.b.satirlar.size() + 1;
+                s.stokKod = QLatin1String(stok);
+                s.modelKod = QStringLiteral("KZK");
+                s.miktar = miktar;
+                s.birimFiyat = bf;
+                s.bcode = bcode - bf;
+                s.tutar = miktar * bcode;
+                s.kdvOran = oran;
+                s.kdvTutar = miktar * bf * oran / 100;
+                s.topTutar = s.tutar + s.kdvTutar;
+                k.b.satirlar << s;
+            }
+            k.kapat = true;
+            k.kasaNo = kKasa;
+            k.kasaPb = QStringLiteral("USD");
+            k.cariUnvan = QStringLiteral("MODA BUTİK");
+            const SatisKayitSonucu s = SatisKayitService(*dm).kaydet(k);
+            Iz iz = faturaIzi(s.sistemNo, QStringLiteral("Sevk"));
+            iz.defter << koken("KASATAHSIL", s.kasaIslemNo);
+            iz.fis << koken("KASA", s.kasaIslemNo);
+            SqlQuery q = dm->DbBaglanti.query(QStringLiteral(
+                "select eklenecekkdvhareket, indirileniskontohareket from sss_hr_bassevk where hareketno = :h"));
+            q.bind(QStringLiteral("h"), s.hareketNo).exec();
+            EXPECT_TRUE(q.next());
+            // named exception: the extra VAT and discount post to the account only, as entered
+            iz.istisna << q.value(0).toLongLong() << q.value(1).toLongLong();
+            return iz;
+        };
+    };
+    // the invoice goes; the cash receipt that collected it stays, in agreement by itself
+    const auto kapaliSatisSilimi = [this](const Iz& iz) {
+        faturaSil(iz.fis.first().second.toLongLong());
+        Iz fatura = faturaIzi(iz.fis.first().second.toLongLong(), QStringLiteral("Sevk"));
+        silinmis(fatura, "the closed sale's invoice deleted");
+        Iz tahsil;
+        tahsil.defter << iz.defter.last();
+        tahsil.fis << iz.fis.last();
+        uyumlu(tahsil, "its cash receipt after the invoice went");
+    };
+
     const QList<Tur> turler{
         {"closed sale (despatch, invoice, cash receipt)",
-         [this] {
-             SatisKaydi k;
-             k.b.cariNo = QStringLiteral("M0001");
-             k.b.depoKod = QStringLiteral("D01");
-             k.b.paraBirimi = QStringLiteral("TL");
-             k.b.tarih = bugun;
-             k.b.saat = QTime(14, 30);
-             k.b.kur1 = kUsd;
-             k.b.kur2 = kEur;
-             k.b.kur3 = kGbp;
-             k.b.ekKdv = 5;
-             k.b.indirilenIskonto = 10;
-             k.b.magazaKod = QStringLiteral("001");
-             k.b.aciklama = QStringLiteral("Haziran");
-             for (const auto& [sira, stok, miktar, bcode, bf, oran] :
-                  {std::tuple{1, "S1", 3.0, 51.37, 40.11, 20.0}, {2, "S2", 2.0, 25.5, 25.5, 10.0}}) {
-                 SatisSatiri s;
-                 s.siraNo = sira;
-                 s.stokKod = QLatin1String(stok);
-                 s.modelKod = QStringLiteral("KZK");
-                 s.miktar = miktar;
-                 s.birimFiyat = bf;
-                 s.bcode = bcode - bf;
-                 s.tutar = miktar * bcode;
-                 s.kdvOran = oran;
-                 s.kdvTutar = miktar * bf * oran / 100;
-                 s.topTutar = s.tutar + s.kdvTutar;
-                 k.b.satirlar << s;
-             }
-             k.kapat = true;
-             k.kasaNo = kKasa;
-             k.kasaPb = QStringLiteral("USD");
-             k.cariUnvan = QStringLiteral("MODA BUTİK");
-             const SatisKayitSonucu s = SatisKayitService(*dm).kaydet(k);
-             Iz iz = faturaIzi(s.sistemNo, QStringLiteral("Sevk"));
-             iz.defter << koken("KASATAHSIL", s.kasaIslemNo);
-             iz.fis << koken("KASA", s.kasaIslemNo);
-             SqlQuery q = dm->DbBaglanti.query(QStringLiteral(
-                 "select eklenecekkdvhareket, indirileniskontohareket from sss_hr_bassevk where hareketno = :h"));
-             q.bind(QStringLiteral("h"), s.hareketNo).exec();
-             EXPECT_TRUE(q.next());
-             // named exception: the extra VAT and discount post to the account only, as entered
-             iz.istisna << q.value(0).toLongLong() << q.value(1).toLongLong();
-             return iz;
-         },
-         faturaDegisimi,
-         // the invoice goes; the cash receipt that collected it stays, in agreement by itself
-         [this](const Iz& iz) {
-             faturaSil(iz.fis.first().second.toLongLong());
-             Iz fatura = faturaIzi(iz.fis.first().second.toLongLong(), QStringLiteral("Sevk"));
-             silinmis(fatura, "the closed sale's invoice deleted");
-             Iz tahsil;
-             tahsil.defter << iz.defter.last();
-             tahsil.fis << iz.fis.last();
-             uyumlu(tahsil, "its cash receipt after the invoice went");
-         }},
+         kapaliSatis({{"S1", 3.0, 51.37, 40.11, 20.0}, {"S2", 2.0, 25.5, 25.5, 10.0}}), faturaDegisimi, kapaliSatisSilimi},
+        // the official price above the price: the remainder is below 0 and posts on the credit side
+        {"closed sale whose official price is above its price",
+         kapaliSatis({{"S1", 3.0, 51.37, 60.0, 20.0}, {"S2", 2.0, 25.5, 25.5, 10.0}}), faturaDegisimi, kapaliSatisSilimi},
         {"general invoice",
-         [this] {
-             SerbestFaturaGirdi g;
-             g.tur = faturaTuruBul(QStringLiteral("Sevk"));
-             g.baslik.carino = QStringLiteral("M0002");
-             g.baslik.faturano = QStringLiteral("GF-7");
-             g.baslik.aciklama = QStringLiteral("Haziran");
-             g.baslik.tarih = bugun;
-             g.baslik.dsaat = QTime(9, 15);
-             g.baslik.kur[0] = kUsd;
-             g.baslik.kur[1] = kEur;
-             g.baslik.kur[2] = kGbp;
-             g.satirlar = {faturaSatiri(kSatis, "USD", 3, 41.333, 1.25, 20, 4.5),
-                           faturaSatiri(kSatis, "TL", 2, 127.77, 0, 10), faturaSatiri(kSatis, "EUR", 1, 19.99, 0, 20)};
-             const SerbestFaturaSonuc s = SerbestFaturaKayit(*dm).kaydet(g);
-             return faturaIzi(s.sistemno, QStringLiteral("Sevk"));
-         },
+         serbest("Sevk", "M0002", "GF-7",
+                 {faturaSatiri(kSatis, "USD", 3, 41.333, 1.25, 20, 4.5), faturaSatiri(kSatis, "TL", 2, 127.77, 0, 10),
+                  faturaSatiri(kSatis, "EUR", 1, 19.99, 0, 20)}),
+         faturaDegisimi, faturaSilimi},
+        {"general purchase invoice",
+         serbest("MalGiris", "S0002", "AF-31",
+                 {faturaSatiri(kAlis, "EUR", 4, 12.345, 0.75, 20, 1.1), faturaSatiri(kAlis, "GBP", 2, 8.88, 0, 10)}),
          faturaDegisimi, faturaSilimi},
         {"invoice from despatches", sss("Sevk", "M0001"), faturaDegisimi, faturaSilimi},
+        // the movements' invoice counts its lines below 0, and so does the general invoice form
+        // that changes it
+        {"invoice from despatches with a line below 0",
+         sss("Sevk", "M0002",
+             [](const QString& h) {
+                 return QList<SSSKayitSatiri>{sssSatiri(h, "TL", 3, 123.457, 2.5, 20), sssSatiri(h, "TL", -1, 99.99, 1.5, 20),
+                                              sssSatiri(h, "USD", 7, 9.99, 0, 10)};
+             }),
+         faturaDegisimi, faturaSilimi},
+        {"invoice from despatches whose totals are below 0",
+         sss("Sevk", "M0001",
+             [](const QString& h) {
+                 return QList<SSSKayitSatiri>{sssSatiri(h, "TL", 1, 33.33, 1.11, 20), sssSatiri(h, "USD", -3, 9.99, 0.5, 10)};
+             }),
+         faturaDegisimi, faturaSilimi},
         {"sales return invoice", sss("SevkIade", "M0002"), faturaDegisimi, faturaSilimi},
         {"purchase invoice", sss("MalGiris", "S0001"), faturaDegisimi, faturaSilimi},
         {"purchase return invoice", sss("AlisIade", "S0002"), faturaDegisimi, faturaSilimi},
+        {"transfer invoice", sss("Nakil", "M0002"), faturaDegisimi, faturaSilimi},
+        {"transfer return invoice", sss("NakilIade", "M0001"), faturaDegisimi, faturaSilimi},
         {"production receipt invoice", sss("Uretim", "S0001"), faturaDegisimi, faturaSilimi},
         {"station work invoice", sss("Istasyon", "S0002"), faturaDegisimi, faturaSilimi},
         {"waste invoice", sss("Fire", "S0001"), faturaDegisimi, faturaSilimi},
@@ -482,6 +466,29 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
              }
              EXPECT_EQ(PazarYeriFaturaService(*dm).FaturaKaydet(b, a), PazarYeriFaturaService::Sonuc::Yazildi);
              return faturaIzi(sonFatura(), QStringLiteral("PazarYeriCikis"));
+         },
+         faturaDegisimi, faturaSilimi},
+        {"supplier e-invoice from the marketplace screen",
+         [this] {
+             PyAyar a;
+             a.tip = PazarYeriAktarimService::kEFatura;
+             a.usd = kUsd;
+             a.eur = kEur;
+             a.gbp = kGbp;
+             MemTable mt;
+             PazarYeriAktarimService::alanlar(a.tip, mt);
+             for (const auto& [miktar, bf, oran] : {std::tuple{3.0, 17.77, 20}, {5.0, 3.33, 10}}) {
+                 const double tutar = miktar * bf, kdv = tutar * oran / 100;
+                 mt.appendRow({{"FaturaNo", QStringLiteral("EF-2024-17")}, {"Tarih", bugun.toString(QStringLiteral("dd.MM.yyyy"))},
+                               {"Pb", QStringLiteral("USD")}, {"Miktar", miktar}, {"Bf", bf}, {"Tutar", tutar}, {"Oran", oran},
+                               {"Kdv", kdv}, {"Toplam", tutar + kdv}, {"DovizKuru", kUsd}, {"CariNo", QStringLiteral("S0002")},
+                               {"Aciklama", QStringLiteral("EF-2024-17")}, {"HesapNo", kAlis},
+                               {"DetAciklama", QStringLiteral("iplik")}});
+             }
+             const PazarYeriFaturaService::Ozet o =
+                 PazarYeriFaturaService(*dm).yaz(PazarYeriFaturaService::belgeler(mt, a), a);
+             EXPECT_EQ(o.yazilan, 1) << o.duran.toStdString();
+             return faturaIzi(sonFatura(), QStringLiteral("MalGiris"));
          },
          faturaDegisimi, faturaSilimi},
         {"journal voucher",
@@ -521,7 +528,11 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
              sv.kaydet(f, false);
              return iz;
          },
-         [this](const Iz& iz) { SerbestFisService(*dm, serbestFisTuru()).sil(iz.fis.first().second.toLongLong()); }},
+         [this](const Iz& iz) {
+             const qint64 no = iz.fis.first().second.toLongLong();
+             const qint64 d = talvo::testing::degisiklikNo(dm->DbBaglanti, "om_hr_basmahsup", no);
+             SerbestFisService(*dm, serbestFisTuru()).sil(no, d);
+         }},
         {"journal voucher with quantities",
          [this] {
              MahsupFisi f;
@@ -554,7 +565,9 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
          },
          nullptr,
          [this](const Iz& iz) {
-             SerbestFisService(*dm, serbestFisMiktarliTuru()).sil(iz.fis.first().second.toLongLong());
+             const qint64 no = iz.fis.first().second.toLongLong();
+             const qint64 d = talvo::testing::degisiklikNo(dm->DbBaglanti, "om_hr_basmahsup", no);
+             SerbestFisService(*dm, serbestFisMiktarliTuru()).sil(no, d);
          }},
     };
 
@@ -574,31 +587,11 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
     for (const Para& p : paralar) {
         hepsi << Tur{p.ad,
                      [this, p] {
-                         KasaBelgesi b;
-                         b.kasaNo = p.kasa;
-                         b.tarih = bugun;
-                         b.saat = QTime(12, 0);
-                         b.tarihMetni = bugun.toString(QStringLiteral("dd.MM.yyyy"));
-                         b.saatMetni = QStringLiteral("12:00");
-                         b.paraBirimi = QLatin1String(p.pb);
-                         b.aciklama = QStringLiteral("Haziran");
-                         b.drm = QStringLiteral("1");
-                         b.kurUsd = kUsd;
-                         b.kurEur = kEur;
-                         b.kurGbp = kGbp;
-                         const auto satir = [](int sira, const QString& hesap, double tutar, const char* pb) {
-                             KasaSatiri s;
-                             s.siraNo = sira;
-                             s.hesapNo = hesap;
-                             s.tutar = tutar;
-                             s.karsiliksiz = QStringLiteral("Cari");
-                             s.cariPb = QLatin1String(pb);
-                             s.aciklama = QStringLiteral("satır %1").arg(sira);
-                             return s;
-                         };
-                         b.satirlar = {satir(1, QStringLiteral("M0001"), 150.55, "TL"),
-                                       satir(2, QStringLiteral("M0002"), 99.99, "USD"),
-                                       satir(3, QStringLiteral("S0002"), 12.34, "EUR"), satir(4, kGider, 7.77, "TL")};
+                         KasaBelgesi b = kasaBelgesi(p.kasa, p.pb);
+                         b.satirlar = {kasaSatiri(1, QStringLiteral("M0001"), 150.55, "TL"),
+                                       kasaSatiri(2, QStringLiteral("M0002"), 99.99, "USD"),
+                                       kasaSatiri(3, QStringLiteral("S0002"), 12.34, "EUR"),
+                                       kasaSatiri(4, kGider, 7.77, "TL")};
                          if (p.transfer) {
                              b.transfer = true;
                              b.cariNo = QStringLiteral("S0001");
@@ -624,26 +617,14 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                      [this, p](const Iz& iz) {
                          KasaBelgesiService sv(*dm, p.tur);
                          const KasaBelgesi b = *sv.oku(iz.fis.first().second.toLongLong());
-                         sv.sil(b.hareketNo, b.linkOnMhsFisNo);
+                         sv.sil(b.hareketNo, b.degisiklikNo);
                      }};
     }
 
     hepsi << Tur{"card collection",
                  [this] {
-                     KkCekimBelgesi b;
-                     b.cariNo = QStringLiteral("M0002");
-                     b.posNo = QStringLiteral("001");
-                     b.portfoyNo = kPosPortfoy;
-                     b.tahsilHesapNo = kBanka;
+                     KkCekimBelgesi b = kkCekim("M0002", "TL", "USD");
                      b.aciklama = QStringLiteral("Kart");
-                     b.tarih = bugun;
-                     b.tarihMetni = bugun.toString(QStringLiteral("dd.MM.yyyy"));
-                     b.paraBirimi = QStringLiteral("TL");
-                     b.cariPb = QStringLiteral("USD");
-                     b.drm = QStringLiteral("1");
-                     b.kurUsd = kUsd;
-                     b.kurEur = kEur;
-                     b.kurGbp = kGbp;
                      for (int i = 1; i <= 3; ++i)
                          b.taksitler.append({i, bugun.addMonths(i), 333.33 + i / 100.0});
                      const qint64 no = KkCekimService(*dm).kaydet(b);
@@ -652,23 +633,11 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                      iz.fis << koken("KREDIKARTI", no);
                      return iz;
                  },
-                 nullptr, [this](const Iz& iz) { KkCekimService(*dm).sil(iz.fis.first().second.toLongLong()); }};
+                 nullptr, [this](const Iz& iz) { KkCekimService(*dm).sil(iz.fis.first().second.toLongLong(), 0); }};
 
     hepsi << Tur{"card instalments taken into the bank",
                  [this] {
-                     KkCekimBelgesi b;
-                     b.cariNo = QStringLiteral("M0001");
-                     b.posNo = QStringLiteral("001");
-                     b.portfoyNo = kPosPortfoy;
-                     b.tahsilHesapNo = kBanka;
-                     b.tarih = bugun;
-                     b.tarihMetni = bugun.toString(QStringLiteral("dd.MM.yyyy"));
-                     b.paraBirimi = QStringLiteral("EUR");
-                     b.cariPb = QStringLiteral("TL");
-                     b.drm = QStringLiteral("1");
-                     b.kurUsd = kUsd;
-                     b.kurEur = kEur;
-                     b.kurGbp = kGbp;
+                     KkCekimBelgesi b = kkCekim("M0001", "EUR", "TL");
                      b.taksitler.append({1, bugun, 12.34});
                      b.taksitler.append({2, bugun.addMonths(1), 56.78});
                      KkCekimService(*dm).kaydet(b);
@@ -685,21 +654,16 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                          iz.fis << std::pair{q.value(0).toString(), q.value(1).toString()};
                      return iz;
                  },
-                 nullptr, nullptr};
+                 nullptr,
+                 // undone: the instalments' lines leave the bank voucher
+                 [this](const Iz&) {
+                     KkTahsilService sv(*dm);
+                     EXPECT_TRUE(sv.coz(sv.bagliTaksitler()).isEmpty());
+                 }};
 
     hepsi << Tur{"currency conversion",
                  [this] {
-                     DovizCevirimBelgesi b;
-                     b.kaynakHesap = kBanka;
-                     b.hedefHesap = kBankaUsd;
-                     b.tarih = b.dTarih = bugun;
-                     b.dSaat = QTime(13, 0);
-                     b.tutar = 1000;
-                     b.hedefTutar = 31.07;
-                     b.kaynakPb = QStringLiteral("TL");
-                     b.hedefPb = QStringLiteral("USD");
-                     b.aciklama = QStringLiteral("Döviz alımı");
-                     b.kurlar = kurlar();
+                     DovizCevirimBelgesi b = dovizCevirimi();
                      const qint64 no = DovizCevirimService(*dm).kaydet(b, true);
                      Iz iz;
                      iz.defterli = false;
@@ -717,31 +681,21 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                  [this](const Iz& iz) {
                      DovizCevirimService sv(*dm);
                      const DovizCevirimBelgesi b = *sv.oku(iz.fis.first().second.toLongLong());
-                     sv.sil(b.hareketNo, b.linkOnMhsFisNo);
+                     sv.sil(b.hareketNo, b.degisiklikNo);
                  }};
 
     // cheque and note bordros: a receipt from a customer in USD whose cheques carry their own
     // rate of the customer's currency, and the endorsement of those cheques to a supplier
-    const auto bordro = [this](const BordroTuru& t, const char* geldigi, const QString& gittigi, const char* pb) {
-        Bordro b;
-        b.tip = t.tip;
-        b.geldigi = QLatin1String(geldigi);
-        b.gittigi = gittigi;
-        b.tarih = b.dtarih = bugun;
-        b.dsaat = QTime(15, 0);
-        b.paraBirimi = QLatin1String(pb);
-        b.drm = QStringLiteral("1");
-        b.aciklama = QStringLiteral("Bordro");
-        b.kur1 = kUsd;
-        b.kur2 = kEur;
-        b.kur3 = kGbp;
-        return b;
-    };
     const auto bordroIzi = [](const BordroTuru& t, qint64 no) {
         Iz iz;
         iz.defter << std::pair{QLatin1String(t.originTip), QString::number(no)};
         iz.fis << std::pair{QLatin1String(araciOf(t).originTablo), QString::number(no)};
         return iz;
+    };
+    // a bordro deleted as a fresh load of it would delete it
+    const auto bordroSil = [this](const BordroTuru& t, const Iz& iz) {
+        const qint64 no = iz.fis.first().second.toLongLong();
+        BordroKayit(*dm, t).sil(no, talvo::testing::degisiklikNo(dm->DbBaglanti, araciOf(t).basTablo, no, "bordrono"));
     };
     for (const bool cek : {true, false}) {
         const std::span<const BordroTuru> liste = cek ? cekTurleri() : senetTurleri();
@@ -750,21 +704,9 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
         const BordroTuru& ciro = *turBul(liste, 1);
         hepsi << Tur{cek ? "cheque receipt" : "note receipt",
                      [=, this] {
-                         Bordro b = bordro(alim, "M0002", portfoy, "USD");
-                         for (int i = 1; i <= 2; ++i) {
-                             BordroSatiri l;
-                             l.siraNo = i;
-                             l.cekNo = QStringLiteral("%1").arg(700 + i);
-                             l.bk = QStringLiteral("B01");
-                             l.sk = QStringLiteral("S1");
-                             l.hesapNo = QStringLiteral("TR%1").arg(i);
-                             l.vade = bugun.addDays(30 * i);
-                             l.tutar = 123.45 * i;
-                             l.cariPb = QStringLiteral("USD");
-                             l.cariKur = kUsd + 0.0123 * i;   // the cheque's own rate
-                             l.kesideci = QStringLiteral("AYŞE KAYA");
-                             b.satirlar << l;
-                         }
+                         Bordro b = bordroBasligi(alim, "M0002", portfoy, "USD");
+                         for (int i = 1; i <= 2; ++i)   // each at its own rate
+                             b.satirlar << yeniCek(i, 700 + i, bugun.addDays(30 * i), 123.45 * i, "USD", kUsd + 0.0123 * i);
                          return bordroIzi(alim, BordroKayit(*dm, alim).kaydet(b, true));
                      },
                      [=, this](const Iz& iz) {
@@ -777,7 +719,7 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                      nullptr};
         hepsi << Tur{cek ? "cheque endorsement" : "note endorsement",
                      [=, this] {
-                         Bordro b = bordro(ciro, "", QStringLiteral("S0002"), "USD");
+                         Bordro b = bordroBasligi(ciro, "", QStringLiteral("S0002"), "USD");
                          b.geldigi = portfoy;
                          BordroService sv(*dm, ciro);
                          CekFiltre f{portfoy, QStringLiteral("1"), QStringLiteral("USD"), false, {}};
@@ -792,7 +734,60 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
                          return bordroIzi(ciro, BordroKayit(*dm, ciro).kaydet(b, true));
                      },
                      nullptr,
-                     [=, this](const Iz& iz) { BordroKayit(*dm, ciro).sil(iz.fis.first().second.toLongLong()); }};
+                     [=, this](const Iz& iz) { bordroSil(ciro, iz); }};
+        // the current instruments at `kaynak` moved by a bordro of kind `t`, each at its own rate
+        // of the account's currency
+        const auto tasi = [=, this](const BordroTuru& t, const QString& geldigi, const QString& gittigi,
+                                    const QString& kaynak, const char* cariPb, double cariKur) {
+            Bordro b = bordroBasligi(t, "", gittigi, "USD");
+            b.geldigi = geldigi;
+            CekFiltre f{kaynak, QStringLiteral("1"), QStringLiteral("USD"), false, {}};
+            for (const BordroSatiri& k : BordroService(*dm, t).guncelCekler(f)) {
+                BordroSatiri l = k;
+                l.siraNo = b.satirlar.size() + 1;
+                l.cariPb = QLatin1String(cariPb);
+                l.cariKur = cariKur + 0.0077 * l.siraNo;
+                b.satirlar << l;
+            }
+            EXPECT_EQ(b.satirlar.size(), 2);
+            return bordroIzi(t, BordroKayit(*dm, t).kaydet(b, true));
+        };
+        const BordroTuru& iade = *turBul(liste, 3);
+        const BordroTuru& cariIade = *turBul(liste, 8);
+        const BordroTuru& kesim = *turBul(liste, 9);
+        hepsi << Tur{cek ? "cheque return to the customer" : "note return to the customer",
+                     [=] { return tasi(iade, portfoy, QStringLiteral("M0002"), portfoy, "USD", kUsd); },
+                     // one instrument stays in the portfolio
+                     [=, this](const Iz& iz) {
+                         Bordro b = *BordroService(*dm, iade).oku(iz.fis.first().second.toLongLong());
+                         b.satirlar.removeLast();
+                         BordroKayit(*dm, iade).kaydet(b, false);
+                         return iz;
+                     },
+                     [=, this](const Iz& iz) { bordroSil(iade, iz); }};
+        hepsi << Tur{cek ? "cheque return from the account" : "note return from the account",
+                     [=] {
+                         // endorsed to the supplier first, then taken back from it
+                         tasi(ciro, portfoy, QStringLiteral("S0002"), portfoy, "EUR", kEur);
+                         return tasi(cariIade, QStringLiteral("S0002"), portfoy, QStringLiteral("S0002"), "EUR", kEur);
+                     },
+                     nullptr,
+                     [=, this](const Iz& iz) { bordroSil(cariIade, iz); }};
+        hepsi << Tur{cek ? "own cheque issued" : "own note issued",
+                     [=, this] {
+                         Bordro b = bordroBasligi(kesim, "", QStringLiteral("S0001"), "USD");
+                         b.geldigi = cek ? kCekVerilen : kSenetVerilen;
+                         for (int i = 1; i <= 2; ++i)
+                             b.satirlar << yeniCek(i, 900 + i, bugun.addDays(45 * i), 77.77 * i, "EUR", kEur + 0.0111 * i);
+                         return bordroIzi(kesim, BordroKayit(*dm, kesim).kaydet(b, true));
+                     },
+                     [=, this](const Iz& iz) {
+                         Bordro b = *BordroService(*dm, kesim).oku(iz.fis.first().second.toLongLong());
+                         b.satirlar[1].tutar += 0.03;
+                         BordroKayit(*dm, kesim).kaydet(b, false);
+                         return iz;
+                     },
+                     [=, this](const Iz& iz) { bordroSil(kesim, iz); }};
     }
 
     // the exchange-difference invoice of a TL cheque from a USD account, due today, whose rate
@@ -800,21 +795,9 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
     hepsi << Tur{"exchange-difference invoice",
                  [=, this] {
                      const BordroTuru& alim = *turBul(cekTurleri(), 0);
-                     Bordro b = bordro(alim, "M0002", kCekPortfoy, "TL");
-                     for (int i = 1; i <= 2; ++i) {
-                         BordroSatiri l;
-                         l.siraNo = i;
-                         l.cekNo = QStringLiteral("%1").arg(800 + i);
-                         l.bk = QStringLiteral("B01");
-                         l.sk = QStringLiteral("S1");
-                         l.hesapNo = QStringLiteral("TR%1").arg(i);
-                         l.vade = bugun;
-                         l.tutar = 12345.67 * i;
-                         l.cariPb = QStringLiteral("USD");
-                         l.cariKur = kUsd - 1.4321 * i;
-                         l.kesideci = QStringLiteral("AYŞE KAYA");
-                         b.satirlar << l;
-                     }
+                     Bordro b = bordroBasligi(alim, "M0002", kCekPortfoy, "TL");
+                     for (int i = 1; i <= 2; ++i)
+                         b.satirlar << yeniCek(i, 800 + i, bugun, 12345.67 * i, "USD", kUsd - 1.4321 * i);
                      BordroKayit(*dm, alim).kaydet(b, true);
                      KurFarkiSecim s;
                      s.cariNo = QStringLiteral("M0002");
@@ -842,27 +825,7 @@ TEST_F(DefterFisUyumuTest, EveryDocumentKindPostsTheSameToTheLedgerAndToTheBooks
 
     // the store till: the goods voucher and the payment voucher against the customer's account
     const auto tilFisi = [this](HizliSatisFisi& fis, bool pesin) {
-        fis.yeniFis(bugun, QTime(16, 0));
-        fis.DepoKod = QStringLiteral("D01");
-        fis.ParaBirimi = QStringLiteral("TL");
-        fis.IslemKurUsd = kUsd;
-        fis.IslemKurEur = kEur;
-        fis.IslemKurGbp = kGbp;
-        fis.OnMhsHesapNo = kPerakendeMusteri;
-        for (const auto& [stok, m, fiyat] : {std::tuple{"S1", 2.0, 119.99}, {"S2", 1.0, 49.95}}) {
-            const int r = fis.satirEkle();
-            fis.mtSatis.setValue(r, QStringLiteral("StokKod"), QLatin1String(stok));
-            fis.mtSatis.setValue(r, QStringLiteral("ModelKod"), QStringLiteral("KZK"));
-            fis.mtSatis.setValue(r, QStringLiteral("BarkodNo"), QStringLiteral("869%1").arg(QLatin1String(stok)));
-            fis.miktarYaz(r, m);
-            fis.pesinFiyatYaz(r, fiyat);
-            fis.taksitFiyatYaz(r, fiyat);
-            fis.satirKaydedildi(r);
-        }
-        fis.planYaz(pesin);
-        fis.TutarHesapla();
-        fis.KasaNo = kKasa;
-        fis.KasaTutar = fis.SatisTutar;
+        BelgeOrtami::tilFisi(fis, pesin, {{"S1", 2.0, 119.99}, {"S2", 1.0, 49.95}});
     };
     hepsi << Tur{"fast sale",
                  [=, this] {
@@ -944,23 +907,8 @@ TEST_F(DefterFisUyumuTest, BadInputIsRefusedWithItsMessageAndWritesNothing)
         return l.join(u'/');
     };
     const auto mahsup = [this](const QString& hesap) {
-        MahsupFisi f;
-        f.tarih = bugun;
-        f.saat = QTime(11, 0);
-        f.paraBirimi = QStringLiteral("TL");
-        f.drm = QStringLiteral("1");
-        f.kurUsd = kUsd;
-        f.kurEur = kEur;
-        f.kurGbp = kGbp;
-        MahsupSatiri a, b;
-        a.siraNo = 1;
-        a.hesapNo = QStringLiteral("M0001");
-        a.borc = 250;
-        a.cariPb = QStringLiteral("TL");
-        b.siraNo = 2;
-        b.hesapNo = hesap;   // the form clears an unknown code but keeps the amount
-        b.alacak = 250;
-        f.satirlar = {a, b};
+        // the form clears an unknown code but keeps the amount
+        MahsupFisi f = mahsupFisi(hesap);
         SerbestFisService(*dm, serbestFisTuru()).kaydet(f, true);
     };
     const auto fatura = [this](const std::function<void(SerbestFaturaGirdi&)>& boz) {

@@ -99,7 +99,8 @@ TEST_F(BordroServiceTest, TheGuardedRetireMovesACheckOnceAndTheRestoreGivesItBac
     EXPECT_EQ(satir(300, "M406").value("sondurum").toInt(), 1);
 
     dm->writeTransaction([&] {
-        s.kaynagiGeriAl(300, QStringLiteral("M405"), QStringLiteral("PORTFOY"), QStringLiteral("101.01.00001"));
+        s.kaynagiGeriAl(300, QStringLiteral("M405"), QStringLiteral("PORTFOY"), QStringLiteral("101.01.00001"),
+                         b.bordroNo);
     });
     r = satir(300, "M405");
     EXPECT_EQ(r.value("sondurum").toInt(), 1);
@@ -108,6 +109,15 @@ TEST_F(BordroServiceTest, TheGuardedRetireMovesACheckOnceAndTheRestoreGivesItBac
     EXPECT_EQ(r.value("sonbordrono").toLongLong(), 300);
     EXPECT_EQ(r.value("iadebordrono").toLongLong(), 0);
     EXPECT_EQ(r.value("sonlink_carihareketno").toString(), "0");
+    // given back once: a second give-back (a stale change of the same bordro) finds no row it retired
+    const QString m = hata([&] {
+        dm->writeTransaction([&] {
+            s.kaynagiGeriAl(300, QStringLiteral("M405"), QStringLiteral("CIRO"), QStringLiteral("320.01.00001"),
+                            b.bordroNo);
+        });
+    });
+    EXPECT_TRUE(m.contains(QLatin1String("M405"))) << m.toStdString();
+    EXPECT_EQ(satir(300, "M405").value("sonyerno").toString(), "PORTFOY");
 }
 
 TEST_F(BordroServiceTest, WritesAndTheCurrentPositionQuerySkipRowsOfDeletedBordros)

@@ -1,5 +1,6 @@
 // A cheque sent through every document of the family and back, driven by the kind table.
 #include "CekFixture.h"
+#include "core/tests/DegisiklikNo.h"
 #include "cheques/BordroForm.h"
 #include "cheques/BordroKayit.h"
 #include "cheques/ChequeScreens.h"
@@ -162,7 +163,7 @@ protected:
     // an earlier step under a later one cannot be deleted
     const auto silinemez = [&](int i, int tip) {
         try {
-            BordroKayit(*dm, *cekTuru(tip)).sil(adimlar[i].first);
+            BordroKayit(*dm, *cekTuru(tip)).sil(adimlar[i].first, talvo::testing::degisiklikNo(dm->DbBaglanti, "om_hr_bascek", adimlar[i].first, "bordrono"));
             ADD_FAILURE() << "step " << i << " deleted under a later one";
         } catch (const BordroRed& r) {
             EXPECT_TRUE(r.message().startsWith(QStringLiteral("Hareket Görmüş Çekler Var"))) << r.message().toStdString();
@@ -173,7 +174,7 @@ protected:
 
     const int turler[] = {0, 2, 5, 7, 1, 8, 9, 10};
     for (int i = 7; i >= 0; --i) {
-        BordroKayit(*dm, *cekTuru(turler[i])).sil(adimlar[i].first);
+        BordroKayit(*dm, *cekTuru(turler[i])).sil(adimlar[i].first, talvo::testing::degisiklikNo(dm->DbBaglanti, "om_hr_bascek", adimlar[i].first, "bordrono"));
         EXPECT_EQ(durum().join(u'|').toStdString(), adimlar[i].second.join(u'|').toStdString())
             << "deleting step " << i << " gives back the rows before it";
         dogrula("delete");
@@ -326,8 +327,8 @@ TEST_F(CekYolculukTest, TheTransferRemembersBothPortfoliosUnderItsOwnKeys)
     ASSERT_NE(f, nullptr);
     f->show();
     f->BtnEkleClick();
-    f->alan(QStringLiteral("EdtKaynakPortfoyNo"))->setText(QStringLiteral("101.01.00001"));
-    f->alan(QStringLiteral("EdtHedefPortfoyNo"))->setText(QStringLiteral("101.01.00002"));
+    f->alan(QStringLiteral("EdtKaynakPortfoy"))->setText(QStringLiteral("101.01.00001"));
+    f->alan(QStringLiteral("EdtHedefPortfoy"))->setText(QStringLiteral("101.01.00002"));
     f->cb_Drm->setCurrentText(QStringLiteral("1"));
     f->EdtAciklama->setText(QStringLiteral("Şube devri"));
     f->EdtBelgeNo->setText(QStringLiteral("M51"));
@@ -338,8 +339,8 @@ TEST_F(CekYolculukTest, TheTransferRemembersBothPortfoliosUnderItsOwnKeys)
     const IniFile ini(formsIniPath());
     EXPECT_EQ(ini.readString(QStringLiteral("CekPortfoyNakil"), QStringLiteral("KaynakPortfoyNo")), "101.01.00001");
     f->BtnEkleClick();
-    EXPECT_EQ(f->alan(QStringLiteral("EdtKaynakPortfoyNo"))->text(), "101.01.00001");
-    EXPECT_EQ(f->alan(QStringLiteral("EdtHedefPortfoyNo"))->text(), "101.01.00002");
+    EXPECT_EQ(f->alan(QStringLiteral("EdtKaynakPortfoy"))->text(), "101.01.00001");
+    EXPECT_EQ(f->alan(QStringLiteral("EdtHedefPortfoy"))->text(), "101.01.00002");
     EXPECT_EQ(f->cb_Drm->currentText(), "1");
 }
 

@@ -1,4 +1,6 @@
 #include "core/Dm.h"
+#include "core/DegisiklikDenetimi.h"
+#include "core/tests/DegisiklikNo.h"
 #include "finance/DovizCevirim.h"
 #include "finance/DovizCevirimForm.h"
 #include "finance/tests/DovizCevirimFixture.h"
@@ -341,20 +343,24 @@ TEST_F(DovizCevirimTest, AChangeOrDeleteOfADocumentChangedElsewhereWritesNothing
     ASSERT_EQ(f.EdtHareketNo->text(), QString::number(no));
     f.BtnDegistir->click();
     // another workstation saved a change in the meantime: the document names another voucher
-    exec("update om_hr_dovizcevirim set link_onmhsfisno='999' where hareketno=:h", {{"h", no}});
+    exec("update om_hr_dovizcevirim set link_onmhsfisno='999', degisiklikno=degisiklikno+1 where hareketno=:h",
+         {{"h", no}});
     const QString once = durum();
     DialogScript script;
     f.BtnKaydetClick();
     EXPECT_TRUE(script.lastShown().startsWith(QStringLiteral("Kayıt Tamamlanamadı!\n"))) << script.lastShown().toStdString();
+    EXPECT_TRUE(script.lastShown().endsWith(kBelgeDegistirildi)) << script.lastShown().toStdString();
     EXPECT_EQ(f.glbDurum, TFBaseHareket::Degistir);
     EXPECT_EQ(durum(), once);
     // the delete of the same stale document
     f.BtnVazgecClick();
     f.dxBarLargeButton2->click();
-    exec("update om_hr_dovizcevirim set link_onmhsfisno='998' where hareketno=:h", {{"h", no}});
+    exec("update om_hr_dovizcevirim set link_onmhsfisno='998', degisiklikno=degisiklikno+1 where hareketno=:h",
+         {{"h", no}});
     script.answer(DlgButton::Yes);
     f.BtnSil->click();
     EXPECT_TRUE(script.lastShown().startsWith(QStringLiteral("Kayıt Tamamlanamadı!\n")));
+    EXPECT_TRUE(script.lastShown().endsWith(kBelgeDegistirildi)) << script.lastShown().toStdString();
     EXPECT_EQ(durum(), once);
 }
 
@@ -383,7 +389,7 @@ TEST_F(DovizCevirimTest, DeleteAsksAndRemovesTheDocumentWithItsVoucher)
 
     // a document without a voucher (an empty link) is deleted as well
     exec("insert into om_hr_dovizcevirim (hareketno, tarih, link_onmhsfisno) values (40, current_date, '')");
-    DovizCevirimService(*dm).sil(40, QString());
+    DovizCevirimService(*dm).sil(40, talvo::testing::degisiklikNo(dm->DbBaglanti, "om_hr_dovizcevirim", 40));
     EXPECT_TRUE(belgeSatiri(40).isEmpty());
 }
 

@@ -270,6 +270,7 @@ TEST_F(HavaleBelgesiTest, LeavingTheDateTakesEachRateOnItsOwnAndADeclinedOneStay
     kurlar(gun, 29, 35, 0);
     exec("insert into kullanici (kullaniciadi) values ('AYSE')");
     exec("insert into yetkiler (kullaniciadi, formno, yetki) values ('AYSE', 173100, '1')");
+    exec("insert into yetkiler (kullaniciadi, formno, yetki, ekleme) values ('AYSE', 172410, '1', '1')");
     dm->glbKullaniciAdi = QStringLiteral("AYSE");
     dm->BankaRoot = dm->KebirRoot = 1;
     DialogScript script;

@@ -336,7 +336,7 @@ TEST_F(HavaleKayitTest, AFailureAnywhereLeavesNothingAndAStaleChangeOrDeleteWrit
     const QStringList arada = durum();
     b.aciklama = QStringLiteral("ikinci");
     EXPECT_THROW(servis.kaydet(b, false), Error);
-    EXPECT_THROW(servis.sil(21, b.linkOnMhsFisNo), Error);
+    EXPECT_THROW(servis.sil(21, b.degisiklikNo), Error);
     EXPECT_EQ(durum(), arada);
     EXPECT_EQ(baslik(havaleTahsil(), 21).value("aciklama").toString(), "birinci");
 }

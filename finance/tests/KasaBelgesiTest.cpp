@@ -417,7 +417,7 @@ TEST_F(KasaBelgesiTest, DeletingAReceiptWithATransferTakesBackBothVouchersAndThe
     KasaBelgesiService servis(*dm, kasaTahsil());
     const qint64 no = transferliTahsil();
     const QStringList sayaclar{QString::number(sayacDegeri("CariHareket")), QString::number(sayacDegeri("OnMhsFis"))};
-    EXPECT_TRUE(servis.sil(no).isEmpty());
+    EXPECT_TRUE(servis.sil(no, 0).isEmpty());
     const QVariantMap h = baslik("om_hr_baskasatahsil", no);
     EXPECT_EQ(h.value("silindi").toInt(), 1);
     EXPECT_EQ(h.value("deluser").toString(), "Talvo");
@@ -432,7 +432,7 @@ TEST_F(KasaBelgesiTest, DeletingAReceiptWithATransferTakesBackBothVouchersAndThe
     EXPECT_EQ((QStringList{QString::number(sayacDegeri("CariHareket")), QString::number(sayacDegeri("OnMhsFis"))}),
               sayaclar);
     // a second delete finds nothing to delete
-    EXPECT_THROW(servis.sil(no), Error);
+    EXPECT_THROW(servis.sil(no, 1), Error);
 }
 
 // A document another screen wrote, in the receipt's tables.
@@ -465,8 +465,8 @@ TEST_F(KasaBelgesiTest, AnotherScreensReceiptIsShownButNotChangedOrDeleted)
     EXPECT_EQ(script.pending(), 0);
     EXPECT_EQ(baslik("om_hr_baskasatahsil", 40).value("silindi").toInt(), 0);
     // the service refuses it too, whoever calls it, but the writer may
-    EXPECT_THROW(KasaBelgesiService(*dm, kasaTahsil()).sil(40), Error);
-    EXPECT_NO_THROW(KasaBelgesiService(*dm, kasaTahsil(), kHizliSatisFormNo).sil(40));
+    EXPECT_THROW(KasaBelgesiService(*dm, kasaTahsil()).sil(40, 0), Error);
+    EXPECT_NO_THROW(KasaBelgesiService(*dm, kasaTahsil(), kHizliSatisFormNo).sil(40, 0));
 }
 
 TEST_F(KasaBelgesiTest, TheFormEntersSavesAndShowsAReceipt)
@@ -724,7 +724,7 @@ TEST(KasaBelgesiDemoTest, DemoDocumentsAreConsistentWithTheSave)
     const auto temizle = qScopeGuard([] { Dm = nullptr; });
     SchemaUpdater::update(dm.DbWrite, SchemaKind::Demo);
     for (const auto& [tur, adet] :
-         {std::pair{&kasaTahsil(), 3}, {&kasaTediye(), 3}, {&havaleTahsil(), 1}, {&havaleTediye(), 1}}) {
+         {std::pair{&kasaTahsil(), 3}, {&kasaTediye(), 3}, {&havaleTahsil(), 2}, {&havaleTediye(), 2}}) {
         SqlQuery q = dm.DbBaglanti.query(
             // a closed sale's receipt belongs to its despatch (writer mark 230100), not to these forms
             QStringLiteral("select hareketno from %1 where coalesce(kayit_form, 0) <> 230100 order by hareketno")

@@ -322,6 +322,7 @@ TEST_F(KasaTediyeTest, TheDateAsksForAMissingRateAndTheCurrencyRestampsEveryLine
     kurlar(gun, 29, 0, 41);
     exec("insert into kullanici (kullaniciadi) values ('AYSE')");
     exec("insert into yetkiler (kullaniciadi, formno, yetki) values ('AYSE', 173100, '1')");
+    exec("insert into yetkiler (kullaniciadi, formno, yetki, ekleme) values ('AYSE', 172120, '1', '1')");
     dm->glbKullaniciAdi = QStringLiteral("AYSE");
     dm->KasaRoot = dm->KebirRoot = dm->MusteriRoot = dm->SaticiRoot = 1;
     DialogScript script;

@@ -370,6 +370,17 @@ TEST_F(KkCekimTest, AnApprovedDeleteRequestOpensSilAndTheHubNeedsItsRight)
     EXPECT_TRUE(f.BtnSil->isEnabled());
     f.EdtCariNoDblClick();
     EXPECT_EQ(script.lastShown(), "Özel Cari Ekranına Yetkiniz Bulunmamaktadır.");
+    // the button it opened deletes: the answer stands in for the right at the click too
+    ASSERT_GT(scalar(QStringLiteral("select count(*) from om_hr_detkkodeme where islemno=:n"), {{"n", QString::number(no)}})
+                  .toInt(),
+              0);
+    script.clearShown();
+    script.answer(DlgButton::Yes);
+    f.BtnSil->click();
+    EXPECT_EQ(script.shown().value(0), QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from om_hr_detkkodeme where islemno=:n"), {{"n", QString::number(no)}})
+                  .toInt(),
+              0);
 }
 
 TEST_F(KkCekimTest, PosDeviceRightsHoldForNumbersNavigationAndLookups)

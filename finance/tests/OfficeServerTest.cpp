@@ -148,7 +148,7 @@ TEST(OfficeServerTest, TwoWorkstationsShareTheDemoCompanyAndStopLeavesNoServer)
     env.insert(QStringLiteral("TALVO_SERVER_DIR"), tmp.filePath(QStringLiteral("sunucu")));
     env.insert(QStringLiteral("TALVO_FIREBIRD_ROOT"), QStringLiteral(TALVO_OFFICE_BUILD "/bin/firebird"));
 
-    const Outcome demo = run(QStringLiteral(TALVO_DBTOOL), {QStringLiteral("demo"), data, QStringLiteral(TALVO_TEMPLATE)}, env, 240000);
+    const Outcome demo = run(QStringLiteral(TALVO_DBTOOL), {QStringLiteral("demo"), data, QStringLiteral(TALVO_OFFICE_TEMPLATE)}, env, 240000);
     ASSERT_EQ(demo.code, 0) << demo.out.toStdString();
 
     const QString script = QStringLiteral(TALVO_SOURCE_DIR "/scripts/server.sh");

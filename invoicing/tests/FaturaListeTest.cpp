@@ -284,7 +284,9 @@ TEST_F(FaturaListeTest, ListWorkbookWithTotalsAndVoucherLayout)
     {
         const auto s = SheetReader::open(yol);
         EXPECT_EQ(s->cell(0, 3), QStringLiteral("FATURA LİSTESİ"));
-        EXPECT_EQ(s->cell(2, 8), QStringLiteral("ADET"));
+        EXPECT_EQ(s->cell(2, 8), QStringLiteral("Adet"));
+        EXPECT_EQ(s->cell(2, 1), QStringLiteral("Fatura No")) << "the list's captions, not the column names";
+        EXPECT_EQ(s->cell(2, 2), QStringLiteral("Cari No"));
         EXPECT_EQ(s->kind(3, 5), SheetReader::Kind::Number);
         EXPECT_DOUBLE_EQ(s->number(3, 7), 0);
     }
@@ -294,7 +296,7 @@ TEST_F(FaturaListeTest, ListWorkbookWithTotalsAndVoucherLayout)
     FaturaListeKitabi::listeYaz(mt, yol);
     {
         const auto s = SheetReader::open(yol);
-        EXPECT_EQ(s->cell(2, 0), QStringLiteral("TARIH"));
+        EXPECT_EQ(s->cell(2, 0), QStringLiteral("Tarih"));
         EXPECT_EQ(s->kind(3, 0), SheetReader::Kind::Date);
         EXPECT_EQ(s->cell(3, 0), QStringLiteral("01.03.2025"));
         EXPECT_EQ(s->cell(3, 1), QStringLiteral("10"));

@@ -19,6 +19,11 @@ protected:
         dm->glbKullaniciAdi = QStringLiteral("ayse");
         dm->KebirRoot = 1;
         Dm = dm.get();
+        // the vouchers' own rights: the user writes, changes and deletes them
+        for (int form : {172800, 172802})
+            exec("insert into yetkiler (kullaniciadi, formno, yetki, ekleme, silme, duzeltme) values "
+                 "('ayse', :f, '1', '1', '1', '1')",
+                 {{QStringLiteral("f"), form}});
         for (const auto& [no, unvan] : std::initializer_list<std::pair<const char*, const char*>>{
                  {"100.01.001", "MERKEZ KASA"},
                  {"194.01.00001", "KUR FARKLARI"},

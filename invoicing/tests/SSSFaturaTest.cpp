@@ -13,12 +13,14 @@
 #include "platform/MemTable.h"
 #include "platform/testing/EnvVar.h"
 #include "platform/testing/TestDb.h"
+#include "shell/Screens.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 using namespace talvo;
@@ -160,6 +162,43 @@ TEST_F(SSSFaturaTest, TickingMovementsKeepsNumbersListsAndTheWaybillRule)
     EXPECT_EQ(ds.lastShown(), QStringLiteral("Aynı Anda Birden Fazla Cari Seçilemez!"));
     EXPECT_EQ(f->chbBekleyenler->count(), 0);
     EXPECT_EQ(f->mt->rowCount(), 0);
+}
+
+// A model line's double click opens the model card only with the card's opening right; the
+// card keeps no number of its own, so nothing on it can be added, changed or deleted.
+TEST_F(SSSFaturaTest, AModelLineOpensTheModelCardOnlyWithItsRight)
+{
+    static QList<QVariantMap> acilan;
+    acilan.clear();
+    Screens::add(QStringLiteral("TFModelKart"), [](QWidget* p) -> QWidget* {
+        struct Kart : QDialog {
+            using QDialog::QDialog;
+            int exec() override
+            {
+                acilan << QVariantMap{{QStringLiteral("kod"), property("DefaultKartNo")}, {QStringLiteral("tag"), property("Tag")}};
+                return Rejected;
+            }
+        };
+        return new Kart(p);
+    });
+    const auto kaldir = qScopeGuard([] { Screens::remove(QStringLiteral("TFModelKart")); });
+    bas("sss_hr_bassevk", 40, "M001", gun);
+    satir("sss_hr_detsevk", 40, "M1-K-S", "M1", 1, 10, 20, 2);
+    auto f = ac("Sevk", "chbModelGruplu");
+    f->EdtCariNo->setChecked(QStringLiteral("M001"), true);
+    f->hareketSec(40, true);
+    ASSERT_EQ(f->mt->rowCount(), 1);
+    DialogScript script;
+    f->dbgTVCellDblClick(0);
+    EXPECT_EQ(script.shown(), QStringList{QStringLiteral("Yetkiniz Yoktur!")});
+    EXPECT_TRUE(acilan.isEmpty());
+    yetki(151400);
+    script.clearShown();
+    f->dbgTVCellDblClick(0);
+    EXPECT_TRUE(script.shown().isEmpty()) << script.shown().join(u'|').toStdString();
+    ASSERT_EQ(acilan.size(), 1);
+    EXPECT_EQ(acilan[0].value(QStringLiteral("kod")).toString(), f->mt->value(0, QStringLiteral("StokKod")).toString());
+    EXPECT_EQ(acilan[0].value(QStringLiteral("tag")).toInt(), 0);
 }
 
 TEST_F(SSSFaturaTest, DespatchesGiveDueDateSurchargesAndCollections)

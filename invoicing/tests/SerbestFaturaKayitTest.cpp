@@ -1,6 +1,7 @@
 // The general invoice's save and delete: checks, the add and change numbering with postings,
 // lines and voucher in one transaction, the stale-header refusal, the waybill and the delete.
 #include "invoicing/tests/SSSFaturaFixture.h"
+#include "core/DegisiklikDenetimi.h"
 
 #include "invoicing/SerbestFatura.h"
 #include "invoicing/SerbestFaturaKayit.h"
@@ -90,6 +91,33 @@ TEST_F(SerbestFaturaKayitTest, ChecksStopInTheirOrderAndWriteNothing)
     EXPECT_EQ(sayac("FaturaSistemNo"), 300);
 }
 
+// Returns have documents of their own; an invoice of movements changed here keeps its lines.
+TEST_F(SerbestFaturaKayitTest, ALineBelowZeroIsRefusedUnlessAnInvoiceOfMovementsIsChanged)
+{
+    SerbestFaturaGirdi g;
+    g.tur = faturaTuruBul(QStringLiteral("Sevk"));
+    g.baslik.carino = QStringLiteral("M001");
+    for (double& k : g.baslik.kur)
+        k = 40;
+    for (const double miktar : {2.0, -1.0}) {
+        FaturaSatiri s;
+        s.siraNo = g.satirlar.size() + 1;
+        s.hesapNo = QStringLiteral("600.01");
+        s.miktar = miktar;
+        s.birimFiyat = 100;
+        s.tutar = miktar * 100;
+        s.kdvTutar = s.tutar / 5;
+        g.satirlar << s;
+    }
+    const SerbestFaturaKayit kayit(*dm);
+    const QString red = QStringLiteral("2. satır (600.01): miktar ve tutarlar eksi olamaz; iadeler iade faturası ile yapılır.");
+    EXPECT_EQ(kayit.kontrol(g).value_or(SerbestFaturaRed{}).mesaj, red) << "a new invoice";
+    g.degistir = true;
+    EXPECT_EQ(kayit.kontrol(g).value_or(SerbestFaturaRed{}).mesaj, red) << "a general invoice changed";
+    g.baslik.originIdler = QStringLiteral("12,");
+    EXPECT_FALSE(kayit.kontrol(g).has_value()) << "an invoice of movements changed";
+}
+
 TEST_F(SerbestFaturaKayitTest, AddPostsWritesAndNumbersThenAChangeTakesBackAndPostsAnew)
 {
     auto f = yeni();
@@ -154,12 +182,15 @@ TEST_F(SerbestFaturaKayitTest, AChangeOfAnInvoiceChangedElsewhereWritesNothing)
     DialogScript ds;
     f->BtnKaydetClick();
     ASSERT_TRUE(ds.shown().isEmpty());
-    exec(QStringLiteral("update om_hr_basfatura set link_carihareketnolar = '900,' where sistemno = 301"));
+    // another workstation's change of the same invoice: it names other ledger rows now
+    exec(QStringLiteral("update om_hr_basfatura set link_carihareketnolar = '900,', degisiklikno = degisiklikno + 1 "
+                        "where sistemno = 301"));
     f->BtnDegistirClick();
     f->mt->setValue(0, QStringLiteral("BirimFiyat"), 15.0);
     f->BtnKaydetClick();
     ASSERT_EQ(ds.shown().size(), 1);
     EXPECT_TRUE(ds.lastShown().startsWith(QStringLiteral("Kayıt Tamamlanamadı!\n"))) << ds.lastShown().toStdString();
+    EXPECT_TRUE(ds.lastShown().endsWith(kBelgeDegistirildi)) << ds.lastShown().toStdString();
     EXPECT_EQ(f->glbDurum, TFBaseHareket::Degistir);
     EXPECT_EQ(say(QStringLiteral("select count(*) from om_hr_carihareket where silindi = 1")), 0);
     EXPECT_EQ(sayac("CariHareket"), 202);

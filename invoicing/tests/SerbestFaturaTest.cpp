@@ -163,7 +163,9 @@ TEST_F(SerbestFaturaTest, AddActionShowsNumbersTodayAndOneNewLine)
     EXPECT_EQ(f->mt->rowCount(), 1);
     EXPECT_EQ(f->mt->value(0, QStringLiteral("SiraNo")).toInt(), 1);
 
-    // a form opened for an account starts a new invoice of it
+    // a form opened for an account starts a new invoice of it, for a user who may add one
+    exec(QStringLiteral("update or insert into yetkiler (kullaniciadi, formno, yetki, ekleme) values ('ayse', 161200, "
+                        "'1', '1') matching (kullaniciadi, formno)"));
     auto g = std::make_unique<TFrmSerbestFatura>();
     g->Fatura_Tip = QStringLiteral("Sevk");
     g->DefaultCariNo = QStringLiteral("M001");

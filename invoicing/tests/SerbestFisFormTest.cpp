@@ -1,4 +1,5 @@
 #include "invoicing/tests/MahsupFixture.h"
+#include "core/tests/DegisiklikNo.h"
 
 #include "finance/IslemKuruTanimla.h"
 #include "invoicing/InvoicingScreens.h"
@@ -385,7 +386,7 @@ TEST_F(SerbestFisFormTest, OpenersAndNavigation)
         MahsupFisi v = eurFisi(10 + i);
         servis.kaydet(v, true);   // 41, 42, 43
     }
-    servis.sil(42);
+    servis.sil(42, talvo::testing::degisiklikNo(dm->DbBaglanti, "om_hr_basmahsup", 42));
     struct Durum {
         const char* no;
         int durum;

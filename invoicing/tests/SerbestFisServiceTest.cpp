@@ -1,4 +1,5 @@
 #include "invoicing/tests/MahsupFixture.h"
+#include "core/tests/DegisiklikNo.h"
 
 #include "platform/MemTable.h"
 
@@ -216,7 +217,7 @@ TEST_F(SerbestFisServiceTest, DeleteMarksHeaderAndLedgerDropsVoucherAndMatchings
     kaydet(eurFisi());
     EXPECT_EQ(serbest().liste(), QList<qint64>{41});
     dm->glbKullaniciAdi = QStringLiteral("mehmet");
-    serbest().sil(41);
+    serbest().sil(41, talvo::testing::degisiklikNo(dm->DbBaglanti, "om_hr_basmahsup", 41));
     SqlQuery b = dm->DbBaglanti.query(
         QStringLiteral("select silindi, deluser, deldate, deltime from om_hr_basmahsup where hareketno=41"));
     b.exec();
@@ -237,7 +238,7 @@ TEST_F(SerbestFisServiceTest, DeleteMarksHeaderAndLedgerDropsVoucherAndMatchings
         EXPECT_FALSE(dm->DbBaglanti.scalar(s.numaraAramaSql()).isValid()) << "the number lookup lists no deleted voucher";
     EXPECT_EQ(say("select count(*) from om_hr_basmahsup b where b.hareketno=41 and b.silindi=0"), 0);
     // deleting again is refused, nothing half-done
-    EXPECT_THROW(serbest().sil(41), Error);
+    EXPECT_THROW(serbest().sil(41, talvo::testing::degisiklikNo(dm->DbBaglanti, "om_hr_basmahsup", 41)), Error);
 }
 
 TEST_F(SerbestFisServiceTest, QuantityVoucherRoundsPostsItsTextAndBelongsToItsScreen)
@@ -268,7 +269,7 @@ TEST_F(SerbestFisServiceTest, QuantityVoucherRoundsPostsItsTextAndBelongsToItsSc
     // the free voucher shows it, but neither changes nor deletes it
     EXPECT_FALSE(serbest().yazanBaskaMesaji(*o).isEmpty());
     EXPECT_TRUE(miktarli().yazanBaskaMesaji(*o).isEmpty());
-    EXPECT_THROW(serbest().sil(41), Error);
+    EXPECT_THROW(serbest().sil(41, talvo::testing::degisiklikNo(dm->DbBaglanti, "om_hr_basmahsup", 41)), Error);
     MahsupFisi degisen = *o;
     EXPECT_THROW(serbest().kaydet(degisen, false), Error);
     EXPECT_EQ(deger("select silindi from om_hr_basmahsup").toInt(), 0);
@@ -316,7 +317,7 @@ TEST_F(SerbestFisServiceTest, PlannedInstalmentIsOfferedUntilAVoucherCarriesIt)
     kaydet(f);
     EXPECT_TRUE(serbest().vadesiGelenler(bugun).isEmpty());
     // deleting the voucher gives the instalment back
-    serbest().sil(41);
+    serbest().sil(41, talvo::testing::degisiklikNo(dm->DbBaglanti, "om_hr_basmahsup", 41));
     EXPECT_EQ(serbest().vadesiGelenler(bugun).size(), 1);
 }
 

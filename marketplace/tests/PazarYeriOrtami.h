@@ -27,6 +27,16 @@ protected:
         Dm = nullptr;
     }
     int exec(const char* sql, const QVariantMap& b = {}) { return dm.DbWrite.exec(QString::fromUtf8(sql), b); }
+    // The first column of every row, as text, in the query's order.
+    QStringList tablo(const char* sql)
+    {
+        QStringList l;
+        SqlQuery q = dm.DbBaglanti.query(QString::fromUtf8(sql));
+        q.exec();
+        while (q.next())
+            l << q.value(0).toString();
+        return l;
+    }
 };
 
 } // namespace talvo::pazaryeritest

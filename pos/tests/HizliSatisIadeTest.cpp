@@ -97,7 +97,8 @@ TEST_F(ReturnTest, WithoutACustomerAccountNothingIsWritten)
     tara(QStringLiteral("8690000000035"));
     plan(0);
     nakit(QStringLiteral("300"));
-    EXPECT_EQ(script.lastShown(), QStringLiteral("Ön Muhasebe Hesabı boş olamaz"));
+    EXPECT_TRUE(script.lastShown().startsWith(QStringLiteral("Ön Muhasebe Hesabı boş olamaz\nMüşteri seçiniz: ")))
+        << qPrintable(script.lastShown());
     EXPECT_EQ(till->glbDurum, TFBaseHareket::Ekle);
     EXPECT_EQ(deger(QStringLiteral("select count(*) from sss_hr_basperakendeiade")).toInt(), 0);
 }

@@ -258,7 +258,13 @@ TEST_F(SaleSaveTest, RefusalsComeInOrderAndWriteNothing)
     exec(QStringLiteral("update sss_kr_stokkart set satishesapno = '600.01.00001' where stokkod = 'S3'"));
     exec(QStringLiteral("update om_kr_mskart set onmhshesapno = '' where kartno = '000050'"));
     dm.FillCariList();
-    dene(QStringLiteral("Ön Muhasebe Hesabı boş olamaz"));
+    // the refusal says what to pick
+    dene(QStringLiteral("Ön Muhasebe Hesabı boş olamaz\nM000050 müşterisinin ön muhasebe hesabı yok: \"Müşteri\" ile "
+                        "hesabı olan bir müşteri seçin ya da cari kartında HesapNo giriniz."));
+    till->satis.CariNo.clear();
+    dene(QStringLiteral("Ön Muhasebe Hesabı boş olamaz\nMüşteri seçiniz: \"Müşteri\" ile kayıtlı bir müşteri seçin ya da "
+                        "\"Yeni Müşteri\" ile açın. Her yeni satışa gelen müşteri, kişisel tercihlerdeki \"Varsayılan "
+                        "Satış Müşteri\"dir."));
 }
 
 TEST_F(SaleSaveTest, AFailedWriteRollsEverythingBackAndKeepsTheReceipt)

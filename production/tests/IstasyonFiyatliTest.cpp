@@ -278,6 +278,13 @@ TEST_F(IstasyonFiyatliTest, GeriVeIleriGit)
     f.dbgTV->setCurrentRow(1);
     f.GeriGit1Click();
     EXPECT_EQ(acilan, QStringLiteral("00000087"));
+    // a user without the order's right is told so and the order stays shut
+    acilan.clear();
+    dm->glbKullaniciAdi = QStringLiteral("ayse");
+    d.clearShown();
+    f.GeriGit1Click();
+    EXPECT_TRUE(acilan.isEmpty());
+    EXPECT_EQ(d.shown(), QStringList{QStringLiteral("Yetkiniz Yoktur!")});
     registerProductionScreens();
 }
 

@@ -135,19 +135,25 @@ TEST_F(UretimHattiTest, YumusakSilmeKayitBirakir)
 {
     exec("insert into tek_hr_basfirehareket (hareketno, silindi) values (58, 0)");
     UretimHatti hat(*dm);
-    bool silindi = false;
-    dm->writeTransaction([&] {
-        silindi = hat.yumusakSil(QStringLiteral("tek_hr_basfirehareket"), QStringLiteral("hareketno"), 58,
-                                 QStringLiteral("TEK_HR_BASFIREHAREKET"));
-    });
-    EXPECT_TRUE(silindi);
+    const auto sil = [&](qint64 degisiklikNo) {
+        dm->writeTransaction([&] {
+            hat.yumusakSil(QStringLiteral("tek_hr_basfirehareket"), QStringLiteral("hareketno"), 58, degisiklikNo,
+                           QStringLiteral("TEK_HR_BASFIREHAREKET"));
+        });
+    };
+    sil(0);
     EXPECT_EQ(scalar("select silindi from tek_hr_basfirehareket where hareketno=58").toInt(), 1);
+    EXPECT_EQ(scalar("select degisiklikno from tek_hr_basfirehareket where hareketno=58").toInt(), 1);
     EXPECT_EQ(scalar("select count(*) from silinenkayitlar where tablo='TEK_HR_BASFIREHAREKET'").toInt(), 1);
-    dm->writeTransaction([&] {
-        silindi = hat.yumusakSil(QStringLiteral("tek_hr_basfirehareket"), QStringLiteral("hareketno"), 58,
-                                 QStringLiteral("TEK_HR_BASFIREHAREKET"));
-    });
-    EXPECT_FALSE(silindi);
+    // deleted already, whichever copy asks: the document is gone, nothing is logged twice
+    for (const qint64 yuklu : {0, 1}) {
+        try {
+            sil(yuklu);
+            ADD_FAILURE() << "deleted twice";
+        } catch (const UretimRed& e) {
+            EXPECT_EQ(e.message(), kBelgeSilindi);
+        }
+    }
     EXPECT_EQ(scalar("select count(*) from silinenkayitlar").toInt(), 1);
     EXPECT_TRUE(UretimHatti::entegreGecti(QDate(2026, 1, 1), 5, QDate(2026, 1, 6)));
     EXPECT_FALSE(UretimHatti::entegreGecti(QDate(2026, 1, 1), 5, QDate(2026, 1, 5)));

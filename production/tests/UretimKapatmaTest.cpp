@@ -166,7 +166,7 @@ TEST_F(UretimKapatmaTest, TamamlaVeSil)
         mt.addField(f, QMetaType(QMetaType::QVariant));
     sv.liste(KapatmaSecenegi::Kapatilan, mt);
     EXPECT_EQ(mt.rowCount(), 1);
-    sv.sil(44, QStringLiteral("M2"));
+    sv.sil(44, QStringLiteral("M2"), k.degisiklikNo);
     EXPECT_EQ(scalar("select count(*) from tek_hr_basuretimemrikapatma").toInt(), 0);
     EXPECT_DOUBLE_EQ(scalar("select kapatmatutar from tek_hr_basuretimemri where uretimemrino=44").toDouble(), 0);
     EXPECT_EQ(scalar("select count(*) from tek_hr_deturetimemri where kapatma=1").toInt(), 0);
@@ -205,7 +205,7 @@ TEST_F(UretimKapatmaTest, ModellerAyriKapanirSiparisTutariToplamdir)
     EXPECT_EQ(kapali("M3"), 1);
     EXPECT_DOUBLE_EQ(siparisTutari(), m2.tutar + 60);
 
-    sv.sil(44, QStringLiteral("M3"));
+    sv.sil(44, QStringLiteral("M3"), sv.Getir(44, QStringLiteral("M3"), QStringLiteral("TL"), 0).degisiklikNo);
     EXPECT_EQ(kapali("M2"), 1);
     EXPECT_EQ(kapali("M3"), 0);
     EXPECT_DOUBLE_EQ(siparisTutari(), m2.tutar);

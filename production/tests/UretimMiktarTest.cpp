@@ -3,6 +3,7 @@
 // production view's figures unchanged; what is left can be taken exactly, and a second
 // workstation's take of the same pieces is refused.
 #include "platform/MemTable.h"
+#include "core/tests/DegisiklikNo.h"
 #include "production/FireHareketService.h"
 #include "production/IstasyonHareketService.h"
 #include "production/UretimDuzeltme.h"
@@ -11,6 +12,7 @@
 
 #include <QScopeGuard>
 #include <functional>
+#include <tuple>
 
 using namespace talvo;
 using talvo::uretimtest::UretimOrtami;
@@ -100,8 +102,9 @@ protected:
         }
         return FireHareketService(baska ? *baska : *dm, 132400, false).kaydet(f, true);
     }
-    // "Üretim Hareket Düzeltme" on the order with line `sira` of movement `no` ticked at `miktar`.
-    void duzelt(qint64 no, int sira, double miktar)
+    // "Üretim Hareket Düzeltme" on the order, the lines (movement, line, quantity) ticked at
+    // their quantities in one run; the number of lines written.
+    int duzelt(const QList<std::tuple<qint64, int, double>>& satirlar)
     {
         MemTable mt;
         for (const QString& f : UretimDuzeltmeService::alanlar())
@@ -109,13 +112,15 @@ protected:
         UretimDuzeltmeService sv(*dm);
         sv.goster(emir, mt);
         for (int r = 0; r < mt.rowCount(); ++r)
-            if (mt.value(r, QStringLiteral("HareketNo")).toLongLong() == no &&
-                mt.value(r, QStringLiteral("SiraNo")).toInt() == sira) {
-                mt.setValue(r, QStringLiteral("Onay"), true);
-                mt.setValue(r, QStringLiteral("Miktar"), miktar);
-            }
-        sv.guncelle(mt);
+            for (const auto& [no, sira, miktar] : satirlar)
+                if (mt.value(r, QStringLiteral("HareketNo")).toLongLong() == no &&
+                    mt.value(r, QStringLiteral("SiraNo")).toInt() == sira) {
+                    mt.setValue(r, QStringLiteral("Onay"), true);
+                    mt.setValue(r, QStringLiteral("Miktar"), miktar);
+                }
+        return sv.guncelle(mt);
     }
+    void duzelt(qint64 no, int sira, double miktar) { duzelt({{no, sira, miktar}}); }
     double deger(const char* kolon, const QString& ref)
     {
         const auto h = UretimHatti::coz(ref);
@@ -178,6 +183,10 @@ TEST_F(UretimMiktarTest, KaynakZinciriDogruSayilir)
 TEST_F(UretimMiktarTest, KotuGirdilerReddedilirHicbirSeyYazilmaz)
 {
     const QString kalan = UretimHatti::kYetersiz, tutulan = UretimHatti::kTutulan;
+    TDm ikinci;
+    ikinci.DbYolu = company.path();
+    ikinci.Acilis();
+    ikinci.glbKullaniciAdi = QStringLiteral("Ikinci");
     struct Durum {
         const char* ad;
         std::function<void()> is;
@@ -188,6 +197,9 @@ TEST_F(UretimMiktarTest, KotuGirdilerReddedilirHicbirSeyYazilmaz)
          kalan.arg(i(kesim, 2), QStringLiteral("10"))},
         {"bitmiş emir satırından alım", [&] { istasyon("DIKIM", {{u(1), QStringLiteral("M-KIR-S"), 5}}); },
          kalan.arg(u(1), QStringLiteral("0"))},
+        {"ikinci iş yeri aynı açık parçaları alır",
+         [&] { istasyon("KESIM", {{u(2), QStringLiteral("N-KIR-S"), 10}}, &ikinci); },
+         kalan.arg(u(2), QStringLiteral("0"))},
         {"iki satır birlikte kaynaktan fazla",
          [&] {
              istasyon("DIKIM",
@@ -209,9 +221,9 @@ TEST_F(UretimMiktarTest, KotuGirdilerReddedilirHicbirSeyYazilmaz)
              });
          },
          tutulan.arg(i(dikim, 1))},
-        {"fireli hareket silinir", [&] { IstasyonHareketService(*dm, 132500, true).sil(dikim); },
+        {"fireli hareket silinir", [&] { IstasyonHareketService(*dm, 132500, true).sil(dikim, talvo::testing::degisiklikNo(dm->DbBaglanti, "tek_hr_basistasyonhareket", dikim)); },
          tutulan.arg(i(dikim, 1))},
-        {"biten miktarlı hareket silinir", [&] { IstasyonHareketService(*dm, 132500, true).sil(kesim); },
+        {"biten miktarlı hareket silinir", [&] { IstasyonHareketService(*dm, 132500, true).sil(kesim, talvo::testing::degisiklikNo(dm->DbBaglanti, "tek_hr_basistasyonhareket", kesim)); },
          IstasyonHareketService::kBitenVar},
         {"düzeltme sonraki istasyonun aldığının altına", [&] { duzelt(kesim, 1, 15); }, tutulan.arg(i(kesim, 1))},
         {"düzeltme fire ile geçenin altına", [&] { duzelt(dikim, 1, 1.5); }, tutulan.arg(i(dikim, 1))},
@@ -293,12 +305,41 @@ TEST_F(UretimMiktarTest, DuzeltmeKaynagiylaBirlikteDegisir)
     duzelt(dikim, 1, 19);
     EXPECT_DOUBLE_EQ(deger("bmiktar", i(kesim, 1)), 19);
     // the waste goes, then sewing, then cutting's line can go down to nothing held
-    FireHareketService(*dm, 132400, false).sil(fireNo);
-    IstasyonHareketService(*dm, 132500, true).sil(dikim);
+    FireHareketService(*dm, 132400, false).sil(fireNo, talvo::testing::degisiklikNo(dm->DbBaglanti, "tek_hr_basfirehareket", fireNo));
+    IstasyonHareketService(*dm, 132500, true).sil(dikim, talvo::testing::degisiklikNo(dm->DbBaglanti, "tek_hr_basistasyonhareket", dikim));
     EXPECT_DOUBLE_EQ(deger("firemiktar", i(dikim, 1)), 0);
     EXPECT_DOUBLE_EQ(deger("bmiktar", i(kesim, 1)), 0);
     duzelt(kesim, 1, 5);
     EXPECT_DOUBLE_EQ(deger("bmiktar", u(1)), 5);
+}
+
+// One correction run moves its lines together, whatever their order in the list: a line may be
+// cut with the later line that held it, and one line of a source may take what another gives back.
+TEST_F(UretimMiktarTest, DuzeltmeBirlikteDuzeltilenSatirlariBirlikteTasir)
+{
+    // ironing takes cutting's last 2 pieces of M
+    const qint64 utu = istasyon("UTU", {{i(kesim, 1), QStringLiteral("M-KIR-S"), 2}});
+    ASSERT_DOUBLE_EQ(deger("bmiktar", i(kesim, 1)), 20);
+    // sewing, listed first, takes 1 more that ironing gives back
+    EXPECT_EQ(duzelt({{dikim, 1, 19}, {utu, 1, 1}}), 2);
+    EXPECT_DOUBLE_EQ(deger("bmiktar", i(kesim, 1)), 20);
+    EXPECT_DOUBLE_EQ(deger("miktar", i(dikim, 1)), 19);
+    EXPECT_DOUBLE_EQ(deger("miktar", i(utu, 1)), 1);
+    // cutting, listed first, goes down to 17 with sewing giving back the 3 it held
+    EXPECT_EQ(duzelt({{kesim, 1, 17}, {dikim, 1, 16}}), 2);
+    EXPECT_DOUBLE_EQ(deger("bmiktar", u(1)), 17);
+    EXPECT_DOUBLE_EQ(deger("miktar", i(kesim, 1)), 17);
+    EXPECT_DOUBLE_EQ(deger("bmiktar", i(kesim, 1)), 17);
+    EXPECT_DOUBLE_EQ(deger("miktar", i(dikim, 1)), 16);
+    // cutting below what sewing and ironing still hold after the run: refused, nothing written
+    const QString once = durum();
+    try {
+        duzelt({{kesim, 1, 14}, {dikim, 1, 14}});
+        ADD_FAILURE() << "kabul edildi";
+    } catch (const UretimRed& e) {
+        EXPECT_EQ(e.message(), UretimHatti::kTutulan.arg(i(kesim, 1)));
+    }
+    EXPECT_EQ(durum(), once);
 }
 
 } // namespace

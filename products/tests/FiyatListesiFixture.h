@@ -75,6 +75,14 @@ protected:
                                                      {QStringLiteral("kartno"), QString::number(l)},
                                                      {QStringLiteral("kullaniciadi"), ad},
                                                      {QStringLiteral("yetki"), 1}});
+        // the price forms' own rights are whole: only the lists are limited
+        for (int form : {230410, 230420, 230430})
+            insert(QStringLiteral("yetkiler"), {{QStringLiteral("kullaniciadi"), ad},
+                                                {QStringLiteral("formno"), form},
+                                                {QStringLiteral("yetki"), QStringLiteral("1")},
+                                                {QStringLiteral("ekleme"), QStringLiteral("1")},
+                                                {QStringLiteral("silme"), QStringLiteral("1")},
+                                                {QStringLiteral("duzeltme"), QStringLiteral("1")}});
         dm.glbKullaniciAdi = ad;
         dm.FillKartYetkiList(ad);
     }

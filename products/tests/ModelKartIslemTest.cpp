@@ -169,6 +169,32 @@ TEST_F(ModelKartIslemTest, GetirCountsSalesNetOfReturnsAndLiveDocumentsOnly)
     EXPECT_EQ(f->EdtKesimMiktar->text(), QStringLiteral("40"));
 }
 
+// The user's day: a goods receipt of 11, a sale of 6, both on the tab; a receipt from
+// production and a purchase return count with the receipts, a deleted receipt does not.
+TEST_F(ModelKartIslemTest, GetirCountsEveryReceiptBesideTheSales)
+{
+    model(QStringLiteral("GM1"), QStringLiteral("GOMLEK"));
+    const auto satir = [](double m) {
+        return Satir{{QStringLiteral("modelkod"), QStringLiteral("GM1")}, {QStringLiteral("stokkod"), QStringLiteral("GM1-01")},
+                     {QStringLiteral("miktar"), m}};
+    };
+    belge(QStringLiteral("sss_hr_basmalgiris"), QStringLiteral("sss_hr_detmalgiris"), 1,
+          {{QStringLiteral("depokod"), QStringLiteral("D1")}}, {satir(11)});
+    belge(QStringLiteral("sss_hr_bassevk"), QStringLiteral("sss_hr_detsevk"), 1, {}, {satir(6)});
+    auto f = gozat(QStringLiteral("GM1"));
+    islem(f)->BtnGetirClick();
+    EXPECT_EQ(f->EdtUMGMiktar->text(), QStringLiteral("11"));
+    EXPECT_EQ(f->EdtSVMiktar->text(), QStringLiteral("6"));
+
+    belge(QStringLiteral("sss_hr_basuretimdenmalgiris"), QStringLiteral("sss_hr_deturetimdenmalgiris"), 2,
+          {{QStringLiteral("silindi"), 0}}, {satir(20)});
+    belge(QStringLiteral("sss_hr_basalisiade"), QStringLiteral("sss_hr_detalisiade"), 3, {}, {satir(1)});
+    belge(QStringLiteral("sss_hr_basmalgiris"), QStringLiteral("sss_hr_detmalgiris"), 4,
+          {{QStringLiteral("depokod"), QStringLiteral("D1")}, {QStringLiteral("silindi"), 1}}, {satir(50)});
+    islem(f)->BtnGetirClick();
+    EXPECT_EQ(f->EdtUMGMiktar->text(), QStringLiteral("30"));
+}
+
 TEST_F(ModelKartIslemTest, GuncelleTiesTheSixTablesOrRollsAllBack)
 {
     model(QStringLiteral("GM1"), QStringLiteral("GOMLEK"));

@@ -9,7 +9,10 @@
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QFile>
+#include <QTimer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -162,6 +165,34 @@ TEST_F(ModelKioksTest, TheViewerShowsTheCardsPictureOrTheFirstKioskPicture)
     exec(QStringLiteral("update sss_kr_modelkioks set resimadi = 'on.jpeg' where id = 1"));
     EXPECT_EQ(goruntu(QStringLiteral("K200")), QSize(40, 50));
     EXPECT_EQ(http.requests().last().path, QByteArray("/r/on.jpeg"));
+}
+
+// Opened as its callers open it (modally): a model with nothing to show opens no window, an
+// empty untitled one least of all; a picture opens titled with its model.
+TEST_F(ModelKioksTest, TheViewerOpensOnlyWithAPictureAndNamesItsModel)
+{
+    ASSERT_TRUE(resim(800, 400).save(klasor.filePath(QStringLiteral("k200.jpg")), "JPEG"));
+    QStringList acilan;
+    const auto ac = [&](const QString& model) {
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                acilan << w->windowTitle();
+                w->close();
+            }
+        });
+        TFUrunResmi::goster(model);
+        QApplication::processEvents();
+    };
+    ac(QStringLiteral("K200"));   // no picture folder: nothing to show
+    EXPECT_TRUE(acilan.isEmpty()) << qPrintable(acilan.join(u'|'));
+    userPrefs().glbResimYolu = klasor.path();
+    ac(QStringLiteral("K200"));
+    EXPECT_EQ(acilan, QStringList{QStringLiteral("Ürün Resmi - K200")});
+    QFile::remove(program.filePath(QStringLiteral("resimler/bos.jpg")));
+    model(QStringLiteral("BOS"), QStringLiteral("GOMLEK"));
+    acilan.clear();
+    ac(QStringLiteral("BOS"));   // neither its picture nor the placeholder
+    EXPECT_TRUE(acilan.isEmpty()) << qPrintable(acilan.join(u'|'));
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 // Both menu layouts over the whole program's registry: an entry whose screen or command is
 // built opens it; only an entry whose screen is not built says it is not ready.
-#include "core/tests/DmFixture.h"
 #include "platform/Dialogs.h"
 #include "platform/Settings.h"
-#include "program/ProgramScreens.h"
+#include "program/tests/ProgramFixture.h"
 #include "shell/MenuEntries.h"
 #include "shell/MenuEntries1.h"
 #include "shell/MenuService.h"
@@ -12,7 +11,6 @@
 
 #include <QDialog>
 #include <QSet>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <span>
 
@@ -45,24 +43,15 @@ struct Layout {
     std::span<const MenuEntry> entries;
 };
 
-class MenuScreensTest : public talvo::testing::DmTest {
+class MenuScreensTest : public talvo::testing::ProgramTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ayar.isValid());
-        InstallSettings::setFileForTests(ayar.filePath(QStringLiteral("Kurulum.ini")));
-        DmTest::SetUp();
+        ProgramTest::SetUp();
         if (HasFatalFailure())
             return;
         dm.glbKullaniciAdi = InstallSettings::instance().administrator();
-        Dm = &dm;
-        registerProgramScreens();
         registerStartScreens();
-    }
-    void TearDown() override
-    {
-        Dm = nullptr;
-        InstallSettings::setFileForTests({});
     }
     static std::array<Layout, 2> layouts()
     {
@@ -73,8 +62,6 @@ protected:
         return QString::fromLatin1(l.name) + QStringLiteral(": ") + QString::fromUtf8(e.path) +
                QString::fromUtf8(kMenuPathSeparator) + QString::fromUtf8(e.caption);
     }
-
-    QTemporaryDir ayar;
 };
 
 // The screens and commands are swapped for recorders, so the walk opens nothing real.

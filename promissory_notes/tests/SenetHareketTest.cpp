@@ -1,4 +1,5 @@
 #include "SenetFixture.h"
+#include "core/tests/DegisiklikNo.h"
 #include "cheques/BordroKayit.h"
 #include "cheques/BordroService.h"
 #include "finance/IslemKuruTanimla.h"
@@ -38,7 +39,7 @@ struct Uye {
 
 const Uye kUyeler[] = {
     {2, 0, "PORTFOY", "121.01.00002",
-     {{"EdtKaynakPortfoyNo", "121.01.00002"}, {"EdtHedefPortfoyNo", "121.01.00003"}},
+     {{"EdtKaynakPortfoy", "121.01.00002"}, {"EdtHedefPortfoy", "121.01.00003"}},
      "2 121.01.00002 121.01.00003 ", "PORTFOY", "EUR 36", "121.01.00003", "SENET ŞUBE 301 no\"lu SPANB", "121.01.00002",
      "301 no\"lu SPANB", "SENET ŞUBE 301 no\"lu SPANB"},
     {4, 0, "PORTFOY", "121.01.00002", {{"EdtPortfoyNo", "121.01.00002"}, {"EdtKasaNo", "100.01.00001"}},
@@ -207,9 +208,9 @@ TEST_F(SenetHareketTest, EachMemberChecksItsPlacesInItsOwnOrderOnSaveAndPicker)
         const char* listeOdak;
     };
     const Vaka vakalar[] = {
-        {2, {}, "KaynakPortfoyNo Giriniz!", "EdtKaynakPortfoyNo", "Kaynak PortfoyNo Giriniz!", "EdtKaynakPortfoyNo"},
-        {2, {{"EdtKaynakPortfoyNo", "121.01.00002"}}, "HedefPortfoyNo Giriniz!", "EdtHedefPortfoyNo",
-         "Hedef PortfoyNo Giriniz!", "EdtHedefPortfoyNo"},
+        {2, {}, "KaynakPortfoyNo Giriniz!", "EdtKaynakPortfoy", "Kaynak PortfoyNo Giriniz!", "EdtKaynakPortfoy"},
+        {2, {{"EdtKaynakPortfoy", "121.01.00002"}}, "HedefPortfoyNo Giriniz!", "EdtHedefPortfoy",
+         "Hedef PortfoyNo Giriniz!", "EdtHedefPortfoy"},
         {4, {}, "KasaNo Giriniz!", "EdtKasaNo", "PortfoyNo Giriniz!", "EdtPortfoyNo"},
         {5, {}, "BankaNo Giriniz!", "EdtBankaNo", "PortfoyNo Giriniz!", "EdtPortfoyNo"},
         {6, {}, "BekletildigiNo Giriniz!", "EdtBekletildigiNo", "BekletildigiNo Giriniz!", "EdtBekletildigiNo"},
@@ -259,7 +260,7 @@ TEST_F(SenetHareketTest, InChangeModeTheSourceIsFixedAndSomeLookupsRestInAddMode
         QList<Alan> alanlar;
     };
     const Vaka vakalar[] = {
-        {0, {{"EdtKaynakPortfoyNo", true, false}, {"EdtHedefPortfoyNo", true, false}}},
+        {0, {{"EdtKaynakPortfoy", true, false}, {"EdtHedefPortfoy", true, false}}},
         {1, {{"EdtPortfoyNo", true, false}, {"EdtKasaNo", false, true}}},
         {2, {{"EdtPortfoyNo", true, false}, {"EdtBankaNo", false, false}}},
         {3, {{"EdtBekletildigiNo", true, false}, {"EdtTahsilEdildigiNo", false, true}}},
@@ -430,7 +431,7 @@ TEST_F(SenetHareketTest, NotesTravelThroughEveryMovementAndBackByDeletes)
         const char* yer;   // where the note then stands
     };
     const Adim adimlar[] = {
-        {2, {{"EdtKaynakPortfoyNo", "121.01.00002"}, {"EdtHedefPortfoyNo", "121.01.00003"}}, "M1", "PORTFOY 121.01.00003"},
+        {2, {{"EdtKaynakPortfoy", "121.01.00002"}, {"EdtHedefPortfoy", "121.01.00003"}}, "M1", "PORTFOY 121.01.00003"},
         {5, {{"EdtPortfoyNo", "121.01.00003"}, {"EdtBankaNo", "122.01.00001"}}, "M1", "BANKA 122.01.00001"},
         {7, {{"EdtBankaNo", "122.01.00001"}, {"EdtPortfoyNo", "121.01.00002"}}, "M1", "PORTFOY 121.01.00002"},
         {1, {{"EdtPortfoyNo", "121.01.00002"}, {"EdtCariNo", "S0020"}}, "M1", "CARI S0020"},
@@ -620,13 +621,13 @@ TEST_F(SenetHareketTest, ATransferLoadsByNumberChecksTypedPlacesAndTakesANoteOnc
     b.show();
     baslik(a, kUyeler[0]);
     baslik(b, kUyeler[0]);
-    QLineEdit* hedef = b.alan(QStringLiteral("EdtHedefPortfoyNo"));
+    QLineEdit* hedef = b.alan(QStringLiteral("EdtHedefPortfoy"));
     hedef->setText(QStringLiteral("121.01.00077"));
-    EXPECT_FALSE(b.alanCikis(QStringLiteral("EdtHedefPortfoyNo")));
+    EXPECT_FALSE(b.alanCikis(QStringLiteral("EdtHedefPortfoy")));
     EXPECT_EQ(d.lastShown(), QStringLiteral("Girilen Kod Geçerli Değil!"));
     EXPECT_EQ(hedef->text(), QStringLiteral("121.01.00077"));
     hedef->setText(QStringLiteral("121.01.00009"));
-    EXPECT_TRUE(b.alanCikis(QStringLiteral("EdtHedefPortfoyNo")));
+    EXPECT_TRUE(b.alanCikis(QStringLiteral("EdtHedefPortfoy")));
 
     ASSERT_TRUE(al(a, "M1"));
     ASSERT_TRUE(al(b, "M1"));
@@ -643,7 +644,7 @@ TEST_F(SenetHareketTest, ATransferLoadsByNumberChecksTypedPlacesAndTakesANoteOnc
     b.EdtBordroNo->setText(QStringLiteral("301"));
     b.EdtBordroNoExit(true);
     EXPECT_EQ(b.glbDurum, TFBaseHareket::Gozat);
-    EXPECT_EQ(b.alan(QStringLiteral("EdtHedefPortfoyNo"))->text(), QStringLiteral("121.01.00003"));
+    EXPECT_EQ(b.alan(QStringLiteral("EdtHedefPortfoy"))->text(), QStringLiteral("121.01.00003"));
     EXPECT_EQ(b.mt->rowCount(), 1);
     b.BtnEkleClick();
     b.EdtBordroNo->setText(QStringLiteral("320"));
@@ -739,7 +740,7 @@ TEST(SenetHareketDemoTest, TheDemoTransferIsConsistentWithTheSave)
     BordroKayit(dm, t).kaydet(*b, false);
     EXPECT_EQ(denge(), 1);
     EXPECT_EQ(guncel(), QStringLiteral("9303 121.01.00002"));
-    BordroKayit(dm, t).sil(9303);
+    BordroKayit(dm, t).sil(9303, talvo::testing::degisiklikNo(dm.DbBaglanti, "om_hr_bassenet", 9303, "bordrono"));
     EXPECT_EQ(guncel(), QStringLiteral("9301 121.01.00001"));
     Dm = nullptr;
 }

@@ -131,8 +131,8 @@ TEST_F(SenetIadeTest, APortfolioTransferMovesNotesBetweenPortfolios)
     f.show();
     f.BtnEkleClick();
     EXPECT_EQ(f.EdtAciklama->text(), QStringLiteral("301 no\"lu SPANB"));
-    f.alan(QStringLiteral("EdtKaynakPortfoyNo"))->setText(QStringLiteral("121.01.00002"));
-    f.alan(QStringLiteral("EdtHedefPortfoyNo"))->setText(QStringLiteral("121.01.00003"));
+    f.alan(QStringLiteral("EdtKaynakPortfoy"))->setText(QStringLiteral("121.01.00002"));
+    f.alan(QStringLiteral("EdtHedefPortfoy"))->setText(QStringLiteral("121.01.00003"));
     f.cb_Drm->setCurrentText(QStringLiteral("1"));
     for (const char* b : {"M1", "M2", "M3"})
         ASSERT_TRUE(al(f, b)) << b << d.lastShown().toStdString();

@@ -170,8 +170,9 @@ TEST_F(SenetKayitTest, AReceiptFromAChartAccountPostsTheVoucherOnlyAndAnUnknownO
         EXPECT_EQ(d.shown(), QStringList{QStringLiteral("Girilen Kod Geçerli Değil!")});
         EXPECT_EQ(yazilanlar(), once);
     }
-    // outside the user's chart rights
+    // outside the user's chart rights (the receipt's own add right she has)
     dm->glbKullaniciAdi = QStringLiteral("ayse");
+    exec("insert into yetkiler (kullaniciadi, formno, yetki, ekleme) values ('ayse', 172311, '1', '1')");
     dm->CekRoot = 1;
     dm->KebirRoot = 0;
     dm->SLKebirKartYetki = {QStringLiteral("136.01.00003")};

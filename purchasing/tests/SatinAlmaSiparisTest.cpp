@@ -1,4 +1,5 @@
 #include "core/Dm.h"
+#include "core/tests/DegisiklikNo.h"
 #include "platform/Database.h"
 #include "purchasing/SatinAlmaSiparisService.h"
 #include "purchasing/tests/SiparisOrnekleri.h"
@@ -164,7 +165,7 @@ TEST_F(SatinAlmaSiparisTest, AChangeKeepsWhatOthersWroteAndGuardsReceivedLines)
     bos.satirlar[0].siraNo = 5;   // line 1 replaced by another
     EXPECT_EQ(red(sv, bos, false), QStringLiteral("İşlem Görmüş Ürünler Silinemez!"));
     try {
-        sv.sil(no);
+        sv.sil(no, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_bassatinalmasiparis", no));
         ADD_FAILURE() << "deleted";
     } catch (const StokRed& r) {
         EXPECT_EQ(r.message(), QStringLiteral("İşlem Görmüş Ürünler Var!"));
@@ -194,17 +195,17 @@ TEST_F(SatinAlmaSiparisTest, OfferLinesTakenOverArePassiveWhileOrdered)
     s.satirlar[0].siraNo = 1;
     const qint64 no = sv.kaydet(s, true);
     EXPECT_EQ(teklifDurumu(11), 3);
-    sv.sil(no);
+    sv.sil(no, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_bassatinalmasiparis", no));
     EXPECT_EQ(teklifDurumu(11), 2);
 
     // an offer with a line no longer awaiting approval is not deleted, nor that line removed
     SatinAlmaSiparisService tv(*dm, satinAlmaTeklifTuru());
-    EXPECT_THROW(tv.sil(11), StokRed);
+    EXPECT_THROW(tv.sil(11, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_bassatinalmateklif", 11)), StokRed);
     Siparis teklifi = *tv.oku(11);
     teklifi.satirlar.clear();
     teklifi.satirlar << satir(2, 1, 1);
     EXPECT_EQ(red(tv, teklifi, false), QStringLiteral("İşlem Görmüş Ürünler Silinemez!"));
-    tv.sil(12);
+    tv.sil(12, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_bassatinalmateklif", 12));
     EXPECT_EQ(scalar("select count(*) from sss_hr_bassatinalmateklif where hareketno=12").toInt(), 0);
 }
 

@@ -1,4 +1,5 @@
 #include "core/Dm.h"
+#include "core/tests/DegisiklikNo.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -166,7 +167,7 @@ TEST_F(SatinAlmaTest, ReceiptAgainstAnOrderLineBooksThatLineOnlyAndDeleteTakesIt
     StokBelgesi ikinci = fis("TL", {fiyatli(1, 7, 12, 12, 21, 1)});
     const qint64 no2 = s.kaydet(ikinci, true);
     EXPECT_EQ(siparisDurumu(21, 1), qMakePair(12.0, 2));
-    s.sil(no2);
+    s.sil(no2, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_basmalgiris", no2));
     EXPECT_EQ(siparisDurumu(21, 1), qMakePair(5.0, 0));
     SqlQuery sl = dm->DbBaglanti.query(
         QStringLiteral("select silindi, deluser, deldate, deltime from sss_hr_basmalgiris where hareketno=:n"));
@@ -355,11 +356,11 @@ TEST_F(SatinAlmaTest, ChangeLimitWriterMarkReadOnlyViewAndApprovedRequests)
         EXPECT_TRUE(d.lastShown().contains(QStringLiteral("değiştirilemez ve silinemez")));
         EXPECT_EQ(f.TFBaseHareket::glbDurum, TFBaseHareket::Gozat);
         StokBelgesi b = *s.oku(fiyatsiz);
-        EXPECT_THROW(s.belgeler().sil(fiyatsiz), StokRed);
+        EXPECT_THROW(s.belgeler().sil(fiyatsiz, b.degisiklikNo), StokRed);
     }
 
     // a deleted document shown read-only from the user-operations screen
-    s.sil(dokuz);
+    s.sil(dokuz, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_basmalgiris", dokuz));
     {
         TFrmSatinAlma f;
         f.DefaultHareketNo = QString::number(dokuz);

@@ -105,29 +105,35 @@ TEST_F(OzelHesapEkraniTest, OpeningRowRunningBalancesStatesAndTheSummary)
 
     // the summary of the range: every state, one row per counter account and currency
     int gosterildi = 0;
+    QStringList ozet;
     TFKasaOzet::modalGoster = [&](TFKasaOzet& o) {
         ++gosterildi;
         o.show();
-        QStringList satirlar;
+        ozet.clear();
         for (int r = 0; r < o.mt.rowCount(); ++r)
-            satirlar << QStringLiteral("%1 %2 %3 %4 %5")
-                            .arg(o.mt.value(r, QStringLiteral("HesapNo")).toString(), o.mt.value(r, QStringLiteral("PB")).toString())
-                            .arg(o.mt.value(r, QStringLiteral("Borc")).toDouble())
-                            .arg(o.mt.value(r, QStringLiteral("Alacak")).toDouble())
-                            .arg(o.mt.value(r, QStringLiteral("Bakiye")).toDouble());
-        EXPECT_EQ(satirlar, (QStringList{QStringLiteral("120.01.00001 TL 400 0 400"),
-                                         QStringLiteral("320.01.00005 USD 0 40 -40")}))
-            << satirlar.join(u'|').toStdString();
+            ozet << QStringLiteral("%1 %2 %3 %4 %5")
+                        .arg(o.mt.value(r, QStringLiteral("HesapNo")).toString(), o.mt.value(r, QStringLiteral("PB")).toString())
+                        .arg(o.mt.value(r, QStringLiteral("Borc")).toDouble())
+                        .arg(o.mt.value(r, QStringLiteral("Alacak")).toDouble())
+                        .arg(o.mt.value(r, QStringLiteral("Bakiye")).toDouble());
         o.close();
     };
     e.BtnOzet->click();
     EXPECT_EQ(gosterildi, 1);
+    EXPECT_EQ(ozet, (QStringList{QStringLiteral("120.01.00001 TL 400 0 400"), QStringLiteral("320.01.00005 USD 0 40 -40")}))
+        << ozet.join(u'|').toStdString();
+    // the state-3 voucher alone: its counter lines' sides reversed, nothing for the desk itself
+    aralik(e, "04.04.2025", "04.04.2025");
+    e.BtnOzet->click();
+    EXPECT_EQ(ozet, (QStringList{QStringLiteral("120.01.00001 TL 300 0 300"), QStringLiteral("320.01.00005 USD 0 40 -40")}))
+        << ozet.join(u'|').toStdString();
+    aralik(e, "01.04.2025", "30.04.2025");
 
     // "ÖZET" with an empty account: nothing at all
     DialogScript script;
     e.EdtHesapNo->clear();
     e.BtnOzet->click();
-    EXPECT_EQ(gosterildi, 1);
+    EXPECT_EQ(gosterildi, 2);
     EXPECT_TRUE(script.shown().isEmpty());
     // refresh with an empty account or only the mask: the message, nothing read
     e.BtnYazdir->click();
@@ -289,9 +295,22 @@ TEST_F(OzelHesapEkraniTest, BankTabsShowTheNumberInUsdAndUnknownKindsOpenNothing
     ASSERT_EQ(e.mtUSD.rowCount(), 2);
     EXPECT_EQ(e.mtUSD.value(0, QStringLiteral("HareketNo")).toInt(), 0);
     EXPECT_EQ(e.mtUSD.value(1, QStringLiteral("HesapNo")).toString(), kBanka1);
+    // footers: "###,##0.00" in TL, "###,###.00" in the foreign tabs
+    EXPECT_EQ(altToplam(e, 0, "Borc"), QStringLiteral("0,00"));
+    EXPECT_EQ(altToplam(e, 1, "Borc"), QStringLiteral("70,00"));
+    EXPECT_EQ(altToplam(e, 1, "Alacak"), QStringLiteral(",00"));
+    EXPECT_EQ(altToplam(e, 3, "Alacak"), QStringLiteral(",00"));
+    EXPECT_EQ(hucre(e, 1, 0, "Alacak"), QStringLiteral("0,00")) << "the cells keep their own format";
     e.dbgCellDblClick(1, 1);   // "SERBESTM": nothing
     EXPECT_TRUE(script.shown().isEmpty());
     EXPECT_EQ(IniFile(formsIniPath()).readString(QStringLiteral("OzelBankaEkrani"), QStringLiteral("BankaNo")), kBanka1);
+
+    // only the mask: the message, the lists as they were
+    e.EdtHesapNo->clear();
+    e.BtnYazdir->click();
+    EXPECT_EQ(script.lastShown(), QStringLiteral("BankaNo Alanına Değer Girmek Mecburidir!"));
+    EXPECT_EQ(e.mtUSD.rowCount(), 2);
+    e.EdtHesapNo->setText(kBanka1);
 
     // "YAZDIR" before the trial balance is built: the registry's message
     e.BtnDuzenle->click();

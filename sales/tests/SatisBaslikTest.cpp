@@ -1,4 +1,5 @@
 #include "platform/Dialogs.h"
+#include "core/tests/DegisiklikNo.h"
 #include "platform/MemTable.h"
 #include "sales/Satis.h"
 #include "sales/tests/SatisOrtami.h"
@@ -203,7 +204,7 @@ TEST_F(SatisBaslikTest, CariDuzenleChangesHeaderAndStockViewOnlyWhileNotInvoiced
     fatura(8, "70,");
     sahte.degerler = {QStringLiteral("M0007")};
     DialogScript ds;
-    EXPECT_THROW(SatisService(*dm).cariDegistir(70, QStringLiteral("M0007")), SatisRed);
+    EXPECT_THROW(SatisService(*dm).cariDegistir(70, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_bassevk", 70), QStringLiteral("M0007")), SatisRed);
     EXPECT_EQ(scalar("select carino from sss_hr_bassevk where hareketno=70").toString(), QStringLiteral("M0009"));
 }
 

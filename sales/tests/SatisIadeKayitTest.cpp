@@ -1,6 +1,7 @@
 // Saving a sales return: the checks in order, the four-currency columns, the number drawn
 // at save, and a change refused once the return was invoiced elsewhere.
 #include "sales/SatisBelgesi.h"
+#include "core/tests/DegisiklikNo.h"
 #include "sales/SatisIadeKayit.h"
 #include "sales/tests/SatisOrtami.h"
 
@@ -206,13 +207,14 @@ TEST_F(SatisIadeKayitTest, OnlyThisScreensLiveUninvoicedReturnsAreChangedOrDelet
         EXPECT_EQ(sv.engel(d.no, true), QString::fromUtf8(d.sil)) << d.no;
         if (*d.sil) {
             try {
-                sv.sil(d.no);
+                sv.sil(d.no, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_bassevkiade", d.no));
                 ADD_FAILURE() << d.no;
             } catch (const SatisRed& e) {
-                EXPECT_EQ(e.message(), QString::fromUtf8(d.sil));
+                // the delete itself says a deleted return is gone, as every stale copy hears
+                EXPECT_EQ(e.message(), d.silindi ? kBelgeSilindi : QString::fromUtf8(d.sil));
             }
         } else {
-            sv.sil(d.no);
+            sv.sil(d.no, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_bassevkiade", d.no));
         }
     }
     // only the header of 10 is marked; its lines stay

@@ -1,4 +1,5 @@
 #include "sales/SatisBelgesi.h"
+#include "core/tests/DegisiklikNo.h"
 #include "sales/SiparisTakip.h"
 #include "sales/tests/SatisOrtami.h"
 
@@ -95,11 +96,11 @@ TEST_F(SatisServiceTest, DeletionIsOneTransactionAndGivesTheOrderBack)
     // a failure at the access log leaves every row as it was
     exec("create exception ex_whois_test 'whois kapalı'");
     exec("create trigger whois_test for whois before insert as begin exception ex_whois_test; end");
-    EXPECT_THROW(sv().sil(40), Error);
+    EXPECT_THROW(sv().sil(40, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_bassevk", 40)), Error);
     EXPECT_EQ(durum(), once);
     exec("drop trigger whois_test");
 
-    const SilmeSonucu s = sv().sil(40);
+    const SilmeSonucu s = sv().sil(40, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_bassevk", 40));
     EXPECT_FALSE(s.ekKdvKaldi);
     EXPECT_EQ(durum(), (QStringList{"1", "1", "0", "2", "2", "1", "0"}));
     EXPECT_EQ(scalar("select tur from whois where hareketno=40").toString(), QStringLiteral("Sil"));
@@ -130,7 +131,7 @@ TEST_F(SatisServiceTest, DeletionIsRefusedWhenInvoicedCollectedOrWrittenElsewher
         irsaliye(50);
         d.hazirla(*this);
         try {
-            sv().sil(50);
+            sv().sil(50, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_bassevk", 50));
             ADD_FAILURE() << d.ad;
         } catch (const SatisRed& r) {
             EXPECT_EQ(r.message(), d.mesaj) << d.ad;

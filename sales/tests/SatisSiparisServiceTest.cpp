@@ -1,4 +1,5 @@
 #include "core/Dm.h"
+#include "core/tests/DegisiklikNo.h"
 #include "platform/Database.h"
 #include "purchasing/tests/SiparisOrnekleri.h"
 #include "sales/SatisSiparisService.h"
@@ -129,7 +130,7 @@ TEST_F(SatisSiparisServiceTest, AChangeKeepsWhatDespatchesWroteAndRefusesRemovin
     eksik.satirlar.removeAt(1);
     EXPECT_EQ(red(sv, eksik, false), QStringLiteral("İşlem Görmüş Ürünler Silinemez!"));
     EXPECT_EQ(scalar("select count(*) from sss_hr_detsatissiparis where hareketno=:n", {{"n", no}}).toInt(), 3);
-    EXPECT_THROW(sv.sil(no), StokRed);
+    EXPECT_THROW(sv.sil(no, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_bassatissiparis", no)), StokRed);
     // an undelivered line may go
     eksik = s;
     eksik.satirlar.removeAt(2);
@@ -157,7 +158,7 @@ TEST_F(SatisSiparisServiceTest, OfferLinesTakenOverArePassiveAndComeBackWhenTheO
     sv.kaydet(s, false);
     EXPECT_EQ(teklifDurumu(1), 3);
     EXPECT_EQ(teklifDurumu(2), 2);
-    sv.sil(no);
+    sv.sil(no, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_bassatissiparis", no));
     EXPECT_EQ(scalar("select count(*) from sss_hr_bassatissiparis where hareketno=:n", {{"n", no}}).toInt(), 0);
     EXPECT_EQ(scalar("select count(*) from sss_hr_detsatissiparis where hareketno=:n", {{"n", no}}).toInt(), 0);
     EXPECT_EQ(teklifDurumu(1), 2);
@@ -185,7 +186,7 @@ TEST_F(SatisSiparisServiceTest, TheOfferComputesVatAndKeepsLinesThatLeftApproval
     eksik.satirlar.removeAt(1);
     EXPECT_EQ(red(tv, eksik, false), QStringLiteral("İşlem Görmüş Ürünler Silinemez!"));
     try {
-        tv.sil(no);
+        tv.sil(no, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_bassatisteklif", no));
         ADD_FAILURE() << "deleted";
     } catch (const StokRed& r) {
         EXPECT_EQ(r.message(), QStringLiteral("İşlem Görmüş Ürünler Var!"));

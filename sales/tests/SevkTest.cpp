@@ -2,6 +2,7 @@
 // lines, the save's refusals, the stock check per key, one writer per despatch, the order
 // lookup and the slip.
 #include "core/Dm.h"
+#include "core/tests/DegisiklikNo.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -106,7 +107,7 @@ TEST_F(SevkTest, TeslimEdilenMiktarVeDurumSiparisSatirinaIslenir)
     servis().kaydet(b, false);
     EXPECT_EQ(durum(31, 2), qMakePair(7.0, 2));
 
-    servis().sil(noA);
+    servis().sil(noA, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_bassevk", noA));
     EXPECT_EQ(durum(31, 2), qMakePair(2.0, 2));
     EXPECT_EQ(durum(31, 3), qMakePair(0.0, 2));
     SqlQuery q = dm->DbBaglanti.query(QStringLiteral(
@@ -199,7 +200,7 @@ TEST_F(SevkTest, EksiStokAnahtarBasinaToplanarakDenetlenir)
     EXPECT_EQ(scalar("select sum(miktar) from sss_hr_detsevk where hareketno=:n", {{"n", no}}).toDouble(), 8);
 
     // a saved despatch of 4 (3 left) changed by a new line of 4: the new line counts in full
-    servis().sil(no);
+    servis().sil(no, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_bassevk", no));
     dm->FLGSTOKEKSIDEPO = 2;
     StokBelgesi c = fis({{"X", 4, 0, 0}});
     servis().kaydet(c, true);
@@ -304,7 +305,7 @@ TEST_F(SevkTest, FiyatliIrsaliyeYalnizOkunur)
         StokBelgesi b = *servis().oku(no);
         b.ekBaslik.insert(QStringLiteral("magaza_kod"), QStringLiteral("001"));
         EXPECT_THROW(servis().kaydet(b, false), StokRed);
-        EXPECT_THROW(servis().sil(no), StokRed);
+        EXPECT_THROW(servis().sil(no, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_bassevk", no)), StokRed);
         EXPECT_EQ(scalar("select tutar from sss_hr_detsevk where hareketno=:n", {{"n", no}}).toDouble(), 100);
         EXPECT_EQ(scalar("select silindi from sss_hr_bassevk where hareketno=:n", {{"n", no}}).toInt(), 0);
     }

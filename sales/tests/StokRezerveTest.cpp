@@ -108,12 +108,16 @@ TEST_F(StokRezerveTest, TheSaveChecksComeInOrderAndWriteNothing)
         const char *urun, *rezerv;
         bool satirlar;
         const char* mesaj;
+        double miktar = 1;   // of the first line
     };
     const Durum durumlar[] = {
         {"", "D2", true, "DepoKod Seçiniz!"},
         {"D1", "", true, "RezervDepoKod Seçiniz!"},
         {"D1", "D1", false, "Ürün Eklemeden İşleme Devam Edemezsiniz!"},
         {"D1", "D1", true, "Aynı Depoya Rezerve Yapamazsınız!"},
+        // a reservation holds stock: nothing, or less than nothing, is no reservation
+        {"D1", "D2", true, "Miktar Alanı 0 dan Büyük Olmalı!", 0},
+        {"D1", "D2", true, "Miktar Alanı 0 dan Büyük Olmalı!", -5},
     };
     for (const Durum& c : durumlar) {
         StokRezerveBelgesi b = f->belge();
@@ -121,6 +125,8 @@ TEST_F(StokRezerveTest, TheSaveChecksComeInOrderAndWriteNothing)
         b.rezervDepoKod = QLatin1String(c.rezerv);
         if (!c.satirlar)
             b.satirlar.clear();
+        else
+            b.satirlar[0].miktar = c.miktar;
         try {
             StokRezerveService(*dm).kaydet(b, true);
             ADD_FAILURE() << c.mesaj;

@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
+#include "schema/DemoDenetimi.h"
 #include "schema/SchemaUpdater.h"
 #include "shell/MenuCatalogue.h"
 
@@ -225,6 +226,10 @@ int makeDemo(const QString& folder, const QString& templateFile)
         fillMenuCatalogue(pdb);
         // sample rows of the screens, each script once, also into a demo made earlier
         SchemaUpdater::update(pdb, SchemaKind::Demo);
+        // a demo that names an account its chart lacks fails the build, not its first user
+        const QStringList eksik = demoEksikleri(pdb);
+        if (!eksik.isEmpty())
+            throw Error(QStringLiteral("Demo şirketi eksik:\n") + eksik.join(u'\n'));
         demoKurlariniBugunTasi(pdb);
         makeDemoAgenda(folder, pdb);
     }

@@ -678,13 +678,27 @@ TEST_F(AnaMenuTest, TheCalculatorAndTheGuideStartWithoutAShell)
         w.entryAction(calc)->trigger();
         EXPECT_EQ(script.shown(), QStringList{QStringLiteral("Hesap makinesi bulunamadı.")});
     }
+    QStringList opened;
+    const auto oldOpen = DesktopPrograms::openFile;
+    const auto restoreOpen = qScopeGuard([&] { DesktopPrograms::openFile = oldOpen; });
+    DesktopPrograms::openFile = [&](const QString& file) {
+        opened << file;
+        return true;
+    };
     IniFile(settings).writeString(QStringLiteral("Programlar"), QStringLiteral("Kilavuz"),
                                   QStringLiteral("C:\\talvo\\Help\\OrnHelp.exe"));
     {
         DialogScript script;
         w.entryAction(guide)->trigger();
-        EXPECT_EQ(script.shown(), QStringList{QStringLiteral("Kullanım kılavuzu kurulu değil.")})
-            << "never a Windows path, nor a program in place of the guide";
+        // never a Windows path, nor a program in place of the guide: the guide shipped beside
+        // the program, or the word that none is installed
+        const QString shipped = DesktopPrograms::guideFile();
+        ASSERT_FALSE(shipped.contains(QStringLiteral("OrnHelp")));
+        if (shipped.isEmpty())
+            EXPECT_EQ(script.shown(), QStringList{QStringLiteral("Kullanım kılavuzu kurulu değil.")});
+        else
+            EXPECT_EQ(opened, QStringList{shipped});
+        opened.clear();
     }
 
     // a calculator on the PATH starts, with its name as the only argument vector entry
@@ -713,13 +727,6 @@ TEST_F(AnaMenuTest, TheCalculatorAndTheGuideStartWithoutAShell)
     }
 
     // the guide opens with the desktop's program for its type
-    QStringList opened;
-    const auto oldOpen = DesktopPrograms::openFile;
-    const auto restoreOpen = qScopeGuard([&] { DesktopPrograms::openFile = oldOpen; });
-    DesktopPrograms::openFile = [&](const QString& file) {
-        opened << file;
-        return true;
-    };
     const QString pdf = dir.filePath(QStringLiteral("Kılavuz.pdf"));
     QFile(pdf).open(QIODevice::WriteOnly);
     IniFile(settings).writeString(QStringLiteral("Programlar"), QStringLiteral("Kilavuz"), pdf);

@@ -4,9 +4,11 @@
 #include "shell/AnaMenu.h"
 #include "shell/Arama.h"
 #include "shell/DesktopPrograms.h"
+#include "shell/Onizleme.h"
 #include "shell/tests/MainMenuFixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,4 +166,52 @@ TEST_F(AnaMenuYanTest, TheSidePictureLoadsOnlyAFileThatIsThere)
     EXPECT_FALSE(picture->pixmap().isNull());
     w.PanelIsimYukle(QStringLiteral("../Picture/Yok"));
     EXPECT_FALSE(picture->pixmap().isNull()) << "unchanged";
+}
+
+// The guide shipped with the program (Help/index.html) is what F1 and the help icon open when
+// no other help viewer is set.
+TEST_F(AnaMenuYanTest, F1AndTheHelpIconOpenTheShippedGuide)
+{
+    QTemporaryDir dir;
+    InstallSettings::setFileForTests(dir.filePath(QStringLiteral("Kurulum.ini")));
+    const auto restore = qScopeGuard([] { InstallSettings::setFileForTests(QString()); });
+    QStringList opened;
+    const auto oldOpen = DesktopPrograms::openFile;
+    DesktopPrograms::openFile = [&](const QString& file) {
+        opened << file;
+        return true;
+    };
+    const auto back = qScopeGuard([&] { DesktopPrograms::openFile = oldOpen; });
+    const QString guide = QFileInfo(Paths::exeFolder() + QStringLiteral("Help/index.html")).absoluteFilePath();
+    ASSERT_TRUE(QFileInfo::exists(guide)) << "the build puts the guide beside the program";
+
+    DialogScript script;
+    TFrmAnaMenu w;
+    QTest::keyClick(&w, Qt::Key_F1);
+    w.sideIcon(QStringLiteral("cxImage94"))->click();
+    EXPECT_TRUE(script.shown().isEmpty()) << qPrintable(script.lastShown());
+    EXPECT_EQ(opened, (QStringList{guide, guide}));
+}
+
+// An export says where it went and offers its folder.
+TEST_F(AnaMenuYanTest, AWrittenFileIsOpenedNamedAndItsFolderOffered)
+{
+    QStringList opened;
+    const auto oldOpen = DesktopPrograms::openFile;
+    DesktopPrograms::openFile = [&](const QString& file) {
+        opened << file;
+        return false;   // no program for the type: the notice still says where the file is
+    };
+    const auto back = qScopeGuard([&] { DesktopPrograms::openFile = oldOpen; });
+    DialogScript script;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("FaturaListe.xlsx"));
+    TFOnizleme::dosyaAcici()(file);
+    EXPECT_EQ(script.shown(), QStringList{QStringLiteral("Dosya kaydedildi: ") + QDir::toNativeSeparators(file)});
+    EXPECT_EQ(opened, QStringList{file});
+
+    script.answer(DlgButton::KlasoruAc);
+    TFOnizleme::dosyaAcici()(file);
+    EXPECT_EQ(opened, (QStringList{file, file, dir.path()}));
+    EXPECT_EQ(script.pending(), 0);
 }

@@ -320,3 +320,112 @@ TEST_F(BaseFormsTest, CaptionsFollowTheLoginLanguage)
     EXPECT_EQ(f.BtnKaydet->text(), QStringLiteral("Kaydet"));
     EXPECT_EQ(f.BtnSil->text(), QStringLiteral("Sil")) << "a caption without a row stays";
 }
+
+namespace {
+
+// A form whose handlers do what every document form does: the add handler starts a new
+// record, the save and the delete ask their right before they write.
+class GateForm : public TFBaseHareket {
+public:
+    GateForm() { Tag = kForm; }
+    void BtnEkleClick() override
+    {
+        DurumDegistir(QStringLiteral("Ekle"));
+        Temizle(this);
+    }
+    void BtnKaydetClick() override
+    {
+        if (kayitYetkisi())
+            ++(glbDurum == Ekle ? eklenen : degisen);
+    }
+    void BtnSilClick() override
+    {
+        if (silmeYetkisi())
+            ++silinen;
+    }
+    int eklenen = 0, degisen = 0, silinen = 0;
+};
+
+} // namespace
+
+TEST_F(BaseFormsTest, EachHandlerAsksItsOwnRightWhateverCallsIt)
+{
+    struct Case {
+        const char *ekleme, *silme, *duzeltme;
+        int eklenen, degisen, silinen;
+    };
+    const Case cases[] = {
+        {"0", "0", "0", 0, 0, 0},
+        {"1", "0", "0", 1, 0, 0},
+        {"0", "0", "1", 0, 1, 0},
+        {"0", "1", "0", 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        grant(QStringLiteral("ayse"), c.ekleme, c.silme, c.duzeltme);
+        const std::string ad = std::string(c.ekleme) + c.silme + c.duzeltme;
+        GateForm f;
+        f.show();
+        DialogScript script;
+        // an opener's preset: adding starts only with the right, refused it says so once
+        EXPECT_EQ(f.ekleBaslat(), c.eklenen == 1) << ad;
+        EXPECT_EQ(f.glbDurum, c.eklenen ? TFBaseHareket::Ekle : TFBaseHareket::Bos) << ad;
+        EXPECT_EQ(script.shown().size(), c.eklenen ? 0 : 1) << ad;
+        // the handlers called directly, in the mode each belongs to
+        f.DurumDegistir(QStringLiteral("Ekle"));
+        f.BtnKaydetClick();
+        f.DurumDegistir(QStringLiteral("Degistir"));
+        f.BtnKaydetClick();
+        f.DurumDegistir(QStringLiteral("Gozat"));
+        f.BtnSilClick();
+        EXPECT_EQ(f.eklenen, c.eklenen) << ad;
+        EXPECT_EQ(f.degisen, c.degisen) << ad;
+        EXPECT_EQ(f.silinen, c.silinen) << ad;
+        const int refused = 4 - c.eklenen * 2 - c.degisen - c.silinen;
+        EXPECT_EQ(script.shown(), QStringList(refused, QStringLiteral("Yetkiniz Yoktur!"))) << ad;
+        f.close();
+    }
+}
+
+TEST_F(BaseFormsTest, AnApprovedRequestStandsInForItsRightUntilAnotherRecord)
+{
+    grant(QStringLiteral("ayse"), "0", "0", "0");
+    GateForm f;
+    DialogScript script;
+    f.DurumDegistir(QStringLiteral("Gozat"));
+    ASSERT_FALSE(f.BtnSil->isEnabled());
+    f.istekOnayi(2);
+    EXPECT_TRUE(f.BtnSil->isEnabled());
+    EXPECT_FALSE(f.BtnDegistir->isEnabled()) << "a delete request opens only Sil";
+    f.BtnSilClick();
+    EXPECT_EQ(f.silinen, 1);
+    QTest::mouseClick(f.BtnSil, Qt::LeftButton);
+    EXPECT_EQ(f.silinen, 2) << "the button asks the same right";
+
+    f.istekOnayi(1);
+    f.DurumDegistir(QStringLiteral("Degistir"));
+    f.BtnKaydetClick();
+    EXPECT_EQ(f.degisen, 1) << "an approved change is saved";
+    EXPECT_TRUE(script.shown().isEmpty());
+
+    // another record: the answer was for the one shown before
+    f.BtnEkleClick();
+    f.DurumDegistir(QStringLiteral("Gozat"));
+    f.BtnSilClick();
+    EXPECT_EQ(f.silinen, 2);
+    EXPECT_EQ(script.shown(), QStringList{QStringLiteral("Yetkiniz Yoktur!")});
+}
+
+TEST_F(BaseFormsTest, AnOpenerThatKnowsOnlyTheWidgetGivesTheFormItsNumber)
+{
+    grant(QStringLiteral("ayse"), "1", "0", "0");
+    GateForm f;
+    f.Tag = 0;
+    QWidget& w = f;
+    w.setProperty("Tag", kForm);
+    EXPECT_EQ(f.Tag, kForm);
+    EXPECT_EQ(tagOf(&f), kForm);
+    EXPECT_TRUE(f.EkleYetki(QStringLiteral("ayse"), f.Tag));
+    TFBaseForm g;
+    setTag(&g, 123456);
+    EXPECT_EQ(g.Tag, 123456);
+}

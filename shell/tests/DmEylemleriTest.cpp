@@ -5,6 +5,7 @@
 #include "platform/testing/EnvVar.h"
 #include "platform/testing/TestDb.h"
 #include "shell/DmEylemleri.h"
+#include "shell/Onizleme.h"
 #include "shell/Screens.h"
 
 #include <QFileInfo>
@@ -26,12 +27,12 @@ TEST(DmEylemleri, CustomerExportOpensTheWorkbook)
     dm.DbWrite.exec(QStringLiteral("insert into om_kr_musteri (kartno, unvan) values ('000001', 'Deniz Ak')"));
 
     QStringList acilan;
-    const auto eski = dmDosyaAcici();
-    dmDosyaAcici() = [&](const QString& yol) { acilan << yol; };
+    const auto eski = TFOnizleme::dosyaAcici();
+    TFOnizleme::dosyaAcici() = [&](const QString& yol) { acilan << yol; };
     registerDmActions();
     DialogScript script;
     EXPECT_TRUE(Screens::runAction(QStringLiteral("TDm.PerakendeMusterilerExcel")));
-    dmDosyaAcici() = eski;
+    TFOnizleme::dosyaAcici() = eski;
     Dm = nullptr;
 
     ASSERT_EQ(acilan.size(), 1);

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTemporaryDir>
@@ -111,13 +112,16 @@ TEST_F(YedeklemeTest, TheResultShowsAfterTheProgressIsGoneAndEnterClosesIt)
         const char* name;
         QString adres;
         const char* parola;
-        bool hata;
-        const char* basi;   // the box's first line
+        bool yazilamaz;       // the archive cannot be made in the data folder
+        const char* basi;     // the box's first line
+        const char* neden;    // the start of its second line; nullptr: the archive's path
     } cases[] = {
         {"no backup server: the archive stays here", sunucusuz, "", false,
-         "Yedek sunucusu tanımlı olmadığı için yedek bu bilgisayarda kaldı:"},
-        {"stored on the server", dogru, "yedek-parola", false, "Aktarım Başarıyla Tamamlandı!"},
-        {"the server refuses the login", dogru, "yanlis", true, "Yedek sunucuya aktarılamadı!"},
+         "Yedek sunucusu tanımlı olmadığı için yedek bu bilgisayarda kaldı:", nullptr},
+        {"stored on the server", dogru, "yedek-parola", false, "Aktarım Başarıyla Tamamlandı!", nullptr},
+        {"the server refuses the login", dogru, "yanlis", false, "Yedek sunucuya aktarılamadı!", "EFtpError ... "},
+        {"the archive cannot be written", dogru, "yedek-parola", true, "Yedekleme Yapılamadı!",
+         "Yedek dosyası oluşturulamadı: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,19 +129,24 @@ TEST_F(YedeklemeTest, TheResultShowsAfterTheProgressIsGoneAndEnterClosesIt)
         EnvVar veriKlasoru("TALVO_DATA_DIR", veri.path().toUtf8().constData());
         sunucu(c.adres, QString::fromLatin1(c.parola));
         const QString arsiv = veri.filePath(dm.YedekAdi(QDate::currentDate()) + QStringLiteral(".gz"));
+        // a folder where the archive's part file goes: no file can be made there
+        if (c.yazilamaz) {
+            ASSERT_TRUE(QDir().mkpath(arsiv + QStringLiteral(".part")));
+        }
 
         const Sonuc s = calistir();
         EXPECT_EQ(s.kutular, 1);
         EXPECT_FALSE(s.ilerlemeGorunur) << "the progress window is closed before the result shows";
         const QStringList satirlar = s.metin.split(u'\n');
         EXPECT_EQ(satirlar.value(0), QString::fromUtf8(c.basi)) << s.metin.toStdString();
-        if (c.hata) {
-            EXPECT_TRUE(satirlar.value(1).startsWith(QStringLiteral("EFtpError ... "))) << s.metin.toStdString();
-            EXPECT_GT(satirlar.value(1).size(), 14) << "says what failed";
+        if (c.neden) {
+            const QString neden = QString::fromUtf8(c.neden);
+            EXPECT_TRUE(satirlar.value(1).startsWith(neden)) << s.metin.toStdString();
+            EXPECT_GT(satirlar.value(1).size(), neden.size() + 1) << "says what failed";
         } else {
             EXPECT_EQ(satirlar.value(1), arsiv) << "names the archive";
         }
-        EXPECT_TRUE(QFile::exists(arsiv));
+        EXPECT_EQ(QFile::exists(arsiv), !c.yazilamaz);
         EXPECT_TRUE(acikPencereler().isEmpty()) << "no window left open";
     }
     EXPECT_EQ(ftp.files().size(), 1);

@@ -4,7 +4,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/Guard.h"
+#include "shell/FormKapisi.h"
 #include "shell/Screens.h"
+#include "stock/movements/StokBelgeTurleri.h"
 #include "stock/movements/SayimFarki.h"
 #include "stock/movements/StokBelgesi.h"
 
@@ -160,6 +162,9 @@ void TFrmFarkFisi::kaydiAc(const char* sinif, const char* gc)
 {
     const std::optional<qint64> no = FarkFisiService(*Dm).farkFisi(SayimHareketNo, QLatin1String(gc));
     if (!no)
+        return;
+    const StokBelgeTuru* tur = stokBelgeTuruSinif(QLatin1String(sinif));
+    if (!tur || !kapiAcilir(tur->formNo))
         return;
     QWidget* w = Screens::create(QLatin1String(sinif), this);
     auto* f = dynamic_cast<TFrmSayimFarki*>(w);

@@ -128,7 +128,7 @@ FarkSonucu FarkFisiService::olustur(qint64 sayimNo, FarkHassasiyet h, bool sadec
         const QString sayim = QString::number(sayimNo);
         // the claim: only a live count with no link and no slip naming it as origin
         const int n = m_dm.DbWrite.exec(
-            QStringLiteral("Update sss_hr_bassayimfisi Set link_sayimfarkfisno=link_sayimfarkfisno "
+            QStringLiteral("Update sss_hr_bassayimfisi Set degisiklikno=degisiklikno+1 "
                            "Where hareketno=:h and silindi=0 and %1 and not exists "
                            "(Select 1 From sss_hr_bassayimfark f Where f.originsayimfisno=:o)")
                 .arg(sayimAcikKosulu()),
@@ -232,7 +232,8 @@ void FarkFisiService::coz(qint64 sayimNo)
         for (const qint64 no : nolar)
             m_dm.DbWrite.exec(QStringLiteral("Delete From sss_hr_detsayimfark Where hareketno=:h"),
                               {{QStringLiteral("h"), no}});
-        m_dm.DbWrite.exec(QStringLiteral("Update sss_hr_bassayimfisi Set link_sayimfarkfisno='' Where hareketno=:h"),
+        m_dm.DbWrite.exec(QStringLiteral("Update sss_hr_bassayimfisi Set link_sayimfarkfisno='', "
+                                         "degisiklikno=degisiklikno+1 Where hareketno=:h"),
                           {{QStringLiteral("h"), sayimNo}});
     });
 }

@@ -83,6 +83,8 @@ void TFrmSarfMerkeziTanimlama::BtnDegistirClick()
 
 void TFrmSarfMerkeziTanimlama::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     Dm->ReConn_to_DB();
@@ -101,7 +103,7 @@ void TFrmSarfMerkeziTanimlama::BtnKaydetClick()
 
 void TFrmSarfMerkeziTanimlama::BtnSilClick()
 {
-    if (glbDurum != Gozat || !silmeOnay())
+    if (glbDurum != Gozat || !silmeYetkisi() || !silmeOnay())
         return;
     if (calistir([&] { SarfMerkeziService(*Dm).sil(EdtNmKodu->text().trimmed()); }))
         Gecis(Bos);

@@ -76,9 +76,9 @@ qint64 SarfService::kaydet(StokBelgesi& b, bool yeni, qint64 istasyonNo)
     return m_belgeler.kaydet(b, yeni);
 }
 
-void SarfService::sil(qint64 hareketNo)
+void SarfService::sil(qint64 hareketNo, qint64 degisiklikNo)
 {
-    m_belgeler.sil(hareketNo);
+    m_belgeler.sil(hareketNo, degisiklikNo);
 }
 
 QList<StokSatiri> SarfService::istasyondan(qint64 istasyonNo, qint64 kokueNo)

@@ -42,7 +42,7 @@ public:
     // station movement's `bassarf` gets the slip's number in the same transaction.
     qint64 kaydet(StokBelgesi& b, bool yeni, qint64 istasyonNo = 0);
     // Soft delete: logged, the station movements released and the closed reservations reopened.
-    void sil(qint64 hareketNo);
+    void sil(qint64 hareketNo, qint64 degisiklikNo);
 
     // The lines of a new slip for a station movement: per movement line and consumption row
     // of its station, quantity = line quantity x consumption per unit, numbered from 1.

@@ -64,6 +64,8 @@ void TFrmSayimFisi::BtnDegistirClick()
 
 void TFrmSayimFisi::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat)
         return;
     if (sayimKilitli(LinkSayimFarkFisNo)) {

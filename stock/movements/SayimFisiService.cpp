@@ -60,9 +60,10 @@ void SayimFisiService::birlestir(qint64 tutulan, const QList<qint64>& secilenler
     m_dm.writeTransaction([&] {
         const QDate bugun = TDm::GetSqlDate();
         const QTime simdi = TDm::GetSqlTime();
-        // claims: a slip built, deleted or merged meanwhile stops the whole merge
-        const QString claim = QStringLiteral("Update sss_hr_bassayimfisi Set silindi=0 Where hareketno=:h and "
-                                             "silindi=0 and %1%2")
+        // claims: a slip built, deleted or merged meanwhile stops the whole merge; the change
+        // number moves on, so a copy of the kept or a merged slip opened elsewhere is stale
+        const QString claim = QStringLiteral("Update sss_hr_bassayimfisi Set degisiklikno=degisiklikno+1 Where "
+                                             "hareketno=:h and silindi=0 and %1%2")
                                   .arg(sayimAcikKosulu());
         if (m_dm.DbWrite.exec(claim.arg(QString()), {{QStringLiteral("h"), tutulan}}) != 1)
             throw StokRed(kSayimKilitMesaji);

@@ -1,5 +1,6 @@
 #include "stock/movements/StokBelgesi.h"
 
+#include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
@@ -69,6 +70,7 @@ std::optional<StokBelgesi> StokBelgesiService::oku(qint64 hareketNo)
         b.linkFatura = q.value(QStringLiteral("link_faturasistemno")).toLongLong();
     b.kayitForm = q.value(QStringLiteral("kayit_form")).toInt();
     b.silindi = m_kanca->silindiVar() && q.value(QStringLiteral("silindi")).toInt() != 0;
+    b.degisiklikNo = q.value(QStringLiteral("degisiklikno")).toLongLong();
     for (const QString& k : m_kanca->ekBaslikKolonlari())
         b.ekBaslik.insert(k, q.value(k));
 
@@ -238,22 +240,40 @@ void StokBelgesiService::satirlariYaz(const StokBelgesi& b)
     }
 }
 
-void StokBelgesiService::neden(qint64 hareketNo, const QString& islem)
+void StokBelgesiService::sahiplen(qint64 hareketNo, qint64 degisiklikNo, const QString& islem, const QString& set,
+                                  const QVariantMap& degerler)
 {
-    SqlQuery q = m_dm.DbWrite.query(
-        QStringLiteral("Select %1, kayit_form, case when %2 then 1 else 0 end%3 From %4 Where hareketno=:hareketno%5")
-            .arg(m_kanca->silindiVar() ? QStringLiteral("silindi") : QStringLiteral("0"),
-                 m_kanca->yazmaKosulu().isEmpty() ? QStringLiteral("1=1") : m_kanca->yazmaKosulu(),
-                 m_tur.faturaKilidi ? QStringLiteral(", link_faturasistemno") : QString(), bas(), ekKosul(false)));
-    q.bind(QStringLiteral("hareketno"), hareketNo).exec();
-    if (!q.next() || q.value(0).toInt() != 0)
-        throw StokRed(QStringLiteral("%1 numaralı belge silinmiş ya da bulunamadı.").arg(hareketNo));
-    if (m_tur.faturaKilidi && q.value(3).toLongLong() != 0)
-        throw StokRed(kFaturaliMesaj);
-    if (q.value(2).toInt() == 0)
-        throw StokRed(m_kanca->kilitMesaji());
-    const QString baska = yazanBaskaMesaji(q.value(1).toInt(), islem);
-    throw StokRed(baska.isEmpty() ? QStringLiteral("%1 numaralı belge kaydedilemedi.").arg(hareketNo) : baska);
+    const SaklananBelge belge{bas(), QStringLiteral("hareketno=:hareketno") + ekKosul(false),
+                              {{QStringLiteral("hareketno"), hareketNo}},
+                              m_kanca->silindiVar() ? QStringLiteral("silindi=0") : QString()};
+    BelgeTalebi t;
+    t.kosul = QStringLiteral("coalesce(kayit_form, 0) in (:isaretsiz, :yazan)");
+    if (m_tur.faturaKilidi)
+        t.kosul += QStringLiteral(" and coalesce(link_faturasistemno, 0)=0");
+    if (!m_kanca->yazmaKosulu().isEmpty())
+        t.kosul += QStringLiteral(" and (%1)").arg(m_kanca->yazmaKosulu());
+    t.set = set;
+    t.degerler = degerler;
+    t.degerler.insert(QStringLiteral("yazan"), m_yazan);
+    t.degerler.insert(QStringLiteral("isaretsiz"), isaretsiz());
+    t.kilitler = [&] {
+        SqlQuery q = m_dm.DbWrite.query(
+            QStringLiteral("Select kayit_form, case when %1 then 1 else 0 end%2 From %3 Where hareketno=:hareketno%4")
+                .arg(m_kanca->yazmaKosulu().isEmpty() ? QStringLiteral("1=1") : m_kanca->yazmaKosulu(),
+                     m_tur.faturaKilidi ? QStringLiteral(", link_faturasistemno") : QString(), bas(), ekKosul(false)));
+        q.bind(QStringLiteral("hareketno"), hareketNo).exec();
+        if (!q.next())
+            return;
+        if (m_tur.faturaKilidi && q.value(2).toLongLong() != 0)
+            throw StokRed(kFaturaliMesaj);
+        if (q.value(1).toInt() == 0)
+            throw StokRed(m_kanca->kilitMesaji());
+        const QString baska = yazanBaskaMesaji(q.value(0).toInt(), islem);
+        if (!baska.isEmpty())
+            throw StokRed(baska);
+    };
+    t.red = [](const QString& m) { throw StokRed(m); };
+    belgeyiSahiplen(m_dm.DbWrite, belge, degisiklikNo, t);
 }
 
 qint64 StokBelgesiService::kaydet(StokBelgesi& b, bool yeni)
@@ -331,24 +351,17 @@ qint64 StokBelgesiService::kaydet(StokBelgesi& b, bool yeni)
                               v);
             yazilan.kayitForm = m_yazan;
         } else {
-            // the header first: its conditions re-check the invoiced lock, the deletion and
-            // the writer inside this transaction, and its row stays locked until the end
+            // the header first: the claim re-checks the change number, the invoiced lock, the
+            // deletion and the writer inside this transaction, and its row stays locked until the end
             QStringList set;
             for (int i = 0; i < kolon.size(); ++i)
                 set << kolon.at(i) + QStringLiteral("=:") + param.at(i);
             set << QStringLiteral("sysupdkullanici=:kullanici") << QStringLiteral("sysupdtarih=:gun")
                 << QStringLiteral("sysupdsaat=:an");
-            v.insert(QStringLiteral("yazan"), m_yazan);
-            v.insert(QStringLiteral("isaretsiz"), isaretsiz());
-            const int n = m_dm.DbWrite.exec(
-                QStringLiteral("Update %1 Set %2 Where hareketno=:hareketno and %4"
-                               "coalesce(kayit_form, 0) in (:isaretsiz, :yazan)%3%5")
-                    .arg(bas(), set.join(QStringLiteral(", ")),
-                         m_tur.faturaKilidi ? QStringLiteral(" and coalesce(link_faturasistemno, 0)=0") : QString(),
-                         m_kanca->silindiVar() ? QStringLiteral("silindi=0 and ") : QString(), ekKosul(true)),
-                v);
-            if (n != 1)
-                neden(yazilan.hareketNo, QStringLiteral("değiştirilemez"));
+            v.remove(QStringLiteral("hareketno"));
+            sahiplen(yazilan.hareketNo, b.degisiklikNo, QStringLiteral("değiştirilemez"), set.join(QStringLiteral(", ")),
+                     v);
+            ++yazilan.degisiklikNo;
             m_kanca->geriAl(m_dm, yazilan.hareketNo);
             m_dm.DbWrite.exec(QStringLiteral("Delete From %1 Where hareketno=:hareketno").arg(det()),
                               {{QStringLiteral("hareketno"), yazilan.hareketNo}});
@@ -360,21 +373,15 @@ qint64 StokBelgesiService::kaydet(StokBelgesi& b, bool yeni)
     return b.hareketNo;
 }
 
-void StokBelgesiService::sil(qint64 hareketNo)
+void StokBelgesiService::sil(qint64 hareketNo, qint64 degisiklikNo)
 {
     m_dm.writeTransaction([&] {
         const QDate bugun = TDm::GetSqlDate();
         const QTime simdi = TDm::GetSqlTime();
         if (!m_kanca->silindiVar()) {
-            const int n = m_dm.DbWrite.exec(
-                QStringLiteral("Delete From %1 Where hareketno=:hareketno and coalesce(kayit_form, 0) in (:isaretsiz, "
-                               ":yazan)%2")
-                    .arg(bas(), ekKosul(true)),
-                {{QStringLiteral("hareketno"), hareketNo},
-                 {QStringLiteral("yazan"), m_yazan},
-                 {QStringLiteral("isaretsiz"), isaretsiz()}});
-            if (n != 1)
-                neden(hareketNo, QStringLiteral("silinemez"));
+            sahiplen(hareketNo, degisiklikNo, QStringLiteral("silinemez"));
+            m_dm.DbWrite.exec(QStringLiteral("Delete From %1 Where hareketno=:hareketno").arg(bas()),
+                              {{QStringLiteral("hareketno"), hareketNo}});
             m_kanca->geriAl(m_dm, hareketNo);
             m_dm.DbWrite.exec(QStringLiteral("Delete From %1 Where hareketno=:hareketno").arg(det()),
                               {{QStringLiteral("hareketno"), hareketNo}});
@@ -383,20 +390,11 @@ void StokBelgesiService::sil(qint64 hareketNo)
             m_kanca->takip(m_dm, b, true);
             return;
         }
-        const int n = m_dm.DbWrite.exec(
-            QStringLiteral("Update %1 Set silindi=1, deluser=:deluser, deldate=:deldate, deltime=:deltime "
-                           "Where hareketno=:hareketno and silindi=0 and coalesce(kayit_form, 0) in (:isaretsiz, "
-                           ":yazan)%2%3")
-                .arg(bas(), m_tur.faturaKilidi ? QStringLiteral(" and coalesce(link_faturasistemno, 0)=0") : QString(),
-                     ekKosul(true)),
-            {{QStringLiteral("deluser"), m_dm.glbKullaniciAdi},
-             {QStringLiteral("deldate"), bugun},
-             {QStringLiteral("deltime"), simdi},
-             {QStringLiteral("hareketno"), hareketNo},
-             {QStringLiteral("yazan"), m_yazan},
-             {QStringLiteral("isaretsiz"), isaretsiz()}});
-        if (n != 1)
-            neden(hareketNo, QStringLiteral("silinemez"));
+        sahiplen(hareketNo, degisiklikNo, QStringLiteral("silinemez"),
+                 QStringLiteral("silindi=1, deluser=:deluser, deldate=:deldate, deltime=:deltime"),
+                 {{QStringLiteral("deluser"), m_dm.glbKullaniciAdi},
+                  {QStringLiteral("deldate"), bugun},
+                  {QStringLiteral("deltime"), simdi}});
         m_kanca->geriAl(m_dm, hareketNo);
         const QString tablo = m_kanca->silmeKaydiTablosu();
         m_dm.SilinenKayitlar(tablo.isEmpty() ? bas() : tablo, m_dm.glbKullaniciAdi, hareketNo, bugun, simdi);

@@ -39,6 +39,7 @@ struct StokBelgesi {
     qint64 linkFatura = 0;
     int kayitForm = 0;
     bool silindi = false;
+    qint64 degisiklikNo = 0;   // the change number loaded with it (see core/DegisiklikDenetimi.h)
 };
 
 // A save or delete refused: the exact message and the control that gets the focus (may be
@@ -156,15 +157,19 @@ public:
     void kontrol(StokBelgesi& b);
     // Checks, then one write transaction. A new document gets its GUID, its number (drawn
     // now, whatever was shown) and `irsaliyeno` = that number; a change keeps `id` and the
-    // creation columns. Returns the number.
+    // creation columns and first claims the header with the change number it was loaded
+    // with. Returns the number; `b` holds the new change number.
     qint64 kaydet(StokBelgesi& b, bool yeni);
-    // Soft delete: the header marked, the lines kept, the member's undo step; one transaction.
-    void sil(qint64 hareketNo);
+    // Soft delete: the header claimed with the loaded change number and marked, the lines
+    // kept, the member's undo step; one transaction.
+    void sil(qint64 hareketNo, qint64 degisiklikNo);
 
 private:
     void satirlariYaz(const StokBelgesi& b);
-    // After a conditional update found no row: why, as the refusal to throw.
-    [[noreturn]] void neden(qint64 hareketNo, const QString& islem);
+    // The claim of a change or a delete (the transaction's first statement), with the
+    // columns `set` writes; refuses with the document's own locks first, then as stale.
+    void sahiplen(qint64 hareketNo, qint64 degisiklikNo, const QString& islem, const QString& set = {},
+                  const QVariantMap& degerler = {});
     QString depoFiltresi() const;
     // The mark a header without one counts as: 0 (this member's) or this member's own.
     int isaretsiz() const { return m_kanca->isaretsizBizim() ? 0 : m_yazan; }

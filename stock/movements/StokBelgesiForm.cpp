@@ -316,6 +316,7 @@ void TFrmStokBelgesi::BtnEkleClick()
     GuidStr.clear();
     EkBaslik.clear();
     KayitForm = m_tur.formNo;
+    DegisiklikNo = 0;
     const QString no = servis().sonrakiNo();
     Edthareketno->setText(no);
     EdtIrsaliyeNo->setText(no);
@@ -366,6 +367,7 @@ bool TFrmStokBelgesi::KayitOku(qint64 no, bool silinmisDe)
     EkBaslik = b.ekBaslik;
     Link_FaturaSistemNo = b.linkFatura;
     KayitForm = b.kayitForm;
+    DegisiklikNo = b.degisiklikNo;
     if (m_tur.kurlar)
         chb_ParaBirimi->setCurrentIndex(chb_ParaBirimi->findText(b.paraBirimi));
     IslemKurUsd = b.kur1;
@@ -421,6 +423,8 @@ void TFrmStokBelgesi::BtnDegistirClick()
 
 void TFrmStokBelgesi::BtnKaydetClick()
 {
+    if (!kayitYetkisi())
+        return;
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const bool yeni = glbDurum == Ekle;
@@ -462,6 +466,8 @@ void TFrmStokBelgesi::BtnKaydetClick()
 
 void TFrmStokBelgesi::BtnSilClick()
 {
+    if (!silmeYetkisi())
+        return;
     if (glbDurum != Gozat || FaturaKayitliMi() > 0)
         return;
     StokBelgesiService sv = servis();
@@ -473,7 +479,7 @@ void TFrmStokBelgesi::BtnSilClick()
     if (!silmeOnaylandi())
         return;
     try {
-        sv.sil(Edthareketno->text().trimmed().toLongLong());
+        sv.sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo);
     } catch (const StokRed& r) {
         Dialogs::showMessage(r.message());
         return;
@@ -526,6 +532,7 @@ StokBelgesi TFrmStokBelgesi::belge() const
     b.kur2 = IslemKurEur;
     b.kur3 = IslemKurGbp;
     b.kayitForm = KayitForm;
+    b.degisiklikNo = DegisiklikNo;
     for (int r = 0; r < mt->rowCount(); ++r) {
         StokSatiri s;
         s.siraNo = mt->value(r, QStringLiteral("SiraNo")).toInt();

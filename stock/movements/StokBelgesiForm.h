@@ -52,6 +52,7 @@ public:
     int SonSiraNo = 0;
     qint64 Link_FaturaSistemNo = 0;
     int KayitForm = 0;
+    qint64 DegisiklikNo = 0;   // the change number the shown document was loaded with
     bool AutoEdit = false;
     QVariant IslemKurUsd, IslemKurEur, IslemKurGbp;   // null: the day has no rate
 

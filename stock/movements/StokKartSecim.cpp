@@ -1,5 +1,6 @@
 #include "stock/movements/StokKartSecim.h"
 
+#include "core/NitelikSirasi.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -139,8 +140,10 @@ void TFrmStokKartSecim::Refresh()
             "From sss_v_stokekstre e Join sss_kr_stokkart k On k.stokkod = e.stokkod "
             "Where e.depokod = :depokod and k.aktif = 1 and k.cinskod In "
             "(Select c.cinskod From sss_pr_depocinsleri c Where c.depokod = :pdepokod) "
-            "Group By k.modelkod, e.stokkod, k.unvan, k.barkod, e.partino "
-            "Having Sum(e.girenmiktar - e.cikanmiktar) > 0 Order By k.modelkod, e.stokkod"));
+            "Group By k.modelkod, e.stokkod, k.unvan, k.barkod, e.partino, k.stokkod, k.cinskod, k.nitelikveri1, "
+            "k.nitelikveri2, k.nitelikveri3, k.nitelikveri4, k.nitelikveri5 "
+            "Having Sum(e.girenmiktar - e.cikanmiktar) > 0 Order By ") + stokSirasi(QStringLiteral("k"))
+            + QStringLiteral(", e.partino"));
         q.bind(QStringLiteral("depokod"), gDepoKod.trimmed()).bind(QStringLiteral("pdepokod"), pDepokod.trimmed()).exec();
         mt->beginUpdate();
         while (q.next())

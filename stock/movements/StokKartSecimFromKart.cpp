@@ -1,5 +1,6 @@
 #include "stock/movements/StokKartSecimFromKart.h"
 
+#include "core/NitelikSirasi.h"
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
 #include "platform/Dialogs.h"
@@ -188,8 +189,8 @@ void TFrmStokKartSecim_FromKart::Yukle()
     SqlQuery q = Dm->DbBaglanti.query(
         QStringLiteral("Select s.modelkod, m.unvan, s.stokkod, s.unvan, s.barkod, s.seriadet From sss_kr_stokkart s "
                        "Left Join sss_kr_modelkart m On m.modelkod = s.modelkod Where s.aktif = 1 and %1 "
-                       "Order By s.modelkod, s.stokkod")
-            .arg(kosul));
+                       "Order By %2")
+            .arg(kosul, stokSirasi()));
     q.bindAll(b).exec();
     mt->beginUpdate();
     while (q.next())

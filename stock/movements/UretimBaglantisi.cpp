@@ -24,20 +24,24 @@ void kaynakGuncelle(TDm& dm, const QString& anahtar, double miktar, int isaret)
     if (!ok1 || !ok2)
         return;
     const QVariantMap v{{QStringLiteral("fark"), isaret * miktar}, {QStringLiteral("no"), no}, {QStringLiteral("sira"), sira}};
+    int n = 0;
     if (anahtar.startsWith(QLatin1Char('U'))) {
-        dm.DbWrite.exec(QStringLiteral("Update tek_hr_deturetimemri Set bmiktar = coalesce(bmiktar, 0) + :fark "
-                                       "Where uretimemrino = :no and sirano = :sira"),
-                        v);
+        n = dm.DbWrite.exec(QStringLiteral("Update tek_hr_deturetimemri Set bmiktar = coalesce(bmiktar, 0) + :fark "
+                                           "Where uretimemrino = :no and sirano = :sira"),
+                            v);
         // the no-op update holds the order's row lock until the receipt commits
         dm.DbWrite.exec(QStringLiteral("Update tek_hr_basuretimemri Set aciklama = aciklama Where uretimemrino = :no"),
                         {{QStringLiteral("no"), no}});
     } else {
-        dm.DbWrite.exec(QStringLiteral("Update tek_hr_detistasyonhareket Set bmiktar = coalesce(bmiktar, 0) + :fark "
-                                       "Where hareketno = :no and sirano = :sira"),
-                        v);
+        n = dm.DbWrite.exec(QStringLiteral("Update tek_hr_detistasyonhareket Set bmiktar = coalesce(bmiktar, 0) + :fark "
+                                           "Where hareketno = :no and sirano = :sira"),
+                            v);
         dm.DbWrite.exec(QStringLiteral("Update tek_hr_basistasyonhareket Set aciklama = aciklama Where hareketno = :no"),
                         {{QStringLiteral("no"), no}});
     }
+    // a quantity is never taken from, or given back to, a line that is not there
+    if (n != 1)
+        throw StokRed(QStringLiteral("Kaynak satırı bulunamadı: %1").arg(anahtar), QStringLiteral("dbgTV"));
 }
 
 void siparisDurumu(TDm& dm, const QList<SiparisSatiri>& satirlar, int durum, bool stokKoduIle)

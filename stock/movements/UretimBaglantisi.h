@@ -18,7 +18,7 @@ QString satirAnahtari(QChar harf, qint64 no, int sira);
 
 // Adds isaret × miktar to `bmiktar` of the source line a key names ("U" a production-order
 // line, any other letter a station-movement line) and locks its header by a no-op update.
-// An empty key, or one that names no row, changes nothing.
+// An empty or malformed key changes nothing; a key that names no line refuses (StokRed).
 void kaynakGuncelle(TDm& dm, const QString& anahtar, double miktar, int isaret);
 
 // Sales-order status after a save (2) or a delete (1). stokKoduIle: an order line not named

@@ -4,7 +4,9 @@
 #include "platform/Settings.h"
 #include "store_terminal/tests/TerminalFixture.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QTimer>
 
 using namespace kaspo;
 using namespace kaspo::testing;
@@ -162,6 +164,35 @@ TEST_F(DmTest, NoUserNameHoldsRightsOfItsOwn)
     // the main program keeps its rule
     talvo::TDm ana;
     EXPECT_TRUE(ana.IsAdmin(yonetici));
+}
+
+} // namespace
+
+namespace {
+
+// The missing-rate question of the shared rate lookup opens the rates screen linked into the
+// terminal, with the logged-in user's theme; the rate defined there is the one taken.
+TEST_F(DmTest, AMissingRateOpensTheRatesScreenInTheTerminal)
+{
+    ac();
+    dm->glbKullaniciAdi = QStringLiteral("ayse");
+    kurulum->calistir(QStringLiteral("insert into yetkiler (kullaniciadi, formno, yetki) values ('ayse', 173100, '1')"));
+    const QDate gun(2024, 3, 5);
+    dialogs->answer(talvo::DlgButton::Yes);
+    QString ekran, tema;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        ekran = QString::fromLatin1(w->metaObject()->className());
+        tema = w->property("Tema").toString();
+        kurulum->calistir(QStringLiteral("insert into kurlar (tarih, parabirimi, aliskur, satiskur) values (:t, 'USD', 31.5, 31.75)"),
+                          {{QStringLiteral("t"), gun}});
+        w->close();
+    });
+    EXPECT_DOUBLE_EQ(dm->core().KurBul(gun, QStringLiteral("USD")), 31.75);
+    EXPECT_EQ(ekran, QStringLiteral("talvo::TFrmKurlar"));
+    EXPECT_EQ(tema, QStringLiteral("Office2007Green"));
+    EXPECT_EQ(dialogs->shown(), QStringList({QStringLiteral("05.03.2024 Tarihli USD Kuru Tanımlı Değil. Tanımlamak İstermisiniz?")}));
 }
 
 } // namespace

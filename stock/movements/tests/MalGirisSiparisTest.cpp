@@ -1,4 +1,5 @@
 #include "core/Dm.h"
+#include "core/tests/DegisiklikNo.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -96,7 +97,7 @@ TEST_F(MalGirisSiparisTest, TamAlinanSatirKapanirSilmeGeriAcar)
     EXPECT_EQ(durum(55, 1), qMakePair(8.0, 2));
     EXPECT_TRUE(arama("S0001").isEmpty());
 
-    servis().sil(no);
+    servis().sil(no, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_basmalgiris", no));
     EXPECT_EQ(durum(55, 1), qMakePair(0.0, 0));
     EXPECT_EQ(arama("S0001"), QStringList{QStringLiteral("55/1 - -")});
 }
@@ -171,7 +172,7 @@ TEST_F(MalGirisSiparisTest, SiparisYazilamazsaHicbirSeyYazilmaz)
 
     b.satirlar[0].miktar = 3;
     EXPECT_THROW(servis().kaydet(b, false), Error);
-    EXPECT_THROW(servis().sil(no), Error);
+    EXPECT_THROW(servis().sil(no, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_basmalgiris", no)), Error);
     StokBelgesi yeni = fis("S0001", {{"X", 1, 55, 1}});
     try {
         servis().kaydet(yeni, true);

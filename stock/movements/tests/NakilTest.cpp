@@ -1,4 +1,5 @@
 #include "platform/Dialogs.h"
+#include "core/tests/DegisiklikNo.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
@@ -151,7 +152,7 @@ TEST_F(NakilTest, OnayAcikkenYeniNakilBeklerOnaylananDegismezAmaSilinir)
     EXPECT_DOUBLE_EQ(gorunum("NC", "D1", no), 2);
 
     NakilKancasi kanca(nakilTuru());
-    StokBelgesiService(*dm, nakilTuru(), &kanca).sil(no);
+    StokBelgesiService(*dm, nakilTuru(), &kanca).sil(no, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_basnakil", no));
     EXPECT_EQ(scalar("select silindi from sss_hr_basnakil where hareketno=:n", {{"n", no}}).toInt(), 1);
     EXPECT_EQ(scalar("select tablo from silinenkayitlar where hareketno=:n", {{"n", no}}).toString(),
               QStringLiteral("SSS_HR_BASNAKIL"));

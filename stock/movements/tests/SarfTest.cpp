@@ -1,4 +1,5 @@
 #include "platform/Dialogs.h"
+#include "core/tests/DegisiklikNo.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
@@ -283,7 +284,7 @@ TEST_F(SarfTest, SiparisRezerviKayittaKapanirSilinceSadeceKapattigiAcilirHatadaH
     EXPECT_EQ(aktif(3, "K2"), 1);
     EXPECT_EQ(bassarf(), QString::number(no));
 
-    sv.sil(no);
+    sv.sil(no, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_bassarf", no));
     EXPECT_EQ(aktif(3, "K1"), 0);
     EXPECT_EQ(aktif(3, "K2"), 1);
     EXPECT_EQ(bassarf(), QStringLiteral("0"));

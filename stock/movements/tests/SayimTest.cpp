@@ -1,4 +1,5 @@
 #include "platform/Dialogs.h"
+#include "core/tests/DegisiklikNo.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
@@ -160,7 +161,7 @@ TEST_F(SayimTest, FarkFisiSayimiDefterleKarsilastirirVeStoguDuzeltir)
     } catch (const StokRed& r) {
         EXPECT_EQ(r.message(), kSayimKilitMesaji);
     }
-    EXPECT_THROW(belge.sil(no), StokRed);
+    EXPECT_THROW(belge.sil(no, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_bassayimfisi", no)), StokRed);
     // building again while built is refused and writes nothing
     EXPECT_THROW(sv.olustur(no, FarkHassasiyet::StokKodu, true), StokRed);
     EXPECT_EQ(sayacDegeri("SayimFisiHareketNo"), 43);
@@ -428,7 +429,7 @@ TEST_F(SayimTest, FazlaVeEksikEkranlariTurlerineGoreOkurVeMiktarlariHesaplar)
     EXPECT_DOUBLE_EQ(fazla.mt->value(0, QStringLiteral("YeniMiktar")).toDouble(), 0);
     EXPECT_DOUBLE_EQ(fazla.mt->value(0, QStringLiteral("EskiMiktar")).toDouble(), 0);
     EXPECT_EQ(sv.numaralar(), (QList<qint64>{42, 44}));
-    sv.sil(44);
+    sv.sil(44, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_bassayimfark", 44));
     EXPECT_EQ(sayi("select count(*) from sss_hr_bassayimfark where hareketno=44"), 0);
     EXPECT_EQ(sayi("select count(*) from sss_hr_detsayimfark where hareketno=44"), 0);
     EXPECT_EQ(link(no), QStringLiteral("42,43"));
@@ -454,6 +455,13 @@ TEST_F(SayimTest, FarkFisiEkraniOlusturVeCozMesajlari)
         f.BtnTamamClick();
         EXPECT_EQ(d.shown().last(), QStringLiteral("İşlem Tamamlandı. Toplam Giren : 2 Toplam Çıkan:3"));
         EXPECT_EQ(f.pb->value(), f.pb->maximum());
+        // the slips it made open only with their own right
+        dm->glbKullaniciAdi = QStringLiteral("ayse");
+        d.clearShown();
+        f.cxButton1Click();
+        f.cxButton2Click();
+        EXPECT_EQ(d.shown(), (QStringList{QStringLiteral("Yetkiniz Yoktur!"), QStringLiteral("Yetkiniz Yoktur!")}));
+        dm->glbKullaniciAdi = QStringLiteral("Talvo");
     }
     EXPECT_EQ(link(no), QStringLiteral("42,43"));
     {

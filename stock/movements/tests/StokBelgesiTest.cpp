@@ -1,4 +1,5 @@
 #include "stock/movements/StokBelgesi.h"
+#include "core/tests/DegisiklikNo.h"
 #include "stock/movements/StokBelgeTurleri.h"
 #include "stock/movements/tests/StokTestOrtami.h"
 
@@ -122,7 +123,7 @@ TEST_F(StokBelgesiTest, SilmeBasligiIsaretlerSatirlariBirakirNumaraGezintidenCik
     StokBelgesi b = belge({satir(1, "X", 2), satir(2, "Y", 3)});
     StokBelgesi c = belge({satir(1, "Y", 1)});
     const qint64 na = servis().kaydet(a, true), nb = servis().kaydet(b, true), nc = servis().kaydet(c, true);
-    servis().sil(nb);
+    servis().sil(nb, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_basmalgiris", nb));
     EXPECT_EQ(scalar("select silindi from sss_hr_basmalgiris where hareketno=:n", {{"n", nb}}).toInt(), 1);
     EXPECT_EQ(scalar("select deluser from sss_hr_basmalgiris where hareketno=:n", {{"n", nb}}).toString(),
               QStringLiteral("Talvo"));
@@ -148,7 +149,7 @@ TEST_F(StokBelgesiTest, SilmeBasligiIsaretlerSatirlariBirakirNumaraGezintidenCik
                            Durum{2, n.last(), n.last()}, Durum{2, nb, std::nullopt}, Durum{3, 0, n.last()}})
         EXPECT_EQ(servis().gezin(d.yon, d.gosterilen), d.beklenen) << d.yon << " " << d.gosterilen;
     // deleting twice says so
-    EXPECT_THROW(servis().sil(nb), StokRed);
+    EXPECT_THROW(servis().sil(nb, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_basmalgiris", nb)), StokRed);
 }
 
 TEST_F(StokBelgesiTest, UcuncuSatirdaHataHicbirSeyBirakmaz)
@@ -176,7 +177,7 @@ TEST_F(StokBelgesiTest, UcuncuSatirdaHataHicbirSeyBirakmaz)
     StokBelgesi d = *servis().oku(no);
     servis(&k).kaydet(d, false);
     EXPECT_EQ(k.geriAlinan, 1);
-    servis(&k).sil(no);
+    servis(&k).sil(no, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_basmalgiris", no));
     EXPECT_EQ(k.geriAlinan, 2);
     EXPECT_EQ(k.takipler, 3);
 }
@@ -190,7 +191,7 @@ TEST_F(StokBelgesiTest, FaturalanmisVeBaskaEkraninBelgesiDegismezSilinmez)
     exec("update sss_hr_basmalgiris set link_faturasistemno=77 where hareketno=:n", {{"n", no}});
     d.aciklama = QStringLiteral("değişmemeli");
     for (const auto& islem : std::initializer_list<std::function<void()>>{[&] { servis().kaydet(d, false); },
-                                                                         [&] { servis().sil(no); }}) {
+                                                                         [&] { servis().sil(no, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_basmalgiris", no)); }}) {
         try {
             islem();
             FAIL() << "kabul edildi";
@@ -207,7 +208,7 @@ TEST_F(StokBelgesiTest, FaturalanmisVeBaskaEkraninBelgesiDegismezSilinmez)
     EXPECT_FALSE(servis().yazanBaskaMesaji(154100, QStringLiteral("değiştirilemez")).isEmpty());
     EXPECT_TRUE(servis().yazanBaskaMesaji(152300, QStringLiteral("değiştirilemez")).isEmpty());
     EXPECT_THROW(servis().kaydet(d, false), StokRed);
-    EXPECT_THROW(servis().sil(no), StokRed);
+    EXPECT_THROW(servis().sil(no, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_basmalgiris", no)), StokRed);
     EXPECT_EQ(scalar("select aciklama from sss_hr_basmalgiris where hareketno=:n", {{"n", no}}).toString(),
               b.aciklama);
 

@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "platform/GridView.h"
 #include "platform/testing/TestDb.h"
+#include "stock/movements/StokBelgeTurleri.h"
 #include "stock/movements/StokBelgesi.h"
 
 #include <QWidget>
@@ -143,6 +144,11 @@ protected:
         dm->SaticiRoot = 1;
         dm->MusteriRoot = 1;
         dm->SLDepoKartYetki = depolar;
+        // the documents' own rights are whole: only the warehouses are limited
+        for (const StokBelgeTuru* t : stokBelgeTurleri())
+            exec("update or insert into yetkiler (kullaniciadi, formno, yetki, ekleme, silme, duzeltme) "
+                 "values ('ayse', :f, '1', '1', '1', '1') matching (kullaniciadi, formno)",
+                 {{"f", t->formNo}});
     }
 
     testing::TempCompanyDb company;

@@ -2,6 +2,7 @@
 // and delete, the sales-order status steps and the delete guard, the shared counter, the
 // subcontractor of the last row the station dialog adds, and the refusals.
 #include "platform/Dialogs.h"
+#include "core/tests/DegisiklikNo.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "shell/Screens.h"
@@ -155,7 +156,7 @@ TEST_F(UretimGirisTest, SourceQuantitiesFollowSaveChangeAndDelete)
     sv.kaydet(b, false);
     EXPECT_DOUBLE_EQ(bmiktar("tek_hr_deturetimemri", "uretimemrino", 88, 1), 4);
     EXPECT_DOUBLE_EQ(bmiktar("tek_hr_detistasyonhareket", "hareketno", 5, 2), 7);
-    sv.sil(4071);
+    sv.sil(4071, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_basuretimdenmalgiris", 4071));
     EXPECT_DOUBLE_EQ(bmiktar("tek_hr_deturetimemri", "uretimemrino", 88, 1), 0);
     EXPECT_DOUBLE_EQ(bmiktar("tek_hr_detistasyonhareket", "hareketno", 5, 2), 0);
 
@@ -188,14 +189,14 @@ TEST_F(UretimGirisTest, SalesOrderStatusAndTheDeleteGuard)
     EXPECT_EQ(siparisDurum(2), 1);
     EXPECT_EQ(siparisDurum(3), 4) << "an order line that moved on keeps its status";
     // its delete finds the order's last line of that stock code at 4 and is refused
-    EXPECT_THROW(umg.sil(uNo), SiparisHareketRed);
+    EXPECT_THROW(umg.sil(uNo, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_basuretimdenmalgiris", uNo)), SiparisHareketRed);
 
     // a receipt from production behind a line at 3 or 4 cannot be deleted; nothing changes
     StokBelgesi kilitli = belge({kaynakli(1, "X", 5, QStringLiteral("U-00000088-0001"), 21, 3)});
     const qint64 kNo = umg.kaydet(kilitli, true);
     EXPECT_DOUBLE_EQ(bmiktar("tek_hr_deturetimemri", "uretimemrino", 88, 1), 5);
     try {
-        umg.sil(kNo);
+        umg.sil(kNo, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_basuretimdenmalgiris", kNo));
         ADD_FAILURE() << "deleted";
     } catch (const SiparisHareketRed& e) {
         EXPECT_EQ(e.message(), QStringLiteral("X Kodlu Ürün Siparişi Hareket Görmüş! Silinemez!"));
@@ -207,15 +208,15 @@ TEST_F(UretimGirisTest, SalesOrderStatusAndTheDeleteGuard)
     StokBelgesi y = belge({kaynakli(1, "Y", 1, QString(), 21, 2)});
     const qint64 yNo = umg.kaydet(y, true);
     EXPECT_EQ(siparisDurum(2), 2);
-    umg.sil(yNo);
+    umg.sil(yNo, talvo::testing::degisiklikNo(dm->DbBaglanti, "sss_hr_basuretimdenmalgiris", yNo));
     EXPECT_EQ(siparisDurum(2), 1);
     EXPECT_EQ(siparisDurum(3), 4);
     // the defective receipt has no guard: line 3 at 4 stays 4 after its save and delete
     StokBelgesi d3 = belge({kaynakli(1, "X", 1, QString(), 21, 3)});
     const qint64 d3No = dmg.kaydet(d3, true);
-    dmg.sil(d3No);
+    dmg.sil(d3No, talvo::testing::degisiklikNo(dm->DbBaglanti, "tek_hr_basdefolugiris", d3No));
     EXPECT_EQ(siparisDurum(3), 4);
-    dmg.sil(dNo);
+    dmg.sil(dNo, talvo::testing::degisiklikNo(dm->DbBaglanti, "tek_hr_basdefolugiris", dNo));
 }
 
 TEST_F(UretimGirisTest, TheFormTakesTheLastSubcontractorAndRefusesBadReceipts)

@@ -1,0 +1,65 @@
+# The programs run from any folder they are copied to with the folder libraries, not only from
+# build/bin: each program and library finds the others beside it (RUNPATH $ORIGIN) and never
+# in the build. talvo_installed_folder_check(<program>...) adds the test
+# installed_folder_check, which copies them into a folder of its own, resolves every library
+# there and starts talvo_dbtool from it.
+
+if(CMAKE_SCRIPT_MODE_FILE)
+  cmake_policy(VERSION 3.25)
+  string(REPLACE "," ";" PROGRAMS "${PROGRAMS}")
+  file(REMOVE_RECURSE "${DEST}")
+  file(MAKE_DIRECTORY "${DEST}")
+  file(GLOB libs "${BIN}/lib*.so")
+  set(copied)
+  foreach(f ${PROGRAMS} ${libs})
+    if(NOT IS_ABSOLUTE "${f}")
+      set(f "${BIN}/${f}")
+    endif()
+    file(COPY "${f}" DESTINATION "${DEST}")
+    get_filename_component(name "${f}" NAME)
+    list(APPEND copied "${name}")
+  endforeach()
+  set(faults)
+  foreach(name ${copied})
+    execute_process(COMMAND readelf -d "${DEST}/${name}" OUTPUT_VARIABLE dyn RESULT_VARIABLE rc)
+    string(REGEX MATCHALL "R(UN)?PATH\\)[^\n]*" paths "${dyn}")
+    foreach(p ${paths})
+      if(NOT p MATCHES "\\[\\$ORIGIN\\]$")
+        list(APPEND faults "${name}: ${p}")
+      endif()
+    endforeach()
+    execute_process(COMMAND ldd "${DEST}/${name}" OUTPUT_VARIABLE deps RESULT_VARIABLE rc)
+    string(REGEX MATCHALL "[^\n]*not found[^\n]*" missing "${deps}")
+    string(REGEX MATCHALL "[^\n]*=> ${BIN}/[^\n]*" fromBuild "${deps}")
+    foreach(line ${missing} ${fromBuild})
+      string(STRIP "${line}" line)
+      list(APPEND faults "${name}: ${line}")
+    endforeach()
+  endforeach()
+  # a program started from the copy: the loader and Qt come up, and it answers
+  execute_process(COMMAND "${DEST}/talvo_dbtool" OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc
+                  TIMEOUT 60)
+  if(NOT "${out}${err}" MATCHES "usage: talvo_dbtool")
+    list(APPEND faults "talvo_dbtool from ${DEST}: exit ${rc}: ${out}${err}")
+  endif()
+  file(REMOVE_RECURSE "${DEST}")
+  if(faults)
+    list(JOIN faults "\n  " text)
+    message(FATAL_ERROR "the programs do not run from a copied folder:\n  ${text}")
+  endif()
+  list(LENGTH copied n)
+  message(STATUS "${n} programs and libraries run from a copied folder")
+  return()
+endif()
+
+function(talvo_installed_folder_check)
+  set(files)
+  foreach(p ${ARGN})
+    list(APPEND files "$<TARGET_FILE_NAME:${p}>")
+  endforeach()
+  list(JOIN files "," files_arg)
+  add_test(NAME installed_folder_check
+           COMMAND ${CMAKE_COMMAND} -DBIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY} "-DPROGRAMS=${files_arg}"
+                   -DDEST=${CMAKE_BINARY_DIR}/installed_folder_check
+                   -P ${PROJECT_SOURCE_DIR}/cmake/InstalledFolderCheck.cmake)
+endfunction()
