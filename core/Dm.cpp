@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <optional>
 #include <typeindex>
-#include <unordered_map>
+#include <map>
 #include <utility>
 
 namespace talvo {
@@ -22,6 +22,8 @@ namespace {
 // A save that keeps losing row conflicts to other workstations is retried for this long;
 // only then does the user read kKayitBekliyor.
 constexpr qint64 kRetryBoundMs = 5000;
+// A save waiting in a queue of saves of the same counters that keeps moving gives up after this.
+constexpr qint64 kKuyrukMs = 30000;
 
 // The waiting transaction loses the moment the holder commits, so the first retry goes at
 // once; later ones back off exponentially with full jitter so that workstations that lost
@@ -36,12 +38,13 @@ int retryPauseMs(int retry)
 
 namespace {
 
-// The counters each kind of save drew, learnt as saves run; a kind is the type of the work
-// given to writeTransaction, one for each place that saves. The next save of a kind takes
-// them all at its start, in key order, before it writes anything.
+// The counters each kind of save drew, learnt as saves run. A kind is the type of the work
+// given to writeTransaction (one for each place that saves) with the first counter its work
+// draws: one engine saving several kinds of document draws each kind's own number first.
+// At that first draw a save of a kind takes all of the kind's counters, in key order.
 struct SayacPlanlari {
     QMutex mutex;
-    std::unordered_map<std::type_index, QStringList> planlar;   // keys in order
+    std::map<std::pair<std::type_index, QString>, QStringList> planlar;   // keys in order
 };
 
 SayacPlanlari& sayacPlanlari()
@@ -50,26 +53,26 @@ SayacPlanlari& sayacPlanlari()
     return p;
 }
 
-QStringList planOf(std::type_index tur)
+QStringList planOf(std::type_index tur, const QString& ilk)
 {
     SayacPlanlari& p = sayacPlanlari();
     const QMutexLocker lock(&p.mutex);
-    const auto it = p.planlar.find(tur);
+    const auto it = p.planlar.find({tur, ilk});
     return it == p.planlar.end() ? QStringList() : it->second;
 }
 
-void ogren(std::type_index tur, const QString& sayac)
+void ogren(std::type_index tur, const QString& ilk, const QString& sayac)
 {
     SayacPlanlari& p = sayacPlanlari();
     const QMutexLocker lock(&p.mutex);
-    QStringList& plan = p.planlar[tur];
+    QStringList& plan = p.planlar[{tur, ilk}];
     const auto at = std::lower_bound(plan.begin(), plan.end(), sayac);
     if (at == plan.end() || *at != sayac)
         plan.insert(at, sayac);
 }
 
-// A counter the save needs before one it already holds: taking it now could close a circle
-// of waits with another save, so the save starts again and takes it in order.
+// The save needed a counter before one it already holds: taking it then could have closed a
+// circle of waits with another save, so the save starts again and takes it in order.
 struct SiraDisiSayac {};
 
 } // namespace
@@ -78,8 +81,14 @@ struct TDm::Kayit {
     explicit Kayit(std::type_index t) : tur(t) { saat.start(); }
     std::type_index tur;
     QElapsedTimer saat;
+    QString ilk;            // the first counter the work drew: with tur, the kind
     QStringList tutulan;    // counters whose rows the transaction holds, in key order
-    bool plan = false;      // taking the counters of the plan: nothing else is written yet
+    bool plan = false;      // taking the kind's counters at the first draw: no other counter held
+    bool tutuyor(const QString& sayac) const
+    {
+        const auto at = std::lower_bound(tutulan.begin(), tutulan.end(), sayac);
+        return at != tutulan.end() && *at == sayac;
+    }
 };
 
 void TDm::writeTransaction(const std::function<void()>& work)
@@ -96,17 +105,15 @@ void TDm::writeTransaction(const std::function<void()>& work)
     for (;;) {
         try {
             retriedTransaction(DbWrite, [&] {
+                kayit.ilk.clear();
                 kayit.tutulan.clear();
-                kayit.plan = true;
-                for (const QString& sayac : planOf(kayit.tur))
-                    sayacSirasi(sayac);
                 kayit.plan = false;
                 work();
             });
             return;
         } catch (const SiraDisiSayac&) {
-            // Rolled back; the plan now holds the counter. A kind learns each of its counters
-            // once, so this happens a few times at most, each with a bound of its own.
+            // Rolled back; the kind's counters now include this one. A kind learns each of its
+            // counters once, so this happens a few times at most, each with a bound of its own.
             kayit.saat.restart();
         }
     }
@@ -141,16 +148,28 @@ void TDm::retriedTransaction(DbConnection& conn, const std::function<void()>& wo
 template <typename F>
 auto TDm::sayacBekle(F&& f) -> decltype(f())
 {
+    // A queue of saves of the same counters moves on as each ends: a wait is bounded by how
+    // long the row stays with one holder (kRetryBoundMs), and the whole queue by kKuyrukMs.
+    const qint64 zamanAsimiMs = qint64(DbWrite.transactionOptions().lockTimeoutSec) * 1000;
+    QElapsedTimer durgun;   // since the row last changed hands
+    durgun.start();
     for (;;) {
+        QElapsedTimer deneme;
+        deneme.start();
         try {
             return f();
         } catch (const DbError& e) {
-            // The save that held the row ended, or the wait timed out. While the save holds
-            // only counters, the statement runs again in the same transaction: it reads the
-            // committed row and waits behind the next holder. Otherwise the whole save does.
-            if (e.kind() != DbErrorKind::UpdateConflict || !m_kayit || !m_kayit->plan || !transactionOptionsInEffect())
+            // The save that held the row ended, or the wait timed out. While the save takes
+            // the counters of its first draw, the statement runs again in the same transaction:
+            // it reads the committed row and waits behind the next holder. Otherwise the whole
+            // save does.
+            if (e.kind() != DbErrorKind::UpdateConflict || !m_kayit || !m_kayit->plan || !transactionOptionsInEffect() ||
+                zamanAsimiMs <= 0)
                 throw;
-            if (m_kayit->saat.elapsed() >= kRetryBoundMs)
+            // back before the time-out: the holder ended and another save of the queue went on
+            if (deneme.elapsed() < zamanAsimiMs - 250)
+                durgun.restart();
+            if (durgun.elapsed() >= kRetryBoundMs || m_kayit->saat.elapsed() >= kKuyrukMs)
                 throw DbError(kKayitBekliyor, e.sqlcode(), DbErrorKind::UpdateConflict, e.statement());
             ++m_counterWaits;
         }
@@ -160,38 +179,50 @@ auto TDm::sayacBekle(F&& f) -> decltype(f())
 void TDm::sayacSirasi(const QString& pTabloAdi)
 {
     Kayit& k = *m_kayit;
-    const auto at = std::lower_bound(k.tutulan.begin(), k.tutulan.end(), pTabloAdi);
-    if (at != k.tutulan.end() && *at == pTabloAdi)
+    if (k.tutuyor(pTabloAdi))
         return;
-    // The next save of this kind takes it at its start. This one (the first of its kind in
-    // the program, or one whose work drew another counter this time) takes it now when it
-    // sorts after every counter held, else it starts again and takes them all in order.
-    ogren(k.tur, pTabloAdi);
-    if (at != k.tutulan.end())
-        throw SiraDisiSayac{};
-    const QVariantMap key{{QStringLiteral("TabloAdi"), pTabloAdi}};
-    if (!m_sayacKilidi)
-        m_sayacKilidi = std::make_unique<SharedInsert>(
-            QStringLiteral("Update Referanslar Set Referans = Referans Where TabloAdi = :TabloAdi"));
-    const int n = sayacBekle([&] {
-        SqlQuery& q = m_sayacKilidi->get(DbWrite);
-        q.bindAll(key).exec();
-        return q.rowsAffected();
-    });
-    if (n == 0) {
-        // a missing counter is made; the save holds the new row
-        try {
-            DbWrite.exec(QStringLiteral("Insert Into Referanslar (TabloAdi, Referans, Aciklama) "
-                                        "Values (:TabloAdi, 0, '')"),
-                         key);
-        } catch (const DbError& e) {
-            // another workstation made it at the same moment: the whole save runs again
-            if (e.kind() == DbErrorKind::DuplicateKey)
-                throw DbError(e.message(), -913, DbErrorKind::UpdateConflict);
-            throw;
-        }
+    QStringList al;
+    if (k.ilk.isEmpty()) {
+        // the first draw: every counter of the kind, in key order, holding no other yet
+        k.ilk = pTabloAdi;
+        ogren(k.tur, k.ilk, pTabloAdi);
+        al = planOf(k.tur, k.ilk);
+        k.plan = true;
+    } else {
+        // The next save of this kind takes it at its first draw. This one (the first of its
+        // kind in the program, or one whose work drew another counter this time) takes it now
+        // when it sorts after every counter held, else it starts again and takes them in order.
+        ogren(k.tur, k.ilk, pTabloAdi);
+        if (pTabloAdi < k.tutulan.last())
+            throw SiraDisiSayac{};
+        al = {pTabloAdi};
     }
-    k.tutulan.append(pTabloAdi);
+    for (const QString& sayac : al) {
+        const QVariantMap key{{QStringLiteral("TabloAdi"), sayac}};
+        if (!m_sayacKilidi)
+            m_sayacKilidi = std::make_unique<SharedInsert>(
+                QStringLiteral("Update Referanslar Set Referans = Referans Where TabloAdi = :TabloAdi"));
+        const int n = sayacBekle([&] {
+            SqlQuery& q = m_sayacKilidi->get(DbWrite);
+            q.bindAll(key).exec();
+            return q.rowsAffected();
+        });
+        if (n == 0) {
+            // a missing counter is made; the save holds the new row
+            try {
+                DbWrite.exec(QStringLiteral("Insert Into Referanslar (TabloAdi, Referans, Aciklama) "
+                                            "Values (:TabloAdi, 0, '')"),
+                             key);
+            } catch (const DbError& e) {
+                // another workstation made it at the same moment: the whole save runs again
+                if (e.kind() == DbErrorKind::DuplicateKey)
+                    throw DbError(e.message(), -913, DbErrorKind::UpdateConflict);
+                throw;
+            }
+        }
+        k.tutulan.append(sayac);
+    }
+    k.plan = false;
 }
 
 QString TDm::HareketNoOku(const QString& pTabloadi)
@@ -222,9 +253,9 @@ void TDm::HareketNoGuncelle(const QString& pTabloAdi, qint64 pDeger)
 
 qint64 TDm::HareketNoAl(const QString& pTabloAdi)
 {
+    const QVariantMap key{{QStringLiteral("TabloAdi"), pTabloAdi}};
     if (m_kayit && DbWrite.inTransaction())
         sayacSirasi(pTabloAdi);
-    const QVariantMap key{{QStringLiteral("TabloAdi"), pTabloAdi}};
     const QString sql = QStringLiteral("Update Referanslar Set Referans = Coalesce(Referans, 0) + 1, "
                                        "Aciklama='' Where TabloAdi=:TabloAdi Returning Referans");
     // a save draws several numbers: the statement is prepared once for its transaction

@@ -43,8 +43,8 @@ public:
 
     // Runs `work` inside one write transaction on DbWrite: commit on success, rollback on
     // any error. Saves wait only for what they share: the rows of the counters they draw
-    // (HareketNoAl, HareketNoGuncelle), which a save takes at the start of its transaction in
-    // key order (those its kind drew before), and the rows they write. Every wait is bounded
+    // (HareketNoAl, HareketNoGuncelle), which a save takes at its first draw, all in key order
+    // (those its kind drew before), and the rows they write. Every wait is bounded
     // (TransactionOptions::lockTimeoutSec);
     // a save that loses a row conflict runs again with randomised backoff for up to a few
     // seconds, then fails with kKayitBekliyor. Other errors (a lost server too) reach the
@@ -297,7 +297,7 @@ public:
 private:
     void createLists();
     // The counter's row held by the running save from now on (waiting for another save that
-    // holds it); remembered for the next save of this kind, which takes it at its start.
+    // holds it); remembered for the next save of this kind, which takes it at its first draw.
     void sayacSirasi(const QString& pTabloAdi);
     // Runs a statement on a counter's row, again after another save that held it ended.
     template <typename F>

@@ -189,9 +189,11 @@ TEST_F(CountersTest, ASaveWaitsForTheSaveHoldingItsCounterAndTakesTheNextNumber)
 }
 
 // Saves that draw no common counter never wait for each other: this one ends while the other
-// still holds its counter (it would wait for that one until the other gives up otherwise).
+// still holds its counter (it would wait for that one until the other gives up otherwise),
+// also when the same place of saving drew that counter before for another kind of document.
 TEST_F(CountersTest, SavesOfOtherCountersDoNotWaitForEachOther)
 {
+    EXPECT_EQ(ciz(*dm, {QStringLiteral("IstasyonHareketNo")}), std::vector<qint64>{1});
     std::promise<void> bitti;
     std::future<void> drawn;
     bool bekledi = false;
@@ -212,7 +214,7 @@ TEST_F(CountersTest, SavesOfOtherCountersDoNotWaitForEachOther)
     bitti.set_value();
     other.join();
     EXPECT_FALSE(bekledi) << "the save waited for an unrelated one";
-    EXPECT_EQ(stored(QStringLiteral("IstasyonHareketNo")), 1);
+    EXPECT_EQ(stored(QStringLiteral("IstasyonHareketNo")), 2);
 }
 
 // A save takes its counters at its start in key order, whatever order its work draws them
