@@ -279,10 +279,13 @@ void LoginService::upgradePassword(const QString& user, const QString& password)
 namespace {
 
 // The mark is live: set from another workstation by a session whose attachment still exists.
-// A mark without an attachment (written by an older program) counts as live.
+// A mark without an attachment (written by an older program) counts as live, and so does one
+// whose attachment this one cannot see: the engine lists an ordinary user only its own.
 const QString kCanliBaskasi = QStringLiteral(
-    "aktif = 1 and pcname is not null and pcname <> :pcname and (baglanti is null or exists "
-    "(select 1 from mon$attachments m where m.mon$attachment_id = aktifkullanici.baglanti))");
+    "coalesce(aktif, 0) = 1 and pcname is not null and pcname <> :pcname and (baglanti is null or exists "
+    "(select 1 from mon$attachments m where m.mon$attachment_id = aktifkullanici.baglanti) or "
+    "(current_user <> 'SYSDBA' and current_role <> 'RDB$ADMIN' and "
+    "baglanti_kullanici is distinct from current_user))");
 
 } // namespace
 
@@ -306,17 +309,22 @@ bool LoginService::claimActive(const QString& user)
     }
     if (!m_oturum->isOpen() || m_oturum->params().connectString() != m_dm.DbWrite.params().connectString())
         m_oturum->open(m_dm.DbWrite.params());
-    const qint64 baglanti =
-        m_oturum->scalar(QStringLiteral("select current_connection from rdb$database")).toLongLong();
+    SqlQuery kim = m_oturum->query(QStringLiteral("select current_connection, current_user from rdb$database"));
+    kim.exec();
+    kim.next();
+    const qint64 baglanti = kim.value(0).toLongLong();
+    const QString baglantiKullanici = kim.value(1).toString();
     bool granted = false;
     m_dm.writeTransaction([&] {
         granted = false;
         const QVariantMap b{{QStringLiteral("kullaniciadi"), user},
                             {QStringLiteral("pcname"), LocalIp},
-                            {QStringLiteral("baglanti"), baglanti}};
+                            {QStringLiteral("baglanti"), baglanti},
+                            {QStringLiteral("baglanti_kullanici"), baglantiKullanici}};
         // taken unless a live session of another workstation holds it
         const int n = m_dm.DbWrite.exec(QStringLiteral("update aktifkullanici set aktif=1, pcname=:pcname, "
-                                                       "baglanti=:baglanti where kullaniciadi=:kullaniciadi and not (") +
+                                                       "baglanti=:baglanti, baglanti_kullanici=:baglanti_kullanici "
+                                                       "where kullaniciadi=:kullaniciadi and not (") +
                                             kCanliBaskasi + QLatin1Char(')'),
                                         b);
         if (n > 0) {
@@ -329,8 +337,9 @@ bool LoginService::claimActive(const QString& user)
                 .isValid())
             return;   // active from another workstation
         try {
-            m_dm.DbWrite.exec(QStringLiteral("insert into aktifkullanici (kullaniciadi, pcname, aktif, baglanti) "
-                                             "values (:kullaniciadi, :pcname, 1, :baglanti)"),
+            m_dm.DbWrite.exec(QStringLiteral("insert into aktifkullanici (kullaniciadi, pcname, aktif, baglanti, "
+                                             "baglanti_kullanici) values (:kullaniciadi, :pcname, 1, :baglanti, "
+                                             ":baglanti_kullanici)"),
                               b);
         } catch (const DbError& e) {
             // another workstation inserted it meanwhile: decide again on its row
