@@ -104,4 +104,41 @@ void OzelMahsupService::sutunGorunurlugu(const QString& form, const QString& sut
     });
 }
 
+QList<std::pair<QString, bool>> OzelMahsupService::sutunSatirlari(const QString& form, const QString& kullanici)
+{
+    QList<std::pair<QString, bool>> l;
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("select sutun_adi, visible from grid_visible where form_adi=:form and kullanici=:kullanici"));
+    q.bind(QStringLiteral("form"), form).bind(QStringLiteral("kullanici"), kullanici).exec();
+    while (q.next())
+        l.append({q.value(0).toString().trimmed(), q.value(1).toInt() == 1});
+    return l;
+}
+
+int OzelMahsupService::sutunlariTohumla(const QString& form, const QStringList& sutunlar, const QString& kullanici)
+{
+    int n = 0;
+    m_dm.writeTransaction([&] {
+        for (const QString& s : sutunlar)
+            n += m_dm.DbWrite.exec(QStringLiteral("update or insert into grid_visible (form_adi, sutun_adi, visible, "
+                                                  "kullanici) values (:form, :sutun, 1, :kullanici) matching (form_adi, "
+                                                  "sutun_adi, kullanici)"),
+                                   {{QStringLiteral("form"), form}, {QStringLiteral("sutun"), s}, {QStringLiteral("kullanici"), kullanici}});
+    });
+    return n;
+}
+
+void OzelMahsupService::sutunGorunurluguGuncelle(const QString& form, const QString& sutun, bool gorunur,
+                                                 const QString& kullanici)
+{
+    if (sutun.trimmed().isEmpty())
+        throw Error(QStringLiteral("Seçili alan yok."));
+    m_dm.writeTransaction([&] {
+        m_dm.DbWrite.exec(QStringLiteral("update grid_visible set visible=:visible where form_adi=:form and "
+                                         "sutun_adi=:sutun and kullanici=:kullanici"),
+                          {{QStringLiteral("form"), form}, {QStringLiteral("sutun"), sutun},
+                           {QStringLiteral("kullanici"), kullanici}, {QStringLiteral("visible"), gorunur ? 1 : 0}});
+    });
+}
+
 } // namespace talvo

@@ -30,6 +30,13 @@ public:
     // Stores one column's visibility for the user in one transaction (the old row goes); an
     // empty column name stores nothing and throws Error.
     void sutunGorunurlugu(const QString& form, const QString& sutun, bool gorunur, const QString& kullanici);
+    // The update form of the chooser. The user's rows of `form` as the database gives them.
+    QList<std::pair<QString, bool>> sutunSatirlari(const QString& form, const QString& kullanici);
+    // A first show: one visible row per column in one transaction, keyed on form, column and
+    // user (two workstations seeding at once leave one row each). Returns the rows written.
+    int sutunlariTohumla(const QString& form, const QStringList& sutunlar, const QString& kullanici);
+    // A move: the stored row only (a column without one stores nothing); an empty name throws.
+    void sutunGorunurluguGuncelle(const QString& form, const QString& sutun, bool gorunur, const QString& kullanici);
 
 private:
     TDm& m_dm;

@@ -83,6 +83,62 @@ void sutunTasiKayitli(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen,
     }
 }
 
+void sutunSeciciTohumla(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form,
+                        const QString& hataMetni)
+{
+    OzelMahsupService servis(*Dm);
+    const QString kullanici = Dm->glbKullaniciAdi;
+    if (servis.sutunSatirlari(form, kullanici).isEmpty()) {
+        QStringList adlar;
+        for (GridColumn* c : grid->columns())
+            adlar << c->objectName();
+        try {
+            servis.sutunlariTohumla(form, adlar, kullanici);
+        } catch (const Abort&) {
+            throw;
+        } catch (const Error& e) {
+            Dialogs::showMessage(failureText(hataMetni, e));
+        }
+    }
+    gorunen->clear();
+    gorunmeyen->clear();
+    for (const auto& [ad, gorunur] : servis.sutunSatirlari(form, kullanici)) {
+        GridColumn* c = nullptr;
+        for (GridColumn* g : grid->columns())
+            if (g->objectName() == ad)   // exactly, case and all
+                c = g;
+        if (!c)
+            continue;
+        (gorunur ? gorunen : gorunmeyen)->addItem(ad);
+        c->setVisible(gorunur);
+    }
+    ilkSecili(gorunen, gorunmeyen);
+}
+
+void sutunTasiGuncelle(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form, bool goster,
+                       const QString& hataMetni)
+{
+    QComboBox* kaynak = goster ? gorunmeyen : gorunen;
+    QComboBox* hedef = goster ? gorunen : gorunmeyen;
+    if (kaynak->count() == 0 || kaynak->currentIndex() < 0)
+        return;
+    const QString sutun = kaynak->currentText();
+    try {
+        OzelMahsupService(*Dm).sutunGorunurluguGuncelle(form, sutun, goster, Dm->glbKullaniciAdi);
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showMessage(failureText(hataMetni, e));
+        return;
+    }
+    hedef->addItem(sutun);
+    kaynak->removeItem(kaynak->currentIndex());
+    for (GridColumn* c : grid->columns())
+        if (c->objectName() == sutun)
+            c->setVisible(goster);
+    ilkSecili(gorunen, gorunmeyen);
+}
+
 QHBoxLayout* sutunSeciciSatiri(QWidget* parent, QComboBox*& gorunen, QComboBox*& gorunmeyen, QPushButton*& gizle,
                                QPushButton*& goster)
 {

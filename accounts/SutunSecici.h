@@ -25,6 +25,15 @@ void sutunTasi(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const 
 // The same with the failure text "Kayıt Tamamlanamadı!", where an empty source list fails like
 // any other store (nothing stored).
 void sutunTasiKayitli(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form, bool goster);
+// The update form. Loading: a user's first show stores one visible row per column (one
+// transaction), then the lists follow the stored rows (a column without a row is in neither
+// and keeps its design); a failed store shows "<hataMetni>\n<class> ... <message>" and the
+// lists are still filled from what is stored. Moving: updates the stored row (none: nothing
+// stored); an empty list does nothing; a failure shows the text and changes nothing.
+void sutunSeciciTohumla(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form,
+                        const QString& hataMetni);
+void sutunTasiGuncelle(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form, bool goster,
+                       const QString& hataMetni);
 // The chooser's row: "GÖRÜNEN ALANLAR" cbGorunen, cxButton1 ">>>", cxButton2 "<<<",
 // "GÖRÜNMEYEN ALANLAR" cbGorunmeyen, made on `parent`.
 QHBoxLayout* sutunSeciciSatiri(QWidget* parent, QComboBox*& gorunen, QComboBox*& gorunmeyen, QPushButton*& gizle,

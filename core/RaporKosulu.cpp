@@ -22,6 +22,39 @@ RaporKosulu& RaporKosulu::secim(const QString& kolon, const QString& metin)
     return *this;
 }
 
+RaporKosulu& RaporKosulu::secimBagli(const QString& kolon, const QString& metin)
+{
+    static const QString kArasinda = QStringLiteral("arasında");
+    const QString f = metin.trimmed();
+    if (f.isEmpty())
+        return *this;
+    const QString k = sqlIdentifier(kolon);
+    const qsizetype at = f.indexOf(kArasinda);
+    if (at >= 0) {
+        // "<first> arasında <second>": the blank on either side belongs to the word
+        const QString a = parametre(f.left(std::max<qsizetype>(0, at - 1)));
+        const QString b = parametre(f.mid(at + kArasinda.size() + 1));
+        m_kosul += QStringLiteral(" and (%1 between %2 and %3)").arg(k, a, b);
+        return *this;
+    }
+    QStringList adlar;
+    for (const QString& parca : f.split(QLatin1Char(','))) {
+        if (adlar.isEmpty() && parca.isEmpty())
+            continue;
+        adlar << parametre(parca);
+    }
+    if (adlar.isEmpty())
+        adlar << parametre(QString());
+    m_kosul += QStringLiteral(" and (%1 in (%2))").arg(k, adlar.join(QLatin1Char(',')));
+    return *this;
+}
+
+RaporKosulu& RaporKosulu::baslayan(const QString& kolon, const QString& onek)
+{
+    m_kosul += QStringLiteral(" and %1 starting with %2").arg(sqlIdentifier(kolon), parametre(onek));
+    return *this;
+}
+
 RaporKosulu& RaporKosulu::tarihAraligi(const QString& kolon, const QDate& ilk, const QDate& son)
 {
     const QString k = sqlIdentifier(kolon);
@@ -80,6 +113,12 @@ RaporKosulu& RaporKosulu::ekle(const QString& kosul)
 {
     if (!kosul.trimmed().isEmpty())
         m_kosul += QStringLiteral(" and ") + kosul.trimmed();
+    return *this;
+}
+
+RaporKosulu& RaporKosulu::ekle(const QString& kalip, const QVariant& deger)
+{
+    m_kosul += QStringLiteral(" and ") + kalip.arg(parametre(deger));
     return *this;
 }
 

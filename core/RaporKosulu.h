@@ -22,6 +22,10 @@ public:
     // Picked codes: "A,B" a membership test, "A arasında B" an inclusive range; an empty text
     // adds nothing.
     RaporKosulu& secim(const QString& kolon, const QString& metin);
+    // The same split as secim (GetFilter's), every code a bound value.
+    RaporKosulu& secimBagli(const QString& kolon, const QString& metin);
+    // Texts beginning with `onek`, bound ("_" and "%" are plain characters there).
+    RaporKosulu& baslayan(const QString& kolon, const QString& onek);
     // Both days included.
     RaporKosulu& tarihAraligi(const QString& kolon, const QDate& ilk, const QDate& son);
     // The state check-combo's items ("Hepsi", "1", "2", "3"): nothing with "Hepsi" or none ticked.
@@ -33,6 +37,8 @@ public:
     RaporKosulu& tutarAraligi(const QString& kolon, double alt, double ust);
     // A fixed condition of the screen (card rights from TDm::Get<Kind>KartFiltre and the like).
     RaporKosulu& ekle(const QString& kosul);
+    // A fixed condition with one value: "%1" in `kalip` stands for the bound parameter.
+    RaporKosulu& ekle(const QString& kalip, const QVariant& deger);
     RaporKosulu& sira(const QString& orderBy);
 
     // "where <base> and ..."; "where 1=1" without any condition.

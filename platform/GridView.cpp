@@ -163,6 +163,19 @@ void GridColumn::setDisplayFormat(const QString& pattern)
     m_grid->columnChanged(this);
 }
 
+void GridColumn::setBackground(const QColor& c)
+{
+    m_background = c;
+    m_grid->columnChanged(this);
+}
+
+void GridColumn::setCellFont(const QFont& f)
+{
+    m_font = f;
+    m_hasFont = true;
+    m_grid->columnChanged(this);
+}
+
 void GridColumn::setFooterSum(bool on)
 {
     m_footerSum = on;

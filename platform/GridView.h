@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <QColor>
+#include <QFont>
 #include <functional>
 
 class QKeyEvent;
@@ -78,6 +79,14 @@ public:
     // The text a value shows in this column.
     QString displayText(const QVariant& value) const;
 
+    // The look of the column's cells: a background (the grid's row colour wins over it) and a
+    // font; invalid / unset: the grid's own.
+    QColor background() const { return m_background; }
+    void setBackground(const QColor& c);
+    bool hasCellFont() const { return m_hasFont; }
+    QFont cellFont() const { return m_font; }
+    void setCellFont(const QFont& f);
+
 private:
     friend class GridView;
     GridColumn(GridView* grid, int index, const QString& name, const QString& field, const QString& caption,
@@ -91,6 +100,9 @@ private:
     bool m_readOnly = false;
     bool m_footerSum = false;
     QStringList m_pickList;
+    QColor m_background;
+    QFont m_font;
+    bool m_hasFont = false;
 };
 
 class GridView : public QWidget {

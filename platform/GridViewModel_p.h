@@ -165,11 +165,15 @@ public:
         case Qt::BackgroundRole:
         case Qt::ForegroundRole: {
             const int row = m_grid->m_rowColor ? tableRow(index) : -1;
-            const QColor renk = row >= 0 ? m_grid->m_rowColor(row) : QColor();
+            QColor renk = row >= 0 ? m_grid->m_rowColor(row) : QColor();
+            if (!renk.isValid() && col)
+                renk = col->background();
             if (!renk.isValid())
                 return {};
             return role == Qt::BackgroundRole ? QVariant(renk) : QVariant(QColor(Qt::black));
         }
+        case Qt::FontRole:
+            return col && col->hasCellFont() ? QVariant(col->cellFont()) : QVariant();
         default:
             return {};
         }

@@ -167,9 +167,17 @@ bool TFFinansRaporDialog::cokluSecim(QLineEdit* e, const QString& sql, const QSt
     return true;
 }
 
-void TFFinansRaporDialog::FormShow()
+void TFFinansRaporDialog::ayarlariOku()
 {
     raporAyarlariniOku(this, m_bolum, m_hafiza);
+    m_ayarlarOkundu = true;
+    cb_TarihClick();
+}
+
+void TFFinansRaporDialog::FormShow()
+{
+    if (!m_ayarlarOkundu)
+        raporAyarlariniOku(this, m_bolum, m_hafiza);
     TFBaseRaporDialog::FormShow();
     cb_TarihClick();
 }

@@ -100,6 +100,8 @@ protected:
     // The list of several codes or a range ("A,B", "A arasında B").
     bool cokluSecim(QLineEdit* e, const QString& sql, const QString& alan, const QString& genislik);
     RaporHafizasi& hafiza() { return m_hafiza; }
+    // Reads the filters now (a screen that callers run unshown); the show then keeps them.
+    void ayarlariOku();
 
     // The run: fills mt (emptied first) and counts rows without a rate in kurEksigi; `devam`
     // takes the rows read so far and answers false once the user cancelled (false then).
@@ -119,6 +121,7 @@ private:
     FiltreAlanlari m_alanlar;
     RaporHafizasi m_hafiza;
     QList<std::pair<QCheckBox*, QList<QWidget*>>> m_kutular;
+    bool m_ayarlarOkundu = false;
 };
 
 // ---- grid screens ----------------------------------------------------------------------

@@ -62,18 +62,31 @@ std::optional<double> kendiKuruyla(double tutar, const QString& pb, const QStrin
 }
 
 DokumKurSecimi dokumKurSecimi(const TDm& dm, const QString& pbKolonu, const QString& tarihKolonu,
-                              const QString& kurOneki, const QString& dokumPB)
+                              const QString& kurOneki, const QString& dokumPB, const QDate& referans)
 {
+    // column names only: nothing typed can reach the statement through them
     QStringList kurlar;
     for (int i = 1; i <= 9; ++i)
-        kurlar << kurOneki + QString::number(i);
+        kurlar << sqlIdentifier(kurOneki + QString::number(i));
     DokumKurSecimi s;
-    s.sql = QStringLiteral("(select kur from getdokumkur(:dkKurTipi, %1, :dkDokumPB, %2, %3, :dkBugun))")
-                .arg(pbKolonu, tarihKolonu, kurlar.join(QStringLiteral(", ")));
+    // the factor of a currency to itself is 1: no procedure call for the rows already in it
+    s.sql = QStringLiteral("iif(%1 = :dkDokumPB, 1e0, (select kur from getdokumkur(:dkKurTipi, %1, :dkDokumPB, %2, %3, "
+                           ":dkBugun)))")
+                .arg(sqlIdentifier(pbKolonu), sqlIdentifier(tarihKolonu), kurlar.join(QStringLiteral(", ")));
     s.params.insert(QStringLiteral("dkKurTipi"), dm.FinansKurTipi);
     s.params.insert(QStringLiteral("dkDokumPB"), dokumPB);
-    s.params.insert(QStringLiteral("dkBugun"), fmt::dateToStr(TDm::GetSqlDate()));
+    s.params.insert(QStringLiteral("dkBugun"), fmt::dateToStr(referans.isValid() ? referans : TDm::GetSqlDate()));
     return s;
+}
+
+QString dokumToplami(const QString& tutar, const QString& kur)
+{
+    return QStringLiteral("coalesce(sum(round((%1) * %2, 2)), 0)").arg(tutar, kur);
+}
+
+QString dokumEksigi(const QString& kur)
+{
+    return QStringLiteral("coalesce(sum(iif(%1 is null, 1, 0)), 0)").arg(kur);
 }
 
 QString kasaBankaYetkisi(const TDm& dm, bool banka, const QString& kolon)
@@ -181,6 +194,24 @@ int dokumPbOku(const QString& bolum, int varsayilan, int adet)
     }
 }
 
+QList<int> formSecenekleriOku(const QString& bolum, const QStringList& anahtarlar)
+{
+    QList<int> degerler;
+    try {
+        const IniFile ini(formsIniPath());
+        for (const QString& a : anahtarlar) {
+            bool ok = false;
+            const int i = ini.readString(bolum, a).trimmed().toInt(&ok);
+            if (!ok)
+                break;
+            degerler << i;
+        }
+    } catch (const Error&) {
+        // an unreadable file is a missing value
+    }
+    return degerler;
+}
+
 void dokumPbYaz(const QString& bolum, int indeks)
 {
     try {
@@ -211,6 +242,11 @@ void fisRaporuCalistir(const FisRaporuAyari& a)
         return;
     }
     const auto sil = qScopeGuard([w] { delete w; });
+    if (auto* r = dynamic_cast<FisRaporuArayuz*>(w)) {
+        r->onAyarla(a);
+        r->yazdir();
+        return;
+    }
     kontrol<QCheckBox>(w, "cb_Tarih", a.baslik)->setChecked(true);
     kontrol<QLineEdit>(w, "EdtTarih2", a.baslik)->setText(a.tarih2);
     kontrol<QLineEdit>(w, "EdtTarih1", a.baslik)->setText(a.tarih1);

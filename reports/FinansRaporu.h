@@ -43,13 +43,20 @@ std::optional<double> kendiKuruyla(double tutar, const QString& pb, const QStrin
 // The GetDokumKur factor for a report query: a one-row selection with its 14 arguments (rate
 // kind, the row's currency, the output currency, the row's date, the row's nine rates, the
 // reference date); the kind, the output currency and today are bound. The selection gives no
-// row when a rate is missing, so the product is NULL: an empty cell, never 0.
+// row when a rate is missing, so the product is NULL: an empty cell, never 0. A row already in
+// the output currency takes 1 without the call.
 struct DokumKurSecimi {
     QString sql;
     QVariantMap params;
 };
+// `referans`: the reference date (today when not given), bound as well.
 DokumKurSecimi dokumKurSecimi(const TDm& dm, const QString& pbKolonu, const QString& tarihKolonu,
-                              const QString& kurOneki, const QString& dokumPB);
+                              const QString& kurOneki, const QString& dokumPB, const QDate& referans = {});
+// Over a selection that names the factor of each row (dokumKurSecimi as column `kur`):
+// Σ round(amount × factor, 2), and the count of the rows it left out for want of a factor,
+// so that no total drops rows unseen. Both are 0, never NULL, over no row.
+QString dokumToplami(const QString& tutar, const QString& kur = QStringLiteral("kur"));
+QString dokumEksigi(const QString& kur = QStringLiteral("kur"));
 
 // The user's cash (or bank) card-rights condition on a column, and the cash (or bank) posting
 // accounts under the root account (TDm::Kasa or TDm::Banka) within those rights, active ones
@@ -93,6 +100,10 @@ QSet<QString> gizliSutunlar(TDm& dm, const QString& formAdi, const QString& kull
 // anything unreadable gives the default.
 int dokumPbOku(const QString& bolum, int varsayilan, int adet);
 void dokumPbYaz(const QString& bolum, int indeks);
+// The remembered options of a screen in Forms<user>.ini (the profitability screens' "DPB"
+// and "Secenek"), item indexes read in the keys' order up to the first missing or
+// non-numeric value: what follows keeps its design default.
+QList<int> formSecenekleriOku(const QString& bolum, const QStringList& anahtarlar);
 
 // The voucher statement and trial balance run unshown for a position screen: the registered
 // screen is created, its date range, account, states 1 and 2 (box ticked), output currency
@@ -102,6 +113,17 @@ struct FisRaporuAyari {
     const char* sinif;      // "TFFisEkstre", "TFFisMizan"
     const char* baslik;     // "Fiş Ekstre", "Fiş Mizan"
     QString tarih1, tarih2, hesapNo;
+    // The financial summary's trial balance also ticks level 3 alone, "Devir" and "Sıfır";
+    // the bank screen's leaves them as the user saved them.
+    bool ozetMizani = false;
+};
+// What the two voucher reports take from such a caller: the preset (the controls above, in
+// the cash desk's order) and the print run (a modal preview).
+class FisRaporuArayuz {
+public:
+    virtual ~FisRaporuArayuz() = default;
+    virtual void onAyarla(const FisRaporuAyari& a) = 0;
+    virtual void yazdir() = 0;
 };
 void fisRaporuCalistir(const FisRaporuAyari& a);
 

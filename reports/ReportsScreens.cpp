@@ -1,8 +1,12 @@
 #include "reports/ReportsScreens.h"
 
 #include "reports/KasaBankaRapor.h"
+#include "reports/FisRaporlari.h"
 #include "reports/KasaOzet.h"
+#include "reports/OzelFisEkrani.h"
 #include "reports/OzelHesapEkrani.h"
+#include "reports/OzelIcmalEkrani.h"
+#include "reports/OzelIcmalListeleri.h"
 #include "shell/Screens.h"
 
 namespace talvo {
@@ -14,6 +18,14 @@ void registerReportsScreens()
     Screens::add<TFOzelKasaEkrani>(QStringLiteral("TFOzelKasaEkrani"));
     Screens::add<TFOzelBankaEkrani>(QStringLiteral("TFOzelBankaEkrani"));
     Screens::add<TFKasaOzet>(QStringLiteral("TFKasaOzet"));
+    Screens::add<TFFisEkstre>(QStringLiteral("TFFisEkstre"));
+    Screens::add<TFFisMizan>(QStringLiteral("TFFisMizan"));
+    Screens::add<TFOzelFisEkrani>(QStringLiteral("TFOzelFisEkrani"));
+    Screens::add<TFOzelIcmalEkrani>(QStringLiteral("TFOzelIcmalEkrani"));
+    Screens::add<TFOzelIcmalCari>(QStringLiteral("TFOzelIcmalCari"));
+    Screens::add<TFOzelIcmalStok>(QStringLiteral("TFOzelIcmalStok"));
+    Screens::add<TFOzelIcmalStokAyrinti>(QStringLiteral("TFOzelIcmalStokAyrinti"));
+    Screens::add<TFOzelIcmalKK>(QStringLiteral("TFOzelIcmalKK"));
 }
 
 } // namespace talvo

@@ -19,6 +19,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <tuple>
 #include <QWheelEvent>
 #include <cmath>
@@ -194,7 +195,8 @@ TFOnizleme::TFOnizleme(QWidget* parent) : TFBaseForm(parent)
     const QList<std::tuple<QAction* TFOnizleme::*, const char*, const char*, QString>> aktarimlar{
         {&TFOnizleme::ActXls, "ActXls", "XLS", QStringLiteral("xlsx")},
         {&TFOnizleme::ActHtml, "ActHtml", "HTML", QStringLiteral("html")},
-        {&TFOnizleme::ActXml, "ActXml", "XML", QStringLiteral("xml")}};
+        {&TFOnizleme::ActXml, "ActXml", "XML", QStringLiteral("xml")},
+        {&TFOnizleme::ActJpg, "ActJpg", "JPEG", QStringLiteral("jpg")}};
     for (const auto& [uye, ad, baslik, uzanti] : aktarimlar) {
         auto* a = new QAction(QString::fromUtf8(baslik), this);
         a->setObjectName(QLatin1String(ad));
@@ -289,7 +291,7 @@ void TFOnizleme::pdf()
 
 void TFOnizleme::disaAktarimlariGoster(bool goster)
 {
-    for (QAction* a : {ActXls, ActHtml, ActXml})
+    for (QAction* a : {ActXls, ActHtml, ActXml, ActJpg})
         a->setVisible(goster);
 }
 
@@ -301,6 +303,12 @@ QString TFOnizleme::disaAktar(const QString& uzanti)
         path = frxReport1.exportXlsx(path);
     else if (uzanti == QLatin1String("html"))
         frxReport1.exportHtml(path);
+    else if (uzanti == QLatin1String("jpg")) {
+        // the page in view, as a picture
+        const int sayfa = std::clamp(frxPreview1 ? frxPreview1->currentPage() : 0, 0, std::max(0, frxReport1.pageCount() - 1));
+        if (!frxReport1.renderPage(sayfa).save(path, "JPG"))
+            throw Error(QStringLiteral("Dosya yazılamadı: %1").arg(path));
+    }
     else
         frxReport1.exportXml(path);
     dosyaAcici()(path);

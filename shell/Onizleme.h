@@ -36,11 +36,11 @@ public:
     QAction* ActMail = nullptr;
     QAction* ActDuzenle = nullptr;
     QAction* ActClose = nullptr;
-    QAction *ActXls = nullptr, *ActHtml = nullptr, *ActXml = nullptr;   // hidden unless asked for
+    QAction *ActXls = nullptr, *ActHtml = nullptr, *ActXml = nullptr, *ActJpg = nullptr;   // hidden unless asked for
 
     // Offers the spreadsheet, web page and XML outputs of the prepared report.
     void disaAktarimlariGoster(bool goster);
-    // Writes the prepared report as "xlsx", "html" or "xml" into the data folder under Tip's
+    // Writes the prepared report as "xlsx", "html", "xml" or "jpg" (the page in view) into the data folder under Tip's
     // name and opens it; returns the file written.
     QString disaAktar(const QString& uzanti);
 

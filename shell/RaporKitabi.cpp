@@ -48,11 +48,26 @@ QString raporKitabiYaz(const RaporKitabi& k, const QString& yol, const KitapAdim
     const int n = int(k.sutunlar.size());
     const int son = std::max(0, n - 1);
     report::XlsxKitap x;
+    const auto hucre = [&](int s, int c, const QVariant& v) {
+        switch (k.sutunlar[c].tur) {
+        case RaporKitabi::Tur::Sayi:
+            if (v.isValid() && !v.isNull())
+                x.sayi(s, c, v.toDouble(), k.sayiBicimi);
+            break;
+        case RaporKitabi::Tur::Tarih:
+            if (v.toDate().isValid())
+                x.tarih(s, c, v.toDate());
+            break;
+        case RaporKitabi::Tur::Metin:
+            x.metin(s, c, v.toString());
+            break;
+        }
+    };
     x.ortala(0, 3);
     x.ortala(1, 1);
     x.satirYuksekligi(0, 10);
     for (int c = 0; c < n; ++c)
-        x.sutunGenisligi(c, 10);
+        x.sutunGenisligi(c, c < k.genislikler.size() ? k.genislikler[c] : 10);
     x.metin(0, 0, QString());
     x.metin(0, k.baslikSutunu, k.baslik);
     x.birlestir(0, 0, 0, son);
@@ -73,22 +88,17 @@ QString raporKitabiYaz(const RaporKitabi& k, const QString& yol, const KitapAdim
         t.resize(n);
         for (int c = 0; c < n; ++c) {
             const QVariant v = r.value(c);
-            switch (k.sutunlar[c].tur) {
-            case RaporKitabi::Tur::Sayi:
-                if (v.isValid() && !v.isNull()) {
-                    x.sayi(s, c, v.toDouble(), k.sayiBicimi);
-                    t[c] += v.toDouble();
-                }
-                break;
-            case RaporKitabi::Tur::Tarih:
-                if (v.toDate().isValid())
-                    x.tarih(s, c, v.toDate());
-                break;
-            case RaporKitabi::Tur::Metin:
-                x.metin(s, c, v.toString());
-                break;
-            }
+            hucre(s, c, v);
+            if (k.sutunlar[c].tur == RaporKitabi::Tur::Sayi && v.isValid() && !v.isNull())
+                t[c] += v.toDouble();
         }
+    }
+    for (const QVariantList& r : k.hazirToplamlar) {
+        x.yaziBoyu(s, 0, s, son, 10);
+        x.kalin(s, 0, s, son);
+        for (int c = 0; c < n; ++c)
+            hucre(s, c, r.value(c));
+        ++s;
     }
     if (k.toplamlar) {
         for (auto it = toplam.cbegin(); it != toplam.cend(); ++it, ++s) {

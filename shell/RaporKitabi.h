@@ -44,6 +44,10 @@ struct RaporKitabi {
     bool toplamlar = false;             // totals rows after the last row
     int paraBirimiSutunu = -1;          // totals per currency of this column; -1: one row
     QString sayiBicimi = QStringLiteral("#,##0.00");
+    QList<double> genislikler;          // column widths from A; the rest 10
+    // Totals rows the screen made itself (bold, after the rows, typed like the rows): for
+    // totals the plain per-currency rule cannot give.
+    QList<QVariantList> hazirToplamlar;
 };
 
 // Lays the sheet out (row 1 height 10, columns of width 10, A1 empty, the title merged over

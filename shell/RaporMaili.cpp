@@ -15,7 +15,7 @@ bool raporMailiGonder(TDm& dm, const RaporMaili& m, const std::function<QString(
     if (m.sor && !Dialogs::askYesNo(kMailSorusu, QStringLiteral("Uyarı")))
         return false;
     const std::optional<QString> adres = Dialogs::inputQuery(QStringLiteral("Mail"), QStringLiteral("Mail Giriniz"), m.oneri);
-    if (!adres || adres->trimmed().isEmpty())
+    if (!adres || (adres->trimmed().isEmpty() && !m.bosAdresGider))
         return false;
     // a folder of this mail only: one user's attachment never goes out with another's mail,
     // and nothing of it stays behind

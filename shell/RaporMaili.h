@@ -3,7 +3,7 @@
 // output the user is asked, types the address (a proposal may stand in the box), the output is
 // written into a private temporary folder of the data folder under the report's mail name,
 // sent from the user's account, and the folder goes with the file whatever happened. Cancel
-// or an empty address sends nothing and writes nothing.
+// or an empty address sends nothing and writes nothing (a screen may pass the empty address on).
 #include <QString>
 
 #include <functional>
@@ -18,6 +18,7 @@ struct RaporMaili {
     QString oneri;                 // the address proposed in the box
     qint64 belgeNo = 0;            // the subject's number ("# CariMizan:0 #")
     bool sor = true;               // false: the screen asked already (its own box)
+    bool bosAdresGider = false;    // an empty address goes to the sending, whose refusal is shown
 };
 
 // `yaz` writes the attachment to the path it gets and returns the path written. True only

@@ -724,7 +724,7 @@ TEST(KasaBelgesiDemoTest, DemoDocumentsAreConsistentWithTheSave)
     const auto temizle = qScopeGuard([] { Dm = nullptr; });
     SchemaUpdater::update(dm.DbWrite, SchemaKind::Demo);
     for (const auto& [tur, adet] :
-         {std::pair{&kasaTahsil(), 3}, {&kasaTediye(), 3}, {&havaleTahsil(), 2}, {&havaleTediye(), 2}}) {
+         {std::pair{&kasaTahsil(), 3}, {&kasaTediye(), 3}, {&havaleTahsil(), 3}, {&havaleTediye(), 2}}) {
         SqlQuery q = dm.DbBaglanti.query(
             // a closed sale's receipt belongs to its despatch (writer mark 230100), not to these forms
             QStringLiteral("select hareketno from %1 where coalesce(kayit_form, 0) <> 230100 order by hareketno")

@@ -3,6 +3,11 @@
 #include "platform/report/Expression.h"
 #include "platform/report/Report.h"
 
+#include <QBuffer>
+
+#include <algorithm>
+#include <cmath>
+
 #include <xlsxwriter.h>
 
 namespace talvo::report {
@@ -53,6 +58,27 @@ void XlsxKitap::ortala(int satir, int sutun)
     hucre(satir, sutun).orta = true;
 }
 
+void XlsxKitap::sagaYasla(int satir, int sutun)
+{
+    hucre(satir, sutun).sag = true;
+}
+
+void XlsxKitap::sayiBicimi(int satir1, int sutun1, int satir2, int sutun2, const QString& bicim)
+{
+    araliga(satir1, sutun1, satir2, sutun2, [&bicim](Hucre& h) { h.bicim = bicim; });
+}
+
+void XlsxKitap::resim(int satir, int sutun, const QImage& img, double sol, double ust, double yukseklik)
+{
+    m_resimler.append({satir, sutun, img, sol, ust, yukseklik});
+}
+
+const XlsxKitap::Hucre* XlsxKitap::hucreBilgisi(int satir, int sutun) const
+{
+    const auto it = m_hucreler.constFind({satir, sutun});
+    return it == m_hucreler.cend() ? nullptr : &it.value();
+}
+
 void XlsxKitap::sutunGenisligi(int sutun, double genislik)
 {
     m_genislik.insert(sutun, genislik);
@@ -74,9 +100,10 @@ QString XlsxKitap::kaydet(const QString& yol) const
     lxw_worksheet* ws = workbook_add_worksheet(wb, sayfa.constData());
     QHash<QString, lxw_format*> bicimler;
     const auto bicim = [&](const Hucre& h) -> lxw_format* {
-        if (h.bicim.isEmpty() && !h.kalin && h.boy <= 0 && !h.orta)
+        if (h.bicim.isEmpty() && !h.kalin && h.boy <= 0 && !h.orta && !h.sag)
             return nullptr;
-        const QString anahtar = QStringLiteral("%1|%2|%3|%4").arg(h.bicim).arg(h.kalin).arg(h.boy).arg(h.orta);
+        const QString anahtar =
+            QStringLiteral("%1|%2|%3|%4|%5").arg(h.bicim).arg(h.kalin).arg(h.boy).arg(h.orta).arg(h.sag);
         if (lxw_format* f = bicimler.value(anahtar))
             return f;
         lxw_format* f = workbook_add_format(wb);
@@ -90,6 +117,8 @@ QString XlsxKitap::kaydet(const QString& yol) const
             format_set_font_size(f, h.boy);
         if (h.orta)
             format_set_align(f, LXW_ALIGN_CENTER);
+        else if (h.sag)
+            format_set_align(f, LXW_ALIGN_RIGHT);
         bicimler.insert(anahtar, f);
         return f;
     };
@@ -133,6 +162,32 @@ QString XlsxKitap::kaydet(const QString& yol) const
         if (ilkHucre || (birlesikIci && !it.value().deger.isValid()))
             continue;
         yaz(it.key().first, it.key().second, it.value());
+    }
+    // pictures at 96 dots per inch, so the scale gives the height in points exactly
+    QList<QByteArray> resimler;
+    for (const Resim& r : m_resimler) {
+        if (r.img.isNull() || r.img.height() <= 0)
+            continue;
+        const double px = 96.0 / 72.0;
+        QImage img = r.img;
+        const int hedef = std::max(1, int(std::lround(r.yukseklik * px)));
+        if (img.height() > 2 * hedef)   // a photo's full size is not needed in a cell
+            img = img.scaledToHeight(2 * hedef, Qt::SmoothTransformation);
+        img.setDotsPerMeterX(3780);
+        img.setDotsPerMeterY(3780);
+        QByteArray veri;
+        QBuffer b(&veri);
+        b.open(QIODevice::WriteOnly);
+        const bool opak = !img.hasAlphaChannel();
+        img.save(&b, opak ? "JPG" : "PNG", opak ? 90 : -1);
+        resimler.append(veri);
+        lxw_image_options o{};
+        o.x_offset = int32_t(std::lround(r.sol * px));
+        o.y_offset = int32_t(std::lround(r.ust * px));
+        o.x_scale = o.y_scale = double(hedef) / img.height();
+        worksheet_insert_image_buffer_opt(ws, lxw_row_t(r.satir), lxw_col_t(r.sutun),
+                                          reinterpret_cast<const unsigned char*>(resimler.last().constData()),
+                                          size_t(resimler.last().size()), &o);
     }
     const lxw_error rc = workbook_close(wb);
     if (rc != LXW_NO_ERROR)

@@ -1,17 +1,26 @@
 #include "reports/stock/StokMizan.h"
 
 #include "core/Dm.h"
+#include "core/ResimServisi.h"
 #include "core/StokHareketTurleri.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "platform/Format.h"
 #include "platform/Guard.h"
 #include "platform/RadioGroup.h"
+#include "platform/Settings.h"
+#include "platform/XmlYazici.h"
 #include "reports/stock/StokHareketKaynagi.h"
+#include "reports/stock/StokMizanCikti.h"
 #include "reports/stock/StokRaporFiltresi.h"
 #include "shell/FormAraclari.h"
+#include "shell/IslemIlerleme.h"
 #include "shell/ListeleDev.h"
+#include "shell/Onizleme.h"
 #include "shell/OzellikListeleri.h"
+#include "shell/RaporKitabi.h"
+#include "shell/RaporMaili.h"
 #include "shell/Screens.h"
 
 #include <QAction>
@@ -25,6 +34,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QStyle>
 
 namespace talvo {
@@ -33,7 +43,7 @@ namespace {
 
 const QString kSinif = QStringLiteral("TFStokMizanYeni");
 const QString kCariTipi = QStringLiteral("Cari Tipi");
-const QString kHazirDegil = QStringLiteral("Stok mizanının sonuç tablosu ve çıktıları henüz hazır değil.");
+const QString kRaporAdi = QStringLiteral("StokMizan");
 const QString kTarihMaskesi = QStringLiteral("99.99.9999;_");
 
 QCheckBox* kutu(QWidget* parent, const char* ad, const QString& baslik)
@@ -264,8 +274,12 @@ TFStokMizanYeni::TFStokMizanYeni(QWidget* parent) : TFBaseRaporDialog(parent)
     connectGuarded(chbDrm, &QCheckBox::toggled, this, [this] { chbDrmClick(); });
     for (QPushButton* b : {BtnYazdir, cxButton1, cxButton2, BtnExcel, BtnXml})
         connectGuarded(b, &QPushButton::clicked, this, [this, b] { BtnYazdirClick(b); });
-    connectGuarded(BtnDuzenle, &QPushButton::clicked, this, [] { Dialogs::showMessage(kHazirDegil); });
+    connectGuarded(BtnDuzenle, &QPushButton::clicked, this, [this] { BtnDuzenleClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+    lbKurEksik = new QLabel(dxStatusBar1);
+    lbKurEksik->setObjectName(QStringLiteral("lbKurEksik"));
+    dxStatusBar1->addWidget(lbKurEksik);
+    StokMizanSonucService::alanlariKur(mt_AnaSorgu);
     chbTarihClick();
     chbDrmClick();
 }
@@ -456,21 +470,193 @@ StokMizanCalistirma TFStokMizanYeni::calistirmaHazirla()
     return c;
 }
 
+QString TFStokMizanYeni::sablonAdi() const
+{
+    if (chbResimli1->isChecked())
+        return QStringLiteral("StokMizanResimli");
+    return glbFiyatli != 0 ? QStringLiteral("StokMizanFiyatli") : QStringLiteral("StokMizanFiyatsiz");
+}
+
+StokMizanSecenekleri TFStokMizanYeni::secenekler() const
+{
+    StokMizanSecenekleri s;
+    s.periyot = chbPeriyot->isChecked();
+    s.sifirlariYazdirma = {chbSifirlariYazdirma1->isChecked(), chbSifirlariYazdirma2->isChecked(),
+                           chbSifirlariYazdirma3->isChecked()};
+    s.resimli = {chbResimli1->isChecked(), chbResimli2->isChecked(), chbResimli3->isChecked()};
+    s.siralama = cbSiralama1->currentText();
+    s.fiyatli = glbFiyatli != 0;
+    return s;
+}
+
+QString TFStokMizanYeni::veriKlasoru() const
+{
+    return Dm && !Dm->VeriYolu.isEmpty() ? Dm->VeriYolu : Paths::dataFolder();
+}
+
 void TFStokMizanYeni::BtnYazdirClick(QAbstractButton* dugme)
 {
+    // every run starts from its template; without it nothing is put out
+    const QString sablon = TFOnizleme::sablonDosyasi(sablonAdi());
+    if (sablon.isEmpty())
+        throw Abort();
+    frxReport1.load(sablon);
     StokMizanCalistirma c = calistirmaHazirla();
     c.tag = tagOf(dugme);
     c.hint = dugme->toolTip();
     sonucVeCikti(c);
 }
 
+void TFStokMizanYeni::BtnDuzenleClick()
+{
+    const QString sablon = TFOnizleme::sablonDosyasi(sablonAdi());
+    if (sablon.isEmpty())
+        return;
+    frxReport1.load(sablon);
+    raporuHazirla(frxReport1);   // whatever the last run left
+    TFOnizleme::duzenleyici()(frxReport1, this);
+}
+
 void TFStokMizanYeni::sonucVeCikti(const StokMizanCalistirma& c)
 {
-    if (!mizanSorgusu(c.donem(QString(), mizanPeriyotFiltresi(c.ilkGun, c.sonGun)))) {
+    kurEksigi.sifirla();
+    lbKurEksik->clear();
+    StokMizanSonucu s;
+    {
+        IslemIlerleme ilerleme(QStringLiteral("Stok mizanı hazırlanıyor..."), this);
+        s = StokMizanSonucService(*Dm).olustur(c, secenekler(), mt_AnaSorgu,
+                                               [&ilerleme](int donem, int donemler) { return ilerleme(donem, donemler); });
+        ilerleme.kapat();
+    }
+    if (s.durum == StokMizanSonucu::Durum::SorguYok) {
         Dialogs::showMessage(QStringLiteral("Bu gruplama seçenekleri ile rapor oluşturulamaz"));
         throw Abort();
     }
-    Dialogs::showMessage(kHazirDegil);
+    if (s.durum == StokMizanSonucu::Durum::Iptal)
+        return;   // nothing of a cancelled run goes out
+    ToplamCikanMiktar = s.ToplamCikanMiktar;
+    if (glbFiyatli != 0) {
+        SumDetGirenMiktar = s.SumDetGirenMiktar;
+        SumDetGirenTutar = s.SumDetGirenTutar;
+        SumDetCikanMiktar = s.SumDetCikanMiktar;
+        SumDetCikanTutar = s.SumDetCikanTutar;
+    }
+    bantlar = s.bantlar;
+    kurEksigi.ekle(s.kursuz);
+    lbKurEksik->setText(kurEksigi.metin());
+    switch (c.tag) {
+    case 2: grafik(); break;
+    case 3: harita(c); break;
+    case 4: xml(); break;
+    default:
+        if (c.hint == QLatin1String("excel"))
+            kitap();
+        else
+            yazdir();
+        break;
+    }
+}
+
+void TFStokMizanYeni::raporuHazirla(report::Report& r) const
+{
+    MemTable veri;
+    veri.copyFrom(mt_AnaSorgu);
+    const int recId = veri.addField(QStringLiteral("RecId"), QMetaType(QMetaType::Int));
+    for (int i = 0; i < veri.rowCount(); ++i)
+        veri.setValue(i, recId, i + 1);
+    r.setDataset(QStringLiteral("frxDBDataset1"), veri);
+    r.setVisible(QStringLiteral("ppImage1"), chbResimli1->isChecked());
+    r.setText(QStringLiteral("FiltreMemo"), STFiltre.join(u'\n'));
+    r.setVisible(QStringLiteral("GrupHeader1"), bantlar.GrupHeader1);
+    r.setVisible(QStringLiteral("GrupHeader2"), bantlar.GrupHeader2);
+    r.setVisible(QStringLiteral("MasterData1"), bantlar.MasterData1);
+    if (glbFiyatli != 0) {
+        const QString bicim = QStringLiteral("###,##0.00");
+        const auto ortalama = [](double tutar, double miktar) { return miktar == 0 ? 0 : tutar / miktar; };
+        r.setText(QStringLiteral("SumGirenBF"), fmt::formatFloat(bicim, ortalama(SumDetGirenTutar, SumDetGirenMiktar)));
+        r.setText(QStringLiteral("SumCikanBF"), fmt::formatFloat(bicim, ortalama(SumDetCikanTutar, SumDetCikanMiktar)));
+    }
+    r.setVariable(QStringLiteral("KurEksik"), kurEksigi.metin());
+}
+
+void TFStokMizanYeni::yazdir()
+{
+    TFOnizleme o(this);
+    report::Report& r = o.frxReport1;
+    r.loadFromText(frxReport1.templateText(), frxReport1.fileName());
+    raporuHazirla(r);
+    r.prepare();   // template errors show here, before the preview opens
+    o.Tip = kRaporAdi;
+    o.disaAktarimlariGoster(true);
+    TFOnizleme::gosterici()(o);
+    if (!chbMail->isChecked())
+        return;
+    RaporMaili m;
+    m.ad = kRaporAdi;
+    m.uzanti = cbMail->currentText() == QLatin1String("Excel") ? QStringLiteral("xlsx") : QStringLiteral("pdf");
+    m.bosAdresGider = true;
+    raporMailiGonder(*Dm, m, [&r, &m](const QString& yol) {
+        if (m.uzanti == QLatin1String("pdf")) {
+            r.exportPdf(yol);
+            return yol;
+        }
+        return r.exportXlsx(yol);
+    });
+}
+
+void TFStokMizanYeni::kitap()
+{
+    MizanKitabiSecenekleri k;
+    k.grup2 = cbGrup2->currentText();
+    k.grup3 = cbGrup3->currentText();
+    k.fiyatli = glbFiyatli != 0;
+    k.resimli = chbResimli1->isChecked();
+    const report::XlsxKitap x = stokMizanKitabi(
+        mt_AnaSorgu, k, [](const QString& kod) { return Dm->StokBarkod(kod); },
+        [](const QString& dosya) {
+            try {
+                return ResimServisi::oku(dosya);
+            } catch (const Error&) {
+                return QImage();   // a picture that does not read leaves its cell empty
+            }
+        });
+    const QString yol = veriKlasoru() + kMizanKitabi;
+    kitabiYerineYaz(x, yol);
+    TFOnizleme::dosyaAcici()(yol);
+}
+
+void TFStokMizanYeni::xml()
+{
+    pugi::xml_document belge;
+    stokMizanXml(mt_AnaSorgu, *Dm, belge);
+    xmlWindows1254Yaz(belge, veriKlasoru() + kMizanXml);
+    Dialogs::showMessage(QStringLiteral("Xml Başarı ile Kaydedildi !"));
+}
+
+void TFStokMizanYeni::grafik()
+{
+    const bool fiyatli = glbFiyatli != 0;
+    if (chbPeriyot->isChecked()) {
+        const std::optional<CizgiGrafigi> g = stokMizanCizgisi(mt_AnaSorgu, rg_gs->itemIndex(), fiyatli, STFiltre);
+        if (!g) {
+            Dialogs::showMessage(QStringLiteral("Grafik en çok %1 çizgi gösterebilir; daha az grup seçiniz.").arg(kEnFazlaSeri));
+            return;
+        }
+        TFCizgi f(this);
+        cizgiyiCiz(f, *g);
+        f.exec();
+        return;
+    }
+    TFPasta f(this);
+    pastayiCiz(f, stokMizanPastasi(mt_AnaSorgu, cbGrup1->currentText(), fiyatli, STFiltre));
+    f.exec();
+}
+
+void TFStokMizanYeni::harita(const StokMizanCalistirma& c)
+{
+    TFHarita h(this);
+    h.myFilter = c.myFilter;
+    h.exec();
 }
 
 } // namespace talvo

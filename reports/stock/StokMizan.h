@@ -1,9 +1,14 @@
 #pragma once
 // The stock trial balance screen: the movements summed by up to three grouping levels,
 // period by period when asked, in its plain mode (154200) or its priced mode (154820,
-// glbFiyatli 1). This unit holds the screen, its filters with their lookups and memory, and
-// the set-up of a run; the result build and the outputs take the set-up from sonucVeCikti.
+// glbFiyatli 1). This unit holds the screen, its filters with their lookups and memory, the
+// set-up of a run and the hand-over to the result build (StokMizanSonuc) and the outputs
+// (the report, StokMizanCikti, the map).
+#include "platform/MemTable.h"
+#include "platform/report/Report.h"
+#include "reports/FinansRaporu.h"
 #include "reports/stock/StokMizanService.h"
+#include "reports/stock/StokMizanSonuc.h"
 #include "shell/RaporDialog.h"
 
 class QAbstractButton;
@@ -28,6 +33,14 @@ public:
 
     int glbFiyatli = 0;        // 1: the priced mode; set by the opener before the show
     QStringList STFiltre;      // the filter memo of the last run
+    // the last run's result, read by the templates as "frxDBDataset1"
+    MemTable mt_AnaSorgu;
+    report::Report frxReport1;  // the template of the run, loaded at its start
+    double ToplamCikanMiktar = 0;
+    double SumDetGirenMiktar = 0, SumDetGirenTutar = 0, SumDetCikanMiktar = 0, SumDetCikanTutar = 0;
+    MizanSorgusu bantlar;      // the report bands the levels show
+    KurEksigi kurEksigi;       // movements of the last run without a rate
+    QLabel* lbKurEksik = nullptr;   // its count line in the status bar
     QString nitelikfilter, nitelikfilterc;   // the attribute filter; nothing fills it
 
     // filters, each a box that enables its value controls
@@ -86,6 +99,13 @@ public:
 
     // One handler for the five output buttons.
     void BtnYazdirClick(QAbstractButton* dugme);
+    // The template editor on the template a print run would load.
+    void BtnDuzenleClick();
+    // "StokMizanFiyatli", "StokMizanFiyatsiz" or, with pictures, "StokMizanResimli".
+    QString sablonAdi() const;
+    StokMizanSecenekleri secenekler() const;
+    // The loaded template filled with the result: dataset, memo, bands, averages.
+    void raporuHazirla(report::Report& r) const;
     // The filters as the controls show them.
     StokMizanSecimi secim() const;
     // A run's set-up up to the hand-over: says what stops it and throws Abort then.
@@ -100,6 +120,13 @@ protected:
     void sonucVeCikti(const StokMizanCalistirma& c);
 
 private:
+    void yazdir();
+    void kitap();
+    void xml();
+    void grafik();
+    void harita(const StokMizanCalistirma& c);
+    QString veriKlasoru() const;
+
     QList<QLineEdit*> m_aramalar;   // the edits with a lookup
 };
 

@@ -305,6 +305,16 @@ QString sonu(const QStringList& grup, const QStringList& sira, const MizanSorguG
     return s;
 }
 
+// The view writes 0 where it knows no rate: a priced line in another currency whose amount
+// came out 0 had none, and is counted.
+QString kursuzSayisi(const MizanSorguGirdisi& g)
+{
+    const QString giren = tutarKolonu(g.tutar, true, g.dokumPB), cikan = tutarKolonu(g.tutar, false, g.dokumPB);
+    return QStringLiteral(", Sum(iif(coalesce(%1, 0) = 0 and coalesce(%2, 0) = 0 and D.ParaBirimi <> %3 and coalesce(%4, 0) <> 0"
+                          " and (D.GirenMiktar <> 0 or D.CikanMiktar <> 0), 1, 0)) as KursuzSayisi")
+        .arg(giren, cikan, sqlQuote(mizanParaBirimiMetni(g.dokumPB)), birimFiyati(g.tutar));
+}
+
 // The rule: the view's amount columns of the print currency summed by the levels.
 QString kural(const Plan& p, const MizanSorguGirdisi& g)
 {
@@ -314,11 +324,7 @@ QString kural(const Plan& p, const MizanSorguGirdisi& g)
     s += QStringLiteral(" Sum(%1) as GirenTutar,  Sum(%2) as CikanTutar,").arg(giren, cikan);
     s += p.birimsiz ? QStringLiteral("'BOS' as olcu_birimi") : QStringLiteral("SK.Olcu_Birimi");
     s += QStringLiteral(",Count(distinct(d.modelkod)) as modelsayisi,Count(distinct(d.carino)) as carisayisi ");
-    // the view writes 0 where it knows no rate: a priced line in another currency whose
-    // amount came out 0 had none, and is counted
-    s += QStringLiteral(", Sum(iif(coalesce(%1, 0) = 0 and coalesce(%2, 0) = 0 and D.ParaBirimi <> %3 and coalesce(%4, 0) <> 0"
-                        " and (D.GirenMiktar <> 0 or D.CikanMiktar <> 0), 1, 0)) as KursuzSayisi")
-             .arg(giren, cikan, sqlQuote(mizanParaBirimiMetni(g.dokumPB)), birimFiyati(g.tutar));
+    s += kursuzSayisi(g);
     s += kaynaklar(p) + g.myFilter + g.PeriyotFilter;
     QStringList grup = p.grup;
     if (!p.birimsiz)
@@ -449,6 +455,55 @@ std::optional<MizanSorgusu> mizanSorgusu(const MizanSorguGirdisi& g)
     const Plan p = planla(*s, g);
     MizanSorgusu q = p.bantlar;
     q.sql = p.donusturulen ? donusturulen(p, g) : kural(p, g);
+    return q;
+}
+
+std::optional<MizanSorgusu> mizanGrafikSorgusu(const MizanSorguGirdisi& g)
+{
+    struct Grafik {
+        MizanSeviye seviye;
+        const char* kolon;
+        const char* tablo;
+        const char* kosul;
+    };
+    static constexpr Grafik kGrafikler[] = {
+        {CariTipi, "cari.mstip", "v_carihesaplar cari", "cari.kartno = d.carino"},
+        {CariNo, "D.carino", nullptr, nullptr},
+        {Depo, "D.DepoKod", nullptr, nullptr},
+        {ModelKod, "SK.ModelKod", nullptr, nullptr},
+        {Cins, "SK.CinsKod", nullptr, nullptr},
+        {Ulke, "d.Ulke", nullptr, nullptr},
+        {MT, "D.MusteriTemsilci", nullptr, nullptr},
+        {Bolge, "D.Bolge", nullptr, nullptr},
+        {IL, "vc.il", "v_carihesaplar vc", "d.carino = vc.kartno"},
+        {Renk, "sk.nitelikveri1", nullptr, nullptr},
+    };
+    const auto s1 = mizanSeviyesi(g.grup1);
+    const Grafik* gr = nullptr;
+    for (const Grafik& x : kGrafikler)
+        if (s1 && x.seviye == *s1)
+            gr = &x;
+    if (!gr)
+        return std::nullopt;
+    const QString kolon = QString::fromLatin1(gr->kolon);
+    const QString alt = gr->seviye == Cins ? QStringLiteral("'BOS'") : kolon;
+    QString s = QStringLiteral(" Select %1 as GrupNo1, %2 as GrupNo2, %2 as DetNo, %3 as StokUnvan,")
+                    .arg(kolon, alt, gr->seviye == CariTipi ? QStringLiteral("0") : QStringLiteral("'BOS'"));
+    s += kMiktarlar;
+    s += QStringLiteral(" Sum(%1) as GirenTutar, Sum(%2) as CikanTutar, 'Adet' as Olcu_Birimi,"
+                        "Count(distinct(d.modelkod)) as modelsayisi,Count(distinct(d.carino)) as carisayisi ")
+             .arg(tutarKolonu(g.tutar, true, g.dokumPB), tutarKolonu(g.tutar, false, g.dokumPB));
+    s += kursuzSayisi(g);
+    s += QStringLiteral(" From ") + stokHareketKaynagi() + QStringLiteral(" D, SSS_KR_STOKKART SK");
+    if (gr->tablo)
+        s += QStringLiteral(", ") + QLatin1String(gr->tablo);
+    s += QStringLiteral(" Where (D.StokKod = SK.StokKod)");
+    if (gr->kosul)
+        s += QStringLiteral(" and ") + QLatin1String(gr->kosul);
+    s += g.myFilter + g.PeriyotFilter + QStringLiteral(" Group By ") + kolon + QStringLiteral(" Order By SonucMiktar");
+    MizanSorgusu q;
+    q.sql = s;
+    q.GrupHeader1 = true;
     return q;
 }
 

@@ -84,6 +84,9 @@ struct MizanSorgusu {
 
 // The statement of the chosen levels, or nothing when no statement covers them.
 std::optional<MizanSorgusu> mizanSorgusu(const MizanSorguGirdisi& g);
+// The chart's statement: the first level alone, ordered by the net quantity; the second and
+// third box and the quantity range play no part. Nothing for a first level without one.
+std::optional<MizanSorgusu> mizanGrafikSorgusu(const MizanSorguGirdisi& g);
 // The statement of a special-code first level ("OK1" … "OK5"); empty text otherwise.
 QString OKSorguSql(const MizanSorguGirdisi& g);
 // " and (D.Tarih Between 'dd.mm.yyyy' And 'dd.mm.yyyy')"

@@ -5,6 +5,13 @@
 #include "core/tests/StockFixture.h"
 
 #include <QDate>
+#include <ostream>
+
+// Failures show texts as texts.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace talvo::testing {
 

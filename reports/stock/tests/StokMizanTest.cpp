@@ -14,6 +14,7 @@
 #include "shell/BaseForm.h"
 #include "shell/MenuEntries.h"
 #include "shell/MenuService.h"
+#include "shell/Onizleme.h"
 #include "shell/ProgramStart.h"
 #include "shell/Screens.h"
 
@@ -341,9 +342,14 @@ TEST_F(StokMizanTest, AModelFilterPickedByKeyboard)
     EXPECT_EQ(listelenen, (QStringList{QStringLiteral("M1"), QStringLiteral("M2")}));
     EXPECT_EQ(f->EdtModelKod->text(), QStringLiteral("M1,M2"));
     DialogScript script;
+    QString onizlenen;
+    const auto eskiGosterici = TFOnizleme::gosterici();
+    TFOnizleme::gosterici() = [&onizlenen](TFOnizleme& o) { onizlenen = o.frxReport1.pageText(0); };
     QTest::keyClick(f->BtnYazdir, Qt::Key_Space);
-    EXPECT_EQ(script.shown(), QStringList{u8("Stok mizanının sonuç tablosu ve çıktıları henüz hazır değil.")});
+    TFOnizleme::gosterici() = eskiGosterici;
+    EXPECT_TRUE(script.shown().isEmpty()) << script.shown().join(u'|').toStdString();
     EXPECT_EQ(f->STFiltre, QStringList{QStringLiteral("Model Kodu :M1,M2")});
+    EXPECT_TRUE(onizlenen.contains(QStringLiteral("Model Kodu :M1,M2"))) << "the filter memo of the run";
     f->close();
     destroySharedForms();
     TDm::onArabulPenceresi = nullptr;

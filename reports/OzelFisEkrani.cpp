@@ -1,0 +1,156 @@
+#include "reports/OzelFisEkrani.h"
+
+#include "core/Dm.h"
+#include "platform/Database.h"
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "reports/FinansRaporTaban.h"
+#include "shell/GridYazdir.h"
+#include "shell/Screens.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+namespace {
+
+const QString kSinif = QStringLiteral("TFOzelFisEkrani");
+const QString kIzgara = QStringLiteral("OzelFisEkrani");
+
+} // namespace
+
+void OzelFisService::alanlar(MemTable& mt)
+{
+    mt.clearAll();
+    const QMetaType metin(QMetaType::QString), ondalik(QMetaType::Double);
+    const QString bicim = QStringLiteral("###,##0.00");
+    mt.addField(QStringLiteral("HareketNo"), QMetaType(QMetaType::LongLong));
+    mt.addField(QStringLiteral("Tarih"), QMetaType(QMetaType::QDate), QStringLiteral("dd.mm.yyyy"));
+    mt.addField(QStringLiteral("HesapNo"), metin);
+    mt.addField(QStringLiteral("HesapUnvan"), metin);
+    mt.addField(QStringLiteral("DetAciklama"), metin);
+    mt.addField(QStringLiteral("BorcTutar"), ondalik, bicim);
+    mt.addField(QStringLiteral("AlacakTutar"), ondalik, bicim);
+    mt.addField(QStringLiteral("BorcBakiye"), ondalik, bicim);
+    mt.addField(QStringLiteral("AlacakBakiye"), ondalik, bicim);
+    mt.addField(QStringLiteral("PB"), metin);
+}
+
+void OzelFisService::listele(const QDate& ilk, const QDate& son, MemTable& mt)
+{
+    if (mt.fieldIndex(QStringLiteral("PB")) < 0)
+        alanlar(mt);
+    mt.clear();
+    // the title by a subquery: a line without a card stays, and a number in two card lists
+    // still gives one row
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("select bf.hareketno, bf.tarih, df.hesapno, (select first 1 v.unvan from v_tumhesaplar v "
+                       "where v.kartno = df.hesapno) as hesapunvan, df.aciklama as detaciklama, df.borctutar, "
+                       "df.alacaktutar, df.parabirimi from om_hr_basfis bf join om_hr_detfis df on df.hareketno = "
+                       "bf.hareketno where bf.tarih between :trh1 and :trh2 and ")
+        + m_dm.GetMahsupKartFiltre(QStringLiteral("df.hesapno")));
+    q.bind(QStringLiteral("trh1"), ilk).bind(QStringLiteral("trh2"), son).exec();
+    mt.beginUpdate();
+    const auto bitir = qScopeGuard([&mt] { mt.endUpdate(); });
+    auto bosalt = qScopeGuard([&mt] { mt.clear(); });   // a failed read shows nothing
+    while (q.next()) {
+        const double b = q.value(5).isNull() ? 0.0 : q.value(5).toDouble();
+        const double a = q.value(6).isNull() ? 0.0 : q.value(6).toDouble();
+        const double d = b - a;
+        mt.appendRow(QVariantList{q.value(0).toLongLong(), q.value(1).toDate(), q.value(2).toString(),
+                                  q.value(3).toString(), q.value(4).toString(), b, a, d > 0 ? d : 0.0, d < 0 ? -d : 0.0,
+                                  q.value(7).toString()});
+    }
+    bosalt.dismiss();
+}
+
+TFOzelFisEkrani::TFOzelFisEkrani(QWidget* parent) : TFBaseRaporDialog(parent)
+{
+    setObjectName(QStringLiteral("FOzelFisEkrani"));
+    setWindowTitle(QStringLiteral("Özel Fiş Ekranı"));
+    Tag = 175900;
+    resize(1000, 640);
+    BtnDuzenle->hide();
+    const RaporCercevesi* uye = raporCercevesi(kSinif);
+    auto* lay = new QVBoxLayout(cxGroupBox2);
+    auto* ust = new QHBoxLayout;
+    donem = donemGrubu(cxGroupBox2, *uye);
+    ust->addWidget(donem.kutu, 1);
+    BtnGoster = new QPushButton(QStringLiteral("GÖSTER"), cxGroupBox2);
+    BtnGoster->setObjectName(QStringLiteral("BtnGoster"));
+    ust->addWidget(BtnGoster);
+    lay->addLayout(ust);
+
+    OzelFisService::alanlar(FDQuery1);
+    dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
+    dbgTV->setTable(&FDQuery1);
+    const struct {
+        const char* ad;
+        const char* alan;
+        const char* baslik;
+        int en;
+    } kolonlar[] = {
+        {"dbgTVHareketNo", "HareketNo", "Fiş No", 70},          {"dbgTVTarih", "Tarih", "Tarih", 80},
+        {"dbgTVHesapNo", "HesapNo", "Hesap No", 110},           {"dbgTVHesapUnvan", "HesapUnvan", "Hesap Unvan", 200},
+        {"dbgTVDetAciklama", "DetAciklama", "Det Açıklama", 200}, {"dbgTVPB", "PB", "PB", 40},
+        {"dbgTVBorcTutar", "BorcTutar", "Borç Tutar", 100},     {"dbgTVAlacakTutar", "AlacakTutar", "Alacak Tutar", 100},
+        {"dbgTVBorcBakiye", "BorcBakiye", "Borç Bakiye", 100},  {"dbgTVAlacakBakiye", "AlacakBakiye", "Alacak Bakiye", 100},
+    };
+    for (const auto& k : kolonlar) {
+        GridColumn* c = dbgTV->addColumn(QLatin1String(k.ad), QLatin1String(k.alan), QString::fromUtf8(k.baslik), k.en);
+        c->setReadOnly(true);
+        if (QByteArray(k.alan).endsWith("Bakiye")) {
+            // amounts of different currencies are never added
+            c->setFooterSum(true);
+            c->setFooterSumPer(QStringLiteral("PB"));
+        }
+    }
+    lay->addWidget(dbgTV, 1);
+
+    connectGuarded(BtnGoster, &QPushButton::clicked, this, [this] { BtnGosterClick(); });
+    connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
+    connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+}
+
+TFOzelFisEkrani::~TFOzelFisEkrani()
+{
+    Screens::releaseInstance(kSinif, this);
+}
+
+void TFOzelFisEkrani::FormShow()
+{
+    TFBaseRaporDialog::FormShow();
+    Dm->LoadGrid(QString(), kIzgara, this, dbgTV);
+    donemVarsayilani(donem, *raporCercevesi(kSinif), TDm::GetSqlDate());
+    BtnGosterClick();
+}
+
+void TFOzelFisEkrani::FormClose()
+{
+    TFBaseRaporDialog::FormClose();
+    guarded([this] { Dm->SaveGrid(QString(), kIzgara, dbgTV); });
+}
+
+void TFOzelFisEkrani::BtnGosterClick()
+{
+    try {
+        const QDate ilk = tarihOku(donem.EdtTarih1, QStringLiteral("Başlangıç tarihi"));
+        const QDate son = tarihOku(donem.EdtTarih2, QStringLiteral("Bitiş tarihi"));
+        OzelFisService(*Dm).listele(ilk, son, FDQuery1);
+    } catch (const GirdiHatasi& e) {
+        FDQuery1.clear();
+        Dialogs::showMessage(e.message());
+    }
+}
+
+void TFOzelFisEkrani::BtnYazdirClick()
+{
+    gridYazdir(*dbgTV, windowTitle(), this);
+}
+
+} // namespace talvo

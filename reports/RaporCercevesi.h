@@ -1,0 +1,56 @@
+#pragma once
+// The frame the report and list screens share, said once as data: per screen its period form
+// (the three choices, a check box, fixed dates), how "Son" counts, whether a change of the day
+// count moves the dates, and its column chooser (update or replace form, failure text). A
+// screen builds its period group here and reads its dates through one reader.
+#include <QDate>
+#include <QString>
+
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+class QSpinBox;
+class QWidget;
+
+namespace talvo {
+
+struct RaporCercevesi {
+    enum class Donem { Tam, Kutu, Sabit, Yok };
+    enum class Secici { Yok, Guncelle, Degistir };
+    const char* sinif;
+    const char* formAdi;        // grid_visible's form_adi; nullptr without a chooser
+    Donem donem;
+    bool sonBugunDahil;         // "Son" N days counts today in (today − N + 1)
+    bool gunDegisince;          // a change of the day count writes the dates at once
+    Secici secici;
+    const char* seciciHatasi;   // the chooser's failure text
+    bool buyukHarf;             // "TARIH"/"SON"/"SON AY"/"GUN" rather than "Tarih"/"Son"/...
+};
+
+// The member row of a screen class; nullptr for a screen outside the table.
+const RaporCercevesi* raporCercevesi(const QString& sinif);
+
+// The full period form: the three choices in one group with the dates and the day count.
+struct DonemGrubu {
+    QGroupBox* kutu = nullptr;
+    QRadioButton* cb_tarih = nullptr;
+    QLineEdit* EdtTarih1 = nullptr;
+    QLineEdit* EdtTarih2 = nullptr;
+    QRadioButton* rb_gun = nullptr;
+    QSpinBox* ed_gun = nullptr;         // any integer, 0 at first
+    QRadioButton* rb_ay = nullptr;
+};
+// Builds the group on `parent` with the captions of the member row and binds the date-choice
+// handler to the three choices (and the days handler where the row has it).
+DonemGrubu donemGrubu(QWidget* parent, const RaporCercevesi& uye);
+// The date-choice handler: the dates editable only with "Tarih", the day count only with
+// "Son"; "Son" and "Son Ay" write both dates.
+void donemSecimi(const DonemGrubu& g, const RaporCercevesi& uye, const QDate& bugun);
+// The show's defaults: "Tarih" chosen, today to today.
+void donemVarsayilani(const DonemGrubu& g, const RaporCercevesi& uye, const QDate& bugun);
+
+// One reader of a typed date ("dd.mm.yyyy"): a text that is no date throws GirdiHatasi
+// naming the field, before any query.
+QDate tarihOku(const QLineEdit* e, const QString& alanAdi);
+
+} // namespace talvo
