@@ -12,6 +12,8 @@ namespace talvo {
 
 TDm::TDm() : DbBaglanti(QStringLiteral("DbBaglanti")), DbWrite(QStringLiteral("DbWrite"))
 {
+    // reads never wait for a writer
+    DbBaglanti.setTransactionOptions(TransactionOptions{.readOnly = true, .lockTimeoutSec = 0});
     TarihFormati();
 }
 
@@ -25,7 +27,6 @@ void TDm::openConnections(const ConnectionParams& params)
 {
     DbBaglanti.open(params);
     DbWrite.open(params);
-    openSaveQueue();
 }
 
 ConnectionParams TDm::connectionParams() const

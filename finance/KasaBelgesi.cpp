@@ -24,25 +24,20 @@ bool sifir(double x)
     return std::llround(x * 100.0) == 0;
 }
 
-// Reserves `adet` numbers of a counter at once and returns the last; the row is created
-// when missing. The row stays locked until the save ends.
+// Reserves `adet` (at least 1) numbers of a counter at once and returns the last; the row is created
+// when missing. The first number is drawn like any other (the save holds the counter's row
+// from then on, taken in the order of all its counters), the rest follow it.
 qint64 numaraAyir(TDm& dm, const QString& tablo, int adet)
 {
-    const QVariantMap b{{QStringLiteral("TabloAdi"), tablo}, {QStringLiteral("Adet"), adet}};
-    SqlQuery up = dm.DbWrite.query(QStringLiteral("Update Referanslar Set Referans = Coalesce(Referans, 0) + :Adet, "
-                                                  "Aciklama='' Where TabloAdi=:TabloAdi Returning Referans"));
-    up.bindAll(b).exec();
-    if (up.next() && !up.value(0).isNull())
-        return up.value(0).toLongLong();
-    try {
-        dm.DbWrite.exec(QStringLiteral("Insert Into Referanslar (TabloAdi, Referans, Aciklama) Values (:TabloAdi, :Adet, '')"),
-                        b);
-    } catch (const DbError& e) {
-        if (e.kind() == DbErrorKind::DuplicateKey)
-            throw DbError(e.message(), -913, DbErrorKind::UpdateConflict);
-        throw;
-    }
-    return adet;
+    const qint64 ilk = dm.HareketNoAl(tablo);
+    if (adet <= 1)
+        return ilk;
+    SqlQuery up = dm.DbWrite.query(QStringLiteral("Update Referanslar Set Referans = Referans + :Ek Where "
+                                                  "TabloAdi=:TabloAdi Returning Referans"));
+    up.bindAll({{QStringLiteral("TabloAdi"), tablo}, {QStringLiteral("Ek"), adet - 1}}).exec();
+    if (!up.next())
+        throw Error(QStringLiteral("%1 sayacı bulunamadı.").arg(tablo));
+    return up.value(0).toLongLong();
 }
 
 // The amount a of currency x and its value in TL, USD, EUR and GBP, into the five columns of one side.
