@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace talvo {
@@ -192,6 +193,9 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     mt->addField(QStringLiteral("ParaBirimi"), metin);
     for (const char* f : {"TCode", "Tutar", "KdvOran", "KdvTutar", "TopTutar", "IskontoOran", "IskontoTutar"})
         mt->addField(QLatin1String(f), reel);
+    // the line's amounts in the header currency, which the footer adds up
+    for (const char* f : kDovizliAlanlar)
+        mt->addField(QLatin1String(f) + kDokumEki, reel);
     for (const char* f : {"IskontoHesapNo", "IskontoHesapUnvan", "TeslimSarti", "GtipNo", "EsyaGonderimSekli", "Ulke", "iL",
                           "iLce", "HesapOnceki"})
         mt->addField(QLatin1String(f), metin);
@@ -238,6 +242,8 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     sutun("iL", QStringLiteral("İl"), 70);
     sutun("iLce", QStringLiteral("İlçe"), 70);
     sutun("HesapOnceki", QString(), 10, true)->setVisible(false);
+    for (const char* f : kDovizliAlanlar)
+        dbgTV->columnByField(QLatin1String(f))->setFooterField(QLatin1String(f) + kDokumEki);
     ihracatSutunlari(false);
     iskontoSutunlari(false);
     dbgTV->setNewRowDefaults([this] {
@@ -304,6 +310,19 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
                    [this] { chb_ParaBirimiPropertiesCloseUp(); });
     connectGuarded(chcIhracat, &CheckCombo::checksChanged, this, [this] { chcIhracatPropertiesCloseUp(); });
     connectGuarded(dbg_originTV, &GridView::rowDoubleClicked, this, [this](int row) { dbg_originTVCellDblClick(row); });
+    // the footer's amounts follow every line, the header currency and the rates
+    connectGuarded(mt, &MemTable::valueChanged, this, [this](int row, int field) {
+        const QString ad = mt->field(field).name;
+        if (ad == QLatin1String("ParaBirimi"))
+            dokumTutarlariHepsi();
+        else if (std::any_of(std::begin(kDovizliAlanlar), std::end(kDovizliAlanlar),
+                             [&](const char* f) { return ad == QLatin1String(f); }))
+            dokumTutarlari(row);
+    });
+    connectGuarded(mt, &MemTable::rowsInserted, this, [this] { dokumTutarlariHepsi(); });
+    connectGuarded(mt, &MemTable::rowsRemoved, this, [this] { dokumTutarlariHepsi(); });
+    connectGuarded(mt, &MemTable::tableReset, this, [this] { dokumTutarlariHepsi(); });
+    connectGuarded(chb_ParaBirimi, &QComboBox::currentTextChanged, this, [this] { dokumTutarlariHepsi(); });
     connectGuarded(mt, &MemTable::valueChanged, this, [this](int row, int field) {
         if (AutoEdit)
             return;
@@ -439,6 +458,7 @@ void TFrmSerbestFatura::islemKurlariniYaz(double usd, double eur, double gbp)
     IslemKurUsd = usd;
     IslemKurEur = eur;
     IslemKurGbp = gbp;
+    dokumTutarlariHepsi();
 }
 
 bool TFrmSerbestFatura::drm3Isaretli() const

@@ -219,6 +219,14 @@ private:
     void ihracatSutunlari(bool gorunur);
     void iskontoSutunlari(bool gorunur);
     void satiriHesapla(int row, bool tevkifatli);
+    // The amounts of line `row` in the header currency at the invoice's rates (the footer's
+    // sums); all lines. A rate that is missing shows the sums per currency instead.
+    void dokumTutarlari(int row);
+    void dokumTutarlariHepsi();
+    static constexpr const char* kDovizliAlanlar[] = {"TCode", "Tutar", "KdvTutar", "TopTutar"};
+    static inline const QString kDokumEki = QStringLiteral("Dpb");
+    bool m_dokumAyri = false;   // the footer shows one sum per currency
+    QString m_dokumPb;          // the currency the footer adds in
     void alanYaz(int row, const char* alan, const QVariant& v);
     void numaraArama(QLineEdit* alan, const char* sonuc);
     // " (CINSKOD = 'A') or (CINSKOD = 'B')" of the kinds whose flag list holds "1"; "1=0" for none.

@@ -5,6 +5,7 @@
 #include "invoicing/FormOrtak.h"
 #include "invoicing/FaturaListeleri.h"
 #include "invoicing/FaturaTeklifFoyu.h"
+#include "invoicing/SerbestFaturaBaski.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -99,6 +100,59 @@ void TFrmSerbestFatura::satiriHesapla(int row, bool tevkifatli)
     alanYaz(row, "Tutar", tutar);
     alanYaz(row, "KdvTutar", kdv);
     alanYaz(row, "TopTutar", ikiHane(tutar + tcode + kdv));
+}
+
+void TFrmSerbestFatura::dokumTutarlari(int row)
+{
+    if (m_dokumAyri || row < 0 || row >= mt->rowCount())
+        return;
+    BaskiKurlari k;
+    k.islemUsd = IslemKurUsd;
+    k.islemEur = IslemKurEur;
+    k.islemGbp = IslemKurGbp;
+    const QString satirPb = mt->value(row, QStringLiteral("ParaBirimi")).toString();
+    std::array<double, std::size(kDovizliAlanlar)> tutarlar{};
+    try {
+        for (size_t i = 0; i < tutarlar.size(); ++i)
+            tutarlar[i] = toplamParasina(sayi(mt->value(row, QLatin1String(kDovizliAlanlar[i]))), satirPb,
+                                         m_dokumPb, k);
+    } catch (const Error&) {
+        dokumTutarlariHepsi();
+        return;
+    }
+    for (size_t i = 0; i < tutarlar.size(); ++i)
+        mt->setValue(row, QLatin1String(kDovizliAlanlar[i]) + kDokumEki, tutarlar[i]);
+}
+
+void TFrmSerbestFatura::dokumTutarlariHepsi()
+{
+    if (!mt || !dbgTV)
+        return;
+    BaskiKurlari k;
+    k.islemUsd = IslemKurUsd;
+    k.islemEur = IslemKurEur;
+    k.islemGbp = IslemKurGbp;
+    QStringList pblar;
+    for (int r = 0; r < mt->rowCount(); ++r)
+        pblar << mt->value(r, QStringLiteral("ParaBirimi")).toString();
+    m_dokumPb = toplamParaBirimi(pblar, chb_ParaBirimi->currentText());
+    bool eksikKur = false;
+    for (int r = 0; r < mt->rowCount() && !eksikKur; ++r) {
+        try {
+            toplamParasina(1, pblar.at(r), m_dokumPb, k);
+        } catch (const Error&) {
+            eksikKur = true;
+        }
+    }
+    // without the rate no line is converted: the footer adds each currency apart
+    m_dokumAyri = eksikKur;
+    for (const char* f : kDovizliAlanlar) {
+        GridColumn* c = dbgTV->columnByField(QLatin1String(f));
+        c->setFooterField(eksikKur ? QString() : QLatin1String(f) + kDokumEki);
+        c->setFooterSumPer(eksikKur ? QStringLiteral("ParaBirimi") : QString());
+    }
+    for (int r = 0; r < mt->rowCount(); ++r)
+        dokumTutarlari(r);
 }
 
 void TFrmSerbestFatura::mtMiktarValidate(int row)

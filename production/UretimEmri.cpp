@@ -782,7 +782,9 @@ void TFrmUretimEmri::EdthareketnoExit()
         Edthareketno->setText(servis().sonrakiNo());
         return;
     }
-    goster(*no);
+    // a number no order has keeps what was typed: the save draws its own number
+    if (servis().oku(*no))
+        goster(*no);
 }
 
 void TFrmUretimEmri::EdthareketnoPropertiesButtonClick()

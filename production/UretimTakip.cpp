@@ -50,7 +50,8 @@ TFUretimTakip::TFUretimTakip(QWidget* parent)
 {
     setObjectName(UretimTakipService::kForm);
     setWindowTitle(QStringLiteral("Üretim Takip"));
-    auto* root = new QVBoxLayout(this);
+    // the base form's client panel holds the controls (the form itself has its layout)
+    auto* root = new QVBoxLayout(cxGroupBox1);
     auto* g = new QGridLayout;
     root->addLayout(g);
     EdtStokKod = new QLineEdit(this);
