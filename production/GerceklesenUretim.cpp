@@ -29,6 +29,28 @@ const QString kMiktar = QStringLiteral("###,##0.00");
 const QString kDetayBolum = QStringLiteral("GerceklesenUretimDetay");
 const QString kOzetBolum = QStringLiteral("GerceklesenUretim");
 const QString kFireBolum = QStringLiteral("UretimFire");
+
+// The frame both screens share: name, caption, the print and exit buttons, the period choice.
+QVBoxLayout* iskelet(TFBaseRaporDialog& f, const char* ad, const QString& baslik, UretimDonemi*& donem)
+{
+    f.setObjectName(QLatin1String(ad));
+    f.setWindowTitle(baslik);
+    f.BtnDuzenle->hide();
+    f.BtnYazdir->setText(QStringLiteral("Yazdır"));
+    f.BtnCikis->setText(QStringLiteral("Çıkış"));
+    auto* root = new QVBoxLayout(f.cxGroupBox2);
+    donem = new UretimDonemi(f.cxGroupBox2);
+    root->addWidget(donem->kutu);
+    return root;
+}
+
+void saltOkunur(GridView* g, MemTable* mt)
+{
+    g->setEditable(false);
+    g->setInsertAllowed(false);
+    g->setDeleteAllowed(false);
+    g->setTable(mt);
+}
 } // namespace
 
 // ---- period choice --------------------------------------------------------------------
@@ -158,14 +180,7 @@ void UretimSutunSecici::cxButton2Click()
 TFGerceklesenUretim::TFGerceklesenUretim(QWidget* parent)
     : TFBaseRaporDialog(parent), m_mt(std::make_unique<MemTable>()), m_mtDetay(std::make_unique<MemTable>())
 {
-    setObjectName(QStringLiteral("FGerceklesenUretim"));
-    setWindowTitle(QStringLiteral("Gerçekleşen Üretim"));
-    BtnDuzenle->hide();
-    BtnYazdir->setText(QStringLiteral("Yazdır"));
-    BtnCikis->setText(QStringLiteral("Çıkış"));
-    auto* root = new QVBoxLayout(cxGroupBox2);
-    donem = new UretimDonemi(cxGroupBox2);
-    root->addWidget(donem->kutu);
+    auto* root = iskelet(*this, "FGerceklesenUretim", QStringLiteral("Gerçekleşen Üretim"), donem);
 
     mt = m_mt.get();
     mtDetay = m_mtDetay.get();
@@ -177,20 +192,14 @@ TFGerceklesenUretim::TFGerceklesenUretim(QWidget* parent)
         dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(f), QLatin1String(f),
                          qstrcmp(f, "TabloAdi") == 0 ? QStringLiteral("TabloAdı") : QLatin1String(f), 90);
     dbgTV->columnByField(QStringLiteral("Miktar"))->setFooterSum(true);
-    dbgTV->setEditable(false);
-    dbgTV->setInsertAllowed(false);
-    dbgTV->setDeleteAllowed(false);
-    dbgTV->setTable(mt);
+    saltOkunur(dbgTV, mt);
     dbgTV->setGroupColumns({dbgTV->columnByField(QStringLiteral("TabloAdi"))});
     dbgDetayTV = new GridView(bolme, QStringLiteral("dbgDetayTV"));
     for (const char* f : {"TabloAdi", "Kod", "CinsKod", "ModelKod", "Miktar"})
         dbgDetayTV->addColumn(QStringLiteral("dbgDetayTV") + QLatin1String(f), QLatin1String(f), QLatin1String(f), 90);
     dbgDetayTV->columnByField(QStringLiteral("TabloAdi"))->setVisible(false);
     dbgDetayTV->columnByField(QStringLiteral("Miktar"))->setFooterSum(true);
-    dbgDetayTV->setEditable(false);
-    dbgDetayTV->setInsertAllowed(false);
-    dbgDetayTV->setDeleteAllowed(false);
-    dbgDetayTV->setTable(mtDetay);
+    saltOkunur(dbgDetayTV, mtDetay);
     dbgDetayTV->setGroupColumns({dbgDetayTV->columnByField(QStringLiteral("ModelKod"))});
     root->addWidget(bolme, 1);
 
@@ -293,14 +302,7 @@ void TFGerceklesenUretim::BtnYazdirClick()
 
 TFUretimFire::TFUretimFire(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std::make_unique<MemTable>())
 {
-    setObjectName(QStringLiteral("FUretimFire"));
-    setWindowTitle(QStringLiteral("Üretim Fire Hareketleri"));
-    BtnDuzenle->hide();
-    BtnYazdir->setText(QStringLiteral("Yazdır"));
-    BtnCikis->setText(QStringLiteral("Çıkış"));
-    auto* root = new QVBoxLayout(cxGroupBox2);
-    donem = new UretimDonemi(cxGroupBox2);
-    root->addWidget(donem->kutu);
+    auto* root = iskelet(*this, "FUretimFire", QStringLiteral("Üretim Fire Hareketleri"), donem);
     mt = m_mt.get();
     UretimFireService::alanlar(*mt);
     dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
@@ -312,10 +314,7 @@ TFUretimFire::TFUretimFire(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(st
     for (const auto& [f, b] : kolonlar)
         dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(f), QLatin1String(f), QString::fromUtf8(b), 80);
     dbgTV->columnByField(QStringLiteral("DefoMiktar"))->setFooterSum(true);
-    dbgTV->setEditable(false);
-    dbgTV->setInsertAllowed(false);
-    dbgTV->setDeleteAllowed(false);
-    dbgTV->setTable(mt);
+    saltOkunur(dbgTV, mt);
     root->addWidget(dbgTV, 1);
     secici = new UretimSutunSecici(cxGroupBox2, dbgTV, UretimFireService::kForm, QStringLiteral("İşlem başarısız."));
     root->addWidget(secici->kutu);
