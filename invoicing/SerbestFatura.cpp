@@ -9,6 +9,7 @@
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "products/EskiFiyatMessageBox.h"
 #include "products/IskontoYap.h"
@@ -88,6 +89,9 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     EdtFaturaNoButon = adliDugme(genel, "EdtFaturaNoButon", QStringLiteral("..."));
     EdtCariNo = adliEdit(genel, "EdtCariNo");
     EdtCariNoButon = adliDugme(genel, "EdtCariNoButon", QStringLiteral("..."));
+    lookupByButton(EdtSistemNo, EdtSistemNoButon);
+    lookupByButton(EdtFaturaNo, EdtFaturaNoButon);
+    lookupByButton(EdtCariNo, EdtCariNoButon);
     EdtCariUnvan = adliEdit(genel, "EdtCariUnvan");
     EdtCariUnvan->setEnabled(false);
     EdtAciklama = adliEdit(genel, "EdtAciklama");
@@ -213,12 +217,15 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     const char* fiyat = "###,##0.00000000";
     const char* para = "###,##0.00";
     sutun("SiraNo", QStringLiteral("No"), 35, true);
-    sutun("ModelKod", QStringLiteral("ModelKod"), 90)->setVisible(false);
-    sutun("StokKod", QStringLiteral("Kod"), 100);
-    sutun("HesapNo", QStringLiteral("HesapNo"), 100);
+    GridColumn* model = sutun("ModelKod", QStringLiteral("ModelKod"), 90);
+    model->setVisible(false);
+    model->setLookup([this](const QString& t) { dbgTVModelKodPropertiesButtonClick(t); });
+    sutun("StokKod", QStringLiteral("Kod"), 100)->setLookup([this](const QString& t) { dbgTVStokKodPropertiesButtonClick(t); });
+    sutun("HesapNo", QStringLiteral("HesapNo"), 100)
+        ->setLookup([this](const QString& t) { dbgTVHesapNoPropertiesButtonClick(t); });
     sutun("HesapUnvan", QStringLiteral("HesapUnvan"), 160, true);
     sutun("Aciklama", QStringLiteral("Aciklama"), 140);
-    sutun("MT", QStringLiteral("MT"), 70);
+    sutun("MT", QStringLiteral("MT"), 70)->setLookup([this](const QString& t) { dbgTVMTPropertiesButtonClick(t); });
     sutun("Miktar", QStringLiteral("Miktar"), 70, false, para)->setFooterSum(true);
     sutun("Birim", QStringLiteral("Birim"), 55)->setPickList({QStringLiteral("Adet"), QStringLiteral("Kg"),
                                                              QStringLiteral("Metre"), QStringLiteral("Koli")});
@@ -233,7 +240,8 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     sutun("TopTutar", QStringLiteral("TopTutar"), 90, true, para)->setFooterSum(true);
     sutun("IskontoOran", QStringLiteral("IskontoOran"), 60, false, para);
     sutun("IskontoTutar", QStringLiteral("IskontoTutar"), 70, true, para);
-    sutun("IskontoHesapNo", QStringLiteral("IskontoHesapNo"), 90);
+    // a button without a lookup behind it
+    sutun("IskontoHesapNo", QStringLiteral("IskontoHesapNo"), 90)->setLookup([](const QString&) {});
     sutun("IskontoHesapUnvan", QStringLiteral("IskontoHesapUnvan"), 120, true);
     sutun("TeslimSarti", QStringLiteral("Teslim Şartı"), 70)->setPickList(teslimSartlari());
     sutun("GtipNo", QStringLiteral("Gtip No"), 80);
@@ -266,18 +274,8 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     iskonto->setMenu(altMenu);
     auto* eskiFiyat = new QAction(QStringLiteral("Eski Fiyatlar"), dbgTV);
     eskiFiyat->setObjectName(QStringLiteral("EskiFiyatlat1"));
-    auto* hesapAra = new QAction(QStringLiteral("HesapNo Ara"), dbgTV);
-    auto* mtAra = new QAction(QStringLiteral("MT Ara"), dbgTV);
-    auto* modelAra = new QAction(QStringLiteral("Model Ara"), dbgTV);
-    auto* stokAra = new QAction(QStringLiteral("Kod Ara"), dbgTV);
-    dbgTV->view()->addAction(modelAra);
-    dbgTV->view()->addAction(stokAra);
-    connectGuarded(modelAra, &QAction::triggered, this, [this] { dbgTVModelKodPropertiesButtonClick(); });
-    connectGuarded(stokAra, &QAction::triggered, this, [this] { dbgTVStokKodPropertiesButtonClick(); });
     dbgTV->view()->addAction(eskiFiyat);
     dbgTV->view()->addAction(iskonto);
-    dbgTV->view()->addAction(hesapAra);
-    dbgTV->view()->addAction(mtAra);
     connectGuarded(eskiFiyat, &QAction::triggered, this, [this] { EskiFiyatlat1Click(); });
     // the print button's menu
     pmYazdir = new QMenu(this);
@@ -288,8 +286,6 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     BtnYazdir->setPopupMode(QToolButton::MenuButtonPopup);
     connectGuarded(ExceleGnder1, &QAction::triggered, this, [this] { ExceleGnder1Click(); });
     ciktilariKur(kutular);
-    connectGuarded(hesapAra, &QAction::triggered, this, [this] { dbgTVHesapNoPropertiesButtonClick(); });
-    connectGuarded(mtAra, &QAction::triggered, this, [this] { dbgTVMTPropertiesButtonClick(); });
     connectGuarded(buSatir, &QAction::triggered, this, [this] { Burn1Click(); });
     connectGuarded(tumSatir, &QAction::triggered, this, [this] { mSatr1Click(); });
     connectGuarded(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });

@@ -14,6 +14,7 @@
 
 #include <QVariantMap>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -160,12 +161,12 @@ public:
     void mSatr1Click();
     // The grid's lookups (add and change mode): the line account among the kind's routing
     // accounts, and the customer representative.
-    void dbgTVHesapNoPropertiesButtonClick();
-    void dbgTVMTPropertiesButtonClick();
+    void dbgTVHesapNoPropertiesButtonClick(const std::optional<QString>& filtre = std::nullopt);
+    void dbgTVMTPropertiesButtonClick(const std::optional<QString>& filtre = std::nullopt);
     // Model (sellable kinds) and product (the kind word's kinds; models while "ModelKod" is
     // ticked): a pick gives the line its code and the card's sales or purchase account.
-    void dbgTVModelKodPropertiesButtonClick();
-    void dbgTVStokKodPropertiesButtonClick();
+    void dbgTVModelKodPropertiesButtonClick(const std::optional<QString>& filtre = std::nullopt);
+    void dbgTVStokKodPropertiesButtonClick(const std::optional<QString>& filtre = std::nullopt);
     // "Eski Fiyatlar": the account's ten newest prices of the line; a pick goes to BCode.
     void EskiFiyatlat1Click();
     void Burn1Click();

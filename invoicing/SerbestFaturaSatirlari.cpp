@@ -258,7 +258,7 @@ void TFrmSerbestFatura::Burn1Click()
         iskontoUygula(r, oran[0], oran[1], oran[2], oran[3]);
 }
 
-void TFrmSerbestFatura::dbgTVHesapNoPropertiesButtonClick()
+void TFrmSerbestFatura::dbgTVHesapNoPropertiesButtonClick(const std::optional<QString>& filtre)
 {
     const int row = dbgTV->currentRow();
     if (!Dm || row < 0 || (glbDurum != Ekle && glbDurum != Degistir) || !m_tur)
@@ -281,7 +281,7 @@ void TFrmSerbestFatura::dbgTVHesapNoPropertiesButtonClick()
                         TDm::GetLikeHazirlama(QStringLiteral("kartno"), kok);
     const QString anahtar = objectName() + QStringLiteral(".dbgTVHesapNo");
     Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(sql, QStringLiteral("KartNo"), QStringLiteral("60,120"), mt->value(row, QStringLiteral("HesapNo")).toString());
+    Dm->ArabulDev(sql, QStringLiteral("KartNo"), QStringLiteral("60,120"), filtre.value_or(mt->value(row, QStringLiteral("HesapNo")).toString()));
     Dm->Yaz_gitemindex(anahtar);
     if (!Dm->AraOk)
         return;
@@ -306,7 +306,7 @@ bool TFrmSerbestFatura::satisHesabi() const
            kod == QLatin1String("FRN");
 }
 
-void TFrmSerbestFatura::dbgTVModelKodPropertiesButtonClick()
+void TFrmSerbestFatura::dbgTVModelKodPropertiesButtonClick(const std::optional<QString>& filtre)
 {
     const int row = dbgTV->currentRow();
     if (!Dm || row < 0 || (glbDurum != Ekle && glbDurum != Degistir))
@@ -315,7 +315,7 @@ void TFrmSerbestFatura::dbgTVModelKodPropertiesButtonClick()
                         cinsKosulu(Dm->SLCinsList_FlgSatilabilir) + QLatin1Char(')');
     const QString anahtar = objectName() + QStringLiteral(".dbgTVModelKod");
     Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(sql, QStringLiteral("ModelKod"), QStringLiteral("50,100"), mt->value(row, QStringLiteral("ModelKod")).toString());
+    Dm->ArabulDev(sql, QStringLiteral("ModelKod"), QStringLiteral("50,100"), filtre.value_or(mt->value(row, QStringLiteral("ModelKod")).toString()));
     Dm->Yaz_gitemindex(anahtar);
     if (!Dm->AraOk)
         return;
@@ -329,7 +329,7 @@ void TFrmSerbestFatura::dbgTVModelKodPropertiesButtonClick()
     mt->setValue(row, QStringLiteral("HesapNo"), hesap.trimmed());
 }
 
-void TFrmSerbestFatura::dbgTVStokKodPropertiesButtonClick()
+void TFrmSerbestFatura::dbgTVStokKodPropertiesButtonClick(const std::optional<QString>& filtre)
 {
     const int row = dbgTV->currentRow();
     if (!Dm || row < 0 || (glbDurum != Ekle && glbDurum != Degistir) || !m_tur)
@@ -355,7 +355,7 @@ void TFrmSerbestFatura::dbgTVStokKodPropertiesButtonClick()
     const QString anahtar = objectName() + QStringLiteral(".dbgTVStokKod");
     Dm->Oku_gitemindex(anahtar);
     Dm->ArabulDev(sql, modeller ? QStringLiteral("ModelKod;AlisHesapNo;SatisHesapNo") : QStringLiteral("StokKod;AlisHesapNo;SatisHesapNo"),
-                  QStringLiteral("50,100,100"), mt->value(row, QStringLiteral("StokKod")).toString());
+                  QStringLiteral("50,100,100"), filtre.value_or(mt->value(row, QStringLiteral("StokKod")).toString()));
     Dm->Yaz_gitemindex(anahtar);
     if (!Dm->AraOk)
         return;
@@ -363,7 +363,7 @@ void TFrmSerbestFatura::dbgTVStokKodPropertiesButtonClick()
     mt->setValue(row, QStringLiteral("HesapNo"), satisHesabi() ? Dm->gvListeleReturn3 : Dm->gvListeleReturn2);
 }
 
-void TFrmSerbestFatura::dbgTVMTPropertiesButtonClick()
+void TFrmSerbestFatura::dbgTVMTPropertiesButtonClick(const std::optional<QString>& filtre)
 {
     const int row = dbgTV->currentRow();
     if (!Dm || row < 0 || (glbDurum != Ekle && glbDurum != Degistir))
@@ -371,7 +371,7 @@ void TFrmSerbestFatura::dbgTVMTPropertiesButtonClick()
     const QString anahtar = objectName() + QStringLiteral(".dbgTVMT");
     Dm->Oku_gitemindex(anahtar);
     Dm->ArabulDev(QStringLiteral("select unvan from om_kr_musteritemsilci order by unvan"), QStringLiteral("unvan"),
-                  QStringLiteral("120"), mt->value(row, QStringLiteral("MT")).toString());
+                  QStringLiteral("120"), filtre.value_or(mt->value(row, QStringLiteral("MT")).toString()));
     Dm->Yaz_gitemindex(anahtar);
     if (Dm->AraOk)
         mt->setValue(row, QStringLiteral("MT"), Dm->gvListeleReturn1);

@@ -439,10 +439,14 @@ QVariant SqlQuery::value(int column) const
 
 QVariant SqlQuery::value(const QString& column) const
 {
-    const QSqlRecord rec = m_q->record();
-    for (int i = 0; i < rec.count(); ++i)
-        if (rec.fieldName(i).compare(column, Qt::CaseInsensitive) == 0)
-            return m_q->value(i);
+    if (m_columnIndex.isEmpty()) {
+        const QSqlRecord rec = m_q->record();
+        for (int i = rec.count() - 1; i >= 0; --i)   // the first of equal names wins
+            m_columnIndex.insert(rec.fieldName(i).toCaseFolded(), i);
+    }
+    const auto it = m_columnIndex.constFind(column.toCaseFolded());
+    if (it != m_columnIndex.cend())
+        return m_q->value(*it);
     throw DbError(QStringLiteral("Alan bulunamadı: %1").arg(column), -206, DbErrorKind::SqlFault);
 }
 

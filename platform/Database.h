@@ -3,6 +3,7 @@
 // prepared statements that throw typed errors, and error kinds told apart by SQLCODE.
 #include "platform/Errors.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -150,6 +151,8 @@ private:
     QStringList m_paramNames;
     int m_generation = 0;
     quint64 m_transaction = 0;   // serial of the transaction it was prepared in, 0 for none
+    // column index by case-folded name: the driver builds its record anew on every call
+    mutable QHash<QString, int> m_columnIndex;
 };
 
 // Firebird's own API for what Qt's driver cannot do: creating a database file.

@@ -7,6 +7,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 #include "shell/EvrakGirisi.h"
@@ -57,7 +58,7 @@ TFrmUretimEmri::TFrmUretimEmri(QWidget* parent)
         return l;
     };
     const auto ara = [&](QLineEdit* e, const char* ad) {
-        QAction* a = e->addAction(QIcon(), QLineEdit::TrailingPosition);
+        QAction* a = addLookupButton(e);
         a->setText(QStringLiteral("..."));
         a->setObjectName(QLatin1String(ad));
         return a;

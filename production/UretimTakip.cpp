@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "production/UretimBelgesi.h"
 #include "shell/Screens.h"
@@ -142,7 +143,7 @@ TFUretimTakip::TFUretimTakip(QWidget* parent)
     connectGuarded(btnBtnPrintClick, &QPushButton::clicked, this, [this] { Goster(); });
     connectGuarded(EdtStokKod, &QLineEdit::returnPressed, this, [this] { Goster(); });
     connectGuarded(EdtStokKod, &QLineEdit::editingFinished, this, [this] { EdtStokKodExit(); });
-    QAction* ara = EdtStokKod->addAction(QIcon(), QLineEdit::TrailingPosition);
+    QAction* ara = addLookupButton(EdtStokKod);
     ara->setText(QStringLiteral("..."));
     ara->setObjectName(QStringLiteral("EdtStokKodButton"));
     connectGuarded(ara, &QAction::triggered, this, [this] { EdtStokKodPropertiesButtonClick(); });

@@ -140,6 +140,24 @@ TEST_P(DatabaseTest, NamedParametersBindEveryOccurrenceAndUnboundAreNull)
     EXPECT_THROW(c.bind(QStringLiteral("yorum"), 1), DbError);
 }
 
+// A column by name: any letter case, the first of two equal names, on every row; an unknown
+// name is an error, never an empty value.
+TEST_P(DatabaseTest, ColumnsAreFoundByNameOnEveryRow)
+{
+    SqlQuery q = db->query(QStringLiteral("SELECT r.rdb$relation_id AS Kimlik, 'a' AS ad, 'b' AS AD FROM rdb$relations r "
+                                          "WHERE r.rdb$relation_id < 3 ORDER BY 1"));
+    q.exec();
+    int n = 0;
+    while (q.next()) {
+        EXPECT_EQ(q.value(QStringLiteral("kimlik")).toInt(), n);
+        EXPECT_EQ(q.value(QStringLiteral("KIMLIK")).toInt(), n);
+        EXPECT_EQ(q.str(QStringLiteral("Ad")).trimmed(), QStringLiteral("a"));
+        ++n;
+    }
+    EXPECT_EQ(n, 3);
+    EXPECT_THROW(q.value(QStringLiteral("yok")), DbError);
+}
+
 TEST_P(DatabaseTest, WrongPathFailsToConnect)
 {
     DbConnection c(QStringLiteral("bad"));

@@ -90,15 +90,15 @@ TEST_F(ToptanDemoTest, ASalesOrderPickedFromTheDemoModelsIsOfferedToTheDespatch)
     f.EdtcariNo->setText(QStringLiteral("M0001"));
     ASSERT_TRUE(f.EdtcariNoExit());
     // both pickers list the demo's models and cards before anything is typed
-    f.dbgTVModelKodButton->click();
+    f.dbgTVModelKodPropertiesButtonClick();
     const QStringList modeller = ilkSutun(a.sorgu);
     EXPECT_TRUE(modeller.contains(QStringLiteral("KZK-2026"))) << a.sorgu.toStdString();
     EXPECT_TRUE(modeller.contains(QStringLiteral("GM001"))) << a.sorgu.toStdString();
     a.sorgu.clear();
-    f.dbgTVStokKodButton->click();
+    f.dbgTVStokKodPropertiesButtonClick();
     EXPECT_GE(ilkSutun(a.sorgu).size(), 10) << a.sorgu.toStdString();
     a.secim = {QStringLiteral("KZK-2026")};
-    f.dbgTVModelKodButton->click();
+    f.dbgTVModelKodPropertiesButtonClick();
     const int r = f.dbgTV->currentRow();
     ASSERT_GE(r, 0);
     EXPECT_EQ(f.mtSatis->value(r, QStringLiteral("ModelKod")).toString(), QStringLiteral("KZK-2026"));

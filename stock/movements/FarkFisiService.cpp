@@ -79,7 +79,7 @@ QList<FarkGrubu> FarkFisiService::karsilastir(qint64 sayimNo, FarkHassasiyet h, 
             " Union All"
             " Select g.stokkod, coalesce(trim(g.partino), ''), coalesce(trim(g.barkodno), ''),"
             "  Sum(g.cikanmiktar - g.girenmiktar)"
-            "  From sss_v_stokekstre g Where g.depokod=:depo and g.tarih<=:tarih%2"
+            "  From sss_v_stokhareket g Where g.depokod=:depo and g.tarih<=:tarih%2"
             "  Group By 1, 2, 3) x "
             "Group By %3) y (stokkod, partino, barkodno, fark) "
             "Left Join sss_kr_stokkart k On k.stokkod = y.stokkod Order By 1, 2, 3")
