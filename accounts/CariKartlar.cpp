@@ -7,6 +7,7 @@
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "shell/ListeleDev.h"
 #include "shell/Onizleme.h"
 
@@ -66,7 +67,7 @@ TFCariKartlar::TFCariKartlar(QWidget* parent) : TFBaseRaporDialog(parent)
     const auto arama = [&](QLineEdit*& e, const char* ad, void (TFCariKartlar::*ara)()) {
         e = new QLineEdit(cxGroupBox2);
         e->setObjectName(QString::fromLatin1(ad));
-        QAction* a = e->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+        QAction* a = addLookupButton(e);
         connectGuarded(a, &QAction::triggered, this, [this, ara] { (this->*ara)(); });
         g->addWidget(e, satir++, 1, 1, 2);
     };

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "platform/LookupButton.h"
 #include "platform/Settings.h"
 #include "shell/ListeleDev.h"
 #include "shell/Onizleme.h"
@@ -78,7 +79,7 @@ TFCariVade::TFCariVade(QWidget* parent) : TFBaseRaporDialog(parent)
     const auto duzenleyici = [&](QLineEdit*& e, const char* ad, void (TFCariVade::*ara)()) {
         e = new QLineEdit(cxGroupBox2);
         e->setObjectName(QString::fromLatin1(ad));
-        QAction* a = e->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+        QAction* a = addLookupButton(e);
         connectGuarded(a, &QAction::triggered, this, [this, ara] { (this->*ara)(); });
         g->addWidget(e, satir++, 1);
     };

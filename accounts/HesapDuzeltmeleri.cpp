@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "products/CinsNitelikleriService.h"
 
 #include <QAction>
@@ -38,7 +39,7 @@ TFHesapDuzeltmeleri::TFHesapDuzeltmeleri(QWidget* parent) : TFBaseForm(parent)
         auto* e = new QLineEdit(cxGroupBox1);
         e->setObjectName(QString::fromLatin1(adlar[i]));
         e->setInputMask(CinsNitelikleriService::hesapMaskesi());
-        QAction* ara = e->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+        QAction* ara = addLookupButton(e);
         ara->setText(QStringLiteral("..."));
         connectGuarded(ara, &QAction::triggered, this, [this, i] { HesapAra(i); });
         m_hesap[i] = e;

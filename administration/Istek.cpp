@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 
 #include <QFormLayout>
@@ -46,6 +47,7 @@ TFIstek::TFIstek(QWidget* parent) : TFBaseForm(parent)
     EdtHNo = new QLineEdit(cxGroupBox1);
     EdtHNo->setObjectName(QStringLiteral("EdtHNo"));
     BtnHNo = dugme(cxGroupBox1, "BtnHNo", QStringLiteral("..."));
+    lookupByButton(EdtHNo, BtnHNo);
     auto* hno = new QHBoxLayout;
     hno->addWidget(EdtHNo, 1);
     hno->addWidget(BtnHNo);

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 
 #include <QFormLayout>
@@ -55,6 +56,7 @@ TFrmKullanicilar::TFrmKullanicilar(QWidget* parent) : TFBaseHareket(parent)
     setTag(EdtKullanici, 1);   // the key: typed only while adding
     BtnKullaniciAra = dugme(genel, "BtnKullaniciAra", QStringLiteral("..."));
     setTag(BtnKullaniciAra, 1);
+    lookupByButton(EdtKullanici, BtnKullaniciAra);
     BtnKullaniciAra->setEnabled(false);
     EdtParola = new QLineEdit(genel);
     EdtParola->setObjectName(QStringLiteral("EdtParola"));

@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace talvo {
 
 namespace {
@@ -159,6 +161,8 @@ int ReferansGuncelleService::kaydet(const MemTable& mt)
     }
     if (degisen.isEmpty())
         return 0;
+    // in key order, as every save takes the counters it draws: no circle of waits with one
+    std::sort(degisen.begin(), degisen.end());
     m_dm.writeTransaction([&] {
         for (const auto& [ad, deger] : degisen)
             m_dm.DbWrite.exec(QStringLiteral("update referanslar set referans = :r where tabloadi = :t"),

@@ -40,10 +40,11 @@ inline void initBench()
 inline void numbersTable(DbConnection& db, int n)
 {
     db.exec(QStringLiteral("CREATE TABLE bench_n (i INTEGER)"));
-    db.startTransaction();
-    for (int i = 0; i < n; ++i)
-        db.exec(QStringLiteral("INSERT INTO bench_n (i) VALUES (%1)").arg(i));
-    db.commit();
+    // one statement: a thousand numbers by recursion (its depth is bounded), squared
+    db.exec(QStringLiteral("INSERT INTO bench_n (i) WITH RECURSIVE r (i) AS (SELECT 0 FROM rdb$database UNION ALL "
+                           "SELECT i + 1 FROM r WHERE i < 999) SELECT a.i * 1000 + b.i FROM r a CROSS JOIN r b "
+                           "WHERE a.i <= %1 / 1000 AND a.i * 1000 + b.i < %1")
+                .arg(n));
 }
 
 // A kind of document for belgeleriYaz: its header and line tables, the header's own columns

@@ -124,23 +124,29 @@ int workerProgram(int argc, char** argv, const char* firebirdRoot, const std::fu
     return work(app.arguments().mid(1));
 }
 
+std::unique_ptr<QProcess> startProcess(const QString& program, const QStringList& args, const QString& password,
+                                       QStringList& errors)
+{
+    auto p = std::make_unique<QProcess>();
+    p->start(program, args);
+    if (!p->waitForStarted(10000)) {
+        errors << QStringLiteral("başlamadı: ") + p->errorString();
+        return nullptr;
+    }
+    // written out now, or the worker waits for our event loop
+    p->write(password.toUtf8() + '\n');
+    p->waitForBytesWritten(10000);
+    p->closeWriteChannel();
+    return p;
+}
+
 QList<WorkerOutput> runProcesses(const QString& program, const QStringList& args, const QString& password,
                                  int processes, int timeoutMs, QStringList& errors)
 {
     std::vector<std::unique_ptr<QProcess>> workers;
-    for (int i = 0; i < processes; ++i) {
-        auto p = std::make_unique<QProcess>();
-        p->start(program, args);
-        if (!p->waitForStarted(10000)) {
-            errors << QStringLiteral("başlamadı: ") + p->errorString();
-            continue;
-        }
-        // written out now, or the worker waits for our event loop
-        p->write(password.toUtf8() + '\n');
-        p->waitForBytesWritten(10000);
-        p->closeWriteChannel();
-        workers.push_back(std::move(p));
-    }
+    for (int i = 0; i < processes; ++i)
+        if (auto p = startProcess(program, args, password, errors))
+            workers.push_back(std::move(p));
     QList<WorkerOutput> out;
     for (auto& p : workers) {
         WorkerOutput w;

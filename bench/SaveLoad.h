@@ -8,7 +8,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class QProcess;
 class QTemporaryDir;
 
 namespace talvo::saveload {
@@ -50,6 +52,10 @@ struct WorkerOutput {
     bool finished = false;   // false: killed after the time-out
     QString out, err;
 };
+// Starts `program` with `args`, handing it the password on standard input (never on a command
+// line); nullptr when it did not start, with why in `errors`.
+std::unique_ptr<QProcess> startProcess(const QString& program, const QStringList& args, const QString& password,
+                                       QStringList& errors);
 // Starts `processes` copies of `program` with `args` at once, handing each the password on
 // standard input (never on a command line), and waits up to `timeoutMs` for each. Workers
 // that did not start are left out, with why in `errors`.

@@ -24,13 +24,13 @@ void fill(DbConnection& db, int count)
     db.startTransaction();
     db.exec(QStringLiteral("INSERT INTO om_hr_bascek (bordrono, cektip, gittigikartno, parabirimi, drm, silindi) "
                            "SELECT a.i * 1000 + b.i + 1, MOD(b.i, 11), '101.01.' || LPAD(MOD(b.i, 40), 5, '0'), 'TL', "
-                           "'1', IIF(MOD(b.i, 50) = 0, 1, 0) FROM bench_n a CROSS JOIN bench_n b WHERE a.i * 1000 + b.i < %1")
+                           "'1', IIF(MOD(b.i, 50) = 0, 1, 0) FROM bench_n a CROSS JOIN bench_n b WHERE a.i <= %1 / 1000 and a.i * 1000 + b.i < %1")
                 .arg(bordros));
     db.exec(QStringLiteral("INSERT INTO om_hr_detcekgiris (bordrono, sirano, belgeno, tutar, sonyerno, sonyerhesapno, "
                            "sonbordrono, sondurum) SELECT MOD(a.i * 1000 + b.i, %1) + 1, (a.i * 1000 + b.i) / %1 + 1, "
                            "'M' || (a.i * 1000 + b.i), 100, 'PORTFOY', '101.01.' || LPAD(MOD(b.i, 40), 5, '0'), "
                            "MOD(a.i * 1000 + b.i, %1) + 1, IIF(MOD(b.i, 4) = 0, 0, 1) "
-                           "FROM bench_n a CROSS JOIN bench_n b WHERE a.i * 1000 + b.i < %2")
+                           "FROM bench_n a CROSS JOIN bench_n b WHERE a.i <= %2 / 1000 and a.i * 1000 + b.i < %2")
                 .arg(bordros)
                 .arg(count));
     db.commit();

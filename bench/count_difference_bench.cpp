@@ -62,7 +62,7 @@ int main(int argc, char** argv)
     std::printf("%d movement lines and a count of 5000 lines written in %.1f s\n", lines, filled / 1000);
 
     const QString plain = QStringLiteral(
-        "SELECT stokkod, partino, barkodno, SUM(cikanmiktar - girenmiktar) FROM sss_v_stokekstre "
+        "SELECT stokkod, partino, barkodno, SUM(cikanmiktar - girenmiktar) FROM sss_v_stokhareket "
         "WHERE depokod = 'D0' AND tarih <= DATE '2026-12-31' GROUP BY 1, 2, 3");
     int plainRows = 0;
     auto runPlain = [&] {

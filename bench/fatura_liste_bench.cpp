@@ -28,7 +28,7 @@ void fill(DbConnection& db, int satir)
                            "flgonmhsetkilemesin, silindi, kur1, kur2, fb_musteri) "
                            "SELECT a.i * 1000 + b.i + 1, 'F' || (a.i * 1000 + b.i + 1), IIF(MOD(b.i, 4) = 0, 'AF', 'SF'), "
                            "DATEADD(-MOD(b.i, 300) DAY TO CURRENT_DATE), 'M' || LPAD(MOD(a.i * 1000 + b.i, 2000), 4, '0'), "
-                           "'Fatura', '0', 0, 30, 33, '' FROM bench_n a CROSS JOIN bench_n b WHERE a.i * 1000 + b.i < %1")
+                           "'Fatura', '0', 0, 30, 33, '' FROM bench_n a CROSS JOIN bench_n b WHERE a.i <= %1 / 1000 and a.i * 1000 + b.i < %1")
                 .arg(fatura));
     // five lines per invoice, every third in USD
     for (int s = 0; s < 5; ++s)

@@ -32,7 +32,7 @@ void fill(DbConnection& db, int lines)
                            "FROM bench_n WHERE i < 500"));
     const int basliklar = std::max(1, lines / 100);
     db.exec(QStringLiteral("INSERT INTO sss_hr_basstokrezerveuretim (hareketno, siparisno, silindi) SELECT a.i * 1000 + b.i "
-                           "+ 1, MOD(b.i, 500) + 1, 0 FROM bench_n a CROSS JOIN bench_n b WHERE a.i * 1000 + b.i < %1")
+                           "+ 1, MOD(b.i, 500) + 1, 0 FROM bench_n a CROSS JOIN bench_n b WHERE a.i <= %1 / 1000 and a.i * 1000 + b.i < %1")
                 .arg(basliklar));
     db.exec(QStringLiteral("INSERT INTO sss_hr_detstokrezerveuretim (hareketno, sirano, stokkod, miktar, aktif) SELECT "
                            "h.hareketno, n.i + 1, 'A' || MOD(h.hareketno * 7 + n.i, 1000), 1, MOD(n.i, 2) FROM "
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
                                                               "aktif=0 and stokkod=:s"), k).toDouble();
                 toplam += dm.DbBaglanti.scalar(QStringLiteral("Select sum(miktar) From sss_hr_detsatinalmasiparis Where "
                                                               "stokkod=:s"), k).toDouble();
-                toplam += dm.DbBaglanti.scalar(QStringLiteral("Select sum(girenmiktar - cikanmiktar) From sss_v_stokekstre "
+                toplam += dm.DbBaglanti.scalar(QStringLiteral("Select sum(girenmiktar - cikanmiktar) From sss_v_stokmiktar "
                                                               "Where stokkod=:s"), k).toDouble();
             }
         });

@@ -2,7 +2,7 @@
 // through the station-movement service, against the same inserts and increments as plain
 // prepared statements; and the subcontract approval list over 50,000 station lines of which
 // 5,000 wait, against the same grouped SELECT alone. Prints both ratios.
-// Run: build/bin/bench_istasyon
+// Run: build/bin/bench_istasyon [saves = 5] [station movements of the list = 10000]
 #include "bench/BenchOrtak.h"
 #include "core/Dm.h"
 #include "platform/MemTable.h"
@@ -45,7 +45,8 @@ int main(int argc, char** argv)
     numbersTable(dm.DbWrite, 1000);
     dm.DbWrite.exec(QStringLiteral("INSERT INTO sss_kr_cins (cinskod, unvan) VALUES ('K', 'K')"));
     dm.DbWrite.exec(QStringLiteral("INSERT INTO sss_kr_stokkart (stokkod, modelkod, unvan, cinskod) VALUES ('STK', 'M', 'Stok', 'K')"));
-    const int tur = 5;
+    const int tur = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int binler = argc > 2 ? std::clamp(std::atoi(argv[2]) / 1000, 1, 99) : 10;
     emirler(dm.DbWrite, 1, 2 * tur + 2);
     refreshStatistics(dm.DbWrite);
     dm.FillStokKodList();
@@ -120,7 +121,8 @@ int main(int argc, char** argv)
     dm.DbWrite.exec(QStringLiteral("INSERT INTO tek_hr_basistasyonhareket (hareketno, tarih, istasyonno, fasoncukod, "
                                    "fasononay, silindi) SELECT 100000 + a.i * 1000 + b.i, CURRENT_DATE - MOD(b.i, 30), "
                                    "'DIKIM', 'F' || MOD(b.i, 20), IIF(MOD(b.i, 10) = 0, 1, 0), 0 FROM bench_n a CROSS "
-                                   "JOIN bench_n b WHERE a.i < 10"));
+                                   "JOIN bench_n b WHERE a.i < %1")
+                        .arg(binler));
     dm.DbWrite.exec(QStringLiteral("INSERT INTO tek_hr_detistasyonhareket (hareketno, sirano, miktar, birimfiyat, tutar, "
                                    "parabirimi) SELECT h.hareketno, n.i + 1, 3, 1.25 + MOD(n.i, 2), 4, 'TL' FROM "
                                    "tek_hr_basistasyonhareket h CROSS JOIN bench_n n WHERE h.hareketno BETWEEN 100000 AND 199999 AND n.i < 5"));
@@ -159,7 +161,7 @@ int main(int argc, char** argv)
         tListe += liste();
         tYalin += yalin();
     }
-    std::printf("%-52s list %8.1f ms  SELECT %8.1f ms  ratio %.2f (%d rows)\n",
-                "approval list over 50,000 lines, 5,000 waiting", tListe / 5, tYalin / 5, tListe / tYalin, mt.rowCount());
+    std::printf("approval list over %d lines, %d waiting           list %8.1f ms  SELECT %8.1f ms  ratio %.2f (%d rows)\n",
+                binler * 5000, binler * 500, tListe / 5, tYalin / 5, tListe / tYalin, mt.rowCount());
     return mt.rowCount() > 0 && satir == 5L * mt.rowCount() ? 0 : 1;
 }

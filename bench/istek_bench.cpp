@@ -34,7 +34,7 @@ void fill(DbConnection& db, int n)
     db.exec(QStringLiteral("INSERT INTO istek (id, kullaniciadi, tarih, saat, tabloadi, hareketno, islem, aciklama, onay) "
                            "SELECT a.i * 1000 + b.i + 1, 'USER' || MOD(b.i, 5), DATE '2026-01-01' + MOD(a.i * 7 + b.i, 365), "
                            "TIME '10:00:00', 'Kasa Tahsil', b.i + 1, 1 + MOD(b.i, 2), 'Belge numarası yanlış', "
-                           "MOD(a.i, 3) FROM bench_n a CROSS JOIN bench_n b WHERE a.i * 1000 + b.i < %1")
+                           "MOD(a.i, 3) FROM bench_n a CROSS JOIN bench_n b WHERE a.i <= %1 / 1000 and a.i * 1000 + b.i < %1")
                 .arg(n));
     db.commit();
 }

@@ -32,7 +32,7 @@ void fill(DbConnection& db, int lines)
     const int hareket = std::max(1, lines / 20);
     db.exec(QStringLiteral("INSERT INTO tek_hr_basistasyonhareket (hareketno, tarih, istasyonno, carino, fasoncukod, "
                            "silindi) SELECT a.i * 1000 + b.i + 1, CURRENT_DATE, 'B', '', 'F' || MOD(b.i, 30), 0 FROM "
-                           "bench_n a CROSS JOIN bench_n b WHERE a.i * 1000 + b.i < %1")
+                           "bench_n a CROSS JOIN bench_n b WHERE a.i <= %1 / 1000 and a.i * 1000 + b.i < %1")
                 .arg(hareket));
     db.exec(QStringLiteral("INSERT INTO tek_hr_detistasyonhareket (hareketno, sirano, stokkod, modelkod, miktar, bmiktar, "
                            "firemiktar, kokuesiparisno) SELECT h.hareketno, n.i + 1, 'S' || MOD(h.hareketno * 7 + n.i, "

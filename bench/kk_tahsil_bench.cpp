@@ -23,7 +23,7 @@ void fill(DbConnection& db, int count)
     db.exec(QStringLiteral("INSERT INTO om_hr_baskkodeme (islemno, carino, kkportfoyno, tahsilhesapno, tarih, parabirimi, "
                            "pos_no) SELECT CAST(a.i * 1000 + b.i + 1 AS VARCHAR(30)), 'M00001', '108.01.00001', "
                            "'102.01.00001', DATE '2026-01-01' + MOD(a.i * 1000 + b.i, 365), 'TL', LPAD(MOD(b.i, 4), 3, '0') "
-                           "FROM bench_n a CROSS JOIN bench_n b WHERE a.i * 1000 + b.i < %1")
+                           "FROM bench_n a CROSS JOIN bench_n b WHERE a.i <= %1 / 1000 and a.i * 1000 + b.i < %1")
                 .arg(cekim));
     for (int t = 1; t <= 4; ++t)
         db.exec(QStringLiteral("INSERT INTO om_hr_detkkodeme (islemno, taksitno, vade, tutar, link_onmhsfisno) "

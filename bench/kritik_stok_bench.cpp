@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     const int basliklar = n / 10;
     dm.DbWrite.exec(QStringLiteral("insert into sss_hr_basmalgiris (hareketno, depokod, tarih, silindi) select "
                                    "x.i * 1000 + y.i + 1, iif(mod(y.i, 2) = 0, 'D1', 'D2'), current_date, 0 from bench_n x "
-                                   "cross join bench_n y where x.i * 1000 + y.i < %1")
+                                   "cross join bench_n y where x.i <= %1 / 1000 and x.i * 1000 + y.i < %1")
                         .arg(basliklar));
     for (int sira = 1; sira <= 10; ++sira)
         dm.DbWrite.exec(QStringLiteral("insert into sss_hr_detmalgiris (hareketno, sirano, modelkod, stokkod, miktar) "
@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     int satir = 0;
     const double plain = bench::timeIt([&] {
         SqlQuery q = dm.DbBaglanti.query(QStringLiteral(
-            "select e.stokkod, sum(e.girenmiktar - e.cikanmiktar) from sss_v_stokekstre e where e.depokod = 'D1' "
+            "select e.stokkod, sum(e.girenmiktar - e.cikanmiktar) from sss_v_stokmiktar e where e.depokod = 'D1' "
             "group by e.stokkod"));
         q.exec();
         satir = 0;

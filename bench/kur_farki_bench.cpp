@@ -31,13 +31,13 @@ void fill(DbConnection& db, int count)
                            "silindi) SELECT a.i * 1000 + b.i + 1, IIF(MOD(b.i, 2) = 0, 0, 9), "
                            "IIF(MOD(b.i, 2) = 0, 'M' || LPAD(MOD(a.i * 1000 + b.i, 500), 4, '0'), '101.01.00001'), "
                            "IIF(MOD(b.i, 2) = 0, '101.01.00001', 'M' || LPAD(MOD(a.i * 1000 + b.i, 500), 4, '0')), "
-                           "'TL', '1', 0 FROM bench_n a CROSS JOIN bench_n b WHERE a.i * 1000 + b.i < %1")
+                           "'TL', '1', 0 FROM bench_n a CROSS JOIN bench_n b WHERE a.i <= %1 / 1000 and a.i * 1000 + b.i < %1")
                 .arg(bordros));
     db.exec(QStringLiteral("INSERT INTO om_hr_detcekgiris (bordrono, sirano, belgeno, tutar, vade, cari_pb, cari_kur, "
                            "sondurum, flgkurfarkibitti) SELECT MOD(a.i * 1000 + b.i, %1) + 1, (a.i * 1000 + b.i) / %1 + 1, "
                            "'M' || (a.i * 1000 + b.i), 1000, CURRENT_DATE - 200 + MOD(a.i * 1000 + b.i, 400), "
                            "IIF(MOD(b.i, 3) = 0, 'TL', 'EUR'), 36, 1, IIF(MOD(b.i, 4) = 0, 301, 0) "
-                           "FROM bench_n a CROSS JOIN bench_n b WHERE a.i * 1000 + b.i < %2")
+                           "FROM bench_n a CROSS JOIN bench_n b WHERE a.i <= %2 / 1000 and a.i * 1000 + b.i < %2")
                 .arg(bordros)
                 .arg(count));
     db.commit();

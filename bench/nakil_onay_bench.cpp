@@ -29,7 +29,7 @@ int main(int argc, char** argv)
                                    "onay, silindi) select x.i * 1000 + y.i + 1, 'D1', "
                                    "iif(mod(y.i, 10) = 0, 'D3', 'D2'), dateadd(-mod(y.i, 365) day to current_date), "
                                    "iif(mod(y.i, 30) = 0, 0, 1), 0 from bench_n x cross join bench_n y "
-                                   "where x.i * 1000 + y.i < %1")
+                                   "where x.i <= %1 / 1000 and x.i * 1000 + y.i < %1")
                         .arg(n));
     for (int sira : {1, 2})
         dm.DbWrite.exec(QStringLiteral("insert into sss_hr_detnakil (hareketno, sirano, stokkod, miktar) "

@@ -1,9 +1,10 @@
 // 200 Trendyol orders of 3 lines written as invoices through the walk (counters, duplicate
 // check, ledger row with its match, lines, header, voucher; a transaction per order) against
-// the same rows as plain prepared inserts, a transaction per order, in the same run.
+// the same rows as plain prepared inserts (the vouchers those of the first invoice), a
+// transaction per order, in the same run.
 // Prints the ratio (ours / plain); run: build/bin/bench_pazaryeri_fatura [orders]
 #include "core/tests/HesapPlaniOrtami.h"
-#include "bench/BenchOrtak.h"
+#include "bench/FaturaOrtak.h"
 #include "core/Dm.h"
 #include "marketplace/PazarYeriAktarimService.h"
 #include "marketplace/PazarYeriFaturaService.h"
@@ -64,6 +65,9 @@ int main(int argc, char** argv)
     if (ozet.yazilan != n)
         std::fprintf(stderr, "written %d of %d: %s\n", ozet.yazilan, n, qPrintable(ozet.duran));
 
+    // the plain side writes the vouchers of the first invoice again, every column as stored
+    bench::FisKopyasi fisler;
+    fisler.oku(dm.DbBaglanti, dm.DbBaglanti.scalar(QStringLiteral("select min(sistemno) from om_hr_basfatura")).toLongLong());
     const double duz = bench::timeIt([&] {
         for (int o = 0; o < n; ++o) {
             const qint64 no = 1000000 + o;
@@ -86,11 +90,15 @@ int main(int argc, char** argv)
             dm.DbWrite.exec(QStringLiteral("insert into om_hr_carihareket (hareketno, carino, tarih, tip, borc, alacak, "
                                            "parabirimi, silindi) values (:s, 'M000077', current_date, 3, 360, 0, 'TL', 0)"),
                             {{QStringLiteral("s"), no}});
+            dm.DbWrite.exec(QStringLiteral("insert into om_hr_detcarihareket (carino, karsiliksiz, parabirimi, borchareketno, "
+                                           "alacakhareketno, tutar) values ('M000077', '0', 'TL', :s, 0, 360)"),
+                            {{QStringLiteral("s"), no}});
+            fisler.yaz(dm.DbWrite, no * 10);
             dm.DbWrite.commit();
         }
     });
-    std::printf("%d Trendyol orders of 3 lines: walk %.1f ms, plain inserts %.1f ms, ratio %.2f\n", n, bizim, duz,
-                bizim / duz);
+    std::printf("%d Trendyol orders of 3 lines (%d voucher lines each): walk %.1f ms, plain inserts %.1f ms, ratio %.2f\n", n,
+                fisler.satirSayisi(), bizim, duz, bizim / duz);
     Dm = nullptr;
     return 0;
 }

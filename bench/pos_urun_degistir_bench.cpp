@@ -52,7 +52,7 @@ int main(int argc, char** argv)
     std::printf("%d movement lines written in %.1f s\n", lines, filled / 1000);
 
     const QString liste = HizliSatisService::depoStokSql(QStringLiteral("D3"));
-    const QString duz = QStringLiteral("SELECT stokkod, SUM(girenmiktar - cikanmiktar) FROM sss_v_stokekstre "
+    const QString duz = QStringLiteral("SELECT stokkod, SUM(girenmiktar - cikanmiktar) FROM sss_v_stokmiktar "
                                        "WHERE depokod = 'D3' GROUP BY stokkod");
     int nListe = 0, nDuz = 0;
     countRows(dm.DbBaglanti, liste);   // warm both once

@@ -21,13 +21,13 @@ void fill(DbConnection& db, int n)
     db.exec(QStringLiteral("INSERT INTO sss_kr_cins (cinskod, unvan, flg_satilabilir) VALUES ('GOMLEK', 'Gömlek', 1)"));
     db.exec(QStringLiteral("INSERT INTO sss_kr_modelkart (modelkod, cinskod, unvan, ok1) "
                            "SELECT 'M' || LPAD(CAST(a.i * 1000 + b.i AS VARCHAR(10)), 6, '0'), 'GOMLEK', 'Model ' || "
-                           "(a.i * 1000 + b.i), 'YAZ' FROM bench_n a CROSS JOIN bench_n b WHERE a.i * 1000 + b.i < %1")
+                           "(a.i * 1000 + b.i), 'YAZ' FROM bench_n a CROSS JOIN bench_n b WHERE a.i <= %1 / 1000 and a.i * 1000 + b.i < %1")
                 .arg((n + 9) / 10));
     db.exec(QStringLiteral("INSERT INTO sss_kr_stokkart (stokkod, modelkod, cinskod, unvan) "
                            "SELECT 'M' || LPAD(CAST((a.i * 1000 + b.i) / 10 AS VARCHAR(10)), 6, '0') || '-' || "
                            "MOD(a.i * 1000 + b.i, 10), 'M' || LPAD(CAST((a.i * 1000 + b.i) / 10 AS VARCHAR(10)), 6, '0'), "
                            "'GOMLEK', 'Stok ' || (a.i * 1000 + b.i) FROM bench_n a CROSS JOIN bench_n b "
-                           "WHERE a.i * 1000 + b.i < %1")
+                           "WHERE a.i <= %1 / 1000 and a.i * 1000 + b.i < %1")
                 .arg(n));
     db.exec(QStringLiteral("INSERT INTO sss_pr_basfiyatliste (listeno, aciklama, bastarih, bittarih, parabirimi) "
                            "VALUES (1, 'PERAKENDE', DATE '2026-01-01', DATE '2026-12-31', 'TL')"));

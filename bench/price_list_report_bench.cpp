@@ -21,7 +21,7 @@ void fill(DbConnection& db, int n)
     db.exec(QStringLiteral("INSERT INTO sss_kr_stokkart (stokkod, modelkod, cinskod, unvan, mal_toptutar_0) "
                            "SELECT 'S' || LPAD(CAST(a.i * 1000 + b.i AS VARCHAR(10)), 6, '0'), 'M' || "
                            "LPAD(CAST((a.i * 1000 + b.i) / 10 AS VARCHAR(10)), 6, '0'), 'GOMLEK', 'Stok ' || "
-                           "(a.i * 1000 + b.i), 40 FROM bench_n a CROSS JOIN bench_n b WHERE a.i * 1000 + b.i < %1")
+                           "(a.i * 1000 + b.i), 40 FROM bench_n a CROSS JOIN bench_n b WHERE a.i <= %1 / 1000 and a.i * 1000 + b.i < %1")
                 .arg(n));
     for (int l = 1; l <= 10; ++l) {
         db.exec(QStringLiteral("INSERT INTO sss_pr_basfiyatliste (listeno, aciklama, bastarih, bittarih, parabirimi) "

@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     dm.FillDepoList();
 
     DialogScript sessiz;
-    double bizim = 0;
+    double bizim = 0, kayit = 0;
     for (int t = 0; t < tur; ++t) {
         TFrmSatinAlma f;
         f.show();
@@ -66,7 +66,7 @@ int main(int argc, char** argv)
                 f.mt->setValue(row, QStringLiteral("Miktar"), double(1 + i % 7));
                 f.dbgTV->postRow();
             }
-            f.BtnKaydetClick();
+            kayit += bench::timeIt([&] { f.BtnKaydetClick(); });
         });
         if (f.TFBaseHareket::glbDurum != TFBaseHareket::Gozat) {
             std::fprintf(stderr, "not saved: %s\n", qPrintable(sessiz.lastShown()));
@@ -74,11 +74,13 @@ int main(int argc, char** argv)
         }
     }
 
+    // the plain rows, and the same with each scanned line's card read by its barcode first
     qint64 no = 1000000;
-    double duz = 0;
-    for (int t = 0; t < tur; ++t) {
+    double duz = 0, duzKartli = 0;
+    for (int t = 0; t < 2 * tur; ++t) {
         ++no;
-        duz += bench::timeIt([&] {
+        const bool kartlarla = t % 2 == 1;
+        (kartlarla ? duzKartli : duz) += bench::timeIt([&] {
             const QString id = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
             dm.DbWrite.startTransaction();
             SqlQuery ins = dm.DbWrite.query(QStringLiteral(
@@ -87,7 +89,13 @@ int main(int argc, char** argv)
                 "tutar, kdvoran, kdvtutar, toptutar, tl_listefiyat, tl_birimfiyat, tl_tutar, tl_kdvtutar, tl_toptutar) "
                 "values (:id, :h, :s, 'M', :b, :k, :q, '', 0, 'TL', 0, 0, 0, :l, 10, :it, 0, :bc, :t, 8, 0, :t, :l, :bc, "
                 ":t, 0, :t)"));
+            SqlQuery kart = dm.DbBaglanti.query(
+                QStringLiteral("select stokkod, modelkod, unvan, alisfiyat1 from sss_kr_stokkart where barkod = :b"));
             for (int i = 0; i < n; ++i) {
+                if (kartlarla) {
+                    kart.bind(QStringLiteral("b"), QStringLiteral("869%1").arg(i % 50, 10, 10, QLatin1Char('0'))).exec();
+                    kart.next();
+                }
                 const double liste = 10.0 + i % 50, net = liste * 0.9, q = 1 + i % 7;
                 ins.bind(QStringLiteral("id"), id)
                     .bind(QStringLiteral("h"), no)
@@ -110,8 +118,10 @@ int main(int argc, char** argv)
         });
     }
     std::printf("purchase document of %d lines scanned and saved, %d rounds: ours %.1f ms, plain inserts %.1f ms, "
-                "ratio %.2f\n",
-                n, tur, bizim / tur, duz / tur, bizim / duz);
+                "ratio %.2f; with each line's card read %.1f ms, ratio %.2f\n",
+                n, tur, bizim / tur, duz / tur, bizim / duz, duzKartli / tur, bizim / duzKartli);
+    std::printf("  of it the save %.1f ms (ratio %.2f to the plain inserts), the scanning %.1f ms (%.3f ms a line)\n",
+                kayit / tur, kayit / duz, (bizim - kayit) / tur, (bizim - kayit) / tur / n);
     Dm = nullptr;
     return 0;
 }

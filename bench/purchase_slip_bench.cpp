@@ -59,13 +59,24 @@ int main(int argc, char** argv)
     f.tarih = QDate::currentDate();
     f.usd = f.eur = f.gbp = 30;
     SatinAlmaFoy foy(dm, satinAlmaBelgesi());
-    double bizim = 0;
-    for (int t = 0; t < tur; ++t)
+    // the whole slip, and its parts: the template read alone, the slip's data filled in (its
+    // grouped lines, the company and the account's balance) and the pages laid out
+    double bizim = 0, sablon = 0, veri = 0, dizgi = 0;
+    const QString sablonDosyasi = klasor.filePath(QStringLiteral("Rapor/satinalmafoymodel.trp"));
+    for (int t = 0; t < tur; ++t) {
         bizim += bench::timeIt([&] {
             report::Report r;
             foy.hazirla(r, f, true);
             r.prepare();
         });
+        sablon += bench::timeIt([&] {
+            report::Report r;
+            r.load(sablonDosyasi);
+        });
+        report::Report r;
+        veri += bench::timeIt([&] { foy.hazirla(r, f, true); });
+        dizgi += bench::timeIt([&] { r.prepare(); });
+    }
     double duz = 0;
     for (int t = 0; t < tur; ++t)
         duz += bench::timeIt([&] {
@@ -78,6 +89,8 @@ int main(int argc, char** argv)
         });
     std::printf("by-model slip of %d lines, %d rounds: ours %.1f ms, plain grouped SQL %.1f ms, ratio %.2f\n", n, tur,
                 bizim / tur, duz / tur, bizim / duz);
+    std::printf("  template read %.1f ms, data filled %.1f ms (ratio %.2f), pages laid out %.1f ms\n", sablon / tur,
+                (veri - sablon) / tur, (veri - sablon) / duz, dizgi / tur);
     Dm = nullptr;
     return 0;
 }

@@ -8,22 +8,14 @@
 #include "platform/testing/TestDb.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cstdio>
 
 using namespace talvo;
+using talvo::bench::timeIt;
 
 namespace {
 
-double timeIt(const std::function<void()>& fn)
-{
-    QElapsedTimer t;
-    t.start();
-    fn();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-// Document tables with their share of the rows; numbered like the real ones (primary key).
+// Document tables of the template with their share of the rows.
 struct Tablo {
     const char* ad;
     double pay;
@@ -43,16 +35,10 @@ int main(int argc, char** argv)
     TDm dm;
     dm.openConnections(company.params());
     Dm = &dm;
+    bench::numbersTable(dm.DbWrite, n);
     for (const Tablo& t : kTablolar) {
-        dm.DbWrite.exec(QStringLiteral("create table %1 (hareketno integer not null primary key, aciklama varchar(40))")
-                            .arg(QLatin1String(t.ad)));
         const int adet = int(n * t.pay);
-        // a thousand by a thousand numbers, made by the server
-        dm.DbWrite.exec(QStringLiteral("insert into %1 (hareketno, aciklama) "
-                                       "with recursive a (n) as (select 0 from rdb$database union all "
-                                       "select n + 1 from a where n < 999) "
-                                       "select x.n * 1000 + y.n + 1, 'belge' from a x cross join a y "
-                                       "where x.n * 1000 + y.n + 1 <= %2")
+        dm.DbWrite.exec(QStringLiteral("insert into %1 (hareketno, aciklama) select i + 1, 'belge' from bench_n where i < %2")
                             .arg(QLatin1String(t.ad))
                             .arg(adet));
     }

@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     dm.DbWrite.exec(QStringLiteral(
         "INSERT INTO om_kr_mskart (kebir, kartno, unvan, defaultpb, aktif) SELECT '120', LPAD(a.i * 1000 + b.i, 6, '0'), "
         "'Cari ' || (a.i * 1000 + b.i), CASE MOD(b.i, 4) WHEN 0 THEN 'TL' WHEN 1 THEN 'USD' WHEN 2 THEN 'EUR' ELSE 'GBP' "
-        "END, 1 FROM bench_n a CROSS JOIN bench_n b WHERE a.i * 1000 + b.i < %1")
+        "END, 1 FROM bench_n a CROSS JOIN bench_n b WHERE a.i <= %1 / 1000 and a.i * 1000 + b.i < %1")
                         .arg(hesap));
     dm.DbWrite.commit();
     dm.DbWrite.startTransaction();
@@ -37,7 +37,7 @@ int main(int argc, char** argv)
         "INSERT INTO om_hr_carihareket (hareketno, carino, silindi, drm, karsiliksiz, dborc_tl, dalacak_tl, dborc_usd, "
         "dalacak_usd, dborc_eur, dalacak_eur) SELECT a.i * 1000 + b.i, 'M' || LPAD(MOD(a.i * 1000 + b.i, %1), 6, '0'), "
         "0, CASE MOD(b.i, 3) WHEN 0 THEN '1' WHEN 1 THEN '2' ELSE '3' END, '0', MOD(b.i, 97), MOD(a.i, 53), 1, 0, 1, 0 "
-        "FROM bench_n a CROSS JOIN bench_n b WHERE a.i * 1000 + b.i < %2")
+        "FROM bench_n a CROSS JOIN bench_n b WHERE a.i <= %2 / 1000 and a.i * 1000 + b.i < %2")
                         .arg(hesap)
                         .arg(satir));
     dm.DbWrite.commit();

@@ -1,6 +1,7 @@
 // "Eski Fiyatlar" of a sales return line: the account's last ten despatch prices of one stock
-// code among 200,000 despatch lines, against plain SQL reading those ten rows by their keys.
-// Prints the ratio (earlier prices / plain); run: build/bin/bench_satis_iade_eski_fiyat
+// code among 200,000 despatch lines, against the same search written by hand and against plain
+// SQL reading those ten rows by their keys. Prints the ratios (earlier prices / plain);
+// run: build/bin/bench_satis_iade_eski_fiyat [despatches = 20000]
 #include "bench/BenchOrtak.h"
 #include "core/Dm.h"
 #include "platform/testing/TestDb.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     bench::initBench();
+    const int belgeler = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 20000;
 
     talvo::testing::TempCompanyDb company;
     TDm dm;
@@ -21,8 +23,8 @@ int main(int argc, char** argv)
     dm.Acilis();
     dm.glbKullaniciAdi = QStringLiteral("Talvo");
     Dm = &dm;
-    // 20,000 despatches of 50 accounts, 10 lines each over 500 stock codes
-    bench::numbersTable(dm.DbWrite, 20000);
+    // despatches of 50 accounts, 10 lines each over 500 stock codes
+    bench::numbersTable(dm.DbWrite, belgeler);
     dm.DbWrite.startTransaction();
     dm.DbWrite.exec(QStringLiteral(
         "INSERT INTO sss_hr_bassevk (hareketno, carino, parabirimi, tarih, silindi) SELECT b.i + 1, 'M' || "
@@ -51,9 +53,19 @@ int main(int argc, char** argv)
             anahtarlar << q.value(0).toLongLong();
     }
     const int n = 20;
-    double e = 0, p = 0;
+    double e = 0, p = 0, a = 0;
     for (int k = 0; k < n; ++k) {
         e += bench::timeIt([&] { sv.eskiFiyatlar(stok, cari, QStringLiteral("TL")); });
+        // the search written by hand: the ten newest lines of the account and stock code
+        a += bench::timeIt([&] {
+            SqlQuery q = dm.DbBaglanti.query(QStringLiteral(
+                "select first 10 b.tarih, d.birimfiyat, d.bcode, b.parabirimi, d.miktar from sss_hr_detsevk d join "
+                "sss_hr_bassevk b on b.hareketno = d.hareketno where d.stokkod = :s and b.carino = :c and "
+                "b.parabirimi = 'TL' and b.silindi = 0 order by b.tarih desc"));
+            q.bind(QStringLiteral("s"), stok).bind(QStringLiteral("c"), cari).exec();
+            while (q.next()) {
+            }
+        });
         p += bench::timeIt([&] {
             SqlQuery q = dm.DbBaglanti.query(QStringLiteral(
                 "select b.tarih, d.birimfiyat, d.bcode, b.parabirimi, d.miktar from sss_hr_detsevk d join sss_hr_bassevk "
@@ -65,9 +77,10 @@ int main(int argc, char** argv)
             }
         });
     }
-    std::printf("earlier prices of one stock code for one account (%lld rows)  screen %7.3f ms  plain by keys %7.3f ms  "
+    std::printf("earlier prices of one stock code for one account (%lld rows)  screen %7.3f ms  plain search %7.3f ms  "
                 "ratio %.2f\n",
-                static_cast<long long>(ilk.size()), e / n, p / n, e / p);
+                static_cast<long long>(ilk.size()), e / n, a / n, e / a);
+    std::printf("  the same ten rows read by their keys %7.3f ms  ratio %.2f\n", p / n, e / p);
     Dm = nullptr;
     return ilk.size() == 10 ? 0 : 1;
 }

@@ -53,8 +53,9 @@ SatisKaydi satis()
     return k;
 }
 
-// The same rows, each statement prepared once, in one transaction.
-void plain(TDm& dm, const SatisKaydi& k, qint64 no)
+// The same rows, each statement prepared once, in one transaction; the vouchers are those a
+// first sale wrote, every column as stored.
+void plain(TDm& dm, const SatisKaydi& k, qint64 no, const bench::FisKopyasi& fisler)
 {
     DbConnection& w = dm.DbWrite;
     w.startTransaction();
@@ -101,20 +102,7 @@ void plain(TDm& dm, const SatisKaydi& k, qint64 no)
         cari.bindAll({{QStringLiteral("h"), no * 10 + i}, {QStringLiteral("t"), k.b.tarih}}).exec();
         eslesme.bindAll({{QStringLiteral("h"), no * 10 + i}}).exec();
     }
-    SqlQuery fis = w.query(QStringLiteral(
-        "insert into om_hr_basfis (hareketno, tarih, saat, drm, origintablo, ttm, gunlukfisno) values (:h, :t, "
-        "'10:00:00', '1', 'b', 'MAHSUP', 1)"));
-    SqlQuery fisSatiri = w.query(QStringLiteral(
-        "insert into om_hr_detfis (hareketno, sirano, hesapno, borctutar, alacaktutar, parabirimi) values (:h, :s, "
-        "'600.01.00001', 10, 0, 'TL')"));
-    // the invoice's two vouchers carry a line per invoice line (with the VAT and account lines),
-    // the receipt's voucher two lines
-    const int fisSatirlari[3] = {102, 101, 2};
-    for (int f = 0; f < 3; ++f) {
-        fis.bindAll({{QStringLiteral("h"), no * 10 + f}, {QStringLiteral("t"), k.b.tarih}}).exec();
-        for (int s = 1; s <= fisSatirlari[f]; ++s)
-            fisSatiri.bindAll({{QStringLiteral("h"), no * 10 + f}, {QStringLiteral("s"), s}}).exec();
-    }
+    fisler.yaz(w, no * 10);
     w.exec(QStringLiteral("insert into om_hr_detkasatahsil (id, hareketno, sirano, hesapno, tutar) values ('{b}', :n, 1, "
                           "'M00001', 100)"),
            {{QStringLiteral("n"), no}});
@@ -147,12 +135,15 @@ double oran(const ConnectionParams& p, int saves, const char* ad)
     w.commit();
 
     SatisKayitService sv(dm);
-    const auto [tServis, tDuz] =
-        bench::timeSaves(saves, [&] { sv.kaydet(satis()); }, [&](int i) { plain(dm, satis(), 900000 + i); });
+    sv.kaydet(satis());
+    bench::FisKopyasi fisler;
+    fisler.oku(dm.DbBaglanti, QStringLiteral("1 = 1"));
+    const auto [tServis, tDuz] = bench::timeSaves(
+        saves, [&] { sv.kaydet(satis()); }, [&](int i) { plain(dm, satis(), 900000 + i, fisler); });
     // the invoice's vouchers alone, built again for the first sale
     const double tFis = bench::fisYenidenKurmaSuresi(dm, saves);
-    std::printf("closed sale of 100 lines (%s): %.2f ms service, %.2f ms plain, ratio %.2f\n", ad, tServis / saves,
-                tDuz / saves, tServis / tDuz);
+    std::printf("closed sale of 100 lines (%s, %d voucher lines): %.2f ms service, %.2f ms plain, ratio %.2f\n", ad,
+                fisler.satirSayisi(), tServis / saves, tDuz / saves, tServis / tDuz);
     std::printf("  of which the invoice's vouchers (built again alone): %.2f ms\n", tFis / saves);
     return tServis / tDuz;
 }

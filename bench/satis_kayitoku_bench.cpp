@@ -33,7 +33,7 @@ int main(int argc, char** argv)
         "INSERT INTO sss_hr_bassevk (id, magaza_kod, hareketno, carino, depokod, parabirimi, tarih, saat, irsaliyeno, "
         "kur1, kur2, kur3, silindi, kayit_form) SELECT '{B}', '001', a.i * 1000 + b.i + 1, 'M' || MOD(b.i, 50), "
         "'D' || MOD(a.i, 3), 'TL', DATE '2026-01-01' + MOD(b.i, 300), TIME '10:00:00', a.i * 1000 + b.i + 1, 32, 36, "
-        "40, 0, 230100 FROM bench_n a CROSS JOIN bench_n b WHERE a.i * 1000 + b.i < %1")
+        "40, 0, 230100 FROM bench_n a CROSS JOIN bench_n b WHERE a.i <= %1 / 1000 and a.i * 1000 + b.i < %1")
                         .arg(n));
     // two lines on every despatch, 200 on the one that is loaded
     dm.DbWrite.exec(QStringLiteral(

@@ -27,7 +27,7 @@ int main(int argc, char** argv)
                                    "lpad(i, 4, '0'), 'Müşteri ' || i, 'TL' from bench_n where i < 200"));
     dm.DbWrite.exec(QStringLiteral("insert into sss_hr_bassatissiparis (hareketno, carino, tarih, sip_durum) select "
                                    "x.i * 1000 + y.i + 1, 'M' || lpad(mod(x.i * 1000 + y.i, 200), 4, '0'), "
-                                   "current_date, 0 from bench_n x cross join bench_n y where x.i * 1000 + y.i < %1")
+                                   "current_date, 0 from bench_n x cross join bench_n y where x.i <= %1 / 1000 and x.i * 1000 + y.i < %1")
                         .arg(n));
     bench::refreshStatistics(dm.DbWrite);
     dm.ReConn_to_DB();

@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     const int basliklar = n / 10;
     dm.DbWrite.exec(QStringLiteral("insert into sss_hr_basmalgiris (hareketno, depokod, tarih, silindi) select "
                                    "x.i * 1000 + y.i + 1, 'D1', current_date, 0 from bench_n x cross join bench_n y "
-                                   "where x.i * 1000 + y.i < %1")
+                                   "where x.i <= %1 / 1000 and x.i * 1000 + y.i < %1")
                         .arg(basliklar));
     for (int sira = 1; sira <= 10; ++sira)
         dm.DbWrite.exec(QStringLiteral("insert into sss_hr_detmalgiris (hareketno, sirano, modelkod, stokkod, miktar) "
@@ -63,7 +63,7 @@ int main(int argc, char** argv)
             m.bind(QStringLiteral("k"), l.stokKod).exec();
             while (m.next()) {
                 const QString kod = m.value(0).toString();
-                toplam(QStringLiteral("select sum(girenmiktar-cikanmiktar) from sss_v_stokekstre where stokkod=:k"), kod);
+                toplam(QStringLiteral("select sum(girenmiktar-cikanmiktar) from sss_v_stokmiktar where stokkod=:k"), kod);
                 toplam(QStringLiteral("select sum(d.miktar) from sss_hr_detstokrezerveuretim d join sss_hr_basstokrezerveuretim "
                                       "b on b.hareketno=d.hareketno where d.aktif=0 and d.stokkod=:k"),
                        kod);

@@ -31,7 +31,7 @@ int main(int argc, char** argv)
                                        "'121.01.' || LPAD(MOD(a.i * 7 + b.i, 40), 5, '0'), '121.01.00099', "
                                        "DATEADD(MOD(b.i, 300) DAY TO DATE '2026-01-01'), 'TL', '1', 'bench', "
                                        "IIF(MOD(b.i, 50) = 0, 1, 0) FROM bench_n a CROSS JOIN bench_n b "
-                                       "WHERE a.i * 1000 + b.i < %1")
+                                       "WHERE a.i <= %1 / 1000 and a.i * 1000 + b.i < %1")
                             .arg(count));
         dm.DbWrite.commit();
     });

@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     dm.DbWrite.exec(QStringLiteral("insert into sss_hr_basmalgiris (hareketno, depokod, tarih, silindi) select "
                                    "x.i * 1000 + y.i + 1, iif(mod(y.i, 2) = 0, 'D1', 'D2'), current_date, "
                                    "iif(mod(y.i, 50) = 0, 1, 0) from bench_n x cross join bench_n y "
-                                   "where x.i * 1000 + y.i < %1")
+                                   "where x.i <= %1 / 1000 and x.i * 1000 + y.i < %1")
                         .arg(basliklar));
     for (int sira = 1; sira <= 10; ++sira)
         dm.DbWrite.exec(QStringLiteral("insert into sss_hr_detmalgiris (hareketno, sirano, modelkod, stokkod, miktar, "
@@ -63,12 +63,12 @@ int main(int argc, char** argv)
             stoklar << siparis.value(0).toString();
         plainSatir = 0;
         for (const QString& stok : stoklar) {
-            toplam(QStringLiteral("select sum(girenmiktar-cikanmiktar) from sss_v_stokekstre where stokkod=:k"), stok);
+            toplam(QStringLiteral("select sum(girenmiktar-cikanmiktar) from sss_v_stokmiktar where stokkod=:k"), stok);
             SqlQuery m = dm.DbBaglanti.query(QStringLiteral("select kod from sss_kr_stokmaliyet where stokkod=:k"));
             m.bind(QStringLiteral("k"), stok).exec();
             while (m.next()) {
                 const QString kod = m.value(0).toString();
-                toplam(QStringLiteral("select sum(girenmiktar-cikanmiktar) from sss_v_stokekstre where modelkod=:k"), kod);
+                toplam(QStringLiteral("select sum(girenmiktar-cikanmiktar) from sss_v_stokhareket where modelkod=:k"), kod);
                 toplam(QStringLiteral("select sum(d.tl_tutar) / nullif(sum(d.miktar), 0) from sss_hr_detmalgiris d "
                                       "join sss_hr_basmalgiris b on b.hareketno=d.hareketno "
                                       "where d.modelkod=:k and b.silindi=0"),

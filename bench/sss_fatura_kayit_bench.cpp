@@ -53,8 +53,9 @@ SSSFaturaGirdi girdi(int tur)
     return g;
 }
 
-// The same rows, each statement prepared once, in one transaction.
-void plain(TDm& dm, const SSSFaturaGirdi& g, qint64 no)
+// The same rows, each statement prepared once, in one transaction: the invoice, its lines,
+// its ledger rows and matches, the despatches marked and the vouchers the save wrote.
+void plain(TDm& dm, const SSSFaturaGirdi& g, qint64 no, const bench::FisKopyasi& fisler)
 {
     dm.DbWrite.startTransaction();
     SqlQuery bas = dm.DbWrite.query(QStringLiteral(
@@ -92,6 +93,7 @@ void plain(TDm& dm, const SSSFaturaGirdi& g, qint64 no)
     dm.DbWrite.exec(QStringLiteral("update sss_hr_bassevk set link_faturasistemno = :s where hareketno between :a and :b"),
                     {{QStringLiteral("s"), no}, {QStringLiteral("a"), g.secili.first().hareketNo},
                      {QStringLiteral("b"), g.secili.last().hareketNo}});
+    fisler.yaz(dm.DbWrite, no * 10);
     dm.DbWrite.commit();
 }
 
@@ -116,24 +118,29 @@ int main(int argc, char** argv)
     // despatches for every save of both ways, one more to warm the cache
     w.exec(QStringLiteral("insert into sss_hr_bassevk (hareketno, carino, tarih, silindi, link_faturasistemno) select "
                           "i + 1, 'M00001', date '2026-12-15', 0, 0 from bench_n where i < :n"),
-           {{QStringLiteral("n"), (2 * saves + 1) * 10}});
+           {{QStringLiteral("n"), (2 * saves + 3) * 10}});
     talvo::testing::hesaplariAc(w, {QStringLiteral("600.01")});
     w.commit();
 
     SSSFaturaKayit kayit(dm);
-    // each save and each plain write takes despatches of its own
+    // each save and each plain write takes despatches of its own; the plain side writes the
+    // vouchers of a first save again
     int sonraki = 0;
+    const SSSFaturaSonuc ilk = kayit.kaydet(girdi(sonraki++));
+    bench::FisKopyasi fisler;
+    fisler.oku(dm.DbBaglanti, ilk.sistemNo);
     const auto [tServis, tDuz] = bench::timeSaves(
-        saves, [&] { kayit.kaydet(girdi(sonraki++)); }, [&](int i) { plain(dm, girdi(sonraki++), 900000 + i); });
+        saves, [&] { kayit.kaydet(girdi(sonraki++)); },
+        [&](int i) { plain(dm, girdi(sonraki++), 900000 + i, fisler); });
     // the voucher alone, built again for the first saved invoice
     const double tFis = bench::fisYenidenKurmaSuresi(dm, saves);
     const qint64 yazilan = dm.DbBaglanti.scalar(QStringLiteral("select count(*) from om_hr_detfatura")).toLongLong();
-    if (yazilan != qint64(2 * saves + 2) * 100) {
+    if (yazilan != qint64(2 * saves + 3) * 100 || fisler.satirSayisi() == 0) {
         std::fprintf(stderr, "beklenen satır sayısı tutmadı: %lld\n", static_cast<long long>(yazilan));
         return 1;
     }
-    std::printf("invoice of 100 lines from 10 despatches: %.2f ms service, %.2f ms plain, ratio %.2f\n", tServis / saves,
-                tDuz / saves, tServis / tDuz);
+    std::printf("invoice of 100 lines from 10 despatches (%d voucher lines): %.2f ms service, %.2f ms plain, ratio %.2f\n",
+                fisler.satirSayisi(), tServis / saves, tDuz / saves, tServis / tDuz);
     std::printf("of which the voucher (built again alone): %.2f ms\n", tFis / saves);
     return 0;
 }

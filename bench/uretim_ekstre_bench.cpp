@@ -26,6 +26,9 @@ int main(int argc, char** argv)
         refreshStatistics(dm.DbWrite);
     });
     std::printf("%d station lines written in %.1f s\n", lines, filled / 1000);
+    // the card names in memory, as the company's opening leaves them
+    dm.FillStokKodList();
+    dm.FillModelKodList();
 
     // the station part of the statement by stock card for model M7
     const QString gorunum = QStringLiteral(

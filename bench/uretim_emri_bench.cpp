@@ -23,7 +23,7 @@ void fill(DbConnection& db, int lines)
     db.exec(QStringLiteral("INSERT INTO sss_hr_bassatissiparis (hareketno, carino, tarih, sip_durum, bastarih, bittarih) "
                            "SELECT a.i * 1000 + b.i + 1, 'M' || LPAD(MOD(a.i * 1000 + b.i, 200), 4, '0'), CURRENT_DATE, "
                            "0, CURRENT_DATE - 10, CURRENT_DATE + 10 FROM bench_n a CROSS JOIN bench_n b "
-                           "WHERE a.i * 1000 + b.i < %1")
+                           "WHERE a.i <= %1 / 1000 and a.i * 1000 + b.i < %1")
                 .arg(orders));
     db.exec(QStringLiteral("INSERT INTO sss_hr_detsatissiparis (hareketno, sirano, modelkod, stokkod, miktar, sipdurum) "
                            "SELECT h.hareketno, n.i + 1, 'MDL', 'STK' || LPAD(n.i, 4, '0'), 50, 0 "
@@ -31,14 +31,14 @@ void fill(DbConnection& db, int lines)
     const int docs = std::max(1, lines / 20);
     const int despatches = docs * 4 / 5, returns = docs - despatches;
     db.exec(QStringLiteral("INSERT INTO sss_hr_bassevk (hareketno, tarih, silindi) SELECT a.i * 1000 + b.i + 1, "
-                           "CURRENT_DATE, MOD(b.i, 50) / 49 FROM bench_n a CROSS JOIN bench_n b WHERE a.i * 1000 + b.i < %1")
+                           "CURRENT_DATE, MOD(b.i, 50) / 49 FROM bench_n a CROSS JOIN bench_n b WHERE a.i <= %1 / 1000 and a.i * 1000 + b.i < %1")
                 .arg(despatches));
     db.exec(QStringLiteral("INSERT INTO sss_hr_detsevk (hareketno, sirano, siparisno, stokkod, miktar) SELECT h.hareketno, "
                            "n.i + 1, MOD(h.hareketno * 7, %1) + 1, 'STK' || LPAD(n.i, 4, '0'), 2 FROM sss_hr_bassevk h "
                            "CROSS JOIN bench_n n WHERE n.i < 20")
                 .arg(orders));
     db.exec(QStringLiteral("INSERT INTO sss_hr_bassevkiade (hareketno, tarih, silindi) SELECT a.i * 1000 + b.i + 1, "
-                           "CURRENT_DATE, 0 FROM bench_n a CROSS JOIN bench_n b WHERE a.i * 1000 + b.i < %1")
+                           "CURRENT_DATE, 0 FROM bench_n a CROSS JOIN bench_n b WHERE a.i <= %1 / 1000 and a.i * 1000 + b.i < %1")
                 .arg(returns));
     db.exec(QStringLiteral("INSERT INTO sss_hr_detsevkiade (hareketno, sirano, siparisno, stokkod, miktar) SELECT "
                            "h.hareketno, n.i + 1, MOD(h.hareketno * 13, %1) + 1, 'STK' || LPAD(n.i, 4, '0'), 1 FROM "

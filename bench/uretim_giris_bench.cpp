@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     dm.DbWrite.exec(QStringLiteral("insert into sss_hr_basuretimdenmalgiris (hareketno, depokod, aciklama, tarih, "
                                    "carino, silindi) select x.i * 1000 + y.i + 1, iif(mod(y.i, 2) = 0, 'D1', 'D2'), "
                                    "'Üretim', dateadd(-mod(y.i, 365) day to current_date), 'M0001', "
-                                   "iif(mod(y.i, 50) = 0, 1, 0) from bench_n x cross join bench_n y where x.i * 1000 + y.i < %1")
+                                   "iif(mod(y.i, 50) = 0, 1, 0) from bench_n x cross join bench_n y where x.i <= %1 / 1000 and x.i * 1000 + y.i < %1")
                         .arg(n));
     for (int sira : {1, 2})
         dm.DbWrite.exec(QStringLiteral("insert into sss_hr_deturetimdenmalgiris (hareketno, sirano, modelkod, stokkod, "

@@ -27,7 +27,7 @@ void fill(DbConnection& db, int lines)
     const int emir = std::max(1, lines / 20);
     db.exec(QStringLiteral("INSERT INTO tek_hr_basuretimemri (uretimemrino, tarih, silindi, kapatmatutar) SELECT a.i * "
                            "1000 + b.i + 1, CURRENT_DATE - MOD(b.i, 40), 0, 0 FROM bench_n a CROSS JOIN bench_n b WHERE "
-                           "a.i * 1000 + b.i < %1")
+                           "a.i <= %1 / 1000 and a.i * 1000 + b.i < %1")
                 .arg(emir));
     db.exec(QStringLiteral("INSERT INTO tek_hr_deturetimemri (uretimemrino, sirano, modelkod, stokkod, miktar, bmiktar, "
                            "kapatma) SELECT h.uretimemrino, n.i + 1, 'M' || MOD(h.uretimemrino + MOD(n.i, 10), 100), "

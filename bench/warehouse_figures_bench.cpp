@@ -54,9 +54,9 @@ int main(int argc, char** argv)
     const QString plain[] = {
         QStringLiteral("SELECT SUM(d.miktar) FROM sss_hr_detsarf d JOIN sss_hr_bassarf h ON h.hareketno = d.hareketno"
                        " WHERE h.depokod = :depokod AND h.silindi IS DISTINCT FROM 1"),
-        QStringLiteral("SELECT SUM(girenmiktar - cikanmiktar) FROM sss_v_stokekstre WHERE depokod = :depokod"),
-        QStringLiteral("SELECT COUNT(DISTINCT modelkod) FROM sss_v_stokekstre WHERE depokod = :depokod"),
-        QStringLiteral("SELECT SUM(girenmiktar) FROM sss_v_stokekstre WHERE depokod = :depokod"),
+        QStringLiteral("SELECT SUM(girenmiktar - cikanmiktar) FROM sss_v_stokmiktar WHERE depokod = :depokod"),
+        QStringLiteral("SELECT COUNT(DISTINCT modelkod) FROM sss_v_stokhareket WHERE depokod = :depokod"),
+        QStringLiteral("SELECT SUM(girenmiktar) FROM sss_v_stokmiktar WHERE depokod = :depokod"),
     };
     DepoKartService service(dm);
     DepoRakamlari r;

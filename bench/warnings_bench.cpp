@@ -22,7 +22,8 @@ namespace {
 void fill(DbConnection& db, int movements)
 {
     bench::numbersTable(db, 1000);
-    const QString n = QStringLiteral("(SELECT a.i * 1000 + b.i AS i FROM bench_n a CROSS JOIN bench_n b)");
+    const QString n =
+        QStringLiteral("(SELECT a.i * 1000 + b.i AS i FROM bench_n a CROSS JOIN bench_n b WHERE a.i <= %1)").arg(movements / 1000);
     // one invoice link in a hundred left at 0; accounts M, S and retail P
     const QString link = QStringLiteral("CASE WHEN MOD(i, 100) = 7 THEN 0 ELSE 1 END");
     const QString cari = QStringLiteral("CASE MOD(i, 3) WHEN 0 THEN 'M0001' WHEN 1 THEN 'S0001' ELSE 'P000001' END");
@@ -71,8 +72,8 @@ void fill(DbConnection& db, int movements)
     db.exec(QStringLiteral("INSERT INTO om_hr_bascek (bordrono, silindi) SELECT i + 1, 0 FROM %1 x WHERE i < %2")
                 .arg(n)
                 .arg(cheques / 5));
-    db.exec(QStringLiteral("INSERT INTO om_hr_detcekgiris (bordrono, sirano, vade, sonyerno) SELECT MOD(i, %2) + 1, "
-                           "i + 1, DATE '2026-01-01' + MOD(i, 700), CASE MOD(i, 4) WHEN 0 THEN 'BANKA' ELSE 'PORTFOY' "
+    db.exec(QStringLiteral("INSERT INTO om_hr_detcekgiris (bordrono, sirano, belgeno, vade, sonyerno) SELECT "
+                           "MOD(i, %2) + 1, i + 1, 'M' || (i + 1), DATE '2026-01-01' + MOD(i, 700), CASE MOD(i, 4) WHEN 0 THEN 'BANKA' ELSE 'PORTFOY' "
                            "END FROM %1 x WHERE i < %3")
                 .arg(n)
                 .arg(cheques / 5)

@@ -13,6 +13,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 #include "shell/EvrakGirisi.h"
@@ -196,9 +197,13 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
     kolon("HesapNo", "HesapNo", 100, true);
     kolon("CariPB", "CariPB", 50, true)->setPickList(paraBirimleri());
     kolon("CariKur", "CariKur", 70, true)->setDisplayFormat(QStringLiteral("###,###.0000"));
-    if (!araciOf(tur).bankali)
+    if (!araciOf(tur).bankali) {
         for (const char* yok : {"KarneNo", "BK", "Banka", "SK", "Sube", "HesapNo"})
             dbgTV->columnByField(QLatin1String(yok))->setVisible(false);
+    } else if (!*tur.kaynakYer) {
+        dbgTV->columnByField(QStringLiteral("BK"))->setLookup([this](const QString& t) { dbgTVBKButtonClick(t); });
+        dbgTV->columnByField(QStringLiteral("SK"))->setLookup([this](const QString& t) { dbgTVSKButtonClick(t); });
+    }
     if (*tur.kaynakYer) {
         // taken cheques are as they were stored: only the line's currency and rate change
         for (GridColumn* c : dbgTV->columns())
@@ -275,7 +280,7 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
     connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gez(3); });
     connectGuarded(EdtBordroNo, &QLineEdit::editingFinished, this, [this] { EdtBordroNoExit(); });
     connectGuarded(EdtBordroNo, &QLineEdit::returnPressed, this, [this] { EdtBordroNoExit(true); });
-    auto* ara = EdtBordroNo->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    auto* ara = addLookupButton(EdtBordroNo);
     connectGuarded(ara, &QAction::triggered, this, [this] { EdtBordroNoButtonClick(); });
 }
 
@@ -297,7 +302,7 @@ QLineEdit* TFBordroForm::baslikAlaniKur(const BaslikAlani& a, QGridLayout* g, in
     g->addWidget(new QLabel(ad.mid(3), ust), satir, 0);
     g->addWidget(e, satir, 1);
     g->addWidget(u, satir, 2, 1, 2);
-    auto* ara = e->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+    auto* ara = addLookupButton(e);
     connectGuarded(ara, &QAction::triggered, this, [this, ad] { alanAra(ad); });
     connectGuarded(e, &QLineEdit::editingFinished, this, [this, ad] {
         if (!AutoEdit)
@@ -843,7 +848,7 @@ void TFBordroForm::CbTipChange()
     EdtSatis->setVisible(m_tur.ilkYerPortfoy && CbTip->currentIndex() == 1);
 }
 
-void TFBordroForm::dbgTVBKButtonClick()
+void TFBordroForm::dbgTVBKButtonClick(const std::optional<QString>& filtre)
 {
     const int row = dbgTV->currentRow();
     if ((glbDurum != Ekle && glbDurum != Degistir) || row < 0)
@@ -851,13 +856,13 @@ void TFBordroForm::dbgTVBKButtonClick()
     const QString ad = objectName() + QStringLiteral(".BK");
     Dm->Oku_gitemindex(ad);
     Dm->ArabulDev(QStringLiteral("select bankano, unvan from om_kr_bankalar"), QStringLiteral("bankano"),
-                  QStringLiteral("60,200"), mt->value(row, QStringLiteral("BK")).toString());
+                  QStringLiteral("60,200"), filtre.value_or(mt->value(row, QStringLiteral("BK")).toString()));
     Dm->Yaz_gitemindex(ad);
     if (Dm->AraOk)
         mt->setValue(row, QStringLiteral("BK"), Dm->gvListeleReturn1);
 }
 
-void TFBordroForm::dbgTVSKButtonClick()
+void TFBordroForm::dbgTVSKButtonClick(const std::optional<QString>& filtre)
 {
     const int row = dbgTV->currentRow();
     if ((glbDurum != Ekle && glbDurum != Degistir) || row < 0)
@@ -869,7 +874,8 @@ void TFBordroForm::dbgTVSKButtonClick()
     Dm->Oku_gitemindex(ad);
     // the bank code goes in as a quoted literal: the lookup dialog runs a plain query
     Dm->ArabulDev(QStringLiteral("select subeno, unvan from om_kr_subeler where bankano = %1").arg(sqlQuote(bk)),
-                  QStringLiteral("subeno"), QStringLiteral("60,200"), mt->value(row, QStringLiteral("SK")).toString());
+                  QStringLiteral("subeno"), QStringLiteral("60,200"),
+                  filtre.value_or(mt->value(row, QStringLiteral("SK")).toString()));
     Dm->Yaz_gitemindex(ad);
     if (Dm->AraOk)
         mt->setValue(row, QStringLiteral("SK"), Dm->gvListeleReturn1);

@@ -8,6 +8,7 @@
 #include "shell/BaseHareket.h"
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -89,8 +90,9 @@ public:
     QLineEdit* EdtBelgeNo = nullptr;
     QPushButton* BtnCekListesi = nullptr;
     // Bank and branch lookups of the current line.
-    void dbgTVBKButtonClick();
-    void dbgTVSKButtonClick();
+    // The lookups of the bank and branch cells; the search starts from the typed text (the cell's).
+    void dbgTVBKButtonClick(const std::optional<QString>& filtre = std::nullopt);
+    void dbgTVSKButtonClick(const std::optional<QString>& filtre = std::nullopt);
 
     // The bordro as entered.
     Bordro bordro() const;

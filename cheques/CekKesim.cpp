@@ -37,6 +37,8 @@ TFCekKesim::TFCekKesim(QWidget* parent) : TFBordroForm(*cekTuru(9), parent)
         l->addWidget(CbSecenek);
     }
     connectGuarded(BtnSatirKopyala, &QPushButton::clicked, this, [this] { BtnSatirKopyalaClick(); });
+    dbgTV->columnByField(QStringLiteral("KarneNo"))
+        ->setLookup([this](const QString& t) { dbgTVKarneNoButtonClick(t); });
 }
 
 QString TFCekKesim::aramaSql(const BaslikAlani& a) const
@@ -59,7 +61,7 @@ void TFCekKesim::satirKaydedildi(int row)
         m_sonSatir.insert(QLatin1String(a), mt->value(row, QLatin1String(a)));
 }
 
-void TFCekKesim::dbgTVKarneNoButtonClick()
+void TFCekKesim::dbgTVKarneNoButtonClick(const QString& filtre)
 {
     const int row = dbgTV->currentRow();
     if ((glbDurum != Ekle && glbDurum != Degistir) || row < 0)
@@ -74,7 +76,7 @@ void TFCekKesim::dbgTVKarneNoButtonClick()
                                  "hesapno as HesapNo, aktifcekno as AktifCekNo from om_pr_cekkarne where baglihesap = %1")
                       .arg(sqlQuote(portfoy)),
                   QStringLiteral("KarneNo;Bk;Sk;Kesideci;HesapNo;AktifCekNo"), QStringLiteral("50,150,40,40,120,120,70"),
-                  QString());
+                  filtre);
     Dm->Yaz_gitemindex(ad);
     if (!Dm->AraOk)
         return;

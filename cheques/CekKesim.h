@@ -21,7 +21,7 @@ public:
     QComboBox* CbSecenek = nullptr;
 
     // The books of the portfolio; a chosen one fills the current line with its next number.
-    void dbgTVKarneNoButtonClick();
+    void dbgTVKarneNoButtonClick(const QString& filtre = {});
     // A new line like the last posted one, with the next cheque number.
     void BtnSatirKopyalaClick();
 

@@ -42,18 +42,24 @@ public:
     ConnectionParams connectionParams() const;
 
     // Runs `work` inside one write transaction on DbWrite: commit on success, rollback on
-    // any error. Saves of all workstations on one database take turns: each waits for the
-    // one before it to end before its transaction starts, so it sees that save and does not
-    // lose a row conflict to it. A conflict with a writer outside the turns retries the whole
-    // work with randomised backoff for up to a few seconds; other errors (a lost server too)
-    // reach the caller after the rollback. A save started inside another save of the same
-    // thread takes no turn (it could never get one) and relies on the conflict retry.
+    // any error. Saves wait only for what they share: the rows of the counters they draw
+    // (HareketNoAl, HareketNoGuncelle), which a save takes at its first draw, all in key order
+    // (those its kind drew before), and the rows they write. Every wait is bounded
+    // (TransactionOptions::lockTimeoutSec);
+    // a save that loses a row conflict runs again with randomised backoff for up to a few
+    // seconds, then fails with kKayitBekliyor. Other errors (a lost server too) reach the
+    // caller after the rollback.
     void writeTransaction(const std::function<void()>& work);
     // One transaction on another database of the session (the agenda), with the same
-    // commit, rollback and conflict retry as writeTransaction but without its turns.
+    // commit, rollback and conflict retry as writeTransaction.
     void retriedTransaction(DbConnection& conn, const std::function<void()>& work);
     // Saves run again after a conflict since this module was made.
     qint64 writeRetries() const { return m_writeRetries; }
+    // Counter draws that waited for another workstation's save and then went on.
+    qint64 counterWaits() const { return m_counterWaits; }
+    // What a save that could not get its rows within the bound says.
+    static inline const QString kKayitBekliyor =
+        QStringLiteral("Kayıt şu an yapılamıyor: başka bir kayıt bekleniyor. Tekrar deneyin.");
 
     // ---- company opening -----------------------------------------------------------
     // Opens the period in DbYolu/DbServerYolu and loads the session state. An empty DbYolu
@@ -64,8 +70,10 @@ public:
     void Acilis();
     bool Acik() const { return m_acik; }
     // Closes and reopens both connections before document work; a failure shows its
-    // message and stops the caller silently.
+    // message and stops the caller silently (a failed read connection leaves the write one
+    // alone). The texts are the program's own.
     void ReConn_to_DB();
+    void ReConn_to_DB(const QString& roHatasi, const QString& yazmaHatasi);
     // Asks the server to end the write connection's own attachment (outside any transaction).
     void pDeadLock();
     void GunlukKurlar();
@@ -216,7 +224,8 @@ public:
     // Stores a used number inside the caller's write transaction; never moves a counter back.
     void HareketNoGuncelle(const QString& pTabloAdi, qint64 pDeger);
     // Draws the next number atomically inside the caller's write transaction (the row is
-    // created when missing). Two workstations never get the same number.
+    // created when missing). Two workstations never get the same number; a save holds the
+    // counter's row until it ends, so numbers stay gap-free.
     qint64 HareketNoAl(const QString& pTabloAdi);
 
     // ---- value helpers -----------------------------------------------------------
@@ -266,6 +275,9 @@ public:
     QString GetPosCihaziKartFiltre(const QString& pKartName) const;
     QString GetCariKartFiltre(const QString& pKartName) const;
     QString KartYetkim(const QString& pKullanici, const QString& pTip);
+    // The card-terminal condition of KartYetkim names the ledger account (hesapno); the
+    // store terminal names the card (kartno).
+    bool PosCihaziKartNoIle = false;
     int KartYetkiVarMi(const QString& pKullanici, const QString& pTip, const QString& pKartNo);
     void KartYetkilendirme(const QString& pTip, const QString& pKartNo);
     void setKartVisibleAndValue(QLineEdit* edit, const QString& pTIP, QWidget* lbl_kartname, QWidget* lbl_kartinfo);
@@ -289,18 +301,20 @@ public:
 
 private:
     void createLists();
-    // The turn of the saves: a row lock of a transaction on a connection of its own that
-    // is always rolled back, so a waiting save is let in, never refused.
-    void openSaveQueue();
-    void enterSaveQueue();
-    void leaveSaveQueue();
+    // The counter's row held by the running save from now on (waiting for another save that
+    // holds it); remembered for the next save of this kind, which takes it at its first draw.
+    void sayacSirasi(const QString& pTabloAdi);
+    // Runs a statement on a counter's row, again after another save that held it ended.
+    template <typename F>
+    auto sayacBekle(F&& f) -> decltype(f());
     bool m_acik = false;
-    qint64 m_writeRetries = 0;
-    std::unique_ptr<DbConnection> m_kayitSirasi;
-    std::vector<bool> m_turnSkipped;   // one entry per save of this data module under way
+    qint64 m_writeRetries = 0, m_counterWaits = 0;
+    struct Kayit;   // the save running on DbWrite
+    Kayit* m_kayit = nullptr;
     struct SharedInsert;
     std::unique_ptr<SharedInsert> m_insCariHareket, m_insDetCariHareket, m_insBasFisKur, m_insBasFis, m_insDetFis;
     std::unique_ptr<SharedInsert> m_hareketNoAl;   // the counter draw, prepared once per save
+    std::unique_ptr<SharedInsert> m_sayacKilidi;   // the counter's row taken without a draw
 };
 
 // The one instance of the running program (set by the start-up; tests make their own).

@@ -67,8 +67,12 @@ QString compareKey(const QString& text)
 
 QString TDm::GridIniYolu() const
 {
-    return Paths::dataFolder() + QStringLiteral("Grid") + Paths::safeFileName(glbKullaniciAdi) +
-           QStringLiteral(".ini");
+    return Paths::dataFolder() + izgaraDeposu.onek + Paths::safeFileName(glbKullaniciAdi) + QStringLiteral(".ini");
+}
+
+QString TDm::AramaIniYolu() const
+{
+    return izgaraDeposu.aramaKullaniciya ? GridIniYolu() : Paths::dataFolder() + QStringLiteral("Grid.ini");
 }
 
 void TDm::SaveGrid(const QString& /*pIniPath*/, const QString& pFormAdi, GridView* pGrid)

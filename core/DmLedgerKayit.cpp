@@ -1,6 +1,8 @@
 // The posting path: checks a document's ledger rows and vouchers together, then writes them.
 #include "core/MuhasebeKaydi.h"
 
+#include "core/CariKartlari.h"
+
 #include "platform/Format.h"
 
 #include <QHash>
@@ -74,6 +76,23 @@ bool kartNo(const QString& no)
     return no.startsWith(u'M') || no.startsWith(u'S');
 }
 
+// Chunks of fifty, the most a statement binds here.
+QList<QStringList> elliserParcala(const QSet<QString>& s)
+{
+    QList<QStringList> parcalar;
+    QStringList p;
+    for (const QString& x : s) {
+        p << x;
+        if (p.size() == 50) {
+            parcalar << p;
+            p.clear();
+        }
+    }
+    if (!p.isEmpty())
+        parcalar << p;
+    return parcalar;
+}
+
 // What the checks read of the accounts a posting names, in as few statements as it takes.
 struct Hesaplar {
     QHash<QString, int> plan;        // chart account -> flgalt
@@ -81,21 +100,7 @@ struct Hesaplar {
 
     void oku(DbConnection& db, const QSet<QString>& planNolari, const QSet<QString>& kartNolari)
     {
-        const auto parcala = [](const QSet<QString>& s) {
-            QList<QStringList> parcalar;
-            QStringList p;
-            for (const QString& x : s) {
-                p << x;
-                if (p.size() == 50) {
-                    parcalar << p;
-                    p.clear();
-                }
-            }
-            if (!p.isEmpty())
-                parcalar << p;
-            return parcalar;
-        };
-        for (const QStringList& p : parcala(planNolari)) {
+        for (const QStringList& p : elliserParcala(planNolari)) {
             QStringList yer;
             QVariantMap b;
             for (int i = 0; i < p.size(); ++i) {
@@ -108,26 +113,9 @@ struct Hesaplar {
             while (q.next())
                 plan.insert(q.value(0).toString(), q.value(1).toInt());
         }
-        for (const QStringList& p : parcala(kartNolari)) {
-            QStringList yer;
-            QVariantMap b;
-            for (int i = 0; i < p.size(); ++i) {
-                yer << QStringLiteral(":k%1").arg(i);
-                b.insert(QStringLiteral("k%1").arg(i), p.at(i).mid(1));
-            }
-            SqlQuery q = db.query(
-                QStringLiteral("select kebir, kartno, onmhshesapno from om_kr_mskart where kartno in (%1)")
-                    .arg(yer.join(u',')));
-            q.bindAll(b).exec();
-            while (q.next()) {
-                const QString kebir = q.value(0).toString().trimmed();
-                const QString harf = kebir == QLatin1String("120")   ? QStringLiteral("M")
-                                     : kebir == QLatin1String("320") ? QStringLiteral("S")
-                                                                     : QString();
-                if (!harf.isEmpty())
-                    kartlar.insert(harf + q.value(1).toString(), q.value(2).toString());
-            }
-        }
+        const QHash<QString, CariKartBilgisi> k = cariKartBilgileri(db, kartNolari);
+        for (auto it = k.cbegin(); it != k.cend(); ++it)
+            kartlar.insert(it.key(), it.value().onMhsHesapNo);
     }
 };
 
@@ -274,6 +262,33 @@ struct Kontrolcu {
 };
 
 } // namespace
+
+QHash<QString, CariKartBilgisi> cariKartBilgileri(DbConnection& db, const QSet<QString>& kartNolari)
+{
+    QHash<QString, CariKartBilgisi> kartlar;
+    for (const QStringList& p : elliserParcala(kartNolari)) {
+        // each card by its whole key, so every branch takes the primary key
+        QStringList yer;
+        QVariantMap b;
+        for (int i = 0; i < p.size(); ++i) {
+            yer << QStringLiteral("(kebir = :b%1 and kartno = :k%1)").arg(i);
+            b.insert(QStringLiteral("b%1").arg(i), p.at(i).startsWith(u'M') ? QStringLiteral("120") : QStringLiteral("320"));
+            b.insert(QStringLiteral("k%1").arg(i), p.at(i).mid(1));
+        }
+        SqlQuery q = db.query(QStringLiteral("select kebir, kartno, unvan, onmhshesapno from om_kr_mskart where %1")
+                                  .arg(yer.join(QStringLiteral(" or "))));
+        q.bindAll(b).exec();
+        while (q.next()) {
+            const QString kebir = q.value(0).toString().trimmed();
+            const QString harf = kebir == QLatin1String("120")   ? QStringLiteral("M")
+                                 : kebir == QLatin1String("320") ? QStringLiteral("S")
+                                                                 : QString();
+            if (!harf.isEmpty())
+                kartlar.insert(harf + q.value(1).toString(), {q.value(2).toString(), q.value(3).toString()});
+        }
+    }
+    return kartlar;
+}
 
 void fisBorcu(TDm::DetFisRow& r, double tutar, double tl, double usd, double eur, double gbp)
 {

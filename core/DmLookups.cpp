@@ -4,6 +4,7 @@
 #include "core/SqlText.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
+#include "platform/GridView.h"
 #include "platform/IniFile.h"
 
 namespace talvo {
@@ -51,18 +52,24 @@ TDm::ArabulPencere* TDm::arabulPenceresi(int tur) const
 void TDm::okuGitemindex(int tur, const QString& pEditName)
 {
     ArabulPencere* p = arabulPenceresi(tur);
-    const IniFile ini(GridIniYolu());
     // Only a lookup with a saved layout ignores the caller's widths; a new one shows them
     // rather than whatever the previous lookup left on the shared grid.
-    p->Hazirlandi = ini.valueExists(pEditName, QStringLiteral("Columns"));
+    p->Hazirlandi = IniFile(GridIniYolu()).valueExists(pEditName, QStringLiteral("Columns"));
     LoadGrid(QString(), pEditName, p->pencere(), p->aramaIzgarasi());
-    gitemindex = fmt::strToInt(ini.readString(kTumArabul, pEditName, QStringLiteral("0")));
+    const QString kayitli = IniFile(AramaIniYolu()).readString(kTumArabul, pEditName, QStringLiteral("0"));
+    try {
+        gitemindex = fmt::strToInt(kayitli);
+    } catch (const ConvertError&) {
+        if (!izgaraDeposu.hosgorulu)
+            throw;
+        gitemindex = 0;
+    }
 }
 
 void TDm::yazGitemindex(int tur, const QString& pEditName)
 {
     ArabulPencere* p = arabulPenceresi(tur);
-    IniFile(GridIniYolu()).writeString(kTumArabul, pEditName, QString::number(gitemindex));
+    IniFile(AramaIniYolu()).writeString(kTumArabul, pEditName, QString::number(gitemindex));
     SaveGrid(QString(), pEditName, p->aramaIzgarasi());
     p->Hazirlandi = false;
 }
@@ -91,6 +98,9 @@ QStringList TDm::arabul(int tur, const QString& pSql, const QStringList& alanlar
                         const QString& pFilter, const QString& pName)
 {
     ArabulPencere* p = arabulPenceresi(tur);
+    p->IlkKolonaDon = izgaraDeposu.hosgorulu;
+    if (izgaraDeposu.hosgorulu && (gitemindex < 0 || gitemindex >= p->aramaIzgarasi()->columnCount()))
+        gitemindex = 0;
     p->AramaHazirla(gitemindex, pFilter, pFilter != kBosTarih);
     const ArabulSonuc s = p->Goster(pSql, alanlar, pColumnsWith, pName);
     AraOk = s.AraOk;

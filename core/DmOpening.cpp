@@ -12,6 +12,8 @@ namespace talvo {
 
 TDm::TDm() : DbBaglanti(QStringLiteral("DbBaglanti")), DbWrite(QStringLiteral("DbWrite"))
 {
+    // reads never wait for a writer
+    DbBaglanti.setTransactionOptions(TransactionOptions{.readOnly = true, .lockTimeoutSec = 0});
     TarihFormati();
 }
 
@@ -25,7 +27,6 @@ void TDm::openConnections(const ConnectionParams& params)
 {
     DbBaglanti.open(params);
     DbWrite.open(params);
-    openSaveQueue();
 }
 
 ConnectionParams TDm::connectionParams() const
@@ -538,16 +539,21 @@ void TDm::GunlukKurlar()
 
 void TDm::ReConn_to_DB()
 {
+    ReConn_to_DB(QStringLiteral("RO Açılırken Problem"), QStringLiteral("Writable Açılırken Problem"));
+}
+
+void TDm::ReConn_to_DB(const QString& roHatasi, const QString& yazmaHatasi)
+{
     try {
         DbBaglanti.reopen();
     } catch (const DbError&) {
-        Dialogs::showMessage(QStringLiteral("RO Açılırken Problem"));
+        Dialogs::showMessage(roHatasi);
         throw Abort();
     }
     try {
         DbWrite.reopen();
     } catch (const DbError&) {
-        Dialogs::showMessage(QStringLiteral("Writable Açılırken Problem"));
+        Dialogs::showMessage(yazmaHatasi);
         throw Abort();
     }
 }

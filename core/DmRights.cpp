@@ -246,9 +246,11 @@ QString TDm::KartYetkim(const QString& pKullanici, const QString& pTip)
     SqlQuery q = DbBaglanti.query(QStringLiteral("Select kartno From kartyetkileri Where kullaniciadi=:kullaniciadi "
                                                  "and tip=:tip and yetki=1 order by kartno"));
     q.bind(QStringLiteral("kullaniciadi"), pKullanici).bind(QStringLiteral("tip"), QString::fromLatin1(kind.word)).exec();
+    const bool kartNo = PosCihaziKartNoIle && QLatin1String(kind.word) == QLatin1String("POSCIHAZI");
+    const QLatin1String column = kartNo ? QLatin1String("kartno") : QLatin1String(kind.column);
     QString body;
     while (q.next())
-        body += QStringLiteral(" or ") + QLatin1String(kind.column) + QStringLiteral(" =") + sqlQuote(q.value(0).toString());
+        body += QStringLiteral(" or ") + column + QStringLiteral(" =") + sqlQuote(q.value(0).toString());
     // no configured card means no restriction here
     if (body.isEmpty())
         return all;

@@ -52,12 +52,15 @@ QString sayi(double v)
 
 } // namespace
 
-int TDm::StokEksiAnahtari() const
+int TDm::StokEksiAnahtari(bool* depoda) const
 {
     for (const EksiKurali& k : kEksiKurallari) {
         const int s = this->*k.seviye;
-        if (s == 1 || s == 2)
+        if (s == 1 || s == 2) {
+            if (depoda)
+                *depoda = k.depoda;
             return k.anahtar;
+        }
     }
     return -1;
 }
@@ -80,7 +83,7 @@ void TDm::KontrolStokEksi(const QString& StokKod, const QString& PartiNo, const 
         throw Error(QStringLiteral("Stok kontrolü kayıt işlemi başlamadan yapılmalıdır."));
 
     const QString anahtar = kural->anahtar == 0 ? StokKod : kural->anahtar == 1 ? PartiNo : BarkodNo;
-    QString sql = QStringLiteral("select sum(girenmiktar - cikanmiktar) from sss_v_stokekstre where ") +
+    QString sql = QStringLiteral("select sum(girenmiktar - cikanmiktar) from sss_v_stokmiktar where ") +
                   QLatin1String(kural->kolon) + QStringLiteral(" = :anahtar");
     QVariantMap binds{{QStringLiteral("anahtar"), anahtar}};
     if (kural->depoda) {
@@ -108,17 +111,15 @@ void TDm::KontrolStokEksi(const QString& StokKod, const QString& PartiNo, const 
 
 double TDm::StokAdet(const QString& pKod, int pTip)
 {
-    QString kolon;
+    // a model's stock needs the movements with their model; a stock code's the narrowest view
+    QString sql;
     if (pTip == 0)
-        kolon = QStringLiteral("modelkod");
+        sql = QStringLiteral("select sum(girenmiktar - cikanmiktar) from sss_v_stokhareket where modelkod = :kod");
     else if (pTip == 1)
-        kolon = QStringLiteral("stokkod");
+        sql = QStringLiteral("select sum(girenmiktar - cikanmiktar) from sss_v_stokmiktar where stokkod = :kod");
     else
         throw Error(QStringLiteral("StokAdet: geçersiz tip %1").arg(pTip));
-    return toplam(DbBaglanti,
-                  QStringLiteral("select sum(girenmiktar - cikanmiktar) from sss_v_stokekstre where ") + kolon +
-                      QStringLiteral(" = :kod"),
-                  {{kKod, pKod}});
+    return toplam(DbBaglanti, sql, {{kKod, pKod}});
 }
 
 double TDm::StokRezerv(const QString& pKod, int pSiparis)

@@ -99,7 +99,7 @@ QString UyariKosullari::sorgu(int adim)
 QString UyariKosullari::kritikSorgu()
 {
     return QStringLiteral("select first 1 1 from sss_pr_kritik k where k.depokod = :depo and k.miktar > (select "
-                          "sum(v.girenmiktar - v.cikanmiktar) from sss_v_stokekstre v where v.depokod = k.depokod "
+                          "sum(v.girenmiktar - v.cikanmiktar) from sss_v_stokmiktar v where v.depokod = k.depokod "
                           "and v.stokkod = k.stokkod)");
 }
 

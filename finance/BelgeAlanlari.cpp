@@ -7,6 +7,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,9 +29,7 @@ QComboBox* belgeListe(QWidget* parent, const char* name, const QStringList& item
 
 void aramaDugmesi(QLineEdit* e, std::function<void()> tikla)
 {
-    QAction* a = e->addAction(e->style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
-    a->setObjectName(e->objectName() + QStringLiteral("Button"));
-    a->setText(QStringLiteral("..."));
+    QAction* a = addLookupButton(e, e->objectName() + QStringLiteral("Button"));
     connectGuarded(a, &QAction::triggered, e, std::move(tikla));
 }
 

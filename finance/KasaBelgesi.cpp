@@ -1,12 +1,14 @@
 #include "finance/KasaBelgesi.h"
 
 #include "core/DegisiklikDenetimi.h"
+#include "core/CariKartlari.h"
 #include "core/Dm.h"
 #include "core/MuhasebeKaydi.h"
 #include "core/SqlText.h"
 #include "finance/OnMuhasebeFisi.h"
 #include "platform/Database.h"
 
+#include <QHash>
 #include <QUuid>
 #include <algorithm>
 #include <array>
@@ -22,25 +24,20 @@ bool sifir(double x)
     return std::llround(x * 100.0) == 0;
 }
 
-// Reserves `adet` numbers of a counter at once and returns the last; the row is created
-// when missing. The row stays locked until the save ends.
+// Reserves `adet` (at least 1) numbers of a counter at once and returns the last; the row is created
+// when missing. The first number is drawn like any other (the save holds the counter's row
+// from then on, taken in the order of all its counters), the rest follow it.
 qint64 numaraAyir(TDm& dm, const QString& tablo, int adet)
 {
-    const QVariantMap b{{QStringLiteral("TabloAdi"), tablo}, {QStringLiteral("Adet"), adet}};
-    SqlQuery up = dm.DbWrite.query(QStringLiteral("Update Referanslar Set Referans = Coalesce(Referans, 0) + :Adet, "
-                                                  "Aciklama='' Where TabloAdi=:TabloAdi Returning Referans"));
-    up.bindAll(b).exec();
-    if (up.next() && !up.value(0).isNull())
-        return up.value(0).toLongLong();
-    try {
-        dm.DbWrite.exec(QStringLiteral("Insert Into Referanslar (TabloAdi, Referans, Aciklama) Values (:TabloAdi, :Adet, '')"),
-                        b);
-    } catch (const DbError& e) {
-        if (e.kind() == DbErrorKind::DuplicateKey)
-            throw DbError(e.message(), -913, DbErrorKind::UpdateConflict);
-        throw;
-    }
-    return adet;
+    const qint64 ilk = dm.HareketNoAl(tablo);
+    if (adet <= 1)
+        return ilk;
+    SqlQuery up = dm.DbWrite.query(QStringLiteral("Update Referanslar Set Referans = Referans + :Ek Where "
+                                                  "TabloAdi=:TabloAdi Returning Referans"));
+    up.bindAll({{QStringLiteral("TabloAdi"), tablo}, {QStringLiteral("Ek"), adet - 1}}).exec();
+    if (!up.next())
+        throw Error(QStringLiteral("%1 sayacı bulunamadı.").arg(tablo));
+    return up.value(0).toLongLong();
 }
 
 // The amount a of currency x and its value in TL, USD, EUR and GBP, into the five columns of one side.
@@ -183,12 +180,24 @@ void KasaBelgesiService::kontrol(KasaBelgesi& b)
     if (b.ht < 0 || b.ht >= m_tur.turler.size())
         red(QStringLiteral("Tip Giriniz!"), "CbTip");
 
+    // the lines' cards read together, title and pre-accounting account, for the lines, the
+    // posting check and the save
+    QSet<QString> kartNolari;
     for (KasaSatiri& s : b.satirlar) {
         s.hesapNo = s.hesapNo.trimmed();
+        if (cariSatiri(s.hesapNo))
+            kartNolari.insert(s.hesapNo);
+    }
+    const QHash<QString, CariKartBilgisi> kartlar = cariKartBilgileri(m_dm.DbBaglanti, kartNolari);
+    m_onMhs.clear();
+    for (auto it = kartlar.cbegin(); it != kartlar.cend(); ++it)
+        m_onMhs.insert(it.key(), it.value().onMhsHesapNo);
+    const auto onMhsHesabi = [&](const QString& cari) { return m_onMhs.value(cari); };
+    for (KasaSatiri& s : b.satirlar) {
         const QString sira = QStringLiteral("%1. satır: ").arg(s.siraNo);
         if (s.hesapNo.isEmpty())
             red(sira + QString::fromUtf8(m_tur.satirMesaji), "dbgTV");
-        s.hesapUnvan = m_dm.GetTumHesapPlani(s.hesapNo);
+        s.hesapUnvan = cariSatiri(s.hesapNo) ? kartlar.value(s.hesapNo).unvan : m_dm.GetTumHesapPlani(s.hesapNo);
         if (s.hesapUnvan.isEmpty())
             red(sira + QStringLiteral("Girilen Kod Geçerli Değil! (%1)").arg(s.hesapNo), "dbgTV");
         if (s.karsiliksiz.trimmed().isEmpty())
@@ -200,9 +209,9 @@ void KasaBelgesiService::kontrol(KasaBelgesi& b)
             s.cariPb = b.paraBirimi;
         if (!paraBirimleri().contains(s.cariPb))
             red(sira + QStringLiteral("\"%1\" para birimi tanımlı değil.").arg(s.cariPb), "dbgTV");
-        if (!hesapYetkili(s.hesapNo))
+        if (!hesapYetkili(s.hesapNo, true))
             red(sira + QStringLiteral("(%1) hesabını kullanma yetkiniz yok.").arg(s.hesapNo), "dbgTV");
-        if (cariSatiri(s.hesapNo) && TDm::BosHesapNo(m_dm.GetCariOnMhsHesapNo(s.hesapNo)))
+        if (cariSatiri(s.hesapNo) && TDm::BosHesapNo(onMhsHesabi(s.hesapNo)))
             red(sira + QStringLiteral("(%1) carisinin ön muhasebe hesabı tanımlı değil.").arg(s.hesapNo), "dbgTV");
     }
 
@@ -220,7 +229,7 @@ void KasaBelgesiService::kontrol(KasaBelgesi& b)
     // every account the document posts to exists as a posting account before anything is written
     QStringList hesaplar{b.kasaNo};
     for (const KasaSatiri& s : b.satirlar)
-        hesaplar << (cariSatiri(s.hesapNo) ? m_dm.GetCariOnMhsHesapNo(s.hesapNo) : s.hesapNo);
+        hesaplar << (cariSatiri(s.hesapNo) ? onMhsHesabi(s.hesapNo) : s.hesapNo);
     try {
         hesaplariDenetle(m_dm, hesaplar);
     } catch (const MuhasebeHatasi& e) {
@@ -272,7 +281,7 @@ QString KasaBelgesiService::cariYetkisi() const
     return m_dm.CariYetkim.trimmed().isEmpty() ? m_dm.GetCariKartFiltre(QStringLiteral("kartno")) : m_dm.CariYetkim;
 }
 
-bool KasaBelgesiService::hesapYetkili(const QString& hesap)
+bool KasaBelgesiService::hesapYetkili(const QString& hesap, bool varOlduguBilinir)
 {
     const QString h = hesap.trimmed();
     if (h.isEmpty())
@@ -283,7 +292,7 @@ bool KasaBelgesiService::hesapYetkili(const QString& hesap)
     // card asks nothing more than whether the code exists.
     const auto herKart = [](const QString& kosul) { return kosul.trimmed() == QLatin1String("(1=1)"); };
     const QString kosul = cariSatiri(h) ? cariYetkisi() : m_dm.GetMahsupKartFiltre(QStringLiteral("kartno"));
-    if (herKart(kosul) && !m_dm.GetTumHesapPlani(h).isEmpty())
+    if (herKart(kosul) && (varOlduguBilinir || !m_dm.GetTumHesapPlani(h).isEmpty()))
         return true;
     if (cariSatiri(h))
         return m_dm.DbBaglanti
@@ -365,7 +374,7 @@ qint64 KasaBelgesiService::kaydet(KasaBelgesi& b, bool yeni)
     // the database, so a retry after a conflict writes the same document once.
     QStringList onMhs;
     for (const KasaSatiri& s : b.satirlar)
-        onMhs << (cariSatiri(s.hesapNo) ? m_dm.GetCariOnMhsHesapNo(s.hesapNo) : s.hesapNo);
+        onMhs << (cariSatiri(s.hesapNo) ? m_onMhs.value(s.hesapNo) : s.hesapNo);
     const QString transferHesap =
         !b.transfer ? QString() : cariSatiri(b.cariNo) ? m_dm.GetCariOnMhsHesapNo(b.cariNo) : b.cariNo;
     if (yeni && b.id.isEmpty())

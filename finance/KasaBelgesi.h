@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -164,7 +165,8 @@ public:
     QString kasaYetkiMesaji(const QString& kasa) const;
     // A line or transfer account typed by hand: customers and suppliers within the account
     // rights, other accounts within the chart rights, active service cards always.
-    bool hesapYetkili(const QString& hesap);
+    // `varOlduguBilinir`: the caller has found the account already.
+    bool hesapYetkili(const QString& hesap, bool varOlduguBilinir = false);
     // Navigation: the live documents the user may see, by number; only those of one sale
     // when `satisNo` is given (members that belong to sales).
     QList<qint64> numaralar(const QString& satisNo = QString());
@@ -203,6 +205,7 @@ private:
     TDm& m_dm;
     const KasaTuru& m_tur;
     int m_yazan;
+    QHash<QString, QString> m_onMhs;   // the checked lines' cards -> pre-accounting account
 };
 
 } // namespace talvo

@@ -9,6 +9,7 @@
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "products/EskiFiyatMessageBox.h"
 #include "products/IskontoYap.h"
@@ -31,6 +32,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace talvo {
@@ -87,6 +89,9 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     EdtFaturaNoButon = adliDugme(genel, "EdtFaturaNoButon", QStringLiteral("..."));
     EdtCariNo = adliEdit(genel, "EdtCariNo");
     EdtCariNoButon = adliDugme(genel, "EdtCariNoButon", QStringLiteral("..."));
+    lookupByButton(EdtSistemNo, EdtSistemNoButon);
+    lookupByButton(EdtFaturaNo, EdtFaturaNoButon);
+    lookupByButton(EdtCariNo, EdtCariNoButon);
     EdtCariUnvan = adliEdit(genel, "EdtCariUnvan");
     EdtCariUnvan->setEnabled(false);
     EdtAciklama = adliEdit(genel, "EdtAciklama");
@@ -192,6 +197,9 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     mt->addField(QStringLiteral("ParaBirimi"), metin);
     for (const char* f : {"TCode", "Tutar", "KdvOran", "KdvTutar", "TopTutar", "IskontoOran", "IskontoTutar"})
         mt->addField(QLatin1String(f), reel);
+    // the line's amounts in the header currency, which the footer adds up
+    for (const char* f : kDovizliAlanlar)
+        mt->addField(QLatin1String(f) + kDokumEki, reel);
     for (const char* f : {"IskontoHesapNo", "IskontoHesapUnvan", "TeslimSarti", "GtipNo", "EsyaGonderimSekli", "Ulke", "iL",
                           "iLce", "HesapOnceki"})
         mt->addField(QLatin1String(f), metin);
@@ -209,12 +217,15 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     const char* fiyat = "###,##0.00000000";
     const char* para = "###,##0.00";
     sutun("SiraNo", QStringLiteral("No"), 35, true);
-    sutun("ModelKod", QStringLiteral("ModelKod"), 90)->setVisible(false);
-    sutun("StokKod", QStringLiteral("Kod"), 100);
-    sutun("HesapNo", QStringLiteral("HesapNo"), 100);
+    GridColumn* model = sutun("ModelKod", QStringLiteral("ModelKod"), 90);
+    model->setVisible(false);
+    model->setLookup([this](const QString& t) { dbgTVModelKodPropertiesButtonClick(t); });
+    sutun("StokKod", QStringLiteral("Kod"), 100)->setLookup([this](const QString& t) { dbgTVStokKodPropertiesButtonClick(t); });
+    sutun("HesapNo", QStringLiteral("HesapNo"), 100)
+        ->setLookup([this](const QString& t) { dbgTVHesapNoPropertiesButtonClick(t); });
     sutun("HesapUnvan", QStringLiteral("HesapUnvan"), 160, true);
     sutun("Aciklama", QStringLiteral("Aciklama"), 140);
-    sutun("MT", QStringLiteral("MT"), 70);
+    sutun("MT", QStringLiteral("MT"), 70)->setLookup([this](const QString& t) { dbgTVMTPropertiesButtonClick(t); });
     sutun("Miktar", QStringLiteral("Miktar"), 70, false, para)->setFooterSum(true);
     sutun("Birim", QStringLiteral("Birim"), 55)->setPickList({QStringLiteral("Adet"), QStringLiteral("Kg"),
                                                              QStringLiteral("Metre"), QStringLiteral("Koli")});
@@ -229,7 +240,8 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     sutun("TopTutar", QStringLiteral("TopTutar"), 90, true, para)->setFooterSum(true);
     sutun("IskontoOran", QStringLiteral("IskontoOran"), 60, false, para);
     sutun("IskontoTutar", QStringLiteral("IskontoTutar"), 70, true, para);
-    sutun("IskontoHesapNo", QStringLiteral("IskontoHesapNo"), 90);
+    // a button without a lookup behind it
+    sutun("IskontoHesapNo", QStringLiteral("IskontoHesapNo"), 90)->setLookup([](const QString&) {});
     sutun("IskontoHesapUnvan", QStringLiteral("IskontoHesapUnvan"), 120, true);
     sutun("TeslimSarti", QStringLiteral("Teslim Şartı"), 70)->setPickList(teslimSartlari());
     sutun("GtipNo", QStringLiteral("Gtip No"), 80);
@@ -238,6 +250,8 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     sutun("iL", QStringLiteral("İl"), 70);
     sutun("iLce", QStringLiteral("İlçe"), 70);
     sutun("HesapOnceki", QString(), 10, true)->setVisible(false);
+    for (const char* f : kDovizliAlanlar)
+        dbgTV->columnByField(QLatin1String(f))->setFooterField(QLatin1String(f) + kDokumEki);
     ihracatSutunlari(false);
     iskontoSutunlari(false);
     dbgTV->setNewRowDefaults([this] {
@@ -260,18 +274,8 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     iskonto->setMenu(altMenu);
     auto* eskiFiyat = new QAction(QStringLiteral("Eski Fiyatlar"), dbgTV);
     eskiFiyat->setObjectName(QStringLiteral("EskiFiyatlat1"));
-    auto* hesapAra = new QAction(QStringLiteral("HesapNo Ara"), dbgTV);
-    auto* mtAra = new QAction(QStringLiteral("MT Ara"), dbgTV);
-    auto* modelAra = new QAction(QStringLiteral("Model Ara"), dbgTV);
-    auto* stokAra = new QAction(QStringLiteral("Kod Ara"), dbgTV);
-    dbgTV->view()->addAction(modelAra);
-    dbgTV->view()->addAction(stokAra);
-    connectGuarded(modelAra, &QAction::triggered, this, [this] { dbgTVModelKodPropertiesButtonClick(); });
-    connectGuarded(stokAra, &QAction::triggered, this, [this] { dbgTVStokKodPropertiesButtonClick(); });
     dbgTV->view()->addAction(eskiFiyat);
     dbgTV->view()->addAction(iskonto);
-    dbgTV->view()->addAction(hesapAra);
-    dbgTV->view()->addAction(mtAra);
     connectGuarded(eskiFiyat, &QAction::triggered, this, [this] { EskiFiyatlat1Click(); });
     // the print button's menu
     pmYazdir = new QMenu(this);
@@ -282,8 +286,6 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     BtnYazdir->setPopupMode(QToolButton::MenuButtonPopup);
     connectGuarded(ExceleGnder1, &QAction::triggered, this, [this] { ExceleGnder1Click(); });
     ciktilariKur(kutular);
-    connectGuarded(hesapAra, &QAction::triggered, this, [this] { dbgTVHesapNoPropertiesButtonClick(); });
-    connectGuarded(mtAra, &QAction::triggered, this, [this] { dbgTVMTPropertiesButtonClick(); });
     connectGuarded(buSatir, &QAction::triggered, this, [this] { Burn1Click(); });
     connectGuarded(tumSatir, &QAction::triggered, this, [this] { mSatr1Click(); });
     connectGuarded(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
@@ -304,6 +306,19 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
                    [this] { chb_ParaBirimiPropertiesCloseUp(); });
     connectGuarded(chcIhracat, &CheckCombo::checksChanged, this, [this] { chcIhracatPropertiesCloseUp(); });
     connectGuarded(dbg_originTV, &GridView::rowDoubleClicked, this, [this](int row) { dbg_originTVCellDblClick(row); });
+    // the footer's amounts follow every line, the header currency and the rates
+    connectGuarded(mt, &MemTable::valueChanged, this, [this](int row, int field) {
+        const QString ad = mt->field(field).name;
+        if (ad == QLatin1String("ParaBirimi"))
+            dokumTutarlariHepsi();
+        else if (std::any_of(std::begin(kDovizliAlanlar), std::end(kDovizliAlanlar),
+                             [&](const char* f) { return ad == QLatin1String(f); }))
+            dokumTutarlari(row);
+    });
+    connectGuarded(mt, &MemTable::rowsInserted, this, [this] { dokumTutarlariHepsi(); });
+    connectGuarded(mt, &MemTable::rowsRemoved, this, [this] { dokumTutarlariHepsi(); });
+    connectGuarded(mt, &MemTable::tableReset, this, [this] { dokumTutarlariHepsi(); });
+    connectGuarded(chb_ParaBirimi, &QComboBox::currentTextChanged, this, [this] { dokumTutarlariHepsi(); });
     connectGuarded(mt, &MemTable::valueChanged, this, [this](int row, int field) {
         if (AutoEdit)
             return;
@@ -439,6 +454,7 @@ void TFrmSerbestFatura::islemKurlariniYaz(double usd, double eur, double gbp)
     IslemKurUsd = usd;
     IslemKurEur = eur;
     IslemKurGbp = gbp;
+    dokumTutarlariHepsi();
 }
 
 bool TFrmSerbestFatura::drm3Isaretli() const

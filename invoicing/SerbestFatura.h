@@ -14,6 +14,7 @@
 
 #include <QVariantMap>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -160,12 +161,12 @@ public:
     void mSatr1Click();
     // The grid's lookups (add and change mode): the line account among the kind's routing
     // accounts, and the customer representative.
-    void dbgTVHesapNoPropertiesButtonClick();
-    void dbgTVMTPropertiesButtonClick();
+    void dbgTVHesapNoPropertiesButtonClick(const std::optional<QString>& filtre = std::nullopt);
+    void dbgTVMTPropertiesButtonClick(const std::optional<QString>& filtre = std::nullopt);
     // Model (sellable kinds) and product (the kind word's kinds; models while "ModelKod" is
     // ticked): a pick gives the line its code and the card's sales or purchase account.
-    void dbgTVModelKodPropertiesButtonClick();
-    void dbgTVStokKodPropertiesButtonClick();
+    void dbgTVModelKodPropertiesButtonClick(const std::optional<QString>& filtre = std::nullopt);
+    void dbgTVStokKodPropertiesButtonClick(const std::optional<QString>& filtre = std::nullopt);
     // "Eski Fiyatlar": the account's ten newest prices of the line; a pick goes to BCode.
     void EskiFiyatlat1Click();
     void Burn1Click();
@@ -219,6 +220,14 @@ private:
     void ihracatSutunlari(bool gorunur);
     void iskontoSutunlari(bool gorunur);
     void satiriHesapla(int row, bool tevkifatli);
+    // The amounts of line `row` in the header currency at the invoice's rates (the footer's
+    // sums); all lines. A rate that is missing shows the sums per currency instead.
+    void dokumTutarlari(int row);
+    void dokumTutarlariHepsi();
+    static constexpr const char* kDovizliAlanlar[] = {"TCode", "Tutar", "KdvTutar", "TopTutar"};
+    static inline const QString kDokumEki = QStringLiteral("Dpb");
+    bool m_dokumAyri = false;   // the footer shows one sum per currency
+    QString m_dokumPb;          // the currency the footer adds in
     void alanYaz(int row, const char* alan, const QVariant& v);
     void numaraArama(QLineEdit* alan, const char* sonuc);
     // " (CINSKOD = 'A') or (CINSKOD = 'B')" of the kinds whose flag list holds "1"; "1=0" for none.

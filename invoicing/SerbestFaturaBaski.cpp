@@ -1,8 +1,12 @@
 #include "invoicing/SerbestFaturaBaski.h"
 
 #include "core/Dm.h"
+#include "core/FaturaMuhasebesi.h"
+#include "invoicing/FormOrtak.h"
 #include "platform/Errors.h"
 #include "purchasing/SatinAlmaFoy.h"
+
+#include <QSet>
 
 namespace talvo {
 
@@ -15,7 +19,40 @@ double bolen(double kur)
     return kur;
 }
 
+bool dortPara(const QString& pb)
+{
+    for (const char* p : {"TL", "USD", "EUR", "GBP"})
+        if (pb == QLatin1String(p))
+            return true;
+    return false;
+}
+
 } // namespace
+
+QString toplamParaBirimi(const QString& pb)
+{
+    const QString p = pb.trimmed().toUpper();
+    return dortPara(p) ? p : QStringLiteral("TL");
+}
+
+QString toplamParaBirimi(const QStringList& satirPblari, const QString& baskiPb)
+{
+    QSet<QString> pblar;
+    for (const QString& pb : satirPblari)
+        pblar.insert(toplamParaBirimi(pb));
+    return pblar.size() == 1 ? *pblar.cbegin() : toplamParaBirimi(baskiPb);
+}
+
+double toplamParasina(double tutar, const QString& satirPb, const QString& pb, const BaskiKurlari& k)
+{
+    const QString x = toplamParaBirimi(satirPb), y = toplamParaBirimi(pb);
+    if (x == y || tutar == 0)
+        return tutar;
+    for (const QString& c : {x, y})
+        if (c != QLatin1String("TL"))
+            bolen(faturaKuru(c, {k.islemUsd, k.islemEur, k.islemGbp}));
+    return ikiHane(faturaParasina(tutar, x, y, {k.islemUsd, k.islemEur, k.islemGbp}));
+}
 
 UcParaBirimi ucParaBirimi(const QString& pb, double toplam, const BaskiKurlari& k)
 {

@@ -16,6 +16,18 @@ struct BaskiKurlari {
     double islemUsd = 0, islemEur = 0, islemGbp = 0;   // the invoice's own rates
 };
 
+// A print or footer currency the four do not include ("CHF" typed by hand) counts as TL.
+QString toplamParaBirimi(const QString& pb);
+// The currency the totals of lines in `satirPblari` are added in: a document whose lines are
+// all in one currency keeps it (its totals as they stand); lines of several currencies are
+// added in `baskiPb`.
+QString toplamParaBirimi(const QStringList& satirPblari, const QString& baskiPb);
+// A line amount in the line's currency as the total's currency `pb` takes it, at the
+// invoice's own rates (TL per USD, EUR, GBP): the lines of several currencies make one total,
+// each converted line to the kuruş as the invoice list adds them; a line already in `pb` is
+// taken as it stands. A rate the conversion needs that is 0 throws Error instead of dividing.
+double toplamParasina(double tutar, const QString& satirPb, const QString& pb, const BaskiKurlari& k);
+
 // The invoice total of the first line's currency in TL, USD and EUR ("EdTL", "EdUSD",
 // "EdEUR"); a rate the conversion needs that is 0 throws Error instead of dividing by it.
 UcParaBirimi ucParaBirimi(const QString& pb, double toplam, const BaskiKurlari& k);

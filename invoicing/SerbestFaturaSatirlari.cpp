@@ -5,6 +5,7 @@
 #include "invoicing/FormOrtak.h"
 #include "invoicing/FaturaListeleri.h"
 #include "invoicing/FaturaTeklifFoyu.h"
+#include "invoicing/SerbestFaturaBaski.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -99,6 +100,59 @@ void TFrmSerbestFatura::satiriHesapla(int row, bool tevkifatli)
     alanYaz(row, "Tutar", tutar);
     alanYaz(row, "KdvTutar", kdv);
     alanYaz(row, "TopTutar", ikiHane(tutar + tcode + kdv));
+}
+
+void TFrmSerbestFatura::dokumTutarlari(int row)
+{
+    if (m_dokumAyri || row < 0 || row >= mt->rowCount())
+        return;
+    BaskiKurlari k;
+    k.islemUsd = IslemKurUsd;
+    k.islemEur = IslemKurEur;
+    k.islemGbp = IslemKurGbp;
+    const QString satirPb = mt->value(row, QStringLiteral("ParaBirimi")).toString();
+    std::array<double, std::size(kDovizliAlanlar)> tutarlar{};
+    try {
+        for (size_t i = 0; i < tutarlar.size(); ++i)
+            tutarlar[i] = toplamParasina(sayi(mt->value(row, QLatin1String(kDovizliAlanlar[i]))), satirPb,
+                                         m_dokumPb, k);
+    } catch (const Error&) {
+        dokumTutarlariHepsi();
+        return;
+    }
+    for (size_t i = 0; i < tutarlar.size(); ++i)
+        mt->setValue(row, QLatin1String(kDovizliAlanlar[i]) + kDokumEki, tutarlar[i]);
+}
+
+void TFrmSerbestFatura::dokumTutarlariHepsi()
+{
+    if (!mt || !dbgTV)
+        return;
+    BaskiKurlari k;
+    k.islemUsd = IslemKurUsd;
+    k.islemEur = IslemKurEur;
+    k.islemGbp = IslemKurGbp;
+    QStringList pblar;
+    for (int r = 0; r < mt->rowCount(); ++r)
+        pblar << mt->value(r, QStringLiteral("ParaBirimi")).toString();
+    m_dokumPb = toplamParaBirimi(pblar, chb_ParaBirimi->currentText());
+    bool eksikKur = false;
+    for (int r = 0; r < mt->rowCount() && !eksikKur; ++r) {
+        try {
+            toplamParasina(1, pblar.at(r), m_dokumPb, k);
+        } catch (const Error&) {
+            eksikKur = true;
+        }
+    }
+    // without the rate no line is converted: the footer adds each currency apart
+    m_dokumAyri = eksikKur;
+    for (const char* f : kDovizliAlanlar) {
+        GridColumn* c = dbgTV->columnByField(QLatin1String(f));
+        c->setFooterField(eksikKur ? QString() : QLatin1String(f) + kDokumEki);
+        c->setFooterSumPer(eksikKur ? QStringLiteral("ParaBirimi") : QString());
+    }
+    for (int r = 0; r < mt->rowCount(); ++r)
+        dokumTutarlari(r);
 }
 
 void TFrmSerbestFatura::mtMiktarValidate(int row)
@@ -204,7 +258,7 @@ void TFrmSerbestFatura::Burn1Click()
         iskontoUygula(r, oran[0], oran[1], oran[2], oran[3]);
 }
 
-void TFrmSerbestFatura::dbgTVHesapNoPropertiesButtonClick()
+void TFrmSerbestFatura::dbgTVHesapNoPropertiesButtonClick(const std::optional<QString>& filtre)
 {
     const int row = dbgTV->currentRow();
     if (!Dm || row < 0 || (glbDurum != Ekle && glbDurum != Degistir) || !m_tur)
@@ -227,7 +281,7 @@ void TFrmSerbestFatura::dbgTVHesapNoPropertiesButtonClick()
                         TDm::GetLikeHazirlama(QStringLiteral("kartno"), kok);
     const QString anahtar = objectName() + QStringLiteral(".dbgTVHesapNo");
     Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(sql, QStringLiteral("KartNo"), QStringLiteral("60,120"), mt->value(row, QStringLiteral("HesapNo")).toString());
+    Dm->ArabulDev(sql, QStringLiteral("KartNo"), QStringLiteral("60,120"), filtre.value_or(mt->value(row, QStringLiteral("HesapNo")).toString()));
     Dm->Yaz_gitemindex(anahtar);
     if (!Dm->AraOk)
         return;
@@ -252,7 +306,7 @@ bool TFrmSerbestFatura::satisHesabi() const
            kod == QLatin1String("FRN");
 }
 
-void TFrmSerbestFatura::dbgTVModelKodPropertiesButtonClick()
+void TFrmSerbestFatura::dbgTVModelKodPropertiesButtonClick(const std::optional<QString>& filtre)
 {
     const int row = dbgTV->currentRow();
     if (!Dm || row < 0 || (glbDurum != Ekle && glbDurum != Degistir))
@@ -261,7 +315,7 @@ void TFrmSerbestFatura::dbgTVModelKodPropertiesButtonClick()
                         cinsKosulu(Dm->SLCinsList_FlgSatilabilir) + QLatin1Char(')');
     const QString anahtar = objectName() + QStringLiteral(".dbgTVModelKod");
     Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(sql, QStringLiteral("ModelKod"), QStringLiteral("50,100"), mt->value(row, QStringLiteral("ModelKod")).toString());
+    Dm->ArabulDev(sql, QStringLiteral("ModelKod"), QStringLiteral("50,100"), filtre.value_or(mt->value(row, QStringLiteral("ModelKod")).toString()));
     Dm->Yaz_gitemindex(anahtar);
     if (!Dm->AraOk)
         return;
@@ -275,7 +329,7 @@ void TFrmSerbestFatura::dbgTVModelKodPropertiesButtonClick()
     mt->setValue(row, QStringLiteral("HesapNo"), hesap.trimmed());
 }
 
-void TFrmSerbestFatura::dbgTVStokKodPropertiesButtonClick()
+void TFrmSerbestFatura::dbgTVStokKodPropertiesButtonClick(const std::optional<QString>& filtre)
 {
     const int row = dbgTV->currentRow();
     if (!Dm || row < 0 || (glbDurum != Ekle && glbDurum != Degistir) || !m_tur)
@@ -301,7 +355,7 @@ void TFrmSerbestFatura::dbgTVStokKodPropertiesButtonClick()
     const QString anahtar = objectName() + QStringLiteral(".dbgTVStokKod");
     Dm->Oku_gitemindex(anahtar);
     Dm->ArabulDev(sql, modeller ? QStringLiteral("ModelKod;AlisHesapNo;SatisHesapNo") : QStringLiteral("StokKod;AlisHesapNo;SatisHesapNo"),
-                  QStringLiteral("50,100,100"), mt->value(row, QStringLiteral("StokKod")).toString());
+                  QStringLiteral("50,100,100"), filtre.value_or(mt->value(row, QStringLiteral("StokKod")).toString()));
     Dm->Yaz_gitemindex(anahtar);
     if (!Dm->AraOk)
         return;
@@ -309,7 +363,7 @@ void TFrmSerbestFatura::dbgTVStokKodPropertiesButtonClick()
     mt->setValue(row, QStringLiteral("HesapNo"), satisHesabi() ? Dm->gvListeleReturn3 : Dm->gvListeleReturn2);
 }
 
-void TFrmSerbestFatura::dbgTVMTPropertiesButtonClick()
+void TFrmSerbestFatura::dbgTVMTPropertiesButtonClick(const std::optional<QString>& filtre)
 {
     const int row = dbgTV->currentRow();
     if (!Dm || row < 0 || (glbDurum != Ekle && glbDurum != Degistir))
@@ -317,7 +371,7 @@ void TFrmSerbestFatura::dbgTVMTPropertiesButtonClick()
     const QString anahtar = objectName() + QStringLiteral(".dbgTVMT");
     Dm->Oku_gitemindex(anahtar);
     Dm->ArabulDev(QStringLiteral("select unvan from om_kr_musteritemsilci order by unvan"), QStringLiteral("unvan"),
-                  QStringLiteral("120"), mt->value(row, QStringLiteral("MT")).toString());
+                  QStringLiteral("120"), filtre.value_or(mt->value(row, QStringLiteral("MT")).toString()));
     Dm->Yaz_gitemindex(anahtar);
     if (Dm->AraOk)
         mt->setValue(row, QStringLiteral("MT"), Dm->gvListeleReturn1);

@@ -56,18 +56,29 @@ struct Toplamlar {
     QMap<double, double> kdvOran;   // the VAT of every rate that occurs
 };
 
-Toplamlar topla(const QList<FaturaBaskiSatiri>& satirlar)
+// The sums of the lines: those of several currencies each converted at the invoice's rates
+// into `baskiPb`, so they never add up as they stand; a document in one currency as it is.
+Toplamlar topla(const FaturaBaskiGirdisi& g, const QString& baskiPb)
 {
+    QStringList pblar;
+    for (const FaturaBaskiSatiri& s : g.satirlar)
+        pblar << s.paraBirimi;
+    const QString pb = toplamParaBirimi(pblar, baskiPb);
+    BaskiKurlari k;
+    k.islemUsd = g.kurUsd;
+    k.islemEur = g.kurEur;
+    k.islemGbp = g.kurGbp;
     Toplamlar t;
-    for (const FaturaBaskiSatiri& s : satirlar) {
+    for (const FaturaBaskiSatiri& s : g.satirlar) {
+        const auto p = [&](double tutar) { return toplamParasina(tutar, s.paraBirimi, pb, k); };
         double kdv;
         if (s.listeFiyat > 0) {
-            t.brut += s.miktar * s.listeFiyat;
-            kdv = s.birimFiyat * s.miktar * s.kdvOran / 100;
-            t.iskonto += s.iskontoTutar * s.miktar;
+            t.brut += p(s.miktar * s.listeFiyat);
+            kdv = p(s.birimFiyat * s.miktar * s.kdvOran / 100);
+            t.iskonto += p(s.iskontoTutar * s.miktar);
         } else {
-            t.brut += ikiHane(s.tutar);
-            kdv = s.kdvTutar;
+            t.brut += p(ikiHane(s.tutar));
+            kdv = p(s.kdvTutar);
         }
         if (s.kdvOran == 1)
             t.kdv1 += kdv;
@@ -77,10 +88,10 @@ Toplamlar topla(const QList<FaturaBaskiSatiri>& satirlar)
             t.kdv18 += kdv;
         if (s.kdvOran != 0)
             t.kdvOran[s.kdvOran] += kdv;
-        t.genel += s.tutar + s.kdvTutar;
+        t.genel += p(s.tutar) + p(s.kdvTutar);
         t.miktar += s.miktar;
-        t.tCode += s.tCode;
-        t.topTutar += s.topTutar;
+        t.tCode += p(s.tCode);
+        t.topTutar += p(s.topTutar);
     }
     return t;
 }
@@ -158,7 +169,7 @@ void SerbestFaturaYazdir::fatura(report::Report& r, const FaturaBaskiGirdisi& g)
 {
     SatirSayisi = 0;
     const Alici a = aliciOku(m_dm, g);
-    const Toplamlar t = topla(g.satirlar);
+    const Toplamlar t = topla(g, g.baskiPb);
     const QString unvan = g.musteri.isEmpty() ? g.cariUnvan : g.musteri;
     const QString ilMetni = a.semt + u'/' + a.il;
     const QString teslimatIl = a.teslimatSemt + u'/' + a.teslimatIl;
@@ -312,7 +323,7 @@ void SerbestFaturaYazdir::serbest(report::Report& r, const FaturaBaskiGirdisi& g
     r.setParam(QStringLiteral("satis"), QStringLiteral("sistemno"), g.sistemNo);
     r.setText(QStringLiteral("cariunvan"), g.cariUnvan);
     const QDate tarih = tarihVeyaBos(g.tarih);
-    const Toplamlar t = topla(g.satirlar);
+    const Toplamlar t = topla(g, pb);
 
     const QString para = QStringLiteral("###,###.00");
     const double bakiye = g.cariNo.isEmpty()
@@ -343,19 +354,24 @@ void SerbestFaturaYazdir::serbest(report::Report& r, const FaturaBaskiGirdisi& g
 
 void SerbestFaturaYazdir::mahsup(report::Report& r, const FaturaBaskiGirdisi& g)
 {
-    QList<MahsupBaskiSatiri> satirlar;
-    double belge = 0;
-    for (const FaturaBaskiSatiri& s : g.satirlar) {
-        satirlar << MahsupBaskiSatiri{s.paraBirimi, s.tutar, s.kdvTutar};
-        belge += s.topTutar;
-    }
     BaskiKurlari k;
     k.islemUsd = g.kurUsd;
     k.islemEur = g.kurEur;
     k.islemGbp = g.kurGbp;
+    const QString pb = g.baskiPb;
+    QList<MahsupBaskiSatiri> satirlar;
+    QStringList pblar;
+    for (const FaturaBaskiSatiri& s : g.satirlar)
+        pblar << s.paraBirimi;
+    // the document total in words: lines of several currencies each at the invoice's rates
+    const QString toplamPb = toplamParaBirimi(pblar, pb);
+    double belge = 0;
+    for (const FaturaBaskiSatiri& s : g.satirlar) {
+        satirlar << MahsupBaskiSatiri{s.paraBirimi, s.tutar, s.kdvTutar};
+        belge += toplamParasina(s.topTutar, s.paraBirimi, toplamPb, k);
+    }
     const double tl = mahsupTlToplami(satirlar, k);
     r.setParam(QStringLiteral("Mahsup"), QStringLiteral("hareketno"), g.mahsupFisNo.trimmed().toLongLong());
-    const QString pb = g.baskiPb;
     if (pb.isEmpty() || pb == QLatin1String("TL") || yabanciPb(pb))
         r.setText(QStringLiteral("lb_yaziyla"), yaziylaPb(pb, belge));
     const QString yaziTl = mahsupYaziTl(tl, pb.isEmpty() ? QStringLiteral("TL") : pb);

@@ -165,6 +165,10 @@ TFSerbestFisBase::TFSerbestFisBase(const MahsupTuru& tur, QWidget* parent)
     dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
     root->addWidget(dbgTV, 1);
     sutunlariKur(dbgTV, m_tur.miktarli);
+    dbgTV->columnByField(QStringLiteral("HesapNo"))
+        ->setLookup([this](const QString& t) { dbgTVHesapNoPropertiesButtonClick(t); });
+    if (GridColumn* model = dbgTV->columnByField(QStringLiteral("ModelKod")))
+        model->setLookup([this](const QString& t) { dbgTVModelKodPropertiesButtonClick(t); });
     dbgTV->setTable(mt);
     dbgTV->setNewRowDefaults([this] {
         if (AutoEdit)
@@ -190,13 +194,6 @@ TFSerbestFisBase::TFSerbestFisBase(const MahsupTuru& tur, QWidget* parent)
             satirHesapDegisti(row);
         else
             alanDegisti(row, alan);
-    });
-    connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int) {
-        const GridColumn* c = dbgTV->currentColumn();
-        if (c && c->fieldName() == QLatin1String("HesapNo"))
-            dbgTVHesapNoPropertiesButtonClick();
-        else if (c && c->fieldName() == QLatin1String("ModelKod"))
-            dbgTVModelKodPropertiesButtonClick();
     });
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
@@ -622,14 +619,16 @@ void TFSerbestFisBase::EdtMahsupNoPropertiesButtonClick()
     }
 }
 
-void TFSerbestFisBase::hucreArama(const QString& alan, const QString& sql, const QString& sonuc)
+void TFSerbestFisBase::hucreArama(const QString& alan, const QString& sql, const QString& sonuc,
+                                  const std::optional<QString>& filtre)
 {
     if (sql.isEmpty() || (glbDurum != Ekle && glbDurum != Degistir))
         return;
     int row = dbgTV->currentRow();
     const QString ad = objectName() + QStringLiteral(".dbgTV") + alan;
     Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, QStringLiteral("120,200"), row >= 0 ? mt->value(row, alan).toString() : QString());
+    Dm->ArabulDev(sql, sonuc, QStringLiteral("120,200"),
+                  filtre.value_or(row >= 0 ? mt->value(row, alan).toString() : QString()));
     Dm->Yaz_gitemindex(ad);
     if (!Dm->AraOk)
         return;
@@ -639,15 +638,15 @@ void TFSerbestFisBase::hucreArama(const QString& alan, const QString& sql, const
         mt->setValue(row, alan, Dm->gvListeleReturn1);
 }
 
-void TFSerbestFisBase::dbgTVHesapNoPropertiesButtonClick()
+void TFSerbestFisBase::dbgTVHesapNoPropertiesButtonClick(const std::optional<QString>& filtre)
 {
-    hucreArama(QStringLiteral("HesapNo"), servis().hesapAramaSql(), QStringLiteral("KartNo"));
+    hucreArama(QStringLiteral("HesapNo"), servis().hesapAramaSql(), QStringLiteral("KartNo"), filtre);
 }
 
-void TFSerbestFisBase::dbgTVModelKodPropertiesButtonClick()
+void TFSerbestFisBase::dbgTVModelKodPropertiesButtonClick(const std::optional<QString>& filtre)
 {
     if (m_tur.miktarli)
-        hucreArama(QStringLiteral("ModelKod"), servis().modelAramaSql(), QStringLiteral("modelkod"));
+        hucreArama(QStringLiteral("ModelKod"), servis().modelAramaSql(), QStringLiteral("modelkod"), filtre);
 }
 
 void TFSerbestFisBase::CbPbCloseUp()

@@ -7,6 +7,7 @@
 #include "shell/IslemKurlari.h"
 
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -77,8 +78,9 @@ public:
     void CbPbCloseUp();
     void EdtMahsupNoExit();
     void EdtMahsupNoPropertiesButtonClick();
-    void dbgTVHesapNoPropertiesButtonClick();
-    void dbgTVModelKodPropertiesButtonClick();
+    // The lookups of the line's code cells; the search starts from the typed text (the cell's).
+    void dbgTVHesapNoPropertiesButtonClick(const std::optional<QString>& filtre = std::nullopt);
+    void dbgTVModelKodPropertiesButtonClick(const std::optional<QString>& filtre = std::nullopt);
     void ilk();
     void onceki();
     void sonraki();
@@ -117,7 +119,7 @@ private:
     SerbestFisService servis() const;
     void planGorevleri();
     // The lookup of a line cell: the chosen value goes into the current (or a new) line.
-    void hucreArama(const QString& alan, const QString& sql, const QString& sonuc);
+    void hucreArama(const QString& alan, const QString& sql, const QString& sonuc, const std::optional<QString>& filtre);
     void varsayilanHesap();
     bool yazanBizMi();
     std::unique_ptr<MemTable> m_mt;

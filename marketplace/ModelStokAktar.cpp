@@ -92,8 +92,9 @@ TFModelStokAktar::TFModelStokAktar(QWidget* parent) : TFBaseForm(parent), ConnDb
         const QString f = QString::fromLatin1(alan);
         GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + f, f, f, en);
         c->setReadOnly(f != QLatin1String("Onay"));
+        return c;
     };
-    sutun("Onay", 50);
+    sutun("Onay", 50)->setCheckBox(true);
     sutun("CinsKod", 80);
     sutun("ModelKod", 100);
     sutun("StokKod", 160);

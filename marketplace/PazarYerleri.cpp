@@ -22,7 +22,7 @@ TFPazarYerleri::TFPazarYerleri(QWidget* parent) : TFBaseForm(parent)
     mt.addField(QStringLiteral("Onay"), QMetaType(QMetaType::Bool));
     mt.addField(QStringLiteral("PazarYeri"));
     dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
-    dbgTV->addColumn(QStringLiteral("dbgTVOnay"), QStringLiteral("Onay"), QStringLiteral("Onay"), 60);
+    dbgTV->addColumn(QStringLiteral("dbgTVOnay"), QStringLiteral("Onay"), QStringLiteral("Onay"), 60)->setCheckBox(true);
     dbgTV->addColumn(QStringLiteral("dbgTVPazarYeri"), QStringLiteral("PazarYeri"), QStringLiteral("Pazar Yeri"), 220);
     dbgTV->setTable(&mt);
     dbgTV->setEditable(true);

@@ -1,6 +1,7 @@
 #include "platform/Database.h"
 
 #include "platform/ConnectionStatus.h"
+#include "platform/TransactionOptions_p.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -130,6 +131,7 @@ void DbConnection::open(const ConnectionParams& params)
                       sqlcodeOf(err), DbErrorKind::ConnectFailed);
     }
     ++m_generation;
+    registerHandle();
     if (m_lost) {
         m_lost = false;
         ConnectionStatus::instance().report(m_statusKey, false);
@@ -143,6 +145,7 @@ void DbConnection::close()
         // fresh driver at the next open when it cannot be ended (a lost server).
         if (m_inTransaction && !m_db.rollback())
             m_staleDriver = true;
+        forgetHandle();
         m_db.close();
     }
     m_inTransaction = false;
@@ -150,6 +153,29 @@ void DbConnection::close()
         m_lost = false;
         ConnectionStatus::instance().report(m_statusKey, false);
     }
+}
+
+void DbConnection::setTransactionOptions(const TransactionOptions& options)
+{
+    m_options = options;
+    if (m_handle)
+        registerTransactionOptions(m_handle, m_options);
+}
+
+void DbConnection::registerHandle()
+{
+    // the driver hands its attachment handle out as a QVariant of the handle's type
+    const QVariant h = m_db.driver()->handle();
+    if (!h.isValid() || h.metaType().sizeOf() != int(sizeof(m_handle)) || !h.constData())
+        return;
+    m_handle = *static_cast<const unsigned int*>(h.constData());
+    registerTransactionOptions(m_handle, m_options);
+}
+
+void DbConnection::forgetHandle()
+{
+    if (m_handle)
+        forgetTransactionOptions(std::exchange(m_handle, 0u));
 }
 
 void DbConnection::reopen()
@@ -187,6 +213,7 @@ void DbConnection::markLost()
     // The dead attachment and any transaction handle the driver keeps go with the driver.
     m_inTransaction = false;
     m_staleDriver = true;
+    forgetHandle();
     if (m_db.isValid() && m_db.isOpen())
         m_db.close();
     if (!m_lost) {
@@ -227,6 +254,11 @@ void DbConnection::startTransaction()
     }
     m_inTransaction = true;
     ++m_transactionSerial;
+    if (!transactionOptionsInEffect()) {
+        static bool warned = false;
+        if (!std::exchange(warned, true))
+            qWarning("Firebird transactions start with the engine's defaults: lock waits have no time-out");
+    }
 }
 
 void DbConnection::commit()
@@ -439,10 +471,14 @@ QVariant SqlQuery::value(int column) const
 
 QVariant SqlQuery::value(const QString& column) const
 {
-    const QSqlRecord rec = m_q->record();
-    for (int i = 0; i < rec.count(); ++i)
-        if (rec.fieldName(i).compare(column, Qt::CaseInsensitive) == 0)
-            return m_q->value(i);
+    if (m_columnIndex.isEmpty()) {
+        const QSqlRecord rec = m_q->record();
+        for (int i = rec.count() - 1; i >= 0; --i)   // the first of equal names wins
+            m_columnIndex.insert(rec.fieldName(i).toCaseFolded(), i);
+    }
+    const auto it = m_columnIndex.constFind(column.toCaseFolded());
+    if (it != m_columnIndex.cend())
+        return m_q->value(*it);
     throw DbError(QStringLiteral("Alan bulunamadı: %1").arg(column), -206, DbErrorKind::SqlFault);
 }
 

@@ -3,6 +3,7 @@
 // prepared statements that throw typed errors, and error kinds told apart by SQLCODE.
 #include "platform/Errors.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -59,6 +60,19 @@ QString nulCharacterMessage();
 
 class SqlQuery;
 
+// How the transactions of a connection read and wait. Every one reads the latest committed
+// version of a row and never waits to read; a write that finds a row another transaction
+// holds waits at most lockTimeoutSec and then fails as a conflict (DbErrorKind::UpdateConflict).
+struct TransactionOptions {
+    static constexpr int kLockTimeoutSec = 3;
+    bool readOnly = false;                 // reads only, and never waits: the read connection
+    int lockTimeoutSec = kLockTimeoutSec;  // 0: a held row fails at once
+};
+
+// Whether the options reach the engine (the client library's entry point was replaced as
+// this program was loaded); false until the first transaction has started.
+bool transactionOptionsInEffect();
+
 // One Firebird attachment. Queries are short-lived (prepared, run, read, dropped); a
 // prepared statement never outlives the transaction it was prepared in.
 // A server that goes away marks the connection lost (the transaction it had is gone, the
@@ -72,6 +86,9 @@ public:
     DbConnection& operator=(const DbConnection&) = delete;
 
     void open(const ConnectionParams& params);   // throws DbError(ConnectFailed)
+    // For the transactions that start from now on, also after the next open.
+    void setTransactionOptions(const TransactionOptions& options);
+    const TransactionOptions& transactionOptions() const { return m_options; }
     void close();
     void reopen();                               // close and open with the same parameters
     bool isOpen() const;
@@ -108,7 +125,11 @@ public:
 private:
     friend class SqlQuery;
     void markLost();
+    void registerHandle();
+    void forgetHandle();
     QString m_role;
+    TransactionOptions m_options;
+    unsigned int m_handle = 0;   // the attachment's handle while it is registered
     QString m_connName;
     QString m_statusKey;   // the first connection name: stays when the driver is replaced
     QSqlDatabase m_db;
@@ -150,6 +171,8 @@ private:
     QStringList m_paramNames;
     int m_generation = 0;
     quint64 m_transaction = 0;   // serial of the transaction it was prepared in, 0 for none
+    // column index by case-folded name: the driver builds its record anew on every call
+    mutable QHash<QString, int> m_columnIndex;
 };
 
 // Firebird's own API for what Qt's driver cannot do: creating a database file.

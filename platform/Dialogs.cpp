@@ -1,10 +1,12 @@
 #include "platform/Dialogs.h"
+#include "platform/DialogScriptDecline.h"
 
 #include "platform/Errors.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QHash>
+#include <QSet>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,6 +17,13 @@ namespace talvo {
 DialogScript* DialogScript::s_current = nullptr;
 
 namespace {
+
+// scripts that decline what they have no answer for
+QSet<const DialogScript*>& decliners()
+{
+    static QSet<const DialogScript*> s;
+    return s;
+}
 
 bool g_kapaniyor = false;
 
@@ -230,6 +239,7 @@ DialogScript::DialogScript() : m_previous(s_current)
 
 DialogScript::~DialogScript()
 {
+    decliners().remove(this);
     s_current = m_previous;
 }
 
@@ -248,6 +258,8 @@ DlgButton DialogScript::onMessageDlg(const QString& text, const QList<DlgButton>
     m_shown << text;
     if (buttons.size() == 1)
         return buttons.first();
+    if (m_answers.empty() && decliners().contains(this))
+        return buttons.last();
     if (m_answers.empty())
         throw scriptError(QStringLiteral("no answer queued for the question"), text);
     const DlgButton* b = std::get_if<DlgButton>(&m_answers.front());
@@ -263,6 +275,8 @@ DlgButton DialogScript::onMessageDlg(const QString& text, const QList<DlgButton>
 std::optional<QString> DialogScript::onInputQuery(const QString& prompt, const QString& def)
 {
     m_shown << prompt;
+    if (m_answers.empty() && decliners().contains(this))
+        return std::nullopt;
     if (m_answers.empty())
         throw scriptError(QStringLiteral("no answer queued for the input box"), prompt);
     std::optional<QString> result;
@@ -276,6 +290,14 @@ std::optional<QString> DialogScript::onInputQuery(const QString& prompt, const Q
     }
     m_answers.pop_front();
     return result;
+}
+
+void declineUnqueued(DialogScript& script, bool on)
+{
+    if (on)
+        decliners().insert(&script);
+    else
+        decliners().remove(&script);
 }
 
 } // namespace talvo

@@ -34,6 +34,21 @@ public:
     explicit GridTreeView(GridView* grid) : QTreeView(grid), m_grid(grid) {}
 
 protected:
+    // A double-click on a cell with a lookup opens the lookup instead of the text editor.
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        const QModelIndex at = indexAt(event->position().toPoint());
+        const GridColumn* col = at.isValid() ? m_grid->m_columns.value(at.column()) : nullptr;
+        if (col && col->hasLookup() && at == currentIndex() && m_grid->lookupOpens(col)) {
+            event->accept();
+            // after the click has ended: a window opened inside it may never be painted
+            QMetaObject::invokeMethod(
+                m_grid, [grid = m_grid] { guarded([grid] { grid->openCellLookup(); }); }, Qt::QueuedConnection);
+            return;
+        }
+        QTreeView::mouseDoubleClickEvent(event);
+    }
+
     // A click on another row first posts the row being left; a refused row keeps the cursor.
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -163,6 +178,19 @@ void GridColumn::setDisplayFormat(const QString& pattern)
     m_grid->columnChanged(this);
 }
 
+void GridColumn::setBackground(const QColor& c)
+{
+    m_background = c;
+    m_grid->columnChanged(this);
+}
+
+void GridColumn::setCellFont(const QFont& f)
+{
+    m_font = f;
+    m_hasFont = true;
+    m_grid->columnChanged(this);
+}
+
 void GridColumn::setFooterSum(bool on)
 {
     m_footerSum = on;
@@ -179,6 +207,57 @@ void GridColumn::setFooterField(const QString& field)
 {
     m_footerField = field;
     m_grid->columnChanged(this);
+}
+
+void GridColumn::setCheckBox(bool on, const QVariant& checked, const QVariant& unchecked)
+{
+    m_checkBox = on;
+    m_checkBoxSet = true;
+    m_checked = checked;
+    m_unchecked = unchecked;
+    m_grid->columnChanged(this);
+}
+
+bool GridColumn::isCheckBox() const
+{
+    if (m_checkBoxSet)
+        return m_checkBox;
+    const MemTable* t = m_grid->m_table;
+    const int f = t ? m_grid->m_model->fieldOf(this) : -1;
+    return f >= 0 && f < t->fieldCount() && t->field(f).type.id() == QMetaType::Bool;
+}
+
+bool GridColumn::isChecked(const QVariant& value) const
+{
+    if (!value.isValid() || value.isNull())
+        return false;
+    if (m_checked.isValid())
+        return value.toString() == m_checked.toString();
+    if (isNumber(value))
+        return value.toDouble() != 0;
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    const QString t = value.toString().trimmed();
+    return t == QStringLiteral("1") || t.compare(QStringLiteral("Evet"), Qt::CaseInsensitive) == 0 ||
+           t.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+}
+
+QVariant GridColumn::checkValue(bool checked) const
+{
+    const QVariant& own = checked ? m_checked : m_unchecked;
+    if (own.isValid())
+        return own;
+    MemTable* t = m_grid->table();
+    const int f = t ? t->fieldIndex(m_field) : -1;
+    const int type = f >= 0 ? t->field(f).type.id() : QMetaType::Bool;
+    if (type == QMetaType::Bool || type == QMetaType::UnknownType)
+        return checked;
+    if (isNumberType(type)) {
+        QVariant v(checked ? 1 : 0);
+        v.convert(QMetaType(type));
+        return v;
+    }
+    return checked ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 void GridColumn::setFooterFormat(const QString& pattern)
@@ -253,6 +332,8 @@ GridView::GridView(QWidget* parent, const QString& name) : QWidget(parent)
     m_view->setObjectName(QStringLiteral("view"));
     m_model = new GridModel(this);
     m_view->setModel(m_model);
+    m_filterHeader = new GridFilterHeader(this);
+    m_view->setHeader(m_filterHeader);
     installLineEntry();
     m_view->setUniformRowHeights(true);
     m_view->setRootIsDecorated(false);

@@ -5,6 +5,7 @@
 // layout names them.
 #include "platform/MemTable.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -13,9 +14,12 @@
 #include <QVariant>
 #include <QWidget>
 #include <QColor>
+#include <QFont>
 #include <functional>
 
+class QIcon;
 class QKeyEvent;
+class QLineEdit;
 class QModelIndex;
 class QTreeView;
 
@@ -27,6 +31,14 @@ class GridFooter;
 class GridDelegate;
 class GridTreeView;
 class GridSelectionModel;
+class GridFilterHeader;
+
+// Search folding of the grids' filters and the lookups: letter case ignored, the Turkish
+// dotted and dotless i alike ("çi" finds "ÇİZGİ" and "Çizgi").
+QString searchFold(const QString& text);
+// The icons of a lookup button and of a pick list's drop-down, drawn so that every style shows them.
+QIcon lookupIcon();
+QIcon dropDownIcon();
 
 class GridColumn : public QObject {
     Q_OBJECT
@@ -64,8 +76,21 @@ public:
     QString footerFormat() const { return m_footerFormat; }
     void setFooterFormat(const QString& pattern);
     // A picker: only these texts are taken (typed in any letter case, completed as typed).
+    // A drop-down button in the editor (F4, Alt+Down) lists them.
     QStringList pickList() const { return m_pickList; }
     void setPickList(const QStringList& items) { m_pickList = items; }
+    // A lookup: a button in the cell's editor; F4, Alt+Down and a double-click on the cell open it
+    // too. It gets the text typed so far (the cell's text when no editor is open) and writes the
+    // chosen row's values into the grid's current row itself.
+    void setLookup(std::function<void(const QString& typed)> open) { m_lookup = std::move(open); }
+    bool hasLookup() const { return static_cast<bool>(m_lookup); }
+    // A yes/no column shown as a check box; Space or a click toggles it. It stores `checked` and
+    // `unchecked`; left invalid they follow the field's type (true/false, 1/0, "1"/"0"). A column
+    // of a true/false field is one unless turned off.
+    void setCheckBox(bool on, const QVariant& checked = {}, const QVariant& unchecked = {});
+    bool isCheckBox() const;
+    bool isChecked(const QVariant& value) const;
+    QVariant checkValue(bool checked) const;
 
     // Place among all columns, hidden ones included (0 = first).
     int position() const;
@@ -77,6 +102,14 @@ public:
 
     // The text a value shows in this column.
     QString displayText(const QVariant& value) const;
+
+    // The look of the column's cells: a background (the grid's row colour wins over it) and a
+    // font; invalid / unset: the grid's own.
+    QColor background() const { return m_background; }
+    void setBackground(const QColor& c);
+    bool hasCellFont() const { return m_hasFont; }
+    QFont cellFont() const { return m_font; }
+    void setCellFont(const QFont& f);
 
 private:
     friend class GridView;
@@ -90,7 +123,14 @@ private:
     bool m_visible = true;
     bool m_readOnly = false;
     bool m_footerSum = false;
+    bool m_checkBox = false;
+    bool m_checkBoxSet = false;   // else the field's type decides
+    QVariant m_checked, m_unchecked;
     QStringList m_pickList;
+    QColor m_background;
+    QFont m_font;
+    bool m_hasFont = false;
+    std::function<void(const QString&)> m_lookup;
 };
 
 class GridView : public QWidget {
@@ -127,7 +167,9 @@ public:
     // next editable cell (Shift+Tab back), wrapping at the row's ends; the arrows move between
     // cells (inside an editor only once its text is committed); Down on the last row or
     // Enter at its end appends a row; typing starts editing; Esc reverts the cell, then the
-    // new row or the row's changes.
+    // new row or the row's changes; Esc or F7 on a new row never typed in drops it without a
+    // word. F4 and Alt+Down open the current cell's lookup or pick list (the form's own F4 and
+    // F7 wait then). The current cell is framed and drawn unselected on its highlighted row.
     bool isEditable() const { return m_editable; }
     void setEditable(bool on) { m_editable = on; }
     bool isInsertAllowed() const { return m_insertAllowed; }
@@ -167,6 +209,9 @@ public:
     QWidget* activeEditor() const { return m_editor; }
     GridColumn* currentColumn() const;
     void setCurrentCell(int row, const GridColumn* column);
+    // Opens the current cell's lookup or pick list; false when the cell has neither or is not
+    // editable now.
+    bool openCellLookup();
     // "Girilen değer geçerli değil." with the column's caption and the text.
     static QString invalidValueText(const QString& caption, const QString& text);
 
@@ -180,6 +225,18 @@ public:
     QString footerText(const GridColumn* column) const;
     // The same sum over the given table rows: a group's footer, shown on the group's row.
     QString footerText(const GridColumn* column, const QList<int>& rows) const;
+
+    // ---- filter row ----------------------------------------------------------------------
+    // A row of filter cells under the header: the text typed into a column's cell keeps the rows
+    // whose shown text contains it (search folding); Esc in it clears the row, Down goes to the rows.
+    void setFilterRowVisible(bool on);
+    bool isFilterRowVisible() const;
+    void setFilterText(const GridColumn* column, const QString& text);
+    QString filterText(const GridColumn* column) const;
+    void clearFilterRow();
+    QLineEdit* filterEditor(const GridColumn* column) const;   // nullptr while the row is hidden
+    // The table row passes the filter row.
+    bool passesFilterRow(int row) const;
 
     QTreeView* view() const { return m_view; }
 
@@ -197,6 +254,7 @@ private:
     friend class GridDelegate;
     friend class GridTreeView;
     friend class GridSelectionModel;
+    friend class GridFilterHeader;
     enum class Move { Next, Previous, Up, Down, Left, Right };
     void installLineEntry();   // the selection model and the cell editor's delegate
     void moveCell(Move move);
@@ -214,6 +272,10 @@ private:
     void askDeleteRow();
     void rowEntered();
     bool checkText(const QModelIndex& index, const QString& text);
+    bool lookupKey(const QKeyEvent* key) const;   // F4 or Alt+Down on a cell that has a lookup or list
+    bool lookupOpens(const GridColumn* column) const;
+    bool dropKey(const QKeyEvent* key) const;     // F7 on an untouched new row
+    void filterChanged();
     void columnChanged(GridColumn* column);   // caption, format, visibility, width
     void applySection(GridColumn* column);
     void updateTreePosition();
@@ -226,6 +288,8 @@ private:
     GridDelegate* m_delegate;
     QPointer<QWidget> m_editor;
     GridFooter* m_footer;
+    GridFilterHeader* m_filterHeader;
+    QHash<int, QString> m_filters;   // logical column -> folded filter text
     QPointer<MemTable> m_table;
     QList<GridColumn*> m_columns;   // creation order = model column
     QList<GridColumn*> m_groups;

@@ -6,8 +6,13 @@
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
 
-#include <QHeaderView>
+#include <QAction>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +20,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
+#include <algorithm>
 #include <optional>
 
 namespace talvo {
@@ -52,10 +58,83 @@ public:
             completer->setCaseSensitivity(Qt::CaseInsensitive);
             completer->setCompletionMode(QCompleter::InlineCompletion);
             line->setCompleter(completer);
+            QAction* drop = line->addAction(dropDownIcon(), QLineEdit::TrailingPosition);
+            drop->setObjectName(QStringLiteral("pickListButton"));
+            connect(drop, &QAction::triggered, line, [this] { m_grid->openCellLookup(); });
+        }
+        if (line && col && col->hasLookup()) {
+            QAction* ara = line->addAction(lookupIcon(), QLineEdit::TrailingPosition);
+            ara->setObjectName(QStringLiteral("lookupButton"));
+            ara->setToolTip(QStringLiteral("F4"));
+            connect(ara, &QAction::triggered, line, [this] { guarded([this] { m_grid->openCellLookup(); }); });
         }
         m_grid->m_editor = editor;
         m_index = index;
         return editor;
+    }
+
+    // The current cell stands out on the highlighted row: drawn as unselected, framed.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const GridColumn* col = m_grid->m_columns.value(index.column());
+        const bool current = index == m_grid->m_view->currentIndex() && m_grid->m_model->tableRow(index) >= 0;
+        QStyleOptionViewItem opt = option;
+        if (current)
+            opt.state &= ~QStyle::State_Selected;
+        if (col && col->isCheckBox()) {
+            initStyleOption(&opt, index);
+            const QVariant state = index.data(Qt::CheckStateRole);
+            opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+            opt.text.clear();
+            QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+            if (state.isValid()) {
+                QStyleOptionViewItem box = opt;
+                const int w = style->pixelMetric(QStyle::PM_IndicatorWidth, &opt, opt.widget);
+                const int h = style->pixelMetric(QStyle::PM_IndicatorHeight, &opt, opt.widget);
+                box.rect = QRect(0, 0, std::min(w, option.rect.width() - 2), std::min(h, option.rect.height() - 2));
+                box.rect.moveCenter(option.rect.center());
+                box.state = (box.state & ~(QStyle::State_On | QStyle::State_Off)) |
+                            (state.toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+                style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, opt.widget);
+            }
+        } else {
+            QStyledItemDelegate::paint(painter, opt, index);
+        }
+        if (current) {
+            painter->save();
+            const QRect r = option.rect.adjusted(0, 0, -1, -1);
+            painter->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+            painter->drawRect(r.adjusted(1, 1, 0, 0));
+            painter->setPen(option.palette.color(QPalette::Text));
+            painter->drawRect(r);
+            painter->restore();
+        }
+    }
+
+    // A check box cell toggles on a click anywhere in it, and on Space.
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        const GridColumn* col = m_grid->m_columns.value(index.column());
+        if (!col || !col->isCheckBox())
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        if (!(index.flags() & Qt::ItemIsUserCheckable))
+            return false;
+        bool toggle = false;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            toggle = mouse->button() == Qt::LeftButton && option.rect.contains(mouse->position().toPoint());
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            return true;   // the two clicks already toggled twice
+        } else if (event->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(event)->key();
+            toggle = k == Qt::Key_Space || k == Qt::Key_Select;
+        }
+        if (!toggle)
+            return false;
+        const bool on = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return model->setData(index, on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
     }
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override
     {
@@ -80,6 +159,13 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         auto* editor = qobject_cast<QLineEdit*>(object);
+        if (editor && event->type() == QEvent::ShortcutOverride) {
+            // the form's function keys wait while the cell wants F4 or Alt+Down
+            if (m_grid->lookupKey(static_cast<QKeyEvent*>(event))) {
+                event->accept();
+                return true;
+            }
+        }
         if (editor && event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -166,7 +252,81 @@ bool GridView::eventFilter(QObject* watched, QEvent* event)
     // While a cell is edited its editor has the keys (the delegate passes ours on).
     if (watched == m_view && event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event), false))
         return true;
+    // F4 on a lookup cell and F7 on an untouched new row are the grid's, not the form's
+    if (watched == m_view && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (lookupKey(key) || dropKey(key)) {
+            event->accept();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+bool GridView::lookupKey(const QKeyEvent* key) const
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool k = (key->key() == Qt::Key_F4 && mods == Qt::NoModifier) ||
+                   (key->key() == Qt::Key_Down && mods == Qt::AltModifier);
+    return k && lookupOpens(currentColumn());
+}
+
+// A lookup opens also on a read-only column (the cell is filled only by it); a list only where
+// the cell can be typed into.
+bool GridView::lookupOpens(const GridColumn* col) const
+{
+    if (!col || !m_editable || currentRow() < 0 || m_model->fieldOf(col) < 0)
+        return false;
+    return col->hasLookup() || (!col->pickList().isEmpty() && cellEditable(col->index()));
+}
+
+bool GridView::dropKey(const QKeyEvent* key) const
+{
+    return key->key() == Qt::Key_F7 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && m_currentNew &&
+           !m_rowDirty && currentRow() >= 0 && !m_editor;
+}
+
+bool GridView::openCellLookup()
+{
+    GridColumn* col = currentColumn();
+    const int row = currentRow();
+    if (!m_table || !lookupOpens(col))
+        return false;
+    auto* line = qobject_cast<QLineEdit*>(m_editor.data());
+    if (col->hasLookup()) {
+        const int f = m_model->fieldOf(col);
+        const QString typed = line ? line->text() : GridModel::editText(m_table->value(row, f));
+        // the typed text only filters the lookup; what it picks is written
+        if (m_editor)
+            m_delegate->revert(m_editor);
+        col->m_lookup(typed);
+        m_view->setFocus();
+        return true;
+    }
+    if (col->pickList().isEmpty())
+        return false;
+    if (!line) {
+        m_view->edit(m_view->currentIndex());
+        line = qobject_cast<QLineEdit*>(m_editor.data());
+    }
+    if (!line)
+        return false;
+    // the whole list, the typed item current; a pick puts it into the editor
+    auto* list = line->findChild<QCompleter*>(QStringLiteral("pickListPopup"));
+    if (!list) {
+        list = new QCompleter(col->pickList(), line);
+        list->setObjectName(QStringLiteral("pickListPopup"));
+        list->setWidget(line);
+        list->setCaseSensitivity(Qt::CaseInsensitive);
+        list->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+        connect(list, qOverload<const QString&>(&QCompleter::activated), line, &QLineEdit::setText);
+    }
+    list->setCompletionPrefix(QString());
+    list->complete();
+    // the cell's item current, else the first: Down moves from there
+    const qsizetype at = std::max<qsizetype>(0, col->pickList().indexOf(GridModel::picked(col, line->text())));
+    list->popup()->setCurrentIndex(list->completionModel()->index(static_cast<int>(at), 0));
+    return true;
 }
 
 // ---- line entry ---------------------------------------------------------------------
@@ -190,6 +350,14 @@ bool GridView::handleKey(QKeyEvent* key, bool inEditor)
     }
     if (!m_editable)
         return false;
+    if (lookupKey(key)) {
+        guarded([this] { openCellLookup(); });
+        return true;
+    }
+    if (!inEditor && dropKey(key)) {
+        guarded([this] { dropNewRow(); });
+        return true;
+    }
     std::optional<Move> move;
     switch (k) {
     case Qt::Key_Return:

@@ -4,13 +4,15 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
-#include "platform/Guard.h"
 #include "platform/GridView.h"
+#include "platform/Guard.h"
 #include "platform/MemTable.h"
 
 #include <QAbstractItemModel>
 #include <QFont>
 #include <QHash>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -38,6 +40,32 @@ inline bool isNumberType(int id)
 {
     return isNumber(QVariant(QMetaType(id)));
 }
+
+// ---- the filter row ---------------------------------------------------------------
+
+// The grid's header with a row of filter cells under the captions, one line edit per section,
+// kept under its section as columns move, resize and scroll.
+class GridFilterHeader : public QHeaderView {
+public:
+    explicit GridFilterHeader(GridView* grid);
+    void setFilterRowVisible(bool on);
+    bool isFilterRowVisible() const { return m_on; }
+    QLineEdit* editor(int logical) const { return m_on ? m_editors.value(logical) : nullptr; }
+    QSize sizeHint() const override;
+    void place();
+
+protected:
+    void updateGeometries() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void makeEditors();
+    int rowHeight() const;
+
+    GridView* m_grid;
+    bool m_on = false;
+    QList<QLineEdit*> m_editors;   // by logical column
+};
 
 // ---- the model ----------------------------------------------------------------------
 
@@ -155,6 +183,13 @@ public:
             return {};
         }
         const QVariant v = cellValue(index);
+        if (col && col->isCheckBox()) {
+            // the delegate draws the box; no text beside it
+            if (role == Qt::CheckStateRole)
+                return tableRow(index) >= 0 ? QVariant(col->isChecked(v) ? Qt::Checked : Qt::Unchecked) : QVariant();
+            if (role == Qt::DisplayRole || role == Qt::EditRole)
+                return {};
+        }
         switch (role) {
         case Qt::DisplayRole:
             return col ? col->displayText(v) : QString();
@@ -165,11 +200,15 @@ public:
         case Qt::BackgroundRole:
         case Qt::ForegroundRole: {
             const int row = m_grid->m_rowColor ? tableRow(index) : -1;
-            const QColor renk = row >= 0 ? m_grid->m_rowColor(row) : QColor();
+            QColor renk = row >= 0 ? m_grid->m_rowColor(row) : QColor();
+            if (!renk.isValid() && col)
+                renk = col->background();
             if (!renk.isValid())
                 return {};
             return role == Qt::BackgroundRole ? QVariant(renk) : QVariant(QColor(Qt::black));
         }
+        case Qt::FontRole:
+            return col && col->hasCellFont() ? QVariant(col->cellFont()) : QVariant();
         default:
             return {};
         }
@@ -188,7 +227,7 @@ public:
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         GridColumn* col = m_grid->m_columns.value(index.column());
         if (tableRow(index) >= 0 && m_grid->m_editable && col && !col->isReadOnly() && fieldOf(col) >= 0)
-            f |= Qt::ItemIsEditable;
+            f |= col->isCheckBox() ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
         return f;
     }
     bool setData(const QModelIndex& index, const QVariant& value, int role) override
@@ -196,6 +235,12 @@ public:
         const int row = tableRow(index);
         MemTable* t = m_grid->m_table;
         GridColumn* col = m_grid->m_columns.value(index.column());
+        if (role == Qt::CheckStateRole && row >= 0 && t && col && (flags(index) & Qt::ItemIsUserCheckable)) {
+            const int f = fieldOf(col);
+            const QVariant v = col->checkValue(value.toInt() == Qt::Checked);
+            guarded([&] { t->setValue(row, f, v); });
+            return true;
+        }
         if (role != Qt::EditRole || row < 0 || !t || !col || !(flags(index) & Qt::ItemIsEditable))
             return false;
         const int f = fieldOf(col);
@@ -405,9 +450,14 @@ private:
         MemTable* t = m_grid->m_table;
         if (!t)
             return;
-        std::vector<int> rows(t->visibleCount());
-        for (int i = 0; i < t->visibleCount(); ++i)
-            rows[i] = t->visibleRow(i);
+        std::vector<int> rows;
+        rows.reserve(t->visibleCount());
+        const bool filtered = !m_grid->m_filters.isEmpty();
+        for (int i = 0; i < t->visibleCount(); ++i) {
+            const int r = t->visibleRow(i);
+            if (!filtered || m_grid->passesFilterRow(r))
+                rows.push_back(r);
+        }
         split(m_root.get(), std::move(rows));
         numberNodes();
     }

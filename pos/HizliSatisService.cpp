@@ -216,7 +216,7 @@ QString HizliSatisService::depoStokSql(const QString& depoKod)
     const QString d = sqlQuote(depoKod);
     return QStringLiteral(
                "select s.stokkod, s.unvan as stokunvan, s.barkod, b.mevcutmiktar from sss_kr_stokkart s "
-               "join (select e.stokkod, sum(e.girenmiktar - e.cikanmiktar) as mevcutmiktar from sss_v_stokekstre e "
+               "join (select e.stokkod, sum(e.girenmiktar - e.cikanmiktar) as mevcutmiktar from sss_v_stokmiktar e "
                "where e.depokod = %1 group by e.stokkod having sum(e.girenmiktar - e.cikanmiktar) > 0) b "
                "on b.stokkod = s.stokkod "
                "where s.aktif = 1 and s.cinskod in (select c.cinskod from sss_pr_depocinsleri c where c.depokod = %1) "

@@ -31,7 +31,7 @@ std::optional<HizliSatisUrunSorgulaService::Urun> HizliSatisUrunSorgulaService::
 {
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
         "select s.stokkod, s.modelkod, s.nitelikveri1, s.nitelikveri2, sum(e.girenmiktar - e.cikanmiktar) "
-        "from sss_v_stokekstre e join sss_kr_stokkart s on s.stokkod = e.stokkod "
+        "from sss_v_stokmiktar e join sss_kr_stokkart s on s.stokkod = e.stokkod "
         "where s.barkod = :b and e.depokod = :d group by s.stokkod, s.modelkod, s.nitelikveri1, s.nitelikveri2"));
     q.bind(QStringLiteral("b"), barkod).bind(QStringLiteral("d"), depo).exec();
     if (!q.next())
@@ -83,7 +83,7 @@ void HizliSatisUrunSorgulaService::renkler(const QString& modelKod, const QStrin
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
         "select s.nitelikveri1 as Renk, s.nitelikveri2 as Beden, sum(e.girenmiktar - e.cikanmiktar) as Adet, "
         "s.barkod as Barkod "
-        "from sss_v_stokekstre e join sss_kr_stokkart s on s.stokkod = e.stokkod "
+        "from sss_v_stokmiktar e join sss_kr_stokkart s on s.stokkod = e.stokkod "
         "where s.modelkod = :m and e.depokod = :d and coalesce(s.barkod, '') <> '' "
         "group by s.nitelikveri1, s.nitelikveri2, s.barkod order by 1, 2"));
     q.bind(QStringLiteral("m"), modelKod).bind(QStringLiteral("d"), depo).exec();
@@ -96,7 +96,7 @@ void HizliSatisUrunSorgulaService::depolar(const QString& modelKod, const QStrin
     SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
         "select e.depokod as Magaza, s.nitelikveri1 as Renk, s.nitelikveri2 as Beden, "
         "sum(e.girenmiktar - e.cikanmiktar) as Adet "
-        "from sss_v_stokekstre e join sss_kr_stokkart s on s.stokkod = e.stokkod "
+        "from sss_v_stokmiktar e join sss_kr_stokkart s on s.stokkod = e.stokkod "
         "where s.modelkod = :m and e.depokod <> :d group by e.depokod, s.nitelikveri1, s.nitelikveri2 order by 1, 2, 3"));
     q.bind(QStringLiteral("m"), modelKod).bind(QStringLiteral("d"), depo).exec();
     t.loadFrom(q);

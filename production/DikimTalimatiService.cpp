@@ -155,7 +155,7 @@ qint64 DikimTalimatiService::kaydet(DikimKaydi& k, bool yeni, const QString& gos
     m_dm.writeTransaction([&] {
         const double fason = b.fasonFiyati.trimmed().isEmpty() ? 0 : fmt::parseAmount(b.fasonFiyati);
         if (yeni) {
-            no = m_dm.HareketNoAl(kSayac);
+            no = UretimHatti(m_dm).bosNumaraAl(kSayac, {{"tek_kr_dikim", "hareketno"}});
         } else {
             bool ok = false;
             no = gosterilenNo.trimmed().toLongLong(&ok);

@@ -155,7 +155,8 @@ qint64 FireHareketService::kaydet(FireHareketi& h, bool yeni)
         if (yeni) {
             // the station lines first: waste beyond what is left stops the save before anything is written
             hat.degistir({}, uretim::alinanlar(yazilan.satirlar), true);
-            yazilan.no = m_dm.HareketNoAl(kSayac);
+            yazilan.no =
+                hat.bosNumaraAl(kSayac, {{"tek_hr_basfirehareket", "hareketno"}, {"tek_hr_detfirehareket", "hareketno"}});
             satirlariYaz(yazilan);
             QVariantMap v = bas;
             v.insert(QStringLiteral("id"), yazilan.id);

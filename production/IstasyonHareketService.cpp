@@ -179,7 +179,8 @@ qint64 IstasyonHareketService::kaydet(IstasyonHareketi& h, bool yeni)
         if (yeni) {
             // the takes first: a source short of goods stops the save before anything else is written
             hat.degistir({}, uretim::alinanlar(yazilan.satirlar));
-            yazilan.no = m_dm.HareketNoAl(kSayac);
+            yazilan.no = hat.bosNumaraAl(
+                kSayac, {{"tek_hr_basistasyonhareket", "hareketno"}, {"tek_hr_detistasyonhareket", "hareketno"}});
             satirlariYaz(yazilan, false, {});
             QVariantMap v = bas;
             v.insert(QStringLiteral("id"), yazilan.id);

@@ -85,6 +85,8 @@ TFIstasyonSecimSui::TFIstasyonSecimSui(QWidget* parent)
         dbgTV->columnByField(QLatin1String(f))->setFooterSum(true);
         dbgTV->columnByField(QLatin1String(f))->setDisplayFormat(QStringLiteral("###,##0.00"));
     }
+    // the quantities and the colour change are typed into the offered lines
+    dbgTV->setEditable(true);
     dbgTV->setInsertAllowed(false);
     dbgTV->setDeleteAllowed(false);
     dbgTV->setTable(mt);

@@ -227,7 +227,7 @@ qint64 KesimService::kaydet(KesimBelgesi& b, bool yeni)
                 throw ConvertError::notInteger(b.garniHareketNo.trimmed());
         }
         if (yeni) {
-            no = m_dm.HareketNoAl(kSayac);
+            no = UretimHatti(m_dm).bosNumaraAl(kSayac, {{"tek_hr_baskesim", "hareketno"}, {"tek_hr_detkesim", "hareketno"}});
             KesimBelgesi yeniB = b;
             yeniB.hareketNo = no;
             satirlariYaz(no, b.satirlar);

@@ -11,7 +11,9 @@
 #include "production/IstasyonSecimSui.h"
 #include "production/IstasyonTakip.h"
 #include "production/DikimTalimati.h"
+#include "production/GerceklesenUretim.h"
 #include "production/GorevListesi.h"
+#include "production/GunlukBakim.h"
 #include "production/GorevTanimla.h"
 #include "production/GramajHesap.h"
 #include "production/KaliteKalip.h"
@@ -67,6 +69,9 @@ void registerProductionScreens()
     Screens::add<TFIstasyonSarf>(QStringLiteral("TFIstasyonSarf"));
     Screens::add<TFGorevListesi>(QStringLiteral("TFGorevListesi"));
     Screens::add<TFKaliteKontrolOnay>(QStringLiteral("TFKaliteKontrolOnay"));
+    Screens::add<TFGerceklesenUretim>(TFGerceklesenUretim::kSinif);
+    Screens::add<TFUretimFire>(TFUretimFire::kSinif);
+    Screens::add<TFGunlukBakim>(TFGunlukBakim::kSinif);
     stokSatirAlicisiEkle(QStringLiteral("Uretim Emri"), []() -> StokSatirAlicisi* {
         return dynamic_cast<StokSatirAlicisi*>(Screens::instance(TFrmUretimEmri::kSinif));
     });

@@ -77,8 +77,12 @@ bool calistir(QWidget* form, MemTable* satirlar, const std::function<void()>& is
     } catch (const Error& e) {
         if (satirlar)
             satirlar->sort(QStringLiteral("SiraNo"));
+        const auto* db = dynamic_cast<const DbError*>(&e);
+        // a number taken meanwhile is said in the user's words, not the database's
+        if (db && db->kind() == DbErrorKind::DuplicateKey)
+            Dialogs::showMessage(kNumaraAlinmis);
         // the waste forms separate the text with a carriage return
-        if (satirBasi)
+        else if (satirBasi)
             Dialogs::showMessage(QStringLiteral("Kayıt Tamamlanamadı!\r%1 ... %2").arg(e.className(), e.message()));
         else
             Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);

@@ -56,6 +56,10 @@ QString degisiklikEngeli(TDm& dm, qint64 fatura, const QString& baskaEkran, cons
 // "Kayıt Tamamlanamadı!", the separator, class, " ... " and message; the lines are sorted by
 // `SiraNo` again. True when it went through.
 bool calistir(QWidget* form, MemTable* satirlar, const std::function<void()>& is, bool satirBasi = false);
+// What a save that lost its number to another record says (the form keeps what was entered).
+inline const QString kNumaraAlinmis = QStringLiteral(
+    "Kayıt Tamamlanamadı!\nBu belge numarası başka bir kayıtta kullanılıyor. Girilen bilgiler formda duruyor; "
+    "Kaydet ile yeniden deneyin.");
 
 // A user's first opening of a list screen: one visible `grid_visible` row per column of
 // `form`, in one transaction; later openings insert nothing.

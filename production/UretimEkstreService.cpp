@@ -82,31 +82,24 @@ bool UretimEkstreService::hazirla(const UretimEkstreFiltresi& f, MemTable& mt, c
     const QString miktarlar = topla ? QStringLiteral("sum(v.girenmiktar), sum(v.cikanmiktar), sum(v.firemiktar), "
                                                      "sum(v.cikantutarytl)")
                                     : QStringLiteral("v.girenmiktar, v.cikanmiktar, v.firemiktar, v.cikantutarytl");
-    const auto parca = [&](const QString& sinif, const QString& ek, const QString& kosul) {
-        QString s = QStringLiteral("Select %1 as tip, %2 as tarih, v.tabloadi, %3 as hareketno, v.istasyonkod, "
-                                   "v.fasoncukod, %4 as kod, %5 as model, %6 From tek_v_uretimekstre v %7 %8 Where %9%10")
-                        .arg(sinif, tarih, no, kod, QStringLiteral("k.modelkod"), miktarlar, kart, ek, kosul, k);
-        if (topla) {
-            s += QStringLiteral(" Group By %1v.tabloadi, v.istasyonkod, v.fasoncukod, %2")
-                     .arg(renk ? QStringLiteral("v.tarih, v.hareketno, k.nitelikveri1, ") : QString(),
-                          QStringLiteral("k.modelkod"));
-            if (sinif != QLatin1String("0") && sinif != QLatin1String("20"))
-                s += QStringLiteral(", ") + sinif;
-        }
-        return s;
-    };
-    const QString sql =
-        QStringLiteral("Select * From (%1 Union All %2 Union All %3) x (tip, tarih, tabloadi, hareketno, istasyonkod, "
-                       "fasoncukod, kod, model, giren, cikan, fire, tutar) Order By %4")
-            .arg(parca(QStringLiteral("0"), QString(), QStringLiteral("v.tabloadi='UE'")),
-                 parca(QStringLiteral("i.istasyonno"),
-                       QStringLiteral("Join tek_pr_istasyon i On i.istasyon=v.istasyonkod and i.cinskod=k.cinskod"),
-                       QStringLiteral("v.tabloadi not in ('UE', 'UMG', 'DMG')")),
-                 parca(QStringLiteral("20"), QString(), QStringLiteral("v.tabloadi in ('UMG', 'DMG')")),
-                 f.sira == EkstreSirasi::Tarih      ? QStringLiteral("2")
-                 : f.sira == EkstreSirasi::Istasyon ? QStringLiteral("5")
-                 : f.sira == EkstreSirasi::Fasoncu  ? QStringLiteral("6")
-                                                    : QStringLiteral("7"));
+    // the orders' rows (type 0), the stations' rows by the station's number and the receipts (20)
+    // in one pass over the view: a station joins only a station's row, which without one is
+    // left out as before
+    const QString tip = QStringLiteral("Case When v.tabloadi='UE' Then 0 When v.tabloadi in ('UMG', 'DMG') Then 20 "
+                                       "Else i.istasyonno End");
+    QString sql = QStringLiteral("Select %1 as tip, %2 as tarih, v.tabloadi, %3 as hareketno, v.istasyonkod, "
+                                 "v.fasoncukod, %4 as kod, k.modelkod, %5 From tek_v_uretimekstre v %6 "
+                                 "Left Join tek_pr_istasyon i On i.istasyon=v.istasyonkod and i.cinskod=k.cinskod and "
+                                 "v.tabloadi not in ('UE', 'UMG', 'DMG') "
+                                 "Where (v.tabloadi in ('UE', 'UMG', 'DMG') or i.istasyon is not null)%7")
+                      .arg(tip, tarih, no, kod, miktarlar, kart, k);
+    if (topla)
+        sql += QStringLiteral(" Group By %1v.tabloadi, v.istasyonkod, v.fasoncukod, k.modelkod, %2")
+                   .arg(renk ? QStringLiteral("v.tarih, v.hareketno, k.nitelikveri1, ") : QString(), tip);
+    sql += QStringLiteral(" Order By ") + (f.sira == EkstreSirasi::Tarih      ? QStringLiteral("2")
+                                           : f.sira == EkstreSirasi::Istasyon ? QStringLiteral("5")
+                                           : f.sira == EkstreSirasi::Fasoncu  ? QStringLiteral("6")
+                                                                              : QStringLiteral("7"));
     SqlQuery q = m_dm.DbBaglanti.query(sql);
     q.bindAll(b).exec();
     QList<QVariantList> satirlar;

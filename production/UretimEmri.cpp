@@ -7,6 +7,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 #include "shell/EvrakGirisi.h"
@@ -57,7 +58,7 @@ TFrmUretimEmri::TFrmUretimEmri(QWidget* parent)
         return l;
     };
     const auto ara = [&](QLineEdit* e, const char* ad) {
-        QAction* a = e->addAction(QIcon(), QLineEdit::TrailingPosition);
+        QAction* a = addLookupButton(e);
         a->setText(QStringLiteral("..."));
         a->setObjectName(QLatin1String(ad));
         return a;
@@ -782,7 +783,9 @@ void TFrmUretimEmri::EdthareketnoExit()
         Edthareketno->setText(servis().sonrakiNo());
         return;
     }
-    goster(*no);
+    // a number no order has keeps what was typed: the save draws its own number
+    if (servis().oku(*no))
+        goster(*no);
 }
 
 void TFrmUretimEmri::EdthareketnoPropertiesButtonClick()

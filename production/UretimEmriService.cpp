@@ -206,7 +206,8 @@ qint64 UretimEmriService::kaydet(UretimEmri& e, bool yeni, qint64 kesimNo)
                               {QStringLiteral("cari"), yazilan.cariNo},
                               {QStringLiteral("pono"), yazilan.poNo}};
         if (yeni) {
-            yazilan.no = m_dm.HareketNoAl(kSayac);
+            yazilan.no = UretimHatti(m_dm).bosNumaraAl(
+                kSayac, {{"tek_hr_basuretimemri", "uretimemrino"}, {"tek_hr_deturetimemri", "uretimemrino"}});
             satirlariYaz(yazilan, firma, nullptr);
             QVariantMap v = bas;
             v.insert(QStringLiteral("id"), yazilan.id);

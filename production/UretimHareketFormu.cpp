@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace talvo {
@@ -98,8 +99,20 @@ void TFUretimHareketFormu::FormShow()
 {
     TFBaseHareket::FormShow();
     Screens::setInstance(QString::fromLatin1(m_sinif), this);
-    if (Dm)
-        Dm->LoadGrid(QString(), QLatin1String(m_bolum), this, dbgTV);
+    if (!Dm)
+        return;
+    // the kinds as stored now, whatever the session's cache holds
+    const QString secili = CbCins->currentText();
+    const QStringList cinsler =
+        uretim::ilkSutun(*Dm, QStringLiteral("Select cinskod From sss_kr_cins Order By cinskod"));
+    {
+        const QSignalBlocker sessiz(CbCins);
+        CbCins->clear();
+        CbCins->addItem(QString());
+        CbCins->addItems(cinsler);
+        CbCins->setCurrentIndex(qMax(0, CbCins->findText(secili)));
+    }
+    Dm->LoadGrid(QString(), QLatin1String(m_bolum), this, dbgTV);
 }
 
 void TFUretimHareketFormu::FormClose()

@@ -206,6 +206,27 @@ void UretimHatti::neden(const QString& kaynak, const HatReferansi& h, bool alma,
     throw UretimRed(kGeriVerilemez.arg(r, miktarYazi(az(bm, bmiktar) ? bm : fm)));
 }
 
+qint64 UretimHatti::bosNumaraAl(const QString& sayac, std::initializer_list<NumaraKolonu> tablolar)
+{
+    const qint64 no = m_dm.HareketNoAl(sayac);
+    QStringList parcalar;
+    for (const NumaraKolonu& t : tablolar)
+        parcalar << QStringLiteral("Select %1 As n From %2").arg(QLatin1String(t.kolon), QLatin1String(t.tablo));
+    const QString kullanilan = parcalar.join(QStringLiteral(" Union "));
+    const QVariantMap b{{QStringLiteral("no"), no}};
+    if (!m_dm.DbWrite.scalar(QStringLiteral("Select First 1 1 From (%1) u Where u.n=:no").arg(kullanilan), b).isValid())
+        return no;
+    // the first number after a run of taken ones
+    const qint64 bos = m_dm.DbWrite
+                           .scalar(QStringLiteral("With u As (%1) Select Min(a.n + 1) From u a Where a.n >= :no "
+                                                  "and not exists (Select 1 From u x Where x.n = a.n + 1)")
+                                       .arg(kullanilan),
+                                   b)
+                           .toLongLong();
+    m_dm.HareketNoGuncelle(sayac, bos);
+    return bos;
+}
+
 void UretimHatti::sahiplen(const QString& basTablo, const QString& noKolonu, qint64 no, qint64 degisiklikNo,
                            BelgeTalebi t)
 {

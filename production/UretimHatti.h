@@ -116,6 +116,16 @@ public:
     void yumusakSil(const QString& basTablo, const QString& noKolonu, qint64 no, qint64 degisiklikNo,
                     const QString& logTablo, BelgeTalebi t = {});
 
+    // The counter's next number that no row of `tablolar` (table and number column, names of
+    // the program's own) holds, inside the caller's write transaction: a number the seed, an
+    // import or a hand-typed document already took moves the counter on to the first free one
+    // after it, so a save never fails on its own number.
+    struct NumaraKolonu {
+        const char* tablo;
+        const char* kolon;
+    };
+    qint64 bosNumaraAl(const QString& sayac, std::initializer_list<NumaraKolonu> tablolar);
+
     // The integration-day rule: `gun` > 0 and the date that many whole days or more before
     // or after today.
     static bool entegreGecti(const QDate& tarih, int gun, const QDate& bugun);

@@ -200,12 +200,12 @@ void TFUretimKapatmaOnay::mtBirimFiyatValidate(int row)
 void TFUretimKapatmaOnay::cbPbPropertiesCloseUp()
 {
     Getir();
-    if (!maliyet.eksikKur.isEmpty() || maliyet.bmiktar <= 0) {
+    if (!maliyet.eksikKur.isEmpty() || maliyet.onOrtBf() == 0) {
         EdtOnOrtBf->setText(sayi(0));
         return;
     }
     const double k = Dm->KurBul(QDate::currentDate(), cbPb->currentText());
-    EdtOnOrtBf->setText(sayi(maliyet.onMalTutar / maliyet.bmiktar / k));
+    EdtOnOrtBf->setText(sayi(maliyet.onOrtBf() / k));
 }
 
 void TFUretimKapatmaOnay::BtnKapatClick()

@@ -170,6 +170,11 @@ KapatmaMaliyeti UretimKapatmaService::Getir(qint64 kokuENo, const QString& model
         }
     }
     m.kayitli = !m.satirlar.isEmpty();
+    m.baslanan = m_dm.DbBaglanti
+                     .scalar(QStringLiteral("Select coalesce(sum(bmiktar), 0) From tek_hr_deturetimemri Where "
+                                            "uretimemrino=:k and modelkod=:m"),
+                             b)
+                     .toDouble();
     try {
         const QDate bugun = QDate::currentDate();
         if (!m.kayitli) {

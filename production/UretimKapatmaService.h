@@ -26,13 +26,22 @@ struct KapatmaMaliyeti {
     QList<KapatmaSatiri> satirlar;
     QString cinsKod;
     double tutar = 0, bmiktar = 0, ilkAdet = 0, onMalTutar = 0;
+    // The started pieces (the order lines' `bmiktar` of the model) the estimate was made for.
+    double baslanan = 0;
     bool kayitli = false;                           // a stored closing, shown as stored
     qint64 degisiklikNo = -1;                       // the stored closing's change number; -1: none stored
     std::optional<QPair<double, double>> fire;      // waste quantity and amount
     QString eksikKur;                               // the message when a rate was left undefined
 
     double ortBf() const { return bmiktar > 0 ? tutar / bmiktar : 0; }
-    double onOrtBf() const { return bmiktar > 0 ? onMalTutar / bmiktar : 0; }
+    // The estimated unit cost: the estimate over the pieces it was made for (the started ones;
+    // a stored closing keeps its own per finished piece), so that an order not yet finished
+    // shows the model card's unit cost and not the estimate spread over fewer pieces.
+    double onOrtBf() const
+    {
+        const double adet = kayitli ? bmiktar : baslanan;
+        return adet > 0 ? onMalTutar / adet : 0;
+    }
     double zararAdet() const { return ilkAdet - bmiktar; }
     // Priced at the realised unit cost as shown (two decimals).
     double zararTutar() const;

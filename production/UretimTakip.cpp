@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "production/UretimBelgesi.h"
 #include "shell/Screens.h"
@@ -50,7 +51,8 @@ TFUretimTakip::TFUretimTakip(QWidget* parent)
 {
     setObjectName(UretimTakipService::kForm);
     setWindowTitle(QStringLiteral("Üretim Takip"));
-    auto* root = new QVBoxLayout(this);
+    // the base form's client panel holds the controls (the form itself has its layout)
+    auto* root = new QVBoxLayout(cxGroupBox1);
     auto* g = new QGridLayout;
     root->addLayout(g);
     EdtStokKod = new QLineEdit(this);
@@ -141,7 +143,7 @@ TFUretimTakip::TFUretimTakip(QWidget* parent)
     connectGuarded(btnBtnPrintClick, &QPushButton::clicked, this, [this] { Goster(); });
     connectGuarded(EdtStokKod, &QLineEdit::returnPressed, this, [this] { Goster(); });
     connectGuarded(EdtStokKod, &QLineEdit::editingFinished, this, [this] { EdtStokKodExit(); });
-    QAction* ara = EdtStokKod->addAction(QIcon(), QLineEdit::TrailingPosition);
+    QAction* ara = addLookupButton(EdtStokKod);
     ara->setText(QStringLiteral("..."));
     ara->setObjectName(QStringLiteral("EdtStokKodButton"));
     connectGuarded(ara, &QAction::triggered, this, [this] { EdtStokKodPropertiesButtonClick(); });

@@ -37,36 +37,16 @@ TFrmBankaSubeTanimlama::TFrmBankaSubeTanimlama(QWidget* parent)
 
     m_mt->addField(QStringLiteral("SubeKodu"));
     m_mt->addField(QStringLiteral("Unvan"));
-    dbgTVFiltre = new QLineEdit(cxGroupBox2);
-    dbgTVFiltre->setObjectName(QStringLiteral("dbgTVFiltre"));
-    dbgTVFiltre->setPlaceholderText(QStringLiteral("Süz..."));
-    setTag(dbgTVFiltre, 2);
-    root->addWidget(dbgTVFiltre);
     dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
     dbgTV->addColumn(QStringLiteral("dbgTVSubeKodu"), QStringLiteral("SubeKodu"), QStringLiteral("Şube Kodu"), 100);
     dbgTV->addColumn(QStringLiteral("dbgTVUnvan"), QStringLiteral("Unvan"), QStringLiteral("Unvan"), 300);
     dbgTV->setTable(m_mt.get());
+    // the filter row hides branches from view only: the save writes them all
+    dbgTV->setFilterRowVisible(true);
     root->addWidget(dbgTV, 1);
-
-    connectGuarded(dbgTVFiltre, &QLineEdit::textChanged, this, [this] { filtrele(); });
 }
 
 TFrmBankaSubeTanimlama::~TFrmBankaSubeTanimlama() = default;
-
-void TFrmBankaSubeTanimlama::filtrele()
-{
-    const QString f = dbgTVFiltre->text().trimmed();
-    if (f.isEmpty()) {
-        m_mt->setFilter({});
-        return;
-    }
-    m_mt->setFilter([f](const MemTable& t, int row) {
-        for (int c = 0; c < t.fieldCount(); ++c)
-            if (t.value(row, c).toString().contains(f, Qt::CaseInsensitive))
-                return true;
-        return false;
-    });
-}
 
 QStringList TFrmBankaSubeTanimlama::anahtarListesi()
 {
@@ -76,11 +56,6 @@ QStringList TFrmBankaSubeTanimlama::anahtarListesi()
 QString TFrmBankaSubeTanimlama::aramaSql() const
 {
     return QStringLiteral("select bankano, Unvan from om_kr_bankalar");
-}
-
-void TFrmBankaSubeTanimlama::gecisSonrasi(Durum)
-{
-    dbgTVFiltre->setReadOnly(false);
 }
 
 void TFrmBankaSubeTanimlama::FormClose()

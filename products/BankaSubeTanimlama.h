@@ -17,7 +17,6 @@ public:
 
     QLineEdit* EdtBankaKodu = nullptr;
     QLineEdit* EdtBankaUnvan = nullptr;
-    QLineEdit* dbgTVFiltre = nullptr;   // the grid's filter row: hides rows, never drops them
     GridView* dbgTV = nullptr;
     MemTable* mt() const { return m_mt.get(); }
 
@@ -30,11 +29,9 @@ protected:
     QStringList anahtarListesi() override;
     QString aramaSql() const override;
     bool gezinebilir() const override { return !EdtBankaKodu->text().trimmed().isEmpty(); }
-    void gecisSonrasi(Durum d) override;
     void FormClose() override;
 
 private:
-    void filtrele();
     std::unique_ptr<MemTable> m_mt;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "products/NitelikOrtak.h"
 #include "shell/FormAraclari.h"
@@ -121,7 +122,7 @@ QWidget* TFCinsNitelikleri::ozellikSayfasi()
         auto* e = new QLineEdit(hesaplar);
         e->setObjectName(QString::fromLatin1(adlar[i]));
         e->setInputMask(CinsNitelikleriService::hesapMaskesi());
-        QAction* ara = e->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+        QAction* ara = addLookupButton(e);
         ara->setText(QStringLiteral("..."));
         connectGuarded(ara, &QAction::triggered, this, [this, i] { HesapAra(static_cast<Hesap>(i)); });
         auto* unvan = new QLabel(hesaplar);

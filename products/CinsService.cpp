@@ -235,7 +235,7 @@ bool CinsService::cinsHareketli(const QString& cinskod)
     // each branch of the view use its stock-code index
     return m_dm.DbBaglanti
         .scalar(QStringLiteral("select first 1 1 from sss_kr_stokkart sk where sk.cinskod = :cins and exists "
-                               "(select 1 from sss_v_stokekstre v where v.stokkod = sk.stokkod)"),
+                               "(select 1 from sss_v_stokmiktar v where v.stokkod = sk.stokkod)"),
                 {{QStringLiteral("cins"), cinskod}})
         .isValid();
 }

@@ -4,6 +4,7 @@
 #include "platform/CheckCombo.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "platform/LookupButton.h"
 #include "platform/Settings.h"
 #include "shell/ListeleDev.h"
 
@@ -67,7 +68,7 @@ FiyatListeFiltrePaneli::FiyatListeFiltrePaneli(bool listeNoIle, QWidget* parent)
 
 void FiyatListeFiltrePaneli::arama(QLineEdit* e, const QString& sql, const QString& alan, const QString& genislik)
 {
-    QAction* a = e->addAction(QIcon(), QLineEdit::TrailingPosition);
+    QAction* a = addLookupButton(e);
     a->setText(QStringLiteral("..."));
     connectGuarded(a, &QAction::triggered, this, [=] {
         QString s = sql;

@@ -85,10 +85,10 @@ ModelSayilari ModelKartIslemService::sayilar(const QString& modelKod, const QStr
                            k);
     // every receipt of the model from outside: from production, goods receipts and purchases,
     // less purchase returns (a goods receipt alone once showed 0 here beside its sale)
-    s.giris = toplam(QStringLiteral("select sum(girenmiktar - cikanmiktar) from sss_v_stokekstre where modelkod = :model and")
+    s.giris = toplam(QStringLiteral("select sum(girenmiktar - cikanmiktar) from sss_v_stokhareket where modelkod = :model and")
                          + stokGrupKosulu(StokGrup::Alislar, QStringLiteral("tabloadi")),
                      m);
-    s.satis = toplam(QStringLiteral("select sum(cikanmiktar - girenmiktar) from sss_v_stokekstre where modelkod = :model and")
+    s.satis = toplam(QStringLiteral("select sum(cikanmiktar - girenmiktar) from sss_v_stokhareket where modelkod = :model and")
                          + stokGrupKosulu(StokGrup::Satislar, QStringLiteral("tabloadi")),
                      m);
     return s;

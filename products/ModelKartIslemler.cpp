@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "platform/Settings.h"
 #include "platform/report/Report.h"
 #include "products/ModelKart.h"
@@ -84,7 +85,7 @@ ModelKartIslemler::ModelKartIslemler(TFModelKart* kart) : QObject(kart), m_kart(
 
     for (QLineEdit* e : {kart->EdtAlisHesapNo, kart->EdtAlisIskontoHesapNo, kart->EdtSatisHesapNo,
                          kart->EdtSatisIskontoHesapNo}) {
-        QAction* a = e->addAction(QIcon(), QLineEdit::TrailingPosition);
+        QAction* a = addLookupButton(e);
         a->setText(QStringLiteral("..."));
         a->setObjectName(e->objectName() + QStringLiteral("Ara"));
         connectGuarded(a, &QAction::triggered, this, [this, e] { hesapAra(e); });
@@ -107,7 +108,7 @@ ModelKartIslemler::ModelKartIslemler(TFModelKart* kart) : QObject(kart), m_kart(
     DikimTalimat1->setObjectName(QStringLiteral("DikimTalimat1"));
     connectGuarded(DikimTalimat1, &QAction::triggered, this, [this] { DikimTalimat1Click(); });
     bagla(kart->BtnDikimTalimati, &ModelKartIslemler::DikimTalimat1Click);
-    QAction* yikama = kart->EdtYikama->addAction(QIcon(), QLineEdit::TrailingPosition);
+    QAction* yikama = addLookupButton(kart->EdtYikama);
     yikama->setText(QStringLiteral("..."));
     yikama->setObjectName(QStringLiteral("EdtYikamaAra"));
     connectGuarded(yikama, &QAction::triggered, this, [this] { EdtYikamaPropertiesButtonClick(); });

@@ -4,6 +4,7 @@
 #include "core/SqlText.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "products/MaliyetSayfasi.h"
 #include "products/ModelKart.h"
 #include "products/ModelKartBarkod.h"
@@ -45,7 +46,7 @@ ModelKartKopya::ModelKartKopya(TFModelKart* kart) : QObject(kart), m_kart(kart)
     connectGuarded(NumuneKartndan1, &QAction::triggered, this, [this] { NumuneKartndan1Click(); });
     connectGuarded(kart->BtnCopy, &QToolButton::clicked, this, [this] { BtnCopyClick(); });
     // the sample lookup: the edit's own button, only while adding
-    QAction* ara = kart->EdtNumune->addAction(QIcon(), QLineEdit::TrailingPosition);
+    QAction* ara = addLookupButton(kart->EdtNumune);
     ara->setText(QStringLiteral("..."));
     ara->setObjectName(QStringLiteral("EdtNumuneAra"));
     connectGuarded(ara, &QAction::triggered, this, [this] { EdtNumunePropertiesButtonClick(); });

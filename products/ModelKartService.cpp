@@ -627,7 +627,8 @@ void ModelKartService::numuneTakipKapat(const QString& okaynakHareketNo)
 bool ModelKartService::hareketVarMi(const QString& cinsKod, const QString& modelKod)
 {
     return m_dm.DbBaglanti
-        .scalar(QStringLiteral("select first 1 1 from sss_v_stokekstre where cinskod = :cins and modelkod = :model"),
+        .scalar(QStringLiteral("select first 1 1 from sss_v_stokhareket v join sss_kr_stokkart sk on sk.stokkod = v.stokkod "
+                               "where sk.cinskod = :cins and v.modelkod = :model"),
                 {{QStringLiteral("cins"), cinsKod}, {QStringLiteral("model"), modelKod}})
         .isValid();
 }

@@ -4,6 +4,7 @@
 
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 
@@ -85,6 +86,7 @@ QWidget* TFModelKart::genelSayfasi()
     edtModelKod = edit(page, "edtModelKod");
     setTag(edtModelKod, 1);
     BtnModelKodAra = dugme(page, "BtnModelKodAra", QStringLiteral("..."));
+    lookupByButton(edtModelKod, BtnModelKodAra);
     EdtModelUnvan = edit(page, "EdtModelUnvan");
     cbOlcuBirimi = combo(page, "cbOlcuBirimi", {QStringLiteral("Adet"), QStringLiteral("Kg"), QStringLiteral("Metre"),
                                                 QStringLiteral("Koli")});

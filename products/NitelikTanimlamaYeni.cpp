@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "products/CinsNitelikleri.h"
 #include "products/CinsService.h"
@@ -137,8 +138,7 @@ QWidget* TFrmNitelikTanimlamaYeni::ozelKodSayfasi()
         EdtKod[i] = new QLineEdit(page);
         EdtKod[i]->setObjectName(QStringLiteral("EdtKod%1").arg(i + 1));
         EdtKod[i]->setMaxLength(50);
-        QAction* ellipsis = EdtKod[i]->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                                 QLineEdit::TrailingPosition);
+        QAction* ellipsis = addLookupButton(EdtKod[i]);
         ellipsis->setText(QStringLiteral("..."));
         connectGuarded(ellipsis, &QAction::triggered, this, [this, i] { EdtKodButtonClick(i + 1); });
         form->addRow(LblKod[i], EdtKod[i]);
@@ -174,11 +174,16 @@ void TFrmNitelikTanimlamaYeni::done(int r)
 void TFrmNitelikTanimlamaYeni::NitelikpageChange(int index)
 {
     CinsService s(*Dm);
+    const QStringList kodlar = s.cinsKodlari();
     {
         const QSignalBlocker block(CbCins);
         CbCins->clear();
-        CbCins->addItems(s.cinsKodlari());
+        CbCins->addItems(kodlar);
     }
+    // the kind column of the attribute and station grids drops down today's kinds
+    for (GridView* g : {dbgNitelik, dbgIstasyon})
+        if (GridColumn* c = g->columnByField(QStringLiteral("CinsAdi")))
+            c->setPickList(kodlar);
     const QScopedValueRollback<bool> yukleniyor(m_yukleniyor, true);
     switch (index) {
     case 0:

@@ -9,6 +9,7 @@
 #include "platform/Format.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "platform/LookupButton.h"
 #include "platform/Settings.h"
 #include "products/BarkodNumaralama.h"
 #include "shell/BaseForm.h"
@@ -181,6 +182,8 @@ void TFStokKart::kur()
     EdtStokUnvan = edit("EdtStokUnvan");
     BtnStokKodAra = dugme("BtnStokKodAra", QStringLiteral("..."));
     ekle(QStringLiteral("StokKod"), EdtStokKod, BtnStokKodAra);
+    lookupByButton(edtModelKod, BtnModelKodAra);
+    lookupByButton(EdtStokKod, BtnStokKodAra);
     ekle(QString(), EdtStokUnvan);
     EdtBarkod = edit("EdtBarkod");
     ekle(QStringLiteral("Barkod"), EdtBarkod);
@@ -205,6 +208,7 @@ void TFStokKart::kur()
         l = adli(new QLabel(cxGroupBox2), QString::fromLatin1(lb));
         auto* ara = dugme((QByteArray(ad) + "Ara").constData(), QStringLiteral("..."));
         ekle(etiket, e, ara);
+        lookupByButton(e, ara);
         ust->addWidget(l, satir - 1, 3);
         QLineEdit* hedef = e;
         connectGuarded(ara, &QToolButton::clicked, this, [this, hedef] { hesapAra(hedef); });

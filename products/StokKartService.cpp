@@ -164,7 +164,7 @@ bool StokKartService::oku(const QString& stokKod, StokKartVerisi& v)
 bool StokKartService::hareketVar(const QString& stokKod)
 {
     return m_dm.DbBaglanti
-        .scalar(QStringLiteral("select first 1 1 from sss_v_stokekstre where stokkod = :kod"), {{QStringLiteral("kod"), stokKod}})
+        .scalar(QStringLiteral("select first 1 1 from sss_v_stokmiktar where stokkod = :kod"), {{QStringLiteral("kod"), stokKod}})
         .isValid();
 }
 
@@ -273,7 +273,7 @@ void StokKartService::guncelle(const QString& eskiKod, StokKartVerisi& v)
     m_dm.writeTransaction([&] {
         if (yeni.stokkod != eskiKod) {
             if (m_dm.DbWrite
-                    .scalar(QStringLiteral("select first 1 1 from sss_v_stokekstre where stokkod = :kod"),
+                    .scalar(QStringLiteral("select first 1 1 from sss_v_stokmiktar where stokkod = :kod"),
                             {{QStringLiteral("kod"), eskiKod}})
                     .isValid())
                 throw Error(QStringLiteral("StokKod ile İşlemler Var! Kod Değiştirilemez!"));
@@ -302,7 +302,7 @@ void StokKartService::sil(const QString& cinsKod, const QString& modelKod, const
 {
     m_dm.writeTransaction([&] {
         if (m_dm.DbWrite
-                .scalar(QStringLiteral("select first 1 1 from sss_v_stokekstre where stokkod = :kod"),
+                .scalar(QStringLiteral("select first 1 1 from sss_v_stokmiktar where stokkod = :kod"),
                         {{QStringLiteral("kod"), stokKod}})
                 .isValid())
             throw Error(QStringLiteral("StokKod ile İşlemler Var!Silemezsiniz!"));

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "products/BakimSimgeleri.h"
 #include "products/YTKalipService.h"
 
@@ -32,8 +33,7 @@ TFYTKalipKart::TFYTKalipKart(QWidget* parent) : TFBaseHareket(parent)
     ed_KalipKod->setMaxLength(25);
     // the code is the key: locked like the kind in change mode
     setTag(ed_KalipKod, 1);
-    QAction* ara = ed_KalipKod->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                          QLineEdit::TrailingPosition);
+    QAction* ara = addLookupButton(ed_KalipKod);
     ara->setObjectName(QStringLiteral("ed_KalipKodButton"));
     connectGuarded(ara, &QAction::triggered, this, [this] { ed_KalipKodPropertiesButtonClick(); });
     ed_Unvan = new QLineEdit(cxGroupBox2);

@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "products/BarkodNumaralama.h"
 #include "products/CinsNitelikleriService.h"
 #include "products/ModelKart.h"
@@ -75,7 +76,7 @@ TFrmYeniRenkStok::TFrmYeniRenkStok(QWidget* parent) : SadeForm(parent)
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(kHesaplar[i].edit));
         e->setInputMask(CinsNitelikleriService::hesapMaskesi());
-        QAction* ara = e->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+        QAction* ara = addLookupButton(e);
         ara->setText(QStringLiteral("..."));
         connectGuarded(ara, &QAction::triggered, this, [this, i] { HesapAra(i); });
         connectGuarded(e, &QLineEdit::editingFinished, this, [this, i] { HesapExit(i); });

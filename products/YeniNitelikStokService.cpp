@@ -439,7 +439,7 @@ void YeniNitelikStokService::FiyatListesiTanim(const NitelikStokGirdisi& g, cons
 bool YeniNitelikStokService::hareketVar(const QString& stokKod)
 {
     return m_dm.DbBaglanti
-        .scalar(QStringLiteral("select first 1 1 from sss_v_stokekstre where stokkod = :s"), {{QStringLiteral("s"), stokKod}})
+        .scalar(QStringLiteral("select first 1 1 from sss_v_stokmiktar where stokkod = :s"), {{QStringLiteral("s"), stokKod}})
         .isValid();
 }
 
@@ -448,7 +448,7 @@ void YeniNitelikStokService::stokSil(const QString& cinsKod, const QString& mode
     const QVariantMap stok{{QStringLiteral("s"), stokKod}};
     m_dm.writeTransaction([&] {
         // a movement saved since the question still keeps the card
-        if (m_dm.DbWrite.scalar(QStringLiteral("select first 1 1 from sss_v_stokekstre where stokkod = :s"), stok).isValid())
+        if (m_dm.DbWrite.scalar(QStringLiteral("select first 1 1 from sss_v_stokmiktar where stokkod = :s"), stok).isValid())
             throw NitelikStokRet(kHareketVar);
         const int n = m_dm.DbWrite.exec(
             QStringLiteral("delete from sss_kr_stokkart where cinskod = :c and modelkod = :m and stokkod = :s"),

@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -59,7 +60,7 @@ TFAraOK::TFAraOK(QWidget* parent) : TFBaseForm(parent)
     g->addWidget(new QLabel(QStringLiteral("Özel Şartlar"), this), 4, 0);
     g->addWidget(EdtOzelSartlar, 4, 1, 1, 2);
     g->addWidget(BtnOnayla, 5, 0, 1, 3);
-    QAction* ara = EdtCariNo->addAction(QIcon(), QLineEdit::TrailingPosition);
+    QAction* ara = addLookupButton(EdtCariNo);
     ara->setText(QStringLiteral("..."));
     ara->setObjectName(QStringLiteral("EdtCariNoButton"));
     connectGuarded(ara, &QAction::triggered, this, [this] { EdtCariNoPropertiesButtonClick(); });

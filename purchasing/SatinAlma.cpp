@@ -28,6 +28,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace talvo {
@@ -72,15 +73,22 @@ TFrmSatinAlma::TFrmSatinAlma(const SatinAlmaTuru& tur, QWidget* parent)
     BtnFatura = dugme(bar, "BtnFatura", QStringLiteral("Fatura"));
     BtnIrsaliye = dugme(bar, "BtnIrsaliye", QStringLiteral("İrsaliye"));
     BtnSatisAktar = dugme(bar, "BtnSatisAktar", QString::fromUtf8(tur.aktarDugme));
-    dbgTVSatisSiparisNoButton = dugme(bar, "dbgTVSatisSiparisNoButton", QStringLiteral("Sip.No..."));
     imgCari = new QLabel(bar);
     imgCari->setObjectName(QStringLiteral("imgCari"));
-    for (QWidget* w : std::initializer_list<QWidget*>{dbgTVSatisSiparisNoButton, chkEkKdv, CbFoyKalemleri, BtnFiyatListesi, BtnTFG, BtnFatura,
+    for (QWidget* w : std::initializer_list<QWidget*>{chkEkKdv, CbFoyKalemleri, BtnFiyatListesi, BtnTFG, BtnFatura,
                                                       BtnIrsaliye, BtnSatisAktar, imgCari})
         h->addWidget(w);
     h->addStretch();
     if (auto* root = qobject_cast<QVBoxLayout*>(cxGroupBox2->layout()))
         root->insertWidget(1, bar);
+    // Tab walks the bar between the header and the lines, as it is laid out
+    QWidget* onceki = BtnUrunEkle;
+    QWidget* const sira[] = {chkEkKdv, CbFoyKalemleri, BtnFiyatListesi, BtnTFG, BtnFatura, BtnIrsaliye, BtnSatisAktar,
+                             dbgTV->view()};
+    for (QWidget* w : sira) {
+        QWidget::setTabOrder(onceki, w);
+        onceki = w;
+    }
 
     const auto sutun = [&](const char* ad, const char* alan, const QString& baslik, int genislik, const char* bicim,
                            bool toplam = false) {
@@ -103,10 +111,12 @@ TFrmSatinAlma::TFrmSatinAlma(const SatinAlmaTuru& tur, QWidget* parent)
     sutun("dbgTVSatisTopTutar", "TopTutar", QStringLiteral("TopTutar"), 90, tutar, true)->setReadOnly(true);
     if (!tur.iade)
         dbgTV->addColumn(QStringLiteral("dbgTVSatisAciklama"), QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), 150);
-    else
-        dbgTVSatisSiparisNoButton->hide();
-    if (GridColumn* sip = dbgTV->columnByName(QStringLiteral("dbgTVSiparisNo")); sip && tur.iade)
-        sip->setVisible(false);
+    if (GridColumn* sip = dbgTV->columnByName(QStringLiteral("dbgTVSiparisNo"))) {
+        if (tur.iade)
+            sip->setVisible(false);
+        else
+            sip->setLookup([this](const QString& t) { dbgTVSatisSiparisNoPropertiesButtonClick(t); });
+    }
 
     pmGrid = new QMenu(this);
     pmGrid->setObjectName(QStringLiteral("pmGrid"));
@@ -188,8 +198,6 @@ TFrmSatinAlma::TFrmSatinAlma(const SatinAlmaTuru& tur, QWidget* parent)
     connectGuarded(BtnFatura, &QToolButton::clicked, this, [this] { BtnFaturaClick(); });
     connectGuarded(BtnIrsaliye, &QToolButton::clicked, this, [this] { BtnIrsaliyeClick(); });
     connectGuarded(BtnSatisAktar, &QToolButton::clicked, this, [this] { BtnSatisAktarClick(); });
-    connectGuarded(dbgTVSatisSiparisNoButton, &QToolButton::clicked, this,
-                   [this] { dbgTVSatisSiparisNoPropertiesButtonClick(); });
     connectGuarded(EskiFiyatlar1, &QAction::triggered, this, [this] { EskiFiyatlar1Click(); });
     connectGuarded(Seilirn1, &QAction::triggered, this, [this] { IskontoYap(false); });
     connectGuarded(mrnler1, &QAction::triggered, this, [this] { IskontoYap(true); });
@@ -349,14 +357,14 @@ QString TFrmSatinAlma::glbDurum() const
     return QString::number(TFBaseHareket::glbDurum);
 }
 
-void TFrmSatinAlma::dbgTVSatisSiparisNoPropertiesButtonClick()
+void TFrmSatinAlma::dbgTVSatisSiparisNoPropertiesButtonClick(const QString& filtre)
 {
     if (TFBaseHareket::glbDurum != Ekle && TFBaseHareket::glbDurum != Degistir)
         return;
     const QString sql = MalGirisSiparisKancasi::siparisSatirlariSql(EdtCariNo->text().trimmed(), TDm::GetSqlDate(),
                                                                     chb_ParaBirimi->currentText());
     if (!ara(QStringLiteral("dbgTVSatisSiparisNo"), sql, MalGirisSiparisKancasi::kSonucAlanlari,
-             MalGirisSiparisKancasi::kGenislikler, QString()))
+             MalGirisSiparisKancasi::kGenislikler, filtre))
         return;
     const qint64 no = Dm->gvListeleReturn1.trimmed().toLongLong();
     const std::optional<SatinAlmaService::SiparisKalemi> sip =
@@ -555,6 +563,7 @@ void TFrmSatinAlma::EdtcariNoDblClick()
 
 void TFrmSatinAlma::BtnEkleClick()
 {
+    service().kartFiyatlariniUnut();
     TamKdv = false;
     m_istek = 0;
     m_oranCari.clear();
@@ -602,6 +611,7 @@ void TFrmSatinAlma::BtnDegistirClick()
     }
     if (!yazanBuEkran())
         return;
+    service().kartFiyatlariniUnut();
     TFrmStokBelgesi::BtnDegistirClick();
 }
 
@@ -664,6 +674,7 @@ void TFrmSatinAlma::faturaIkonu()
 
 void TFrmSatinAlma::okundu(const StokBelgesi& b)
 {
+    service().kartFiyatlariniUnut();
     faturaIkonu();
     m_istek = 0;
     if (m_saltOkunur) {

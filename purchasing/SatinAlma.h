@@ -36,7 +36,6 @@ public:
 
     QCheckBox* chkEkKdv = nullptr;
     QComboBox* CbFoyKalemleri = nullptr;
-    QToolButton* dbgTVSatisSiparisNoButton = nullptr;
     QToolButton *BtnFiyatListesi = nullptr, *BtnTFG = nullptr, *BtnFatura = nullptr, *BtnIrsaliye = nullptr,
                 *BtnSatisAktar = nullptr;
     QLabel* imgCari = nullptr;
@@ -65,7 +64,7 @@ public:
     // The discount dialog's rates applied as IskontoYap does after the dialog.
     void iskontoUygula(bool tumu, const satinalma::Oranlar& oranlar);
     // "Sip.No": an open order line of the account taken over with its price.
-    void dbgTVSatisSiparisNoPropertiesButtonClick();
+    void dbgTVSatisSiparisNoPropertiesButtonClick(const QString& filtre = {});
     void KayitOkuYonetim(qint64 no);
     void EdtcariNoDblClick();
     // "Fatura", "İrsaliye": the recorded invoice or waybill, or the invoicing form; then the

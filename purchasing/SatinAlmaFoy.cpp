@@ -74,22 +74,31 @@ bool SatinAlmaFoy::bakiyeGizli(const QString& cariNo, const QString& unvan)
 void SatinAlmaFoy::satisVerisi(qint64 hareketNo, bool modelle, MemTable& out)
 {
     const QString bas = QString::fromLatin1(m_tur.belge.basTablo), det = QString::fromLatin1(m_tur.belge.detTablo);
+    // the account's name once: the accounts view has no index on its computed number, so a
+    // join would read it for every line
     const QString baslik = QStringLiteral(
-        "b.hareketno, b.tarih, b.carino, c.unvan as cariunvan, b.parabirimi, b.depokod, b.aciklama, "
+        "b.hareketno, b.tarih, b.carino, cast('' as varchar(200)) as cariunvan, b.parabirimi, b.depokod, b.aciklama, "
         "k.unvan as kullanici");
     const QString kaynak = QStringLiteral(
-        "From %1 b Join %2 d On d.hareketno=b.hareketno Left Join v_carihesaplar c On c.kartno=b.carino "
+        "From %1 b Join %2 d On d.hareketno=b.hareketno "
         "Left Join kullanici k On k.kullaniciadi=b.syskullanici Left Join sss_kr_modelkart m On m.modelkod=d.modelkod "
         "Left Join sss_kr_stokkart s On s.stokkod=d.stokkod Where b.hareketno=:hareketno")
                                .arg(bas, det);
     const QString sql =
         modelle
+            // the lines grouped and put in order on their own columns first: the header's texts
+            // and the names are joined to the ordered groups, which keep their order, so the
+            // sort carries the narrow groups and not every text (half the slip's reading)
             ? QStringLiteral("Select %1, d.modelkod, m.unvan as modelunvan, d.siparisno, d.partino, d.listefiyat, "
-                             "d.iskonto, d.birimfiyat+d.bcode as netfiyat, sum(d.miktar) as miktar, sum(d.tutar) as "
-                             "tutar, sum(d.miktar*d.listefiyat) as bruttutar %2 Group By b.hareketno, b.tarih, "
-                             "b.carino, c.unvan, b.parabirimi, b.depokod, b.aciklama, k.unvan, d.modelkod, m.unvan, "
-                             "d.siparisno, d.partino, d.listefiyat, d.iskonto, d.birimfiyat+d.bcode Order By d.modelkod")
-                  .arg(baslik, kaynak)
+                             "d.iskonto, d.netfiyat, d.miktar, d.tutar, d.bruttutar From (Select "
+                             "d.hareketno, d.modelkod, d.siparisno, d.partino, d.listefiyat, d.iskonto, "
+                             "d.birimfiyat+d.bcode as netfiyat, sum(d.miktar) as miktar, sum(d.tutar) as tutar, "
+                             "sum(d.miktar*d.listefiyat) as bruttutar From %3 d Where d.hareketno=:hareketno Group By "
+                             "d.hareketno, d.modelkod, d.siparisno, d.partino, d.listefiyat, d.iskonto, "
+                             "d.birimfiyat+d.bcode Order By d.modelkod) d Join %2 b On b.hareketno=d.hareketno Left "
+                             "Join kullanici k On k.kullaniciadi=b.syskullanici Left Join sss_kr_modelkart m On "
+                             "m.modelkod=d.modelkod")
+                  .arg(baslik, bas, det)
             : QStringLiteral("Select %1, d.sirano, d.modelkod, m.unvan as modelunvan, d.stokkod, s.unvan as stokunvan, "
                              "d.barkodno, d.partino, d.listefiyat, d.iskonto, d.birimfiyat+d.bcode as netfiyat, "
                              "d.miktar, d.tutar, d.miktar*d.listefiyat as bruttutar %2 Order By d.sirano")
@@ -97,6 +106,16 @@ void SatinAlmaFoy::satisVerisi(qint64 hareketNo, bool modelle, MemTable& out)
     SqlQuery q = m_dm.DbBaglanti.query(sql);
     q.bind(QStringLiteral("hareketno"), hareketNo).exec();
     out.loadFrom(q);
+    const QString cariUnvan =
+        m_dm.DbBaglanti
+            .scalar(QStringLiteral("Select c.unvan From v_carihesaplar c Where c.kartno = (Select b.carino From %1 b "
+                                   "Where b.hareketno=:hareketno)")
+                        .arg(bas),
+                    {{QStringLiteral("hareketno"), hareketNo}})
+            .toString();
+    const int alan = out.fieldIndex(QStringLiteral("cariunvan"));
+    for (int r = 0; alan >= 0 && r < out.rowCount(); ++r)
+        out.setValue(r, alan, cariUnvan);
 }
 
 void SatinAlmaFoy::firmaVerisi(MemTable& out)
@@ -111,12 +130,17 @@ void SatinAlmaFoy::hazirla(report::Report& r, const FoyBilgisi& f, bool modelle)
         throw Error(QStringLiteral("Rapor şablonu bulunamadı: %1").arg(dosya));
     r.load(dosya);
     const QString metin = r.templateText();
-    for (const QString& ad : kNesneler) {
-        const QRegularExpression re(QStringLiteral("name\\s*=\\s*\"%1\"").arg(QRegularExpression::escape(ad)),
+    // the patterns built once: building them took as long as reading the template
+    static const QList<QRegularExpression> desenler = [] {
+        QList<QRegularExpression> l;
+        for (const QString& ad : kNesneler)
+            l << QRegularExpression(QStringLiteral("name\\s*=\\s*\"%1\"").arg(QRegularExpression::escape(ad)),
                                     QRegularExpression::CaseInsensitiveOption);
-        if (!metin.contains(re))
-            throw Error(QStringLiteral("Rapor şablonunda %1 nesnesi yok: %2").arg(ad, dosya));
-    }
+        return l;
+    }();
+    for (qsizetype i = 0; i < kNesneler.size(); ++i)
+        if (!metin.contains(desenler.at(i)))
+            throw Error(QStringLiteral("Rapor şablonunda %1 nesnesi yok: %2").arg(kNesneler.at(i), dosya));
     MemTable satis, firma;
     satisVerisi(f.hareketNo, modelle, satis);
     firmaVerisi(firma);

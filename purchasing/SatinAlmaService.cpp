@@ -144,11 +144,14 @@ double SatinAlmaService::kartFiyati(const QString& stokKod, const QString& paraB
         n = kartFiyatSutunu(p.SatinAlmaFiyatListeEUR, false);
     if (n == 0)
         return 0;
+    const QString anahtar = QString::number(n) + QLatin1Char('|') + stokKod.trimmed();
+    if (const auto it = m_kartFiyatlari.constFind(anahtar); it != m_kartFiyatlari.cend())
+        return *it;
     const double f = m_dm.DbBaglanti
                          .scalar(QStringLiteral("Select alisfiyat%1 From sss_kr_stokkart Where stokkod=:stokkod").arg(n),
                                  {{QStringLiteral("stokkod"), stokKod.trimmed()}})
                          .toDouble();
-    return f > 0 ? f : 0;
+    return m_kartFiyatlari.insert(anahtar, f > 0 ? f : 0).value();
 }
 
 satinalma::ListeFiyati SatinAlmaService::listeFiyati(int listeNo, const QString& stokKod)

@@ -8,6 +8,7 @@
 #include "stock/movements/MalGirisSiparis.h"
 #include "stock/movements/StokBelgesi.h"
 
+#include <QHash>
 #include <QVariant>
 
 namespace talvo {
@@ -75,8 +76,11 @@ public:
     // The purchase price of a stock code in the document currency by the user's settings
     // (the return: the stock card's TL column, 0 from price lists).
     double StokKodFiyat(const QString& stokKod, const QString& paraBirimi);
-    // The stock card's purchase column of the currency (0 for GBP or an unset column).
+    // The stock card's purchase column of the currency (0 for GBP or an unset column). A card
+    // is read once while a document is entered: a line scanned again asks the database
+    // nothing until kartFiyatlariniUnut (the form's "Ekle", "Değiştir" and every load).
     double kartFiyati(const QString& stokKod, const QString& paraBirimi);
+    void kartFiyatlariniUnut() { m_kartFiyatlari.clear(); }
     // The prices of a stock code on a price list (zeros when it is not on it).
     satinalma::ListeFiyati listeFiyati(int listeNo, const QString& stokKod);
     // The day's selling rate; the missing-rate question when there is none, 0 when the
@@ -121,6 +125,7 @@ private:
     SatinAlmaKancasi m_kanca;
     SatinAlmaIadeKancasi m_iadeKancasi;
     StokBelgesiService m_belgeler;
+    QHash<QString, double> m_kartFiyatlari;   // "<column>|<stock code>"
 };
 
 } // namespace talvo

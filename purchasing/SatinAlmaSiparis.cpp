@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "products/NitelikOrtak.h"
 #include "shell/BaseForm.h"
@@ -173,10 +174,11 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
         return c;
     };
     sutun("SiraNo", QStringLiteral("No"), 40)->setReadOnly(tur.teklif || tur.satis);
-    sutun("ModelKod", QStringLiteral("ModelKod"), 90);
-    sutun("StokKod", QStringLiteral("StokKod"), 110);
+    for (GridColumn* c : {sutun("ModelKod", QStringLiteral("ModelKod"), 90), sutun("StokKod", QStringLiteral("StokKod"), 110)})
+        c->setLookup([this, alan = c->fieldName()](const QString& t) { hucreAra(alan, t); });
     sutun("StokUnvan", QStringLiteral("Unvan"), 180)->setReadOnly(true);
-    sutun("BarkodNo", QStringLiteral("BarkodNo"), 110);
+    sutun("BarkodNo", QStringLiteral("BarkodNo"), 110)
+        ->setLookup([this](const QString& t) { hucreAra(QStringLiteral("BarkodNo"), t); });
     sutun("Durum", QStringLiteral("Durum"), 110)->setPickList({tur.durumlar.first()});
     sutun("Miktar", QStringLiteral("Miktar"), 70, true);
     if (!tur.teklif)
@@ -192,7 +194,8 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
     if (satisSiparisi) {
         sutun("UrunId", QStringLiteral("ÜrünId"), 90);
     } else if (!tur.teklif) {
-        sutun("SModelKod", QStringLiteral("SModelKod"), 90);
+        sutun("SModelKod", QStringLiteral("SModelKod"), 90)
+            ->setLookup([this](const QString& t) { dbgTVSModelKodPropertiesButtonClick(t); });
         sutun("PartiNo", QStringLiteral("PartiNo"), 80);
     }
     dbgTV->setTable(mtSatis);
@@ -231,21 +234,15 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
     gezinmeyiBagla([this](int yon) { Gezin(yon); });
     connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
-    QAction* cariAra = EdtcariNo->addAction(QIcon(), QLineEdit::TrailingPosition);
+    QAction* cariAra = addLookupButton(EdtcariNo);
     cariAra->setText(QStringLiteral("..."));
     cariAra->setObjectName(QStringLiteral("EdtcariNoButton"));
     connectGuarded(cariAra, &QAction::triggered, this, [this] { EdtcariNoPropertiesButtonClick(); });
     connectGuarded(EdtTarih, &QLineEdit::editingFinished, this, [this] { EdtTarihExit(); });
-    QAction* noAra = Edthareketno->addAction(QIcon(), QLineEdit::TrailingPosition);
+    QAction* noAra = addLookupButton(Edthareketno);
     noAra->setText(QStringLiteral("..."));
     noAra->setObjectName(QStringLiteral("EdthareketnoButton"));
     connectGuarded(noAra, &QAction::triggered, this, [this] { EdthareketnoPropertiesButtonClick(); });
-    dbgTVSModelKodButton = new QToolButton(cxGroupBox2);
-    dbgTVSModelKodButton->setObjectName(QStringLiteral("dbgTVSModelKodButton"));
-    dbgTVSModelKodButton->setText(QStringLiteral("SModel..."));
-    dbgTVSModelKodButton->setVisible(!tur.teklif);
-    root->insertWidget(1, dbgTVSModelKodButton, 0, Qt::AlignLeft);
-    connectGuarded(dbgTVSModelKodButton, &QToolButton::clicked, this, [this] { dbgTVSModelKodPropertiesButtonClick(); });
     connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] {
         bool ok = false;
         const qint64 no = Edthareketno->text().trimmed().toLongLong(&ok);
@@ -390,7 +387,7 @@ void TFSatinAlmaSiparis::EdthareketnoPropertiesButtonClick()
     KayitOku(Dm->gvListeleReturn1.trimmed().toLongLong());
 }
 
-void TFSatinAlmaSiparis::dbgTVSModelKodPropertiesButtonClick()
+void TFSatinAlmaSiparis::dbgTVSModelKodPropertiesButtonClick(const QString& filtre)
 {
     if ((glbDurum != Ekle && glbDurum != Degistir) || m_tur.teklif)
         return;
@@ -407,8 +404,7 @@ void TFSatinAlmaSiparis::dbgTVSModelKodPropertiesButtonClick()
     Dm->Oku_gitemindex(ad);
     Dm->ArabulDev(QStringLiteral("Select modelkod as ModelKod, unvan as Unvan From sss_kr_modelkart Where aktif=1 and %1")
                       .arg(cins),
-                  QStringLiteral("ModelKod"), QStringLiteral("50,100"),
-                  mtSatis->value(row, QStringLiteral("SModelKod")).toString());
+                  QStringLiteral("ModelKod"), QStringLiteral("50,100"), filtre);
     Dm->Yaz_gitemindex(ad);
     if (Dm->AraOk)
         mtSatis->setValue(row, QStringLiteral("SModelKod"), Dm->gvListeleReturn1.trimmed());

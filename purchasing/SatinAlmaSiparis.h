@@ -73,8 +73,11 @@ public:
     // The number lookup (add mode) over the documents of the accounts the user may see.
     void EdthareketnoPropertiesButtonClick();
     // The sellable model a line is bought for.
-    void dbgTVSModelKodPropertiesButtonClick();
-    QToolButton* dbgTVSModelKodButton = nullptr;
+    void dbgTVSModelKodPropertiesButtonClick(const QString& filtre = {});
+    // The lookups of the line's BarkodNo, ModelKod and StokKod cells over the purchasable kinds:
+    // the chosen card's barcode (a chosen model's first card's) goes into BarkodNo, whose change
+    // fills the line.
+    void hucreAra(const QString& alan, const QString& filtre);
     // "Excel" (offer): rows 2 to N of the first sheet of SiparisExcel.xls (or .xlsx) beside the
     // program as offer lines; a failing row stops the import with the rows taken before.
     void ExcelImport();

@@ -1,6 +1,7 @@
 // The lines of the purchase order and offer: their rules, the receiver of the stock-card
 // picker, the offer take-over and the picker itself.
 #include "core/Dm.h"
+#include "core/SqlText.h"
 #include "core/TalvoBarcode.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -104,6 +105,52 @@ bool TFSatinAlmaSiparis::satirSil(int row)
 bool TFSatinAlmaSiparis::satirBaslat()
 {
     return gridSatirBaslat(*dbgTV, glbDurum == Ekle || glbDurum == Degistir);
+}
+
+void TFSatinAlmaSiparis::hucreAra(const QString& alan, const QString& filtre)
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    QStringList kodlar;
+    for (int i = 0; i < Dm->SLCinsList_Kod.size(); ++i)
+        if (Dm->SLCinsList_FlgAlinabilir.value(i).trimmed() == QLatin1String("1"))
+            kodlar << sqlQuote(Dm->SLCinsList_Kod.at(i));
+    // no purchasable kind: nothing to offer
+    const QString cins = kodlar.isEmpty() ? QStringLiteral("1=0") : QStringLiteral("cinskod in (%1)").arg(kodlar.join(u','));
+    int row = dbgTV->currentRow();
+    QString sql, sonuc = QStringLiteral("Barkod"), genislik;
+    if (alan == QLatin1String("BarkodNo")) {
+        sql = QStringLiteral("Select barkod as Barkod, stokkod as StokKod, unvan as Unvan From sss_kr_stokkart Where ") + cins;
+        genislik = QStringLiteral("20,50,100");
+    } else if (alan == QLatin1String("ModelKod")) {
+        sql = QStringLiteral("Select modelkod as ModelKod, unvan as Unvan From sss_kr_modelkart Where aktif=1 and ") + cins;
+        sonuc = QStringLiteral("ModelKod");
+        genislik = QStringLiteral("50,100");
+    } else {
+        sql = QStringLiteral("Select stokkod as StokKod, unvan as Unvan, barkod as Barkod From sss_kr_stokkart Where aktif=1 "
+                             "and ") + cins;
+        const QString model = row >= 0 ? mtSatis->value(row, QStringLiteral("ModelKod")).toString().trimmed() : QString();
+        if (!model.isEmpty())
+            sql += QStringLiteral(" and modelkod = ") + sqlQuote(model);
+        genislik = QStringLiteral("50,100,20");
+    }
+    const QString ad = objectName() + QStringLiteral(".dbgTV") + alan;
+    Dm->Oku_gitemindex(ad);
+    Dm->ArabulDev(sql, sonuc, genislik, filtre);
+    Dm->Yaz_gitemindex(ad);
+    if (!Dm->AraOk)
+        return;
+    QString barkod = Dm->gvListeleReturn1.trimmed();
+    if (alan == QLatin1String("ModelKod"))
+        barkod = Dm->DbBaglanti
+                     .scalar(QStringLiteral("Select First 1 barkod From sss_kr_stokkart Where modelkod=:m"),
+                             {{QStringLiteral("m"), barkod}})
+                     .toString()
+                     .trimmed();
+    if (row < 0)
+        row = dbgTV->insertRow();
+    if (row >= 0)
+        mtSatis->setValue(row, QStringLiteral("BarkodNo"), barkod);
 }
 
 void TFSatinAlmaSiparis::alanYaz(const QString& alan, const QVariant& deger)

@@ -62,18 +62,31 @@ std::optional<double> kendiKuruyla(double tutar, const QString& pb, const QStrin
 }
 
 DokumKurSecimi dokumKurSecimi(const TDm& dm, const QString& pbKolonu, const QString& tarihKolonu,
-                              const QString& kurOneki, const QString& dokumPB)
+                              const QString& kurOneki, const QString& dokumPB, const QDate& referans)
 {
+    // column names only: nothing typed can reach the statement through them
     QStringList kurlar;
     for (int i = 1; i <= 9; ++i)
-        kurlar << kurOneki + QString::number(i);
+        kurlar << sqlIdentifier(kurOneki + QString::number(i));
     DokumKurSecimi s;
-    s.sql = QStringLiteral("(select kur from getdokumkur(:dkKurTipi, %1, :dkDokumPB, %2, %3, :dkBugun))")
-                .arg(pbKolonu, tarihKolonu, kurlar.join(QStringLiteral(", ")));
+    // the factor of a currency to itself is 1: no procedure call for the rows already in it
+    s.sql = QStringLiteral("iif(%1 = :dkDokumPB, 1e0, (select kur from getdokumkur(:dkKurTipi, %1, :dkDokumPB, %2, %3, "
+                           ":dkBugun)))")
+                .arg(sqlIdentifier(pbKolonu), sqlIdentifier(tarihKolonu), kurlar.join(QStringLiteral(", ")));
     s.params.insert(QStringLiteral("dkKurTipi"), dm.FinansKurTipi);
     s.params.insert(QStringLiteral("dkDokumPB"), dokumPB);
-    s.params.insert(QStringLiteral("dkBugun"), fmt::dateToStr(TDm::GetSqlDate()));
+    s.params.insert(QStringLiteral("dkBugun"), fmt::dateToStr(referans.isValid() ? referans : TDm::GetSqlDate()));
     return s;
+}
+
+QString dokumToplami(const QString& tutar, const QString& kur)
+{
+    return QStringLiteral("coalesce(sum(round((%1) * %2, 2)), 0)").arg(tutar, kur);
+}
+
+QString dokumEksigi(const QString& kur)
+{
+    return QStringLiteral("coalesce(sum(iif(%1 is null, 1, 0)), 0)").arg(kur);
 }
 
 QString kasaBankaYetkisi(const TDm& dm, bool banka, const QString& kolon)

@@ -43,13 +43,20 @@ std::optional<double> kendiKuruyla(double tutar, const QString& pb, const QStrin
 // The GetDokumKur factor for a report query: a one-row selection with its 14 arguments (rate
 // kind, the row's currency, the output currency, the row's date, the row's nine rates, the
 // reference date); the kind, the output currency and today are bound. The selection gives no
-// row when a rate is missing, so the product is NULL: an empty cell, never 0.
+// row when a rate is missing, so the product is NULL: an empty cell, never 0. A row already in
+// the output currency takes 1 without the call.
 struct DokumKurSecimi {
     QString sql;
     QVariantMap params;
 };
+// `referans`: the reference date (today when not given), bound as well.
 DokumKurSecimi dokumKurSecimi(const TDm& dm, const QString& pbKolonu, const QString& tarihKolonu,
-                              const QString& kurOneki, const QString& dokumPB);
+                              const QString& kurOneki, const QString& dokumPB, const QDate& referans = {});
+// Over a selection that names the factor of each row (dokumKurSecimi as column `kur`):
+// Σ round(amount × factor, 2), and the count of the rows it left out for want of a factor,
+// so that no total drops rows unseen. Both are 0, never NULL, over no row.
+QString dokumToplami(const QString& tutar, const QString& kur = QStringLiteral("kur"));
+QString dokumEksigi(const QString& kur = QStringLiteral("kur"));
 
 // The user's cash (or bank) card-rights condition on a column, and the cash (or bank) posting
 // accounts under the root account (TDm::Kasa or TDm::Banka) within those rights, active ones

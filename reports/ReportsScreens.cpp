@@ -5,6 +5,8 @@
 #include "reports/KasaOzet.h"
 #include "reports/OzelFisEkrani.h"
 #include "reports/OzelHesapEkrani.h"
+#include "reports/OzelIcmalEkrani.h"
+#include "reports/OzelIcmalListeleri.h"
 #include "shell/Screens.h"
 
 namespace talvo {
@@ -19,6 +21,11 @@ void registerReportsScreens()
     Screens::add<TFFisEkstre>(QStringLiteral("TFFisEkstre"));
     Screens::add<TFFisMizan>(QStringLiteral("TFFisMizan"));
     Screens::add<TFOzelFisEkrani>(QStringLiteral("TFOzelFisEkrani"));
+    Screens::add<TFOzelIcmalEkrani>(QStringLiteral("TFOzelIcmalEkrani"));
+    Screens::add<TFOzelIcmalCari>(QStringLiteral("TFOzelIcmalCari"));
+    Screens::add<TFOzelIcmalStok>(QStringLiteral("TFOzelIcmalStok"));
+    Screens::add<TFOzelIcmalStokAyrinti>(QStringLiteral("TFOzelIcmalStokAyrinti"));
+    Screens::add<TFOzelIcmalKK>(QStringLiteral("TFOzelIcmalKK"));
 }
 
 } // namespace talvo

@@ -2,11 +2,8 @@
 
 #include "core/Dm.h"
 #include "core/SqlText.h"
+#include "platform/GridView.h"
 #include "sales/SatisSatirService.h"
-
-#include <QHBoxLayout>
-#include <QToolButton>
-#include <QWidget>
 
 namespace talvo {
 
@@ -43,7 +40,7 @@ QString satilabilirKartAra(TDm& dm, const QString& formAdi, KodSutunu sutun, con
     }
     const QString ad = formAdi + QLatin1Char('.') + kontrol;
     dm.Oku_gitemindex(ad);
-    dm.ArabulDev(sql, alan, genislik, QString());
+    dm.ArabulDev(sql, alan, genislik, ayar.filtre);
     dm.Yaz_gitemindex(ad);
     if (!dm.AraOk)
         return {};
@@ -51,24 +48,12 @@ QString satilabilirKartAra(TDm& dm, const QString& formAdi, KodSutunu sutun, con
     return sutun == KodSutunu::Model ? sv.modelinIlkKarti(secilen).value(0) : secilen;
 }
 
-KodDugmeleri kodDugmeleriYap(QWidget* parent)
+void kodSutunlariniBagla(GridView& grid, std::function<void(KodSutunu, const QString&)> ara)
 {
-    KodDugmeleri d;
-    d.satir = new QWidget(parent);
-    auto* h = new QHBoxLayout(d.satir);
-    h->setContentsMargins(0, 0, 0, 0);
-    const auto buton = [&](const char* ad, const QString& yazi) {
-        auto* b = new QToolButton(d.satir);
-        b->setObjectName(QLatin1String(ad));
-        b->setText(yazi);
-        h->addWidget(b);
-        return b;
-    };
-    d.model = buton("dbgTVModelKodButton", QStringLiteral("Model..."));
-    d.stok = buton("dbgTVStokKodButton", QStringLiteral("Stok..."));
-    d.barkod = buton("dbgTVBarkodNoButton", QStringLiteral("Barkod..."));
-    h->addStretch();
-    return d;
+    for (auto [alan, sutun] : {std::pair{"ModelKod", KodSutunu::Model}, {"StokKod", KodSutunu::Stok},
+                               {"BarkodNo", KodSutunu::Barkod}})
+        if (GridColumn* c = grid.columnByField(QLatin1String(alan)))
+            c->setLookup([ara, sutun = sutun](const QString& t) { ara(sutun, t); });
 }
 
 } // namespace talvo

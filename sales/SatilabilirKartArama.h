@@ -1,15 +1,15 @@
 #pragma once
 // The code lookups of a sales line grid (model, stock and barcode columns) over the kinds
-// that may be sold, and the row of buttons that opens them. The answer is always a barcode:
+// that may be sold, and the columns that carry them. The answer is always a barcode:
 // the chosen card's, or for a model its first card's; the caller's barcode entry fills the
 // line from it.
 #include <QString>
 
-class QToolButton;
-class QWidget;
+#include <functional>
 
 namespace talvo {
 
+class GridView;
 class TDm;
 
 enum class KodSutunu { Model, Stok, Barkod };
@@ -17,17 +17,14 @@ enum class KodSutunu { Model, Stok, Barkod };
 struct KartAramaAyari {
     bool sadeceAktif = false;   // only active models and stock cards (the barcode column lists all)
     QString modelKod;           // stock column: only this model's cards when given
+    QString filtre;             // the text typed in the cell
 };
 
 // The barcode chosen in the lookup remembered under `formAdi` "." the column's control name;
 // empty when the user closed it without a choice.
 QString satilabilirKartAra(TDm& dm, const QString& formAdi, KodSutunu sutun, const KartAramaAyari& ayar = {});
 
-// The three buttons "dbgTVModelKodButton", "dbgTVStokKodButton", "dbgTVBarkodNoButton" in a row.
-struct KodDugmeleri {
-    QWidget* satir = nullptr;
-    QToolButton *model = nullptr, *stok = nullptr, *barkod = nullptr;
-};
-KodDugmeleri kodDugmeleriYap(QWidget* parent);
+// The grid's ModelKod, StokKod and BarkodNo columns open `ara` with their column and the typed text.
+void kodSutunlariniBagla(GridView& grid, std::function<void(KodSutunu, const QString&)> ara);
 
 } // namespace talvo

@@ -103,8 +103,6 @@ public:
                 *BtnNakil = nullptr, *BtnSatisKopyala = nullptr, *BtnExcel = nullptr;
     QToolButton *BtnNakit = nullptr, *BtnKrediKarti = nullptr, *BtnCek = nullptr, *BtnSenet = nullptr,
                 *BtnHavale = nullptr;
-    QToolButton *dbgTVSatisModelKodButton = nullptr, *dbgTVSatisBarkodNoButton = nullptr,
-                *dbgTVSatisStokKodButton = nullptr, *dbgTVSatisSiparisNoButton = nullptr;
     QMenu *pmUrunEkle = nullptr, *pmNakil = nullptr, *pmGrid = nullptr, *pmYazdir = nullptr;
     GridView* dbgTVSatis = nullptr;
     MemTable* mtSatis = nullptr;
@@ -251,9 +249,9 @@ public:
     void BarkodOkuma(const QString& pBarkod);
     void AsortiBarkodOkuma(const QString& pBarkod);
     void SeriBarkodOkuma(const QString& pBarkod);
-    void dbgTVSatisBarkodNoPropertiesButtonClick();
-    void dbgTVSatisStokKodPropertiesButtonClick();
-    void dbgTVSatisModelKodPropertiesButtonClick();
+    void dbgTVSatisBarkodNoPropertiesButtonClick(const QString& filtre = {});
+    void dbgTVSatisStokKodPropertiesButtonClick(const QString& filtre = {});
+    void dbgTVSatisModelKodPropertiesButtonClick(const QString& filtre = {});
     void ResmiGster1Click();
     // ---- pricing ----
     // "TFG": the bulk price entry over the lines (the recalculation opens it too).
@@ -267,7 +265,7 @@ public:
     void BtnUrunEkleClick();
     void StokKartndan1Click();
     void DepoMevcudundan1Click();
-    void dbgTVSatisSiparisNoPropertiesButtonClick();
+    void dbgTVSatisSiparisNoPropertiesButtonClick(const QString& filtre = {});
     void NakilAktar(bool fiyatli);
     void BtnSatisKopyalaClick();
     // The dialogs the pricing opens (tests answer them).
@@ -310,7 +308,7 @@ private:
     QString satirResmi(const QString& modelKod);
     void okumaBaslat();
     void okunanSatir(const QString& barkod, const QString& stokKod, const QString& modelKod, double miktar);
-    void hucreAra(SatirHucresi hucre);
+    void hucreAra(SatirHucresi hucre, const QString& filtre);
     void indirimUygula(double indirim);
     void iskontoUygulaSatir(int row, bool& limitSoylendi);
     void stokSecimAc(const char* sinif, const QString& baslik);

@@ -190,17 +190,15 @@ bool TFrmSatis::siparisSatiri(qint64 siparisNo, const SiparisSatiri& l, double m
     return satirOnayla(row);
 }
 
-void TFrmSatis::dbgTVSatisSiparisNoPropertiesButtonClick()
+void TFrmSatis::dbgTVSatisSiparisNoPropertiesButtonClick(const QString& filtre)
 {
     if (!ekleVeyaDegistir())
         return;
-    const int cur = dbgTVSatis->currentRow();
     const QString ad = objectName() + QStringLiteral(".dbgTVSatisSiparisNo");
     Dm->Oku_gitemindex(ad);
     Dm->ArabulDev(SatisSatirService::siparisAramaSql(cariNo(), paraBirimi()),
                   F("HareketNo;SiraNo;BarkodNo;BirimFiyat;KdvOran;TekHNo;TekSNo;Vade"),
-                  F("10,10,20,10,10,100,150,10,10,10,10,10,10,10,10"),
-                  cur >= 0 ? mtSatis->value(cur, F("SiparisNo")).toString() : QString());
+                  F("10,10,20,10,10,100,150,10,10,10,10,10,10,10,10"), filtre);
     Dm->Yaz_gitemindex(ad);
     if (!Dm->AraOk)
         return;

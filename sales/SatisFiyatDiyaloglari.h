@@ -21,10 +21,10 @@ int hucreArama(QWidget* form, GridView& grid, MemTable& mt, const char* hucre, c
                const QString& sonuc, const QString& genislik, const QString& filtre);
 
 // The grid's three code cells of the despatch and the return, each with its look-up over the
-// sellable kinds (the stock codes of the line's own model); the search starts from the cell's
-// text when `filtreli`. The row as hucreArama gives it.
+// sellable kinds (the stock codes of the line's own model); the search starts from `filtre`,
+// the text typed in the cell. The row as hucreArama gives it.
 enum class SatirHucresi { BarkodNo, StokKod, ModelKod };
-int satirHucresiAra(QWidget* form, GridView& grid, MemTable& mt, SatirHucresi hucre, bool filtreli);
+int satirHucresiAra(QWidget* form, GridView& grid, MemTable& mt, SatirHucresi hucre, const QString& filtre);
 
 // What "Fatura" / "İrsaliye" find made already from the shown document: the waybill's number
 // or the invoice's system number, read again (another user may have made it); empty when none.

@@ -5,8 +5,9 @@
 
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
-#include "platform/Guard.h"
 #include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "shell/Screens.h"
 
@@ -225,13 +226,6 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     EdtBarkod = edit(cxGroupBox2, "EdtBarkod");
     satirUst->addWidget(etiket(cxGroupBox2, nullptr, QStringLiteral("Barkod")));
     satirUst->addWidget(EdtBarkod, 1);
-    for (auto [p, ad, metin] : {std::tuple{&dbgTVSatisModelKodButton, "dbgTVSatisModelKodButton", "Model..."},
-                                {&dbgTVSatisBarkodNoButton, "dbgTVSatisBarkodNoButton", "Barkod..."},
-                                {&dbgTVSatisStokKodButton, "dbgTVSatisStokKodButton", "Stok..."},
-                                {&dbgTVSatisSiparisNoButton, "dbgTVSatisSiparisNoButton", "Sip.No..."}}) {
-        *p = dugme(cxGroupBox2, ad, QString::fromLatin1(metin), 1);
-        satirUst->addWidget(*p);
-    }
     BtnUrunEkle = dugme(cxGroupBox2, "BtnUrunEkle", QStringLiteral("Ürün Ekle"));
     pmUrunEkle = new QMenu(BtnUrunEkle);
     pmUrunEkle->setObjectName(QStringLiteral("pmUrunEkle"));
@@ -306,11 +300,16 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
         return dbgTVSatis->addColumn(QLatin1String(ad), QLatin1String(field), baslik, en);
     };
     kolon("dbgTVSatisSiraNo", "SiraNo", QStringLiteral("No"), 40)->setReadOnly(true);
-    kolon("dbgTVSatisSiparisNo", "SiparisNo", QStringLiteral("Sip.No"), 60)->setDisplayFormat(QStringLiteral("#####0"));
-    kolon("dbgTVSatisModelKod", "ModelKod", QStringLiteral("ModelKod"), 100);
+    GridColumn* siparis = kolon("dbgTVSatisSiparisNo", "SiparisNo", QStringLiteral("Sip.No"), 60);
+    siparis->setDisplayFormat(QStringLiteral("#####0"));
+    siparis->setLookup([this](const QString& t) { dbgTVSatisSiparisNoPropertiesButtonClick(t); });
+    kolon("dbgTVSatisModelKod", "ModelKod", QStringLiteral("ModelKod"), 100)
+        ->setLookup([this](const QString& t) { dbgTVSatisModelKodPropertiesButtonClick(t); });
     kolon("dbgTVSatisPartiNo", "PartiNo", QStringLiteral("PartiNo"), 70)->setReadOnly(true);
-    kolon("dbgTVSatisBarkodNo", "BarkodNo", QStringLiteral("BarkodNo"), 110);
-    kolon("dbgTVSatisStokKod", "StokKod", QStringLiteral("StokKod"), 110);
+    kolon("dbgTVSatisBarkodNo", "BarkodNo", QStringLiteral("BarkodNo"), 110)
+        ->setLookup([this](const QString& t) { dbgTVSatisBarkodNoPropertiesButtonClick(t); });
+    kolon("dbgTVSatisStokKod", "StokKod", QStringLiteral("StokKod"), 110)
+        ->setLookup([this](const QString& t) { dbgTVSatisStokKodPropertiesButtonClick(t); });
     kolon("dbgTVSatisUnvan", "Unvan", QStringLiteral("Unvan"), 180)->setReadOnly(true);
     GridColumn* miktar = kolon("dbgTVSatisMiktar", "Miktar", QStringLiteral("Miktar"), 60);
     kolon("dbgTVSatisParaBirimi", "ParaBirimi", QStringLiteral("PB"), 45)->setPickList(pbler);
@@ -328,7 +327,7 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     GridColumn* top = kolon("dbgTVSatisTopTutar", "TopTutar", QStringLiteral("TopTutar"), 80);
     top->setReadOnly(true);
     kolon("dbgTVSatisDepoKod", "DepoKod", QStringLiteral("DepoKod"), 60)->setVisible(false);
-    kolon("dbgTVSatisTkm", "Tkm", QStringLiteral("Tkm"), 35);
+    kolon("dbgTVSatisTkm", "Tkm", QStringLiteral("Tkm"), 35)->setCheckBox(true);
     kolon("dbgTVSatisTkmNo", "TkmNo", QStringLiteral("TkmNo"), 45);
     kolon("dbgTVSatisTkmKod", "TkmKod", QStringLiteral("TkmKod"), 60)->setVisible(false);
     kolon("dbgTVSatisTkmAd", "TkmAd", QStringLiteral("TkmAd"), 60)->setVisible(false);
@@ -424,7 +423,7 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { dxBarLargeButton2Click(); });
     connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
     Edthareketno->installEventFilter(new EnterFiltresi(this, [this] { EdthareketnoKeyPress(); }));
-    QAction* ara = Edthareketno->addAction(QIcon(), QLineEdit::TrailingPosition);
+    QAction* ara = addLookupButton(Edthareketno);
     ara->setText(QStringLiteral("..."));
     ara->setObjectName(QStringLiteral("EdthareketnoButton"));
     connectGuarded(ara, &QAction::triggered, this, [this] { EdthareketnoPropertiesButtonClick(); });
@@ -440,7 +439,7 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     EdtcariNo->installEventFilter(new EnterFiltresi(this, [this] { EdtcariNoKeyPress(); }));
     EdtcariNo->installEventFilter(new CiftTiklamaFiltresi(this, [this] { EdtcariNoDblClick(); }));
     const auto elips = [this](QLineEdit* e, const char* ad, void (TFrmSatis::*h)()) {
-        QAction* a = e->addAction(QIcon(), QLineEdit::TrailingPosition);
+        QAction* a = addLookupButton(e);
         a->setText(QStringLiteral("..."));
         a->setObjectName(QLatin1String(ad));
         connectGuarded(a, &QAction::triggered, this, [this, h] { (this->*h)(); });
@@ -472,11 +471,6 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     connectGuarded(BtnSenet, &QToolButton::clicked, this, [this] { BtnSenetClick(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
     EdtBarkod->installEventFilter(new EnterFiltresi(this, [this] { EdtBarkodKeyPress(); }));
-    connectGuarded(dbgTVSatisModelKodButton, &QToolButton::clicked, this, [this] { dbgTVSatisModelKodPropertiesButtonClick(); });
-    connectGuarded(dbgTVSatisBarkodNoButton, &QToolButton::clicked, this, [this] { dbgTVSatisBarkodNoPropertiesButtonClick(); });
-    connectGuarded(dbgTVSatisStokKodButton, &QToolButton::clicked, this, [this] { dbgTVSatisStokKodPropertiesButtonClick(); });
-    connectGuarded(dbgTVSatisSiparisNoButton, &QToolButton::clicked, this,
-                   [this] { dbgTVSatisSiparisNoPropertiesButtonClick(); });
     connectGuarded(BtnTFG, &QToolButton::clicked, this, [this] { BtnTFGClick(); });
     connectGuarded(BtnFiyatListesi, &QToolButton::clicked, this, [this] { BtnFiyatListesiClick(); });
     connectGuarded(BtnIndirimYap, &QToolButton::clicked, this, [this] { BtnIndirimYapClick(); });

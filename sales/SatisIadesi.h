@@ -80,8 +80,6 @@ public:
     QLabel *cxLabel3 = nullptr, *LbCari = nullptr;   // the warehouse label, the invoiced picture
     QToolButton *BtnAlisIadeAktar = nullptr, *BtnUrunEkle = nullptr, *BtnFiyatListesi = nullptr, *BtnTFG = nullptr,
                 *BtnFatura = nullptr, *BtnIrsaliye = nullptr;
-    QToolButton *dbgTVSatisModelKodButton = nullptr, *dbgTVSatisBarkodNoButton = nullptr,
-                *dbgTVSatisStokKodButton = nullptr;
     QMenu *pmUrunEkle = nullptr, *pmGrid = nullptr, *pmResim = nullptr;
     GridView* dbgTVSatis = nullptr;
     MemTable* mtSatis = nullptr;
@@ -142,9 +140,9 @@ public:
     void mtSatisModelKodValidate(int row);
     // The stock card's price for a line a program path filled (not while loading).
     void mtSatisUnvanValidate(int row);
-    void dbgTVSatisBarkodNoPropertiesButtonClick();
-    void dbgTVSatisStokKodPropertiesButtonClick();
-    void dbgTVSatisModelKodPropertiesButtonClick();
+    void dbgTVSatisBarkodNoPropertiesButtonClick(const QString& filtre = {});
+    void dbgTVSatisStokKodPropertiesButtonClick(const QString& filtre = {});
+    void dbgTVSatisModelKodPropertiesButtonClick(const QString& filtre = {});
     void BtnUrunEkleClick();
     void StokKartndan1Click();
     void DepoMevcudundan1Click();
@@ -209,7 +207,7 @@ private:
     SatirFiyati satirFiyati(int row) const;
     void satirFiyatiYaz(int row, const SatirFiyati& s);
     void iskontoUygula(int row);
-    void hucreAra(SatirHucresi hucre);
+    void hucreAra(SatirHucresi hucre, const QString& filtre);
     void stokSecimAc(const char* sinif);
     bool ara(QLineEdit* alan, const QString& sql, const QString& sonuc, const QString& genislik);
     QString formsIni() const;

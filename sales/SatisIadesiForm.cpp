@@ -4,6 +4,7 @@
 #include "core/Dm.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "sales/TusOlaylari.h"
 #include "shell/Screens.h"
@@ -111,12 +112,6 @@ TFrmSatisIadesi::TFrmSatisIadesi(QWidget* parent) : TFBaseHareket(parent), m_mt(
     // ---- buttons over the lines ----
     auto* ust = new QHBoxLayout;
     govde->addLayout(ust);
-    for (auto [p, ad, metin] : {std::tuple{&dbgTVSatisModelKodButton, "dbgTVSatisModelKodButton", "Model..."},
-                                {&dbgTVSatisBarkodNoButton, "dbgTVSatisBarkodNoButton", "Barkod..."},
-                                {&dbgTVSatisStokKodButton, "dbgTVSatisStokKodButton", "Stok..."}}) {
-        *p = dugme(w, ad, QString::fromLatin1(metin));
-        ust->addWidget(*p);
-    }
     BtnUrunEkle = dugme(w, "BtnUrunEkle", QStringLiteral("Ürün Ekle"));
     pmUrunEkle = adli(new QMenu(BtnUrunEkle), "pmUrunEkle");
     connectGuarded(adli(pmUrunEkle->addAction(QStringLiteral("Stok Kartından")), "StokKartndan1"), &QAction::triggered,
@@ -164,11 +159,14 @@ TFrmSatisIadesi::TFrmSatisIadesi(QWidget* parent) : TFBaseHareket(parent), m_mt(
         return dbgTVSatis->addColumn(QLatin1String(ad), QLatin1String(alan), baslik, en);
     };
     kolon("dbgTVSatisSiraNo", "SiraNo", QStringLiteral("No"), 40)->setReadOnly(true);
-    kolon("dbgTVSatisModelKod", "ModelKod", QStringLiteral("ModelKod"), 100);
+    kolon("dbgTVSatisModelKod", "ModelKod", QStringLiteral("ModelKod"), 100)
+        ->setLookup([this](const QString& t) { dbgTVSatisModelKodPropertiesButtonClick(t); });
     kolon("dbgTVSatisSiparisNo", "SiparisNo", QStringLiteral("Sip.No"), 60)->setVisible(false);
     kolon("dbgTVSatisPartiNo", "PartiNo", QStringLiteral("PartiNo"), 70)->setVisible(false);
-    kolon("dbgTVSatisBarkodNo", "BarkodNo", QStringLiteral("BarkodNo"), 110);
-    kolon("dbgTVSatisStokKod", "StokKod", QStringLiteral("StokKod"), 110);
+    kolon("dbgTVSatisBarkodNo", "BarkodNo", QStringLiteral("BarkodNo"), 110)
+        ->setLookup([this](const QString& t) { dbgTVSatisBarkodNoPropertiesButtonClick(t); });
+    kolon("dbgTVSatisStokKod", "StokKod", QStringLiteral("StokKod"), 110)
+        ->setLookup([this](const QString& t) { dbgTVSatisStokKodPropertiesButtonClick(t); });
     kolon("dbgTVSatisUnvan", "Unvan", QStringLiteral("Unvan"), 180)->setReadOnly(true);
     GridColumn* miktar = kolon("dbgTVSatisMiktar", "Miktar", QStringLiteral("Miktar"), 60);
     kolon("dbgTVSatisParaBirimi", "ParaBirimi", QStringLiteral("PB"), 45)->setPickList(pbler);
@@ -229,7 +227,7 @@ TFrmSatisIadesi::TFrmSatisIadesi(QWidget* parent) : TFBaseHareket(parent), m_mt(
     connectGuarded(DTarih, &QLineEdit::editingFinished, this, [this] { DTarihExit(); });
     connectGuarded(chb_ParaBirimi, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
     const auto elips = [this](QLineEdit* e, const char* ad, void (TFrmSatisIadesi::*h)()) {
-        QAction* a = adli(e->addAction(QIcon(), QLineEdit::TrailingPosition), ad);
+        QAction* a = adli(addLookupButton(e), ad);
         a->setText(QStringLiteral("..."));
         connectGuarded(a, &QAction::triggered, this, [this, h] { (this->*h)(); });
     };
@@ -244,12 +242,6 @@ TFrmSatisIadesi::TFrmSatisIadesi(QWidget* parent) : TFBaseHareket(parent), m_mt(
     connectGuarded(BtnTFG, &QToolButton::clicked, this, [this] { BtnTFGClick(); });
     connectGuarded(BtnFatura, &QToolButton::clicked, this, [this] { BtnFaturaClick(); });
     connectGuarded(BtnIrsaliye, &QToolButton::clicked, this, [this] { BtnIrsaliyeClick(); });
-    connectGuarded(dbgTVSatisModelKodButton, &QToolButton::clicked, this,
-                   [this] { dbgTVSatisModelKodPropertiesButtonClick(); });
-    connectGuarded(dbgTVSatisBarkodNoButton, &QToolButton::clicked, this,
-                   [this] { dbgTVSatisBarkodNoPropertiesButtonClick(); });
-    connectGuarded(dbgTVSatisStokKodButton, &QToolButton::clicked, this,
-                   [this] { dbgTVSatisStokKodPropertiesButtonClick(); });
     connectGuarded(dbgTVSatis, &GridView::rowDoubleClicked, this, [this](int) {
         if (TFBaseHareket::glbDurum != Bos)
             pmResim->popup(QCursor::pos());

@@ -194,25 +194,25 @@ void TFrmSatisIadesi::mtSatisModelKodValidate(int row)
 
 // ---- cell look-ups ------------------------------------------------------------------------------
 
-void TFrmSatisIadesi::hucreAra(SatirHucresi hucre)
+void TFrmSatisIadesi::hucreAra(SatirHucresi hucre, const QString& filtre)
 {
     if (ekleVeyaDegistir())
-        satirHucresiAra(this, *dbgTVSatis, *mtSatis, hucre, true);
+        satirHucresiAra(this, *dbgTVSatis, *mtSatis, hucre, filtre);
 }
 
-void TFrmSatisIadesi::dbgTVSatisBarkodNoPropertiesButtonClick()
+void TFrmSatisIadesi::dbgTVSatisBarkodNoPropertiesButtonClick(const QString& filtre)
 {
-    hucreAra(SatirHucresi::BarkodNo);
+    hucreAra(SatirHucresi::BarkodNo, filtre);
 }
 
-void TFrmSatisIadesi::dbgTVSatisStokKodPropertiesButtonClick()
+void TFrmSatisIadesi::dbgTVSatisStokKodPropertiesButtonClick(const QString& filtre)
 {
-    hucreAra(SatirHucresi::StokKod);
+    hucreAra(SatirHucresi::StokKod, filtre);
 }
 
-void TFrmSatisIadesi::dbgTVSatisModelKodPropertiesButtonClick()
+void TFrmSatisIadesi::dbgTVSatisModelKodPropertiesButtonClick(const QString& filtre)
 {
-    hucreAra(SatirHucresi::ModelKod);
+    hucreAra(SatirHucresi::ModelKod, filtre);
 }
 
 void TFrmSatisIadesi::UrunResmi1Click()

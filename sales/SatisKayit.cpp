@@ -3,10 +3,10 @@
 #include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "core/FaturaMuhasebesi.h"
+#include "core/StokCikisi.h"
 #include "invoicing/FaturaDeposu.h"
 #include "sales/SatisPara.h"
 #include "sales/SiparisTakip.h"
-#include "sales/StokCikisi.h"
 
 #include <QHash>
 #include <QMap>
@@ -174,8 +174,8 @@ void SatisKayitService::stokKontrol(const SatisKaydi& k)
     // one check per key with what the whole despatch takes out of it
     QList<StokCikisi> cikislar;
     for (const SatisSatiri& s : b.satirlar)
-        cikislar.append({s.stokKod, s.partiNo, s.barkodNo, s.miktar});
-    stokCikisKontrol(m_dm, b.depoKod, cikislar);
+        cikislar.append({s.stokKod, s.partiNo, s.barkodNo, s.miktar, b.depoKod});
+    stokCikisKontrol(m_dm, cikislar);
 }
 
 // ---- phase 2 ------------------------------------------------------------------------------

@@ -391,11 +391,11 @@ void TFrmSatis::SeriBarkodOkuma(const QString& pBarkod)
 
 // ---- cell look-ups and the picture ---------------------------------------------------------------
 
-void TFrmSatis::hucreAra(SatirHucresi hucre)
+void TFrmSatis::hucreAra(SatirHucresi hucre, const QString& filtre)
 {
     if (!ekleVeyaDegistir())
         return;
-    const int row = satirHucresiAra(this, *dbgTVSatis, *mtSatis, hucre, false);
+    const int row = satirHucresiAra(this, *dbgTVSatis, *mtSatis, hucre, filtre);
     if (row < 0)
         return;
     const QScopedValueRollback sessiz(AutoEdit, true);
@@ -423,7 +423,7 @@ int hucreArama(QWidget* form, GridView& grid, MemTable& mt, const char* hucre, c
     return row;
 }
 
-int satirHucresiAra(QWidget* form, GridView& grid, MemTable& mt, SatirHucresi hucre, bool filtreli)
+int satirHucresiAra(QWidget* form, GridView& grid, MemTable& mt, SatirHucresi hucre, const QString& filtre)
 {
     const int row = grid.currentRow();
     const auto metin = [&](const char* alan) {
@@ -433,30 +433,30 @@ int satirHucresiAra(QWidget* form, GridView& grid, MemTable& mt, SatirHucresi hu
     switch (hucre) {
     case SatirHucresi::BarkodNo:
         return hucreArama(form, grid, mt, "dbgTVSatisBarkodNo", sv.barkodAramaSql(), F("Barkod"), F("20,50,100"),
-                          filtreli ? metin("BarkodNo") : QString());
+                          filtre);
     case SatirHucresi::StokKod:
         return hucreArama(form, grid, mt, "dbgTVSatisStokKod", sv.stokAramaSql(metin("ModelKod")), F("Barkod"),
-                          F("50,100,20"), filtreli ? metin("StokKod") : QString());
+                          F("50,100,20"), filtre);
     case SatirHucresi::ModelKod:
         return hucreArama(form, grid, mt, "dbgTVSatisModelKod", sv.modelAramaSql(), F("ModelKod"), F("50,100"),
-                          filtreli ? metin("ModelKod") : QString());
+                          filtre);
     }
     return -1;
 }
 
-void TFrmSatis::dbgTVSatisBarkodNoPropertiesButtonClick()
+void TFrmSatis::dbgTVSatisBarkodNoPropertiesButtonClick(const QString& filtre)
 {
-    hucreAra(SatirHucresi::BarkodNo);
+    hucreAra(SatirHucresi::BarkodNo, filtre);
 }
 
-void TFrmSatis::dbgTVSatisStokKodPropertiesButtonClick()
+void TFrmSatis::dbgTVSatisStokKodPropertiesButtonClick(const QString& filtre)
 {
-    hucreAra(SatirHucresi::StokKod);
+    hucreAra(SatirHucresi::StokKod, filtre);
 }
 
-void TFrmSatis::dbgTVSatisModelKodPropertiesButtonClick()
+void TFrmSatis::dbgTVSatisModelKodPropertiesButtonClick(const QString& filtre)
 {
-    hucreAra(SatirHucresi::ModelKod);
+    hucreAra(SatirHucresi::ModelKod, filtre);
 }
 
 void TFrmSatis::ResmiGster1Click()

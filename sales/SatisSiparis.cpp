@@ -94,17 +94,13 @@ TFSatisSiparis::TFSatisSiparis(QWidget* parent) : TFSatinAlmaSiparis(satisSipari
     connectGuarded(SeiliModel1, &QAction::triggered, this, [this] { SeiliModel1Click(); });
     connectGuarded(mrnler1, &QAction::triggered, this, [this] { mrnler1Click(); });
 
-    // the code lookups of the grid
-    const KodDugmeleri kd = kodDugmeleriYap(cxGroupBox2);
-    dbgTVModelKodButton = kd.model;
-    dbgTVStokKodButton = kd.stok;
-    dbgTVBarkodNoButton = kd.barkod;
-    if (auto* v = qobject_cast<QVBoxLayout*>(cxGroupBox2->layout()))
-        v->insertWidget(1, kd.satir);
-    dbgTVSModelKodButton->hide();
-    connectGuarded(dbgTVModelKodButton, &QToolButton::clicked, this, [this] { dbgTVModelKodPropertiesButtonClick(); });
-    connectGuarded(dbgTVStokKodButton, &QToolButton::clicked, this, [this] { dbgTVStokKodPropertiesButtonClick(); });
-    connectGuarded(dbgTVBarkodNoButton, &QToolButton::clicked, this, [this] { dbgTVBarkodNoPropertiesButtonClick(); });
+    // the code lookups of the grid: the sellable kinds, not the purchase order's
+    kodSutunlariniBagla(*dbgTV, [this](KodSutunu sutun, const QString& t) {
+        if (sutun == KodSutunu::Barkod)
+            dbgTVBarkodNoPropertiesButtonClick(t);
+        else
+            kodAra(sutun, t);
+    });
 }
 
 void TFSatisSiparis::FormShow()
@@ -186,35 +182,38 @@ void TFSatisSiparis::barkodYaz(const QString& barkod)
         mtSatis->setValue(row, QStringLiteral("BarkodNo"), barkod);
 }
 
-void TFSatisSiparis::kodAra(KodSutunu sutun)
+void TFSatisSiparis::kodAra(KodSutunu sutun, const QString& filtre)
 {
     const int row = dbgTV->currentRow();
     if ((glbDurum != Ekle && glbDurum != Degistir) || row < 0)
         return;
     KartAramaAyari a;
     a.sadeceAktif = true;
+    a.filtre = filtre;
     if (sutun == KodSutunu::Stok)
         a.modelKod = mtSatis->value(row, QStringLiteral("ModelKod")).toString().trimmed();
     barkodYaz(satilabilirKartAra(*Dm, objectName(), sutun, a));
 }
 
-void TFSatisSiparis::dbgTVModelKodPropertiesButtonClick()
+void TFSatisSiparis::dbgTVModelKodPropertiesButtonClick(const QString& filtre)
 {
-    kodAra(KodSutunu::Model);
+    kodAra(KodSutunu::Model, filtre);
 }
 
-void TFSatisSiparis::dbgTVStokKodPropertiesButtonClick()
+void TFSatisSiparis::dbgTVStokKodPropertiesButtonClick(const QString& filtre)
 {
-    kodAra(KodSutunu::Stok);
+    kodAra(KodSutunu::Stok, filtre);
 }
 
-void TFSatisSiparis::dbgTVBarkodNoPropertiesButtonClick()
+void TFSatisSiparis::dbgTVBarkodNoPropertiesButtonClick(const QString& filtre)
 {
     // the barcode column lists every card of the kinds, active or not
     const int row = dbgTV->currentRow();
     if ((glbDurum != Ekle && glbDurum != Degistir) || row < 0)
         return;
-    barkodYaz(satilabilirKartAra(*Dm, objectName(), KodSutunu::Barkod));
+    KartAramaAyari a;
+    a.filtre = filtre;
+    barkodYaz(satilabilirKartAra(*Dm, objectName(), KodSutunu::Barkod, a));
 }
 
 void TFSatisSiparis::BtnSatinAlmaSiparisClick()

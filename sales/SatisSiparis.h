@@ -25,7 +25,6 @@ public:
 
     QAction* Malzemeler1 = nullptr;
     QToolButton *BtnSatinAlmaSiparis = nullptr, *BtnMailGonder = nullptr;
-    QToolButton *dbgTVModelKodButton = nullptr, *dbgTVStokKodButton = nullptr, *dbgTVBarkodNoButton = nullptr;
     // SiparisRezerveKaynagi: the lines and rates the reservation reads.
     QList<RezerveSiparisSatiri> rezerveSatirlari() const override;
     std::array<double, 3> islemKurlari() const override;
@@ -72,16 +71,16 @@ public:
 
     // The code lookups of the grid over the sellable kinds (add and edit mode); the chosen
     // card's barcode fills the line.
-    void dbgTVModelKodPropertiesButtonClick();
-    void dbgTVStokKodPropertiesButtonClick();
-    void dbgTVBarkodNoPropertiesButtonClick();
+    void dbgTVModelKodPropertiesButtonClick(const QString& filtre = {});
+    void dbgTVStokKodPropertiesButtonClick(const QString& filtre = {});
+    void dbgTVBarkodNoPropertiesButtonClick(const QString& filtre = {});
 
 protected:
     void FormShow() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void kodAra(KodSutunu sutun);
+    void kodAra(KodSutunu sutun, const QString& filtre);
     void barkodYaz(const QString& barkod);
     void iskontoUygula(bool tumu);
     void fiyatYaz(int row, double fiyat);

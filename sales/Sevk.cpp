@@ -7,9 +7,7 @@
 #include "shell/MenuServicePrefs.h"
 
 #include <QComboBox>
-#include <QLayout>
 #include <QLineEdit>
-#include <QToolButton>
 
 namespace talvo {
 
@@ -18,18 +16,8 @@ TFrmsevk::TFrmsevk(QWidget* parent) : TFrmStokBelgesi(sevkTuru(), parent)
     const int gbp = chb_ParaBirimi->findText(QStringLiteral("GBP"));
     if (gbp >= 0)
         chb_ParaBirimi->removeItem(gbp);
-    dbgTVSiparisNoButton = new QToolButton(cxGroupBox2);
-    dbgTVSiparisNoButton->setObjectName(QStringLiteral("dbgTVSiparisNoButton"));
-    dbgTVSiparisNoButton->setText(QStringLiteral("Sip.No..."));
-    connectGuarded(dbgTVSiparisNoButton, &QToolButton::clicked, this, [this] { dbgTVSiparisNoPropertiesButtonClick(); });
-    // beside the line's other lookups
-    if (QLayout* root = cxGroupBox2->layout())
-        for (int i = 0; i < root->count(); ++i)
-            if (auto* l = qobject_cast<QBoxLayout*>(root->itemAt(i)->layout());
-                l && l->indexOf(dbgTVModelKodButton) >= 0) {
-                l->insertWidget(0, dbgTVSiparisNoButton);
-                break;
-            }
+    if (GridColumn* c = dbgTV->columnByField(QStringLiteral("SiparisNo")))
+        c->setLookup([this](const QString& t) { dbgTVSiparisNoPropertiesButtonClick(t); });
     if (GridColumn* c = dbgTV->columnByField(QStringLiteral("PartiNo")))
         c->setReadOnly(true);
 }
@@ -76,13 +64,13 @@ void TFrmsevk::yazdirmaHatasi(const Error& e)
     Dialogs::showError(QStringLiteral("Sevk föyü yazdırılamadı."), e);
 }
 
-void TFrmsevk::dbgTVSiparisNoPropertiesButtonClick()
+void TFrmsevk::dbgTVSiparisNoPropertiesButtonClick(const QString& filtre)
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     siparisSatiriSec(SevkKancasi::siparisSatirlariSql(EdtCariNo->text().trimmed(), TDm::GetSqlDate(),
                                                          chb_ParaBirimi->currentText()),
-                     SevkKancasi::kSonucAlanlari, SevkKancasi::kGenislikler);
+                     SevkKancasi::kSonucAlanlari, SevkKancasi::kGenislikler, filtre);
 }
 
 } // namespace talvo

@@ -12,12 +12,11 @@ class TFrmsevk : public TFrmStokBelgesi {
 public:
     explicit TFrmsevk(QWidget* parent = nullptr);
 
-    QToolButton* dbgTVSiparisNoButton = nullptr;
 
     void BtnEkleClick() override;
     void BtnDegistirClick() override;
     // The open order lines of the account for the current line.
-    void dbgTVSiparisNoPropertiesButtonClick();
+    void dbgTVSiparisNoPropertiesButtonClick(const QString& filtre = {});
 
 protected:
     StokBelgeKancasi* kanca() override { return &m_kanca; }

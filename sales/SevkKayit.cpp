@@ -1,9 +1,9 @@
 #include "sales/SevkKayit.h"
 
 #include "core/Dm.h"
+#include "core/StokCikisi.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
-#include "sales/StokCikisi.h"
 
 #include <QHash>
 #include <QSet>
@@ -91,9 +91,9 @@ void SevkKancasi::stokKontrol(TDm& dm, const StokBelgesi& b)
         if (it != yuklenen.cend() && it->first == s.stokKod)
             miktar -= it->second;
         if (miktar != 0)
-            cikislar.append({s.stokKod, s.partiNo, s.barkodNo, miktar});
+            cikislar.append({s.stokKod, s.partiNo, s.barkodNo, miktar, b.depoKod});
     }
-    stokCikisKontrol(dm, b.depoKod, cikislar);
+    stokCikisKontrol(dm, cikislar);
 }
 
 void SevkKancasi::satirYazildi(TDm& dm, const StokBelgesi&, const StokSatiri& s)

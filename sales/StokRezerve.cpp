@@ -6,6 +6,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "sales/SatilabilirKartArama.h"
 #include "sales/SatisSatirService.h"
@@ -40,7 +41,7 @@ QLineEdit* edit(QWidget* parent, const char* ad)
 
 QAction* aramaDugmesi(QLineEdit* e)
 {
-    QAction* a = e->addAction(QIcon(), QLineEdit::TrailingPosition);
+    QAction* a = addLookupButton(e);
     a->setText(QStringLiteral("..."));
     a->setObjectName(e->objectName() + QStringLiteral("Button"));
     return a;
@@ -83,11 +84,6 @@ TFStokRezerve::TFStokRezerve(QWidget* parent) : TFBaseHareket(parent), m_mt(std:
     g->addWidget(BtnUrunEkle, 0, 5);
     root->addWidget(ust);
 
-    const KodDugmeleri kd = kodDugmeleriYap(cxGroupBox2);
-    dbgTVModelKodButton = kd.model;
-    dbgTVStokKodButton = kd.stok;
-    dbgTVBarkodNoButton = kd.barkod;
-    root->addWidget(kd.satir);
 
     mtSatis = m_mt.get();
     mtSatis->addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
@@ -141,9 +137,7 @@ TFStokRezerve::TFStokRezerve(QWidget* parent) : TFBaseHareket(parent), m_mt(std:
             KayitOku(no);
     });
     connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
-    connectGuarded(dbgTVModelKodButton, &QToolButton::clicked, this, [this] { dbgTVModelKodPropertiesButtonClick(); });
-    connectGuarded(dbgTVStokKodButton, &QToolButton::clicked, this, [this] { dbgTVStokKodPropertiesButtonClick(); });
-    connectGuarded(dbgTVBarkodNoButton, &QToolButton::clicked, this, [this] { dbgTVBarkodNoPropertiesButtonClick(); });
+    kodSutunlariniBagla(*dbgTV, [this](KodSutunu sutun, const QString& t) { kodAra(sutun, t); });
 }
 
 TFStokRezerve::~TFStokRezerve()
@@ -451,29 +445,31 @@ bool TFStokRezerve::depoCik(QLineEdit* alan)
     return false;
 }
 
-void TFStokRezerve::kodAra(KodSutunu sutun)
+void TFStokRezerve::kodAra(KodSutunu sutun, const QString& filtre)
 {
     const int row = dbgTV->currentRow();
     if ((glbDurum != Ekle && glbDurum != Degistir) || row < 0)
         return;
-    const QString barkod = satilabilirKartAra(*Dm, objectName(), sutun);
+    KartAramaAyari a;
+    a.filtre = filtre;
+    const QString barkod = satilabilirKartAra(*Dm, objectName(), sutun, a);
     if (!barkod.isEmpty())
         mtSatis->setValue(row, QStringLiteral("BarkodNo"), barkod);
 }
 
 void TFStokRezerve::dbgTVModelKodPropertiesButtonClick()
 {
-    kodAra(KodSutunu::Model);
+    kodAra(KodSutunu::Model, {});
 }
 
 void TFStokRezerve::dbgTVStokKodPropertiesButtonClick()
 {
-    kodAra(KodSutunu::Stok);
+    kodAra(KodSutunu::Stok, {});
 }
 
 void TFStokRezerve::dbgTVBarkodNoPropertiesButtonClick()
 {
-    kodAra(KodSutunu::Barkod);
+    kodAra(KodSutunu::Barkod, {});
 }
 
 // ---- lines ------------------------------------------------------------------------------

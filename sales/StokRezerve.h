@@ -33,8 +33,7 @@ public:
     QLineEdit *Edthareketno = nullptr, *EdtTarih = nullptr, *EdtSaat = nullptr, *EdtDepoKod = nullptr,
               *EdtRezervDepoKod = nullptr;
     QPlainTextEdit* EdtAciklama = nullptr;
-    QToolButton *BtnUrunEkle = nullptr, *dbgTVModelKodButton = nullptr, *dbgTVStokKodButton = nullptr,
-                *dbgTVBarkodNoButton = nullptr;
+    QToolButton* BtnUrunEkle = nullptr;
     GridView* dbgTV = nullptr;
     MemTable* mtSatis = nullptr;
 
@@ -78,7 +77,7 @@ private:
     void modelDegisti(int row);
     bool satirKontrol(int row);
     void depoAra(QLineEdit* alan);
-    void kodAra(KodSutunu sutun);
+    void kodAra(KodSutunu sutun, const QString& filtre);
 
     std::unique_ptr<MemTable> m_mt;
 };

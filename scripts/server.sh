@@ -130,6 +130,9 @@ RemoteServicePort = $port
 AuthServer = Srp
 UserManager = Srp
 WireCrypt = Enabled
+# a workstation that lost its power is noticed within minutes: its attachment ends, and with it
+# the user's active mark
+DummyPacketInterval = 60
 CONF
 
 env_fb=(env -u ISC_USER -u ISC_PASSWORD -u FIREBIRD_TMP -u FIREBIRD_MSG

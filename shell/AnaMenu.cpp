@@ -137,6 +137,7 @@ TFrmAnaMenu::TFrmAnaMenu(QWidget* parent) : QDialog(parent)
     if (Dm)
         m_companions->attachTo(*Dm);
     m_runner.today = [this] { return today(); };
+    m_runner.opener = this;
     m_runner.afterRatesShown = [this] { KurEtiketleri(); };
     restoreWindowPlacement();
 }
@@ -301,12 +302,18 @@ void TFrmAnaMenu::readPreferences()
 
 void TFrmAnaMenu::loadLists()
 {
+    // the pick lists of the screens (kinds, warehouses, subcontractors, models, stock and
+    // sample codes) are read from these caches
     Dm->FillHesapPlani();
     Dm->FillTumHesapPlani();
+    Dm->FillDepoList();
+    Dm->FillFasoncuList();
+    Dm->FillCinsList();
     Dm->FillYetki();
     Dm->FillKartYetkiList(Dm->glbKullaniciAdi);
-    // warehouses, subcontractors, kinds, model, stock and sample codes: their lists join
-    // here when the data module offers them
+    Dm->FillModelKodList();
+    Dm->FillStokKodList();
+    Dm->FillNumuneKodList();
     Dm->DepoYetkim = Dm->GetDepoKartFiltre(QStringLiteral("depokod"));
     Dm->CariYetkim = Dm->GetCariKartFiltre(QStringLiteral("kartno"));
     Dm->FiyatListesiYetkim = Dm->GetFiyatListesiKartFiltre(QStringLiteral("listeno"));

@@ -150,6 +150,7 @@ TFrmAnaMenu1::TFrmAnaMenu1(QWidget* parent) : QDialog(parent)
     if (Dm)
         m_companions->attachTo(*Dm);
     m_runner.today = [this] { return today(); };
+    m_runner.opener = this;
     m_runner.afterRatesShown = [this] { KurIzgarasi(); };
     m_keys = new AnaMenuTuslari(this, [this](int key) { return ApplicationEvents1ShortCut(key); });
     setWindowState(Qt::WindowMaximized);

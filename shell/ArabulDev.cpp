@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -71,8 +72,16 @@ TDm::ArabulSonuc TFArabulDevUnit::Goster(const QString& sql, const QStringList& 
     m_genislik = 0;
     if (!Hazirlandi) {
         izgara->varsayilanDuzen();
-        m_genislik = std::max(300, izgara->genislikleriUygula(gColumnsWith) + 40);
+        izgara->genislikleriUygula(gColumnsWith);
     }
+    // a saved layout keeps its widths, but no column is narrower than its content
+    const int toplam = izgara->icerigeGoreGenislet();
+    const QScreen* ekran = screen();
+    const int enFazla = ekran ? ekran->availableGeometry().width() : 1600;
+    m_genislik = std::clamp(toplam + 40, 300, std::max(300, enFazla));
+    m_kendiGenisligi = !Hazirlandi;
+    if (IlkKolonaDon)
+        izgara->bosAramaKolonundaIlk();
     izgara->aramayiBaslat();
     exec();
 
@@ -84,8 +93,21 @@ TDm::ArabulSonuc TFArabulDevUnit::Goster(const QString& sql, const QStringList& 
 void TFArabulDevUnit::FormShow()
 {
     TFBaseForm::FormShow();
-    if (m_genislik > 0)
+    // one dialog serves every lookup: a lookup maximised before opens the next one at its size
+    if (isMaximized())
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    // a new lookup takes its columns' width; a known one its stored size, widened to show them
+    if (m_kendiGenisligi || m_genislik > width())
         resize(m_genislik, height());
+    // a window widened to its columns stays on the screen
+    if (const QScreen* ekran = screen()) {
+        const QRect alan = ekran->availableGeometry();
+        QPoint yer = pos();
+        yer.setX(std::max(alan.left(), std::min(yer.x(), alan.right() + 1 - width())));
+        yer.setY(std::max(alan.top(), std::min(yer.y(), alan.bottom() + 1 - height())));
+        if (yer != pos())
+            move(yer);
+    }
     dbg->view()->setFocus();
 }
 

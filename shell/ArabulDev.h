@@ -49,7 +49,8 @@ protected:
 private:
     bool m_tamam = false;
     int m_siraliKonum = 0;
-    int m_genislik = 0;   // from the caller's widths, 0: keep the window's
+    int m_genislik = 0;             // what the bound columns need, within the screen
+    bool m_kendiGenisligi = false;  // no stored layout: the window takes exactly that
 };
 
 // The shared dialogs made at start-up (made now when the start-up did not).

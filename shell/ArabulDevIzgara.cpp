@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -55,15 +56,6 @@ QString AlanMetni(const QVariant& v)
     }
 }
 
-QString AramaKatla(const QString& text)
-{
-    QString s = text;
-    // Before lowering: Qt lowers "İ" to "i" plus a combining dot.
-    s.replace(QChar(0x0130), QLatin1Char('i'));
-    s.replace(QChar(0x0131), QLatin1Char('i'));
-    return s.toLower();
-}
-
 QString CozulmusMetin(const QString& value)
 {
     if (value.size() <= kKarisikIsaret.size() || !value.startsWith(kKarisikIsaret))
@@ -95,6 +87,7 @@ ArabulIzgara::ArabulIzgara(int kolonSayisi, QWidget* parent) : QWidget(parent)
     mt = new MemTable(this);
     dbg = new GridView(this, QStringLiteral("dbg"));
     dbg->setTable(mt);
+    dbg->setFilterRowVisible(true);
     layout->addWidget(dbg, 1);
     for (int i = 1; i <= kolonSayisi; ++i) {
         GridColumn* c = dbg->addColumn(QStringLiteral("dbgTVDBColumn%1").arg(i), QString());
@@ -172,6 +165,29 @@ int ArabulIzgara::genislikleriUygula(const QString& liste)
     return toplam;
 }
 
+int ArabulIzgara::icerigeGoreGenislet(int satir, int ust)
+{
+    const QFontMetrics rows = dbg->view()->fontMetrics();
+    const QFontMetrics header = dbg->view()->header()->fontMetrics();
+    // the cell's margins and the sort arrow beside a caption
+    const int pay = 2 * (dbg->view()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 8;
+    const int okPayi = dbg->view()->style()->pixelMetric(QStyle::PM_HeaderMarkSize) + 8;
+    const int n = std::min(satir, mt->rowCount());
+    int toplam = 0;
+    for (int i = 0; i < m_bagli; ++i) {
+        GridColumn* c = kolonlar[i];
+        const int f = mt->fieldIndex(c->fieldName());
+        int en = header.horizontalAdvance(c->caption()) + okPayi;
+        for (int r = 0; r < n && f >= 0; ++r)
+            en = std::max(en, rows.horizontalAdvance(c->displayText(mt->value(r, f))) + pay);
+        en = std::min(en, ust);
+        if (c->width() < en)
+            c->setWidth(en);
+        toplam += c->width();
+    }
+    return toplam;
+}
+
 void ArabulIzgara::aramaHazirla(int konum, const QString& filtre, bool etkin)
 {
     if (konum < 0 || konum >= dbg->columnCount())
@@ -179,6 +195,18 @@ void ArabulIzgara::aramaHazirla(int konum, const QString& filtre, bool etkin)
     m_hazirKonum = konum;
     m_hazirFiltre = filtre;
     m_hazirEtkin = etkin;
+}
+
+void ArabulIzgara::bosAramaKolonundaIlk()
+{
+    const GridColumn* c = dbg->columnAt(m_hazirKonum);
+    if (c && c->isVisible())
+        return;
+    for (int konum = 0; konum < dbg->columnCount(); ++konum)
+        if (dbg->columnAt(konum)->isVisible()) {
+            m_hazirKonum = konum;
+            return;
+        }
 }
 
 void ArabulIzgara::aramayiBaslat()
@@ -214,7 +242,7 @@ void ArabulIzgara::filtrele(int konum, const QString& metin)
 
 void ArabulIzgara::filtreyiYenile()
 {
-    const QString aranan = AramaKatla(EdFiltre->text());
+    const QString aranan = searchFold(EdFiltre->text());
     GridColumn* c = kolonlar.value(m_aramaKolonu);
     const int f = c && !c->fieldName().isEmpty() ? mt->fieldIndex(c->fieldName()) : -1;
     if (aranan.isEmpty() || f < 0) {
@@ -225,7 +253,7 @@ void ArabulIzgara::filtreyiYenile()
         mt->setFilter([c, f, aranan](const MemTable& t, int row) {
             const QVariant& v = t.value(row, f);
             const QString metin = v.typeId() == QMetaType::QString ? v.toString() : c->displayText(v);
-            return AramaKatla(metin).contains(aranan);
+            return searchFold(metin).contains(aranan);
         });
     }
     ilkSatiraGit();

@@ -1,6 +1,6 @@
 #pragma once
-// The grid the lookup and list dialogs share: a filter row above a grid of prepared
-// columns, the rows of one query held in memory, a search column that the typed text
+// The grid the lookup and list dialogs share: a filter box above a grid of prepared
+// columns with a filter row, the rows of one query held in memory, a search column that the typed text
 // filters and that is sorted ascending.
 #include <QList>
 #include <QString>
@@ -20,9 +20,6 @@ class MemTable;
 // A value of a picked row as the caller's field takes it (session number and date formats).
 QString AlanMetni(const QVariant& v);
 
-// Lookup search folding: letter case ignored, the Turkish dotted and dotless i alike.
-QString AramaKatla(const QString& text);
-
 // Display of the scrambled values some lookups show in their first column: the marker,
 // then each character combined with the key. Anything else, unchanged.
 QString CozulmusMetin(const QString& value);
@@ -36,7 +33,7 @@ public:
 
     GridView* dbg = nullptr;
     MemTable* mt = nullptr;           // the query's rows
-    QLineEdit* EdFiltre = nullptr;    // the filter row: typed text filters the search column
+    QLineEdit* EdFiltre = nullptr;    // the filter box: typed text filters the search column
     QLabel* LblAranan = nullptr;      // caption of the search column
     QList<GridColumn*> kolonlar;      // prepared columns, in creation order
 
@@ -49,10 +46,17 @@ public:
     // Applies widths from a "w1,w2,..." list to the bound columns; a part that is not a
     // whole number keeps its column's width. Returns the sum of the bound widths.
     int genislikleriUygula(const QString& liste);
+    // Widens every bound column to its content: the caption and the widest shown value of the
+    // first `satir` rows, at most `ust` pixels (a narrower column grows, a wider one stays).
+    // Returns the sum of the bound widths.
+    int icerigeGoreGenislet(int satir = 50, int ust = 400);
     int bagliKolonSayisi() const { return m_bagli; }
 
     // The search a show starts with (see TDm::ArabulPencere::AramaHazirla).
     void aramaHazirla(int konum, const QString& filtre, bool etkin);
+    // After yukle: a prepared search column the query does not fill becomes the first
+    // column the query fills.
+    void bosAramaKolonundaIlk();
     // After yukle: sorts the prepared search column and applies its filter.
     void aramayiBaslat();
     // Filter on the column at `konum` by `metin` (empty: none), without touching the order.

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "shell/Cizgi2.h"
+#include "shell/MenuService.h"
 #include "shell/RaporDialog.h"
 #include "shell/Screens.h"
 
@@ -166,6 +167,9 @@ void registerGrafikler()
                                           args.value(QStringLiteral("ParaBirimi")).toString(), TDm::GetSqlDate());
         if (!c)
             return;
+        // in front of the window whose menu asked for it
+        if (auto* acan = qobject_cast<QWidget*>(args.value(kMenuAcan).value<QObject*>()))
+            c->setParent(acan, c->windowFlags() | Qt::Window);
         const auto free = qScopeGuard([&c] { delete c.data(); });
         c->exec();
     });

@@ -3,8 +3,8 @@
 #include "core/Dm.h"
 #include "platform/ConnectionStatus.h"
 #include "platform/Dialogs.h"
-#include "platform/Guard.h"
 #include "platform/GridView.h"
+#include "platform/Guard.h"
 #include "shell/Screens.h"
 
 #include <QAbstractSpinBox>
@@ -295,6 +295,18 @@ void clearDate(QDateEdit* d)
 
 } // namespace
 
+namespace {
+
+bool insideGrid(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const GridView*>(p))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void TFBaseHareket::Temizle(QWidget* myForm)
 {
     const int mode = glbDurum;
@@ -306,6 +318,8 @@ void TFBaseHareket::Temizle(QWidget* myForm)
             continue;   // the line edit inside a spin or date box
         if (w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget()))
             continue;
+        if (insideGrid(w))
+            continue;   // a grid's filter row and cell editor follow the grid
         const bool lockedKey = mode == Degistir && tag == 1;
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             if (clear && tag != 2)

@@ -1,6 +1,7 @@
 #include "shell/FormAraclari.h"
 
 #include "platform/Dialogs.h"
+#include "platform/LookupButton.h"
 #include "shell/BaseForm.h"
 
 #include <QAction>
@@ -39,10 +40,7 @@ QComboBox* adliSecim(QWidget* parent, const char* name, const QStringList& items
 
 QAction* aramaDugmesi(QLineEdit* e, const char* name)
 {
-    QAction* a = e->addAction(QIcon(), QLineEdit::TrailingPosition);
-    a->setText(QStringLiteral("..."));
-    a->setObjectName(QLatin1String(name));
-    return a;
+    return addLookupButton(e, QLatin1String(name));
 }
 
 QString maskesizMetin(const QString& shown, const QString& inputMask)

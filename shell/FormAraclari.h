@@ -16,7 +16,8 @@ namespace talvo {
 QLineEdit* adliEdit(QWidget* parent, const char* name, int tag = 0);
 QToolButton* adliDugme(QWidget* parent, const char* name, const QString& text);
 QComboBox* adliSecim(QWidget* parent, const char* name, const QStringList& items);
-// The "..." button at the right end of an edit; its lookup hangs on triggered().
+// The lookup button at the right end of an edit (F4 and a double-click too); its lookup
+// hangs on triggered().
 QAction* aramaDugmesi(QLineEdit* e, const char* name);
 // A document time as stored: hours and minutes, the seconds always "00".
 QString saatMetni(const QTime& t);

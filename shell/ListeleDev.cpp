@@ -77,6 +77,7 @@ void TFListeleDev::Goster()
     Dm->AraOk = false;
     izgara->yukle(Dm->DbBaglanti, gSql, QString(), false);
     izgara->genislikleriUygula(gColumnsWith);
+    izgara->icerigeGoreGenislet();
     izgara->aramayiBaslat();
     exec();
 }

@@ -276,25 +276,56 @@ void LoginService::upgradePassword(const QString& user, const QString& password)
     });
 }
 
+namespace {
+
+// The mark is live: set from another workstation by a session whose attachment still exists.
+// A mark without an attachment (written by an older program) counts as live, and so does one
+// whose attachment this one cannot see: the engine lists an ordinary user only its own.
+const QString kCanliBaskasi = QStringLiteral(
+    "coalesce(aktif, 0) = 1 and pcname is not null and pcname <> :pcname and (baglanti is null or exists "
+    "(select 1 from mon$attachments m where m.mon$attachment_id = aktifkullanici.baglanti) or "
+    "(current_user <> 'SYSDBA' and current_role <> 'RDB$ADMIN' and "
+    "baglanti_kullanici is distinct from current_user))");
+
+} // namespace
+
 bool LoginService::activeElsewhere(const QString& user)
 {
     LocalIp = workstation();
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("select aktif, pcname from aktifkullanici where kullaniciadi=:kullaniciadi"));
-    q.bind(QStringLiteral("kullaniciadi"), user).exec();
-    return q.next() && q.value(0).toInt() == 1 && q.value(1).toString() != LocalIp;
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("select 1 from aktifkullanici where kullaniciadi=:kullaniciadi and ") + kCanliBaskasi,
+                {{QStringLiteral("kullaniciadi"), user}, {QStringLiteral("pcname"), LocalIp}})
+        .isValid();
 }
 
 bool LoginService::claimActive(const QString& user)
 {
     LocalIp = workstation();
+    // the attachment the mark names: opened now, closed at logout or with this service
+    if (!m_oturum) {
+        m_oturum = std::make_unique<DbConnection>(QStringLiteral("Oturum"));
+        // it only lives: never a change of its own that another attachment could wait for
+        m_oturum->setTransactionOptions(TransactionOptions{.readOnly = true, .lockTimeoutSec = 0});
+    }
+    if (!m_oturum->isOpen() || m_oturum->params().connectString() != m_dm.DbWrite.params().connectString())
+        m_oturum->open(m_dm.DbWrite.params());
+    SqlQuery kim = m_oturum->query(QStringLiteral("select current_connection, current_user from rdb$database"));
+    kim.exec();
+    kim.next();
+    const qint64 baglanti = kim.value(0).toLongLong();
+    const QString baglantiKullanici = kim.value(1).toString();
     bool granted = false;
     m_dm.writeTransaction([&] {
         granted = false;
-        const QVariantMap b{{QStringLiteral("kullaniciadi"), user}, {QStringLiteral("pcname"), LocalIp}};
-        const int n = m_dm.DbWrite.exec(QStringLiteral("update aktifkullanici set aktif=1, pcname=:pcname "
-                                                       "where kullaniciadi=:kullaniciadi and (aktif<>1 or "
-                                                       "pcname is null or pcname=:pcname)"),
+        const QVariantMap b{{QStringLiteral("kullaniciadi"), user},
+                            {QStringLiteral("pcname"), LocalIp},
+                            {QStringLiteral("baglanti"), baglanti},
+                            {QStringLiteral("baglanti_kullanici"), baglantiKullanici}};
+        // taken unless a live session of another workstation holds it
+        const int n = m_dm.DbWrite.exec(QStringLiteral("update aktifkullanici set aktif=1, pcname=:pcname, "
+                                                       "baglanti=:baglanti, baglanti_kullanici=:baglanti_kullanici "
+                                                       "where kullaniciadi=:kullaniciadi and not (") +
+                                            kCanliBaskasi + QLatin1Char(')'),
                                         b);
         if (n > 0) {
             granted = true;
@@ -306,8 +337,9 @@ bool LoginService::claimActive(const QString& user)
                 .isValid())
             return;   // active from another workstation
         try {
-            m_dm.DbWrite.exec(QStringLiteral("insert into aktifkullanici (kullaniciadi, pcname, aktif) "
-                                             "values (:kullaniciadi, :pcname, 1)"),
+            m_dm.DbWrite.exec(QStringLiteral("insert into aktifkullanici (kullaniciadi, pcname, aktif, baglanti, "
+                                             "baglanti_kullanici) values (:kullaniciadi, :pcname, 1, :baglanti, "
+                                             ":baglanti_kullanici)"),
                               b);
         } catch (const DbError& e) {
             // another workstation inserted it meanwhile: decide again on its row
@@ -320,6 +352,8 @@ bool LoginService::claimActive(const QString& user)
     if (granted) {
         m_claimedUser = user;
         m_claimedPc = LocalIp;
+    } else {
+        m_oturum->close();
     }
     return granted;
 }
@@ -335,6 +369,8 @@ void LoginService::logout()
     });
     m_claimedUser.clear();
     m_claimedPc.clear();
+    if (m_oturum)
+        m_oturum->close();
 }
 
 void LoginService::loadSession(const QString& user)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace talvo {
 
@@ -97,10 +98,13 @@ public:
     bool checkPassword(const QString& user, const QString& password);
     // After a successful login: a password still kept in clear text is replaced by its hash.
     void upgradePassword(const QString& user, const QString& password);
-    // Active on another workstation now (a read; the claim below decides).
+    // Active on another workstation now (a read; the claim below decides). A mark counts as
+    // long as the attachment that set it lives: a program killed on another workstation
+    // leaves a mark whose attachment the engine no longer lists.
     bool activeElsewhere(const QString& user);
-    // Marks the user active from this workstation in one transaction; false when the row is
-    // active from another one (nothing changes then).
+    // Marks the user active from this workstation in one transaction, with the attachment of
+    // this session's own connection, held open until logout; false when the row is active
+    // from another workstation whose session still lives (nothing changes then).
     bool claimActive(const QString& user);
     // The user's row, mail and e-document settings (kullanicibilgileri) and the service
     // settings (ayarlar) into the session.
@@ -134,6 +138,9 @@ private:
     TDm& m_dm;
     QString m_openFirma, m_openDonem;
     QString m_claimedUser, m_claimedPc;
+    // The session's attachment named by the mark: one that lives exactly as long as the login
+    // (the data module's connections are opened again before document work).
+    std::unique_ptr<DbConnection> m_oturum;
 };
 
 } // namespace talvo

@@ -118,8 +118,9 @@ QDate MenuRunner::todayOr() const
 namespace {
 
 // Creates the entry's screen as its one open instance with the entry's presets, form number
-// and caption; nullptr (after saying so) when the screen is not built.
-QWidget* createWithPresets(const MenuEntry& e, const QString& cls, bool withTag)
+// and caption; nullptr (after saying so) when the screen is not built. The screen stays a
+// window of its own, tied to the opener so that the desktop never puts it behind it.
+QWidget* createWithPresets(const MenuEntry& e, const QString& cls, bool withTag, QWidget* opener)
 {
     if (!builtOrSay(cls, menuEntryCaption(e)))
         return nullptr;
@@ -128,6 +129,8 @@ QWidget* createWithPresets(const MenuEntry& e, const QString& cls, bool withTag)
     QWidget* w = Screens::create(cls, nullptr);
     if (!w)
         return nullptr;
+    if (opener && opener != w)
+        w->setParent(opener, w->windowFlags() | Qt::Window);
     Screens::setInstance(cls, w);
     if (withTag)
         setFormTag(w, e.check);
@@ -181,6 +184,8 @@ void MenuRunner::run(const MenuEntry& e)
         QVariantMap args;
         for (const MenuPreset& p : menuPresets(e))
             args.insert(p.name, p.value);
+        if (opener)
+            args.insert(kMenuAcan, QVariant::fromValue(static_cast<QObject*>(opener)));
         if (!Screens::runAction(command, args))
             notReady();
         return;
@@ -201,7 +206,7 @@ void MenuRunner::run(const MenuEntry& e)
                 focusOpen(open);
             return;
         }
-        QWidget* w = createWithPresets(e, cls, e.way == MenuWay::A && !(e.flags & MenuFlag::NoTag));
+        QWidget* w = createWithPresets(e, cls, e.way == MenuWay::A && !(e.flags & MenuFlag::NoTag), opener);
         if (!w)
             return;
         if (period)
@@ -214,7 +219,7 @@ void MenuRunner::run(const MenuEntry& e)
     case MenuWay::CTag: {
         if ((e.flags & MenuFlag::NothingWhenOpen) && Screens::instance(cls))
             return;
-        QWidget* w = createWithPresets(e, cls, e.way == MenuWay::CTag);
+        QWidget* w = createWithPresets(e, cls, e.way == MenuWay::CTag, opener);
         if (!w)
             return;
         showModalFreed(w);

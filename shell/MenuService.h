@@ -38,12 +38,16 @@ void setFormTag(QWidget* w, int tag);
 // is not built.
 void openModalScreen(const QString& className, const QString& caption);
 
+// The argument under which a chart command gets the window that opens it (a QObject*).
+inline const QString kMenuAcan = QStringLiteral("Acan");
+
 // Runs one chosen entry: the right asked anew, the refusal, the screen opened its way with
 // its Tag and presets. A screen not built yet opens nothing and says so.
 class MenuRunner {
 public:
     std::function<QDate()> today;          // the workstation date unless a test sets one
     std::function<void()> afterRatesShown; // after the rates screen closed and rates reloaded
+    QWidget* opener = nullptr;             // the main window the screens open in front of
 
     void run(const MenuEntry& e);
 

@@ -95,7 +95,7 @@ DepoRakamlari DepoKartService::rakamlar(const QString& depokod)
     // one pass over the warehouse's movements for the three figures
     SqlQuery q = m_dm.DbBaglanti.query(
         QStringLiteral("select sum(girenmiktar - cikanmiktar), count(distinct modelkod), sum(girenmiktar)"
-                       " from sss_v_stokekstre where depokod = :depokod"));
+                       " from sss_v_stokhareket where depokod = :depokod"));
     q.bindAll(b).exec();
     if (q.next()) {
         r.bakiye = q.value(0).toDouble();
@@ -113,7 +113,7 @@ bool DepoKartService::hareketVar(const QString& depokod)
 bool DepoKartService::hareketVar(const QString& depokod, bool yazma)
 {
     DbConnection& db = yazma ? m_dm.DbWrite : m_dm.DbBaglanti;
-    return db.scalar(QStringLiteral("select first 1 1 from sss_v_stokekstre where depokod = :depokod"),
+    return db.scalar(QStringLiteral("select first 1 1 from sss_v_stokmiktar where depokod = :depokod"),
                      {{QStringLiteral("depokod"), depokod}})
         .isValid();
 }

@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "platform/LookupButton.h"
 #include "platform/report/Report.h"
 #include "shell/BaseForm.h"
 #include "shell/IslemIlerleme.h"
@@ -31,7 +32,7 @@ const QString kBolum = QStringLiteral("KritikStok");
 
 QAction* dugme(QLineEdit* e, const char* ad)
 {
-    QAction* a = e->addAction(QIcon::fromTheme(QStringLiteral("edit-find")), QLineEdit::TrailingPosition);
+    QAction* a = addLookupButton(e);
     a->setObjectName(QString::fromLatin1(ad));
     a->setText(QStringLiteral("..."));
     return a;

@@ -189,11 +189,13 @@ bool KritikStokService::rapor(const RaporFiltre& f, MemTable& mt, const Adim& ad
             ? QString()
             : QStringLiteral(" Left Join sss_pr_kritik k2 On k2.stokkod = k.stokkod and k2.depokod = :kaynak "
                              "Left Join (Select e.stokkod, sum(e.girenmiktar - e.cikanmiktar) as mevcut From "
-                             "sss_v_stokekstre e Where e.depokod = :kaynak2 Group By e.stokkod) e2 On e2.stokkod = k.stokkod");
+                             "sss_v_stokmiktar e Where e.depokod = :kaynak2 Group By e.stokkod) e2 On e2.stokkod = k.stokkod");
+    // the movements' model only where it is asked for; otherwise the narrowest view
+    const QString hareketler = f.modelKod.isEmpty() ? QStringLiteral("sss_v_stokmiktar") : QStringLiteral("sss_v_stokhareket");
     SqlQuery q = m_dm.DbBaglanti.query(
         QStringLiteral("Select k.stokkod, s.modelkod, k.miktar, e.mevcut, ") + kaynakSql +
-        QStringLiteral("From (Select e.stokkod, sum(e.girenmiktar - e.cikanmiktar) as mevcut From sss_v_stokekstre e "
-                       "Where e.depokod = :hedef") +
+        QStringLiteral("From (Select e.stokkod, sum(e.girenmiktar - e.cikanmiktar) as mevcut From ") + hareketler +
+        QStringLiteral(" e Where e.depokod = :hedef") +
         hareketKosulu +
         QStringLiteral(" Group By e.stokkod) e Join sss_pr_kritik k On k.stokkod = e.stokkod and k.depokod = :hedef2 "
                        "Join sss_kr_stokkart s On s.stokkod = k.stokkod") +

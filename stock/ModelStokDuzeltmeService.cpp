@@ -149,7 +149,7 @@ bool ModelStokDuzeltmeService::IslemVarMi(const QString& kod)
 bool ModelStokDuzeltmeService::islemVar(DbConnection& db, const QString& kod)
 {
     const QVariantMap b{{QStringLiteral("kod"), kod}, {QStringLiteral("kod2"), kod}};
-    for (const char* gorunum : {"sss_v_stokekstre", "tek_v_uretimekstre"})
+    for (const char* gorunum : {"sss_v_stokhareket", "tek_v_uretimekstre"})
         if (db.scalar(QStringLiteral("Select First 1 1 From %1 Where modelkod Starting With :kod or stokkod Starting With :kod2")
                             .arg(QLatin1String(gorunum)),
                         b)

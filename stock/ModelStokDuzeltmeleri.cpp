@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "products/UrunResmi.h"
 #include "shell/IslemIlerleme.h"
 #include "shell/ListeleDev.h"
@@ -119,7 +120,7 @@ TFModelStokDuzeltmeleri::TFModelStokDuzeltmeleri(QWidget* parent) : TFBaseForm(p
 
     connectGuarded(rbModelKod, &QRadioButton::clicked, this, [this] { rbClick(); });
     connectGuarded(rbExcel, &QRadioButton::clicked, this, [this] { rbClick(); });
-    QAction* modelAra = EdtModelKod->addAction(QIcon::fromTheme(QStringLiteral("edit-find")), QLineEdit::TrailingPosition);
+    QAction* modelAra = addLookupButton(EdtModelKod);
     modelAra->setObjectName(QStringLiteral("EdtModelKodButton"));
     QAction* dosya = EdtExcel->addAction(QIcon::fromTheme(QStringLiteral("document-open")), QLineEdit::TrailingPosition);
     dosya->setObjectName(QStringLiteral("EdtExcelButton"));

@@ -7,6 +7,7 @@
 #include "platform/Format.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "platform/LookupButton.h"
 #include "platform/Settings.h"
 #include "platform/report/Report.h"
 #include "shell/BaseForm.h"
@@ -117,10 +118,10 @@ TFUrunTakip::TFUrunTakip(QWidget* parent) : TFBaseRaporDialog(parent)
         {EdtCariNo, QStringLiteral("Select kartno, unvan From v_carihesaplar"), QStringLiteral("kartno"), QStringLiteral("100,250")},
         {EdtDepoKod, QString(), QStringLiteral("depokod"), QStringLiteral("100")},
         {EdtModelKod, QStringLiteral("Select modelkod, unvan From sss_kr_modelkart"), QStringLiteral("modelkod"), QStringLiteral("100,200")},
-        {EdtPartiNo, QStringLiteral("Select Distinct partino From sss_v_stokekstre"), QStringLiteral("partino"), QStringLiteral("100")},
+        {EdtPartiNo, QStringLiteral("Select Distinct partino From sss_v_stokmiktar"), QStringLiteral("partino"), QStringLiteral("100")},
         {EdtStokKod, QStringLiteral("Select stokkod, unvan From sss_kr_stokkart"), QStringLiteral("stokkod"), QStringLiteral("150,250")}};
     for (const Liste& l : listeler) {
-        QAction* a = l.alan->addAction(QIcon::fromTheme(QStringLiteral("edit-find")), QLineEdit::TrailingPosition);
+        QAction* a = addLookupButton(l.alan);
         a->setObjectName(l.alan->objectName() + QStringLiteral("Button"));
         connectGuarded(a, &QAction::triggered, this, [l] {
             const QString sql = l.alan->objectName() == QLatin1String("EdtDepoKod")

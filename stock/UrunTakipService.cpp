@@ -53,11 +53,11 @@ UrunTakipService::Miktarlar UrunTakipService::MiktarBul(const QString& modelKod)
                                         "On b.hareketno = d.hareketno Where d.modelkod = :model and coalesce(b.silindi, 0) = 0"),
                          modelKod);
     m.SVMiktar = toplam(db,
-                        QStringLiteral("Select sum(e.cikanmiktar - e.girenmiktar) From sss_v_stokekstre e "
+                        QStringLiteral("Select sum(e.cikanmiktar - e.girenmiktar) From sss_v_stokhareket e "
                                        "Where e.modelkod = :model and e.tabloadi in ('SV', 'SI')"),
                         modelKod);
     m.KLMiktar = toplam(db,
-                        QStringLiteral("Select sum(e.girenmiktar - e.cikanmiktar) From sss_v_stokekstre e Where e.modelkod = :model"),
+                        QStringLiteral("Select sum(e.girenmiktar - e.cikanmiktar) From sss_v_stokhareket e Where e.modelkod = :model"),
                         modelKod);
     m.AUretim = toplam(db,
                        QStringLiteral("Select sum(d.miktar - (coalesce(d.bmiktar, 0) + coalesce(d.firemiktar, 0))) "
@@ -98,7 +98,8 @@ bool UrunTakipService::calistir(const Filtre& f, MemTable& mt, const Adim& adim)
             ad << QStringLiteral(":cins%1").arg(i);
             b.insert(QStringLiteral("cins%1").arg(i), f.cinsler[i]);
         }
-        kosul += QStringLiteral(" and e.cinskod in (%1)").arg(ad.join(u','));
+        // a stock movement's kind is its card's
+        kosul += QStringLiteral(" and %1.cinskod in (%2)").arg(uretim ? QStringLiteral("e") : QStringLiteral("s"), ad.join(u','));
     }
     for (int i = 0; i < f.okler.size() && i < 5; ++i) {
         QStringList ad;
@@ -117,12 +118,14 @@ bool UrunTakipService::calistir(const Filtre& f, MemTable& mt, const Adim& adim)
                              "On s.stokkod = e.stokkod Where e.tabloadi = 'UE'");
         break;
     case Secenek::MalGiris:
-        sql = QStringLiteral("Select s.modelkod, sum(e.girenmiktar) From sss_v_stokekstre e Join sss_kr_stokkart s "
+        sql = QStringLiteral("Select s.modelkod, sum(e.girenmiktar) From sss_v_stokhareket e Join sss_kr_stokkart s "
                              "On s.stokkod = e.stokkod Where e.tabloadi = 'UMG'");
         break;
     case Secenek::Satis:
-        sql = QStringLiteral("Select s.modelkod, sum(e.cikanmiktar - e.girenmiktar) From sss_v_stokekstre e "
-                             "Join sss_kr_stokkart s On s.stokkod = e.stokkod Where e.tabloadi in ('SV', 'SI')");
+        // the account only when it is asked for: only the full movement view has it with the batch
+        sql = QStringLiteral("Select s.modelkod, sum(e.cikanmiktar - e.girenmiktar) From %1 e "
+                             "Join sss_kr_stokkart s On s.stokkod = e.stokkod Where e.tabloadi in ('SV', 'SI')")
+                  .arg(f.cariNo.trimmed().isEmpty() ? QStringLiteral("sss_v_stokhareket") : QStringLiteral("sss_v_stokekstre"));
         break;
     }
     SqlQuery q = m_dm.DbBaglanti.query(sql + kosul + QStringLiteral(" Group By s.modelkod Order By s.modelkod"));

@@ -1,5 +1,6 @@
 #include "store_terminal/Dm.h"
 
+#include "core/SqlText.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/Settings.h"
@@ -92,6 +93,8 @@ TDm::TDm()
 {
     // rights come only from the rights tables: no user name holds any of its own
     m_kor.YoneticiAyricaligi = false;
+    m_kor.PosCihaziKartNoIle = true;
+    m_kor.izgaraDeposu = {QStringLiteral("GridTerminal"), false, true};
     baglantiFormu = [this] { return TFBaglanti::sor(ExeYolu); };
 }
 
@@ -190,6 +193,79 @@ void TDm::Ac(const QString& dbYolu, const QString& sunucu)
 void TDm::GunlukKurlar()
 {
     m_kor.GunlukKurlar();
+}
+
+namespace {
+
+// A counter drawn or stored outside the save's transaction would be visible before, or
+// without, the document it numbers.
+void kayitIcinde(const TDm& dm, const char* islem)
+{
+    if (!dm.DbWrite.inTransaction())
+        throw talvo::Error(QStringLiteral("%1 yalnızca kaydın yazma işlemi içinde çağrılır.").arg(QLatin1String(islem)));
+}
+
+} // namespace
+
+qint64 TDm::HareketNoAl(const QString& pTabloAdi)
+{
+    kayitIcinde(*this, "HareketNoAl");
+    return m_kor.HareketNoAl(pTabloAdi);
+}
+
+void TDm::HareketNoGuncelle(const QString& pTabloAdi, qint64 pDeger)
+{
+    kayitIcinde(*this, "HareketNoGuncelle");
+    m_kor.HareketNoGuncelle(pTabloAdi, pDeger);
+}
+
+void TDm::OnbellekleriDoldur()
+{
+    FillDepoList();
+    FillFasoncuList();
+    FillStokKodList();
+    FillModelKodList();
+    FillCariList();
+    FillCinsList();
+    FillYetki();
+}
+
+QString TDm::GetStokKodSeriAdetList(const QString& pKartNo)
+{
+    const QString adet = m_kor.GetStokKodSeriAdetList(pKartNo);
+    return adet.trimmed().isEmpty() ? QStringLiteral("1") : adet;
+}
+
+void TDm::ReConn_to_DB()
+{
+    // closing the write connection would commit what an open save wrote so far
+    if (DbWrite.inTransaction())
+        throw talvo::Error(QStringLiteral("ReConn_to_DB bir yazma işlemi açıkken çağrılamaz."));
+    m_kor.ReConn_to_DB(QStringLiteral("RO açılırken problem"), QStringLiteral("Writable açılırken problem"));
+}
+
+void TDm::BelgeStokKontrol(const QList<talvo::StokCikisi>& satirlar, const QList<talvo::StokCikisi>& kayitli)
+{
+    // the question comes before the save's transaction, never inside it
+    if (DbWrite.inTransaction())
+        throw talvo::Error(QStringLiteral("Stok kontrolü kayıt işlemi başlamadan yapılmalıdır."));
+    talvo::stokCikisKontrol(m_kor, satirlar, kayitli);
+}
+
+QList<talvo::StokCikisi> TDm::KayitliCikislar(const QString& pBaslikTablo, const QString& pDetayTablo,
+                                              qint64 pHareketNo)
+{
+    // a line without a warehouse of its own leaves the header's, as the stock view counts it
+    talvo::SqlQuery q = DbBaglanti.query(
+        QStringLiteral("select d.stokkod, d.partino, d.barkodno, d.miktar, coalesce(nullif(d.depokod, ''), h.depokod) "
+                       "from %1 d join %2 h on h.hareketno = d.hareketno where d.hareketno = :hareketno")
+            .arg(talvo::sqlIdentifier(pDetayTablo), talvo::sqlIdentifier(pBaslikTablo)));
+    q.bind(QStringLiteral("hareketno"), pHareketNo).exec();
+    QList<talvo::StokCikisi> satirlar;
+    while (q.next())
+        satirlar.append({q.value(0).toString().trimmed(), q.value(1).toString(), q.value(2).toString(),
+                         q.value(3).toDouble(), q.value(4).toString()});
+    return satirlar;
 }
 
 } // namespace kaspo

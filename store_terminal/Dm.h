@@ -6,6 +6,7 @@
 // with the terminal's policy, layouts, stock and store checks) go here as thin adapters
 // over the core, never as copies.
 #include "core/Dm.h"
+#include "core/StokCikisi.h"
 
 #include <QDate>
 #include <QString>
@@ -132,9 +133,135 @@ public:
     bool& AraOk = m_kor.AraOk;
     int& gitemindex = m_kor.gitemindex;
 
-    // The caches are the core's lists (depots, accounts with default currency and limit,
-    // kinds with their three flags, stock codes with pieces per series, models,
-    // subcontractors, the user's form rights): empty after Ac(), filled by the main menu.
+    // ---- named counters -----------------------------------------------------------------
+    // The next number as a preview (stored + 1, "1" without a row); reserves nothing.
+    QString HareketNoOku(const QString& pTabloadi) { return m_kor.HareketNoOku(pTabloadi); }
+    // The number of a save, drawn atomically inside its write transaction (a missing row is
+    // created there); outside one a programming error.
+    qint64 HareketNoAl(const QString& pTabloAdi);
+    // Stores a used number inside the save's transaction; never moves the counter back.
+    void HareketNoGuncelle(const QString& pTabloAdi, qint64 pDeger);
+
+    // ---- lookups and grid layouts (the terminal's store: layouts in GridTerminal<user>.ini,
+    // search columns of all users in Grid.ini, a damaged one read as the first) -------------
+    void Oku_gitemindex(const QString& pEditName) { m_kor.Oku_gitemindex(pEditName); }
+    void ArabulDev(const QString& pSql, const QString& pResultField, const QString& pColumnsWith,
+                   const QString& pFilter)
+    {
+        m_kor.ArabulDev(pSql, pResultField, pColumnsWith, pFilter);
+    }
+    void Yaz_gitemindex(const QString& pEditName) { m_kor.Yaz_gitemindex(pEditName); }
+    // pIniPath is not used: every layout is in GridIniYolu().
+    void LoadGrid(const QString& pIniPath, const QString& pControlName, QWidget* pForm, talvo::GridView* pGrid)
+    {
+        m_kor.LoadGrid(pIniPath, pControlName, pForm, pGrid);
+    }
+    void SaveGrid(const QString& pIniPath, const QString& pFormAdi, talvo::GridView* pGrid)
+    {
+        m_kor.SaveGrid(pIniPath, pFormAdi, pGrid);
+    }
+    QString GridIniYolu() const { return m_kor.GridIniYolu(); }
+    QString AramaIniYolu() const { return m_kor.AramaIniYolu(); }
+
+    // ---- caches: the core's lists, empty after Ac(), filled by the main menu ----------------
+    // The seven loaders in the menu's order: depots, subcontractors, stock codes, models,
+    // accounts, kinds, the user's form rights.
+    void OnbellekleriDoldur();
+    void FillDepoList() { m_kor.FillDepoList(); }
+    void FillFasoncuList() { m_kor.FillFasoncuList(); }
+    void FillStokKodList() { m_kor.FillStokKodList(); }
+    void FillModelKodList() { m_kor.FillModelKodList(); }
+    void FillCariList() { m_kor.FillCariList(); }
+    void FillCinsList() { m_kor.FillCinsList(); }
+    // A miss asks the database and is not cached: "Kayıt Yok" for a warehouse, empty names,
+    // 0 limits; pieces per series "1" when the card has none.
+    QString GetDepoUnvanList(const QString& pKartNo) { return m_kor.GetDepoUnvanList(pKartNo); }
+    QString GetFasoncuUnvanList(const QString& pKartNo) { return m_kor.GetFasoncuUnvanList(pKartNo); }
+    QString GetCariUnvanList(const QString& pKartNo) { return m_kor.GetCariUnvanList(pKartNo); }
+    QString GetCariDefaultPBList(const QString& pKartNo) { return m_kor.GetCariDefaultPBList(pKartNo); }
+    double GetCariBakiyeLimitList(const QString& pKartNo) { return m_kor.GetCariBakiyeLimitList(pKartNo); }
+    QString GetModelKodUnvanList(const QString& pKartNo) { return m_kor.GetModelKodUnvanList(pKartNo); }
+    QString GetStokKodUnvanList(const QString& pKartNo) { return m_kor.GetStokKodUnvanList(pKartNo); }
+    QString GetStokKodSeriAdetList(const QString& pKartNo);
+    QStringList& SLDepoList_KartNo = m_kor.SLDepoList_KartNo;
+    QStringList& SLDepoList_Unvan = m_kor.SLDepoList_Unvan;
+    QStringList& SLfasoncuList_FasoncuNo = m_kor.SLfasoncuList_FasoncuNo;
+    QStringList& SLFasonculist_Unvan = m_kor.SLFasonculist_Unvan;
+    QStringList& SLCariList_KartNo = m_kor.SLCariList_KartNo;
+    QStringList& SLCariList_Unvan = m_kor.SLCariList_Unvan;
+    QStringList& SLCariList_DefaultPB = m_kor.SLCariList_DefaultPB;
+    QStringList& SLCariList_CariLimit = m_kor.SLCariList_CariLimit;
+    QStringList& SLModelList_KartNo = m_kor.SLModelList_KartNo;
+    QStringList& SLModelList_Unvan = m_kor.SLModelList_Unvan;
+    QStringList& SLStokKodList_KartNo = m_kor.SLStokKodList_KartNo;
+    QStringList& SLStokKodList_Unvan = m_kor.SLStokKodList_Unvan;
+    QStringList& SLStokKodList_SeriAdet = m_kor.SLStokKodList_SeriAdet;
+    QStringList& SLCinsList_Kod = m_kor.SLCinsList_Kod;
+    QStringList& SLCinsList_Unvan = m_kor.SLCinsList_Unvan;
+    QStringList& SLCinsList_FlgAlinabilir = m_kor.SLCinsList_FlgAlinabilir;
+    QStringList& SLCinsList_FlgSatilabilir = m_kor.SLCinsList_FlgSatilabilir;
+    QStringList& SLCinsList_FlgUretilebilir = m_kor.SLCinsList_FlgUretilebilir;
+    QStringList& SLYetki_FormKod = m_kor.SLYetki_FormKod;
+    QStringList& SLYetki_Yetki = m_kor.SLYetki_Yetki;
+
+    // ---- rights: no user name is special, a right is granted only by "1" --------------------
+    void FillYetki() { m_kor.FillYetki(); }
+    bool GetYetkiList(int pFormKod) const { return m_kor.GetYetkiList(pFormKod); }
+    // The user's cards of a kind (DEPO, KASA, BANKA, CEK, KEBIR, MUSTERI, SATICI,
+    // FIYATLISTESI, POSCIHAZI) as a condition: "(1=1)" for the root flag or no card rows,
+    // else "( depokod ='01' or depokod ='02')"; another kind is an error.
+    QString KartYetkim(const QString& pKullanici, const QString& pTip) { return m_kor.KartYetkim(pKullanici, pTip); }
+
+    // ---- reconnection ----------------------------------------------------------------------
+    // Both connections closed and opened again before a save's transaction starts (a
+    // programming error while one is open: it would commit it). "RO açılırken problem" or
+    // "Writable açılırken problem", then a silent stop; a failed read connection leaves the
+    // write connection alone.
+    void ReConn_to_DB();
+
+    // ---- rates, balances ---------------------------------------------------------------------
+    // "TL" and "YTL" 1 without a query; a day without the rate asks the missing-rate question.
+    double KurBul(const QDate& pTarih, const QString& pPB) { return m_kor.KurBul(pTarih, pPB); }
+    // Debit − credit of the live rows up to the date in the currency's columns ("F": drm 1 or
+    // 2, else 1 or 3); a failing query is an error.
+    double GetCariBakiye(const QString& pCariNo, const QDate& pTarih, const QString& pKarsiliksiz,
+                         const QString& pDokumParaBirimi, const QString& pRF)
+    {
+        return m_kor.GetCariBakiye(pCariNo, pTarih, pKarsiliksiz, pDokumParaBirimi, pRF);
+    }
+
+    // ---- stock and store checks ----------------------------------------------------------------
+    void KontrolStokEksi(const QString& StokKod, const QString& PartiNo, const QString& BarkodNo,
+                         const QString& DepoKod, double Miktar)
+    {
+        m_kor.KontrolStokEksi(StokKod, PartiNo, BarkodNo, DepoKod, Miktar);
+    }
+    // The check of a whole issuing document before its save's transaction: its lines summed
+    // per key of the deciding level, a changed document's stored lines available again;
+    // KontrolStokEksi's message or question, Abort on a refusal or No.
+    void BelgeStokKontrol(const QList<talvo::StokCikisi>& satirlar, const QList<talvo::StokCikisi>& kayitli = {});
+    // The stored lines of a document whose header has depokod and whose lines have stokkod,
+    // partino, barkodno, miktar and depokod (the despatch tables), for BelgeStokKontrol.
+    QList<talvo::StokCikisi> KayitliCikislar(const QString& pBaslikTablo, const QString& pDetayTablo,
+                                             qint64 pHareketNo);
+    // "001" without a store, the one store, or the store lookup for two or more ("" left).
+    QString Magaza(const QString& pKullanici) { return m_kor.Magaza(pKullanici); }
+    // "1=1" without a store, else the codes joined by ",".
+    QString KayitMagaza(const QString& pKullanici) { return m_kor.KayitMagaza(pKullanici); }
+    static QString MagazaKodLike(const QString& pMagazaKod) { return talvo::TDm::MagazaKodLike(pMagazaKod); }
+    bool FasoncuIstasyonKontrol(const QString& pCinsKod, const QString& pIstasyon, const QString& pFasoncu)
+    {
+        return m_kor.FasoncuIstasyonKontrol(pCinsKod, pIstasyon, pFasoncu);
+    }
+
+    // ---- text and number helpers -----------------------------------------------------------------
+    static QString SifirliYasla(const QString& pString, int pLength, QChar pYonelim)
+    {
+        return talvo::TDm::SifirliYasla(pString, pLength, pYonelim);
+    }
+    static QString Karakter(const QString& pString, int adet) { return talvo::TDm::Karakter(pString, adet); }
+    // Five decimals, ties to even (the name says two; the price handlers rely on five).
+    static double Round2(double pDeger) { return talvo::TDm::Round5(pDeger); }
 
 private:
     bool m_acik = false;

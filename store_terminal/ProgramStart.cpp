@@ -9,6 +9,7 @@
 #include "shell/PaylasilanFormlar.h"
 #include "store_terminal/AnaMenu.h"
 #include "store_terminal/Dm.h"
+#include "store_terminal/Ekranlar.h"
 #include "store_terminal/SifreGiris.h"
 #include "store_terminal/Tema.h"
 
@@ -22,6 +23,7 @@ void paylasilanlariKur()
     talvo::registerKurlarScreen();
     talvo::registerLookupDialogs();
     talvo::setSharedFormClasses({QStringLiteral("TFArabulDevUnit")});
+    ekranlariKaydet();
 }
 
 void paylasilanlariBirak()

@@ -9,7 +9,8 @@ namespace kaspo {
 inline const QString kProgramBasligi = QStringLiteral("Kaspo v2");
 
 // What the terminal hands the shared pieces: its form behaviour, the rates screen of the
-// missing-rate question, the lookup dialogs and its one shared form. Undone by paylasilanlariBirak.
+// missing-rate question, the lookup dialogs and its one shared form; and its own screens.
+// Undone by paylasilanlariBirak.
 void paylasilanlariKur();
 void paylasilanlariBirak();
 

@@ -9,15 +9,25 @@
 #include "platform/MemTable.h"
 #include "platform/Settings.h"
 #include "platform/testing/FirebirdServer.h"
+#include "platform/testing/GridKeys.h"
+#include "shell/tests/KlavyeArama.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <thread>
 
 using namespace talvo;
+using talvo::testing::GridKeys;
+using talvo::testing::KlavyeArama;
+using talvo::testing::showActive;
+using talvo::testing::tabUntil;
+using talvo::testing::typeText;
 using talvo::testing::CekFixture;
 using talvo::testing::SecenPencere;
 
@@ -521,4 +531,80 @@ TEST_F(CekAlimKayitTest, TwoWorkstationsOnTheServerNeverShareANumber)
               2 * kAdet);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(distinct belgeno) from om_hr_detcekgiris")).toInt(), 2 * kAdet);
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) - count(distinct hareketno) from om_hr_carihareket")).toInt(), 0);
+}
+
+// A cheque receipt entered from the keyboard only: portfolio and account typed, "Devir Çeki"
+// ticked with Space, the bank and branch taken with F4 in the real lookup dialog, the currency
+// from the pick list, saved with F5.
+TEST_F(CekAlimKayitTest, AChequeWhoseBankAndBranchAreTakenWithF4IsSavedWithKeysOnly)
+{
+    KlavyeArama ara;
+    DialogScript ds;
+    TFrmCekAlimi f;
+    ASSERT_TRUE(showActive(f));
+    f.dbgTV->view()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Ekle);
+    QLineEdit* portfoy = f.alan(QStringLiteral("EdtPortfoyNo"));
+    QLineEdit* cari = f.alan(QStringLiteral("EdtCariNo"));
+    ASSERT_TRUE(tabUntil(portfoy, true) || tabUntil(portfoy));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    typeText(QApplication::focusWidget(), QStringLiteral("1010100002"));
+    EXPECT_EQ(portfoy->text(), QStringLiteral("101.01.00002"));
+    ASSERT_TRUE(tabUntil(cari, true));
+    typeText(QApplication::focusWidget(), QStringLiteral("M0007"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(f.unvanAlani(QStringLiteral("EdtCariNo"))->text(), QStringLiteral("ÖZGÜR GİYİM"));
+    auto* devir = f.findChild<QCheckBox*>(QStringLiteral("ChkDevirCeki"));
+    ASSERT_NE(devir, nullptr);
+    ASSERT_TRUE(tabUntil(devir));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(devir->isChecked());
+    ASSERT_TRUE(tabUntil(f.cb_Drm));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    EXPECT_EQ(f.cb_Drm->currentText(), QStringLiteral("1"));
+    ASSERT_TRUE(tabUntil(f.dbgTV->view()));
+
+    GridKeys keys(f.dbgTV);
+    if (f.dbgTV->currentRow() < 0)
+        keys.press(Qt::Key_Insert);
+    const int row = f.dbgTV->currentRow();
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("CekNo")));
+    keys.enter(QStringLiteral("C1"));
+    // the bank: both banks listed for "B", the second one taken
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("BK")));
+    keys.type(QStringLiteral("B"));
+    ara.sec(1);
+    keys.press(Qt::Key_F4);
+    EXPECT_EQ(ara.bekleyen, 0);
+    EXPECT_EQ(ara.satir, 2);
+    EXPECT_EQ(f.mt->value(row, QStringLiteral("BK")).toString(), QStringLiteral("B02"));
+    EXPECT_EQ(f.mt->value(row, QStringLiteral("Banka")).toString(), QStringLiteral("GARANTİ"));
+    // the branch: the bank's own only
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("SK")));
+    ara.sec();
+    keys.press(Qt::Key_F4);
+    EXPECT_EQ(ara.satir, 1);
+    EXPECT_EQ(f.mt->value(row, QStringLiteral("SK")).toString(), QStringLiteral("S9"));
+    EXPECT_EQ(f.mt->value(row, QStringLiteral("Sube")).toString(), QStringLiteral("KADIKÖY"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("Vade")));
+    keys.enter(TDm::GetSqlDate().addDays(30).toString(QStringLiteral("dd.MM.yyyy")));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("Tutar")));
+    keys.enter(QStringLiteral("500"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("HesapNo")));
+    keys.enter(QStringLiteral("TR11"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("CariPB")));
+    EXPECT_EQ(keys.pick(0), QStringLiteral("TL"));
+    keys.press(Qt::Key_Return);
+    EXPECT_EQ(f.mt->value(row, QStringLiteral("CariPB")).toString(), QStringLiteral("TL"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_TRUE(ds.shown().isEmpty()) << ds.shown().join(u'|').toStdString();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+    EXPECT_EQ(satirlar("select geldigikartno, gittigikartno, flg_devir, drm from om_hr_bascek where bordrono = 78"),
+              QStringList{"M0007 101.01.00002 1 1"});
+    EXPECT_EQ(satirlar("select belgeno, cekno, bk, sk, cari_pb, cast(tutar as integer) from om_hr_detcekgiris where "
+                       "bordrono = 78"),
+              QStringList{"M121 C1 B02 S9 TL 500"});
 }

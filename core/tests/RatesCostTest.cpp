@@ -150,7 +150,8 @@ TEST_F(RatesCostTest, MaterialPriceOfAFailedQueryIsAnErrorNotZero)
     dm.KurSatisUsd = 30;
     ASSERT_DOUBLE_EQ(dm.GetKumasModelMaliyetList(QStringLiteral("KUMAS"), QStringLiteral("TL")), 75);
     // the receipt lines cannot be read: a price of 0 would be taken for a real one
-    exec(QStringLiteral("DROP VIEW sss_v_stokekstre"));   // it reads the column
+    exec(QStringLiteral("DROP VIEW sss_v_stokekstre"));   // they read the column
+    exec(QStringLiteral("DROP VIEW sss_v_stoktutar"));
     exec(QStringLiteral("ALTER TABLE sss_hr_detmalgiris ALTER COLUMN bcode TO bcode_eski"));
     EXPECT_THROW(dm.GetKumasModelMaliyetList(QStringLiteral("KUMAS"), QStringLiteral("TL")), DbError);
 }

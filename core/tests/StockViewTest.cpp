@@ -5,6 +5,8 @@
 #include "core/tests/StockFixture.h"
 #include "platform/Database.h"
 
+#include <cmath>
+
 using namespace talvo;
 using talvo::testing::Satir;
 
@@ -143,6 +145,79 @@ TEST_F(StockViewTest, EveryDocumentKindHasItsCodeAndDirection)
     EXPECT_EQ(kolon(QStringLiteral("count(*)"), QStringLiteral("girenmiktar < 0 or cikanmiktar < 0")).toInt(), 0);
 }
 
+// The narrow views hold the full view's rows, column for column: every kind, a deleted
+// document, a despatch line with its own warehouse, a line without a model (the card's).
+TEST_F(StockViewTest, NarrowViewsGiveTheRowsOfTheFullView)
+{
+    exec(QStringLiteral("insert into sss_kr_stokkart (stokkod, modelkod) values (:s, 'KARTMODEL')"), {{QStringLiteral("s"), kStok}});
+    exec(QStringLiteral("insert into kurlar (tarih, parabirimi, aliskur, satiskur) values ('2026-03-10', 'USD', 30, 31)"));
+    const Satir depo{{QStringLiteral("depokod"), QStringLiteral("A")}, {QStringLiteral("carino"), QStringLiteral("M0001")}};
+    const Satir fiyatsiz{{QStringLiteral("depokod"), QStringLiteral("A")}};
+    const Satir nakil{{QStringLiteral("geldigidepokod"), QStringLiteral("B")}, {QStringLiteral("gittigidepokod"), QStringLiteral("A")}};
+    const Satir perakende{{QStringLiteral("depokod"), QStringLiteral("A")}, {QStringLiteral("odemeturu"), 1},
+                          {QStringLiteral("fb_musterikartno"), QStringLiteral("P000009")}};
+    const Satir satir{{QStringLiteral("stokkod"), kStok}, {QStringLiteral("miktar"), 3}, {QStringLiteral("partino"), QStringLiteral("P1")},
+                      {QStringLiteral("barkodno"), QStringLiteral("869001")}, {QStringLiteral("modelkod"), QStringLiteral("SATIRMODEL")}};
+    const Satir modelsiz{{QStringLiteral("stokkod"), kStok}, {QStringLiteral("miktar"), 2}, {QStringLiteral("modelkod"), QString()}};
+    Satir fiyatli = satir;
+    fiyatli.insert({{QStringLiteral("parabirimi"), QStringLiteral("USD")}, {QStringLiteral("birimfiyat"), 4}, {QStringLiteral("bcode"), 1}});
+    Satir kendiDeposu = fiyatli;
+    kendiDeposu.insert(QStringLiteral("depokod"), QStringLiteral("C"));
+    Satir perakendeSatir = satir;
+    perakendeSatir.insert({{QStringLiteral("parabirimi"), QStringLiteral("TL")}, {QStringLiteral("bcode"), 7}, {QStringLiteral("bcode2"), 8}});
+    struct Belge {
+        const char *bas, *det;
+        Satir baslik;
+        QList<Satir> satirlar;
+    };
+    const QList<Belge> belgeler{
+        {"sss_hr_basuretimdenmalgiris", "sss_hr_deturetimdenmalgiris", depo, {satir, modelsiz}},
+        {"sss_hr_basmalgiris", "sss_hr_detmalgiris", depo, {fiyatli, modelsiz}},
+        {"sss_hr_basalisiade", "sss_hr_detalisiade", depo, {fiyatli}},
+        {"sss_hr_bassevk", "sss_hr_detsevk", depo, {fiyatli, kendiDeposu}},
+        {"sss_hr_bassevkiade", "sss_hr_detsevkiade", depo, {fiyatli}},
+        {"sss_hr_bassarf", "sss_hr_detsarf", fiyatsiz, {satir}},
+        {"sss_hr_basnakil", "sss_hr_detnakil", nakil, {satir}},
+        {"sss_hr_basnakilfiyatli", "sss_hr_detnakilfiyatli", nakil, {satir}},
+        {"sss_hr_bassayimfark", "sss_hr_detsayimfark", Satir{{QStringLiteral("depokod"), QStringLiteral("A")}, {QStringLiteral("gc"), QStringLiteral("G")}}, {satir}},
+        {"sss_hr_bassayimfark", "sss_hr_detsayimfark", Satir{{QStringLiteral("depokod"), QStringLiteral("A")}, {QStringLiteral("gc"), QStringLiteral("C")}}, {satir}},
+        {"sss_hr_basperakende", "sss_hr_detperakende", perakende, {perakendeSatir}},
+        {"sss_hr_basperakendedegisim", "sss_hr_detperakendedegisim", perakende, {perakendeSatir}},
+        {"sss_hr_basperakendeiade", "sss_hr_detperakendeiade", perakende, {perakendeSatir}},
+        {"tek_hr_basdefolugiris", "tek_hr_detdefolugiris", depo, {satir}},
+    };
+    qint64 no = 0;
+    for (const Belge& b : belgeler)
+        belge(QString::fromLatin1(b.bas), QString::fromLatin1(b.det), ++no, b.baslik, b.satirlar);
+    malGiris(++no, QStringLiteral("A"), {{kStok, 50}});
+    exec(QStringLiteral("update sss_hr_basmalgiris set silindi = 1 where hareketno = :h"), {{QStringLiteral("h"), no}});
+
+    const auto satirlar = [this](const QString& kolonlar, const char* gorunum) {
+        SqlQuery q = dm.DbBaglanti.query(QStringLiteral("select %1 from %2 order by %1").arg(kolonlar, QLatin1String(gorunum)));
+        q.exec();
+        const int n = int(kolonlar.count(u',')) + 1;
+        QStringList out;
+        while (q.next()) {
+            QStringList r;
+            for (int i = 0; i < n; ++i)
+                r << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+            out << r.join(u' ');
+        }
+        return out;
+    };
+    const QString miktar = QStringLiteral("depokod, stokkod, partino, barkodno, girenmiktar, cikanmiktar");
+    const QString hareket = QStringLiteral("tabloadi, hareketno, tarih, ") + miktar + QStringLiteral(", modelkod");
+    const QString tutar = QStringLiteral("tabloadi, hareketno, tarih, depokod, stokkod, modelkod, carino, girenmiktar, "
+                                         "cikanmiktar, parabirimi, birimfiyat, birimfiyat2, kur, girentutarytl, "
+                                         "girentutarusd, cikantutareur, cikantutargbp, girent1ytl, cikant1usd");
+    const QStringList tum = satirlar(hareket, "sss_v_stokekstre");
+    EXPECT_EQ(tum.size(), 19);   // two rows a transfer, none of the deleted receipt
+    EXPECT_TRUE(tum.contains(QStringLiteral("MG 2 2026-03-10 A KZK-01-M NULL NULL 2 0 KARTMODEL"))) << tum.join(u'\n').toStdString();
+    EXPECT_EQ(satirlar(miktar, "sss_v_stokmiktar"), satirlar(miktar, "sss_v_stokekstre"));
+    EXPECT_EQ(satirlar(hareket, "sss_v_stokhareket"), tum);
+    EXPECT_EQ(satirlar(tutar, "sss_v_stoktutar"), satirlar(tutar, "sss_v_stokekstre"));
+}
+
 TEST_F(StockViewTest, NegativeLineQuantitiesAreRefused)
 {
     belge(QStringLiteral("sss_hr_bassevk"), QStringLiteral("sss_hr_detsevk"), 1, {}, {});
@@ -154,6 +229,9 @@ TEST_F(StockViewTest, NegativeLineQuantitiesAreRefused)
                  DbError);
 }
 
+// An amount whose rate nobody knows is NULL (a report shows it empty and counts it), never 0;
+// one that needs no rate (no price, or the line's own currency) is there. The amounts view
+// gives the same as the full view.
 TEST_F(StockViewTest, AmountsInFourCurrencies)
 {
     const QDate gun(2026, 3, 10);
@@ -161,6 +239,7 @@ TEST_F(StockViewTest, AmountsInFourCurrencies)
          {{QStringLiteral("t"), gun}});
     exec(QStringLiteral("insert into kurlar (tarih, parabirimi, aliskur, satiskur) values (:t, 'USD', 27.5, 28)"),
          {{QStringLiteral("t"), gun}});
+    const double bos = std::nan("");   // NULL: the rate is unknown
     struct Case {
         const char* ad;
         const char* pb;
@@ -170,13 +249,15 @@ TEST_F(StockViewTest, AmountsInFourCurrencies)
         double ytl, usd, eur, gbp, t1eur;
     };
     const QList<Case> cases{
-        // 8 x (6 + 2) EUR at the document's EUR rate 35
-        {"document rate", "EUR", 40, 35, 0, 8, 6, 2, 2240, 56, 64, 0, 48},
+        // 8 x (6 + 2) EUR at the document's EUR rate 35; nobody knows a GBP rate
+        {"document rate", "EUR", 40, 35, 0, 8, 6, 2, 2240, 56, 64, bos, 48},
         // no document rate: the day's selling rate (EUR 30, USD 28)
-        {"daily rate", "EUR", 0, 0, 0, 8, 6, 2, 1920, 1920.0 / 28, 64, 0, 48},
-        {"TL line", "TL", 32, 0, 0, 10, 3, 0, 30, 30.0 / 32, 1, 0, 1},
+        {"daily rate", "EUR", 0, 0, 0, 8, 6, 2, 1920, 1920.0 / 28, 64, bos, 48},
+        {"TL line", "TL", 32, 0, 0, 10, 3, 0, 30, 30.0 / 32, 1, bos, 1},
         // 10 x (4 + 1) USD
         {"USD line", "USD", 32, 0, 40, 10, 4, 1, 1600, 50, 1600.0 / 30, 40, 1280.0 / 30},
+        // a GBP line without any GBP rate: only its own currency is known
+        {"GBP without a rate", "GBP", 32, 35, 0, 2, 5, 0, bos, bos, bos, 10, bos},
         {"unpriced", "", 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0},
     };
     qint64 no = 0;
@@ -191,21 +272,30 @@ TEST_F(StockViewTest, AmountsInFourCurrencies)
               {{QStringLiteral("depokod"), QStringLiteral("A")}, {QStringLiteral("kur1"), c.kur1},
                {QStringLiteral("kur2"), c.kur2}, {QStringLiteral("kur3"), c.kur3}},
               {line});
-        SqlQuery q = dm.DbBaglanti.query(QStringLiteral(
-            "select girentutarytl, girentutarusd, girentutareur, girentutargbp, girent1eur, cikantutarytl, cikant1usd, "
-            "parabirimi from sss_v_stokekstre where hareketno = :h"));
-        q.bind(QStringLiteral("h"), no).exec();
-        ASSERT_TRUE(q.next());
-        for (int i = 0; i < 7; ++i)
-            EXPECT_FALSE(q.value(i).isNull()) << i;
-        EXPECT_NEAR(q.value(0).toDouble(), c.ytl, 1e-9);
-        EXPECT_NEAR(q.value(1).toDouble(), c.usd, 1e-9);
-        EXPECT_NEAR(q.value(2).toDouble(), c.eur, 1e-9);
-        EXPECT_NEAR(q.value(3).toDouble(), c.gbp, 1e-9);
-        EXPECT_NEAR(q.value(4).toDouble(), c.t1eur, 1e-9);
-        EXPECT_EQ(q.value(5).toDouble(), 0);   // nothing on the exit side of an entry
-        EXPECT_EQ(q.value(6).toDouble(), 0);
-        EXPECT_EQ(q.str(QStringLiteral("parabirimi")), c.pb[0] ? QString::fromLatin1(c.pb) : QStringLiteral("TL"));
+        for (const char* gorunum : {"sss_v_stokekstre", "sss_v_stoktutar"}) {
+            SCOPED_TRACE(gorunum);
+            SqlQuery q = dm.DbBaglanti.query(
+                QStringLiteral("select girentutarytl, girentutarusd, girentutareur, girentutargbp, girent1eur, cikantutarytl, "
+                               "cikant1usd, parabirimi from %1 where hareketno = :h")
+                    .arg(QLatin1String(gorunum)));
+            q.bind(QStringLiteral("h"), no).exec();
+            ASSERT_TRUE(q.next());
+            const double beklenen[] = {c.ytl, c.usd, c.eur, c.gbp, c.t1eur};
+            for (int i = 0; i < 5; ++i) {
+                if (std::isnan(beklenen[i]))
+                    EXPECT_TRUE(q.value(i).isNull()) << i;
+                else {
+                    EXPECT_FALSE(q.value(i).isNull()) << i;
+                    EXPECT_NEAR(q.value(i).toDouble(), beklenen[i], 1e-9) << i;
+                }
+            }
+            // nothing on the exit side of an entry, and it needs no rate
+            EXPECT_FALSE(q.value(5).isNull());
+            EXPECT_EQ(q.value(5).toDouble(), 0);
+            EXPECT_FALSE(q.value(6).isNull());
+            EXPECT_EQ(q.value(6).toDouble(), 0);
+            EXPECT_EQ(q.str(QStringLiteral("parabirimi")), c.pb[0] ? QString::fromLatin1(c.pb) : QStringLiteral("TL"));
+        }
     }
 }
 

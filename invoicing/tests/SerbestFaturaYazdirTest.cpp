@@ -3,6 +3,7 @@
 #include "invoicing/tests/SSSFaturaFixture.h"
 
 #include "invoicing/FaturaDeposu.h"
+#include "invoicing/FormOrtak.h"
 #include "invoicing/SerbestFatura.h"
 #include "invoicing/SerbestFaturaYazdir.h"
 #include "platform/Dialogs.h"
@@ -319,14 +320,26 @@ TEST_F(SerbestFaturaYazdirTest, VoucherPrintInWordsWithItsTlTotal)
     EXPECT_TRUE(metin.contains(TDm::rakyazfUSD(QStringLiteral(","), 50, 0)));
     EXPECT_TRUE(metin.contains(QStringLiteral("1.600,00")));
 
+    const auto metni = [&](const FaturaBaskiGirdisi& x) {
+        report::Report b;
+        b.load(y.mahsupSablonu());
+        y.mahsup(b, x);
+        b.setConnection(&dm->DbBaglanti);
+        b.prepare();
+        return b.pageText(0).split(u'\n');
+    };
     // a TL print hides the TL words
     g.baskiPb = QStringLiteral("TL");
-    report::Report r2;
-    r2.load(y.mahsupSablonu());
-    y.mahsup(r2, g);
-    r2.setConnection(&dm->DbBaglanti);
-    r2.prepare();
-    EXPECT_FALSE(r2.pageText(0).split(u'\n').contains(TDm::rakyazf(QStringLiteral(","), 1600, 0)));
+    EXPECT_FALSE(metni(g).contains(TDm::rakyazf(QStringLiteral(","), 1600, 0)));
+
+    // a TL and a USD line: the words of one TL total at the invoice's rate, never of 150
+    FaturaBaskiGirdisi k = fatura(61, {kalem(1, 0, 100, 0), kalem(1, 0, 50, 0, "USD")});
+    k.baskiPb = QStringLiteral("TL");
+    k.kurUsd = 32;
+    k.mahsupFisNo = QStringLiteral("777");
+    const QStringList karisik = metni(k);
+    EXPECT_TRUE(karisik.contains(yaziylaPb(QStringLiteral("TL"), 1700))) << karisik.join(u'|').toStdString();
+    EXPECT_FALSE(karisik.contains(yaziylaPb(QStringLiteral("TL"), 150)));
 }
 
 TEST_F(SerbestFaturaYazdirTest, FormPrintsThroughThePreviewAndSaysWhenTheTemplateIsMissing)

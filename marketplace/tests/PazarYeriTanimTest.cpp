@@ -6,7 +6,10 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 
+#include <QAbstractItemModel>
 #include <QPushButton>
+#include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace talvo;
@@ -104,4 +107,29 @@ TEST_F(PazarYeriTanimTest, AFailedSaveOfTheTicksLeavesTheModelsEarlierRows)
     EXPECT_EQ(tablo("select pazaryeri from sss_kr_modelpy where modelkod = 'M7' order by pazaryeri"),
               (QStringList{QStringLiteral("Hepsiburada"), QStringLiteral("Trendyol")}));
     EXPECT_TRUE(f.isVisible());
+}
+
+TEST_F(PazarYeriTanimTest, TheTicksAreCheckBoxesThatSpaceToggles)
+{
+    TFPazarYerleri f;
+    f.ModelKod = QStringLiteral("M7");
+    f.show();
+    ASSERT_EQ(f.mt.rowCount(), 3);
+    GridColumn* onay = f.dbgTV->columnByName(QStringLiteral("dbgTVOnay"));
+    ASSERT_TRUE(onay->isCheckBox());
+    const QModelIndex hucre = f.dbgTV->view()->model()->index(0, onay->index());
+    EXPECT_EQ(hucre.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(hucre.data(Qt::DisplayRole).toString(), QString()) << "a box, no \"Hayır\" beside it";
+
+    // Hepsiburada ticked, N11 unticked, from the keyboard
+    f.dbgTV->setCurrentCell(0, onay);
+    QTest::keyClick(f.dbgTV->view(), Qt::Key_Space);
+    f.dbgTV->setCurrentCell(1, onay);
+    QTest::keyClick(f.dbgTV->view(), Qt::Key_Space);
+    EXPECT_EQ(isaretli(f.mt), (QStringList{QStringLiteral("0:Hepsiburada"), QStringLiteral("2:Trendyol")}));
+    DialogScript script;
+    f.BtnKaydet->click();
+    EXPECT_TRUE(script.shown().isEmpty()) << qPrintable(script.shown().join(QLatin1Char('|')));
+    EXPECT_EQ(tablo("select pazaryeri from sss_kr_modelpy where modelkod = 'M7' order by pazaryeri"),
+              (QStringList{QStringLiteral("Hepsiburada"), QStringLiteral("Trendyol")}));
 }

@@ -99,25 +99,88 @@ TEST_P(DatabaseTest, ErrorsAreToldApartBySqlCode)
     }
 }
 
+// A write that finds a row another transaction holds fails as a conflict: at once without a
+// wait, after its time-out with one. Transactions read committed rows, so once the holder
+// has committed the same statement runs again in the same transaction and counts on from the
+// committed value.
 TEST_P(DatabaseTest, ConcurrentUpdateIsAConflict)
 {
     db->exec(QStringLiteral("CREATE TABLE t_sayac (ad VARCHAR(10) NOT NULL, deger INTEGER, "
                             "CONSTRAINT pk_t_sayac PRIMARY KEY (ad))"));
     db->exec(QStringLiteral("INSERT INTO t_sayac VALUES ('x', 0)"));
-    DbConnection other(QStringLiteral("other"));
-    other.open(paramsFor(company->path()));
+    const QString artir = QStringLiteral("UPDATE t_sayac SET deger = deger + 1 WHERE ad = 'x'");
+    for (const int bekleme : {0, 1}) {
+        DbConnection other(QStringLiteral("other"));
+        other.setTransactionOptions(TransactionOptions{.lockTimeoutSec = bekleme});
+        other.open(paramsFor(company->path()));
+
+        db->startTransaction();
+        other.startTransaction();
+        db->exec(artir);
+        try {
+            other.exec(artir);
+            ADD_FAILURE() << "no conflict, wait " << bekleme;
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.kind(), DbErrorKind::UpdateConflict) << e.sqlcode();
+        }
+        db->commit();
+        EXPECT_EQ(other.exec(artir), 1);
+        other.commit();
+    }
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT deger FROM t_sayac")).toInt(), 4);
+}
+
+// Every transaction of a connection, the driver's own per-statement ones too, reads committed
+// rows and waits for a held row no longer than its time-out; the read connection only reads
+// and never waits.
+TEST_P(DatabaseTest, TransactionOptionsReachTheEngine)
+{
+    const QString sorgu = QStringLiteral(
+        "SELECT mon$isolation_mode, mon$lock_timeout, mon$read_only FROM mon$transactions "
+        "WHERE mon$transaction_id = CURRENT_TRANSACTION");
+    const auto secenekler = [&](DbConnection& c) {
+        SqlQuery q = c.query(sorgu);
+        q.exec();
+        EXPECT_TRUE(q.next());
+        return QStringLiteral("%1 %2 %3").arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toInt());
+    };
+    // isolation 2: read committed, the latest committed version of a row
+    EXPECT_EQ(secenekler(*db), QStringLiteral("2 %1 0").arg(TransactionOptions::kLockTimeoutSec));
+    db->startTransaction();
+    EXPECT_EQ(secenekler(*db), QStringLiteral("2 %1 0").arg(TransactionOptions::kLockTimeoutSec));
+    db->rollback();
+    EXPECT_TRUE(transactionOptionsInEffect());
+
+    DbConnection okuma(QStringLiteral("okuma"));
+    okuma.setTransactionOptions(TransactionOptions{.readOnly = true, .lockTimeoutSec = 0});
+    okuma.open(paramsFor(company->path()));
+    EXPECT_EQ(secenekler(okuma), QStringLiteral("2 0 1"));
+    // set on an open connection: from its next transaction on, also after it opened again
+    okuma.setTransactionOptions(TransactionOptions{.lockTimeoutSec = 7});
+    EXPECT_EQ(secenekler(okuma), QStringLiteral("2 7 0"));
+    okuma.reopen();
+    EXPECT_EQ(secenekler(okuma), QStringLiteral("2 7 0"));
+}
+
+// A read never waits for a writer: it sees the committed row while another transaction holds
+// a newer one.
+TEST_P(DatabaseTest, AReadOfAHeldRowReturnsTheCommittedOneAtOnce)
+{
+    db->exec(QStringLiteral("CREATE TABLE t_okuma (ad VARCHAR(10) NOT NULL, deger INTEGER, "
+                            "CONSTRAINT pk_t_okuma PRIMARY KEY (ad))"));
+    db->exec(QStringLiteral("INSERT INTO t_okuma VALUES ('x', 1)"));
+    DbConnection okuma(QStringLiteral("okuma"));
+    okuma.setTransactionOptions(TransactionOptions{.readOnly = true, .lockTimeoutSec = 0});
+    okuma.open(paramsFor(company->path()));
 
     db->startTransaction();
-    other.startTransaction();
-    db->exec(QStringLiteral("UPDATE t_sayac SET deger = deger + 1 WHERE ad = 'x'"));
+    db->exec(QStringLiteral("UPDATE t_okuma SET deger = 2 WHERE ad = 'x'"));
+    EXPECT_EQ(okuma.scalar(QStringLiteral("SELECT deger FROM t_okuma WHERE ad = 'x'")).toInt(), 1);
+    EXPECT_EQ(okuma.scalar(QStringLiteral("SELECT count(*) FROM t_okuma")).toInt(), 1);
     db->commit();
-    try {
-        other.exec(QStringLiteral("UPDATE t_sayac SET deger = deger + 1 WHERE ad = 'x'"));
-        ADD_FAILURE() << "no conflict";
-    } catch (const DbError& e) {
-        EXPECT_EQ(e.kind(), DbErrorKind::UpdateConflict) << e.sqlcode();
-    }
-    other.rollback();
+    EXPECT_EQ(okuma.scalar(QStringLiteral("SELECT deger FROM t_okuma WHERE ad = 'x'")).toInt(), 2);
+    // the read connection writes nothing
+    EXPECT_THROW(okuma.exec(QStringLiteral("UPDATE t_okuma SET deger = 3")), DbError);
 }
 
 TEST_P(DatabaseTest, NamedParametersBindEveryOccurrenceAndUnboundAreNull)
@@ -138,6 +201,24 @@ TEST_P(DatabaseTest, NamedParametersBindEveryOccurrenceAndUnboundAreNull)
     ASSERT_TRUE(c.next());
     EXPECT_EQ(c.value(0).toString(), QStringLiteral("10:30 :x"));
     EXPECT_THROW(c.bind(QStringLiteral("yorum"), 1), DbError);
+}
+
+// A column by name: any letter case, the first of two equal names, on every row; an unknown
+// name is an error, never an empty value.
+TEST_P(DatabaseTest, ColumnsAreFoundByNameOnEveryRow)
+{
+    SqlQuery q = db->query(QStringLiteral("SELECT r.rdb$relation_id AS Kimlik, 'a' AS ad, 'b' AS AD FROM rdb$relations r "
+                                          "WHERE r.rdb$relation_id < 3 ORDER BY 1"));
+    q.exec();
+    int n = 0;
+    while (q.next()) {
+        EXPECT_EQ(q.value(QStringLiteral("kimlik")).toInt(), n);
+        EXPECT_EQ(q.value(QStringLiteral("KIMLIK")).toInt(), n);
+        EXPECT_EQ(q.str(QStringLiteral("Ad")).trimmed(), QStringLiteral("a"));
+        ++n;
+    }
+    EXPECT_EQ(n, 3);
+    EXPECT_THROW(q.value(QStringLiteral("yok")), DbError);
 }
 
 TEST_P(DatabaseTest, WrongPathFailsToConnect)

@@ -149,7 +149,7 @@ TEST_F(UretimBmTest, DuzeltmeSadeceIsaretlileriYazar)
     f.dbgTV->setCurrentCell(0, f.dbgTV->columnByField(QStringLiteral("Miktar")));
     keys.enter(QStringLiteral("12"));
     f.dbgTV->setCurrentCell(0, f.dbgTV->columnByField(QStringLiteral("Onay")));
-    keys.enter(QStringLiteral("1"));
+    keys.press(Qt::Key_Space);   // a check box
     EXPECT_TRUE(f.mt->value(0, QStringLiteral("Onay")).toBool());
     f.mt->setValue(1, QStringLiteral("Miktar"), 20.0);
     f.BtnGuncelleClick();

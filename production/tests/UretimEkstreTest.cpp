@@ -49,6 +49,27 @@ TEST_F(UretimEkstreTest, StokGruplamasiKalanOrtalamaVeMetraj)
     EXPECT_NEAR(v(0, "ToplamMetraj").toDouble(), 20.4, 1e-9);
     EXPECT_EQ(v(0, "BirimUnvan").toString(), QStringLiteral("Süprem MT"));
     EXPECT_EQ(v(0, "ModelUnvan").toString(), QStringLiteral("Kart M-KIR-S"));
+
+    // a receipt from production is of type 20; a movement at a station the kind does not
+    // define is left out, and a station defined twice for other kinds adds no row
+    exec("insert into sss_hr_basuretimdenmalgiris (hareketno, tarih, silindi) values (80, '2026-05-03', 0)");
+    exec("insert into sss_hr_deturetimdenmalgiris (hareketno, sirano, stokkod, modelkod, miktar) values (80, 1, "
+         "'M-KIR-S', 'M', 16)");
+    exec("insert into tek_pr_istasyon (cinskod, istasyon, istasyonno) values ('DENIM', 'DIKIM', 7)");
+    exec("insert into tek_hr_basistasyonhareket (hareketno, tarih, istasyonno, fasoncukod, silindi) values (71, "
+         "'2026-05-02', 'UTU', 'F1', 0)");
+    exec("insert into tek_hr_detistasyonhareket (hareketno, sirano, stokkod, modelkod, miktar, bmiktar, firemiktar, "
+         "birimfiyat, parabirimi) values (71, 1, 'M-KIR-S', 'M', 5, 5, 0, 1, 'TL')");
+    f.sira = EkstreSirasi::Tarih;
+    UretimEkstreService(*dm).hazirla(f, mt);
+    ASSERT_EQ(mt.rowCount(), 3);
+    EXPECT_EQ(v(2, "TabloAdi").toString(), QStringLiteral("UMG"));
+    EXPECT_EQ(v(2, "Tip").toInt(), 20);
+    EXPECT_DOUBLE_EQ(v(2, "Miktar").toDouble(), 16);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(v(r, "IstasyonKod").toString(), QStringLiteral("DIKIM"));
+        EXPECT_EQ(v(r, "Tip").toInt(), 2);
+    }
 }
 
 TEST_F(UretimEkstreTest, RenkVeModelGruplamasiVeFiltreler)

@@ -1,5 +1,6 @@
 // Banks and branches: exact bank codes, the branch list rewritten as a whole (also rows
 // the filter row hides), navigation of the card base, the one-transaction delete.
+#include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "products/BankaSubeTanimlama.h"
 #include "products/tests/TanimKartFixture.h"
@@ -92,8 +93,10 @@ TEST_F(BankaSubeTest, SavingRewritesEveryBranchAlsoTheHiddenOnes)
     yaz(f.EdtBankaKodu, QStringLiteral("3"));
     enter(f.EdtBankaKodu);
     f.BtnDegistir->click();
-    f.dbgTVFiltre->setText(QStringLiteral("MERTER"));
-    ASSERT_EQ(f.mt()->visibleCount(), 1);
+    QLineEdit* filtre = f.dbgTV->filterEditor(f.dbgTV->columnByField(QStringLiteral("Unvan")));
+    ASSERT_NE(filtre, nullptr) << "the branch grid's filter row";
+    filtre->setText(QStringLiteral("merter"));
+    ASSERT_EQ(f.dbgTV->displayedRows().size(), 1);
     f.mt()->appendRow(QVariantList{QStringLiteral("5"), QStringLiteral("OSMANBEY")});
     f.mt()->appendRow(QVariantList{QString(), QStringLiteral("KODSUZ")});
     f.EdtBankaUnvan->setText(QStringLiteral("GARANTI BBVA"));

@@ -1,4 +1,5 @@
 #include "core/Dm.h"
+#include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "products/MaliyetSayfasi.h"
@@ -7,6 +8,11 @@
 #include "products/tests/ModelKartFixture.h"
 #include "shell/Screens.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTest>
+#include <QToolButton>
 #include <cmath>
 
 using namespace talvo;
@@ -458,4 +464,31 @@ TEST_F(ModelKartTest, ARowAppendedInTheGridConvertsFromTL)
     am->setValue(r, QStringLiteral("PB"), QStringLiteral("USD"));
     EXPECT_DOUBLE_EQ(am->value(r, QStringLiteral("BF")).toDouble(), 0.2);
     EXPECT_DOUBLE_EQ(f->maliyet->mal_toptutar[1], 0.4);
+}
+
+TEST_F(ModelKartTest, TabLeavesTheModelCodeForTheNextFieldAndTheLookupOpensOnlyOnItsKey)
+{
+    cins(QStringLiteral("TSHIRT"));
+    dm.FillCinsList();
+    auto f = ac();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    f->BtnEkleClick();
+    int lookups = 0;
+    TDm::onArabulPenceresi = [&lookups](int) -> TDm::ArabulPencere* {
+        ++lookups;
+        return nullptr;   // counted; the data module says the dialog is missing
+    };
+    const auto geri = qScopeGuard([] { TDm::onArabulPenceresi = nullptr; });
+    DialogScript ds;
+    f->edtModelKod->setFocus();
+    QTest::keyClicks(f->edtModelKod, QStringLiteral("T77"));
+    QTest::keyClick(f->edtModelKod, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), f->BtnModelKodAra) << "the lookup button takes no Tab";
+    EXPECT_NE(QApplication::focusWidget(), f->edtModelKod);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(lookups, 0) << "a Space typed in the next field opens nothing";
+    EXPECT_FALSE(f->BtnModelKodAra->icon().isNull());
+    QTest::keyClick(f->edtModelKod, Qt::Key_F4);
+    EXPECT_EQ(lookups, 1) << "F4 in the field opens its lookup";
 }

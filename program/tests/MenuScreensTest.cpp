@@ -43,6 +43,17 @@ struct Layout {
     std::span<const MenuEntry> entries;
 };
 
+std::array<Layout, 2> layouts()
+{
+    return {Layout{"default layout", menuEntries()}, Layout{"second layout", menuEntries1()}};
+}
+
+QString adi(const Layout& l, const MenuEntry& e)
+{
+    return QString::fromLatin1(l.name) + QStringLiteral(": ") + QString::fromUtf8(e.path) +
+           QString::fromUtf8(kMenuPathSeparator) + QString::fromUtf8(e.caption);
+}
+
 class MenuScreensTest : public talvo::testing::ProgramTest {
 protected:
     void SetUp() override
@@ -52,15 +63,6 @@ protected:
             return;
         dm.glbKullaniciAdi = InstallSettings::instance().administrator();
         registerStartScreens();
-    }
-    static std::array<Layout, 2> layouts()
-    {
-        return {Layout{"default layout", menuEntries()}, Layout{"second layout", menuEntries1()}};
-    }
-    static QString adi(const Layout& l, const MenuEntry& e)
-    {
-        return QString::fromLatin1(l.name) + QStringLiteral(": ") + QString::fromUtf8(e.path) +
-               QString::fromUtf8(kMenuPathSeparator) + QString::fromUtf8(e.caption);
     }
 };
 
@@ -139,6 +141,154 @@ TEST_F(MenuScreensTest, NoScreenAnIconReachesIsNotReadyFromItsMenuEntry)
                     yanlis << QString::fromLatin1(i.ikon) + QStringLiteral(" reaches ") + cls +
                                   QStringLiteral(", refused by ") + adi(l, e);
     }
+    EXPECT_TRUE(yanlis.isEmpty()) << yanlis.join(u'\n').toStdString();
+}
+
+} // namespace
+
+// ---- every screen on the demo company -------------------------------------------------------
+
+#include "platform/DialogScriptDecline.h"
+#include "program/tests/DemoProgrami.h"
+#include "shell/AnaMenu.h"
+#include "shell/AnaMenu1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+QStringList& uyarilar()
+{
+    static QStringList v;
+    return v;
+}
+
+void uyariTopla(QtMsgType t, const QMessageLogContext&, const QString& m)
+{
+    // the offscreen platform's own note on every window is no fault of a screen
+    if (t != QtDebugMsg && t != QtInfoMsg && !m.contains(QLatin1String("propagateSizeHints")))
+        uyarilar() << m;
+}
+
+QSet<QWidget*> acikPencereler()
+{
+    QSet<QWidget*> s;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            s << w;
+    return s;
+}
+
+class MenuScreensDemoTest : public talvo::testing::DemoProgramTest {
+protected:
+    // Runs entry i of the open main window `menu` and closes every window it opens; what went
+    // wrong goes into `yanlis`.
+    template <class Menu>
+    void ac(Menu& menu, const QString& ad, int i, QStringList& yanlis)
+    {
+        const QSet<QWidget*> once = acikPencereler();
+        QStringList acilan;
+        bool ilk = true;
+        int bekleme = 0;
+        QTimer kapat;
+        kapat.setInterval(2);
+        QObject::connect(&kapat, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (!w->isVisible() || once.contains(w))
+                    continue;
+                // the screen itself: the active window once the desktop has shown it, tied to
+                // its opener so the desktop keeps it in front
+                if (ilk && !w->isActiveWindow() && ++bekleme < 50)
+                    return;
+                acilan << QString::fromLatin1(w->metaObject()->className());
+                if (ilk && (!w->isActiveWindow() || !w->windowHandle() ||
+                            w->windowHandle()->transientParent() != menu.windowHandle()))
+                    yanlis << ad + QStringLiteral(": opens behind its opener");
+                ilk = false;
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();
+                else
+                    w->close();
+                return;
+            }
+        });
+        uyarilar().clear();
+        script.clearShown();
+        const QtMessageHandler eski = qInstallMessageHandler(uyariTopla);
+        kapat.start();
+        try {
+            menu.runEntry(i);
+        } catch (const Error& ex) {
+            yanlis << ad + QStringLiteral(": ") + ex.message();
+        } catch (const std::exception& ex) {
+            yanlis << ad + QStringLiteral(": ") + QString::fromUtf8(ex.what());
+        }
+        // a window that is not modal opens and returns at once
+        for (int k = 0; k < 200 && !(acikPencereler() - once).isEmpty(); ++k)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        kapat.stop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        qInstallMessageHandler(eski);
+        if (acilan.isEmpty())
+            yanlis << ad + QStringLiteral(": opens no window");
+        if (!(acikPencereler() - once).isEmpty())
+            yanlis << ad + QStringLiteral(": does not close");
+        for (const QString& u : std::as_const(uyarilar()))
+            yanlis << ad + QStringLiteral(": Qt says ") + u;
+        // the guard shows an exception as "<class> ... <message>"
+        for (const QString& m : script.shown())
+            if (m.contains(QLatin1String(" ... ")))
+                yanlis << ad + QStringLiteral(": ") + m;
+    }
+
+};
+
+// Each screen and chart of both layouts, once for each way its entries open it (presets,
+// form number, caption): opened through its entry on the main window and closed again.
+TEST_F(MenuScreensDemoTest, EveryScreenOfBothMenusOpensInFrontOfItsOpenerAndClosesAgain)
+{
+    declineUnqueued(script);
+    QSet<QString> gorulen;
+    QStringList yanlis;
+    int sayi = 0;
+    const auto yuru = [&](auto& menu, const Layout& l) {
+        menu.show();
+        QApplication::processEvents();
+        for (int i = 0; i < int(l.entries.size()); ++i) {
+            const MenuEntry& e = l.entries[size_t(i)];
+            const bool grafik = e.way == MenuWay::Chart;
+            // sub-menus, empty rows, outside programs and the data module's commands (the
+            // backup, the customers' workbook) open no screen
+            if (e.isSubMenu() || e.way == MenuWay::Nothing || e.way == MenuWay::Program || e.way == MenuWay::Direct)
+                continue;
+            const QString hedef = QString::fromUtf8(grafik ? e.command : e.screen);
+            if (grafik ? !Screens::hasAction(hedef) : !Screens::has(hedef))
+                continue;   // not built: its entry says so (the test above)
+            const QString anahtar = hedef + u'|' + QString::fromUtf8(e.presets) + u'|' +
+                                    QString::fromUtf8(e.formCaption) + u'|' + QString::number(e.check);
+            if (gorulen.contains(anahtar))
+                continue;
+            gorulen << anahtar;
+            ++sayi;
+            ac(menu, adi(l, e) + QStringLiteral(" [") + hedef + u']', i, yanlis);
+        }
+        script.answer(DlgButton::Yes);   // "Kapatmak Istiyor Musunuz?"
+        menu.close();
+    };
+    {
+        TFrmAnaMenu w;
+        yuru(w, layouts()[0]);
+    }
+    {
+        TFrmAnaMenu1 w;
+        yuru(w, layouts()[1]);
+    }
+    RecordProperty("screens", sayi);
+    EXPECT_GT(sayi, 150);
     EXPECT_TRUE(yanlis.isEmpty()) << yanlis.join(u'\n').toStdString();
 }
 

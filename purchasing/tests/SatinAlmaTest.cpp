@@ -8,16 +8,27 @@
 #include "products/TFG.h"
 #include "purchasing/SatinAlma.h"
 #include "purchasing/SatinAlmaService.h"
+#include "shell/MenuServicePrefs.h"
 #include "stock/movements/tests/StokTestOrtami.h"
+#include "platform/testing/GridKeys.h"
+#include "shell/tests/KlavyeArama.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
 using namespace talvo;
+using talvo::testing::GridKeys;
+using talvo::testing::KlavyeArama;
+using talvo::testing::showActive;
+using talvo::testing::tabUntil;
+using talvo::testing::typeText;
 using talvo::stoktest::SahteArabul;
 using talvo::stoktest::StokOrtami;
 
@@ -427,6 +438,33 @@ TEST_F(SatinAlmaTest, PriceListFillAndTheDiscountDialogReachTheLines)
     EXPECT_DOUBLE_EQ(hucre(f, 0, "Iskonto"), 10);
 }
 
+// A card's purchase price is read once while a document is entered; the next document reads
+// it afresh.
+TEST_F(SatinAlmaTest, ACardPriceIsReadOnceADocument)
+{
+    const QScopedValueRollback fiyat(userPrefs().SatinAlmaFiyat, 0);
+    const QScopedValueRollback liste(userPrefs().SatinAlmaFiyatListe, QStringLiteral("1"));
+    exec("update sss_kr_stokkart set alisfiyat1 = 12 where stokkod = 'X'");
+    DialogScript d;
+    TFrmSatinAlma f;
+    const auto tara = [&f](int row) {
+        f.mt->setValue(row, QStringLiteral("BarkodNo"), QStringLiteral("8690000000011"));
+        f.mt->setValue(row, QStringLiteral("Miktar"), 1.0);
+        f.dbgTV->postRow();
+    };
+    yeni(f);
+    tara(0);
+    EXPECT_DOUBLE_EQ(hucre(f, 0, "ListeFiyat"), 12);
+    exec("update sss_kr_stokkart set alisfiyat1 = 15 where stokkod = 'X'");
+    const int r = f.dbgTV->insertRow();
+    tara(r);
+    EXPECT_DOUBLE_EQ(hucre(f, r, "ListeFiyat"), 12) << "the same document";
+    f.BtnVazgecClick();
+    yeni(f);
+    tara(0);
+    EXPECT_DOUBLE_EQ(hucre(f, 0, "ListeFiyat"), 15) << "a new document";
+}
+
 TEST_F(SatinAlmaTest, BulkPricesPerModelAreWrittenIntoEveryLineOfTheModel)
 {
     DialogScript d;
@@ -473,3 +511,64 @@ TEST_F(SatinAlmaTest, BulkPricesPerModelAreWrittenIntoEveryLineOfTheModel)
 }
 
 } // namespace
+
+// A priced receipt entered from the keyboard only: account and warehouse typed, "Kdv Ekle" ticked
+// with Space, a line taken with F4 in the real lookup dialog, its currency from the pick list, its
+// price typed, saved with F5.
+TEST_F(SatinAlmaTest, AReceiptWithVatAddedAndALineTakenWithF4IsSavedWithKeysOnly)
+{
+    KlavyeArama ara;
+    DialogScript ds;
+    TFrmSatinAlma f;
+    ASSERT_TRUE(showActive(f));
+    f.dbgTV->view()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_EQ(f.TFBaseHareket::glbDurum, TFBaseHareket::Ekle);
+    ASSERT_TRUE(tabUntil(f.EdtCariNo));
+    typeText(QApplication::focusWidget(), QStringLiteral("S0001"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(f.EdtcariUnvan->text(), QStringLiteral("Ege Örme"));
+    ASSERT_TRUE(tabUntil(f.EdtDepoNo));
+    typeText(QApplication::focusWidget(), QStringLiteral("D1"));
+    ASSERT_TRUE(tabUntil(f.chkEkKdv));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(f.chkEkKdv->isChecked());
+    ASSERT_TRUE(tabUntil(f.dbgTV->view()));
+
+    GridKeys keys(f.dbgTV);
+    if (f.dbgTV->currentRow() < 0)
+        keys.press(Qt::Key_Insert);
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("StokKod")));
+    keys.type(QStringLiteral("X"));
+    ara.sec();
+    keys.press(Qt::Key_F4);
+    EXPECT_EQ(ara.bekleyen, 0);
+    EXPECT_EQ(ara.filtre, QStringLiteral("X"));
+    const int row = f.dbgTV->currentRow();
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(f.mt->value(row, QStringLiteral("StokKod")).toString(), QStringLiteral("X"));
+
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("ParaBirimi")));
+    EXPECT_EQ(keys.pick(1), QStringLiteral("USD"));
+    keys.press(Qt::Key_Return);
+    EXPECT_EQ(f.mt->value(row, QStringLiteral("ParaBirimi")).toString(), QStringLiteral("USD"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("BCode")));
+    keys.enter(QStringLiteral("10"));
+    ASSERT_TRUE(keys.tabTo(QStringLiteral("KdvOran")));
+    keys.enter(QStringLiteral("20"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_TRUE(ds.shown().isEmpty()) << ds.shown().join(u'|').toStdString();
+    ASSERT_EQ(f.TFBaseHareket::glbDurum, TFBaseHareket::Gozat);
+    const qint64 no = f.Edthareketno->text().toLongLong();
+    EXPECT_EQ(no, 101);
+    // (the stored line takes the document's currency)
+    EXPECT_EQ(scalar("select stokkod || '|' || parabirimi || '|' || cast(miktar as integer) || '|' || "
+                     "cast(kdvoran as integer) from sss_hr_detmalgiris where hareketno=:n",
+                     {{"n", no}})
+                  .toString(),
+              QStringLiteral("X|TL|1|20"));
+    // "Kdv Ekle": the VAT comes on top of the typed net price
+    EXPECT_DOUBLE_EQ(scalar("select tutar from sss_hr_detmalgiris where hareketno=:n", {{"n", no}}).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(scalar("select toptutar from sss_hr_detmalgiris where hareketno=:n", {{"n", no}}).toDouble(), 12);
+}

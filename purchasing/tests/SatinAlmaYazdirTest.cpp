@@ -146,6 +146,28 @@ TEST_F(SatinAlmaYazdirTest, SlipTemplatesFollowTheChoiceAndShowTotalsAndCurrenci
     EXPECT_TRUE(d.lastShown().startsWith(QStringLiteral("Rapor şablonu bulunamadı: ")));
 }
 
+// The slip's rows: by model one row per model and price with the quantities summed, by line
+// one row a line; the account's name on every row.
+TEST_F(SatinAlmaYazdirTest, SlipRowsByModelAndByLineCarryTheAccount)
+{
+    DialogScript d;
+    TFrmSatinAlma f;
+    const qint64 no = kaydet(f, "TL");
+    SatinAlmaFoy foy(*dm, satinAlmaBelgesi());
+    MemTable model, satir;
+    foy.satisVerisi(no, true, model);
+    foy.satisVerisi(no, false, satir);
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.value(0, QStringLiteral("modelkod")).toString().trimmed(), QStringLiteral("KZK"));
+    EXPECT_DOUBLE_EQ(model.value(0, QStringLiteral("miktar")).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(model.value(0, QStringLiteral("tutar")).toDouble(), 300);
+    EXPECT_EQ(model.value(0, QStringLiteral("cariunvan")).toString(), QStringLiteral("Ege Örme"));
+    EXPECT_EQ(model.value(0, QStringLiteral("hareketno")).toLongLong(), no);
+    ASSERT_EQ(satir.rowCount(), 2);
+    for (int r = 0; r < 2; ++r)
+        EXPECT_EQ(satir.value(r, QStringLiteral("cariunvan")).toString(), QStringLiteral("Ege Örme")) << r;
+}
+
 TEST_F(SatinAlmaYazdirTest, ReturnSlipAndLabelRecords)
 {
     DialogScript d;

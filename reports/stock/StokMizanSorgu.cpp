@@ -4,6 +4,9 @@
 #include "platform/Format.h"
 #include "reports/stock/StokHareketKaynagi.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 #include <cstdint>
 #include <iterator>
 
@@ -305,14 +308,11 @@ QString sonu(const QStringList& grup, const QStringList& sira, const MizanSorguG
     return s;
 }
 
-// The view writes 0 where it knows no rate: a priced line in another currency whose amount
-// came out 0 had none, and is counted.
+// The view's amount is NULL where it knows no rate: such a line adds nothing and is counted.
 QString kursuzSayisi(const MizanSorguGirdisi& g)
 {
     const QString giren = tutarKolonu(g.tutar, true, g.dokumPB), cikan = tutarKolonu(g.tutar, false, g.dokumPB);
-    return QStringLiteral(", Sum(iif(coalesce(%1, 0) = 0 and coalesce(%2, 0) = 0 and D.ParaBirimi <> %3 and coalesce(%4, 0) <> 0"
-                          " and (D.GirenMiktar <> 0 or D.CikanMiktar <> 0), 1, 0)) as KursuzSayisi")
-        .arg(giren, cikan, sqlQuote(mizanParaBirimiMetni(g.dokumPB)), birimFiyati(g.tutar));
+    return QStringLiteral(", Sum(iif(%1 is null or %2 is null, 1, 0)) as KursuzSayisi").arg(giren, cikan);
 }
 
 // The rule: the view's amount columns of the print currency summed by the levels.
@@ -364,6 +364,28 @@ QString donusturulen(const Plan& p, const MizanSorguGirdisi& g)
         grup << QStringLiteral("D.Seviye2");
     grup << QStringLiteral("D.Olcu_Birimi");
     return s + sonu(grup, {QStringLiteral("D.Seviye1")}, g);
+}
+
+// Whether every movement column the statement names is one of the amounts view's, which
+// then serves it at a fraction of the full view's cost.
+bool tutarlardanOkunur(const QString& sql)
+{
+    static const QSet<QString> kolonlar{
+        QStringLiteral("tabloadi"),      QStringLiteral("hareketno"),     QStringLiteral("tarih"),
+        QStringLiteral("depokod"),       QStringLiteral("stokkod"),       QStringLiteral("modelkod"),
+        QStringLiteral("carino"),        QStringLiteral("girenmiktar"),   QStringLiteral("cikanmiktar"),
+        QStringLiteral("parabirimi"),    QStringLiteral("birimfiyat"),    QStringLiteral("birimfiyat2"),
+        QStringLiteral("kur"),           QStringLiteral("girentutarytl"), QStringLiteral("girentutarusd"),
+        QStringLiteral("girentutareur"), QStringLiteral("girentutargbp"), QStringLiteral("cikantutarytl"),
+        QStringLiteral("cikantutarusd"), QStringLiteral("cikantutareur"), QStringLiteral("cikantutargbp"),
+        QStringLiteral("girent1ytl"),    QStringLiteral("girent1usd"),    QStringLiteral("girent1eur"),
+        QStringLiteral("girent1gbp"),    QStringLiteral("cikant1ytl"),    QStringLiteral("cikant1usd"),
+        QStringLiteral("cikant1eur"),    QStringLiteral("cikant1gbp")};
+    static const QRegularExpression ref(QStringLiteral("\\b[dD]\\.(\\w+)"));
+    for (auto it = ref.globalMatch(sql); it.hasNext();)
+        if (!kolonlar.contains(it.next().captured(1).toLower()))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -455,6 +477,9 @@ std::optional<MizanSorgusu> mizanSorgusu(const MizanSorguGirdisi& g)
     const Plan p = planla(*s, g);
     MizanSorgusu q = p.bantlar;
     q.sql = p.donusturulen ? donusturulen(p, g) : kural(p, g);
+    if (!p.donusturulen && tutarlardanOkunur(q.sql))
+        q.sql.replace(QStringLiteral(" From ") + stokHareketKaynagi() + QStringLiteral(" D,"),
+                      QStringLiteral(" From ") + stokTutarKaynagi() + QStringLiteral(" D,"));
     return q;
 }
 

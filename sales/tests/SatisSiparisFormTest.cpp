@@ -245,25 +245,29 @@ TEST_F(SatisSiparisFormTest, TheGridLookupsOfferOnlySellableKindsAndFillTheLineB
     TFSatisSiparis f;
     f.show();
     struct Durum {
-        QToolButton* TFSatisSiparis::*buton;
+        const char* sutun;
         QString secilen;
         QStringList icerir;
     };
     const QList<Durum> durumlar{
-        {&TFSatisSiparis::dbgTVModelKodButton, QStringLiteral("KZK"),
-         {QStringLiteral("sss_kr_modelkart"), QStringLiteral("aktif=1")}},
-        {&TFSatisSiparis::dbgTVStokKodButton, QStringLiteral("8690000000028"),
+        {"ModelKod", QStringLiteral("KZK"), {QStringLiteral("sss_kr_modelkart"), QStringLiteral("aktif=1")}},
+        {"StokKod", QStringLiteral("8690000000028"),
          {QStringLiteral("sss_kr_stokkart"), QStringLiteral("aktif=1"), QStringLiteral("modelkod='KZK'")}},
-        {&TFSatisSiparis::dbgTVBarkodNoButton, QStringLiteral("8690000000028"), {QStringLiteral("sss_kr_stokkart")}},
+        {"BarkodNo", QStringLiteral("8690000000028"), {QStringLiteral("sss_kr_stokkart")}},
+    };
+    // the cell's lookup, as F4 opens it
+    const auto hucreAc = [&f](const char* sutun) {
+        f.dbgTV->setCurrentCell(0, f.dbgTV->columnByField(QLatin1String(sutun)));
+        return f.dbgTV->openCellLookup();
     };
     for (const Durum& c : durumlar) {
         a.sorgular.clear();
-        (f.*c.buton)->click();
+        EXPECT_FALSE(hucreAc(c.sutun));
         EXPECT_TRUE(a.sorgular.isEmpty()) << "no lookup outside add and edit mode";
         f.BtnEkleClick();
         f.mtSatis->setValue(0, QStringLiteral("BarkodNo"), QStringLiteral("8690000000011"));
         a.degerler = {c.secilen};
-        (f.*c.buton)->click();
+        EXPECT_TRUE(hucreAc(c.sutun));
         ASSERT_EQ(a.sorgular.size(), 1);
         const QString sql = a.sorgular[0];
         EXPECT_TRUE(sql.contains(QStringLiteral("((CINSKOD = 'TRIKO'))"))) << sql.toStdString();
@@ -281,7 +285,7 @@ TEST_F(SatisSiparisFormTest, TheGridLookupsOfferOnlySellableKindsAndFillTheLineB
     dm->FillCinsList();
     f.BtnEkleClick();
     a.sorgular.clear();
-    f.dbgTVBarkodNoButton->click();
+    hucreAc("BarkodNo");
     ASSERT_EQ(a.sorgular.size(), 1);
     EXPECT_TRUE(a.sorgular[0].contains(QStringLiteral("(1=0)")));
 }

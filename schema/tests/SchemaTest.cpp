@@ -336,3 +336,64 @@ TEST(SchemaAgenda, AgendaScriptsBuildTheirOwnDatabaseOnce)
     db.exec(QStringLiteral("insert into appointments (Subject) values ('b')"));
     EXPECT_EQ(db.scalar(QStringLiteral("select count(distinct UniqueId) from appointments")).toInt(), 2);
 }
+
+// The demo company proposes, and draws, no number its own rows already use: each counter
+// stands at or past the highest number of the documents it numbers.
+TEST_F(SchemaTest, DemoCountersStandPastEveryNumberTheDemoWrote)
+{
+    SchemaUpdater::update(*db, SchemaKind::Demo);
+    const struct {
+        const char *sayac, *tablo, *kolon;
+    } belgeler[] = {
+        {"UretimEmriNo", "tek_hr_basuretimemri", "uretimemrino"},
+        {"UretimEmriNo", "tek_hr_deturetimemri", "uretimemrino"},
+        {"IstasyonHareketNo", "tek_hr_basistasyonhareket", "hareketno"},
+        {"FireHareketNo", "tek_hr_basfirehareket", "hareketno"},
+        {"KesimHareketNo", "tek_hr_baskesim", "hareketno"},
+        {"DikimTalimatiHareketNo", "tek_kr_dikim", "hareketno"},
+        {"KaliteKontrol", "sss_hr_baskalitekontrol", "id"},
+        {"SevkHareketNo", "sss_hr_bassevk", "hareketno"},
+        {"SevkHareketNo", "sss_hr_basalisiade", "hareketno"},
+        {"MalGirisHareketNo", "sss_hr_basmalgiris", "hareketno"},
+        {"MalGirisHareketNo", "sss_hr_bassevkiade", "hareketno"},
+        {"UretimdenMalGirisHareketNo", "sss_hr_basuretimdenmalgiris", "hareketno"},
+        {"UretimdenMalGirisHareketNo", "tek_hr_basdefolugiris", "hareketno"},
+        {"NakilHareketNo", "sss_hr_basnakil", "hareketno"},
+        {"NakilHareketNo", "sss_hr_basstokrezerve", "hareketno"},
+        {"NakilFiyatliHareketNo", "sss_hr_basnakilfiyatli", "hareketno"},
+        {"SarfHareketNo", "sss_hr_bassarf", "hareketno"},
+        {"RezervHareketNo", "sss_hr_basstokrezerveuretim", "hareketno"},
+        {"SayimFisiHareketNo", "sss_hr_bassayimfisi", "hareketno"},
+        {"SatinAlmaSiparisNo", "sss_hr_bassatinalmasiparis", "hareketno"},
+        {"SatinAlmaSiparisTeklifNo", "sss_hr_bassatinalmateklif", "hareketno"},
+        {"SatisSiparisNo", "sss_hr_bassatissiparis", "hareketno"},
+        {"SatisSiparisTeklifNo", "sss_hr_bassatisteklif", "hareketno"},
+        {"PerakendeHareketNo", "sss_hr_basperakende", "hareketno"},
+        {"PerakendeHareketNo", "sss_hr_basperakendeiade", "hareketno"},
+        {"PerakendeHareketNo", "sss_hr_basperakendedegisim", "hareketno"},
+        {"FaturaSistemNo", "om_hr_basfatura", "sistemno"},
+        {"OnMhsFis", "om_hr_basfis", "hareketno"},
+        {"CariHareket", "om_hr_carihareket", "hareketno"},
+        {"BasMahsup", "om_hr_basmahsup", "hareketno"},
+        {"KasaIslemNo", "om_hr_baskasatahsil", "hareketno"},
+        {"KasaIslemNo", "om_hr_baskasatediye", "hareketno"},
+        {"HavaleIslemNo", "om_hr_bashavaletahsil", "hareketno"},
+        {"HavaleIslemNo", "om_hr_bashavaletediye", "hareketno"},
+        {"DovizCevirimHareketNo", "om_hr_dovizcevirim", "hareketno"},
+        {"IstekNo", "istek", "id"},
+        {"BordroNo", "om_hr_bascek", "bordrono"},
+        {"SenetBordroNo", "om_hr_bassenet", "bordrono"},
+    };
+    QStringList geride;
+    for (const auto& b : belgeler) {
+        const qint64 enBuyuk =
+            db->scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(QLatin1String(b.kolon), QLatin1String(b.tablo)))
+                .toLongLong();
+        const qint64 sayac = db->scalar(QStringLiteral("SELECT COALESCE(referans, 0) FROM referanslar WHERE tabloadi = :t"),
+                                        {{QStringLiteral("t"), QLatin1String(b.sayac)}})
+                                 .toLongLong();
+        if (sayac < enBuyuk)
+            geride << QStringLiteral("%1 at %2, %3 holds %4").arg(QLatin1String(b.sayac)).arg(sayac).arg(QLatin1String(b.tablo)).arg(enBuyuk);
+    }
+    EXPECT_TRUE(geride.isEmpty()) << geride.join(u'\n').toStdString();
+}

@@ -15,6 +15,7 @@
 #include "shell/Screens.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QDialog>
@@ -736,4 +737,45 @@ TEST_F(AnaMenuTest, TheCalculatorAndTheGuideStartWithoutAShell)
         EXPECT_TRUE(script.shown().isEmpty()) << script.lastShown().toStdString();
         EXPECT_EQ(opened, QStringList{QFileInfo(pdf).absoluteFilePath()});
     }
+}
+
+TEST_F(AnaMenuTest, TheLeadingNumbersOfTheCaptionsOpenTheMenusFromTheKeyboard)
+{
+    dm.glbKullaniciAdi = InstallSettings::instance().administrator();
+    fakeDialog(QStringLiteral("TFrmDepoKart"));
+    TFrmAnaMenu w;
+    DialogScript script;
+    w.DilCevir();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const auto popup = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+
+    // Alt+2 opens "2 - Meta", 1 its "1 - Kartlar", 1 again runs "1 - Depo Kart"
+    g_opened.clear();
+    QTest::keyClick(&w, Qt::Key_2, Qt::AltModifier);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->title(), QStringLiteral("2 - Meta"));
+    QTest::keyClick(popup(), Qt::Key_1);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->title(), QStringLiteral("1 - Kartlar"));
+    QTest::keyClick(popup(), Qt::Key_1);
+    EXPECT_EQ(popup(), nullptr) << "the menus close";
+    ASSERT_EQ(g_opened.size(), size_t(1));
+    EXPECT_EQ(g_opened.front().cls, QStringLiteral("TFrmDepoKart"));
+
+    // "1" waits for a second digit where "10" … "14" exist; alone it opens "1 - Üretim"
+    QTest::keyClick(&w, Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(popup(), nullptr);
+    QTest::keyClick(&w, Qt::Key_2, Qt::AltModifier);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->title(), QStringLiteral("12 - Yönetim"));
+    popup()->close();
+    QTest::keyClick(&w, Qt::Key_1, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup() != nullptr; }, 3000));
+    EXPECT_EQ(popup()->title(), QStringLiteral("1 - Üretim"));
+    popup()->close();
+    EXPECT_TRUE(script.shown().isEmpty()) << script.lastShown().toStdString();
+    script.answer(DlgButton::Yes);
+    w.close();
 }

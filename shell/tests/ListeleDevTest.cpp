@@ -151,7 +151,7 @@ TEST_F(ListeleDevTest, FilterTextAndSortedColumnCarryOverThroughTheSearchColumn)
         EXPECT_EQ(v->header()->sectionSize(0), 80);
         EXPECT_EQ(v->header()->sectionSize(1), 200);
         QHeaderView* h = v->header();
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(1) + 5, h->height() / 2));
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(1) + 5, h->viewport()->height() / 2));
         click(w, "BtnCikis");
     });
     EXPECT_EQ(dm->gitemindex, 1);

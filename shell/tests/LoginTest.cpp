@@ -10,10 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <csignal>
 
 using namespace talvo;
 using namespace talvo::testing;
@@ -338,6 +341,42 @@ TEST_F(LoginTest, TwoWorkstationsTakeTurnsThroughTheActiveUserRow)
     EXPECT_FALSE(a.claimActive(u)) << "the guard still holds after the first logout";
     b.logout();
     EXPECT_TRUE(a.claimActive(u));
+}
+
+// A program killed on another workstation (kill -9, a power cut) leaves its mark behind with
+// an attachment the engine no longer lists: the user's next login from here reaches the main
+// menu. While that program lives, its mark still refuses the login.
+TEST_F(LoginTest, AKilledSessionOnAnotherWorkstationDoesNotLockItsUserOut)
+{
+    QProcess baska;
+    baska.start(QStringLiteral(TALVO_OTURUM_WORKER), {demo->donemDosyasi(), admin(), QStringLiteral("10.0.0.7")});
+    ASSERT_TRUE(baska.waitForStarted(10000));
+    QByteArray cikti;
+    while (!cikti.contains('\n') && baska.waitForReadyRead(60000))
+        cikti += baska.readAllStandardOutput();
+    ASSERT_EQ(cikti.trimmed(), QByteArray("giris")) << baska.readAllStandardError().toStdString();
+    const QString aktif = QStringLiteral("select aktif || '@' || pcname from aktifkullanici where kullaniciadi=:u");
+    EXPECT_EQ(demo->deger(aktif, {{QStringLiteral("u"), admin()}}).toString(), QStringLiteral("1@10.0.0.7"));
+
+    DialogScript dlg;
+    ac();
+    donemSec();
+    girisYap(admin(), demoParola());
+    EXPECT_EQ(dlg.shown(), QStringList{QStringLiteral("Giriş Yapılan Kullanıcı Aktif!")});
+    EXPECT_TRUE(menuSinifi.isEmpty());
+    giris->close();
+
+    ::kill(pid_t(baska.processId()), SIGKILL);
+    ASSERT_TRUE(baska.waitForFinished(10000));
+    EXPECT_EQ(baska.exitStatus(), QProcess::CrashExit);
+
+    dlg.clearShown();
+    ac();
+    girisYap(admin(), demoParola());
+    EXPECT_TRUE(dlg.shown().isEmpty()) << dlg.shown().join(u'|').toStdString();
+    EXPECT_EQ(menuSinifi, QStringLiteral("TFrmAnaMenu"));
+    EXPECT_FALSE(giris->isVisible());
+    EXPECT_EQ(demo->deger(aktif, {{QStringLiteral("u"), admin()}}).toString(), QStringLiteral("1@10.0.0.1"));
 }
 
 TEST_F(LoginTest, EmptyRatesAndNoNetworkDoNotHoldTheLoginUp)

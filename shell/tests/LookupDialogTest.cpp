@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/IniFile.h"
+#include "schema/SchemaUpdater.h"
 #include "shell/ArabulDev.h"
 #include "shell/ArabulDev2.h"
 #include "shell/ArabulDevIzgara.h"
@@ -57,7 +58,7 @@ void clickHeader(GridView* g, int logicalColumn)
 {
     QHeaderView* h = g->view()->header();
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
-                      QPoint(h->sectionViewportPosition(logicalColumn) + 5, h->height() / 2));
+                      QPoint(h->sectionViewportPosition(logicalColumn) + 5, h->viewport()->height() / 2));
 }
 
 void type(QLineEdit* e, const QString& text)
@@ -89,11 +90,11 @@ protected:
     }
     // The calling order of every lookup caller.
     void lookup(const QString& name, const QString& fields, const QString& widths, const QString& filter,
-                std::function<void(QWidget*)> step)
+                std::function<void(QWidget*)> step, const QString& sql = kCariSql)
     {
         whenShown(std::move(step));
         dm->Oku_gitemindex(name);
-        dm->ArabulDev(kCariSql, fields, widths, filter);
+        dm->ArabulDev(sql, fields, widths, filter);
         dm->Yaz_gitemindex(name);
     }
     QStringList returns() const
@@ -257,28 +258,75 @@ TEST_F(LookupDialogTest, CallersWidthsUntilTheLookupHasASavedLayout)
             out << g->columnAt(i)->width();
         return out;
     };
-    lookup(QStringLiteral("F.Yeni"), QStringLiteral("KartNo"), QStringLiteral("80,200,90"), QString(),
+    // (every width here is above its column's content, which no column goes below)
+    lookup(QStringLiteral("F.Yeni"), QStringLiteral("KartNo"), QStringLiteral("80,200,130"), QString(),
            [&widths](QWidget* w) {
-               EXPECT_EQ(widths(w), (QList<int>{80, 200, 90}));
-               EXPECT_EQ(w->width(), 410);
+               EXPECT_EQ(widths(w), (QList<int>{80, 200, 130}));
+               EXPECT_EQ(w->width(), 450);
                GridView* g = child<GridView>(w, "dbg");
                g->moveColumn(g->columnAt(2), 0);   // the user moves the limit column first
                w->close();
            });
     lookup(QStringLiteral("F.Yeni"), QStringLiteral("KartNo"), QStringLiteral("50,50,50"), QString(),
            [&widths](QWidget* w) {
-               EXPECT_EQ(widths(w), (QList<int>{90, 80, 200})) << "the saved layout wins";
+               EXPECT_EQ(widths(w), (QList<int>{130, 80, 200})) << "the saved layout wins";
                w->close();
            });
-    lookup(QStringLiteral("F.Diger"), QStringLiteral("KartNo"), QStringLiteral("60,x,70"), QString(),
+    lookup(QStringLiteral("F.Diger"), QStringLiteral("KartNo"), QStringLiteral("90,x,140"), QString(),
            [&widths](QWidget* w) {
                GridView* g = child<GridView>(w, "dbg");
                EXPECT_EQ(g->columnAt(0)->objectName(), QStringLiteral("dbgTVDBColumn1"))
                    << "a new lookup starts from the designed order";
-               EXPECT_EQ(widths(w).value(0), 60);
-               EXPECT_EQ(widths(w).value(2), 70);
+               EXPECT_EQ(widths(w).value(0), 90);
+               EXPECT_EQ(widths(w).value(2), 140);
                w->close();
            });
+}
+
+TEST_F(LookupDialogTest, ColumnsFitTheirValuesAndAMaximisedLookupLeavesTheNextAtItsSize)
+{
+    SchemaUpdater::update(dm->DbWrite, SchemaKind::Demo);
+    // a lookup the user maximised and closed so
+    lookup(QStringLiteral("F.EdtCariNo"), QStringLiteral("KartNo"), QStringLiteral("60,120,60"), QString(),
+           [](QWidget* w) {
+               w->showMaximized();
+               QApplication::processEvents();
+               EXPECT_TRUE(w->isMaximized());
+               w->close();
+           });
+    const QString sql =
+        QStringLiteral("select stokkod, unvan, barkod, modelkod, nitelikveri1 from sss_kr_stokkart order by stokkod");
+    // every column holds its widest value of the first rows, whatever the caller's narrow widths
+    const auto fits = [](QWidget* w) {
+        EXPECT_FALSE(w->isMaximized()) << "not the previous lookup's state";
+        GridView* g = child<GridView>(w, "dbg");
+        QAbstractItemModel* m = g->view()->model();
+        ASSERT_GE(m->rowCount(), 4) << "the demo's stock cards";
+        const QFontMetrics fm = g->view()->fontMetrics();
+        for (int c = 0; c < 5; ++c) {
+            GridColumn* col = g->columnAt(c);
+            int widest = g->view()->header()->fontMetrics().horizontalAdvance(col->caption());
+            for (int r = 0; r < std::min(50, m->rowCount()); ++r)
+                widest = std::max(widest, fm.horizontalAdvance(m->index(r, col->index()).data().toString()));
+            SCOPED_TRACE(col->caption().toStdString());
+            EXPECT_GE(col->width(), std::min(widest, 400));
+            EXPECT_GT(col->width(), 45);
+        }
+        EXPECT_GE(w->width(), g->columnAt(0)->width() + g->columnAt(1)->width()) << "the window shows them";
+    };
+    lookup(QStringLiteral("F.dbgTVStokKod"), QStringLiteral("stokkod"), QStringLiteral("45,45,45,45,45"), QString(),
+           [&](QWidget* w) {
+               fits(w);
+               w->close();
+           },
+           sql);
+    // opened again with the layout it saved
+    lookup(QStringLiteral("F.dbgTVStokKod"), QStringLiteral("stokkod"), QStringLiteral("45,45,45,45,45"), QString(),
+           [&](QWidget* w) {
+               fits(w);
+               w->close();
+           },
+           sql);
 }
 
 TEST_F(LookupDialogTest, ScrambledFirstColumnIsShownPlainAndPickedAsStored)

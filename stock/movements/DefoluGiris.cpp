@@ -31,10 +31,10 @@ TFrmDefoluGiris::TFrmDefoluGiris(QWidget* parent) : TFrmUretimGirisi(defoluGiris
         g->addWidget(EdtDepoUnvan, 2, 2, 1, 3);
     // lines come only from production: no pickers, no line lookups, no print
     BtnUrunEkle->setMenu(nullptr);
-    for (QToolButton* b : {dbgTVModelKodButton, dbgTVBarkodNoButton, dbgTVStokKodButton})
-        b->hide();
-    for (GridColumn* c : dbgTV->columns())
+    for (GridColumn* c : dbgTV->columns()) {
         c->setReadOnly(c->fieldName() != QLatin1String("Miktar") && c->fieldName() != QLatin1String("PoNo"));
+        c->setLookup(nullptr);
+    }
     dbgTV->columnByField(QStringLiteral("Miktar"))->setDisplayFormat(QStringLiteral("###,###"));
     BtnYazdir->setEnabled(false);
     btn1->setEnabled(false);

@@ -79,7 +79,7 @@ QList<FarkGrubu> FarkFisiService::karsilastir(qint64 sayimNo, FarkHassasiyet h, 
             " Union All"
             " Select g.stokkod, coalesce(trim(g.partino), ''), coalesce(trim(g.barkodno), ''),"
             "  Sum(g.cikanmiktar - g.girenmiktar)"
-            "  From sss_v_stokekstre g Where g.depokod=:depo and g.tarih<=:tarih%2"
+            "  From sss_v_stokhareket g Where g.depokod=:depo and g.tarih<=:tarih%2"
             "  Group By 1, 2, 3) x "
             "Group By %3) y (stokkod, partino, barkodno, fark) "
             "Left Join sss_kr_stokkart k On k.stokkod = y.stokkod Order By 1, 2, 3")
@@ -143,14 +143,15 @@ FarkSonucu FarkFisiService::olustur(qint64 sayimNo, FarkHassasiyet h, bool sadec
         const QVariant tarih = bas.value(1), saat = bas.value(2), aciklama = bas.value(3);
 
         const QList<FarkGrubu> gruplar = karsilastir(sayimNo, h, sadeceListede, true);
-        // both numbers in one step
-        SqlQuery sayac = m_dm.DbWrite.query(QStringLiteral(
-            "Update Referanslar Set Referans = Coalesce(Referans, 0) + 2 Where TabloAdi=:t Returning Referans"));
+        // both numbers: the first drawn like any other (the save holds the counter's row from
+        // then on), the second after it
+        s.fazlaNo = m_dm.HareketNoAl(kSayac);
+        SqlQuery sayac = m_dm.DbWrite.query(
+            QStringLiteral("Update Referanslar Set Referans = Referans + 1 Where TabloAdi=:t Returning Referans"));
         sayac.bind(QStringLiteral("t"), kSayac).exec();
         if (!sayac.next() || sayac.value(0).isNull())
             throw Error(QStringLiteral("SayimFisiHareketNo sayacı bulunamadı."));
         s.eksikNo = sayac.value(0).toLongLong();
-        s.fazlaNo = s.eksikNo - 1;
 
         const QString id = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
         SqlQuery ins = m_dm.DbWrite.query(QStringLiteral(

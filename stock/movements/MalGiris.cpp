@@ -12,7 +12,7 @@
 #include "stock/movements/MalGirisEtiket.h"
 
 #include <QComboBox>
-#include <QLayout>
+#include <QBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
@@ -21,10 +21,8 @@ namespace talvo {
 
 TFrmMalGiris::TFrmMalGiris(QWidget* parent) : TFrmStokBelgesi(malGirisTuru(), parent)
 {
-    dbgTVSiparisNoButton = new QToolButton(cxGroupBox2);
-    dbgTVSiparisNoButton->setObjectName(QStringLiteral("dbgTVSiparisNoButton"));
-    dbgTVSiparisNoButton->setText(QStringLiteral("Sip.No..."));
-    connectGuarded(dbgTVSiparisNoButton, &QToolButton::clicked, this, [this] { dbgTVSiparisNoPropertiesButtonClick(); });
+    if (GridColumn* c = dbgTV->columnByName(QStringLiteral("dbgTVSiparisNo")))
+        c->setLookup([this](const QString& t) { dbgTVSiparisNoPropertiesButtonClick(t); });
 
     mtBarkod = std::make_unique<MemTable>();
     frxReport2 = std::make_unique<report::Report>();
@@ -32,14 +30,7 @@ TFrmMalGiris::TFrmMalGiris(QWidget* parent) : TFrmStokBelgesi(malGirisTuru(), pa
     BtnBarkodYazdir->setObjectName(QStringLiteral("BtnBarkodYazdir"));
     BtnBarkodYazdir->setText(QStringLiteral("Barkod Yazdır"));
     // both beside the line's other lookups
-    if (QLayout* root = cxGroupBox2->layout())
-        for (int i = 0; i < root->count(); ++i)
-            if (auto* l = qobject_cast<QBoxLayout*>(root->itemAt(i)->layout());
-                l && l->indexOf(dbgTVModelKodButton) >= 0) {
-                l->insertWidget(0, dbgTVSiparisNoButton);
-                l->addWidget(BtnBarkodYazdir);
-                break;
-            }
+    satirDugmeleri->insertWidget(satirDugmeleri->count() - 1, BtnBarkodYazdir);
     pmBarkod = new QMenu(this);
     pmBarkod->setObjectName(QStringLiteral("pmBarkod"));
     pmYazdir = new QMenu(this);
@@ -95,13 +86,13 @@ void TFrmMalGiris::Fy1Click()
     foyGoster(false);
 }
 
-void TFrmMalGiris::dbgTVSiparisNoPropertiesButtonClick()
+void TFrmMalGiris::dbgTVSiparisNoPropertiesButtonClick(const QString& filtre)
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     siparisSatiriSec(MalGirisSiparisKancasi::siparisSatirlariSql(EdtCariNo->text().trimmed(), QDate::currentDate(),
                                                                     chb_ParaBirimi->currentText()),
-                     MalGirisSiparisKancasi::kSonucAlanlari, MalGirisSiparisKancasi::kGenislikler);
+                     MalGirisSiparisKancasi::kSonucAlanlari, MalGirisSiparisKancasi::kGenislikler, filtre);
 }
 
 } // namespace talvo

@@ -21,13 +21,13 @@ public:
     explicit TFrmMalGiris(QWidget* parent = nullptr);
     ~TFrmMalGiris() override;
 
-    QToolButton *dbgTVSiparisNoButton = nullptr, *BtnBarkodYazdir = nullptr;
+    QToolButton* BtnBarkodYazdir = nullptr;
     QMenu *pmBarkod = nullptr, *pmYazdir = nullptr;
     QAction *Fy1 = nullptr, *Barkod1 = nullptr;
     std::unique_ptr<MemTable> mtBarkod;        // the label records ("frxDBDataset1")
     std::unique_ptr<report::Report> frxReport2;   // the label report
     // The order-line lookup for the current line.
-    void dbgTVSiparisNoPropertiesButtonClick();
+    void dbgTVSiparisNoPropertiesButtonClick(const QString& filtre = {});
     // Browse mode: the label folder's templates as a menu; a pick prints the lines' labels.
     void BtnBarkodYazdirClick();
     void BarkodMenuClick(const QString& dosya);

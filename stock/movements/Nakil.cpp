@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "platform/LookupButton.h"
 #include "platform/report/Report.h"
 #include "shell/BaseForm.h"
 #include "shell/MenuServicePrefs.h"
@@ -134,7 +135,7 @@ TFrmNakil::TFrmNakil(const StokBelgeTuru& tur, QWidget* parent) : TFrmStokBelges
     lblDepoKod->setText(QStringLiteral("  GeldiğiDepo"));
     EdtGittigiDepo = new QLineEdit(EdtgeldigiDepo->parentWidget());
     EdtGittigiDepo->setObjectName(QStringLiteral("EdtDepoNo"));
-    QAction* secim = EdtGittigiDepo->addAction(QIcon(), QLineEdit::TrailingPosition);
+    QAction* secim = addLookupButton(EdtGittigiDepo);
     secim->setText(QStringLiteral("..."));
     secim->setObjectName(QStringLiteral("EdtGittigiDepoButton"));
     if (auto* g = qobject_cast<QGridLayout*>(EdtgeldigiDepo->parentWidget()->layout())) {

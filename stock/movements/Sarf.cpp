@@ -5,6 +5,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
 #include "shell/BaseForm.h"
@@ -32,20 +33,16 @@ TFrmSarf::TFrmSarf(QWidget* parent) : TFrmStokBelgesi(sarfTuru(), parent)
     QWidget* ust = EdtDepoNo->parentWidget();
     EdtSarfMerkezi = new QLineEdit(ust);
     EdtSarfMerkezi->setObjectName(QStringLiteral("EdtSarfMerkezi"));
-    QAction* ara = EdtSarfMerkezi->addAction(QIcon(), QLineEdit::TrailingPosition);
+    QAction* ara = addLookupButton(EdtSarfMerkezi);
     ara->setText(QStringLiteral("..."));
     ara->setObjectName(QStringLiteral("EdtSarfMerkeziButton"));
     EdtSarfUnvan = new QLineEdit(ust);
     EdtSarfUnvan->setObjectName(QStringLiteral("EdtSarfUnvan"));
     EdtSarfUnvan->setReadOnly(true);
-    dbgTVSModelKodButton = new QToolButton(ust);
-    dbgTVSModelKodButton->setObjectName(QStringLiteral("dbgTVSModelKodButton"));
-    dbgTVSModelKodButton->setText(QStringLiteral("SModel..."));
     if (auto* g = qobject_cast<QGridLayout*>(ust->layout())) {
         g->addWidget(new QLabel(QStringLiteral("  SarfMerkezi"), ust), 1, 0);
         g->addWidget(EdtSarfMerkezi, 1, 1);
         g->addWidget(EdtSarfUnvan, 1, 2, 1, 3);
-        g->addWidget(dbgTVSModelKodButton, 2, 5);
     }
 
     mt->addField(kKokuENo, QMetaType(QMetaType::LongLong));
@@ -53,6 +50,7 @@ TFrmSarf::TFrmSarf(QWidget* parent) : TFrmStokBelgesi(sarfTuru(), parent)
     GridColumn* sModel = dbgTV->addColumn(QStringLiteral("dbgTVSModelKod"), QStringLiteral("SModelKod"),
                                           QStringLiteral("SModelKod"), 100);
     dbgTV->moveColumn(sModel, 1);
+    sModel->setLookup([this](const QString& t) { dbgTVSModelKodPropertiesButtonClick(t); });
     GridColumn* kok = dbgTV->addColumn(QStringLiteral("dbgTVKokuENo"), kKokuENo, QStringLiteral("KokuENo"), 70);
     kok->setReadOnly(true);
     dbgTV->moveColumn(kok, 2);
@@ -69,7 +67,6 @@ TFrmSarf::TFrmSarf(QWidget* parent) : TFrmStokBelgesi(sarfTuru(), parent)
     });
 
     connectGuarded(ara, &QAction::triggered, this, [this] { EdtSarfMerkeziPropertiesButtonClick(); });
-    connectGuarded(dbgTVSModelKodButton, &QToolButton::clicked, this, [this] { dbgTVSModelKodPropertiesButtonClick(); });
 }
 
 void TFrmSarf::FormShow()
@@ -166,7 +163,7 @@ void TFrmSarf::EdtSarfMerkeziPropertiesButtonClick()
     EdtSarfUnvan->setText(Dm->gvListeleReturn2);
 }
 
-void TFrmSarf::dbgTVSModelKodPropertiesButtonClick()
+void TFrmSarf::dbgTVSModelKodPropertiesButtonClick(const QString& filtre)
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
@@ -174,7 +171,7 @@ void TFrmSarf::dbgTVSModelKodPropertiesButtonClick()
     if (row < 0)
         return;
     if (!ara(QStringLiteral("dbgTVSModelKod"), SarfService::sModelAramaSql(), QStringLiteral("ModelKod"),
-             QStringLiteral("50,100"), QString()))
+             QStringLiteral("50,100"), filtre))
         return;
     mt->setValue(row, QStringLiteral("SModelKod"), Dm->gvListeleReturn1);
 }

@@ -17,7 +17,6 @@ public:
     explicit TFrmSarf(QWidget* parent = nullptr);
 
     QLineEdit *EdtSarfMerkezi = nullptr, *EdtSarfUnvan = nullptr;
-    QToolButton* dbgTVSModelKodButton = nullptr;
 
     // Set by the callers before showing.
     QString defaultOriginIstasyonNo;   // the station movement whose slip is built
@@ -31,7 +30,7 @@ public:
     void BtnEkleClick() override;
     void BtnDegistirClick() override;
     void EdtSarfMerkeziPropertiesButtonClick();
-    void dbgTVSModelKodPropertiesButtonClick();
+    void dbgTVSModelKodPropertiesButtonClick(const QString& filtre = {});
     // A new slip with the lines of the station movement; nothing is stored.
     void istasyondanOlustur(qint64 istasyonNo);
 

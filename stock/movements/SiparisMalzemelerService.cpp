@@ -43,9 +43,9 @@ QHash<QString, double> SiparisMalzemelerService::mevcutlar(const QString& kolon,
     QHash<QString, double> out;
     const QString k = kolon == QLatin1String("stokkod") ? QStringLiteral("stokkod") : QStringLiteral("modelkod");
     parcaParca(m_dm.DbBaglanti,
-               QStringLiteral("Select %1, sum(girenmiktar-cikanmiktar) From sss_v_stokekstre Where %1 in (%2) "
-                              "Group By %1")
-                   .arg(k, QStringLiteral("%1")),
+               QStringLiteral("Select %1, sum(girenmiktar-cikanmiktar) From %2 Where %1 in (%3) Group By %1")
+                   .arg(k, k == QLatin1String("stokkod") ? QStringLiteral("sss_v_stokmiktar") : QStringLiteral("sss_v_stokhareket"),
+                        QStringLiteral("%1")),
                kodlar, [&](const SqlQuery& q) { out.insert(q.value(0).toString().trimmed(), q.value(1).toDouble()); });
     return out;
 }

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
 #include "shell/EvrakGirisi.h"
@@ -55,7 +56,7 @@ TFrmStokBelgesi::TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent)
         return l;
     };
     const auto ara = [&](QLineEdit* e, const char* ad) {
-        QAction* a = e->addAction(QIcon(), QLineEdit::TrailingPosition);
+        QAction* a = addLookupButton(e);
         a->setText(QStringLiteral("..."));
         a->setObjectName(QLatin1String(ad));
         return a;
@@ -111,12 +112,7 @@ TFrmStokBelgesi::TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent)
         chb_ParaBirimi->hide();
     root->addWidget(ust);
 
-    auto* satirDugmeleri = new QHBoxLayout;
-    dbgTVModelKodButton = adliDugme(cxGroupBox2, "dbgTVModelKodButton", QStringLiteral("Model..."));
-    dbgTVBarkodNoButton = adliDugme(cxGroupBox2, "dbgTVBarkodNoButton", QStringLiteral("Barkod..."));
-    dbgTVStokKodButton = adliDugme(cxGroupBox2, "dbgTVStokKodButton", QStringLiteral("Stok..."));
-    for (QToolButton* b : {dbgTVModelKodButton, dbgTVBarkodNoButton, dbgTVStokKodButton})
-        satirDugmeleri->addWidget(b);
+    satirDugmeleri = new QHBoxLayout;
     satirDugmeleri->addStretch();
     root->addLayout(satirDugmeleri);
     if (tur.barkodTabancasi) {
@@ -143,9 +139,12 @@ TFrmStokBelgesi::TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent)
         dbgTV->addColumn(QStringLiteral("dbgTVSiparisNo"), QStringLiteral("SiparisNo"), QStringLiteral("Sip.No"), 60)
             ->setReadOnly(true);
     dbgTV->addColumn(QStringLiteral("dbgTVPartiNo"), QStringLiteral("PartiNo"), QStringLiteral("PartiNo"), 80);
-    dbgTV->addColumn(QStringLiteral("dbgTVModelKod"), QStringLiteral("ModelKod"), QStringLiteral("ModelKod"), 100);
-    dbgTV->addColumn(QStringLiteral("dbgTVBarkodNo"), QStringLiteral("BarkodNo"), QStringLiteral("BarkodNo"), 110);
-    dbgTV->addColumn(QStringLiteral("dbgTVStokKod"), QStringLiteral("StokKod"), QStringLiteral("StokKod"), 120);
+    dbgTV->addColumn(QStringLiteral("dbgTVModelKod"), QStringLiteral("ModelKod"), QStringLiteral("ModelKod"), 100)
+        ->setLookup([this](const QString& t) { dbgTVModelKodPropertiesButtonClick(t); });
+    dbgTV->addColumn(QStringLiteral("dbgTVBarkodNo"), QStringLiteral("BarkodNo"), QStringLiteral("BarkodNo"), 110)
+        ->setLookup([this](const QString& t) { dbgTVBarkodNoPropertiesButtonClick(t); });
+    dbgTV->addColumn(QStringLiteral("dbgTVStokKod"), QStringLiteral("StokKod"), QStringLiteral("StokKod"), 120)
+        ->setLookup([this](const QString& t) { dbgTVStokKodPropertiesButtonClick(t); });
     dbgTV->addColumn(QStringLiteral("dbgTVUnvan"), QStringLiteral("Unvan"), QStringLiteral("Unvan"), 200)->setReadOnly(true);
     GridColumn* miktar = dbgTV->addColumn(QStringLiteral("dbgTVMiktar"), QStringLiteral("Miktar"), QStringLiteral("Miktar"), 80);
     miktar->setDisplayFormat(QStringLiteral("###,##0.00"));
@@ -196,9 +195,6 @@ TFrmStokBelgesi::TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent)
     connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
     connectGuarded(StokKartndan1, &QAction::triggered, this, [this] { StokKartndan1Click(); });
     connectGuarded(DepoMevcudundan1, &QAction::triggered, this, [this] { DepoMevcudundan1Click(); });
-    connectGuarded(dbgTVBarkodNoButton, &QToolButton::clicked, this, [this] { dbgTVBarkodNoPropertiesButtonClick(); });
-    connectGuarded(dbgTVStokKodButton, &QToolButton::clicked, this, [this] { dbgTVStokKodPropertiesButtonClick(); });
-    connectGuarded(dbgTVModelKodButton, &QToolButton::clicked, this, [this] { dbgTVModelKodPropertiesButtonClick(); });
 }
 
 TFrmStokBelgesi::~TFrmStokBelgesi()

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -40,7 +41,7 @@ public:
     QToolButton* BtnUrunEkle = nullptr;
     QMenu* pmUrunEkle = nullptr;
     QAction *StokKartndan1 = nullptr, *DepoMevcudundan1 = nullptr;
-    QToolButton *dbgTVBarkodNoButton = nullptr, *dbgTVStokKodButton = nullptr, *dbgTVModelKodButton = nullptr;
+    QHBoxLayout* satirDugmeleri = nullptr;   // the bar over the lines (members add their buttons)
     TBarkodTabancasi* tabanca = nullptr;   // members with the barcode gun
     // lines
     GridView* dbgTV = nullptr;
@@ -90,9 +91,10 @@ public:
     void BtnUrunEkleClick();
     void StokKartndan1Click();
     void DepoMevcudundan1Click();
-    void dbgTVBarkodNoPropertiesButtonClick();
-    void dbgTVStokKodPropertiesButtonClick();
-    void dbgTVModelKodPropertiesButtonClick();
+    // The lookups of the line's code cells, `filtre` the text typed in the cell.
+    void dbgTVBarkodNoPropertiesButtonClick(const QString& filtre = {});
+    void dbgTVStokKodPropertiesButtonClick(const QString& filtre = {});
+    void dbgTVModelKodPropertiesButtonClick(const QString& filtre = {});
     // Loads a document; false when there is none the user may see (the next number is shown).
     // silinmisDe: a deleted document is shown too (the management view).
     bool KayitOku(qint64 no, bool silinmisDe = false);
@@ -164,7 +166,8 @@ protected:
     // The order-line lookup of the "Sip.No" column: the pick's barcode fills the line as a
     // typed one (which clears any link), then the order, its line and the offer link go in
     // (result fields: order, line, barcode, offer, offer line) and the line is posted.
-    void siparisSatiriSec(const QString& sql, const QString& sonucAlanlari, const QString& genislikler);
+    void siparisSatiriSec(const QString& sql, const QString& sonucAlanlari, const QString& genislikler,
+                          const QString& filtre = {});
     // A lookup whose search column is remembered per control.
     bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
              const QString& filtre);
@@ -177,7 +180,7 @@ private:
     void bosMod();
     void satirBarkoduYaz(const QString& barkod);
     // A lookup of stock cards of sellable kinds whose barcode goes into the line.
-    void kartAra(const QString& kontrol, const QString& kolonlar, const QString& genislik);
+    void kartAra(const QString& kontrol, const QString& kolonlar, const QString& genislik, const QString& filtre);
     QString satilabilirCinsler() const;
     void odakla(const QString& alan);
     void secimAc(const char* sinif, bool depoMevcudu);

@@ -109,35 +109,36 @@ void TFrmStokBelgesi::satirBarkoduYaz(const QString& barkod)
     mt->setValue(row, QStringLiteral("BarkodNo"), barkod);
 }
 
-void TFrmStokBelgesi::kartAra(const QString& kontrol, const QString& kolonlar, const QString& genislik)
+void TFrmStokBelgesi::kartAra(const QString& kontrol, const QString& kolonlar, const QString& genislik,
+                              const QString& filtre)
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     if (ara(kontrol, QStringLiteral("Select %1 From sss_kr_stokkart Where %2").arg(kolonlar, satilabilirCinsler()),
-            QStringLiteral("Barkod"), genislik, QString()))
+            QStringLiteral("Barkod"), genislik, filtre))
         satirBarkoduYaz(Dm->gvListeleReturn1);
 }
 
-void TFrmStokBelgesi::dbgTVBarkodNoPropertiesButtonClick()
+void TFrmStokBelgesi::dbgTVBarkodNoPropertiesButtonClick(const QString& filtre)
 {
     kartAra(QStringLiteral("dbgTVBarkodNo"), QStringLiteral("barkod as Barkod, stokkod as StokKod, unvan as Unvan"),
-            QStringLiteral("20,50,100"));
+            QStringLiteral("20,50,100"), filtre);
 }
 
-void TFrmStokBelgesi::dbgTVStokKodPropertiesButtonClick()
+void TFrmStokBelgesi::dbgTVStokKodPropertiesButtonClick(const QString& filtre)
 {
     kartAra(QStringLiteral("dbgTVStokKod"), QStringLiteral("stokkod as StokKod, unvan as Unvan, barkod as Barkod"),
-            QStringLiteral("50,100,20"));
+            QStringLiteral("50,100,20"), filtre);
 }
 
-void TFrmStokBelgesi::dbgTVModelKodPropertiesButtonClick()
+void TFrmStokBelgesi::dbgTVModelKodPropertiesButtonClick(const QString& filtre)
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     if (!ara(QStringLiteral("dbgTVModelKod"),
              QStringLiteral("Select modelkod as ModelKod, unvan as Unvan From sss_kr_modelkart Where %1")
                  .arg(satilabilirCinsler()),
-             QStringLiteral("ModelKod"), QStringLiteral("50,100"), QString()))
+             QStringLiteral("ModelKod"), QStringLiteral("50,100"), filtre))
         return;
     const QString barkod = Dm->DbBaglanti
                                .scalar(QStringLiteral("Select First 1 barkod From sss_kr_stokkart Where modelkod=:m"),
@@ -147,11 +148,12 @@ void TFrmStokBelgesi::dbgTVModelKodPropertiesButtonClick()
     satirBarkoduYaz(barkod);
 }
 
-void TFrmStokBelgesi::siparisSatiriSec(const QString& sql, const QString& sonucAlanlari, const QString& genislikler)
+void TFrmStokBelgesi::siparisSatiriSec(const QString& sql, const QString& sonucAlanlari, const QString& genislikler,
+                                       const QString& filtre)
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    if (!ara(QStringLiteral("dbgTVSiparisNo"), sql, sonucAlanlari, genislikler, QString()))
+    if (!ara(QStringLiteral("dbgTVSiparisNo"), sql, sonucAlanlari, genislikler, filtre))
         return;
     const QString no = Dm->gvListeleReturn1, sno = Dm->gvListeleReturn2, barkod = Dm->gvListeleReturn3,
                   tekHNo = Dm->gvListeleReturn4, tekSNo = Dm->gvListeleReturn5;

@@ -137,7 +137,7 @@ void TFrmStokKartSecim::Refresh()
         mt->clear();
         SqlQuery q = Dm->DbBaglanti.query(QStringLiteral(
             "Select k.modelkod, e.stokkod, k.unvan, k.barkod, e.partino, Sum(e.girenmiktar - e.cikanmiktar) "
-            "From sss_v_stokekstre e Join sss_kr_stokkart k On k.stokkod = e.stokkod "
+            "From sss_v_stokmiktar e Join sss_kr_stokkart k On k.stokkod = e.stokkod "
             "Where e.depokod = :depokod and k.aktif = 1 and k.cinskod In "
             "(Select c.cinskod From sss_pr_depocinsleri c Where c.depokod = :pdepokod) "
             "Group By k.modelkod, e.stokkod, k.unvan, k.barkod, e.partino, k.stokkod, k.cinskod, k.nitelikveri1, "

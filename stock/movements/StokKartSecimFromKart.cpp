@@ -78,6 +78,7 @@ TFrmStokKartSecim_FromKart::TFrmStokKartSecim_FromKart(QWidget* parent)
         ->setDisplayFormat(QStringLiteral("###,##0.00"));
     dbgTV->setTable(mt);
     dbgTV->setEditable(true);
+    dbgTV->setFilterRowVisible(true);
     orta->addWidget(dbgTV, 1);
     auto* sag = new QVBoxLayout;
     ImgResim = new QLabel(cxGroupBox2);
@@ -202,6 +203,7 @@ void TFrmStokKartSecim_FromKart::Yukle()
 
 void TFrmStokKartSecim_FromKart::EdDegerPropertiesChange()
 {
+    dbgTV->clearFilterRow();   // the search box starts over, without the filter row's criteria
     static const char* const alanlar[] = {"BarkodNo", "StokKod", "StokUnvan"};
     const int i = mt->fieldIndex(QLatin1String(alanlar[qBound(0, cbTip->currentIndex(), 2)]));
     const QString aranan = EdDeger->text();
@@ -236,7 +238,7 @@ void TFrmStokKartSecim_FromKart::DepoMevcut(const QString& stokKod)
 {
     ListBox1->clear();
     SqlQuery q = Dm->DbBaglanti.query(
-        QStringLiteral("Select depokod, Sum(girenmiktar - cikanmiktar) From sss_v_stokekstre Where stokkod=:stokkod "
+        QStringLiteral("Select depokod, Sum(girenmiktar - cikanmiktar) From sss_v_stokmiktar Where stokkod=:stokkod "
                        "Group By depokod Order By depokod"));
     q.bind(QStringLiteral("stokkod"), stokKod).exec();
     while (q.next())

@@ -10,7 +10,7 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLayout>
+#include <QBoxLayout>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QToolButton>
@@ -32,14 +32,8 @@ TFrmUretimGirisi::TFrmUretimGirisi(const StokBelgeTuru& tur, UretimGirisKancasi 
     BtnCari = new QToolButton(cxGroupBox2);
     BtnCari->setObjectName(QStringLiteral("BtnCari"));
     BtnCari->setText(QStringLiteral("Cari"));
-    if (QLayout* root = cxGroupBox2->layout())
-        for (int i = 0; i < root->count(); ++i)
-            if (auto* l = qobject_cast<QBoxLayout*>(root->itemAt(i)->layout());
-                l && l->indexOf(dbgTVModelKodButton) >= 0) {
-                l->addWidget(BtnFatura);
-                l->addWidget(BtnCari);
-                break;
-            }
+    satirDugmeleri->insertWidget(satirDugmeleri->count() - 1, BtnFatura);
+    satirDugmeleri->insertWidget(satirDugmeleri->count() - 1, BtnCari);
     // the line's source and the orders behind it
     dbgTV->addColumn(QStringLiteral("dbgTVOKaynakHareketNo"), QStringLiteral("OKaynakHareketNo"), QStringLiteral("OKaynak"), 130)
         ->setReadOnly(true);

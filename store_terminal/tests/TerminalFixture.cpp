@@ -6,6 +6,7 @@
 #include "schema/SchemaUpdater.h"
 #include "store_terminal/ProgramStart.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -79,7 +80,8 @@ TerminalKurulumu::TerminalKurulumu()
 
     // remembered choices, logins and their keys of earlier tests
     const QDir data(talvo::Paths::dataFolder());
-    for (const QString& f : data.entryList({QStringLiteral("Forms*.ini"), QStringLiteral("Giris*.key")}))
+    for (const QString& f : data.entryList({QStringLiteral("Forms*.ini"), QStringLiteral("Giris*.key"),
+                                            QStringLiteral("Grid*.ini")}))
         QFile::remove(data.filePath(f));
     for (const TestKullanici& k : kullanicilar())
         if (!k.tema.isEmpty())
@@ -173,8 +175,30 @@ void TerminalTest::SetUp()
     dialogs = std::make_unique<talvo::DialogScript>();
 }
 
+void TerminalTest::acilinca(std::function<void(QWidget*)> adim)
+{
+    bekci.setSingleShot(true);
+    bekci.setInterval(20000);
+    QObject::disconnect(&bekci, nullptr, nullptr, nullptr);
+    QObject::connect(&bekci, &QTimer::timeout, [] {
+        ADD_FAILURE() << "a window stayed open";
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
+    bekci.start();
+    QTimer::singleShot(0, [adim = std::move(adim)] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) {
+            ADD_FAILURE() << "no modal window";
+            return;
+        }
+        adim(w);
+    });
+}
+
 void TerminalTest::TearDown()
 {
+    bekci.stop();
     paylasilanlariBirak();
     dialogs.reset();
     talvo::Dm = nullptr;

@@ -4,7 +4,8 @@
 // three periods, each period a copy of the test template (made by the company scripts) with
 // users holding hashed passwords and themes and today's rates; the folder found through the
 // terminal's maker key DbPath in the user scope of a private settings folder; a program
-// folder of its own for db/db.ini; the data folder emptied of the files earlier tests left.
+// folder of its own for db/db.ini; the data folder emptied of the files earlier tests left
+// (remembered logins, user settings, layouts and search columns).
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/testing/TestDb.h"
@@ -12,7 +13,9 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVariant>
+#include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -69,16 +72,28 @@ private:
     QTemporaryDir m_kok;
 };
 
+template <class T>
+T* cocuk(QWidget* w, const char* ad)
+{
+    T* c = w ? w->findChild<T*>(QString::fromLatin1(ad)) : nullptr;
+    EXPECT_NE(c, nullptr) << ad;
+    return c;
+}
+
 // A terminal data module with the terminal's hand-ins on the fixture; ac() opens a period.
 class TerminalTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
     void ac(const QString& firma = TerminalKurulumu::kOrnek, const QString& donem = TerminalKurulumu::yil());
+    // Runs `adim` on the modal window once it is shown; a watchdog closes one that a
+    // failing test left open.
+    void acilinca(std::function<void(QWidget*)> adim);
 
     std::unique_ptr<TerminalKurulumu> kurulum;
     std::unique_ptr<TDm> dm;
     std::unique_ptr<talvo::DialogScript> dialogs;
+    QTimer bekci;
 };
 
 } // namespace kaspo::testing

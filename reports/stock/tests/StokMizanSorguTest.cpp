@@ -259,6 +259,67 @@ TEST_F(StokMizanSorguTest, EveryStatementPreparesWithEveryFilterTicked)
     EXPECT_EQ(hazirlanan, 273);
 }
 
+// A statement whose movement columns the amounts view has reads that view, and finds what
+// the full view finds: every combination, with the filters on those columns ticked.
+TEST_F(StokMizanSorguTest, StatementsOnTheAmountsViewFindWhatTheFullViewFinds)
+{
+    StokMizanSecimi s;
+    s.fiyatli = true;
+    s.modelKod = QStringLiteral("M1,M2");
+    s.stokKod = QStringLiteral("S1 arasında S9");
+    s.cariNo = QStringLiteral("M0001,M0002,S0009");
+    s.depoKod = QStringLiteral("W1,W2");
+    s.tarih = true;
+    s.tarih1 = QStringLiteral("01.01.2026");
+    s.tarih2 = QStringLiteral("31.12.2026");
+    s.hareketTipi = StokMizanListesi{{QStringLiteral("MG"), QStringLiteral("SV")}, QString()};
+    ASSERT_TRUE(StokMizanService::hata(s).isEmpty());
+    giris(1, "W1", QDate(2026, 3, 1), {{"S1", 10, 2, "USD"}, {"S2", 4, 1.5, "EUR"}, {"S3", 7, 3, "TL"}}, 30, 0);
+    sevk(2, "W1", QDate(2026, 3, 5), "M0001", {{"S1", 3, 5, "USD"}, {"S3", 2, 8, "TL"}});
+    sevk(3, "W2", QDate(2026, 3, 6), "M0002", {{"S3", 1, 9, "EUR"}});
+    exec(QStringLiteral("insert into kurlar (tarih, parabirimi, satiskur) values ('2026-03-05', 'USD', 31)"));
+    const auto satirlar = [this](const QString& sql) {
+        SqlQuery r(dm.DbBaglanti, sql);
+        r.exec();
+        QStringList l;
+        const int n = int(r.columnNames().size());
+        while (r.next()) {
+            QStringList v;
+            for (int i = 0; i < n; ++i)
+                v << r.value(i).toString();
+            l << v.join(u'|');
+        }
+        l.sort();
+        return l;
+    };
+    int dar = 0;
+    for (const MizanKombinasyonu& k : mizanKombinasyonlari()) {
+        s.grup1 = mizanSeviyeBasligi(k.grup1);
+        s.grup2 = mizanSeviyeBasligi(k.grup2);
+        s.grup3 = k.grup3 == MizanSeviye::Herhangi ? QStringLiteral("Depo") : mizanSeviyeBasligi(k.grup3);
+        StokMizanCalistirma c = StokMizanService::hazirla(s, dm);
+        c.dokumPB = MizanParaBirimi::USD;
+        const auto q = mizanSorgusu(c.donem(QStringLiteral("01 - 01.01.2026 - 31.12.2026"),
+                                            mizanPeriyotFiltresi(QDate(2026, 1, 1), QDate(2026, 12, 31))));
+        ASSERT_TRUE(q);
+        if (!q->sql.contains(QLatin1String(" From SSS_V_STOKTUTAR D,")))
+            continue;
+        ++dar;
+        const QString tam = QString(q->sql).replace(QLatin1String(" From SSS_V_STOKTUTAR D,"), QLatin1String(" From SSS_V_STOKEKSTRE D,"));
+        EXPECT_EQ(satirlar(q->sql), satirlar(tam)) << s.grup1.toStdString() << " / " << s.grup2.toStdString() << " / "
+                                                   << s.grup3.toStdString();
+    }
+    // by stock code, model, warehouse, account, kind and the rest that need no other column
+    EXPECT_GT(dar, 100);
+    // a level the amounts view does not carry keeps the full view
+    s.grup1 = QStringLiteral("Plasiyer");
+    s.grup2 = s.grup3 = u8("Hiçbirşey");
+    StokMizanCalistirma c = StokMizanService::hazirla(s, dm);
+    const auto plasiyer = mizanSorgusu(c.donem(QStringLiteral("01"), mizanPeriyotFiltresi(QDate(2026, 1, 1), QDate(2026, 12, 31))));
+    ASSERT_TRUE(plasiyer);
+    EXPECT_TRUE(plasiyer->sql.contains(QLatin1String(" From SSS_V_STOKEKSTRE D,")));
+}
+
 TEST_F(StokMizanSorguTest, SumsByLevelAndUnitOfMeasure)
 {
     giris(1, "W1", QDate(2026, 3, 1), {{"S1", 10}, {"S2", 4}, {"S3", 7}});
@@ -330,7 +391,7 @@ TEST_F(StokMizanSorguTest, StockCodeAmountsConvertEachMovementAtItsOwnRate)
     EXPECT_NEAR(tutar4, 2.00, 1e-9);   // 0,10 x 40 / 20 each
     EXPECT_EQ(kursuz4, 1) << "the second day has no EUR rate";
 
-    // the view's amounts: the line without its EUR rate is 0 there, and counted alike
+    // the view's amounts: the line without its EUR rate has none there (NULL), and is counted alike
     MizanSorguGirdisi g = girdi("Depo");
     g.dokumPB = MizanParaBirimi::EUR;
     SqlQuery r(dm.DbBaglanti, mizanSorgusu(g)->sql);

@@ -1,5 +1,6 @@
-// The terminal's data module in a process of its own, for the test of both programs on one
-// embedded database: "<period> yaz <text>" commits a row, "<period> oku" prints it.
+// The terminal's data module in a process of its own, for the tests of both programs on one
+// embedded database: "<period> yaz <text>" commits a row, "<period> oku" prints it,
+// "<period> say <counter> <n>" draws n numbers, each in a save of its own, one a line.
 #include "platform/Database.h"
 #include "platform/Settings.h"
 #include "store_terminal/Dm.h"
@@ -23,6 +24,15 @@ int main(int argc, char** argv)
                                                "values ('ProgramlarArasi', 1, :a) matching (tabloadi)"),
                                 {{QStringLiteral("a"), args[2]}});
             });
+            return 0;
+        }
+        if (args[1] == QLatin1String("say") && args.size() == 4) {
+            const int n = args[3].toInt();
+            for (int i = 0; i < n; ++i) {
+                qint64 no = 0;
+                dm.writeTransaction([&] { no = dm.HareketNoAl(args[2]); });
+                std::printf("%lld\n", static_cast<long long>(no));
+            }
             return 0;
         }
         if (args[1] == QLatin1String("oku")) {

@@ -1,0 +1,360 @@
+#include "production/GerceklesenUretim.h"
+
+#include "accounts/OzelMahsupService.h"
+#include "accounts/SutunSecici.h"
+#include "core/Dm.h"
+#include "platform/Format.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/MemTable.h"
+#include "shell/GridYazdir.h"
+#include "shell/Screens.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+namespace {
+const QString kMiktar = QStringLiteral("###,##0.00");
+const QString kDetayBolum = QStringLiteral("GerceklesenUretimDetay");
+const QString kOzetBolum = QStringLiteral("GerceklesenUretim");
+const QString kFireBolum = QStringLiteral("UretimFire");
+
+// The frame both screens share: name, caption, the print and exit buttons, the period choice.
+QVBoxLayout* iskelet(TFBaseRaporDialog& f, const char* ad, const QString& baslik, UretimDonemi*& donem)
+{
+    f.setObjectName(QLatin1String(ad));
+    f.setWindowTitle(baslik);
+    f.BtnDuzenle->hide();
+    f.BtnYazdir->setText(QStringLiteral("Yazdır"));
+    f.BtnCikis->setText(QStringLiteral("Çıkış"));
+    auto* root = new QVBoxLayout(f.cxGroupBox2);
+    donem = new UretimDonemi(f.cxGroupBox2);
+    root->addWidget(donem->kutu);
+    return root;
+}
+
+void saltOkunur(GridView* g, MemTable* mt)
+{
+    g->setEditable(false);
+    g->setInsertAllowed(false);
+    g->setDeleteAllowed(false);
+    g->setTable(mt);
+}
+} // namespace
+
+// ---- period choice --------------------------------------------------------------------
+
+UretimDonemi::UretimDonemi(QWidget* parent) : QObject(parent)
+{
+    kutu = new QWidget(parent);
+    kutu->setObjectName(QStringLiteral("grpTarih"));
+    auto* l = new QHBoxLayout(kutu);
+    l->setContentsMargins(0, 0, 0, 0);
+    const auto radyo = [&](const char* ad, const QString& t) {
+        auto* r = new QRadioButton(t, kutu);
+        r->setObjectName(QLatin1String(ad));
+        connectGuarded(r, &QRadioButton::clicked, this, [this] { cb_tarihClick(); });
+        return r;
+    };
+    const auto tarih = [&](const char* ad) {
+        auto* e = new QLineEdit(kutu);
+        e->setObjectName(QLatin1String(ad));
+        e->setInputMask(QStringLiteral("99.99.9999;_"));
+        return e;
+    };
+    cb_tarih = radyo("cb_tarih", QStringLiteral("Tarih"));
+    EdtTarih1 = tarih("EdtTarih1");
+    EdtTarih2 = tarih("EdtTarih2");
+    rb_gun = radyo("rb_gun", QStringLiteral("Son"));
+    ed_gun = new QSpinBox(kutu);
+    ed_gun->setObjectName(QStringLiteral("ed_gun"));
+    ed_gun->setRange(0, 36500);
+    rb_ay = radyo("rb_ay", QStringLiteral("Son Ay"));
+    BtnGoster = new QPushButton(QStringLiteral("Göster"), kutu);
+    BtnGoster->setObjectName(QStringLiteral("BtnGoster"));
+    for (QWidget* w : std::initializer_list<QWidget*>{cb_tarih, EdtTarih1, EdtTarih2, rb_gun, ed_gun})
+        l->addWidget(w);
+    l->addWidget(new QLabel(QStringLiteral("Gün"), kutu));
+    l->addWidget(rb_ay);
+    l->addWidget(BtnGoster);
+    l->addStretch(1);
+    connectGuarded(ed_gun, &QSpinBox::valueChanged, this, [this] { ed_gunPropertiesChange(); });
+}
+
+void UretimDonemi::cb_tarihClick()
+{
+    tarihSecimiUygula(cb_tarih, rb_gun, rb_ay, ed_gun, EdtTarih1, EdtTarih2);
+}
+
+void UretimDonemi::ed_gunPropertiesChange()
+{
+    // whichever choice is set
+    const auto a = OzelMahsupService::tarihAraligi(OzelMahsupService::TarihSecimi::SonGun, ed_gun->value(),
+                                                   TDm::GetSqlDate());
+    EdtTarih1->setText(a->first);
+    EdtTarih2->setText(a->second);
+}
+
+void UretimDonemi::varsayilan()
+{
+    cb_tarih->setChecked(true);
+    const QString bugun = fmt::dateToStr(TDm::GetSqlDate());
+    EdtTarih1->setText(bugun);
+    EdtTarih2->setText(bugun);
+    cb_tarihClick();
+}
+
+QDate UretimDonemi::ilk() const
+{
+    return fmt::strToDate(EdtTarih1->text());
+}
+
+QDate UretimDonemi::son() const
+{
+    return fmt::strToDate(EdtTarih2->text());
+}
+
+// ---- column chooser -------------------------------------------------------------------
+
+UretimSutunSecici::UretimSutunSecici(QWidget* parent, GridView* grid, QString form, QString hataMetni)
+    : QObject(parent), m_grid(grid), m_form(std::move(form)), m_hata(std::move(hataMetni))
+{
+    kutu = new QWidget(parent);
+    auto* l = new QHBoxLayout(kutu);
+    l->setContentsMargins(0, 0, 0, 0);
+    cbGorunen = new QComboBox(kutu);
+    cbGorunen->setObjectName(QStringLiteral("cbGorunen"));
+    cbGorunmeyen = new QComboBox(kutu);
+    cbGorunmeyen->setObjectName(QStringLiteral("cbGorunmeyen"));
+    cxButton1 = new QPushButton(QStringLiteral(">>>"), kutu);
+    cxButton1->setObjectName(QStringLiteral("cxButton1"));
+    cxButton2 = new QPushButton(QStringLiteral("<<<"), kutu);
+    cxButton2->setObjectName(QStringLiteral("cxButton2"));
+    l->addWidget(new QLabel(QStringLiteral("Görünen Alanlar"), kutu));
+    l->addWidget(cbGorunen, 1);
+    l->addWidget(cxButton1);
+    l->addWidget(cxButton2);
+    l->addWidget(new QLabel(QStringLiteral("Görünmeyen Alanlar"), kutu));
+    l->addWidget(cbGorunmeyen, 1);
+    connectGuarded(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
+    connectGuarded(cxButton2, &QPushButton::clicked, this, [this] { cxButton2Click(); });
+}
+
+void UretimSutunSecici::secimsiz()
+{
+    cbGorunen->setCurrentIndex(-1);
+    cbGorunmeyen->setCurrentIndex(-1);
+}
+
+void UretimSutunSecici::doldur()
+{
+    sutunSeciciDoldur(m_grid, cbGorunen, cbGorunmeyen, m_form);
+    secimsiz();
+}
+
+void UretimSutunSecici::cxButton1Click()
+{
+    sutunTasi(m_grid, cbGorunen, cbGorunmeyen, m_form, false, m_hata);
+    secimsiz();
+}
+
+void UretimSutunSecici::cxButton2Click()
+{
+    sutunTasi(m_grid, cbGorunen, cbGorunmeyen, m_form, true, m_hata);
+    secimsiz();
+}
+
+// ---- realised production --------------------------------------------------------------
+
+TFGerceklesenUretim::TFGerceklesenUretim(QWidget* parent)
+    : TFBaseRaporDialog(parent), m_mt(std::make_unique<MemTable>()), m_mtDetay(std::make_unique<MemTable>())
+{
+    auto* root = iskelet(*this, "FGerceklesenUretim", QStringLiteral("Gerçekleşen Üretim"), donem);
+
+    mt = m_mt.get();
+    mtDetay = m_mtDetay.get();
+    GerceklesenUretimService::ozetAlanlari(*mt);
+    GerceklesenUretimService::detayAlanlari(*mtDetay);
+    auto* bolme = new QSplitter(cxGroupBox2);
+    dbgTV = new GridView(bolme, QStringLiteral("dbgTV"));
+    for (const char* f : {"TabloAdi", "Kod", "CinsKod", "Miktar"})
+        dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(f), QLatin1String(f),
+                         qstrcmp(f, "TabloAdi") == 0 ? QStringLiteral("TabloAdı") : QLatin1String(f), 90);
+    dbgTV->columnByField(QStringLiteral("Miktar"))->setFooterSum(true);
+    saltOkunur(dbgTV, mt);
+    dbgTV->setGroupColumns({dbgTV->columnByField(QStringLiteral("TabloAdi"))});
+    dbgDetayTV = new GridView(bolme, QStringLiteral("dbgDetayTV"));
+    for (const char* f : {"TabloAdi", "Kod", "CinsKod", "ModelKod", "Miktar"})
+        dbgDetayTV->addColumn(QStringLiteral("dbgDetayTV") + QLatin1String(f), QLatin1String(f), QLatin1String(f), 90);
+    dbgDetayTV->columnByField(QStringLiteral("TabloAdi"))->setVisible(false);
+    dbgDetayTV->columnByField(QStringLiteral("Miktar"))->setFooterSum(true);
+    saltOkunur(dbgDetayTV, mtDetay);
+    dbgDetayTV->setGroupColumns({dbgDetayTV->columnByField(QStringLiteral("ModelKod"))});
+    root->addWidget(bolme, 1);
+
+    auto* rakamlar = new QFormLayout;
+    const auto kutu = [&](const char* ad, const QString& baslik) {
+        auto* e = new QLineEdit(cxGroupBox2);
+        e->setObjectName(QLatin1String(ad));
+        e->setReadOnly(true);
+        e->setAlignment(Qt::AlignRight);
+        rakamlar->addRow(baslik, e);
+        return e;
+    };
+    EdtKesilenModel = kutu("EdtKesilenModel", QStringLiteral("Kesilen Model Adedi"));
+    EdtHareketGorenModel = kutu("EdtHareketGorenModel", QStringLiteral("Hareket Gören Model Adedi"));
+    EdtTamamlananModel = kutu("EdtTamamlananModel", QStringLiteral("Tamamlanan Model Adedi"));
+    EdtUretimAdedi = kutu("EdtUretimAdedi", QStringLiteral("Toplam Üretim Adedi"));
+    EdtFireAdedi = kutu("EdtFireAdedi", QStringLiteral("Toplam Fire Adedi"));
+    EdtSatilanAdet = kutu("EdtSatilanAdet", QStringLiteral("Toplam Satılan Adet"));
+    EdtIstasyonHareketTutar = kutu("EdtIstasyonHareketTutar", QStringLiteral("Toplam İstasyon Hareket Tutarı"));
+    lbKurEksik = new QLabel(cxGroupBox2);
+    lbKurEksik->setObjectName(QStringLiteral("lbKurEksik"));
+    rakamlar->addRow(lbKurEksik);
+    root->addLayout(rakamlar);
+
+    secici = new UretimSutunSecici(cxGroupBox2, dbgTV, GerceklesenUretimService::kForm,
+                                   QStringLiteral("Kayıt Tamamlanamadı!"));
+    root->addWidget(secici->kutu);
+
+    connectGuarded(donem->BtnGoster, &QPushButton::clicked, this, [this] { BtnGosterClick(); });
+    connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int row) { dbgTVCellDblClick(row); });
+    connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
+    connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+}
+
+TFGerceklesenUretim::~TFGerceklesenUretim()
+{
+    dbgTV->setTable(nullptr);
+    dbgDetayTV->setTable(nullptr);
+    if (Screens::instance(kSinif) == this)
+        Screens::setInstance(kSinif, nullptr);
+}
+
+void TFGerceklesenUretim::FormShow()
+{
+    TFBaseRaporDialog::FormShow();
+    Screens::setInstance(kSinif, this);
+    Dm->LoadGrid(QString(), kOzetBolum, this, dbgTV);
+    Dm->LoadGrid(QString(), kDetayBolum, this, dbgDetayTV);
+    secici->doldur();
+    donem->varsayilan();
+}
+
+void TFGerceklesenUretim::FormClose()
+{
+    TFBaseRaporDialog::FormClose();
+    guarded([this] {
+        Dm->SaveGrid(QString(), kOzetBolum, dbgTV);
+        Dm->SaveGrid(QString(), kDetayBolum, dbgDetayTV);
+    });
+}
+
+void TFGerceklesenUretim::BtnGosterClick()
+{
+    // an invalid date throws here, before anything changes
+    const QDate bas = donem->ilk(), bit = donem->son();
+    GerceklesenUretimService(*Dm).ozet(bas, bit, *mt);
+    Toplamlar(bas, bit);
+}
+
+void TFGerceklesenUretim::Toplamlar(const QDate& bas, const QDate& bit)
+{
+    const UretimRakamlari r = GerceklesenUretimService(*Dm).rakamlar(bas, bit);
+    EdtKesilenModel->setText(QString::number(r.kesilenModel));
+    EdtHareketGorenModel->setText(QString::number(r.hareketGorenModel));
+    EdtTamamlananModel->setText(QString::number(r.tamamlananModel));
+    EdtUretimAdedi->setText(fmt::formatFloat(kMiktar, r.uretimAdedi));
+    EdtFireAdedi->setText(fmt::formatFloat(kMiktar, r.fireAdedi));
+    EdtSatilanAdet->setText(fmt::formatFloat(kMiktar, r.satilanAdet));
+    EdtIstasyonHareketTutar->setText(fmt::formatFloat(kMiktar, r.istasyonTutari));
+    lbKurEksik->setText(r.kurEksik > 0 ? QStringLiteral("Kuru olmayan %1 satır toplama katılmadı.").arg(r.kurEksik)
+                                       : QString());
+}
+
+void TFGerceklesenUretim::dbgTVCellDblClick(int row)
+{
+    if (row < 0 || row >= mt->rowCount())
+        return;
+    const QString tur = mt->value(row, QStringLiteral("TabloAdi")).toString().trimmed();
+    if (tur.isEmpty())
+        return;
+    GerceklesenUretimService(*Dm).detay(donem->ilk(), donem->son(), tur, *mtDetay);
+}
+
+void TFGerceklesenUretim::BtnYazdirClick()
+{
+    gridYazdir(*dbgTV, windowTitle(), this);
+}
+
+// ---- production waste -----------------------------------------------------------------
+
+TFUretimFire::TFUretimFire(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(std::make_unique<MemTable>())
+{
+    auto* root = iskelet(*this, "FUretimFire", QStringLiteral("Üretim Fire Hareketleri"), donem);
+    mt = m_mt.get();
+    UretimFireService::alanlar(*mt);
+    dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
+    const QList<QPair<const char*, const char*>> kolonlar{
+        {"Tarih", "Tarih"},       {"HareketNo", "HNo"},        {"IstasyonKod", "IstasyonKod"},
+        {"FasoncuKod", "Fasoncu"}, {"ModelKod", "ModelKod"},    {"Unvan", "Unvan"},
+        {"FireMiktar", "FireMiktar"}, {"FiraOrani", "FireOranı"}, {"DefoMiktar", "DefoMiktar"},
+        {"DefoOrani", "DefoOranı"}};
+    for (const auto& [f, b] : kolonlar)
+        dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(f), QLatin1String(f), QString::fromUtf8(b), 80);
+    dbgTV->columnByField(QStringLiteral("DefoMiktar"))->setFooterSum(true);
+    saltOkunur(dbgTV, mt);
+    root->addWidget(dbgTV, 1);
+    secici = new UretimSutunSecici(cxGroupBox2, dbgTV, UretimFireService::kForm, QStringLiteral("İşlem başarısız."));
+    root->addWidget(secici->kutu);
+
+    connectGuarded(donem->BtnGoster, &QPushButton::clicked, this, [this] { BtnGosterClick(); });
+    connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
+    connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
+}
+
+TFUretimFire::~TFUretimFire()
+{
+    dbgTV->setTable(nullptr);
+    if (Screens::instance(kSinif) == this)
+        Screens::setInstance(kSinif, nullptr);
+}
+
+void TFUretimFire::FormShow()
+{
+    TFBaseRaporDialog::FormShow();
+    Screens::setInstance(kSinif, this);
+    Dm->LoadGrid(QString(), kFireBolum, this, dbgTV);
+    secici->doldur();
+    donem->varsayilan();
+    guarded([this] { BtnGosterClick(); });
+}
+
+void TFUretimFire::FormClose()
+{
+    TFBaseRaporDialog::FormClose();
+    guarded([this] { Dm->SaveGrid(QString(), kFireBolum, dbgTV); });
+}
+
+void TFUretimFire::BtnGosterClick()
+{
+    UretimFireService(*Dm).liste(donem->ilk(), donem->son(), *mt);
+}
+
+void TFUretimFire::BtnYazdirClick()
+{
+    gridYazdir(*dbgTV, windowTitle(), this);
+}
+
+} // namespace talvo

@@ -1,0 +1,115 @@
+#pragma once
+// "Gerçekleşen Üretim" and "Üretim Fire Hareketleri": what production did in a period and
+// the station waste with its ratios. Both share the period choice and keep their users'
+// column choice of the main grid.
+#include "production/GerceklesenUretimService.h"
+#include "shell/RaporDialog.h"
+
+#include <QDate>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace talvo {
+
+class GridView;
+class MemTable;
+
+// The period choice of the production overviews: "Tarih" with the two dates, "Son" days,
+// "Son Ay"; the query always reads the two date boxes.
+class UretimDonemi : public QObject {
+    Q_OBJECT
+public:
+    explicit UretimDonemi(QWidget* parent);
+    QRadioButton *cb_tarih = nullptr, *rb_gun = nullptr, *rb_ay = nullptr;
+    QLineEdit *EdtTarih1 = nullptr, *EdtTarih2 = nullptr;
+    QSpinBox* ed_gun = nullptr;
+    QPushButton* BtnGoster = nullptr;
+    QWidget* kutu = nullptr;
+
+    void cb_tarihClick();
+    void ed_gunPropertiesChange();
+    // "Tarih" chosen, today in both boxes.
+    void varsayilan();
+    // The two dates; a text that is no date throws before any query.
+    QDate ilk() const;
+    QDate son() const;
+};
+
+// The column chooser of a report grid: "Görünen Alanlar", ">>>", "<<<", "Görünmeyen Alanlar".
+class UretimSutunSecici : public QObject {
+    Q_OBJECT
+public:
+    UretimSutunSecici(QWidget* parent, GridView* grid, QString form, QString hataMetni);
+    QComboBox *cbGorunen = nullptr, *cbGorunmeyen = nullptr;
+    QPushButton *cxButton1 = nullptr, *cxButton2 = nullptr;
+    QWidget* kutu = nullptr;
+
+    void doldur();
+    void cxButton1Click();
+    void cxButton2Click();
+
+private:
+    void secimsiz();
+    GridView* m_grid;
+    QString m_form, m_hata;
+};
+
+class TFGerceklesenUretim : public TFBaseRaporDialog {
+    Q_OBJECT
+public:
+    static inline const QString kSinif = QStringLiteral("TFGerceklesenUretim");
+    explicit TFGerceklesenUretim(QWidget* parent = nullptr);
+    ~TFGerceklesenUretim() override;
+
+    UretimDonemi* donem = nullptr;
+    UretimSutunSecici* secici = nullptr;
+    GridView *dbgTV = nullptr, *dbgDetayTV = nullptr;
+    MemTable *mt = nullptr, *mtDetay = nullptr;
+    QLineEdit *EdtKesilenModel = nullptr, *EdtHareketGorenModel = nullptr, *EdtTamamlananModel = nullptr;
+    QLineEdit *EdtUretimAdedi = nullptr, *EdtFireAdedi = nullptr, *EdtSatilanAdet = nullptr;
+    QLineEdit* EdtIstasyonHareketTutar = nullptr;
+    QLabel* lbKurEksik = nullptr;
+
+    void BtnGosterClick();
+    void dbgTVCellDblClick(int row);
+    void Toplamlar(const QDate& bas, const QDate& bit);
+    void BtnYazdirClick();
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    std::unique_ptr<MemTable> m_mt, m_mtDetay;
+};
+
+class TFUretimFire : public TFBaseRaporDialog {
+    Q_OBJECT
+public:
+    static inline const QString kSinif = QStringLiteral("TFUretimFire");
+    explicit TFUretimFire(QWidget* parent = nullptr);
+    ~TFUretimFire() override;
+
+    UretimDonemi* donem = nullptr;
+    UretimSutunSecici* secici = nullptr;
+    GridView* dbgTV = nullptr;
+    MemTable* mt = nullptr;
+
+    void BtnGosterClick();
+    void BtnYazdirClick();
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    std::unique_ptr<MemTable> m_mt;
+};
+
+} // namespace talvo
