@@ -198,6 +198,7 @@ TEST_F(StoredSaleTest, DeleteMarksBothHeadersAndRemovesPaymentsAndVouchers)
 TEST_F(StoredSaleTest, NewCustomerCardDrawsItsNumberOpensItsAccountAndHandsItBack)
 {
     exec(QStringLiteral("update referanslar set referans = 4566 where tabloadi = 'MusteriKartNo'"));
+    exec(QStringLiteral("delete from city"));   // the test's own cities, not the template's list
     insert(QStringLiteral("city"), {{QStringLiteral("id"), 1}, {QStringLiteral("name"), QStringLiteral("ANKARA")}});
     insert(QStringLiteral("city"), {{QStringLiteral("id"), 2}, {QStringLiteral("name"), QStringLiteral("İSTANBUL")}});
     insert(QStringLiteral("town"), {{QStringLiteral("id"), 1}, {QStringLiteral("city_id"), 2}, {QStringLiteral("name"), QStringLiteral("Kadıköy")}});
