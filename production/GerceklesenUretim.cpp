@@ -3,6 +3,7 @@
 #include "accounts/OzelMahsupService.h"
 #include "accounts/SutunSecici.h"
 #include "core/Dm.h"
+#include "core/KurEksigi.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
@@ -279,8 +280,9 @@ void TFGerceklesenUretim::Toplamlar(const QDate& bas, const QDate& bit)
     EdtFireAdedi->setText(fmt::formatFloat(kMiktar, r.fireAdedi));
     EdtSatilanAdet->setText(fmt::formatFloat(kMiktar, r.satilanAdet));
     EdtIstasyonHareketTutar->setText(fmt::formatFloat(kMiktar, r.istasyonTutari));
-    lbKurEksik->setText(r.kurEksik > 0 ? QStringLiteral("Kuru olmayan %1 satır toplama katılmadı.").arg(r.kurEksik)
-                                       : QString());
+    KurEksigi eksik;
+    eksik.ekle(r.kurEksik);
+    lbKurEksik->setText(eksik.metin());
 }
 
 void TFGerceklesenUretim::dbgTVCellDblClick(int row)

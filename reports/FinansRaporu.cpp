@@ -22,13 +22,6 @@
 
 namespace talvo {
 
-QString KurEksigi::metin() const
-{
-    if (m_sayi == 0)
-        return {};
-    return QStringLiteral("Kuru olmayan %1 satır toplama katılmadı.").arg(m_sayi);
-}
-
 namespace {
 
 // r(pb) of a document: TL 1, USD kur1, EUR kur2, GBP kur3; 0 for anything else.

@@ -4,6 +4,8 @@
 // GetDokumKur factor of a query, the drill-down to a source screen, the date group of the
 // grid screens, the hidden columns of grid_visible, the output currency kept in Forms<user>.ini
 // and the voucher reports run unshown with presets. reports/README.md tells how the screens use it.
+#include "core/KurEksigi.h"
+
 #include <QDate>
 #include <QSet>
 #include <QString>
@@ -19,20 +21,6 @@ class TDm;
 
 inline const QStringList kDortParaBirimi{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
                                          QStringLiteral("GBP")};
-
-// Rows and figures left without a rate: their cells stay empty, they add nothing to any total,
-// and the count goes to the status line and the preview.
-class KurEksigi {
-public:
-    void ekle(int n = 1) { m_sayi += n; }
-    void sifirla() { m_sayi = 0; }
-    int sayi() const { return m_sayi; }
-    // "Kuru olmayan <n> satır toplama katılmadı."; empty when every row had its rate.
-    QString metin() const;
-
-private:
-    int m_sayi = 0;
-};
 
 // An amount of a document in another currency by the document's own rates: amount × r(its
 // currency) ÷ r(target), r("TL") 1, r("USD") kur1, r("EUR") kur2, r("GBP") kur3. Nothing when
