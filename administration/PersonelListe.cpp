@@ -10,6 +10,7 @@
 #include "shell/FormKapisi.h"
 #include "shell/GridYazdir.h"
 #include "shell/Onizleme.h"
+#include "products/TanimKart.h"
 #include "shell/Screens.h"
 
 #include <QFormLayout>
@@ -127,12 +128,7 @@ void TFPersonelListe::FormShow()
 {
     TFBaseForm::FormShow();
     Screens::setInstance(kSinif, this);
-    for (QLabel* l : findChildren<QLabel*>()) {
-        l->setText(QStringLiteral("  ") + l->text().trimmed());
-        QFont f = l->font();
-        f.setBold(false);
-        l->setFont(f);
-    }
+    etiketleriSadelestir(this, QStringLiteral("  "));
     if (!Dm)
         return;
     Dm->LoadGrid(QString(), kBolum, this, dbg);

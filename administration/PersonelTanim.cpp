@@ -287,14 +287,7 @@ void TFPersonelTanim::FormShow()
     const int onAyar = DefaultPersonelId;
     TFTanimKart::FormShow();
     Screens::setInstance(kSinif, this);
-    for (QLabel* l : cxGroupBox2->findChildren<QLabel*>()) {
-        if (l == imgresim)
-            continue;
-        l->setText(QStringLiteral("     ") + l->text().trimmed());
-        QFont f = l->font();
-        f.setBold(false);
-        l->setFont(f);
-    }
+    etiketleriSadelestir(cxGroupBox2, QStringLiteral("     "));
     if (!Dm)
         return;
     listeleriDoldur();
