@@ -12,6 +12,7 @@
 #include "platform/GridView.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
+#include "shell/Screens.h"
 
 #include <QDir>
 #include <QFile>
@@ -210,6 +211,37 @@ TEST_F(PersonelEkranTest, MovementListRunsTheBalanceAndOpensOnlyWhatTheUserMay)
     f.Alacak1->trigger();
     EXPECT_EQ(planlar, QStringList{QStringLiteral("Alacak|") + bugun.toString(Qt::ISODate)});
     EXPECT_TRUE(script.shown().isEmpty()) << qPrintable(script.lastShown());
+
+    // with the right the document opens with its presets, and the card reloads afterwards
+    dm->glbKullaniciAdi = QStringLiteral("Talvo");
+    QStringList acilanlar;
+    for (const char* sinif : {"TFrmBankaTediye", "TFrmKasaTahsil"})
+        Screens::add(QString::fromLatin1(sinif), [](QWidget* p) {
+            auto* d = new QDialog(p);
+            d->setObjectName(QStringLiteral("Belge"));
+            return d;
+        });
+    acilan = [&](QDialog& d) {
+        acilanlar << QStringLiteral("%1|%2|%3|%4|%5")
+                         .arg(d.property("Tag").toInt())
+                         .arg(d.property("DefaultHareketNo").toString(), d.property("DefaultCariNo").toString(),
+                              d.property("DefaultPB").toString(), d.property("oc").toString());
+        satirEkle(hesap, 0, 20);   // saved meanwhile
+    };
+    f.dbgTVCellDblClick(0);
+    f.ahsil1->trigger();
+    Screens::remove(QStringLiteral("TFrmBankaTediye"));
+    Screens::remove(QStringLiteral("TFrmKasaTahsil"));
+    EXPECT_EQ(acilanlar, (QStringList{QStringLiteral("172420|900001|||true"), QStringLiteral("172110||335.01.00011|TL|true")}));
+    EXPECT_EQ(f.mtHareket.rowCount(), 5);
+    EXPECT_TRUE(script.shown().isEmpty()) << qPrintable(script.lastShown());
+
+    // the delete keeps the account of posted lines and empties the card
+    script.answer(DlgButton::Yes);
+    f.BtnSil->click();
+    EXPECT_EQ(script.shown(), QStringList{u8("Kayıtı Silmek İstediğinize Emin misiniz?")});
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Bos);
+    EXPECT_EQ(scalar(QStringLiteral("select silindi from om_kr_personel where id = :i"), {{QStringLiteral("i"), id}}).toInt(), 1);
 }
 
 TEST_F(PersonelEkranTest, APictureWhoseNameAnotherPersonHoldsIsStoredUnderAFreeName)
