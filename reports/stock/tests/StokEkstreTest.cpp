@@ -12,6 +12,8 @@
 #include "reports/stock/StokEkstreService.h"
 #include "reports/stock/StokRaporEkranlari.h"
 #include "reports/stock/tests/StokMizanOrtami.h"
+#include "platform/testing/TestDb.h"
+#include "schema/SchemaUpdater.h"
 #include "shell/BaseForm.h"
 #include "shell/MenuEntries.h"
 #include "shell/MenuService.h"
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTimer>
 
 using namespace talvo;
@@ -451,4 +454,33 @@ TEST_F(StokEkstreTest, PlainStatementPrintsByItsGroupingsTemplate)
     EXPECT_EQ(script.lastShown(), u8("Geçerli bir tarih giriniz (gg.aa.yyyy): \"01.03.____\""));
     EXPECT_EQ(onizleme, 2);
     f.close();
+}
+
+// The demo's EUR receipt in two price parts and the samples taken out of its batch.
+TEST(StokEkstreDemoTest, TheDemoBatchInEuroShowsInBothStatements)
+{
+    talvo::testing::TempCompanyDb company;
+    TDm dm;
+    dm.DbYolu = company.path();
+    dm.Acilis();
+    dm.glbKullaniciAdi = QStringLiteral("Talvo");
+    dm.DepoRoot = 1;
+    Dm = &dm;
+    const auto temizle = qScopeGuard([] { Dm = nullptr; });
+    SchemaUpdater::update(dm.DbWrite, SchemaKind::Demo);
+    StokEkstreSecimi s;
+    s.partiNo = QStringLiteral("P-2026-07");
+    MemTable mt;
+    ASSERT_TRUE(StokEkstreService(dm).hazirla(s, EkstreGrubu::Grupsuz, mt));
+    ASSERT_EQ(mt.rowCount(), 2);
+    EXPECT_EQ(mt.value(0, "TabloAdi").toString(), u8("MG"));
+    EXPECT_EQ(mt.value(1, "TabloAdi").toString(), u8("SR"));
+    EXPECT_EQ(mt.value(1, "KumMiktar").toDouble(), 4);
+    EXPECT_FALSE(mt.value(0, "StokUnvan").toString().isEmpty());
+    s.dokumPB = QStringLiteral("EUR");
+    s.filtrePB = {QStringLiteral("EUR")};
+    StokEkstreService(dm).fiyatliHazirla(s, mt);
+    ASSERT_EQ(mt.rowCount(), 1);
+    EXPECT_EQ(mt.value(0, "GirenTutar").toDouble(), 90);
+    EXPECT_EQ(mt.value(0, "BirimFiyat").toDouble(), 15);
 }
