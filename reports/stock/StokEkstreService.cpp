@@ -298,7 +298,11 @@ bool StokEkstreService::hazirla(const StokEkstreSecimi& s, EkstreGrubu g, MemTab
                                   depoKod, cariNo, giren, cikan, v[9].toString(), v[10].toString(), model(modelKod),
                                   stok(stokKod), depo(depoKod), cari(cariNo), sonuc, kum});
     }
-    return !ilerleme || ilerleme(n, n);
+    if (ilerleme && !ilerleme(n, n)) {
+        mt.clear();
+        return false;
+    }
+    return true;
 }
 
 // ---- the priced statement ---------------------------------------------------------------

@@ -226,6 +226,12 @@ TEST_F(StokEkstreTest, PricedLinesInTheHomeCurrency)
     // entries and exits that cancel out
     sevk(4, "W1", kGun3, "M0001", {{"S1", 7, 2.5}});
     EXPECT_EQ(StokEkstreService(dm).fiyatliHazirla(s, mt).dipBF(), u8("0,00"));
+    // nothing matches: an empty result with zero totals
+    s.stokKod = QStringLiteral("YOK");
+    const FiyatliEkstreSonucu bos = StokEkstreService(dm).fiyatliHazirla(s, mt);
+    EXPECT_EQ(mt.rowCount(), 0);
+    EXPECT_EQ(bos.toplamTutar, 0);
+    EXPECT_EQ(bos.dipBF(), u8("0,00"));
 }
 
 TEST_F(StokEkstreTest, PricePartsAndLineCurrencies)
@@ -445,6 +451,12 @@ TEST_F(StokEkstreTest, PlainStatementPrintsByItsGroupingsTemplate)
     f.BtnYazdir->click();
     EXPECT_TRUE(dosya.endsWith(QStringLiteral("StokEkstreModelKod.trp"))) << dosya.toStdString();
     EXPECT_TRUE(sayfa.contains(u8("Model : M2"))) << sayfa.toStdString();
+    // no line matches: the report is empty with zero totals
+    f.chbModelKod->setChecked(true);
+    f.EdtModelKod->setText(QStringLiteral("YOK"));
+    f.BtnYazdir->click();
+    ASSERT_EQ(onizleme, 3);
+    EXPECT_TRUE(sayfa.contains(u8("Genel Toplam")) && sayfa.contains(u8("0,00")) && !sayfa.contains(u8("Model : M2")));
     // an incomplete date stops before the query
     DialogScript script;
     f.chbTarih->setChecked(true);
@@ -452,7 +464,7 @@ TEST_F(StokEkstreTest, PlainStatementPrintsByItsGroupingsTemplate)
     f.EdtTarih2->setText(QStringLiteral("31.03.2026"));
     f.BtnYazdir->click();
     EXPECT_EQ(script.lastShown(), u8("Geçerli bir tarih giriniz (gg.aa.yyyy): \"01.03.____\""));
-    EXPECT_EQ(onizleme, 2);
+    EXPECT_EQ(onizleme, 3);
     f.close();
 }
 
