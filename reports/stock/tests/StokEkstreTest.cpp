@@ -496,3 +496,109 @@ TEST(StokEkstreDemoTest, TheDemoBatchInEuroShowsInBothStatements)
     EXPECT_EQ(mt.value(0, "GirenTutar").toDouble(), 90);
     EXPECT_EQ(mt.value(0, "BirimFiyat").toDouble(), 15);
 }
+
+TEST_F(StokEkstreTest, ConditionsAndSummaryInTheirOrder)
+{
+    dm.DepoRoot = 0;
+    dm.glbKullaniciAdi = QStringLiteral("depocu");
+    dm.SLDepoKartYetki = {QStringLiteral("W1")};
+    StokEkstreSecimi s;
+    s.tarih = true;
+    s.tarih1 = "01.03.2026";
+    s.tarih2 = "31.03.2026";
+    s.hareketTipi = StokMizanListesi{{"MG"}, "MG"};
+    s.modelKod = "M1";
+    s.stokKod = "S1";
+    s.partiNo = "P1";
+    s.barkodNo = "B1";
+    s.depoKod = "W1";
+    s.cariNo = "C1";
+    s.cins = StokMizanListesi{{"TRIKO"}, "TRIKO"};
+    s.ok[2] = StokMizanListesi{{"A"}, "A"};
+    s.kategori = StokMizanListesi{{"ERKEK"}, "ERKEK"};
+    s.filtrePB = {"Hepsi", "USD"};
+    const auto sirada = [](const QString& sql, const QStringList& parcalar) {
+        qsizetype at = 0;
+        for (const QString& p : parcalar) {
+            const qsizetype i = sql.indexOf(p, at);
+            if (i < 0)
+                return p;
+            at = i + p.size();
+        }
+        return QString();
+    };
+    const EkstreSorgusu duz = StokEkstreService::sorgu(s, EkstreGrubu::Grupsuz, dm);
+    EXPECT_EQ(sirada(duz.sql, {" And (s.tarih between :Tarih1 and :Tarih2)", " And  (s.TabloAdi in ('MG'))",
+                               " And (s.ModelKod in ('M1'))", " And (s.StokKod in ('S1'))", " And (s.PartiNo in ('P1'))",
+                               " And (s.BarkodNo in ('B1'))", " And (s.DepoKod in ('W1'))", " and (s.CariNo in ('C1'))",
+                               " and ( S.CinsKod = 'TRIKO')", " and sk.OK3 in ('A' ) ", " and sk.kategori in ('ERKEK' ) ",
+                               " and (( s.DepoKod='W1')) ", " Order By s.Tarih"}),
+              QString())
+        << duz.sql.toStdString();
+    EXPECT_EQ(duz.params.value("Tarih1").toDate(), QDate(2026, 3, 1));
+    const EkstreSorgusu fiyatli = StokEkstreService::fiyatliSorgu(s, dm);
+    EXPECT_EQ(sirada(fiyatli.sql, {"(D.BirimFiyat + D.BirimFiyat2) as BF,D.GirenTUTARYTL as GirenTutar,D.CikanTUTARYTL",
+                                   " and  (D.StokKod in ('S1'))", " and  (D.ModelKod in ('M1'))", " and ( D.CinsKod = 'TRIKO')",
+                                   " and ( D.TabloAdi = 'MG')", " and ( D.ParaBirimi='USD')", " and sk.OK3 in ('A' ) ",
+                                   " and sk.kategori in ('ERKEK' ) ", " and (D.BarkodNo<>'') and  (D.BarkodNo in ('B1'))",
+                                   " and  (D.PartiNo in ('P1'))", " and ( (D.DepoKod in ('W1')))", " and (( D.DepoKod='W1')) ",
+                                   " and  (D.CariNo in ('C1'))", " and (D.Tarih Between :Tarih1 And :Tarih2)",
+                                   " Order By D.Tarih,D.GirenMiktar Desc"}),
+              QString())
+        << fiyatli.sql.toStdString();
+    EXPECT_EQ(StokEkstreService::filtreSatirlari(s),
+              (QStringList{"Model Kodu :M1", "Stok Kodu :S1", "Parti No :P1", "Barkod No :B1", "01.03.2026 - 31.03.2026",
+                           "Depo Kodu :W1", "Cari No :C1", "Cins :TRIKO", "Hareket Cinsi :MG"}));
+    // the print currency names the amount columns; "Drm" on the first part alone
+    s.dokumPB = "USD";
+    s.drm = true;
+    s.drmKodlari = "1;3";
+    EXPECT_TRUE(StokEkstreService::fiyatliSorgu(s, dm).sql.contains(
+        QStringLiteral("D.Kur,D.BirimFiyat as BF,D.GirenT1USD as GirenTutar,D.CikanT1USD as CikanTutar")));
+}
+
+TEST_F(StokEkstreTest, LookupsAndRulesThatStopARun)
+{
+    TFrmStokEkstre duz;
+    TFStokEkstreFiyatli fiyatli;
+    dm.DepoYetkim = QStringLiteral(" (DepoKod='W1') ");
+    struct Durum {
+        const StokEkstreFiltreleri* form;
+        QLineEdit* edit;
+        const char *sql, *alan, *genislik;
+    } const durumlar[] = {
+        {&duz, duz.EdtCariNo, "select kartno,Unvan From v_carihesaplar", "kartno", "100,250"},
+        {&fiyatli, fiyatli.EdtCariNo, "select kartno,Unvan From v_carihesaplar", "kartno", "100,200"},
+        {&duz, duz.EdtDepoKod, "select DepoKod From sss_kr_depo where 1=1 and  (DepoKod='W1') ", "DepoKod", "100"},
+        {&duz, duz.EdtModelKod, "select ModelKod,Unvan From sss_kr_modelkart", "ModelKod", "100,200"},
+        {&fiyatli, fiyatli.EdtPartiNo, "select Distinct(PartiNo) as PartiNo From SSS_V_STOKEKSTRE", "PartiNo", "100"},
+        {&duz, duz.EdtStokKod, "select StokKod,Unvan From sss_kr_stokkart", "StokKod", "150,250"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.edit->objectName().toStdString());
+        const StokEkstreFiltreleri::Arama a = d.form->arama(d.edit);
+        EXPECT_EQ(a.sql, QLatin1String(d.sql));
+        EXPECT_EQ(a.alan, QLatin1String(d.alan));
+        EXPECT_EQ(a.genislik, QLatin1String(d.genislik));
+    }
+    struct Kural {
+        int ozelIcmal, hareket, kart;
+        const char* mesaj;
+    } const kurallar[] = {{0, 3, 9, ""},
+                          {1, 3, 9, "Stok ayarlarındaki kur tipi (9) tanımlı değil; rapor hazırlanmadı."},
+                          {2, 0, 0, "Stok ayarlarındaki maliyet seçeneği (2) bir kur dönüşümü belirtmiyor; rapor hazırlanmadı."},
+                          {0, -1, 0, "Stok ayarlarındaki kur tipi (-1) tanımlı değil; rapor hazırlanmadı."}};
+    for (const Kural& k : kurallar) {
+        dm.FLGOZELICMAL = k.ozelIcmal;
+        dm.MetaHareketRaporKurTipi = k.hareket;
+        dm.MetaKartKurTipi = k.kart;
+        EXPECT_EQ(StokEkstreService::kurKuraliHatasi(dm), u8(k.mesaj));
+    }
+    // a priced run cancelled while its lines are converted lists nothing
+    dm.FLGOZELICMAL = 0;
+    dm.MetaHareketRaporKurTipi = 0;
+    alis(1, kGun1, "S1", 2, 10, "TL");
+    MemTable mt;
+    EXPECT_TRUE(StokEkstreService(dm).fiyatliHazirla({}, mt, [](int, int toplam) { return toplam == 0; }).iptal);
+    EXPECT_EQ(mt.rowCount(), 0);
+}
