@@ -4,6 +4,7 @@
 #include "core/StokHareketTurleri.h"
 #include "platform/CheckCombo.h"
 #include "platform/Guard.h"
+#include "reports/stock/StokFiltreSecimi.h"
 #include "reports/stock/StokHareketKaynagi.h"
 #include "shell/FormAraclari.h"
 #include "shell/ListeleDev.h"
@@ -150,14 +151,8 @@ void StokEkstreFiltreleri::chbTarihClick()
 
 StokEkstreFiltreleri::Arama StokEkstreFiltreleri::arama(const QLineEdit* edit) const
 {
-    if (edit == EdtDepoKod) {
-        // the warehouses within the user's rights
-        const QString yetki = !Dm ? QStringLiteral(" (1=0) ")
-                              : Dm->DepoYetkim.isEmpty() ? Dm->GetDepoKartFiltre(QStringLiteral("DepoKod"))
-                                                         : Dm->DepoYetkim;
-        return {QStringLiteral("select DepoKod From sss_kr_depo where 1=1 and ") + yetki, QStringLiteral("DepoKod"),
-                QStringLiteral("100")};
-    }
+    if (edit == EdtDepoKod)
+        return {stokDepoAramaSql(), QStringLiteral("DepoKod"), QStringLiteral("100")};
     if (edit == EdtCariNo)
         return {QStringLiteral("select kartno,Unvan From v_carihesaplar"), QStringLiteral("kartno"),
                 m_fiyatli ? QStringLiteral("100,200") : QStringLiteral("100,250")};
@@ -194,30 +189,9 @@ void StokEkstreFiltreleri::depoYetkisi(TDm& dm)
 StokEkstreSecimi StokEkstreFiltreleri::secim() const
 {
     StokEkstreSecimi s;
-    const auto metin = [](const QCheckBox* k, const QLineEdit* e) {
-        return k->isChecked() ? std::optional<QString>(e->text()) : std::nullopt;
-    };
-    const auto listesi = [](const QCheckBox* k, const CheckCombo* c) {
-        return k->isChecked() ? std::optional<StokMizanListesi>({c->checkedCodes(), c->displayText()}) : std::nullopt;
-    };
-    s.modelKod = metin(chbModelKod, EdtModelKod);
-    s.stokKod = metin(chbStokKod, EdtStokKod);
-    s.cariNo = metin(chbCariNo, EdtCariNo);
-    s.partiNo = metin(chbPartiNo, EdtPartiNo);
-    s.barkodNo = metin(chbBarkodNo, EdtBarkodNo);
-    // a warehouse fixed by the rights hides the edit and always filters
-    if (chbDepoKod->isChecked() || EdtDepoKod->isHidden())
-        s.depoKod = EdtDepoKod->text();
-    s.tarih = chbTarih->isChecked();
-    s.tarih1 = EdtTarih1->displayText();
-    s.tarih2 = EdtTarih2->displayText();
-    s.hareketTipi = listesi(chbHareketTipi, cbHareketTip);
-    s.cins = listesi(chbCins, cbCins);
-    for (int i = 0; i < 5; ++i)
-        s.ok[i] = listesi(chbOk[i], CbOk[i]);
-    s.tema = listesi(ChbTema, CbTema);
-    s.sezon = listesi(ChbSezon, CbSezon);
-    s.kategori = listesi(Chbkategori, CbKategori);
+    stokFiltreleriniAl(*this, s);
+    if (chbBarkodNo->isChecked())
+        s.barkodNo = EdtBarkodNo->text();
     if (m_fiyatli) {
         s.drm = chbDrm->isChecked();
         s.drmKodlari = cbDrm->codes();

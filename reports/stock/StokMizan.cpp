@@ -11,6 +11,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/Settings.h"
 #include "platform/XmlYazici.h"
+#include "reports/stock/StokFiltreSecimi.h"
 #include "reports/stock/StokHareketKaynagi.h"
 #include "reports/stock/StokMizanCikti.h"
 #include "reports/stock/StokRaporFiltresi.h"
@@ -356,14 +357,8 @@ void TFStokMizanYeni::chbDrmClick()
 TFStokMizanYeni::Arama TFStokMizanYeni::arama(const QString& editAdi)
 {
     const QString hareketler = stokHareketKaynagi();
-    if (editAdi == QLatin1String("EdtDepoKod")) {
-        // the warehouses within the user's rights
-        const QString yetki = !Dm ? QStringLiteral(" (1=0) ")
-                              : Dm->DepoYetkim.isEmpty() ? Dm->GetDepoKartFiltre(QStringLiteral("DepoKod"))
-                                                         : Dm->DepoYetkim;
-        return {QStringLiteral("select DepoKod From sss_kr_depo where 1=1 and ") + yetki, QStringLiteral("DepoKod"),
-                QStringLiteral("100")};
-    }
+    if (editAdi == QLatin1String("EdtDepoKod"))
+        return {stokDepoAramaSql(), QStringLiteral("DepoKod"), QStringLiteral("100")};
     struct Satir {
         const char* edit;
         QString sql;
@@ -401,34 +396,15 @@ StokMizanSecimi TFStokMizanYeni::secim() const
 {
     StokMizanSecimi s;
     s.fiyatli = glbFiyatli != 0;
+    stokFiltreleriniAl(*this, s);
     const auto metin = [](const QCheckBox* k, const QLineEdit* e) {
         return k->isChecked() ? std::optional<QString>(e->text()) : std::nullopt;
     };
-    const auto listesi = [](const QCheckBox* k, const CheckCombo* c) {
-        return k->isChecked() ? std::optional<StokMizanListesi>({c->checkedCodes(), c->displayText()}) : std::nullopt;
-    };
-    s.modelKod = metin(chbModelKod, EdtModelKod);
-    s.stokKod = metin(chbStokKod, EdtStokKod);
-    s.cariNo = metin(chbCariNo, EdtCariNo);
-    s.partiNo = metin(chbPartiNo, EdtPartiNo);
     s.ulke = metin(chbUlke, EdtUlke);
     s.mt = metin(chbMt, EdtMt);
     s.il = metin(chbiL, EdtiL);
     s.bolge = metin(chbBolge, EdtBolge);
     s.kartTipi = metin(cb_KartTipi, EdtKartTipi);
-    // a warehouse fixed by the rights hides the edit and always filters
-    if (chbDepoKod->isChecked() || EdtDepoKod->isHidden())
-        s.depoKod = EdtDepoKod->text();
-    s.tarih = chbTarih->isChecked();
-    s.tarih1 = EdtTarih1->displayText();
-    s.tarih2 = EdtTarih2->displayText();
-    s.cins = listesi(chbCins, cbCins);
-    s.hareketTipi = listesi(chbHareketTipi, cbHareketTip);
-    for (int i = 0; i < 5; ++i)
-        s.ok[i] = listesi(chbOk[i], CbOk[i]);
-    s.tema = listesi(ChbTema, CbTema);
-    s.sezon = listesi(ChbSezon, CbSezon);
-    s.kategori = listesi(Chbkategori, CbKategori);
     s.nitelik = chbNitelikFiltre->isChecked();
     s.miktar = chbMiktar->isChecked();
     s.miktar1 = edtMiktar1->text();
