@@ -451,6 +451,16 @@ TEST_F(StokEkstreTest, PlainStatementPrintsByItsGroupingsTemplate)
     f.BtnYazdir->click();
     EXPECT_TRUE(dosya.endsWith(QStringLiteral("StokEkstreModelKod.trp"))) << dosya.toStdString();
     EXPECT_TRUE(sayfa.contains(u8("Model : M2"))) << sayfa.toStdString();
+    // "Düzenle" opens the grouping's template, without a run
+    QString tasarlanan;
+    const TFOnizleme::Duzenleyici eskiDuzenleyici = TFOnizleme::duzenleyici();
+    TFOnizleme::duzenleyici() = [&](report::Report& r, QWidget*) { tasarlanan = r.fileName(); };
+    f.GrupSecenek->setItemIndex(2);
+    f.BtnDuzenle->click();
+    TFOnizleme::duzenleyici() = eskiDuzenleyici;
+    EXPECT_TRUE(tasarlanan.endsWith(QStringLiteral("StokEkstreStokKod.trp"))) << tasarlanan.toStdString();
+    EXPECT_EQ(onizleme, 2);
+    f.GrupSecenek->setItemIndex(1);
     // no line matches: the report is empty with zero totals
     f.chbModelKod->setChecked(true);
     f.EdtModelKod->setText(QStringLiteral("YOK"));
