@@ -1,5 +1,8 @@
 #include "reports/stock/StokRaporEkranlari.h"
 
+#include "reports/stock/ModelStokListe.h"
+#include "reports/stock/OzelStokRenk.h"
+#include "reports/stock/RafOmruEkrani.h"
 #include "reports/stock/StokMizan.h"
 #include "shell/Screens.h"
 
@@ -8,6 +11,9 @@ namespace talvo {
 void registerStockReportScreens()
 {
     Screens::add<TFStokMizanYeni>(QStringLiteral("TFStokMizanYeni"));
+    Screens::add<TFModelStokListe>(QStringLiteral("TFModelStokListe"));
+    Screens::add<TFRafOmruEkrani>(QStringLiteral("TFRafOmruEkrani"));
+    registerOzelStokRenkAcicilari();
 }
 
 } // namespace talvo
