@@ -268,3 +268,124 @@ TEST_F(ModelStokListeTest, WorkbookAndProductFileReadBack)
 }
 
 } // namespace
+
+#include "platform/CheckCombo.h"
+#include "platform/Dialogs.h"
+#include "platform/IniFile.h"
+#include "reports/stock/ModelStokListe.h"
+#include "shell/BaseForm.h"
+#include "shell/MenuServicePrefs.h"
+#include "shell/Onizleme.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class ModelStokListeEkraniTest : public ModelStokListeTest {
+protected:
+    void SetUp() override
+    {
+        ModelStokListeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        dm.VeriYolu = klasor.path() + u'/';
+        userPrefs().SatisFiyatListe = QStringLiteral("1");
+        userPrefs().SatisFiyatListeUSD = QStringLiteral("2");
+        userPrefs().SatisFiyatListeEUR = QStringLiteral("3");
+        QFile::remove(raporIniPath());
+        model("A", 60, 4, 0, 18);
+        kart("A-1", "A", 100, 50);
+        for (const char* d : {"BASIC", "SLIM"})
+            insert(QStringLiteral("sss_pr_ozelkod"), {{QStringLiteral("cinskod"), "K"}, {QStringLiteral("okno"), 1},
+                                                       {QStringLiteral("deger"), d}});
+    }
+    void TearDown() override
+    {
+        QFile::remove(raporIniPath());
+        userPrefs() = UserPrefs();
+        ModelStokListeTest::TearDown();
+    }
+    QTemporaryDir klasor;
+};
+
+TEST_F(ModelStokListeEkraniTest, OutputsByTagAndTheMissingRateCount)
+{
+    DialogScript script;
+    TFModelStokListe f;
+    f.show();
+    EXPECT_FALSE(f.EdtModelKod->isEnabled());
+    f.chbModelKod->setChecked(true);
+    EXPECT_TRUE(f.EdtModelKod->isEnabled());
+    f.EdtModelKod->setText(QStringLiteral("A"));
+
+    // the design day has no USD rate: nothing asked, the cost empty and counted
+    f.BtnXml->click();
+    EXPECT_EQ(script.shown(), QStringList{QStringLiteral("Xml Başarı ile Kaydedildi !")});
+    EXPECT_FALSE(f.lbKurEksik->text().isEmpty());
+    QFile x(klasor.filePath(QStringLiteral("ModelStok.xml")));
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+    const QByteArray xml = x.readAll();
+    EXPECT_TRUE(xml.contains("<ALISFIYATI />") || xml.contains("<ALISFIYATI/>")) << xml.constData();
+    EXPECT_TRUE(xml.contains("<KDVORAN>18</KDVORAN>"));
+
+    QStringList acilan;
+    const auto eskiAcici = TFOnizleme::dosyaAcici();
+    TFOnizleme::dosyaAcici() = [&acilan](const QString& yol) { acilan << yol; };
+    f.BtnExcel->click();
+    TFOnizleme::dosyaAcici() = eskiAcici;
+    EXPECT_EQ(acilan, QStringList{klasor.filePath(QStringLiteral("ModelStokListe.xlsx"))});
+    EXPECT_TRUE(QFile::exists(acilan.value(0)));
+
+    QString onizlenen;
+    int sutunlar = 0;
+    const auto eskiGosterici = TFOnizleme::gosterici();
+    TFOnizleme::gosterici() = [&](TFOnizleme& o) {
+        onizlenen = o.frxReport1.pageText(0);
+        sutunlar = o.frxReport1.dataset(QStringLiteral("dbds"))->rowCount();
+    };
+    f.BtnYazdir->click();
+    TFOnizleme::gosterici() = eskiGosterici;
+    EXPECT_TRUE(onizlenen.contains(QStringLiteral("MODEL(STOK) LİSTE"))) << onizlenen.toStdString();
+    EXPECT_TRUE(onizlenen.contains(QStringLiteral("Kuru olmayan 1 satır")));
+    EXPECT_EQ(sutunlar, 1);
+
+    // a price column outside 1 to 5 stops the run before any statement
+    userPrefs().SatisFiyatListeEUR = QStringLiteral("9");
+    script.clearShown();
+    f.BtnXml->click();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(script.lastShown().contains(QStringLiteral("1 ile 5 arasında")));
+    EXPECT_EQ(f.mt.rowCount(), 1);   // the previous result stays
+    f.close();
+}
+
+TEST_F(ModelStokListeEkraniTest, FiltersComeBackAtTheNextShow)
+{
+    {
+        TFModelStokListe f;
+        f.show();
+        f.chbOk[0]->setChecked(true);
+        f.CbOk[0]->setChecked(QStringLiteral("SLIM"), true);
+        f.chbFiyatListe->setChecked(true);
+        f.EdtListeNo->setText(QString::fromUtf8("3 arasında 4"));
+        f.cbGruplama->setCurrentIndex(1);
+        f.close();
+    }
+    EXPECT_EQ(IniFile(raporIniPath()).readString(QStringLiteral("ModelStokListe"), QStringLiteral("EdtListeNo"), {}),
+              QString::fromUtf8("3 arasında 4"));
+    TFModelStokListe f;
+    f.show();
+    EXPECT_TRUE(f.chbOk[0]->isChecked());
+    EXPECT_TRUE(f.CbOk[0]->isEnabled());
+    EXPECT_EQ(f.CbOk[0]->checkedCodes(), QStringList{QStringLiteral("SLIM")});
+    EXPECT_EQ(f.EdtListeNo->text(), QString::fromUtf8("3 arasında 4"));
+    EXPECT_EQ(f.cbGruplama->currentIndex(), 1);
+    f.close();
+}
+
+} // namespace
