@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 #include "platform/MemTable.h"
 #include "reports/FinansRaporu.h"
+#include "shell/RaporKitabi.h"
 
 #include <QDir>
 #include <QHash>
@@ -319,15 +320,9 @@ report::XlsxKitap ModelStokListeService::kitap(const MemTable& mt, int tip, cons
     const int son = 26;
     const QString bicim = QStringLiteral("#,##0.00");
     report::XlsxKitap k(QStringLiteral("Sayfa1"));
-    k.ortala(0, 3);
-    k.ortala(1, 1);
-    k.satirYuksekligi(0, 30);
+    kitapCercevesi(k, QStringLiteral("LİSTE"), 3, 0, son, 30);
     for (int c = 0; c <= son; ++c)
         k.sutunGenisligi(c, 15);
-    k.metin(0, 0, QString());
-    k.metin(0, 3, QStringLiteral("LİSTE"));
-    k.birlestir(0, 0, 0, son);
-    k.kalin(0, 0, 0, son);
     k.yaziBoyu(0, 0, 0, son, 20);
     k.kalin(2, 0, 2, son);
     const QStringList& b = kitapBasliklari();

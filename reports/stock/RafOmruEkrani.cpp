@@ -20,10 +20,12 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace talvo {
@@ -121,6 +123,9 @@ TFRafOmruEkrani::TFRafOmruEkrani(QWidget* parent) : TFBaseRaporDialog(parent)
         c->setFooterSum(true);
         c->setFooterFormat(QStringLiteral("###,##0.00"));
     }
+    QFont baslik(QStringLiteral("Arial"));
+    baslik.setBold(true);
+    dbgTV->view()->header()->setFont(baslik);
     govde->addWidget(dbgTV, 1);
 
     connectGuarded(chb_DepoKod, &QCheckBox::toggled, this, [this] { chb_DepoKodClick(); });

@@ -5,6 +5,7 @@
 #include "platform/Format.h"
 #include "platform/MemTable.h"
 #include "reports/stock/StokHareketKaynagi.h"
+#include "shell/RaporKitabi.h"
 
 #include <QHash>
 #include <QSet>
@@ -306,15 +307,7 @@ report::XlsxKitap RafOmruService::kitap(const MemTable& mt)
         {"OK5", Metin},           {"SonGirisTarih", Tarih}, {"SonGirenMiktar", Sayi}};
     const int son = static_cast<int>(std::size(sutunlar)) - 1;
     report::XlsxKitap k(QStringLiteral("Sayfa1"));
-    k.ortala(0, 3);
-    k.ortala(1, 1);
-    k.satirYuksekligi(0, 10);
-    for (int c = 0; c <= son; ++c)
-        k.sutunGenisligi(c, 10);
-    k.metin(0, 0, QString());
-    k.metin(0, 3, QStringLiteral("ENVANTER"));
-    k.birlestir(0, 0, 0, son);
-    k.kalin(0, 0, 0, son);
+    kitapCercevesi(k, QStringLiteral("ENVANTER"), 3, son + 1, son, 10);
     k.yaziBoyu(0, 0, 0, son, 10);
     k.kalin(2, 0, 2, son);
     const QStringList& basliklar = kitapBasliklari();
