@@ -150,7 +150,15 @@ bool RafOmruService::yenile(const QString& depoMetni, const QDate& bugun, MemTab
     };
     QList<Ana> satirlar;
     {
-        SqlQuery q = m_dm.DbBaglanti.query(anaSorgu(depoMetni));
+        // the main query's figures with the movements summed per depot and card first, so the
+        // cards are joined to a few sums rather than to every line
+        SqlQuery q = m_dm.DbBaglanti.query(
+            QStringLiteral(" select sk.modelkod,sk.rafomru,se.depokod,sum(se.kalan) as kalanmiktar from (select "
+                           "se.depokod,se.stokkod,sum(se.girenmiktar-se.cikanmiktar) as kalan from ") +
+            stokMiktarKaynagi() + QStringLiteral(" se where 1=1 ") +
+            depoKosullari(m_dm, QStringLiteral("se.DepoKod"), depoMetni) +
+            QStringLiteral(" group by se.depokod,se.stokkod) se,sss_kr_stokkart sk where se.stokkod=sk.stokkod and "
+                           "sk.rafomru>0 group by sk.modelkod,sk.rafomru,se.depokod  order by sk.modelkod "));
         q.exec();
         while (q.next())
             satirlar.append({q.value(0).toString(), q.value(2).toString(), q.value(1).toDouble(), q.value(3).toDouble()});
@@ -171,6 +179,20 @@ bool RafOmruService::yenile(const QString& depoMetni, const QDate& bugun, MemTab
             hareketler[{q.value(0).toString(), q.value(1).toString()}].append(
                 {q.value(2).toString().trimmed(), q.value(3).toDate(), q.value(4).toDouble(), q.value(5).toDouble()});
     }
+    // the models' special codes in one read
+    QHash<QString, QStringList> ozelKodlar;
+    {
+        SqlQuery q = m_dm.DbBaglanti.query(
+            QStringLiteral("select modelkod,ok1,ok2,ok3,ok4,ok5 from sss_kr_modelkart where modelkod in (select "
+                           "sk.modelkod from sss_kr_stokkart sk where sk.rafomru>0)"));
+        q.exec();
+        while (q.next()) {
+            QStringList ok;
+            for (int k = 1; k <= 5; ++k)
+                ok << q.value(k).toString();
+            ozelKodlar.insert(q.value(0).toString(), ok);
+        }
+    }
     mt.beginUpdate();
     mt.clear();
     bool tamam = true;
@@ -186,10 +208,9 @@ bool RafOmruService::yenile(const QString& depoMetni, const QDate& bugun, MemTab
         r.insert(QStringLiteral("DepoKod"), a.depo);
         r.insert(QStringLiteral("ModelKod"), a.model);
         r.insert(QStringLiteral("ModelUnvan"), m_dm.GetModelKodUnvanList(a.model));
-        QString ok[5];
-        m_dm.FillModelOK(a.model, ok[0], ok[1], ok[2], ok[3], ok[4]);
+        const QStringList ok = ozelKodlar.value(a.model, QStringList(5, QString()));
         for (int k = 0; k < 5; ++k)
-            r.insert(QStringLiteral("OK%1").arg(k + 1), ok[k]);
+            r.insert(QStringLiteral("OK%1").arg(k + 1), ok.at(k));
         r.insert(QStringLiteral("KalanMiktar"), a.kalan);
         r.insert(QStringLiteral("UMG"), net(l, kUmg));
         r.insert(QStringLiteral("NAKIL"), net(l, kNakil));

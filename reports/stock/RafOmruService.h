@@ -23,7 +23,8 @@ public:
 
     // The result fields of `mt`, made when missing.
     static void alanlar(MemTable& mt);
-    // The main query for the depots typed in the box, within the user's warehouse rights.
+    // The main query for the depots typed in the box, within the user's warehouse rights, as
+    // one statement (the refresh reads the same figures summed per card first).
     QString anaSorgu(const QString& depoMetni) const;
     // Empties `mt` and fills it in the main query's order. `ilerleme(done, total)` false
     // stops (cancel); the rows made so far stay. A failing query throws.

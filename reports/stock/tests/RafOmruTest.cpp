@@ -139,6 +139,27 @@ TEST_F(RafOmruTest, TheFiguresOfAModelInADepot)
     EXPECT_EQ(v(n, "OrtGirisTarih").toDate(), g(5));
 }
 
+TEST_F(RafOmruTest, EachShelfLifeOfAModelIsARowWithTheModelsMovements)
+{
+    model("Q", "Ceket");
+    kart("Q-1", "Q", 90);
+    kart("Q-2", "Q", 30);
+    kart("Q-3", "Q", 0);   // counts in the movement columns, not in the remaining quantity
+    giris("D", g(3), "Q-1", 5);
+    giris("D", g(3), "Q-2", 3);
+    giris("D", g(3), "Q-3", 2);
+    MemTable mt;
+    RafOmruService(dm).yenile(QStringLiteral("D"), g(30), mt);
+    ASSERT_EQ(mt.rowCount(), 2);
+    QMap<double, double> kalan;
+    for (int r = 0; r < 2; ++r) {
+        kalan.insert(mt.value(r, QStringLiteral("RafOmru")).toDouble(), mt.value(r, QStringLiteral("KalanMiktar")).toDouble());
+        EXPECT_DOUBLE_EQ(mt.value(r, QStringLiteral("UMG")).toDouble(), 10);
+        EXPECT_DOUBLE_EQ(mt.value(r, QStringLiteral("GirenMiktar")).toDouble(), 10);
+    }
+    EXPECT_EQ(kalan, (QMap<double, double>{{30, 3}, {90, 5}}));
+}
+
 TEST_F(RafOmruTest, DepotsComeFromTheBoxWithinTheRights)
 {
     for (const char* d : {"A", "D", "E", "Z"})
