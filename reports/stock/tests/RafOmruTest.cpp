@@ -217,6 +217,17 @@ TEST_F(RafOmruTest, TheDetailListsEachDayAndKindWithoutDespatches)
     EXPECT_DOUBLE_EQ(mt.sum(QStringLiteral("Miktar")), 11);
     for (int r = 0; r < mt.rowCount(); ++r)
         EXPECT_NE(mt.value(r, QStringLiteral("TabloAdi")).toString(), QStringLiteral("SV"));
+
+    // the window reads it at its show, its footer the net total
+    DialogScript script;
+    TFRafOmruDetay d;
+    d.DepoKod = QStringLiteral("D");
+    d.ModelKod = QStringLiteral("M");
+    d.show();
+    EXPECT_EQ(d.mt.rowCount(), 2);
+    EXPECT_EQ(d.dbgDBTV->footerText(d.dbgDBTV->columnByField(QStringLiteral("Miktar"))), QStringLiteral("11,00"));
+    EXPECT_TRUE(script.shown().isEmpty());
+    d.close();
 }
 
 TEST_F(RafOmruTest, TheWorkbookHasItsHeadersAndTypedCells)
