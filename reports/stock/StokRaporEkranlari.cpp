@@ -2,6 +2,9 @@
 
 #include "reports/stock/StokEkstre.h"
 #include "reports/stock/StokEkstreFiyatli.h"
+#include "reports/stock/ModelStokListe.h"
+#include "reports/stock/OzelStokRenk.h"
+#include "reports/stock/RafOmruEkrani.h"
 #include "reports/stock/StokMizan.h"
 #include "shell/Screens.h"
 
@@ -12,6 +15,9 @@ void registerStockReportScreens()
     Screens::add<TFStokMizanYeni>(QStringLiteral("TFStokMizanYeni"));
     Screens::add<TFrmStokEkstre>(QStringLiteral("TFrmStokEkstre"));
     Screens::add<TFStokEkstreFiyatli>(QStringLiteral("TFStokEkstreFiyatli"));
+    Screens::add<TFModelStokListe>(QStringLiteral("TFModelStokListe"));
+    Screens::add<TFRafOmruEkrani>(QStringLiteral("TFRafOmruEkrani"));
+    registerOzelStokRenkAcicilari();
 }
 
 } // namespace talvo
