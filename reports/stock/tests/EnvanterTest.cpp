@@ -8,7 +8,15 @@
 #include "reports/stock/Envanter.h"
 #include "reports/stock/EnvanterService.h"
 #include "reports/stock/tests/StokMizanOrtami.h"
+#include "shell/Onizleme.h"
+#include "shell/RaporAyarlari.h"
 #include "shell/RaporKitabi.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QTemporaryDir>
 
@@ -255,4 +263,61 @@ TEST_F(EnvanterTest, TheWorkbookHasTheTitleTheHeadersAndOneRowPerModel)
     EXPECT_EQ(bos->cell(0, 3), u8("ENVANTER"));
     EXPECT_EQ(bos->cell(2, 10), u8("KalanMiktar"));
     EXPECT_EQ(bos->cell(3, 0), QString());
+}
+
+TEST_F(EnvanterTest, TheScreenPreviewsWritesTheWorkbookKeepsItsFiltersAndACancelledRunShowsNothing)
+{
+    QTemporaryDir klasor;
+    ASSERT_TRUE(klasor.isValid());
+    dm.ExeYolu = klasor.path() + u'/';
+    dm.VeriYolu = klasor.path() + u'/';
+    QFile::remove(raporIniPath());
+    model("M1", 50, 0, 0);
+    kart("S5", "M3", "TRIKO", "Adet", "MAVI");
+    model("M3", 10, 1, 0);   // no USD rate anywhere: its cost stays empty
+    belgeYaz("sss_hr_basmalgiris", "sss_hr_detmalgiris", 1, "W1", QDate(2026, 3, 2), "S1", 4);
+    belgeYaz("sss_hr_basmalgiris", "sss_hr_detmalgiris", 2, "W1", QDate(2026, 3, 2), "S5", 3);
+    const auto eskiGosterici = TFOnizleme::gosterici();
+    const auto eskiAcici = TFOnizleme::dosyaAcici();
+    QString sayfa;
+    QStringList acilan;
+    TFOnizleme::gosterici() = [&](TFOnizleme& o) {
+        for (int i = 0; i < o.frxReport1.pageCount(); ++i)
+            sayfa += o.frxReport1.pageText(i);
+    };
+    TFOnizleme::dosyaAcici() = [&](const QString& yol) { acilan << yol; };
+    {
+        TFEnvanter f;
+        f.show();
+        f.chbModelKod->setChecked(true);
+        f.EdtModelKod->setText(u8("M1,M3"));
+        f.BtnYazdir->click();
+        EXPECT_TRUE(sayfa.contains(u8("ENVANTER")));
+        EXPECT_TRUE(sayfa.contains(u8("Genel Toplam")));
+        EXPECT_TRUE(sayfa.contains(u8("Model M1")));
+        EXPECT_TRUE(sayfa.contains(u8("Model M3"))) << "the rest is printed";
+        EXPECT_EQ(f.kurEksigi.sayi(), 2);
+        EXPECT_FALSE(f.lbKurEksik->text().isEmpty());
+        f.BtnExcel->click();
+        ASSERT_EQ(acilan.size(), 1);
+        EXPECT_EQ(acilan.first(), dm.VeriYolu + u8("Envanter.xlsx"));
+        EXPECT_EQ(SheetReader::open(acilan.first())->cell(0, 3), u8("ENVANTER"));
+        f.close();
+    }
+    {
+        TFEnvanter f;
+        f.show();
+        EXPECT_TRUE(f.chbModelKod->isChecked());
+        EXPECT_EQ(f.EdtModelKod->text(), u8("M1,M3"));
+        EXPECT_TRUE(f.EdtModelKod->isEnabled());
+        EXPECT_FALSE(f.EdtStokKod->isEnabled());
+        f.close();
+    }
+    TFOnizleme::gosterici() = eskiGosterici;
+    TFOnizleme::dosyaAcici() = eskiAcici;
+    QFile::remove(raporIniPath());
+
+    // a cancelled run leaves nothing to show
+    EXPECT_FALSE(EnvanterService(dm).topla({}, mt, eksik, [](int) { return false; }, QDate(2026, 6, 1)));
+    EXPECT_EQ(mt.rowCount(), 0);
 }
