@@ -300,3 +300,20 @@ TEST_F(StokDegerTest, TheWorkbookHasTheRowsAnEmptyRowAndTheTotals)
     ASSERT_TRUE(bos.hucreBilgisi(4, 3));
     EXPECT_EQ(bos.hucreBilgisi(4, 3)->deger.toDouble(), 0);
 }
+
+TEST_F(StokDegerTest, TodaysRatesAreAskedOncePerMissingCurrencyAndADeclineLeavesThemOut)
+{
+    const QDate bugun = TDm::GetSqlDate();
+    ekle("kurlar", {{"tarih", bugun}, {"parabirimi", "USD"}, {"satiskur", 32.0}});
+    dm.KurAlisUsd = 31.5;
+    dm.KurSatisUsd = 32;
+    dm.KurAlisEur = dm.KurSatisEur = 0;
+    DialogScript script;   // a user without the rates screen is told once, as a decline
+    const StokDegerKurlari k = StokDegerService::bugununKurlari(dm);
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(script.lastShown().contains(u8("EUR Kuru Tanımlı Değil")));
+    EXPECT_EQ(k.kurlarUsd, 32.0);
+    EXPECT_EQ(k.alisUsd, 31.5);
+    EXPECT_EQ(k.satisUsd, 32.0);
+    EXPECT_FALSE(k.kurlarEur || k.alisEur || k.satisEur);
+}
