@@ -143,6 +143,8 @@ TFOzelStokDegerEkrani::TFOzelStokDegerEkrani(QWidget* parent) : TFBaseRaporDialo
     }
     for (const char* ad : {"dbgTVKalanMiktar", "dbgTVKalanMaliyet", "dbgTVSatisCiro"})
         dbgTV->columnByName(QLatin1String(ad))->setFooterSum(true);
+    // a group's row: the average unit cost of its rows under "Maliyet"
+    dbgTV->columnByName(QStringLiteral("dbgTVKalanBF"))->setGroupAverageField(QStringLiteral("OrtMal"));
     dbgTV->setEditable(false);
     dbgTV->setInsertAllowed(false);
     dbgTV->setDeleteAllowed(false);
