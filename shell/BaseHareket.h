@@ -105,6 +105,7 @@ private:
     bool yetkiYoksa(bool var);
     QList<QLabel*> m_panels;
     bool m_shown = false;
+    bool m_gosteriliyor = false;   // inside the show step
     int m_istek = 0;
 };
 

@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -428,4 +430,47 @@ TEST_F(BaseFormsTest, AnOpenerThatKnowsOnlyTheWidgetGivesTheFormItsNumber)
     TFBaseForm g;
     setTag(&g, 123456);
     EXPECT_EQ(g.Tag, 123456);
+}
+
+namespace {
+
+// A form whose show step lets events through for a while (a refresh under its progress window)
+// and is closed meanwhile, as a click on its close box or a tool would.
+template <class Taban>
+class YavasAcilan : public Taban {
+protected:
+    void FormShow() override
+    {
+        Taban::FormShow();
+        QTimer::singleShot(0, this, [this] { this->reject(); });
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 50)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+};
+
+// exec() on a form closed during its show: true when the modal loop ended by itself.
+template <class Form>
+bool kendiKapandi()
+{
+    Form f;
+    bool kurtarildi = false;
+    // the way out of a loop left waiting on a hidden form, so a fault fails rather than hangs
+    QTimer::singleShot(3000, &f, [&] {
+        kurtarildi = true;
+        // a hidden dialog ignores done(): shown again, its loop can be left
+        f.show();
+        f.QDialog::done(0);
+    });
+    f.exec();
+    return !kurtarildi && !f.isVisible();
+}
+
+} // namespace
+
+TEST_F(BaseFormsTest, AFormClosedWhileItsShowStepRunsEndsItsModalLoop)
+{
+    EXPECT_TRUE(kendiKapandi<YavasAcilan<TFBaseForm>>());
+    EXPECT_TRUE(kendiKapandi<YavasAcilan<TestForm>>());
 }
