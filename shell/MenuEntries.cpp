@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -330,13 +331,6 @@ const Row kRows[] = {
     {L::Both, 180000, "", "1 - Kartlar", 181000, 0, W::SubMenu, "", "", "", "", "", 0},
     {L::Both, 180000, "1 - Kartlar", "1 - Müşteri", 181100, 181100, W::A, "TFrmYeniCari", "", "Dm.glbKebir=120", "CARIKART (MUSTERI)", "", 0},
     {L::Both, 180000, "1 - Kartlar", "2 - Satıcı", 181200, 181200, W::A, "TFrmYeniCari", "", "Dm.glbKebir=320", "CARIKART (SATICI)", "", 0},
-    {L::Ana1, 180000, "", "2 - Tanımlar", 183000, 0, W::SubMenu, "", "", "", "", "", 0},
-    {L::Ana1, 180000, "2 - Tanımlar", "1 - Kart Tipi", 183400, 0, W::SubMenu, "", "", "", "", "", 0},
-    {L::Ana1, 180000, "2 - Tanımlar › 1 - Kart Tipi", "1 - Müşteri", 183410, 183410, W::A, "TFrmKartTipi", "", "Dm.glbKebir=120", "KART TIPI (MUSTERI)", "", 0},
-    {L::Ana1, 180000, "2 - Tanımlar › 1 - Kart Tipi", "2 - Satıcı", 183420, 183420, W::A, "TFrmKartTipi", "", "Dm.glbKebir=320", "KART TIPI (SATICI)", "", 0},
-    {L::Ana1, 180000, "2 - Tanımlar", "2 - Cari Excel Aktarim", 183500, 0, W::SubMenu, "", "", "", "", "", 0},
-    {L::Ana1, 180000, "2 - Tanımlar › 2 - Cari Excel Aktarim", "1 - Müşteri", 183510, 0, W::B, "TFCariExcelAktarim", "", "Dm.glbKebir=120", "", "", F::PresetsBeforeCreate},
-    {L::Ana1, 180000, "2 - Tanımlar › 2 - Cari Excel Aktarim", "2 - Satıcı", 183520, 0, W::B, "TFCariExcelAktarim", "", "Dm.glbKebir=320", "", "", F::PresetsBeforeCreate},
     {L::Both, 180000, "", "3 - Raporlar", 182000, 0, W::SubMenu, "", "", "", "", "", 0},
     {L::Both, 180000, "3 - Raporlar", "1 - Cari Listesi", 182100, 182100, W::A, "TFCariKartlar", "", "", "", "", 0},
     {L::Both, 180000, "3 - Raporlar", "2 - Cari Ekstre", 182200, 182200, W::A, "TFCariEkstre", "", "", "", "", 0},
@@ -346,13 +340,13 @@ const Row kRows[] = {
     {L::Both, 180000, "", "4 - Özel Ekranlar", 184000, 0, W::SubMenu, "", "", "", "", "", 0},
     {L::Both, 180000, "4 - Özel Ekranlar", "1 - Özel Cari Ekranı", 184100, 184100, W::A, "TFOzelCariEkrani", "", "", "", "", 0},
     {L::Both, 180000, "4 - Özel Ekranlar", "2 - Özel Cari Bakiye", 184200, 184200, W::A, "TFCariBakiye", "", "", "", "", 0},
-    {L::Ana, 180000, "", "5 - Tanımlamalar", 183000, 0, W::SubMenu, "", "", "", "", "", 0},
-    {L::Ana, 180000, "5 - Tanımlamalar", "1 - Kart Tipi", 183400, 0, W::SubMenu, "", "", "", "", "", 0},
-    {L::Ana, 180000, "5 - Tanımlamalar › 1 - Kart Tipi", "1 - Müşteri", 183410, 183410, W::A, "TFrmKartTipi", "", "Dm.glbKebir=120", "KART TIPI (MUSTERI)", "", 0},
-    {L::Ana, 180000, "5 - Tanımlamalar › 1 - Kart Tipi", "2 - Satıcı", 183420, 183420, W::A, "TFrmKartTipi", "", "Dm.glbKebir=320", "KART TIPI (SATICI)", "", 0},
-    {L::Ana, 180000, "5 - Tanımlamalar", "2 - Cari Excel Aktarım", 183500, 0, W::SubMenu, "", "", "", "", "", 0},
-    {L::Ana, 180000, "5 - Tanımlamalar › 2 - Cari Excel Aktarım", "1 - Müşteri", 183510, 0, W::B, "TFCariExcelAktarim", "", "Dm.glbKebir=120", "", "", F::PresetsBeforeCreate},
-    {L::Ana, 180000, "5 - Tanımlamalar › 2 - Cari Excel Aktarım", "2 - Satıcı", 183520, 0, W::B, "TFCariExcelAktarim", "", "Dm.glbKebir=320", "", "", F::PresetsBeforeCreate},
+    {L::Both, 180000, "", "5 - Tanımlamalar", 183000, 0, W::SubMenu, "", "", "", "", "", 0},
+    {L::Both, 180000, "5 - Tanımlamalar", "1 - Kart Tipi", 183400, 0, W::SubMenu, "", "", "", "", "", 0},
+    {L::Both, 180000, "5 - Tanımlamalar › 1 - Kart Tipi", "1 - Müşteri", 183410, 183410, W::A, "TFrmKartTipi", "", "Dm.glbKebir=120", "KART TIPI (MUSTERI)", "", 0},
+    {L::Both, 180000, "5 - Tanımlamalar › 1 - Kart Tipi", "2 - Satıcı", 183420, 183420, W::A, "TFrmKartTipi", "", "Dm.glbKebir=320", "KART TIPI (SATICI)", "", 0},
+    {L::Both, 180000, "5 - Tanımlamalar", "2 - Cari Excel Aktarım", 183500, 0, W::SubMenu, "", "", "", "", "", 0},
+    {L::Both, 180000, "5 - Tanımlamalar › 2 - Cari Excel Aktarım", "1 - Müşteri", 183510, 0, W::B, "TFCariExcelAktarim", "", "Dm.glbKebir=120", "", "", F::PresetsBeforeCreate},
+    {L::Both, 180000, "5 - Tanımlamalar › 2 - Cari Excel Aktarım", "2 - Satıcı", 183520, 0, W::B, "TFCariExcelAktarim", "", "Dm.glbKebir=320", "", "", F::PresetsBeforeCreate},
     {L::Both, 180000, "", "6 - Crm", 185000, 0, W::SubMenu, "", "", "", "", "", 0},
     {L::Both, 180000, "6 - Crm", "1 - Mail Gönder", 185100, 0, W::B, "TFTopluMail", "", "", "", "", 0},
     {L::Both, 180000, "6 - Crm", "2 - Sms Gönder", 185200, 0, W::B, "TFTopluSms", "", "", "", "", 0},
@@ -449,11 +443,48 @@ const Rename kRenames1[] = {
     {230000, "6 - Sipariş", "3 - Sipariş", "2 - Sipariş"},
     {230000, "6 - Sipariş", "4 - Durum(Sipariş)", "3 - Durum"},
     {180000, "", "5 - Tanımlamalar", "2 - Tanımlar"},
+    {180000, "5 - Tanımlamalar", "2 - Cari Excel Aktarım", "2 - Cari Excel Aktarim"},
     {180000, "", "6 - Crm", "5 - Crm"},
     {190000, "", "4 - Model Analiz Ekranı (Satış)", "4 - Model Analiz Ekranı Satış"},
     {190000, "", "5 - Cari Analiz Ekranı (Satış)", "5 - Cari Analiz Ekranı Satış"},
     {200000, "", "4 - Firma / Dönem", "Firma / Dönem"},
 };
+
+// Sub-menus the second layout shows earlier among their siblings, with the rows below them:
+// group, below, caption (as the default layout has them) and the sibling they come before.
+struct Move {
+    int group;
+    const char* below;
+    const char* caption;
+    const char* before;
+};
+const Move kMoves1[] = {
+    {180000, "", "5 - Tanımlamalar", "3 - Raporlar"},
+};
+
+// The rows of one group in the second layout's order.
+std::vector<const Row*> movedRows1(std::vector<const Row*> rows, int group)
+{
+    const QString sep = QString::fromUtf8(kMenuPathSeparator);
+    for (const Move& m : kMoves1) {
+        if (m.group != group)
+            continue;
+        const QString below = QString::fromUtf8(m.below);
+        const QString inner = (below.isEmpty() ? QString() : below + sep) + QString::fromUtf8(m.caption);
+        std::vector<const Row*> block, rest;
+        for (const Row* r : rows) {
+            const QString rb = QString::fromUtf8(r->below);
+            const bool own = rb == below && qstrcmp(r->caption, m.caption) == 0;
+            (own || rb == inner || rb.startsWith(inner + sep) ? block : rest).push_back(r);
+        }
+        auto at = std::find_if(rest.begin(), rest.end(), [&](const Row* r) {
+            return QString::fromUtf8(r->below) == below && qstrcmp(r->caption, m.before) == 0;
+        });
+        rest.insert(at, block.begin(), block.end());
+        rows = std::move(rest);
+    }
+    return rows;
+}
 
 const char* renamed1(int group, const QString& below, const char* caption)
 {
@@ -474,9 +505,14 @@ Layout build(MenuLayout which)
     const QString sep = QString::fromUtf8(kMenuPathSeparator);
     Layout out;
     for (const MenuGroup& g : menuGroupsOf(which)) {
-        for (const Row& r : kRows) {
-            if (r.group != g.item || !(r.layouts & mask))
-                continue;
+        std::vector<const Row*> rows;
+        for (const Row& r : kRows)
+            if (r.group == g.item && (r.layouts & mask))
+                rows.push_back(&r);
+        if (mask == L::Ana1)
+            rows = movedRows1(std::move(rows), g.item);
+        for (const Row* row : rows) {
+            const Row& r = *row;
             const char* caption = r.caption;
             QStringList path{QString::fromUtf8(g.caption)};
             const QStringList below = QString::fromUtf8(r.below).split(sep, Qt::SkipEmptyParts);
