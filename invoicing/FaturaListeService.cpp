@@ -118,24 +118,19 @@ SqlKosul FaturaListeService::kosul(const FaturaListeFiltre& f) const
     return s;
 }
 
-bool FaturaListeService::listele(const FaturaListeFiltre& f, MemTable& mt, const std::function<bool(int, int)>& adim) const
+FaturaListeService::Liste FaturaListeService::liste(const FaturaListeFiltre& f) const
 {
-    if (!dokumParaBirimleri().contains(f.dokumPB))
-        throw Error(QStringLiteral("Döküm para birimi TL, USD, EUR veya GBP olmalıdır: \"%1\"").arg(f.dokumPB));
-    std::optional<double> limit;
-    if (f.bakiyeVar) {
-        double v = 0;
-        if (!fmt::tryStrToFloat(f.bakiye.trimmed(), &v))
-            throw Error(QStringLiteral("Bakiye limiti geçerli bir sayı değil: \"%1\"").arg(f.bakiye.trimmed()));
-        limit = v;
-    }
+    const bool limit = f.bakiyeVar;
     const SqlKosul k = kosul(f);
-    QVariantMap p = k.params;
+    Liste l;
+    QVariantMap& p = l.params;
+    p = k.params;
     p.insert(QStringLiteral("kurtipi"), m_dm.FinansKurTipi);
     p.insert(QStringLiteral("dokumpb"), f.dokumPB);
     p.insert(QStringLiteral("bugun"), TDm::GetSqlDate().toString(QStringLiteral("dd.MM.yyyy")));
-    const QString kaynak = QStringLiteral(" from om_hr_basfatura bf join om_hr_detfatura df on df.sistemno = bf.sistemno") +
-                           kFaktorJoin + QStringLiteral(" where bf.silindi = 0") + drmKosulu(f) + k.sql;
+    l.kaynak = QStringLiteral(" from om_hr_basfatura bf join om_hr_detfatura df on df.sistemno = bf.sistemno") +
+               kFaktorJoin + QStringLiteral(" where bf.silindi = 0") + drmKosulu(f) + k.sql;
+    const QString& kaynak = l.kaynak;
 
     QString grup;
     if (limit)
@@ -152,14 +147,31 @@ bool FaturaListeService::listele(const FaturaListeFiltre& f, MemTable& mt, const
     const QString adet = limit ? QStringLiteral("count(distinct sistemno)") : QStringLiteral("1");
     // each line converted and rounded by itself before the sums; lines without a factor are
     // counted so that the run stops instead of listing a made-up amount
-    const QString sql = QStringLiteral("select ") + basliklar +
-                        QStringLiteral(", sum(round(a * f, 2)), sum(round(k * f, 2)), sum(round(a * f + k * f, 2)), ") +
-                        adet +
-                        QStringLiteral(", sum(iif(f is null, 1, 0)) from (select bf.sistemno, bf.tip, bf.tarih, "
-                                       "bf.faturano, bf.carino, bf.aciklama, bf.fb_musteri, ") +
-                        tutarKolonu(f) + QStringLiteral(" as a, df.kdvtutar as k, g.kur as f") +
-                        kaynak + QStringLiteral(") group by ") + grup + QStringLiteral(" order by ") + grup;
-    SqlQuery q = m_dm.DbBaglanti.query(sql);
+    l.sql = QStringLiteral("select ") + basliklar +
+            QStringLiteral(", sum(round(a * f, 2)), sum(round(k * f, 2)), sum(round(a * f + k * f, 2)), ") + adet +
+            QStringLiteral(", sum(iif(f is null, 1, 0)) from (select bf.sistemno, bf.tip, bf.tarih, "
+                           "bf.faturano, bf.carino, bf.aciklama, bf.fb_musteri, ") +
+            tutarKolonu(f) + QStringLiteral(" as a, df.kdvtutar as k, g.kur as f") + kaynak +
+            QStringLiteral(") group by ") + grup + QStringLiteral(" order by ") + grup;
+    return l;
+}
+
+bool FaturaListeService::listele(const FaturaListeFiltre& f, MemTable& mt, const std::function<bool(int, int)>& adim) const
+{
+    if (!dokumParaBirimleri().contains(f.dokumPB))
+        throw Error(QStringLiteral("Döküm para birimi TL, USD, EUR veya GBP olmalıdır: \"%1\"").arg(f.dokumPB));
+    std::optional<double> limit;
+    if (f.bakiyeVar) {
+        double v = 0;
+        if (!fmt::tryStrToFloat(f.bakiye.trimmed(), &v))
+            throw Error(QStringLiteral("Bakiye limiti geçerli bir sayı değil: \"%1\"").arg(f.bakiye.trimmed()));
+        limit = v;
+    }
+    const SqlKosul k = kosul(f);
+    const Liste l = liste(f);
+    const QVariantMap& p = l.params;
+    const QString& kaynak = l.kaynak;
+    SqlQuery q = m_dm.DbBaglanti.query(l.sql);
     q.bindAll(p).exec();
     QList<QVariantList> satirlar;
     bool kurEksik = false;
