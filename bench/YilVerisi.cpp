@@ -1,6 +1,7 @@
 #include "bench/YilVerisi.h"
 
 #include "bench/BenchOrtak.h"
+#include "core/Dm.h"
 #include "schema/SchemaUpdater.h"
 
 #include <algorithm>
@@ -235,6 +236,17 @@ void demoyuBuyut(DbConnection& db, double olcek)
     std::printf("demo company grown by %d stock cards, %d accounts, %d ledger rows, %d movement lines, %d cheques, "
                 "%d invoices in %.1f s\n",
                 o.stokKarti, o.cari, o.defter, o.hareketSatiri, o.cek, o.fatura, t / 1000);
+}
+
+void yilSirketiniAc(TDm& dm, const QString& hazir, const QString& bos, double olcek)
+{
+    dm.DbYolu = hazir.isEmpty() ? bos : hazir;
+    dm.Acilis();
+    if (hazir.isEmpty())
+        demoyuBuyut(dm.DbWrite, olcek);
+    else
+        SchemaUpdater::update(dm.DbWrite, SchemaKind::Company);   // grown by an earlier build
+    dm.ReConn_to_DB();
 }
 
 } // namespace talvo::bench

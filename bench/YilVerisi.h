@@ -6,6 +6,10 @@
 // the year up to today; the counters the saves draw are moved past the new numbers.
 #include "platform/Database.h"
 
+namespace talvo {
+class TDm;
+}
+
 namespace talvo::bench {
 
 struct YilOlcusu {
@@ -24,5 +28,9 @@ void yilVerisiYaz(DbConnection& db, const YilOlcusu& o);
 // The demo company's rows on the company `db` opens (a fresh copy of the template), then a
 // year of data at `olcek` on top; prints the sizes and how long it took.
 void demoyuBuyut(DbConnection& db, double olcek);
+
+// What a bench opens: the grown company `hazir` when given (a file talvo_yil_verisi made),
+// else the fresh template copy `bos` grown at `olcek`. Opens `dm` on it.
+void yilSirketiniAc(TDm& dm, const QString& hazir, const QString& bos, double olcek);
 
 } // namespace talvo::bench

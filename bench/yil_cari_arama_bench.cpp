@@ -2,7 +2,7 @@
 // demo company grown to a year of data, against reading the same accounts without balances
 // (the short lookup) and against the ledger grouped per account at each opening, as the
 // lookup read it before its balances were kept. Exits non-zero when a balance differs from
-// the ledger's. Run: build/bin/bench_yil_cari_arama [scale = 1]
+// the ledger's. Run: build/bin/bench_yil_cari_arama [scale = 1] [grown company]
 #include "bench/BenchOrtak.h"
 #include "bench/YilVerisi.h"
 #include "core/Dm.h"
@@ -59,11 +59,8 @@ int main(int argc, char** argv)
 
     talvo::testing::TempCompanyDb company;
     TDm dm;
-    dm.DbYolu = company.path();
-    dm.Acilis();
+    bench::yilSirketiniAc(dm, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(), company.path(), olcek);
     dm.glbKullaniciAdi = QStringLiteral("Talvo");
-    bench::demoyuBuyut(dm.DbWrite, olcek);
-    dm.ReConn_to_DB();
 
     SatisService sv(dm);
     const QString filtre = dm.GetCariKartFiltre(QStringLiteral("v.kartno"));

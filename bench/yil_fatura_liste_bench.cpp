@@ -3,7 +3,7 @@
 // grouping with the invoice's own rate inline), the list statement's plan, and its preview:
 // the first page shown against every page laid out. Exits non-zero when the list and the
 // plain read differ in rows or the preview's pages differ from the whole report's.
-// Run: build/bin/bench_yil_fatura_liste [scale = 1]
+// Run: build/bin/bench_yil_fatura_liste [scale = 1] [grown company]
 #include "bench/BenchOrtak.h"
 #include "bench/YilVerisi.h"
 #include "core/Dm.h"
@@ -25,13 +25,11 @@ int main(int argc, char** argv)
 
     talvo::testing::TempCompanyDb company;
     TDm dm;
-    dm.DbYolu = company.path();
-    dm.Acilis();
+    bench::yilSirketiniAc(dm, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(), company.path(), olcek);
+    // the document's own rates; a user who sees every account
     dm.FinansKurTipi = 0;
     dm.MusteriRoot = 1;
     dm.SaticiRoot = 1;
-    bench::demoyuBuyut(dm.DbWrite, olcek);
-    dm.ReConn_to_DB();
 
     FaturaListeFiltre f;
     f.dokumPB = QStringLiteral("TL");

@@ -2,7 +2,7 @@
 // Olanlar", as the main menus' warning runs it) on the demo company grown to a year of data,
 // against the same figures written by hand: the union of the line tables summed for the
 // warehouse per stock code, joined to the levels and cards. Exits non-zero when the two list
-// different cards. Run: build/bin/bench_yil_kritik_stok [scale = 1]
+// different cards. Run: build/bin/bench_yil_kritik_stok [scale = 1] [grown company]
 #include "bench/BenchOrtak.h"
 #include "bench/StokElle.h"
 #include "bench/YilVerisi.h"
@@ -24,11 +24,8 @@ int main(int argc, char** argv)
 
     talvo::testing::TempCompanyDb company;
     TDm dm;
-    dm.DbYolu = company.path();
-    dm.Acilis();
     Dm = &dm;
-    bench::demoyuBuyut(dm.DbWrite, olcek);
-    dm.ReConn_to_DB();
+    bench::yilSirketiniAc(dm, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(), company.path(), olcek);
     dm.FillStokKodList();
     dm.FillModelKodList();
     const QString depo = bench::yilDeposu(dm.DbBaglanti);

@@ -10,10 +10,12 @@ namespace talvo {
 
 namespace {
 
-// joined once per line: a factor used as a column subquery would run again at every use
+// joined once per line: a factor used as a column subquery would run again at every use; a
+// line in the print currency itself has the factor 1 without the procedure
 const QString kFaktorJoin = QStringLiteral(
     " left join getdokumkur(:kurtipi, df.parabirimi, :dokumpb, bf.tarih, bf.kur1, bf.kur2, bf.kur3, "
-    "bf.kur4, bf.kur5, bf.kur6, bf.kur7, bf.kur8, bf.kur9, :bugun) g on 1 = 1");
+    "bf.kur4, bf.kur5, bf.kur6, bf.kur7, bf.kur8, bf.kur9, :bugun) g on df.parabirimi is distinct from :dokumpb");
+const QString kFaktor = QStringLiteral("iif(df.parabirimi = :dokumpb, 1e0, g.kur)");
 
 void ekle(SqlKosul& s, const SqlKosul& k)
 {
@@ -151,7 +153,7 @@ FaturaListeService::Liste FaturaListeService::liste(const FaturaListeFiltre& f) 
             QStringLiteral(", sum(round(a * f, 2)), sum(round(k * f, 2)), sum(round(a * f + k * f, 2)), ") + adet +
             QStringLiteral(", sum(iif(f is null, 1, 0)) from (select bf.sistemno, bf.tip, bf.tarih, "
                            "bf.faturano, bf.carino, bf.aciklama, bf.fb_musteri, ") +
-            tutarKolonu(f) + QStringLiteral(" as a, df.kdvtutar as k, g.kur as f") + kaynak +
+            tutarKolonu(f) + QStringLiteral(" as a, df.kdvtutar as k, ") + kFaktor + QStringLiteral(" as f") + kaynak +
             QStringLiteral(") group by ") + grup + QStringLiteral(" order by ") + grup;
     return l;
 }
@@ -185,7 +187,7 @@ bool FaturaListeService::listele(const FaturaListeFiltre& f, MemTable& mt, const
     }
     if (kurEksik) {
         SqlQuery eksik = m_dm.DbBaglanti.query(QStringLiteral("select first 1 df.parabirimi, bf.tarih") + kaynak +
-                                               QStringLiteral(" and g.kur is null"));
+                                               QStringLiteral(" and ") + kFaktor + QStringLiteral(" is null"));
         eksik.bindAll(p).exec();
         eksik.next();
         throw Error(QStringLiteral("%1 için %2 tarihli kur bulunamadı; tutarlar %3 olarak gösterilemiyor.")
@@ -193,20 +195,43 @@ bool FaturaListeService::listele(const FaturaListeFiltre& f, MemTable& mt, const
                              eksik.value(1).toDate().toString(QStringLiteral("dd.MM.yyyy")), f.dokumPB));
     }
 
-    // names and tax data of the listed accounts in one read
+    // names and tax data of the listed accounts: by their keys when they are few, else the
+    // cards read once (the list's rows are not read a second time for them)
     struct Cari {
         QString unvan, vergiNo, vergiDairesi;
     };
     QHash<QString, Cari> cariler;
     {
-        SqlQuery c = m_dm.DbBaglanti.query(
-            QStringLiteral("select kartno, unvan, vergino, vergidaire from v_carihesaplar where kartno in "
-                           "(select distinct bf.carino") +
-            kaynak + u')');
-        c.bindAll(p).exec();
-        while (c.next())
-            cariler.insert(c.value(0).toString().trimmed(),
-                           {c.value(1).toString(), c.value(2).toString(), c.value(3).toString()});
+        QSet<QString> kartlar;
+        for (const QVariantList& s : satirlar)
+            kartlar.insert(s[3].toString().trimmed());
+        const auto oku = [&](const QString& kosul, const QVariantMap& b) {
+            SqlQuery c = m_dm.DbBaglanti.query(
+                QStringLiteral("select kartno, unvan, vergino, vergidaire from v_carihesaplar where ") + kosul);
+            c.bindAll(b).exec();
+            while (c.next()) {
+                const QString no = c.value(0).toString().trimmed();
+                if (kartlar.contains(no))
+                    cariler.insert(no, {c.value(1).toString(), c.value(2).toString(), c.value(3).toString()});
+            }
+        };
+        if (kartlar.size() > 200) {
+            oku(QStringLiteral("1 = 1"), {});
+        } else {
+            QStringList yer;
+            QVariantMap b;
+            for (const QString& no : kartlar) {
+                yer << QStringLiteral(":k%1").arg(b.size());
+                b.insert(QStringLiteral("k%1").arg(b.size()), no);
+                if (b.size() == 50) {
+                    oku(QStringLiteral("kartno in (%1)").arg(yer.join(u',')), b);
+                    yer.clear();
+                    b.clear();
+                }
+            }
+            if (!b.isEmpty())
+                oku(QStringLiteral("kartno in (%1)").arg(yer.join(u',')), b);
+        }
     }
     MemTable yeni;
     alanlar(yeni);
