@@ -4,9 +4,9 @@
 // lookup read it before its balances were kept. Exits non-zero when a balance differs from
 // the ledger's. Run: build/bin/bench_yil_cari_arama [scale = 1] [grown company]
 #include "bench/BenchOrtak.h"
+#include "bench/YilSirketi.h"
 #include "bench/YilVerisi.h"
 #include "core/Dm.h"
-#include "platform/testing/TestDb.h"
 #include "sales/SatisBelgesi.h"
 
 #include <QCoreApplication>
@@ -54,12 +54,8 @@ QHash<QString, double> oku(DbConnection& db, const QString& sql, int sutun, bool
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    bench::initBench();
-    const double olcek = argc > 1 ? std::atof(argv[1]) : 1.0;
-
-    talvo::testing::TempCompanyDb company;
-    TDm dm;
-    bench::yilSirketiniAc(dm, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(), company.path(), olcek);
+    bench::YilSirketi sirket(argc, argv);
+    TDm& dm = sirket.dm;
     dm.glbKullaniciAdi = QStringLiteral("Talvo");
 
     SatisService sv(dm);

@@ -5,13 +5,14 @@
 // plain read differ in rows or the preview's pages differ from the whole report's.
 // Run: build/bin/bench_yil_fatura_liste [scale = 1] [grown company]
 #include "bench/BenchOrtak.h"
+#include "bench/FaturaOrtak.h"
+#include "bench/YilSirketi.h"
 #include "bench/YilVerisi.h"
 #include "core/Dm.h"
 #include "invoicing/FaturaListeService.h"
 #include "platform/MemTable.h"
 #include "platform/SqlStatement.h"
 #include "platform/report/Report.h"
-#include "platform/testing/TestDb.h"
 
 #include <QCoreApplication>
 
@@ -20,12 +21,8 @@ using namespace talvo;
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    bench::initBench();
-    const double olcek = argc > 1 ? std::atof(argv[1]) : 1.0;
-
-    talvo::testing::TempCompanyDb company;
-    TDm dm;
-    bench::yilSirketiniAc(dm, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(), company.path(), olcek);
+    bench::YilSirketi sirket(argc, argv);
+    TDm& dm = sirket.dm;
     // the document's own rates; a user who sees every account
     dm.FinansKurTipi = 0;
     dm.MusteriRoot = 1;
@@ -48,18 +45,8 @@ int main(int argc, char** argv)
     int plainRows = 0;
     const QVariantMap tarih{{QStringLiteral("t1"), bas}, {QStringLiteral("t2"), son}};
     const auto plain = [&] {
-        plainRows = bench::readRows(
-            dm.DbBaglanti,
-            QStringLiteral(
-                "select bf.tip, bf.tarih, bf.faturano, bf.carino, bf.aciklama, bf.fb_musteri, "
-                "sum(round((df.tutar + df.tcode) * iif(df.parabirimi = 'USD', bf.kur1, 1), 2)), "
-                "sum(round(df.kdvtutar * iif(df.parabirimi = 'USD', bf.kur1, 1), 2)), "
-                "sum(round((df.tutar + df.tcode + df.kdvtutar) * iif(df.parabirimi = 'USD', bf.kur1, 1), 2)), vc.unvan, "
-                "vc.vergino, vc.vergidaire from om_hr_basfatura bf join om_hr_detfatura df on df.sistemno = bf.sistemno "
-                "join v_carihesaplar vc on vc.kartno = bf.carino where bf.silindi = 0 and bf.flgonmhsetkilemesin = '0' "
-                "and bf.tarih between :t1 and :t2 group by bf.tip, bf.tarih, bf.faturano, bf.carino, bf.fb_musteri, "
-                "bf.aciklama, vc.unvan, vc.vergino, vc.vergidaire order by bf.faturano"),
-            12, tarih);
+        plainRows = bench::readRows(dm.DbBaglanti, bench::faturaListesiDuz(QStringLiteral(" and bf.tarih between :t1 and :t2")),
+                                    12, tarih);
     };
     const auto list = [&] { servis.listele(f, mt); };
     plain();

@@ -5,10 +5,10 @@
 // different cards. Run: build/bin/bench_yil_kritik_stok [scale = 1] [grown company]
 #include "bench/BenchOrtak.h"
 #include "bench/StokElle.h"
+#include "bench/YilSirketi.h"
 #include "bench/YilVerisi.h"
 #include "core/Dm.h"
 #include "platform/MemTable.h"
-#include "platform/testing/TestDb.h"
 #include "stock/KritikStokService.h"
 
 #include <QCoreApplication>
@@ -19,13 +19,9 @@ using namespace talvo;
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    bench::initBench();
-    const double olcek = argc > 1 ? std::atof(argv[1]) : 1.0;
-
-    talvo::testing::TempCompanyDb company;
-    TDm dm;
+    bench::YilSirketi sirket(argc, argv);
+    TDm& dm = sirket.dm;
     Dm = &dm;
-    bench::yilSirketiniAc(dm, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(), company.path(), olcek);
     dm.FillStokKodList();
     dm.FillModelKodList();
     const QString depo = bench::yilDeposu(dm.DbBaglanti);
