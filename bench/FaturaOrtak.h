@@ -87,4 +87,20 @@ private:
     QList<QVariantMap> m_basliklar, m_satirlar;
 };
 
+// The invoice list (DRM "F", print currency TL, the invoice's own USD rate inline) as one
+// plain grouped statement, `kosul` added to its conditions: the plain side of the list benches.
+inline QString faturaListesiDuz(const QString& kosul = {})
+{
+    return QStringLiteral(
+               "select bf.tip, bf.tarih, bf.faturano, bf.carino, bf.aciklama, bf.fb_musteri, "
+               "sum(round((df.tutar + df.tcode) * iif(df.parabirimi = 'USD', bf.kur1, 1), 2)), "
+               "sum(round(df.kdvtutar * iif(df.parabirimi = 'USD', bf.kur1, 1), 2)), "
+               "sum(round((df.tutar + df.tcode + df.kdvtutar) * iif(df.parabirimi = 'USD', bf.kur1, 1), 2)), vc.unvan, "
+               "vc.vergino, vc.vergidaire from om_hr_basfatura bf join om_hr_detfatura df on df.sistemno = bf.sistemno "
+               "join v_carihesaplar vc on vc.kartno = bf.carino where bf.silindi = 0 and bf.flgonmhsetkilemesin = '0'%1 "
+               "group by bf.tip, bf.tarih, bf.faturano, bf.carino, bf.fb_musteri, bf.aciklama, vc.unvan, vc.vergino, "
+               "vc.vergidaire order by bf.faturano")
+        .arg(kosul);
+}
+
 } // namespace talvo::bench

@@ -4,6 +4,7 @@
 // with the invoice's own rate inline, on a fresh copy of the template.
 // Prints the ratio (list / plain); run: build/bin/bench_fatura_liste [invoice lines]
 #include "bench/BenchOrtak.h"
+#include "bench/FaturaOrtak.h"
 #include "core/Dm.h"
 #include "invoicing/FaturaListeService.h"
 #include "platform/MemTable.h"
@@ -66,15 +67,7 @@ int main(int argc, char** argv)
     int plainRows = 0;
     const auto plain = [&] {
         plainRows = 0;
-        SqlQuery q = dm.DbBaglanti.query(QStringLiteral(
-            "select bf.tip, bf.tarih, bf.faturano, bf.carino, bf.aciklama, bf.fb_musteri, "
-            "sum(round((df.tutar + df.tcode) * iif(df.parabirimi = 'USD', bf.kur1, 1), 2)), "
-            "sum(round(df.kdvtutar * iif(df.parabirimi = 'USD', bf.kur1, 1), 2)), "
-            "sum(round((df.tutar + df.tcode + df.kdvtutar) * iif(df.parabirimi = 'USD', bf.kur1, 1), 2)), vc.unvan, "
-            "vc.vergino, vc.vergidaire from om_hr_basfatura bf join om_hr_detfatura df on df.sistemno = bf.sistemno "
-            "join v_carihesaplar vc on vc.kartno = bf.carino where bf.silindi = 0 and bf.flgonmhsetkilemesin = '0' "
-            "group by bf.tip, bf.tarih, bf.faturano, bf.carino, bf.fb_musteri, bf.aciklama, vc.unvan, vc.vergino, "
-            "vc.vergidaire order by bf.faturano"));
+        SqlQuery q = dm.DbBaglanti.query(faturaListesiDuz());
         q.exec();
         while (q.next()) {
             for (int c = 0; c < 12; ++c)

@@ -10,10 +10,12 @@ namespace talvo {
 
 namespace {
 
-// joined once per line: a factor used as a column subquery would run again at every use
+// joined once per line: a factor used as a column subquery would run again at every use; a
+// line in the print currency itself has the factor 1 without the procedure
 const QString kFaktorJoin = QStringLiteral(
     " left join getdokumkur(:kurtipi, df.parabirimi, :dokumpb, bf.tarih, bf.kur1, bf.kur2, bf.kur3, "
-    "bf.kur4, bf.kur5, bf.kur6, bf.kur7, bf.kur8, bf.kur9, :bugun) g on 1 = 1");
+    "bf.kur4, bf.kur5, bf.kur6, bf.kur7, bf.kur8, bf.kur9, :bugun) g on df.parabirimi is distinct from :dokumpb");
+const QString kFaktor = QStringLiteral("iif(df.parabirimi = :dokumpb, 1e0, g.kur)");
 
 void ekle(SqlKosul& s, const SqlKosul& k)
 {
@@ -118,24 +120,19 @@ SqlKosul FaturaListeService::kosul(const FaturaListeFiltre& f) const
     return s;
 }
 
-bool FaturaListeService::listele(const FaturaListeFiltre& f, MemTable& mt, const std::function<bool(int, int)>& adim) const
+FaturaListeService::Liste FaturaListeService::liste(const FaturaListeFiltre& f) const
 {
-    if (!dokumParaBirimleri().contains(f.dokumPB))
-        throw Error(QStringLiteral("Döküm para birimi TL, USD, EUR veya GBP olmalıdır: \"%1\"").arg(f.dokumPB));
-    std::optional<double> limit;
-    if (f.bakiyeVar) {
-        double v = 0;
-        if (!fmt::tryStrToFloat(f.bakiye.trimmed(), &v))
-            throw Error(QStringLiteral("Bakiye limiti geçerli bir sayı değil: \"%1\"").arg(f.bakiye.trimmed()));
-        limit = v;
-    }
+    const bool limit = f.bakiyeVar;
     const SqlKosul k = kosul(f);
-    QVariantMap p = k.params;
+    Liste l;
+    QVariantMap& p = l.params;
+    p = k.params;
     p.insert(QStringLiteral("kurtipi"), m_dm.FinansKurTipi);
     p.insert(QStringLiteral("dokumpb"), f.dokumPB);
     p.insert(QStringLiteral("bugun"), TDm::GetSqlDate().toString(QStringLiteral("dd.MM.yyyy")));
-    const QString kaynak = QStringLiteral(" from om_hr_basfatura bf join om_hr_detfatura df on df.sistemno = bf.sistemno") +
-                           kFaktorJoin + QStringLiteral(" where bf.silindi = 0") + drmKosulu(f) + k.sql;
+    l.kaynak = QStringLiteral(" from om_hr_basfatura bf join om_hr_detfatura df on df.sistemno = bf.sistemno") +
+               kFaktorJoin + QStringLiteral(" where bf.silindi = 0") + drmKosulu(f) + k.sql;
+    const QString& kaynak = l.kaynak;
 
     QString grup;
     if (limit)
@@ -152,14 +149,31 @@ bool FaturaListeService::listele(const FaturaListeFiltre& f, MemTable& mt, const
     const QString adet = limit ? QStringLiteral("count(distinct sistemno)") : QStringLiteral("1");
     // each line converted and rounded by itself before the sums; lines without a factor are
     // counted so that the run stops instead of listing a made-up amount
-    const QString sql = QStringLiteral("select ") + basliklar +
-                        QStringLiteral(", sum(round(a * f, 2)), sum(round(k * f, 2)), sum(round(a * f + k * f, 2)), ") +
-                        adet +
-                        QStringLiteral(", sum(iif(f is null, 1, 0)) from (select bf.sistemno, bf.tip, bf.tarih, "
-                                       "bf.faturano, bf.carino, bf.aciklama, bf.fb_musteri, ") +
-                        tutarKolonu(f) + QStringLiteral(" as a, df.kdvtutar as k, g.kur as f") +
-                        kaynak + QStringLiteral(") group by ") + grup + QStringLiteral(" order by ") + grup;
-    SqlQuery q = m_dm.DbBaglanti.query(sql);
+    l.sql = QStringLiteral("select ") + basliklar +
+            QStringLiteral(", sum(round(a * f, 2)), sum(round(k * f, 2)), sum(round(a * f + k * f, 2)), ") + adet +
+            QStringLiteral(", sum(iif(f is null, 1, 0)) from (select bf.sistemno, bf.tip, bf.tarih, "
+                           "bf.faturano, bf.carino, bf.aciklama, bf.fb_musteri, ") +
+            tutarKolonu(f) + QStringLiteral(" as a, df.kdvtutar as k, ") + kFaktor + QStringLiteral(" as f") + kaynak +
+            QStringLiteral(") group by ") + grup + QStringLiteral(" order by ") + grup;
+    return l;
+}
+
+bool FaturaListeService::listele(const FaturaListeFiltre& f, MemTable& mt, const std::function<bool(int, int)>& adim) const
+{
+    if (!dokumParaBirimleri().contains(f.dokumPB))
+        throw Error(QStringLiteral("Döküm para birimi TL, USD, EUR veya GBP olmalıdır: \"%1\"").arg(f.dokumPB));
+    std::optional<double> limit;
+    if (f.bakiyeVar) {
+        double v = 0;
+        if (!fmt::tryStrToFloat(f.bakiye.trimmed(), &v))
+            throw Error(QStringLiteral("Bakiye limiti geçerli bir sayı değil: \"%1\"").arg(f.bakiye.trimmed()));
+        limit = v;
+    }
+    const SqlKosul k = kosul(f);
+    const Liste l = liste(f);
+    const QVariantMap& p = l.params;
+    const QString& kaynak = l.kaynak;
+    SqlQuery q = m_dm.DbBaglanti.query(l.sql);
     q.bindAll(p).exec();
     QList<QVariantList> satirlar;
     bool kurEksik = false;
@@ -173,7 +187,7 @@ bool FaturaListeService::listele(const FaturaListeFiltre& f, MemTable& mt, const
     }
     if (kurEksik) {
         SqlQuery eksik = m_dm.DbBaglanti.query(QStringLiteral("select first 1 df.parabirimi, bf.tarih") + kaynak +
-                                               QStringLiteral(" and g.kur is null"));
+                                               QStringLiteral(" and ") + kFaktor + QStringLiteral(" is null"));
         eksik.bindAll(p).exec();
         eksik.next();
         throw Error(QStringLiteral("%1 için %2 tarihli kur bulunamadı; tutarlar %3 olarak gösterilemiyor.")
@@ -181,20 +195,43 @@ bool FaturaListeService::listele(const FaturaListeFiltre& f, MemTable& mt, const
                              eksik.value(1).toDate().toString(QStringLiteral("dd.MM.yyyy")), f.dokumPB));
     }
 
-    // names and tax data of the listed accounts in one read
+    // names and tax data of the listed accounts: by their keys when they are few, else the
+    // cards read once (the list's rows are not read a second time for them)
     struct Cari {
         QString unvan, vergiNo, vergiDairesi;
     };
     QHash<QString, Cari> cariler;
     {
-        SqlQuery c = m_dm.DbBaglanti.query(
-            QStringLiteral("select kartno, unvan, vergino, vergidaire from v_carihesaplar where kartno in "
-                           "(select distinct bf.carino") +
-            kaynak + u')');
-        c.bindAll(p).exec();
-        while (c.next())
-            cariler.insert(c.value(0).toString().trimmed(),
-                           {c.value(1).toString(), c.value(2).toString(), c.value(3).toString()});
+        QSet<QString> kartlar;
+        for (const QVariantList& s : satirlar)
+            kartlar.insert(s[3].toString().trimmed());
+        const auto oku = [&](const QString& kosul, const QVariantMap& b) {
+            SqlQuery c = m_dm.DbBaglanti.query(
+                QStringLiteral("select kartno, unvan, vergino, vergidaire from v_carihesaplar where ") + kosul);
+            c.bindAll(b).exec();
+            while (c.next()) {
+                const QString no = c.value(0).toString().trimmed();
+                if (kartlar.contains(no))
+                    cariler.insert(no, {c.value(1).toString(), c.value(2).toString(), c.value(3).toString()});
+            }
+        };
+        if (kartlar.size() > 200) {
+            oku(QStringLiteral("1 = 1"), {});
+        } else {
+            QStringList yer;
+            QVariantMap b;
+            for (const QString& no : kartlar) {
+                yer << QStringLiteral(":k%1").arg(b.size());
+                b.insert(QStringLiteral("k%1").arg(b.size()), no);
+                if (b.size() == 50) {
+                    oku(QStringLiteral("kartno in (%1)").arg(yer.join(u',')), b);
+                    yer.clear();
+                    b.clear();
+                }
+            }
+            if (!b.isEmpty())
+                oku(QStringLiteral("kartno in (%1)").arg(yer.join(u',')), b);
+        }
     }
     MemTable yeni;
     alanlar(yeni);

@@ -54,6 +54,12 @@ public:
     // limit, a line whose rate is missing, a failing query) before mt is touched. With a
     // step callback that answers false the run stops and mt keeps its rows: returns false.
     bool listele(const FaturaListeFiltre& f, MemTable& mt, const std::function<bool(int, int)>& adim = {}) const;
+    // The list's statement with its parameters, and its rows' source (from ... where ...).
+    struct Liste {
+        QString sql, kaynak;
+        QVariantMap params;
+    };
+    Liste liste(const FaturaListeFiltre& f) const;
 
     // The account picker's list: only the accounts the user may see.
     QString cariAramaSql() const;

@@ -4,21 +4,31 @@
 
 #include <QSqlDriver>
 #include <QSqlResult>
+#include <algorithm>
 #include <ibase.h>
 
 namespace talvo {
 
-SqlStatementKind statementKind(SqlQuery& query)
+namespace {
+
+// Qt's Firebird driver hands out its statement handle (an unsigned int in the client API).
+isc_stmt_handle handleOf(SqlQuery& query)
 {
     const QSqlResult* result = query.raw().result();
     const QSqlDriver* driver = query.raw().driver();
     if (!result || !driver || driver->dbmsType() != QSqlDriver::Interbase)
-        return SqlStatementKind::Unknown;
+        return 0;
     const QVariant h = result->handle();
-    // Qt's Firebird driver hands out its statement handle (an unsigned int in the client API)
     if (!h.isValid() || h.metaType().sizeOf() != sizeof(isc_stmt_handle))
-        return SqlStatementKind::Unknown;
-    isc_stmt_handle stmt = *static_cast<const isc_stmt_handle*>(h.constData());
+        return 0;
+    return *static_cast<const isc_stmt_handle*>(h.constData());
+}
+
+} // namespace
+
+SqlStatementKind statementKind(SqlQuery& query)
+{
+    isc_stmt_handle stmt = handleOf(query);
     if (!stmt)
         return SqlStatementKind::Unknown;
     ISC_STATUS_ARRAY status{};
@@ -37,6 +47,21 @@ SqlStatementKind statementKind(SqlQuery& query)
     case isc_info_sql_stmt_exec_procedure: return SqlStatementKind::ExecProcedure;
     default: return SqlStatementKind::Other;
     }
+}
+
+QString statementPlan(SqlQuery& query)
+{
+    isc_stmt_handle stmt = handleOf(query);
+    if (!stmt)
+        return {};
+    ISC_STATUS_ARRAY status{};
+    const char items[] = {isc_info_sql_get_plan};
+    QByteArray buffer(32000, char(0));
+    if (isc_dsql_sql_info(status, &stmt, sizeof(items), items, short(buffer.size()), buffer.data())
+        || buffer.at(0) != isc_info_sql_get_plan)
+        return {};
+    const int len = int(isc_vax_integer(buffer.constData() + 1, 2));
+    return QString::fromUtf8(buffer.constData() + 3, std::min(len, int(buffer.size()) - 3)).trimmed();
 }
 
 bool startsAsSelect(const QString& sql)

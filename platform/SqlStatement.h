@@ -22,6 +22,10 @@ enum class SqlStatementKind {
 // Asks the server (isc_info_sql_stmt_type) about a prepared statement.
 SqlStatementKind statementKind(SqlQuery& query);
 
+// The server's plan of a prepared statement (isc_info_sql_get_plan); empty when the driver
+// gave no statement handle.
+QString statementPlan(SqlQuery& query);
+
 // True when the first word of the text, past blanks and comments, is SELECT or WITH.
 bool startsAsSelect(const QString& sql);
 

@@ -23,11 +23,10 @@ QString SatisService::cariFiltresi() const
 QString SatisService::cariAramaSql() const
 {
     const bool musteri = m_dm.FLGFTRSADECEMUSTERIYEVERILSIN == 1;
-    // each account's balance in its own default currency, only a debit of 1 or more
+    // each account's balance in its own default currency, only a debit of 1 or more; the
+    // balances are kept per account beside the ledger, so no opening groups the ledger
     const auto bakiye = [](const char* kolon) {
-        return QStringLiteral("iif(coalesce(sum(coalesce(h.dborc_%1,0)-coalesce(h.dalacak_%1,0)),0) >= 1, "
-                              "sum(coalesce(h.dborc_%1,0)-coalesce(h.dalacak_%1,0)), 0)")
-            .arg(QLatin1String(kolon));
+        return QStringLiteral("iif(coalesce(b.bakiye_%1,0) >= 1, b.bakiye_%1, 0)").arg(QLatin1String(kolon));
     };
     const QString vergi = musteri ? QStringLiteral("v.vergino, ") : QString();
     return QStringLiteral(
@@ -36,13 +35,10 @@ QString SatisService::cariAramaSql() const
                "defaultpb, "
                "case when v.defaultpb = %2 or v.defaultpb = %3 then %6 when v.defaultpb = %4 then %7 "
                "when v.defaultpb = %5 then %8 else 0 end as bakiye "
-               "from v_carihesaplar v left join om_hr_carihareket h on h.carino = v.kartno and h.silindi = 0 and "
-               "h.drm in (%9, %10) and h.karsiliksiz = %11 "
-               "where v.aktif = 1 and %12%13 "
-               "group by v.KartNo, v.Unvan, %1v.Yetkili, v.Adres, v.il, v.semt, v.mstip, v.defaultpb")
+               "from v_carihesaplar v left join om_hr_caribakiye b on b.carino = v.kartno "
+               "where v.aktif = 1 and %9%10")
         .arg(vergi, q("TL"), q(" "), q("USD"), q("EUR"), bakiye("tl"), bakiye("usd"), bakiye("eur"))
-        .arg(q("1"), q("2"), q("0"),
-             QString(cariFiltresi()).replace(QStringLiteral("kartno"), QStringLiteral("v.kartno"), Qt::CaseInsensitive),
+        .arg(QString(cariFiltresi()).replace(QStringLiteral("kartno"), QStringLiteral("v.kartno"), Qt::CaseInsensitive),
              musteri ? QStringLiteral(" and v.kartno like ") + q("M%") : QString());
 }
 

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -219,6 +220,7 @@ TFOnizleme::TFOnizleme(QWidget* parent) : TFBaseForm(parent)
     connectGuarded(ActDuzenle, &QAction::triggered, this, [this] { duzenle(); });
     connectGuarded(ActClose, &QAction::triggered, this, [this] { reject(); });
     connectGuarded(frxThumbnails, &QListWidget::currentRowChanged, this, [this](int row) { frxPreview1->goToPage(row); });
+    connectGuarded(frxPreview1, &report::ReportPreview::pagesCompleted, this, [this](int) { kucukResimler(); });
 }
 
 QString TFOnizleme::varsayilanYazici() const
@@ -234,23 +236,38 @@ void TFOnizleme::FormShow()
     guarded([this] { hazirla(); });
 }
 
-// Prepares the report afresh into the preview; the previous pages go first.
+// Prepares the report afresh into the preview; the previous pages go first. Only the first
+// pages are laid out before the preview shows; the rest follow when the view reaches them.
 void TFOnizleme::hazirla()
 {
     frxThumbnails->clear();
     if (Dm)
         frxReport1.setConnection(&Dm->DbBaglanti);   // template queries read; they never write
     try {
-        frxReport1.prepare();
+        frxReport1.prepareFirst(kIlkSayfalar);
     } catch (...) {
         frxPreview1->refresh();
         throw;
     }
     frxPreview1->refresh();
-    for (int p = 0; p < frxReport1.pageCount(); ++p) {
+    kucukResimler();
+}
+
+// A thumbnail per page laid out; while pages remain, a last item stands for them.
+void TFOnizleme::kucukResimler()
+{
+    const QSignalBlocker sessiz(frxThumbnails);
+    if (frxThumbnails->count() > 0 && frxThumbnails->item(frxThumbnails->count() - 1)->data(Qt::UserRole).toBool())
+        delete frxThumbnails->takeItem(frxThumbnails->count() - 1);
+    for (int p = frxThumbnails->count(); p < frxReport1.pageCount(); ++p) {
         auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(frxReport1.renderPage(p, 14))), QString::number(p + 1),
                                          frxThumbnails);
         item->setTextAlignment(Qt::AlignHCenter);
+    }
+    if (frxReport1.isPrepared() && !frxReport1.isComplete()) {
+        auto* kalan = new QListWidgetItem(QStringLiteral("…"), frxThumbnails);
+        kalan->setData(Qt::UserRole, true);
+        kalan->setTextAlignment(Qt::AlignHCenter);
     }
 }
 

@@ -76,7 +76,10 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 
 private:
+    // pages laid out before the preview shows
+    static constexpr int kIlkSayfalar = 2;
     void hazirla();
+    void kucukResimler();
     void yazdir(bool withDialog);
     void ara();
     void pdf();

@@ -188,13 +188,18 @@ bool KritikStokService::rapor(const RaporFiltre& f, MemTable& mt, const Adim& ad
         kaynak.isEmpty()
             ? QString()
             : QStringLiteral(" Left Join sss_pr_kritik k2 On k2.stokkod = k.stokkod and k2.depokod = :kaynak "
-                             "Left Join (Select e.stokkod, sum(e.girenmiktar - e.cikanmiktar) as mevcut From "
-                             "sss_v_stokmiktar e Where e.depokod = :kaynak2 Group By e.stokkod) e2 On e2.stokkod = k.stokkod");
-    // the movements' model only where it is asked for; otherwise the narrowest view
-    const QString hareketler = f.modelKod.isEmpty() ? QStringLiteral("sss_v_stokmiktar") : QStringLiteral("sss_v_stokhareket");
+                             "Left Join (Select e.stokkod, sum(e.miktar) as mevcut From "
+                             "sss_v_stokbakiye e Where e.depokod = :kaynak2 Group By e.stokkod) e2 On e2.stokkod = k.stokkod");
+    // the movements' model only where it is asked for, their batch and barcode where those
+    // are; otherwise the narrowest view, a signed quantity per warehouse and code
+    const bool yalinBakiye = f.modelKod.isEmpty() && f.barkodNo.isEmpty() && f.partiNo.isEmpty();
+    const QString hareketler = !f.modelKod.isEmpty() ? QStringLiteral("sss_v_stokhareket")
+                               : yalinBakiye         ? QStringLiteral("sss_v_stokbakiye")
+                                                     : QStringLiteral("sss_v_stokmiktar");
+    const QString miktar = yalinBakiye ? QStringLiteral("e.miktar") : QStringLiteral("e.girenmiktar - e.cikanmiktar");
     SqlQuery q = m_dm.DbBaglanti.query(
         QStringLiteral("Select k.stokkod, s.modelkod, k.miktar, e.mevcut, ") + kaynakSql +
-        QStringLiteral("From (Select e.stokkod, sum(e.girenmiktar - e.cikanmiktar) as mevcut From ") + hareketler +
+        QStringLiteral("From (Select e.stokkod, sum(") + miktar + QStringLiteral(") as mevcut From ") + hareketler +
         QStringLiteral(" e Where e.depokod = :hedef") +
         hareketKosulu +
         QStringLiteral(" Group By e.stokkod) e Join sss_pr_kritik k On k.stokkod = e.stokkod and k.depokod = :hedef2 "

@@ -230,4 +230,97 @@ TEST_F(MuhasebeKaydiTest, TakingBackMarksOnlyLiveRowsOfTheCardAndDropsTheirMatch
     EXPECT_EQ(n, 0);
 }
 
+// The balances kept beside the ledger against the ledger grouped by hand, in every currency:
+// after postings of several currencies and cards, a change of amounts, a change of state, a
+// take-back and a row removed outright.
+TEST_F(MuhasebeKaydiTest, KeptBalancesEqualTheLedgerAfterPostingsChangesAndDeletes)
+{
+    const auto farklar = [&] {
+        return deger(QStringLiteral(
+                         "select count(*) from (select carino, sum(coalesce(dborc_tl,0)-coalesce(dalacak_tl,0)) tl, "
+                         "sum(coalesce(dborc_usd,0)-coalesce(dalacak_usd,0)) usd, sum(coalesce(dborc_eur,0)-coalesce(dalacak_eur,0)) "
+                         "eur, sum(coalesce(dborc_gbp,0)-coalesce(dalacak_gbp,0)) gbp from om_hr_carihareket where silindi = 0 "
+                         "and drm in ('1', '2') and karsiliksiz = '0' group by carino) d full join om_hr_caribakiye b on "
+                         "b.carino = d.carino where abs(coalesce(d.tl,0) - coalesce(b.bakiye_tl,0)) > 0.001 or "
+                         "abs(coalesce(d.usd,0) - coalesce(b.bakiye_usd,0)) > 0.001 or abs(coalesce(d.eur,0) - "
+                         "coalesce(b.bakiye_eur,0)) > 0.001 or abs(coalesce(d.gbp,0) - coalesce(b.bakiye_gbp,0)) > 0.001"))
+            .toInt();
+    };
+    const auto bakiye = [&](const char* kart, const char* pb) {
+        return deger(QStringLiteral("select bakiye_%1 from om_hr_caribakiye where carino = :c").arg(QLatin1String(pb)),
+                     {{QStringLiteral("c"), QString::fromLatin1(kart)}})
+            .toDouble();
+    };
+    MuhasebeKaydi k = satis(100, 100);
+    // ledger-only rows: EUR and GBP payments of both cards, one of state 3 and one bounced
+    const struct {
+        const char* kart;
+        const char* pb;
+        double borc, alacak;
+        const char* drm;
+        const char* karsiliksiz;
+    } ekler[] = {{"M0001", "EUR", 0, 40, "2", "0"}, {"S0001", "GBP", 0, 70, "1", "0"},
+                 {"S0001", "EUR", 25, 0, "1", "0"}, {"M0001", "GBP", 500, 0, "3", "0"},
+                 {"M0001", "EUR", 300, 0, "1", "1"}};
+    for (const auto& e : ekler) {
+        DefterSatiri d = k.defter.first();
+        d.fisDisi = QStringLiteral("deneme");
+        d.eslesme = false;
+        TDm::CariHareketRow& r = d.satir;
+        r.CariNo = QString::fromLatin1(e.kart);
+        r.ParaBirimi = r.DParaBirimi = QString::fromLatin1(e.pb);
+        r.Drm = QString::fromLatin1(e.drm);
+        r.Karsiliksiz = QString::fromLatin1(e.karsiliksiz);
+        const double tl = QLatin1String(e.pb) == QLatin1String("EUR") ? kEur : kGbp;
+        defterBorcu(r, e.borc, e.borc * tl, e.borc * tl / kUsd, e.borc * tl / kEur, e.borc * tl / kGbp);
+        defterAlacagi(r, e.alacak, e.alacak * tl, e.alacak * tl / kUsd, e.alacak * tl / kEur, e.alacak * tl / kGbp);
+        k.defter << d;
+    }
+    dm.writeTransaction([&] { muhasebeYaz(dm, k); });
+    EXPECT_EQ(farklar(), 0);
+    EXPECT_NEAR(bakiye("M0001", "usd"), 100 - 40 * kEur / kUsd, 1e-6);
+    EXPECT_NEAR(bakiye("M0001", "eur"), 100 * kUsd / kEur - 40, 1e-6);
+    EXPECT_NEAR(bakiye("S0001", "gbp"), 25 * kEur / kGbp - 70, 1e-6);
+
+    // a carry-over corrected to 60 USD; the second row turned to state 3
+    const qint64 satisNo = k.defter.first().satir.HareketNo;
+    DevirDuzeltmesi dz;
+    dz.cariNo = QStringLiteral("M0001");
+    dz.hareketNo = satisNo;
+    dz.borc = 60;
+    dz.kurUsd = kUsd;
+    dz.kurEur = kEur;
+    dz.kurGbp = kGbp;
+    const double dBorc[4] = {60 * kUsd, 60, 60 * kUsd / kEur, 60 * kUsd / kGbp};
+    std::copy(std::begin(dBorc), std::end(dBorc), dz.dBorc);
+    dm.writeTransaction([&] { devirDuzelt(dm, dz); });
+    dm.writeTransaction([&] {
+        dm.DbWrite.exec(QStringLiteral("update om_hr_carihareket set drm = '3' where hareketno = :h"),
+                        {{QStringLiteral("h"), k.defter.at(1).satir.HareketNo}});
+    });
+    EXPECT_EQ(farklar(), 0);
+    EXPECT_NEAR(bakiye("M0001", "usd"), 60, 1e-6);
+    // a description changed leaves the balance untouched
+    dm.writeTransaction([&] { aciklamalariYaz(dm, QStringLiteral("M0001"), {satisNo}, {}, [](const QString&) {
+                                  return QStringLiteral("yeni");
+                              }); });
+    EXPECT_NEAR(bakiye("M0001", "usd"), 60, 1e-6);
+
+    // the sale taken back, a payment removed outright, and a save that fails leaves nothing
+    dm.writeTransaction([&] { defterSatirlariniSil(dm, {satisNo}, QStringLiteral("M0001")); });
+    dm.writeTransaction([&] {
+        dm.DbWrite.exec(QStringLiteral("delete from om_hr_carihareket where hareketno = :h"),
+                        {{QStringLiteral("h"), k.defter.at(2).satir.HareketNo}});
+    });
+    EXPECT_THROW(dm.writeTransaction([&] {
+        MuhasebeKaydi y = satis(900, 900);
+        muhasebeYaz(dm, y);
+        throw Error(QStringLiteral("vazgeçildi"));
+    }),
+                 Error);
+    EXPECT_EQ(farklar(), 0);
+    EXPECT_NEAR(bakiye("M0001", "usd"), 0, 1e-6);
+    EXPECT_NEAR(bakiye("S0001", "eur"), 25, 1e-6);
+}
+
 } // namespace

@@ -216,6 +216,9 @@ TEST_F(StockViewTest, NarrowViewsGiveTheRowsOfTheFullView)
     EXPECT_EQ(satirlar(miktar, "sss_v_stokmiktar"), satirlar(miktar, "sss_v_stokekstre"));
     EXPECT_EQ(satirlar(hareket, "sss_v_stokhareket"), tum);
     EXPECT_EQ(satirlar(tutar, "sss_v_stoktutar"), satirlar(tutar, "sss_v_stokekstre"));
+    // the balance view: every row's signed quantity, in the same warehouse, of the same code
+    EXPECT_EQ(satirlar(QStringLiteral("depokod, stokkod, miktar"), "sss_v_stokbakiye"),
+              satirlar(QStringLiteral("depokod, stokkod, girenmiktar - cikanmiktar"), "sss_v_stokekstre"));
 }
 
 TEST_F(StockViewTest, NegativeLineQuantitiesAreRefused)

@@ -176,7 +176,7 @@ QString Report::pageText(int i) const
 
 void Report::ensurePrepared()
 {
-    if (!m_prepared)
+    if (!m_prepared || !m_complete)
         prepare();
 }
 
@@ -289,15 +289,21 @@ double textHeightMm(const QString& text, const FontSpec& font, double widthMm, b
 
 class Engine : public EvalContext {
 public:
-    Engine(Report& r, int totalPages) : m_r(r), m_totalPages(totalPages) {}
+    // pageLimit > 0: stops before starting the page after the first pageLimit pages.
+    Engine(Report& r, int totalPages, int pageLimit = 0) : m_r(r), m_totalPages(totalPages), m_pageLimit(pageLimit) {}
 
     QList<PreparedPage> run()
     {
         loadData();
-        for (const PageDef& page : m_r.m_def.pages)
-            runPage(page);
+        try {
+            for (const PageDef& page : m_r.m_def.pages)
+                runPage(page);
+        } catch (const Enough&) {
+            m_stopped = true;
+        }
         return m_out;
     }
+    bool stopped() const { return m_stopped; }
 
     // ---- EvalContext ----
     QVariant field(const QString& dataset, const QString& field) override
@@ -480,6 +486,8 @@ private:
     {
         if (!first)
             finishPage();
+        if (m_pageLimit > 0 && int(m_out.size()) >= m_pageLimit)
+            throw Enough{};
         PreparedPage p;
         p.size = m_def->size;
         m_out.append(p);
@@ -870,8 +878,12 @@ private:
         return items;
     }
 
+    struct Enough {};
+
     Report& m_r;
     int m_totalPages;
+    int m_pageLimit;
+    bool m_stopped = false;
     std::vector<std::unique_ptr<MemTable>> m_tables;
     QHash<QString, Ds> m_ds;
     QSet<QString> m_sortedDetails;
@@ -905,6 +917,29 @@ void Report::prepare()
     }
     m_pages = std::move(pages);
     m_prepared = true;
+    m_complete = true;
+}
+
+void Report::prepareFirst(int pages)
+{
+    if (!m_loaded)
+        throw ReportError(QStringLiteral("Rapor şablonu yüklenmedi."));
+    if (m_def.usesTotalPages || pages <= 0) {
+        prepare();
+        return;
+    }
+    m_prepared = false;
+    m_pages.clear();
+    Engine e(*this, 0, pages);
+    m_pages = e.run();
+    m_prepared = true;
+    m_complete = !e.stopped();
+}
+
+void Report::complete()
+{
+    if (!isComplete())
+        prepare();
 }
 
 } // namespace talvo::report

@@ -108,7 +108,14 @@ public:
 
     // Fills the template into pages (again, dropping earlier pages).
     void prepare();
+    // Fills only the first `pages` pages where that is all that shows (a preview opening);
+    // the rest waits for complete(). A template that prints the page count is laid out whole.
+    void prepareFirst(int pages);
+    // Lays out every page when only the first were; every output does so itself.
+    void complete();
     bool isPrepared() const { return m_prepared; }
+    // Every page laid out (false after prepareFirst stopped before the end).
+    bool isComplete() const { return m_prepared && m_complete; }
     int pageCount() const { return int(m_pages.size()); }
     const PreparedPage& page(int i) const { return m_pages.at(i); }
     const QList<PreparedPage>& pages() const { return m_pages; }
@@ -139,6 +146,7 @@ private:
 
     bool m_loaded = false;
     bool m_prepared = false;
+    bool m_complete = false;
     QString m_file, m_text;
     TemplateDef m_def;
     std::map<QString, std::unique_ptr<MemTable>> m_datasets;   // lower-case names

@@ -360,7 +360,9 @@ void Report::exportPdf(const QString& path)
 
 QImage Report::renderPage(int i, int dpi)
 {
-    ensurePrepared();
+    // a page laid out already is drawn as it stands; one past them needs the rest
+    if (!m_prepared || i >= pageCount())
+        ensurePrepared();
     const QSizeF mmSize = m_pages.at(i).size;
     QImage img(qRound(mmSize.width() * dpi / 25.4), qRound(mmSize.height() * dpi / 25.4), QImage::Format_ARGB32_Premultiplied);
     img.setDotsPerMeterX(qRound(dpi / 0.0254));

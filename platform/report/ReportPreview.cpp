@@ -60,6 +60,22 @@ ReportPreview::ReportPreview(QWidget* parent) : QScrollArea(parent)
     setWidgetResizable(false);
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     relayout();
+    // the end of the pages laid out so far: the rest follows
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (v > 0 && v >= verticalScrollBar()->maximum() && m_report && m_report->isPrepared() && !m_report->isComplete())
+            completeReport();
+    });
+}
+
+void ReportPreview::completeReport()
+{
+    if (!m_report || !m_report->isPrepared() || m_report->isComplete())
+        return;
+    const int top = verticalScrollBar()->value();
+    m_report->complete();
+    relayout();
+    verticalScrollBar()->setValue(top);
+    emit pagesCompleted(m_report->pageCount());
 }
 
 void ReportPreview::setReport(Report* report)
@@ -135,6 +151,8 @@ int ReportPreview::currentPage() const
 
 void ReportPreview::goToPage(int page)
 {
+    if (page >= pageCount())
+        completeReport();
     if (page < 0 || page >= pageCount())
         return;
     verticalScrollBar()->setValue(pageRect(page).top() - kGap);
@@ -144,6 +162,7 @@ bool ReportPreview::find(const QString& text)
 {
     if (!m_report || text.isEmpty() || pageCount() == 0)
         return false;
+    completeReport();   // the search covers every row
     // continue after the current match when searching the same text again
     int startPage = 0, startItem = 0;
     if (text == m_lastSearch && m_matchPage >= 0) {

@@ -14,7 +14,8 @@ public:
     explicit ReportPreview(QWidget* parent = nullptr);
 
     // Shows the report's prepared pages (the report stays the caller's). Call refresh()
-    // after preparing it again.
+    // after preparing it again. Of a report laid out only in its first pages the rest is laid
+    // out when the view reaches past them (scrolled to the end, a later page, a search).
     void setReport(Report* report);
     Report* report() const { return m_report; }
     void refresh();
@@ -39,10 +40,13 @@ public:
 
 signals:
     void zoomChanged(double zoom);
+    // The report was laid out whole after showing its first pages.
+    void pagesCompleted(int pageCount);
 
 private:
     class Canvas;
     void relayout();
+    void completeReport();
 
     Report* m_report = nullptr;
     Canvas* m_canvas = nullptr;

@@ -224,7 +224,9 @@ TEST_F(SenetYazdirTest, TheReceiptPrintsTheBalanceAndTheReturnFromTheAccountLeav
         EXPECT_FALSE(b.sayfa.contains(QString::fromUtf8(yok))) << yok << "\n" << b.sayfa.toStdString();
     EXPECT_TRUE(b.sayfa.contains(QStringLiteral("# 50,00 # TL"))) << b.sayfa.toStdString();
 
-    // a balance that cannot be read is an error, not a 0
+    // a balance that cannot be read is an error, not a 0 (the kept balances' trigger names
+    // the column, so it goes first)
+    exec("drop trigger om_hr_carihareket_bakiye");
     exec("alter table om_hr_carihareket alter column dborc_tl to dborc_tl_eski");
     DialogScript d;
     son = {};

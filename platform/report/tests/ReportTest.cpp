@@ -245,6 +245,63 @@ TEST_F(GroupedReport, PrinterPngHtmlAndPreviewShowTheSamePages)
     EXPECT_FALSE(preview.grab().isNull());
 }
 
+// A preview opens on its first page laid out alone; the view reaching past it, a search or
+// any output lays out the rest. A template that prints the page count is laid out whole.
+TEST(ReportLayout, AFirstPageShowsAloneAndTheRestFollowsWhenReached)
+{
+    const QString sayfasiz = QString::fromUtf8(kGroupedTemplate).replace(QStringLiteral(" / [TotalPages]"), QString());
+    MemTable rows;
+    fillStockRows(rows);
+    Report whole;
+    whole.loadFromText(sayfasiz);
+    whole.setDataset(QStringLiteral("ds"), rows);
+    whole.prepare();
+    ASSERT_EQ(whole.pageCount(), 2);
+
+    Report r;
+    r.loadFromText(sayfasiz);
+    r.setDataset(QStringLiteral("ds"), rows);
+    r.prepareFirst(1);
+    EXPECT_EQ(r.pageCount(), 1);
+    EXPECT_FALSE(r.isComplete());
+    EXPECT_EQ(r.pageText(0), whole.pageText(0)) << "the first page as the whole report has it, footer and all";
+    (void)r.renderPage(0, 14);
+    EXPECT_FALSE(r.isComplete()) << "drawing a laid-out page lays out nothing more";
+
+    ReportPreview preview;
+    preview.resize(800, 600);
+    int completed = 0;
+    QObject::connect(&preview, &ReportPreview::pagesCompleted, [&](int n) { completed = n; });
+    preview.setReport(&r);
+    EXPECT_EQ(preview.pageCount(), 1);
+    preview.goToPage(1);
+    EXPECT_TRUE(r.isComplete());
+    EXPECT_EQ(preview.pageCount(), 2);
+    EXPECT_EQ(completed, 2);
+    for (int p = 0; p < 2; ++p)
+        EXPECT_EQ(r.pageText(p), whole.pageText(p)) << p;
+
+    // a search and the outputs cover every row
+    r.prepareFirst(1);
+    preview.refresh();
+    EXPECT_TRUE(preview.find(QStringLiteral("Genel Toplam")));
+    EXPECT_EQ(preview.matchPage(), 1);
+    QTemporaryDir dir;
+    r.prepareFirst(1);
+    r.exportCsv(dir.filePath(QStringLiteral("liste.csv")));
+    QFile f(dir.filePath(QStringLiteral("liste.csv")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("Genel Toplam (60 satır)")));
+    EXPECT_TRUE(r.isComplete());
+
+    Report sayili;
+    sayili.loadFromText(QString::fromUtf8(kGroupedTemplate));
+    sayili.setDataset(QStringLiteral("ds"), rows);
+    sayili.prepareFirst(1);
+    EXPECT_TRUE(sayili.isComplete());
+    EXPECT_TRUE(sayili.pageText(0).contains(QStringLiteral("Sayfa 1 / 2")));
+}
+
 TEST(ReportLayout, HeadersRepeatGroupsBreakPagesAndDetailsFollowTheirMaster)
 {
     MemTable bas;
