@@ -17,6 +17,24 @@ bool rakamlar(const QString& s)
     return true;
 }
 
+// The card's values for the insert (all columns) or the change (all but the last issued number).
+QVariantMap degerler(const CekKarne& k, bool aktifCekNo = true)
+{
+    QVariantMap m{{QStringLiteral("karneno"), k.karneNo},
+                  {QStringLiteral("unvan"), k.unvan.trimmed()},
+                  {QStringLiteral("bk"), k.bk.trimmed()},
+                  {QStringLiteral("sk"), k.sk.trimmed()},
+                  {QStringLiteral("hesapno"), k.hesapNo.trimmed()},
+                  {QStringLiteral("kesideci"), k.kesideci.trimmed()},
+                  {QStringLiteral("baglihesap"), k.bagliHesap},
+                  {QStringLiteral("ilkcekno"), k.ilkCekNo},
+                  {QStringLiteral("adet"), k.cekDefterAdedi},
+                  {QStringLiteral("aktif"), k.aktif ? 1 : 0}};
+    if (aktifCekNo)
+        m.insert(QStringLiteral("aktifcekno"), k.aktifCekNo);
+    return m;
+}
+
 } // namespace
 
 QStringList CekKarneService::numaralar() const
@@ -95,17 +113,7 @@ QString CekKarneService::ekle(CekKarne k)
         m_dm.DbWrite.exec(QStringLiteral("insert into om_pr_cekkarne (karneno, unvan, bk, sk, hesapno, kesideci, baglihesap, "
                                          "ilkcekno, cekdefteradedi, aktifcekno, aktif) values (:karneno, :unvan, :bk, :sk, "
                                          ":hesapno, :kesideci, :baglihesap, :ilkcekno, :adet, :aktifcekno, :aktif)"),
-                          {{QStringLiteral("karneno"), k.karneNo},
-                           {QStringLiteral("unvan"), k.unvan.trimmed()},
-                           {QStringLiteral("bk"), k.bk.trimmed()},
-                           {QStringLiteral("sk"), k.sk.trimmed()},
-                           {QStringLiteral("hesapno"), k.hesapNo.trimmed()},
-                           {QStringLiteral("kesideci"), k.kesideci.trimmed()},
-                           {QStringLiteral("baglihesap"), k.bagliHesap},
-                           {QStringLiteral("ilkcekno"), k.ilkCekNo},
-                           {QStringLiteral("adet"), k.cekDefterAdedi},
-                           {QStringLiteral("aktifcekno"), k.aktifCekNo},
-                           {QStringLiteral("aktif"), k.aktif ? 1 : 0}});
+                          degerler(k));
     });
     return k.karneNo;
 }
@@ -123,16 +131,7 @@ void CekKarneService::degistir(CekKarne k, const QString& yuklenenAktif)
             QStringLiteral("update om_pr_cekkarne set unvan = :unvan, bk = :bk, sk = :sk, hesapno = :hesapno, kesideci = "
                            ":kesideci, baglihesap = :baglihesap, ilkcekno = :ilkcekno, cekdefteradedi = :adet, aktif = :aktif "
                            "where karneno = :karneno"),
-            {{QStringLiteral("karneno"), k.karneNo},
-             {QStringLiteral("unvan"), k.unvan.trimmed()},
-             {QStringLiteral("bk"), k.bk.trimmed()},
-             {QStringLiteral("sk"), k.sk.trimmed()},
-             {QStringLiteral("hesapno"), k.hesapNo.trimmed()},
-             {QStringLiteral("kesideci"), k.kesideci.trimmed()},
-             {QStringLiteral("baglihesap"), k.bagliHesap},
-             {QStringLiteral("ilkcekno"), k.ilkCekNo},
-             {QStringLiteral("adet"), k.cekDefterAdedi},
-             {QStringLiteral("aktif"), k.aktif ? 1 : 0}});
+            degerler(k, false));
         if (n != 1)
             throw Error(QStringLiteral("%1 Numaralı Çek Karnesi Bulunamadı!").arg(k.karneNo));
         if (k.aktifCekNo == yuklenen)

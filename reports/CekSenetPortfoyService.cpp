@@ -10,6 +10,23 @@
 
 namespace talvo {
 
+QString BelgeUnvanlari::hesap(const QString& kod)
+{
+    auto it = m_hesap.find(kod);
+    if (it == m_hesap.end())
+        it = m_hesap.insert(kod, kod.isEmpty() ? QString() : m_dm.GetTumHesapPlani(kod));
+    return *it;
+}
+
+void BelgeUnvanlari::bankaSube(QVariantMap& satir, const QString& bk, const QString& sk, const char* bankaAlani,
+                               const char* subeAlani)
+{
+    satir.insert(QStringLiteral("BK"), bk);
+    satir.insert(QStringLiteral("SK"), sk);
+    satir.insert(QLatin1String(bankaAlani), bk.isEmpty() ? QString() : m_dm.GetBankaUnvanList(bk));
+    satir.insert(QLatin1String(subeAlani), sk.isEmpty() ? QString() : m_dm.GetSubeUnvan(bk, sk));
+}
+
 const PortfoyTuru& ozelCekEkrani()
 {
     static const PortfoyTuru t{true, "TFOzelCekEkrani", "FOzelCekEkrani", "OZEL CEK EKRANI", 175100, "OzelCekEkrani",
@@ -111,13 +128,7 @@ void CekSenetPortfoyService::oku(MemTable& mt, const PortfoyFiltresi& f, KurEksi
     try {
         SqlQuery q = m_dm.DbBaglanti.query(s);
         q.bindAll(p).exec();
-        QHash<QString, QString> unvanlar;
-        const auto unvan = [&](const QString& kod) {
-            auto it = unvanlar.find(kod);
-            if (it == unvanlar.end())
-                it = unvanlar.insert(kod, kod.isEmpty() ? QString() : m_dm.GetTumHesapPlani(kod));
-            return *it;
-        };
+        BelgeUnvanlari unvan(m_dm);
         while (q.next()) {
             const QString geldigi = q.value(4).toString().trimmed();
             const QString sonYer = q.value(5).toString().trimmed();
@@ -127,9 +138,9 @@ void CekSenetPortfoyService::oku(MemTable& mt, const PortfoyFiltresi& f, KurEksi
                           {QStringLiteral("BelgeNo"), q.value(2).toString().trimmed()},
                           {m_tur.cek ? QStringLiteral("CekNo") : QStringLiteral("SenetNo"), q.value(3).toString().trimmed()},
                           {QStringLiteral("GeldigiKartNo"), geldigi},
-                          {QStringLiteral("GeldigiKartUnvan"), unvan(geldigi)},
+                          {QStringLiteral("GeldigiKartUnvan"), unvan.hesap(geldigi)},
                           {QStringLiteral("SonYerHesapNo"), sonYer},
-                          {QStringLiteral("SonYerHesapUnvan"), unvan(sonYer)},
+                          {QStringLiteral("SonYerHesapUnvan"), unvan.hesap(sonYer)},
                           {QStringLiteral("ParaBirimi"), q.value(8).toString().trimmed()},
                           {QStringLiteral("Vade"), q.value(9).toDate()},
                           {QStringLiteral("Tutar"), q.value(10).toDouble()},
@@ -138,13 +149,8 @@ void CekSenetPortfoyService::oku(MemTable& mt, const PortfoyFiltresi& f, KurEksi
                           {QStringLiteral("Kesideci"), q.value(12).toString().trimmed()},
                           {QStringLiteral("Ay"), ay ? QVariant(ay) : QVariant()},
                           {QStringLiteral("AyIsim"), TDm::AyIsim(ay)}};
-            if (m_tur.cek) {
-                const QString bk = q.value(6).toString().trimmed(), sk = q.value(7).toString().trimmed();
-                r.insert(QStringLiteral("BK"), bk);
-                r.insert(QStringLiteral("SK"), sk);
-                r.insert(QStringLiteral("BankaUnvan"), bk.isEmpty() ? QString() : m_dm.GetBankaUnvanList(bk));
-                r.insert(QStringLiteral("SubeUnvan"), sk.isEmpty() ? QString() : m_dm.GetSubeUnvan(bk, sk));
-            }
+            if (m_tur.cek)
+                unvan.bankaSube(r, q.value(6).toString().trimmed(), q.value(7).toString().trimmed());
             if (q.value(11).isNull())
                 eksik.ekle();
             mt.appendRow(r);

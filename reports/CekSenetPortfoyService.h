@@ -7,13 +7,30 @@
 #include "core/KurEksigi.h"
 #include "reports/CekSenetEkraniArayuz.h"
 
+#include <QHash>
 #include <QString>
+#include <QVariantMap>
 #include <QStringList>
 
 namespace talvo {
 
 class MemTable;
 struct BordroAraci;
+
+// Titles of the accounts, banks and branches of a cheque or note list, each code read once
+// per run.
+class BelgeUnvanlari {
+public:
+    explicit BelgeUnvanlari(TDm& dm) : m_dm(dm) {}
+    QString hesap(const QString& kod);
+    // BK, SK, BankaUnvan and SubeUnvan (the given field names) into a result row.
+    void bankaSube(QVariantMap& satir, const QString& bk, const QString& sk, const char* bankaAlani = "BankaUnvan",
+                   const char* subeAlani = "SubeUnvan");
+
+private:
+    TDm& m_dm;
+    QHash<QString, QString> m_hesap;
+};
 
 struct PortfoyTuru {
     bool cek;

@@ -6,6 +6,7 @@
 #include "platform/Database.h"
 #include "platform/MemTable.h"
 #include "promissory_notes/SenetTurleri.h"
+#include "reports/CekSenetPortfoyService.h"
 #include "reports/FinansRaporTaban.h"
 
 #include <QHash>
@@ -19,13 +20,12 @@ const char* const kHareketKolonlari[] = {"cirobordrono",         "iadebordrono",
                                          "kasabordrono",         "bankayavermebordrono", "bankaiadebordrono",
                                          "bankatahsilbordrono",  "bankaodemebordrono", "cariiadebordrono"};
 
-// An account card's rows come under the account-card rights; chart accounts do not.
-QString cariYetkisi(const TDm& dm, const QString& kolon)
+} // namespace
+
+QString cariKartYetkisi(const TDm& dm, const QString& kolon)
 {
     return QStringLiteral("(substring(%1 from 1 for 1) not in ('M', 'S', 'P') or %2)").arg(kolon, dm.GetCariKartFiltre(kolon));
 }
-
-} // namespace
 
 QString tarihceTipUnvani(bool cek, int tip)
 {
@@ -100,7 +100,7 @@ QString CekSenetTarihceService::sql(const TarihceFiltresi& f, QVariantMap& param
     if (m_cek && f.cariVar)
         k.secimBagli(QStringLiteral("b.geldigikartno"), f.cari);
     // the source accounts the user may not see, whatever was typed
-    k.ekle(cariYetkisi(m_dm, QStringLiteral("b.geldigikartno")));
+    k.ekle(cariKartYetkisi(m_dm, QStringLiteral("b.geldigikartno")));
     QStringList bag{QStringLiteral("b.bordrono = d.bordrono")};
     for (const char* c : kHareketKolonlari)
         bag << QStringLiteral("b.bordrono = d.") + QLatin1String(c);
@@ -124,13 +124,7 @@ bool CekSenetTarihceService::topla(const TarihceFiltresi& f, MemTable& mt, const
     try {
         SqlQuery q = m_dm.DbBaglanti.query(s);
         q.bindAll(p).exec();
-        QHash<QString, QString> unvanlar;
-        const auto unvan = [&](const QString& kod) {
-            auto it = unvanlar.find(kod);
-            if (it == unvanlar.end())
-                it = unvanlar.insert(kod, kod.isEmpty() ? QString() : m_dm.GetTumHesapPlani(kod));
-            return *it;
-        };
+        BelgeUnvanlari unvan(m_dm);
         while (q.next()) {
             const int tip = q.value(2).toInt();
             const QString geldigi = q.value(5).toString().trimmed(), gittigi = q.value(6).toString().trimmed();
@@ -141,20 +135,15 @@ bool CekSenetTarihceService::topla(const TarihceFiltresi& f, MemTable& mt, const
                           {QStringLiteral("BelgeNo"), q.value(3).toString().trimmed()},
                           {m_cek ? QStringLiteral("CekNo") : QStringLiteral("SenetNo"), q.value(4).toString().trimmed()},
                           {QStringLiteral("GeldigiKartNo"), geldigi},
-                          {QStringLiteral("GeldigiKartUnvan"), unvan(geldigi)},
+                          {QStringLiteral("GeldigiKartUnvan"), unvan.hesap(geldigi)},
                           {QStringLiteral("GittigiKartNo"), gittigi},
-                          {QStringLiteral("GittigiKartUnvan"), unvan(gittigi)},
+                          {QStringLiteral("GittigiKartUnvan"), unvan.hesap(gittigi)},
                           {QStringLiteral("Kesideci"), q.value(9).toString().trimmed()},
                           {QStringLiteral("Vade"), q.value(10).toDate()},
                           {QStringLiteral("Tutar"), q.value(11).toDouble()},
                           {QStringLiteral("ParaBirimi"), q.value(12).toString().trimmed()}};
-            if (m_cek) {
-                const QString bk = q.value(7).toString().trimmed(), sk = q.value(8).toString().trimmed();
-                r.insert(QStringLiteral("BK"), bk);
-                r.insert(QStringLiteral("SK"), sk);
-                r.insert(QStringLiteral("BankaUnvan"), bk.isEmpty() ? QString() : m_dm.GetBankaUnvanList(bk));
-                r.insert(QStringLiteral("SubeUnvan"), sk.isEmpty() ? QString() : m_dm.GetSubeUnvan(bk, sk));
-            }
+            if (m_cek)
+                unvan.bankaSube(r, q.value(7).toString().trimmed(), q.value(8).toString().trimmed());
             mt.appendRow(r);
             if (mt.rowCount() % 500 == 0 && devam && !devam(mt.rowCount())) {
                 tamam = false;

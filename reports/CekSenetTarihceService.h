@@ -26,6 +26,10 @@ struct TarihceFiltresi {
     QString cari;
 };
 
+// Rows whose account column names an account card come under the account-card rights; chart
+// accounts do not.
+QString cariKartYetkisi(const TDm& dm, const QString& kolon);
+
 // The kind's title ("Çek Alım Bordrosu" ...); empty for cheque kinds over 9 and note kinds over 8.
 QString tarihceTipUnvani(bool cek, int tip);
 

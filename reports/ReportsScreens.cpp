@@ -12,6 +12,7 @@
 #include "reports/OzelIcmalHareket.h"
 #include "reports/OzelIcmalListeleri.h"
 #include "reports/OzelSatisOdeme.h"
+#include "reports/SenetDurum.h"
 #include "shell/Screens.h"
 
 namespace talvo {
@@ -36,6 +37,7 @@ void registerReportsScreens()
     Screens::add<TFCekKarneleri>(QStringLiteral("TFCekKarneleri"));
     Screens::add<TFCekTarihce>(QStringLiteral("TFCekTarihce"));
     Screens::add<TFSenetTarihce>(QStringLiteral("TFSenetTarihce"));
+    Screens::add<TFSenetDurum>(QStringLiteral("TFSenetDurum"));
     Screens::add<TFOzelCekEkrani>(QStringLiteral("TFOzelCekEkrani"));
     Screens::add<TFOzelSenetEkrani>(QStringLiteral("TFOzelSenetEkrani"));
     Screens::add<TFOzelSatisOdemeEkrani>(QStringLiteral("TFOzelSatisOdemeEkrani"));
