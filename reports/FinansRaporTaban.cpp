@@ -135,7 +135,7 @@ void TFFinansRaporDialog::cb_TarihClick()
             w->setEnabled(kutu->isChecked());
 }
 
-void TFFinansRaporDialog::hepsiKurali(CheckCombo* c)
+void hepsiKuraliBagla(CheckCombo* c)
 {
     QObject::connect(c, &CheckCombo::checksChanged, c, [c] {
         if (c->entryCount() == 0 || !c->isChecked(c->entryCode(0)))

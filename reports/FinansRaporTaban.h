@@ -45,6 +45,9 @@ public:
 QDate girilenTarih(const QString& metin);
 double girilenTutar(const QString& metin);
 
+// "Hepsi", the first item of a check list, ticks every other item; unticking it changes nothing.
+void hepsiKuraliBagla(CheckCombo* c);
+
 // Builders of a filter panel: every control carries its name.
 class FiltreAlanlari {
 public:
@@ -93,8 +96,7 @@ protected:
     void filtreKutusu(QCheckBox* kutu, const QList<QWidget*>& alanlar);
     // The date box: decides "Tarih" in the memory; its dates are kept only while ticked.
     void tarihKutusu(QCheckBox* kutu, QLineEdit* ilk, QLineEdit* son);
-    // "Hepsi", the first item, ticks every other item; unticking it changes nothing.
-    static void hepsiKurali(CheckCombo* c);
+    static void hepsiKurali(CheckCombo* c) { hepsiKuraliBagla(c); }
     // The picker of one code, remembered under "<form>.<edit>"; the pick replaces the text.
     bool tekSecim(QLineEdit* e, const QString& sql, const QString& alan, const QString& genislik);
     // The list of several codes or a range ("A,B", "A arasında B").

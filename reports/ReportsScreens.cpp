@@ -1,14 +1,18 @@
 #include "reports/ReportsScreens.h"
 
+#include "reports/CekKarneleri.h"
+#include "reports/CekSenetTarihce.h"
 #include "reports/KasaBankaRapor.h"
 #include "reports/FisRaporlari.h"
 #include "reports/KasaOzet.h"
+#include "reports/OzelCekSenetEkrani.h"
 #include "reports/OzelFisEkrani.h"
 #include "reports/OzelHesapEkrani.h"
 #include "reports/OzelIcmalEkrani.h"
 #include "reports/OzelIcmalHareket.h"
 #include "reports/OzelIcmalListeleri.h"
 #include "reports/OzelSatisOdeme.h"
+#include "reports/SenetDurum.h"
 #include "shell/Screens.h"
 
 namespace talvo {
@@ -30,6 +34,12 @@ void registerReportsScreens()
     Screens::add<TFOzelIcmalKK>(QStringLiteral("TFOzelIcmalKK"));
     Screens::add<TFOzelIcmalHareket>(QStringLiteral("TFOzelIcmalHareket"));
     Screens::add<TFOzelIcmalHareketDetay>(QStringLiteral("TFOzelIcmalHareketDetay"));
+    Screens::add<TFCekKarneleri>(QStringLiteral("TFCekKarneleri"));
+    Screens::add<TFCekTarihce>(QStringLiteral("TFCekTarihce"));
+    Screens::add<TFSenetTarihce>(QStringLiteral("TFSenetTarihce"));
+    Screens::add<TFSenetDurum>(QStringLiteral("TFSenetDurum"));
+    Screens::add<TFOzelCekEkrani>(QStringLiteral("TFOzelCekEkrani"));
+    Screens::add<TFOzelSenetEkrani>(QStringLiteral("TFOzelSenetEkrani"));
     Screens::add<TFOzelSatisOdemeEkrani>(QStringLiteral("TFOzelSatisOdemeEkrani"));
 }
 

@@ -1,0 +1,196 @@
+#include "reports/SenetDurumService.h"
+
+#include "cheques/BordroService.h"
+#include "core/RaporKosulu.h"
+#include "platform/Database.h"
+#include "platform/Format.h"
+#include "platform/MemTable.h"
+#include "promissory_notes/SenetTurleri.h"
+#include "reports/CekSenetPortfoyService.h"
+#include "reports/CekSenetTarihceService.h"
+#include "reports/OzelIcmalService.h"
+
+#include <QHash>
+#include <QMap>
+
+namespace talvo {
+
+namespace {
+
+struct Grup {
+    QMap<QString, double> tutar;
+    double dTutar = 0, agirlik = 0, vadeAgirlik = 0, tutarAgirlik = 0, tutarVade = 0;
+    int adet = 0;
+    // weighted by the amounts in one currency, by the converted amounts in several; none at 0
+    QDate ortVade() const
+    {
+        const bool tek = tutar.size() <= 1;
+        const double w = tek ? tutarAgirlik : agirlik;
+        if (qFuzzyIsNull(w))
+            return {};
+        return QDate::fromJulianDay(qint64((tek ? tutarVade : vadeAgirlik) / w));
+    }
+    // `d` the converted amount, when there is one
+    void ekle(const QString& pb, double t, bool dVar, double d, const QDate& vade)
+    {
+        ++adet;
+        tutar[pb] += t;
+        tutarAgirlik += t;
+        tutarVade += t * double(vade.toJulianDay());
+        if (dVar) {
+            dTutar += d;
+            agirlik += d;
+            vadeAgirlik += d * double(vade.toJulianDay());
+        }
+    }
+};
+
+QString tutarMetni(double v)
+{
+    return fmt::formatFloat(QStringLiteral("###,##0.00"), v);
+}
+
+} // namespace
+
+QString paraBirimiToplami(const QMap<QString, double>& toplamlar)
+{
+    QStringList l;
+    for (auto i = toplamlar.cbegin(); i != toplamlar.cend(); ++i)
+        l << tutarMetni(i.value()) + (toplamlar.size() > 1 ? u' ' + i.key() : QString());
+    return l.join(QStringLiteral("  "));
+}
+
+void SenetDurumService::alanlar(MemTable& mt)
+{
+    if (mt.fieldCount() > 0)
+        return;
+    const QMetaType metin(QMetaType::QString), sayi(QMetaType::Double), tarih(QMetaType::QDate);
+    mt.addField(QStringLiteral("BordroNo"), QMetaType(QMetaType::LongLong));
+    mt.addField(QStringLiteral("Tarih"), tarih, QStringLiteral("dd.mm.yyyy"));
+    for (const char* ad : {"BelgeNo", "GeldigiKartNo", "GeldigiKartUnvan", "SonYerHesapNo", "SonYerHesapUnvan", "SenetNo",
+                           "Kesideci"})
+        mt.addField(QLatin1String(ad), metin);
+    mt.addField(QStringLiteral("Vade"), tarih, QStringLiteral("dd.mm.yyyy"));
+    mt.addField(QStringLiteral("Tutar"), sayi, QStringLiteral("###,##0.00"));
+    mt.addField(QStringLiteral("DTutar"), sayi, QStringLiteral("###,##0.00"));
+    mt.addField(QStringLiteral("ParaBirimi"), metin);
+    mt.addField(QStringLiteral("DParaBirimi"), metin);
+    // the group's figures on each of its rows
+    mt.addField(QStringLiteral("GrupAdet"), QMetaType(QMetaType::Int));
+    mt.addField(QStringLiteral("GrupOrtVade"), tarih, QStringLiteral("dd.mm.yyyy"));
+    mt.addField(QStringLiteral("GrupTutar"), metin);
+    mt.addField(QStringLiteral("GrupDTutar"), metin);
+}
+
+QString SenetDurumService::sql(const SenetDurumFiltresi& f, QVariantMap& params) const
+{
+    RaporKosulu k(QString(), QStringLiteral("sd"));
+    if (f.islemVar)
+        k.tarihAraligi(QStringLiteral("bc.tarih"), f.islem1, f.islem2);
+    if (f.geldigiVar)
+        k.secimBagli(QStringLiteral("bc.geldigikartno"), f.geldigi);
+    if (f.vadeVar)
+        k.tarihAraligi(QStringLiteral("k.vade"), f.vade1, f.vade2);
+    if (f.drmVar)
+        k.durum(QStringLiteral("bc.drm"), f.drm);
+    QVariantMap yerler;
+    if (f.sonDurumVar) {
+        QStringList terimler;
+        for (const QString& y : f.sonDurum)
+            if (y != QLatin1String("HEPSI")) {
+                const QString ad = QStringLiteral("sdyer%1").arg(yerler.size());
+                terimler << QStringLiteral("k.sonyerno = :") + ad;
+                yerler.insert(ad, y);
+            }
+        if (!terimler.isEmpty())
+            k.ekle(QLatin1Char('(') + terimler.join(QStringLiteral(" or ")) + QLatin1Char(')'));
+    }
+    if (f.sonHesapVar)
+        k.secimBagli(QStringLiteral("k.sonyerhesapno"), f.sonHesap);
+    if (f.tutarVar)
+        k.tutarAraligi(QStringLiteral("k.tutar"), f.tutar1, f.tutar2);
+    k.paraBirimleri(QStringLiteral("bc.parabirimi"), f.filtrePB);
+    k.ekle(cariKartYetkisi(m_dm, QStringLiteral("bc.geldigikartno")));
+    params = k.params();
+    params.insert(yerler);
+    const BordroAraci& a = senetAraci();
+    return QStringLiteral("select bc.tarih, bc.bordrono, k.belgeno, bc.geldigikartno, k.sonyerhesapno, k.senetno, k.kesideci, "
+                          "k.vade, k.tutar, bc.parabirimi from (%1) k join %2 bc on bc.bordrono = coalesce(k.sonbordrono, "
+                          "k.bordrono) where bc.silindi = 0%3 order by k.sonyerhesapno, bc.tarih, bc.bordrono")
+        .arg(BordroService::guncelKonumSql(a), QLatin1String(a.basTablo), k.kosullar());
+}
+
+bool SenetDurumService::topla(const SenetDurumFiltresi& f, MemTable& mt, KurEksigi& eksik,
+                              const std::function<double(const QString&)>& kur, Toplam& genel,
+                              const std::function<bool(int)>& devam) const
+{
+    alanlar(mt);
+    QVariantMap p;
+    const QString s = sql(f, p);
+    mt.beginUpdate();
+    mt.clear();
+    BugununKurlari kurlar(m_dm, kur);
+    BelgeUnvanlari unvan(m_dm);
+    QMap<QString, Grup> gruplar;
+    Grup hepsi;
+    bool tamam = true;
+    try {
+        SqlQuery q = m_dm.DbBaglanti.query(s);
+        q.bindAll(p).exec();
+        while (q.next()) {
+            const QString pb = q.value(9).toString().trimmed();
+            const double tutar = q.value(8).toDouble();
+            const QDate vade = q.value(7).toDate();
+            const QString geldigi = q.value(3).toString().trimmed(), sonYer = q.value(4).toString().trimmed();
+            const std::optional<double> d = kurlar.cevir(tutar, pb, f.dokumPB);
+            const bool dVar = d.has_value();
+            const double dr = dVar ? std::round(d.value() * 100) / 100 : 0;
+            if (!dVar)
+                eksik.ekle();
+            gruplar[sonYer].ekle(pb, tutar, dVar, dr, vade);
+            hepsi.ekle(pb, tutar, dVar, dr, vade);
+            mt.appendRow(QVariantMap{{QStringLiteral("BordroNo"), q.value(1).toLongLong()},
+                                     {QStringLiteral("Tarih"), q.value(0).toDate()},
+                                     {QStringLiteral("BelgeNo"), q.value(2).toString().trimmed()},
+                                     {QStringLiteral("GeldigiKartNo"), geldigi},
+                                     {QStringLiteral("GeldigiKartUnvan"), unvan.hesap(geldigi)},
+                                     {QStringLiteral("SonYerHesapNo"), sonYer},
+                                     {QStringLiteral("SonYerHesapUnvan"), unvan.hesap(sonYer)},
+                                     {QStringLiteral("SenetNo"), q.value(5).toString().trimmed()},
+                                     {QStringLiteral("Kesideci"), q.value(6).toString().trimmed()},
+                                     {QStringLiteral("Vade"), vade},
+                                     {QStringLiteral("Tutar"), tutar},
+                                     {QStringLiteral("DTutar"), dVar ? QVariant(dr) : QVariant()},
+                                     {QStringLiteral("ParaBirimi"), pb},
+                                     {QStringLiteral("DParaBirimi"), f.dokumPB}});
+            if (devam && mt.rowCount() % 500 == 0 && !devam(mt.rowCount())) {
+                tamam = false;
+                break;
+            }
+        }
+    } catch (...) {
+        mt.clear();
+        mt.endUpdate();
+        throw;
+    }
+    if (!tamam) {
+        mt.clear();
+        mt.endUpdate();
+        return false;
+    }
+    for (int r = 0; r < mt.rowCount(); ++r) {
+        const Grup& g = gruplar[mt.value(r, QStringLiteral("SonYerHesapNo")).toString()];
+        mt.setValue(r, QStringLiteral("GrupAdet"), g.adet);
+        mt.setValue(r, QStringLiteral("GrupOrtVade"), g.ortVade().isValid() ? QVariant(g.ortVade()) : QVariant());
+        mt.setValue(r, QStringLiteral("GrupTutar"), paraBirimiToplami(g.tutar));
+        mt.setValue(r, QStringLiteral("GrupDTutar"), tutarMetni(g.dTutar));
+    }
+    mt.endUpdate();
+    genel.tutar = paraBirimiToplami(hepsi.tutar);
+    genel.dTutar = tutarMetni(hepsi.dTutar);
+    genel.ortVade = hepsi.ortVade();
+    genel.adet = hepsi.adet;
+    return true;
+}
+
+} // namespace talvo
