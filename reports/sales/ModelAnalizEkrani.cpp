@@ -742,19 +742,21 @@ void TFModelAnalizEkrani::ed_KalanBFKeyPress()
     toplamlariYaz(b);
 }
 
+bool resimAcilabilir(const QString& dosya, const QString& klasor)
+{
+    if (dosya.isEmpty() || klasor.isEmpty() || ResimServisi::webAdresiMi(klasor))
+        return false;
+    const QFileInfo f(dosya);
+    if (!f.isFile() || f.canonicalPath() != QFileInfo(klasor).canonicalFilePath())
+        return false;
+    const QByteArray tur = QImageReader::imageFormat(dosya);
+    return tur == "jpeg" || tur == "png" || tur == "bmp";
+}
+
 void TFModelAnalizEkrani::Image1DblClick()
 {
-    // only a picture of the picture folder, by content, opens in the viewer
-    const QString klasor = userPrefs().glbResimYolu;
-    if (modelresim_path.isEmpty() || klasor.isEmpty() || ResimServisi::webAdresiMi(klasor))
-        return;
-    const QFileInfo dosya(modelresim_path);
-    if (!dosya.isFile() || QFileInfo(dosya.absolutePath()).canonicalFilePath() != QFileInfo(klasor).canonicalFilePath())
-        return;
-    const QByteArray tur = QImageReader::imageFormat(modelresim_path);
-    if (tur != "jpeg" && tur != "png" && tur != "bmp")
-        return;
-    TFUrunResmi::dosyaGoster(modelresim_path, model(), this);
+    if (resimAcilabilir(modelresim_path, userPrefs().glbResimYolu))
+        TFUrunResmi::dosyaGoster(modelresim_path, model(), this);
 }
 
 void TFModelAnalizEkrani::BtnModelKartClick()

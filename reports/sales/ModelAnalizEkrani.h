@@ -35,6 +35,10 @@ inline const QString kModelAnaliziAc = QStringLiteral("ModelAnaliziAc");
 // (not modal) with the model preset; an empty code presets none.
 void modelAnaliziAc(const QString& modelKod, QWidget* acan = nullptr);
 
+// A picture the viewer may open: a file directly inside the picture folder whose content is a
+// JPEG, PNG or BMP picture, whatever its name says.
+bool resimAcilabilir(const QString& dosya, const QString& klasor);
+
 class TFModelAnalizEkrani : public TFBaseForm {
     Q_OBJECT
     Q_PROPERTY(QString glbModelKod MEMBER glbModelKod)

@@ -11,8 +11,17 @@
 #include "reports/sales/ModelAnalizEkrani.h"
 #include "reports/sales/ModelPerformans.h"
 #include "reports/sales/ModelToplamBlogu.h"
+#include "shell/Screens.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -445,6 +454,106 @@ TEST_F(ModelAnalizEkraniTest, OddModelCodesAndAnEmptyFieldOnlyReset)
     f->BtnDetayClick();   // nothing opens
     f->BtnModelKartClick();
     EXPECT_TRUE(script.shown().isEmpty());
+}
+
+} // namespace
+} // namespace talvo
+
+namespace talvo {
+namespace {
+
+TEST_F(ModelAnalizEkraniTest, CostSheetStationsAndPicturesKeepCurrenciesApart)
+{
+    ekle("sss_kr_cinsmaliyet", {{"cinskod", "TRIKO"}, {"unsur", "IPLIK"}, {"unsurtip", "H"}});
+    ekle("sss_kr_modelmaliyet", {{"modelkod", "M1"}, {"kod", "IP1"}, {"unsur", "IPLIK"}, {"miktar", 2}, {"bf", 5}, {"pb", "TL"}});
+    ekle("sss_kr_modelmaliyet", {{"modelkod", "M1"}, {"kod", "IP2"}, {"unsur", "IPLIK"}, {"miktar", 1}, {"bf", 3}, {"pb", "GBP"}});
+    ekle("sss_kr_modelistasyon", {{"modelkod", "M1"}, {"sirano", 2}, {"istasyonkod", "DIKIM"}, {"pb", "USD"}, {"tutar", 1.5}});
+    ekle("sss_kr_modelistasyon", {{"modelkod", "M1"}, {"sirano", 1}, {"istasyonkod", "KESIM"}, {"pb", ""}, {"tutar", 35}});
+    auto f = ac();
+    MemTable* h = f->dbgHamMaddeDBTV->table();
+    ASSERT_EQ(h->rowCount(), 2);
+    const int tl = h->locate(QStringLiteral("PB"), QStringLiteral("TL")), gbp = h->locate(QStringLiteral("PB"), QStringLiteral("GBP"));
+    EXPECT_EQ(h->value(tl, QStringLiteral("DTutar")).toDouble(), 10);
+    EXPECT_TRUE(h->value(gbp, QStringLiteral("DTutar")).isNull());
+    EXPECT_EQ(f->kurEksigi().sayi(), 1);
+    EXPECT_EQ(f->dbgHamMaddeDBTV->footerText(f->dbgHamMaddeDBTV->columnByField(QStringLiteral("DTutar"))),
+              QStringLiteral("10,00"));
+    MemTable* ist = f->dbgIstTV->table();
+    ASSERT_EQ(ist->rowCount(), 2);
+    EXPECT_EQ(ist->value(0, QStringLiteral("Istasyon")).toString(), QStringLiteral("KESIM"));
+    EXPECT_EQ(ist->value(0, QStringLiteral("PB")).toString(), QStringLiteral("TL"));
+    EXPECT_EQ(f->dbgIstTV->footerText(f->dbgIstTV->columnByField(QStringLiteral("Tutar"))),
+              QStringLiteral("35,00 TL  1,50 USD"));
+}
+
+TEST_F(ModelAnalizEkraniTest, OnlyAPictureOfTheFolderByContentOpens)
+{
+    QDir(klasor.path()).mkdir(QStringLiteral("resimler"));
+    const QString resimler = klasor.path() + QStringLiteral("/resimler");
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(resimler + QStringLiteral("/png.jpg"), "PNG"));
+    ASSERT_TRUE(img.save(klasor.path() + QStringLiteral("/dis.jpg"), "JPEG"));
+    QFile metin(resimler + QStringLiteral("/metin.jpg"));
+    ASSERT_TRUE(metin.open(QIODevice::WriteOnly));
+    metin.write("not a picture");
+    metin.close();
+    const std::pair<QString, bool> durumlar[] = {
+        {resimler + QStringLiteral("/png.jpg"), true},    // a PNG under a JPEG name: by content
+        {resimler + QStringLiteral("/metin.jpg"), false},
+        {klasor.path() + QStringLiteral("/dis.jpg"), false},   // outside the folder
+        {resimler + QStringLiteral("/yok.jpg"), false},
+        {QString(), false},
+    };
+    for (const auto& [dosya, acilir] : durumlar)
+        EXPECT_EQ(resimAcilabilir(dosya, resimler), acilir) << dosya.toStdString();
+    EXPECT_FALSE(resimAcilabilir(resimler + QStringLiteral("/png.jpg"), QStringLiteral("http://ornek.com/resim")));
+}
+
+TEST_F(ModelAnalizEkraniTest, KindAndTotalsChoiceAreKeptAndTheOpenerRaisesTheOpenScreen)
+{
+    {
+        auto f = ac();
+        f->ccb_Cins->setChecked(QStringLiteral("TRIKO"), true);
+        f->chbKarlilik->setChecked(true);
+        f->reject();
+    }
+    {
+        auto f = ac();
+        EXPECT_TRUE(f->ccb_Cins->isChecked(QStringLiteral("TRIKO")));
+        EXPECT_TRUE(f->chbKarlilik->isChecked());
+        EXPECT_FALSE(f->gbKarlilik->isHidden());
+        f->ccb_Cins->setChecked(QStringLiteral("DENIM"), true);
+        f->chbKarlilik->setChecked(false);
+        f->reject();
+    }
+    {
+        // two kinds ticked at closing: neither comes back
+        auto f = ac();
+        EXPECT_TRUE(f->ccb_Cins->checkedCodes().isEmpty());
+        EXPECT_TRUE(f->gbKarlilik->isHidden());
+        f->reject();
+    }
+
+    Screens::add<TFModelAnalizEkrani>(kModelAnalizEkrani);
+    modelAnaliziAc(QStringLiteral("M1"));
+    QPointer<QWidget> acik = Screens::instance(kModelAnalizEkrani);
+    ASSERT_TRUE(acik);
+    EXPECT_FALSE(acik->isModal());
+    EXPECT_EQ(acik->windowTitle(), QStringLiteral("MODEL ANALIZ EKRANI"));
+    EXPECT_EQ(static_cast<TFModelAnalizEkrani*>(acik.data())->edtModelKod->text(), QStringLiteral("M1"));
+    modelAnaliziAc(QStringLiteral("M2"));
+    EXPECT_EQ(Screens::instance(kModelAnalizEkrani), acik.data());
+    acik->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(acik);
+    EXPECT_EQ(Screens::instance(kModelAnalizEkrani), nullptr);
+
+    exec(QStringLiteral("delete from yetkiler where formno = 192000"));
+    modelAnaliziAc(QStringLiteral("M1"));
+    EXPECT_EQ(script.lastShown(), QStringLiteral("Yetkiniz Yoktur!"));
+    EXPECT_EQ(Screens::instance(kModelAnalizEkrani), nullptr);
+    Screens::remove(kModelAnalizEkrani);
 }
 
 } // namespace
