@@ -22,7 +22,6 @@
 #include "shell/Screens.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -42,6 +41,9 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 namespace talvo {
 
@@ -787,7 +789,20 @@ void TFModelAnalizEkrani::BtnDetayClick()
     d.exec();
 }
 
-// ---- drill-downs: their own failures leave the grid as far as it got ----
+// ---- drill-downs ----
+
+namespace {
+
+// The detail grids ignore their own failures: a grid stays as far as it was filled.
+void sessizce(const std::function<void()>& fn)
+{
+    try {
+        fn();
+    } catch (const Error&) {
+    }
+}
+
+} // namespace
 
 void TFModelAnalizEkrani::dbgTVCellClick()
 {
@@ -795,12 +810,11 @@ void TFModelAnalizEkrani::dbgTVCellClick()
     mtDepoDetay->clear();
     if (r < 0)
         return;
-    try {
+    sessizce([&] {
         ModelAnalizService(*Dm).depoDurumuTabloya(model(), mtHtTip->value(r, QStringLiteral("TabloAdi")).toString(),
                                                   *mtDepoDetay);
         mtDepoDetay->sort(QStringLiteral("Miktar"), Qt::DescendingOrder);
-    } catch (const Error&) {
-    }
+    });
 }
 
 void TFModelAnalizEkrani::dbgTVStokDurumCellClick()
@@ -809,12 +823,11 @@ void TFModelAnalizEkrani::dbgTVStokDurumCellClick()
     mtDepoDetay->clear();
     if (r < 0)
         return;
-    try {
+    sessizce([&] {
         ModelAnalizService(*Dm).depoDurumuStoka(model(), mtStokDurum->value(r, QStringLiteral("StokKod")).toString(),
                                                 *mtDepoDetay);
         mtDepoDetay->sort(QStringLiteral("Miktar"), Qt::DescendingOrder);
-    } catch (const Error&) {
-    }
+    });
 }
 
 void TFModelAnalizEkrani::dbgTVHareketlerCellClick()
@@ -826,13 +839,12 @@ void TFModelAnalizEkrani::dbgTVHareketlerCellClick()
         return;
     HareketlerTarih = mtHareketler->value(r, QStringLiteral("Tarih")).toDate();
     HareketlerTabloAdi = mtHareketler->value(r, QStringLiteral("TabloAdi")).toString();
-    try {
+    sessizce([&] {
         ModelAnalizService(*Dm).hareketCarileri(model(), HareketlerTarih, HareketlerTabloAdi,
                                                 mtHareketler->value(r, QStringLiteral("CariNo")).toString(),
                                                 *mtCariDetay);
         mtCariDetay->sort(QStringLiteral("Mik"), Qt::DescendingOrder);
-    } catch (const Error&) {
-    }
+    });
 }
 
 void TFModelAnalizEkrani::dbgTVHareketlerDetailCellClick()
@@ -841,13 +853,12 @@ void TFModelAnalizEkrani::dbgTVHareketlerDetailCellClick()
     const int r = dbgTVHareketlerDetail->currentRow();
     if (r < 0)
         return;
-    try {
+    sessizce([&] {
         ModelAnalizService(*Dm).hareketDepolari(model(), HareketlerTarih, HareketlerTabloAdi,
                                                 mtCariDetay->value(r, QStringLiteral("CariNo")).toString(),
                                                 *mtAltDetay);
         mtAltDetay->sort(QStringLiteral("Mik"), Qt::DescendingOrder);
-    } catch (const Error&) {
-    }
+    });
 }
 
 namespace {

@@ -409,6 +409,27 @@ void ModelAnalizService::depoDurumuStoka(const QString& modelKod, const QString&
     depoDoldur(m_dm.DbBaglanti, QStringLiteral("d.stokkod"), modelKod, stokKod, mt);
 }
 
+namespace {
+
+// The lines of one movement row of the history (day, kind, account), grouped; `secim` and
+// `grup` are the statement's own texts.
+SqlQuery gununHareketi(DbConnection& db, const QString& secim, const QString& grup, const QString& modelKod,
+                       const QDate& tarih, const QString& tabloAdi, const QString& cariNo)
+{
+    SqlQuery q = db.query(QStringLiteral("select %1 from sss_v_stokekstre d where d.modelkod = :modelkod and "
+                                         "d.tarih = :tarih and d.tabloadi = :tabloadi and d.carino is not distinct "
+                                         "from :carino group by %2 order by %2")
+                              .arg(secim, grup));
+    q.bind(QStringLiteral("modelkod"), modelKod)
+        .bind(QStringLiteral("tarih"), tarih)
+        .bind(QStringLiteral("tabloadi"), tabloAdi)
+        .bind(QStringLiteral("carino"), cariNo.isNull() ? QVariant() : QVariant(cariNo))
+        .exec();
+    return q;
+}
+
+} // namespace
+
 void ModelAnalizService::cariAlanlari(MemTable& mt)
 {
     mt.clearAll();
@@ -422,15 +443,10 @@ void ModelAnalizService::cariAlanlari(MemTable& mt)
 void ModelAnalizService::hareketCarileri(const QString& modelKod, const QDate& tarih, const QString& tabloAdi,
                                          const QString& cariNo, MemTable& mt)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "select d.carino, d.parabirimi, avg(d.birimfiyat + d.birimfiyat2) as bf, sum(d.girenmiktar - d.cikanmiktar) "
-        "from sss_v_stokekstre d where d.modelkod = :modelkod and d.tarih = :tarih and d.tabloadi = :tabloadi "
-        "and d.carino is not distinct from :carino group by d.carino, d.parabirimi order by d.carino, d.parabirimi"));
-    q.bind(QStringLiteral("modelkod"), modelKod)
-        .bind(QStringLiteral("tarih"), tarih)
-        .bind(QStringLiteral("tabloadi"), tabloAdi)
-        .bind(QStringLiteral("carino"), cariNo.isNull() ? QVariant() : QVariant(cariNo))
-        .exec();
+    SqlQuery q = gununHareketi(m_dm.DbBaglanti,
+                               QStringLiteral("d.carino, d.parabirimi, avg(d.birimfiyat + d.birimfiyat2) as bf, "
+                                              "sum(d.girenmiktar - d.cikanmiktar)"),
+                               QStringLiteral("d.carino, d.parabirimi"), modelKod, tarih, tabloAdi, cariNo);
     mt.beginUpdate();
     mt.clear();
     while (q.next()) {
@@ -452,15 +468,8 @@ void ModelAnalizService::altAlanlari(MemTable& mt)
 void ModelAnalizService::hareketDepolari(const QString& modelKod, const QDate& tarih, const QString& tabloAdi,
                                          const QString& cariNo, MemTable& mt)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "select d.depokod, d.stokkod, sum(d.girenmiktar - d.cikanmiktar) from sss_v_stokekstre d "
-        "where d.modelkod = :modelkod and d.tarih = :tarih and d.tabloadi = :tabloadi "
-        "and d.carino is not distinct from :carino group by d.depokod, d.stokkod order by d.depokod, d.stokkod"));
-    q.bind(QStringLiteral("modelkod"), modelKod)
-        .bind(QStringLiteral("tarih"), tarih)
-        .bind(QStringLiteral("tabloadi"), tabloAdi)
-        .bind(QStringLiteral("carino"), cariNo.isNull() ? QVariant() : QVariant(cariNo))
-        .exec();
+    SqlQuery q = gununHareketi(m_dm.DbBaglanti, QStringLiteral("d.depokod, d.stokkod, sum(d.girenmiktar - d.cikanmiktar)"),
+                               QStringLiteral("d.depokod, d.stokkod"), modelKod, tarih, tabloAdi, cariNo);
     mt.beginUpdate();
     mt.clear();
     while (q.next())
