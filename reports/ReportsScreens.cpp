@@ -6,6 +6,7 @@
 #include "reports/OzelFisEkrani.h"
 #include "reports/OzelHesapEkrani.h"
 #include "reports/OzelIcmalEkrani.h"
+#include "reports/OzelIcmalHareket.h"
 #include "reports/OzelIcmalListeleri.h"
 #include "shell/Screens.h"
 
@@ -26,6 +27,8 @@ void registerReportsScreens()
     Screens::add<TFOzelIcmalStok>(QStringLiteral("TFOzelIcmalStok"));
     Screens::add<TFOzelIcmalStokAyrinti>(QStringLiteral("TFOzelIcmalStokAyrinti"));
     Screens::add<TFOzelIcmalKK>(QStringLiteral("TFOzelIcmalKK"));
+    Screens::add<TFOzelIcmalHareket>(QStringLiteral("TFOzelIcmalHareket"));
+    Screens::add<TFOzelIcmalHareketDetay>(QStringLiteral("TFOzelIcmalHareketDetay"));
 }
 
 } // namespace talvo
