@@ -1,6 +1,7 @@
 // The model analysis: the verdict and its mean date as pure figures, the totals block and its
 // what-if price, and the screen on a company with model M1 (one receipt, one despatch): labels,
 // grids, price-list hint, verdict, money right, depot rights, drill-downs and the card cost.
+#include "core/ResimServisi.h"
 #include "core/tests/StockFixture.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
@@ -11,6 +12,7 @@
 #include "reports/sales/ModelAnalizEkrani.h"
 #include "reports/sales/ModelPerformans.h"
 #include "reports/sales/ModelToplamBlogu.h"
+#include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
 
 #include <QCheckBox>
@@ -21,7 +23,9 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
+#include <QPixmap>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -508,6 +512,29 @@ TEST_F(ModelAnalizEkraniTest, OnlyAPictureOfTheFolderByContentOpens)
     for (const auto& [dosya, acilir] : durumlar)
         EXPECT_EQ(resimAcilabilir(dosya, resimler), acilir) << dosya.toStdString();
     EXPECT_FALSE(resimAcilabilir(resimler + QStringLiteral("/png.jpg"), QStringLiteral("http://ornek.com/resim")));
+
+    // the refresh names the first stock-card picture inside the folder, only its file part;
+    // a folder beginning "hTTp" is a local one
+    const QString hTTp = klasor.path() + QStringLiteral("/hTTpResimler");
+    QDir().mkpath(hTTp);
+    for (const QString& k : {resimler, hTTp})
+        ASSERT_TRUE(img.save(k + QStringLiteral("/kazak.jpg"), "JPEG"));
+    exec(QStringLiteral("update sss_kr_stokkart set resim = '../../kazak.jpg' where stokkod = 'M1-S'"));
+    const QString eski = userPrefs().glbResimYolu;
+    const auto geri = qScopeGuard([&] { userPrefs().glbResimYolu = eski; });
+    for (const QString& k : {resimler, hTTp}) {
+        userPrefs().glbResimYolu = k;
+        auto f = ac();
+        EXPECT_EQ(f->modelresim_path, k + QStringLiteral("/kazak.jpg"));
+        EXPECT_TRUE(resimAcilabilir(f->modelresim_path, k));
+        EXPECT_FALSE(f->Image1->pixmap().isNull());
+    }
+    // no priced receipt: the program's placeholder, which the viewer does not open
+    exec(QStringLiteral("update sss_hr_detmalgiris set birimfiyat = 0"));
+    userPrefs().glbResimYolu = resimler;
+    auto f = ac();
+    EXPECT_EQ(f->modelresim_path, ResimServisi::bosResim(dm.ExeYolu));
+    EXPECT_FALSE(resimAcilabilir(f->modelresim_path, resimler));
 }
 
 TEST_F(ModelAnalizEkraniTest, KindAndTotalsChoiceAreKeptAndTheOpenerRaisesTheOpenScreen)
