@@ -729,10 +729,9 @@ void TFModelAnalizEkrani::ModelPerformans(const QString& pModelKod, double pGire
         return;
     QPalette p = LbPerformans->palette();
     p.setColor(QPalette::Window, r.arkaPlan);
-    // "unchanged" is the colour the last verdict set, else the label's own text colour
-    if (r.yazi)
-        m_yaziRengi = *r.yazi;
-    p.setColor(QPalette::WindowText, m_yaziRengi);
+    // a verdict without a colour of its own takes the label's normal one: the colour of an
+    // earlier verdict could be white on the white background
+    p.setColor(QPalette::WindowText, r.yazi.value_or(m_yaziRengi));
     LbPerformans->setPalette(p);
     LbPerformans->setText(r.metin);
 }

@@ -125,7 +125,7 @@ private:
     std::unique_ptr<MemTable> mtHtTip, mtStokDurum, mtHareketler, mtIstasyonUretim, mtHamMadde, mtYardimci, mtAmbalaj,
         mtGenelGider, mtIstasyon, mtDepoDetay, mtCariDetay, mtAltDetay;
     KurEksigi m_kurEksigi;
-    QColor m_yaziRengi;   // the verdict's text colour carried over
+    QColor m_yaziRengi;   // the verdict label's normal text colour
 };
 
 } // namespace talvo

@@ -311,6 +311,14 @@ TEST_F(ModelAnalizEkraniTest, AFailingDespatchPriceGivesTheFailureVerdict)
     EXPECT_EQ(f->LbPerformans->text(), QStringLiteral("BAŞARISIZ -> KARLILIK ORANI : -5"));
     EXPECT_EQ(f->LbPerformans->palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_EQ(f->LbPerformans->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+
+    // the remaining-share verdict after it: white background, the label's normal text colour
+    const QColor normal = TFModelAnalizEkrani().LbPerformans->palette().color(QPalette::WindowText);
+    exec(QStringLiteral("update sss_hr_detsevk set birimfiyat = 11, miktar = 10 where hareketno = 2"));
+    f->BtnYenileClick();
+    EXPECT_EQ(f->LbPerformans->text(), QStringLiteral("BAŞARISIZ -> KALAN ORANI : 90"));
+    EXPECT_EQ(f->LbPerformans->palette().color(QPalette::Window), QColor(255, 255, 255));
+    EXPECT_EQ(f->LbPerformans->palette().color(QPalette::WindowText), normal);
 }
 
 TEST_F(ModelAnalizEkraniTest, PriceListHintHasOneLinePerList)
