@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QScopeGuard>
@@ -456,6 +457,17 @@ TEST_F(ModelAnalizEkraniTest, CardCostNeedsARateOnlyForItsForeignParts)
 
 TEST_F(ModelAnalizEkraniTest, OddModelCodesAndAnEmptyFieldOnlyReset)
 {
+    {
+        // "abc" and Enter in the what-if price: the conversion message, no label changes
+        auto f = ac();
+        const QString sonuc = f->lb_SonucTutar->text();
+        f->ed_KalanBF->setText(QStringLiteral("abc"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(f->ed_KalanBF, &enter);
+        EXPECT_TRUE(script.lastShown().contains(QStringLiteral("abc"))) << script.lastShown().toStdString();
+        EXPECT_EQ(f->lb_SonucTutar->text(), sonuc);
+        script.clearShown();
+    }
     auto f = ac(QStringLiteral("M1'%"));
     EXPECT_EQ(f->dbgTVHareketler->table()->rowCount(), 0);
     EXPECT_EQ(yazi(f->lb_MaliyetMiktar), QStringLiteral(",00"));
