@@ -8,6 +8,7 @@
 #include "reports/OzelIcmalEkrani.h"
 #include "reports/OzelIcmalHareket.h"
 #include "reports/OzelIcmalListeleri.h"
+#include "reports/OzelSatisOdeme.h"
 #include "shell/Screens.h"
 
 namespace talvo {
@@ -29,6 +30,7 @@ void registerReportsScreens()
     Screens::add<TFOzelIcmalKK>(QStringLiteral("TFOzelIcmalKK"));
     Screens::add<TFOzelIcmalHareket>(QStringLiteral("TFOzelIcmalHareket"));
     Screens::add<TFOzelIcmalHareketDetay>(QStringLiteral("TFOzelIcmalHareketDetay"));
+    Screens::add<TFOzelSatisOdemeEkrani>(QStringLiteral("TFOzelSatisOdemeEkrani"));
 }
 
 } // namespace talvo

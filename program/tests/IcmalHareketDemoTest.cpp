@@ -4,10 +4,13 @@
 #include "program/tests/DemoProgrami.h"
 #include "reports/OzelIcmalHareket.h"
 #include "reports/OzelIcmalListeleri.h"
+#include "reports/OzelSatisOdeme.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 
 using namespace talvo;
 
@@ -50,6 +53,22 @@ TEST_F(IcmalHareketDemoTest, TheDemosMovementsFillTheGridsAndTheSalesLineListsIt
     };
     f.dbgTVSatisCellDblClick(int(basliklar(f.mt[0]).indexOf(QStringLiteral("Satış"))));
     EXPECT_GT(hesaplar, 0);
+    f.close();
+}
+
+// The sales payments of the last month: the demo's despatches with the payments taken for them.
+TEST_F(IcmalHareketDemoTest, TheLastMonthsDespatchesShowTheirPayments)
+{
+    TFOzelSatisOdemeEkrani f;
+    f.show();
+    f.donem.ed_gun->setValue(30);
+    f.donem.rb_gun->click();
+    f.BtnGoster->click();
+    ASSERT_GT(f.mt.rowCount(), 1);
+    bool odemeli = false;
+    for (int r = 0; r < f.mt.rowCount(); ++r)
+        odemeli = odemeli || !f.mt.value(r, QStringLiteral("OdemeTuru")).toString().isEmpty();
+    EXPECT_TRUE(odemeli);
     f.close();
 }
 
