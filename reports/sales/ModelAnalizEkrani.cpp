@@ -862,21 +862,11 @@ void TFModelAnalizEkrani::dbgTVHareketlerDetailCellClick()
 
 namespace {
 
-// A colour window of the stock reports through the registry, modal, freed afterwards.
-void renkPenceresi(QWidget* acan, const QString& sinif, const QString& baslik, const QVariantMap& alanlar)
+// A colour window of the stock reports through its command (modal there); not built: said so.
+void renkPenceresi(const QString& komut, const QString& baslik, const QVariantMap& alanlar)
 {
-    if (!Screens::has(sinif)) {
+    if (!Screens::runAction(komut, alanlar))
         Dialogs::showMessage(Screens::notAvailableText(baslik));
-        return;
-    }
-    QPointer<QWidget> w = Screens::create(sinif, acan);
-    if (!w)
-        return;
-    for (auto it = alanlar.cbegin(); it != alanlar.cend(); ++it)
-        w->setProperty(it.key().toUtf8().constData(), it.value());
-    if (auto* d = qobject_cast<QDialog*>(w.data()))
-        d->exec();
-    delete w.data();
 }
 
 } // namespace
@@ -886,7 +876,7 @@ void TFModelAnalizEkrani::dbgTVIstasyonCellDblClick()
     const int r = dbgTVIstasyon->currentRow();
     if (r < 0)
         return;
-    renkPenceresi(this, QStringLiteral("TFOzelStokIstasyonRenk"), QStringLiteral("İstasyon Stok"),
+    renkPenceresi(QStringLiteral("OzelStokIstasyonRenkAc"), QStringLiteral("İstasyon Stok"),
                   {{QStringLiteral("CinsKod"), CinsKod},
                    {QStringLiteral("IstasyonKod"), mtIstasyonUretim->value(r, QStringLiteral("Istasyon"))},
                    {QStringLiteral("ModelKod"), model()},
@@ -898,7 +888,7 @@ void TFModelAnalizEkrani::dbgHamMaddeDBTVCellDblClick()
     const int r = dbgHamMaddeDBTV->currentRow();
     if (r < 0)
         return;
-    renkPenceresi(this, QStringLiteral("TFOzelStokHamMaddeRenk"), QStringLiteral("Hammadde Stok"),
+    renkPenceresi(QStringLiteral("OzelStokHamMaddeRenkAc"), QStringLiteral("Hammadde Stok"),
                   {{QStringLiteral("CinsKod"), CinsKod},
                    {QStringLiteral("ModelKod"), mtHamMadde->value(r, QStringLiteral("Kod"))}});
 }

@@ -405,6 +405,17 @@ TEST_F(ModelAnalizEkraniTest, DrillDownsListAccountsDepotsAndTheNettedDetail)
     ASSERT_EQ(c->rowCount(), 1);
     EXPECT_EQ(c->value(0, QStringLiteral("Unvan")).toString(), QStringLiteral("K123"));
 
+    // the production row opens the station colour window with the model's kind and the row
+    QVariantMap acilan;
+    Screens::addAction(QStringLiteral("OzelStokIstasyonRenkAc"), [&](const QVariantMap& a) { acilan = a; });
+    const auto birak = qScopeGuard([] { Screens::removeAction(QStringLiteral("OzelStokIstasyonRenkAc")); });
+    f->dbgTVIstasyon->setCurrentRow(0);
+    f->dbgTVIstasyonCellDblClick();
+    EXPECT_EQ(acilan.value(QStringLiteral("CinsKod")).toString(), QStringLiteral("TRIKO"));
+    EXPECT_EQ(acilan.value(QStringLiteral("ModelKod")).toString(), QStringLiteral("M1"));
+    EXPECT_EQ(acilan.value(QStringLiteral("IstasyonKod")).toString(), QStringLiteral("Üretim Emri"));
+    EXPECT_EQ(acilan.value(QStringLiteral("FasoncuKod")).toString(), QStringLiteral("Yönetim"));
+
     // the detail nets despatch and return of one depot, day, account, stock code and currency
     {
         TFModelAnalizEkraniDetay d;
