@@ -5,6 +5,7 @@
 #include "products/ModelKioksService.h"
 #include "shell/MenuServicePrefs.h"
 
+#include <QImageReader>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -33,11 +34,21 @@ void TFUrunResmi::goster(const QString& modelKod, QWidget* parent)
     f.exec();
 }
 
+void TFUrunResmi::dosyaGoster(const QString& dosya, const QString& modelKod, QWidget* parent)
+{
+    if (dosya.isEmpty())
+        return;
+    TFUrunResmi f(parent);
+    f.Dosya = dosya;
+    f.ModelKod = modelKod.trimmed();
+    f.exec();
+}
+
 int TFUrunResmi::exec()
 {
     // a model without a picture (nor the placeholder) opens no empty window
     ModelKod = ModelKod.trimmed();
-    if (ModelKod.isEmpty() || !resimHazirla())
+    if ((ModelKod.isEmpty() && Dosya.isEmpty()) || !resimHazirla())
         return Rejected;
     setWindowTitle(QStringLiteral("Ürün Resmi - ") + ModelKod);
     return TFBaseForm::exec();
@@ -52,6 +63,17 @@ void TFUrunResmi::FormShow()
 
 bool TFUrunResmi::resimHazirla()
 {
+    if (!Dosya.isEmpty()) {
+        // the caller checked the type by content; a file that cannot be decoded opens nothing
+        QImageReader r(Dosya);
+        r.setDecideFormatFromContent(true);
+        const QImage img = r.read();
+        if (img.isNull())
+            return false;
+        m_hazir = true;
+        resim->setPixmap(QPixmap::fromImage(img.scaled(resim->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        return true;
+    }
     QString yerel;
     try {
         yerel = Dm->GetModelResimList(ModelKod);

@@ -12,10 +12,14 @@ public:
     explicit TFUrunResmi(QWidget* parent = nullptr);
 
     QString ModelKod;
+    // A picture file shown instead of the model's own (set by callers that checked it).
+    QString Dosya;
     QLabel* resim = nullptr;
 
     // Opens the viewer modally for the model; nothing for an empty code.
     static void goster(const QString& modelKod, QWidget* parent = nullptr);
+    // Opens the viewer modally on a picture file, titled with the model code.
+    static void dosyaGoster(const QString& dosya, const QString& modelKod, QWidget* parent = nullptr);
     // Shows the window only when there is a picture (or the placeholder) to show.
     int exec() override;
 

@@ -17,6 +17,7 @@
 #include "products/ProductsScreens.h"
 #include "purchasing/PurchasingScreens.h"
 #include "reports/ReportsScreens.h"
+#include "reports/sales/SalesAnalysisScreens.h"
 #include "reports/stock/StokRaporEkranlari.h"
 #include "sales/SalesScreens.h"
 #include "shell/RaporDialog.h"
@@ -51,6 +52,7 @@ void registerProgramScreens()
     registerPromissoryNoteScreens();
     registerReportsScreens();
     registerStockReportScreens();
+    registerSalesAnalysisScreens();
 }
 
 } // namespace talvo

@@ -30,6 +30,7 @@ enum : unsigned {
     HiddenAtDesign = 1u << 4,       // hidden until the rights pass shows it
     ReloadRates = 1u << 5,          // afterwards today's rates are read again
     PreviousMonth = 1u << 6,        // Tarih1/Tarih2: the calendar month before today
+    Modeless = 1u << 7,             // the screen stays open beside the others (not modal)
 };
 }
 

@@ -211,6 +211,11 @@ void MenuRunner::run(const MenuEntry& e)
             return;
         if (period)
             presetPeriod(w, *period);
+        if (e.flags & MenuFlag::Modeless) {
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->show();
+            return;
+        }
         showModalFreed(w);
         return;
     }

@@ -9,7 +9,9 @@
 #include "shell/ProgramStart.h"
 #include "shell/Screens.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QSet>
 #include <gtest/gtest.h>
 #include <span>
@@ -32,6 +34,14 @@ public:
     {
         opened() << m_cls;
         return QDialog::Rejected;
+    }
+    // a screen that is not modal is shown and left open: recorded, then gone
+    void setVisible(bool on) override
+    {
+        if (!on)
+            return QDialog::setVisible(false);
+        opened() << m_cls;
+        deleteLater();
     }
 
 private:
@@ -103,6 +113,7 @@ TEST_F(MenuScreensTest, EveryEntryOfBothLayoutsOpensItsBuiltScreenOrCommand)
                 yanlis << adi(l, e) + QStringLiteral(": ") + ex.message();
                 continue;
             }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             ++yurutulen;
             const QStringList beklenen = hazir ? QStringList{hedef} : QStringList{};
             const QStringList mesaj =

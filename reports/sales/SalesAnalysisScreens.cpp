@@ -1,0 +1,22 @@
+#include "reports/sales/SalesAnalysisScreens.h"
+
+#include "reports/sales/ModelAnalizDetay.h"
+#include "reports/sales/ModelAnalizEkrani.h"
+#include "shell/Screens.h"
+
+#include <QWidget>
+
+namespace talvo {
+
+void registerSalesAnalysisScreens()
+{
+    Screens::add<TFModelAnalizEkrani>(kModelAnalizEkrani);
+    Screens::add<TFModelAnalizEkraniDetay>(QStringLiteral("TFModelAnalizEkraniDetay"));
+    // other folders open the analysis by name: the model code and the window it opens from
+    Screens::addAction(kModelAnaliziAc, [](const QVariantMap& a) {
+        modelAnaliziAc(a.value(QStringLiteral("ModelKod")).toString(),
+                       qobject_cast<QWidget*>(a.value(QStringLiteral("Acan")).value<QObject*>()));
+    });
+}
+
+} // namespace talvo
