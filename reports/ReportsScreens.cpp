@@ -2,6 +2,7 @@
 
 #include "reports/KasaBankaRapor.h"
 #include "reports/FisRaporlari.h"
+#include "reports/GunSonuSatis.h"
 #include "reports/KasaOzet.h"
 #include "reports/OzelFisEkrani.h"
 #include "reports/OzelHesapEkrani.h"
@@ -17,6 +18,7 @@ void registerReportsScreens()
     Screens::add<TFBankaRapor>(QStringLiteral("TFBankaRapor"));
     Screens::add<TFOzelKasaEkrani>(QStringLiteral("TFOzelKasaEkrani"));
     Screens::add<TFOzelBankaEkrani>(QStringLiteral("TFOzelBankaEkrani"));
+    Screens::add<TFGunSonuSatis>(QStringLiteral("TFGunSonuSatis"));
     Screens::add<TFKasaOzet>(QStringLiteral("TFKasaOzet"));
     Screens::add<TFFisEkstre>(QStringLiteral("TFFisEkstre"));
     Screens::add<TFFisMizan>(QStringLiteral("TFFisMizan"));

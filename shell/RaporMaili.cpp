@@ -10,6 +10,16 @@
 
 namespace talvo {
 
+bool tekMailAdresi(const QString& adres)
+{
+    static const QString kAyiricilar = QStringLiteral(" \t\r\n,;");
+    for (QChar c : adres)
+        if (kAyiricilar.contains(c))
+            return false;
+    const qsizetype at = adres.indexOf(u'@');
+    return adres.count(u'@') == 1 && at > 0 && at < adres.size() - 1;
+}
+
 bool raporMailiGonder(TDm& dm, const RaporMaili& m, const std::function<QString(const QString&)>& yaz)
 {
     if (m.sor && !Dialogs::askYesNo(kMailSorusu, QStringLiteral("Uyarı")))
@@ -17,6 +27,10 @@ bool raporMailiGonder(TDm& dm, const RaporMaili& m, const std::function<QString(
     const std::optional<QString> adres = Dialogs::inputQuery(QStringLiteral("Mail"), QStringLiteral("Mail Giriniz"), m.oneri);
     if (!adres || (adres->trimmed().isEmpty() && !m.bosAdresGider))
         return false;
+    if (m.tekAdres && !tekMailAdresi(adres->trimmed())) {
+        Dialogs::showMessage(QStringLiteral("Tek bir mail adresi giriniz: %1").arg(*adres));
+        return false;
+    }
     // a folder of this mail only: one user's attachment never goes out with another's mail,
     // and nothing of it stays behind
     const QString veri = dm.VeriYolu.isEmpty() ? Paths::dataFolder() : dm.VeriYolu;

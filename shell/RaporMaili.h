@@ -19,11 +19,15 @@ struct RaporMaili {
     qint64 belgeNo = 0;            // the subject's number ("# CariMizan:0 #")
     bool sor = true;               // false: the screen asked already (its own box)
     bool bosAdresGider = false;    // an empty address goes to the sending, whose refusal is shown
+    bool tekAdres = false;         // only one address (one "@", no separator): refused before writing
 };
 
 // `yaz` writes the attachment to the path it gets and returns the path written. True only
 // when the server accepted the mail; the outcome is shown either way.
 bool raporMailiGonder(TDm& dm, const RaporMaili& m, const std::function<QString(const QString& yol)>& yaz);
+
+// One address: a single "@" with text on both sides, no blank, line break or list separator.
+bool tekMailAdresi(const QString& adres);
 
 inline const QString kMailSorusu = QStringLiteral("Mail Gönderim İşlemine Başlamak İstiyor Musunuz?");
 
