@@ -4,6 +4,7 @@
 #include "core/SqlText.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
+#include "platform/SnapshotRead.h"
 #include "reports/FinansRaporTaban.h"
 #include "reports/FinansRaporu.h"
 
@@ -436,6 +437,10 @@ bool GunSonuService::topla(const GunSonuFiltre& f, MemTable& mt, GunSonuSonucu& 
     QVariantMap params;
     const QString sql = anaSorgu(f, k, params);
 
+    // every statement of one print reads the same state: a sale saved meanwhile comes with
+    // its payments or not at all
+    const SnapshotRead anlik(m_dm.DbBaglanti);
+
     devir(devirKasalari, devirTarihi, sonuc.devir);
     SqlQuery q = m_dm.DbBaglanti.query(sql);
     q.bindAll(params).exec();
@@ -470,7 +475,7 @@ bool GunSonuService::topla(const GunSonuFiltre& f, MemTable& mt, GunSonuSonucu& 
     const auto bitir = qScopeGuard([&mt] { mt.endUpdate(); });
     int satis = 0;
     for (const Satir& s : satirlar) {
-        if (s.bolum == 5 && devam && !devam(satis++, satislar)) {
+        if (s.bolum == 5 && devam && satis++ % 50 == 0 && !devam(satis, satislar)) {
             mt.clear();
             return false;
         }
@@ -604,6 +609,7 @@ QList<GunSonuOzetSatiri> GunSonuService::ozet(const GunSonuOzetGirdisi& g, KurEk
     };
     const double kurlar[4] = {1, g.kurUSD, g.kurEUR, g.kurGBP};
     QList<GunSonuOzetSatiri> sonuc;
+    const SnapshotRead anlik(m_dm.DbBaglanti);
     for (const Sorgu& s : sorgular) {
         QVariantMap p;
         Baglayici b(p);

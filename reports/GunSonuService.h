@@ -81,7 +81,7 @@ public:
     static QStringList filtreSatirlari(const GunSonuFiltre& f, const QString& magazaMetni);
     // The main statement with its bound values (codes already held against the rights).
     QString anaSorgu(const GunSonuFiltre& f, QVariantMap& params) const;
-    // Everything of one print. False when `devam`
+    // Everything of one print, in one snapshot. False when `devam`
     // answered false (cancelled; mt is empty then).
     bool topla(const GunSonuFiltre& f, MemTable& mt, GunSonuSonucu& sonuc, KurEksigi& eksik,
                const std::function<bool(int, int)>& devam = {});
@@ -90,7 +90,7 @@ public:
     void devir(const QStringList& kasalar, const QDate& ilk, double out[4]) const;
     SatisOzeti satisOzeti(const GunSonuFiltre& f) const;
 
-    // The summary's rows (those with a total not 0).
+    // The summary's rows (those with a total not 0), in one snapshot.
     QList<GunSonuOzetSatiri> ozet(const GunSonuOzetGirdisi& g, KurEksigi& eksik);
 
     // The user's stores (code, name) in code order.

@@ -10,9 +10,11 @@
 #include "reports/GunSonuOzet.h"
 #include "reports/GunSonuSatis.h"
 #include "reports/tests/RaporFixture.h"
+#include "platform/report/Report.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -379,6 +381,27 @@ TEST_F(GunSonuTest, TheMailGoesOutOnceAfterAPreparedReportToOneAddress)
     EXPECT_EQ(smtp.mails().size(), 1);
     EXPECT_EQ(onizleme, 3);
     InstallSettings::setFileForTests({});
+    w.close();
+}
+
+TEST_F(GunSonuTest, ATemplateWithoutANamedObjectIsNamedAndNothingIsShownOrMailed)
+{
+    TFGunSonuSatis w;
+    QDir().mkpath(klasor.path() + QStringLiteral("/Rapor"));
+    QString sablon = w.yerlesikSablon();
+    sablon.replace(QStringLiteral("name=\"ppKalanGBP\""), QStringLiteral("name=\"BaskaBirSey\""));
+    QFile dosya(report::templateFile(QStringLiteral("GunSonuSatis"), dm->ExeYolu));
+    ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+    dosya.write(sablon.toUtf8());
+    dosya.close();
+    w.show();
+    w.EdtTarih1->setText(fmt::dateToStr(kGun));
+    w.chbMail->setChecked(true);
+    DialogScript script;
+    w.BtnYazdir->click();
+    EXPECT_EQ(onizleme, 0);
+    EXPECT_TRUE(script.lastShown().contains(QStringLiteral("ppKalanGBP"))) << script.lastShown().toStdString();
+    EXPECT_FALSE(script.shown().join(u'|').contains(QStringLiteral("Mail Gönderim"))) << "no mail question";
     w.close();
 }
 
