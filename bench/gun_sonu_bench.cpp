@@ -29,7 +29,7 @@ void fill(DbConnection& db, int satis)
                            "FROM bench_n a CROSS JOIN bench_n b WHERE a.i < %1")
                 .arg(bin));
     db.exec(QStringLiteral("INSERT INTO sss_hr_detsevk (hareketno, sirano, miktar, listefiyat, birimfiyat, tutar, toptutar, "
-                           "parabirimi, bcode) SELECT hareketno, 1, 2, 60, 50, 100, 118, parabirimi, 'B1' FROM sss_hr_bassevk"));
+                           "parabirimi, bcode) SELECT hareketno, 1, 2, 60, 50, 100, 118, parabirimi, 1 FROM sss_hr_bassevk"));
     db.exec(QStringLiteral("INSERT INTO om_hr_baskasatahsil (id, hareketno, kasano, tarih, saat, parabirimi, aciklama, drm, "
                            "silindi, ht, shn) SELECT 'K' || hareketno, hareketno, '100.01.00001', CURRENT_DATE, '10:00:00', "
                            "parabirimi, 'tahsil', '1', 0, 1, hareketno FROM sss_hr_bassevk"));

@@ -588,8 +588,9 @@ QList<GunSonuOzetSatiri> GunSonuService::ozet(const GunSonuOzetGirdisi& g, KurEk
     const char* const kSatis = "ds.parabirimi,sum(ds.toptutar) as tutar";
     const char* const kPara = "bs.parabirimi,sum(ds.tutar) as tutar";
     const Sorgu sorgular[] = {
+        // a despatch header here is always a sale (returns keep their own tables): no return flag
         {1, "SATIŞLAR", kSatis, "sss_hr_bassevk bs, sss_hr_detsevk ds where bs.hareketno = ds.hareketno",
-         " and bs.silindi=0 and bs.iade = '0'", &depo, "bs.depokod", "ds.parabirimi,ds.birimfiyat,ds.bcode", false},
+         " and bs.silindi=0", &depo, "bs.depokod", "ds.parabirimi,ds.birimfiyat,ds.bcode", false},
         {2, "İADELER", kSatis, "sss_hr_bassevkiade bs, sss_hr_detsevkiade ds where bs.hareketno = ds.hareketno",
          " and bs.silindi=0", &depo, "bs.depokod", "ds.parabirimi,ds.birimfiyat,ds.bcode", false},
         {3, "NAKİT", kPara, "om_hr_baskasatahsil bs, om_hr_detkasatahsil ds where bs.hareketno = ds.hareketno",

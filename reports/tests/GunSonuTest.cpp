@@ -30,6 +30,7 @@ protected:
     void SetUp() override
     {
         RaporFixture::SetUp();
+        script = std::make_unique<DialogScript>();
         dm->KurSatisUsd = 30;
         dm->KurSatisEur = 32;
         dm->KurSatisGbp = 38;
@@ -37,6 +38,8 @@ protected:
     void TearDown() override
     {
         TFGunSonuOzet::modalGoster = nullptr;
+        EXPECT_EQ(script->shown().join(u'|').toStdString(), beklenenMesajlar.join(u'|').toStdString());
+        script.reset();
         RaporFixture::TearDown();
     }
     void magaza(const char* kod, const char* unvan, const char* kasa, const char* banka, const char* kullanici = "Talvo")
@@ -57,7 +60,7 @@ protected:
                          {{QStringLiteral("n"), no}, {QStringLiteral("t"), kGun}, {QStringLiteral("d"), depo},
                           {QStringLiteral("m"), mgz}, {QStringLiteral("pb"), pb}});
         dm->DbWrite.exec(QStringLiteral("insert into %1 (hareketno, sirano, miktar, listefiyat, birimfiyat, tutar, toptutar, "
-                                        "parabirimi, bcode) values (:n, 1, :mi, :l, :l, :t, :tt, :pb, 'B1')")
+                                        "parabirimi, bcode) values (:n, 1, :mi, :l, :l, :t, :tt, :pb, 1)")
                              .arg(det),
                          {{QStringLiteral("n"), no}, {QStringLiteral("mi"), miktar}, {QStringLiteral("l"), liste},
                           {QStringLiteral("t"), net}, {QStringLiteral("tt"), top}, {QStringLiteral("pb"), pb}});
@@ -92,6 +95,9 @@ protected:
         return f;
     }
     static QVariant hucre(const MemTable& mt, int r, const char* alan) { return mt.value(r, QLatin1String(alan)); }
+
+    std::unique_ptr<DialogScript> script;   // no box ever waits for a hand
+    QStringList beklenenMesajlar;           // what the test expects to have been shown
 };
 
 TEST_F(GunSonuTest, APaymentBreakdownNamesEachKindOnceAndEveryAmountInFull)
@@ -361,15 +367,15 @@ TEST_F(GunSonuTest, TheMailGoesOutOnceAfterAPreparedReportToOneAddress)
     w.EdtTarih1->setText(fmt::dateToStr(kGun));
     w.EdtTarih2->setText(fmt::dateToStr(kGun));
     w.chbMail->setChecked(true);
-    DialogScript script;
-    script.answer(DlgButton::No);
+    DialogScript& d = *script;
+    d.answer(DlgButton::No);
     w.BtnYazdir->click();
-    script.answer(DlgButton::Yes);
-    script.answerText(QStringLiteral("a@b.c, d@e.f"));
+    d.answer(DlgButton::Yes);
+    d.answerText(QStringLiteral("a@b.c, d@e.f"));
     w.BtnYazdir->click();
     EXPECT_TRUE(smtp.mails().isEmpty()) << "declined, and two addresses";
-    script.answer(DlgButton::Yes);
-    script.answerText(QStringLiteral("a@b.c"));
+    d.answer(DlgButton::Yes);
+    d.answerText(QStringLiteral("a@b.c"));
     w.BtnYazdir->click();
     ASSERT_EQ(smtp.mails().size(), 1);
     const MimeIleti ileti = mimeCoz(smtp.mails().first().data);
@@ -382,6 +388,7 @@ TEST_F(GunSonuTest, TheMailGoesOutOnceAfterAPreparedReportToOneAddress)
     EXPECT_EQ(onizleme, 3);
     InstallSettings::setFileForTests({});
     w.close();
+    beklenenMesajlar = d.shown();
 }
 
 TEST_F(GunSonuTest, ATemplateWithoutANamedObjectIsNamedAndNothingIsShownOrMailed)
@@ -397,12 +404,13 @@ TEST_F(GunSonuTest, ATemplateWithoutANamedObjectIsNamedAndNothingIsShownOrMailed
     w.show();
     w.EdtTarih1->setText(fmt::dateToStr(kGun));
     w.chbMail->setChecked(true);
-    DialogScript script;
+    DialogScript& d = *script;
     w.BtnYazdir->click();
     EXPECT_EQ(onizleme, 0);
-    EXPECT_TRUE(script.lastShown().contains(QStringLiteral("ppKalanGBP"))) << script.lastShown().toStdString();
-    EXPECT_FALSE(script.shown().join(u'|').contains(QStringLiteral("Mail Gönderim"))) << "no mail question";
+    EXPECT_TRUE(d.lastShown().contains(QStringLiteral("ppKalanGBP"))) << d.lastShown().toStdString();
+    EXPECT_FALSE(d.shown().join(u'|').contains(QStringLiteral("Mail Gönderim"))) << "no mail question";
     w.close();
+    beklenenMesajlar = d.shown();
 }
 
 } // namespace
