@@ -273,14 +273,7 @@ void TFGunSonuSatis::onizlemedenSonra(TFOnizleme& o)
     m.ad = QStringLiteral("GunSonu");
     m.uzanti = cbMail->currentIndex() == 1 ? QStringLiteral("xlsx") : QStringLiteral("pdf");
     m.tekAdres = true;
-    report::Report& r = o.frxReport1;
-    raporMailiGonder(*Dm, m, [&r, &m](const QString& yol) {
-        if (m.uzanti == QLatin1String("pdf")) {
-            r.exportPdf(yol);
-            return yol;
-        }
-        return r.exportXlsx(yol);
-    });
+    raporMailiGonder(*Dm, m, o.frxReport1);
 }
 
 void TFGunSonuSatis::BtnOzetClick()

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Settings.h"
+#include "platform/report/Report.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -54,6 +55,17 @@ bool raporMailiGonder(TDm& dm, const RaporMaili& m, const std::function<QString(
     else
         Dialogs::showMessage(failureText(QStringLiteral("Mail Gönderme Başarısız!"), Error(neden, QStringLiteral("ESmtpError"))));
     return gitti;
+}
+
+bool raporMailiGonder(TDm& dm, const RaporMaili& m, report::Report& r)
+{
+    return raporMailiGonder(dm, m, [&r, &m](const QString& yol) {
+        if (m.uzanti.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
+            r.exportPdf(yol);
+            return yol;
+        }
+        return r.exportXlsx(yol);
+    });
 }
 
 } // namespace talvo
