@@ -2,6 +2,10 @@
 
 #include "administration/Guncelleme.h"
 #include "administration/PerformansAyarlari.h"
+#include "administration/PersonelListe.h"
+#include "administration/PersonelSecenek.h"
+#include "administration/PersonelTanim.h"
+#include "administration/PlanlanmisGorevler.h"
 #include "administration/ReferansGuncelle.h"
 #include "administration/SistemTercihleri.h"
 #include "administration/SistemTercihleriStok.h"
@@ -16,6 +20,12 @@ void registerAdministrationScreens()
     Screens::add<TFReferansGuncelle>(QStringLiteral("TFReferansGuncelle"));
     Screens::add<TFPerformansAyarlari>(QStringLiteral("TFPerformansAyarlari"));
     Screens::add<TFGuncelleme>(QStringLiteral("TFGuncelleme"));
+    Screens::add<TFPersonelTanim>(QStringLiteral("TFPersonelTanim"));
+    Screens::add<TFPersonelListe>(QStringLiteral("TFPersonelListe"));
+    Screens::add<TFPersonelKartTipi>(QStringLiteral("TFPersonelKartTipi"));
+    Screens::add<TFPersonelGorev>(QStringLiteral("TFPersonelGorev"));
+    Screens::add<TFPlanlanmisGorevler>(QStringLiteral("TFPlanlanmisGorevler"));
+    Screens::add<TFPlanGorevYeni>(QStringLiteral("TFPlanGorevYeni"));
 }
 
 } // namespace talvo

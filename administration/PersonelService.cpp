@@ -57,6 +57,12 @@ QVariantMap baglar(const PersonelKaydi& k)
             {QStringLiteral("maas"), k.maas}};
 }
 
+QString secenekTablosu(PersonelService::Secenek s)
+{
+    return s == PersonelService::Secenek::KartTipi ? QStringLiteral("om_kr_personelkarttipi")
+                                                   : QStringLiteral("om_kr_personelgorev");
+}
+
 QStringList liste(DbConnection& db, const QString& sql, const QVariantMap& b = {})
 {
     return anahtarListesiOku(db, sql, b);
@@ -121,12 +127,17 @@ void PersonelService::hesapYaz(const QString& hesapno, const QString& unvan)
             b);
 }
 
+void PersonelService::adKontrol(const PersonelKaydi& k)
+{
+    if (k.ad.trimmed().isEmpty())
+        throw TanimRet(QStringLiteral("Ad Boş Olamaz!"), QStringLiteral("EdtAd"));
+    if (k.soyad.trimmed().isEmpty())
+        throw TanimRet(QStringLiteral("Soyad Boş Olamaz!"), QStringLiteral("EdtSoyad"));
+}
+
 PersonelKaydi PersonelService::kaydet(const PersonelKaydi& giris, bool yeni, bool hesapAcilsin, const QString& onerilen)
 {
-    if (giris.ad.trimmed().isEmpty())
-        throw TanimRet(QStringLiteral("Ad Boş Olamaz!"), QStringLiteral("EdtAd"));
-    if (giris.soyad.trimmed().isEmpty())
-        throw TanimRet(QStringLiteral("Soyad Boş Olamaz!"), QStringLiteral("EdtSoyad"));
+    adKontrol(giris);
     PersonelKaydi k = giris;
     const QString no = hesapNo(k.onmhshesapno);
     const bool oneri = yeni && !no.isEmpty() && no == onerilen.trimmed();
@@ -321,6 +332,30 @@ QStringList PersonelService::ilceler(int sehirSirasi)
 {
     return liste(m_dm.DbBaglanti, QStringLiteral("select name from town where city_id=:c order by id"),
                  {{QStringLiteral("c"), sehirSirasi}});
+}
+
+std::vector<PersonelService::SecenekSatiri> PersonelService::secenekler(Secenek s)
+{
+    std::vector<SecenekSatiri> out;
+    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select id, unvan from %1 order by id").arg(secenekTablosu(s)));
+    q.exec();
+    while (q.next())
+        out.emplace_back(q.str(QStringLiteral("id")), q.str(QStringLiteral("unvan")));
+    return out;
+}
+
+void PersonelService::secenekleriYaz(Secenek s, const std::vector<SecenekSatiri>& satirlar)
+{
+    const QString tablo = secenekTablosu(s);
+    m_dm.writeTransaction([&] {
+        m_dm.DbWrite.exec(QStringLiteral("delete from %1").arg(tablo));
+        for (const auto& [kod, unvan] : satirlar) {
+            if (kod.trimmed().isEmpty() && unvan.trimmed().isEmpty())
+                continue;
+            m_dm.DbWrite.exec(QStringLiteral("insert into %1 (id, unvan) values (:id, :unvan)").arg(tablo),
+                              {{QStringLiteral("id"), kod.trimmed()}, {QStringLiteral("unvan"), unvan}});
+        }
+    });
 }
 
 } // namespace talvo

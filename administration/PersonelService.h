@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace talvo {
@@ -53,6 +54,9 @@ public:
     // number is entered and no active posting account carries it.
     bool hesapSorulmali(const PersonelKaydi& k);
 
+    // "Ad Boş Olamaz!" / "Soyad Boş Olamaz!" as TanimRet naming the field; the screen asks its
+    // account question only after them.
+    static void adKontrol(const PersonelKaydi& k);
     // Saves in one write transaction, after the name checks (TanimRet naming the field).
     // Add: `onerilen` is the proposal shown at "Ekle"; a number left as proposed is replaced
     // by the next free one inside the transaction, so two adds never share an account.
@@ -78,6 +82,14 @@ public:
     QStringList gorevler();
     QStringList sehirler();
     QStringList ilceler(int sehirSirasi);   // position of the city in sehirler(), from 1
+
+    // The card types and job titles as their dialogs edit them: code and title by code.
+    enum class Secenek { KartTipi, Gorev };
+    using SecenekSatiri = std::pair<QString, QString>;
+    std::vector<SecenekSatiri> secenekler(Secenek s);
+    // Replaces the table with these rows in one transaction; rows without code and title are
+    // left out.
+    void secenekleriYaz(Secenek s, const std::vector<SecenekSatiri>& satirlar);
 
 private:
     QString sonrakiHesap(bool yazma);

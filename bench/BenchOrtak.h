@@ -47,6 +47,18 @@ inline void numbersTable(DbConnection& db, int n)
                 .arg(n));
 }
 
+// The stock benches' cards: 10 warehouses D0 .. D9 and 1,000 stock cards STK0000 .. STK0999 of
+// 100 models, over a bench_n of at least 1,000 numbers.
+inline void depoVeStokKartlari(DbConnection& db)
+{
+    db.startTransaction();
+    db.exec(QStringLiteral("INSERT INTO sss_kr_depo (depokod, unvan) SELECT 'D' || i, 'Depo ' || i FROM bench_n WHERE i < 10"));
+    db.exec(QStringLiteral("INSERT INTO sss_kr_stokkart (stokkod, modelkod, unvan, olcu_birimi, aktif) "
+                           "SELECT 'STK' || LPAD(i, 4, '0'), 'MDL' || LPAD(MOD(i, 100), 3, '0'), 'Stok ' || i, 'Adet', 1 "
+                           "FROM bench_n WHERE i < 1000"));
+    db.commit();
+}
+
 // A kind of document for belgeleriYaz: its header and line tables, the header's own columns
 // and their values over bench_n's `i`, the lines' own columns and values over `a.i`, `b.i`.
 struct BelgeTuru {

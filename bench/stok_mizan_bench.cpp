@@ -24,12 +24,7 @@ void fill(DbConnection& db, int lines)
     const int perDoc = 1000;
     const int docs = std::max(2, lines / perDoc);
     numbersTable(db, perDoc);
-    db.startTransaction();
-    db.exec(QStringLiteral("INSERT INTO sss_kr_depo (depokod, unvan) SELECT 'D' || i, 'Depo ' || i FROM bench_n WHERE i < 10"));
-    db.exec(QStringLiteral("INSERT INTO sss_kr_stokkart (stokkod, modelkod, unvan, olcu_birimi, aktif) "
-                           "SELECT 'STK' || LPAD(i, 4, '0'), 'MDL' || LPAD(MOD(i, 100), 3, '0'), 'Stok ' || i, 'Adet', 1 "
-                           "FROM bench_n"));
-    db.commit();
+    depoVeStokKartlari(db);
     const QList<BelgeTuru> kinds{
         {"sss_hr_basmalgiris", "sss_hr_detmalgiris", "depokod, carino, parabirimi, kur1, kur2, kur3, silindi",
          "'D' || MOD(i, 10), 'S0009', 'TL', 32, 35, 40, 0", "parabirimi, birimfiyat, bcode", "'TL', 10, 2", docs * 3 / 5},

@@ -643,4 +643,16 @@ QString GridView::footerText(const GridColumn* column, const QList<int>& rows) c
     return parts.join(QStringLiteral("  "));
 }
 
+QString GridView::groupAverageText(const GridColumn* column, const QList<int>& rows) const
+{
+    const int f = m_table ? m_table->fieldIndex(column->groupAverageField()) : -1;
+    if (f < 0)
+        return {};
+    double sum = 0;
+    for (int row : rows)
+        sum += m_table->value(row, f).toDouble();
+    const QString pattern = column->displayFormat().isEmpty() ? kTotalFormat : column->displayFormat();
+    return fmt::formatFloat(pattern, rows.isEmpty() ? 0 : sum / double(rows.size()));
+}
+
 } // namespace talvo

@@ -75,6 +75,10 @@ public:
     // The footer's own formatFloat pattern; empty: the column's display format.
     QString footerFormat() const { return m_footerFormat; }
     void setFooterFormat(const QString& pattern);
+    // A group's row shows the average of this field over the group's rows under the column
+    // (the grid's footer keeps its own sum). Empty: none.
+    QString groupAverageField() const { return m_groupAverage; }
+    void setGroupAverageField(const QString& field) { m_groupAverage = field; }
     // A picker: only these texts are taken (typed in any letter case, completed as typed).
     // A drop-down button in the editor (F4, Alt+Down) lists them.
     QStringList pickList() const { return m_pickList; }
@@ -118,7 +122,7 @@ private:
 
     GridView* m_grid;
     int m_index;
-    QString m_caption, m_field, m_format, m_footerPer, m_footerField, m_footerFormat;
+    QString m_caption, m_field, m_format, m_footerPer, m_footerField, m_footerFormat, m_groupAverage;
     int m_width;
     bool m_visible = true;
     bool m_readOnly = false;
@@ -225,6 +229,8 @@ public:
     QString footerText(const GridColumn* column) const;
     // The same sum over the given table rows: a group's footer, shown on the group's row.
     QString footerText(const GridColumn* column, const QList<int>& rows) const;
+    // The average of the column's group-average field over the rows, formatted as the column.
+    QString groupAverageText(const GridColumn* column, const QList<int>& rows) const;
 
     // ---- filter row ----------------------------------------------------------------------
     // A row of filter cells under the header: the text typed into a column's cell keeps the rows

@@ -162,7 +162,7 @@ public:
         if (GroupNode* g = groupAt(index)) {
             if (role == Qt::DisplayRole) {
                 // a summed column shows the group's own total on the group's row
-                if (col && col->hasFooterSum()) {
+                if (col && (col->hasFooterSum() || !col->groupAverageField().isEmpty())) {
                     QList<int> rows;
                     forEachLeaf(
                         [&](GroupNode* n) {
@@ -170,7 +170,8 @@ public:
                             return false;
                         },
                         g);
-                    return m_grid->footerText(col, rows);
+                    return col->groupAverageField().isEmpty() ? m_grid->footerText(col, rows)
+                                                              : m_grid->groupAverageText(col, rows);
                 }
                 GridColumn* gc = m_grid->m_groups.value(g->level);
                 return gc ? gc->caption() + QStringLiteral(" : ") + gc->displayText(g->value) : QString();

@@ -130,14 +130,21 @@ void TFTanimKart::FormShow()
     Gecis(Durum(glbDurum));
 }
 
-void TFTanimKart::etiketleriDuzenle()
+void etiketleriSadelestir(QWidget* kok, const QString& onek)
 {
-    for (QLabel* l : cxGroupBox2->findChildren<QLabel*>()) {
-        l->setText(QStringLiteral("  ") + l->text().trimmed());
+    for (QLabel* l : kok->findChildren<QLabel*>()) {
+        if (l->text().isEmpty())
+            continue;
+        l->setText(onek + l->text().trimmed());
         QFont f = l->font();
         f.setBold(false);
         l->setFont(f);
     }
+}
+
+void TFTanimKart::etiketleriDuzenle()
+{
+    etiketleriSadelestir(cxGroupBox2, QStringLiteral("  "));
 }
 
 void TFTanimKart::BtnEkleClick()

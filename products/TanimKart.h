@@ -33,6 +33,10 @@ struct TanimKartAyar {
     bool ekleHerModda = false;                            // Ekle usable in every mode
 };
 
+// Every captioned label under `kok` as `onek` + its trimmed caption in normal type; labels
+// without a caption (pictures) stay as they are.
+void etiketleriSadelestir(QWidget* kok, const QString& onek);
+
 class TFTanimKart : public TFBaseHareket {
     Q_OBJECT
 public:

@@ -7,7 +7,9 @@
 #include "reports/OzelFisEkrani.h"
 #include "reports/OzelHesapEkrani.h"
 #include "reports/OzelIcmalEkrani.h"
+#include "reports/OzelIcmalHareket.h"
 #include "reports/OzelIcmalListeleri.h"
+#include "reports/OzelSatisOdeme.h"
 #include "shell/Screens.h"
 
 namespace talvo {
@@ -28,6 +30,9 @@ void registerReportsScreens()
     Screens::add<TFOzelIcmalStok>(QStringLiteral("TFOzelIcmalStok"));
     Screens::add<TFOzelIcmalStokAyrinti>(QStringLiteral("TFOzelIcmalStokAyrinti"));
     Screens::add<TFOzelIcmalKK>(QStringLiteral("TFOzelIcmalKK"));
+    Screens::add<TFOzelIcmalHareket>(QStringLiteral("TFOzelIcmalHareket"));
+    Screens::add<TFOzelIcmalHareketDetay>(QStringLiteral("TFOzelIcmalHareketDetay"));
+    Screens::add<TFOzelSatisOdemeEkrani>(QStringLiteral("TFOzelSatisOdemeEkrani"));
 }
 
 } // namespace talvo

@@ -48,11 +48,12 @@ QString raporKitabiYaz(const RaporKitabi& k, const QString& yol, const KitapAdim
     const int n = int(k.sutunlar.size());
     const int son = std::max(0, n - 1);
     report::XlsxKitap x;
+    const auto bicim = [&k](int c) { return k.sutunlar[c].bicim.isEmpty() ? k.sayiBicimi : k.sutunlar[c].bicim; };
     const auto hucre = [&](int s, int c, const QVariant& v) {
         switch (k.sutunlar[c].tur) {
         case RaporKitabi::Tur::Sayi:
             if (v.isValid() && !v.isNull())
-                x.sayi(s, c, v.toDouble(), k.sayiBicimi);
+                x.sayi(s, c, v.toDouble(), bicim(c));
             break;
         case RaporKitabi::Tur::Tarih:
             if (v.toDate().isValid())
@@ -106,7 +107,7 @@ QString raporKitabiYaz(const RaporKitabi& k, const QString& yol, const KitapAdim
             x.kalin(s, 0, s, son);
             for (int c = 0; c < n; ++c)
                 if (k.sutunlar[c].tur == RaporKitabi::Tur::Sayi)
-                    x.sayi(s, c, it.value().value(c), k.sayiBicimi);
+                    x.sayi(s, c, it.value().value(c), bicim(c));
             if (k.paraBirimiSutunu >= 0)
                 x.metin(s, k.paraBirimiSutunu, it.key());
         }

@@ -36,6 +36,7 @@ struct RaporKitabi {
     struct Sutun {
         QString baslik;
         Tur tur = Tur::Metin;
+        QString bicim;   // a number column's own format; empty: sayiBicimi
     };
     QString baslik;
     int baslikSutunu = 3;               // 0-based: (1,4) unless the screen names another cell

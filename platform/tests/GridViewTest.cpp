@@ -203,6 +203,12 @@ TEST_F(GridViewTest, GroupRowsCarryTheirOwnSumsOfSummedColumns)
     EXPECT_EQ(grid->footerText(tutar), QStringLiteral("100,50"));
     // a column without a sum keeps the group's caption
     EXPECT_EQ(model()->index(0, 0).data().toString(), QStringLiteral("Grup : A"));
+    // a group-average column: the mean of a field over the group's rows; the footer keeps its sum
+    tutar->setGroupAverageField(tutar->fieldName());
+    grid->setGroupColumns({grup});
+    EXPECT_EQ(model()->index(0, tutar->index()).data().toString(), QStringLiteral("30,25"));
+    EXPECT_EQ(model()->index(1, tutar->index()).data().toString(), QStringLiteral("20,00"));
+    EXPECT_EQ(grid->footerText(tutar), QStringLiteral("100,50"));
 }
 
 TEST_F(GridViewTest, FlatGridFollowsTheTableRowByRow)

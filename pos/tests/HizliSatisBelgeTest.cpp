@@ -198,7 +198,8 @@ TEST_F(StoredSaleTest, DeleteMarksBothHeadersAndRemovesPaymentsAndVouchers)
 TEST_F(StoredSaleTest, NewCustomerCardDrawsItsNumberOpensItsAccountAndHandsItBack)
 {
     exec(QStringLiteral("update referanslar set referans = 4566 where tabloadi = 'MusteriKartNo'"));
-    exec(QStringLiteral("delete from city"));   // the test's own cities, not the template's list
+    exec(QStringLiteral("delete from city"));   // the test's own cities and towns, not the template's lists
+    exec(QStringLiteral("delete from town"));
     insert(QStringLiteral("city"), {{QStringLiteral("id"), 1}, {QStringLiteral("name"), QStringLiteral("ANKARA")}});
     insert(QStringLiteral("city"), {{QStringLiteral("id"), 2}, {QStringLiteral("name"), QStringLiteral("İSTANBUL")}});
     insert(QStringLiteral("town"), {{QStringLiteral("id"), 1}, {QStringLiteral("city_id"), 2}, {QStringLiteral("name"), QStringLiteral("Kadıköy")}});

@@ -157,6 +157,7 @@ TEST_F(MenuScreensTest, NoScreenAnIconReachesIsNotReadyFromItsMenuEntry)
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWindow>
+#include <vector>
 
 namespace {
 
@@ -248,18 +249,21 @@ protected:
 };
 
 // Each screen and chart of both layouts, once for each way its entries open it (presets,
-// form number, caption): opened through its entry on the main window and closed again.
-TEST_F(MenuScreensDemoTest, EveryScreenOfBothMenusOpensInFrontOfItsOpenerAndClosesAgain)
+// form number, caption), in the order of the walk: the default layout first, then what only the
+// second layout opens.
+struct Adim {
+    int layout;
+    int entry;
+};
+
+std::vector<Adim> yuruyus()
 {
-    declineUnqueued(script);
+    std::vector<Adim> v;
     QSet<QString> gorulen;
-    QStringList yanlis;
-    int sayi = 0;
-    const auto yuru = [&](auto& menu, const Layout& l) {
-        menu.show();
-        QApplication::processEvents();
-        for (int i = 0; i < int(l.entries.size()); ++i) {
-            const MenuEntry& e = l.entries[size_t(i)];
+    const auto l = layouts();
+    for (int k = 0; k < int(l.size()); ++k)
+        for (int i = 0; i < int(l[size_t(k)].entries.size()); ++i) {
+            const MenuEntry& e = l[size_t(k)].entries[size_t(i)];
             const bool grafik = e.way == MenuWay::Chart;
             // sub-menus, empty rows, outside programs and the data module's commands (the
             // backup, the customers' workbook) open no screen
@@ -273,23 +277,51 @@ TEST_F(MenuScreensDemoTest, EveryScreenOfBothMenusOpensInFrontOfItsOpenerAndClos
             if (gorulen.contains(anahtar))
                 continue;
             gorulen << anahtar;
-            ++sayi;
-            ac(menu, adi(l, e) + QStringLiteral(" [") + hedef + u']', i, yanlis);
+            v.push_back({k, i});
+        }
+    return v;
+}
+
+// The walk is cut into parts that run side by side, so a growing program stays quick to check.
+constexpr int kParca = 6;
+
+class MenuScreensWalk : public MenuScreensDemoTest, public ::testing::WithParamInterface<int> {};
+
+TEST_F(MenuScreensDemoTest, TheWalkReachesEveryBuiltScreen)
+{
+    EXPECT_GT(int(yuruyus().size()), 150);
+}
+
+TEST_P(MenuScreensWalk, EveryScreenOfBothMenusOpensInFrontOfItsOpenerAndClosesAgain)
+{
+    declineUnqueued(script);
+    const std::vector<Adim> adimlar = yuruyus();
+    QStringList yanlis;
+    const auto yuru = [&](auto& menu, int k) {
+        const Layout l = layouts()[size_t(k)];
+        menu.show();
+        QApplication::processEvents();
+        for (size_t n = size_t(GetParam()); n < adimlar.size(); n += kParca) {
+            if (adimlar[n].layout != k)
+                continue;
+            const MenuEntry& e = l.entries[size_t(adimlar[n].entry)];
+            const QString hedef = QString::fromUtf8(e.way == MenuWay::Chart ? e.command : e.screen);
+            ac(menu, adi(l, e) + QStringLiteral(" [") + hedef + u']', adimlar[n].entry, yanlis);
         }
         script.answer(DlgButton::Yes);   // "Kapatmak Istiyor Musunuz?"
         menu.close();
     };
     {
         TFrmAnaMenu w;
-        yuru(w, layouts()[0]);
+        yuru(w, 0);
     }
     {
         TFrmAnaMenu1 w;
-        yuru(w, layouts()[1]);
+        yuru(w, 1);
     }
-    RecordProperty("screens", sayi);
-    EXPECT_GT(sayi, 150);
     EXPECT_TRUE(yanlis.isEmpty()) << yanlis.join(u'\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, MenuScreensWalk, ::testing::Range(0, kParca));
 
 } // namespace

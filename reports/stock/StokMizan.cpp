@@ -11,6 +11,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/Settings.h"
 #include "platform/XmlYazici.h"
+#include "reports/stock/StokFiltreSecimi.h"
 #include "reports/stock/StokHareketKaynagi.h"
 #include "reports/stock/StokMizanCikti.h"
 #include "reports/stock/StokRaporFiltresi.h"
@@ -44,19 +45,11 @@ namespace {
 const QString kSinif = QStringLiteral("TFStokMizanYeni");
 const QString kCariTipi = QStringLiteral("Cari Tipi");
 const QString kRaporAdi = QStringLiteral("StokMizan");
-const QString kTarihMaskesi = QStringLiteral("99.99.9999;_");
 
 QCheckBox* kutu(QWidget* parent, const char* ad, const QString& baslik)
 {
     auto* c = new QCheckBox(baslik, parent);
     c->setObjectName(QLatin1String(ad));
-    return c;
-}
-
-CheckCombo* liste(QWidget* parent, const QString& ad)
-{
-    auto* c = new CheckCombo(parent);
-    c->setObjectName(ad);
     return c;
 }
 
@@ -100,89 +93,48 @@ TFStokMizanYeni::TFStokMizanYeni(QWidget* parent) : TFBaseRaporDialog(parent)
     auto* govde = new QHBoxLayout(cxGroupBox2);
     auto* filtreler = new QGroupBox(cxGroupBox2);
     filtreler->setObjectName(QStringLiteral("cxGroupBox4"));
-    auto* f = new QGridLayout(filtreler);
+    StokFiltreIzgarasi g(filtreler, [this](QLineEdit* e) { EdtPropertiesButtonClick(e); });
     govde->addWidget(filtreler, 3);
-    int satir = 0;
-    QList<QCheckBox*> kutular;   // every box with chbTarihClick as its handler
-    const auto filtre = [&](const char* ad, const QString& baslik) {
-        QCheckBox* c = kutu(filtreler, ad, baslik);
-        f->addWidget(c, satir, 0);
-        kutular << c;
-        return c;
-    };
-    const auto edit = [&](const char* ad, int sutun = 1, int genislik = 2) {
-        QLineEdit* e = adliEdit(filtreler, ad);
-        f->addWidget(e, satir, sutun, 1, genislik);
-        return e;
-    };
-    const auto secici = [&](const char* ad) {
-        QLineEdit* e = edit(ad);
-        QAction* a = aramaDugmesi(e, (QByteArray(ad) + "Dugme").constData());
-        a->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-        a->setToolTip(QStringLiteral("Listele (Ctrl+Enter)"));
-        connectGuarded(a, &QAction::triggered, this, [this, e] { EdtPropertiesButtonClick(e); });
+    QGridLayout* f = g.izgara;
+    int& satir = g.satir;
+    const auto filtre = [&g](const char* ad, const QString& baslik) { return g.filtre(ad, baslik); };
+    const auto edit = [&g](const char* ad, int sutun = 1, int genislik = 2) { return g.edit(ad, sutun, genislik); };
+    // Ctrl+Enter opens a lookup too
+    const auto klavyeyle = [this](QLineEdit* e) {
+        for (QAction* a : e->actions())
+            a->setToolTip(QStringLiteral("Listele (Ctrl+Enter)"));
         e->installEventFilter(this);
         m_aramalar << e;
-        return e;
-    };
-    const auto listeSatiri = [&](const QString& ad) {
-        CheckCombo* c = liste(filtreler, ad);
-        f->addWidget(c, satir, 1, 1, 2);
-        return c;
     };
 
-    chbTarih = filtre("chbTarih", QStringLiteral("Tarih"));
-    EdtTarih1 = edit("EdtTarih1", 1, 1);
-    EdtTarih2 = edit("EdtTarih2", 2, 1);
-    for (QLineEdit* e : {EdtTarih1, EdtTarih2})
-        e->setInputMask(kTarihMaskesi);
-    ++satir;
+    g.tarihSatiri(chbTarih, EdtTarih1, EdtTarih2);
     chbCins = filtre("chbCins", QStringLiteral("Cins"));
-    cbCins = listeSatiri(QStringLiteral("cbCins"));
-    cbCins->setDelimiter(u',');
+    cbCins = g.liste(QStringLiteral("cbCins"), u',');
     ++satir;
     chbHareketTipi = filtre("chbHareketTipi", QStringLiteral("HareketTipi"));
-    cbHareketTip = listeSatiri(QStringLiteral("cbHareketTip"));
-    cbHareketTip->setDelimiter(u',');
+    cbHareketTip = g.liste(QStringLiteral("cbHareketTip"), u',');
     for (const QString& kod : stokHareketSecimKodlari())
         cbHareketTip->addEntry(kod, stokHareketTuru(kod)->baslik);
     ++satir;
     chbDepoKod = filtre("chbDepoKod", QStringLiteral("DepoKod"));
-    EdtDepoKod = secici("EdtDepoKod");
+    EdtDepoKod = g.secici("EdtDepoKod");
     cxLabel6 = new QLabel(filtreler);
     cxLabel6->setObjectName(QStringLiteral("cxLabel6"));
     f->addWidget(cxLabel6, satir, 3);
     ++satir;
-    const QList<std::tuple<QCheckBox**, const char*, const char*, QLineEdit**, const char*>> kodlar{
-        {&chbModelKod, "chbModelKod", "ModelKod", &EdtModelKod, "EdtModelKod"},
-        {&chbStokKod, "chbStokKod", "StokKod", &EdtStokKod, "EdtStokKod"},
-        {&chbCariNo, "chbCariNo", "CariNo", &EdtCariNo, "EdtCariNo"},
-        {&chbPartiNo, "chbPartiNo", "PartiNo", &EdtPartiNo, "EdtPartiNo"},
-        {&chbiL, "chbiL", "İl", &EdtiL, "EdtiL"},
-        {&chbBolge, "chbBolge", "Bölge", &EdtBolge, "EdtBolge"},
-        {&chbUlke, "chbUlke", "Ülke", &EdtUlke, "EdtUlke"},
-        {&chbMt, "chbMt", "Mt", &EdtMt, "EdtMt"},
-        {&cb_KartTipi, "cb_KartTipi", "KartTipi", &EdtKartTipi, "EdtKartTipi"},
-    };
-    for (const auto& [k, kAd, baslik, e, eAd] : kodlar) {
-        *k = filtre(kAd, QString::fromUtf8(baslik));
-        *e = secici(eAd);
-        ++satir;
-    }
-    for (int i = 0; i < 5; ++i, ++satir) {
-        chbOk[i] = filtre(QStringLiteral("chbOk%1").arg(i + 1).toLatin1().constData(),
-                          QStringLiteral("Özel Kod %1").arg(i + 1));
-        CbOk[i] = listeSatiri(QStringLiteral("CbOk%1").arg(i + 1));
-    }
-    ChbTema = filtre("ChbTema", QStringLiteral("Tema"));
-    CbTema = listeSatiri(QStringLiteral("CbTema"));
-    ++satir;
-    ChbSezon = filtre("ChbSezon", QStringLiteral("Sezon"));
-    CbSezon = listeSatiri(QStringLiteral("CbSezon"));
-    ++satir;
-    Chbkategori = filtre("Chbkategori", QStringLiteral("Kategori"));
-    CbKategori = listeSatiri(QStringLiteral("CbKategori"));
-    ++satir;
+    g.kodSatirlari({{&chbModelKod, "chbModelKod", "ModelKod", &EdtModelKod, "EdtModelKod"},
+                    {&chbStokKod, "chbStokKod", "StokKod", &EdtStokKod, "EdtStokKod"},
+                    {&chbCariNo, "chbCariNo", "CariNo", &EdtCariNo, "EdtCariNo"},
+                    {&chbPartiNo, "chbPartiNo", "PartiNo", &EdtPartiNo, "EdtPartiNo"},
+                    {&chbiL, "chbiL", "İl", &EdtiL, "EdtiL"},
+                    {&chbBolge, "chbBolge", "Bölge", &EdtBolge, "EdtBolge"},
+                    {&chbUlke, "chbUlke", "Ülke", &EdtUlke, "EdtUlke"},
+                    {&chbMt, "chbMt", "Mt", &EdtMt, "EdtMt"},
+                    {&cb_KartTipi, "cb_KartTipi", "KartTipi", &EdtKartTipi, "EdtKartTipi"}});
+    for (QLineEdit* e : {EdtDepoKod, EdtModelKod, EdtStokKod, EdtCariNo, EdtPartiNo, EdtiL, EdtBolge, EdtUlke, EdtMt,
+                         EdtKartTipi})
+        klavyeyle(e);
+    g.ozellikSatirlari(*this);
     chbMiktar = filtre("chbMiktar", QStringLiteral("Miktar Aralığı"));
     edtMiktar1 = edit("edtMiktar1", 1, 1);
     EdtMiktar2 = edit("EdtMiktar2", 2, 1);
@@ -196,26 +148,8 @@ TFStokMizanYeni::TFStokMizanYeni(QWidget* parent) : TFBaseRaporDialog(parent)
     cbMail = adliSecim(filtreler, "cbMail", {QStringLiteral("Pdf"), QStringLiteral("Excel")});
     f->addWidget(cbMail, satir, 1, 1, 2);
     ++satir;
-    chbDrm = kutu(filtreler, "chbDrm", QStringLiteral("Drm"));
-    f->addWidget(chbDrm, satir, 0);
-    cbDrm = listeSatiri(QStringLiteral("cbDrm"));
-    for (const char* d : {"Hepsi", "1", "2", "3"})
-        cbDrm->addEntry(QLatin1String(d), QLatin1String(d));
-    ++satir;
-    lbFiltrePb = new QLabel(QStringLiteral("Filtre Para Birimi"), filtreler);
-    lbFiltrePb->setObjectName(QStringLiteral("lbFiltrePb"));
-    f->addWidget(lbFiltrePb, satir, 0);
-    cb_FiltrePB = listeSatiri(QStringLiteral("cb_FiltrePB"));
-    for (const char* pb : {"Hepsi", "TL", "USD", "EUR", "GBP"})
-        cb_FiltrePB->addEntry(QLatin1String(pb), QLatin1String(pb));
-    ++satir;
-    lbDokumPb = new QLabel(QStringLiteral("Döküm Para Birimi"), filtreler);
-    lbDokumPb->setObjectName(QStringLiteral("lbDokumPb"));
-    f->addWidget(lbDokumPb, satir, 0);
-    cb_DokumPB = adliSecim(filtreler, "cb_DokumPB",
-                           {QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")});
-    f->addWidget(cb_DokumPB, satir, 1, 1, 2);
-    f->setRowStretch(++satir, 1);
+    g.fiyatSatirlari(chbDrm, cbDrm, lbFiltrePb, cb_FiltrePB, lbDokumPb, cb_DokumPB);
+    f->setRowStretch(satir, 1);
 
     // grouping and options
     auto* secenekler = new QGroupBox(cxGroupBox2);
@@ -269,7 +203,7 @@ TFStokMizanYeni::TFStokMizanYeni(QWidget* parent) : TFBaseRaporDialog(parent)
         for (int i = 0; i < Dm->SLCinsList_Kod.size(); ++i)
             cbCins->addEntry(Dm->SLCinsList_Kod.at(i), Dm->SLCinsList_Unvan.value(i));
 
-    for (QCheckBox* c : std::as_const(kutular))
+    for (QCheckBox* c : std::as_const(g.kutular))
         connectGuarded(c, &QCheckBox::toggled, this, [this] { chbTarihClick(); });
     connectGuarded(chbDrm, &QCheckBox::toggled, this, [this] { chbDrmClick(); });
     for (QPushButton* b : {BtnYazdir, cxButton1, cxButton2, BtnExcel, BtnXml})
@@ -356,14 +290,8 @@ void TFStokMizanYeni::chbDrmClick()
 TFStokMizanYeni::Arama TFStokMizanYeni::arama(const QString& editAdi)
 {
     const QString hareketler = stokHareketKaynagi();
-    if (editAdi == QLatin1String("EdtDepoKod")) {
-        // the warehouses within the user's rights
-        const QString yetki = !Dm ? QStringLiteral(" (1=0) ")
-                              : Dm->DepoYetkim.isEmpty() ? Dm->GetDepoKartFiltre(QStringLiteral("DepoKod"))
-                                                         : Dm->DepoYetkim;
-        return {QStringLiteral("select DepoKod From sss_kr_depo where 1=1 and ") + yetki, QStringLiteral("DepoKod"),
-                QStringLiteral("100")};
-    }
+    if (editAdi == QLatin1String("EdtDepoKod"))
+        return {stokDepoAramaSql(), QStringLiteral("DepoKod"), QStringLiteral("100")};
     struct Satir {
         const char* edit;
         QString sql;
@@ -401,34 +329,15 @@ StokMizanSecimi TFStokMizanYeni::secim() const
 {
     StokMizanSecimi s;
     s.fiyatli = glbFiyatli != 0;
+    stokFiltreleriniAl(*this, s);
     const auto metin = [](const QCheckBox* k, const QLineEdit* e) {
         return k->isChecked() ? std::optional<QString>(e->text()) : std::nullopt;
     };
-    const auto listesi = [](const QCheckBox* k, const CheckCombo* c) {
-        return k->isChecked() ? std::optional<StokMizanListesi>({c->checkedCodes(), c->displayText()}) : std::nullopt;
-    };
-    s.modelKod = metin(chbModelKod, EdtModelKod);
-    s.stokKod = metin(chbStokKod, EdtStokKod);
-    s.cariNo = metin(chbCariNo, EdtCariNo);
-    s.partiNo = metin(chbPartiNo, EdtPartiNo);
     s.ulke = metin(chbUlke, EdtUlke);
     s.mt = metin(chbMt, EdtMt);
     s.il = metin(chbiL, EdtiL);
     s.bolge = metin(chbBolge, EdtBolge);
     s.kartTipi = metin(cb_KartTipi, EdtKartTipi);
-    // a warehouse fixed by the rights hides the edit and always filters
-    if (chbDepoKod->isChecked() || EdtDepoKod->isHidden())
-        s.depoKod = EdtDepoKod->text();
-    s.tarih = chbTarih->isChecked();
-    s.tarih1 = EdtTarih1->displayText();
-    s.tarih2 = EdtTarih2->displayText();
-    s.cins = listesi(chbCins, cbCins);
-    s.hareketTipi = listesi(chbHareketTipi, cbHareketTip);
-    for (int i = 0; i < 5; ++i)
-        s.ok[i] = listesi(chbOk[i], CbOk[i]);
-    s.tema = listesi(ChbTema, CbTema);
-    s.sezon = listesi(ChbSezon, CbSezon);
-    s.kategori = listesi(Chbkategori, CbKategori);
     s.nitelik = chbNitelikFiltre->isChecked();
     s.miktar = chbMiktar->isChecked();
     s.miktar1 = edtMiktar1->text();

@@ -1,0 +1,108 @@
+#pragma once
+// What the stock report screens read alike from their filter controls: a code filter while its
+// box is ticked, the warehouse also while the rights hide its edit, the dates as their boxes
+// show them, the check lists as their ticked codes. Each screen adds its own controls.
+#include "platform/CheckCombo.h"
+#include "reports/stock/StokMizanService.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QList>
+
+#include <functional>
+#include <tuple>
+
+class QAction;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+
+namespace talvo {
+
+// The warehouse lookup: the warehouses within the user's rights.
+QString stokDepoAramaSql();
+
+// The grid of a stock report's filters: a box in column 0 of each row, its value controls
+// beside it. The screen connects the boxes (kutular) to its click handler.
+class StokFiltreIzgarasi {
+public:
+    // `arama`: what the lookup button of an edit does.
+    StokFiltreIzgarasi(QWidget* kutu, std::function<void(QLineEdit*)> arama);
+
+    QWidget* kutu;
+    QGridLayout* izgara;
+    int satir = 0;
+    QList<QCheckBox*> kutular;
+    QAction* sonArama = nullptr;   // the lookup button of the last secici()
+
+    QCheckBox* filtre(const char* ad, const QString& baslik);
+    QLineEdit* edit(const char* ad, int sutun = 1, int genislik = 2);
+    // An edit with its lookup button.
+    QLineEdit* secici(const char* ad);
+    CheckCombo* liste(const QString& ad, QChar ayrac = u';');
+    // The date box and its two masked edits, "dd.mm.yyyy".
+    void tarihSatiri(QCheckBox*& kutu, QLineEdit*& ilk, QLineEdit*& son);
+    // One row per code filter: box, its name and caption, edit and its name; each edit a lookup.
+    using KodSatiri = std::tuple<QCheckBox**, const char*, const char*, QLineEdit**, const char*>;
+    void kodSatirlari(std::initializer_list<KodSatiri> satirlar);
+    // The special-code, theme, season and category rows.
+    template <typename Form>
+    void ozellikSatirlari(Form& f);
+    // The priced rows: "Drm" (its box left out of kutular), the filter currencies, the print currency.
+    void fiyatSatirlari(QCheckBox*& chbDrm, CheckCombo*& cbDrm, QLabel*& lbFiltrePb, CheckCombo*& cb_FiltrePB,
+                        QLabel*& lbDokumPb, QComboBox*& cb_DokumPB);
+
+private:
+    std::function<void(QLineEdit*)> m_arama;
+};
+
+template <typename Form>
+void StokFiltreIzgarasi::ozellikSatirlari(Form& f)
+{
+    for (int i = 0; i < 5; ++i, ++satir) {
+        f.chbOk[i] = filtre(QStringLiteral("chbOk%1").arg(i + 1).toLatin1().constData(), QStringLiteral("Özel Kod %1").arg(i + 1));
+        f.CbOk[i] = liste(QStringLiteral("CbOk%1").arg(i + 1));
+    }
+    const std::tuple<QCheckBox**, const char*, const char*, CheckCombo**, const char*> satirlar[] = {
+        {&f.ChbTema, "ChbTema", "Tema", &f.CbTema, "CbTema"},
+        {&f.ChbSezon, "ChbSezon", "Sezon", &f.CbSezon, "CbSezon"},
+        {&f.Chbkategori, "Chbkategori", "Kategori", &f.CbKategori, "CbKategori"}};
+    for (const auto& [k, kAd, baslik, c, cAd] : satirlar) {
+        *k = filtre(kAd, QLatin1String(baslik));
+        *c = liste(QLatin1String(cAd));
+        ++satir;
+    }
+}
+
+// Form: chb/Edt ModelKod, StokKod, CariNo, PartiNo, DepoKod; chbTarih, EdtTarih1, EdtTarih2;
+// chbCins/cbCins, chbHareketTipi/cbHareketTip, chbOk/CbOk[5], ChbTema/CbTema, ChbSezon/CbSezon,
+// Chbkategori/CbKategori. Secim: the fields of the same names (StokMizanSecimi's).
+template <typename Form, typename Secim>
+void stokFiltreleriniAl(const Form& f, Secim& s)
+{
+    const auto metin = [](const QCheckBox* k, const QLineEdit* e) {
+        return k->isChecked() ? std::optional<QString>(e->text()) : std::nullopt;
+    };
+    const auto listesi = [](const QCheckBox* k, const CheckCombo* c) {
+        return k->isChecked() ? std::optional<StokMizanListesi>({c->checkedCodes(), c->displayText()}) : std::nullopt;
+    };
+    s.modelKod = metin(f.chbModelKod, f.EdtModelKod);
+    s.stokKod = metin(f.chbStokKod, f.EdtStokKod);
+    s.cariNo = metin(f.chbCariNo, f.EdtCariNo);
+    s.partiNo = metin(f.chbPartiNo, f.EdtPartiNo);
+    // a warehouse fixed by the rights hides the edit and always filters
+    if (f.chbDepoKod->isChecked() || f.EdtDepoKod->isHidden())
+        s.depoKod = f.EdtDepoKod->text();
+    s.tarih = f.chbTarih->isChecked();
+    s.tarih1 = f.EdtTarih1->displayText();
+    s.tarih2 = f.EdtTarih2->displayText();
+    s.cins = listesi(f.chbCins, f.cbCins);
+    s.hareketTipi = listesi(f.chbHareketTipi, f.cbHareketTip);
+    for (int i = 0; i < 5; ++i)
+        s.ok[i] = listesi(f.chbOk[i], f.CbOk[i]);
+    s.tema = listesi(f.ChbTema, f.CbTema);
+    s.sezon = listesi(f.ChbSezon, f.CbSezon);
+    s.kategori = listesi(f.Chbkategori, f.CbKategori);
+}
+
+} // namespace talvo
