@@ -9,6 +9,7 @@
 #include "reports/FinansRaporu.h"
 
 #include <QScopeGuard>
+#include <QSet>
 
 namespace talvo {
 
@@ -343,35 +344,59 @@ void GunSonuService::devir(const QStringList& kasalar, const QDate& ilk, double 
 
 SatisOdemesi GunSonuService::odemeDetaylari(qint64 hareketNo) const
 {
+    return odemeDetaylari(QList<qint64>{hareketNo}).value(hareketNo);
+}
+
+QHash<qint64, SatisOdemesi> GunSonuService::odemeDetaylari(const QList<qint64>& satislar,
+                                                           const std::function<bool(int, int)>& devam) const
+{
+    // the payment documents of a sale: ht 1 and its number in shn; card collections carry no
+    // deleted-row condition
     static const std::pair<const char*, const char*> kOdemeler[] = {
-        {"NAKİT#", " Select bs.parabirimi,sum(ds.tutar) as tutar  From om_hr_baskasatahsil bs,om_hr_detkasatahsil ds  where "
-                   "bs.hareketno=ds.hareketno and bs.silindi=0 and bs.ht=1 and bs.shn=:shn  group by bs.parabirimi order by "
-                   "bs.parabirimi "},
-        {"ÇEK#", " Select bs.parabirimi,sum(ds.tutar) as tutar  From om_hr_bascek bs,om_hr_detcekgiris ds  where "
-                 "bs.bordrono=ds.bordrono and bs.ht=1 and bs.shn=:shn and bs.silindi=0  group by bs.parabirimi order by "
-                 "bs.parabirimi "},
-        {"SENET#", " Select bs.parabirimi,sum(ds.tutar) as tutar  From om_hr_bassenet bs,om_hr_detsenetgiris ds  where "
-                   "bs.bordrono=ds.bordrono and bs.ht=1 and bs.shn=:shn and bs.silindi=0  group by bs.parabirimi order by "
-                   "bs.parabirimi "},
-        {"HAVALE#", " Select bs.parabirimi,sum(ds.tutar) as tutar  From om_hr_bashavaletahsil bs,om_hr_dethavaletahsil ds  "
-                    "where bs.hareketno=ds.hareketno and bs.ht=1 and bs.shn=:shn and bs.silindi=0  group by bs.parabirimi "
-                    "order by bs.parabirimi "},
-        {"KK#", " Select bs.parabirimi,sum(ds.tutar) as tutar  From om_hr_baskkodeme bs,om_hr_detkkodeme ds  where "
-                "bs.islemno=ds.islemno and bs.ht=1 and bs.shn=:shn  group by bs.parabirimi order by bs.parabirimi "},
+        {"NAKİT#", " From om_hr_baskasatahsil bs,om_hr_detkasatahsil ds  where bs.hareketno=ds.hareketno and bs.silindi=0 "
+                   "and bs.ht=1 "},
+        {"ÇEK#", " From om_hr_bascek bs,om_hr_detcekgiris ds  where bs.bordrono=ds.bordrono and bs.ht=1 and bs.silindi=0 "},
+        {"SENET#", " From om_hr_bassenet bs,om_hr_detsenetgiris ds  where bs.bordrono=ds.bordrono and bs.ht=1 and "
+                   "bs.silindi=0 "},
+        {"HAVALE#", " From om_hr_bashavaletahsil bs,om_hr_dethavaletahsil ds  where bs.hareketno=ds.hareketno and bs.ht=1 "
+                    "and bs.silindi=0 "},
+        {"KK#", " From om_hr_baskkodeme bs,om_hr_detkkodeme ds  where bs.islemno=ds.islemno and bs.ht=1 "},
     };
-    SatisOdemesi o;
-    for (const auto& [tur, sql] : kOdemeler) {
-        SqlQuery q = m_dm.DbBaglanti.query(QString::fromUtf8(sql));
-        q.bind(QStringLiteral("shn"), hareketNo).exec();
-        bool ilk = true;
-        while (q.next()) {
-            if (std::exchange(ilk, false))
-                o.tur += QString::fromUtf8(tur);
-            o.pb += u' ' + q.value(0).toString().trimmed();
-            o.tutar += u' ' + fmt::formatFloat(QStringLiteral("###,##0.00"), q.value(1).toDouble());
+    // the sales in bound chunks, kind by kind: each sale's kinds keep the order above and its
+    // currencies their order within a kind
+    constexpr int kParca = 500;
+    QHash<qint64, SatisOdemesi> sonuc;
+    const int adim = int((satislar.size() + kParca - 1) / kParca) * int(std::size(kOdemeler));
+    int n = 0;
+    for (int t = 0; t < int(std::size(kOdemeler)); ++t) {
+        const QString tur = QString::fromUtf8(kOdemeler[t].first);
+        QSet<qint64> turuVar;
+        for (qsizetype i = 0; i < satislar.size(); i += kParca) {
+            if (devam && !devam(n++, adim))
+                return {};
+            QVariantMap p;
+            Baglayici b(p);
+            QStringList adlar;
+            for (qsizetype j = i; j < std::min<qsizetype>(satislar.size(), i + kParca); ++j)
+                adlar << b(satislar[j]);
+            SqlQuery q = m_dm.DbBaglanti.query(
+                QStringLiteral(" Select bs.shn,bs.parabirimi,sum(ds.tutar) as tutar ") + QLatin1String(kOdemeler[t].second) +
+                QStringLiteral(" and bs.shn in (%1) group by bs.shn,bs.parabirimi order by bs.shn,bs.parabirimi ")
+                    .arg(adlar.join(u',')));
+            q.bindAll(p).exec();
+            while (q.next()) {
+                const qint64 shn = q.value(0).toLongLong();
+                SatisOdemesi& o = sonuc[shn];
+                if (!turuVar.contains(shn)) {
+                    turuVar.insert(shn);
+                    o.tur += tur;
+                }
+                o.pb += u' ' + q.value(1).toString().trimmed();
+                o.tutar += u' ' + fmt::formatFloat(QStringLiteral("###,##0.00"), q.value(2).toDouble());
+            }
         }
     }
-    return o;
+    return sonuc;
 }
 
 SatisOzeti GunSonuService::satisOzeti(const GunSonuFiltre& f) const
@@ -452,12 +477,10 @@ bool GunSonuService::topla(const GunSonuFiltre& f, MemTable& mt, GunSonuSonucu& 
         double miktar, tutar;
     };
     QList<Satir> satirlar;
-    int satislar = 0;
     while (q.next()) {
         Satir s{q.value(0).toInt(),        q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
                 q.value(4).toString(),     q.value(6).toString().trimmed(), q.value(3).toDate(),
                 q.value(5).toLongLong(),   q.value(7).toDouble(),           q.value(8).toDouble()};
-        satislar += s.bolum == 5;
         satirlar << s;
     }
     const double kurlar[4] = {1, f.kurUSD, f.kurEUR, f.kurGBP};
@@ -473,12 +496,25 @@ bool GunSonuService::topla(const GunSonuFiltre& f, MemTable& mt, GunSonuSonucu& 
     };
     mt.beginUpdate();
     const auto bitir = qScopeGuard([&mt] { mt.endUpdate(); });
-    int satis = 0;
-    for (const Satir& s : satirlar) {
-        if (s.bolum == 5 && devam && satis++ % 50 == 0 && !devam(satis, satislar)) {
-            mt.clear();
-            return false;
+    QList<qint64> satisNolari;
+    QSet<qint64> gorulen;
+    for (const Satir& s : satirlar)
+        if (s.bolum == 5 && !gorulen.contains(s.hareketNo)) {
+            gorulen.insert(s.hareketNo);
+            satisNolari << s.hareketNo;
         }
+    bool vazgecildi = false;
+    const auto izle = [&](int i, int n) {
+        if (devam && !devam(i, n))
+            vazgecildi = true;
+        return !vazgecildi;
+    };
+    const QHash<qint64, SatisOdemesi> odemeler = odemeDetaylari(satisNolari, izle);
+    if (vazgecildi) {
+        mt.clear();
+        return false;
+    }
+    for (const Satir& s : satirlar) {
         const int r = mt.appendRow();
         mt.setValue(r, 0, s.bolum);
         mt.setValue(r, 1, QString::fromUtf8(kBolumler[s.bolum]));
@@ -518,7 +554,7 @@ bool GunSonuService::topla(const GunSonuFiltre& f, MemTable& mt, GunSonuSonucu& 
         if (s.bolum == 1 && i >= 0)
             sonuc.kasa[i] += s.tutar;
         if (s.bolum == 5) {
-            const SatisOdemesi o = odemeDetaylari(s.hareketNo);
+            const SatisOdemesi o = odemeler.value(s.hareketNo);
             // never cut: a cut amount would print another number
             mt.setValue(r, alan(QStringLiteral("SatisTahsilTur")), o.tur);
             mt.setValue(r, alan(QStringLiteral("SatisTahsilPB")), o.pb);

@@ -86,6 +86,9 @@ public:
     bool topla(const GunSonuFiltre& f, MemTable& mt, GunSonuSonucu& sonuc, KurEksigi& eksik,
                const std::function<bool(int, int)>& devam = {});
     SatisOdemesi odemeDetaylari(qint64 hareketNo) const;
+    // The same for many sales at once (five statements per 500 sales); `devam` as in topla.
+    QHash<qint64, SatisOdemesi> odemeDetaylari(const QList<qint64>& satislar,
+                                               const std::function<bool(int, int)>& devam = {}) const;
     // Cash brought forward before `ilk` over the cash accounts, TL also taking "YTL" lines.
     void devir(const QStringList& kasalar, const QDate& ilk, double out[4]) const;
     SatisOzeti satisOzeti(const GunSonuFiltre& f) const;
