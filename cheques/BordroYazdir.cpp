@@ -137,12 +137,7 @@ void mailGonder(TDm& dm, const QString& ad, qint64 bordroNo, const QString& cari
     m.uzanti = excel ? QStringLiteral("xlsx") : QStringLiteral("pdf");
     m.oneri = cari.isEmpty() ? QString() : dm.CariMail(cari, QStringLiteral("Mail"));
     m.belgeNo = bordroNo;
-    raporMailiGonder(dm, m, [&](const QString& yol) {
-        if (excel)
-            return r.exportXlsx(yol);
-        r.exportPdf(yol);
-        return yol;
-    });
+    raporMailiGonder(dm, m, r);
 }
 
 } // namespace

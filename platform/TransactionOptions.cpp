@@ -68,6 +68,27 @@ void forgetTransactionOptions(unsigned int handle)
     g_blocks.remove(handle);
 }
 
+QByteArray swapTransactionBlock(unsigned int handle, const QByteArray& block)
+{
+    const QMutexLocker lock(&g_mutex);
+    const QByteArray old = g_blocks.value(handle);
+    if (block.isEmpty())
+        g_blocks.remove(handle);
+    else
+        g_blocks.insert(handle, block);
+    return old;
+}
+
+QByteArray snapshotBlock()
+{
+    QByteArray b;
+    b.append(char(isc_tpb_version3));
+    b.append(char(isc_tpb_read));
+    b.append(char(isc_tpb_concurrency));
+    b.append(char(isc_tpb_nowait));
+    return b;
+}
+
 bool transactionOptionsInEffect()
 {
     return g_seen.load(std::memory_order_relaxed);

@@ -4,6 +4,7 @@
 #include "reports/CekSenetTarihce.h"
 #include "reports/KasaBankaRapor.h"
 #include "reports/FisRaporlari.h"
+#include "reports/GunSonuSatis.h"
 #include "reports/KasaOzet.h"
 #include "reports/OzelCekSenetEkrani.h"
 #include "reports/OzelFisEkrani.h"
@@ -23,6 +24,7 @@ void registerReportsScreens()
     Screens::add<TFBankaRapor>(QStringLiteral("TFBankaRapor"));
     Screens::add<TFOzelKasaEkrani>(QStringLiteral("TFOzelKasaEkrani"));
     Screens::add<TFOzelBankaEkrani>(QStringLiteral("TFOzelBankaEkrani"));
+    Screens::add<TFGunSonuSatis>(QStringLiteral("TFGunSonuSatis"));
     Screens::add<TFKasaOzet>(QStringLiteral("TFKasaOzet"));
     Screens::add<TFFisEkstre>(QStringLiteral("TFFisEkstre"));
     Screens::add<TFFisMizan>(QStringLiteral("TFFisMizan"));

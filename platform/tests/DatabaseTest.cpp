@@ -1,4 +1,5 @@
 #include "platform/Database.h"
+#include "platform/SnapshotRead.h"
 #include "platform/testing/FirebirdServer.h"
 #include "platform/testing/TestDb.h"
 
@@ -181,6 +182,32 @@ TEST_P(DatabaseTest, AReadOfAHeldRowReturnsTheCommittedOneAtOnce)
     EXPECT_EQ(okuma.scalar(QStringLiteral("SELECT deger FROM t_okuma WHERE ad = 'x'")).toInt(), 2);
     // the read connection writes nothing
     EXPECT_THROW(okuma.exec(QStringLiteral("UPDATE t_okuma SET deger = 3")), DbError);
+}
+
+// A snapshot sees the database as it stood at its start; the connection's own transactions
+// read the latest committed rows again afterwards.
+TEST_P(DatabaseTest, ASnapshotReadKeepsTheRowsOfItsStart)
+{
+    db->exec(QStringLiteral("CREATE TABLE t_anlik (ad VARCHAR(10) NOT NULL, CONSTRAINT pk_t_anlik PRIMARY KEY (ad))"));
+    db->exec(QStringLiteral("INSERT INTO t_anlik VALUES ('x')"));
+    DbConnection okuma(QStringLiteral("okuma"));
+    okuma.setTransactionOptions(TransactionOptions{.readOnly = true, .lockTimeoutSec = 0});
+    okuma.open(paramsFor(company->path()));
+    const auto adet = [&] { return okuma.scalar(QStringLiteral("SELECT count(*) FROM t_anlik")).toInt(); };
+    {
+        SnapshotRead anlik(okuma);
+        EXPECT_EQ(adet(), 1);
+        db->exec(QStringLiteral("INSERT INTO t_anlik VALUES ('y')"));   // committed meanwhile
+        EXPECT_EQ(adet(), 1);
+        EXPECT_THROW(okuma.exec(QStringLiteral("INSERT INTO t_anlik VALUES ('z')")), DbError);
+    }
+    EXPECT_FALSE(okuma.inTransaction());
+    EXPECT_EQ(adet(), 2);
+    okuma.startTransaction();
+    EXPECT_EQ(adet(), 2);
+    db->exec(QStringLiteral("INSERT INTO t_anlik VALUES ('w')"));
+    EXPECT_EQ(adet(), 3) << "its own transactions read committed again";
+    okuma.rollback();
 }
 
 TEST_P(DatabaseTest, NamedParametersBindEveryOccurrenceAndUnboundAreNull)

@@ -504,13 +504,7 @@ void TFStokMizanYeni::yazdir()
     m.ad = kRaporAdi;
     m.uzanti = cbMail->currentText() == QLatin1String("Excel") ? QStringLiteral("xlsx") : QStringLiteral("pdf");
     m.bosAdresGider = true;
-    raporMailiGonder(*Dm, m, [&r, &m](const QString& yol) {
-        if (m.uzanti == QLatin1String("pdf")) {
-            r.exportPdf(yol);
-            return yol;
-        }
-        return r.exportXlsx(yol);
-    });
+    raporMailiGonder(*Dm, m, r);
 }
 
 void TFStokMizanYeni::kitap()
