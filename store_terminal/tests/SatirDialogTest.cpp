@@ -3,10 +3,14 @@
 #include "platform/Errors.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
+#include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/DepoMevcut.h"
+#include "store_terminal/SModel.h"
 #include "store_terminal/StokFiyat.h"
 #include "store_terminal/tests/TerminalFixture.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace kaspo;
@@ -60,6 +64,49 @@ public:
     void setDepoKod(const QString& d) override { DepoKod = d; }
     bool DepoMevcutOK = false;
     QString DepoKod;
+};
+
+// A document with a line table and the receiver's steps: a new line's defaults, the fill
+// guard, a before-post check that may refuse.
+class BelgeStandIn : public talvo::StokSatirAlicisi {
+public:
+    BelgeStandIn()
+    {
+        for (const char* alan : {"StokKod", "Unvan", "ModelKod", "BarkodNo", "ParaBirimi", "PartiNo"})
+            mt.addField(QLatin1String(alan));
+        for (const char* alan : {"Miktar", "ListeFiyat", "BCode", "Iskonto", "IskTutar", "BirimFiyat", "KdvTutar",
+                                 "Tutar", "TopTutar", "KdvOran"})
+            mt.addField(QLatin1String(alan), QMetaType(QMetaType::Double));
+    }
+    talvo::MemTable* satirTablosu() override { return &mt; }
+    bool& autoEdit() override { return AutoEdit; }
+    bool satirBaslat() override
+    {
+        if (satir < 0)
+            satir = mt.appendRow(QVariantList{});
+        return true;
+    }
+    void alanYaz(const QString& alan, const QVariant& deger) override
+    {
+        EXPECT_TRUE(AutoEdit) << alan.toStdString();
+        mt.setValue(satir, alan, deger);
+    }
+    bool satirKaydet() override
+    {
+        ++kontroller;
+        satir = -1;
+        return true;
+    }
+    QVariant cagiranDegeri(const QString& ad, const QString&) override
+    {
+        return ad == QLatin1String("ParaBirimi") ? QVariant(QStringLiteral("USD")) : QVariant();
+    }
+    QVariant deger(int r, const char* alan) const { return mt.value(r, QLatin1String(alan)); }
+
+    talvo::MemTable mt;
+    bool AutoEdit = false;
+    int satir = -1;
+    int kontroller = 0;
 };
 
 } // namespace
@@ -203,4 +250,76 @@ TEST_F(SatirDialogTest, DefaultPriceBySettingAndCurrency)
     dm->DbBaglanti.close();
     EXPECT_DOUBLE_EQ(StokKodFiyat(*dm, QStringLiteral("KF1"), QStringLiteral("TL")), 0);
     EXPECT_EQ(dialogs->shown().size(), 1);
+}
+
+// "Tamam" makes a line of every row with at least one series, the rows the search hides too:
+// pieces = series × pieces per series, the price per piece, the amount pieces × price.
+TEST_F(SatirDialogTest, ModelStockRowsBecomeLinesThroughTheReceiver)
+{
+    kart("KM1", "MM1", "BM1", {}, 2);
+    kart("KM2", "MM1", "BM2", {}, 2);
+    kart("KM3", "MM1", "BM3", {}, 2);
+    kart("KM4", "MM1", "BM4", {}, 2, 0);
+    kurulum->calistir(QStringLiteral("update sss_kr_stokkart set cinskod = 'CK' where stokkod starting with 'KM'"));
+    kurulum->calistir(QStringLiteral("insert into sss_pr_depocinsleri (depokod, cinskod) values ('D3', 'CK')"));
+    for (const char* s : {"KM1", "KM2", "KM3", "KM4"})
+        giris("D3", s, 5);
+    giris("D1", "KM1", 5);
+    ac();
+    dm->DefaultKdvOran = 18;
+    const auto satirlar = sModelSatirlari(*dm, QStringLiteral("D3"), QStringLiteral("D3"), QStringLiteral("MM1"));
+    ASSERT_EQ(satirlar.size(), 3);   // the inactive card is not offered
+
+    BelgeStandIn belge;
+    TFSModel f;
+    f.gDepoKod = f.pDepokod = QStringLiteral("D3");
+    f.gModelKod = QStringLiteral("MM1");
+    f.Alici = &belge;
+    f.Yukle();
+    ASSERT_EQ(f.mt->rowCount(), 3);
+    f.mt->setValue(0, QStringLiteral("Mik"), 3.0);
+    f.mt->setValue(0, QStringLiteral("Bf"), 4.0);
+    f.mt->setValue(1, QStringLiteral("Mik"), 0.5);
+    f.mt->setValue(2, QStringLiteral("Mik"), 1.0);
+    f.cbtip->setCurrentIndex(1);
+    f.EdDeger->setText(QStringLiteral("KM1"));   // hides the third row
+    f.BtnTamamClick();
+    ASSERT_EQ(belge.mt.rowCount(), 2);
+    EXPECT_EQ(belge.kontroller, 2);
+    EXPECT_FALSE(belge.AutoEdit);
+    EXPECT_EQ(belge.deger(0, "StokKod").toString(), QStringLiteral("KM1"));
+    EXPECT_EQ(belge.deger(0, "ParaBirimi").toString(), QStringLiteral("USD"));
+    EXPECT_DOUBLE_EQ(belge.deger(0, "Miktar").toDouble(), 6);
+    EXPECT_DOUBLE_EQ(belge.deger(0, "ListeFiyat").toDouble(), 4);
+    EXPECT_DOUBLE_EQ(belge.deger(0, "BCode").toDouble(), 4);
+    EXPECT_DOUBLE_EQ(belge.deger(0, "Tutar").toDouble(), 24);
+    EXPECT_DOUBLE_EQ(belge.deger(0, "TopTutar").toDouble(), 24);
+    EXPECT_DOUBLE_EQ(belge.deger(0, "KdvOran").toDouble(), 18);
+    EXPECT_EQ(belge.deger(1, "StokKod").toString(), QStringLiteral("KM3"));
+    EXPECT_DOUBLE_EQ(belge.deger(1, "Miktar").toDouble(), 2);
+    for (const char* alan : {"ListeFiyat", "BCode", "Tutar", "TopTutar"})
+        EXPECT_DOUBLE_EQ(belge.deger(1, alan).toDouble(), 0) << alan;
+    EXPECT_DOUBLE_EQ(belge.deger(1, "KdvOran").toDouble(), 18);
+}
+
+// A search is one "contains" on the chosen column; "%" and "'" are plain characters.
+TEST_F(SatirDialogTest, ModelStockSearchIsPlainContains)
+{
+    ac();
+    TFSModel f;
+    for (const char* s : {"A%B", "AXB", "O'K", "OK"})
+        f.mt->appendRow(QVariantList{QString(), QString(), QString::fromLatin1(s), QString(), QString(), 1.0});
+    f.cbtip->setCurrentIndex(1);
+    struct Durum {
+        const char* aranan;
+        int gorunen;
+    } const durumlar[] = {{"%", 1}, {"'", 1}, {"B", 2}, {"", 4}};
+    for (const Durum& d : durumlar) {
+        f.EdDeger->setText(QString::fromLatin1(d.aranan));
+        f.EdDegerPropertiesChange();
+        int n = 0;
+        for (int r = 0; r < f.mt->rowCount(); ++r)
+            n += f.mt->isVisible(r) ? 1 : 0;
+        EXPECT_EQ(n, d.gorunen) << d.aranan;
+    }
 }
