@@ -7,6 +7,7 @@
 #include "store_terminal/DepoMevcut.h"
 #include "store_terminal/SModel.h"
 #include "store_terminal/StokFiyat.h"
+#include "store_terminal/UrunEkle.h"
 #include "store_terminal/tests/TerminalFixture.h"
 
 #include <QComboBox>
@@ -72,10 +73,10 @@ class BelgeStandIn : public talvo::StokSatirAlicisi {
 public:
     BelgeStandIn()
     {
-        for (const char* alan : {"StokKod", "Unvan", "ModelKod", "BarkodNo", "ParaBirimi", "PartiNo"})
+        for (const char* alan : {"StokKod", "Unvan", "ModelKod", "BarkodNo", "ParaBirimi", "PartiNo", "DepoKod"})
             mt.addField(QLatin1String(alan));
         for (const char* alan : {"Miktar", "ListeFiyat", "BCode", "Iskonto", "IskTutar", "BirimFiyat", "KdvTutar",
-                                 "Tutar", "TopTutar", "KdvOran"})
+                                 "Tutar", "TopTutar", "KdvOran", "SiraNo", "SiparisNo"})
             mt.addField(QLatin1String(alan), QMetaType(QMetaType::Double));
     }
     talvo::MemTable* satirTablosu() override { return &mt; }
@@ -97,8 +98,14 @@ public:
         satir = -1;
         return true;
     }
+    int sonSiraNo() const override { return SonSiraNo; }
+    void setSonSiraNo(int n) override { SonSiraNo = n; }
     QVariant cagiranDegeri(const QString& ad, const QString&) override
     {
+        if (ad == QLatin1String("StokKodKdv"))
+            return 8.0;
+        if (ad == QLatin1String("DepoKod"))
+            return QStringLiteral("D3");
         return ad == QLatin1String("ParaBirimi") ? QVariant(QStringLiteral("USD")) : QVariant();
     }
     QVariant deger(int r, const char* alan) const { return mt.value(r, QLatin1String(alan)); }
@@ -107,6 +114,7 @@ public:
     bool AutoEdit = false;
     int satir = -1;
     int kontroller = 0;
+    int SonSiraNo = 0;
 };
 
 } // namespace
@@ -321,5 +329,63 @@ TEST_F(SatirDialogTest, ModelStockSearchIsPlainContains)
         for (int r = 0; r < f.mt->rowCount(); ++r)
             n += f.mt->isVisible(r) ? 1 : 0;
         EXPECT_EQ(n, d.gorunen) << d.aranan;
+    }
+}
+
+// The ticked colours become lines at the typed price, in pieces when quantities are series;
+// "OK" numbers them after the sales screen's last line. A price that is not a number adds
+// nothing.
+TEST_F(SatirDialogTest, ProductAddTicksColoursIntoNumberedSalesLines)
+{
+    for (const auto& [stok, barkod, renk] : {std::tuple{"KU1", "BU1", "KIRMIZI"}, std::tuple{"KU2", "BU2", "MAVI"},
+                                              std::tuple{"KU3", "BU3", "SIYAH"}}) {
+        kart(stok, "MU1", barkod, {}, 4);
+        kurulum->calistir(QStringLiteral("update sss_kr_stokkart set nitelikveri1 = :r where stokkod = :s"),
+                          {{QStringLiteral("r"), QString::fromLatin1(renk)}, {QStringLiteral("s"), QString::fromLatin1(stok)}});
+        giris("D1", stok, 10);
+    }
+    ac();
+    BelgeStandIn belge;
+    belge.SonSiraNo = 5;
+    TFUrunEkle f;
+    f.Tip = QStringLiteral("satis");
+    f.Pb = QStringLiteral("TL");
+    f.Seri = QStringLiteral("1");
+    f.Alici = &belge;
+    f.EdtBarkod->setText(QStringLiteral("BU2"));
+    f.EdtBarkodEnter();
+    ASSERT_EQ(f.mt2->rowCount(), 3);
+    EXPECT_EQ(f.ModelKod, QStringLiteral("MU1"));
+    EXPECT_EQ(f.StokKod, QStringLiteral("KU3"));   // the last colour listed
+    EXPECT_TRUE(f.EdtBarkod->text().isEmpty());
+    f.mt2->setValue(0, QStringLiteral("Onay"), true);
+    f.mt2->setValue(2, QStringLiteral("Onay"), true);
+    f.mt2->setValue(2, QStringLiteral("Miktar"), 3.0);
+
+    for (const char* fiyat : {"abc", "12.5", ""}) {
+        dialogs->clearShown();
+        f.EdtFiyat->setText(QString::fromLatin1(fiyat));
+        f.BtnEkleClick();
+        EXPECT_EQ(dialogs->shown(), QStringList{QStringLiteral("Fiyat Giriniz!")}) << fiyat;
+        EXPECT_EQ(f.mt->rowCount(), 0) << fiyat;
+    }
+    f.EdtFiyat->setText(QStringLiteral("25"));
+    f.BtnEkleClick();
+    ASSERT_EQ(f.mt->rowCount(), 2);
+    EXPECT_FALSE(f.mt2->value(0, QStringLiteral("Onay")).toBool());
+    f.BtnOKClick();
+    ASSERT_EQ(belge.mt.rowCount(), 2);
+    EXPECT_EQ(belge.SonSiraNo, 7);
+    const char* stoklar[] = {"KU1", "KU3"};
+    const double adet[] = {4, 12};
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(belge.deger(r, "StokKod").toString(), QString::fromLatin1(stoklar[r]));
+        EXPECT_DOUBLE_EQ(belge.deger(r, "Miktar").toDouble(), adet[r]);
+        EXPECT_EQ(belge.deger(r, "SiraNo").toInt(), 6 + r);
+        EXPECT_DOUBLE_EQ(belge.deger(r, "BCode").toDouble(), 25);
+        EXPECT_DOUBLE_EQ(belge.deger(r, "ListeFiyat").toDouble(), 25);
+        EXPECT_DOUBLE_EQ(belge.deger(r, "KdvOran").toDouble(), 8);
+        EXPECT_EQ(belge.deger(r, "DepoKod").toString(), QStringLiteral("D3"));
+        EXPECT_EQ(belge.deger(r, "ParaBirimi").toString(), QStringLiteral("TL"));
     }
 }
