@@ -389,3 +389,22 @@ TEST_F(SatirDialogTest, ProductAddTicksColoursIntoNumberedSalesLines)
         EXPECT_EQ(belge.deger(r, "ParaBirimi").toString(), QStringLiteral("TL"));
     }
 }
+
+// A failing list is said, not shown as an empty one.
+TEST_F(SatirDialogTest, FailingListsAreShown)
+{
+    ac();
+    dm->DbBaglanti.close();
+    TFSModel s;
+    s.gDepoKod = s.pDepokod = QStringLiteral("D3");
+    s.gModelKod = QStringLiteral("MM1");
+    s.show();
+    EXPECT_EQ(dialogs->shown().size(), 1);
+    s.close();
+    dialogs->clearShown();
+    TFDepoMevcut d;
+    d.StokKod = QStringLiteral("KS7");
+    d.show();
+    EXPECT_EQ(dialogs->shown().size(), 1);
+    d.close();
+}
