@@ -31,12 +31,35 @@ qint64 tamSayi(const QString& metin)
 
 } // namespace
 
-TTalvoBarcode::TTalvoBarcode(TDm* dm) : m_dm(dm ? dm : Dm) {}
+TTalvoBarcode::TTalvoBarcode(TDm* dm, Kip kip) : m_dm(dm ? dm : Dm), m_kip(kip) {}
+
+void TTalvoBarcode::TerminalOku()
+{
+    stokkod.clear();
+    SqlQuery q =
+        m_dm->DbBaglanti.query(QStringLiteral(" select stokkod,modelkod from sss_kr_stokkart where barkod=:barkod "));
+    q.bind(QStringLiteral("barkod"), barkodno).exec();
+    int adet = 0;
+    QString sk, mk;
+    while (q.next() && ++adet < 2) {
+        sk = q.str(QStringLiteral("stokkod"));
+        mk = q.str(QStringLiteral("modelkod"));
+    }
+    // a barcode printed on two cards names none of them
+    if (adet != 1)
+        return;
+    stokkod = sk;
+    modelkod = mk;
+}
 
 void TTalvoBarcode::ReadBarcode()
 {
     if (!m_dm)
         throw Error(QStringLiteral("Barkod okunamadı: açık şirket yok."));
+    if (m_kip == Kip::Terminal) {
+        TerminalOku();
+        return;
+    }
     if (barkodno.size() == 12) {
         // both parts convert before the kind is looked at: a malformed text looks up nothing
         const qint64 belgeNo = tamSayi(barkodno.mid(1, 7));

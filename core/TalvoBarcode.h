@@ -4,6 +4,7 @@
 // receipt from production, 3 goods receipt, 4 station movement), document number (7 digits)
 // and line number (4 digits); any other text, or a line that is not there, is looked up as a
 // stock card's barcode. One object per scan: set barkodno, call ReadBarcode, read the results.
+// The store terminal reads in its own mode: only the cards' own barcode, no line barcodes.
 #include <QString>
 
 namespace talvo {
@@ -12,8 +13,12 @@ class TDm;
 
 class TTalvoBarcode {
 public:
+    enum class Kip {
+        Talvo,     // line barcodes first, then the card barcode (the last card of several)
+        Terminal,  // the card barcode only: exactly one card, else nothing (modelkod kept)
+    };
     // Reads on the data module's read connection (the running program's when none is given).
-    explicit TTalvoBarcode(TDm* dm = nullptr);
+    explicit TTalvoBarcode(TDm* dm = nullptr, Kip kip = Kip::Talvo);
 
     QString stokkod;    // found; empty when the code does not exist
     QString partino;    // batch of the document line found (line barcodes only)
@@ -33,7 +38,10 @@ public:
     void ReadBarcode();
 
 private:
+    void TerminalOku();
+
     TDm* m_dm;
+    Kip m_kip;
 };
 
 } // namespace talvo

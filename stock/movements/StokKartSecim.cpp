@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace talvo {
@@ -25,6 +26,7 @@ namespace talvo {
 namespace {
 
 const QString kBolum = QStringLiteral("stokkartsecim");
+const QString kTerminalBolum = QStringLiteral("terminalstokkartsecim");
 constexpr int kModelKartFormNo = 151400;
 
 } // namespace
@@ -107,6 +109,30 @@ TFrmStokKartSecim::TFrmStokKartSecim(QWidget* parent) : TFBaseForm(parent), m_mt
     connectGuarded(EdDeger, &QLineEdit::returnPressed, this, [this] { EdDegerPropertiesChange(); });
 }
 
+void TFrmStokKartSecim::terminalProfili()
+{
+    m_program = SeciciProgram::Terminal;
+    BtnYazdir->setText(QStringLiteral("Tamam"));
+    BtnCikis->setText(QStringLiteral("Çıkış"));
+    Btn_Yeni->hide();
+    ImgResim->hide();
+    const QSignalBlocker b(cbTip);
+    cbTip->clear();
+    cbTip->addItems({QStringLiteral("BarkodNo"), QStringLiteral("StokKod"), QStringLiteral("StokUnvan")});
+    dbgTV->setFilterRowVisible(true);
+}
+
+QString TFrmStokKartSecim::bolum() const
+{
+    return terminal() ? kTerminalBolum : kBolum;
+}
+
+// the terminal keeps every user's search column in Grid.ini, the layouts per user
+QString TFrmStokKartSecim::aramaYolu() const
+{
+    return terminal() ? Dm->AramaIniYolu() : Dm->GridIniYolu();
+}
+
 TFrmStokKartSecim::~TFrmStokKartSecim()
 {
     dbgTV->setTable(nullptr);
@@ -123,8 +149,11 @@ void TFrmStokKartSecim::FormClose()
     TFBaseForm::FormClose();
     if (Dm)
         guarded([this] {
-            IniFile ini(Dm->GridIniYolu());
-            ini.writeInteger(kBolum, QStringLiteral("CbTip"), qMax(0, cbTip->currentIndex()));
+            if (terminal())
+                Dm->SaveGrid(QString(), bolum(), dbgTV);
+            IniFile ini(aramaYolu());
+            ini.writeInteger(bolum(), terminal() ? QStringLiteral("cbtip") : QStringLiteral("CbTip"),
+                             qMax(0, cbTip->currentIndex()));
         });
 }
 
@@ -151,9 +180,10 @@ void TFrmStokKartSecim::Refresh()
                                        q.value(2).toString(), q.value(3).toString().trimmed(),
                                        q.value(4).toString().trimmed(), q.value(5).toDouble(), 0.0});
         mt->endUpdate();
-        Dm->LoadGrid(QString(), objectName(), this, dbgTV);
-        const IniFile ini(Dm->GridIniYolu());
-        cbTip->setCurrentIndex(qBound(0, ini.readInteger(kBolum, QStringLiteral("CbTip"), 0), 1));
+        Dm->LoadGrid(QString(), terminal() ? bolum() : objectName(), this, dbgTV);
+        const IniFile ini(aramaYolu());
+        cbTip->setCurrentIndex(qBound(0, ini.readInteger(bolum(), terminal() ? QStringLiteral("cbtip") : QStringLiteral("CbTip"), 0),
+                                      cbTip->count() - 1));
     } catch (const Abort&) {
     } catch (const Error&) {
     }
@@ -170,7 +200,13 @@ QString TFrmStokKartSecim::StokBarkod(const QString& pStokKod)
 
 void TFrmStokKartSecim::EdDegerPropertiesChange()
 {
-    const QString alan = cbTip->currentIndex() == 1 ? QStringLiteral("Unvan") : QStringLiteral("StokKod");
+    QString alan = cbTip->currentIndex() == 1 ? QStringLiteral("Unvan") : QStringLiteral("StokKod");
+    if (terminal()) {
+        // the search starts over, without the filter row's criteria
+        dbgTV->clearFilterRow();
+        static const char* const alanlar[] = {"Barkod", "StokKod", "Unvan"};
+        alan = QLatin1String(alanlar[qBound(0, cbTip->currentIndex(), 2)]);
+    }
     const int i = mt->fieldIndex(alan);
     const QString aranan = EdDeger->text();
     // a LIKE '%text%' as written: letter case counts; the text is plain, "%" and quotes too
@@ -193,7 +229,7 @@ void TFrmStokKartSecim::BtnYazdirClick()
         s.partiNo = mt->value(r, QStringLiteral("PartiNo")).toString();
         s.miktar = mt->value(r, QStringLiteral("Miktar")).toDouble();
         return s;
-    });
+    }, m_program);
     if (tamam)
         accept();
 }

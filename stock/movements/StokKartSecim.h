@@ -3,6 +3,7 @@
 // and batch (of the kinds the warehouse `pDepokod` may hold); the typed quantities go into
 // the caller's lines through the receiver of `gHT` on "TAMAM".
 #include "shell/BaseForm.h"
+#include "stock/movements/StokSatirAktarimi.h"
 
 #include <memory>
 
@@ -37,6 +38,11 @@ public:
     GridView* dbgTV = nullptr;
     MemTable* mt = nullptr;
 
+    // The store terminal's picker: its caller codes and receivers, the search by barcode,
+    // code or name with the filter row, its own layout section, no model card, no picture.
+    void terminalProfili();
+    bool terminal() const { return m_program == SeciciProgram::Terminal; }
+
     void Refresh();
     QString StokBarkod(const QString& pStokKod);
     // The transfer; closes unless the caller refused a line.
@@ -50,7 +56,11 @@ protected:
     void FormClose() override;
 
 private:
+    QString bolum() const;
+    QString aramaYolu() const;
+
     std::unique_ptr<MemTable> m_mt;
+    SeciciProgram m_program = SeciciProgram::Talvo;
 };
 
 // The model card from a stock-selection dialog, behind its right; then the list reloads.

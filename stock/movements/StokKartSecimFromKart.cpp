@@ -28,6 +28,7 @@ namespace talvo {
 namespace {
 
 const QString kBolum = QStringLiteral("stokkartsecimfromkart");
+const QString kTerminalBolum = QStringLiteral("terminalstokkartsecimfromkart");
 
 // The account roots of an invoice kind that names an account group; nullptr for another kind.
 const QString* hesapKoku(const TDm& dm, const QString& tur)
@@ -98,6 +99,25 @@ TFrmStokKartSecim_FromKart::TFrmStokKartSecim_FromKart(QWidget* parent)
     connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this] { dbgTVCellDblClick(); });
 }
 
+void TFrmStokKartSecim_FromKart::terminalProfili()
+{
+    m_program = SeciciProgram::Terminal;
+    BtnYazdir->setText(QStringLiteral("Tamam"));
+    ImgResim->hide();
+    ListBox1->hide();
+}
+
+QString TFrmStokKartSecim_FromKart::bolum() const
+{
+    return terminal() ? kTerminalBolum : kBolum;
+}
+
+// the terminal keeps every user's search column in Grid.ini, the layouts per user
+QString TFrmStokKartSecim_FromKart::aramaYolu() const
+{
+    return terminal() ? Dm->AramaIniYolu() : Dm->GridIniYolu();
+}
+
 TFrmStokKartSecim_FromKart::~TFrmStokKartSecim_FromKart()
 {
     dbgTV->setTable(nullptr);
@@ -119,9 +139,10 @@ void TFrmStokKartSecim_FromKart::FormShow()
     if (!Dm)
         return;
     guarded([this] {
-        Dm->LoadGrid(QString(), kBolum, this, dbgTV);
-        const IniFile ini(Dm->GridIniYolu());
-        cbTip->setCurrentIndex(qBound(0, ini.readInteger(kBolum, QStringLiteral("CbTip"), 0), 2));
+        Dm->LoadGrid(QString(), bolum(), this, dbgTV);
+        const IniFile ini(aramaYolu());
+        cbTip->setCurrentIndex(
+            qBound(0, ini.readInteger(bolum(), terminal() ? QStringLiteral("cbtip") : QStringLiteral("CbTip"), 0), 2));
     });
 }
 
@@ -131,9 +152,10 @@ void TFrmStokKartSecim_FromKart::FormClose()
     if (!Dm)
         return;
     guarded([this] {
-        Dm->SaveGrid(QString(), kBolum, dbgTV);
-        IniFile ini(Dm->GridIniYolu());
-        ini.writeInteger(kBolum, QStringLiteral("CbTip"), qMax(0, cbTip->currentIndex()));
+        Dm->SaveGrid(QString(), bolum(), dbgTV);
+        IniFile ini(aramaYolu());
+        ini.writeInteger(bolum(), terminal() ? QStringLiteral("cbtip") : QStringLiteral("CbTip"),
+                         qMax(0, cbTip->currentIndex()));
     });
 }
 
@@ -145,7 +167,7 @@ void TFrmStokKartSecim_FromKart::Yukle()
     const QString depo = gDepoKod.trimmed();
     // the general invoice passes its kind here; an invoice kind never stands for a warehouse
     // of another caller
-    const QString* kok = gHT.trimmed().compare(QLatin1String("FATURA"), Qt::CaseInsensitive) == 0
+    const QString* kok = !terminal() && gHT.trimmed().compare(QLatin1String("FATURA"), Qt::CaseInsensitive) == 0
                              ? hesapKoku(*Dm, depo)
                              : nullptr;
     if (kok) {
@@ -171,7 +193,7 @@ void TFrmStokKartSecim_FromKart::Yukle()
         kosul = QStringLiteral("s.cinskod = :cinskod");
         b.insert(QStringLiteral("cinskod"), gCinsKod.trimmed());
     } else {
-        const SatirKodu* kod = satirKodu(gHT);
+        const SatirKodu* kod = satirKodu(gHT, m_program);
         const char bayrak = kod ? kod->cinsBayragi : 'S';
         const QStringList& bayraklar = bayrak == 'U'   ? Dm->SLCinsList_FlgUretilebilir
                                        : bayrak == 'A' ? Dm->SLCinsList_FlgAlinabilir
@@ -216,7 +238,7 @@ void TFrmStokKartSecim_FromKart::EdDegerPropertiesChange()
 void TFrmStokKartSecim_FromKart::dbgTVCellDblClick()
 {
     const int row = dbgTV->currentRow();
-    if (row < 0)
+    if (row < 0 || terminal())
         return;
     const QString model = mt->value(row, QStringLiteral("ModelKod")).toString();
     const QString klasor = userPrefs().glbResimYolu;
@@ -259,7 +281,7 @@ void TFrmStokKartSecim_FromKart::BtnYazdirClick()
         s.barkod = mt->value(r, QStringLiteral("BarkodNo")).toString();
         s.miktar = mt->value(r, QStringLiteral("Miktar")).toDouble();
         return s;
-    });
+    }, m_program);
     if (tamam)
         accept();
 }

@@ -3,6 +3,7 @@
 // kind or of the kinds that fit the caller (for the general invoice: the ledger accounts of
 // its kind); a double click shows the model's picture and the card's balance per warehouse.
 #include "shell/RaporDialog.h"
+#include "stock/movements/StokSatirAktarimi.h"
 
 #include <memory>
 
@@ -35,6 +36,11 @@ public:
     GridView* dbgTV = nullptr;
     MemTable* mt = nullptr;
 
+    // The store terminal's picker: its caller codes and receivers, its own layout section,
+    // "Tamam", no picture and no balance on a double click.
+    void terminalProfili();
+    bool terminal() const { return m_program == SeciciProgram::Terminal; }
+
     // Loads the list by the first rule that fits.
     void Yukle();
     void BtnYazdirClick();
@@ -48,7 +54,11 @@ protected:
     void FormClose() override;
 
 private:
+    QString bolum() const;
+    QString aramaYolu() const;
+
     std::unique_ptr<MemTable> m_mt;
+    SeciciProgram m_program = SeciciProgram::Talvo;
 };
 
 } // namespace talvo

@@ -50,8 +50,42 @@ QString resimYolu(TDm& dm, const QString& modelKod)
 
 } // namespace
 
-const QList<SatirKodu>& satirKodlari()
+namespace {
+
+QString aliciAnahtari(const QString& gHT, bool terminal)
 {
+    return (terminal ? QStringLiteral("kaspo:") : QString()) + gHT.trimmed().toUpper();
+}
+
+// The terminal's codes: the basic ones write the card, the model, the barcode and the
+// quantity (never a lot); the priced ones also the screen's currency, zero prices and the
+// default VAT rate.
+const QList<SatirKodu>& terminalKodlari()
+{
+    using O = SatirOzel;
+    static const QList<SatirKodu> kodlar{
+        {"UMG", "mt", true, "StokUnvan", false, {}, "", O::Yok, 'U'},
+        {"NAKIL", "mt", true, "StokUnvan", false, {}, "", O::Yok, 'S'},
+        {"SEVK", "mt", true, "StokUnvan", false, {}, "", O::Yok, 'S'},
+        {"SEVKIADE", "mt", true, "StokUnvan", false, {}, "", O::Yok, 'S'},
+        {"MALGIRIS", "mt", true, "StokUnvan", false, {}, "", O::Yok, 'A'},
+        {"ALISIADE", "mt", true, "StokUnvan", false, {}, "", O::Yok, 'A'},
+        {"SAYIMFISI", "mt", true, "StokUnvan", false, {}, "", O::Yok, 'S'},
+        {"NAKILFIYATLI", "mt", true, "StokUnvan", false, {}, "", O::Yok, 'S'},
+        {"SATIS", "mtSatis", true, "Unvan", false, {}, "", O::Fiyatli, 'S'},
+        {"SATIS_IADE", "mtSatis", true, "Unvan", false, {}, "", O::Fiyatli, 'S'},
+        {"SATIN_ALMA", "mtSatis", true, "Unvan", false, {}, "", O::Fiyatli, 'A'},
+        {"SATIN_ALMA_IADE", "mtSatis", true, "Unvan", false, {}, "", O::Fiyatli, 'A'},
+    };
+    return kodlar;
+}
+
+} // namespace
+
+const QList<SatirKodu>& satirKodlari(SeciciProgram program)
+{
+    if (program == SeciciProgram::Terminal)
+        return terminalKodlari();
     using O = SatirOzel;
     static const QList<SatirKodu> kodlar{
         {"UMG", "mt", true, "StokUnvan", true,
@@ -83,27 +117,27 @@ const QList<SatirKodu>& satirKodlari()
     return kodlar;
 }
 
-const SatirKodu* satirKodu(const QString& gHT)
+const SatirKodu* satirKodu(const QString& gHT, SeciciProgram program)
 {
-    for (const SatirKodu& k : satirKodlari())
+    for (const SatirKodu& k : satirKodlari(program))
         if (gHT.trimmed().compare(QLatin1String(k.kod), Qt::CaseInsensitive) == 0)
             return &k;
     return nullptr;
 }
 
-void stokSatirAlicisiEkle(const QString& gHT, StokSatirAlicisiBul bul)
+void stokSatirAlicisiEkle(const QString& gHT, StokSatirAlicisiBul bul, bool terminal)
 {
-    alicilar().insert(gHT.trimmed().toUpper(), std::move(bul));
+    alicilar().insert(aliciAnahtari(gHT, terminal), std::move(bul));
 }
 
-void stokSatirAlicisiKaldir(const QString& gHT)
+void stokSatirAlicisiKaldir(const QString& gHT, bool terminal)
 {
-    alicilar().remove(gHT.trimmed().toUpper());
+    alicilar().remove(aliciAnahtari(gHT, terminal));
 }
 
-StokSatirAlicisi* stokSatirAlicisi(const QString& gHT)
+StokSatirAlicisi* stokSatirAlicisi(const QString& gHT, bool terminal)
 {
-    const auto it = alicilar().constFind(gHT.trimmed().toUpper());
+    const auto it = alicilar().constFind(aliciAnahtari(gHT, terminal));
     return it == alicilar().cend() || !*it ? nullptr : (*it)();
 }
 
@@ -194,6 +228,13 @@ bool satirAktar(TDm& dm, const SatirKodu& kod, StokSatirAlicisi& alici, const Se
             yaz("Miktar", s.miktar);
         }
         break;
+    case SatirOzel::Fiyatli:
+        yaz("ParaBirimi", alici.cagiranDegeri(QStringLiteral("ParaBirimi")));
+        yaz("Miktar", s.miktar);
+        for (const char* alan : {"ListeFiyat", "Iskonto", "IskTutar", "BCode", "BirimFiyat", "Tutar", "KdvTutar", "TopTutar"})
+            yaz(alan, 0.0);
+        yaz("KdvOran", dm.DefaultKdvOran);
+        break;
     case SatirOzel::Sarf:
         yaz("Miktar", s.miktar);
         yaz("SModelKod", alici.cagiranDegeri(QStringLiteral("ModelKod")).toString());
@@ -208,12 +249,12 @@ bool satirAktar(TDm& dm, const SatirKodu& kod, StokSatirAlicisi& alici, const Se
 }
 
 bool satirlariAktar(TDm& dm, const QString& gHT, MemTable& liste, SecimKaynagi kaynak,
-                    const std::function<SecilenSatir(int row)>& satir)
+                    const std::function<SecilenSatir(int row)>& satir, SeciciProgram program)
 {
-    const SatirKodu* kod = satirKodu(gHT);
+    const SatirKodu* kod = satirKodu(gHT, program);
     if (!kod || (kaynak == SecimKaynagi::DepoMevcudu && !kod->depoMevcudu))
         return true;
-    StokSatirAlicisi* alici = stokSatirAlicisi(QLatin1String(kod->kod));
+    StokSatirAlicisi* alici = stokSatirAlicisi(QLatin1String(kod->kod), program == SeciciProgram::Terminal);
     if (!alici)
         return true;
     const int miktarAlani = liste.fieldIndex(QStringLiteral("Miktar"));

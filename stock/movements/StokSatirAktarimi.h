@@ -18,7 +18,11 @@ class TDm;
 enum class SecimKaynagi { DepoMevcudu, StokKarti };
 
 // What a code writes beyond the common fields, where its steps differ.
-enum class SatirOzel { Yok, Satis, SatisIade, SatinAlma, Degisim, Sarf, Fatura, UretimEmri };
+enum class SatirOzel { Yok, Satis, SatisIade, SatinAlma, Degisim, Sarf, Fatura, UretimEmri, Fiyatli };
+
+// Whose caller codes: the store terminal has screens of its own behind some of the main
+// program's codes ("SATIS", "NAKIL"), so each program has its table and its receivers.
+enum class SeciciProgram { Talvo, Terminal };
 
 struct SatirKodu {
     const char* kod;
@@ -33,9 +37,9 @@ struct SatirKodu {
                               // 'S' sellable, '*' every kind
 };
 
-const QList<SatirKodu>& satirKodlari();
-// Without regard to letter case; nullptr for a code outside the table.
-const SatirKodu* satirKodu(const QString& gHT);
+const QList<SatirKodu>& satirKodlari(SeciciProgram program = SeciciProgram::Talvo);
+// Without regard to letter case; nullptr for a code outside the program's table.
+const SatirKodu* satirKodu(const QString& gHT, SeciciProgram program = SeciciProgram::Talvo);
 
 // One chosen row of a dialog.
 struct SecilenSatir {
@@ -51,6 +55,7 @@ bool satirAktar(TDm& dm, const SatirKodu& kod, StokSatirAlicisi& alici, const Se
 // the rows transferred before it get "Miktar" 0, so the next "TAMAM" skips them. A code
 // without a receiver, or one the dialog does not serve, writes nothing and returns true.
 bool satirlariAktar(TDm& dm, const QString& gHT, MemTable& liste, SecimKaynagi kaynak,
-                    const std::function<SecilenSatir(int row)>& satir);
+                    const std::function<SecilenSatir(int row)>& satir,
+                    SeciciProgram program = SeciciProgram::Talvo);
 
 } // namespace talvo

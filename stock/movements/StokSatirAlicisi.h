@@ -43,10 +43,11 @@ public:
 
 // The receiver of a caller code: a function that finds the open caller (nullptr when none).
 using StokSatirAlicisiBul = std::function<StokSatirAlicisi*()>;
-// Codes are compared without regard to letter case.
-void stokSatirAlicisiEkle(const QString& gHT, StokSatirAlicisiBul bul);
-void stokSatirAlicisiKaldir(const QString& gHT);
-StokSatirAlicisi* stokSatirAlicisi(const QString& gHT);
+// Codes are compared without regard to letter case. The store terminal registers its
+// receivers apart (`terminal`): one of its codes never finds a main-program screen.
+void stokSatirAlicisiEkle(const QString& gHT, StokSatirAlicisiBul bul, bool terminal = false);
+void stokSatirAlicisiKaldir(const QString& gHT, bool terminal = false);
+StokSatirAlicisi* stokSatirAlicisi(const QString& gHT, bool terminal = false);
 
 // Opens the stock-selection dialog `sinif` (a registered screen) modally for `sahip`, held as
 // the open dialog of its class while it shows, with its presets ("gHT", "gDepoKod" ...);

@@ -9,6 +9,7 @@
 #include "stock/movements/StokSatirAktarimi.h"
 #include "stock/movements/tests/StokTestOrtami.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -69,6 +70,8 @@ public:
             return QStringLiteral("SARF-M");
         if (ad == QLatin1String("KokuENo"))
             return 7;
+        if (ad == QLatin1String("ParaBirimi"))
+            return QStringLiteral("EUR");
         return {};
     }
     bool yazildi(const char* alan) const
@@ -89,13 +92,15 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* k : {"STOKREZERVE", "FATURA", "SAS", "SAT", "SS"})
+        for (const char* k : {"STOKREZERVE", "FATURA", "SAS", "SAT", "SS", "SATIS", "SATIS_IADE", "MG"}) {
             stokSatirAlicisiKaldir(QLatin1String(k));
+            stokSatirAlicisiKaldir(QLatin1String(k), true);
+        }
         StokOrtami::TearDown();
     }
-    void alici(const char* kod, SahteAlici& a)
+    void alici(const char* kod, SahteAlici& a, bool terminal = false)
     {
-        stokSatirAlicisiEkle(QLatin1String(kod), [&a]() -> StokSatirAlicisi* { return &a; });
+        stokSatirAlicisiEkle(QLatin1String(kod), [&a]() -> StokSatirAlicisi* { return &a; }, terminal);
     }
     static QStringList satirlar(const MemTable& t, const char* a, const char* b)
     {
@@ -406,3 +411,70 @@ TEST_F(StokKartSecimTest, ModelKartYetkisizAcilmazListeYenilenir)
 }
 
 } // namespace
+
+// The terminal's profile: its own codes and receivers (a main-program screen of the same code
+// gets nothing), every row of 1 or more also when the search hides it, no lot, the screen's
+// currency, zero prices and the default VAT rate; its search column comes back from its file.
+TEST_F(StokKartSecimTest, TerminalProfiliKendiKodlariVeAlicilari)
+{
+    stoklar();
+    dm->DefaultKdvOran = 18;
+    SahteAlici terminalSatis, terminalIade, anaSatis, anaMg;
+    alici("SATIS", terminalSatis, true);
+    alici("SATIS_IADE", terminalIade, true);
+    alici("SATIS", anaSatis);
+    alici("MG", anaMg);
+    DialogScript d;
+    struct Durum {
+        const char* kod;
+        SahteAlici* alan;
+    };
+    for (const Durum& k : {Durum{"satis_iade", &terminalIade}, Durum{"SATIS", &terminalSatis}, Durum{"MG", nullptr},
+                           Durum{"YOK", nullptr}}) {
+        TFrmStokKartSecim s;
+        s.terminalProfili();
+        s.gHT = QLatin1String(k.kod);
+        s.gDepoKod = s.pDepokod = QStringLiteral("D1");
+        s.show();
+        ASSERT_EQ(satirlar(*s.mt, "StokKod", "PartiNo"), (QStringList{"X/B1", "X/B2"}));
+        s.mt->setValue(0, QStringLiteral("Miktar"), 1.5);
+        s.mt->setValue(1, QStringLiteral("Miktar"), 4.0);
+        s.cbTip->setCurrentIndex(2);
+        s.EdDeger->setText(QStringLiteral("%"));   // hides both rows
+        EXPECT_EQ(s.mt->visibleCount(), 0);
+        s.BtnYazdirClick();
+        EXPECT_EQ(s.result(), QDialog::Accepted) << k.kod;
+        if (!k.alan)
+            continue;
+        ASSERT_EQ(k.alan->satirlar.size(), 2) << k.kod;
+        for (int i = 0; i < 2; ++i) {
+            const QVariantMap& l = k.alan->satirlar[i];
+            EXPECT_DOUBLE_EQ(l.value(QStringLiteral("Miktar")).toDouble(), i == 0 ? 1.5 : 4.0);
+            EXPECT_FALSE(l.contains(QStringLiteral("PartiNo")));
+            EXPECT_EQ(l.value(QStringLiteral("ParaBirimi")).toString(), QStringLiteral("EUR"));
+            EXPECT_DOUBLE_EQ(l.value(QStringLiteral("BCode")).toDouble(), 0);
+            EXPECT_DOUBLE_EQ(l.value(QStringLiteral("ListeFiyat")).toDouble(), 0);
+            EXPECT_DOUBLE_EQ(l.value(QStringLiteral("KdvOran")).toDouble(), 18);
+            EXPECT_EQ(l.value(QStringLiteral("StokKod")).toString(), QStringLiteral("X"));
+        }
+        k.alan->satirlar.clear();
+    }
+    EXPECT_TRUE(anaSatis.satirlar.isEmpty());
+    EXPECT_TRUE(anaMg.satirlar.isEmpty());
+    EXPECT_TRUE(terminalSatis.satirlar.isEmpty());
+
+    // the search column chosen last time comes back; the main picker's is apart
+    TFrmStokKartSecim_FromKart t;
+    t.terminalProfili();
+    t.gDepoKod = QStringLiteral("D1");
+    t.show();
+    EXPECT_FALSE(t.ListBox1->isVisible());
+    t.cbTip->setCurrentIndex(2);
+    t.BtnCikisClick();
+    TFrmStokKartSecim_FromKart u;
+    u.terminalProfili();
+    u.gDepoKod = QStringLiteral("D1");
+    u.show();
+    EXPECT_EQ(u.cbTip->currentText(), QStringLiteral("StokUnvan"));
+    EXPECT_TRUE(d.shown().isEmpty()) << d.shown().join(u'|').toStdString();
+}
