@@ -1,6 +1,7 @@
 #include "accounts/HesapDuzeltmeleri.h"
 
 #include "accounts/HesapDuzeltmeService.h"
+#include "core/Arabul.h"
 #include "shell/FormAraclari.h"
 #include "shell/IslemIlerleme.h"
 #include "core/Dm.h"
@@ -104,11 +105,9 @@ void TFHesapDuzeltmeleri::HesapAra(int alan)
 {
     QLineEdit* e = m_hesap[alan];
     const QString ad = objectName() + QLatin1Char('.') + e->objectName();
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(CinsNitelikleriService(*Dm).hesapSorgusu(static_cast<CinsNitelikleriService::Hesap>(alan)),
-                  QStringLiteral("hesapno"), QStringLiteral("60,120"), aramaMetni(e));
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk)
+    if (arabulKayitli(*Dm, ad,
+                      CinsNitelikleriService(*Dm).hesapSorgusu(static_cast<CinsNitelikleriService::Hesap>(alan)),
+                      QStringLiteral("hesapno"), QStringLiteral("60,120"), aramaMetni(e)))
         e->setText(Dm->gvListeleReturn1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "accounts/CariBakiyeAylik.h"
 #include "accounts/OzelCariPanelService.h"
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
@@ -452,10 +453,8 @@ void TFOzelCariEkrani::EdtCariNoPropertiesButtonClick()
         return;
     }
     const QString sql = OzelCariService(*Dm).aramaSql(f, ms);
-    Dm->Oku_gitemindex(kAramaAdi);
-    Dm->ArabulDev(sql, QStringLiteral("KartNo"), QStringLiteral("60,120,120,120,120,120,50,50,50"), EdtCariNo->text());
-    Dm->Yaz_gitemindex(kAramaAdi);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, kAramaAdi, sql, QStringLiteral("KartNo"),
+                       QStringLiteral("60,120,120,120,120,120,50,50,50"), EdtCariNo->text()))
         return;
     AutoEdit = true;
     EdtCariNo->setText(Dm->gvListeleReturn1);

@@ -2,6 +2,7 @@
 
 #include "administration/IstekListesi.h"
 #include "administration/IstekService.h"
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/IstekTurleri.h"
 #include "platform/Dialogs.h"
@@ -231,10 +232,7 @@ void TFIstek::EdtHNoPropertiesButtonClick()
     }
     const IstekSecimi s = istekSecimi(*Dm, *tur);
     const QString ad = objectName() + QLatin1Char('.') + EdtHNo->objectName();
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(s.sql, s.sonuc, s.genislikler, EdtHNo->text());
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk)
+    if (arabulKayitli(*Dm, ad, s.sql, s.sonuc, s.genislikler, EdtHNo->text()))
         EdtHNo->setText(Dm->gvListeleReturn1);
     EdtHNo->setFocus();
 }

@@ -2,6 +2,8 @@
 
 #include "administration/CheckTable.h"
 #include "administration/OzelYetkilendirme.h"
+#include "core/Arabul.h"
+#include "core/BelgeGezinti.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -190,8 +192,7 @@ void TFrmKullanicilar::KayitOku(const QString& KullaniciAdi)
         KullanicilarService s(*Dm);
         s.yetkileriOku(KullaniciAdi, m_tablolar);
         if (const std::optional<KullaniciKaydi> k = s.oku(KullaniciAdi)) {
-            DurumDegistir(QStringLiteral("Gozat"));
-            Temizle(this);
+            durumaGec(QStringLiteral("Gozat"));
             EdtKullanici->setText(k->kullaniciadi);
             edtAciklama->setPlainText(k->unvan);
             for (std::size_t i = 0; i < bayrakKutulari.size(); ++i)
@@ -207,8 +208,7 @@ void TFrmKullanicilar::KayitOku(const QString& KullaniciAdi)
 
 void TFrmKullanicilar::BtnEkleClick()
 {
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     tablolariBosalt();
     EdtIskonto->setText(QStringLiteral("0"));
     EdtKullanici->setReadOnly(false);
@@ -221,16 +221,14 @@ void TFrmKullanicilar::BtnEkleClick()
 
 void TFrmKullanicilar::BtnDegistirClick()
 {
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Degistir"));
     BtnKullaniciAra->setEnabled(false);
     BtnOzelYetki->setEnabled(false);
 }
 
 void TFrmKullanicilar::BtnVazgecClick()
 {
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
     tablolariBosalt();
     BtnKullaniciAra->setEnabled(false);
     BtnOzelYetki->setEnabled(false);
@@ -253,11 +251,9 @@ void TFrmKullanicilar::EdtKullaniciPropertiesButtonClick()
     if (glbDurum != Ekle)
         return;
     const QString ad = objectName() + QLatin1Char('.') + EdtKullanici->objectName();
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(QStringLiteral("select KullaniciAdi, Unvan from kullanici"), QStringLiteral("KullaniciAdi"),
-                  QStringLiteral("20,50"), EdtKullanici->text());
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk)
+    if (arabulKayitli(*Dm, ad, QStringLiteral("select KullaniciAdi, Unvan from kullanici"),
+                      QStringLiteral("KullaniciAdi"),
+                      QStringLiteral("20,50"), EdtKullanici->text()))
         EdtKullanici->setText(Dm->gvListeleReturn1);
     EdtKullanici->setFocus();
 }
@@ -298,8 +294,7 @@ void TFrmKullanicilar::BtnKaydetClick()
         return;
     }
     EdtParola->clear();
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
     BtnKullaniciAra->setEnabled(false);
     BtnOzelYetki->setEnabled(true);
     TFBaseHareket::BtnKaydetClick();
@@ -323,8 +318,7 @@ void TFrmKullanicilar::BtnSilClick()
         Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
         return;
     }
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
     tablolariBosalt();
     BtnOzelYetki->setEnabled(false);
 }
@@ -340,11 +334,9 @@ void TFrmKullanicilar::BtnYetkiAktarClick()
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const QString ad = objectName() + QLatin1Char('.') + BtnYetkiAktar->objectName();
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(QStringLiteral("select KullaniciAdi, Unvan from kullanici"), QStringLiteral("KullaniciAdi"),
-                  QStringLiteral("50,100"), QString());
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk)
+    if (arabulKayitli(*Dm, ad, QStringLiteral("select KullaniciAdi, Unvan from kullanici"),
+                      QStringLiteral("KullaniciAdi"),
+                      QStringLiteral("50,100"), QString()))
         yetkiAktar(Dm->gvListeleReturn1);
 }
 
@@ -377,24 +369,18 @@ void TFrmKullanicilar::kayitGit(Kayit k)
 {
     const QStringList adlar = KullanicilarService(*Dm).kullanicilar();
     if (adlar.isEmpty()) {
-        DurumDegistir(QStringLiteral("Bos"));
-        Temizle(this);
+        durumaGec(QStringLiteral("Bos"));
         tablolariBosalt();
         return;
     }
-    QString secilen;
-    if (k == Kayit::Ilk) {
-        secilen = adlar.first();
-    } else if (k == Kayit::Son) {
-        secilen = adlar.last();
-    } else {
-        const qsizetype i = adlar.indexOf(EdtKullanici->text().trimmed());
-        if (EdtKullanici->text().trimmed().isEmpty() || i < 0)
-            return;
-        secilen = adlar.at(k == Kayit::Sonraki ? std::min(i + 1, adlar.size() - 1) : std::max<qsizetype>(i - 1, 0));
-    }
+    const QString gosterilen = EdtKullanici->text().trimmed();
+    const bool adim = k == Kayit::Onceki || k == Kayit::Sonraki;
+    const std::optional<QString> secilen =
+        adim && gosterilen.isEmpty() ? std::nullopt : belgeGezinti<QString>(adlar, static_cast<int>(k), gosterilen);
+    if (!secilen)
+        return;
     yazarken([&] { BtnEkleClick(); });
-    KayitOku(secilen);
+    KayitOku(*secilen);
 }
 
 void TFrmKullanicilar::FormClose()

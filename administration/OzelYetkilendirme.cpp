@@ -59,14 +59,12 @@ void TFOzelYetkilendirme::KayitOku(const QString& pKullanici)
         return;
     if (!OzelYetkilendirmeService(*Dm).listele(cbTip->currentText(), pKullanici, *m_mt))
         return;   // a kind without cards changes nothing
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
 }
 
 void TFOzelYetkilendirme::BtnEkleClick()
 {
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     EdtKullaniciAdi->setText(user);
 }
 
@@ -78,8 +76,7 @@ void TFOzelYetkilendirme::cbTipPropertiesCloseUp()
 
 void TFOzelYetkilendirme::BtnDegistirClick()
 {
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Degistir"));
 }
 
 void TFOzelYetkilendirme::cxButton1Click()
@@ -94,8 +91,7 @@ void TFOzelYetkilendirme::cxButton1Click()
 
 void TFOzelYetkilendirme::BtnVazgecClick()
 {
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
     m_mt->clear();
 }
 
@@ -120,8 +116,7 @@ void TFOzelYetkilendirme::BtnKaydetClick()
         Dialogs::showError(QStringLiteral("İşlem başarısız."), e);
         return;
     }
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
 }
 
 } // namespace talvo

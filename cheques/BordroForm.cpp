@@ -3,6 +3,7 @@
 #include "cheques/BordroYazdir.h"
 #include "cheques/CekSecim.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "finance/BelgeAlanlari.h"
@@ -460,8 +461,7 @@ void TFBordroForm::BtnEkleClick()
     satirlariBosalt();
     const bool mail = chbMail->isChecked();
     const int mailTuru = cbMail->currentIndex();
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     chbMail->setChecked(mail);
     cbMail->setCurrentIndex(qMax(0, mailTuru));
     cbMail->setEnabled(mail);
@@ -575,11 +575,8 @@ void TFBordroForm::alanAra(const QString& edit)
     if (sql.isEmpty())
         return;
     const QString ad = objectName() + QLatin1Char('.') + edit;
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, a->yetki == KartYetkisi::Cari ? QStringLiteral("kartno") : QStringLiteral("hesapno"),
-                  QStringLiteral("60,120"), aramaMetni(e));
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk) {
+    if (arabulKayitli(*Dm, ad, sql, a->yetki == KartYetkisi::Cari ? QStringLiteral("kartno") : QStringLiteral("hesapno"),
+                      QStringLiteral("60,120"), aramaMetni(e))) {
         e->setText(Dm->gvListeleReturn1);
         alanCikis(edit);
     }
@@ -854,11 +851,8 @@ void TFBordroForm::dbgTVBKButtonClick(const std::optional<QString>& filtre)
     if ((glbDurum != Ekle && glbDurum != Degistir) || row < 0)
         return;
     const QString ad = objectName() + QStringLiteral(".BK");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(QStringLiteral("select bankano, unvan from om_kr_bankalar"), QStringLiteral("bankano"),
-                  QStringLiteral("60,200"), filtre.value_or(mt->value(row, QStringLiteral("BK")).toString()));
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk)
+    if (arabulKayitli(*Dm, ad, QStringLiteral("select bankano, unvan from om_kr_bankalar"), QStringLiteral("bankano"),
+                      QStringLiteral("60,200"), filtre.value_or(mt->value(row, QStringLiteral("BK")).toString())))
         mt->setValue(row, QStringLiteral("BK"), Dm->gvListeleReturn1);
 }
 
@@ -870,14 +864,12 @@ void TFBordroForm::dbgTVSKButtonClick(const std::optional<QString>& filtre)
     const QString bk = mt->value(row, QStringLiteral("BK")).toString().trimmed();
     if (bk.isEmpty())
         return;
-    const QString ad = objectName() + QStringLiteral(".SK");
-    Dm->Oku_gitemindex(ad);
     // the bank code goes in as a quoted literal: the lookup dialog runs a plain query
-    Dm->ArabulDev(QStringLiteral("select subeno, unvan from om_kr_subeler where bankano = %1").arg(sqlQuote(bk)),
-                  QStringLiteral("subeno"), QStringLiteral("60,200"),
-                  filtre.value_or(mt->value(row, QStringLiteral("SK")).toString()));
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk)
+    const QString ad = objectName() + QStringLiteral(".SK");
+    if (arabulKayitli(*Dm, ad,
+                      QStringLiteral("select subeno, unvan from om_kr_subeler where bankano = %1").arg(sqlQuote(bk)),
+                      QStringLiteral("subeno"), QStringLiteral("60,200"),
+                      filtre.value_or(mt->value(row, QStringLiteral("SK")).toString())))
         mt->setValue(row, QStringLiteral("SK"), Dm->gvListeleReturn1);
 }
 

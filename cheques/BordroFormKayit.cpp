@@ -4,6 +4,7 @@
 #include "cheques/BordroForm.h"
 
 #include "cheques/BordroKayit.h"
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -191,8 +192,7 @@ bool TFBordroForm::KayitOku(qint64 no)
             OncekiCariHareket += l.link + QLatin1Char(',');
         }
         mt->endUpdate();
-        DurumDegistir(QStringLiteral("Gozat"));
-        Temizle(this);
+        durumaGec(QStringLiteral("Gozat"));
         // the mail box belongs to the print, which works in Gozat
         chbMail->setEnabled(true);
         cbMail->setEnabled(chbMail->isChecked());
@@ -218,8 +218,7 @@ void TFBordroForm::BtnDegistirClick()
         Dialogs::showMessage(red);
         return;
     }
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Degistir"));
     Dm->ReConn_to_DB();
     if (m_tur.degistirSaatTazele)
         DSaat->setText(TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00"));
@@ -262,8 +261,7 @@ void TFBordroForm::BtnKaydetClick()
         Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
         if (!yeni) {
             satirlariBosalt();
-            DurumDegistir(QStringLiteral("Bos"));
-            Temizle(this);
+            durumaGec(QStringLiteral("Bos"));
         }
         return;
     }
@@ -327,33 +325,21 @@ void TFBordroForm::BtnSilClick()
         Dialogs::showMessage(
             QStringLiteral("Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz!"));
     satirlariBosalt();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
 }
 
 void TFBordroForm::Gez(int yon)
 {
     bool ok = false;
     const qint64 shn = onAyar.SatisHesapNo.trimmed().toLongLong(&ok);
-    const QList<qint64> liste = BordroService(*Dm, m_tur).numaralar(ok ? shn : -1);
-    if (liste.isEmpty()) {
-        BtnVazgecClick();
-        return;
-    }
-    qint64 hedef = 0;
-    if (yon == 0 || yon == 3) {
-        hedef = yon == 0 ? liste.first() : liste.last();
-    } else {
-        const qsizetype i = liste.indexOf(EdtBordroNo->text().trimmed().toLongLong());
-        if (i < 0)
-            return;
-        hedef = liste.at(qBound<qsizetype>(0, yon == 1 ? i - 1 : i + 1, liste.size() - 1));
-    }
-    {
-        BayrakTut t(AutoEdit);
-        BtnEkleClick();
-    }
-    KayitOku(hedef);
+    belgeGezin(yon, BordroService(*Dm, m_tur).numaralar(ok ? shn : -1), EdtBordroNo->text(), [this] { BtnVazgecClick(); },
+               [this](qint64 no) {
+                   {
+                       BayrakTut t(AutoEdit);
+                       BtnEkleClick();
+                   }
+                   KayitOku(no);
+               });
 }
 
 void TFBordroForm::EdtBordroNoExit(bool zorla)
@@ -384,11 +370,9 @@ void TFBordroForm::EdtBordroNoButtonClick()
     if (glbDurum != Ekle)
         return;
     const QString ad = objectName() + QStringLiteral(".EdtBordroNo");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(BordroService(*Dm, m_tur).aramaSql(), QStringLiteral("BordroNo"), QStringLiteral("60,70,90,90,200"),
-                  QString());
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk) {
+    if (arabulKayitli(*Dm, ad, BordroService(*Dm, m_tur).aramaSql(), QStringLiteral("BordroNo"),
+                      QStringLiteral("60,70,90,90,200"),
+                      QString())) {
         EdtBordroNo->setText(Dm->gvListeleReturn1);
         EdtBordroNoExit(true);
     }
@@ -398,8 +382,7 @@ void TFBordroForm::EdtBordroNoButtonClick()
 void TFBordroForm::BtnVazgecClick()
 {
     satirlariBosalt();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
 }
 
 void TFBordroForm::BtnCikisClick()

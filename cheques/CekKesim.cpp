@@ -1,5 +1,6 @@
 #include "cheques/CekKesim.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "finance/BelgeAlanlari.h"
@@ -69,16 +70,14 @@ void TFCekKesim::dbgTVKarneNoButtonClick(const QString& filtre)
     const QString portfoy = EdtPortfoyNo->text().trimmed();
     if (bosMaske(portfoy))
         return;
-    const QString ad = objectName() + QStringLiteral(".KarneNo");
-    Dm->Oku_gitemindex(ad);
     // the lookup dialog runs a plain query: the account goes in as a quoted literal
-    Dm->ArabulDev(QStringLiteral("select karneno as KarneNo, unvan as Unvan, bk as Bk, sk as Sk, kesideci as Kesideci, "
-                                 "hesapno as HesapNo, aktifcekno as AktifCekNo from om_pr_cekkarne where baglihesap = %1")
-                      .arg(sqlQuote(portfoy)),
-                  QStringLiteral("KarneNo;Bk;Sk;Kesideci;HesapNo;AktifCekNo"), QStringLiteral("50,150,40,40,120,120,70"),
-                  filtre);
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    const QString ad = objectName() + QStringLiteral(".KarneNo");
+    if (!arabulKayitli(*Dm, ad,
+                       QStringLiteral("select karneno as KarneNo, unvan as Unvan, bk as Bk, sk as Sk, kesideci as Kesideci, "
+                                      "hesapno as HesapNo, aktifcekno as AktifCekNo from om_pr_cekkarne where baglihesap = %1")
+                           .arg(sqlQuote(portfoy)),
+                       QStringLiteral("KarneNo;Bk;Sk;Kesideci;HesapNo;AktifCekNo"), QStringLiteral("50,150,40,40,120,120,70"),
+                       filtre))
         return;
     const QString karne = Dm->gvListeleReturn1, aktif = Dm->gvListeleReturn6.trimmed();
     bool ok = false;

@@ -2,6 +2,7 @@
 
 #include "cheques/BordroYazdir.h"
 #include "cheques/BordroYenidenIsle.h"
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "finance/BelgeAlanlari.h"
 #include "finance/IslemKuruTanimla.h"
@@ -224,11 +225,8 @@ KurFarkiSecim TFKurFarkiSihirbazi::secim() const
 void TFKurFarkiSihirbazi::Ed_CariNoPropertiesButtonClick()
 {
     const QString ad = QStringLiteral("FKurFarkiSihirbazi.Ed_CariNo");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(KurFarkiService(*Dm).cariAramaSql(TDm::GetSqlDate()), QStringLiteral("KartNo"),
-                  QStringLiteral("120,200"), Ed_CariNo->text().trimmed());
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, ad, KurFarkiService(*Dm).cariAramaSql(TDm::GetSqlDate()), QStringLiteral("KartNo"),
+                       QStringLiteral("120,200"), Ed_CariNo->text().trimmed()))
         return;
     Ed_CariNo->setText(Dm->gvListeleReturn1);
     Ed_CariNoExit();
@@ -245,11 +243,9 @@ void TFKurFarkiSihirbazi::Ed_CariNoExit()
 void TFKurFarkiSihirbazi::Ed_HesapNoPropertiesButtonClick()
 {
     const QString ad = QStringLiteral("FKurFarkiSihirbazi.Ed_HesapNo");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(KurFarkiService(*Dm).hesapAramaSql(), QStringLiteral("HesapNo"), QStringLiteral("120,200"),
-                  Ed_HesapNo->text().trimmed());
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, ad, KurFarkiService(*Dm).hesapAramaSql(), QStringLiteral("HesapNo"),
+                       QStringLiteral("120,200"),
+                       Ed_HesapNo->text().trimmed()))
         return;
     Ed_HesapNo->setText(Dm->gvListeleReturn1);
     Ed_HesapNoExit();

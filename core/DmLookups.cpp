@@ -1,5 +1,6 @@
 // Lookup services: the data module's side of the shared lookup dialogs (search column and
 // layout per lookup name, the picked values) and the filter texts of the list dialog.
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Errors.h"
@@ -115,6 +116,15 @@ void TDm::ArabulDev(const QString& pSql, const QString& pResultField, const QStr
                     const QString& pFilter)
 {
     sonuclariYaz(*this, arabul(1, pSql, alanAdlari(pResultField, 8), pColumnsWith, pFilter, QString()));
+}
+
+bool arabulKayitli(TDm& dm, const QString& ad, const QString& sql, const QString& sonuc, const QString& genislik,
+                   const QString& filtre)
+{
+    dm.Oku_gitemindex(ad);
+    dm.ArabulDev(sql, sonuc, genislik, filtre);
+    dm.Yaz_gitemindex(ad);
+    return dm.AraOk;
 }
 
 void TDm::ArabulDev2(const QString& pSql, const QString& pResultField, const QString& pColumnsWith,

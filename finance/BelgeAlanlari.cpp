@@ -67,22 +67,6 @@ QList<QLabel*> bakiyeEtiketleriYap(QWidget* parent, const char* gbp)
     return out;
 }
 
-std::optional<qint64> gezHedefi(const QList<qint64>& nolar, int yon, const QString& gosterilen)
-{
-    if (nolar.isEmpty())
-        return std::nullopt;
-    if (yon == 0)
-        return nolar.first();
-    if (yon == 3)
-        return nolar.last();
-    bool ok = false;
-    const qint64 simdiki = gosterilen.trimmed().toLongLong(&ok);
-    const qsizetype i = ok ? nolar.indexOf(simdiki) : -1;
-    if (i < 0)
-        return std::nullopt;
-    return nolar.at(yon == 1 ? qMax<qsizetype>(0, i - 1) : qMin<qsizetype>(nolar.size() - 1, i + 1));
-}
-
 std::optional<qint64> yazilanBelgeNo(const QString& metin)
 {
     const QString m = metin.trimmed();

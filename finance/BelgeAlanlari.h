@@ -42,6 +42,5 @@ void etiketiGoster(QWidget* w, const char* etiket, const char* deger, const QStr
 // A number typed into a document's number field: nullopt when empty, and (after saying so)
 // when it is not a whole number.
 std::optional<qint64> yazilanBelgeNo(const QString& metin);
-std::optional<qint64> gezHedefi(const QList<qint64>& nolar, int yon, const QString& gosterilen);
 
 } // namespace talvo

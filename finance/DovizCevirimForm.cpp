@@ -1,5 +1,6 @@
 #include "finance/DovizCevirimForm.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "finance/BelgeAlanlari.h"
 #include "finance/IslemKuruTanimla.h"
@@ -252,8 +253,7 @@ void TFDovizCevirim::mtAfterPost()
 
 void TFDovizCevirim::BtnEkleClick()
 {
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     m_yukluNo = 0;
     m_hedefTutar = 0;
     GuidStr.clear();
@@ -317,8 +317,7 @@ bool TFDovizCevirim::KayitOku(qint64 no)
     lb_YasalTutar->setText(b.hedefPb == QLatin1String("TL")
                                ? fmt::formatFloat(kTutarBicimi, b.hedefTutar) + QStringLiteral(" TL")
                                : h.yasalTutar);
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
     kurIzgarasiniKilitle();
     m_yukluNo = b.hareketNo;
     return true;
@@ -335,13 +334,8 @@ void TFDovizCevirim::goster(qint64 no)
 
 void TFDovizCevirim::Gez(int yon)
 {
-    const QList<qint64> nolar = DovizCevirimService(*Dm).numaralar();
-    if (nolar.isEmpty()) {
-        bosalt();
-        return;
-    }
-    if (const std::optional<qint64> hedef = gezHedefi(nolar, yon, EdtHareketNo->text()))
-        goster(*hedef);
+    belgeGezin(yon, DovizCevirimService(*Dm).numaralar(), EdtHareketNo->text(), [this] { bosalt(); },
+               [this](qint64 no) { goster(no); });
 }
 
 void TFDovizCevirim::BtnDegistirClick()
@@ -353,8 +347,7 @@ void TFDovizCevirim::BtnDegistirClick()
         Dialogs::showMessage(QStringLiteral("Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!"));
         return;
     }
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Degistir"));
     kurIzgarasiniKilitle();
     // the loaded document is the one changed: its number cannot be typed or looked up
     EdtHareketNo->setReadOnly(true);
@@ -456,8 +449,7 @@ void TFDovizCevirim::BtnVazgecClick()
 void TFDovizCevirim::bosalt()
 {
     m_yukluNo = 0;
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
     kurIzgarasiniKilitle();
     lb_parite->clear();
     lb_YasalTutar->clear();
@@ -534,13 +526,11 @@ void TFDovizCevirim::hesapAra(QLineEdit* hesap)
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const QString ad = objectName() + QLatin1Char('.') + hesap->objectName();
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(QStringLiteral("Select hesapno, Unvan From om_kr_hesapplani Where flgalt=1 and aktif=1 and "
-                                 "hesapno not like '120%' and hesapno not like '320%'"),
-                  QStringLiteral("hesapno"), QStringLiteral("60,120"),
-                  aramaMetni(hesap));
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, ad,
+                       QStringLiteral("Select hesapno, Unvan From om_kr_hesapplani Where flgalt=1 and aktif=1 and "
+                                      "hesapno not like '120%' and hesapno not like '320%'"),
+                       QStringLiteral("hesapno"), QStringLiteral("60,120"),
+                       aramaMetni(hesap)))
         return;
     hesap->setText(Dm->gvListeleReturn1);
     if (hesap == EdtKaynakPortfoy)
@@ -566,11 +556,9 @@ void TFDovizCevirim::EdtHareketNoButtonClick()
     if (glbDurum != Ekle)
         return;
     const QString ad = objectName() + QStringLiteral(".EdtHareketNo");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(QStringLiteral("Select hareketno, borchesapno, alacakhesapno, tarih From om_hr_dovizcevirim"),
-                  QStringLiteral("hareketno"), QStringLiteral("10,50,50,10"), EdtHareketNo->text().trimmed());
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, ad,
+                       QStringLiteral("Select hareketno, borchesapno, alacakhesapno, tarih From om_hr_dovizcevirim"),
+                       QStringLiteral("hareketno"), QStringLiteral("10,50,50,10"), EdtHareketNo->text().trimmed()))
         return;
     EdtHareketNo->setText(Dm->gvListeleReturn1);
     EdtHareketNoExit();

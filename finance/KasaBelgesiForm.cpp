@@ -293,8 +293,7 @@ void TFrmKasaBelgesi::BtnEkleClick()
 {
     satirlariBosalt();
     const int secenek = CbSecenek->currentIndex();
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     CbSecenek->setCurrentIndex(qMax(0, secenek));
     EdtKAsaUnvan->setReadOnly(true);
     EdtcariUnvan->setReadOnly(true);
@@ -482,8 +481,7 @@ void TFrmKasaBelgesi::BtnDegistirClick()
         return;
     }
     const int secenek = CbSecenek->currentIndex();
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Degistir"));
     CbSecenek->setCurrentIndex(qMax(0, secenek));
     EdtKasaIslemNo->setReadOnly(true);   // the loaded document is the one changed
     EdtKAsaUnvan->setReadOnly(true);

@@ -3,6 +3,7 @@
 // header currency and the lookups.
 #include "finance/KasaBelgesiForm.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "finance/BelgeAlanlari.h"
 #include "platform/Dialogs.h"
@@ -86,8 +87,7 @@ bool TFrmKasaBelgesi::KayitOku(qint64 no, bool yonetim)
     }
     mt->endUpdate();
     const int secenek = CbSecenek->currentIndex();
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
     CbSecenek->setCurrentIndex(qMax(0, secenek));
     if (yonetim) {
         BtnDegistir->setEnabled(false);
@@ -119,8 +119,7 @@ void TFrmKasaBelgesi::istekKontrol()
 void TFrmKasaBelgesi::bosalt()
 {
     satirlariBosalt();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
 }
 
 void TFrmKasaBelgesi::yukle(qint64 no)
@@ -134,14 +133,8 @@ void TFrmKasaBelgesi::yukle(qint64 no)
 
 void TFrmKasaBelgesi::Gez(int yon)
 {
-    const QList<qint64> nolar =
-        KasaBelgesiService(*Dm, m_tur).numaralar(m_tur.satisaDair ? onAyar.SatisHesapNo : QString());
-    if (nolar.isEmpty()) {
-        bosalt();
-        return;
-    }
-    if (const std::optional<qint64> hedef = gezHedefi(nolar, yon, EdtKasaIslemNo->text()))
-        yukle(*hedef);
+    belgeGezin(yon, KasaBelgesiService(*Dm, m_tur).numaralar(m_tur.satisaDair ? onAyar.SatisHesapNo : QString()),
+               EdtKasaIslemNo->text(), [this] { bosalt(); }, [this](qint64 no) { yukle(no); });
 }
 
 void TFrmKasaBelgesi::EdtNoExit()
@@ -190,12 +183,9 @@ void TFrmKasaBelgesi::EdtNoButtonClick()
     if (glbDurum != Ekle)
         return;
     const QString ad = objectName() + QLatin1Char('.') + EdtKasaIslemNo->objectName();
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(KasaBelgesiService(*Dm, m_tur).numaraAramaSql(), QStringLiteral("hareketno"),
-                  QString::fromLatin1(m_tur.noAramaGenislik),
-                  EdtKasaIslemNo->text().trimmed());
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, ad, KasaBelgesiService(*Dm, m_tur).numaraAramaSql(), QStringLiteral("hareketno"),
+                       QString::fromLatin1(m_tur.noAramaGenislik),
+                       EdtKasaIslemNo->text().trimmed()))
         return;
     EdtKasaIslemNo->setText(Dm->gvListeleReturn1);
     EdtNoExit();
@@ -207,11 +197,9 @@ void TFrmKasaBelgesi::EdtKasaNoButtonClick()
     if (!modIcinde())
         return;
     const QString ad = objectName() + QLatin1Char('.') + EdtKasaNo->objectName();
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(KasaBelgesiService(*Dm, m_tur).kasaAramaSql(), QStringLiteral("hesapno"), QStringLiteral("60,120"),
-                  aramaMetni(EdtKasaNo));
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk) {
+    if (arabulKayitli(*Dm, ad, KasaBelgesiService(*Dm, m_tur).kasaAramaSql(), QStringLiteral("hesapno"),
+                      QStringLiteral("60,120"),
+                      aramaMetni(EdtKasaNo))) {
         EdtKasaNo->setText(Dm->gvListeleReturn1);
         EdtKasaNoExit();
     }
@@ -223,11 +211,8 @@ void TFrmKasaBelgesi::EdtcariNoButtonClick()
     if (!modIcinde())
         return;
     const QString ad = objectName() + QStringLiteral(".EdtcariNo");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(KasaBelgesiService(*Dm, m_tur).cariAramaSql(), QStringLiteral("KartNo"),
-                  QStringLiteral("60,120,120,120,120,120,50"), EdtcariNo->text().trimmed());
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk) {
+    if (arabulKayitli(*Dm, ad, KasaBelgesiService(*Dm, m_tur).cariAramaSql(), QStringLiteral("KartNo"),
+                      QStringLiteral("60,120,120,120,120,120,50"), EdtcariNo->text().trimmed())) {
         EdtcariNo->setText(Dm->gvListeleReturn1);
         EdtcariUnvan->setText(Dm->GetCariUnvanList(Dm->gvListeleReturn1));
     }
@@ -240,11 +225,9 @@ void TFrmKasaBelgesi::dbgTVHesapNoPropertiesButtonClick()
         return;
     int row = dbgTV->currentRow();
     const QString ad = objectName() + QStringLiteral(".dbgTVHesapNo");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(KasaBelgesiService(*Dm, m_tur).hesapAramaSql(), QStringLiteral("KartNo"), QStringLiteral("120,200"),
-                  row >= 0 ? mt->value(row, QStringLiteral("HesapNo")).toString() : QString());
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, ad, KasaBelgesiService(*Dm, m_tur).hesapAramaSql(), QStringLiteral("KartNo"),
+                       QStringLiteral("120,200"),
+                       row >= 0 ? mt->value(row, QStringLiteral("HesapNo")).toString() : QString()))
         return;
     if (row < 0)
         row = dbgTV->insertRow();

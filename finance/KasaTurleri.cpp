@@ -1,241 +1,188 @@
 // The members of the money-document family, one row each: what the cash and bank-transfer
-// receipts and payments differ in.
+// receipts and payments differ in. The desk or bank and the direction (receipt or payment)
+// are given once; a member adds only what is its own.
 #include "finance/KasaBelgesi.h"
-
-#include <array>
 
 namespace talvo {
 
 namespace {
 
-const QStringList kTurler{QStringLiteral("SERBEST"), QStringLiteral("SATIŞA DAİR")};
-const QStringList kSatirTurleri{QStringLiteral("Cari"), QStringLiteral("Karsiliksiz"), QStringLiteral("Teminat")};
-const QStringList kDortPara{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")};
 const char* const kSilmeBitisik = "Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz!";
 
-const KasaTuru kTahsil{
-    .formNo = 172110,
-    .sinif = "TFrmKasaTahsil",
-    .baslik = "KASA (TAHSIL)",
-    .basTablo = "om_hr_baskasatahsil",
-    .detTablo = "om_hr_detkasatahsil",
-    .kasaKolonu = "kasano",
-    .sayac = "KasaIslemNo",
-    .fisOriginTablo = "KASA",
-    .originTip = "KASATAHSIL",
-    .cariOriginTablo = "KASATAHSIL",
-    .ttm = "TAHSIL",
-    .kasaBorcta = true,
-    .aciklamaEki = " no\"lu Kasa Tahsil ",
-    .turler = kTurler,
-    .satirTurleri = kSatirTurleri,
-    .paraBirimleri = kDortPara,
-    .satirMesaji = "HesapNo Girişi Zorunludur!",
-    .cariPbHesaptan = true,
-    .tutarSifirla = false,
-    .bolum = "KasaTahsil",
-    .gridBolumu = "KasaTahsil",
-    .kurTipi = "KasaTahsil",
-    .istekKelimesi = "Kasa Tahsil",
-    .evrakTipi = "KASATAHSIL",
-    .sablon = "Rapor\\MatbuTahsil.Fr3",
-    .sablonKucuk = "Rapor\\MatbuTahsilKucuk.Fr3",
-    .transferOriginTip = "TRANSFERTAHSIL",
-    .transferMetni = " nolu Kasalar Arası Transfer ",
-    .bakiyeEtiketleri = true,
-    .satisaDair = true,
-    .islemKurButonu = "BtnIslemKur",
-    .yetkiTipi = "KASA",
-    .kasaKoku = "100",
-    .kasaAramaDeseni = "100%",
-    .kasaAdi = "Kasa",
-    .kasaEksikMesaji = "KasaNo Giriniz!",
-    .noAlani = "EdtKasaIslemNo",
-    .kasaAlani = "EdtKasaNo",
-    .kasaUnvanAlani = "EdtKAsaUnvan",
-    .pbAlani = "CbParaBirimi",
-    .finansDrm = "",
-    .noAramaGruplu = true,
-    .noAramaGenislik = "20,50,50,20,10,10",
-    .pbSatiraDefault = false,
-    .cariNoBasi = 3,
-    .silmeMesaji = kSilmeBitisik,
+// The cash desk or the bank.
+struct Yer {
+    const char* kasaKolonu;
+    const char* sayac;
+    const char* fisOriginTablo;
+    const char* transferMetni;
+    const char* yetkiTipi;
+    const char* kasaKoku;
+    const char* kasaAramaDeseni;
+    const char* kasaAdi;
+    const char* kasaEksikMesaji;
+    const char* noAlani;
+    const char* kasaAlani;
+    const char* kasaUnvanAlani;
+    const char* pbAlani;
+    bool noAramaGruplu;
+    int cariNoBasi;
 };
 
-const KasaTuru kTediye{
-    .formNo = 172120,
-    .sinif = "TFrmKasaTediye",
-    .baslik = "KASA (TEDIYE)",
-    .basTablo = "om_hr_baskasatediye",
-    .detTablo = "om_hr_detkasatediye",
-    .kasaKolonu = "kasano",
-    .sayac = "KasaIslemNo",
-    .fisOriginTablo = "KASA",
-    .originTip = "KASATEDIYE",
-    .cariOriginTablo = "KASATEDIYE",
-    .ttm = "TEDIYE",
-    .kasaBorcta = false,
-    .aciklamaEki = " no\"lu Kasa Tediye ",
-    .turler = {QStringLiteral("SERBEST"), QStringLiteral("SATIŞA DAİR"), QStringLiteral("KAPORA")},
-    .satirTurleri = {QStringLiteral("Cari"), QStringLiteral("Karsiliksiz")},
-    .paraBirimleri = kDortPara,
-    .satirMesaji = "Stok Kod Girişi Zorunludur!",
-    .cariPbHesaptan = false,
-    .tutarSifirla = false,
-    .bolum = "KasaTediye",
-    .gridBolumu = "KasaTediye",
-    .kurTipi = "KasaTediye",
-    .istekKelimesi = "Kasa Tediye",
-    .evrakTipi = "KASATEDIYE",
-    .sablon = "Rapor\\MatbuTediye.Fr3",
-    .sablonKucuk = "Rapor\\MatbuTediyeKucuk.Fr3",
-    .transferOriginTip = "TRANSFERTEDIYE",
-    .transferMetni = " nolu Kasalar Arası Transfer ",
-    .bakiyeEtiketleri = false,
-    .satisaDair = true,
-    .islemKurButonu = "BtnIslemKuru",
-    .yetkiTipi = "KASA",
-    .kasaKoku = "100",
-    .kasaAramaDeseni = "100%",
-    .kasaAdi = "Kasa",
-    .kasaEksikMesaji = "KasaNo Giriniz!",
-    .noAlani = "EdtKasaIslemNo",
-    .kasaAlani = "EdtKasaNo",
-    .kasaUnvanAlani = "EdtKAsaUnvan",
-    .pbAlani = "CbParaBirimi",
-    .finansDrm = "",
-    .noAramaGruplu = true,
-    .noAramaGenislik = "20,50,20",
-    .pbSatiraDefault = true,
-    .cariNoBasi = 3,
-    .silmeMesaji = kSilmeBitisik,
+const Yer kKasa{"kasano", "KasaIslemNo", "KASA", " nolu Kasalar Arası Transfer ", "KASA", "100", "100%", "Kasa",
+                "KasaNo Giriniz!", "EdtKasaIslemNo", "EdtKasaNo", "EdtKAsaUnvan", "CbParaBirimi", true, 3};
+const Yer kBanka{"bankano", "HavaleIslemNo", "HAVALE", " nolu Bankalar Arası Transfer ", "BANKA", "102", "102%", "Banka",
+                 "BankaNo Giriniz!", "EdtHavaleNo", "EdtBankaNo", "EdtBankaUnvan", "EdtPb", false, 2};
+
+// A receipt or a payment.
+struct Yon {
+    const char* ttm;
+    bool kasaBorcta;
+    const char* transferOriginTip;
+    bool bakiyeEtiketleri;
+    bool cariPbHesaptan;
+    bool pbSatiraDefault;
 };
 
-const KasaTuru kHavaleTahsil{
-    .formNo = 172410,
-    .sinif = "TFrmBankaEftTahsil",
-    .baslik = "BANKA HAVALE (TAHSIL)",
-    .basTablo = "om_hr_bashavaletahsil",
-    .detTablo = "om_hr_dethavaletahsil",
-    .kasaKolonu = "bankano",
-    .sayac = "HavaleIslemNo",
-    .fisOriginTablo = "HAVALE",
-    .originTip = "HAVALETAHSILAT",
-    .cariOriginTablo = "HAVALETAHSIL",
-    .ttm = "TAHSIL",
-    .kasaBorcta = true,
-    .aciklamaEki = " no\"lu Havale Tahsil",
-    .turler = kTurler,
-    .satirTurleri = kSatirTurleri,
-    .paraBirimleri = kDortPara,
-    .satirMesaji = "HesapNo Girişi Zorunludur!",
-    .cariPbHesaptan = true,
-    .tutarSifirla = false,
-    .bolum = "HavaleTahsil",
-    .gridBolumu = "BankaEftTahsil",
-    .kurTipi = "BankaTahsil",
-    .istekKelimesi = "Havale Tahsil",
-    .evrakTipi = "HAVALETAHSIL",
-    .sablon = "Rapor\\BankaTahsil.Fr3",
-    .sablonKucuk = nullptr,
-    .transferOriginTip = "TRANSFERTAHSIL",
-    .transferMetni = " nolu Bankalar Arası Transfer ",
-    .bakiyeEtiketleri = true,
-    .satisaDair = true,
-    .islemKurButonu = "BtnIslemKur",
-    .yetkiTipi = "BANKA",
-    .kasaKoku = "102",
-    .kasaAramaDeseni = "102%",
-    .kasaAdi = "Banka",
-    .kasaEksikMesaji = "BankaNo Giriniz!",
-    .noAlani = "EdtHavaleNo",
-    .kasaAlani = "EdtBankaNo",
-    .kasaUnvanAlani = "EdtBankaUnvan",
-    .pbAlani = "EdtPb",
-    .finansDrm = "",
-    .noAramaGruplu = false,
-    .noAramaGenislik = "20,50,100,20",
-    .pbSatiraDefault = false,
-    .cariNoBasi = 2,
-    .silmeMesaji = "Cari kayıt silme işleminde bir sorun oluştu. Lütfen sistem yöneticinize başvurunuz!",
+const Yon kTahsilYonu{"TAHSIL", true, "TRANSFERTAHSIL", true, true, false};
+const Yon kTediyeYonu{"TEDIYE", false, "TRANSFERTEDIYE", false, false, true};
+
+// What one member sets itself; the defaults are those of most members.
+struct Uye {
+    int formNo;
+    const char* sinif;
+    const char* baslik;
+    const char* basTablo;
+    const char* detTablo;
+    const char* originTip;
+    const char* cariOriginTablo;   // also the attachments kind
+    const char* aciklamaEki;
+    const char* bolum;
+    const char* gridBolumu;
+    const char* kurTipi;
+    const char* istekKelimesi;
+    const char* sablon;
+    const char* sablonKucuk;
+    const char* noAramaGenislik;
+    bool satisaDair = true;
+    QStringList turler = {QStringLiteral("SERBEST"), QStringLiteral("SATIŞA DAİR")};
+    QStringList satirTurleri = {QStringLiteral("Cari"), QStringLiteral("Karsiliksiz"), QStringLiteral("Teminat")};
+    QStringList paraBirimleri = {QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")};
+    const char* satirMesaji = "HesapNo Girişi Zorunludur!";
+    bool tutarSifirla = false;
+    const char* islemKurButonu = "BtnIslemKur";
+    const char* kasaAramaDeseni = nullptr;   // nullptr: the desk's or bank's
+    const char* finansDrm = "";
+    const char* silmeMesaji = kSilmeBitisik;
 };
 
-const KasaTuru kHavaleTediye{
-    .formNo = 172420,
-    .sinif = "TFrmBankaTediye",
-    .baslik = "BANKA HAVALE (TEDIYE)",
-    .basTablo = "om_hr_bashavaletediye",
-    .detTablo = "om_hr_dethavaletediye",
-    .kasaKolonu = "bankano",
-    .sayac = "HavaleIslemNo",
-    .fisOriginTablo = "HAVALE",
-    .originTip = "HAVALETEDIYE",
-    .cariOriginTablo = "HAVALETEDIYE",
-    .ttm = "TEDIYE",
-    .kasaBorcta = false,
-    .aciklamaEki = " no\"lu Havale Tediye",
-    .turler = kTurler,
-    .satirTurleri = kSatirTurleri,
-    .paraBirimleri = {QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")},
-    .satirMesaji = "HesapNo Girişi Zorunludur!",
-    .cariPbHesaptan = false,
-    .tutarSifirla = true,
-    .bolum = "HavaleTediye",
-    .gridBolumu = "BankaEftTediye",
-    .kurTipi = "BankaTediye",
-    .istekKelimesi = "Havale Tediye",
-    .evrakTipi = "HAVALETEDIYE",
-    .sablon = "Rapor\\BankaTediye.Fr3",
-    .sablonKucuk = nullptr,
-    .transferOriginTip = "TRANSFERTEDIYE",
-    .transferMetni = " nolu Bankalar Arası Transfer ",
-    .bakiyeEtiketleri = false,
-    .satisaDair = false,
-    .islemKurButonu = "BtnIslemKur",
-    .yetkiTipi = "BANKA",
-    .kasaKoku = "102",
-    .kasaAramaDeseni = "102.%",
-    .kasaAdi = "Banka",
-    .kasaEksikMesaji = "BankaNo Giriniz!",
-    .noAlani = "EdtHavaleNo",
-    .kasaAlani = "EdtBankaNo",
-    .kasaUnvanAlani = "EdtBankaUnvan",
-    .pbAlani = "EdtPb",
-    .finansDrm = "1",
-    .noAramaGruplu = false,
-    .noAramaGenislik = "20,50,100,20",
-    .pbSatiraDefault = true,
-    .cariNoBasi = 2,
-    .silmeMesaji = kSilmeBitisik,
-};
-
-const std::array<const KasaTuru*, 4> kUyeler{&kTahsil, &kTediye, &kHavaleTahsil, &kHavaleTediye};
+KasaTuru uye(const Yer& y, const Yon& d, const Uye& u)
+{
+    return KasaTuru{
+        .formNo = u.formNo,
+        .sinif = u.sinif,
+        .baslik = u.baslik,
+        .basTablo = u.basTablo,
+        .detTablo = u.detTablo,
+        .kasaKolonu = y.kasaKolonu,
+        .sayac = y.sayac,
+        .fisOriginTablo = y.fisOriginTablo,
+        .originTip = u.originTip,
+        .cariOriginTablo = u.cariOriginTablo,
+        .ttm = d.ttm,
+        .kasaBorcta = d.kasaBorcta,
+        .aciklamaEki = u.aciklamaEki,
+        .turler = u.turler,
+        .satirTurleri = u.satirTurleri,
+        .paraBirimleri = u.paraBirimleri,
+        .satirMesaji = u.satirMesaji,
+        .cariPbHesaptan = d.cariPbHesaptan,
+        .tutarSifirla = u.tutarSifirla,
+        .bolum = u.bolum,
+        .gridBolumu = u.gridBolumu,
+        .kurTipi = u.kurTipi,
+        .istekKelimesi = u.istekKelimesi,
+        .evrakTipi = u.cariOriginTablo,
+        .sablon = u.sablon,
+        .sablonKucuk = u.sablonKucuk,
+        .transferOriginTip = d.transferOriginTip,
+        .transferMetni = y.transferMetni,
+        .bakiyeEtiketleri = d.bakiyeEtiketleri,
+        .satisaDair = u.satisaDair,
+        .islemKurButonu = u.islemKurButonu,
+        .yetkiTipi = y.yetkiTipi,
+        .kasaKoku = y.kasaKoku,
+        .kasaAramaDeseni = u.kasaAramaDeseni ? u.kasaAramaDeseni : y.kasaAramaDeseni,
+        .kasaAdi = y.kasaAdi,
+        .kasaEksikMesaji = y.kasaEksikMesaji,
+        .noAlani = y.noAlani,
+        .kasaAlani = y.kasaAlani,
+        .kasaUnvanAlani = y.kasaUnvanAlani,
+        .pbAlani = y.pbAlani,
+        .finansDrm = u.finansDrm,
+        .noAramaGruplu = y.noAramaGruplu,
+        .noAramaGenislik = u.noAramaGenislik,
+        .pbSatiraDefault = d.pbSatiraDefault,
+        .cariNoBasi = y.cariNoBasi,
+        .silmeMesaji = u.silmeMesaji,
+    };
+}
 
 } // namespace
 
 const KasaTuru& kasaTahsil()
 {
-    return kTahsil;
+    static const KasaTuru t = uye(kKasa, kTahsilYonu,
+        {.formNo = 172110, .sinif = "TFrmKasaTahsil", .baslik = "KASA (TAHSIL)", .basTablo = "om_hr_baskasatahsil",
+         .detTablo = "om_hr_detkasatahsil", .originTip = "KASATAHSIL", .cariOriginTablo = "KASATAHSIL",
+         .aciklamaEki = " no\"lu Kasa Tahsil ", .bolum = "KasaTahsil", .gridBolumu = "KasaTahsil",
+         .kurTipi = "KasaTahsil", .istekKelimesi = "Kasa Tahsil", .sablon = "Rapor\\MatbuTahsil.Fr3",
+         .sablonKucuk = "Rapor\\MatbuTahsilKucuk.Fr3", .noAramaGenislik = "20,50,50,20,10,10"});
+    return t;
 }
 
 const KasaTuru& kasaTediye()
 {
-    return kTediye;
+    static const KasaTuru t = uye(kKasa, kTediyeYonu,
+        {.formNo = 172120, .sinif = "TFrmKasaTediye", .baslik = "KASA (TEDIYE)", .basTablo = "om_hr_baskasatediye",
+         .detTablo = "om_hr_detkasatediye", .originTip = "KASATEDIYE", .cariOriginTablo = "KASATEDIYE",
+         .aciklamaEki = " no\"lu Kasa Tediye ", .bolum = "KasaTediye", .gridBolumu = "KasaTediye",
+         .kurTipi = "KasaTediye", .istekKelimesi = "Kasa Tediye", .sablon = "Rapor\\MatbuTediye.Fr3",
+         .sablonKucuk = "Rapor\\MatbuTediyeKucuk.Fr3", .noAramaGenislik = "20,50,20",
+         .turler = {QStringLiteral("SERBEST"), QStringLiteral("SATIŞA DAİR"), QStringLiteral("KAPORA")},
+         .satirTurleri = {QStringLiteral("Cari"), QStringLiteral("Karsiliksiz")},
+         .satirMesaji = "Stok Kod Girişi Zorunludur!", .islemKurButonu = "BtnIslemKuru"});
+    return t;
 }
 
 const KasaTuru& havaleTahsil()
 {
-    return kHavaleTahsil;
+    static const KasaTuru t = uye(kBanka, kTahsilYonu,
+        {.formNo = 172410, .sinif = "TFrmBankaEftTahsil", .baslik = "BANKA HAVALE (TAHSIL)",
+         .basTablo = "om_hr_bashavaletahsil", .detTablo = "om_hr_dethavaletahsil", .originTip = "HAVALETAHSILAT",
+         .cariOriginTablo = "HAVALETAHSIL", .aciklamaEki = " no\"lu Havale Tahsil", .bolum = "HavaleTahsil",
+         .gridBolumu = "BankaEftTahsil", .kurTipi = "BankaTahsil", .istekKelimesi = "Havale Tahsil",
+         .sablon = "Rapor\\BankaTahsil.Fr3", .sablonKucuk = nullptr, .noAramaGenislik = "20,50,100,20",
+         .silmeMesaji = "Cari kayıt silme işleminde bir sorun oluştu. Lütfen sistem yöneticinize başvurunuz!"});
+    return t;
 }
 
 const KasaTuru& havaleTediye()
 {
-    return kHavaleTediye;
+    static const KasaTuru t = uye(kBanka, kTediyeYonu,
+        {.formNo = 172420, .sinif = "TFrmBankaTediye", .baslik = "BANKA HAVALE (TEDIYE)",
+         .basTablo = "om_hr_bashavaletediye", .detTablo = "om_hr_dethavaletediye", .originTip = "HAVALETEDIYE",
+         .cariOriginTablo = "HAVALETEDIYE", .aciklamaEki = " no\"lu Havale Tediye", .bolum = "HavaleTediye",
+         .gridBolumu = "BankaEftTediye", .kurTipi = "BankaTediye", .istekKelimesi = "Havale Tediye",
+         .sablon = "Rapor\\BankaTediye.Fr3", .sablonKucuk = nullptr, .noAramaGenislik = "20,50,100,20",
+         .satisaDair = false,
+         .paraBirimleri = {QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")},
+         .tutarSifirla = true, .kasaAramaDeseni = "102.%", .finansDrm = "1"});
+    return t;
 }
 
 const KasaTuru* kasaTuruSinif(const QString& sinif)
 {
-    for (const KasaTuru* t : kUyeler)
+    for (const KasaTuru* t : {&kasaTahsil(), &kasaTediye(), &havaleTahsil(), &havaleTediye()})
         if (sinif.compare(QLatin1String(t->sinif), Qt::CaseInsensitive) == 0)
             return t;
     return nullptr;

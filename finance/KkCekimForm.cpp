@@ -1,5 +1,6 @@
 #include "finance/KkCekimForm.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "finance/BelgeAlanlari.h"
 #include "finance/IslemKuruTanimla.h"
@@ -216,8 +217,7 @@ void TFrmKkCekim::bosalt()
 {
     KKTaksit->postRow();
     mt->clear();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
     EdtSatisNo->hide();
     modaGore();
 }
@@ -226,8 +226,7 @@ void TFrmKkCekim::BtnEkleClick()
 {
     KKTaksit->postRow();
     mt->clear();
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     for (QLineEdit* ad : {EdtcariUnvan, EdtPortfoyUnvan, EdttahsilHesapUnvan})
         ad->setReadOnly(true);
     GuidStr.clear();
@@ -378,8 +377,7 @@ bool TFrmKkCekim::KayitOku(qint64 no)
         OncekiCariHareket += QStringLiteral("0,");
     }
     mt->endUpdate();
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
     modaGore();
     // an approved delete request opens this one collection to a user without the right
     if (!BtnSil->isEnabled()
@@ -390,13 +388,8 @@ bool TFrmKkCekim::KayitOku(qint64 no)
 
 void TFrmKkCekim::Gez(int yon)
 {
-    const QList<qint64> nolar = KkCekimService(*Dm).numaralar(onAyar.SatisHesapNo);
-    if (nolar.isEmpty()) {
-        bosalt();
-        return;
-    }
-    if (const std::optional<qint64> hedef = gezHedefi(nolar, yon, Edthareketno->text()))
-        KayitOku(*hedef);
+    belgeGezin(yon, KkCekimService(*Dm).numaralar(onAyar.SatisHesapNo), Edthareketno->text(), [this] { bosalt(); },
+               [this](qint64 no) { KayitOku(no); });
 }
 
 void TFrmKkCekim::EdthareketnoExit()
@@ -513,10 +506,7 @@ void TFrmKkCekim::ara(QLineEdit* alan, const QString& sql, const QString& sonuc,
     if (glbDurum != Ekle)
         return;
     const QString ad = objectName() + QLatin1Char('.') + alan->objectName();
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, genislik, aramaMetni(alan));
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk) {
+    if (arabulKayitli(*Dm, ad, sql, sonuc, genislik, aramaMetni(alan))) {
         alan->setText(Dm->gvListeleReturn1);
         sonra();
     }

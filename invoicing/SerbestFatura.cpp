@@ -469,8 +469,7 @@ void TFrmSerbestFatura::BtnEkleClick()
     if (!Dm)
         return;
     turuAl();
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     // the numbers are shown, not reserved: the save draws its own
     EdtSistemNo->setText(Dm->HareketNoOku(QStringLiteral("FaturaSistemNo")));
     if (m_tur && *m_tur->sayac)
@@ -509,8 +508,7 @@ void TFrmSerbestFatura::BtnDegistirClick()
 {
     if (glbDurum != Gozat || !degistirilebilir())
         return;
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Degistir"));
     dbg_originTV->setEditable(false);
     DSaat->setText(saatMetni(TDm::GetSqlTime()));
 }
@@ -700,8 +698,7 @@ void TFrmSerbestFatura::BtnVazgecClick()
         mt->clear();
         mtOrigin->clear();
     }
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
 }
 
 // ---- reading -----------------------------------------------------------------------------------
@@ -715,8 +712,7 @@ void TFrmSerbestFatura::KayitOku(qint64 sistemNo)
     if (!f) {
         DurumDegistir(QStringLiteral("Ekle"));
     } else if (f->baslik.silindi) {
-        DurumDegistir(QStringLiteral("Bos"));
-        Temizle(this);
+        durumaGec(QStringLiteral("Bos"));
     } else {
         oku(*f);
     }
@@ -834,8 +830,7 @@ void TFrmSerbestFatura::oku(const Fatura& f)
     mtOrigin->clear();
     if (!b.onMhsEtkilemesin && !b.originIdler.isEmpty())
         mtOrigin->appendRow(QVariantMap{{QStringLiteral("TabloAdi"), b.originTablo}, {QStringLiteral("Id"), b.originIdler}});
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
     dbg_originTV->setEditable(false);
     for (QWidget* w : std::initializer_list<QWidget*>{chbIhracat, chb_iskontoalanlari})
         w->setEnabled(true);

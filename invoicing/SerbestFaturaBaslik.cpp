@@ -3,6 +3,7 @@
 // grid's way back to the source documents.
 #include "invoicing/SerbestFatura.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "invoicing/FormOrtak.h"
@@ -85,8 +86,7 @@ void TFrmSerbestFatura::navigasyon(Yon yon)
     const std::optional<qint64> no = SerbestFaturaService(*Dm).git(Tip, yon, EdtSistemNo->text().trimmed().toLongLong());
     if (!no) {
         if (yon == Yon::Ilk || yon == Yon::Son) {
-            DurumDegistir(QStringLiteral("Bos"));
-            Temizle(this);
+            durumaGec(QStringLiteral("Bos"));
         }
         return;
     }
@@ -112,10 +112,8 @@ void TFrmSerbestFatura::numaraArama(QLineEdit* alan, const char* sonuc)
         sqlQuote(Tip) + QStringLiteral(" and bs.silindi = 0 and ") + yetki +
         QStringLiteral(" order by bs.sistemno, bs.faturano");
     const QString anahtar = objectName() + QLatin1Char('.') + alan->objectName();
-    Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(sql, QLatin1String(sonuc), QStringLiteral("50,50,50,100,150,150,150,150,150"), alan->text());
-    Dm->Yaz_gitemindex(anahtar);
-    if (Dm->AraOk) {
+    if (arabulKayitli(*Dm, anahtar, sql, QLatin1String(sonuc), QStringLiteral("50,50,50,100,150,150,150,150,150"),
+                      alan->text())) {
         alan->setText(Dm->gvListeleReturn1);
         if (alan == EdtSistemNo)
             EdtSistemNoExit();
@@ -165,10 +163,8 @@ void TFrmSerbestFatura::EdtCariNoPropertiesButtonClick()
                                        "and v.kartno not starting with 'P' and ") +
                         yetki;
     const QString anahtar = objectName() + QStringLiteral(".EdtCariNo");
-    Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(sql, QStringLiteral("KartNo"), QStringLiteral("60,120,120,120,120,120"), EdtCariNo->text());
-    Dm->Yaz_gitemindex(anahtar);
-    if (Dm->AraOk) {
+    if (arabulKayitli(*Dm, anahtar, sql, QStringLiteral("KartNo"), QStringLiteral("60,120,120,120,120,120"),
+                      EdtCariNo->text())) {
         EdtCariNo->setText(Dm->gvListeleReturn1);
         EdtCariNoExit();
     }

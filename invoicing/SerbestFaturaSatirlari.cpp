@@ -1,5 +1,6 @@
 #include "invoicing/SerbestFatura.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "invoicing/FormOrtak.h"
@@ -280,10 +281,8 @@ void TFrmSerbestFatura::dbgTVHesapNoPropertiesButtonClick(const std::optional<QS
     const QString sql = QStringLiteral("select kartno as KartNo, unvan as Unvan from v_tumhesaplar where ") +
                         TDm::GetLikeHazirlama(QStringLiteral("kartno"), kok);
     const QString anahtar = objectName() + QStringLiteral(".dbgTVHesapNo");
-    Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(sql, QStringLiteral("KartNo"), QStringLiteral("60,120"), filtre.value_or(mt->value(row, QStringLiteral("HesapNo")).toString()));
-    Dm->Yaz_gitemindex(anahtar);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, anahtar, sql, QStringLiteral("KartNo"), QStringLiteral("60,120"),
+                       filtre.value_or(mt->value(row, QStringLiteral("HesapNo")).toString())))
         return;
     BtnModelKod.clear();
     mt->setValue(row, QStringLiteral("HesapNo"), Dm->gvListeleReturn1);
@@ -314,10 +313,8 @@ void TFrmSerbestFatura::dbgTVModelKodPropertiesButtonClick(const std::optional<Q
     const QString sql = QStringLiteral("Select ModelKod,Unvan from SSS_KR_MODELKART Where 1=1 and (") +
                         cinsKosulu(Dm->SLCinsList_FlgSatilabilir) + QLatin1Char(')');
     const QString anahtar = objectName() + QStringLiteral(".dbgTVModelKod");
-    Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(sql, QStringLiteral("ModelKod"), QStringLiteral("50,100"), filtre.value_or(mt->value(row, QStringLiteral("ModelKod")).toString()));
-    Dm->Yaz_gitemindex(anahtar);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, anahtar, sql, QStringLiteral("ModelKod"), QStringLiteral("50,100"),
+                       filtre.value_or(mt->value(row, QStringLiteral("ModelKod")).toString())))
         return;
     const QString model = Dm->gvListeleReturn1;
     SqlQuery q = Dm->DbBaglanti.query(QStringLiteral(
@@ -353,11 +350,9 @@ void TFrmSerbestFatura::dbgTVStokKodPropertiesButtonClick(const std::optional<QS
                                  : QStringLiteral("select StokKod,Unvan,SatisHesapNo,AlisHesapNo From sss_kr_StokKart "
                                                   "Where Aktif=1 and ") + kosul;
     const QString anahtar = objectName() + QStringLiteral(".dbgTVStokKod");
-    Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(sql, modeller ? QStringLiteral("ModelKod;AlisHesapNo;SatisHesapNo") : QStringLiteral("StokKod;AlisHesapNo;SatisHesapNo"),
-                  QStringLiteral("50,100,100"), filtre.value_or(mt->value(row, QStringLiteral("StokKod")).toString()));
-    Dm->Yaz_gitemindex(anahtar);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, anahtar, sql,
+                       modeller ? QStringLiteral("ModelKod;AlisHesapNo;SatisHesapNo") : QStringLiteral("StokKod;AlisHesapNo;SatisHesapNo"),
+                       QStringLiteral("50,100,100"), filtre.value_or(mt->value(row, QStringLiteral("StokKod")).toString())))
         return;
     BtnModelKod = Dm->gvListeleReturn1;
     mt->setValue(row, QStringLiteral("HesapNo"), satisHesabi() ? Dm->gvListeleReturn3 : Dm->gvListeleReturn2);
@@ -369,11 +364,9 @@ void TFrmSerbestFatura::dbgTVMTPropertiesButtonClick(const std::optional<QString
     if (!Dm || row < 0 || (glbDurum != Ekle && glbDurum != Degistir))
         return;
     const QString anahtar = objectName() + QStringLiteral(".dbgTVMT");
-    Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(QStringLiteral("select unvan from om_kr_musteritemsilci order by unvan"), QStringLiteral("unvan"),
-                  QStringLiteral("120"), filtre.value_or(mt->value(row, QStringLiteral("MT")).toString()));
-    Dm->Yaz_gitemindex(anahtar);
-    if (Dm->AraOk)
+    if (arabulKayitli(*Dm, anahtar, QStringLiteral("select unvan from om_kr_musteritemsilci order by unvan"),
+                      QStringLiteral("unvan"),
+                      QStringLiteral("120"), filtre.value_or(mt->value(row, QStringLiteral("MT")).toString())))
         mt->setValue(row, QStringLiteral("MT"), Dm->gvListeleReturn1);
 }
 

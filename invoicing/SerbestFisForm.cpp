@@ -1,5 +1,6 @@
 #include "invoicing/SerbestFisForm.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "invoicing/IslemKuruAc.h"
 #include "invoicing/SerbestFisYazdir.h"
@@ -218,8 +219,7 @@ TFSerbestFisBase::TFSerbestFisBase(const MahsupTuru& tur, QWidget* parent)
     });
     connectGuarded(Tarih, &QLineEdit::editingFinished, this, [this] { TarihExit(); });
     connectGuarded(CbPb, &QComboBox::activated, this, [this] { CbPbCloseUp(); });
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
     for (QLabel* l : findChild<QWidget*>(QStringLiteral("PnlUst"))->findChildren<QLabel*>()) {
         l->setText(QStringLiteral("  ") + l->text());
         QFont font = l->font();
@@ -314,8 +314,7 @@ void TFSerbestFisBase::BtnEkleClick()
 void TFSerbestFisBase::yeniFis()
 {
     satirlariBosalt();
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     KayitForm = m_tur.formNo;
     DegisiklikNo = 0;
     GuidStr.clear();
@@ -511,8 +510,7 @@ void TFSerbestFisBase::KayitOku(qint64 no)
     }
     satirlariBosalt();
     if (okunan->silindi) {
-        DurumDegistir(QStringLiteral("Bos"));
-        Temizle(this);
+        durumaGec(QStringLiteral("Bos"));
         return;
     }
     const MahsupFisi& f = *okunan;
@@ -536,55 +534,44 @@ void TFSerbestFisBase::KayitOku(qint64 no)
         OncekiCariHareket += l.link + QLatin1Char(',');
     }
     mt->endUpdate();
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
 }
 
 void TFSerbestFisBase::git(int yon)
 {
-    const QList<qint64> liste = servis().liste();
-    if (liste.isEmpty()) {
-        satirlariBosalt();
-        DurumDegistir(QStringLiteral("Bos"));
-        Temizle(this);
-        return;
-    }
-    qint64 hedef = 0;
-    if (yon == -2)
-        hedef = liste.first();
-    else if (yon == 2)
-        hedef = liste.last();
-    else {
-        const qsizetype i = liste.indexOf(EdtMahsupNo->text().trimmed().toLongLong());
-        if (i < 0)
-            return;
-        hedef = liste.at(qBound<qsizetype>(0, i + yon, liste.size() - 1));
-    }
-    {
-        OtomatikDoldur a(AutoEdit);
-        yeniFis();
-    }
-    KayitOku(hedef);
+    belgeGezin(
+        yon, servis().liste(), EdtMahsupNo->text(),
+        [this] {
+            satirlariBosalt();
+            durumaGec(QStringLiteral("Bos"));
+        },
+        [this](qint64 no) {
+            {
+                OtomatikDoldur a(AutoEdit);
+                yeniFis();
+            }
+            KayitOku(no);
+        });
 }
 
 void TFSerbestFisBase::ilk()
 {
-    git(-2);
+    git(0);
 }
 
 void TFSerbestFisBase::onceki()
 {
-    git(-1);
+    git(1);
 }
 
 void TFSerbestFisBase::sonraki()
 {
-    git(1);
+    git(2);
 }
 
 void TFSerbestFisBase::son()
 {
-    git(2);
+    git(3);
 }
 
 void TFSerbestFisBase::EdtMahsupNoExit()
@@ -609,11 +596,8 @@ void TFSerbestFisBase::EdtMahsupNoPropertiesButtonClick()
     if (glbDurum != Ekle)
         return;
     const QString ad = objectName() + QStringLiteral(".EdtMahsupNo");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(servis().numaraAramaSql(), QStringLiteral("hareketno"),
-                  m_tur.miktarli ? QStringLiteral("20,50") : QStringLiteral("20,50,50"), EdtMahsupNo->text());
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk) {
+    if (arabulKayitli(*Dm, ad, servis().numaraAramaSql(), QStringLiteral("hareketno"),
+                      m_tur.miktarli ? QStringLiteral("20,50") : QStringLiteral("20,50,50"), EdtMahsupNo->text())) {
         EdtMahsupNo->setText(Dm->gvListeleReturn1);
         EdtMahsupNoExit();
     }
@@ -626,11 +610,8 @@ void TFSerbestFisBase::hucreArama(const QString& alan, const QString& sql, const
         return;
     int row = dbgTV->currentRow();
     const QString ad = objectName() + QStringLiteral(".dbgTV") + alan;
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, QStringLiteral("120,200"),
-                  filtre.value_or(row >= 0 ? mt->value(row, alan).toString() : QString()));
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, ad, sql, sonuc, QStringLiteral("120,200"),
+                       filtre.value_or(row >= 0 ? mt->value(row, alan).toString() : QString())))
         return;
     if (row < 0)
         row = dbgTV->insertRow();
@@ -743,8 +724,7 @@ void TFSerbestFisBase::BtnDegistirClick()
         return;
     }
     Dm->ReConn_to_DB();
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Degistir"));
     DSaat->setText(saatMetni(TDm::GetSqlTime()));
 }
 
@@ -793,8 +773,7 @@ void TFSerbestFisBase::BtnKaydetClick()
 void TFSerbestFisBase::BtnVazgecClick()
 {
     satirlariBosalt();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
 }
 
 void TFSerbestFisBase::BtnCikisClick()
@@ -820,8 +799,7 @@ void TFSerbestFisBase::BtnSilClick()
         return;
     }
     satirlariBosalt();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
 }
 
 void TFSerbestFisBase::BtnYeniFisClick()

@@ -114,7 +114,7 @@ private:
     bool satirKaydet(int row);
     void satirlariBosalt();
     void yeniFis();
-    void git(int yon);
+    void git(int yon);   // 0 first, 1 previous, 2 next, 3 last
     void odakla(const QString& alan);
     SerbestFisService servis() const;
     void planGorevleri();

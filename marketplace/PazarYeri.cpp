@@ -1,5 +1,6 @@
 #include "marketplace/PazarYeri.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "finance/BelgeAlanlari.h"
 #include "marketplace/PazarYeriFoy.h"
@@ -260,8 +261,7 @@ void TFrmPazarYeri::modGec(const QString& durum)
     // the mail choice belongs to the user, not to the document: kept, and usable when browsing
     const bool mail = chbMail->isChecked();
     const int tur = qMax(0, cbMailTur->currentIndex());
-    DurumDegistir(durum);
-    Temizle(this);
+    durumaGec(durum);
     // lines are typed, added and removed in add mode only
     dbgTVSatis->setEditable(glbDurum == Ekle);
     dbgTVSatis->setInsertAllowed(glbDurum == Ekle);
@@ -454,20 +454,19 @@ void TFrmPazarYeri::TutarlariHesapla()
 
 void TFrmPazarYeri::Gez(int yon)
 {
-    const QList<qint64> nolar = PazarYeriBelgesiService(*Dm).numaralar();
-    if (nolar.isEmpty()) {
-        mtSatis->clear();
-        modGec(QStringLiteral("Bos"));
-        return;
-    }
-    const std::optional<qint64> hedef = gezHedefi(nolar, yon, Edthareketno->text());
-    if (!hedef)
-        return;
-    {
-        QScopedValueRollback<bool> s(AutoEdit, true);
-        BtnEkleClick();
-    }
-    KayitOku(*hedef);
+    belgeGezin(
+        yon, PazarYeriBelgesiService(*Dm).numaralar(), Edthareketno->text(),
+        [this] {
+            mtSatis->clear();
+            modGec(QStringLiteral("Bos"));
+        },
+        [this](qint64 no) {
+            {
+                QScopedValueRollback<bool> s(AutoEdit, true);
+                BtnEkleClick();
+            }
+            KayitOku(no);
+        });
 }
 
 void TFrmPazarYeri::EdthareketnoExit()
@@ -483,11 +482,8 @@ void TFrmPazarYeri::EdthareketnoButtonClick()
     if (glbDurum != Ekle)
         return;
     const QString ad = objectName() + QStringLiteral(".Edthareketno");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(PazarYeriBelgesiService(*Dm).numaraAramaSql(), QStringLiteral("HareketNo"),
-                  QStringLiteral("50,50,100,150,150,150,150,150"), Edthareketno->text().trimmed());
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, ad, PazarYeriBelgesiService(*Dm).numaraAramaSql(), QStringLiteral("HareketNo"),
+                       QStringLiteral("50,50,100,150,150,150,150,150"), Edthareketno->text().trimmed()))
         return;
     {
         QScopedValueRollback<bool> s(AutoEdit, true);
@@ -543,10 +539,8 @@ void TFrmPazarYeri::EdtcariNoButtonClick()
     if (Dm->FLGFTRSADECEMUSTERIYEVERILSIN == 1)
         sql += QStringLiteral(" and KartNo like 'M%'");
     const QString ad = objectName() + QStringLiteral(".EdtcariNo");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, QStringLiteral("KartNo"), QStringLiteral("60,120,120,120,120,120,50"), EdtcariNo->text().trimmed());
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, ad, sql, QStringLiteral("KartNo"), QStringLiteral("60,120,120,120,120,120,50"),
+                       EdtcariNo->text().trimmed()))
         return;
     EdtcariNo->setText(Dm->gvListeleReturn1);
     EdtcariNoExit();
@@ -573,12 +567,9 @@ void TFrmPazarYeri::EdtDepoNoButtonClick()
     if (glbDurum != Ekle)
         return;
     const QString ad = objectName() + QStringLiteral(".EdtDepoNo");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(QStringLiteral("Select DepoKod, Unvan From sss_kr_depo Where flgAktif=1 and %1")
-                      .arg(Dm->GetDepoKartFiltre(QStringLiteral("DepoKod"))),
-                  QStringLiteral("DepoKod"), QStringLiteral("60,120"), EdtDepoNo->text().trimmed());
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk) {
+    if (arabulKayitli(*Dm, ad, QStringLiteral("Select DepoKod, Unvan From sss_kr_depo Where flgAktif=1 and %1")
+                          .arg(Dm->GetDepoKartFiltre(QStringLiteral("DepoKod"))),
+                      QStringLiteral("DepoKod"), QStringLiteral("60,120"), EdtDepoNo->text().trimmed())) {
         EdtDepoNo->setText(Dm->gvListeleReturn1);
         EdtDepoNoExit();
     }

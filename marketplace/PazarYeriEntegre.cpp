@@ -1,5 +1,6 @@
 #include "marketplace/PazarYeriEntegre.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "invoicing/FaturaListeleri.h"
 #include "marketplace/PazarYeriAktarimService.h"
@@ -308,10 +309,7 @@ void TFPazarYeriEntegre::izgarayiBagla()
 void TFPazarYeriEntegre::arabul(QLineEdit* kutu, const QString& sql, const QString& sonucAlani)
 {
     const QString ad = objectName() + QLatin1Char('.') + kutu->objectName();
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonucAlani, QStringLiteral("60,120"), kutu->text());
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk)
+    if (arabulKayitli(*Dm, ad, sql, sonucAlani, QStringLiteral("60,120"), kutu->text()))
         kutu->setText(Dm->gvListeleReturn1);
     kutu->setFocus();
 }

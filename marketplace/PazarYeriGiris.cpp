@@ -3,6 +3,7 @@
 #include "marketplace/PazarYeri.h"
 
 #include "accounts/OzelCariAcici.h"
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "finance/IslemKuruTanimla.h"
 #include "marketplace/PazarYeriSatirlari.h"
@@ -141,10 +142,7 @@ void TFrmPazarYeri::hucreAra(const char* hucre, const QString& sql, const QStrin
     const QString alan = QLatin1String(hucre).mid(10);   // after "dbgTVSatis"
     const QString filtre = row >= 0 && mtSatis->fieldIndex(alan) >= 0 ? mtSatis->value(row, alan).toString().trimmed()
                                                                       : QString();
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, genislik, filtre);
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, ad, sql, sonuc, genislik, filtre))
         return;
     if (row < 0)
         row = dbgTVSatis->insertRow();

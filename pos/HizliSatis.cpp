@@ -379,16 +379,14 @@ void TFHizliSatis::BtnDegistirClick()
         Dialogs::showMessage(QStringLiteral("Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!"));
         return;
     }
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Degistir"));
     satis.degistirmeyeGec(TDm::GetSqlTime());
     toplamlariGoster();
 }
 
 void TFHizliSatis::BtnVazgecClick()
 {
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
 }
 
 // ---- lines -------------------------------------------------------------------------------

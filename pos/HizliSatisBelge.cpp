@@ -1,5 +1,6 @@
 #include "pos/HizliSatisBelge.h"
 
+#include "core/BelgeGezinti.h"
 #include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "pos/HizliSatisDegisimKayit.h"
@@ -39,16 +40,12 @@ qint64 HizliSatisBelgeService::git(const QList<qint64>& liste, qint64 gosterilen
 {
     if (liste.isEmpty())
         return 0;
-    if (yon == QStringLiteral("İlk"))
-        return liste.first();
-    if (yon == QLatin1String("Son"))
-        return liste.last();
-    const qsizetype i = liste.indexOf(gosterilen);
-    if (i < 0)
-        return -1;
-    if (yon == QLatin1String("Sonraki"))
-        return liste.at(std::min(i + 1, liste.size() - 1));
-    return liste.at(std::max<qsizetype>(i - 1, 0));
+    // any other word steps back
+    const int adim = yon == QStringLiteral("İlk")         ? 0
+                     : yon == QLatin1String("Son")     ? 3
+                     : yon == QLatin1String("Sonraki") ? 2
+                                                       : 1;
+    return belgeGezinti(liste, adim, gosterilen).value_or(-1);
 }
 
 void HizliSatisBelgeService::sil(const HizliSatisFisi& fis)

@@ -27,8 +27,7 @@ void TFHizliSatis::gez(const QString& yon)
 {
     const QList<qint64> liste = m_belge.numaralar();
     if (liste.isEmpty()) {
-        DurumDegistir(QStringLiteral("Bos"));
-        Temizle(this);
+        durumaGec(QStringLiteral("Bos"));
         return;
     }
     const qint64 no = HizliSatisBelgeService::git(liste, satis.HareketNo.toLongLong(), yon);
@@ -64,8 +63,7 @@ void TFHizliSatis::BtnSilClick()
         Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
         return;
     }
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
 }
 
 void TFHizliSatis::BtnYazdirClick()

@@ -150,22 +150,19 @@ void TFHizliSatis::KayitOku(qint64 no)
     } catch (...) {
         // a failed load leaves an empty screen, never half a document
         satis.yeniFis(TDm::GetSqlDate(), TDm::GetSqlTime());
-        DurumDegistir(QStringLiteral("Bos"));
-        Temizle(this);
+        durumaGec(QStringLiteral("Bos"));
         throw;
     }
     switch (sonuc) {
     case HizliSatisOkuService::Sonuc::Yok:
         return;
     case HizliSatisOkuService::Sonuc::Silinmis:
-        DurumDegistir(QStringLiteral("Bos"));
-        Temizle(this);
+        durumaGec(QStringLiteral("Bos"));
         return;
     case HizliSatisOkuService::Sonuc::Okundu:
         break;
     }
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
     musteriGoster();
     PlsKsyUnvan(QStringLiteral("Pls"));
     PlsKsyUnvan(QStringLiteral("Ksy"));

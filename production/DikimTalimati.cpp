@@ -280,8 +280,7 @@ void TFDikimTalimati::asortiDoldur()
 
 void TFDikimTalimati::BtnEkleClick()
 {
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     if (m_grafik.isEmpty())
         m_grafik = QList<double>(DikimTalimatiService::grafikKolonlari().size(), 0.0);
     Edthareketno->setText(Dm->HareketNoOku(DikimTalimatiService::kSayac));
@@ -313,16 +312,14 @@ void TFDikimTalimati::BtnEkleClick()
 
 void TFDikimTalimati::BtnVazgecClick()
 {
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
 }
 
 void TFDikimTalimati::BtnDegistirClick()
 {
     if (glbDurum != Gozat)
         return;
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Degistir"));
     EdtModelKod->setReadOnly(true);
 }
 
@@ -373,8 +370,7 @@ void TFDikimTalimati::KayitOku(const QString& Kart_no)
         if (r >= 0)
             mtAsorti->setValue(r, QStringLiteral("Adet"), a.adet);
     }
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
 }
 
 void TFDikimTalimati::yukle(qint64 no)
@@ -450,13 +446,8 @@ void TFDikimTalimati::BtnSilClick()
 
 void TFDikimTalimati::Gezin(int yon)
 {
-    const QList<qint64> nolar = servis().numaralar(ModelKod);
-    if (nolar.isEmpty()) {
-        BtnVazgecClick();
-        return;
-    }
-    if (const std::optional<qint64> no = uretim::gezinti(nolar, yon, Edthareketno->text().trimmed().toLongLong()))
-        yukle(*no);
+    belgeGezin(yon, servis().numaralar(ModelKod), Edthareketno->text(), [this] { BtnVazgecClick(); },
+               [this](qint64 no) { yukle(no); });
 }
 
 void TFDikimTalimati::dbgTVCellDblClick(int row)

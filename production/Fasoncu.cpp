@@ -154,8 +154,7 @@ void TFrmFasoncu::FormClose()
 
 void TFrmFasoncu::BtnEkleClick()
 {
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     CbAktif->setChecked(true);
     chbOnay->setChecked(false);
     ResimYolu.clear();
@@ -169,16 +168,14 @@ void TFrmFasoncu::BtnEkleClick()
 void TFrmFasoncu::BtnVazgecClick()
 {
     mt->clear();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
 }
 
 void TFrmFasoncu::BtnDegistirClick()
 {
     if (glbDurum != Gozat)
         return;
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Degistir"));
     EdtUnvan->setFocus();
 }
 
@@ -213,8 +210,7 @@ void TFrmFasoncu::BtnKaydetClick()
     if (!uretim::calistir(this, nullptr, [&] { servis().kaydet(k, glbDurum == Ekle); }))
         return;
     EdtPaketciKodu->setFocus();
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
     TFBaseHareket::BtnKaydetClick();
 }
 
@@ -236,8 +232,7 @@ void TFrmFasoncu::BtnSilClick()
     if (!uretim::calistir(this, nullptr, [&] { sv.sil(kod); }))
         return;
     mt->clear();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
 }
 
 void TFrmFasoncu::KayitOku(const QString& Kart_no)
@@ -271,8 +266,7 @@ void TFrmFasoncu::KayitOku(const QString& Kart_no)
     for (const auto& o : k.ozellikler)
         mt->appendRow(QVariantList{o.first, o.second});
     mt->endUpdate();
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
 }
 
 void TFrmFasoncu::resimGoster()
@@ -306,7 +300,7 @@ void TFrmFasoncu::Gezin(int yon)
         BtnVazgecClick();
         return;
     }
-    if (const std::optional<QString> kod = uretim::gezinti(QList<QString>(kodlar), yon, EdtPaketciKodu->text().trimmed()))
+    if (const std::optional<QString> kod = belgeGezinti(QList<QString>(kodlar), yon, EdtPaketciKodu->text().trimmed()))
         KayitOku(*kod);
 }
 

@@ -186,8 +186,7 @@ void TFrmIstasyonFireTaban::FormShow()
 void TFrmIstasyonFireTaban::BtnEkleClick()
 {
     satirlariBosalt();
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     const QDate bugun = TDm::GetSqlDate();
     DTarih->setText(bugun.toString(kTarihBicimi));
     DSaat->setText(saatMetni(TDm::GetSqlTime()));
@@ -259,8 +258,7 @@ void TFrmIstasyonFireTaban::KayitOku(qint64 no)
         SonSiraNo = qMax(SonSiraNo, s.siraNo);
     }
     mt->endUpdate();
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
 }
 
 FireHareketi TFrmIstasyonFireTaban::belge() const

@@ -238,8 +238,7 @@ void TFrmIstasyonTaban::durumResimleri(bool onayli, bool faturali)
 void TFrmIstasyonTaban::BtnEkleClick()
 {
     satirlariBosalt();
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     Edthareketno->setText(servis().sonrakiNo());
     const QDate bugun = TDm::GetSqlDate();
     DTarih->setText(bugun.toString(kTarihBicimi));
@@ -299,8 +298,7 @@ void TFrmIstasyonTaban::KayitOku(qint64 no)
     }
     mt->endUpdate();
     durumResimleri(h.fasonOnay == 0, h.link >= 1);
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
 }
 
 IstasyonHareketi TFrmIstasyonTaban::hareket() const
@@ -402,16 +400,6 @@ void TFrmIstasyonTaban::EdtIstasyonPropertiesCloseUp()
     }
     EdtFasoncu->clear();
     EdtFasoncuUnvan->clear();
-}
-
-bool TFrmIstasyonTaban::ara(const QString& kontrol, const QString& sql, const QString& sonuc,
-                              const QString& genislik, const QString& filtre)
-{
-    const QString ad = objectName() + QLatin1Char('.') + kontrol;
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, genislik, filtre);
-    Dm->Yaz_gitemindex(ad);
-    return Dm->AraOk;
 }
 
 void TFrmIstasyonTaban::EdtFasoncuPropertiesButtonClick()

@@ -121,8 +121,6 @@ private:
     void yikamaYazdir(const QString& dosya, int satir);
     IstasyonHareketService servis() const;
     void durumResimleri(bool onayli, bool faturali);
-    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
-             const QString& filtre);
     const IstasyonTuru& m_tur;
 };
 

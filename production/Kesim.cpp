@@ -239,8 +239,7 @@ void TFKesim::FormClose()
 
 void TFKesim::BtnEkleClick()
 {
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     Edthareketno->setText(Dm->HareketNoOku(KesimService::kSayac));
     EdtTarih->setText(TDm::GetSqlDate().toString(kTarih));
     const QString simdi = TDm::GetSqlTime().toString(QStringLiteral("HH:mm")) + QStringLiteral(":00");
@@ -262,8 +261,7 @@ void TFKesim::BtnEkleClick()
 void TFKesim::BtnVazgecClick()
 {
     mt->clear();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
 }
 
 void TFKesim::BtnDegistirClick()
@@ -276,8 +274,7 @@ void TFKesim::BtnDegistirClick()
         Dialogs::showMessage(engel);
         return;
     }
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Degistir"));
     EdtModelKod->setFocus();
 }
 
@@ -412,15 +409,13 @@ void TFKesim::KayitOku(qint64 Kart_no)
         return;
     SonSiraNo = 0;
     belgeyiGoster(*b, true);
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
 }
 
 void TFKesim::yukle(qint64 no)
 {
     AutoEdit = true;
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     mt->clear();
     AutoEdit = false;
     KayitOku(no);
@@ -428,13 +423,8 @@ void TFKesim::yukle(qint64 no)
 
 void TFKesim::Gezin(int yon)
 {
-    const QList<qint64> nolar = servis().numaralar();
-    if (nolar.isEmpty()) {
-        BtnVazgecClick();
-        return;
-    }
-    if (const std::optional<qint64> no = uretim::gezinti(nolar, yon, Edthareketno->text().trimmed().toLongLong()))
-        yukle(*no);
+    belgeGezin(yon, servis().numaralar(), Edthareketno->text(), [this] { BtnVazgecClick(); },
+               [this](qint64 no) { yukle(no); });
 }
 
 void TFKesim::BtnYeniFisClick()

@@ -1,5 +1,6 @@
 #include "production/UretimBelgesi.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
 #include "platform/Database.h"
@@ -149,10 +150,7 @@ bool faturaAc(const FaturaKapisi& k, qint64 link, const QString& cariNo)
 bool ara(TDm& dm, const QString& ad, const QString& sql, const QString& sonuc, const QString& genislik,
          const QString& filtre)
 {
-    dm.Oku_gitemindex(ad);
-    dm.ArabulDev(sql, sonuc, genislik, filtre);
-    dm.Yaz_gitemindex(ad);
-    return dm.AraOk;
+    return arabulKayitli(dm, ad, sql, sonuc, genislik, filtre);
 }
 
 bool araSatira(TDm& dm, const QString& ad, const QString& sql, const QString& sonuc, const QString& genislik,

@@ -2,6 +2,7 @@
 // What the production documents share besides the production line: the live numbers and
 // their neighbours, the account look-up within the user's rights, the guards of "Değiştir",
 // and the one way a save or a delete reports its refusal or failure.
+#include "core/BelgeGezinti.h"
 #include "production/UretimHatti.h"
 
 #include <QDate>
@@ -27,21 +28,6 @@ QStringList ilkSutun(TDm& dm, const QString& sql, const QVariantMap& binds = {},
 
 // Numbers of the live headers (`silindi` 0) of a table, ascending.
 QList<qint64> canliNumaralar(TDm& dm, const QString& basTablo, const QString& noKolonu);
-
-// Navigation: 0 first, 1 previous, 2 next, 3 last (the ends show the same one again);
-// nullopt without entries, or for 1 and 2 when the shown one is not among them.
-template <class T>
-std::optional<T> gezinti(const QList<T>& liste, int yon, const T& gosterilen)
-{
-    if (liste.isEmpty())
-        return std::nullopt;
-    if (yon == 0 || yon == 3)
-        return yon == 0 ? liste.first() : liste.last();
-    const qsizetype i = liste.indexOf(gosterilen);
-    if (i < 0)
-        return std::nullopt;
-    return liste.at(qBound<qsizetype>(0, i + (yon == 2 ? 1 : -1), liste.size() - 1));
-}
 
 // The user's account condition on column `kartno`.
 QString cariFiltresi(TDm& dm);

@@ -298,24 +298,20 @@ void TFrmUretimEmri::FormClose()
 void TFrmUretimEmri::satirlariBosalt()
 {
     // the grid forgets a line it was entering before its table is emptied under it
-    const QScopedValueRollback sessiz(AutoEdit, true);
-    dbgTV->postRow();
-    mt->clear();
+    satirlariSessizBosalt(dbgTV, mt, AutoEdit);
 }
 
 void TFrmUretimEmri::bosMod()
 {
     satirlariBosalt();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
     m_yuklenen = UretimEmri();
 }
 
 void TFrmUretimEmri::BtnEkleClick()
 {
     satirlariBosalt();
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     EdtcariUnvan->setReadOnly(true);
     GuidStr.clear();
     m_yuklenen = UretimEmri();
@@ -404,8 +400,7 @@ void TFrmUretimEmri::KayitOku(qint64 no)
     }
     mt->endUpdate();
     m_yuklenen = e;
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
 }
 
 void TFrmUretimEmri::BtnDegistirClick()
@@ -417,8 +412,7 @@ void TFrmUretimEmri::BtnDegistirClick()
         Dialogs::showMessage(QStringLiteral("Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!"));
         return;
     }
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Degistir"));
     EdtcariUnvan->setReadOnly(true);
     Dm->ReConn_to_DB();
     EdtAciklama->setFocus();
@@ -509,16 +503,7 @@ void TFrmUretimEmri::BtnSilClick()
 
 void TFrmUretimEmri::Gezin(int yon)
 {
-    bool ok = false;
-    const qint64 gosterilen = Edthareketno->text().trimmed().toLongLong(&ok);
-    UretimEmriService sv = servis();
-    const std::optional<qint64> no = sv.gezin(yon, ok ? gosterilen : -1);
-    if (!no) {
-        if (sv.numaralar().isEmpty())
-            bosMod();
-        return;
-    }
-    goster(*no);
+    belgeGezin(yon, servis().numaralar(), Edthareketno->text(), [this] { bosMod(); }, [this](qint64 no) { goster(no); });
 }
 
 void TFrmUretimEmri::BtnEvrakEkleClick()
@@ -606,16 +591,6 @@ void TFrmUretimEmri::dbgSiparisDblClick(int row)
         EdtcariNo->setText(cari);
         EdtcariNoExit();
     }
-}
-
-bool TFrmUretimEmri::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
-                         const QString& filtre)
-{
-    const QString ad = objectName() + QLatin1Char('.') + kontrol;
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, genislik, filtre);
-    Dm->Yaz_gitemindex(ad);
-    return Dm->AraOk;
 }
 
 void TFrmUretimEmri::dbgTVSiparisNoPropertiesButtonClick()

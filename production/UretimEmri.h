@@ -125,8 +125,6 @@ private:
     void satirlariBosalt();
     void bosMod();
     void odakla(const QString& alan);
-    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
-             const QString& filtre);
     // Appends source lines one by one through the line checks; stops at the first refused.
     void satirlarEkle(const QList<UretimEmriSatiri>& satirlar);
     // An order shown as after a save: the add step without a pending line, then the load.

@@ -103,7 +103,7 @@ QList<qint64> UretimEmriService::numaralar()
 
 std::optional<qint64> UretimEmriService::gezin(int yon, qint64 gosterilen)
 {
-    return uretim::gezinti(numaralar(), yon, gosterilen);
+    return belgeGezinti(numaralar(), yon, gosterilen);
 }
 
 QString UretimEmriService::sonrakiNo()

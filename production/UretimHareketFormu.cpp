@@ -271,16 +271,13 @@ bool TFUretimHareketFormu::satirKaydet()
 void TFUretimHareketFormu::satirlariBosalt()
 {
     // the grid forgets a line it was entering before its table is emptied under it
-    const QScopedValueRollback sessiz(AutoEdit, true);
-    dbgTV->postRow();
-    mt->clear();
+    satirlariSessizBosalt(dbgTV, mt, AutoEdit);
 }
 
 void TFUretimHareketFormu::bosMod()
 {
     satirlariBosalt();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
 }
 
 void TFUretimHareketFormu::goster(qint64 no)
@@ -300,16 +297,7 @@ qint64 TFUretimHareketFormu::FaturaKayitliMi()
 
 void TFUretimHareketFormu::Gezin(int yon)
 {
-    bool ok = false;
-    const qint64 gosterilen = Edthareketno->text().trimmed().toLongLong(&ok);
-    const QList<qint64> nolar = canliNumaralar();
-    const std::optional<qint64> no = uretim::gezinti(nolar, yon, ok ? gosterilen : qint64(-1));
-    if (!no) {
-        if (nolar.isEmpty())
-            bosMod();
-        return;
-    }
-    goster(*no);
+    belgeGezin(yon, canliNumaralar(), Edthareketno->text(), [this] { bosMod(); }, [this](qint64 no) { goster(no); });
 }
 
 void TFUretimHareketFormu::EdthareketnoExit()
@@ -337,8 +325,7 @@ void TFUretimHareketFormu::BtnDegistirClick()
         Dialogs::showMessage(engel);
         return;
     }
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Degistir"));
     Dm->ReConn_to_DB();
 }
 

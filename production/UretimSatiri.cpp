@@ -39,7 +39,7 @@ QList<qint64> UretimHareketServisi::numaralar()
 
 std::optional<qint64> UretimHareketServisi::gezin(int yon, qint64 gosterilen)
 {
-    return uretim::gezinti(numaralar(), yon, gosterilen);
+    return belgeGezinti(numaralar(), yon, gosterilen);
 }
 
 QString UretimHareketServisi::sonrakiNo()

@@ -1,6 +1,7 @@
 #include "production/UretimTakip.h"
 
 #include "accounts/SutunSecici.h"
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -230,10 +231,7 @@ void TFUretimTakip::EdtStokKodPropertiesButtonClick()
                           : m == TakipModu::Stok ? QStringLiteral("StokKod")
                                                  : QStringLiteral("UretimEmriNo");
     const QString ad = QStringLiteral("FUretimTakip.EdtStokKod");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, QStringLiteral("50,150"), EdtStokKod->text().trimmed());
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, ad, sql, sonuc, QStringLiteral("50,150"), EdtStokKod->text().trimmed()))
         return;
     EdtStokKod->setText(Dm->gvListeleReturn1);
     EdtStokKodExit();

@@ -1,5 +1,6 @@
 #include "products/CinsNitelikleri.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
@@ -224,11 +225,9 @@ void TFCinsNitelikleri::HesapAra(Hesap rol)
 {
     QLineEdit* e = hesapEdit[rol];
     const QString ad = objectName() + QLatin1Char('.') + e->objectName();
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(CinsNitelikleriService(*Dm).hesapSorgusu(rol), QStringLiteral("hesapno"), QStringLiteral("60,120"),
-                  aramaMetni(e));
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk)
+    if (arabulKayitli(*Dm, ad, CinsNitelikleriService(*Dm).hesapSorgusu(rol), QStringLiteral("hesapno"),
+                      QStringLiteral("60,120"),
+                      aramaMetni(e)))
         e->setText(Dm->gvListeleReturn1);
 }
 

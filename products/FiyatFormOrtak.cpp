@@ -1,24 +1,10 @@
 #include "products/FiyatFormOrtak.h"
 
+#include "core/BelgeGezinti.h"
 #include "platform/Dialogs.h"
 #include "products/FiyatListesiService.h"
 
 namespace talvo::fiyat {
-
-QString durumKelimesi(TFBaseHareket::Durum d)
-{
-    switch (d) {
-    case TFBaseHareket::Ekle:
-        return QStringLiteral("Ekle");
-    case TFBaseHareket::Gozat:
-        return QStringLiteral("Gozat");
-    case TFBaseHareket::Degistir:
-        return QStringLiteral("Degistir");
-    case TFBaseHareket::Bos:
-        break;
-    }
-    return QStringLiteral("Bos");
-}
 
 bool calistir(QWidget* form, const std::function<void()>& fn, const QString& islem)
 {
@@ -39,16 +25,7 @@ bool calistir(QWidget* form, const std::function<void()>& fn, const QString& isl
 
 std::optional<QString> komsu(const QStringList& anahtarlar, const QString& simdiki, Yon yon)
 {
-    if (anahtarlar.isEmpty())
-        return std::nullopt;
-    if (yon == Yon::Ilk)
-        return anahtarlar.first();
-    if (yon == Yon::Son)
-        return anahtarlar.last();
-    const qsizetype i = anahtarlar.indexOf(simdiki);
-    if (i < 0)
-        return std::nullopt;
-    return anahtarlar.at(yon == Yon::Sonraki ? std::min(i + 1, anahtarlar.size() - 1) : std::max<qsizetype>(i - 1, 0));
+    return belgeGezinti<QString>(anahtarlar, static_cast<int>(yon), simdiki);
 }
 
 } // namespace talvo::fiyat

@@ -1,5 +1,5 @@
 #pragma once
-// What the price-list forms share: the mode words, running a handler with the refusals
+// What the price-list forms share: running a handler with the refusals
 // shown plainly, and the neighbour a navigation button picks.
 #include "shell/BaseHareket.h"
 
@@ -8,9 +8,6 @@
 #include <optional>
 
 namespace talvo::fiyat {
-
-// "Ekle", "Gozat", "Degistir" or "Bos" for DurumDegistir.
-QString durumKelimesi(TFBaseHareket::Durum d);
 
 // Runs fn: a FiyatListesiRet shows its text and focuses its control on `form`, Abort stops
 // silently, any other error shows "<islem>\n<class> ... <message>". True when fn went through.

@@ -1,5 +1,6 @@
 #include "products/GenelFiyatListesi.h"
 
+#include "core/Arabul.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
@@ -196,8 +197,7 @@ void TFrmGenelFiyatListesi::Gecis(Durum d)
 {
     // the grouping is a way of looking, not part of a list: clearing keeps it
     const bool grup = chbModelGrup->isChecked();
-    DurumDegistir(fiyat::durumKelimesi(d));
-    Temizle(this);
+    durumaGec(d);
     chbModelGrup->setChecked(grup);
     chbModelGrup->setEnabled(true);
     // rows come only from the products: cells are edited, never added or removed
@@ -311,13 +311,11 @@ void TFrmGenelFiyatListesi::EdtListeNoButtonClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    const QString ad = objectName() + QLatin1Char('.') + EdtListeNo->objectName();
-    Dm->Oku_gitemindex(ad);
     // the same lists the preferences offer: those within the user's list rights
-    Dm->ArabulDev(TercihlerService(*Dm).fiyatListesiSql(), QStringLiteral("ListeNo"), QStringLiteral("100,150"),
-                  EdtListeNo->text());
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    const QString ad = objectName() + QLatin1Char('.') + EdtListeNo->objectName();
+    if (!arabulKayitli(*Dm, ad, TercihlerService(*Dm).fiyatListesiSql(), QStringLiteral("ListeNo"),
+                       QStringLiteral("100,150"),
+                       EdtListeNo->text()))
         return;
     EdtListeNo->setText(Dm->gvListeleReturn1);
     // in mode Degistir the chosen number is the target of a copy: nothing is loaded

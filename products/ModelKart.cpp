@@ -1,6 +1,7 @@
 // The model card: kind choice, showing and closing, the modes, loading, saving and deletion.
 #include "products/ModelKart.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Dialogs.h"
@@ -125,12 +126,10 @@ TFModelKart::TFModelKart(QWidget* parent)
     connectGuarded(BtnModelKodAra, &QToolButton::clicked, this, [this] {
         if (glbDurum != Ekle)
             return;
-        Dm->Oku_gitemindex(objectName() + QStringLiteral(".edtModelKod"));
-        Dm->ArabulDev(QStringLiteral("select modelkod, unvan from sss_kr_modelkart where cinskod = %1")
-                          .arg(sqlQuote(cbCinsKod->currentText())),
-                      QStringLiteral("ModelKod"), QStringLiteral("100,120"), edtModelKod->text());
-        Dm->Yaz_gitemindex(objectName() + QStringLiteral(".edtModelKod"));
-        if (Dm->AraOk)
+        if (arabulKayitli(*Dm, objectName() + QStringLiteral(".edtModelKod"),
+                          QStringLiteral("select modelkod, unvan from sss_kr_modelkart where cinskod = %1")
+                                  .arg(sqlQuote(cbCinsKod->currentText())),
+                          QStringLiteral("ModelKod"), QStringLiteral("100,120"), edtModelKod->text()))
             edtModelKod->setText(Dm->gvListeleReturn1);
         edtModelKod->setFocus();
     });

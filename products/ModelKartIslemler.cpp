@@ -1,5 +1,6 @@
 #include "products/ModelKartIslemler.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
 #include "platform/Dialogs.h"
@@ -271,11 +272,9 @@ void ModelKartIslemler::hesapAra(QLineEdit* e)
     else
         kok = Dm->SatisIskonto;
     const QString anahtar = k->objectName() + u'.' + e->objectName();
-    Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(ModelKartIslemService::hesapAramaSql(kok), QStringLiteral("hesapno"), QStringLiteral("60,120"),
-                  aramaMetni(e));
-    Dm->Yaz_gitemindex(anahtar);
-    if (Dm->AraOk)
+    if (arabulKayitli(*Dm, anahtar, ModelKartIslemService::hesapAramaSql(kok), QStringLiteral("hesapno"),
+                      QStringLiteral("60,120"),
+                      aramaMetni(e)))
         e->setText(Dm->gvListeleReturn1);
     Q_EMIT e->editingFinished();   // the name label
     e->setFocus();

@@ -1,5 +1,6 @@
 #include "products/ModelKartKopya.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Dialogs.h"
@@ -155,11 +156,9 @@ void ModelKartKopya::EdtNumunePropertiesButtonClick()
     if (k->glbDurum != TFBaseHareket::Ekle)
         return;
     const QString anahtar = k->objectName() + QStringLiteral(".EdtNumune");
-    Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(QStringLiteral("select modelkod, unvan from sss_kr_numunekart"), QStringLiteral("ModelKod"),
-                  QStringLiteral("100,120"), k->EdtNumune->text());
-    Dm->Yaz_gitemindex(anahtar);
-    if (Dm->AraOk)
+    if (arabulKayitli(*Dm, anahtar, QStringLiteral("select modelkod, unvan from sss_kr_numunekart"),
+                      QStringLiteral("ModelKod"),
+                      QStringLiteral("100,120"), k->EdtNumune->text()))
         k->EdtNumune->setText(Dm->gvListeleReturn1);
 }
 

@@ -2,6 +2,7 @@
 // subcontractor lookups, the prices from a code and the currency change with the card's rates.
 #include "products/ModelKart.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -228,11 +229,9 @@ void TFModelKart::KodAra(const QString& tip)
     if (row < 0)
         return;
     const QString anahtar = objectName() + QLatin1Char('.') + grid->objectName() + QStringLiteral("Kod");
-    Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(m_servis.malzemeAramaSql(CinsKod, t->value(row, QStringLiteral("Unsur")).toString()),
-                  QStringLiteral("modelkod;unvan"), QStringLiteral("100,150"), t->value(row, QStringLiteral("Kod")).toString());
-    Dm->Yaz_gitemindex(anahtar);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, anahtar,
+                       m_servis.malzemeAramaSql(CinsKod, t->value(row, QStringLiteral("Unsur")).toString()),
+                       QStringLiteral("modelkod;unvan"), QStringLiteral("100,150"), t->value(row, QStringLiteral("Kod")).toString()))
         return;
     t->setValue(row, QStringLiteral("Kod"), Dm->gvListeleReturn1);
     if (tip == QLatin1String("H"))
@@ -253,11 +252,9 @@ void TFModelKart::dbgTVIstasyonVFasonPropertiesButtonClick()
         return;
     }
     const QString anahtar = objectName() + QStringLiteral(".dbgTVIstasyonVFason");
-    Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(m_servis.fasoncuAramaSql(istasyon, CinsKod), QStringLiteral("paketcikod"), QStringLiteral("60,120"),
-                  t->value(row, QStringLiteral("VFason")).toString());
-    Dm->Yaz_gitemindex(anahtar);
-    if (Dm->AraOk)
+    if (arabulKayitli(*Dm, anahtar, m_servis.fasoncuAramaSql(istasyon, CinsKod), QStringLiteral("paketcikod"),
+                      QStringLiteral("60,120"),
+                      t->value(row, QStringLiteral("VFason")).toString()))
         t->setValue(row, QStringLiteral("VFason"), Dm->gvListeleReturn1);
 }
 

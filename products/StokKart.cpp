@@ -1,6 +1,8 @@
 // The stock card: kind set-up, the code fields, save, delete, navigation and load.
 #include "products/StokKart.h"
 
+#include "core/BelgeGezinti.h"
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
 #include "core/SqlText.h"
@@ -111,10 +113,8 @@ TFStokKart::TFStokKart(QWidget* parent) : TFBaseHareket(parent), m_servis(*Dm), 
                                 : QStringLiteral("select modelkod as ModelKod, unvan as ModelUnvan from sss_kr_modelkart "
                                                  "where cinskod = %1")
                                       .arg(sqlQuote(CinsKod));
-        Dm->Oku_gitemindex(objectName() + QStringLiteral(".edtModelKod"));
-        Dm->ArabulDev(sql, QStringLiteral("ModelKod"), QStringLiteral("100,120"), edtModelKod->text());
-        Dm->Yaz_gitemindex(objectName() + QStringLiteral(".edtModelKod"));
-        if (Dm->AraOk) {
+        if (arabulKayitli(*Dm, objectName() + QStringLiteral(".edtModelKod"), sql, QStringLiteral("ModelKod"),
+                          QStringLiteral("100,120"), edtModelKod->text())) {
             edtModelKod->setText(Dm->gvListeleReturn1);
             edtModelKodExit();
         }
@@ -335,8 +335,7 @@ int TFStokKart::gorunenNitelik() const
 
 void TFStokKart::BtnEkleClick()
 {
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     EdtTarih->setText(fmt::dateToStr(TDm::GetSqlDate()));
     EdtSaat->setText(fmt::shortTimeToStr(QTime::currentTime()) + QStringLiteral(":00"));
     resim2.clear();
@@ -355,14 +354,12 @@ void TFStokKart::BtnDegistirClick()
 {
     if (glbDurum != Gozat)
         return;
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Degistir"));
 }
 
 void TFStokKart::BtnVazgecClick()
 {
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
 }
 
 // ---- code fields ------------------------------------------------------------------------
@@ -579,8 +576,7 @@ void TFStokKart::BtnSilClick()
         Dialogs::showError(kHata, e);
         return;
     }
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
     Resim->clear();
     Dialogs::showMessage(QStringLiteral("Silme İşlemi Başarıyla Tamamlandı"));
     cbCinsKod->setCurrentIndex(-1);
@@ -592,18 +588,10 @@ void TFStokKart::Gez(Yon yon)
 {
     const QStringList kodlar = m_servis.kodlar(cbCinsKod->currentText());
     if (kodlar.isEmpty()) {
-        DurumDegistir(QStringLiteral("Bos"));
-        Temizle(this);
+        durumaGec(QStringLiteral("Bos"));
         return;
     }
-    QString hedef;
-    if (yon == Ilk || yon == Son) {
-        hedef = yon == Ilk ? kodlar.first() : kodlar.last();
-    } else {
-        const qsizetype i = kodlar.indexOf(EdtStokKod->text().trimmed());
-        if (i >= 0)
-            hedef = kodlar.value(std::clamp<qsizetype>(yon == Sonraki ? i + 1 : i - 1, 0, kodlar.size() - 1));
-    }
+    const QString hedef = belgeGezinti<QString>(kodlar, yon, EdtStokKod->text().trimmed()).value_or(QString());
     if (!hedef.isEmpty())
         KayitOku(hedef);
     Temizle(this);
@@ -623,8 +611,7 @@ bool TFStokKart::KayitOku(const QString& Kart_no)
         return false;
     }
     goster(v);
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
     return true;
 }
 

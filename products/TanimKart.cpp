@@ -1,5 +1,6 @@
 #include "products/TanimKart.h"
 
+#include "core/BelgeGezinti.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
@@ -19,20 +20,6 @@ unsigned bitOf(int durum)
     return 1u << durum;
 }
 
-const char* kelime(TFBaseHareket::Durum d)
-{
-    switch (d) {
-    case TFBaseHareket::Ekle:
-        return "Ekle";
-    case TFBaseHareket::Gozat:
-        return "Gozat";
-    case TFBaseHareket::Degistir:
-        return "Degistir";
-    case TFBaseHareket::Bos:
-        break;
-    }
-    return "Bos";
-}
 
 } // namespace
 
@@ -114,8 +101,7 @@ bool TFTanimKart::eventFilter(QObject* watched, QEvent* event)
 
 void TFTanimKart::Gecis(Durum d)
 {
-    DurumDegistir(QString::fromLatin1(kelime(d)));
-    Temizle(this);
+    durumaGec(d);
     if (ayar.ekleHerModda)
         BtnEkle->setEnabled(EkleYetki(Dm ? Dm->glbKullaniciAdi : QString(), Tag));
     gecisSonrasi(d);
@@ -179,25 +165,12 @@ void TFTanimKart::Gez(Yon yon)
         Gecis(Bos);
         return;
     }
-    QString hedef;
-    switch (yon) {
-    case Ilk:
-        hedef = keys.first();
-        break;
-    case Son:
-        hedef = keys.last();
-        break;
-    case Sonraki:
-    case Onceki: {
-        const qsizetype i = keys.indexOf(gosterilenAnahtar());
-        if (i < 0)
-            return;
-        const qsizetype j = yon == Sonraki ? std::min(i + 1, keys.size() - 1) : std::max<qsizetype>(i - 1, 0);
-        hedef = keys.at(j);
-        break;
-    }
-    }
-    if (KayitOku(hedef) && glbDurum != Gozat)
+    // this family numbers its buttons first, last, next, previous
+    static const int adim[] = {0, 3, 2, 1};
+    const std::optional<QString> hedef = belgeGezinti<QString>(keys, adim[yon], gosterilenAnahtar());
+    if (!hedef)
+        return;
+    if (KayitOku(*hedef) && glbDurum != Gozat)
         Gecis(Gozat);
 }
 
@@ -226,16 +199,6 @@ void TFTanimKart::anahtarCikisAdimi()
 {
     if (KayitOku(gosterilenAnahtar()) && glbDurum != Gozat)
         Gecis(Gozat);
-}
-
-bool TFTanimKart::ara(const QString& lookupAdi, const QString& sql, const QString& sonuc, const QString& genislik,
-                      const QString& filtre)
-{
-    const QString ad = objectName() + QLatin1Char('.') + lookupAdi;
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, genislik, filtre);
-    Dm->Yaz_gitemindex(ad);
-    return Dm->AraOk;
 }
 
 bool TFTanimKart::calistir(const std::function<void()>& fn, const QString& islem)

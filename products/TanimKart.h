@@ -87,10 +87,6 @@ protected:
     // Navigation: "Sonraki" and "Önceki" only while this holds.
     virtual bool gezinebilir() const { return true; }
 
-    // A lookup framed under "<form>.<lookupAdi>" (its search column and layout remembered
-    // per user); true when the user picked a row (values in Dm->gvListeleReturn1..).
-    bool ara(const QString& lookupAdi, const QString& sql, const QString& sonuc, const QString& genislik,
-             const QString& filtre);
     // Runs a save or delete: a TanimRet shows its text and focuses its field; any other
     // error shows "<islem>\n<class> ... <message>". True when fn finished.
     bool calistir(const std::function<void()>& fn, const QString& islem = QStringLiteral("Kayıt Tamamlanamadı!"));

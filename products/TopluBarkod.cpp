@@ -1,6 +1,7 @@
 #include "products/BakimSimgeleri.h"
 #include "products/TopluBarkod.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
 #include "core/SqlText.h"
@@ -306,12 +307,9 @@ void TFTopluBarkod::edtModelKodExit()
 void TFTopluBarkod::edtModelKodAra()
 {
     const QString anahtar = objectName() + QStringLiteral(".edtModelKod");
-    Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(QStringLiteral("select modelkod, unvan from sss_kr_modelkart where cinskod = %1")
-                      .arg(sqlQuote(CbCins->currentText())),
-                  QStringLiteral("ModelKod"), QStringLiteral("100,120"), edtModelKod->text());
-    Dm->Yaz_gitemindex(anahtar);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, anahtar, QStringLiteral("select modelkod, unvan from sss_kr_modelkart where cinskod = %1")
+                                .arg(sqlQuote(CbCins->currentText())),
+                       QStringLiteral("ModelKod"), QStringLiteral("100,120"), edtModelKod->text()))
         return;
     edtModelKod->setText(Dm->gvListeleReturn1);
     edtModelKodExit();

@@ -1,5 +1,6 @@
 #include "products/UrunFiyatFormu.h"
 
+#include "core/Arabul.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
@@ -109,8 +110,7 @@ bool UrunFiyatFormu::eventFilter(QObject* watched, QEvent* event)
 
 void UrunFiyatFormu::Gecis(Durum d)
 {
-    DurumDegistir(fiyat::durumKelimesi(d));
-    Temizle(this);
+    durumaGec(d);
     // one row per list: cells are edited, rows never added or removed
     dbgTV->setInsertAllowed(false);
     dbgTV->setDeleteAllowed(false);
@@ -169,8 +169,7 @@ bool UrunFiyatFormu::Yukle(const QString& kod)
         ? !Dm->GetModelKodUnvanList(kod).isEmpty()
         : !Dm->GetStokKodUnvanList(kod).isEmpty();
     if (kartVar) {
-        DurumDegistir(QStringLiteral("Gozat"));
-        Temizle(this);
+        durumaGec(QStringLiteral("Gozat"));
         dbgTV->setInsertAllowed(false);
         dbgTV->setDeleteAllowed(false);
     }
@@ -186,11 +185,8 @@ void UrunFiyatFormu::AnahtarAra()
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const QString ad = objectName() + QLatin1Char('.') + m_anahtar->objectName();
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(QString::fromLatin1(m_ayar.aramaSql), QString::fromLatin1(m_ayar.aramaSonuc),
-                  QStringLiteral("120,120"), m_anahtar->text());
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, ad, QString::fromLatin1(m_ayar.aramaSql), QString::fromLatin1(m_ayar.aramaSonuc),
+                       QStringLiteral("120,120"), m_anahtar->text()))
         return;
     m_anahtar->setText(Dm->gvListeleReturn1);
     // in mode Degistir the chosen code is the target of a copy: nothing is loaded

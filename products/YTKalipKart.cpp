@@ -1,5 +1,7 @@
 #include "products/YTKalipKart.h"
 
+#include "core/Arabul.h"
+#include "core/BelgeGezinti.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -91,8 +93,7 @@ void TFYTKalipKart::FormShow()
     if (Dm)
         cbCinsKod->addItems(Dm->SLCinsList_Kod);
     cbCinsKod->setCurrentIndex(-1);
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
 }
 
 void TFYTKalipKart::etiketleriBosalt()
@@ -126,8 +127,7 @@ void TFYTKalipKart::simgeGuncelle()
 
 void TFYTKalipKart::BtnEkleClick()
 {
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     cbCinsKod->setCurrentIndex(-1);
     // a new template starts with no symbols, not with the last one's
     etiketleriBosalt();
@@ -165,8 +165,7 @@ void TFYTKalipKart::ed_KalipKodExit()
             paletler[i]->setCurrentItem(bul.first());
     }
     simgeGuncelle();
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
 }
 
 void TFYTKalipKart::ed_KalipKodPropertiesButtonClick()
@@ -174,11 +173,8 @@ void TFYTKalipKart::ed_KalipKodPropertiesButtonClick()
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const QString ad = QStringLiteral("FYTKalipKart.ed_KalipKod");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(YTKalipService::aramaSql(), QStringLiteral("KalipKod"), QStringLiteral("60,120"),
-                  ed_KalipKod->text().trimmed());
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk)
+    if (arabulKayitli(*Dm, ad, YTKalipService::aramaSql(), QStringLiteral("KalipKod"), QStringLiteral("60,120"),
+                      ed_KalipKod->text().trimmed()))
         ed_KalipKod->setText(Dm->gvListeleReturn1);
     ed_KalipKod->setFocus();
 }
@@ -187,8 +183,7 @@ void TFYTKalipKart::BtnDegistirClick()
 {
     if (glbDurum != Gozat)
         return;
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Degistir"));
 }
 
 void TFYTKalipKart::BtnKaydetClick()
@@ -216,8 +211,7 @@ void TFYTKalipKart::BtnKaydetClick()
         Dialogs::showError(QStringLiteral("İşlem başarısız."), e);
         return;
     }
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
     TFBaseHareket::BtnKaydetClick();
 }
 
@@ -243,8 +237,7 @@ void TFYTKalipKart::BtnSilClick()
 
 void TFYTKalipKart::BtnVazgecClick()
 {
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
     etiketleriBosalt();
     for (QTableWidget* t : paletler)
         t->setRowCount(0);
@@ -257,23 +250,14 @@ void TFYTKalipKart::BtnCikisClick()
 
 void TFYTKalipKart::Gez(int yon)
 {
-    const QStringList kodlar = YTKalipService(*Dm).kodlar();
-    if (kodlar.isEmpty())
+    // this form numbers its buttons first, last, next, previous
+    static const int adim[] = {0, 3, 2, 1};
+    const std::optional<QString> hedef =
+        belgeGezinti<QString>(YTKalipService(*Dm).kodlar(), adim[yon], ed_KalipKod->text().trimmed());
+    if (!hedef)
         return;
-    QString hedef;
-    if (yon == 0)
-        hedef = kodlar.first();
-    else if (yon == 1)
-        hedef = kodlar.last();
-    else {
-        const qsizetype i = kodlar.indexOf(ed_KalipKod->text().trimmed());
-        if (i < 0)
-            return;
-        // at either end the same template is taken again
-        hedef = kodlar.at(yon == 2 ? std::min(i + 1, kodlar.size() - 1) : std::max<qsizetype>(i - 1, 0));
-    }
     BtnEkleClick();
-    ed_KalipKod->setText(hedef);
+    ed_KalipKod->setText(*hedef);
     ed_KalipKodExit();
 }
 

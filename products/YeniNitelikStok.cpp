@@ -1,5 +1,6 @@
 #include "products/YeniNitelikStok.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/LongWork.h"
 #include "platform/Dialogs.h"
@@ -227,11 +228,8 @@ void TFrmYeniRenkStok::HesapAra(int rol)
 {
     QLineEdit* e = EdtHesap[rol];
     const QString ad = objectName() + QLatin1Char('.') + e->objectName();
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(CinsNitelikleriService(*Dm).hesapSorgusu(static_cast<CinsNitelikleriService::Hesap>(rol)),
-                  QStringLiteral("hesapno"), QStringLiteral("60,120"), aramaMetni(e));
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk)
+    if (arabulKayitli(*Dm, ad, CinsNitelikleriService(*Dm).hesapSorgusu(static_cast<CinsNitelikleriService::Hesap>(rol)),
+                      QStringLiteral("hesapno"), QStringLiteral("60,120"), aramaMetni(e)))
         e->setText(Dm->gvListeleReturn1);
     e->setFocus();
     HesapExit(rol);

@@ -1,5 +1,6 @@
 #include "purchasing/AraOK.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
@@ -87,11 +88,9 @@ void TFAraOK::FormShow()
 void TFAraOK::EdtCariNoPropertiesButtonClick()
 {
     const QString ad = QStringLiteral("FAraOK.EdtCariNo");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(QStringLiteral("Select kartno as KartNo, unvan as Unvan From v_carihesaplar Where %1").arg(saticiKosulu()),
-                  QStringLiteral("KartNo"), QStringLiteral("60,120"), QString());
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, ad,
+                       QStringLiteral("Select kartno as KartNo, unvan as Unvan From v_carihesaplar Where %1").arg(saticiKosulu()),
+                       QStringLiteral("KartNo"), QStringLiteral("60,120"), QString()))
         return;
     EdtCariNo->setText(Dm->gvListeleReturn1.trimmed());
     EdtCariNoExit();

@@ -1,5 +1,6 @@
 #include "purchasing/SatinAlmaSiparis.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "core/TalvoBarcode.h"
@@ -343,15 +344,13 @@ void TFSatinAlmaSiparis::EdtcariNoPropertiesButtonClick()
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     const QString ad = objectName() + QStringLiteral(".EdtcariNo");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(QStringLiteral("Select kartno as KartNo, unvan as Unvan, yetkili as Yetkili, telno as TelNo, email as "
-                                 "EMail From v_carihesaplar Where kartno like '%1%' and aktif=1 and %2")
-                      .arg(m_tur.satis ? QStringLiteral("M") : QStringLiteral("S"),
-                           Dm->GetCariKartFiltre(QStringLiteral("kartno"))),
-                  QStringLiteral("KartNo;Yetkili;TelNo;EMail"), QStringLiteral("60,120,60,60,60"),
-                  EdtcariNo->text().trimmed());
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, ad,
+                       QStringLiteral("Select kartno as KartNo, unvan as Unvan, yetkili as Yetkili, telno as TelNo, email as "
+                                      "EMail From v_carihesaplar Where kartno like '%1%' and aktif=1 and %2")
+                           .arg(m_tur.satis ? QStringLiteral("M") : QStringLiteral("S"),
+                                Dm->GetCariKartFiltre(QStringLiteral("kartno"))),
+                       QStringLiteral("KartNo;Yetkili;TelNo;EMail"), QStringLiteral("60,120,60,60,60"),
+                       EdtcariNo->text().trimmed()))
         return;
     EdtcariNo->setText(Dm->gvListeleReturn1);
     EdtcariNoExit();
@@ -401,12 +400,10 @@ void TFSatinAlmaSiparis::dbgTVSModelKodPropertiesButtonClick(const QString& filt
     // no sellable kind: nothing to offer
     const QString cins = kodlar.isEmpty() ? QStringLiteral("1=0") : QStringLiteral("cinskod in (%1)").arg(kodlar.join(u','));
     const QString ad = objectName() + QStringLiteral(".dbgTVSModelKod");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(QStringLiteral("Select modelkod as ModelKod, unvan as Unvan From sss_kr_modelkart Where aktif=1 and %1")
-                      .arg(cins),
-                  QStringLiteral("ModelKod"), QStringLiteral("50,100"), filtre);
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk)
+    if (arabulKayitli(*Dm, ad,
+                      QStringLiteral("Select modelkod as ModelKod, unvan as Unvan From sss_kr_modelkart Where aktif=1 and %1")
+                          .arg(cins),
+                      QStringLiteral("ModelKod"), QStringLiteral("50,100"), filtre))
         mtSatis->setValue(row, QStringLiteral("SModelKod"), Dm->gvListeleReturn1.trimmed());
 }
 
@@ -434,23 +431,19 @@ void TFSatinAlmaSiparis::EdtTarihExit()
 
 void TFSatinAlmaSiparis::satirlariBosalt()
 {
-    const QScopedValueRollback sessiz(AutoEdit, true);
-    dbgTV->postRow();
-    mtSatis->clear();
+    satirlariSessizBosalt(dbgTV, mtSatis, AutoEdit);
 }
 
 void TFSatinAlmaSiparis::bosMod()
 {
     satirlariBosalt();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
 }
 
 void TFSatinAlmaSiparis::BtnEkleClick()
 {
     satirlariBosalt();
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     EdtcariUnvan->setReadOnly(true);
     GuidStr.clear();
     DegisiklikNo = 0;
@@ -532,8 +525,7 @@ bool TFSatinAlmaSiparis::KayitOku(qint64 no)
         SonSiraNo = qMax(SonSiraNo, l.siraNo);
     }
     mtSatis->endUpdate();
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
     return true;
 }
 
@@ -601,8 +593,7 @@ void TFSatinAlmaSiparis::BtnDegistirClick()
         return;
     }
     // nothing is written here: the linked sales order is set with the save
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Degistir"));
     EdtcariUnvan->setReadOnly(true);
 }
 
@@ -671,19 +662,13 @@ void TFSatinAlmaSiparis::BtnSilClick()
 
 void TFSatinAlmaSiparis::Gezin(int yon)
 {
-    bool ok = false;
-    const qint64 gosterilen = Edthareketno->text().trimmed().toLongLong(&ok);
-    const std::optional<qint64> no = servis().gezin(yon, ok ? gosterilen : -1);
-    if (!no) {
-        if (servis().numaralar().isEmpty())
-            bosMod();
-        return;
-    }
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
-    KayitOku(*no);
+    belgeGezin(yon, servis().numaralar(), Edthareketno->text(), [this] { bosMod(); }, [this](qint64 no) {
+        {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            BtnEkleClick();
+        }
+        KayitOku(no);
+    });
 }
 
 bool TFSatinAlmaSiparis::eventFilter(QObject* o, QEvent* e)

@@ -1,5 +1,6 @@
 // The lines of the purchase order and offer: their rules, the receiver of the stock-card
 // picker, the offer take-over and the picker itself.
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "core/TalvoBarcode.h"
@@ -135,10 +136,7 @@ void TFSatinAlmaSiparis::hucreAra(const QString& alan, const QString& filtre)
         genislik = QStringLiteral("50,100,20");
     }
     const QString ad = objectName() + QStringLiteral(".dbgTV") + alan;
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, genislik, filtre);
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, ad, sql, sonuc, genislik, filtre))
         return;
     QString barkod = Dm->gvListeleReturn1.trimmed();
     if (alan == QLatin1String("ModelKod"))

@@ -1,5 +1,6 @@
 #include "purchasing/SatinAlmaSiparisService.h"
 
+#include "core/BelgeGezinti.h"
 #include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
@@ -142,7 +143,7 @@ QList<qint64> SatinAlmaSiparisService::numaralar()
 
 std::optional<qint64> SatinAlmaSiparisService::gezin(int yon, qint64 gosterilen)
 {
-    return StokBelgesiService::gezin(numaralar(), yon, gosterilen);
+    return belgeGezinti(numaralar(), yon, gosterilen);
 }
 
 QString SatinAlmaSiparisService::sonrakiNo()

@@ -1,5 +1,6 @@
 #include "reports/FinansRaporTaban.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/RaporKosulu.h"
 #include "platform/CheckCombo.h"
@@ -148,10 +149,7 @@ void TFFinansRaporDialog::hepsiKurali(CheckCombo* c)
 bool TFFinansRaporDialog::tekSecim(QLineEdit* e, const QString& sql, const QString& alan, const QString& genislik)
 {
     const QString anahtar = objectName() + u'.' + e->objectName();
-    Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(sql, alan, genislik, aramaMetni(e));
-    Dm->Yaz_gitemindex(anahtar);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, anahtar, sql, alan, genislik, aramaMetni(e)))
         return false;
     e->setText(Dm->gvListeleReturn1);
     return true;

@@ -1,5 +1,6 @@
 #include "reports/OzelHesapEkrani.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -254,10 +255,8 @@ void TFOzelHesapEkrani::EdtHesapNoExit()
 void TFOzelHesapEkrani::EdtHesapNoPropertiesButtonClick()
 {
     const QString anahtar = objectName() + u'.' + EdtHesapNo->objectName();
-    Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(servis().secimListesi(), QStringLiteral("hesapno"), QStringLiteral("60,120"), aramaMetni(EdtHesapNo));
-    Dm->Yaz_gitemindex(anahtar);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, anahtar, servis().secimListesi(), QStringLiteral("hesapno"), QStringLiteral("60,120"),
+                       aramaMetni(EdtHesapNo)))
         return;
     {
         const QSignalBlocker b(EdtHesapNo);

@@ -1,5 +1,6 @@
 #include "reports/OzelHesapService.h"
 
+#include "core/BelgeGezinti.h"
 #include "core/Dm.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
@@ -129,16 +130,7 @@ QStringList OzelHesapService::hesaplar() const
 
 std::optional<QString> OzelHesapService::gez(const QStringList& hesaplar, int yon, const QString& gosterilen)
 {
-    if (hesaplar.isEmpty())
-        return std::nullopt;
-    if (yon == 0)
-        return hesaplar.first();
-    if (yon == 3)
-        return hesaplar.last();
-    const qsizetype i = hesaplar.indexOf(gosterilen.trimmed());
-    if (i < 0)
-        return std::nullopt;
-    return hesaplar.at(std::clamp<qsizetype>(i + (yon == 2 ? 1 : -1), 0, hesaplar.size() - 1));
+    return belgeGezinti<QString>(hesaplar, yon, gosterilen.trimmed());
 }
 
 QMap<QString, HesapDurumu> OzelHesapService::oku(const QString& hesap, const QDate& ilk, const QDate& son) const

@@ -434,8 +434,7 @@ void TFPerakendeDegisim::FormClose()
 
 void TFPerakendeDegisim::BtnEkleClick()
 {
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     const QString no = m_servis.yeniNo();
     Edthareketno->setText(no);
     EdtAciklama->setPlainText(no + QStringLiteral(" no\"lu Perakende Hareketi "));
@@ -493,15 +492,13 @@ void TFPerakendeDegisim::BtnDegistirClick()
             return;
         }
     }
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Degistir"));
     DSaat->setText(saatYazi(QTime::currentTime()));
 }
 
 void TFPerakendeDegisim::BtnVazgecClick()
 {
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
 }
 
 void TFPerakendeDegisim::BtnCikisClick()
@@ -515,8 +512,7 @@ void TFPerakendeDegisim::gez(const QString& yon)
 {
     const QList<qint64> liste = m_servis.numaralar();
     if (liste.isEmpty()) {
-        DurumDegistir(QStringLiteral("Bos"));
-        Temizle(this);
+        durumaGec(QStringLiteral("Bos"));
         return;
     }
     const qint64 no = HizliSatisBelgeService::git(liste, Edthareketno->text().trimmed().toLongLong(), yon);
@@ -568,8 +564,7 @@ void TFPerakendeDegisim::KayitOku(qint64 Kart_no)
         return;
     }
     if (durum == PerakendeDegisimService::Okuma::Silindi) {
-        DurumDegistir(QStringLiteral("Bos"));
-        Temizle(this);
+        durumaGec(QStringLiteral("Bos"));
         return;
     }
     {
@@ -627,8 +622,7 @@ void TFPerakendeDegisim::KayitOku(qint64 Kart_no)
         for (MemTable* t : {mtSatis, mtDegisim})
             for (int r = 0; r < t->rowCount(); ++r)
                 t->setValue(r, F("OncekiBarkod"), t->value(r, F("BarkodNo")));
-        DurumDegistir(QStringLiteral("Gozat"));
-        Temizle(this);
+        durumaGec(QStringLiteral("Gozat"));
     }
     toplamlariGoster();
 }

@@ -1,6 +1,7 @@
 // The retail exchange's line entry: the line events of both sides, the barcode bars, the cell
 // lookups, the pickers and their receivers, the document currency, the price list, the bulk
 // price dialog and the total discount.
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/TalvoBarcode.h"
 #include "platform/Dialogs.h"
@@ -346,10 +347,7 @@ void TFPerakendeDegisim::hucreAra(int t, const QString& alan)
         genislik = F("50,100");
     }
     const QString anahtar = objectName() + QLatin1Char('.') + g->objectName() + alan;
-    Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(sql, sonuc, genislik, row >= 0 ? m.value(row, alan).toString() : QString());
-    Dm->Yaz_gitemindex(anahtar);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, anahtar, sql, sonuc, genislik, row >= 0 ? m.value(row, alan).toString() : QString()))
         return;
     QString barkod = Dm->gvListeleReturn1;
     if (alan == QLatin1String("ModelKod"))

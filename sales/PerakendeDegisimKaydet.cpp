@@ -173,8 +173,7 @@ void TFPerakendeDegisim::BtnSilClick()
         Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
         return;
     }
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
 }
 
 } // namespace talvo

@@ -1,5 +1,6 @@
 #include "sales/SatilabilirKartArama.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/GridView.h"
@@ -39,10 +40,7 @@ QString satilabilirKartAra(TDm& dm, const QString& formAdi, KodSutunu sutun, con
         break;
     }
     const QString ad = formAdi + QLatin1Char('.') + kontrol;
-    dm.Oku_gitemindex(ad);
-    dm.ArabulDev(sql, alan, genislik, ayar.filtre);
-    dm.Yaz_gitemindex(ad);
-    if (!dm.AraOk)
+    if (!arabulKayitli(dm, ad, sql, alan, genislik, ayar.filtre))
         return {};
     const QString secilen = dm.gvListeleReturn1.trimmed();
     return sutun == KodSutunu::Model ? sv.modelinIlkKarti(secilen).value(0) : secilen;

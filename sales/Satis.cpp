@@ -2,6 +2,7 @@
 // invoice buttons. Reading and deleting go through SatisService.
 #include "sales/Satis.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -203,16 +204,13 @@ void foySablonuDuzenle(QWidget* parent, const QString& dosya)
 
 void TFrmSatis::satirlariBosalt()
 {
-    const QScopedValueRollback sessiz(AutoEdit, true);
-    dbgTVSatis->postRow();
-    mtSatis->clear();
+    satirlariSessizBosalt(dbgTVSatis, mtSatis, AutoEdit);
     m_kartlar.unut();
 }
 
 void TFrmSatis::modGec(const QString& durum)
 {
-    DurumDegistir(durum);
-    Temizle(this);
+    durumaGec(durum);
     tekDepo();
     // lines are typed only in add and edit mode
     const bool yazilir = ekleVeyaDegistir();
@@ -535,20 +533,13 @@ void TFrmSatis::Toplamlar()
 
 void TFrmSatis::Gezin(int yon)
 {
-    SatisService sv = servis();
-    bool ok = false;
-    const qint64 gosterilen = Edthareketno->text().trimmed().toLongLong(&ok);
-    const std::optional<qint64> no = sv.gezin(yon, ok ? gosterilen : -1);
-    if (!no) {
-        if (sv.numaralar().isEmpty())
-            bosMod();
-        return;
-    }
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
-    KayitOku(*no);
+    belgeGezin(yon, servis().numaralar(), Edthareketno->text(), [this] { bosMod(); }, [this](qint64 no) {
+        {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            BtnEkleClick();
+        }
+        KayitOku(no);
+    });
 }
 
 void TFrmSatis::EdthareketnoExit()
@@ -570,11 +561,8 @@ void TFrmSatis::EdthareketnoPropertiesButtonClick()
     if (TFBaseHareket::glbDurum != Ekle)
         return;
     const QString ad = objectName() + QLatin1Char('.') + Edthareketno->objectName();
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(servis().numaraSecimSql(), QStringLiteral("HareketNo"),
-                  QStringLiteral("50,50,50,150,10,10,150,150,150,150"), Edthareketno->text().trimmed());
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk) {
+    if (arabulKayitli(*Dm, ad, servis().numaraSecimSql(), QStringLiteral("HareketNo"),
+                      QStringLiteral("50,50,50,150,10,10,150,150,150,150"), Edthareketno->text().trimmed())) {
         Edthareketno->setText(Dm->gvListeleReturn1);
         EdtcariNo->setFocus();
         EdthareketnoExit();

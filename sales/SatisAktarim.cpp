@@ -2,6 +2,7 @@
 // order's lines, a transfer ("Nakil Aktar") and an earlier despatch ("Kopya").
 #include "sales/Satis.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -195,12 +196,9 @@ void TFrmSatis::dbgTVSatisSiparisNoPropertiesButtonClick(const QString& filtre)
     if (!ekleVeyaDegistir())
         return;
     const QString ad = objectName() + QStringLiteral(".dbgTVSatisSiparisNo");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(SatisSatirService::siparisAramaSql(cariNo(), paraBirimi()),
-                  F("HareketNo;SiraNo;BarkodNo;BirimFiyat;KdvOran;TekHNo;TekSNo;Vade"),
-                  F("10,10,20,10,10,100,150,10,10,10,10,10,10,10,10"), filtre);
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, ad, SatisSatirService::siparisAramaSql(cariNo(), paraBirimi()),
+                       F("HareketNo;SiraNo;BarkodNo;BirimFiyat;KdvOran;TekHNo;TekSNo;Vade"),
+                       F("10,10,20,10,10,100,150,10,10,10,10,10,10,10,10"), filtre))
         return;
     const qint64 siparisNo = fmt::strToInt64(Dm->gvListeleReturn1);
     SiparisSatiri secilen;

@@ -2,6 +2,7 @@
 // rates, currency, cash account, return, sent state), the account change of a stored
 // despatch and the new account made from it.
 #include "sales/Satis.h"
+#include "core/Arabul.h"
 #include "sales/SatisBaslikOrtak.h"
 
 #include "accounts/OzelCariAcici.h"
@@ -43,11 +44,9 @@ bool baslikAra(QWidget* form, QLineEdit* alan, const QString& sql, const QString
                const QString& anahtar, bool filtreli)
 {
     const QString ad = form->objectName() + QLatin1Char('.') + (anahtar.isEmpty() ? alan->objectName() : anahtar);
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, genislik, filtreli ? alan->text().trimmed() : QString());
-    Dm->Yaz_gitemindex(ad);
+    const bool secildi = arabulKayitli(*Dm, ad, sql, sonuc, genislik, filtreli ? alan->text().trimmed() : QString());
     alan->setFocus();
-    if (!Dm->AraOk)
+    if (!secildi)
         return false;
     alan->setText(Dm->gvListeleReturn1);
     return true;

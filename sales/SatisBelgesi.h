@@ -84,11 +84,6 @@ SatisToplamlari satisToplamlari(const IslemKurlari& k, const QString& d, double 
 // receipt tables (the caller's header carries the alias h).
 QString canliTahsilatKosulu();
 
-// 0 first, 1 previous, 2 next, 3 last over the ascending numbers a screen may walk through;
-// nullopt when the list is empty or the shown number is not in it (previous, next). At the
-// ends previous and next stay where they are.
-std::optional<qint64> listedeGezin(const QList<qint64>& numaralar, int yon, qint64 gosterilen);
-
 // A delete refused (the exact message); nothing was written.
 class SatisRed : public Error {
 public:

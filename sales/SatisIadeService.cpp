@@ -1,5 +1,6 @@
 #include "sales/SatisIadeService.h"
 
+#include "core/BelgeGezinti.h"
 #include "core/Dm.h"
 #include "sales/SatisBelgesi.h"
 
@@ -87,7 +88,7 @@ QList<qint64> SatisIadeService::numaralar()
 
 std::optional<qint64> SatisIadeService::gezin(int yon, qint64 gosterilen)
 {
-    return listedeGezin(numaralar(), yon, gosterilen);
+    return belgeGezinti(numaralar(), yon, gosterilen);
 }
 
 QString SatisIadeService::numaraSecimSql() const

@@ -146,9 +146,7 @@ void TFrmSatisIadesi::FormClose()
 
 void TFrmSatisIadesi::satirlariBosalt()
 {
-    const QScopedValueRollback sessiz(AutoEdit, true);
-    dbgTVSatis->postRow();
-    mtSatis->clear();
+    satirlariSessizBosalt(dbgTVSatis, mtSatis, AutoEdit);
     m_kartlar.unut();
 }
 
@@ -382,22 +380,13 @@ QPixmap TFrmSatisIadesi::satirResmi(int row) const
 
 void TFrmSatisIadesi::Gezin(int yon)
 {
-    SatisIadeService sv = servis();
-    bool ok = false;
-    const qint64 gosterilen = Edthareketno->text().trimmed().toLongLong(&ok);
-    const QList<qint64> liste = sv.numaralar();
-    if (liste.isEmpty()) {
-        bosMod();
-        return;
-    }
-    const std::optional<qint64> no = listedeGezin(liste, yon, ok ? gosterilen : -1);
-    if (!no)
-        return;
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
-    KayitOku(*no);
+    belgeGezin(yon, servis().numaralar(), Edthareketno->text(), [this] { bosMod(); }, [this](qint64 no) {
+        {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            BtnEkleClick();
+        }
+        KayitOku(no);
+    });
 }
 
 void TFrmSatisIadesi::EdthareketnoExit()

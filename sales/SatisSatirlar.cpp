@@ -3,6 +3,7 @@
 // with its plain, assortment and serial readers, the cell look-ups and the line picture.
 #include "sales/Satis.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/TalvoBarcode.h"
 #include "platform/Dialogs.h"
@@ -407,10 +408,7 @@ int hucreArama(QWidget* form, GridView& grid, MemTable& mt, const char* hucre, c
 {
     int row = grid.currentRow();
     const QString ad = form->objectName() + QLatin1Char('.') + QLatin1String(hucre);
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, genislik, filtre);
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, ad, sql, sonuc, genislik, filtre))
         return -1;
     if (row < 0)
         row = grid.insertRow();

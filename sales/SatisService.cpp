@@ -1,3 +1,4 @@
+#include "core/BelgeGezinti.h"
 #include "core/Dm.h"
 #include "core/MuhasebeKaydi.h"
 #include "platform/Format.h"
@@ -255,21 +256,7 @@ IslemKurlari SatisService::kayitliKurlar(TDm& dm, const IslemKurlari& k, const Q
 
 std::optional<qint64> SatisService::gezin(int yon, qint64 gosterilen)
 {
-    return listedeGezin(numaralar(), yon, gosterilen);
-}
-
-std::optional<qint64> listedeGezin(const QList<qint64>& n, int yon, qint64 gosterilen)
-{
-    if (n.isEmpty())
-        return std::nullopt;
-    if (yon == 0)
-        return n.first();
-    if (yon == 3)
-        return n.last();
-    const qsizetype i = n.indexOf(gosterilen);
-    if (i < 0)
-        return std::nullopt;
-    return n.at(qBound<qsizetype>(0, i + (yon == 2 ? 1 : -1), n.size() - 1));
+    return belgeGezinti(numaralar(), yon, gosterilen);
 }
 
 QString SatisService::numaraSecimSql() const

@@ -1,5 +1,6 @@
 #include "sales/StokRezerve.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "core/TalvoBarcode.h"
 #include "platform/Dialogs.h"
@@ -190,23 +191,19 @@ void TFStokRezerve::FormClose()
 
 void TFStokRezerve::satirlariBosalt()
 {
-    const QScopedValueRollback sessiz(AutoEdit, true);
-    dbgTV->postRow();
-    mtSatis->clear();
+    satirlariSessizBosalt(dbgTV, mtSatis, AutoEdit);
 }
 
 void TFStokRezerve::bosMod()
 {
     satirlariBosalt();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
 }
 
 void TFStokRezerve::BtnEkleClick()
 {
     satirlariBosalt();
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     GuidStr.clear();
     DegisiklikNo = 0;
     Edthareketno->setText(StokRezerveService(*Dm).sonrakiNo());
@@ -259,8 +256,7 @@ bool TFStokRezerve::KayitOku(qint64 no)
         SonSiraNo = qMax(SonSiraNo, l.siraNo);
     }
     mtSatis->endUpdate();
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
     return true;
 }
 
@@ -293,8 +289,7 @@ void TFStokRezerve::BtnDegistirClick()
         Dialogs::showMessage(kEntegreMesaj);
         return;
     }
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Degistir"));
 }
 
 void TFStokRezerve::BtnKaydetClick()
@@ -365,22 +360,13 @@ void TFStokRezerve::BtnSilClick()
 
 void TFStokRezerve::Gezin(int yon)
 {
-    StokRezerveService sv(*Dm);
-    const QList<qint64> liste = sv.numaralar();
-    if (liste.isEmpty()) {
-        bosMod();
-        return;
-    }
-    bool ok = false;
-    const qint64 gosterilen = Edthareketno->text().trimmed().toLongLong(&ok);
-    const std::optional<qint64> no = StokBelgesiService::gezin(liste, yon, ok ? gosterilen : -1);
-    if (!no)
-        return;
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
-    KayitOku(*no);
+    belgeGezin(yon, StokRezerveService(*Dm).numaralar(), Edthareketno->text(), [this] { bosMod(); }, [this](qint64 no) {
+        {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            BtnEkleClick();
+        }
+        KayitOku(no);
+    });
 }
 
 void TFStokRezerve::BtnEvrakEkleClick()
@@ -397,11 +383,9 @@ void TFStokRezerve::EdthareketnoPropertiesButtonClick()
     if (glbDurum != Ekle)
         return;
     const QString ad = objectName() + QStringLiteral(".Edthareketno");
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(StokRezerveService(*Dm).aramaSql(), QStringLiteral("HareketNo"), QStringLiteral("100,150,150,150,20"),
-                  QString());
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    if (!arabulKayitli(*Dm, ad, StokRezerveService(*Dm).aramaSql(), QStringLiteral("HareketNo"),
+                       QStringLiteral("100,150,150,150,20"),
+                       QString()))
         return;
     Edthareketno->setText(Dm->gvListeleReturn1.trimmed());
     KayitOku(Dm->gvListeleReturn1.trimmed().toLongLong());
@@ -411,14 +395,12 @@ void TFStokRezerve::depoAra(QLineEdit* alan)
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    const QString ad = objectName() + QLatin1Char('.') + alan->objectName();
-    Dm->Oku_gitemindex(ad);
     // both warehouses among the user's
-    Dm->ArabulDev(QStringLiteral("Select depokod as DepoKod, unvan as Unvan From sss_kr_depo Where flgaktif=1 and %1")
-                      .arg(Dm->GetDepoKartFiltre(QStringLiteral("depokod"))),
-                  QStringLiteral("DepoKod"), QStringLiteral("60,120"), QString());
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk)
+    const QString ad = objectName() + QLatin1Char('.') + alan->objectName();
+    if (arabulKayitli(*Dm, ad,
+                      QStringLiteral("Select depokod as DepoKod, unvan as Unvan From sss_kr_depo Where flgaktif=1 and %1")
+                          .arg(Dm->GetDepoKartFiltre(QStringLiteral("depokod"))),
+                      QStringLiteral("DepoKod"), QStringLiteral("60,120"), QString()))
         alan->setText(Dm->gvListeleReturn1.trimmed());
 }
 

@@ -161,12 +161,21 @@ void TFBaseForm::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (!m_shown && !e->spontaneous()) {
         m_shown = true;
+        m_gosteriliyor = true;
         guarded([this] { FormShow(); });
+        m_gosteriliyor = false;
     }
 }
 
 void TFBaseForm::done(int r)
 {
+    // A close while the show step still runs (a refresh that lets events through) would hide
+    // the form before exec() starts its loop, which then waits on a hidden form for ever: the
+    // close comes once the loop runs.
+    if (m_gosteriliyor) {
+        QMetaObject::invokeMethod(this, [this, r] { done(r); }, Qt::QueuedConnection);
+        return;
+    }
     if (m_shown) {
         m_shown = false;
         guarded([this] { FormClose(); });

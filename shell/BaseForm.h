@@ -62,6 +62,7 @@ protected:
 
 private:
     bool m_shown = false;
+    bool m_gosteriliyor = false;   // inside the show step
 };
 
 } // namespace talvo

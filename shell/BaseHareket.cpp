@@ -1,9 +1,12 @@
 #include "shell/BaseHareket.h"
 
+#include "core/Arabul.h"
+#include "core/BelgeGezinti.h"
 #include "core/Dm.h"
 #include "platform/ConnectionStatus.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
+#include "platform/MemTable.h"
 #include "platform/Guard.h"
 #include "shell/Screens.h"
 
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -269,6 +273,25 @@ void TFBaseHareket::DurumDegistir(const QString& FormDurum)
     setBar();
 }
 
+void TFBaseHareket::durumaGec(const QString& FormDurum)
+{
+    DurumDegistir(FormDurum);
+    Temizle(this);
+}
+
+void TFBaseHareket::durumaGec(Durum durum)
+{
+    static const char* const words[] = {"Bos", "Ekle", "Gozat", "Degistir"};
+    durumaGec(QString::fromLatin1(words[durum]));
+}
+
+void TFBaseHareket::satirlariSessizBosalt(GridView* izgara, MemTable* satirlar, bool& sessiz)
+{
+    const QScopedValueRollback quiet(sessiz, true);
+    izgara->postRow();
+    satirlar->clear();
+}
+
 namespace {
 
 void setReadOnly(QWidget* w, bool ro)
@@ -385,6 +408,25 @@ void TFBaseHareket::gezinmeyiBagla(const std::function<void(int)>& gezin)
         connectGuarded(dugmeler.at(yon), &QToolButton::clicked, this, [gezin, yon] { gezin(yon); });
 }
 
+void TFBaseHareket::belgeGezin(int yon, const QList<qint64>& numaralar, const QString& gosterilen,
+                               const std::function<void()>& bos, const std::function<void(qint64)>& goster)
+{
+    if (numaralar.isEmpty()) {
+        bos();
+        return;
+    }
+    bool ok = false;
+    const qint64 no = gosterilen.trimmed().toLongLong(&ok);
+    if (const std::optional<qint64> hedef = belgeGezinti(numaralar, yon, ok ? no : qint64(-1)))
+        goster(*hedef);
+}
+
+bool TFBaseHareket::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
+                        const QString& filtre)
+{
+    return Dm && arabulKayitli(*Dm, objectName() + QLatin1Char('.') + kontrol, sql, sonuc, genislik, filtre);
+}
+
 void TFBaseHareket::kayitSonrasiOku(qint64 no, const std::function<void()>& oku)
 {
     try {
@@ -406,12 +448,21 @@ void TFBaseHareket::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (!m_shown && !e->spontaneous()) {
         m_shown = true;
+        m_gosteriliyor = true;
         guarded([this] { FormShow(); });
+        m_gosteriliyor = false;
     }
 }
 
 void TFBaseHareket::done(int r)
 {
+    // A close while the show step still runs (a refresh that lets events through) would hide
+    // the form before exec() starts its loop, which then waits on a hidden form for ever: the
+    // close comes once the loop runs.
+    if (m_gosteriliyor) {
+        QMetaObject::invokeMethod(this, [this, r] { done(r); }, Qt::QueuedConnection);
+        return;
+    }
     if (m_shown) {
         m_shown = false;
         guarded([this] { FormClose(); });

@@ -13,6 +13,11 @@
 class QGroupBox;
 
 namespace talvo {
+class GridView;
+class MemTable;
+}
+
+namespace talvo {
 
 // The user's right `kolon` ("ekleme", "silme", "duzeltme") on a form number: the
 // administrator always, anyone else only with the value "1".
@@ -55,6 +60,13 @@ public:
     void istekOnayi(int cevap);
     // Clears, locks or unlocks every editor of myForm by the mode, then sets the bar.
     void Temizle(QWidget* myForm);
+    // The mode switch of the whole form (header, lines and bar): DurumDegistir, then Temizle
+    // of the form.
+    void durumaGec(const QString& FormDurum);
+    void durumaGec(Durum durum);
+    // Empties a document's lines: the row being typed is posted first with `sessiz` set (the
+    // form's checks stay quiet while its own code moves rows), then every row goes.
+    static void satirlariSessizBosalt(GridView* izgara, MemTable* satirlar, bool& sessiz);
     virtual void DilCevir();
 
     // The bar
@@ -88,6 +100,17 @@ public:
 
     // The four navigation buttons of the bar: first, previous, next, last as 0..3.
     void gezinmeyiBagla(const std::function<void(int)>& gezin);
+    // One step of those buttons over the document numbers the user may see, ascending, from
+    // the number the form shows (`gosterilen`, its number field's text): without numbers
+    // `bos` empties the form; otherwise `goster` shows the number reached. Previous and next
+    // of a number that is not among them do nothing.
+    void belgeGezin(int yon, const QList<qint64>& numaralar, const QString& gosterilen,
+                    const std::function<void()>& bos, const std::function<void(qint64)>& goster);
+    // The data module's look-up for the control `kontrol` of this form (the look-up keeps its
+    // search column under "<form>.<kontrol>"): true when a row was chosen, its values in
+    // Dm->gvListeleReturn1...
+    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
+             const QString& filtre = {});
 
     // The F2..F8 key hook: presses the key's bar button when it is enabled.
     bool pressFunctionKey(int key);
@@ -105,6 +128,7 @@ private:
     bool yetkiYoksa(bool var);
     QList<QLabel*> m_panels;
     bool m_shown = false;
+    bool m_gosteriliyor = false;   // inside the show step
     int m_istek = 0;
 };
 

@@ -56,7 +56,15 @@ struct MenuGroup {
 
 inline constexpr char kMenuPathSeparator[] = " › ";
 
-// The 14 top groups and the entries under them, in menu order.
+// Both main-menu layouts are drawn from one table of rows; the second gives some rows other
+// captions and leaves some out.
+enum class MenuLayout { Default, Second };
+std::span<const MenuGroup> menuGroupsOf(MenuLayout which);
+std::span<const MenuEntry> menuEntriesOf(MenuLayout which);
+// Index of the entry with this path and caption (exactly as stored), -1 when none.
+int findMenuEntryIn(std::span<const MenuEntry> all, const QString& path, const QString& caption);
+
+// The 14 top groups and the entries under them, in menu order (the default layout).
 std::span<const MenuGroup> menuGroups();
 std::span<const MenuEntry> menuEntries();
 

@@ -1,7 +1,6 @@
 #pragma once
-// The menu bar of the second main-menu layout as data: fourteen modules, each row with its
-// caption, the number that shows it, the right checked when chosen and how its screen is
-// opened. The rows use the default menu's entry row, so its runner opens them.
+// The menu bar of the second main-menu layout: fourteen modules over the same rows as the
+// default menu (the layouts differ only where the row table says), opened by its runner.
 #include "shell/MenuEntries.h"
 
 namespace talvo {

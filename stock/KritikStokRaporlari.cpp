@@ -1,5 +1,6 @@
 #include "stock/KritikStokRaporlari.h"
 
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
@@ -156,11 +157,8 @@ void TFKritikStokRaporlari::FormClose()
 void TFKritikStokRaporlari::depoAra(QLineEdit* alan)
 {
     const QString ad = objectName() + QLatin1Char('.') + alan->objectName();
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(QStringLiteral("Select depokod, unvan From sss_kr_depo"), QStringLiteral("depokod"),
-                  QStringLiteral("60,120"), alan->text());
-    Dm->Yaz_gitemindex(ad);
-    if (Dm->AraOk)
+    if (arabulKayitli(*Dm, ad, QStringLiteral("Select depokod, unvan From sss_kr_depo"), QStringLiteral("depokod"),
+                      QStringLiteral("60,120"), alan->text()))
         alan->setText(Dm->gvListeleReturn1);
     alan->setFocus();
 }

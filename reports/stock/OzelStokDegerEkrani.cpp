@@ -1,6 +1,7 @@
 #include "reports/stock/OzelStokDegerEkrani.h"
 
 #include "accounts/SutunSecici.h"
+#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "platform/CheckCombo.h"
 #include "platform/Format.h"
@@ -191,11 +192,9 @@ void TFOzelStokDegerEkrani::chbOk1Click()
 void TFOzelStokDegerEkrani::EdtDepoNoPropertiesButtonClick()
 {
     const QString anahtar = objectName() + u'.' + EdtDepoNo->objectName();
-    Dm->Oku_gitemindex(anahtar);
-    Dm->ArabulDev(QStringLiteral("Select DepoKod From sss_kr_Depo Where flgAktif = 1 and ") + Dm->DepoYetkim,
-                  QStringLiteral("DepoKod"), QStringLiteral("100"), EdtDepoNo->text());
-    Dm->Yaz_gitemindex(anahtar);
-    if (Dm->AraOk)
+    if (arabulKayitli(*Dm, anahtar,
+                      QStringLiteral("Select DepoKod From sss_kr_Depo Where flgAktif = 1 and ") + Dm->DepoYetkim,
+                      QStringLiteral("DepoKod"), QStringLiteral("100"), EdtDepoNo->text()))
         EdtDepoNo->setText(Dm->gvListeleReturn1);
     EdtDepoNo->setFocus();
 }

@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -428,4 +430,99 @@ TEST_F(BaseFormsTest, AnOpenerThatKnowsOnlyTheWidgetGivesTheFormItsNumber)
     TFBaseForm g;
     setTag(&g, 123456);
     EXPECT_EQ(g.Tag, 123456);
+}
+
+namespace {
+
+// A form whose show step lets events through for a while (a refresh under its progress window)
+// and is closed meanwhile, as a click on its close box or a tool would.
+template <class Taban>
+class YavasAcilan : public Taban {
+protected:
+    void FormShow() override
+    {
+        Taban::FormShow();
+        QTimer::singleShot(0, this, [this] { this->reject(); });
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 50)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+};
+
+// exec() on a form closed during its show: true when the modal loop ended by itself.
+template <class Form>
+bool kendiKapandi()
+{
+    Form f;
+    bool kurtarildi = false;
+    // the way out of a loop left waiting on a hidden form, so a fault fails rather than hangs
+    QTimer::singleShot(3000, &f, [&] {
+        kurtarildi = true;
+        // a hidden dialog ignores done(): shown again, its loop can be left
+        f.show();
+        f.QDialog::done(0);
+    });
+    f.exec();
+    return !kurtarildi && !f.isVisible();
+}
+
+} // namespace
+
+TEST_F(BaseFormsTest, AFormClosedWhileItsShowStepRunsEndsItsModalLoop)
+{
+    EXPECT_TRUE(kendiKapandi<YavasAcilan<TFBaseForm>>());
+    EXPECT_TRUE(kendiKapandi<YavasAcilan<TestForm>>());
+}
+
+TEST_F(BaseFormsTest, NavigationStepsOverTheNumbersFromTheShownOne)
+{
+    TestForm f;
+    const QList<qint64> nolar{3, 7, 12};
+    struct Case {
+        int yon;
+        const char* gosterilen;
+        qint64 beklenen;   // 0: nothing shown
+    };
+    const Case cases[] = {
+        {0, "7", 3},   {3, "7", 12},  {1, "7", 3},  {2, "7", 12}, {1, "3", 3},  {2, "12", 12},
+        {0, "", 3},    {3, "abc", 12}, {2, "", 0},  {1, "5", 0},  {2, " 7 ", 12},
+    };
+    for (const Case& c : cases) {
+        qint64 gosterilen = 0;
+        int bos = 0;
+        f.belgeGezin(c.yon, nolar, QString::fromLatin1(c.gosterilen), [&] { ++bos; },
+                     [&](qint64 no) { gosterilen = no; });
+        EXPECT_EQ(gosterilen, c.beklenen) << c.yon << " from " << c.gosterilen;
+        EXPECT_EQ(bos, 0);
+    }
+    // without numbers the form is emptied, whatever the button
+    for (int yon = 0; yon < 4; ++yon) {
+        int bos = 0;
+        f.belgeGezin(yon, {}, QStringLiteral("7"), [&] { ++bos; }, [](qint64) { FAIL(); });
+        EXPECT_EQ(bos, 1) << yon;
+    }
+}
+
+TEST_F(BaseFormsTest, TheModeSwitchSetsTheModeAndClearsTheWholeForm)
+{
+    grant(QStringLiteral("ayse"), "1", "1", "1");
+    TestForm f;
+    f.EdtKod->setText(QStringLiteral("K1"));
+    f.EdtAd->setText(QStringLiteral("Ad"));
+    f.durumaGec(TFBaseHareket::Gozat);
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+    EXPECT_EQ(f.EdtAd->text(), QStringLiteral("Ad"));   // browsing keeps what is shown
+    EXPECT_TRUE(f.EdtAd->isReadOnly());
+    EXPECT_TRUE(f.BtnDegistir->isEnabled());
+    f.durumaGec(QStringLiteral("Degistir"));
+    EXPECT_FALSE(f.EdtAd->isReadOnly());
+    EXPECT_TRUE(f.EdtKod->isReadOnly());   // the key stays locked while changing
+    f.durumaGec(TFBaseHareket::Ekle);
+    EXPECT_TRUE(f.EdtAd->text().isEmpty());
+    EXPECT_FALSE(f.EdtKod->isReadOnly());
+    EXPECT_TRUE(f.BtnKaydet->isEnabled());
+    f.durumaGec(TFBaseHareket::Bos);
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Bos);
+    EXPECT_TRUE(f.EdtKod->isReadOnly());
 }

@@ -1,5 +1,6 @@
 #include "stock/movements/StokBelgesi.h"
 
+#include "core/BelgeGezinti.h"
 #include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
@@ -108,21 +109,7 @@ QList<qint64> StokBelgesiService::numaralar()
 
 std::optional<qint64> StokBelgesiService::gezin(int yon, qint64 gosterilen)
 {
-    return gezin(numaralar(), yon, gosterilen);
-}
-
-std::optional<qint64> StokBelgesiService::gezin(const QList<qint64>& n, int yon, qint64 gosterilen)
-{
-    if (n.isEmpty())
-        return std::nullopt;
-    if (yon == 0)
-        return n.first();
-    if (yon == 3)
-        return n.last();
-    const qsizetype i = n.indexOf(gosterilen);
-    if (i < 0)
-        return std::nullopt;
-    return n.at(qBound<qsizetype>(0, i + (yon == 2 ? 1 : -1), n.size() - 1));
+    return belgeGezinti(numaralar(), yon, gosterilen);
 }
 
 QString StokBelgesiService::sonrakiNo()

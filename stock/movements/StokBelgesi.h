@@ -135,8 +135,6 @@ public:
     // Navigation: 0 first, 1 previous, 2 next, 3 last. nullopt when there is no document or
     // (previous, next) the shown number is not in the list.
     std::optional<qint64> gezin(int yon, qint64 gosterilen);
-    // The same over any ascending list of numbers.
-    static std::optional<qint64> gezin(const QList<qint64>& numaralar, int yon, qint64 gosterilen);
     // The counter's next value, a preview only.
     QString sonrakiNo();
     // `link_faturasistemno` of the stored header (0 without one or for members without it).

@@ -288,24 +288,20 @@ void TFrmStokBelgesi::tekDepo()
 void TFrmStokBelgesi::satirlariBosalt()
 {
     // the grid forgets a line it was entering before its table is emptied under it
-    const QScopedValueRollback sessiz(AutoEdit, true);
-    dbgTV->postRow();
-    mt->clear();
+    satirlariSessizBosalt(dbgTV, mt, AutoEdit);
 }
 
 void TFrmStokBelgesi::bosMod()
 {
     satirlariBosalt();
-    DurumDegistir(QStringLiteral("Bos"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Bos"));
     tekDepo();
 }
 
 void TFrmStokBelgesi::BtnEkleClick()
 {
     satirlariBosalt();
-    DurumDegistir(QStringLiteral("Ekle"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Ekle"));
     tekDepo();
     EdtcariUnvan->setReadOnly(true);
     EdtIrsaliyeNo->setReadOnly(true);
@@ -383,8 +379,7 @@ bool TFrmStokBelgesi::KayitOku(qint64 no, bool silinmisDe)
     }
     yuklendi(b);
     mt->endUpdate();
-    DurumDegistir(QStringLiteral("Gozat"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Gozat"));
     tekDepo();
     okundu(b);
     return true;
@@ -410,8 +405,7 @@ void TFrmStokBelgesi::BtnDegistirClick()
         Dialogs::showMessage(kEntegreMesaj);
         return;
     }
-    DurumDegistir(QStringLiteral("Degistir"));
-    Temizle(this);
+    durumaGec(QStringLiteral("Degistir"));
     tekDepo();
     EdtcariUnvan->setReadOnly(true);
     Dm->ReConn_to_DB();
@@ -496,19 +490,13 @@ void TFrmStokBelgesi::silmeBasarisiz(const Error& e)
 
 void TFrmStokBelgesi::Gezin(int yon)
 {
-    bool ok = false;
-    const qint64 gosterilen = Edthareketno->text().trimmed().toLongLong(&ok);
-    const std::optional<qint64> no = servis().gezin(yon, ok ? gosterilen : -1);
-    if (!no) {
-        if (servis().numaralar().isEmpty())
-            bosMod();
-        return;
-    }
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
-    KayitOku(*no);
+    belgeGezin(yon, servis().numaralar(), Edthareketno->text(), [this] { bosMod(); }, [this](qint64 no) {
+        {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            BtnEkleClick();
+        }
+        KayitOku(no);
+    });
 }
 
 StokBelgesi TFrmStokBelgesi::belge() const
@@ -546,16 +534,6 @@ StokBelgesi TFrmStokBelgesi::belge() const
 }
 
 // ---- header fields ----------------------------------------------------------------------
-
-bool TFrmStokBelgesi::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
-                          const QString& filtre)
-{
-    const QString ad = objectName() + QLatin1Char('.') + kontrol;
-    Dm->Oku_gitemindex(ad);
-    Dm->ArabulDev(sql, sonuc, genislik, filtre);
-    Dm->Yaz_gitemindex(ad);
-    return Dm->AraOk;
-}
 
 void TFrmStokBelgesi::EdthareketnoExit()
 {

@@ -168,9 +168,6 @@ protected:
     // (result fields: order, line, barcode, offer, offer line) and the line is posted.
     void siparisSatiriSec(const QString& sql, const QString& sonucAlanlari, const QString& genislikler,
                           const QString& filtre = {});
-    // A lookup whose search column is remembered per control.
-    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
-             const QString& filtre);
 
 private:
     bool mtBarkodNoValidate(int row);
