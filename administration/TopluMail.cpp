@@ -1,6 +1,7 @@
 #include "administration/TopluMail.h"
 
 #include "administration/TopluMailService.h"
+#include "administration/TopluGonderim.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/GridView.h"
@@ -25,22 +26,12 @@
 
 namespace talvo {
 
+using toplu::dugme;
+using toplu::kutu;
+
 namespace {
 const QString kSinif = QStringLiteral("TFTopluMail");
-const QString kIslem = QStringLiteral("İşlem başarısız.");
 
-QPushButton* dugme(QWidget* p, const char* ad, const QString& metin)
-{
-    auto* b = new QPushButton(metin, p);
-    b->setObjectName(QLatin1String(ad));
-    return b;
-}
-QLineEdit* kutu(QWidget* p, const char* ad)
-{
-    auto* e = new QLineEdit(p);
-    e->setObjectName(QLatin1String(ad));
-    return e;
-}
 } // namespace
 
 TFTopluMail::TFTopluMail(QWidget* parent) : TFBaseForm(parent)
@@ -66,12 +57,7 @@ TFTopluMail::TFTopluMail(QWidget* parent) : TFBaseForm(parent)
     auto* ek = new QHBoxLayout;
     ek->addWidget(EdtEkDosya, 1);
     ek->addWidget(BtnEkDosya);
-    EdtMesaj = new QPlainTextEdit(bilgiler);
-    EdtMesaj->setObjectName(QStringLiteral("EdtMesaj"));
-    connect(EdtMesaj, &QPlainTextEdit::textChanged, this, [this] {
-        if (EdtMesaj->toPlainText().size() > 100)
-            EdtMesaj->setPlainText(EdtMesaj->toPlainText().left(100));
-    });
+    EdtMesaj = toplu::mesajKutusu(bilgiler, 100);
     form->addRow(QStringLiteral("Mail Adres"), EdtMailAdres);
     form->addRow(QStringLiteral("Mail Şifre"), EdtMailSifre);
     form->addRow(QStringLiteral("Başlık"), EdtBaslik);
@@ -188,23 +174,14 @@ void TFTopluMail::FormClose()
 
 QStringList TFTopluMail::gonderimListesi() const
 {
-    QStringList out;
-    for (int i = 0; i < LbListe->count(); ++i)
-        out << LbListe->item(i)->text();
-    return out;
+    return toplu::metinler(LbListe);
 }
 
 bool TFTopluMail::kaydet()
 {
     const TopluMailService::Hesap h{EdtMailAdres->text(), EdtMailSifre->text(), EdtBaslik->text(), EdtEkDosya->text(),
                                     EdtMesaj->toPlainText()};
-    try {
-        TopluMailService(*Dm).yaz(Dm->glbFirmaadi, h);
-    } catch (const Error& e) {
-        Dialogs::showError(kIslem, e);
-        return false;
-    }
-    return true;
+    return toplu::hesapKaydet([&] { TopluMailService(*Dm).yaz(Dm->glbFirmaadi, h); });
 }
 
 void TFTopluMail::BtnKaydetClick()

@@ -2,6 +2,7 @@
 
 #include "administration/TopluSmsService.h"
 #include "core/Dm.h"
+#include "administration/TopluGonderim.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/GridView.h"
@@ -19,24 +20,15 @@
 
 namespace talvo {
 
+using toplu::dugme;
+using toplu::kutu;
+
 namespace {
 const QString kSinif = QStringLiteral("TFTopluSms");
 const QString kIslem = QStringLiteral("İşlem başarısız.");
 const QString kGonder = QStringLiteral("/panel/smsgonder1Npost.php");
 const QString kRapor = QStringLiteral("/panel/smstakippost.php");
 
-QPushButton* dugme(QWidget* p, const char* ad, const QString& metin)
-{
-    auto* b = new QPushButton(metin, p);
-    b->setObjectName(QLatin1String(ad));
-    return b;
-}
-QLineEdit* kutu(QWidget* p, const char* ad)
-{
-    auto* e = new QLineEdit(p);
-    e->setObjectName(QLatin1String(ad));
-    return e;
-}
 } // namespace
 
 TFTopluSms::TFTopluSms(QWidget* parent) : TFBaseForm(parent)
@@ -58,12 +50,7 @@ TFTopluSms::TFTopluSms(QWidget* parent) : TFBaseForm(parent)
     EdtKSifre = kutu(bilgiler, "EdtKSifre");
     EdtKSifre->setEchoMode(QLineEdit::Password);
     EdtBaslik = kutu(bilgiler, "EdtBaslik");
-    EdtMesaj = new QPlainTextEdit(bilgiler);
-    EdtMesaj->setObjectName(QStringLiteral("EdtMesaj"));
-    connect(EdtMesaj, &QPlainTextEdit::textChanged, this, [this] {
-        if (EdtMesaj->toPlainText().size() > 100)
-            EdtMesaj->setPlainText(EdtMesaj->toPlainText().left(100));
-    });
+    EdtMesaj = toplu::mesajKutusu(bilgiler, 100);
     form->addRow(QStringLiteral("K. No"), EdtKNo);
     form->addRow(QStringLiteral("K. Adı"), EdtKAdi);
     form->addRow(QStringLiteral("K. Şifre"), EdtKSifre);
@@ -161,23 +148,14 @@ void TFTopluSms::durum(const QString& satir)
 
 QStringList TFTopluSms::gonderimListesi() const
 {
-    QStringList out;
-    for (int i = 0; i < LbListe->count(); ++i)
-        out << LbListe->item(i)->text();
-    return out;
+    return toplu::metinler(LbListe);
 }
 
 bool TFTopluSms::kaydet()
 {
     const TopluSmsService::Hesap h{EdtKNo->text(), EdtKAdi->text(), EdtKSifre->text(), EdtBaslik->text(),
                                    EdtMesaj->toPlainText()};
-    try {
-        TopluSmsService(*Dm).yaz(Dm->glbFirmaadi, h);
-    } catch (const Error& e) {
-        Dialogs::showError(kIslem, e);
-        return false;
-    }
-    return true;
+    return toplu::hesapKaydet([&] { TopluSmsService(*Dm).yaz(Dm->glbFirmaadi, h); });
 }
 
 void TFTopluSms::BtnKaydetClick()
