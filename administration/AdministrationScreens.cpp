@@ -1,6 +1,8 @@
 #include "administration/AdministrationScreens.h"
 
+#include "administration/GorevTanim.h"
 #include "administration/Guncelleme.h"
+#include "administration/Note.h"
 #include "administration/PerformansAyarlari.h"
 #include "administration/PersonelListe.h"
 #include "administration/PersonelSecenek.h"
@@ -9,6 +11,9 @@
 #include "administration/ReferansGuncelle.h"
 #include "administration/SistemTercihleri.h"
 #include "administration/SistemTercihleriStok.h"
+#include "administration/Ticket.h"
+#include "administration/TopluMail.h"
+#include "administration/TopluSms.h"
 #include "shell/Screens.h"
 
 namespace talvo {
@@ -26,6 +31,11 @@ void registerAdministrationScreens()
     Screens::add<TFPersonelGorev>(QStringLiteral("TFPersonelGorev"));
     Screens::add<TFPlanlanmisGorevler>(QStringLiteral("TFPlanlanmisGorevler"));
     Screens::add<TFPlanGorevYeni>(QStringLiteral("TFPlanGorevYeni"));
+    Screens::add<TFNote>(QStringLiteral("TFNote"));
+    Screens::add<TFGorevTanim>(QStringLiteral("TFGorevTanim"));
+    Screens::add<TFTopluSms>(QStringLiteral("TFTopluSms"));
+    Screens::add<TFTopluMail>(QStringLiteral("TFTopluMail"));
+    Screens::add<TFTicket>(QStringLiteral("TFTicket"));
 }
 
 } // namespace talvo

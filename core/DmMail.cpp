@@ -1,5 +1,6 @@
 // Mail sending through SMTP (libcurl), the mail log token and the contact lookups.
 #include "core/Dm.h"
+#include "core/MailHesabi.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -314,22 +315,34 @@ QByteArray TDm::MailMetni(const MailIleti& ileti, const QString& gonderen)
 
 bool TDm::MailIletiGonder(const MailIleti& ileti, QString* hata)
 {
+    const SmtpSunucu server = SmtpSunucuBul(glbEmailSunucu);
+    if (!server.tanimli()) {
+        if (hata)
+            *hata = QStringLiteral("Mail sağlayıcısı tanımsız: \"%1\"").arg(glbEmailSunucu);
+        return false;
+    }
+    return mailHesabindanGonder(ileti, MailHesabi{glbEmail, glbEmailSifre, server}, hata);
+}
+
+bool mailHesabindanGonder(const TDm::MailIleti& ileti, const MailHesabi& hesap, QString* hata)
+{
     auto fail = [&](const QString& why) {
         if (hata)
             *hata = why;
         return false;
     };
-    const SmtpSunucu server = SmtpSunucuBul(glbEmailSunucu);
+    using SmtpSunucu = TDm::SmtpSunucu;
+    const SmtpSunucu& server = hesap.sunucu;
     if (!server.tanimli())
-        return fail(QStringLiteral("Mail sağlayıcısı tanımsız: \"%1\"").arg(glbEmailSunucu));
+        return fail(QStringLiteral("Mail sunucusu tanımsız."));
     if (!plainAddress(ileti.alici))
         return fail(QStringLiteral("Alıcı adresi geçersiz: \"%1\"").arg(oneLine(ileti.alici)));
-    if (!plainAddress(glbEmail))
-        return fail(QStringLiteral("Gönderen adresi geçersiz: \"%1\"").arg(oneLine(glbEmail)));
+    if (!plainAddress(hesap.adres))
+        return fail(QStringLiteral("Gönderen adresi geçersiz: \"%1\"").arg(oneLine(hesap.adres)));
 
     Upload upload;
     try {
-        upload.data = MailMetni(ileti, glbEmail);
+        upload.data = TDm::MailMetni(ileti, hesap.adres);
     } catch (const Error& e) {   // an unreadable attachment: nothing goes out
         return fail(e.message());
     }
@@ -345,12 +358,12 @@ bool TDm::MailIletiGonder(const MailIleti& ileti, QString* hata)
     // the password lives in clear text only for this call
     QByteArray password;
     try {
-        password = SecretBox::decrypt(glbEmailSifre).toUtf8();
+        password = SecretBox::decrypt(hesap.sifre).toUtf8();
     } catch (const Error& e) {
         return fail(e.message());
     }
-    const QByteArray user = glbEmail.toUtf8();
-    const QByteArray from = "<" + glbEmail.toUtf8() + ">";
+    const QByteArray user = hesap.adres.toUtf8();
+    const QByteArray from = "<" + hesap.adres.toUtf8() + ">";
     std::unique_ptr<curl_slist, SlistDeleter> rcpt(curl_slist_append(nullptr, ("<" + ileti.alici.toUtf8() + ">").constData()));
     char errbuf[CURL_ERROR_SIZE] = {};
 

@@ -135,6 +135,16 @@ QString InstallSettings::ipLookupUrl() const
     return value(QStringLiteral("Servis"), QStringLiteral("IpAdresi"), {});
 }
 
+QString InstallSettings::mailUnsubscribeUrl() const
+{
+    return value(QStringLiteral("Servis"), QStringLiteral("MailIptalAdresi"), {}).trimmed();
+}
+
+QString InstallSettings::supportMailbox() const
+{
+    return value(QStringLiteral("Servis"), QStringLiteral("DestekMail"), {}).trimmed();
+}
+
 QString InstallSettings::rateArchiveUrl() const
 {
     return value(QStringLiteral("Servis"), QStringLiteral("KurArsiv"), QStringLiteral("https://www.tcmb.gov.tr/kurlar/"));

@@ -30,6 +30,10 @@ public:
     // lower case); any other word has no host (empty).
     QString smtpHost(const QString& providerWord) const;
     QString ipLookupUrl() const;      // [Servis] IpAdresi, default empty
+    // [Servis] MailIptalAdresi: the page bulk mail links to for unsubscribing; empty: no link.
+    QString mailUnsubscribeUrl() const;
+    // [Servis] DestekMail: the support mailbox that ticket notifications go to; default empty.
+    QString supportMailbox() const;
     QString rateArchiveUrl() const;   // [Servis] KurArsiv, default https://www.tcmb.gov.tr/kurlar/
     // Hosts of the two daily-rate feeds the preferences offer: the central bank (scheme and host
     // of KurArsiv) and the software supplier ([Servis] KurTedarikci, default empty).

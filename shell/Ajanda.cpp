@@ -4,6 +4,8 @@
 #include "shell/AjandaGorunumu.h"
 #include "shell/Screens.h"
 
+#include <QAction>
+#include <QCalendarWidget>
 #include <QVBoxLayout>
 
 namespace talvo {
@@ -22,6 +24,17 @@ TFAjanda::TFAjanda(QWidget* parent) : TFBaseForm(parent)
     cal1 = new AjandaGorunumu(3, cxGroupBox1);
     cal1->setObjectName(QStringLiteral("cal1"));
     layout->addWidget(cal1);
+    // the month calendar's own menu: its note items are placeholders and do nothing
+    for (const auto& [ad, metin] : {std::pair{"YeniNot1", "Not Ekle"}, std::pair{"NotDuzenle1", "Not Düzenle"},
+                                    std::pair{"NotSil1", "Not Sil"}}) {
+        auto* a = new QAction(QString::fromUtf8(metin), this);
+        a->setObjectName(QString::fromLatin1(ad));
+        notMenusu.append(a);
+    }
+    for (QCalendarWidget* takvim : cal1->takvimler()) {
+        takvim->addActions(notMenusu);
+        takvim->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
 }
 
 TFAjanda::~TFAjanda()

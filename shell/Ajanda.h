@@ -4,6 +4,10 @@
 // menu's agenda strip (the same view, its own connection to the agenda database).
 #include "shell/BaseForm.h"
 
+#include <QList>
+
+class QAction;
+
 namespace talvo {
 
 class AjandaGorunumu;
@@ -15,6 +19,7 @@ public:
     ~TFAjanda() override;
 
     AjandaGorunumu* cal1 = nullptr;
+    QList<QAction*> notMenusu;   // "Not Ekle", "Not Düzenle", "Not Sil" of the calendars
 
 protected:
     void FormShow() override;
