@@ -95,6 +95,24 @@ QString kasaBankaHesaplari(const TDm& dm, bool banka)
         .arg(sqlQuote(kok.trimmed() + u'%'), kasaBankaYetkisi(dm, banka, QStringLiteral("hesapno")));
 }
 
+QString girisKoku(const TDm& dm, const char* rol)
+{
+    const QLatin1String r(rol);
+    if (r == QLatin1String("KASA"))
+        return dm.Kasa.trimmed();
+    if (r == QLatin1String("DEMIRBASLAR"))
+        return dm.Demirbaslar.trimmed();
+    if (r == QLatin1String("BANKA"))
+        return dm.Banka.trimmed();
+    if (r == QLatin1String("ORTAKLAR"))
+        return dm.Ortaklar.trimmed();
+    if (r == QLatin1String("KK PORTFOY"))
+        return dm.KKPortfoy.trimmed();
+    if (r == QLatin1String("KREDILER"))
+        return dm.krediler.trimmed();
+    return {};
+}
+
 double kayitliKur(TDm& dm, const QDate& gun, const QString& pb)
 {
     if (pb == QLatin1String("TL") || pb == QLatin1String("YTL"))

@@ -54,6 +54,9 @@ QString kasaBankaHesaplari(const TDm& dm, bool banka);
 
 // The selling rate stored for a day, asking nobody: 0 when there is none (past dates of a run).
 double kayitliKur(TDm& dm, const QDate& gun, const QString& pb);
+// The root account of an om_pr_rooter role as the data module loaded it at login ("KASA",
+// "BANKA", "DEMIRBASLAR", "ORTAKLAR", "KK PORTFOY", "KREDILER"), trimmed; empty otherwise.
+QString girisKoku(const TDm& dm, const char* rol);
 // Today's selling rate needed as a whole: the stored one, else the rate lookup's question, once
 // per call; 0 when the user declines. "TL" is 1.
 double bugununKuru(TDm& dm, const QString& pb);

@@ -19,8 +19,6 @@ using P = HareketBolumu::Perakende;
 using O = HareketBolumu::Koken;
 using G = HareketIzgarasi;
 
-const QStringList kSatirParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
-                                      QStringLiteral("GBP")};
 
 QString kurlar(const char* alias)
 {
@@ -85,20 +83,6 @@ Kaynak perakendeKaynagi(const HareketBolumu& b)
     return k;
 }
 
-QString girisKoku(const TDm& dm, const char* rol)
-{
-    const QLatin1String r(rol);
-    if (r == QLatin1String("KASA"))
-        return dm.Kasa.trimmed();
-    if (r == QLatin1String("BANKA"))
-        return dm.Banka.trimmed();
-    if (r == QLatin1String("KK PORTFOY"))
-        return dm.KKPortfoy.trimmed();
-    if (r == QLatin1String("KREDILER"))
-        return dm.krediler.trimmed();
-    return {};
-}
-
 Kaynak fisKaynagi(const HareketBolumu& b, const QString& kok, const QString& pb)
 {
     Kaynak k;
@@ -145,11 +129,6 @@ Kaynak evrakKaynagi(const HareketBolumu& b)
                 .arg(kurlar("h"), bas, birlesim, tarihAraligi("h"), tip);
     k.params.insert(QStringLiteral("tip"), b.evrakTipi);
     return k;
-}
-
-double yuvarla(double x)
-{
-    return std::round(x * 100) / 100;
 }
 
 // The family of an invoice section behind a detail.
@@ -274,10 +253,10 @@ HareketSonucu OzelIcmalHareketService::hesapla(const QDate& t1, const QDate& t2,
         for (const Toplam& t : bolumToplami(b, t1, t2, pb)) {
             r.kurEksik += t.eksik;
             // split by currency, only the four codes have a line
-            if (hepsi && !kSatirParaBirimleri.contains(t.pb))
+            if (hepsi && !kDortParaBirimi.contains(t.pb))
                 continue;
             const QString ek = hepsi ? u' ' + t.pb : QString();
-            const double borc = yuvarla(t.borc), alacak = yuvarla(t.alacak);
+            const double borc = TDm::round2(t.borc), alacak = TDm::round2(t.alacak);
             if (borc != 0)
                 r.satirlar << HareketSatiri{i, false, hepsi ? t.pb : QString(), QString::fromUtf8(b.baslik) + ek,
                                             b.izgara, borc};
@@ -294,7 +273,7 @@ HareketSonucu OzelIcmalHareketService::hesapla(const QDate& t1, const QDate& t2,
         std::stable_sort(r.satirlar.begin(), r.satirlar.end(), [](const HareketSatiri& a, const HareketSatiri& b) {
             if (a.bolum != b.bolum)
                 return a.bolum < b.bolum;
-            return kSatirParaBirimleri.indexOf(a.pb) < kSatirParaBirimleri.indexOf(b.pb);
+            return kDortParaBirimi.indexOf(a.pb) < kDortParaBirimi.indexOf(b.pb);
         });
     }
     return r;

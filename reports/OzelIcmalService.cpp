@@ -26,25 +26,6 @@ QString kurFarki(const QString& alias)
     return QStringLiteral("(coalesce(%1.flgkurfarki, 0) = 0 or %1.dparabirimi = :pb)").arg(alias);
 }
 
-// The root accounts the data module loaded at login, by role.
-QString girisKoku(const TDm& dm, const char* rol)
-{
-    const QLatin1String r(rol);
-    if (r == QLatin1String("KASA"))
-        return dm.Kasa;
-    if (r == QLatin1String("DEMIRBASLAR"))
-        return dm.Demirbaslar;
-    if (r == QLatin1String("BANKA"))
-        return dm.Banka;
-    if (r == QLatin1String("ORTAKLAR"))
-        return dm.Ortaklar;
-    if (r == QLatin1String("KK PORTFOY"))
-        return dm.KKPortfoy;
-    if (r == QLatin1String("KREDILER"))
-        return dm.krediler;
-    return {};
-}
-
 // Cost part k of a stock card is in the k-th of the four currencies.
 const char* const kMaliyetKolonlari[] = {"mal_toptutar_0", "mal_toptutar_1", "mal_toptutar_2", "mal_toptutar_3"};
 
@@ -311,7 +292,7 @@ void OzelIcmalService::kurlariSor(const QDate& d, const QString& pb, BugununKurl
     if (!kurlar.eksikVar())
         return;
     QStringList gereken;
-    const QString kasa = girisKoku(m_dm, "KASA").trimmed();
+    const QString kasa = girisKoku(m_dm, "KASA");
     if (!kasa.isEmpty())
         for (const auto& [c, b] : kasaBakiyeleri(kasa, d, pb))
             if (b != 0 && c != pb)
@@ -385,7 +366,7 @@ IcmalSonucu OzelIcmalService::hesapla(const QDate& d, const QString& pb, Bugunun
         case K::Fis:
         case K::Kasa: {
             // a role without a root would count every account
-            const QString kok = girisKoku(m_dm, s.rol).trimmed();
+            const QString kok = girisKoku(m_dm, s.rol);
             if (!kok.isEmpty())
                 t = s.kaynak == K::Kasa ? kasaTutari(kok, d, pb, kurlar) : fisTutari(kok, d, pb);
             break;

@@ -34,8 +34,6 @@ namespace {
 const QString kSinif = QStringLiteral("TFOzelSatisOdemeEkrani");
 const QString kIzgara = QStringLiteral("OzelSatisOdemeEkrani");
 const QString kBicim = QStringLiteral("###,##0.00");
-const QStringList kSistemParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
-                                       QStringLiteral("GBP")};
 
 // The payment documents that count for a despatch, in the order their tags are written. A
 // payment belongs to a despatch through its header: ht 1 and shn the despatch.
@@ -84,7 +82,7 @@ std::optional<double> OzelSatisOdemeService::cevir(double a, const QString& from
 {
     if (from == to)
         return a;
-    if (!kSistemParaBirimleri.contains(from) || !kSistemParaBirimleri.contains(to))
+    if (!kDortParaBirimi.contains(from) || !kDortParaBirimi.contains(to))
         return std::nullopt;
     // a past day's rate is never asked: a missing one leaves the figure empty
     const double kf = kur(from, gun), kt = kur(to, gun);
@@ -111,7 +109,7 @@ OzelSatisOdemeService::Odeme OzelSatisOdemeService::odemeDetay(qint64 hno, const
             const std::optional<double> v = cevir(q.value(1).toDouble(), q.value(0).toString(), pb, tarih);
             if (v)
                 toplam += *v;
-            else if (kSistemParaBirimleri.contains(q.value(0).toString()) && kSistemParaBirimleri.contains(pb))
+            else if (kDortParaBirimi.contains(q.value(0).toString()) && kDortParaBirimi.contains(pb))
                 eksik = true;   // a rate is missing; a currency outside the system's is not counted
         }
         if (var)
@@ -140,7 +138,7 @@ std::optional<double> OzelSatisOdemeService::maliyet(qint64 hno, const QString& 
             const double parca = q.value(2 + k).toDouble() * miktar;
             if (parca == 0)
                 continue;
-            const std::optional<double> v = cevir(parca, kSistemParaBirimleri[k], pb, tarih);
+            const std::optional<double> v = cevir(parca, kDortParaBirimi[k], pb, tarih);
             if (!v)
                 return std::nullopt;
             toplam += *v;
