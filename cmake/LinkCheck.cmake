@@ -2,8 +2,8 @@
 # screens. talvo_link_check(<program> <main program>) lists, at configure time from the target
 # properties, every library target of this project that <program> links (transitively) with
 # its sources, and adds the test <program>_link_check, which runs this file as a script on that
-# list. It fails on a library that the main program links for its screens (its own link list
-# and the menu catalogue), on the main program's login, menu and start-up files, and on a
+# list. It fails on a library that the main program links for its screens (its own link list,
+# the shell and screen libraries under it, and the menu catalogue), on the main program's login, menu and start-up files, and on a
 # source whose includes lead to the main program's login, menus or document base. Beside it,
 # <program>_link_check_catches shows the check failing on a list that holds each kind of fault.
 
@@ -90,7 +90,19 @@ function(talvo_link_check program main_program)
   set(linked)
   _talvo_linked(${program} linked)
   get_target_property(forbidden ${main_program} LINK_LIBRARIES)
+  # and the shell and screen libraries those gather
+  foreach(lib ${forbidden})
+    if(TARGET ${lib})
+      get_target_property(deps ${lib} LINK_LIBRARIES)
+      foreach(dep ${deps})
+        if(TARGET ${dep} AND dep MATCHES "^talvo_" AND NOT dep MATCHES "^talvo_(platform|core|report|schema|forms)$")
+          list(APPEND forbidden ${dep})
+        endif()
+      endforeach()
+    endif()
+  endforeach()
   list(APPEND forbidden talvo_menu_catalogue)
+  list(REMOVE_DUPLICATES forbidden)
   set(text "")
   foreach(lib ${program} ${linked})
     get_target_property(dir ${lib} SOURCE_DIR)

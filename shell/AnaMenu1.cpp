@@ -8,6 +8,7 @@
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "platform/QtMetinleri.h"
 #include "shell/AjandaGorunumu.h"
 #include "shell/AnaMenu1Gruplar.h"
 #include "shell/AnaMenuTuslari.h"
@@ -29,7 +30,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
@@ -38,7 +38,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QTranslator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -73,21 +72,6 @@ QString talgadFallback()
 #else
     return QStringLiteral("talhaber/Release/talgad");
 #endif
-}
-
-// Qt's own texts (standard buttons, dialogs) in Turkish, once per run.
-void qtMetinleriniTurkceYap()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    auto* t = new QTranslator(qApp);
-    if (t->load(QLocale(QLocale::Turkish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(t);
-    else
-        delete t;
 }
 
 } // namespace
