@@ -169,6 +169,7 @@ void TFAnaMenu::Mesajlasma()
         return;
     // not exec(): the timer stays stopped until it closes, and nothing waits in a nested loop
     m_uyari = new TFYeniMesajUyari(this);
+    talvo::applySkin(m_uyari, m_dm.cbTema);
     m_uyari->lbYeniMesaj->setPlainText(QStringLiteral("%1 Yeni Mesajınız Var!").arg(yeni));
     tmr1->stop();
     connect(m_uyari, &QDialog::finished, this, [this] { tmr1->start(); });
@@ -215,6 +216,7 @@ void TFAnaMenu::dbgTVMesajCellDblClick(int row)
     if (row < 0 || row >= dbgTVMesaj->rowCount() || m_konusma)
         return;
     auto* f = new TFMesajForm(m_dm);
+    talvo::applySkin(f, m_dm.cbTema);
     f->Gonderen = dbgTVMesaj->item(row, 1)->text();
     f->Gonderilen = m_dm.glbKullaniciAdi;
     f->Unvan = dbgTVMesaj->item(row, 4)->text();

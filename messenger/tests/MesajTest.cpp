@@ -427,4 +427,23 @@ TEST_F(MesajTest, TheWindowPlaceComesBackByItsRules)
     }
 }
 
+TEST_F(MesajTest, AReconnectionFailureShowsItsMessageAndWritesNothing)
+{
+    DialogScript script;
+    mesaj::TFMesajForm f(*dm);
+    f.Gonderen = QStringLiteral("E");
+    f.Gonderilen = QStringLiteral("D");
+    f.EdtMetin->setPlainText(QStringLiteral("gitmesin"));
+    const qint64 once = sayac();
+    // the period goes away between two sends: the next opening fails
+    const QString yer = company->path() + QStringLiteral(".yok");
+    ASSERT_TRUE(QFile::rename(company->path(), yer));
+    f.BtnGonder->click();
+    ASSERT_TRUE(QFile::rename(yer, company->path()));
+    EXPECT_EQ(script.shown(), QStringList{QStringLiteral("RO Açılırken Problem")});
+    dm->Acilis();
+    EXPECT_EQ(sayi(QStringLiteral("1=1")), 0);
+    EXPECT_EQ(sayac(), once);
+}
+
 } // namespace

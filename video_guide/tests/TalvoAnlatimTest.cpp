@@ -103,8 +103,15 @@ TEST_F(TalvoAnlatimTest, EachActivationTogglesPlayAndStopAndTheDocumentIsShown)
     EXPECT_EQ(w.belge()->pageCount(), 1);
     EXPECT_TRUE(bekle([&] { return w.MediaPlayer1->playbackState() == QMediaPlayer::PlayingState; }));
 
-    // another activation stops
-    w.FormActivate();
+    // deactivated and activated again: it stops
+    QWidget baska;
+    baska.setWindowTitle(QStringLiteral("başka"));
+    baska.show();
+    baska.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&baska));
+    EXPECT_TRUE(oynuyor(w)) << "losing the focus changes nothing";
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     EXPECT_FALSE(oynuyor(w));
     EXPECT_EQ(w.MediaPlayer1->playbackState(), QMediaPlayer::StoppedState);
     // the play button starts it again
