@@ -45,6 +45,12 @@ QUrl adresUrl(const QString& adres)
     return QUrl::fromLocalFile(QDir::current().absoluteFilePath(adres));
 }
 
+void ortala(QWidget* w)
+{
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        w->move(s->availableGeometry().center() - w->rect().center());
+}
+
 } // namespace
 
 QString pdfYolu(const QString& dosyaYolu)
@@ -138,8 +144,7 @@ TFTalvoAnlatim::TFTalvoAnlatim(QWidget* parent) : QWidget(parent)
     talvo::connectGuarded(BtnDurdur, &QPushButton::clicked, this, [this] { BtnOynatClick(); });
     connect(BtnCikis, &QPushButton::clicked, this, &QWidget::close);
 
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    ortala(this);
 }
 
 TFTalvoAnlatim::~TFTalvoAnlatim()
@@ -152,6 +157,7 @@ void TFTalvoAnlatim::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     resize(1280, 1024);
+    ortala(this);
 }
 
 void TFTalvoAnlatim::changeEvent(QEvent* e)

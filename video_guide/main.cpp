@@ -11,5 +11,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("tlvexp"));
     tlvexp::TFTalvoAnlatim w;
     w.show();
+    // the first activation plays; a desktop without a window manager would give none
+    w.activateWindow();
     return QApplication::exec();
 }
