@@ -123,17 +123,19 @@ function(talvo_link_check program main_program)
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=${program} -DLINKS=${list_file} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
                    "-DFORBIDDEN=${forbidden_arg}" -P ${PROJECT_SOURCE_DIR}/cmake/LinkCheck.cmake)
 
-  # The check itself: a list with each kind of fault (a forbidden library, a main-program
-  # file, a source reaching the document base through another header) must fail on all three.
+  # The check itself: a list with each kind of fault (a forbidden library, the shell library
+  # under the main program, a main-program file, a source reaching the document base through
+  # another header) must fail on all four.
   list(GET forbidden 0 first_forbidden)
   set(faulty_file ${CMAKE_BINARY_DIR}/${program}_links_faulty.txt)
   file(WRITE ${faulty_file}
        "${first_forbidden}\t${PROJECT_SOURCE_DIR}/${program}.cpp\n"
+       "talvo_shell\t${PROJECT_SOURCE_DIR}/${program}_shell.cpp\n"
        "talvo_forms\t${PROJECT_SOURCE_DIR}/shell/Giris.cpp\n"
        "talvo_forms\t${PROJECT_SOURCE_DIR}/cmake/LinkCheckFixture.h\n")
   add_test(NAME ${program}_link_check_catches
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=${program} -DLINKS=${faulty_file} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
                    "-DFORBIDDEN=${forbidden_arg}" -P ${PROJECT_SOURCE_DIR}/cmake/LinkCheck.cmake)
   set_tests_properties(${program}_link_check_catches PROPERTIES PASS_REGULAR_EXPRESSION
-    "links ${first_forbidden}.*holds shell/Giris\\.cpp.*LinkCheckFixture\\.h reaches shell/BaseHareket\\.h")
+    "links ${first_forbidden}.*links talvo_shell.*holds shell/Giris\\.cpp.*LinkCheckFixture\\.h reaches shell/BaseHareket\\.h")
 endfunction()
