@@ -79,27 +79,26 @@ int main(int argc, char** argv)
     Dm = &dm;
     const double filled = timeIt([&] { fill(dm.DbWrite, lines); });
     std::printf("%d order lines written in %.1f s\n", lines, filled / 1000);
+    std::fflush(stdout);
 
     const TakipTuru& tur = takipTuru(TakipTuru::Kind::SatisSiparis);
     MemTable mt;
     const double okundu = timeIt([&] { SiparisTakipService(dm, tur).listele(2, {}, mt); });
     std::printf("%-44s %8.1f ms (%d lines)\n", "tab read", okundu, mt.rowCount());
+    std::fflush(stdout);
 
-    const QString kodlar = QStringLiteral("select ds.stokkod from sss_hr_detsatissiparis ds where ds.sipdurum = 2");
     int satir = 0;
     const auto duz = [&] {
         DbConnection& db = dm.DbBaglanti;
         db.startTransaction();
         satir = readRows(db,
                          QStringLiteral("select e.stokkod, sum(e.girenmiktar - e.cikanmiktar) from sss_v_stokekstre e "
-                                        "where e.stokkod in (%1) group by e.stokkod")
-                             .arg(kodlar),
+                                        "group by e.stokkod"),
                          2);
         satir += readRows(db,
                           QStringLiteral("select d.stokkod, sum(d.miktar - d.bmiktar - d.firemiktar) from "
                                          "tek_hr_detistasyonhareket d join tek_hr_basistasyonhareket b on b.hareketno = "
-                                         "d.hareketno where b.silindi = 0 and d.stokkod in (%1) group by d.stokkod")
-                              .arg(kodlar),
+                                         "d.hareketno where b.silindi = 0 group by d.stokkod"),
                           2);
         db.rollback();
     };

@@ -17,8 +17,8 @@ using K = TakipTuru::Kind;
 const QString kBicim = QStringLiteral("###,##0.00");
 // the stored rate counts, 7,5 % as 7,5
 const QString kOranBicimi = QStringLiteral("###,##0.##");
-// bound codes per grouped read
-constexpr int kKodParcasi = 200;
+// up to this many stock codes are read by a bound list, more in one pass over all codes
+constexpr int kKodListesi = 100;
 
 const QStringList kTeklifDurumlari = {QStringLiteral("Onay Bekliyor"), QStringLiteral("Reddedildi"),
                                       QStringLiteral("Kabul Edildi"), QStringLiteral("Pasif Edildi")};
@@ -375,20 +375,28 @@ QString SiparisTakipService::aramaSql() const
         .arg(durum, QLatin1String(m_t.bas), QLatin1String(m_t.det));
 }
 
-QHash<QString, double> SiparisTakipService::kodToplami(const QString& sql, const QStringList& kodlar)
+QHash<QString, double> SiparisTakipService::kodToplami(const QString& sql, const QString& kolon,
+                                                       const QStringList& kodlar)
 {
     QHash<QString, double> h;
-    for (int i = 0; i < kodlar.size(); i += kKodParcasi) {
-        const QStringList parca = kodlar.mid(i, kKodParcasi);
-        QStringList adlar;
-        for (int j = 0; j < parca.size(); ++j)
-            adlar << QStringLiteral(":k%1").arg(j);
-        SqlQuery q = m_dm.DbBaglanti.query(sql.arg(adlar.join(u',')));
-        for (int j = 0; j < parca.size(); ++j)
-            q.bind(QStringLiteral("k%1").arg(j), parca[j]);
-        q.exec();
-        while (q.next())
-            h.insert(q.value(0).toString().trimmed(), q.value(1).toDouble());
+    if (kodlar.isEmpty())
+        return h;
+    // a few codes by their indexes; many in one grouped pass, which costs less than a long
+    // list that every branch of the view compares each row with
+    const bool tek = kodlar.size() > kKodListesi;
+    QStringList adlar;
+    for (int j = 0; !tek && j < kodlar.size(); ++j)
+        adlar << QStringLiteral(":k%1").arg(j);
+    SqlQuery q = m_dm.DbBaglanti.query(
+        sql.arg(tek ? QStringLiteral("1 = 1") : QStringLiteral("%1 in (%2)").arg(kolon, adlar.join(u','))));
+    for (int j = 0; !tek && j < kodlar.size(); ++j)
+        q.bind(QStringLiteral("k%1").arg(j), kodlar[j]);
+    q.exec();
+    const QSet<QString> istenen(kodlar.cbegin(), kodlar.cend());
+    while (q.next()) {
+        const QString kod = q.value(0).toString().trimmed();
+        if (istenen.contains(kod))
+            h.insert(kod, q.value(1).toDouble());
     }
     return h;
 }
@@ -396,8 +404,8 @@ QHash<QString, double> SiparisTakipService::kodToplami(const QString& sql, const
 QHash<QString, double> SiparisTakipService::stokBakiyeleri(const QStringList& kodlar)
 {
     return kodToplami(QStringLiteral("select e.stokkod, sum(coalesce(e.girenmiktar, 0) - coalesce(e.cikanmiktar, 0)) "
-                                     "from sss_v_stokekstre e where e.stokkod in (%1) group by e.stokkod"),
-                      kodlar);
+                                     "from sss_v_stokekstre e where %1 group by e.stokkod"),
+                      QStringLiteral("e.stokkod"), kodlar);
 }
 
 QHash<QString, double> SiparisTakipService::istasyonMiktarlari(const QStringList& kodlar)
@@ -405,8 +413,8 @@ QHash<QString, double> SiparisTakipService::istasyonMiktarlari(const QStringList
     return kodToplami(QStringLiteral("select d.stokkod, sum(coalesce(d.miktar, 0) - coalesce(d.bmiktar, 0) - "
                                      "coalesce(d.firemiktar, 0)) from tek_hr_detistasyonhareket d join "
                                      "tek_hr_basistasyonhareket b on b.hareketno = d.hareketno where "
-                                     "coalesce(b.silindi, 0) = 0 and d.stokkod in (%1) group by d.stokkod"),
-                      kodlar);
+                                     "coalesce(b.silindi, 0) = 0 and %1 group by d.stokkod"),
+                      QStringLiteral("d.stokkod"), kodlar);
 }
 
 RaporKitabi SiparisTakipService::kitap(const MemTable& mt, int durum)

@@ -90,7 +90,7 @@ public:
     QString aramaSql() const;
 
     // Σ (girenmiktar − cikanmiktar) and Σ (miktar − bmiktar − firemiktar) of live station
-    // movements per stock code, in grouped reads; a code without rows is missing.
+    // movements per stock code, each in one grouped read; a code without rows is missing.
     QHash<QString, double> stokBakiyeleri(const QStringList& kodlar);
     QHash<QString, double> istasyonMiktarlari(const QStringList& kodlar);
 
@@ -99,7 +99,8 @@ public:
     RaporKitabi kitap(const MemTable& mt, int durum);
 
 private:
-    QHash<QString, double> kodToplami(const QString& sql, const QStringList& kodlar);
+    // `sql` with %1 for the condition on `kolon`.
+    QHash<QString, double> kodToplami(const QString& sql, const QString& kolon, const QStringList& kodlar);
 
     TDm& m_dm;
     const TakipTuru& m_t;

@@ -522,6 +522,16 @@ TEST_F(SiparisTakipTest, TheWorkbookHoldsTheTabAsListedWithStockAndStationQuanti
     }
     EXPECT_EQ(script.shown(), QStringList());
 
+    // many codes are read in one pass over all codes, with the same figures
+    QStringList kodlar{QStringLiteral("M1-01")};
+    for (int i = 0; i < 150; ++i)
+        kodlar << QStringLiteral("YOK-%1").arg(i);
+    SiparisTakipService servis(*dm, takipTuru(K::SatisSiparis));
+    const QHash<QString, double> stok = servis.stokBakiyeleri(kodlar);
+    EXPECT_EQ(stok, (QHash<QString, double>{{QStringLiteral("M1-01"), -3}}));
+    EXPECT_EQ(servis.istasyonMiktarlari(kodlar << QStringLiteral("M1-02")),
+              (QHash<QString, double>{{QStringLiteral("M1-02"), 10}}));
+
     // a target that cannot be written: the error, no workbook opened
     QFile::remove(f.excelYolu());
     ASSERT_TRUE(QDir().mkpath(f.excelYolu()));
