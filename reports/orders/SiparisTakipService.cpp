@@ -365,10 +365,11 @@ SiparisTakipService::Sonuc SiparisTakipService::tasi(qint64 hno, int sno, int es
 
 QString SiparisTakipService::aramaSql() const
 {
-    QString durum = QStringLiteral("case ds.sipdurum");
+    // trimmed: a CASE of literals pads each name to the longest
+    QString durum = QStringLiteral("trim(case ds.sipdurum");
     for (int i = 0; i < m_t.durumAdlari.size(); ++i)
         durum += QStringLiteral(" when %1 then '%2'").arg(i).arg(m_t.durumAdlari[i]);
-    durum += QStringLiteral(" end");
+    durum += QStringLiteral(" end)");
     return QStringLiteral("select distinct ds.modelkod as modelkod, %1 as durum, ds.urunid, vc.unvan, bs.Tarih, "
                           "bs.HareketNo, bs.Aciklama from %2 bs join %3 ds on bs.hareketno = ds.hareketno join "
                           "v_carihesaplar vc on bs.carino = vc.kartno")

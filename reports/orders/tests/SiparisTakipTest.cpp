@@ -278,6 +278,23 @@ TEST_F(SiparisTakipTest, TheChooserHidesAColumnInAllFiveGridsAndPrintingTakesThe
     g.close();
 }
 
+TEST_F(SiparisTakipTest, TheOrderLookupListsEachModelStatusAndProductOfAnOrderOnce)
+{
+    belge(K::SatisSiparis, 40, bugun, {{.sirano = 1, .durum = 0}, {.sirano = 2, .durum = 0}, {.sirano = 3, .durum = 4}});
+    belge(K::SatisSiparis, 41, bugun.addDays(-30), {{.sirano = 1, .durum = 3}});
+    exec("insert into sss_kr_modelkart (modelkod, unvan) values ('M2', 'ÇİZGİLİ')");
+    exec("insert into sss_hr_detsatissiparis (hareketno, sirano, sipdurum, modelkod, stokkod, miktar) values "
+         "(41, 2, 3, 'M2', 'M2-01', 1)");
+    SqlQuery q = dm->DbBaglanti.query(SiparisTakipService(*dm, takipTuru(K::SatisSiparis)).aramaSql());
+    q.exec();
+    QStringList satirlar;
+    while (q.next())
+        satirlar << q.value(5).toString() + u' ' + q.value(0).toString().trimmed() + u' ' + q.value(1).toString();
+    satirlar.sort();
+    EXPECT_EQ(satirlar, (QStringList{QStringLiteral("40 M1 Hazırlanıyor"), QStringLiteral("40 M1 Pasif Edildi"),
+                                     QStringLiteral("41 M1 Tamamlandı"), QStringLiteral("41 M2 Tamamlandı")}));
+}
+
 TEST_F(SiparisTakipTest, AMoveThatAnotherWorkstationMadeFirstChangesNothing)
 {
     belge(K::SatisSiparis, 5, bugun, {{.durum = 1}});
