@@ -77,7 +77,7 @@ int main(int argc, char** argv)
     const QString c = QStringLiteral("M0001");
     const QVariantMap b{{QStringLiteral("c"), c}};
     const QStringList plain{
-        QStringLiteral("select resimyolu, defaultpb from om_kr_mskart where kebir = '120' and kartno = '0001'"),
+        QStringLiteral("select resimyolu, defaultpb from om_kr_mskart where kebir = '120' and kartno = substring(:c from 2)"),
         QStringLiteral("select tarih, saat, kur, vade, aciklama, drm, origintablo, originid, parabirimi, borc, alacak, "
                        "dborc_tl, dalacak_tl, kur1, kur2, kur3 from om_hr_carihareket where silindi = 0 and carino = :c "
                        "and drm in ('1', '2') and karsiliksiz = '0' order by tarih, saat"),
@@ -94,9 +94,9 @@ int main(int argc, char** argv)
                        "('SV', 'SI') group by 1, 2"),
         QStringLiteral("select modelkod, sum(cikanmiktar - girenmiktar), sum(cikantutarytl - girentutarytl) from "
                        "sss_v_stokekstre where tabloadi in ('SV', 'SI') and carino = :c group by modelkod"),
+        // the purchase sums of every model (the refresh converts them per line, per model sold)
         QStringLiteral("select modelkod, sum(girenmiktar), sum((birimfiyat + birimfiyat2) * girenmiktar) from "
-                       "sss_v_stokekstre where tabloadi = 'MG' and modelkod in (select modelkod from sss_v_stokekstre "
-                       "where tabloadi in ('SV', 'SI') and carino = :c) group by modelkod"),
+                       "sss_v_stokekstre where tabloadi = 'MG' and modelkod <> :c group by modelkod"),
     };
     int satir = 0;
     const auto duz = [&] {

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QTime>
 
 #include <cmath>
@@ -188,25 +189,29 @@ QList<CariAnalizService::ModelSatiri> CariAnalizService::modelSatirlari(const QS
                                                                         bool rpt)
 {
     const QString s = stokSoneki(pb);
-    // the repeat count of every model in the same statement: its distinct despatch days
-    const QString sql =
-        rpt ? QStringLiteral("select d.modelkod, sum(d.cikanmiktar - d.girenmiktar) as miktar, sum(d.cikanmiktar), "
-                             "sum(d.girenmiktar), sum(d.cikantutar%1 - d.girentutar%1), r.rpt from sss_v_stokekstre d "
-                             "left join (select s.modelkod, count(distinct s.tarih) as rpt from sss_v_stokekstre s "
-                             "where s.tabloadi = 'SV' and s.carino = :carino group by s.modelkod) r "
-                             "on r.modelkod = d.modelkod where d.tabloadi in ('SV', 'SI') and d.carino = :carino "
-                             "group by d.modelkod, r.rpt order by 2")
-                  .arg(s)
-            : QStringLiteral("select d.modelkod, sum(d.cikanmiktar - d.girenmiktar) as miktar, sum(d.cikanmiktar), "
-                             "sum(d.girenmiktar), sum(d.cikantutar%1 - d.girentutar%1), 0 from sss_v_stokekstre d "
-                             "where d.tabloadi in ('SV', 'SI') and d.carino = :carino group by d.modelkod order by 2")
-                  .arg(s);
+    const QString sql = QStringLiteral("select d.modelkod, sum(d.cikanmiktar - d.girenmiktar) as miktar, "
+                                       "sum(d.cikanmiktar), sum(d.girenmiktar), sum(d.cikantutar%1 - d.girentutar%1) "
+                                       "from sss_v_stokekstre d where d.tabloadi in ('SV', 'SI') and d.carino = :carino "
+                                       "group by d.modelkod order by 2")
+                            .arg(s);
     SqlQuery q = m_dm.DbBaglanti.query(sql);
     q.bindAll(cariParam(cariNo)).exec();
     QList<ModelSatiri> l;
     while (q.next())
         l.append({q.str(QStringLiteral("modelkod")), sayi(q.value(1)), sayi(q.value(2)), sayi(q.value(3)),
-                  sayi(q.value(4)), q.value(5).toInt()});
+                  sayi(q.value(4)), 0});
+    if (rpt) {
+        // every model's distinct despatch days by one grouped statement beside it
+        SqlQuery g = m_dm.DbBaglanti.query(QStringLiteral(
+            "select d.modelkod, count(distinct d.tarih) from sss_v_stokekstre d where d.tabloadi = 'SV' "
+            "and d.carino = :carino group by d.modelkod"));
+        g.bindAll(cariParam(cariNo)).exec();
+        QHash<QString, int> gunler;
+        while (g.next())
+            gunler.insert(g.str(QStringLiteral("modelkod")), g.value(1).toInt());
+        for (ModelSatiri& m : l)
+            m.rpt = gunler.value(m.modelKod);
+    }
     return l;
 }
 

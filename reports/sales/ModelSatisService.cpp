@@ -4,6 +4,8 @@
 #include "platform/Database.h"
 #include "platform/MemTable.h"
 
+#include <QHash>
+
 namespace talvo {
 
 namespace {
@@ -34,16 +36,21 @@ void ModelSatisService::musteriAlanlari(MemTable& mt)
 void ModelSatisService::musteriler(const ModelAnalizFiltresi& f, MemTable& mt)
 {
     const ModelAnalizService::Kosul k = ModelAnalizService(m_dm).kosul(f);
-    // the repeat count of every customer in the same statement: distinct despatch days of the
-    // model, whatever the depot and kind
     SqlQuery q = m_dm.DbBaglanti.query(
         QStringLiteral("select d.carino, sum(d.cikanmiktar - d.girenmiktar) as miktar, sum(d.cikanmiktar) as satismiktar, "
-                       "sum(d.girenmiktar) as iademiktar, sum(d.cikantutarytl - d.girentutarytl) as tutar, r.rpt "
-                       "from sss_v_stokekstre d left join (select s.carino, count(distinct s.tarih) as rpt "
-                       "from sss_v_stokekstre s where s.tabloadi = 'SV' and s.modelkod = :rptmodel group by s.carino) r "
-                       "on r.carino = d.carino where") +
-        kSevkVeIade + k.sql + QStringLiteral(" group by d.carino, r.rpt order by 2"));
-    q.bindAll(k.params).bind(QStringLiteral("rptmodel"), f.modelKod).exec();
+                       "sum(d.girenmiktar) as iademiktar, sum(d.cikantutarytl - d.girentutarytl) as tutar "
+                       "from sss_v_stokekstre d where") +
+        kSevkVeIade + k.sql + QStringLiteral(" group by d.carino order by 2"));
+    q.bindAll(k.params).exec();
+    // every customer's distinct despatch days of the model, whatever the depot and kind, by
+    // one grouped statement
+    SqlQuery g = m_dm.DbBaglanti.query(QStringLiteral(
+        "select d.carino, count(distinct d.tarih) from sss_v_stokekstre d where d.tabloadi = 'SV' "
+        "and d.modelkod = :modelkod group by d.carino"));
+    g.bind(QStringLiteral("modelkod"), f.modelKod).exec();
+    QHash<QString, int> gunler;
+    while (g.next())
+        gunler.insert(g.str(QStringLiteral("carino")), g.value(1).toInt());
     mt.beginUpdate();
     mt.clear();
     while (q.next()) {
@@ -51,7 +58,7 @@ void ModelSatisService::musteriler(const ModelAnalizFiltresi& f, MemTable& mt)
         const double miktar = sayi(q.value(1)), satis = sayi(q.value(2)), iade = sayi(q.value(3)),
                      tutar = sayi(q.value(4));
         mt.appendRow(QVariantList{cari, cari.isEmpty() ? QString() : m_dm.GetCariUnvanList(cari), satis, iade,
-                                  miktar > 0 ? tutar / (satis - iade) : 0.0, tutar, q.value(5).toInt()});
+                                  miktar > 0 ? tutar / (satis - iade) : 0.0, tutar, gunler.value(cari)});
     }
     mt.endUpdate();
 }
