@@ -153,11 +153,7 @@ TFCariAnalizEkraniSatis::TFCariAnalizEkraniSatis(QWidget* parent)
     dbgCariTV = izgara(cxGroupBox1, QStringLiteral("dbgCariTV"), mtModel.get());
     sutun(dbgCariTV, QStringLiteral("ModelKod"), QStringLiteral("ModelKod"), {}, false, 100);
     sutun(dbgCariTV, QStringLiteral("ModelUnvan"), QStringLiteral("ModelUnvan"), {}, false, 180);
-    sutun(dbgCariTV, QStringLiteral("SatisMiktar"), QStringLiteral("SatisMiktar"), tutar, true);
-    sutun(dbgCariTV, QStringLiteral("IadeMiktar"), QStringLiteral("IadeMiktar"), tutar, true);
-    sutun(dbgCariTV, QStringLiteral("Bf"), QStringLiteral("Bf"), tutar);
-    sutun(dbgCariTV, QStringLiteral("Tutar"), QStringLiteral("Tutar"), tutar, true);
-    sutun(dbgCariTV, QStringLiteral("Rpt"), QStringLiteral("Rpt"), {}, false, 40);
+    satisSutunlari(dbgCariTV);
     sag->addWidget(dbgCariTV, 2);
 
     auto* alt = new QHBoxLayout;
@@ -182,19 +178,9 @@ TFCariAnalizEkraniSatis::TFCariAnalizEkraniSatis(QWidget* parent)
     connectGuarded(btnBtnCikis, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(chbKarlilik, &QCheckBox::toggled, this, [this] { chbKarlilikClick(); });
     connectGuarded(ara, &QAction::triggered, this, [this] { edtModelKodPropertiesButtonClick(); });
-    connectGuarded(edtModelKod, &QLineEdit::returnPressed, this, [this] {
-        BtnYenile->setFocus();
-        edtModelKodExit();
-    });
-    connectGuarded(edtModelKod, &QLineEdit::editingFinished, this, [this] {
-        // Enter refreshes by itself; leaving the field does it here
-        if (!edtModelKod->hasFocus() && !BtnYenile->hasFocus())
-            edtModelKodExit();
-    });
-    connectGuarded(btnBarLargeButton1, &QPushButton::clicked, this, [this] { btnBarLargeButton1Click(); });
-    connectGuarded(btnBarLargeButton2, &QPushButton::clicked, this, [this] { btnBarLargeButton2Click(); });
-    connectGuarded(btnBarLargeButton3, &QPushButton::clicked, this, [this] { btnBarLargeButton3Click(); });
-    connectGuarded(btnBarLargeButton4, &QPushButton::clicked, this, [this] { btnBarLargeButton4Click(); });
+    kodAlaniniBagla(this, edtModelKod, BtnYenile, [this] { edtModelKodExit(); }, [this] { edtModelKodExit(); });
+    gezintiyiBagla(this, {btnBarLargeButton1, btnBarLargeButton2, btnBarLargeButton3, btnBarLargeButton4},
+                   [this](int i) { gez(std::array<int, 4>{0, 2, 1, -1}[i]); });
     // after the grid's own sort on the header click, connected before this
     connectGuarded(dbgDBTV->view()->header(), &QHeaderView::sectionClicked, this,
                    [this] { dbgDBTVDataControllerSortingChanged(); });
@@ -295,9 +281,8 @@ void TFCariAnalizEkraniSatis::gez(int adim)
     BtnYenileClick();
 }
 
-void TFCariAnalizEkraniSatis::toplamlariSifirla()
+void TFCariAnalizEkraniSatis::toplamlariYaz(const ModelToplamBlogu& b)
 {
-    const ModelToplamBlogu b = CariAnalizService::sifir();
     lb_MaliyetMiktar->setText(b.lb_MaliyetMiktar);
     lb_MaliyetBF->setText(b.lb_MaliyetBF);
     lb_MaliyetTutar->setText(b.lb_MaliyetTutar);
@@ -307,6 +292,11 @@ void TFCariAnalizEkraniSatis::toplamlariSifirla()
     lb_OlusanKarMiktar->setText(b.lb_OlusanKarMiktar);
     lb_OlusanKarBF->setText(b.lb_OlusanKarBF);
     lb_OlusanKarTutar->setText(b.lb_OlusanKarTutar);
+}
+
+void TFCariAnalizEkraniSatis::toplamlariSifirla()
+{
+    toplamlariYaz(CariAnalizService::sifir());
     lb_Cikan->setText(QStringLiteral("Satış"));
     lbKurEksik->clear();
 }
@@ -370,17 +360,8 @@ void TFCariAnalizEkraniSatis::BtnYenileClick()
     KurEksigi eksik;
     BugununKurlari kurlar(*Dm, [](const QString& p) { return bugununKuru(*Dm, p); });
     const QList<CariAnalizService::ModelSatisi> satislar = s.tlSatislar(no);
-    const ModelToplamBlogu b =
-        CariAnalizService::toplamBlogu(satislar, [&](const QString& m) { return s.maliyetBF(m, kurlar, eksik); });
-    lb_MaliyetMiktar->setText(b.lb_MaliyetMiktar);
-    lb_MaliyetBF->setText(b.lb_MaliyetBF);
-    lb_MaliyetTutar->setText(b.lb_MaliyetTutar);
-    lb_SatisMiktar->setText(b.lb_SatisMiktar);
-    lb_SatisBF->setText(b.lb_SatisBF);
-    lb_SatisTutar->setText(b.lb_SatisTutar);
-    lb_OlusanKarMiktar->setText(b.lb_OlusanKarMiktar);
-    lb_OlusanKarBF->setText(b.lb_OlusanKarBF);
-    lb_OlusanKarTutar->setText(b.lb_OlusanKarTutar);
+    toplamlariYaz(
+        CariAnalizService::toplamBlogu(satislar, [&](const QString& m) { return s.maliyetBF(m, kurlar, eksik); }));
     SatisMiktar = SatisTutar = 0;
     for (const CariAnalizService::ModelSatisi& m : satislar) {
         SatisMiktar += m.miktar;

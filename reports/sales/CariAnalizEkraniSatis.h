@@ -18,6 +18,7 @@ namespace talvo {
 
 class GridView;
 class MemTable;
+struct ModelToplamBlogu;
 
 inline const QString kCariAnalizEkraniSatis = QStringLiteral("TFCariAnalizEkraniSatis");
 // The registered command that opens the screen for an account: argument "CariNo".
@@ -81,6 +82,7 @@ private:
     QString odakModel() const;
     void resimYukle(const QString& ad);
     void toplamlariSifirla();
+    void toplamlariYaz(const ModelToplamBlogu& b);
 
     std::unique_ptr<MemTable> m_mt, mtModel, mtOzet, mtAy;
 };

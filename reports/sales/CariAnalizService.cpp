@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
+#include "reports/FinansRaporu.h"
 #include "reports/sales/ModelAnalizService.h"
 
 #include <QDate>
@@ -304,16 +305,44 @@ QList<CariAnalizService::ModelSatisi> CariAnalizService::tlSatislar(const QStrin
     return l;
 }
 
+const QHash<QString, CariAnalizService::AlisMaliyeti>& CariAnalizService::alisMaliyetleri()
+{
+    if (m_alis)
+        return *m_alis;
+    const DokumKurSecimi kur = dokumKurSecimi(m_dm, QStringLiteral("D.ParaBirimi"), QStringLiteral("D.Tarih"),
+                                              QStringLiteral("D.kur"), QStringLiteral("TL"));
+    // the model analysis's purchase cost, every model at once: one pass over the receipts
+    // where a look-up per model would read the movement view once each
+    const QString sql =
+        QStringLiteral("select a.modelkod, sum(iif(a.kur is null, 0, a.girenmiktar)) as girenmiktar, %1 as girentutar, "
+                       "%2 as eksik from (select sk.modelkod, d.girenmiktar, (d.birimfiyat + d.birimfiyat2) * "
+                       "d.girenmiktar as tutar, %3 as kur from sss_v_stokekstre d join sss_kr_stokkart sk on "
+                       "sk.stokkod = d.stokkod where d.tabloadi = 'MG' and d.girenmiktar <> 0 and "
+                       "d.birimfiyat + d.birimfiyat2 <> 0) a group by a.modelkod")
+            .arg(dokumToplami(QStringLiteral("a.tutar"), QStringLiteral("a.kur")), dokumEksigi(QStringLiteral("a.kur")),
+                 kur.sql);
+    SqlQuery q = m_dm.DbBaglanti.query(sql);
+    q.bindAll(kur.params).exec();
+    QHash<QString, AlisMaliyeti> h;
+    while (q.next()) {
+        const double miktar = sayi(q.value(QStringLiteral("girenmiktar")));
+        h.insert(q.str(QStringLiteral("modelkod")),
+                 {miktar != 0 ? sayi(q.value(QStringLiteral("girentutar"))) / miktar : 0,
+                  q.value(QStringLiteral("eksik")).toInt()});
+    }
+    m_alis = std::move(h);
+    return *m_alis;
+}
+
 std::optional<double> CariAnalizService::maliyetBF(const QString& modelKod, BugununKurlari& kurlar, KurEksigi& eksik)
 {
-    ModelAnalizService s(m_dm);
     if (m_dm.FLGOZELICMAL == 0) {
-        const ModelAnalizService::AlisMaliyeti m = s.ortalamaAlisMaliyeti(modelKod);
+        const AlisMaliyeti m = alisMaliyetleri().value(modelKod);
         eksik.ekle(m.kurEksik);
         return m.maliyet;
     }
     // every other setting takes the card's pre-cost, as the model analysis does
-    const ModelAnalizService::KartMaliyeti m = s.kartMaliyeti(modelKod, kurlar);
+    const ModelAnalizService::KartMaliyeti m = ModelAnalizService(m_dm).kartMaliyeti(modelKod, kurlar);
     eksik.ekle(m.kurEksik);
     return m.maliyet;
 }

@@ -6,6 +6,7 @@
 // value is bound. Without widgets.
 #include "reports/sales/ModelToplamBlogu.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -66,8 +67,9 @@ public:
         double miktar = 0, tutar = 0;
     };
     QList<ModelSatisi> tlSatislar(const QString& cariNo);
-    // The unit cost of a model in TL by the stock preference: the average purchase cost (0) or
-    // the card's pre-cost (any other value); nothing when a needed rate is missing.
+    // The unit cost of a model in TL by the stock preference: the average purchase cost over
+    // priced purchase receipts at their own rates (0), or the card's pre-cost (any other
+    // value); nothing when a needed rate is missing.
     std::optional<double> maliyetBF(const QString& modelKod, BugununKurlari& kurlar, KurEksigi& eksik);
     // The nine labels of the totals block from the refresh's reset: a net quantity of 0 stops
     // after the cost quantity; a cost left without a rate leaves the figures built on it empty.
@@ -83,7 +85,14 @@ private:
     };
     QList<ModelSatiri> modelSatirlari(const QString& cariNo, const QString& pb, bool rpt);
     QString yetki() const;
+    struct AlisMaliyeti {
+        double maliyet = 0;
+        int kurEksik = 0;
+    };
+    // Every model's average purchase cost by one statement, read once per service.
+    const QHash<QString, AlisMaliyeti>& alisMaliyetleri();
     TDm& m_dm;
+    std::optional<QHash<QString, AlisMaliyeti>> m_alis;
 };
 
 } // namespace talvo

@@ -64,11 +64,7 @@ TFModelAnalizEkraniSatis::TFModelAnalizEkraniSatis(QWidget* parent)
     dbgCariTV = izgara(cxGroupBox1, QStringLiteral("dbgCariTV"), mtCari.get());
     sutun(dbgCariTV, QStringLiteral("CariNo"), QStringLiteral("CariNo"))->setVisible(false);
     sutun(dbgCariTV, QStringLiteral("CariUnvan"), QStringLiteral("CariUnvan"), {}, false, 200);
-    sutun(dbgCariTV, QStringLiteral("SatisMiktar"), QStringLiteral("SatisMiktar"), tutar, true);
-    sutun(dbgCariTV, QStringLiteral("IadeMiktar"), QStringLiteral("IadeMiktar"), tutar, true);
-    sutun(dbgCariTV, QStringLiteral("Bf"), QStringLiteral("Bf"), tutar);
-    sutun(dbgCariTV, QStringLiteral("Tutar"), QStringLiteral("Tutar"), tutar, true);
-    sutun(dbgCariTV, QStringLiteral("Rpt"), QStringLiteral("Rpt"), {}, false, 40);
+    satisSutunlari(dbgCariTV);
     sag->addWidget(dbgCariTV, 2);
 
     auto* altSatir = new QHBoxLayout;

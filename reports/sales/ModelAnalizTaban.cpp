@@ -80,6 +80,36 @@ GridColumn* sutun(GridView* g, const QString& alan, const QString& baslik, const
     return c;
 }
 
+void satisSutunlari(GridView* g)
+{
+    const QString tutar = QStringLiteral("###,##0.00");
+    sutun(g, QStringLiteral("SatisMiktar"), QStringLiteral("SatisMiktar"), tutar, true);
+    sutun(g, QStringLiteral("IadeMiktar"), QStringLiteral("IadeMiktar"), tutar, true);
+    sutun(g, QStringLiteral("Bf"), QStringLiteral("Bf"), tutar);
+    sutun(g, QStringLiteral("Tutar"), QStringLiteral("Tutar"), tutar, true);
+    sutun(g, QStringLiteral("Rpt"), QStringLiteral("Rpt"), {}, false, 40);
+}
+
+void kodAlaniniBagla(QWidget* ekran, QLineEdit* alan, QPushButton* yenile, std::function<void()> enter,
+                     std::function<void()> cikis)
+{
+    connectGuarded(alan, &QLineEdit::returnPressed, ekran, [yenile, enter] {
+        yenile->setFocus();
+        enter();
+    });
+    connectGuarded(alan, &QLineEdit::editingFinished, ekran, [alan, yenile, cikis] {
+        // Enter refreshes by itself; leaving the field does it here
+        if (!alan->hasFocus() && !yenile->hasFocus())
+            cikis();
+    });
+}
+
+void gezintiyiBagla(QWidget* ekran, const std::array<QPushButton*, 4>& dugmeler, std::function<void(int)> gez)
+{
+    for (int i = 0; i < 4; ++i)
+        connectGuarded(dugmeler[i], &QPushButton::clicked, ekran, [gez, i] { gez(i); });
+}
+
 void etiketleriDuzelt(QWidget* form, const QWidget* haric)
 {
     for (QLabel* l : form->findChildren<QLabel*>()) {
@@ -316,19 +346,12 @@ TFModelAnalizTaban::TFModelAnalizTaban(const Ayar& ayar, QWidget* parent)
     connectGuarded(btnBtnCikis, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(chbKarlilik, &QCheckBox::toggled, this, [this] { chbKarlilikClick(); });
     connectGuarded(ara, &QAction::triggered, this, [this] { edtModelKodPropertiesButtonClick(); });
-    connectGuarded(edtModelKod, &QLineEdit::returnPressed, this, [this] {
-        BtnYenile->setFocus();
-        BtnYenileClick();
-    });
-    connectGuarded(edtModelKod, &QLineEdit::editingFinished, this, [this] {
-        // Enter refreshes by itself; leaving the field does it here
-        if (!edtModelKod->hasFocus() && !BtnYenile->hasFocus())
-            edtModelKodExit();
-    });
-    connectGuarded(btnBarLargeButton1, &QPushButton::clicked, this, [this] { btnBarLargeButton1Click(); });
-    connectGuarded(btnBarLargeButton2, &QPushButton::clicked, this, [this] { btnBarLargeButton2Click(); });
-    connectGuarded(btnBarLargeButton3, &QPushButton::clicked, this, [this] { btnBarLargeButton3Click(); });
-    connectGuarded(btnBarLargeButton4, &QPushButton::clicked, this, [this] { btnBarLargeButton4Click(); });
+    kodAlaniniBagla(this, edtModelKod, BtnYenile, [this] { BtnYenileClick(); }, [this] { edtModelKodExit(); });
+    gezintiyiBagla(this, {btnBarLargeButton1, btnBarLargeButton2, btnBarLargeButton3, btnBarLargeButton4},
+                   [this](int i) {
+                       const Gezinti g[] = {Gezinti::Ilk, Gezinti::Son, Gezinti::Sonraki, Gezinti::Onceki};
+                       gez(g[i]);
+                   });
 }
 
 TFModelAnalizTaban::~TFModelAnalizTaban()

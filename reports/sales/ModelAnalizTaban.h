@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -146,6 +148,14 @@ GridView* izgara(QWidget* parent, const QString& ad, MemTable* mt);
 GridColumn* sutun(GridView* g, const QString& alan, const QString& baslik, const QString& bicim = {},
                   bool toplam = false, int genislik = 80);
 
+// SatisMiktar, IadeMiktar, Bf, Tutar (footers but under Bf) and Rpt: what a buyer took.
+void satisSutunlari(GridView* g);
+// Enter in the code field runs `enter` with the refresh button focused; leaving the field for
+// anywhere else runs `cikis`.
+void kodAlaniniBagla(QWidget* ekran, QLineEdit* alan, QPushButton* yenile, std::function<void()> enter,
+                     std::function<void()> cikis);
+// The four navigation buttons (first, last, next, previous) call `gez` with 0 to 3.
+void gezintiyiBagla(QWidget* ekran, const std::array<QPushButton*, 4>& dugmeler, std::function<void(int)> gez);
 // Every label but `haric` led by two blanks, in plain text.
 void etiketleriDuzelt(QWidget* form, const QWidget* haric);
 // The controls tagged with the money right shown only with it.
