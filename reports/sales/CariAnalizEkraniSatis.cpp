@@ -100,18 +100,11 @@ TFCariAnalizEkraniSatis::TFCariAnalizEkraniSatis(QWidget* parent)
 
     ToplamKutusu t(cxGroupBox1);
     gbKarlilik = t.kutu();
-    t.satirBasi({}, QStringLiteral("Maliyet"), 1, false);
-    lb_MaliyetMiktar = t.deger(QStringLiteral("lb_MaliyetMiktar"), 1, 1, false);
-    lb_MaliyetBF = t.deger(QStringLiteral("lb_MaliyetBF"), 1, 2, true);
-    lb_MaliyetTutar = t.deger(QStringLiteral("lb_MaliyetTutar"), 1, 3, true);
-    lb_Cikan = t.satirBasi(QStringLiteral("lb_Cikan"), QStringLiteral("Satış"), 2, false);
-    lb_SatisMiktar = t.deger(QStringLiteral("lb_SatisMiktar"), 2, 1, false);
-    lb_SatisBF = t.deger(QStringLiteral("lb_SatisBF"), 2, 2, true);
-    lb_SatisTutar = t.deger(QStringLiteral("lb_SatisTutar"), 2, 3, true);
-    lb_Kar2 = t.satirBasi(QStringLiteral("lb_Kar2"), QStringLiteral("Kar"), 3, false);
-    lb_OlusanKarMiktar = t.deger(QStringLiteral("lb_OlusanKarMiktar"), 3, 1, false);
-    lb_OlusanKarBF = t.deger(QStringLiteral("lb_OlusanKarBF"), 3, 2, true);
-    lb_OlusanKarTutar = t.deger(QStringLiteral("lb_OlusanKarTutar"), 3, 3, true);
+    // the quantities and the row captions always show
+    QLabel* maliyet = nullptr;
+    std::tie(maliyet, lb_MaliyetMiktar, lb_MaliyetBF, lb_MaliyetTutar, lb_Cikan, lb_SatisMiktar, lb_SatisBF,
+             lb_SatisTutar, lb_Kar2, lb_OlusanKarMiktar, lb_OlusanKarBF, lb_OlusanKarTutar) =
+        t.ucSatir(QStringLiteral("Maliyet"), false);
     sol->addWidget(gbKarlilik);
     lbKurEksik = etiket(cxGroupBox1, QStringLiteral("lbKurEksik"));
     lbKurEksik->setWordWrap(true);

@@ -168,6 +168,22 @@ QLabel* ToplamKutusu::deger(const QString& ad, int satir, int sutunNo, bool para
     return l;
 }
 
+ToplamKutusu::UcSatir ToplamKutusu::ucSatir(const QString& ilk, bool karPara)
+{
+    return {satirBasi({}, ilk, 1, false),
+            deger(QStringLiteral("lb_MaliyetMiktar"), 1, 1, false),
+            deger(QStringLiteral("lb_MaliyetBF"), 1, 2, true),
+            deger(QStringLiteral("lb_MaliyetTutar"), 1, 3, true),
+            satirBasi(QStringLiteral("lb_Cikan"), QStringLiteral("Satış"), 2, false),
+            deger(QStringLiteral("lb_SatisMiktar"), 2, 1, false),
+            deger(QStringLiteral("lb_SatisBF"), 2, 2, true),
+            deger(QStringLiteral("lb_SatisTutar"), 2, 3, true),
+            satirBasi(QStringLiteral("lb_Kar2"), QStringLiteral("Kar"), 3, karPara),
+            deger(QStringLiteral("lb_OlusanKarMiktar"), 3, 1, karPara),
+            deger(QStringLiteral("lb_OlusanKarBF"), 3, 2, true),
+            deger(QStringLiteral("lb_OlusanKarTutar"), 3, 3, true)};
+}
+
 QLineEdit* ToplamKutusu::giris(const QString& ad, int satir, int sutunNo)
 {
     auto* e = new QLineEdit(QStringLiteral("0"), m_kutu);
@@ -286,18 +302,10 @@ TFModelAnalizTaban::TFModelAnalizTaban(const Ayar& ayar, QWidget* parent)
     ToplamKutusu t(cxGroupBox1);
     gbKarlilik = t.kutu();
     const bool karPara = ayar.karSonucParali;
-    t.satirBasi({}, QStringLiteral("Giren"), 1, false);
-    lb_MaliyetMiktar = t.deger(QStringLiteral("lb_MaliyetMiktar"), 1, 1, false);
-    lb_MaliyetBF = t.deger(QStringLiteral("lb_MaliyetBF"), 1, 2, true);
-    lb_MaliyetTutar = t.deger(QStringLiteral("lb_MaliyetTutar"), 1, 3, true);
-    lb_Cikan = t.satirBasi(QStringLiteral("lb_Cikan"), QStringLiteral("Satış"), 2, false);
-    lb_SatisMiktar = t.deger(QStringLiteral("lb_SatisMiktar"), 2, 1, false);
-    lb_SatisBF = t.deger(QStringLiteral("lb_SatisBF"), 2, 2, true);
-    lb_SatisTutar = t.deger(QStringLiteral("lb_SatisTutar"), 2, 3, true);
-    lb_Kar2 = t.satirBasi(QStringLiteral("lb_Kar2"), QStringLiteral("Kar"), 3, karPara);
-    lb_OlusanKarMiktar = t.deger(QStringLiteral("lb_OlusanKarMiktar"), 3, 1, karPara);
-    lb_OlusanKarBF = t.deger(QStringLiteral("lb_OlusanKarBF"), 3, 2, true);
-    lb_OlusanKarTutar = t.deger(QStringLiteral("lb_OlusanKarTutar"), 3, 3, true);
+    QLabel* giren = nullptr;
+    std::tie(giren, lb_MaliyetMiktar, lb_MaliyetBF, lb_MaliyetTutar, lb_Cikan, lb_SatisMiktar, lb_SatisBF,
+             lb_SatisTutar, lb_Kar2, lb_OlusanKarMiktar, lb_OlusanKarBF, lb_OlusanKarTutar) =
+        t.ucSatir(QStringLiteral("Giren"), karPara);
     t.satirBasi({}, QStringLiteral("Kalan"), 4, false);
     lb_KalanMiktar = t.deger(QStringLiteral("lb_KalanMiktar"), 4, 1, false);
     ed_KalanBF = t.giris(QStringLiteral("ed_KalanBF"), 4, 2);

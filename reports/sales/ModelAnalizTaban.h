@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 class QCheckBox;
 class QComboBox;
@@ -170,6 +171,13 @@ public:
     QLabel* satirBasi(const QString& ad, const QString& metin, int satir, bool para);
     QLabel* deger(const QString& ad, int satir, int sutunNo, bool para);
     QLineEdit* giris(const QString& ad, int satir, int sutunNo);
+    // The first three rows, as both analyses have them: `ilk` (cost or received), "Satış"
+    // (lb_Cikan) and "Kar" (lb_Kar2, its caption and quantity under the money right when
+    // `karPara`). The labels in the order: the first row's three, lb_Cikan and its three,
+    // lb_Kar2 and its three.
+    using UcSatir = std::tuple<QLabel*, QLabel*, QLabel*, QLabel*, QLabel*, QLabel*, QLabel*, QLabel*, QLabel*,
+                               QLabel*, QLabel*, QLabel*>;
+    UcSatir ucSatir(const QString& ilk, bool karPara);
 
 private:
     QGroupBox* m_kutu;
