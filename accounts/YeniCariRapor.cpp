@@ -161,6 +161,11 @@ void TFrmYeniCari::CariAnalizEkran1Click()
         Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
         return;
     }
+    // the analysis opens itself by account number, beside this card
+    if (Screens::runAction(QStringLiteral("CariSatisAnaliziAc"),
+                           {{QStringLiteral("CariNo"), hesapKodu()},
+                            {QStringLiteral("Acan"), QVariant::fromValue<QObject*>(this)}}))
+        return;
     kayitliEkranAc(QStringLiteral("TFCariAnalizEkraniSatis"), QStringLiteral("Cari Analiz Ekranı Satış"),
                    {{QStringLiteral("caption"), QStringLiteral("CARİ ANALİZ EKRANI SATIS")},
                     {QStringLiteral("glbModelKod"), hesapKodu()}},

@@ -1,7 +1,9 @@
 #include "reports/sales/SalesAnalysisScreens.h"
 
+#include "reports/sales/CariAnalizEkraniSatis.h"
 #include "reports/sales/ModelAnalizDetay.h"
 #include "reports/sales/ModelAnalizEkrani.h"
+#include "reports/sales/ModelAnalizEkraniSatis.h"
 #include "shell/Screens.h"
 
 #include <QWidget>
@@ -12,10 +14,21 @@ void registerSalesAnalysisScreens()
 {
     Screens::add<TFModelAnalizEkrani>(kModelAnalizEkrani);
     Screens::add<TFModelAnalizEkraniDetay>(QStringLiteral("TFModelAnalizEkraniDetay"));
+    Screens::add<TFModelAnalizEkraniSatis>(kModelAnalizEkraniSatis);
+    Screens::add<TFCariAnalizEkraniSatis>(kCariAnalizEkraniSatis);
     // other folders open the analysis by name: the model code and the window it opens from
     Screens::addAction(kModelAnaliziAc, [](const QVariantMap& a) {
         modelAnaliziAc(a.value(QStringLiteral("ModelKod")).toString(),
                        qobject_cast<QWidget*>(a.value(QStringLiteral("Acan")).value<QObject*>()));
+    });
+    Screens::addAction(kModelSatisAnaliziAc, [](const QVariantMap& a) {
+        modelSatisAnaliziAc(a.value(QStringLiteral("ModelKod")).toString(),
+                            qobject_cast<QWidget*>(a.value(QStringLiteral("Acan")).value<QObject*>()));
+    });
+    // the account card opens the customer analysis by account number
+    Screens::addAction(kCariSatisAnaliziAc, [](const QVariantMap& a) {
+        cariSatisAnaliziAc(a.value(QStringLiteral("CariNo")).toString(),
+                           qobject_cast<QWidget*>(a.value(QStringLiteral("Acan")).value<QObject*>()));
     });
 }
 
