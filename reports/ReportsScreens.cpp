@@ -1,5 +1,6 @@
 #include "reports/ReportsScreens.h"
 
+#include "reports/CekDurum.h"
 #include "reports/CekKarneleri.h"
 #include "reports/CekSenetTarihce.h"
 #include "reports/KasaBankaRapor.h"
@@ -39,6 +40,7 @@ void registerReportsScreens()
     Screens::add<TFCekKarneleri>(QStringLiteral("TFCekKarneleri"));
     Screens::add<TFCekTarihce>(QStringLiteral("TFCekTarihce"));
     Screens::add<TFSenetTarihce>(QStringLiteral("TFSenetTarihce"));
+    Screens::add<TFCekDurum>(QStringLiteral("TFCekDurum"));
     Screens::add<TFSenetDurum>(QStringLiteral("TFSenetDurum"));
     Screens::add<TFOzelCekEkrani>(QStringLiteral("TFOzelCekEkrani"));
     Screens::add<TFOzelSenetEkrani>(QStringLiteral("TFOzelSenetEkrani"));
