@@ -133,9 +133,9 @@ QString CekDurumService::sql(const CekDurumFiltresi& f, QVariantMap& params) con
     const QString konumlar = f.geldigiVar ? QLatin1String(a.detTablo)
                                           : QLatin1Char('(') + BordroService::guncelKonumSql(a) + QLatin1Char(')');
     // the source of the cheque's first document, deleted ones included
-    const QString ilk = QStringLiteral("(select first 1 b2.geldigikartno from %1 b2 where b2.bordrono = (select min(d2.bordrono) "
-                                       "from %2 d2 where d2.belgeno = k.belgeno))")
-                            .arg(QLatin1String(a.basTablo), QLatin1String(a.detTablo));
+    const QString ilk = QStringLiteral("(select first 1 b2.geldigikartno from %1 d2 join %2 b2 on b2.bordrono = d2.bordrono "
+                                       "where d2.belgeno = k.belgeno order by d2.bordrono)")
+                            .arg(QLatin1String(a.detTablo), QLatin1String(a.basTablo));
     return QStringLiteral("select k.sonyerno, k.sonyerhesapno, bc.geldigikartno, k.belgeno, bc.tarih, k.cekno, bc.parabirimi, "
                           "bc.kur1, bc.kur2, bc.kur3, k.bk, k.sk, k.vade, k.tutar, k.kesideci, %1 "
                           "from %2 k join %3 bc on bc.bordrono = k.bordrono where bc.silindi = 0%4 order by %5, k.bordrono")

@@ -6,6 +6,7 @@
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
 #include "platform/SheetReader.h"
+#include "platform/report/Report.h"
 #include "reports/CekDurum.h"
 #include "reports/tests/RaporFixture.h"
 #include "shell/Screens.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -143,6 +145,25 @@ TEST_F(CekDurumTest, GroupFiguresWeightTheDueDatesAndNeverAddCurrencies)
     e.BtnYazdirClick();
     EXPECT_TRUE(sayfa.contains(QStringLiteral("PORTFOY")));
     EXPECT_FALSE(sayfa.contains(QStringLiteral("C3")));
+
+    // a stored template without the group and detail bands or the count prints without them
+    QDir(klasor.path()).mkpath(QStringLiteral("Rapor"));
+    QFile sablon(report::templateFile(QStringLiteral("CekDurum"), dm->ExeYolu));
+    ASSERT_TRUE(sablon.open(QIODevice::WriteOnly));
+    sablon.write("<report><page size=\"A4\" orientation=\"landscape\"><band type=\"reportTitle\" height=\"10\">"
+                 "<text name=\"Baslik\" left=\"0\" top=\"0\" width=\"100\" height=\"5\">KENDI DURUM</text></band>"
+                 "</page></report>");
+    sablon.close();
+    e.BtnYazdirClick();
+    EXPECT_TRUE(sayfa.contains(QStringLiteral("KENDI DURUM")));
+
+    // "HEPSI" ticks every position word
+    e.cb_SonDurum->setChecked(true);
+    e.chb_SonDurum->setChecked(QStringLiteral("HEPSI"), true);
+    EXPECT_EQ(e.chb_SonDurum->checkedCodes().size(), 8);
+    e.cbGruplama->setCurrentIndex(0);
+    e.BtnYazdirClick();
+    EXPECT_EQ(e.mt.rowCount(), 6);
 
     // a bad date in a ticked filter: a message, no query
     e.cb_vade->setChecked(true);
