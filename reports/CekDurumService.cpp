@@ -204,46 +204,62 @@ bool CekDurumService::topla(const CekDurumFiltresi& f, MemTable& mt, KurEksigi& 
         }
     }
 
-    // second pass: the result rows
+    // the group texts once per group
+    struct GrupMetni {
+        QVariant ortVade;
+        QString tutar, dTutar;
+    };
+    std::vector<GrupMetni> metinler;
+    metinler.reserve(gruplar.size());
+    for (const DurumGrubu& gr : gruplar) {
+        const QDate v = gr.ortVade();
+        metinler.push_back({v.isValid() ? QVariant(v) : QVariant(), gr.tutarMetni(), gr.dTutarMetni()});
+    }
+
+    // second pass: the result rows, in the fields' order
     BelgeUnvanlari unvan(m_dm);
+    const QVariant dpb(f.dokumPB);
     mt.beginUpdate();
     mt.clear();
     try {
         for (size_t i = 0; i < satirlar.size(); ++i) {
             const Satir& r = satirlar[i];
             const DurumGrubu& gr = gruplar[size_t(grubu[i])];
+            const GrupMetni& gm = metinler[size_t(grubu[i])];
             const QString detay = anahtar(r, g.detay);
-            const QDate ortVade = gr.ortVade();
-            QVariantMap m{{QStringLiteral("SiraNo"), int(i) + 1},
-                          {QStringLiteral("SonYerNo"), r.sonYer},
-                          {QStringLiteral("SonYerHesapNo"), r.sonYerHesap},
-                          {QStringLiteral("SonYerHesapUnvan"), unvan.hesap(r.sonYerHesap)},
-                          {QStringLiteral("GeldigiKartNo"), r.geldigi},
-                          {QStringLiteral("GeldigiKartUnvan"), unvan.hesap(r.geldigi)},
-                          {QStringLiteral("DetayAdi"), detay},
-                          {QStringLiteral("DetayUnvan"), unvan.hesap(detay)},
-                          {QStringLiteral("BelgeNo"), r.belgeNo},
-                          {QStringLiteral("CekNo"), r.cekNo},
-                          {QStringLiteral("Tarih"), r.tarih},
-                          {QStringLiteral("GrupAdi"), r.grup},
-                          {QStringLiteral("GrupUnvan"),
-                           g.grup == Anahtar::Ay ? TDm::getayUnvan(r.grup.section(u'-', 1).toInt()) : unvan.hesap(r.grup)},
-                          {QStringLiteral("GrupCekAdeti"), gr.adet},
-                          {QStringLiteral("GrupOrtVade"), ortVade.isValid() ? QVariant(ortVade) : QVariant()},
-                          {QStringLiteral("GrupTutar"), gr.tutarMetni()},
-                          {QStringLiteral("GrupDTutar"), gr.dTutarMetni()},
-                          {QStringLiteral("ParaBirimi"), r.pb},
-                          {QStringLiteral("Kur1"), r.kur1},
-                          {QStringLiteral("Kur2"), r.kur2},
-                          {QStringLiteral("Kur3"), r.kur3},
-                          {QStringLiteral("Vade"), r.vade.isValid() ? QVariant(r.vade) : QVariant()},
-                          {QStringLiteral("Tutar"), r.tutar},
-                          {QStringLiteral("Kesideci"), r.kesideci},
-                          {QStringLiteral("DTutar"), r.dTutar ? QVariant(*r.dTutar) : QVariant()},
-                          {QStringLiteral("DPB"), f.dokumPB},
-                          {QStringLiteral("AlindigiHesapNo"), unvan.hesap(r.alindigi)}};
-            unvan.bankaSube(m, r.bk, r.sk, "BKUnvan", "SKUnvan");
-            mt.appendRow(m);
+            const QString grupUnvan =
+                g.grup == Anahtar::Ay ? TDm::getayUnvan(r.grup.section(u'-', 1).toInt()) : unvan.hesap(r.grup);
+            mt.appendRow(QVariantList{int(i) + 1,
+                                      r.sonYer,
+                                      r.sonYerHesap,
+                                      unvan.hesap(r.sonYerHesap),
+                                      r.geldigi,
+                                      unvan.hesap(r.geldigi),
+                                      detay,
+                                      unvan.hesap(detay),
+                                      r.belgeNo,
+                                      r.cekNo,
+                                      r.tarih,
+                                      r.grup,
+                                      grupUnvan,
+                                      gr.adet,
+                                      gm.ortVade,
+                                      gm.tutar,
+                                      gm.dTutar,
+                                      r.pb,
+                                      r.kur1,
+                                      r.kur2,
+                                      r.kur3,
+                                      r.bk,
+                                      r.sk,
+                                      unvan.banka(r.bk),
+                                      unvan.sube(r.bk, r.sk),
+                                      r.vade.isValid() ? QVariant(r.vade) : QVariant(),
+                                      r.tutar,
+                                      r.kesideci,
+                                      r.dTutar ? QVariant(*r.dTutar) : QVariant(),
+                                      dpb,
+                                      unvan.hesap(r.alindigi)});
         }
     } catch (...) {
         mt.clear();
