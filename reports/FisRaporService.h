@@ -9,9 +9,11 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace talvo {
 
@@ -33,6 +35,26 @@ struct FisRaporFiltresi {
     bool devirBakiyede = false;      // the opening balance counts in the closing balance
     bool sifirDokulmesin = false;    // rows closing at 0 are left out
     QString siralama = QStringLiteral("HesapNo");
+};
+
+// Sums of each account's own lines per currency, sorted by account: the sums of every account
+// that begins with P are one run from P on (plain text: no character is a wildcard).
+class OnekToplamlari {
+public:
+    struct Toplam {
+        double borc = 0, alacak = 0;
+    };
+    void ekle(const QString& hesap, const QString& pb, double b, double a) { m_satirlar.push_back({hesap, pb, {b, a}}); }
+    void sirala();
+    // Per currency, the sums of the accounts whose number begins with `onek`.
+    QMap<QString, Toplam> topla(const QString& onek) const;
+
+private:
+    struct Satir {
+        QString hesap, pb;
+        Toplam t;
+    };
+    std::vector<Satir> m_satirlar;
 };
 
 class FisRaporService {

@@ -1,5 +1,6 @@
 #include "reports/ReportsScreens.h"
 
+#include "reports/Bilanco.h"
 #include "reports/CekDurum.h"
 #include "reports/CekKarneleri.h"
 #include "reports/CekSenetTarihce.h"
@@ -41,6 +42,8 @@ void registerReportsScreens()
     Screens::add<TFCekTarihce>(QStringLiteral("TFCekTarihce"));
     Screens::add<TFSenetTarihce>(QStringLiteral("TFSenetTarihce"));
     Screens::add<TFCekDurum>(QStringLiteral("TFCekDurum"));
+    Screens::add<TFBilanco>(QStringLiteral("TFBilanco"));
+    Screens::add<TFGelirTablosu>(QStringLiteral("TFGelirTablosu"));
     Screens::add<TFSenetDurum>(QStringLiteral("TFSenetDurum"));
     Screens::add<TFOzelCekEkrani>(QStringLiteral("TFOzelCekEkrani"));
     Screens::add<TFOzelSenetEkrani>(QStringLiteral("TFOzelSenetEkrani"));

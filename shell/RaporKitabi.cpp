@@ -52,7 +52,9 @@ QString raporKitabiYaz(const RaporKitabi& k, const QString& yol, const KitapAdim
     const auto hucre = [&](int s, int c, const QVariant& v) {
         switch (k.sutunlar[c].tur) {
         case RaporKitabi::Tur::Sayi:
-            if (v.isValid() && !v.isNull())
+            if (v.typeId() == QMetaType::QString)
+                x.metin(s, c, v.toString());   // a totals row's caption
+            else if (v.isValid() && !v.isNull())
                 x.sayi(s, c, v.toDouble(), bicim(c));
             break;
         case RaporKitabi::Tur::Tarih:

@@ -30,7 +30,8 @@ void kitapCercevesi(report::XlsxKitap& k, const QString& baslik, int baslikSutun
                     double yukseklik);
 
 // A report's sheet. Row values follow the columns; a number column takes doubles (an invalid
-// value is an empty cell: an amount without a rate), a date column QDate, text the rest.
+// value is an empty cell: an amount without a rate; a text is written as text, the caption of
+// a totals row), a date column QDate, text the rest.
 struct RaporKitabi {
     enum class Tur { Metin, Sayi, Tarih };
     struct Sutun {
