@@ -8,6 +8,7 @@
 #include "reports/FisRaporlari.h"
 #include "reports/GunSonuSatis.h"
 #include "reports/KasaOzet.h"
+#include "reports/MuhasebeRaporlar.h"
 #include "reports/OzelCekSenetEkrani.h"
 #include "reports/OzelFisEkrani.h"
 #include "reports/OzelHesapEkrani.h"
@@ -44,6 +45,7 @@ void registerReportsScreens()
     Screens::add<TFCekDurum>(QStringLiteral("TFCekDurum"));
     Screens::add<TFBilanco>(QStringLiteral("TFBilanco"));
     Screens::add<TFGelirTablosu>(QStringLiteral("TFGelirTablosu"));
+    Screens::add<TFMuhasebeRaporlar>(QStringLiteral("TFMuhasebeRaporlar"));
     Screens::add<TFSenetDurum>(QStringLiteral("TFSenetDurum"));
     Screens::add<TFOzelCekEkrani>(QStringLiteral("TFOzelCekEkrani"));
     Screens::add<TFOzelSenetEkrani>(QStringLiteral("TFOzelSenetEkrani"));

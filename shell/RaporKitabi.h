@@ -41,6 +41,7 @@ struct RaporKitabi {
     };
     QString baslik;
     int baslikSutunu = 3;               // 0-based: (1,4) unless the screen names another cell
+    QString altBaslik;                  // a second title line in row 2 (the headers in row 4 then)
     QList<Sutun> sutunlar;
     QList<QVariantList> satirlar;
     bool toplamlar = false;             // totals rows after the last row
