@@ -93,14 +93,7 @@ bool BilancoService::topla(const BilancoFiltresi& f, MemTable& mt, const std::fu
     for (const char* c = m_tur.siniflar; *c; ++c)
         siniflar << QStringLiteral("substring(hesapno from 1 for 1) = '%1'").arg(QLatin1Char(*c));
     hk.ekle(QLatin1Char('(') + siniflar.join(QStringLiteral(" or ")) + QLatin1Char(')'));
-    if (f.hesapVar)
-        hk.secimBagli(QStringLiteral("hesapno"), f.hesap);
-    if (f.duzeyVar && !f.duzeyler.isEmpty()) {
-        QStringList d;
-        for (int i : f.duzeyler)
-            d << QString::number(i);
-        hk.ekle(QStringLiteral("duzey in (") + d.join(u',') + u')');
-    }
+    FisRaporService::hesapKosulu(hk, f.hesapVar, f.hesap, f.duzeyVar, f.duzeyler);
     struct Hesap {
         QString no, unvan;
         int duzey;

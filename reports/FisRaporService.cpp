@@ -118,6 +118,19 @@ QString FisRaporService::kolonEki(const QString& dokumPB)
     return {};
 }
 
+void FisRaporService::hesapKosulu(RaporKosulu& k, bool hesapVar, const QString& hesap, bool duzeyVar,
+                                  const QList<int>& duzeyler)
+{
+    if (hesapVar)
+        k.secimBagli(QStringLiteral("hesapno"), hesap);
+    if (duzeyVar && !duzeyler.isEmpty()) {
+        QStringList d;
+        for (int i : duzeyler)
+            d << QString::number(i);
+        k.ekle(QStringLiteral("duzey in (") + d.join(u',') + u')');
+    }
+}
+
 int FisRaporService::ustDuzeyUzunlugu(const QList<int>& duzeyler)
 {
     if (duzeyler.isEmpty())
@@ -333,14 +346,7 @@ bool FisRaporService::mizan(const FisRaporFiltresi& f, MemTable& mt, const std::
 
     // the accounts listed
     RaporKosulu hk(QString(), QStringLiteral("hk"));
-    if (f.hesapVar)
-        hk.secimBagli(QStringLiteral("hesapno"), f.hesap);
-    if (f.duzeyVar && !f.duzeyler.isEmpty()) {
-        QStringList d;
-        for (int i : f.duzeyler)
-            d << QString::number(i);
-        hk.ekle(QStringLiteral("duzey in (") + d.join(u',') + u')');
-    }
+    hesapKosulu(hk, f.hesapVar, f.hesap, f.duzeyVar, f.duzeyler);
     QStringList hesaplar;
     {
         SqlQuery q = sorgu(m_dm.DbBaglanti,

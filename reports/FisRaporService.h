@@ -71,6 +71,8 @@ public:
     RaporKosulu devirKosulu(const FisRaporFiltresi& f, bool mizan) const;
     // "tl", "usd", "eur", "gbp" of an output currency; empty for "Hepsi" or anything else.
     static QString kolonEki(const QString& dokumPB);
+    // The chart accounts listed: the picked numbers, the ticked levels (om_kr_hesapplani).
+    static void hesapKosulu(RaporKosulu& k, bool hesapVar, const QString& hesap, bool duzeyVar, const QList<int>& duzeyler);
     // The top level's account length (3, 6, 12) by the smallest ticked level; 0 for none.
     static int ustDuzeyUzunlugu(const QList<int>& duzeyler);
 
