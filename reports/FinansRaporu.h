@@ -72,6 +72,8 @@ struct RaporHedefi {
 // it only while no instance of it is open, presets the document number (DefaultHareketNo), its
 // Tag and oc = 1, shows it modally and frees it. True when it was shown.
 bool raporHedefiniAc(const RaporHedefi& h, const QString& hareketNo);
+// The same; with `tekOrnek` false a new one opens beside an open one.
+bool raporHedefiniAc(const RaporHedefi& h, const QString& hareketNo, bool tekOrnek);
 QString yetkiYokMetni(const char* ad);
 
 // The date group of the grid screens and the position screens.
