@@ -23,8 +23,25 @@ void BelgeUnvanlari::bankaSube(QVariantMap& satir, const QString& bk, const QStr
 {
     satir.insert(QStringLiteral("BK"), bk);
     satir.insert(QStringLiteral("SK"), sk);
-    satir.insert(QLatin1String(bankaAlani), bk.isEmpty() ? QString() : m_dm.GetBankaUnvanList(bk));
-    satir.insert(QLatin1String(subeAlani), sk.isEmpty() ? QString() : m_dm.GetSubeUnvan(bk, sk));
+    satir.insert(QLatin1String(bankaAlani), banka(bk));
+    satir.insert(QLatin1String(subeAlani), sube(bk, sk));
+}
+
+QString BelgeUnvanlari::banka(const QString& bk)
+{
+    auto it = m_banka.find(bk);
+    if (it == m_banka.end())
+        it = m_banka.insert(bk, bk.isEmpty() ? QString() : m_dm.GetBankaUnvanList(bk));
+    return *it;
+}
+
+QString BelgeUnvanlari::sube(const QString& bk, const QString& sk)
+{
+    const QString anahtar = bk + QChar(0x1f) + sk;
+    auto it = m_sube.find(anahtar);
+    if (it == m_sube.end())
+        it = m_sube.insert(anahtar, sk.isEmpty() ? QString() : m_dm.GetSubeUnvan(bk, sk));
+    return *it;
 }
 
 const PortfoyTuru& ozelCekEkrani()

@@ -26,10 +26,12 @@ public:
     // BK, SK, BankaUnvan and SubeUnvan (the given field names) into a result row.
     void bankaSube(QVariantMap& satir, const QString& bk, const QString& sk, const char* bankaAlani = "BankaUnvan",
                    const char* subeAlani = "SubeUnvan");
+    QString banka(const QString& bk);
+    QString sube(const QString& bk, const QString& sk);
 
 private:
     TDm& m_dm;
-    QHash<QString, QString> m_hesap;
+    QHash<QString, QString> m_hesap, m_banka, m_sube;
 };
 
 struct PortfoyTuru {

@@ -165,6 +165,18 @@ bool TFFinansRaporDialog::cokluSecim(QLineEdit* e, const QString& sql, const QSt
     return true;
 }
 
+QPushButton* TFFinansRaporDialog::excelDugmesi()
+{
+    auto* b = new QPushButton(QStringLiteral("EXCEL"), cxGroupBox3);
+    b->setObjectName(QStringLiteral("BtnExcel"));
+    b->setToolTip(QStringLiteral("excel"));
+    b->setProperty("Tag", 1);
+    if (auto* ust = qobject_cast<QHBoxLayout*>(cxGroupBox3->layout()))
+        ust->insertWidget(ust->indexOf(BtnCikis), b);
+    connectGuarded(b, &QPushButton::clicked, this, [this] { BtnYazdirClick(1); });
+    return b;
+}
+
 void TFFinansRaporDialog::ayarlariOku()
 {
     raporAyarlariniOku(this, m_bolum, m_hafiza);

@@ -102,6 +102,8 @@ protected:
     // The list of several codes or a range ("A,B", "A arasında B").
     bool cokluSecim(QLineEdit* e, const QString& sql, const QString& alan, const QString& genislik);
     RaporHafizasi& hafiza() { return m_hafiza; }
+    // The "EXCEL" button (Tag 1) before "ÇIKIŞ": the run into kitap().
+    QPushButton* excelDugmesi();
     // Reads the filters now (a screen that callers run unshown); the show then keeps them.
     void ayarlariOku();
 

@@ -118,6 +118,19 @@ QString FisRaporService::kolonEki(const QString& dokumPB)
     return {};
 }
 
+void FisRaporService::hesapKosulu(RaporKosulu& k, bool hesapVar, const QString& hesap, bool duzeyVar,
+                                  const QList<int>& duzeyler)
+{
+    if (hesapVar)
+        k.secimBagli(QStringLiteral("hesapno"), hesap);
+    if (duzeyVar && !duzeyler.isEmpty()) {
+        QStringList d;
+        for (int i : duzeyler)
+            d << QString::number(i);
+        k.ekle(QStringLiteral("duzey in (") + d.join(u',') + u')');
+    }
+}
+
 int FisRaporService::ustDuzeyUzunlugu(const QList<int>& duzeyler)
 {
     if (duzeyler.isEmpty())
@@ -303,43 +316,23 @@ RaporKitabi FisRaporService::ekstreKitabi(const MemTable& mt)
 
 // ---- trial balance -----------------------------------------------------------------------
 
-namespace {
+void OnekToplamlari::sirala()
+{
+    std::sort(m_satirlar.begin(), m_satirlar.end(), [](const Satir& x, const Satir& y) { return x.hesap < y.hesap; });
+}
 
-// Sums of one account's own lines per currency, sorted by account: the sums of every account
-// that begins with P are one run from P on.
-struct HesapToplami {
-    QString hesap, pb;
-    Toplam t;
-};
-
-class OnekToplamlari {
-public:
-    void ekle(const QString& hesap, const QString& pb, double b, double a) { m_satirlar.push_back({hesap, pb, {b, a}}); }
-    void sirala()
-    {
-        std::sort(m_satirlar.begin(), m_satirlar.end(),
-                  [](const HesapToplami& x, const HesapToplami& y) { return x.hesap < y.hesap; });
+QMap<QString, OnekToplamlari::Toplam> OnekToplamlari::topla(const QString& onek) const
+{
+    QMap<QString, Toplam> m;
+    auto it = std::lower_bound(m_satirlar.begin(), m_satirlar.end(), onek,
+                               [](const Satir& x, const QString& o) { return x.hesap < o; });
+    for (; it != m_satirlar.end() && it->hesap.startsWith(onek); ++it) {
+        Toplam& t = m[it->pb];
+        t.borc += it->t.borc;
+        t.alacak += it->t.alacak;
     }
-    // Per currency, the sums of the accounts whose number begins with `onek` (plain text: no
-    // character is a wildcard).
-    QMap<QString, Toplam> topla(const QString& onek) const
-    {
-        QMap<QString, Toplam> m;
-        auto it = std::lower_bound(m_satirlar.begin(), m_satirlar.end(), onek,
-                                   [](const HesapToplami& x, const QString& o) { return x.hesap < o; });
-        for (; it != m_satirlar.end() && it->hesap.startsWith(onek); ++it) {
-            Toplam& t = m[it->pb];
-            t.borc += it->t.borc;
-            t.alacak += it->t.alacak;
-        }
-        return m;
-    }
-
-private:
-    std::vector<HesapToplami> m_satirlar;
-};
-
-} // namespace
+    return m;
+}
 
 bool FisRaporService::mizan(const FisRaporFiltresi& f, MemTable& mt, const std::function<bool(int)>& devam)
 {
@@ -353,14 +346,7 @@ bool FisRaporService::mizan(const FisRaporFiltresi& f, MemTable& mt, const std::
 
     // the accounts listed
     RaporKosulu hk(QString(), QStringLiteral("hk"));
-    if (f.hesapVar)
-        hk.secimBagli(QStringLiteral("hesapno"), f.hesap);
-    if (f.duzeyVar && !f.duzeyler.isEmpty()) {
-        QStringList d;
-        for (int i : f.duzeyler)
-            d << QString::number(i);
-        hk.ekle(QStringLiteral("duzey in (") + d.join(u',') + u')');
-    }
+    hesapKosulu(hk, f.hesapVar, f.hesap, f.duzeyVar, f.duzeyler);
     QStringList hesaplar;
     {
         SqlQuery q = sorgu(m_dm.DbBaglanti,
@@ -406,8 +392,8 @@ bool FisRaporService::mizan(const FisRaporFiltresi& f, MemTable& mt, const std::
     const auto bitir = qScopeGuard([&mt] { mt.endUpdate(); });
     int say = 0;
     for (const QString& p : hesaplar) {
-        const QMap<QString, Toplam> d = donem.topla(p);
-        const QMap<QString, Toplam> o = f.tarihli ? devir.topla(p) : QMap<QString, Toplam>{};
+        const QMap<QString, OnekToplamlari::Toplam> d = donem.topla(p);
+        const QMap<QString, OnekToplamlari::Toplam> o = f.tarihli ? devir.topla(p) : QMap<QString, OnekToplamlari::Toplam>{};
         QStringList pbler = d.keys();
         if (!ek.isEmpty()) {
             pbler = {f.dokumPB};   // one row in the output currency, whatever matched
@@ -419,7 +405,7 @@ bool FisRaporService::mizan(const FisRaporFiltresi& f, MemTable& mt, const std::
         }
         const QString unvan = m_dm.GetTumHesapPlani(p);
         for (const QString& pb : pbler) {
-            const Toplam t = d.value(pb);
+            const OnekToplamlari::Toplam t = d.value(pb);
             const QVariant ddevir = f.tarihli ? QVariant(o.value(pb).borc - o.value(pb).alacak) : QVariant();
             const double acilis = sayi(ddevir);
             const bool bos = sifir(t.borc) && sifir(t.alacak);

@@ -9,9 +9,11 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace talvo {
 
@@ -35,6 +37,26 @@ struct FisRaporFiltresi {
     QString siralama = QStringLiteral("HesapNo");
 };
 
+// Sums of each account's own lines per currency, sorted by account: the sums of every account
+// that begins with P are one run from P on (plain text: no character is a wildcard).
+class OnekToplamlari {
+public:
+    struct Toplam {
+        double borc = 0, alacak = 0;
+    };
+    void ekle(const QString& hesap, const QString& pb, double b, double a) { m_satirlar.push_back({hesap, pb, {b, a}}); }
+    void sirala();
+    // Per currency, the sums of the accounts whose number begins with `onek`.
+    QMap<QString, Toplam> topla(const QString& onek) const;
+
+private:
+    struct Satir {
+        QString hesap, pb;
+        Toplam t;
+    };
+    std::vector<Satir> m_satirlar;
+};
+
 class FisRaporService {
 public:
     explicit FisRaporService(TDm& dm) : m_dm(dm) {}
@@ -49,6 +71,8 @@ public:
     RaporKosulu devirKosulu(const FisRaporFiltresi& f, bool mizan) const;
     // "tl", "usd", "eur", "gbp" of an output currency; empty for "Hepsi" or anything else.
     static QString kolonEki(const QString& dokumPB);
+    // The chart accounts listed: the picked numbers, the ticked levels (om_kr_hesapplani).
+    static void hesapKosulu(RaporKosulu& k, bool hesapVar, const QString& hesap, bool duzeyVar, const QList<int>& duzeyler);
     // The top level's account length (3, 6, 12) by the smallest ticked level; 0 for none.
     static int ustDuzeyUzunlugu(const QList<int>& duzeyler);
 

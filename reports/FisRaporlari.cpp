@@ -60,13 +60,7 @@ TFFisRaporDialog::TFFisRaporDialog(const char* bolum, const char* formAdi, const
     Tag = formNo;
     hafiza().eksikteKoru = false;   // a first opening shows "Hepsi" and nothing ticked
 
-    BtnExcel = new QPushButton(QStringLiteral("EXCEL"), cxGroupBox3);
-    BtnExcel->setObjectName(QStringLiteral("BtnExcel"));
-    BtnExcel->setToolTip(QStringLiteral("excel"));
-    BtnExcel->setProperty("Tag", 1);
-    if (auto* ust = qobject_cast<QHBoxLayout*>(cxGroupBox3->layout()))
-        ust->insertWidget(ust->indexOf(BtnCikis), BtnExcel);
-    connectGuarded(BtnExcel, &QPushButton::clicked, this, [this] { BtnYazdirClick(1); });
+    BtnExcel = excelDugmesi();
 
     FiltreAlanlari& a = alanlar();
     cb_Tarih = a.kutu("cb_Tarih", basliklar.value(0));

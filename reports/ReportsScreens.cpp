@@ -1,11 +1,14 @@
 #include "reports/ReportsScreens.h"
 
+#include "reports/Bilanco.h"
+#include "reports/CekDurum.h"
 #include "reports/CekKarneleri.h"
 #include "reports/CekSenetTarihce.h"
 #include "reports/KasaBankaRapor.h"
 #include "reports/FisRaporlari.h"
 #include "reports/GunSonuSatis.h"
 #include "reports/KasaOzet.h"
+#include "reports/MuhasebeRaporlar.h"
 #include "reports/OzelCekSenetEkrani.h"
 #include "reports/OzelFisEkrani.h"
 #include "reports/OzelHesapEkrani.h"
@@ -39,6 +42,10 @@ void registerReportsScreens()
     Screens::add<TFCekKarneleri>(QStringLiteral("TFCekKarneleri"));
     Screens::add<TFCekTarihce>(QStringLiteral("TFCekTarihce"));
     Screens::add<TFSenetTarihce>(QStringLiteral("TFSenetTarihce"));
+    Screens::add<TFCekDurum>(QStringLiteral("TFCekDurum"));
+    Screens::add<TFBilanco>(QStringLiteral("TFBilanco"));
+    Screens::add<TFGelirTablosu>(QStringLiteral("TFGelirTablosu"));
+    Screens::add<TFMuhasebeRaporlar>(QStringLiteral("TFMuhasebeRaporlar"));
     Screens::add<TFSenetDurum>(QStringLiteral("TFSenetDurum"));
     Screens::add<TFOzelCekEkrani>(QStringLiteral("TFOzelCekEkrani"));
     Screens::add<TFOzelSenetEkrani>(QStringLiteral("TFOzelSenetEkrani"));

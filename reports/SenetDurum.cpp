@@ -20,59 +20,18 @@
 
 namespace talvo {
 
-TFSenetDurum::TFSenetDurum(QWidget* parent) : TFFinansRaporDialog(QStringLiteral("SenetDurum"), parent)
+TFSenetDurum::TFSenetDurum(QWidget* parent) : TFDurumRaporu(QStringLiteral("SenetDurum"), false, kPortfoyYerleri, parent)
 {
     setObjectName(QStringLiteral("FSenetDurum"));
     setWindowTitle(QStringLiteral("SENET DURUM"));
     Tag = 174330;
-    hafiza().maskeliGeriYukle = false;
     SenetDurumService::alanlar(mt);
-    FiltreAlanlari& a = alanlar();
-
-    cb_IslemTarihi = a.kutu("cb_IslemTarihi", QStringLiteral("İŞLEM TARİHİ"));
-    EdtIslemTarih1 = a.tarih("EdtIslemTarih1");
-    EdtIslemTarih2 = a.tarih("EdtIslemTarih2");
-    filtreKutusu(cb_IslemTarihi, {EdtIslemTarih1, EdtIslemTarih2});
-    tarihKutusu(cb_IslemTarihi, EdtIslemTarih1, EdtIslemTarih2);
-
-    cb_AlindigiCari = a.kutu("cb_AlindigiCari", QStringLiteral("GELDİĞİ HESAP NO"));
-    EdtAlindigiCari = a.metin("EdtAlindigiCari");
-    filtreKutusu(cb_AlindigiCari, {EdtAlindigiCari});
     connectGuarded(aramaDugmesi(EdtAlindigiCari, "EdtAlindigiCariButton"), &QAction::triggered, this, [this] {
         cokluSecim(EdtAlindigiCari, QStringLiteral("select distinct geldigikartno from om_hr_bassenet"),
                    QStringLiteral("geldigikartno"), QStringLiteral("100"));
     });
-
-    cb_vade = a.kutu("cb_vade", QStringLiteral("VADE"));
-    EdtVadeTarih1 = a.tarih("EdtVadeTarih1");
-    EdtVadeTarih2 = a.tarih("EdtVadeTarih2");
-    filtreKutusu(cb_vade, {EdtVadeTarih1, EdtVadeTarih2});
-
-    cb_Drm = a.kutu("cb_Drm", QStringLiteral("DRM"));
-    chb_Drm = a.isaretListesi("chb_Drm", {QStringLiteral("Hepsi"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    filtreKutusu(cb_Drm, {chb_Drm});
-    hepsiKurali(chb_Drm);
-
-    cb_SonDurum = a.kutu("cb_SonDurum", QStringLiteral("SON DURUM"));
-    chb_SonDurum = a.isaretListesi("chb_SonDurum", kPortfoyYerleri);
-    filtreKutusu(cb_SonDurum, {chb_SonDurum});
-    hepsiKurali(chb_SonDurum);
-
-    cb_SonDurumHesapNo = a.kutu("cb_SonDurumHesapNo", QStringLiteral("SON DURUM HESAP NO"));
-    EdtSonDurum = a.metin("EdtSonDurum");   // typed: its button opens nothing
-    filtreKutusu(cb_SonDurumHesapNo, {EdtSonDurum});
-
-    cb_Tutar = a.kutu("cb_Tutar", QStringLiteral("TUTAR"));
-    EdtTutar1 = a.metin("EdtTutar1");
-    EdtTutar2 = a.metin("EdtTutar2");
-    filtreKutusu(cb_Tutar, {EdtTutar1, EdtTutar2});
-
-    cb_FiltrePB = a.isaretListesi("cb_FiltrePB", QStringList{QStringLiteral("Hepsi")} + kDortParaBirimi);
-    hepsiKurali(cb_FiltrePB);
-    a.satir(new QLabel(QStringLiteral("Filtre Para Birimi"), cxGroupBox2), {cb_FiltrePB});
-    cb_DokumPB = a.liste("cb_DokumPB", kDortParaBirimi, 0);
-    a.satir(new QLabel(QStringLiteral("Döküm PB"), cxGroupBox2), {cb_DokumPB});
-    a.izgara()->setRowStretch(a.izgara()->rowCount(), 1);
+    // the current-account edit is typed: no picker
+    alanlar().izgara()->setRowStretch(alanlar().izgara()->rowCount(), 1);
     BtnCikis->setVisible(false);
 }
 
@@ -84,32 +43,7 @@ TFSenetDurum::~TFSenetDurum()
 SenetDurumFiltresi TFSenetDurum::filtre() const
 {
     SenetDurumFiltresi f;
-    f.islemVar = cb_IslemTarihi->isChecked();
-    if (f.islemVar) {
-        f.islem1 = girilenTarih(EdtIslemTarih1->text());
-        f.islem2 = girilenTarih(EdtIslemTarih2->text());
-    }
-    f.geldigiVar = cb_AlindigiCari->isChecked();
-    f.geldigi = EdtAlindigiCari->text().trimmed();
-    f.vadeVar = cb_vade->isChecked();
-    if (f.vadeVar) {
-        f.vade1 = girilenTarih(EdtVadeTarih1->text());
-        f.vade2 = girilenTarih(EdtVadeTarih2->text());
-    }
-    f.drmVar = cb_Drm->isChecked();
-    for (int i = 0; i < chb_Drm->entryCount(); ++i)
-        f.drm << TDm::CheckItem{chb_Drm->entryCode(i), chb_Drm->isChecked(chb_Drm->entryCode(i))};
-    f.sonDurumVar = cb_SonDurum->isChecked();
-    f.sonDurum = chb_SonDurum->checkedCodes();
-    f.sonHesapVar = cb_SonDurumHesapNo->isChecked();
-    f.sonHesap = EdtSonDurum->text().trimmed();
-    f.tutarVar = cb_Tutar->isChecked();
-    if (f.tutarVar) {
-        f.tutar1 = girilenTutar(EdtTutar1->text());
-        f.tutar2 = girilenTutar(EdtTutar2->text());
-    }
-    f.filtrePB = cb_FiltrePB->checkedCodes();
-    f.dokumPB = cb_DokumPB->currentText();
+    filtreyiOku(f);
     return f;
 }
 

@@ -17,46 +17,45 @@ namespace talvo {
 
 namespace {
 
-struct Grup {
-    QMap<QString, double> tutar;
-    double dTutar = 0, agirlik = 0, vadeAgirlik = 0, tutarAgirlik = 0, tutarVade = 0;
-    int adet = 0;
-    // weighted by the amounts in one currency, by the converted amounts in several; none at 0
-    QDate ortVade() const
-    {
-        const bool tek = tutar.size() <= 1;
-        const double w = tek ? tutarAgirlik : agirlik;
-        if (qFuzzyIsNull(w))
-            return {};
-        return QDate::fromJulianDay(qint64((tek ? tutarVade : vadeAgirlik) / w));
-    }
-    // `d` the converted amount, when there is one
-    void ekle(const QString& pb, double t, bool dVar, double d, const QDate& vade)
-    {
-        ++adet;
-        tutar[pb] += t;
-        tutarAgirlik += t;
-        tutarVade += t * double(vade.toJulianDay());
-        if (dVar) {
-            dTutar += d;
-            agirlik += d;
-            vadeAgirlik += d * double(vade.toJulianDay());
-        }
-    }
-};
-
-QString tutarMetni(double v)
+QString paraYazisi(double v)
 {
     return fmt::formatFloat(QStringLiteral("###,##0.00"), v);
 }
 
 } // namespace
 
+void DurumGrubu::ekle(const QString& pb, double t, bool dVar, double d, const QDate& vade)
+{
+    ++adet;
+    tutar[pb] += t;
+    m_tutarAgirlik += t;
+    m_tutarVade += t * double(vade.toJulianDay());
+    if (dVar) {
+        dTutar += d;
+        m_agirlik += d;
+        m_vadeAgirlik += d * double(vade.toJulianDay());
+    }
+}
+
+QDate DurumGrubu::ortVade() const
+{
+    const bool tek = tutar.size() <= 1;
+    const double w = tek ? m_tutarAgirlik : m_agirlik;
+    if (qFuzzyIsNull(w))
+        return {};
+    return QDate::fromJulianDay(qint64((tek ? m_tutarVade : m_vadeAgirlik) / w));
+}
+
+QString DurumGrubu::dTutarMetni() const
+{
+    return paraYazisi(dTutar);
+}
+
 QString paraBirimiToplami(const QMap<QString, double>& toplamlar)
 {
     QStringList l;
     for (auto i = toplamlar.cbegin(); i != toplamlar.cend(); ++i)
-        l << tutarMetni(i.value()) + (toplamlar.size() > 1 ? u' ' + i.key() : QString());
+        l << paraYazisi(i.value()) + (toplamlar.size() > 1 ? u' ' + i.key() : QString());
     return l.join(QStringLiteral("  "));
 }
 
@@ -82,13 +81,10 @@ void SenetDurumService::alanlar(MemTable& mt)
     mt.addField(QStringLiteral("GrupDTutar"), metin);
 }
 
-QString SenetDurumService::sql(const SenetDurumFiltresi& f, QVariantMap& params) const
+void durumKosullari(const TDm& dm, const SenetDurumFiltresi& f, RaporKosulu& k, QVariantMap& params)
 {
-    RaporKosulu k(QString(), QStringLiteral("sd"));
     if (f.islemVar)
         k.tarihAraligi(QStringLiteral("bc.tarih"), f.islem1, f.islem2);
-    if (f.geldigiVar)
-        k.secimBagli(QStringLiteral("bc.geldigikartno"), f.geldigi);
     if (f.vadeVar)
         k.tarihAraligi(QStringLiteral("k.vade"), f.vade1, f.vade2);
     if (f.drmVar)
@@ -107,12 +103,24 @@ QString SenetDurumService::sql(const SenetDurumFiltresi& f, QVariantMap& params)
     }
     if (f.sonHesapVar)
         k.secimBagli(QStringLiteral("k.sonyerhesapno"), f.sonHesap);
+    if (f.bankaVar)
+        k.secimBagli(QStringLiteral("k.bk"), f.banka);
+    if (f.subeVar)
+        k.secimBagli(QStringLiteral("k.sk"), f.sube);
     if (f.tutarVar)
         k.tutarAraligi(QStringLiteral("k.tutar"), f.tutar1, f.tutar2);
     k.paraBirimleri(QStringLiteral("bc.parabirimi"), f.filtrePB);
-    k.ekle(cariKartYetkisi(m_dm, QStringLiteral("bc.geldigikartno")));
+    if (f.geldigiVar)
+        k.secimBagli(QStringLiteral("bc.geldigikartno"), f.geldigi);
+    k.ekle(cariKartYetkisi(dm, QStringLiteral("bc.geldigikartno")));
     params = k.params();
     params.insert(yerler);
+}
+
+QString SenetDurumService::sql(const SenetDurumFiltresi& f, QVariantMap& params) const
+{
+    RaporKosulu k(QString(), QStringLiteral("sd"));
+    durumKosullari(m_dm, f, k, params);
     const BordroAraci& a = senetAraci();
     return QStringLiteral("select bc.tarih, bc.bordrono, k.belgeno, bc.geldigikartno, k.sonyerhesapno, k.senetno, k.kesideci, "
                           "k.vade, k.tutar, bc.parabirimi from (%1) k join %2 bc on bc.bordrono = coalesce(k.sonbordrono, "
@@ -131,8 +139,8 @@ bool SenetDurumService::topla(const SenetDurumFiltresi& f, MemTable& mt, KurEksi
     mt.clear();
     BugununKurlari kurlar(m_dm, kur);
     BelgeUnvanlari unvan(m_dm);
-    QMap<QString, Grup> gruplar;
-    Grup hepsi;
+    QMap<QString, DurumGrubu> gruplar;
+    DurumGrubu hepsi;
     bool tamam = true;
     try {
         SqlQuery q = m_dm.DbBaglanti.query(s);
@@ -179,15 +187,15 @@ bool SenetDurumService::topla(const SenetDurumFiltresi& f, MemTable& mt, KurEksi
         return false;
     }
     for (int r = 0; r < mt.rowCount(); ++r) {
-        const Grup& g = gruplar[mt.value(r, QStringLiteral("SonYerHesapNo")).toString()];
+        const DurumGrubu& g = gruplar[mt.value(r, QStringLiteral("SonYerHesapNo")).toString()];
         mt.setValue(r, QStringLiteral("GrupAdet"), g.adet);
         mt.setValue(r, QStringLiteral("GrupOrtVade"), g.ortVade().isValid() ? QVariant(g.ortVade()) : QVariant());
-        mt.setValue(r, QStringLiteral("GrupTutar"), paraBirimiToplami(g.tutar));
-        mt.setValue(r, QStringLiteral("GrupDTutar"), tutarMetni(g.dTutar));
+        mt.setValue(r, QStringLiteral("GrupTutar"), g.tutarMetni());
+        mt.setValue(r, QStringLiteral("GrupDTutar"), g.dTutarMetni());
     }
     mt.endUpdate();
-    genel.tutar = paraBirimiToplami(hepsi.tutar);
-    genel.dTutar = tutarMetni(hepsi.dTutar);
+    genel.tutar = hepsi.tutarMetni();
+    genel.dTutar = hepsi.dTutarMetni();
     genel.ortVade = hepsi.ortVade();
     genel.adet = hepsi.adet;
     return true;

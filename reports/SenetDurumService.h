@@ -7,6 +7,7 @@
 #include "core/KurEksigi.h"
 
 #include <QDate>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -14,7 +15,9 @@
 namespace talvo {
 
 class MemTable;
+class RaporKosulu;
 
+// The filters of the note and cheque status reports (bank and branch: cheques only).
 struct SenetDurumFiltresi {
     bool islemVar = false;
     QDate islem1, islem2;
@@ -28,15 +31,40 @@ struct SenetDurumFiltresi {
     QStringList sonDurum;
     bool sonHesapVar = false;
     QString sonHesap;
+    bool bankaVar = false;
+    QString banka;
+    bool subeVar = false;
+    QString sube;
     bool tutarVar = false;
     double tutar1 = 0, tutar2 = 0;
     QStringList filtrePB;
     QString dokumPB = QStringLiteral("TL");
 };
 
+// The conditions of both status reports on positions `k` and headers `bc`, every value bound,
+// the source accounts always within the account-card rights.
+void durumKosullari(const TDm& dm, const SenetDurumFiltresi& f, RaporKosulu& k, QVariantMap& params);
+
 // "100,00 EUR  200,00 TL": sums of different currencies are never added; one figure when only
 // one currency is there, empty when there is none.
 QString paraBirimiToplami(const QMap<QString, double>& toplamlar);
+
+// One group of a status report: count, totals per currency, the converted total and the
+// average due date, weighted by the amounts in one currency and by the converted amounts in
+// several; none when the weights sum to 0.
+struct DurumGrubu {
+    QMap<QString, double> tutar;
+    double dTutar = 0;
+    int adet = 0;
+    // `d` the converted amount, when there is one
+    void ekle(const QString& pb, double t, bool dVar, double d, const QDate& vade);
+    QDate ortVade() const;
+    QString tutarMetni() const { return paraBirimiToplami(tutar); }
+    QString dTutarMetni() const;
+
+private:
+    double m_agirlik = 0, m_vadeAgirlik = 0, m_tutarAgirlik = 0, m_tutarVade = 0;
+};
 
 class SenetDurumService {
 public:

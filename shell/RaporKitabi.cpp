@@ -52,7 +52,9 @@ QString raporKitabiYaz(const RaporKitabi& k, const QString& yol, const KitapAdim
     const auto hucre = [&](int s, int c, const QVariant& v) {
         switch (k.sutunlar[c].tur) {
         case RaporKitabi::Tur::Sayi:
-            if (v.isValid() && !v.isNull())
+            if (v.typeId() == QMetaType::QString)
+                x.metin(s, c, v.toString());   // a totals row's caption
+            else if (v.isValid() && !v.isNull())
                 x.sayi(s, c, v.toDouble(), bicim(c));
             break;
         case RaporKitabi::Tur::Tarih:
@@ -74,11 +76,19 @@ QString raporKitabiYaz(const RaporKitabi& k, const QString& yol, const KitapAdim
     x.birlestir(0, 0, 0, son);
     x.kalin(0, 0, 0, son);
     x.yaziBoyu(0, 0, 0, son, 10);
-    x.kalin(2, 0, 2, son);
+    // a second title line moves the headers one row down
+    const int basliklar = k.altBaslik.isEmpty() ? 2 : 3;
+    if (!k.altBaslik.isEmpty()) {
+        x.metin(1, 0, QString());
+        x.metin(1, k.baslikSutunu, k.altBaslik);
+        x.birlestir(1, 0, 1, son);
+        x.kalin(1, 0, 1, son);
+    }
+    x.kalin(basliklar, 0, basliklar, son);
     for (int c = 0; c < n; ++c)
-        x.metin(2, c, k.sutunlar[c].baslik);
+        x.metin(basliklar, c, k.sutunlar[c].baslik);
     QMap<QString, QList<double>> toplam;   // currency ("" for one row) -> sums per column
-    int s = 3;
+    int s = basliklar + 1;
     for (int i = 0; i < k.satirlar.size(); ++i, ++s) {
         if (adim && !adim(i, int(k.satirlar.size())))
             return {};

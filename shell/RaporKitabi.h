@@ -30,7 +30,8 @@ void kitapCercevesi(report::XlsxKitap& k, const QString& baslik, int baslikSutun
                     double yukseklik);
 
 // A report's sheet. Row values follow the columns; a number column takes doubles (an invalid
-// value is an empty cell: an amount without a rate), a date column QDate, text the rest.
+// value is an empty cell: an amount without a rate; a text is written as text, the caption of
+// a totals row), a date column QDate, text the rest.
 struct RaporKitabi {
     enum class Tur { Metin, Sayi, Tarih };
     struct Sutun {
@@ -40,6 +41,7 @@ struct RaporKitabi {
     };
     QString baslik;
     int baslikSutunu = 3;               // 0-based: (1,4) unless the screen names another cell
+    QString altBaslik;                  // a second title line in row 2 (the headers in row 4 then)
     QList<Sutun> sutunlar;
     QList<QVariantList> satirlar;
     bool toplamlar = false;             // totals rows after the last row

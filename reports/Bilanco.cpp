@@ -1,0 +1,136 @@
+#include "reports/Bilanco.h"
+
+#include "core/Dm.h"
+#include "platform/CheckCombo.h"
+#include "platform/Guard.h"
+#include "platform/report/ListeSablonu.h"
+#include "shell/FormAraclari.h"
+#include "shell/Screens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace talvo {
+
+TFBilancoDialog::TFBilancoDialog(const BilancoTuru& tur, QWidget* parent)
+    : TFFinansRaporDialog(QLatin1String(tur.bolum), parent), m_tur(tur)
+{
+    setObjectName(QLatin1String(tur.sinif).mid(1));
+    setWindowTitle(QString::fromUtf8(tur.baslik));
+    Tag = tur.formNo;
+    BilancoService::alanlar(mt);
+    BtnExcel = excelDugmesi();
+    FiltreAlanlari& a = alanlar();
+
+    chb_Tarih = a.kutu("chb_Tarih", QStringLiteral("TARİH"));
+    Ed_Tarih1 = a.tarih("Ed_Tarih1");
+    Ed_Tarih2 = a.tarih("Ed_Tarih2");
+    filtreKutusu(chb_Tarih, {Ed_Tarih1, Ed_Tarih2});
+    tarihKutusu(chb_Tarih, Ed_Tarih1, Ed_Tarih2);
+
+    chb_KartNo = a.kutu("chb_KartNo", QStringLiteral("HESAP NO"));
+    ed_KartNo = a.metin("ed_KartNo");
+    filtreKutusu(chb_KartNo, {ed_KartNo});
+    connectGuarded(aramaDugmesi(ed_KartNo, "ed_KartNoButton"), &QAction::triggered, this,
+                   [this] { ed_KartNoPropertiesButtonClick(); });
+
+    chb_DRM = a.kutu("chb_DRM", QStringLiteral("DRM"));
+    ccb_Drm = a.isaretListesi("ccb_Drm", {QStringLiteral("Hepsi"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    filtreKutusu(chb_DRM, {ccb_Drm});
+
+    chb_Duzey = a.kutu("chb_Duzey", QStringLiteral("DUZEY"));
+    ccb_Duzey = a.isaretListesi("ccb_Duzey", {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                              QStringLiteral("5")});
+    filtreKutusu(chb_Duzey, {ccb_Duzey});
+
+    chb_DevirEtkilesin = a.kutu("chb_DevirEtkilesin", QStringLiteral("Devir Tutarları Toplamı Etkilesin"));
+    a.satir(chb_DevirEtkilesin, {});
+
+    ccb_FiltreParaBirimi = a.isaretListesi("ccb_FiltreParaBirimi", QStringList{QStringLiteral("Hepsi")} + kDortParaBirimi);
+    hepsiKurali(ccb_FiltreParaBirimi);
+    a.satir(new QLabel(QStringLiteral("Filtre Para Birimi"), cxGroupBox2), {ccb_FiltreParaBirimi});
+    cb_DokumParaBirimi = a.liste("cb_DokumParaBirimi", QStringList{QStringLiteral("Hepsi")} + kDortParaBirimi, 1);
+    a.satir(new QLabel(QStringLiteral("Döküm Para Birimi"), cxGroupBox2), {cb_DokumParaBirimi});
+    a.izgara()->setRowStretch(a.izgara()->rowCount(), 1);
+}
+
+TFBilancoDialog::~TFBilancoDialog()
+{
+    Screens::releaseInstance(QLatin1String(m_tur.sinif), this);
+}
+
+void TFBilancoDialog::ed_KartNoPropertiesButtonClick()
+{
+    cokluSecim(ed_KartNo, QStringLiteral("select HesapNo, Unvan, DUZEY, FLGALT from om_kr_hesapplani"), QStringLiteral("HesapNo"),
+               QStringLiteral("100,140,60,60"));
+}
+
+BilancoFiltresi TFBilancoDialog::filtre() const
+{
+    BilancoFiltresi f;
+    f.tarihVar = chb_Tarih->isChecked();
+    if (f.tarihVar) {
+        f.ilk = girilenTarih(Ed_Tarih1->text());
+        f.son = girilenTarih(Ed_Tarih2->text());
+    }
+    f.hesapVar = chb_KartNo->isChecked();
+    f.hesap = ed_KartNo->text().trimmed();
+    f.drmVar = chb_DRM->isChecked();
+    for (int i = 0; i < ccb_Drm->entryCount(); ++i)
+        f.drm << TDm::CheckItem{ccb_Drm->entryCode(i), ccb_Drm->isChecked(ccb_Drm->entryCode(i))};
+    f.duzeyVar = chb_Duzey->isChecked();
+    for (const QString& d : ccb_Duzey->checkedCodes())
+        f.duzeyler << d.toInt();
+    f.devirEtkilesin = chb_DevirEtkilesin->isChecked();
+    f.filtrePB = ccb_FiltreParaBirimi->checkedCodes();
+    f.dokumPB = cb_DokumParaBirimi->currentText();
+    return f;
+}
+
+bool TFBilancoDialog::topla(const std::function<bool(int)>& devam)
+{
+    const BilancoFiltresi f = filtre();
+    return BilancoService(*Dm, m_tur).topla(f, mt, devam);
+}
+
+std::optional<RaporKitabi> TFBilancoDialog::kitap() const
+{
+    QList<int> duzeyler;
+    for (const QString& d : ccb_Duzey->checkedCodes())
+        duzeyler << d.toInt();
+    return BilancoService(*Dm, m_tur).kitap(mt, BilancoService::toplamDuzeyi(duzeyler));
+}
+
+QString TFBilancoDialog::yerlesikSablon() const
+{
+    static const report::ListeKolonu kolonlar[] = {
+        {"HesapNo", "HesapNo", 40, false},
+        {"Unvan", "Unvan", 90, false},
+        {"OncekiDonem", "Devir", 30, true},
+        {"SonrakiDonem", "Bakiye", 30, true},
+    };
+    const report::ListeSablonu liste = report::listeSablonu(kolonlar);
+    return QStringLiteral(
+               "<report><page size=\"A4\" orientation=\"portrait\" margins=\"10\" font=\"Arial\" font-size=\"8\">"
+               "<band type=\"reportTitle\" height=\"14\"><text name=\"Baslik\" left=\"0\" top=\"0\" width=\"190\" "
+               "height=\"8\" align=\"center\" bold=\"true\" size=\"12\">%1</text>"
+               "<text name=\"KurEksik\" left=\"0\" top=\"8\" width=\"120\" height=\"5\">[KurEksik]</text></band>"
+               "<band type=\"pageHeader\" height=\"6\">%2</band>"
+               "<band type=\"groupHeader\" condition=\"frxDBDataset1.ParaBirimi\" height=\"6\">"
+               "<text name=\"GrupPB\" left=\"0\" top=\"0\" width=\"60\" height=\"5\" bold=\"true\" color=\"#FF0000\">"
+               "[frxDBDataset1.ParaBirimi]</text></band>"
+               "<band type=\"groupHeader\" condition=\"frxDBDataset1.AP\" height=\"6\">"
+               "<text name=\"GrupAP\" left=\"0\" top=\"0\" width=\"60\" height=\"5\" bold=\"true\" color=\"#0000FF\">"
+               "[frxDBDataset1.AP]</text></band>"
+               "<band type=\"masterData\" dataset=\"frxDBDataset1\" height=\"4.5\">%3</band>"
+               "<band type=\"pageFooter\" height=\"6\"><text name=\"Sayfa\" left=\"170\" top=\"0\" width=\"20\" height=\"5\" "
+               "align=\"right\">[Page]</text></band></page></report>")
+        .arg(QString::fromUtf8(m_tur.rapor), liste.basliklar, liste.satir);
+}
+
+} // namespace talvo

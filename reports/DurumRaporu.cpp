@@ -1,0 +1,105 @@
+#include "reports/DurumRaporu.h"
+
+#include "platform/CheckCombo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace talvo {
+
+TFDurumRaporu::TFDurumRaporu(const QString& bolum, bool cek, const QStringList& yerler, QWidget* parent)
+    : TFFinansRaporDialog(bolum, parent)
+{
+    hafiza().maskeliGeriYukle = false;
+    FiltreAlanlari& a = alanlar();
+
+    cb_IslemTarihi = a.kutu("cb_IslemTarihi", QStringLiteral("İŞLEM TARİHİ"));
+    EdtIslemTarih1 = a.tarih("EdtIslemTarih1");
+    EdtIslemTarih2 = a.tarih("EdtIslemTarih2");
+    filtreKutusu(cb_IslemTarihi, {EdtIslemTarih1, EdtIslemTarih2});
+    tarihKutusu(cb_IslemTarihi, EdtIslemTarih1, EdtIslemTarih2);
+
+    cb_AlindigiCari = a.kutu("cb_AlindigiCari", QStringLiteral("GELDİĞİ HESAP NO"));
+    EdtAlindigiCari = a.metin("EdtAlindigiCari");
+    filtreKutusu(cb_AlindigiCari, {EdtAlindigiCari});
+
+    cb_vade = a.kutu("cb_vade", QStringLiteral("VADE"));
+    EdtVadeTarih1 = a.tarih("EdtVadeTarih1");
+    EdtVadeTarih2 = a.tarih("EdtVadeTarih2");
+    filtreKutusu(cb_vade, {EdtVadeTarih1, EdtVadeTarih2});
+
+    cb_Drm = a.kutu("cb_Drm", QStringLiteral("DRM"));
+    chb_Drm = a.isaretListesi("chb_Drm", {QStringLiteral("Hepsi"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    filtreKutusu(cb_Drm, {chb_Drm});
+    hepsiKurali(chb_Drm);
+
+    cb_SonDurum = a.kutu("cb_SonDurum", QStringLiteral("SON DURUM"));
+    chb_SonDurum = a.isaretListesi("chb_SonDurum", yerler);
+    filtreKutusu(cb_SonDurum, {chb_SonDurum});
+    hepsiKurali(chb_SonDurum);
+
+    cb_SonDurumHesapNo = a.kutu("cb_SonDurumHesapNo", QStringLiteral("SON DURUM HESAP NO"));
+    EdtSonDurum = a.metin("EdtSonDurum");
+    filtreKutusu(cb_SonDurumHesapNo, {EdtSonDurum});
+
+    if (cek) {
+        cb_Banka = a.kutu("cb_Banka", QStringLiteral("BANKA"));
+        EdtBanka = a.metin("EdtBanka");
+        filtreKutusu(cb_Banka, {EdtBanka});
+        cb_Sube = a.kutu("cb_Sube", QStringLiteral("ŞUBE"));
+        EdtSube = a.metin("EdtSube");
+        filtreKutusu(cb_Sube, {EdtSube});
+    }
+
+    cb_Tutar = a.kutu("cb_Tutar", QStringLiteral("TUTAR"));
+    EdtTutar1 = a.metin("EdtTutar1");
+    EdtTutar2 = a.metin("EdtTutar2");
+    filtreKutusu(cb_Tutar, {EdtTutar1, EdtTutar2});
+
+    cb_FiltrePB = a.isaretListesi("cb_FiltrePB", QStringList{QStringLiteral("Hepsi")} + kDortParaBirimi);
+    hepsiKurali(cb_FiltrePB);
+    a.satir(new QLabel(QStringLiteral("Filtre Para Birimi"), cxGroupBox2), {cb_FiltrePB});
+    cb_DokumPB = a.liste("cb_DokumPB", kDortParaBirimi, 0);
+    a.satir(new QLabel(QStringLiteral("Döküm PB"), cxGroupBox2), {cb_DokumPB});
+}
+
+void TFDurumRaporu::filtreyiOku(SenetDurumFiltresi& f) const
+{
+    f.islemVar = cb_IslemTarihi->isChecked();
+    if (f.islemVar) {
+        f.islem1 = girilenTarih(EdtIslemTarih1->text());
+        f.islem2 = girilenTarih(EdtIslemTarih2->text());
+    }
+    f.geldigiVar = cb_AlindigiCari->isChecked();
+    f.geldigi = EdtAlindigiCari->text().trimmed();
+    f.vadeVar = cb_vade->isChecked();
+    if (f.vadeVar) {
+        f.vade1 = girilenTarih(EdtVadeTarih1->text());
+        f.vade2 = girilenTarih(EdtVadeTarih2->text());
+    }
+    f.drmVar = cb_Drm->isChecked();
+    for (int i = 0; i < chb_Drm->entryCount(); ++i)
+        f.drm << TDm::CheckItem{chb_Drm->entryCode(i), chb_Drm->isChecked(chb_Drm->entryCode(i))};
+    f.sonDurumVar = cb_SonDurum->isChecked();
+    f.sonDurum = chb_SonDurum->checkedCodes();
+    f.sonHesapVar = cb_SonDurumHesapNo->isChecked();
+    f.sonHesap = EdtSonDurum->text().trimmed();
+    if (cb_Banka) {
+        f.bankaVar = cb_Banka->isChecked();
+        f.banka = EdtBanka->text().trimmed();
+        f.subeVar = cb_Sube->isChecked();
+        f.sube = EdtSube->text().trimmed();
+    }
+    f.tutarVar = cb_Tutar->isChecked();
+    if (f.tutarVar) {
+        f.tutar1 = girilenTutar(EdtTutar1->text());
+        f.tutar2 = girilenTutar(EdtTutar2->text());
+    }
+    f.filtrePB = cb_FiltrePB->checkedCodes();
+    f.dokumPB = cb_DokumPB->currentText();
+}
+
+} // namespace talvo

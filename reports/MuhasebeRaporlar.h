@@ -1,0 +1,43 @@
+#pragma once
+// TFMuhasebeRaporlar: the accounting reports in one grid (Ba, Bs, VAT, balance sheet, income
+// statement) over reports/MuhasebeRaporService.h; the output currency and the grid layout are
+// kept, the workbook is named after the kind of the last run.
+#include "reports/FinansRaporTaban.h"
+#include "reports/MuhasebeRaporService.h"
+
+class QRadioButton;
+
+namespace talvo {
+
+class TFMuhasebeRaporlar : public TFFinansIzgaraEkrani {
+    Q_OBJECT
+public:
+    explicit TFMuhasebeRaporlar(QWidget* parent = nullptr);
+    ~TFMuhasebeRaporlar() override;
+
+    QCheckBox* cb_HesapNo = nullptr;
+    QLineEdit* EdtHesapNo = nullptr;
+    QCheckBox* cb_DRM = nullptr;
+    CheckCombo* chb_Drm = nullptr;
+    QRadioButton *RbBa = nullptr, *RbBs = nullptr, *RbKdv = nullptr, *RbBilanco = nullptr, *RbGelirTablosu = nullptr;
+    QLabel* LbFirma = nullptr;
+    QString RaporAdi = QStringLiteral("Ba");   // the kind of the last click
+
+    MuhasebeFiltresi filtre() const;
+    void EdtHesapNoPropertiesButtonClick();
+    // "OCAK" .. "ARALIK"; empty for anything else.
+    static QString AyBul(int ay);
+
+protected:
+    void FormShow() override;
+    void goster() override;
+    std::optional<RaporKitabi> kitap() const override;
+    QString kitapAdi() const override { return m_sonRapor ? muhasebeRaporAdi(*m_sonRapor) : RaporAdi; }
+
+private:
+    MuhasebeRaporu tur() const;
+    std::optional<MuhasebeRaporu> m_sonRapor;
+    QDate m_ilk, m_son;
+};
+
+} // namespace talvo
