@@ -1,5 +1,6 @@
 #include "reports/ReportsScreens.h"
 
+#include "reports/AylikKontrol.h"
 #include "reports/CekKarneleri.h"
 #include "reports/CekSenetTarihce.h"
 #include "reports/KasaBankaRapor.h"
@@ -43,6 +44,7 @@ void registerReportsScreens()
     Screens::add<TFOzelCekEkrani>(QStringLiteral("TFOzelCekEkrani"));
     Screens::add<TFOzelSenetEkrani>(QStringLiteral("TFOzelSenetEkrani"));
     Screens::add<TFOzelSatisOdemeEkrani>(QStringLiteral("TFOzelSatisOdemeEkrani"));
+    Screens::add<TFAylikKontrol>(QStringLiteral("TFAylikKontrol"));
 }
 
 } // namespace talvo
