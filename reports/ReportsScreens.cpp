@@ -7,6 +7,7 @@
 #include "reports/FisRaporlari.h"
 #include "reports/GunSonuSatis.h"
 #include "reports/KasaOzet.h"
+#include "reports/KullaniciIslemleri.h"
 #include "reports/OzelCekSenetEkrani.h"
 #include "reports/OzelFisEkrani.h"
 #include "reports/OzelHesapEkrani.h"
@@ -45,6 +46,7 @@ void registerReportsScreens()
     Screens::add<TFOzelSenetEkrani>(QStringLiteral("TFOzelSenetEkrani"));
     Screens::add<TFOzelSatisOdemeEkrani>(QStringLiteral("TFOzelSatisOdemeEkrani"));
     Screens::add<TFAylikKontrol>(QStringLiteral("TFAylikKontrol"));
+    Screens::add<TFKullaniciIslemleri>(QStringLiteral("TFKullaniciIslemleri"));
 }
 
 } // namespace talvo
