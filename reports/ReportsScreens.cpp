@@ -4,6 +4,7 @@
 #include "reports/CekKarneleri.h"
 #include "reports/CekSenetTarihce.h"
 #include "reports/KasaBankaRapor.h"
+#include "reports/FinansAnaliz.h"
 #include "reports/FisRaporlari.h"
 #include "reports/GunSonuSatis.h"
 #include "reports/KasaOzet.h"
@@ -47,6 +48,7 @@ void registerReportsScreens()
     Screens::add<TFOzelSatisOdemeEkrani>(QStringLiteral("TFOzelSatisOdemeEkrani"));
     Screens::add<TFAylikKontrol>(QStringLiteral("TFAylikKontrol"));
     Screens::add<TFKullaniciIslemleri>(QStringLiteral("TFKullaniciIslemleri"));
+    Screens::add<TFFinansAnaliz>(QStringLiteral("TFFinansAnaliz"));
 }
 
 } // namespace talvo
