@@ -4,6 +4,9 @@
 #include "shell/RaporKitabi.h"
 
 #include <QDir>
+#include <QHash>
+
+#include <algorithm>
 
 namespace talvo {
 
@@ -127,18 +130,42 @@ QList<qint64> AylikKontrolService::numaralar(const QString& link)
 QSet<qint64> AylikKontrolService::mevcut(const QString& tablo, bool canli, const QSet<qint64>& numaralar)
 {
     QSet<qint64> var;
-    const QList<qint64> hepsi(numaralar.begin(), numaralar.end());
-    constexpr int kParca = 500;   // well inside the engine's limit on IN lists
-    for (int i = 0; i < hepsi.size(); i += kParca) {
-        QStringList liste;
-        for (int j = i; j < qMin(i + kParca, int(hepsi.size())); ++j)
-            liste << QString::number(hepsi[j]);   // whole numbers parsed here, never typed text
-        SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select distinct hareketno from %1 where hareketno in (%2)%3")
-                                               .arg(tablo, liste.join(QLatin1Char(',')),
-                                                    canli ? QStringLiteral(" and silindi = 0") : QString()));
+    QList<qint64> hepsi(numaralar.begin(), numaralar.end());
+    std::sort(hepsi.begin(), hepsi.end());
+    const QString canliKosulu = canli ? QStringLiteral(" and silindi = 0") : QString();
+    const auto oku = [&](SqlQuery& q) {
         q.exec();
-        while (q.next())
-            var.insert(q.value(0).toLongLong());
+        while (q.next()) {
+            const qint64 n = q.value(0).toLongLong();
+            if (numaralar.contains(n))
+                var.insert(n);
+        }
+    };
+    // dense runs of numbers (a month's documents) in one range read each, the rest by lists
+    QList<qint64> tekler;
+    for (int i = 0; i < hepsi.size();) {
+        int j = i;
+        while (j + 1 < hepsi.size() && hepsi[j + 1] - hepsi[j] <= 8)
+            ++j;
+        if (j - i + 1 >= 64) {
+            SqlQuery q = m_dm.DbBaglanti.query(
+                QStringLiteral("select hareketno from %1 where hareketno between :a and :b%2").arg(tablo, canliKosulu));
+            q.bind(QStringLiteral("a"), hepsi[i]).bind(QStringLiteral("b"), hepsi[j]);
+            oku(q);
+        } else {
+            for (int k = i; k <= j; ++k)
+                tekler << hepsi[k];
+        }
+        i = j + 1;
+    }
+    constexpr int kParca = 500;   // well inside the engine's limit on IN lists
+    for (int i = 0; i < tekler.size(); i += kParca) {
+        QStringList liste;
+        for (int j = i; j < qMin(i + kParca, int(tekler.size())); ++j)
+            liste << QString::number(tekler[j]);   // whole numbers parsed here, never typed text
+        SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select hareketno from %1 where hareketno in (%2)%3")
+                                               .arg(tablo, liste.join(QLatin1Char(',')), canliKosulu));
+        oku(q);
     }
     return var;
 }
@@ -218,11 +245,21 @@ bool AylikKontrolService::listele(const AylikKontrolSecimi& secim, MemTable& mt,
                 return false;
         return true;
     };
+    // one name lookup per account: the cache keeps no answer for an account it does not know
+    QHash<QString, QString> unvanlar;
+    const auto unvan = [&](const QString& cariNo) {
+        if (cariNo.isEmpty())
+            return QString();
+        auto it = unvanlar.find(cariNo);
+        if (it == unvanlar.end())
+            it = unvanlar.insert(cariNo, m_dm.GetCariUnvanList(cariNo));
+        return *it;
+    };
     const int toplam = okunan.size();
     for (int i = 0; i < toplam; ++i) {
         const Okunan& o = okunan[i];
         QVariantList satir = o.anahtar;
-        satir << o.cariNo << (o.cariNo.isEmpty() ? QString() : m_dm.GetCariUnvanList(o.cariNo))
+        satir << o.cariNo << unvan(o.cariNo)
               << hepsiVar(numaralar(o.cariLink), canliCari) << o.cariLink << hepsiVar(numaralar(o.fisLink), fisler)
               << o.fisLink;
         yeni.appendRow(satir);

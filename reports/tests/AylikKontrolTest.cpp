@@ -118,6 +118,19 @@ TEST_F(AylikKontrolTest, AnInvoiceFindsItsLedgerRowsOnlyWhenEveryNumberOfItsList
     EXPECT_EQ(listele("Fatura", ""), (QList<Bayrak>{{3, true, true}})) << "the blank Tip: invoices without a kind";
     EXPECT_EQ(listele("Fatura", "AF"), (QList<Bayrak>{{4, false, false}})) << "a link that is no number finds nothing";
 
+    // a month of consecutive numbers is read by ranges: the same answers
+    for (qint64 n = 1000; n < 1200; ++n) {
+        cari(n, n == 1077 ? 1 : 0);
+        if (n != 1150)
+            fisBasligi(n);
+        if (n % 2 == 0)
+            fatura(n, "FSN", QStringLiteral("%1,%2,").arg(n).arg(n + 1).toUtf8().constData(), QByteArray::number(n).constData());
+    }
+    QList<Bayrak> beklenen;
+    for (qint64 n = 1000; n < 1200; n += 2)
+        beklenen << Bayrak{n, n != 1076, n != 1150};
+    EXPECT_EQ(listele("Fatura", "FSN"), beklenen);
+
     struct Case {
         const char* link;
         QList<qint64> numaralar;
