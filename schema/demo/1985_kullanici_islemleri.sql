@@ -10,8 +10,8 @@ INSERT INTO om_hr_baskasatahsil (id, hareketno, kasano, tarih, saat, parabirimi,
                                  UNION ALL SELECT COALESCE(MAX(hareketno), 0) FROM om_hr_baskasatediye)) s
   WHERE NOT EXISTS (SELECT 1 FROM om_hr_baskasatahsil WHERE id = '{7A4C2E10-5B3D-4F21-9C8E-0D1E2F3A4C85}');
 
-INSERT INTO om_hr_detkasatahsil (pk, id, hareketno, sirano, hesapno, tutar, detaciklama, link_carihareketno, cari_pb)
-  SELECT (SELECT COALESCE(MAX(pk), 0) + 1 FROM om_hr_detkasatahsil), b.id, b.hareketno, 1, 'M0001', 750, b.aciklama, '0', 'TL'
+INSERT INTO om_hr_detkasatahsil (id, hareketno, sirano, hesapno, tutar, detaciklama, link_carihareketno, cari_pb)
+  SELECT b.id, b.hareketno, 1, 'M0001', 750, b.aciklama, '0', 'TL'
   FROM om_hr_baskasatahsil b WHERE b.id = '{7A4C2E10-5B3D-4F21-9C8E-0D1E2F3A4C85}';
 
 UPDATE sss_hr_bassevk SET sysupdkullanici = 'MEHMET', sysupdtarih = CURRENT_DATE - 1, sysupdsaat = '16:40:00'
