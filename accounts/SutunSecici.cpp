@@ -29,22 +29,35 @@ void ilkSecili(QComboBox* a, QComboBox* b)
 
 void sutunSeciciDoldur(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form)
 {
+    sutunSeciciDoldur(QList<GridView*>{grid}, gorunen, gorunmeyen, form);
+}
+
+void sutunSeciciDoldur(const QList<GridView*>& gridler, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form)
+{
     gorunen->clear();
     gorunmeyen->clear();
     const QSet<QString> gizli = OzelMahsupService(*Dm).gizliSutunlar(form, Dm->glbKullaniciAdi);
-    for (GridColumn* c : grid->columns()) {
-        if (gizli.contains(c->objectName())) {
+    for (GridColumn* c : gridler.value(0)->columns()) {
+        if (gizli.contains(c->objectName()))
             gorunmeyen->addItem(c->objectName());
-            c->setVisible(false);
-        } else {
+        else
             gorunen->addItem(c->objectName());
-        }
     }
+    for (GridView* g : gridler)
+        for (GridColumn* c : g->columns())
+            if (gizli.contains(c->objectName()))
+                c->setVisible(false);
     ilkSecili(gorunen, gorunmeyen);
 }
 
 void sutunTasi(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form, bool goster,
                const QString& hataMetni)
+{
+    sutunTasi(QList<GridView*>{grid}, gorunen, gorunmeyen, form, goster, hataMetni);
+}
+
+void sutunTasi(const QList<GridView*>& gridler, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form,
+               bool goster, const QString& hataMetni)
 {
     QComboBox* kaynak = goster ? gorunmeyen : gorunen;
     QComboBox* hedef = goster ? gorunen : gorunmeyen;
@@ -61,8 +74,9 @@ void sutunTasi(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const 
     }
     kaynak->removeItem(kaynak->currentIndex());
     hedef->addItem(sutun);
-    if (GridColumn* c = grid->columnByName(sutun))
-        c->setVisible(goster);
+    for (GridView* g : gridler)
+        if (GridColumn* c = g->columnByName(sutun))
+            c->setVisible(goster);
     ilkSecili(gorunen, gorunmeyen);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The column chooser of the account list screens: the visible and the hidden grid columns
 // in two lists, per user in grid_visible.
+#include <QList>
 #include <QString>
 
 class QComboBox;
@@ -17,11 +18,16 @@ class GridView;
 
 // Fills both lists from the grid's columns and hides the columns the user hid on `form`.
 void sutunSeciciDoldur(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form);
+// The same over several grids with the same column names: the lists from the first, the
+// hidden columns hidden in all.
+void sutunSeciciDoldur(const QList<GridView*>& gridler, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form);
 // ">>>" (goster false) or "<<<" (true): stores the chosen column's visibility, moves its name to
 // the other list and hides or shows it. A failure shows "<hataMetni>\n<class> ... <message>"
 // and changes nothing; an empty list does nothing.
 void sutunTasi(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form, bool goster,
                const QString& hataMetni);
+void sutunTasi(const QList<GridView*>& gridler, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form,
+               bool goster, const QString& hataMetni);
 // The same with the failure text "Kayıt Tamamlanamadı!", where an empty source list fails like
 // any other store (nothing stored).
 void sutunTasiKayitli(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form, bool goster);

@@ -17,6 +17,7 @@
 #include "products/ProductsScreens.h"
 #include "purchasing/PurchasingScreens.h"
 #include "reports/ReportsScreens.h"
+#include "reports/orders/SiparisTakip.h"
 #include "reports/sales/SalesAnalysisScreens.h"
 #include "reports/stock/StokRaporEkranlari.h"
 #include "sales/SalesScreens.h"
@@ -53,6 +54,7 @@ void registerProgramScreens()
     registerReportsScreens();
     registerStockReportScreens();
     registerSalesAnalysisScreens();
+    registerOrderTrackingScreens();
 }
 
 } // namespace talvo

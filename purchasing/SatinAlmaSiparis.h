@@ -26,6 +26,9 @@ class MemTable;
 class TFSatinAlmaSiparis : public TFBaseHareket, public StokSatirAlicisi, public TeklifSecimAlicisi {
     Q_OBJECT
     Q_PROPERTY(qint64 SSHNo MEMBER SSHNo)
+    // openers that know only the widget (the order tracking) preset these by name
+    Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
+    Q_PROPERTY(bool oc MEMBER oc)
 public:
     explicit TFSatinAlmaSiparis(QWidget* parent = nullptr);
     ~TFSatinAlmaSiparis() override;

@@ -140,12 +140,17 @@ QString yetkiYokMetni(const char* ad)
 
 bool raporHedefiniAc(const RaporHedefi& h, const QString& hareketNo)
 {
+    return raporHedefiniAc(h, hareketNo, true);
+}
+
+bool raporHedefiniAc(const RaporHedefi& h, const QString& hareketNo, bool tekOrnek)
+{
     if (!Dm->YetkisiVarmi(Dm->glbKullaniciAdi, h.formNo)) {
         Dialogs::showMessage(yetkiYokMetni(h.ad));
         return false;
     }
     const QString sinif = QString::fromLatin1(h.sinif);
-    if (Screens::instance(sinif))
+    if (tekOrnek && Screens::instance(sinif))
         return false;
     QWidget* w = Screens::create(sinif, nullptr);
     if (!w) {

@@ -75,6 +75,8 @@ struct RaporHedefi {
 // Tag, oc and YonetimGoster as the target says, shows it modally and frees it. True when it
 // was shown.
 bool raporHedefiniAc(const RaporHedefi& h, const QString& hareketNo);
+// The same; with `tekOrnek` false a new one opens beside an open one.
+bool raporHedefiniAc(const RaporHedefi& h, const QString& hareketNo, bool tekOrnek);
 QString yetkiYokMetni(const char* ad);
 
 // The date group of the grid screens and the position screens.
