@@ -165,13 +165,17 @@ bool raporHedefiniAc(const RaporHedefi& h, const QString& hareketNo, bool tekOrn
     if (auto* k = dynamic_cast<KasaBelgesiArayuz*>(w)) {
         KasaOnAyar a;
         a.DefaultHareketNo = hareketNo;
-        a.oc = true;
+        a.oc = h.oc;
+        a.YonetimGoster = h.yonetimGoster;
         k->onAyarla(a);
     } else if (auto* f = dynamic_cast<MahsupFisiArayuz*>(w)) {
         f->onAyarla(hareketNo, QString(), QString());
     }
     w->setProperty("DefaultHareketNo", hareketNo);
-    w->setProperty("oc", 1);
+    if (h.oc)
+        w->setProperty("oc", 1);
+    if (h.yonetimGoster)
+        w->setProperty("YonetimGoster", true);
     setFormTag(w, h.formNo);
     if (auto* d = qobject_cast<QDialog*>(w))
         d->exec();

@@ -67,10 +67,13 @@ struct RaporHedefi {
     const char* ad;       // "Kasa Tahsil": named in the refusal
     const char* sinif;    // registered screen class
     const char* baslik;   // the caption the user knows it by, for "not ready yet"
+    bool oc = true;              // "opened from another screen"
+    bool yonetimGoster = false;  // the document read-only, also when marked deleted
 };
 // Checks the right on the target's number ("<ad> Ekranına Yetkiniz Bulunmamaktadır."), opens
 // it only while no instance of it is open, presets the document number (DefaultHareketNo), its
-// Tag and oc = 1, shows it modally and frees it. True when it was shown.
+// Tag, oc and YonetimGoster as the target says, shows it modally and frees it. True when it
+// was shown.
 bool raporHedefiniAc(const RaporHedefi& h, const QString& hareketNo);
 // The same; with `tekOrnek` false a new one opens beside an open one.
 bool raporHedefiniAc(const RaporHedefi& h, const QString& hareketNo, bool tekOrnek);

@@ -1,13 +1,16 @@
 #include "reports/ReportsScreens.h"
 
+#include "reports/AylikKontrol.h"
 #include "reports/Bilanco.h"
 #include "reports/CekDurum.h"
 #include "reports/CekKarneleri.h"
 #include "reports/CekSenetTarihce.h"
-#include "reports/KasaBankaRapor.h"
+#include "reports/FinansAnaliz.h"
 #include "reports/FisRaporlari.h"
 #include "reports/GunSonuSatis.h"
+#include "reports/KasaBankaRapor.h"
 #include "reports/KasaOzet.h"
+#include "reports/KullaniciIslemleri.h"
 #include "reports/MuhasebeRaporlar.h"
 #include "reports/OzelCekSenetEkrani.h"
 #include "reports/OzelFisEkrani.h"
@@ -50,6 +53,9 @@ void registerReportsScreens()
     Screens::add<TFOzelCekEkrani>(QStringLiteral("TFOzelCekEkrani"));
     Screens::add<TFOzelSenetEkrani>(QStringLiteral("TFOzelSenetEkrani"));
     Screens::add<TFOzelSatisOdemeEkrani>(QStringLiteral("TFOzelSatisOdemeEkrani"));
+    Screens::add<TFAylikKontrol>(QStringLiteral("TFAylikKontrol"));
+    Screens::add<TFKullaniciIslemleri>(QStringLiteral("TFKullaniciIslemleri"));
+    Screens::add<TFFinansAnaliz>(QStringLiteral("TFFinansAnaliz"));
 }
 
 } // namespace talvo

@@ -726,8 +726,10 @@ TEST(KasaBelgesiDemoTest, DemoDocumentsAreConsistentWithTheSave)
     for (const auto& [tur, adet] :
          {std::pair{&kasaTahsil(), 3}, {&kasaTediye(), 3}, {&havaleTahsil(), 3}, {&havaleTediye(), 2}}) {
         SqlQuery q = dm.DbBaglanti.query(
-            // a closed sale's receipt belongs to its despatch (writer mark 230100), not to these forms
-            QStringLiteral("select hareketno from %1 where coalesce(kayit_form, 0) <> 230100 order by hareketno")
+            // a closed sale's receipt belongs to its despatch (writer mark 230100), not to these forms; a
+            // deleted document (the activity log's sample) is not loaded as one
+            QStringLiteral("select hareketno from %1 where coalesce(kayit_form, 0) <> 230100 and silindi = 0 "
+                           "order by hareketno")
                 .arg(QLatin1String(tur->basTablo)));
         q.exec();
         QList<qint64> nolar;
@@ -765,6 +767,11 @@ TEST(KasaBelgesiDemoTest, DemoDocumentsAreConsistentWithTheSave)
             servis.kaydet(*b, false);
         }
     }
+    EXPECT_EQ(dm.DbBaglanti.scalar(QStringLiteral("select count(*) from om_hr_baskasatahsil where silindi = 1 and "
+                                                  "deluser = 'AYSE'"))
+                  .toInt(),
+              1)
+        << "the receipt AYSE deleted";
     // every number the demo used lies behind its counter
     for (const auto& [sayac, sql] :
          {std::pair{"OnMhsFis", "select max(hareketno) from om_hr_basfis"},
