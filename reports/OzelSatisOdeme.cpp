@@ -1,6 +1,7 @@
 #include "reports/OzelSatisOdeme.h"
 
 #include "accounts/SutunSecici.h"
+#include "core/DepoYetkisi.h"
 #include "core/Dm.h"
 #include "core/KurEksigi.h"
 #include "platform/Database.h"
@@ -165,7 +166,7 @@ int OzelSatisOdemeService::listele(const QDate& t1, const QDate& t2, MemTable& m
                        "bs.tarih, bs.hareketno, bs.depokod, bs.carino, bs.parabirimi, bs.magaza_kod order by bs.tarih, "
                        "bs.hareketno, bs.depokod, bs.carino, bs.parabirimi, bs.magaza_kod")
             .arg(TDm::MagazaKodLike2(m_dm.KayitMagaza(m_dm.glbKullaniciAdi)),
-                 m_dm.GetDepoKartFiltre(QStringLiteral("bs.depokod"))));
+                 depoYetkisiOku(m_dm, QStringLiteral("bs.depokod"))));
     q.bind(QStringLiteral("trh1"), t1).bind(QStringLiteral("trh2"), t2).exec();
     struct Satir {
         QDate tarih;

@@ -2,6 +2,8 @@
 
 #include "reports/sales/ModelAnalizDetay.h"
 #include "reports/sales/ModelAnalizEkrani.h"
+#include "reports/sales/OzelKarlilik.h"
+#include "reports/sales/OzelSatisKarlilik.h"
 #include "shell/Screens.h"
 
 #include <QWidget>
@@ -12,6 +14,8 @@ void registerSalesAnalysisScreens()
 {
     Screens::add<TFModelAnalizEkrani>(kModelAnalizEkrani);
     Screens::add<TFModelAnalizEkraniDetay>(QStringLiteral("TFModelAnalizEkraniDetay"));
+    Screens::add<TFOzelSatisKarlilikEkrani>(QStringLiteral("TFOzelSatisKarlilikEkrani"));
+    Screens::add<TFOzelKarlilikEkrani>(QStringLiteral("TFOzelKarlilikEkrani"));
     // other folders open the analysis by name: the model code and the window it opens from
     Screens::addAction(kModelAnaliziAc, [](const QVariantMap& a) {
         modelAnaliziAc(a.value(QStringLiteral("ModelKod")).toString(),
