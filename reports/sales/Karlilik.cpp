@@ -18,7 +18,7 @@ QString karlilikSoneki(const QString& pb)
 {
     if (pb == QLatin1String("TL"))
         return QStringLiteral("ytl");
-    if (pb == QLatin1String("USD") || pb == QLatin1String("EUR"))
+    if (pb == QLatin1String("USD") || pb == QLatin1String("EUR") || pb == QLatin1String("GBP"))
         return pb.toLower();
     throw Error(QStringLiteral("Bilinmeyen döküm para birimi: \"%1\"").arg(pb));
 }
@@ -186,6 +186,83 @@ std::optional<double> KarlilikCekirdegi::enSonGiris(const QString& kod)
     }
     m_girisler.insert(kod, sonuc);
     return sonuc;
+}
+
+std::optional<double> KarlilikCekirdegi::girisOrtalamasi(const QString& tur, const QString& kod, bool stokKod,
+                                                         const QString& depo)
+{
+    QString sql = QStringLiteral("select sum(girentutar%1), sum(girenmiktar), sum(case when girentutar%1 is null then 1 "
+                                 "else 0 end) from sss_v_stoktutar where tabloadi = :tur and %2 = :kod")
+                      .arg(m_sonek, stokKod ? QStringLiteral("stokkod") : QStringLiteral("modelkod"));
+    QVariantMap b{{QStringLiteral("tur"), tur}, {QStringLiteral("kod"), kod}};
+    if (tur == QLatin1String("NFG")) {
+        sql += QStringLiteral(" and depokod = :depo");
+        b.insert(QStringLiteral("depo"), depo);
+    }
+    SqlQuery q = m_dm.DbBaglanti.query(sql);
+    q.bindAll(b).exec();
+    if (!q.next() || !(q.value(1).toDouble() > 0))
+        return 0.0;
+    const std::optional<double> tutar = gorunumTutari(q.value(0), q.value(2));
+    return bolum(tutar, q.value(1).toDouble());
+}
+
+std::optional<double> KarlilikCekirdegi::satinAlmaOrtalamasi(const QString& kod, bool stokKod)
+{
+    return girisOrtalamasi(QStringLiteral("MG"), kod, stokKod, {});
+}
+
+std::optional<double> KarlilikCekirdegi::nakilOrtalamasi(const QString& kod, bool stokKod, const QString& depo)
+{
+    // one depot code: an empty edit, a list or a range matches none
+    const QString d = depo.trimmed();
+    if (d.isEmpty() || d.contains(u',') || d.contains(QLatin1String("arasında")))
+        return 0.0;
+    return girisOrtalamasi(QStringLiteral("NFG"), kod, stokKod, d);
+}
+
+std::optional<double> KarlilikCekirdegi::uretimMaliyeti(const QString& model)
+{
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("select trim(coalesce(dpb, '')), sum(tutar), avg(bmiktar) from tek_hr_basuretimemrikapatma where "
+                       "modelkod = :model group by kokueno, dpb"));
+    q.bind(QStringLiteral("model"), model).exec();
+    double miktar = 0;
+    std::optional<double> tutar = 0.0;
+    while (q.next()) {
+        miktar += q.value(2).toDouble();
+        const std::optional<double> v = bugunCevir(q.value(1).toDouble(), q.value(0).toString());
+        if (!v)
+            tutar.reset();
+        else if (tutar)
+            *tutar += *v;
+    }
+    if (!tutar)
+        return tutar;
+    return *tutar > 0 && miktar > 0 ? *tutar / miktar : 0.0;
+}
+
+std::optional<double> KarlilikCekirdegi::onMaliyet(const QString& model)
+{
+    double tl = 0;
+    try {
+        tl = m_dm.GetModelMaliyetList(model, QStringLiteral("Model Kod"));
+    } catch (const Abort&) {
+        return std::nullopt;   // a rate its parts need was declined
+    }
+    return bugunCevir(tl, QStringLiteral("TL"));
+}
+
+std::optional<double> KarlilikCekirdegi::birimMaliyet(Kaynak k, const QString& kod, bool stokKod, const QString& depo)
+{
+    const auto modeli = [&] { return stokKod ? m_dm.GetStokModelList(kod) : kod; };
+    switch (k) {
+    case Kaynak::SatinAlma: return satinAlmaOrtalamasi(kod, stokKod);
+    case Kaynak::OnMaliyet: return onMaliyet(modeli());
+    case Kaynak::Uretim: return uretimMaliyeti(modeli());
+    case Kaynak::Nakil: return nakilOrtalamasi(kod, stokKod, depo);
+    }
+    return 0.0;
 }
 
 } // namespace talvo

@@ -20,7 +20,8 @@ class RaporKosulu;
 
 // "TL", "USD", "EUR": the output currencies of the profitability screens, in the list's order.
 inline const QStringList kKarlilikParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")};
-// The amount-column suffix of an output currency ("TL" → "ytl"); anything else throws Error.
+// The amount-column suffix of an output currency ("TL" → "ytl", "USD", "EUR", "GBP" their own
+// codes); anything else throws Error before a statement is built.
 QString karlilikSoneki(const QString& pb);
 
 // a × b, empty when a is (a figure without its rate); never "-0,00" for a zero price.
@@ -111,7 +112,22 @@ public:
     // without either.
     std::optional<double> enSonGiris(const QString& kod);
 
+    // The unit costs of the profitability trial balance, by its cost choice. `stokKod`: the
+    // item is a stock code (its model for the production cost and the pre-cost).
+    enum class Kaynak { SatinAlma = 0, OnMaliyet = 1, Uretim = 2, Nakil = 3 };
+    std::optional<double> birimMaliyet(Kaynak k, const QString& kod, bool stokKod, const QString& depo = {});
+    // The goods receipts' average price over all dates; 0 without a quantity above 0.
+    std::optional<double> satinAlmaOrtalamasi(const QString& kod, bool stokKod);
+    // The priced transfers' average price into one depot; 0 for an empty depot or a list.
+    std::optional<double> nakilOrtalamasi(const QString& kod, bool stokKod, const QString& depo);
+    // The closings of the model per root order and currency: Σ converted amounts ÷ Σ average
+    // quantities at today's rates; 0 unless both are above 0.
+    std::optional<double> uretimMaliyeti(const QString& model);
+    // The model card's pre-cost (in TL) in the output currency.
+    std::optional<double> onMaliyet(const QString& model);
+
 private:
+    std::optional<double> girisOrtalamasi(const QString& tur, const QString& kod, bool stokKod, const QString& depo);
     std::optional<double> kartFiyati(const QString& kod, FiyatTercihi tercih);
     std::optional<double> listeFiyati(const QString& kod, FiyatTercihi tercih);
 

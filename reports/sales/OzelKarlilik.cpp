@@ -365,11 +365,20 @@ RaporKitabi OzelKarlilikService::kitap(const GridView& g)
         }
         k.satirlar << v;
     }
-    // the footers as the grid shows them
+    // the footers as the grid shows them: the sums, under the unit prices the list's averages
     if (toplam) {
         QVariantList v;
-        for (GridColumn* c : kolonlar)
-            v << (c->hasFooterSum() ? QVariant(g.footerText(c)) : QVariant(QString()));
+        for (GridColumn* c : kolonlar) {
+            if (!c->hasFooterSum()) {
+                v << QString();
+                continue;
+            }
+            const QString alan = c->footerField().isEmpty() ? c->fieldName() : c->footerField();
+            double toplamDeger = 0;
+            for (int row : g.displayedRows())
+                toplamDeger += t->value(row, alan).toDouble();
+            v << toplamDeger;
+        }
         k.hazirToplamlar << v;
     }
     return k;

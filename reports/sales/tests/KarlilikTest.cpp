@@ -7,9 +7,11 @@
 #include "platform/Settings.h"
 #include "reports/OzelSatisOdeme.h"
 #include "reports/sales/OzelKarlilik.h"
+#include "reports/sales/Karlilik.h"
 #include "reports/sales/OzelSatisKarlilik.h"
 #include "reports/tests/RaporFixture.h"
 #include "shell/MenuServicePrefs.h"
+#include "shell/RaporKitabi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -353,6 +355,17 @@ TEST_F(KarlilikTest, TheListsAveragesShowUnderTheUnitPricesAndInTheBoxesAndAreCl
     EXPECT_EQ(f.dbgTV->footerText(f.dbgTV->columnByField(QStringLiteral("GirenBF"))), QStringLiteral("15,00"));
     EXPECT_EQ(f.dbgTV->footerText(f.dbgTV->columnByField(QStringLiteral("GirenMaliyet"))), QStringLiteral("600,00"));
     EXPECT_EQ(f.EdtOrtBf->text(), QString());
+    // "EXCEL": the grid as shown, its footers as the totals row
+    const RaporKitabi k = OzelKarlilikService::kitap(*f.dbgTV);
+    ASSERT_EQ(k.sutunlar.size(), 18);   // RecId stays hidden
+    EXPECT_EQ(k.sutunlar[0].baslik, QStringLiteral("ModelKod"));
+    EXPECT_EQ(k.sutunlar[10].baslik, QStringLiteral("ÇıkanMiktar"));
+    ASSERT_EQ(k.satirlar.size(), 2);
+    EXPECT_EQ(k.satirlar[1][0].toString(), QStringLiteral("A2"));
+    ASSERT_EQ(k.hazirToplamlar.size(), 1);
+    EXPECT_DOUBLE_EQ(k.hazirToplamlar[0][8].toDouble(), 15);     // under GirenBF
+    EXPECT_DOUBLE_EQ(k.hazirToplamlar[0][9].toDouble(), 600);    // GirenMaliyet
+    EXPECT_EQ(k.hazirToplamlar[0][1].toString(), QString());
 
     // a ticked warehouse box without a code matches nothing, and the averages go with the rows
     f.chb_DepoKod->setChecked(true);
@@ -406,6 +419,60 @@ TEST_F(KarlilikTest, TheSalesScreenTotalsItsRowsAndKeepsItsOptions)
     EXPECT_EQ(g.chb_Secenek->currentIndex(), 1);
     EXPECT_FALSE(g.chb_DepoKod->isChecked());
     g.close();
+}
+
+TEST_F(KarlilikTest, TheTrialBalancesCostSourcesGiveAUnitCostInTheOutputCurrency)
+{
+    model("M", 100);
+    stok("M-1", "M");
+    giris(1, "MG2", QDate(2020, 1, 5), "M-1", 5, 12);    // 60
+    giris(2, "MG2", gun, "M-1", 15, 260.0 / 15);         // 260
+    exec("insert into sss_hr_basnakilfiyatli (hareketno, tarih, gittigidepokod, geldigidepokod, silindi) values (3, :t, "
+         "'D1', 'MG2', 0)",
+         {{"t", gun}});
+    exec("insert into sss_hr_detnakilfiyatli (hareketno, sirano, stokkod, miktar, birimfiyat, parabirimi) values (3, 1, "
+         "'M-1', 10, 25, 'TL')");
+    const struct {
+        qint64 kok;
+        const char* dpb;
+        double tutar, bmiktar;
+    } kapamalar[] = {{1, "TL", 60, 10}, {1, "TL", 60, 10}, {2, "TL", 30, 5}};
+    int sira = 0;
+    for (const auto& k : kapamalar)
+        exec("insert into tek_hr_basuretimemrikapatma (kokueno, modelkod, sirano, dpb, tutar, bmiktar) values (:k, 'M', "
+             ":s, :d, :t, :b)",
+             {{"k", k.kok}, {"s", ++sira}, {"d", k.dpb}, {"t", k.tutar}, {"b", k.bmiktar}});
+    using K = KarlilikCekirdegi::Kaynak;
+    const struct {
+        K kaynak;
+        const char* pb;
+        const char* kod;
+        bool stokKod;
+        const char* depo;
+        double beklenen;
+    } durumlar[] = {
+        {K::SatinAlma, "TL", "M", false, "", 16},   {K::SatinAlma, "TL", "M-1", true, "", 16},
+        {K::SatinAlma, "TL", "YOK", false, "", 0},  {K::Uretim, "TL", "M", false, "", 10},
+        {K::Uretim, "USD", "M", false, "", 0.25},   {K::Uretim, "TL", "M-1", true, "", 10},
+        {K::Nakil, "TL", "M", false, "D1", 25},     {K::Nakil, "TL", "M", false, "", 0},
+        {K::Nakil, "TL", "M", false, "D1,D2", 0},   {K::OnMaliyet, "TL", "M", false, "", 100},
+        {K::OnMaliyet, "USD", "M-1", true, "", 2.5}, {K::OnMaliyet, "EUR", "M", false, "", 100.0 / 44},
+    };
+    for (const auto& d : durumlar) {
+        KarlilikCekirdegi c(*dm, QLatin1String(d.pb));
+        const std::optional<double> v = c.birimMaliyet(d.kaynak, QLatin1String(d.kod), d.stokKod, QLatin1String(d.depo));
+        ASSERT_TRUE(v.has_value()) << int(d.kaynak) << d.pb << d.kod;
+        EXPECT_NEAR(*v, d.beklenen, 1e-9) << int(d.kaynak) << d.pb << d.kod << d.depo;
+    }
+    // a closing in EUR for a report in TL needs today's EUR rate: declined, the cost is empty
+    exec("insert into tek_hr_basuretimemrikapatma (kokueno, modelkod, sirano, dpb, tutar, bmiktar) values (3, 'M', 9, "
+         "'EUR', 10, 1)");
+    exec("delete from kurlar where parabirimi = 'EUR'");
+    DialogScript script;
+    script.answer(DlgButton::No);
+    KarlilikCekirdegi c(*dm, QStringLiteral("TL"));
+    EXPECT_FALSE(c.uretimMaliyeti(QStringLiteral("M")).has_value());
+    EXPECT_THROW(KarlilikCekirdegi(*dm, QStringLiteral("XYZ")), Error);
 }
 
 } // namespace
