@@ -1,6 +1,10 @@
 #include "reports/sales/KarlilikEkrani.h"
 
+#include "accounts/SutunSecici.h"
+#include "core/Dm.h"
+#include "platform/Guard.h"
 #include "reports/FinansRaporu.h"
+#include "reports/RaporCercevesi.h"
 #include "reports/sales/Karlilik.h"
 
 #include <QBoxLayout>
@@ -43,6 +47,22 @@ void karlilikSecenekleriOku(const QString& bolum, QComboBox* dokumPB, QComboBox*
 void karlilikSecenekleriYaz(const QString& bolum, const QComboBox* dokumPB, const QComboBox* secenek)
 {
     formSecenekleriYaz(bolum, kAnahtarlar, {dokumPB->currentIndex(), secenek->currentIndex()});
+}
+
+void karlilikAcilisi(QWidget* ekran, const QString& sinif, const QString& bolum, GridView* grid, QComboBox* gorunen,
+                     QComboBox* gorunmeyen, const DonemGrubu& donem, QComboBox* dokumPB, QComboBox* secenek)
+{
+    const RaporCercevesi& uye = *raporCercevesi(sinif);
+    Dm->LoadGrid(QString(), bolum, ekran, grid);
+    karlilikSecenekleriOku(bolum, dokumPB, secenek);
+    guarded([&] { sutunSeciciDoldur(grid, gorunen, gorunmeyen, QLatin1String(uye.formAdi)); });
+    donemVarsayilani(donem, uye, TDm::GetSqlDate());
+}
+
+void karlilikKapanisi(const QString& bolum, GridView* grid, const QComboBox* dokumPB, const QComboBox* secenek)
+{
+    guarded([&] { Dm->SaveGrid(QString(), bolum, grid); });
+    karlilikSecenekleriYaz(bolum, dokumPB, secenek);
 }
 
 } // namespace talvo

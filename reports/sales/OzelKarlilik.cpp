@@ -518,13 +518,7 @@ TFOzelKarlilikEkrani::TFOzelKarlilikEkrani(QWidget* parent) : TFBaseForm(parent)
                    [this] { EdtDepoNoPropertiesButtonClick(); });
     connectGuarded(addLookupButton(EdtMagaza, QStringLiteral("EdtMagazaButton")), &QAction::triggered, this,
                    [this] { EdtMagazaPropertiesButtonClick(); });
-    const QString form = QLatin1String(uye->formAdi);
-    connectGuarded(cxButton1, &QPushButton::clicked, this, [this, form] {
-        sutunTasi(dbgTV, cbGorunen, cbGorunmeyen, form, false, QLatin1String(raporCercevesi(kSinif)->seciciHatasi));
-    });
-    connectGuarded(cxButton2, &QPushButton::clicked, this, [this, form] {
-        sutunTasi(dbgTV, cbGorunen, cbGorunmeyen, form, true, QLatin1String(raporCercevesi(kSinif)->seciciHatasi));
-    });
+    sutunSeciciBagla(this, dbgTV, cbGorunen, cbGorunmeyen, cxButton1, cxButton2, *uye);
 }
 
 TFOzelKarlilikEkrani::~TFOzelKarlilikEkrani()
@@ -537,17 +531,13 @@ void TFOzelKarlilikEkrani::FormShow()
 {
     TFBaseForm::FormShow();
     Screens::setInstance(kSinif, this);
-    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
-    karlilikSecenekleriOku(kBolum, cb_DokumPB, chb_Secenek);
-    guarded([this] { sutunSeciciDoldur(dbgTV, cbGorunen, cbGorunmeyen, QLatin1String(raporCercevesi(kSinif)->formAdi)); });
-    donemVarsayilani(donem, *raporCercevesi(kSinif), TDm::GetSqlDate());
+    karlilikAcilisi(this, kSinif, kBolum, dbgTV, cbGorunen, cbGorunmeyen, donem, cb_DokumPB, chb_Secenek);
 }
 
 void TFOzelKarlilikEkrani::FormClose()
 {
     TFBaseForm::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTV); });
-    karlilikSecenekleriYaz(kBolum, cb_DokumPB, chb_Secenek);
+    karlilikKapanisi(kBolum, dbgTV, cb_DokumPB, chb_Secenek);
     Screens::releaseInstance(kSinif, this);
 }
 
@@ -578,21 +568,12 @@ void TFOzelKarlilikEkrani::BtnGosterClick()
     EdtOrtBf->clear();
     KurEksigi eksik;
     OzelKarlilikService::Sonuc s;
-    try {
-        const KarlilikAyari a = ayar();
-        IslemIlerleme ilerleme(QStringLiteral("Karlılık hazırlanıyor..."), this);
-        s = OzelKarlilikService(*Dm).listele(a, mt, [&](int i, int n) { return ilerleme(i, n); });
-    } catch (const GirdiHatasi& e) {
-        Dialogs::showMessage(e.message());
+    if (!listeyiDoldur(mt, QStringLiteral("Karlılık Listelenemedi!"), [&] {
+            const KarlilikAyari a = ayar();
+            IslemIlerleme ilerleme(QStringLiteral("Karlılık hazırlanıyor..."), this);
+            s = OzelKarlilikService(*Dm).listele(a, mt, [&](int i, int n) { return ilerleme(i, n); });
+        }))
         return;
-    } catch (const Abort&) {
-        mt.clear();
-        return;
-    } catch (const Error& e) {
-        mt.clear();
-        Dialogs::showError(QStringLiteral("Karlılık Listelenemedi!"), e);
-        return;
-    }
     if (s.ortMaliyet)
         EdtOrtMaliyet->setText(fmt::formatFloat(kBicim, *s.ortMaliyet));
     if (s.ortBf)

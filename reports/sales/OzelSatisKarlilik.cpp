@@ -321,13 +321,7 @@ TFOzelSatisKarlilikEkrani::TFOzelSatisKarlilikEkrani(QWidget* parent) : TFBaseRa
     connectGuarded(chb_DepoKod, &QCheckBox::toggled, this, [this] { chb_DepoKodClick(); });
     connectGuarded(addLookupButton(EdtDepoNo, QStringLiteral("EdtDepoNoButton")), &QAction::triggered, this,
                    [this] { EdtDepoNoPropertiesButtonClick(); });
-    const QString form = QLatin1String(uye->formAdi);
-    connectGuarded(cxButton1, &QPushButton::clicked, this, [this, form] {
-        sutunTasi(dbgTV, cbGorunen, cbGorunmeyen, form, false, QLatin1String(raporCercevesi(kSinif)->seciciHatasi));
-    });
-    connectGuarded(cxButton2, &QPushButton::clicked, this, [this, form] {
-        sutunTasi(dbgTV, cbGorunen, cbGorunmeyen, form, true, QLatin1String(raporCercevesi(kSinif)->seciciHatasi));
-    });
+    sutunSeciciBagla(this, dbgTV, cbGorunen, cbGorunmeyen, cxButton1, cxButton2, *uye);
 }
 
 TFOzelSatisKarlilikEkrani::~TFOzelSatisKarlilikEkrani()
@@ -340,17 +334,13 @@ void TFOzelSatisKarlilikEkrani::FormShow()
 {
     TFBaseRaporDialog::FormShow();
     Screens::setInstance(kSinif, this);
-    Dm->LoadGrid(QString(), kBolum, this, dbgTV);
-    karlilikSecenekleriOku(kBolum, cb_DokumPB, chb_Secenek);
-    guarded([this] { sutunSeciciDoldur(dbgTV, cbGorunen, cbGorunmeyen, QLatin1String(raporCercevesi(kSinif)->formAdi)); });
-    donemVarsayilani(donem, *raporCercevesi(kSinif), TDm::GetSqlDate());
+    karlilikAcilisi(this, kSinif, kBolum, dbgTV, cbGorunen, cbGorunmeyen, donem, cb_DokumPB, chb_Secenek);
 }
 
 void TFOzelSatisKarlilikEkrani::FormClose()
 {
     TFBaseRaporDialog::FormClose();
-    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTV); });
-    karlilikSecenekleriYaz(kBolum, cb_DokumPB, chb_Secenek);
+    karlilikKapanisi(kBolum, dbgTV, cb_DokumPB, chb_Secenek);
     Screens::releaseInstance(kSinif, this);
 }
 
@@ -374,21 +364,12 @@ void TFOzelSatisKarlilikEkrani::BtnGosterClick()
     mt.clear();
     lbKurEksik->clear();
     KurEksigi eksik;
-    try {
-        const SatisKarlilikAyari a = ayar();
-        IslemIlerleme ilerleme(QStringLiteral("Satış karlılığı hazırlanıyor..."), this);
-        eksik.ekle(OzelSatisKarlilikService(*Dm).listele(a, mt, [&](int i, int n) { return ilerleme(i, n); }));
-    } catch (const GirdiHatasi& e) {
-        Dialogs::showMessage(e.message());
+    if (!listeyiDoldur(mt, QStringLiteral("Satış Karlılığı Listelenemedi!"), [&] {
+            const SatisKarlilikAyari a = ayar();
+            IslemIlerleme ilerleme(QStringLiteral("Satış karlılığı hazırlanıyor..."), this);
+            eksik.ekle(OzelSatisKarlilikService(*Dm).listele(a, mt, [&](int i, int n) { return ilerleme(i, n); }));
+        }))
         return;
-    } catch (const Abort&) {
-        mt.clear();
-        return;
-    } catch (const Error& e) {
-        mt.clear();
-        Dialogs::showError(QStringLiteral("Satış Karlılığı Listelenemedi!"), e);
-        return;
-    }
     lbKurEksik->setText(eksik.metin());
 }
 
