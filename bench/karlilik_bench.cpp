@@ -1,6 +1,7 @@
 // The sales profitability screen's entries listing (the entries per warehouse, model and
 // special codes, each pair's sales of the period, the card cost at today's rates, the names)
-// over the stock view against a plain grouped SUM per warehouse and model of the same rows.
+// over the stock view against a plain grouped SUM per warehouse and model of the rows it reads
+// (the entry kinds and the sales).
 // Prints the ratio (listing / plain); run: build/bin/bench_karlilik [lines]
 #include "bench/BenchOrtak.h"
 #include "core/Dm.h"
@@ -63,7 +64,7 @@ int main(int argc, char** argv)
     const QString sql = QStringLiteral(
         "select se.depokod, sk.modelkod, sum(se.girenmiktar - se.cikanmiktar), sum(se.girentutarytl - se.cikantutarytl) "
         "from sss_v_stoktutar se join sss_kr_stokkart sk on se.stokkod = sk.stokkod where se.tabloadi in ('UMG', 'MG', "
-        "'AI', 'SFG', 'SFC', 'NG', 'NC', 'MNG', 'MNC') group by se.depokod, sk.modelkod");
+        "'AI', 'SFG', 'SFC', 'NG', 'NC', 'MNG', 'MNC', 'SV', 'SI') group by se.depokod, sk.modelkod");
     MemTable mt;
     int plainRows = 0;
     const auto plain = [&] { plainRows = readRows(dm.DbBaglanti, sql, 4); };

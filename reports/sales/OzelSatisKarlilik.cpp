@@ -24,7 +24,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,17 +43,6 @@ const QString kBicim = QStringLiteral("###,##0.00");
 // The movements with their amounts, the stock card's special codes and model.
 const QString kKaynak = QStringLiteral("from sss_v_stoktutar se join sss_kr_stokkart sk on se.stokkod = sk.stokkod ");
 const QString kGrup = QStringLiteral("se.depokod, sk.ok1, sk.ok2, sk.ok3, sk.ok4, sk.ok5, sk.modelkod");
-
-// A row's warehouse, special codes and model, a missing special code apart from an empty one.
-QString anahtar(const SqlQuery& q)
-{
-    QString k;
-    for (int i = 0; i < 7; ++i) {
-        const QVariant v = q.value(i);
-        k += (v.isNull() ? QStringLiteral("\x01") : v.toString()) + u'\x02';
-    }
-    return k;
-}
 
 struct Satis {
     double miktar = 0;
@@ -134,55 +122,50 @@ int OzelSatisKarlilikService::listele(const SatisKarlilikAyari& a, MemTable& mt,
             satirlar << r;
         }
     } else {
-        const RaporKosulu k = kosul(turListesi(kKarlilikGirisTurleri), a.girisTarih, QStringLiteral("a"));
-        SqlQuery q = db.query(QStringLiteral("select %1, sum(se.girenmiktar - se.cikanmiktar), sum(se.girentutar%2 - "
-                                             "se.cikantutar%2), %3 ")
-                                  .arg(kGrup, s, eksik) +
-                              kKaynak + k.where() + QStringLiteral(" group by ") + kGrup + QStringLiteral(" order by ") +
-                              kGrup);
-        q.bindAll(k.params()).exec();
-        QList<QString> anahtarlar;
+        // the entries and the period's sales of each warehouse, model and special codes in one
+        // pass over the movements: each sale counts once, on the row of its own stock cards;
+        // a pair is listed when it has entries (of the period with the date basis)
+        QStringList turler = kKarlilikGirisTurleri;
+        turler << QStringLiteral("SV") << QStringLiteral("SI");
+        RaporKosulu k(QStringLiteral("se.tabloadi") + turListesi(turler), QStringLiteral("a"));
+        k.ekle(yetki);
+        depoFiltresi(k, a.depoKod, QStringLiteral("se.depokod"), a.depoNo);
+        QVariantMap p = k.params();
+        p.insert(QStringLiteral("s1"), a.ilk);
+        p.insert(QStringLiteral("s2"), a.son);
+        QString giris = QStringLiteral("se.tabloadi") + turListesi(kKarlilikGirisTurleri);
+        if (a.girisTarih)
+            giris += QStringLiteral(" and se.tarih between :s1 and :s2");
+        const QString satis = QStringLiteral("se.tabloadi in ('SV', 'SI', 'MNC') and se.tarih between :s1 and :s2");
+        const QString bos = QStringLiteral("(se.girentutar%1 is null or se.cikantutar%1 is null)").arg(s);
+        SqlQuery q = db.query(
+            QStringLiteral("select %1, sum(case when %2 then se.girenmiktar - se.cikanmiktar else 0 end), sum(case when %2 "
+                           "then se.girentutar%4 - se.cikantutar%4 else 0 end), sum(case when %2 and %5 then 1 else 0 end), "
+                           "sum(case when %3 then se.cikanmiktar - se.girenmiktar else 0 end), sum(case when %3 then "
+                           "se.cikantutar%4 - se.girentutar%4 else 0 end), sum(case when %3 and %5 then 1 else 0 end), "
+                           "sum(case when %3 and se.tabloadi in ('SV', 'MNC') then se.cikanmiktar - se.girenmiktar else 0 "
+                           "end) ")
+                    .arg(kGrup, giris, satis, s, bos) +
+            kKaynak + k.where() + QStringLiteral(" group by ") + kGrup +
+            QStringLiteral(" having sum(case when %1 then 1 else 0 end) > 0 order by ").arg(giris) + kGrup);
+        q.bindAll(p).exec();
         while (q.next()) {
             Satir r;
             oku(q, r);
             r.giren = q.value(7).toDouble();
             r.girenTutar = gorunumTutari(q.value(8), q.value(9));
-            satirlar << r;
-            anahtarlar << anahtar(q);
-        }
-        // the sales of the period per warehouse, model and special codes, read once: each
-        // sale counts once, on the row of its own stock cards
-        QHash<QString, Satis> satislar;
-        const RaporKosulu sk =
-            kosul(turListesi({QStringLiteral("SV"), QStringLiteral("SI"), QStringLiteral("MNC")}), true, QStringLiteral("b"));
-        SqlQuery sq = db.query(
-            QStringLiteral("select %1, sum(se.cikanmiktar - se.girenmiktar), sum(se.cikantutar%2 - se.girentutar%2), %3, "
-                           "sum(case when se.tabloadi in ('SV', 'MNC') then se.cikanmiktar - se.girenmiktar else 0 end) ")
-                .arg(kGrup, s, eksik) +
-            kKaynak + sk.where() + QStringLiteral(" group by ") + kGrup);
-        sq.bindAll(sk.params()).exec();
-        while (sq.next()) {
             Satis v;
-            v.miktar = sq.value(7).toDouble();
-            v.tutar = gorunumTutari(sq.value(8), sq.value(9));
-            v.cikis = sq.value(10).toDouble();
-            satislar.insert(anahtar(sq), v);
-        }
-        QList<Satir> kalan;
-        for (qsizetype i = 0; i < satirlar.size(); ++i) {
-            const Satis v = satislar.value(anahtarlar[i]);
+            v.miktar = q.value(10).toDouble();
+            v.tutar = gorunumTutari(q.value(11), q.value(12));
+            v.cikis = q.value(13).toDouble();
             // "Giriş - Çıkış Aktif": only pairs whose despatches net to something in the period
             if (a.cikislar && v.cikis == 0)
                 continue;
-            Satir r = satirlar[i];
             // with the date basis a pair without entries in the period shows no sales
             if (!(a.girisTarih && r.giren == 0))
                 r.satis = v;
-            else
-                r.satis = Satis{};
-            kalan << r;
+            satirlar << r;
         }
-        satirlar = kalan;
     }
 
     int eksikSayisi = 0;
