@@ -475,4 +475,42 @@ TEST_F(KarlilikTest, TheTrialBalancesCostSourcesGiveAUnitCostInTheOutputCurrency
     EXPECT_THROW(KarlilikCekirdegi(*dm, QStringLiteral("XYZ")), Error);
 }
 
+TEST_F(KarlilikTest, TheFullListingKeepsToTheSellableKindsAndCentralIssuesCountOnlyAmongTheSalesOnlyListing)
+{
+    model("K", 10);
+    model("H", 10);
+    exec("update sss_kr_modelkart set cinskod = iif(modelkod = 'K', 'KAZAK', 'KUMAS')");
+    dm->SLCinsList_Kod = {QStringLiteral("KAZAK"), QStringLiteral("KUMAS")};
+    dm->SLCinsList_FlgSatilabilir = {QStringLiteral("1"), QStringLiteral("0")};
+    stok("K-1", "K");
+    stok("H-1", "H");
+    giris(1, "MG2", gun, "K-1", 10, 5);
+    giris(2, "MG2", gun, "H-1", 10, 5);
+    sevk(3, "MG2", bugun, "K-1", 3, 20);
+    sevk(4, "MG2", bugun, "H-1", 1, 20);
+    // a priced transfer of 2 K-1 from MG2 to MG5: an issue at MG2, a receipt at MG5
+    exec("insert into sss_hr_basnakilfiyatli (hareketno, tarih, gittigidepokod, geldigidepokod, silindi) values (5, :t, "
+         "'MG5', 'MG2', 0)",
+         {{"t", bugun}});
+    exec("insert into sss_hr_detnakilfiyatli (hareketno, sirano, stokkod, miktar, birimfiyat, parabirimi) values (5, 1, "
+         "'K-1', 2, 30, 'TL')");
+    MemTable mt;
+    OzelKarlilikService(*dm).listele(ayar(), mt);
+    ASSERT_EQ(mt.rowCount(), 1);   // only the sellable kind
+    EXPECT_EQ(satir(mt, 0, {"ModelKod", "GirenMiktar", "CikanMiktar"}).toStdString(), "K 10.00 3.00");
+
+    KarlilikAyari a = ayar();
+    a.cikis = true;
+    a.depoKod = true;
+    a.depoNo = QStringLiteral("MG2");
+    OzelKarlilikService(*dm).listele(a, mt);
+    ASSERT_EQ(mt.rowCount(), 2);   // the sales-only listing ignores the kinds
+    EXPECT_EQ(satir(mt, 1, {"ModelKod", "GirenMiktar", "CikanMiktar", "CikanTutar", "KalanMiktar"}).toStdString(),
+              "K 8.00 3.00 60.00 5.00");
+    a.merkez = true;
+    OzelKarlilikService(*dm).listele(a, mt);
+    EXPECT_EQ(satir(mt, 1, {"ModelKod", "GirenMiktar", "CikanMiktar", "CikanTutar", "KalanMiktar"}).toStdString(),
+              "K 8.00 5.00 120.00 5.00");
+}
+
 } // namespace
