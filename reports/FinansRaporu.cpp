@@ -232,6 +232,17 @@ QList<int> formSecenekleriOku(const QString& bolum, const QStringList& anahtarla
     return degerler;
 }
 
+void formSecenekleriYaz(const QString& bolum, const QStringList& anahtarlar, const QList<int>& degerler)
+{
+    try {
+        IniFile ini(formsIniPath());
+        for (qsizetype i = 0; i < anahtarlar.size() && i < degerler.size(); ++i)
+            ini.writeString(bolum, anahtarlar[i], QString::number(degerler[i]));
+    } catch (const Error&) {
+        // as dokumPbYaz
+    }
+}
+
 void dokumPbYaz(const QString& bolum, int indeks)
 {
     try {

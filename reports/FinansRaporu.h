@@ -100,6 +100,9 @@ void dokumPbYaz(const QString& bolum, int indeks);
 // and "Secenek"), item indexes read in the keys' order up to the first missing or
 // non-numeric value: what follows keeps its design default.
 QList<int> formSecenekleriOku(const QString& bolum, const QStringList& anahtarlar);
+// Writes them back, one key per value, as the screen closes (a file that cannot be written is
+// passed over: the options are a convenience).
+void formSecenekleriYaz(const QString& bolum, const QStringList& anahtarlar, const QList<int>& degerler);
 
 // The voucher statement and trial balance run unshown for a position screen: the registered
 // screen is created, its date range, account, states 1 and 2 (box ticked), output currency

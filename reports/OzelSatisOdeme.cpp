@@ -1,6 +1,7 @@
 #include "reports/OzelSatisOdeme.h"
 
 #include "accounts/SutunSecici.h"
+#include "core/DepoYetkisi.h"
 #include "core/Dm.h"
 #include "core/KurEksigi.h"
 #include "platform/Database.h"
@@ -165,7 +166,7 @@ int OzelSatisOdemeService::listele(const QDate& t1, const QDate& t2, MemTable& m
                        "bs.tarih, bs.hareketno, bs.depokod, bs.carino, bs.parabirimi, bs.magaza_kod order by bs.tarih, "
                        "bs.hareketno, bs.depokod, bs.carino, bs.parabirimi, bs.magaza_kod")
             .arg(TDm::MagazaKodLike2(m_dm.KayitMagaza(m_dm.glbKullaniciAdi)),
-                 m_dm.GetDepoKartFiltre(QStringLiteral("bs.depokod"))));
+                 depoYetkisiOku(m_dm, QStringLiteral("bs.depokod"))));
     q.bind(QStringLiteral("trh1"), t1).bind(QStringLiteral("trh2"), t2).exec();
     struct Satir {
         QDate tarih;
@@ -337,13 +338,7 @@ TFOzelSatisOdemeEkrani::TFOzelSatisOdemeEkrani(QWidget* parent) : TFBaseRaporDia
     connectGuarded(BtnDuzenle, &QPushButton::clicked, this, [this] { BtnDuzenleClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(dbgTV, &GridView::rowDoubleClicked, this, [this](int r) { dbgTVCellDblClick(r); });
-    const QString form = QLatin1String(uye->formAdi);
-    connectGuarded(cxButton1, &QPushButton::clicked, this, [this, form] {
-        sutunTasi(dbgTV, cbGorunen, cbGorunmeyen, form, false, QLatin1String(raporCercevesi(kSinif)->seciciHatasi));
-    });
-    connectGuarded(cxButton2, &QPushButton::clicked, this, [this, form] {
-        sutunTasi(dbgTV, cbGorunen, cbGorunmeyen, form, true, QLatin1String(raporCercevesi(kSinif)->seciciHatasi));
-    });
+    sutunSeciciBagla(this, dbgTV, cbGorunen, cbGorunmeyen, cxButton1, cxButton2, *uye);
 }
 
 TFOzelSatisOdemeEkrani::~TFOzelSatisOdemeEkrani()
@@ -375,22 +370,13 @@ void TFOzelSatisOdemeEkrani::BtnGosterClick()
     mt.clear();
     lbKurEksik->clear();
     KurEksigi eksik;
-    try {
-        const QDate ilk = tarihOku(donem.EdtTarih1, QStringLiteral("Başlangıç tarihi"));
-        const QDate son = tarihOku(donem.EdtTarih2, QStringLiteral("Bitiş tarihi"));
-        IslemIlerleme ilerleme(QStringLiteral("Satış ödemeleri hazırlanıyor..."), this);
-        eksik.ekle(OzelSatisOdemeService(*Dm).listele(ilk, son, mt, [&](int i, int n) { return ilerleme(i, n); }));
-    } catch (const GirdiHatasi& e) {
-        Dialogs::showMessage(e.message());
+    if (!listeyiDoldur(mt, QStringLiteral("Satış Ödemeleri Listelenemedi!"), [&] {
+            const QDate ilk = tarihOku(donem.EdtTarih1, QStringLiteral("Başlangıç tarihi"));
+            const QDate son = tarihOku(donem.EdtTarih2, QStringLiteral("Bitiş tarihi"));
+            IslemIlerleme ilerleme(QStringLiteral("Satış ödemeleri hazırlanıyor..."), this);
+            eksik.ekle(OzelSatisOdemeService(*Dm).listele(ilk, son, mt, [&](int i, int n) { return ilerleme(i, n); }));
+        }))
         return;
-    } catch (const Abort&) {
-        mt.clear();
-        return;
-    } catch (const Error& e) {
-        mt.clear();
-        Dialogs::showError(QStringLiteral("Satış Ödemeleri Listelenemedi!"), e);
-        return;
-    }
     lbKurEksik->setText(eksik.metin());
 }
 

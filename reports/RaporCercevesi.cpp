@@ -1,8 +1,11 @@
 #include "reports/RaporCercevesi.h"
 
+#include "accounts/SutunSecici.h"
 #include "core/Dm.h"
 #include "core/RaporKosulu.h"
+#include "platform/Dialogs.h"
 #include "platform/Format.h"
+#include "platform/MemTable.h"
 #include "platform/Guard.h"
 #include "reports/FinansRaporTaban.h"
 
@@ -10,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <climits>
@@ -132,6 +136,33 @@ QDate tarihOku(const QLineEdit* e, const QString& alanAdi)
     } catch (const Error& h) {
         throw GirdiHatasi(alanAdi + QStringLiteral(": ") + h.message());
     }
+}
+
+void sutunSeciciBagla(QWidget* ekran, GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, QPushButton* gizle,
+                      QPushButton* goster, const RaporCercevesi& uye)
+{
+    const QString form = QLatin1String(uye.formAdi);
+    const QString hata = QLatin1String(uye.seciciHatasi);
+    for (auto [dugme, gosterilsin] : {std::pair{gizle, false}, {goster, true}})
+        connectGuarded(dugme, &QPushButton::clicked, ekran, [=, g = gosterilsin] {
+            sutunTasi(grid, gorunen, gorunmeyen, form, g, hata);
+        });
+}
+
+bool listeyiDoldur(MemTable& mt, const QString& hata, const std::function<void()>& doldur)
+{
+    try {
+        doldur();
+        return true;
+    } catch (const GirdiHatasi& e) {
+        Dialogs::showMessage(e.message());
+    } catch (const Abort&) {
+        mt.clear();
+    } catch (const Error& e) {
+        mt.clear();
+        Dialogs::showError(hata, e);
+    }
+    return false;
 }
 
 } // namespace talvo

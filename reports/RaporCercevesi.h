@@ -6,13 +6,20 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
+class QComboBox;
 class QGroupBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QWidget;
 
 namespace talvo {
+
+class GridView;
+class MemTable;
 
 struct RaporCercevesi {
     enum class Donem { Tam, Kutu, Sabit, Yok };
@@ -52,5 +59,13 @@ void donemVarsayilani(const DonemGrubu& g, const RaporCercevesi& uye, const QDat
 // One reader of a typed date ("dd.mm.yyyy"): a text that is no date throws GirdiHatasi
 // naming the field, before any query.
 QDate tarihOku(const QLineEdit* e, const QString& alanAdi);
+
+// The column chooser's ">>>" and "<<<" of a screen of the member table (its replace form).
+void sutunSeciciBagla(QWidget* ekran, GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, QPushButton* gizle,
+                      QPushButton* goster, const RaporCercevesi& uye);
+
+// A screen's run into its list: a typed date that is none shows its message; a cancel empties
+// the list, a failure too and shows `hata` with the failure text. True when the list was filled.
+bool listeyiDoldur(MemTable& mt, const QString& hata, const std::function<void()>& doldur);
 
 } // namespace talvo

@@ -99,10 +99,14 @@ ModelAnalizService::AlisMaliyeti ModelAnalizService::ortalamaAlisMaliyeti(const 
     return m;
 }
 
-ModelAnalizService::KartMaliyeti ModelAnalizService::kartMaliyeti(const QString& modelKod, BugununKurlari& kurlar)
+ModelAnalizService::KartMaliyeti ModelAnalizService::kartMaliyeti(const QString& modelKod, BugununKurlari& kurlar,
+                                                                  bool stokKarti)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select resim, mal_toptutar_0 as tl, mal_toptutar_1 as usd, "
-                                                      "mal_toptutar_2 as eur from sss_kr_modelkart where modelkod = :modelkod"));
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("select first 1 resim, mal_toptutar_0 as tl, mal_toptutar_1 as usd, mal_toptutar_2 as eur from %1 "
+                       "where %2 = :modelkod")
+            .arg(stokKarti ? QStringLiteral("sss_kr_stokkart") : QStringLiteral("sss_kr_modelkart"),
+                 stokKarti ? QStringLiteral("stokkod") : QStringLiteral("modelkod")));
     q.bindAll(modelParam(modelKod)).exec();
     KartMaliyeti m;
     if (!q.next()) {

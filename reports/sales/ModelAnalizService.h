@@ -51,14 +51,15 @@ public:
         int kurEksik = 0;
     };
     AlisMaliyeti ortalamaAlisMaliyeti(const QString& modelKod);
-    // The model card's pre-cost in TL: a USD or EUR part of 0 needs no rate; nothing when a
-    // needed rate is missing (counted in kurEksik).
+    // The model card's pre-cost in TL (with `stokKarti` the stock card's, `modelKod` then the
+    // stock code): a USD or EUR part of 0 needs no rate; nothing when a needed rate is missing
+    // (counted in kurEksik); 0 for a missing card.
     struct KartMaliyeti {
         QString resim;
         std::optional<double> maliyet;
         int kurEksik = 0;
     };
-    KartMaliyeti kartMaliyeti(const QString& modelKod, BugununKurlari& kurlar);
+    KartMaliyeti kartMaliyeti(const QString& modelKod, BugununKurlari& kurlar, bool stokKarti = false);
     // The first kiosk picture of the model (web pictures).
     QString kioskResmi(const QString& modelKod);
 

@@ -4,6 +4,8 @@
 #include "reports/sales/ModelAnalizDetay.h"
 #include "reports/sales/ModelAnalizEkrani.h"
 #include "reports/sales/ModelAnalizEkraniSatis.h"
+#include "reports/sales/OzelKarlilik.h"
+#include "reports/sales/OzelSatisKarlilik.h"
 #include "shell/Screens.h"
 
 #include <QWidget>
@@ -16,6 +18,8 @@ void registerSalesAnalysisScreens()
     Screens::add<TFModelAnalizEkraniDetay>(QStringLiteral("TFModelAnalizEkraniDetay"));
     Screens::add<TFModelAnalizEkraniSatis>(kModelAnalizEkraniSatis);
     Screens::add<TFCariAnalizEkraniSatis>(kCariAnalizEkraniSatis);
+    Screens::add<TFOzelSatisKarlilikEkrani>(QStringLiteral("TFOzelSatisKarlilikEkrani"));
+    Screens::add<TFOzelKarlilikEkrani>(QStringLiteral("TFOzelKarlilikEkrani"));
     // other folders open the analysis by name: the model code and the window it opens from
     Screens::addAction(kModelAnaliziAc, [](const QVariantMap& a) {
         modelAnaliziAc(a.value(QStringLiteral("ModelKod")).toString(),

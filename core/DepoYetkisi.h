@@ -1,0 +1,18 @@
+#pragma once
+// The warehouse rights of the sales reports as each run reads them anew: only granted rows
+// (yetki 1) of kartyetkileri count; the administrator, the installation's general account and
+// the warehouse root flag see every warehouse; a user granted none sees none.
+#include <QString>
+
+namespace talvo {
+
+class TDm;
+
+// The shared general account of the installation ([Sistem] GenelHesap of Kurulum.ini):
+// matched exactly, never anyone while it is not set.
+bool genelHesapMi(const QString& kullanici);
+
+// The logged-in user's rights as a condition on `kolon` (a column name).
+QString depoYetkisiOku(TDm& dm, const QString& kolon);
+
+} // namespace talvo
