@@ -1,0 +1,52 @@
+#include "store_terminal/SecimEkranlari.h"
+
+#include "core/ResimServisi.h"
+#include "platform/Dialogs.h"
+#include "products/UrunResmi.h"
+#include "shell/Screens.h"
+#include "stock/movements/StokKartSecim.h"
+#include "stock/movements/StokKartSecimFromKart.h"
+#include "store_terminal/Dm.h"
+
+#include <QScopeGuard>
+#include <memory>
+
+namespace kaspo {
+
+void secimEkranlariniKaydet()
+{
+    talvo::ResimServisi::setModelKlasoruKaynagi([] { return Dm ? Dm->glbResimYolu : QString(); });
+    talvo::Screens::add(kStokKartSecim, [](QWidget* parent) {
+        auto* f = new talvo::TFrmStokKartSecim(parent);
+        f->terminalProfili();
+        f->setWindowState(f->windowState() | Qt::WindowMaximized);
+        return f;
+    });
+    talvo::Screens::add(kStokKartSecimFromKart, [](QWidget* parent) {
+        auto* f = new talvo::TFrmStokKartSecim_FromKart(parent);
+        f->terminalProfili();
+        f->setWindowState(f->windowState() | Qt::WindowMaximized);
+        return f;
+    });
+    talvo::Screens::add(kUrunResmi, [](QWidget* parent) {
+        auto* f = new talvo::TFUrunResmi(parent);
+        f->terminalProfili();
+        return f;
+    });
+}
+
+void urunResmiGoster(const QString& modelKod, QWidget* parent)
+{
+    if (modelKod.trimmed().isEmpty())
+        return;
+    std::unique_ptr<QWidget> w(talvo::Screens::create(kUrunResmi, parent));
+    auto* f = qobject_cast<talvo::TFUrunResmi*>(w.get());
+    if (!f) {
+        talvo::Dialogs::showMessage(talvo::Screens::notAvailableText(QStringLiteral("Ürün Resmi")));
+        return;
+    }
+    f->ModelKod = modelKod.trimmed();
+    f->exec();
+}
+
+} // namespace kaspo
