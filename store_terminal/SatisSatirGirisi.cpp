@@ -310,6 +310,16 @@ void SatisSatirGirisi::satirDegisti(int row, bool fiyat)
     satirYaz(m_mt, row, s);
 }
 
+void SatisSatirGirisi::paraBirimiDegisti(const QString& pb)
+{
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    ParaBirimi = pb;
+    TamKdv = false;
+    const int alan = m_mt.fieldIndex(S("ParaBirimi"));
+    for (int r = 0; r < m_mt.rowCount(); ++r)
+        m_mt.setValue(r, alan, pb);
+}
+
 std::optional<QString> SatisSatirGirisi::depoMevcutEtiketi(const QString& kod)
 {
     QString alan;

@@ -50,6 +50,10 @@ public:
     // discount). Nothing under AutoEdit.
     void satirDegisti(int row, bool fiyat);
 
+    // The slip's currency changed: every line carries the new one, prices stay as they are,
+    // and the prices no longer carry their VAT whole.
+    void paraBirimiDegisti(const QString& pb);
+
     // The "Depo" label of a "9" (card barcode) or "6" (assortment) code: every warehouse
     // holding at least one piece as "<code>:<quantity>; "; nullopt for other codes.
     std::optional<QString> depoMevcutEtiketi(const QString& kod);
