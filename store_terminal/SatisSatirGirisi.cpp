@@ -10,6 +10,7 @@
 #include "store_terminal/StokFiyat.h"
 
 #include <QScopedValueRollback>
+#include <utility>
 
 namespace kaspo {
 
@@ -342,6 +343,62 @@ std::optional<QString> SatisSatirGirisi::depoMevcutEtiketi(const QString& kod)
             etiket += q.value(0).toString().trimmed() + QLatin1Char(':') + talvo::fmt::floatToStr(miktar) + QStringLiteral("; ");
     }
     return etiket;
+}
+
+bool SatisSatirGirisi::satirBaslat()
+{
+    if (!Duzenleniyor)
+        return false;
+    if (m_bekleyen >= 0 && m_bekleyen < m_mt.rowCount())
+        return true;
+    m_bekleyen = m_mt.appendRow(QVariantList{});
+    if (!AutoEdit) {
+        m_mt.setValue(m_bekleyen, S("ParaBirimi"), ParaBirimi);
+        m_mt.setValue(m_bekleyen, S("DepoKod"), DepoKod);
+    }
+    return true;
+}
+
+void SatisSatirGirisi::alanYaz(const QString& alan, const QVariant& deger)
+{
+    if (m_bekleyen < 0 || m_mt.fieldIndex(alan) < 0)
+        return;
+    m_mt.setValue(m_bekleyen, alan, deger);
+    const bool fiyat = alan == QLatin1String("BCode") ||
+                       (m_ekran == SatisEkrani::S && (alan == QLatin1String("ListeFiyat") || alan == QLatin1String("BirimFiyat")));
+    if (fiyat || alan == QLatin1String("Miktar"))
+        satirDegisti(m_bekleyen, fiyat);
+}
+
+bool SatisSatirGirisi::satirKaydet()
+{
+    const int r = std::exchange(m_bekleyen, -1);
+    if (r < 0 || r >= m_mt.rowCount())
+        return true;
+    if (m_ekran == SatisEkrani::S &&
+        m_dm.GetStokKodUnvanList(m_mt.value(r, S("StokKod")).toString().trimmed()).isEmpty()) {
+        m_mt.removeRow(r);
+        return true;
+    }
+    const int sira = m_mt.value(r, S("SiraNo")).toInt();
+    if (sira <= 0)
+        m_mt.setValue(r, S("SiraNo"), ++SonSiraNo);
+    else
+        SonSiraNo = qMax(SonSiraNo, sira);
+    return true;
+}
+
+QVariant SatisSatirGirisi::cagiranDegeri(const QString& ad, const QString& stokKod)
+{
+    if (ad == QLatin1String("ParaBirimi"))
+        return ParaBirimi;
+    if (ad == QLatin1String("DepoKod"))
+        return DepoKod;
+    if (ad == QLatin1String("StokKodKdv"))
+        return StokKodKdv(m_dm, stokKod);
+    if (ad == QLatin1String("StokKodFiyat"))
+        return StokKodFiyat(m_dm, stokKod, ParaBirimi);
+    return {};
 }
 
 } // namespace kaspo

@@ -4,6 +4,7 @@
 // one line-creation sequence (the card's default VAT rate and price by the user's price
 // preference), and a line's amounts follow its quantity and price. The screen hands in its
 // header texts and check boxes and opens the dialogs the readers need through the hooks.
+#include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/SatisHesap.h"
 
 #include <QString>
@@ -21,7 +22,9 @@ class TDm;
 // The one line model mtSatis of both screens.
 void satisSatirAlanlari(talvo::MemTable& mt);
 
-class SatisSatirGirisi {
+// Also the slip's line receiver: the pickers ("SATIS"), TFSModel and TFUrunEkle append their
+// lines through it, each line numbered after the last and priced as a typed one would be.
+class SatisSatirGirisi : public talvo::StokSatirAlicisi {
 public:
     SatisSatirGirisi(TDm& dm, talvo::MemTable& mtSatis, SatisEkrani ekran);
 
@@ -32,6 +35,8 @@ public:
     // While raised, the dispatcher and the recomputation do nothing.
     bool AutoEdit = false;
     int SonSiraNo = 0;
+    // The slip is being added or changed: lines may be added only then.
+    bool Duzenleniyor = false;
 
     // The model dialog (TFSModel) for a model code; it appends its lines to the table.
     std::function<void(const QString& modelKod)> modelAc;
@@ -60,6 +65,21 @@ public:
 
     SatisEkrani ekran() const { return m_ekran; }
 
+    // ---- the line receiver -------------------------------------------------------------
+    talvo::MemTable* satirTablosu() override { return &m_mt; }
+    bool& autoEdit() override { return AutoEdit; }
+    // A new line with the slip's currency and warehouse, unless one is pending; false while
+    // the slip is not being edited.
+    bool satirBaslat() override;
+    // Under AutoEdit a plain write; otherwise quantity and prices recompute the line.
+    void alanYaz(const QString& alan, const QVariant& deger) override;
+    // TFS drops a line whose stock code names no card; a line without a number gets the next.
+    bool satirKaydet() override;
+    int sonSiraNo() const override { return SonSiraNo; }
+    void setSonSiraNo(int n) override { SonSiraNo = n; }
+    // "ParaBirimi", "DepoKod", "StokKodKdv" and "StokKodFiyat" of a stock code.
+    QVariant cagiranDegeri(const QString& ad, const QString& stokKod = {}) override;
+
 private:
     enum class Siparis { Bagla, YalnizNo };
     // The "Seri" / "Adet" answer as a number; nullopt when cancelled. Throws ConvertError.
@@ -74,6 +94,7 @@ private:
     TDm& m_dm;
     talvo::MemTable& m_mt;
     SatisEkrani m_ekran;
+    int m_bekleyen = -1;   // the line the receiver is filling
 };
 
 } // namespace kaspo

@@ -35,6 +35,26 @@ void secimEkranlariniKaydet()
     });
 }
 
+bool stokSecimiAc(QWidget* sahip, const StokSecimi& secim)
+{
+    if (secim.depoKod.trimmed().isEmpty()) {
+        talvo::Dialogs::showMessage(secim.nakil ? QStringLiteral("Depo Seçmeden İşleme Devam Edemezsiniz!")
+                                                : QStringLiteral("Depo Seçmeden İşleme Devam Edemezsiniz"));
+        return false;
+    }
+    if (secim.cariNo && secim.cariNo->trimmed().isEmpty()) {
+        talvo::Dialogs::showMessage(QStringLiteral("Cari Seçmeden İşleme Devam Edemezsiniz"));
+        return false;
+    }
+    QVariantMap ayarlar{{QStringLiteral("gHT"), secim.gHT}, {QStringLiteral("gDepoKod"), secim.depoKod.trimmed()}};
+    if (secim.depoMevcudu)
+        ayarlar.insert(QStringLiteral("pDepokod"), secim.depoKod.trimmed());
+    else
+        ayarlar.insert(QStringLiteral("iade"), QStringLiteral("0"));
+    talvo::stokSecimDialoguAc(sahip, secim.depoMevcudu ? kStokKartSecim : kStokKartSecimFromKart, ayarlar);
+    return true;
+}
+
 void urunResmiGoster(const QString& modelKod, QWidget* parent)
 {
     if (modelKod.trimmed().isEmpty())

@@ -1,8 +1,12 @@
 // The sales slip's readers: plain, serial and assortment codes into lines, the series prompt,
 // the order link, the warehouse label and the older screen's warehouse per line.
 #include "platform/MemTable.h"
+#include "stock/movements/StokKartSecim.h"
 #include "store_terminal/SatisSatirGirisi.h"
+#include "store_terminal/SecimEkranlari.h"
 #include "store_terminal/tests/TerminalFixture.h"
+
+#include <QScopeGuard>
 
 using namespace kaspo;
 using namespace kaspo::testing;
@@ -188,4 +192,72 @@ TEST_F(SatisSatirGirisiTest, OrderLinkWarehouseLabelAndWarehousePerLine)
     EXPECT_EQ(eski.value(0, QStringLiteral("DepoKod")).toString(), QStringLiteral("D2"));
     EXPECT_EQ(eski.value(0, QStringLiteral("SiparisNo")).toInt(), 0);
     EXPECT_EQ(sorulan, (QStringList{"K1", "K1"}));
+}
+
+// The slip is the pickers' receiver: after the checks, the lines a picker hands over are
+// numbered after the last one; TFS drops a line whose stock code names no card.
+TEST_F(SatisSatirGirisiTest, PickersFillTheSlipThroughItsReceiver)
+{
+    kart("K1", "M1", "900000000001");
+    kurulum->calistir(QStringLiteral("update sss_kr_stokkart set cinskod = 'CK'"));
+    kurulum->calistir(QStringLiteral("insert into sss_pr_depocinsleri (depokod, cinskod) values ('D3', 'CK')"));
+    kurulum->calistir(QStringLiteral("insert into sss_hr_basmalgiris (hareketno, depokod, tarih) values (9201, 'D3', current_date)"));
+    kurulum->calistir(QStringLiteral("insert into sss_hr_detmalgiris (hareketno, sirano, stokkod, miktar) values (9201, 1, 'K1', 5)"));
+    hazirla();
+    giris->Duzenleniyor = true;
+    giris->DepoKod = QStringLiteral("D3");
+    giris->ParaBirimi = QStringLiteral("EUR");
+    giris->SonSiraNo = 4;
+    talvo::stokSatirAlicisiEkle(QStringLiteral("SATIS"), [this]() -> talvo::StokSatirAlicisi* { return giris.get(); }, true);
+    const auto kaldir = qScopeGuard([] { talvo::stokSatirAlicisiKaldir(QStringLiteral("SATIS"), true); });
+
+    struct Durum {
+        const char* depo;
+        std::optional<QString> cari;
+        bool nakil;
+        const char* mesaj;
+    } const durumlar[] = {
+        {"", QStringLiteral("M1"), false, "Depo Seçmeden İşleme Devam Edemezsiniz"},
+        {" ", std::nullopt, true, "Depo Seçmeden İşleme Devam Edemezsiniz!"},
+        {"D3", QString(), false, "Cari Seçmeden İşleme Devam Edemezsiniz"},
+    };
+    for (const Durum& d : durumlar) {
+        dialogs->clearShown();
+        EXPECT_FALSE(stokSecimiAc(nullptr, {QStringLiteral("SATIS"), QString::fromLatin1(d.depo), d.cari, true, d.nakil}));
+        EXPECT_EQ(dialogs->shown(), QStringList{QString::fromUtf8(d.mesaj)});
+    }
+    acilinca([](QWidget* w) {
+        auto* s = qobject_cast<talvo::TFrmStokKartSecim*>(w);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->mt->rowCount(), 1);
+        s->mt->setValue(0, QStringLiteral("Miktar"), 2.0);
+        s->BtnYazdirClick();
+    });
+    EXPECT_TRUE(stokSecimiAc(nullptr, {QStringLiteral("SATIS"), QStringLiteral("D3"), QStringLiteral("M1"), true, false}));
+    ASSERT_EQ(mt.rowCount(), 1);
+    EXPECT_EQ(d(0, "SiraNo").toInt(), 5);
+    EXPECT_EQ(d(0, "StokKod").toString(), QStringLiteral("K1"));
+    EXPECT_EQ(d(0, "ParaBirimi").toString(), QStringLiteral("EUR"));
+    EXPECT_EQ(d(0, "DepoKod").toString(), QStringLiteral("D3"));
+    EXPECT_DOUBLE_EQ(d(0, "Miktar").toDouble(), 2);
+    EXPECT_FALSE(giris->AutoEdit);
+
+    // a typed quantity recomputes; TFS keeps no line without a card; nothing outside editing
+    talvo::MemTable eski;
+    satisSatirAlanlari(eski);
+    SatisSatirGirisi s(*dm, eski, SatisEkrani::S);
+    EXPECT_FALSE(s.satirBaslat());
+    s.Duzenleniyor = true;
+    for (const char* stok : {"YOK", "K1"}) {
+        ASSERT_TRUE(s.satirBaslat());
+        s.alanYaz(QStringLiteral("StokKod"), QString::fromLatin1(stok));
+        s.alanYaz(QStringLiteral("BCode"), 5.0);
+        s.alanYaz(QStringLiteral("Miktar"), 3.0);
+        EXPECT_TRUE(s.satirKaydet());
+    }
+    ASSERT_EQ(eski.rowCount(), 1);
+    EXPECT_EQ(eski.value(0, QStringLiteral("StokKod")).toString(), QStringLiteral("K1"));
+    EXPECT_EQ(eski.value(0, QStringLiteral("SiraNo")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(eski.value(0, QStringLiteral("Tutar")).toDouble(), 15);
+    EXPECT_DOUBLE_EQ(eski.value(0, QStringLiteral("ListeFiyat")).toDouble(), 5);
 }
