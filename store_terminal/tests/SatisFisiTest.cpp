@@ -189,6 +189,24 @@ TEST_F(SatisFisiTest, NewSlipValues)
     EXPECT_EQ(dialogs->shown(), (QStringList{QStringLiteral("CariNo Bulunamadı!"),
                                              QStringLiteral("Kur düzeltmeleri için sistemi yeniden başlatınız!")}));
 
+    // the default account's currency wins; an account outside the user's customer cards is
+    // no account
+    dm->AcilisTarih = talvo::fmt::dateToStr(TDm::GetSqlDate());
+    kurulum->calistir(QStringLiteral("insert into om_kr_mskart (kebir, kartno, unvan, defaultpb) values ('120', '0001', 'ALFA', 'EUR')"));
+    kurulum->calistir(QStringLiteral("insert into om_kr_mskart (kebir, kartno, unvan, defaultpb) values ('120', '0002', 'BETA', '')"));
+    dm->varsayilanmusteri = QStringLiteral("M0001");
+    ASSERT_TRUE(f.yeniFis(QString(), QString()));
+    EXPECT_EQ(f.Baslik.CariUnvan, QStringLiteral("ALFA"));
+    EXPECT_EQ(f.Baslik.ParaBirimi, QStringLiteral("EUR"));
+    dm->varsayilanmusteri = QStringLiteral("M0002");
+    ASSERT_TRUE(f.yeniFis(QString(), QString()));
+    EXPECT_EQ(f.Baslik.ParaBirimi, QStringLiteral("USD"));
+    kurulum->calistir(QStringLiteral("insert into kartyetkileri (kullaniciadi, tip, kartno, yetki) values ('mehmet', 'MUSTERI', 'M0002', 1)"));
+    dm->glbKullaniciAdi = QStringLiteral("mehmet");
+    EXPECT_TRUE(f.cariUnvani(QStringLiteral("M0001")).isEmpty());
+    EXPECT_EQ(f.cariUnvani(QStringLiteral("M0002")), QStringLiteral("BETA"));
+    dm->varsayilanmusteri.clear();
+
     // a currency change relabels the lines and keeps their prices
     SatisSatirGirisi g(*dm, mt, SatisEkrani::Satis);
     const int r = mt.appendRow(QVariantList{});
