@@ -1,5 +1,6 @@
 #include "store_terminal/SatisFisi.h"
 
+#include "core/SqlText.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -108,6 +109,16 @@ bool SatisFisi::yeniFis(const QString& iniDepoKod, const QString& iniParaBirimi)
     b.KayitForm = kSatisYazarIsareti;
     Baslik = b;
     return true;
+}
+
+QString SatisFisi::satilabilirStokSql() const
+{
+    QStringList kosullar;
+    for (int i = 0; i < m_dm.SLCinsList_Kod.size(); ++i)
+        if (m_dm.SLCinsList_FlgSatilabilir.value(i).trimmed() == QLatin1String("1"))
+            kosullar << QStringLiteral("CINSKOD=") + talvo::sqlQuote(m_dm.SLCinsList_Kod.at(i));
+    return QStringLiteral("Select StokKod,Unvan,Barkod from SSS_KR_STOKKART Where 1=1 and (")
+           + (kosullar.isEmpty() ? QStringLiteral("1=0") : kosullar.join(QStringLiteral(" or "))) + QLatin1Char(')');
 }
 
 qint64 SatisFisi::FaturaKayitliMi(qint64 hareketNo)

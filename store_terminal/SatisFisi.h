@@ -60,6 +60,10 @@ public:
     // The account's default currency when it is one of the slip's ("TL", "USD", "EUR").
     QString cariParaBirimi(const QString& cariNo);
 
+    // The sellable stock cards' lookup (stock code, name, barcode): one condition per kind
+    // the kind list marks sellable; none lists nothing.
+    QString satilabilirStokSql() const;
+
     // The invoice link of the stored slip (0: not invoiced or no slip).
     qint64 FaturaKayitliMi(qint64 hareketNo);
     // Why the loaded slip may not be changed (invoiced, past the integration days in either

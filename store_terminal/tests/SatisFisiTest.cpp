@@ -1,5 +1,6 @@
 // The sales slip without widgets: the change checks, loading, the moves within the user's
 // warehouses and a new slip's values.
+#include "platform/Database.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
 #include "store_terminal/SatisFisi.h"
@@ -217,4 +218,27 @@ TEST_F(SatisFisiTest, NewSlipValues)
     EXPECT_EQ(mt.value(r, QStringLiteral("ParaBirimi")).toString(), QStringLiteral("EUR"));
     EXPECT_DOUBLE_EQ(mt.value(r, QStringLiteral("BCode")).toDouble(), 12);
     EXPECT_FALSE(g.TamKdv);
+}
+
+// The sellable stock lookup names each sellable kind as plain text; without one it lists nothing.
+TEST_F(SatisFisiTest, SellableStockLookup)
+{
+    for (const auto& [stok, cins] : {std::pair{"KA", "A"}, std::pair{"KB", "B'C"}, std::pair{"KD", "D"}})
+        kurulum->calistir(QStringLiteral("insert into sss_kr_stokkart (stokkod, cinskod, barkod) values (:s, :c, :s)"),
+                          {{QStringLiteral("s"), QString::fromLatin1(stok)}, {QStringLiteral("c"), QString::fromLatin1(cins)}});
+    hazirla();
+    SatisFisi f(*dm, SatisEkrani::S);
+    const auto kodlar = [&] {
+        QStringList l;
+        talvo::SqlQuery q = dm->DbBaglanti.query(f.satilabilirStokSql() + QStringLiteral(" order by stokkod"));
+        q.exec();
+        while (q.next())
+            l << q.value(0).toString().trimmed();
+        return l;
+    };
+    dm->SLCinsList_Kod = {QStringLiteral("A"), QStringLiteral("B'C"), QStringLiteral("D")};
+    dm->SLCinsList_FlgSatilabilir = {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")};
+    EXPECT_EQ(kodlar(), (QStringList{"KA", "KB"}));
+    dm->SLCinsList_FlgSatilabilir = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    EXPECT_TRUE(kodlar().isEmpty());
 }
