@@ -127,6 +127,28 @@ QString ResimServisi::webAdresi(const QString& klasor, const QString& ad)
     return k + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(dosyaAdi(ad)));
 }
 
+namespace {
+
+std::function<QString()>& modelKlasoruKaynagi()
+{
+    static std::function<QString()> kaynak;
+    return kaynak;
+}
+
+} // namespace
+
+std::function<QString()> ResimServisi::setModelKlasoruKaynagi(std::function<QString()> kaynak)
+{
+    std::swap(modelKlasoruKaynagi(), kaynak);
+    return kaynak;
+}
+
+QString ResimServisi::modelKlasoru()
+{
+    const auto& kaynak = modelKlasoruKaynagi();
+    return kaynak ? kaynak() : QString();
+}
+
 QString ResimServisi::bosResim(const QString& programKlasoru)
 {
     return QDir(programKlasoru).filePath(QStringLiteral("resimler/bos.jpg"));

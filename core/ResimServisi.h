@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 namespace talvo {
 
@@ -37,6 +38,13 @@ public:
     static QString webAdresi(const QString& klasor, const QString& ad);
     // "resimler/bos.jpg" of the program folder.
     static QString bosResim(const QString& programKlasoru);
+
+    // ---- the user's model picture folder ------------------------------------------------
+    // Each program keeps it in its own preferences; the viewer and the stock pickers, which
+    // both programs link, read it through the source the running program hands in (the
+    // earlier source is returned, to be put back). Without a source: no folder.
+    static std::function<QString()> setModelKlasoruKaynagi(std::function<QString()> kaynak);
+    static QString modelKlasoru();
 
     // ---- copying a chosen file in -------------------------------------------------------
     enum class Cakisma {

@@ -1,9 +1,9 @@
 #include "products/UrunResmi.h"
 
 #include "core/Dm.h"
+#include "core/ResimServisi.h"
 #include "platform/Errors.h"
 #include "products/ModelKioksService.h"
-#include "shell/MenuServicePrefs.h"
 
 #include <QImageReader>
 #include <QPixmap>
@@ -80,8 +80,20 @@ bool TFUrunResmi::resimHazirla()
     } catch (const Error&) {
         // a database error shows the placeholder like any picture that cannot be read
     }
+    if (m_yerel) {
+        const QString klasor = ResimServisi::modelKlasoru();
+        if (klasor.isEmpty())
+            return false;
+        m_hazir = true;
+        const QImage img = ResimServisi::klasordenGoster(klasor, yerel, Dm->ExeYolu);
+        if (img.isNull())
+            resim->clear();
+        else
+            resim->setPixmap(QPixmap::fromImage(img.scaled(resim->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        return true;
+    }
     const std::optional<QImage> img =
-        ModelKioksService(*Dm).kartResmi(ModelKod, yerel, userPrefs().glbResimYolu, Dm->ExeYolu, resim->size());
+        ModelKioksService(*Dm).kartResmi(ModelKod, yerel, ResimServisi::modelKlasoru(), Dm->ExeYolu, resim->size());
     if (!img)
         return false;
     m_hazir = true;

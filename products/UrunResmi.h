@@ -22,6 +22,10 @@ public:
     static void dosyaGoster(const QString& dosya, const QString& modelKod, QWidget* parent = nullptr);
     // Shows the window only when there is a picture (or the placeholder) to show.
     int exec() override;
+    // The store terminal's viewer: the card's own file in the local folder only (no web
+    // pictures); without a folder nothing opens, a picture that cannot be read shows the
+    // placeholder, and without that the viewer stays empty.
+    void terminalProfili() { m_yerel = true; }
 
 protected:
     void FormShow() override;
@@ -29,6 +33,7 @@ protected:
 private:
     bool resimHazirla();
     bool m_hazir = false;
+    bool m_yerel = false;
 };
 
 } // namespace talvo

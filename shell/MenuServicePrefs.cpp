@@ -1,6 +1,7 @@
 #include "shell/MenuServicePrefs.h"
 
 #include "core/Dm.h"
+#include "core/ResimServisi.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/IniFile.h"
@@ -12,6 +13,15 @@ UserPrefs& userPrefs()
     static UserPrefs p;
     return p;
 }
+
+namespace {
+
+// The main program's model pictures are in the folder of the user's personal preferences,
+// wherever this library is loaded (the program and its tests alike).
+[[maybe_unused]] const bool kResimKlasoru =
+    (ResimServisi::setModelKlasoruKaynagi([] { return userPrefs().glbResimYolu; }), true);
+
+} // namespace
 
 int kartFiyatSutunu(const QString& ayar, bool tl)
 {

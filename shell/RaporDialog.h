@@ -1,7 +1,7 @@
 #pragma once
 // The two bases of the report screens and the chart windows they open.
 #include "platform/MemTable.h"
-#include "shell/BaseForm.h"
+#include "shell/BaseRaporDialog.h"
 
 #include <QChartView>
 #include <QLineSeries>
@@ -18,28 +18,6 @@ class QToolButton;
 namespace talvo {
 
 class GridView;
-
-// Report, selection and settings dialogs: buttons on top, content in cxGroupBox2, a status
-// bar with company, user and database. The window place is kept per user.
-class TFBaseRaporDialog : public TFBaseForm {
-    Q_OBJECT
-public:
-    explicit TFBaseRaporDialog(QWidget* parent = nullptr);
-
-    QGroupBox* cxGroupBox3 = nullptr;   // the top box of the buttons
-    QPushButton* BtnYazdir = nullptr;
-    QPushButton* BtnDuzenle = nullptr;
-    QPushButton* BtnCikis = nullptr;
-    QGroupBox* cxGroupBox2 = nullptr;   // the descendant's content
-    QStatusBar* dxStatusBar1 = nullptr;
-    QLabel* dxStatusBar1Panel1 = nullptr;
-    QLabel* dxStatusBar1Panel2 = nullptr;
-    QLabel* dxStatusBar1Panel3 = nullptr;
-
-protected:
-    void FormShow() override;
-    void FormClose() override;
-};
 
 // The ribbon-style ledger reports: a toolbar of large buttons and the content in Grup.
 class TFrmMizanRapor : public TFBaseForm {

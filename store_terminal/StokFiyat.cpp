@@ -58,4 +58,30 @@ double StokKodFiyat(TDm& dm, const QString& stokKod, const QString& pb)
     }
 }
 
+double StokKodKdv(TDm& dm, const QString& stokKod)
+{
+    if (dm.SatisFiyat == 0)
+        return dm.DefaultKdvOran;
+    if (dm.SatisFiyat != 1)
+        return 0;
+    bool ok = false;
+    const int liste = dm.SatisFiyatListe.trimmed().toInt(&ok);
+    if (!ok)
+        return dm.DefaultKdvOran;
+    try {
+        talvo::SqlQuery q = dm.DbBaglanti.query(
+            QStringLiteral("Select kdvoran from sss_pr_detfiyatliste where listeno=:listeno and kod=:stokkod"));
+        q.bind(QStringLiteral("listeno"), liste).bind(QStringLiteral("stokkod"), stokKod).exec();
+        double oran = 0;
+        while (q.next())
+            oran = q.value(0).toDouble();
+        return oran > 0 ? oran : dm.DefaultKdvOran;
+    } catch (const talvo::Abort&) {
+        throw;
+    } catch (const talvo::Error& e) {
+        talvo::Dialogs::showError(QStringLiteral("Stok Kdv"), e);
+        return 0;
+    }
+}
+
 } // namespace kaspo

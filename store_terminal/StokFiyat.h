@@ -12,4 +12,9 @@ class TDm;
 // currency and a missing row give 0; a failing query is shown once and gives 0.
 double StokKodFiyat(TDm& dm, const QString& stokKod, const QString& pb);
 
+// The default VAT rate of a stock card: SatisFiyat 0 DefaultKdvOran; 1 the kdvoran of the
+// code's row of list SatisFiyatListe (the last one), DefaultKdvOran without a row or for a
+// rate not above 0; any other setting 0. A failing query is shown and gives 0.
+double StokKodKdv(TDm& dm, const QString& stokKod);
+
 } // namespace kaspo

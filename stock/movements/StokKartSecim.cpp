@@ -7,7 +7,6 @@
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
-#include "shell/BaseHareket.h"
 #include "shell/Screens.h"
 #include "stock/movements/StokSatirAktarimi.h"
 
@@ -43,8 +42,8 @@ void modelKartAc(QWidget* parent)
         return;
     }
     const auto sil = qScopeGuard([w] { delete w; });
-    if (auto* f = qobject_cast<TFBaseHareket*>(w))
-        f->Tag = kModelKartFormNo;
+    // the document form reads its rights for its Tag
+    w->setProperty("Tag", kModelKartFormNo);
     if (auto* d = qobject_cast<QDialog*>(w))
         d->exec();
 }

@@ -9,7 +9,6 @@
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
-#include "shell/MenuServicePrefs.h"
 #include "stock/movements/StokSatirAktarimi.h"
 
 #include <QComboBox>
@@ -241,7 +240,7 @@ void TFrmStokKartSecim_FromKart::dbgTVCellDblClick()
     if (row < 0 || terminal())
         return;
     const QString model = mt->value(row, QStringLiteral("ModelKod")).toString();
-    const QString klasor = userPrefs().glbResimYolu;
+    const QString klasor = ResimServisi::modelKlasoru();
     // a web folder is left to the picture service; the box keeps what it showed
     if (!klasor.startsWith(QLatin1String("http"), Qt::CaseInsensitive)) {
         const QString ad = Dm->DbBaglanti

@@ -2,7 +2,7 @@
 // "Stok Kart Seçim" from the stock cards: the active cards of a warehouse's kinds, of one
 // kind or of the kinds that fit the caller (for the general invoice: the ledger accounts of
 // its kind); a double click shows the model's picture and the card's balance per warehouse.
-#include "shell/RaporDialog.h"
+#include "shell/BaseRaporDialog.h"
 #include "stock/movements/StokSatirAktarimi.h"
 
 #include <memory>

@@ -7,7 +7,6 @@
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "shell/Screens.h"
-#include "shell/MenuServicePrefs.h"
 
 #include <QDir>
 #include <QHash>
@@ -40,7 +39,7 @@ QString resimYolu(TDm& dm, const QString& modelKod)
                         {{QStringLiteral("m"), modelKod}})
                 .toString()
                 .trimmed());
-        const QString klasor = userPrefs().glbResimYolu;
+        const QString klasor = ResimServisi::modelKlasoru();
         if (!ad.isEmpty() && !klasor.isEmpty())
             return QDir(klasor).filePath(ad);
     } catch (const Error&) {

@@ -1,18 +1,29 @@
 // The terminal's barcode reader, the warehouse balance dialog and the default price of a card.
 #include "core/TalvoBarcode.h"
+#include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
+#include "products/EskiFiyatMessageBox.h"
+#include "products/UrunResmi.h"
+#include "stock/movements/StokKartSecim.h"
+#include "stock/movements/StokKartSecimFromKart.h"
 #include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/DepoMevcut.h"
+#include "store_terminal/SecimEkranlari.h"
 #include "store_terminal/SModel.h"
 #include "store_terminal/StokFiyat.h"
 #include "store_terminal/UrunEkle.h"
 #include "store_terminal/tests/TerminalFixture.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 using namespace kaspo;
 using namespace kaspo::testing;
@@ -33,15 +44,17 @@ protected:
                            {QStringLiteral("sa"), seriAdet}, {QStringLiteral("ak"), aktif}});
     }
     // A goods receipt of `miktar` pieces into `depo`.
-    void giris(const char* depo, const char* stok, double miktar)
+    void giris(const char* depo, const char* stok, double miktar, const char* parti = nullptr)
     {
         const QVariantMap b{{QStringLiteral("n"), ++m_belge}, {QStringLiteral("d"), QString::fromUtf8(depo)},
                             {QStringLiteral("s"), QString::fromUtf8(stok)}, {QStringLiteral("m"), miktar}};
         kurulum->calistir(QStringLiteral("insert into sss_hr_basmalgiris (hareketno, depokod, tarih) values (:n, :d, current_date)"),
                           {{QStringLiteral("n"), b.value(QStringLiteral("n"))}, {QStringLiteral("d"), b.value(QStringLiteral("d"))}});
-        kurulum->calistir(QStringLiteral("insert into sss_hr_detmalgiris (hareketno, sirano, stokkod, miktar) values (:n, 1, :s, :m)"),
+        kurulum->calistir(QStringLiteral("insert into sss_hr_detmalgiris (hareketno, sirano, stokkod, miktar, partino) "
+                                         "values (:n, 1, :s, :m, :p)"),
                           {{QStringLiteral("n"), b.value(QStringLiteral("n"))}, {QStringLiteral("s"), b.value(QStringLiteral("s"))},
-                           {QStringLiteral("m"), miktar}});
+                           {QStringLiteral("m"), miktar},
+                           {QStringLiteral("p"), parti ? QVariant(QString::fromLatin1(parti)) : QVariant(QMetaType(QMetaType::QString))}});
     }
     int m_belge = 9000;
 };
@@ -260,6 +273,35 @@ TEST_F(SatirDialogTest, DefaultPriceBySettingAndCurrency)
     EXPECT_EQ(dialogs->shown().size(), 1);
 }
 
+// The default VAT rate by setting and list; no row or a rate not above 0 is the default rate.
+TEST_F(SatirDialogTest, DefaultVatRateBySettingAndList)
+{
+    kart("KV1", "MV1", "BV1");
+    kurulum->calistir(QStringLiteral("insert into sss_pr_detfiyatliste (listeno, kod, tl1, kdvoran) values (4, 'KV1', 10, 8)"));
+    kurulum->calistir(QStringLiteral("insert into sss_pr_detfiyatliste (listeno, kod, tl1, kdvoran) values (5, 'KV1', 10, 0)"));
+    ac();
+    dm->DefaultKdvOran = 18;
+    struct Durum {
+        int ayar;
+        const char *liste, *stok;
+        double oran;
+    } const durumlar[] = {
+        {0, "4", "KV1", 18}, {1, "4", "KV1", 8},  {1, "5", "KV1", 18}, {1, "3", "KV1", 18},
+        {1, "4", "YOK", 18}, {1, "x", "KV1", 18}, {2, "4", "KV1", 0},
+    };
+    for (const Durum& d : durumlar) {
+        dm->SatisFiyat = d.ayar;
+        dm->SatisFiyatListe = QString::fromLatin1(d.liste);
+        EXPECT_DOUBLE_EQ(StokKodKdv(*dm, QString::fromLatin1(d.stok)), d.oran) << d.ayar << ' ' << d.liste << ' ' << d.stok;
+    }
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    dm->SatisFiyat = 1;
+    dm->SatisFiyatListe = QStringLiteral("4");
+    dm->DbBaglanti.close();
+    EXPECT_DOUBLE_EQ(StokKodKdv(*dm, QStringLiteral("KV1")), 0);
+    EXPECT_EQ(dialogs->shown().size(), 1);
+}
+
 // "Tamam" makes a line of every row with at least one series, the rows the search hides too:
 // pieces = series × pieces per series, the price per piece, the amount pieces × price.
 TEST_F(SatirDialogTest, ModelStockRowsBecomeLinesThroughTheReceiver)
@@ -407,4 +449,158 @@ TEST_F(SatirDialogTest, FailingListsAreShown)
     d.show();
     EXPECT_EQ(dialogs->shown().size(), 1);
     d.close();
+}
+
+// The pickers open under the terminal's names with its profile, maximised: the lines reach the
+// terminal's receiver of the code (never the main program's), without a lot, in the screen's
+// currency at zero prices and the default VAT rate, the rows the search hides too.
+TEST_F(SatirDialogTest, TerminalPickersFillTheTerminalReceiver)
+{
+    kart("S4", "M4", "B4");
+    kart("S5", "M5", "B5");
+    kart("S6", "M6", "B6", {}, 1, 0);
+    kurulum->calistir(QStringLiteral("update sss_kr_stokkart set cinskod = 'CK' where stokkod in ('S4', 'S5', 'S6')"));
+    kurulum->calistir(QStringLiteral("insert into sss_pr_depocinsleri (depokod, cinskod) values ('D3', 'CK')"));
+    giris("D3", "S4", 2, "L1");
+    giris("D3", "S4", 3, "L2");
+    giris("D3", "S5", 0);
+    giris("D3", "S6", 5);
+    ac();
+    dm->DefaultKdvOran = 18;
+    BelgeStandIn belge, ana;
+    talvo::stokSatirAlicisiEkle(QStringLiteral("SATIS"), [&belge]() -> talvo::StokSatirAlicisi* { return &belge; }, true);
+    talvo::stokSatirAlicisiEkle(QStringLiteral("SATIS"), [&ana]() -> talvo::StokSatirAlicisi* { return &ana; });
+    const auto kaldir = qScopeGuard([] {
+        talvo::stokSatirAlicisiKaldir(QStringLiteral("SATIS"), true);
+        talvo::stokSatirAlicisiKaldir(QStringLiteral("SATIS"));
+    });
+
+    acilinca([](QWidget* w) {
+        auto* s = qobject_cast<talvo::TFrmStokKartSecim*>(w);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->windowTitle(), QStringLiteral("Stok Kart Seçim"));
+        EXPECT_TRUE(s->isMaximized());
+        EXPECT_TRUE(s->terminal());
+        ASSERT_EQ(s->mt->rowCount(), 2);
+        for (int r = 0; r < 2; ++r) {
+            EXPECT_EQ(s->mt->value(r, QStringLiteral("StokKod")).toString(), QStringLiteral("S4"));
+            EXPECT_EQ(s->mt->value(r, QStringLiteral("PartiNo")).toString(), QStringLiteral("L%1").arg(r + 1));
+        }
+        s->mt->setValue(0, QStringLiteral("Miktar"), 1.5);
+        s->mt->setValue(1, QStringLiteral("Miktar"), 4.0);
+        s->cbTip->setCurrentIndex(1);
+        s->EdDeger->setText(QStringLiteral("S5"));   // hides both rows
+        cocuk<QPushButton>(w, "BtnYazdir")->click();
+    });
+    talvo::stokSecimDialoguAc(nullptr, kStokKartSecim,
+                              {{QStringLiteral("gHT"), QStringLiteral("satis")}, {QStringLiteral("gDepoKod"), QStringLiteral("D3")},
+                               {QStringLiteral("pDepokod"), QStringLiteral("D3")}});
+    ASSERT_EQ(belge.mt.rowCount(), 2);
+    EXPECT_EQ(belge.kontroller, 2);
+    EXPECT_FALSE(belge.AutoEdit);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_DOUBLE_EQ(belge.deger(r, "Miktar").toDouble(), r == 0 ? 1.5 : 4.0);
+        EXPECT_EQ(belge.deger(r, "StokKod").toString(), QStringLiteral("S4"));
+        EXPECT_EQ(belge.deger(r, "BarkodNo").toString(), QStringLiteral("B4"));
+        EXPECT_TRUE(belge.deger(r, "PartiNo").toString().isEmpty());
+        EXPECT_EQ(belge.deger(r, "ParaBirimi").toString(), QStringLiteral("USD"));
+        for (const char* alan : {"ListeFiyat", "BCode", "BirimFiyat", "Tutar", "TopTutar"})
+            EXPECT_DOUBLE_EQ(belge.deger(r, alan).toDouble(), 0) << alan;
+        EXPECT_DOUBLE_EQ(belge.deger(r, "KdvOran").toDouble(), 18);
+    }
+
+    // the card picker: the active cards of the warehouse's kinds, stock or not
+    acilinca([](QWidget* w) {
+        auto* s = qobject_cast<talvo::TFrmStokKartSecim_FromKart*>(w);
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(s->isMaximized());
+        QStringList kodlar;
+        for (int r = 0; r < s->mt->rowCount(); ++r)
+            kodlar << s->mt->value(r, QStringLiteral("StokKod")).toString();
+        EXPECT_EQ(kodlar, (QStringList{"S4", "S5"}));
+        s->mt->setValue(kodlar.indexOf(QStringLiteral("S5")), QStringLiteral("Miktar"), 2.0);
+        cocuk<QPushButton>(w, "BtnYazdir")->click();
+    });
+    talvo::stokSecimDialoguAc(nullptr, kStokKartSecimFromKart,
+                              {{QStringLiteral("gHT"), QStringLiteral("SATIS")}, {QStringLiteral("gDepoKod"), QStringLiteral("D3")}});
+    ASSERT_EQ(belge.mt.rowCount(), 3);
+    EXPECT_EQ(belge.deger(2, "StokKod").toString(), QStringLiteral("S5"));
+    EXPECT_DOUBLE_EQ(belge.deger(2, "Miktar").toDouble(), 2);
+    EXPECT_EQ(ana.mt.rowCount(), 0);
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << dialogs->shown().join(u'|').toStdString();
+}
+
+// The earlier prices answer only by a double click (the row stays current); the close box
+// leaves AraOk false.
+TEST_F(SatirDialogTest, EarlierPricesAnswerByDoubleClickOnly)
+{
+    ac();
+    talvo::TFMessageBox kutu;
+    kutu.ekle(QDateTime::currentDateTime(), 10, QStringLiteral("TL"), 1);
+    kutu.ekle(QDateTime::currentDateTime(), 12.5, QStringLiteral("USD"), 2);
+    dm->AraOk = true;
+    acilinca([this](QWidget* w) {
+        EXPECT_FALSE(dm->AraOk);
+        w->close();
+    });
+    kutu.exec();
+    EXPECT_FALSE(dm->AraOk);
+
+    dm->core().TFGBF = 0;
+    acilinca([&kutu](QWidget*) {
+        kutu.dbgTV->setCurrentRow(1);
+        kutu.dbgTVCellDblClick(1);
+    });
+    kutu.exec();
+    EXPECT_TRUE(dm->AraOk);
+    EXPECT_DOUBLE_EQ(dm->core().TFGBF, 12.5);
+    EXPECT_EQ(kutu.dbgTV->currentRow(), 1);
+}
+
+// The terminal's viewer: the model's file in the terminal's picture folder fitted to the
+// window, the placeholder for a missing file, an empty picture without either, nothing
+// without a folder; never a message.
+TEST_F(SatirDialogTest, PictureViewerShowsTheLocalFileOrThePlaceholder)
+{
+    kurulum->calistir(QStringLiteral("insert into sss_kr_modelkart (modelkod, unvan, resim) values ('MR1', 'R1', 'C:\\eski\\mr1.png')"));
+    kurulum->calistir(QStringLiteral("insert into sss_kr_modelkart (modelkod, unvan, resim) values ('MR2', 'R2', 'yok.png')"));
+    ac();
+    QTemporaryDir klasor;
+    ASSERT_TRUE(QImage(40, 80, QImage::Format_RGB32).save(klasor.filePath(QStringLiteral("mr1.png"))));
+    ASSERT_TRUE(QDir(dm->ExeYolu).mkpath(QStringLiteral("resimler")));
+    const QString bos = dm->ExeYolu + QStringLiteral("resimler/bos.jpg");
+    ASSERT_TRUE(QImage(100, 100, QImage::Format_RGB32).save(bos, "JPG"));
+    const auto sil = qScopeGuard([bos] { QFile::remove(bos); });
+    dm->glbResimYolu = klasor.path();
+
+    struct Durum {
+        const char* model;
+        bool yerTutucu;
+        QSize boyut;   // empty: no picture
+    } const durumlar[] = {
+        {"MR1", true, QSize(200, 400)},
+        {"MR2", true, QSize(320, 320)},
+        {"MR2", false, QSize()},
+    };
+    for (const Durum& d : durumlar) {
+        if (!d.yerTutucu)
+            QFile::remove(bos);
+        QSize gorulen(-1, -1);
+        acilinca([&gorulen](QWidget* w) {
+            auto* resim = cocuk<QLabel>(w, "resim");
+            gorulen = resim->pixmap().isNull() ? QSize() : resim->pixmap().size();
+            w->close();
+        });
+        urunResmiGoster(QString::fromLatin1(d.model));
+        EXPECT_EQ(gorulen, d.boyut) << d.model << d.yerTutucu;
+    }
+    // without a folder the viewer does not open
+    dm->glbResimYolu.clear();
+    talvo::TFUrunResmi f;
+    f.terminalProfili();
+    f.ModelKod = QStringLiteral("MR1");
+    EXPECT_EQ(f.exec(), QDialog::Rejected);
+    EXPECT_FALSE(f.isVisible());
+    bekci.stop();
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << dialogs->shown().join(u'|').toStdString();
 }

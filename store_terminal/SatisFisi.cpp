@@ -1,0 +1,271 @@
+#include "store_terminal/SatisFisi.h"
+
+#include "core/SqlText.h"
+#include "platform/Database.h"
+#include "platform/Dialogs.h"
+#include "platform/Format.h"
+#include "platform/MemTable.h"
+#include "store_terminal/Dm.h"
+#include "store_terminal/SatisSatirGirisi.h"
+
+#include <algorithm>
+
+namespace kaspo {
+
+namespace {
+
+const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")};
+
+QString S(const char* s)
+{
+    return QLatin1String(s);
+}
+
+} // namespace
+
+SatisFisi::SatisFisi(TDm& dm, SatisEkrani ekran) : m_dm(dm), m_ekran(ekran)
+{
+}
+
+QString SatisFisi::depoKosulu()
+{
+    return m_dm.KartYetkim(m_dm.glbKullaniciAdi, QStringLiteral("DEPO"));
+}
+
+bool SatisFisi::gunAyni()
+{
+    if (talvo::fmt::dateToStr(TDm::GetSqlDate()) == m_dm.AcilisTarih)
+        return true;
+    talvo::Dialogs::showMessage(QStringLiteral("Kur düzeltmeleri için sistemi yeniden başlatınız!"));
+    return false;
+}
+
+QString SatisFisi::cariUnvani(const QString& cariNo)
+{
+    const QString no = cariNo.trimmed();
+    if (no.isEmpty())
+        return {};
+    const QString kosul = m_dm.KartYetkim(m_dm.glbKullaniciAdi, QStringLiteral("MUSTERI"));
+    if (kosul == QLatin1String("(1=1)"))
+        return m_dm.GetCariUnvanList(no);
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("Select unvan From v_carihesaplar Where kartno = :k and ") + kosul,
+                {{QStringLiteral("k"), no}})
+        .toString();
+}
+
+bool SatisFisi::depoGecerli(const QString& depoKod)
+{
+    const QString kod = depoKod.trimmed();
+    if (kod.isEmpty() || m_dm.GetDepoUnvanList(kod) == QLatin1String("Kayıt Yok"))
+        return false;
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("Select Count(*) From sss_kr_depo Where depokod = :d and ") + depoKosulu(),
+                {{QStringLiteral("d"), kod}})
+        .toInt() > 0;
+}
+
+QString SatisFisi::cariParaBirimi(const QString& cariNo)
+{
+    const QString pb = m_dm.GetCariDefaultPBList(cariNo.trimmed()).trimmed().toUpper();
+    return kParaBirimleri.contains(pb) ? pb : QString();
+}
+
+bool SatisFisi::yeniFis(const QString& iniDepoKod, const QString& iniParaBirimi)
+{
+    if (!gunAyni())
+        return false;
+    SatisBasligi b;
+    b.CariNo = m_dm.varsayilanmusteri.trimmed();
+    if (!b.CariNo.isEmpty()) {
+        b.CariUnvan = cariUnvani(b.CariNo);
+        // before anything is emptied: the slip on screen stays as it was
+        if (b.CariUnvan.isEmpty()) {
+            talvo::Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
+            return false;
+        }
+    }
+    b.HareketNo = m_dm.HareketNoOku(QStringLiteral("SevkHareketNo")).toLongLong();
+    b.Tarih = TDm::GetSqlDate();
+    b.Saat = TDm::GetSqlTime();
+    b.IslemKurUsd = m_dm.KurSatisUsd;
+    b.IslemKurEur = m_dm.KurSatisEur;
+    b.DepoKod = iniDepoKod.trimmed();
+    b.ParaBirimi = kParaBirimleri.value(m_dm.varsayilanpb, kParaBirimleri.first());
+    if (!b.CariNo.isEmpty()) {
+        const QString pb = cariParaBirimi(b.CariNo);
+        if (!pb.isEmpty())
+            b.ParaBirimi = pb;
+    }
+    if (m_ekran == SatisEkrani::S) {
+        const QString pb = iniParaBirimi.trimmed().toUpper();
+        if (kParaBirimleri.contains(pb))
+            b.ParaBirimi = pb;
+    }
+    b.Ulke = m_dm.varsayilanulke;
+    // a new slip refers to no ledger rows of an earlier one
+    b.EkKdvHareket = 0;
+    b.EkIskontoHareket = 0;
+    b.KayitForm = kSatisYazarIsareti;
+    Baslik = b;
+    return true;
+}
+
+QString SatisFisi::satilabilirStokSql() const
+{
+    QStringList kosullar;
+    for (int i = 0; i < m_dm.SLCinsList_Kod.size(); ++i)
+        if (m_dm.SLCinsList_FlgSatilabilir.value(i).trimmed() == QLatin1String("1"))
+            kosullar << QStringLiteral("CINSKOD=") + talvo::sqlQuote(m_dm.SLCinsList_Kod.at(i));
+    return QStringLiteral("Select StokKod,Unvan,Barkod from SSS_KR_STOKKART Where 1=1 and (")
+           + (kosullar.isEmpty() ? QStringLiteral("1=0") : kosullar.join(QStringLiteral(" or "))) + QLatin1Char(')');
+}
+
+qint64 SatisFisi::FaturaKayitliMi(qint64 hareketNo)
+{
+    talvo::SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("Select link_faturasistemno From sss_hr_bassevk Where hareketno = :h"));
+    q.bind(QStringLiteral("h"), hareketNo).exec();
+    qint64 link = 0;
+    while (q.next())
+        link = q.value(0).toLongLong();
+    return link;
+}
+
+QString SatisFisi::degistirilemez()
+{
+    Baslik.LinkFaturaSistemNo = FaturaKayitliMi(Baslik.HareketNo);
+    if (Baslik.LinkFaturaSistemNo > 0)
+        return QStringLiteral("Faturalanmış Hareketler Değiştirilemez!");
+    if (m_dm.FlgEntegreGun != 0 && Baslik.Tarih.isValid() &&
+        qAbs(Baslik.Tarih.daysTo(TDm::GetSqlDate())) >= m_dm.FlgEntegreGun)
+        return QStringLiteral("Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!");
+    if (Baslik.KayitForm != kSatisYazarIsareti)
+        return QStringLiteral("Bu fiş satış ekranında yazılmadı; değiştirilemez.");
+    return {};
+}
+
+QList<qint64> SatisFisi::numaralar()
+{
+    const QString magaza = TDm::MagazaKodLike(m_dm.KayitMagaza(m_dm.glbKullaniciAdi));
+    talvo::SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select hareketno From sss_hr_bassevk Where silindi = 0 and ")
+                                              + depoKosulu() + QStringLiteral(" and ") + magaza
+                                              + QStringLiteral(" Order By hareketno"));
+    q.exec();
+    QList<qint64> l;
+    while (q.next())
+        l << q.value(0).toLongLong();
+    return l;
+}
+
+std::optional<qint64> SatisFisi::gidilecek(Yon yon, const QString& gosterilen)
+{
+    const bool goreli = yon == Yon::Onceki || yon == Yon::Sonraki;
+    if (goreli && gosterilen.trimmed().isEmpty())
+        return std::nullopt;
+    const QList<qint64> l = numaralar();
+    if (l.isEmpty())
+        return std::nullopt;
+    if (yon == Yon::Ilk)
+        return l.first();
+    if (yon == Yon::Son)
+        return l.last();
+    bool ok = false;
+    const qint64 no = gosterilen.trimmed().toLongLong(&ok);
+    const qsizetype i = ok ? l.indexOf(no) : -1;
+    if (i < 0)
+        return std::nullopt;
+    // at an end the same slip loads again
+    return l.at(std::clamp<qsizetype>(yon == Yon::Sonraki ? i + 1 : i - 1, 0, l.size() - 1));
+}
+
+SatisFisi::Okunan SatisFisi::KayitOku(qint64 hareketNo, talvo::MemTable& satirlar, int& sonSiraNo)
+{
+    talvo::SqlQuery h = m_dm.DbBaglanti.query(QStringLiteral("Select * From sss_hr_bassevk Where hareketno = :h and ")
+                                              + depoKosulu());
+    h.bind(QStringLiteral("h"), hareketNo).exec();
+    if (!h.next()) {
+        Baslik.HareketNo = m_dm.HareketNoOku(QStringLiteral("SevkHareketNo")).toLongLong();
+        return Okunan::Yok;
+    }
+    if (h.value(S("silindi")).toInt() != 0)
+        return Okunan::Silinmis;
+    SatisBasligi b;
+    b.HareketNo = h.value(S("hareketno")).toLongLong();
+    b.CariNo = h.str(S("carino")).trimmed();
+    b.DepoKod = h.str(S("depokod")).trimmed();
+    b.MusteriTemsilci = h.str(S("musteritemsilci"));
+    b.Aciklama = h.str(S("aciklama"));
+    b.ParaBirimi = h.str(S("parabirimi")).trimmed();
+    b.Tarih = h.value(S("tarih")).toDate();
+    b.Saat = h.value(S("saat")).toTime();
+    b.LinkFaturaSistemNo = h.value(S("link_faturasistemno")).toLongLong();
+    b.GuidStr = h.str(S("id"));
+    b.Ulke = h.str(S("ulke"));
+    b.IslemKurUsd = h.value(S("kur1")).toDouble();
+    b.IslemKurEur = h.value(S("kur2")).toDouble();
+    b.EklenecekKdv = h.value(S("eklenecekkdv")).toDouble();
+    b.EkKdvHareket = h.value(S("eklenecekkdvhareket")).toLongLong();
+    b.IndirilenIskonto = h.value(S("indirileniskonto")).toDouble();
+    b.EkIskontoHareket = h.value(S("indirileniskontohareket")).toLongLong();
+    b.KayitForm = h.value(S("kayit_form")).toInt();
+    b.CariUnvan = cariUnvani(b.CariNo);
+    if (!b.CariNo.isEmpty() && b.CariUnvan.isEmpty()) {
+        talvo::Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
+        return Okunan::CariYok;
+    }
+
+    // the lines into a staging copy: the screen's table changes only when all are read
+    talvo::MemTable kopya;
+    satisSatirAlanlari(kopya);
+    talvo::SqlQuery d = m_dm.DbBaglanti.query(QStringLiteral("Select * From sss_hr_detsevk Where hareketno = :h Order By sirano"));
+    d.bind(QStringLiteral("h"), hareketNo).exec();
+    int son = 0;
+    while (d.next()) {
+        const int r = kopya.appendRow(QVariantList{});
+        const QString stok = d.str(S("stokkod")).trimmed();
+        const QString depo = d.str(S("depokod")).trimmed();
+        kopya.setValue(r, S("SiraNo"), d.value(S("sirano")).toInt());
+        kopya.setValue(r, S("BarkodNo"), d.str(S("barkodno")).trimmed());
+        kopya.setValue(r, S("StokKod"), stok);
+        kopya.setValue(r, S("Unvan"), m_dm.GetStokKodUnvanList(stok));
+        kopya.setValue(r, S("ModelKod"), d.str(S("modelkod")).trimmed());
+        kopya.setValue(r, S("ParaBirimi"), d.str(S("parabirimi")).trimmed());
+        kopya.setValue(r, S("DepoKod"), depo.isEmpty() ? b.DepoKod : depo);
+        kopya.setValue(r, S("SiparisNo"), d.value(S("siparisno")).toInt());
+        if (m_ekran == SatisEkrani::Satis) {
+            kopya.setValue(r, S("SipSNo"), d.value(S("sipsno")).toInt());
+            kopya.setValue(r, S("TekHNo"), d.value(S("tekhno")).toInt());
+            kopya.setValue(r, S("TekSNo"), d.value(S("teksno")).toInt());
+        }
+        SatirTutari s;
+        s.Miktar = d.value(S("miktar")).toDouble();
+        s.ListeFiyat = d.value(S("listefiyat")).toDouble();
+        s.Iskonto = d.value(S("iskonto")).toDouble();
+        s.IskTutar = d.value(S("iskontotutar")).toDouble();
+        s.BirimFiyat = d.value(S("birimfiyat")).toDouble();
+        // the slip stores the price as the VAT-bearing part and the rest
+        s.BCode = d.value(S("bcode")).toDouble() + s.BirimFiyat;
+        s.Tutar = d.value(S("tutar")).toDouble();
+        s.KdvOran = d.value(S("kdvoran")).toDouble();
+        s.KdvTutar = d.value(S("kdvtutar")).toDouble();
+        s.TopTutar = d.value(S("toptutar")).toDouble();
+        satirYaz(kopya, r, s);
+        son = d.value(S("sirano")).toInt();
+    }
+    satirlar.clear();
+    const QStringList alanlar = kopya.fieldNames();
+    for (int r = 0; r < kopya.rowCount(); ++r) {
+        const int y = satirlar.appendRow(QVariantList{});
+        for (int f = 0; f < alanlar.size(); ++f) {
+            const int hedef = satirlar.fieldIndex(alanlar.at(f));
+            if (hedef >= 0)
+                satirlar.setValue(y, hedef, kopya.value(r, f));
+        }
+    }
+    sonSiraNo = son;
+    Baslik = b;
+    return Okunan::Tamam;
+}
+
+} // namespace kaspo
