@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "shell/Screens.h"
+#include "store_terminal/Sevk.h"
 #include "store_terminal/YaziciSecimi.h"
 
 #include <QLabel>
@@ -58,6 +59,7 @@ const QList<TerminalEkrani>& terminalEkranlari()
 void ekranlariKaydet()
 {
     talvo::Screens::add<TFYaziciSecimi>(QStringLiteral("kaspo::TFYaziciSecimi"));
+    belgeEkranlariniKaydet();
     for (const TerminalEkrani& e : terminalEkranlari()) {
         const QString sinif = QLatin1String(e.sinif);
         if (talvo::Screens::has(sinif))

@@ -1,0 +1,117 @@
+#pragma once
+// The despatch "Sevk" (152400): goods leaving one of the store's warehouses for an account.
+// A thin view on the terminal's document controller (TerminalBelgesi) and its line entry
+// (SatirGirisi); the family's other members take the same parts with their own row.
+#include "stock/movements/StokBelgesi.h"
+#include "stock/movements/StokSatirAlicisi.h"
+#include "store_terminal/BaseHareket.h"
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+
+namespace talvo {
+class GridView;
+class MemTable;
+}
+
+namespace kaspo {
+
+class SatirGirisi;
+class TerminalBelgesi;
+struct TerminalBelgeTuru;
+
+class TFSevk : public TFBaseHareket, public talvo::StokSatirAlicisi {
+    Q_OBJECT
+public:
+    explicit TFSevk(QWidget* parent = nullptr);
+    ~TFSevk() override;
+
+    TerminalBelgesi& belge() { return *m_belge; }
+    SatirGirisi& satirGirisi() { return *m_giris; }
+
+    // header
+    QLineEdit *EdtHareketNo = nullptr, *EdtTarih = nullptr, *EdtSaat = nullptr, *EdtDepoKod = nullptr,
+              *EdtAciklama = nullptr, *EdtCariNo = nullptr, *EdtCariUnvan = nullptr, *EdtMT = nullptr;
+    QComboBox* CbParaBirimi = nullptr;
+    // scan row
+    QLineEdit *EdtBarkodNo = nullptr, *EdtMiktar = nullptr;
+    QLabel* lbMiktar = nullptr;
+    QToolButton* BtnUrunEkle = nullptr;
+    QMenu* pmUrunEkle = nullptr;
+    QAction *StokKartndan1 = nullptr, *DepoMevcutundan1 = nullptr;
+    // lines
+    talvo::GridView* dbgTVSatis = nullptr;
+    talvo::MemTable* mtSatis = nullptr;
+
+    // state
+    QString GuidStr;
+    double GenelMiktar = 0;
+    int SonSiraNo = 0;
+    qint64 Link_FaturaSistemNo = 0;
+    bool AutoEdit = false;
+
+    // handlers
+    void BtnEkleClick();
+    void BtnDegistirClick();
+    void BtnKaydetClick();
+    void BtnYazdirClick();
+    void Gezin(int yon);   // 0 first, 1 prior, 2 next, 3 last
+    void KayitOku(qint64 no);
+    void EdtHareketNoExit();
+    void EdtHareketNoPropertiesButtonClick();
+    bool EdtCariNoExit();
+    void EdtCariNoPropertiesButtonClick();
+    bool EdtDepoKodExit();
+    void EdtDepoKodPropertiesButtonClick();
+    void EdtMTPropertiesButtonClick();
+    void EdtBarkodNoPropertiesChange();
+    void EdtBarkodNoExit();
+    // The Down arrow in the quantity field (Alt held: nothing).
+    void EdtMiktarKeyDown(int key, Qt::KeyboardModifiers mods);
+    void dbgTVSatisBarkodNoPropertiesButtonClick(const QString& filtre = {});
+    void dbgTVSatisStokKodPropertiesButtonClick(const QString& filtre = {});
+    void StokKartndan1Click();
+    void DepoMevcutundan1Click();
+    void MiktarlariGuncelle();
+
+    // the document as entered
+    talvo::StokBelgesi girilen() const;
+
+    // StokSatirAlicisi: the stock pickers' lines ("SEVK")
+    talvo::MemTable* satirTablosu() override { return mtSatis; }
+    bool& autoEdit() override { return AutoEdit; }
+    bool satirBaslat() override;
+    void alanYaz(const QString& alan, const QVariant& deger) override;
+    bool satirKaydet() override;
+    int sonSiraNo() const override { return SonSiraNo; }
+    void setSonSiraNo(int n) override { SonSiraNo = n; }
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void durum(const QString& kelime);   // DurumDegistir, Temizle and the fields that stay locked
+    void bosalt();
+    int bekleyenSatir(bool* yeni = nullptr) const;
+    void kartAra(const QString& kontrol, const QString& kolonlar, const QString& genislik, const QString& filtre);
+    void secimAc(const QString& sinif);
+    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
+             const QString& filtre);
+
+    const TerminalBelgeTuru& m_tur;
+    std::unique_ptr<TerminalBelgesi> m_belge;
+    std::unique_ptr<talvo::MemTable> m_mt;
+    std::unique_ptr<SatirGirisi> m_giris;
+    std::optional<talvo::StokBelgesi> m_yuklu;   // the stored document shown
+};
+
+// Registers the terminal's document screens.
+void belgeEkranlariniKaydet();
+
+} // namespace kaspo
