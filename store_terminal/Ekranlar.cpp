@@ -4,7 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "shell/Screens.h"
-#include "store_terminal/Sevk.h"
+#include "store_terminal/Belgeler.h"
 #include "store_terminal/YaziciSecimi.h"
 
 #include <QLabel>

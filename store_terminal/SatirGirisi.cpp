@@ -129,13 +129,21 @@ bool SatirGirisi::tara(const QString& barkod, const QString& miktarMetni, int be
         int row = bekleyen;
         if (row < 0 || !bekleyenYeni)
             row = satirEkle();
-        m_mt.setValue(row, QStringLiteral("SiraNo"), ++m_son);
-        m_mt.setValue(row, QStringLiteral("StokKod"), k.stokKod);
-        m_mt.setValue(row, QStringLiteral("Unvan"), m_dm.GetStokKodUnvanList(k.stokKod));
-        m_mt.setValue(row, QStringLiteral("ModelKod"), k.modelKod);
-        m_mt.setValue(row, QStringLiteral("BarkodNo"), kod);
-        m_mt.setValue(row, QStringLiteral("Miktar"), seriAdet(k.stokKod) * miktar);
-        m_mt.setValue(row, QStringLiteral("DepoKod"), QString());
+        const int oncekiSon = m_son;
+        try {
+            m_mt.setValue(row, QStringLiteral("SiraNo"), ++m_son);
+            m_mt.setValue(row, QStringLiteral("StokKod"), k.stokKod);
+            m_mt.setValue(row, QStringLiteral("Unvan"), m_dm.GetStokKodUnvanList(k.stokKod));
+            m_mt.setValue(row, QStringLiteral("ModelKod"), k.modelKod);
+            m_mt.setValue(row, QStringLiteral("BarkodNo"), kod);
+            m_mt.setValue(row, QStringLiteral("Miktar"), seriAdet(k.stokKod) * miktar);
+            m_mt.setValue(row, QStringLiteral("DepoKod"), QString());
+        } catch (const talvo::Error&) {
+            // a half-filled line does not stay behind the message
+            sil(row);
+            m_son = oncekiSon;
+            throw;
+        }
         return true;
     }
     const QList<Kart> kartlar = asortiKartlari(kod);

@@ -65,7 +65,9 @@ TerminalBelgesi::~TerminalBelgesi() = default;
 
 QString TerminalBelgesi::kartKosulu(const QString& tip, const QString& kolon) const
 {
-    return m_dm.KartYetkim(m_dm.glbKullaniciAdi, tip, kolon);
+    // the engine asks for the account's cards; the member says whose (customers or suppliers)
+    const QString t = tip == QLatin1String("MUSTERI") && *m_tur.hesapTipi ? QString::fromLatin1(m_tur.hesapTipi) : tip;
+    return m_dm.KartYetkim(m_dm.glbKullaniciAdi, t, kolon);
 }
 
 std::optional<qint64> TerminalBelgesi::gezin(int yon, const QString& gosterilen, bool& bos)

@@ -10,7 +10,7 @@
 #include "platform/report/Report.h"
 #include "shell/BaseForm.h"
 #include "store_terminal/SatirGirisi.h"
-#include "store_terminal/Sevk.h"
+#include "store_terminal/Belgeler.h"
 #include "store_terminal/TerminalBelgesi.h"
 #include "store_terminal/tests/BelgeVerisi.h"
 

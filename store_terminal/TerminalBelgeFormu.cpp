@@ -1,4 +1,4 @@
-#include "store_terminal/Sevk.h"
+#include "store_terminal/TerminalBelgeFormu.h"
 
 #include "core/Arabul.h"
 #include "platform/Dialogs.h"
@@ -51,12 +51,12 @@ QAction* araDugmesi(QLineEdit* e, const char* ad)
 
 } // namespace
 
-TFSevk::TFSevk(QWidget* parent)
-    : TFBaseHareket(parent), m_tur(sevkTuru()), m_belge(std::make_unique<TerminalBelgesi>(*Dm, sevkTuru())),
+TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* parent)
+    : TFBaseHareket(parent), m_tur(tur), m_belge(std::make_unique<TerminalBelgesi>(*Dm, tur)),
       m_mt(std::make_unique<talvo::MemTable>())
 {
-    setObjectName(QStringLiteral("FSevk"));
-    setWindowTitle(QStringLiteral("Sevk"));
+    setObjectName(tur.sinif().section(QStringLiteral("::"), -1).mid(1));
+    setWindowTitle(QString::fromUtf8(tur.tur.baslik));
     Tag = m_tur.formNo();
 
     // the bar's "UE": only while a document is entered (Tag 1)
@@ -106,20 +106,29 @@ TFSevk::TFSevk(QWidget* parent)
     g->addWidget(EdtDepoKod, 1, 1);
     etiket(QStringLiteral("NOT"), 1, 2);
     g->addWidget(EdtAciklama, 1, 3, 1, 2);
-    etiket(QStringLiteral("CARİ"), 2, 0);
+    lblCari = etiket(QStringLiteral("CARİ"), 2, 0);
     g->addWidget(EdtCariNo, 2, 1);
     g->addWidget(EdtCariUnvan, 2, 2, 1, 3);
-    etiket(QStringLiteral("MT"), 3, 0);
+    lblMT = etiket(QStringLiteral("MT"), 3, 0);
     g->addWidget(EdtMT, 3, 1, 1, 4);
     g->addWidget(EdtBarkodNo, 4, 0, 1, 2);
     g->addWidget(EdtMiktar, 4, 2);
     etiket(QStringLiteral("Mik."), 4, 3);
     g->addWidget(lbMiktar, 4, 4);
 
+    if (!*tur.hesapTipi)
+        for (QWidget* w : {static_cast<QWidget*>(lblCari), static_cast<QWidget*>(EdtCariNo), static_cast<QWidget*>(EdtCariUnvan),
+                           static_cast<QWidget*>(CbParaBirimi)})
+            w->hide();
+    if (!tur.temsilci)
+        for (QWidget* w : {static_cast<QWidget*>(lblMT), static_cast<QWidget*>(EdtMT)})
+            w->hide();
+
     mtSatis = m_mt.get();
     SatirGirisi::alanlariKur(*mtSatis);
     m_giris = std::make_unique<SatirGirisi>(*Dm, *mtSatis, AutoEdit, SonSiraNo);
     m_giris->depoKod = [this] { return EdtDepoKod->text().trimmed(); };
+    m_giris->kartBarkoduSeriAdet = tur.kartBarkoduSeriAdet;
     m_giris->unvanaGit = [this](int row) {
         if (row >= 0 && row < mtSatis->rowCount())
             dbgTVSatis->setCurrentCell(row, dbgTVSatis->columnByField(QStringLiteral("Unvan")));
@@ -141,7 +150,7 @@ TFSevk::TFSevk(QWidget* parent)
     talvo::GridColumn* miktar =
         dbgTVSatis->addColumn(QStringLiteral("dbgTVSatisMiktar"), QStringLiteral("Miktar"), QStringLiteral("Miktar"), 49);
     miktar->setDisplayFormat(QStringLiteral("###,###"));
-    miktar->setFooterSum(true);
+    miktar->setFooterSum(tur.basToplam);
     miktar->setFooterFormat(QStringLiteral("###,###"));
     dbgTVSatis->addColumn(QStringLiteral("dbgTVSatisDepoKod"), QStringLiteral("DepoKod"), QStringLiteral("DepoKod"), 50)
         ->setVisible(false);
@@ -210,9 +219,9 @@ TFSevk::TFSevk(QWidget* parent)
     EdtMiktar->installEventFilter(this);
 }
 
-TFSevk::~TFSevk() = default;
+TFTerminalBelgesi::~TFTerminalBelgesi() = default;
 
-bool TFSevk::eventFilter(QObject* o, QEvent* e)
+bool TFTerminalBelgesi::eventFilter(QObject* o, QEvent* e)
 {
     if (o == EdtMiktar && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -225,35 +234,36 @@ bool TFSevk::eventFilter(QObject* o, QEvent* e)
     return TFBaseHareket::eventFilter(o, e);
 }
 
-void TFSevk::FormShow()
+void TFTerminalBelgesi::FormShow()
 {
     TFBaseHareket::FormShow();
     GenelMiktar = 0;
     Dm->LoadGrid(Dm->ExeYolu + QStringLiteral("Grid.ini"), QLatin1String(m_tur.gridBolum), this, dbgTVSatis);
     // the account cache: accounts added elsewhere since the menu opened
     Dm->FillCariList();
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void TFSevk::FormClose()
+void TFTerminalBelgesi::FormClose()
 {
     Dm->SaveGrid(QStringLiteral("grid.ini"), QLatin1String(m_tur.gridBolum), dbgTVSatis);
     TFBaseHareket::FormClose();
 }
 
-void TFSevk::durum(const QString& kelime)
+void TFTerminalBelgesi::durum(const QString& kelime)
 {
     DurumDegistir(kelime);
     Temizle(this);
     EdtCariUnvan->setReadOnly(true);   // the account's name only shows
 }
 
-void TFSevk::bosalt()
+void TFTerminalBelgesi::bosalt()
 {
     const QScopedValueRollback sessiz(AutoEdit, true);
     mtSatis->clear();
 }
 
-int TFSevk::bekleyenSatir(bool* yeni) const
+int TFTerminalBelgesi::bekleyenSatir(bool* yeni) const
 {
     const int row = dbgTVSatis->currentRow();
     const bool bekliyor = row >= 0 && (dbgTVSatis->isNewRow() || dbgTVSatis->isRowModified());
@@ -263,13 +273,13 @@ int TFSevk::bekleyenSatir(bool* yeni) const
     return bekliyor ? row : -1;
 }
 
-bool TFSevk::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
+bool TFTerminalBelgesi::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
                  const QString& filtre)
 {
     return talvo::arabulKayitli(Dm->core(), objectName() + QLatin1Char('.') + kontrol, sql, sonuc, genislik, filtre);
 }
 
-void TFSevk::MiktarlariGuncelle()
+void TFTerminalBelgesi::MiktarlariGuncelle()
 {
     GenelMiktar = m_giris->MiktarlariGuncelle();
     lbMiktar->setText(talvo::fmt::formatFloat(QStringLiteral("###,###"), GenelMiktar));
@@ -277,7 +287,7 @@ void TFSevk::MiktarlariGuncelle()
 
 // ---- new, change, save ----------------------------------------------------------------------
 
-void TFSevk::BtnEkleClick()
+void TFTerminalBelgesi::BtnEkleClick()
 {
     durum(QStringLiteral("Ekle"));
     m_yuklu.reset();
@@ -290,10 +300,12 @@ void TFSevk::BtnEkleClick()
     GenelMiktar = 0;
     EdtDepoKod->setText(m_belge->sonDepo());
     SonSiraNo = 0;
-    CbParaBirimi->setCurrentIndex(Dm->varsayilanpb >= 0 && Dm->varsayilanpb < kParaBirimleri.size() ? Dm->varsayilanpb : -1);
-    EdtCariNo->setText(Dm->varsayilanmusteri);
-    if (!EdtCariNo->text().trimmed().isEmpty() && !EdtCariNoExit())
-        return;
+    if (*m_tur.hesapTipi) {
+        CbParaBirimi->setCurrentIndex(Dm->varsayilanpb >= 0 && Dm->varsayilanpb < kParaBirimleri.size() ? Dm->varsayilanpb : -1);
+        EdtCariNo->setText(Dm->varsayilanmusteri);
+        if (!EdtCariNo->text().trimmed().isEmpty() && !EdtCariNoExit())
+            return;
+    }
     bosalt();
     dbgTVSatis->setFocus();
     dbgTVSatis->insertRow();
@@ -302,7 +314,7 @@ void TFSevk::BtnEkleClick()
         EdtDepoKodExit();
 }
 
-void TFSevk::BtnDegistirClick()
+void TFTerminalBelgesi::BtnDegistirClick()
 {
     const qint64 no = EdtHareketNo->text().trimmed().toLongLong();
     try {
@@ -326,7 +338,7 @@ void TFSevk::BtnDegistirClick()
     durum(QStringLiteral("Degistir"));
 }
 
-talvo::StokBelgesi TFSevk::girilen() const
+talvo::StokBelgesi TFTerminalBelgesi::girilen() const
 {
     talvo::StokBelgesi b;
     if (m_yuklu)
@@ -338,7 +350,8 @@ talvo::StokBelgesi TFSevk::girilen() const
     b.hesapNo = EdtCariNo->text().trimmed();
     b.aciklama = EdtAciklama->text();
     b.paraBirimi = CbParaBirimi->currentText();
-    b.ekBaslik.insert(QStringLiteral("musteritemsilci"), EdtMT->text());
+    if (m_tur.temsilci)
+        b.ekBaslik.insert(QStringLiteral("musteritemsilci"), EdtMT->text());
     QList<int> sira;
     for (int r = 0; r < mtSatis->rowCount(); ++r)
         sira << r;
@@ -359,7 +372,7 @@ talvo::StokBelgesi TFSevk::girilen() const
     return b;
 }
 
-void TFSevk::BtnKaydetClick()
+void TFTerminalBelgesi::BtnKaydetClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
@@ -404,7 +417,7 @@ void TFSevk::BtnKaydetClick()
     MiktarlariGuncelle();
 }
 
-void TFSevk::BtnYazdirClick()
+void TFTerminalBelgesi::BtnYazdirClick()
 {
     if (glbDurum != Gozat)
         return;
@@ -417,7 +430,7 @@ void TFSevk::BtnYazdirClick()
 
 // ---- moves and loading -------------------------------------------------------------------------
 
-void TFSevk::Gezin(int yon)
+void TFTerminalBelgesi::Gezin(int yon)
 {
     bool bos = false;
     const std::optional<qint64> no = m_belge->gezin(yon, EdtHareketNo->text(), bos);
@@ -436,7 +449,7 @@ void TFSevk::Gezin(int yon)
     KayitOku(*no);
 }
 
-void TFSevk::KayitOku(qint64 no)
+void TFTerminalBelgesi::KayitOku(qint64 no)
 {
     dbgTVSatis->setEnabled(false);
     const auto geri = qScopeGuard([this] { dbgTVSatis->setEnabled(true); });
@@ -488,14 +501,14 @@ void TFSevk::KayitOku(qint64 no)
     MiktarlariGuncelle();
 }
 
-void TFSevk::EdtHareketNoExit()
+void TFTerminalBelgesi::EdtHareketNoExit()
 {
     if (glbDurum != Ekle || AutoEdit || EdtHareketNo->text().trimmed().isEmpty())
         return;
     KayitOku(talvo::fmt::strToInt64(EdtHareketNo->text()));
 }
 
-void TFSevk::EdtHareketNoPropertiesButtonClick()
+void TFTerminalBelgesi::EdtHareketNoPropertiesButtonClick()
 {
     if (glbDurum != Ekle)
         return;
@@ -511,7 +524,7 @@ void TFSevk::EdtHareketNoPropertiesButtonClick()
 
 // ---- account, warehouse, representative ---------------------------------------------------------
 
-bool TFSevk::EdtCariNoExit()
+bool TFTerminalBelgesi::EdtCariNoExit()
 {
     if ((glbDurum != Ekle && glbDurum != Degistir) || EdtCariNo->text().trimmed().isEmpty())
         return true;
@@ -534,7 +547,7 @@ bool TFSevk::EdtCariNoExit()
     return true;
 }
 
-void TFSevk::EdtCariNoPropertiesButtonClick()
+void TFTerminalBelgesi::EdtCariNoPropertiesButtonClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
@@ -546,7 +559,7 @@ void TFSevk::EdtCariNoPropertiesButtonClick()
     EdtCariNo->setFocus();
 }
 
-bool TFSevk::EdtDepoKodExit()
+bool TFTerminalBelgesi::EdtDepoKodExit()
 {
     if ((glbDurum != Ekle && glbDurum != Degistir) || EdtDepoKod->text().trimmed().isEmpty())
         return true;
@@ -559,7 +572,7 @@ bool TFSevk::EdtDepoKodExit()
     return true;
 }
 
-void TFSevk::EdtDepoKodPropertiesButtonClick()
+void TFTerminalBelgesi::EdtDepoKodPropertiesButtonClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
@@ -569,7 +582,7 @@ void TFSevk::EdtDepoKodPropertiesButtonClick()
     EdtDepoKod->setFocus();
 }
 
-void TFSevk::EdtMTPropertiesButtonClick()
+void TFTerminalBelgesi::EdtMTPropertiesButtonClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
@@ -581,13 +594,13 @@ void TFSevk::EdtMTPropertiesButtonClick()
 
 // ---- line entry ---------------------------------------------------------------------------------
 
-void TFSevk::EdtBarkodNoPropertiesChange()
+void TFTerminalBelgesi::EdtBarkodNoPropertiesChange()
 {
     if (SatirGirisi::barkodTamam(EdtBarkodNo->text()))
         EdtBarkodNoExit();
 }
 
-void TFSevk::EdtBarkodNoExit()
+void TFTerminalBelgesi::EdtBarkodNoExit()
 {
     if ((glbDurum != Ekle && glbDurum != Degistir) || EdtBarkodNo->text().isEmpty())
         return;
@@ -595,7 +608,7 @@ void TFSevk::EdtBarkodNoExit()
     EdtMiktar->setFocus();
 }
 
-void TFSevk::EdtMiktarKeyDown(int key, Qt::KeyboardModifiers mods)
+void TFTerminalBelgesi::EdtMiktarKeyDown(int key, Qt::KeyboardModifiers mods)
 {
     if (key != Qt::Key_Down || mods == Qt::AltModifier || AutoEdit)
         return;
@@ -617,7 +630,7 @@ void TFSevk::EdtMiktarKeyDown(int key, Qt::KeyboardModifiers mods)
     EdtBarkodNo->setFocus();
 }
 
-void TFSevk::kartAra(const QString& kontrol, const QString& kolonlar, const QString& genislik, const QString& filtre)
+void TFTerminalBelgesi::kartAra(const QString& kontrol, const QString& kolonlar, const QString& genislik, const QString& filtre)
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
@@ -636,19 +649,19 @@ void TFSevk::kartAra(const QString& kontrol, const QString& kolonlar, const QStr
     mtSatis->setValue(row, QStringLiteral("BarkodNo"), Dm->gvListeleReturn1);
 }
 
-void TFSevk::dbgTVSatisBarkodNoPropertiesButtonClick(const QString& filtre)
+void TFTerminalBelgesi::dbgTVSatisBarkodNoPropertiesButtonClick(const QString& filtre)
 {
     kartAra(QStringLiteral("dbgTVSatisBarkodNo"), QStringLiteral("Barkod, StokKod, Unvan"), QStringLiteral("20,50,100"),
             filtre);
 }
 
-void TFSevk::dbgTVSatisStokKodPropertiesButtonClick(const QString& filtre)
+void TFTerminalBelgesi::dbgTVSatisStokKodPropertiesButtonClick(const QString& filtre)
 {
     kartAra(QStringLiteral("dbgTVSatisStokKod"), QStringLiteral("StokKod, Unvan, Barkod"), QStringLiteral("50,100,20"),
             filtre);
 }
 
-void TFSevk::secimAc(const QString& sinif)
+void TFTerminalBelgesi::secimAc(const QString& sinif)
 {
     if (EdtDepoKod->text().trimmed().isEmpty()) {
         talvo::Dialogs::showMessage(QStringLiteral("Depo Seçmeden İşleme Devam Edemezsiniz"));
@@ -669,19 +682,19 @@ void TFSevk::secimAc(const QString& sinif)
     MiktarlariGuncelle();
 }
 
-void TFSevk::StokKartndan1Click()
+void TFTerminalBelgesi::StokKartndan1Click()
 {
     secimAc(QStringLiteral("TFrmStokKartSecim_FromKart"));
 }
 
-void TFSevk::DepoMevcutundan1Click()
+void TFTerminalBelgesi::DepoMevcutundan1Click()
 {
     secimAc(QStringLiteral("TFrmStokKartSecim"));
 }
 
 // ---- the pickers' receiver ------------------------------------------------------------------------
 
-bool TFSevk::satirBaslat()
+bool TFTerminalBelgesi::satirBaslat()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return false;
@@ -692,24 +705,18 @@ bool TFSevk::satirBaslat()
     return dbgTVSatis->insertRow() >= 0;
 }
 
-void TFSevk::alanYaz(const QString& alan, const QVariant& deger)
+void TFTerminalBelgesi::alanYaz(const QString& alan, const QVariant& deger)
 {
     const int row = dbgTVSatis->currentRow();
     if (row >= 0 && mtSatis->fieldIndex(alan) >= 0)
         mtSatis->setValue(row, alan, deger);
 }
 
-bool TFSevk::satirKaydet()
+bool TFTerminalBelgesi::satirKaydet()
 {
     const int row = dbgTVSatis->currentRow();
     if (row < 0 || !m_giris->satirOnayla(row))
         return false;
     return dbgTVSatis->postRow();
 }
-
-void belgeEkranlariniKaydet()
-{
-    talvo::Screens::add<TFSevk>(QStringLiteral("kaspo::TFSevk"));
-}
-
 } // namespace kaspo

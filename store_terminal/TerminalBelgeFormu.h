@@ -1,7 +1,8 @@
 #pragma once
-// The despatch "Sevk" (152400): goods leaving one of the store's warehouses for an account.
-// A thin view on the terminal's document controller (TerminalBelgesi) and its line entry
-// (SatirGirisi); the family's other members take the same parts with their own row.
+// The one form of the terminal's stock documents: header, scan row, lines, the bar's
+// handlers, moves, lookups and the slip, a thin view on the document controller
+// (TerminalBelgesi) and its line entry (SatirGirisi). The member's row (TerminalBelgeTuru)
+// decides tables, counter, texts and switches; each member is a class of its own name.
 #include "stock/movements/StokBelgesi.h"
 #include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/BaseHareket.h"
@@ -24,16 +25,17 @@ class SatirGirisi;
 class TerminalBelgesi;
 struct TerminalBelgeTuru;
 
-class TFSevk : public TFBaseHareket, public talvo::StokSatirAlicisi {
+class TFTerminalBelgesi : public TFBaseHareket, public talvo::StokSatirAlicisi {
     Q_OBJECT
 public:
-    explicit TFSevk(QWidget* parent = nullptr);
-    ~TFSevk() override;
+    TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* parent = nullptr);
+    ~TFTerminalBelgesi() override;
 
     TerminalBelgesi& belge() { return *m_belge; }
     SatirGirisi& satirGirisi() { return *m_giris; }
 
     // header
+    QLabel *lblCari = nullptr, *lblMT = nullptr;
     QLineEdit *EdtHareketNo = nullptr, *EdtTarih = nullptr, *EdtSaat = nullptr, *EdtDepoKod = nullptr,
               *EdtAciklama = nullptr, *EdtCariNo = nullptr, *EdtCariUnvan = nullptr, *EdtMT = nullptr;
     QComboBox* CbParaBirimi = nullptr;
@@ -110,8 +112,5 @@ private:
     std::unique_ptr<SatirGirisi> m_giris;
     std::optional<talvo::StokBelgesi> m_yuklu;   // the stored document shown
 };
-
-// Registers the terminal's document screens.
-void belgeEkranlariniKaydet();
 
 } // namespace kaspo
