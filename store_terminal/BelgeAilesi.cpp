@@ -17,7 +17,7 @@ const char* const kTamalanamadi = "Kayıt Tamalanamadı!";
 // lock, rates, barcode gun, line columns. Then: menu, INI section, grid section, query
 // object, PDF name, account kind, account prefix, store code, representative, line
 // warehouse, stock check, card barcode series quantity, unknown number kept, footer sum,
-// failure text.
+// failure text, deleted documents shown.
 const TerminalBelgeTuru kSevk{
     {152400, "kaspo::TFSevk", "Sevk", "sss_hr_bassevk", "sss_hr_detsevk", "SevkHareketNo", "SEVK", "Rapor/sevk",
      "Sevk", "TerminalSevk", "SEVK", "carino", "depokod", true, true, false, kSevkSatiri},
@@ -46,7 +46,7 @@ const TerminalBelgeTuru kSayimFisi{
      "SAYIMFISI", "Rapor/sayimfisi", "Sayım Fişi", "TerminalSayimFisi", "SAYIMFISI", "", "depokod", false, false,
      false, {}},
     "SAYIM FİŞİ", "TerminalSayimFisi", "TerminalSayimFisi", "sayim", "SayimFisiFoy", "", "",
-    false, false, false, false, false, true, true, kTamalanamadi};
+    false, false, false, false, false, true, true, kTamalanamadi, true};
 const TerminalBelgeTuru kNakil{
     {152500, "kaspo::TFNakil", "Nakil", "sss_hr_basnakil", "sss_hr_detnakil", "NakilHareketNo", "NAKIL",
      "Rapor/nakil", "Nakil", "TerminalNakil", "NAKIL", "", "geldigidepokod", false, false, false, {}},

@@ -28,6 +28,7 @@ struct TerminalBelgeTuru {
     bool bilinmeyenNoEkle;      // an unknown typed number stays (else the next number is shown)
     bool basToplam;             // the grid's footer sum (else only the total label)
     const char* kayitHataMesaji;   // the first line of a failed save
+    bool silinmisGosterilir = false;   // a deleted document loads (read only) instead of emptying the form
 
     int formNo() const { return tur.formNo; }
     // Every terminal screen writes its form number + 1 000 000 and changes only what it wrote.

@@ -20,6 +20,7 @@ TFSevk::TFSevk(QWidget* parent) : TFTerminalBelgesi(sevkTuru(), parent) {}
 TFSevkIadesi::TFSevkIadesi(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFSevkIadesi"), parent) {}
 TFMalGiris::TFMalGiris(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFMalGiris"), parent) {}
 TFAlisIadesi::TFAlisIadesi(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFAlisIadesi"), parent) {}
+TFSayimFisi::TFSayimFisi(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFSayimFisi"), parent) {}
 
 void belgeEkranlariniKaydet()
 {
@@ -27,6 +28,7 @@ void belgeEkranlariniKaydet()
     talvo::Screens::add<TFSevkIadesi>(QStringLiteral("kaspo::TFSevkIadesi"));
     talvo::Screens::add<TFMalGiris>(QStringLiteral("kaspo::TFMalGiris"));
     talvo::Screens::add<TFAlisIadesi>(QStringLiteral("kaspo::TFAlisIadesi"));
+    talvo::Screens::add<TFSayimFisi>(QStringLiteral("kaspo::TFSayimFisi"));
 }
 
 } // namespace kaspo

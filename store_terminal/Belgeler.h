@@ -1,7 +1,7 @@
 #pragma once
 // The terminal's stock documents that share the one document form, each under its own class
-// name with its family row: the despatch, the despatch return, the goods receipt and the
-// purchase return.
+// name with its family row: the despatch, the despatch return, the goods receipt, the
+// purchase return and the stock count slip.
 #include "store_terminal/TerminalBelgeFormu.h"
 
 namespace kaspo {
@@ -28,6 +28,12 @@ class TFAlisIadesi : public TFTerminalBelgesi {
     Q_OBJECT
 public:
     explicit TFAlisIadesi(QWidget* parent = nullptr);
+};
+
+class TFSayimFisi : public TFTerminalBelgesi {
+    Q_OBJECT
+public:
+    explicit TFSayimFisi(QWidget* parent = nullptr);
 };
 
 // Registers the terminal's document screens.

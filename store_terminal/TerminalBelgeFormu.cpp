@@ -455,11 +455,13 @@ void TFTerminalBelgesi::KayitOku(qint64 no)
     const auto geri = qScopeGuard([this] { dbgTVSatis->setEnabled(true); });
     const std::optional<talvo::StokBelgesi> b = m_belge->oku(no);
     if (!b) {
-        EdtHareketNo->setText(m_belge->sonrakiNo());
-        EdtCariNo->setFocus();
+        // the count slip keeps the typed number for a new slip
+        if (!m_tur.bilinmeyenNoEkle)
+            EdtHareketNo->setText(m_belge->sonrakiNo());
+        (*m_tur.hesapTipi ? EdtCariNo : EdtDepoKod)->setFocus();
         return;
     }
-    if (b->silindi) {
+    if (b->silindi && !m_tur.silinmisGosterilir) {
         durum(QStringLiteral("Bos"));
         bosalt();
         m_yuklu.reset();
@@ -512,8 +514,9 @@ void TFTerminalBelgesi::EdtHareketNoPropertiesButtonClick()
 {
     if (glbDurum != Ekle)
         return;
-    if (!ara(QStringLiteral("EdtHareketNo"), m_belge->numaraAramaSql(), QStringLiteral("HareketNo"),
-             QStringLiteral("50,50,100,150,150,150,150,150"), EdtHareketNo->text())) {
+    const QString genislik = *m_tur.hesapTipi ? QStringLiteral("50,50,100,150,150,150,150,150") : QStringLiteral("100,150");
+    if (!ara(QStringLiteral("EdtHareketNo"), m_belge->numaraAramaSql(), QStringLiteral("HareketNo"), genislik,
+             EdtHareketNo->text())) {
         EdtHareketNo->setFocus();
         return;
     }

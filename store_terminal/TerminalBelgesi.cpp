@@ -29,7 +29,8 @@ public:
             k << QStringLiteral("musteritemsilci");
         return k;
     }
-    // the terminal's documents carry no waybill number of their own
+    // the documents the main program invoices carry a waybill number: the terminal writes 0
+    bool irsaliyeVar() const override { return m_t.tur.faturaKilidi; }
     QString irsaliyeNo(const talvo::StokBelgesi&, qint64) override { return QStringLiteral("0"); }
     QString depoBosMesaji() const override { return QStringLiteral("DepoKod Seçmeden İşleme Devam Edemezsiniz"); }
     QString depoAlani() const override { return QStringLiteral("EdtDepoKod"); }
@@ -95,6 +96,9 @@ std::optional<qint64> TerminalBelgesi::gezin(int yon, const QString& gosterilen,
 
 QString TerminalBelgesi::numaraAramaSql() const
 {
+    if (!*m_tur.tur.hesapKolonu)
+        return QStringLiteral("Select b.HareketNo, b.Tarih, b.Aciklama From %1 b Where %2 Order By b.hareketno")
+            .arg(QLatin1String(m_tur.tur.basTablo), m_servis->listeKosulu());
     return QStringLiteral("Select b.HareketNo, b.Tarih, b.carino, c.unvan, c.adres, c.semt, c.iL, b.Aciklama From %1 b "
                           "Left Join v_carihesaplar c On c.kartno=b.carino Where %2 Order By b.hareketno")
         .arg(QLatin1String(m_tur.tur.basTablo), m_servis->listeKosulu());

@@ -461,3 +461,109 @@ TEST_F(SevkTest, TheScreenEntersScansAndSaves)
     EXPECT_EQ(f.mtSatis->rowCount(), 1);
     EXPECT_EQ(f.EdtCariUnvan->text(), QStringLiteral("Moda Ltd"));
 }
+
+// The despatch return, the goods receipt, the purchase return and the count slip on the same
+// parts: each its tables, counter (shared ones interleave), writer mark and store code; no
+// stock check; the account kind each accepts; documents of other screens load and refuse a change.
+TEST_F(SevkTest, TheOtherMembersSaveOnTheSameParts)
+{
+    struct Uye {
+        const char* sinif;
+        const char* bas;
+        const char* sayac;
+        const char* magaza;   // the header's store code ("" none)
+        const char* yabanci;  // an account outside the member's kind when the user has card rows
+        const char* gecerli;  // an account within them
+    };
+    const Uye uyeler[] = {
+        {"kaspo::TFSevkIadesi", "sss_hr_bassevkiade", "MalGirisHareketNo", "MG1", "M0002", "M0001"},
+        {"kaspo::TFMalGiris", "sss_hr_basmalgiris", "MalGirisHareketNo", "", "M0001", "S0001"},
+        {"kaspo::TFAlisIadesi", "sss_hr_basalisiade", "SevkHareketNo", "", "M0001", "S0001"},
+        {"kaspo::TFSayimFisi", "sss_hr_bassayimfisi", "SayimFisiHareketNo", "", "", ""},
+    };
+    kurulum->calistir(QStringLiteral("insert into kartyetkileri (tip, kartno, kullaniciadi, yetki) values ('MUSTERI', 'M0001', 'ayse', 1)"));
+    kurulum->calistir(QStringLiteral("insert into kartyetkileri (tip, kartno, kullaniciadi, yetki) values ('SATICI', 'S0001', 'ayse', 1)"));
+    // the despatch and the purchase return number from one counter
+    talvo::StokBelgesi once = sevk({satir(1, "RED", "S", 1)});
+    EXPECT_EQ(kaydet(once), 1);
+    int malGiris = 0;
+    for (const Uye& u : uyeler) {
+        const TerminalBelgeTuru* tur = terminalBelgeTuru(QLatin1String(u.sinif));
+        ASSERT_TRUE(tur) << u.sinif;
+        TerminalBelgesi b(*dm, *tur);
+        const QString bas = QLatin1String(u.bas);
+        const bool hesapli = *u.gecerli != 0;
+        talvo::StokBelgesi d = sevk({satir(1, "RED", "S", 50), satir(2, "BLUE", "S", 1)});
+        if (!hesapli) {
+            d.hesapNo.clear();
+            d.paraBirimi.clear();
+        } else {
+            d.hesapNo = QLatin1String(u.yabanci);
+            EXPECT_THROW(b.kaydet(d, true, talvo::fmt::dateToStr(QDate::currentDate()), QStringLiteral("10:00:00")),
+                         talvo::StokRed) << u.sinif;
+            d.hesapNo = QLatin1String(u.gecerli);
+        }
+        const qint64 no = b.kaydet(d, true, talvo::fmt::dateToStr(QDate::currentDate()), QStringLiteral("10:00:00"));
+        const QString beklenen = QLatin1String(u.sayac) == QLatin1String("SevkHareketNo") ? QStringLiteral("2")
+                                 : QLatin1String(u.sayac) == QLatin1String("MalGirisHareketNo") ? QString::number(++malGiris)
+                                                                                                 : QStringLiteral("1");
+        EXPECT_EQ(QString::number(no), beklenen) << u.sinif;
+        const QVariantMap n{{QStringLiteral("n"), no}};
+        EXPECT_EQ(kurulum->deger(QStringLiteral("select kayit_form from %1 where hareketno=:n").arg(bas), n).toInt(),
+                  tur->formNo() + 1000000) << u.sinif;
+        EXPECT_EQ(kurulum->deger(QStringLiteral("select count(*) from %1 where hareketno=:n")
+                                     .arg(QString(bas).replace(QStringLiteral("_bas"), QStringLiteral("_det"))), n).toInt(), 2)
+            << u.sinif;
+        if (tur->magazaKodu) {
+            EXPECT_EQ(kurulum->deger(QStringLiteral("select magaza_kod from %1 where hareketno=:n").arg(bas), n).toString(),
+                      QLatin1String(u.magaza)) << u.sinif;
+        }
+        EXPECT_EQ(b.sonDepo(), QStringLiteral("W1")) << u.sinif;
+
+        // loaded again and changed; another screen's document loads and refuses
+        std::optional<talvo::StokBelgesi> y = b.oku(no);
+        ASSERT_TRUE(y) << u.sinif;
+        EXPECT_EQ(b.degistirmeRed(*y, y->tarih), QString()) << u.sinif;
+        y->satirlar.removeLast();
+        b.kaydet(*y, false, talvo::fmt::dateToStr(QDate::currentDate()), QStringLiteral("10:00:00"));
+        kurulum->calistir(QStringLiteral("insert into %1 (id, hareketno, depokod, tarih, silindi, kayit_form) values ('{Y}', 900, 'W1', current_date, 0, :k)").arg(bas),
+                          {{QStringLiteral("k"), tur->formNo()}});
+        std::optional<talvo::StokBelgesi> baska = b.oku(900);
+        ASSERT_TRUE(baska) << u.sinif;
+        EXPECT_FALSE(b.degistirmeRed(*baska, baska->tarih).isEmpty()) << u.sinif;
+        EXPECT_TRUE(b.numaraAramaSql().contains(bas)) << u.sinif;
+    }
+
+    // the count slip: a deleted slip is shown but not changed
+    TFSayimFisi f;
+    f.show();
+    kurulum->calistir(QStringLiteral("update sss_hr_bassayimfisi set silindi=1 where hareketno=1"));
+    f.KayitOku(1);
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+    EXPECT_EQ(f.mtSatis->rowCount(), 1);
+    dialogs->clearShown();
+    f.BtnDegistirClick();
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+    EXPECT_EQ(dialogs->shown().size(), 1);
+    // a number not found keeps the typed number in "Ekle"
+    f.BtnEkleClick();
+    f.KayitOku(77);
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Ekle);
+    EXPECT_EQ(f.EdtCariNo->isVisible(), false);
+}
+
+// A card barcode typed into the despatch return's grid takes the card's series quantity.
+TEST_F(SevkTest, TheDespatchReturnTakesTheSeriesQuantity)
+{
+    kurulum->calistir(QStringLiteral("update sss_kr_stokkart set seriadet=6 where stokkod='KZK-RED-S'"));
+    TFSevkIadesi f;
+    f.show();
+    f.BtnEkleClick();
+    f.EdtDepoKod->setText(QStringLiteral("W1"));
+    const int r = f.mtSatis->rowCount() - 1;
+    // typed into the cell: the form's rule runs once the cell's commit is done
+    f.mtSatis->setValue(r, QStringLiteral("BarkodNo"), kartBarkodu("RED", "S"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.mtSatis->value(r, QStringLiteral("Miktar")).toDouble(), 6);
+    EXPECT_FALSE(f.EdtMT->isVisible()) << "no representative";
+}
