@@ -10,7 +10,38 @@
 #include <QPushButton>
 #include <functional>
 
+class QFormLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QVBoxLayout;
+
+namespace talvo {
+class GridView;
+class MemTable;
+}
+
 namespace talvo::toplu {
+
+// The boxes both screens show side by side, built in their tab order: "Bilgiler" (its form
+// first, then the screen's own rows), then "Onay Listesi" with the tick-and-name grid and
+// "Gönderim Listesi" with the send list and the screen's buttons under it.
+struct Bilgiler {
+    QGroupBox* kutu = nullptr;
+    QVBoxLayout* satirlar = nullptr;
+    QFormLayout* form = nullptr;
+};
+Bilgiler bilgilerKutusu(QWidget* govde, QHBoxLayout* satir);
+// The row of "Kaydet" and "Temizle".
+void kaydetTemizle(const Bilgiler& b, QPushButton*& kaydet, QPushButton*& temizle);
+// The read-only progress memo.
+QPlainTextEdit* durumKutusu(const Bilgiler& b);
+struct Listeler {
+    GridView* onay = nullptr;
+    QGroupBox* kutu = nullptr;
+    QListWidget* liste = nullptr;
+    QVBoxLayout* satirlar = nullptr;
+};
+Listeler listeler(QWidget* govde, QHBoxLayout* satir, MemTable* mt, int onayGenislik, int unvanGenislik);
 
 inline QPushButton* dugme(QWidget* p, const char* ad, const QString& metin)
 {

@@ -43,10 +43,9 @@ TFTopluMail::TFTopluMail(QWidget* parent) : TFBaseForm(parent)
     mt.addField(QStringLiteral("EMail"));
 
     auto* l = new QHBoxLayout(cxGroupBox1);
-    auto* bilgiler = new QGroupBox(QStringLiteral("Bilgiler"), cxGroupBox1);
-    bilgiler->setObjectName(QStringLiteral("GrpBilgiler"));
-    auto* bl = new QVBoxLayout(bilgiler);
-    auto* form = new QFormLayout;
+    const toplu::Bilgiler b = toplu::bilgilerKutusu(cxGroupBox1, l);
+    QGroupBox* bilgiler = b.kutu;
+    QFormLayout* form = b.form;
     EdtMailAdres = kutu(bilgiler, "EdtMailAdres");
     EdtMailSifre = kutu(bilgiler, "EdtMailSifre");
     EdtMailSifre->setEchoMode(QLineEdit::Password);
@@ -63,13 +62,7 @@ TFTopluMail::TFTopluMail(QWidget* parent) : TFBaseForm(parent)
     form->addRow(QStringLiteral("Başlık"), EdtBaslik);
     form->addRow(QStringLiteral("Ek Dosya Yolu"), ek);
     form->addRow(QStringLiteral("Mesaj"), EdtMesaj);
-    bl->addLayout(form);
-    auto* kd = new QHBoxLayout;
-    BtnKaydet = dugme(bilgiler, "BtnKaydet", QStringLiteral("Kaydet"));
-    BtnTemizle = dugme(bilgiler, "BtnTemizle", QStringLiteral("Temizle"));
-    kd->addWidget(BtnKaydet);
-    kd->addWidget(BtnTemizle);
-    bl->addLayout(kd);
+    toplu::kaydetTemizle(b, BtnKaydet, BtnTemizle);
     auto* aralik = new QHBoxLayout;
     auto* lbl = new QLabel(QStringLiteral("ARALIK"), bilgiler);
     lbl->setObjectName(QStringLiteral("LblAralik"));
@@ -82,40 +75,22 @@ TFTopluMail::TFTopluMail(QWidget* parent) : TFBaseForm(parent)
     aralik->addWidget(lbl);
     aralik->addWidget(EdtSaniye);
     aralik->addWidget(sn);
-    bl->addLayout(aralik);
-    EdtDurum = new QPlainTextEdit(bilgiler);
-    EdtDurum->setObjectName(QStringLiteral("EdtDurum"));
-    EdtDurum->setReadOnly(true);
-    bl->addWidget(EdtDurum, 1);
-    l->addWidget(bilgiler);
+    b.satirlar->addLayout(aralik);
+    EdtDurum = toplu::durumKutusu(b);
 
-    auto* onay = new QGroupBox(QStringLiteral("Onay Listesi"), cxGroupBox1);
-    onay->setObjectName(QStringLiteral("GrpOnay"));
-    auto* ol = new QVBoxLayout(onay);
-    dbgTV = new GridView(onay, QStringLiteral("dbgTV"));
-    dbgTV->addColumn(QStringLiteral("dbgTVOnay"), QStringLiteral("Onay"), QStringLiteral("Onay"), 45);
-    dbgTV->addColumn(QStringLiteral("dbgTVUnvan"), QStringLiteral("Unvan"), QStringLiteral("Unvan"), 142)->setReadOnly(true);
-    dbgTV->setTable(&mt);
-    dbgTV->setEditable(true);
-    dbgTV->setFilterRowVisible(true);
-    ol->addWidget(dbgTV);
-    l->addWidget(onay, 1);
-
-    auto* liste = new QGroupBox(QStringLiteral("Gönderim Listesi"), cxGroupBox1);
-    liste->setObjectName(QStringLiteral("GrpListe"));
-    auto* ll = new QVBoxLayout(liste);
-    LbListe = new QListWidget(liste);
-    LbListe->setObjectName(QStringLiteral("LbListe"));
-    ll->addWidget(LbListe, 1);
+    const toplu::Listeler ls = toplu::listeler(cxGroupBox1, l, &mt, 45, 142);
+    dbgTV = ls.onay;
+    LbListe = ls.liste;
+    QGroupBox* liste = ls.kutu;
+    QVBoxLayout* ll = ls.satirlar;
     BtnMusteriListe = dugme(liste, "BtnMusteriListe", QStringLiteral("LİSTELE"));
     BtnYukle = dugme(liste, "BtnYukle", QStringLiteral("YÜKLE"));
     BtnBasla = dugme(liste, "BtnBasla", QStringLiteral("BAŞLAT"));
     BtnDur = dugme(liste, "BtnDur", QStringLiteral("DUR"));
     BtnCikis = dugme(liste, "BtnCikis", QStringLiteral("ÇIKIŞ"));
-    for (QPushButton* b : {BtnMusteriListe, BtnYukle, BtnBasla, BtnDur, BtnCikis})
-        ll->addWidget(b);
+    for (QPushButton* d : {BtnMusteriListe, BtnYukle, BtnBasla, BtnDur, BtnCikis})
+        ll->addWidget(d);
     BtnDur->setEnabled(false);
-    l->addWidget(liste);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -41,10 +41,9 @@ TFTopluSms::TFTopluSms(QWidget* parent) : TFBaseForm(parent)
     mt.addField(QStringLiteral("Cep2"));
 
     auto* l = new QHBoxLayout(cxGroupBox1);
-    auto* bilgiler = new QGroupBox(QStringLiteral("Bilgiler"), cxGroupBox1);
-    bilgiler->setObjectName(QStringLiteral("GrpBilgiler"));
-    auto* bl = new QVBoxLayout(bilgiler);
-    auto* form = new QFormLayout;
+    const toplu::Bilgiler b = toplu::bilgilerKutusu(cxGroupBox1, l);
+    QGroupBox* bilgiler = b.kutu;
+    QFormLayout* form = b.form;
     EdtKNo = kutu(bilgiler, "EdtKNo");
     EdtKAdi = kutu(bilgiler, "EdtKAdi");
     EdtKSifre = kutu(bilgiler, "EdtKSifre");
@@ -56,47 +55,23 @@ TFTopluSms::TFTopluSms(QWidget* parent) : TFBaseForm(parent)
     form->addRow(QStringLiteral("K. Şifre"), EdtKSifre);
     form->addRow(QStringLiteral("Başlık"), EdtBaslik);
     form->addRow(QStringLiteral("Mesaj"), EdtMesaj);
-    bl->addLayout(form);
-    auto* kd = new QHBoxLayout;
-    BtnKaydet = dugme(bilgiler, "BtnKaydet", QStringLiteral("Kaydet"));
-    BtnTemizle = dugme(bilgiler, "BtnTemizle", QStringLiteral("Temizle"));
-    kd->addWidget(BtnKaydet);
-    kd->addWidget(BtnTemizle);
-    bl->addLayout(kd);
-    EdtDurum = new QPlainTextEdit(bilgiler);
-    EdtDurum->setObjectName(QStringLiteral("EdtDurum"));
-    EdtDurum->setReadOnly(true);
+    toplu::kaydetTemizle(b, BtnKaydet, BtnTemizle);
+    EdtDurum = toplu::durumKutusu(b);
     EdtDurum->setMaximumBlockCount(500);
-    bl->addWidget(EdtDurum, 1);
-    l->addWidget(bilgiler);
 
-    auto* onay = new QGroupBox(QStringLiteral("Onay Listesi"), cxGroupBox1);
-    onay->setObjectName(QStringLiteral("GrpOnay"));
-    auto* ol = new QVBoxLayout(onay);
-    dbgTV = new GridView(onay, QStringLiteral("dbgTV"));
-    dbgTV->addColumn(QStringLiteral("dbgTVOnay"), QStringLiteral("Onay"), QStringLiteral("Onay"), 51);
-    dbgTV->addColumn(QStringLiteral("dbgTVUnvan"), QStringLiteral("Unvan"), QStringLiteral("Unvan"), 148)->setReadOnly(true);
-    dbgTV->setTable(&mt);
-    dbgTV->setEditable(true);
-    dbgTV->setFilterRowVisible(true);
-    ol->addWidget(dbgTV);
-    l->addWidget(onay, 1);
-
-    auto* liste = new QGroupBox(QStringLiteral("Gönderim Listesi"), cxGroupBox1);
-    liste->setObjectName(QStringLiteral("GrpListe"));
-    auto* ll = new QVBoxLayout(liste);
-    LbListe = new QListWidget(liste);
-    LbListe->setObjectName(QStringLiteral("LbListe"));
-    ll->addWidget(LbListe, 1);
+    const toplu::Listeler ls = toplu::listeler(cxGroupBox1, l, &mt, 51, 148);
+    dbgTV = ls.onay;
+    LbListe = ls.liste;
+    QGroupBox* liste = ls.kutu;
+    QVBoxLayout* ll = ls.satirlar;
     BtnMusteriListe = dugme(liste, "BtnMusteriListe", QStringLiteral("Müşteri Listesi"));
     BtnYukle = dugme(liste, "BtnYukle", QStringLiteral("Gönderim Listesini Yükle"));
     BtnBaslat = dugme(liste, "BtnBaslat", QStringLiteral("Gönderim Başlat"));
     BtnRapor = dugme(liste, "BtnRapor", QStringLiteral("Gönderim Raporları Listesi"));
     BtnRaporGoster = dugme(liste, "BtnRaporGoster", QStringLiteral("Gönderim Raporu Göster"));
     BtnCikis = dugme(liste, "BtnCikis", QStringLiteral("Çıkış"));
-    for (QPushButton* b : {BtnMusteriListe, BtnYukle, BtnBaslat, BtnRapor, BtnRaporGoster, BtnCikis})
-        ll->addWidget(b);
-    l->addWidget(liste);
+    for (QPushButton* d : {BtnMusteriListe, BtnYukle, BtnBaslat, BtnRapor, BtnRaporGoster, BtnCikis})
+        ll->addWidget(d);
 
     connectGuarded(BtnKaydet, &QPushButton::clicked, this, [this] { BtnKaydetClick(); });
     connectGuarded(BtnTemizle, &QPushButton::clicked, this, [this] { BtnTemizleClick(); });

@@ -5,6 +5,7 @@
 #include "core/SqlText.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
+#include "platform/SqlStatement.h"
 
 #include <QHash>
 #include <QMap>
@@ -401,12 +402,7 @@ qint64 KurFarkiService::faturaKaydet(const MemTable& mt, const KurFarkiSecim& s,
         const double kur[9] = {s.kurlar.usd, s.kurlar.eur, s.kurlar.gbp};
         for (int i = 0; i < 9; ++i)
             bas.insert(QStringLiteral("kur%1").arg(i + 1), kur[i]);
-        QStringList kolonlar = bas.keys(), degerler;
-        for (const QString& k : kolonlar)
-            degerler << u':' + k;
-        m_dm.DbWrite.exec(QStringLiteral("insert into om_hr_basfatura (%1) values (%2)")
-                              .arg(kolonlar.join(QStringLiteral(", ")), degerler.join(QStringLiteral(", "))),
-                          bas);
+        m_dm.DbWrite.exec(insertStatement(QStringLiteral("om_hr_basfatura"), bas), bas);
 
         // the invoice in memory: its lines are written as they are, and its ledger row and
         // vouchers are taken from them

@@ -4,6 +4,7 @@
 #include "core/FaturaMuhasebesi.h"
 #include "core/SqlText.h"
 #include "platform/Errors.h"
+#include "platform/SqlStatement.h"
 
 #include <QUuid>
 
@@ -115,11 +116,9 @@ bool FaturaDeposu::baslikGuncelle(const FaturaBaslik& b)
 {
     yazmaIcinde();
     QVariantMap v = baslikDegerleri(b);
-    QStringList atamalar;
-    for (auto it = v.cbegin(); it != v.cend(); ++it)
-        atamalar << it.key() + QStringLiteral(" = :") + it.key();
+    const QString atamalar = assignments(v);
     v.insert(QStringLiteral("sistemno"), b.sistemno);
-    return m_dm.DbWrite.exec(QStringLiteral("update om_hr_basfatura set ") + atamalar.join(QStringLiteral(", ")) +
+    return m_dm.DbWrite.exec(QStringLiteral("update om_hr_basfatura set ") + atamalar +
                                  QStringLiteral(" where sistemno = :sistemno and silindi = 0"),
                              v) > 0;
 }

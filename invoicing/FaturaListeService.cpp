@@ -146,15 +146,17 @@ FaturaListeService::Liste FaturaListeService::liste(const FaturaListeFiltre& f) 
     const QString basliklar = limit ? QStringLiteral("cast(null as varchar(5)), cast(null as date), cast(null as varchar(30)), "
                                                      "carino, cast(null as varchar(300)), fb_musteri")
                                     : QStringLiteral("tip, tarih, faturano, carino, aciklama, fb_musteri");
-    const QString adet = limit ? QStringLiteral("count(distinct sistemno)") : QStringLiteral("1");
+    const QString adet = limit ? QStringLiteral("count(distinct t.sistemno)") : QStringLiteral("1");
     // each line converted and rounded by itself before the sums; lines without a factor are
-    // counted so that the run stops instead of listing a made-up amount
+    // counted so that the run stops instead of listing a made-up amount. The lines are summed
+    // per invoice first: sorting every line by the wide header columns was most of the cost.
     l.sql = QStringLiteral("select ") + basliklar +
-            QStringLiteral(", sum(round(a * f, 2)), sum(round(k * f, 2)), sum(round(a * f + k * f, 2)), ") + adet +
-            QStringLiteral(", sum(iif(f is null, 1, 0)) from (select bf.sistemno, bf.tip, bf.tarih, "
-                           "bf.faturano, bf.carino, bf.aciklama, bf.fb_musteri, ") +
+            QStringLiteral(", sum(t.s1), sum(t.s2), sum(t.s3), ") + adet +
+            QStringLiteral(", sum(t.e) from (select sistemno, sum(round(a * f, 2)) as s1, sum(round(k * f, 2)) as s2, "
+                           "sum(round(a * f + k * f, 2)) as s3, sum(iif(f is null, 1, 0)) as e from (select bf.sistemno, ") +
             tutarKolonu(f) + QStringLiteral(" as a, df.kdvtutar as k, ") + kFaktor + QStringLiteral(" as f") + kaynak +
-            QStringLiteral(") group by ") + grup + QStringLiteral(" order by ") + grup;
+            QStringLiteral(") group by sistemno) t join om_hr_basfatura b on b.sistemno = t.sistemno group by ") + grup +
+            QStringLiteral(" order by ") + grup;
     return l;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/MemTable.h"
 #include "platform/RemoteReader.h"
 #include "platform/Settings.h"
+#include "platform/SqlStatement.h"
 #include "products/BarkodNumaralama.h"
 
 #include <QHash>
@@ -498,13 +499,11 @@ ModelStokAktarService::Sonuc ModelStokAktarService::aktar(RemoteReader& kaynak, 
             s.insert(QStringLiteral("aktif"), 1);
             s.insert(QStringLiteral("dikimtalimati"), 0);
             if (buradaki.isValid()) {
-                QStringList atama;
-                for (auto it = s.cbegin(); it != s.cend(); ++it)
-                    atama << it.key() + QStringLiteral(" = :") + it.key();
+                const QString atama = assignments(s);
                 s.insert(QStringLiteral("k_cins"), g.cinsKod);
                 s.insert(QStringLiteral("k_model"), modelKod);
                 y.calistir(QStringLiteral("update sss_kr_modelkart set %1 where cinskod = :k_cins and modelkod = :k_model")
-                               .arg(atama.join(QStringLiteral(", "))),
+                               .arg(atama),
                            s);
             } else {
                 s.insert(QStringLiteral("modelkod"), modelKod);

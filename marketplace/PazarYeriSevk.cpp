@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "marketplace/PazarYeriFaturaService.h"
+#include "platform/SqlStatement.h"
 #include "sales/SatisPara.h"
 #include "shell/MenuServicePrefs.h"
 
@@ -94,12 +95,7 @@ qint64 PazarYeriSevk::yanina(const FaturaBaslik& f, const QList<FaturaSatiri>& s
                         {QStringLiteral("odemedurum"), 0},
                         {QStringLiteral("silindi"), 0},
                         {QStringLiteral("kayit_form"), a.yazanForm}};
-    QStringList p;
-    for (const QString& k : h.keys())
-        p << QLatin1Char(':') + k;
-    m_dm.DbWrite.exec(QStringLiteral("insert into sss_hr_bassevk (%1) values (%2)")
-                          .arg(h.keys().join(QStringLiteral(", ")), p.join(QStringLiteral(", "))),
-                      h);
+    m_dm.DbWrite.exec(insertStatement(QStringLiteral("sss_hr_bassevk"), h), h);
     // the invoice names its despatch in the same transaction
     m_dm.DbWrite.exec(QStringLiteral("update om_hr_basfatura set originidler = :o where sistemno = :s"),
                       {{QStringLiteral("o"), QString::number(no) + QLatin1Char(',')}, {QStringLiteral("s"), f.sistemno}});

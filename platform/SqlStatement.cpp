@@ -91,4 +91,32 @@ bool startsAsSelect(const QString& sql)
            || word.compare(QLatin1String("with"), Qt::CaseInsensitive) == 0;
 }
 
+QStringList firstColumn(DbConnection& db, const QString& sql, const QVariantMap& binds)
+{
+    QStringList l;
+    SqlQuery q = db.query(sql);
+    q.bindAll(binds).exec();
+    while (q.next())
+        l << q.value(0).toString();
+    return l;
+}
+
+QString assignments(const QVariantMap& columns)
+{
+    QStringList set;
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+        set << it.key() + QStringLiteral(" = :") + it.key();
+    return set.join(QStringLiteral(", "));
+}
+
+QString insertStatement(const QString& table, const QVariantMap& columns)
+{
+    QStringList ad, param;
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
+        ad << it.key();
+        param << QLatin1Char(':') + it.key();
+    }
+    return QStringLiteral("insert into %1 (%2) values (%3)").arg(table, ad.join(u','), param.join(u','));
+}
+
 } // namespace talvo

@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "finance/ParaCevrim.h"
 #include "platform/Errors.h"
+#include "platform/SqlStatement.h"
 #include "pos/HizliSatisFisi.h"
 
 #include <QUuid>
@@ -73,27 +74,20 @@ void iadeBasligiEkle(TDm& dm, QVariantMap b, qint64 no, const QString& id, int f
     b.insert(QStringLiteral("link_faturasistemno"), 0);
     b.insert(QStringLiteral("silindi"), 0);
     b.insert(QStringLiteral("kayit_form"), form);
-    QStringList yer;
-    for (const QString& c : b.keys())
-        yer << QLatin1Char(':') + c;
-    dm.DbWrite.exec(QStringLiteral("insert into sss_hr_basperakendeiade (%1) values (%2)")
-                        .arg(b.keys().join(QStringLiteral(", ")), yer.join(QStringLiteral(", "))),
-                    b);
+    dm.DbWrite.exec(insertStatement(QStringLiteral("sss_hr_basperakendeiade"), b), b);
 }
 
 // An existing return's header rewritten, its creation stamps kept.
 void iadeBasligiGuncelle(TDm& dm, QVariantMap b, qint64 no)
 {
-    QStringList atama;
-    for (auto it = b.cbegin(); it != b.cend(); ++it)
-        atama << it.key() + QStringLiteral(" = :") + it.key();
+    const QString atama = assignments(b);
     b.insert(QStringLiteral("h"), no);
     b.insert(QStringLiteral("uu"), dm.glbKullaniciAdi);
     b.insert(QStringLiteral("ud"), TDm::GetSqlDate());
     b.insert(QStringLiteral("us"), TDm::GetSqlTime());
     dm.DbWrite.exec(QStringLiteral("update sss_hr_basperakendeiade set %1, silindi = 0, sysupdkullanici = :uu, "
                                    "sysupdtarih = :ud, sysupdsaat = :us where hareketno = :h")
-                        .arg(atama.join(QStringLiteral(", "))),
+                        .arg(atama),
                     b);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
+#include "platform/SqlStatement.h"
 #include "pos/HizliSatisDegisimKayit.h"
 #include "pos/HizliSatisService.h"
 #include "shell/BaseForm.h"
@@ -439,13 +440,7 @@ void HizliSatisKayitService::basligiYaz(const HizliSatisFisi& fis, bool degistir
     b.remove(QStringLiteral("h"));
     for (int i = 4; i <= 9; ++i)
         b.insert(QStringLiteral("kur%1").arg(i), 0.0);
-    const QStringList hepsi = b.keys();
-    QStringList yer;
-    for (const QString& c : hepsi)
-        yer << QLatin1Char(':') + c;
-    m_dm.DbWrite.exec(QStringLiteral("insert into %3 (%1) values (%2)")
-                          .arg(hepsi.join(QStringLiteral(", ")), yer.join(QStringLiteral(", ")), tablo(m_tur.basTablo)),
-                      b);
+    m_dm.DbWrite.exec(insertStatement(tablo(m_tur.basTablo), b), b);
 }
 
 SaklananBelge HizliSatisKayitService::saklanan(const HizliSatisTuru& tur, qint64 hareketNo)

@@ -7,6 +7,7 @@
 #include "core/SqlText.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
+#include "platform/SqlStatement.h"
 
 namespace talvo {
 
@@ -22,16 +23,6 @@ QString metin(const MemTable* t, int r, const char* alan)
 double sayi(const MemTable* t, int r, const char* alan)
 {
     return t->value(r, QString::fromLatin1(alan)).toDouble();
-}
-
-QStringList tekSutun(DbConnection& db, const QString& sql, const QVariantMap& binds = {})
-{
-    QStringList l;
-    SqlQuery q = db.query(sql);
-    q.bindAll(binds).exec();
-    while (q.next())
-        l << q.value(0).toString();
-    return l;
 }
 
 // The model row's columns the card writes, by name; the key and the sample columns are
@@ -158,7 +149,7 @@ QList<MaliyetSablonSatiri> ModelKartService::maliyetSablonu(const QString& cinsK
 
 QStringList ModelKartService::istasyonlar(const QString& cinsKod)
 {
-    return tekSutun(m_dm.DbBaglanti,
+    return firstColumn(m_dm.DbBaglanti,
                     QStringLiteral("select istasyon from tek_pr_istasyon where cinskod = :cins order by istasyonno, istasyon"),
                     {{QStringLiteral("cins"), cinsKod}});
 }
@@ -180,7 +171,7 @@ OzelKodlar ModelKartService::ozelKodlar(const QString& cinsKod)
             o.baslik[i] = q.value(i + 1).toString();
     }
     for (int i = 0; i < o.sayi; ++i)
-        o.degerler[i] = tekSutun(
+        o.degerler[i] = firstColumn(
             m_dm.DbBaglanti,
             QStringLiteral("select deger from sss_pr_ozelkod where cinskod = :cins and okno = :no order by deger"),
             {{QStringLiteral("cins"), cinsKod}, {QStringLiteral("no"), i + 1}});
@@ -189,7 +180,7 @@ OzelKodlar ModelKartService::ozelKodlar(const QString& cinsKod)
 
 QStringList ModelKartService::kaliteKaliplari(const QString& cinsKod)
 {
-    return tekSutun(m_dm.DbBaglanti,
+    return firstColumn(m_dm.DbBaglanti,
                     QStringLiteral("select distinct kalipkod from sss_kr_cinskalitekalip where cinskod = :cins "
                                    "order by kalipkod"),
                     {{QStringLiteral("cins"), cinsKod}});
@@ -233,12 +224,12 @@ QStringList ModelKartService::secimListesi(const QString& tablo)
                                     QStringLiteral("sss_pr_tedarikci")};
     if (!izinli.contains(tablo))
         throw Error(QStringLiteral("Bilinmeyen liste: ") + tablo);
-    return tekSutun(m_dm.DbBaglanti, QStringLiteral("select unvan from %1").arg(tablo));
+    return firstColumn(m_dm.DbBaglanti, QStringLiteral("select unvan from %1").arg(tablo));
 }
 
 QStringList ModelKartService::pazarYerleri()
 {
-    return tekSutun(m_dm.DbBaglanti, QStringLiteral("select unvan from sss_kr_py order by unvan"));
+    return firstColumn(m_dm.DbBaglanti, QStringLiteral("select unvan from sss_kr_py order by unvan"));
 }
 
 QList<std::pair<QString, QString>> ModelKartService::asortiKaliplari()
@@ -415,26 +406,18 @@ void ModelKartService::modelEkle(const ModelKartVerisi& v)
     m.insert(QStringLiteral("cinskod"), v.cinskod);
     m.insert(QStringLiteral("numunekod"), v.numunekod);
     m.insert(QStringLiteral("okaynakhareketno"), v.okaynakhareketno);
-    QStringList ad, param;
-    for (auto it = m.cbegin(); it != m.cend(); ++it) {
-        ad << it.key();
-        param << QLatin1Char(':') + it.key();
-    }
-    m_dm.DbWrite.exec(
-        QStringLiteral("insert into sss_kr_modelkart (%1) values (%2)").arg(ad.join(u','), param.join(u',')), m);
+    m_dm.DbWrite.exec(insertStatement(QStringLiteral("sss_kr_modelkart"), m), m);
 }
 
 void ModelKartService::modelGuncelle(const ModelKartVerisi& v)
 {
     QVariantMap m = kolonlar(v);
-    QStringList set;
-    for (auto it = m.cbegin(); it != m.cend(); ++it)
-        set << it.key() + QStringLiteral(" = :") + it.key();
+    const QString set = assignments(m);
     m.insert(QStringLiteral("k_model"), v.modelkod);
     m.insert(QStringLiteral("k_cins"), v.cinskod);
     const int n = m_dm.DbWrite.exec(QStringLiteral("update sss_kr_modelkart set %1 where modelkod = :k_model and "
                                                    "cinskod = :k_cins")
-                                        .arg(set.join(QStringLiteral(", "))),
+                                        .arg(set),
                                     m);
     if (n != 1)
         throw Error(QStringLiteral("Model kartı bulunamadı: ") + v.modelkod);
@@ -442,7 +425,7 @@ void ModelKartService::modelGuncelle(const ModelKartVerisi& v)
 
 QStringList ModelKartService::stokKodlari(const QString& modelKod)
 {
-    return tekSutun(m_dm.DbBaglanti,
+    return firstColumn(m_dm.DbBaglanti,
                     QStringLiteral("select s.stokkod from sss_kr_stokkart s where s.modelkod = :model order by ") + stokSirasi(),
                     {{QStringLiteral("model"), modelKod}});
 }
@@ -556,7 +539,7 @@ void ModelKartService::hafizaYaz(const QString& modelKod, const QDate& tarih, co
 
 QStringList ModelKartService::modelPazarYerleri(const QString& modelKod)
 {
-    return tekSutun(m_dm.DbBaglanti,
+    return firstColumn(m_dm.DbBaglanti,
                     QStringLiteral("select pazaryeri from sss_kr_modelpy where modelkod = :model order by pazaryeri"),
                     {{QStringLiteral("model"), modelKod}});
 }
@@ -638,7 +621,7 @@ void ModelKartService::modelSil(const QString& cinsKod, const QString& modelKod,
     const QVariantMap model{{QStringLiteral("model"), modelKod}};
     const QVariantMap ikisi{{QStringLiteral("model"), modelKod}, {QStringLiteral("cins"), cinsKod}};
     const QStringList stoklar =
-        tekSutun(m_dm.DbWrite, QStringLiteral("select stokkod from sss_kr_stokkart where cinskod = :cins and modelkod = :model"),
+        firstColumn(m_dm.DbWrite, QStringLiteral("select stokkod from sss_kr_stokkart where cinskod = :cins and modelkod = :model"),
                  ikisi);
     const int n = m_dm.DbWrite.exec(
         QStringLiteral("delete from sss_kr_modelkart where cinskod = :cins and modelkod = :model"), ikisi);
@@ -755,11 +738,8 @@ void ModelKartService::IstasyonTanim(const ModelKartVerisi& v, const MaliyetSayf
         kart.insert(QStringLiteral("satisfiyat") + n, v.satisfiyat[i]);
         kart.insert(QStringLiteral("taksitfiyat") + n, v.taksitfiyat[i]);
     }
-    QStringList set{QStringLiteral("unvan = :unvan")};
-    for (auto it = kart.cbegin(); it != kart.cend(); ++it)
-        set << it.key() + QStringLiteral(" = :") + it.key();
     SqlQuery upd = m_dm.DbWrite.query(
-        QStringLiteral("update sss_kr_stokkart set %1 where stokkod = :stokkod").arg(set.join(QStringLiteral(", "))));
+        QStringLiteral("update sss_kr_stokkart set unvan = :unvan, %1 where stokkod = :stokkod").arg(assignments(kart)));
 
     for (const Stok& s : stoklar) {
         sil.bind(QStringLiteral("kod"), s.kod).exec();

@@ -3,21 +3,12 @@
 #include "core/NitelikSirasi.h"
 #include "core/Dm.h"
 #include "platform/Errors.h"
+#include "platform/SqlStatement.h"
 #include "products/BarkodNumaralama.h"
 
 namespace talvo {
 
 namespace {
-
-QStringList tekSutun(DbConnection& db, const QString& sql, const QVariantMap& binds = {})
-{
-    QStringList l;
-    SqlQuery q = db.query(sql);
-    q.bindAll(binds).exec();
-    while (q.next())
-        l << q.value(0).toString();
-    return l;
-}
 
 const char* const kFiyatlar[3] = {"alisfiyat", "satisfiyat", "taksitfiyat"};
 
@@ -57,7 +48,7 @@ QVariantMap kolonlar(const StokKartVerisi& v)
 
 QStringList StokKartService::cinsler()
 {
-    return tekSutun(m_dm.DbBaglanti, QStringLiteral("select cinskod from sss_kr_cins"));
+    return firstColumn(m_dm.DbBaglanti, QStringLiteral("select cinskod from sss_kr_cins"));
 }
 
 QString StokKartService::kodArttir(const QString& kod)
@@ -84,14 +75,14 @@ QString StokKartService::modelKodOner(const QString& cinsKod)
 
 QStringList StokKartService::nitelikler(const QString& cinsKod)
 {
-    return tekSutun(m_dm.DbBaglanti,
+    return firstColumn(m_dm.DbBaglanti,
                     QStringLiteral("select nitelikkod from sss_kr_cinsnitelik where cinskod = :cins order by nitelikno"),
                     {{QStringLiteral("cins"), cinsKod}});
 }
 
 QStringList StokKartService::nitelikDegerleri(const QString& cinsKod, const QString& nitelikKod)
 {
-    return tekSutun(m_dm.DbBaglanti,
+    return firstColumn(m_dm.DbBaglanti,
                     QStringLiteral("select v.verikod from sss_kr_cinsnitelikveri v where v.cinskod = :cins and v.nitelikkod = :nk "
                                    "order by ")
                         + degerSirasi(),
@@ -113,7 +104,7 @@ bool StokKartService::ozelKodAyari(const QString& cinsKod, OzelKodAyari& a)
 
 QStringList StokKartService::ozelKodDegerleri(const QString& cinsKod, int okNo)
 {
-    return tekSutun(m_dm.DbBaglanti, QStringLiteral("select deger from sss_pr_ozelkod where cinskod = :cins and okno = :no"),
+    return firstColumn(m_dm.DbBaglanti, QStringLiteral("select deger from sss_pr_ozelkod where cinskod = :cins and okno = :no"),
                     {{QStringLiteral("cins"), cinsKod}, {QStringLiteral("no"), okNo}});
 }
 
@@ -171,9 +162,9 @@ bool StokKartService::hareketVar(const QString& stokKod)
 QStringList StokKartService::kodlar(const QString& cinsKod)
 {
     if (cinsKod.isEmpty())
-        return tekSutun(m_dm.DbBaglanti,
+        return firstColumn(m_dm.DbBaglanti,
                         QStringLiteral("select stokkod from sss_kr_stokkart order by cinskod, modelkod, stokkod"));
-    return tekSutun(m_dm.DbBaglanti,
+    return firstColumn(m_dm.DbBaglanti,
                     QStringLiteral("select stokkod from sss_kr_stokkart where cinskod = :cins order by cinskod, modelkod, stokkod"),
                     {{QStringLiteral("cins"), cinsKod}});
 }
@@ -230,11 +221,7 @@ bool StokKartService::ekle(StokKartVerisi& v, int nitelikSayisi)
         // the change writes these two; a new card starts without them
         m.insert(QStringLiteral("alternatifbarkod"), QString());
         m.insert(QStringLiteral("asortibarkod"), QString());
-        const QStringList ad = m.keys();
-        QStringList yer;
-        for (const QString& k : ad)
-            yer << u':' + k;
-        m_dm.DbWrite.exec(QStringLiteral("insert into sss_kr_stokkart (%1) values (%2)").arg(ad.join(u','), yer.join(u',')), m);
+        m_dm.DbWrite.exec(insertStatement(QStringLiteral("sss_kr_stokkart"), m), m);
         if (!m_dm.DbWrite.scalar(QStringLiteral("select first 1 1 from sss_kr_modelkart where modelkod = :model"),
                                  {{QStringLiteral("model"), v.modelkod}})
                  .isValid())
@@ -286,12 +273,9 @@ void StokKartService::guncelle(const QString& eskiKod, StokKartVerisi& v)
         QVariantMap m = kolonlar(yeni);
         m.insert(QStringLiteral("alternatifbarkod"), v.alternatifbarkod);
         m.insert(QStringLiteral("asortibarkod"), v.asortibarkod);
-        QStringList set;
-        for (auto it = m.cbegin(); it != m.cend(); ++it)
-            set << it.key() + QStringLiteral(" = :") + it.key();
+        const QString set = assignments(m);
         m.insert(QStringLiteral("eskikod"), eskiKod);
-        const int n = m_dm.DbWrite.exec(
-            QStringLiteral("update sss_kr_stokkart set %1 where stokkod = :eskikod").arg(set.join(QStringLiteral(", "))), m);
+        const int n = m_dm.DbWrite.exec(QStringLiteral("update sss_kr_stokkart set %1 where stokkod = :eskikod").arg(set), m);
         if (n != 1)
             throw Error(QStringLiteral("Stok kartı bulunamadı: ") + eskiKod);
     });

@@ -3,6 +3,7 @@
 
 #include "core/NitelikSirasi.h"
 #include "core/Dm.h"
+#include "platform/SqlStatement.h"
 #include "products/BarkodNumaralama.h"
 
 namespace talvo {
@@ -11,16 +12,6 @@ namespace {
 
 const QString kEanSayac = QStringLiteral("EANSONBARKOD");
 const QString kFirmaKodu = QStringLiteral("COMPANY_CODE");
-
-QStringList tekSutun(DbConnection& db, const QString& sql, const QVariantMap& binds)
-{
-    QStringList l;
-    SqlQuery q = db.query(sql);
-    q.bindAll(binds).exec();
-    while (q.next())
-        l << q.value(0).toString();
-    return l;
-}
 
 // A counter kept as text: empty is 0, anything else must be a whole number.
 qint64 sayacDegeri(const QString& veri)
@@ -49,14 +40,14 @@ const QString YeniNitelikStokService::kHareketVar = QStringLiteral("StokKod ile 
 QList<YeniNitelikStokService::Nitelik> YeniNitelikStokService::nitelikler(const QString& cinsKod)
 {
     const QStringList kodlar =
-        tekSutun(m_dm.DbBaglanti,
+        firstColumn(m_dm.DbBaglanti,
                  QStringLiteral("select nitelikkod from sss_kr_cinsnitelik where cinskod = :c order by nitelikno"),
                  {{QStringLiteral("c"), cinsKod}});
     QList<Nitelik> l;
     if (kodlar.size() > 5)
         return l;
     for (const QString& kod : kodlar)
-        l.append({kod, tekSutun(m_dm.DbBaglanti,
+        l.append({kod, firstColumn(m_dm.DbBaglanti,
                                 QStringLiteral("select v.verikod from sss_kr_cinsnitelikveri v where v.cinskod = :c and "
                                                "v.nitelikkod = :n order by ")
                                     + degerSirasi(),
@@ -66,7 +57,7 @@ QList<YeniNitelikStokService::Nitelik> YeniNitelikStokService::nitelikler(const 
 
 QStringList YeniNitelikStokService::stokKodlari(const QString& cinsKod, const QString& modelKod)
 {
-    return tekSutun(m_dm.DbBaglanti,
+    return firstColumn(m_dm.DbBaglanti,
                     QStringLiteral("select s.stokkod from sss_kr_stokkart s where s.cinskod = :c and s.modelkod = :m "
                                    "order by ")
                         + stokSirasi(),
@@ -239,13 +230,7 @@ void YeniNitelikStokService::kartEkle(const NitelikStokGirdisi& g, const Kombina
         m.insert(QStringLiteral("satisfiyat") + n, g.satisFiyat[i]);
         m.insert(QStringLiteral("taksitfiyat") + n, g.taksitFiyat[i]);
     }
-    QStringList ad, param;
-    for (auto it = m.cbegin(); it != m.cend(); ++it) {
-        ad << it.key();
-        param << QLatin1Char(':') + it.key();
-    }
-    m_dm.DbWrite.exec(QStringLiteral("insert into sss_kr_stokkart (%1) values (%2)").arg(ad.join(u','), param.join(u',')),
-                      m);
+    m_dm.DbWrite.exec(insertStatement(QStringLiteral("sss_kr_stokkart"), m), m);
 }
 
 void YeniNitelikStokService::modelGuncelle(const NitelikStokGirdisi& g)
@@ -262,14 +247,11 @@ void YeniNitelikStokService::modelGuncelle(const NitelikStokGirdisi& g)
         m.insert(QStringLiteral("satisfiyat") + n, g.satisFiyat[i]);
         m.insert(QStringLiteral("taksitfiyat") + n, g.taksitFiyat[i]);
     }
-    QStringList set;
-    for (auto it = m.cbegin(); it != m.cend(); ++it)
-        set << it.key() + QStringLiteral(" = :") + it.key();
+    const QString set = assignments(m);
     m.insert(QStringLiteral("k_cins"), g.cinsKod);
     m.insert(QStringLiteral("k_model"), g.modelKod);
-    m_dm.DbWrite.exec(QStringLiteral("update sss_kr_modelkart set %1 where cinskod = :k_cins and modelkod = :k_model")
-                          .arg(set.join(QStringLiteral(", "))),
-                      m);
+    m_dm.DbWrite.exec(
+        QStringLiteral("update sss_kr_modelkart set %1 where cinskod = :k_cins and modelkod = :k_model").arg(set), m);
 }
 
 YeniNitelikStokService::Sonuc YeniNitelikStokService::olustur(const NitelikStokGirdisi& g,
@@ -295,7 +277,7 @@ YeniNitelikStokService::Sonuc YeniNitelikStokService::olustur(const NitelikStokG
     if (adet > 0)
         ayarKontrol();
     QStringList mevcutlar =
-        tekSutun(m_dm.DbBaglanti, QStringLiteral("select stokkod from sss_kr_stokkart where modelkod = :m order by stokkod"),
+        firstColumn(m_dm.DbBaglanti, QStringLiteral("select stokkod from sss_kr_stokkart where modelkod = :m order by stokkod"),
                  {{QStringLiteral("m"), g.modelKod}});
     // read once before anything is written: every card sees the same maxima and lines
     const FiyatDurumu fiyat = fiyatDurumu(g.modelKod);

@@ -3,6 +3,7 @@
 #include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "invoicing/FaturaDeposu.h"
+#include "platform/SqlStatement.h"
 #include "sales/SatisBelgesi.h"
 #include "sales/SatisPara.h"
 
@@ -96,12 +97,7 @@ qint64 SatisIadeKayitService::kaydet(const IadeKaydi& k)
             v.insert(QStringLiteral("syssaat"), TDm::GetSqlTime());
             v.insert(QStringLiteral("link_faturasistemno"), 0);
             v.insert(QStringLiteral("kayit_form"), kKayitForm);
-            QStringList kolonlar = v.keys(), degerler;
-            for (const QString& c : kolonlar)
-                degerler << QLatin1Char(':') + c;
-            m_dm.DbWrite.exec(QStringLiteral("insert into sss_hr_bassevkiade (%1) values (%2)")
-                                  .arg(kolonlar.join(QStringLiteral(", ")), degerler.join(QStringLiteral(", "))),
-                              v);
+            m_dm.DbWrite.exec(insertStatement(QStringLiteral("sss_hr_bassevkiade"), v), v);
             sonuc = no;
             return;
         }

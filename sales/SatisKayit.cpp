@@ -5,6 +5,7 @@
 #include "core/FaturaMuhasebesi.h"
 #include "core/StokCikisi.h"
 #include "invoicing/FaturaDeposu.h"
+#include "platform/SqlStatement.h"
 #include "sales/SatisPara.h"
 #include "sales/SiparisTakip.h"
 
@@ -333,12 +334,7 @@ void SatisKayitService::baslikEkle(const SatisKaydi& k, qint64 no, const QString
     v.insert(QStringLiteral("ilktut"), tutar);
     v.insert(QStringLiteral("silindi"), 0);
     v.insert(QStringLiteral("kayit_form"), kSatisFormNo);
-    QStringList params;
-    for (const QString& c : v.keys())
-        params << QLatin1Char(':') + c;
-    m_dm.DbWrite.exec(QStringLiteral("insert into sss_hr_bassevk (%1) values (%2)")
-                          .arg(v.keys().join(QStringLiteral(", ")), params.join(QStringLiteral(", "))),
-                      v);
+    m_dm.DbWrite.exec(insertStatement(QStringLiteral("sss_hr_bassevk"), v), v);
 }
 
 void SatisKayitService::degisiklikHazirla(const SatisKaydi& k, QList<SiparisBaglantisi>& baglar)

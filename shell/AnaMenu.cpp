@@ -1,15 +1,11 @@
 #include "shell/AnaMenu.h"
 
 #include "core/Dm.h"
-#include "core/LongWork.h"
-#include "core/RateFeed.h"
-#include "platform/ConnectionStatus.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "shell/AjandaGorunumu.h"
 #include "shell/BaseForm.h"
-#include "shell/FirmaBilgileriService.h"
 #include "shell/MenuBar.h"
 #include "shell/MenuEntries.h"
 #include "shell/MenuServicePrefs.h"
@@ -19,17 +15,13 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QShowEvent>
-#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -57,25 +49,6 @@ bool shownByTag(int tag)
     return Dm && Dm->GetYetkiList(tag);
 }
 
-// An import or a save is running (events run between an import's days): the timer's work
-// comes again when it is over.
-bool waitsForLongWork(QObject* owner, const QString& key, const std::function<void()>& again)
-{
-    if (!LongWork::running())
-        return false;
-    LongWork::afterwards(owner, key, [again] { guarded(again); });
-    return true;
-}
-
-void collectActions(const QList<QAction*>& in, QList<QAction*>& out)
-{
-    for (QAction* a : in) {
-        out << a;
-        if (QMenu* m = a->menu())
-            collectActions(m->actions(), out);
-    }
-}
-
 QLabel* rateLabel(QWidget* parent, QLayout* layout, const char* name)
 {
     auto* l = new QLabel(parent);
@@ -85,60 +58,21 @@ QLabel* rateLabel(QWidget* parent, QLayout* layout, const char* name)
     return l;
 }
 
-QString talgadFallback()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("talhaber/Release/talgad.exe");
-#else
-    return QStringLiteral("talhaber/Release/talgad");
-#endif
-}
-
 } // namespace
 
-TFrmAnaMenu::TFrmAnaMenu(QWidget* parent) : QDialog(parent)
+TFrmAnaMenu::TFrmAnaMenu(QWidget* parent) : AnaMenuTemeli(QStringLiteral("FrmAnaMenu"), parent)
 {
-    TDm::TarihFormati();
-    setObjectName(QStringLiteral("FrmAnaMenu"));
-    // a main window of the desktop, not a dialog: minimised, maximised, resized, never on top
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowTitle(kProgramBasligi);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    mm1 = new QMenuBar(this);
-    mm1->setObjectName(QStringLiteral("mm1"));
-    layout->setMenuBar(mm1);
     buildPanels();
-    layout->addWidget(cxGroupBox1, 1);
-    dxStatusBar1 = new QStatusBar(this);
-    dxStatusBar1->setObjectName(QStringLiteral("dxStatusBar1"));
-    for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(dxStatusBar1);
-        l->setObjectName(QStringLiteral("dxStatusBar1Panel%1").arg(i));
-        dxStatusBar1->addWidget(l, 1);
-        m_status << l;
-    }
-    layout->addWidget(dxStatusBar1);
-    ConnectionStatus::attach(dxStatusBar1);
+    cerceve()->addWidget(cxGroupBox1, 1);
+    durumCubugu();
     buildMenu();
     buildSideIcons();
+    ortaklariKur();
 
-    tmrKur = new QTimer(this);
-    tmrKur->setObjectName(QStringLiteral("tmrKur"));
     tmAktifGorev = new QTimer(this);
     tmAktifGorev->setObjectName(QStringLiteral("tmAktifGorev"));
     tmAktifGorev->setInterval(kGorevAraligiMs);
-    connectGuarded(tmrKur, &QTimer::timeout, this, [this] { tmrKurTimer(); });
     connectGuarded(tmAktifGorev, &QTimer::timeout, this, [this] { tmAktifGorevTimer(); });
-
-    m_companions = new CompanionPrograms(this);
-    if (Dm)
-        m_companions->attachTo(*Dm);
-    m_runner.today = [this] { return today(); };
-    m_runner.opener = this;
-    m_runner.afterRatesShown = [this] { KurEtiketleri(); };
     restoreWindowPlacement();
 }
 
@@ -266,11 +200,6 @@ void TFrmAnaMenu::buildMenu()
     m_entryActions = built.entries;
 }
 
-QDate TFrmAnaMenu::today() const
-{
-    return bugun ? bugun() : TDm::GetSqlDate();
-}
-
 void TFrmAnaMenu::runEntry(int index)
 {
     const auto entries = menuEntries();
@@ -280,15 +209,6 @@ void TFrmAnaMenu::runEntry(int index)
 }
 
 // ---- show ------------------------------------------------------------------------------
-
-void TFrmAnaMenu::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_shown && !e->spontaneous()) {
-        m_shown = true;
-        guarded([this] { FormShow(); });
-    }
-}
 
 void TFrmAnaMenu::readPreferences()
 {
@@ -302,34 +222,18 @@ void TFrmAnaMenu::readPreferences()
 
 void TFrmAnaMenu::loadLists()
 {
-    // the pick lists of the screens (kinds, warehouses, subcontractors, models, stock and
-    // sample codes) are read from these caches
-    Dm->FillHesapPlani();
-    Dm->FillTumHesapPlani();
-    Dm->FillDepoList();
-    Dm->FillFasoncuList();
-    Dm->FillCinsList();
-    Dm->FillYetki();
-    Dm->FillKartYetkiList(Dm->glbKullaniciAdi);
-    Dm->FillModelKodList();
-    Dm->FillStokKodList();
+    listeleriYukle();
     Dm->FillNumuneKodList();
-    Dm->DepoYetkim = Dm->GetDepoKartFiltre(QStringLiteral("depokod"));
-    Dm->CariYetkim = Dm->GetCariKartFiltre(QStringLiteral("kartno"));
-    Dm->FiyatListesiYetkim = Dm->GetFiyatListesiKartFiltre(QStringLiteral("listeno"));
+    yetkiFiltreleri();
 }
 
 void TFrmAnaMenu::FormShow()
 {
     if (!Dm)
         return;
-    const QString user = Dm->glbKullaniciAdi;
     readPreferences();
 
-    m_status.at(0)->setText(Dm->glbFirmaadi);
-    m_status.at(1)->setText(user);
-    m_status.at(2)->setText(veritabani.isEmpty() ? Dm->veritabani : veritabani);
-    setWindowTitle(FirmaBilgileriService::anaMenuBasligi(*Dm));
+    durumYazilari();
     // the user's skin; screens opened from the window inherit it
     applySkin(this, Dm->cbTema);
 
@@ -345,12 +249,11 @@ void TFrmAnaMenu::FormShow()
     readPanelLayout();
 
     try {
-        writeMessengerHandOver(user, Dm->DbYolu, loginFirma.isEmpty() ? Dm->glbFirmaadi : loginFirma,
-                               loginDonem.isEmpty() ? Dm->glbFirmadonem : loginDonem);
+        mesajciyaDevret();
     } catch (...) {
         // the messenger then keeps its earlier keys; the menu works without it
     }
-    m_companions->start(programCommand(QStringLiteral("talgad"), talgadFallback()));
+    yardimciProgramlariBaslat();
 
     msnsayac = 0;
     myMsnPopup();
@@ -358,19 +261,9 @@ void TFrmAnaMenu::FormShow()
     if (QScreen* s = screen())
         pnl1->setFixedWidth(std::max(0, (s->geometry().width() + 1) / 2 - pnlSol->width()));
     guarded([this] { Kisayollar(); });
-    // a payment task due today opens the free voucher once the window is on the screen
-    QTimer::singleShot(0, this, [this] {
-        guarded([this] {
-            if (Dm && !m_closing && Dm->PlanGorev(1)) {
-                const int i = findMenuEntry(QStringLiteral("8 - Finans › 2 - Hareketler"), QStringLiteral("6 - Serbest Fiş"));
-                if (i >= 0)
-                    runEntry(i);
-            }
-        });
-    });
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.size() > 1 && Dm->glbMonitorGiris >= 0 && Dm->glbMonitorGiris < screens.size())
-        move(screens.at(Dm->glbMonitorGiris)->geometry().topLeft());
+    odemeGoreviniSonraAc(
+        [] { return findMenuEntry(QStringLiteral("8 - Finans › 2 - Hareketler"), QStringLiteral("6 - Serbest Fiş")); });
+    ekranaTasi();
 
     armRateTimer();
 }
@@ -400,8 +293,8 @@ void TFrmAnaMenu::DilCevir()
     };
 
     QList<QAction*> actions;
-    collectActions(mm1->actions(), actions);
-    collectActions(ppAnaMenu->actions(), actions);
+    eylemleriTopla(mm1->actions(), actions);
+    eylemleriTopla(ppAnaMenu->actions(), actions);
     for (QAction* a : std::as_const(actions)) {
         if (a->isSeparator())
             continue;
@@ -448,25 +341,7 @@ void TFrmAnaMenu::KurEtiketleri()
     }
 }
 
-void TFrmAnaMenu::tmrKurTimer()
-{
-    // a transaction open without long work (no save of ours) waits for the next tick
-    if (!Dm || waitsForLongWork(this, QStringLiteral("tmrKur"), [this] { tmrKurTimer(); }) || Dm->DbWrite.inTransaction())
-        return;
-    RateFeed::refreshAtTimer(*Dm, today());
-    KurEtiketleri();
-}
-
 // ---- window --------------------------------------------------------------------------------
-
-void TFrmAnaMenu::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
 
 void TFrmAnaMenu::restoreWindowPlacement()
 {
@@ -576,7 +451,7 @@ bool TFrmAnaMenu::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate && m_shown && !m_closing)
         guarded([this] { FormActivate(); });
-    return QDialog::event(e);
+    return AnaMenuTemeli::event(e);
 }
 
 void TFrmAnaMenu::FormActivate()
@@ -631,7 +506,7 @@ void TFrmAnaMenu::openTaskList()
 void TFrmAnaMenu::tmAktifGorevTimer()
 {
     // no reminder dialog over an import or a save
-    if (!Dm || waitsForLongWork(this, QStringLiteral("tmAktifGorev"), [this] { tmAktifGorevTimer(); })
+    if (!Dm || uzunIsBekliyor(QStringLiteral("tmAktifGorev"), [this] { tmAktifGorevTimer(); })
         || Dm->DbWrite.inTransaction())
         return;
     if (hasOpenTask(*Dm, Dm->glbKullaniciAdi))
@@ -642,32 +517,12 @@ void TFrmAnaMenu::tmAktifGorevTimer()
 
 // ---- close ---------------------------------------------------------------------------------
 
-bool TFrmAnaMenu::FormClose()
+void TFrmAnaMenu::kapanirken()
 {
-    if (!askToCloseMainWindow())
-        return false;
     writePanelLayout();
-    if (Dm)
-        stopCompanionPrograms(*Dm);
-    tmrKur->stop();
     tmAktifGorev->stop();
     if (QWidget* ekran2 = sharedForm(QStringLiteral("TFHizliSatisEkran2")))
         ekran2->close();
-    if (Dm)
-        guarded([] { markUserInactive(*Dm, Dm->glbKullaniciAdi); });
-    return true;
-}
-
-void TFrmAnaMenu::done(int r)
-{
-    if (!m_closing) {
-        bool close = false;
-        guarded([&] { close = FormClose(); });
-        if (!close)
-            return;
-        m_closing = true;
-    }
-    QDialog::done(r);
 }
 
 void registerAnaMenu()

@@ -1,7 +1,6 @@
 #include "shell/AnaMenu1.h"
 
 #include "core/Dm.h"
-#include "platform/ConnectionStatus.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/GridView.h"
@@ -13,7 +12,6 @@
 #include "shell/AnaMenuTuslari.h"
 #include "shell/BaseForm.h"
 #include "shell/DesktopPrograms.h"
-#include "shell/FirmaBilgileriService.h"
 #include "shell/MenuBar.h"
 #include "shell/MenuEntries1.h"
 #include "shell/MenuServicePrefs.h"
@@ -26,15 +24,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
-#include <QScreen>
-#include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -57,24 +51,6 @@ bool hakVar(int tag)
     return tag != 0 && (tag == kTagAlwaysShown || (Dm && Dm->GetYetkiList(tag)));
 }
 
-void collectActions(const QList<QAction*>& in, QList<QAction*>& out)
-{
-    for (QAction* a : in) {
-        out << a;
-        if (QMenu* m = a->menu())
-            collectActions(m->actions(), out);
-    }
-}
-
-QString talgadFallback()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("talhaber/Release/talgad.exe");
-#else
-    return QStringLiteral("talhaber/Release/talgad");
-#endif
-}
-
 // Qt's own texts (standard buttons, dialogs) in Turkish, once per run.
 void qtMetinleriniTurkceYap()
 {
@@ -92,20 +68,8 @@ void qtMetinleriniTurkceYap()
 
 } // namespace
 
-TFrmAnaMenu1::TFrmAnaMenu1(QWidget* parent) : QDialog(parent)
+TFrmAnaMenu1::TFrmAnaMenu1(QWidget* parent) : AnaMenuTemeli(QStringLiteral("FrmAnaMenu1"), parent)
 {
-    TDm::TarihFormati();
-    setObjectName(QStringLiteral("FrmAnaMenu1"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowTitle(kProgramBasligi);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    mm1 = new QMenuBar(this);
-    mm1->setObjectName(QStringLiteral("mm1"));
-    layout->setMenuBar(mm1);
-
     cxGroupBox1 = new QWidget(this);
     cxGroupBox1->setObjectName(QStringLiteral("cxGroupBox1"));
     setTag(cxGroupBox1, kTagAlways);
@@ -117,7 +81,7 @@ TFrmAnaMenu1::TFrmAnaMenu1(QWidget* parent) : QDialog(parent)
     pnlGruplar->setObjectName(QStringLiteral("pnlGruplar"));
     middle->addWidget(pnlGruplar, 1);
     row->addLayout(middle, 1);
-    layout->addWidget(cxGroupBox1, 1);
+    cerceve()->addWidget(cxGroupBox1, 1);
     buildGroups();
     buildBottomBand();
     middle->addWidget(cxGroupBox36);
@@ -125,43 +89,19 @@ TFrmAnaMenu1::TFrmAnaMenu1(QWidget* parent) : QDialog(parent)
     row->addWidget(schListe);
     row->addWidget(gbAjanda);
 
-    dxStatusBar1 = new QStatusBar(this);
-    dxStatusBar1->setObjectName(QStringLiteral("dxStatusBar1"));
-    for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(dxStatusBar1);
-        l->setObjectName(QStringLiteral("dxStatusBar1Panel%1").arg(i));
-        dxStatusBar1->addWidget(l, 1);
-        m_status << l;
-    }
-    layout->addWidget(dxStatusBar1);
-    ConnectionStatus::attach(dxStatusBar1);
+    durumCubugu();
     buildMenu();
+    ortaklariKur();
 
-    tmrKur = new QTimer(this);
-    tmrKur->setObjectName(QStringLiteral("tmrKur"));
-    connectGuarded(tmrKur, &QTimer::timeout, this, [this] { tmrKurTimer(); });
     tmpopup = new QTimer(this);
     tmpopup->setObjectName(QStringLiteral("tmpopup"));
     tmpopup->setInterval(1000);
     tmpopup->setSingleShot(true);
     connectGuarded(tmpopup, &QTimer::timeout, this, [this] { tmpopupTimer(); });
-
-    m_companions = new CompanionPrograms(this);
-    if (Dm)
-        m_companions->attachTo(*Dm);
-    m_runner.today = [this] { return today(); };
-    m_runner.opener = this;
-    m_runner.afterRatesShown = [this] { KurIzgarasi(); };
-    m_keys = new AnaMenuTuslari(this, [this](int key) { return ApplicationEvents1ShortCut(key); });
     setWindowState(Qt::WindowMaximized);
 }
 
 TFrmAnaMenu1::~TFrmAnaMenu1() = default;
-
-QDate TFrmAnaMenu1::today() const
-{
-    return bugun ? bugun() : TDm::GetSqlDate();
-}
 
 void TFrmAnaMenu1::buildMenu()
 {
@@ -358,15 +298,6 @@ void TFrmAnaMenu1::buildSidePanel()
 
 // ---- start-up ---------------------------------------------------------------------------
 
-void TFrmAnaMenu1::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_shown && !e->spontaneous()) {
-        m_shown = true;
-        guarded([this] { FormShow(); });
-    }
-}
-
 // A start-up step: its failure is shown and the next step runs, so the window opens.
 void TFrmAnaMenu1::adim(const std::function<void()>& step)
 {
@@ -377,24 +308,10 @@ void TFrmAnaMenu1::adim(const std::function<void()>& step)
     }
 }
 
-void TFrmAnaMenu1::loadLists()
-{
-    Dm->FillHesapPlani();
-    Dm->FillTumHesapPlani();
-    Dm->FillDepoList();
-    Dm->FillFasoncuList();
-    Dm->FillCinsList();
-    Dm->FillYetki();
-    Dm->FillKartYetkiList(Dm->glbKullaniciAdi);
-    Dm->FillModelKodList();
-    Dm->FillStokKodList();
-}
-
 void TFrmAnaMenu1::FormShow()
 {
     if (!Dm)
         return;
-    const QString user = Dm->glbKullaniciAdi;
     qtMetinleriniTurkceYap();
     // a preference that does not read ends the reading quietly; the rest keep their values
     try {
@@ -404,41 +321,21 @@ void TFrmAnaMenu1::FormShow()
     }
     applySkin(this, Dm->cbTema);
 
-    m_status.at(0)->setText(Dm->glbFirmaadi);
-    m_status.at(1)->setText(user);
-    m_status.at(2)->setText(veritabani.isEmpty() ? Dm->veritabani : veritabani);
-    setWindowTitle(FirmaBilgileriService::anaMenuBasligi(*Dm));
+    durumYazilari();
 
-    adim([this] { loadLists(); });
-    adim([] {
-        Dm->DepoYetkim = Dm->GetDepoKartFiltre(QStringLiteral("depokod"));
-        Dm->CariYetkim = Dm->GetCariKartFiltre(QStringLiteral("kartno"));
-        Dm->FiyatListesiYetkim = Dm->GetFiyatListesiKartFiltre(QStringLiteral("listeno"));
-    });
+    adim([] { listeleriYukle(); });
+    adim([] { yetkiFiltreleri(); });
     KurIzgarasi();
     GorunurlukDolas();
     ajandaAc();
     adim([this] { kisiselMenuYukle(); });
     readLayout();
-    adim([&] {
-        writeMessengerHandOver(user, Dm->DbYolu, loginFirma.isEmpty() ? Dm->glbFirmaadi : loginFirma,
-                               loginDonem.isEmpty() ? Dm->glbFirmadonem : loginDonem);
-    });
-    m_companions->start(programCommand(QStringLiteral("talgad"), talgadFallback()));
+    adim([this] { mesajciyaDevret(); });
+    yardimciProgramlariBaslat();
     tmpopup->start();
-    // a payment task due today opens the free voucher once the window is on the screen
-    QTimer::singleShot(0, this, [this] {
-        guarded([this] {
-            if (Dm && !m_closing && Dm->PlanGorev(1)) {
-                const int i = findMenuEntry1(QStringLiteral("8 - Finans › 2 - Hareketler"), QStringLiteral("6 - Serbest Fiş"));
-                if (i >= 0)
-                    runEntry(i);
-            }
-        });
-    });
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.size() > 1 && Dm->glbMonitorGiris >= 0 && Dm->glbMonitorGiris < screens.size())
-        move(screens.at(Dm->glbMonitorGiris)->geometry().topLeft());
+    odemeGoreviniSonraAc(
+        [] { return findMenuEntry1(QStringLiteral("8 - Finans › 2 - Hareketler"), QStringLiteral("6 - Serbest Fiş")); });
+    ekranaTasi();
 }
 
 void TFrmAnaMenu1::GorunurlukDolas()
@@ -454,8 +351,8 @@ void TFrmAnaMenu1::GorunurlukDolas()
     };
     schListe->hide();
     QList<QAction*> actions;
-    collectActions(mm1->actions(), actions);
-    collectActions(pmKisiselMenu->actions(), actions);
+    eylemleriTopla(mm1->actions(), actions);
+    eylemleriTopla(pmKisiselMenu->actions(), actions);
     for (QAction* a : std::as_const(actions)) {
         if (a->isSeparator())
             continue;
@@ -600,40 +497,10 @@ void TFrmAnaMenu1::writeGroupPosition(int g)
 
 // ---- close ---------------------------------------------------------------------------------
 
-void TFrmAnaMenu1::keyPressEvent(QKeyEvent* e)
+void TFrmAnaMenu1::kapanirken()
 {
-    // Esc never closes the main window
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
-bool TFrmAnaMenu1::FormClose()
-{
-    if (!askToCloseMainWindow())
-        return false;
     writeLayout();
-    tmrKur->stop();
     tmpopup->stop();
-    if (Dm) {
-        stopCompanionPrograms(*Dm);
-        guarded([] { markUserInactive(*Dm, Dm->glbKullaniciAdi); });
-    }
-    return true;
-}
-
-void TFrmAnaMenu1::done(int r)
-{
-    if (!m_closing) {
-        bool close = false;
-        guarded([&] { close = FormClose(); });
-        if (!close)
-            return;
-        m_closing = true;
-    }
-    QDialog::done(r);
 }
 
 void registerAnaMenu1()

@@ -36,16 +36,6 @@ bool TFrmAnaMenu1::runFormNo(int formNo)
     return true;
 }
 
-void TFrmAnaMenu1::CekTarihce(const QString& belgeNo)
-{
-    belgeTarihcesi(TarihceTuru::Cek, belgeNo);
-}
-
-void TFrmAnaMenu1::SenetTarihce(const QString& belgeNo)
-{
-    belgeTarihcesi(TarihceTuru::Senet, belgeNo);
-}
-
 void TFrmAnaMenu1::kisiselMenuYukle()
 {
     DbTrKisisel->clear();

@@ -1,7 +1,5 @@
 // The second main-menu layout's warnings grid, rate grid, rate timer and function keys.
 #include "core/Dm.h"
-#include "core/LongWork.h"
-#include "core/RateFeed.h"
 #include "core/UyariKosullari.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -95,33 +93,11 @@ void TFrmAnaMenu1::KurIzgarasi()
         mt->appendRow(QVariantList{r.pb, r.alis, r.satis, r.parite});
 }
 
-void TFrmAnaMenu1::tmrKurTimer()
-{
-    if (!Dm)
-        return;
-    // an import or a save is running: the refresh comes again when it is over; a write
-    // transaction of someone else's waits for the next tick
-    if (LongWork::running()) {
-        LongWork::afterwards(this, QStringLiteral("tmrKur1"), [this] { guarded([this] { tmrKurTimer(); }); });
-        return;
-    }
-    if (Dm->DbWrite.inTransaction())
-        return;
-    // the feed is read first; today's rows are replaced only after a good read
-    RateFeed::refreshAtTimer(*Dm, today());
-    KurIzgarasi();
-}
-
 void TFrmAnaMenu1::dbgTVCellDblClick()
 {
     const int i = findMenuEntry1(QStringLiteral("3 - Fiyat/Kur"), QStringLiteral("1 - Kurlar"));
     if (i >= 0)
         runEntry(i);
-}
-
-bool TFrmAnaMenu1::ApplicationEvents1ShortCut(int key)
-{
-    return anaMenuTusu(this, key);
 }
 
 void TFrmAnaMenu1::BtnAjandaClick()

@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QStyle>
 #include <QToolButton>
@@ -96,7 +95,6 @@ void TFrmAnaMenu::buildSideIcons()
     cxImage6->setObjectName(QStringLiteral("cxImage6"));
     cxImage6->setScaledContents(true);
     right->insertWidget(rightPos, cxImage6);
-    m_keys = new AnaMenuTuslari(this, [this](int key) { return ApplicationEvents1ShortCut(key); });
 }
 
 QToolButton* TFrmAnaMenu::sideIcon(const QString& name) const
@@ -135,19 +133,5 @@ void TFrmAnaMenu::sideIconClicked(const QString& name)
         openModalScreen(QStringLiteral("TFTicket"), QStringLiteral("Ticket"));
 }
 
-bool TFrmAnaMenu::ApplicationEvents1ShortCut(int key)
-{
-    return anaMenuTusu(this, key);
-}
-
-void TFrmAnaMenu::CekTarihce(const QString& belgeNo)
-{
-    belgeTarihcesi(TarihceTuru::Cek, belgeNo);
-}
-
-void TFrmAnaMenu::SenetTarihce(const QString& belgeNo)
-{
-    belgeTarihcesi(TarihceTuru::Senet, belgeNo);
-}
 
 } // namespace talvo

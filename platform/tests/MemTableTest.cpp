@@ -331,6 +331,25 @@ TEST_F(MemTableLoadTest, AStatementWithOneOutputRowLoadsOnce)
     EXPECT_EQ(statementKind(sel), SqlStatementKind::Select);
 }
 
+// A map's columns written by a built insert and update come back as they went in.
+TEST_F(MemTableLoadTest, BuiltInsertAndUpdateWriteEveryColumnOfTheMap)
+{
+    db->exec(QStringLiteral("create table t_kart (kod varchar(10), ad varchar(20), adet integer)"));
+    QVariantMap v{{QStringLiteral("kod"), QStringLiteral("K1")}, {QStringLiteral("ad"), QStringLiteral("Gömlek")},
+                  {QStringLiteral("adet"), 3}};
+    EXPECT_EQ(insertStatement(QStringLiteral("t_kart"), v),
+              QStringLiteral("insert into t_kart (ad,adet,kod) values (:ad,:adet,:kod)"));
+    db->exec(insertStatement(QStringLiteral("t_kart"), v), v);
+    QVariantMap d{{QStringLiteral("ad"), QStringLiteral("Ceket")}, {QStringLiteral("adet"), 5}};
+    EXPECT_EQ(assignments(d), QStringLiteral("ad = :ad, adet = :adet"));
+    d.insert(QStringLiteral("k"), QStringLiteral("K1"));
+    const QString set = assignments({{QStringLiteral("ad"), 0}, {QStringLiteral("adet"), 0}});
+    EXPECT_EQ(db->exec(QStringLiteral("update t_kart set %1 where kod = :k").arg(set), d), 1);
+    EXPECT_EQ(firstColumn(*db, QStringLiteral("select ad || '/' || adet from t_kart where kod = :k"),
+                          {{QStringLiteral("k"), QStringLiteral("K1")}}),
+              QStringList{QStringLiteral("Ceket/5")});
+}
+
 TEST(SqlStatementTest, OnlyTextsStartingWithSelectOrWithLookLikeReads)
 {
     const std::pair<const char*, bool> cases[] = {
