@@ -17,7 +17,8 @@ const char* const kTamalanamadi = "Kayıt Tamalanamadı!";
 // lock, rates, barcode gun, line columns. Then: menu, INI section, grid section, query
 // object, PDF name, account kind, account prefix, store code, representative, line
 // warehouse, stock check, card barcode series quantity, unknown number kept, footer sum,
-// failure text, deleted documents shown.
+// failure text, deleted documents shown, a card assortment code fills the edited line, line
+// number shown, stock name typed over.
 const TerminalBelgeTuru kSevk{
     {152400, "kaspo::TFSevk", "Sevk", "sss_hr_bassevk", "sss_hr_detsevk", "SevkHareketNo", "SEVK", "Rapor/sevk",
      "Sevk", "TerminalSevk", "SEVK", "carino", "depokod", true, true, false, kSevkSatiri},
@@ -34,19 +35,19 @@ const TerminalBelgeTuru kMalGiris{
      "MALGIRIS", "Rapor/malgiris", "Mal Giriş", "TerminalMalGiris", "MALGIRIS", "carino", "depokod", true, true,
      false, kPbSatiri},
     "MAL GİRİŞ", "TerminalMalGiris", "TerminalMalGiris", "MalGiris", "", "SATICI", "S%",
-    false, false, false, false, false, false, true, kTamalanamadi};
+    false, false, false, false, false, false, true, kTamalanamadi, false, false, false, true};
 const TerminalBelgeTuru kAlisIadesi{
     {152800, "kaspo::TFAlisIadesi", "Alış İadesi", "sss_hr_basalisiade", "sss_hr_detalisiade", "SevkHareketNo",
      "ALISIADE", "Rapor/alisiade", "Alış İadesi", "TerminalAlisIade", "ALISIADE", "carino", "depokod", true, true,
      false, kPbSatiri},
     "ALIŞ İADE", "TerminalAlisIade", "TerminalAlisIade", "AlisIadesi", "", "SATICI", "S%",
-    false, false, false, false, false, false, true, kTamalanamadi};
+    false, false, false, false, false, false, true, kTamalanamadi, false, false, false, true};
 const TerminalBelgeTuru kSayimFisi{
     {152610, "kaspo::TFSayimFisi", "Sayım Fişi", "sss_hr_bassayimfisi", "sss_hr_detsayimfisi", "SayimFisiHareketNo",
      "SAYIMFISI", "Rapor/sayimfisi", "Sayım Fişi", "TerminalSayimFisi", "SAYIMFISI", "", "depokod", false, false,
      false, {}},
     "SAYIM FİŞİ", "TerminalSayimFisi", "TerminalSayimFisi", "sayim", "SayimFisiFoy", "", "",
-    false, false, false, false, false, true, true, kTamalanamadi, true};
+    false, false, false, false, false, true, true, kTamalanamadi, true, true, true};
 const TerminalBelgeTuru kNakil{
     {152500, "kaspo::TFNakil", "Nakil", "sss_hr_basnakil", "sss_hr_detnakil", "NakilHareketNo", "NAKIL",
      "Rapor/nakil", "Nakil", "TerminalNakil", "NAKIL", "", "geldigidepokod", false, false, false, {}},

@@ -29,6 +29,9 @@ struct TerminalBelgeTuru {
     bool basToplam;             // the grid's footer sum (else only the total label)
     const char* kayitHataMesaji;   // the first line of a failed save
     bool silinmisGosterilir = false;   // a deleted document loads (read only) instead of emptying the form
+    bool asortiSatiriDoldurur = false; // a card assortment code fills the edited line with its first card
+    bool siraNoGorunur = false;        // the line number shows, as the last column
+    bool unvanDuzenlenir = false;      // the stock name may be typed over in the grid (never stored)
 
     int formNo() const { return tur.formNo; }
     // Every terminal screen writes its form number + 1 000 000 and changes only what it wrote.

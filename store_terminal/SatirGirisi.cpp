@@ -190,9 +190,23 @@ bool SatirGirisi::barkodKurali(int row)
         talvo::Dialogs::showMessage(kKodGecersiz);
         return false;
     }
-    sil(row);
     int son = -1;
-    for (const Kart& c : kartlar)
+    QList<Kart> eklenecek = kartlar;
+    if (asortiSatiriDoldurur) {
+        const Kart& ilk = eklenecek.takeFirst();
+        const QScopedValueRollback sessiz(m_auto, true);
+        m_mt.setValue(row, QStringLiteral("BarkodNo"), ilk.barkod);
+        m_mt.setValue(row, QStringLiteral("StokKod"), ilk.stokKod);
+        m_mt.setValue(row, QStringLiteral("Unvan"), m_dm.GetStokKodUnvanList(ilk.stokKod));
+        m_mt.setValue(row, QStringLiteral("ModelKod"), ilk.modelKod);
+        m_mt.setValue(row, QStringLiteral("Miktar"), 1.0);
+        m_mt.setValue(row, QStringLiteral("DepoKod"), depo);
+        m_son = qMax(m_son, m_mt.value(row, QStringLiteral("SiraNo")).toInt());
+        son = row;
+    } else {
+        sil(row);
+    }
+    for (const Kart& c : eklenecek)
         son = dolu(c, 1.0, depo);
     if (unvanaGit)
         unvanaGit(son);

@@ -28,6 +28,9 @@ public:
     std::function<QString()> depoKod;
     // A card barcode typed into the grid gets the card's series quantity (else 1).
     bool kartBarkoduSeriAdet = false;
+    // A card assortment code typed into the grid fills that line with its first card and
+    // appends the others (else the line goes and every card is appended).
+    bool asortiSatiriDoldurur = false;
     // The line whose `Unvan` cell gets the focus after a fill (-1: none).
     std::function<void(int row)> unvanaGit;
 

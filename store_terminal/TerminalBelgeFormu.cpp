@@ -129,6 +129,7 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     m_giris = std::make_unique<SatirGirisi>(*Dm, *mtSatis, AutoEdit, SonSiraNo);
     m_giris->depoKod = [this] { return EdtDepoKod->text().trimmed(); };
     m_giris->kartBarkoduSeriAdet = tur.kartBarkoduSeriAdet;
+    m_giris->asortiSatiriDoldurur = tur.asortiSatiriDoldurur;
     m_giris->unvanaGit = [this](int row) {
         if (row >= 0 && row < mtSatis->rowCount())
             dbgTVSatis->setCurrentCell(row, dbgTVSatis->columnByField(QStringLiteral("Unvan")));
@@ -142,9 +143,11 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     dbgTVSatis->addColumn(QStringLiteral("dbgTVSatisStokKod"), QStringLiteral("StokKod"), QStringLiteral("StokKod"), 55)
         ->setLookup([this](const QString& t) { dbgTVSatisStokKodPropertiesButtonClick(t); });
     dbgTVSatis->addColumn(QStringLiteral("dbgTVSatisUnvan"), QStringLiteral("Unvan"), QStringLiteral("Unvan"), 51)
-        ->setReadOnly(true);
-    dbgTVSatis->addColumn(QStringLiteral("dbgTVSatisSiraNo"), QStringLiteral("SiraNo"), QStringLiteral("SiraNo"), 30)
-        ->setVisible(false);
+        ->setReadOnly(!tur.unvanDuzenlenir);
+    talvo::GridColumn* siraNo =
+        dbgTVSatis->addColumn(QStringLiteral("dbgTVSatisSiraNo"), QStringLiteral("SiraNo"), QStringLiteral("SiraNo"), 30);
+    siraNo->setVisible(tur.siraNoGorunur);
+    siraNo->setReadOnly(true);
     dbgTVSatis->addColumn(QStringLiteral("dbgTVSatisModelKod"), QStringLiteral("ModelKod"), QStringLiteral("ModelKod"), 50)
         ->setVisible(false);
     talvo::GridColumn* miktar =
@@ -154,6 +157,8 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     miktar->setFooterFormat(QStringLiteral("###,###"));
     dbgTVSatis->addColumn(QStringLiteral("dbgTVSatisDepoKod"), QStringLiteral("DepoKod"), QStringLiteral("DepoKod"), 50)
         ->setVisible(false);
+    if (tur.siraNoGorunur)
+        dbgTVSatis->moveColumn(siraNo, dbgTVSatis->columnCount() - 1);
     dbgTVSatis->setTable(mtSatis);
     // the insert rule: numbered after the last line unless the program numbers it itself
     dbgTVSatis->setNewRowDefaults([this] {

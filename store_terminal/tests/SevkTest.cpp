@@ -2,23 +2,24 @@
 // writer mark and rollback, the change's claim, line entry by scan and barcode, the summed
 // stock check, the warehouse rights and the slip.
 #include "platform/Errors.h"
+#include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
-#include "platform/Format.h"
 #include "platform/Settings.h"
 #include "platform/report/Report.h"
 #include "shell/BaseForm.h"
-#include "store_terminal/SatirGirisi.h"
 #include "store_terminal/Belgeler.h"
+#include "store_terminal/Ekranlar.h"
+#include "store_terminal/SatirGirisi.h"
 #include "store_terminal/TerminalBelgesi.h"
 #include "store_terminal/tests/BelgeVerisi.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -566,4 +567,48 @@ TEST_F(SevkTest, TheDespatchReturnTakesTheSeriesQuantity)
     QCoreApplication::processEvents();
     EXPECT_EQ(f.mtSatis->value(r, QStringLiteral("Miktar")).toDouble(), 6);
     EXPECT_FALSE(f.EdtMT->isVisible()) << "no representative";
+}
+
+// The count slip: a card assortment code fills the line being edited with its first card and
+// appends the others, each of 1; the line number shows last.
+TEST_F(SevkTest, TheCountSlipFillsTheEditedLine)
+{
+    TFSayimFisi f;
+    f.show();
+    f.BtnEkleClick();
+    f.EdtDepoKod->setText(QStringLiteral("W1"));
+    ASSERT_EQ(f.mtSatis->rowCount(), 1);
+    f.mtSatis->setValue(0, QStringLiteral("BarkodNo"), kKartAsortisi);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.mtSatis->rowCount(), 2);
+    EXPECT_EQ(f.mtSatis->value(0, QStringLiteral("StokKod")).toString(), QStringLiteral("KZK-BLUE-M"));
+    EXPECT_EQ(f.mtSatis->value(0, QStringLiteral("SiraNo")).toInt(), 1);
+    EXPECT_EQ(f.mtSatis->value(1, QStringLiteral("StokKod")).toString(), QStringLiteral("KZK-BLUE-S"));
+    EXPECT_EQ(f.mtSatis->value(1, QStringLiteral("SiraNo")).toInt(), 2);
+    EXPECT_DOUBLE_EQ(f.mtSatis->sum(QStringLiteral("Miktar")), 2);
+    talvo::GridColumn* sira = f.dbgTVSatis->columnByField(QStringLiteral("SiraNo"));
+    EXPECT_TRUE(sira->isVisible());
+    EXPECT_EQ(f.dbgTVSatis->columns().last(), sira);
+}
+
+// Each document screen opens from its registration with its form number, asks nothing and
+// closes at once.
+TEST_F(SevkTest, TheDocumentScreensOpenAndClose)
+{
+    for (const char* sinif : {"kaspo::TFSevk", "kaspo::TFSevkIadesi", "kaspo::TFMalGiris", "kaspo::TFAlisIadesi",
+                              "kaspo::TFSayimFisi"}) {
+        const TerminalBelgeTuru* tur = terminalBelgeTuru(QLatin1String(sinif));
+        ASSERT_TRUE(tur) << sinif;
+        int tag = 0;
+        QString baslik;
+        acilinca([&](QWidget* w) {
+            tag = talvo::tagOf(w);
+            baslik = w->windowTitle();
+            w->close();
+        });
+        ekranAc(QLatin1String(sinif), tur->formNo());
+        EXPECT_EQ(tag, tur->formNo()) << sinif;
+        EXPECT_EQ(baslik, QString::fromUtf8(tur->tur.baslik)) << sinif;
+        EXPECT_TRUE(dialogs->shown().isEmpty()) << sinif << dialogs->shown().join(QLatin1Char('|')).toStdString();
+    }
 }
