@@ -2,8 +2,8 @@
 # screens. talvo_link_check(<program> <main program>) lists, at configure time from the target
 # properties, every library target of this project that <program> links (transitively) with
 # its sources, and adds the test <program>_link_check, which runs this file as a script on that
-# list. It fails on a library that the main program links for its screens (its own link list
-# and the menu catalogue), on the main program's login, menu and start-up files, and on a
+# list. It fails on a library that the main program links for its screens (its own link list,
+# the shell and screen libraries under it, and the menu catalogue), on the main program's login, menu and start-up files, and on a
 # source whose includes lead to the main program's login, menus or document base. Beside it,
 # <program>_link_check_catches shows the check failing on a list that holds each kind of fault.
 
@@ -90,7 +90,19 @@ function(talvo_link_check program main_program)
   set(linked)
   _talvo_linked(${program} linked)
   get_target_property(forbidden ${main_program} LINK_LIBRARIES)
+  # and the shell and screen libraries those gather
+  foreach(lib ${forbidden})
+    if(TARGET ${lib})
+      get_target_property(deps ${lib} LINK_LIBRARIES)
+      foreach(dep ${deps})
+        if(TARGET ${dep} AND dep MATCHES "^talvo_" AND NOT dep MATCHES "^talvo_(platform|core|report|schema|forms)$")
+          list(APPEND forbidden ${dep})
+        endif()
+      endforeach()
+    endif()
+  endforeach()
   list(APPEND forbidden talvo_menu_catalogue)
+  list(REMOVE_DUPLICATES forbidden)
   set(text "")
   foreach(lib ${program} ${linked})
     get_target_property(dir ${lib} SOURCE_DIR)
@@ -111,17 +123,19 @@ function(talvo_link_check program main_program)
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=${program} -DLINKS=${list_file} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
                    "-DFORBIDDEN=${forbidden_arg}" -P ${PROJECT_SOURCE_DIR}/cmake/LinkCheck.cmake)
 
-  # The check itself: a list with each kind of fault (a forbidden library, a main-program
-  # file, a source reaching the document base through another header) must fail on all three.
+  # The check itself: a list with each kind of fault (a forbidden library, the shell library
+  # under the main program, a main-program file, a source reaching the document base through
+  # another header) must fail on all four.
   list(GET forbidden 0 first_forbidden)
   set(faulty_file ${CMAKE_BINARY_DIR}/${program}_links_faulty.txt)
   file(WRITE ${faulty_file}
        "${first_forbidden}\t${PROJECT_SOURCE_DIR}/${program}.cpp\n"
+       "talvo_shell\t${PROJECT_SOURCE_DIR}/${program}_shell.cpp\n"
        "talvo_forms\t${PROJECT_SOURCE_DIR}/shell/Giris.cpp\n"
        "talvo_forms\t${PROJECT_SOURCE_DIR}/cmake/LinkCheckFixture.h\n")
   add_test(NAME ${program}_link_check_catches
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=${program} -DLINKS=${faulty_file} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
                    "-DFORBIDDEN=${forbidden_arg}" -P ${PROJECT_SOURCE_DIR}/cmake/LinkCheck.cmake)
   set_tests_properties(${program}_link_check_catches PROPERTIES PASS_REGULAR_EXPRESSION
-    "links ${first_forbidden}.*holds shell/Giris\\.cpp.*LinkCheckFixture\\.h reaches shell/BaseHareket\\.h")
+    "links ${first_forbidden}.*links talvo_shell.*holds shell/Giris\\.cpp.*LinkCheckFixture\\.h reaches shell/BaseHareket\\.h")
 endfunction()

@@ -10,12 +10,12 @@ namespace talvo {
 
 namespace {
 
-// joined once per line: a factor used as a column subquery would run again at every use; a
-// line in the print currency itself has the factor 1 without the procedure
-const QString kFaktorJoin = QStringLiteral(
-    " left join getdokumkur(:kurtipi, df.parabirimi, :dokumpb, bf.tarih, bf.kur1, bf.kur2, bf.kur3, "
-    "bf.kur4, bf.kur5, bf.kur6, bf.kur7, bf.kur8, bf.kur9, :bugun) g on df.parabirimi is distinct from :dokumpb");
-const QString kFaktor = QStringLiteral("iif(df.parabirimi = :dokumpb, 1e0, g.kur)");
+// A line in the print currency has the factor 1 without the procedure; the others ask it as
+// a value, which the engine runs only for them (joined, it ran for every line).
+const QString kFaktor = QStringLiteral(
+    "coalesce(iif(df.parabirimi = :dokumpb, 1e0, null), (select first 1 g.kur from getdokumkur(:kurtipi, "
+    "df.parabirimi, :dokumpb, bf.tarih, bf.kur1, bf.kur2, bf.kur3, bf.kur4, bf.kur5, bf.kur6, bf.kur7, bf.kur8, "
+    "bf.kur9, :bugun) g))");
 
 void ekle(SqlKosul& s, const SqlKosul& k)
 {
@@ -130,8 +130,9 @@ FaturaListeService::Liste FaturaListeService::liste(const FaturaListeFiltre& f) 
     p.insert(QStringLiteral("kurtipi"), m_dm.FinansKurTipi);
     p.insert(QStringLiteral("dokumpb"), f.dokumPB);
     p.insert(QStringLiteral("bugun"), TDm::GetSqlDate().toString(QStringLiteral("dd.MM.yyyy")));
-    l.kaynak = QStringLiteral(" from om_hr_basfatura bf join om_hr_detfatura df on df.sistemno = bf.sistemno") +
-               kFaktorJoin + QStringLiteral(" where bf.silindi = 0") + drmKosulu(f) + k.sql;
+    l.kaynak = QStringLiteral(" from om_hr_basfatura bf join om_hr_detfatura df on df.sistemno = bf.sistemno where "
+                              "bf.silindi = 0") +
+               drmKosulu(f) + k.sql;
     const QString& kaynak = l.kaynak;
 
     QString grup;

@@ -307,6 +307,16 @@ QString Paths::dataFolder()
     return withSlash(QDir(folder).absolutePath());
 }
 
+QString Paths::userFolder()
+{
+    QString folder = qEnvironmentVariable("TALVO_USER_DIR");
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Talvo");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return withSlash(QDir(folder).absolutePath());
+}
+
 QString Paths::safeFileName(const QString& name)
 {
     static const QString refused = QStringLiteral("<>:\"/\\|?*");

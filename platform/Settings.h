@@ -88,6 +88,10 @@ public:
     // The writable folder for per-user files, ending with "/": TALVO_DATA_DIR when set, else
     // the program folder when writable, else the per-user application data folder (created).
     static QString dataFolder();
+    // The operating-system user's own folder, ending with "/", made readable by that user
+    // only (0700): TALVO_USER_DIR when set, else "<user's application data>/Talvo/". Never
+    // the shared program folder.
+    static QString userFolder();
     // A file name built from codes, user or company names: no path separators, "..",
     // control characters or characters Windows refuses, no leading or trailing dots and
     // blanks, no device name; never empty ("_").

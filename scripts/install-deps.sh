@@ -7,6 +7,8 @@ PKGS=(
   cmake ninja-build ccache g++ pkg-config lld
   qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase libqt6opengl6-dev libxkbcommon-dev libgl-dev
   qt6-charts-dev qt6-pdf-dev libqt6svg6
+  qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
+  gstreamer1.0-libav gstreamer1.0-tools
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   firebird3.0-server
   libcurl4-openssl-dev libpugixml-dev libxlsxwriter-dev libzip-dev libfreexl-dev

@@ -7,6 +7,7 @@
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "platform/QtMetinleri.h"
 #include "shell/AjandaGorunumu.h"
 #include "shell/AnaMenu1Gruplar.h"
 #include "shell/AnaMenuTuslari.h"
@@ -25,14 +26,12 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QTranslator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -49,21 +48,6 @@ const QString kMenu = QStringLiteral("Menu");
 bool hakVar(int tag)
 {
     return tag != 0 && (tag == kTagAlwaysShown || (Dm && Dm->GetYetkiList(tag)));
-}
-
-// Qt's own texts (standard buttons, dialogs) in Turkish, once per run.
-void qtMetinleriniTurkceYap()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    auto* t = new QTranslator(qApp);
-    if (t->load(QLocale(QLocale::Turkish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(t);
-    else
-        delete t;
 }
 
 } // namespace

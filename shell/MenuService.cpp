@@ -390,32 +390,6 @@ QString panelsIniPath(const QString& user)
     return Paths::dataFolder() + Paths::safeFileName(user) + QStringLiteral("Panels.ini");
 }
 
-QString messengerIniPath()
-{
-    // one file per operating-system user: one user's login never changes what another
-    // user's messenger acts as, and the installation's db/db.ini is never written
-    return Paths::dataFolder() + QStringLiteral("Mesaj") + Paths::safeFileName(TDm::GetPcName()) + QStringLiteral(".ini");
-}
-
-void writeMessengerHandOver(const QString& user, const QString& dbYolu, const QString& firma, const QString& donem)
-{
-    const QString path = messengerIniPath();
-    constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
-    // made owner-only before the first key goes in; each rewrite keeps the file's permissions
-    QFile file(path);
-    if (!file.exists() && !file.open(QIODevice::WriteOnly, ownerOnly))
-        throw Error(QStringLiteral("Mesaj dosyası yazılamadı: %1 (%2)").arg(path, file.errorString()));
-    file.close();
-    if (!QFile::setPermissions(path, ownerOnly))
-        throw Error(QStringLiteral("Mesaj dosyasının izinleri ayarlanamadı: %1").arg(path));
-    IniFile ini(path);
-    const QString s = QStringLiteral("Mesaj");
-    ini.writeString(s, QStringLiteral("Kullanici"), user);
-    ini.writeString(s, QStringLiteral("DbYolu"), dbYolu);
-    ini.writeString(s, QStringLiteral("Firma"), firma);
-    ini.writeString(s, QStringLiteral("Donem"), donem);
-}
-
 void markUserInactive(TDm& dm, const QString& user)
 {
     dm.writeTransaction([&] {

@@ -3,6 +3,7 @@
 // control, the open-task check, the rate labels and timer, the per-user files and the
 // companion programs it starts.
 #include "core/CompanionHandles.h"
+#include "platform/MesajDevri.h"
 
 #include <QDate>
 #include <QList>
@@ -99,11 +100,6 @@ void reloadTodaysRates(TDm& dm, const QDate& today);
 // ---- files ----------------------------------------------------------------------------
 
 QString panelsIniPath(const QString& user);       // "<data folder><user>Panels.ini"
-QString messengerIniPath();                        // "<data folder>Mesaj<OS user>.ini"
-// The messenger's connection keys, section [Mesaj], readable only by the operating-system
-// user (never the installation's db/db.ini). Throws Error when the file cannot be written.
-void writeMessengerHandOver(const QString& user, const QString& dbYolu, const QString& firma,
-                            const QString& donem);
 
 // Both main windows at shutdown: the messenger, the warning program and the news program
 // stopped (only those this program started, CompanionPrograms).

@@ -46,9 +46,17 @@ void FakeHttp::serve(int fd)
         m_requests << r;
     }
     const Response resp = m_handler ? m_handler(r) : Response{404, {}};
-    S::send(fd, "HTTP/1.1 " + QByteArray::number(resp.status) + " X\r\nContent-Type: application/json\r\n"
-                    "Content-Length: " + QByteArray::number(resp.body.size()) + "\r\nConnection: close\r\n\r\n"
-                    + resp.body);
+    // the handler's own headers, and JSON unless it names another type
+    QByteArray head;
+    bool type = false;
+    for (const QByteArray& h : resp.headers) {
+        head += h + "\r\n";
+        type = type || h.toLower().startsWith("content-type:");
+    }
+    if (!type)
+        head += "Content-Type: application/json\r\n";
+    S::send(fd, "HTTP/1.1 " + QByteArray::number(resp.status) + " X\r\n" + head + "Content-Length: "
+                    + QByteArray::number(resp.body.size()) + "\r\nConnection: close\r\n\r\n" + resp.body);
 }
 
 } // namespace talvo::testing

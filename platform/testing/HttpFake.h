@@ -22,7 +22,7 @@ public:
     struct Response {
         int status = 200;
         QByteArray body;
-        QList<QByteArray> headers;   // "Name: value" lines as received
+        QList<QByteArray> headers;   // "Name: value" lines sent before Content-Length
     };
     using Handler = std::function<Response(const Request&)>;
 

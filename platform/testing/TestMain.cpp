@@ -19,6 +19,10 @@ int main(int argc, char** argv)
     QTemporaryDir dataDir;
     if (qEnvironmentVariableIsEmpty("TALVO_DATA_DIR"))
         qputenv("TALVO_DATA_DIR", dataDir.path().toLocal8Bit());
+    // the user's own folder (the messenger's hand-over) never the real one either
+    QTemporaryDir userDir;
+    if (qEnvironmentVariableIsEmpty("TALVO_USER_DIR"))
+        qputenv("TALVO_USER_DIR", userDir.path().toLocal8Bit());
     // minimal hashing work factors in test programs only (the program has no such switch)
     talvo::PasswordHash::setFastForTests(true);
     QApplication app(argc, argv);

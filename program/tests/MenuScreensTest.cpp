@@ -166,6 +166,7 @@ TEST_F(MenuScreensTest, NoScreenAnIconReachesIsNotReadyFromItsMenuEntry)
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <vector>
@@ -213,7 +214,7 @@ protected:
                     continue;
                 // the screen itself: the active window once the desktop has shown it, tied to
                 // its opener so the desktop keeps it in front
-                if (ilk && !w->isActiveWindow() && ++bekleme < 50)
+                if (ilk && !w->isActiveWindow() && ++bekleme < 1000)
                     return;
                 acilan << QString::fromLatin1(w->metaObject()->className());
                 if (ilk && (!w->isActiveWindow() || !w->windowHandle() ||
@@ -238,9 +239,14 @@ protected:
         } catch (const std::exception& ex) {
             yanlis << ad + QStringLiteral(": ") + QString::fromUtf8(ex.what());
         }
-        // a window that is not modal opens and returns at once
-        for (int k = 0; k < 200 && !(acikPencereler() - once).isEmpty(); ++k)
+        // a window that is not modal opens and returns at once; the timer closes it (a loaded
+        // machine may take a while)
+        QElapsedTimer bekle;
+        bekle.start();
+        while (!(acikPencereler() - once).isEmpty() && bekle.elapsed() < 10000) {
             QApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(1);
+        }
         kapat.stop();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();

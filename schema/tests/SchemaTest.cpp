@@ -110,7 +110,7 @@ TEST_F(SchemaTest, CurrenciesStartWithTl)
         codes << q.value(0).toString().trimmed();
     EXPECT_EQ(codes, (QStringList{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
                                   QStringLiteral("GBP")}));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM referanslar")).toInt(), 50);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM referanslar")).toInt(), 51);
 }
 
 // ---- updates that cannot half-happen -------------------------------------------------

@@ -4,6 +4,7 @@
 //   talvo_dbtool update <file> companies|company
 #include "platform/Database.h"
 #include "platform/IniFile.h"
+#include "platform/MesajDevri.h"
 #include "platform/Settings.h"
 #include "schema/DemoDenetimi.h"
 #include "schema/SchemaUpdater.h"
@@ -238,6 +239,21 @@ int makeDemo(const QString& folder, const QString& templateFile)
     return 0;
 }
 
+// The messenger's hand-over for a user who has none yet: the administrator on the given
+// period, as the main program's login on the demo company would write it.
+int handOver(const QString& period)
+{
+    const MesajDevri d = readMessengerHandOver();
+    if (d.bolumVar && !d.DbYolu.isEmpty()) {
+        std::printf("%s\n", qPrintable(messengerIniPath()));
+        return 0;
+    }
+    writeMessengerHandOver(InstallSettings::instance().administrator(), QFileInfo(period).absoluteFilePath(),
+                           QStringLiteral("DEMO"), QString::number(QDate::currentDate().year()));
+    std::printf("%s\n", qPrintable(messengerIniPath()));
+    return 0;
+}
+
 int update(const QString& file, const QString& kind)
 {
     DbConnection db(QStringLiteral("update"));
@@ -265,6 +281,8 @@ int main(int argc, char** argv)
             return makeDemo(args[1], args[2]);
         if (args.size() == 3 && args[0] == QLatin1String("update"))
             return update(args[1], args[2]);
+        if (args.size() == 2 && args[0] == QLatin1String("handover"))
+            return handOver(args[1]);
     } catch (const SchemaUpdateError& e) {
         // the developer mending a script wants the statement too
         std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(e.className()), qPrintable(e.message()),
@@ -274,6 +292,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: %s\n", qPrintable(e.className()), qPrintable(e.message()));
         return 1;
     }
-    std::fprintf(stderr, "usage: talvo_dbtool template <file> [--test] | demo <folder> <template> | update <file> companies|company\n");
+    std::fprintf(stderr, "usage: talvo_dbtool template <file> [--test] | demo <folder> <template> | update <file> companies|company | handover <period>\n");
     return 2;
 }

@@ -393,8 +393,12 @@ TEST_F(AnaMenuTest, ShowLoadsTheSessionAndHandsTheConnectionToTheMessenger)
     EXPECT_EQ(handOver.readString(QStringLiteral("Mesaj"), QStringLiteral("DbYolu")), dm.DbYolu);
     EXPECT_EQ(handOver.readString(QStringLiteral("Mesaj"), QStringLiteral("Firma")), QStringLiteral("DEMO A.Ş."));
     EXPECT_EQ(handOver.readString(QStringLiteral("Mesaj"), QStringLiteral("Donem")), QStringLiteral("2025"));
-    EXPECT_TRUE(messengerIniPath().startsWith(Paths::dataFolder()));
-    EXPECT_EQ(QFileInfo(messengerIniPath()).fileName(), QStringLiteral("Mesaj%1.ini").arg(Paths::safeFileName(TDm::GetPcName())));
+    // the user's own folder, never the shared program folder
+    EXPECT_EQ(messengerIniPath(), Paths::userFolder() + QStringLiteral("db/db.ini"));
+    EXPECT_NE(Paths::userFolder(), Paths::dataFolder());
+    EXPECT_EQ(QFile::permissions(QFileInfo(messengerIniPath()).absolutePath())
+                  & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
     const auto ownerOnly = [](const QString& path) {
         const QFile::Permissions p = QFile::permissions(path);
         return p.testFlags(QFile::ReadOwner | QFile::WriteOwner)
