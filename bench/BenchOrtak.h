@@ -177,4 +177,28 @@ inline void refreshStatistics(DbConnection& db)
         db.exec(QStringLiteral("SET STATISTICS INDEX %1").arg(n));
 }
 
+// A scan against its plain read on a document growing to 10 and to 500 lines: ten of each at
+// both sizes (the codes 0 .. 999 in turn), both ratios (scan / plain) and their growth
+// printed under `ne`.
+inline void satirBuyumesi(const char* ne, const std::function<int()>& satirlar, const std::function<void(int)>& tara,
+                          const std::function<void(int)>& duz)
+{
+    double oran10 = 0, oran500 = 0;
+    int sira = 0;
+    for (const int hedef : {10, 500}) {
+        while (satirlar() < hedef - 10)
+            tara(sira++ % 1000);
+        double s = 0, p = 0;
+        for (int k = 0; k < 10; ++k) {
+            s += timeIt([&] { tara(sira % 1000); });
+            p += timeIt([&] { duz(sira % 1000); });
+            ++sira;
+        }
+        std::printf("%s, growing to %d lines  scan %7.3f ms  plain reads %7.3f ms  ratio %.2f\n", ne, satirlar(), s / 10,
+                    p / 10, s / p);
+        (hedef == 10 ? oran10 : oran500) = s / p;
+    }
+    std::printf("growth from 10 to 500 lines: %.2f\n", oran500 / oran10);
+}
+
 } // namespace talvo::bench

@@ -55,22 +55,8 @@ int main(int argc, char** argv)
         q.bind(QStringLiteral("b"), QStringLiteral("869%1").arg(i, 10, 10, QChar('0'))).exec();
         q.next();
     };
-    double oran10 = 0, oran500 = 0;
-    int sira = 0;
-    for (const int hedef : {10, 500}) {
-        while (form.mtSatis->rowCount() < hedef - 10)
-            tara(sira++ % 1000);
-        double s = 0, p = 0;
-        for (int k = 0; k < 10; ++k) {
-            s += bench::timeIt([&] { tara(sira % 1000); });
-            p += bench::timeIt([&] { duz(sira % 1000); });
-            ++sira;
-        }
-        std::printf("scan to a priced line, despatch growing to %d lines  scan %7.3f ms  plain reads %7.3f ms  ratio %.2f\n",
-                    form.mtSatis->rowCount(), s / 10, p / 10, s / p);
-        (hedef == 10 ? oran10 : oran500) = s / p;
-    }
-    std::printf("growth from 10 to 500 lines: %.2f\n", oran500 / oran10);
+    bench::satirBuyumesi("scan to a priced line on a sales despatch", [&] { return int(form.mtSatis->rowCount()); },
+                         tara, duz);
     Dm = nullptr;
     return form.mtSatis->rowCount() == 500 ? 0 : 1;
 }

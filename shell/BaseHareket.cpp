@@ -8,22 +8,14 @@
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "platform/Guard.h"
+#include "shell/BelgeDurumu.h"
 #include "shell/Screens.h"
 
-#include <QAbstractSpinBox>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QSpinBox>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace talvo {
@@ -146,21 +138,14 @@ bool rightOf(const QString& column, const QString& kullanici, int formNo)
         return false;
     if (Dm->IsAdmin(kullanici))
         return true;
-    const QVariant v = Dm->DbBaglanti.scalar(
-        QStringLiteral("select %1 from yetkiler where kullaniciadi=:kullaniciadi and formno=:formno").arg(column),
-        {{QStringLiteral("kullaniciadi"), kullanici}, {QStringLiteral("formno"), formNo}});
-    return v.isValid() && !v.isNull() && v.toString() == QLatin1String("1");
+    return yetkiSatiriVar(Dm->DbBaglanti, column, kullanici, formNo);
 }
 
 } // namespace
 
 bool formHakki(const QString& kolon, const QString& kullanici, int formNo)
 {
-    // a column name reaches the statement text only from this list
-    for (const char* k : {"ekleme", "silme", "duzeltme"})
-        if (kolon == QLatin1String(k))
-            return rightOf(kolon, kullanici, formNo);
-    return false;
+    return rightOf(kolon, kullanici, formNo);
 }
 
 bool TFBaseHareket::EkleYetki(const QString& kullanici, int formNo)
@@ -259,13 +244,10 @@ void TFBaseHareket::setBar()
 
 void TFBaseHareket::DurumDegistir(const QString& FormDurum)
 {
-    static const QStringList words{QStringLiteral("Ekle"), QStringLiteral("Bos"), QStringLiteral("Gozat"),
-                                   QStringLiteral("Degistir")};
-    static const int modes[] = {Ekle, Bos, Gozat, Degistir};
-    const int i = int(words.indexOf(FormDurum));
-    if (i < 0)
+    const std::optional<int> durum = belgeDurumuKelimesi(FormDurum);
+    if (!durum)
         return;
-    glbDurum = modes[i];
+    glbDurum = *durum;
     // a request answered for the record shown does not outlive it: a record loaded browses
     // anew, and only its change keeps the answer
     if (glbDurum != Degistir)
@@ -292,108 +274,10 @@ void TFBaseHareket::satirlariSessizBosalt(GridView* izgara, MemTable* satirlar, 
     satirlar->clear();
 }
 
-namespace {
-
-void setReadOnly(QWidget* w, bool ro)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setReadOnly(ro);
-    else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
-        s->setReadOnly(ro);
-    else if (auto* t = qobject_cast<QTextEdit*>(w))
-        t->setReadOnly(ro);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-        p->setReadOnly(ro);
-    else
-        w->setEnabled(!ro);
-}
-
-void clearDate(QDateEdit* d)
-{
-    // an empty date shows as blank: the minimum stands for "no date"
-    if (d->specialValueText().isEmpty())
-        d->setSpecialValueText(QStringLiteral(" "));
-    d->setDate(d->minimumDate());
-}
-
-} // namespace
-
-namespace {
-
-bool insideGrid(const QWidget* w)
-{
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (qobject_cast<const GridView*>(p))
-            return true;
-    return false;
-}
-
-} // namespace
-
 void TFBaseHareket::Temizle(QWidget* myForm)
 {
     const int mode = glbDurum;
-    const bool clear = mode == Bos || mode == Ekle;
-    const QList<QWidget*> all = myForm->findChildren<QWidget*>();
-    for (QWidget* w : all) {
-        const int tag = tagOf(w);
-        if (w->parentWidget() && qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
-            continue;   // the line edit inside a spin or date box
-        if (w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget()))
-            continue;
-        if (insideGrid(w))
-            continue;   // a grid's filter row and cell editor follow the grid
-        const bool lockedKey = mode == Degistir && tag == 1;
-        if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            if (clear && tag != 2)
-                e->clear();
-            e->setReadOnly(mode == Bos || mode == Gozat || lockedKey);
-        } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
-            if (clear)
-                clearDate(d);
-            d->setReadOnly(mode == Bos || mode == Gozat || lockedKey);
-        } else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) {
-            if (clear) {
-                if (auto* ds = qobject_cast<QDoubleSpinBox*>(s))
-                    ds->setValue(0);
-                else if (auto* is = qobject_cast<QSpinBox*>(s))
-                    is->setValue(0);
-            }
-            s->setReadOnly(mode == Bos || mode == Gozat || lockedKey);
-        } else if (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
-            if (clear) {
-                if (auto* t = qobject_cast<QTextEdit*>(w))
-                    t->clear();
-                else
-                    static_cast<QPlainTextEdit*>(w)->clear();
-            }
-            setReadOnly(w, mode == Bos || mode == Gozat || lockedKey);
-        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            if (clear) {
-                c->setCurrentIndex(-1);
-                if (c->isEditable())
-                    c->setEditText(QString());
-            }
-            const bool ro = mode == Bos || (mode == Gozat && tag != 2) || lockedKey;
-            c->setEnabled(!ro);
-        } else if (auto* cb = qobject_cast<QCheckBox*>(w)) {
-            if (clear)
-                cb->setChecked(false);
-            cb->setEnabled(!(mode == Bos || mode == Gozat || lockedKey));
-        } else if (auto* rb = qobject_cast<QRadioButton*>(w)) {
-            rb->setEnabled(!(mode == Gozat || lockedKey));
-        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            if (tag != 1)
-                b->setEnabled(mode != Bos);
-        } else if (auto* g = qobject_cast<GridView*>(w)) {
-            if (clear)
-                g->clearRows();
-            const bool on = mode == Ekle || mode == Degistir;
-            g->setInsertAllowed(on);
-            g->setEditable(on);
-            g->setDeleteAllowed(on);
-        }
-    }
+    editorleriTemizle(myForm, mode);
     if (mode == Gozat)
         glbDurum = Gozat;
     setBar();

@@ -6,6 +6,8 @@
 #include "platform/Settings.h"
 #include "store_terminal/Baglanti.h"
 
+#include <QRegularExpression>
+
 namespace kaspo {
 
 TDm* Dm = nullptr;
@@ -234,6 +236,18 @@ QString TDm::GetStokKodSeriAdetList(const QString& pKartNo)
 {
     const QString adet = m_kor.GetStokKodSeriAdetList(pKartNo);
     return adet.trimmed().isEmpty() ? QStringLiteral("1") : adet;
+}
+
+QString TDm::KartYetkim(const QString& pKullanici, const QString& pTip, const QString& pKolon)
+{
+    const QString kosul = m_kor.KartYetkim(pKullanici, pTip);
+    if (pKolon.isEmpty())
+        return kosul;
+    // the condition names the kind's column once per card: "( depokod ='01' or depokod ='02')"
+    static const QRegularExpression terim(QStringLiteral("(\\(| or) [A-Za-z_][A-Za-z0-9_.]* ='"));
+    QString k = kosul;
+    k.replace(terim, QStringLiteral("\\1 ") + talvo::sqlIdentifier(pKolon) + QStringLiteral(" ='"));
+    return k;
 }
 
 void TDm::ReConn_to_DB()

@@ -210,7 +210,8 @@ public:
     // The user's cards of a kind (DEPO, KASA, BANKA, CEK, KEBIR, MUSTERI, SATICI,
     // FIYATLISTESI, POSCIHAZI) as a condition: "(1=1)" for the root flag or no card rows,
     // else "( depokod ='01' or depokod ='02')"; another kind is an error.
-    QString KartYetkim(const QString& pKullanici, const QString& pTip) { return m_kor.KartYetkim(pKullanici, pTip); }
+    // pKolon: the column the condition names instead of the kind's own (a table alias).
+    QString KartYetkim(const QString& pKullanici, const QString& pTip, const QString& pKolon = {});
 
     // ---- reconnection ----------------------------------------------------------------------
     // Both connections closed and opened again before a save's transaction starts (a

@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "shell/Screens.h"
+#include "store_terminal/Belgeler.h"
 #include "store_terminal/SecimEkranlari.h"
 #include "store_terminal/YaziciSecimi.h"
 
@@ -60,6 +61,7 @@ void ekranlariKaydet()
 {
     talvo::Screens::add<TFYaziciSecimi>(QStringLiteral("kaspo::TFYaziciSecimi"));
     secimEkranlariniKaydet();
+    belgeEkranlariniKaydet();
     for (const TerminalEkrani& e : terminalEkranlari()) {
         const QString sinif = QLatin1String(e.sinif);
         if (talvo::Screens::has(sinif))

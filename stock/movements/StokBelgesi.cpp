@@ -21,9 +21,10 @@ StokBelgesiService::StokBelgesiService(TDm& dm, const StokBelgeTuru& tur, StokBe
 {
 }
 
-QString StokBelgesiService::depoFiltresi() const
+QString StokBelgesiService::depoFiltresi(const QString& kolon) const
 {
-    return m_dm.GetDepoKartFiltre(QString::fromLatin1(m_tur.depoKolonu));
+    const QString k = kolon.isEmpty() ? QString::fromLatin1(m_tur.depoKolonu) : kolon;
+    return kartKosulu ? kartKosulu(QStringLiteral("DEPO"), k) : m_dm.GetDepoKartFiltre(k);
 }
 
 QString StokBelgesiService::ekKosul(bool yazma) const
@@ -40,7 +41,7 @@ QString StokBelgesiService::listeKosulu() const
 {
     return QStringLiteral("%1%2%3")
         .arg(m_kanca->silindiVar() ? QStringLiteral("b.silindi=0 and ") : QString(),
-             m_dm.GetDepoKartFiltre(QStringLiteral("b.") + QLatin1String(m_tur.depoKolonu)), ekKosul(false));
+             depoFiltresi(QStringLiteral("b.") + QLatin1String(m_tur.depoKolonu)), ekKosul(false));
 }
 
 std::optional<StokBelgesi> StokBelgesiService::oku(qint64 hareketNo)
@@ -144,6 +145,8 @@ QString StokBelgesiService::yazanBaskaMesaji(int kayitForm, const QString& islem
 
 QString StokBelgesiService::cariFiltresi() const
 {
+    if (kartKosulu)
+        return kartKosulu(QStringLiteral("MUSTERI"), QStringLiteral("kartno"));
     return m_dm.CariYetkim.trimmed().isEmpty() ? m_dm.GetCariKartFiltre(QStringLiteral("kartno")) : m_dm.CariYetkim;
 }
 
@@ -159,7 +162,7 @@ bool StokBelgesiService::depoGecerli(const QString& depoKod)
 {
     return m_dm.DbBaglanti
         .scalar(QStringLiteral("Select First 1 1 From sss_kr_depo Where depokod=:depokod and %1")
-                    .arg(m_dm.GetDepoKartFiltre(QStringLiteral("depokod"))),
+                    .arg(depoFiltresi(QStringLiteral("depokod"))),
                 {{QStringLiteral("depokod"), depoKod.trimmed()}})
         .isValid();
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTime>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace talvo {
@@ -125,6 +126,10 @@ public:
 
     const StokBelgeTuru& tur() const { return m_tur; }
 
+    // The card conditions of a program with a rights policy of its own (the store terminal):
+    // kind ("DEPO", "MUSTERI") and the column named. Unset, the session's card lists decide.
+    std::function<QString(const QString& tip, const QString& kolon)> kartKosulu;
+
     // The document when its header lies within the user's warehouses (deleted ones too,
     // with `silindi` set); its lines in line-number order.
     std::optional<StokBelgesi> oku(qint64 hareketNo);
@@ -168,7 +173,8 @@ private:
     // columns `set` writes; refuses with the document's own locks first, then as stale.
     void sahiplen(qint64 hareketNo, qint64 degisiklikNo, const QString& islem, const QString& set = {},
                   const QVariantMap& degerler = {});
-    QString depoFiltresi() const;
+    // the warehouse condition on `kolon` (the member's warehouse column when empty)
+    QString depoFiltresi(const QString& kolon = {}) const;
     // The mark a header without one counts as: 0 (this member's) or this member's own.
     int isaretsiz() const { return m_kanca->isaretsizBizim() ? 0 : m_yazan; }
     // basKosulu and, for a change or a delete, yazmaKosulu as " and ..." (or empty).

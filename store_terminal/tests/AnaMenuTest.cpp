@@ -199,7 +199,7 @@ TEST_F(AnaMenuTest, ButtonsOpenTheirScreensWithTheirFormNumbers)
         {"BtnSatis", "", "FS", 230100, false},
         {"BtnSatisIade", "", "FSatisIade", 230500, false},
         {"BtnIstasyon", "", "FIstasyon", 132300, true},
-        {"BtnSayimFisi", "", "FSayimFisi", 152610, false},
+        {"BtnSayimFisi", "", "FSayimFisi", 152610, true},   // a stock document maximises itself when shown
         {"cxButton3", "", "FYaziciSecimi", 0, true},
     };
     for (const Durum& d : durumlar) {

@@ -1,0 +1,130 @@
+#include "store_terminal/BaseHareket.h"
+
+#include "shell/BelgeDurumu.h"
+#include "store_terminal/Dm.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kaspo {
+
+namespace {
+
+QToolButton* dugme(QWidget* bar, QHBoxLayout* satir, const char* ad, const QString& yazi)
+{
+    auto* b = new QToolButton(bar);
+    b->setObjectName(QString::fromLatin1(ad));
+    b->setText(yazi);
+    b->setMinimumSize(56, 20);
+    satir->addWidget(b);
+    return b;
+}
+
+QString kullanici()
+{
+    return Dm ? Dm->glbKullaniciAdi : QString();
+}
+
+bool hak(const char* kolon, const QString& kullaniciAdi, int formNo)
+{
+    // the terminal gives no user name rights of its own: every right is a stored row
+    return Dm && talvo::yetkiSatiriVar(Dm->DbBaglanti, QLatin1String(kolon), kullaniciAdi, formNo);
+}
+
+} // namespace
+
+TFBaseHareket::TFBaseHareket(QWidget* parent) : TFBaseForm(parent)
+{
+    setObjectName(QStringLiteral("BaseHareket"));
+    setWindowTitle(QStringLiteral("BaseHareket"));
+    resize(265, 227);
+    // the plain base's client panel holds the bar, the header and the lines
+    QWidget* panel = talvo::TFBaseForm::cxGroupBox1;
+    panel->setObjectName(QStringLiteral("pnlBaseHareket"));
+    auto* kok = new QVBoxLayout(panel);
+    kok->setContentsMargins(0, 0, 0, 0);
+
+    cxGroupBox1 = new QGroupBox(panel);
+    cxGroupBox1->setObjectName(QStringLiteral("cxGroupBox1"));
+    barSatiri = new QVBoxLayout(cxGroupBox1);
+    barSatiri->setContentsMargins(2, 2, 2, 2);
+    barSatiri->setSpacing(1);
+    auto* ust = new QHBoxLayout;
+    auto* alt = new QHBoxLayout;
+    barSatiri->addLayout(ust);
+    barSatiri->addLayout(alt);
+    BtnEkle = dugme(cxGroupBox1, ust, "BtnEkle", QStringLiteral("Ekle"));
+    BtnDegistir = dugme(cxGroupBox1, ust, "BtnDegistir", QStringLiteral("Değiştir"));
+    BtnKaydet = dugme(cxGroupBox1, ust, "BtnKaydet", QStringLiteral("Kaydet"));
+    BtnYazdir = dugme(cxGroupBox1, ust, "BtnYazdir", QStringLiteral("Yazdır"));
+    ust->addStretch(1);
+    BtnFirst = dugme(cxGroupBox1, alt, "BtnFirst", QStringLiteral("<<"));
+    BtnPrior = dugme(cxGroupBox1, alt, "BtnPrior", QStringLiteral("<"));
+    BtnNext = dugme(cxGroupBox1, alt, "BtnNext", QStringLiteral(">"));
+    BtnLast = dugme(cxGroupBox1, alt, "BtnLast", QStringLiteral(">>"));
+    alt->addStretch(1);
+    kok->addWidget(cxGroupBox1);
+
+    cxGroupBox2 = new QGroupBox(panel);
+    cxGroupBox2->setObjectName(QStringLiteral("cxGroupBox2"));
+    kok->addWidget(cxGroupBox2);
+
+    dbgAlani = new QWidget(panel);
+    dbgAlani->setObjectName(QStringLiteral("dbg"));
+    kok->addWidget(dbgAlani, 1);
+}
+
+void TFBaseHareket::DurumDegistir(const QString& FormDurum)
+{
+    const std::optional<int> durum = talvo::belgeDurumuKelimesi(FormDurum);
+    if (!durum)
+        return;
+    glbDurum = *durum;
+    setBar();
+}
+
+bool TFBaseHareket::EkleYetki(const QString& Kullanici, int formNo)
+{
+    return hak("ekleme", Kullanici, formNo);
+}
+
+bool TFBaseHareket::SilYetki(const QString& Kullanici, int formNo)
+{
+    return hak("silme", Kullanici, formNo);
+}
+
+bool TFBaseHareket::DegistirYetki(const QString& Kullanici, int formNo)
+{
+    return hak("duzeltme", Kullanici, formNo);
+}
+
+void TFBaseHareket::setBar()
+{
+    const bool bosVeyaGozat = glbDurum == Bos || glbDurum == Gozat;
+    BtnEkle->setEnabled(bosVeyaGozat && EkleYetki(kullanici(), Tag));
+    BtnDegistir->setEnabled(glbDurum == Gozat && DegistirYetki(kullanici(), Tag));
+    BtnKaydet->setEnabled(glbDurum == Ekle || glbDurum == Degistir);
+    BtnYazdir->setEnabled(glbDurum == Gozat);
+}
+
+void TFBaseHareket::Temizle(QWidget* myForm)
+{
+    talvo::TemizlemeAyari ayar;
+    ayar.yalnizEtiketliDugmeler = true;
+    talvo::editorleriTemizle(myForm, glbDurum, ayar);
+}
+
+void TFBaseHareket::FormShow()
+{
+    DurumDegistir(QStringLiteral("Bos"));
+    Temizle(this);
+    // the theme: the terminal's form behaviour
+    TFBaseForm::FormShow();
+    // today's selling rates; a day without one leaves 0 (the documents store it empty)
+    if (Dm)
+        Dm->GunlukKurlar();
+}
+
+} // namespace kaspo

@@ -1,0 +1,52 @@
+#pragma once
+// The terminal's document base: the bar "Ekle", "Değiştir", "Kaydet", "Yazdır" and the four
+// moves (no delete, cancel, exit or function keys), the four modes and the user's rights on
+// the form number in Tag. Modes, rights and the clearing walk are the shared parts of both
+// programs' document bases (shell/BelgeDurumu.h) with the terminal's differences: no user
+// name is special, only Tag 1 buttons follow the mode. On show: "Bos", the user's theme and
+// today's USD and EUR selling rates.
+#include "store_terminal/BaseForm.h"
+
+class QGroupBox;
+class QToolButton;
+class QVBoxLayout;
+
+namespace talvo {
+class GridView;
+}
+
+namespace kaspo {
+
+class TFBaseHareket : public TFBaseForm {
+    Q_OBJECT
+public:
+    enum Durum { Bos = 0, Ekle = 1, Gozat = 2, Degistir = 3 };
+
+    explicit TFBaseHareket(QWidget* parent = nullptr);
+
+    int glbDurum = Bos;
+
+    // "Bos", "Ekle", "Gozat" or "Degistir" (exact); any other word changes nothing.
+    void DurumDegistir(const QString& FormDurum);
+    // The stored right ("1" only); a failing query throws.
+    bool EkleYetki(const QString& Kullanici, int Tag);
+    bool SilYetki(const QString& Kullanici, int Tag);
+    bool DegistirYetki(const QString& Kullanici, int Tag);
+    // Clears, locks or unlocks the editors of myForm by glbDurum; callers switch the mode first.
+    void Temizle(QWidget* myForm);
+
+    QGroupBox* cxGroupBox1 = nullptr;   // the bar (the plain base's panel of that name holds it all)
+    QToolButton *BtnEkle = nullptr, *BtnDegistir = nullptr, *BtnKaydet = nullptr, *BtnYazdir = nullptr;
+    QToolButton *BtnFirst = nullptr, *BtnPrior = nullptr, *BtnNext = nullptr, *BtnLast = nullptr;
+    QVBoxLayout* barSatiri = nullptr;      // descendants add bar buttons (Tag 1) to its first row
+    QGroupBox* cxGroupBox2 = nullptr;      // header area
+    QWidget* dbgAlani = nullptr;           // the lines area; descendants put their grid here
+
+protected:
+    void FormShow() override;
+
+private:
+    void setBar();
+};
+
+} // namespace kaspo

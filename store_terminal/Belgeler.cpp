@@ -1,0 +1,34 @@
+#include "store_terminal/Belgeler.h"
+
+#include "shell/Screens.h"
+#include "store_terminal/BelgeAilesi.h"
+
+namespace kaspo {
+
+namespace {
+
+const TerminalBelgeTuru& uye(const char* sinif)
+{
+    const TerminalBelgeTuru* t = terminalBelgeTuru(QLatin1String(sinif));
+    Q_ASSERT(t);
+    return *t;
+}
+
+} // namespace
+
+TFSevk::TFSevk(QWidget* parent) : TFTerminalBelgesi(sevkTuru(), parent) {}
+TFSevkIadesi::TFSevkIadesi(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFSevkIadesi"), parent) {}
+TFMalGiris::TFMalGiris(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFMalGiris"), parent) {}
+TFAlisIadesi::TFAlisIadesi(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFAlisIadesi"), parent) {}
+TFSayimFisi::TFSayimFisi(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFSayimFisi"), parent) {}
+
+void belgeEkranlariniKaydet()
+{
+    talvo::Screens::add<TFSevk>(QStringLiteral("kaspo::TFSevk"));
+    talvo::Screens::add<TFSevkIadesi>(QStringLiteral("kaspo::TFSevkIadesi"));
+    talvo::Screens::add<TFMalGiris>(QStringLiteral("kaspo::TFMalGiris"));
+    talvo::Screens::add<TFAlisIadesi>(QStringLiteral("kaspo::TFAlisIadesi"));
+    talvo::Screens::add<TFSayimFisi>(QStringLiteral("kaspo::TFSayimFisi"));
+}
+
+} // namespace kaspo

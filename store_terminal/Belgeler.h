@@ -1,0 +1,42 @@
+#pragma once
+// The terminal's stock documents that share the one document form, each under its own class
+// name with its family row: the despatch, the despatch return, the goods receipt, the
+// purchase return and the stock count slip.
+#include "store_terminal/TerminalBelgeFormu.h"
+
+namespace kaspo {
+
+class TFSevk : public TFTerminalBelgesi {
+    Q_OBJECT
+public:
+    explicit TFSevk(QWidget* parent = nullptr);
+};
+
+class TFSevkIadesi : public TFTerminalBelgesi {
+    Q_OBJECT
+public:
+    explicit TFSevkIadesi(QWidget* parent = nullptr);
+};
+
+class TFMalGiris : public TFTerminalBelgesi {
+    Q_OBJECT
+public:
+    explicit TFMalGiris(QWidget* parent = nullptr);
+};
+
+class TFAlisIadesi : public TFTerminalBelgesi {
+    Q_OBJECT
+public:
+    explicit TFAlisIadesi(QWidget* parent = nullptr);
+};
+
+class TFSayimFisi : public TFTerminalBelgesi {
+    Q_OBJECT
+public:
+    explicit TFSayimFisi(QWidget* parent = nullptr);
+};
+
+// Registers the terminal's document screens.
+void belgeEkranlariniKaydet();
+
+} // namespace kaspo

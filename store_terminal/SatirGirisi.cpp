@@ -1,0 +1,278 @@
+#include "store_terminal/SatirGirisi.h"
+
+#include "core/TalvoBarcode.h"
+#include "platform/Database.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "platform/Format.h"
+#include "platform/MemTable.h"
+#include "store_terminal/Dm.h"
+
+#include <QScopedValueRollback>
+
+namespace kaspo {
+
+SatirGirisi::SatirGirisi(TDm& dm, talvo::MemTable& mt, bool& autoEdit, int& sonSiraNo)
+    : m_dm(dm), m_mt(mt), m_auto(autoEdit), m_son(sonSiraNo)
+{
+}
+
+void SatirGirisi::alanlariKur(talvo::MemTable& mt)
+{
+    mt.addField(QStringLiteral("BarkodNo"));
+    mt.addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), QStringLiteral("###,###"));
+    mt.addField(QStringLiteral("StokKod"));
+    mt.addField(QStringLiteral("Unvan"));
+    mt.addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
+    mt.addField(QStringLiteral("ModelKod"));
+    mt.addField(QStringLiteral("DepoKod"));
+}
+
+bool SatirGirisi::barkodTamam(const QString& text)
+{
+    const QString bas = text.left(3);
+    return (text.size() == 12 && bas != QLatin1String("869") && bas != QLatin1String("868")) || text.size() > 12;
+}
+
+bool SatirGirisi::kartOku(const QString& kod, Kart& k)
+{
+    talvo::TTalvoBarcode barcode(&m_dm.core(), talvo::TTalvoBarcode::Kip::Terminal);
+    barcode.barkodno = kod;
+    try {
+        barcode.ReadBarcode();
+    } catch (const talvo::ConvertError&) {
+        return false;
+    }
+    if (barcode.stokkod.isEmpty())
+        return false;
+    k.stokKod = barcode.stokkod;
+    k.modelKod = barcode.modelkod;
+    k.barkod = kod;
+    return true;
+}
+
+QList<SatirGirisi::Kart> SatirGirisi::asortiKartlari(const QString& kod)
+{
+    QList<Kart> out;
+    talvo::SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("select stokkod, modelkod, barkod from sss_kr_stokkart where asortibarkod=:kod order by stokkod"));
+    q.bind(QStringLiteral("kod"), kod).exec();
+    while (q.next())
+        out << Kart{q.str(QStringLiteral("stokkod")).trimmed(), q.str(QStringLiteral("modelkod")).trimmed(),
+                    q.str(QStringLiteral("barkod")).trimmed()};
+    return out;
+}
+
+double SatirGirisi::seriAdet(const QString& stokKod)
+{
+    return talvo::fmt::readStoredNumber(m_dm.GetStokKodSeriAdetList(stokKod));
+}
+
+int SatirGirisi::satirEkle()
+{
+    const int row = m_mt.appendRow();
+    m_mt.setValue(row, QStringLiteral("Miktar"), 0.0);
+    if (!m_auto)
+        m_mt.setValue(row, QStringLiteral("SiraNo"), m_son + 1);
+    return row;
+}
+
+bool SatirGirisi::satirOnayla(int row)
+{
+    const QString stok = m_mt.value(row, QStringLiteral("StokKod")).toString().trimmed();
+    if (stok.isEmpty() || m_dm.GetStokKodUnvanList(stok).isEmpty()) {
+        talvo::Dialogs::showMessage(kKodGecersiz);
+        return false;
+    }
+    m_son = qMax(m_son, m_mt.value(row, QStringLiteral("SiraNo")).toInt());
+    return true;
+}
+
+int SatirGirisi::dolu(const Kart& k, double miktar, const QString& depo)
+{
+    const QScopedValueRollback sessiz(m_auto, true);
+    const int row = satirEkle();
+    m_mt.setValue(row, QStringLiteral("SiraNo"), ++m_son);
+    m_mt.setValue(row, QStringLiteral("BarkodNo"), k.barkod);
+    m_mt.setValue(row, QStringLiteral("StokKod"), k.stokKod);
+    m_mt.setValue(row, QStringLiteral("Unvan"), m_dm.GetStokKodUnvanList(k.stokKod));
+    m_mt.setValue(row, QStringLiteral("ModelKod"), k.modelKod);
+    m_mt.setValue(row, QStringLiteral("Miktar"), miktar);
+    m_mt.setValue(row, QStringLiteral("DepoKod"), depo);
+    return row;
+}
+
+void SatirGirisi::sil(int row)
+{
+    if (row >= 0 && row < m_mt.rowCount())
+        m_mt.removeRow(row);
+}
+
+bool SatirGirisi::tara(const QString& barkod, const QString& miktarMetni, int bekleyen, bool bekleyenYeni)
+{
+    if (m_auto)
+        return false;
+    double miktar = 0;
+    try {
+        miktar = talvo::fmt::parseTypedAmount(miktarMetni.trimmed());
+    } catch (const talvo::ConvertError&) {
+        talvo::Dialogs::showMessage(QStringLiteral("Miktar Geçerli Değil!"));
+        return false;
+    }
+    if (miktar <= 0)
+        return false;
+    const QString kod = barkod.trimmed();
+    Kart k;
+    if (kartOku(kod, k)) {
+        // the line being inserted is used; the line takes the header's warehouse when saved
+        const QScopedValueRollback sessiz(m_auto, true);
+        int row = bekleyen;
+        if (row < 0 || !bekleyenYeni)
+            row = satirEkle();
+        const int oncekiSon = m_son;
+        try {
+            m_mt.setValue(row, QStringLiteral("SiraNo"), ++m_son);
+            m_mt.setValue(row, QStringLiteral("StokKod"), k.stokKod);
+            m_mt.setValue(row, QStringLiteral("Unvan"), m_dm.GetStokKodUnvanList(k.stokKod));
+            m_mt.setValue(row, QStringLiteral("ModelKod"), k.modelKod);
+            m_mt.setValue(row, QStringLiteral("BarkodNo"), kod);
+            m_mt.setValue(row, QStringLiteral("Miktar"), seriAdet(k.stokKod) * miktar);
+            m_mt.setValue(row, QStringLiteral("DepoKod"), QString());
+        } catch (const talvo::Error&) {
+            // a half-filled line does not stay behind the message
+            sil(row);
+            m_son = oncekiSon;
+            throw;
+        }
+        return true;
+    }
+    const QList<Kart> kartlar = asortiKartlari(kod);
+    if (kartlar.isEmpty()) {
+        talvo::Dialogs::showMessage(kKodGecersiz);
+        return false;
+    }
+    sil(bekleyen);
+    for (const Kart& c : kartlar)
+        dolu(c, seriAdet(c.stokKod) * miktar, QString());
+    return true;
+}
+
+bool SatirGirisi::barkodKurali(int row)
+{
+    const QString kod = m_mt.value(row, QStringLiteral("BarkodNo")).toString().trimmed();
+    if (kod.startsWith(QLatin1Char('6'))) {
+        AsortiBarkodOkuma(kod, row);
+        return true;
+    }
+    if (kod.startsWith(QLatin1Char('5'))) {
+        SeriBarkodOkuma(kod, row);
+        return true;
+    }
+    if (m_auto)
+        return true;
+    const QString depo = depoKod ? depoKod() : QString();
+    Kart k;
+    if (kartOku(kod, k)) {
+        const QScopedValueRollback sessiz(m_auto, true);
+        m_mt.setValue(row, QStringLiteral("StokKod"), k.stokKod);
+        m_mt.setValue(row, QStringLiteral("Unvan"), m_dm.GetStokKodUnvanList(k.stokKod));
+        m_mt.setValue(row, QStringLiteral("ModelKod"), k.modelKod);
+        m_mt.setValue(row, QStringLiteral("Miktar"), kartBarkoduSeriAdet ? seriAdet(k.stokKod) : 1.0);
+        m_mt.setValue(row, QStringLiteral("DepoKod"), depo);
+        if (unvanaGit)
+            unvanaGit(row);
+        return true;
+    }
+    const QList<Kart> kartlar = asortiKartlari(kod);
+    if (kartlar.isEmpty()) {
+        const QScopedValueRollback sessiz(m_auto, true);
+        m_mt.setValue(row, QStringLiteral("BarkodNo"), QString());
+        talvo::Dialogs::showMessage(kKodGecersiz);
+        return false;
+    }
+    int son = -1;
+    QList<Kart> eklenecek = kartlar;
+    if (asortiSatiriDoldurur) {
+        const Kart& ilk = eklenecek.takeFirst();
+        const QScopedValueRollback sessiz(m_auto, true);
+        m_mt.setValue(row, QStringLiteral("BarkodNo"), ilk.barkod);
+        m_mt.setValue(row, QStringLiteral("StokKod"), ilk.stokKod);
+        m_mt.setValue(row, QStringLiteral("Unvan"), m_dm.GetStokKodUnvanList(ilk.stokKod));
+        m_mt.setValue(row, QStringLiteral("ModelKod"), ilk.modelKod);
+        m_mt.setValue(row, QStringLiteral("Miktar"), 1.0);
+        m_mt.setValue(row, QStringLiteral("DepoKod"), depo);
+        m_son = qMax(m_son, m_mt.value(row, QStringLiteral("SiraNo")).toInt());
+        son = row;
+    } else {
+        sil(row);
+    }
+    for (const Kart& c : eklenecek)
+        son = dolu(c, 1.0, depo);
+    if (unvanaGit)
+        unvanaGit(son);
+    return true;
+}
+
+void SatirGirisi::AsortiBarkodOkuma(const QString& kod, int bekleyen)
+{
+    sil(bekleyen);
+    talvo::SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("select k.modelkod, k.stokkod, k.barkod, k.nitelikveri1, k.nitelikveri2, a.asortikod "
+                       "from sss_kr_stokkart k join sss_kr_stokasorti a on a.modelkod=k.modelkod and a.renk=k.nitelikveri1 "
+                       "where a.asortibarkod=:kod order by k.stokkod"));
+    q.bind(QStringLiteral("kod"), kod).exec();
+    const QString depo = depoKod ? depoKod() : QString();
+    talvo::SqlQuery adetQ = m_dm.DbBaglanti.query(
+        QStringLiteral("select adet from sss_kr_asortibarkodveri where kalipkod=:kalip and beden=:beden"));
+    int son = -1;
+    while (q.next()) {
+        Kart k;
+        if (!kartOku(q.str(QStringLiteral("barkod")).trimmed(), k))
+            continue;
+        adetQ.clearBinds();
+        adetQ.bind(QStringLiteral("kalip"), q.str(QStringLiteral("asortikod")).trimmed())
+            .bind(QStringLiteral("beden"), q.str(QStringLiteral("nitelikveri2")).trimmed())
+            .exec();
+        int adet = 0;
+        while (adetQ.next())
+            adet = adetQ.value(0).toInt();
+        if (adet <= 0)
+            continue;
+        son = dolu(k, adet, depo);
+    }
+    if (son >= 0 && unvanaGit)
+        unvanaGit(son);
+}
+
+void SatirGirisi::SeriBarkodOkuma(const QString& kod, int bekleyen)
+{
+    sil(bekleyen);
+    talvo::SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("select k.stokkod, k.modelkod, k.barkod, s.seri from sss_kr_seribarkod s "
+                       "join sss_kr_stokkart k on k.stokkod=s.stokkod where s.barkod=:kod"));
+    q.bind(QStringLiteral("kod"), kod).exec();
+    QString barkod, seri;
+    bool var = false;
+    while (q.next()) {
+        var = true;
+        barkod = q.str(QStringLiteral("barkod")).trimmed();
+        seri = q.str(QStringLiteral("seri")).trimmed();
+    }
+    Kart k;
+    if (!var || !kartOku(barkod, k))
+        return;
+    const int adet = m_dm.DbBaglanti
+                         .scalar(QStringLiteral("select coalesce(sum(adet), 0) from sss_kr_asortibarkodveri where kalipkod=:kalip"),
+                                 {{QStringLiteral("kalip"), seri}})
+                         .toInt();
+    const int row = dolu(k, adet, depoKod ? depoKod() : QString());
+    if (unvanaGit)
+        unvanaGit(row);
+}
+
+double SatirGirisi::MiktarlariGuncelle() const
+{
+    return m_mt.sum(QStringLiteral("Miktar"));
+}
+
+} // namespace kaspo

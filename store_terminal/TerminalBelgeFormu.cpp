@@ -1,0 +1,730 @@
+#include "store_terminal/TerminalBelgeFormu.h"
+
+#include "core/Arabul.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "platform/Format.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/LookupButton.h"
+#include "platform/MemTable.h"
+#include "shell/Screens.h"
+#include "store_terminal/Dm.h"
+#include "store_terminal/SatirGirisi.h"
+#include "store_terminal/TerminalBelgesi.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace kaspo {
+
+namespace {
+
+const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")};
+
+QLineEdit* alan(QWidget* ust, const char* ad, int tag = 0)
+{
+    auto* e = new QLineEdit(ust);
+    e->setObjectName(QString::fromLatin1(ad));
+    talvo::setTag(e, tag);
+    return e;
+}
+
+QAction* araDugmesi(QLineEdit* e, const char* ad)
+{
+    QAction* a = talvo::addLookupButton(e);
+    a->setText(QStringLiteral("..."));
+    a->setObjectName(QString::fromLatin1(ad));
+    return a;
+}
+
+} // namespace
+
+TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* parent)
+    : TFBaseHareket(parent), m_tur(tur), m_belge(std::make_unique<TerminalBelgesi>(*Dm, tur)),
+      m_mt(std::make_unique<talvo::MemTable>())
+{
+    setObjectName(tur.sinif().section(QStringLiteral("::"), -1).mid(1));
+    setWindowTitle(QString::fromUtf8(tur.tur.baslik));
+    Tag = m_tur.formNo();
+
+    // the bar's "UE": only while a document is entered (Tag 1)
+    BtnUrunEkle = new QToolButton(cxGroupBox1);
+    BtnUrunEkle->setObjectName(QStringLiteral("BtnUrunEkle"));
+    BtnUrunEkle->setText(QStringLiteral("UE"));
+    talvo::setTag(BtnUrunEkle, 1);
+    qobject_cast<QHBoxLayout*>(barSatiri->itemAt(0)->layout())->insertWidget(4, BtnUrunEkle);
+    pmUrunEkle = new QMenu(BtnUrunEkle);
+    pmUrunEkle->setObjectName(QStringLiteral("pmUrunEkle"));
+    StokKartndan1 = pmUrunEkle->addAction(QStringLiteral("StokKartından"));
+    StokKartndan1->setObjectName(QStringLiteral("StokKartndan1"));
+    DepoMevcutundan1 = pmUrunEkle->addAction(QStringLiteral("DepoMevcudundan"));
+    DepoMevcutundan1->setObjectName(QStringLiteral("DepoMevcutundan1"));
+
+    auto* g = new QGridLayout(cxGroupBox2);
+    g->setContentsMargins(2, 2, 2, 2);
+    const auto etiket = [&](const QString& yazi, int r, int c) {
+        auto* l = new QLabel(yazi, cxGroupBox2);
+        g->addWidget(l, r, c);
+        return l;
+    };
+    EdtHareketNo = alan(cxGroupBox2, "EdtHareketNo", 1);
+    EdtTarih = alan(cxGroupBox2, "EdtTarih");
+    EdtTarih->setInputMask(QStringLiteral("99.99.9999;_"));
+    EdtSaat = alan(cxGroupBox2, "EdtSaat");
+    EdtSaat->setInputMask(QStringLiteral("99:99:99;_"));
+    CbParaBirimi = new QComboBox(cxGroupBox2);
+    CbParaBirimi->setObjectName(QStringLiteral("CbParaBirimi"));
+    CbParaBirimi->addItems(kParaBirimleri);
+    EdtDepoKod = alan(cxGroupBox2, "EdtDepoKod");
+    EdtAciklama = alan(cxGroupBox2, "EdtAciklama");
+    EdtCariNo = alan(cxGroupBox2, "EdtCariNo");
+    EdtCariUnvan = alan(cxGroupBox2, "EdtCariUnvan");
+    EdtMT = alan(cxGroupBox2, "EdtMT");
+    EdtBarkodNo = alan(cxGroupBox2, "EdtBarkodNo");
+    EdtMiktar = alan(cxGroupBox2, "EdtMiktar");
+    lbMiktar = new QLabel(QStringLiteral("0"), cxGroupBox2);
+    lbMiktar->setObjectName(QStringLiteral("lbMiktar"));
+
+    etiket(QStringLiteral("H.NO"), 0, 0);
+    g->addWidget(EdtHareketNo, 0, 1);
+    g->addWidget(EdtTarih, 0, 2);
+    g->addWidget(EdtSaat, 0, 3);
+    g->addWidget(CbParaBirimi, 0, 4);
+    etiket(QStringLiteral("DEPO"), 1, 0);
+    g->addWidget(EdtDepoKod, 1, 1);
+    etiket(QStringLiteral("NOT"), 1, 2);
+    g->addWidget(EdtAciklama, 1, 3, 1, 2);
+    lblCari = etiket(QStringLiteral("CARİ"), 2, 0);
+    g->addWidget(EdtCariNo, 2, 1);
+    g->addWidget(EdtCariUnvan, 2, 2, 1, 3);
+    lblMT = etiket(QStringLiteral("MT"), 3, 0);
+    g->addWidget(EdtMT, 3, 1, 1, 4);
+    g->addWidget(EdtBarkodNo, 4, 0, 1, 2);
+    g->addWidget(EdtMiktar, 4, 2);
+    etiket(QStringLiteral("Mik."), 4, 3);
+    g->addWidget(lbMiktar, 4, 4);
+
+    if (!*tur.hesapTipi)
+        for (QWidget* w : {static_cast<QWidget*>(lblCari), static_cast<QWidget*>(EdtCariNo), static_cast<QWidget*>(EdtCariUnvan),
+                           static_cast<QWidget*>(CbParaBirimi)})
+            w->hide();
+    if (!tur.temsilci)
+        for (QWidget* w : {static_cast<QWidget*>(lblMT), static_cast<QWidget*>(EdtMT)})
+            w->hide();
+
+    mtSatis = m_mt.get();
+    SatirGirisi::alanlariKur(*mtSatis);
+    m_giris = std::make_unique<SatirGirisi>(*Dm, *mtSatis, AutoEdit, SonSiraNo);
+    m_giris->depoKod = [this] { return EdtDepoKod->text().trimmed(); };
+    m_giris->kartBarkoduSeriAdet = tur.kartBarkoduSeriAdet;
+    m_giris->asortiSatiriDoldurur = tur.asortiSatiriDoldurur;
+    m_giris->unvanaGit = [this](int row) {
+        if (row >= 0 && row < mtSatis->rowCount())
+            dbgTVSatis->setCurrentCell(row, dbgTVSatis->columnByField(QStringLiteral("Unvan")));
+    };
+
+    auto* satirlar = new QVBoxLayout(dbgAlani);
+    satirlar->setContentsMargins(0, 0, 0, 0);
+    dbgTVSatis = new talvo::GridView(dbgAlani, QStringLiteral("dbgTVSatis"));
+    dbgTVSatis->addColumn(QStringLiteral("dbgTVSatisBarkodNo"), QStringLiteral("BarkodNo"), QStringLiteral("BarkodNo"), 70)
+        ->setLookup([this](const QString& t) { dbgTVSatisBarkodNoPropertiesButtonClick(t); });
+    dbgTVSatis->addColumn(QStringLiteral("dbgTVSatisStokKod"), QStringLiteral("StokKod"), QStringLiteral("StokKod"), 55)
+        ->setLookup([this](const QString& t) { dbgTVSatisStokKodPropertiesButtonClick(t); });
+    dbgTVSatis->addColumn(QStringLiteral("dbgTVSatisUnvan"), QStringLiteral("Unvan"), QStringLiteral("Unvan"), 51)
+        ->setReadOnly(!tur.unvanDuzenlenir);
+    talvo::GridColumn* siraNo =
+        dbgTVSatis->addColumn(QStringLiteral("dbgTVSatisSiraNo"), QStringLiteral("SiraNo"), QStringLiteral("SiraNo"), 30);
+    siraNo->setVisible(tur.siraNoGorunur);
+    siraNo->setReadOnly(true);
+    dbgTVSatis->addColumn(QStringLiteral("dbgTVSatisModelKod"), QStringLiteral("ModelKod"), QStringLiteral("ModelKod"), 50)
+        ->setVisible(false);
+    talvo::GridColumn* miktar =
+        dbgTVSatis->addColumn(QStringLiteral("dbgTVSatisMiktar"), QStringLiteral("Miktar"), QStringLiteral("Miktar"), 49);
+    miktar->setDisplayFormat(QStringLiteral("###,###"));
+    miktar->setFooterSum(tur.basToplam);
+    miktar->setFooterFormat(QStringLiteral("###,###"));
+    dbgTVSatis->addColumn(QStringLiteral("dbgTVSatisDepoKod"), QStringLiteral("DepoKod"), QStringLiteral("DepoKod"), 50)
+        ->setVisible(false);
+    if (tur.siraNoGorunur)
+        dbgTVSatis->moveColumn(siraNo, dbgTVSatis->columnCount() - 1);
+    dbgTVSatis->setTable(mtSatis);
+    // the insert rule: numbered after the last line unless the program numbers it itself
+    dbgTVSatis->setNewRowDefaults([this] {
+        if (AutoEdit)
+            return QVariantMap{{QStringLiteral("Miktar"), 0.0}};
+        return QVariantMap{{QStringLiteral("SiraNo"), SonSiraNo + 1}, {QStringLiteral("Miktar"), 0.0}};
+    });
+    dbgTVSatis->setRowPoster([this](int row) { return m_giris->satirOnayla(row); });
+    dbgTVSatis->setRowDeleter([this](int) {
+        QMetaObject::invokeMethod(this, [this] { MiktarlariGuncelle(); }, Qt::QueuedConnection);
+        return true;
+    });
+    satirlar->addWidget(dbgTVSatis);
+
+    const int barkodAlani = mtSatis->fieldIndex(QStringLiteral("BarkodNo"));
+    // after the cell's own commit: an expansion may remove the line that carried the code
+    connect(
+        mtSatis, &talvo::MemTable::valueChanged, this,
+        [this, barkodAlani](int row, int field) {
+            if (field != barkodAlani || AutoEdit)
+                return;
+            QMetaObject::invokeMethod(
+                this,
+                [this, row] {
+                    talvo::guarded([&] {
+                        if (row < mtSatis->rowCount() && m_giris->barkodKurali(row))
+                            MiktarlariGuncelle();
+                    });
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    connect(mtSatis, &talvo::MemTable::valueChanged, this, [this](int, int field) {
+        if (!AutoEdit && field == mtSatis->fieldIndex(QStringLiteral("Miktar")))
+            MiktarlariGuncelle();
+    });
+
+    talvo::connectGuarded(BtnEkle, &QToolButton::clicked, this, [this] { BtnEkleClick(); });
+    talvo::connectGuarded(BtnDegistir, &QToolButton::clicked, this, [this] { BtnDegistirClick(); });
+    talvo::connectGuarded(BtnKaydet, &QToolButton::clicked, this, [this] { BtnKaydetClick(); });
+    talvo::connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
+    const QList<QToolButton*> gezinme{BtnFirst, BtnPrior, BtnNext, BtnLast};
+    for (int yon = 0; yon < gezinme.size(); ++yon)
+        talvo::connectGuarded(gezinme.at(yon), &QToolButton::clicked, this, [this, yon] { Gezin(yon); });
+    talvo::connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] {
+        if (glbDurum == Ekle || glbDurum == Degistir)
+            pmUrunEkle->popup(QCursor::pos());
+    });
+    talvo::connectGuarded(StokKartndan1, &QAction::triggered, this, [this] { StokKartndan1Click(); });
+    talvo::connectGuarded(DepoMevcutundan1, &QAction::triggered, this, [this] { DepoMevcutundan1Click(); });
+    talvo::connectGuarded(EdtHareketNo, &QLineEdit::editingFinished, this, [this] { EdtHareketNoExit(); });
+    talvo::connectGuarded(araDugmesi(EdtHareketNo, "EdtHareketNoButton"), &QAction::triggered, this,
+                          [this] { EdtHareketNoPropertiesButtonClick(); });
+    talvo::connectGuarded(EdtCariNo, &QLineEdit::editingFinished, this, [this] { EdtCariNoExit(); });
+    talvo::connectGuarded(araDugmesi(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
+                          [this] { EdtCariNoPropertiesButtonClick(); });
+    talvo::connectGuarded(EdtDepoKod, &QLineEdit::editingFinished, this, [this] { EdtDepoKodExit(); });
+    talvo::connectGuarded(araDugmesi(EdtDepoKod, "EdtDepoKodButton"), &QAction::triggered, this,
+                          [this] { EdtDepoKodPropertiesButtonClick(); });
+    talvo::connectGuarded(araDugmesi(EdtMT, "EdtMTButton"), &QAction::triggered, this,
+                          [this] { EdtMTPropertiesButtonClick(); });
+    talvo::connectGuarded(EdtBarkodNo, &QLineEdit::textChanged, this, [this] { EdtBarkodNoPropertiesChange(); });
+    EdtMiktar->installEventFilter(this);
+}
+
+TFTerminalBelgesi::~TFTerminalBelgesi() = default;
+
+bool TFTerminalBelgesi::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == EdtMiktar && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Down) {
+            const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+            talvo::guarded([&] { EdtMiktarKeyDown(k->key(), mods); });
+            return true;
+        }
+    }
+    return TFBaseHareket::eventFilter(o, e);
+}
+
+void TFTerminalBelgesi::FormShow()
+{
+    TFBaseHareket::FormShow();
+    GenelMiktar = 0;
+    Dm->LoadGrid(Dm->ExeYolu + QStringLiteral("Grid.ini"), QLatin1String(m_tur.gridBolum), this, dbgTVSatis);
+    // the account cache: accounts added elsewhere since the menu opened
+    Dm->FillCariList();
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TFTerminalBelgesi::FormClose()
+{
+    Dm->SaveGrid(QStringLiteral("grid.ini"), QLatin1String(m_tur.gridBolum), dbgTVSatis);
+    TFBaseHareket::FormClose();
+}
+
+void TFTerminalBelgesi::durum(const QString& kelime)
+{
+    DurumDegistir(kelime);
+    Temizle(this);
+    EdtCariUnvan->setReadOnly(true);   // the account's name only shows
+}
+
+void TFTerminalBelgesi::bosalt()
+{
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    mtSatis->clear();
+}
+
+int TFTerminalBelgesi::bekleyenSatir(bool* yeni) const
+{
+    const int row = dbgTVSatis->currentRow();
+    const bool bekliyor = row >= 0 && (dbgTVSatis->isNewRow() || dbgTVSatis->isRowModified());
+    if (yeni)
+        *yeni = bekliyor && dbgTVSatis->isNewRow() &&
+                mtSatis->value(row, QStringLiteral("StokKod")).toString().trimmed().isEmpty();
+    return bekliyor ? row : -1;
+}
+
+bool TFTerminalBelgesi::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
+                 const QString& filtre)
+{
+    return talvo::arabulKayitli(Dm->core(), objectName() + QLatin1Char('.') + kontrol, sql, sonuc, genislik, filtre);
+}
+
+void TFTerminalBelgesi::MiktarlariGuncelle()
+{
+    GenelMiktar = m_giris->MiktarlariGuncelle();
+    lbMiktar->setText(talvo::fmt::formatFloat(QStringLiteral("###,###"), GenelMiktar));
+}
+
+// ---- new, change, save ----------------------------------------------------------------------
+
+void TFTerminalBelgesi::BtnEkleClick()
+{
+    durum(QStringLiteral("Ekle"));
+    m_yuklu.reset();
+    GuidStr.clear();
+    Link_FaturaSistemNo = 0;
+    EdtHareketNo->setText(m_belge->sonrakiNo());
+    EdtTarih->setText(talvo::fmt::dateToStr(TDm::GetSqlDate()));
+    EdtSaat->setText(talvo::fmt::timeToStr(TDm::GetSqlTime()));
+    lbMiktar->setText(talvo::fmt::formatFloat(QStringLiteral("###,###.00"), 0));
+    GenelMiktar = 0;
+    EdtDepoKod->setText(m_belge->sonDepo());
+    SonSiraNo = 0;
+    if (*m_tur.hesapTipi) {
+        CbParaBirimi->setCurrentIndex(Dm->varsayilanpb >= 0 && Dm->varsayilanpb < kParaBirimleri.size() ? Dm->varsayilanpb : -1);
+        EdtCariNo->setText(Dm->varsayilanmusteri);
+        if (!EdtCariNo->text().trimmed().isEmpty() && !EdtCariNoExit())
+            return;
+    }
+    bosalt();
+    dbgTVSatis->setFocus();
+    dbgTVSatis->insertRow();
+    EdtBarkodNo->setFocus();
+    if (!AutoEdit && !EdtDepoKod->text().trimmed().isEmpty())
+        EdtDepoKodExit();
+}
+
+void TFTerminalBelgesi::BtnDegistirClick()
+{
+    const qint64 no = EdtHareketNo->text().trimmed().toLongLong();
+    try {
+        m_belge->faturaKontrol(no);
+    } catch (const talvo::StokRed& r) {
+        talvo::Dialogs::showMessage(r.message());
+        return;
+    }
+    if (glbDurum != Gozat || !m_yuklu)
+        return;
+    QDate tarih;
+    try {
+        tarih = talvo::fmt::strToDate(EdtTarih->text());
+    } catch (const talvo::ConvertError&) {
+    }
+    const QString red = m_belge->degistirmeRed(*m_yuklu, tarih);
+    if (!red.isEmpty()) {
+        talvo::Dialogs::showMessage(red);
+        return;
+    }
+    durum(QStringLiteral("Degistir"));
+}
+
+talvo::StokBelgesi TFTerminalBelgesi::girilen() const
+{
+    talvo::StokBelgesi b;
+    if (m_yuklu)
+        b = *m_yuklu;
+    b.satirlar.clear();
+    b.hareketNo = EdtHareketNo->text().trimmed().toLongLong();
+    b.id = GuidStr;
+    b.depoKod = EdtDepoKod->text().trimmed();
+    b.hesapNo = EdtCariNo->text().trimmed();
+    b.aciklama = EdtAciklama->text();
+    b.paraBirimi = CbParaBirimi->currentText();
+    if (m_tur.temsilci)
+        b.ekBaslik.insert(QStringLiteral("musteritemsilci"), EdtMT->text());
+    QList<int> sira;
+    for (int r = 0; r < mtSatis->rowCount(); ++r)
+        sira << r;
+    std::stable_sort(sira.begin(), sira.end(), [this](int a, int c) {
+        return mtSatis->value(a, QStringLiteral("SiraNo")).toInt() < mtSatis->value(c, QStringLiteral("SiraNo")).toInt();
+    });
+    for (int r : sira) {
+        talvo::StokSatiri s;
+        s.siraNo = mtSatis->value(r, QStringLiteral("SiraNo")).toInt();
+        s.barkodNo = mtSatis->value(r, QStringLiteral("BarkodNo")).toString().trimmed();
+        s.stokKod = mtSatis->value(r, QStringLiteral("StokKod")).toString().trimmed();
+        s.modelKod = mtSatis->value(r, QStringLiteral("ModelKod")).toString().trimmed();
+        s.unvan = mtSatis->value(r, QStringLiteral("Unvan")).toString();
+        s.miktar = mtSatis->value(r, QStringLiteral("Miktar")).toDouble();
+        s.ek.insert(QStringLiteral("depokod"), mtSatis->value(r, QStringLiteral("DepoKod")).toString().trimmed());
+        b.satirlar << s;
+    }
+    return b;
+}
+
+void TFTerminalBelgesi::BtnKaydetClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const bool yeni = glbDurum == Ekle;
+    if (!yeni) {
+        try {
+            m_belge->faturaKontrol(EdtHareketNo->text().trimmed().toLongLong());
+        } catch (const talvo::StokRed& r) {
+            talvo::Dialogs::showMessage(r.message());
+            return;
+        }
+    }
+    Dm->ReConn_to_DB();
+    // the line under entry is posted first: an empty one is refused too
+    bool yeniSatir = false;
+    if (const int row = bekleyenSatir(&yeniSatir); row >= 0) {
+        if (!m_giris->satirOnayla(row))
+            return;
+        dbgTVSatis->postRow();
+    }
+    talvo::StokBelgesi b = girilen();
+    try {
+        const qint64 no = m_belge->kaydet(b, yeni, EdtTarih->text(), EdtSaat->text());
+        EdtHareketNo->setText(QString::number(no));
+        GuidStr = b.id;
+        m_yuklu = b;
+        Link_FaturaSistemNo = 0;
+    } catch (const talvo::Abort&) {
+        return;
+    } catch (const talvo::StokRed& r) {
+        talvo::Dialogs::showMessage(r.message());
+        const QString odak = r.alan() == QLatin1String("dbgTV") ? QStringLiteral("dbgTVSatis") : r.alan();
+        if (QWidget* w = odak.isEmpty() ? nullptr : findChild<QWidget*>(odak))
+            w->setFocus();
+        return;
+    } catch (const talvo::Error& e) {
+        mtSatis->sort(QStringLiteral("SiraNo"));
+        talvo::Dialogs::showMessage(talvo::failureText(QLatin1String(m_tur.kayitHataMesaji), e));
+        return;
+    }
+    durum(QStringLiteral("Gozat"));
+    MiktarlariGuncelle();
+}
+
+void TFTerminalBelgesi::BtnYazdirClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    try {
+        m_belge->yazdir(EdtHareketNo->text().trimmed().toLongLong(), EdtDepoKod->text().trimmed());
+    } catch (const talvo::Error& e) {
+        talvo::Dialogs::showMessage(talvo::failureText(QStringLiteral("Yazdırılamadı!"), e));
+    }
+}
+
+// ---- moves and loading -------------------------------------------------------------------------
+
+void TFTerminalBelgesi::Gezin(int yon)
+{
+    bool bos = false;
+    const std::optional<qint64> no = m_belge->gezin(yon, EdtHareketNo->text(), bos);
+    if (bos) {
+        durum(QStringLiteral("Bos"));
+        bosalt();
+        m_yuklu.reset();
+        return;
+    }
+    if (!no)
+        return;
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        BtnEkleClick();
+    }
+    KayitOku(*no);
+}
+
+void TFTerminalBelgesi::KayitOku(qint64 no)
+{
+    dbgTVSatis->setEnabled(false);
+    const auto geri = qScopeGuard([this] { dbgTVSatis->setEnabled(true); });
+    const std::optional<talvo::StokBelgesi> b = m_belge->oku(no);
+    if (!b) {
+        // the count slip keeps the typed number for a new slip
+        if (!m_tur.bilinmeyenNoEkle)
+            EdtHareketNo->setText(m_belge->sonrakiNo());
+        (*m_tur.hesapTipi ? EdtCariNo : EdtDepoKod)->setFocus();
+        return;
+    }
+    if (b->silindi && !m_tur.silinmisGosterilir) {
+        durum(QStringLiteral("Bos"));
+        bosalt();
+        m_yuklu.reset();
+        return;
+    }
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        EdtHareketNo->setText(QString::number(b->hareketNo));
+        EdtDepoKod->setText(b->depoKod);
+        EdtCariNo->setText(b->hesapNo);
+        EdtCariUnvan->setText(Dm->GetCariUnvanList(b->hesapNo));
+        EdtAciklama->setText(b->aciklama);
+        EdtTarih->setText(talvo::fmt::dateToStr(b->tarih));
+        EdtSaat->setText(talvo::fmt::timeToStr(b->saat));
+        GuidStr = b->id;
+        CbParaBirimi->setCurrentIndex(int(kParaBirimleri.indexOf(b->paraBirimi)));
+        EdtMT->setText(b->ekBaslik.value(QStringLiteral("musteritemsilci")).toString());
+        Link_FaturaSistemNo = b->linkFatura;
+        mtSatis->clear();
+        SonSiraNo = 0;
+        mtSatis->beginUpdate();
+        for (const talvo::StokSatiri& s : b->satirlar) {
+            // loading is whole: a code without a card loads with an empty name
+            const QString depo = s.ek.value(QStringLiteral("depokod")).toString().trimmed();
+            mtSatis->appendRow(QVariantMap{{QStringLiteral("SiraNo"), s.siraNo},
+                                           {QStringLiteral("DepoKod"), depo.isEmpty() ? b->depoKod : depo},
+                                           {QStringLiteral("BarkodNo"), s.barkodNo},
+                                           {QStringLiteral("StokKod"), s.stokKod},
+                                           {QStringLiteral("ModelKod"), s.modelKod},
+                                           {QStringLiteral("Unvan"), s.unvan},
+                                           {QStringLiteral("Miktar"), s.miktar}});
+            SonSiraNo = qMax(SonSiraNo, s.siraNo);
+        }
+        mtSatis->endUpdate();
+        mtSatis->sort(QStringLiteral("SiraNo"));
+    }
+    m_yuklu = b;
+    durum(QStringLiteral("Gozat"));
+    MiktarlariGuncelle();
+}
+
+void TFTerminalBelgesi::EdtHareketNoExit()
+{
+    if (glbDurum != Ekle || AutoEdit || EdtHareketNo->text().trimmed().isEmpty())
+        return;
+    KayitOku(talvo::fmt::strToInt64(EdtHareketNo->text()));
+}
+
+void TFTerminalBelgesi::EdtHareketNoPropertiesButtonClick()
+{
+    if (glbDurum != Ekle)
+        return;
+    const QString genislik = *m_tur.hesapTipi ? QStringLiteral("50,50,100,150,150,150,150,150") : QStringLiteral("100,150");
+    if (!ara(QStringLiteral("EdtHareketNo"), m_belge->numaraAramaSql(), QStringLiteral("HareketNo"), genislik,
+             EdtHareketNo->text())) {
+        EdtHareketNo->setFocus();
+        return;
+    }
+    EdtHareketNo->setText(Dm->gvListeleReturn1);
+    EdtBarkodNo->setFocus();
+    KayitOku(talvo::fmt::strToInt64(Dm->gvListeleReturn1));
+}
+
+// ---- account, warehouse, representative ---------------------------------------------------------
+
+bool TFTerminalBelgesi::EdtCariNoExit()
+{
+    if ((glbDurum != Ekle && glbDurum != Degistir) || EdtCariNo->text().trimmed().isEmpty())
+        return true;
+    const QString cari = EdtCariNo->text().trimmed();
+    // an account outside the user's customer cards reads as unknown
+    const QVariant unvan = m_belge->servis().cariUnvani(cari);
+    if (!unvan.isValid() || Dm->GetCariUnvanList(cari).isEmpty()) {
+        talvo::Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
+        EdtCariNo->clear();
+        EdtCariUnvan->clear();
+        EdtCariNo->setFocus();
+        return false;
+    }
+    EdtCariUnvan->setText(Dm->GetCariUnvanList(cari));
+    if (glbDurum == Ekle) {
+        const QString pb = Dm->GetCariDefaultPBList(cari).trimmed();
+        if (!pb.isEmpty())
+            CbParaBirimi->setCurrentIndex(int(kParaBirimleri.indexOf(pb)));
+    }
+    return true;
+}
+
+void TFTerminalBelgesi::EdtCariNoPropertiesButtonClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    if (ara(QStringLiteral("EdtCariNo"), m_belge->cariAramaSql(), QStringLiteral("KartNo"), QStringLiteral("60,120"),
+            EdtCariNo->text())) {
+        EdtCariNo->setText(Dm->gvListeleReturn1);
+        EdtCariNoExit();
+    }
+    EdtCariNo->setFocus();
+}
+
+bool TFTerminalBelgesi::EdtDepoKodExit()
+{
+    if ((glbDurum != Ekle && glbDurum != Degistir) || EdtDepoKod->text().trimmed().isEmpty())
+        return true;
+    const QString depo = EdtDepoKod->text().trimmed();
+    if (Dm->GetDepoUnvanList(depo) == QLatin1String("Kayıt Yok") || !m_belge->servis().depoGecerli(depo)) {
+        talvo::Dialogs::showMessage(kKodGecersiz);
+        EdtDepoKod->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TFTerminalBelgesi::EdtDepoKodPropertiesButtonClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    if (ara(QStringLiteral("EdtDepoKod"), m_belge->depoAramaSql(), QStringLiteral("DepoKod"), QStringLiteral("60,120"),
+            EdtDepoKod->text()))
+        EdtDepoKod->setText(Dm->gvListeleReturn1);
+    EdtDepoKod->setFocus();
+}
+
+void TFTerminalBelgesi::EdtMTPropertiesButtonClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    if (ara(QStringLiteral("EdtMT"), QStringLiteral("Select Unvan From om_kr_musteritemsilci Order By unvan"),
+            QStringLiteral("unvan"), QStringLiteral("100"), EdtMT->text()))
+        EdtMT->setText(Dm->gvListeleReturn1);
+    EdtMT->setFocus();
+}
+
+// ---- line entry ---------------------------------------------------------------------------------
+
+void TFTerminalBelgesi::EdtBarkodNoPropertiesChange()
+{
+    if (SatirGirisi::barkodTamam(EdtBarkodNo->text()))
+        EdtBarkodNoExit();
+}
+
+void TFTerminalBelgesi::EdtBarkodNoExit()
+{
+    if ((glbDurum != Ekle && glbDurum != Degistir) || EdtBarkodNo->text().isEmpty())
+        return;
+    EdtMiktar->setText(QStringLiteral("1"));
+    EdtMiktar->setFocus();
+}
+
+void TFTerminalBelgesi::EdtMiktarKeyDown(int key, Qt::KeyboardModifiers mods)
+{
+    if (key != Qt::Key_Down || mods == Qt::AltModifier || AutoEdit)
+        return;
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    bool yeni = false;
+    const int bekleyen = bekleyenSatir(&yeni);
+    if (!m_giris->tara(EdtBarkodNo->text(), EdtMiktar->text(), bekleyen, yeni)) {
+        if (EdtMiktar->hasFocus() || !EdtMiktar->text().isEmpty())
+            EdtMiktar->setFocus();
+        return;
+    }
+    if (bekleyen >= 0 && yeni)
+        dbgTVSatis->postRow();
+    mtSatis->sort(QStringLiteral("SiraNo"));
+    MiktarlariGuncelle();
+    EdtBarkodNo->clear();
+    EdtMiktar->clear();
+    EdtBarkodNo->setFocus();
+}
+
+void TFTerminalBelgesi::kartAra(const QString& kontrol, const QString& kolonlar, const QString& genislik, const QString& filtre)
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    // the kinds that may be sold; none: nothing to offer
+    QString cins;
+    for (int i = 0; i < Dm->SLCinsList_Kod.size(); ++i)
+        if (Dm->SLCinsList_FlgSatilabilir.value(i) == QLatin1String("1"))
+            cins += QStringLiteral(" or (CINSKOD = '%1')").arg(QString(Dm->SLCinsList_Kod.at(i)).replace(QLatin1Char('\''), QStringLiteral("''")));
+    cins = cins.isEmpty() ? QStringLiteral("1=0") : cins.mid(3);
+    if (!ara(kontrol, QStringLiteral("Select %1 From SSS_KR_STOKKART Where %2").arg(kolonlar, cins),
+             QStringLiteral("Barkod"), genislik, filtre))
+        return;
+    const int row = dbgTVSatis->currentRow() >= 0 ? dbgTVSatis->currentRow() : dbgTVSatis->insertRow();
+    if (row < 0)
+        return;
+    mtSatis->setValue(row, QStringLiteral("BarkodNo"), Dm->gvListeleReturn1);
+}
+
+void TFTerminalBelgesi::dbgTVSatisBarkodNoPropertiesButtonClick(const QString& filtre)
+{
+    kartAra(QStringLiteral("dbgTVSatisBarkodNo"), QStringLiteral("Barkod, StokKod, Unvan"), QStringLiteral("20,50,100"),
+            filtre);
+}
+
+void TFTerminalBelgesi::dbgTVSatisStokKodPropertiesButtonClick(const QString& filtre)
+{
+    kartAra(QStringLiteral("dbgTVSatisStokKod"), QStringLiteral("StokKod, Unvan, Barkod"), QStringLiteral("50,100,20"),
+            filtre);
+}
+
+void TFTerminalBelgesi::secimAc(const QString& sinif)
+{
+    if (EdtDepoKod->text().trimmed().isEmpty()) {
+        talvo::Dialogs::showMessage(QStringLiteral("Depo Seçmeden İşleme Devam Edemezsiniz"));
+        return;
+    }
+    std::unique_ptr<QWidget> secim(talvo::Screens::create(sinif, this));
+    auto* dlg = qobject_cast<QDialog*>(secim.get());
+    if (!dlg) {
+        talvo::Dialogs::showMessage(talvo::Screens::notAvailableText(QStringLiteral("Stok Kart Seçim")));
+        return;
+    }
+    const QString depo = EdtDepoKod->text().trimmed();
+    dlg->setProperty("gHT", QLatin1String(m_tur.tur.gHT));
+    dlg->setProperty("gDepoKod", depo);
+    dlg->setProperty("pDepokod", depo);
+    dlg->setProperty("iade", QStringLiteral("0"));
+    dlg->exec();
+    MiktarlariGuncelle();
+}
+
+void TFTerminalBelgesi::StokKartndan1Click()
+{
+    secimAc(QStringLiteral("TFrmStokKartSecim_FromKart"));
+}
+
+void TFTerminalBelgesi::DepoMevcutundan1Click()
+{
+    secimAc(QStringLiteral("TFrmStokKartSecim"));
+}
+
+// ---- the pickers' receiver ------------------------------------------------------------------------
+
+bool TFTerminalBelgesi::satirBaslat()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return false;
+    bool yeni = false;
+    const int row = bekleyenSatir(&yeni);
+    if (row >= 0 && yeni)
+        return true;
+    return dbgTVSatis->insertRow() >= 0;
+}
+
+void TFTerminalBelgesi::alanYaz(const QString& alan, const QVariant& deger)
+{
+    const int row = dbgTVSatis->currentRow();
+    if (row >= 0 && mtSatis->fieldIndex(alan) >= 0)
+        mtSatis->setValue(row, alan, deger);
+}
+
+bool TFTerminalBelgesi::satirKaydet()
+{
+    const int row = dbgTVSatis->currentRow();
+    if (row < 0 || !m_giris->satirOnayla(row))
+        return false;
+    return dbgTVSatis->postRow();
+}
+} // namespace kaspo

@@ -1,0 +1,116 @@
+#pragma once
+// The one form of the terminal's stock documents: header, scan row, lines, the bar's
+// handlers, moves, lookups and the slip, a thin view on the document controller
+// (TerminalBelgesi) and its line entry (SatirGirisi). The member's row (TerminalBelgeTuru)
+// decides tables, counter, texts and switches; each member is a class of its own name.
+#include "stock/movements/StokBelgesi.h"
+#include "stock/movements/StokSatirAlicisi.h"
+#include "store_terminal/BaseHareket.h"
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+
+namespace talvo {
+class GridView;
+class MemTable;
+}
+
+namespace kaspo {
+
+class SatirGirisi;
+class TerminalBelgesi;
+struct TerminalBelgeTuru;
+
+class TFTerminalBelgesi : public TFBaseHareket, public talvo::StokSatirAlicisi {
+    Q_OBJECT
+public:
+    TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* parent = nullptr);
+    ~TFTerminalBelgesi() override;
+
+    TerminalBelgesi& belge() { return *m_belge; }
+    SatirGirisi& satirGirisi() { return *m_giris; }
+
+    // header
+    QLabel *lblCari = nullptr, *lblMT = nullptr;
+    QLineEdit *EdtHareketNo = nullptr, *EdtTarih = nullptr, *EdtSaat = nullptr, *EdtDepoKod = nullptr,
+              *EdtAciklama = nullptr, *EdtCariNo = nullptr, *EdtCariUnvan = nullptr, *EdtMT = nullptr;
+    QComboBox* CbParaBirimi = nullptr;
+    // scan row
+    QLineEdit *EdtBarkodNo = nullptr, *EdtMiktar = nullptr;
+    QLabel* lbMiktar = nullptr;
+    QToolButton* BtnUrunEkle = nullptr;
+    QMenu* pmUrunEkle = nullptr;
+    QAction *StokKartndan1 = nullptr, *DepoMevcutundan1 = nullptr;
+    // lines
+    talvo::GridView* dbgTVSatis = nullptr;
+    talvo::MemTable* mtSatis = nullptr;
+
+    // state
+    QString GuidStr;
+    double GenelMiktar = 0;
+    int SonSiraNo = 0;
+    qint64 Link_FaturaSistemNo = 0;
+    bool AutoEdit = false;
+
+    // handlers
+    void BtnEkleClick();
+    void BtnDegistirClick();
+    void BtnKaydetClick();
+    void BtnYazdirClick();
+    void Gezin(int yon);   // 0 first, 1 prior, 2 next, 3 last
+    void KayitOku(qint64 no);
+    void EdtHareketNoExit();
+    void EdtHareketNoPropertiesButtonClick();
+    bool EdtCariNoExit();
+    void EdtCariNoPropertiesButtonClick();
+    bool EdtDepoKodExit();
+    void EdtDepoKodPropertiesButtonClick();
+    void EdtMTPropertiesButtonClick();
+    void EdtBarkodNoPropertiesChange();
+    void EdtBarkodNoExit();
+    // The Down arrow in the quantity field (Alt held: nothing).
+    void EdtMiktarKeyDown(int key, Qt::KeyboardModifiers mods);
+    void dbgTVSatisBarkodNoPropertiesButtonClick(const QString& filtre = {});
+    void dbgTVSatisStokKodPropertiesButtonClick(const QString& filtre = {});
+    void StokKartndan1Click();
+    void DepoMevcutundan1Click();
+    void MiktarlariGuncelle();
+
+    // the document as entered
+    talvo::StokBelgesi girilen() const;
+
+    // StokSatirAlicisi: the stock pickers' lines ("SEVK")
+    talvo::MemTable* satirTablosu() override { return mtSatis; }
+    bool& autoEdit() override { return AutoEdit; }
+    bool satirBaslat() override;
+    void alanYaz(const QString& alan, const QVariant& deger) override;
+    bool satirKaydet() override;
+    int sonSiraNo() const override { return SonSiraNo; }
+    void setSonSiraNo(int n) override { SonSiraNo = n; }
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void durum(const QString& kelime);   // DurumDegistir, Temizle and the fields that stay locked
+    void bosalt();
+    int bekleyenSatir(bool* yeni = nullptr) const;
+    void kartAra(const QString& kontrol, const QString& kolonlar, const QString& genislik, const QString& filtre);
+    void secimAc(const QString& sinif);
+    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
+             const QString& filtre);
+
+    const TerminalBelgeTuru& m_tur;
+    std::unique_ptr<TerminalBelgesi> m_belge;
+    std::unique_ptr<talvo::MemTable> m_mt;
+    std::unique_ptr<SatirGirisi> m_giris;
+    std::optional<talvo::StokBelgesi> m_yuklu;   // the stored document shown
+};
+
+} // namespace kaspo

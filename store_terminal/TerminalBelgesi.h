@@ -1,0 +1,70 @@
+#pragma once
+// One terminal stock document without widgets, for every member of the family: its rights
+// policy on the stock-document engine, the save (checks, the summed stock check, the store,
+// then one transaction with the number drawn inside it), loading, moves, the change checks
+// and the slip. The member's row (TerminalBelgeTuru) says what differs.
+#include "store_terminal/BelgeAilesi.h"
+#include "stock/movements/StokBelgesi.h"
+
+#include <QDate>
+#include <memory>
+#include <optional>
+
+namespace kaspo {
+
+class TDm;
+
+class TerminalBelgesi {
+public:
+    TerminalBelgesi(TDm& dm, const TerminalBelgeTuru& tur);
+    ~TerminalBelgesi();
+
+    const TerminalBelgeTuru& tur() const { return m_tur; }
+    talvo::StokBelgesiService& servis() { return *m_servis; }
+
+    // The user's cards of a kind on a column (no card rows: all).
+    QString kartKosulu(const QString& tip, const QString& kolon) const;
+
+    // A document within the user's warehouses (a deleted one with `silindi`).
+    std::optional<talvo::StokBelgesi> oku(qint64 no) { return m_servis->oku(no); }
+    // Moves over the live documents within the user's warehouses: 0 first ... 3 last.
+    // nullopt for "nothing" (previous or next of a number not in the list); `bos` when there
+    // is no document at all.
+    std::optional<qint64> gezin(int yon, const QString& gosterilen, bool& bos);
+    QString sonrakiNo() { return m_servis->sonrakiNo(); }
+    // The number lookup's statement (number, date, account and its address, note).
+    QString numaraAramaSql() const;
+    // The account lookup's and the warehouse lookup's statements.
+    QString cariAramaSql() const;
+    QString depoAramaSql() const;
+
+    // `link_faturasistemno` of the stored document; above 0 refuses ("Faturalanmış
+    // Hareketlerde İşlem Yapılamaz!" as StokRed).
+    void faturaKontrol(qint64 no);
+    // Why "Değiştir" may not change the loaded document (empty: it may): invoiced, past the
+    // integration days, written by another screen, deleted.
+    QString degistirmeRed(const talvo::StokBelgesi& yuklu, const QDate& tarih);
+
+    // The save after the screen posted its pending line: the checks in order (StokRed),
+    // the date and time (ConvertError), the stock check and the store choice (Abort), then
+    // the transaction. Returns the number; `b` holds what was written.
+    qint64 kaydet(talvo::StokBelgesi& b, bool yeni, const QString& tarihMetni, const QString& saatMetni);
+
+    // `DepoKod` of the member's section in Forms<user>.ini.
+    QString sonDepo() const;
+    void sonDepoYaz(const QString& depoKod) const;
+
+    // The slip of a stored document: to the printer (`DefaultPrinter`, one copy), or with
+    // `DosyaYolu` set as "<pdf><number>.pdf" there, an older file replaced only once the
+    // report is ready. Failures throw and write nothing. Returns the file written (or empty).
+    QString yazdir(qint64 no, const QString& depoKod);
+    QString sablonYolu() const;
+
+private:
+    TDm& m_dm;
+    const TerminalBelgeTuru& m_tur;
+    std::unique_ptr<talvo::StokBelgeKancasi> m_kanca;
+    std::unique_ptr<talvo::StokBelgesiService> m_servis;
+};
+
+} // namespace kaspo
