@@ -11,6 +11,7 @@
 #include "shell/Screens.h"
 #include "store_terminal/Dm.h"
 #include "store_terminal/SatirGirisi.h"
+#include "store_terminal/SecimEkranlari.h"
 #include "store_terminal/TerminalBelgesi.h"
 
 #include <QComboBox>
@@ -671,33 +672,27 @@ void TFTerminalBelgesi::dbgTVSatisStokKodPropertiesButtonClick(const QString& fi
 
 void TFTerminalBelgesi::secimAc(const QString& sinif)
 {
-    if (EdtDepoKod->text().trimmed().isEmpty()) {
-        talvo::Dialogs::showMessage(QStringLiteral("Depo Seçmeden İşleme Devam Edemezsiniz"));
+    // the picker writes into this screen: the receiver of its caller code while it is open
+    const QString kod = QLatin1String(m_tur.tur.gHT);
+    talvo::stokSatirAlicisiEkle(kod, [this] { return static_cast<talvo::StokSatirAlicisi*>(this); }, true);
+    const auto birak = qScopeGuard([kod] { talvo::stokSatirAlicisiKaldir(kod, true); });
+    StokSecimi secim;
+    secim.gHT = kod;
+    secim.depoKod = EdtDepoKod->text();
+    secim.depoMevcudu = sinif == kStokKartSecim;
+    if (!stokSecimiAc(this, secim))
         return;
-    }
-    std::unique_ptr<QWidget> secim(talvo::Screens::create(sinif, this));
-    auto* dlg = qobject_cast<QDialog*>(secim.get());
-    if (!dlg) {
-        talvo::Dialogs::showMessage(talvo::Screens::notAvailableText(QStringLiteral("Stok Kart Seçim")));
-        return;
-    }
-    const QString depo = EdtDepoKod->text().trimmed();
-    dlg->setProperty("gHT", QLatin1String(m_tur.tur.gHT));
-    dlg->setProperty("gDepoKod", depo);
-    dlg->setProperty("pDepokod", depo);
-    dlg->setProperty("iade", QStringLiteral("0"));
-    dlg->exec();
     MiktarlariGuncelle();
 }
 
 void TFTerminalBelgesi::StokKartndan1Click()
 {
-    secimAc(QStringLiteral("TFrmStokKartSecim_FromKart"));
+    secimAc(kStokKartSecimFromKart);
 }
 
 void TFTerminalBelgesi::DepoMevcutundan1Click()
 {
-    secimAc(QStringLiteral("TFrmStokKartSecim"));
+    secimAc(kStokKartSecim);
 }
 
 // ---- the pickers' receiver ------------------------------------------------------------------------

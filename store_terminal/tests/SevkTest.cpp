@@ -12,8 +12,12 @@
 #include "store_terminal/Belgeler.h"
 #include "store_terminal/Ekranlar.h"
 #include "store_terminal/SatirGirisi.h"
+#include "store_terminal/SecimEkranlari.h"
 #include "store_terminal/TerminalBelgesi.h"
 #include "store_terminal/tests/BelgeVerisi.h"
+#include "stock/movements/StokKartSecim.h"
+#include "stock/movements/StokKartSecimFromKart.h"
+#include "stock/movements/StokSatirAlicisi.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -611,4 +615,36 @@ TEST_F(SevkTest, TheDocumentScreensOpenAndClose)
         EXPECT_EQ(baslik, QString::fromUtf8(tur->tur.baslik)) << sinif;
         EXPECT_TRUE(dialogs->shown().isEmpty()) << sinif << dialogs->shown().join(QLatin1Char('|')).toStdString();
     }
+}
+
+// The "UE" items open the terminal's pickers with the document's caller code, and the open
+// document is their receiver only while they show; without a warehouse nothing opens.
+TEST_F(SevkTest, TheMenuItemsOpenTheTerminalPickersWithThisDocumentAsReceiver)
+{
+    TFSevk f;
+    f.show();
+    f.BtnEkleClick();
+    const QString kod = QLatin1String(sevkTuru().tur.gHT);
+    ASSERT_FALSE(kod.isEmpty());
+    f.EdtDepoKod->setText(QStringLiteral("W1"));
+    for (QAction* oge : {f.DepoMevcutundan1, f.StokKartndan1}) {
+        bool terminal = false;
+        talvo::StokSatirAlicisi* alici = nullptr;
+        acilinca([&](QWidget* w) {
+            if (auto* s = qobject_cast<talvo::TFrmStokKartSecim*>(w))
+                terminal = s->terminal() && oge == f.DepoMevcutundan1;
+            else if (auto* k = qobject_cast<talvo::TFrmStokKartSecim_FromKart*>(w))
+                terminal = k->terminal() && oge == f.StokKartndan1;
+            alici = talvo::stokSatirAlicisi(kod, true);
+            w->close();
+        });
+        oge->trigger();
+        EXPECT_TRUE(terminal) << oge->text().toStdString();
+        EXPECT_EQ(alici, static_cast<talvo::StokSatirAlicisi*>(&f));
+        EXPECT_EQ(talvo::stokSatirAlicisi(kod, true), nullptr) << "the receiver goes with the picker";
+    }
+    dialogs->clearShown();
+    f.EdtDepoKod->clear();
+    f.DepoMevcutundan1->trigger();
+    EXPECT_EQ(dialogs->shown(), QStringList{QStringLiteral("Depo Seçmeden İşleme Devam Edemezsiniz")});
 }
