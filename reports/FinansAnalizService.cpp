@@ -150,13 +150,22 @@ std::optional<double> FinansAnalizService::tahsilat(Tahsil t, const QString& dep
             toplam += g.tutar;
             continue;
         }
-        const double kaynak = tl(g.pb) ? 1.0 : kayitliKur(m_dm, g.gun, g.pb);
-        const double hedef = tl(s.dokumPB) ? 1.0 : kayitliKur(m_dm, g.gun, s.dokumPB);
+        const double kaynak = tl(g.pb) ? 1.0 : kur(g.gun, g.pb);
+        const double hedef = tl(s.dokumPB) ? 1.0 : kur(g.gun, s.dokumPB);
         if (kaynak <= 0 || hedef <= 0)
             return std::nullopt;
         toplam += g.tutar * kaynak / hedef;
     }
     return toplam;
+}
+
+double FinansAnalizService::kur(const QDate& gun, const QString& pb)
+{
+    const auto k = std::pair{gun, pb};
+    auto i = m_kurlar.find(k);
+    if (i == m_kurlar.end())
+        i = m_kurlar.insert(k, kayitliKur(m_dm, gun, pb));
+    return i.value();
 }
 
 void FinansAnalizService::topla(const FinansAnalizSecimi& s, MemTable& mt, KurEksigi& eksik)

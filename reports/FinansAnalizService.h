@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <QMap>
 #include <optional>
 
 namespace talvo {
@@ -37,7 +38,11 @@ public:
     std::optional<double> tahsilat(Tahsil t, const QString& depo, const FinansAnalizSecimi& s);
 
 private:
+    // A stored selling rate, read once per day and currency for the service's life.
+    double kur(const QDate& gun, const QString& pb);
+
     TDm& m_dm;
+    QMap<std::pair<QDate, QString>, double> m_kurlar;
 };
 
 } // namespace talvo

@@ -30,18 +30,11 @@ TFKullaniciIslemleri::TFKullaniciIslemleri(QWidget* parent) : TFFinansRaporDialo
     Tag = 203610;
     KullaniciIslemleriService::alanlar(mt);
 
-    const auto dugme = [this](const char* ad, const QString& metin) {
-        auto* b = new QPushButton(metin, cxGroupBox3);
-        b->setObjectName(QLatin1String(ad));
-        if (auto* ust = qobject_cast<QHBoxLayout*>(cxGroupBox3->layout()))
-            ust->insertWidget(ust->indexOf(BtnCikis), b);
-        return b;
-    };
-    BtnExcel = dugme("BtnExcel", QStringLiteral("EXCEL"));
-    BtnExcel->setToolTip(QStringLiteral("excel"));
-    BtnExcel->setProperty("Tag", 1);
-    BtnFoyGoster = dugme("BtnFoyGoster", QStringLiteral("Föy Göster"));
-    connectGuarded(BtnExcel, &QPushButton::clicked, this, [this] { BtnYazdirClick(1); });
+    BtnExcel = excelDugmesi();
+    BtnFoyGoster = new QPushButton(QStringLiteral("Föy Göster"), cxGroupBox3);
+    BtnFoyGoster->setObjectName(QStringLiteral("BtnFoyGoster"));
+    if (auto* ust = qobject_cast<QHBoxLayout*>(cxGroupBox3->layout()))
+        ust->insertWidget(ust->indexOf(BtnCikis), BtnFoyGoster);
     connectGuarded(BtnFoyGoster, &QPushButton::clicked, this, [this] { BtnFoyGosterClick(); });
 
     FiltreAlanlari& a = alanlar();

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
+#include "stock/movements/StokBelgesi.h"
 #include "store_terminal/Dm.h"
 #include "store_terminal/SatisSatirGirisi.h"
 
@@ -137,9 +138,8 @@ QString SatisFisi::degistirilemez()
     Baslik.LinkFaturaSistemNo = FaturaKayitliMi(Baslik.HareketNo);
     if (Baslik.LinkFaturaSistemNo > 0)
         return QStringLiteral("Faturalanmış Hareketler Değiştirilemez!");
-    if (m_dm.FlgEntegreGun != 0 && Baslik.Tarih.isValid() &&
-        qAbs(Baslik.Tarih.daysTo(TDm::GetSqlDate())) >= m_dm.FlgEntegreGun)
-        return QStringLiteral("Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!");
+    if (talvo::StokBelgesiService::entegreGecti(Baslik.Tarih, m_dm.FlgEntegreGun, TDm::GetSqlDate()))
+        return talvo::kEntegreMesaj;
     if (Baslik.KayitForm != kSatisYazarIsareti)
         return QStringLiteral("Bu fiş satış ekranında yazılmadı; değiştirilemez.");
     return {};

@@ -322,13 +322,7 @@ void TFTerminalBelgesi::BtnEkleClick()
 
 void TFTerminalBelgesi::BtnDegistirClick()
 {
-    const qint64 no = EdtHareketNo->text().trimmed().toLongLong();
-    try {
-        m_belge->faturaKontrol(no);
-    } catch (const talvo::StokRed& r) {
-        talvo::Dialogs::showMessage(r.message());
-        return;
-    }
+    // the refusal below checks the invoice link too
     if (glbDurum != Gozat || !m_yuklu)
         return;
     QDate tarih;
@@ -448,10 +442,11 @@ void TFTerminalBelgesi::Gezin(int yon)
     }
     if (!no)
         return;
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    // the form emptied as for a new document, without its presets (the default account's
+    // check, the counter read, a blank line): the loaded document sets every field
+    durum(QStringLiteral("Ekle"));
+    m_yuklu.reset();
+    bosalt();
     KayitOku(*no);
 }
 
