@@ -301,16 +301,8 @@ void TFSiparisTakip::BtnYenileClick()
     if (!mt)
         return;
     mt->clear();
-    try {
-        SiparisTakipService(*Dm, tur).listele(s, kosul(), *mt);
-    } catch (const GirdiHatasi& e) {
-        Dialogs::showMessage(e.message());
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        mt->clear();
-        Dialogs::showError(QString::fromUtf8(tur.siparis() ? "Siparişler Listelenemedi!" : "Teklifler Listelenemedi!"), e);
-    }
+    listeyiDoldur(*mt, QString::fromUtf8(tur.siparis() ? "Siparişler Listelenemedi!" : "Teklifler Listelenemedi!"),
+                  [&] { SiparisTakipService(*Dm, tur).listele(s, kosul(), *mt); });
 }
 
 void TFSiparisTakip::durumTasi(int gecis)
