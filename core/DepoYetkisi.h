@@ -1,7 +1,7 @@
 #pragma once
-// The warehouse rights of the sales reports as each run reads them anew: only granted rows
-// (yetki 1) of kartyetkileri count; the administrator, the installation's general account and
-// the warehouse root flag see every warehouse; a user granted none sees none.
+// The warehouse rights of the sales reports: the session's warehouse filter (only granted rows,
+// yetki 1, count; the administrator and the warehouse root flag see every warehouse; a user
+// granted none sees none), and the installation's general account sees every warehouse too.
 #include <QString>
 
 namespace talvo {

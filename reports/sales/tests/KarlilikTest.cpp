@@ -281,6 +281,11 @@ TEST_F(KarlilikTest, AUserSeesOnlyTheWarehousesGrantedToHimWhileTheAdministrator
     };
     for (const auto& d : durumlar) {
         dm->glbKullaniciAdi = QLatin1String(d.kim);
+        // the root flag and the granted cards as the login reads them
+        dm->DepoRoot = dm->DbBaglanti
+                           .scalar(QStringLiteral("select deporoot from kullanici where kullaniciadi = :k"),
+                                   {{QStringLiteral("k"), dm->glbKullaniciAdi}})
+                           .toInt();
         dm->FillKartYetkiList(dm->glbKullaniciAdi);
         MemTable mt;
         OzelSatisKarlilikService(*dm).listele(satisAyari(), mt);
