@@ -10,6 +10,7 @@
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
 #include "shell/EvrakGirisi.h"
+#include "shell/FormAraclari.h"
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
 #include "shell/SerbestFaturaDurum.h"
@@ -56,14 +57,7 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     auto* ust = new QWidget(cxGroupBox2);
     ust->setObjectName(QStringLiteral("PnlUst"));
     auto* g = new QGridLayout(ust);
-    const auto etiket = [&](const QString& text, int r, int c) {
-        // the captions sit two blanks in, never bold
-        auto* l = new QLabel(QStringLiteral("  ") + text, ust);
-        QFont f = l->font();
-        f.setBold(false);
-        l->setFont(f);
-        g->addWidget(l, r, c);
-    };
+    const auto etiket = [&](const QString& text, int r, int c) { baslikEtiketi(g, ust, text, r, c); };
 
     const auto elips = [this](QLineEdit* e, void (TFrmKasaBelgesi::*handler)()) { aramaDugmesi(e, [this, handler] { (this->*handler)(); }); };
     EdtKasaIslemNo = belgeEdit(ust, tur.noAlani, 1);

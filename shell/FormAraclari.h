@@ -6,6 +6,8 @@
 
 class QAction;
 class QComboBox;
+class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QTime;
 class QToolButton;
@@ -16,6 +18,8 @@ namespace talvo {
 QLineEdit* adliEdit(QWidget* parent, const char* name, int tag = 0);
 QToolButton* adliDugme(QWidget* parent, const char* name, const QString& text);
 QComboBox* adliSecim(QWidget* parent, const char* name, const QStringList& items);
+// A caption of a document header's grid at row `r`, column `c`: two blanks in, never bold.
+QLabel* baslikEtiketi(QGridLayout* g, QWidget* parent, const QString& text, int r, int c);
 // The lookup button at the right end of an edit (F4 and a double-click too); its lookup
 // hangs on triggered().
 QAction* aramaDugmesi(QLineEdit* e, const char* name);
