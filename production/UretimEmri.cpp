@@ -774,15 +774,7 @@ bool TFrmUretimEmri::EdtcariNoExit()
         return true;
     // within the user's accounts only: one outside them is unknown here
     const QVariant unvan = servis().cariUnvani(cari);
-    if (!unvan.isValid()) {
-        Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
-        EdtcariNo->clear();
-        EdtcariUnvan->clear();
-        EdtcariNo->setFocus();
-        return false;
-    }
-    EdtcariUnvan->setText(unvan.toString());
-    return true;
+    return cariAdiniYaz(EdtcariNo, EdtcariUnvan, unvan.isValid(), unvan.toString());
 }
 
 void TFrmUretimEmri::EdtcariNoPropertiesButtonClick()

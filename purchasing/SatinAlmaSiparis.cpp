@@ -328,14 +328,8 @@ bool TFSatinAlmaSiparis::EdtcariNoExit()
                         .arg(Dm->GetCariKartFiltre(QStringLiteral("kartno"))),
                     {{QStringLiteral("k"), cari}})
             .toString();
-    if (unvan.isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
-        EdtcariNo->clear();
-        EdtcariUnvan->clear();
-        EdtcariNo->setFocus();
+    if (!cariAdiniYaz(EdtcariNo, EdtcariUnvan, !unvan.isEmpty(), unvan))
         return false;
-    }
-    EdtcariUnvan->setText(unvan);
     return true;
 }
 

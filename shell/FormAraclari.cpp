@@ -50,6 +50,19 @@ QLabel* baslikEtiketi(QGridLayout* g, QWidget* parent, const QString& text, int 
     return l;
 }
 
+bool cariAdiniYaz(QLineEdit* no, QLineEdit* unvanAlani, bool bulundu, const QString& unvan)
+{
+    if (!bulundu) {
+        Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
+        no->clear();
+        unvanAlani->clear();
+        no->setFocus();
+        return false;
+    }
+    unvanAlani->setText(unvan);
+    return true;
+}
+
 QAction* aramaDugmesi(QLineEdit* e, const char* name)
 {
     return addLookupButton(e, QLatin1String(name));

@@ -31,6 +31,9 @@ QString saatMetni(const QTime& t);
 QString aramaMetni(const QLineEdit* e);
 // The same from a masked edit's shown text and its input mask ("999.99.99999;_").
 QString maskesizMetin(const QString& shown, const QString& inputMask);
+// The account typed into `no`: its name into `unvanAlani` when it was found, else
+// "CariNo Bulunamadı!", both fields cleared and the number focused. True when found.
+bool cariAdiniYaz(QLineEdit* no, QLineEdit* unvanAlani, bool bulundu, const QString& unvan);
 // The documents' delete question "Kayıtı Silmek İstediğinize Emin misiniz?"; true on Yes.
 bool silmeOnaylandi();
 

@@ -569,14 +569,8 @@ bool TFrmStokBelgesi::EdtCariNoExit()
         return true;
     // within the user's accounts only: one outside them is unknown here
     const QVariant unvan = servis().cariUnvani(cari);
-    if (!unvan.isValid()) {
-        Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
-        EdtCariNo->clear();
-        EdtcariUnvan->clear();
-        EdtCariNo->setFocus();
+    if (!cariAdiniYaz(EdtCariNo, EdtcariUnvan, unvan.isValid(), unvan.toString()))
         return false;
-    }
-    EdtcariUnvan->setText(unvan.toString());
     if (glbDurum == Ekle && m_tur.kurlar) {
         const QString pb = Dm->GetCariDefaultPBList(cari).trimmed();
         const int i = pb.isEmpty() ? -1 : chb_ParaBirimi->findText(pb);
