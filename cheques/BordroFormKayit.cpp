@@ -334,10 +334,7 @@ void TFBordroForm::Gez(int yon)
     const qint64 shn = onAyar.SatisHesapNo.trimmed().toLongLong(&ok);
     belgeGezin(yon, BordroService(*Dm, m_tur).numaralar(ok ? shn : -1), EdtBordroNo->text(), [this] { BtnVazgecClick(); },
                [this](qint64 no) {
-                   {
-                       BayrakTut t(AutoEdit);
-                       BtnEkleClick();
-                   }
+                   sessizEkle(AutoEdit);
                    KayitOku(no);
                });
 }
