@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QComboBox>
 #include <QFile>
@@ -30,21 +31,6 @@
 #include <QVBoxLayout>
 
 namespace talvo {
-
-namespace {
-
-// While a load or the screen itself fills the fields, the field checks stay quiet.
-class Sessiz {
-public:
-    explicit Sessiz(bool& b) : m_b(b), m_eski(b) { m_b = true; }
-    ~Sessiz() { m_b = m_eski; }
-
-private:
-    bool& m_b;
-    bool m_eski;
-};
-
-} // namespace
 
 TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     : TFBaseHareket(parent), m_tur(tur), m_mt(std::make_unique<MemTable>())
@@ -231,7 +217,7 @@ void TFrmKasaBelgesi::FormShow()
     const KasaOnAyar a = onAyar;
     if (!a.DefaultHareketNo.isEmpty()) {
         {
-            Sessiz s(AutoEdit);
+            const QScopedValueRollback s(AutoEdit, true);
             BtnEkleClick();
         }
         EdtKasaIslemNo->setText(a.DefaultHareketNo.trimmed());
@@ -278,7 +264,7 @@ void TFrmKasaBelgesi::FormClose()
 void TFrmKasaBelgesi::satirlariBosalt()
 {
     // the grid forgets a line it was entering before its table is emptied under it
-    Sessiz s(AutoEdit);
+    const QScopedValueRollback s(AutoEdit, true);
     dbgTV->postRow();
     mt->clear();
 }
@@ -386,7 +372,7 @@ QString TFrmKasaBelgesi::hesapPb(const QString& hesap) const
 
 void TFrmKasaBelgesi::satirHesapDegisti(int row)
 {
-    Sessiz s(AutoEdit);
+    const QScopedValueRollback s(AutoEdit, true);
     const QString hesap = mt->value(row, QStringLiteral("HesapNo")).toString().trimmed();
     QString unvan = hesap.isEmpty() ? QString() : Dm->GetTumHesapPlani(hesap);
     // a code typed by hand is taken only within the user's rights
@@ -515,7 +501,7 @@ void TFrmKasaBelgesi::BtnKaydetClick()
     // the document is committed: only the reload and the settings are left
     kayitSonrasiOku(b.hareketNo, [&] {
         {
-            Sessiz s(AutoEdit);
+            const QScopedValueRollback s(AutoEdit, true);
             BtnEkleClick();
         }
         KayitOku(b.hareketNo);
