@@ -472,9 +472,7 @@ void TFrmKasaBelgesi::BtnDegistirClick()
 
 void TFrmKasaBelgesi::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     const bool yeni = glbDurum == Ekle;
     TFBaseHareket::BtnKaydetClick();

@@ -731,9 +731,7 @@ void TFSerbestFisBase::BtnDegistirClick()
 
 void TFSerbestFisBase::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     const bool yeni = glbDurum == Ekle;
     if (!dbgTV->postRow())

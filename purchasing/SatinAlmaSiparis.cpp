@@ -593,9 +593,7 @@ void TFSatinAlmaSiparis::BtnDegistirClick()
 
 void TFSatinAlmaSiparis::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     const bool yeni = glbDurum == Ekle;
     if (!dbgTV->postRow())

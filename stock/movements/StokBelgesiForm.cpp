@@ -403,9 +403,7 @@ void TFrmStokBelgesi::BtnDegistirClick()
 
 void TFrmStokBelgesi::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     const bool yeni = glbDurum == Ekle;
     tekDepo();
