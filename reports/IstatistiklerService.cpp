@@ -3,6 +3,8 @@
 #include "core/Dm.h"
 #include "reports/FinansRaporu.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace talvo {
@@ -14,7 +16,7 @@ const QString kTutar = QStringLiteral("###,##0.00");
 // Models of a saleable kind received in the days, for the watch lists.
 const QString kYeniGelenler = QStringLiteral(
     "select distinct r.modelkod from sss_v_stokekstre r join sss_kr_cins c on c.cinskod = r.cinskod "
-    "where r.tabloadi in ('UMG', 'MG') and r.tarih between :t1 and :t2 and c.flg_satilabilir = '1'");
+    "where r.tabloadi in ('UMG', 'MG') and r.tarih between :t1 and :t2 and c.flg_satilabilir = 1");
 
 QVariantMap aralikParametreleri(const IstatistikAraligi& a)
 {
@@ -119,30 +121,95 @@ void IstatistiklerService::satilmayanlar(const IstatistikAraligi& a, MemTable& m
     modeller(QStringLiteral("select v.modelkod, sum(v.cikanmiktar) from sss_v_stokekstre v "
                             "join sss_kr_cins c on c.cinskod = v.cinskod "
                             "where v.tabloadi in ('MG', 'UMG', 'SV') and v.tarih between :t1 and :t2 "
-                            "and c.flg_satilabilir = '1' group by v.modelkod "
+                            "and c.flg_satilabilir = 1 group by v.modelkod "
                             "having sum(v.girenmiktar) > 0 and sum(v.cikanmiktar) = 0 order by 2 desc"),
              aralikParametreleri(a), mt);
+}
+
+namespace {
+
+// Bound lists of values for "in (...)", at most this many a statement.
+constexpr int kListeParcasi = 500;
+
+QString liste(const QStringList& degerler, int ilk, int adet, const char* onek, QVariantMap& p)
+{
+    QStringList yer;
+    for (int i = 0; i < adet; ++i) {
+        const QString ad = QStringLiteral("%1%2").arg(QLatin1String(onek)).arg(i);
+        yer << u':' + ad;
+        p.insert(ad, degerler.at(ilk + i));
+    }
+    return yer.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QMap<QString, double> IstatistiklerService::modelToplamlari(const QDate& ilk, const QDate& son, const QString& deger,
+                                                             const QString& kosul, const QVariantMap& kosulParametreleri)
+{
+    QStringList modeller;
+    {
+        SqlQuery q = m_dm.DbBaglanti.query(kYeniGelenler);
+        q.bindAll(aralikParametreleri({ilk, son})).exec();
+        while (q.next())
+            modeller << q.value(0).toString().trimmed();
+    }
+    // The movement view is read by stock code: a condition on its model, or a join to it, reads
+    // every movement of the company.
+    QStringList stoklar;
+    for (int i = 0; i < modeller.size(); i += kListeParcasi) {
+        QVariantMap p;
+        const QString in = liste(modeller, i, std::min<int>(kListeParcasi, modeller.size() - i), "m", p);
+        SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("select stokkod from sss_kr_stokkart where modelkod in (%1)").arg(in));
+        q.bindAll(p).exec();
+        while (q.next())
+            stoklar << q.value(0).toString();
+    }
+    QMap<QString, double> toplam;
+    const QSet<QString> istenen(modeller.cbegin(), modeller.cend());
+    for (int i = 0; i < stoklar.size(); i += kListeParcasi) {
+        QVariantMap p = kosulParametreleri;
+        const QString in = liste(stoklar, i, std::min<int>(kListeParcasi, stoklar.size() - i), "s", p);
+        SqlQuery q = m_dm.DbBaglanti.query(
+            QStringLiteral("select v.modelkod, sum(%1) from sss_v_stokekstre v where v.stokkod in (%2)%3 group by v.modelkod")
+                .arg(deger, in, kosul));
+        q.bindAll(p).exec();
+        while (q.next()) {
+            const QString m = q.value(0).toString().trimmed();
+            if (istenen.contains(m))
+                toplam[m] += q.value(1).toDouble();
+        }
+    }
+    return toplam;
+}
+
+void IstatistiklerService::enCokOnce(const QMap<QString, double>& toplam, double sinir, MemTable& mt)
+{
+    modelAlanlari(mt);
+    QList<std::pair<QString, double>> l;
+    for (auto i = toplam.cbegin(); i != toplam.cend(); ++i)
+        if (i.value() <= sinir)
+            l << std::pair{i.key(), i.value()};
+    std::stable_sort(l.begin(), l.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (const auto& [model, miktar] : l)
+        mt.appendRow(QVariantList{model, miktar});
 }
 
 void IstatistiklerService::hizliSatilanlar(const QDate& bugun, MemTable& mt)
 {
     // the stock left over all movements and dates
-    modeller(QStringLiteral("select v.modelkod, sum(v.girenmiktar - v.cikanmiktar) from (%1) m "
-                            "join sss_v_stokekstre v on v.modelkod = m.modelkod group by v.modelkod "
-                            "having sum(v.girenmiktar - v.cikanmiktar) <= 30 order by 2 desc")
-                 .arg(kYeniGelenler),
-             aralikParametreleri({bugun.addDays(-2), bugun}), mt);
+    enCokOnce(modelToplamlari(bugun.addDays(-2), bugun, QStringLiteral("v.girenmiktar - v.cikanmiktar"), QString(), {}), 30,
+              mt);
 }
 
 void IstatistiklerService::yavasSatilanlar(const QDate& bugun, MemTable& mt)
 {
     // a model without any sale in those days has no row to sum
-    modeller(QStringLiteral("select v.modelkod, sum(v.cikanmiktar) from (%1) m "
-                            "join sss_v_stokekstre v on v.modelkod = m.modelkod "
-                            "where v.tabloadi = 'SV' and v.tarih between :t1 and :t2 group by v.modelkod "
-                            "having sum(v.cikanmiktar) <= 20 order by 2 desc")
-                 .arg(kYeniGelenler),
-             aralikParametreleri({bugun.addDays(-4), bugun}), mt);
+    const IstatistikAraligi a{bugun.addDays(-4), bugun};
+    enCokOnce(modelToplamlari(a.ilk, a.son, QStringLiteral("v.cikanmiktar"),
+                              QStringLiteral(" and v.tabloadi = 'SV' and v.tarih between :t1 and :t2"),
+                              aralikParametreleri(a)),
+              20, mt);
 }
 
 void IstatistiklerService::finans(const IstatistikAraligi& a, MemTable& mt, KurEksigi& eksik)

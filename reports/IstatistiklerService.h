@@ -6,6 +6,7 @@
 #include "platform/MemTable.h"
 
 #include <QDate>
+#include <QMap>
 
 namespace talvo {
 
@@ -46,6 +47,12 @@ public:
 
 private:
     void modeller(const QString& sql, const QVariantMap& p, MemTable& mt);
+    // Per saleable model received in the days: the sum of `deger` over its movements that
+    // meet `kosul`; a model without such a movement is left out.
+    QMap<QString, double> modelToplamlari(const QDate& ilk, const QDate& son, const QString& deger, const QString& kosul,
+                                          const QVariantMap& kosulParametreleri);
+    // The models whose sum is at most `sinir`, highest first.
+    static void enCokOnce(const QMap<QString, double>& toplam, double sinir, MemTable& mt);
 
     TDm& m_dm;
 };
