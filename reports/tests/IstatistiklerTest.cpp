@@ -225,7 +225,16 @@ TEST_F(IstatistiklerTest, TheScreenLaysOutItsPanelsAndKeepsTheWatchListsAcrossPe
     EXPECT_EQ(modeller(f.qHizliSatilan), QStringList{u"M1"_qs});
     EXPECT_EQ(f.dbgTVSepet->columnByField(QStringLiteral("MIKTAR"))->displayText(f.mt.value(1, QStringLiteral("MIKTAR"))),
               QStringLiteral("50,00"));
+    // each grid's layout comes back under its own section
+    f.dbgTVFinans->columnByField(QStringLiteral("Unvan"))->setWidth(77);
+    f.dbgTVYavasSatilan->columnByField(QStringLiteral("Miktar"))->setWidth(66);
     f.close();
+    TFIstatistikler g;
+    g.show();
+    EXPECT_EQ(g.dbgTVFinans->columnByField(QStringLiteral("Unvan"))->width(), 77);
+    EXPECT_EQ(g.dbgTVYavasSatilan->columnByField(QStringLiteral("Miktar"))->width(), 66);
+    EXPECT_EQ(g.dbgTVSatis->columnByField(QStringLiteral("Miktar"))->width(), 90);
+    g.close();
 }
 
 TEST_F(IstatistiklerTest, ADoubleClickOpensTheModelAnalysisOnlyOnAModelAndWithTheRight)
