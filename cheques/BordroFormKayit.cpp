@@ -267,10 +267,7 @@ void TFBordroForm::BtnKaydetClick()
     }
     // the bordro is committed: what is left cannot undo it
     kayitSonrasiOku(b.bordroNo, [&] {
-        {
-            const QScopedValueRollback t(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         KayitOku(b.bordroNo);
     });
     try {

@@ -214,10 +214,7 @@ void TFrmKasaBelgesi::FormShow()
     onAyar = ozelliklerleTamamla(onAyar, *this);
     const KasaOnAyar a = onAyar;
     if (!a.DefaultHareketNo.isEmpty()) {
-        {
-            const QScopedValueRollback s(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         EdtKasaIslemNo->setText(a.DefaultHareketNo.trimmed());
         EdtNoExit();
     } else if (!a.DefaultCariNo.isEmpty()) {
@@ -496,10 +493,7 @@ void TFrmKasaBelgesi::BtnKaydetClick()
     }
     // the document is committed: only the reload and the settings are left
     kayitSonrasiOku(b.hareketNo, [&] {
-        {
-            const QScopedValueRollback s(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         KayitOku(b.hareketNo);
     });
     IniFile ini(formsIni());

@@ -215,10 +215,7 @@ void TFrmIstasyonTaban::FormShow()
     if (!Dm)
         return;
     if (!DefaultHareketNo.trimmed().isEmpty()) {
-        {
-            const QScopedValueRollback sessiz(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         Edthareketno->setText(DefaultHareketNo.trimmed());
         EdthareketnoExit();
     }

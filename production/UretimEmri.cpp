@@ -459,10 +459,7 @@ void TFrmUretimEmri::BtnKaydetClick()
 void TFrmUretimEmri::goster(qint64 no)
 {
     const QScopedValueRollback model(Model, false);
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     KayitOku(no);
 }
 

@@ -339,10 +339,7 @@ void TFUretimHareketFormu::bosMod()
 
 void TFUretimHareketFormu::goster(qint64 no)
 {
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     KayitOku(no);
 }
 

@@ -612,10 +612,7 @@ void TFSatinAlmaSiparis::BtnKaydetClick()
         return;
     }
     TFBaseHareket::BtnKaydetClick();
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     KayitOku(s.hareketNo);
 }
 
@@ -644,10 +641,7 @@ void TFSatinAlmaSiparis::BtnSilClick()
 void TFSatinAlmaSiparis::Gezin(int yon)
 {
     belgeGezin(yon, servis().numaralar(), Edthareketno->text(), [this] { bosMod(); }, [this](qint64 no) {
-        {
-            const QScopedValueRollback sessiz(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         KayitOku(no);
     });
 }
@@ -668,10 +662,7 @@ void TFSatinAlmaSiparis::FormShow()
     if (!Dm)
         return;
     if (!DefaultHareketNo.trimmed().isEmpty()) {
-        {
-            const QScopedValueRollback sessiz(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         KayitOku(DefaultHareketNo.trimmed().toLongLong());
     }
     Dm->LoadGrid(QString(), QString::fromLatin1(m_tur.gridBolum), this, dbgTV);

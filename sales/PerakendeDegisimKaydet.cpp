@@ -139,10 +139,7 @@ void TFPerakendeDegisim::BtnKaydetClick()
     } catch (const Error& e) {
         Dialogs::showError(QStringLiteral("Ayarlar yazılamadı."), e);
     }
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     kayitSonrasiOku(no, [this, no] { KayitOku(no); });
 }
 

@@ -158,10 +158,7 @@ void TFStokRezerve::FormShow()
     Dm->LoadGrid(QString(), kBolum, this, dbgTV);
     if (DefaultSipNo <= 0 || !EkleYetki(Dm->glbKullaniciAdi, Tag))
         return;
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     const QList<StokRezerveSatiri> l = StokRezerveService(*Dm).siparisSatirlari(DefaultSipNo);
     const QScopedValueRollback sessiz(AutoEdit, true);
     for (const StokRezerveSatiri& s : l) {
@@ -320,10 +317,7 @@ void TFStokRezerve::BtnKaydetClick()
         ini.writeString(kBolum, QStringLiteral("RezervDepoKod"), b.rezervDepoKod);
     });
     TFBaseHareket::BtnKaydetClick();
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     KayitOku(b.hareketNo);
 }
 

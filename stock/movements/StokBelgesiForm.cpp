@@ -432,10 +432,7 @@ void TFrmStokBelgesi::BtnKaydetClick()
     }
     // committed: the write connection's own attachment goes, then the saved document shows
     TFBaseHareket::BtnKaydetClick();
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     kaydedildi(b);
     KayitOku(b.hareketNo);
 }
@@ -477,10 +474,7 @@ void TFrmStokBelgesi::silmeBasarisiz(const Error& e)
 void TFrmStokBelgesi::Gezin(int yon)
 {
     belgeGezin(yon, servis().numaralar(), Edthareketno->text(), [this] { bosMod(); }, [this](qint64 no) {
-        {
-            const QScopedValueRollback sessiz(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         KayitOku(no);
     });
 }
