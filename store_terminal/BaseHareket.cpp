@@ -1,10 +1,12 @@
 #include "store_terminal/BaseHareket.h"
 
+#include "core/Arabul.h"
 #include "shell/BelgeDurumu.h"
 #include "store_terminal/Dm.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -114,6 +116,29 @@ void TFBaseHareket::Temizle(QWidget* myForm)
     talvo::TemizlemeAyari ayar;
     ayar.yalnizEtiketliDugmeler = true;
     talvo::editorleriTemizle(myForm, glbDurum, ayar);
+}
+
+bool TFBaseHareket::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
+                        const QString& filtre)
+{
+    return talvo::arabulKayitli(Dm->core(), objectName() + QLatin1Char('.') + kontrol, sql, sonuc, genislik, filtre);
+}
+
+bool TFBaseHareket::alanAra(QLineEdit* e, const QString& sql, const QString& sonuc, const QString& genislik)
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return false;
+    const bool secildi = ara(e->objectName(), sql, sonuc, genislik, e->text());
+    if (secildi)
+        e->setText(Dm->gvListeleReturn1);
+    e->setFocus();
+    return secildi;
+}
+
+void TFBaseHareket::temsilciAra(QLineEdit* e)
+{
+    alanAra(e, QStringLiteral("Select Unvan From om_kr_musteritemsilci order by unvan"), QStringLiteral("unvan"),
+            QStringLiteral("100"));
 }
 
 void TFBaseHareket::FormShow()

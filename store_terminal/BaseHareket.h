@@ -8,6 +8,7 @@
 #include "store_terminal/BaseForm.h"
 
 class QGroupBox;
+class QLineEdit;
 class QToolButton;
 class QVBoxLayout;
 
@@ -44,6 +45,15 @@ public:
 
 protected:
     void FormShow() override;
+    // The lookup dialog whose search column is remembered under "<form>.<control>"; the
+    // picked row's first field in Dm->gvListeleReturn1.
+    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
+             const QString& filtre);
+    // A header edit's lookup while adding or changing: the pick into the edit (filtered by
+    // what it holds), the focus back into it; false when nothing was picked.
+    bool alanAra(QLineEdit* e, const QString& sql, const QString& sonuc, const QString& genislik);
+    // The customer representatives by name.
+    void temsilciAra(QLineEdit* e);
 
 private:
     void setBar();

@@ -1,6 +1,5 @@
 #include "store_terminal/SatisEkranlari.h"
 
-#include "core/Arabul.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
@@ -550,12 +549,6 @@ double TFSatisFormu::tutarAlani(const QLineEdit* e) const
     }
 }
 
-bool TFSatisFormu::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
-                       const QString& filtre)
-{
-    return talvo::arabulKayitli(Dm->core(), objectName() + QLatin1Char('.') + kontrol, sql, sonuc, genislik, filtre);
-}
-
 void TFSatisFormu::MiktarlariGuncelle()
 {
     if (m_toplamSessiz)
@@ -806,23 +799,15 @@ bool TFSatisFormu::EdtDepoKodExit()
 
 void TFSatisFormu::EdtDepoKodPropertiesButtonClick()
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return;
-    const QString sql = QStringLiteral("Select DepoKod,Unvan From sss_kr_Depo Where flgAktif = 1 and ")
-                        + Dm->KartYetkim(Dm->glbKullaniciAdi, QStringLiteral("DEPO"), QStringLiteral("depokod"));
-    if (ara(QStringLiteral("EdtDepoKod"), sql, QStringLiteral("DepoKod"), QStringLiteral("60,120"), EdtDepoKod->text()))
-        EdtDepoKod->setText(Dm->gvListeleReturn1);
-    EdtDepoKod->setFocus();
+    alanAra(EdtDepoKod,
+            QStringLiteral("Select DepoKod,Unvan From sss_kr_Depo Where flgAktif = 1 and ")
+                + Dm->KartYetkim(Dm->glbKullaniciAdi, QStringLiteral("DEPO"), QStringLiteral("depokod")),
+            QStringLiteral("DepoKod"), QStringLiteral("60,120"));
 }
 
 void TFSatisFormu::EdtMTPropertiesButtonClick()
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return;
-    if (ara(QStringLiteral("EdtMT"), QStringLiteral("Select Unvan From om_kr_musteritemsilci order by unvan"),
-            QStringLiteral("unvan"), QStringLiteral("100"), EdtMT->text()))
-        EdtMT->setText(Dm->gvListeleReturn1);
-    EdtMT->setFocus();
+    temsilciAra(EdtMT);
 }
 
 void TFSatisFormu::CbParaBirimiPropertiesCloseUp()

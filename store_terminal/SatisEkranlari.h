@@ -132,8 +132,6 @@ private:
     void bekleyeniKaydet();
     void basligiGoster(const SatisBasligi& b);
     void paraBirimiSec(const QString& pb);
-    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
-             const QString& filtre);
     void seciciAc(bool depoMevcudu);
     double tutarAlani(const QLineEdit* e) const;
     void kurGrid();

@@ -1,6 +1,5 @@
 #include "store_terminal/TerminalBelgeFormu.h"
 
-#include "core/Arabul.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
@@ -277,12 +276,6 @@ int TFTerminalBelgesi::bekleyenSatir(bool* yeni) const
         *yeni = bekliyor && dbgTVSatis->isNewRow() &&
                 mtSatis->value(row, QStringLiteral("StokKod")).toString().trimmed().isEmpty();
     return bekliyor ? row : -1;
-}
-
-bool TFTerminalBelgesi::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
-                 const QString& filtre)
-{
-    return talvo::arabulKayitli(Dm->core(), objectName() + QLatin1Char('.') + kontrol, sql, sonuc, genislik, filtre);
 }
 
 void TFTerminalBelgesi::MiktarlariGuncelle()
@@ -578,22 +571,12 @@ bool TFTerminalBelgesi::EdtDepoKodExit()
 
 void TFTerminalBelgesi::EdtDepoKodPropertiesButtonClick()
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return;
-    if (ara(QStringLiteral("EdtDepoKod"), m_belge->depoAramaSql(), QStringLiteral("DepoKod"), QStringLiteral("60,120"),
-            EdtDepoKod->text()))
-        EdtDepoKod->setText(Dm->gvListeleReturn1);
-    EdtDepoKod->setFocus();
+    alanAra(EdtDepoKod, m_belge->depoAramaSql(), QStringLiteral("DepoKod"), QStringLiteral("60,120"));
 }
 
 void TFTerminalBelgesi::EdtMTPropertiesButtonClick()
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return;
-    if (ara(QStringLiteral("EdtMT"), QStringLiteral("Select Unvan From om_kr_musteritemsilci Order By unvan"),
-            QStringLiteral("unvan"), QStringLiteral("100"), EdtMT->text()))
-        EdtMT->setText(Dm->gvListeleReturn1);
-    EdtMT->setFocus();
+    temsilciAra(EdtMT);
 }
 
 // ---- line entry ---------------------------------------------------------------------------------
