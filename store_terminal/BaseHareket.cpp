@@ -1,9 +1,12 @@
 #include "store_terminal/BaseHareket.h"
 
 #include "core/Arabul.h"
+#include "platform/Dialogs.h"
+#include "platform/LookupButton.h"
 #include "shell/BelgeDurumu.h"
 #include "store_terminal/Dm.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -36,6 +39,22 @@ bool hak(const char* kolon, const QString& kullaniciAdi, int formNo)
 }
 
 } // namespace
+
+QLineEdit* belgeAlani(QWidget* ust, const char* ad, int tag)
+{
+    auto* e = new QLineEdit(ust);
+    e->setObjectName(QString::fromLatin1(ad));
+    talvo::setTag(e, tag);
+    return e;
+}
+
+QAction* belgeAraDugmesi(QLineEdit* e, const char* ad)
+{
+    QAction* a = talvo::addLookupButton(e);
+    a->setText(QStringLiteral("..."));
+    a->setObjectName(QString::fromLatin1(ad));
+    return a;
+}
 
 TFBaseHareket::TFBaseHareket(QWidget* parent) : TFBaseForm(parent)
 {
@@ -133,6 +152,14 @@ bool TFBaseHareket::alanAra(QLineEdit* e, const QString& sql, const QString& son
         e->setText(Dm->gvListeleReturn1);
     e->setFocus();
     return secildi;
+}
+
+void TFBaseHareket::cariBulunamadi(QLineEdit* no, QLineEdit* unvan)
+{
+    talvo::Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
+    no->clear();
+    unvan->clear();
+    no->setFocus();
 }
 
 void TFBaseHareket::temsilciAra(QLineEdit* e)

@@ -6,7 +6,6 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
-#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "shell/Screens.h"
 #include "stock/movements/StokSatirAlicisi.h"
@@ -48,22 +47,6 @@ const SatisEkraniAyari kAyarlar[] = {
      "60,120,50,100,50,50", "YSatis"},
     {SatisEkrani::S, "kaspo::TFS", false, false, false, true, true, true, false, true, true, "60,120", "Satis"},
 };
-
-QLineEdit* alan(QWidget* ust, const char* ad, int tag = 0)
-{
-    auto* e = new QLineEdit(ust);
-    e->setObjectName(QString::fromLatin1(ad));
-    talvo::setTag(e, tag);
-    return e;
-}
-
-QAction* araDugmesi(QLineEdit* e, const char* ad)
-{
-    QAction* a = talvo::addLookupButton(e);
-    a->setText(QStringLiteral("..."));
-    a->setObjectName(QString::fromLatin1(ad));
-    return a;
-}
 
 QCheckBox* kutu(QWidget* ust, const char* ad, const QString& yazi)
 {
@@ -165,23 +148,23 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
     }
     auto* g = new QGridLayout(baslikKutusu);
     g->setContentsMargins(2, 2, 2, 2);
-    EdtHareketNo = alan(baslikKutusu, "EdtHareketNo", 1);
-    EdtTarih = alan(baslikKutusu, "EdtTarih");
+    EdtHareketNo = belgeAlani(baslikKutusu, "EdtHareketNo", 1);
+    EdtTarih = belgeAlani(baslikKutusu, "EdtTarih");
     EdtTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    EdtSaat = alan(baslikKutusu, "EdtSaat", 1);
+    EdtSaat = belgeAlani(baslikKutusu, "EdtSaat", 1);
     EdtSaat->setInputMask(QStringLiteral("99:99:99;_"));
     CbParaBirimi = new QComboBox(baslikKutusu);
     CbParaBirimi->setObjectName(QStringLiteral("CbParaBirimi"));
     CbParaBirimi->addItems(kParaBirimleri);
-    EdtAciklama = alan(baslikKutusu, "EdtAciklama");
-    EdtDepoKod = alan(baslikKutusu, "EdtDepoKod");
-    EdtCariNo = alan(baslikKutusu, "EdtCariNo");
-    EdtCariUnvan = alan(baslikKutusu, "EdtCariUnvan");
+    EdtAciklama = belgeAlani(baslikKutusu, "EdtAciklama");
+    EdtDepoKod = belgeAlani(baslikKutusu, "EdtDepoKod");
+    EdtCariNo = belgeAlani(baslikKutusu, "EdtCariNo");
+    EdtCariUnvan = belgeAlani(baslikKutusu, "EdtCariUnvan");
     cbUlke = new QComboBox(baslikKutusu);
     cbUlke->setObjectName(QStringLiteral("cbUlke"));
-    EdtMT = alan(baslikKutusu, "EdtMT");
-    Ed_EklenecekKdv = alan(baslikKutusu, "Ed_EklenecekKdv");
-    EdtIskonto = alan(baslikKutusu, "EdtIskonto");
+    EdtMT = belgeAlani(baslikKutusu, "EdtMT");
+    Ed_EklenecekKdv = belgeAlani(baslikKutusu, "Ed_EklenecekKdv");
+    EdtIskonto = belgeAlani(baslikKutusu, "EdtIskonto");
     int r = 0;
     g->addWidget(etiket(baslikKutusu, nullptr, QStringLiteral("H.NO")), r, 0);
     g->addWidget(EdtHareketNo, r, 1);
@@ -200,7 +183,7 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
     g->addWidget(etiket(baslikKutusu, nullptr, QStringLiteral("ST")), r, 2);
     g->addWidget(EdtMT, r++, 3, 1, 2);
     if (m_ayar.siparisBasligi) {
-        EdtSipNo = alan(baslikKutusu, "EdtSipNo", 1);
+        EdtSipNo = belgeAlani(baslikKutusu, "EdtSipNo", 1);
         g->addWidget(etiket(baslikKutusu, nullptr, QStringLiteral("Sip")), r, 0);
         g->addWidget(EdtSipNo, r++, 1);
     }
@@ -214,11 +197,11 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
     // line entry: the barcode box, the check boxes, the totals and the grid
     QWidget* girisUstu = m_ayar.sekmeli ? urunler : baslikKutusu;
     auto* satir = new QHBoxLayout;
-    EdtBarkodNo = alan(girisUstu, "EdtBarkodNo");
+    EdtBarkodNo = belgeAlani(girisUstu, "EdtBarkodNo");
     satir->addWidget(EdtBarkodNo, 2);
     if (!m_ayar.sekmeli) {
         // never shown: no line is entered through it
-        EdtMiktar = alan(girisUstu, "EdtMiktar");
+        EdtMiktar = belgeAlani(girisUstu, "EdtMiktar");
         EdtMiktar->hide();
     }
     ChbModel = kutu(girisUstu, "ChbModel", QStringLiteral("Model"));
@@ -345,22 +328,22 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
                 pmResim->popup(QCursor::pos());
         });
     }
-    talvo::connectGuarded(araDugmesi(EdtHareketNo, "EdtHareketNoButton"), &QAction::triggered, this,
+    talvo::connectGuarded(belgeAraDugmesi(EdtHareketNo, "EdtHareketNoButton"), &QAction::triggered, this,
                           [this] { EdtHareketNoPropertiesButtonClick(); });
     if (m_ayar.numaraYazilir)
         talvo::connectGuarded(EdtHareketNo, &QLineEdit::editingFinished, this, [this] { EdtHareketNoExit(); });
     talvo::connectGuarded(EdtCariNo, &QLineEdit::editingFinished, this, [this] { EdtCariNoExit(); });
-    talvo::connectGuarded(araDugmesi(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
+    talvo::connectGuarded(belgeAraDugmesi(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
                           [this] { EdtCariNoPropertiesButtonClick(); });
     talvo::connectGuarded(EdtDepoKod, &QLineEdit::editingFinished, this, [this] { EdtDepoKodExit(); });
-    talvo::connectGuarded(araDugmesi(EdtDepoKod, "EdtDepoKodButton"), &QAction::triggered, this,
+    talvo::connectGuarded(belgeAraDugmesi(EdtDepoKod, "EdtDepoKodButton"), &QAction::triggered, this,
                           [this] { EdtDepoKodPropertiesButtonClick(); });
-    talvo::connectGuarded(araDugmesi(EdtMT, "EdtMTButton"), &QAction::triggered, this,
+    talvo::connectGuarded(belgeAraDugmesi(EdtMT, "EdtMTButton"), &QAction::triggered, this,
                           [this] { EdtMTPropertiesButtonClick(); });
     talvo::connectGuarded(CbParaBirimi, &QComboBox::activated, this, [this](int) { CbParaBirimiPropertiesCloseUp(); });
     talvo::connectGuarded(EdtBarkodNo, &QLineEdit::returnPressed, this, [this] { EdtBarkodNoKeyPress(); });
     if (m_ayar.sekmeli)
-        talvo::connectGuarded(araDugmesi(EdtBarkodNo, "EdtBarkodNoButton"), &QAction::triggered, this,
+        talvo::connectGuarded(belgeAraDugmesi(EdtBarkodNo, "EdtBarkodNoButton"), &QAction::triggered, this,
                               [this] { EdtBarkodNoPropertiesButtonClick(); });
 }
 
@@ -731,12 +714,8 @@ void TFSatisFormu::EdtHareketNoPropertiesButtonClick()
                        "From sss_hr_bassevk b Left Join v_carihesaplar c On c.kartno = b.carino) x Where silindi = 0 and ")
         + Dm->KartYetkim(Dm->glbKullaniciAdi, QStringLiteral("DEPO"), QStringLiteral("depokod"))
         + QStringLiteral(" Order By HareketNo");
-    if (!ara(QStringLiteral("EdtHareketNo"), sql, QStringLiteral("HareketNo"), QStringLiteral("50,50,100,150,150,150,150,150"),
-             EdtHareketNo->text())) {
-        EdtHareketNo->setFocus();
+    if (!alanAra(EdtHareketNo, sql, QStringLiteral("HareketNo"), QStringLiteral("50,50,100,150,150,150,150,150")))
         return;
-    }
-    EdtHareketNo->setText(Dm->gvListeleReturn1);
     if (PageControl1)
         PageControl1->setCurrentWidget(TabSheet1);
     EdtBarkodNo->setFocus();
@@ -753,10 +732,7 @@ bool TFSatisFormu::EdtCariNoExit()
     // an account outside the user's customer cards reads as unknown
     const QString unvan = m_fis->cariUnvani(cari);
     if (unvan.isEmpty()) {
-        talvo::Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
-        EdtCariNo->clear();
-        EdtCariUnvan->clear();
-        EdtCariNo->setFocus();
+        cariBulunamadi(EdtCariNo, EdtCariUnvan);
         return false;
     }
     EdtCariUnvan->setText(unvan);
@@ -922,28 +898,26 @@ void TFSatisFormu::ResmiGster1Click()
     urunResmiGoster(mtSatis->value(row, S("ModelKod")).toString(), this);
 }
 
-void TFSatisFormu::cxButton1Click()
+void TFSatisFormu::eklentiCalistir(const std::function<void(TFSatisFormu&)>& eklenti, const QString& ad)
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    if (const auto& f = satisEkraniEklentileri().fiyatListesi) {
-        f(*this);
-        MiktarlariGuncelle();
+    if (!eklenti) {
+        gelecek(ad);
         return;
     }
-    gelecek(QStringLiteral("Fiyat listesi"));
+    eklenti(*this);
+    MiktarlariGuncelle();
+}
+
+void TFSatisFormu::cxButton1Click()
+{
+    eklentiCalistir(satisEkraniEklentileri().fiyatListesi, QStringLiteral("Fiyat listesi"));
 }
 
 void TFSatisFormu::TopluFiyatGirisiClick()
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return;
-    if (const auto& f = satisEkraniEklentileri().topluFiyat) {
-        f(*this);
-        MiktarlariGuncelle();
-        return;
-    }
-    gelecek(QStringLiteral("Toplu fiyat girişi"));
+    eklentiCalistir(satisEkraniEklentileri().topluFiyat, QStringLiteral("Toplu fiyat girişi"));
 }
 
 // ---- the two screens ---------------------------------------------------------------------------------

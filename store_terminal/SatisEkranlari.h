@@ -133,6 +133,7 @@ private:
     void basligiGoster(const SatisBasligi& b);
     void paraBirimiSec(const QString& pb);
     void seciciAc(bool depoMevcudu);
+    void eklentiCalistir(const std::function<void(TFSatisFormu&)>& eklenti, const QString& ad);
     double tutarAlani(const QLineEdit* e) const;
     void kurGrid();
 
