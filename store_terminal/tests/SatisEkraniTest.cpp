@@ -13,6 +13,7 @@
 #include "store_terminal/SatisEkranlari.h"
 #include "store_terminal/tests/BelgeVerisi.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -307,4 +308,37 @@ TEST_F(SatisEkraniTest, AStoppedLoadAndTheMidnightCheck)
     EXPECT_EQ(dialogs->shown(), (QStringList{2, QStringLiteral("Kur düzeltmeleri için sistemi yeniden başlatınız!")}));
     EXPECT_EQ(f.glbDurum, TFBaseHareket::Ekle);
     EXPECT_EQ(f.mtSatis->rowCount(), 1);
+}
+
+// TFS's grid: a new line is numbered after the last and takes the slip's currency and
+// warehouse; a code typed into its barcode cell is read like a scan and the reader's line
+// takes its place; a line whose stock code names no card goes when posted.
+TEST_F(SatisEkraniTest, TheOlderScreensGridLines)
+{
+    TFS f;
+    f.show();
+    f.BtnEkleClick();
+    f.ChbSeriAdet->setChecked(false);
+    f.CbParaBirimi->setCurrentIndex(2);
+    tara(f, kartBarkodu("RED", "S"));
+    ASSERT_EQ(f.mtSatis->rowCount(), 1);
+    const int yeni = f.dbgTVSatis->insertRow();
+    ASSERT_GE(yeni, 0);
+    EXPECT_EQ(f.mtSatis->value(yeni, QStringLiteral("SiraNo")).toInt(), 2);
+    EXPECT_EQ(f.mtSatis->value(yeni, QStringLiteral("ParaBirimi")).toString(), QStringLiteral("EUR"));
+    EXPECT_EQ(f.mtSatis->value(yeni, QStringLiteral("DepoKod")).toString(), QStringLiteral("W1"));
+    f.mtSatis->setValue(yeni, QStringLiteral("BarkodNo"), kartBarkodu("BLUE", "M"));
+    QApplication::processEvents();
+    ASSERT_EQ(f.mtSatis->rowCount(), 2);
+    EXPECT_EQ(f.mtSatis->value(1, QStringLiteral("StokKod")).toString(), kartKodu("BLUE", "M"));
+    toplamlarTutar(f, 0, 0, "after a code typed into the grid");
+
+    const int bos = f.dbgTVSatis->insertRow();
+    ASSERT_GE(bos, 0);
+    f.mtSatis->setValue(bos, QStringLiteral("Miktar"), 2.0);
+    f.mtSatis->setValue(bos, QStringLiteral("StokKod"), QStringLiteral("YOK-KART"));
+    f.dbgTVSatis->postRow();
+    QApplication::processEvents();
+    EXPECT_EQ(f.mtSatis->rowCount(), 2) << "a line without a card is dropped";
+    toplamlarTutar(f, 0, 0, "after the dropped line");
 }
