@@ -7,7 +7,9 @@
 // today's USD and EUR selling rates.
 #include "store_terminal/BaseForm.h"
 
+class QAction;
 class QGroupBox;
+class QLineEdit;
 class QToolButton;
 class QVBoxLayout;
 
@@ -16,6 +18,10 @@ class GridView;
 }
 
 namespace kaspo {
+
+// A header edit of a document form named `ad`, with its Tag; its lookup button ("...").
+QLineEdit* belgeAlani(QWidget* ust, const char* ad, int tag = 0);
+QAction* belgeAraDugmesi(QLineEdit* e, const char* ad);
 
 class TFBaseHareket : public TFBaseForm {
     Q_OBJECT
@@ -44,6 +50,17 @@ public:
 
 protected:
     void FormShow() override;
+    // The lookup dialog whose search column is remembered under "<form>.<control>"; the
+    // picked row's first field in Dm->gvListeleReturn1.
+    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
+             const QString& filtre);
+    // A header edit's lookup while adding or changing: the pick into the edit (filtered by
+    // what it holds), the focus back into it; false when nothing was picked.
+    bool alanAra(QLineEdit* e, const QString& sql, const QString& sonuc, const QString& genislik);
+    // "CariNo Bulunamadı!": the account and its title emptied, the focus on the account.
+    static void cariBulunamadi(QLineEdit* no, QLineEdit* unvan);
+    // The customer representatives by name.
+    void temsilciAra(QLineEdit* e);
 
 private:
     void setBar();

@@ -1,12 +1,10 @@
 #include "store_terminal/TerminalBelgeFormu.h"
 
-#include "core/Arabul.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
-#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "shell/Screens.h"
 #include "store_terminal/Dm.h"
@@ -33,22 +31,6 @@ namespace kaspo {
 namespace {
 
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")};
-
-QLineEdit* alan(QWidget* ust, const char* ad, int tag = 0)
-{
-    auto* e = new QLineEdit(ust);
-    e->setObjectName(QString::fromLatin1(ad));
-    talvo::setTag(e, tag);
-    return e;
-}
-
-QAction* araDugmesi(QLineEdit* e, const char* ad)
-{
-    QAction* a = talvo::addLookupButton(e);
-    a->setText(QStringLiteral("..."));
-    a->setObjectName(QString::fromLatin1(ad));
-    return a;
-}
 
 } // namespace
 
@@ -80,21 +62,21 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
         g->addWidget(l, r, c);
         return l;
     };
-    EdtHareketNo = alan(cxGroupBox2, "EdtHareketNo", 1);
-    EdtTarih = alan(cxGroupBox2, "EdtTarih");
+    EdtHareketNo = belgeAlani(cxGroupBox2, "EdtHareketNo", 1);
+    EdtTarih = belgeAlani(cxGroupBox2, "EdtTarih");
     EdtTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    EdtSaat = alan(cxGroupBox2, "EdtSaat");
+    EdtSaat = belgeAlani(cxGroupBox2, "EdtSaat");
     EdtSaat->setInputMask(QStringLiteral("99:99:99;_"));
     CbParaBirimi = new QComboBox(cxGroupBox2);
     CbParaBirimi->setObjectName(QStringLiteral("CbParaBirimi"));
     CbParaBirimi->addItems(kParaBirimleri);
-    EdtDepoKod = alan(cxGroupBox2, "EdtDepoKod");
-    EdtAciklama = alan(cxGroupBox2, "EdtAciklama");
-    EdtCariNo = alan(cxGroupBox2, "EdtCariNo");
-    EdtCariUnvan = alan(cxGroupBox2, "EdtCariUnvan");
-    EdtMT = alan(cxGroupBox2, "EdtMT");
-    EdtBarkodNo = alan(cxGroupBox2, "EdtBarkodNo");
-    EdtMiktar = alan(cxGroupBox2, "EdtMiktar");
+    EdtDepoKod = belgeAlani(cxGroupBox2, "EdtDepoKod");
+    EdtAciklama = belgeAlani(cxGroupBox2, "EdtAciklama");
+    EdtCariNo = belgeAlani(cxGroupBox2, "EdtCariNo");
+    EdtCariUnvan = belgeAlani(cxGroupBox2, "EdtCariUnvan");
+    EdtMT = belgeAlani(cxGroupBox2, "EdtMT");
+    EdtBarkodNo = belgeAlani(cxGroupBox2, "EdtBarkodNo");
+    EdtMiktar = belgeAlani(cxGroupBox2, "EdtMiktar");
     lbMiktar = new QLabel(QStringLiteral("0"), cxGroupBox2);
     lbMiktar->setObjectName(QStringLiteral("lbMiktar"));
 
@@ -211,15 +193,15 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     talvo::connectGuarded(StokKartndan1, &QAction::triggered, this, [this] { StokKartndan1Click(); });
     talvo::connectGuarded(DepoMevcutundan1, &QAction::triggered, this, [this] { DepoMevcutundan1Click(); });
     talvo::connectGuarded(EdtHareketNo, &QLineEdit::editingFinished, this, [this] { EdtHareketNoExit(); });
-    talvo::connectGuarded(araDugmesi(EdtHareketNo, "EdtHareketNoButton"), &QAction::triggered, this,
+    talvo::connectGuarded(belgeAraDugmesi(EdtHareketNo, "EdtHareketNoButton"), &QAction::triggered, this,
                           [this] { EdtHareketNoPropertiesButtonClick(); });
     talvo::connectGuarded(EdtCariNo, &QLineEdit::editingFinished, this, [this] { EdtCariNoExit(); });
-    talvo::connectGuarded(araDugmesi(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
+    talvo::connectGuarded(belgeAraDugmesi(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
                           [this] { EdtCariNoPropertiesButtonClick(); });
     talvo::connectGuarded(EdtDepoKod, &QLineEdit::editingFinished, this, [this] { EdtDepoKodExit(); });
-    talvo::connectGuarded(araDugmesi(EdtDepoKod, "EdtDepoKodButton"), &QAction::triggered, this,
+    talvo::connectGuarded(belgeAraDugmesi(EdtDepoKod, "EdtDepoKodButton"), &QAction::triggered, this,
                           [this] { EdtDepoKodPropertiesButtonClick(); });
-    talvo::connectGuarded(araDugmesi(EdtMT, "EdtMTButton"), &QAction::triggered, this,
+    talvo::connectGuarded(belgeAraDugmesi(EdtMT, "EdtMTButton"), &QAction::triggered, this,
                           [this] { EdtMTPropertiesButtonClick(); });
     talvo::connectGuarded(EdtBarkodNo, &QLineEdit::textChanged, this, [this] { EdtBarkodNoPropertiesChange(); });
     EdtMiktar->installEventFilter(this);
@@ -277,12 +259,6 @@ int TFTerminalBelgesi::bekleyenSatir(bool* yeni) const
         *yeni = bekliyor && dbgTVSatis->isNewRow() &&
                 mtSatis->value(row, QStringLiteral("StokKod")).toString().trimmed().isEmpty();
     return bekliyor ? row : -1;
-}
-
-bool TFTerminalBelgesi::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
-                 const QString& filtre)
-{
-    return talvo::arabulKayitli(Dm->core(), objectName() + QLatin1Char('.') + kontrol, sql, sonuc, genislik, filtre);
 }
 
 void TFTerminalBelgesi::MiktarlariGuncelle()
@@ -516,12 +492,8 @@ void TFTerminalBelgesi::EdtHareketNoPropertiesButtonClick()
     if (glbDurum != Ekle)
         return;
     const QString genislik = *m_tur.hesapTipi ? QStringLiteral("50,50,100,150,150,150,150,150") : QStringLiteral("100,150");
-    if (!ara(QStringLiteral("EdtHareketNo"), m_belge->numaraAramaSql(), QStringLiteral("HareketNo"), genislik,
-             EdtHareketNo->text())) {
-        EdtHareketNo->setFocus();
+    if (!alanAra(EdtHareketNo, m_belge->numaraAramaSql(), QStringLiteral("HareketNo"), genislik))
         return;
-    }
-    EdtHareketNo->setText(Dm->gvListeleReturn1);
     EdtBarkodNo->setFocus();
     KayitOku(talvo::fmt::strToInt64(Dm->gvListeleReturn1));
 }
@@ -536,10 +508,7 @@ bool TFTerminalBelgesi::EdtCariNoExit()
     // an account outside the user's customer cards reads as unknown
     const QVariant unvan = m_belge->servis().cariUnvani(cari);
     if (!unvan.isValid() || Dm->GetCariUnvanList(cari).isEmpty()) {
-        talvo::Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
-        EdtCariNo->clear();
-        EdtCariUnvan->clear();
-        EdtCariNo->setFocus();
+        cariBulunamadi(EdtCariNo, EdtCariUnvan);
         return false;
     }
     EdtCariUnvan->setText(Dm->GetCariUnvanList(cari));
@@ -578,22 +547,12 @@ bool TFTerminalBelgesi::EdtDepoKodExit()
 
 void TFTerminalBelgesi::EdtDepoKodPropertiesButtonClick()
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return;
-    if (ara(QStringLiteral("EdtDepoKod"), m_belge->depoAramaSql(), QStringLiteral("DepoKod"), QStringLiteral("60,120"),
-            EdtDepoKod->text()))
-        EdtDepoKod->setText(Dm->gvListeleReturn1);
-    EdtDepoKod->setFocus();
+    alanAra(EdtDepoKod, m_belge->depoAramaSql(), QStringLiteral("DepoKod"), QStringLiteral("60,120"));
 }
 
 void TFTerminalBelgesi::EdtMTPropertiesButtonClick()
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return;
-    if (ara(QStringLiteral("EdtMT"), QStringLiteral("Select Unvan From om_kr_musteritemsilci Order By unvan"),
-            QStringLiteral("unvan"), QStringLiteral("100"), EdtMT->text()))
-        EdtMT->setText(Dm->gvListeleReturn1);
-    EdtMT->setFocus();
+    temsilciAra(EdtMT);
 }
 
 // ---- line entry ---------------------------------------------------------------------------------
