@@ -1,0 +1,133 @@
+// Pricing a line from a price-list row: conversion, cascaded discounts, the VAT part and the
+// discount caps of the two sales screens.
+#include "store_terminal/SatisFiyatlama.h"
+
+#include <gtest/gtest.h>
+
+using namespace kaspo;
+
+namespace {
+
+SatirTutari miktarli(double m)
+{
+    SatirTutari s;
+    s.Miktar = m;
+    return s;
+}
+
+} // namespace
+
+TEST(SatisFiyatlamaTest, LinePricedFromTheListRow)
+{
+    struct Durum {
+        const char* ne;
+        ListeParaBirimi liste;
+        const char* slip;
+        ListeSatiri satir;
+        IskontoOranlari oranlar;
+        double miktar;
+        double liste_, bcode, iskTutar, iskonto, birim, tutar, kdvOran, kdv, top;
+        bool tamKdv;
+    };
+    // USD 30, EUR 35.5 on every slip; default VAT 20
+    const Durum durumlar[] = {
+        {"TL list on a USD slip, whole price with VAT", ListeParaBirimi::TL, "USD", {60, 0, 0, 0, 0, 0}, {10, 0, 0, 0}, 5,
+         2, 1.8, 0.2, 10, 1.8, 9, 20, 1.8, 10.8, true},
+        {"cascade stops at the first rate not above 0", ListeParaBirimi::TL, "TL", {50, 0, 0, 0, 10, 0}, {20, 10, 0, 5}, 1,
+         50, 36, 14, 28, 36, 36, 10, 3.6, 39.6, true},
+        {"TL list with a second part: VAT on tl1", ListeParaBirimi::TL, "TL", {45, 15, 0, 0, 0, 0}, {10, 0, 0, 0}, 1,
+         60, 54, 6, 10, 45, 54, 20, 9, 63, false},
+        {"tl1 lowered to the price", ListeParaBirimi::TL, "TL", {45, 15, 0, 0, 0, 0}, {50, 0, 0, 0}, 2,
+         60, 30, 30, 50, 30, 60, 20, 12, 72, false},
+        {"EUR list on a TL slip: first discount rounded in EUR", ListeParaBirimi::EUR, "TL", {0, 0, 0, 10, 0, 0},
+         {10, 0, 0, 0}, 2, 355, 319.5, 35.5, 10, 0, 639, 20, 0, 639, false},
+        {"USD list on an EUR slip", ListeParaBirimi::USD, "EUR", {0, 0, 35.5, 0, 8, 0}, {0, 0, 0, 0}, 1,
+         30, 30, 0, 0, 0, 30, 8, 0, 30, false},
+        {"list without currency on a USD slip: the usd column, no VAT part", ListeParaBirimi::Bos, "USD",
+         {99, 0, 4, 7, 0, 0}, {0, 25, 0, 0}, 1, 4, 3, 1, 25, 0, 3, 20, 0, 3, false},
+        {"list without currency on a TL slip", ListeParaBirimi::Bos, "TL", {8, 2, 0, 0, 0, 0}, {0, 0, 0, 0}, 3,
+         10, 10, 0, 0, 8, 30, 20, 4.8, 34.8, false},
+        {"TL list with tl1 0: no VAT part", ListeParaBirimi::TL, "TL", {0, 40, 0, 0, 0, 0}, {0, 0, 0, 0}, 1,
+         40, 40, 0, 0, 0, 40, 20, 0, 40, false},
+        {"no row in the list: zeros and the default VAT", ListeParaBirimi::TL, "TL", {}, {10, 5, 0, 0}, 4,
+         0, 0, 0, 0, 0, 0, 20, 0, 0, false},
+        {"rates 10, 10 on 100 give 81", ListeParaBirimi::TL, "TL", {100, 0, 0, 0, 0, 0}, {10, 10, 0, 0}, 1,
+         100, 81, 19, 19, 81, 81, 20, 16.2, 97.2, true},
+    };
+    for (const Durum& d : durumlar) {
+        FiyatOrtami o;
+        o.liste = d.liste;
+        o.paraBirimi = QString::fromLatin1(d.slip);
+        o.kurUsd = 30;
+        o.kurEur = 35.5;
+        o.varsayilanKdv = 20;
+        SatirTutari girdi = miktarli(d.miktar);
+        girdi.BirimFiyat = 77;   // stale values of an earlier pricing
+        girdi.Iskonto = 3;
+        const FiyatSonucu s = listeFiyatla(girdi, d.satir, o, d.oranlar);
+        EXPECT_NEAR(s.satir.ListeFiyat, d.liste_, 1e-9) << d.ne;
+        EXPECT_NEAR(s.satir.BCode, d.bcode, 1e-9) << d.ne;
+        EXPECT_NEAR(s.satir.IskTutar, d.iskTutar, 1e-9) << d.ne;
+        EXPECT_NEAR(s.satir.Iskonto, d.iskonto, 1e-9) << d.ne;
+        EXPECT_NEAR(s.satir.BirimFiyat, d.birim, 1e-9) << d.ne;
+        EXPECT_NEAR(s.satir.Tutar, d.tutar, 1e-9) << d.ne;
+        EXPECT_DOUBLE_EQ(s.satir.KdvOran, d.kdvOran) << d.ne;
+        EXPECT_NEAR(s.satir.KdvTutar, d.kdv, 1e-9) << d.ne;
+        EXPECT_NEAR(s.satir.TopTutar, d.top, 1e-9) << d.ne;
+        EXPECT_EQ(s.tamKdv, d.tamKdv) << d.ne;
+        // pricing again from the same row gives the same line
+        const FiyatSonucu iki = listeFiyatla(s.satir, d.satir, o, d.oranlar);
+        EXPECT_DOUBLE_EQ(iki.satir.BCode, s.satir.BCode) << d.ne;
+        EXPECT_DOUBLE_EQ(iki.satir.TopTutar, s.satir.TopTutar) << d.ne;
+    }
+}
+
+// A currency outside the three is refused; the rates a conversion needs are named, so the
+// pass can ask for a missing one before anything divides by it.
+TEST(SatisFiyatlamaTest, CurrenciesAndTheRatesTheyNeed)
+{
+    EXPECT_EQ(listeParaBirimi(QStringLiteral(" eur ")), ListeParaBirimi::EUR);
+    EXPECT_EQ(listeParaBirimi(QString()), ListeParaBirimi::Bos);
+    EXPECT_FALSE(listeParaBirimi(QStringLiteral("GBP")).has_value());
+
+    struct Durum {
+        ListeParaBirimi liste;
+        const char* slip;
+        bool usd, eur;
+    };
+    const Durum durumlar[] = {
+        {ListeParaBirimi::TL, "TL", false, false},  {ListeParaBirimi::TL, "USD", true, false},
+        {ListeParaBirimi::EUR, "TL", false, true},  {ListeParaBirimi::USD, "EUR", true, true},
+        {ListeParaBirimi::Bos, "EUR", false, false}, {ListeParaBirimi::USD, "USD", false, false},
+    };
+    for (const Durum& d : durumlar) {
+        const GerekenKurlar g = gerekenKurlar(d.liste, QString::fromLatin1(d.slip));
+        EXPECT_EQ(g.usd, d.usd) << d.slip << int(d.liste);
+        EXPECT_EQ(g.eur, d.eur) << d.slip << int(d.liste);
+    }
+}
+
+// TFSatis: the authority takes the first rate down and drops the others; a product's own
+// limit works on a copy, so the next line starts again from the pass's rates. TFS keeps the
+// further rates.
+TEST(SatisFiyatlamaTest, DiscountCaps)
+{
+    const IskontoOranlari hesap{10, 5, 0, 0};
+    EXPECT_FALSE(yetkiSiniri(IskontoKurali::Satis, hesap, 0).has_value());   // 0: no limit
+    EXPECT_FALSE(yetkiSiniri(IskontoKurali::Satis, hesap, 10).has_value());
+    EXPECT_EQ(yetkiSiniri(IskontoKurali::Satis, {15, 5, 3, 2}, 12), (IskontoOranlari{12, 0, 0, 0}));
+    EXPECT_EQ(yetkiSiniri(IskontoKurali::S, {15, 5, 3, 2}, 12), (IskontoOranlari{12, 5, 3, 2}));
+    // only the first rate is looked at
+    EXPECT_FALSE(yetkiSiniri(IskontoKurali::S, {0, 50, 0, 0}, 12).has_value());
+
+    struct Durum {
+        double iskontooran;
+        IskontoOranlari beklenen;
+    };
+    const Durum durumlar[] = {
+        {-1, {0, 0, 0, 0}}, {0, {10, 5, 0, 0}}, {8, {8, 0, 0, 0}}, {12, {10, 5, 0, 0}}, {10, {10, 5, 0, 0}}};
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(urunSiniri(hesap, d.iskontooran), d.beklenen) << d.iskontooran;
+    // no discount of its own even when only a later rate is set
+    EXPECT_EQ(urunSiniri({0, 5, 0, 0}, -1), (IskontoOranlari{0, 0, 0, 0}));
+}
