@@ -1,6 +1,7 @@
 // The "FytList" pass of both sales screens on a company: the account's rates, the rows read
 // per stock code, the caps of each screen, and the passes that change nothing.
 #include "platform/MemTable.h"
+#include "products/FiyatListesiSecim.h"
 #include "store_terminal/SatisFisi.h"
 #include "store_terminal/SatisFiyatListesi.h"
 #include "store_terminal/SatisSatirGirisi.h"
@@ -182,4 +183,40 @@ TEST_F(SatisFiyatListesiTest, NothingWhileBrowsing)
     FiyatListesiGecisi gecis(*dm, *g, baslik);
     EXPECT_FALSE(gecis.FytList(secilen));
     EXPECT_EQ(secilen, L("4"));
+}
+
+// The picker of the pass: the account's rates preset, only the user's "FIYATLISTESI" lists,
+// the date filter remembered for the next opening; changed rates come back.
+TEST_F(SatisFiyatListesiTest, PickerPresetsTheAccountRatesAndRemembersTheDateFilter)
+{
+    kurulum->calistir(L("insert into kartyetkileri (kullaniciadi, tip, kartno, yetki) values ('ayse', 'FIYATLISTESI', '3', 1)"));
+    struct Acilis {
+        bool tarihAcik, tikla, sec;
+        int listeNo;
+    };
+    // the lists have no validity window, so the date filter leaves none
+    const Acilis acilislar[] = {{false, false, true, 3}, {false, true, false, 0}, {true, false, false, 0}};
+    for (const Acilis& a : acilislar) {
+        acilinca([a](QWidget* w) {
+            auto* f = qobject_cast<talvo::TFrmFiyatListesiSecim*>(w);
+            ASSERT_NE(f, nullptr);
+            EXPECT_DOUBLE_EQ(f->ed_IskontoOran->value(), 10);
+            EXPECT_DOUBLE_EQ(f->ed_IskontoOran2->value(), 5);
+            EXPECT_EQ(f->chb_TarihFiltre->isChecked(), a.tarihAcik);
+            if (a.tikla)
+                f->chb_TarihFiltre->setChecked(true);
+            EXPECT_EQ(f->BasFiyatListe->rowCount(), f->chb_TarihFiltre->isChecked() ? 0 : 1);
+            f->ed_IskontoOran->setValue(7);
+            if (a.sec)
+                f->BtnYazdirClick();
+            else
+                f->reject();
+        });
+        const FiyatListesiSecimi s = fiyatListesiSor(*dm, L("MC1"));
+        EXPECT_EQ(s.ListeNo, a.listeNo);
+        if (a.sec) {
+            EXPECT_EQ(s.ParaBirimi, L("EUR"));
+            EXPECT_EQ(s.Oranlar, (IskontoOranlari{7, 5, 0, 0}));
+        }
+    }
 }

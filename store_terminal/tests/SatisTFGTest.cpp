@@ -294,7 +294,9 @@ TEST_F(SatisTFGTest, OldPricesOfAModelAndClosingWithoutOk)
     tfg.CariNo = L("MC1");
     tfg.ParaBirimi = L("TL");
     tfgSatirlari(*dm, TFGTuru::Satis2, mt, *tfg.mt);
+    dm->SatisListeFiyat = 1;
     tfg.show();
+    EXPECT_TRUE(tfg.dbgTV->columnByName(L("dbgTVListeFiyat"))->isReadOnly());
     EXPECT_EQ(tfg.windowTitle(), L("Toplu Fiyat Girişi"));
     EXPECT_EQ(tfg.EskiFiyatlar1->text(), L("Eski Fiyatlar"));
     EXPECT_EQ(tfg.IskontoYap1->title(), L("İskonto Yap"));
@@ -355,4 +357,45 @@ TEST_F(SatisTFGTest, OpeningTheBulkEntry)
         EXPECT_DOUBLE_EQ(d(m1, "ListeFiyat"), 25) << c.tip;
     }
     EXPECT_EQ(acilan, 2);
+}
+
+// "Eski Fiyatlar" on a line: the distinct date, price and quantity combinations of the stock
+// code on the account's live despatches; the pick becomes the line's price and the line is
+// worked out again.
+TEST_F(SatisTFGTest, OldPricesOfALine)
+{
+    int no = 0;
+    const auto fis = [&](int gun, int silindi, const char* stok, double birim, double bcode, double miktar) {
+        ++no;
+        kurulum->calistir(L("insert into sss_hr_bassevk (id, hareketno, tarih, carino, parabirimi, silindi) "
+                            "values (:id, :n, :t, 'MC1', 'TL', :s)"),
+                          {{L("id"), QString::number(no)}, {L("n"), no}, {L("t"), QDate(2025, 1, gun)}, {L("s"), silindi}});
+        kurulum->calistir(L("insert into sss_hr_detsevk (id, hareketno, sirano, stokkod, miktar, birimfiyat, bcode) "
+                            "values (:id, :n, 1, :k, :m, :b, :c)"),
+                          {{L("id"), QString::number(no)}, {L("n"), no}, {L("k"), L(stok)}, {L("m"), miktar},
+                           {L("b"), birim}, {L("c"), bcode}});
+    };
+    fis(1, 0, "K1", 6.5, 1.5, 2);
+    fis(1, 0, "K1", 6.5, 1.5, 2);   // the same combination once
+    fis(2, 0, "K1", 7, 1, 3);
+    fis(3, 1, "K1", 50, 0, 1);      // deleted
+    fis(4, 0, "K2", 60, 0, 1);
+    const QList<EskiFiyat> f = stokEskiFiyatlari(*dm, L("K1"), L("MC1"), L("TL"));
+    ASSERT_EQ(f.size(), 2);
+    EXPECT_DOUBLE_EQ(f.at(0).fiyat, 8);
+    EXPECT_DOUBLE_EQ(f.at(1).miktar, 3);
+
+    mt.clear();
+    mt.appendRow(QVariantMap{{L("StokKod"), L("K1")}, {L("Miktar"), 4.0}, {L("BCode"), 1.0}, {L("KdvOran"), 10.0}});
+    acilinca([](QWidget* w) {
+        auto* kutu = qobject_cast<talvo::TFMessageBox*>(w);
+        ASSERT_NE(kutu, nullptr);
+        kutu->dbgTVCellDblClick(0);
+    });
+    ASSERT_TRUE(satirEskiFiyat(*dm, *giris, 0));
+    EXPECT_DOUBLE_EQ(d(0, "BCode"), 8);
+    EXPECT_DOUBLE_EQ(d(0, "Tutar"), 32);
+    acilinca([](QWidget* w) { w->close(); });
+    EXPECT_FALSE(satirEskiFiyat(*dm, *giris, 0));
+    EXPECT_DOUBLE_EQ(d(0, "BCode"), 8);
 }
