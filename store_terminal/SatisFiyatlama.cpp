@@ -147,4 +147,37 @@ IskontoOranlari urunSiniri(const IskontoOranlari& oranlar, double iskontooran)
     return oranlar;
 }
 
+void listeFiyatiDegisti(SatirTutari& s)
+{
+    if (s.ListeFiyat > 0 && s.BCode > 0)
+        iskontoYenile(s);
+}
+
+UcParaDegeri ucParaDegeri(double x, const QString& paraBirimi, double kurUsd, double kurEur)
+{
+    const QString pb = paraBirimi.trimmed();
+    const bool u = kurUsd > 0, e = kurEur > 0;
+    UcParaDegeri r;
+    if (pb == QLatin1String("TL")) {
+        r.tl = x;
+        if (u)
+            r.usd = x / kurUsd;
+        if (e)
+            r.eur = x / kurEur;
+    } else if (pb == QLatin1String("USD")) {
+        r.usd = x;
+        if (u)
+            r.tl = x * kurUsd;
+        if (u && e)
+            r.eur = x / (kurEur / kurUsd);
+    } else if (pb == QLatin1String("EUR")) {
+        r.eur = x;
+        if (e)
+            r.tl = x * kurEur;
+        if (u && e)
+            r.usd = x * (kurEur / kurUsd);
+    }
+    return r;
+}
+
 } // namespace kaspo

@@ -43,7 +43,8 @@ struct FiyatSonucu {
     bool tamKdv = false;   // the whole price carries the VAT (a TL list without a second part)
 };
 
-// The line in, the line out: ListeFiyat, BCode, BirimFiyat, IskTutar, Iskonto, Tutar,
+// The line in, the line out (a purchase prices by the document's currency alone: a list
+// Bos, a row without VAT rate): ListeFiyat, BCode, BirimFiyat, IskTutar, Iskonto, Tutar,
 // KdvOran, KdvTutar, TopTutar from the row, the slip's rates and the four discount rates.
 // The needed rates must be above 0 (gerekenKurlar); the caller asks for them first.
 FiyatSonucu listeFiyatla(const SatirTutari& girdi, const ListeSatiri& liste, const FiyatOrtami& ortam,
@@ -60,5 +61,18 @@ std::optional<IskontoOranlari> yetkiSiniri(IskontoKurali kural, const IskontoOra
 // TFSatis: a product's own limit on a copy of the pass's rates; below 0 no discount at all,
 // above 0 the highest first rate (the others then dropped).
 IskontoOranlari urunSiniri(const IskontoOranlari& oranlar, double iskontooran);
+
+// The list price of a priced purchase line was set: with a list price and a price above 0
+// the discount against it; the price and the amounts stay.
+void listeFiyatiDegisti(SatirTutari& s);
+
+// An amount of the document's currency in TL, USD and EUR at the rates given (TL per unit):
+// the per-currency columns at the day's buying rates, the slip's totals at the document's.
+// A value whose conversion needs a rate that is not above 0 is left out, and every value of
+// a currency other than "TL", "USD", "EUR".
+struct UcParaDegeri {
+    std::optional<double> tl, usd, eur;
+};
+UcParaDegeri ucParaDegeri(double x, const QString& paraBirimi, double kurUsd, double kurEur);
 
 } // namespace kaspo

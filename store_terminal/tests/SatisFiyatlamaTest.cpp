@@ -131,3 +131,80 @@ TEST(SatisFiyatlamaTest, DiscountCaps)
     // no discount of its own even when only a later rate is set
     EXPECT_EQ(urunSiniri({0, 5, 0, 0}, -1), (IskontoOranlari{0, 0, 0, 0}));
 }
+
+// A priced purchase line from a list: the document's currency chooses the column, the VAT
+// rate is the default one, the cascade stops at the first box of 0.
+TEST(SatisFiyatlamaTest, PurchaseLinePricedByTheDocumentCurrency)
+{
+    struct Durum {
+        const char* pb;
+        IskontoOranlari kutular;
+        double bcode, iskTutar, iskonto, birim, kdv;
+    };
+    const Durum durumlar[] = {
+        {"TL", {25, 10, 10, 0}, 121.5, 78.5, 39.25, 121.5, 24.3},
+        {"TL", {25, 0, 10, 0}, 150, 50, 25, 150, 30},
+        {"USD", {25, 10, 10, 0}, 121.5, 78.5, 39.25, 0, 0},
+    };
+    for (const Durum& d : durumlar) {
+        FiyatOrtami o;
+        o.liste = ListeParaBirimi::Bos;
+        o.paraBirimi = QString::fromLatin1(d.pb);
+        o.varsayilanKdv = 10;
+        ListeSatiri satir;
+        satir.tl1 = 200;
+        satir.usd = 200;
+        const FiyatSonucu s = listeFiyatla(miktarli(2), satir, o, d.kutular);
+        EXPECT_NEAR(s.satir.BCode, d.bcode, 1e-9) << d.pb;
+        EXPECT_NEAR(s.satir.IskTutar, d.iskTutar, 1e-9) << d.pb;
+        EXPECT_NEAR(s.satir.Iskonto, d.iskonto, 1e-9) << d.pb;
+        EXPECT_NEAR(s.satir.BirimFiyat, d.birim, 1e-9) << d.pb;
+        EXPECT_NEAR(s.satir.Tutar, 2 * d.bcode, 1e-9) << d.pb;
+        EXPECT_NEAR(s.satir.KdvTutar, d.kdv, 1e-9) << d.pb;
+        EXPECT_NEAR(s.satir.TopTutar, 2 * d.bcode + d.kdv, 1e-9) << d.pb;
+        EXPECT_DOUBLE_EQ(s.satir.KdvOran, 10) << d.pb;
+    }
+
+    // the list price alone: the discount follows, the amounts stay
+    SatirTutari s = miktarli(4);
+    s.ListeFiyat = 25;
+    s.BCode = 20;
+    s.Tutar = 7;
+    listeFiyatiDegisti(s);
+    EXPECT_DOUBLE_EQ(s.IskTutar, 5);
+    EXPECT_DOUBLE_EQ(s.Iskonto, 20);
+    EXPECT_DOUBLE_EQ(s.Tutar, 7);
+    s.BCode = 0;
+    s.ListeFiyat = 30;
+    listeFiyatiDegisti(s);
+    EXPECT_DOUBLE_EQ(s.IskTutar, 5);
+}
+
+// An amount in the three currencies; a value needing a missing rate is left out.
+TEST(SatisFiyatlamaTest, AmountsInTheThreeCurrencies)
+{
+    struct Durum {
+        double x;
+        const char* pb;
+        double usd, eur;
+        std::optional<double> tl, u, e;
+    };
+    const Durum durumlar[] = {
+        {28, "EUR", 32, 35, 980, 30.625, 28},
+        {28, "TL", 32, 35, 28, 0.875, 0.8},
+        {10, "USD", 36, 38, 360, 10, 10 / (38.0 / 36)},
+        {90, "EUR", 32, 36, 3240, 101.25, 90},
+        {90, "EUR", 0, 36, 3240, std::nullopt, 90},
+        {10, "TL", 0, 0, 10, std::nullopt, std::nullopt},
+        {10, "GBP", 30, 40, std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Durum& d : durumlar) {
+        const UcParaDegeri r = ucParaDegeri(d.x, QString::fromLatin1(d.pb), d.usd, d.eur);
+        for (const auto& [deger, beklenen] : {std::pair{r.tl, d.tl}, std::pair{r.usd, d.u}, std::pair{r.eur, d.e}}) {
+            ASSERT_EQ(deger.has_value(), beklenen.has_value()) << d.pb << d.usd;
+            if (beklenen) {
+                EXPECT_NEAR(*deger, *beklenen, 1e-9) << d.pb << d.usd;
+            }
+        }
+    }
+}
