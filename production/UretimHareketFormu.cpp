@@ -43,11 +43,7 @@ void TFUretimHareketFormu::ekranKimligi(const char* sinif, const char* bolum)
 
 void TFUretimHareketFormu::etiketEkle(QGridLayout* g, const QString& metin, int satir, int sutun)
 {
-    auto* l = new QLabel(QStringLiteral("  ") + metin, cxGroupBox2);
-    QFont f = l->font();
-    f.setBold(false);
-    l->setFont(f);
-    g->addWidget(l, satir, sutun);
+    baslikEtiketi(g, cxGroupBox2, metin, satir, sutun);
 }
 
 void TFUretimHareketFormu::alanEkle(const char* ad, QMetaType::Type tip, const char* baslik, bool duzenlenir)
