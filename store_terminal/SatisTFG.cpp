@@ -225,13 +225,14 @@ QList<EskiFiyat> modelEskiFiyatlari(TDm& dm, TFGTuru t, const QString& modelKod,
 }
 
 QList<EskiFiyat> stokEskiFiyatlari(TDm& dm, const QString& stokKod, const QString& cariNo,
-                                   const QString& paraBirimi)
+                                   const QString& paraBirimi, bool alis)
 {
     talvo::SqlQuery q = dm.DbBaglanti.query(
-        S("select distinct b.tarih, d.birimfiyat, d.bcode, b.parabirimi, d.miktar from sss_hr_bassevk b "
-          "join sss_hr_detsevk d on d.hareketno = b.hareketno where d.stokkod = :stokkod "
-          "and b.carino = :carino and b.parabirimi = :parabirimi and coalesce(b.silindi, 0) = 0 "
-          "order by b.tarih, d.birimfiyat, d.bcode, d.miktar"));
+        QStringLiteral("select distinct b.tarih, d.birimfiyat, d.bcode, b.parabirimi, d.miktar from %1 b "
+                       "join %2 d on d.hareketno = b.hareketno where d.stokkod = :stokkod "
+                       "and b.carino = :carino and b.parabirimi = :parabirimi and coalesce(b.silindi, 0) = 0 "
+                       "order by b.tarih, d.birimfiyat, d.bcode, d.miktar")
+            .arg(alis ? S("sss_hr_basmalgiris") : S("sss_hr_bassevk"), alis ? S("sss_hr_detmalgiris") : S("sss_hr_detsevk")));
     q.bind(S("stokkod"), stokKod).bind(S("carino"), cariNo).bind(S("parabirimi"), paraBirimi).exec();
     return sonOn(q);
 }

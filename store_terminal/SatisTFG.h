@@ -57,9 +57,10 @@ struct EskiFiyat {
 QList<EskiFiyat> modelEskiFiyatlari(TDm& dm, TFGTuru t, const QString& modelKod, const QString& cariNo,
                                     const QString& paraBirimi);
 // A line's old prices (BtnEskiFiyatClick): the last ten distinct date, price and quantity
-// combinations of the stock code in the account's live sales despatches of the currency.
+// combinations of the stock code in the account's live sales despatches of the currency, or
+// with `alis` in its live goods receipts (the purchase and its return).
 QList<EskiFiyat> stokEskiFiyatlari(TDm& dm, const QString& stokKod, const QString& cariNo,
-                                   const QString& paraBirimi);
+                                   const QString& paraBirimi, bool alis = false);
 
 // The list dialog over `fiyatlar`; the chosen price, nothing when none was chosen.
 std::optional<double> eskiFiyatSec(const QList<EskiFiyat>& fiyatlar, QWidget* parent = nullptr);

@@ -399,3 +399,21 @@ TEST_F(SatisTFGTest, OldPricesOfALine)
     EXPECT_FALSE(satirEskiFiyat(*dm, *giris, 0));
     EXPECT_DOUBLE_EQ(d(0, "BCode"), 8);
 }
+
+// The purchase kinds' line prices come from the account's live goods receipts.
+TEST_F(SatisTFGTest, OldPricesOfAPurchaseLine)
+{
+    for (int i = 1; i <= 13; ++i) {
+        kurulum->calistir(L("insert into sss_hr_basmalgiris (hareketno, tarih, carino, parabirimi, silindi) "
+                            "values (:n, :t, 'SC1', 'TL', :s)"),
+                          {{L("n"), i}, {L("t"), QDate(2025, 2, i)}, {L("s"), i == 13 ? 1 : 0}});
+        kurulum->calistir(L("insert into sss_hr_detmalgiris (hareketno, sirano, stokkod, miktar, birimfiyat, bcode) "
+                            "values (:n, 1, 'K1', 1, :b, 1.5)"),
+                          {{L("n"), i}, {L("b"), i == 12 ? 6.5 : 100.0 + i}});
+    }
+    const QList<EskiFiyat> f = stokEskiFiyatlari(*dm, L("K1"), L("SC1"), L("TL"), true);
+    ASSERT_EQ(f.size(), 10);
+    EXPECT_EQ(f.first().tarih.toDate(), QDate(2025, 2, 3));
+    EXPECT_DOUBLE_EQ(f.last().fiyat, 8);
+    EXPECT_TRUE(stokEskiFiyatlari(*dm, L("K1"), L("SC1"), L("TL")).isEmpty());
+}
