@@ -1,6 +1,6 @@
 #include "store_terminal/SatisFiyatlama.h"
 
-#include "store_terminal/Dm.h"
+#include "products/IskontoYap.h"
 
 namespace kaspo {
 
@@ -99,14 +99,10 @@ FiyatSonucu listeFiyatla(const SatirTutari& girdi, const ListeSatiri& liste, con
     FiyatSonucu sonuc;
     SatirTutari& s = sonuc.satir;
     s = girdi;
-    const double d1 = TDm::Round2(r[0] * p / 100);
+    // the first discount rounded in the list's currency, the others in the slip's
     s.ListeFiyat = p * f;
-    s.BCode = s.ListeFiyat - d1 * f;
+    s.BCode = talvo::kademeliIskonto(talvo::kademeliIskonto(p, {r[0], 0, 0, 0}, true) * f, {0, r[1], r[2], r[3]}, true);
     iskontoYenile(s);
-    for (int i = 1; i < 4 && r[i] > 0; ++i) {
-        s.BCode -= TDm::Round2(s.BCode * r[i] / 100);
-        iskontoYenile(s);
-    }
 
     s.Tutar = s.Miktar * s.BCode;
     s.KdvOran = liste.kdvoran > 0 ? liste.kdvoran : ortam.varsayilanKdv;

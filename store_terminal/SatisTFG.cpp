@@ -27,17 +27,6 @@ double sayi(const talvo::MemTable& t, int row, const char* alan)
     return t.value(row, S(alan)).toDouble();
 }
 
-QList<EskiFiyat> sonOn(talvo::SqlQuery& q)
-{
-    QList<EskiFiyat> r;
-    while (q.next())
-        r.append(EskiFiyat{q.value(0), q.value(1).toDouble() + q.value(2).toDouble(), q.value(3).toString(),
-                           q.value(4).toDouble()});
-    if (r.size() > 10)
-        r.erase(r.begin(), r.end() - 10);
-    return r;
-}
-
 } // namespace
 
 TFGTuru tfgTuru(const QString& tip)
@@ -160,22 +149,14 @@ void tfgGeriYaz(TDm& dm, TFGTuru t, talvo::DocumentLines& doc, const talvo::MemT
                     }
                 }
             }
+            satirHesapla(s, doc.tamKdv(), true);
         } else {
+            // the plain rule is the older screen's line rule
             s.ListeFiyat = rowLf;
             s.BirimFiyat = rowBirim;
             s.BCode = rowBf;
-            if (s.ListeFiyat == 0)
-                s.ListeFiyat = s.BCode;
-            if (s.ListeFiyat > 0) {
-                s.IskTutar = s.ListeFiyat - s.BCode;
-                s.Iskonto = s.IskTutar * 100 / s.ListeFiyat;
-            }
+            satirHesaplaListeli(s, doc.tamKdv());
         }
-        s.Tutar = s.BCode * s.Miktar;
-        if (doc.tamKdv())
-            s.BirimFiyat = s.BCode;
-        s.KdvTutar = s.KdvOran * (s.BirimFiyat * s.Miktar) / 100;
-        s.TopTutar = s.Tutar + s.KdvTutar;
         satirYaz(ln, i, s);
         doc.linePosted(i);
     }
@@ -221,7 +202,7 @@ QList<EskiFiyat> modelEskiFiyatlari(TDm& dm, TFGTuru t, const QString& modelKod,
                        "group by b.tarih, b.parabirimi order by b.tarih")
             .arg(bas, det));
     q.bind(S("modelkod"), modelKod).bind(S("carino"), cariNo).bind(S("parabirimi"), paraBirimi).exec();
-    return sonOn(q);
+    return talvo::TFGService::sonOnFiyat(q);
 }
 
 QList<EskiFiyat> stokEskiFiyatlari(TDm& dm, const QString& stokKod, const QString& cariNo,
@@ -234,7 +215,7 @@ QList<EskiFiyat> stokEskiFiyatlari(TDm& dm, const QString& stokKod, const QStrin
                        "order by b.tarih, d.birimfiyat, d.bcode, d.miktar")
             .arg(alis ? S("sss_hr_basmalgiris") : S("sss_hr_bassevk"), alis ? S("sss_hr_detmalgiris") : S("sss_hr_detsevk")));
     q.bind(S("stokkod"), stokKod).bind(S("carino"), cariNo).bind(S("parabirimi"), paraBirimi).exec();
-    return sonOn(q);
+    return talvo::TFGService::sonOnFiyat(q);
 }
 
 std::optional<double> eskiFiyatSec(const QList<EskiFiyat>& fiyatlar, QWidget* parent)
@@ -244,7 +225,7 @@ std::optional<double> eskiFiyatSec(const QList<EskiFiyat>& fiyatlar, QWidget* pa
     kor.AraOk = false;
     talvo::TFMessageBox kutu(parent);
     for (const EskiFiyat& f : fiyatlar)
-        kutu.ekle(f.tarih, f.fiyat, f.paraBirimi, f.miktar);
+        kutu.ekle(f.tarih, f.birimFiyat, f.paraBirimi, f.miktar);
     talvo::nitelik::modalGoster(&kutu);
     if (!kor.AraOk)
         return std::nullopt;

@@ -4,6 +4,7 @@
 // on a row and the old prices of a model or a stock code. The dialog (TFTFG) and the
 // document screens only call these.
 #include "products/DocumentLines.h"
+#include "products/TFGService.h"
 
 #include <QList>
 #include <QString>
@@ -44,12 +45,7 @@ void tfgGeriYaz(TDm& dm, TFGTuru t, talvo::DocumentLines& doc, const talvo::MemT
 // percent; the VAT-bearing price lowered with it.
 void tfgIskonto(talvo::MemTable& mt, int row, double r);
 
-struct EskiFiyat {
-    QVariant tarih;
-    double fiyat = 0;
-    QString paraBirimi;
-    double miktar = 0;
-};
+using EskiFiyat = talvo::TFGService::EskiFiyat;
 // The bulk entry's old prices of a model: the last ten dates of the account and currency on
 // live documents (sales despatches for the sales kinds and the return, goods receipts for
 // the purchase kinds, none for NakilFiyatli), the price the average BirimFiyat plus the

@@ -284,7 +284,7 @@ TEST_F(SatisTFGTest, OldPricesOfAModelAndClosingWithoutOk)
     ASSERT_EQ(f.size(), 10);
     EXPECT_EQ(f.first().tarih.toDate(), ilk.addDays(1));
     EXPECT_EQ(f.last().tarih.toDate(), ilk.addDays(10));
-    EXPECT_DOUBLE_EQ(f.last().fiyat, 100 + 1.5 + 1);
+    EXPECT_DOUBLE_EQ(f.last().birimFiyat, 100 + 1.5 + 1);
     EXPECT_DOUBLE_EQ(f.last().miktar, 4);
     EXPECT_TRUE(modelEskiFiyatlari(*dm, TFGTuru::NakilFiyatli, L("M1"), L("MC1"), L("TL")).isEmpty());
 
@@ -382,7 +382,7 @@ TEST_F(SatisTFGTest, OldPricesOfALine)
     fis(4, 0, "K2", 60, 0, 1);
     const QList<EskiFiyat> f = stokEskiFiyatlari(*dm, L("K1"), L("MC1"), L("TL"));
     ASSERT_EQ(f.size(), 2);
-    EXPECT_DOUBLE_EQ(f.at(0).fiyat, 8);
+    EXPECT_DOUBLE_EQ(f.at(0).birimFiyat, 8);
     EXPECT_DOUBLE_EQ(f.at(1).miktar, 3);
 
     mt.clear();
@@ -414,6 +414,6 @@ TEST_F(SatisTFGTest, OldPricesOfAPurchaseLine)
     const QList<EskiFiyat> f = stokEskiFiyatlari(*dm, L("K1"), L("SC1"), L("TL"), true);
     ASSERT_EQ(f.size(), 10);
     EXPECT_EQ(f.first().tarih.toDate(), QDate(2025, 2, 3));
-    EXPECT_DOUBLE_EQ(f.last().fiyat, 8);
+    EXPECT_DOUBLE_EQ(f.last().birimFiyat, 8);
     EXPECT_TRUE(stokEskiFiyatlari(*dm, L("K1"), L("SC1"), L("TL")).isEmpty());
 }
