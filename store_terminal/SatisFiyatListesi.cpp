@@ -31,6 +31,35 @@ QString satirSql(SatisEkrani ekran)
         .arg(ekran == SatisEkrani::Satis ? QStringLiteral(", d.iskontooran") : QString());
 }
 
+// Every line priced from its row of the list, all rows read (bound) before a line changes,
+// so a failing query leaves the document as it was; the fill guard raised meanwhile. With
+// a sales screen's caps, the authority's message once.
+void satirlariFiyatla(TDm& dm, talvo::MemTable& mt, const FiyatListesiSecimi& secim, SatisEkrani satirTuru,
+                      const FiyatOrtami& ortam, std::optional<IskontoKurali> kural, bool& autoEdit, bool& tamKdv)
+{
+    QList<ListeSatiri> satirlar;
+    for (int i = 0; i < mt.rowCount(); ++i)
+        satirlar.append(fiyatListesiSatiri(dm, satirTuru, secim.ListeNo, mt.value(i, S("StokKod")).toString()));
+    IskontoOranlari oranlar = secim.Oranlar;
+    if (kural) {
+        if (const auto sinir = yetkiSiniri(*kural, oranlar, dm.KullaniciIskonto)) {
+            talvo::Dialogs::showMessage(QStringLiteral("Yetkinizden Fazla İskonto Yaptınız!"));
+            oranlar = *sinir;
+        }
+    }
+    const QScopedValueRollback sessiz(autoEdit, true);
+    for (int i = 0; i < mt.rowCount(); ++i) {
+        ListeSatiri satir = satirlar.at(i);
+        if (!kural)
+            satir.kdvoran = 0;   // a purchase takes the default rate
+        const IskontoOranlari satirOranlari =
+            kural == IskontoKurali::Satis ? urunSiniri(oranlar, satir.iskontooran) : oranlar;
+        const FiyatSonucu s = listeFiyatla(satirOku(mt, i), satir, ortam, satirOranlari);
+        satirYaz(mt, i, s.satir);
+        tamKdv = s.tamKdv;
+    }
+}
+
 } // namespace
 
 IskontoOranlari cariIskontolari(TDm& dm, const QString& cariNo)
@@ -121,37 +150,19 @@ bool FiyatListesiGecisi::uygula(const FiyatListesiSecimi& secim, QString& secile
     if (!kurHazir(gerekenKurlar(*pb, m_giris.ParaBirimi)))
         return false;
 
-    talvo::MemTable& mt = *m_giris.satirTablosu();
     const SatisEkrani ekran = m_giris.ekran();
-    // every row read before a line changes, so a failing query leaves the slip as it was
-    QList<ListeSatiri> satirlar;
-    for (int i = 0; i < mt.rowCount(); ++i)
-        satirlar.append(fiyatListesiSatiri(m_dm, ekran, secim.ListeNo, mt.value(i, S("StokKod")).toString()));
-
-    const IskontoKurali kural = ekran == SatisEkrani::Satis ? IskontoKurali::Satis : IskontoKurali::S;
-    IskontoOranlari oranlar = secim.Oranlar;
-    if (const auto sinir = yetkiSiniri(kural, oranlar, m_dm.KullaniciIskonto)) {
-        talvo::Dialogs::showMessage(QStringLiteral("Yetkinizden Fazla İskonto Yaptınız!"));
-        oranlar = *sinir;
-    }
     FiyatOrtami ortam;
     ortam.liste = *pb;
     ortam.paraBirimi = m_giris.ParaBirimi;
     ortam.kurUsd = m_baslik.IslemKurUsd;
     ortam.kurEur = m_baslik.IslemKurEur;
     ortam.varsayilanKdv = m_dm.DefaultKdvOran;
-
-    const QScopedValueRollback sessiz(m_giris.AutoEdit, true);
+    satirlariFiyatla(m_dm, *m_giris.satirTablosu(), secim, ekran, ortam,
+                     ekran == SatisEkrani::Satis ? IskontoKurali::Satis : IskontoKurali::S, m_giris.AutoEdit,
+                     m_giris.TamKdv);
     secilenListeNo = QString::number(secim.ListeNo);
-    for (int i = 0; i < mt.rowCount(); ++i) {
-        const IskontoOranlari satirOranlari =
-            kural == IskontoKurali::Satis ? urunSiniri(oranlar, satirlar.at(i).iskontooran) : oranlar;
-        const FiyatSonucu s = listeFiyatla(satirOku(mt, i), satirlar.at(i), ortam, satirOranlari);
-        satirYaz(mt, i, s.satir);
-        m_giris.TamKdv = s.tamKdv;
-    }
     if (ekran == SatisEkrani::S)
-        mt.sort(S("SiraNo"));
+        m_giris.satirTablosu()->sort(S("SiraNo"));
     return true;
 }
 
@@ -161,6 +172,20 @@ bool FiyatListesiGecisi::FytList(QString& secilenListeNo, QWidget* parent)
         return false;
     m_giris.satirKaydet();
     return uygula(fiyatListesiSor(m_dm, m_giris.CariNo, parent), secilenListeNo);
+}
+
+bool alisFiyatListesi(TDm& dm, talvo::MemTable& mt, const FiyatListesiSecimi& secim, const QString& paraBirimi,
+                      bool& autoEdit, bool& tamKdv)
+{
+    if (secim.ListeNo == 0 || mt.rowCount() == 0)
+        return false;
+    FiyatOrtami ortam;
+    ortam.liste = ListeParaBirimi::Bos;
+    ortam.paraBirimi = paraBirimi;
+    ortam.varsayilanKdv = dm.DefaultKdvOran;
+    satirlariFiyatla(dm, mt, secim, SatisEkrani::S, ortam, std::nullopt, autoEdit, tamKdv);
+    mt.sort(S("SiraNo"));
+    return true;
 }
 
 } // namespace kaspo

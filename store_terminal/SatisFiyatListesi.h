@@ -8,6 +8,10 @@
 #include <QString>
 #include <QWidget>
 
+namespace talvo {
+class MemTable;
+}
+
 namespace kaspo {
 
 class TDm;
@@ -55,5 +59,11 @@ private:
     SatisSatirGirisi& m_giris;
     SatisBasligi& m_baslik;
 };
+
+// The priced purchase's pass (the purchase and its return), the picker's answer in: the
+// document's currency alone chooses the list's column, the VAT rate is the default one and
+// no cap applies; the lines end sorted by SiraNo. False without a choice or without lines.
+bool alisFiyatListesi(TDm& dm, talvo::MemTable& mt, const FiyatListesiSecimi& secim, const QString& paraBirimi,
+                      bool& autoEdit, bool& tamKdv);
 
 } // namespace kaspo

@@ -220,3 +220,35 @@ TEST_F(SatisFiyatListesiTest, PickerPresetsTheAccountRatesAndRemembersTheDateFil
         }
     }
 }
+
+// A priced purchase's pass: the document's currency chooses the column whatever the list's
+// own, the default VAT rate, no authority cap; the lines end sorted by their numbers.
+TEST_F(SatisFiyatListesiTest, PurchasePassByTheDocumentCurrency)
+{
+    fiyat(3, "K1", 200, 0, 9, 18, 5);
+    dm->DefaultKdvOran = 10;
+    dm->KullaniciIskonto = 5;
+    struct Durum {
+        const char* pb;
+        double bcode, kdv;
+        bool tamKdv;
+    };
+    for (const Durum& c : {Durum{"TL", 121.5, 24.3, true}, Durum{"EUR", 9 * 0.75 * 0.9 * 0.9, 0, false}}) {
+        mt.clear();
+        satir(2, "K9", 1);
+        satir(1, "K1", 2);
+        bool autoEdit = false, tamKdv = !c.tamKdv;
+        ASSERT_TRUE(alisFiyatListesi(*dm, mt, {3, L("EUR"), {25, 10, 10, 0}}, L(c.pb), autoEdit, tamKdv));
+        EXPECT_EQ(mt.value(0, L("StokKod")).toString(), L("K1"));
+        EXPECT_NEAR(d(0, "BCode"), c.bcode, 1e-9) << c.pb;
+        EXPECT_NEAR(d(0, "Tutar"), 2 * c.bcode, 1e-9) << c.pb;
+        EXPECT_NEAR(d(0, "KdvTutar"), c.kdv, 1e-9) << c.pb;
+        EXPECT_DOUBLE_EQ(d(0, "KdvOran"), 10) << c.pb;
+        EXPECT_DOUBLE_EQ(d(1, "BCode"), 0) << c.pb;
+        EXPECT_EQ(tamKdv, c.tamKdv) << c.pb;   // as the last line priced left it
+        EXPECT_FALSE(autoEdit);
+    }
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    bool a = false, t = false;
+    EXPECT_FALSE(alisFiyatListesi(*dm, mt, {0, QString(), {}}, L("TL"), a, t));
+}
