@@ -176,4 +176,23 @@ UcParaDegeri ucParaDegeri(double x, const QString& paraBirimi, double kurUsd, do
     return r;
 }
 
+QList<QPair<QString, double>> paraBirimiSutunlari(const SatirTutari& s, const QString& paraBirimi, double kurUsd,
+                                                  double kurEur)
+{
+    const std::pair<const char*, double> tutarlar[] = {{"listefiyat", s.ListeFiyat},
+                                                       {"birimfiyat", s.BCode},
+                                                       {"tutar", s.Tutar},
+                                                       {"kdvtutar", s.KdvTutar},
+                                                       {"toptutar", s.TopTutar}};
+    QList<QPair<QString, double>> r;
+    for (const auto& [ad, x] : tutarlar) {
+        const UcParaDegeri d = ucParaDegeri(x, paraBirimi, kurUsd, kurEur);
+        const std::pair<const char*, std::optional<double>> sutunlar[] = {{"tl_", d.tl}, {"usd_", d.usd}, {"eur_", d.eur}};
+        for (const auto& [on, v] : sutunlar)
+            if (v)
+                r.append({QLatin1String(on) + QLatin1String(ad), *v});
+    }
+    return r;
+}
+
 } // namespace kaspo

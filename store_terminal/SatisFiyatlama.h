@@ -6,6 +6,8 @@
 // result; the discount caps are worked out here as well, so every screen caps alike.
 #include "store_terminal/SatisHesap.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <array>
 #include <optional>
@@ -74,5 +76,11 @@ struct UcParaDegeri {
     std::optional<double> tl, usd, eur;
 };
 UcParaDegeri ucParaDegeri(double x, const QString& paraBirimi, double kurUsd, double kurEur);
+
+// A saved line's fifteen per-currency columns (tl_, usd_, eur_ of listefiyat from ListeFiyat,
+// birimfiyat from BCode, tutar, kdvtutar, toptutar), unrounded, at the day's buying rates;
+// a column whose rate is missing, or every column of an unknown currency, is left out.
+QList<QPair<QString, double>> paraBirimiSutunlari(const SatirTutari& s, const QString& paraBirimi, double kurUsd,
+                                                  double kurEur);
 
 } // namespace kaspo

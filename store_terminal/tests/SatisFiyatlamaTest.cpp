@@ -2,6 +2,7 @@
 // discount caps of the two sales screens.
 #include "store_terminal/SatisFiyatlama.h"
 
+#include <QMap>
 #include <gtest/gtest.h>
 
 using namespace kaspo;
@@ -207,4 +208,28 @@ TEST(SatisFiyatlamaTest, AmountsInTheThreeCurrencies)
             }
         }
     }
+}
+
+// The saved line's per-currency columns: ListeFiyat, BCode and the three amounts each in TL,
+// USD and EUR at the buying rates.
+TEST(SatisFiyatlamaTest, PerCurrencyColumnsOfALine)
+{
+    SatirTutari s = miktarli(2);
+    s.BCode = 14;
+    s.Tutar = 28;
+    s.KdvTutar = 2.8;
+    s.TopTutar = 30.8;
+    const auto sutunlar = paraBirimiSutunlari(s, QStringLiteral("EUR"), 32, 35);
+    ASSERT_EQ(sutunlar.size(), 15);
+    QMap<QString, double> m;
+    for (const auto& [ad, v] : sutunlar)
+        m.insert(ad, v);
+    EXPECT_DOUBLE_EQ(m.value(QStringLiteral("tl_tutar")), 980);
+    EXPECT_DOUBLE_EQ(m.value(QStringLiteral("usd_tutar")), 30.625);
+    EXPECT_DOUBLE_EQ(m.value(QStringLiteral("eur_tutar")), 28);
+    EXPECT_DOUBLE_EQ(m.value(QStringLiteral("tl_birimfiyat")), 490);
+    EXPECT_DOUBLE_EQ(m.value(QStringLiteral("eur_listefiyat")), 0);   // a line without list price
+    EXPECT_NEAR(m.value(QStringLiteral("usd_toptutar")), 30.8 * 35 / 32, 1e-9);
+    EXPECT_EQ(paraBirimiSutunlari(s, QStringLiteral("TL"), 32, 0).size(), 10);
+    EXPECT_TRUE(paraBirimiSutunlari(s, QStringLiteral("GBP"), 32, 35).isEmpty());
 }
