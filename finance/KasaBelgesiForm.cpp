@@ -533,14 +533,8 @@ void TFrmKasaBelgesi::BtnSilClick()
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
     QList<int> kalan;
-    try {
-        kalan = servis.sil(EdtKasaIslemNo->text().trimmed().toLongLong(), DegisiklikNo);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    if (!kayitYap([&] { kalan = servis.sil(EdtKasaIslemNo->text().trimmed().toLongLong(), DegisiklikNo); }))
         return;
-    }
     for (int i = 0; i < kalan.size(); ++i)
         Dialogs::showMessage(QString::fromUtf8(m_tur.silmeMesaji));
     bosalt();

@@ -640,17 +640,8 @@ void TFSatinAlmaSiparis::BtnSilClick()
     }
     if (!silmeOnaylandi())
         return;
-    try {
-        servis().sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo);
-    } catch (const StokRed& r) {
-        Dialogs::showMessage(r.message());
+    if (!kayitYap<StokRed>([&] { servis().sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo); }, {}))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     bosMod();
 }
 
