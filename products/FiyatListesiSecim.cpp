@@ -2,6 +2,7 @@
 
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/IniFile.h"
 #include "platform/MemTable.h"
 
 #include <QFormLayout>
@@ -9,6 +10,11 @@
 #include <QVBoxLayout>
 
 namespace talvo {
+
+namespace {
+const QString kTarihBolum = QStringLiteral("FiyatListesiSecimSui");
+const QString kTarihAnahtar = QStringLiteral("chb_TarihFiltre");
+} // namespace
 
 TFrmFiyatListesiSecim::TFrmFiyatListesiSecim(DbConnection& db, QWidget* parent)
     : TFBaseForm(parent), bugun(QDate::currentDate()), m_db(db)
@@ -67,7 +73,11 @@ TFrmFiyatListesiSecim::TFrmFiyatListesiSecim(DbConnection& db, QWidget* parent)
     dugmeler->addWidget(BtnCikis);
     v->addLayout(dugmeler);
 
-    connectGuarded(chb_TarihFiltre, &QCheckBox::toggled, this, [this] { ListeOku(); });
+    connectGuarded(chb_TarihFiltre, &QCheckBox::toggled, this, [this](bool acik) {
+        if (!tarihFiltreIni.isEmpty())
+            IniFile(tarihFiltreIni).writeString(kTarihBolum, kTarihAnahtar, acik ? QStringLiteral("1") : QStringLiteral("0"));
+        ListeOku();
+    });
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { BtnCikisClick(); });
     connectGuarded(dbgTV, &GridView::currentRowChanged, this, [this] { satirDegisti(); });
@@ -81,7 +91,9 @@ void TFrmFiyatListesiSecim::FormShow()
     m_secildi = false;
     {
         const QSignalBlocker b(chb_TarihFiltre);
-        chb_TarihFiltre->setChecked(false);
+        chb_TarihFiltre->setChecked(!tarihFiltreIni.isEmpty() &&
+                                    IniFile(tarihFiltreIni).readString(kTarihBolum, kTarihAnahtar).trimmed() ==
+                                        QLatin1String("1"));
     }
     ListeOku();
 }

@@ -30,6 +30,9 @@ public:
     int ListeNo = 0;
     // The day the date filter compares with (the workstation's date).
     QDate bugun;
+    // In: the ini file remembering the date filter's box ([FiyatListesiSecimSui]
+    // chb_TarihFiltre, "1"/"0"); empty: the box starts unticked and is not remembered.
+    QString tarihFiltreIni;
 
     // The first row of slcFiyatListe for the chosen list and a stock code; empty when none.
     QVariantMap fiyatSatiri(const QString& stokKod);

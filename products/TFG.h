@@ -20,10 +20,12 @@ public:
 
     QString Tip, CariNo, ParaBirimi;
 
-    void BtnOkClick();
-    void BtnSagClick();
-    void EskiFiyatlar1Click();
-    void IskontoYap(bool tumu);   // "Seçili Ürün" / "Tüm Ürünler"
+    // The kinds of a program: the store terminal's dialog writes back, prices down and
+    // offers old prices by its own table.
+    virtual void BtnOkClick();
+    virtual void BtnSagClick();
+    virtual void EskiFiyatlar1Click();
+    virtual void IskontoYap(bool tumu);   // "Seçili Ürün" / "Tüm Ürünler"
 
     MemTable* mt = nullptr;
     GridView* dbgTV = nullptr;
@@ -35,9 +37,11 @@ protected:
     void FormShow() override;
     void FormClose() override;
 
+protected:
+    DocumentLines& m_doc;
+
 private:
     void iskontoUygula(int row);
-    DocumentLines& m_doc;
 };
 
 // The "TFG" button of the document forms: only in mode Ekle or Degistir; fills the dialog

@@ -173,6 +173,11 @@ QList<TFGService::EskiFiyat> TFGService::eskiFiyatlar(DbConnection& db, Tur t, c
         .bind(QStringLiteral("carino"), cariNo)
         .bind(QStringLiteral("parabirimi"), paraBirimi)
         .exec();
+    return sonOnFiyat(q);
+}
+
+QList<TFGService::EskiFiyat> TFGService::sonOnFiyat(SqlQuery& q)
+{
     QList<EskiFiyat> r;
     while (q.next())
         r.append(EskiFiyat{q.value(0), q.value(1).toDouble() + q.value(2).toDouble(), q.value(3).toString(),

@@ -43,6 +43,8 @@ public:
     };
     // The 10 most recent distinct earlier prices of the model with the account and
     // currency, oldest first; none for the kinds without a source (PD, NakilFiyatli).
+    // The rows of a query of date, BirimFiyat, BCODE, currency and quantity, the last ten.
+    static QList<EskiFiyat> sonOnFiyat(SqlQuery& q);
     static QList<EskiFiyat> eskiFiyatlar(DbConnection& db, Tur t, const QString& modelKod, const QString& cariNo,
                                          const QString& paraBirimi);
 };
