@@ -11,6 +11,8 @@
 #include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/Dm.h"
 #include "store_terminal/SModel.h"
+#include "store_terminal/SatisFiyatListesi.h"
+#include "store_terminal/SatisTFG.h"
 #include "store_terminal/SecimEkranlari.h"
 #include "store_terminal/UrunEkle.h"
 
@@ -44,8 +46,8 @@ QString S(const char* s)
 // The differences of the two screens, in one place.
 const SatisEkraniAyari kAyarlar[] = {
     {SatisEkrani::Satis, "kaspo::TFSatis", true, true, true, false, false, false, true, false, false,
-     "60,120,50,100,50,50", "YSatis"},
-    {SatisEkrani::S, "kaspo::TFS", false, false, false, true, true, true, false, true, true, "60,120", "Satis"},
+     "60,120,50,100,50,50", "YSatis", "Satis2"},
+    {SatisEkrani::S, "kaspo::TFS", false, false, false, true, true, true, false, true, true, "60,120", "Satis", "Satis"},
 };
 
 QCheckBox* kutu(QWidget* ust, const char* ad, const QString& yazi)
@@ -84,12 +86,6 @@ void gelecek(const QString& ad)
 const SatisEkraniAyari& satisEkraniAyari(SatisEkrani ekran)
 {
     return kAyarlar[ekran == SatisEkrani::Satis ? 0 : 1];
-}
-
-SatisEkraniEklentileri& satisEkraniEklentileri()
-{
-    static SatisEkraniEklentileri e;
-    return e;
 }
 
 TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
@@ -317,6 +313,8 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
         talvo::connectGuarded(gezinme.at(yon), &QToolButton::clicked, this, [this, yon] { Gezin(static_cast<Yon>(yon)); });
     talvo::connectGuarded(TopluFiyatGirisi, &QToolButton::clicked, this, [this] { TopluFiyatGirisiClick(); });
     talvo::connectGuarded(cxButton1, &QToolButton::clicked, this, [this] { cxButton1Click(); });
+    if (BtnEskiFiyat)
+        talvo::connectGuarded(BtnEskiFiyat, &QToolButton::clicked, this, [this] { BtnEskiFiyatClick(); });
     talvo::connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
     if (m_ayar.secicilerVeBirlestir) {
         talvo::connectGuarded(StokKartndan1, &QAction::triggered, this, [this] { StokKartndan1Click(); });
@@ -898,26 +896,32 @@ void TFSatisFormu::ResmiGster1Click()
     urunResmiGoster(mtSatis->value(row, S("ModelKod")).toString(), this);
 }
 
-void TFSatisFormu::eklentiCalistir(const std::function<void(TFSatisFormu&)>& eklenti, const QString& ad)
+void TFSatisFormu::cxButton1Click()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    if (!eklenti) {
-        gelecek(ad);
-        return;
-    }
-    eklenti(*this);
+    FiyatListesiGecisi(*Dm, giris(), fis().Baslik).FytList(SecilenListeNo, this);
     MiktarlariGuncelle();
-}
-
-void TFSatisFormu::cxButton1Click()
-{
-    eklentiCalistir(satisEkraniEklentileri().fiyatListesi, QStringLiteral("Fiyat listesi"));
 }
 
 void TFSatisFormu::TopluFiyatGirisiClick()
 {
-    eklentiCalistir(satisEkraniEklentileri().topluFiyat, QStringLiteral("Toplu fiyat girişi"));
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    SatisBelgesi belge(giris());
+    tfgAc(*Dm, belge, QLatin1String(m_ayar.tfgTipi), this);
+    MiktarlariGuncelle();
+}
+
+void TFSatisFormu::BtnEskiFiyatClick()
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return;
+    const int row = dbgTVSatis->currentRow();
+    if (row < 0)
+        return;
+    if (satirEskiFiyat(*Dm, giris(), row, this))
+        MiktarlariGuncelle();
 }
 
 // ---- the two screens ---------------------------------------------------------------------------------

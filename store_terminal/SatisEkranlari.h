@@ -40,17 +40,11 @@ struct SatisEkraniAyari {
     bool paraBirimindeSessiz;        // the currency pass holds the fill guard
     const char* cariGenislik;        // account lookup columns
     const char* depoMevcutTipi;      // TFDepoMevcut's Tip
+    const char* tfgTipi;             // the bulk price entry's kind
 };
 const SatisEkraniAyari& satisEkraniAyari(SatisEkrani ekran);
 
 class TFSatisFormu;
-
-// The passes other modules give both screens: "FytList" (the price lists) and "TFG" (bulk
-// prices). Unset, the button says the pass comes later.
-struct SatisEkraniEklentileri {
-    std::function<void(TFSatisFormu&)> fiyatListesi, topluFiyat;
-};
-SatisEkraniEklentileri& satisEkraniEklentileri();
 
 class TFSatisFormu : public TFBaseHareket, public DepoMevcutAlicisi {
     Q_OBJECT
@@ -83,6 +77,7 @@ public:
     // state
     qint64 Link_FaturaSistemNo = 0, EkKdvHareket = 0, EkIskontoHareket = 0;
     QString GuidStr;
+    QString SecilenListeNo;   // the price list the last "FytList" pass applied
     double IslemKurUsd = 0, IslemKurEur = 0;
     int FoyKalemleri = 0;
     SatisToplami Toplam;   // GenelMiktar, GenelTutar, GenelKdvTutar, GenelTopTutar
@@ -108,8 +103,10 @@ public:
     void StokKartndan1Click();
     void DepoMevcutundan1Click();
     void ResmiGster1Click();
+    // "FytList", "TFG" and "Eski Fiyatlar": the pricing passes, in modes 1 and 3 only.
     void cxButton1Click();
     void TopluFiyatGirisiClick();
+    void BtnEskiFiyatClick();
     // The totals from the lines and the four labels with the slip's discount and added VAT.
     void MiktarlariGuncelle();
     // One code into the lines, the header and check boxes as they stand.
@@ -133,7 +130,6 @@ private:
     void basligiGoster(const SatisBasligi& b);
     void paraBirimiSec(const QString& pb);
     void seciciAc(bool depoMevcudu);
-    void eklentiCalistir(const std::function<void(TFSatisFormu&)>& eklenti, const QString& ad);
     double tutarAlani(const QLineEdit* e) const;
     void kurGrid();
 

@@ -7,6 +7,7 @@
 #include "platform/GridView.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "products/FiyatListesiSecim.h"
 #include "shell/BaseForm.h"
 #include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/Ekranlar.h"
@@ -218,6 +219,42 @@ TEST_F(SatisEkraniTest, ANewSlipScansAndItsTotalsFollowTheLines)
     s.ChbSeriAdet->setChecked(false);
     tara(s, QStringLiteral("2000000000139"));
     EXPECT_EQ(s.mtSatis->rowCount(), 1);
+}
+
+// "FytList" on both screens: the chosen list prices the slip's lines and the totals follow;
+// while browsing the button opens nothing.
+TEST_F(SatisEkraniTest, ThePriceListButtonPricesTheLinesAndTheTotalsFollow)
+{
+    kurulum->calistir(QStringLiteral(
+        "insert into kartyetkileri (tip, kartno, kullaniciadi, yetki) values ('FIYATLISTESI', '1', 'ayse', 1)"));
+    kurulum->calistir(
+        QStringLiteral("insert into sss_pr_basfiyatliste (listeno, aciklama, parabirimi) values (1, 'Mağaza', 'TL')"));
+    kurulum->calistir(QStringLiteral(
+        "insert into sss_pr_detfiyatliste (listeno, kod, tl1, tl2, kdvoran) values (1, 'KZK-RED-S', 0, 50, 10)"));
+    for (SatisEkrani e : {SatisEkrani::Satis, SatisEkrani::S}) {
+        SCOPED_TRACE(e == SatisEkrani::Satis ? "TFSatis" : "TFS");
+        std::unique_ptr<TFSatisFormu> f = ekran(e);
+        f->show();
+        f->cxButton1Click();   // nothing to price while the form is empty: no picker
+        f->BtnEkleClick();
+        ASSERT_EQ(f->glbDurum, TFBaseHareket::Ekle);
+        f->CbParaBirimi->setCurrentIndex(0);
+        f->CbParaBirimiPropertiesCloseUp();
+        f->ChbSeriAdet->setChecked(false);
+        tara(*f, kartBarkodu("RED", "S"));
+        ASSERT_EQ(f->mtSatis->rowCount(), 1);
+        f->mtSatis->setValue(0, QStringLiteral("Miktar"), 3.0);
+        acilinca([](QWidget* w) {
+            auto* secim = qobject_cast<talvo::TFrmFiyatListesiSecim*>(w);
+            ASSERT_NE(secim, nullptr);
+            secim->BtnYazdirClick();
+        });
+        f->cxButton1Click();
+        EXPECT_DOUBLE_EQ(f->mtSatis->value(0, QStringLiteral("BCode")).toDouble(), 50);
+        EXPECT_DOUBLE_EQ(f->mtSatis->value(0, QStringLiteral("Tutar")).toDouble(), 150);
+        EXPECT_EQ(f->SecilenListeNo, QStringLiteral("1"));
+        toplamlarTutar(*f, 0, 0, "after the price list");
+    }
 }
 
 // Change mode: 5 days ahead is past the integration days, 4 days back may change with number
