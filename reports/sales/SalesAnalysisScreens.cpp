@@ -5,6 +5,7 @@
 #include "reports/sales/ModelAnalizEkrani.h"
 #include "reports/sales/ModelAnalizEkraniSatis.h"
 #include "reports/sales/OzelKarlilik.h"
+#include "reports/sales/OzelSatisEkrani.h"
 #include "reports/sales/OzelSatisKarlilik.h"
 #include "shell/Screens.h"
 
@@ -20,6 +21,7 @@ void registerSalesAnalysisScreens()
     Screens::add<TFCariAnalizEkraniSatis>(kCariAnalizEkraniSatis);
     Screens::add<TFOzelSatisKarlilikEkrani>(QStringLiteral("TFOzelSatisKarlilikEkrani"));
     Screens::add<TFOzelKarlilikEkrani>(QStringLiteral("TFOzelKarlilikEkrani"));
+    Screens::add<TFOzelSatisEkrani>(QStringLiteral("TFOzelSatisEkrani"));
     // other folders open the analysis by name: the model code and the window it opens from
     Screens::addAction(kModelAnaliziAc, [](const QVariantMap& a) {
         modelAnaliziAc(a.value(QStringLiteral("ModelKod")).toString(),
