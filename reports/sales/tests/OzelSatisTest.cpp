@@ -9,12 +9,16 @@
 #include "reports/sales/tests/ModelAnalizFixture.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
+#include "shell/Screens.h"
+#include "platform/Format.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 
 using namespace talvo;
 using namespace talvo::testing;
@@ -458,6 +462,61 @@ TEST_F(OzelSatisTest, AModelWithoutASalesAccountLeavesTheOldDraftAndOpensNothing
     QFile eski(yol);
     ASSERT_TRUE(eski.open(QIODevice::ReadOnly));
     EXPECT_EQ(eski.readAll(), QByteArray("eski"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OzelSatisTest, ARowOpensItsDocumentOrModelOnlyWithTheRightAndNeverASecondForm)
+{
+    satisVeIade();
+    auto f = ac();
+    const int sv = f->AnaSorgu.locate(QStringLiteral("TabloAdi"), QStringLiteral("SV"));
+    const int si = f->AnaSorgu.locate(QStringLiteral("TabloAdi"), QStringLiteral("SI"));
+    // without the rights: the refusals
+    script.clearShown();
+    f->dbgTVCellDblClick(sv);
+    f->dbgTVCellDblClick(si);
+    hakKaldir(192000);
+    f->dbgTV->setCurrentRow(sv);
+    f->ModelAnalizEkran1->trigger();
+    EXPECT_EQ(script.shown(), (QStringList{"Satış Ekranına Yetkiniz Bulunmamaktadır.",
+                                           "Satış İadesi Ekranına Yetkiniz Bulunmamaktadır.", "Yetkiniz Yoktur!"}));
+    // with them, while such a form is open: nothing
+    hak(230100);
+    hak(230500);
+    dm.FillYetki();
+    QWidget acik, acikIade;
+    Screens::setInstance(QStringLiteral("TFrmSatis"), &acik);
+    Screens::setInstance(QStringLiteral("TFrmSatisIadesi"), &acikIade);
+    script.clearShown();
+    f->dbgTVCellDblClick(sv);
+    f->dbgTVCellDblClick(si);
+    Screens::setInstance(QStringLiteral("TFrmSatis"), nullptr);
+    Screens::setInstance(QStringLiteral("TFrmSatisIadesi"), nullptr);
+    EXPECT_TRUE(script.shown().isEmpty()) << script.shown().join(u'|').toStdString();
+    // a row without a model: nothing, not even the refusal
+    f->AnaSorgu.setValue(sv, QStringLiteral("ModelKod"), QString());
+    f->ModelAnalizEkran1->trigger();
+    EXPECT_TRUE(script.shown().isEmpty());
+}
+
+TEST_F(OzelSatisTest, TheDateGroupOpensOnTodayAndTheDayCountMovesTheStart)
+{
+    auto f = std::make_unique<TFOzelSatisEkrani>();
+    f->show();
+    const QDate bugun = TDm::GetSqlDate();
+    EXPECT_TRUE(f->donem.cb_tarih->isChecked());
+    EXPECT_EQ(f->donem.EdtTarih1->text(), fmt::dateToStr(bugun));
+    EXPECT_FALSE(f->donem.ed_gun->isEnabled());
+    f->donem.rb_gun->click();
+    f->donem.ed_gun->setValue(3);
+    EXPECT_EQ(f->donem.EdtTarih1->text(), fmt::dateToStr(bugun.addDays(-3)));
+    EXPECT_EQ(f->donem.EdtTarih2->text(), fmt::dateToStr(bugun));
+    EXPECT_FALSE(f->donem.EdtTarih1->isEnabled());
+    f->donem.rb_ay->click();
+    EXPECT_EQ(f->donem.EdtTarih1->text(), fmt::dateToStr(QDate(bugun.year(), bugun.month(), 1)));
 }
 
 } // namespace
