@@ -6,6 +6,7 @@
 #include "reports/sales/ModelAnalizEkraniSatis.h"
 #include "reports/sales/OzelKarlilik.h"
 #include "reports/sales/OzelSatisEkrani.h"
+#include "reports/sales/SatisAnaliz4.h"
 #include "reports/sales/OzelSatisKarlilik.h"
 #include "shell/Screens.h"
 
@@ -22,6 +23,7 @@ void registerSalesAnalysisScreens()
     Screens::add<TFOzelSatisKarlilikEkrani>(QStringLiteral("TFOzelSatisKarlilikEkrani"));
     Screens::add<TFOzelKarlilikEkrani>(QStringLiteral("TFOzelKarlilikEkrani"));
     Screens::add<TFOzelSatisEkrani>(QStringLiteral("TFOzelSatisEkrani"));
+    Screens::add<TFSatisAnaliz4>(QStringLiteral("TFSatisAnaliz4"));
     // other folders open the analysis by name: the model code and the window it opens from
     Screens::addAction(kModelAnaliziAc, [](const QVariantMap& a) {
         modelAnaliziAc(a.value(QStringLiteral("ModelKod")).toString(),
