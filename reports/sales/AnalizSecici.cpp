@@ -10,6 +10,8 @@
 #include "reports/sales/ModelAnalizTaban.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace talvo {
@@ -93,6 +95,27 @@ void analizSutunTasi(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, 
         if (c->objectName().compare(sutun, Qt::CaseInsensitive) == 0)
             c->setVisible(goster);
     ilkSecili(gorunen, gorunmeyen);
+}
+
+QHBoxLayout* analizSeciciSatiri(QWidget* parent, QComboBox*& gorunen, QComboBox*& gorunmeyen, QPushButton*& gizle,
+                                QPushButton*& goster)
+{
+    auto* l = new QHBoxLayout;
+    gorunen = new QComboBox(parent);
+    gorunen->setObjectName(QStringLiteral("cbGorunen"));
+    gorunmeyen = new QComboBox(parent);
+    gorunmeyen->setObjectName(QStringLiteral("cbGorunmeyen"));
+    gizle = new QPushButton(QStringLiteral(">>>"), parent);
+    gizle->setObjectName(QStringLiteral("cxButton1"));
+    goster = new QPushButton(QStringLiteral("<<<"), parent);
+    goster->setObjectName(QStringLiteral("cxButton2"));
+    l->addWidget(new QLabel(QStringLiteral("Görünen Alanlar"), parent));
+    l->addWidget(gorunen, 1);
+    l->addWidget(gizle);
+    l->addWidget(goster);
+    l->addWidget(new QLabel(QStringLiteral("Görünmeyen Alanlar"), parent));
+    l->addWidget(gorunmeyen, 1);
+    return l;
 }
 
 void analizSeciciBagla(QWidget* ekran, GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, QPushButton* gizle,

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
@@ -32,6 +33,10 @@ void analizSeciciDoldur(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeye
 // "<failure text>\n<class> ... <message>" after the rollback and changes nothing.
 void analizSutunTasi(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const RaporCercevesi& uye,
                      bool goster);
+// The chooser's row: "Görünen Alanlar" cbGorunen, cxButton1 ">>>", cxButton2 "<<<",
+// "Görünmeyen Alanlar" cbGorunmeyen, made on `parent`.
+QHBoxLayout* analizSeciciSatiri(QWidget* parent, QComboBox*& gorunen, QComboBox*& gorunmeyen, QPushButton*& gizle,
+                                QPushButton*& goster);
 void analizSeciciBagla(QWidget* ekran, GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, QPushButton* gizle,
                        QPushButton* goster, const RaporCercevesi& uye);
 

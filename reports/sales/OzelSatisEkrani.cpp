@@ -287,22 +287,7 @@ TFOzelSatisEkrani::TFOzelSatisEkrani(QWidget* parent) : TFBaseRaporDialog(parent
     BtnGoster->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     ust->addWidget(BtnGoster);
     lay->addLayout(ust);
-    auto* secici = new QHBoxLayout;
-    cbGorunen = new QComboBox(cxGroupBox2);
-    cbGorunen->setObjectName(QStringLiteral("cbGorunen"));
-    cbGorunmeyen = new QComboBox(cxGroupBox2);
-    cbGorunmeyen->setObjectName(QStringLiteral("cbGorunmeyen"));
-    cxButton1 = new QPushButton(QStringLiteral(">>>"), cxGroupBox2);
-    cxButton1->setObjectName(QStringLiteral("cxButton1"));
-    cxButton2 = new QPushButton(QStringLiteral("<<<"), cxGroupBox2);
-    cxButton2->setObjectName(QStringLiteral("cxButton2"));
-    secici->addWidget(new QLabel(QStringLiteral("Görünen Alanlar"), cxGroupBox2));
-    secici->addWidget(cbGorunen, 1);
-    secici->addWidget(cxButton1);
-    secici->addWidget(cxButton2);
-    secici->addWidget(new QLabel(QStringLiteral("Görünmeyen Alanlar"), cxGroupBox2));
-    secici->addWidget(cbGorunmeyen, 1);
-    lay->addLayout(secici);
+    lay->addLayout(analizSeciciSatiri(cxGroupBox2, cbGorunen, cbGorunmeyen, cxButton1, cxButton2));
 
     OzelSatisService::alanlar(AnaSorgu);
     dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));

@@ -188,22 +188,7 @@ TFSatisAnaliz4::TFSatisAnaliz4(QWidget* parent) : TFBaseForm(parent)
     BtnExcel->setObjectName(QStringLiteral("BtnExcel"));
     ust->addWidget(BtnExcel);
     lay->addLayout(ust);
-    auto* secici = new QHBoxLayout;
-    cbGorunen = new QComboBox(cxGroupBox1);
-    cbGorunen->setObjectName(QStringLiteral("cbGorunen"));
-    cbGorunmeyen = new QComboBox(cxGroupBox1);
-    cbGorunmeyen->setObjectName(QStringLiteral("cbGorunmeyen"));
-    cxButton1 = new QPushButton(QStringLiteral(">>>"), cxGroupBox1);
-    cxButton1->setObjectName(QStringLiteral("cxButton1"));
-    cxButton2 = new QPushButton(QStringLiteral("<<<"), cxGroupBox1);
-    cxButton2->setObjectName(QStringLiteral("cxButton2"));
-    secici->addWidget(new QLabel(QStringLiteral("Görünen Alanlar"), cxGroupBox1));
-    secici->addWidget(cbGorunen, 1);
-    secici->addWidget(cxButton1);
-    secici->addWidget(cxButton2);
-    secici->addWidget(new QLabel(QStringLiteral("Görünmeyen Alanlar"), cxGroupBox1));
-    secici->addWidget(cbGorunmeyen, 1);
-    lay->addLayout(secici);
+    lay->addLayout(analizSeciciSatiri(cxGroupBox1, cbGorunen, cbGorunmeyen, cxButton1, cxButton2));
 
     SatisAnaliz4Service::alanlar(mt);
     dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
