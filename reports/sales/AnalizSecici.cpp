@@ -1,7 +1,9 @@
 #include "reports/sales/AnalizSecici.h"
 
 #include "accounts/OzelMahsupService.h"
+#include "accounts/SutunSecici.h"
 #include "core/Dm.h"
+#include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/GridView.h"
@@ -9,8 +11,8 @@
 #include "reports/RaporCercevesi.h"
 #include "reports/sales/ModelAnalizTaban.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -100,22 +102,23 @@ void analizSutunTasi(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, 
 QHBoxLayout* analizSeciciSatiri(QWidget* parent, QComboBox*& gorunen, QComboBox*& gorunmeyen, QPushButton*& gizle,
                                 QPushButton*& goster)
 {
-    auto* l = new QHBoxLayout;
-    gorunen = new QComboBox(parent);
-    gorunen->setObjectName(QStringLiteral("cbGorunen"));
-    gorunmeyen = new QComboBox(parent);
-    gorunmeyen->setObjectName(QStringLiteral("cbGorunmeyen"));
-    gizle = new QPushButton(QStringLiteral(">>>"), parent);
-    gizle->setObjectName(QStringLiteral("cxButton1"));
-    goster = new QPushButton(QStringLiteral("<<<"), parent);
-    goster->setObjectName(QStringLiteral("cxButton2"));
-    l->addWidget(new QLabel(QStringLiteral("Görünen Alanlar"), parent));
-    l->addWidget(gorunen, 1);
-    l->addWidget(gizle);
-    l->addWidget(goster);
-    l->addWidget(new QLabel(QStringLiteral("Görünmeyen Alanlar"), parent));
-    l->addWidget(gorunmeyen, 1);
-    return l;
+    return sutunSeciciSatiri(parent, gorunen, gorunmeyen, gizle, goster, false);
+}
+
+CheckCombo* cinsKutusu(QWidget* parent, QBoxLayout* lay)
+{
+    lay->addWidget(new QLabel(QStringLiteral("Cins"), parent));
+    auto* c = new CheckCombo(parent);
+    c->setObjectName(QStringLiteral("cbCins"));
+    lay->addWidget(c, 1);
+    return c;
+}
+
+void cinsKutusunuDoldur(CheckCombo* cbCins)
+{
+    cbCins->clearEntries();
+    for (qsizetype i = 0; i < Dm->SLCinsList_Kod.size(); ++i)
+        cbCins->addEntry(Dm->SLCinsList_Kod.at(i), Dm->SLCinsList_Unvan.value(i));
 }
 
 void analizSeciciBagla(QWidget* ekran, GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, QPushButton* gizle,

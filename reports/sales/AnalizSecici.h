@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QBoxLayout;
 class QComboBox;
 class QHBoxLayout;
 class QPushButton;
@@ -12,6 +13,7 @@ class QWidget;
 
 namespace talvo {
 
+class CheckCombo;
 class GridView;
 class TDm;
 struct RaporCercevesi;
@@ -37,6 +39,10 @@ void analizSutunTasi(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, 
 // "Görünmeyen Alanlar" cbGorunmeyen, made on `parent`.
 QHBoxLayout* analizSeciciSatiri(QWidget* parent, QComboBox*& gorunen, QComboBox*& gorunmeyen, QPushButton*& gizle,
                                 QPushButton*& goster);
+// The analyses' "Cins" box (cbCins) with its label, added to `lay`; filled at show from the
+// data module's kinds, code and name in the cache's order.
+CheckCombo* cinsKutusu(QWidget* parent, QBoxLayout* lay);
+void cinsKutusunuDoldur(CheckCombo* cbCins);
 void analizSeciciBagla(QWidget* ekran, GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, QPushButton* gizle,
                        QPushButton* goster, const RaporCercevesi& uye);
 

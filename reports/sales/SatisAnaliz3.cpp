@@ -213,10 +213,7 @@ TFSatisAnaliz3::TFSatisAnaliz3(QWidget* parent) : TFBaseForm(parent)
     resize(1200, 640);
     auto* lay = new QVBoxLayout(cxGroupBox1);
     auto* ust = new QHBoxLayout;
-    ust->addWidget(new QLabel(QStringLiteral("Cins"), cxGroupBox1));
-    cbCins = new CheckCombo(cxGroupBox1);
-    cbCins->setObjectName(QStringLiteral("cbCins"));
-    ust->addWidget(cbCins, 1);
+    cbCins = cinsKutusu(cxGroupBox1, ust);
     ust->addWidget(new QLabel(QStringLiteral("Tarih"), cxGroupBox1));
     for (auto [alan, ad] : {std::pair{&EdtTarih1, "EdtTarih1"}, {&EdtTarih2, "EdtTarih2"}}) {
         auto* e = new QLineEdit(cxGroupBox1);
@@ -301,9 +298,7 @@ void TFSatisAnaliz3::FormShow()
     TFBaseForm::FormShow();
     Screens::setInstance(kSinif, this);
     Dm->LoadGrid(QString(), kBolum, this, dbgTV);
-    cbCins->clearEntries();
-    for (qsizetype i = 0; i < Dm->SLCinsList_Kod.size(); ++i)
-        cbCins->addEntry(Dm->SLCinsList_Kod.at(i), Dm->SLCinsList_Unvan.value(i));
+    cinsKutusunuDoldur(cbCins);
     analizSeciciDoldur(dbgTV, cbGorunen, cbGorunmeyen, *raporCercevesi(kSinif));
     EdtTarih1->setText(fmt::dateToStr(TDm::GetSqlDate()));
     EdtTarih2->setText(fmt::dateToStr(TDm::GetSqlDate()));

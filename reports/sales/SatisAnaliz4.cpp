@@ -170,10 +170,7 @@ TFSatisAnaliz4::TFSatisAnaliz4(QWidget* parent) : TFBaseForm(parent)
     resize(1000, 600);
     auto* lay = new QVBoxLayout(cxGroupBox1);
     auto* ust = new QHBoxLayout;
-    ust->addWidget(new QLabel(QStringLiteral("Cins"), cxGroupBox1));
-    cbCins = new CheckCombo(cxGroupBox1);
-    cbCins->setObjectName(QStringLiteral("cbCins"));
-    ust->addWidget(cbCins, 1);
+    cbCins = cinsKutusu(cxGroupBox1, ust);
     ust->addWidget(new QLabel(QStringLiteral("Kategori"), cxGroupBox1));
     CbKategori = new QComboBox(cxGroupBox1);
     CbKategori->setObjectName(QStringLiteral("CbKategori"));
@@ -232,9 +229,7 @@ void TFSatisAnaliz4::FormShow()
     TFBaseForm::FormShow();
     Screens::setInstance(kSinif, this);
     Dm->LoadGrid(QString(), kBolum, this, dbgTV);
-    cbCins->clearEntries();
-    for (qsizetype i = 0; i < Dm->SLCinsList_Kod.size(); ++i)
-        cbCins->addEntry(Dm->SLCinsList_Kod.at(i), Dm->SLCinsList_Unvan.value(i));
+    cinsKutusunuDoldur(cbCins);
     analizSeciciDoldur(dbgTV, cbGorunen, cbGorunmeyen, *raporCercevesi(kSinif));
 }
 
