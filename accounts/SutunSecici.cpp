@@ -154,7 +154,7 @@ void sutunTasiGuncelle(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen
 }
 
 QHBoxLayout* sutunSeciciSatiri(QWidget* parent, QComboBox*& gorunen, QComboBox*& gorunmeyen, QPushButton*& gizle,
-                               QPushButton*& goster)
+                               QPushButton*& goster, bool buyukHarf)
 {
     auto* l = new QHBoxLayout;
     gorunen = new QComboBox(parent);
@@ -165,11 +165,12 @@ QHBoxLayout* sutunSeciciSatiri(QWidget* parent, QComboBox*& gorunen, QComboBox*&
     gizle->setObjectName(QStringLiteral("cxButton1"));
     goster = new QPushButton(QStringLiteral("<<<"), parent);
     goster->setObjectName(QStringLiteral("cxButton2"));
-    l->addWidget(new QLabel(QStringLiteral("GÖRÜNEN ALANLAR"), parent));
+    l->addWidget(new QLabel(buyukHarf ? QStringLiteral("GÖRÜNEN ALANLAR") : QStringLiteral("Görünen Alanlar"), parent));
     l->addWidget(gorunen, 1);
     l->addWidget(gizle);
     l->addWidget(goster);
-    l->addWidget(new QLabel(QStringLiteral("GÖRÜNMEYEN ALANLAR"), parent));
+    l->addWidget(
+        new QLabel(buyukHarf ? QStringLiteral("GÖRÜNMEYEN ALANLAR") : QStringLiteral("Görünmeyen Alanlar"), parent));
     l->addWidget(gorunmeyen, 1);
     return l;
 }

@@ -41,9 +41,9 @@ void sutunSeciciTohumla(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeye
 void sutunTasiGuncelle(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form, bool goster,
                        const QString& hataMetni);
 // The chooser's row: "GÖRÜNEN ALANLAR" cbGorunen, cxButton1 ">>>", cxButton2 "<<<",
-// "GÖRÜNMEYEN ALANLAR" cbGorunmeyen, made on `parent`.
+// "GÖRÜNMEYEN ALANLAR" cbGorunmeyen, made on `parent` ("Görünen Alanlar" ... without `buyukHarf`).
 QHBoxLayout* sutunSeciciSatiri(QWidget* parent, QComboBox*& gorunen, QComboBox*& gorunmeyen, QPushButton*& gizle,
-                               QPushButton*& goster);
+                               QPushButton*& goster, bool buyukHarf = true);
 
 // The date choice of the special screens ("TARIH", "SON" days, "SON AY"): the dates editable
 // only for "TARIH", the day count only for "SON", the two dates set for the other two.

@@ -48,6 +48,9 @@ const RaporCercevesi kUyeler[] = {
     {"TFOzelIcmalKK", nullptr, D::Yok, false, false, S::Yok, nullptr, false},
     {"TFOzelIcmalHareket", nullptr, D::Sabit, false, false, S::Yok, nullptr, false},
     {"TFOzelIcmalHareketDetay", nullptr, D::Yok, false, false, S::Yok, nullptr, false},
+    {"TFOzelSatisEkrani", "FOzelSatisEkrani", D::Tam, false, true, S::Tek, kKayit, false},
+    {"TFSatisAnaliz3", "FSatisAnaliz3", D::Yok, false, false, S::Tek, kKayit, false},
+    {"TFSatisAnaliz4", "FSatisAnaliz4", D::Yok, false, false, S::Tek, kKayit, false},
 };
 
 } // namespace

@@ -23,7 +23,7 @@ class MemTable;
 
 struct RaporCercevesi {
     enum class Donem { Tam, Kutu, Sabit, Yok };
-    enum class Secici { Yok, Guncelle, Degistir };
+    enum class Secici { Yok, Guncelle, Degistir, Tek };   // Tek: one row per press (sales analyses)
     const char* sinif;
     const char* formAdi;        // grid_visible's form_adi; nullptr without a chooser
     Donem donem;

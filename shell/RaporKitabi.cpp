@@ -47,6 +47,14 @@ QString raporKitabiYaz(const RaporKitabi& k, const QString& yol, const KitapAdim
 {
     const int n = int(k.sutunlar.size());
     const int son = std::max(0, n - 1);
+    const int baslikSon = k.baslikSonSutun >= 0 ? k.baslikSonSutun : son;
+    const int satirSon = k.satirSonSutun >= 0 ? k.satirSonSutun : son;
+    const int toplamSon = k.toplamSonSutun >= 0 ? k.toplamSonSutun : son;
+    const int genislik = k.genislikSayisi >= 0 ? k.genislikSayisi : n;
+    const auto toplanir = [&k](int c) {
+        return k.sutunlar[c].tur == RaporKitabi::Tur::Sayi &&
+               (k.toplamSutunlari.isEmpty() || k.toplamSutunlari.contains(c));
+    };
     report::XlsxKitap x;
     const auto bicim = [&k](int c) { return k.sutunlar[c].bicim.isEmpty() ? k.sayiBicimi : k.sutunlar[c].bicim; };
     const auto hucre = [&](int s, int c, const QVariant& v) {
@@ -69,22 +77,22 @@ QString raporKitabiYaz(const RaporKitabi& k, const QString& yol, const KitapAdim
     x.ortala(0, 3);
     x.ortala(1, 1);
     x.satirYuksekligi(0, 10);
-    for (int c = 0; c < n; ++c)
+    for (int c = 0; c < genislik; ++c)
         x.sutunGenisligi(c, c < k.genislikler.size() ? k.genislikler[c] : 10);
     x.metin(0, 0, QString());
     x.metin(0, k.baslikSutunu, k.baslik);
-    x.birlestir(0, 0, 0, son);
-    x.kalin(0, 0, 0, son);
-    x.yaziBoyu(0, 0, 0, son, 10);
+    x.birlestir(0, 0, 0, baslikSon);
+    x.kalin(0, 0, 0, baslikSon);
+    x.yaziBoyu(0, 0, 0, baslikSon, 10);
     // a second title line moves the headers one row down
     const int basliklar = k.altBaslik.isEmpty() ? 2 : 3;
     if (!k.altBaslik.isEmpty()) {
         x.metin(1, 0, QString());
         x.metin(1, k.baslikSutunu, k.altBaslik);
-        x.birlestir(1, 0, 1, son);
-        x.kalin(1, 0, 1, son);
+        x.birlestir(1, 0, 1, baslikSon);
+        x.kalin(1, 0, 1, baslikSon);
     }
-    x.kalin(basliklar, 0, basliklar, son);
+    x.kalin(basliklar, 0, basliklar, baslikSon);
     for (int c = 0; c < n; ++c)
         x.metin(basliklar, c, k.sutunlar[c].baslik);
     QMap<QString, QList<double>> toplam;   // currency ("" for one row) -> sums per column
@@ -93,30 +101,32 @@ QString raporKitabiYaz(const RaporKitabi& k, const QString& yol, const KitapAdim
         if (adim && !adim(i, int(k.satirlar.size())))
             return {};
         const QVariantList& r = k.satirlar[i];
-        x.yaziBoyu(s, 0, s, son, 8);
+        x.yaziBoyu(s, 0, s, satirSon, 8);
         const QString pb = k.paraBirimiSutunu >= 0 ? r.value(k.paraBirimiSutunu).toString() : QString();
         QList<double>& t = toplam[pb];
         t.resize(n);
         for (int c = 0; c < n; ++c) {
             const QVariant v = r.value(c);
             hucre(s, c, v);
-            if (k.sutunlar[c].tur == RaporKitabi::Tur::Sayi && v.isValid() && !v.isNull())
+            if (toplanir(c) && v.isValid() && !v.isNull())
                 t[c] += v.toDouble();
         }
     }
     for (const QVariantList& r : k.hazirToplamlar) {
-        x.yaziBoyu(s, 0, s, son, 10);
-        x.kalin(s, 0, s, son);
+        x.yaziBoyu(s, 0, s, toplamSon, 10);
+        x.kalin(s, 0, s, toplamSon);
         for (int c = 0; c < n; ++c)
             hucre(s, c, r.value(c));
         ++s;
     }
     if (k.toplamlar) {
+        if (toplam.isEmpty() && !k.toplamSutunlari.isEmpty())
+            toplam[QString()].resize(n);
         for (auto it = toplam.cbegin(); it != toplam.cend(); ++it, ++s) {
-            x.yaziBoyu(s, 0, s, son, 10);
-            x.kalin(s, 0, s, son);
+            x.yaziBoyu(s, 0, s, toplamSon, 10);
+            x.kalin(s, 0, s, toplamSon);
             for (int c = 0; c < n; ++c)
-                if (k.sutunlar[c].tur == RaporKitabi::Tur::Sayi)
+                if (toplanir(c))
                     x.sayi(s, c, it.value().value(c), bicim(c));
             if (k.paraBirimiSutunu >= 0)
                 x.metin(s, k.paraBirimiSutunu, it.key());

@@ -51,6 +51,13 @@ struct RaporKitabi {
     // Totals rows the screen made itself (bold, after the rows, typed like the rows): for
     // totals the plain per-currency rule cannot give.
     QList<QVariantList> hazirToplamlar;
+    // A screen's own ranges, 0-based last columns (-1: the last column): the title and header
+    // rows, the data rows' and the totals rows' fonts; `genislikSayisi` columns get widths
+    // (-1: every column).
+    int baslikSonSutun = -1, satirSonSutun = -1, toplamSonSutun = -1, genislikSayisi = -1;
+    // Only these columns are summed (empty: every number column); with them an empty sheet
+    // still closes with one totals row of zeros.
+    QList<int> toplamSutunlari;
 };
 
 // Lays the sheet out (row 1 height 10, columns of width 10, A1 empty, the title merged over

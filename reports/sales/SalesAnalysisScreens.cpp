@@ -5,6 +5,10 @@
 #include "reports/sales/ModelAnalizEkrani.h"
 #include "reports/sales/ModelAnalizEkraniSatis.h"
 #include "reports/sales/OzelKarlilik.h"
+#include "reports/sales/OzelSatisEkrani.h"
+#include "reports/sales/SatisAnaliz2.h"
+#include "reports/sales/SatisAnaliz3.h"
+#include "reports/sales/SatisAnaliz4.h"
 #include "reports/sales/OzelSatisKarlilik.h"
 #include "shell/Screens.h"
 
@@ -20,6 +24,10 @@ void registerSalesAnalysisScreens()
     Screens::add<TFCariAnalizEkraniSatis>(kCariAnalizEkraniSatis);
     Screens::add<TFOzelSatisKarlilikEkrani>(QStringLiteral("TFOzelSatisKarlilikEkrani"));
     Screens::add<TFOzelKarlilikEkrani>(QStringLiteral("TFOzelKarlilikEkrani"));
+    Screens::add<TFOzelSatisEkrani>(QStringLiteral("TFOzelSatisEkrani"));
+    Screens::add<TFSatisAnaliz2>(QStringLiteral("TFSatisAnaliz2"));
+    Screens::add<TFSatisAnaliz3>(QStringLiteral("TFSatisAnaliz3"));
+    Screens::add<TFSatisAnaliz4>(QStringLiteral("TFSatisAnaliz4"));
     // other folders open the analysis by name: the model code and the window it opens from
     Screens::addAction(kModelAnaliziAc, [](const QVariantMap& a) {
         modelAnaliziAc(a.value(QStringLiteral("ModelKod")).toString(),
