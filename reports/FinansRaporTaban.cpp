@@ -226,6 +226,7 @@ void TFFinansRaporDialog::BtnYazdirClick(int tag)
             return;
         const QString yol = raporKitabiYaz(*k, Dm->VeriYolu + m_bolum + QStringLiteral(".xlsx"));
         TFOnizleme::dosyaAcici()(yol);
+        kitaptanSonra(yol);
         return;
     }
     TFOnizleme o(this);

@@ -117,6 +117,8 @@ protected:
     virtual std::optional<RaporKitabi> kitap() const { return std::nullopt; }
     // After a preview (the mail step of the screens that mail).
     virtual void onizlemedenSonra(TFOnizleme&) {}
+    // After "EXCEL" wrote the workbook at `yol` (the same step after the sheet).
+    virtual void kitaptanSonra(const QString& /*yol*/) {}
     // A report variable "KurEksik" carries the count line into the template.
     virtual void raporuHazirla(report::Report& r);
 
