@@ -495,14 +495,14 @@ void CariMizanOzelService::topla(bool tahsil, const QDate& ilk, const QDate& son
             const QString cari = q.value(1).toString().trimmed();
             const QString pb = q.value(3).toString().trimmed(), hesapPb = q.value(4).toString().trimmed();
             const double odeme = sayi(q.value(5));
-            const double kalan = m_dm.GetCariBakiye(cari, tarih, QStringLiteral("0"), hesapPb, QStringLiteral("F"));
-            QVariant onceki;
-            if (q.value(7).toInt() == 0) {
-                const double cevrilmis = sayi(q.value(6));
-                onceki = tahsil ? kalan + cevrilmis : kalan - cevrilmis;
-            } else {
+            // an account currency the ledger keeps no columns for has no balance: empty, not 0
+            QVariant kalan, onceki;
+            if (kDortParaBirimi.contains(hesapPb))
+                kalan = m_dm.GetCariBakiye(cari, tarih, QStringLiteral("0"), hesapPb, QStringLiteral("F"));
+            if (q.value(7).toInt() > 0)
                 eksik.ekle();
-            }
+            else if (kalan.isValid())
+                onceki = tahsil ? kalan.toDouble() + sayi(q.value(6)) : kalan.toDouble() - sayi(q.value(6));
             yeni.appendRow(QVariantList{++id, QLatin1String(s.tip), tarih, cari, q.value(2).toString(), pb, hesapPb, onceki,
                                         odeme, kalan});
         }
