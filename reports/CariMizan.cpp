@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -122,8 +121,7 @@ CariMizanFiltresi TFCariMizan::filtre() const
     f.cariVar = cb_CariNo->isChecked();
     f.cari = EdtCariNo->text().trimmed();
     f.drmVar = cb_Drm->isChecked();
-    for (int i = 0; i < chb_Drm->entryCount(); ++i)
-        f.drm << TDm::CheckItem{chb_Drm->entryCode(i), chb_Drm->isChecked(chb_Drm->entryCode(i))};
+    f.drm = durumOgeleri(chb_Drm);
     f.boyutVar = cb_CariBoyut->isChecked();
     f.boyutCari = chb_CariBoyut->isChecked(QStringLiteral("Cari"));
     f.boyutKarsiliksiz = chb_CariBoyut->isChecked(QStringLiteral("Karşılıksız"));
@@ -213,11 +211,7 @@ void TFCariMizan::kitaptanSonra(const QString& yol)
     }
     // "Pdf" after the sheet: the same rows through the report, no preview
     report::Report r;
-    const QString dosya = report::templateFile(sablonAdi(), Dm->ExeYolu);
-    if (QFileInfo::exists(dosya))
-        r.load(dosya);
-    else
-        r.loadFromText(yerlesikSablon(), sablonAdi());
+    sablonuYukle(r);
     raporuHazirla(r);
     r.prepare();
     raporMailiGonder(*Dm, m, r);

@@ -21,16 +21,9 @@ protected:
     void SetUp() override
     {
         RaporFixture::SetUp();
-        eskiAcici = TFOnizleme::dosyaAcici();
-        TFOnizleme::dosyaAcici() = [this](const QString& p) { acilan << p; };
         for (const auto& [kebir, kart, unvan] : {std::tuple{"120", "010", "MODA BUTİK"}, {"320", "020", "EGE ÖRME"}})
             exec("insert into om_kr_mskart (kebir, kartno, unvan, defaultpb) values (:k, :n, :u, 'TL')",
                  {{"k", QLatin1String(kebir)}, {"n", QLatin1String(kart)}, {"u", QString::fromUtf8(unvan)}});
-    }
-    void TearDown() override
-    {
-        TFOnizleme::dosyaAcici() = eskiAcici;
-        RaporFixture::TearDown();
     }
     // A cash or transfer document of one line.
     void belge(const char* bas, const char* det, qint64 no, const QString& hesap, const QDate& t, const char* pb,
@@ -75,8 +68,6 @@ protected:
         return l;
     }
 
-    TFOnizleme::DosyaAcici eskiAcici;
-    QStringList acilan;
 };
 
 TEST_F(CariMizanOzelTest, EachKindListsItsThreeSourcesWithTheBalancesBeforeAndAfter)

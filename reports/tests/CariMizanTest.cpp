@@ -3,11 +3,8 @@
 // figures (last invoice and payment, days since, average due dates), the workbook and its mail.
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
-#include "platform/IniFile.h"
 #include "platform/MemTable.h"
-#include "platform/Settings.h"
 #include "platform/SheetReader.h"
-#include "platform/testing/SmtpFake.h"
 #include "reports/CariMizan.h"
 #include "reports/tests/RaporFixture.h"
 
@@ -25,14 +22,7 @@ protected:
     void SetUp() override
     {
         RaporFixture::SetUp();
-        eskiAcici = TFOnizleme::dosyaAcici();
-        TFOnizleme::dosyaAcici() = [this](const QString& p) { acilan << p; };
         dm->SLParaBirimleri = kDortParaBirimi;
-    }
-    void TearDown() override
-    {
-        TFOnizleme::dosyaAcici() = eskiAcici;
-        RaporFixture::TearDown();
     }
 
     // An account card: "M0001" is kebir 120, card 0001.
@@ -99,8 +89,6 @@ protected:
         return satirlar(mt);
     }
 
-    TFOnizleme::DosyaAcici eskiAcici;
-    QStringList acilan;
     MemTable mt;
     KurEksigi eksik;
 };
@@ -269,12 +257,7 @@ TEST_F(CariMizanTest, TheWorkbookHoldsTheRowsAndTotalsAndGoesByMailOnlyOnYes)
     hareket(QStringLiteral("M0002"), QDate(2025, 9, 1), "TL", 0, 400);
     FakeSmtp smtp;
     ASSERT_GT(smtp.port(), 0);
-    const QString ini = klasor.path() + QStringLiteral("/Kurulum.ini");
-    IniFile(ini).writeString(QStringLiteral("Mail"), QStringLiteral("gmail"), QStringLiteral("smtp://127.0.0.1:%1").arg(smtp.port()));
-    InstallSettings::setFileForTests(ini);
-    dm->glbEmail = QStringLiteral("finans@firma.com.tr");
-    dm->glbEmailSifre = SecretBox::encrypt(QStringLiteral("parola"));
-    dm->glbEmailSunucu = QStringLiteral("gmail");
+    mailSunucusu(smtp);
 
     TFCariMizan ekran;
     ekran.cb_DokumPB->setCurrentText(QStringLiteral("TL"));
@@ -307,11 +290,20 @@ TEST_F(CariMizanTest, TheWorkbookHoldsTheRowsAndTotalsAndGoesByMailOnlyOnYes)
     script.answer(DlgButton::Yes);
     script.answerText(QStringLiteral("muhasebe@ornek.com"));
     ekran.BtnYazdirClick(1);
+    // "Pdf" after the sheet: the same rows through the report
+    ekran.cbMail->setCurrentText(QStringLiteral("Pdf"));
+    script.answer(DlgButton::Yes);
+    script.answerText(QStringLiteral("muhasebe@ornek.com"));
+    ekran.BtnYazdirClick(1);
     InstallSettings::setFileForTests({});
-    ASSERT_EQ(smtp.mails().size(), 1);
+    ASSERT_EQ(smtp.mails().size(), 2);
     const MimeIleti ileti = mimeCoz(smtp.mails().first().data);
     EXPECT_EQ(ileti.attachments.keys(), QStringList{QStringLiteral("CariMizan.xlsx")});
     EXPECT_TRUE(ileti.attachments.value(QStringLiteral("CariMizan.xlsx")).startsWith("PK"));
+    const MimeIleti pdf = mimeCoz(smtp.mails().last().data);
+    EXPECT_EQ(pdf.attachments.keys(), QStringList{QStringLiteral("CariMizan.pdf")});
+    EXPECT_TRUE(pdf.attachments.value(QStringLiteral("CariMizan.pdf")).startsWith("%PDF"));
+    EXPECT_EQ(onizleme, 0) << "no preview after the sheet";
 }
 
 TEST_F(CariMizanTest, ThePrintCarriesTheFilterLineAndTotalsPerCurrencyAndBadInputRunsNothing)

@@ -5,11 +5,8 @@
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
-#include "platform/IniFile.h"
 #include "platform/MemTable.h"
-#include "platform/Settings.h"
 #include "platform/SheetReader.h"
-#include "platform/testing/SmtpFake.h"
 #include "reports/BaBsBelgeleri.h"
 #include "reports/MuhasebeRaporlar.h"
 #include "reports/tests/RaporFixture.h"
@@ -188,12 +185,7 @@ TEST_F(MuhasebeRaporlarTest, ThePopupPrintsTheListedKindsDocumentsAndMailsTheLet
     fatura(1, "SF", "M020", {9000});
     FakeSmtp smtp;
     ASSERT_GT(smtp.port(), 0);
-    const QString ini = klasor.path() + QStringLiteral("/Kurulum.ini");
-    IniFile(ini).writeString(QStringLiteral("Mail"), QStringLiteral("gmail"), QStringLiteral("smtp://127.0.0.1:%1").arg(smtp.port()));
-    InstallSettings::setFileForTests(ini);
-    dm->glbEmail = QStringLiteral("finans@firma.com.tr");
-    dm->glbEmailSifre = SecretBox::encrypt(QStringLiteral("parola"));
-    dm->glbEmailSunucu = QStringLiteral("gmail");
+    mailSunucusu(smtp);
 
     TFMuhasebeRaporlar e;
     DialogScript script;
