@@ -1,6 +1,7 @@
 #include "reports/CariMizanService.h"
 
 #include "core/RaporKosulu.h"
+#include "core/SqlText.h"
 #include "platform/Database.h"
 #include "platform/MemTable.h"
 #include "reports/FinansRaporu.h"
@@ -16,7 +17,7 @@ namespace {
 const char* const kBicim = "###,##0.00";
 // Up to this many accounts the invoices and payments are read for the listed accounts only;
 // beyond it one read of all is cheaper than a long list.
-constexpr int kListeSiniri = 200;
+constexpr int kListeSiniri = 100;
 
 bool sifir(double v)
 {
@@ -65,18 +66,17 @@ bool faturaBayragi(const QList<TDm::CheckItem>& drm)
            || isaretli == QStringList{QStringLiteral("2")};
 }
 
-// The accounts of the rows as a bound list, when short enough to be worth it.
-QString hesapListesi(const QString& kolon, const QStringList& hesaplar, const QString& onek, QVariantMap& p)
+// The accounts of the rows as a list, when short enough to be worth it: quoted literals of
+// the numbers the ledger read gave (a bound list would pass the parameter block's size when
+// the nine payment sources repeat it).
+QString hesapListesi(const QString& kolon, const QStringList& hesaplar)
 {
     if (hesaplar.isEmpty() || hesaplar.size() > kListeSiniri)
         return {};
-    QStringList adlar;
-    for (int i = 0; i < hesaplar.size(); ++i) {
-        const QString ad = QStringLiteral("%1h%2").arg(onek).arg(i);
-        p.insert(ad, hesaplar[i]);
-        adlar << QLatin1Char(':') + ad;
-    }
-    return QStringLiteral(" and %1 in (%2)").arg(kolon, adlar.join(QLatin1Char(',')));
+    QStringList l;
+    for (const QString& h : hesaplar)
+        l << sqlQuote(h);
+    return QStringLiteral(" and %1 in (%2)").arg(kolon, l.join(QLatin1Char(',')));
 }
 
 struct OdemeKaynagi {
@@ -264,7 +264,7 @@ bool CariMizanService::topla(const CariMizanFiltresi& f, const QString& kartyetk
         if (faturaBayragi(f.drm))
             c.ekle(QStringLiteral("bf.flgonmhsetkilemesin = '0'"));
         QVariantMap fp = c.params();
-        const QString liste = hesapListesi(QStringLiteral("bf.carino"), hesaplar, QStringLiteral("cf"), fp);
+        const QString liste = hesapListesi(QStringLiteral("bf.carino"), hesaplar);
         SqlQuery q = m_dm.DbBaglanti.query(
             QStringLiteral("select bf.carino, bf.tarih, bf.tip, sum(df.toptutar) from om_hr_basfatura bf join om_hr_detfatura df "
                            "on df.sistemno = bf.sistemno ")
@@ -298,7 +298,7 @@ bool CariMizanService::topla(const CariMizanFiltresi& f, const QString& kartyetk
                 op.insert(i.key(), i.value());
             parcalar << QStringLiteral("select %1, bs.tarih, bs.parabirimi, sum(ds.tutar) from %2 bs join %3 ds on ds.%4 = bs.%4 ")
                                 .arg(QLatin1String(s.hesap), QLatin1String(s.bas), QLatin1String(s.det), QLatin1String(s.bag))
-                            + c.where() + hesapListesi(QLatin1String(s.hesap), hesaplar, onek, op)
+                            + c.where() + hesapListesi(QLatin1String(s.hesap), hesaplar)
                             + QStringLiteral(" group by 1, 2, 3");
         }
         SqlQuery q = m_dm.DbBaglanti.query(parcalar.join(QStringLiteral(" union all ")));

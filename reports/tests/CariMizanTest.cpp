@@ -98,14 +98,17 @@ TEST_F(CariMizanTest, EachOutputCurrencyFormGivesItsRowsAndTotalsNeverAddCurrenc
     kart(QStringLiteral("M0001"), "MODA BUTİK", "USD");
     hareket(QStringLiteral("M0001"), QDate(2025, 9, 1), "TL", 1000, 0);
     hareket(QStringLiteral("M0001"), QDate(2025, 9, 2), "USD", 0, 50);
+    // an exchange difference of the USD side counts only in the USD listing
+    exec("insert into om_hr_carihareket (carino, tarih, drm, parabirimi, dparabirimi, borc, alacak, dborc_tl, dborc_usd, "
+         "karsiliksiz, flgkurfarki, silindi) values ('M0001', '2025-09-03', '1', 'TL', 'USD', 0, 0, 7, 7, '0', 1, 0)");
     const struct {
         const char* dokum;
         QStringList beklenen;
     } durumlar[] = {
         {"Hepsi", {"M0001 TL 1000/0/1000", "M0001 USD 0/50/-50"}},
         {"TL", {"M0001 TL 1000/1650/-650"}},
-        {"USD", {"M0001 USD 30.303/50/-19.697"}},
-        {"Default", {"M0001 USD 30.303/50/-19.697"}},   // the card's default currency
+        {"USD", {"M0001 USD 37.303/50/-12.697"}},
+        {"Default", {"M0001 USD 37.303/50/-12.697"}},   // the card's default currency
         {"EUR", {"M0001 EUR 0/0/0"}},
     };
     for (const auto& d : durumlar) {
