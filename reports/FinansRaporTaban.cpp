@@ -135,6 +135,14 @@ void TFFinansRaporDialog::cb_TarihClick()
             w->setEnabled(kutu->isChecked());
 }
 
+QList<TDm::CheckItem> durumOgeleri(const CheckCombo* c)
+{
+    QList<TDm::CheckItem> l;
+    for (int i = 0; i < c->entryCount(); ++i)
+        l << TDm::CheckItem{c->entryCode(i), c->isChecked(c->entryCode(i))};
+    return l;
+}
+
 void hepsiKuraliBagla(CheckCombo* c)
 {
     QObject::connect(c, &CheckCombo::checksChanged, c, [c] {
@@ -204,6 +212,15 @@ void TFFinansRaporDialog::raporuHazirla(report::Report& r)
     r.setVariable(QStringLiteral("KurEksik"), kurEksigi.metin());
 }
 
+void TFFinansRaporDialog::sablonuYukle(report::Report& r) const
+{
+    const QString dosya = report::templateFile(sablonAdi(), Dm->ExeYolu);
+    if (QFileInfo::exists(dosya))
+        r.load(dosya);
+    else
+        r.loadFromText(yerlesikSablon(), sablonAdi());
+}
+
 void TFFinansRaporDialog::BtnYazdirClick(int tag)
 {
     kurEksigi.sifirla();
@@ -226,15 +243,12 @@ void TFFinansRaporDialog::BtnYazdirClick(int tag)
             return;
         const QString yol = raporKitabiYaz(*k, Dm->VeriYolu + m_bolum + QStringLiteral(".xlsx"));
         TFOnizleme::dosyaAcici()(yol);
+        kitaptanSonra(yol);
         return;
     }
     TFOnizleme o(this);
     report::Report& r = o.frxReport1;
-    const QString dosya = report::templateFile(sablonAdi(), Dm->ExeYolu);
-    if (QFileInfo::exists(dosya))
-        r.load(dosya);
-    else
-        r.loadFromText(yerlesikSablon(), sablonAdi());
+    sablonuYukle(r);
     raporuHazirla(r);
     r.prepare();   // template errors show here, before the preview opens
     o.Tip = m_bolum;

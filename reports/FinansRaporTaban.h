@@ -5,6 +5,7 @@
 // its grid by "GÖSTER" and at opening, keeps its grid layout and output currency, and prints
 // or exports the grid. Descendants add their controls with the builders below and say only
 // what is their own: the rows, the template, the sheet. See reports/README.md.
+#include "core/Dm.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
 #include "reports/FinansRaporu.h"
@@ -47,6 +48,8 @@ double girilenTutar(const QString& metin);
 
 // "Hepsi", the first item of a check list, ticks every other item; unticking it changes nothing.
 void hepsiKuraliBagla(CheckCombo* c);
+// A status list's items and their ticks, "Hepsi" first, as the status condition takes them.
+QList<TDm::CheckItem> durumOgeleri(const CheckCombo* c);
 
 // Builders of a filter panel: every control carries its name.
 class FiltreAlanlari {
@@ -117,8 +120,12 @@ protected:
     virtual std::optional<RaporKitabi> kitap() const { return std::nullopt; }
     // After a preview (the mail step of the screens that mail).
     virtual void onizlemedenSonra(TFOnizleme&) {}
+    // After "EXCEL" wrote the workbook at `yol` (the same step after the sheet).
+    virtual void kitaptanSonra(const QString& /*yol*/) {}
     // A report variable "KurEksik" carries the count line into the template.
     virtual void raporuHazirla(report::Report& r);
+    // The screen's template from Rapor/, else its built-in layout.
+    void sablonuYukle(report::Report& r) const;
 
 private:
     QString m_bolum;

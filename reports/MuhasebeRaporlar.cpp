@@ -4,16 +4,22 @@
 #include "platform/CheckCombo.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/report/Report.h"
+#include "reports/BaBsBelgeleri.h"
+#include "shell/Onizleme.h"
+#include "shell/RaporMaili.h"
 #include "shell/FormAraclari.h"
 #include "shell/ListeleDev.h"
 #include "shell/Screens.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -70,6 +76,21 @@ TFMuhasebeRaporlar::TFMuhasebeRaporlar(QWidget* parent) : TFFinansIzgaraEkrani(Q
     LbFirma->setAlignment(Qt::AlignCenter);
     if (auto* v = qobject_cast<QVBoxLayout*>(cxGroupBox1->layout()))
         v->insertWidget(v->indexOf(dbgTV), LbFirma);
+
+    pmGrid = new QMenu(this);
+    pmGrid->setObjectName(QStringLiteral("pmGrid"));
+    const auto oge = [this](QAction*& a, const char* ad, const QString& metin, void (TFMuhasebeRaporlar::*tik)()) {
+        a = pmGrid->addAction(metin);
+        a->setObjectName(QLatin1String(ad));
+        connectGuarded(a, &QAction::triggered, this, [this, tik] { (this->*tik)(); });
+    };
+    oge(BaFormu1, "BaFormu1", QStringLiteral("Ba Formu"), &TFMuhasebeRaporlar::BaFormu1Click);
+    oge(BaMutabakt1, "BaMutabakt1", QStringLiteral("Ba Mutabakat"), &TFMuhasebeRaporlar::BaMutabakt1Click);
+    oge(BsFormu1, "BsFormu1", QStringLiteral("Bs Formu"), &TFMuhasebeRaporlar::BsFormu1Click);
+    oge(BsMutabakat1, "BsMutabakat1", QStringLiteral("Bs Mutabakat"), &TFMuhasebeRaporlar::BsMutabakat1Click);
+    dbgTV->setContextMenuPolicy(Qt::CustomContextMenu);
+    connectGuarded(dbgTV, &QWidget::customContextMenuRequested, this,
+                   [this](const QPoint& p) { pmGrid->popup(dbgTV->mapToGlobal(p)); });
 }
 
 TFMuhasebeRaporlar::~TFMuhasebeRaporlar()
@@ -143,6 +164,46 @@ std::optional<RaporKitabi> TFMuhasebeRaporlar::kitap() const
     if (!m_sonRapor)
         return std::nullopt;
     return MuhasebeRaporService(*Dm).kitap(mt, *m_sonRapor, m_ilk, m_son);
+}
+
+void TFMuhasebeRaporlar::babsBelgesi(bool ba, bool mutabakat)
+{
+    const MuhasebeRaporu istenen = ba ? MuhasebeRaporu::Ba : MuhasebeRaporu::Bs;
+    // the ticked kind and the listed rows must both be of it
+    if (tur() != istenen || m_sonRapor != istenen || mt.rowCount() == 0)
+        return;
+    const int satir = dbgTV->currentRow();
+    if (mutabakat && (satir < 0 || satir >= mt.rowCount()))
+        return;
+    const QString ad = QLatin1String(ba ? "Ba" : "Bs") + QLatin1String(mutabakat ? "Mutabakat" : "Formu");
+    const FirmaKimligi firma = firmaKimligi(*Dm);
+    TFOnizleme o(this);
+    report::Report& r = o.frxReport1;
+    const QString dosya = report::templateFile(ad, Dm->ExeYolu);
+    if (QFileInfo::exists(dosya))
+        r.load(dosya);
+    else
+        r.loadFromText(mutabakat ? mutabakatSablonu(ba) : babsFormSablonu(ba), ad);
+    MemTable mtRapor;
+    QMap<QString, QString> nesneler;
+    if (mutabakat) {
+        nesneler = mutabakatNesneleri(firma, mt, satir, m_ilk);
+    } else {
+        babsFormSatirlari(mt, mtRapor);
+        r.setDataset(QStringLiteral("DstRapor"), mtRapor);
+        nesneler = babsFormNesneleri(firma, m_ilk);
+    }
+    for (auto i = nesneler.cbegin(); i != nesneler.cend(); ++i)
+        r.setText(i.key(), i.value());
+    r.prepare();
+    o.Tip = ad;
+    o.disaAktarimlariGoster(true);
+    TFOnizleme::gosterici()(o);
+    RaporMaili m;
+    m.ad = ad;
+    if (mutabakat)
+        m.oneri = Dm->CariMail(mt.value(satir, QStringLiteral("CariNo")).toString(), QStringLiteral("Mail"));
+    raporMailiGonder(*Dm, m, r);
 }
 
 } // namespace talvo

@@ -5,6 +5,7 @@
 #include "reports/FinansRaporTaban.h"
 #include "reports/MuhasebeRaporService.h"
 
+class QMenu;
 class QRadioButton;
 
 namespace talvo {
@@ -22,6 +23,13 @@ public:
     QRadioButton *RbBa = nullptr, *RbBs = nullptr, *RbKdv = nullptr, *RbBilanco = nullptr, *RbGelirTablosu = nullptr;
     QLabel* LbFirma = nullptr;
     QString RaporAdi = QStringLiteral("Ba");   // the kind of the last click
+    // the grid's popup: the Ba/Bs forms and reconciliation letters
+    QMenu* pmGrid = nullptr;
+    QAction *BaFormu1 = nullptr, *BaMutabakt1 = nullptr, *BsFormu1 = nullptr, *BsMutabakat1 = nullptr;
+    void BaFormu1Click() { babsBelgesi(true, false); }
+    void BaMutabakt1Click() { babsBelgesi(true, true); }
+    void BsFormu1Click() { babsBelgesi(false, false); }
+    void BsMutabakat1Click() { babsBelgesi(false, true); }
 
     MuhasebeFiltresi filtre() const;
     void EdtHesapNoPropertiesButtonClick();
@@ -36,6 +44,9 @@ protected:
 
 private:
     MuhasebeRaporu tur() const;
+    // The form (every listed row) or the letter (the current row) of Ba or Bs: only over a
+    // listed Ba or Bs list of that kind with rows; the preview, then the mail step.
+    void babsBelgesi(bool ba, bool mutabakat);
     std::optional<MuhasebeRaporu> m_sonRapor;
     QDate m_ilk, m_son;
 };

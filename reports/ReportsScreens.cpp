@@ -2,6 +2,8 @@
 
 #include "reports/AylikKontrol.h"
 #include "reports/Bilanco.h"
+#include "reports/CariMizan.h"
+#include "reports/CariMizanOzel.h"
 #include "reports/CekDurum.h"
 #include "reports/CekKarneleri.h"
 #include "reports/CekSenetTarihce.h"
@@ -50,6 +52,8 @@ void registerReportsScreens()
     Screens::add<TFBilanco>(QStringLiteral("TFBilanco"));
     Screens::add<TFGelirTablosu>(QStringLiteral("TFGelirTablosu"));
     Screens::add<TFMuhasebeRaporlar>(QStringLiteral("TFMuhasebeRaporlar"));
+    Screens::add<TFCariMizan>(QStringLiteral("TFCariMizan"));
+    Screens::add<TFCariMizanOzel>(QStringLiteral("TFCariMizanOzel"));
     Screens::add<TFSenetDurum>(QStringLiteral("TFSenetDurum"));
     Screens::add<TFOzelCekEkrani>(QStringLiteral("TFOzelCekEkrani"));
     Screens::add<TFOzelSenetEkrani>(QStringLiteral("TFOzelSenetEkrani"));

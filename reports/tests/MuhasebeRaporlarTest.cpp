@@ -3,8 +3,11 @@
 // account kinds with their 3- and 6-character subtotals over states 1 and 3, and the
 // workbook named after the kind of the last run.
 #include "platform/CheckCombo.h"
+#include "platform/Dialogs.h"
+#include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "platform/SheetReader.h"
+#include "reports/BaBsBelgeleri.h"
 #include "reports/MuhasebeRaporlar.h"
 #include "reports/tests/RaporFixture.h"
 
@@ -121,6 +124,103 @@ TEST_F(MuhasebeRaporlarTest, AccountKindsAddTheirPrefixSubtotalsOverStatesOneAnd
     EXPECT_DOUBLE_EQ(s->number(8, 2), 590) << "subtotal rows included";
     EXPECT_EQ(TFMuhasebeRaporlar::AyBul(11), QStringLiteral("KASIM"));
     EXPECT_EQ(TFMuhasebeRaporlar::AyBul(13), QString());
+}
+
+TEST(BaBsBelgeleriTest, ThePersonOrCompanyObjectsFollowTheTaxNumbersLength)
+{
+    FirmaKimligi sirket{QStringLiteral("Ali Veli"), QStringLiteral("TALVO TEKSTİL A.Ş."), QStringLiteral("0212 555"),
+                        QStringLiteral("0212 556"), QStringLiteral("info@talvo.com"), QStringLiteral("1234567890"),
+                        QStringLiteral("ŞİŞLİ")};
+    const QDate ilk(2025, 11, 1);
+    const QMap<QString, QString> form = babsFormNesneleri(sirket, ilk);
+    EXPECT_EQ(form.value("EdtVergiNo"), QStringLiteral("1234567890"));
+    EXPECT_EQ(form.value("EdtUnvan"), QStringLiteral("TALVO TEKSTİL A.Ş."));
+    EXPECT_FALSE(form.contains("EdtTcNo"));
+    EXPECT_EQ(form.value("EdtAy"), QStringLiteral("11"));
+    EXPECT_EQ(form.value("EdtYil"), QStringLiteral("2025"));
+    FirmaKimligi kisi = sirket;
+    kisi.vergino = QStringLiteral("12345678901");
+    const QMap<QString, QString> kisiFormu = babsFormNesneleri(kisi, QDate(2025, 3, 1));
+    EXPECT_EQ(kisiFormu.value("EdtTcNo"), QStringLiteral("12345678901"));
+    EXPECT_EQ(kisiFormu.value("EdtAd"), QStringLiteral("Ali Veli"));
+    EXPECT_FALSE(kisiFormu.contains("EdtUnvan"));
+    EXPECT_EQ(kisiFormu.value("EdtAy"), QStringLiteral("03"));
+
+    MemTable liste;
+    MuhasebeRaporService::alanlar(liste, MuhasebeRaporu::Bs);
+    liste.appendRow(QVariantList{"M020", "EGE ÖRME", "12345678901", 2, 5100.5, 1020.1, 6120.6});
+    liste.appendRow(QVariantList{"M010", "MODA BUTİK", "1111111111", 3, 7500, 1500, 9000});
+    const struct {
+        int satir;
+        const FirmaKimligi& firma;
+        const char* vergiNo;
+        const char* firmaUnvan;
+    } durumlar[] = {{0, sirket, " / 12345678901", "TALVO TEKSTİL A.Ş."}, {1, kisi, "1111111111 / ", "Ali Veli"}};
+    for (const auto& d : durumlar) {
+        const QMap<QString, QString> n = mutabakatNesneleri(d.firma, liste, d.satir, ilk);
+        EXPECT_EQ(n.value("EdtVergiNo"), QString::fromUtf8(d.vergiNo));
+        EXPECT_EQ(n.value("EdtFirmaUnvan"), QString::fromUtf8(d.firmaUnvan));
+        EXPECT_EQ(n.value("EdtAyYil"), QStringLiteral("KASIM - 2025"));
+        EXPECT_EQ(n.value("EdtTelFaks"), QStringLiteral("0212 555 / 0212 556"));
+    }
+    EXPECT_EQ(mutabakatNesneleri(sirket, liste, 0, ilk).value("EdtTutar"), QStringLiteral("5.100,50"));
+    EXPECT_EQ(mutabakatNesneleri(sirket, liste, 1, ilk).value("EdtAdet"), QStringLiteral("3"));
+
+    MemTable mtRapor;
+    babsFormSatirlari(liste, mtRapor);
+    ASSERT_EQ(mtRapor.rowCount(), 2);
+    EXPECT_EQ(mtRapor.value(1, "SiraNo").toInt(), 2);
+    EXPECT_EQ(mtRapor.value(1, "Unvan").toString(), QStringLiteral("MODA BUTİK"));
+    EXPECT_EQ(mtRapor.value(1, "UlkeKodu").toString(), QStringLiteral("052"));
+    EXPECT_EQ(mtRapor.value(0, "BelgeSayisi").toInt(), 2);
+}
+
+TEST_F(MuhasebeRaporlarTest, ThePopupPrintsTheListedKindsDocumentsAndMailsTheLetter)
+{
+    exec("delete from firma");
+    exec("insert into firma (firmakodu, firmaadi, firmaunvan, firmavergino, firmavergidairesi) "
+         "values ('01', 'Ali Veli', 'TALVO TEKSTİL A.Ş.', '1234567890', 'ŞİŞLİ')");
+    dm->glbFirmaKodu = QStringLiteral("01");
+    exec("update om_kr_mskart set vergino = '12345678901', email = 'ege@ornek.com' where kartno = '020'");
+    fatura(1, "SF", "M020", {9000});
+    FakeSmtp smtp;
+    ASSERT_GT(smtp.port(), 0);
+    mailSunucusu(smtp);
+
+    TFMuhasebeRaporlar e;
+    DialogScript script;
+    e.BsFormu1Click();   // nothing listed yet
+    calistir(e, e.RbBs);
+    ASSERT_EQ(e.mt.rowCount(), 1);
+    e.BaFormu1Click();
+    e.BaMutabakt1Click();
+    EXPECT_EQ(onizleme, 0) << "Ba documents over a Bs list do nothing";
+
+    script.answer(DlgButton::No);
+    e.BsFormu1Click();
+    ASSERT_EQ(onizleme, 1);
+    EXPECT_TRUE(sayfa.contains(QStringLiteral("1234567890")));
+    EXPECT_TRUE(sayfa.contains(QStringLiteral("EGE ÖRME")));
+    EXPECT_TRUE(sayfa.contains(QStringLiteral("052")));
+
+    e.dbgTV->setCurrentRow(0);
+    script.answer(DlgButton::Yes);
+    script.answerText(std::nullopt);   // Cancel sends nothing
+    e.BsMutabakat1Click();
+    EXPECT_TRUE(smtp.mails().isEmpty());
+    EXPECT_EQ(onizleme, 2);
+    EXPECT_TRUE(sayfa.contains(QStringLiteral(" / 12345678901")));
+    EXPECT_TRUE(sayfa.contains(QStringLiteral("KASIM - 2025")));
+    EXPECT_TRUE(sayfa.contains(QStringLiteral("9.000,00")));
+
+    script.answer(DlgButton::Yes);
+    script.answerText(QStringLiteral("ege@ornek.com"));
+    e.BsMutabakat1Click();
+    InstallSettings::setFileForTests({});
+    ASSERT_EQ(smtp.mails().size(), 1);
+    const MimeIleti ileti = mimeCoz(smtp.mails().first().data);
+    EXPECT_EQ(ileti.attachments.keys(), QStringList{QStringLiteral("BsMutabakat.pdf")});
+    EXPECT_EQ(ileti.subject, QStringLiteral("# BsMutabakat:0 #"));
 }
 
 } // namespace

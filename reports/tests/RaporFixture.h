@@ -5,6 +5,9 @@
 #include "core/Dm.h"
 #include "finance/KasaBelgesi.h"
 #include "platform/Dialogs.h"
+#include "platform/IniFile.h"
+#include "platform/Settings.h"
+#include "platform/testing/SmtpFake.h"
 #include "platform/testing/TestDb.h"
 #include "shell/BaseForm.h"
 #include "shell/Onizleme.h"
@@ -41,6 +44,8 @@ protected:
                  {{"h", no}, {"u", QString::fromUtf8(unvan)}});
         dm->FillHesapPlani();
         dm->FillTumHesapPlani();
+        eskiDosyaAcici = TFOnizleme::dosyaAcici();
+        TFOnizleme::dosyaAcici() = [this](const QString& p) { acilan << p; };
         eskiGosterici = TFOnizleme::gosterici();
         TFOnizleme::gosterici() = [this](TFOnizleme& o) {
             ++onizleme;
@@ -52,6 +57,7 @@ protected:
     void TearDown() override
     {
         TFOnizleme::gosterici() = eskiGosterici;
+        TFOnizleme::dosyaAcici() = eskiDosyaAcici;
         qunsetenv("TALVO_DATA_DIR");
         Dm = nullptr;
     }
@@ -119,6 +125,18 @@ protected:
                               {QStringLiteral("t"), tutar}});
     }
 
+    // The user's mail account on a loopback server; the caller sets the install file back.
+    void mailSunucusu(const FakeSmtp& smtp)
+    {
+        const QString ini = klasor.path() + QStringLiteral("/Kurulum.ini");
+        IniFile(ini).writeString(QStringLiteral("Mail"), QStringLiteral("gmail"),
+                                 QStringLiteral("smtp://127.0.0.1:%1").arg(smtp.port()));
+        InstallSettings::setFileForTests(ini);
+        dm->glbEmail = QStringLiteral("finans@firma.com.tr");
+        dm->glbEmailSifre = SecretBox::encrypt(QStringLiteral("parola"));
+        dm->glbEmailSunucu = QStringLiteral("gmail");
+    }
+
     // A user who may see only desk 1 and bank 1, with the rights on the listed screens.
     void kisitliKullanici(const QList<int>& formlar = {})
     {
@@ -139,6 +157,8 @@ protected:
     TempCompanyDb company;
     std::unique_ptr<TDm> dm;
     TFOnizleme::Gosterici eskiGosterici;
+    TFOnizleme::DosyaAcici eskiDosyaAcici;
+    QStringList acilan;   // the files handed to the user's program
     int onizleme = 0;
     QString sayfa;
     qint64 m_fis = 0;
