@@ -205,7 +205,7 @@ protected:
         const QSet<QWidget*> once = acikPencereler();
         QStringList acilan;
         bool ilk = true;
-        int bekleme = 0;
+        QElapsedTimer bekleme;
         QTimer kapat;
         kapat.setInterval(2);
         QObject::connect(&kapat, &QTimer::timeout, [&] {
@@ -213,8 +213,10 @@ protected:
                 if (!w->isVisible() || once.contains(w))
                     continue;
                 // the screen itself: the active window once the desktop has shown it, tied to
-                // its opener so the desktop keeps it in front
-                if (ilk && !w->isActiveWindow() && ++bekleme < 1000)
+                // its opener so the desktop keeps it in front (a loaded machine may take seconds)
+                if (ilk && !bekleme.isValid())
+                    bekleme.start();
+                if (ilk && !w->isActiveWindow() && bekleme.elapsed() < 10000)
                     return;
                 acilan << QString::fromLatin1(w->metaObject()->className());
                 if (ilk && (!w->isActiveWindow() || !w->windowHandle() ||
