@@ -18,7 +18,7 @@ const char* const kTamalanamadi = "Kayıt Tamalanamadı!";
 // object, PDF name, account kind, account prefix, store code, representative, line
 // warehouse, stock check, card barcode series quantity, unknown number kept, footer sum,
 // failure text, deleted documents shown, a card assortment code fills the edited line, line
-// number shown, stock name typed over.
+// number shown, stock name typed over, transfer.
 const TerminalBelgeTuru kSevk{
     {152400, "kaspo::TFSevk", "Sevk", "sss_hr_bassevk", "sss_hr_detsevk", "SevkHareketNo", "SEVK", "Rapor/sevk",
      "Sevk", "TerminalSevk", "SEVK", "carino", "depokod", true, true, false, kSevkSatiri},
@@ -52,7 +52,7 @@ const TerminalBelgeTuru kNakil{
     {152500, "kaspo::TFNakil", "Nakil", "sss_hr_basnakil", "sss_hr_detnakil", "NakilHareketNo", "NAKIL",
      "Rapor/nakil", "Nakil", "TerminalNakil", "NAKIL", "", "geldigidepokod", false, false, false, {}},
     "NAKİL", "TerminalNakil", "TerminalNakil", "nakil", "NakilFoy", "", "",
-    false, false, false, true, false, false, true, kTamalanamadi};
+    false, false, false, true, false, true, true, kTamalanamadi, true, false, false, false, true};
 const TerminalBelgeTuru kNakilFiyatli{
     {152920, "kaspo::TFNakilFiyatli", "Nakil(Fiyatlı)", "sss_hr_basnakilfiyatli", "sss_hr_detnakilfiyatli",
      "NakilFiyatliHareketNo", "NAKILFIYATLI", "Rapor/nakilfiyatli", "Nakil(Fiyatlı)", "TerminalNakilFiyatli",

@@ -1,7 +1,7 @@
 #pragma once
 // The terminal's stock documents that share the one document form, each under its own class
 // name with its family row: the despatch, the despatch return, the goods receipt, the
-// purchase return and the stock count slip.
+// purchase return, the stock count slip and the warehouse transfer.
 #include "store_terminal/TerminalBelgeFormu.h"
 
 namespace kaspo {
@@ -34,6 +34,12 @@ class TFSayimFisi : public TFTerminalBelgesi {
     Q_OBJECT
 public:
     explicit TFSayimFisi(QWidget* parent = nullptr);
+};
+
+class TFNakil : public TFTerminalBelgesi {
+    Q_OBJECT
+public:
+    explicit TFNakil(QWidget* parent = nullptr);
 };
 
 // Registers the terminal's document screens.

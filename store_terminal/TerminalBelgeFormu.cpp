@@ -103,7 +103,7 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     g->addWidget(EdtTarih, 0, 2);
     g->addWidget(EdtSaat, 0, 3);
     g->addWidget(CbParaBirimi, 0, 4);
-    etiket(QStringLiteral("DEPO"), 1, 0);
+    QLabel* depoEtiketi = etiket(QStringLiteral("DEPO"), 1, 0);
     g->addWidget(EdtDepoKod, 1, 1);
     etiket(QStringLiteral("NOT"), 1, 2);
     g->addWidget(EdtAciklama, 1, 3, 1, 2);
@@ -124,6 +124,18 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     if (!tur.temsilci)
         for (QWidget* w : {static_cast<QWidget*>(lblMT), static_cast<QWidget*>(EdtMT)})
             w->hide();
+    if (tur.nakil) {
+        // goods leave the source (the user's warehouses) for the destination (any active one)
+        EdtGeldigiDepoKod = EdtDepoKod;
+        EdtGeldigiDepoKod->setObjectName(QStringLiteral("EdtGeldigiDepoKod"));
+        depoEtiketi->setText(QStringLiteral("GEL.DEPO"));
+        EdtGittigiDepoKod = alan(cxGroupBox2, "EdtGittigiDepoKod");
+        etiket(QStringLiteral("GİT.DEPO"), 2, 0);
+        g->addWidget(EdtGittigiDepoKod, 2, 1);
+        talvo::connectGuarded(EdtGittigiDepoKod, &QLineEdit::editingFinished, this, [this] { EdtGittigiDepoKodExit(); });
+        talvo::connectGuarded(araDugmesi(EdtGittigiDepoKod, "EdtGittigiDepoKodButton"), &QAction::triggered, this,
+                              [this] { EdtGittigiDepoKodPropertiesButtonClick(); });
+    }
 
     mtSatis = m_mt.get();
     SatirGirisi::alanlariKur(*mtSatis);
@@ -131,6 +143,22 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     m_giris->depoKod = [this] { return EdtDepoKod->text().trimmed(); };
     m_giris->kartBarkoduSeriAdet = tur.kartBarkoduSeriAdet;
     m_giris->asortiSatiriDoldurur = tur.asortiSatiriDoldurur;
+    m_giris->asortiKalibi = tur.nakil;
+    if (tur.nakil) {
+        // a code chosen in the grid, not scanned, is confirmed against the warehouses' stock
+        m_giris->stokOnayi = [this](const QString& stokKod) {
+            if (Dm->DepoMevcutBilgisi != 1 || !EdtBarkodNo->text().isEmpty())
+                return true;
+            // the answer is this showing's: its close box counts as "ÇIKIŞ"
+            DepoMevcutOK = false;
+            TFDepoMevcut f(this);
+            f.StokKod = stokKod;
+            f.Tip = QStringLiteral("Nakil");
+            f.Cagiran = this;
+            f.exec();
+            return DepoMevcutOK;
+        };
+    }
     m_giris->unvanaGit = [this](int row) {
         if (row >= 0 && row < mtSatis->rowCount())
             dbgTVSatis->setCurrentCell(row, dbgTVSatis->columnByField(QStringLiteral("Unvan")));
@@ -173,6 +201,14 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
         return true;
     });
     satirlar->addWidget(dbgTVSatis);
+    if (tur.nakil) {
+        pmResim = new QMenu(this);
+        pmResim->setObjectName(QStringLiteral("pmResim"));
+        ResmiGster1 = pmResim->addAction(QStringLiteral("Ürün Resmi"));
+        ResmiGster1->setObjectName(QStringLiteral("ResmiGster1"));
+        talvo::connectGuarded(ResmiGster1, &QAction::triggered, this, [this] { ResmiGster1Click(); });
+        talvo::connectGuarded(dbgTVSatis, &talvo::GridView::rowDoubleClicked, this, [this](int) { dbgTVSatisCellDblClick(); });
+    }
 
     const int barkodAlani = mtSatis->fieldIndex(QStringLiteral("BarkodNo"));
     // after the cell's own commit: an expansion may remove the line that carried the code
@@ -225,7 +261,13 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     EdtMiktar->installEventFilter(this);
 }
 
-TFTerminalBelgesi::~TFTerminalBelgesi() = default;
+TFTerminalBelgesi::~TFTerminalBelgesi()
+{
+    // the dialog's own destructor hides it, and the field losing the focus then would run
+    // its exit check on the document controller already gone
+    for (QObject* c : findChildren<QObject*>())
+        QObject::disconnect(c, nullptr, this, nullptr);
+}
 
 bool TFTerminalBelgesi::eventFilter(QObject* o, QEvent* e)
 {
@@ -305,6 +347,8 @@ void TFTerminalBelgesi::BtnEkleClick()
     lbMiktar->setText(talvo::fmt::formatFloat(QStringLiteral("###,###.00"), 0));
     GenelMiktar = 0;
     EdtDepoKod->setText(m_belge->sonDepo());
+    if (EdtGittigiDepoKod)
+        EdtGittigiDepoKod->setText(m_belge->sonHedef());
     SonSiraNo = 0;
     if (*m_tur.hesapTipi) {
         CbParaBirimi->setCurrentIndex(Dm->varsayilanpb >= 0 && Dm->varsayilanpb < kParaBirimleri.size() ? Dm->varsayilanpb : -1);
@@ -352,6 +396,8 @@ talvo::StokBelgesi TFTerminalBelgesi::girilen() const
     b.paraBirimi = CbParaBirimi->currentText();
     if (m_tur.temsilci)
         b.ekBaslik.insert(QStringLiteral("musteritemsilci"), EdtMT->text());
+    if (EdtGittigiDepoKod)
+        b.ekBaslik.insert(QStringLiteral("gittigidepokod"), EdtGittigiDepoKod->text().trimmed());
     QList<int> sira;
     for (int r = 0; r < mtSatis->rowCount(); ++r)
         sira << r;
@@ -422,7 +468,8 @@ void TFTerminalBelgesi::BtnYazdirClick()
     if (glbDurum != Gozat)
         return;
     try {
-        m_belge->yazdir(EdtHareketNo->text().trimmed().toLongLong(), EdtDepoKod->text().trimmed());
+        m_belge->yazdir(EdtHareketNo->text().trimmed().toLongLong(), EdtDepoKod->text().trimmed(),
+                        EdtGittigiDepoKod ? EdtGittigiDepoKod->text().trimmed() : QString());
     } catch (const talvo::Error& e) {
         talvo::Dialogs::showMessage(talvo::failureText(QStringLiteral("Yazdırılamadı!"), e));
     }
@@ -480,6 +527,8 @@ void TFTerminalBelgesi::KayitOku(qint64 no)
         GuidStr = b->id;
         CbParaBirimi->setCurrentIndex(int(kParaBirimleri.indexOf(b->paraBirimi)));
         EdtMT->setText(b->ekBaslik.value(QStringLiteral("musteritemsilci")).toString());
+        if (EdtGittigiDepoKod)
+            EdtGittigiDepoKod->setText(b->ekBaslik.value(QStringLiteral("gittigidepokod")).toString().trimmed());
         Link_FaturaSistemNo = b->linkFatura;
         mtSatis->clear();
         SonSiraNo = 0;
@@ -586,6 +635,28 @@ void TFTerminalBelgesi::EdtDepoKodPropertiesButtonClick()
     EdtDepoKod->setFocus();
 }
 
+bool TFTerminalBelgesi::EdtGittigiDepoKodExit()
+{
+    if (!EdtGittigiDepoKod || (glbDurum != Ekle && glbDurum != Degistir) || EdtGittigiDepoKod->text().trimmed().isEmpty())
+        return true;
+    if (!m_belge->hedefGecerli(EdtGittigiDepoKod->text())) {
+        talvo::Dialogs::showMessage(kKodGecersiz);
+        EdtGittigiDepoKod->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TFTerminalBelgesi::EdtGittigiDepoKodPropertiesButtonClick()
+{
+    if (!EdtGittigiDepoKod || (glbDurum != Ekle && glbDurum != Degistir))
+        return;
+    if (ara(QStringLiteral("EdtGittigiDepoKod"), QStringLiteral("Select DepoKod, Unvan From sss_kr_Depo Where flgAktif=1"),
+            QStringLiteral("DepoKod"), QStringLiteral("60,120"), EdtGittigiDepoKod->text()))
+        EdtGittigiDepoKod->setText(Dm->gvListeleReturn1);
+    EdtGittigiDepoKod->setFocus();
+}
+
 void TFTerminalBelgesi::EdtMTPropertiesButtonClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
@@ -675,6 +746,7 @@ void TFTerminalBelgesi::secimAc(const QString& sinif)
     secim.gHT = kod;
     secim.depoKod = EdtDepoKod->text();
     secim.depoMevcudu = sinif == kStokKartSecim;
+    secim.nakil = m_tur.nakil;
     if (!stokSecimiAc(this, secim))
         return;
     MiktarlariGuncelle();
@@ -688,6 +760,22 @@ void TFTerminalBelgesi::StokKartndan1Click()
 void TFTerminalBelgesi::DepoMevcutundan1Click()
 {
     secimAc(kStokKartSecim);
+}
+
+void TFTerminalBelgesi::dbgTVSatisCellDblClick()
+{
+    if (pmResim && (glbDurum == Ekle || glbDurum == Degistir || glbDurum == Gozat))
+        pmResim->popup(QCursor::pos());
+}
+
+void TFTerminalBelgesi::ResmiGster1Click()
+{
+    const int row = dbgTVSatis->currentRow();
+    if (row < 0 || row >= mtSatis->rowCount())
+        return;
+    const QString model = mtSatis->value(row, QStringLiteral("ModelKod")).toString().trimmed();
+    if (!model.isEmpty())
+        urunResmiGoster(model, this);
 }
 
 // ---- the pickers' receiver ------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "platform/report/Report.h"
 #include "shell/BaseForm.h"
 #include "store_terminal/Dm.h"
+#include "store_terminal/SatirGirisi.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,24 +17,39 @@ namespace kaspo {
 
 namespace {
 
+const QString kGittigi = QStringLiteral("gittigidepokod");
+const QString kOnay = QStringLiteral("onay");
+const QString kOnayliMesaj = QStringLiteral("Onaylanan İşlemlerde Değiştirme Yapılamaz!");
+
 // What the terminal's members set on the engine.
 class TerminalKancasi : public talvo::StokBelgeKancasi {
 public:
     explicit TerminalKancasi(const TerminalBelgeTuru& t) : m_t(t) {}
+    // NAKILONAY 1: a transfer is changed only while it waits for its approval
+    bool onayli = false;
     QStringList ekBaslikKolonlari() const override
     {
         QStringList k;
+        if (m_t.nakil)
+            k << kGittigi << kOnay;
         if (m_t.magazaKodu)
             k << QStringLiteral("magaza_kod");
         if (m_t.temsilci)
             k << QStringLiteral("musteritemsilci");
         return k;
     }
-    // the documents the main program invoices carry a waybill number: the terminal writes 0
-    bool irsaliyeVar() const override { return m_t.tur.faturaKilidi; }
+    // the documents the main program invoices and the transfers carry a waybill number: the
+    // terminal writes 0
+    bool irsaliyeVar() const override { return m_t.tur.faturaKilidi || m_t.nakil; }
     QString irsaliyeNo(const talvo::StokBelgesi&, qint64) override { return QStringLiteral("0"); }
-    QString depoBosMesaji() const override { return QStringLiteral("DepoKod Seçmeden İşleme Devam Edemezsiniz"); }
-    QString depoAlani() const override { return QStringLiteral("EdtDepoKod"); }
+    QString depoBosMesaji() const override
+    {
+        return m_t.nakil ? QStringLiteral("GeldigiDepoKod Seçmeden İşleme Devam Edemezsiniz")
+                         : QStringLiteral("DepoKod Seçmeden İşleme Devam Edemezsiniz");
+    }
+    QString depoAlani() const override { return m_t.nakil ? QStringLiteral("EdtGeldigiDepoKod") : QStringLiteral("EdtDepoKod"); }
+    QString yazmaKosulu() const override { return m_t.nakil && onayli ? QStringLiteral("coalesce(onay, 0)=0") : QString(); }
+    QString kilitMesaji() const override { return kOnayliMesaj; }
     QString satirsizMesaj() const override { return QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz"); }
     QString cariBosMesaji() const override { return QStringLiteral("CariNo Seçmeden İşleme Devam Edemezsiniz"); }
     QString miktarMesaji(double miktar) const override
@@ -124,6 +140,8 @@ void TerminalBelgesi::faturaKontrol(qint64 no)
 
 QString TerminalBelgesi::degistirmeRed(const talvo::StokBelgesi& yuklu, const QDate& tarih)
 {
+    if (m_tur.nakil && m_dm.NakilOnay == 1 && yuklu.ekBaslik.value(kOnay).toInt() == 1)
+        return kOnayliMesaj;
     if (m_tur.tur.faturaKilidi && m_servis->faturaNo(yuklu.hareketNo) > 0)
         return talvo::kFaturaliMesaj;
     if (talvo::StokBelgesiService::entegreGecti(tarih, m_dm.FlgEntegreGun, TDm::GetSqlDate()))
@@ -133,8 +151,37 @@ QString TerminalBelgesi::degistirmeRed(const talvo::StokBelgesi& yuklu, const QD
     return m_servis->yazanBaskaMesaji(yuklu.kayitForm, QStringLiteral("değiştirilemez"));
 }
 
+void TerminalBelgesi::nakilKontrol(talvo::StokBelgesi& b)
+{
+    // source, destination and their difference come before any line is looked at
+    b.depoKod = b.depoKod.trimmed();
+    const QString hedef = b.ekBaslik.value(kGittigi).toString().trimmed();
+    b.ekBaslik.insert(kGittigi, hedef);
+    if (b.depoKod.isEmpty())
+        throw talvo::StokRed(m_kanca->depoBosMesaji(), m_kanca->depoAlani());
+    if (!m_servis->depoGecerli(b.depoKod))
+        throw talvo::StokRed(kKodGecersiz, m_kanca->depoAlani());
+    if (hedef.isEmpty())
+        throw talvo::StokRed(QStringLiteral("GittigiDepoKod Seçmeden İşleme Devam Edemezsiniz"), QStringLiteral("EdtGittigiDepoKod"));
+    if (!hedefGecerli(hedef))
+        throw talvo::StokRed(kKodGecersiz, QStringLiteral("EdtGittigiDepoKod"));
+    if (hedef == b.depoKod)
+        throw talvo::StokRed(QStringLiteral("Aynı Depoya Nakil Yapamazsınız"), QStringLiteral("EdtGittigiDepoKod"));
+}
+
+bool TerminalBelgesi::hedefGecerli(const QString& depoKod)
+{
+    // the destination is free of the user's warehouse rights; it only has to be active
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("Select First 1 1 From sss_kr_depo Where depokod=:depokod and flgaktif=1"),
+                {{QStringLiteral("depokod"), depoKod.trimmed()}})
+        .isValid();
+}
+
 qint64 TerminalBelgesi::kaydet(talvo::StokBelgesi& b, bool yeni, const QString& tarihMetni, const QString& saatMetni)
 {
+    if (m_tur.nakil)
+        nakilKontrol(b);
     m_servis->kontrol(b);
     b.tarih = talvo::fmt::strToDate(tarihMetni.trimmed());
     b.saat = talvo::fmt::strToTime(saatMetni.trimmed());
@@ -150,7 +197,8 @@ qint64 TerminalBelgesi::kaydet(talvo::StokBelgesi& b, bool yeni, const QString& 
         }
         const QList<talvo::StokCikisi> kayitli =
             yeni ? QList<talvo::StokCikisi>{}
-                 : m_dm.KayitliCikislar(QLatin1String(m_tur.tur.basTablo), QLatin1String(m_tur.tur.detTablo), b.hareketNo);
+                 : m_dm.KayitliCikislar(QLatin1String(m_tur.tur.basTablo), QLatin1String(m_tur.tur.detTablo), b.hareketNo,
+                                        QLatin1String(m_tur.tur.depoKolonu), m_tur.satirDeposu);
         m_dm.BelgeStokKontrol(cikislar, kayitli);
     }
     if (m_tur.magazaKodu) {
@@ -164,19 +212,37 @@ qint64 TerminalBelgesi::kaydet(talvo::StokBelgesi& b, bool yeni, const QString& 
         b.kur2 = gunKuru(m_dm.KurSatisEur);
         b.kur3 = 0.0;
     }
+    if (m_tur.nakil) {
+        // without an approval step a transfer is approved as it is saved
+        static_cast<TerminalKancasi&>(*m_kanca).onayli = m_dm.NakilOnay == 1;
+        b.ekBaslik.insert(kOnay, m_dm.NakilOnay == 0 ? 1 : 0);
+    }
     const qint64 no = m_servis->kaydet(b, yeni);
     sonDepoYaz(b.depoKod);
+    if (m_tur.nakil)
+        talvo::IniFile(talvo::formsIniPath()).writeString(QLatin1String(m_tur.bolum), QStringLiteral("GittigiDepoKod"),
+                                                          b.ekBaslik.value(kGittigi).toString());
     return no;
 }
 
 QString TerminalBelgesi::sonDepo() const
 {
-    return talvo::IniFile(talvo::formsIniPath()).readString(QLatin1String(m_tur.bolum), QStringLiteral("DepoKod"));
+    return talvo::IniFile(talvo::formsIniPath()).readString(QLatin1String(m_tur.bolum), depoAnahtari());
+}
+
+QString TerminalBelgesi::sonHedef() const
+{
+    return talvo::IniFile(talvo::formsIniPath()).readString(QLatin1String(m_tur.bolum), QStringLiteral("GittigiDepoKod"));
 }
 
 void TerminalBelgesi::sonDepoYaz(const QString& depoKod) const
 {
-    talvo::IniFile(talvo::formsIniPath()).writeString(QLatin1String(m_tur.bolum), QStringLiteral("DepoKod"), depoKod);
+    talvo::IniFile(talvo::formsIniPath()).writeString(QLatin1String(m_tur.bolum), depoAnahtari(), depoKod);
+}
+
+QString TerminalBelgesi::depoAnahtari() const
+{
+    return m_tur.nakil ? QStringLiteral("GeldigiDepoKod") : QStringLiteral("DepoKod");
 }
 
 QString TerminalBelgesi::sablonYolu() const
@@ -184,7 +250,7 @@ QString TerminalBelgesi::sablonYolu() const
     return m_dm.ExeYolu + QString::fromLatin1(m_tur.tur.sablon) + QStringLiteral(".trp");
 }
 
-QString TerminalBelgesi::yazdir(qint64 no, const QString& depoKod)
+QString TerminalBelgesi::yazdir(qint64 no, const QString& depoKod, const QString& hedefDepo)
 {
     talvo::report::Report r;
     r.load(sablonYolu());
@@ -192,6 +258,8 @@ QString TerminalBelgesi::yazdir(qint64 no, const QString& depoKod)
     r.setParam(QLatin1String(m_tur.veriKumesi), QStringLiteral("hareketno"), no);
     if (r.hasObject(QStringLiteral("Memo21")))
         r.setText(QStringLiteral("Memo21"), m_dm.GetDepoUnvanList(depoKod));
+    if (r.hasObject(QStringLiteral("Memo23")))
+        r.setText(QStringLiteral("Memo23"), m_dm.GetDepoUnvanList(hedefDepo));
     r.prepare();
     const QString klasor = m_dm.DosyaYolu.trimmed();
     if (klasor.isEmpty() || !*m_tur.pdf) {

@@ -50,17 +50,26 @@ public:
     // the transaction. Returns the number; `b` holds what was written.
     qint64 kaydet(talvo::StokBelgesi& b, bool yeni, const QString& tarihMetni, const QString& saatMetni);
 
-    // `DepoKod` of the member's section in Forms<user>.ini.
+    // `DepoKod` of the member's section in Forms<user>.ini (a transfer: `GeldigiDepoKod`,
+    // and `GittigiDepoKod` its destination).
     QString sonDepo() const;
+    QString sonHedef() const;
     void sonDepoYaz(const QString& depoKod) const;
+    // A transfer's destination: any active warehouse.
+    bool hedefGecerli(const QString& depoKod);
 
     // The slip of a stored document: to the printer (`DefaultPrinter`, one copy), or with
     // `DosyaYolu` set as "<pdf><number>.pdf" there, an older file replaced only once the
     // report is ready. Failures throw and write nothing. Returns the file written (or empty).
-    QString yazdir(qint64 no, const QString& depoKod);
+    // A transfer's destination names "Memo23".
+    QString yazdir(qint64 no, const QString& depoKod, const QString& hedefDepo = {});
     QString sablonYolu() const;
 
 private:
+    // a transfer's source, destination and their difference, in that order (StokRed)
+    void nakilKontrol(talvo::StokBelgesi& b);
+    QString depoAnahtari() const;
+
     TDm& m_dm;
     const TerminalBelgeTuru& m_tur;
     std::unique_ptr<talvo::StokBelgeKancasi> m_kanca;
