@@ -34,6 +34,7 @@ struct TerminalBelgeTuru {
     bool unvanDuzenlenir = false;      // the stock name may be typed over in the grid (never stored)
     bool nakil = false;                // a transfer: the source is the warehouse, a destination
                                        // (`gittigidepokod`) and the approval (`onay`) beside it
+    bool fiyatli = false;              // lines with a unit price and amount; an optional account
 
     int formNo() const { return tur.formNo; }
     // Every terminal screen writes its form number + 1 000 000 and changes only what it wrote.

@@ -22,6 +22,7 @@ TFMalGiris::TFMalGiris(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFMalGir
 TFAlisIadesi::TFAlisIadesi(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFAlisIadesi"), parent) {}
 TFSayimFisi::TFSayimFisi(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFSayimFisi"), parent) {}
 TFNakil::TFNakil(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFNakil"), parent) {}
+TFNakilFiyatli::TFNakilFiyatli(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFNakilFiyatli"), parent) {}
 
 void belgeEkranlariniKaydet()
 {
@@ -31,6 +32,7 @@ void belgeEkranlariniKaydet()
     talvo::Screens::add<TFAlisIadesi>(QStringLiteral("kaspo::TFAlisIadesi"));
     talvo::Screens::add<TFSayimFisi>(QStringLiteral("kaspo::TFSayimFisi"));
     talvo::Screens::add<TFNakil>(QStringLiteral("kaspo::TFNakil"));
+    talvo::Screens::add<TFNakilFiyatli>(QStringLiteral("kaspo::TFNakilFiyatli"));
 }
 
 } // namespace kaspo

@@ -1,7 +1,8 @@
 #pragma once
 // The terminal's stock documents that share the one document form, each under its own class
 // name with its family row: the despatch, the despatch return, the goods receipt, the
-// purchase return, the stock count slip and the warehouse transfer.
+// purchase return, the stock count slip, the warehouse transfer and the
+// priced warehouse transfer.
 #include "store_terminal/TerminalBelgeFormu.h"
 
 namespace kaspo {
@@ -40,6 +41,12 @@ class TFNakil : public TFTerminalBelgesi {
     Q_OBJECT
 public:
     explicit TFNakil(QWidget* parent = nullptr);
+};
+
+class TFNakilFiyatli : public TFTerminalBelgesi {
+    Q_OBJECT
+public:
+    explicit TFNakilFiyatli(QWidget* parent = nullptr);
 };
 
 // Registers the terminal's document screens.

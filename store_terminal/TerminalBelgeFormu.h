@@ -48,6 +48,8 @@ public:
     QToolButton* BtnUrunEkle = nullptr;
     QMenu* pmUrunEkle = nullptr;
     QAction *StokKartndan1 = nullptr, *DepoMevcutundan1 = nullptr;
+    // the priced transfer's price list
+    QToolButton* BtnFytLst = nullptr;
     // a transfer's picture menu on a line's double click
     QMenu* pmResim = nullptr;
     QAction* ResmiGster1 = nullptr;
@@ -89,6 +91,7 @@ public:
     void DepoMevcutundan1Click();
     void MiktarlariGuncelle();
     void dbgTVSatisCellDblClick();
+    void BtnFytLstClick();
     void ResmiGster1Click();
     // DepoMevcutAlicisi
     void setDepoMevcutOK(bool ok) override { DepoMevcutOK = ok; }

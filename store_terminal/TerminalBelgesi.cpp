@@ -10,6 +10,7 @@
 #include "store_terminal/SatirGirisi.h"
 
 #include <QDir>
+#include <cmath>
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,6 +20,9 @@ namespace {
 
 const QString kGittigi = QStringLiteral("gittigidepokod");
 const QString kOnay = QStringLiteral("onay");
+const QString kIade = QStringLiteral("iade");
+// a priced transfer saved without an account
+const QString kNakilHesabi = QStringLiteral("NAKIL");
 const QString kOnayliMesaj = QStringLiteral("Onaylanan İşlemlerde Değiştirme Yapılamaz!");
 
 // What the terminal's members set on the engine.
@@ -32,6 +36,8 @@ public:
         QStringList k;
         if (m_t.nakil)
             k << kGittigi << kOnay;
+        if (m_t.fiyatli)
+            k << kIade;
         if (m_t.magazaKodu)
             k << QStringLiteral("magaza_kod");
         if (m_t.temsilci)
@@ -50,6 +56,10 @@ public:
     QString depoAlani() const override { return m_t.nakil ? QStringLiteral("EdtGeldigiDepoKod") : QStringLiteral("EdtDepoKod"); }
     QString yazmaKosulu() const override { return m_t.nakil && onayli ? QStringLiteral("coalesce(onay, 0)=0") : QString(); }
     QString kilitMesaji() const override { return kOnayliMesaj; }
+    // the priced transfer's account is optional, its rates are not written
+    bool cariZorunlu() const override { return !m_t.fiyatli; }
+    QString bosHesap() const override { return m_t.fiyatli ? kNakilHesabi : QString(); }
+    bool kurlarYazilir() const override { return !m_t.fiyatli; }
     QString satirsizMesaj() const override { return QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz"); }
     QString cariBosMesaji() const override { return QStringLiteral("CariNo Seçmeden İşleme Devam Edemezsiniz"); }
     QString miktarMesaji(double miktar) const override
@@ -122,6 +132,9 @@ QString TerminalBelgesi::numaraAramaSql() const
 
 QString TerminalBelgesi::cariAramaSql() const
 {
+    if (m_tur.fiyatli)
+        return QStringLiteral("select KartNo,Unvan,Yetkili,Adres,iL,Semt From v_carihesaplar Where (KartNo like ('%1')) and Aktif = 1 and %2")
+            .arg(QLatin1String(m_tur.hesapOnEki), kartKosulu(QLatin1String(m_tur.hesapTipi), QStringLiteral("kartno")));
     return QStringLiteral("Select KartNo, Unvan From v_carihesaplar Where KartNo Like '%1' and Aktif=1 and %2")
         .arg(QLatin1String(m_tur.hesapOnEki), kartKosulu(QLatin1String(m_tur.hesapTipi), QStringLiteral("kartno")));
 }
@@ -143,7 +156,7 @@ QString TerminalBelgesi::degistirmeRed(const talvo::StokBelgesi& yuklu, const QD
     if (m_tur.nakil && m_dm.NakilOnay == 1 && yuklu.ekBaslik.value(kOnay).toInt() == 1)
         return kOnayliMesaj;
     if (m_tur.tur.faturaKilidi && m_servis->faturaNo(yuklu.hareketNo) > 0)
-        return talvo::kFaturaliMesaj;
+        return m_tur.fiyatli ? QStringLiteral("Faturalanmış Hareketler Değiştirilemez!") : talvo::kFaturaliMesaj;
     if (talvo::StokBelgesiService::entegreGecti(tarih, m_dm.FlgEntegreGun, TDm::GetSqlDate()))
         return talvo::kEntegreMesaj;
     if (yuklu.silindi)
@@ -183,6 +196,13 @@ qint64 TerminalBelgesi::kaydet(talvo::StokBelgesi& b, bool yeni, const QString& 
     if (m_tur.nakil)
         nakilKontrol(b);
     m_servis->kontrol(b);
+    if (m_tur.fiyatli) {
+        if (b.paraBirimi.trimmed().isEmpty())
+            throw talvo::StokRed(QStringLiteral("Para Birimi Seçmeden İşleme Devam Edemezsiniz"), QStringLiteral("CbParaBirimi"));
+        b.ekBaslik.insert(kIade, 0);
+        for (talvo::StokSatiri& s : b.satirlar)
+            s.ek.insert(QStringLiteral("tutar"), s.miktar * s.ek.value(QStringLiteral("birimfiyat")).toDouble());
+    }
     b.tarih = talvo::fmt::strToDate(tarihMetni.trimmed());
     b.saat = talvo::fmt::strToTime(saatMetni.trimmed());
     for (talvo::StokSatiri& s : b.satirlar) {
@@ -247,7 +267,43 @@ QString TerminalBelgesi::depoAnahtari() const
 
 QString TerminalBelgesi::sablonYolu() const
 {
-    return m_dm.ExeYolu + QString::fromLatin1(m_tur.tur.sablon) + QStringLiteral(".trp");
+    // the priced transfer's slip with the stock lines when the user prefers it
+    const QString sablon = QString::fromLatin1(m_tur.tur.sablon) + (m_tur.fiyatli && m_dm.NGCFoyKalem != 0 ? QStringLiteral("stok") : QString());
+    return m_dm.ExeYolu + sablon + QStringLiteral(".trp");
+}
+
+std::array<double, 4> TerminalBelgesi::iskontoOranlari(const QString& hesapNo)
+{
+    talvo::SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+        "Select IskontoOran,IskontoOran2,IskontoOran3,IskontoOran4 From OM_KR_MSKART Where Kebir = 120 and KartNo = :KartNo"));
+    q.bind(QStringLiteral("KartNo"), hesapNo.trimmed().mid(1)).exec();
+    std::array<double, 4> r{0, 0, 0, 0};
+    if (q.next())
+        for (int i = 0; i < 4; ++i)
+            r[size_t(i)] = q.value(i).toDouble();
+    return r;
+}
+
+std::pair<QString, QString> TerminalBelgesi::bakiyeler(qint64 no)
+{
+    talvo::SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("select b.carino, b.parabirimi, b.tarih, b.link_faturasistemno, "
+                       "(select coalesce(sum(d.miktar * d.birimfiyat), 0) from %2 d where d.hareketno=b.hareketno) "
+                       "from %1 b where b.hareketno=:hareketno")
+            .arg(QLatin1String(m_tur.tur.basTablo), QLatin1String(m_tur.tur.detTablo)));
+    q.bind(QStringLiteral("hareketno"), no).exec();
+    if (!q.next())
+        return {};
+    const double bakiye = m_dm.GetCariBakiye(q.str(QStringLiteral("carino")).trimmed(), q.value(2).toDate(), QStringLiteral("0"),
+                                             q.str(QStringLiteral("parabirimi")).trimmed(), QStringLiteral("F"));
+    const double toplam = q.value(4).toDouble();
+    const bool faturali = q.value(3).toLongLong() > 0;
+    // once invoiced the transfer is part of the balance already
+    const double eski = faturali ? bakiye - toplam : bakiye;
+    const auto metin = [](double v) {
+        return talvo::fmt::formatFloat(QStringLiteral("###,###.00"), std::nearbyint(v * 100) / 100);
+    };
+    return {metin(eski), metin(eski + toplam)};
 }
 
 QString TerminalBelgesi::yazdir(qint64 no, const QString& depoKod, const QString& hedefDepo)
@@ -260,6 +316,13 @@ QString TerminalBelgesi::yazdir(qint64 no, const QString& depoKod, const QString
         r.setText(QStringLiteral("Memo21"), m_dm.GetDepoUnvanList(depoKod));
     if (r.hasObject(QStringLiteral("Memo23")))
         r.setText(QStringLiteral("Memo23"), m_dm.GetDepoUnvanList(hedefDepo));
+    if (m_tur.fiyatli) {
+        // a failing balance stops the slip
+        const auto [eski, yeni] = bakiyeler(no);
+        for (const auto& [ad, metin] : {std::pair{QStringLiteral("EdEskiBakiye"), eski}, std::pair{QStringLiteral("EdYeniBakiye"), yeni}})
+            if (r.hasObject(ad))
+                r.setText(ad, metin);
+    }
     r.prepare();
     const QString klasor = m_dm.DosyaYolu.trimmed();
     if (klasor.isEmpty() || !*m_tur.pdf) {

@@ -7,8 +7,10 @@
 #include "stock/movements/StokBelgesi.h"
 
 #include <QDate>
+#include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace kaspo {
 
@@ -64,6 +66,13 @@ public:
     // A transfer's destination names "Memo23".
     QString yazdir(qint64 no, const QString& depoKod, const QString& hedefDepo = {});
     QString sablonYolu() const;
+    // The priced transfer's "EdEskiBakiye" and "EdYeniBakiye": the account's balance in the
+    // document's currency and that with the document's total (invoiced: the balance holds
+    // it already), two decimals half to even. A failing query throws.
+    std::pair<QString, QString> bakiyeler(qint64 no);
+    // The account's four discount rates (`Kebir` 120, the code without its first letter; 0
+    // without a row).
+    std::array<double, 4> iskontoOranlari(const QString& hesapNo);
 
 private:
     // a transfer's source, destination and their difference, in that order (StokRed)
