@@ -11,6 +11,7 @@
 #include "store_terminal/SatirGirisi.h"
 #include "store_terminal/tests/BelgeTesti.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -258,6 +259,16 @@ TEST_F(NakilTest, TheScreenRemembersBothWarehousesAndPrintsTheirNames)
     f.EdtGeldigiDepoKod->setText(QStringLiteral("W1"));
     f.EdtGittigiDepoKod->setText(QStringLiteral("W2"));
     EXPECT_TRUE(f.EdtGittigiDepoKodExit());
+
+    // the pickers without a source: the warehouse stock's message ends in "!", the cards' not
+    f.EdtGeldigiDepoKod->clear();
+    for (const auto& [oge, mesaj] : {std::pair{f.DepoMevcutundan1, "Depo Seçmeden İşleme Devam Edemezsiniz!"},
+                                     std::pair{f.StokKartndan1, "Depo Seçmeden İşleme Devam Edemezsiniz"}}) {
+        dialogs->clearShown();
+        oge->trigger();
+        EXPECT_EQ(dialogs->shown(), QStringList{QString::fromUtf8(mesaj)});
+    }
+    f.EdtGeldigiDepoKod->setText(QStringLiteral("W1"));
 
     f.EdtBarkodNo->setText(kartBarkodu("RED", "S"));
     f.EdtMiktar->setText(QStringLiteral("2"));
