@@ -401,8 +401,10 @@ void TFTerminalBelgesi::BtnEkleClick()
     dbgTVSatis->setFocus();
     dbgTVSatis->insertRow();
     EdtBarkodNo->setFocus();
-    if (!AutoEdit && !EdtDepoKod->text().trimmed().isEmpty())
-        EdtDepoKodExit();
+    if (!AutoEdit && !EdtDepoKod->text().trimmed().isEmpty() && !EdtDepoKodExit())
+        return;
+    if (!AutoEdit && EdtGittigiDepoKod)
+        EdtGittigiDepoKodExit();
 }
 
 void TFTerminalBelgesi::BtnDegistirClick()

@@ -69,15 +69,18 @@ protected:
         b.satirlar = std::move(satirlar);
         return b;
     }
-    qint64 kaydet(talvo::StokBelgesi& b, bool yeni = true)
+    // a save of the despatch's controller or of the one named, today at 10:20:30
+    qint64 kaydet(talvo::StokBelgesi& b, bool yeni = true) { return kaydet(*belge, b, yeni); }
+    qint64 kaydet(TerminalBelgesi& ile, talvo::StokBelgesi& b, bool yeni = true)
     {
-        return belge->kaydet(b, yeni, talvo::fmt::dateToStr(QDate::currentDate()), QStringLiteral("10:20:30"));
+        return ile.kaydet(b, yeni, talvo::fmt::dateToStr(QDate::currentDate()), QStringLiteral("10:20:30"));
     }
     // what a refused save said (empty: it went through)
-    QString red(talvo::StokBelgesi b, bool yeni = true)
+    QString red(talvo::StokBelgesi b, bool yeni = true) { return red(*belge, std::move(b), yeni); }
+    QString red(TerminalBelgesi& ile, talvo::StokBelgesi b, bool yeni = true)
     {
         try {
-            kaydet(b, yeni);
+            kaydet(ile, b, yeni);
             return {};
         } catch (const talvo::StokRed& r) {
             return r.message();
@@ -85,6 +88,7 @@ protected:
             return dialogs->lastShown();
         }
     }
+    QString say(const QString& sql) { return deger(sql).toString(); }
     void depoYetkisi(const char* kullanici, const char* depo)
     {
         kurulum->calistir(QStringLiteral("insert into kartyetkileri (tip, kartno, kullaniciadi, yetki) values ('DEPO', :d, :k, 1)"),

@@ -27,12 +27,9 @@ protected:
     void SetUp() override
     {
         BelgeTest::SetUp();
-        nakil = std::make_unique<TerminalBelgesi>(*dm, *terminalBelgeTuru(QStringLiteral("kaspo::TFNakilFiyatli")));
-    }
-    void TearDown() override
-    {
-        nakil.reset();
-        BelgeTest::TearDown();
+        // the saves of the fixture go through this member's controller
+        belge = std::make_unique<TerminalBelgesi>(*dm, *terminalBelgeTuru(QStringLiteral("kaspo::TFNakilFiyatli")));
+        nakil = belge.get();
     }
     static talvo::StokSatiri fiyatli(int sira, const char* renk, const char* beden, double miktar, double fiyat)
     {
@@ -51,22 +48,8 @@ protected:
         b.satirlar = std::move(satirlar);
         return b;
     }
-    qint64 kaydet(talvo::StokBelgesi& b, bool yeni = true)
-    {
-        return nakil->kaydet(b, yeni, talvo::fmt::dateToStr(QDate::currentDate()), QStringLiteral("10:00:00"));
-    }
-    QString red(talvo::StokBelgesi b, bool yeni = true)
-    {
-        try {
-            kaydet(b, yeni);
-            return {};
-        } catch (const talvo::StokRed& r) {
-            return r.message();
-        }
-    }
-    QString say(const QString& sql) { return deger(sql).toString(); }
 
-    std::unique_ptr<TerminalBelgesi> nakil;
+    TerminalBelgesi* nakil = nullptr;
 };
 
 } // namespace

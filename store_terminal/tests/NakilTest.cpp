@@ -34,12 +34,9 @@ protected:
     {
         BelgeTest::SetUp();
         kurulum->calistir(QStringLiteral("insert into sss_kr_depo (depokod, unvan, flgaktif) values ('W4', 'Kapalı Depo', 0)"));
-        nakil = std::make_unique<TerminalBelgesi>(*dm, *terminalBelgeTuru(QStringLiteral("kaspo::TFNakil")));
-    }
-    void TearDown() override
-    {
-        nakil.reset();
-        BelgeTest::TearDown();
+        // the saves of the fixture go through this member's controller
+        belge = std::make_unique<TerminalBelgesi>(*dm, *terminalBelgeTuru(QStringLiteral("kaspo::TFNakil")));
+        nakil = belge.get();
     }
     static talvo::StokBelgesi transfer(QList<talvo::StokSatiri> satirlar, const QString& kaynak = QStringLiteral("W1"),
                                        const QString& hedef = QStringLiteral("W2"))
@@ -50,22 +47,6 @@ protected:
         b.satirlar = std::move(satirlar);
         return b;
     }
-    qint64 kaydet(talvo::StokBelgesi& b, bool yeni = true)
-    {
-        return nakil->kaydet(b, yeni, talvo::fmt::dateToStr(QDate::currentDate()), QStringLiteral("10:00:00"));
-    }
-    QString red(talvo::StokBelgesi b, bool yeni = true)
-    {
-        try {
-            kaydet(b, yeni);
-            return {};
-        } catch (const talvo::StokRed& r) {
-            return r.message();
-        } catch (const talvo::Abort&) {
-            return dialogs->lastShown();
-        }
-    }
-    QString say(const QString& sql) { return deger(sql).toString(); }
     // goods received into a warehouse: the stock the checks read
     void giris(qint64 no, const char* depo, double miktar)
     {
@@ -75,7 +56,7 @@ protected:
                           {{QStringLiteral("n"), no}, {QStringLiteral("b"), kartBarkodu("RED", "S")}, {QStringLiteral("m"), miktar}});
     }
 
-    std::unique_ptr<TerminalBelgesi> nakil;
+    TerminalBelgesi* nakil = nullptr;
 };
 
 } // namespace

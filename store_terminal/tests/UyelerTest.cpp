@@ -32,20 +32,6 @@ protected:
         EXPECT_TRUE(t) << sinif;
         return *t;
     }
-    qint64 kaydet(TerminalBelgesi& b, talvo::StokBelgesi& d, bool yeni = true)
-    {
-        return b.kaydet(d, yeni, talvo::fmt::dateToStr(QDate::currentDate()), QStringLiteral("10:00:00"));
-    }
-    QString red(TerminalBelgesi& b, talvo::StokBelgesi d, bool yeni = true)
-    {
-        try {
-            kaydet(b, d, yeni);
-            return {};
-        } catch (const talvo::StokRed& r) {
-            return r.message();
-        }
-    }
-    QString say(const QString& sql) { return deger(sql).toString(); }
     // the template beside the test's program folder
     void sablonKoy(const TerminalBelgesi& b)
     {
@@ -69,7 +55,7 @@ TEST_F(UyelerTest, TheSharedCountersHoldAcrossProcesses)
     const qint64 n = kaydet(iade, d);
     EXPECT_EQ(belge->sonrakiNo(), QString::number(n + 1));
     talvo::StokBelgesi s = sevk({satir(1, "RED", "S", 1)});
-    EXPECT_EQ(BelgeTest::kaydet(s), n + 1);
+    EXPECT_EQ(kaydet(s), n + 1);
 
     const QString dosya = kurulum->donemYolu(TerminalKurulumu::kOrnek, TerminalKurulumu::yil());
     const qint64 once = deger(QStringLiteral("select coalesce(max(referans), 0) from referanslar where tabloadi='MalGirisHareketNo'")).toLongLong();
