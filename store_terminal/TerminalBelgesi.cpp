@@ -306,9 +306,10 @@ std::pair<QString, QString> TerminalBelgesi::bakiyeler(qint64 no)
     return {metin(eski), metin(eski + toplam)};
 }
 
-QString TerminalBelgesi::yazdir(qint64 no, const QString& depoKod, const QString& hedefDepo)
+std::unique_ptr<talvo::report::Report> TerminalBelgesi::foy(qint64 no, const QString& depoKod, const QString& hedefDepo)
 {
-    talvo::report::Report r;
+    auto rapor = std::make_unique<talvo::report::Report>();
+    talvo::report::Report& r = *rapor;
     r.load(sablonYolu());
     r.setConnection(&m_dm.DbBaglanti);
     r.setParam(QLatin1String(m_tur.veriKumesi), QStringLiteral("hareketno"), no);
@@ -324,6 +325,13 @@ QString TerminalBelgesi::yazdir(qint64 no, const QString& depoKod, const QString
                 r.setText(ad, metin);
     }
     r.prepare();
+    return rapor;
+}
+
+QString TerminalBelgesi::yazdir(qint64 no, const QString& depoKod, const QString& hedefDepo)
+{
+    const std::unique_ptr<talvo::report::Report> rapor = foy(no, depoKod, hedefDepo);
+    talvo::report::Report& r = *rapor;
     const QString klasor = m_dm.DosyaYolu.trimmed();
     if (klasor.isEmpty() || !*m_tur.pdf) {
         if (!r.print(m_dm.DefaultPrinter, false))

@@ -12,6 +12,10 @@
 #include <optional>
 #include <utility>
 
+namespace talvo::report {
+class Report;
+}
+
 namespace kaspo {
 
 class TDm;
@@ -65,6 +69,8 @@ public:
     // report is ready. Failures throw and write nothing. Returns the file written (or empty).
     // A transfer's destination names "Memo23".
     QString yazdir(qint64 no, const QString& depoKod, const QString& hedefDepo = {});
+    // The slip prepared as yazdir sends it.
+    std::unique_ptr<talvo::report::Report> foy(qint64 no, const QString& depoKod, const QString& hedefDepo = {});
     QString sablonYolu() const;
     // The priced transfer's "EdEskiBakiye" and "EdYeniBakiye": the account's balance in the
     // document's currency and that with the document's total (invoiced: the balance holds

@@ -3,6 +3,7 @@
 // with the account's balance before and after.
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
+#include "platform/report/Report.h"
 #include "products/FiyatListesiSecim.h"
 #include "store_terminal/Belgeler.h"
 #include "store_terminal/SatirGirisi.h"
@@ -216,6 +217,9 @@ TEST_F(NakilFiyatliTest, TheSlipShowsTheBalanceBeforeAndAfter)
         EXPECT_EQ(QFileInfo(dosya).fileName(), QStringLiteral("NakilFiyatliFoy%1.pdf").arg(no));
         EXPECT_GT(QFileInfo(dosya).size(), 100) << kalem;
         QFile::remove(dosya);
+        const QString metin = nakil->foy(no, QStringLiteral("W1"), QStringLiteral("W2"))->pageText(0);
+        for (const QString& s : {QStringLiteral("Merkez Depo"), QStringLiteral("Mağaza Depo"), QStringLiteral("210,00"), QStringLiteral("250,00")})
+            EXPECT_TRUE(metin.contains(s)) << kalem << " " << s.toStdString();
     }
     kurulum->calistir(QStringLiteral("update sss_hr_basnakilfiyatli set parabirimi='XYZ'"));
     EXPECT_THROW(nakil->yazdir(no, QStringLiteral("W1"), QStringLiteral("W2")), talvo::Error);

@@ -276,14 +276,7 @@ TEST_F(NakilTest, TheScreenRemembersBothWarehousesAndPrintsTheirNames)
     const QString dosya = nakil->yazdir(no, QStringLiteral("W1"), QStringLiteral("W2"));
     EXPECT_EQ(QFileInfo(dosya).fileName(), QStringLiteral("NakilFoy%1.pdf").arg(no));
     EXPECT_TRUE(QFileInfo::exists(dosya));
-    talvo::report::Report r;
-    r.load(nakil->sablonYolu());
-    r.setConnection(&dm->DbBaglanti);
-    r.setParam(QStringLiteral("nakil"), QStringLiteral("hareketno"), no);
-    r.setText(QStringLiteral("Memo21"), dm->GetDepoUnvanList(QStringLiteral("W1")));
-    r.setText(QStringLiteral("Memo23"), dm->GetDepoUnvanList(QStringLiteral("W2")));
-    r.prepare();
-    const QString metin = r.pageText(0);
+    const QString metin = nakil->foy(no, QStringLiteral("W1"), QStringLiteral("W2"))->pageText(0);
     for (const QString& s : {QStringLiteral("Merkez Depo"), QStringLiteral("Mağaza Depo"), QStringLiteral("KZK-RED-S")})
         EXPECT_TRUE(metin.contains(s)) << s.toStdString();
 }

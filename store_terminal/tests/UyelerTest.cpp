@@ -346,13 +346,7 @@ TEST_F(UyelerTest, TheSlipsGoToThePdfFolderOrThePrinter)
         pdf.close();
         QFile::remove(dosya);
 
-        talvo::report::Report r;
-        r.load(b.sablonYolu());
-        r.setConnection(&dm->DbBaglanti);
-        r.setParam(QLatin1String(b.tur().veriKumesi), QStringLiteral("hareketno"), no);
-        r.setText(QStringLiteral("Memo21"), dm->GetDepoUnvanList(QStringLiteral("W1")));
-        r.prepare();
-        const QString metin = r.pageText(0);
+        const QString metin = b.foy(no, QStringLiteral("W1"))->pageText(0);
         for (const QString& s : {QStringLiteral("Merkez Depo"), QStringLiteral("KZK-RED-S"), QStringLiteral("KZK-BLUE-M")})
             EXPECT_TRUE(metin.contains(s)) << d.sinif << " " << s.toStdString();
     }
