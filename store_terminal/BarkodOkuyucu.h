@@ -13,6 +13,7 @@ class TDm;
 
 struct BarkodKarti {
     QString stokKod, modelKod, barkod;
+    QString beden;   // the card's size, where a reading needs it (the assortment cards)
 };
 
 // The card whose own barcode is `barkod`; nullopt when none or several carry it.

@@ -9,6 +9,7 @@ using talvo::StokBelgeTuru;
 // the despatch's lines: a warehouse of their own (the header's when empty) and the header's currency
 const QVariantMap kSevkSatiri{{QStringLiteral("depokod"), QString()}, {QStringLiteral("parabirimi"), QString()}};
 const QVariantMap kPbSatiri{{QStringLiteral("parabirimi"), QString()}};
+const QVariantMap kFiyatliSatir{{QStringLiteral("birimfiyat"), 0.0}, {QStringLiteral("tutar"), 0.0}, {QStringLiteral("parabirimi"), QString()}};
 
 const char* const kTamalanamadi = "Kayıt Tamalanamadı!";
 
@@ -18,7 +19,7 @@ const char* const kTamalanamadi = "Kayıt Tamalanamadı!";
 // object, PDF name, account kind, account prefix, store code, representative, line
 // warehouse, stock check, card barcode series quantity, unknown number kept, footer sum,
 // failure text, deleted documents shown, a card assortment code fills the edited line, line
-// number shown, stock name typed over.
+// number shown, stock name typed over, transfer, priced.
 const TerminalBelgeTuru kSevk{
     {152400, "kaspo::TFSevk", "Sevk", "sss_hr_bassevk", "sss_hr_detsevk", "SevkHareketNo", "SEVK", "Rapor/sevk",
      "Sevk", "TerminalSevk", "SEVK", "carino", "depokod", true, true, false, kSevkSatiri},
@@ -52,13 +53,13 @@ const TerminalBelgeTuru kNakil{
     {152500, "kaspo::TFNakil", "Nakil", "sss_hr_basnakil", "sss_hr_detnakil", "NakilHareketNo", "NAKIL",
      "Rapor/nakil", "Nakil", "TerminalNakil", "NAKIL", "", "geldigidepokod", false, false, false, {}},
     "NAKİL", "TerminalNakil", "TerminalNakil", "nakil", "NakilFoy", "", "",
-    false, false, false, true, false, false, true, kTamalanamadi};
+    false, false, false, true, false, true, true, kTamalanamadi, true, false, false, false, true};
 const TerminalBelgeTuru kNakilFiyatli{
     {152920, "kaspo::TFNakilFiyatli", "Nakil(Fiyatlı)", "sss_hr_basnakilfiyatli", "sss_hr_detnakilfiyatli",
      "NakilFiyatliHareketNo", "NAKILFIYATLI", "Rapor/nakilfiyatli", "Nakil(Fiyatlı)", "TerminalNakilFiyatli",
-     "NAKILFIYATLI", "carino", "geldigidepokod", true, true, false, {}},
-    "NAKİL(FİYATLI)", "TerminalNakilFiyatli", "TerminalNakilFiyatli", "nakil", "NakilFiyatliFoy", "", "",
-    false, false, false, true, false, false, true, kTamalanamadi};
+     "NAKILFIYATLI", "carino", "geldigidepokod", true, true, false, kFiyatliSatir},
+    "NAKİL(FİYATLI)", "TerminalNakilFiyatli", "TerminalNakilFiyatli", "nakil", "NakilFiyatliFoy", "MUSTERI", "M%",
+    false, false, false, true, false, true, true, kTamalanamadi, true, false, false, false, true, true};
 const TerminalBelgeTuru kSatinAlma{
     {241000, "kaspo::TFSatinAlma", "Satın Alma", "sss_hr_basmalgiris", "sss_hr_detmalgiris", "MalGirisHareketNo",
      "SATIN_ALMA", "Rapor/satinalmafoy", "Satın Alma", "TerminalSatinAlma", "SATIN_ALMA", "carino", "depokod",

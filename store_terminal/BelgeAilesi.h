@@ -32,6 +32,9 @@ struct TerminalBelgeTuru {
     bool asortiSatiriDoldurur = false; // a card assortment code fills the edited line with its first card
     bool siraNoGorunur = false;        // the line number shows, as the last column
     bool unvanDuzenlenir = false;      // the stock name may be typed over in the grid (never stored)
+    bool nakil = false;                // a transfer: the source is the warehouse, a destination
+                                       // (`gittigidepokod`) and the approval (`onay`) beside it
+    bool fiyatli = false;              // lines with a unit price and amount; an optional account
 
     int formNo() const { return tur.formNo; }
     // Every terminal screen writes its form number + 1 000 000 and changes only what it wrote.

@@ -21,6 +21,8 @@ TFSevkIadesi::TFSevkIadesi(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFSe
 TFMalGiris::TFMalGiris(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFMalGiris"), parent) {}
 TFAlisIadesi::TFAlisIadesi(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFAlisIadesi"), parent) {}
 TFSayimFisi::TFSayimFisi(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFSayimFisi"), parent) {}
+TFNakil::TFNakil(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFNakil"), parent) {}
+TFNakilFiyatli::TFNakilFiyatli(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFNakilFiyatli"), parent) {}
 
 void belgeEkranlariniKaydet()
 {
@@ -29,6 +31,8 @@ void belgeEkranlariniKaydet()
     talvo::Screens::add<TFMalGiris>(QStringLiteral("kaspo::TFMalGiris"));
     talvo::Screens::add<TFAlisIadesi>(QStringLiteral("kaspo::TFAlisIadesi"));
     talvo::Screens::add<TFSayimFisi>(QStringLiteral("kaspo::TFSayimFisi"));
+    talvo::Screens::add<TFNakil>(QStringLiteral("kaspo::TFNakil"));
+    talvo::Screens::add<TFNakilFiyatli>(QStringLiteral("kaspo::TFNakilFiyatli"));
 }
 
 } // namespace kaspo

@@ -1,7 +1,8 @@
 #pragma once
 // The terminal's stock documents that share the one document form, each under its own class
 // name with its family row: the despatch, the despatch return, the goods receipt, the
-// purchase return and the stock count slip.
+// purchase return, the stock count slip, the warehouse transfer and the
+// priced warehouse transfer.
 #include "store_terminal/TerminalBelgeFormu.h"
 
 namespace kaspo {
@@ -34,6 +35,18 @@ class TFSayimFisi : public TFTerminalBelgesi {
     Q_OBJECT
 public:
     explicit TFSayimFisi(QWidget* parent = nullptr);
+};
+
+class TFNakil : public TFTerminalBelgesi {
+    Q_OBJECT
+public:
+    explicit TFNakil(QWidget* parent = nullptr);
+};
+
+class TFNakilFiyatli : public TFTerminalBelgesi {
+    Q_OBJECT
+public:
+    explicit TFNakilFiyatli(QWidget* parent = nullptr);
 };
 
 // Registers the terminal's document screens.

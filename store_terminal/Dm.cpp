@@ -267,13 +267,15 @@ void TDm::BelgeStokKontrol(const QList<talvo::StokCikisi>& satirlar, const QList
 }
 
 QList<talvo::StokCikisi> TDm::KayitliCikislar(const QString& pBaslikTablo, const QString& pDetayTablo,
-                                              qint64 pHareketNo)
+                                              qint64 pHareketNo, const QString& pDepoKolonu, bool pSatirDeposu)
 {
     // a line without a warehouse of its own leaves the header's, as the stock view counts it
+    const QString depo = QStringLiteral("h.") + talvo::sqlIdentifier(pDepoKolonu);
     talvo::SqlQuery q = DbBaglanti.query(
-        QStringLiteral("select d.stokkod, d.partino, d.barkodno, d.miktar, coalesce(nullif(d.depokod, ''), h.depokod) "
+        QStringLiteral("select d.stokkod, d.partino, d.barkodno, d.miktar, %3 "
                        "from %1 d join %2 h on h.hareketno = d.hareketno where d.hareketno = :hareketno")
-            .arg(talvo::sqlIdentifier(pDetayTablo), talvo::sqlIdentifier(pBaslikTablo)));
+            .arg(talvo::sqlIdentifier(pDetayTablo), talvo::sqlIdentifier(pBaslikTablo),
+                 pSatirDeposu ? QStringLiteral("coalesce(nullif(d.depokod, ''), %1)").arg(depo) : depo));
     q.bind(QStringLiteral("hareketno"), pHareketNo).exec();
     QList<talvo::StokCikisi> satirlar;
     while (q.next())

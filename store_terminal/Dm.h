@@ -241,10 +241,12 @@ public:
     // per key of the deciding level, a changed document's stored lines available again;
     // KontrolStokEksi's message or question, Abort on a refusal or No.
     void BelgeStokKontrol(const QList<talvo::StokCikisi>& satirlar, const QList<talvo::StokCikisi>& kayitli = {});
-    // The stored lines of a document whose header has depokod and whose lines have stokkod,
-    // partino, barkodno, miktar and depokod (the despatch tables), for BelgeStokKontrol.
+    // The stored lines of a document whose header has the warehouse column named and whose
+    // lines have stokkod, partino, barkodno, miktar and (with pSatirDeposu) depokod, for
+    // BelgeStokKontrol.
     QList<talvo::StokCikisi> KayitliCikislar(const QString& pBaslikTablo, const QString& pDetayTablo,
-                                             qint64 pHareketNo);
+                                             qint64 pHareketNo, const QString& pDepoKolonu = QStringLiteral("depokod"),
+                                             bool pSatirDeposu = true);
     // "001" without a store, the one store, or the store lookup for two or more ("" left).
     QString Magaza(const QString& pKullanici) { return m_kor.Magaza(pKullanici); }
     // "1=1" without a store, else the codes joined by ",".

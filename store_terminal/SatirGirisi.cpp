@@ -45,12 +45,35 @@ QList<SatirGirisi::Kart> SatirGirisi::asortiKartlari(const QString& kod)
 {
     QList<Kart> out;
     talvo::SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("select stokkod, modelkod, barkod from sss_kr_stokkart where asortibarkod=:kod order by stokkod"));
+        QStringLiteral("select stokkod, modelkod, barkod, nitelikveri2 from sss_kr_stokkart where asortibarkod=:kod order by stokkod"));
     q.bind(QStringLiteral("kod"), kod).exec();
     while (q.next())
         out << Kart{q.str(QStringLiteral("stokkod")).trimmed(), q.str(QStringLiteral("modelkod")).trimmed(),
-                    q.str(QStringLiteral("barkod")).trimmed()};
+                    q.str(QStringLiteral("barkod")).trimmed(), q.str(QStringLiteral("nitelikveri2")).trimmed()};
     return out;
+}
+
+double SatirGirisi::kalipAdedi(const Kart& k)
+{
+    const QString kalip = m_dm.DbBaglanti
+                              .scalar(QStringLiteral("select asortikalipno from sss_kr_modelkart where modelkod=:modelkod"),
+                                      {{QStringLiteral("modelkod"), k.modelKod}})
+                              .toString()
+                              .trimmed();
+    if (kalip.isEmpty())
+        return 0;
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("select adet from sss_kr_asortibarkodveri where kalipkod=:kalip and beden=:beden"),
+                {{QStringLiteral("kalip"), kalip}, {QStringLiteral("beden"), k.beden}})
+        .toDouble();
+}
+
+bool SatirGirisi::onaylandi(const QString& stokKod)
+{
+    if (!stokOnayi || stokOnayi(stokKod))
+        return true;
+    talvo::Dialogs::showMessage(QStringLiteral("Barkod İptal Edildi!"));
+    return false;
 }
 
 double SatirGirisi::seriAdet(const QString& stokKod)
@@ -143,7 +166,7 @@ bool SatirGirisi::tara(const QString& barkod, const QString& miktarMetni, int be
     }
     sil(bekleyen);
     for (const Kart& c : kartlar)
-        dolu(c, seriAdet(c.stokKod) * miktar, QString());
+        dolu(c, (asortiKalibi ? kalipAdedi(c) : seriAdet(c.stokKod)) * miktar, QString());
     return true;
 }
 
@@ -164,6 +187,10 @@ bool SatirGirisi::barkodKurali(int row)
     Kart k;
     if (kartOku(kod, k)) {
         const QScopedValueRollback sessiz(m_auto, true);
+        if (!onaylandi(k.stokKod)) {
+            m_mt.setValue(row, QStringLiteral("BarkodNo"), QString());
+            return false;
+        }
         m_mt.setValue(row, QStringLiteral("StokKod"), k.stokKod);
         m_mt.setValue(row, QStringLiteral("Unvan"), m_dm.GetStokKodUnvanList(k.stokKod));
         m_mt.setValue(row, QStringLiteral("ModelKod"), k.modelKod);
@@ -185,6 +212,10 @@ bool SatirGirisi::barkodKurali(int row)
     if (asortiSatiriDoldurur) {
         const Kart& ilk = eklenecek.takeFirst();
         const QScopedValueRollback sessiz(m_auto, true);
+        if (!onaylandi(ilk.stokKod)) {
+            m_mt.setValue(row, QStringLiteral("BarkodNo"), QString());
+            return false;
+        }
         m_mt.setValue(row, QStringLiteral("BarkodNo"), ilk.barkod);
         m_mt.setValue(row, QStringLiteral("StokKod"), ilk.stokKod);
         m_mt.setValue(row, QStringLiteral("Unvan"), m_dm.GetStokKodUnvanList(ilk.stokKod));
@@ -196,9 +227,12 @@ bool SatirGirisi::barkodKurali(int row)
     } else {
         sil(row);
     }
-    for (const Kart& c : eklenecek)
+    for (const Kart& c : eklenecek) {
+        if (!onaylandi(c.stokKod))
+            break;
         son = dolu(c, 1.0, depo);
-    if (unvanaGit)
+    }
+    if (unvanaGit && son >= 0)
         unvanaGit(son);
     return true;
 }
@@ -211,6 +245,8 @@ void SatirGirisi::AsortiBarkodOkuma(const QString& kod, int bekleyen)
     for (const AsortiBedeni& b : asortiBedenleri(m_dm, kod)) {
         if (b.adet.value_or(0) <= 0)
             continue;
+        if (!onaylandi(b.kart.stokKod))
+            break;
         son = dolu(b.kart, *b.adet, depo);
     }
     if (son >= 0 && unvanaGit)
@@ -222,6 +258,8 @@ void SatirGirisi::SeriBarkodOkuma(const QString& kod, int bekleyen)
     sil(bekleyen);
     const std::optional<SeriBarkodu> seri = seriBarkodu(m_dm, kod);
     if (!seri)
+        return;
+    if (!onaylandi(seri->kart.stokKod))
         return;
     const int row = dolu(seri->kart, seri->adet, depoKod ? depoKod() : QString());
     if (unvanaGit)

@@ -33,8 +33,15 @@ public:
     // A card assortment code typed into the grid fills that line with its first card and
     // appends the others (else the line goes and every card is appended).
     bool asortiSatiriDoldurur = false;
+    // A card assortment code scanned with a quantity gives each card the model pattern's
+    // pieces for the card's size × the quantity (else the card's series quantity × it).
+    bool asortiKalibi = false;
     // The line whose `Unvan` cell gets the focus after a fill (-1: none).
     std::function<void(int row)> unvanaGit;
+    // Asked before a line of a card is filled from the grid's barcode rules or the assortment
+    // and serial readings (unset: nothing is asked); false cancels the line and what would
+    // follow it with "Barkod İptal Edildi!", the lines filled before it staying.
+    std::function<bool(const QString& stokKod)> stokOnayi;
 
     // The scan row's barcode is complete (12 characters not beginning "869" or "868", or more).
     static bool barkodTamam(const QString& text);
@@ -60,6 +67,10 @@ public:
 
 private:
     using Kart = BarkodKarti;
+    // the model pattern's pieces for the card's size (0 without a pattern row)
+    double kalipAdedi(const Kart& k);
+    // stokOnayi's answer; a refusal is shown here
+    bool onaylandi(const QString& stokKod);
     // The card a code names as its own barcode (one card only).
     bool kartOku(const QString& kod, Kart& k);
     QList<Kart> asortiKartlari(const QString& kod);

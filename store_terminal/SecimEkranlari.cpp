@@ -38,7 +38,7 @@ void secimEkranlariniKaydet()
 bool stokSecimiAc(QWidget* sahip, const StokSecimi& secim)
 {
     if (secim.depoKod.trimmed().isEmpty()) {
-        talvo::Dialogs::showMessage(secim.nakil ? QStringLiteral("Depo Seçmeden İşleme Devam Edemezsiniz!")
+        talvo::Dialogs::showMessage(secim.nakil && secim.depoMevcudu ? QStringLiteral("Depo Seçmeden İşleme Devam Edemezsiniz!")
                                                 : QStringLiteral("Depo Seçmeden İşleme Devam Edemezsiniz"));
         return false;
     }

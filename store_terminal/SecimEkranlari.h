@@ -17,7 +17,7 @@ void secimEkranlariniKaydet();
 
 // What a document screen opens a picker with: its caller code and warehouse, the account of
 // a priced caller (nullopt: the caller has none), which picker, and whether the caller is a
-// transfer (its warehouse message ends in "!").
+// transfer (the warehouse-stock picker's warehouse message ends in "!" there).
 struct StokSecimi {
     QString gHT, depoKod;
     std::optional<QString> cariNo;

@@ -7,6 +7,8 @@
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
 #include "shell/Screens.h"
+#include "products/FiyatListesiSecim.h"
+#include "stock/movements/NakilFiyatliHesap.h"
 #include "store_terminal/Dm.h"
 #include "store_terminal/SatirGirisi.h"
 #include "store_terminal/SecimEkranlari.h"
@@ -14,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -48,6 +51,13 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     BtnUrunEkle->setText(QStringLiteral("UE"));
     talvo::setTag(BtnUrunEkle, 1);
     qobject_cast<QHBoxLayout*>(barSatiri->itemAt(0)->layout())->insertWidget(4, BtnUrunEkle);
+    if (tur.fiyatli) {
+        BtnFytLst = new QToolButton(cxGroupBox1);
+        BtnFytLst->setObjectName(QStringLiteral("BtnFytLst"));
+        BtnFytLst->setText(QStringLiteral("FytLst"));
+        talvo::setTag(BtnFytLst, 1);
+        qobject_cast<QHBoxLayout*>(barSatiri->itemAt(0)->layout())->insertWidget(5, BtnFytLst);
+    }
     pmUrunEkle = new QMenu(BtnUrunEkle);
     pmUrunEkle->setObjectName(QStringLiteral("pmUrunEkle"));
     StokKartndan1 = pmUrunEkle->addAction(QStringLiteral("StokKartından"));
@@ -85,7 +95,7 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     g->addWidget(EdtTarih, 0, 2);
     g->addWidget(EdtSaat, 0, 3);
     g->addWidget(CbParaBirimi, 0, 4);
-    etiket(QStringLiteral("DEPO"), 1, 0);
+    QLabel* depoEtiketi = etiket(QStringLiteral("DEPO"), 1, 0);
     g->addWidget(EdtDepoKod, 1, 1);
     etiket(QStringLiteral("NOT"), 1, 2);
     g->addWidget(EdtAciklama, 1, 3, 1, 2);
@@ -106,13 +116,45 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     if (!tur.temsilci)
         for (QWidget* w : {static_cast<QWidget*>(lblMT), static_cast<QWidget*>(EdtMT)})
             w->hide();
+    if (tur.nakil) {
+        // goods leave the source (the user's warehouses) for the destination (any active one)
+        EdtGeldigiDepoKod = EdtDepoKod;
+        EdtGeldigiDepoKod->setObjectName(QStringLiteral("EdtGeldigiDepoKod"));
+        depoEtiketi->setText(QStringLiteral("GEL.DEPO"));
+        EdtGittigiDepoKod = belgeAlani(cxGroupBox2, "EdtGittigiDepoKod");
+        etiket(QStringLiteral("GİT.DEPO"), 2, 0);
+        g->addWidget(EdtGittigiDepoKod, 2, 1);
+        talvo::connectGuarded(EdtGittigiDepoKod, &QLineEdit::editingFinished, this, [this] { EdtGittigiDepoKodExit(); });
+        talvo::connectGuarded(belgeAraDugmesi(EdtGittigiDepoKod, "EdtGittigiDepoKodButton"), &QAction::triggered, this,
+                              [this] { EdtGittigiDepoKodPropertiesButtonClick(); });
+    }
 
     mtSatis = m_mt.get();
     SatirGirisi::alanlariKur(*mtSatis);
+    if (tur.fiyatli) {
+        mtSatis->addField(QStringLiteral("BirimFiyat"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+        mtSatis->addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+    }
     m_giris = std::make_unique<SatirGirisi>(*Dm, *mtSatis, AutoEdit, SonSiraNo);
     m_giris->depoKod = [this] { return EdtDepoKod->text().trimmed(); };
     m_giris->kartBarkoduSeriAdet = tur.kartBarkoduSeriAdet;
     m_giris->asortiSatiriDoldurur = tur.asortiSatiriDoldurur;
+    m_giris->asortiKalibi = tur.nakil;
+    if (tur.nakil) {
+        // a code chosen in the grid, not scanned, is confirmed against the warehouses' stock
+        m_giris->stokOnayi = [this](const QString& stokKod) {
+            if (Dm->DepoMevcutBilgisi != 1 || !EdtBarkodNo->text().isEmpty())
+                return true;
+            // the answer is this showing's: its close box counts as "ÇIKIŞ"
+            DepoMevcutOK = false;
+            TFDepoMevcut f(this);
+            f.StokKod = stokKod;
+            f.Tip = m_tur.fiyatli ? QStringLiteral("NakilFiyatli") : QStringLiteral("Nakil");
+            f.Cagiran = this;
+            f.exec();
+            return DepoMevcutOK;
+        };
+    }
     m_giris->unvanaGit = [this](int row) {
         if (row >= 0 && row < mtSatis->rowCount())
             dbgTVSatis->setCurrentCell(row, dbgTVSatis->columnByField(QStringLiteral("Unvan")));
@@ -142,6 +184,18 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
         ->setVisible(false);
     if (tur.siraNoGorunur)
         dbgTVSatis->moveColumn(siraNo, dbgTVSatis->columnCount() - 1);
+    if (tur.fiyatli) {
+        miktar->setFooterFormat(QStringLiteral("###,##0.00"));
+        miktar->setDisplayFormat(QStringLiteral("###,##0"));
+        dbgTVSatis->addColumn(QStringLiteral("dbgTVSatisBirimFiyat"), QStringLiteral("BirimFiyat"), QStringLiteral("BirimFiyat"), 50)
+            ->setDisplayFormat(QStringLiteral("###,##0.00"));
+        talvo::GridColumn* tutar =
+            dbgTVSatis->addColumn(QStringLiteral("dbgTVSatisTutar"), QStringLiteral("Tutar"), QStringLiteral("Tutar"), 50);
+        tutar->setReadOnly(true);
+        tutar->setDisplayFormat(QStringLiteral("###,##0.00"));
+        tutar->setFooterSum(true);
+        tutar->setFooterFormat(QStringLiteral("###,##0.00"));
+    }
     dbgTVSatis->setTable(mtSatis);
     // the insert rule: numbered after the last line unless the program numbers it itself
     dbgTVSatis->setNewRowDefaults([this] {
@@ -155,6 +209,14 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
         return true;
     });
     satirlar->addWidget(dbgTVSatis);
+    if (tur.nakil) {
+        pmResim = new QMenu(this);
+        pmResim->setObjectName(QStringLiteral("pmResim"));
+        ResmiGster1 = pmResim->addAction(QStringLiteral("Ürün Resmi"));
+        ResmiGster1->setObjectName(QStringLiteral("ResmiGster1"));
+        talvo::connectGuarded(ResmiGster1, &QAction::triggered, this, [this] { ResmiGster1Click(); });
+        talvo::connectGuarded(dbgTVSatis, &talvo::GridView::rowDoubleClicked, this, [this](int) { dbgTVSatisCellDblClick(); });
+    }
 
     const int barkodAlani = mtSatis->fieldIndex(QStringLiteral("BarkodNo"));
     // after the cell's own commit: an expansion may remove the line that carried the code
@@ -174,8 +236,18 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
                 Qt::QueuedConnection);
         },
         Qt::DirectConnection);
-    connect(mtSatis, &talvo::MemTable::valueChanged, this, [this](int, int field) {
-        if (!AutoEdit && field == mtSatis->fieldIndex(QStringLiteral("Miktar")))
+    connect(mtSatis, &talvo::MemTable::valueChanged, this, [this](int row, int field) {
+        if (AutoEdit)
+            return;
+        const bool miktarAlani = field == mtSatis->fieldIndex(QStringLiteral("Miktar"));
+        // the line amount follows its quantity and unit price at once
+        if (m_tur.fiyatli && (miktarAlani || field == mtSatis->fieldIndex(QStringLiteral("BirimFiyat")))) {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            mtSatis->setValue(row, QStringLiteral("Tutar"),
+                              mtSatis->value(row, QStringLiteral("Miktar")).toDouble() *
+                                  mtSatis->value(row, QStringLiteral("BirimFiyat")).toDouble());
+        }
+        if (miktarAlani)
             MiktarlariGuncelle();
     });
 
@@ -190,6 +262,8 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
         if (glbDurum == Ekle || glbDurum == Degistir)
             pmUrunEkle->popup(QCursor::pos());
     });
+    if (BtnFytLst)
+        talvo::connectGuarded(BtnFytLst, &QToolButton::clicked, this, [this] { BtnFytLstClick(); });
     talvo::connectGuarded(StokKartndan1, &QAction::triggered, this, [this] { StokKartndan1Click(); });
     talvo::connectGuarded(DepoMevcutundan1, &QAction::triggered, this, [this] { DepoMevcutundan1Click(); });
     talvo::connectGuarded(EdtHareketNo, &QLineEdit::editingFinished, this, [this] { EdtHareketNoExit(); });
@@ -207,7 +281,13 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     EdtMiktar->installEventFilter(this);
 }
 
-TFTerminalBelgesi::~TFTerminalBelgesi() = default;
+TFTerminalBelgesi::~TFTerminalBelgesi()
+{
+    // the dialog's own destructor hides it, and the field losing the focus then would run
+    // its exit check on the document controller already gone
+    for (QObject* c : findChildren<QObject*>())
+        QObject::disconnect(c, nullptr, this, nullptr);
+}
 
 bool TFTerminalBelgesi::eventFilter(QObject* o, QEvent* e)
 {
@@ -281,8 +361,13 @@ void TFTerminalBelgesi::BtnEkleClick()
     lbMiktar->setText(talvo::fmt::formatFloat(QStringLiteral("###,###.00"), 0));
     GenelMiktar = 0;
     EdtDepoKod->setText(m_belge->sonDepo());
+    if (EdtGittigiDepoKod)
+        EdtGittigiDepoKod->setText(m_belge->sonHedef());
     SonSiraNo = 0;
-    if (*m_tur.hesapTipi) {
+    if (m_tur.fiyatli) {
+        // neither a currency nor an account is preset
+        CbParaBirimi->setCurrentIndex(-1);
+    } else if (*m_tur.hesapTipi) {
         CbParaBirimi->setCurrentIndex(Dm->varsayilanpb >= 0 && Dm->varsayilanpb < kParaBirimleri.size() ? Dm->varsayilanpb : -1);
         EdtCariNo->setText(Dm->varsayilanmusteri);
         if (!EdtCariNo->text().trimmed().isEmpty() && !EdtCariNoExit())
@@ -292,8 +377,10 @@ void TFTerminalBelgesi::BtnEkleClick()
     dbgTVSatis->setFocus();
     dbgTVSatis->insertRow();
     EdtBarkodNo->setFocus();
-    if (!AutoEdit && !EdtDepoKod->text().trimmed().isEmpty())
-        EdtDepoKodExit();
+    if (!AutoEdit && !EdtDepoKod->text().trimmed().isEmpty() && !EdtDepoKodExit())
+        return;
+    if (!AutoEdit && EdtGittigiDepoKod)
+        EdtGittigiDepoKodExit();
 }
 
 void TFTerminalBelgesi::BtnDegistirClick()
@@ -328,6 +415,8 @@ talvo::StokBelgesi TFTerminalBelgesi::girilen() const
     b.paraBirimi = CbParaBirimi->currentText();
     if (m_tur.temsilci)
         b.ekBaslik.insert(QStringLiteral("musteritemsilci"), EdtMT->text());
+    if (EdtGittigiDepoKod)
+        b.ekBaslik.insert(QStringLiteral("gittigidepokod"), EdtGittigiDepoKod->text().trimmed());
     QList<int> sira;
     for (int r = 0; r < mtSatis->rowCount(); ++r)
         sira << r;
@@ -343,6 +432,8 @@ talvo::StokBelgesi TFTerminalBelgesi::girilen() const
         s.unvan = mtSatis->value(r, QStringLiteral("Unvan")).toString();
         s.miktar = mtSatis->value(r, QStringLiteral("Miktar")).toDouble();
         s.ek.insert(QStringLiteral("depokod"), mtSatis->value(r, QStringLiteral("DepoKod")).toString().trimmed());
+        if (m_tur.fiyatli)
+            s.ek.insert(QStringLiteral("birimfiyat"), mtSatis->value(r, QStringLiteral("BirimFiyat")).toDouble());
         b.satirlar << s;
     }
     return b;
@@ -398,7 +489,8 @@ void TFTerminalBelgesi::BtnYazdirClick()
     if (glbDurum != Gozat)
         return;
     try {
-        m_belge->yazdir(EdtHareketNo->text().trimmed().toLongLong(), EdtDepoKod->text().trimmed());
+        m_belge->yazdir(EdtHareketNo->text().trimmed().toLongLong(), EdtDepoKod->text().trimmed(),
+                        EdtGittigiDepoKod ? EdtGittigiDepoKod->text().trimmed() : QString());
     } catch (const talvo::Error& e) {
         talvo::Dialogs::showMessage(talvo::failureText(QStringLiteral("Yazdırılamadı!"), e));
     }
@@ -448,14 +540,18 @@ void TFTerminalBelgesi::KayitOku(qint64 no)
         const QScopedValueRollback sessiz(AutoEdit, true);
         EdtHareketNo->setText(QString::number(b->hareketNo));
         EdtDepoKod->setText(b->depoKod);
-        EdtCariNo->setText(b->hesapNo);
-        EdtCariUnvan->setText(Dm->GetCariUnvanList(b->hesapNo));
+        // a priced transfer saved without an account shows none
+        const QString hesap = m_tur.fiyatli && b->hesapNo == QLatin1String("NAKIL") ? QString() : b->hesapNo;
+        EdtCariNo->setText(hesap);
+        EdtCariUnvan->setText(hesap.isEmpty() ? QString() : Dm->GetCariUnvanList(hesap));
         EdtAciklama->setText(b->aciklama);
         EdtTarih->setText(talvo::fmt::dateToStr(b->tarih));
         EdtSaat->setText(talvo::fmt::timeToStr(b->saat));
         GuidStr = b->id;
         CbParaBirimi->setCurrentIndex(int(kParaBirimleri.indexOf(b->paraBirimi)));
         EdtMT->setText(b->ekBaslik.value(QStringLiteral("musteritemsilci")).toString());
+        if (EdtGittigiDepoKod)
+            EdtGittigiDepoKod->setText(b->ekBaslik.value(QStringLiteral("gittigidepokod")).toString().trimmed());
         Link_FaturaSistemNo = b->linkFatura;
         mtSatis->clear();
         SonSiraNo = 0;
@@ -463,13 +559,20 @@ void TFTerminalBelgesi::KayitOku(qint64 no)
         for (const talvo::StokSatiri& s : b->satirlar) {
             // loading is whole: a code without a card loads with an empty name
             const QString depo = s.ek.value(QStringLiteral("depokod")).toString().trimmed();
-            mtSatis->appendRow(QVariantMap{{QStringLiteral("SiraNo"), s.siraNo},
-                                           {QStringLiteral("DepoKod"), depo.isEmpty() ? b->depoKod : depo},
-                                           {QStringLiteral("BarkodNo"), s.barkodNo},
-                                           {QStringLiteral("StokKod"), s.stokKod},
-                                           {QStringLiteral("ModelKod"), s.modelKod},
-                                           {QStringLiteral("Unvan"), s.unvan},
-                                           {QStringLiteral("Miktar"), s.miktar}});
+            QVariantMap satir{{QStringLiteral("SiraNo"), s.siraNo},
+                              {QStringLiteral("DepoKod"), depo.isEmpty() ? b->depoKod : depo},
+                              {QStringLiteral("BarkodNo"), s.barkodNo},
+                              {QStringLiteral("StokKod"), s.stokKod},
+                              {QStringLiteral("ModelKod"), s.modelKod},
+                              {QStringLiteral("Unvan"), s.unvan},
+                              {QStringLiteral("Miktar"), s.miktar}};
+            if (m_tur.fiyatli) {
+                // the amount is recomputed, the stored one is not read
+                const double fiyat = s.ek.value(QStringLiteral("birimfiyat")).toDouble();
+                satir.insert(QStringLiteral("BirimFiyat"), fiyat);
+                satir.insert(QStringLiteral("Tutar"), s.miktar * fiyat);
+            }
+            mtSatis->appendRow(satir);
             SonSiraNo = qMax(SonSiraNo, s.siraNo);
         }
         mtSatis->endUpdate();
@@ -512,7 +615,7 @@ bool TFTerminalBelgesi::EdtCariNoExit()
         return false;
     }
     EdtCariUnvan->setText(Dm->GetCariUnvanList(cari));
-    if (glbDurum == Ekle) {
+    if (glbDurum == Ekle && !m_tur.fiyatli) {
         const QString pb = Dm->GetCariDefaultPBList(cari).trimmed();
         if (!pb.isEmpty())
             CbParaBirimi->setCurrentIndex(int(kParaBirimleri.indexOf(pb)));
@@ -524,7 +627,8 @@ void TFTerminalBelgesi::EdtCariNoPropertiesButtonClick()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
-    if (ara(QStringLiteral("EdtCariNo"), m_belge->cariAramaSql(), QStringLiteral("KartNo"), QStringLiteral("60,120"),
+    if (ara(QStringLiteral("EdtCariNo"), m_belge->cariAramaSql(), QStringLiteral("KartNo"),
+            m_tur.fiyatli ? QStringLiteral("60,120,120,120,120,120") : QStringLiteral("60,120"),
             EdtCariNo->text())) {
         EdtCariNo->setText(Dm->gvListeleReturn1);
         EdtCariNoExit();
@@ -548,6 +652,28 @@ bool TFTerminalBelgesi::EdtDepoKodExit()
 void TFTerminalBelgesi::EdtDepoKodPropertiesButtonClick()
 {
     alanAra(EdtDepoKod, m_belge->depoAramaSql(), QStringLiteral("DepoKod"), QStringLiteral("60,120"));
+}
+
+bool TFTerminalBelgesi::EdtGittigiDepoKodExit()
+{
+    if (!EdtGittigiDepoKod || (glbDurum != Ekle && glbDurum != Degistir) || EdtGittigiDepoKod->text().trimmed().isEmpty())
+        return true;
+    if (!m_belge->hedefGecerli(EdtGittigiDepoKod->text())) {
+        talvo::Dialogs::showMessage(kKodGecersiz);
+        EdtGittigiDepoKod->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TFTerminalBelgesi::EdtGittigiDepoKodPropertiesButtonClick()
+{
+    if (!EdtGittigiDepoKod || (glbDurum != Ekle && glbDurum != Degistir))
+        return;
+    if (ara(QStringLiteral("EdtGittigiDepoKod"), QStringLiteral("Select DepoKod, Unvan From sss_kr_Depo Where flgAktif=1"),
+            QStringLiteral("DepoKod"), QStringLiteral("60,120"), EdtGittigiDepoKod->text()))
+        EdtGittigiDepoKod->setText(Dm->gvListeleReturn1);
+    EdtGittigiDepoKod->setFocus();
 }
 
 void TFTerminalBelgesi::EdtMTPropertiesButtonClick()
@@ -634,6 +760,7 @@ void TFTerminalBelgesi::secimAc(const QString& sinif)
     secim.gHT = kod;
     secim.depoKod = EdtDepoKod->text();
     secim.depoMevcudu = sinif == kStokKartSecim;
+    secim.nakil = m_tur.nakil;
     if (!stokSecimiAc(this, secim))
         return;
     MiktarlariGuncelle();
@@ -647,6 +774,59 @@ void TFTerminalBelgesi::StokKartndan1Click()
 void TFTerminalBelgesi::DepoMevcutundan1Click()
 {
     secimAc(kStokKartSecim);
+}
+
+void TFTerminalBelgesi::dbgTVSatisCellDblClick()
+{
+    if (pmResim && (glbDurum == Ekle || glbDurum == Degistir || glbDurum == Gozat))
+        pmResim->popup(QCursor::pos());
+}
+
+void TFTerminalBelgesi::BtnFytLstClick()
+{
+    if (!BtnFytLst || (glbDurum != Ekle && glbDurum != Degistir))
+        return;
+    if (const int row = bekleyenSatir(); row >= 0 && !dbgTVSatis->postRow())
+        return;
+    const std::array<double, 4> oranlar = m_belge->iskontoOranlari(EdtCariNo->text());
+    talvo::TFrmFiyatListesiSecim secim(Dm->DbBaglanti, this);
+    secim.fiyatlisteno = Dm->KartYetkim(Dm->glbKullaniciAdi, QStringLiteral("FIYATLISTESI"), QStringLiteral("listeno"));
+    secim.slcFiyatListe = QStringLiteral(" Select d.tl1,d.tl2,d.usd,d.eur From sss_pr_detfiyatliste d,sss_pr_basfiyatliste b  "
+                                         "Where b.listeno=d.listeno and b.ListeNo=:ListeNo and d.Kod=:StokKod ");
+    secim.bugun = TDm::GetSqlDate();
+    QDoubleSpinBox* alanlar[] = {secim.ed_IskontoOran, secim.ed_IskontoOran2, secim.ed_IskontoOran3, secim.ed_IskontoOran4};
+    for (int i = 0; i < 4; ++i)
+        alanlar[i]->setValue(oranlar[size_t(i)]);
+    secim.exec();
+    if (secim.ListeNo == 0)
+        return;
+    // only the first discount box is applied
+    const double iskonto = secim.ed_IskontoOran->value();
+    const QString pb = CbParaBirimi->currentText();
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        for (int r = 0; r < mtSatis->rowCount(); ++r) {
+            const QVariantMap v = secim.fiyatSatiri(mtSatis->value(r, QStringLiteral("StokKod")).toString().trimmed());
+            const double fiyat = talvo::nakilListeFiyati(
+                pb,
+                talvo::FiyatListesiSatiri{v.value(QStringLiteral("tl1")).toDouble(), v.value(QStringLiteral("tl2")).toDouble(),
+                                          v.value(QStringLiteral("usd")).toDouble(), v.value(QStringLiteral("eur")).toDouble()},
+                {iskonto, 0, 0, 0});
+            mtSatis->setValue(r, QStringLiteral("BirimFiyat"), fiyat);
+            mtSatis->setValue(r, QStringLiteral("Tutar"), fiyat * mtSatis->value(r, QStringLiteral("Miktar")).toDouble());
+        }
+    }
+    mtSatis->sort(QStringLiteral("SiraNo"));
+}
+
+void TFTerminalBelgesi::ResmiGster1Click()
+{
+    const int row = dbgTVSatis->currentRow();
+    if (row < 0 || row >= mtSatis->rowCount())
+        return;
+    const QString model = mtSatis->value(row, QStringLiteral("ModelKod")).toString().trimmed();
+    if (!model.isEmpty())
+        urunResmiGoster(model, this);
 }
 
 // ---- the pickers' receiver ------------------------------------------------------------------------

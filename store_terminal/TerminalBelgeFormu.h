@@ -6,6 +6,7 @@
 #include "stock/movements/StokBelgesi.h"
 #include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/BaseHareket.h"
+#include "store_terminal/DepoMevcut.h"
 
 #include <memory>
 
@@ -25,7 +26,7 @@ class SatirGirisi;
 class TerminalBelgesi;
 struct TerminalBelgeTuru;
 
-class TFTerminalBelgesi : public TFBaseHareket, public talvo::StokSatirAlicisi {
+class TFTerminalBelgesi : public TFBaseHareket, public talvo::StokSatirAlicisi, public DepoMevcutAlicisi {
     Q_OBJECT
 public:
     TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* parent = nullptr);
@@ -39,12 +40,19 @@ public:
     QLineEdit *EdtHareketNo = nullptr, *EdtTarih = nullptr, *EdtSaat = nullptr, *EdtDepoKod = nullptr,
               *EdtAciklama = nullptr, *EdtCariNo = nullptr, *EdtCariUnvan = nullptr, *EdtMT = nullptr;
     QComboBox* CbParaBirimi = nullptr;
+    // a transfer: EdtDepoKod is its source under this name, and its destination
+    QLineEdit *EdtGeldigiDepoKod = nullptr, *EdtGittigiDepoKod = nullptr;
     // scan row
     QLineEdit *EdtBarkodNo = nullptr, *EdtMiktar = nullptr;
     QLabel* lbMiktar = nullptr;
     QToolButton* BtnUrunEkle = nullptr;
     QMenu* pmUrunEkle = nullptr;
     QAction *StokKartndan1 = nullptr, *DepoMevcutundan1 = nullptr;
+    // the priced transfer's price list
+    QToolButton* BtnFytLst = nullptr;
+    // a transfer's picture menu on a line's double click
+    QMenu* pmResim = nullptr;
+    QAction* ResmiGster1 = nullptr;
     // lines
     talvo::GridView* dbgTVSatis = nullptr;
     talvo::MemTable* mtSatis = nullptr;
@@ -55,6 +63,7 @@ public:
     int SonSiraNo = 0;
     qint64 Link_FaturaSistemNo = 0;
     bool AutoEdit = false;
+    bool DepoMevcutOK = false;   // the answer of the last "DEPO MEVCUT" shown
 
     // handlers
     void BtnEkleClick();
@@ -69,6 +78,8 @@ public:
     void EdtCariNoPropertiesButtonClick();
     bool EdtDepoKodExit();
     void EdtDepoKodPropertiesButtonClick();
+    bool EdtGittigiDepoKodExit();
+    void EdtGittigiDepoKodPropertiesButtonClick();
     void EdtMTPropertiesButtonClick();
     void EdtBarkodNoPropertiesChange();
     void EdtBarkodNoExit();
@@ -79,6 +90,11 @@ public:
     void StokKartndan1Click();
     void DepoMevcutundan1Click();
     void MiktarlariGuncelle();
+    void dbgTVSatisCellDblClick();
+    void BtnFytLstClick();
+    void ResmiGster1Click();
+    // DepoMevcutAlicisi
+    void setDepoMevcutOK(bool ok) override { DepoMevcutOK = ok; }
 
     // the document as entered
     talvo::StokBelgesi girilen() const;

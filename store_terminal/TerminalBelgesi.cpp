@@ -7,8 +7,10 @@
 #include "platform/report/Report.h"
 #include "shell/BaseForm.h"
 #include "store_terminal/Dm.h"
+#include "store_terminal/SatirGirisi.h"
 
 #include <QDir>
+#include <cmath>
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,24 +18,48 @@ namespace kaspo {
 
 namespace {
 
+const QString kGittigi = QStringLiteral("gittigidepokod");
+const QString kOnay = QStringLiteral("onay");
+const QString kIade = QStringLiteral("iade");
+// a priced transfer saved without an account
+const QString kNakilHesabi = QStringLiteral("NAKIL");
+const QString kOnayliMesaj = QStringLiteral("Onaylanan İşlemlerde Değiştirme Yapılamaz!");
+
 // What the terminal's members set on the engine.
 class TerminalKancasi : public talvo::StokBelgeKancasi {
 public:
     explicit TerminalKancasi(const TerminalBelgeTuru& t) : m_t(t) {}
+    // NAKILONAY 1: a transfer is changed only while it waits for its approval
+    bool onayli = false;
     QStringList ekBaslikKolonlari() const override
     {
         QStringList k;
+        if (m_t.nakil)
+            k << kGittigi << kOnay;
+        if (m_t.fiyatli)
+            k << kIade;
         if (m_t.magazaKodu)
             k << QStringLiteral("magaza_kod");
         if (m_t.temsilci)
             k << QStringLiteral("musteritemsilci");
         return k;
     }
-    // the documents the main program invoices carry a waybill number: the terminal writes 0
-    bool irsaliyeVar() const override { return m_t.tur.faturaKilidi; }
+    // the documents the main program invoices and the transfers carry a waybill number: the
+    // terminal writes 0
+    bool irsaliyeVar() const override { return m_t.tur.faturaKilidi || m_t.nakil; }
     QString irsaliyeNo(const talvo::StokBelgesi&, qint64) override { return QStringLiteral("0"); }
-    QString depoBosMesaji() const override { return QStringLiteral("DepoKod Seçmeden İşleme Devam Edemezsiniz"); }
-    QString depoAlani() const override { return QStringLiteral("EdtDepoKod"); }
+    QString depoBosMesaji() const override
+    {
+        return m_t.nakil ? QStringLiteral("GeldigiDepoKod Seçmeden İşleme Devam Edemezsiniz")
+                         : QStringLiteral("DepoKod Seçmeden İşleme Devam Edemezsiniz");
+    }
+    QString depoAlani() const override { return m_t.nakil ? QStringLiteral("EdtGeldigiDepoKod") : QStringLiteral("EdtDepoKod"); }
+    QString yazmaKosulu() const override { return m_t.nakil && onayli ? QStringLiteral("coalesce(onay, 0)=0") : QString(); }
+    QString kilitMesaji() const override { return kOnayliMesaj; }
+    // the priced transfer's account is optional, its rates are not written
+    bool cariZorunlu() const override { return !m_t.fiyatli; }
+    QString bosHesap() const override { return m_t.fiyatli ? kNakilHesabi : QString(); }
+    bool kurlarYazilir() const override { return !m_t.fiyatli; }
     QString satirsizMesaj() const override { return QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz"); }
     QString cariBosMesaji() const override { return QStringLiteral("CariNo Seçmeden İşleme Devam Edemezsiniz"); }
     QString miktarMesaji(double miktar) const override
@@ -106,6 +132,9 @@ QString TerminalBelgesi::numaraAramaSql() const
 
 QString TerminalBelgesi::cariAramaSql() const
 {
+    if (m_tur.fiyatli)
+        return QStringLiteral("select KartNo,Unvan,Yetkili,Adres,iL,Semt From v_carihesaplar Where (KartNo like ('%1')) and Aktif = 1 and %2")
+            .arg(QLatin1String(m_tur.hesapOnEki), kartKosulu(QLatin1String(m_tur.hesapTipi), QStringLiteral("kartno")));
     return QStringLiteral("Select KartNo, Unvan From v_carihesaplar Where KartNo Like '%1' and Aktif=1 and %2")
         .arg(QLatin1String(m_tur.hesapOnEki), kartKosulu(QLatin1String(m_tur.hesapTipi), QStringLiteral("kartno")));
 }
@@ -124,8 +153,10 @@ void TerminalBelgesi::faturaKontrol(qint64 no)
 
 QString TerminalBelgesi::degistirmeRed(const talvo::StokBelgesi& yuklu, const QDate& tarih)
 {
+    if (m_tur.nakil && m_dm.NakilOnay == 1 && yuklu.ekBaslik.value(kOnay).toInt() == 1)
+        return kOnayliMesaj;
     if (m_tur.tur.faturaKilidi && m_servis->faturaNo(yuklu.hareketNo) > 0)
-        return talvo::kFaturaliMesaj;
+        return m_tur.fiyatli ? QStringLiteral("Faturalanmış Hareketler Değiştirilemez!") : talvo::kFaturaliMesaj;
     if (talvo::StokBelgesiService::entegreGecti(tarih, m_dm.FlgEntegreGun, TDm::GetSqlDate()))
         return talvo::kEntegreMesaj;
     if (yuklu.silindi)
@@ -133,9 +164,45 @@ QString TerminalBelgesi::degistirmeRed(const talvo::StokBelgesi& yuklu, const QD
     return m_servis->yazanBaskaMesaji(yuklu.kayitForm, QStringLiteral("değiştirilemez"));
 }
 
+void TerminalBelgesi::nakilKontrol(talvo::StokBelgesi& b)
+{
+    // source, destination and their difference come before any line is looked at
+    b.depoKod = b.depoKod.trimmed();
+    const QString hedef = b.ekBaslik.value(kGittigi).toString().trimmed();
+    b.ekBaslik.insert(kGittigi, hedef);
+    if (b.depoKod.isEmpty())
+        throw talvo::StokRed(m_kanca->depoBosMesaji(), m_kanca->depoAlani());
+    if (!m_servis->depoGecerli(b.depoKod))
+        throw talvo::StokRed(kKodGecersiz, m_kanca->depoAlani());
+    if (hedef.isEmpty())
+        throw talvo::StokRed(QStringLiteral("GittigiDepoKod Seçmeden İşleme Devam Edemezsiniz"), QStringLiteral("EdtGittigiDepoKod"));
+    if (!hedefGecerli(hedef))
+        throw talvo::StokRed(kKodGecersiz, QStringLiteral("EdtGittigiDepoKod"));
+    if (hedef == b.depoKod)
+        throw talvo::StokRed(QStringLiteral("Aynı Depoya Nakil Yapamazsınız"), QStringLiteral("EdtGittigiDepoKod"));
+}
+
+bool TerminalBelgesi::hedefGecerli(const QString& depoKod)
+{
+    // the destination is free of the user's warehouse rights; it only has to be active
+    return m_dm.DbBaglanti
+        .scalar(QStringLiteral("Select First 1 1 From sss_kr_depo Where depokod=:depokod and flgaktif=1"),
+                {{QStringLiteral("depokod"), depoKod.trimmed()}})
+        .isValid();
+}
+
 qint64 TerminalBelgesi::kaydet(talvo::StokBelgesi& b, bool yeni, const QString& tarihMetni, const QString& saatMetni)
 {
+    if (m_tur.nakil)
+        nakilKontrol(b);
     m_servis->kontrol(b);
+    if (m_tur.fiyatli) {
+        if (b.paraBirimi.trimmed().isEmpty())
+            throw talvo::StokRed(QStringLiteral("Para Birimi Seçmeden İşleme Devam Edemezsiniz"), QStringLiteral("CbParaBirimi"));
+        b.ekBaslik.insert(kIade, 0);
+        for (talvo::StokSatiri& s : b.satirlar)
+            s.ek.insert(QStringLiteral("tutar"), s.miktar * s.ek.value(QStringLiteral("birimfiyat")).toDouble());
+    }
     b.tarih = talvo::fmt::strToDate(tarihMetni.trimmed());
     b.saat = talvo::fmt::strToTime(saatMetni.trimmed());
     for (talvo::StokSatiri& s : b.satirlar) {
@@ -150,7 +217,8 @@ qint64 TerminalBelgesi::kaydet(talvo::StokBelgesi& b, bool yeni, const QString& 
         }
         const QList<talvo::StokCikisi> kayitli =
             yeni ? QList<talvo::StokCikisi>{}
-                 : m_dm.KayitliCikislar(QLatin1String(m_tur.tur.basTablo), QLatin1String(m_tur.tur.detTablo), b.hareketNo);
+                 : m_dm.KayitliCikislar(QLatin1String(m_tur.tur.basTablo), QLatin1String(m_tur.tur.detTablo), b.hareketNo,
+                                        QLatin1String(m_tur.tur.depoKolonu), m_tur.satirDeposu);
         m_dm.BelgeStokKontrol(cikislar, kayitli);
     }
     if (m_tur.magazaKodu) {
@@ -164,35 +232,106 @@ qint64 TerminalBelgesi::kaydet(talvo::StokBelgesi& b, bool yeni, const QString& 
         b.kur2 = gunKuru(m_dm.KurSatisEur);
         b.kur3 = 0.0;
     }
+    if (m_tur.nakil) {
+        // without an approval step a transfer is approved as it is saved
+        static_cast<TerminalKancasi&>(*m_kanca).onayli = m_dm.NakilOnay == 1;
+        b.ekBaslik.insert(kOnay, m_dm.NakilOnay == 0 ? 1 : 0);
+    }
     const qint64 no = m_servis->kaydet(b, yeni);
     sonDepoYaz(b.depoKod);
+    if (m_tur.nakil)
+        talvo::IniFile(talvo::formsIniPath()).writeString(QLatin1String(m_tur.bolum), QStringLiteral("GittigiDepoKod"),
+                                                          b.ekBaslik.value(kGittigi).toString());
     return no;
 }
 
 QString TerminalBelgesi::sonDepo() const
 {
-    return talvo::IniFile(talvo::formsIniPath()).readString(QLatin1String(m_tur.bolum), QStringLiteral("DepoKod"));
+    return talvo::IniFile(talvo::formsIniPath()).readString(QLatin1String(m_tur.bolum), depoAnahtari());
+}
+
+QString TerminalBelgesi::sonHedef() const
+{
+    return talvo::IniFile(talvo::formsIniPath()).readString(QLatin1String(m_tur.bolum), QStringLiteral("GittigiDepoKod"));
 }
 
 void TerminalBelgesi::sonDepoYaz(const QString& depoKod) const
 {
-    talvo::IniFile(talvo::formsIniPath()).writeString(QLatin1String(m_tur.bolum), QStringLiteral("DepoKod"), depoKod);
+    talvo::IniFile(talvo::formsIniPath()).writeString(QLatin1String(m_tur.bolum), depoAnahtari(), depoKod);
+}
+
+QString TerminalBelgesi::depoAnahtari() const
+{
+    return m_tur.nakil ? QStringLiteral("GeldigiDepoKod") : QStringLiteral("DepoKod");
 }
 
 QString TerminalBelgesi::sablonYolu() const
 {
-    return m_dm.ExeYolu + QString::fromLatin1(m_tur.tur.sablon) + QStringLiteral(".trp");
+    // the priced transfer's slip with the stock lines when the user prefers it
+    const QString sablon = QString::fromLatin1(m_tur.tur.sablon) + (m_tur.fiyatli && m_dm.NGCFoyKalem != 0 ? QStringLiteral("stok") : QString());
+    return m_dm.ExeYolu + sablon + QStringLiteral(".trp");
 }
 
-QString TerminalBelgesi::yazdir(qint64 no, const QString& depoKod)
+std::array<double, 4> TerminalBelgesi::iskontoOranlari(const QString& hesapNo)
 {
-    talvo::report::Report r;
+    talvo::SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+        "Select IskontoOran,IskontoOran2,IskontoOran3,IskontoOran4 From OM_KR_MSKART Where Kebir = 120 and KartNo = :KartNo"));
+    q.bind(QStringLiteral("KartNo"), hesapNo.trimmed().mid(1)).exec();
+    std::array<double, 4> r{0, 0, 0, 0};
+    if (q.next())
+        for (int i = 0; i < 4; ++i)
+            r[size_t(i)] = q.value(i).toDouble();
+    return r;
+}
+
+std::pair<QString, QString> TerminalBelgesi::bakiyeler(qint64 no)
+{
+    talvo::SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("select b.carino, b.parabirimi, b.tarih, b.link_faturasistemno, "
+                       "(select coalesce(sum(d.miktar * d.birimfiyat), 0) from %2 d where d.hareketno=b.hareketno) "
+                       "from %1 b where b.hareketno=:hareketno")
+            .arg(QLatin1String(m_tur.tur.basTablo), QLatin1String(m_tur.tur.detTablo)));
+    q.bind(QStringLiteral("hareketno"), no).exec();
+    if (!q.next())
+        return {};
+    const double bakiye = m_dm.GetCariBakiye(q.str(QStringLiteral("carino")).trimmed(), q.value(2).toDate(), QStringLiteral("0"),
+                                             q.str(QStringLiteral("parabirimi")).trimmed(), QStringLiteral("F"));
+    const double toplam = q.value(4).toDouble();
+    const bool faturali = q.value(3).toLongLong() > 0;
+    // once invoiced the transfer is part of the balance already
+    const double eski = faturali ? bakiye - toplam : bakiye;
+    const auto metin = [](double v) {
+        return talvo::fmt::formatFloat(QStringLiteral("###,###.00"), std::nearbyint(v * 100) / 100);
+    };
+    return {metin(eski), metin(eski + toplam)};
+}
+
+std::unique_ptr<talvo::report::Report> TerminalBelgesi::foy(qint64 no, const QString& depoKod, const QString& hedefDepo)
+{
+    auto rapor = std::make_unique<talvo::report::Report>();
+    talvo::report::Report& r = *rapor;
     r.load(sablonYolu());
     r.setConnection(&m_dm.DbBaglanti);
     r.setParam(QLatin1String(m_tur.veriKumesi), QStringLiteral("hareketno"), no);
     if (r.hasObject(QStringLiteral("Memo21")))
         r.setText(QStringLiteral("Memo21"), m_dm.GetDepoUnvanList(depoKod));
+    if (r.hasObject(QStringLiteral("Memo23")))
+        r.setText(QStringLiteral("Memo23"), m_dm.GetDepoUnvanList(hedefDepo));
+    if (m_tur.fiyatli) {
+        // a failing balance stops the slip
+        const auto [eski, yeni] = bakiyeler(no);
+        for (const auto& [ad, metin] : {std::pair{QStringLiteral("EdEskiBakiye"), eski}, std::pair{QStringLiteral("EdYeniBakiye"), yeni}})
+            if (r.hasObject(ad))
+                r.setText(ad, metin);
+    }
     r.prepare();
+    return rapor;
+}
+
+QString TerminalBelgesi::yazdir(qint64 no, const QString& depoKod, const QString& hedefDepo)
+{
+    const std::unique_ptr<talvo::report::Report> rapor = foy(no, depoKod, hedefDepo);
+    talvo::report::Report& r = *rapor;
     const QString klasor = m_dm.DosyaYolu.trimmed();
     if (klasor.isEmpty() || !*m_tur.pdf) {
         if (!r.print(m_dm.DefaultPrinter, false))

@@ -7,8 +7,14 @@
 #include "stock/movements/StokBelgesi.h"
 
 #include <QDate>
+#include <array>
 #include <memory>
 #include <optional>
+#include <utility>
+
+namespace talvo::report {
+class Report;
+}
 
 namespace kaspo {
 
@@ -50,17 +56,35 @@ public:
     // the transaction. Returns the number; `b` holds what was written.
     qint64 kaydet(talvo::StokBelgesi& b, bool yeni, const QString& tarihMetni, const QString& saatMetni);
 
-    // `DepoKod` of the member's section in Forms<user>.ini.
+    // `DepoKod` of the member's section in Forms<user>.ini (a transfer: `GeldigiDepoKod`,
+    // and `GittigiDepoKod` its destination).
     QString sonDepo() const;
+    QString sonHedef() const;
     void sonDepoYaz(const QString& depoKod) const;
+    // A transfer's destination: any active warehouse.
+    bool hedefGecerli(const QString& depoKod);
 
     // The slip of a stored document: to the printer (`DefaultPrinter`, one copy), or with
     // `DosyaYolu` set as "<pdf><number>.pdf" there, an older file replaced only once the
     // report is ready. Failures throw and write nothing. Returns the file written (or empty).
-    QString yazdir(qint64 no, const QString& depoKod);
+    // A transfer's destination names "Memo23".
+    QString yazdir(qint64 no, const QString& depoKod, const QString& hedefDepo = {});
+    // The slip prepared as yazdir sends it.
+    std::unique_ptr<talvo::report::Report> foy(qint64 no, const QString& depoKod, const QString& hedefDepo = {});
     QString sablonYolu() const;
+    // The priced transfer's "EdEskiBakiye" and "EdYeniBakiye": the account's balance in the
+    // document's currency and that with the document's total (invoiced: the balance holds
+    // it already), two decimals half to even. A failing query throws.
+    std::pair<QString, QString> bakiyeler(qint64 no);
+    // The account's four discount rates (`Kebir` 120, the code without its first letter; 0
+    // without a row).
+    std::array<double, 4> iskontoOranlari(const QString& hesapNo);
 
 private:
+    // a transfer's source, destination and their difference, in that order (StokRed)
+    void nakilKontrol(talvo::StokBelgesi& b);
+    QString depoAnahtari() const;
+
     TDm& m_dm;
     const TerminalBelgeTuru& m_tur;
     std::unique_ptr<talvo::StokBelgeKancasi> m_kanca;

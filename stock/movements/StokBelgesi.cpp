@@ -171,7 +171,8 @@ void StokBelgesiService::kontrol(StokBelgesi& b)
 {
     b.hesapNo = b.hesapNo.trimmed();
     b.depoKod = b.depoKod.trimmed();
-    if (*m_tur.hesapKolonu && b.hesapNo.isEmpty() && !m_kanca->bosHesap().isEmpty()) {
+    // the stored stand-in of no account is no account, also when the checks run again
+    if (*m_tur.hesapKolonu && !m_kanca->bosHesap().isEmpty() && (b.hesapNo.isEmpty() || b.hesapNo == m_kanca->bosHesap())) {
         b.hesapNo = m_kanca->bosHesap();
     } else if (*m_tur.hesapKolonu && (m_kanca->cariZorunlu() || !b.hesapNo.isEmpty())) {
         if (b.hesapNo.isEmpty())

@@ -1,9 +1,16 @@
 // The terminal's data module in a process of its own, for the tests of both programs on one
 // embedded database: "<period> yaz <text>" commits a row, "<period> oku" prints it,
-// "<period> say <counter> <n>" draws n numbers, each in a save of its own, one a line.
+// "<period> say <counter> <n>" draws n numbers, each in a save of its own, one a line;
+// "<period> belge <screen class> <user> <n>" saves n documents of one line in W1 as that
+// user, printing each number.
 #include "platform/Database.h"
+#include "platform/Format.h"
 #include "platform/Settings.h"
+#include "store_terminal/BelgeAilesi.h"
 #include "store_terminal/Dm.h"
+#include "store_terminal/TerminalBelgesi.h"
+
+#include <QDate>
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -32,6 +39,33 @@ int main(int argc, char** argv)
                 qint64 no = 0;
                 dm.writeTransaction([&] { no = dm.HareketNoAl(args[2]); });
                 std::printf("%lld\n", static_cast<long long>(no));
+            }
+            return 0;
+        }
+        if (args[1] == QLatin1String("belge") && args.size() == 5) {
+            const kaspo::TerminalBelgeTuru* tur = kaspo::terminalBelgeTuru(args[2]);
+            if (!tur)
+                return 2;
+            dm.glbKullaniciAdi = args[3];
+            kaspo::TerminalBelgesi belge(dm, *tur);
+            const int n = args[4].toInt();
+            for (int i = 0; i < n; ++i) {
+                talvo::StokBelgesi b;
+                b.depoKod = QStringLiteral("W1");
+                if (*tur->hesapTipi) {
+                    b.hesapNo = QLatin1String(tur->hesapOnEki).left(1) + QStringLiteral("0001");
+                    b.paraBirimi = QStringLiteral("EUR");
+                }
+                talvo::StokSatiri s;
+                s.siraNo = 1;
+                s.stokKod = QStringLiteral("KZK-RED-S");
+                s.barkodNo = QStringLiteral("200000001100");
+                s.modelKod = QStringLiteral("KZK");
+                s.miktar = 1;
+                b.satirlar << s;
+                const qint64 no = belge.kaydet(b, true, talvo::fmt::dateToStr(QDate::currentDate()), QStringLiteral("10:00:00"));
+                std::printf("%lld\n", static_cast<long long>(no));
+                std::fflush(stdout);
             }
             return 0;
         }
