@@ -4,6 +4,7 @@
 #include "core/Dm.h"
 #include "core/RaporKosulu.h"
 #include "core/SqlText.h"
+#include "core/StokHareketTurleri.h"
 #include "platform/Database.h"
 #include "reports/FinansRaporu.h"
 #include "reports/OzelIcmalService.h"
@@ -13,15 +14,6 @@
 #include <tuple>
 
 namespace talvo {
-
-QString karlilikSoneki(const QString& pb)
-{
-    if (pb == QLatin1String("TL"))
-        return QStringLiteral("ytl");
-    if (pb == QLatin1String("USD") || pb == QLatin1String("EUR") || pb == QLatin1String("GBP"))
-        return pb.toLower();
-    throw Error(QStringLiteral("Bilinmeyen döküm para birimi: \"%1\"").arg(pb));
-}
 
 QString turListesi(const QStringList& turler)
 {
@@ -42,7 +34,7 @@ void depoFiltresi(RaporKosulu& k, bool isaretli, const QString& kolon, const QSt
 }
 
 KarlilikCekirdegi::KarlilikCekirdegi(TDm& dm, QString dokumPB, Taban taban)
-    : m_dm(dm), m_pb(std::move(dokumPB)), m_sonek(karlilikSoneki(m_pb)), m_taban(taban),
+    : m_dm(dm), m_pb(std::move(dokumPB)), m_sonek(stokTutarSoneki(m_pb)), m_taban(taban),
       m_kurlar(std::make_unique<BugununKurlari>(dm, [&dm](const QString& pb) { return talvo::bugununKuru(dm, pb); }))
 {
 }

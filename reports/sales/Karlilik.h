@@ -20,9 +20,6 @@ class RaporKosulu;
 
 // "TL", "USD", "EUR": the output currencies of the profitability screens, in the list's order.
 inline const QStringList kKarlilikParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")};
-// The amount-column suffix of an output currency ("TL" → "ytl", "USD", "EUR", "GBP" their own
-// codes); anything else throws Error before a statement is built.
-QString karlilikSoneki(const QString& pb);
 
 // a × b, empty when a is (a figure without its rate); never "-0,00" for a zero price.
 inline std::optional<double> carpim(const std::optional<double>& a, double b)
