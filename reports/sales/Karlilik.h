@@ -122,6 +122,9 @@ public:
     std::optional<double> uretimMaliyeti(const QString& model);
     // The model card's pre-cost (in TL) in the output currency.
     std::optional<double> onMaliyet(const QString& model);
+    // The purchase or transfer averages of every code in one statement, for a run over many
+    // items; a code missing from the answer has the average 0. Empty for the other sources.
+    QHash<QString, std::optional<double>> girisOrtalamalari(Kaynak k, bool stokKod, const QString& depo);
 
 private:
     std::optional<double> girisOrtalamasi(const QString& tur, const QString& kod, bool stokKod, const QString& depo);

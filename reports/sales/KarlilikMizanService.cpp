@@ -82,9 +82,10 @@ const Tanim* tanim(KarlilikCikti c, const QString& g1, const QString& g2, const 
     return nullptr;
 }
 
-QString kaynak(Tablolar t)
+// `gorunum`: the movements' sums, read under se.
+QString kaynak(Tablolar t, const QString& gorunum)
 {
-    const QString se = QStringLiteral("sss_v_stokekstre se join sss_kr_stokkart sk on sk.stokkod = se.stokkod ");
+    const QString se = gorunum + QStringLiteral(" se join sss_kr_stokkart sk on sk.stokkod = se.stokkod ");
     switch (t) {
     case Tablolar::Model:
         return se + QStringLiteral("join sss_kr_modelkart mk on mk.modelkod = sk.modelkod");
@@ -92,7 +93,7 @@ QString kaynak(Tablolar t)
         return se + QStringLiteral("join sss_kr_modelkart mk on mk.modelkod = se.modelkod");
     case Tablolar::Stok:
         // the stock card is the card read under mk
-        return QStringLiteral("sss_v_stokekstre se join sss_kr_stokkart mk on mk.stokkod = se.stokkod");
+        return gorunum + QStringLiteral(" se join sss_kr_stokkart mk on mk.stokkod = se.stokkod");
     case Tablolar::Cari:
         return se + QStringLiteral("join sss_kr_modelkart mk on mk.modelkod = sk.modelkod join v_carihesaplar ck on "
                                    "ck.kartno = se.carino");
@@ -230,18 +231,22 @@ KarlilikMizanSonucu KarlilikMizanService::calistir(const KarlilikMizanSecimi& s,
     db.startTransaction();
     const auto bitir = qScopeGuard([&db] { db.rollback(); });
 
+    // The movements' conditions apply to the view, whose rows are summed first per stock code
+    // and account; the cards' conditions to the sums joined with the cards.
     RaporKosulu k(QStringLiteral("se.tabloadi in ('SV', 'PR')"), QStringLiteral("km"));
+    RaporKosulu kartlar(QString(), QStringLiteral("kk"));
     if (s.modelKod)
         k.secimBagli(QStringLiteral("se.modelkod"), *s.modelKod);
     if (s.cins)
-        k.listede(t->tablolar == Tablolar::Stok ? QStringLiteral("mk.cinskod") : QStringLiteral("sk.cinskod"), *s.cins);
+        kartlar.listede(t->tablolar == Tablolar::Stok ? QStringLiteral("mk.cinskod") : QStringLiteral("sk.cinskod"),
+                        *s.cins);
     const std::optional<QStringList>* ozellikler[] = {&s.ok[0], &s.ok[1], &s.ok[2], &s.ok[3],
                                                       &s.ok[4], &s.tema,  &s.sezon, &s.kategori};
     const char* const ozellikKolonlari[] = {"mk.ok1", "mk.ok2", "mk.ok3", "mk.ok4",
                                             "mk.ok5", "mk.tema", "mk.sezon", "mk.kategori"};
     for (int i = 0; i < 8; ++i)
         if (*ozellikler[i])
-            k.listede(QLatin1String(ozellikKolonlari[i]), **ozellikler[i]);
+            kartlar.listede(QLatin1String(ozellikKolonlari[i]), **ozellikler[i]);
     k.paraBirimleri(QStringLiteral("se.parabirimi"), s.filtrePB);
     if (s.tarih)
         k.tarihAraligi(QStringLiteral("se.tarih"), ilk, son);
@@ -254,17 +259,29 @@ KarlilikMizanSonucu KarlilikMizanService::calistir(const KarlilikMizanSecimi& s,
     if (s.magaza)
         k.secimBagli(QStringLiteral("se.magaza_kod"), *s.magaza);
 
-    const QString sql = QStringLiteral("select %1, %2, %3, %4, %5, %6, %7, sum(se.cikanmiktar), sum(%8), sum(case when %8 "
-                                       "is null then 1 else 0 end) from ")
+    // the amounts' view has every column but the store's and the representative's
+    const bool tamGorunum = s.mt || s.magaza || t->g.no == 9;
+    const QString kolonlar = tamGorunum ? QStringLiteral("se.stokkod, se.modelkod, se.carino, se.musteritemsilci")
+                                        : QStringLiteral("se.stokkod, se.modelkod, se.carino");
+    const QString toplamlar =
+        QStringLiteral("(select %1, sum(se.cikanmiktar) as miktar, sum(%2) as tutar, sum(case when %2 is null then 1 "
+                       "else 0 end) as eksik from %3 se")
+            .arg(kolonlar, tutarKolonu,
+                 tamGorunum ? QStringLiteral("sss_v_stokekstre") : QStringLiteral("sss_v_stoktutar")) +
+        k.where() + QStringLiteral(" group by ") + kolonlar + u')';
+    const QString sql = QStringLiteral("select %1, %2, %3, %4, %5, %6, %7, sum(se.miktar), sum(se.tutar), sum(se.eksik) "
+                                       "from ")
                             .arg(QLatin1String(t->no1), QLatin1String(t->unvan1), QLatin1String(t->no2),
                                  QLatin1String(t->unvan2), QLatin1String(t->detNo), QLatin1String(t->detUnvan),
-                                 QLatin1String(t->kalem), tutarKolonu) +
-                        kaynak(t->tablolar) + k.where() + QStringLiteral(" group by ") + QLatin1String(t->grup) +
-                        QStringLiteral(" order by ") + QLatin1String(t->sira);
+                                 QLatin1String(t->kalem)) +
+                        kaynak(t->tablolar, toplamlar) + kartlar.where() + QStringLiteral(" group by ") +
+                        QLatin1String(t->grup) + QStringLiteral(" order by ") + QLatin1String(t->sira);
+    QVariantMap baglar = k.params();
+    baglar.insert(kartlar.params());
     QList<Satir> satirlar;
     {
         SqlQuery q = db.query(sql);
-        q.bindAll(k.params()).exec();
+        q.bindAll(baglar).exec();
         while (q.next()) {
             Satir r;
             QString* metinler[] = {&r.no1, &r.unvan1, &r.no2, &r.unvan2, &r.detNo, &r.detUnvan, &r.kalem};
@@ -285,7 +302,12 @@ KarlilikMizanSonucu KarlilikMizanService::calistir(const KarlilikMizanSecimi& s,
         return *i;
     };
     const QLatin1String cari("se.carino");
+    // the averages of all items in one statement; the other sources item by item
+    const bool ortalamali = maliyetli && (kaynakSecimi == KarlilikCekirdegi::Kaynak::SatinAlma ||
+                                          kaynakSecimi == KarlilikCekirdegi::Kaynak::Nakil);
     QHash<QString, std::optional<double>> birimMaliyetler;
+    if (ortalamali)
+        birimMaliyetler = cekirdek.girisOrtalamalari(kaynakSecimi, t->g.stokKod, s.depoMetni);
     for (qsizetype i = 0; i < satirlar.size(); ++i) {
         Satir& r = satirlar[i];
         if (QLatin1String(t->no1) == cari)
@@ -297,8 +319,9 @@ KarlilikMizanSonucu KarlilikMizanService::calistir(const KarlilikMizanSecimi& s,
         if (maliyetli) {
             auto m = birimMaliyetler.find(r.kalem);
             if (m == birimMaliyetler.end())
-                m = birimMaliyetler.insert(
-                    r.kalem, cekirdek.birimMaliyet(kaynakSecimi, r.kalem, t->g.stokKod, s.depoMetni));
+                m = birimMaliyetler.insert(r.kalem, ortalamali ? std::optional<double>(0.0)
+                                                               : cekirdek.birimMaliyet(kaynakSecimi, r.kalem,
+                                                                                       t->g.stokKod, s.depoMetni));
             r.maliyet = carpim(*m, r.miktar);
         } else {
             r.maliyet = 0.0;

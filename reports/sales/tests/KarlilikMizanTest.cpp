@@ -125,6 +125,23 @@ TEST_F(KarlilikMizanTest, ModelRowsCarryTheirCostSalesProfitPerUnitValuesAndTheM
               "4.00 400.00 600.00 200.00 50.00");
     EXPECT_EQ(sonuc.eksik, 0);
     EXPECT_FALSE(sonuc.grupHeader2);
+
+    // a pre-cost in USD without today's rate (declined): the cost stays empty, counted, out
+    // of the group totals; the sale (at its own day's rate) is listed
+    exec("delete from kurlar where parabirimi = 'USD'");
+    exec("insert into kurlar (tarih, parabirimi, satiskur) values (:t, 'USD', 40)", {{"t", gun}});
+    exec("update sss_hr_bassevk set tarih = :t", {{"t", gun}});
+    DialogScript script;
+    script.answer(DlgButton::No);
+    KarlilikMizanSecimi usd = secim("Model Kod");
+    usd.dokumPB = QStringLiteral("USD");
+    calistir(usd);
+    ASSERT_EQ(sonucTablosu.rowCount(), 3);
+    EXPECT_EQ(satir(sonucTablosu, 1, {"DetNo", "DetTutar", "MDetTutar", "KDetTutar", "MDetBF", "KDetOran", "MGrupTutar1"})
+                  .toStdString(),
+              "M 15.00 - - - - 0.00");
+    EXPECT_EQ(sonuc.eksik, 2);   // M and SIFIR; a pre-cost of 0 needs no rate
+    EXPECT_EQ(script.pending(), 0);
 }
 
 TEST_F(KarlilikMizanTest, EachCostSourceValuesTheRowsItemWhateverTheDateFilter)
