@@ -11,10 +11,12 @@
 #include "platform/GridView.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "shell/FormAraclari.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QScopeGuard>
 
@@ -133,7 +135,7 @@ bool TFBordroForm::KayitOku(qint64 no)
     const Bordro& b = *okunan;
     satirlariBosalt();
     {
-        BayrakTut t(AutoEdit);
+        const QScopedValueRollback t(AutoEdit, true);
         EdtBordroNo->setText(QString::number(b.bordroNo));
         m_okunanNo = EdtBordroNo->text();
         const auto yaz = [&](const BaslikAlani& a, const QString& v) {
@@ -268,7 +270,7 @@ void TFBordroForm::BtnKaydetClick()
     // the bordro is committed: what is left cannot undo it
     kayitSonrasiOku(b.bordroNo, [&] {
         {
-            BayrakTut t(AutoEdit);
+            const QScopedValueRollback t(AutoEdit, true);
             BtnEkleClick();
         }
         KayitOku(b.bordroNo);
@@ -310,17 +312,8 @@ void TFBordroForm::BtnSilClick()
     if (!m_tur.silSoruOnce && !onay())
         return;
     QList<int> kalan;
-    try {
-        kalan = motor.sil(b.bordroNo, b.degisiklikNo);
-    } catch (const BordroRed& r) {
-        Dialogs::showMessage(r.message());
+    if (!kayitYap<BordroRed>([&] { kalan = motor.sil(b.bordroNo, b.degisiklikNo); }, {}))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     for (qsizetype i = 0; i < kalan.size(); ++i)
         Dialogs::showMessage(
             QStringLiteral("Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz!"));
@@ -334,10 +327,7 @@ void TFBordroForm::Gez(int yon)
     const qint64 shn = onAyar.SatisHesapNo.trimmed().toLongLong(&ok);
     belgeGezin(yon, BordroService(*Dm, m_tur).numaralar(ok ? shn : -1), EdtBordroNo->text(), [this] { BtnVazgecClick(); },
                [this](qint64 no) {
-                   {
-                       BayrakTut t(AutoEdit);
-                       BtnEkleClick();
-                   }
+                   sessizEkle(AutoEdit);
                    KayitOku(no);
                });
 }

@@ -1,15 +1,13 @@
 #include "core/DepoYetkisi.h"
 
 #include "core/Dm.h"
-#include "platform/IniFile.h"
 #include "platform/Settings.h"
 
 namespace talvo {
 
 bool genelHesapMi(const QString& kullanici)
 {
-    const QString genel =
-        IniFile(InstallSettings::instance().fileName()).readString(QStringLiteral("Sistem"), QStringLiteral("GenelHesap"));
+    const QString genel = InstallSettings::instance().generalAccount();
     return !genel.isEmpty() && kullanici == genel;
 }
 

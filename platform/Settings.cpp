@@ -111,6 +111,11 @@ QString InstallSettings::administrator() const
     return value(QStringLiteral("Sistem"), QStringLiteral("Yonetici"), QStringLiteral("Talvo"));
 }
 
+QString InstallSettings::generalAccount() const
+{
+    return value(QStringLiteral("Sistem"), QStringLiteral("GenelHesap"), QString());
+}
+
 QString InstallSettings::demoPassword() const
 {
     return value(QStringLiteral("Sistem"), QStringLiteral("DemoParola"), QStringLiteral("talvo"));

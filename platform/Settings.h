@@ -25,6 +25,7 @@ public:
     QString dbUser() const;           // [Veritabani] Kullanici, default SYSDBA
     QString dbPassword() const;       // [Veritabani] Parola (may be encrypted), default masterkey
     QString administrator() const;    // [Sistem] Yonetici, default Talvo; matched exactly
+    QString generalAccount() const;   // [Sistem] GenelHesap, default empty (no one)
     QString demoPassword() const;     // [Sistem] DemoParola, default talvo
     // [Mail] <word>: SMTP host of the provider words "gmail", "hotmail", "yandex" (exact,
     // lower case); any other word has no host (empty).

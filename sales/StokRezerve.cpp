@@ -13,6 +13,7 @@
 #include "sales/SatisSatirService.h"
 #include "shell/BaseForm.h"
 #include "shell/EvrakGirisi.h"
+#include "shell/FormAraclari.h"
 #include "shell/Screens.h"
 #include "stock/movements/StokBelgesi.h"
 
@@ -307,20 +308,13 @@ void TFStokRezerve::BtnKaydetClick()
             && mtSatis->value(r, QStringLiteral("BarkodNo")).toString().trimmed().isEmpty())
             mtSatis->removeRow(r);
     StokRezerveBelgesi b = belge();
-    try {
-        StokRezerveService(*Dm).kaydet(b, yeni);
-    } catch (const StokRed& r) {
-        Dialogs::showMessage(r.message());
+    const auto odak = [this](const StokRed& r) {
         if (QWidget* w = findChild<QWidget*>(r.alan()))
             w->setFocus();
+    };
+    if (!kayitYap<StokRed>([&] { StokRezerveService(*Dm).kaydet(b, yeni); }, odak,
+                           [&] { mtSatis->sort(QStringLiteral("SiraNo")); }))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        mtSatis->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     // remembered for the next reservation once the save is committed
     guarded([&] {
         IniFile ini(formsIniPath());
@@ -361,10 +355,7 @@ void TFStokRezerve::BtnSilClick()
 void TFStokRezerve::Gezin(int yon)
 {
     belgeGezin(yon, StokRezerveService(*Dm).numaralar(), Edthareketno->text(), [this] { bosMod(); }, [this](qint64 no) {
-        {
-            const QScopedValueRollback sessiz(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         KayitOku(no);
     });
 }

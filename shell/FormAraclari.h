@@ -1,11 +1,17 @@
 #pragma once
 // Small builders the document and card forms make their controls with: every control carries
 // its name (tests and the saved layouts find it by that), an edit its Tag.
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QAction;
 class QComboBox;
+class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QTime;
 class QToolButton;
@@ -16,6 +22,8 @@ namespace talvo {
 QLineEdit* adliEdit(QWidget* parent, const char* name, int tag = 0);
 QToolButton* adliDugme(QWidget* parent, const char* name, const QString& text);
 QComboBox* adliSecim(QWidget* parent, const char* name, const QStringList& items);
+// A caption of a document header's grid at row `r`, column `c`: two blanks in, never bold.
+QLabel* baslikEtiketi(QGridLayout* g, QWidget* parent, const QString& text, int r, int c);
 // The lookup button at the right end of an edit (F4 and a double-click too); its lookup
 // hangs on triggered().
 QAction* aramaDugmesi(QLineEdit* e, const char* name);
@@ -27,6 +35,35 @@ QString saatMetni(const QTime& t);
 QString aramaMetni(const QLineEdit* e);
 // The same from a masked edit's shown text and its input mask ("999.99.99999;_").
 QString maskesizMetin(const QString& shown, const QString& inputMask);
+// The account typed into `no`: its name into `unvanAlani` when it was found, else
+// "CariNo Bulunamadı!", both fields cleared and the number focused. True when found.
+bool cariAdiniYaz(QLineEdit* no, QLineEdit* unvanAlani, bool bulundu, const QString& unvan);
+// A save or delete started from a screen. Abort goes on up; any other failure is shown as
+// "Kayıt Tamamlanamadı!" with its class and message, after `basarisiz` (the lines sorted back).
+// True when `is` ran through.
+bool kayitYap(const std::function<void()>& is, const std::function<void()>& basarisiz = {});
+// The same where the document's rules refuse with `Red` (an Error in the user's words): its
+// text is shown as it stands and `reddedildi` gets it (to focus its field).
+template <class Red>
+bool kayitYap(const std::function<void()>& is, const std::function<void(const Red&)>& reddedildi,
+              const std::function<void()>& basarisiz = {})
+{
+    try {
+        is();
+        return true;
+    } catch (const Red& r) {
+        Dialogs::showMessage(r.message());
+        if (reddedildi)
+            reddedildi(r);
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        if (basarisiz)
+            basarisiz();
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    }
+    return false;
+}
 // The documents' delete question "Kayıtı Silmek İstediğinize Emin misiniz?"; true on Yes.
 bool silmeOnaylandi();
 
