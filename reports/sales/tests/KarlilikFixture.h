@@ -9,6 +9,7 @@
 #include "shell/MenuServicePrefs.h"
 
 #include <QDate>
+#include <tuple>
 
 namespace talvo::testing {
 
@@ -84,6 +85,26 @@ protected:
     {
         exec("insert into kartyetkileri (tip, kartno, kullaniciadi, yetki) values ('DEPO', :d, :k, :y)",
              {{"d", depo}, {"k", ad}, {"y", yetki}});
+    }
+    // Model M (pre-cost 100) with stock M-1: receipts of 5 for 60 (in 2020) and 15 for 260
+    // (yesterday) into MG2, a priced transfer of 10 worth 250 into D1, closings of 60 and 60
+    // (bmiktar 10 and 10) of root order 1 and 30 (bmiktar 5) of root order 2, all in TL.
+    void maliyetKaynaklari()
+    {
+        model("M", 100);
+        stok("M-1", "M");
+        giris(1, "MG2", QDate(2020, 1, 5), "M-1", 5, 12);
+        giris(2, "MG2", gun, "M-1", 15, 260.0 / 15);
+        exec("insert into sss_hr_basnakilfiyatli (hareketno, tarih, gittigidepokod, geldigidepokod, silindi) values (3, "
+             ":t, 'D1', 'MG2', 0)",
+             {{"t", gun}});
+        exec("insert into sss_hr_detnakilfiyatli (hareketno, sirano, stokkod, miktar, birimfiyat, parabirimi) values (3, "
+             "1, 'M-1', 10, 25, 'TL')");
+        int sira = 0;
+        for (const auto& [kok, tutar, bmiktar] : {std::tuple{1, 60.0, 10.0}, {1, 60.0, 10.0}, {2, 30.0, 5.0}})
+            exec("insert into tek_hr_basuretimemrikapatma (kokueno, modelkod, sirano, dpb, tutar, bmiktar) values (:k, "
+                 "'M', :s, 'TL', :t, :b)",
+                 {{"k", kok}, {"s", ++sira}, {"t", tutar}, {"b", bmiktar}});
     }
     // The named fields of a row, amounts with two decimals, an empty cell "-".
     static QString satir(const MemTable& mt, int r, const QStringList& alanlar)

@@ -68,6 +68,15 @@ protected:
     {
         exec("update sss_kr_stokkart set cinskod = :c where stokkod = :s", {{"c", c}, {"s", stokKod}});
     }
+    // Model M (pre-cost 10) in two kinds: M-1 "TRIKO", M-2 "DENIM".
+    void ikiCins()
+    {
+        model("M", 10);
+        stok("M-1", "M");
+        stok("M-2", "M");
+        cins("M-1", "TRIKO");
+        cins("M-2", "DENIM");
+    }
     KarlilikMizanSecimi secim(const char* g1, const char* g2 = "Hiçbirşey", int maliyet = 1) const
     {
         KarlilikMizanSecimi s;
@@ -146,20 +155,7 @@ TEST_F(KarlilikMizanTest, ModelRowsCarryTheirCostSalesProfitPerUnitValuesAndTheM
 
 TEST_F(KarlilikMizanTest, EachCostSourceValuesTheRowsItemWhateverTheDateFilter)
 {
-    model("M", 100);
-    stok("M-1", "M");
-    giris(1, "MG2", QDate(2020, 1, 5), "M-1", 5, 12);   // 60, outside the period
-    giris(2, "MG2", gun, "M-1", 15, 260.0 / 15);        // 260
-    exec("insert into sss_hr_basnakilfiyatli (hareketno, tarih, gittigidepokod, geldigidepokod, silindi) values (3, :t, "
-         "'D1', 'MG2', 0)",
-         {{"t", gun}});
-    exec("insert into sss_hr_detnakilfiyatli (hareketno, sirano, stokkod, miktar, birimfiyat, parabirimi) values (3, 1, "
-         "'M-1', 10, 25, 'TL')");
-    int sira = 0;
-    for (const auto& [kok, tutar, bmiktar] : {std::tuple{1, 60.0, 10.0}, {1, 60.0, 10.0}, {2, 30.0, 5.0}})
-        exec("insert into tek_hr_basuretimemrikapatma (kokueno, modelkod, sirano, dpb, tutar, bmiktar) values (:k, 'M', "
-             ":s, 'TL', :t, :b)",
-             {{"k", kok}, {"s", ++sira}, {"t", tutar}, {"b", bmiktar}});
+    maliyetKaynaklari();   // the receipts average 16 over all dates; one of them is outside the period
     satis(4, "C1", "M-1", 2, 50);
     const struct {
         const char* grup;
@@ -187,11 +183,7 @@ TEST_F(KarlilikMizanTest, EachCostSourceValuesTheRowsItemWhateverTheDateFilter)
 
 TEST_F(KarlilikMizanTest, GroupTotalsCoverEveryRowOfTheirGroupWhateverTheStatementsOrder)
 {
-    model("M", 10);
-    stok("M-1", "M");
-    stok("M-2", "M");
-    cins("M-1", "TRIKO");
-    cins("M-2", "DENIM");
+    ikiCins();
     satis(1, "C1", "M-1", 1, 20);
     satis(2, "C2", "M-1", 2, 20);
     satis(3, "C1", "M-2", 4, 20);
@@ -277,11 +269,7 @@ TEST_F(KarlilikMizanTest, WhatStopsARunLeavesNothingOutput)
 
 TEST_F(KarlilikMizanTest, TheReportShowsOneHeaderPerAccountAndOneLinePerKindUnderIt)
 {
-    model("M", 10);
-    stok("M-1", "M");
-    stok("M-2", "M");
-    cins("M-1", "TRIKO");
-    cins("M-2", "DENIM");
+    ikiCins();
     for (const auto& [no, cari, kod] : {std::tuple{1, "C1", "M-1"}, {2, "C1", "M-2"}, {3, "C2", "M-1"}, {4, "C2", "M-2"}})
         satis(no, cari, kod, no, 20);
     DialogScript script;
@@ -336,11 +324,7 @@ TEST_F(KarlilikMizanTest, ThePieHasOneSliceOfTheAbsoluteSalesPerAccountLabelledB
 
 TEST_F(KarlilikMizanTest, TheWorkbookHasOneRowPerFirstLevelGroupAndATotalsRow)
 {
-    model("M", 10);
-    stok("M-1", "M");
-    stok("M-2", "M");
-    cins("M-1", "TRIKO");
-    cins("M-2", "DENIM");
+    ikiCins();
     satis(1, "C1", "M-1", 1, 20);
     satis(2, "C1", "M-2", 3, 20);
     satis(3, "C2", "M-1", 4, 15);

@@ -342,25 +342,7 @@ TEST_F(KarlilikTest, TheSalesScreenTotalsItsRowsAndKeepsItsOptions)
 
 TEST_F(KarlilikTest, TheTrialBalancesCostSourcesGiveAUnitCostInTheOutputCurrency)
 {
-    model("M", 100);
-    stok("M-1", "M");
-    giris(1, "MG2", QDate(2020, 1, 5), "M-1", 5, 12);    // 60
-    giris(2, "MG2", gun, "M-1", 15, 260.0 / 15);         // 260
-    exec("insert into sss_hr_basnakilfiyatli (hareketno, tarih, gittigidepokod, geldigidepokod, silindi) values (3, :t, "
-         "'D1', 'MG2', 0)",
-         {{"t", gun}});
-    exec("insert into sss_hr_detnakilfiyatli (hareketno, sirano, stokkod, miktar, birimfiyat, parabirimi) values (3, 1, "
-         "'M-1', 10, 25, 'TL')");
-    const struct {
-        qint64 kok;
-        const char* dpb;
-        double tutar, bmiktar;
-    } kapamalar[] = {{1, "TL", 60, 10}, {1, "TL", 60, 10}, {2, "TL", 30, 5}};
-    int sira = 0;
-    for (const auto& k : kapamalar)
-        exec("insert into tek_hr_basuretimemrikapatma (kokueno, modelkod, sirano, dpb, tutar, bmiktar) values (:k, 'M', "
-             ":s, :d, :t, :b)",
-             {{"k", k.kok}, {"s", ++sira}, {"d", k.dpb}, {"t", k.tutar}, {"b", k.bmiktar}});
+    maliyetKaynaklari();
     using K = KarlilikCekirdegi::Kaynak;
     const struct {
         K kaynak;
