@@ -273,9 +273,7 @@ KullaniciKaydi TFrmKullanicilar::kayit() const
 
 void TFrmKullanicilar::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     Dm->ReConn_to_DB();
     const KullaniciKaydi k = kayit();

@@ -228,9 +228,7 @@ void TFBordroForm::BtnDegistirClick()
 
 void TFBordroForm::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     const bool yeni = glbDurum == Ekle;
     if (yeni)

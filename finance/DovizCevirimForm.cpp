@@ -385,9 +385,7 @@ void TFDovizCevirim::odakla(const QString& alan)
 
 void TFDovizCevirim::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     const bool yeni = glbDurum == Ekle;
     TFBaseHareket::BtnKaydetClick();

@@ -35,9 +35,7 @@ namespace talvo {
 TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     : TFBaseHareket(parent), m_tur(tur), m_mt(std::make_unique<MemTable>())
 {
-    setObjectName(QString::fromLatin1(tur.sinif).mid(1));
-    setWindowTitle(QString::fromUtf8(tur.baslik));
-    Tag = tur.formNo;
+    uyeKimligi(tur.sinif, tur.baslik, tur.formNo);
 
     auto* root = new QVBoxLayout(cxGroupBox2);
     auto* ust = new QWidget(cxGroupBox2);
@@ -472,9 +470,7 @@ void TFrmKasaBelgesi::BtnDegistirClick()
 
 void TFrmKasaBelgesi::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     const bool yeni = glbDurum == Ekle;
     TFBaseHareket::BtnKaydetClick();

@@ -436,9 +436,7 @@ UretimEmri TFrmUretimEmri::emir() const
 
 void TFrmUretimEmri::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     const bool yeni = glbDurum == Ekle;
     if (yeni)

@@ -54,9 +54,7 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(QWidget* parent) : TFSatinAlmaSiparis(sat
 TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
     : TFBaseHareket(parent), m_tur(tur), m_mt(std::make_unique<MemTable>())
 {
-    setObjectName(QString::fromLatin1(tur.sinif).mid(1));
-    setWindowTitle(QString::fromUtf8(tur.baslik));
-    Tag = tur.formNo;
+    uyeKimligi(tur.sinif, tur.baslik, tur.formNo);
 
     auto* root = new QVBoxLayout(cxGroupBox2);
     auto* ust = new QWidget(cxGroupBox2);
@@ -593,9 +591,7 @@ void TFSatinAlmaSiparis::BtnDegistirClick()
 
 void TFSatinAlmaSiparis::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     const bool yeni = glbDurum == Ekle;
     if (!dbgTV->postRow())

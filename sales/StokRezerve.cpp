@@ -295,9 +295,7 @@ void TFStokRezerve::BtnDegistirClick()
 
 void TFStokRezerve::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     const bool yeni = glbDurum == Ekle;
     if (!dbgTV->postRow())
