@@ -49,6 +49,18 @@ RaporKosulu& RaporKosulu::secimBagli(const QString& kolon, const QString& metin)
     return *this;
 }
 
+RaporKosulu& RaporKosulu::listede(const QString& kolon, const QStringList& degerler)
+{
+    if (degerler.isEmpty())
+        return *this;
+    const QString k = sqlIdentifier(kolon);
+    QStringList adlar;
+    for (const QString& d : degerler)
+        adlar << parametre(d);
+    m_kosul += QStringLiteral(" and (%1 in (%2))").arg(k, adlar.join(QLatin1Char(',')));
+    return *this;
+}
+
 RaporKosulu& RaporKosulu::baslayan(const QString& kolon, const QString& onek)
 {
     m_kosul += QStringLiteral(" and %1 starting with %2").arg(sqlIdentifier(kolon), parametre(onek));

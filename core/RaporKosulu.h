@@ -24,6 +24,8 @@ public:
     RaporKosulu& secim(const QString& kolon, const QString& metin);
     // The same split as secim (GetFilter's), every code a bound value.
     RaporKosulu& secimBagli(const QString& kolon, const QString& metin);
+    // The column is one of the values, each bound; an empty list adds nothing.
+    RaporKosulu& listede(const QString& kolon, const QStringList& degerler);
     // Texts beginning with `onek`, bound ("_" and "%" are plain characters there).
     RaporKosulu& baslayan(const QString& kolon, const QString& onek);
     // Both days included.

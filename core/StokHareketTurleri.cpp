@@ -1,6 +1,7 @@
 #include "core/StokHareketTurleri.h"
 
 #include "core/SqlText.h"
+#include "platform/Errors.h"
 
 namespace talvo {
 
@@ -77,6 +78,15 @@ QString stokGrupKosulu(StokGrup grup, const QString& kolon)
         literals << sqlQuote(kod);
     return QStringLiteral(" (") + sqlIdentifier(kolon) + QStringLiteral(" in (") + literals.join(QLatin1Char(',')) +
            QStringLiteral("))");
+}
+
+QString stokTutarSoneki(const QString& pb)
+{
+    if (pb == QLatin1String("TL"))
+        return QStringLiteral("ytl");
+    if (pb == QLatin1String("USD") || pb == QLatin1String("EUR") || pb == QLatin1String("GBP"))
+        return pb.toLower();
+    throw Error(QStringLiteral("Bilinmeyen döküm para birimi: \"%1\"").arg(pb));
 }
 
 } // namespace talvo

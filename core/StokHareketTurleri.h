@@ -37,4 +37,9 @@ QStringList stokGrupKodlari(StokGrup grup);
 // " (<column> in ('MG','UMG',...))"; the column passes the name whitelist.
 QString stokGrupKosulu(StokGrup grup, const QString& kolon);
 
+// The suffix of the stock views' amount columns (girentutar…, cikantutar…) of an output
+// currency: "TL" gives "ytl", "USD", "EUR" and "GBP" their own codes in lower case; any other
+// text throws Error, so no typed currency reaches a column name.
+QString stokTutarSoneki(const QString& pb);
+
 } // namespace talvo

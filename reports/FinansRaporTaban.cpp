@@ -8,6 +8,7 @@
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/LookupButton.h"
 #include "platform/report/Report.h"
 #include "shell/FormAraclari.h"
 #include "shell/GridYazdir.h"
@@ -15,6 +16,7 @@
 #include "shell/ListeleDev.h"
 #include "shell/Onizleme.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -51,7 +53,10 @@ double girilenTutar(const QString& metin)
 
 // ---- FiltreAlanlari ----------------------------------------------------------------------
 
-FiltreAlanlari::FiltreAlanlari(QWidget* panel) : m_panel(panel), m_izgara(new QGridLayout(panel)) {}
+FiltreAlanlari::FiltreAlanlari(QWidget* panel, bool izgarali)
+    : m_panel(panel), m_izgara(izgarali ? new QGridLayout(panel) : nullptr)
+{
+}
 
 QCheckBox* FiltreAlanlari::kutu(const char* ad, const QString& baslik)
 {
@@ -71,6 +76,19 @@ QLineEdit* FiltreAlanlari::metin(const char* ad)
 {
     auto* e = new QLineEdit(m_panel);
     e->setObjectName(QLatin1String(ad));
+    return e;
+}
+
+QLineEdit* FiltreAlanlari::secici(const char* ad, const std::function<void(QLineEdit*)>& arama, bool saltOkunur)
+{
+    QLineEdit* e = metin(ad);
+    e->setReadOnly(saltOkunur);
+    e->setEnabled(false);
+    connectGuarded(addLookupButton(e, QLatin1String(ad) + QStringLiteral("Button")), &QAction::triggered, e,
+                   [e, arama] {
+                       if (e->isEnabled())
+                           arama(e);
+                   });
     return e;
 }
 
@@ -100,6 +118,20 @@ void FiltreAlanlari::satir(QWidget* basi, const QList<QWidget*>& alanlar)
     ++m_satir;
 }
 
+void FiltreAlanlari::bagla(QCheckBox* kutu, const QList<QWidget*>& alanlar, QObject* baglam,
+                           const std::function<void()>& tiklama)
+{
+    m_kutular.append({kutu, alanlar});
+    connectGuarded(kutu, &QCheckBox::toggled, baglam, [tiklama] { tiklama(); });
+}
+
+void FiltreAlanlari::etkinlestir() const
+{
+    for (const auto& [kutu, alanlar] : m_kutular)
+        for (QWidget* w : alanlar)
+            w->setEnabled(kutu->isChecked());
+}
+
 // ---- TFFinansRaporDialog -----------------------------------------------------------------
 
 TFFinansRaporDialog::TFFinansRaporDialog(QString bolum, QWidget* parent)
@@ -117,8 +149,7 @@ TFFinansRaporDialog::TFFinansRaporDialog(QString bolum, QWidget* parent)
 void TFFinansRaporDialog::filtreKutusu(QCheckBox* kutu, const QList<QWidget*>& alanlar)
 {
     m_alanlar.satir(kutu, alanlar);
-    m_kutular.append({kutu, alanlar});
-    connectGuarded(kutu, &QCheckBox::toggled, this, [this] { cb_TarihClick(); });
+    m_alanlar.bagla(kutu, alanlar, this, [this] { cb_TarihClick(); });
     cb_TarihClick();
 }
 
@@ -130,9 +161,7 @@ void TFFinansRaporDialog::tarihKutusu(QCheckBox* kutu, QLineEdit* ilk, QLineEdit
 
 void TFFinansRaporDialog::cb_TarihClick()
 {
-    for (const auto& [kutu, alanlar] : m_kutular)
-        for (QWidget* w : alanlar)
-            w->setEnabled(kutu->isChecked());
+    m_alanlar.etkinlestir();
 }
 
 QList<TDm::CheckItem> durumOgeleri(const CheckCombo* c)

@@ -51,23 +51,34 @@ void hepsiKuraliBagla(CheckCombo* c);
 // A status list's items and their ticks, "Hepsi" first, as the status condition takes them.
 QList<TDm::CheckItem> durumOgeleri(const CheckCombo* c);
 
-// Builders of a filter panel: every control carries its name.
+// Builders of a filter panel: every control carries its name. Each filter box enables the
+// fields bound to it, all boxes through one handler of the screen.
 class FiltreAlanlari {
 public:
-    explicit FiltreAlanlari(QWidget* panel);
+    // The panel's grid of rows; without one (`izgarali` false) the screen places the controls.
+    explicit FiltreAlanlari(QWidget* panel, bool izgarali = true);
     QCheckBox* kutu(const char* ad, const QString& baslik);
     QLineEdit* tarih(const char* ad);                     // mask "99.99.9999"
     QLineEdit* metin(const char* ad);
+    // A pick edit, disabled until its box is ticked; `arama` runs on its button.
+    QLineEdit* secici(const char* ad, const std::function<void(QLineEdit*)>& arama, bool saltOkunur = false);
     CheckCombo* isaretListesi(const char* ad, const QStringList& ogeler);
     QComboBox* liste(const char* ad, const QStringList& ogeler, int secili = 0);
-    // A row: the box (or a caption) and its fields; the box enables the fields.
+    // A row: the box (or a caption) and its fields.
     void satir(QWidget* basi, const QList<QWidget*>& alanlar);
     QGridLayout* izgara() const { return m_izgara; }
+
+    // The box enables the fields; every box bound runs `tiklama` on a change (the screen's
+    // one enable handler, which calls etkinlestir).
+    void bagla(QCheckBox* kutu, const QList<QWidget*>& alanlar, QObject* baglam, const std::function<void()>& tiklama);
+    // Every field enabled exactly when its box is ticked.
+    void etkinlestir() const;
 
 private:
     QWidget* m_panel;
     QGridLayout* m_izgara;
     int m_satir = 0;
+    QList<std::pair<QCheckBox*, QList<QWidget*>>> m_kutular;
 };
 
 // ---- report dialogs --------------------------------------------------------------------
@@ -131,7 +142,6 @@ private:
     QString m_bolum;
     FiltreAlanlari m_alanlar;
     RaporHafizasi m_hafiza;
-    QList<std::pair<QCheckBox*, QList<QWidget*>>> m_kutular;
     bool m_ayarlarOkundu = false;
 };
 

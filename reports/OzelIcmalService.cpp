@@ -1,6 +1,7 @@
 #include "reports/OzelIcmalService.h"
 
 #include "core/Dm.h"
+#include "core/StokHareketTurleri.h"
 #include "platform/Errors.h"
 #include "reports/FinansRaporu.h"
 
@@ -28,12 +29,6 @@ QString kurFarki(const QString& alias)
 
 // Cost part k of a stock card is in the k-th of the four currencies.
 const char* const kMaliyetKolonlari[] = {"mal_toptutar_0", "mal_toptutar_1", "mal_toptutar_2", "mal_toptutar_3"};
-
-// The stock view's amount columns of an output currency.
-QString ekstreSoneki(const QString& pb)
-{
-    return pb == QLatin1String("TL") ? QStringLiteral("ytl") : pb.toLower();
-}
 
 } // namespace
 
@@ -315,7 +310,7 @@ std::optional<OzelIcmalService::Tutar> OzelIcmalService::stokTutari(const QDate&
 {
     Tutar t;
     if (m_dm.FLGOZELICMAL == 0) {
-        const QString s = ekstreSoneki(pb);
+        const QString s = stokTutarSoneki(pb);
         t.a = m_dm.DbBaglanti
                   .scalar(QStringLiteral("select coalesce(sum(coalesce(e.girentutar%1, 0) - coalesce(e.cikantutar%1, 0)), 0) "
                                          "from sss_v_stokekstre e where e.tarih <= :Tarih")
@@ -442,7 +437,7 @@ std::optional<IcmalListesi<IcmalStokSatiri>> OzelIcmalService::stok(const std::o
     const QString grup = model ? QStringLiteral("sk.modelkod") : QStringLiteral("sk.cinskod");
     QStringList tutarlar;
     if (ayar == 0) {
-        tutarlar << QStringLiteral("sum(coalesce(e.girentutar%1, 0) - coalesce(e.cikantutar%1, 0))").arg(ekstreSoneki(pb));
+        tutarlar << QStringLiteral("sum(coalesce(e.girentutar%1, 0) - coalesce(e.cikantutar%1, 0))").arg(stokTutarSoneki(pb));
     } else {
         for (const char* k : kMaliyetKolonlari)
             tutarlar << QStringLiteral("sum((coalesce(e.girenmiktar, 0) - coalesce(e.cikanmiktar, 0)) * coalesce(sk.%1, 0))")

@@ -1,6 +1,7 @@
 #include "reports/sales/CariAnalizService.h"
 
 #include "core/Dm.h"
+#include "core/StokHareketTurleri.h"
 #include "core/KurEksigi.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
@@ -36,12 +37,6 @@ QString cariSoneki(const QString& pb)
            : pb == QLatin1String("EUR") ? QStringLiteral("eur")
            : pb == QLatin1String("GBP") ? QStringLiteral("gbp")
                                         : QStringLiteral("tl");
-}
-
-QString stokSoneki(const QString& pb)
-{
-    const QString s = cariSoneki(pb);
-    return s == QLatin1String("tl") ? QStringLiteral("ytl") : s;
 }
 
 QVariantMap cariParam(const QString& cariNo)
@@ -189,7 +184,7 @@ void CariAnalizService::modelAlanlari(MemTable& mt)
 QList<CariAnalizService::ModelSatiri> CariAnalizService::modelSatirlari(const QString& cariNo, const QString& pb,
                                                                         bool rpt)
 {
-    const QString s = stokSoneki(pb);
+    const QString s = stokTutarSoneki(pb);
     const QString sql = QStringLiteral("select d.modelkod, sum(d.cikanmiktar - d.girenmiktar) as miktar, "
                                        "sum(d.cikanmiktar), sum(d.girenmiktar), sum(d.cikantutar%1 - d.girentutar%1) "
                                        "from sss_v_stokekstre d where d.tabloadi in ('SV', 'SI') and d.carino = :carino "
@@ -278,7 +273,7 @@ void CariAnalizService::ayAlanlari(MemTable& mt)
 
 void CariAnalizService::aylar(const QString& cariNo, const QString& pb, MemTable& mt)
 {
-    const QString s = stokSoneki(pb);
+    const QString s = stokTutarSoneki(pb);
     SqlQuery q = m_dm.DbBaglanti.query(
         QStringLiteral("select extract(year from d.tarih) as yil, extract(month from d.tarih) as ay, "
                        "sum(d.cikanmiktar - d.girenmiktar) as miktar, sum(d.cikantutar%1 - d.girentutar%1) as tutar "

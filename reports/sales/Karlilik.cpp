@@ -4,6 +4,7 @@
 #include "core/Dm.h"
 #include "core/RaporKosulu.h"
 #include "core/SqlText.h"
+#include "core/StokHareketTurleri.h"
 #include "platform/Database.h"
 #include "reports/FinansRaporu.h"
 #include "reports/OzelIcmalService.h"
@@ -13,15 +14,6 @@
 #include <tuple>
 
 namespace talvo {
-
-QString karlilikSoneki(const QString& pb)
-{
-    if (pb == QLatin1String("TL"))
-        return QStringLiteral("ytl");
-    if (pb == QLatin1String("USD") || pb == QLatin1String("EUR") || pb == QLatin1String("GBP"))
-        return pb.toLower();
-    throw Error(QStringLiteral("Bilinmeyen döküm para birimi: \"%1\"").arg(pb));
-}
 
 QString turListesi(const QStringList& turler)
 {
@@ -42,7 +34,7 @@ void depoFiltresi(RaporKosulu& k, bool isaretli, const QString& kolon, const QSt
 }
 
 KarlilikCekirdegi::KarlilikCekirdegi(TDm& dm, QString dokumPB, Taban taban)
-    : m_dm(dm), m_pb(std::move(dokumPB)), m_sonek(karlilikSoneki(m_pb)), m_taban(taban),
+    : m_dm(dm), m_pb(std::move(dokumPB)), m_sonek(stokTutarSoneki(m_pb)), m_taban(taban),
       m_kurlar(std::make_unique<BugununKurlari>(dm, [&dm](const QString& pb) { return talvo::bugununKuru(dm, pb); }))
 {
 }
@@ -188,6 +180,25 @@ std::optional<double> KarlilikCekirdegi::enSonGiris(const QString& kod)
     return sonuc;
 }
 
+namespace {
+
+// The average of the summed amount (its rows without a rate counted in `eksik`) over the
+// summed quantity; 0 without a quantity above 0.
+std::optional<double> girisOrtalamasiOf(const QVariant& tutar, const QVariant& miktar, const QVariant& eksik)
+{
+    if (!(miktar.toDouble() > 0))
+        return 0.0;
+    return bolum(gorunumTutari(tutar, eksik), miktar.toDouble());
+}
+
+// One depot code: an empty edit, a list or a range matches none.
+bool tekDepo(const QString& depo)
+{
+    return !depo.isEmpty() && !depo.contains(u',') && !depo.contains(QLatin1String("arasında"));
+}
+
+} // namespace
+
 std::optional<double> KarlilikCekirdegi::girisOrtalamasi(const QString& tur, const QString& kod, bool stokKod,
                                                          const QString& depo)
 {
@@ -201,10 +212,31 @@ std::optional<double> KarlilikCekirdegi::girisOrtalamasi(const QString& tur, con
     }
     SqlQuery q = m_dm.DbBaglanti.query(sql);
     q.bindAll(b).exec();
-    if (!q.next() || !(q.value(1).toDouble() > 0))
+    if (!q.next())
         return 0.0;
-    const std::optional<double> tutar = gorunumTutari(q.value(0), q.value(2));
-    return bolum(tutar, q.value(1).toDouble());
+    return girisOrtalamasiOf(q.value(0), q.value(1), q.value(2));
+}
+
+QHash<QString, std::optional<double>> KarlilikCekirdegi::girisOrtalamalari(Kaynak k, bool stokKod, const QString& depo)
+{
+    QHash<QString, std::optional<double>> sonuc;
+    const QString d = depo.trimmed();
+    if (k != Kaynak::SatinAlma && (k != Kaynak::Nakil || !tekDepo(d)))
+        return sonuc;
+    const QString kolon = stokKod ? QStringLiteral("stokkod") : QStringLiteral("modelkod");
+    QString sql = QStringLiteral("select %2, sum(girentutar%1), sum(girenmiktar), sum(case when girentutar%1 is null "
+                                 "then 1 else 0 end) from sss_v_stoktutar where tabloadi = :tur")
+                      .arg(m_sonek, kolon);
+    QVariantMap b{{QStringLiteral("tur"), k == Kaynak::Nakil ? QStringLiteral("NFG") : QStringLiteral("MG")}};
+    if (k == Kaynak::Nakil) {
+        sql += QStringLiteral(" and depokod = :depo");
+        b.insert(QStringLiteral("depo"), d);
+    }
+    SqlQuery q = m_dm.DbBaglanti.query(sql + QStringLiteral(" group by 1"));
+    q.bindAll(b).exec();
+    while (q.next())
+        sonuc.insert(q.value(0).toString().trimmed(), girisOrtalamasiOf(q.value(1), q.value(2), q.value(3)));
+    return sonuc;
 }
 
 std::optional<double> KarlilikCekirdegi::satinAlmaOrtalamasi(const QString& kod, bool stokKod)
@@ -214,9 +246,8 @@ std::optional<double> KarlilikCekirdegi::satinAlmaOrtalamasi(const QString& kod,
 
 std::optional<double> KarlilikCekirdegi::nakilOrtalamasi(const QString& kod, bool stokKod, const QString& depo)
 {
-    // one depot code: an empty edit, a list or a range matches none
     const QString d = depo.trimmed();
-    if (d.isEmpty() || d.contains(u',') || d.contains(QLatin1String("arasında")))
+    if (!tekDepo(d))
         return 0.0;
     return girisOrtalamasi(QStringLiteral("NFG"), kod, stokKod, d);
 }

@@ -20,9 +20,6 @@ class RaporKosulu;
 
 // "TL", "USD", "EUR": the output currencies of the profitability screens, in the list's order.
 inline const QStringList kKarlilikParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")};
-// The amount-column suffix of an output currency ("TL" → "ytl", "USD", "EUR", "GBP" their own
-// codes); anything else throws Error before a statement is built.
-QString karlilikSoneki(const QString& pb);
 
 // a × b, empty when a is (a figure without its rate); never "-0,00" for a zero price.
 inline std::optional<double> carpim(const std::optional<double>& a, double b)
@@ -125,6 +122,9 @@ public:
     std::optional<double> uretimMaliyeti(const QString& model);
     // The model card's pre-cost (in TL) in the output currency.
     std::optional<double> onMaliyet(const QString& model);
+    // The purchase or transfer averages of every code in one statement, for a run over many
+    // items; a code missing from the answer has the average 0. Empty for the other sources.
+    QHash<QString, std::optional<double>> girisOrtalamalari(Kaynak k, bool stokKod, const QString& depo);
 
 private:
     std::optional<double> girisOrtalamasi(const QString& tur, const QString& kod, bool stokKod, const QString& depo);

@@ -11,7 +11,6 @@
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
-#include "platform/LookupButton.h"
 #include "reports/FinansRaporTaban.h"
 #include "reports/FinansRaporu.h"
 #include "reports/sales/Karlilik.h"
@@ -53,7 +52,6 @@ struct Satir {
     double cikan = 0;
     std::optional<double> cikanBf = 0.0, cikanTutar = 0.0, cikanMaliyet = 0.0, kar = 0.0;
     double kalan = 0;
-    std::optional<double> ortGirenBf, ortCikanBf, fotGiren, fotCikan;
 };
 
 // The running totals of the list, each row counted once with its current values; a figure
@@ -87,14 +85,14 @@ void OzelKarlilikService::alanlar(MemTable& mt)
         mt.addField(QLatin1String(a), ondalik, kBicim);
     // Pay*: the row's share of the list's average (its cost ÷ the list's quantity), so that the
     // footer's sum under a unit price is that average
-    for (const char* a : {"OrtGirenBf", "OrtCikanBf", "FotOrtGirenBf", "FotOrtCikanBf", "PayGirenBf", "PayCikanBf"})
+    for (const char* a : {"PayGirenBf", "PayCikanBf"})
         mt.addField(QLatin1String(a), ondalik);
 }
 
 OzelKarlilikService::Sonuc OzelKarlilikService::listele(const KarlilikAyari& a, MemTable& mt,
                                                         const std::function<bool(int, int)>& devam)
 {
-    if (mt.fieldIndex(QStringLiteral("FotOrtCikanBf")) < 0)
+    if (mt.fieldIndex(QStringLiteral("PayCikanBf")) < 0)
         alanlar(mt);
     mt.clear();
     using T = KarlilikCekirdegi::Taban;
@@ -188,16 +186,6 @@ OzelKarlilikService::Sonuc OzelKarlilikService::listele(const KarlilikAyari& a, 
         r.kalan = kalanlar.value(r.kod);
         // the remaining stock at cost and at the average sales price
     };
-    const auto ortalamalar = [&](Satir& r) {
-        if (r.giren > 0 && r.girenMaliyet)
-            r.ortGirenBf = *r.girenMaliyet / r.giren;
-        if (r.cikan > 0 && r.cikanTutar)
-            r.ortCikanBf = *r.cikanTutar / r.cikan;
-        if (top.giren > 0)
-            r.fotGiren = top.maliyet / top.giren;
-        if (top.cikan > 0)
-            r.fotCikan = top.tutar / top.cikan;
-    };
     const auto satirBul = [&](const SqlQuery& q, int ilk) -> Satir& {
         const QString kod = q.value(ilk).toString();
         auto i = sira.constFind(kod);
@@ -271,7 +259,6 @@ OzelKarlilikService::Sonuc OzelKarlilikService::listele(const KarlilikAyari& a, 
             satis(r, o.miktar, o.tutar);
             kalan(r);
             top.ekle(r, 1);
-            ortalamalar(r);
             satirlar << r;
             if (devam && !devam(int(i + 1), int(okunan.size())))
                 throw Abort();
@@ -306,7 +293,6 @@ OzelKarlilikService::Sonuc OzelKarlilikService::listele(const KarlilikAyari& a, 
             }
             kalan(r);
             top.ekle(r, 1);
-            ortalamalar(r);
             ++n;
             if (devam && !devam(n, n + 1))
                 throw Abort();
@@ -326,8 +312,7 @@ OzelKarlilikService::Sonuc OzelKarlilikService::listele(const KarlilikAyari& a, 
                                  r.ok[1],           r.ok[2],         r.ok[3],           r.ok[4],
                                  r.giren,           hucre(r.girenBf), hucre(r.girenMaliyet), r.cikan,
                                  hucre(r.cikanBf),  hucre(r.cikanTutar), hucre(r.cikanMaliyet), hucre(r.kar),
-                                 r.kalan,           hucre(kalanMaliyet), hucre(kalanCiro),  hucre(r.ortGirenBf),
-                                 hucre(r.ortCikanBf), hucre(r.fotGiren), hucre(r.fotCikan), hucre(payGiren),
+                                 r.kalan,           hucre(kalanMaliyet), hucre(kalanCiro),  hucre(payGiren),
                                  hucre(payCikan)};
     }
     if (top.giren > 0)
@@ -421,15 +406,20 @@ TFOzelKarlilikEkrani::TFOzelKarlilikEkrani(QWidget* parent) : TFBaseForm(parent)
     lay->addLayout(donemSatiri);
 
     auto* secim = new QHBoxLayout;
+    m_filtreler = std::make_unique<FiltreAlanlari>(cxGroupBox1, false);
+    FiltreAlanlari& panel = *m_filtreler;
     const auto kutu = [&](const char* ad, const char* metin) {
-        auto* k = new QCheckBox(QString::fromUtf8(metin), cxGroupBox1);
-        k->setObjectName(QLatin1String(ad));
+        QCheckBox* k = panel.kutu(ad, QString::fromUtf8(metin));
         secim->addWidget(k);
         return k;
     };
+    const auto secici = [&](const char* ad, void (TFOzelKarlilikEkrani::*tik)()) {
+        QLineEdit* e = panel.secici(ad, [this, tik](QLineEdit*) { (this->*tik)(); }, true);
+        secim->addWidget(e, 1);
+        return e;
+    };
     const auto alan = [&](const char* ad, QHBoxLayout* l) {
-        auto* e = new QLineEdit(cxGroupBox1);
-        e->setObjectName(QLatin1String(ad));
+        QLineEdit* e = panel.metin(ad);
         e->setReadOnly(true);
         l->addWidget(e, 1);
         return e;
@@ -439,11 +429,11 @@ TFOzelKarlilikEkrani::TFOzelKarlilikEkrani(QWidget* parent) : TFBaseForm(parent)
     chbMerkez = kutu("chbMerkez", "Merkez Çıkışları");
     chbEnSonGiris = kutu("chbEnSonGiris", "Son Giriş Fiyatı Baz Alınsın");
     chb_DepoKod = kutu("chb_DepoKod", "DepoKod");
-    EdtDepoNo = alan("EdtDepoNo", secim);
+    EdtDepoNo = secici("EdtDepoNo", &TFOzelKarlilikEkrani::EdtDepoNoPropertiesButtonClick);
     chb_magaza = kutu("chb_magaza", "Mağaza");
-    EdtMagaza = alan("EdtMagaza", secim);
-    for (QLineEdit* e : {EdtDepoNo, EdtMagaza})
-        e->setEnabled(false);
+    EdtMagaza = secici("EdtMagaza", &TFOzelKarlilikEkrani::EdtMagazaPropertiesButtonClick);
+    for (auto [k, e] : {std::pair{chb_DepoKod, EdtDepoNo}, {chb_magaza, EdtMagaza}})
+        panel.bagla(k, {e}, this, [this] { chb_DepoKodClick(); });
     lay->addLayout(secim);
 
     auto* ortalama = new QHBoxLayout;
@@ -512,12 +502,6 @@ TFOzelKarlilikEkrani::TFOzelKarlilikEkrani(QWidget* parent) : TFBaseForm(parent)
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnExcel, &QPushButton::clicked, this, [this] { BtnExcelClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
-    for (QCheckBox* k : {chb_DepoKod, chb_magaza})
-        connectGuarded(k, &QCheckBox::toggled, this, [this] { chb_DepoKodClick(); });
-    connectGuarded(addLookupButton(EdtDepoNo, QStringLiteral("EdtDepoNoButton")), &QAction::triggered, this,
-                   [this] { EdtDepoNoPropertiesButtonClick(); });
-    connectGuarded(addLookupButton(EdtMagaza, QStringLiteral("EdtMagazaButton")), &QAction::triggered, this,
-                   [this] { EdtMagazaPropertiesButtonClick(); });
     sutunSeciciBagla(this, dbgTV, cbGorunen, cbGorunmeyen, cxButton1, cxButton2, *uye);
 }
 
@@ -595,8 +579,7 @@ void TFOzelKarlilikEkrani::BtnExcelClick()
 
 void TFOzelKarlilikEkrani::chb_DepoKodClick()
 {
-    EdtDepoNo->setEnabled(chb_DepoKod->isChecked());
-    EdtMagaza->setEnabled(chb_magaza->isChecked());
+    m_filtreler->etkinlestir();
 }
 
 void TFOzelKarlilikEkrani::EdtDepoNoPropertiesButtonClick()

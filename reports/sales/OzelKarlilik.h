@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -19,6 +21,7 @@ class QPushButton;
 
 namespace talvo {
 
+class FiltreAlanlari;
 class GridView;
 class TDm;
 struct RaporKitabi;
@@ -98,6 +101,9 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
+
+private:
+    std::unique_ptr<FiltreAlanlari> m_filtreler;
 };
 
 } // namespace talvo

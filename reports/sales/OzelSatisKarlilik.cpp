@@ -10,7 +10,6 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
-#include "platform/LookupButton.h"
 #include "reports/FinansRaporTaban.h"
 #include "reports/FinansRaporu.h"
 #include "reports/sales/Karlilik.h"
@@ -31,6 +30,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace talvo {
 
@@ -245,21 +245,17 @@ TFOzelSatisKarlilikEkrani::TFOzelSatisKarlilikEkrani(QWidget* parent) : TFBaseRa
     lay->addLayout(ust);
 
     auto* secim = new QHBoxLayout;
-    const auto kutu = [&](const char* ad, const char* metin) {
-        auto* k = new QCheckBox(QString::fromUtf8(metin), cxGroupBox2);
-        k->setObjectName(QLatin1String(ad));
-        secim->addWidget(k);
-        return k;
-    };
-    chbGirisTarih = kutu("chbGirisTarih", "Girişlerde Tarih Baz Alınsın");
-    chbCikislar = kutu("chbCikislar", "Giriş - Çıkış Aktif");
-    chbCikis = kutu("chbCikis", "Giriş Pasif - Çıkış Aktif");
-    chb_DepoKod = kutu("chb_DepoKod", "DepoKod");
-    EdtDepoNo = new QLineEdit(cxGroupBox2);
-    EdtDepoNo->setObjectName(QStringLiteral("EdtDepoNo"));
-    EdtDepoNo->setReadOnly(true);
-    EdtDepoNo->setEnabled(false);
+    m_filtreler = std::make_unique<FiltreAlanlari>(cxGroupBox2, false);
+    for (auto [kutu, ad, metin] : {std::tuple{&chbGirisTarih, "chbGirisTarih", "Girişlerde Tarih Baz Alınsın"},
+                                   {&chbCikislar, "chbCikislar", "Giriş - Çıkış Aktif"},
+                                   {&chbCikis, "chbCikis", "Giriş Pasif - Çıkış Aktif"},
+                                   {&chb_DepoKod, "chb_DepoKod", "DepoKod"}}) {
+        *kutu = m_filtreler->kutu(ad, QString::fromUtf8(metin));
+        secim->addWidget(*kutu);
+    }
+    EdtDepoNo = m_filtreler->secici("EdtDepoNo", [this](QLineEdit*) { EdtDepoNoPropertiesButtonClick(); }, true);
     secim->addWidget(EdtDepoNo, 1);
+    m_filtreler->bagla(chb_DepoKod, {EdtDepoNo}, this, [this] { chb_DepoKodClick(); });
     lay->addLayout(secim);
     lay->addLayout(sutunSeciciSatiri(cxGroupBox2, cbGorunen, cbGorunmeyen, cxButton1, cxButton2));
 
@@ -301,9 +297,6 @@ TFOzelSatisKarlilikEkrani::TFOzelSatisKarlilikEkrani(QWidget* parent) : TFBaseRa
     connectGuarded(BtnGoster, &QPushButton::clicked, this, [this] { BtnGosterClick(); });
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
-    connectGuarded(chb_DepoKod, &QCheckBox::toggled, this, [this] { chb_DepoKodClick(); });
-    connectGuarded(addLookupButton(EdtDepoNo, QStringLiteral("EdtDepoNoButton")), &QAction::triggered, this,
-                   [this] { EdtDepoNoPropertiesButtonClick(); });
     sutunSeciciBagla(this, dbgTV, cbGorunen, cbGorunmeyen, cxButton1, cxButton2, *uye);
 }
 
@@ -363,7 +356,7 @@ void TFOzelSatisKarlilikEkrani::BtnYazdirClick()
 
 void TFOzelSatisKarlilikEkrani::chb_DepoKodClick()
 {
-    EdtDepoNo->setEnabled(chb_DepoKod->isChecked());
+    m_filtreler->etkinlestir();
 }
 
 void TFOzelSatisKarlilikEkrani::EdtDepoNoPropertiesButtonClick()

@@ -9,6 +9,8 @@
 #include <QDate>
 #include <functional>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -17,6 +19,7 @@ class QPushButton;
 
 namespace talvo {
 
+class FiltreAlanlari;
 class GridView;
 class TDm;
 
@@ -77,6 +80,9 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
+
+private:
+    std::unique_ptr<FiltreAlanlari> m_filtreler;
 };
 
 } // namespace talvo

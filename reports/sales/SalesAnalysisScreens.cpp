@@ -1,6 +1,7 @@
 #include "reports/sales/SalesAnalysisScreens.h"
 
 #include "reports/sales/CariAnalizEkraniSatis.h"
+#include "reports/sales/KarlilikMizan.h"
 #include "reports/sales/ModelAnalizDetay.h"
 #include "reports/sales/ModelAnalizEkrani.h"
 #include "reports/sales/ModelAnalizEkraniSatis.h"
@@ -28,6 +29,7 @@ void registerSalesAnalysisScreens()
     Screens::add<TFSatisAnaliz2>(QStringLiteral("TFSatisAnaliz2"));
     Screens::add<TFSatisAnaliz3>(QStringLiteral("TFSatisAnaliz3"));
     Screens::add<TFSatisAnaliz4>(QStringLiteral("TFSatisAnaliz4"));
+    Screens::add<TFKarlilikMizan>(QStringLiteral("TFKarlilikMizan"));
     // other folders open the analysis by name: the model code and the window it opens from
     Screens::addAction(kModelAnaliziAc, [](const QVariantMap& a) {
         modelAnaliziAc(a.value(QStringLiteral("ModelKod")).toString(),

@@ -12,8 +12,6 @@
 #include <QHash>
 #include <QLineSeries>
 #include <QMap>
-#include <QPieSeries>
-#include <QRandomGenerator>
 #include <QValueAxis>
 
 #include <cmath>
@@ -36,34 +34,16 @@ double sayi(const MemTable& mt, int r, const char* alan)
     return mt.value(r, QLatin1String(alan)).toDouble();
 }
 
-// The charts' colours are written blue-green-red, as the platform they come from keeps them.
-QColor bgr(quint32 c)
-{
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
-
-QColor rastgele()
-{
-    return bgr(QRandomGenerator::global()->bounded(16000000u));
-}
-
 // Line series by their counter from 1; the total series takes grey where white would stand.
 QColor cizgiRengi(int sayac, bool toplam)
 {
     static constexpr quint32 kRenkler[] = {0x0000FF, 0xFF0000, 0x000000, 0x000080, 0xFFFF00,
                                            0xFF00FF, 0x008000, 0x00FFFF, 0xFFFFFF};
     if (sayac < 1 || sayac > 9)
-        return rastgele();
+        return rastgeleRenk();
     if (sayac == 9 && toplam)
-        return bgr(0x808080);
-    return bgr(kRenkler[sayac - 1]);
-}
-
-QColor pastaRengi(int sayac)
-{
-    static constexpr quint32 kRenkler[] = {0x0000FF, 0x00FFFF, 0xFF0000, 0x008000, 0xFFFFFF,
-                                           0x000000, 0x000080, 0xFFFF00, 0xFF00FF};
-    return sayac >= 1 && sayac <= 9 ? bgr(kRenkler[sayac - 1]) : rastgele();
+        return bgrRengi(0x808080);
+    return bgrRengi(kRenkler[sayac - 1]);
 }
 
 // The columns of one row kind of the sheet, from C on.
@@ -280,18 +260,6 @@ PastaGrafigi stokMizanPastasi(const MemTable& mt, const QString& grup1, bool fiy
     return p;
 }
 
-namespace {
-
-QString baslikMetni(const QStringList& satirlar)
-{
-    QStringList l;
-    for (const QString& s : satirlar)
-        l << s.toHtmlEscaped();
-    return l.join(QStringLiteral("<br>"));
-}
-
-} // namespace
-
 void cizgiyiCiz(TFCizgi& f, const CizgiGrafigi& g)
 {
     QChart* c = f.cht1->chart();
@@ -355,17 +323,7 @@ void cizgiyiCiz(TFCizgi& f, const CizgiGrafigi& g)
     };
     QObject::connect(c, &QChart::plotAreaChanged, c, yerlestir);
     yerlestir();
-    c->setTitle(baslikMetni(g.baslik));
-}
-
-void pastayiCiz(TFPasta& f, const PastaGrafigi& g)
-{
-    f.Series1->clear();
-    for (const PastaDilimi& d : g.dilimler) {
-        QPieSlice* s = f.Series1->append(d.etiket, d.deger);
-        s->setColor(d.renk);
-    }
-    f.cht1->chart()->setTitle(baslikMetni(g.baslik));
+    c->setTitle(grafikBasligi(g.baslik));
 }
 
 } // namespace talvo

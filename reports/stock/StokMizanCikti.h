@@ -3,6 +3,7 @@
 // by one, two or three levels, the XML file of the first level's stock cards, and the line
 // and pie charts (their series worked out first, then drawn into the shared chart windows).
 #include "platform/report/XlsxKitap.h"
+#include "shell/PastaGrafigi.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -19,7 +20,6 @@ namespace talvo {
 class MemTable;
 class TDm;
 class TFCizgi;
-class TFPasta;
 
 inline const QString kMizanKitabi = QStringLiteral("MetaMizan.xlsx");
 inline const QString kMizanXml = QStringLiteral("ModelStok.xml");
@@ -62,14 +62,6 @@ struct Grafik {
 struct CizgiGrafigi : Grafik {
     QList<CizgiSerisi> seriler;
 };
-struct PastaDilimi {
-    double deger = 0;
-    QString etiket;
-    QColor renk;
-};
-struct PastaGrafigi : Grafik {
-    QList<PastaDilimi> dilimler;
-};
 
 inline constexpr int kEnFazlaSeri = 100;
 // The line chart of a periodic run by the chart choice (0 totals, 1 the groups, 2 both, -1
@@ -78,8 +70,7 @@ std::optional<CizgiGrafigi> stokMizanCizgisi(MemTable& mt, int secim, bool fiyat
 // The pie of the other runs: one slice per record from the last to the first.
 PastaGrafigi stokMizanPastasi(const MemTable& mt, const QString& grup1, bool fiyatli, const QStringList& filtre);
 
-// Into the shared windows: their own series go, the run's come in.
+// Into the shared window: its own series go, the run's come in (the pie: pastayiCiz).
 void cizgiyiCiz(TFCizgi& f, const CizgiGrafigi& g);
-void pastayiCiz(TFPasta& f, const PastaGrafigi& g);
 
 } // namespace talvo
