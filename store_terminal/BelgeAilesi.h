@@ -32,6 +32,7 @@ struct TerminalBelgeTuru {
     bool asortiSatiriDoldurur = false; // a card assortment code fills the edited line with its first card
     bool siraNoGorunur = false;        // the line number shows, as the last column
     bool unvanDuzenlenir = false;      // the stock name may be typed over in the grid (never stored)
+    bool uretimden = false;            // lines taken over from production: keyed, booked on their source
 
     int formNo() const { return tur.formNo; }
     // Every terminal screen writes its form number + 1 000 000 and changes only what it wrote.

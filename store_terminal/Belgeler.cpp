@@ -2,6 +2,8 @@
 
 #include "shell/Screens.h"
 #include "store_terminal/BelgeAilesi.h"
+#include "store_terminal/Istasyon.h"
+#include "store_terminal/UretimdenMalGiris.h"
 
 namespace kaspo {
 
@@ -29,6 +31,8 @@ void belgeEkranlariniKaydet()
     talvo::Screens::add<TFMalGiris>(QStringLiteral("kaspo::TFMalGiris"));
     talvo::Screens::add<TFAlisIadesi>(QStringLiteral("kaspo::TFAlisIadesi"));
     talvo::Screens::add<TFSayimFisi>(QStringLiteral("kaspo::TFSayimFisi"));
+    talvo::Screens::add<TFUretimdenMalGiris>(QStringLiteral("kaspo::TFUretimdenMalGiris"));
+    talvo::Screens::add<TFIstasyon>(QStringLiteral("kaspo::TFIstasyon"));
 }
 
 } // namespace kaspo

@@ -306,6 +306,7 @@ void TFTerminalBelgesi::BtnEkleClick()
     GenelMiktar = 0;
     EdtDepoKod->setText(m_belge->sonDepo());
     SonSiraNo = 0;
+    yeniBelge();
     if (*m_tur.hesapTipi) {
         CbParaBirimi->setCurrentIndex(Dm->varsayilanpb >= 0 && Dm->varsayilanpb < kParaBirimleri.size() ? Dm->varsayilanpb : -1);
         EdtCariNo->setText(Dm->varsayilanmusteri);
@@ -367,8 +368,10 @@ talvo::StokBelgesi TFTerminalBelgesi::girilen() const
         s.unvan = mtSatis->value(r, QStringLiteral("Unvan")).toString();
         s.miktar = mtSatis->value(r, QStringLiteral("Miktar")).toDouble();
         s.ek.insert(QStringLiteral("depokod"), mtSatis->value(r, QStringLiteral("DepoKod")).toString().trimmed());
+        satirEkleri(r, s);
         b.satirlar << s;
     }
+    basEkleri(b);
     return b;
 }
 
@@ -498,6 +501,7 @@ void TFTerminalBelgesi::KayitOku(qint64 no)
         }
         mtSatis->endUpdate();
         mtSatis->sort(QStringLiteral("SiraNo"));
+        yuklendi(*b);
     }
     m_yuklu = b;
     durum(QStringLiteral("Gozat"));
