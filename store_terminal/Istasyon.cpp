@@ -394,7 +394,9 @@ void TFIstasyon::KayitOku(qint64 no)
 {
     const std::optional<IstasyonBelgesiVerisi> h = m_belge->oku(no);
     if (!h) {
-        durum(QStringLiteral("Ekle"));
+        // an unknown number typed for a new movement changes nothing else
+        if (glbDurum != Ekle)
+            durum(QStringLiteral("Ekle"));
         return;
     }
     if (h->silindi) {

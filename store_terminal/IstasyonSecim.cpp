@@ -10,7 +10,6 @@
 #include "store_terminal/UretimSecimi.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,7 +26,7 @@ const QString kBicim = QStringLiteral("###,###.00");
 } // namespace
 
 TFIstasyonSecimSui::TFIstasyonSecimSui(QWidget* parent)
-    : talvo::TFBaseRaporDialog(parent), m_mt(std::make_unique<talvo::MemTable>())
+    : TFBaseRaporDialog(parent), m_mt(std::make_unique<talvo::MemTable>())
 {
     setObjectName(QStringLiteral("FIstasyonSecimSui"));
     setWindowTitle(QStringLiteral("İstasyon Seçim"));

@@ -5,7 +5,7 @@
 // Tip ("Fiyatsiz" the station movement, "UMG" the goods receipt, which also gets the last
 // row's subcontractor as "FasonKod"). None of the main program's consumption, task or approval
 // checks.
-#include "shell/BaseRaporDialog.h"
+#include "store_terminal/BaseForm.h"
 
 #include <memory>
 
@@ -19,7 +19,7 @@ class MemTable;
 
 namespace kaspo {
 
-class TFIstasyonSecimSui : public talvo::TFBaseRaporDialog {
+class TFIstasyonSecimSui : public TFBaseRaporDialog {
     Q_OBJECT
 public:
     explicit TFIstasyonSecimSui(QWidget* parent = nullptr);

@@ -600,7 +600,7 @@ TEST_F(SevkTest, TheCountSlipFillsTheEditedLine)
 TEST_F(SevkTest, TheDocumentScreensOpenAndClose)
 {
     for (const char* sinif : {"kaspo::TFSevk", "kaspo::TFSevkIadesi", "kaspo::TFMalGiris", "kaspo::TFAlisIadesi",
-                              "kaspo::TFSayimFisi"}) {
+                              "kaspo::TFSayimFisi", "kaspo::TFUretimdenMalGiris", "kaspo::TFIstasyon"}) {
         const TerminalBelgeTuru* tur = terminalBelgeTuru(QLatin1String(sinif));
         ASSERT_TRUE(tur) << sinif;
         int tag = 0;

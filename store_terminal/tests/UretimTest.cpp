@@ -9,6 +9,7 @@
 #include "shell/BaseForm.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
+#include "platform/report/Report.h"
 #include "stock/movements/StokBelgesi.h"
 #include "store_terminal/BelgeAilesi.h"
 #include "store_terminal/Istasyon.h"
@@ -20,6 +21,9 @@
 #include "store_terminal/tests/BelgeVerisi.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
@@ -376,6 +380,24 @@ TEST_F(UretimTest, TheReceiptBooksItsLinesOnTheLastStation)
                   .toString(),
               QStringLiteral("F2/S0002/1152200"));
 
+    // the slip: "UMG<number>.pdf" in the PDF folder, the lines with their names and the total
+    QTemporaryDir klasor;
+    dm->DosyaYolu = klasor.path();
+    QDir().mkpath(dm->ExeYolu + QStringLiteral("Rapor"));
+    QFile::remove(belge.sablonYolu());
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/Rapor/uretimdenmalgiris.trp"),
+                            belge.sablonYolu()));
+    EXPECT_EQ(belge.yazdir(no, QStringLiteral("W1")), QDir(klasor.path()).filePath(QStringLiteral("UMG%1.pdf").arg(no)));
+    talvo::report::Report r;
+    r.load(belge.sablonYolu());
+    r.setConnection(&dm->DbBaglanti);
+    r.setParam(QStringLiteral("Aktarma"), QStringLiteral("hareketno"), no);
+    r.prepare();
+    const QString metin = r.pageText(0);
+    for (const QString& m : {QStringLiteral("Üretimden Mal Giriş Föyü"), QStringLiteral("Triko S"), QStringLiteral("TOPLAM :"),
+                             QStringLiteral("W1")})
+        EXPECT_TRUE(metin.contains(m)) << m.toStdString();
+
     // a quantity of 0 is no receipt line
     talvo::StokBelgesi sifir = fis({satir(1, 0, kKaynak61)});
     try {
@@ -489,6 +511,12 @@ TEST_F(UretimTest, TheStationScreenSavesAndChangesThroughThePicker)
     f.BtnEkleClick();
     EXPECT_EQ(f.EdtPlanlananTarih->text(), talvo::fmt::dateToStr(TDm::GetSqlDate().addDays(1)));
     EXPECT_EQ(f.EdtHareketNo->text(), QStringLiteral("71"));
+    // a number with letters loads nothing
+    f.EdtHareketNo->setText(QStringLiteral("6O"));
+    EXPECT_THROW(f.EdtHareketNoExit(), talvo::ConvertError);
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Ekle);
+    EXPECT_EQ(f.mtSatis->rowCount(), 1);
+    f.EdtHareketNo->setText(QStringLiteral("71"));
     dialogs->clearShown();
     f.BtnUrunEkleClick();
     f.CbIstasyon->addItem(QStringLiteral("B"));

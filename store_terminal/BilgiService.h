@@ -1,0 +1,62 @@
+#pragma once
+// What the terminal's information screens read, without widgets: a customer's address, its
+// balance by month and what was sold to and returned by it; the customers the user represents
+// with their limit, net quantity taken and last despatch. Nothing here writes; every value is
+// bound.
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace kaspo {
+
+class TDm;
+
+struct BilgiAySatiri {
+    int yil = 0, ay = 0;
+    double borc = 0, alacak = 0, sonuc = 0;
+};
+
+struct BilgiSatisSatiri {
+    QString tabloAdi, modelKod;
+    QDate tarih;
+    double miktar = 0, tutar = 0;
+};
+
+struct BilgiMtSatiri {
+    QString kartNo, unvan, sonSevk;
+    double limit = 0, giden = 0;
+};
+
+class BilgiService {
+public:
+    explicit BilgiService(TDm& dm) : m_dm(dm) {}
+
+    static inline const QString kGecersiz = QStringLiteral("Girilen kod geçerli değil ! ");
+    static inline const QString kPasif = QStringLiteral("Aktif olmayan carilerde işlem yapamazsınız");
+
+    // "Ocak" ... "Aralık"; empty outside 1..12.
+    static QString ayUnvani(int ay);
+
+    // The customer lookup's statement: active "M" accounts within the user's "MUSTERI" cards.
+    QString cariAramaSql() const;
+    // Why an account cannot be shown (kGecersiz, kPasif); empty when it can.
+    QString cariRed(const QString& kartNo);
+    // The seven address lines of the customer card.
+    QStringList adres(const QString& kartNo);
+    // Live ledger rows by year and month, ordered by month, then year.
+    QList<BilgiAySatiri> bakiye(const QString& kartNo);
+    // "SV" rows by kind, date and model, then "SI" rows negated.
+    QList<BilgiSatisSatiri> satislar(const QString& kartNo);
+
+    // The customers `kullanici` represents, by name.
+    QList<BilgiMtSatiri> temsilciMusterileri(const QString& kullanici);
+    double Limit(const QString& kartNo);
+    double Giden(const QString& kartNo);
+    QString SonSevk(const QString& kartNo);
+
+private:
+    TDm& m_dm;
+};
+
+} // namespace kaspo
