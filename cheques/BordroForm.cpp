@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace talvo {
@@ -378,7 +379,7 @@ void TFBordroForm::FormShow()
     onAyar = a;
     if (!a.DefaultHareketNo.isEmpty()) {
         {
-            BayrakTut t(AutoEdit);
+            const QScopedValueRollback t(AutoEdit, true);
             BtnEkleClick();
         }
         bool ok = false;
@@ -450,7 +451,7 @@ void TFBordroForm::FormClose()
 
 void TFBordroForm::satirlariBosalt()
 {
-    BayrakTut t(AutoEdit);
+    const QScopedValueRollback t(AutoEdit, true);
     dbgTV->postRow();
     mt->clear();
     m_okunanSatirlar.clear();
@@ -585,7 +586,7 @@ void TFBordroForm::alanAra(const QString& edit)
 
 void TFBordroForm::satirlaraPb(const QString& pb)
 {
-    BayrakTut t(AutoEdit);
+    const QScopedValueRollback t(AutoEdit, true);
     const double kur = kurOf(pb);
     const int aktif = dbgTV->currentRow();
     for (int r = 0; r < mt->rowCount(); ++r) {
@@ -611,7 +612,7 @@ void TFBordroForm::satirDegisti(int row, int field)
             // the drawer shortcut: the account's name
             for (const BaslikAlani* a : {&m_tur.geldigi, &m_tur.gittigi})
                 if (a->yetki == KartYetkisi::Cari) {
-                    BayrakTut t(AutoEdit);
+                    const QScopedValueRollback t(AutoEdit, true);
                     mt->setValue(row, field, unvanAlani(s(a->edit))->text());
                 }
         }
@@ -619,7 +620,7 @@ void TFBordroForm::satirDegisti(int row, int field)
     }
     if (AutoEdit)
         return;
-    BayrakTut t(AutoEdit);
+    const QScopedValueRollback t(AutoEdit, true);
     if (ad == QLatin1String("BK") || ad == QLatin1String("SK")) {
         const bool banka = ad == QLatin1String("BK");
         const QString kod = mt->value(row, field).toString().trimmed();
@@ -738,7 +739,7 @@ bool TFBordroForm::EdtBelgeNoExit()
             return false;
     }
     {
-        BayrakTut t(AutoEdit);
+        const QScopedValueRollback t(AutoEdit, true);
         const QVariantMap v{{QStringLiteral("SiraNo"), SonSiraNo + 1},
                             {QStringLiteral("BelgeNo"), cek->belgeNo},
                             {QStringLiteral("BelgeNoOneri"), cek->belgeNo},

@@ -147,17 +147,4 @@ private:
     QHash<QString, QLineEdit*> m_alanlar, m_unvanlar;
 };
 
-// A helper that holds a flag for its life and gives back the earlier value on every path.
-class BayrakTut {
-public:
-    explicit BayrakTut(bool& b) : m_b(b), m_eski(b) { m_b = true; }
-    ~BayrakTut() { m_b = m_eski; }
-    BayrakTut(const BayrakTut&) = delete;
-    BayrakTut& operator=(const BayrakTut&) = delete;
-
-private:
-    bool& m_b;
-    bool m_eski;
-};
-
 } // namespace talvo

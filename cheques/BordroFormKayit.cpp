@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QScopeGuard>
 
@@ -133,7 +134,7 @@ bool TFBordroForm::KayitOku(qint64 no)
     const Bordro& b = *okunan;
     satirlariBosalt();
     {
-        BayrakTut t(AutoEdit);
+        const QScopedValueRollback t(AutoEdit, true);
         EdtBordroNo->setText(QString::number(b.bordroNo));
         m_okunanNo = EdtBordroNo->text();
         const auto yaz = [&](const BaslikAlani& a, const QString& v) {
@@ -268,7 +269,7 @@ void TFBordroForm::BtnKaydetClick()
     // the bordro is committed: what is left cannot undo it
     kayitSonrasiOku(b.bordroNo, [&] {
         {
-            BayrakTut t(AutoEdit);
+            const QScopedValueRollback t(AutoEdit, true);
             BtnEkleClick();
         }
         KayitOku(b.bordroNo);
@@ -334,10 +335,7 @@ void TFBordroForm::Gez(int yon)
     const qint64 shn = onAyar.SatisHesapNo.trimmed().toLongLong(&ok);
     belgeGezin(yon, BordroService(*Dm, m_tur).numaralar(ok ? shn : -1), EdtBordroNo->text(), [this] { BtnVazgecClick(); },
                [this](qint64 no) {
-                   {
-                       BayrakTut t(AutoEdit);
-                       BtnEkleClick();
-                   }
+                   sessizEkle(AutoEdit);
                    KayitOku(no);
                });
 }

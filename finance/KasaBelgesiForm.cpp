@@ -10,12 +10,14 @@
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
 #include "shell/EvrakGirisi.h"
+#include "shell/FormAraclari.h"
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
 #include "shell/SerbestFaturaDurum.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QComboBox>
 #include <QFile>
@@ -30,21 +32,6 @@
 
 namespace talvo {
 
-namespace {
-
-// While a load or the screen itself fills the fields, the field checks stay quiet.
-class Sessiz {
-public:
-    explicit Sessiz(bool& b) : m_b(b), m_eski(b) { m_b = true; }
-    ~Sessiz() { m_b = m_eski; }
-
-private:
-    bool& m_b;
-    bool m_eski;
-};
-
-} // namespace
-
 TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     : TFBaseHareket(parent), m_tur(tur), m_mt(std::make_unique<MemTable>())
 {
@@ -56,14 +43,7 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     auto* ust = new QWidget(cxGroupBox2);
     ust->setObjectName(QStringLiteral("PnlUst"));
     auto* g = new QGridLayout(ust);
-    const auto etiket = [&](const QString& text, int r, int c) {
-        // the captions sit two blanks in, never bold
-        auto* l = new QLabel(QStringLiteral("  ") + text, ust);
-        QFont f = l->font();
-        f.setBold(false);
-        l->setFont(f);
-        g->addWidget(l, r, c);
-    };
+    const auto etiket = [&](const QString& text, int r, int c) { baslikEtiketi(g, ust, text, r, c); };
 
     const auto elips = [this](QLineEdit* e, void (TFrmKasaBelgesi::*handler)()) { aramaDugmesi(e, [this, handler] { (this->*handler)(); }); };
     EdtKasaIslemNo = belgeEdit(ust, tur.noAlani, 1);
@@ -237,7 +217,7 @@ void TFrmKasaBelgesi::FormShow()
     const KasaOnAyar a = onAyar;
     if (!a.DefaultHareketNo.isEmpty()) {
         {
-            Sessiz s(AutoEdit);
+            const QScopedValueRollback s(AutoEdit, true);
             BtnEkleClick();
         }
         EdtKasaIslemNo->setText(a.DefaultHareketNo.trimmed());
@@ -284,7 +264,7 @@ void TFrmKasaBelgesi::FormClose()
 void TFrmKasaBelgesi::satirlariBosalt()
 {
     // the grid forgets a line it was entering before its table is emptied under it
-    Sessiz s(AutoEdit);
+    const QScopedValueRollback s(AutoEdit, true);
     dbgTV->postRow();
     mt->clear();
 }
@@ -392,7 +372,7 @@ QString TFrmKasaBelgesi::hesapPb(const QString& hesap) const
 
 void TFrmKasaBelgesi::satirHesapDegisti(int row)
 {
-    Sessiz s(AutoEdit);
+    const QScopedValueRollback s(AutoEdit, true);
     const QString hesap = mt->value(row, QStringLiteral("HesapNo")).toString().trimmed();
     QString unvan = hesap.isEmpty() ? QString() : Dm->GetTumHesapPlani(hesap);
     // a code typed by hand is taken only within the user's rights
@@ -521,7 +501,7 @@ void TFrmKasaBelgesi::BtnKaydetClick()
     // the document is committed: only the reload and the settings are left
     kayitSonrasiOku(b.hareketNo, [&] {
         {
-            Sessiz s(AutoEdit);
+            const QScopedValueRollback s(AutoEdit, true);
             BtnEkleClick();
         }
         KayitOku(b.hareketNo);

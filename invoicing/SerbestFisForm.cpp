@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -240,7 +241,7 @@ void TFSerbestFisBase::FormShow()
     Screens::setInstance(QString::fromLatin1(m_tur.sinif), this);
     if (!DefaultHareketNo.isEmpty()) {
         {
-            OtomatikDoldur a(AutoEdit);
+            const QScopedValueRollback a(AutoEdit, true);
             yeniFis();
         }
         bool ok = false;
@@ -300,7 +301,7 @@ void TFSerbestFisBase::odakla(const QString& alan)
 void TFSerbestFisBase::satirlariBosalt()
 {
     // the grid forgets a line it was entering before its table is emptied under it
-    OtomatikDoldur a(AutoEdit);
+    const QScopedValueRollback a(AutoEdit, true);
     if (dbgTV->table())
         dbgTV->postRow();
     mt->clear();
@@ -351,7 +352,7 @@ void TFSerbestFisBase::varsayilanHesap()
         unvan = servis().hesapUnvani(DefaultCariNo);
     if (unvan.isEmpty())
         return;   // refused by the account check, which said so
-    OtomatikDoldur a(AutoEdit);
+    const QScopedValueRollback a(AutoEdit, true);
     mt->setValue(row, QStringLiteral("HesapUnvan"), unvan);
     if (!DefaultPB.isEmpty()) {
         CbPb->setCurrentIndex(CbPb->findText(DefaultPB));
@@ -369,7 +370,7 @@ void TFSerbestFisBase::planGorevleri()
         mt->setValue(row, QStringLiteral("HesapNo"), t.hesapNo);
         if (mt->value(row, QStringLiteral("HesapUnvan")).toString().isEmpty())
             return;   // the account check said why
-        OtomatikDoldur a(AutoEdit);
+        const QScopedValueRollback a(AutoEdit, true);
         CbPb->setCurrentIndex(CbPb->findText(t.paraBirimi));
         mt->setValue(row, QStringLiteral("CariPB"), t.paraBirimi);
         const bool borc = t.tip == QStringLiteral("Borç");
@@ -385,7 +386,7 @@ void TFSerbestFisBase::planGorevleri()
 
 void TFSerbestFisBase::satirHesapDegisti(int row)
 {
-    OtomatikDoldur a(AutoEdit);
+    const QScopedValueRollback a(AutoEdit, true);
     const QString hesap = mt->value(row, QStringLiteral("HesapNo")).toString().trimmed();
     const QString unvan = servis().hesapUnvani(hesap);
     mt->setValue(row, QStringLiteral("HesapUnvan"), unvan);
@@ -414,7 +415,7 @@ void TFSerbestFisBase::satirHesapDegisti(int row)
 
 void TFSerbestFisBase::farkYenile(int row)
 {
-    OtomatikDoldur a(AutoEdit);
+    const QScopedValueRollback a(AutoEdit, true);
     mt->setValue(row, QStringLiteral("Fark"),
                  sayi(mt->value(row, QStringLiteral("Borc"))) - sayi(mt->value(row, QStringLiteral("Alacak"))));
 }
@@ -441,7 +442,7 @@ bool TFSerbestFisBase::satirKaydet(int row)
 
 int TFSerbestFisBase::satirEkle(const MahsupSatiri& s)
 {
-    OtomatikDoldur a(AutoEdit);
+    const QScopedValueRollback a(AutoEdit, true);
     const int row = mt->appendRow(QVariantMap{{QStringLiteral("SiraNo"), s.siraNo},
                                               {QStringLiteral("HesapNo"), s.hesapNo},
                                               {QStringLiteral("HesapUnvan"), s.hesapUnvan},
@@ -514,7 +515,7 @@ void TFSerbestFisBase::KayitOku(qint64 no)
         return;
     }
     const MahsupFisi& f = *okunan;
-    OtomatikDoldur a(AutoEdit);
+    const QScopedValueRollback a(AutoEdit, true);
     EdtMahsupNo->setText(QString::number(f.hareketNo));
     EdtAciklama->setText(f.aciklama);
     Tarih->setText(f.tarih.toString(kTarihBicimi));
@@ -547,7 +548,7 @@ void TFSerbestFisBase::git(int yon)
         },
         [this](qint64 no) {
             {
-                OtomatikDoldur a(AutoEdit);
+                const QScopedValueRollback a(AutoEdit, true);
                 yeniFis();
             }
             KayitOku(no);
@@ -637,7 +638,7 @@ void TFSerbestFisBase::CbPbCloseUp()
     const QString pb = CbPb->currentText();
     if (pb.isEmpty())
         return;
-    OtomatikDoldur a(AutoEdit);
+    const QScopedValueRollback a(AutoEdit, true);
     for (int r = 0; r < mt->rowCount(); ++r)
         mt->setValue(r, QStringLiteral("CariPB"), pb);
 }
@@ -695,7 +696,7 @@ void TFSerbestFisBase::BtnFarkiEsitleClick()
     if (mt->value(row, QStringLiteral("HesapUnvan")).toString().isEmpty())
         return;   // the account check said why
     {
-        OtomatikDoldur a(AutoEdit);
+        const QScopedValueRollback a(AutoEdit, true);
         mt->setValue(row, QStringLiteral("Aciklama"), OldAciklama);
         mt->setValue(row, QStringLiteral("Karsiliksiz"), kSatirTurleri.first());
         mt->setValue(row, QStringLiteral("CariPB"), CbPb->currentText());
@@ -760,7 +761,7 @@ void TFSerbestFisBase::BtnKaydetClick()
     // committed: the reload, the state and the base step are left
     kayitSonrasiOku(f.hareketNo, [&] {
         {
-            OtomatikDoldur a(AutoEdit);
+            const QScopedValueRollback a(AutoEdit, true);
             yeniFis();
         }
         KayitOku(f.hareketNo);
@@ -807,7 +808,7 @@ void TFSerbestFisBase::BtnYeniFisClick()
     if (!m_tur.kopya || glbDurum != Gozat)
         return;
     const qint64 kaynak = EdtMahsupNo->text().trimmed().toLongLong();
-    OtomatikDoldur a(AutoEdit);
+    const QScopedValueRollback a(AutoEdit, true);
     if (!ekleBaslat())
         return;
     QDate tarih;

@@ -125,17 +125,4 @@ private:
     std::unique_ptr<MemTable> m_mt;
 };
 
-// RAII: AutoEdit set for the lifetime of the object, restored after.
-class OtomatikDoldur {
-public:
-    explicit OtomatikDoldur(bool& b) : m_b(b), m_eski(b) { m_b = true; }
-    ~OtomatikDoldur() { m_b = m_eski; }
-    OtomatikDoldur(const OtomatikDoldur&) = delete;
-    OtomatikDoldur& operator=(const OtomatikDoldur&) = delete;
-
-private:
-    bool& m_b;
-    bool m_eski;
-};
-
 } // namespace talvo

@@ -2,6 +2,8 @@
 
 #include "platform/MemTable.h"
 
+#include <QScopedValueRollback>
+
 namespace talvo {
 
 namespace {
@@ -25,7 +27,7 @@ void TFrmSerbestFisMiktarli::hesapYenile(int row)
 
 void TFrmSerbestFisMiktarli::alanDegisti(int row, const QString& alan)
 {
-    OtomatikDoldur a(AutoEdit);   // our own writes start no other coupling
+    const QScopedValueRollback a(AutoEdit, true);   // our own writes start no other coupling
     const double miktar = sayi(mt->value(row, QStringLiteral("Miktar")));
     if (alan == QLatin1String("Miktar") || alan == QLatin1String("BirimFiyat")) {
         const double tutar = SerbestFisService::kurus(miktar * sayi(mt->value(row, QStringLiteral("BirimFiyat"))));

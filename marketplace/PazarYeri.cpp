@@ -17,6 +17,7 @@
 #include "sales/SatisPara.h"
 #include "shell/BaseForm.h"
 #include "shell/EvrakGirisi.h"
+#include "shell/FormAraclari.h"
 #include "finance/KasaBelgesiArayuz.h"
 #include "shell/MenuService.h"
 #include "shell/MenuServicePrefs.h"
@@ -510,14 +511,8 @@ bool TFrmPazarYeri::EdtcariNoExit()
                .scalar(QStringLiteral("select first 1 1 from v_carihesaplar where kartno=:k and %1").arg(kosul),
                        {{QStringLiteral("k"), cari}})
                .isValid();
-    if (!yetkili) {
-        Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
-        EdtcariNo->clear();
-        EdtcariUnvan->clear();
-        EdtcariNo->setFocus();
+    if (!cariAdiniYaz(EdtcariNo, EdtcariUnvan, yetkili, unvan))
         return false;
-    }
-    EdtcariUnvan->setText(unvan);
     const QString pb = Dm->GetCariDefaultPBList(cari).trimmed();
     const int i = chb_ParaBirimi->findText(pb);
     if (i >= 0) {

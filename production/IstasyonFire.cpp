@@ -275,42 +275,21 @@ FireHareketi TFrmIstasyonFireTaban::belge() const
 
 void TFrmIstasyonFireTaban::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return;
-    const bool yeni = glbDurum == Ekle;
-    if (!yeni && m_tur.fiyatli && FaturaKayitliMi() > 0) {
-        Dialogs::showMessage(FireHareketService::kFaturali);
-        return;
-    }
-    if (yeni)
-        Dm->ReConn_to_DB();
-    if (!dbgTV->postRow())
+    const std::optional<bool> yeni = kayitBaslat(m_tur.fiyatli, FireHareketService::kFaturali);
+    if (!yeni)
         return;
     FireHareketi h = belge();
-    if (!uretim::calistir(this, mt, [&] { servis().kaydet(h, yeni); }, true))
+    if (!uretim::calistir(this, mt, [&] { servis().kaydet(h, *yeni); }, true))
         return;
-    IniFile(formsIniPath()).writeString(QLatin1String(m_tur.bolum), QStringLiteral("CinsKod"), h.cinsKod);
-    TFBaseHareket::BtnKaydetClick();
-    goster(h.no);
+    kayitBitti(h.cinsKod, h.no);
 }
 
 void TFrmIstasyonFireTaban::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
-        return;
     // the priced form's delete of an invoiced document does nothing
-    if (m_tur.fiyatli && FaturaKayitliMi() > 0)
+    if (!silmeBaslat(m_tur.fiyatli))
         return;
     FireHareketService sv = servis();
-    const QString baska = sv.yazanBaskaMesaji(KayitForm, QStringLiteral("silinemez"));
-    if (!baska.isEmpty()) {
-        Dialogs::showMessage(baska);
-        return;
-    }
     if (!silmeOnaylandi())
         return;
     if (!uretim::calistir(this, mt, [&] { sv.sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo); }, true))
@@ -331,18 +310,7 @@ bool TFrmIstasyonFireTaban::EdtCariExit()
 {
     if (!m_tur.fiyatli || AutoEdit || (glbDurum != Ekle && glbDurum != Degistir))
         return true;
-    const QString cari = EdtCari->text().trimmed();
-    if (cari.isEmpty())
-        return true;
-    const QVariant unvan = uretim::cariUnvani(*Dm, cari);
-    if (!unvan.isValid()) {
-        Dialogs::showMessage(QStringLiteral("CariNo Geçerli Değil!"));
-        EdtCariUnvan->clear();
-        EdtCari->setFocus();
-        return false;
-    }
-    EdtCariUnvan->setText(unvan.toString());
-    return true;
+    return EdtCari->text().trimmed().isEmpty() || cariAlaniniDenetle();
 }
 
 void TFrmIstasyonFireTaban::BtnUrunEkleClick()
@@ -359,11 +327,9 @@ void TFrmIstasyonFireTaban::BtnUrunEkleClick()
         EdtFasoncu->setFocus();
         return;
     }
-    QWidget* w = Screens::create(QStringLiteral("TFIstasyonSecimSui"), this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("İstasyon Seçim")));
+    QWidget* w = istasyonSecimi();
+    if (!w)
         return;
-    }
     const auto sil = qScopeGuard([w] { delete w; });
     w->setProperty("gCins", CbCins->currentText().trimmed());
     w->setProperty("gFasoncuKod", EdtFasoncu->text().trimmed());

@@ -322,42 +322,23 @@ IstasyonHareketi TFrmIstasyonTaban::hareket() const
 
 void TFrmIstasyonTaban::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return;
-    const bool yeni = glbDurum == Ekle;
-    if (!yeni && FaturaKayitliMi() > 0) {
-        Dialogs::showMessage(IstasyonHareketService::kFaturali);
-        return;
-    }
-    if (yeni)
-        Dm->ReConn_to_DB();
-    if (!dbgTV->postRow())
+    const std::optional<bool> yeni = kayitBaslat(true, IstasyonHareketService::kFaturali);
+    if (!yeni)
         return;
     IstasyonHareketi h = hareket();
-    if (!uretim::calistir(this, mt, [&] { servis().kaydet(h, yeni); }))
+    if (!uretim::calistir(this, mt, [&] { servis().kaydet(h, *yeni); }))
         return;
-    Dialogs::showMessage(yeni || !m_tur.kayitSoruDurumu ? QStringLiteral("Kayıt İşlemi Başarıyla Tamamlandı!")
-                                                       : QStringLiteral("Değiştirme İşlemi Başarıyla Tamamlandı!"));
-    IniFile(formsIniPath()).writeString(QLatin1String(m_tur.bolum), QStringLiteral("CinsKod"), h.cinsKod);
-    TFBaseHareket::BtnKaydetClick();
-    goster(h.no);
+    Dialogs::showMessage(*yeni || !m_tur.kayitSoruDurumu ? QStringLiteral("Kayıt İşlemi Başarıyla Tamamlandı!")
+                                                        : QStringLiteral("Değiştirme İşlemi Başarıyla Tamamlandı!"));
+    kayitBitti(h.cinsKod, h.no);
 }
 
 void TFrmIstasyonTaban::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
     // an invoiced movement is not deleted: the button does nothing
-    if (glbDurum != Gozat || FaturaKayitliMi() > 0)
+    if (!silmeBaslat(true))
         return;
     IstasyonHareketService sv = servis();
-    const QString baska = sv.yazanBaskaMesaji(KayitForm, QStringLiteral("silinemez"));
-    if (!baska.isEmpty()) {
-        Dialogs::showMessage(baska);
-        return;
-    }
     // lines later documents hold: passed on, else wasted (asked again inside the delete)
     for (int r = 0; r < mt->rowCount(); ++r)
         if (mt->value(r, QStringLiteral("BMiktar")).toDouble() > UretimHatti::kPay) {
@@ -463,15 +444,7 @@ bool TFrmIstasyonTaban::EdtCariExit()
         EdtCariUnvan->clear();
         return true;
     }
-    const QVariant unvan = uretim::cariUnvani(*Dm, cari);
-    if (!unvan.isValid()) {
-        Dialogs::showMessage(QStringLiteral("CariNo Geçerli Değil!"));
-        EdtCariUnvan->clear();
-        EdtCari->setFocus();
-        return false;
-    }
-    EdtCariUnvan->setText(unvan.toString());
-    return true;
+    return cariAlaniniDenetle();
 }
 
 void TFrmIstasyonTaban::chb_ParaBirimiPropertiesCloseUp()
@@ -501,12 +474,9 @@ void TFrmIstasyonTaban::BtnUrunEkleClick()
         || eksik(CbCins->currentText().trimmed().isEmpty(), m_tur.cinsYok, CbCins)
         || eksik(EdtFasoncu->text().trimmed().isEmpty(), m_tur.fasoncuYok, EdtFasoncu))
         return;
-    const QString ad = QStringLiteral("TFIstasyonSecimSui");
-    QWidget* w = Screens::create(ad, this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("İstasyon Seçim")));
+    QWidget* w = istasyonSecimi();
+    if (!w)
         return;
-    }
     const auto sil = qScopeGuard([w] { delete w; });
     w->setProperty("gCins", CbCins->currentText().trimmed());
     w->setProperty("gIstasyonNo", EdtIstasyon->currentText().trimmed());

@@ -48,21 +48,7 @@ TFrmUretimEmri::TFrmUretimEmri(QWidget* parent)
     auto* ust = new QWidget(cxGroupBox2);
     ust->setObjectName(QStringLiteral("PnlUst"));
     auto* g = new QGridLayout(ust);
-    const auto etiket = [&](const QString& text, int r, int c) {
-        // every label shows two leading blanks and no bold text
-        auto* l = new QLabel(QStringLiteral("  ") + text, ust);
-        QFont f = l->font();
-        f.setBold(false);
-        l->setFont(f);
-        g->addWidget(l, r, c);
-        return l;
-    };
-    const auto ara = [&](QLineEdit* e, const char* ad) {
-        QAction* a = addLookupButton(e);
-        a->setText(QStringLiteral("..."));
-        a->setObjectName(QLatin1String(ad));
-        return a;
-    };
+    const auto etiket = [&](const QString& text, int r, int c) { return baslikEtiketi(g, ust, text, r, c); };
 
     Edthareketno = adliEdit(ust, "Edthareketno", 1);
     CbCins = new QComboBox(ust);
@@ -206,10 +192,10 @@ TFrmUretimEmri::TFrmUretimEmri(QWidget* parent)
     ciktilariKur();
     gezinmeyiBagla([this](int yon) { Gezin(yon); });
     connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
-    connectGuarded(ara(Edthareketno, "EdthareketnoButton"), &QAction::triggered, this,
+    connectGuarded(aramaDugmesi(Edthareketno, "EdthareketnoButton"), &QAction::triggered, this,
                    [this] { EdthareketnoPropertiesButtonClick(); });
     connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
-    connectGuarded(ara(EdtcariNo, "EdtcariNoButton"), &QAction::triggered, this,
+    connectGuarded(aramaDugmesi(EdtcariNo, "EdtcariNoButton"), &QAction::triggered, this,
                    [this] { EdtcariNoPropertiesButtonClick(); });
     connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
     connectGuarded(KesimFormundan1, &QAction::triggered, this, [this] { KesimFormundan1Click(); });
@@ -788,15 +774,7 @@ bool TFrmUretimEmri::EdtcariNoExit()
         return true;
     // within the user's accounts only: one outside them is unknown here
     const QVariant unvan = servis().cariUnvani(cari);
-    if (!unvan.isValid()) {
-        Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
-        EdtcariNo->clear();
-        EdtcariUnvan->clear();
-        EdtcariNo->setFocus();
-        return false;
-    }
-    EdtcariUnvan->setText(unvan.toString());
-    return true;
+    return cariAdiniYaz(EdtcariNo, EdtcariUnvan, unvan.isValid(), unvan.toString());
 }
 
 void TFrmUretimEmri::EdtcariNoPropertiesButtonClick()

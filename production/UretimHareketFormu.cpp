@@ -5,6 +5,7 @@
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "platform/Guard.h"
+#include "platform/IniFile.h"
 #include "production/UretimBelgesi.h"
 #include "shell/FormAraclari.h"
 #include "shell/Screens.h"
@@ -43,11 +44,7 @@ void TFUretimHareketFormu::ekranKimligi(const char* sinif, const char* bolum)
 
 void TFUretimHareketFormu::etiketEkle(QGridLayout* g, const QString& metin, int satir, int sutun)
 {
-    auto* l = new QLabel(QStringLiteral("  ") + metin, cxGroupBox2);
-    QFont f = l->font();
-    f.setBold(false);
-    l->setFont(f);
-    g->addWidget(l, satir, sutun);
+    baslikEtiketi(g, cxGroupBox2, metin, satir, sutun);
 }
 
 void TFUretimHareketFormu::alanEkle(const char* ad, QMetaType::Type tip, const char* baslik, bool duzenlenir)
@@ -266,6 +263,68 @@ void TFUretimHareketFormu::alanYaz(const QString& ad, const QVariant& deger)
 bool TFUretimHareketFormu::satirKaydet()
 {
     return dbgTV->postRow();
+}
+
+std::optional<bool> TFUretimHareketFormu::kayitBaslat(bool faturaDenetimi, const QString& faturaliMesaji)
+{
+    if (!kayitYetkisi())
+        return std::nullopt;
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return std::nullopt;
+    const bool yeni = glbDurum == Ekle;
+    if (!yeni && faturaDenetimi && FaturaKayitliMi() > 0) {
+        Dialogs::showMessage(faturaliMesaji);
+        return std::nullopt;
+    }
+    if (yeni)
+        Dm->ReConn_to_DB();
+    if (!dbgTV->postRow())
+        return std::nullopt;
+    return yeni;
+}
+
+void TFUretimHareketFormu::kayitBitti(const QString& cinsKod, qint64 no)
+{
+    IniFile(formsIniPath()).writeString(QLatin1String(m_bolum), QStringLiteral("CinsKod"), cinsKod);
+    TFBaseHareket::BtnKaydetClick();
+    goster(no);
+}
+
+bool TFUretimHareketFormu::silmeBaslat(bool faturaDenetimi)
+{
+    if (!silmeYetkisi())
+        return false;
+    if (glbDurum != Gozat)
+        return false;
+    if (faturaDenetimi && FaturaKayitliMi() > 0)
+        return false;
+    const QString baska = baskaEkranMesaji(QStringLiteral("silinemez"));
+    if (!baska.isEmpty()) {
+        Dialogs::showMessage(baska);
+        return false;
+    }
+    return true;
+}
+
+bool TFUretimHareketFormu::cariAlaniniDenetle()
+{
+    const QVariant unvan = uretim::cariUnvani(*Dm, EdtCari->text().trimmed());
+    if (!unvan.isValid()) {
+        Dialogs::showMessage(QStringLiteral("CariNo Geçerli Değil!"));
+        EdtCariUnvan->clear();
+        EdtCari->setFocus();
+        return false;
+    }
+    EdtCariUnvan->setText(unvan.toString());
+    return true;
+}
+
+QWidget* TFUretimHareketFormu::istasyonSecimi()
+{
+    QWidget* w = Screens::create(QStringLiteral("TFIstasyonSecimSui"), this);
+    if (!w)
+        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("İstasyon Seçim")));
+    return w;
 }
 
 void TFUretimHareketFormu::satirlariBosalt()

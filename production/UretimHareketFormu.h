@@ -105,6 +105,21 @@ protected:
     // A line the dialog starts gets its number here (its AutoEdit keeps the grid's defaults off).
     virtual void yeniSatir(int row);
     bool satirKontrol(int row);
+    // The save's first steps: the right, an adding or changing form, a change of an invoiced
+    // document refused with `faturaliMesaji` (when `faturaDenetimi`), a new document on a fresh
+    // connection, the edited line posted. Whether it is a new document; none: no save.
+    std::optional<bool> kayitBaslat(bool faturaDenetimi, const QString& faturaliMesaji);
+    // After a save: the kind remembered for the next document, the base's save step, the
+    // document shown again.
+    void kayitBitti(const QString& cinsKod, qint64 no);
+    // The delete's first steps: the right, a browsed document, an invoiced one (when
+    // `faturaDenetimi`) left silently, one another kind of screen wrote refused.
+    bool silmeBaslat(bool faturaDenetimi);
+    // The account typed into EdtCari: its name shown, or "CariNo Geçerli Değil!".
+    bool cariAlaniniDenetle();
+    // The station selection dialog over this form's lines; null (and said) when the program
+    // has none.
+    QWidget* istasyonSecimi();
     void satirlariBosalt();
     void bosMod();
     // As after a save: the add step without a pending line, then the load.

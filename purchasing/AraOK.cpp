@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/LookupButton.h"
+#include "shell/FormAraclari.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -108,14 +109,8 @@ bool TFAraOK::EdtCariNoExit()
                                           .arg(saticiKosulu()),
                                       {{QStringLiteral("k"), cari}})
                               .toString();
-    if (unvan.trimmed().isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
-        EdtCariNo->clear();
-        EdtCariUnvan->clear();
-        EdtCariNo->setFocus();
+    if (!cariAdiniYaz(EdtCariNo, EdtCariUnvan, !unvan.trimmed().isEmpty(), unvan))
         return false;
-    }
-    EdtCariUnvan->setText(unvan);
     return true;
 }
 

@@ -61,7 +61,7 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
     auto* root = new QVBoxLayout(cxGroupBox2);
     auto* ust = new QWidget(cxGroupBox2);
     auto* g = new QGridLayout(ust);
-    const auto etiket = [&](const QString& text, int r, int c) { g->addWidget(new QLabel(QStringLiteral("  ") + text, ust), r, c); };
+    const auto etiket = [&](const QString& text, int r, int c) { baslikEtiketi(g, ust, text, r, c); };
     Edthareketno = adliEdit(ust, "Edthareketno", 1);
     EdtTarih = adliEdit(ust, "EdtTarih");
     EdtTarih->setInputMask(QStringLiteral("99.99.9999;_"));
@@ -328,14 +328,8 @@ bool TFSatinAlmaSiparis::EdtcariNoExit()
                         .arg(Dm->GetCariKartFiltre(QStringLiteral("kartno"))),
                     {{QStringLiteral("k"), cari}})
             .toString();
-    if (unvan.isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
-        EdtcariNo->clear();
-        EdtcariUnvan->clear();
-        EdtcariNo->setFocus();
+    if (!cariAdiniYaz(EdtcariNo, EdtcariUnvan, !unvan.isEmpty(), unvan))
         return false;
-    }
-    EdtcariUnvan->setText(unvan);
     return true;
 }
 

@@ -380,19 +380,7 @@ void TFrmSatis::BtnSilClick()
 
 void TFrmSatis::yetkiyleCalistir(bool degistir)
 {
-    const QString k = Dm ? Dm->glbKullaniciAdi : QString();
-    const auto izin = [&] { return degistir ? DegistirYetki(k, Tag) : SilYetki(k, Tag); };
-    // a request approved since the document was loaded counts as well
-    if (!izin() && TFBaseHareket::glbDurum == Gozat && Dm)
-        istekOnayi(Dm->IstekKontrol(k, QStringLiteral("Satış"), Edthareketno->text()));
-    if (!izin()) {
-        Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
-        return;
-    }
-    if (degistir)
-        BtnDegistirClick();
-    else
-        BtnSilClick();
+    TFBaseHareket::yetkiyleCalistir(degistir, QStringLiteral("Satış"), Edthareketno->text());
 }
 
 // ---- loading --------------------------------------------------------------------------------
@@ -534,10 +522,7 @@ void TFrmSatis::Toplamlar()
 void TFrmSatis::Gezin(int yon)
 {
     belgeGezin(yon, servis().numaralar(), Edthareketno->text(), [this] { bosMod(); }, [this](qint64 no) {
-        {
-            const QScopedValueRollback sessiz(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         KayitOku(no);
     });
 }

@@ -219,19 +219,7 @@ QString TFrmSatisIadesi::IrsaliyeKayitliMi()
 
 void TFrmSatisIadesi::yetkiyleCalistir(bool degistir)
 {
-    const QString k = Dm ? Dm->glbKullaniciAdi : QString();
-    const auto izin = [&] { return degistir ? DegistirYetki(k, Tag) : SilYetki(k, Tag); };
-    // a request approved since the document was loaded counts as well
-    if (!izin() && TFBaseHareket::glbDurum == Gozat && Dm)
-        istekOnayi(Dm->IstekKontrol(k, QStringLiteral("Satış İade"), Edthareketno->text()));
-    if (!izin()) {
-        Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
-        return;
-    }
-    if (degistir)
-        BtnDegistirClick();
-    else
-        BtnSilClick();
+    TFBaseHareket::yetkiyleCalistir(degistir, QStringLiteral("Satış İade"), Edthareketno->text());
 }
 
 void TFrmSatisIadesi::BtnDegistirClick()
@@ -381,10 +369,7 @@ QPixmap TFrmSatisIadesi::satirResmi(int row) const
 void TFrmSatisIadesi::Gezin(int yon)
 {
     belgeGezin(yon, servis().numaralar(), Edthareketno->text(), [this] { bosMod(); }, [this](qint64 no) {
-        {
-            const QScopedValueRollback sessiz(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         KayitOku(no);
     });
 }

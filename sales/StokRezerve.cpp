@@ -361,10 +361,7 @@ void TFStokRezerve::BtnSilClick()
 void TFStokRezerve::Gezin(int yon)
 {
     belgeGezin(yon, StokRezerveService(*Dm).numaralar(), Edthareketno->text(), [this] { bosMod(); }, [this](qint64 no) {
-        {
-            const QScopedValueRollback sessiz(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         KayitOku(no);
     });
 }

@@ -31,16 +31,15 @@ namespace talvo {
 
 namespace {
 
-constexpr int kTagAlways = 1;
-constexpr int kTagAlwaysShown = 888888;
-constexpr int kAjandaNo = 206000;
 constexpr int kAylikKontrolNo = 61;
 constexpr int kGorevListesiNo = 60;
 constexpr int kGorevAraligiMs = 900000;
 const QString kPencere = QStringLiteral("Pencere");
 
+} // namespace
+
 // The rights pass: 0 never, 1 and 888888 always, any other number by the user's right.
-bool shownByTag(int tag)
+bool TFrmAnaMenu::shownByTag(int tag)
 {
     if (tag == 0)
         return false;
@@ -49,7 +48,7 @@ bool shownByTag(int tag)
     return Dm && Dm->GetYetkiList(tag);
 }
 
-QLabel* rateLabel(QWidget* parent, QLayout* layout, const char* name)
+QLabel* TFrmAnaMenu::rateLabel(QWidget* parent, QLayout* layout, const char* name)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
@@ -57,8 +56,6 @@ QLabel* rateLabel(QWidget* parent, QLayout* layout, const char* name)
     layout->addWidget(l);
     return l;
 }
-
-} // namespace
 
 TFrmAnaMenu::TFrmAnaMenu(QWidget* parent) : AnaMenuTemeli(QStringLiteral("FrmAnaMenu"), parent)
 {
@@ -80,11 +77,7 @@ TFrmAnaMenu::~TFrmAnaMenu() = default;
 
 void TFrmAnaMenu::buildPanels()
 {
-    cxGroupBox1 = new QWidget(this);
-    cxGroupBox1->setObjectName(QStringLiteral("cxGroupBox1"));
-    setTag(cxGroupBox1, kTagAlways);
-    auto* row = new QHBoxLayout(cxGroupBox1);
-    row->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout* row = icerikKur();
 
     // left strip: the side icons come here
     pnlSol = new QWidget(cxGroupBox1);
@@ -139,11 +132,7 @@ void TFrmAnaMenu::buildPanels()
     row->addWidget(pnl1);
 
     // the agenda takes the middle when the user has it
-    m_ajandaGorunumu = new AjandaGorunumu(5, cxGroupBox1);
-    schListe = m_ajandaGorunumu;
-    schListe->setObjectName(QStringLiteral("schListe"));
-    setTag(schListe, kAjandaNo);
-    schListe->hide();
+    ajandaKur(5);
     row->addWidget(schListe, 1);
     row->addStretch(1);
 
@@ -285,12 +274,7 @@ void TFrmAnaMenu::DilCevir()
     if (!Dm)
         return;
     const QString to = Dm->cbDil.isEmpty() ? QStringLiteral("TR") : Dm->cbDil;
-    const auto tr = [&](const QString& text) {
-        if (text.isEmpty())
-            return text;
-        const QString t = Dm->Ceviri(to, oDil, text);
-        return t.isEmpty() ? text : t;
-    };
+    const auto tr = [&](const QString& text) { return cevir(to, oDil, text); };
 
     QList<QAction*> actions;
     eylemleriTopla(mm1->actions(), actions);
@@ -302,18 +286,13 @@ void TFrmAnaMenu::DilCevir()
         a->setText(tr(a->text()));
     }
 
-    // labels: the caption is translated, then padded; the bare caption is kept so a
-    // second pass translates it again instead of the padded text
     const QList<QLabel*> labels = findChildren<QLabel*>();
     for (QLabel* l : labels) {
         if (!l->property("Tag").isValid())
             continue;
         const int tag = tagOf(l);
         l->setEnabled(shownByTag(tag));
-        const QVariant kept = l->property("talvoCaption");
-        const QString bare = tr(kept.isValid() ? kept.toString() : l->text());
-        l->setProperty("talvoCaption", bare);
-        l->setText(tag != kTagAlways ? QStringLiteral("   ") + bare : bare);
+        etiketCevir(l, tag, tr);
     }
 
     const QList<QGroupBox*> boxes = findChildren<QGroupBox*>();

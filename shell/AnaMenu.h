@@ -10,6 +10,7 @@
 
 class QAction;
 class QLabel;
+class QLayout;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -83,11 +84,11 @@ public:
 
     // Parts of the window (object names as the fields).
     QMenu* ppAnaMenu = nullptr;
-    QWidget *cxGroupBox1 = nullptr, *pnlSol = nullptr, *pnl1 = nullptr, *pnlBaslik = nullptr;
+    QWidget *pnlSol = nullptr, *pnl1 = nullptr, *pnlBaslik = nullptr;
     QList<QWidget*> pnlPanels;   // pnlPanel1 .. pnlPanel6
     QWidget *Panel5 = nullptr, *pnlUyari = nullptr, *pnlUyariUst = nullptr, *pnlUyariAlt = nullptr;
     QPushButton* btn1 = nullptr;
-    QWidget *schListe = nullptr, *gbAjanda = nullptr;
+    QWidget* gbAjanda = nullptr;
     QToolButton* BtnAjanda = nullptr;
     QLabel *LbUsdAlis = nullptr, *LbUsdSatis = nullptr, *LbUsdParite = nullptr;
     QLabel *LbEurAlis = nullptr, *LbEurSatis = nullptr, *LbEurParite = nullptr;
@@ -101,6 +102,8 @@ protected:
     void kapanirken() override;
 
 private:
+    static bool shownByTag(int tag);
+    static QLabel* rateLabel(QWidget* parent, QLayout* layout, const char* name);
     void buildMenu();
     void buildPanels();
     void readPreferences();

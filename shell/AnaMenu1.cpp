@@ -39,26 +39,19 @@ namespace talvo {
 
 namespace {
 
-constexpr int kTagAlways = 1;
-constexpr int kTagAlwaysShown = 888888;
-constexpr int kAjandaNo = 206000;
 const QString kMenu = QStringLiteral("Menu");
 
+} // namespace
+
 // The rights pass: 0 never, 888888 always, any other number by the user's right.
-bool hakVar(int tag)
+bool TFrmAnaMenu1::hakVar(int tag)
 {
     return tag != 0 && (tag == kTagAlwaysShown || (Dm && Dm->GetYetkiList(tag)));
 }
 
-} // namespace
-
 TFrmAnaMenu1::TFrmAnaMenu1(QWidget* parent) : AnaMenuTemeli(QStringLiteral("FrmAnaMenu1"), parent)
 {
-    cxGroupBox1 = new QWidget(this);
-    cxGroupBox1->setObjectName(QStringLiteral("cxGroupBox1"));
-    setTag(cxGroupBox1, kTagAlways);
-    auto* row = new QHBoxLayout(cxGroupBox1);
-    row->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout* row = icerikKur();
     auto* middle = new QVBoxLayout;
     // the groups are placed by hand (the user drags them), so their area has no layout
     pnlGruplar = new QWidget(cxGroupBox1);
@@ -244,11 +237,7 @@ void TFrmAnaMenu1::buildBottomBand()
 
 void TFrmAnaMenu1::buildSidePanel()
 {
-    m_ajandaGorunumu = new AjandaGorunumu(3, cxGroupBox1);
-    schListe = m_ajandaGorunumu;
-    schListe->setObjectName(QStringLiteral("schListe"));
-    setTag(schListe, kAjandaNo);
-    schListe->hide();
+    ajandaKur(3);
 
     gbAjanda = new QWidget(cxGroupBox1);
     gbAjanda->setObjectName(QStringLiteral("gbAjanda"));
@@ -328,10 +317,7 @@ void TFrmAnaMenu1::GorunurlukDolas()
         return;
     const QString to = Dm->cbDil.isEmpty() ? QStringLiteral("TR") : Dm->cbDil;
     const auto tr = [&](const QString& text) {
-        if (text.isEmpty() || to == QLatin1String("TR"))
-            return text;
-        const QString t = Dm->Ceviri(to, QStringLiteral("TR"), text);
-        return t.isEmpty() ? text : t;
+        return to == QLatin1String("TR") ? text : cevir(to, QStringLiteral("TR"), text);
     };
     schListe->hide();
     QList<QAction*> actions;
@@ -361,11 +347,7 @@ void TFrmAnaMenu1::GorunurlukDolas()
         }
         l->setEnabled(hakVar(tag) || tag == kTagAlways);
         l->setFixedHeight(22);
-        // the caption is translated first, then padded; the bare one is kept for a second pass
-        const QVariant kept = l->property("talvoCaption");
-        const QString bare = tr(kept.isValid() ? kept.toString() : l->text());
-        l->setProperty("talvoCaption", bare);
-        l->setText(tag != kTagAlways ? QStringLiteral("   ") + bare : bare);
+        etiketCevir(l, tag, tr);
         QFont f = l->font();
         f.setPointSize(8);
         l->setFont(f);

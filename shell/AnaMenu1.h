@@ -83,14 +83,14 @@ public:
     void KisiselCikart();
     void kisiselMenuYukle();
 
-    QWidget *cxGroupBox1 = nullptr, *pnlGruplar = nullptr;
+    QWidget *pnlGruplar = nullptr;
     QGroupBox *cxGroupBox36 = nullptr, *cxGroupBox35 = nullptr;
     QTreeWidget* DbTrKisisel = nullptr;
     QMenu* pmKisiselMenu = nullptr;
     GridView *dbgUyari = nullptr, *dbg = nullptr;
     MemTable *mtUyari = nullptr, *mt = nullptr;
     // The agenda's day view (206000) and the side panel.
-    QWidget *schListe = nullptr, *gbAjanda = nullptr;
+    QWidget* gbAjanda = nullptr;
     QToolButton *BtnAjanda = nullptr, *cxImage93 = nullptr, *cxImage94 = nullptr;
     QTimer* tmpopup = nullptr;
 
@@ -100,6 +100,7 @@ protected:
     void kapanirken() override;
 
 private:
+    static bool hakVar(int tag);
     void buildMenu();
     void buildGroups();
     void buildBottomBand();

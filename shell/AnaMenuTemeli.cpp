@@ -6,6 +6,7 @@
 #include "platform/ConnectionStatus.h"
 #include "platform/Guard.h"
 #include "shell/AnaMenuTuslari.h"
+#include "shell/BaseForm.h"
 #include "shell/FirmaBilgileriService.h"
 #include "shell/GizliRapor.h"
 #include "shell/ProgramStart.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -154,6 +156,41 @@ bool AnaMenuTemeli::uzunIsBekliyor(const QString& key, const std::function<void(
         return false;
     LongWork::afterwards(this, key, [again] { guarded(again); });
     return true;
+}
+
+QHBoxLayout* AnaMenuTemeli::icerikKur()
+{
+    cxGroupBox1 = new QWidget(this);
+    cxGroupBox1->setObjectName(QStringLiteral("cxGroupBox1"));
+    setTag(cxGroupBox1, kTagAlways);
+    auto* row = new QHBoxLayout(cxGroupBox1);
+    row->setContentsMargins(0, 0, 0, 0);
+    return row;
+}
+
+void AnaMenuTemeli::ajandaKur(int days)
+{
+    m_ajandaGorunumu = new AjandaGorunumu(days, cxGroupBox1);
+    schListe = m_ajandaGorunumu;
+    schListe->setObjectName(QStringLiteral("schListe"));
+    setTag(schListe, kAjandaNo);
+    schListe->hide();
+}
+
+QString AnaMenuTemeli::cevir(const QString& to, const QString& from, const QString& text)
+{
+    if (text.isEmpty() || !Dm)
+        return text;
+    const QString t = Dm->Ceviri(to, from, text);
+    return t.isEmpty() ? text : t;
+}
+
+void AnaMenuTemeli::etiketCevir(QLabel* l, int tag, const std::function<QString(const QString&)>& tr)
+{
+    const QVariant kept = l->property("talvoCaption");
+    const QString bare = tr(kept.isValid() ? kept.toString() : l->text());
+    l->setProperty("talvoCaption", bare);
+    l->setText(tag != kTagAlways ? QStringLiteral("   ") + bare : bare);
 }
 
 void AnaMenuTemeli::eylemleriTopla(const QList<QAction*>& in, QList<QAction*>& out)

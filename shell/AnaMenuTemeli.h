@@ -12,6 +12,7 @@
 #include <functional>
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QMenuBar;
 class QStatusBar;
@@ -61,13 +62,29 @@ public:
     static QString Karakter(const QString& pString, int adet) { return adet <= 0 ? QString() : pString.repeated(adet); }
 
     QMenuBar* mm1 = nullptr;
+    QWidget* cxGroupBox1 = nullptr;   // the content area under the menu bar
+    QWidget* schListe = nullptr;      // the agenda view
     QStatusBar* dxStatusBar1 = nullptr;
     QTimer* tmrKur = nullptr;
 
 protected:
+    // Rights tags: 1 and 888888 are shown to everyone; the agenda's own right.
+    static constexpr int kTagAlways = 1;
+    static constexpr int kTagAlwaysShown = 888888;
+    static constexpr int kAjandaNo = 206000;
+
     // The window with its menu bar; the layout takes the content, then durumCubugu().
     AnaMenuTemeli(const QString& objectName, QWidget* parent);
     QVBoxLayout* cerceve() const { return m_cerceve; }
+    // The content area `cxGroupBox1` in the frame, with its row of panels returned.
+    QHBoxLayout* icerikKur();
+    // The agenda view `schListe` over `days` days on the content area, hidden until asked for.
+    void ajandaKur(int days);
+    // `text` from language `from` into `to`; the text itself when there is no translation.
+    static QString cevir(const QString& to, const QString& from, const QString& text);
+    // A shortcut label's caption translated, then padded unless shown to everyone; the bare
+    // caption is kept so a second pass translates it again instead of the padded text.
+    static void etiketCevir(QLabel* l, int tag, const std::function<QString(const QString&)>& tr);
     void durumCubugu();
     // Timer, companions, the runner and the keys, once the panels are built.
     void ortaklariKur();

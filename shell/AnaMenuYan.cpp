@@ -23,8 +23,6 @@ namespace talvo {
 
 namespace {
 
-constexpr int kTagAlways = 1;
-
 struct YanIkon {
     const char* name;
     const char* label;

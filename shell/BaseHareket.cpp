@@ -305,6 +305,28 @@ void TFBaseHareket::belgeGezin(int yon, const QList<qint64>& numaralar, const QS
         goster(*hedef);
 }
 
+void TFBaseHareket::sessizEkle(bool& sessiz)
+{
+    const QScopedValueRollback r(sessiz, true);
+    BtnEkleClick();
+}
+
+void TFBaseHareket::yetkiyleCalistir(bool degistir, const QString& istekTuru, const QString& belgeNo)
+{
+    const QString k = Dm ? Dm->glbKullaniciAdi : QString();
+    const auto izin = [&] { return degistir ? DegistirYetki(k, Tag) : SilYetki(k, Tag); };
+    if (!izin() && glbDurum == Gozat && Dm)
+        istekOnayi(Dm->IstekKontrol(k, istekTuru, belgeNo));
+    if (!izin()) {
+        Dialogs::showMessage(QStringLiteral("Yetkiniz Yoktur!"));
+        return;
+    }
+    if (degistir)
+        BtnDegistirClick();
+    else
+        BtnSilClick();
+}
+
 bool TFBaseHareket::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
                         const QString& filtre)
 {

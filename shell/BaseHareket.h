@@ -106,6 +106,12 @@ public:
     // of a number that is not among them do nothing.
     void belgeGezin(int yon, const QList<qint64>& numaralar, const QString& gosterilen,
                     const std::function<void()>& bos, const std::function<void(qint64)>& goster);
+    // BtnEkleClick with `sessiz` (the form's AutoEdit) held: navigation and openers empty the
+    // form this way before they load a stored document into it.
+    void sessizEkle(bool& sessiz);
+    // The change (or delete) button under the user's right; a missing right counts once more
+    // through a request of `istekTuru` approved for `belgeNo` since the document was loaded.
+    void yetkiyleCalistir(bool degistir, const QString& istekTuru, const QString& belgeNo);
     // The data module's look-up for the control `kontrol` of this form (the look-up keeps its
     // search column under "<form>.<kontrol>"): true when a row was chosen, its values in
     // Dm->gvListeleReturn1...

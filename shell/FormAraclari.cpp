@@ -6,7 +6,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTime>
 #include <QToolButton>
@@ -36,6 +38,29 @@ QComboBox* adliSecim(QWidget* parent, const char* name, const QStringList& items
     c->setObjectName(QLatin1String(name));
     c->addItems(items);
     return c;
+}
+
+QLabel* baslikEtiketi(QGridLayout* g, QWidget* parent, const QString& text, int r, int c)
+{
+    auto* l = new QLabel(QStringLiteral("  ") + text, parent);
+    QFont f = l->font();
+    f.setBold(false);
+    l->setFont(f);
+    g->addWidget(l, r, c);
+    return l;
+}
+
+bool cariAdiniYaz(QLineEdit* no, QLineEdit* unvanAlani, bool bulundu, const QString& unvan)
+{
+    if (!bulundu) {
+        Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
+        no->clear();
+        unvanAlani->clear();
+        no->setFocus();
+        return false;
+    }
+    unvanAlani->setText(unvan);
+    return true;
 }
 
 QAction* aramaDugmesi(QLineEdit* e, const char* name)

@@ -6,6 +6,8 @@
 
 class QAction;
 class QComboBox;
+class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QTime;
 class QToolButton;
@@ -16,6 +18,8 @@ namespace talvo {
 QLineEdit* adliEdit(QWidget* parent, const char* name, int tag = 0);
 QToolButton* adliDugme(QWidget* parent, const char* name, const QString& text);
 QComboBox* adliSecim(QWidget* parent, const char* name, const QStringList& items);
+// A caption of a document header's grid at row `r`, column `c`: two blanks in, never bold.
+QLabel* baslikEtiketi(QGridLayout* g, QWidget* parent, const QString& text, int r, int c);
 // The lookup button at the right end of an edit (F4 and a double-click too); its lookup
 // hangs on triggered().
 QAction* aramaDugmesi(QLineEdit* e, const char* name);
@@ -27,6 +31,9 @@ QString saatMetni(const QTime& t);
 QString aramaMetni(const QLineEdit* e);
 // The same from a masked edit's shown text and its input mask ("999.99.99999;_").
 QString maskesizMetin(const QString& shown, const QString& inputMask);
+// The account typed into `no`: its name into `unvanAlani` when it was found, else
+// "CariNo Bulunamadı!", both fields cleared and the number focused. True when found.
+bool cariAdiniYaz(QLineEdit* no, QLineEdit* unvanAlani, bool bulundu, const QString& unvan);
 // The documents' delete question "Kayıtı Silmek İstediğinize Emin misiniz?"; true on Yes.
 bool silmeOnaylandi();
 

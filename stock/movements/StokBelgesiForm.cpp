@@ -50,17 +50,7 @@ TFrmStokBelgesi::TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent)
     auto* ust = new QWidget(cxGroupBox2);
     ust->setObjectName(QStringLiteral("PnlUst"));
     auto* g = new QGridLayout(ust);
-    const auto etiket = [&](const QString& text, int r, int c) {
-        auto* l = new QLabel(QStringLiteral("  ") + text, ust);
-        g->addWidget(l, r, c);
-        return l;
-    };
-    const auto ara = [&](QLineEdit* e, const char* ad) {
-        QAction* a = addLookupButton(e);
-        a->setText(QStringLiteral("..."));
-        a->setObjectName(QLatin1String(ad));
-        return a;
-    };
+    const auto etiket = [&](const QString& text, int r, int c) { return baslikEtiketi(g, ust, text, r, c); };
 
     Edthareketno = adliEdit(ust, "Edthareketno", 1);
     DTarih = adliEdit(ust, "DTarih", 1);
@@ -182,13 +172,13 @@ TFrmStokBelgesi::TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent)
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
     gezinmeyiBagla([this](int yon) { Gezin(yon); });
     connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
-    connectGuarded(ara(Edthareketno, "EdthareketnoButton"), &QAction::triggered, this,
+    connectGuarded(aramaDugmesi(Edthareketno, "EdthareketnoButton"), &QAction::triggered, this,
                    [this] { EdthareketnoPropertiesButtonClick(); });
     connectGuarded(EdtCariNo, &QLineEdit::editingFinished, this, [this] { EdtCariNoExit(); });
-    connectGuarded(ara(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
+    connectGuarded(aramaDugmesi(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
                    [this] { EdtCariNoPropertiesButtonClick(); });
     connectGuarded(EdtDepoNo, &QLineEdit::editingFinished, this, [this] { EdtDepoNoExit(); });
-    connectGuarded(ara(EdtDepoNo, "EdtDepoNoButton"), &QAction::triggered, this,
+    connectGuarded(aramaDugmesi(EdtDepoNo, "EdtDepoNoButton"), &QAction::triggered, this,
                    [this] { EdtDepoNoPropertiesButtonClick(); });
     connectGuarded(DTarih, &QLineEdit::editingFinished, this, [this] { DTarihExit(); });
     connectGuarded(chb_ParaBirimi, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
@@ -579,14 +569,8 @@ bool TFrmStokBelgesi::EdtCariNoExit()
         return true;
     // within the user's accounts only: one outside them is unknown here
     const QVariant unvan = servis().cariUnvani(cari);
-    if (!unvan.isValid()) {
-        Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
-        EdtCariNo->clear();
-        EdtcariUnvan->clear();
-        EdtCariNo->setFocus();
+    if (!cariAdiniYaz(EdtCariNo, EdtcariUnvan, unvan.isValid(), unvan.toString()))
         return false;
-    }
-    EdtcariUnvan->setText(unvan.toString());
     if (glbDurum == Ekle && m_tur.kurlar) {
         const QString pb = Dm->GetCariDefaultPBList(cari).trimmed();
         const int i = pb.isEmpty() ? -1 : chb_ParaBirimi->findText(pb);
