@@ -1,10 +1,15 @@
 #include "store_terminal/BaseHareket.h"
 
+#include "core/Arabul.h"
+#include "platform/GridView.h"
+#include "platform/LookupButton.h"
+#include "platform/MemTable.h"
 #include "shell/BelgeDurumu.h"
 #include "store_terminal/Dm.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -125,6 +130,37 @@ void TFBaseHareket::FormShow()
     // today's selling rates; a day without one leaves 0 (the documents store it empty)
     if (Dm)
         Dm->GunlukKurlar();
+}
+
+QLineEdit* TFBaseHareket::adliAlan(QWidget* ust, const char* ad, int tag)
+{
+    auto* e = new QLineEdit(ust);
+    e->setObjectName(QString::fromLatin1(ad));
+    talvo::setTag(e, tag);
+    return e;
+}
+
+QAction* TFBaseHareket::araDugmesi(QLineEdit* e, const char* ad)
+{
+    QAction* a = talvo::addLookupButton(e);
+    a->setText(QStringLiteral("..."));
+    a->setObjectName(QString::fromLatin1(ad));
+    return a;
+}
+
+bool TFBaseHareket::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
+                        const QString& filtre)
+{
+    return talvo::arabulKayitli(Dm->core(), objectName() + QLatin1Char('.') + kontrol, sql, sonuc, genislik, filtre);
+}
+
+int TFBaseHareket::bekleyenSatir(const talvo::GridView& g, const talvo::MemTable& mt, bool* bos)
+{
+    const int row = g.currentRow();
+    const bool bekliyor = row >= 0 && (g.isNewRow() || g.isRowModified());
+    if (bos)
+        *bos = bekliyor && g.isNewRow() && mt.value(row, QStringLiteral("StokKod")).toString().trimmed().isEmpty();
+    return bekliyor ? row : -1;
 }
 
 } // namespace kaspo

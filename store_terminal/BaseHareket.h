@@ -7,12 +7,15 @@
 // today's USD and EUR selling rates.
 #include "store_terminal/BaseForm.h"
 
+class QAction;
 class QGroupBox;
+class QLineEdit;
 class QToolButton;
 class QVBoxLayout;
 
 namespace talvo {
 class GridView;
+class MemTable;
 }
 
 namespace kaspo {
@@ -44,6 +47,16 @@ public:
 
 protected:
     void FormShow() override;
+
+    // A named header edit (Tag 1: kept while a stored document is changed) and its lookup button.
+    static QLineEdit* adliAlan(QWidget* ust, const char* ad, int tag = 0);
+    static QAction* araDugmesi(QLineEdit* e, const char* ad);
+    // The lookup dialog named "<form>.<control>", its sort column remembered.
+    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
+             const QString& filtre);
+    // The line being entered or changed in the grid (-1: none); `bos`: a new line without a
+    // stock code yet.
+    static int bekleyenSatir(const talvo::GridView& g, const talvo::MemTable& mt, bool* bos = nullptr);
 
 private:
     void setBar();

@@ -10,9 +10,11 @@
 #include "store_terminal/BilgiService.h"
 #include "store_terminal/Dm.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -165,6 +167,192 @@ void TFBilgiCari::EdtCariPropertiesButtonClick()
     }
 }
 
+TFBilgiModel::TFBilgiModel(QWidget* parent)
+    : TFBaseForm(parent), m_servis(std::make_unique<BilgiService>(*Dm)), m_fiyat(std::make_unique<talvo::MemTable>()),
+      m_mevcut(std::make_unique<talvo::MemTable>()), m_hareket(std::make_unique<talvo::MemTable>()),
+      m_uretim(std::make_unique<talvo::MemTable>())
+{
+    setObjectName(QStringLiteral("FBilgiModel"));
+    setWindowTitle(QStringLiteral("Bilgi Model"));
+    auto* lay = new QVBoxLayout(cxGroupBox1);
+    EdtBarkod = new QLineEdit(cxGroupBox1);
+    EdtBarkod->setObjectName(QStringLiteral("EdtBarkod"));
+    EdtModelKod = new QLineEdit(cxGroupBox1);
+    EdtModelKod->setObjectName(QStringLiteral("EdtModelKod"));
+    QAction* ara = talvo::addLookupButton(EdtModelKod);
+    ara->setObjectName(QStringLiteral("EdtModelKodButton"));
+    resim = new QLineEdit(cxGroupBox1);
+    resim->setObjectName(QStringLiteral("resim"));
+    resim->setReadOnly(true);
+    resim->hide();
+    LbModelKod = new QLabel(cxGroupBox1);
+    LbModelKod->setObjectName(QStringLiteral("LbModelKod"));
+    LbUnvan = new QLabel(cxGroupBox1);
+    LbUnvan->setObjectName(QStringLiteral("LbUnvan"));
+    PageControl1 = new QTabWidget(cxGroupBox1);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    ImgResim = new QLabel(PageControl1);
+    ImgResim->setObjectName(QStringLiteral("ImgResim"));
+    ImgResim->setScaledContents(true);
+
+    mt_Fiyat = m_fiyat.get();
+    mt_Fiyat->addField(QStringLiteral("ListeNo"), QMetaType(QMetaType::Int));
+    mt_Fiyat->addField(QStringLiteral("Aciklama"));
+    for (const char* f : {"TL1", "TL2", "USD", "EUR"})
+        mt_Fiyat->addField(QLatin1String(f), QMetaType(QMetaType::Double), QStringLiteral("###,###.00"));
+    dbgFiyat = izgara(PageControl1, "dbgFiyat", mt_Fiyat,
+                      {{"ListeNo", false}, {"Aciklama", false}, {"TL1", true}, {"TL2", true}, {"USD", true}, {"EUR", true}});
+    mt_Mevcut = m_mevcut.get();
+    mt_Mevcut->addField(QStringLiteral("DepoKod"));
+    mt_Mevcut->addField(QStringLiteral("StokKod"));
+    mt_Mevcut->addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), QStringLiteral("###,###"));
+    dbgMevcut = izgara(PageControl1, "dbgMevcut", mt_Mevcut, {{"DepoKod", false}, {"StokKod", false}, {"Miktar", false}});
+    dbgMevcut->columnByField(QStringLiteral("Miktar"))->setFooterSum(true);
+    dbgMevcut->columnByField(QStringLiteral("Miktar"))->setFooterFormat(kTutarBicimi);
+    mt_Hareket = m_hareket.get();
+    mt_Hareket->addField(QStringLiteral("Tarih"), QMetaType(QMetaType::QDate));
+    for (const char* f : {"CariNo", "CariUnvan", "ParaBirimi"})
+        mt_Hareket->addField(QLatin1String(f));
+    mt_Hareket->addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), QStringLiteral("###,###"));
+    mt_Hareket->addField(QStringLiteral("Fiyat"), QMetaType(QMetaType::Double), QStringLiteral("###,###.00"));
+    dbgHareket = izgara(PageControl1, "dbgHareket", mt_Hareket,
+                        {{"Tarih", false}, {"CariUnvan", false}, {"Miktar", false}, {"Fiyat", true}});
+    mt_Uretim = m_uretim.get();
+    for (const char* f : {"Istasyon", "Fasoncu", "StokKod", "StokUnvan"})
+        mt_Uretim->addField(QLatin1String(f));
+    mt_Uretim->addField(QStringLiteral("Miktar"), QMetaType(QMetaType::Double), kTutarBicimi);
+    dbgUretim = izgara(PageControl1, "dbgUretim", mt_Uretim,
+                       {{"Istasyon", false}, {"Fasoncu", false}, {"StokKod", false}, {"StokUnvan", false}, {"Miktar", true}});
+    dbgUretim->columnByField(QStringLiteral("Miktar"))->setFooterSum(true);
+    dbgUretim->columnByField(QStringLiteral("Miktar"))->setFooterFormat(kTutarBicimi);
+    PageControl1->addTab(ImgResim, QStringLiteral("RESİM"));
+    PageControl1->addTab(dbgFiyat, QStringLiteral("FİYAT"));
+    PageControl1->addTab(dbgMevcut, QStringLiteral("MEVCUT"));
+    PageControl1->addTab(dbgHareket, QStringLiteral("HAREKET"));
+    PageControl1->addTab(dbgUretim, QStringLiteral("ÜRETİM"));
+    lay->addWidget(EdtBarkod);
+    lay->addWidget(EdtModelKod);
+    lay->addWidget(new QLabel(QStringLiteral("MODELKOD"), cxGroupBox1));
+    lay->addWidget(LbModelKod);
+    lay->addWidget(new QLabel(QStringLiteral("UNVAN"), cxGroupBox1));
+    lay->addWidget(LbUnvan);
+    lay->addWidget(PageControl1, 1);
+
+    talvo::connectGuarded(EdtBarkod, &QLineEdit::returnPressed, this, [this] { EdtBarkodKeyPress(); });
+    talvo::connectGuarded(EdtModelKod, &QLineEdit::returnPressed, this, [this] {
+        if (!EdtModelKod->text().trimmed().isEmpty())
+            EdtModelKodExit();
+    });
+    talvo::connectGuarded(ara, &QAction::triggered, this, [this] { EdtModelKodPropertiesButtonClick(); });
+}
+
+TFBilgiModel::~TFBilgiModel()
+{
+    for (talvo::GridView* g : {dbgFiyat, dbgMevcut, dbgHareket, dbgUretim})
+        g->setTable(nullptr);
+}
+
+void TFBilgiModel::FormShow()
+{
+    TFBaseForm::FormShow();
+    EdtBarkod->setFocus();
+    PageControl1->setCurrentIndex(0);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TFBilgiModel::EdtBarkodKeyPress()
+{
+    if (BilgiService::barkodGosterilir(EdtBarkod->text()))
+        BtnGosterClick();
+}
+
+void TFBilgiModel::EdtModelKodExit()
+{
+    if (!EdtModelKod->text().trimmed().isEmpty())
+        BtnGosterClick();
+}
+
+void TFBilgiModel::EdtModelKodPropertiesButtonClick()
+{
+    if (talvo::arabulKayitli(Dm->core(), QStringLiteral("FBilgiModel.EdtModelKod"),
+                             QStringLiteral("Select ModelKod,unvan From SSS_KR_ModelKart"), QStringLiteral("ModelKod"),
+                             QStringLiteral("60,120"), EdtModelKod->text())) {
+        EdtModelKod->setText(Dm->gvListeleReturn1);
+        EdtModelKodExit();
+    }
+}
+
+void TFBilgiModel::BtnGosterClick()
+{
+    Dm->ReConn_to_DB();
+    mt_Fiyat->clear();
+    mt_Mevcut->clear();
+    const QString model = EdtModelKod->text().trimmed();
+    const QString barkod = EdtBarkod->text().trimmed();
+    // a model still in its field wins over a scanned code
+    if (!model.isEmpty() || barkod.size() < 12) {
+        LbModelKod->setText(model);
+        LbUnvan->setText(Dm->GetModelKodUnvanList(model));
+        Yenile(model, true);
+    } else {
+        const std::optional<QString> stok = m_servis->barkodStokKodu(barkod);
+        if (!stok) {
+            talvo::Dialogs::showMessage(BilgiService::kBarkodGecersiz);
+            EdtBarkod->clear();
+            return;
+        }
+        LbModelKod->setText(*stok);
+        LbUnvan->setText(Dm->GetStokKodUnvanList(*stok));
+        Yenile(*stok, false);
+    }
+    EdtModelKod->clear();
+    EdtBarkod->clear();
+}
+
+void TFBilgiModel::Yenile(const QString& kod, bool model)
+{
+    resim->setText(m_servis->resim(kod, model));
+    const QString klasor = Dm->glbResimYolu.trimmed();
+    QPixmap p;
+    if (klasor.isEmpty() || resim->text().isEmpty() || !p.load(QDir(klasor).filePath(resim->text())))
+        p.load(Dm->ExeYolu + QStringLiteral("resimler/bos.jpg"));   // a missing placeholder leaves it empty
+    ImgResim->setPixmap(p);
+    mt_Fiyat->beginUpdate();
+    for (const BilgiFiyatSatiri& f : m_servis->fiyatlar(kod, model))
+        mt_Fiyat->appendRow(QVariantMap{{QStringLiteral("ListeNo"), f.listeNo},
+                                        {QStringLiteral("Aciklama"), f.aciklama},
+                                        {QStringLiteral("TL1"), f.tl1},
+                                        {QStringLiteral("TL2"), f.tl2},
+                                        {QStringLiteral("USD"), f.usd},
+                                        {QStringLiteral("EUR"), f.eur}});
+    mt_Fiyat->endUpdate();
+    mt_Mevcut->beginUpdate();
+    for (const BilgiMevcutSatiri& m : m_servis->mevcut(kod, model))
+        mt_Mevcut->appendRow(QVariantMap{{QStringLiteral("DepoKod"), m.depoKod},
+                                         {QStringLiteral("StokKod"), m.stokKod},
+                                         {QStringLiteral("Miktar"), m.miktar}});
+    mt_Mevcut->endUpdate();
+    mt_Hareket->beginUpdate();
+    mt_Hareket->clear();
+    for (const BilgiHareketSatiri& h : m_servis->hareketler(kod, model))
+        mt_Hareket->appendRow(QVariantMap{{QStringLiteral("Tarih"), h.tarih},
+                                          {QStringLiteral("CariNo"), h.cariNo},
+                                          {QStringLiteral("CariUnvan"), h.cariUnvan},
+                                          {QStringLiteral("ParaBirimi"), h.paraBirimi},
+                                          {QStringLiteral("Miktar"), h.miktar},
+                                          {QStringLiteral("Fiyat"), h.fiyat}});
+    mt_Hareket->endUpdate();
+    mt_Uretim->beginUpdate();
+    mt_Uretim->clear();
+    for (const BilgiUretimSatiri& u : m_servis->uretim(kod, model))
+        mt_Uretim->appendRow(QVariantMap{{QStringLiteral("Istasyon"), u.istasyon},
+                                         {QStringLiteral("Fasoncu"), u.fasoncu},
+                                         {QStringLiteral("StokKod"), u.stokKod},
+                                         {QStringLiteral("StokUnvan"), u.stokUnvan},
+                                         {QStringLiteral("Miktar"), u.miktar}});
+    mt_Uretim->endUpdate();
+}
+
 TFBilgiMt::TFBilgiMt(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_unique<talvo::MemTable>())
 {
     setObjectName(QStringLiteral("FBilgiMt"));
@@ -207,6 +395,7 @@ void TFBilgiMt::FormClose()
 
 void bilgiEkranlariniKaydet()
 {
+    talvo::Screens::add<TFBilgiModel>(QStringLiteral("kaspo::TFBilgiModel"));
     talvo::Screens::add<TFBilgiCari>(QStringLiteral("kaspo::TFBilgiCari"));
     talvo::Screens::add<TFBilgiMt>(QStringLiteral("kaspo::TFBilgiMt"));
 }

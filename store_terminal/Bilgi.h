@@ -1,6 +1,7 @@
 #pragma once
 // The terminal's information screens on its plain base, maximised, reading only:
-// "Bilgi Cari" (a customer's address, balance by month and sales) and "Bilgi Mt" (the
+// "Bilgi Cari" (a customer's address, balance by month and sales), "Bilgi Model" (a product's
+// picture, prices, stock, sales and open production) and "Bilgi Mt" (the
 // customers the user represents). Their queries are BilgiService's.
 #include "store_terminal/BaseForm.h"
 
@@ -42,6 +43,33 @@ protected:
 private:
     std::unique_ptr<BilgiService> m_servis;
     std::unique_ptr<talvo::MemTable> m_bakiye, m_satis;
+};
+
+class TFBilgiModel : public TFBaseForm {
+    Q_OBJECT
+public:
+    explicit TFBilgiModel(QWidget* parent = nullptr);
+    ~TFBilgiModel() override;
+
+    QLineEdit *EdtBarkod = nullptr, *EdtModelKod = nullptr, *resim = nullptr;
+    QLabel *LbModelKod = nullptr, *LbUnvan = nullptr, *ImgResim = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    talvo::MemTable *mt_Fiyat = nullptr, *mt_Mevcut = nullptr, *mt_Hareket = nullptr, *mt_Uretim = nullptr;
+    talvo::GridView *dbgFiyat = nullptr, *dbgMevcut = nullptr, *dbgHareket = nullptr, *dbgUretim = nullptr;
+
+    void EdtBarkodKeyPress();   // Enter
+    void EdtModelKodExit();
+    void EdtModelKodPropertiesButtonClick();
+    void BtnGosterClick();
+    // Shows a model (`model`) or a stock code.
+    void Yenile(const QString& kod, bool model);
+
+protected:
+    void FormShow() override;
+
+private:
+    std::unique_ptr<BilgiService> m_servis;
+    std::unique_ptr<talvo::MemTable> m_fiyat, m_mevcut, m_hareket, m_uretim;
 };
 
 class TFBilgiMt : public TFBaseForm {

@@ -1,13 +1,11 @@
 #include "store_terminal/Istasyon.h"
 
-#include "core/Arabul.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
-#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 #include "stock/movements/StokBelgesi.h"
@@ -31,22 +29,6 @@ namespace {
 
 const QString kBolum = QStringLiteral("Istasyon");
 const QString kTarihMaskesi = QStringLiteral("99.99.9999;_");
-
-QLineEdit* alan(QWidget* ust, const char* ad, int tag = 0)
-{
-    auto* e = new QLineEdit(ust);
-    e->setObjectName(QString::fromLatin1(ad));
-    talvo::setTag(e, tag);
-    return e;
-}
-
-QAction* araDugmesi(QLineEdit* e, const char* ad)
-{
-    QAction* a = talvo::addLookupButton(e);
-    a->setText(QStringLiteral("..."));
-    a->setObjectName(QString::fromLatin1(ad));
-    return a;
-}
 
 void sec(QComboBox* c, const QString& metin)
 {
@@ -82,22 +64,22 @@ TFIstasyon::TFIstasyon(QWidget* parent)
     auto* g = new QGridLayout(cxGroupBox2);
     g->setContentsMargins(2, 2, 2, 2);
     const auto etiket = [&](const QString& yazi, int r) { g->addWidget(new QLabel(yazi, cxGroupBox2), r, 0); };
-    EdtHareketNo = alan(cxGroupBox2, "EdtHareketNo", 1);
-    EdtTarih = alan(cxGroupBox2, "EdtTarih");
+    EdtHareketNo = adliAlan(cxGroupBox2, "EdtHareketNo", 1);
+    EdtTarih = adliAlan(cxGroupBox2, "EdtTarih");
     EdtTarih->setInputMask(kTarihMaskesi);
-    EdtSaat = alan(cxGroupBox2, "EdtSaat");
+    EdtSaat = adliAlan(cxGroupBox2, "EdtSaat");
     EdtSaat->setInputMask(QStringLiteral("99:99:99;_"));
     cbCins = new QComboBox(cxGroupBox2);
     cbCins->setObjectName(QStringLiteral("cbCins"));
-    EdtPlanlananTarih = alan(cxGroupBox2, "EdtPlanlananTarih");
+    EdtPlanlananTarih = adliAlan(cxGroupBox2, "EdtPlanlananTarih");
     EdtPlanlananTarih->setInputMask(kTarihMaskesi);
     CbIstasyon = new QComboBox(cxGroupBox2);
     CbIstasyon->setObjectName(QStringLiteral("CbIstasyon"));
-    EdtFasoncu = alan(cxGroupBox2, "EdtFasoncu");
-    EdtFasoncuUnvan = alan(cxGroupBox2, "EdtFasoncuUnvan");
-    EdtCariNo = alan(cxGroupBox2, "EdtCariNo");
-    EdtCariUnvan = alan(cxGroupBox2, "EdtCariUnvan");
-    EdtAciklama = alan(cxGroupBox2, "EdtAciklama");
+    EdtFasoncu = adliAlan(cxGroupBox2, "EdtFasoncu");
+    EdtFasoncuUnvan = adliAlan(cxGroupBox2, "EdtFasoncuUnvan");
+    EdtCariNo = adliAlan(cxGroupBox2, "EdtCariNo");
+    EdtCariUnvan = adliAlan(cxGroupBox2, "EdtCariUnvan");
+    EdtAciklama = adliAlan(cxGroupBox2, "EdtAciklama");
 
     etiket(QStringLiteral("H.NO"), 0);
     g->addWidget(EdtHareketNo, 0, 1);
@@ -218,18 +200,7 @@ void TFIstasyon::bosalt()
 
 int TFIstasyon::bekleyenSatir(bool* bos) const
 {
-    const int row = dbgTVSatis->currentRow();
-    const bool bekliyor = row >= 0 && (dbgTVSatis->isNewRow() || dbgTVSatis->isRowModified());
-    if (bos)
-        *bos = bekliyor && dbgTVSatis->isNewRow() &&
-               mtSatis->value(row, QStringLiteral("StokKod")).toString().trimmed().isEmpty();
-    return bekliyor ? row : -1;
-}
-
-bool TFIstasyon::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
-                     const QString& filtre)
-{
-    return talvo::arabulKayitli(Dm->core(), objectName() + QLatin1Char('.') + kontrol, sql, sonuc, genislik, filtre);
+    return TFBaseHareket::bekleyenSatir(*dbgTVSatis, *mtSatis, bos);
 }
 
 void TFIstasyon::istasyonlariDoldur(const QString& cins)

@@ -78,8 +78,6 @@ private:
     void bosalt();
     void istasyonlariDoldur(const QString& cins);
     bool duzenleniyor() const { return glbDurum == Ekle || glbDurum == Degistir; }
-    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
-             const QString& filtre);
     int bekleyenSatir(bool* bos = nullptr) const;
 
     std::unique_ptr<IstasyonBelgesi> m_belge;

@@ -1,12 +1,10 @@
 #include "store_terminal/TerminalBelgeFormu.h"
 
-#include "core/Arabul.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
-#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "shell/Screens.h"
 #include "store_terminal/Dm.h"
@@ -33,22 +31,6 @@ namespace kaspo {
 namespace {
 
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")};
-
-QLineEdit* alan(QWidget* ust, const char* ad, int tag = 0)
-{
-    auto* e = new QLineEdit(ust);
-    e->setObjectName(QString::fromLatin1(ad));
-    talvo::setTag(e, tag);
-    return e;
-}
-
-QAction* araDugmesi(QLineEdit* e, const char* ad)
-{
-    QAction* a = talvo::addLookupButton(e);
-    a->setText(QStringLiteral("..."));
-    a->setObjectName(QString::fromLatin1(ad));
-    return a;
-}
 
 } // namespace
 
@@ -80,21 +62,21 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
         g->addWidget(l, r, c);
         return l;
     };
-    EdtHareketNo = alan(cxGroupBox2, "EdtHareketNo", 1);
-    EdtTarih = alan(cxGroupBox2, "EdtTarih");
+    EdtHareketNo = adliAlan(cxGroupBox2, "EdtHareketNo", 1);
+    EdtTarih = adliAlan(cxGroupBox2, "EdtTarih");
     EdtTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    EdtSaat = alan(cxGroupBox2, "EdtSaat");
+    EdtSaat = adliAlan(cxGroupBox2, "EdtSaat");
     EdtSaat->setInputMask(QStringLiteral("99:99:99;_"));
     CbParaBirimi = new QComboBox(cxGroupBox2);
     CbParaBirimi->setObjectName(QStringLiteral("CbParaBirimi"));
     CbParaBirimi->addItems(kParaBirimleri);
-    EdtDepoKod = alan(cxGroupBox2, "EdtDepoKod");
-    EdtAciklama = alan(cxGroupBox2, "EdtAciklama");
-    EdtCariNo = alan(cxGroupBox2, "EdtCariNo");
-    EdtCariUnvan = alan(cxGroupBox2, "EdtCariUnvan");
-    EdtMT = alan(cxGroupBox2, "EdtMT");
-    EdtBarkodNo = alan(cxGroupBox2, "EdtBarkodNo");
-    EdtMiktar = alan(cxGroupBox2, "EdtMiktar");
+    EdtDepoKod = adliAlan(cxGroupBox2, "EdtDepoKod");
+    EdtAciklama = adliAlan(cxGroupBox2, "EdtAciklama");
+    EdtCariNo = adliAlan(cxGroupBox2, "EdtCariNo");
+    EdtCariUnvan = adliAlan(cxGroupBox2, "EdtCariUnvan");
+    EdtMT = adliAlan(cxGroupBox2, "EdtMT");
+    EdtBarkodNo = adliAlan(cxGroupBox2, "EdtBarkodNo");
+    EdtMiktar = adliAlan(cxGroupBox2, "EdtMiktar");
     lbMiktar = new QLabel(QStringLiteral("0"), cxGroupBox2);
     lbMiktar->setObjectName(QStringLiteral("lbMiktar"));
 
@@ -271,18 +253,7 @@ void TFTerminalBelgesi::bosalt()
 
 int TFTerminalBelgesi::bekleyenSatir(bool* yeni) const
 {
-    const int row = dbgTVSatis->currentRow();
-    const bool bekliyor = row >= 0 && (dbgTVSatis->isNewRow() || dbgTVSatis->isRowModified());
-    if (yeni)
-        *yeni = bekliyor && dbgTVSatis->isNewRow() &&
-                mtSatis->value(row, QStringLiteral("StokKod")).toString().trimmed().isEmpty();
-    return bekliyor ? row : -1;
-}
-
-bool TFTerminalBelgesi::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
-                 const QString& filtre)
-{
-    return talvo::arabulKayitli(Dm->core(), objectName() + QLatin1Char('.') + kontrol, sql, sonuc, genislik, filtre);
+    return TFBaseHareket::bekleyenSatir(*dbgTVSatis, *mtSatis, yeni);
 }
 
 void TFTerminalBelgesi::MiktarlariGuncelle()

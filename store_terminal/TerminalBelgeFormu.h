@@ -109,8 +109,6 @@ private:
     int bekleyenSatir(bool* yeni = nullptr) const;
     void kartAra(const QString& kontrol, const QString& kolonlar, const QString& genislik, const QString& filtre);
     void secimAc(const QString& sinif);
-    bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
-             const QString& filtre);
 
     const TerminalBelgeTuru& m_tur;
     std::unique_ptr<TerminalBelgesi> m_belge;

@@ -144,3 +144,66 @@ TEST_F(BilgiTest, TheRepresentativeSeesHisCustomers)
     g.show();
     EXPECT_EQ(g.mt->rowCount(), 0);
 }
+
+// The product screen's codes by their first character, and the work still open in production.
+TEST_F(BilgiTest, TheProductScreenReadsItsCodes)
+{
+    const auto yaz = [&](const char* sql) { kurulum->calistir(QString::fromUtf8(sql)); };
+    yaz("insert into sss_hr_deturetimdenmalgiris (hareketno, sirano, stokkod, miktar) values (123, 2, 'KZK-BLUE-S', 1)");
+    yaz("insert into sss_hr_detpaketleme (paketlemeno, sirano, stokkod) values (7, 1, 'KZK-RED-L')");
+    yaz("insert into tek_hr_basuretimemri (uretimemrino, silindi) values (5, 0)");
+    yaz("insert into tek_hr_deturetimemri (uretimemrino, sirano, stokkod, modelkod, miktar, bmiktar) values (5, 1, 'KZK-RED-S', 'KZK', 10, 4)");
+    yaz("insert into tek_hr_basuretimemri (uretimemrino, silindi) values (6, 1)");
+    yaz("insert into tek_hr_deturetimemri (uretimemrino, sirano, stokkod, modelkod, miktar, bmiktar) values (6, 1, 'KZK-RED-S', 'KZK', 50, 0)");
+    BilgiService s(*dm);
+    struct Durum {
+        const char* kod;
+        std::optional<QString> stok;
+    };
+    const QList<Durum> durumlar{
+        {"200001230002", QStringLiteral("KZK-BLUE-S")},   // line 2 of receipt from production 123
+        {"100000070001", QStringLiteral("KZK-RED-L")},
+        {"300000070001", QString()},                      // a goods receipt line that is not there
+        {"2ABC00000001", std::nullopt},
+        {"500000000001", QStringLiteral("KZK-RED-M")},    // serial
+        {"600000000001", QString()},                      // the model's assortment code names no card
+        {"AS100", std::nullopt},
+        {"700000000001", std::nullopt},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(s.barkodStokKodu(QLatin1String(d.kod)), d.stok) << d.kod;
+    kurulum->calistir(QStringLiteral("update sss_kr_stokkart set barkod='9000000000011' where stokkod='KZK-RED-S'"));
+    EXPECT_EQ(s.barkodStokKodu(QStringLiteral("9000000000011")), QStringLiteral("KZK-RED-S"));
+    for (const auto& [kod, gosterilir] : {std::pair{"20000123000", false}, std::pair{"869000000001", false},
+                                          std::pair{"200001230002", true}, std::pair{"8690000000011", true}})
+        EXPECT_EQ(BilgiService::barkodGosterilir(QLatin1String(kod)), gosterilir) << kod;
+
+    const QList<BilgiUretimSatiri> u = s.uretim(QStringLiteral("KZK"), true);
+    ASSERT_EQ(u.size(), 1) << "the deleted order is no open work";
+    EXPECT_EQ(u[0].fasoncu, QStringLiteral("YONETIM"));
+    EXPECT_EQ(u[0].istasyon, QStringLiteral("Uretim Emri"));
+    EXPECT_DOUBLE_EQ(u[0].miktar, 6);
+    EXPECT_EQ(u[0].stokUnvan, QStringLiteral("RED"));
+
+    // sold 7 and 3 returned on three days: the model shows the days it sold
+    const QList<BilgiHareketSatiri> h = s.hareketler(QStringLiteral("KZK"), true);
+    ASSERT_EQ(h.size(), 2);
+    EXPECT_EQ(h[0].cariUnvan, QStringLiteral("Moda Ltd"));
+
+    TFBilgiModel f;
+    f.show();
+    dialogs->clearShown();
+    f.EdtBarkod->setText(QStringLiteral("2ABC00000001"));
+    f.EdtBarkodKeyPress();
+    EXPECT_EQ(dialogs->shown(), QStringList{BilgiService::kBarkodGecersiz});
+    f.EdtBarkod->setText(QStringLiteral("200001230002"));
+    f.EdtBarkodKeyPress();
+    EXPECT_EQ(f.LbModelKod->text(), QStringLiteral("KZK-BLUE-S"));
+    EXPECT_TRUE(f.EdtBarkod->text().isEmpty());
+    // a model still in its field wins over the scanned code
+    f.EdtModelKod->setText(QStringLiteral("KZK"));
+    f.EdtBarkod->setText(QStringLiteral("200001230002"));
+    f.EdtBarkodKeyPress();
+    EXPECT_EQ(f.LbModelKod->text(), QStringLiteral("KZK"));
+    EXPECT_EQ(f.mt_Uretim->rowCount(), 1);
+}
