@@ -163,4 +163,14 @@ int TFBaseHareket::bekleyenSatir(const talvo::GridView& g, const talvo::MemTable
     return bekliyor ? row : -1;
 }
 
+bool TFBaseHareket::satiraBasla(talvo::GridView& g, const talvo::MemTable& mt)
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return false;
+    bool bos = false;
+    if (bekleyenSatir(g, mt, &bos) >= 0 && bos)
+        return true;
+    return g.insertRow() >= 0;
+}
+
 } // namespace kaspo

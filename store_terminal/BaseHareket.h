@@ -57,6 +57,9 @@ protected:
     // The line being entered or changed in the grid (-1: none); `bos`: a new line without a
     // stock code yet.
     static int bekleyenSatir(const talvo::GridView& g, const talvo::MemTable& mt, bool* bos = nullptr);
+    // A picker's line: the pending one while it is still empty, else a new one; false while no
+    // document is entered or changed.
+    bool satiraBasla(talvo::GridView& g, const talvo::MemTable& mt);
 
 private:
     void setBar();

@@ -7,6 +7,7 @@
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "stock/movements/StokSatirAlicisi.h"
 #include "shell/BaseForm.h"
 #include "stock/movements/StokBelgesi.h"
 #include "store_terminal/Dm.h"
@@ -554,20 +555,12 @@ void TFIstasyon::BtnUrunEkleClick()
 
 bool TFIstasyon::satirBaslat()
 {
-    if (!duzenleniyor())
-        return false;
-    bool bos = false;
-    const int row = bekleyenSatir(&bos);
-    if (row >= 0 && bos)
-        return true;
-    return dbgTVSatis->insertRow() >= 0;
+    return satiraBasla(*dbgTVSatis, *mtSatis);
 }
 
 void TFIstasyon::alanYaz(const QString& alan, const QVariant& deger)
 {
-    const int row = dbgTVSatis->currentRow();
-    if (row >= 0 && mtSatis->fieldIndex(alan) >= 0)
-        mtSatis->setValue(row, alan, deger);
+    talvo::gridAlanYaz(*dbgTVSatis, *mtSatis, alan, deger);
 }
 
 bool TFIstasyon::satirKaydet()

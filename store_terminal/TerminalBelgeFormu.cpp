@@ -6,6 +6,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "stock/movements/StokSatirAlicisi.h"
 #include "shell/Screens.h"
 #include "store_terminal/Dm.h"
 #include "store_terminal/SatirGirisi.h"
@@ -669,20 +670,12 @@ void TFTerminalBelgesi::DepoMevcutundan1Click()
 
 bool TFTerminalBelgesi::satirBaslat()
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return false;
-    bool yeni = false;
-    const int row = bekleyenSatir(&yeni);
-    if (row >= 0 && yeni)
-        return true;
-    return dbgTVSatis->insertRow() >= 0;
+    return satiraBasla(*dbgTVSatis, *mtSatis);
 }
 
 void TFTerminalBelgesi::alanYaz(const QString& alan, const QVariant& deger)
 {
-    const int row = dbgTVSatis->currentRow();
-    if (row >= 0 && mtSatis->fieldIndex(alan) >= 0)
-        mtSatis->setValue(row, alan, deger);
+    talvo::gridAlanYaz(*dbgTVSatis, *mtSatis, alan, deger);
 }
 
 bool TFTerminalBelgesi::satirKaydet()
