@@ -367,9 +367,7 @@ void TFrmYeniCari::BtnVazgecClick()
 
 void TFrmYeniCari::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     cxPageControl1->setCurrentWidget(tsGenelBilgiler);
     const QVariantMap kart = degerler();

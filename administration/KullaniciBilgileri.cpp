@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
+#include "shell/FormAraclari.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -194,17 +195,8 @@ void TFKullaniciBilgileri::cxButton1Click()
     }
     KullaniciBilgileriService s(*Dm);
     QString saklanan;
-    try {
-        saklanan = s.kaydet(b);
-    } catch (const AyarEksik& e) {
-        Dialogs::showMessage(e.message());
+    if (!kayitYap<AyarEksik>([&] { saklanan = s.kaydet(b); }, {}))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     Dialogs::showMessage(QStringLiteral("Kayıt Tamamlandı!"));
     s.oturumaYaz(b, saklanan);
     accept();

@@ -10,6 +10,7 @@
 #include "platform/Guard.h"
 #include "platform/LookupButton.h"
 #include "platform/MemTable.h"
+#include "shell/FormAraclari.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -272,9 +273,7 @@ KullaniciKaydi TFrmKullanicilar::kayit() const
 
 void TFrmKullanicilar::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     Dm->ReConn_to_DB();
     const KullaniciKaydi k = kayit();
@@ -310,14 +309,8 @@ void TFrmKullanicilar::BtnSilClick()
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı"))
         != DlgButton::Yes)
         return;
-    try {
-        KullanicilarService(*Dm).sil(EdtKullanici->text().trimmed());
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    if (!kayitYap([&] { KullanicilarService(*Dm).sil(EdtKullanici->text().trimmed()); }))
         return;
-    }
     durumaGec(QStringLiteral("Bos"));
     tablolariBosalt();
     BtnOzelYetki->setEnabled(false);

@@ -479,9 +479,7 @@ PersonelKaydi TFPersonelTanim::kayit() const
 
 void TFPersonelTanim::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     const bool yeni = glbDurum == Ekle;
     if (yeni)

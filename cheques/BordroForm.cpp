@@ -378,10 +378,7 @@ void TFBordroForm::FormShow()
     a.oc = a.oc || property("oc").toBool();
     onAyar = a;
     if (!a.DefaultHareketNo.isEmpty()) {
-        {
-            const QScopedValueRollback t(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         bool ok = false;
         const qint64 no = a.DefaultHareketNo.trimmed().toLongLong(&ok);
         if (ok && KayitOku(no) && a.yenidenIsle) {

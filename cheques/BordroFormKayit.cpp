@@ -11,6 +11,7 @@
 #include "platform/GridView.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "shell/FormAraclari.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -227,9 +228,7 @@ void TFBordroForm::BtnDegistirClick()
 
 void TFBordroForm::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     const bool yeni = glbDurum == Ekle;
     if (yeni)
@@ -268,10 +267,7 @@ void TFBordroForm::BtnKaydetClick()
     }
     // the bordro is committed: what is left cannot undo it
     kayitSonrasiOku(b.bordroNo, [&] {
-        {
-            const QScopedValueRollback t(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         KayitOku(b.bordroNo);
     });
     try {
@@ -311,17 +307,8 @@ void TFBordroForm::BtnSilClick()
     if (!m_tur.silSoruOnce && !onay())
         return;
     QList<int> kalan;
-    try {
-        kalan = motor.sil(b.bordroNo, b.degisiklikNo);
-    } catch (const BordroRed& r) {
-        Dialogs::showMessage(r.message());
+    if (!kayitYap<BordroRed>([&] { kalan = motor.sil(b.bordroNo, b.degisiklikNo); }, {}))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     for (qsizetype i = 0; i < kalan.size(); ++i)
         Dialogs::showMessage(
             QStringLiteral("Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz!"));

@@ -385,9 +385,7 @@ void TFDovizCevirim::odakla(const QString& alan)
 
 void TFDovizCevirim::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     const bool yeni = glbDurum == Ekle;
     TFBaseHareket::BtnKaydetClick();
@@ -399,18 +397,9 @@ void TFDovizCevirim::BtnKaydetClick()
         Dialogs::showMessage(QStringLiteral("Tutar geçerli bir sayı değil. ") + e.message());
         return;
     }
-    try {
-        DovizCevirimService(*Dm).kaydet(b, yeni);
-    } catch (const DovizCevirimRed& r) {
-        Dialogs::showMessage(r.message());
-        odakla(r.alan());
+    if (!kayitYap<DovizCevirimRed>([&] { DovizCevirimService(*Dm).kaydet(b, yeni); },
+                                   [&](const DovizCevirimRed& r) { odakla(r.alan()); }))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     // the document is committed: only the reload and the settings are left
     goster(b.hareketNo);
     guarded([&] {
@@ -430,14 +419,8 @@ void TFDovizCevirim::BtnSilClick()
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
-    try {
-        DovizCevirimService(*Dm).sil(m_yukluNo, DegisiklikNo);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    if (!kayitYap([&] { DovizCevirimService(*Dm).sil(m_yukluNo, DegisiklikNo); }))
         return;
-    }
     bosalt();
 }
 

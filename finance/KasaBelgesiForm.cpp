@@ -35,9 +35,7 @@ namespace talvo {
 TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     : TFBaseHareket(parent), m_tur(tur), m_mt(std::make_unique<MemTable>())
 {
-    setObjectName(QString::fromLatin1(tur.sinif).mid(1));
-    setWindowTitle(QString::fromUtf8(tur.baslik));
-    Tag = tur.formNo;
+    uyeKimligi(tur.sinif, tur.baslik, tur.formNo);
 
     auto* root = new QVBoxLayout(cxGroupBox2);
     auto* ust = new QWidget(cxGroupBox2);
@@ -216,10 +214,7 @@ void TFrmKasaBelgesi::FormShow()
     onAyar = ozelliklerleTamamla(onAyar, *this);
     const KasaOnAyar a = onAyar;
     if (!a.DefaultHareketNo.isEmpty()) {
-        {
-            const QScopedValueRollback s(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         EdtKasaIslemNo->setText(a.DefaultHareketNo.trimmed());
         EdtNoExit();
     } else if (!a.DefaultCariNo.isEmpty()) {
@@ -472,9 +467,7 @@ void TFrmKasaBelgesi::BtnDegistirClick()
 
 void TFrmKasaBelgesi::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     const bool yeni = glbDurum == Ekle;
     TFBaseHareket::BtnKaydetClick();
@@ -500,10 +493,7 @@ void TFrmKasaBelgesi::BtnKaydetClick()
     }
     // the document is committed: only the reload and the settings are left
     kayitSonrasiOku(b.hareketNo, [&] {
-        {
-            const QScopedValueRollback s(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         KayitOku(b.hareketNo);
     });
     IniFile ini(formsIni());
@@ -533,14 +523,8 @@ void TFrmKasaBelgesi::BtnSilClick()
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
     QList<int> kalan;
-    try {
-        kalan = servis.sil(EdtKasaIslemNo->text().trimmed().toLongLong(), DegisiklikNo);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    if (!kayitYap([&] { kalan = servis.sil(EdtKasaIslemNo->text().trimmed().toLongLong(), DegisiklikNo); }))
         return;
-    }
     for (int i = 0; i < kalan.size(); ++i)
         Dialogs::showMessage(QString::fromUtf8(m_tur.silmeMesaji));
     bosalt();

@@ -318,14 +318,8 @@ void TFrmKkCekim::BtnSilClick()
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
     bool kaldi = false;
-    try {
-        kaldi = KkCekimService(*Dm).sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    if (!kayitYap([&] { kaldi = KkCekimService(*Dm).sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo); }))
         return;
-    }
     if (kaldi)
         Dialogs::showMessage(
             QStringLiteral("Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz!"));

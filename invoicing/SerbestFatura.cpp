@@ -676,14 +676,8 @@ void TFrmSerbestFatura::BtnSilClick()
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
     QString uyari;
-    try {
-        uyari = SerbestFaturaKayit(*Dm).sil(m_yuklu);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    if (!kayitYap([&] { uyari = SerbestFaturaKayit(*Dm).sil(m_yuklu); }))
         return;
-    }
     if (!uyari.isEmpty())
         Dialogs::showMessage(
             QStringLiteral("Cari kayıt silme işleminde bir sorun oluştu.Lütfen sistem yöneticinize başvurunuz!") + uyari);

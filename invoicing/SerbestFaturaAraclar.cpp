@@ -13,6 +13,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "shell/EvrakGirisi.h"
+#include "shell/FormAraclari.h"
 #include "shell/LoginService.h"
 #include "shell/MenuService.h"
 #include "shell/MenuServicePrefs.h"
@@ -110,13 +111,7 @@ void TFrmSerbestFatura::BtnFaturaUpdClick()
 {
     if (!Dm || glbDurum != Gozat)
         return;
-    try {
-        faturaNoAktar(*Dm, EdtFaturaNo->text(), OncekiCariNo, Link_CariHareketNolar, Link_OnMhsFisNo);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-    }
+    kayitYap([&] { faturaNoAktar(*Dm, EdtFaturaNo->text(), OncekiCariNo, Link_CariHareketNolar, Link_OnMhsFisNo); });
 }
 
 void TFrmSerbestFatura::BtnIslemKurClick()

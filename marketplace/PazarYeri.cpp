@@ -599,18 +599,10 @@ void TFrmPazarYeri::BtnSilClick()
     const std::optional<PazarYeriNeden> neden = TFPazarYeriSilmeNedeni::sor(this);
     if (!neden)
         return;
-    try {
-        PazarYeriBelgesiService(*Dm).sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo, *neden);
-    } catch (const PazarYeriRed& r) {
-        Dialogs::showMessage(r.message());
+    const qint64 no = Edthareketno->text().trimmed().toLongLong();
+    if (!kayitYap<PazarYeriRed>([&] { PazarYeriBelgesiService(*Dm).sil(no, DegisiklikNo, *neden); }, {},
+                                [&] { mtSatis->sort(QStringLiteral("SiraNo")); }))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        mtSatis->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     mtSatis->clear();
     modGec(QStringLiteral("Bos"));
 }

@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "pos/HizliSatis.h"
 #include "pos/HizliSatisYazdir.h"
+#include "shell/FormAraclari.h"
 
 namespace talvo {
 
@@ -55,14 +56,8 @@ void TFHizliSatis::BtnSilClick()
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı"))
         != DlgButton::Yes)
         return;
-    try {
-        m_belge.sil(satis);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    if (!kayitYap([&] { m_belge.sil(satis); }))
         return;
-    }
     durumaGec(QStringLiteral("Bos"));
 }
 

@@ -381,9 +381,7 @@ void TFDikimTalimati::yukle(qint64 no)
 
 void TFDikimTalimati::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     if (!dbgTV->postRow() || !dbgVaryant->postRow())
         return;

@@ -7,6 +7,7 @@
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
 #include "production/IstasyonHareketForm.h"
+#include "shell/FormAraclari.h"
 #include "shell/Screens.h"
 
 #include <QGridLayout>
@@ -201,13 +202,7 @@ void TFFasonOnay::BtnKaydetClick()
     if (secilen.isEmpty())
         return;
     Dm->ReConn_to_DB();
-    try {
-        FasonOnayService(*Dm).onayla(secilen);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-    }
+    kayitYap([&] { FasonOnayService(*Dm).onayla(secilen); });
 }
 
 void TFFasonOnay::dbgDblClick(int row)

@@ -200,9 +200,7 @@ FasoncuKart TFrmFasoncu::kart() const
 
 void TFrmFasoncu::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     if (!dbg->postRow())
         return;

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "production/FasoncuService.h"
+#include "shell/FormAraclari.h"
 
 #include <QComboBox>
 #include <QDropEvent>
@@ -108,14 +109,8 @@ void TFrmFasoncuIstasyonSecim::BtnTamamClick()
     QStringList secilen;
     for (int i = 0; i < LbfIstasyon->count(); ++i)
         secilen << LbfIstasyon->item(i)->text();
-    try {
-        FasoncuService(*Dm).istasyonlariKaydet(paketcikod, CbCins->currentText(), secilen);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    if (!kayitYap([&] { FasoncuService(*Dm).istasyonlariKaydet(paketcikod, CbCins->currentText(), secilen); }))
         return;
-    }
     accept();
 }
 

@@ -41,9 +41,7 @@ TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* paren
     : TFUretimHareketFormu(parent), m_tur(tur)
 {
     ekranKimligi(tur.sinif, tur.bolum);
-    setObjectName(QString::fromLatin1(tur.sinif).mid(1));
-    setWindowTitle(QLatin1String(tur.baslik));
-    Tag = tur.formNo;
+    uyeKimligi(tur.sinif, tur.baslik, tur.formNo);
     auto* root = new QVBoxLayout(cxGroupBox2);
     auto* g = new QGridLayout;
     root->addLayout(g);

@@ -55,9 +55,7 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     : TFUretimHareketFormu(parent), m_tur(tur)
 {
     ekranKimligi(tur.sinif, tur.bolum);
-    setObjectName(QString::fromLatin1(tur.sinif).mid(1));
-    setWindowTitle(QString::fromUtf8(tur.baslik));
-    Tag = tur.formNo;
+    uyeKimligi(tur.sinif, tur.baslik, tur.formNo);
     auto* root = new QVBoxLayout(cxGroupBox2);
     auto* g = new QGridLayout;
     root->addLayout(g);
@@ -217,10 +215,7 @@ void TFrmIstasyonTaban::FormShow()
     if (!Dm)
         return;
     if (!DefaultHareketNo.trimmed().isEmpty()) {
-        {
-            const QScopedValueRollback sessiz(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         Edthareketno->setText(DefaultHareketNo.trimmed());
         EdthareketnoExit();
     }

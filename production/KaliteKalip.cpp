@@ -7,6 +7,7 @@
 #include "platform/MemTable.h"
 #include "production/KaliteKalipService.h"
 #include "products/CinsNitelikleri.h"
+#include "shell/FormAraclari.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -178,14 +179,8 @@ void TFKaliteKalip::BtnTamamClick()
         s.maksimum = mtKK->value(r, QStringLiteral("Maximum")).toInt();
         satirlar << s;
     }
-    try {
-        KaliteKalipService(*Dm).kaydet(cins, kalip, satirlar);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    if (!kayitYap([&] { KaliteKalipService(*Dm).kaydet(cins, kalip, satirlar); }))
         return;
-    }
     Dialogs::showMessage(QStringLiteral("Kayıt Başarılı"));
     // the list offers a code saved under a new name from now on
     const QStringList kodlar = KaliteKalipService(*Dm).kaliplar(cins);

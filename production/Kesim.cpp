@@ -318,9 +318,7 @@ KesimBelgesi TFKesim::belge() const
 
 void TFKesim::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     if (!dbg->postRow())
         return;

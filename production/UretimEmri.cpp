@@ -436,9 +436,7 @@ UretimEmri TFrmUretimEmri::emir() const
 
 void TFrmUretimEmri::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     const bool yeni = glbDurum == Ekle;
     if (yeni)
@@ -461,10 +459,7 @@ void TFrmUretimEmri::BtnKaydetClick()
 void TFrmUretimEmri::goster(qint64 no)
 {
     const QScopedValueRollback model(Model, false);
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     KayitOku(no);
 }
 

@@ -267,9 +267,7 @@ bool TFUretimHareketFormu::satirKaydet()
 
 std::optional<bool> TFUretimHareketFormu::kayitBaslat(bool faturaDenetimi, const QString& faturaliMesaji)
 {
-    if (!kayitYetkisi())
-        return std::nullopt;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return std::nullopt;
     const bool yeni = glbDurum == Ekle;
     if (!yeni && faturaDenetimi && FaturaKayitliMi() > 0) {
@@ -341,10 +339,7 @@ void TFUretimHareketFormu::bosMod()
 
 void TFUretimHareketFormu::goster(qint64 no)
 {
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     KayitOku(no);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/MemTable.h"
 #include "production/KesimListeService.h"
 #include "production/UretimBelgesi.h"
+#include "shell/FormAraclari.h"
 #include "shell/GridYazdir.h"
 #include "shell/Screens.h"
 
@@ -135,14 +136,8 @@ void TFUretimKesim::FormShow()
     QStringList sutunlar;
     for (GridColumn* c : dbgTV->columns())
         sutunlar << c->objectName();
-    try {
-        uretim::sutunlariHazirla(*Dm, KesimListeService::kForm, sutunlar, Dm->glbKullaniciAdi);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    if (!kayitYap([&] { uretim::sutunlariHazirla(*Dm, KesimListeService::kForm, sutunlar, Dm->glbKullaniciAdi); }))
         return;
-    }
     sutunSeciciDoldur(dbgTV, cbGorunen, cbGorunmeyen, KesimListeService::kForm);
     Dm->LoadGrid(QString(), QStringLiteral("UretimKesim"), this, dbgTV);
     const QSignalBlocker b1(chbAktifPasif), b2(chbGarni);

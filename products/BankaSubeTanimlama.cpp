@@ -84,9 +84,7 @@ void TFrmBankaSubeTanimlama::BtnVazgecClick()
 
 void TFrmBankaSubeTanimlama::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     TFTanimKart::BtnKaydetClick();
     Dm->ReConn_to_DB();

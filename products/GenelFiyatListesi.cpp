@@ -384,9 +384,7 @@ void TFrmGenelFiyatListesi::BtnFiyatlaClick()
 
 void TFrmGenelFiyatListesi::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     TFBaseHareket::BtnKaydetClick();
     if (!dbgTV->postRow())

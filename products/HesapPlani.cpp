@@ -132,9 +132,7 @@ void TFrmHesapPlani::BtnEkleClick()
 
 void TFrmHesapPlani::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     const HesapKaydi k{HesapNo(), EdtHesapUnvan->text(), CbAktif->isChecked(), cbMasraf->currentText()};
     if (!calistir([&] { HesapPlaniService(*Dm).kaydet(k, glbDurum == Ekle); }))

@@ -81,9 +81,7 @@ void TFrmKartTipi::BtnDegistirClick()
 
 void TFrmKartTipi::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     Dm->ReConn_to_DB();
     const KartTipiKaydi k{EdtKartNo->text().trimmed(), EdtUnvan->text(), CbAktif->isChecked()};

@@ -186,9 +186,7 @@ void TFrmKrediKartiCihazTanim::BtnEkleClick()
 
 void TFrmKrediKartiCihazTanim::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     TFTanimKart::BtnKaydetClick();
     const CihazKaydi k{EdtKartNo->text().trimmed(),

@@ -119,9 +119,7 @@ void TFMasrafMerkezleri::BtnDegistirClick()
 
 void TFMasrafMerkezleri::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     Dm->ReConn_to_DB();
     const QString unvan = EdtUnvan->text().trimmed();

@@ -646,9 +646,7 @@ bool TFModelKart::kaydetKontrol()
 
 void TFModelKart::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     dbgTVIstasyon->postRow();
     for (GridView* g : {dbgHamMaddeDBTV, dbgYardimciDBTV, dbgAmbalajDBTV, dbgGenelGiderDBTV, dbgKK})

@@ -405,14 +405,8 @@ void ModelKartIslemler::ekle(int hangi)
         return;
     }
     const QString model = m_kart->edtModelKod->text().trimmed();
-    try {
-        Dm->writeTransaction([&] { m_servis.ekYaz(model, QString::fromLatin1(ek.sutun), ad); });
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    if (!kayitYap([&] { Dm->writeTransaction([&] { m_servis.ekYaz(model, QString::fromLatin1(ek.sutun), ad); }); }))
         return;
-    }
     alan = ad;
 }
 

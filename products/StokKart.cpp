@@ -512,9 +512,7 @@ StokKartVerisi TFStokKart::kartVerisi() const
 
 void TFStokKart::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     TFBaseHareket::BtnKaydetClick();
     if (!kontrol())

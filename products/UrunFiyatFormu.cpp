@@ -227,9 +227,7 @@ void UrunFiyatFormu::BtnCikisClick()
 
 void UrunFiyatFormu::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     if (!dbgTV->postRow())
         return;

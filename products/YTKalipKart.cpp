@@ -188,9 +188,7 @@ void TFYTKalipKart::BtnDegistirClick()
 
 void TFYTKalipKart::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     Dm->ReConn_to_DB();
     QStringList alti;

@@ -730,10 +730,7 @@ void TFrmSatinAlma::FormShow()
     if (!DefaultHareketNo.trimmed().isEmpty()) {
         bool sayi = false;
         const qint64 no = DefaultHareketNo.trimmed().toLongLong(&sayi);
-        {
-            const QScopedValueRollback sessiz(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         if (sayi) {
             if (YonetimGoster)
                 KayitOkuYonetim(no);

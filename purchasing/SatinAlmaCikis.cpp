@@ -83,10 +83,7 @@ void TFrmSatinAlma::faturaFormuAc(bool irsaliye, bool kayitli, const QString& si
         }
     }
     // read again: the invoice form may have set the link
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     KayitOku(no);
 }
 

@@ -54,9 +54,7 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(QWidget* parent) : TFSatinAlmaSiparis(sat
 TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
     : TFBaseHareket(parent), m_tur(tur), m_mt(std::make_unique<MemTable>())
 {
-    setObjectName(QString::fromLatin1(tur.sinif).mid(1));
-    setWindowTitle(QString::fromUtf8(tur.baslik));
-    Tag = tur.formNo;
+    uyeKimligi(tur.sinif, tur.baslik, tur.formNo);
 
     auto* root = new QVBoxLayout(cxGroupBox2);
     auto* ust = new QWidget(cxGroupBox2);
@@ -593,9 +591,7 @@ void TFSatinAlmaSiparis::BtnDegistirClick()
 
 void TFSatinAlmaSiparis::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     const bool yeni = glbDurum == Ekle;
     if (!dbgTV->postRow())
@@ -616,10 +612,7 @@ void TFSatinAlmaSiparis::BtnKaydetClick()
         return;
     }
     TFBaseHareket::BtnKaydetClick();
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     KayitOku(s.hareketNo);
 }
 
@@ -640,27 +633,15 @@ void TFSatinAlmaSiparis::BtnSilClick()
     }
     if (!silmeOnaylandi())
         return;
-    try {
-        servis().sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo);
-    } catch (const StokRed& r) {
-        Dialogs::showMessage(r.message());
+    if (!kayitYap<StokRed>([&] { servis().sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo); }, {}))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     bosMod();
 }
 
 void TFSatinAlmaSiparis::Gezin(int yon)
 {
     belgeGezin(yon, servis().numaralar(), Edthareketno->text(), [this] { bosMod(); }, [this](qint64 no) {
-        {
-            const QScopedValueRollback sessiz(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         KayitOku(no);
     });
 }
@@ -681,10 +662,7 @@ void TFSatinAlmaSiparis::FormShow()
     if (!Dm)
         return;
     if (!DefaultHareketNo.trimmed().isEmpty()) {
-        {
-            const QScopedValueRollback sessiz(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         KayitOku(DefaultHareketNo.trimmed().toLongLong());
     }
     Dm->LoadGrid(QString(), QString::fromLatin1(m_tur.gridBolum), this, dbgTV);

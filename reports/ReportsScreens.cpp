@@ -8,6 +8,7 @@
 #include "reports/FinansAnaliz.h"
 #include "reports/FisRaporlari.h"
 #include "reports/GunSonuSatis.h"
+#include "reports/Istatistikler.h"
 #include "reports/KasaBankaRapor.h"
 #include "reports/KasaOzet.h"
 #include "reports/KullaniciIslemleri.h"
@@ -56,6 +57,7 @@ void registerReportsScreens()
     Screens::add<TFAylikKontrol>(QStringLiteral("TFAylikKontrol"));
     Screens::add<TFKullaniciIslemleri>(QStringLiteral("TFKullaniciIslemleri"));
     Screens::add<TFFinansAnaliz>(QStringLiteral("TFFinansAnaliz"));
+    Screens::add<TFIstatistikler>(QStringLiteral("TFIstatistikler"));
 }
 
 } // namespace talvo

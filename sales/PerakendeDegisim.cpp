@@ -518,10 +518,7 @@ void TFPerakendeDegisim::gez(const QString& yon)
     const qint64 no = HizliSatisBelgeService::git(liste, Edthareketno->text().trimmed().toLongLong(), yon);
     if (no <= 0)
         return;
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     KayitOku(no);
 }
 

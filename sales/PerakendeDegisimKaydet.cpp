@@ -10,6 +10,7 @@
 #include "sales/PerakendeDegisim.h"
 #include "sales/PerakendeDegisimKayit.h"
 #include "sales/PerakendeDegisimSatirlari.h"
+#include "shell/FormAraclari.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -138,10 +139,7 @@ void TFPerakendeDegisim::BtnKaydetClick()
     } catch (const Error& e) {
         Dialogs::showError(QStringLiteral("Ayarlar yazılamadı."), e);
     }
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     kayitSonrasiOku(no, [this, no] { KayitOku(no); });
 }
 
@@ -165,14 +163,8 @@ void TFPerakendeDegisim::BtnSilClick()
     fis.OnMhsKasaNo = OnMhsKasaNo;
     fis.OnMhsFisNo = OnMhsFisNo;
     fis.DegisiklikNo = DegisiklikNo;
-    try {
-        HizliSatisBelgeService(*Dm, perakendeDegisimTuru()).sil(fis);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    if (!kayitYap([&] { HizliSatisBelgeService(*Dm, perakendeDegisimTuru()).sil(fis); }))
         return;
-    }
     durumaGec(QStringLiteral("Bos"));
 }
 

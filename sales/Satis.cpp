@@ -584,10 +584,7 @@ void TFrmSatis::faturaEkraniAc(const QString& sinif, const QString& baslik, int 
 void TFrmSatis::yenidenOku()
 {
     Hn = hareketNo();
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     KayitOku(Hn);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
+#include "shell/FormAraclari.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -283,17 +284,8 @@ void TFrmSatis::BtnCariDuzenleClick()
     if (!ara(&secim, servis().kisaCariSql(), QStringLiteral("KartNo"), QStringLiteral("60,120,120,120,120,120,50"),
              QStringLiteral("BtnCariDuzenle"), false))
         return;
-    try {
-        servis().cariDegistir(hareketNo(), DegisiklikNo, secim.text().trimmed());
-    } catch (const SatisRed& r) {
-        Dialogs::showMessage(r.message());
+    if (!kayitYap<SatisRed>([&] { servis().cariDegistir(hareketNo(), DegisiklikNo, secim.text().trimmed()); }, {}))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     yenidenOku();
 }
 

@@ -574,10 +574,7 @@ void TFrmSatisIadesi::BtnKaydetClick()
         // the remembered choices are a convenience; the return is saved
     }
     kayitSonrasiOku(no, [&] {
-        {
-            const QScopedValueRollback sessiz(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         KayitOku(no);
     });
     TFBaseHareket::BtnKaydetClick();

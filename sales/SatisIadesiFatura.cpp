@@ -79,10 +79,7 @@ void TFrmSatisIadesi::faturaDugmesi(bool irsaliye)
     }
     // read again also when the invoice form closed without saving
     const qint64 no = hareketNo();
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     KayitOku(no);
 }
 

@@ -90,9 +90,7 @@ SatisKaydi TFrmSatis::kayitDurumu()
 
 void TFrmSatis::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (TFBaseHareket::glbDurum != Ekle && TFBaseHareket::glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     cxPageControl1->setCurrentIndex(0);
     Dm->setKartVisibleAndValue(EdtDepoNo, QStringLiteral("DEPO"), cxLabel3, cxLabel3);

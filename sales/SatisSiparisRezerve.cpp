@@ -5,6 +5,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "shell/FormAraclari.h"
 #include "shell/GridYazdir.h"
 #include "stock/movements/StokBelgesi.h"
 
@@ -158,17 +159,7 @@ QList<RezerveSatiri> TFSatisSiparisRezerve::satirlar() const
 
 bool TFSatisSiparisRezerve::calistir(const std::function<void()>& is)
 {
-    try {
-        is();
-        return true;
-    } catch (const StokRed& r) {
-        Dialogs::showMessage(r.message());
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-    }
-    return false;
+    return kayitYap<StokRed>(is, {});
 }
 
 void TFSatisSiparisRezerve::BtnRezervEtClick()

@@ -13,6 +13,7 @@
 #include "sales/SatisSatirService.h"
 #include "shell/BaseForm.h"
 #include "shell/EvrakGirisi.h"
+#include "shell/FormAraclari.h"
 #include "shell/Screens.h"
 #include "stock/movements/StokBelgesi.h"
 
@@ -157,10 +158,7 @@ void TFStokRezerve::FormShow()
     Dm->LoadGrid(QString(), kBolum, this, dbgTV);
     if (DefaultSipNo <= 0 || !EkleYetki(Dm->glbKullaniciAdi, Tag))
         return;
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     const QList<StokRezerveSatiri> l = StokRezerveService(*Dm).siparisSatirlari(DefaultSipNo);
     const QScopedValueRollback sessiz(AutoEdit, true);
     for (const StokRezerveSatiri& s : l) {
@@ -294,9 +292,7 @@ void TFStokRezerve::BtnDegistirClick()
 
 void TFStokRezerve::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     const bool yeni = glbDurum == Ekle;
     if (!dbgTV->postRow())
@@ -307,20 +303,13 @@ void TFStokRezerve::BtnKaydetClick()
             && mtSatis->value(r, QStringLiteral("BarkodNo")).toString().trimmed().isEmpty())
             mtSatis->removeRow(r);
     StokRezerveBelgesi b = belge();
-    try {
-        StokRezerveService(*Dm).kaydet(b, yeni);
-    } catch (const StokRed& r) {
-        Dialogs::showMessage(r.message());
+    const auto odak = [this](const StokRed& r) {
         if (QWidget* w = findChild<QWidget*>(r.alan()))
             w->setFocus();
+    };
+    if (!kayitYap<StokRed>([&] { StokRezerveService(*Dm).kaydet(b, yeni); }, odak,
+                           [&] { mtSatis->sort(QStringLiteral("SiraNo")); }))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        mtSatis->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     // remembered for the next reservation once the save is committed
     guarded([&] {
         IniFile ini(formsIniPath());
@@ -328,10 +317,7 @@ void TFStokRezerve::BtnKaydetClick()
         ini.writeString(kBolum, QStringLiteral("RezervDepoKod"), b.rezervDepoKod);
     });
     TFBaseHareket::BtnKaydetClick();
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     KayitOku(b.hareketNo);
 }
 

@@ -171,6 +171,13 @@ bool TFBaseHareket::yetkiYoksa(bool var)
     return var;
 }
 
+void TFBaseHareket::uyeKimligi(const char* sinif, const char* baslik, int formNo)
+{
+    setObjectName(QString::fromLatin1(sinif).mid(1));
+    setWindowTitle(QString::fromUtf8(baslik));
+    Tag = formNo;
+}
+
 bool TFBaseHareket::kayitYetkisi()
 {
     const QString user = Dm ? Dm->glbKullaniciAdi : QString();

@@ -50,6 +50,12 @@ public:
     // there is nothing to write and the handler's own mode check ends it.
     bool kayitYetkisi();
     bool silmeYetkisi();
+    // A family member's form: named after its class without the leading "T", its caption and
+    // its right's number.
+    void uyeKimligi(const char* sinif, const char* baslik, int formNo);
+    // A save's start: the right as above, then a form that is adding or changing (silently
+    // nothing otherwise).
+    bool kaydedilebilir() { return kayitYetkisi() && (glbDurum == Ekle || glbDurum == Degistir); }
     // Starts a new record through BtnEkleClick only with the add right: the Ekle button, its
     // key and every opener whose preset starts adding. Refused, the form stays as it was.
     // True when the form is adding afterwards.

@@ -63,6 +63,21 @@ bool cariAdiniYaz(QLineEdit* no, QLineEdit* unvanAlani, bool bulundu, const QStr
     return true;
 }
 
+bool kayitYap(const std::function<void()>& is, const std::function<void()>& basarisiz)
+{
+    try {
+        is();
+        return true;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        if (basarisiz)
+            basarisiz();
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    }
+    return false;
+}
+
 QAction* aramaDugmesi(QLineEdit* e, const char* name)
 {
     return addLookupButton(e, QLatin1String(name));

@@ -1,8 +1,12 @@
 #pragma once
 // Small builders the document and card forms make their controls with: every control carries
 // its name (tests and the saved layouts find it by that), an edit its Tag.
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QAction;
 class QComboBox;
@@ -34,6 +38,32 @@ QString maskesizMetin(const QString& shown, const QString& inputMask);
 // The account typed into `no`: its name into `unvanAlani` when it was found, else
 // "CariNo Bulunamadı!", both fields cleared and the number focused. True when found.
 bool cariAdiniYaz(QLineEdit* no, QLineEdit* unvanAlani, bool bulundu, const QString& unvan);
+// A save or delete started from a screen. Abort goes on up; any other failure is shown as
+// "Kayıt Tamamlanamadı!" with its class and message, after `basarisiz` (the lines sorted back).
+// True when `is` ran through.
+bool kayitYap(const std::function<void()>& is, const std::function<void()>& basarisiz = {});
+// The same where the document's rules refuse with `Red` (an Error in the user's words): its
+// text is shown as it stands and `reddedildi` gets it (to focus its field).
+template <class Red>
+bool kayitYap(const std::function<void()>& is, const std::function<void(const Red&)>& reddedildi,
+              const std::function<void()>& basarisiz = {})
+{
+    try {
+        is();
+        return true;
+    } catch (const Red& r) {
+        Dialogs::showMessage(r.message());
+        if (reddedildi)
+            reddedildi(r);
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        if (basarisiz)
+            basarisiz();
+        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    }
+    return false;
+}
 // The documents' delete question "Kayıtı Silmek İstediğinize Emin misiniz?"; true on Yes.
 bool silmeOnaylandi();
 

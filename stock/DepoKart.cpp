@@ -232,9 +232,7 @@ void TFrmDepoKart::BtnEkleClick()
 
 void TFrmDepoKart::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     Dm->ReConn_to_DB();
     DepoKaydi k;

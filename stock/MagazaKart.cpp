@@ -159,9 +159,7 @@ void TFMagazaKart::BtnEkleClick()
 
 void TFMagazaKart::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     TFTanimKart::BtnKaydetClick();
     Dm->ReConn_to_DB();

@@ -8,6 +8,7 @@
 #include "platform/Guard.h"
 #include "platform/LookupButton.h"
 #include "products/UrunResmi.h"
+#include "shell/FormAraclari.h"
 #include "shell/IslemIlerleme.h"
 #include "shell/ListeleDev.h"
 #include "stock/ModelStokDuzeltmeService.h"
@@ -233,14 +234,8 @@ void TFModelStokDuzeltmeleri::BtnDuzenleClick()
     dbg->postRow();
     Dm->ReConn_to_DB();
     IslemIlerleme ilerleme(QStringLiteral("Kartlar yazılıyor..."), this);
-    try {
-        ModelStokDuzeltmeService(*Dm).duzenle(stok(), mt, [&](int k, int t) { return ilerleme(k, t); });
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        ilerleme.kapat();
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-    }
+    kayitYap([&] { ModelStokDuzeltmeService(*Dm).duzenle(stok(), mt, [&](int k, int t) { return ilerleme(k, t); }); },
+             [&] { ilerleme.kapat(); });
 }
 
 void TFModelStokDuzeltmeleri::BtnSilClick()
@@ -248,14 +243,8 @@ void TFModelStokDuzeltmeleri::BtnSilClick()
     dbg->postRow();
     Dm->ReConn_to_DB();
     IslemIlerleme ilerleme(QStringLiteral("Kartlar siliniyor..."), this);
-    try {
-        ModelStokDuzeltmeService(*Dm).sil(stok(), mt, [&](int k, int t) { return ilerleme(k, t); });
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        ilerleme.kapat();
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-    }
+    kayitYap([&] { ModelStokDuzeltmeService(*Dm).sil(stok(), mt, [&](int k, int t) { return ilerleme(k, t); }); },
+             [&] { ilerleme.kapat(); });
 }
 
 void TFModelStokDuzeltmeleri::ResmiGster1Click()

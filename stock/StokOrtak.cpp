@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "shell/BaseForm.h"
+#include "shell/FormAraclari.h"
 
 #include <QDateEdit>
 #include <QGuiApplication>
@@ -49,14 +50,8 @@ QTime olusturmaSaati(const QTimeEdit* saat)
 
 void listeyiKaydet(QDialog* dialog, const std::function<void()>& kaydet)
 {
-    try {
-        kaydet();
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    if (!kayitYap(kaydet))
         return;
-    }
     Dialogs::showMessage(QStringLiteral("Kayıt Tamamlandı!"));
     dialog->accept();
 }

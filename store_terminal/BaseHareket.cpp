@@ -1,12 +1,14 @@
 #include "store_terminal/BaseHareket.h"
 
 #include "core/Arabul.h"
+#include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "shell/BelgeDurumu.h"
 #include "store_terminal/Dm.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -39,6 +41,22 @@ bool hak(const char* kolon, const QString& kullaniciAdi, int formNo)
 }
 
 } // namespace
+
+QLineEdit* belgeAlani(QWidget* ust, const char* ad, int tag)
+{
+    auto* e = new QLineEdit(ust);
+    e->setObjectName(QString::fromLatin1(ad));
+    talvo::setTag(e, tag);
+    return e;
+}
+
+QAction* belgeAraDugmesi(QLineEdit* e, const char* ad)
+{
+    QAction* a = talvo::addLookupButton(e);
+    a->setText(QStringLiteral("..."));
+    a->setObjectName(QString::fromLatin1(ad));
+    return a;
+}
 
 TFBaseHareket::TFBaseHareket(QWidget* parent) : TFBaseForm(parent)
 {
@@ -121,6 +139,37 @@ void TFBaseHareket::Temizle(QWidget* myForm)
     talvo::editorleriTemizle(myForm, glbDurum, ayar);
 }
 
+bool TFBaseHareket::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
+                        const QString& filtre)
+{
+    return talvo::arabulKayitli(Dm->core(), objectName() + QLatin1Char('.') + kontrol, sql, sonuc, genislik, filtre);
+}
+
+bool TFBaseHareket::alanAra(QLineEdit* e, const QString& sql, const QString& sonuc, const QString& genislik)
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return false;
+    const bool secildi = ara(e->objectName(), sql, sonuc, genislik, e->text());
+    if (secildi)
+        e->setText(Dm->gvListeleReturn1);
+    e->setFocus();
+    return secildi;
+}
+
+void TFBaseHareket::cariBulunamadi(QLineEdit* no, QLineEdit* unvan)
+{
+    talvo::Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
+    no->clear();
+    unvan->clear();
+    no->setFocus();
+}
+
+void TFBaseHareket::temsilciAra(QLineEdit* e)
+{
+    alanAra(e, QStringLiteral("Select Unvan From om_kr_musteritemsilci order by unvan"), QStringLiteral("unvan"),
+            QStringLiteral("100"));
+}
+
 void TFBaseHareket::FormShow()
 {
     DurumDegistir(QStringLiteral("Bos"));
@@ -130,28 +179,6 @@ void TFBaseHareket::FormShow()
     // today's selling rates; a day without one leaves 0 (the documents store it empty)
     if (Dm)
         Dm->GunlukKurlar();
-}
-
-QLineEdit* TFBaseHareket::adliAlan(QWidget* ust, const char* ad, int tag)
-{
-    auto* e = new QLineEdit(ust);
-    e->setObjectName(QString::fromLatin1(ad));
-    talvo::setTag(e, tag);
-    return e;
-}
-
-QAction* TFBaseHareket::araDugmesi(QLineEdit* e, const char* ad)
-{
-    QAction* a = talvo::addLookupButton(e);
-    a->setText(QStringLiteral("..."));
-    a->setObjectName(QString::fromLatin1(ad));
-    return a;
-}
-
-bool TFBaseHareket::ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
-                        const QString& filtre)
-{
-    return talvo::arabulKayitli(Dm->core(), objectName() + QLatin1Char('.') + kontrol, sql, sonuc, genislik, filtre);
 }
 
 int TFBaseHareket::bekleyenSatir(const talvo::GridView& g, const talvo::MemTable& mt, bool* bos)

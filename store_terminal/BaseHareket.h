@@ -20,6 +20,10 @@ class MemTable;
 
 namespace kaspo {
 
+// A header edit of a document form named `ad`, with its Tag; its lookup button ("...").
+QLineEdit* belgeAlani(QWidget* ust, const char* ad, int tag = 0);
+QAction* belgeAraDugmesi(QLineEdit* e, const char* ad);
+
 class TFBaseHareket : public TFBaseForm {
     Q_OBJECT
 public:
@@ -47,13 +51,17 @@ public:
 
 protected:
     void FormShow() override;
-
-    // A named header edit (Tag 1: kept while a stored document is changed) and its lookup button.
-    static QLineEdit* adliAlan(QWidget* ust, const char* ad, int tag = 0);
-    static QAction* araDugmesi(QLineEdit* e, const char* ad);
-    // The lookup dialog named "<form>.<control>", its sort column remembered.
+    // The lookup dialog whose search column is remembered under "<form>.<control>"; the
+    // picked row's first field in Dm->gvListeleReturn1.
     bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
              const QString& filtre);
+    // A header edit's lookup while adding or changing: the pick into the edit (filtered by
+    // what it holds), the focus back into it; false when nothing was picked.
+    bool alanAra(QLineEdit* e, const QString& sql, const QString& sonuc, const QString& genislik);
+    // "CariNo Bulunamadı!": the account and its title emptied, the focus on the account.
+    static void cariBulunamadi(QLineEdit* no, QLineEdit* unvan);
+    // The customer representatives by name.
+    void temsilciAra(QLineEdit* e);
     // The line being entered or changed in the grid (-1: none); `bos`: a new line without a
     // stock code yet.
     static int bekleyenSatir(const talvo::GridView& g, const talvo::MemTable& mt, bool* bos = nullptr);

@@ -6,6 +6,7 @@
 #include "shell/Screens.h"
 #include "store_terminal/Belgeler.h"
 #include "store_terminal/Bilgi.h"
+#include "store_terminal/SatisEkranlari.h"
 #include "store_terminal/SecimEkranlari.h"
 #include "store_terminal/YaziciSecimi.h"
 
@@ -64,6 +65,7 @@ void ekranlariKaydet()
     secimEkranlariniKaydet();
     belgeEkranlariniKaydet();
     bilgiEkranlariniKaydet();
+    satisEkranlariniKaydet();
     for (const TerminalEkrani& e : terminalEkranlari()) {
         const QString sinif = QLatin1String(e.sinif);
         if (talvo::Screens::has(sinif))

@@ -65,22 +65,22 @@ TFIstasyon::TFIstasyon(QWidget* parent)
     auto* g = new QGridLayout(cxGroupBox2);
     g->setContentsMargins(2, 2, 2, 2);
     const auto etiket = [&](const QString& yazi, int r) { g->addWidget(new QLabel(yazi, cxGroupBox2), r, 0); };
-    EdtHareketNo = adliAlan(cxGroupBox2, "EdtHareketNo", 1);
-    EdtTarih = adliAlan(cxGroupBox2, "EdtTarih");
+    EdtHareketNo = belgeAlani(cxGroupBox2, "EdtHareketNo", 1);
+    EdtTarih = belgeAlani(cxGroupBox2, "EdtTarih");
     EdtTarih->setInputMask(kTarihMaskesi);
-    EdtSaat = adliAlan(cxGroupBox2, "EdtSaat");
+    EdtSaat = belgeAlani(cxGroupBox2, "EdtSaat");
     EdtSaat->setInputMask(QStringLiteral("99:99:99;_"));
     cbCins = new QComboBox(cxGroupBox2);
     cbCins->setObjectName(QStringLiteral("cbCins"));
-    EdtPlanlananTarih = adliAlan(cxGroupBox2, "EdtPlanlananTarih");
+    EdtPlanlananTarih = belgeAlani(cxGroupBox2, "EdtPlanlananTarih");
     EdtPlanlananTarih->setInputMask(kTarihMaskesi);
     CbIstasyon = new QComboBox(cxGroupBox2);
     CbIstasyon->setObjectName(QStringLiteral("CbIstasyon"));
-    EdtFasoncu = adliAlan(cxGroupBox2, "EdtFasoncu");
-    EdtFasoncuUnvan = adliAlan(cxGroupBox2, "EdtFasoncuUnvan");
-    EdtCariNo = adliAlan(cxGroupBox2, "EdtCariNo");
-    EdtCariUnvan = adliAlan(cxGroupBox2, "EdtCariUnvan");
-    EdtAciklama = adliAlan(cxGroupBox2, "EdtAciklama");
+    EdtFasoncu = belgeAlani(cxGroupBox2, "EdtFasoncu");
+    EdtFasoncuUnvan = belgeAlani(cxGroupBox2, "EdtFasoncuUnvan");
+    EdtCariNo = belgeAlani(cxGroupBox2, "EdtCariNo");
+    EdtCariUnvan = belgeAlani(cxGroupBox2, "EdtCariUnvan");
+    EdtAciklama = belgeAlani(cxGroupBox2, "EdtAciklama");
 
     etiket(QStringLiteral("H.NO"), 0);
     g->addWidget(EdtHareketNo, 0, 1);
@@ -144,15 +144,15 @@ TFIstasyon::TFIstasyon(QWidget* parent)
         talvo::connectGuarded(gezinme.at(yon), &QToolButton::clicked, this, [this, yon] { Gezin(yon); });
     talvo::connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
     talvo::connectGuarded(EdtHareketNo, &QLineEdit::editingFinished, this, [this] { EdtHareketNoExit(); });
-    talvo::connectGuarded(araDugmesi(EdtHareketNo, "EdtHareketNoButton"), &QAction::triggered, this,
+    talvo::connectGuarded(belgeAraDugmesi(EdtHareketNo, "EdtHareketNoButton"), &QAction::triggered, this,
                           [this] { EdtHareketNoPropertiesButtonClick(); });
     talvo::connectGuarded(cbCins, &QComboBox::activated, this, [this] { cbCinsPropertiesCloseUp(); });
     talvo::connectGuarded(CbIstasyon, &QComboBox::activated, this, [this] { CbIstasyonPropertiesCloseUp(); });
     talvo::connectGuarded(EdtFasoncu, &QLineEdit::editingFinished, this, [this] { EdtFasoncuExit(); });
-    talvo::connectGuarded(araDugmesi(EdtFasoncu, "EdtFasoncuButton"), &QAction::triggered, this,
+    talvo::connectGuarded(belgeAraDugmesi(EdtFasoncu, "EdtFasoncuButton"), &QAction::triggered, this,
                           [this] { EdtFasoncuPropertiesButtonClick(); });
     talvo::connectGuarded(EdtCariNo, &QLineEdit::editingFinished, this, [this] { EdtCariNoExit(); });
-    talvo::connectGuarded(araDugmesi(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
+    talvo::connectGuarded(belgeAraDugmesi(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
                           [this] { EdtCariNoPropertiesButtonClick(); });
 }
 

@@ -1,6 +1,5 @@
 #include "store_terminal/SatirGirisi.h"
 
-#include "core/TalvoBarcode.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -36,19 +35,10 @@ bool SatirGirisi::barkodTamam(const QString& text)
 
 bool SatirGirisi::kartOku(const QString& kod, Kart& k)
 {
-    talvo::TTalvoBarcode barcode(&m_dm.core(), talvo::TTalvoBarcode::Kip::Terminal);
-    barcode.barkodno = kod;
-    try {
-        barcode.ReadBarcode();
-    } catch (const talvo::ConvertError&) {
-        return false;
-    }
-    if (barcode.stokkod.isEmpty())
-        return false;
-    k.stokKod = barcode.stokkod;
-    k.modelKod = barcode.modelkod;
-    k.barkod = kod;
-    return true;
+    const std::optional<BarkodKarti> kart = kartBarkodu(m_dm, kod);
+    if (kart)
+        k = *kart;
+    return kart.has_value();
 }
 
 QList<SatirGirisi::Kart> SatirGirisi::asortiKartlari(const QString& kod)
@@ -216,29 +206,12 @@ bool SatirGirisi::barkodKurali(int row)
 void SatirGirisi::AsortiBarkodOkuma(const QString& kod, int bekleyen)
 {
     sil(bekleyen);
-    talvo::SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("select k.modelkod, k.stokkod, k.barkod, k.nitelikveri1, k.nitelikveri2, a.asortikod "
-                       "from sss_kr_stokkart k join sss_kr_stokasorti a on a.modelkod=k.modelkod and a.renk=k.nitelikveri1 "
-                       "where a.asortibarkod=:kod order by k.stokkod"));
-    q.bind(QStringLiteral("kod"), kod).exec();
     const QString depo = depoKod ? depoKod() : QString();
-    talvo::SqlQuery adetQ = m_dm.DbBaglanti.query(
-        QStringLiteral("select adet from sss_kr_asortibarkodveri where kalipkod=:kalip and beden=:beden"));
     int son = -1;
-    while (q.next()) {
-        Kart k;
-        if (!kartOku(q.str(QStringLiteral("barkod")).trimmed(), k))
+    for (const AsortiBedeni& b : asortiBedenleri(m_dm, kod)) {
+        if (b.adet.value_or(0) <= 0)
             continue;
-        adetQ.clearBinds();
-        adetQ.bind(QStringLiteral("kalip"), q.str(QStringLiteral("asortikod")).trimmed())
-            .bind(QStringLiteral("beden"), q.str(QStringLiteral("nitelikveri2")).trimmed())
-            .exec();
-        int adet = 0;
-        while (adetQ.next())
-            adet = adetQ.value(0).toInt();
-        if (adet <= 0)
-            continue;
-        son = dolu(k, adet, depo);
+        son = dolu(b.kart, *b.adet, depo);
     }
     if (son >= 0 && unvanaGit)
         unvanaGit(son);
@@ -247,25 +220,10 @@ void SatirGirisi::AsortiBarkodOkuma(const QString& kod, int bekleyen)
 void SatirGirisi::SeriBarkodOkuma(const QString& kod, int bekleyen)
 {
     sil(bekleyen);
-    talvo::SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("select k.stokkod, k.modelkod, k.barkod, s.seri from sss_kr_seribarkod s "
-                       "join sss_kr_stokkart k on k.stokkod=s.stokkod where s.barkod=:kod"));
-    q.bind(QStringLiteral("kod"), kod).exec();
-    QString barkod, seri;
-    bool var = false;
-    while (q.next()) {
-        var = true;
-        barkod = q.str(QStringLiteral("barkod")).trimmed();
-        seri = q.str(QStringLiteral("seri")).trimmed();
-    }
-    Kart k;
-    if (!var || !kartOku(barkod, k))
+    const std::optional<SeriBarkodu> seri = seriBarkodu(m_dm, kod);
+    if (!seri)
         return;
-    const int adet = m_dm.DbBaglanti
-                         .scalar(QStringLiteral("select coalesce(sum(adet), 0) from sss_kr_asortibarkodveri where kalipkod=:kalip"),
-                                 {{QStringLiteral("kalip"), seri}})
-                         .toInt();
-    const int row = dolu(k, adet, depoKod ? depoKod() : QString());
+    const int row = dolu(seri->kart, seri->adet, depoKod ? depoKod() : QString());
     if (unvanaGit)
         unvanaGit(row);
 }

@@ -4,6 +4,8 @@
 // (assortment "6…", serial "5…", a card's own barcode, a card's assortment barcode), the
 // two expansions and the total. The screen hands in the pending line (being inserted or
 // edited) and moves the focus where these say; members switch what differs.
+#include "store_terminal/BarkodOkuyucu.h"
+
 #include <QString>
 #include <functional>
 
@@ -57,9 +59,7 @@ public:
     double MiktarlariGuncelle() const;
 
 private:
-    struct Kart {
-        QString stokKod, modelKod, barkod;
-    };
+    using Kart = BarkodKarti;
     // The card a code names as its own barcode (one card only).
     bool kartOku(const QString& kod, Kart& k);
     QList<Kart> asortiKartlari(const QString& kod);

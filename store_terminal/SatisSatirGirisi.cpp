@@ -1,11 +1,11 @@
 #include "store_terminal/SatisSatirGirisi.h"
 
-#include "core/TalvoBarcode.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
+#include "store_terminal/BarkodOkuyucu.h"
 #include "store_terminal/Dm.h"
 #include "store_terminal/StokFiyat.h"
 
@@ -21,25 +21,6 @@ const QString kSeri = QStringLiteral("Seri");
 QString S(const char* s)
 {
     return QLatin1String(s);
-}
-
-// The card a code names in the terminal's reading: exactly one card's own barcode.
-struct Kart {
-    QString stokKod, modelKod;
-};
-
-std::optional<Kart> kartBarkodu(TDm& dm, const QString& barkod)
-{
-    talvo::TTalvoBarcode b(&dm.core(), talvo::TTalvoBarcode::Kip::Terminal);
-    b.barkodno = barkod;
-    try {
-        b.ReadBarcode();
-    } catch (const talvo::ConvertError&) {
-        return std::nullopt;
-    }
-    if (b.stokkod.trimmed().isEmpty())
-        return std::nullopt;
-    return Kart{b.stokkod.trimmed(), b.modelkod.trimmed()};
 }
 
 } // namespace
@@ -100,7 +81,7 @@ std::optional<double> SatisSatirGirisi::seriSor(const QString& varsayilan)
 
 void SatisSatirGirisi::BarkodOkuma(const QString& pBarkod)
 {
-    std::optional<Kart> kart;
+    std::optional<BarkodKarti> kart;
     if (cbDigerBarkod) {
         // only the alternative barcode, and only when exactly one card carries it
         talvo::SqlQuery q = m_dm.DbBaglanti.query(
@@ -109,7 +90,7 @@ void SatisSatirGirisi::BarkodOkuma(const QString& pBarkod)
         int n = 0;
         while (q.next()) {
             if (++n == 1)
-                kart = Kart{q.value(0).toString().trimmed(), q.value(1).toString().trimmed()};
+                kart = BarkodKarti{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), pBarkod};
         }
         if (n != 1)
             kart.reset();
@@ -138,21 +119,10 @@ void SatisSatirGirisi::BarkodOkuma(const QString& pBarkod)
 
 void SatisSatirGirisi::SeriBarkodOkuma(const QString& pBarkod)
 {
-    talvo::SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select k.barkod, s.seri From sss_kr_seribarkod s Join sss_kr_stokkart k On k.stokkod = s.stokkod "
-        "Where s.barkod = :b"));
-    q.bind(QStringLiteral("b"), pBarkod).exec();
-    if (!q.next())
+    const std::optional<SeriBarkodu> seri = seriBarkodu(m_dm, pBarkod);
+    if (!seri)
         return;
-    const QString kartBarkod = q.value(0).toString().trimmed();
-    const QString seri = q.value(1).toString().trimmed();
-    const std::optional<Kart> kart = kartBarkodu(m_dm, kartBarkod);
-    if (!kart)
-        return;
-    double miktar = m_dm.DbBaglanti
-                        .scalar(QStringLiteral("Select Coalesce(Sum(adet), 0) From sss_kr_asortibarkodveri Where kalipkod = :k"),
-                                {{QStringLiteral("k"), seri}})
-                        .toInt();
+    double miktar = seri->adet;
     if (ChbSeriAdet) {
         const std::optional<double> carpan = seriSor(talvo::fmt::floatToStr(m_dm.SeriAdet));
         if (!carpan)
@@ -160,54 +130,33 @@ void SatisSatirGirisi::SeriBarkodOkuma(const QString& pBarkod)
         miktar *= *carpan;
     }
     if (ChbModel && !(m_ekran == SatisEkrani::S && m_dm.DepoMevcutBilgisi == 1)) {
-        modelDali(kart->modelKod);
+        modelDali(seri->kart.modelKod);
         return;
     }
-    satirOlustur(kartBarkod, kart->stokKod, kart->modelKod, miktar, Siparis::YalnizNo);
+    satirOlustur(seri->kart.barkod, seri->kart.stokKod, seri->kart.modelKod, miktar, Siparis::YalnizNo);
 }
 
 void SatisSatirGirisi::AsortiBarkodOkuma(const QString& pBarkod)
 {
-    struct Beden {
-        QString barkod, beden, asortiKod;
-    };
-    QList<Beden> bedenler;
-    {
-        talvo::SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-            "Select k.barkod, k.nitelikveri2, a.asortikod From sss_kr_stokkart k Join sss_kr_stokasorti a "
-            "On a.modelkod = k.modelkod And k.nitelikveri1 = a.renk Where a.asortibarkod = :b"));
-        q.bind(QStringLiteral("b"), pBarkod).exec();
-        while (q.next())
-            bedenler.append({q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed()});
-    }
     std::optional<double> carpan;
-    for (const Beden& b : bedenler) {
-        const std::optional<Kart> kart = kartBarkodu(m_dm, b.barkod);
-        if (!kart)
-            continue;
-        talvo::SqlQuery q = m_dm.DbBaglanti.query(
-            QStringLiteral("Select adet From sss_kr_asortibarkodveri Where kalipkod = :k And beden = :b"));
-        q.bind(QStringLiteral("k"), b.asortiKod).bind(QStringLiteral("b"), b.beden).exec();
-        double miktar = 0;
-        if (q.next()) {
-            miktar = q.value(0).toInt();
-            if (ChbSeriAdet) {
-                // asked once per read, the first time a size has a template row
-                if (!carpan) {
-                    carpan = seriSor(QStringLiteral("1"));
-                    if (!carpan)
-                        return;
-                }
-                miktar *= *carpan;
+    for (const AsortiBedeni& b : asortiBedenleri(m_dm, pBarkod)) {
+        double miktar = b.adet.value_or(0);
+        if (b.adet && ChbSeriAdet) {
+            // asked once per read, the first time a size has a template row
+            if (!carpan) {
+                carpan = seriSor(QStringLiteral("1"));
+                if (!carpan)
+                    return;
             }
+            miktar *= *carpan;
         }
         if (miktar <= 0)
             continue;
         if (ChbModel && !(m_ekran == SatisEkrani::S && m_dm.DepoMevcutBilgisi == 1)) {
-            modelDali(kart->modelKod);
+            modelDali(b.kart.modelKod);
             continue;
         }
-        if (!satirOlustur(b.barkod, kart->stokKod, kart->modelKod, miktar, Siparis::YalnizNo))
+        if (!satirOlustur(b.kart.barkod, b.kart.stokKod, b.kart.modelKod, miktar, Siparis::YalnizNo))
             return;
     }
 }

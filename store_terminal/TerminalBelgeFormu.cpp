@@ -63,21 +63,21 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
         g->addWidget(l, r, c);
         return l;
     };
-    EdtHareketNo = adliAlan(cxGroupBox2, "EdtHareketNo", 1);
-    EdtTarih = adliAlan(cxGroupBox2, "EdtTarih");
+    EdtHareketNo = belgeAlani(cxGroupBox2, "EdtHareketNo", 1);
+    EdtTarih = belgeAlani(cxGroupBox2, "EdtTarih");
     EdtTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    EdtSaat = adliAlan(cxGroupBox2, "EdtSaat");
+    EdtSaat = belgeAlani(cxGroupBox2, "EdtSaat");
     EdtSaat->setInputMask(QStringLiteral("99:99:99;_"));
     CbParaBirimi = new QComboBox(cxGroupBox2);
     CbParaBirimi->setObjectName(QStringLiteral("CbParaBirimi"));
     CbParaBirimi->addItems(kParaBirimleri);
-    EdtDepoKod = adliAlan(cxGroupBox2, "EdtDepoKod");
-    EdtAciklama = adliAlan(cxGroupBox2, "EdtAciklama");
-    EdtCariNo = adliAlan(cxGroupBox2, "EdtCariNo");
-    EdtCariUnvan = adliAlan(cxGroupBox2, "EdtCariUnvan");
-    EdtMT = adliAlan(cxGroupBox2, "EdtMT");
-    EdtBarkodNo = adliAlan(cxGroupBox2, "EdtBarkodNo");
-    EdtMiktar = adliAlan(cxGroupBox2, "EdtMiktar");
+    EdtDepoKod = belgeAlani(cxGroupBox2, "EdtDepoKod");
+    EdtAciklama = belgeAlani(cxGroupBox2, "EdtAciklama");
+    EdtCariNo = belgeAlani(cxGroupBox2, "EdtCariNo");
+    EdtCariUnvan = belgeAlani(cxGroupBox2, "EdtCariUnvan");
+    EdtMT = belgeAlani(cxGroupBox2, "EdtMT");
+    EdtBarkodNo = belgeAlani(cxGroupBox2, "EdtBarkodNo");
+    EdtMiktar = belgeAlani(cxGroupBox2, "EdtMiktar");
     lbMiktar = new QLabel(QStringLiteral("0"), cxGroupBox2);
     lbMiktar->setObjectName(QStringLiteral("lbMiktar"));
 
@@ -194,15 +194,15 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     talvo::connectGuarded(StokKartndan1, &QAction::triggered, this, [this] { StokKartndan1Click(); });
     talvo::connectGuarded(DepoMevcutundan1, &QAction::triggered, this, [this] { DepoMevcutundan1Click(); });
     talvo::connectGuarded(EdtHareketNo, &QLineEdit::editingFinished, this, [this] { EdtHareketNoExit(); });
-    talvo::connectGuarded(araDugmesi(EdtHareketNo, "EdtHareketNoButton"), &QAction::triggered, this,
+    talvo::connectGuarded(belgeAraDugmesi(EdtHareketNo, "EdtHareketNoButton"), &QAction::triggered, this,
                           [this] { EdtHareketNoPropertiesButtonClick(); });
     talvo::connectGuarded(EdtCariNo, &QLineEdit::editingFinished, this, [this] { EdtCariNoExit(); });
-    talvo::connectGuarded(araDugmesi(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
+    talvo::connectGuarded(belgeAraDugmesi(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
                           [this] { EdtCariNoPropertiesButtonClick(); });
     talvo::connectGuarded(EdtDepoKod, &QLineEdit::editingFinished, this, [this] { EdtDepoKodExit(); });
-    talvo::connectGuarded(araDugmesi(EdtDepoKod, "EdtDepoKodButton"), &QAction::triggered, this,
+    talvo::connectGuarded(belgeAraDugmesi(EdtDepoKod, "EdtDepoKodButton"), &QAction::triggered, this,
                           [this] { EdtDepoKodPropertiesButtonClick(); });
-    talvo::connectGuarded(araDugmesi(EdtMT, "EdtMTButton"), &QAction::triggered, this,
+    talvo::connectGuarded(belgeAraDugmesi(EdtMT, "EdtMTButton"), &QAction::triggered, this,
                           [this] { EdtMTPropertiesButtonClick(); });
     talvo::connectGuarded(EdtBarkodNo, &QLineEdit::textChanged, this, [this] { EdtBarkodNoPropertiesChange(); });
     EdtMiktar->installEventFilter(this);
@@ -492,12 +492,8 @@ void TFTerminalBelgesi::EdtHareketNoPropertiesButtonClick()
     if (glbDurum != Ekle)
         return;
     const QString genislik = *m_tur.hesapTipi ? QStringLiteral("50,50,100,150,150,150,150,150") : QStringLiteral("100,150");
-    if (!ara(QStringLiteral("EdtHareketNo"), m_belge->numaraAramaSql(), QStringLiteral("HareketNo"), genislik,
-             EdtHareketNo->text())) {
-        EdtHareketNo->setFocus();
+    if (!alanAra(EdtHareketNo, m_belge->numaraAramaSql(), QStringLiteral("HareketNo"), genislik))
         return;
-    }
-    EdtHareketNo->setText(Dm->gvListeleReturn1);
     EdtBarkodNo->setFocus();
     KayitOku(talvo::fmt::strToInt64(Dm->gvListeleReturn1));
 }
@@ -512,10 +508,7 @@ bool TFTerminalBelgesi::EdtCariNoExit()
     // an account outside the user's customer cards reads as unknown
     const QVariant unvan = m_belge->servis().cariUnvani(cari);
     if (!unvan.isValid() || Dm->GetCariUnvanList(cari).isEmpty()) {
-        talvo::Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
-        EdtCariNo->clear();
-        EdtCariUnvan->clear();
-        EdtCariNo->setFocus();
+        cariBulunamadi(EdtCariNo, EdtCariUnvan);
         return false;
     }
     EdtCariUnvan->setText(Dm->GetCariUnvanList(cari));
@@ -554,22 +547,12 @@ bool TFTerminalBelgesi::EdtDepoKodExit()
 
 void TFTerminalBelgesi::EdtDepoKodPropertiesButtonClick()
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return;
-    if (ara(QStringLiteral("EdtDepoKod"), m_belge->depoAramaSql(), QStringLiteral("DepoKod"), QStringLiteral("60,120"),
-            EdtDepoKod->text()))
-        EdtDepoKod->setText(Dm->gvListeleReturn1);
-    EdtDepoKod->setFocus();
+    alanAra(EdtDepoKod, m_belge->depoAramaSql(), QStringLiteral("DepoKod"), QStringLiteral("60,120"));
 }
 
 void TFTerminalBelgesi::EdtMTPropertiesButtonClick()
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return;
-    if (ara(QStringLiteral("EdtMT"), QStringLiteral("Select Unvan From om_kr_musteritemsilci Order By unvan"),
-            QStringLiteral("unvan"), QStringLiteral("100"), EdtMT->text()))
-        EdtMT->setText(Dm->gvListeleReturn1);
-    EdtMT->setFocus();
+    temsilciAra(EdtMT);
 }
 
 // ---- line entry ---------------------------------------------------------------------------------

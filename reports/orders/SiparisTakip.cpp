@@ -12,6 +12,7 @@
 #include "reports/FinansRaporTaban.h"
 #include "reports/FinansRaporu.h"
 #include "reports/RaporCercevesi.h"
+#include "shell/FormAraclari.h"
 #include "shell/GridYazdir.h"
 #include "shell/IslemIlerleme.h"
 #include "shell/Onizleme.h"
@@ -318,14 +319,8 @@ void TFSiparisTakip::durumTasi(int gecis)
     const qint64 hno = mt->value(r, QStringLiteral("HareketNo")).toLongLong();
     const int sno = mt->value(r, QStringLiteral("SiraNo")).toInt();
     SiparisTakipService::Sonuc sonuc;
-    try {
-        sonuc = SiparisTakipService(*Dm, tur).tasi(hno, sno, g.sekme, g);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    if (!kayitYap([&] { sonuc = SiparisTakipService(*Dm, tur).tasi(hno, sno, g.sekme, g); }))
         return;
-    }
     if (sonuc == SiparisTakipService::Sonuc::Degismis)
         Dialogs::showMessage(kDegismis);
     else if (sonuc == SiparisTakipService::Sonuc::Alinmis)

@@ -193,10 +193,7 @@ void TFrmNakil::FormShow()
 
 void TFrmNakil::KayitOkuYonetim(qint64 no)
 {
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     KayitOku(no, true);
     BtnDegistir->setEnabled(false);
     BtnSil->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "shell/FormAraclari.h"
 #include "stock/movements/NakilOnayDetay.h"
 #include "stock/movements/NakilOnayService.h"
 
@@ -194,14 +195,8 @@ void TFNakilOnay::BtnKaydetClick()
     int atlanan = 0;
     if (!isaretli.isEmpty()) {
         Dm->ReConn_to_DB();
-        try {
-            atlanan = NakilOnayService(*Dm).kaydet(isaretli, cbOnaylananlar->isChecked());
-        } catch (const Abort&) {
-            throw;
-        } catch (const Error& e) {
-            Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        if (!kayitYap([&] { atlanan = NakilOnayService(*Dm).kaydet(isaretli, cbOnaylananlar->isChecked()); }))
             return;
-        }
     }
     Listele();
     if (atlanan > 0)

@@ -81,10 +81,7 @@ void TFrmSarf::FormShow()
     } else {
         const qint64 no = pDefaultHareketNo.trimmed().toLongLong(&sayi);
         if (sayi && no > 0) {
-            {
-                const QScopedValueRollback sessiz(AutoEdit, true);
-                BtnEkleClick();
-            }
+            sessizEkle(AutoEdit);
             KayitOku(no);
         }
     }
@@ -115,10 +112,7 @@ void TFrmSarf::BtnDegistirClick()
 
 void TFrmSarf::istasyondanOlustur(qint64 istasyonNo)
 {
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     const QList<StokSatiri> satirlar = SarfService(*Dm).istasyondan(istasyonNo, KokuENo);
     const QScopedValueRollback sessiz(AutoEdit, true);
     mt->beginUpdate();

@@ -83,9 +83,7 @@ void TFrmSarfMerkeziTanimlama::BtnDegistirClick()
 
 void TFrmSarfMerkeziTanimlama::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     Dm->ReConn_to_DB();
     SarfMerkezi m;

@@ -91,10 +91,7 @@ QString TFrmSayimFarki::origin() const
 
 bool TFrmSayimFarki::ac(qint64 no)
 {
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     return KayitOku(no);
 }
 

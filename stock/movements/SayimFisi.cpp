@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
+#include "shell/FormAraclari.h"
 #include "shell/MenuServicePrefs.h"
 #include "stock/movements/FarkFisi.h"
 #include "stock/movements/SayimFisiSecim.h"
@@ -91,15 +92,7 @@ void TFrmSayimFisi::BtnBirlestirClick()
     secim.exec();
     if (!secim.okmu)
         return;
-    try {
-        sv.birlestir(tutulan, secim.secilenler());
-    } catch (const StokRed& r) {
-        Dialogs::showMessage(r.message());
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-    }
+    kayitYap<StokRed>([&] { sv.birlestir(tutulan, secim.secilenler()); }, {});
     {
         const QScopedValueRollback sessiz(AutoEdit, true);
         TFrmStokBelgesi::BtnEkleClick();

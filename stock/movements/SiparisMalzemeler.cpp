@@ -6,6 +6,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "shell/FormAraclari.h"
 #include "shell/Screens.h"
 #include "stock/movements/SiparisMalzemelerService.h"
 
@@ -117,14 +118,8 @@ void TFSiparisMalzemeler::BtnKaydetClick()
         m.ihtiyac = mt->value(r, QStringLiteral("Ihtiyac")).toDouble();
         satirlar << m;
     }
-    try {
-        SiparisMalzemelerService(*Dm).kaydet(pHareketNo, satirlar);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    if (!kayitYap([&] { SiparisMalzemelerService(*Dm).kaydet(pHareketNo, satirlar); }))
         return;
-    }
     accept();
 }
 

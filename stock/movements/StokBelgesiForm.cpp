@@ -42,9 +42,7 @@ const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 TFrmStokBelgesi::TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent)
     : TFBaseHareket(parent), m_tur(tur), m_mt(std::make_unique<MemTable>())
 {
-    setObjectName(QString::fromLatin1(tur.sinif).mid(1));
-    setWindowTitle(QString::fromUtf8(tur.baslik));
-    Tag = tur.formNo;
+    uyeKimligi(tur.sinif, tur.baslik, tur.formNo);
 
     auto* root = new QVBoxLayout(cxGroupBox2);
     auto* ust = new QWidget(cxGroupBox2);
@@ -403,9 +401,7 @@ void TFrmStokBelgesi::BtnDegistirClick()
 
 void TFrmStokBelgesi::BtnKaydetClick()
 {
-    if (!kayitYetkisi())
-        return;
-    if (glbDurum != Ekle && glbDurum != Degistir)
+    if (!kaydedilebilir())
         return;
     const bool yeni = glbDurum == Ekle;
     tekDepo();
@@ -436,10 +432,7 @@ void TFrmStokBelgesi::BtnKaydetClick()
     }
     // committed: the write connection's own attachment goes, then the saved document shows
     TFBaseHareket::BtnKaydetClick();
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     kaydedildi(b);
     KayitOku(b.hareketNo);
 }
@@ -481,10 +474,7 @@ void TFrmStokBelgesi::silmeBasarisiz(const Error& e)
 void TFrmStokBelgesi::Gezin(int yon)
 {
     belgeGezin(yon, servis().numaralar(), Edthareketno->text(), [this] { bosMod(); }, [this](qint64 no) {
-        {
-            const QScopedValueRollback sessiz(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         KayitOku(no);
     });
 }

@@ -169,10 +169,7 @@ void TFrmUretimGirisi::BtnFaturaClick()
     }
     // shown again: the invoice state and its picture
     const qint64 no = Edthareketno->text().trimmed().toLongLong();
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        BtnEkleClick();
-    }
+    sessizEkle(AutoEdit);
     KayitOku(no);
 }
 

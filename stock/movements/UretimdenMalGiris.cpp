@@ -84,10 +84,7 @@ void TFrmUretimdenMalGiris::FormShow()
     TFrmUretimGirisi::FormShow();
     chbModel->setChecked(IniFile(formsIniPath()).readString(kBolum, QStringLiteral("Model")) == QLatin1String("1"));
     if (DefaultHareketNo > 0) {
-        {
-            const QScopedValueRollback sessiz(AutoEdit, true);
-            BtnEkleClick();
-        }
+        sessizEkle(AutoEdit);
         KayitOku(DefaultHareketNo);
     }
 }

@@ -194,9 +194,9 @@ TEST_F(AnaMenuTest, ButtonsOpenTheirScreensWithTheirFormNumbers)
         bool buyuk;
     };
     const Durum durumlar[] = {
-        {"BtnSatis", "1", "FSatis", 230100, false},
-        {"BtnSatis", "0", "FS", 230100, false},
-        {"BtnSatis", "", "FS", 230100, false},
+        {"BtnSatis", "1", "FSatis", 230100, true},   // the sales screens maximise themselves too
+        {"BtnSatis", "0", "FS", 230100, true},
+        {"BtnSatis", "", "FS", 230100, true},
         {"BtnSatisIade", "", "FSatisIade", 230500, false},
         {"BtnIstasyon", "", "FIstasyon", 132300, true},
         {"BtnSayimFisi", "", "FSayimFisi", 152610, true},   // a stock document maximises itself when shown

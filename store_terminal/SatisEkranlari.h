@@ -1,0 +1,163 @@
+#pragma once
+// The two sales screens, TFSatis (tabs "Ürünler", "Bilgiler" and the number tab) and TFS
+// (one page, the header above the grid), thin views on the slip (SatisFisi) and its line
+// entry (SatisSatirGirisi) on the terminal's document base. What differs between the two is
+// the one table of SatisEkraniAyari; everything else is the one form TFSatisFormu.
+#include "store_terminal/BaseHareket.h"
+#include "store_terminal/DepoMevcut.h"
+#include "store_terminal/SatisFisi.h"
+#include "store_terminal/SatisSatirGirisi.h"
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTabWidget;
+
+namespace talvo {
+class GridView;
+class MemTable;
+}
+
+namespace kaspo {
+
+// What the two screens do differently.
+struct SatisEkraniAyari {
+    SatisEkrani ekran;
+    const char* sinif;               // "kaspo::TFSatis"
+    bool sekmeli;                    // tabs; otherwise the base's header box above the grid
+    bool siparisBasligi;             // EdtSipNo in the header
+    bool depoKutulari;               // chbDepo, cbDigerBarkod, LblDepo and their [Satis] keys
+    bool secicilerVeBirlestir;       // "UE" pop-up with the pickers, "Birleştir", "Eski Fiyatlar"
+    bool numaraYazilir;              // a typed slip number loads
+    bool gezinmedeDepoKontrolu;      // a move checks the settings' warehouse too
+    bool satirlarAzalan;             // lines shown by number descending after a load or a change
+    bool yuklenemeyendeCariOdak;     // a missing number focuses the account, else the barcode box
+    bool paraBirimindeSessiz;        // the currency pass holds the fill guard
+    const char* cariGenislik;        // account lookup columns
+    const char* depoMevcutTipi;      // TFDepoMevcut's Tip
+};
+const SatisEkraniAyari& satisEkraniAyari(SatisEkrani ekran);
+
+class TFSatisFormu;
+
+// The passes other modules give both screens: "FytList" (the price lists) and "TFG" (bulk
+// prices). Unset, the button says the pass comes later.
+struct SatisEkraniEklentileri {
+    std::function<void(TFSatisFormu&)> fiyatListesi, topluFiyat;
+};
+SatisEkraniEklentileri& satisEkraniEklentileri();
+
+class TFSatisFormu : public TFBaseHareket, public DepoMevcutAlicisi {
+    Q_OBJECT
+public:
+    TFSatisFormu(SatisEkrani ekran, QWidget* parent = nullptr);
+    ~TFSatisFormu() override;
+
+    const SatisEkraniAyari& ayar() const { return m_ayar; }
+    SatisFisi& fis() { return *m_fis; }
+    SatisSatirGirisi& giris() { return *m_giris; }
+
+    // header
+    QLineEdit *EdtHareketNo = nullptr, *EdtTarih = nullptr, *EdtSaat = nullptr, *EdtAciklama = nullptr,
+              *EdtDepoKod = nullptr, *EdtCariNo = nullptr, *EdtCariUnvan = nullptr, *EdtSipNo = nullptr, *EdtMT = nullptr,
+              *Ed_EklenecekKdv = nullptr, *EdtIskonto = nullptr;
+    QComboBox *CbParaBirimi = nullptr, *cbUlke = nullptr;
+    // line entry
+    QLineEdit *EdtBarkodNo = nullptr, *EdtMiktar = nullptr;
+    QCheckBox *ChbModel = nullptr, *chbDepo = nullptr, *ChbSeriAdet = nullptr, *cbDigerBarkod = nullptr;
+    QLabel *LblDepo = nullptr, *lbMiktar = nullptr, *lbTutar = nullptr, *lbKdvTutar = nullptr, *lbTopTutar = nullptr;
+    QToolButton *BtnUrunEkle = nullptr, *TopluFiyatGirisi = nullptr, *cxButton1 = nullptr, *BtnBirlestir = nullptr,
+                *BtnEskiFiyat = nullptr;
+    QMenu *pmUrunEkle = nullptr, *pmResim = nullptr;
+    QAction *StokKartndan1 = nullptr, *DepoMevcutundan1 = nullptr, *ResmiGster1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr;
+    talvo::GridView* dbgTVSatis = nullptr;
+    talvo::MemTable* mtSatis = nullptr;
+
+    // state
+    qint64 Link_FaturaSistemNo = 0, EkKdvHareket = 0, EkIskontoHareket = 0;
+    QString GuidStr;
+    double IslemKurUsd = 0, IslemKurEur = 0;
+    int FoyKalemleri = 0;
+    SatisToplami Toplam;   // GenelMiktar, GenelTutar, GenelKdvTutar, GenelTopTutar
+    bool DepoMevcutOK = false;
+    QString DepoKod;       // the warehouse-stock dialog's answer
+
+    // handlers
+    void BtnEkleClick();
+    void BtnDegistirClick();
+    void Gezin(Yon yon);
+    void KayitOku(qint64 no);
+    bool EdtCariNoExit();
+    void EdtCariNoPropertiesButtonClick();
+    bool EdtDepoKodExit();
+    void EdtDepoKodPropertiesButtonClick();
+    void EdtMTPropertiesButtonClick();
+    void EdtHareketNoPropertiesButtonClick();
+    void EdtHareketNoExit();
+    void CbParaBirimiPropertiesCloseUp();
+    void EdtBarkodNoKeyPress();          // Enter in the barcode box
+    void EdtBarkodNoPropertiesButtonClick();   // the sellable stock lookup
+    void BtnUrunEkleClick();
+    void StokKartndan1Click();
+    void DepoMevcutundan1Click();
+    void ResmiGster1Click();
+    void cxButton1Click();
+    void TopluFiyatGirisiClick();
+    // The totals from the lines and the four labels with the slip's discount and added VAT.
+    void MiktarlariGuncelle();
+    // One code into the lines, the header and check boxes as they stand.
+    void YeniUrun(const QString& barkod);
+
+    // DepoMevcutAlicisi
+    void setDepoMevcutOK(bool ok) override { DepoMevcutOK = ok; }
+    void setDepoKod(const QString& kod) override { DepoKod = kod; }
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void durum(const QString& kelime);
+    bool yeniFisAc();   // false when the new slip stopped
+    void girisiEsitle();
+    void numaraSekmesi();
+    void satirlariSirala();
+    void bekleyeniKaydet();
+    void basligiGoster(const SatisBasligi& b);
+    void paraBirimiSec(const QString& pb);
+    void seciciAc(bool depoMevcudu);
+    void eklentiCalistir(const std::function<void(TFSatisFormu&)>& eklenti, const QString& ad);
+    double tutarAlani(const QLineEdit* e) const;
+    void kurGrid();
+
+    const SatisEkraniAyari& m_ayar;
+    std::unique_ptr<talvo::MemTable> m_mt;
+    std::unique_ptr<SatisFisi> m_fis;
+    std::unique_ptr<SatisSatirGirisi> m_giris;
+    bool m_gezinme = false;   // a move runs the new slip
+    bool m_toplamSessiz = false;
+};
+
+class TFSatis : public TFSatisFormu {
+    Q_OBJECT
+public:
+    explicit TFSatis(QWidget* parent = nullptr);
+};
+
+class TFS : public TFSatisFormu {
+    Q_OBJECT
+public:
+    explicit TFS(QWidget* parent = nullptr);
+};
+
+// Registers both screens.
+void satisEkranlariniKaydet();
+
+} // namespace kaspo
