@@ -2,7 +2,9 @@
 
 #include "core/Arabul.h"
 #include "platform/Dialogs.h"
+#include "platform/GridView.h"
 #include "platform/LookupButton.h"
+#include "platform/MemTable.h"
 #include "shell/BelgeDurumu.h"
 #include "store_terminal/Dm.h"
 
@@ -177,6 +179,25 @@ void TFBaseHareket::FormShow()
     // today's selling rates; a day without one leaves 0 (the documents store it empty)
     if (Dm)
         Dm->GunlukKurlar();
+}
+
+int TFBaseHareket::bekleyenSatir(const talvo::GridView& g, const talvo::MemTable& mt, bool* bos)
+{
+    const int row = g.currentRow();
+    const bool bekliyor = row >= 0 && (g.isNewRow() || g.isRowModified());
+    if (bos)
+        *bos = bekliyor && g.isNewRow() && mt.value(row, QStringLiteral("StokKod")).toString().trimmed().isEmpty();
+    return bekliyor ? row : -1;
+}
+
+bool TFBaseHareket::satiraBasla(talvo::GridView& g, const talvo::MemTable& mt)
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return false;
+    bool bos = false;
+    if (bekleyenSatir(g, mt, &bos) >= 0 && bos)
+        return true;
+    return g.insertRow() >= 0;
 }
 
 } // namespace kaspo

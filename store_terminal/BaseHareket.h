@@ -15,6 +15,7 @@ class QVBoxLayout;
 
 namespace talvo {
 class GridView;
+class MemTable;
 }
 
 namespace kaspo {
@@ -61,6 +62,12 @@ protected:
     static void cariBulunamadi(QLineEdit* no, QLineEdit* unvan);
     // The customer representatives by name.
     void temsilciAra(QLineEdit* e);
+    // The line being entered or changed in the grid (-1: none); `bos`: a new line without a
+    // stock code yet.
+    static int bekleyenSatir(const talvo::GridView& g, const talvo::MemTable& mt, bool* bos = nullptr);
+    // A picker's line: the pending one while it is still empty, else a new one; false while no
+    // document is entered or changed.
+    bool satiraBasla(talvo::GridView& g, const talvo::MemTable& mt);
 
 private:
     void setBar();

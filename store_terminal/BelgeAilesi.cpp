@@ -72,12 +72,17 @@ const TerminalBelgeTuru kSatinAlmaIade{
      "SATIN_ALMA_IADE", "carino", "depokod", true, true, false, {}},
     "SATIN ALMA İADE", "SatinAlmaIade", "TerminalSatinAlmaIade", "satis", "SatinAlmaIadeFoy", "SATICI", "S%",
     false, false, false, false, false, false, true, kTamalanamadi};
+// the production receipt's lines name the station line they took over; its account is the
+// subcontractor's, written with it in the header, never typed
+const QVariantMap kUmgSatiri{{QStringLiteral("okaynakhareketno"), QString()},
+                             {QStringLiteral("kokueno"), 0},
+                             {QStringLiteral("kokuesirano"), 0}};
 const TerminalBelgeTuru kUretimdenMalGiris{
     {152200, "kaspo::TFUretimdenMalGiris", "Üretimden Mal Giriş", "sss_hr_basuretimdenmalgiris",
      "sss_hr_deturetimdenmalgiris", "UretimdenMalGirisHareketNo", "UMG", "Rapor/uretimdenmalgiris",
-     "Üretimden Mal Giriş", "TerminalUMG", "UMG", "carino", "depokod", true, false, false, {}},
+     "Üretimden Mal Giriş", "TerminalUMG", "UMG", "", "depokod", true, false, false, kUmgSatiri},
     "ÜRETİMDEN MAL GİRİŞ", "TerminalUMG", "TerminalUMG", "Aktarma", "UMG", "", "",
-    false, false, false, false, false, false, true, kTamalanamadi};
+    false, false, false, false, false, false, true, kTamalanamadi, false, false, false, false, false, false, true};
 const TerminalBelgeTuru kIstasyon{
     {132300, "kaspo::TFIstasyon", "İstasyon", "tek_hr_basistasyonhareket", "tek_hr_detistasyonhareket",
      "IstasyonHareketNo", "", "", "İstasyon", "Istasyon", "", "", "depokod", false, false, false, {}},

@@ -35,6 +35,7 @@ struct TerminalBelgeTuru {
     bool nakil = false;                // a transfer: the source is the warehouse, a destination
                                        // (`gittigidepokod`) and the approval (`onay`) beside it
     bool fiyatli = false;              // lines with a unit price and amount; an optional account
+    bool uretimden = false;            // lines taken over from production: keyed, booked on their source
 
     int formNo() const { return tur.formNo; }
     // Every terminal screen writes its form number + 1 000 000 and changes only what it wrote.

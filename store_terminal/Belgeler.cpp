@@ -2,6 +2,8 @@
 
 #include "shell/Screens.h"
 #include "store_terminal/BelgeAilesi.h"
+#include "store_terminal/Istasyon.h"
+#include "store_terminal/UretimdenMalGiris.h"
 
 namespace kaspo {
 
@@ -33,6 +35,8 @@ void belgeEkranlariniKaydet()
     talvo::Screens::add<TFSayimFisi>(QStringLiteral("kaspo::TFSayimFisi"));
     talvo::Screens::add<TFNakil>(QStringLiteral("kaspo::TFNakil"));
     talvo::Screens::add<TFNakilFiyatli>(QStringLiteral("kaspo::TFNakilFiyatli"));
+    talvo::Screens::add<TFUretimdenMalGiris>(QStringLiteral("kaspo::TFUretimdenMalGiris"));
+    talvo::Screens::add<TFIstasyon>(QStringLiteral("kaspo::TFIstasyon"));
 }
 
 } // namespace kaspo

@@ -5,6 +5,7 @@
 #include "platform/Guard.h"
 #include "shell/Screens.h"
 #include "store_terminal/Belgeler.h"
+#include "store_terminal/Bilgi.h"
 #include "store_terminal/SatisEkranlari.h"
 #include "store_terminal/SecimEkranlari.h"
 #include "store_terminal/YaziciSecimi.h"
@@ -63,6 +64,7 @@ void ekranlariKaydet()
     talvo::Screens::add<TFYaziciSecimi>(QStringLiteral("kaspo::TFYaziciSecimi"));
     secimEkranlariniKaydet();
     belgeEkranlariniKaydet();
+    bilgiEkranlariniKaydet();
     satisEkranlariniKaydet();
     for (const TerminalEkrani& e : terminalEkranlari()) {
         const QString sinif = QLatin1String(e.sinif);

@@ -6,9 +6,10 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
-#include "shell/Screens.h"
 #include "products/FiyatListesiSecim.h"
+#include "shell/Screens.h"
 #include "stock/movements/NakilFiyatliHesap.h"
+#include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/Dm.h"
 #include "store_terminal/SatirGirisi.h"
 #include "store_terminal/SecimEkranlari.h"
@@ -333,12 +334,7 @@ void TFTerminalBelgesi::bosalt()
 
 int TFTerminalBelgesi::bekleyenSatir(bool* yeni) const
 {
-    const int row = dbgTVSatis->currentRow();
-    const bool bekliyor = row >= 0 && (dbgTVSatis->isNewRow() || dbgTVSatis->isRowModified());
-    if (yeni)
-        *yeni = bekliyor && dbgTVSatis->isNewRow() &&
-                mtSatis->value(row, QStringLiteral("StokKod")).toString().trimmed().isEmpty();
-    return bekliyor ? row : -1;
+    return TFBaseHareket::bekleyenSatir(*dbgTVSatis, *mtSatis, yeni);
 }
 
 void TFTerminalBelgesi::MiktarlariGuncelle()
@@ -364,6 +360,7 @@ void TFTerminalBelgesi::BtnEkleClick()
     if (EdtGittigiDepoKod)
         EdtGittigiDepoKod->setText(m_belge->sonHedef());
     SonSiraNo = 0;
+    yeniBelge();
     if (m_tur.fiyatli) {
         // neither a currency nor an account is preset
         CbParaBirimi->setCurrentIndex(-1);
@@ -434,8 +431,10 @@ talvo::StokBelgesi TFTerminalBelgesi::girilen() const
         s.ek.insert(QStringLiteral("depokod"), mtSatis->value(r, QStringLiteral("DepoKod")).toString().trimmed());
         if (m_tur.fiyatli)
             s.ek.insert(QStringLiteral("birimfiyat"), mtSatis->value(r, QStringLiteral("BirimFiyat")).toDouble());
+        satirEkleri(r, s);
         b.satirlar << s;
     }
+    basEkleri(b);
     return b;
 }
 
@@ -577,6 +576,7 @@ void TFTerminalBelgesi::KayitOku(qint64 no)
         }
         mtSatis->endUpdate();
         mtSatis->sort(QStringLiteral("SiraNo"));
+        yuklendi(*b);
     }
     m_yuklu = b;
     durum(QStringLiteral("Gozat"));
@@ -833,20 +833,12 @@ void TFTerminalBelgesi::ResmiGster1Click()
 
 bool TFTerminalBelgesi::satirBaslat()
 {
-    if (glbDurum != Ekle && glbDurum != Degistir)
-        return false;
-    bool yeni = false;
-    const int row = bekleyenSatir(&yeni);
-    if (row >= 0 && yeni)
-        return true;
-    return dbgTVSatis->insertRow() >= 0;
+    return satiraBasla(*dbgTVSatis, *mtSatis);
 }
 
 void TFTerminalBelgesi::alanYaz(const QString& alan, const QVariant& deger)
 {
-    const int row = dbgTVSatis->currentRow();
-    if (row >= 0 && mtSatis->fieldIndex(alan) >= 0)
-        mtSatis->setValue(row, alan, deger);
+    talvo::gridAlanYaz(*dbgTVSatis, *mtSatis, alan, deger);
 }
 
 bool TFTerminalBelgesi::satirKaydet()

@@ -112,6 +112,12 @@ protected:
     void FormShow() override;
     void FormClose() override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // What a member adds: its line columns from a row, its header values, what a new
+    // document clears and what a loaded one sets.
+    virtual void satirEkleri(int /*row*/, talvo::StokSatiri& /*s*/) const {}
+    virtual void basEkleri(talvo::StokBelgesi& /*b*/) const {}
+    virtual void yeniBelge() {}
+    virtual void yuklendi(const talvo::StokBelgesi& /*b*/) {}
 
 private:
     void durum(const QString& kelime);   // DurumDegistir, Temizle and the fields that stay locked

@@ -6,6 +6,7 @@
 #include "platform/IniFile.h"
 #include "platform/report/Report.h"
 #include "shell/BaseForm.h"
+#include "stock/movements/UretimBaglantisi.h"
 #include "store_terminal/Dm.h"
 #include "store_terminal/SatirGirisi.h"
 
@@ -73,6 +74,39 @@ private:
     const TerminalBelgeTuru& m_t;
 };
 
+// The goods receipt from production: each line keyed "M-..." once its number is drawn and
+// booked on the station line it took over; the subcontractor and its account in the header.
+class UretimdenGirisKancasi : public TerminalKancasi {
+public:
+    explicit UretimdenGirisKancasi(const TerminalBelgeTuru& t) : TerminalKancasi(t) {}
+    QStringList ekBaslikKolonlari() const override
+    {
+        return {QStringLiteral("carino"), QStringLiteral("paketcikod")};
+    }
+    // the main program's receipt from production carries no waybill number either
+    bool irsaliyeVar() const override { return false; }
+    void satirYazildi(talvo::TDm& dm, const talvo::StokBelgesi& b, const talvo::StokSatiri& s) override
+    {
+        const int n = dm.DbWrite.exec(
+            QStringLiteral("Update sss_hr_deturetimdenmalgiris Set kaynakhareketno = :anahtar "
+                           "Where hareketno = :no and sirano = :sira"),
+            {{QStringLiteral("anahtar"), talvo::UretimBaglantisi::satirAnahtari(u'M', b.hareketNo, s.siraNo)},
+             {QStringLiteral("no"), b.hareketNo},
+             {QStringLiteral("sira"), s.siraNo}});
+        if (n != 1)
+            throw talvo::Error(QStringLiteral("Satır anahtarı yazılamadı: %1").arg(s.siraNo));
+        talvo::UretimBaglantisi::kaynakGuncelle(dm, s.ek.value(QStringLiteral("okaynakhareketno")).toString().trimmed(),
+                                                s.miktar, +1);
+    }
+};
+
+std::unique_ptr<talvo::StokBelgeKancasi> kancasi(const TerminalBelgeTuru& t)
+{
+    if (t.uretimden)
+        return std::make_unique<UretimdenGirisKancasi>(t);
+    return std::make_unique<TerminalKancasi>(t);
+}
+
 QVariant gunKuru(double kur)
 {
     // a day without a rate is stored empty, never 0
@@ -82,7 +116,7 @@ QVariant gunKuru(double kur)
 } // namespace
 
 TerminalBelgesi::TerminalBelgesi(TDm& dm, const TerminalBelgeTuru& tur)
-    : m_dm(dm), m_tur(tur), m_kanca(std::make_unique<TerminalKancasi>(tur)),
+    : m_dm(dm), m_tur(tur), m_kanca(kancasi(tur)),
       m_servis(std::make_unique<talvo::StokBelgesiService>(dm.core(), tur.tur, m_kanca.get(), tur.yazanForm()))
 {
     m_servis->kartKosulu = [this](const QString& tip, const QString& kolon) { return kartKosulu(tip, kolon); };

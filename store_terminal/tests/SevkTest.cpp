@@ -523,7 +523,8 @@ TEST_F(SevkTest, TheCountSlipFillsTheEditedLine)
 TEST_F(SevkTest, TheDocumentScreensOpenAndClose)
 {
     for (const char* sinif : {"kaspo::TFSevk", "kaspo::TFSevkIadesi", "kaspo::TFMalGiris", "kaspo::TFAlisIadesi",
-                              "kaspo::TFSayimFisi", "kaspo::TFNakil", "kaspo::TFNakilFiyatli"}) {
+                              "kaspo::TFSayimFisi", "kaspo::TFNakil", "kaspo::TFNakilFiyatli",
+                              "kaspo::TFUretimdenMalGiris", "kaspo::TFIstasyon"}) {
         const TerminalBelgeTuru* tur = terminalBelgeTuru(QLatin1String(sinif));
         ASSERT_TRUE(tur) << sinif;
         int tag = 0;
@@ -570,4 +571,17 @@ TEST_F(SevkTest, TheMenuItemsOpenTheTerminalPickersWithThisDocumentAsReceiver)
     f.EdtDepoKod->clear();
     f.DepoMevcutundan1->trigger();
     EXPECT_EQ(dialogs->shown(), QStringList{QStringLiteral("Depo Seçmeden İşleme Devam Edemezsiniz")});
+}
+
+// The family rows set their switches by position: a row whose values slid by one would give a
+// transfer's checks to another document. Each kind switch belongs to its own members only.
+TEST(TerminalBelgeTuruTest, EachKindSwitchBelongsToItsOwnMembers)
+{
+    for (const TerminalBelgeTuru* t : terminalBelgeTurleri()) {
+        const QString sinif = QLatin1String(t->tur.sinif);
+        SCOPED_TRACE(sinif.toStdString());
+        EXPECT_EQ(t->nakil, sinif.startsWith(QLatin1String("kaspo::TFNakil")));
+        EXPECT_EQ(t->fiyatli, sinif == QLatin1String("kaspo::TFNakilFiyatli"));
+        EXPECT_EQ(t->uretimden, sinif == QLatin1String("kaspo::TFUretimdenMalGiris"));
+    }
 }

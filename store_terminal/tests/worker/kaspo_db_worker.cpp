@@ -2,12 +2,15 @@
 // embedded database: "<period> yaz <text>" commits a row, "<period> oku" prints it,
 // "<period> say <counter> <n>" draws n numbers, each in a save of its own, one a line;
 // "<period> belge <screen class> <user> <n>" saves n documents of one line in W1 as that
-// user, printing each number.
+// user, printing each number;
+// "<period> istasyon <source> <quantity> <stock> <kind> <station> <subcontractor>" saves a
+// station movement of one line taken from that source and prints its number.
 #include "platform/Database.h"
 #include "platform/Format.h"
 #include "platform/Settings.h"
 #include "store_terminal/BelgeAilesi.h"
 #include "store_terminal/Dm.h"
+#include "store_terminal/IstasyonBelgesi.h"
 #include "store_terminal/TerminalBelgesi.h"
 
 #include <QDate>
@@ -67,6 +70,23 @@ int main(int argc, char** argv)
                 std::printf("%lld\n", static_cast<long long>(no));
                 std::fflush(stdout);
             }
+            return 0;
+        }
+        if (args[1] == QLatin1String("istasyon") && args.size() == 8) {
+            dm.glbKullaniciAdi = QStringLiteral("ayse");
+            kaspo::IstasyonBelgesiVerisi h;
+            h.cinsKod = args[5];
+            h.istasyonNo = args[6];
+            h.fasoncuKod = args[7];
+            h.tarih = kaspo::TDm::GetSqlDate();
+            kaspo::IstasyonBelgeSatiri s;
+            s.siraNo = 1;
+            s.stokKod = args[4];
+            s.miktar = args[3].toDouble();
+            s.oKaynakHareketNo = args[2];
+            h.satirlar << s;
+            const qint64 no = kaspo::IstasyonBelgesi(dm).kaydet(h, true);
+            std::printf("%lld\n", static_cast<long long>(no));
             return 0;
         }
         if (args[1] == QLatin1String("oku")) {

@@ -1,0 +1,88 @@
+#pragma once
+// "İstasyon": the terminal's station movement. For one kind and one station, which stock goes
+// to which subcontractor; the lines come from the open work-order line picker ("Ürün Ekle",
+// receiver "Fiyatsiz") and the save books each on the line it took over (IstasyonBelgesi).
+// No warehouse, barcode, currency or print. "Değiştir" opens nothing: the change is made in
+// the save's one transaction.
+#include "stock/movements/StokSatirAlicisi.h"
+#include "store_terminal/BaseHareket.h"
+#include "store_terminal/IstasyonBelgesi.h"
+
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+
+namespace talvo {
+class GridView;
+class MemTable;
+}
+
+namespace kaspo {
+
+class TFIstasyon : public TFBaseHareket, public talvo::StokSatirAlicisi {
+    Q_OBJECT
+public:
+    explicit TFIstasyon(QWidget* parent = nullptr);
+    ~TFIstasyon() override;
+
+    IstasyonBelgesi& belge() { return *m_belge; }
+
+    QLineEdit *EdtHareketNo = nullptr, *EdtTarih = nullptr, *EdtSaat = nullptr, *EdtPlanlananTarih = nullptr,
+              *EdtFasoncu = nullptr, *EdtFasoncuUnvan = nullptr, *EdtCariNo = nullptr, *EdtCariUnvan = nullptr,
+              *EdtAciklama = nullptr;
+    QComboBox *cbCins = nullptr, *CbIstasyon = nullptr;
+    QToolButton* BtnUrunEkle = nullptr;
+    talvo::GridView* dbgTVSatis = nullptr;
+    talvo::MemTable* mtSatis = nullptr;
+
+    QString GuidStr, BasSarf;
+    qint64 Link_FaturaSistemNo = 0;
+    int SonSiraNo = 0;
+    bool AutoEdit = false;
+
+    void BtnEkleClick();
+    void BtnDegistirClick();
+    void BtnKaydetClick();
+    void Gezin(int yon);   // 0 first, 1 prior, 2 next, 3 last
+    void KayitOku(qint64 no);
+    void EdtHareketNoExit();
+    void EdtHareketNoPropertiesButtonClick();
+    void cbCinsPropertiesCloseUp();
+    void CbIstasyonPropertiesCloseUp();
+    void EdtFasoncuPropertiesButtonClick();
+    bool EdtFasoncuExit();
+    void EdtCariNoPropertiesButtonClick();
+    void EdtCariNoExit();
+    void BtnUrunEkleClick();
+
+    // the movement as entered
+    IstasyonBelgesiVerisi girilen() const;
+
+    // StokSatirAlicisi: the picker's lines ("Fiyatsiz")
+    talvo::MemTable* satirTablosu() override { return mtSatis; }
+    bool& autoEdit() override { return AutoEdit; }
+    bool satirBaslat() override;
+    void alanYaz(const QString& alan, const QVariant& deger) override;
+    bool satirKaydet() override;
+    int sonSiraNo() const override { return SonSiraNo; }
+    void setSonSiraNo(int n) override { SonSiraNo = n; }
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void durum(const QString& kelime);
+    void bosalt();
+    void istasyonlariDoldur(const QString& cins);
+    bool duzenleniyor() const { return glbDurum == Ekle || glbDurum == Degistir; }
+    int bekleyenSatir(bool* bos = nullptr) const;
+
+    std::unique_ptr<IstasyonBelgesi> m_belge;
+    std::unique_ptr<talvo::MemTable> m_mt;
+    std::optional<IstasyonBelgesiVerisi> m_yuklu;
+};
+
+} // namespace kaspo
