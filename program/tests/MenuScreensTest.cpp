@@ -208,9 +208,17 @@ protected:
         QElapsedTimer bekleme;
         QTimer kapat;
         kapat.setInterval(2);
+        // a progress window or a question a screen shows over itself is not the screen
+        const auto ekranin = [&](const QWidget* w) {
+            const QWindow* ust = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+            for (QWidget* d : QApplication::topLevelWidgets())
+                if (d != w && ust && d->isVisible() && !once.contains(d) && d->windowHandle() == ust)
+                    return true;
+            return false;
+        };
         QObject::connect(&kapat, &QTimer::timeout, [&] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (!w->isVisible() || once.contains(w))
+                if (!w->isVisible() || once.contains(w) || (ilk && ekranin(w)))
                     continue;
                 // the screen itself: the active window once the desktop has shown it, tied to
                 // its opener so the desktop keeps it in front (a loaded machine may take seconds)
