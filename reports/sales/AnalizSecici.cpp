@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 namespace talvo {
 
@@ -129,6 +130,16 @@ void analizSeciciBagla(QWidget* ekran, GridView* grid, QComboBox* gorunen, QComb
         connectGuarded(dugme, &QPushButton::clicked, ekran, [=, g = gosterilsin] {
             analizSutunTasi(grid, gorunen, gorunmeyen, *u, g);
         });
+}
+
+QPushButton* analizDugmesi(QWidget* parent, QBoxLayout* satir, const char* ad, const QString& yazi)
+{
+    auto* b = new QPushButton(yazi, parent);
+    b->setObjectName(QLatin1String(ad));
+    if (yazi.isEmpty())
+        b->setIcon(parent->style()->standardIcon(QStyle::SP_BrowserReload));
+    satir->addWidget(b);
+    return b;
 }
 
 } // namespace talvo

@@ -39,6 +39,9 @@ void analizSutunTasi(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, 
 // "Görünmeyen Alanlar" cbGorunmeyen, made on `parent`.
 QHBoxLayout* analizSeciciSatiri(QWidget* parent, QComboBox*& gorunen, QComboBox*& gorunmeyen, QPushButton*& gizle,
                                 QPushButton*& goster);
+// A button of the analyses' top row, named `ad`, added to `satir`: "BtnGoster" carries the
+// refresh icon, the others their text.
+QPushButton* analizDugmesi(QWidget* parent, QBoxLayout* satir, const char* ad, const QString& yazi = {});
 // The analyses' "Cins" box (cbCins) with its label, added to `lay`; filled at show from the
 // data module's kinds, code and name in the cache's order.
 CheckCombo* cinsKutusu(QWidget* parent, QBoxLayout* lay);

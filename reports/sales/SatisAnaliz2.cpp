@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "reports/sales/AnalizSecici.h"
 #include "shell/Onizleme.h"
 #include "shell/RaporKitabi.h"
 #include "shell/Screens.h"
@@ -165,9 +166,7 @@ TFSatisAnaliz2::TFSatisAnaliz2(QWidget* parent) : TFBaseForm(parent)
     resize(1200, 420);
     auto* lay = new QVBoxLayout(cxGroupBox1);
     auto* ust = new QHBoxLayout;
-    BtnExcel = new QPushButton(QStringLiteral("Excel"), cxGroupBox1);
-    BtnExcel->setObjectName(QStringLiteral("BtnExcel"));
-    ust->addWidget(BtnExcel);
+    BtnExcel = analizDugmesi(cxGroupBox1, ust, "BtnExcel", QStringLiteral("Excel"));
     ust->addStretch();
     lay->addLayout(ust);
     auto* alt = new QHBoxLayout;

@@ -222,16 +222,9 @@ TFSatisAnaliz3::TFSatisAnaliz3(QWidget* parent) : TFBaseForm(parent)
         ust->addWidget(e);
         *alan = e;
     }
-    BtnGoster = new QPushButton(cxGroupBox1);
-    BtnGoster->setObjectName(QStringLiteral("BtnGoster"));
-    BtnGoster->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    ust->addWidget(BtnGoster);
-    BtnExcel = new QPushButton(QStringLiteral("Excel"), cxGroupBox1);
-    BtnExcel->setObjectName(QStringLiteral("BtnExcel"));
-    ust->addWidget(BtnExcel);
-    BtnYazdir = new QPushButton(QStringLiteral("Yazdır"), cxGroupBox1);
-    BtnYazdir->setObjectName(QStringLiteral("BtnYazdir"));
-    ust->addWidget(BtnYazdir);
+    BtnGoster = analizDugmesi(cxGroupBox1, ust, "BtnGoster");
+    BtnExcel = analizDugmesi(cxGroupBox1, ust, "BtnExcel", QStringLiteral("Excel"));
+    BtnYazdir = analizDugmesi(cxGroupBox1, ust, "BtnYazdir", QStringLiteral("Yazdır"));
     lay->addLayout(ust);
     lay->addLayout(analizSeciciSatiri(cxGroupBox1, cbGorunen, cbGorunmeyen, cxButton1, cxButton2));
 

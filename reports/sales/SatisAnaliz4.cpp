@@ -177,13 +177,8 @@ TFSatisAnaliz4::TFSatisAnaliz4(QWidget* parent) : TFBaseForm(parent)
     CbKategori->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                           QStringLiteral("5")});
     ust->addWidget(CbKategori);
-    BtnGoster = new QPushButton(cxGroupBox1);
-    BtnGoster->setObjectName(QStringLiteral("BtnGoster"));
-    BtnGoster->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    ust->addWidget(BtnGoster);
-    BtnExcel = new QPushButton(QStringLiteral("Excel"), cxGroupBox1);
-    BtnExcel->setObjectName(QStringLiteral("BtnExcel"));
-    ust->addWidget(BtnExcel);
+    BtnGoster = analizDugmesi(cxGroupBox1, ust, "BtnGoster");
+    BtnExcel = analizDugmesi(cxGroupBox1, ust, "BtnExcel", QStringLiteral("Excel"));
     lay->addLayout(ust);
     lay->addLayout(analizSeciciSatiri(cxGroupBox1, cbGorunen, cbGorunmeyen, cxButton1, cxButton2));
 
