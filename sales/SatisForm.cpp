@@ -75,12 +75,11 @@ QCheckBox* tik(QWidget* parent, const char* name, const QString& text)
 
 } // namespace
 
-TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_unique<MemTable>())
+TFrmSatis::TFrmSatis(QWidget* parent)
+    : ServisliSatisFormu(parent, {QStringLiteral("FrmSatis"), QStringLiteral("SATIS"), QStringLiteral("Satis"),
+                                  QStringLiteral("Satış"), kSatisFormNo})
 {
-    setObjectName(QStringLiteral("FrmSatis"));
-    setWindowTitle(QStringLiteral("SATIS"));
-    Tag = kSatisFormNo;
-    const QStringList pbler{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")};
+    const QStringList pbler = paraBirimiListesi();
 
     auto* govde = new QHBoxLayout(cxGroupBox2);
     auto* sol = new QVBoxLayout;
@@ -260,7 +259,6 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     tahsilat->addStretch();
     sol->addLayout(tahsilat);
 
-    mtSatis = m_mt.get();
     mtSatis->setObjectName(QStringLiteral("mtSatis"));
     const auto alan = [&](const char* ad, QMetaType::Type t, const char* bicim = nullptr) {
         mtSatis->addField(QLatin1String(ad), QMetaType(t), bicim ? QString::fromLatin1(bicim) : QString());

@@ -40,12 +40,11 @@ QToolButton* dugme(QWidget* p, const char* ad, const QString& metin)
 
 } // namespace
 
-TFrmSatisIadesi::TFrmSatisIadesi(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_unique<MemTable>())
+TFrmSatisIadesi::TFrmSatisIadesi(QWidget* parent)
+    : ServisliSatisFormu(parent, {QStringLiteral("FrmSatisIadesi"), QStringLiteral("SATIS IADESI"),
+                                  QStringLiteral("SatisIadesi"), QStringLiteral("Satış İade"), kSatisIadeFormNo})
 {
-    setObjectName(QStringLiteral("FrmSatisIadesi"));
-    setWindowTitle(QStringLiteral("SATIS IADESI"));
-    Tag = kSatisIadeFormNo;
-    const QStringList pbler{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")};
+    const QStringList pbler = paraBirimiListesi();
     QWidget* w = cxGroupBox2;
     auto* govde = new QVBoxLayout(w);
 
@@ -129,7 +128,6 @@ TFrmSatisIadesi::TFrmSatisIadesi(QWidget* parent) : TFBaseHareket(parent), m_mt(
     ust->addStretch();
 
     // ---- lines ----
-    mtSatis = m_mt.get();
     mtSatis->setObjectName(QStringLiteral("mtSatis"));
     using T = QMetaType;
     for (auto [ad, tip, bicim] : {std::tuple{"BarkodNo", T::QString, ""},

@@ -194,33 +194,6 @@ void TFrmSatisIadesi::mtSatisModelKodValidate(int row)
 
 // ---- cell look-ups ------------------------------------------------------------------------------
 
-void TFrmSatisIadesi::hucreAra(SatirHucresi hucre, const QString& filtre)
-{
-    if (ekleVeyaDegistir())
-        satirHucresiAra(this, *dbgTVSatis, *mtSatis, hucre, filtre);
-}
-
-void TFrmSatisIadesi::dbgTVSatisBarkodNoPropertiesButtonClick(const QString& filtre)
-{
-    hucreAra(SatirHucresi::BarkodNo, filtre);
-}
-
-void TFrmSatisIadesi::dbgTVSatisStokKodPropertiesButtonClick(const QString& filtre)
-{
-    hucreAra(SatirHucresi::StokKod, filtre);
-}
-
-void TFrmSatisIadesi::dbgTVSatisModelKodPropertiesButtonClick(const QString& filtre)
-{
-    hucreAra(SatirHucresi::ModelKod, filtre);
-}
-
-void TFrmSatisIadesi::UrunResmi1Click()
-{
-    const int row = dbgTVSatis->currentRow();
-    urunResmiAc(this, row >= 0 ? mtSatis->value(row, F("ModelKod")).toString().trimmed() : QString());
-}
-
 // ---- "Ürün Ekle" and the pickers -------------------------------------------------------------
 
 void TFrmSatisIadesi::BtnUrunEkleClick()
@@ -292,13 +265,8 @@ bool TFrmSatisIadesi::satirBaslat()
     return true;
 }
 
-void TFrmSatisIadesi::alanYaz(const QString& alan, const QVariant& deger)
+void TFrmSatisIadesi::alanYazildi(int row, const QString& alan)
 {
-    const int row = dbgTVSatis->currentRow();
-    if (row < 0 || mtSatis->fieldIndex(alan) < 0)
-        return;
-    mtSatis->setValue(row, alan, deger);
-    // a title written by a program prices the line from the stock card
     if (alan == QLatin1String("Unvan"))
         mtSatisUnvanValidate(row);
 }

@@ -392,13 +392,8 @@ void TFrmSatis::SeriBarkodOkuma(const QString& pBarkod)
 
 // ---- cell look-ups and the picture ---------------------------------------------------------------
 
-void TFrmSatis::hucreAra(SatirHucresi hucre, const QString& filtre)
+void TFrmSatis::hucreSecildi(int row)
 {
-    if (!ekleVeyaDegistir())
-        return;
-    const int row = satirHucresiAra(this, *dbgTVSatis, *mtSatis, hucre, filtre);
-    if (row < 0)
-        return;
     const QScopedValueRollback sessiz(AutoEdit, true);
     mtSatis->setValue(row, F("SiparisNo"), 0);
 }
@@ -440,27 +435,6 @@ int satirHucresiAra(QWidget* form, GridView& grid, MemTable& mt, SatirHucresi hu
                           filtre);
     }
     return -1;
-}
-
-void TFrmSatis::dbgTVSatisBarkodNoPropertiesButtonClick(const QString& filtre)
-{
-    hucreAra(SatirHucresi::BarkodNo, filtre);
-}
-
-void TFrmSatis::dbgTVSatisStokKodPropertiesButtonClick(const QString& filtre)
-{
-    hucreAra(SatirHucresi::StokKod, filtre);
-}
-
-void TFrmSatis::dbgTVSatisModelKodPropertiesButtonClick(const QString& filtre)
-{
-    hucreAra(SatirHucresi::ModelKod, filtre);
-}
-
-void TFrmSatis::ResmiGster1Click()
-{
-    const int row = dbgTVSatis->currentRow();
-    urunResmiAc(this, row >= 0 ? mtSatis->value(row, F("ModelKod")).toString().trimmed() : QString());
 }
 
 bool faturaFormuAc(const QString& sinif, int yetki, const QVariantMap& onAyar)

@@ -1,0 +1,237 @@
+#include "sales/SatisBelgeFormu.h"
+
+#include "core/Dm.h"
+#include "platform/Format.h"
+#include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "platform/IniFile.h"
+#include "platform/MemTable.h"
+#include "sales/SatisBaslikOrtak.h"
+#include "sales/SatisBelgesi.h"
+#include "shell/BaseForm.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+
+namespace talvo {
+
+SatisBelgeFormu::SatisBelgeFormu(QWidget* parent, const Kimlik& kimlik)
+    : TFBaseHareket(parent), KayitForm(kimlik.kayitForm), m_bolum(kimlik.bolum), m_mt(std::make_unique<MemTable>()),
+      m_istekBasligi(kimlik.istekBasligi)
+{
+    setObjectName(kimlik.ad);
+    setWindowTitle(kimlik.baslik);
+    Tag = kimlik.kayitForm;
+    mtSatis = m_mt.get();
+}
+
+QStringList SatisBelgeFormu::paraBirimiListesi()
+{
+    return {QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")};
+}
+
+SatisBelgeFormu::~SatisBelgeFormu() = default;
+
+qint64 SatisBelgeFormu::hareketNo() const
+{
+    return Edthareketno->text().trimmed().toLongLong();
+}
+
+QString SatisBelgeFormu::cariNo() const
+{
+    return EdtcariNo->text().trimmed();
+}
+
+QString SatisBelgeFormu::paraBirimi() const
+{
+    return chb_ParaBirimi->currentText();
+}
+
+QString SatisBelgeFormu::formsIni() const
+{
+    return formsIniPath();
+}
+
+bool SatisBelgeFormu::ekleVeyaDegistir() const
+{
+    return TFBaseHareket::glbDurum == Ekle || TFBaseHareket::glbDurum == Degistir;
+}
+
+void SatisBelgeFormu::kurlariYaz(const IslemKurlari& k)
+{
+    IslemKurUsd = k.usd;
+    IslemKurEur = k.eur;
+    IslemKurGbp = k.gbp;
+}
+
+void SatisBelgeFormu::kur()
+{
+    IslemKurUsd = Dm->KurSatisUsd;
+    IslemKurEur = Dm->KurSatisEur;
+    IslemKurGbp = Dm->KurSatisGbp;
+}
+
+void SatisBelgeFormu::tekDepo()
+{
+    Dm->setKartVisibleAndValue(EdtDepoNo, QStringLiteral("DEPO"), cxLabel3, cxLabel3);
+}
+
+void SatisBelgeFormu::satirlariBosalt()
+{
+    satirlariSessizBosalt(dbgTVSatis, mtSatis, AutoEdit);
+    m_kartlar.unut();
+}
+
+void SatisBelgeFormu::onAyarlariUygula()
+{
+    if (!DefaultHareketNo.isEmpty()) {
+        const qint64 no = fmt::strToInt64(DefaultHareketNo.trimmed());
+        {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            BtnEkleClick();
+            kur();
+        }
+        yukle(no, YonetimGoster);
+    } else if (!DefaultCariNo.isEmpty() && ekleBaslat()) {
+        EdtcariNo->setText(DefaultCariNo);
+        EdtcariNoExit();
+    } else {
+        kur();
+    }
+}
+
+void SatisBelgeFormu::izgaraVeFoyuSakla()
+{
+    guarded([this] { Dm->SaveGrid(QString(), m_bolum, dbgTVSatis); });
+    try {
+        IniFile(formsIni()).writeInteger(m_bolum, QStringLiteral("Foy"), CbFoyKalemleri->currentIndex());
+    } catch (const Error&) {
+        // the slip layout is a convenience; closing goes on without it
+    }
+}
+
+void SatisBelgeFormu::BtnVazgecClick()
+{
+    // changes live only in the form: nothing stored to take back
+    bosMod();
+}
+
+void SatisBelgeFormu::FaturaKayitliMi()
+{
+    Link_FaturaSistemNo = faturaKaydi(hareketNo());
+}
+
+QString SatisBelgeFormu::IrsaliyeKayitliMi()
+{
+    return irsaliyeKaydi(hareketNo());
+}
+
+void SatisBelgeFormu::yetkiyleCalistir(bool degistir)
+{
+    TFBaseHareket::yetkiyleCalistir(degistir, m_istekBasligi, Edthareketno->text());
+}
+
+void SatisBelgeFormu::yuklemeSonu(qint64 no, bool yonetim)
+{
+    if (yonetim) {
+        BtnDegistir->setEnabled(false);
+        BtnSil->setEnabled(false);
+        YonetimGoster = false;
+    } else if (!BtnDegistir->isEnabled() || !BtnSil->isEnabled()) {
+        istekOnayi(Dm->IstekKontrol(Dm->glbKullaniciAdi, m_istekBasligi, QString::number(no)));
+    }
+}
+
+void SatisBelgeFormu::Gezin(int yon)
+{
+    belgeGezin(yon, belgeNumaralari(), Edthareketno->text(), [this] { bosMod(); }, [this](qint64 no) {
+        sessizEkle(AutoEdit);
+        KayitOku(no);
+    });
+}
+
+// ---- header ---------------------------------------------------------------------------------
+
+bool SatisBelgeFormu::ara(QLineEdit* alan, const QString& sql, const QString& sonuc, const QString& genislik,
+                          const QString& anahtar, bool filtreli)
+{
+    return baslikAra(this, alan, sql, sonuc, genislik, anahtar, filtreli);
+}
+
+bool SatisBelgeFormu::EdtDepoNoExit()
+{
+    if (AutoEdit || !ekleVeyaDegistir() || EdtDepoNo->text().trimmed().isEmpty())
+        return true;
+    // a warehouse outside the user's rights is as unknown
+    return depoDenetle(EdtDepoNo);
+}
+
+void SatisBelgeFormu::EdtDepoNoPropertiesButtonClick()
+{
+    if (ekleVeyaDegistir())
+        ara(EdtDepoNo, SatisService(*Dm).depoSql(), QStringLiteral("DepoKod"), QStringLiteral("60,120"));
+}
+
+void SatisBelgeFormu::EdtMtPropertiesButtonClick()
+{
+    if (ekleVeyaDegistir())
+        ara(EdtMt, SatisService::temsilciSql(), QStringLiteral("unvan"), QStringLiteral("120"));
+}
+
+void SatisBelgeFormu::DTarihExit()
+{
+    if (AutoEdit || !ekleVeyaDegistir() || DTarih->text() == QLatin1String("..") || DTarih->text().trimmed().isEmpty())
+        return;
+    // not a date: the conversion error, the rates stay
+    const QDate tarih = fmt::strToDate(DTarih->text());
+    // each rate on its own: a declined one stays 0, the others are still taken
+    kurlariYaz(SatisService::gunKurlari(*Dm, tarih));
+    kurlarDegisti();
+}
+
+// ---- line cells -------------------------------------------------------------------------------
+
+void SatisBelgeFormu::hucreAra(SatirHucresi hucre, const QString& filtre)
+{
+    if (!ekleVeyaDegistir())
+        return;
+    const int row = satirHucresiAra(this, *dbgTVSatis, *mtSatis, hucre, filtre);
+    if (row >= 0)
+        hucreSecildi(row);
+}
+
+void SatisBelgeFormu::dbgTVSatisBarkodNoPropertiesButtonClick(const QString& filtre)
+{
+    hucreAra(SatirHucresi::BarkodNo, filtre);
+}
+
+void SatisBelgeFormu::dbgTVSatisStokKodPropertiesButtonClick(const QString& filtre)
+{
+    hucreAra(SatirHucresi::StokKod, filtre);
+}
+
+void SatisBelgeFormu::dbgTVSatisModelKodPropertiesButtonClick(const QString& filtre)
+{
+    hucreAra(SatirHucresi::ModelKod, filtre);
+}
+
+void SatisBelgeFormu::seciliUrunResmi()
+{
+    const int row = dbgTVSatis->currentRow();
+    urunResmiAc(this, row >= 0 ? mtSatis->value(row, QStringLiteral("ModelKod")).toString().trimmed() : QString());
+}
+
+// ---- lines other screens write ---------------------------------------------------------------
+
+void SatisBelgeFormu::alanYaz(const QString& alan, const QVariant& deger)
+{
+    const int row = dbgTVSatis->currentRow();
+    if (row < 0 || mtSatis->fieldIndex(alan) < 0)
+        return;
+    mtSatis->setValue(row, alan, deger);
+    alanYazildi(row, alan);
+}
+
+} // namespace talvo
