@@ -233,56 +233,24 @@ void TFrmSatis::BtnCikisClick()
 
 void TFrmSatis::BtnDegistirClick()
 {
-    if (TFBaseHareket::glbDurum != Gozat)
+    if (!degistirmeyeGec([this] { return SatisService::yazanBaskaMesaji(KayitForm, QStringLiteral("değiştirilemez")); }))
         return;
-    FaturaKayitliMi();
-    if (Link_FaturaSistemNo > 0) {
-        Dialogs::showMessage(kSatisFaturaliDegisme);
-        return;
-    }
-    const QString baska = SatisService::yazanBaskaMesaji(KayitForm, QStringLiteral("değiştirilemez"));
-    if (!baska.isEmpty()) {
-        Dialogs::showMessage(baska);
-        return;
-    }
-    if (SatisService::entegreGecti(QDate::fromString(DTarih->text(), kSatisTarihBicimi), Dm->FlgEntegreGun,
-                                   TDm::GetSqlDate())) {
-        Dialogs::showMessage(kSatisEntegre);
-        return;
-    }
-    m_kartlar.unut();
-    modGec(QStringLiteral("Degistir"));
     Dm->ReConn_to_DB();
     // the order quantities stay as stored: the save gives them back and adds the new ones
     DurumSiparis = false;
     for (int r = 0; r < mtSatis->rowCount(); ++r)
         DurumSiparis = DurumSiparis || mtSatis->value(r, QStringLiteral("SiparisNo")).toLongLong() > 0;
-    chb_ParaBirimi->setEnabled(true);
     DSaat->setText(satisSaatMetni(TDm::GetSqlTime()));
 }
 
 void TFrmSatis::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (TFBaseHareket::glbDurum != Gozat)
-        return;
-    FaturaKayitliMi();
-    if (Link_FaturaSistemNo > 0) {
-        Dialogs::showMessage(kSatisFaturaliSilme);
-        return;
-    }
-    if (NakitHareketNo > 0 || !KKIslemNo.isEmpty() || CekBordroNo > 0 || SenetBordroNo > 0 || HavaleHareketNo > 0) {
-        Dialogs::showMessage(kSatisTahsilatliSilme);
-        return;
-    }
-    const QString baska = SatisService::yazanBaskaMesaji(KayitForm, QStringLiteral("silinemez"));
-    if (!baska.isEmpty()) {
-        Dialogs::showMessage(baska);
-        return;
-    }
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    const auto engel = [this] {
+        if (NakitHareketNo > 0 || !KKIslemNo.isEmpty() || CekBordroNo > 0 || SenetBordroNo > 0 || HavaleHareketNo > 0)
+            return kSatisTahsilatliSilme;
+        return SatisService::yazanBaskaMesaji(KayitForm, QStringLiteral("silinemez"));
+    };
+    if (!silmeyeHazir(engel))
         return;
     SilmeSonucu s;
     if (!satisYaz([&] { s = servis().sil(hareketNo(), DegisiklikNo); }, *mtSatis,

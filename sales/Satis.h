@@ -189,10 +189,10 @@ public:
     double StokKodKdv(const QString& stokKod);
     static FiyatKaynagi fiyatKaynagi();
     // The recalculation of a line (validator of Miktar, ListeFiyat, BCode, BirimFiyat, KdvOran).
-    void mtSatisMiktarValidate(int row);
+    void mtSatisMiktarValidate(int row) override;
     // A typed or chosen barcode: false (the cell keeps its old value) when no card has it.
-    bool mtSatisBarkodNoValidate(int row);
-    void mtSatisModelKodValidate(int row);
+    bool mtSatisBarkodNoValidate(int row) override;
+    void mtSatisModelKodValidate(int row) override;
     // The stock card's price for a line whose name a program path filled (guard raised).
     void mtSatisUnvanValidate(int row);
     void EdtBarkodKeyPress();
@@ -233,15 +233,16 @@ protected:
     void FormClose() override;
 
     void kurlarDegisti() override { Toplamlar(); }
+    void satirDegisti() override { Toplamlar(); }
     void goster(SatisService& sv, const SatisBelgesi& b, bool yonetim) override;
     void gosterildi() override;
     void bosMod() override;
+    void modGec(const QString& durum) override;
     // a looked-up code is no longer the order's line
     void hucreSecildi(int row) override;
 
 private:
     // The mode, the editors cleared or locked by it, the single-warehouse rule, the lines.
-    void modGec(const QString& durum);
     void setLamba(QToolButton* b, bool acik);
     void tutarEtiketleriniSifirla();
     void henuzYok(const QString& baslik);
@@ -252,7 +253,6 @@ private:
     QVariantMap yeniSatir() const;
     // BeforePost and AfterPost of a line: the name check, the line number, the price memory.
     bool satirOnayla(int row);
-    void alanDegisti(int row, int field);
     SatirFiyati satirFiyati(int row) const;
     void satirFiyatiYaz(int row, const SatirFiyati& s);
     QString satirResmi(const QString& modelKod);

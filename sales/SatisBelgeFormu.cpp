@@ -1,6 +1,7 @@
 #include "sales/SatisBelgeFormu.h"
 
 #include "core/Dm.h"
+#include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
@@ -142,6 +143,64 @@ void SatisBelgeFormu::yuklemeSonu(qint64 no, bool yonetim)
     } else if (!BtnDegistir->isEnabled() || !BtnSil->isEnabled()) {
         istekOnayi(Dm->IstekKontrol(Dm->glbKullaniciAdi, m_istekBasligi, QString::number(no)));
     }
+}
+
+bool SatisBelgeFormu::degistirmeyeGec(const std::function<QString()>& engel)
+{
+    if (TFBaseHareket::glbDurum != Gozat)
+        return false;
+    FaturaKayitliMi();
+    if (Link_FaturaSistemNo > 0) {
+        Dialogs::showMessage(kSatisFaturaliDegisme);
+        return false;
+    }
+    if (const QString e = engel(); !e.isEmpty()) {
+        Dialogs::showMessage(e);
+        return false;
+    }
+    if (SatisService::entegreGecti(QDate::fromString(DTarih->text(), kSatisTarihBicimi), Dm->FlgEntegreGun,
+                                   TDm::GetSqlDate())) {
+        Dialogs::showMessage(kSatisEntegre);
+        return false;
+    }
+    m_kartlar.unut();
+    modGec(QStringLiteral("Degistir"));
+    chb_ParaBirimi->setEnabled(true);
+    return true;
+}
+
+bool SatisBelgeFormu::silmeyeHazir(const std::function<QString()>& engel)
+{
+    if (!silmeYetkisi() || TFBaseHareket::glbDurum != Gozat)
+        return false;
+    FaturaKayitliMi();
+    if (Link_FaturaSistemNo > 0) {
+        Dialogs::showMessage(kSatisFaturaliSilme);
+        return false;
+    }
+    if (const QString e = engel(); !e.isEmpty()) {
+        Dialogs::showMessage(e);
+        return false;
+    }
+    return Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
+                               {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) == DlgButton::Yes;
+}
+
+void SatisBelgeFormu::alanDegisti(int row, int field)
+{
+    if (AutoEdit)
+        return;
+    const QString ad = mtSatis->field(field).name;
+    if (ad == QLatin1String("BarkodNo"))
+        mtSatisBarkodNoValidate(row);
+    else if (ad == QLatin1String("ModelKod"))
+        mtSatisModelKodValidate(row);
+    else if (ad == QLatin1String("Miktar") || ad == QLatin1String("ListeFiyat") || ad == QLatin1String("BCode") ||
+             ad == QLatin1String("BirimFiyat") || ad == QLatin1String("KdvOran"))
+        mtSatisMiktarValidate(row);
+    else
+        return;
+    satirDegisti();
 }
 
 void SatisBelgeFormu::Gezin(int yon)

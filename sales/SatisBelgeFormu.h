@@ -14,6 +14,7 @@
 #include "stock/movements/StokSatirAlicisi.h"
 
 #include <QList>
+#include <functional>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <memory>
@@ -121,6 +122,14 @@ protected:
     virtual QString irsaliyeKaydi(qint64 no) = 0;
     virtual bool yukle(qint64 no, bool yonetim) = 0;
     virtual void bosMod() = 0;
+    // The mode, with what each form locks or clears by it.
+    virtual void modGec(const QString& durum) = 0;
+    // The line recalculations a typed cell starts.
+    virtual bool mtSatisBarkodNoValidate(int row) = 0;
+    virtual void mtSatisModelKodValidate(int row) = 0;
+    virtual void mtSatisMiktarValidate(int row) = 0;
+    // After a typed cell changed a line.
+    virtual void satirDegisti() {}
     // After the rates changed; the despatch shows its totals again.
     virtual void kurlarDegisti() {}
     // After a cell look-up filled line `row`.
@@ -147,6 +156,13 @@ protected:
     // user's approved request for this document.
     void yuklemeSonu(qint64 no, bool yonetim);
     void hucreAra(SatirHucresi hucre, const QString& filtre);
+    // A typed cell: its recalculation, quietly skipped while a program path fills lines.
+    void alanDegisti(int row, int field);
+    // Değiştir's shared steps: browse mode, not invoiced, no `engel` (its text is shown), the
+    // integration day not passed; then edit mode with the currency open. False when refused.
+    bool degistirmeyeGec(const std::function<QString()>& engel);
+    // Sil's shared steps up to the confirmed question; false when refused or declined.
+    bool silmeyeHazir(const std::function<QString()>& engel);
     // The picture of the current line's model.
     void seciliUrunResmi();
     // The currencies a document is kept in.

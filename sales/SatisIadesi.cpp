@@ -134,47 +134,13 @@ void TFrmSatisIadesi::BtnEkleClick()
 
 void TFrmSatisIadesi::BtnDegistirClick()
 {
-    if (TFBaseHareket::glbDurum != Gozat)
-        return;
-    FaturaKayitliMi();
-    if (Link_FaturaSistemNo > 0) {
-        Dialogs::showMessage(kSatisFaturaliDegisme);
-        return;
-    }
-    const QString engel = SatisIadeKayitService(*Dm).engel(hareketNo(), false);
-    if (!engel.isEmpty()) {
-        Dialogs::showMessage(engel);
-        return;
-    }
-    if (SatisService::entegreGecti(QDate::fromString(DTarih->text(), kSatisTarihBicimi), Dm->FlgEntegreGun,
-                                   TDm::GetSqlDate())) {
-        Dialogs::showMessage(kSatisEntegre);
-        return;
-    }
-    m_kartlar.unut();
-    modGec(QStringLiteral("Degistir"));
-    chb_ParaBirimi->setEnabled(true);
+    degistirmeyeGec([this] { return SatisIadeKayitService(*Dm).engel(hareketNo(), false); });
 }
 
 void TFrmSatisIadesi::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (TFBaseHareket::glbDurum != Gozat)
-        return;
-    FaturaKayitliMi();
-    if (Link_FaturaSistemNo > 0) {
-        Dialogs::showMessage(kSatisFaturaliSilme);
-        return;
-    }
     SatisIadeKayitService sv(*Dm);
-    const QString engel = sv.engel(hareketNo(), true);
-    if (!engel.isEmpty()) {
-        Dialogs::showMessage(engel);
-        return;
-    }
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    if (!silmeyeHazir([&] { return sv.engel(hareketNo(), true); }))
         return;
     if (!satisYaz([&] { sv.sil(hareketNo(), DegisiklikNo); }, *mtSatis, kKayitHatasi))
         return;

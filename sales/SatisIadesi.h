@@ -95,10 +95,10 @@ public:
     // The stock card's sales price as lines take it: 0 under the price-list source or when
     // the card has none.
     double StokKodFiyat(const QString& stokKod);
-    void mtSatisMiktarValidate(int row);
+    void mtSatisMiktarValidate(int row) override;
     // False (the cell keeps its old value) when the code names no stock card.
-    bool mtSatisBarkodNoValidate(int row);
-    void mtSatisModelKodValidate(int row);
+    bool mtSatisBarkodNoValidate(int row) override;
+    void mtSatisModelKodValidate(int row) override;
     // The stock card's price for a line a program path filled (not while loading).
     void mtSatisUnvanValidate(int row);
     void BtnUrunEkleClick();
@@ -137,6 +137,7 @@ protected:
     void goster(SatisIadeService& sv, const IadeBelgesi& b, bool yonetim) override;
     void gosterildi() override { ResimYukle(); }
     void bosMod() override;
+    void modGec(const QString& durum) override;
     // a title written by a program prices the line from the stock card
     void alanYazildi(int row, const QString& alan) override;
 
@@ -145,12 +146,10 @@ private:
     bool foyHazirla(report::Report& r, const IadeFoyGirdisi& g);
     // "Mail Gönder": the question, the address, the slip as PDF or workbook to the account.
     void mailAdimi(const IadeFoyGirdisi& g, report::Report* hazir);
-    void modGec(const QString& durum);
     void setCariResmi(bool faturali);
     QString modelResmi(const QString& modelKod);
     QVariantMap yeniSatir() const;
     bool satirOnayla(int row);
-    void alanDegisti(int row, int field);
     SatirFiyati satirFiyati(int row) const;
     void satirFiyatiYaz(int row, const SatirFiyati& s);
     void iskontoUygula(int row);

@@ -55,20 +55,6 @@ bool TFrmSatisIadesi::satirOnayla(int row)
     return true;
 }
 
-void TFrmSatisIadesi::alanDegisti(int row, int field)
-{
-    if (AutoEdit)
-        return;
-    const QString ad = mtSatis->field(field).name;
-    if (ad == QLatin1String("BarkodNo"))
-        mtSatisBarkodNoValidate(row);
-    else if (ad == QLatin1String("ModelKod"))
-        mtSatisModelKodValidate(row);
-    else if (ad == QLatin1String("Miktar") || ad == QLatin1String("ListeFiyat") || ad == QLatin1String("BCode") ||
-             ad == QLatin1String("BirimFiyat") || ad == QLatin1String("KdvOran"))
-        mtSatisMiktarValidate(row);
-}
-
 // ---- the line calculation -------------------------------------------------------------------
 
 SatirFiyati TFrmSatisIadesi::satirFiyati(int row) const
