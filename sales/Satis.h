@@ -253,8 +253,6 @@ private:
     QVariantMap yeniSatir() const;
     // BeforePost and AfterPost of a line: the name check, the line number, the price memory.
     bool satirOnayla(int row);
-    SatirFiyati satirFiyati(int row) const;
-    void satirFiyatiYaz(int row, const SatirFiyati& s);
     QString satirResmi(const QString& modelKod);
     void okumaBaslat();
     void okunanSatir(const QString& barkod, const QString& stokKod, const QString& modelKod, double miktar);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QToolButton>
 
 namespace talvo {
 
@@ -184,6 +185,40 @@ bool SatisBelgeFormu::silmeyeHazir(const std::function<QString()>& engel)
     }
     return Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
                                {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) == DlgButton::Yes;
+}
+
+void SatisBelgeFormu::ortakDugmeleriBagla()
+{
+    // Değiştir and Sil also open for an approved request of the user (checked at the click)
+    QObject::disconnect(BtnDegistir, &QToolButton::clicked, nullptr, nullptr);
+    QObject::disconnect(BtnSil, &QToolButton::clicked, nullptr, nullptr);
+    connectGuarded(BtnDegistir, &QToolButton::clicked, this, [this] { yetkiyleCalistir(true); });
+    connectGuarded(BtnSil, &QToolButton::clicked, this, [this] { yetkiyleCalistir(false); });
+    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    for (auto [b, yon] : {std::pair{dxBarLargeButton1, 0}, {dxBarLargeButton4, 1}, {dxBarLargeButton3, 2},
+                          {dxBarLargeButton2, 3}})
+        connectGuarded(b, &QToolButton::clicked, this, [this, y = yon] { Gezin(y); });
+}
+
+SatirFiyati SatisBelgeFormu::satirFiyati(int row) const
+{
+    const auto v = [&](const char* a) { return mtSatis->value(row, QLatin1String(a)).toDouble(); };
+    return {v("Miktar"), v("ListeFiyat"), v("Iskonto"), v("IskTutar"), v("BCode"), v("BirimFiyat"),
+            v("Tutar"),  v("KdvOran"),    v("KdvTutar"), v("TopTutar")};
+}
+
+void SatisBelgeFormu::satirFiyatiYaz(int row, const SatirFiyati& s)
+{
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    const std::pair<const char*, double> alanlar[] = {
+        {"Miktar", s.miktar}, {"ListeFiyat", s.listeFiyat}, {"Iskonto", s.iskonto}, {"IskTutar", s.iskTutar},
+        {"BCode", s.bcode},   {"BirimFiyat", s.birimFiyat}, {"Tutar", s.tutar},     {"KdvOran", s.kdvOran},
+        {"KdvTutar", s.kdvTutar}, {"TopTutar", s.topTutar}};
+    for (const auto& [a, d] : alanlar) {
+        const QVariant eski = mtSatis->value(row, QLatin1String(a));
+        if (eski.isNull() || eski.toDouble() != d)
+            mtSatis->setValue(row, QLatin1String(a), d);
+    }
 }
 
 void SatisBelgeFormu::alanDegisti(int row, int field)

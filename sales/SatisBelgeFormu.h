@@ -9,6 +9,7 @@
 #include "products/DocumentLines.h"
 #include "sales/SatirKartBellegi.h"
 #include "sales/SatisBelgeGorunumu.h"
+#include "sales/SatisFiyat.h"
 #include "sales/SatisFiyatDiyaloglari.h"
 #include "shell/BaseHareket.h"
 #include "stock/movements/StokSatirAlicisi.h"
@@ -156,6 +157,12 @@ protected:
     // user's approved request for this document.
     void yuklemeSonu(qint64 no, bool yonetim);
     void hucreAra(SatirHucresi hucre, const QString& filtre);
+    // Değiştir, Sil (through the right or an approved request), Vazgeç and the four
+    // navigation buttons.
+    void ortakDugmeleriBagla();
+    // A line's amounts as the shared arithmetic takes them, and back (quietly; only what changed).
+    SatirFiyati satirFiyati(int row) const;
+    void satirFiyatiYaz(int row, const SatirFiyati& s);
     // A typed cell: its recalculation, quietly skipped while a program path fills lines.
     void alanDegisti(int row, int field);
     // Değiştir's shared steps: browse mode, not invoiced, no `engel` (its text is shown), the

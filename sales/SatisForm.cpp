@@ -406,19 +406,10 @@ TFrmSatis::TFrmSatis(QWidget* parent)
     govde->addWidget(pnlUyari);
 
     // ---- wiring ----
-    // Değiştir and Sil also open for an approved request of the user (checked at the click)
-    QObject::disconnect(BtnDegistir, &QToolButton::clicked, nullptr, nullptr);
-    QObject::disconnect(BtnSil, &QToolButton::clicked, nullptr, nullptr);
-    connectGuarded(BtnDegistir, &QToolButton::clicked, this, [this] { yetkiyleCalistir(true); });
-    connectGuarded(BtnSil, &QToolButton::clicked, this, [this] { yetkiyleCalistir(false); });
-    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    ortakDugmeleriBagla();
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
     connectGuarded(btn4, &QToolButton::clicked, this, [this] { btn4Click(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { dxBarLargeButton1Click(); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { dxBarLargeButton4Click(); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { dxBarLargeButton3Click(); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { dxBarLargeButton2Click(); });
     connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
     Edthareketno->installEventFilter(new EnterFiltresi(this, [this] { EdthareketnoKeyPress(); }));
     QAction* ara = addLookupButton(Edthareketno);

@@ -150,8 +150,6 @@ private:
     QString modelResmi(const QString& modelKod);
     QVariantMap yeniSatir() const;
     bool satirOnayla(int row);
-    SatirFiyati satirFiyati(int row) const;
-    void satirFiyatiYaz(int row, const SatirFiyati& s);
     void iskontoUygula(int row);
     void stokSecimAc(const char* sinif);
     void resimYukle(int row);

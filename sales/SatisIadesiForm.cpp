@@ -201,18 +201,11 @@ TFrmSatisIadesi::TFrmSatisIadesi(QWidget* parent)
                    [this] { UrunResmi1Click(); });
 
     // ---- wiring ----
-    QObject::disconnect(BtnDegistir, &QToolButton::clicked, nullptr, nullptr);
-    QObject::disconnect(BtnSil, &QToolButton::clicked, nullptr, nullptr);
-    connectGuarded(BtnDegistir, &QToolButton::clicked, this, [this] { yetkiyleCalistir(true); });
-    connectGuarded(BtnSil, &QToolButton::clicked, this, [this] { yetkiyleCalistir(false); });
-    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    ortakDugmeleriBagla();
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
-    for (auto [b, yon] : {std::pair{dxBarLargeButton1, 0}, {dxBarLargeButton4, 1}, {dxBarLargeButton3, 2},
-                          {dxBarLargeButton2, 3}})
-        connectGuarded(b, &QToolButton::clicked, this, [this, y = yon] { Gezin(y); });
     connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
     Edthareketno->installEventFilter(new EnterFiltresi(this, [this] {
         if (!Edthareketno->text().trimmed().isEmpty())

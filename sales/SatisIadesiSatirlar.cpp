@@ -57,25 +57,6 @@ bool TFrmSatisIadesi::satirOnayla(int row)
 
 // ---- the line calculation -------------------------------------------------------------------
 
-SatirFiyati TFrmSatisIadesi::satirFiyati(int row) const
-{
-    const auto v = [&](const char* a) { return mtSatis->value(row, F(a)).toDouble(); };
-    return {v("Miktar"), v("ListeFiyat"), v("Iskonto"), v("IskTutar"), v("BCode"), v("BirimFiyat"),
-            v("Tutar"),  v("KdvOran"),    v("KdvTutar"), v("TopTutar")};
-}
-
-void TFrmSatisIadesi::satirFiyatiYaz(int row, const SatirFiyati& s)
-{
-    const QScopedValueRollback sessiz(AutoEdit, true);
-    const std::pair<const char*, double> alanlar[] = {
-        {"Miktar", s.miktar}, {"ListeFiyat", s.listeFiyat}, {"Iskonto", s.iskonto}, {"IskTutar", s.iskTutar},
-        {"BCode", s.bcode},   {"BirimFiyat", s.birimFiyat}, {"Tutar", s.tutar},     {"KdvOran", s.kdvOran},
-        {"KdvTutar", s.kdvTutar}, {"TopTutar", s.topTutar}};
-    for (const auto& [a, d] : alanlar)
-        if (mtSatis->value(row, F(a)).isNull() || mtSatis->value(row, F(a)).toDouble() != d)
-            mtSatis->setValue(row, F(a), d);
-}
-
 void TFrmSatisIadesi::mtSatisMiktarValidate(int row)
 {
     if (row < 0 || row >= mtSatis->rowCount())

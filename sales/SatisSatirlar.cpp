@@ -94,25 +94,6 @@ bool TFrmSatis::satirOnayla(int row)
 
 // ---- the recalculation ------------------------------------------------------------------------
 
-SatirFiyati TFrmSatis::satirFiyati(int row) const
-{
-    const auto v = [&](const char* a) { return mtSatis->value(row, F(a)).toDouble(); };
-    return {v("Miktar"), v("ListeFiyat"), v("Iskonto"), v("IskTutar"), v("BCode"), v("BirimFiyat"),
-            v("Tutar"),  v("KdvOran"),    v("KdvTutar"), v("TopTutar")};
-}
-
-void TFrmSatis::satirFiyatiYaz(int row, const SatirFiyati& s)
-{
-    const QScopedValueRollback sessiz(AutoEdit, true);
-    const std::pair<const char*, double> alanlar[] = {
-        {"Miktar", s.miktar}, {"ListeFiyat", s.listeFiyat}, {"Iskonto", s.iskonto}, {"IskTutar", s.iskTutar},
-        {"BCode", s.bcode},   {"BirimFiyat", s.birimFiyat}, {"Tutar", s.tutar},     {"KdvOran", s.kdvOran},
-        {"KdvTutar", s.kdvTutar}, {"TopTutar", s.topTutar}};
-    for (const auto& [a, d] : alanlar)
-        if (mtSatis->value(row, F(a)).toDouble() != d || mtSatis->value(row, F(a)).isNull())
-            mtSatis->setValue(row, F(a), d);
-}
-
 void TFrmSatis::mtSatisMiktarValidate(int row)
 {
     if (AutoEdit || row < 0 || row >= mtSatis->rowCount())
