@@ -6,11 +6,13 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "sales/SatisBaslikOrtak.h"
 #include "sales/SatisBelgesi.h"
 #include "shell/BaseForm.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,6 +200,18 @@ void SatisBelgeFormu::ortakDugmeleriBagla()
     for (auto [b, yon] : {std::pair{dxBarLargeButton1, 0}, {dxBarLargeButton4, 1}, {dxBarLargeButton3, 2},
                           {dxBarLargeButton2, 3}})
         connectGuarded(b, &QToolButton::clicked, this, [this, y = yon] { Gezin(y); });
+    connectGuarded(EdtDepoNo, &QLineEdit::editingFinished, this, [this] { EdtDepoNoExit(); });
+    connectGuarded(DTarih, &QLineEdit::editingFinished, this, [this] { DTarihExit(); });
+    aramaDugmesiEkle(EdtDepoNo, "EdtDepoNoButton", [this] { EdtDepoNoPropertiesButtonClick(); });
+    aramaDugmesiEkle(EdtMt, "EdtMtButton", [this] { EdtMtPropertiesButtonClick(); });
+}
+
+void SatisBelgeFormu::aramaDugmesiEkle(QLineEdit* alan, const char* ad, const std::function<void()>& tikla)
+{
+    QAction* a = addLookupButton(alan);
+    a->setText(QStringLiteral("..."));
+    a->setObjectName(QLatin1String(ad));
+    connectGuarded(a, &QAction::triggered, this, tikla);
 }
 
 SatirFiyati SatisBelgeFormu::satirFiyati(int row) const

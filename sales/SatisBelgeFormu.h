@@ -157,9 +157,11 @@ protected:
     // user's approved request for this document.
     void yuklemeSonu(qint64 no, bool yonetim);
     void hucreAra(SatirHucresi hucre, const QString& filtre);
-    // Değiştir, Sil (through the right or an approved request), Vazgeç and the four
-    // navigation buttons.
+    // Değiştir, Sil (through the right or an approved request), Vazgeç, the four navigation
+    // buttons, and the warehouse, representative and date fields.
     void ortakDugmeleriBagla();
+    // The "..." button of a header field, named `ad`.
+    void aramaDugmesiEkle(QLineEdit* alan, const char* ad, const std::function<void()>& tikla);
     // A line's amounts as the shared arithmetic takes them, and back (quietly; only what changed).
     SatirFiyati satirFiyati(int row) const;
     void satirFiyatiYaz(int row, const SatirFiyati& s);
