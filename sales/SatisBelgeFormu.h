@@ -89,6 +89,10 @@ public:
     // A typed date takes that day's selling rates, each on its own.
     void DTarihExit();
 
+    // The stock card's price for a line whose name a program path filled (guard raised, not
+    // while loading, not under the retail price rule).
+    void mtSatisUnvanValidate(int row);
+
     // ---- line cells ----
     void dbgTVSatisBarkodNoPropertiesButtonClick(const QString& filtre = {});
     void dbgTVSatisStokKodPropertiesButtonClick(const QString& filtre = {});
@@ -133,6 +137,8 @@ protected:
     virtual void satirDegisti() {}
     // After the rates changed; the despatch shows its totals again.
     virtual void kurlarDegisti() {}
+    // The VAT rate a line priced from its stock card takes.
+    virtual double kartKdvOrani(const QString& stokKod) = 0;
     // After a cell look-up filled line `row`.
     virtual void hucreSecildi(int row) { Q_UNUSED(row) }
     // After a program path wrote a line field.
