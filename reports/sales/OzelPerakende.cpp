@@ -261,21 +261,25 @@ void OzelPerakendeService::listele(const QDate& ilk, const QDate& son, const Tab
             nakitSatirlari << QVariantList{d.value(0).toString() + QStringLiteral("--->KAPARO"), d.value(1).toDouble()};
     }
 
-    // the codes sold: per code and kind, every quantity above 0
+    // the codes sold: per code and kind, every quantity above 0; summed from the lines read
     QList<QVariantList> modelSatirlari;
     {
-        SqlQuery q = db.query(ucTur([&](const PerakendeTuru& t, const QString& eksi) {
-            return QStringLiteral("select dp.stokkod, %1sum(dp.miktar) as miktar from %2 bp join %3 dp on dp.hareketno = "
-                                  "bp.hareketno")
-                       .arg(eksi, QLatin1String(t.bas), QLatin1String(t.det)) +
-                   basKosulu(depo) + QStringLiteral(" group by dp.stokkod");
-        }));
-        q.bindAll(tarihler).exec();
-        while (q.next()) {
-            const double miktar = q.value(1).toDouble();
+        QList<std::pair<QString, QString>> sira;
+        QHash<std::pair<QString, QString>, double> miktarlar;
+        for (const QVariantList& v : satirlar) {
+            const std::pair<QString, QString> anahtar{v[aTip].toString(), v[aStokKod].toString()};
+            auto it = miktarlar.find(anahtar);
+            if (it == miktarlar.end()) {
+                sira << anahtar;
+                it = miktarlar.insert(anahtar, 0.0);
+            }
+            *it += v[aMiktar].toDouble();
+        }
+        for (const auto& anahtar : sira) {
+            const double miktar = miktarlar.value(anahtar);
             if (miktar <= 0)
                 continue;
-            const QString model = kartlar(q.value(0).toString()).modelKod;
+            const QString model = kartlar(anahtar.second).modelKod;
             modelSatirlari << QVariantList{model, modeller(model), miktar};
         }
     }
