@@ -581,7 +581,8 @@ TEST(TerminalBelgeTuruTest, EachKindSwitchBelongsToItsOwnMembers)
         const QString sinif = QLatin1String(t->tur.sinif);
         SCOPED_TRACE(sinif.toStdString());
         EXPECT_EQ(t->nakil, sinif.startsWith(QLatin1String("kaspo::TFNakil")));
-        EXPECT_EQ(t->fiyatli, sinif == QLatin1String("kaspo::TFNakilFiyatli"));
+        EXPECT_EQ(t->fiyatli, sinif == QLatin1String("kaspo::TFNakilFiyatli") || sinif.startsWith(QLatin1String("kaspo::TFSatinAlma")));
+        EXPECT_EQ(t->alisIadesi(), sinif == QLatin1String("kaspo::TFSatinAlmaIade"));
         EXPECT_EQ(t->uretimden, sinif == QLatin1String("kaspo::TFUretimdenMalGiris"));
     }
 }
