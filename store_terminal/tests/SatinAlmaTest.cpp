@@ -8,6 +8,7 @@
 #include "products/EskiFiyatMessageBox.h"
 #include "products/FiyatListesiSecim.h"
 #include "store_terminal/Belgeler.h"
+#include "store_terminal/TFG.h"
 #include "store_terminal/tests/BelgeTesti.h"
 
 #include <QComboBox>
@@ -261,6 +262,60 @@ TEST_F(SatinAlmaTest, TheLinesPricesFollowEveryChange)
     f.MiktarlariGuncelle();
     EXPECT_DOUBLE_EQ(f.GenelTutar, 0) << "no lines, no totals";
     EXPECT_EQ(f.lbTutar->text(), talvo::fmt::formatFloat(L("###,###.00"), 0));
+}
+
+// "FytList" on a TL list row (tl1 200, tl2 0) with the boxes 25, 10, 10, 0 prices every line
+// and sets the whole-VAT flag; "TFG" then writes the model's net price into its lines by the
+// line rule, VAT on the whole price; the totals follow both.
+TEST_F(SatinAlmaTest, ThePriceListAndTheBulkEntryPriceEveryLine)
+{
+    kurulum->calistir(L("insert into sss_pr_basfiyatliste (listeno, aciklama, parabirimi) values (1, 'Alış', 'TL')"));
+    kurulum->calistir(L("insert into sss_pr_detfiyatliste (listeno, kod, tl1, tl2, usd, eur) values (1, 'KZK-RED-S', 200, 0, 30, 40)"));
+    TFSatinAlmaIade f;
+    f.show();
+    f.BtnEkleClick();
+    f.EdtDepoKod->setText(L("W1"));
+    f.CbParaBirimi->setCurrentText(L("TL"));
+    f.EdtCariNo->setText(L("S0001"));
+    ASSERT_TRUE(f.EdtCariNoExit());
+    f.EdtBarkodNo->setText(kartBarkodu("RED", "S"));
+    f.EdtMiktar->setText(L("2"));
+    f.EdtMiktarKeyDown(Qt::Key_Down, Qt::NoModifier);
+    ASSERT_EQ(f.mtSatis->rowCount(), 1);
+    acilinca([&](QWidget* w) {
+        auto* s = qobject_cast<talvo::TFrmFiyatListesiSecim*>(w);
+        ASSERT_TRUE(s);
+        s->ed_IskontoOran->setValue(25);
+        s->ed_IskontoOran2->setValue(10);
+        s->ed_IskontoOran3->setValue(10);
+        s->ed_IskontoOran4->setValue(0);
+        s->dbgTV->setCurrentRow(0);
+        s->BtnYazdirClick();
+    });
+    f.cxButton1Click();
+    const auto d = [&](const char* alan) { return f.mtSatis->value(0, L(alan)).toDouble(); };
+    const std::pair<const char*, double> beklenen[] = {{"BCode", 121.5}, {"IskTutar", 78.5}, {"Iskonto", 39.25},
+                                                       {"BirimFiyat", 121.5}, {"Tutar", 243}, {"KdvTutar", 24.3},
+                                                       {"TopTutar", 267.3}};
+    for (const auto& [alan, deger] : beklenen)
+        EXPECT_NEAR(d(alan), deger, 1e-9) << alan;
+    EXPECT_TRUE(f.TamKdv);
+    EXPECT_EQ(f.lbTopTutar->text(), L("267,30"));
+
+    QString tip;
+    acilinca([&](QWidget* w) {
+        auto* tfg = qobject_cast<kaspo::TFTFG*>(w);
+        ASSERT_TRUE(tfg);
+        tip = tfg->Tip;
+        tfg->mt->setValue(0, L("BCode"), 100.0);
+        tfg->BtnOkClick();
+    });
+    f.TopluFiyatGirisiClick();
+    EXPECT_EQ(tip, L("SatinAlmaIade"));
+    for (const auto& [alan, deger] : {std::pair{"BCode", 100.0}, std::pair{"ListeFiyat", 200.0}, std::pair{"Iskonto", 50.0},
+                                      std::pair{"BirimFiyat", 100.0}, std::pair{"Tutar", 200.0}, std::pair{"TopTutar", 220.0}})
+        EXPECT_NEAR(d(alan), deger, 1e-9) << alan;
+    EXPECT_EQ(f.lbTopTutar->text(), L("220,00"));
 }
 
 // The slip's values: the total in the three currencies at the document's rates, the balance

@@ -524,7 +524,8 @@ TEST_F(SevkTest, TheDocumentScreensOpenAndClose)
 {
     for (const char* sinif : {"kaspo::TFSevk", "kaspo::TFSevkIadesi", "kaspo::TFMalGiris", "kaspo::TFAlisIadesi",
                               "kaspo::TFSayimFisi", "kaspo::TFNakil", "kaspo::TFNakilFiyatli",
-                              "kaspo::TFUretimdenMalGiris", "kaspo::TFIstasyon"}) {
+                              "kaspo::TFSatinAlma", "kaspo::TFSatinAlmaIade", "kaspo::TFUretimdenMalGiris",
+                              "kaspo::TFIstasyon"}) {
         const TerminalBelgeTuru* tur = terminalBelgeTuru(QLatin1String(sinif));
         ASSERT_TRUE(tur) << sinif;
         int tag = 0;
