@@ -318,6 +318,51 @@ TEST_F(SatinAlmaTest, ThePriceListAndTheBulkEntryPriceEveryLine)
     EXPECT_EQ(f.lbTopTutar->text(), L("220,00"));
 }
 
+// A main-program purchase and a terminal goods receipt on the same tables load and stay
+// read-only; one invoiced elsewhere during a change is refused at "Kaydet" with its link and
+// lines kept.
+TEST_F(SatinAlmaTest, OthersDocumentsAndAnInvoicedOneAreNotChanged)
+{
+    for (const auto& [no, form] : {std::pair{70, 241000}, std::pair{71, 1152300}}) {
+        kurulum->calistir(L("insert into sss_hr_basmalgiris (id, hareketno, depokod, carino, parabirimi, tarih, silindi, kayit_form, link_faturasistemno, kur1, kur2) "
+                            "values (:id, :n, 'W1', 'S0001', 'TL', current_date, 0, :f, 0, 30, 33)"),
+                          {{L("id"), QStringLiteral("{%1}").arg(no)}, {L("n"), no}, {L("f"), form}});
+        kurulum->calistir(L("insert into sss_hr_detmalgiris (id, hareketno, sirano, stokkod, miktar, birimfiyat, bcode, listefiyat) "
+                            "values (:id, :n, 1, 'KZK-RED-M', 2, 0, 10, 10)"),
+                          {{L("id"), QStringLiteral("{%1}").arg(no)}, {L("n"), no}});
+    }
+    TFSatinAlma f;
+    f.show();
+    for (const int no : {70, 71}) {
+        f.KayitOku(no);
+        ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat) << no;
+        ASSERT_EQ(f.mtSatis->rowCount(), 1) << no;
+        EXPECT_DOUBLE_EQ(f.mtSatis->value(0, L("BCode")).toDouble(), 10) << no;
+        dialogs->clearShown();
+        f.BtnDegistirClick();
+        EXPECT_EQ(f.glbDurum, TFBaseHareket::Gozat) << no;
+        EXPECT_EQ(dialogs->shown().size(), 1) << no;
+    }
+
+    talvo::StokBelgesi b = belgesi({fiyatli(1, "S", 2, 14)});
+    const qint64 no = kaydet(*alis, b);
+    f.KayitOku(no);
+    f.BtnDegistirClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Degistir);
+    kurulum->calistir(L("update sss_hr_basmalgiris set link_faturasistemno=77 where hareketno=:n"), {{L("n"), no}});
+    f.mtSatis->setValue(0, L("Miktar"), 9.0);
+    dialogs->clearShown();
+    f.BtnKaydetClick();
+    EXPECT_EQ(dialogs->shown(), QStringList{talvo::kFaturaliMesaj});
+    std::optional<talvo::StokBelgesi> y = alis->oku(no);
+    ASSERT_TRUE(y);
+    y->satirlar[0].ek.insert(L("BCode"), 14.0);
+    y->satirlar[0].miktar = 9;
+    EXPECT_EQ(red(*alis, *y, false), talvo::kFaturaliMesaj) << "the lock is checked again inside the save";
+    yakin(sutunlar(no, {L("link_faturasistemno")}, "sss_hr_basmalgiris"), {77}, "link");
+    yakin(sutunlar(no, {L("miktar")}), {2}, "lines");
+}
+
 // The slip's values: the total in the three currencies at the document's rates, the balance
 // before and after (the return the other way), hidden for a door account; the PDF by its name.
 TEST_F(SatinAlmaTest, TheSlipShowsTheTotalInEachCurrencyAndTheBalance)
