@@ -2,9 +2,8 @@
 // number, the price split and the fifteen columns of each currency, one transaction) against
 // the plain prepared inserts of the same header and lines in one transaction. Prints both
 // times and the ratio; run: build/bin/bench_terminal_satin_alma [saves] [lines]
-#include "bench/BenchOrtak.h"
+#include "bench/TerminalOrtak.h"
 #include "platform/Format.h"
-#include "platform/testing/TestDb.h"
 #include "store_terminal/BelgeAilesi.h"
 #include "store_terminal/Dm.h"
 #include "store_terminal/TerminalBelgesi.h"
@@ -23,26 +22,12 @@ int main(int argc, char** argv)
     const int saves = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     const int lines = argc > 2 ? std::max(1, std::atoi(argv[2])) : 100;
 
-    talvo::testing::TempCompanyDb company;
-    {
-        DbConnection db(QStringLiteral("hazirlik"));
-        db.open(company.params());
-        bench::numbersTable(db, 1000);
-        db.startTransaction();
-        db.exec(QStringLiteral("INSERT INTO sss_kr_depo (depokod, unvan, flgaktif) VALUES ('W1', 'Merkez', 1)"));
+    bench::TerminalSirketi sirket([](DbConnection& db) {
         db.exec(QStringLiteral("INSERT INTO om_kr_mskart (kebir, kartno, unvan, aktif, bakiyelimiti) VALUES ('320', '0001', 'Tedarik', 1, 0)"));
-        db.exec(QStringLiteral("INSERT INTO sss_kr_stokkart (stokkod, modelkod, unvan, barkod, aktif, seriadet) SELECT "
-                               "'S' || b.i, 'M' || MOD(b.i, 40), 'Stok ' || b.i, '2' || LPAD(b.i, 11, '0'), 1, 1 FROM bench_n b"));
-        db.commit();
-        bench::refreshStatistics(db);
-    }
-    kaspo::TDm dm;
-    dm.Ac(company.path(), QString());
-    dm.glbKullaniciAdi = QStringLiteral("bench");
+    });
+    kaspo::TDm& dm = sirket.dm;
     dm.KurAlisUsd = 32;
     dm.KurAlisEur = 35;
-    kaspo::Dm = &dm;
-    talvo::Dm = &dm.core();
     const int sonuc = [&] {
         kaspo::TerminalBelgesi alis(dm, *kaspo::terminalBelgeTuru(QStringLiteral("kaspo::TFSatinAlma")));
         const QString tarih = fmt::dateToStr(QDate::currentDate());
@@ -112,7 +97,5 @@ int main(int argc, char** argv)
         const int kayit = bench::countRows(dm.DbBaglanti, QStringLiteral("SELECT 1 FROM sss_hr_detmalgiris WHERE hareketno < 1000000"));
         return kayit == (saves + 1) * lines ? 0 : 1;
     }();
-    talvo::Dm = nullptr;
-    kaspo::Dm = nullptr;
     return sonuc;
 }

@@ -31,7 +31,7 @@ QString L(const char* s)
     return QString::fromUtf8(s);
 }
 
-class SatinAlmaTest : public BelgeTest {
+class TerminalSatinAlmaTest : public BelgeTest {
 protected:
     void SetUp() override
     {
@@ -99,7 +99,7 @@ protected:
 // EUR, buying rates USD 32 and EUR 35, one line 2 × 14: the amount in each currency at the
 // buying rates, the selling rates as the document's, kept by a change that recomputes the
 // columns at the day's rates; the same amount in TL; the waybill number is the number.
-TEST_F(SatinAlmaTest, TheSaveStoresEachCurrencyAtTheBuyingRatesAndKeepsTheDocumentsRates)
+TEST_F(TerminalSatinAlmaTest, TheSaveStoresEachCurrencyAtTheBuyingRatesAndKeepsTheDocumentsRates)
 {
     talvo::StokBelgesi b = belgesi({fiyatli(1, "S", 2, 14)});
     const qint64 no = kaydet(*alis, b);
@@ -133,7 +133,7 @@ TEST_F(SatinAlmaTest, TheSaveStoresEachCurrencyAtTheBuyingRatesAndKeepsTheDocume
 
 // The checks in order, nothing written by any of them; the limit compares the balance and the
 // total with the limit; a missing buying rate asks, and "No" writes nothing.
-TEST_F(SatinAlmaTest, TheChecksTheBalanceLimitAndTheRateQuestion)
+TEST_F(TerminalSatinAlmaTest, TheChecksTheBalanceLimitAndTheRateQuestion)
 {
     struct Durum {
         const char* ne;
@@ -181,7 +181,7 @@ TEST_F(SatinAlmaTest, TheChecksTheBalanceLimitAndTheRateQuestion)
 // amounts; an edited net price works out the discount and the amounts, a quantity the
 // amounts, and the footer follows; an unsafe column setting proposes 0; old prices pick into
 // the net price; after deleting the last line the totals read 0.
-TEST_F(SatinAlmaTest, TheLinesPricesFollowEveryChange)
+TEST_F(TerminalSatinAlmaTest, TheLinesPricesFollowEveryChange)
 {
     kurulum->calistir(L("update sss_kr_stokkart set alisfiyat3=12.5, alisfiyat2=9 where stokkod='KZK-RED-S'"));
     dm->SatisFiyat = 0;
@@ -267,7 +267,7 @@ TEST_F(SatinAlmaTest, TheLinesPricesFollowEveryChange)
 // "FytList" on a TL list row (tl1 200, tl2 0) with the boxes 25, 10, 10, 0 prices every line
 // and sets the whole-VAT flag; "TFG" then writes the model's net price into its lines by the
 // line rule, VAT on the whole price; the totals follow both.
-TEST_F(SatinAlmaTest, ThePriceListAndTheBulkEntryPriceEveryLine)
+TEST_F(TerminalSatinAlmaTest, ThePriceListAndTheBulkEntryPriceEveryLine)
 {
     kurulum->calistir(L("insert into sss_pr_basfiyatliste (listeno, aciklama, parabirimi) values (1, 'Alış', 'TL')"));
     kurulum->calistir(L("insert into sss_pr_detfiyatliste (listeno, kod, tl1, tl2, usd, eur) values (1, 'KZK-RED-S', 200, 0, 30, 40)"));
@@ -321,7 +321,7 @@ TEST_F(SatinAlmaTest, ThePriceListAndTheBulkEntryPriceEveryLine)
 // A main-program purchase and a terminal goods receipt on the same tables load and stay
 // read-only; one invoiced elsewhere during a change is refused at "Kaydet" with its link and
 // lines kept.
-TEST_F(SatinAlmaTest, OthersDocumentsAndAnInvoicedOneAreNotChanged)
+TEST_F(TerminalSatinAlmaTest, OthersDocumentsAndAnInvoicedOneAreNotChanged)
 {
     for (const auto& [no, form] : {std::pair{70, 241000}, std::pair{71, 1152300}}) {
         kurulum->calistir(L("insert into sss_hr_basmalgiris (id, hareketno, depokod, carino, parabirimi, tarih, silindi, kayit_form, link_faturasistemno, kur1, kur2) "
@@ -365,7 +365,7 @@ TEST_F(SatinAlmaTest, OthersDocumentsAndAnInvoicedOneAreNotChanged)
 
 // The slip's values: the total in the three currencies at the document's rates, the balance
 // before and after (the return the other way), hidden for a door account; the PDF by its name.
-TEST_F(SatinAlmaTest, TheSlipShowsTheTotalInEachCurrencyAndTheBalance)
+TEST_F(TerminalSatinAlmaTest, TheSlipShowsTheTotalInEachCurrencyAndTheBalance)
 {
     talvo::StokBelgesi b = belgesi({fiyatli(1, "S", 3, 30, 0, 0, 0)});
     b.kur1 = 32.0;
