@@ -120,6 +120,9 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     EdtTarih->setInputMask(QStringLiteral("99.99.9999;_"));
     EdtSaat = belgeAlani(cxGroupBox2, "EdtSaat");
     EdtSaat->setInputMask(QStringLiteral("99:99:99;_"));
+    // the priced purchase keeps its time as a change found it
+    if (tur.fiyatliAlis())
+        talvo::setTag(EdtSaat, 1);
     CbParaBirimi = new QComboBox(cxGroupBox2);
     CbParaBirimi->setObjectName(QStringLiteral("CbParaBirimi"));
     CbParaBirimi->addItems(kParaBirimleri);

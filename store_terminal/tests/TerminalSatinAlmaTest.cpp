@@ -258,6 +258,8 @@ TEST_F(TerminalSatinAlmaTest, TheLinesPricesFollowEveryChange)
 
     f.BtnDegistirClick();
     ASSERT_EQ(f.glbDurum, TFBaseHareket::Degistir);
+    EXPECT_TRUE(f.EdtHareketNo->isReadOnly() && f.EdtSaat->isReadOnly()) << "number and time stay in a change";
+    EXPECT_TRUE(f.CbParaBirimi->isEnabled());
     f.mtSatis->removeRow(0);
     f.MiktarlariGuncelle();
     EXPECT_DOUBLE_EQ(f.GenelTutar, 0) << "no lines, no totals";
