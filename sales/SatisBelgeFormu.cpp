@@ -10,6 +10,8 @@
 #include "platform/MemTable.h"
 #include "sales/SatisBaslikOrtak.h"
 #include "sales/SatisBelgesi.h"
+#include "sales/SatisPara.h"
+#include "shell/MenuServicePrefs.h"
 #include "shell/BaseForm.h"
 
 #include <QAction>
@@ -197,9 +199,7 @@ void SatisBelgeFormu::ortakDugmeleriBagla()
     connectGuarded(BtnDegistir, &QToolButton::clicked, this, [this] { yetkiyleCalistir(true); });
     connectGuarded(BtnSil, &QToolButton::clicked, this, [this] { yetkiyleCalistir(false); });
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
-    for (auto [b, yon] : {std::pair{dxBarLargeButton1, 0}, {dxBarLargeButton4, 1}, {dxBarLargeButton3, 2},
-                          {dxBarLargeButton2, 3}})
-        connectGuarded(b, &QToolButton::clicked, this, [this, y = yon] { Gezin(y); });
+    gezinmeyiBagla([this](int yon) { Gezin(yon); });
     connectGuarded(EdtDepoNo, &QLineEdit::editingFinished, this, [this] { EdtDepoNoExit(); });
     connectGuarded(DTarih, &QLineEdit::editingFinished, this, [this] { DTarihExit(); });
     aramaDugmesiEkle(EdtDepoNo, "EdtDepoNoButton", [this] { EdtDepoNoPropertiesButtonClick(); });
@@ -233,6 +233,22 @@ void SatisBelgeFormu::satirFiyatiYaz(int row, const SatirFiyati& s)
         if (eski.isNull() || eski.toDouble() != d)
             mtSatis->setValue(row, QLatin1String(a), d);
     }
+}
+
+void SatisBelgeFormu::mtSatisUnvanValidate(int row)
+{
+    if (!AutoEdit || KayitTayim || userPrefs().PerakendeFiyat != 0)
+        return;
+    const QString stok = mtSatis->value(row, QStringLiteral("StokKod")).toString().trimmed();
+    SatirFiyati s = satirFiyati(row);
+    s.listeFiyat = m_kartlar.kart(*Dm, stok).fiyat;
+    s.iskonto = s.iskTutar = s.birimFiyat = 0;
+    s.bcode = s.listeFiyat;
+    s.tutar = satispara::yuvarla2(s.miktar * s.bcode);
+    s.kdvOran = kartKdvOrani(stok);
+    s.kdvTutar = 0;
+    s.topTutar = satispara::yuvarla2(s.tutar);
+    satirFiyatiYaz(row, s);
 }
 
 void SatisBelgeFormu::alanDegisti(int row, int field)
