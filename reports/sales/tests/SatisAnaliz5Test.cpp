@@ -30,15 +30,12 @@ protected:
         ModelAnalizEkraniTest::SetUp();
         if (HasFatalFailure())
             return;
-        eskiAcici = TFOnizleme::dosyaAcici();
-        TFOnizleme::dosyaAcici() = [this](const QString& yol) { acilan << yol; };
         exec(QStringLiteral("delete from sss_hr_detsevk"));
         exec(QStringLiteral("update om_kr_mskart set mstip = 'KUM', il = 'IZMIR', ulke = 'TR' where kartno = '0001'"));
         ekle("om_kr_mskart", {{"kebir", "120"}, {"kartno", "0002"}, {"unvan", "Kuzey Giyim"}});
     }
     void TearDown() override
     {
-        TFOnizleme::dosyaAcici() = eskiAcici;
         TFSatisAnaliz5::grafikGoster = nullptr;
         TFrmYeniCari::modalGoster = nullptr;
         ModelAnalizEkraniTest::TearDown();
@@ -59,8 +56,7 @@ protected:
         const QVariant v = mt.value(r, QLatin1String(alan));
         return v.isNull() ? QStringLiteral("-") : QString::number(v.toDouble(), 'f', 2);
     }
-    TFOnizleme::DosyaAcici eskiAcici;
-    QStringList acilan;
+    AcilanDosyalar acilan;
 };
 
 TEST_F(SatisAnaliz5Test, SalesAndReturnsPerAccountWithBasketsAndNetFigures)

@@ -28,18 +28,11 @@ protected:
         ModelAnalizEkraniTest::SetUp();
         if (HasFatalFailure())
             return;
-        eskiAcici = TFOnizleme::dosyaAcici();
-        TFOnizleme::dosyaAcici() = [this](const QString& yol) { acilan << yol; };
         exec(QStringLiteral("delete from sss_hr_detsevk"));   // the fixture's despatch has no model
         ekle("sss_kr_modelkart", {{"modelkod", "A"}, {"unvan", "Model A uzun adli bir yazlik elbise"}, {"ok1", "X"}});
         ekle("sss_kr_modelkart", {{"modelkod", "B"}, {"unvan", "Model B"}});
         exec(QStringLiteral("update om_kr_mskart set musteritemsilcisi = 'Ayse', adetlimit = 500 where kartno = '0001'"));
         ekle("om_kr_mskart", {{"kebir", "120"}, {"kartno", "0002"}, {"unvan", "Kuzey Giyim"}});
-    }
-    void TearDown() override
-    {
-        TFOnizleme::dosyaAcici() = eskiAcici;
-        ModelAnalizEkraniTest::TearDown();
     }
     void satis(qint64 no, const QDate& t, const char* cari, const char* model, double miktar, double tl, double usd,
                int silindi = 0, const char* bas = "sss_hr_bassevk", const char* det = "sss_hr_detsevk")
@@ -65,8 +58,7 @@ protected:
         return l;
     }
     const QDate bugun{2026, 6, 15};
-    TFOnizleme::DosyaAcici eskiAcici;
-    QStringList acilan;
+    AcilanDosyalar acilan;
 };
 
 TEST_F(SatisRaporlariAylikTest, ModelsByMonthOfOneYearThenOneColumnAYearMonth)
@@ -148,7 +140,7 @@ TEST_F(SatisRaporlariAylikTest, TheScreenFollowsTheKindOfItsLastListing)
     // before any listing: nothing
     f.BtnExcel->click();
     f.dbgTVCellDblClick(0);
-    EXPECT_TRUE(acilan.isEmpty());
+    EXPECT_TRUE(acilan.yollar.isEmpty());
     EXPECT_TRUE(script.shown().isEmpty());
 
     f.cbGorunen->setCurrentText(QStringLiteral("dbgTVColumn3"));
@@ -164,8 +156,8 @@ TEST_F(SatisRaporlariAylikTest, TheScreenFollowsTheKindOfItsLastListing)
 
     f.CbTip->setCurrentText(QStringLiteral("CariNo"));
     f.BtnExcel->click();
-    ASSERT_EQ(acilan.size(), 1);
-    auto sheet = SheetReader::open(acilan.last());
+    ASSERT_EQ(acilan.yollar.size(), 1);
+    auto sheet = SheetReader::open(acilan.yollar.last());
     EXPECT_EQ(sheet->cell(2, 2), QStringLiteral("OK1")) << "the model headers of the listing";
     EXPECT_EQ(sheet->cell(3, 0), QStringLiteral("A"));
 
