@@ -80,7 +80,10 @@ struct Sonuc {
     MemTable cariler, modeller, mt;
 };
 
-void siralilar(DbConnection& db, const Kapsam& k, double payda, Sonuc& s, const SatisSonucListeleri& l)
+// A negative `payda` stands for the whole: every line falls into one model group (an empty
+// code too), so the models' sum is the grand total and needs no pass of its own. Returns the
+// denominator used.
+double siralilar(DbConnection& db, const Kapsam& k, double payda, Sonuc& s, const SatisSonucListeleri& l)
 {
     const QString cari = QStringLiteral("select vc.unvan, sum(ds.miktar) as miktar from %1%2 where %3 group by "
                                         "vc.unvan order by 2")
@@ -94,12 +97,19 @@ void siralilar(DbConnection& db, const Kapsam& k, double payda, Sonuc& s, const 
     const QString temsilci = QStringLiteral("select bs.musteritemsilci as mt, sum(ds.miktar) as miktar from %1 where "
                                             "%2 group by bs.musteritemsilci order by 2")
                                  .arg(k.kaynak, k.kosul);
+    const SatisSonuclariService::Toplamlar modeller = toplamlar(oku(db, model, k.p));
+    if (payda < 0) {
+        payda = 0;
+        for (const auto& m : modeller)
+            payda += m.second;
+    }
     s.cariler.copyFrom(*l.cariler);
     s.modeller.copyFrom(*l.modeller);
     s.mt.copyFrom(*l.mt);
     SatisSonuclariService::siraliListe(s.cariler, toplamlar(oku(db, cari, k.p)), payda);
-    SatisSonuclariService::siraliListe(s.modeller, toplamlar(oku(db, model, k.p)), payda);
+    SatisSonuclariService::siraliListe(s.modeller, modeller, payda);
     SatisSonuclariService::siraliListe(s.mt, toplamlar(oku(db, temsilci, k.p)), payda);
+    return payda;
 }
 
 void yerineKoy(const Sonuc& s, const SatisSonucListeleri& l)
@@ -208,8 +218,10 @@ bool SatisSonuclariService::giris(const SatisSonucListeleri& l, const Adim& adim
     const QString sevk = QLatin1String(kSevk);
     if (!sor(adim, 0, 3))
         return false;
-    const double toplam =
-        db.scalar(QStringLiteral("select sum(ds.miktar) from %1 where bs.silindi = 0").arg(sevk)).toDouble();
+    Sonuc s;
+    const double toplam = siralilar(db, {sevk, QStringLiteral("bs.silindi = 0"), {}, false}, -1, s, l);
+    if (!sor(adim, 2, 3))
+        return false;
     MemTable kitalar;
     kitalar.copyFrom(*l.kitalar);
     bolgeler(kitalar,
@@ -220,10 +232,6 @@ bool SatisSonuclariService::giris(const SatisSonucListeleri& l, const Adim& adim
                      .arg(sevk),
                  {}),
              {}, toplam);
-    if (!sor(adim, 1, 3))
-        return false;
-    Sonuc s;
-    siralilar(db, {sevk, QStringLiteral("bs.silindi = 0"), {}, false}, toplam, s, l);
     if (!sor(adim, 3, 3))
         return false;
     l.kitalar->copyFrom(kitalar);
