@@ -279,7 +279,7 @@ void TFSatisRaporlariAylik::BtnGosterClick()
     // the grid is off the table while it is rebuilt, and redraws once
     dbgTV->setTable(nullptr);
     const auto bagla = qScopeGuard([this] { dbgTV->setTable(&mt_Kritik); });
-    m_listelendi = false;
+    // a failed listing leaves the last one as it was, with its kind
     SatisRaporlariAylikService(*Dm).listele(tip, CbSecenek->currentIndex() == 1, CbPb->currentText(),
                                             TDm::GetSqlDate(), mt_Kritik);
     m_tip = tip;
