@@ -142,6 +142,8 @@ TEST_F(SatisRaporlariAylikTest, TheScreenFollowsTheKindOfItsLastListing)
     f.dbgTVCellDblClick(0);
     EXPECT_TRUE(acilan.yollar.isEmpty());
     EXPECT_TRUE(script.shown().isEmpty());
+    f.cxButton2->click();   // nothing hidden yet: the chooser's own failure text
+    EXPECT_TRUE(script.lastShown().startsWith(QStringLiteral("İşlem başarısız.\n"))) << script.lastShown().toStdString();
 
     f.cbGorunen->setCurrentText(QStringLiteral("dbgTVColumn3"));
     f.cxButton1->click();
