@@ -17,6 +17,7 @@
 #include "platform/report/Report.h"
 
 #include <QCoreApplication>
+#include <cmath>
 
 using namespace talvo;
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
         const FaturaListeService::Liste l = servis.liste(f);
         SqlQuery q = dm.DbBaglanti.query(l.sql);
         std::printf("plan of the list statement: %s\n", qPrintable(statementPlan(q)));
+        std::printf("plan of the streamed list: %s\n", qPrintable(FaturaListeAkisi(dm, f).plan()));
     }
     MemTable mt;
     int plainRows = 0;
@@ -81,8 +83,28 @@ int main(int argc, char** argv)
     for (int i = 0; i < 3; ++i)
         tBirden = std::min(tBirden, bench::timeIt(birden));
     bool ayni = butun.rowCount() == mt.rowCount();
+    int fark = -1;
+    // amounts to far below a cent: the engine adds an invoice's lines in an order of its own
+    const auto esit = [](const QVariantList& a, const QVariantList& b) {
+        for (qsizetype c = 0; c < a.size(); ++c)
+            if (a[c].typeId() == QMetaType::Double ? std::abs(a[c].toDouble() - b[c].toDouble()) > 1e-6 : a[c] != b[c])
+                return false;
+        return a.size() == b.size();
+    };
     for (int i = 0; ayni && i < mt.rowCount(); ++i)
-        ayni = mt.rowValues(i) == butun.rowValues(i);
+        if (!esit(mt.rowValues(i), butun.rowValues(i))) {
+            ayni = false;
+            fark = i;
+        }
+    std::printf("rows: list %d  plain %d  sorted %d  first differing row %d\n", mt.rowCount(), plainRows,
+                butun.rowCount(), fark);
+    if (fark >= 0)
+        for (const MemTable* t : {&mt, &butun}) {
+            QStringList h;
+            for (const QVariant& v : t->rowValues(fark))
+                h << v.toString();
+            std::printf("  %s\n", qPrintable(h.join(u'|')));
+        }
     std::printf("streamed %s: the whole list %9.1f ms  read whole and sorted %9.1f ms  ratio %.2f\n",
                 servis.akabilir(f) ? "yes" : "no", tList, tBirden, tList / tBirden);
     // to the first page: the first rows and the first pages laid out from them, against the

@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
+#include "platform/SqlStatement.h"
 
 #include <QSet>
 #include <algorithm>
@@ -391,6 +392,7 @@ struct FaturaListeAkisi::Ic {
     std::deque<Fatura> hazir;      // merged rows in their final order
     QHash<QString, Cari> cariler;
     bool hepsiOkundu = false;
+    bool kurYok = false;   // once missing, every later read fails alike
     int verilen = 0;
 
     void satiriEkle()
@@ -423,8 +425,10 @@ struct FaturaListeAkisi::Ic {
         if (komsular.empty())
             return;
         for (const Fatura& fa : komsular)
-            if (fa.eksik > 0)
+            if (fa.eksik > 0) {
+                kurYok = true;
                 servis.kurEksik(f, liste);
+            }
         const auto kiyas = [this](const Fatura& a, const Fatura& b) {
             for (int c : digerleri)
                 if (const int r = vtSirasi(a.v[c], b.v[c]))
@@ -516,9 +520,16 @@ int FaturaListeAkisi::verilen() const
     return d->verilen;
 }
 
+QString FaturaListeAkisi::plan() const
+{
+    return statementPlan(*d->q);
+}
+
 bool FaturaListeAkisi::oku(MemTable& mt, int n, const std::function<bool(int, int)>& adim)
 {
     constexpr std::size_t kParca = 500;   // rows made ready between two steps
+    if (d->kurYok)
+        d->servis.kurEksik(d->f, d->liste);
     const bool hepsi = n < 0;
     int kalan = n;
     while (hepsi || kalan > 0) {

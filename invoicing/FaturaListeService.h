@@ -102,6 +102,8 @@ public:
     bool oku(MemTable& mt, int n = -1, const std::function<bool(int, int)>& adim = {});
     bool bitti() const;
     int verilen() const;
+    // The plan of its statement (benches).
+    QString plan() const;
 
 private:
     struct Ic;

@@ -631,5 +631,29 @@ TEST_F(FaturaListeTest, PreviewShowsTheFirstRowsAndReadsTheRestWhenItsEndIsReach
         beklenen << r.pageText(i);
     EXPECT_GT(beklenen.size(), 2);
     EXPECT_EQ(sayfalar, beklenen);
+
+    // a rate missing for an invoice past the first rows: the rest fails each time it is asked
+    // for and the preview never passes for whole
+    dm->FinansKurTipi = 1;
+    exec(QStringLiteral("insert into om_hr_basfatura (sistemno, faturano, tip, carino, tarih, aciklama, "
+                        "flgonmhsetkilemesin, silindi) values (5000, 'N9999', 'SF', 'M001', '2025-04-02', 'T', '0', 0)"));
+    exec(QStringLiteral("insert into om_hr_detfatura (sistemno, tutar, tcode, kdvtutar, parabirimi, stokkod) "
+                        "values (5000, 1, 0, 0, 'USD', 'M1-K-S')"));
+    QStringList hatalar;
+    bool bitti = true;
+    gos = [&](TFOnizleme& o) {
+        o.frxReport1.prepareFirst(2);
+        for (int i = 0; i < 2; ++i)
+            try {
+                o.frxReport1.complete();
+            } catch (const Error& e) {
+                hatalar << e.message();
+            }
+        bitti = o.frxReport1.isComplete();
+    };
+    ekran.BtnYazdirClick(0);
+    EXPECT_EQ(hatalar, QStringList(2, QStringLiteral("USD için 02.04.2025 tarihli kur bulunamadı; tutarlar TL olarak "
+                                                     "gösterilemiyor.")));
+    EXPECT_FALSE(bitti);
     ekran.close();
 }
