@@ -81,6 +81,16 @@ void carileriOku(TDm& dm, const QSet<QString>& kartlar, QHash<QString, Cari>& ca
         oku(QStringLiteral("kartno in (%1)").arg(yer.join(u',')), b);
 }
 
+// The finished run's rows in place of the table's, in one update.
+void yerineKoy(MemTable& mt, const MemTable& yeni)
+{
+    mt.beginUpdate();
+    mt.clear();
+    for (int i = 0; i < yeni.rowCount(); ++i)
+        mt.appendRow(yeni.rowValues(i));
+    mt.endUpdate();
+}
+
 // Firebird's order of the grouped statement's values: NULL first, dates by date, text of no
 // character set by its bytes with the shorter padded by spaces.
 int vtSirasi(const QVariant& a, const QVariant& b)
@@ -268,11 +278,7 @@ bool FaturaListeService::listele(const FaturaListeFiltre& f, MemTable& mt, const
     if (!akis.oku(yeni, -1, adim))
         return false;
     alanlar(mt);
-    mt.beginUpdate();
-    mt.clear();
-    for (int i = 0; i < yeni.rowCount(); ++i)
-        mt.appendRow(yeni.rowValues(i));
-    mt.endUpdate();
+    yerineKoy(mt, yeni);
     return true;
 }
 
@@ -340,11 +346,7 @@ bool FaturaListeService::listeleBirden(const FaturaListeFiltre& f, MemTable& mt,
     for (int i = 0; i < yeni.rowCount(); ++i)
         yeni.setValue(i, QStringLiteral("RecId"), i + 1);
     alanlar(mt);
-    mt.beginUpdate();
-    mt.clear();
-    for (int i = 0; i < yeni.rowCount(); ++i)
-        mt.appendRow(yeni.rowValues(i));
-    mt.endUpdate();
+    yerineKoy(mt, yeni);
     return true;
 }
 
