@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace talvo {
 
@@ -177,9 +178,43 @@ bool TFRFaturaListe::listele(const FaturaListeFiltre& f)
     return FaturaListeService(*Dm).listele(f, mt, [&](int k, int t) { return ilerleme(k, t); });
 }
 
+// The preview of a list that streams shows its first pages from the first rows; the rest are
+// read when the preview reaches its end or an output needs them.
+void TFRFaturaListe::onizleAkarak(const FaturaListeFiltre& f)
+{
+    const QString dosya = TFOnizleme::sablonDosyasi(FaturaListeService::sablon(f));
+    if (dosya.isEmpty())
+        return;
+    constexpr int kIlkSatirlar = 500;   // more than the first pages the preview lays out
+    auto akis = std::make_shared<FaturaListeAkisi>(*Dm, f);
+    MemTable ilk;
+    FaturaListeService::alanlar(ilk);
+    {
+        IslemIlerleme ilerleme(QStringLiteral("Fatura listesi hazırlanıyor..."), this);
+        if (!akis->oku(ilk, kIlkSatirlar, [&](int k, int t) { return ilerleme(k, t); }))
+            return;
+    }
+    FaturaListeService::alanlar(mt);
+    mt.copyFrom(ilk);
+    auto o = std::make_unique<TFOnizleme>(this);
+    o->Tip = kBolum;
+    o->frxReport1.load(dosya);
+    o->frxReport1.setDataset(QStringLiteral("DbFaturaListe"), mt);
+    if (!akis->bitti())
+        o->frxReport1.setRemainder([this, akis](report::Report& r) {
+            akis->oku(mt);
+            r.setDataset(QStringLiteral("DbFaturaListe"), mt);
+        });
+    TFOnizleme::gosterici()(*o);
+}
+
 void TFRFaturaListe::BtnYazdirClick(int tag)
 {
     const FaturaListeFiltre f = filtre();
+    if (tag == 0 && FaturaListeService(*Dm).akabilir(f)) {
+        onizleAkarak(f);
+        return;
+    }
     if (!listele(f))
         return;   // cancelled: the previous rows stay, nothing is shown or written
     if (tag == 0) {

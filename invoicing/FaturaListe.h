@@ -50,6 +50,7 @@ protected:
 
 private:
     bool listele(const FaturaListeFiltre& f);
+    void onizleAkarak(const FaturaListeFiltre& f);
 };
 
 } // namespace talvo

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace talvo {
 
@@ -53,7 +54,14 @@ public:
     // Runs the list into mt, sorted as the grouping says. Throws Error (invalid date or
     // limit, a line whose rate is missing, a failing query) before mt is touched. With a
     // step callback that answers false the run stops and mt keeps its rows: returns false.
+    // Reads it as a FaturaListeAkisi where akabilir(), else listeleBirden().
     bool listele(const FaturaListeFiltre& f, MemTable& mt, const std::function<bool(int, int)>& adim = {}) const;
+    // The same list read whole by one grouped statement and sorted here afterwards.
+    bool listeleBirden(const FaturaListeFiltre& f, MemTable& mt, const std::function<bool(int, int)>& adim = {}) const;
+    // Whether the run can be read in its final order as it comes (FaturaListeAkisi): not with
+    // a balance limit, and for the number and account orders only while every invoice's value
+    // sorts alike in the database and in the list (the index of odd values finds none).
+    bool akabilir(const FaturaListeFiltre& f) const;
     // The list's statement with its parameters, and its rows' source (from ... where ...).
     struct Liste {
         QString sql, kaynak;
@@ -68,7 +76,38 @@ public:
     QString FaturaAdet(const QString& pCariNo, const SqlKosul& pFilter) const;
 
 private:
+    friend class FaturaListeAkisi;
+    void denetle(const FaturaListeFiltre& f) const;
+    [[noreturn]] void kurEksik(const FaturaListeFiltre& f, const Liste& l) const;
     TDm& m_dm;
+};
+
+// The list of a run read in its final order while it comes from the database: the invoices
+// walked by the index of the order's column (number, date or account) with their lines, each
+// line converted and rounded there; neighbours of one value are ordered and merged the way the
+// grouped statement does, so the first page is ready long before the last invoice is read and
+// nothing is sorted at the end. Only for runs where FaturaListeService::akabilir() holds.
+class FaturaListeAkisi {
+public:
+    // Opens the reading; throws Error for an invalid filter.
+    FaturaListeAkisi(TDm& dm, const FaturaListeFiltre& f);
+    ~FaturaListeAkisi();
+    FaturaListeAkisi(const FaturaListeAkisi&) = delete;
+    FaturaListeAkisi& operator=(const FaturaListeAkisi&) = delete;
+
+    // Appends up to n more rows (all that are left for n < 0) to mt, which has the fields of
+    // FaturaListeService::alanlar(); RecId numbers on from the rows given before. Throws
+    // Error for a line whose rate is missing. The step callback sees the rows given so far
+    // (no total is known); an answer of false stops and returns false.
+    bool oku(MemTable& mt, int n = -1, const std::function<bool(int, int)>& adim = {});
+    bool bitti() const;
+    int verilen() const;
+    // The plan of its statement (benches).
+    QString plan() const;
+
+private:
+    struct Ic;
+    std::unique_ptr<Ic> d;
 };
 
 } // namespace talvo

@@ -457,3 +457,203 @@ TEST_F(FaturaListeTest, ACancelledWorkbookWritesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// Every cell of two lists, row by row.
+QStringList hucreler(const MemTable& mt)
+{
+    QStringList l;
+    for (int i = 0; i < mt.rowCount(); ++i) {
+        QStringList s;
+        for (const QVariant& v : mt.rowValues(i))
+            s << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 6) : v.toString());
+        l << s.join(u'|');
+    }
+    return l;
+}
+
+} // namespace
+
+TEST_F(FaturaListeTest, StreamedListEqualsTheListSortedWhole)
+{
+    const auto baslik = [&](qint64 no, const char* faturaNo, const char* tip, const char* cari, const QDate& tarih,
+                            const QVariant& aciklama, const char* musteri = "", double kur1 = 32) {
+        insert("om_hr_basfatura", {{QStringLiteral("sistemno"), no},
+                                   {QStringLiteral("faturano"), QString::fromLatin1(faturaNo)},
+                                   {QStringLiteral("tip"), QString::fromLatin1(tip)},
+                                   {QStringLiteral("carino"), QString::fromLatin1(cari)},
+                                   {QStringLiteral("tarih"), tarih},
+                                   {QStringLiteral("aciklama"), aciklama},
+                                   {QStringLiteral("flgonmhsetkilemesin"), QStringLiteral("0")},
+                                   {QStringLiteral("silindi"), 0},
+                                   {QStringLiteral("fb_musteri"), QString::fromUtf8(musteri)},
+                                   {QStringLiteral("kur1"), kur1}});
+    };
+    const QDate m1(2025, 3, 1), m2(2025, 3, 2), m3(2025, 3, 3);
+    // one number in other kinds, days and accounts; its neighbours in the index come in any order
+    baslik(1, "A-1", "SF", "M001", m2, QStringLiteral("x"));
+    baslik(2, "A-1", "AF", "S001", m1, QStringLiteral("x"));
+    baslik(3, "A-1", "SF", "M001", m1, QStringLiteral("x"));
+    baslik(4, "A-1", "SF", "M001", m1, QVariant(QMetaType(QMetaType::QString)));   // no text sorts first
+    // equal in every grouped column: one row of both
+    baslik(5, "B.2", "SF", "M002", m3, QStringLiteral("ortak"));
+    baslik(6, "B.2", "SF", "M002", m3, QStringLiteral("ortak"));
+    // sales paid on the spot: the customer's name is a column of the grouping
+    baslik(7, "C/3", "SF", "KAPALI", m3, QStringLiteral("p"), "Veli");
+    baslik(8, "C/3", "SF", "KAPALI", m3, QStringLiteral("p"), "Ali");
+    baslik(9, "10", "SI", "M002", m2, QStringLiteral("i"), "", 30);
+    baslik(10, "9", "SF", "M001", m2, QStringLiteral("y"));
+    for (int no = 1; no <= 10; ++no) {
+        kalem(no, 10.005 * no, 1, 0.18 * no, no == 9 ? "USD" : "TL", no % 2 ? "M1-K-S" : "M2-S");
+        kalem(no, no % 3 ? 0 : 7.777, 0, 0, "TL", "M1-K-S");
+    }
+    kalem(9, 0.333, 0, 0, "USD");
+
+    FaturaListeService s(*dm);
+    struct Durum {
+        int gruplama;
+        const char* drm;
+        const char* pb;
+        const char* model;   // empty: no model filter
+        bool tarih;
+    };
+    const Durum durumlar[] = {{0, "F", "TL", "", false},  {0, "R", "USD", "", false}, {0, "F", "TL", "M1", true},
+                              {1, "F", "TL", "", false},  {1, "R", "TL", "M2", false}, {1, "F", "USD", "", true},
+                              {2, "F", "TL", "", false},  {2, "R", "USD", "", false}, {2, "F", "TL", "M1", true}};
+    for (const Durum& d : durumlar) {
+        FaturaListeFiltre f;
+        f.gruplama = d.gruplama;
+        f.drm = QString::fromLatin1(d.drm);
+        f.dokumPB = QString::fromLatin1(d.pb);
+        f.modelVar = *d.model != 0;
+        f.modelKod = QString::fromLatin1(d.model);
+        f.tarihVar = d.tarih;
+        f.tarih1 = QStringLiteral("01.03.2025");
+        f.tarih2 = QStringLiteral("02.03.2025");
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4 %5").arg(d.gruplama).arg(d.drm, d.pb, d.model).arg(d.tarih).toStdString());
+        ASSERT_TRUE(s.akabilir(f));
+        MemTable akan, butun;
+        ASSERT_TRUE(s.listele(f, akan));
+        ASSERT_TRUE(s.listeleBirden(f, butun));
+        EXPECT_GT(butun.rowCount(), 0);
+        EXPECT_EQ(hucreler(akan), hucreler(butun));
+        // read two rows at a time, the same
+        FaturaListeAkisi akis(*dm, f);
+        MemTable parca;
+        FaturaListeService::alanlar(parca);
+        while (!akis.bitti())
+            akis.oku(parca, 2);
+        EXPECT_EQ(hucreler(parca), hucreler(butun));
+    }
+    FaturaListeFiltre f;
+    EXPECT_EQ(liste(f).rowCount(), 9);   // 5 and 6 merged, 7 and 8 apart, 1 to 4 apart
+
+    // a number the database orders elsewhere than the list (small letters come after the
+    // capitals there): that order cannot stream; the date order still can, and its
+    // neighbours of a day are ordered as the database orders them
+    baslik(11, "a-0", "SF", "M001", m1, QStringLiteral("x"));
+    kalem(11, 1, 0, 0);
+    EXPECT_FALSE(s.akabilir(f));
+    const QStringList numaralar = sutun(liste(f), "FaturaNo");
+    EXPECT_LT(numaralar.indexOf(QStringLiteral("a-0")), numaralar.indexOf(QStringLiteral("A-1")));
+    f.gruplama = 1;
+    ASSERT_TRUE(s.akabilir(f));
+    MemTable akan, butun;
+    s.listele(f, akan);
+    s.listeleBirden(f, butun);
+    EXPECT_EQ(hucreler(akan), hucreler(butun));
+    f.gruplama = 2;
+    EXPECT_TRUE(s.akabilir(f));
+    f.bakiyeVar = true;
+    f.bakiye = QStringLiteral("0");
+    EXPECT_FALSE(s.akabilir(f));
+}
+
+// The streamed orders rest on this: plain values sort alike by their bytes and in the list.
+TEST(FaturaListeSirasi, PlainValuesSortByTheirBytes)
+{
+    const QStringList degerler{QStringLiteral("-1"),    QStringLiteral("0"),     QStringLiteral("09"),
+                               QStringLiteral("1"),     QStringLiteral("10"),    QStringLiteral("9"),
+                               QStringLiteral("A"),     QStringLiteral("A-1"),   QStringLiteral("A.1"),
+                               QStringLiteral("A/1"),   QStringLiteral("A1"),    QStringLiteral("AB"),
+                               QStringLiteral("B"),     QStringLiteral("C1"),    QStringLiteral("H"),
+                               QStringLiteral("I"),     QStringLiteral("J"),     QStringLiteral("KAPALI"),
+                               QStringLiteral("M0001"), QStringLiteral("Q"),     QStringLiteral("SF-631"),
+                               QStringLiteral("SF6"),   QStringLiteral("W"),     QStringLiteral("X"),
+                               QStringLiteral("Z9")};
+    for (const QString& a : degerler)
+        for (const QString& b : degerler) {
+            const int bayt = a.toLatin1().compare(b.toLatin1());
+            const int liste = MemTable::compareValues(a, b);
+            EXPECT_EQ((bayt > 0) - (bayt < 0), (liste > 0) - (liste < 0)) << a.toStdString() << " " << b.toStdString();
+        }
+}
+
+TEST_F(FaturaListeTest, PreviewShowsTheFirstRowsAndReadsTheRestWhenItsEndIsReached)
+{
+    // more invoices than the preview's first rows
+    exec(QStringLiteral("insert into om_hr_basfatura (sistemno, faturano, tip, carino, tarih, aciklama, "
+                        "flgonmhsetkilemesin, silindi) with recursive n (i) as (select 1 from rdb$database union all "
+                        "select i + 1 from n where i < 700) select 1000 + i, 'N' || lpad(i, 4, '0'), 'SF', "
+                        "iif(mod(i, 2) = 0, 'M001', 'M002'), dateadd(mod(i, 9) day to date '2025-04-01'), 'T', '0', 0 from n"));
+    exec(QStringLiteral("insert into om_hr_detfatura (sistemno, tutar, tcode, kdvtutar, parabirimi, stokkod) "
+                        "select sistemno, sistemno / 7.0, 0, 1, 'TL', 'M1-K-S' from om_hr_basfatura"));
+    TFRFaturaListe ekran;
+    ekran.show();
+    int ilkSatir = 0;
+    bool ilkBitti = true;
+    QStringList sayfalar;
+    auto& gos = TFOnizleme::gosterici();
+    const auto eskiGos = gos;
+    gos = [&](TFOnizleme& o) {
+        o.frxReport1.prepareFirst(2);
+        ilkSatir = o.frxReport1.dataset(QStringLiteral("DbFaturaListe"))->rowCount();
+        ilkBitti = o.frxReport1.isComplete();
+        o.frxReport1.complete();
+        for (int i = 0; i < o.frxReport1.pageCount(); ++i)
+            sayfalar << o.frxReport1.pageText(i);
+    };
+    const auto geriGos = qScopeGuard([&] { gos = eskiGos; });
+    ekran.BtnYazdirClick(0);
+    EXPECT_EQ(ilkSatir, 500);
+    EXPECT_FALSE(ilkBitti);
+    EXPECT_EQ(ekran.mt.rowCount(), 700);
+
+    MemTable butun;
+    FaturaListeService(*dm).listeleBirden(ekran.filtre(), butun);
+    report::Report r;
+    r.load(TFOnizleme::sablonDosyasi(QStringLiteral("FaturaListe")));
+    r.setDataset(QStringLiteral("DbFaturaListe"), butun);
+    r.prepare();
+    QStringList beklenen;
+    for (int i = 0; i < r.pageCount(); ++i)
+        beklenen << r.pageText(i);
+    EXPECT_GT(beklenen.size(), 2);
+    EXPECT_EQ(sayfalar, beklenen);
+
+    // a rate missing for an invoice past the first rows: the rest fails each time it is asked
+    // for and the preview never passes for whole
+    dm->FinansKurTipi = 1;
+    exec(QStringLiteral("insert into om_hr_basfatura (sistemno, faturano, tip, carino, tarih, aciklama, "
+                        "flgonmhsetkilemesin, silindi) values (5000, 'N9999', 'SF', 'M001', '2025-04-02', 'T', '0', 0)"));
+    exec(QStringLiteral("insert into om_hr_detfatura (sistemno, tutar, tcode, kdvtutar, parabirimi, stokkod) "
+                        "values (5000, 1, 0, 0, 'USD', 'M1-K-S')"));
+    QStringList hatalar;
+    bool bitti = true;
+    gos = [&](TFOnizleme& o) {
+        o.frxReport1.prepareFirst(2);
+        for (int i = 0; i < 2; ++i)
+            try {
+                o.frxReport1.complete();
+            } catch (const Error& e) {
+                hatalar << e.message();
+            }
+        bitti = o.frxReport1.isComplete();
+    };
+    ekran.BtnYazdirClick(0);
+    EXPECT_EQ(hatalar, QStringList(2, QStringLiteral("USD için 02.04.2025 tarihli kur bulunamadı; tutarlar TL olarak "
+                                                     "gösterilemiyor.")));
+    EXPECT_FALSE(bitti);
+    ekran.close();
+}

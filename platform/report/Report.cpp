@@ -121,7 +121,13 @@ void Report::setDataset(const QString& name, const MemTable& table)
 void Report::clearDatasets()
 {
     m_datasets.clear();
+    m_remainder = nullptr;
     m_prepared = false;
+}
+
+void Report::setRemainder(std::function<void(Report&)> rest)
+{
+    m_remainder = std::move(rest);
 }
 
 const MemTable* Report::dataset(const QString& name) const
@@ -908,6 +914,10 @@ void Report::prepare()
 {
     if (!m_loaded)
         throw ReportError(QStringLiteral("Rapor şablonu yüklenmedi."));
+    if (m_remainder) {
+        m_remainder(*this);   // kept when it throws: the rows are still missing
+        m_remainder = nullptr;
+    }
     m_prepared = false;
     m_pages.clear();
     QList<PreparedPage> pages = Engine(*this, 0).run();
@@ -934,6 +944,8 @@ void Report::prepareFirst(int pages)
     m_pages = e.run();
     m_prepared = true;
     m_complete = !e.stopped();
+    if (m_complete && m_remainder)
+        prepare();   // the rows ran out before the pages did
 }
 
 void Report::complete()

@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -93,6 +94,10 @@ public:
     // Data. The visible rows of the table are copied; set it again after changing the table.
     void setDataset(const QString& name, const MemTable& table);
     void clearDatasets();
+    // For data shown before it was read whole: `rest` reads the remaining rows and sets the
+    // dataset again. It runs once, before every page is laid out (an output, the end of the
+    // preview reached), or at once when the first pages run out of rows; again after it threw.
+    void setRemainder(std::function<void(Report&)> rest);
     const MemTable* dataset(const QString& name) const;
     // Template queries run on this connection when the report is prepared (results read
     // into memory, the query closed). Parameters by query and name.
@@ -156,6 +161,7 @@ private:
     QHash<QString, QImage> m_pictures;
     QHash<QString, bool> m_visible;       // lower-case object name
     DbConnection* m_connection = nullptr;
+    std::function<void(Report&)> m_remainder;
     QList<PreparedPage> m_pages;
 };
 
