@@ -351,6 +351,12 @@ TEST_F(SatisFoyTest, TheServerRouteOnTheLoopbackFake)
     EXPECT_TRUE(dosyalar().isEmpty()) << "nothing local";
     EXPECT_TRUE(dialogs->shown().isEmpty());
 
+    // a number that is not whole takes no route
+    FoyDegerleri bozuk = iade();
+    bozuk.HareketNo = QStringLiteral("8 15");
+    EXPECT_THROW(SatisFoyYazici(*dm).yazdir(FoyEkrani::SatisIade, bozuk), talvo::Error);
+    EXPECT_EQ(http.requests().size(), 3);
+
     kabul = false;
     SatisFoyYazici(*dm).yazdir(FoyEkrani::Satis, satis());
     EXPECT_EQ(dialogs->shown(), QStringList{SatisFoyYazici::sunucuReddiText()});
