@@ -178,10 +178,7 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
         if (c && c->fieldName() == QLatin1String("HesapNo"))
             dbgTVHesapNoPropertiesButtonClick();
     });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(0); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(1); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gez(2); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gez(3); });
+    gezinmeyiBagla([this](int yon) { Gez(yon); });
 }
 
 TFrmKasaBelgesi::~TFrmKasaBelgesi()
@@ -509,9 +506,7 @@ void TFrmKasaBelgesi::BtnVazgecClick()
 
 void TFrmKasaBelgesi::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
+    if (!silinebilir())
         return;
     KasaBelgesiService servis(*Dm, m_tur);
     const QString baska = servis.yazanBaskaMesaji(belge(), QStringLiteral("silinemez"));

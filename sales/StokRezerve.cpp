@@ -122,10 +122,7 @@ TFStokRezerve::TFStokRezerve(QWidget* parent) : TFBaseHareket(parent), m_mt(std:
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gezin(0); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gezin(1); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gezin(2); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gezin(3); });
+    gezinmeyiBagla([this](int yon) { Gezin(yon); });
     connectGuarded(aramaDugmesi(Edthareketno), &QAction::triggered, this, [this] { EdthareketnoPropertiesButtonClick(); });
     connectGuarded(aramaDugmesi(EdtDepoKod), &QAction::triggered, this, [this] { EdtDepoKodPropertiesButtonClick(); });
     connectGuarded(aramaDugmesi(EdtRezervDepoKod), &QAction::triggered, this,
@@ -282,11 +279,8 @@ void TFStokRezerve::BtnDegistirClick()
 {
     if (glbDurum != Gozat)
         return;
-    if (StokBelgesiService::entegreGecti(QDate::fromString(EdtTarih->text(), kTarih), Dm->FlgEntegreGun,
-                                         TDm::GetSqlDate())) {
-        Dialogs::showMessage(kEntegreMesaj);
+    if (!StokBelgesiService::entegreDegisebilir(EdtTarih->text()))
         return;
-    }
     durumaGec(QStringLiteral("Degistir"));
 }
 
@@ -323,9 +317,7 @@ void TFStokRezerve::BtnKaydetClick()
 
 void TFStokRezerve::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
+    if (!silinebilir())
         return;
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
