@@ -23,7 +23,7 @@ DsFisServisi::DsFisServisi(DsTransport& connection, DsAyarlari ayarlar)
 {
 }
 
-DsFisServisi::Yazdirma DsFisServisi::SetPrint(const DsFisBelgesi& belge, int eskiYeniBakiye)
+DsFisServisi::Yazdirma DsFisServisi::SetPrint(const DsFisBelgesi& belge, int eskiYeniBakiye, bool* kabul)
 {
     if (!m_ayarlar.kullanilir())
         return Yazdirma::Yerel;
@@ -39,10 +39,12 @@ DsFisServisi::Yazdirma DsFisServisi::SetPrint(const DsFisBelgesi& belge, int esk
     }
     const bool iade = belge.Tip.compare(QLatin1String("SatisIade"), Qt::CaseInsensitive) == 0;
     TServerMethods1Client client(m_conn);
-    client.SetPrint(belge.Tip, belge.HareketNo, belge.Tarih, belge.CariNo, belge.Pb, belge.Aciklama,
+    const bool sonuc = client.SetPrint(belge.Tip, belge.HareketNo, belge.Tarih, belge.CariNo, belge.Pb, belge.Aciklama,
                     kurus(belge.Tutar), iade ? 0.0 : kurus(belge.IadeTutar),
                     iade ? 0.0 : kurus(belge.Iskonto), iade ? 0.0 : kurus(belge.KdvTutar),
                     kurus(belge.TopTutar), belge.FaturaKayit, eskiYeniBakiye);
+    if (kabul)
+        *kabul = sonuc;
     return Yazdirma::Gonderildi;
 }
 

@@ -42,8 +42,9 @@ public:
         Baglanamadi,   // "Ds Baglantı Başarısız!" was shown
     };
     // The slip through the server. Errors of the call itself reach the caller.
-    // `eskiYeniBakiye`: the company preference ESKIYENIBAKIYE.
-    Yazdirma SetPrint(const DsFisBelgesi& belge, int eskiYeniBakiye);
+    // `eskiYeniBakiye`: the company preference ESKIYENIBAKIYE. `kabul`, when given, gets the
+    // server's answer of a sent slip.
+    Yazdirma SetPrint(const DsFisBelgesi& belge, int eskiYeniBakiye, bool* kabul = nullptr);
 
     // The slip SMS after the user confirmed the number; `pToken` is already stored. The
     // server's answer is shown unchanged and returned; nothing when not connected.

@@ -8,7 +8,7 @@
 #include "sales/Satis.h"
 #include "platform/report/Report.h"
 #include "sales/SatisPara.h"
-#include "shell/FirmaBilgileriService.h"
+#include "core/SatisFoyVerisi.h"
 #include "shell/LoginService.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
@@ -56,10 +56,7 @@ QString SatisFoyService::odemeCumlesi(qint64 hareketNo, bool havaleDahil)
 
 bool SatisFoyService::kapaliHesap(const QString& cariNo, const QString& unvan, bool magazaDahil)
 {
-    for (const char* k : {"KAPALI", "KAPI", "PERAKENDE"})
-        if (cariNo.contains(QLatin1String(k)) || unvan.contains(QLatin1String(k)))
-            return true;
-    return magazaDahil && unvan.contains(QLatin1String("MAGAZA"));
+    return foyKapaliHesap(cariNo, unvan, magazaDahil);
 }
 
 FoyDegerleri SatisFoyService::degerler(const FoyGirdisi& g)
@@ -140,28 +137,7 @@ std::optional<FoySablonu> SatisFoyService::sablonSec(int kutu, int svFoyKalem, b
 
 void SatisFoyService::satisVerisi(qint64 hareketNo, FoyKirilim k, MemTable& out)
 {
-    // fixed fragments by the layout: the colour and the stock code take part only where the
-    // lines are summed by them
-    const QString renk = k == FoyKirilim::Model ? QStringLiteral("''") : QStringLiteral("coalesce(sk.nitelikveri1, '')");
-    const QString stok = k == FoyKirilim::Stok ? QStringLiteral("ds.stokkod") : QStringLiteral("''");
-    const QString stokUnvan = k == FoyKirilim::Stok ? QStringLiteral("sk.unvan") : QStringLiteral("''");
-    const QString sql = QStringLiteral(
-        "select hareketno, tarih, aciklama, depokod, carino, musteritemsilci, kullanici, indirileniskonto, modelkod, "
-        "modelunvan, renk, stokkod, stokunvan, partino, kdvoran, birimfiyat, listefiyat, iskonto, sum(miktar) as "
-        "miktar, sum(tutar) as tutar, sum(maxvalue(listefiyat - birimfiyat, 0) * miktar) as listeiskonto, "
-        "sum(miktar) / nullif(max(seriadet), 0) as takim from (select bs.hareketno, bs.tarih, bs.aciklama, bs.depokod, "
-        "bs.carino, bs.musteritemsilci, k.unvan as kullanici, bs.indirileniskonto, ds.modelkod, mk.unvan as "
-        "modelunvan, %1 as renk, %2 as stokkod, %3 as stokunvan, ds.partino, ds.kdvoran, ds.bcode + ds.birimfiyat as "
-        "birimfiyat, ds.listefiyat, ds.iskonto, ds.miktar, ds.tutar, sk.seriadet from sss_hr_bassevk bs join "
-        "sss_hr_detsevk ds on ds.hareketno = bs.hareketno left join sss_kr_stokkart sk on sk.stokkod = ds.stokkod "
-        "left join sss_kr_modelkart mk on mk.modelkod = ds.modelkod left join kullanici k on k.kullaniciadi = "
-        "bs.syskullanici where bs.hareketno = :hareketno) group by hareketno, tarih, aciklama, depokod, carino, "
-        "musteritemsilci, kullanici, indirileniskonto, modelkod, modelunvan, renk, stokkod, stokunvan, partino, "
-        "kdvoran, birimfiyat, listefiyat, iskonto order by modelkod, renk, stokkod, partino")
-                            .arg(renk, stok, stokUnvan);
-    SqlQuery q = m_dm.DbBaglanti.query(sql);
-    q.bind(QStringLiteral("hareketno"), hareketNo).exec();
-    out.loadFrom(q);
+    satisFoyVerisi(m_dm, hareketNo, k, out);
 }
 
 void SatisFoyService::hazirla(report::Report& r, const FoySablonu& s, const FoyGirdisi& g, const FoyDegerleri& d,
@@ -176,7 +152,7 @@ void SatisFoyService::hazirla(report::Report& r, const FoySablonu& s, const FoyG
             throw Error(QStringLiteral("Föy şablonunda \"%1\" nesnesi yok: %2").arg(n, ad));
     MemTable satis, firma;
     satisVerisi(g.hareketNo, s.kirilim, satis);
-    FirmaBilgileriService(m_dm).raporBasligi(firma);
+    foyFirmaVerisi(m_dm, firma);
     r.setDataset(QStringLiteral("satis"), satis);
     r.setDataset(QStringLiteral("firma"), firma);
     const std::pair<const char*, QString> metinler[] = {{"cariunvan", g.cariUnvan}, {"tutar", d.tutar},

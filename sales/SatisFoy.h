@@ -2,6 +2,7 @@
 // The slip of a despatch ("Föy"): its amounts, balances, currency totals and collections
 // sentence as texts for the template's named objects, and the server printing that sends
 // the same despatch to the application server instead; the templates it is printed with.
+#include "core/SatisFoyVerisi.h"
 #include "sales/SatisBelgesi.h"
 
 #include <optional>
@@ -36,9 +37,6 @@ struct FoyDegerleri {
     std::optional<bool> bakiyeler;   // show, hide, or leave as the template has them
     QString odeme;                   // the sentence; empty hides "LbOdeme"
 };
-
-// How the template's lines are summed: per model, per model and colour, or per stock code.
-enum class FoyKirilim { Model, Renk, Stok };
 
 struct FoySablonu {
     QString dosya;

@@ -7,7 +7,7 @@
 #include "platform/report/Report.h"
 #include "sales/SatisFoy.h"
 #include "sales/SatisPara.h"
-#include "shell/FirmaBilgileriService.h"
+#include "core/SatisFoyVerisi.h"
 #include "shell/LoginService.h"
 
 #include <QDir>
@@ -64,25 +64,7 @@ QStringList SatisIadeFoyService::nesneler(bool stokKodaGore)
 
 void SatisIadeFoyService::satisVerisi(qint64 hareketNo, bool stokKodaGore, MemTable& out)
 {
-    // the stock code and its name take part only in the stock layout (fixed fragments)
-    const QString stok = stokKodaGore ? QStringLiteral("ds.stokkod") : QStringLiteral("''");
-    const QString stokUnvan = stokKodaGore ? QStringLiteral("sk.unvan") : QStringLiteral("''");
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral(
-            "select hareketno, tarih, aciklama, depokod, carino, parabirimi, kullanici, modelkod, modelunvan, stokkod, "
-            "stokunvan, partino, siparisno, kdvoran, bcode, sum(miktar) as miktar, sum(miktar) * bcode as tutar, "
-            "sum(iskontotutar) * sum(miktar) as iskontotutar from (select bs.hareketno, bs.tarih, bs.aciklama, "
-            "bs.depokod, bs.carino, bs.parabirimi, k.unvan as kullanici, ds.modelkod, mk.unvan as modelunvan, %1 as "
-            "stokkod, %2 as stokunvan, coalesce(ds.partino, '') as partino, coalesce(ds.siparisno, 0) as siparisno, "
-            "ds.kdvoran, ds.bcode + ds.birimfiyat as bcode, ds.miktar, ds.iskontotutar from sss_hr_bassevkiade bs join "
-            "sss_hr_detsevkiade ds on ds.hareketno = bs.hareketno left join sss_kr_stokkart sk on sk.stokkod = "
-            "ds.stokkod left join sss_kr_modelkart mk on mk.modelkod = ds.modelkod left join kullanici k on "
-            "k.kullaniciadi = bs.syskullanici where bs.hareketno = :hareketno) group by hareketno, tarih, aciklama, "
-            "depokod, carino, parabirimi, kullanici, modelkod, modelunvan, stokkod, stokunvan, partino, siparisno, "
-            "kdvoran, bcode order by tarih, hareketno, modelkod, stokkod")
-            .arg(stok, stokUnvan));
-    q.bind(QStringLiteral("hareketno"), hareketNo).exec();
-    out.loadFrom(q);
+    satisIadeFoyVerisi(m_dm, hareketNo, stokKodaGore, out);
 }
 
 void SatisIadeFoyService::hazirla(report::Report& r, const IadeFoyGirdisi& g, const IadeFoyDegerleri& d)
@@ -97,19 +79,16 @@ void SatisIadeFoyService::hazirla(report::Report& r, const IadeFoyGirdisi& g, co
             throw Error(QStringLiteral("Föy şablonunda \"%1\" nesnesi yok: %2").arg(n, ad));
     MemTable satis, firma;
     satisVerisi(g.hareketNo, g.stokKodaGore, satis);
-    FirmaBilgileriService(m_dm).raporBasligi(firma);
+    foyFirmaVerisi(m_dm, firma);
     r.setDataset(QStringLiteral("satis"), satis);
     r.setDataset(QStringLiteral("firma"), firma);
-    const QString pb = g.paraBirimi.trimmed().toUpper();
-    r.setVariable(QStringLiteral("pbsimge"), pb == QLatin1String("USD")   ? QStringLiteral("$")
-                                             : pb == QLatin1String("EUR") ? QStringLiteral("€")
-                                                                          : QStringLiteral("₺"));
-    if (!g.stokKodaGore) {
-        r.setText(QStringLiteral("cariunvan"), g.cariUnvan);
-        r.setText(QStringLiteral("tutar"), d.tutar);
-        r.setText(QStringLiteral("kdvtutar"), d.kdvTutar);
-        r.setText(QStringLiteral("toptutar"), d.topTutar);
-    }
+    r.setVariable(QStringLiteral("pbsimge"), foyParaSimgesi(g.paraBirimi));
+    // the stock layout carries the totals too where its template has them
+    const std::pair<const char*, const QString*> toplamlar[] = {
+        {"cariunvan", &g.cariUnvan}, {"tutar", &d.tutar}, {"kdvtutar", &d.kdvTutar}, {"toptutar", &d.topTutar}};
+    for (const auto& [n, t] : toplamlar)
+        if (!g.stokKodaGore || r.hasObject(QLatin1String(n)))
+            r.setText(QLatin1String(n), *t);
     r.setText(QStringLiteral("EdEskiBakiye"), d.eskiBakiye);
     r.setText(QStringLiteral("EdYeniBakiye"), d.yeniBakiye);
     if (d.bakiyeler)

@@ -1,6 +1,7 @@
 #include "shell/FirmaBilgileriService.h"
 
 #include "core/Dm.h"
+#include "core/SatisFoyVerisi.h"
 #include "platform/MemTable.h"
 
 namespace talvo {
@@ -58,11 +59,7 @@ QMap<QString, QString> FirmaBilgileriService::oku(const QString& firmakodu)
 
 void FirmaBilgileriService::raporBasligi(MemTable& out)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select First 1 firmaadi, firmaunvan, trim(coalesce(firmaadres1, '') || ' ' || coalesce(firmaadres2, '')) as "
-        "adres, firmatelno, firmafaxno From firma"));
-    q.exec();
-    out.loadFrom(q);
+    foyFirmaVerisi(m_dm, out);
 }
 
 void FirmaBilgileriService::kaydet(const QString& firmakodu, const QMap<QString, QString>& degerler)

@@ -252,12 +252,30 @@ TFBilgiModel::~TFBilgiModel()
         g->setTable(nullptr);
 }
 
+QList<std::pair<talvo::GridView*, QString>> TFBilgiModel::izgaralar() const
+{
+    return {{dbgFiyat, QStringLiteral("TerminalBilgiModelFiyat")},
+            {dbgMevcut, QStringLiteral("TerminalBilgiModelMevcut")},
+            {dbgHareket, QStringLiteral("TerminalBilgiModelHareket")},
+            {dbgUretim, QStringLiteral("TerminalBilgiModelUretim")}};
+}
+
 void TFBilgiModel::FormShow()
 {
     TFBaseForm::FormShow();
+    for (const auto& [g, ad] : izgaralar())
+        Dm->LoadGrid(QString(), ad, this, g);
     EdtBarkod->setFocus();
     PageControl1->setCurrentIndex(0);
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TFBilgiModel::FormClose()
+{
+    // a layout that cannot be written must not keep the screen open
+    for (const auto& [g, ad] : izgaralar())
+        talvo::guarded([&] { Dm->SaveGrid(QString(), ad, g); });
+    TFBaseForm::FormClose();
 }
 
 void TFBilgiModel::EdtBarkodKeyPress()

@@ -66,8 +66,12 @@ public:
 
 protected:
     void FormShow() override;
+    void FormClose() override;
 
 private:
+    // The four grids with the names of their layouts in GridTerminal<user>.ini.
+    QList<std::pair<talvo::GridView*, QString>> izgaralar() const;
+
     std::unique_ptr<BilgiService> m_servis;
     std::unique_ptr<talvo::MemTable> m_fiyat, m_mevcut, m_hareket, m_uretim;
 };

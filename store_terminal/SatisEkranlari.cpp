@@ -12,6 +12,7 @@
 #include "store_terminal/Dm.h"
 #include "store_terminal/SModel.h"
 #include "store_terminal/SatisFiyatListesi.h"
+#include "store_terminal/SatisFoyYazici.h"
 #include "store_terminal/SatisTFG.h"
 #include "store_terminal/SecimEkranlari.h"
 #include "store_terminal/UrunEkle.h"
@@ -308,6 +309,7 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
 
     talvo::connectGuarded(BtnEkle, &QToolButton::clicked, this, [this] { BtnEkleClick(); });
     talvo::connectGuarded(BtnDegistir, &QToolButton::clicked, this, [this] { BtnDegistirClick(); });
+    talvo::connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
     const QList<QToolButton*> gezinme{BtnFirst, BtnPrior, BtnNext, BtnLast};
     for (int yon = 0; yon < gezinme.size(); ++yon)
         talvo::connectGuarded(gezinme.at(yon), &QToolButton::clicked, this, [this, yon] { Gezin(static_cast<Yon>(yon)); });
@@ -934,6 +936,34 @@ void satisEkranlariniKaydet()
 {
     talvo::Screens::add<TFSatis>(QStringLiteral("kaspo::TFSatis"));
     talvo::Screens::add<TFS>(QStringLiteral("kaspo::TFS"));
+}
+
+// ---- print -----------------------------------------------------------------------------------
+
+void TFSatisFormu::BtnYazdirClick()
+{
+    if (glbDurum != Gozat)
+        return;
+    FoyDegerleri d;
+    d.HareketNo = EdtHareketNo->text();
+    d.Tarih = EdtTarih->text();
+    d.CariNo = EdtCariNo->text().trimmed();
+    d.CariUnvan = EdtCariUnvan->text();
+    d.ParaBirimi = CbParaBirimi->currentText();
+    d.Aciklama = EdtAciklama->text();
+    d.SecilenListeNo = SecilenListeNo;
+    d.Iskonto = tutarAlani(EdtIskonto);
+    d.EklenecekKdv = tutarAlani(Ed_EklenecekKdv);
+    d.Tutar = mtSatis->sum(S("Tutar"));
+    d.KdvTutar = mtSatis->sum(S("KdvTutar"));
+    d.TopTutar = mtSatis->sum(S("TopTutar"));
+    d.GenelTutar = Toplam.GenelTutar;
+    d.GenelKdvTutar = Toplam.GenelKdvTutar;
+    d.GenelTopTutar = Toplam.GenelTopTutar;
+    d.IslemKurUsd = IslemKurUsd;
+    d.IslemKurEur = IslemKurEur;
+    d.LinkFaturaSistemNo = Link_FaturaSistemNo;
+    foyuYazdir(m_ayar.ekran == SatisEkrani::S ? FoyEkrani::S : FoyEkrani::Satis, d);
 }
 
 } // namespace kaspo

@@ -107,6 +107,8 @@ public:
     void cxButton1Click();
     void TopluFiyatGirisiClick();
     void BtnEskiFiyatClick();
+    // The slip of the shown slip (SatisFoyYazici); errors are shown.
+    void BtnYazdirClick();
     // The totals from the lines and the four labels with the slip's discount and added VAT.
     void MiktarlariGuncelle();
     // One code into the lines, the header and check boxes as they stand.

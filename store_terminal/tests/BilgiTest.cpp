@@ -207,3 +207,23 @@ TEST_F(BilgiTest, TheProductScreenReadsItsCodes)
     EXPECT_EQ(f.LbModelKod->text(), QStringLiteral("KZK"));
     EXPECT_EQ(f.mt_Uretim->rowCount(), 1);
 }
+
+// The product screen's four grids keep the user's layout from one use to the next, each
+// under its own name.
+TEST_F(BilgiTest, TheProductScreensGridLayoutsAreKept)
+{
+    {
+        TFBilgiModel f;
+        f.show();
+        f.dbgFiyat->columnByField(QStringLiteral("Aciklama"))->setWidth(211);
+        f.dbgUretim->columnByField(QStringLiteral("StokUnvan"))->setWidth(177);
+        f.close();
+    }
+    TFBilgiModel g;
+    g.show();
+    EXPECT_EQ(g.dbgFiyat->columnByField(QStringLiteral("Aciklama"))->width(), 211);
+    EXPECT_EQ(g.dbgUretim->columnByField(QStringLiteral("StokUnvan"))->width(), 177);
+    EXPECT_EQ(g.dbgMevcut->columnByField(QStringLiteral("StokKod"))->width(), 80) << "another grid keeps its own";
+    g.close();
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+}
