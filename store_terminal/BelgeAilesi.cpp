@@ -77,13 +77,13 @@ const TerminalBelgeTuru kNakilFiyatli{
     false, false, false, true, false, true, true, kTamalanamadi, true, false, false, false, true, true};
 const TerminalBelgeTuru kSatinAlma{
     {241000, "kaspo::TFSatinAlma", "Satın Alma", "sss_hr_basmalgiris", "sss_hr_detmalgiris", "MalGirisHareketNo",
-     "SATIN_ALMA", "Rapor/satinalmafoy", "Satın Alma", "TerminalSatinAlma", "SATIN_ALMA", "carino", "depokod",
+     "SATIN_ALMA", "Rapor/kaspo_satinalmafoy", "Satın Alma", "TerminalSatinAlma", "SATIN_ALMA", "carino", "depokod",
      true, true, false, kAlisSatiri},
     "SATIN ALMA", "SatinAlma", "TerminalSatinAlma", "satis", "SatinAlmaFoy", "SATICI", "S%",
     false, false, false, false, false, false, true, kTamamlanamadi, false, false, false, false, false, true};
 const TerminalBelgeTuru kSatinAlmaIade{
     {242000, "kaspo::TFSatinAlmaIade", "Satin Alma İade", "sss_hr_basalisiade", "sss_hr_detalisiade",
-     "SevkHareketNo", "SATIN_ALMA_IADE", "Rapor/satinalmaiadefoy", "Satin Alma İade", "TerminalSatinAlmaIade",
+     "SevkHareketNo", "SATIN_ALMA_IADE", "Rapor/kaspo_satinalmaiadefoy", "Satin Alma İade", "TerminalSatinAlmaIade",
      "SATIN_ALMA_IADE", "carino", "depokod", true, true, false, kAlisSatiri},
     "ALIŞ İADE", "SatinAlmaIade", "TerminalSatinAlmaIade", "satis", "SatinAlmaIadeFoy", "SATICI", "S%",
     false, false, false, false, false, false, true, kTamamlanamadi, false, false, false, false, false, true};

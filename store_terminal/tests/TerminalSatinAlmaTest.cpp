@@ -405,7 +405,7 @@ TEST_F(TerminalSatinAlmaTest, TheSlipShowsTheTotalInEachCurrencyAndTheBalance)
         QFile::remove(iade->sablonYolu());
         ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + L("/Rapor/") + QFileInfo(iade->sablonYolu()).fileName(),
                                 iade->sablonYolu()));
-        EXPECT_EQ(QFileInfo(iade->sablonYolu()).fileName(), kalem ? L("satinalmaiadefoy.trp") : L("satinalmaiadefoymodel.trp"));
+        EXPECT_EQ(QFileInfo(iade->sablonYolu()).fileName(), kalem ? L("kaspo_satinalmaiadefoy.trp") : L("kaspo_satinalmaiadefoymodel.trp"));
         const QString dosya = iade->yazdir(rn, L("W1"));
         EXPECT_EQ(QFileInfo(dosya).fileName(), L("SatinAlmaIadeFoy%1.pdf").arg(rn));
         EXPECT_GT(QFileInfo(dosya).size(), 100);
