@@ -1,5 +1,6 @@
 #include "store_terminal/SatisFisi.h"
 
+#include "core/SiparisTakip.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
@@ -122,6 +123,48 @@ QString SatisFisi::satilabilirStokSql() const
            + (kosullar.isEmpty() ? QStringLiteral("1=0") : kosullar.join(QStringLiteral(" or "))) + QLatin1Char(')');
 }
 
+QString SatisFisi::siparisAramaSql(const QString& cariNo, const QString& paraBirimi)
+{
+    return QStringLiteral("Select bs.HareketNo, bs.Tarih, ds.ModelKod, sk.nitelikveri1 as renk, "
+                          "sum(ds.miktar - coalesce(ds.bmiktar, 0)) as kalan From SSS_HR_DetSatisSiparis ds "
+                          "join SSS_HR_BasSatisSiparis bs on bs.HareketNo = ds.HareketNo "
+                          "join sss_kr_stokkart sk on sk.stokkod = ds.stokkod "
+                          "Where ds.sipdurum = 2 and bs.CariNo = %1 and ds.parabirimi = %2 "
+                          "Group By bs.HareketNo, bs.Tarih, ds.ModelKod, sk.nitelikveri1")
+        .arg(talvo::sqlQuote(cariNo.trimmed()), talvo::sqlQuote(paraBirimi.trimmed()));
+}
+
+QString SatisFisi::siparisSatiriAramaSql(const QString& cariNo, const QDate& bugun)
+{
+    const QString giden = talvo::SiparisTakip::gidenIfadesi(false);
+    return QStringLiteral("Select b.HareketNo, d.BarkodNo, d.Miktar, %1 as Giden, d.Miktar - %1 as Kalan, d.ListeFiyat, "
+                          "d.Bcode, d.BirimFiyat, b.Tarih, d.StokKod, sk.Unvan as StokUnvan, d.SiraNo "
+                          "From SSS_HR_DetSatisSiparis d join SSS_HR_BasSatisSiparis b on b.HareketNo = d.HareketNo "
+                          "left join sss_kr_stokkart sk on sk.stokkod = d.stokkod "
+                          "Where b.SIP_DURUM = 0 and b.CariNo = %2 and b.BasTarih <= %3 and b.BitTarih >= %3 "
+                          "Order By b.HareketNo, d.SiraNo")
+        .arg(giden, talvo::sqlQuote(cariNo.trimmed()), talvo::sqlQuote(bugun.toString(Qt::ISODate)));
+}
+
+QList<SatisFisi::SiparisSatiri> SatisFisi::siparisSatirlari(qint64 siparisNo)
+{
+    talvo::SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+        "Select sirano, barkodno, listefiyat, birimfiyat, bcode From sss_hr_detsatissiparis Where hareketno = :h "
+        "Order By sirano"));
+    q.bind(QStringLiteral("h"), siparisNo).exec();
+    QList<SiparisSatiri> l;
+    while (q.next()) {
+        SiparisSatiri s;
+        s.SiraNo = q.value(0).toInt();
+        s.BarkodNo = q.value(1).toString().trimmed();
+        s.ListeFiyat = q.value(2).toDouble();
+        s.BirimFiyat = q.value(3).toDouble();
+        s.BCode = q.value(4).toDouble() + s.BirimFiyat;
+        l << s;
+    }
+    return l;
+}
+
 qint64 SatisFisi::FaturaKayitliMi(qint64 hareketNo)
 {
     talvo::SqlQuery q = m_dm.DbBaglanti.query(
@@ -209,6 +252,7 @@ SatisFisi::Okunan SatisFisi::KayitOku(qint64 hareketNo, talvo::MemTable& satirla
     b.IndirilenIskonto = h.value(S("indirileniskonto")).toDouble();
     b.EkIskontoHareket = h.value(S("indirileniskontohareket")).toLongLong();
     b.KayitForm = h.value(S("kayit_form")).toInt();
+    b.DegisiklikNo = h.value(S("degisiklikno")).toLongLong();
     b.CariUnvan = cariUnvani(b.CariNo);
     if (!b.CariNo.isEmpty() && b.CariUnvan.isEmpty()) {
         talvo::Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));

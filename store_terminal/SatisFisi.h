@@ -31,6 +31,7 @@ struct SatisBasligi {
     double IslemKurUsd = 0, IslemKurEur = 0, EklenecekKdv = 0, IndirilenIskonto = 0;
     qint64 EkKdvHareket = 0, EkIskontoHareket = 0;
     int KayitForm = 0;
+    qint64 DegisiklikNo = 0;   // the change number loaded with the slip
 };
 
 enum class Yon { Ilk, Onceki, Sonraki, Son };
@@ -63,6 +64,20 @@ public:
     // The sellable stock cards' lookup (stock code, name, barcode): one condition per kind
     // the kind list marks sellable; none lists nothing.
     QString satilabilirStokSql() const;
+
+    // TFSatis's order lookup: the account's order lines ready for despatch in the slip's
+    // currency, per order, date, model and colour with what remains (`kalan`).
+    static QString siparisAramaSql(const QString& cariNo, const QString& paraBirimi);
+    // TFS's order-line pick: the lines of the account's open orders valid today, with what
+    // live slips delivered less live returns (`Giden`) and what remains (`Kalan`).
+    static QString siparisSatiriAramaSql(const QString& cariNo, const QDate& bugun);
+    struct SiparisSatiri {
+        int SiraNo = 0;
+        QString BarkodNo;
+        double ListeFiyat = 0, BirimFiyat = 0, BCode = 0;   // BCode: the order's bcode + birimfiyat
+    };
+    // The lines of an order by line number.
+    QList<SiparisSatiri> siparisSatirlari(qint64 siparisNo);
 
     // The invoice link of the stored slip (0: not invoiced or no slip).
     qint64 FaturaKayitliMi(qint64 hareketNo);
