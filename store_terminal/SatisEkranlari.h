@@ -32,7 +32,8 @@ struct SatisEkraniAyari {
     bool sekmeli;                    // tabs; otherwise the base's header box above the grid
     bool siparisBasligi;             // EdtSipNo in the header
     bool depoKutulari;               // chbDepo, cbDigerBarkod, LblDepo and their [Satis] keys
-    bool secicilerVeBirlestir;       // "UE" pop-up with the pickers, "Birleştir", "Eski Fiyatlar"
+    bool seciciler;                  // "UE" pop-up with the pickers, "Eski Fiyatlar"
+    bool birlestir;                  // "Birleştir"
     bool numaraYazilir;              // a typed slip number loads
     bool gezinmedeDepoKontrolu;      // a move checks the settings' warehouse too
     bool satirlarAzalan;             // lines shown by number descending after a load or a change
@@ -41,6 +42,15 @@ struct SatisEkraniAyari {
     const char* cariGenislik;        // account lookup columns
     const char* depoMevcutTipi;      // TFDepoMevcut's Tip
     const char* tfgTipi;             // the bulk price entry's kind
+    const char* baslik;              // the window's caption
+    int formNo;                      // Tag and rights number
+    const char* bolum;               // the section of Forms<user>.ini
+    const char* gridBolumu;          // the layout's section of Grid.ini
+    const char* alici;               // the pickers' caller code
+    bool satisAlanlari;              // country, added VAT, slip discount, "Model" and "Seri"
+    // The return's line entry: a complete code moves to the quantity, the Down key reads it,
+    // a code in the grid's barcode column is read there, a line without a card is refused.
+    bool miktarTusu;
 };
 const SatisEkraniAyari& satisEkraniAyari(SatisEkrani ekran);
 
@@ -111,6 +121,10 @@ public:
     void MiktarlariGuncelle();
     // One code into the lines, the header and check boxes as they stand.
     void YeniUrun(const QString& barkod);
+    // The return's barcode box: a complete code moves on to the quantity ("1").
+    void EdtBarkodNoPropertiesChange();
+    // The return's quantity key (Down): the code in the box at the typed quantity.
+    void EdtMiktarKeyDown();
 
     // DepoMevcutAlicisi
     void setDepoMevcutOK(bool ok) override { DepoMevcutOK = ok; }
@@ -119,6 +133,7 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void durum(const QString& kelime);
@@ -132,6 +147,9 @@ private:
     void seciciAc(bool depoMevcudu);
     double tutarAlani(const QLineEdit* e) const;
     void kurGrid();
+    // The return's lookups of the barcode and stock columns: the chosen card's barcode into
+    // the current line, read there.
+    void barkodSutunuAra(bool barkodOnce);
 
     const SatisEkraniAyari& m_ayar;
     std::unique_ptr<talvo::MemTable> m_mt;
@@ -153,7 +171,13 @@ public:
     explicit TFS(QWidget* parent = nullptr);
 };
 
-// Registers both screens.
+class TFSatisIade : public TFSatisFormu {
+    Q_OBJECT
+public:
+    explicit TFSatisIade(QWidget* parent = nullptr);
+};
+
+// Registers the sales screens and the return.
 void satisEkranlariniKaydet();
 
 } // namespace kaspo

@@ -21,6 +21,22 @@ class TDm;
 inline constexpr int kSatisFormNo = 230100;
 // What both sales screens write into kayit_form; they change only slips that carry it.
 inline constexpr int kSatisYazarIsareti = kSatisFormNo + 1000000;
+// The sales return: its own number beside the main program's priced return (230500).
+inline constexpr int kSatisIadeFormNo = 230500;
+inline constexpr int kSatisIadeYazarIsareti = kSatisIadeFormNo + 1000000;
+
+// What the sales slip and the sales return keep apart: tables, counter, writer mark and the
+// texts of a refused change.
+struct SatisBelgeTablosu {
+    const char* bas;
+    const char* det;
+    const char* sayac;
+    int yazarIsareti;
+    const char* faturali;     // "Değiştir" on an invoiced document
+    const char* yabanci;      // "Değiştir" on a document another screen wrote
+    bool satisSutunlari;      // ulke, added VAT, slip discount; the lines' warehouse and order columns
+};
+const SatisBelgeTablosu& satisBelgeTablosu(SatisEkrani ekran);
 
 struct SatisBasligi {
     qint64 HareketNo = 0;
@@ -60,9 +76,9 @@ public:
     // The account's default currency when it is one of the slip's ("TL", "USD", "EUR").
     QString cariParaBirimi(const QString& cariNo);
 
-    // The sellable stock cards' lookup (stock code, name, barcode): one condition per kind
-    // the kind list marks sellable; none lists nothing.
-    QString satilabilirStokSql() const;
+    // The sellable stock cards' lookup (stock code, name, barcode; the barcode first with
+    // `barkodOnce`): one condition per kind the kind list marks sellable; none lists nothing.
+    QString satilabilirStokSql(bool barkodOnce = false) const;
 
     // The invoice link of the stored slip (0: not invoiced or no slip).
     qint64 FaturaKayitliMi(qint64 hareketNo);
@@ -82,11 +98,14 @@ public:
     // its account is no usable customer ("CariNo Bulunamadı!" shown, nothing kept).
     Okunan KayitOku(qint64 hareketNo, talvo::MemTable& satirlar, int& sonSiraNo);
 
+    const SatisBelgeTablosu& tablo() const { return m_tablo; }
+
 private:
     QString depoKosulu();
 
     TDm& m_dm;
     SatisEkrani m_ekran;
+    const SatisBelgeTablosu& m_tablo;
 };
 
 } // namespace kaspo
