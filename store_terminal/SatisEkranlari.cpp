@@ -471,13 +471,12 @@ void TFSatisFormu::kurGrid()
     });
     dbgTVSatis->setRowPoster([this](int row) {
         const bool kartsiz = Dm->GetStokKodUnvanList(mtSatis->value(row, S("StokKod")).toString().trimmed()).isEmpty();
-        if (m_ayar.miktarTusu && kartsiz && !m_giris->AutoEdit) {
+        if (m_ayar.miktarTusu && kartsiz && !m_giris->AutoEdit && !bosSatir(row)) {
             // the return keeps the line in edit until its code names a card
             talvo::Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
             return false;
         }
-        if (m_ayar.ekran == SatisEkrani::S &&
-            Dm->GetStokKodUnvanList(mtSatis->value(row, S("StokKod")).toString().trimmed()).isEmpty()) {
+        if ((m_ayar.ekran == SatisEkrani::S || m_ayar.miktarTusu) && kartsiz) {
             // a line without a stock name is dropped when posted
             QMetaObject::invokeMethod(
                 this,
@@ -579,9 +578,19 @@ void TFSatisFormu::satirlariSirala()
     mtSatis->sort(S("SiraNo"), m_ayar.satirlarAzalan ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
+bool TFSatisFormu::bosSatir(int row) const
+{
+    return mtSatis->value(row, S("StokKod")).toString().trimmed().isEmpty() &&
+           mtSatis->value(row, S("BarkodNo")).toString().trimmed().isEmpty();
+}
+
 void TFSatisFormu::bekleyeniKaydet()
 {
     const int row = dbgTVSatis->currentRow();
+    if (m_ayar.miktarTusu && row >= 0 && row < mtSatis->rowCount() && dbgTVSatis->isNewRow() && bosSatir(row)) {
+        dbgTVSatis->deleteCurrentRow();   // an empty line goes, also after a currency change touched it
+        return;
+    }
     if (row >= 0 && (dbgTVSatis->isNewRow() || dbgTVSatis->isRowModified()))
         dbgTVSatis->postRow();
 }
@@ -683,6 +692,9 @@ bool TFSatisFormu::yeniFisAc()
     }
     m_giris->SonSiraNo = 0;
     MiktarlariGuncelle();
+    // the return starts with one empty line; left untouched it goes when posted
+    if (m_ayar.miktarTusu && !m_gezinme)
+        dbgTVSatis->insertRow();
     EdtBarkodNo->setFocus();
     numaraSekmesi();
     if ((!m_gezinme || m_ayar.gezinmedeDepoKontrolu) && !EdtDepoKod->text().trimmed().isEmpty())

@@ -142,6 +142,7 @@ private:
     void numaraSekmesi();
     void satirlariSirala();
     void bekleyeniKaydet();
+    bool bosSatir(int row) const;   // neither a stock code nor a barcode
     void basligiGoster(const SatisBasligi& b);
     void paraBirimiSec(const QString& pb);
     void seciciAc(bool depoMevcudu);

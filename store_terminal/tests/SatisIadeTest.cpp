@@ -6,12 +6,15 @@
 #include "platform/GridView.h"
 #include "platform/IniFile.h"
 #include "platform/MemTable.h"
+#include "products/EskiFiyatMessageBox.h"
 #include "products/FiyatListesiSecim.h"
+#include "products/NitelikOrtak.h"
 #include "shell/BaseForm.h"
 #include "store_terminal/Ekranlar.h"
 #include "store_terminal/SatisEkranlari.h"
 #include "store_terminal/SatisFiyatListesi.h"
 #include "store_terminal/SatisSatirGirisi.h"
+#include "store_terminal/TFG.h"
 #include "store_terminal/tests/BelgeVerisi.h"
 
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QToolButton>
 
 using namespace kaspo;
@@ -128,6 +132,9 @@ TEST_F(SatisIadeTest, TheScanningPathAndItsQuantityKey)
     EXPECT_EQ(f.EdtDepoKod->text(), L("W1"));
     EXPECT_EQ(f.CbParaBirimi->currentText(), L("EUR")) << "the account's currency after varsayilanpb";
     EXPECT_FALSE(f.giris().TamKdv);
+    ASSERT_EQ(f.mtSatis->rowCount(), 1) << "one empty line";
+    EXPECT_TRUE(f.dbgTVSatis->postRow());
+    EXPECT_EQ(f.mtSatis->rowCount(), 0) << "left untouched it goes";
     f.CbParaBirimi->setCurrentIndex(0);
 
     struct Tamam {
@@ -204,6 +211,7 @@ TEST_F(SatisIadeTest, TheBarcodeColumnReadsWhereTheCodeWasTyped)
     TFSatisIade f;
     f.show();
     f.BtnEkleClick();
+    f.dbgTVSatis->postRow();
     struct Sutun {
         const char* ad;
         QString kod;
@@ -396,4 +404,58 @@ TEST_F(SatisIadeTest, LoadingMovingAndTheChangeModesRefusals)
     f.EdtHareketNoExit();
     EXPECT_EQ(f.glbDurum, TFBaseHareket::Ekle) << "outside the user's warehouses: not found";
     EXPECT_EQ(f.EdtHareketNo->text(), L("1"));
+}
+
+// "TFG" of the kind "SatisIade" writes the model's price into every line of the model, and
+// "Eski Fiyatlar" offers the account's earlier sale prices of the line's stock code in the
+// return's currency only.
+TEST_F(SatisIadeTest, BulkPricesAndOldPricesOnTheReturn)
+{
+    for (const auto& [no, pb, bcode] : {std::tuple{1, "TL", 12.0}, std::tuple{2, "EUR", 99.0}}) {
+        kurulum->calistir(L("insert into sss_hr_bassevk (id, hareketno, tarih, carino, parabirimi, silindi) "
+                            "values (:id, :n, current_date, 'M0001', :p, 0)"),
+                          {{L("id"), QString::number(no)}, {L("n"), no}, {L("p"), L(pb)}});
+        kurulum->calistir(L("insert into sss_hr_detsevk (id, hareketno, sirano, stokkod, miktar, birimfiyat, bcode) "
+                            "values (:id, :n, 1, 'KZK-RED-M', 1, 10, :b)"),
+                          {{L("id"), QString::number(no)}, {L("n"), no}, {L("b"), bcode - 10}});
+    }
+    TFSatisIade f;
+    f.show();
+    f.BtnEkleClick();
+    f.CbParaBirimi->setCurrentIndex(0);
+    f.CbParaBirimiPropertiesCloseUp();
+    miktarTusu(f, kartBarkodu("RED", "M"), L("1"));
+    miktarTusu(f, kartBarkodu("RED", "S"), L("1"));
+    ASSERT_EQ(f.mtSatis->rowCount(), 2);
+
+    QString tip;
+    {
+        const auto eski = talvo::nitelik::modalGoster;
+        talvo::nitelik::modalGoster = [&](QDialog* w) {
+            if (auto* t = qobject_cast<TFTFG*>(w)) {
+                tip = t->Tip;
+                t->mt->setValue(0, L("BCode"), 25.0);
+                t->BtnOkClick();
+            }
+            return 0;
+        };
+        const auto geri = qScopeGuard([&] { talvo::nitelik::modalGoster = eski; });
+        f.TopluFiyatGirisiClick();
+    }
+    EXPECT_EQ(tip, L("SatisIade"));
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_DOUBLE_EQ(sayi(f, r, "BCode"), 25) << r;
+        EXPECT_DOUBLE_EQ(sayi(f, r, "Tutar"), r == 0 ? 25 : 50) << r;
+    }
+    EXPECT_EQ(f.lbTutar->text(), L("75,00"));
+
+    acilinca([&](QWidget* w) {
+        auto* kutu = qobject_cast<talvo::TFMessageBox*>(w);
+        ASSERT_NE(kutu, nullptr);
+        kutu->dbgTVCellDblClick(0);
+    });
+    f.dbgTVSatis->setCurrentCell(0, f.dbgTVSatis->columnByField(L("BCode")));
+    f.BtnEskiFiyatClick();
+    EXPECT_DOUBLE_EQ(sayi(f, 0, "BCode"), 12) << "the TL sale's price, not the EUR one";
+    EXPECT_DOUBLE_EQ(sayi(f, 0, "Tutar"), 12);
 }
