@@ -303,8 +303,8 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
             m_giris->alanDegisti(row, ad);
         }
         MiktarlariGuncelle();
-        if (m_ayar.ekran == SatisEkrani::Iade && ad == QLatin1String("BarkodNo") && !m_giris->AutoEdit) {
-            // read where it was typed: the line fills, or gives way to the reading's lines
+        if (m_ayar.ekran != SatisEkrani::Satis && ad == QLatin1String("BarkodNo") && !m_giris->AutoEdit) {
+            // a code typed into the grid is read where it was typed
             const QString kod = mtSatis->value(row, field).toString().trimmed();
             if (kod.isEmpty())
                 return;
@@ -314,27 +314,16 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
                     talvo::guarded([&] {
                         if (row >= mtSatis->rowCount() || mtSatis->value(row, S("BarkodNo")).toString().trimmed() != kod)
                             return;
-                        girisiEsitle();
-                        m_giris->iadeBarkodSutunu(row, kod);
-                        satirlariSirala();
-                        MiktarlariGuncelle();
-                    });
-                },
-                Qt::QueuedConnection);
-            return;
-        }
-        if (m_ayar.ekran == SatisEkrani::S && ad == QLatin1String("BarkodNo") && !m_giris->AutoEdit) {
-            // a code typed into the grid is read like a scan: the reader's line replaces the row
-            const QString kod = mtSatis->value(row, field).toString().trimmed();
-            if (kod.isEmpty())
-                return;
-            QMetaObject::invokeMethod(
-                this,
-                [this, row, kod] {
-                    talvo::guarded([&] {
-                        // only a code typed into a line without a card: picked lines carry their card
-                        if (row >= mtSatis->rowCount() || mtSatis->value(row, S("BarkodNo")).toString().trimmed() != kod ||
-                            !mtSatis->value(row, S("StokKod")).toString().trimmed().isEmpty())
+                        if (m_ayar.miktarTusu) {
+                            // the return: the line fills, or gives way to the reading's lines
+                            girisiEsitle();
+                            m_giris->iadeBarkodSutunu(row, kod);
+                            satirlariSirala();
+                            MiktarlariGuncelle();
+                            return;
+                        }
+                        // TFS: like a scan, in place of a line without a card (picked lines carry theirs)
+                        if (!mtSatis->value(row, S("StokKod")).toString().trimmed().isEmpty())
                             return;
                         mtSatis->removeRow(row);
                         YeniUrun(kod);
@@ -383,10 +372,12 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
     talvo::connectGuarded(CbParaBirimi, &QComboBox::activated, this, [this](int) { CbParaBirimiPropertiesCloseUp(); });
     if (m_ayar.miktarTusu) {
         talvo::connectGuarded(EdtBarkodNo, &QLineEdit::textChanged, this, [this] { EdtBarkodNoPropertiesChange(); });
+        // leaving the box with a code moves on to its quantity as well
         talvo::connectGuarded(EdtBarkodNo, &QLineEdit::editingFinished, this, [this] {
-            if ((glbDurum == Ekle || glbDurum == Degistir) && !EdtBarkodNo->text().trimmed().isEmpty() &&
-                EdtMiktar->text().trimmed().isEmpty())
+            if ((glbDurum == Ekle || glbDurum == Degistir) && !EdtBarkodNo->text().trimmed().isEmpty()) {
                 EdtMiktar->setText(QStringLiteral("1"));
+                EdtMiktar->setFocus();
+            }
         });
     } else {
         talvo::connectGuarded(EdtBarkodNo, &QLineEdit::returnPressed, this, [this] { EdtBarkodNoKeyPress(); });

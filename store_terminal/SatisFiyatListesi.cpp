@@ -78,6 +78,23 @@ void satirlariFiyatla(TDm& dm, talvo::MemTable& mt, const FiyatListesiSecimi& se
     }
 }
 
+// The pass of a document priced in its own currency alone (the purchases and the return): the
+// list's column of that currency, nothing converted, the default VAT rate, no cap; sorted by
+// SiraNo afterwards.
+bool belgeParasiyla(TDm& dm, talvo::MemTable& mt, const FiyatListesiSecimi& secim, const QString& paraBirimi,
+                    bool& autoEdit, bool& tamKdv, bool faturaAltiReddi)
+{
+    if (secim.ListeNo == 0 || mt.rowCount() == 0)
+        return false;
+    FiyatOrtami ortam;
+    ortam.liste = ListeParaBirimi::Bos;
+    ortam.paraBirimi = paraBirimi;
+    ortam.varsayilanKdv = dm.DefaultKdvOran;
+    satirlariFiyatla(dm, mt, secim, SatisEkrani::S, ortam, std::nullopt, autoEdit, tamKdv, faturaAltiReddi);
+    mt.sort(S("SiraNo"));
+    return true;
+}
+
 } // namespace
 
 IskontoOranlari cariIskontolari(TDm& dm, const QString& cariNo)
@@ -193,17 +210,9 @@ bool FiyatListesiGecisi::uygula(const FiyatListesiSecimi& secim, QString& secile
 bool iadeFiyatListesi(TDm& dm, talvo::MemTable& mt, const FiyatListesiSecimi& secim, const QString& paraBirimi,
                       bool& autoEdit, bool& tamKdv)
 {
-    if (secim.ListeNo == 0 || mt.rowCount() == 0)
-        return false;
-    // the list's column of the return's currency, whatever the list's own: nothing converts
-    FiyatOrtami ortam;
-    ortam.liste = ListeParaBirimi::Bos;
-    ortam.paraBirimi = paraBirimi;
-    ortam.varsayilanKdv = dm.DefaultKdvOran;
     // from the first line by number: a refusal leaves the later ones unpriced
     mt.sort(S("SiraNo"));
-    satirlariFiyatla(dm, mt, secim, SatisEkrani::S, ortam, std::nullopt, autoEdit, tamKdv, true);
-    return true;
+    return belgeParasiyla(dm, mt, secim, paraBirimi, autoEdit, tamKdv, true);
 }
 
 bool FiyatListesiGecisi::FytList(QString& secilenListeNo, QWidget* parent)
@@ -222,15 +231,7 @@ bool FiyatListesiGecisi::FytList(QString& secilenListeNo, QWidget* parent)
 bool alisFiyatListesi(TDm& dm, talvo::MemTable& mt, const FiyatListesiSecimi& secim, const QString& paraBirimi,
                       bool& autoEdit, bool& tamKdv)
 {
-    if (secim.ListeNo == 0 || mt.rowCount() == 0)
-        return false;
-    FiyatOrtami ortam;
-    ortam.liste = ListeParaBirimi::Bos;
-    ortam.paraBirimi = paraBirimi;
-    ortam.varsayilanKdv = dm.DefaultKdvOran;
-    satirlariFiyatla(dm, mt, secim, SatisEkrani::S, ortam, std::nullopt, autoEdit, tamKdv);
-    mt.sort(S("SiraNo"));
-    return true;
+    return belgeParasiyla(dm, mt, secim, paraBirimi, autoEdit, tamKdv, false);
 }
 
 } // namespace kaspo

@@ -53,17 +53,7 @@ void SatisSatirGirisi::YeniUrun(const QString& barkod)
     if (AutoEdit || kod.isEmpty())
         return;
     try {
-        switch (barkodTuru(kod)) {
-        case BarkodTuru::Asorti:
-            AsortiBarkodOkuma(kod);
-            break;
-        case BarkodTuru::Seri:
-            SeriBarkodOkuma(kod);
-            break;
-        case BarkodTuru::Duz:
-            BarkodOkuma(kod);
-            break;
-        }
+        oku(kod, [this](const QString& k) { BarkodOkuma(k); });
     } catch (const talvo::Abort&) {
         throw;
     } catch (const talvo::Error& e) {
@@ -346,7 +336,12 @@ void SatisSatirGirisi::iadeBarkodSutunu(int row, const QString& kod)
         const QScopedValueRollback sessiz(AutoEdit, true);
         m_mt.removeRow(row);
     }
-    switch (tur) {
+    oku(kod, [this](const QString& k) { asortiKartlari(k, std::nullopt); });
+}
+
+void SatisSatirGirisi::oku(const QString& kod, const std::function<void(const QString&)>& duz)
+{
+    switch (barkodTuru(kod)) {
     case BarkodTuru::Asorti:
         AsortiBarkodOkuma(kod);
         break;
@@ -354,7 +349,7 @@ void SatisSatirGirisi::iadeBarkodSutunu(int row, const QString& kod)
         SeriBarkodOkuma(kod);
         break;
     case BarkodTuru::Duz:
-        asortiKartlari(kod, std::nullopt);
+        duz(kod);
         break;
     }
 }

@@ -105,6 +105,8 @@ private:
     // series × `carpan` (1 piece without); false after the message when there is none.
     bool asortiKartlari(const QString& kod, std::optional<double> carpan);
     double seriAdedi(const QString& stokKod);
+    // The reader by the code's first character; a plain code goes to `duz`.
+    void oku(const QString& kod, const std::function<void(const QString&)>& duz);
     void numarala();
     int siparisNo() const;
 
