@@ -4,6 +4,7 @@
 // write transaction and the access log. TFrmSatis shows what this service reads; the save
 // (and every later screen that needs a despatch) builds on the same types.
 #include "core/DegisiklikDenetimi.h"
+#include "core/SiparisTakip.h"
 #include "finance/ParaCevrim.h"
 #include "platform/Errors.h"
 
@@ -80,15 +81,7 @@ struct SatisToplamlari {
 };
 // base = S + extra VAT − return − discount in document currency D, paid in D.
 SatisToplamlari satisToplamlari(const IslemKurlari& k, const QString& d, double base, double odenen);
-// The SQL condition "a live collection exists for the sale numbered h.hareketno" over the five
-// receipt tables (the caller's header carries the alias h).
-QString canliTahsilatKosulu();
 
-// A delete refused (the exact message); nothing was written.
-class SatisRed : public Error {
-public:
-    explicit SatisRed(QString message) : Error(std::move(message), QStringLiteral("ESatisRed")) {}
-};
 
 inline const QString kSatisFaturaliDegisme = QStringLiteral("Faturalanmış Hareketler Değiştirilemez!");
 inline const QString kSatisFaturaliSilme = QStringLiteral("Faturalandırılmış Hareketler Silinemez!");

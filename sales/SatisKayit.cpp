@@ -7,7 +7,7 @@
 #include "invoicing/FaturaDeposu.h"
 #include "platform/SqlStatement.h"
 #include "sales/SatisPara.h"
-#include "sales/SiparisTakip.h"
+#include "core/SiparisTakip.h"
 
 #include <QHash>
 #include <QMap>

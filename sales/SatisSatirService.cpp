@@ -2,7 +2,7 @@
 
 #include "core/Dm.h"
 #include "core/SqlText.h"
-#include "sales/SiparisTakip.h"
+#include "core/SiparisTakip.h"
 #include "shell/MenuServicePrefs.h"
 
 #include <QHash>

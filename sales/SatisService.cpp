@@ -4,7 +4,7 @@
 #include "platform/Format.h"
 #include "sales/SatisBelgesi.h"
 #include "sales/SatisPara.h"
-#include "sales/SiparisTakip.h"
+#include "core/SiparisTakip.h"
 
 #include <tuple>
 
@@ -55,14 +55,6 @@ const char* kelime(TahsilatTuru t)
     return "";
 }
 
-// A live collection against the despatch in any of the five tables (the delete's guard).
-const char* const kCanliTahsilat =
-    "exists (select 1 from om_hr_baskasatahsil t where t.silindi=0 and t.ht=1 and t.shn=h.hareketno) or "
-    "exists (select 1 from om_hr_baskkodeme t where t.ht=1 and t.shn=h.hareketno) or "
-    "exists (select 1 from om_hr_bascek t where t.silindi=0 and t.ht=1 and t.shn=h.hareketno) or "
-    "exists (select 1 from om_hr_bassenet t where t.silindi=0 and t.ht=1 and t.shn=h.hareketno) or "
-    "exists (select 1 from om_hr_bashavaletahsil t where t.silindi=0 and t.ht=1 and t.shn=h.hareketno)";
-
 // A live sales invoice from despatches naming the number as one element of originidler.
 const char* const kCanliFatura =
     "exists (select 1 from om_hr_basfatura f where f.silindi=0 and f.tip='SF' and f.origintablo='SEVK' and "
@@ -105,11 +97,6 @@ SatisToplamlari satisToplamlari(const IslemKurlari& k, const QString& d, double 
         t.kalan[i] = satispara::cevir(k, base - odenen, d, pb.at(i));
     }
     return t;
-}
-
-QString canliTahsilatKosulu()
-{
-    return QString::fromLatin1(kCanliTahsilat);
 }
 
 QString SatisService::depoKosulu(const QString& kolon) const
@@ -393,7 +380,7 @@ SilmeSonucu SatisService::sil(qint64 hareketNo, qint64 degisiklikNo)
         t.kosul = QStringLiteral("coalesce(h.link_faturasistemno,0)<=0 and coalesce(h.kayit_form,0) in (0, %1) and "
                                  "not (%2) and not (%3)")
                       .arg(kSatisFormNo)
-                      .arg(QString::fromLatin1(kCanliFatura), QString::fromLatin1(kCanliTahsilat));
+                      .arg(QString::fromLatin1(kCanliFatura), canliTahsilatKosulu());
         t.set = QStringLiteral("silindi=1, deluser=:u, deldate=:d, deltime=:t");
         t.degerler = {{QStringLiteral("u"), m_dm.glbKullaniciAdi}, {QStringLiteral("d"), bugun},
                       {QStringLiteral("t"), simdi}};
@@ -402,7 +389,7 @@ SilmeSonucu SatisService::sil(qint64 hareketNo, qint64 degisiklikNo)
                 QStringLiteral("select coalesce(h.link_faturasistemno,0), coalesce(h.kayit_form,0), "
                                "case when %1 then 1 else 0 end, case when %2 then 1 else 0 end from sss_hr_bassevk h "
                                "where h.hareketno=:h")
-                    .arg(QString::fromLatin1(kCanliFatura), QString::fromLatin1(kCanliTahsilat)));
+                    .arg(QString::fromLatin1(kCanliFatura), canliTahsilatKosulu()));
             q.bind(QStringLiteral("h"), hareketNo).exec();
             if (!q.next())
                 return;
@@ -481,17 +468,7 @@ QString SatisService::canliFaturaKosulu()
 
 void SatisService::whoIs(const QString& tur, qint64 hareketNo, double miktar, double tutar)
 {
-    if (!m_dm.DbWrite.inTransaction())
-        throw Error(QStringLiteral("Erişim kaydı yalnızca bir kayıt işleminin içinde yazılır."));
-    m_dm.DbWrite.exec(QStringLiteral(" insert into whois(tur,hareketno,tarih,saat,kullanici,miktar,tutar) "
-                                     "values(:tur,:hareketno,:tarih,:saat,:kullanici,:miktar,:tutar) "),
-                      {{QStringLiteral("tur"), tur},
-                       {QStringLiteral("hareketno"), hareketNo},
-                       {QStringLiteral("tarih"), TDm::GetSqlDate()},
-                       {QStringLiteral("saat"), TDm::GetSqlTime()},
-                       {QStringLiteral("kullanici"), m_dm.glbKullaniciAdi},
-                       {QStringLiteral("miktar"), miktar},
-                       {QStringLiteral("tutar"), tutar}});
+    SiparisTakip(m_dm).whoIs(tur, hareketNo, miktar, tutar);
 }
 
 QString SatisService::whoIsMetni(qint64 hareketNo)

@@ -4,7 +4,7 @@
 // all inside the save's or the delete's transaction. It shares the tables of the priced
 // despatch and changes only despatches it marked itself: a change here would drop the
 // prices and amounts of the others.
-#include "sales/SiparisTakip.h"
+#include "core/SiparisTakip.h"
 #include "stock/movements/StokBelgesi.h"
 
 #include <optional>

@@ -97,6 +97,9 @@ public:
     // handlers
     void BtnEkleClick();
     void BtnDegistirClick();
+    // The save: the checks with their messages, the one write transaction, then the settings,
+    // browse mode and the over-delivery messages.
+    void BtnKaydetClick();
     void Gezin(Yon yon);
     void KayitOku(qint64 no);
     bool EdtCariNoExit();
@@ -106,6 +109,15 @@ public:
     void EdtMTPropertiesButtonClick();
     void EdtHareketNoPropertiesButtonClick();
     void EdtHareketNoExit();
+    // TFSatis: the order the scanned products are matched to, into EdtSipNo (every mode).
+    void EdtSipNoPropertiesButtonClick();
+    // TFS: an order line for the line being entered, or, answered Yes, the whole order in
+    // place of the lines.
+    void dbgTVSatisSiparisNoPropertiesButtonClick();
+    // TFS: other slips of the account, warehouse and currency merged into the one browsed.
+    void BtnBirlestirClick();
+    // The merge dialog's run (tests answer it themselves): the dialog shown modally.
+    std::function<void(class TFFisBirlestir&)> birlestirmeGoster;
     void CbParaBirimiPropertiesCloseUp();
     void EdtBarkodNoKeyPress();          // Enter in the barcode box
     void EdtBarkodNoPropertiesButtonClick();   // the sellable stock lookup
@@ -146,6 +158,7 @@ private:
     void basligiGoster(const SatisBasligi& b);
     void paraBirimiSec(const QString& pb);
     void seciciAc(bool depoMevcudu);
+    void siparisSatiriEkle(qint64 siparisNo, const SatisFisi::SiparisSatiri& s);
     double tutarAlani(const QLineEdit* e) const;
     void kurGrid();
     // The return's lookups of the barcode and stock columns: the chosen card's barcode into

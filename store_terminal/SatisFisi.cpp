@@ -1,5 +1,6 @@
 #include "store_terminal/SatisFisi.h"
 
+#include "core/SiparisTakip.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
@@ -22,21 +23,24 @@ QString S(const char* s)
     return QLatin1String(s);
 }
 
-const SatisBelgeTablosu kSatisTablosu{"sss_hr_bassevk", "sss_hr_detsevk", "SevkHareketNo", kSatisYazarIsareti,
-                                      "Faturalanmış Hareketler Değiştirilemez!",
-                                      "Bu fiş satış ekranında yazılmadı; değiştirilemez.", true};
-const SatisBelgeTablosu kIadeTablosu{"sss_hr_bassevkiade", "sss_hr_detsevkiade", "MalGirisHareketNo",
-                                     kSatisIadeYazarIsareti, "Faturalanmış Hareketlerde İşlem Yapılamaz!",
-                                     "Bu iade satış iade ekranında yazılmadı; değiştirilemez.", false};
-
 } // namespace
 
-const SatisBelgeTablosu& satisBelgeTablosu(SatisEkrani ekran)
+const SatisKayitTuru kSatisKaydi{"sss_hr_bassevk", "sss_hr_detsevk", "SevkHareketNo", kSatisYazarIsareti, kSatisFormNo,
+                                 true, true, true, true, true, true, false, false,
+                                 "Faturalanmış Hareketler Değiştirilemez!",
+                                 "Bu fiş satış ekranında yazılmadı; değiştirilemez.", "Kayıt Tamamlanamadı!"};
+// The return's own spelling of the failure is kept.
+const SatisKayitTuru kSatisIadeKaydi{"sss_hr_bassevkiade", "sss_hr_detsevkiade", "MalGirisHareketNo",
+                                     kSatisIadeYazarIsareti, kSatisIadeFormNo, false, false, false, false, false, false,
+                                     true, true, "Faturalanmış Hareketlerde İşlem Yapılamaz!",
+                                     "Bu iade satış iade ekranında yazılmadı; değiştirilemez.", "Kayıt Tamalanamadı!"};
+
+const SatisKayitTuru& satisKayitTuru(SatisEkrani ekran)
 {
-    return ekran == SatisEkrani::Iade ? kIadeTablosu : kSatisTablosu;
+    return ekran == SatisEkrani::Iade ? kSatisIadeKaydi : kSatisKaydi;
 }
 
-SatisFisi::SatisFisi(TDm& dm, SatisEkrani ekran) : m_dm(dm), m_ekran(ekran), m_tablo(satisBelgeTablosu(ekran))
+SatisFisi::SatisFisi(TDm& dm, SatisEkrani ekran) : m_dm(dm), m_ekran(ekran), m_tur(satisKayitTuru(ekran))
 {
 }
 
@@ -98,7 +102,7 @@ bool SatisFisi::yeniFis(const QString& iniDepoKod, const QString& iniParaBirimi)
             return false;
         }
     }
-    b.HareketNo = m_dm.HareketNoOku(QLatin1String(m_tablo.sayac)).toLongLong();
+    b.HareketNo = m_dm.HareketNoOku(QLatin1String(m_tur.sayac)).toLongLong();
     b.Tarih = TDm::GetSqlDate();
     b.Saat = TDm::GetSqlTime();
     b.IslemKurUsd = m_dm.KurSatisUsd;
@@ -119,7 +123,7 @@ bool SatisFisi::yeniFis(const QString& iniDepoKod, const QString& iniParaBirimi)
     // a new slip refers to no ledger rows of an earlier one
     b.EkKdvHareket = 0;
     b.EkIskontoHareket = 0;
-    b.KayitForm = m_tablo.yazarIsareti;
+    b.KayitForm = m_tur.yazarIsareti;
     Baslik = b;
     return true;
 }
@@ -135,10 +139,52 @@ QString SatisFisi::satilabilirStokSql(bool barkodOnce) const
            + (kosullar.isEmpty() ? QStringLiteral("1=0") : kosullar.join(QStringLiteral(" or "))) + QLatin1Char(')');
 }
 
+QString SatisFisi::siparisAramaSql(const QString& cariNo, const QString& paraBirimi)
+{
+    return QStringLiteral("Select bs.HareketNo, bs.Tarih, ds.ModelKod, sk.nitelikveri1 as renk, "
+                          "sum(ds.miktar - coalesce(ds.bmiktar, 0)) as kalan From SSS_HR_DetSatisSiparis ds "
+                          "join SSS_HR_BasSatisSiparis bs on bs.HareketNo = ds.HareketNo "
+                          "join sss_kr_stokkart sk on sk.stokkod = ds.stokkod "
+                          "Where ds.sipdurum = 2 and bs.CariNo = %1 and ds.parabirimi = %2 "
+                          "Group By bs.HareketNo, bs.Tarih, ds.ModelKod, sk.nitelikveri1")
+        .arg(talvo::sqlQuote(cariNo.trimmed()), talvo::sqlQuote(paraBirimi.trimmed()));
+}
+
+QString SatisFisi::siparisSatiriAramaSql(const QString& cariNo, const QDate& bugun)
+{
+    const QString giden = talvo::SiparisTakip::gidenIfadesi(false);
+    return QStringLiteral("Select b.HareketNo, d.BarkodNo, d.Miktar, %1 as Giden, d.Miktar - %1 as Kalan, d.ListeFiyat, "
+                          "d.Bcode, d.BirimFiyat, b.Tarih, d.StokKod, sk.Unvan as StokUnvan, d.SiraNo "
+                          "From SSS_HR_DetSatisSiparis d join SSS_HR_BasSatisSiparis b on b.HareketNo = d.HareketNo "
+                          "left join sss_kr_stokkart sk on sk.stokkod = d.stokkod "
+                          "Where b.SIP_DURUM = 0 and b.CariNo = %2 and b.BasTarih <= %3 and b.BitTarih >= %3 "
+                          "Order By b.HareketNo, d.SiraNo")
+        .arg(giden, talvo::sqlQuote(cariNo.trimmed()), talvo::sqlQuote(bugun.toString(Qt::ISODate)));
+}
+
+QList<SatisFisi::SiparisSatiri> SatisFisi::siparisSatirlari(qint64 siparisNo)
+{
+    talvo::SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+        "Select sirano, barkodno, listefiyat, birimfiyat, bcode From sss_hr_detsatissiparis Where hareketno = :h "
+        "Order By sirano"));
+    q.bind(QStringLiteral("h"), siparisNo).exec();
+    QList<SiparisSatiri> l;
+    while (q.next()) {
+        SiparisSatiri s;
+        s.SiraNo = q.value(0).toInt();
+        s.BarkodNo = q.value(1).toString().trimmed();
+        s.ListeFiyat = q.value(2).toDouble();
+        s.BirimFiyat = q.value(3).toDouble();
+        s.BCode = q.value(4).toDouble() + s.BirimFiyat;
+        l << s;
+    }
+    return l;
+}
+
 qint64 SatisFisi::FaturaKayitliMi(qint64 hareketNo)
 {
     talvo::SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select link_faturasistemno From %1 Where hareketno = :h").arg(QLatin1String(m_tablo.bas)));
+        QStringLiteral("Select link_faturasistemno From %1 Where hareketno = :h").arg(QLatin1String(m_tur.basTablo)));
     q.bind(QStringLiteral("h"), hareketNo).exec();
     qint64 link = 0;
     while (q.next())
@@ -150,18 +196,18 @@ QString SatisFisi::degistirilemez()
 {
     Baslik.LinkFaturaSistemNo = FaturaKayitliMi(Baslik.HareketNo);
     if (Baslik.LinkFaturaSistemNo > 0)
-        return QString::fromUtf8(m_tablo.faturali);
+        return QString::fromUtf8(m_tur.faturali);
     if (talvo::StokBelgesiService::entegreGecti(Baslik.Tarih, m_dm.FlgEntegreGun, TDm::GetSqlDate()))
         return talvo::kEntegreMesaj;
-    if (Baslik.KayitForm != m_tablo.yazarIsareti)
-        return QString::fromUtf8(m_tablo.yabanci);
+    if (Baslik.KayitForm != m_tur.yazarIsareti)
+        return QString::fromUtf8(m_tur.baskaEkran);
     return {};
 }
 
 QList<qint64> SatisFisi::numaralar()
 {
     const QString magaza = TDm::MagazaKodLike(m_dm.KayitMagaza(m_dm.glbKullaniciAdi));
-    talvo::SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select hareketno From %1 Where silindi = 0 and ").arg(QLatin1String(m_tablo.bas))
+    talvo::SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select hareketno From %1 Where silindi = 0 and ").arg(QLatin1String(m_tur.basTablo))
                                               + depoKosulu() + QStringLiteral(" and ") + magaza
                                               + QStringLiteral(" Order By hareketno"));
     q.exec();
@@ -195,10 +241,10 @@ std::optional<qint64> SatisFisi::gidilecek(Yon yon, const QString& gosterilen)
 SatisFisi::Okunan SatisFisi::KayitOku(qint64 hareketNo, talvo::MemTable& satirlar, int& sonSiraNo)
 {
     talvo::SqlQuery h = m_dm.DbBaglanti.query(
-        QStringLiteral("Select * From %1 Where hareketno = :h and ").arg(QLatin1String(m_tablo.bas)) + depoKosulu());
+        QStringLiteral("Select * From %1 Where hareketno = :h and ").arg(QLatin1String(m_tur.basTablo)) + depoKosulu());
     h.bind(QStringLiteral("h"), hareketNo).exec();
     if (!h.next()) {
-        Baslik.HareketNo = m_dm.HareketNoOku(QLatin1String(m_tablo.sayac)).toLongLong();
+        Baslik.HareketNo = m_dm.HareketNoOku(QLatin1String(m_tur.sayac)).toLongLong();
         return Okunan::Yok;
     }
     if (h.value(S("silindi")).toInt() != 0)
@@ -216,7 +262,7 @@ SatisFisi::Okunan SatisFisi::KayitOku(qint64 hareketNo, talvo::MemTable& satirla
     b.GuidStr = h.str(S("id"));
     b.IslemKurUsd = h.value(S("kur1")).toDouble();
     b.IslemKurEur = h.value(S("kur2")).toDouble();
-    if (m_tablo.satisSutunlari) {
+    if (m_tur.satisBasligi) {
         b.Ulke = h.str(S("ulke"));
         b.EklenecekKdv = h.value(S("eklenecekkdv")).toDouble();
         b.EkKdvHareket = h.value(S("eklenecekkdvhareket")).toLongLong();
@@ -224,6 +270,7 @@ SatisFisi::Okunan SatisFisi::KayitOku(qint64 hareketNo, talvo::MemTable& satirla
         b.EkIskontoHareket = h.value(S("indirileniskontohareket")).toLongLong();
     }
     b.KayitForm = h.value(S("kayit_form")).toInt();
+    b.DegisiklikNo = h.value(S("degisiklikno")).toLongLong();
     b.CariUnvan = cariUnvani(b.CariNo);
     if (!b.CariNo.isEmpty() && b.CariUnvan.isEmpty()) {
         talvo::Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
@@ -234,13 +281,13 @@ SatisFisi::Okunan SatisFisi::KayitOku(qint64 hareketNo, talvo::MemTable& satirla
     talvo::MemTable kopya;
     satisSatirAlanlari(kopya);
     talvo::SqlQuery d = m_dm.DbBaglanti.query(
-        QStringLiteral("Select * From %1 Where hareketno = :h Order By sirano").arg(QLatin1String(m_tablo.det)));
+        QStringLiteral("Select * From %1 Where hareketno = :h Order By sirano").arg(QLatin1String(m_tur.detTablo)));
     d.bind(QStringLiteral("h"), hareketNo).exec();
     int son = 0;
     while (d.next()) {
         const int r = kopya.appendRow(QVariantList{});
         const QString stok = d.str(S("stokkod")).trimmed();
-        const QString depo = m_tablo.satisSutunlari ? d.str(S("depokod")).trimmed() : QString();
+        const QString depo = m_tur.satirDeposu ? d.str(S("depokod")).trimmed() : QString();
         kopya.setValue(r, S("SiraNo"), d.value(S("sirano")).toInt());
         kopya.setValue(r, S("BarkodNo"), d.str(S("barkodno")).trimmed());
         kopya.setValue(r, S("StokKod"), stok);

@@ -25,18 +25,31 @@ inline constexpr int kSatisYazarIsareti = kSatisFormNo + 1000000;
 inline constexpr int kSatisIadeFormNo = 230500;
 inline constexpr int kSatisIadeYazarIsareti = kSatisIadeFormNo + 1000000;
 
-// What the sales slip and the sales return keep apart: tables, counter, writer mark and the
-// texts of a refused change.
-struct SatisBelgeTablosu {
-    const char* bas;
-    const char* det;
-    const char* sayac;
-    int yazarIsareti;
+// What differs between the slip kinds the sales screens keep: the sales despatch of TFSatis
+// and TFS, the sales return of TFSatisIade.
+struct SatisKayitTuru {
+    const char* basTablo;
+    const char* detTablo;
+    const char* sayac;        // the number's counter
+    int yazarIsareti;         // kayit_form of what is written; a change needs it stored
+    int formNo;               // the add and change rights
+    bool siparisli;           // order-linked lines book their order lines
+    bool stokCikar;           // the goods leave the warehouse: the stock check
+    bool bakiyeLimiti;        // the account's balance limit
+    bool satisBasligi;        // ulke, the slip's added VAT and discount, IlkMik, IlkTut, iadehareketno
+    bool satirDeposu;         // the lines' depokod
+    bool erisimKaydi;         // one `whois` row
+    bool siraNoKorunur;       // the lines keep their SiraNo as sirano (else numbered 1, 2, ...)
+    bool vardiyaSutunlari;    // the lines' vardiya_kod and personel_kods (written empty)
     const char* faturali;     // "Değiştir" on an invoiced document
-    const char* yabanci;      // "Değiştir" on a document another screen wrote
-    bool satisSutunlari;      // ulke, added VAT, slip discount; the lines' warehouse and order columns
+    const char* baskaEkran;   // a change of a document another screen wrote
+    const char* kayitHatasi;  // the first line of a failed save's message
 };
-const SatisBelgeTablosu& satisBelgeTablosu(SatisEkrani ekran);
+// TFSatis and TFS: the sales despatch tables.
+extern const SatisKayitTuru kSatisKaydi;
+// TFSatisIade: the return tables, numbered with the goods receipts.
+extern const SatisKayitTuru kSatisIadeKaydi;
+const SatisKayitTuru& satisKayitTuru(SatisEkrani ekran);
 
 struct SatisBasligi {
     qint64 HareketNo = 0;
@@ -47,6 +60,7 @@ struct SatisBasligi {
     double IslemKurUsd = 0, IslemKurEur = 0, EklenecekKdv = 0, IndirilenIskonto = 0;
     qint64 EkKdvHareket = 0, EkIskontoHareket = 0;
     int KayitForm = 0;
+    qint64 DegisiklikNo = 0;   // the change number loaded with the slip
 };
 
 enum class Yon { Ilk, Onceki, Sonraki, Son };
@@ -80,6 +94,20 @@ public:
     // `barkodOnce`): one condition per kind the kind list marks sellable; none lists nothing.
     QString satilabilirStokSql(bool barkodOnce = false) const;
 
+    // TFSatis's order lookup: the account's order lines ready for despatch in the slip's
+    // currency, per order, date, model and colour with what remains (`kalan`).
+    static QString siparisAramaSql(const QString& cariNo, const QString& paraBirimi);
+    // TFS's order-line pick: the lines of the account's open orders valid today, with what
+    // live slips delivered less live returns (`Giden`) and what remains (`Kalan`).
+    static QString siparisSatiriAramaSql(const QString& cariNo, const QDate& bugun);
+    struct SiparisSatiri {
+        int SiraNo = 0;
+        QString BarkodNo;
+        double ListeFiyat = 0, BirimFiyat = 0, BCode = 0;   // BCode: the order's bcode + birimfiyat
+    };
+    // The lines of an order by line number.
+    QList<SiparisSatiri> siparisSatirlari(qint64 siparisNo);
+
     // The invoice link of the stored slip (0: not invoiced or no slip).
     qint64 FaturaKayitliMi(qint64 hareketNo);
     // Why the loaded slip may not be changed (invoiced, past the integration days in either
@@ -98,14 +126,14 @@ public:
     // its account is no usable customer ("CariNo Bulunamadı!" shown, nothing kept).
     Okunan KayitOku(qint64 hareketNo, talvo::MemTable& satirlar, int& sonSiraNo);
 
-    const SatisBelgeTablosu& tablo() const { return m_tablo; }
+    const SatisKayitTuru& tur() const { return m_tur; }
 
 private:
     QString depoKosulu();
 
     TDm& m_dm;
     SatisEkrani m_ekran;
-    const SatisBelgeTablosu& m_tablo;
+    const SatisKayitTuru& m_tur;
 };
 
 } // namespace kaspo

@@ -1,6 +1,6 @@
 #include "sales/SatisBelgesi.h"
 #include "core/tests/DegisiklikNo.h"
-#include "sales/SiparisTakip.h"
+#include "core/SiparisTakip.h"
 #include "sales/tests/SatisOrtami.h"
 
 using namespace talvo;

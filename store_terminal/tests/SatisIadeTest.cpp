@@ -10,6 +10,7 @@
 #include "products/FiyatListesiSecim.h"
 #include "products/NitelikOrtak.h"
 #include "shell/BaseForm.h"
+#include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/Ekranlar.h"
 #include "store_terminal/SatisEkranlari.h"
 #include "store_terminal/SatisFiyatListesi.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QToolButton>
+#include <functional>
 
 using namespace kaspo;
 using namespace kaspo::testing;
@@ -68,6 +70,15 @@ protected:
                             "bcode, birimfiyat, tutar, kdvoran, kdvtutar, toptutar, parabirimi) values ('{ID-9}', :n, 3, "
                             "'KZK-RED-M', :b, 2, 80, 15, 60, 150, 18, 21.6, 171.6, 'TL')"),
                           {{L("n"), no}, {L("b"), kartBarkodu("RED", "M")}});
+    }
+    // today's buying rates as the data module reads them again at the save
+    void alisKurlari(double usd, double eur)
+    {
+        for (const auto& [pb, kur] : {std::pair{"USD", usd}, std::pair{"EUR", eur}})
+            kurulum->calistir(L("update kurlar set aliskur = :k where parabirimi = :p and tarih = current_date"),
+                              {{L("k"), kur}, {L("p"), L(pb)}});
+        dm->KurAlisUsd = usd;
+        dm->KurAlisEur = eur;
     }
     void miktarTusu(TFSatisIade& f, const QString& kod, const QString& miktar, Qt::KeyboardModifiers mod = Qt::NoModifier)
     {
@@ -458,4 +469,243 @@ TEST_F(SatisIadeTest, BulkPricesAndOldPricesOnTheReturn)
     f.BtnEskiFiyatClick();
     EXPECT_DOUBLE_EQ(sayi(f, 0, "BCode"), 12) << "the TL sale's price, not the EUR one";
     EXPECT_DOUBLE_EQ(sayi(f, 0, "Tutar"), 12);
+}
+
+// ---- the save -------------------------------------------------------------------------------
+
+namespace {
+
+// A return of four lines on the screen: a card by the quantity key, an assortment code in the
+// barcode column (two sizes) and a line handed in as the pickers do.
+void dortSatir(TFSatisIade& f, const std::function<void(TFSatisIade&, const QString&, const QString&)>& tus)
+{
+    f.BtnEkleClick();
+    f.CbParaBirimi->setCurrentIndex(0);
+    f.CbParaBirimiPropertiesCloseUp();
+    f.EdtMT->setText(QStringLiteral("Ali Temsilci"));
+    f.EdtAciklama->setText(QStringLiteral("geri geldi"));
+    tus(f, kartBarkodu("RED", "S"), QStringLiteral("1"));
+    const int r = f.dbgTVSatis->insertRow();
+    f.mtSatis->setValue(r, QStringLiteral("BarkodNo"), kAsortiBarkodu);
+    QApplication::processEvents();
+    talvo::StokSatirAlicisi& alici = f.giris();
+    alici.satirBaslat();
+    alici.alanYaz(QStringLiteral("StokKod"), kartKodu("BLUE", "M"));
+    alici.alanYaz(QStringLiteral("BarkodNo"), kartBarkodu("BLUE", "M"));
+    alici.alanYaz(QStringLiteral("Miktar"), 3.0);
+    alici.alanYaz(QStringLiteral("BCode"), 10.0);
+    alici.satirKaydet();
+    f.mtSatis->sort(QStringLiteral("SiraNo"));
+    f.mtSatis->setValue(0, QStringLiteral("BCode"), 75.0);
+    f.mtSatis->setValue(0, QStringLiteral("BirimFiyat"), 60.0);
+}
+
+} // namespace
+
+// A new return: one header and its lines under one braced id, numbered from the receipts'
+// counter, the Part's columns (siparisno 0, the default VAT rate on the assortment lines, the
+// price split into birimfiyat and bcode, the converted columns at today's buying rates), no
+// access-log row; the return's settings; and a reload giving every line back as entered.
+TEST_F(SatisIadeTest, ANewReturnIsStoredOnceAndReloadsAsEntered)
+{
+    alisKurlari(40, 50);
+    kurulum->calistir(L("update or insert into referanslar (tabloadi, referans) values ('MalGirisHareketNo', 41) "
+                        "matching (tabloadi)"));
+    TFSatisIade f;
+    f.show();
+    dortSatir(f, [this](TFSatisIade& e, const QString& k, const QString& m) { miktarTusu(e, k, m); });
+    ASSERT_EQ(f.mtSatis->rowCount(), 4);
+    EXPECT_DOUBLE_EQ(sayi(f, 0, "Miktar"), 2);
+    EXPECT_DOUBLE_EQ(sayi(f, 0, "Tutar"), 150);
+    talvo::MemTable once;
+    satisSatirAlanlari(once);
+    for (int r = 0; r < 4; ++r)
+        once.appendRow(f.mtSatis->rowValues(r));
+    const double kur1 = f.IslemKurUsd, kur2 = f.IslemKurEur;
+
+    dialogs->clearShown();
+    f.BtnKaydetClick();
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << dialogs->shown().join(u'|').toStdString();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+    EXPECT_EQ(f.EdtHareketNo->text(), L("42"));
+    EXPECT_EQ(kurulum->deger(L("select referans from referanslar where tabloadi = 'MalGirisHareketNo'")).toInt(), 42);
+    EXPECT_EQ(kurulum->deger(L("select count(*) from sss_hr_bassevkiade")).toInt(), 1);
+    EXPECT_EQ(kurulum->deger(L("select count(*) from whois")).toInt(), 0);
+    EXPECT_EQ(kurulum->deger(L("select count(*) from sss_hr_bassevk")).toInt(), 0);
+
+    talvo::SqlQuery b = dm->DbBaglanti.query(L("select * from sss_hr_bassevkiade where hareketno = 42"));
+    b.exec();
+    ASSERT_TRUE(b.next());
+    const QString id = b.str(L("id"));
+    EXPECT_TRUE(id.startsWith(u'{') && id.endsWith(u'}') && id.size() == 38) << id.toStdString();
+    const std::pair<const char*, QVariant> baslik[] = {
+        {"carino", L("M0001")},    {"depokod", L("W1")},           {"aciklama", L("geri geldi")},
+        {"parabirimi", L("TL")},   {"irsaliyeno", 42},             {"link_faturasistemno", 0},
+        {"kayit_form", 1230500},   {"magaza_kod", L("MG1")},       {"musteritemsilci", L("Ali Temsilci")},
+        {"syskullanici", L("ayse")}, {"kur1", kur1},               {"kur2", kur2},
+    };
+    for (const auto& [k, v] : baslik)
+        EXPECT_EQ(b.value(L(k)).toString().trimmed(), v.toString()) << k;
+    EXPECT_TRUE(b.value(L("sysupdkullanici")).isNull());
+
+    talvo::SqlQuery d = dm->DbBaglanti.query(L("select * from sss_hr_detsevkiade where hareketno = 42 order by sirano"));
+    d.exec();
+    int n = 0;
+    while (d.next()) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(d.str(L("id")), id);
+        EXPECT_EQ(d.value(L("sirano")).toInt(), once.value(n, L("SiraNo")).toInt());
+        EXPECT_EQ(d.value(L("siparisno")).toInt(), 0);
+        EXPECT_EQ(d.str(L("partino")), QString());
+        EXPECT_EQ(d.str(L("vardiya_kod")), QString());
+        EXPECT_EQ(d.str(L("personel_kods")), QString());
+        EXPECT_EQ(d.str(L("musteritemsilci")), L("Ali Temsilci"));
+        EXPECT_EQ(d.str(L("parabirimi")), L("TL"));
+        EXPECT_EQ(d.str(L("stokkod")).trimmed(), once.value(n, L("StokKod")).toString());
+        EXPECT_DOUBLE_EQ(d.value(L("kdvoran")).toDouble(), n == 3 ? 0 : 18) << "the default rate, the picker's own";
+        ++n;
+    }
+    EXPECT_EQ(n, 4);
+    const auto ilk = [&](const char* k) {
+        return kurulum->deger(L("select %1 from sss_hr_detsevkiade where hareketno = 42 and sirano = 1").arg(L(k))).toDouble();
+    };
+    for (const auto& [k, v] : {std::pair{"birimfiyat", 60.0}, std::pair{"bcode", 15.0}, std::pair{"tl_birimfiyat", 75.0},
+                               std::pair{"tutar", 150.0}, std::pair{"listefiyat", 75.0}, std::pair{"usd_tutar", 150.0 / 40},
+                               std::pair{"eur_toptutar", (150.0 + 2 * 60 * 0.18) / 50}})
+        EXPECT_NEAR(ilk(k), v, 1e-9) << k;
+    talvo::IniFile ini(talvo::formsIniPath());
+    EXPECT_EQ(ini.readString(L("SatisIade"), L("DepoKod")), L("W1"));
+    EXPECT_EQ(ini.readString(L("SatisIade"), L("ParaBirimi")), L("TL"));
+
+    f.KayitOku(42);
+    ASSERT_EQ(f.mtSatis->rowCount(), 4);
+    for (int r = 0; r < 4; ++r) {
+        for (const char* alan : {"SiraNo", "BarkodNo", "StokKod", "ModelKod", "ParaBirimi"})
+            EXPECT_EQ(satir(f, r, alan), once.value(r, L(alan)).toString()) << r << alan;
+        for (const char* alan : {"Miktar", "ListeFiyat", "Iskonto", "IskTutar", "BCode", "BirimFiyat", "Tutar", "KdvOran",
+                                 "KdvTutar", "TopTutar"})
+            EXPECT_NEAR(sayi(f, r, alan), once.value(r, L(alan)).toDouble(), 1e-9) << r << alan;
+    }
+    EXPECT_DOUBLE_EQ(sayi(f, 0, "BCode"), 75) << "bcode + birimfiyat";
+}
+
+// An EUR line at buying rates USD 40, EUR 50 stores its amounts in all three currencies; an
+// error forced on the header insert leaves nothing and the counter where it was, the return
+// on screen in its mode with its lines; saved again it is stored once.
+TEST_F(SatisIadeTest, AFailedSaveLeavesNothingAndTheEurosConvert)
+{
+    alisKurlari(40, 50);
+    TFSatisIade f;
+    f.show();
+    f.BtnEkleClick();
+    f.CbParaBirimi->setCurrentIndex(2);
+    f.CbParaBirimiPropertiesCloseUp();
+    miktarTusu(f, kartBarkodu("RED", "M"), L("2"));
+    miktarTusu(f, kartBarkodu("RED", "L"), L("1"));
+    ASSERT_EQ(f.mtSatis->rowCount(), 2);
+    f.mtSatis->setValue(0, L("BCode"), 4.0);
+    f.mtSatis->setValue(1, L("BCode"), 1.0);
+    kurulum->calistir(L("create exception e_iade_dur 'durduruldu'"));
+    kurulum->calistir(L("create trigger t_iade_dur for sss_hr_bassevkiade before insert as begin exception e_iade_dur; end"));
+    const QVariant sayac = kurulum->deger(L("select max(referans) from referanslar where tabloadi = 'MalGirisHareketNo'"));
+    dialogs->clearShown();
+    f.BtnKaydetClick();
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_TRUE(dialogs->shown().first().startsWith(L("Kayıt Tamalanamadı!\n"))) << dialogs->shown().first().toStdString();
+    EXPECT_TRUE(dialogs->shown().first().contains(L("durduruldu")));
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Ekle);
+    EXPECT_EQ(f.mtSatis->rowCount(), 2);
+    EXPECT_EQ(f.mtSatis->value(0, L("SiraNo")).toInt(), 1);
+    EXPECT_EQ(kurulum->deger(L("select count(*) from sss_hr_detsevkiade")).toInt(), 0);
+    EXPECT_EQ(kurulum->deger(L("select count(*) from sss_hr_bassevkiade")).toInt(), 0);
+    EXPECT_EQ(kurulum->deger(L("select max(referans) from referanslar where tabloadi = 'MalGirisHareketNo'")), sayac);
+
+    kurulum->calistir(L("drop trigger t_iade_dur"));
+    dialogs->clearShown();
+    f.BtnKaydetClick();
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << dialogs->shown().join(u'|').toStdString();
+    EXPECT_EQ(kurulum->deger(L("select count(*) from sss_hr_bassevkiade")).toInt(), 1);
+    const auto eur = [&](const char* k) {
+        return kurulum->deger(L("select %1 from sss_hr_detsevkiade where sirano = 1").arg(L(k))).toDouble();
+    };
+    EXPECT_DOUBLE_EQ(eur("tutar"), 8);
+    EXPECT_DOUBLE_EQ(eur("tl_tutar"), 400);
+    EXPECT_DOUBLE_EQ(eur("usd_tutar"), 10);
+    EXPECT_DOUBLE_EQ(eur("eur_tutar"), 8);
+}
+
+// The save's refusals before anything is written, each with its text.
+TEST_F(SatisIadeTest, TheChecksBeforeTheSave)
+{
+    alisKurlari(40, 50);
+    struct Red {
+        const char* ad;
+        std::function<void(TFSatisIade&)> hazirla;
+        QString mesaj;
+    } const redler[] = {
+        {"no account", [](TFSatisIade& f) { f.EdtCariNo->clear(); }, L("Cari Seçmeden İşleme Devam Edemezsiniz")},
+        {"no line", [](TFSatisIade& f) { f.mtSatis->clear(); }, L("Ürün Eklemeden İşleme Devam Edemezsiniz")},
+        {"no representative", [this](TFSatisIade& f) { dm->MtSec = 1; f.EdtMT->clear(); }, L("Satış Temsilcisi Seçilmedi!")},
+        {"no price", [this](TFSatisIade& f) { dm->SatisBirimFiyat = 1; f.mtSatis->setValue(0, L("BCode"), 0.0); },
+         L("BirimFiyat Boş Olamaz!")},
+        {"no quantity", [](TFSatisIade& f) { f.mtSatis->setValue(0, L("Miktar"), 0.0); }, L("Miktar Boş Olamaz!")},
+        {"no warehouse", [](TFSatisIade& f) { f.EdtDepoKod->clear(); }, L("Depo Seçmeden İşleme Devam Edemezsiniz")},
+        {"a warehouse outside the user's", [](TFSatisIade& f) { f.EdtDepoKod->setText(L("W3")); },
+         L("Girilen Kod Geçerli Değil!")},
+    };
+    for (const Red& r : redler) {
+        SCOPED_TRACE(r.ad);
+        dm->MtSec = 0;
+        dm->SatisBirimFiyat = 0;
+        TFSatisIade f;
+        f.show();
+        f.BtnEkleClick();
+        miktarTusu(f, kartBarkodu("RED", "M"), L("1"));
+        f.mtSatis->setValue(0, L("BCode"), 5.0);
+        f.EdtMT->setText(L("Ali"));
+        r.hazirla(f);
+        dialogs->clearShown();
+        f.BtnKaydetClick();
+        EXPECT_EQ(dialogs->shown(), QStringList{r.mesaj});
+        EXPECT_EQ(f.glbDurum, TFBaseHareket::Ekle);
+        EXPECT_EQ(kurulum->deger(L("select count(*) from sss_hr_bassevkiade")).toInt(), 0);
+    }
+}
+
+// A change keeps the id and the sys columns, writes the sysupd ones and the lines anew; an
+// invoice set on another connection between "Değiştir" and "Kaydet" refuses it, the link kept.
+TEST_F(SatisIadeTest, AChangeKeepsItsIdAndAnInvoiceMeanwhileRefusesIt)
+{
+    alisKurlari(40, 50);
+    TFSatisIade f;
+    f.show();
+    dortSatir(f, [this](TFSatisIade& e, const QString& k, const QString& m) { miktarTusu(e, k, m); });
+    f.BtnKaydetClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+    const qint64 no = f.EdtHareketNo->text().toLongLong();
+    const QString id = kurulum->deger(L("select id from sss_hr_bassevkiade")).toString();
+    kurulum->calistir(L("update sss_hr_bassevkiade set systarih = '2020-01-02', syssaat = '01:02:03'"));
+    f.KayitOku(no);
+    f.BtnDegistirClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Degistir);
+    f.mtSatis->removeRow(3);
+    f.mtSatis->setValue(0, L("Miktar"), 5.0);
+    dialogs->clearShown();
+    f.BtnKaydetClick();
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << dialogs->shown().join(u'|').toStdString();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Gozat);
+    EXPECT_EQ(kurulum->deger(L("select id from sss_hr_bassevkiade")).toString(), id);
+    EXPECT_EQ(kurulum->deger(L("select systarih from sss_hr_bassevkiade")).toDate(), QDate(2020, 1, 2));
+    EXPECT_EQ(kurulum->deger(L("select sysupdkullanici from sss_hr_bassevkiade")).toString(), L("ayse"));
+    EXPECT_EQ(kurulum->deger(L("select count(*) from sss_hr_detsevkiade where id = :i"), {{L("i"), id}}).toInt(), 3);
+    EXPECT_DOUBLE_EQ(kurulum->deger(L("select miktar from sss_hr_detsevkiade where sirano = 1")).toDouble(), 5);
+
+    f.BtnDegistirClick();
+    ASSERT_EQ(f.glbDurum, TFBaseHareket::Degistir);
+    kurulum->calistir(L("update sss_hr_bassevkiade set link_faturasistemno = 9"));
+    dialogs->clearShown();
+    f.BtnKaydetClick();
+    EXPECT_EQ(dialogs->shown(), QStringList{L("Faturalanmış Hareketlerde İşlem Yapılamaz!")});
+    EXPECT_EQ(f.glbDurum, TFBaseHareket::Degistir);
+    EXPECT_EQ(kurulum->deger(L("select link_faturasistemno from sss_hr_bassevkiade")).toInt(), 9);
 }

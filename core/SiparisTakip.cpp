@@ -1,7 +1,6 @@
-#include "sales/SiparisTakip.h"
+#include "core/SiparisTakip.h"
 
 #include "core/Dm.h"
-#include "sales/SatisBelgesi.h"
 #include "platform/Format.h"
 
 namespace talvo {
@@ -11,7 +10,8 @@ QString SiparisTakip::kontrol(qint64 siparisNo, const QString& stokKod, const QS
     return kontrol(siparisNo, stokKod, cariNo, QDate());
 }
 
-QString SiparisTakip::kontrol(qint64 siparisNo, const QString& stokKod, const QString& cariNo, const QDate& gun)
+QString SiparisTakip::kontrol(qint64 siparisNo, const QString& stokKod, const QString& cariNo, const QDate& gun,
+                              bool terminal)
 {
     if (!m_dm.DbBaglanti
              .scalar(QStringLiteral("Select first 1 HareketNo From SSS_HR_DetSatisSiparis Where HareketNo=:HareketNo "
@@ -31,7 +31,9 @@ QString SiparisTakip::kontrol(qint64 siparisNo, const QString& stokKod, const QS
              .isValid())
         return gun.isValid()
                    ? QStringLiteral("Cari veya tarih ile uyumsuz sipariş no  tespit edildi. Sipariş No:%1").arg(siparisNo)
-                   : QStringLiteral("Cari ile uyumsuz sipariş no tespit edildi. Sipariş No:%1").arg(siparisNo);
+                   : (terminal ? QStringLiteral("Cari ile uyumsuz sipariş no  tespit edildi. Sipariş No:%1")
+                               : QStringLiteral("Cari ile uyumsuz sipariş no tespit edildi. Sipariş No:%1"))
+                         .arg(siparisNo);
     return QString();
 }
 
@@ -101,14 +103,15 @@ int SiparisTakip::SiparisGuncelle(qint64 siparisNo, int sipSNo, const QString& d
     return q->exec().rowsAffected();
 }
 
-void SiparisTakip::SatisDurumKontrol(const QList<SiparisBaglantisi>& satirlar)
+QStringList SiparisTakip::SatisDurumKontrol(const QList<SiparisBaglantisi>& satirlar)
 {
     QList<qint64> siparisler;
     for (const SiparisBaglantisi& s : satirlar)
         if (s.siparisNo != 0 && !siparisler.contains(s.siparisNo))
             siparisler << s.siparisNo;
+    QStringList asilan;
     if (siparisler.isEmpty())
-        return;
+        return asilan;
     yazmaAcik();
     SqlQuery durumQ = m_dm.DbWrite.query(QStringLiteral(" update sss_hr_detsatissiparis set sipdurum=:durum where "
                                                         "hareketno=:hno and sirano=:sno "));
@@ -141,8 +144,44 @@ void SiparisTakip::SatisDurumKontrol(const QList<SiparisBaglantisi>& satirlar)
                 durumYaz(durum, n, s.sno);
             else if (s.kalan <= 0)
                 durumYaz(3, n, s.sno);
+            if (s.kalan < 0)
+                asilan << s.stok;
         }
     }
+    return asilan;
+}
+
+int SiparisTakip::ilkSatir(qint64 siparisNo, const QString& stokKod)
+{
+    DbConnection& db = m_dm.DbWrite.inTransaction() ? m_dm.DbWrite : m_dm.DbBaglanti;
+    return db.scalar(QStringLiteral("select min(sirano) from sss_hr_detsatissiparis where hareketno=:h and stokkod=:k"),
+                     {{QStringLiteral("h"), siparisNo}, {QStringLiteral("k"), stokKod}})
+        .toInt();
+}
+
+void SiparisTakip::whoIs(const QString& tur, qint64 hareketNo, double miktar, double tutar)
+{
+    if (!m_dm.DbWrite.inTransaction())
+        throw Error(QStringLiteral("Erişim kaydı yalnızca bir kayıt işleminin içinde yazılır."));
+    m_dm.DbWrite.exec(QStringLiteral(" insert into whois(tur,hareketno,tarih,saat,kullanici,miktar,tutar) "
+                                     "values(:tur,:hareketno,:tarih,:saat,:kullanici,:miktar,:tutar) "),
+                      {{QStringLiteral("tur"), tur},
+                       {QStringLiteral("hareketno"), hareketNo},
+                       {QStringLiteral("tarih"), TDm::GetSqlDate()},
+                       {QStringLiteral("saat"), TDm::GetSqlTime()},
+                       {QStringLiteral("kullanici"), m_dm.glbKullaniciAdi},
+                       {QStringLiteral("miktar"), miktar},
+                       {QStringLiteral("tutar"), tutar}});
+}
+
+QString canliTahsilatKosulu()
+{
+    return QStringLiteral(
+        "exists (select 1 from om_hr_baskasatahsil t where t.silindi=0 and t.ht=1 and t.shn=h.hareketno) or "
+        "exists (select 1 from om_hr_baskkodeme t where t.ht=1 and t.shn=h.hareketno) or "
+        "exists (select 1 from om_hr_bascek t where t.silindi=0 and t.ht=1 and t.shn=h.hareketno) or "
+        "exists (select 1 from om_hr_bassenet t where t.silindi=0 and t.ht=1 and t.shn=h.hareketno) or "
+        "exists (select 1 from om_hr_bashavaletahsil t where t.silindi=0 and t.ht=1 and t.shn=h.hareketno)");
 }
 
 double oncekiKayitFarki(const QStringList& osiraNo, const QStringList& ostokKod, const QStringList& omiktar,

@@ -1,18 +1,27 @@
 #pragma once
-// The sales orders a despatch delivers: the two order checks of the save, the delivered
-// quantity moved in place (never read and written back, so deliveries from several
-// workstations add up) and the order-line states after a save or a deletion. Every write
+// The sales orders a despatch delivers, for the main program's despatch and the store
+// terminal's sales slips alike: the two order checks of the save, the delivered quantity
+// moved in place (never read and written back, so deliveries from several workstations add
+// up), the order-line states after a save or a deletion and the access log. Every write
 // runs on the write connection inside the caller's open transaction.
 #include "platform/Database.h"
+#include "platform/Errors.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace talvo {
 
 class TDm;
+
+// A save or delete refused (the exact message); nothing was written.
+class SatisRed : public Error {
+public:
+    explicit SatisRed(QString message) : Error(std::move(message), QStringLiteral("ESatisRed")) {}
+};
 
 // An order link of a despatch line.
 struct SiparisBaglantisi {
@@ -30,8 +39,10 @@ public:
     // the order holds the stock code and belongs to the account.
     QString kontrol(qint64 siparisNo, const QString& stokKod, const QString& cariNo);
     // The same with the order's window when `gun` is a day: the order of the account must
-    // hold it between its start and end dates.
-    QString kontrol(qint64 siparisNo, const QString& stokKod, const QString& cariNo, const QDate& gun);
+    // hold it between its start and end dates. `terminal`: the store terminal's wording of
+    // the account refusal.
+    QString kontrol(qint64 siparisNo, const QString& stokKod, const QString& cariNo, const QDate& gun,
+                    bool terminal = false);
     // "Ekle" adds, "Cikart" takes off the order line's delivered quantity; another word
     // does nothing. With a stock code only a line of that code moves. Returns the rows
     // moved. Throws when no write transaction is open.
@@ -44,7 +55,13 @@ public:
     // order of first occurrence): each line by its own open quantity when a despatch line
     // names it or its stock code, else 3 for a line delivered in full. Reads
     // and writes inside the caller's transaction, so it sees that transaction's quantities.
-    void SatisDurumKontrol(const QList<SiparisBaglantisi>& satirlar);
+    // Returns the stock codes of the lines it closed past their ordered quantity, for the
+    // message after the commit.
+    QStringList SatisDurumKontrol(const QList<SiparisBaglantisi>& satirlar);
+    // The first line of the order with the stock code (0: none), for a link without a line.
+    int ilkSatir(qint64 siparisNo, const QString& stokKod);
+    // One `whois` row (today, now, the user), inside the caller's open transaction.
+    void whoIs(const QString& tur, qint64 hareketNo, double miktar, double tutar);
 
     // The order-line lookup's delivered quantity of line alias `d` of order `b`: despatched
     // less returned, by order and stock code, over live documents. Null when neither exists
@@ -59,6 +76,10 @@ private:
     std::optional<SqlQuery> m_guncelle[2][2];
     quint64 m_islem = 0;
 };
+
+// The SQL condition "a live collection exists for the sale numbered h.hareketno" over the five
+// receipt tables (the caller's header carries the alias h).
+QString canliTahsilatKosulu();
 
 // The stock check of a changed quantity in edit mode: the difference against the line as it
 // was loaded (same line number and stock code), 0 when the line is new, its stock code
