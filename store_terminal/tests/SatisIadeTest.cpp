@@ -71,6 +71,14 @@ protected:
                             "'KZK-RED-M', :b, 2, 80, 15, 60, 150, 18, 21.6, 171.6, 'TL')"),
                           {{L("n"), no}, {L("b"), kartBarkodu("RED", "M")}});
     }
+    // "Ekle" on the shown return, in the currency of the box's item `pb`.
+    static void ekle(TFSatisIade& f, int pb)
+    {
+        f.show();
+        f.BtnEkleClick();
+        f.CbParaBirimi->setCurrentIndex(pb);
+        f.CbParaBirimiPropertiesCloseUp();
+    }
     // today's buying rates as the data module reads them again at the save
     void alisKurlari(double usd, double eur)
     {
@@ -332,10 +340,7 @@ TEST_F(SatisIadeTest, TheReturnsListPricing)
     kurulum->calistir(L("update om_kr_mskart set iskontooran = 15 where kartno = '0001'"));
     kurulum->calistir(L("insert into kartyetkileri (tip, kartno, kullaniciadi, yetki) values ('FIYATLISTESI', '1', 'ayse', 1)"));
     TFSatisIade f;
-    f.show();
-    f.BtnEkleClick();
-    f.CbParaBirimi->setCurrentIndex(0);
-    f.CbParaBirimiPropertiesCloseUp();
+    ekle(f, 0);
     miktarTusu(f, kartBarkodu("RED", "M"), L("1"));
     ASSERT_EQ(f.mtSatis->rowCount(), 1);
     double oran = -1;
@@ -431,10 +436,7 @@ TEST_F(SatisIadeTest, BulkPricesAndOldPricesOnTheReturn)
                           {{L("id"), QString::number(no)}, {L("n"), no}, {L("b"), bcode - 10}});
     }
     TFSatisIade f;
-    f.show();
-    f.BtnEkleClick();
-    f.CbParaBirimi->setCurrentIndex(0);
-    f.CbParaBirimiPropertiesCloseUp();
+    ekle(f, 0);
     miktarTusu(f, kartBarkodu("RED", "M"), L("1"));
     miktarTusu(f, kartBarkodu("RED", "S"), L("1"));
     ASSERT_EQ(f.mtSatis->rowCount(), 2);
@@ -596,10 +598,7 @@ TEST_F(SatisIadeTest, AFailedSaveLeavesNothingAndTheEurosConvert)
 {
     alisKurlari(40, 50);
     TFSatisIade f;
-    f.show();
-    f.BtnEkleClick();
-    f.CbParaBirimi->setCurrentIndex(2);
-    f.CbParaBirimiPropertiesCloseUp();
+    ekle(f, 2);
     miktarTusu(f, kartBarkodu("RED", "M"), L("2"));
     miktarTusu(f, kartBarkodu("RED", "L"), L("1"));
     ASSERT_EQ(f.mtSatis->rowCount(), 2);
