@@ -193,8 +193,6 @@ public:
     // A typed or chosen barcode: false (the cell keeps its old value) when no card has it.
     bool mtSatisBarkodNoValidate(int row) override;
     void mtSatisModelKodValidate(int row) override;
-    // The stock card's price for a line whose name a program path filled (guard raised).
-    void mtSatisUnvanValidate(int row);
     void EdtBarkodKeyPress();
     void YeniUrun(const QString& barkod);
     void BarkodOkuma(const QString& pBarkod);
@@ -234,6 +232,7 @@ protected:
 
     void kurlarDegisti() override { Toplamlar(); }
     void satirDegisti() override { Toplamlar(); }
+    double kartKdvOrani(const QString& stokKod) override { return StokKodKdv(stokKod); }
     void goster(SatisService& sv, const SatisBelgesi& b, bool yonetim) override;
     void gosterildi() override;
     void bosMod() override;

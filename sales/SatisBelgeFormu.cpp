@@ -6,11 +6,15 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "sales/SatisBaslikOrtak.h"
 #include "sales/SatisBelgesi.h"
+#include "sales/SatisPara.h"
+#include "shell/MenuServicePrefs.h"
 #include "shell/BaseForm.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,6 +202,18 @@ void SatisBelgeFormu::ortakDugmeleriBagla()
     for (auto [b, yon] : {std::pair{dxBarLargeButton1, 0}, {dxBarLargeButton4, 1}, {dxBarLargeButton3, 2},
                           {dxBarLargeButton2, 3}})
         connectGuarded(b, &QToolButton::clicked, this, [this, y = yon] { Gezin(y); });
+    connectGuarded(EdtDepoNo, &QLineEdit::editingFinished, this, [this] { EdtDepoNoExit(); });
+    connectGuarded(DTarih, &QLineEdit::editingFinished, this, [this] { DTarihExit(); });
+    aramaDugmesiEkle(EdtDepoNo, "EdtDepoNoButton", [this] { EdtDepoNoPropertiesButtonClick(); });
+    aramaDugmesiEkle(EdtMt, "EdtMtButton", [this] { EdtMtPropertiesButtonClick(); });
+}
+
+void SatisBelgeFormu::aramaDugmesiEkle(QLineEdit* alan, const char* ad, const std::function<void()>& tikla)
+{
+    QAction* a = addLookupButton(alan);
+    a->setText(QStringLiteral("..."));
+    a->setObjectName(QLatin1String(ad));
+    connectGuarded(a, &QAction::triggered, this, tikla);
 }
 
 SatirFiyati SatisBelgeFormu::satirFiyati(int row) const
@@ -219,6 +235,22 @@ void SatisBelgeFormu::satirFiyatiYaz(int row, const SatirFiyati& s)
         if (eski.isNull() || eski.toDouble() != d)
             mtSatis->setValue(row, QLatin1String(a), d);
     }
+}
+
+void SatisBelgeFormu::mtSatisUnvanValidate(int row)
+{
+    if (!AutoEdit || KayitTayim || userPrefs().PerakendeFiyat != 0)
+        return;
+    const QString stok = mtSatis->value(row, QStringLiteral("StokKod")).toString().trimmed();
+    SatirFiyati s = satirFiyati(row);
+    s.listeFiyat = m_kartlar.kart(*Dm, stok).fiyat;
+    s.iskonto = s.iskTutar = s.birimFiyat = 0;
+    s.bcode = s.listeFiyat;
+    s.tutar = satispara::yuvarla2(s.miktar * s.bcode);
+    s.kdvOran = kartKdvOrani(stok);
+    s.kdvTutar = 0;
+    s.topTutar = satispara::yuvarla2(s.tutar);
+    satirFiyatiYaz(row, s);
 }
 
 void SatisBelgeFormu::alanDegisti(int row, int field)

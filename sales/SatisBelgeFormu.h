@@ -31,7 +31,7 @@ class GridView;
 class MemTable;
 
 class SatisBelgeFormu : public TFBaseHareket,
-                        public StokSatirAlicisi,
+                        public SatirSayanAlici,
                         public DocumentLines,
                         public IslemKurHedefi {
     Q_OBJECT
@@ -50,8 +50,7 @@ public:
 
     // ---- state ----
     QString GuidStr;
-    bool AutoEdit = false, KayitTayim = false, TamKdv = false;
-    int SonSiraNo = 0;
+    bool KayitTayim = false, TamKdv = false;
     qint64 Link_FaturaSistemNo = 0;
     int KayitForm;              // writer mark of the loaded document
     qint64 DegisiklikNo = 0;    // its change number as loaded
@@ -89,6 +88,10 @@ public:
     // A typed date takes that day's selling rates, each on its own.
     void DTarihExit();
 
+    // The stock card's price for a line whose name a program path filled (guard raised, not
+    // while loading, not under the retail price rule).
+    void mtSatisUnvanValidate(int row);
+
     // ---- line cells ----
     void dbgTVSatisBarkodNoPropertiesButtonClick(const QString& filtre = {});
     void dbgTVSatisStokKodPropertiesButtonClick(const QString& filtre = {});
@@ -103,10 +106,7 @@ public:
     QString glbDurum() const override { return QString::number(TFBaseHareket::glbDurum); }
     // ---- StokSatirAlicisi ----
     MemTable* satirTablosu() override { return mtSatis; }
-    bool& autoEdit() override { return AutoEdit; }
     void alanYaz(const QString& alan, const QVariant& deger) override;
-    int sonSiraNo() const override { return SonSiraNo; }
-    void setSonSiraNo(int n) override { SonSiraNo = n; }
 
 protected:
     struct Kimlik {
@@ -133,6 +133,8 @@ protected:
     virtual void satirDegisti() {}
     // After the rates changed; the despatch shows its totals again.
     virtual void kurlarDegisti() {}
+    // The VAT rate a line priced from its stock card takes.
+    virtual double kartKdvOrani(const QString& stokKod) = 0;
     // After a cell look-up filled line `row`.
     virtual void hucreSecildi(int row) { Q_UNUSED(row) }
     // After a program path wrote a line field.
@@ -157,9 +159,11 @@ protected:
     // user's approved request for this document.
     void yuklemeSonu(qint64 no, bool yonetim);
     void hucreAra(SatirHucresi hucre, const QString& filtre);
-    // Değiştir, Sil (through the right or an approved request), Vazgeç and the four
-    // navigation buttons.
+    // Değiştir, Sil (through the right or an approved request), Vazgeç, the four navigation
+    // buttons, and the warehouse, representative and date fields.
     void ortakDugmeleriBagla();
+    // The "..." button of a header field, named `ad`.
+    void aramaDugmesiEkle(QLineEdit* alan, const char* ad, const std::function<void()>& tikla);
     // A line's amounts as the shared arithmetic takes them, and back (quietly; only what changed).
     SatirFiyati satirFiyati(int row) const;
     void satirFiyatiYaz(int row, const SatirFiyati& s);

@@ -427,20 +427,10 @@ TFrmSatis::TFrmSatis(QWidget* parent)
     connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
     EdtcariNo->installEventFilter(new EnterFiltresi(this, [this] { EdtcariNoKeyPress(); }));
     EdtcariNo->installEventFilter(new CiftTiklamaFiltresi(this, [this] { EdtcariNoDblClick(); }));
-    const auto elips = [this](QLineEdit* e, const char* ad, void (TFrmSatis::*h)()) {
-        QAction* a = addLookupButton(e);
-        a->setText(QStringLiteral("..."));
-        a->setObjectName(QLatin1String(ad));
-        connectGuarded(a, &QAction::triggered, this, [this, h] { (this->*h)(); });
-    };
-    elips(EdtcariNo, "EdtcariNoButton", &TFrmSatis::EdtcariNoPropertiesButtonClick);
-    elips(EdtCariNo2, "EdtCariNo2Button", &TFrmSatis::EdtCariNo2PropertiesButtonClick);
-    elips(EdtDepoNo, "EdtDepoNoButton", &TFrmSatis::EdtDepoNoPropertiesButtonClick);
-    elips(EdtMt, "EdtMtButton", &TFrmSatis::EdtMtPropertiesButtonClick);
-    elips(Ed_KasaNo, "Ed_KasaNoButton", &TFrmSatis::Ed_KasaNoPropertiesButtonClick);
+    aramaDugmesiEkle(EdtcariNo, "EdtcariNoButton", [this] { EdtcariNoPropertiesButtonClick(); });
+    aramaDugmesiEkle(EdtCariNo2, "EdtCariNo2Button", [this] { EdtCariNo2PropertiesButtonClick(); });
+    aramaDugmesiEkle(Ed_KasaNo, "Ed_KasaNoButton", [this] { Ed_KasaNoPropertiesButtonClick(); });
     connectGuarded(EdtCariNo2, &QLineEdit::editingFinished, this, [this] { EdtCariNo2Exit(); });
-    connectGuarded(EdtDepoNo, &QLineEdit::editingFinished, this, [this] { EdtDepoNoExit(); });
-    connectGuarded(DTarih, &QLineEdit::editingFinished, this, [this] { DTarihExit(); });
     connectGuarded(chb_ParaBirimi, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
     connectGuarded(cbUlke, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
     connectGuarded(cxButton1, &QToolButton::clicked, this, [this] { cxButton1Click(); });

@@ -99,8 +99,6 @@ public:
     // False (the cell keeps its old value) when the code names no stock card.
     bool mtSatisBarkodNoValidate(int row) override;
     void mtSatisModelKodValidate(int row) override;
-    // The stock card's price for a line a program path filled (not while loading).
-    void mtSatisUnvanValidate(int row);
     void BtnUrunEkleClick();
     void StokKartndan1Click();
     void DepoMevcudundan1Click();
@@ -136,6 +134,8 @@ protected:
     void FormClose() override;
     void goster(SatisIadeService& sv, const IadeBelgesi& b, bool yonetim) override;
     void gosterildi() override { ResimYukle(); }
+    // the return prices a card line at the default rate
+    double kartKdvOrani(const QString&) override { return Dm->DefaultKdvOran; }
     void bosMod() override;
     void modGec(const QString& durum) override;
     // a title written by a program prices the line from the stock card

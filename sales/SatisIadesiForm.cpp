@@ -214,18 +214,9 @@ TFrmSatisIadesi::TFrmSatisIadesi(QWidget* parent)
     connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
     EdtcariNo->installEventFilter(new EnterFiltresi(this, [this] { EdtcariNoExit(); }));
     EdtcariNo->installEventFilter(new CiftTiklamaFiltresi(this, [this] { EdtcariNoDblClick(); }));
-    connectGuarded(EdtDepoNo, &QLineEdit::editingFinished, this, [this] { EdtDepoNoExit(); });
-    connectGuarded(DTarih, &QLineEdit::editingFinished, this, [this] { DTarihExit(); });
     connectGuarded(chb_ParaBirimi, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
-    const auto elips = [this](QLineEdit* e, const char* ad, void (TFrmSatisIadesi::*h)()) {
-        QAction* a = adli(addLookupButton(e), ad);
-        a->setText(QStringLiteral("..."));
-        connectGuarded(a, &QAction::triggered, this, [this, h] { (this->*h)(); });
-    };
-    elips(Edthareketno, "EdthareketnoButton", &TFrmSatisIadesi::EdthareketnoPropertiesButtonClick);
-    elips(EdtcariNo, "EdtcariNoButton", &TFrmSatisIadesi::EdtcariNoPropertiesButtonClick);
-    elips(EdtDepoNo, "EdtDepoNoButton", &TFrmSatisIadesi::EdtDepoNoPropertiesButtonClick);
-    elips(EdtMt, "EdtMtButton", &TFrmSatisIadesi::EdtMtPropertiesButtonClick);
+    aramaDugmesiEkle(Edthareketno, "EdthareketnoButton", [this] { EdthareketnoPropertiesButtonClick(); });
+    aramaDugmesiEkle(EdtcariNo, "EdtcariNoButton", [this] { EdtcariNoPropertiesButtonClick(); });
     connectGuarded(ChbMail, &QCheckBox::toggled, this, [this] { chbMailClick(); });
     connectGuarded(BtnAlisIadeAktar, &QToolButton::clicked, this, [this] { BtnAlisIadeAktarClick(); });
     connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });

@@ -76,22 +76,6 @@ double TFrmSatisIadesi::StokKodFiyat(const QString& stokKod)
     return qMax(0.0, m_kartlar.kart(*Dm, stokKod).fiyat);
 }
 
-void TFrmSatisIadesi::mtSatisUnvanValidate(int row)
-{
-    if (!AutoEdit || KayitTayim || userPrefs().PerakendeFiyat != 0)
-        return;
-    const QString stok = mtSatis->value(row, F("StokKod")).toString().trimmed();
-    SatirFiyati s = satirFiyati(row);
-    s.listeFiyat = m_kartlar.kart(*Dm, stok).fiyat;
-    s.iskonto = s.iskTutar = s.birimFiyat = 0;
-    s.bcode = s.listeFiyat;
-    s.tutar = satispara::yuvarla2(s.miktar * s.bcode);
-    s.kdvOran = Dm->DefaultKdvOran;
-    s.kdvTutar = 0;
-    s.topTutar = satispara::yuvarla2(s.tutar);
-    satirFiyatiYaz(row, s);
-}
-
 bool TFrmSatisIadesi::mtSatisBarkodNoValidate(int row)
 {
     const QString kod = mtSatis->value(row, F("BarkodNo")).toString().trimmed();

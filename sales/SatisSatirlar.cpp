@@ -136,23 +136,6 @@ QString TFrmSatis::satirResmi(const QString& modelKod)
     return modelResmi(modelKod);
 }
 
-void TFrmSatis::mtSatisUnvanValidate(int row)
-{
-    if (!AutoEdit || KayitTayim || userPrefs().PerakendeFiyat != 0)
-        return;
-    const QString stok = mtSatis->value(row, F("StokKod")).toString().trimmed();
-    const double fiyat = m_kartlar.kart(*Dm, stok).fiyat;
-    SatirFiyati s = satirFiyati(row);
-    s.listeFiyat = fiyat;
-    s.iskonto = s.iskTutar = s.birimFiyat = 0;
-    s.bcode = fiyat;
-    s.tutar = satispara::yuvarla2(s.miktar * s.bcode);
-    s.kdvOran = StokKodKdv(stok);
-    s.kdvTutar = 0;
-    s.topTutar = satispara::yuvarla2(s.tutar);
-    satirFiyatiYaz(row, s);
-}
-
 bool TFrmSatis::mtSatisBarkodNoValidate(int row)
 {
     const QString kod = mtSatis->value(row, F("BarkodNo")).toString().trimmed();
