@@ -16,7 +16,6 @@
 
 namespace kaspo {
 
-
 namespace {
 
 QString S(const char* s)
