@@ -128,7 +128,8 @@ SatisKaydiHazir SatisKaydi::hazirla(const SatisKaydiGirdisi& g)
     if (m_tur.stokCikar) {
         QList<talvo::StokCikisi> cikislar;
         for (const SatisKayitSatiri& s : g.satirlar)
-            cikislar << talvo::StokCikisi{s.StokKod, QString(), s.BarkodNo, s.Miktar, g.baslik.DepoKod.trimmed()};
+            cikislar << talvo::StokCikisi{s.StokKod, QString(), s.BarkodNo, s.Miktar,
+                                          m_tur.satirDeposu && !s.DepoKod.isEmpty() ? s.DepoKod : g.baslik.DepoKod.trimmed()};
         // a changed slip's stored lines are on hand again for its new ones
         const QList<talvo::StokCikisi> kayitli =
             g.yeni ? QList<talvo::StokCikisi>{}
