@@ -1,8 +1,10 @@
 #pragma once
 // The two sales screens, TFSatis (tabs "Ürünler", "Bilgiler" and the number tab) and TFS
-// (one page, the header above the grid), thin views on the slip (SatisFisi) and its line
-// entry (SatisSatirGirisi) on the terminal's document base. What differs between the two is
-// the one table of SatisEkraniAyari; everything else is the one form TFSatisFormu.
+// (one page, the header above the grid), and the sales return TFSatisIade (TFS's page without
+// country, order, added VAT and discount, with a quantity key): thin views on the slip
+// (SatisFisi), its line entry (SatisSatirGirisi) and its save (SatisKaydi) on the terminal's
+// document base. What differs between them is the one table of SatisEkraniAyari and the
+// slip kind's row of SatisKayitTuru; everything else is the one form TFSatisFormu.
 #include "store_terminal/BaseHareket.h"
 #include "store_terminal/DepoMevcut.h"
 #include "store_terminal/SatisFisi.h"
