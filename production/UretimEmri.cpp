@@ -1,4 +1,5 @@
 #include "production/UretimEmri.h"
+#include "stock/movements/StokBelgesi.h"
 
 #include "core/Dm.h"
 #include "core/SqlText.h"
@@ -393,11 +394,8 @@ void TFrmUretimEmri::BtnDegistirClick()
 {
     if (glbDurum != Gozat)
         return;
-    if (UretimHatti::entegreGecti(QDate::fromString(DTarih->text(), kTarihBicimi), Dm->FlgEntegreGun,
-                                  TDm::GetSqlDate())) {
-        Dialogs::showMessage(QStringLiteral("Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!"));
+    if (!StokBelgesiService::entegreDegisebilir(DTarih->text()))
         return;
-    }
     durumaGec(QStringLiteral("Degistir"));
     EdtcariUnvan->setReadOnly(true);
     Dm->ReConn_to_DB();
@@ -465,9 +463,7 @@ void TFrmUretimEmri::goster(qint64 no)
 
 void TFrmUretimEmri::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
+    if (!silinebilir())
         return;
     UretimEmriService sv = servis();
     const QString engel = sv.silmeEngeli(m_yuklenen);

@@ -579,11 +579,8 @@ void TFSatinAlmaSiparis::BtnDegistirClick()
 {
     if (glbDurum != Gozat)
         return;
-    if (StokBelgesiService::entegreGecti(QDate::fromString(EdtTarih->text(), kTarihBicimi), Dm->FlgEntegreGun,
-                                         TDm::GetSqlDate())) {
-        Dialogs::showMessage(kEntegreMesaj);
+    if (!StokBelgesiService::entegreDegisebilir(EdtTarih->text()))
         return;
-    }
     // nothing is written here: the linked sales order is set with the save
     durumaGec(QStringLiteral("Degistir"));
     EdtcariUnvan->setReadOnly(true);
@@ -618,9 +615,7 @@ void TFSatinAlmaSiparis::BtnKaydetClick()
 
 void TFSatinAlmaSiparis::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
+    if (!silinebilir())
         return;
     for (int r = 0; r < mtSatis->rowCount(); ++r) {
         const bool islemGormus =

@@ -279,11 +279,8 @@ void TFStokRezerve::BtnDegistirClick()
 {
     if (glbDurum != Gozat)
         return;
-    if (StokBelgesiService::entegreGecti(QDate::fromString(EdtTarih->text(), kTarih), Dm->FlgEntegreGun,
-                                         TDm::GetSqlDate())) {
-        Dialogs::showMessage(kEntegreMesaj);
+    if (!StokBelgesiService::entegreDegisebilir(EdtTarih->text()))
         return;
-    }
     durumaGec(QStringLiteral("Degistir"));
 }
 
@@ -320,9 +317,7 @@ void TFStokRezerve::BtnKaydetClick()
 
 void TFStokRezerve::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
+    if (!silinebilir())
         return;
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)

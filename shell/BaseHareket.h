@@ -50,6 +50,8 @@ public:
     // there is nothing to write and the handler's own mode check ends it.
     bool kayitYetkisi();
     bool silmeYetkisi();
+    // Sil of a shown document: the right (said when missing), then browse mode.
+    bool silinebilir() { return silmeYetkisi() && glbDurum == Gozat; }
     // A family member's form: named after its class without the leading "T", its caption and
     // its right's number.
     void uyeKimligi(const char* sinif, const char* baslik, int formNo);

@@ -388,11 +388,8 @@ void TFrmStokBelgesi::BtnDegistirClick()
         Dialogs::showMessage(baska);
         return;
     }
-    if (StokBelgesiService::entegreGecti(QDate::fromString(DTarih->text(), kTarihBicimi), Dm->FlgEntegreGun,
-                                         TDm::GetSqlDate())) {
-        Dialogs::showMessage(kEntegreMesaj);
+    if (!StokBelgesiService::entegreDegisebilir(DTarih->text()))
         return;
-    }
     durumaGec(QStringLiteral("Degistir"));
     tekDepo();
     EdtcariUnvan->setReadOnly(true);
