@@ -161,6 +161,7 @@ TFrmUretimEmri::TFrmUretimEmri(QWidget* parent)
     dbgTV->addColumn(QStringLiteral("dbgTVKesimNo"), QStringLiteral("KesimNo"), QStringLiteral("KesimNo"), 60)
         ->setReadOnly(true);
     dbgTV->setTable(mt);
+    satirIzgarasi(dbgTV, mt, AutoEdit);
     dbgTV->setNewRowDefaults([this] {
         if (AutoEdit)
             return QVariantMap{};
@@ -282,23 +283,15 @@ void TFrmUretimEmri::FormClose()
 
 // ---- modes ----------------------------------------------------------------------------------
 
-void TFrmUretimEmri::satirlariBosalt()
-{
-    // the grid forgets a line it was entering before its table is emptied under it
-    satirlariSessizBosalt(dbgTV, mt, AutoEdit);
-}
-
 void TFrmUretimEmri::bosMod()
 {
-    satirlariBosalt();
-    durumaGec(QStringLiteral("Bos"));
+    bosSatirlarlaGec(QStringLiteral("Bos"));
     m_yuklenen = UretimEmri();
 }
 
 void TFrmUretimEmri::BtnEkleClick()
 {
-    satirlariBosalt();
-    durumaGec(QStringLiteral("Ekle"));
+    bosSatirlarlaGec(QStringLiteral("Ekle"));
     EdtcariUnvan->setReadOnly(true);
     GuidStr.clear();
     m_yuklenen = UretimEmri();
@@ -353,7 +346,7 @@ void TFrmUretimEmri::KayitOku(qint64 no)
         return;
     }
     const UretimEmri& e = *okunan;
-    satirlariBosalt();
+    izgarayiBosalt();
     const QScopedValueRollback sessiz(AutoEdit, true);
     Edthareketno->setText(QString::number(e.no));
     CbCins->setCurrentIndex(qMax(0, CbCins->findText(e.cinsKod)));
@@ -561,7 +554,7 @@ void TFrmUretimEmri::dbgSiparisDblClick(int row)
     const QString cari = mtSiparis->value(row, QStringLiteral("CariNo")).toString();
     QString poNo;
     const QList<UretimEmriSatiri> satirlar = servis().siparisSatirlari(siparis, model, &poNo);
-    satirlariBosalt();
+    izgarayiBosalt();
     EdtPoNo->setText(poNo);
     satirlarEkle(satirlar);
     if (!satirlar.isEmpty()) {
@@ -589,7 +582,7 @@ void TFrmUretimEmri::dbgTVSiparisNoPropertiesButtonClick()
             s.sipSNo = 0;
             s.urunId.clear();
         }
-        satirlariBosalt();
+        izgarayiBosalt();
         satirlarEkle(satirlar);
         return;
     }

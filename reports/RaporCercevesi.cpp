@@ -51,6 +51,8 @@ const RaporCercevesi kUyeler[] = {
     {"TFOzelSatisEkrani", "FOzelSatisEkrani", D::Tam, false, true, S::Tek, kKayit, false},
     {"TFSatisAnaliz3", "FSatisAnaliz3", D::Yok, false, false, S::Tek, kKayit, false},
     {"TFSatisAnaliz4", "FSatisAnaliz4", D::Yok, false, false, S::Tek, kKayit, false},
+    {"TFSatisRaporlariAylik", "FSatisRaporlariAylik", D::Yok, false, false, S::Tek, "İşlem başarısız.", false},
+    {"TFSatisAnaliz5", "FSatisAnaliz5", D::Tam, false, false, S::Tek, kKayit, false},
 };
 
 } // namespace

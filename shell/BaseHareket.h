@@ -75,6 +75,12 @@ public:
     // Empties a document's lines: the row being typed is posted first with `sessiz` set (the
     // form's checks stay quiet while its own code moves rows), then every row goes.
     static void satirlariSessizBosalt(GridView* izgara, MemTable* satirlar, bool& sessiz);
+    // The form's line grid and table with its quiet flag, for the two steps below.
+    void satirIzgarasi(GridView* izgara, MemTable* satirlar, bool& sessiz);
+    // Those lines emptied quietly (the grid forgets a line it was entering first).
+    void izgarayiBosalt();
+    // The lines emptied, then mode `durum`.
+    void bosSatirlarlaGec(const QString& durum);
     virtual void DilCevir();
 
     // The bar
@@ -144,6 +150,9 @@ private:
     bool m_shown = false;
     bool m_gosteriliyor = false;   // inside the show step
     int m_istek = 0;
+    GridView* m_satirIzgarasi = nullptr;
+    MemTable* m_satirlar = nullptr;
+    bool* m_sessiz = nullptr;
 };
 
 } // namespace talvo

@@ -12,6 +12,9 @@
 #include "reports/sales/SatisAnaliz2.h"
 #include "reports/sales/SatisAnaliz3.h"
 #include "reports/sales/SatisAnaliz4.h"
+#include "reports/sales/SatisAnaliz5.h"
+#include "reports/sales/SatisRaporlariAylik.h"
+#include "reports/sales/SatisSonuclari.h"
 #include "reports/sales/OzelSatisKarlilik.h"
 #include "shell/Screens.h"
 
@@ -34,6 +37,9 @@ void registerSalesAnalysisScreens()
     Screens::add<TFKarlilikMizan>(QStringLiteral("TFKarlilikMizan"));
     Screens::add<TFOzelPerakendeEkrani>(QStringLiteral("TFOzelPerakendeEkrani"));
     Screens::add<TFOzelPerakendeKarlilikEkrani>(QStringLiteral("TFOzelPerakendeKarlilikEkrani"));
+    Screens::add<TFSatisRaporlariAylik>(QStringLiteral("TFSatisRaporlariAylik"));
+    Screens::add<TFSatisSonuclari>(QStringLiteral("TFSatisSonuclari"));
+    Screens::add<TFSatisAnaliz5>(QStringLiteral("TFSatisAnaliz5"));
     // other folders open the analysis by name: the model code and the window it opens from
     Screens::addAction(kModelAnaliziAc, [](const QVariantMap& a) {
         modelAnaliziAc(a.value(QStringLiteral("ModelKod")).toString(),

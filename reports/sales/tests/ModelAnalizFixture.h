@@ -5,6 +5,7 @@
 #include "core/tests/StockFixture.h"
 #include "platform/Dialogs.h"
 #include "reports/sales/ModelAnalizEkrani.h"
+#include "shell/Onizleme.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -14,6 +15,19 @@
 namespace talvo {
 
 using testing::Satir;
+
+// While alive, the files the screens would open with the desktop's program are only noted.
+struct AcilanDosyalar {
+    AcilanDosyalar() : eski(TFOnizleme::dosyaAcici())
+    {
+        TFOnizleme::dosyaAcici() = [this](const QString& yol) { yollar << yol; };
+    }
+    ~AcilanDosyalar() { TFOnizleme::dosyaAcici() = eski; }
+    AcilanDosyalar(const AcilanDosyalar&) = delete;
+    AcilanDosyalar& operator=(const AcilanDosyalar&) = delete;
+    TFOnizleme::DosyaAcici eski;
+    QStringList yollar;
+};
 
 class ModelAnalizEkraniTest : public testing::StockTest {
 protected:
