@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -39,8 +40,6 @@ namespace kaspo {
 namespace {
 
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")};
-const QString kSatisBolumu = QStringLiteral("Satis");
-const QString kAlici = QStringLiteral("SATIS");
 
 QString S(const char* s)
 {
@@ -49,9 +48,12 @@ QString S(const char* s)
 
 // The differences of the two screens, in one place.
 const SatisEkraniAyari kAyarlar[] = {
-    {SatisEkrani::Satis, "kaspo::TFSatis", true, true, true, false, false, false, true, false, false,
-     "60,120,50,100,50,50", "YSatis", "Satis2"},
-    {SatisEkrani::S, "kaspo::TFS", false, false, false, true, true, true, false, true, true, "60,120", "Satis", "Satis"},
+    {SatisEkrani::Satis, "kaspo::TFSatis", true, true, true, false, false, false, false, true, false, false,
+     "60,120,50,100,50,50", "YSatis", "Satis2", "Satış", kSatisFormNo, "Satis", "TerminalSatis", "SATIS", true, false},
+    {SatisEkrani::S, "kaspo::TFS", false, false, false, true, true, true, true, false, true, true, "60,120", "Satis",
+     "Satis", "Satış", kSatisFormNo, "Satis", "TerminalSatis", "SATIS", true, false},
+    {SatisEkrani::Iade, "kaspo::TFSatisIade", false, false, false, true, false, true, false, false, true, true, "60,120",
+     "", "SatisIade", "Satış İade", kSatisIadeFormNo, "SatisIade", "TerminalSatisIade", "SATIS_IADE", false, true},
 };
 
 QCheckBox* kutu(QWidget* ust, const char* ad, const QString& yazi)
@@ -84,7 +86,7 @@ QToolButton* barDugmesi(QHBoxLayout* satir, QWidget* ust, const char* ad, const 
 
 const SatisEkraniAyari& satisEkraniAyari(SatisEkrani ekran)
 {
-    return kAyarlar[ekran == SatisEkrani::Satis ? 0 : 1];
+    return kAyarlar[static_cast<int>(ekran)];
 }
 
 TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
@@ -92,21 +94,24 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
       m_fis(std::make_unique<SatisFisi>(*Dm, ekran))
 {
     setObjectName(QString::fromLatin1(m_ayar.sinif).section(QStringLiteral("::"), -1).mid(1));
-    setWindowTitle(QStringLiteral("Satış"));
-    Tag = kSatisFormNo;
+    setWindowTitle(QString::fromUtf8(m_ayar.baslik));
+    Tag = m_ayar.formNo;
     mtSatis = m_mt.get();
     satisSatirAlanlari(*mtSatis);
     m_giris = std::make_unique<SatisSatirGirisi>(*Dm, *mtSatis, ekran);
 
-    // the bar: "TFG" and "FytList" on both, "UE", "Birleştir" and the hidden old prices on TFS
+    // the bar: "TFG" and "FytList" on all, "UE" and old prices on TFS and the return (hidden on
+    // TFS), "Birleştir" on TFS
     auto* ust = qobject_cast<QHBoxLayout*>(barSatiri->itemAt(0)->layout());
     TopluFiyatGirisi = barDugmesi(ust, cxGroupBox1, "TopluFiyatGirisi", QStringLiteral("TFG"), 1);
     cxButton1 = barDugmesi(ust, cxGroupBox1, "cxButton1", QStringLiteral("FytList"), 1);
-    if (m_ayar.secicilerVeBirlestir) {
+    if (m_ayar.seciciler) {
         BtnUrunEkle = barDugmesi(ust, cxGroupBox1, "BtnUrunEkle", QStringLiteral("UE"), 1);
-        BtnBirlestir = barDugmesi(ust, cxGroupBox1, "BtnBirlestir", QStringLiteral("Birleştir"), 0);
+        if (m_ayar.birlestir)
+            BtnBirlestir = barDugmesi(ust, cxGroupBox1, "BtnBirlestir", QStringLiteral("Birleştir"), 0);
         BtnEskiFiyat = barDugmesi(ust, cxGroupBox1, "BtnEskiFiyat", QStringLiteral("Eski Fiyatlar"), 0);
-        BtnEskiFiyat->hide();
+        if (m_ayar.birlestir)
+            BtnEskiFiyat->hide();
         pmUrunEkle = new QMenu(this);
         pmUrunEkle->setObjectName(QStringLiteral("pmUrunEkle"));
         StokKartndan1 = pmUrunEkle->addAction(QStringLiteral("Stok Kartından"));
@@ -155,11 +160,13 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
     EdtDepoKod = belgeAlani(baslikKutusu, "EdtDepoKod");
     EdtCariNo = belgeAlani(baslikKutusu, "EdtCariNo");
     EdtCariUnvan = belgeAlani(baslikKutusu, "EdtCariUnvan");
-    cbUlke = new QComboBox(baslikKutusu);
-    cbUlke->setObjectName(QStringLiteral("cbUlke"));
     EdtMT = belgeAlani(baslikKutusu, "EdtMT");
-    Ed_EklenecekKdv = belgeAlani(baslikKutusu, "Ed_EklenecekKdv");
-    EdtIskonto = belgeAlani(baslikKutusu, "EdtIskonto");
+    if (m_ayar.satisAlanlari) {
+        cbUlke = new QComboBox(baslikKutusu);
+        cbUlke->setObjectName(QStringLiteral("cbUlke"));
+        Ed_EklenecekKdv = belgeAlani(baslikKutusu, "Ed_EklenecekKdv");
+        EdtIskonto = belgeAlani(baslikKutusu, "EdtIskonto");
+    }
     int r = 0;
     g->addWidget(etiket(baslikKutusu, nullptr, QStringLiteral("H.NO")), r, 0);
     g->addWidget(EdtHareketNo, r, 1);
@@ -173,19 +180,26 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
     g->addWidget(etiket(baslikKutusu, nullptr, QStringLiteral("CARİ")), r, 0);
     g->addWidget(EdtCariNo, r, 1);
     g->addWidget(EdtCariUnvan, r++, 2, 1, 3);
-    g->addWidget(etiket(baslikKutusu, nullptr, QStringLiteral("ÜLKE")), r, 0);
-    g->addWidget(cbUlke, r, 1);
-    g->addWidget(etiket(baslikKutusu, nullptr, QStringLiteral("ST")), r, 2);
-    g->addWidget(EdtMT, r++, 3, 1, 2);
+    if (cbUlke) {
+        g->addWidget(etiket(baslikKutusu, nullptr, QStringLiteral("ÜLKE")), r, 0);
+        g->addWidget(cbUlke, r, 1);
+        g->addWidget(etiket(baslikKutusu, nullptr, QStringLiteral("ST")), r, 2);
+        g->addWidget(EdtMT, r++, 3, 1, 2);
+    } else {
+        g->addWidget(etiket(baslikKutusu, nullptr, QStringLiteral("MT")), r, 0);
+        g->addWidget(EdtMT, r++, 1);
+    }
     if (m_ayar.siparisBasligi) {
         EdtSipNo = belgeAlani(baslikKutusu, "EdtSipNo", 1);
         g->addWidget(etiket(baslikKutusu, nullptr, QStringLiteral("Sip")), r, 0);
         g->addWidget(EdtSipNo, r++, 1);
     }
-    g->addWidget(etiket(baslikKutusu, nullptr, QStringLiteral("KDV")), r, 0);
-    g->addWidget(Ed_EklenecekKdv, r, 1);
-    g->addWidget(etiket(baslikKutusu, nullptr, QStringLiteral("ISK")), r, 2);
-    g->addWidget(EdtIskonto, r++, 3);
+    if (Ed_EklenecekKdv) {
+        g->addWidget(etiket(baslikKutusu, nullptr, QStringLiteral("KDV")), r, 0);
+        g->addWidget(Ed_EklenecekKdv, r, 1);
+        g->addWidget(etiket(baslikKutusu, nullptr, QStringLiteral("ISK")), r, 2);
+        g->addWidget(EdtIskonto, r++, 3);
+    }
     if (m_ayar.sekmeli)
         g->setRowStretch(r, 1);
 
@@ -195,25 +209,33 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
     EdtBarkodNo = belgeAlani(girisUstu, "EdtBarkodNo");
     satir->addWidget(EdtBarkodNo, 2);
     if (!m_ayar.sekmeli) {
-        // never shown: no line is entered through it
         EdtMiktar = belgeAlani(girisUstu, "EdtMiktar");
-        EdtMiktar->hide();
+        if (m_ayar.miktarTusu) {
+            EdtMiktar->installEventFilter(this);
+            satir->addWidget(EdtMiktar);
+        } else {
+            EdtMiktar->hide();   // TFS enters no line through it
+        }
     }
-    ChbModel = kutu(girisUstu, "ChbModel", QStringLiteral("Model"));
-    satir->addWidget(ChbModel);
+    if (m_ayar.satisAlanlari) {
+        ChbModel = kutu(girisUstu, "ChbModel", QStringLiteral("Model"));
+        satir->addWidget(ChbModel);
+    }
     if (m_ayar.depoKutulari) {
         chbDepo = kutu(girisUstu, "chbDepo", QStringLiteral("Depo"));
         satir->addWidget(chbDepo);
     }
-    ChbSeriAdet = kutu(girisUstu, "ChbSeriAdet", QStringLiteral("Seri"));
-    satir->addWidget(ChbSeriAdet);
+    if (m_ayar.satisAlanlari) {
+        ChbSeriAdet = kutu(girisUstu, "ChbSeriAdet", QStringLiteral("Seri"));
+        satir->addWidget(ChbSeriAdet);
+    }
     if (m_ayar.depoKutulari) {
         cbDigerBarkod = kutu(girisUstu, "cbDigerBarkod", QStringLiteral("Diğer"));
         satir->addWidget(cbDigerBarkod);
         LblDepo = etiket(girisUstu, "LblDepo", QString());
         satir->addWidget(LblDepo, 1);
     }
-    if (!m_ayar.secicilerVeBirlestir) {
+    if (!m_ayar.seciciler) {
         BtnUrunEkle = new QToolButton(girisUstu);
         BtnUrunEkle->setObjectName(QStringLiteral("BtnUrunEkle"));
         BtnUrunEkle->setText(QStringLiteral("ÜrünEkle"));
@@ -227,7 +249,7 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
         return l;
     };
     lbMiktar = toplam("lbMiktar", QStringLiteral("Mik."));
-    lbTutar = toplam("lbTutar", QStringLiteral("Tut."));
+    lbTutar = toplam("lbTutar", m_ayar.satisAlanlari ? QStringLiteral("Tut.") : QStringLiteral("Tutar"));
     lbKdvTutar = toplam("lbKdvTutar", QStringLiteral("Kdv."));
     lbTopTutar = toplam("lbTopTutar", QStringLiteral("TopTut."));
     toplamlar->addStretch(1);
@@ -252,7 +274,7 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
         TFSModel dlg(this);
         dlg.gDepoKod = dlg.pDepokod = EdtDepoKod->text().trimmed();
         dlg.gModelKod = modelKod;
-        dlg.gHT = kAlici;
+        dlg.gHT = QLatin1String(m_ayar.alici);
         dlg.Alici = m_giris.get();
         dlg.exec();
     };
@@ -275,15 +297,13 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
     connect(mtSatis, &talvo::MemTable::rowsInserted, this, [this] { MiktarlariGuncelle(); });
     connect(mtSatis, &talvo::MemTable::valueChanged, this, [this](int row, int field) {
         const QString ad = mtSatis->fieldNames().value(field);
-        const bool fiyat = ad == QLatin1String("BCode") ||
-                           (m_ayar.ekran == SatisEkrani::S && (ad == QLatin1String("ListeFiyat") || ad == QLatin1String("BirimFiyat")));
-        if (fiyat || ad == QLatin1String("Miktar")) {
+        if (!m_giris->AutoEdit) {
             girisiEsitle();
-            m_giris->satirDegisti(row, fiyat);
+            m_giris->alanDegisti(row, ad);
         }
         MiktarlariGuncelle();
-        if (m_ayar.ekran == SatisEkrani::S && ad == QLatin1String("BarkodNo") && !m_giris->AutoEdit) {
-            // a code typed into the grid is read like a scan: the reader's line replaces the row
+        if (m_ayar.ekran != SatisEkrani::Satis && ad == QLatin1String("BarkodNo") && !m_giris->AutoEdit) {
+            // a code typed into the grid is read where it was typed
             const QString kod = mtSatis->value(row, field).toString().trimmed();
             if (kod.isEmpty())
                 return;
@@ -291,9 +311,18 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
                 this,
                 [this, row, kod] {
                     talvo::guarded([&] {
-                        // only a code typed into a line without a card: picked lines carry their card
-                        if (row >= mtSatis->rowCount() || mtSatis->value(row, S("BarkodNo")).toString().trimmed() != kod ||
-                            !mtSatis->value(row, S("StokKod")).toString().trimmed().isEmpty())
+                        if (row >= mtSatis->rowCount() || mtSatis->value(row, S("BarkodNo")).toString().trimmed() != kod)
+                            return;
+                        if (m_ayar.miktarTusu) {
+                            // the return: the line fills, or gives way to the reading's lines
+                            girisiEsitle();
+                            m_giris->iadeBarkodSutunu(row, kod);
+                            satirlariSirala();
+                            MiktarlariGuncelle();
+                            return;
+                        }
+                        // TFS: like a scan, in place of a line without a card (picked lines carry theirs)
+                        if (!mtSatis->value(row, S("StokKod")).toString().trimmed().isEmpty())
                             return;
                         mtSatis->removeRow(row);
                         YeniUrun(kod);
@@ -303,7 +332,8 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
         }
     });
     for (QLineEdit* e : {Ed_EklenecekKdv, EdtIskonto})
-        connect(e, &QLineEdit::textChanged, this, [this] { MiktarlariGuncelle(); });
+        if (e)
+            connect(e, &QLineEdit::textChanged, this, [this] { MiktarlariGuncelle(); });
 
     talvo::connectGuarded(BtnEkle, &QToolButton::clicked, this, [this] { BtnEkleClick(); });
     talvo::connectGuarded(BtnDegistir, &QToolButton::clicked, this, [this] { BtnDegistirClick(); });
@@ -317,11 +347,12 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
     if (BtnEskiFiyat)
         talvo::connectGuarded(BtnEskiFiyat, &QToolButton::clicked, this, [this] { BtnEskiFiyatClick(); });
     talvo::connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
-    if (m_ayar.secicilerVeBirlestir) {
+    if (BtnBirlestir)
+        talvo::connectGuarded(BtnBirlestir, &QToolButton::clicked, this, [this] { BtnBirlestirClick(); });
+    if (m_ayar.seciciler) {
         talvo::connectGuarded(StokKartndan1, &QAction::triggered, this, [this] { StokKartndan1Click(); });
         talvo::connectGuarded(DepoMevcutundan1, &QAction::triggered, this, [this] { DepoMevcutundan1Click(); });
         talvo::connectGuarded(ResmiGster1, &QAction::triggered, this, [this] { ResmiGster1Click(); });
-        talvo::connectGuarded(BtnBirlestir, &QToolButton::clicked, this, [this] { BtnBirlestirClick(); });
         talvo::connectGuarded(dbgTVSatis, &talvo::GridView::rowDoubleClicked, this, [this](int) {
             if (glbDurum != Bos)
                 pmResim->popup(QCursor::pos());
@@ -343,7 +374,18 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
     talvo::connectGuarded(belgeAraDugmesi(EdtMT, "EdtMTButton"), &QAction::triggered, this,
                           [this] { EdtMTPropertiesButtonClick(); });
     talvo::connectGuarded(CbParaBirimi, &QComboBox::activated, this, [this](int) { CbParaBirimiPropertiesCloseUp(); });
-    talvo::connectGuarded(EdtBarkodNo, &QLineEdit::returnPressed, this, [this] { EdtBarkodNoKeyPress(); });
+    if (m_ayar.miktarTusu) {
+        talvo::connectGuarded(EdtBarkodNo, &QLineEdit::textChanged, this, [this] { EdtBarkodNoPropertiesChange(); });
+        // leaving the box with a code moves on to its quantity as well
+        talvo::connectGuarded(EdtBarkodNo, &QLineEdit::editingFinished, this, [this] {
+            if ((glbDurum == Ekle || glbDurum == Degistir) && !EdtBarkodNo->text().trimmed().isEmpty()) {
+                EdtMiktar->setText(QStringLiteral("1"));
+                EdtMiktar->setFocus();
+            }
+        });
+    } else {
+        talvo::connectGuarded(EdtBarkodNo, &QLineEdit::returnPressed, this, [this] { EdtBarkodNoKeyPress(); });
+    }
     if (m_ayar.sekmeli)
         talvo::connectGuarded(belgeAraDugmesi(EdtBarkodNo, "EdtBarkodNoButton"), &QAction::triggered, this,
                               [this] { EdtBarkodNoPropertiesButtonClick(); });
@@ -354,32 +396,34 @@ TFSatisFormu::~TFSatisFormu() = default;
 void TFSatisFormu::kurGrid()
 {
     const bool yeni = m_ayar.ekran == SatisEkrani::Satis;
+    const bool iade = m_ayar.ekran == SatisEkrani::Iade;
+    const int e = static_cast<int>(m_ayar.ekran);
     struct Kolon {
         const char* alan;
         const char* baslik;
         int genislik;
-        bool satis, s;          // shown on TFSatis / TFS
-        bool satisYaz, sYaz;    // editable on TFSatis / TFS
+        bool goster[3];   // shown on TFSatis / TFS / the return
+        bool yaz[3];      // editable there
     };
     static const Kolon kolonlar[] = {
-        {"BarkodNo", "BarkodNo", 80, true, true, false, true},
-        {"StokKod", "StokKod", 70, true, true, false, true},
-        {"Unvan", "Unvan", 120, true, true, false, false},
-        {"Miktar", "Miktar", 50, true, true, true, true},
-        {"SiparisNo", "Sip.No", 50, true, true, true, true},
-        {"BCode", "BCode", 60, true, true, true, true},
-        {"ParaBirimi", "PB", 35, false, true, false, true},
-        {"ListeFiyat", "ListeFiyat", 60, false, true, false, true},
-        {"Iskonto", "Iskonto", 50, false, true, false, false},
-        {"IskTutar", "IskTutar", 55, false, true, false, false},
-        {"Tutar", "Tutar", 65, true, true, false, false},
-        {"KdvOran", "KdvOran", 45, false, true, false, false},
-        {"KdvTutar", "KdvTutar", 55, false, true, false, false},
-        {"TopTutar", "TopTutar", 65, false, true, false, false},
-        {"SiraNo", "No", 30, true, true, true, false},
-        {"BirimFiyat", "BirimFiyat", 55, false, false, false, false},
-        {"ModelKod", "ModelKod", 50, false, false, false, false},
-        {"DepoKod", "DepoKod", 50, false, false, false, false},
+        {"BarkodNo", "BarkodNo", 80, {true, true, true}, {false, true, true}},
+        {"StokKod", "StokKod", 70, {true, true, true}, {false, true, true}},
+        {"Unvan", "Unvan", 120, {true, true, true}, {false, false, false}},
+        {"Miktar", "Miktar", 50, {true, true, true}, {true, true, true}},
+        {"SiparisNo", "Sip.No", 50, {true, true, false}, {true, true, false}},
+        {"BCode", "BCode", 60, {true, true, true}, {true, true, true}},
+        {"ParaBirimi", "PB", 35, {false, true, true}, {false, true, true}},
+        {"ListeFiyat", "ListeFiyat", 60, {false, true, true}, {false, true, true}},
+        {"Iskonto", "Iskonto", 50, {false, true, true}, {false, false, false}},
+        {"IskTutar", "IskTutar", 55, {false, true, true}, {false, false, false}},
+        {"Tutar", "Tutar", 65, {true, true, true}, {false, false, false}},
+        {"KdvOran", "KdvOran", 45, {false, true, true}, {false, false, false}},
+        {"KdvTutar", "KdvTutar", 55, {false, true, true}, {false, false, false}},
+        {"TopTutar", "TopTutar", 65, {false, true, true}, {false, false, false}},
+        {"SiraNo", "No", 30, {true, true, false}, {true, false, false}},
+        {"BirimFiyat", "BirimFiyat", 55, {false, false, false}, {false, false, false}},
+        {"ModelKod", "ModelKod", 50, {false, false, false}, {false, false, false}},
+        {"DepoKod", "DepoKod", 50, {false, false, false}, {false, false, false}},
     };
     for (const Kolon& k : kolonlar) {
         const QString ad = QStringLiteral("dbgTVSatis") + QLatin1String(k.alan);
@@ -388,32 +432,34 @@ void TFSatisFormu::kurGrid()
                                                          ? QStringLiteral("SiparisNo")
                                                          : QLatin1String(k.baslik),
                                                      k.genislik);
-        c->setVisible(yeni ? k.satis : k.s);
-        c->setReadOnly(!(yeni ? k.satisYaz : k.sYaz));
+        c->setVisible(k.goster[e]);
+        c->setReadOnly(!k.yaz[e]);
         const QString alanAdi = QLatin1String(k.alan);
         if (alanAdi == QLatin1String("Miktar")) {
-            c->setDisplayFormat(yeni ? QStringLiteral("###,##0.00") : QStringLiteral("###,##0"));
+            c->setDisplayFormat(yeni ? QStringLiteral("###,##0.00") : iade ? QStringLiteral("###,###") : QStringLiteral("###,##0"));
             c->setFooterSum(true);
             c->setFooterFormat(QStringLiteral("###,###"));
         } else if (mtSatis->field(mtSatis->fieldIndex(alanAdi)).type == QMetaType(QMetaType::Double)) {
             c->setDisplayFormat(QStringLiteral("###,###.00"));
             if (alanAdi == QLatin1String("Tutar") || alanAdi == QLatin1String("KdvTutar") ||
-                alanAdi == QLatin1String("TopTutar") || alanAdi == QLatin1String("IskTutar")) {
+                alanAdi == QLatin1String("TopTutar") || (!iade && alanAdi == QLatin1String("IskTutar"))) {
                 c->setFooterSum(true);
                 c->setFooterFormat(QStringLiteral("###,###.00"));
             }
         }
         if (alanAdi == QLatin1String("ParaBirimi"))
             c->setPickList(kParaBirimleri);
-        if (!yeni && alanAdi == QLatin1String("StokKod"))
+        if (iade && (alanAdi == QLatin1String("StokKod") || alanAdi == QLatin1String("BarkodNo")))
+            c->setLookup([this, alanAdi](const QString&) { barkodSutunuAra(alanAdi == QLatin1String("BarkodNo")); });
+        else if (!yeni && alanAdi == QLatin1String("StokKod"))
             c->setLookup([this](const QString&) { EdtBarkodNoPropertiesButtonClick(); });
         if (!yeni && alanAdi == QLatin1String("SiparisNo"))
             c->setLookup([this](const QString&) { talvo::guarded([this] { dbgTVSatisSiparisNoPropertiesButtonClick(); }); });
     }
     dbgTVSatis->setTable(mtSatis);
-    dbgTVSatis->setNewRowDefaults([this] {
+    dbgTVSatis->setNewRowDefaults([this, yeni] {
         QVariantMap d{{S("Miktar"), 0.0}};
-        if (!m_giris->AutoEdit && m_ayar.ekran == SatisEkrani::S) {
+        if (!m_giris->AutoEdit && !yeni) {
             d.insert(S("ParaBirimi"), CbParaBirimi->currentText());
             d.insert(S("SiraNo"), m_giris->SonSiraNo + 1);
             d.insert(S("DepoKod"), EdtDepoKod->text().trimmed());
@@ -421,8 +467,13 @@ void TFSatisFormu::kurGrid()
         return d;
     });
     dbgTVSatis->setRowPoster([this](int row) {
-        if (m_ayar.ekran == SatisEkrani::S &&
-            Dm->GetStokKodUnvanList(mtSatis->value(row, S("StokKod")).toString().trimmed()).isEmpty()) {
+        const bool kartsiz = Dm->GetStokKodUnvanList(mtSatis->value(row, S("StokKod")).toString().trimmed()).isEmpty();
+        if (m_ayar.miktarTusu && kartsiz && !m_giris->AutoEdit && !bosSatir(row)) {
+            // the return keeps the line in edit until its code names a card
+            talvo::Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
+            return false;
+        }
+        if ((m_ayar.ekran == SatisEkrani::S || m_ayar.miktarTusu) && kartsiz) {
             // a line without a stock name is dropped when posted
             QMetaObject::invokeMethod(
                 this,
@@ -448,37 +499,41 @@ void TFSatisFormu::FormShow()
     Dm->FillCariList();
     Link_FaturaSistemNo = 0;
     Toplam = {};
-    Dm->LoadGrid(Dm->ExeYolu + QStringLiteral("Grid.ini"), QStringLiteral("TerminalSatis"), this, dbgTVSatis);
+    Dm->LoadGrid(Dm->ExeYolu + QStringLiteral("Grid.ini"), QLatin1String(m_ayar.gridBolumu), this, dbgTVSatis);
+    const QString bolum = QLatin1String(m_ayar.bolum);
     try {
         talvo::IniFile ini(talvo::formsIniPath());
-        FoyKalemleri = ini.readString(kSatisBolumu, QStringLiteral("Foy")).trimmed().toInt();
+        FoyKalemleri = ini.readString(bolum, QStringLiteral("Foy")).trimmed().toInt();
         if (m_ayar.depoKutulari) {
-            chbDepo->setChecked(ini.readString(kSatisBolumu, QStringLiteral("DepoMevcut")) == QLatin1String("1"));
-            cbDigerBarkod->setChecked(ini.readString(kSatisBolumu, QStringLiteral("DigerBarkod")) == QLatin1String("1"));
+            chbDepo->setChecked(ini.readString(bolum, QStringLiteral("DepoMevcut")) == QLatin1String("1"));
+            cbDigerBarkod->setChecked(ini.readString(bolum, QStringLiteral("DigerBarkod")) == QLatin1String("1"));
         }
     } catch (const talvo::Error&) {
     }
-    cbUlke->clear();
-    cbUlke->addItem(QString());
-    talvo::SqlQuery q = Dm->DbBaglanti.query(QStringLiteral(" Select Adi From sss_kr_ulketanim "));
-    q.exec();
-    while (q.next())
-        cbUlke->addItem(q.value(0).toString());
-    cbUlke->setCurrentIndex(0);
+    if (cbUlke) {
+        cbUlke->clear();
+        cbUlke->addItem(QString());
+        talvo::SqlQuery q = Dm->DbBaglanti.query(QStringLiteral(" Select Adi From sss_kr_ulketanim "));
+        q.exec();
+        while (q.next())
+            cbUlke->addItem(q.value(0).toString());
+        cbUlke->setCurrentIndex(0);
+    }
     if (talvo::GridColumn* c = dbgTVSatis->columnByField(S("ListeFiyat")))
-        c->setReadOnly(Dm->SatisListeFiyat == 1 || m_ayar.ekran == SatisEkrani::Satis);
+        c->setReadOnly(m_ayar.ekran == SatisEkrani::Satis || (m_ayar.ekran == SatisEkrani::S && Dm->SatisListeFiyat == 1));
     MiktarlariGuncelle();
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TFSatisFormu::FormClose()
 {
-    Dm->SaveGrid(QStringLiteral("grid.ini"), QStringLiteral("TerminalSatis"), dbgTVSatis);
+    Dm->SaveGrid(QStringLiteral("grid.ini"), QLatin1String(m_ayar.gridBolumu), dbgTVSatis);
     if (m_ayar.depoKutulari) {
         try {
             talvo::IniFile ini(talvo::formsIniPath());
-            ini.writeString(kSatisBolumu, QStringLiteral("DepoMevcut"), chbDepo->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-            ini.writeString(kSatisBolumu, QStringLiteral("DigerBarkod"),
+            const QString bolum = QLatin1String(m_ayar.bolum);
+            ini.writeString(bolum, QStringLiteral("DepoMevcut"), chbDepo->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+            ini.writeString(bolum, QStringLiteral("DigerBarkod"),
                             cbDigerBarkod->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         } catch (const talvo::Error&) {
         }
@@ -503,8 +558,8 @@ void TFSatisFormu::girisiEsitle()
     g.CariNo = EdtCariNo->text().trimmed();
     g.ParaBirimi = CbParaBirimi->currentIndex() >= 0 ? CbParaBirimi->currentText() : kParaBirimleri.first();
     g.SipNo = EdtSipNo ? EdtSipNo->text() : QString();
-    g.ChbSeriAdet = ChbSeriAdet->isChecked();
-    g.ChbModel = ChbModel->isChecked();
+    g.ChbSeriAdet = ChbSeriAdet && ChbSeriAdet->isChecked();
+    g.ChbModel = ChbModel && ChbModel->isChecked();
     g.cbDigerBarkod = cbDigerBarkod && cbDigerBarkod->isChecked();
     g.Duzenleniyor = glbDurum == Ekle || glbDurum == Degistir;
 }
@@ -520,15 +575,27 @@ void TFSatisFormu::satirlariSirala()
     mtSatis->sort(S("SiraNo"), m_ayar.satirlarAzalan ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
+bool TFSatisFormu::bosSatir(int row) const
+{
+    return mtSatis->value(row, S("StokKod")).toString().trimmed().isEmpty() &&
+           mtSatis->value(row, S("BarkodNo")).toString().trimmed().isEmpty();
+}
+
 void TFSatisFormu::bekleyeniKaydet()
 {
     const int row = dbgTVSatis->currentRow();
+    if (m_ayar.miktarTusu && row >= 0 && row < mtSatis->rowCount() && dbgTVSatis->isNewRow() && bosSatir(row)) {
+        dbgTVSatis->deleteCurrentRow();   // an empty line goes, also after a currency change touched it
+        return;
+    }
     if (row >= 0 && (dbgTVSatis->isNewRow() || dbgTVSatis->isRowModified()))
         dbgTVSatis->postRow();
 }
 
 double TFSatisFormu::tutarAlani(const QLineEdit* e) const
 {
+    if (!e)
+        return 0;
     try {
         return e->text().trimmed().isEmpty() ? 0 : talvo::fmt::parseTypedAmount(e->text().trimmed());
     } catch (const talvo::ConvertError&) {
@@ -565,15 +632,18 @@ void TFSatisFormu::basligiGoster(const SatisBasligi& b)
     paraBirimiSec(b.ParaBirimi);
     EdtTarih->setText(talvo::fmt::dateToStr(b.Tarih));
     EdtSaat->setText(talvo::fmt::timeToStr(b.Saat));
-    cbUlke->setCurrentIndex(cbUlke->findText(b.Ulke));
+    if (cbUlke)
+        cbUlke->setCurrentIndex(cbUlke->findText(b.Ulke));
     Link_FaturaSistemNo = b.LinkFaturaSistemNo;
     GuidStr = b.GuidStr;
     IslemKurUsd = b.IslemKurUsd;
     IslemKurEur = b.IslemKurEur;
     EkKdvHareket = b.EkKdvHareket;
     EkIskontoHareket = b.EkIskontoHareket;
-    Ed_EklenecekKdv->setText(b.EklenecekKdv != 0 ? talvo::fmt::floatToStr(b.EklenecekKdv) : QString());
-    EdtIskonto->setText(b.IndirilenIskonto != 0 ? talvo::fmt::floatToStr(b.IndirilenIskonto) : QString());
+    if (Ed_EklenecekKdv) {
+        Ed_EklenecekKdv->setText(b.EklenecekKdv != 0 ? talvo::fmt::floatToStr(b.EklenecekKdv) : QString());
+        EdtIskonto->setText(b.IndirilenIskonto != 0 ? talvo::fmt::floatToStr(b.IndirilenIskonto) : QString());
+    }
     numaraSekmesi();
 }
 
@@ -589,10 +659,11 @@ bool TFSatisFormu::yeniFisAc()
     QString iniDepo, iniPb, iniDepoMevcut, iniDiger;
     try {
         talvo::IniFile ini(talvo::formsIniPath());
-        iniDepo = ini.readString(kSatisBolumu, QStringLiteral("DepoKod"));
-        iniPb = ini.readString(kSatisBolumu, QStringLiteral("ParaBirimi"));
-        iniDepoMevcut = ini.readString(kSatisBolumu, QStringLiteral("DepoMevcut"));
-        iniDiger = ini.readString(kSatisBolumu, QStringLiteral("DigerBarkod"));
+        const QString bolum = QLatin1String(m_ayar.bolum);
+        iniDepo = ini.readString(bolum, QStringLiteral("DepoKod"));
+        iniPb = ini.readString(bolum, QStringLiteral("ParaBirimi"));
+        iniDepoMevcut = ini.readString(bolum, QStringLiteral("DepoMevcut"));
+        iniDiger = ini.readString(bolum, QStringLiteral("DigerBarkod"));
     } catch (const talvo::Error&) {
     }
     // the midnight check and the default account come first: the slip on screen stays
@@ -607,7 +678,10 @@ bool TFSatisFormu::yeniFisAc()
         cbDigerBarkod->setChecked(iniDiger == QLatin1String("1"));
         LblDepo->clear();
     }
-    ChbSeriAdet->setChecked(Dm->SatisSeri == 1);
+    if (ChbSeriAdet)
+        ChbSeriAdet->setChecked(Dm->SatisSeri == 1);
+    if (EdtMiktar && m_ayar.miktarTusu)
+        EdtMiktar->clear();
     m_giris->TamKdv = false;
     {
         const QScopedValueRollback sessiz(m_giris->AutoEdit, true);
@@ -615,6 +689,9 @@ bool TFSatisFormu::yeniFisAc()
     }
     m_giris->SonSiraNo = 0;
     MiktarlariGuncelle();
+    // the return starts with one empty line; left untouched it goes when posted
+    if (m_ayar.miktarTusu && !m_gezinme)
+        dbgTVSatis->insertRow();
     EdtBarkodNo->setFocus();
     numaraSekmesi();
     if ((!m_gezinme || m_ayar.gezinmedeDepoKontrolu) && !EdtDepoKod->text().trimmed().isEmpty())
@@ -648,6 +725,9 @@ void TFSatisFormu::BtnKaydetClick()
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     bekleyeniKaydet();
+    const SatisKayitTuru& tur = m_fis->tur();
+    if (tur.siraNoKorunur)
+        mtSatis->sort(S("SiraNo"));   // written from the first line by number
     SatisKaydiGirdisi g;
     g.ekran = m_ayar.ekran;
     g.yeni = glbDurum == Ekle;
@@ -658,7 +738,7 @@ void TFSatisFormu::BtnKaydetClick()
     b.MusteriTemsilci = EdtMT->text();
     b.Aciklama = EdtAciklama->text();
     b.ParaBirimi = CbParaBirimi->currentText();
-    b.Ulke = cbUlke->currentText();
+    b.Ulke = cbUlke ? cbUlke->currentText() : QString();
     b.GuidStr = GuidStr;
     b.IslemKurUsd = IslemKurUsd;
     b.IslemKurEur = IslemKurEur;
@@ -666,11 +746,11 @@ void TFSatisFormu::BtnKaydetClick()
     b.EkIskontoHareket = EkIskontoHareket;
     g.tarihMetni = EdtTarih->text();
     g.saatMetni = EdtSaat->text();
-    g.ekKdvMetni = Ed_EklenecekKdv->text();
-    g.iskontoMetni = EdtIskonto->text();
+    g.ekKdvMetni = Ed_EklenecekKdv ? Ed_EklenecekKdv->text() : QString();
+    g.iskontoMetni = EdtIskonto ? EdtIskonto->text() : QString();
     g.satirlar = kayitSatirlari(*mtSatis);
 
-    SatisKaydi kayit(*Dm);
+    SatisKaydi kayit(*Dm, tur);
     SatisKaydiSonucu sonuc;
     try {
         SatisKaydiHazir h;
@@ -692,7 +772,9 @@ void TFSatisFormu::BtnKaydetClick()
         return;
     } catch (const talvo::Error& e) {
         mtSatis->sort(S("SiraNo"));
-        talvo::Dialogs::showMessage(talvo::failureText(QStringLiteral("Kayıt Tamamlanamadı!"), e));
+        talvo::Dialogs::showMessage(talvo::failureText(QString::fromUtf8(tur.kayitHatasi), e));
+        if (m_ayar.ekran == SatisEkrani::Iade)
+            EdtCariNo->setFocus();
         return;
     }
 
@@ -703,22 +785,25 @@ void TFSatisFormu::BtnKaydetClick()
         Link_FaturaSistemNo = 0;
         b.HareketNo = sonuc.hareketNo;
         b.GuidStr = sonuc.id;
-        b.KayitForm = kSatisYazarIsareti;
+        b.KayitForm = tur.yazarIsareti;
         b.LinkFaturaSistemNo = 0;
         b.Tarih = talvo::fmt::strToDate(g.tarihMetni.trimmed());
         b.Saat = talvo::fmt::strToTime(g.saatMetni.trimmed());
         b.DegisiklikNo = talvo::degisiklikNo(
-            Dm->DbBaglanti, {QStringLiteral("sss_hr_bassevk"), QStringLiteral("hareketno = :h"), {{S("h"), sonuc.hareketNo}}});
+            Dm->DbBaglanti, {QLatin1String(tur.basTablo), QStringLiteral("hareketno = :h"), {{S("h"), sonuc.hareketNo}}});
         m_fis->Baslik = b;
         durum(QStringLiteral("Gozat"));
         numaraSekmesi();
         MiktarlariGuncelle();
         if (PageControl1)
             PageControl1->setCurrentWidget(TabSheet1);
-        dbgTVSatis->setFocus();
+        if (m_ayar.ekran == SatisEkrani::Iade)
+            EdtCariNo->setFocus();
+        else
+            dbgTVSatis->setFocus();
         talvo::IniFile ini(talvo::formsIniPath());
-        ini.writeString(kSatisBolumu, QStringLiteral("DepoKod"), b.DepoKod);
-        ini.writeString(kSatisBolumu, QStringLiteral("ParaBirimi"), b.ParaBirimi);
+        ini.writeString(QLatin1String(m_ayar.bolum), QStringLiteral("DepoKod"), b.DepoKod);
+        ini.writeString(QLatin1String(m_ayar.bolum), QStringLiteral("ParaBirimi"), b.ParaBirimi);
         for (const QString& stok : sonuc.asilanStoklar)
             talvo::Dialogs::showMessage(QStringLiteral("Sipariş Adedi Aşıldı!Stok : ") + stok);
     } catch (const talvo::Error& e) {
@@ -800,7 +885,8 @@ void TFSatisFormu::EdtHareketNoPropertiesButtonClick()
     const QString sql =
         QStringLiteral("Select HareketNo, Tarih, carino, unvan, adres, semt, iL, Aciklama From (Select b.hareketno HareketNo, "
                        "b.tarih Tarih, b.carino, c.unvan, c.adres, c.semt, c.il iL, b.aciklama Aciklama, b.depokod, b.silindi "
-                       "From sss_hr_bassevk b Left Join v_carihesaplar c On c.kartno = b.carino) x Where silindi = 0 and ")
+                       "From %1 b Left Join v_carihesaplar c On c.kartno = b.carino) x Where silindi = 0 and ")
+            .arg(QLatin1String(m_fis->tur().basTablo))
         + Dm->KartYetkim(Dm->glbKullaniciAdi, QStringLiteral("DEPO"), QStringLiteral("depokod"))
         + QStringLiteral(" Order By HareketNo");
     if (!alanAra(EdtHareketNo, sql, QStringLiteral("HareketNo"), QStringLiteral("50,50,100,150,150,150,150,150")))
@@ -896,6 +982,80 @@ void TFSatisFormu::YeniUrun(const QString& barkod)
     MiktarlariGuncelle();
 }
 
+void TFSatisFormu::EdtBarkodNoPropertiesChange()
+{
+    if ((glbDurum != Ekle && glbDurum != Degistir) || !barkodOkunur(m_ayar.ekran, EdtBarkodNo->text().trimmed(), QString()))
+        return;
+    EdtMiktar->setText(QStringLiteral("1"));
+    EdtMiktar->setFocus();
+    EdtMiktar->selectAll();
+}
+
+void TFSatisFormu::EdtMiktarKeyDown()
+{
+    if ((glbDurum != Ekle && glbDurum != Degistir) || m_giris->AutoEdit)
+        return;
+    double miktar = 0;
+    if (!talvo::fmt::tryStrToFloat(EdtMiktar->text().trimmed(), &miktar)) {
+        talvo::Dialogs::showMessage(QStringLiteral("Miktar Geçerli Değil!"));
+        EdtMiktar->setFocus();
+        return;
+    }
+    if (!(miktar > 0))
+        return;
+    const QString kod = EdtBarkodNo->text().trimmed();
+    if (kod.isEmpty())
+        return;
+    bekleyeniKaydet();
+    girisiEsitle();
+    if (!m_giris->iadeMiktarTusu(kod, miktar))
+        return;
+    satirlariSirala();
+    MiktarlariGuncelle();
+    EdtBarkodNo->clear();
+    EdtMiktar->clear();
+    EdtBarkodNo->setFocus();
+}
+
+bool TFSatisFormu::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == EdtMiktar && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        // Alt+Down alone opens nothing and reads nothing
+        if (k->key() == Qt::Key_Down && (k->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) {
+            talvo::guarded([this] { EdtMiktarKeyDown(); });
+            return true;
+        }
+    }
+    return TFBaseHareket::eventFilter(o, e);
+}
+
+void TFSatisFormu::barkodSutunuAra(bool barkodOnce)
+{
+    // lines are taken only while the return is added or changed
+    if (m_giris->AutoEdit || (glbDurum != Ekle && glbDurum != Degistir))
+        return;
+    const QString kolon = barkodOnce ? QStringLiteral("dbgTVSatisBarkodNo") : QStringLiteral("dbgTVSatisStokKod");
+    if (!ara(kolon, m_fis->satilabilirStokSql(barkodOnce), QStringLiteral("Barkod"),
+             barkodOnce ? QStringLiteral("20,50,100") : QStringLiteral("50,100,20"), QString()))
+        return;
+    int row = dbgTVSatis->currentRow();
+    if (row < 0 || row >= mtSatis->rowCount()) {
+        const QScopedValueRollback sessiz(m_giris->AutoEdit, true);
+        row = mtSatis->appendRow(QVariantList{});
+        mtSatis->setValue(row, S("ParaBirimi"), CbParaBirimi->currentText());
+        mtSatis->setValue(row, S("SiraNo"), ++m_giris->SonSiraNo);
+    }
+    girisiEsitle();
+    {
+        const QScopedValueRollback sessiz(m_giris->AutoEdit, true);
+        mtSatis->setValue(row, S("BarkodNo"), Dm->gvListeleReturn1);
+    }
+    m_giris->iadeBarkodSutunu(row, Dm->gvListeleReturn1.trimmed());
+    satirlariSirala();
+    MiktarlariGuncelle();
+}
+
 void TFSatisFormu::EdtSipNoPropertiesButtonClick()
 {
     if (!EdtSipNo)
@@ -941,7 +1101,7 @@ void TFSatisFormu::BtnBirlestirClick()
         return;
     }
     if (m_fis->Baslik.KayitForm != kSatisYazarIsareti) {
-        talvo::Dialogs::showMessage(SatisKaydi::kBaskaEkran);
+        talvo::Dialogs::showMessage(QString::fromUtf8(kSatisKaydi.baskaEkran));
         return;
     }
     TFFisBirlestir dlg(this);
@@ -1065,10 +1225,11 @@ void TFSatisFormu::seciciAc(bool depoMevcudu)
     girisiEsitle();
     mtSatis->sort(S("SiraNo"));
     // the picker writes into this slip while it is open
-    talvo::stokSatirAlicisiEkle(kAlici, [this] { return static_cast<talvo::StokSatirAlicisi*>(m_giris.get()); }, true);
-    const auto birak = qScopeGuard([] { talvo::stokSatirAlicisiKaldir(kAlici, true); });
+    const QString alici = QLatin1String(m_ayar.alici);
+    talvo::stokSatirAlicisiEkle(alici, [this] { return static_cast<talvo::StokSatirAlicisi*>(m_giris.get()); }, true);
+    const auto birak = qScopeGuard([alici] { talvo::stokSatirAlicisiKaldir(alici, true); });
     StokSecimi secim;
-    secim.gHT = kAlici;
+    secim.gHT = alici;
     secim.depoKod = EdtDepoKod->text();
     secim.cariNo = EdtCariNo->text();
     secim.depoMevcudu = depoMevcudu;
@@ -1098,6 +1259,8 @@ void TFSatisFormu::cxButton1Click()
 {
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
+    bekleyeniKaydet();
+    girisiEsitle();
     FiyatListesiGecisi(*Dm, giris(), fis().Baslik).FytList(SecilenListeNo, this);
     MiktarlariGuncelle();
 }
@@ -1128,10 +1291,13 @@ TFSatis::TFSatis(QWidget* parent) : TFSatisFormu(SatisEkrani::Satis, parent) {}
 
 TFS::TFS(QWidget* parent) : TFSatisFormu(SatisEkrani::S, parent) {}
 
+TFSatisIade::TFSatisIade(QWidget* parent) : TFSatisFormu(SatisEkrani::Iade, parent) {}
+
 void satisEkranlariniKaydet()
 {
     talvo::Screens::add<TFSatis>(QStringLiteral("kaspo::TFSatis"));
     talvo::Screens::add<TFS>(QStringLiteral("kaspo::TFS"));
+    talvo::Screens::add<TFSatisIade>(QStringLiteral("kaspo::TFSatisIade"));
 }
 
 // ---- print -----------------------------------------------------------------------------------

@@ -1,8 +1,10 @@
 #pragma once
 // The two sales screens, TFSatis (tabs "Ürünler", "Bilgiler" and the number tab) and TFS
-// (one page, the header above the grid), thin views on the slip (SatisFisi) and its line
-// entry (SatisSatirGirisi) on the terminal's document base. What differs between the two is
-// the one table of SatisEkraniAyari; everything else is the one form TFSatisFormu.
+// (one page, the header above the grid), and the sales return TFSatisIade (TFS's page without
+// country, order, added VAT and discount, with a quantity key): thin views on the slip
+// (SatisFisi), its line entry (SatisSatirGirisi) and its save (SatisKaydi) on the terminal's
+// document base. What differs between them is the one table of SatisEkraniAyari and the
+// slip kind's row of SatisKayitTuru; everything else is the one form TFSatisFormu.
 #include "store_terminal/BaseHareket.h"
 #include "store_terminal/DepoMevcut.h"
 #include "store_terminal/SatisFisi.h"
@@ -32,7 +34,8 @@ struct SatisEkraniAyari {
     bool sekmeli;                    // tabs; otherwise the base's header box above the grid
     bool siparisBasligi;             // EdtSipNo in the header
     bool depoKutulari;               // chbDepo, cbDigerBarkod, LblDepo and their [Satis] keys
-    bool secicilerVeBirlestir;       // "UE" pop-up with the pickers, "Birleştir", "Eski Fiyatlar"
+    bool seciciler;                  // "UE" pop-up with the pickers, "Eski Fiyatlar"
+    bool birlestir;                  // "Birleştir"
     bool numaraYazilir;              // a typed slip number loads
     bool gezinmedeDepoKontrolu;      // a move checks the settings' warehouse too
     bool satirlarAzalan;             // lines shown by number descending after a load or a change
@@ -41,6 +44,15 @@ struct SatisEkraniAyari {
     const char* cariGenislik;        // account lookup columns
     const char* depoMevcutTipi;      // TFDepoMevcut's Tip
     const char* tfgTipi;             // the bulk price entry's kind
+    const char* baslik;              // the window's caption
+    int formNo;                      // Tag and rights number
+    const char* bolum;               // the section of Forms<user>.ini
+    const char* gridBolumu;          // the layout's section of Grid.ini
+    const char* alici;               // the pickers' caller code
+    bool satisAlanlari;              // country, added VAT, slip discount, "Model" and "Seri"
+    // The return's line entry: a complete code moves to the quantity, the Down key reads it,
+    // a code in the grid's barcode column is read there, a line without a card is refused.
+    bool miktarTusu;
 };
 const SatisEkraniAyari& satisEkraniAyari(SatisEkrani ekran);
 
@@ -125,6 +137,10 @@ public:
     void MiktarlariGuncelle();
     // One code into the lines, the header and check boxes as they stand.
     void YeniUrun(const QString& barkod);
+    // The return's barcode box: a complete code moves on to the quantity ("1").
+    void EdtBarkodNoPropertiesChange();
+    // The return's quantity key (Down): the code in the box at the typed quantity.
+    void EdtMiktarKeyDown();
 
     // DepoMevcutAlicisi
     void setDepoMevcutOK(bool ok) override { DepoMevcutOK = ok; }
@@ -133,6 +149,7 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void durum(const QString& kelime);
@@ -141,12 +158,16 @@ private:
     void numaraSekmesi();
     void satirlariSirala();
     void bekleyeniKaydet();
+    bool bosSatir(int row) const;   // neither a stock code nor a barcode
     void basligiGoster(const SatisBasligi& b);
     void paraBirimiSec(const QString& pb);
     void seciciAc(bool depoMevcudu);
     void siparisSatiriEkle(qint64 siparisNo, const SatisFisi::SiparisSatiri& s);
     double tutarAlani(const QLineEdit* e) const;
     void kurGrid();
+    // The return's lookups of the barcode and stock columns: the chosen card's barcode into
+    // the current line, read there.
+    void barkodSutunuAra(bool barkodOnce);
 
     const SatisEkraniAyari& m_ayar;
     std::unique_ptr<talvo::MemTable> m_mt;
@@ -168,7 +189,13 @@ public:
     explicit TFS(QWidget* parent = nullptr);
 };
 
-// Registers both screens.
+class TFSatisIade : public TFSatisFormu {
+    Q_OBJECT
+public:
+    explicit TFSatisIade(QWidget* parent = nullptr);
+};
+
+// Registers the sales screens and the return.
 void satisEkranlariniKaydet();
 
 } // namespace kaspo

@@ -25,7 +25,22 @@ QString S(const char* s)
 
 } // namespace
 
-SatisFisi::SatisFisi(TDm& dm, SatisEkrani ekran) : m_dm(dm), m_ekran(ekran)
+const SatisKayitTuru kSatisKaydi{"sss_hr_bassevk", "sss_hr_detsevk", "SevkHareketNo", kSatisYazarIsareti, kSatisFormNo,
+                                 true, true, true, true, true, true, false, false,
+                                 "Faturalanmış Hareketler Değiştirilemez!",
+                                 "Bu fiş satış ekranında yazılmadı; değiştirilemez.", "Kayıt Tamamlanamadı!"};
+// The return's own spelling of the failure is kept.
+const SatisKayitTuru kSatisIadeKaydi{"sss_hr_bassevkiade", "sss_hr_detsevkiade", "MalGirisHareketNo",
+                                     kSatisIadeYazarIsareti, kSatisIadeFormNo, false, false, false, false, false, false,
+                                     true, true, "Faturalanmış Hareketlerde İşlem Yapılamaz!",
+                                     "Bu iade satış iade ekranında yazılmadı; değiştirilemez.", "Kayıt Tamalanamadı!"};
+
+const SatisKayitTuru& satisKayitTuru(SatisEkrani ekran)
+{
+    return ekran == SatisEkrani::Iade ? kSatisIadeKaydi : kSatisKaydi;
+}
+
+SatisFisi::SatisFisi(TDm& dm, SatisEkrani ekran) : m_dm(dm), m_ekran(ekran), m_tur(satisKayitTuru(ekran))
 {
 }
 
@@ -87,7 +102,7 @@ bool SatisFisi::yeniFis(const QString& iniDepoKod, const QString& iniParaBirimi)
             return false;
         }
     }
-    b.HareketNo = m_dm.HareketNoOku(QStringLiteral("SevkHareketNo")).toLongLong();
+    b.HareketNo = m_dm.HareketNoOku(QLatin1String(m_tur.sayac)).toLongLong();
     b.Tarih = TDm::GetSqlDate();
     b.Saat = TDm::GetSqlTime();
     b.IslemKurUsd = m_dm.KurSatisUsd;
@@ -108,18 +123,19 @@ bool SatisFisi::yeniFis(const QString& iniDepoKod, const QString& iniParaBirimi)
     // a new slip refers to no ledger rows of an earlier one
     b.EkKdvHareket = 0;
     b.EkIskontoHareket = 0;
-    b.KayitForm = kSatisYazarIsareti;
+    b.KayitForm = m_tur.yazarIsareti;
     Baslik = b;
     return true;
 }
 
-QString SatisFisi::satilabilirStokSql() const
+QString SatisFisi::satilabilirStokSql(bool barkodOnce) const
 {
     QStringList kosullar;
     for (int i = 0; i < m_dm.SLCinsList_Kod.size(); ++i)
         if (m_dm.SLCinsList_FlgSatilabilir.value(i).trimmed() == QLatin1String("1"))
             kosullar << QStringLiteral("CINSKOD=") + talvo::sqlQuote(m_dm.SLCinsList_Kod.at(i));
-    return QStringLiteral("Select StokKod,Unvan,Barkod from SSS_KR_STOKKART Where 1=1 and (")
+    return (barkodOnce ? QStringLiteral("Select Barkod,StokKod,Unvan from SSS_KR_STOKKART Where 1=1 and (")
+                       : QStringLiteral("Select StokKod,Unvan,Barkod from SSS_KR_STOKKART Where 1=1 and ("))
            + (kosullar.isEmpty() ? QStringLiteral("1=0") : kosullar.join(QStringLiteral(" or "))) + QLatin1Char(')');
 }
 
@@ -168,7 +184,7 @@ QList<SatisFisi::SiparisSatiri> SatisFisi::siparisSatirlari(qint64 siparisNo)
 qint64 SatisFisi::FaturaKayitliMi(qint64 hareketNo)
 {
     talvo::SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select link_faturasistemno From sss_hr_bassevk Where hareketno = :h"));
+        QStringLiteral("Select link_faturasistemno From %1 Where hareketno = :h").arg(QLatin1String(m_tur.basTablo)));
     q.bind(QStringLiteral("h"), hareketNo).exec();
     qint64 link = 0;
     while (q.next())
@@ -180,18 +196,18 @@ QString SatisFisi::degistirilemez()
 {
     Baslik.LinkFaturaSistemNo = FaturaKayitliMi(Baslik.HareketNo);
     if (Baslik.LinkFaturaSistemNo > 0)
-        return QStringLiteral("Faturalanmış Hareketler Değiştirilemez!");
+        return QString::fromUtf8(m_tur.faturali);
     if (talvo::StokBelgesiService::entegreGecti(Baslik.Tarih, m_dm.FlgEntegreGun, TDm::GetSqlDate()))
         return talvo::kEntegreMesaj;
-    if (Baslik.KayitForm != kSatisYazarIsareti)
-        return QStringLiteral("Bu fiş satış ekranında yazılmadı; değiştirilemez.");
+    if (Baslik.KayitForm != m_tur.yazarIsareti)
+        return QString::fromUtf8(m_tur.baskaEkran);
     return {};
 }
 
 QList<qint64> SatisFisi::numaralar()
 {
     const QString magaza = TDm::MagazaKodLike(m_dm.KayitMagaza(m_dm.glbKullaniciAdi));
-    talvo::SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select hareketno From sss_hr_bassevk Where silindi = 0 and ")
+    talvo::SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral("Select hareketno From %1 Where silindi = 0 and ").arg(QLatin1String(m_tur.basTablo))
                                               + depoKosulu() + QStringLiteral(" and ") + magaza
                                               + QStringLiteral(" Order By hareketno"));
     q.exec();
@@ -224,11 +240,11 @@ std::optional<qint64> SatisFisi::gidilecek(Yon yon, const QString& gosterilen)
 
 SatisFisi::Okunan SatisFisi::KayitOku(qint64 hareketNo, talvo::MemTable& satirlar, int& sonSiraNo)
 {
-    talvo::SqlQuery h = m_dm.DbBaglanti.query(QStringLiteral("Select * From sss_hr_bassevk Where hareketno = :h and ")
-                                              + depoKosulu());
+    talvo::SqlQuery h = m_dm.DbBaglanti.query(
+        QStringLiteral("Select * From %1 Where hareketno = :h and ").arg(QLatin1String(m_tur.basTablo)) + depoKosulu());
     h.bind(QStringLiteral("h"), hareketNo).exec();
     if (!h.next()) {
-        Baslik.HareketNo = m_dm.HareketNoOku(QStringLiteral("SevkHareketNo")).toLongLong();
+        Baslik.HareketNo = m_dm.HareketNoOku(QLatin1String(m_tur.sayac)).toLongLong();
         return Okunan::Yok;
     }
     if (h.value(S("silindi")).toInt() != 0)
@@ -244,13 +260,15 @@ SatisFisi::Okunan SatisFisi::KayitOku(qint64 hareketNo, talvo::MemTable& satirla
     b.Saat = h.value(S("saat")).toTime();
     b.LinkFaturaSistemNo = h.value(S("link_faturasistemno")).toLongLong();
     b.GuidStr = h.str(S("id"));
-    b.Ulke = h.str(S("ulke"));
     b.IslemKurUsd = h.value(S("kur1")).toDouble();
     b.IslemKurEur = h.value(S("kur2")).toDouble();
-    b.EklenecekKdv = h.value(S("eklenecekkdv")).toDouble();
-    b.EkKdvHareket = h.value(S("eklenecekkdvhareket")).toLongLong();
-    b.IndirilenIskonto = h.value(S("indirileniskonto")).toDouble();
-    b.EkIskontoHareket = h.value(S("indirileniskontohareket")).toLongLong();
+    if (m_tur.satisBasligi) {
+        b.Ulke = h.str(S("ulke"));
+        b.EklenecekKdv = h.value(S("eklenecekkdv")).toDouble();
+        b.EkKdvHareket = h.value(S("eklenecekkdvhareket")).toLongLong();
+        b.IndirilenIskonto = h.value(S("indirileniskonto")).toDouble();
+        b.EkIskontoHareket = h.value(S("indirileniskontohareket")).toLongLong();
+    }
     b.KayitForm = h.value(S("kayit_form")).toInt();
     b.DegisiklikNo = h.value(S("degisiklikno")).toLongLong();
     b.CariUnvan = cariUnvani(b.CariNo);
@@ -262,13 +280,14 @@ SatisFisi::Okunan SatisFisi::KayitOku(qint64 hareketNo, talvo::MemTable& satirla
     // the lines into a staging copy: the screen's table changes only when all are read
     talvo::MemTable kopya;
     satisSatirAlanlari(kopya);
-    talvo::SqlQuery d = m_dm.DbBaglanti.query(QStringLiteral("Select * From sss_hr_detsevk Where hareketno = :h Order By sirano"));
+    talvo::SqlQuery d = m_dm.DbBaglanti.query(
+        QStringLiteral("Select * From %1 Where hareketno = :h Order By sirano").arg(QLatin1String(m_tur.detTablo)));
     d.bind(QStringLiteral("h"), hareketNo).exec();
     int son = 0;
     while (d.next()) {
         const int r = kopya.appendRow(QVariantList{});
         const QString stok = d.str(S("stokkod")).trimmed();
-        const QString depo = d.str(S("depokod")).trimmed();
+        const QString depo = m_tur.satirDeposu ? d.str(S("depokod")).trimmed() : QString();
         kopya.setValue(r, S("SiraNo"), d.value(S("sirano")).toInt());
         kopya.setValue(r, S("BarkodNo"), d.str(S("barkodno")).trimmed());
         kopya.setValue(r, S("StokKod"), stok);

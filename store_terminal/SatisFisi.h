@@ -21,6 +21,35 @@ class TDm;
 inline constexpr int kSatisFormNo = 230100;
 // What both sales screens write into kayit_form; they change only slips that carry it.
 inline constexpr int kSatisYazarIsareti = kSatisFormNo + 1000000;
+// The sales return: its own number beside the main program's priced return (230500).
+inline constexpr int kSatisIadeFormNo = 230500;
+inline constexpr int kSatisIadeYazarIsareti = kSatisIadeFormNo + 1000000;
+
+// What differs between the slip kinds the sales screens keep: the sales despatch of TFSatis
+// and TFS, the sales return of TFSatisIade.
+struct SatisKayitTuru {
+    const char* basTablo;
+    const char* detTablo;
+    const char* sayac;        // the number's counter
+    int yazarIsareti;         // kayit_form of what is written; a change needs it stored
+    int formNo;               // the add and change rights
+    bool siparisli;           // order-linked lines book their order lines
+    bool stokCikar;           // the goods leave the warehouse: the stock check
+    bool bakiyeLimiti;        // the account's balance limit
+    bool satisBasligi;        // ulke, the slip's added VAT and discount, IlkMik, IlkTut, iadehareketno
+    bool satirDeposu;         // the lines' depokod
+    bool erisimKaydi;         // one `whois` row
+    bool siraNoKorunur;       // the lines keep their SiraNo as sirano (else numbered 1, 2, ...)
+    bool vardiyaSutunlari;    // the lines' vardiya_kod and personel_kods (written empty)
+    const char* faturali;     // "Değiştir" on an invoiced document
+    const char* baskaEkran;   // a change of a document another screen wrote
+    const char* kayitHatasi;  // the first line of a failed save's message
+};
+// TFSatis and TFS: the sales despatch tables.
+extern const SatisKayitTuru kSatisKaydi;
+// TFSatisIade: the return tables, numbered with the goods receipts.
+extern const SatisKayitTuru kSatisIadeKaydi;
+const SatisKayitTuru& satisKayitTuru(SatisEkrani ekran);
 
 struct SatisBasligi {
     qint64 HareketNo = 0;
@@ -61,9 +90,9 @@ public:
     // The account's default currency when it is one of the slip's ("TL", "USD", "EUR").
     QString cariParaBirimi(const QString& cariNo);
 
-    // The sellable stock cards' lookup (stock code, name, barcode): one condition per kind
-    // the kind list marks sellable; none lists nothing.
-    QString satilabilirStokSql() const;
+    // The sellable stock cards' lookup (stock code, name, barcode; the barcode first with
+    // `barkodOnce`): one condition per kind the kind list marks sellable; none lists nothing.
+    QString satilabilirStokSql(bool barkodOnce = false) const;
 
     // TFSatis's order lookup: the account's order lines ready for despatch in the slip's
     // currency, per order, date, model and colour with what remains (`kalan`).
@@ -97,11 +126,14 @@ public:
     // its account is no usable customer ("CariNo Bulunamadı!" shown, nothing kept).
     Okunan KayitOku(qint64 hareketNo, talvo::MemTable& satirlar, int& sonSiraNo);
 
+    const SatisKayitTuru& tur() const { return m_tur; }
+
 private:
     QString depoKosulu();
 
     TDm& m_dm;
     SatisEkrani m_ekran;
+    const SatisKayitTuru& m_tur;
 };
 
 } // namespace kaspo

@@ -31,11 +31,20 @@ QString satirSql(SatisEkrani ekran)
         .arg(ekran == SatisEkrani::Satis ? QStringLiteral(", d.iskontooran") : QString());
 }
 
+// A TL line whose discounts took its price below the list's invoice part: the return refuses
+// it, the line zeroed.
+bool faturaAltinda(const ListeSatiri& liste, const FiyatOrtami& ortam, const SatirTutari& s)
+{
+    return ortam.paraBirimi.trimmed() == QLatin1String("TL") && liste.tl1 > 0 && liste.tl2 != 0 && liste.tl1 > s.BCode;
+}
+
 // Every line priced from its row of the list, all rows read (bound) before a line changes,
 // so a failing query leaves the document as it was; the fill guard raised meanwhile. With
-// a sales screen's caps, the authority's message once.
+// a sales screen's caps, the authority's message once. With `faturaAltiReddi` (the return)
+// the first line priced below its invoice part ends the pass.
 void satirlariFiyatla(TDm& dm, talvo::MemTable& mt, const FiyatListesiSecimi& secim, SatisEkrani satirTuru,
-                      const FiyatOrtami& ortam, std::optional<IskontoKurali> kural, bool& autoEdit, bool& tamKdv)
+                      const FiyatOrtami& ortam, std::optional<IskontoKurali> kural, bool& autoEdit, bool& tamKdv,
+                      bool faturaAltiReddi = false)
 {
     QList<ListeSatiri> satirlar;
     for (int i = 0; i < mt.rowCount(); ++i)
@@ -54,10 +63,36 @@ void satirlariFiyatla(TDm& dm, talvo::MemTable& mt, const FiyatListesiSecimi& se
             satir.kdvoran = 0;   // a purchase takes the default rate
         const IskontoOranlari satirOranlari =
             kural == IskontoKurali::Satis ? urunSiniri(oranlar, satir.iskontooran) : oranlar;
-        const FiyatSonucu s = listeFiyatla(satirOku(mt, i), satir, ortam, satirOranlari);
+        FiyatSonucu s = listeFiyatla(satirOku(mt, i), satir, ortam, satirOranlari);
+        if (faturaAltiReddi && faturaAltinda(satir, ortam, s.satir)) {
+            talvo::Dialogs::showMessage(QStringLiteral("Yapılan İskonto Fatura BirimFiyatından Fazla Devam Edilemez!"));
+            SatirTutari sifir;
+            sifir.Miktar = s.satir.Miktar;
+            sifir.KdvOran = ortam.varsayilanKdv;
+            satirYaz(mt, i, sifir);
+            tamKdv = false;
+            return;
+        }
         satirYaz(mt, i, s.satir);
         tamKdv = s.tamKdv;
     }
+}
+
+// The pass of a document priced in its own currency alone (the purchases and the return): the
+// list's column of that currency, nothing converted, the default VAT rate, no cap; sorted by
+// SiraNo afterwards.
+bool belgeParasiyla(TDm& dm, talvo::MemTable& mt, const FiyatListesiSecimi& secim, const QString& paraBirimi,
+                    bool& autoEdit, bool& tamKdv, bool faturaAltiReddi)
+{
+    if (secim.ListeNo == 0 || mt.rowCount() == 0)
+        return false;
+    FiyatOrtami ortam;
+    ortam.liste = ListeParaBirimi::Bos;
+    ortam.paraBirimi = paraBirimi;
+    ortam.varsayilanKdv = dm.DefaultKdvOran;
+    satirlariFiyatla(dm, mt, secim, SatisEkrani::S, ortam, std::nullopt, autoEdit, tamKdv, faturaAltiReddi);
+    mt.sort(S("SiraNo"));
+    return true;
 }
 
 } // namespace
@@ -92,9 +127,9 @@ ListeSatiri fiyatListesiSatiri(TDm& dm, SatisEkrani ekran, int listeNo, const QS
     return s;
 }
 
-FiyatListesiSecimi fiyatListesiSor(TDm& dm, const QString& cariNo, QWidget* parent)
+FiyatListesiSecimi fiyatListesiSor(TDm& dm, const std::optional<QString>& cariNo, QWidget* parent)
 {
-    const IskontoOranlari oranlar = cariIskontolari(dm, cariNo);
+    const IskontoOranlari oranlar = cariNo ? cariIskontolari(dm, *cariNo) : IskontoOranlari{0, 0, 0, 0};
     talvo::TFrmFiyatListesiSecim secim(dm.DbBaglanti, parent);
     secim.fiyatlisteno = dm.KartYetkim(dm.glbKullaniciAdi, S("FIYATLISTESI"));
     secim.tarihFiltreIni = talvo::formsIniPath();
@@ -142,6 +177,12 @@ bool FiyatListesiGecisi::uygula(const FiyatListesiSecimi& secim, QString& secile
     secilenListeNo.clear();
     if (secim.ListeNo == 0)
         return false;
+    if (m_giris.ekran() == SatisEkrani::Iade) {
+        if (!iadeFiyatListesi(m_dm, *m_giris.satirTablosu(), secim, m_giris.ParaBirimi, m_giris.AutoEdit, m_giris.TamKdv))
+            return false;
+        secilenListeNo = QString::number(secim.ListeNo);
+        return true;
+    }
     const std::optional<ListeParaBirimi> pb = listeParaBirimi(secim.ParaBirimi);
     if (!pb) {
         talvo::Dialogs::showMessage(QStringLiteral("Fiyat listesinin para birimi geçersiz: ") + secim.ParaBirimi);
@@ -166,26 +207,31 @@ bool FiyatListesiGecisi::uygula(const FiyatListesiSecimi& secim, QString& secile
     return true;
 }
 
+bool iadeFiyatListesi(TDm& dm, talvo::MemTable& mt, const FiyatListesiSecimi& secim, const QString& paraBirimi,
+                      bool& autoEdit, bool& tamKdv)
+{
+    // from the first line by number: a refusal leaves the later ones unpriced
+    mt.sort(S("SiraNo"));
+    return belgeParasiyla(dm, mt, secim, paraBirimi, autoEdit, tamKdv, true);
+}
+
 bool FiyatListesiGecisi::FytList(QString& secilenListeNo, QWidget* parent)
 {
     if (!m_giris.Duzenleniyor)
         return false;
     m_giris.satirKaydet();
-    return uygula(fiyatListesiSor(m_dm, m_giris.CariNo, parent), secilenListeNo);
+    if (m_giris.satirTablosu()->rowCount() == 0 && m_giris.ekran() == SatisEkrani::Iade)
+        return false;
+    // the return's picker starts without the account's rates
+    const std::optional<QString> cari =
+        m_giris.ekran() == SatisEkrani::Iade ? std::nullopt : std::optional<QString>(m_giris.CariNo);
+    return uygula(fiyatListesiSor(m_dm, cari, parent), secilenListeNo);
 }
 
 bool alisFiyatListesi(TDm& dm, talvo::MemTable& mt, const FiyatListesiSecimi& secim, const QString& paraBirimi,
                       bool& autoEdit, bool& tamKdv)
 {
-    if (secim.ListeNo == 0 || mt.rowCount() == 0)
-        return false;
-    FiyatOrtami ortam;
-    ortam.liste = ListeParaBirimi::Bos;
-    ortam.paraBirimi = paraBirimi;
-    ortam.varsayilanKdv = dm.DefaultKdvOran;
-    satirlariFiyatla(dm, mt, secim, SatisEkrani::S, ortam, std::nullopt, autoEdit, tamKdv);
-    mt.sort(S("SiraNo"));
-    return true;
+    return belgeParasiyla(dm, mt, secim, paraBirimi, autoEdit, tamKdv, false);
 }
 
 } // namespace kaspo

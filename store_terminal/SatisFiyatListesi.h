@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 namespace talvo {
 class MemTable;
@@ -33,9 +34,9 @@ struct FiyatListesiSecimi {
     IskontoOranlari Oranlar{0, 0, 0, 0};
 };
 
-// The picker of the pass: the account's rates preset, the lists of the user's
-// "FIYATLISTESI" cards, the date filter remembered per user.
-FiyatListesiSecimi fiyatListesiSor(TDm& dm, const QString& cariNo, QWidget* parent = nullptr);
+// The picker of the pass: the account's rates preset (none without an account), the lists of
+// the user's "FIYATLISTESI" cards, the date filter remembered per user.
+FiyatListesiSecimi fiyatListesiSor(TDm& dm, const std::optional<QString>& cariNo, QWidget* parent = nullptr);
 
 class FiyatListesiGecisi {
 public:
@@ -63,6 +64,14 @@ private:
 // The priced purchase's pass (the purchase and its return), the picker's answer in: the
 // document's currency alone chooses the list's column, the VAT rate is the default one and
 // no cap applies; the lines end sorted by SiraNo. False without a choice or without lines.
+// The return's pass: the list's column of the return's currency (tl1 + tl2, usd or eur)
+// unconverted, the default VAT rate, no cap; a TL line whose discounts take it below the
+// list's invoice part is refused with "Yapılan İskonto Fatura BirimFiyatından Fazla Devam
+// Edilemez!", zeroed, and ends the pass; the lines end sorted by SiraNo. False without a
+// choice or without lines.
+bool iadeFiyatListesi(TDm& dm, talvo::MemTable& mt, const FiyatListesiSecimi& secim, const QString& paraBirimi,
+                      bool& autoEdit, bool& tamKdv);
+
 bool alisFiyatListesi(TDm& dm, talvo::MemTable& mt, const FiyatListesiSecimi& secim, const QString& paraBirimi,
                       bool& autoEdit, bool& tamKdv);
 

@@ -96,6 +96,8 @@ bool barkodOkunur(SatisEkrani ekran, const QString& kod, const QString& barkodTi
     const qsizetype n = kod.length();
     if (ekran == SatisEkrani::Satis)
         return n >= 12;
+    if (ekran == SatisEkrani::Iade)
+        return n > 12 || (n == 12 && !kod.startsWith(QLatin1String("869")) && !kod.startsWith(QLatin1String("868")));
     const QString tip = barkodTipi.trimmed().toUpper();
     if (tip == QLatin1String("CODE128"))
         return n >= 12;

@@ -42,9 +42,10 @@ struct ToplamEtiketleri {
 };
 ToplamEtiketleri toplamEtiketleri(const SatisToplami& t, double iskonto, double ekKdv);
 
-enum class SatisEkrani { Satis, S };   // TFSatis, TFS
+enum class SatisEkrani { Satis, S, Iade };   // TFSatis, TFS, TFSatisIade
 // Whether the barcode box reads the code: TFSatis from 12 characters; TFS by "BARCODE_TYPE",
-// "CODE128" from 12, "EAN13" from 13 (in any letter case), any other type never.
+// "CODE128" from 12, "EAN13" from 13 (in any letter case), any other type never; the return
+// at exactly 12 characters unless they begin "869" or "868" (EAN-13 prefixes), else from 13.
 bool barkodOkunur(SatisEkrani ekran, const QString& kod, const QString& barkodTipi);
 
 // The reader by the first character: "6" an assortment, "5" a serial code, else a plain code.

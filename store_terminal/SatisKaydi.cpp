@@ -16,9 +16,6 @@
 
 namespace kaspo {
 
-const SatisKayitTuru kSatisKaydi{"sss_hr_bassevk", "sss_hr_detsevk", "SevkHareketNo", kSatisYazarIsareti, kSatisFormNo,
-                                 true, true, true, true, true, true};
-
 namespace {
 
 QString S(const char* s)
@@ -53,6 +50,7 @@ QList<SatisKayitSatiri> kayitSatirlari(const talvo::MemTable& mt)
     for (int r = 0; r < mt.rowCount(); ++r) {
         SatisKayitSatiri s;
         s.satir = r;
+        s.SiraNo = int(tam(r, "SiraNo"));
         s.BarkodNo = metin(r, "BarkodNo");
         s.StokKod = metin(r, "StokKod");
         s.ModelKod = metin(r, "ModelKod");
@@ -122,7 +120,7 @@ SatisKaydiHazir SatisKaydi::hazirla(const SatisKaydiGirdisi& g)
         if (link.toLongLong() != 0)
             throw SatisKayitRed(kFaturali);
         if (g.baslik.KayitForm != m_tur.yazarIsareti)
-            throw SatisKayitRed(kBaskaEkran);
+            throw SatisKayitRed(QString::fromUtf8(m_tur.baskaEkran));
     }
     basliklariDenetle(g);
     satirlariDenetle(g);
@@ -327,7 +325,7 @@ SatisKaydiSonucu SatisKaydi::yaz(const SatisKaydiHazir& h)
                     if (q.value(0).toLongLong() != 0)
                         throw talvo::SatisRed(kFaturali);
                     if (q.value(1).toInt() != m_tur.yazarIsareti)
-                        throw talvo::SatisRed(kBaskaEkran);
+                        throw talvo::SatisRed(QString::fromUtf8(m_tur.baskaEkran));
                 }
             };
             talep.red = [](const QString& m) { throw talvo::SatisRed(m); };
@@ -372,6 +370,8 @@ SatisKaydiSonucu SatisKaydi::yaz(const SatisKaydiHazir& h)
             sk << S("depokod");
         if (m_tur.siparisli)
             sk << S("sipsno") << S("tekhno") << S("teksno");
+        if (m_tur.vardiyaSutunlari)
+            sk << S("vardiya_kod") << S("personel_kods");
         talvo::SqlQuery ekle = db.query(QStringLiteral("insert into %1 (%2) values (:%3)")
                                             .arg(det, sk.join(S(", ")), sk.join(S(", :"))));
         const auto adim = [&](const QString& ad) {
@@ -394,7 +394,7 @@ SatisKaydiSonucu SatisKaydi::yaz(const SatisKaydiHazir& h)
             }
             ekle.bind(S("id"), id)
                 .bind(S("hareketno"), no)
-                .bind(S("sirano"), sira)
+                .bind(S("sirano"), m_tur.siraNoKorunur ? s.SiraNo : sira)
                 .bind(S("musteritemsilci"), temsilci)
                 .bind(S("modelkod"), s.ModelKod)
                 .bind(S("barkodno"), s.BarkodNo)
@@ -422,6 +422,8 @@ SatisKaydiSonucu SatisKaydi::yaz(const SatisKaydiHazir& h)
                 ekle.bind(S("depokod"), s.DepoKod.isEmpty() ? b.DepoKod.trimmed() : s.DepoKod);
             if (m_tur.siparisli)
                 ekle.bind(S("sipsno"), s.SiparisNo > 0 ? sipSNo : 0).bind(S("tekhno"), s.TekHNo).bind(S("teksno"), s.TekSNo);
+            if (m_tur.vardiyaSutunlari)
+                ekle.bind(S("vardiya_kod"), QString(S(""))).bind(S("personel_kods"), QString(S("")));
             ekle.exec();
             adim(QStringLiteral("satir%1").arg(sira));
             sonuc.miktar += s.Miktar;

@@ -23,22 +23,6 @@ namespace kaspo {
 
 class TDm;
 
-// What differs between the slip kinds.
-struct SatisKayitTuru {
-    const char* basTablo;
-    const char* detTablo;
-    const char* sayac;        // the number's counter
-    int yazarIsareti;         // kayit_form of what is written; a change needs it stored
-    int formNo;               // the add and change rights
-    bool siparisli;           // order-linked lines book their order lines
-    bool stokCikar;           // the goods leave the warehouse: the stock check
-    bool bakiyeLimiti;        // the account's balance limit
-    bool satisBasligi;        // ulke, the slip's added VAT and discount, IlkMik, IlkTut, iadehareketno
-    bool satirDeposu;         // the lines' depokod
-    bool erisimKaydi;         // one `whois` row
-};
-// TFSatis and TFS: the sales despatch tables.
-extern const SatisKayitTuru kSatisKaydi;
 
 // A refused check: the message, the page brought forward and the control focused (object
 // names, empty for none) and the line the cursor goes to (-1: none).
@@ -55,6 +39,7 @@ public:
 
 struct SatisKayitSatiri {
     int satir = -1;   // row of the screen's table
+    int SiraNo = 0;
     QString BarkodNo, StokKod, ModelKod, DepoKod;
     double Miktar = 0, ListeFiyat = 0, Iskonto = 0, IskTutar = 0, BCode = 0, BirimFiyat = 0, Tutar = 0, KdvOran = 0,
            KdvTutar = 0, TopTutar = 0;
@@ -119,7 +104,6 @@ public:
     std::function<void(const QString&)> kanca;
 
     static inline const QString kFaturali = QStringLiteral("Faturalanmış Hareketlerde İşlem Yapılamaz!");
-    static inline const QString kBaskaEkran = QStringLiteral("Bu fiş satış ekranında yazılmadı; değiştirilemez.");
 
 private:
     void basliklariDenetle(const SatisKaydiGirdisi& g);

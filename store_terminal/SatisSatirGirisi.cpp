@@ -7,6 +7,7 @@
 #include "platform/MemTable.h"
 #include "store_terminal/BarkodOkuyucu.h"
 #include "store_terminal/Dm.h"
+#include "store_terminal/SatisFiyatlama.h"
 #include "store_terminal/StokFiyat.h"
 
 #include <QScopedValueRollback>
@@ -52,17 +53,7 @@ void SatisSatirGirisi::YeniUrun(const QString& barkod)
     if (AutoEdit || kod.isEmpty())
         return;
     try {
-        switch (barkodTuru(kod)) {
-        case BarkodTuru::Asorti:
-            AsortiBarkodOkuma(kod);
-            break;
-        case BarkodTuru::Seri:
-            SeriBarkodOkuma(kod);
-            break;
-        case BarkodTuru::Duz:
-            BarkodOkuma(kod);
-            break;
-        }
+        oku(kod, [this](const QString& k) { BarkodOkuma(k); });
     } catch (const talvo::Abort&) {
         throw;
     } catch (const talvo::Error& e) {
@@ -99,11 +90,7 @@ void SatisSatirGirisi::BarkodOkuma(const QString& pBarkod)
     }
     if (!kart)
         return;
-    double miktar = 1;
-    try {
-        miktar = talvo::fmt::readStoredNumber(m_dm.GetStokKodSeriAdetList(kart->stokKod));
-    } catch (const talvo::ConvertError&) {
-    }
+    double miktar = seriAdedi(kart->stokKod);
     if (ChbSeriAdet) {
         const std::optional<double> seri = seriSor(talvo::fmt::floatToStr(m_dm.SeriAdet));
         if (!seri)
@@ -115,6 +102,15 @@ void SatisSatirGirisi::BarkodOkuma(const QString& pBarkod)
         return;
     }
     satirOlustur(pBarkod, kart->stokKod, kart->modelKod, miktar, Siparis::Bagla);
+}
+
+double SatisSatirGirisi::seriAdedi(const QString& stokKod)
+{
+    try {
+        return talvo::fmt::readStoredNumber(m_dm.GetStokKodSeriAdetList(stokKod));
+    } catch (const talvo::ConvertError&) {
+        return 1;
+    }
 }
 
 void SatisSatirGirisi::SeriBarkodOkuma(const QString& pBarkod)
@@ -191,8 +187,13 @@ bool SatisSatirGirisi::satirOlustur(const QString& barkodNo, const QString& stok
     m_mt.setValue(r, S("DepoKod"), depo);
     SatirTutari s;
     s.Miktar = miktar;
-    s.KdvOran = StokKodKdv(m_dm, stokKod);
-    s.BCode = StokKodFiyat(m_dm, stokKod, ParaBirimi);
+    if (m_ekran == SatisEkrani::Iade) {
+        // a return's line is priced by hand or from a list; its VAT rate is the default one
+        s.KdvOran = m_dm.DefaultKdvOran;
+    } else {
+        s.KdvOran = StokKodKdv(m_dm, stokKod);
+        s.BCode = StokKodFiyat(m_dm, stokKod, ParaBirimi);
+    }
     // the invoiced part starts at none, unless the slip's prices carry their VAT whole
     satirHesapla(s, TamKdv, true);
     satirYaz(m_mt, r, s);
@@ -253,11 +254,104 @@ void SatisSatirGirisi::satirDegisti(int row, bool fiyat)
         return;
     const QScopedValueRollback sessiz(AutoEdit, true);
     SatirTutari s = satirOku(m_mt, row);
-    if (m_ekran == SatisEkrani::S)
+    if (m_ekran != SatisEkrani::Satis)
         satirHesaplaListeli(s, TamKdv);
     else
         satirHesapla(s, TamKdv, fiyat);
     satirYaz(m_mt, row, s);
+}
+
+void SatisSatirGirisi::alanDegisti(int row, const QString& alan)
+{
+    if (AutoEdit || row < 0 || row >= m_mt.rowCount())
+        return;
+    const bool liste = alan == QLatin1String("ListeFiyat");
+    if (m_ekran == SatisEkrani::Iade && liste) {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        SatirTutari s = satirOku(m_mt, row);
+        listeFiyatiDegisti(s);
+        satirYaz(m_mt, row, s);
+        return;
+    }
+    const bool fiyat = alan == QLatin1String("BCode") ||
+                       (m_ekran != SatisEkrani::Satis && (liste || alan == QLatin1String("BirimFiyat")));
+    if (fiyat || alan == QLatin1String("Miktar"))
+        satirDegisti(row, fiyat);
+}
+
+bool SatisSatirGirisi::asortiKartlari(const QString& kod, std::optional<double> carpan)
+{
+    struct Kart {
+        QString stokKod, modelKod, barkod;
+    };
+    QList<Kart> kartlar;
+    talvo::SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("Select stokkod, modelkod, barkod From sss_kr_stokkart Where asortibarkod = :barkod Order By stokkod"));
+    q.bind(QStringLiteral("barkod"), kod).exec();
+    while (q.next())
+        kartlar.append({q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed()});
+    if (kartlar.isEmpty()) {
+        talvo::Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
+        return false;
+    }
+    for (const Kart& k : kartlar)
+        satirOlustur(k.barkod, k.stokKod, k.modelKod, carpan ? seriAdedi(k.stokKod) * *carpan : 1, Siparis::YalnizNo);
+    return true;
+}
+
+bool SatisSatirGirisi::iadeMiktarTusu(const QString& kod, double miktar)
+{
+    if (const std::optional<BarkodKarti> kart = kartBarkodu(m_dm, kod)) {
+        satirOlustur(kod, kart->stokKod, kart->modelKod, seriAdedi(kart->stokKod) * miktar, Siparis::YalnizNo);
+        return true;
+    }
+    return asortiKartlari(kod, miktar);
+}
+
+void SatisSatirGirisi::iadeBarkodSutunu(int row, const QString& kod)
+{
+    if (row < 0 || row >= m_mt.rowCount() || kod.isEmpty())
+        return;
+    const BarkodTuru tur = barkodTuru(kod);
+    if (tur == BarkodTuru::Duz) {
+        if (const std::optional<BarkodKarti> kart = kartBarkodu(m_dm, kod)) {
+            const QScopedValueRollback sessiz(AutoEdit, true);
+            m_mt.setValue(row, S("StokKod"), kart->stokKod);
+            m_mt.setValue(row, S("Unvan"), m_dm.GetStokKodUnvanList(kart->stokKod));
+            m_mt.setValue(row, S("ModelKod"), kart->modelKod);
+            m_mt.setValue(row, S("ParaBirimi"), ParaBirimi);
+            SatirTutari s;
+            s.Miktar = m_dm.SeriAdet;
+            s.KdvOran = m_dm.DefaultKdvOran;
+            satirYaz(m_mt, row, s);
+            if (m_mt.value(row, S("SiraNo")).toInt() <= 0)
+                m_mt.setValue(row, S("SiraNo"), ++SonSiraNo);
+            else
+                SonSiraNo = qMax(SonSiraNo, m_mt.value(row, S("SiraNo")).toInt());
+            return;
+        }
+    }
+    // the row being entered gives way to the reading's lines
+    {
+        const QScopedValueRollback sessiz(AutoEdit, true);
+        m_mt.removeRow(row);
+    }
+    oku(kod, [this](const QString& k) { asortiKartlari(k, std::nullopt); });
+}
+
+void SatisSatirGirisi::oku(const QString& kod, const std::function<void(const QString&)>& duz)
+{
+    switch (barkodTuru(kod)) {
+    case BarkodTuru::Asorti:
+        AsortiBarkodOkuma(kod);
+        break;
+    case BarkodTuru::Seri:
+        SeriBarkodOkuma(kod);
+        break;
+    case BarkodTuru::Duz:
+        duz(kod);
+        break;
+    }
 }
 
 void SatisSatirGirisi::paraBirimiDegisti(const QString& pb)
@@ -313,10 +407,7 @@ void SatisSatirGirisi::alanYaz(const QString& alan, const QVariant& deger)
     if (m_bekleyen < 0 || m_mt.fieldIndex(alan) < 0)
         return;
     m_mt.setValue(m_bekleyen, alan, deger);
-    const bool fiyat = alan == QLatin1String("BCode") ||
-                       (m_ekran == SatisEkrani::S && (alan == QLatin1String("ListeFiyat") || alan == QLatin1String("BirimFiyat")));
-    if (fiyat || alan == QLatin1String("Miktar"))
-        satirDegisti(m_bekleyen, fiyat);
+    alanDegisti(m_bekleyen, alan);
 }
 
 bool SatisSatirGirisi::satirKaydet()

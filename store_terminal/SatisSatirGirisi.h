@@ -51,9 +51,22 @@ public:
     void SeriBarkodOkuma(const QString& pBarkod);
     void AsortiBarkodOkuma(const QString& pBarkod);
 
-    // A line's quantity or price was set: its amounts again (TFS also its list price and
-    // discount). Nothing under AutoEdit.
+    // A line's quantity or price was set: its amounts again (TFS and the return also its list
+    // price and discount). Nothing under AutoEdit.
     void satirDegisti(int row, bool fiyat);
+    // A field of line `row` was set by hand: the quantity and prices recompute the line; on the
+    // return a list price only its discount against the price.
+    void alanDegisti(int row, const QString& alan);
+
+    // ---- the return's line entry ------------------------------------------------------------
+    // The quantity key on the barcode box's code: a card's own barcode gives one line of its
+    // pieces per series × `miktar`; otherwise one line per card whose assortment barcode it is.
+    // False after "Girilen Kod Geçerli Değil!" when neither names a card.
+    bool iadeMiktarTusu(const QString& kod, double miktar);
+    // A code typed or looked up into the barcode column of line `row`: "6…" and "5…" codes
+    // replace the row by their reading; a card's barcode fills the row at TDm::SeriAdet pieces,
+    // prices 0; otherwise the row gives way to the cards of that assortment barcode at 1 piece.
+    void iadeBarkodSutunu(int row, const QString& kod);
 
     // The slip's currency changed: every line carries the new one, prices stay as they are,
     // and the prices no longer carry their VAT whole.
@@ -88,6 +101,12 @@ private:
     bool satirOlustur(const QString& barkodNo, const QString& stokKod, const QString& modelKod, double miktar,
                       Siparis siparis);
     void modelDali(const QString& modelKod);
+    // The cards whose own assortment barcode is `kod`, one line each at their pieces per
+    // series × `carpan` (1 piece without); false after the message when there is none.
+    bool asortiKartlari(const QString& kod, std::optional<double> carpan);
+    double seriAdedi(const QString& stokKod);
+    // The reader by the code's first character; a plain code goes to `duz`.
+    void oku(const QString& kod, const std::function<void(const QString&)>& duz);
     void numarala();
     int siparisNo() const;
 

@@ -197,7 +197,7 @@ TEST_F(AnaMenuTest, ButtonsOpenTheirScreensWithTheirFormNumbers)
         {"BtnSatis", "1", "FSatis", 230100, true},   // the sales screens maximise themselves too
         {"BtnSatis", "0", "FS", 230100, true},
         {"BtnSatis", "", "FS", 230100, true},
-        {"BtnSatisIade", "", "FSatisIade", 230500, false},
+        {"BtnSatisIade", "", "FSatisIade", 230500, true},
         {"BtnIstasyon", "", "FIstasyon", 132300, true},
         {"BtnSayimFisi", "", "FSayimFisi", 152610, true},   // a stock document maximises itself when shown
         {"cxButton3", "", "FYaziciSecimi", 0, true},
