@@ -1325,7 +1325,10 @@ void TFSatisFormu::BtnYazdirClick()
     d.IslemKurUsd = IslemKurUsd;
     d.IslemKurEur = IslemKurEur;
     d.LinkFaturaSistemNo = Link_FaturaSistemNo;
-    foyuYazdir(m_ayar.ekran == SatisEkrani::S ? FoyEkrani::S : FoyEkrani::Satis, d);
+    const FoyEkrani ekran = m_ayar.ekran == SatisEkrani::S      ? FoyEkrani::S
+                            : m_ayar.ekran == SatisEkrani::Iade ? FoyEkrani::SatisIade
+                                                                : FoyEkrani::Satis;
+    foyuYazdir(ekran, d);
 }
 
 } // namespace kaspo

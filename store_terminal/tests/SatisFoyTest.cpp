@@ -38,8 +38,8 @@ protected:
         yaz("insert into sss_hr_detsevk (hareketno, sirano, stokkod, modelkod, barkodno, depokod, miktar, bcode, birimfiyat, "
             "listefiyat, tutar, toptutar, parabirimi) values (4711, 1, 'KZK-RED-S', 'KZK', '200000000011', 'W1', 2, 10, 0, 10, "
             "20, 20, 'TL')");
-        yaz("insert into sss_hr_bassevkiade (hareketno, depokod, carino, tarih, parabirimi, silindi) values "
-            "(815, 'W1', 'M0001', '2026-03-11', 'TL', 0)");
+        yaz("insert into sss_hr_bassevkiade (hareketno, depokod, carino, tarih, parabirimi, silindi, magaza_kod) values "
+            "(815, 'W1', 'M0001', '2026-03-11', 'TL', 0, 'MG1')");
         yaz("insert into sss_hr_detsevkiade (hareketno, sirano, stokkod, modelkod, miktar, bcode, birimfiyat, tutar, toptutar, "
             "parabirimi) values (815, 1, 'KZK-RED-S', 'KZK', 1, 12.5, 0, 12.5, 12.5, 'TL')");
         // 250 owed up to the slip's date
@@ -383,25 +383,33 @@ TEST_F(SatisFoyTest, TheServerRouteOnTheLoopbackFake)
 }
 
 // Both sales screens print the slip they show with their print button, in browse mode only.
-TEST_F(SatisFoyTest, ThePrintButtonOfBothSalesScreens)
+TEST_F(SatisFoyTest, ThePrintButtonOfTheSalesScreensAndTheReturn)
 {
-    for (SatisEkrani e : {SatisEkrani::Satis, SatisEkrani::S}) {
-        SCOPED_TRACE(e == SatisEkrani::Satis ? "TFSatis" : "TFS");
+    for (SatisEkrani e : {SatisEkrani::Satis, SatisEkrani::S, SatisEkrani::Iade}) {
+        SCOPED_TRACE(e == SatisEkrani::Satis ? "TFSatis" : e == SatisEkrani::S ? "TFS" : "TFSatisIade");
         std::unique_ptr<TFSatisFormu> f;
         if (e == SatisEkrani::Satis)
             f = std::make_unique<TFSatis>();
-        else
+        else if (e == SatisEkrani::S)
             f = std::make_unique<TFS>();
+        else
+            f = std::make_unique<TFSatisIade>();
+        const QString dosya = e == SatisEkrani::Iade ? QStringLiteral("SatisIadeFoy815.pdf") : QStringLiteral("SatisFoy4711(1).pdf");
         f->show();
         EXPECT_FALSE(f->BtnYazdir->isEnabled());
         f->Gezin(Yon::Son);
         ASSERT_EQ(f->glbDurum, TFBaseHareket::Gozat);
         ASSERT_TRUE(f->BtnYazdir->isEnabled());
         f->BtnYazdir->click();
-        EXPECT_EQ(dosyalar(), QStringList{"SatisFoy4711(1).pdf"});
-        const QString t = talvo::report::testing::pdfText(QDir(pdf.path()).filePath(QStringLiteral("SatisFoy4711(1).pdf")));
-        EXPECT_TRUE(t.contains(QStringLiteral("270,00"))) << t.toStdString();
-        QFile::remove(QDir(pdf.path()).filePath(QStringLiteral("SatisFoy4711(1).pdf")));
+        EXPECT_EQ(dosyalar(), QStringList{dosya});
+        const QString t = talvo::report::testing::pdfText(QDir(pdf.path()).filePath(dosya));
+        // the balance after the sale, after the return
+        EXPECT_TRUE(t.contains(e == SatisEkrani::Iade ? QStringLiteral("237,50") : QStringLiteral("270,00"))) << t.toStdString();
+        QFile::remove(QDir(pdf.path()).filePath(dosya));
+        if (e == SatisEkrani::Iade) {
+            f->close();
+            continue;   // a return prints one file whatever the copy count
+        }
         // a failure is shown, not thrown
         dm->YazdirmaAdedi = QStringLiteral("x");
         f->BtnYazdir->click();
