@@ -7,6 +7,7 @@
 #include "reports/sales/ModelAnalizEkraniSatis.h"
 #include "reports/sales/OzelKarlilik.h"
 #include "reports/sales/OzelSatisEkrani.h"
+#include "reports/sales/SatisAnaliz.h"
 #include "reports/sales/SatisAnaliz2.h"
 #include "reports/sales/SatisAnaliz3.h"
 #include "reports/sales/SatisAnaliz4.h"
@@ -26,6 +27,7 @@ void registerSalesAnalysisScreens()
     Screens::add<TFOzelSatisKarlilikEkrani>(QStringLiteral("TFOzelSatisKarlilikEkrani"));
     Screens::add<TFOzelKarlilikEkrani>(QStringLiteral("TFOzelKarlilikEkrani"));
     Screens::add<TFOzelSatisEkrani>(QStringLiteral("TFOzelSatisEkrani"));
+    Screens::add<TFSatisAnaliz>(QStringLiteral("TFSatisAnaliz"));
     Screens::add<TFSatisAnaliz2>(QStringLiteral("TFSatisAnaliz2"));
     Screens::add<TFSatisAnaliz3>(QStringLiteral("TFSatisAnaliz3"));
     Screens::add<TFSatisAnaliz4>(QStringLiteral("TFSatisAnaliz4"));
