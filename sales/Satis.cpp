@@ -52,31 +52,6 @@ double sayi(const QString& metin)
 
 } // namespace
 
-SatisService TFrmSatis::servis()
-{
-    return SatisService(*Dm);
-}
-
-qint64 TFrmSatis::hareketNo() const
-{
-    return Edthareketno->text().trimmed().toLongLong();
-}
-
-QString TFrmSatis::cariNo() const
-{
-    return EdtcariNo->text().trimmed();
-}
-
-QString TFrmSatis::paraBirimi() const
-{
-    return chb_ParaBirimi->currentText();
-}
-
-QString TFrmSatis::formsIni() const
-{
-    return formsIniPath();
-}
-
 QString TFrmSatis::lamba(const QToolButton* b)
 {
     return b->property("lamba").toString();
@@ -90,21 +65,9 @@ void TFrmSatis::setLamba(QToolButton* b, bool acik)
         b->setIcon(QIcon(QDir(Dm->ExeYolu).filePath(QStringLiteral("Picture/") + ad)));
 }
 
-void TFrmSatis::kur()
-{
-    IslemKurUsd = Dm->KurSatisUsd;
-    IslemKurEur = Dm->KurSatisEur;
-    IslemKurGbp = Dm->KurSatisGbp;
-}
-
 double TFrmSatis::gunKuru(const QDate& tarih, const QString& pb)
 {
     return SatisService::gunKuru(*Dm, tarih, pb);
-}
-
-void TFrmSatis::tekDepo()
-{
-    Dm->setKartVisibleAndValue(EdtDepoNo, QStringLiteral("DEPO"), cxLabel3, cxLabel3);
 }
 
 void TFrmSatis::tutarEtiketleriniSifirla()
@@ -126,23 +89,7 @@ void TFrmSatis::FormShow()
     Screens::setInstance(QStringLiteral("TFrmSatis"), this);
     if (!Dm)
         return;
-    if (!DefaultHareketNo.isEmpty()) {
-        const qint64 no = fmt::strToInt64(DefaultHareketNo.trimmed());
-        {
-            const QScopedValueRollback sessiz(AutoEdit, true);
-            BtnEkleClick();
-            kur();
-        }
-        if (YonetimGoster)
-            KayitOkuYonetim(no);
-        else
-            KayitOku(no);
-    } else if (!DefaultCariNo.isEmpty() && ekleBaslat()) {
-        EdtcariNo->setText(DefaultCariNo);
-        EdtcariNoExit();
-    } else {
-        kur();
-    }
+    onAyarlariUygula();
     // a stored layout outside the box's items shows none (the slip then names no template)
     const int foy = userPrefs().SVFoyKalem;
     CbFoyKalemleri->setCurrentIndex(foy >= 0 && foy < CbFoyKalemleri->count() ? foy : -1);
@@ -158,13 +105,7 @@ void TFrmSatis::FormClose()
     TFBaseHareket::FormClose();
     if (!Dm)
         return;
-    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTVSatis); });
-    try {
-        IniFile ini(formsIni());
-        ini.writeInteger(kBolum, QStringLiteral("Foy"), CbFoyKalemleri->currentIndex());
-    } catch (const Error&) {
-        // the slip layout is a convenience; closing goes on without it
-    }
+    izgaraVeFoyuSakla();
 }
 
 void TFrmSatis::btn4Click()
@@ -201,12 +142,6 @@ void foySablonuDuzenle(QWidget* parent, const QString& dosya)
 }
 
 // ---- modes ----------------------------------------------------------------------------------
-
-void TFrmSatis::satirlariBosalt()
-{
-    satirlariSessizBosalt(dbgTVSatis, mtSatis, AutoEdit);
-    m_kartlar.unut();
-}
 
 void TFrmSatis::modGec(const QString& durum)
 {
@@ -286,12 +221,6 @@ void TFrmSatis::BtnEkleClick()
     EdtBarkod->setFocus();
 }
 
-void TFrmSatis::BtnVazgecClick()
-{
-    // edit mode holds no transaction: nothing to take back
-    bosMod();
-}
-
 void TFrmSatis::BtnCikisClick()
 {
     if ((TFBaseHareket::glbDurum == Ekle || TFBaseHareket::glbDurum == Degistir) &&
@@ -302,68 +231,26 @@ void TFrmSatis::BtnCikisClick()
     close();
 }
 
-void TFrmSatis::FaturaKayitliMi()
-{
-    Link_FaturaSistemNo = servis().faturaKayitliMi(hareketNo());
-}
-
-QString TFrmSatis::IrsaliyeKayitliMi()
-{
-    return servis().irsaliyeKayitliMi(hareketNo());
-}
-
 void TFrmSatis::BtnDegistirClick()
 {
-    if (TFBaseHareket::glbDurum != Gozat)
+    if (!degistirmeyeGec([this] { return SatisService::yazanBaskaMesaji(KayitForm, QStringLiteral("değiştirilemez")); }))
         return;
-    FaturaKayitliMi();
-    if (Link_FaturaSistemNo > 0) {
-        Dialogs::showMessage(kSatisFaturaliDegisme);
-        return;
-    }
-    const QString baska = SatisService::yazanBaskaMesaji(KayitForm, QStringLiteral("değiştirilemez"));
-    if (!baska.isEmpty()) {
-        Dialogs::showMessage(baska);
-        return;
-    }
-    if (SatisService::entegreGecti(QDate::fromString(DTarih->text(), kSatisTarihBicimi), Dm->FlgEntegreGun,
-                                   TDm::GetSqlDate())) {
-        Dialogs::showMessage(kSatisEntegre);
-        return;
-    }
-    m_kartlar.unut();
-    modGec(QStringLiteral("Degistir"));
     Dm->ReConn_to_DB();
     // the order quantities stay as stored: the save gives them back and adds the new ones
     DurumSiparis = false;
     for (int r = 0; r < mtSatis->rowCount(); ++r)
         DurumSiparis = DurumSiparis || mtSatis->value(r, QStringLiteral("SiparisNo")).toLongLong() > 0;
-    chb_ParaBirimi->setEnabled(true);
     DSaat->setText(satisSaatMetni(TDm::GetSqlTime()));
 }
 
 void TFrmSatis::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (TFBaseHareket::glbDurum != Gozat)
-        return;
-    FaturaKayitliMi();
-    if (Link_FaturaSistemNo > 0) {
-        Dialogs::showMessage(kSatisFaturaliSilme);
-        return;
-    }
-    if (NakitHareketNo > 0 || !KKIslemNo.isEmpty() || CekBordroNo > 0 || SenetBordroNo > 0 || HavaleHareketNo > 0) {
-        Dialogs::showMessage(kSatisTahsilatliSilme);
-        return;
-    }
-    const QString baska = SatisService::yazanBaskaMesaji(KayitForm, QStringLiteral("silinemez"));
-    if (!baska.isEmpty()) {
-        Dialogs::showMessage(baska);
-        return;
-    }
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    const auto engel = [this] {
+        if (NakitHareketNo > 0 || !KKIslemNo.isEmpty() || CekBordroNo > 0 || SenetBordroNo > 0 || HavaleHareketNo > 0)
+            return kSatisTahsilatliSilme;
+        return SatisService::yazanBaskaMesaji(KayitForm, QStringLiteral("silinemez"));
+    };
+    if (!silmeyeHazir(engel))
         return;
     SilmeSonucu s;
     if (!satisYaz([&] { s = servis().sil(hareketNo(), DegisiklikNo); }, *mtSatis,
@@ -378,120 +265,76 @@ void TFrmSatis::BtnSilClick()
     bosMod();
 }
 
-void TFrmSatis::yetkiyleCalistir(bool degistir)
-{
-    TFBaseHareket::yetkiyleCalistir(degistir, QStringLiteral("Satış"), Edthareketno->text());
-}
-
 // ---- loading --------------------------------------------------------------------------------
 
-bool TFrmSatis::KayitOku(qint64 no)
+void TFrmSatis::goster(SatisService& sv, const SatisBelgesi& b, bool yonetim)
 {
-    return yukle(no, false);
+    Ed_EklenecekKdv->setText(fmt::formatFloat(kTutarBicimi, b.ekKdv));
+    EkKdvHareket = b.ekKdvHareket;
+    EdtIskonto->setText(fmt::formatFloat(kTutarBicimi, b.indirilenIskonto));
+    EkIskontoHareket = b.ekIskontoHareket;
+    EdtKullanici->setText(b.sysKullanici);
+    // a stored 0 takes the day's rate (the question where the day has none), never 1
+    kurlariYaz(SatisService::kayitliKurlar(*Dm, {b.kur1, b.kur2, b.kur3}, b.tarih));
+    EdtIade->setText(QString::number(b.iadeHareketNo));
+    EdtIadeExit();
+    cbUlke->setCurrentIndex(qMax(0, cbUlke->findText(b.ulke)));
+    cbTakim->setChecked(b.takim == 1);
+    EdtcariUnvan->setStyleSheet(b.durum != 0 ? QStringLiteral("border: 1px solid #c0dcc0")
+                                             : QStringLiteral("border: 1px solid red"));
+    chbSevk->setChecked(b.durum != 0);
+    EdtCariNo2->setText(b.fbCariNo);
+    ed_musteri->setText(b.fbMusteri);
+    ed_yetkili->setText(b.fbYetkili);
+    ed_vergino->setText(b.fbVergiNo);
+    ed_vergidairesi->setText(b.fbVergiDairesi);
+    ed_telefon->setText(b.fbTel);
+    ed_semt->setText(b.fbSemt);
+    ed_il->setText(b.fbIl);
+    ed_ulke->setText(b.fbUlke);
+    ed_adres->setText(b.fbAdres);
+    cbOdemeDurum->setCurrentIndex(qBound(0, b.odemeDurum, cbOdemeDurum->count() - 1));
+    SipVade = yonetim ? 0 : b.sipVade;
+
+    SL_OSiraNo.clear();
+    SL_OStokKod.clear();
+    SL_OMiktar.clear();
+    for (const SatisSatiri& l : b.satirlar) {
+        QVariantMap v = ortakSatirAlanlari(l, l.bcode + l.birimFiyat, modelResmi(l.modelKod));
+        v.insert(QStringLiteral("DepoKod"), b.depoKod.isEmpty() ? EdtDepoNo->text() : l.depoKod);
+        v.insert(QStringLiteral("Tkm"), l.tkm);
+        v.insert(QStringLiteral("TkmNo"), l.tkmNo);
+        v.insert(QStringLiteral("TkmKod"), l.tkmKod);
+        v.insert(QStringLiteral("TkmAd"), l.tkmAd);
+        v.insert(QStringLiteral("SipSNo"), yonetim ? 0 : l.sipSNo);
+        v.insert(QStringLiteral("TekHNo"), yonetim ? 0 : l.tekHNo);
+        v.insert(QStringLiteral("TekSNo"), yonetim ? 0 : l.tekSNo);
+        mtSatis->appendRow(v);
+        SL_OSiraNo << QString::number(l.siraNo);
+        SL_OStokKod << l.stokKod;
+        SL_OMiktar << QString::number(l.miktar);
+        SonSiraNo = qMax(SonSiraNo, l.siraNo);
+    }
+
+    // the invoiced rule decides the lamp as it decides Değiştir and Sil
+    Link_FaturaSistemNo = sv.faturaKayitliMi(b.hareketNo);
+    setLamba(BtnCari, Link_FaturaSistemNo >= 1);
+    m_tahsilat = sv.tahsilatlar(b.hareketNo);
+    NakitHareketNo = m_tahsilat.nakitHareketNo;
+    KKIslemNo = m_tahsilat.kkIslemNo;
+    CekBordroNo = m_tahsilat.cekBordroNo;
+    SenetBordroNo = m_tahsilat.senetBordroNo;
+    HavaleHareketNo = m_tahsilat.havaleHareketNo;
+    lb_NakitOdeme->setText(m_tahsilat.etiket(yonetim));
+    lb_NakitOdeme->setStyleSheet(m_tahsilat.var() ? QStringLiteral("color: blue") : QStringLiteral("color: red"));
+    setLamba(BtnTahsilat, m_tahsilat.var());
+
+    modGec(QStringLiteral("Gozat"));
 }
 
-bool TFrmSatis::KayitOkuYonetim(qint64 no)
+void TFrmSatis::gosterildi()
 {
-    return yukle(no, true);
-}
-
-bool TFrmSatis::yukle(qint64 no, bool yonetim)
-{
-    SatisService sv = servis();
-    const std::optional<SatisBelgesi> okunan = sv.oku(no);
-    if (!okunan) {
-        Edthareketno->setText(sv.sonrakiNo());
-        EdtcariNo->setFocus();
-        return false;
-    }
-    if (okunan->silindi && !yonetim) {
-        bosMod();
-        return false;
-    }
-    const SatisBelgesi& b = *okunan;
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        const QScopedValueRollback okuma(KayitTayim, true);
-        mtSatis->beginUpdate();
-        const auto bitir = qScopeGuard([this] { mtSatis->endUpdate(); });
-        ortakBaslikGoster(*this, b);
-        Ed_EklenecekKdv->setText(fmt::formatFloat(kTutarBicimi, b.ekKdv));
-        EkKdvHareket = b.ekKdvHareket;
-        EdtIskonto->setText(fmt::formatFloat(kTutarBicimi, b.indirilenIskonto));
-        EkIskontoHareket = b.ekIskontoHareket;
-        EdtKullanici->setText(b.sysKullanici);
-        // a stored 0 takes the day's rate (the question where the day has none), never 1
-        const IslemKurlari k = SatisService::kayitliKurlar(*Dm, {b.kur1, b.kur2, b.kur3}, b.tarih);
-        IslemKurUsd = k.usd;
-        IslemKurEur = k.eur;
-        IslemKurGbp = k.gbp;
-        EdtIade->setText(QString::number(b.iadeHareketNo));
-        EdtIadeExit();
-        cbUlke->setCurrentIndex(qMax(0, cbUlke->findText(b.ulke)));
-        cbTakim->setChecked(b.takim == 1);
-        EdtcariUnvan->setStyleSheet(b.durum != 0 ? QStringLiteral("border: 1px solid #c0dcc0")
-                                                 : QStringLiteral("border: 1px solid red"));
-        chbSevk->setChecked(b.durum != 0);
-        EdtCariNo2->setText(b.fbCariNo);
-        ed_musteri->setText(b.fbMusteri);
-        ed_yetkili->setText(b.fbYetkili);
-        ed_vergino->setText(b.fbVergiNo);
-        ed_vergidairesi->setText(b.fbVergiDairesi);
-        ed_telefon->setText(b.fbTel);
-        ed_semt->setText(b.fbSemt);
-        ed_il->setText(b.fbIl);
-        ed_ulke->setText(b.fbUlke);
-        ed_adres->setText(b.fbAdres);
-        cbOdemeDurum->setCurrentIndex(qBound(0, b.odemeDurum, cbOdemeDurum->count() - 1));
-        SipVade = yonetim ? 0 : b.sipVade;
-
-        mtSatis->clear();
-        SL_OSiraNo.clear();
-        SL_OStokKod.clear();
-        SL_OMiktar.clear();
-        SonSiraNo = 0;
-        m_kartlar.unut();
-        for (const SatisSatiri& l : b.satirlar) {
-            QVariantMap v = ortakSatirAlanlari(l, l.bcode + l.birimFiyat, modelResmi(l.modelKod));
-            v.insert(QStringLiteral("DepoKod"), b.depoKod.isEmpty() ? EdtDepoNo->text() : l.depoKod);
-            v.insert(QStringLiteral("Tkm"), l.tkm);
-            v.insert(QStringLiteral("TkmNo"), l.tkmNo);
-            v.insert(QStringLiteral("TkmKod"), l.tkmKod);
-            v.insert(QStringLiteral("TkmAd"), l.tkmAd);
-            v.insert(QStringLiteral("SipSNo"), yonetim ? 0 : l.sipSNo);
-            v.insert(QStringLiteral("TekHNo"), yonetim ? 0 : l.tekHNo);
-            v.insert(QStringLiteral("TekSNo"), yonetim ? 0 : l.tekSNo);
-            mtSatis->appendRow(v);
-            SL_OSiraNo << QString::number(l.siraNo);
-            SL_OStokKod << l.stokKod;
-            SL_OMiktar << QString::number(l.miktar);
-            SonSiraNo = qMax(SonSiraNo, l.siraNo);
-        }
-
-        // the invoiced rule decides the lamp as it decides Değiştir and Sil
-        Link_FaturaSistemNo = sv.faturaKayitliMi(b.hareketNo);
-        setLamba(BtnCari, Link_FaturaSistemNo >= 1);
-        m_tahsilat = sv.tahsilatlar(b.hareketNo);
-        NakitHareketNo = m_tahsilat.nakitHareketNo;
-        KKIslemNo = m_tahsilat.kkIslemNo;
-        CekBordroNo = m_tahsilat.cekBordroNo;
-        SenetBordroNo = m_tahsilat.senetBordroNo;
-        HavaleHareketNo = m_tahsilat.havaleHareketNo;
-        lb_NakitOdeme->setText(m_tahsilat.etiket(yonetim));
-        lb_NakitOdeme->setStyleSheet(m_tahsilat.var() ? QStringLiteral("color: blue") : QStringLiteral("color: red"));
-        setLamba(BtnTahsilat, m_tahsilat.var());
-
-        modGec(QStringLiteral("Gozat"));
-    }
     guarded([this] { Toplamlar(); });
-    if (yonetim) {
-        BtnDegistir->setEnabled(false);
-        BtnSil->setEnabled(false);
-        YonetimGoster = false;
-    } else if (!BtnDegistir->isEnabled() || !BtnSil->isEnabled()) {
-        istekOnayi(Dm->IstekKontrol(Dm->glbKullaniciAdi, QStringLiteral("Satış"), QString::number(no)));
-    }
-    return true;
 }
 
 QString TFrmSatis::modelResmi(const QString& modelKod)
@@ -518,14 +361,6 @@ void TFrmSatis::Toplamlar()
 }
 
 // ---- navigation and the number field ---------------------------------------------------------------
-
-void TFrmSatis::Gezin(int yon)
-{
-    belgeGezin(yon, servis().numaralar(), Edthareketno->text(), [this] { bosMod(); }, [this](qint64 no) {
-        sessizEkle(AutoEdit);
-        KayitOku(no);
-    });
-}
 
 void TFrmSatis::EdthareketnoExit()
 {
@@ -636,13 +471,6 @@ bool TFrmSatis::satirBaslat()
     if (!dbgTVSatis->isNewRow())
         dbgTVSatis->insertRow();
     return true;
-}
-
-void TFrmSatis::alanYaz(const QString& alan, const QVariant& deger)
-{
-    const int row = dbgTVSatis->currentRow();
-    if (row >= 0 && mtSatis->fieldIndex(alan) >= 0)
-        mtSatis->setValue(row, alan, deger);
 }
 
 bool TFrmSatis::satirKaydet()

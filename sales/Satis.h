@@ -7,6 +7,7 @@
 #include "finance/IslemKurHedefi.h"
 #include "products/DocumentLines.h"
 #include "sales/SatisArayuz.h"
+#include "sales/SatisBelgeFormu.h"
 #include "sales/SatisBelgesi.h"
 #include "sales/SatisFiyat.h"
 #include "sales/SatisFiyatDiyaloglari.h"
@@ -36,50 +37,30 @@ class GridView;
 class MemTable;
 struct SayfaBasligi;
 
-class TFrmSatis : public TFBaseHareket,
-                  public StokSatirAlicisi,
-                  public IslemKurHedefi,
-                  public DocumentLines,
-                  public YeniCariKodAlici,
-                  public IndirimHedefi {
+class TFrmSatis : public ServisliSatisFormu<SatisService, SatisBelgesi>, public YeniCariKodAlici, public IndirimHedefi {
     Q_OBJECT
-    // openers that know only the widget (the account hub, the lists) give the presets by name
-    Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
-    Q_PROPERTY(QString DefaultCariNo MEMBER DefaultCariNo)
-    Q_PROPERTY(bool oc MEMBER oc)
-    Q_PROPERTY(bool YonetimGoster MEMBER YonetimGoster)
 public:
     explicit TFrmSatis(QWidget* parent = nullptr);
     ~TFrmSatis() override;
 
-    // ---- presets ----
-    QString DefaultHareketNo, DefaultCariNo;
-    bool oc = false;
-    bool YonetimGoster = false;
-
     // ---- state ----
-    QString GuidStr, YeniCariKodu, SecilenListeNo;
-    bool TamKdv = false, AutoEdit = false, KayitTayim = false, DurumSiparis = false;
-    qint64 Link_FaturaSistemNo = 0, NakitHareketNo = 0, CekBordroNo = 0, SenetBordroNo = 0, HavaleHareketNo = 0;
+    QString YeniCariKodu, SecilenListeNo;
+    bool DurumSiparis = false;
+    qint64 NakitHareketNo = 0, CekBordroNo = 0, SenetBordroNo = 0, HavaleHareketNo = 0;
     QString KKIslemNo;   // the card table keys by text; empty = none
-    int SonSiraNo = 0;
     qint64 EkKdvHareket = 0, EkIskontoHareket = 0, Hn = 0;
     int SipVade = 0;
-    int KayitForm = kSatisFormNo;   // writer mark of the loaded despatch
-    qint64 DegisiklikNo = 0;        // its change number as loaded
     double dipiskonto = 0;
     QStringList SL_OSiraNo, SL_OStokKod, SL_OMiktar;
 
     // ---- controls: tab "Genel Bilgiler" ----
     QTabWidget* cxPageControl1 = nullptr;
     QWidget *cxTabSheet1 = nullptr, *cxTabSheet2 = nullptr;
-    QLineEdit *Edthareketno = nullptr, *EdtcariNo = nullptr, *EdtcariUnvan = nullptr, *EdtDepoNo = nullptr,
-              *EdtMt = nullptr, *EdtAciklama = nullptr, *DTarih = nullptr, *DSaat = nullptr, *EdtIrsaliyeNo = nullptr,
-              *EdtKullanici = nullptr, *Ed_EklenecekKdv = nullptr, *EdtIskonto = nullptr, *EdtIade = nullptr,
+    QLineEdit *EdtKullanici = nullptr, *Ed_EklenecekKdv = nullptr, *EdtIskonto = nullptr, *EdtIade = nullptr,
               *EdtIadePb = nullptr;
     QCheckBox *chbSadakat = nullptr, *chkEkKdv = nullptr, *chbSevk = nullptr;
-    QComboBox *chb_ParaBirimi = nullptr, *cbUlke = nullptr, *cbOdemeDurum = nullptr;
-    QLabel *cxLabel3 = nullptr, *LbIadeTutar = nullptr, *lb_NakitOdeme = nullptr;
+    QComboBox *cbUlke = nullptr, *cbOdemeDurum = nullptr;
+    QLabel *LbIadeTutar = nullptr, *lb_NakitOdeme = nullptr;
     QLabel *lb_TL = nullptr, *lb_USD = nullptr, *lb_EUR = nullptr, *Lb_GBP = nullptr;
     QLabel *lb_KalanTL = nullptr, *lb_KalanUsd = nullptr, *lb_KalanEur = nullptr, *lb_KalanGBP = nullptr;
     QToolButton *cxButton1 = nullptr, *BtnCariDuzenle = nullptr, *BtnCariKart = nullptr, *BtnFatura = nullptr,
@@ -91,7 +72,7 @@ public:
     // ---- right-hand panel ----
     QWidget* pnlUyari = nullptr;
     QToolButton* btn4 = nullptr;
-    QComboBox *CbFoyKalemleri = nullptr, *cb_KasaPb = nullptr, *cbMail = nullptr;
+    QComboBox* cb_KasaPb = nullptr;
     QLineEdit *Ed_KasaNo = nullptr, *EdtFtNo = nullptr;
     QLabel *lb_KasaUnvan = nullptr, *LbiLk = nullptr;
     QCheckBox *cbTakim = nullptr, *cbKapat = nullptr;
@@ -104,8 +85,6 @@ public:
     QToolButton *BtnNakit = nullptr, *BtnKrediKarti = nullptr, *BtnCek = nullptr, *BtnSenet = nullptr,
                 *BtnHavale = nullptr;
     QMenu *pmUrunEkle = nullptr, *pmNakil = nullptr, *pmGrid = nullptr, *pmYazdir = nullptr;
-    GridView* dbgTVSatis = nullptr;
-    MemTable* mtSatis = nullptr;
 
     // ---- handlers ----
     void BtnEkleClick() override;
@@ -116,12 +95,9 @@ public:
     // What the save hands to SatisKayitService; ConvertError for a date, time, return
     // number or amount that does not read.
     SatisKaydi kayitDurumu();
-    void BtnVazgecClick();
     void BtnCikisClick();
     void btn4Click();
     void btn1Click();
-    // 0 "İlk", 1 "Önceki", 2 "Sonraki", 3 "Son"
-    void Gezin(int yon);
     void dxBarLargeButton1Click() { Gezin(0); }
     void dxBarLargeButton4Click() { Gezin(1); }
     void dxBarLargeButton3Click() { Gezin(2); }
@@ -156,18 +132,13 @@ public:
     FoyGirdisi foyGirdisi(bool stokDuzeni);
     void BtnIrsaliyeClick();
     // ---- header ----
-    // The account typed or found by loyalty card: its title, or "CariNo Bulunamadı!" (the
-    // field emptied and focused; false); in add mode its default currency.
-    bool EdtcariNoExit();
+    // The account may also be found by loyalty card.
+    bool EdtcariNoExit() override;
     void EdtcariNoKeyPress();
     void EdtcariNoPropertiesButtonClick();
     void EdtcariNoDblClick();
     bool EdtCariNo2Exit();
     void EdtCariNo2PropertiesButtonClick();
-    bool EdtDepoNoExit();
-    void EdtDepoNoPropertiesButtonClick();
-    void EdtMtPropertiesButtonClick();
-    void DTarihExit();
     void chb_ParaBirimiPropertiesCloseUp();
     void cxButton1Click();
     bool Ed_KasaNoExit();
@@ -186,12 +157,6 @@ public:
     // The amount of the return set against the despatch, in its currency at today's rates.
     void EdtIadeExit();
 
-    // Loads a despatch (the caller ran Ekle first); false when it is not shown (unknown,
-    // outside the user's warehouses, or deleted).
-    bool KayitOku(qint64 no);
-    bool KayitOkuYonetim(qint64 no);
-    void FaturaKayitliMi();
-    QString IrsaliyeKayitliMi();
     // The access-log row inside the caller's open write transaction.
     void WhoIs(const QString& tur, qint64 no, double miktar, double tutar);
     // The amounts of the two boxes from the lines, the extras and the collections.
@@ -200,30 +165,16 @@ public:
     // The selling rate of the day through the rate lookup (its question where the day has
     // none); 0 when the user declines or may not define it.
     double gunKuru(const QDate& tarih, const QString& pb);
-    // The transaction rates as the money rules take them.
-    IslemKurlari kurlar() const { return {IslemKurUsd, IslemKurEur, IslemKurGbp}; }
-    qint64 hareketNo() const;
     // A lamp's picture: "ok.bmp" or "close.bmp".
     static QString lamba(const QToolButton* b);
 
     // ---- StokSatirAlicisi ----
-    MemTable* satirTablosu() override { return mtSatis; }
-    bool& autoEdit() override { return AutoEdit; }
     bool satirBaslat() override;
-    void alanYaz(const QString& alan, const QVariant& deger) override;
     bool satirKaydet() override;
-    int sonSiraNo() const override { return SonSiraNo; }
-    void setSonSiraNo(int n) override { SonSiraNo = n; }
     QVariant cagiranDegeri(const QString& ad, const QString& stokKod = {}) override;
     // ---- DocumentLines ----
-    MemTable& lines() override { return *mtSatis; }
     void postPendingLine() override;
     void linePosted(int row) override;
-    void setAutoEdit(bool on) override { AutoEdit = on; }
-    bool tamKdv() const override { return TamKdv; }
-    QString cariNo() const override;
-    QString paraBirimi() const override;
-    QString glbDurum() const override { return QString::number(TFBaseHareket::glbDurum); }
     // ---- YeniCariKodAlici ----
     void YeniCariKod(const QString& kod) override { YeniCariKodu = kod; }
     // ---- IndirimHedefi ----
@@ -238,21 +189,16 @@ public:
     double StokKodKdv(const QString& stokKod);
     static FiyatKaynagi fiyatKaynagi();
     // The recalculation of a line (validator of Miktar, ListeFiyat, BCode, BirimFiyat, KdvOran).
-    void mtSatisMiktarValidate(int row);
+    void mtSatisMiktarValidate(int row) override;
     // A typed or chosen barcode: false (the cell keeps its old value) when no card has it.
-    bool mtSatisBarkodNoValidate(int row);
-    void mtSatisModelKodValidate(int row);
-    // The stock card's price for a line whose name a program path filled (guard raised).
-    void mtSatisUnvanValidate(int row);
+    bool mtSatisBarkodNoValidate(int row) override;
+    void mtSatisModelKodValidate(int row) override;
     void EdtBarkodKeyPress();
     void YeniUrun(const QString& barkod);
     void BarkodOkuma(const QString& pBarkod);
     void AsortiBarkodOkuma(const QString& pBarkod);
     void SeriBarkodOkuma(const QString& pBarkod);
-    void dbgTVSatisBarkodNoPropertiesButtonClick(const QString& filtre = {});
-    void dbgTVSatisStokKodPropertiesButtonClick(const QString& filtre = {});
-    void dbgTVSatisModelKodPropertiesButtonClick(const QString& filtre = {});
-    void ResmiGster1Click();
+    void ResmiGster1Click() { seciliUrunResmi(); }
     // ---- pricing ----
     // "TFG": the bulk price entry over the lines (the recalculation opens it too).
     virtual void BtnTFGClick();
@@ -284,15 +230,19 @@ protected:
     void FormShow() override;
     void FormClose() override;
 
+    void kurlarDegisti() override { Toplamlar(); }
+    void satirDegisti() override { Toplamlar(); }
+    double kartKdvOrani(const QString& stokKod) override { return StokKodKdv(stokKod); }
+    void goster(SatisService& sv, const SatisBelgesi& b, bool yonetim) override;
+    void gosterildi() override;
+    void bosMod() override;
+    void modGec(const QString& durum) override;
+    // a looked-up code is no longer the order's line
+    void hucreSecildi(int row) override;
+
 private:
-    void kur();
-    void bosMod();
     // The mode, the editors cleared or locked by it, the single-warehouse rule, the lines.
-    void modGec(const QString& durum);
-    void satirlariBosalt();
-    bool yukle(qint64 no, bool yonetim);
     void setLamba(QToolButton* b, bool acik);
-    void tekDepo();
     void tutarEtiketleriniSifirla();
     void henuzYok(const QString& baslik);
     QString modelResmi(const QString& modelKod);
@@ -302,13 +252,9 @@ private:
     QVariantMap yeniSatir() const;
     // BeforePost and AfterPost of a line: the name check, the line number, the price memory.
     bool satirOnayla(int row);
-    void alanDegisti(int row, int field);
-    SatirFiyati satirFiyati(int row) const;
-    void satirFiyatiYaz(int row, const SatirFiyati& s);
     QString satirResmi(const QString& modelKod);
     void okumaBaslat();
     void okunanSatir(const QString& barkod, const QString& stokKod, const QString& modelKod, double miktar);
-    void hucreAra(SatirHucresi hucre, const QString& filtre);
     void indirimUygula(double indirim);
     void iskontoUygulaSatir(int row, bool& limitSoylendi);
     void stokSecimAc(const char* sinif, const QString& baslik);
@@ -316,24 +262,14 @@ private:
     bool barkodlaSatir(const QString& barkod, double miktar);
     // One order line into the despatch (priced at the order's price); false when refused.
     bool siparisSatiri(qint64 siparisNo, const SiparisSatiri& l, double miktar);
-    // Değiştir and Sil: the right, or an approved request of the user for this despatch.
-    void yetkiyleCalistir(bool degistir);
     // " Fatura" and "İrsaliye": the invoice or waybill made from the despatch, or the
     // invoicing from movements for its account.
     void faturaDugmesi(bool irsaliye);
     Tahsilatlar m_tahsilat;
-    bool ekleVeyaDegistir() const;
-    // The lookup pattern: remembered column, the dialog, the first result into the field.
-    bool ara(QLineEdit* alan, const QString& sql, const QString& sonuc, const QString& genislik,
-             const QString& anahtar = {}, bool filtreli = true);
     // A collection button of the family (its row in the table of members).
     void tahsilatAc(int uye);
     // Reads the despatch on screen again (after a screen it opened has closed).
     void yenidenOku();
-    QString formsIni() const;
-    SatisService servis();
-    std::unique_ptr<MemTable> m_mt;
-    SatirKartBellegi m_kartlar;   // for the despatch being entered or shown
 };
 
 inline const QString kFaturaYetkiYok = QStringLiteral("Fatura Satış Ekranına Yetkiniz Bulunmamaktadır.");

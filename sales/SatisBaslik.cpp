@@ -30,17 +30,6 @@ const QString kGecersizKod = QStringLiteral("Girilen Kod Geçerli Değil!");
 
 } // namespace
 
-bool TFrmSatis::ekleVeyaDegistir() const
-{
-    return TFBaseHareket::glbDurum == Ekle || TFBaseHareket::glbDurum == Degistir;
-}
-
-bool TFrmSatis::ara(QLineEdit* alan, const QString& sql, const QString& sonuc, const QString& genislik,
-                    const QString& anahtar, bool filtreli)
-{
-    return baslikAra(this, alan, sql, sonuc, genislik, anahtar, filtreli);
-}
-
 bool baslikAra(QWidget* form, QLineEdit* alan, const QString& sql, const QString& sonuc, const QString& genislik,
                const QString& anahtar, bool filtreli)
 {
@@ -160,42 +149,7 @@ void TFrmSatis::EdtCariNo2PropertiesButtonClick()
         EdtCariNo2Exit();
 }
 
-// ---- warehouse, representative ----------------------------------------------------------------
-
-bool TFrmSatis::EdtDepoNoExit()
-{
-    if (AutoEdit || !ekleVeyaDegistir() || EdtDepoNo->text().trimmed().isEmpty())
-        return true;
-    return depoDenetle(EdtDepoNo);
-}
-
-void TFrmSatis::EdtDepoNoPropertiesButtonClick()
-{
-    if (ekleVeyaDegistir())
-        ara(EdtDepoNo, servis().depoSql(), QStringLiteral("DepoKod"), QStringLiteral("60,120"));
-}
-
-void TFrmSatis::EdtMtPropertiesButtonClick()
-{
-    if (ekleVeyaDegistir())
-        ara(EdtMt, SatisService::temsilciSql(), QStringLiteral("unvan"), QStringLiteral("120"));
-}
-
 // ---- date, rates, currency ------------------------------------------------------------------------
-
-void TFrmSatis::DTarihExit()
-{
-    if (AutoEdit || !ekleVeyaDegistir() || DTarih->text() == QLatin1String("..") || DTarih->text().trimmed().isEmpty())
-        return;
-    // not a date: the conversion error, the rates stay
-    const QDate tarih = fmt::strToDate(DTarih->text());
-    // each rate on its own: a declined one stays 0, the others are still taken
-    const IslemKurlari k = SatisService::gunKurlari(*Dm, tarih);
-    IslemKurUsd = k.usd;
-    IslemKurEur = k.eur;
-    IslemKurGbp = k.gbp;
-    Toplamlar();
-}
 
 void TFrmSatis::cxButton1Click()
 {

@@ -75,12 +75,11 @@ QCheckBox* tik(QWidget* parent, const char* name, const QString& text)
 
 } // namespace
 
-TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_unique<MemTable>())
+TFrmSatis::TFrmSatis(QWidget* parent)
+    : ServisliSatisFormu(parent, {QStringLiteral("FrmSatis"), QStringLiteral("SATIS"), QStringLiteral("Satis"),
+                                  QStringLiteral("Satış"), kSatisFormNo})
 {
-    setObjectName(QStringLiteral("FrmSatis"));
-    setWindowTitle(QStringLiteral("SATIS"));
-    Tag = kSatisFormNo;
-    const QStringList pbler{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")};
+    const QStringList pbler = paraBirimiListesi();
 
     auto* govde = new QHBoxLayout(cxGroupBox2);
     auto* sol = new QVBoxLayout;
@@ -260,7 +259,6 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     tahsilat->addStretch();
     sol->addLayout(tahsilat);
 
-    mtSatis = m_mt.get();
     mtSatis->setObjectName(QStringLiteral("mtSatis"));
     const auto alan = [&](const char* ad, QMetaType::Type t, const char* bicim = nullptr) {
         mtSatis->addField(QLatin1String(ad), QMetaType(t), bicim ? QString::fromLatin1(bicim) : QString());
@@ -408,19 +406,10 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     govde->addWidget(pnlUyari);
 
     // ---- wiring ----
-    // Değiştir and Sil also open for an approved request of the user (checked at the click)
-    QObject::disconnect(BtnDegistir, &QToolButton::clicked, nullptr, nullptr);
-    QObject::disconnect(BtnSil, &QToolButton::clicked, nullptr, nullptr);
-    connectGuarded(BtnDegistir, &QToolButton::clicked, this, [this] { yetkiyleCalistir(true); });
-    connectGuarded(BtnSil, &QToolButton::clicked, this, [this] { yetkiyleCalistir(false); });
-    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    ortakDugmeleriBagla();
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
     connectGuarded(btn4, &QToolButton::clicked, this, [this] { btn4Click(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { dxBarLargeButton1Click(); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { dxBarLargeButton4Click(); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { dxBarLargeButton3Click(); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { dxBarLargeButton2Click(); });
     connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
     Edthareketno->installEventFilter(new EnterFiltresi(this, [this] { EdthareketnoKeyPress(); }));
     QAction* ara = addLookupButton(Edthareketno);
@@ -438,20 +427,10 @@ TFrmSatis::TFrmSatis(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_un
     connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
     EdtcariNo->installEventFilter(new EnterFiltresi(this, [this] { EdtcariNoKeyPress(); }));
     EdtcariNo->installEventFilter(new CiftTiklamaFiltresi(this, [this] { EdtcariNoDblClick(); }));
-    const auto elips = [this](QLineEdit* e, const char* ad, void (TFrmSatis::*h)()) {
-        QAction* a = addLookupButton(e);
-        a->setText(QStringLiteral("..."));
-        a->setObjectName(QLatin1String(ad));
-        connectGuarded(a, &QAction::triggered, this, [this, h] { (this->*h)(); });
-    };
-    elips(EdtcariNo, "EdtcariNoButton", &TFrmSatis::EdtcariNoPropertiesButtonClick);
-    elips(EdtCariNo2, "EdtCariNo2Button", &TFrmSatis::EdtCariNo2PropertiesButtonClick);
-    elips(EdtDepoNo, "EdtDepoNoButton", &TFrmSatis::EdtDepoNoPropertiesButtonClick);
-    elips(EdtMt, "EdtMtButton", &TFrmSatis::EdtMtPropertiesButtonClick);
-    elips(Ed_KasaNo, "Ed_KasaNoButton", &TFrmSatis::Ed_KasaNoPropertiesButtonClick);
+    aramaDugmesiEkle(EdtcariNo, "EdtcariNoButton", [this] { EdtcariNoPropertiesButtonClick(); });
+    aramaDugmesiEkle(EdtCariNo2, "EdtCariNo2Button", [this] { EdtCariNo2PropertiesButtonClick(); });
+    aramaDugmesiEkle(Ed_KasaNo, "Ed_KasaNoButton", [this] { Ed_KasaNoPropertiesButtonClick(); });
     connectGuarded(EdtCariNo2, &QLineEdit::editingFinished, this, [this] { EdtCariNo2Exit(); });
-    connectGuarded(EdtDepoNo, &QLineEdit::editingFinished, this, [this] { EdtDepoNoExit(); });
-    connectGuarded(DTarih, &QLineEdit::editingFinished, this, [this] { DTarihExit(); });
     connectGuarded(chb_ParaBirimi, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
     connectGuarded(cbUlke, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
     connectGuarded(cxButton1, &QToolButton::clicked, this, [this] { cxButton1Click(); });

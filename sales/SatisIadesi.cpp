@@ -42,48 +42,6 @@ const QString kKayitHatasi = QStringLiteral("Kayıt Tamalanamadı!");
 
 } // namespace
 
-SatisIadeService TFrmSatisIadesi::servis()
-{
-    return SatisIadeService(*Dm);
-}
-
-qint64 TFrmSatisIadesi::hareketNo() const
-{
-    return Edthareketno->text().trimmed().toLongLong();
-}
-
-QString TFrmSatisIadesi::cariNo() const
-{
-    return EdtcariNo->text().trimmed();
-}
-
-QString TFrmSatisIadesi::paraBirimi() const
-{
-    return chb_ParaBirimi->currentText();
-}
-
-QString TFrmSatisIadesi::formsIni() const
-{
-    return formsIniPath();
-}
-
-bool TFrmSatisIadesi::ekleVeyaDegistir() const
-{
-    return TFBaseHareket::glbDurum == Ekle || TFBaseHareket::glbDurum == Degistir;
-}
-
-void TFrmSatisIadesi::kur()
-{
-    IslemKurUsd = Dm->KurSatisUsd;
-    IslemKurEur = Dm->KurSatisEur;
-    IslemKurGbp = Dm->KurSatisGbp;
-}
-
-void TFrmSatisIadesi::tekDepo()
-{
-    Dm->setKartVisibleAndValue(EdtDepoNo, QStringLiteral("DEPO"), cxLabel3, cxLabel3);
-}
-
 void TFrmSatisIadesi::setCariResmi(bool faturali)
 {
     const QString ad = faturali ? QStringLiteral("ok.ico") : QStringLiteral("close.ico");
@@ -101,23 +59,7 @@ void TFrmSatisIadesi::FormShow()
     if (!Dm)
         return;
     Link_FaturaSistemNo = 0;
-    if (!DefaultHareketNo.isEmpty()) {
-        const qint64 no = fmt::strToInt64(DefaultHareketNo.trimmed());
-        {
-            const QScopedValueRollback sessiz(AutoEdit, true);
-            BtnEkleClick();
-            kur();
-        }
-        if (YonetimGoster)
-            KayitOkuYonetim(no);
-        else
-            KayitOku(no);
-    } else if (!DefaultCariNo.isEmpty() && ekleBaslat()) {
-        EdtcariNo->setText(DefaultCariNo);
-        EdtcariNoExit();
-    } else {
-        kur();
-    }
+    onAyarlariUygula();
     Dm->LoadGrid(QString(), kBolum, this, dbgTVSatis);
     try {
         const int foy = IniFile(formsIni()).readInteger(kBolum, QStringLiteral("Foy"), 0);
@@ -134,21 +76,10 @@ void TFrmSatisIadesi::FormClose()
     TFBaseHareket::FormClose();
     if (!Dm)
         return;
-    guarded([this] { Dm->SaveGrid(QString(), kBolum, dbgTVSatis); });
-    try {
-        IniFile(formsIni()).writeInteger(kBolum, QStringLiteral("Foy"), CbFoyKalemleri->currentIndex());
-    } catch (const Error&) {
-        // the slip layout is a convenience; closing goes on without it
-    }
+    izgaraVeFoyuSakla();
 }
 
 // ---- modes ----------------------------------------------------------------------------------
-
-void TFrmSatisIadesi::satirlariBosalt()
-{
-    satirlariSessizBosalt(dbgTVSatis, mtSatis, AutoEdit);
-    m_kartlar.unut();
-}
 
 void TFrmSatisIadesi::modGec(const QString& durum)
 {
@@ -201,70 +132,15 @@ void TFrmSatisIadesi::BtnEkleClick()
         dbgTVSatis->insertRow();
 }
 
-void TFrmSatisIadesi::BtnVazgecClick()
-{
-    // changes live only in the form: nothing stored to take back
-    bosMod();
-}
-
-void TFrmSatisIadesi::FaturaKayitliMi()
-{
-    Link_FaturaSistemNo = servis().faturaKayitliMi(hareketNo());
-}
-
-QString TFrmSatisIadesi::IrsaliyeKayitliMi()
-{
-    return servis().irsaliyeKayitliMi(hareketNo());
-}
-
-void TFrmSatisIadesi::yetkiyleCalistir(bool degistir)
-{
-    TFBaseHareket::yetkiyleCalistir(degistir, QStringLiteral("Satış İade"), Edthareketno->text());
-}
-
 void TFrmSatisIadesi::BtnDegistirClick()
 {
-    if (TFBaseHareket::glbDurum != Gozat)
-        return;
-    FaturaKayitliMi();
-    if (Link_FaturaSistemNo > 0) {
-        Dialogs::showMessage(kSatisFaturaliDegisme);
-        return;
-    }
-    const QString engel = SatisIadeKayitService(*Dm).engel(hareketNo(), false);
-    if (!engel.isEmpty()) {
-        Dialogs::showMessage(engel);
-        return;
-    }
-    if (SatisService::entegreGecti(QDate::fromString(DTarih->text(), kSatisTarihBicimi), Dm->FlgEntegreGun,
-                                   TDm::GetSqlDate())) {
-        Dialogs::showMessage(kSatisEntegre);
-        return;
-    }
-    m_kartlar.unut();
-    modGec(QStringLiteral("Degistir"));
-    chb_ParaBirimi->setEnabled(true);
+    degistirmeyeGec([this] { return SatisIadeKayitService(*Dm).engel(hareketNo(), false); });
 }
 
 void TFrmSatisIadesi::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (TFBaseHareket::glbDurum != Gozat)
-        return;
-    FaturaKayitliMi();
-    if (Link_FaturaSistemNo > 0) {
-        Dialogs::showMessage(kSatisFaturaliSilme);
-        return;
-    }
     SatisIadeKayitService sv(*Dm);
-    const QString engel = sv.engel(hareketNo(), true);
-    if (!engel.isEmpty()) {
-        Dialogs::showMessage(engel);
-        return;
-    }
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    if (!silmeyeHazir([&] { return sv.engel(hareketNo(), true); }))
         return;
     if (!satisYaz([&] { sv.sil(hareketNo(), DegisiklikNo); }, *mtSatis, kKayitHatasi))
         return;
@@ -273,69 +149,25 @@ void TFrmSatisIadesi::BtnSilClick()
 
 // ---- loading --------------------------------------------------------------------------------
 
-bool TFrmSatisIadesi::KayitOku(qint64 no)
-{
-    return yukle(no, false);
-}
-
-bool TFrmSatisIadesi::KayitOkuYonetim(qint64 no)
-{
-    return yukle(no, true);
-}
-
 QString TFrmSatisIadesi::modelResmi(const QString& modelKod)
 {
     return m_kartlar.modelResmi(*Dm, modelKod, false);
 }
 
-bool TFrmSatisIadesi::yukle(qint64 no, bool yonetim)
+void TFrmSatisIadesi::goster(SatisIadeService&, const IadeBelgesi& b, bool)
 {
-    SatisIadeService sv = servis();
-    const std::optional<IadeBelgesi> okunan = sv.oku(no);
-    if (!okunan) {
-        Edthareketno->setText(sv.sonrakiNo());
-        EdtcariNo->setFocus();
-        return false;
-    }
-    if (okunan->silindi && !yonetim) {
-        bosMod();
-        return false;
-    }
-    const IadeBelgesi& b = *okunan;
-    {
-        const QScopedValueRollback sessiz(AutoEdit, true);
-        const QScopedValueRollback okuma(KayitTayim, true);
-        mtSatis->beginUpdate();
-        const auto bitir = qScopeGuard([this] { mtSatis->endUpdate(); });
-        ortakBaslikGoster(*this, b);
-        Link_FaturaSistemNo = b.linkFatura;
-        // a stored 0 takes the day's rate (the question where the day has none), never 1
-        const IslemKurlari k = SatisService::kayitliKurlar(*Dm, b.kur, b.tarih);
-        IslemKurUsd = k.usd;
-        IslemKurEur = k.eur;
-        IslemKurGbp = k.gbp;
+    Link_FaturaSistemNo = b.linkFatura;
+    // a stored 0 takes the day's rate (the question where the day has none), never 1
+    kurlariYaz(SatisService::kayitliKurlar(*Dm, b.kur, b.tarih));
 
-        mtSatis->clear();
-        SonSiraNo = 0;
-        m_kartlar.unut();
-        for (const IadeSatiri& l : b.satirlar) {
-            QVariantMap v = ortakSatirAlanlari(l, l.bcode, modelResmi(l.modelKod));
-            v.insert(QStringLiteral("OncekiBarkod"), l.barkodNo);
-            mtSatis->appendRow(v);
-            SonSiraNo = qMax(SonSiraNo, l.siraNo);
-        }
-        setCariResmi(Link_FaturaSistemNo >= 1);
-        modGec(QStringLiteral("Gozat"));
+    for (const IadeSatiri& l : b.satirlar) {
+        QVariantMap v = ortakSatirAlanlari(l, l.bcode, modelResmi(l.modelKod));
+        v.insert(QStringLiteral("OncekiBarkod"), l.barkodNo);
+        mtSatis->appendRow(v);
+        SonSiraNo = qMax(SonSiraNo, l.siraNo);
     }
-    ResimYukle();
-    if (yonetim) {
-        BtnDegistir->setEnabled(false);
-        BtnSil->setEnabled(false);
-        YonetimGoster = false;
-    } else if (!BtnDegistir->isEnabled() || !BtnSil->isEnabled()) {
-        istekOnayi(Dm->IstekKontrol(Dm->glbKullaniciAdi, QStringLiteral("Satış İade"), QString::number(no)));
-    }
-    return true;
+    setCariResmi(Link_FaturaSistemNo >= 1);
+    modGec(QStringLiteral("Gozat"));
 }
 
 void TFrmSatisIadesi::ResimYukle()
@@ -366,14 +198,6 @@ QPixmap TFrmSatisIadesi::satirResmi(int row) const
 
 // ---- navigation and the number field ---------------------------------------------------------
 
-void TFrmSatisIadesi::Gezin(int yon)
-{
-    belgeGezin(yon, servis().numaralar(), Edthareketno->text(), [this] { bosMod(); }, [this](qint64 no) {
-        sessizEkle(AutoEdit);
-        KayitOku(no);
-    });
-}
-
 void TFrmSatisIadesi::EdthareketnoExit()
 {
     if (TFBaseHareket::glbDurum != Ekle || AutoEdit || Edthareketno->text().trimmed().isEmpty())
@@ -394,11 +218,6 @@ void TFrmSatisIadesi::EdthareketnoPropertiesButtonClick()
 }
 
 // ---- header -------------------------------------------------------------------------------------
-
-bool TFrmSatisIadesi::ara(QLineEdit* alan, const QString& sql, const QString& sonuc, const QString& genislik)
-{
-    return baslikAra(this, alan, sql, sonuc, genislik);
-}
 
 bool TFrmSatisIadesi::EdtcariNoExit()
 {
@@ -432,38 +251,6 @@ void TFrmSatisIadesi::EdtcariNoDblClick()
         return;
     }
     ozelCariEkraniAc(this, cariNo(), 184100);
-}
-
-bool TFrmSatisIadesi::EdtDepoNoExit()
-{
-    if (AutoEdit || !ekleVeyaDegistir() || EdtDepoNo->text().trimmed().isEmpty())
-        return true;
-    // a warehouse outside the user's rights is as unknown
-    return depoDenetle(EdtDepoNo);
-}
-
-void TFrmSatisIadesi::EdtDepoNoPropertiesButtonClick()
-{
-    if (ekleVeyaDegistir())
-        ara(EdtDepoNo, SatisService(*Dm).depoSql(), QStringLiteral("DepoKod"), QStringLiteral("60,120"));
-}
-
-void TFrmSatisIadesi::EdtMtPropertiesButtonClick()
-{
-    if (ekleVeyaDegistir())
-        ara(EdtMt, SatisService::temsilciSql(), QStringLiteral("unvan"), QStringLiteral("120"));
-}
-
-void TFrmSatisIadesi::DTarihExit()
-{
-    if (AutoEdit || !ekleVeyaDegistir() || DTarih->text() == QLatin1String("..") || DTarih->text().trimmed().isEmpty())
-        return;
-    const QDate tarih = fmt::strToDate(DTarih->text());
-    // each rate on its own: a declined one stays 0, the others are still taken
-    const IslemKurlari k = SatisService::gunKurlari(*Dm, tarih);
-    IslemKurUsd = k.usd;
-    IslemKurEur = k.eur;
-    IslemKurGbp = k.gbp;
 }
 
 void TFrmSatisIadesi::chb_ParaBirimiPropertiesCloseUp()

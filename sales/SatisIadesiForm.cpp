@@ -40,12 +40,11 @@ QToolButton* dugme(QWidget* p, const char* ad, const QString& metin)
 
 } // namespace
 
-TFrmSatisIadesi::TFrmSatisIadesi(QWidget* parent) : TFBaseHareket(parent), m_mt(std::make_unique<MemTable>())
+TFrmSatisIadesi::TFrmSatisIadesi(QWidget* parent)
+    : ServisliSatisFormu(parent, {QStringLiteral("FrmSatisIadesi"), QStringLiteral("SATIS IADESI"),
+                                  QStringLiteral("SatisIadesi"), QStringLiteral("Satış İade"), kSatisIadeFormNo})
 {
-    setObjectName(QStringLiteral("FrmSatisIadesi"));
-    setWindowTitle(QStringLiteral("SATIS IADESI"));
-    Tag = kSatisIadeFormNo;
-    const QStringList pbler{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")};
+    const QStringList pbler = paraBirimiListesi();
     QWidget* w = cxGroupBox2;
     auto* govde = new QVBoxLayout(w);
 
@@ -129,7 +128,6 @@ TFrmSatisIadesi::TFrmSatisIadesi(QWidget* parent) : TFBaseHareket(parent), m_mt(
     ust->addStretch();
 
     // ---- lines ----
-    mtSatis = m_mt.get();
     mtSatis->setObjectName(QStringLiteral("mtSatis"));
     using T = QMetaType;
     for (auto [ad, tip, bicim] : {std::tuple{"BarkodNo", T::QString, ""},
@@ -203,18 +201,11 @@ TFrmSatisIadesi::TFrmSatisIadesi(QWidget* parent) : TFBaseHareket(parent), m_mt(
                    [this] { UrunResmi1Click(); });
 
     // ---- wiring ----
-    QObject::disconnect(BtnDegistir, &QToolButton::clicked, nullptr, nullptr);
-    QObject::disconnect(BtnSil, &QToolButton::clicked, nullptr, nullptr);
-    connectGuarded(BtnDegistir, &QToolButton::clicked, this, [this] { yetkiyleCalistir(true); });
-    connectGuarded(BtnSil, &QToolButton::clicked, this, [this] { yetkiyleCalistir(false); });
-    connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
+    ortakDugmeleriBagla();
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
-    for (auto [b, yon] : {std::pair{dxBarLargeButton1, 0}, {dxBarLargeButton4, 1}, {dxBarLargeButton3, 2},
-                          {dxBarLargeButton2, 3}})
-        connectGuarded(b, &QToolButton::clicked, this, [this, y = yon] { Gezin(y); });
     connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
     Edthareketno->installEventFilter(new EnterFiltresi(this, [this] {
         if (!Edthareketno->text().trimmed().isEmpty())
@@ -223,18 +214,9 @@ TFrmSatisIadesi::TFrmSatisIadesi(QWidget* parent) : TFBaseHareket(parent), m_mt(
     connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
     EdtcariNo->installEventFilter(new EnterFiltresi(this, [this] { EdtcariNoExit(); }));
     EdtcariNo->installEventFilter(new CiftTiklamaFiltresi(this, [this] { EdtcariNoDblClick(); }));
-    connectGuarded(EdtDepoNo, &QLineEdit::editingFinished, this, [this] { EdtDepoNoExit(); });
-    connectGuarded(DTarih, &QLineEdit::editingFinished, this, [this] { DTarihExit(); });
     connectGuarded(chb_ParaBirimi, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
-    const auto elips = [this](QLineEdit* e, const char* ad, void (TFrmSatisIadesi::*h)()) {
-        QAction* a = adli(addLookupButton(e), ad);
-        a->setText(QStringLiteral("..."));
-        connectGuarded(a, &QAction::triggered, this, [this, h] { (this->*h)(); });
-    };
-    elips(Edthareketno, "EdthareketnoButton", &TFrmSatisIadesi::EdthareketnoPropertiesButtonClick);
-    elips(EdtcariNo, "EdtcariNoButton", &TFrmSatisIadesi::EdtcariNoPropertiesButtonClick);
-    elips(EdtDepoNo, "EdtDepoNoButton", &TFrmSatisIadesi::EdtDepoNoPropertiesButtonClick);
-    elips(EdtMt, "EdtMtButton", &TFrmSatisIadesi::EdtMtPropertiesButtonClick);
+    aramaDugmesiEkle(Edthareketno, "EdthareketnoButton", [this] { EdthareketnoPropertiesButtonClick(); });
+    aramaDugmesiEkle(EdtcariNo, "EdtcariNoButton", [this] { EdtcariNoPropertiesButtonClick(); });
     connectGuarded(ChbMail, &QCheckBox::toggled, this, [this] { chbMailClick(); });
     connectGuarded(BtnAlisIadeAktar, &QToolButton::clicked, this, [this] { BtnAlisIadeAktarClick(); });
     connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });

@@ -55,40 +55,7 @@ bool TFrmSatisIadesi::satirOnayla(int row)
     return true;
 }
 
-void TFrmSatisIadesi::alanDegisti(int row, int field)
-{
-    if (AutoEdit)
-        return;
-    const QString ad = mtSatis->field(field).name;
-    if (ad == QLatin1String("BarkodNo"))
-        mtSatisBarkodNoValidate(row);
-    else if (ad == QLatin1String("ModelKod"))
-        mtSatisModelKodValidate(row);
-    else if (ad == QLatin1String("Miktar") || ad == QLatin1String("ListeFiyat") || ad == QLatin1String("BCode") ||
-             ad == QLatin1String("BirimFiyat") || ad == QLatin1String("KdvOran"))
-        mtSatisMiktarValidate(row);
-}
-
 // ---- the line calculation -------------------------------------------------------------------
-
-SatirFiyati TFrmSatisIadesi::satirFiyati(int row) const
-{
-    const auto v = [&](const char* a) { return mtSatis->value(row, F(a)).toDouble(); };
-    return {v("Miktar"), v("ListeFiyat"), v("Iskonto"), v("IskTutar"), v("BCode"), v("BirimFiyat"),
-            v("Tutar"),  v("KdvOran"),    v("KdvTutar"), v("TopTutar")};
-}
-
-void TFrmSatisIadesi::satirFiyatiYaz(int row, const SatirFiyati& s)
-{
-    const QScopedValueRollback sessiz(AutoEdit, true);
-    const std::pair<const char*, double> alanlar[] = {
-        {"Miktar", s.miktar}, {"ListeFiyat", s.listeFiyat}, {"Iskonto", s.iskonto}, {"IskTutar", s.iskTutar},
-        {"BCode", s.bcode},   {"BirimFiyat", s.birimFiyat}, {"Tutar", s.tutar},     {"KdvOran", s.kdvOran},
-        {"KdvTutar", s.kdvTutar}, {"TopTutar", s.topTutar}};
-    for (const auto& [a, d] : alanlar)
-        if (mtSatis->value(row, F(a)).isNull() || mtSatis->value(row, F(a)).toDouble() != d)
-            mtSatis->setValue(row, F(a), d);
-}
 
 void TFrmSatisIadesi::mtSatisMiktarValidate(int row)
 {
@@ -107,22 +74,6 @@ double TFrmSatisIadesi::StokKodFiyat(const QString& stokKod)
     if (userPrefs().SatisFiyat == 1)
         return 0;
     return qMax(0.0, m_kartlar.kart(*Dm, stokKod).fiyat);
-}
-
-void TFrmSatisIadesi::mtSatisUnvanValidate(int row)
-{
-    if (!AutoEdit || KayitTayim || userPrefs().PerakendeFiyat != 0)
-        return;
-    const QString stok = mtSatis->value(row, F("StokKod")).toString().trimmed();
-    SatirFiyati s = satirFiyati(row);
-    s.listeFiyat = m_kartlar.kart(*Dm, stok).fiyat;
-    s.iskonto = s.iskTutar = s.birimFiyat = 0;
-    s.bcode = s.listeFiyat;
-    s.tutar = satispara::yuvarla2(s.miktar * s.bcode);
-    s.kdvOran = Dm->DefaultKdvOran;
-    s.kdvTutar = 0;
-    s.topTutar = satispara::yuvarla2(s.tutar);
-    satirFiyatiYaz(row, s);
 }
 
 bool TFrmSatisIadesi::mtSatisBarkodNoValidate(int row)
@@ -193,33 +144,6 @@ void TFrmSatisIadesi::mtSatisModelKodValidate(int row)
 }
 
 // ---- cell look-ups ------------------------------------------------------------------------------
-
-void TFrmSatisIadesi::hucreAra(SatirHucresi hucre, const QString& filtre)
-{
-    if (ekleVeyaDegistir())
-        satirHucresiAra(this, *dbgTVSatis, *mtSatis, hucre, filtre);
-}
-
-void TFrmSatisIadesi::dbgTVSatisBarkodNoPropertiesButtonClick(const QString& filtre)
-{
-    hucreAra(SatirHucresi::BarkodNo, filtre);
-}
-
-void TFrmSatisIadesi::dbgTVSatisStokKodPropertiesButtonClick(const QString& filtre)
-{
-    hucreAra(SatirHucresi::StokKod, filtre);
-}
-
-void TFrmSatisIadesi::dbgTVSatisModelKodPropertiesButtonClick(const QString& filtre)
-{
-    hucreAra(SatirHucresi::ModelKod, filtre);
-}
-
-void TFrmSatisIadesi::UrunResmi1Click()
-{
-    const int row = dbgTVSatis->currentRow();
-    urunResmiAc(this, row >= 0 ? mtSatis->value(row, F("ModelKod")).toString().trimmed() : QString());
-}
 
 // ---- "Ürün Ekle" and the pickers -------------------------------------------------------------
 
@@ -292,13 +216,8 @@ bool TFrmSatisIadesi::satirBaslat()
     return true;
 }
 
-void TFrmSatisIadesi::alanYaz(const QString& alan, const QVariant& deger)
+void TFrmSatisIadesi::alanYazildi(int row, const QString& alan)
 {
-    const int row = dbgTVSatis->currentRow();
-    if (row < 0 || mtSatis->fieldIndex(alan) < 0)
-        return;
-    mtSatis->setValue(row, alan, deger);
-    // a title written by a program prices the line from the stock card
     if (alan == QLatin1String("Unvan"))
         mtSatisUnvanValidate(row);
 }

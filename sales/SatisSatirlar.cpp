@@ -92,43 +92,7 @@ bool TFrmSatis::satirOnayla(int row)
     return true;
 }
 
-void TFrmSatis::alanDegisti(int row, int field)
-{
-    if (AutoEdit)
-        return;
-    const QString ad = mtSatis->field(field).name;
-    if (ad == QLatin1String("BarkodNo"))
-        mtSatisBarkodNoValidate(row);
-    else if (ad == QLatin1String("ModelKod"))
-        mtSatisModelKodValidate(row);
-    else if (ad == QLatin1String("Miktar") || ad == QLatin1String("ListeFiyat") || ad == QLatin1String("BCode") ||
-             ad == QLatin1String("BirimFiyat") || ad == QLatin1String("KdvOran"))
-        mtSatisMiktarValidate(row);
-    else
-        return;
-    Toplamlar();
-}
-
 // ---- the recalculation ------------------------------------------------------------------------
-
-SatirFiyati TFrmSatis::satirFiyati(int row) const
-{
-    const auto v = [&](const char* a) { return mtSatis->value(row, F(a)).toDouble(); };
-    return {v("Miktar"), v("ListeFiyat"), v("Iskonto"), v("IskTutar"), v("BCode"), v("BirimFiyat"),
-            v("Tutar"),  v("KdvOran"),    v("KdvTutar"), v("TopTutar")};
-}
-
-void TFrmSatis::satirFiyatiYaz(int row, const SatirFiyati& s)
-{
-    const QScopedValueRollback sessiz(AutoEdit, true);
-    const std::pair<const char*, double> alanlar[] = {
-        {"Miktar", s.miktar}, {"ListeFiyat", s.listeFiyat}, {"Iskonto", s.iskonto}, {"IskTutar", s.iskTutar},
-        {"BCode", s.bcode},   {"BirimFiyat", s.birimFiyat}, {"Tutar", s.tutar},     {"KdvOran", s.kdvOran},
-        {"KdvTutar", s.kdvTutar}, {"TopTutar", s.topTutar}};
-    for (const auto& [a, d] : alanlar)
-        if (mtSatis->value(row, F(a)).toDouble() != d || mtSatis->value(row, F(a)).isNull())
-            mtSatis->setValue(row, F(a), d);
-}
 
 void TFrmSatis::mtSatisMiktarValidate(int row)
 {
@@ -170,23 +134,6 @@ void TFrmSatis::mtSatisMiktarValidate(int row)
 QString TFrmSatis::satirResmi(const QString& modelKod)
 {
     return modelResmi(modelKod);
-}
-
-void TFrmSatis::mtSatisUnvanValidate(int row)
-{
-    if (!AutoEdit || KayitTayim || userPrefs().PerakendeFiyat != 0)
-        return;
-    const QString stok = mtSatis->value(row, F("StokKod")).toString().trimmed();
-    const double fiyat = m_kartlar.kart(*Dm, stok).fiyat;
-    SatirFiyati s = satirFiyati(row);
-    s.listeFiyat = fiyat;
-    s.iskonto = s.iskTutar = s.birimFiyat = 0;
-    s.bcode = fiyat;
-    s.tutar = satispara::yuvarla2(s.miktar * s.bcode);
-    s.kdvOran = StokKodKdv(stok);
-    s.kdvTutar = 0;
-    s.topTutar = satispara::yuvarla2(s.tutar);
-    satirFiyatiYaz(row, s);
 }
 
 bool TFrmSatis::mtSatisBarkodNoValidate(int row)
@@ -392,13 +339,8 @@ void TFrmSatis::SeriBarkodOkuma(const QString& pBarkod)
 
 // ---- cell look-ups and the picture ---------------------------------------------------------------
 
-void TFrmSatis::hucreAra(SatirHucresi hucre, const QString& filtre)
+void TFrmSatis::hucreSecildi(int row)
 {
-    if (!ekleVeyaDegistir())
-        return;
-    const int row = satirHucresiAra(this, *dbgTVSatis, *mtSatis, hucre, filtre);
-    if (row < 0)
-        return;
     const QScopedValueRollback sessiz(AutoEdit, true);
     mtSatis->setValue(row, F("SiparisNo"), 0);
 }
@@ -440,27 +382,6 @@ int satirHucresiAra(QWidget* form, GridView& grid, MemTable& mt, SatirHucresi hu
                           filtre);
     }
     return -1;
-}
-
-void TFrmSatis::dbgTVSatisBarkodNoPropertiesButtonClick(const QString& filtre)
-{
-    hucreAra(SatirHucresi::BarkodNo, filtre);
-}
-
-void TFrmSatis::dbgTVSatisStokKodPropertiesButtonClick(const QString& filtre)
-{
-    hucreAra(SatirHucresi::StokKod, filtre);
-}
-
-void TFrmSatis::dbgTVSatisModelKodPropertiesButtonClick(const QString& filtre)
-{
-    hucreAra(SatirHucresi::ModelKod, filtre);
-}
-
-void TFrmSatis::ResmiGster1Click()
-{
-    const int row = dbgTVSatis->currentRow();
-    urunResmiAc(this, row >= 0 ? mtSatis->value(row, F("ModelKod")).toString().trimmed() : QString());
 }
 
 bool faturaFormuAc(const QString& sinif, int yetki, const QVariantMap& onAyar)
