@@ -160,10 +160,7 @@ TFrmKullanicilar::TFrmKullanicilar(QWidget* parent) : TFBaseHareket(parent)
     connectGuarded(chbTumDegistir, &QCheckBox::clicked, this,
                    [this] { chbTumClick(chbTumDegistir, QStringLiteral("Duzeltme")); });
     connectGuarded(BtnOzelYetki, &QPushButton::clicked, this, [this] { BtnOzelYetkiClick(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { kayitGit(Kayit::Ilk); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { kayitGit(Kayit::Onceki); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { kayitGit(Kayit::Sonraki); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { kayitGit(Kayit::Son); });
+    gezinmeyiBagla([this](int yon) { kayitGit(static_cast<Kayit>(yon)); });
 }
 
 TFrmKullanicilar::~TFrmKullanicilar() = default;

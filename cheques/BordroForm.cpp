@@ -276,10 +276,7 @@ TFBordroForm::TFBordroForm(const BordroTuru& tur, QWidget* parent)
         else
             bordroSablonDuzenle(*Dm, m_tur, this);
     });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(0); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(1); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gez(2); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gez(3); });
+    gezinmeyiBagla([this](int yon) { Gez(yon); });
     connectGuarded(EdtBordroNo, &QLineEdit::editingFinished, this, [this] { EdtBordroNoExit(); });
     connectGuarded(EdtBordroNo, &QLineEdit::returnPressed, this, [this] { EdtBordroNoExit(true); });
     auto* ara = addLookupButton(EdtBordroNo);

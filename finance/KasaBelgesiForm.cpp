@@ -178,10 +178,7 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
         if (c && c->fieldName() == QLatin1String("HesapNo"))
             dbgTVHesapNoPropertiesButtonClick();
     });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(0); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(1); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gez(2); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gez(3); });
+    gezinmeyiBagla([this](int yon) { Gez(yon); });
 }
 
 TFrmKasaBelgesi::~TFrmKasaBelgesi()

@@ -128,10 +128,7 @@ TFrmKkCekim::TFrmKkCekim(QWidget* parent) : TFBaseHareket(parent), m_mt(std::mak
 
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(0); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(1); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gez(2); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gez(3); });
+    gezinmeyiBagla([this](int yon) { Gez(yon); });
     connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
     connectGuarded(EdtCariNo, &QLineEdit::editingFinished, this, [this] { EdtCariNoExit(); });
     connectGuarded(EdtPosNo, &QLineEdit::editingFinished, this, [this] { EdtPosNoExit(); });

@@ -334,10 +334,10 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
             mtIskontoOranValidate(row);
     });
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { navigasyon(Yon::Ilk); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { navigasyon(Yon::Son); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { navigasyon(Yon::Sonraki); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { navigasyon(Yon::Onceki); });
+    gezinmeyiBagla([this](int yon) {
+        static constexpr Yon yonler[] = {Yon::Ilk, Yon::Onceki, Yon::Sonraki, Yon::Son};
+        navigasyon(yonler[yon]);
+    });
 }
 
 TFrmSerbestFatura::~TFrmSerbestFatura()

@@ -37,7 +37,7 @@ class MemTable;
 class TFrmSerbestFatura : public TFBaseHareket,
                           public IslemKurlari,
                           public SerbestFaturaDurum,
-                          public StokSatirAlicisi {
+                          public SatirSayanAlici {
     Q_OBJECT
     Q_PROPERTY(QString Fatura_Tip MEMBER Fatura_Tip)
     Q_PROPERTY(QString Tip MEMBER Tip)
@@ -63,8 +63,6 @@ public:
     QString OriginTablo, OriginIdler, Link_OnMhsFisNo, Link_CariHareketNolar, GuidStr, OncekiCariNo;
     QString Senaryo, Ettn, MailLink, IstisnaKod, IstisnaUnvan;
     int FtTaslak = 0;
-    int SonSiraNo = 0;
-    bool AutoEdit = false;
     QString BtnModelKod;
 
     // ---- controls ----------------------------------------------------------------------------
@@ -177,12 +175,9 @@ public:
 
     // StokSatirAlicisi: what the product picker may do with the lines
     MemTable* satirTablosu() override { return mt; }
-    bool& autoEdit() override { return AutoEdit; }
     bool satirBaslat() override;
     void alanYaz(const QString& alan, const QVariant& deger) override;
     bool satirKaydet() override;
-    int sonSiraNo() const override { return SonSiraNo; }
-    void setSonSiraNo(int n) override { SonSiraNo = n; }
 
     const FaturaTuru* tur() const { return m_tur; }
 

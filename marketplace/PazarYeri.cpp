@@ -214,10 +214,7 @@ TFrmPazarYeri::TFrmPazarYeri(QWidget* parent) : TFBaseHareket(parent), m_mt(std:
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(0); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(1); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gez(2); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gez(3); });
+    gezinmeyiBagla([this](int yon) { Gez(yon); });
 
     if (Dm) {
         guarded([this] {

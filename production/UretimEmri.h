@@ -21,7 +21,7 @@ namespace talvo {
 class GridView;
 class MemTable;
 
-class TFrmUretimEmri : public TFBaseHareket, public StokSatirAlicisi {
+class TFrmUretimEmri : public TFBaseHareket, public SatirSayanAlici {
     Q_OBJECT
     Q_PROPERTY(QString DefaultHareketNo MEMBER DefaultHareketNo)
     Q_PROPERTY(bool Model MEMBER Model)
@@ -58,18 +58,13 @@ public:
     QString DefaultHareketNo;
     bool Model = false;
     QString hno;   // the cutting document taken as line source since the last add
-    int SonSiraNo = 0;
-    bool AutoEdit = false;
     QString GuidStr;
 
     // StokSatirAlicisi ("Uretim Emri" of the stock-card picker)
     MemTable* satirTablosu() override { return mt; }
-    bool& autoEdit() override { return AutoEdit; }
     bool satirBaslat() override;
     void alanYaz(const QString& alan, const QVariant& deger) override;
     bool satirKaydet() override;
-    int sonSiraNo() const override { return SonSiraNo; }
-    void setSonSiraNo(int n) override { SonSiraNo = n; }
 
     // handlers
     void BtnEkleClick() override;

@@ -149,10 +149,7 @@ TFrmGenelFiyatListesi::TFrmGenelFiyatListesi(QWidget* parent) : TFBaseHareket(pa
     connectGuarded(BtnFiyatla, &QToolButton::clicked, this, [this] { BtnFiyatlaClick(); });
     connectGuarded(BtnIptal, &QToolButton::clicked, this, [this] { iptalEt(); });
     connectGuarded(EdtListeNoButton, &QToolButton::clicked, this, [this] { EdtListeNoButtonClick(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(Ilk); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gez(Son); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gez(Sonraki); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(Onceki); });
+    gezinmeyiBagla([this](int yon) { Gez(static_cast<Yon>(yon)); });
 }
 
 TFrmGenelFiyatListesi::~TFrmGenelFiyatListesi()

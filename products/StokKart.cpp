@@ -97,10 +97,7 @@ TFStokKart::TFStokKart(QWidget* parent) : TFBaseHareket(parent), m_servis(*Dm), 
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
     connectGuarded(BtnResim, &QToolButton::clicked, this, [this] { EdtResimPropertiesButtonClick(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(Ilk); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(Onceki); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gez(Sonraki); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gez(Son); });
+    gezinmeyiBagla([this](int yon) { Gez(static_cast<Yon>(yon)); });
     connectGuarded(BtnBarkod, &QToolButton::clicked, this, [this] {
         if (glbDurum == Gozat)
             Screens::showModal(QStringLiteral("TFRBarkodYazdirFromModelKart"), this, QStringLiteral("Barkod Yazdır"));

@@ -28,10 +28,10 @@ TFTanimKart::TFTanimKart(QWidget* parent) : TFBaseHareket(parent)
     BtnEvrakEkle->hide();
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(Ilk); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gez(Son); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gez(Sonraki); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(Onceki); });
+    gezinmeyiBagla([this](int yon) {
+        static constexpr Yon yonler[] = {Ilk, Onceki, Sonraki, Son};
+        Gez(yonler[yon]);
+    });
 }
 
 TFTanimKart::~TFTanimKart()

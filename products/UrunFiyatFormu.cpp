@@ -58,10 +58,7 @@ UrunFiyatFormu::UrunFiyatFormu(const Ayar& ayar, QWidget* parent)
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
     connectGuarded(m_anahtarDugme, &QToolButton::clicked, this, [this] { AnahtarAra(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(Ilk); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gez(Son); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gez(Sonraki); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(Onceki); });
+    gezinmeyiBagla([this](int yon) { Gez(static_cast<Yon>(yon)); });
 }
 
 UrunFiyatFormu::~UrunFiyatFormu()

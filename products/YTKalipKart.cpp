@@ -78,10 +78,10 @@ TFYTKalipKart::TFYTKalipKart(QWidget* parent) : TFBaseHareket(parent)
 
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { BtnCikisClick(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gez(0); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gez(1); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gez(2); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gez(3); });
+    gezinmeyiBagla([this](int yon) {
+        static constexpr int yonler[] = {0, 3, 2, 1};
+        Gez(yonler[yon]);
+    });
     connectGuarded(ed_KalipKod, &QLineEdit::editingFinished, this, [this] { ed_KalipKodExit(); });
 }
 

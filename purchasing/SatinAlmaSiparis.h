@@ -23,7 +23,7 @@ namespace talvo {
 class GridView;
 class MemTable;
 
-class TFSatinAlmaSiparis : public TFBaseHareket, public StokSatirAlicisi, public TeklifSecimAlicisi {
+class TFSatinAlmaSiparis : public TFBaseHareket, public SatirSayanAlici, public TeklifSecimAlicisi {
     Q_OBJECT
     Q_PROPERTY(qint64 SSHNo MEMBER SSHNo)
     // openers that know only the widget (the order tracking) preset these by name
@@ -55,8 +55,6 @@ public:
 
     QString GuidStr;
     qint64 DegisiklikNo = 0;   // the change number the shown document was loaded with
-    int SonSiraNo = 0;
-    bool AutoEdit = false;
     double IslemKurUsd = 0, IslemKurEur = 0, IslemKurGbp = 0;
     qint64 hno = 0;
     int sno = 0;
@@ -108,12 +106,9 @@ public:
 
     // StokSatirAlicisi
     MemTable* satirTablosu() override { return mtSatis; }
-    bool& autoEdit() override { return AutoEdit; }
     bool satirBaslat() override;
     void alanYaz(const QString& alan, const QVariant& deger) override;
     bool satirKaydet() override;
-    int sonSiraNo() const override { return SonSiraNo; }
-    void setSonSiraNo(int n) override { SonSiraNo = n; }
 
     // TeklifSecimAlicisi
     void teklifSecildi(qint64 h, int s) override

@@ -199,9 +199,7 @@ void SatisBelgeFormu::ortakDugmeleriBagla()
     connectGuarded(BtnDegistir, &QToolButton::clicked, this, [this] { yetkiyleCalistir(true); });
     connectGuarded(BtnSil, &QToolButton::clicked, this, [this] { yetkiyleCalistir(false); });
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
-    for (auto [b, yon] : {std::pair{dxBarLargeButton1, 0}, {dxBarLargeButton4, 1}, {dxBarLargeButton3, 2},
-                          {dxBarLargeButton2, 3}})
-        connectGuarded(b, &QToolButton::clicked, this, [this, y = yon] { Gezin(y); });
+    gezinmeyiBagla([this](int yon) { Gezin(yon); });
     connectGuarded(EdtDepoNo, &QLineEdit::editingFinished, this, [this] { EdtDepoNoExit(); });
     connectGuarded(DTarih, &QLineEdit::editingFinished, this, [this] { DTarihExit(); });
     aramaDugmesiEkle(EdtDepoNo, "EdtDepoNoButton", [this] { EdtDepoNoPropertiesButtonClick(); });

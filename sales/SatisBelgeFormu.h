@@ -31,7 +31,7 @@ class GridView;
 class MemTable;
 
 class SatisBelgeFormu : public TFBaseHareket,
-                        public StokSatirAlicisi,
+                        public SatirSayanAlici,
                         public DocumentLines,
                         public IslemKurHedefi {
     Q_OBJECT
@@ -50,8 +50,7 @@ public:
 
     // ---- state ----
     QString GuidStr;
-    bool AutoEdit = false, KayitTayim = false, TamKdv = false;
-    int SonSiraNo = 0;
+    bool KayitTayim = false, TamKdv = false;
     qint64 Link_FaturaSistemNo = 0;
     int KayitForm;              // writer mark of the loaded document
     qint64 DegisiklikNo = 0;    // its change number as loaded
@@ -107,10 +106,7 @@ public:
     QString glbDurum() const override { return QString::number(TFBaseHareket::glbDurum); }
     // ---- StokSatirAlicisi ----
     MemTable* satirTablosu() override { return mtSatis; }
-    bool& autoEdit() override { return AutoEdit; }
     void alanYaz(const QString& alan, const QVariant& deger) override;
-    int sonSiraNo() const override { return SonSiraNo; }
-    void setSonSiraNo(int n) override { SonSiraNo = n; }
 
 protected:
     struct Kimlik {

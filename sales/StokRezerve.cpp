@@ -122,10 +122,7 @@ TFStokRezerve::TFStokRezerve(QWidget* parent) : TFBaseHareket(parent), m_mt(std:
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { Gezin(0); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { Gezin(1); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { Gezin(2); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { Gezin(3); });
+    gezinmeyiBagla([this](int yon) { Gezin(yon); });
     connectGuarded(aramaDugmesi(Edthareketno), &QAction::triggered, this, [this] { EdthareketnoPropertiesButtonClick(); });
     connectGuarded(aramaDugmesi(EdtDepoKod), &QAction::triggered, this, [this] { EdtDepoKodPropertiesButtonClick(); });
     connectGuarded(aramaDugmesi(EdtRezervDepoKod), &QAction::triggered, this,

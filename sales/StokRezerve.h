@@ -18,7 +18,7 @@ namespace talvo {
 class GridView;
 class MemTable;
 
-class TFStokRezerve : public TFBaseHareket, public StokSatirAlicisi {
+class TFStokRezerve : public TFBaseHareket, public SatirSayanAlici {
     Q_OBJECT
 public:
     explicit TFStokRezerve(QWidget* parent = nullptr);
@@ -27,8 +27,6 @@ public:
     qint64 DefaultSipNo = 0;
     QString GuidStr;
     qint64 DegisiklikNo = 0;   // the change number the shown reservation was loaded with
-    int SonSiraNo = 0;
-    bool AutoEdit = false;
 
     QLineEdit *Edthareketno = nullptr, *EdtTarih = nullptr, *EdtSaat = nullptr, *EdtDepoKod = nullptr,
               *EdtRezervDepoKod = nullptr;
@@ -59,12 +57,9 @@ public:
 
     // StokSatirAlicisi ("STOKREZERVE")
     MemTable* satirTablosu() override { return mtSatis; }
-    bool& autoEdit() override { return AutoEdit; }
     bool satirBaslat() override;
     void alanYaz(const QString& alan, const QVariant& deger) override;
     bool satirKaydet() override;
-    int sonSiraNo() const override { return SonSiraNo; }
-    void setSonSiraNo(int n) override { SonSiraNo = n; }
 
 protected:
     void FormShow() override;

@@ -25,7 +25,7 @@ class GridView;
 class MemTable;
 class TBarkodTabancasi;
 
-class TFrmStokBelgesi : public TFBaseHareket, public StokSatirAlicisi {
+class TFrmStokBelgesi : public TFBaseHareket, public SatirSayanAlici {
     Q_OBJECT
 public:
     TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent = nullptr);
@@ -50,21 +50,16 @@ public:
     // state
     QString GuidStr;
     QVariantMap EkBaslik;   // the member's header columns (StokBelgeKancasi::ekBaslikKolonlari) as loaded
-    int SonSiraNo = 0;
     qint64 Link_FaturaSistemNo = 0;
     int KayitForm = 0;
     qint64 DegisiklikNo = 0;   // the change number the shown document was loaded with
-    bool AutoEdit = false;
     QVariant IslemKurUsd, IslemKurEur, IslemKurGbp;   // null: the day has no rate
 
     // StokSatirAlicisi
     MemTable* satirTablosu() override { return mt; }
-    bool& autoEdit() override { return AutoEdit; }
     bool satirBaslat() override;
     void alanYaz(const QString& alan, const QVariant& deger) override;
     bool satirKaydet() override;
-    int sonSiraNo() const override { return SonSiraNo; }
-    void setSonSiraNo(int n) override { SonSiraNo = n; }
 
     // handlers
     void BtnEkleClick() override;

@@ -41,6 +41,16 @@ public:
     }
 };
 
+// A document form as receiver: it keeps the quiet flag and the highest line number itself.
+class SatirSayanAlici : public StokSatirAlicisi {
+public:
+    bool AutoEdit = false;
+    int SonSiraNo = 0;
+    bool& autoEdit() override { return AutoEdit; }
+    int sonSiraNo() const override { return SonSiraNo; }
+    void setSonSiraNo(int n) override { SonSiraNo = n; }
+};
+
 // The receiver of a caller code: a function that finds the open caller (nullptr when none).
 using StokSatirAlicisiBul = std::function<StokSatirAlicisi*()>;
 // Codes are compared without regard to letter case. The store terminal registers its
