@@ -2,9 +2,8 @@
 // lines, against the plain SQL read of that stock card in the same run; the time of a scan
 // must not grow with the lines. Prints both ratios (scan / plain) and their growth;
 // run: build/bin/bench_terminal_sevk_tarama
-#include "bench/BenchOrtak.h"
+#include "bench/TerminalOrtak.h"
 #include "platform/MemTable.h"
-#include "platform/testing/TestDb.h"
 #include "store_terminal/Dm.h"
 #include "store_terminal/Belgeler.h"
 
@@ -20,24 +19,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     bench::initBench();
 
-    talvo::testing::TempCompanyDb company;
-    {
-        DbConnection db(QStringLiteral("hazirlik"));
-        db.open(company.params());
-        bench::numbersTable(db, 1000);
-        db.startTransaction();
-        db.exec(QStringLiteral("INSERT INTO sss_kr_depo (depokod, unvan, flgaktif) VALUES ('W1', 'Merkez', 1)"));
-        db.exec(QStringLiteral(
-            "INSERT INTO sss_kr_stokkart (stokkod, modelkod, unvan, barkod, aktif, seriadet) SELECT "
-            "'S' || b.i, 'M' || MOD(b.i, 40), 'Stok ' || b.i, '2' || LPAD(b.i, 11, '0'), 1, 1 FROM bench_n b"));
-        db.commit();
-        bench::refreshStatistics(db);
-    }
-    kaspo::TDm dm;
-    dm.Ac(company.path(), QString());
-    dm.glbKullaniciAdi = QStringLiteral("bench");
-    kaspo::Dm = &dm;
-    talvo::Dm = &dm.core();
+    bench::TerminalSirketi sirket;
+    kaspo::TDm& dm = sirket.dm;
     const int sonuc = [&] {
         kaspo::TFSevk form;
         form.BtnEkleClick();
@@ -58,7 +41,5 @@ int main(int argc, char** argv)
                              [&] { return int(form.mtSatis->rowCount()); }, tara, duz);
         return form.mtSatis->rowCount() == 500 ? 0 : 1;
     }();
-    talvo::Dm = nullptr;
-    kaspo::Dm = nullptr;
     return sonuc;
 }

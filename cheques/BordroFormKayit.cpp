@@ -287,9 +287,7 @@ void TFBordroForm::BtnKaydetClick()
 
 void TFBordroForm::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
+    if (!silinebilir())
         return;
     const auto onay = [] {
         return Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,

@@ -506,9 +506,7 @@ void TFrmKasaBelgesi::BtnVazgecClick()
 
 void TFrmKasaBelgesi::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
+    if (!silinebilir())
         return;
     KasaBelgesiService servis(*Dm, m_tur);
     const QString baska = servis.yazanBaskaMesaji(belge(), QStringLiteral("silinemez"));

@@ -423,9 +423,7 @@ void TFDikimTalimati::BtnKaydetClick()
 
 void TFDikimTalimati::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
+    if (!silinebilir())
         return;
     if (Dialogs::messageDlg(QStringLiteral("DikimTalimatını Silmek İstediğinize Emin Misiniz?"), DlgType::Confirmation,
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)

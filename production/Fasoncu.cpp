@@ -214,9 +214,7 @@ void TFrmFasoncu::BtnKaydetClick()
 
 void TFrmFasoncu::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
+    if (!silinebilir())
         return;
     const QString kod = EdtPaketciKodu->text().trimmed();
     FasoncuService sv = servis();

@@ -344,9 +344,7 @@ void TFKesim::BtnKaydetClick()
 
 void TFKesim::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
+    if (!silinebilir())
         return;
     const qint64 no = Edthareketno->text().trimmed().toLongLong();
     if (!silmeOnaylandi())

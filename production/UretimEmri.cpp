@@ -1,4 +1,5 @@
 #include "production/UretimEmri.h"
+#include "stock/movements/StokBelgesi.h"
 
 #include "core/Dm.h"
 #include "core/SqlText.h"
@@ -160,6 +161,7 @@ TFrmUretimEmri::TFrmUretimEmri(QWidget* parent)
     dbgTV->addColumn(QStringLiteral("dbgTVKesimNo"), QStringLiteral("KesimNo"), QStringLiteral("KesimNo"), 60)
         ->setReadOnly(true);
     dbgTV->setTable(mt);
+    satirIzgarasi(dbgTV, mt, AutoEdit);
     dbgTV->setNewRowDefaults([this] {
         if (AutoEdit)
             return QVariantMap{};
@@ -281,23 +283,15 @@ void TFrmUretimEmri::FormClose()
 
 // ---- modes ----------------------------------------------------------------------------------
 
-void TFrmUretimEmri::satirlariBosalt()
-{
-    // the grid forgets a line it was entering before its table is emptied under it
-    satirlariSessizBosalt(dbgTV, mt, AutoEdit);
-}
-
 void TFrmUretimEmri::bosMod()
 {
-    satirlariBosalt();
-    durumaGec(QStringLiteral("Bos"));
+    bosSatirlarlaGec(QStringLiteral("Bos"));
     m_yuklenen = UretimEmri();
 }
 
 void TFrmUretimEmri::BtnEkleClick()
 {
-    satirlariBosalt();
-    durumaGec(QStringLiteral("Ekle"));
+    bosSatirlarlaGec(QStringLiteral("Ekle"));
     EdtcariUnvan->setReadOnly(true);
     GuidStr.clear();
     m_yuklenen = UretimEmri();
@@ -352,7 +346,7 @@ void TFrmUretimEmri::KayitOku(qint64 no)
         return;
     }
     const UretimEmri& e = *okunan;
-    satirlariBosalt();
+    izgarayiBosalt();
     const QScopedValueRollback sessiz(AutoEdit, true);
     Edthareketno->setText(QString::number(e.no));
     CbCins->setCurrentIndex(qMax(0, CbCins->findText(e.cinsKod)));
@@ -393,11 +387,8 @@ void TFrmUretimEmri::BtnDegistirClick()
 {
     if (glbDurum != Gozat)
         return;
-    if (UretimHatti::entegreGecti(QDate::fromString(DTarih->text(), kTarihBicimi), Dm->FlgEntegreGun,
-                                  TDm::GetSqlDate())) {
-        Dialogs::showMessage(QStringLiteral("Entegre Tarihi Geçmiş Kayıtlarda Değişiklik Yapılamaz!"));
+    if (!StokBelgesiService::entegreDegisebilir(DTarih->text()))
         return;
-    }
     durumaGec(QStringLiteral("Degistir"));
     EdtcariUnvan->setReadOnly(true);
     Dm->ReConn_to_DB();
@@ -465,9 +456,7 @@ void TFrmUretimEmri::goster(qint64 no)
 
 void TFrmUretimEmri::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
+    if (!silinebilir())
         return;
     UretimEmriService sv = servis();
     const QString engel = sv.silmeEngeli(m_yuklenen);
@@ -565,7 +554,7 @@ void TFrmUretimEmri::dbgSiparisDblClick(int row)
     const QString cari = mtSiparis->value(row, QStringLiteral("CariNo")).toString();
     QString poNo;
     const QList<UretimEmriSatiri> satirlar = servis().siparisSatirlari(siparis, model, &poNo);
-    satirlariBosalt();
+    izgarayiBosalt();
     EdtPoNo->setText(poNo);
     satirlarEkle(satirlar);
     if (!satirlar.isEmpty()) {
@@ -593,7 +582,7 @@ void TFrmUretimEmri::dbgTVSiparisNoPropertiesButtonClick()
             s.sipSNo = 0;
             s.urunId.clear();
         }
-        satirlariBosalt();
+        izgarayiBosalt();
         satirlarEkle(satirlar);
         return;
     }

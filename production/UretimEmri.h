@@ -117,7 +117,6 @@ protected:
 private:
     UretimEmriService servis() const;
     bool satirKontrol(int row);
-    void satirlariBosalt();
     void bosMod();
     void odakla(const QString& alan);
     // Appends source lines one by one through the line checks; stops at the first refused.

@@ -96,9 +96,7 @@ void TFrmBankaSubeTanimlama::BtnKaydetClick()
 
 void TFrmBankaSubeTanimlama::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
+    if (!silinebilir())
         return;
     if (!calistir([&] { BankaSubeService(*Dm).sil(EdtBankaKodu->text().trimmed()); }))
         return;

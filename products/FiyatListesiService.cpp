@@ -105,6 +105,20 @@ QList<int> FiyatListesiService::listeNolari()
     return r;
 }
 
+QList<int> FiyatListesiService::yetkiliListeNolari()
+{
+    // the rights compare texts (an empty card stands for "no list"): the number as text
+    QList<int> r;
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("select b.listeno from (select listeno, cast(listeno as varchar(20)) as listenometin from "
+                       "sss_pr_basfiyatliste) b where ") +
+        m_dm.GetFiyatListesiKartFiltre(QStringLiteral("b.listenometin")) + QStringLiteral(" order by b.listeno"));
+    q.exec();
+    while (q.next())
+        r << q.value(0).toInt();
+    return r;
+}
+
 void FiyatListesiService::doldur(MemTable& mt, SqlQuery& q, bool fiyatli, const FiyatIlerleme& ilerleme)
 {
     // columns: kod, unvan, [7 prices], ok1..ok5

@@ -54,6 +54,8 @@ public:
 
     std::optional<FiyatListesiBaslik> baslik(int listeNo);
     QList<int> listeNolari();
+    // The lists the user may see (card rights), ascending.
+    QList<int> yetkiliListeNolari();
 
     // Candidate rows of a new list (all prices 0) or the lines of list N, into mt.
     // A cancelled run throws Abort and leaves mt empty.

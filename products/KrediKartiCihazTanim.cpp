@@ -205,9 +205,7 @@ void TFrmKrediKartiCihazTanim::BtnKaydetClick()
 
 void TFrmKrediKartiCihazTanim::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
+    if (!silinebilir())
         return;
     if (calistir([&] { KrediKartiCihazService(*Dm).sil(EdtKartNo->text().trimmed()); }, QStringLiteral("İşlem başarısız.")))
         Gecis(Bos);

@@ -708,9 +708,7 @@ void TFModelKart::lb_wizardClick()
 
 void TFModelKart::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
+    if (!silinebilir())
         return;
     const QString model = edtModelKod->text().trimmed(), cins = CinsKod;
     if (m_servis.hareketVarMi(cins, model)) {

@@ -549,9 +549,7 @@ void TFStokKart::BtnKaydetClick()
 
 void TFStokKart::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
+    if (!silinebilir())
         return;
     const QString stok = EdtStokKod->text().trimmed(), model = edtModelKod->text().trimmed(), cins = CinsKod;
     if (m_servis.hareketVar(stok)) {

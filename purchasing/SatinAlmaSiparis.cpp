@@ -198,6 +198,7 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
         sutun("PartiNo", QStringLiteral("PartiNo"), 80);
     }
     dbgTV->setTable(mtSatis);
+    satirIzgarasi(dbgTV, mtSatis, AutoEdit);
     dbgTV->setNewRowDefaults([this] { return AutoEdit ? QVariantMap{} : yeniSatir(); });
     dbgTV->setRowPoster([this](int row) { return satirKontrol(row); });
     dbgTV->setRowDeleter([this](int row) { return satirSil(row); });
@@ -421,21 +422,14 @@ void TFSatinAlmaSiparis::EdtTarihExit()
 
 // ---- modes, load, save --------------------------------------------------------------------
 
-void TFSatinAlmaSiparis::satirlariBosalt()
-{
-    satirlariSessizBosalt(dbgTV, mtSatis, AutoEdit);
-}
-
 void TFSatinAlmaSiparis::bosMod()
 {
-    satirlariBosalt();
-    durumaGec(QStringLiteral("Bos"));
+    bosSatirlarlaGec(QStringLiteral("Bos"));
 }
 
 void TFSatinAlmaSiparis::BtnEkleClick()
 {
-    satirlariBosalt();
-    durumaGec(QStringLiteral("Ekle"));
+    bosSatirlarlaGec(QStringLiteral("Ekle"));
     EdtcariUnvan->setReadOnly(true);
     GuidStr.clear();
     DegisiklikNo = 0;
@@ -473,7 +467,7 @@ bool TFSatinAlmaSiparis::KayitOku(qint64 no)
         return false;
     }
     const Siparis& s = *okunan;
-    satirlariBosalt();
+    izgarayiBosalt();
     const QScopedValueRollback sessiz(AutoEdit, true);
     Edthareketno->setText(QString::number(s.hareketNo));
     EdtcariNo->setText(s.cariNo);
@@ -579,11 +573,8 @@ void TFSatinAlmaSiparis::BtnDegistirClick()
 {
     if (glbDurum != Gozat)
         return;
-    if (StokBelgesiService::entegreGecti(QDate::fromString(EdtTarih->text(), kTarihBicimi), Dm->FlgEntegreGun,
-                                         TDm::GetSqlDate())) {
-        Dialogs::showMessage(kEntegreMesaj);
+    if (!StokBelgesiService::entegreDegisebilir(EdtTarih->text()))
         return;
-    }
     // nothing is written here: the linked sales order is set with the save
     durumaGec(QStringLiteral("Degistir"));
     EdtcariUnvan->setReadOnly(true);
@@ -618,9 +609,7 @@ void TFSatinAlmaSiparis::BtnKaydetClick()
 
 void TFSatinAlmaSiparis::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
+    if (!silinebilir())
         return;
     for (int r = 0; r < mtSatis->rowCount(); ++r) {
         const bool islemGormus =

@@ -146,9 +146,13 @@ void sutunSeciciBagla(QWidget* ekran, GridView* grid, QComboBox* gorunen, QCombo
 {
     const QString form = QLatin1String(uye.formAdi);
     const QString hata = QLatin1String(uye.seciciHatasi);
+    const bool guncelle = uye.secici == S::Guncelle;
     for (auto [dugme, gosterilsin] : {std::pair{gizle, false}, {goster, true}})
         connectGuarded(dugme, &QPushButton::clicked, ekran, [=, g = gosterilsin] {
-            sutunTasi(grid, gorunen, gorunmeyen, form, g, hata);
+            if (guncelle)
+                sutunTasiGuncelle(grid, gorunen, gorunmeyen, form, g, hata);
+            else
+                sutunTasi(grid, gorunen, gorunmeyen, form, g, hata);
         });
 }
 

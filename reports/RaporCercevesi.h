@@ -60,7 +60,8 @@ void donemVarsayilani(const DonemGrubu& g, const RaporCercevesi& uye, const QDat
 // naming the field, before any query.
 QDate tarihOku(const QLineEdit* e, const QString& alanAdi);
 
-// The column chooser's ">>>" and "<<<" of a screen of the member table (its replace form).
+// The column chooser's ">>>" and "<<<" of a screen of the member table, in its update or
+// replace form.
 void sutunSeciciBagla(QWidget* ekran, GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, QPushButton* gizle,
                       QPushButton* goster, const RaporCercevesi& uye);
 

@@ -145,9 +145,7 @@ void TFPerakendeDegisim::BtnKaydetClick()
 
 void TFPerakendeDegisim::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (TFBaseHareket::glbDurum != Gozat)
+    if (!silinebilir())
         return;
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı"))

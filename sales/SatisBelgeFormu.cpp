@@ -176,7 +176,7 @@ bool SatisBelgeFormu::degistirmeyeGec(const std::function<QString()>& engel)
 
 bool SatisBelgeFormu::silmeyeHazir(const std::function<QString()>& engel)
 {
-    if (!silmeYetkisi() || TFBaseHareket::glbDurum != Gozat)
+    if (!silinebilir())
         return false;
     FaturaKayitliMi();
     if (Link_FaturaSistemNo > 0) {

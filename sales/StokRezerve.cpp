@@ -103,6 +103,7 @@ TFStokRezerve::TFStokRezerve(QWidget* parent) : TFBaseHareket(parent), m_mt(std:
     miktar->setDisplayFormat(QStringLiteral("###,##0.00"));
     miktar->setFooterSum(true);
     dbgTV->setTable(mtSatis);
+    satirIzgarasi(dbgTV, mtSatis, AutoEdit);
     dbgTV->setNewRowDefaults([this] {
         return AutoEdit ? QVariantMap{} : QVariantMap{{QStringLiteral("SiraNo"), SonSiraNo + 1}, {QStringLiteral("Miktar"), 0.0}};
     });
@@ -184,21 +185,14 @@ void TFStokRezerve::FormClose()
 
 // ---- modes, load, save --------------------------------------------------------------------
 
-void TFStokRezerve::satirlariBosalt()
-{
-    satirlariSessizBosalt(dbgTV, mtSatis, AutoEdit);
-}
-
 void TFStokRezerve::bosMod()
 {
-    satirlariBosalt();
-    durumaGec(QStringLiteral("Bos"));
+    bosSatirlarlaGec(QStringLiteral("Bos"));
 }
 
 void TFStokRezerve::BtnEkleClick()
 {
-    satirlariBosalt();
-    durumaGec(QStringLiteral("Ekle"));
+    bosSatirlarlaGec(QStringLiteral("Ekle"));
     GuidStr.clear();
     DegisiklikNo = 0;
     Edthareketno->setText(StokRezerveService(*Dm).sonrakiNo());
@@ -231,7 +225,7 @@ bool TFStokRezerve::KayitOku(qint64 no)
         bosMod();
         return false;
     }
-    satirlariBosalt();
+    izgarayiBosalt();
     const QScopedValueRollback sessiz(AutoEdit, true);
     Edthareketno->setText(QString::number(b->hareketNo));
     EdtDepoKod->setText(b->depoKod);
@@ -279,11 +273,8 @@ void TFStokRezerve::BtnDegistirClick()
 {
     if (glbDurum != Gozat)
         return;
-    if (StokBelgesiService::entegreGecti(QDate::fromString(EdtTarih->text(), kTarih), Dm->FlgEntegreGun,
-                                         TDm::GetSqlDate())) {
-        Dialogs::showMessage(kEntegreMesaj);
+    if (!StokBelgesiService::entegreDegisebilir(EdtTarih->text()))
         return;
-    }
     durumaGec(QStringLiteral("Degistir"));
 }
 
@@ -320,9 +311,7 @@ void TFStokRezerve::BtnKaydetClick()
 
 void TFStokRezerve::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
+    if (!silinebilir())
         return;
     if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)

@@ -67,7 +67,6 @@ protected:
 
 private:
     void bosMod();
-    void satirlariBosalt();
     void barkodDegisti(int row);
     void modelDegisti(int row);
     bool satirKontrol(int row);

@@ -281,6 +281,25 @@ void TFBaseHareket::satirlariSessizBosalt(GridView* izgara, MemTable* satirlar, 
     satirlar->clear();
 }
 
+void TFBaseHareket::satirIzgarasi(GridView* izgara, MemTable* satirlar, bool& sessiz)
+{
+    m_satirIzgarasi = izgara;
+    m_satirlar = satirlar;
+    m_sessiz = &sessiz;
+}
+
+void TFBaseHareket::izgarayiBosalt()
+{
+    if (m_satirIzgarasi)
+        satirlariSessizBosalt(m_satirIzgarasi, m_satirlar, *m_sessiz);
+}
+
+void TFBaseHareket::bosSatirlarlaGec(const QString& durum)
+{
+    izgarayiBosalt();
+    durumaGec(durum);
+}
+
 void TFBaseHareket::Temizle(QWidget* myForm)
 {
     const int mode = glbDurum;

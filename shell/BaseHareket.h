@@ -50,6 +50,8 @@ public:
     // there is nothing to write and the handler's own mode check ends it.
     bool kayitYetkisi();
     bool silmeYetkisi();
+    // Sil of a shown document: the right (said when missing), then browse mode.
+    bool silinebilir() { return silmeYetkisi() && glbDurum == Gozat; }
     // A family member's form: named after its class without the leading "T", its caption and
     // its right's number.
     void uyeKimligi(const char* sinif, const char* baslik, int formNo);
@@ -73,6 +75,12 @@ public:
     // Empties a document's lines: the row being typed is posted first with `sessiz` set (the
     // form's checks stay quiet while its own code moves rows), then every row goes.
     static void satirlariSessizBosalt(GridView* izgara, MemTable* satirlar, bool& sessiz);
+    // The form's line grid and table with its quiet flag, for the two steps below.
+    void satirIzgarasi(GridView* izgara, MemTable* satirlar, bool& sessiz);
+    // Those lines emptied quietly (the grid forgets a line it was entering first).
+    void izgarayiBosalt();
+    // The lines emptied, then mode `durum`.
+    void bosSatirlarlaGec(const QString& durum);
     virtual void DilCevir();
 
     // The bar
@@ -142,6 +150,9 @@ private:
     bool m_shown = false;
     bool m_gosteriliyor = false;   // inside the show step
     int m_istek = 0;
+    GridView* m_satirIzgarasi = nullptr;
+    MemTable* m_satirlar = nullptr;
+    bool* m_sessiz = nullptr;
 };
 
 } // namespace talvo

@@ -263,9 +263,7 @@ void TFrmDepoKart::BtnDegistirClick()
 
 void TFrmDepoKart::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
+    if (!silinebilir())
         return;
     const QString kod = EdtDepoNo->text().trimmed();
     DepoKartService s(*Dm);

@@ -183,9 +183,7 @@ void TFMagazaKart::BtnKaydetClick()
 
 void TFMagazaKart::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
+    if (!silinebilir())
         return;
     if (!silmeOnay())
         return;

@@ -12,6 +12,21 @@ const QVariantMap kPbSatiri{{QStringLiteral("parabirimi"), QString()}};
 const QVariantMap kFiyatliSatir{{QStringLiteral("birimfiyat"), 0.0}, {QStringLiteral("tutar"), 0.0}, {QStringLiteral("parabirimi"), QString()}};
 
 const char* const kTamalanamadi = "Kayıt Tamalanamadı!";
+const char* const kTamamlanamadi = "Kayıt Tamamlanamadı!";
+
+// the priced purchase's lines: prices, discount, VAT, amounts and their value in each currency
+QVariantMap alisSatiri()
+{
+    QVariantMap m{{QStringLiteral("parabirimi"), QString()}, {QStringLiteral("siparisno"), 0}};
+    for (const char* k : {"listefiyat", "iskonto", "iskontotutar", "birimfiyat", "bcode", "tutar", "kdvoran", "kdvtutar",
+                          "toptutar"})
+        m.insert(QLatin1String(k), 0.0);
+    for (const char* pb : {"tl_", "usd_", "eur_"})
+        for (const char* k : {"listefiyat", "birimfiyat", "tutar", "kdvtutar", "toptutar"})
+            m.insert(QLatin1String(pb) + QLatin1String(k), 0.0);
+    return m;
+}
+const QVariantMap kAlisSatiri = alisSatiri();
 
 // StokBelgeTuru: formNo, class, caption, header, lines, counter, picker code, template,
 // template title, section, attachments kind, account column, warehouse column, invoiced
@@ -63,15 +78,15 @@ const TerminalBelgeTuru kNakilFiyatli{
 const TerminalBelgeTuru kSatinAlma{
     {241000, "kaspo::TFSatinAlma", "Satın Alma", "sss_hr_basmalgiris", "sss_hr_detmalgiris", "MalGirisHareketNo",
      "SATIN_ALMA", "Rapor/satinalmafoy", "Satın Alma", "TerminalSatinAlma", "SATIN_ALMA", "carino", "depokod",
-     true, true, false, {}},
+     true, true, false, kAlisSatiri},
     "SATIN ALMA", "SatinAlma", "TerminalSatinAlma", "satis", "SatinAlmaFoy", "SATICI", "S%",
-    false, false, false, false, false, false, true, kTamalanamadi};
+    false, false, false, false, false, false, true, kTamamlanamadi, false, false, false, false, false, true};
 const TerminalBelgeTuru kSatinAlmaIade{
     {242000, "kaspo::TFSatinAlmaIade", "Satin Alma İade", "sss_hr_basalisiade", "sss_hr_detalisiade",
      "SevkHareketNo", "SATIN_ALMA_IADE", "Rapor/satinalmaiadefoy", "Satin Alma İade", "TerminalSatinAlmaIade",
-     "SATIN_ALMA_IADE", "carino", "depokod", true, true, false, {}},
-    "SATIN ALMA İADE", "SatinAlmaIade", "TerminalSatinAlmaIade", "satis", "SatinAlmaIadeFoy", "SATICI", "S%",
-    false, false, false, false, false, false, true, kTamalanamadi};
+     "SATIN_ALMA_IADE", "carino", "depokod", true, true, false, kAlisSatiri},
+    "ALIŞ İADE", "SatinAlmaIade", "TerminalSatinAlmaIade", "satis", "SatinAlmaIadeFoy", "SATICI", "S%",
+    false, false, false, false, false, false, true, kTamamlanamadi, false, false, false, false, false, true};
 // the production receipt's lines name the station line they took over; its account is the
 // subcontractor's, written with it in the header, never typed
 const QVariantMap kUmgSatiri{{QStringLiteral("okaynakhareketno"), QString()},

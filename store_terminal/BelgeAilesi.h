@@ -34,10 +34,15 @@ struct TerminalBelgeTuru {
     bool unvanDuzenlenir = false;      // the stock name may be typed over in the grid (never stored)
     bool nakil = false;                // a transfer: the source is the warehouse, a destination
                                        // (`gittigidepokod`) and the approval (`onay`) beside it
-    bool fiyatli = false;              // lines with a unit price and amount; an optional account
+    bool fiyatli = false;              // lines with a unit price and amount (a transfer: an optional
+                                       // account; a purchase: list price, discount and VAT)
     bool uretimden = false;            // lines taken over from production: keyed, booked on their source
 
     int formNo() const { return tur.formNo; }
+    bool fiyatliNakil() const { return fiyatli && nakil; }
+    bool fiyatliAlis() const { return fiyatli && !nakil; }
+    // the priced purchase return: the card price column and the bulk entry's kind differ
+    bool alisIadesi() const { return fiyatliAlis() && tur.formNo == 242000; }
     // Every terminal screen writes its form number + 1 000 000 and changes only what it wrote.
     int yazanForm() const { return tur.formNo + 1000000; }
     QString sinif() const { return QString::fromLatin1(tur.sinif); }

@@ -25,6 +25,8 @@ TFAlisIadesi::TFAlisIadesi(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFAl
 TFSayimFisi::TFSayimFisi(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFSayimFisi"), parent) {}
 TFNakil::TFNakil(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFNakil"), parent) {}
 TFNakilFiyatli::TFNakilFiyatli(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFNakilFiyatli"), parent) {}
+TFSatinAlma::TFSatinAlma(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFSatinAlma"), parent) {}
+TFSatinAlmaIade::TFSatinAlmaIade(QWidget* parent) : TFTerminalBelgesi(uye("kaspo::TFSatinAlmaIade"), parent) {}
 
 void belgeEkranlariniKaydet()
 {
@@ -35,6 +37,8 @@ void belgeEkranlariniKaydet()
     talvo::Screens::add<TFSayimFisi>(QStringLiteral("kaspo::TFSayimFisi"));
     talvo::Screens::add<TFNakil>(QStringLiteral("kaspo::TFNakil"));
     talvo::Screens::add<TFNakilFiyatli>(QStringLiteral("kaspo::TFNakilFiyatli"));
+    talvo::Screens::add<TFSatinAlma>(QStringLiteral("kaspo::TFSatinAlma"));
+    talvo::Screens::add<TFSatinAlmaIade>(QStringLiteral("kaspo::TFSatinAlmaIade"));
     talvo::Screens::add<TFUretimdenMalGiris>(QStringLiteral("kaspo::TFUretimdenMalGiris"));
     talvo::Screens::add<TFIstasyon>(QStringLiteral("kaspo::TFIstasyon"));
 }

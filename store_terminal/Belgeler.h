@@ -1,8 +1,8 @@
 #pragma once
 // The terminal's stock documents that share the one document form, each under its own class
 // name with its family row: the despatch, the despatch return, the goods receipt, the
-// purchase return, the stock count slip, the warehouse transfer and the
-// priced warehouse transfer.
+// purchase return, the stock count slip, the warehouse transfer, the priced warehouse
+// transfer and the purchase and its return with prices.
 #include "store_terminal/TerminalBelgeFormu.h"
 
 namespace kaspo {
@@ -47,6 +47,19 @@ class TFNakilFiyatli : public TFTerminalBelgesi {
     Q_OBJECT
 public:
     explicit TFNakilFiyatli(QWidget* parent = nullptr);
+};
+
+// The purchase and the purchase return with prices.
+class TFSatinAlma : public TFTerminalBelgesi {
+    Q_OBJECT
+public:
+    explicit TFSatinAlma(QWidget* parent = nullptr);
+};
+
+class TFSatinAlmaIade : public TFTerminalBelgesi {
+    Q_OBJECT
+public:
+    explicit TFSatinAlmaIade(QWidget* parent = nullptr);
 };
 
 // Registers the terminal's document screens.

@@ -101,7 +101,13 @@ bool SatirGirisi::satirOnayla(int row)
     return true;
 }
 
-int SatirGirisi::dolu(const Kart& k, double miktar, const QString& depo)
+void SatirGirisi::doldu(int row, Dolum dolum)
+{
+    if (satirDoldu)
+        satirDoldu(row, dolum);
+}
+
+int SatirGirisi::dolu(const Kart& k, double miktar, const QString& depo, Dolum dolum)
 {
     const QScopedValueRollback sessiz(m_auto, true);
     const int row = satirEkle();
@@ -112,6 +118,7 @@ int SatirGirisi::dolu(const Kart& k, double miktar, const QString& depo)
     m_mt.setValue(row, QStringLiteral("ModelKod"), k.modelKod);
     m_mt.setValue(row, QStringLiteral("Miktar"), miktar);
     m_mt.setValue(row, QStringLiteral("DepoKod"), depo);
+    doldu(row, dolum);
     return row;
 }
 
@@ -151,6 +158,7 @@ bool SatirGirisi::tara(const QString& barkod, const QString& miktarMetni, int be
             m_mt.setValue(row, QStringLiteral("BarkodNo"), kod);
             m_mt.setValue(row, QStringLiteral("Miktar"), seriAdet(k.stokKod) * miktar);
             m_mt.setValue(row, QStringLiteral("DepoKod"), QString());
+            doldu(row, Dolum::Kart);
         } catch (const talvo::Error&) {
             // a half-filled line does not stay behind the message
             sil(row);
@@ -166,7 +174,7 @@ bool SatirGirisi::tara(const QString& barkod, const QString& miktarMetni, int be
     }
     sil(bekleyen);
     for (const Kart& c : kartlar)
-        dolu(c, (asortiKalibi ? kalipAdedi(c) : seriAdet(c.stokKod)) * miktar, QString());
+        dolu(c, (asortiKalibi ? kalipAdedi(c) : seriAdet(c.stokKod)) * miktar, QString(), Dolum::Kart);
     return true;
 }
 
@@ -196,6 +204,7 @@ bool SatirGirisi::barkodKurali(int row)
         m_mt.setValue(row, QStringLiteral("ModelKod"), k.modelKod);
         m_mt.setValue(row, QStringLiteral("Miktar"), kartBarkoduSeriAdet ? seriAdet(k.stokKod) : 1.0);
         m_mt.setValue(row, QStringLiteral("DepoKod"), depo);
+        doldu(row, Dolum::Kart);
         if (unvanaGit)
             unvanaGit(row);
         return true;
@@ -222,6 +231,7 @@ bool SatirGirisi::barkodKurali(int row)
         m_mt.setValue(row, QStringLiteral("ModelKod"), ilk.modelKod);
         m_mt.setValue(row, QStringLiteral("Miktar"), 1.0);
         m_mt.setValue(row, QStringLiteral("DepoKod"), depo);
+        doldu(row, Dolum::KartAsorti);
         m_son = qMax(m_son, m_mt.value(row, QStringLiteral("SiraNo")).toInt());
         son = row;
     } else {
@@ -230,7 +240,7 @@ bool SatirGirisi::barkodKurali(int row)
     for (const Kart& c : eklenecek) {
         if (!onaylandi(c.stokKod))
             break;
-        son = dolu(c, 1.0, depo);
+        son = dolu(c, 1.0, depo, Dolum::KartAsorti);
     }
     if (unvanaGit && son >= 0)
         unvanaGit(son);
@@ -247,7 +257,7 @@ void SatirGirisi::AsortiBarkodOkuma(const QString& kod, int bekleyen)
             continue;
         if (!onaylandi(b.kart.stokKod))
             break;
-        son = dolu(b.kart, *b.adet, depo);
+        son = dolu(b.kart, *b.adet, depo, Dolum::Asorti);
     }
     if (son >= 0 && unvanaGit)
         unvanaGit(son);
@@ -261,7 +271,7 @@ void SatirGirisi::SeriBarkodOkuma(const QString& kod, int bekleyen)
         return;
     if (!onaylandi(seri->kart.stokKod))
         return;
-    const int row = dolu(seri->kart, seri->adet, depoKod ? depoKod() : QString());
+    const int row = dolu(seri->kart, seri->adet, depoKod ? depoKod() : QString(), Dolum::Asorti);
     if (unvanaGit)
         unvanaGit(row);
 }

@@ -43,6 +43,12 @@ public:
     // follow it with "Barkod İptal Edildi!", the lines filled before it staying.
     std::function<bool(const QString& stokKod)> stokOnayi;
 
+    // How a line was filled: a card's own barcode, an assortment or serial reading, a card
+    // assortment code typed into the grid.
+    enum class Dolum { Kart, Asorti, KartAsorti };
+    // Called on each line a card filled (a priced member prices it); unset: nothing.
+    std::function<void(int row, Dolum dolum)> satirDoldu;
+
     // The scan row's barcode is complete (12 characters not beginning "869" or "868", or more).
     static bool barkodTamam(const QString& text);
 
@@ -75,7 +81,8 @@ private:
     bool kartOku(const QString& kod, Kart& k);
     QList<Kart> asortiKartlari(const QString& kod);
     // A filled line: appended, numbered, posted.
-    int dolu(const Kart& k, double miktar, const QString& depo);
+    int dolu(const Kart& k, double miktar, const QString& depo, Dolum dolum);
+    void doldu(int row, Dolum dolum);
     void sil(int row);
     double seriAdet(const QString& stokKod);
 

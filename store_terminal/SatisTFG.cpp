@@ -69,7 +69,9 @@ void tfgSatirlari(TDm& dm, TFGTuru t, const talvo::MemTable& lines, talvo::MemTa
             onceki = kod;
         top.miktar += sayi(lines, i, "Miktar");
         if (t == TFGTuru::NakilFiyatli) {
-            enBuyuk(top.bcode, sayi(lines, i, "BirimFiyat"));
+            // LF the run's last price, BF its highest
+            top.liste = sayi(lines, i, "BirimFiyat");
+            enBuyuk(top.bcode, top.liste);
             continue;
         }
         enBuyuk(top.liste, sayi(lines, i, "ListeFiyat"));

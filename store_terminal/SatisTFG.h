@@ -33,8 +33,8 @@ inline bool satisTuru(TFGTuru t)
 
 // One row per model of `lines` (sorted by model code): total quantity and the highest
 // ListeFiyat, BirimFiyat and BCode; lines without a model count into the first coded
-// model's row; no lines at all give one empty row. NakilFiyatli's BF is the highest
-// BirimFiyat.
+// model's row; no lines at all give one empty row. NakilFiyatli's LF is the last line's
+// BirimFiyat, its BF the highest.
 void tfgSatirlari(TDm& dm, TFGTuru t, const talvo::MemTable& lines, talvo::MemTable& mt);
 
 // "OK": every line takes its model's row and the kind's rule, under the document's fill

@@ -6,12 +6,15 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "products/DocumentLines.h"
 #include "products/FiyatListesiSecim.h"
 #include "shell/Screens.h"
 #include "stock/movements/NakilFiyatliHesap.h"
 #include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/Dm.h"
 #include "store_terminal/SatirGirisi.h"
+#include "store_terminal/SatisFiyatListesi.h"
+#include "store_terminal/SatisTFG.h"
 #include "store_terminal/SecimEkranlari.h"
 #include "store_terminal/TerminalBelgesi.h"
 
@@ -29,14 +32,40 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace kaspo {
 
 namespace {
 
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")};
+// the priced purchase's price fields, in the grid's order
+const char* const kAlisAlanlari[] = {"ListeFiyat", "Iskonto", "IskTutar", "BCode", "BirimFiyat",
+                                     "Tutar",      "KdvOran", "KdvTutar", "TopTutar"};
 
 } // namespace
+
+// The document's lines as the bulk price entry reaches them.
+class TerminalBelgeSatirlari : public talvo::DocumentLines {
+public:
+    explicit TerminalBelgeSatirlari(TFTerminalBelgesi& f) : m_f(f) {}
+    talvo::MemTable& lines() override { return *m_f.mtSatis; }
+    void postPendingLine() override { m_f.satirKaydet(); }
+    void setAutoEdit(bool on) override { m_f.AutoEdit = on; }
+    bool tamKdv() const override { return m_f.TamKdv; }
+    QString cariNo() const override { return m_f.EdtCariNo->text().trimmed(); }
+    QString paraBirimi() const override { return m_f.CbParaBirimi->currentText(); }
+    QString glbDurum() const override
+    {
+        return m_f.glbDurum == TFBaseHareket::Ekle       ? QStringLiteral("1")
+               : m_f.glbDurum == TFBaseHareket::Degistir ? QStringLiteral("3")
+                                                          : QStringLiteral("2");
+    }
+
+private:
+    TFTerminalBelgesi& m_f;
+};
 
 TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* parent)
     : TFBaseHareket(parent), m_tur(tur), m_belge(std::make_unique<TerminalBelgesi>(*Dm, tur)),
@@ -52,13 +81,26 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     BtnUrunEkle->setText(QStringLiteral("UE"));
     talvo::setTag(BtnUrunEkle, 1);
     qobject_cast<QHBoxLayout*>(barSatiri->itemAt(0)->layout())->insertWidget(4, BtnUrunEkle);
-    if (tur.fiyatli) {
-        BtnFytLst = new QToolButton(cxGroupBox1);
-        BtnFytLst->setObjectName(QStringLiteral("BtnFytLst"));
-        BtnFytLst->setText(QStringLiteral("FytLst"));
-        talvo::setTag(BtnFytLst, 1);
-        qobject_cast<QHBoxLayout*>(barSatiri->itemAt(0)->layout())->insertWidget(5, BtnFytLst);
+    const auto dugme = [this](const char* ad, const char* yazi, bool kipli, int yer) {
+        auto* b = new QToolButton(cxGroupBox1);
+        b->setObjectName(QLatin1String(ad));
+        b->setText(QString::fromUtf8(yazi));
+        if (kipli)
+            talvo::setTag(b, 1);
+        qobject_cast<QHBoxLayout*>(barSatiri->itemAt(0)->layout())->insertWidget(yer, b);
+        return b;
+    };
+    if (tur.fiyatliNakil()) {
+        BtnFytLst = dugme("BtnFytLst", "FytLst", true, 5);
+        BtnTfg = dugme("BtnTfg", "TFG", true, 6);
     }
+    if (tur.fiyatliAlis()) {
+        cxButton1 = dugme("cxButton1", "FytList", true, 5);
+        TopluFiyatGirisi = dugme("TopluFiyatGirisi", "TFG", true, 6);
+        // old prices work in every mode
+        BtnEskiFiyat = dugme("BtnEskiFiyat", "Eski Fiyatlar", false, 7);
+    }
+    m_satirlar = std::make_unique<TerminalBelgeSatirlari>(*this);
     pmUrunEkle = new QMenu(BtnUrunEkle);
     pmUrunEkle->setObjectName(QStringLiteral("pmUrunEkle"));
     StokKartndan1 = pmUrunEkle->addAction(QStringLiteral("StokKartından"));
@@ -78,6 +120,9 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     EdtTarih->setInputMask(QStringLiteral("99.99.9999;_"));
     EdtSaat = belgeAlani(cxGroupBox2, "EdtSaat");
     EdtSaat->setInputMask(QStringLiteral("99:99:99;_"));
+    // the priced purchase keeps its time as a change found it
+    if (tur.fiyatliAlis())
+        talvo::setTag(EdtSaat, 1);
     CbParaBirimi = new QComboBox(cxGroupBox2);
     CbParaBirimi->setObjectName(QStringLiteral("CbParaBirimi"));
     CbParaBirimi->addItems(kParaBirimleri);
@@ -109,6 +154,16 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     g->addWidget(EdtMiktar, 4, 2);
     etiket(QStringLiteral("Mik."), 4, 3);
     g->addWidget(lbMiktar, 4, 4);
+    if (tur.fiyatliAlis()) {
+        int c = 0;
+        for (auto [yazi, ad, lb] : {std::tuple{"Tut.", "lbTutar", &lbTutar}, std::tuple{"Kdv.", "lbKdvTutar", &lbKdvTutar},
+                                    std::tuple{"TopTut.", "lbTopTutar", &lbTopTutar}}) {
+            etiket(QLatin1String(yazi), 5, c++);
+            *lb = new QLabel(QStringLiteral("0"), cxGroupBox2);
+            (*lb)->setObjectName(QLatin1String(ad));
+            g->addWidget(*lb, 5, c++);
+        }
+    }
 
     if (!*tur.hesapTipi)
         for (QWidget* w : {static_cast<QWidget*>(lblCari), static_cast<QWidget*>(EdtCariNo), static_cast<QWidget*>(EdtCariUnvan),
@@ -132,15 +187,22 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
 
     mtSatis = m_mt.get();
     SatirGirisi::alanlariKur(*mtSatis);
-    if (tur.fiyatli) {
+    if (tur.fiyatliNakil()) {
         mtSatis->addField(QStringLiteral("BirimFiyat"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
         mtSatis->addField(QStringLiteral("Tutar"), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
+    }
+    if (tur.fiyatliAlis()) {
+        mtSatis->addField(QStringLiteral("ParaBirimi"));
+        for (const char* a : kAlisAlanlari)
+            mtSatis->addField(QLatin1String(a), QMetaType(QMetaType::Double), QStringLiteral("###,###.00"));
     }
     m_giris = std::make_unique<SatirGirisi>(*Dm, *mtSatis, AutoEdit, SonSiraNo);
     m_giris->depoKod = [this] { return EdtDepoKod->text().trimmed(); };
     m_giris->kartBarkoduSeriAdet = tur.kartBarkoduSeriAdet;
     m_giris->asortiSatiriDoldurur = tur.asortiSatiriDoldurur;
     m_giris->asortiKalibi = tur.nakil;
+    if (tur.fiyatliAlis())
+        m_giris->satirDoldu = [this](int row, SatirGirisi::Dolum d) { alisSatiriDoldu(row, int(d)); };
     if (tur.nakil) {
         // a code chosen in the grid, not scanned, is confirmed against the warehouses' stock
         m_giris->stokOnayi = [this](const QString& stokKod) {
@@ -185,7 +247,27 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
         ->setVisible(false);
     if (tur.siraNoGorunur)
         dbgTVSatis->moveColumn(siraNo, dbgTVSatis->columnCount() - 1);
-    if (tur.fiyatli) {
+    if (tur.fiyatliAlis()) {
+        miktar->setFooterFormat(QStringLiteral("###,##0.00"));
+        miktar->setFooterSum(true);
+        dbgTVSatis->addColumn(QStringLiteral("dbgTVSatisParaBirimi"), QStringLiteral("ParaBirimi"), QStringLiteral("PB"), 30)
+            ->setReadOnly(true);
+        for (const char* a : kAlisAlanlari) {
+            const QString alan = QLatin1String(a);
+            talvo::GridColumn* c = dbgTVSatis->addColumn(QStringLiteral("dbgTVSatis") + alan, alan, alan, 50);
+            c->setDisplayFormat(QStringLiteral("###,###.00"));
+            // what follows from the prices is shown, not typed
+            const bool hesaplanan = alan == QLatin1String("Iskonto") || alan == QLatin1String("IskTutar") ||
+                                    alan.endsWith(QLatin1String("Tutar"));
+            c->setReadOnly(hesaplanan);
+            c->setVisible(alan != QLatin1String("BirimFiyat"));
+            if (alan == QLatin1String("IskTutar") || alan.endsWith(QLatin1String("Tutar"))) {
+                c->setFooterSum(true);
+                c->setFooterFormat(QStringLiteral("###,##0.00"));
+            }
+        }
+    }
+    if (tur.fiyatliNakil()) {
         miktar->setFooterFormat(QStringLiteral("###,##0.00"));
         miktar->setDisplayFormat(QStringLiteral("###,##0"));
         dbgTVSatis->addColumn(QStringLiteral("dbgTVSatisBirimFiyat"), QStringLiteral("BirimFiyat"), QStringLiteral("BirimFiyat"), 50)
@@ -202,7 +284,11 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     dbgTVSatis->setNewRowDefaults([this] {
         if (AutoEdit)
             return QVariantMap{{QStringLiteral("Miktar"), 0.0}};
-        return QVariantMap{{QStringLiteral("SiraNo"), SonSiraNo + 1}, {QStringLiteral("Miktar"), 0.0}};
+        QVariantMap v{{QStringLiteral("SiraNo"), SonSiraNo + 1}, {QStringLiteral("Miktar"), 0.0}};
+        // a new priced purchase line is in the document's currency
+        if (m_tur.fiyatliAlis())
+            v.insert(QStringLiteral("ParaBirimi"), CbParaBirimi->currentText());
+        return v;
     });
     dbgTVSatis->setRowPoster([this](int row) { return m_giris->satirOnayla(row); });
     dbgTVSatis->setRowDeleter([this](int) {
@@ -242,7 +328,9 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
             return;
         const bool miktarAlani = field == mtSatis->fieldIndex(QStringLiteral("Miktar"));
         // the line amount follows its quantity and unit price at once
-        if (m_tur.fiyatli && (miktarAlani || field == mtSatis->fieldIndex(QStringLiteral("BirimFiyat")))) {
+        if (m_tur.fiyatliAlis())
+            alisSatiriDegisti(row, field);
+        if (m_tur.fiyatliNakil() && (miktarAlani || field == mtSatis->fieldIndex(QStringLiteral("BirimFiyat")))) {
             const QScopedValueRollback sessiz(AutoEdit, true);
             mtSatis->setValue(row, QStringLiteral("Tutar"),
                               mtSatis->value(row, QStringLiteral("Miktar")).toDouble() *
@@ -265,6 +353,14 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     });
     if (BtnFytLst)
         talvo::connectGuarded(BtnFytLst, &QToolButton::clicked, this, [this] { BtnFytLstClick(); });
+    if (BtnTfg)
+        talvo::connectGuarded(BtnTfg, &QToolButton::clicked, this, [this] { BtnTfgClick(); });
+    if (cxButton1) {
+        talvo::connectGuarded(cxButton1, &QToolButton::clicked, this, [this] { cxButton1Click(); });
+        talvo::connectGuarded(TopluFiyatGirisi, &QToolButton::clicked, this, [this] { TopluFiyatGirisiClick(); });
+        talvo::connectGuarded(BtnEskiFiyat, &QToolButton::clicked, this, [this] { BtnEskiFiyatClick(); });
+        talvo::connectGuarded(CbParaBirimi, &QComboBox::activated, this, [this](int) { CbParaBirimiPropertiesCloseUp(); });
+    }
     talvo::connectGuarded(StokKartndan1, &QAction::triggered, this, [this] { StokKartndan1Click(); });
     talvo::connectGuarded(DepoMevcutundan1, &QAction::triggered, this, [this] { DepoMevcutundan1Click(); });
     talvo::connectGuarded(EdtHareketNo, &QLineEdit::editingFinished, this, [this] { EdtHareketNoExit(); });
@@ -341,6 +437,16 @@ void TFTerminalBelgesi::MiktarlariGuncelle()
 {
     GenelMiktar = m_giris->MiktarlariGuncelle();
     lbMiktar->setText(talvo::fmt::formatFloat(QStringLiteral("###,###"), GenelMiktar));
+    if (m_tur.fiyatliAlis()) {
+        // summed over every line: no lines, no totals
+        const SatisToplami t = satisToplami(*mtSatis);
+        GenelTutar = t.GenelTutar;
+        GenelKdvTutar = t.GenelKdvTutar;
+        GenelTopTutar = t.GenelTopTutar;
+        lbTutar->setText(talvo::fmt::formatFloat(QStringLiteral("###,###.00"), GenelTutar));
+        lbKdvTutar->setText(talvo::fmt::formatFloat(QStringLiteral("###,###.00"), GenelKdvTutar));
+        lbTopTutar->setText(talvo::fmt::formatFloat(QStringLiteral("###,###.00"), GenelTopTutar));
+    }
 }
 
 // ---- new, change, save ----------------------------------------------------------------------
@@ -360,8 +466,23 @@ void TFTerminalBelgesi::BtnEkleClick()
     if (EdtGittigiDepoKod)
         EdtGittigiDepoKod->setText(m_belge->sonHedef());
     SonSiraNo = 0;
+    m_fiyatHatasi = false;
     yeniBelge();
-    if (m_tur.fiyatli) {
+    if (m_tur.fiyatliAlis()) {
+        // no account is proposed; the remembered currency, else the default one; today's selling rates
+        IslemKurUsd = Dm->KurSatisUsd;
+        IslemKurEur = Dm->KurSatisEur;
+        TamKdv = false;
+        GenelTutar = GenelKdvTutar = GenelTopTutar = 0;
+        const QString pb = m_belge->sonParaBirimi();
+        CbParaBirimi->setCurrentIndex(kParaBirimleri.contains(pb) ? int(kParaBirimleri.indexOf(pb))
+                                      : Dm->varsayilanpb >= 0 && Dm->varsayilanpb < kParaBirimleri.size() ? Dm->varsayilanpb
+                                                                                                          : -1);
+        EdtCariNo->clear();
+        EdtCariUnvan->clear();
+        for (QLabel* l : {lbTutar, lbKdvTutar, lbTopTutar})
+            l->setText(talvo::fmt::formatFloat(QStringLiteral("###,###.00"), 0));
+    } else if (m_tur.fiyatli) {
         // neither a currency nor an account is preset
         CbParaBirimi->setCurrentIndex(-1);
     } else if (*m_tur.hesapTipi) {
@@ -429,10 +550,18 @@ talvo::StokBelgesi TFTerminalBelgesi::girilen() const
         s.unvan = mtSatis->value(r, QStringLiteral("Unvan")).toString();
         s.miktar = mtSatis->value(r, QStringLiteral("Miktar")).toDouble();
         s.ek.insert(QStringLiteral("depokod"), mtSatis->value(r, QStringLiteral("DepoKod")).toString().trimmed());
-        if (m_tur.fiyatli)
+        if (m_tur.fiyatliNakil())
             s.ek.insert(QStringLiteral("birimfiyat"), mtSatis->value(r, QStringLiteral("BirimFiyat")).toDouble());
+        if (m_tur.fiyatliAlis())
+            for (const char* a : kAlisAlanlari)
+                s.ek.insert(QLatin1String(a), mtSatis->value(r, QLatin1String(a)).toDouble());
         satirEkleri(r, s);
         b.satirlar << s;
+    }
+    if (m_tur.fiyatliAlis()) {
+        // the document's own rates, kept by a change
+        b.kur1 = IslemKurUsd;
+        b.kur2 = IslemKurEur;
     }
     basEkleri(b);
     return b;
@@ -540,7 +669,7 @@ void TFTerminalBelgesi::KayitOku(qint64 no)
         EdtHareketNo->setText(QString::number(b->hareketNo));
         EdtDepoKod->setText(b->depoKod);
         // a priced transfer saved without an account shows none
-        const QString hesap = m_tur.fiyatli && b->hesapNo == QLatin1String("NAKIL") ? QString() : b->hesapNo;
+        const QString hesap = m_tur.fiyatliNakil() && b->hesapNo == QLatin1String("NAKIL") ? QString() : b->hesapNo;
         EdtCariNo->setText(hesap);
         EdtCariUnvan->setText(hesap.isEmpty() ? QString() : Dm->GetCariUnvanList(hesap));
         EdtAciklama->setText(b->aciklama);
@@ -552,6 +681,10 @@ void TFTerminalBelgesi::KayitOku(qint64 no)
         if (EdtGittigiDepoKod)
             EdtGittigiDepoKod->setText(b->ekBaslik.value(QStringLiteral("gittigidepokod")).toString().trimmed());
         Link_FaturaSistemNo = b->linkFatura;
+        IslemKurUsd = b->kur1.toDouble();
+        IslemKurEur = b->kur2.toDouble();
+        TamKdv = false;
+        m_fiyatHatasi = false;
         mtSatis->clear();
         SonSiraNo = 0;
         mtSatis->beginUpdate();
@@ -565,7 +698,21 @@ void TFTerminalBelgesi::KayitOku(qint64 no)
                               {QStringLiteral("ModelKod"), s.modelKod},
                               {QStringLiteral("Unvan"), s.unvan},
                               {QStringLiteral("Miktar"), s.miktar}};
-            if (m_tur.fiyatli) {
+            if (m_tur.fiyatliAlis()) {
+                const auto d = [&s](const char* k) { return s.ek.value(QLatin1String(k)).toDouble(); };
+                satir.insert(QStringLiteral("ParaBirimi"), s.ek.value(QStringLiteral("parabirimi")).toString().trimmed());
+                satir.insert(QStringLiteral("ListeFiyat"), d("listefiyat"));
+                satir.insert(QStringLiteral("Iskonto"), d("iskonto"));
+                satir.insert(QStringLiteral("IskTutar"), d("iskontotutar"));
+                satir.insert(QStringLiteral("BirimFiyat"), d("birimfiyat"));
+                // the price is stored split in two
+                satir.insert(QStringLiteral("BCode"), d("bcode") + d("birimfiyat"));
+                satir.insert(QStringLiteral("Tutar"), d("tutar"));
+                satir.insert(QStringLiteral("KdvOran"), d("kdvoran"));
+                satir.insert(QStringLiteral("KdvTutar"), d("kdvtutar"));
+                satir.insert(QStringLiteral("TopTutar"), d("toptutar"));
+            }
+            if (m_tur.fiyatliNakil()) {
                 // the amount is recomputed, the stored one is not read
                 const double fiyat = s.ek.value(QStringLiteral("birimfiyat")).toDouble();
                 satir.insert(QStringLiteral("BirimFiyat"), fiyat);
@@ -615,10 +762,13 @@ bool TFTerminalBelgesi::EdtCariNoExit()
         return false;
     }
     EdtCariUnvan->setText(Dm->GetCariUnvanList(cari));
-    if (glbDurum == Ekle && !m_tur.fiyatli) {
+    if (glbDurum == Ekle && !m_tur.fiyatliNakil()) {
         const QString pb = Dm->GetCariDefaultPBList(cari).trimmed();
-        if (!pb.isEmpty())
+        if (!pb.isEmpty()) {
             CbParaBirimi->setCurrentIndex(int(kParaBirimleri.indexOf(pb)));
+            if (m_tur.fiyatliAlis())
+                CbParaBirimiPropertiesCloseUp();
+        }
     }
     return true;
 }
@@ -628,7 +778,7 @@ void TFTerminalBelgesi::EdtCariNoPropertiesButtonClick()
     if (glbDurum != Ekle && glbDurum != Degistir)
         return;
     if (ara(QStringLiteral("EdtCariNo"), m_belge->cariAramaSql(), QStringLiteral("KartNo"),
-            m_tur.fiyatli ? QStringLiteral("60,120,120,120,120,120") : QStringLiteral("60,120"),
+            m_tur.fiyatliNakil() ? QStringLiteral("60,120,120,120,120,120") : QStringLiteral("60,120"),
             EdtCariNo->text())) {
         EdtCariNo->setText(Dm->gvListeleReturn1);
         EdtCariNoExit();
@@ -753,6 +903,10 @@ void TFTerminalBelgesi::dbgTVSatisStokKodPropertiesButtonClick(const QString& fi
 void TFTerminalBelgesi::secimAc(const QString& sinif)
 {
     // the picker writes into this screen: the receiver of its caller code while it is open
+    if (m_tur.fiyatliAlis() && !EdtDepoKod->text().trimmed().isEmpty() && EdtCariNo->text().trimmed().isEmpty()) {
+        talvo::Dialogs::showMessage(QStringLiteral("Cari Seçmeden İşleme Devam Edemezsiniz"));
+        return;
+    }
     const QString kod = QLatin1String(m_tur.tur.gHT);
     talvo::stokSatirAlicisiEkle(kod, [this] { return static_cast<talvo::StokSatirAlicisi*>(this); }, true);
     const auto birak = qScopeGuard([kod] { talvo::stokSatirAlicisiKaldir(kod, true); });
@@ -816,6 +970,112 @@ void TFTerminalBelgesi::BtnFytLstClick()
             mtSatis->setValue(r, QStringLiteral("Tutar"), fiyat * mtSatis->value(r, QStringLiteral("Miktar")).toDouble());
         }
     }
+    mtSatis->sort(QStringLiteral("SiraNo"));
+}
+
+void TFTerminalBelgesi::BtnTfgClick()
+{
+    if (!BtnTfg || (glbDurum != Ekle && glbDurum != Degistir))
+        return;
+    tfgAc(*Dm, *m_satirlar, QStringLiteral("NakilFiyatli"), this);
+    MiktarlariGuncelle();
+}
+
+// ---- the priced purchase's prices ----------------------------------------------------------------
+
+double TFTerminalBelgesi::fiyatOner(const QString& stokKod)
+{
+    try {
+        return m_belge->stokKodFiyat(stokKod, CbParaBirimi->currentText());
+    } catch (const talvo::Error& e) {
+        // a technical failure is told once; the line is proposed 0
+        if (!std::exchange(m_fiyatHatasi, true))
+            talvo::Dialogs::showMessage(e.message());
+        return 0;
+    }
+}
+
+void TFTerminalBelgesi::alisSatiriDoldu(int row, int dolum)
+{
+    const auto d = SatirGirisi::Dolum(dolum);
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    SatirTutari s = satirOku(*mtSatis, row);
+    s.ListeFiyat = s.IskTutar = s.Iskonto = s.BirimFiyat = 0;
+    // an assortment or serial reading carries no VAT rate; a card assortment code in the grid no price
+    s.KdvOran = d == SatirGirisi::Dolum::Asorti ? 0 : Dm->DefaultKdvOran;
+    s.BCode = d == SatirGirisi::Dolum::KartAsorti ? 0 : fiyatOner(mtSatis->value(row, QStringLiteral("StokKod")).toString());
+    satirHesaplaListeli(s, false);
+    satirYaz(*mtSatis, row, s);
+    mtSatis->setValue(row, QStringLiteral("ParaBirimi"), CbParaBirimi->currentText());
+}
+
+void TFTerminalBelgesi::alisSatiriDegisti(int row, int field)
+{
+    const QString alan = mtSatis->fieldNames().value(field);
+    const bool fiyat = alan == QLatin1String("BCode");
+    if (!fiyat && alan != QLatin1String("ListeFiyat") && alan != QLatin1String("Miktar") &&
+        alan != QLatin1String("BirimFiyat") && alan != QLatin1String("KdvOran"))
+        return;
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    SatirTutari s = satirOku(*mtSatis, row);
+    // the amounts always follow quantity and price
+    if (fiyat) {
+        satirHesaplaListeli(s, TamKdv);
+    } else {
+        if (alan == QLatin1String("ListeFiyat"))
+            listeFiyatiDegisti(s);
+        satirHesapla(s, false, false);
+    }
+    satirYaz(*mtSatis, row, s);
+    if (alan != QLatin1String("Miktar"))
+        QMetaObject::invokeMethod(this, [this] { MiktarlariGuncelle(); }, Qt::QueuedConnection);
+}
+
+void TFTerminalBelgesi::cxButton1Click()
+{
+    if (!cxButton1 || (glbDurum != Ekle && glbDurum != Degistir))
+        return;
+    if (const int row = bekleyenSatir(); row >= 0 && !satirKaydet())
+        return;
+    if (mtSatis->rowCount() == 0)
+        return;
+    // the user's own lists; a supplier's card has no sales discounts to propose
+    const FiyatListesiSecimi secim = fiyatListesiSor(*Dm, QString(), this);
+    if (alisFiyatListesi(*Dm, *mtSatis, secim, CbParaBirimi->currentText(), AutoEdit, TamKdv))
+        MiktarlariGuncelle();
+}
+
+void TFTerminalBelgesi::TopluFiyatGirisiClick()
+{
+    if (!TopluFiyatGirisi || (glbDurum != Ekle && glbDurum != Degistir))
+        return;
+    tfgAc(*Dm, *m_satirlar, m_tur.alisIadesi() ? QStringLiteral("SatinAlmaIade") : QStringLiteral("SatinAlma"), this);
+    MiktarlariGuncelle();
+}
+
+void TFTerminalBelgesi::BtnEskiFiyatClick()
+{
+    const int row = dbgTVSatis->currentRow();
+    if (!BtnEskiFiyat || row < 0 || row >= mtSatis->rowCount())
+        return;
+    // earlier purchases of the supplier, for the return as well
+    const auto f = eskiFiyatSec(stokEskiFiyatlari(*Dm, mtSatis->value(row, QStringLiteral("StokKod")).toString().trimmed(),
+                                                  EdtCariNo->text().trimmed(), CbParaBirimi->currentText(), true),
+                                this);
+    if (f)
+        mtSatis->setValue(row, QStringLiteral("BCode"), *f);
+}
+
+void TFTerminalBelgesi::CbParaBirimiPropertiesCloseUp()
+{
+    if (!m_tur.fiyatliAlis() || (glbDurum != Ekle && glbDurum != Degistir) || mtSatis->rowCount() == 0 ||
+        CbParaBirimi->currentIndex() < 0)
+        return;
+    // the prices are relabelled, not converted
+    TamKdv = false;
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    for (int r = 0; r < mtSatis->rowCount(); ++r)
+        mtSatis->setValue(r, QStringLiteral("ParaBirimi"), CbParaBirimi->currentText());
     mtSatis->sort(QStringLiteral("SiraNo"));
 }
 

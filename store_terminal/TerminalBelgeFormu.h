@@ -16,6 +16,7 @@ class QLineEdit;
 class QMenu;
 
 namespace talvo {
+class DocumentLines;
 class GridView;
 class MemTable;
 }
@@ -48,8 +49,11 @@ public:
     QToolButton* BtnUrunEkle = nullptr;
     QMenu* pmUrunEkle = nullptr;
     QAction *StokKartndan1 = nullptr, *DepoMevcutundan1 = nullptr;
-    // the priced transfer's price list
-    QToolButton* BtnFytLst = nullptr;
+    // the priced transfer's price list and bulk prices
+    QToolButton *BtnFytLst = nullptr, *BtnTfg = nullptr;
+    // the priced purchase's price list, bulk prices and old prices; its three amount totals
+    QToolButton *cxButton1 = nullptr, *TopluFiyatGirisi = nullptr, *BtnEskiFiyat = nullptr;
+    QLabel *lbTutar = nullptr, *lbKdvTutar = nullptr, *lbTopTutar = nullptr;
     // a transfer's picture menu on a line's double click
     QMenu* pmResim = nullptr;
     QAction* ResmiGster1 = nullptr;
@@ -64,6 +68,10 @@ public:
     qint64 Link_FaturaSistemNo = 0;
     bool AutoEdit = false;
     bool DepoMevcutOK = false;   // the answer of the last "DEPO MEVCUT" shown
+    // the priced purchase: the document's USD and EUR rates, VAT on the whole net price, totals
+    double IslemKurUsd = 0, IslemKurEur = 0;
+    bool TamKdv = false;
+    double GenelTutar = 0, GenelKdvTutar = 0, GenelTopTutar = 0;
 
     // handlers
     void BtnEkleClick();
@@ -92,6 +100,11 @@ public:
     void MiktarlariGuncelle();
     void dbgTVSatisCellDblClick();
     void BtnFytLstClick();
+    void BtnTfgClick();                  // the transfer's "TFG"
+    void cxButton1Click();               // the purchase's "FytList"
+    void TopluFiyatGirisiClick();        // the purchase's "TFG"
+    void BtnEskiFiyatClick();            // the purchase's "Eski Fiyatlar" on the current line
+    void CbParaBirimiPropertiesCloseUp();   // the purchase's lines take the chosen currency
     void ResmiGster1Click();
     // DepoMevcutAlicisi
     void setDepoMevcutOK(bool ok) override { DepoMevcutOK = ok; }
@@ -125,12 +138,18 @@ private:
     int bekleyenSatir(bool* yeni = nullptr) const;
     void kartAra(const QString& kontrol, const QString& kolonlar, const QString& genislik, const QString& filtre);
     void secimAc(const QString& sinif);
+    // the purchase: a filled line priced, an edited one worked out again
+    void alisSatiriDoldu(int row, int dolum);
+    void alisSatiriDegisti(int row, int field);
+    double fiyatOner(const QString& stokKod);
 
     const TerminalBelgeTuru& m_tur;
     std::unique_ptr<TerminalBelgesi> m_belge;
     std::unique_ptr<talvo::MemTable> m_mt;
     std::unique_ptr<SatirGirisi> m_giris;
     std::optional<talvo::StokBelgesi> m_yuklu;   // the stored document shown
+    std::unique_ptr<talvo::DocumentLines> m_satirlar;   // the lines as the bulk price entry sees them
+    bool m_fiyatHatasi = false;   // a failing price query is shown once per document
 };
 
 } // namespace kaspo

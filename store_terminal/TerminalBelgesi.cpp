@@ -37,7 +37,7 @@ public:
         QStringList k;
         if (m_t.nakil)
             k << kGittigi << kOnay;
-        if (m_t.fiyatli)
+        if (m_t.fiyatliNakil())
             k << kIade;
         if (m_t.magazaKodu)
             k << QStringLiteral("magaza_kod");
@@ -58,9 +58,9 @@ public:
     QString yazmaKosulu() const override { return m_t.nakil && onayli ? QStringLiteral("coalesce(onay, 0)=0") : QString(); }
     QString kilitMesaji() const override { return kOnayliMesaj; }
     // the priced transfer's account is optional, its rates are not written
-    bool cariZorunlu() const override { return !m_t.fiyatli; }
-    QString bosHesap() const override { return m_t.fiyatli ? kNakilHesabi : QString(); }
-    bool kurlarYazilir() const override { return !m_t.fiyatli; }
+    bool cariZorunlu() const override { return !m_t.fiyatliNakil(); }
+    QString bosHesap() const override { return m_t.fiyatliNakil() ? kNakilHesabi : QString(); }
+    bool kurlarYazilir() const override { return !m_t.fiyatliNakil(); }
     QString satirsizMesaj() const override { return QStringLiteral("Ürün Eklemeden İşleme Devam Edemezsiniz"); }
     QString cariBosMesaji() const override { return QStringLiteral("CariNo Seçmeden İşleme Devam Edemezsiniz"); }
     QString miktarMesaji(double miktar) const override
@@ -70,8 +70,28 @@ public:
     // unmarked documents are the main program's
     bool isaretsizBizim() const override { return false; }
 
-private:
+protected:
     const TerminalBelgeTuru& m_t;
+};
+
+// The priced purchase and its return: the waybill number is the document's, the account is
+// required under its own text, and each line needs a price before its quantity.
+class AlisKancasi : public TerminalKancasi {
+public:
+    explicit AlisKancasi(const TerminalBelgeTuru& t) : TerminalKancasi(t) {}
+    QString irsaliyeNo(const talvo::StokBelgesi&, qint64 hareketNo) override { return QString::number(hareketNo); }
+    QString cariBosMesaji() const override { return QStringLiteral("Cari Seçmeden İşleme Devam Edemezsiniz"); }
+    QString miktarMesaji(double) const override { return {}; }
+    void kontrol(talvo::TDm&, const talvo::StokBelgesi& b) override
+    {
+        for (const talvo::StokSatiri& s : b.satirlar) {
+            // the whole net price as the screen entered it
+            if (!(s.ek.value(QStringLiteral("BCode")).toDouble() > 0))
+                throw talvo::StokRed(QStringLiteral("BirimFiyat Boş Olamaz!"), QStringLiteral("dbgTV"));
+            if (!(s.miktar > 0))
+                throw talvo::StokRed(QStringLiteral("Miktar Boş Olamaz!"), QStringLiteral("dbgTV"));
+        }
+    }
 };
 
 // The goods receipt from production: each line keyed "M-..." once its number is drawn and
@@ -104,6 +124,8 @@ std::unique_ptr<talvo::StokBelgeKancasi> kancasi(const TerminalBelgeTuru& t)
 {
     if (t.uretimden)
         return std::make_unique<UretimdenGirisKancasi>(t);
+    if (t.fiyatliAlis())
+        return std::make_unique<AlisKancasi>(t);
     return std::make_unique<TerminalKancasi>(t);
 }
 
@@ -190,7 +212,7 @@ QString TerminalBelgesi::degistirmeRed(const talvo::StokBelgesi& yuklu, const QD
     if (m_tur.nakil && m_dm.NakilOnay == 1 && yuklu.ekBaslik.value(kOnay).toInt() == 1)
         return kOnayliMesaj;
     if (m_tur.tur.faturaKilidi && m_servis->faturaNo(yuklu.hareketNo) > 0)
-        return m_tur.fiyatli ? QStringLiteral("Faturalanmış Hareketler Değiştirilemez!") : talvo::kFaturaliMesaj;
+        return m_tur.fiyatliNakil() ? QStringLiteral("Faturalanmış Hareketler Değiştirilemez!") : talvo::kFaturaliMesaj;
     if (talvo::StokBelgesiService::entegreGecti(tarih, m_dm.FlgEntegreGun, TDm::GetSqlDate()))
         return talvo::kEntegreMesaj;
     if (yuklu.silindi)
@@ -227,6 +249,8 @@ bool TerminalBelgesi::hedefGecerli(const QString& depoKod)
 
 qint64 TerminalBelgesi::kaydet(talvo::StokBelgesi& b, bool yeni, const QString& tarihMetni, const QString& saatMetni)
 {
+    if (m_tur.fiyatliAlis())
+        return alisKaydet(b, yeni, tarihMetni, saatMetni);
     if (m_tur.nakil)
         nakilKontrol(b);
     m_servis->kontrol(b);
@@ -289,6 +313,11 @@ QString TerminalBelgesi::sonHedef() const
     return talvo::IniFile(talvo::formsIniPath()).readString(QLatin1String(m_tur.bolum), QStringLiteral("GittigiDepoKod"));
 }
 
+QString TerminalBelgesi::sonParaBirimi() const
+{
+    return talvo::IniFile(talvo::formsIniPath()).readString(QLatin1String(m_tur.bolum), QStringLiteral("ParaBirimi")).trimmed();
+}
+
 void TerminalBelgesi::sonDepoYaz(const QString& depoKod) const
 {
     talvo::IniFile(talvo::formsIniPath()).writeString(QLatin1String(m_tur.bolum), depoAnahtari(), depoKod);
@@ -302,7 +331,12 @@ QString TerminalBelgesi::depoAnahtari() const
 QString TerminalBelgesi::sablonYolu() const
 {
     // the priced transfer's slip with the stock lines when the user prefers it
-    const QString sablon = QString::fromLatin1(m_tur.tur.sablon) + (m_tur.fiyatli && m_dm.NGCFoyKalem != 0 ? QStringLiteral("stok") : QString());
+    QString sablon = QString::fromLatin1(m_tur.tur.sablon);
+    if (m_tur.fiyatliNakil() && m_dm.NGCFoyKalem != 0)
+        sablon += QStringLiteral("stok");
+    // the purchase prints one line per model unless the user prefers the stock lines
+    if (m_tur.fiyatliAlis() && m_dm.MGFoyKalem == 0)
+        sablon += QStringLiteral("model");
     return m_dm.ExeYolu + sablon + QStringLiteral(".trp");
 }
 
@@ -351,7 +385,9 @@ std::unique_ptr<talvo::report::Report> TerminalBelgesi::foy(qint64 no, const QSt
         r.setText(QStringLiteral("Memo21"), m_dm.GetDepoUnvanList(depoKod));
     if (r.hasObject(QStringLiteral("Memo23")))
         r.setText(QStringLiteral("Memo23"), m_dm.GetDepoUnvanList(hedefDepo));
-    if (m_tur.fiyatli) {
+    if (m_tur.fiyatliAlis())
+        alisFoyunuDoldur(r, no);
+    if (m_tur.fiyatliNakil()) {
         // a failing balance stops the slip
         const auto [eski, yeni] = bakiyeler(no);
         for (const auto& [ad, metin] : {std::pair{QStringLiteral("EdEskiBakiye"), eski}, std::pair{QStringLiteral("EdYeniBakiye"), yeni}})

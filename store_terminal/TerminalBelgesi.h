@@ -60,6 +60,8 @@ public:
     // and `GittigiDepoKod` its destination).
     QString sonDepo() const;
     QString sonHedef() const;
+    // the priced purchase's remembered currency (`ParaBirimi`)
+    QString sonParaBirimi() const;
     void sonDepoYaz(const QString& depoKod) const;
     // A transfer's destination: any active warehouse.
     bool hedefGecerli(const QString& depoKod);
@@ -80,7 +82,29 @@ public:
     // without a row).
     std::array<double, 4> iskontoOranlari(const QString& hesapNo);
 
+    // ---- the priced purchase and its return ----------------------------------------------
+    // The proposed price of a stock code in the document's currency: with `SatisFiyat` 0 the
+    // card's column `alisfiyat` + the setting of the currency (the return: `SatisFiyatListe`),
+    // with 1 the list `SatisFiyatListe` by the currency; 0 without a row or value. A setting
+    // that is no whole number runs nothing and gives 0; a failing query throws.
+    double stokKodFiyat(const QString& stokKod, const QString& paraBirimi);
+    // The balance limit: the account's limit L (0: none), its balance B in the document's
+    // currency up to the date and the total T, B and T in the limit's currency (the account's
+    // default one, else TL) at the day's buying rates; L < B + T refuses (StokRed).
+    void bakiyeLimiti(const QString& hesapNo, const QDate& tarih, const QString& paraBirimi, double toplam);
+    // What the purchase's slip fills in beside its query.
+    struct AlisFoyu {
+        QString cariUnvan, tutar, kdvTutar, topTutar, eskiBakiye, yeniBakiye;
+        bool bakiyeGorunur = true;   // not for "KAPALI", "KAPI" or "PERAKENDE" accounts
+        QString tl, usd, eur;        // at the document's rates; empty when a rate is missing
+    };
+    AlisFoyu alisFoyu(qint64 no);
+
 private:
+    qint64 alisKaydet(talvo::StokBelgesi& b, bool yeni, const QString& tarihMetni, const QString& saatMetni);
+    void alisFoyunuDoldur(talvo::report::Report& r, qint64 no);
+    // a rate above 0: the given one, else the rate lookup's (its "No" is Abort)
+    double kurGerekli(double kur, const char* pb);
     // a transfer's source, destination and their difference, in that order (StokRed)
     void nakilKontrol(talvo::StokBelgesi& b);
     QString depoAnahtari() const;

@@ -9,6 +9,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/XlsxKitap.h"
 #include "reports/FinansRaporu.h"
+#include "reports/sales/AdBellegi.h"
 #include "reports/sales/AnalizSecici.h"
 #include "reports/sales/FaturaTaslak.h"
 #include "reports/sales/ModelAnalizTaban.h"
@@ -62,25 +63,6 @@ QString onek(const QString& pb)
         throw Error(QStringLiteral("Geçersiz döküm para birimi: ") + pb);
     return kDokumPB[i].toLower() + u'_';
 }
-
-// Names of the codes read once per run: a long list names the same few cards many times.
-class AdBellegi {
-public:
-    explicit AdBellegi(std::function<QString(const QString&)> oku) : m_oku(std::move(oku)) {}
-    QString operator()(const QString& kod)
-    {
-        if (kod.isEmpty())
-            return {};
-        auto it = m_adlar.constFind(kod);
-        if (it == m_adlar.cend())
-            it = m_adlar.insert(kod, m_oku(kod));
-        return *it;
-    }
-
-private:
-    std::function<QString(const QString&)> m_oku;
-    QHash<QString, QString> m_adlar;
-};
 
 } // namespace
 
@@ -141,10 +123,10 @@ void OzelSatisService::listele(const QDate& ilk, const QDate& son, const QString
     SqlQuery q = db.query(sql);
     q.bind(QStringLiteral("trh1"), ilk).bind(QStringLiteral("trh2"), son).exec();
 
-    AdBellegi cari([this](const QString& k) { return m_dm.GetCariUnvanList(k); });
-    AdBellegi model([this](const QString& k) { return m_dm.GetModelKodUnvanList(k); });
-    AdBellegi stok([this](const QString& k) { return m_dm.GetStokKodUnvanList(k); });
-    AdBellegi resim([this](const QString& k) { return m_dm.GetModelResimList(k); });
+    AdBellegi<> cari([this](const QString& k) { return m_dm.GetCariUnvanList(k); });
+    AdBellegi<> model([this](const QString& k) { return m_dm.GetModelKodUnvanList(k); });
+    AdBellegi<> stok([this](const QString& k) { return m_dm.GetStokKodUnvanList(k); });
+    AdBellegi<> resim([this](const QString& k) { return m_dm.GetModelResimList(k); });
     const QString resimYolu = userPrefs().glbResimYolu;
     const auto metin = [&q](int i) { return q.value(i).toString().trimmed(); };
     const auto sayi = [&q](int i) { return q.value(i).isNull() ? QVariant() : QVariant(q.value(i).toDouble()); };

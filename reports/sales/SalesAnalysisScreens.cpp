@@ -6,6 +6,8 @@
 #include "reports/sales/ModelAnalizEkrani.h"
 #include "reports/sales/ModelAnalizEkraniSatis.h"
 #include "reports/sales/OzelKarlilik.h"
+#include "reports/sales/OzelPerakende.h"
+#include "reports/sales/OzelPerakendeKarlilik.h"
 #include "reports/sales/OzelSatisEkrani.h"
 #include "reports/sales/SatisAnaliz.h"
 #include "reports/sales/SatisAnaliz2.h"
@@ -32,6 +34,8 @@ void registerSalesAnalysisScreens()
     Screens::add<TFSatisAnaliz3>(QStringLiteral("TFSatisAnaliz3"));
     Screens::add<TFSatisAnaliz4>(QStringLiteral("TFSatisAnaliz4"));
     Screens::add<TFKarlilikMizan>(QStringLiteral("TFKarlilikMizan"));
+    Screens::add<TFOzelPerakendeEkrani>(QStringLiteral("TFOzelPerakendeEkrani"));
+    Screens::add<TFOzelPerakendeKarlilikEkrani>(QStringLiteral("TFOzelPerakendeKarlilikEkrani"));
     // other folders open the analysis by name: the model code and the window it opens from
     Screens::addAction(kModelAnaliziAc, [](const QVariantMap& a) {
         modelAnaliziAc(a.value(QStringLiteral("ModelKod")).toString(),

@@ -65,9 +65,7 @@ void TFrmSayimFisi::BtnDegistirClick()
 
 void TFrmSayimFisi::BtnSilClick()
 {
-    if (!silmeYetkisi())
-        return;
-    if (glbDurum != Gozat)
+    if (!silinebilir())
         return;
     if (sayimKilitli(LinkSayimFarkFisNo)) {
         Dialogs::showMessage(kSayimKilitMesaji);

@@ -5,6 +5,7 @@
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
+#include "platform/Dialogs.h"
 
 #include <QUuid>
 
@@ -131,6 +132,14 @@ qint64 StokBelgesiService::faturaNo(qint64 hareketNo)
 bool StokBelgesiService::entegreGecti(const QDate& tarih, int gun, const QDate& bugun)
 {
     return gun > 0 && tarih.isValid() && qAbs(tarih.daysTo(bugun)) >= gun;
+}
+
+bool StokBelgesiService::entegreDegisebilir(const QString& tarih)
+{
+    if (!entegreGecti(QDate::fromString(tarih, QStringLiteral("dd.MM.yyyy")), Dm->FlgEntegreGun, TDm::GetSqlDate()))
+        return true;
+    Dialogs::showMessage(kEntegreMesaj);
+    return false;
 }
 
 QString StokBelgesiService::yazanBaskaMesaji(int kayitForm, const QString& islem) const

@@ -146,6 +146,9 @@ public:
     qint64 faturaNo(qint64 hareketNo);
     // FLGENTEGREGUN: whole days between the date and today, either way; 0 = no limit.
     static bool entegreGecti(const QDate& tarih, int gun, const QDate& bugun);
+    // Değiştir of a document dated `tarih` (as its field shows it, dd.MM.yyyy) by that rule and
+    // the company's setting: false after saying kEntegreMesaj.
+    static bool entegreDegisebilir(const QString& tarih);
     // A refusal when another kind of screen wrote the document; empty when this one may.
     QString yazanBaskaMesaji(int kayitForm, const QString& islem) const;
 

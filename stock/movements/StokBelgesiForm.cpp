@@ -141,6 +141,7 @@ TFrmStokBelgesi::TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent)
         dbgTV->addColumn(QStringLiteral("dbgTVParaBirimi"), QStringLiteral("ParaBirimi"), QStringLiteral("Pb"), 50)
             ->setPickList({QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR")});
     dbgTV->setTable(mt);
+    satirIzgarasi(dbgTV, mt, AutoEdit);
     dbgTV->setNewRowDefaults([this] {
         if (AutoEdit)
             return QVariantMap{};
@@ -273,23 +274,15 @@ void TFrmStokBelgesi::tekDepo()
 
 // ---- modes ----------------------------------------------------------------------------
 
-void TFrmStokBelgesi::satirlariBosalt()
-{
-    // the grid forgets a line it was entering before its table is emptied under it
-    satirlariSessizBosalt(dbgTV, mt, AutoEdit);
-}
-
 void TFrmStokBelgesi::bosMod()
 {
-    satirlariBosalt();
-    durumaGec(QStringLiteral("Bos"));
+    bosSatirlarlaGec(QStringLiteral("Bos"));
     tekDepo();
 }
 
 void TFrmStokBelgesi::BtnEkleClick()
 {
-    satirlariBosalt();
-    durumaGec(QStringLiteral("Ekle"));
+    bosSatirlarlaGec(QStringLiteral("Ekle"));
     tekDepo();
     EdtcariUnvan->setReadOnly(true);
     EdtIrsaliyeNo->setReadOnly(true);
@@ -333,7 +326,7 @@ bool TFrmStokBelgesi::KayitOku(qint64 no, bool silinmisDe)
         return false;
     }
     const StokBelgesi& b = *okunan;
-    satirlariBosalt();
+    izgarayiBosalt();
     const QScopedValueRollback sessiz(AutoEdit, true);
     Edthareketno->setText(QString::number(b.hareketNo));
     EdtCariNo->setText(b.hesapNo);
@@ -388,11 +381,8 @@ void TFrmStokBelgesi::BtnDegistirClick()
         Dialogs::showMessage(baska);
         return;
     }
-    if (StokBelgesiService::entegreGecti(QDate::fromString(DTarih->text(), kTarihBicimi), Dm->FlgEntegreGun,
-                                         TDm::GetSqlDate())) {
-        Dialogs::showMessage(kEntegreMesaj);
+    if (!StokBelgesiService::entegreDegisebilir(DTarih->text()))
         return;
-    }
     durumaGec(QStringLiteral("Degistir"));
     tekDepo();
     EdtcariUnvan->setReadOnly(true);

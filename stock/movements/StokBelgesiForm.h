@@ -168,7 +168,6 @@ private:
     bool mtBarkodNoValidate(int row);
     void mtModelKodValidate(int row);
     bool satirKontrol(int row);
-    void satirlariBosalt();
     void bosMod();
     void satirBarkoduYaz(const QString& barkod);
     // A lookup of stock cards of sellable kinds whose barcode goes into the line.

@@ -7,6 +7,7 @@
 #include "products/FiyatListesiSecim.h"
 #include "store_terminal/Belgeler.h"
 #include "store_terminal/SatirGirisi.h"
+#include "store_terminal/TFG.h"
 #include "store_terminal/tests/BelgeTesti.h"
 
 #include <QComboBox>
@@ -113,6 +114,51 @@ TEST_F(NakilFiyatliTest, ThePriceListAppliesTheFirstDiscountOnly)
     EXPECT_DOUBLE_EQ(f.mtSatis->value(mavi, QStringLiteral("Tutar")).toDouble(), 25);
     f.mtSatis->setValue(mavi, QStringLiteral("Miktar"), 4.0);
     EXPECT_DOUBLE_EQ(f.mtSatis->value(mavi, QStringLiteral("Tutar")).toDouble(), 50);
+}
+
+// "TFG" over model KZK with lines at 30 and 34: one row of the summed quantity, the last
+// line's price as "LF" and the highest as "BF"; after "OK" every line of the model carries the
+// price chosen there, its amount with it.
+TEST_F(NakilFiyatliTest, TheBulkPriceEntryProposesTheHighestPriceOfAModel)
+{
+    TFNakilFiyatli f;
+    f.show();
+    f.BtnEkleClick();
+    f.EdtGeldigiDepoKod->setText(QStringLiteral("W1"));
+    f.EdtGittigiDepoKod->setText(QStringLiteral("W2"));
+    f.CbParaBirimi->setCurrentText(QStringLiteral("EUR"));
+    for (const auto& [kod, miktar] : {std::pair{kartBarkodu("RED", "S"), "1"}, std::pair{kartBarkodu("RED", "M"), "2"}}) {
+        f.EdtBarkodNo->setText(kod);
+        f.EdtMiktar->setText(QLatin1String(miktar));
+        f.EdtMiktarKeyDown(Qt::Key_Down, Qt::NoModifier);
+    }
+    ASSERT_EQ(f.mtSatis->rowCount(), 2);
+    f.mtSatis->setValue(0, QStringLiteral("BirimFiyat"), 30.0);
+    f.mtSatis->setValue(1, QStringLiteral("BirimFiyat"), 34.0);
+    QVariantMap satir;
+    int satirSayisi = 0;
+    acilinca([&](QWidget* w) {
+        auto* tfg = qobject_cast<kaspo::TFTFG*>(w);
+        ASSERT_TRUE(tfg);
+        EXPECT_EQ(tfg->Tip, QStringLiteral("NakilFiyatli"));
+        satirSayisi = tfg->mt->rowCount();
+        for (const char* alan : {"Miktar", "ListeFiyat", "BCode"})
+            satir.insert(QLatin1String(alan), tfg->mt->value(0, QLatin1String(alan)));
+        tfg->mt->setValue(0, QStringLiteral("BCode"), 36.0);
+        tfg->BtnOkClick();
+    });
+    ASSERT_TRUE(f.BtnTfg);
+    f.BtnTfgClick();
+    EXPECT_EQ(satirSayisi, 1);
+    EXPECT_DOUBLE_EQ(satir.value(QStringLiteral("Miktar")).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(satir.value(QStringLiteral("ListeFiyat")).toDouble(), 34) << "LF: the last line's price";
+    EXPECT_DOUBLE_EQ(satir.value(QStringLiteral("BCode")).toDouble(), 34) << "BF: the highest";
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_DOUBLE_EQ(f.mtSatis->value(r, QStringLiteral("BirimFiyat")).toDouble(), 36);
+        EXPECT_DOUBLE_EQ(f.mtSatis->value(r, QStringLiteral("Tutar")).toDouble(), 36 * f.mtSatis->value(r, QStringLiteral("Miktar")).toDouble());
+    }
+    EXPECT_EQ(f.dbgTVSatis->footerText(f.dbgTVSatis->columnByField(QStringLiteral("Tutar"))), QStringLiteral("108,00"));
+    EXPECT_EQ(f.mtSatis->value(0, QStringLiteral("SiraNo")).toInt(), 1) << "the lines in their order again";
 }
 
 // Saved without an account: "NAKIL", reopened with its lines and prices and an empty account

@@ -524,7 +524,8 @@ TEST_F(SevkTest, TheDocumentScreensOpenAndClose)
 {
     for (const char* sinif : {"kaspo::TFSevk", "kaspo::TFSevkIadesi", "kaspo::TFMalGiris", "kaspo::TFAlisIadesi",
                               "kaspo::TFSayimFisi", "kaspo::TFNakil", "kaspo::TFNakilFiyatli",
-                              "kaspo::TFUretimdenMalGiris", "kaspo::TFIstasyon"}) {
+                              "kaspo::TFSatinAlma", "kaspo::TFSatinAlmaIade", "kaspo::TFUretimdenMalGiris",
+                              "kaspo::TFIstasyon"}) {
         const TerminalBelgeTuru* tur = terminalBelgeTuru(QLatin1String(sinif));
         ASSERT_TRUE(tur) << sinif;
         int tag = 0;
@@ -581,7 +582,8 @@ TEST(TerminalBelgeTuruTest, EachKindSwitchBelongsToItsOwnMembers)
         const QString sinif = QLatin1String(t->tur.sinif);
         SCOPED_TRACE(sinif.toStdString());
         EXPECT_EQ(t->nakil, sinif.startsWith(QLatin1String("kaspo::TFNakil")));
-        EXPECT_EQ(t->fiyatli, sinif == QLatin1String("kaspo::TFNakilFiyatli"));
+        EXPECT_EQ(t->fiyatli, sinif == QLatin1String("kaspo::TFNakilFiyatli") || sinif.startsWith(QLatin1String("kaspo::TFSatinAlma")));
+        EXPECT_EQ(t->alisIadesi(), sinif == QLatin1String("kaspo::TFSatinAlmaIade"));
         EXPECT_EQ(t->uretimden, sinif == QLatin1String("kaspo::TFUretimdenMalGiris"));
     }
 }
