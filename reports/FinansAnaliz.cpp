@@ -4,14 +4,12 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "reports/CubukGrafik.h"
 #include "reports/FinansAnalizService.h"
 #include "reports/FinansRaporTaban.h"
 #include "reports/FinansRaporu.h"
 #include "shell/Screens.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -22,8 +20,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <QValueAxis>
-#include <cmath>
 
 namespace talvo {
 
@@ -161,45 +157,19 @@ void TFFinansAnaliz::BtnGosterClick()
 
 QBarSeries* TFFinansAnaliz::seriler() const
 {
-    const QList<QAbstractSeries*> l = cht1->chart()->series();
-    return l.isEmpty() ? nullptr : qobject_cast<QBarSeries*>(l.first());
+    return cubukSerileri(cht1);
 }
 
 void TFFinansAnaliz::grafik()
 {
-    QChart* c = cht1->chart();
-    c->removeAllSeries();
-    for (QAbstractAxis* a : c->axes())
-        c->removeAxis(a);
-    auto* seri = new QBarSeries;
-    const struct {
-        const char* ad;
-        const char* alan;
-        QColor renk;
-    } setler[] = {{"Miktar", "Miktar", Qt::red},  {"Net Ciro", "NetCiro", Qt::blue}, {"Nakit", "Nakit", Qt::magenta},
-                  {"KK", "KK", Qt::green},        {"Çek", "Cek", Qt::yellow},        {"Havale", "Havale", Qt::gray}};
     QStringList etiketler;
     for (int r = 0; r < mt.rowCount(); ++r)
         etiketler << QStringLiteral("%1(%2)").arg(mt.value(r, QStringLiteral("Magaza")).toString(),
                                                   mt.value(r, QStringLiteral("Kod")).toString());
-    for (const auto& s : setler) {
-        auto* b = new QBarSet(QString::fromUtf8(s.ad));
-        b->setColor(s.renk);
-        for (int r = 0; r < mt.rowCount(); ++r)
-            *b << std::abs(mt.value(r, QLatin1String(s.alan)).toDouble());   // an empty cell: a bar of 0
-        seri->append(b);
-    }
-    seri->setLabelsVisible(true);
-    seri->setLabelsFormat(QStringLiteral("@value"));
-    c->addSeries(seri);
-    auto* x = new QBarCategoryAxis;
-    x->append(etiketler);
-    c->addAxis(x, Qt::AlignBottom);
-    seri->attachAxis(x);
-    auto* y = new QValueAxis;
-    y->setLabelFormat(QStringLiteral("%.2f"));
-    c->addAxis(y, Qt::AlignLeft);
-    seri->attachAxis(y);
+    cubukGrafikCiz(cht1, mt,
+                   {{"Miktar", "Miktar", Qt::red}, {"Net Ciro", "NetCiro", Qt::blue}, {"Nakit", "Nakit", Qt::magenta},
+                    {"KK", "KK", Qt::green}, {"Çek", "Cek", Qt::yellow}, {"Havale", "Havale", Qt::gray}},
+                   etiketler);
 }
 
 } // namespace talvo

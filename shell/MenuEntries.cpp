@@ -193,7 +193,7 @@ const Row kRows[] = {
     {L::Both, 230000, "4 - Özel Ekranlar", "3 - Özel Satış Ödeme Ekranı", 230730, 230730, W::A, "TFOzelSatisOdemeEkrani", "", "", "", "", 0},
     {L::Both, 230000, "4 - Özel Ekranlar", "4 - Özel Karlılık Ekranı", 230720, 230720, W::A, "TFOzelKarlilikEkrani", "", "", "", "", 0},
     {L::Both, 230000, "4 - Özel Ekranlar", "5 - Satış Sonuçları", 230740, 230740, W::A, "TFSatisSonuclari", "", "", "", "", F::Modeless},
-    {L::Both, 230000, "4 - Özel Ekranlar", "6 - Satış Analiz 1 (Genel)", 230750, 230750, W::A, "TFSatisAnaliz", "", "", "", "", 0},
+    {L::Both, 230000, "4 - Özel Ekranlar", "6 - Satış Analiz 1 (Genel)", 230750, 230750, W::A, "TFSatisAnaliz", "", "", "", "", F::Modeless},
     {L::Both, 230000, "4 - Özel Ekranlar", "7 - Satış Analiz 2 (Haftalık)", 230760, 230760, W::A, "TFSatisAnaliz2", "", "", "", "", F::Modeless},
     {L::Both, 230000, "4 - Özel Ekranlar", "8 - Satış Analiz 3 (Model)", 230770, 230770, W::A, "TFSatisAnaliz3", "", "", "", "", F::Modeless},
     {L::Both, 230000, "4 - Özel Ekranlar", "9 - Satış Analiz 4 (Kategori)", 230780, 230780, W::A, "TFSatisAnaliz4", "", "", "", "", F::Modeless},

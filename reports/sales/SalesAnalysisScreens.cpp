@@ -9,6 +9,7 @@
 #include "reports/sales/OzelPerakende.h"
 #include "reports/sales/OzelPerakendeKarlilik.h"
 #include "reports/sales/OzelSatisEkrani.h"
+#include "reports/sales/SatisAnaliz.h"
 #include "reports/sales/SatisAnaliz2.h"
 #include "reports/sales/SatisAnaliz3.h"
 #include "reports/sales/SatisAnaliz4.h"
@@ -31,6 +32,7 @@ void registerSalesAnalysisScreens()
     Screens::add<TFOzelSatisKarlilikEkrani>(QStringLiteral("TFOzelSatisKarlilikEkrani"));
     Screens::add<TFOzelKarlilikEkrani>(QStringLiteral("TFOzelKarlilikEkrani"));
     Screens::add<TFOzelSatisEkrani>(QStringLiteral("TFOzelSatisEkrani"));
+    Screens::add<TFSatisAnaliz>(QStringLiteral("TFSatisAnaliz"));
     Screens::add<TFSatisAnaliz2>(QStringLiteral("TFSatisAnaliz2"));
     Screens::add<TFSatisAnaliz3>(QStringLiteral("TFSatisAnaliz3"));
     Screens::add<TFSatisAnaliz4>(QStringLiteral("TFSatisAnaliz4"));
