@@ -4,6 +4,7 @@
 // template. A tenth of the ledger rows are deleted and a tenth of the vouchers missing.
 // Prints the ratio (listing / plain); run: build/bin/bench_aylik_kontrol [invoices]
 #include "bench/BenchOrtak.h"
+#include "bench/BenchSirketi.h"
 #include "core/Dm.h"
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
@@ -49,11 +50,8 @@ int main(int argc, char** argv)
     initBench();
     const int count = argc > 1 ? std::atoi(argv[1]) : 50000;
 
-    talvo::testing::TempCompanyDb company;
-    TDm dm;
-    dm.openConnections(company.params());
-    dm.glbKullaniciAdi = QStringLiteral("Talvo");
-    Dm = &dm;
+    BenchSirketi sirket(QStringLiteral("Talvo"));
+    TDm& dm = sirket.dm;
     const double filled = timeIt([&] { fill(dm.DbWrite, count); });
     std::printf("%d invoices written in %.1f s\n", count, filled / 1000);
     dm.FillCariList();   // the names as the login loads them

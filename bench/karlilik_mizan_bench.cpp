@@ -4,6 +4,7 @@
 // same view rows.
 // Prints the ratio (trial balance / plain); run: build/bin/bench_karlilik_mizan [lines] [models]
 #include "bench/BenchOrtak.h"
+#include "bench/BenchSirketi.h"
 #include "core/Dm.h"
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
@@ -50,11 +51,8 @@ int main(int argc, char** argv)
     initBench();
     const int lines = argc > 1 ? std::atoi(argv[1]) : 200000;
     const int models = argc > 2 ? std::atoi(argv[2]) : 5000;
-    talvo::testing::TempCompanyDb company;
-    TDm dm;
-    dm.openConnections(company.params());
-    dm.glbKullaniciAdi = QStringLiteral("Talvo");
-    Dm = &dm;
+    BenchSirketi sirket(QStringLiteral("Talvo"));
+    TDm& dm = sirket.dm;
     const double filled = timeIt([&] { fill(dm.DbWrite, lines, models); });
     std::printf("%d despatch lines of %d models written in %.1f s\n", lines, models, filled / 1000);
 

@@ -3,6 +3,7 @@
 // over the stock view in the same run. Prints the ratio (ours / plain);
 // run: build/bin/bench_kritik_stok [movement rows]
 #include "bench/BenchOrtak.h"
+#include "bench/BenchSirketi.h"
 #include "core/Dm.h"
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
@@ -19,10 +20,8 @@ int main(int argc, char** argv)
     bench::initBench();
     const int n = argc > 1 ? std::atoi(argv[1]) : 1000000;
 
-    talvo::testing::TempCompanyDb company;
-    TDm dm;
-    dm.openConnections(company.params());
-    Dm = &dm;
+    talvo::bench::BenchSirketi sirket;
+    TDm& dm = sirket.dm;
     bench::numbersTable(dm.DbWrite, 1000);
     // 5,000 stock cards with a level in D1; receipts of one line each, spread over D1 and D2
     dm.DbWrite.exec(QStringLiteral("insert into sss_kr_stokkart (stokkod, modelkod, unvan, cinskod) select "

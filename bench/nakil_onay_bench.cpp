@@ -2,6 +2,7 @@
 // (the pending transfers into one warehouse, lines summed). Prints the ratio (ours / plain);
 // run: build/bin/bench_nakil_onay [transfers]
 #include "bench/BenchOrtak.h"
+#include "bench/BenchSirketi.h"
 #include "core/Dm.h"
 #include "platform/testing/TestDb.h"
 #include "stock/movements/NakilOnayService.h"
@@ -17,10 +18,8 @@ int main(int argc, char** argv)
     bench::initBench();
     const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
 
-    talvo::testing::TempCompanyDb company;
-    TDm dm;
-    dm.openConnections(company.params());
-    Dm = &dm;
+    talvo::bench::BenchSirketi sirket;
+    TDm& dm = sirket.dm;
     dm.glbKullaniciAdi = QStringLiteral("U");
     bench::numbersTable(dm.DbWrite, 1000);
     dm.DbWrite.exec(QStringLiteral("insert into sss_pr_deponakil (depokod, kullaniciadi) values ('D3', 'U')"));

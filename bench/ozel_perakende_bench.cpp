@@ -2,6 +2,7 @@
 // cash, deposits, cards and codes sold) against the plain three-kind grouped query read to its
 // end. Prints the ratio (run / plain); run: build/bin/bench_ozel_perakende [lines]
 #include "bench/BenchOrtak.h"
+#include "bench/BenchSirketi.h"
 #include "core/Dm.h"
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
@@ -58,11 +59,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     initBench();
     const int lines = argc > 1 ? std::atoi(argv[1]) : 100000;
-    talvo::testing::TempCompanyDb company;
-    TDm dm;
-    dm.openConnections(company.params());
-    dm.glbKullaniciAdi = QStringLiteral("Talvo");
-    Dm = &dm;
+    BenchSirketi sirket(QStringLiteral("Talvo"));
+    TDm& dm = sirket.dm;
     const double filled = timeIt([&] { fill(dm.DbWrite, lines); });
     std::printf("%d retail lines written in %.1f s\n", lines, filled / 1000);
 

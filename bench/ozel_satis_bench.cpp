@@ -3,6 +3,7 @@
 // table) against the plain union SELECT of the same lines read to its end.
 // Prints the ratio (run / plain); run: build/bin/bench_ozel_satis [lines]
 #include "bench/BenchOrtak.h"
+#include "bench/BenchSirketi.h"
 #include "core/Dm.h"
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
@@ -48,11 +49,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     initBench();
     const int lines = argc > 1 ? std::atoi(argv[1]) : 200000;
-    talvo::testing::TempCompanyDb company;
-    TDm dm;
-    dm.openConnections(company.params());
-    dm.glbKullaniciAdi = QStringLiteral("Talvo");
-    Dm = &dm;
+    BenchSirketi sirket(QStringLiteral("Talvo"));
+    TDm& dm = sirket.dm;
     const double filled = timeIt([&] { fill(dm.DbWrite, lines); });
     std::printf("%d despatch and return lines written in %.1f s\n", lines, filled / 1000);
 

@@ -2,6 +2,7 @@
 // looked up) against the same stock-code look-ups as plain prepared SELECTs. Prints the
 // ratio (ours / plain); run: build/bin/bench_pazaryeri_aktarim [rows]
 #include "bench/BenchOrtak.h"
+#include "bench/BenchSirketi.h"
 #include "core/Dm.h"
 #include "marketplace/PazarYeriAktarimService.h"
 #include "platform/MemTable.h"
@@ -21,10 +22,8 @@ int main(int argc, char** argv)
     bench::initBench();
     const int n = argc > 1 ? std::atoi(argv[1]) : 5000;
 
-    talvo::testing::TempCompanyDb company;
-    TDm dm;
-    dm.openConnections(company.params());
-    Dm = &dm;
+    talvo::bench::BenchSirketi sirket;
+    TDm& dm = sirket.dm;
     bench::numbersTable(dm.DbWrite, 1000);
     // 50,000 stock cards of 2,000 models, each with its own barcode
     dm.DbWrite.exec(QStringLiteral("insert into sss_kr_stokkart (stokkod, modelkod, barkod, aktif) "

@@ -2,6 +2,7 @@
 // in two depots), against its main query run plainly in the same run. Prints the ratio
 // (ours / plain); run: build/bin/bench_raf_omru [models] [movement lines]
 #include "bench/BenchOrtak.h"
+#include "bench/BenchSirketi.h"
 #include "core/Dm.h"
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
@@ -19,10 +20,8 @@ int main(int argc, char** argv)
     const int modeller = argc > 1 ? std::atoi(argv[1]) : 2000;
     const int satirlar = argc > 2 ? std::atoi(argv[2]) : 500000;
 
-    talvo::testing::TempCompanyDb company;
-    TDm dm;
-    dm.openConnections(company.params());
-    Dm = &dm;
+    talvo::bench::BenchSirketi sirket;
+    TDm& dm = sirket.dm;
     dm.DepoRoot = 1;
     bench::numbersTable(dm.DbWrite, 1000);
     for (const char* d : {"D1", "D2"})

@@ -2,6 +2,7 @@
 // form: one MAX query per document table, each run on its own.
 // Prints the ratio (ours / plain); run: build/bin/bench_referans [rows]
 #include "bench/BenchOrtak.h"
+#include "bench/BenchSirketi.h"
 #include "administration/ReferansGuncelleService.h"
 #include "core/Dm.h"
 #include "platform/MemTable.h"
@@ -31,10 +32,8 @@ int main(int argc, char** argv)
     bench::initBench();
     const int n = argc > 1 ? std::atoi(argv[1]) : 1000000;
 
-    talvo::testing::TempCompanyDb company;
-    TDm dm;
-    dm.openConnections(company.params());
-    Dm = &dm;
+    talvo::bench::BenchSirketi sirket;
+    TDm& dm = sirket.dm;
     bench::numbersTable(dm.DbWrite, n);
     for (const Tablo& t : kTablolar) {
         const int adet = int(n * t.pay);

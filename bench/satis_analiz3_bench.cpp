@@ -2,6 +2,7 @@
 // without a sale and open work) against the plain five-part union of the same sums read to its
 // end. Prints the ratio (listing / plain); run: build/bin/bench_satis_analiz3 [lines]
 #include "bench/BenchOrtak.h"
+#include "bench/BenchSirketi.h"
 #include "core/Dm.h"
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
@@ -48,11 +49,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     initBench();
     const int lines = argc > 1 ? std::atoi(argv[1]) : 200000;
-    talvo::testing::TempCompanyDb company;
-    TDm dm;
-    dm.openConnections(company.params());
-    dm.glbKullaniciAdi = QStringLiteral("Talvo");
-    Dm = &dm;
+    BenchSirketi sirket(QStringLiteral("Talvo"));
+    TDm& dm = sirket.dm;
     const double filled = timeIt([&] { fill(dm.DbWrite, lines); });
     std::printf("%d movement lines written in %.1f s\n", lines, filled / 1000);
 

@@ -2,6 +2,7 @@
 // read it) over many orders, against a plain SELECT of the same numbers in the same run.
 // Prints the ratio (ours / plain); run: build/bin/bench_satis_siparis [orders]
 #include "bench/BenchOrtak.h"
+#include "bench/BenchSirketi.h"
 #include "core/Dm.h"
 #include "platform/testing/TestDb.h"
 #include "sales/SatisSiparisService.h"
@@ -17,10 +18,8 @@ int main(int argc, char** argv)
     bench::initBench();
     const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
 
-    talvo::testing::TempCompanyDb company;
-    TDm dm;
-    dm.openConnections(company.params());
-    Dm = &dm;
+    talvo::bench::BenchSirketi sirket;
+    TDm& dm = sirket.dm;
     bench::numbersTable(dm.DbWrite, 1000);
     // 200 customers; the user may see the first 150
     dm.DbWrite.exec(QStringLiteral("insert into om_kr_mskart (kebir, kartno, unvan, defaultpb) select '120', "

@@ -3,6 +3,7 @@
 // in the same run. Prints the ratio (ours / plain);
 // run: build/bin/bench_satis_siparis_rezerve [movement rows]
 #include "bench/BenchOrtak.h"
+#include "bench/BenchSirketi.h"
 #include "core/Dm.h"
 #include "platform/testing/TestDb.h"
 #include "sales/SatisSiparisRezerveService.h"
@@ -18,10 +19,8 @@ int main(int argc, char** argv)
     bench::initBench();
     const int n = argc > 1 ? std::atoi(argv[1]) : 200000;
 
-    talvo::testing::TempCompanyDb company;
-    TDm dm;
-    dm.openConnections(company.params());
-    Dm = &dm;
+    talvo::bench::BenchSirketi sirket;
+    TDm& dm = sirket.dm;
     bench::numbersTable(dm.DbWrite, 1000);
     // receipts of ten lines each over 1,000 materials K0..K999
     const int basliklar = n / 10;

@@ -4,6 +4,7 @@
 // per continent of the same lines. Prints the ratio; run:
 // build/bin/bench_satis_sonuclari [despatch lines = 200,000] [accounts = 5,000]
 #include "bench/BenchOrtak.h"
+#include "bench/BenchSirketi.h"
 #include "core/Dm.h"
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
@@ -55,10 +56,8 @@ int main(int argc, char** argv)
     initBench();
     const int lines = argc > 1 ? std::atoi(argv[1]) : 200000;
     const int accounts = argc > 2 ? std::atoi(argv[2]) : 5000;
-    talvo::testing::TempCompanyDb company;
-    TDm dm;
-    dm.openConnections(company.params());
-    Dm = &dm;
+    BenchSirketi sirket;
+    TDm& dm = sirket.dm;
     const double filled = timeIt([&] { fill(dm.DbWrite, lines, accounts); });
     std::printf("%d despatch lines of %d accounts written in %.1f s\n", lines, accounts, filled / 1000);
 

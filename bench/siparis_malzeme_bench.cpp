@@ -3,6 +3,7 @@
 // same run. Prints the ratio (ours / plain);
 // run: build/bin/bench_siparis_malzeme [movement rows]
 #include "bench/BenchOrtak.h"
+#include "bench/BenchSirketi.h"
 #include "core/Dm.h"
 #include "platform/testing/TestDb.h"
 #include "stock/movements/SiparisMalzemelerService.h"
@@ -18,10 +19,8 @@ int main(int argc, char** argv)
     bench::initBench();
     const int n = argc > 1 ? std::atoi(argv[1]) : 1000000;
 
-    talvo::testing::TempCompanyDb company;
-    TDm dm;
-    dm.openConnections(company.params());
-    Dm = &dm;
+    talvo::bench::BenchSirketi sirket;
+    TDm& dm = sirket.dm;
     bench::numbersTable(dm.DbWrite, 1000);
     // receipts of ten lines each: 5,000 stock codes, the materials are the models H0..H99
     const int basliklar = n / 10;

@@ -3,6 +3,7 @@
 // stock and station SUMs over the same codes. Prints the ratio; run:
 // build/bin/bench_siparis_takip [order lines]
 #include "bench/BenchOrtak.h"
+#include "bench/BenchSirketi.h"
 #include "core/Dm.h"
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
@@ -73,10 +74,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     initBench();
     const int lines = argc > 1 ? std::atoi(argv[1]) : 20000;
-    talvo::testing::TempCompanyDb company;
-    TDm dm;
-    dm.openConnections(company.params());
-    Dm = &dm;
+    BenchSirketi sirket;
+    TDm& dm = sirket.dm;
     const double filled = timeIt([&] { fill(dm.DbWrite, lines); });
     std::printf("%d order lines written in %.1f s\n", lines, filled / 1000);
     std::fflush(stdout);

@@ -3,6 +3,7 @@
 // the sort into the result table) against the same sums by one plain GROUP BY on the
 // movement view. Prints the ratio; run: build/bin/bench_stok_mizan [lines]
 #include "bench/BenchOrtak.h"
+#include "bench/BenchSirketi.h"
 #include "core/Dm.h"
 #include "platform/MemTable.h"
 #include "platform/testing/TestDb.h"
@@ -43,10 +44,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     initBench();
     const int lines = argc > 1 ? std::atoi(argv[1]) : 1000000;
-    talvo::testing::TempCompanyDb company;
-    TDm dm;
-    dm.openConnections(company.params());
-    Dm = &dm;
+    BenchSirketi sirket;
+    TDm& dm = sirket.dm;
     const double filled = timeIt([&] { fill(dm.DbWrite, lines); });
     std::printf("%d movement lines written in %.1f s\n", lines, filled / 1000);
 

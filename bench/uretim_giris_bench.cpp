@@ -3,6 +3,7 @@
 // the same headers in the same run. Prints the ratio (ours / plain);
 // run: build/bin/bench_uretim_giris [receipts]
 #include "bench/BenchOrtak.h"
+#include "bench/BenchSirketi.h"
 #include "core/Dm.h"
 #include "platform/testing/TestDb.h"
 #include "stock/movements/StokBelgesi.h"
@@ -19,10 +20,8 @@ int main(int argc, char** argv)
     bench::initBench();
     const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
 
-    talvo::testing::TempCompanyDb company;
-    TDm dm;
-    dm.openConnections(company.params());
-    Dm = &dm;
+    talvo::bench::BenchSirketi sirket;
+    TDm& dm = sirket.dm;
     dm.glbKullaniciAdi = QStringLiteral("U");
     dm.DepoRoot = 1;
     bench::numbersTable(dm.DbWrite, 1000);
