@@ -161,6 +161,31 @@ public:
     }
 };
 
+// A drill below the whole: the regions of `k` (`bolgeSql` over its source and condition,
+// keyed after `onek`) into `bolgeTablosu`, then the ranked lists, every list swapped in only at
+// the end so that a cancel leaves the screen as it was. False when cancelled.
+bool bolgeDetayi(DbConnection& db, const Kapsam& k, const QString& bolgeSql, const QVariantList& onek,
+                 MemTable* bolgeTablosu, double payda, const SatisSonucListeleri& l,
+                 const SatisSonuclariService::Adim& adim)
+{
+    db.startTransaction();
+    const auto bitir = qScopeGuard([&db] { db.rollback(); });
+    if (!sor(adim, 0, 3))
+        return false;
+    MemTable bolge;
+    bolge.copyFrom(*bolgeTablosu);
+    bolgeler(bolge, oku(db, bolgeSql.arg(k.kaynak, k.kosul), k.p), onek, payda);
+    if (!sor(adim, 1, 3))
+        return false;
+    Sonuc s;
+    siralilar(db, k, payda, s, l);
+    if (!sor(adim, 3, 3))
+        return false;
+    bolgeTablosu->copyFrom(bolge);
+    yerineKoy(s, l);
+    return true;
+}
+
 } // namespace
 
 void SatisSonuclariService::alanlar(const SatisSonucListeleri& l)
@@ -243,33 +268,16 @@ bool SatisSonuclariService::giris(const SatisSonucListeleri& l, const Adim& adim
 
 bool SatisSonuclariService::kitaDetay(int kitaId, double payda, const SatisSonucListeleri& l, const Adim& adim)
 {
-    DbConnection& db = m_dm.DbBaglanti;
-    db.startTransaction();
-    const auto bitir = qScopeGuard([&db] { db.rollback(); });
     const Kapsam k{QLatin1String(kSevk) + QStringLiteral(" join sss_kr_ulketanim uk on uk.unvan = bs.ulke join "
                                                          "sss_kr_kitatanim kt on kt.id = uk.kitaid"),
                    QStringLiteral("bs.silindi = 0 and kt.id = :id"),
                    {{QStringLiteral("id"), kitaId}},
                    false};
-    if (!sor(adim, 0, 3))
+    if (!bolgeDetayi(m_dm.DbBaglanti, k,
+                     QStringLiteral("select uk.id, uk.adi, sum(ds.miktar) as miktar from %1 where %2 group by uk.id, "
+                                    "uk.adi order by uk.id"),
+                     {kitaId}, l.ulkeler, payda, l, adim))
         return false;
-    MemTable ulkeler;
-    ulkeler.copyFrom(*l.ulkeler);
-    bolgeler(ulkeler,
-             oku(db,
-                 QStringLiteral("select uk.id, uk.adi, sum(ds.miktar) as miktar from %1 where %2 group by uk.id, uk.adi "
-                                "order by uk.id")
-                     .arg(k.kaynak, k.kosul),
-                 k.p),
-             {kitaId}, payda);
-    if (!sor(adim, 1, 3))
-        return false;
-    Sonuc s;
-    siralilar(db, k, payda, s, l);
-    if (!sor(adim, 3, 3))
-        return false;
-    l.ulkeler->copyFrom(ulkeler);
-    yerineKoy(s, l);
     l.iller->clear();
     return true;
 }
@@ -277,9 +285,6 @@ bool SatisSonuclariService::kitaDetay(int kitaId, double payda, const SatisSonuc
 bool SatisSonuclariService::ulkeDetay(int kitaId, int ulkeId, double payda, const SatisSonucListeleri& l,
                                       const Adim& adim)
 {
-    DbConnection& db = m_dm.DbBaglanti;
-    db.startTransaction();
-    const auto bitir = qScopeGuard([&db] { db.rollback(); });
     // only despatches whose account's province is a defined province of that country
     const Kapsam k{QLatin1String(kSevk) + QStringLiteral(" join sss_kr_ulketanim uk on uk.unvan = bs.ulke join "
                                                          "v_carihesaplar vc on vc.kartno = bs.carino join "
@@ -288,26 +293,10 @@ bool SatisSonuclariService::ulkeDetay(int kitaId, int ulkeId, double payda, cons
                    QStringLiteral("bs.silindi = 0 and uk.id = :uid and uk.kitaid = :kid"),
                    {{QStringLiteral("uid"), ulkeId}, {QStringLiteral("kid"), kitaId}},
                    true};
-    if (!sor(adim, 0, 3))
-        return false;
-    MemTable iller;
-    iller.copyFrom(*l.iller);
-    bolgeler(iller,
-             oku(db,
-                 QStringLiteral("select it.id, it.adi, sum(ds.miktar) as miktar from %1 where %2 group by it.id, it.adi "
-                                "order by it.id, it.adi")
-                     .arg(k.kaynak, k.kosul),
-                 k.p),
-             {kitaId, ulkeId}, payda);
-    if (!sor(adim, 1, 3))
-        return false;
-    Sonuc s;
-    siralilar(db, k, payda, s, l);
-    if (!sor(adim, 3, 3))
-        return false;
-    l.iller->copyFrom(iller);
-    yerineKoy(s, l);
-    return true;
+    return bolgeDetayi(m_dm.DbBaglanti, k,
+                       QStringLiteral("select it.id, it.adi, sum(ds.miktar) as miktar from %1 where %2 group by it.id, "
+                                      "it.adi order by it.id, it.adi"),
+                       {kitaId, ulkeId}, l.iller, payda, l, adim);
 }
 
 // ---- the screen -----------------------------------------------------------------------------
