@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "core/FaturaMuhasebesi.h"
+#include "core/KolonHaritasi.h"
 #include "core/SqlText.h"
 #include "platform/Errors.h"
 #include "platform/SqlStatement.h"
@@ -12,75 +13,113 @@ namespace talvo {
 
 namespace {
 
-QVariant tarihDegeri(const QDate& d)
-{
-    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
-}
+using B = FaturaBaslik;
+using S = FaturaSatiri;
 
-QVariant saatDegeri(const QTime& t)
-{
-    return t.isValid() ? QVariant(t) : QVariant(QMetaType(QMetaType::QTime));
-}
+// The header's columns, shared by the insert, the update and the read.
+constexpr Kolon<B> kBaslikKolonlari[] = {
+    {"faturano", &B::faturano},
+    {"tip", &B::tip},
+    {"originidler", &B::originIdler},
+    {"tarih", &B::tarih},
+    {"dtarih", &B::dtarih},
+    {"dsaat", &B::dsaat},
+    {"carino", &B::carino},
+    {"aciklama", &B::aciklama, KolonBicimi::Ham},
+    {"link_onmhsfisno", &B::linkOnMhsFisNo},
+    {"link_carihareketnolar", &B::linkCariHareketNolar},
+    {"systarih", &B::sysTarih},
+    {"syssaat", &B::sysSaat},
+    {"syskullanici", &B::sysKullanici},
+    {"nakit_kasano", &B::nakitKasaNo},
+    {"nakit_parabirimi", &B::nakitParaBirimi},
+    {"nakit_tutar", &B::nakitTutar},
+    {"nakit_tutar2", &B::nakitTutar2},
+    {"kk_islemno", &B::kkIslemNo},
+    {"kk_portfoyno", &B::kkPortfoyNo},
+    {"kk_tahsilhesapno", &B::kkTahsilHesapNo},
+    {"kk_parabirimi", &B::kkParaBirimi},
+    {"pos_no", &B::posNo},
+    {"flgonmhsetkilemesin", &B::onMhsEtkilemesin, KolonBicimi::MetinBayrak},
+    {"fb_carino", &B::fbCariNo},
+    {"fb_musteri", &B::fbMusteri},
+    {"fb_yetkili", &B::fbYetkili},
+    {"fb_vergino", &B::fbVergiNo},
+    {"fb_vergidairesi", &B::fbVergiDairesi},
+    {"fb_tel", &B::fbTel},
+    {"fb_email", &B::fbEmail},
+    {"fb_semt", &B::fbSemt},
+    {"fb_il", &B::fbIl},
+    {"fb_ulke", &B::fbUlke},
+    {"fb_adres", &B::fbAdres},
+    {"parabirimi", &B::paraBirimi},
+    {"silindi", &B::silindi},
+    {"tevkifat", &B::tevkifat},
+    {"ihracat", &B::ihracat},
+    {"ihristisnakod", &B::ihrIstisnaKod},
+    {"ihristisnaunvan", &B::ihrIstisnaUnvan, KolonBicimi::Ham},
+    {"irskendiarac", &B::irsKendiArac},
+    {"irstasiyiciad", &B::tasiyiciAd},
+    {"irstasiyicisoyad", &B::tasiyiciSoyad},
+    {"irstasiyicivkn", &B::tasiyiciVkn},
+    {"irstasiyiciplaka", &B::tasiyiciPlaka},
+    {"internetsatis", &B::internetSatis},
+    {"ettn", &B::ettn},
+};
 
-int bayrak(bool b)
-{
-    return b ? 1 : 0;
-}
+// Read with the header, never written by a save (the insert writes id and origintablo itself).
+constexpr Kolon<B> kOkunanBaslikKolonlari[] = {
+    {"id", &B::id},
+    {"origintablo", &B::originTablo},
+    {"degisiklikno", &B::degisiklikNo},
+    {"senaryo", &B::senaryo},
+    {"sendlink", &B::sendLink},
+    {"fttaslak", &B::ftTaslak},
+};
 
-// The header's columns and their values, shared by the insert and the update.
+constexpr Kolon<S> kSatirKolonlari[] = {
+    {"sirano", &S::siraNo},
+    {"musteritemsilci", &S::musteriTemsilci},
+    {"modelkod", &S::modelKod},
+    {"stokkod", &S::stokKod},
+    {"hesapno", &S::hesapNo},
+    {"aciklama", &S::aciklama, KolonBicimi::Ham},
+    {"miktar", &S::miktar},
+    {"listefiyat", &S::listeFiyat},
+    {"birimfiyat", &S::birimFiyat},
+    {"bcode", &S::bcode},
+    {"tutar", &S::tutar},
+    {"tcode", &S::tcode},
+    {"kdvoran", &S::kdvOran},
+    {"kdvtutar", &S::kdvTutar},
+    {"toptutar", &S::topTutar},
+    {"parabirimi", &S::paraBirimi},
+    {"iskontooran", &S::iskontoOran},
+    {"iskontotutar", &S::iskontoTutar},
+    {"iskontohesapno", &S::iskontoHesapNo},
+    {"ihrteslimsarti", &S::teslimSarti},
+    {"ihrgtipno", &S::gtipNo},
+    {"ihresyagonderimsekli", &S::esyaGonderimSekli},
+    {"ihrulke", &S::ulke},
+    {"ihril", &S::il},
+    {"ihrilce", &S::ilce},
+    {"birim", &S::birim},
+    {"vade", &S::vade},
+};
+
 QVariantMap baslikDegerleri(const FaturaBaslik& b)
 {
-    QVariantMap v{
-        {QStringLiteral("faturano"), b.faturano},
-        {QStringLiteral("tip"), b.tip},
-        {QStringLiteral("originidler"), b.originIdler},
-        {QStringLiteral("tarih"), tarihDegeri(b.tarih)},
-        {QStringLiteral("dtarih"), tarihDegeri(b.dtarih)},
-        {QStringLiteral("dsaat"), saatDegeri(b.dsaat)},
-        {QStringLiteral("carino"), b.carino},
-        {QStringLiteral("aciklama"), b.aciklama},
-        {QStringLiteral("link_onmhsfisno"), b.linkOnMhsFisNo},
-        {QStringLiteral("link_carihareketnolar"), b.linkCariHareketNolar},
-        {QStringLiteral("systarih"), tarihDegeri(b.sysTarih)},
-        {QStringLiteral("syssaat"), saatDegeri(b.sysSaat)},
-        {QStringLiteral("syskullanici"), b.sysKullanici},
-        {QStringLiteral("nakit_kasano"), b.nakitKasaNo},
-        {QStringLiteral("nakit_parabirimi"), b.nakitParaBirimi},
-        {QStringLiteral("nakit_tutar"), b.nakitTutar},
-        {QStringLiteral("nakit_tutar2"), b.nakitTutar2},
-        {QStringLiteral("kk_islemno"), b.kkIslemNo},
-        {QStringLiteral("kk_portfoyno"), b.kkPortfoyNo},
-        {QStringLiteral("kk_tahsilhesapno"), b.kkTahsilHesapNo},
-        {QStringLiteral("kk_parabirimi"), b.kkParaBirimi},
-        {QStringLiteral("pos_no"), b.posNo},
-        {QStringLiteral("flgonmhsetkilemesin"), b.onMhsEtkilemesin ? QStringLiteral("1") : QStringLiteral("0")},
-        {QStringLiteral("fb_carino"), b.fbCariNo},
-        {QStringLiteral("fb_musteri"), b.fbMusteri},
-        {QStringLiteral("fb_yetkili"), b.fbYetkili},
-        {QStringLiteral("fb_vergino"), b.fbVergiNo},
-        {QStringLiteral("fb_vergidairesi"), b.fbVergiDairesi},
-        {QStringLiteral("fb_tel"), b.fbTel},
-        {QStringLiteral("fb_email"), b.fbEmail},
-        {QStringLiteral("fb_semt"), b.fbSemt},
-        {QStringLiteral("fb_il"), b.fbIl},
-        {QStringLiteral("fb_ulke"), b.fbUlke},
-        {QStringLiteral("fb_adres"), b.fbAdres},
-        {QStringLiteral("parabirimi"), b.paraBirimi},
-        {QStringLiteral("silindi"), bayrak(b.silindi)},
-        {QStringLiteral("tevkifat"), bayrak(b.tevkifat)},
-        {QStringLiteral("ihracat"), bayrak(b.ihracat)},
-        {QStringLiteral("ihristisnakod"), b.ihrIstisnaKod},
-        {QStringLiteral("ihristisnaunvan"), b.ihrIstisnaUnvan},
-        {QStringLiteral("irskendiarac"), bayrak(b.irsKendiArac)},
-        {QStringLiteral("irstasiyiciad"), b.tasiyiciAd},
-        {QStringLiteral("irstasiyicisoyad"), b.tasiyiciSoyad},
-        {QStringLiteral("irstasiyicivkn"), b.tasiyiciVkn},
-        {QStringLiteral("irstasiyiciplaka"), b.tasiyiciPlaka},
-        {QStringLiteral("internetsatis"), bayrak(b.internetSatis)},
-        {QStringLiteral("ettn"), b.ettn},
-    };
+    QVariantMap v;
+    kolonDegerleri<B>(b, kBaslikKolonlari, v);
     for (int i = 0; i < 9; ++i)
         v.insert(QStringLiteral("kur%1").arg(i + 1), b.kur[i]);
+    return v;
+}
+
+QVariantMap satirDegerleri(qint64 sistemno, const QString& id, const FaturaSatiri& s)
+{
+    QVariantMap v{{QStringLiteral("sistemno"), sistemno}, {QStringLiteral("faturaid"), id}};
+    kolonDegerleri<S>(s, kSatirKolonlari, v);
     return v;
 }
 
@@ -103,13 +142,7 @@ void FaturaDeposu::baslikEkle(const FaturaBaslik& b)
         v.insert(QStringLiteral("trendyolentegresiparisno"), b.trendyolSiparisNo);
     if (!b.ticimaxSiparisNo.isEmpty())
         v.insert(QStringLiteral("ticimaxentegresiparisno"), b.ticimaxSiparisNo);
-    QStringList kolonlar = v.keys();
-    QStringList parametreler;
-    for (const QString& k : kolonlar)
-        parametreler << QLatin1Char(':') + k;
-    m_dm.DbWrite.exec(QStringLiteral("insert into om_hr_basfatura (") + kolonlar.join(QStringLiteral(", ")) +
-                          QStringLiteral(") values (") + parametreler.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                      v);
+    m_dm.DbWrite.exec(insertStatement(QStringLiteral("om_hr_basfatura"), v), v);
 }
 
 bool FaturaDeposu::baslikGuncelle(const FaturaBaslik& b)
@@ -128,45 +161,14 @@ void FaturaDeposu::satirlariYaz(qint64 sistemno, const QString& id, const QList<
     yazmaIcinde();
     m_dm.DbWrite.exec(QStringLiteral("delete from om_hr_detfatura where sistemno = :s"), {{QStringLiteral("s"), sistemno}});
     // one statement prepared in this transaction for all lines
-    SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
-        "insert into om_hr_detfatura (sistemno, faturaid, sirano, musteritemsilci, modelkod, stokkod, hesapno, aciklama, "
-        "miktar, listefiyat, birimfiyat, bcode, tutar, tcode, kdvoran, kdvtutar, toptutar, parabirimi, iskontooran, "
-        "iskontotutar, iskontohesapno, ihrteslimsarti, ihrgtipno, ihresyagonderimsekli, ihrulke, ihril, ihrilce, birim, "
-        "vade) values (:sistemno, :faturaid, :sirano, :mt, :modelkod, :stokkod, :hesapno, :aciklama, :miktar, "
-        ":listefiyat, :birimfiyat, :bcode, :tutar, :tcode, :kdvoran, :kdvtutar, :toptutar, :pb, :iskontooran, "
-        ":iskontotutar, :iskontohesapno, :teslim, :gtip, :gonderim, :ulke, :il, :ilce, :birim, :vade)"));
+    SqlQuery q = m_dm.DbWrite.query(
+        insertStatement(QStringLiteral("om_hr_detfatura"), satirDegerleri(sistemno, id, FaturaSatiri())));
     int sira = 0;
     for (const FaturaSatiri& s : satirlar) {
         ++sira;
-        q.bindAll({{QStringLiteral("sistemno"), sistemno},
-                   {QStringLiteral("faturaid"), id},
-                   {QStringLiteral("sirano"), s.siraNo > 0 ? s.siraNo : sira},
-                   {QStringLiteral("mt"), s.musteriTemsilci},
-                   {QStringLiteral("modelkod"), s.modelKod},
-                   {QStringLiteral("stokkod"), s.stokKod},
-                   {QStringLiteral("hesapno"), s.hesapNo},
-                   {QStringLiteral("aciklama"), s.aciklama},
-                   {QStringLiteral("miktar"), s.miktar},
-                   {QStringLiteral("listefiyat"), s.listeFiyat},
-                   {QStringLiteral("birimfiyat"), s.birimFiyat},
-                   {QStringLiteral("bcode"), s.bcode},
-                   {QStringLiteral("tutar"), s.tutar},
-                   {QStringLiteral("tcode"), s.tcode},
-                   {QStringLiteral("kdvoran"), s.kdvOran},
-                   {QStringLiteral("kdvtutar"), s.kdvTutar},
-                   {QStringLiteral("toptutar"), s.topTutar},
-                   {QStringLiteral("pb"), s.paraBirimi},
-                   {QStringLiteral("iskontooran"), s.iskontoOran},
-                   {QStringLiteral("iskontotutar"), s.iskontoTutar},
-                   {QStringLiteral("iskontohesapno"), s.iskontoHesapNo},
-                   {QStringLiteral("teslim"), s.teslimSarti},
-                   {QStringLiteral("gtip"), s.gtipNo},
-                   {QStringLiteral("gonderim"), s.esyaGonderimSekli},
-                   {QStringLiteral("ulke"), s.ulke},
-                   {QStringLiteral("il"), s.il},
-                   {QStringLiteral("ilce"), s.ilce},
-                   {QStringLiteral("birim"), s.birim},
-                   {QStringLiteral("vade"), tarihDegeri(s.vade)}});
+        QVariantMap v = satirDegerleri(sistemno, id, s);
+        v.insert(QStringLiteral("sirano"), s.siraNo > 0 ? s.siraNo : sira);
+        q.bindAll(v);
         q.exec();
     }
 }
@@ -238,100 +240,18 @@ std::optional<Fatura> FaturaDeposu::oku(qint64 sistemno)
         return std::nullopt;
     Fatura f;
     FaturaBaslik& b = f.baslik;
-    const auto t = [&](const char* k) { return h.str(QLatin1String(k)).trimmed(); };
-    const auto d = [&](const char* k) { return h.value(QLatin1String(k)).toDouble(); };
-    const auto bit = [&](const char* k) { return h.value(QLatin1String(k)).toString().trimmed() == QLatin1String("1"); };
     b.sistemno = sistemno;
-    b.id = t("id");
-    b.faturano = t("faturano");
-    b.tip = t("tip");
-    b.originTablo = t("origintablo");
-    b.originIdler = t("originidler");
-    b.tarih = h.value(QStringLiteral("tarih")).toDate();
-    b.dtarih = h.value(QStringLiteral("dtarih")).toDate();
-    b.dsaat = h.value(QStringLiteral("dsaat")).toTime();
-    b.carino = t("carino");
-    b.aciklama = h.str(QStringLiteral("aciklama"));
-    b.linkOnMhsFisNo = t("link_onmhsfisno");
-    b.linkCariHareketNolar = t("link_carihareketnolar");
-    b.sysTarih = h.value(QStringLiteral("systarih")).toDate();
-    b.sysSaat = h.value(QStringLiteral("syssaat")).toTime();
-    b.sysKullanici = t("syskullanici");
-    b.nakitKasaNo = t("nakit_kasano");
-    b.nakitParaBirimi = t("nakit_parabirimi");
-    b.nakitTutar = d("nakit_tutar");
-    b.nakitTutar2 = d("nakit_tutar2");
-    b.kkIslemNo = t("kk_islemno");
-    b.kkPortfoyNo = t("kk_portfoyno");
-    b.kkTahsilHesapNo = t("kk_tahsilhesapno");
-    b.kkParaBirimi = t("kk_parabirimi");
-    b.posNo = t("pos_no");
-    b.onMhsEtkilemesin = bit("flgonmhsetkilemesin");
-    b.fbCariNo = t("fb_carino");
-    b.fbMusteri = t("fb_musteri");
-    b.fbYetkili = t("fb_yetkili");
-    b.fbVergiNo = t("fb_vergino");
-    b.fbVergiDairesi = t("fb_vergidairesi");
-    b.fbTel = t("fb_tel");
-    b.fbEmail = t("fb_email");
-    b.fbSemt = t("fb_semt");
-    b.fbIl = t("fb_il");
-    b.fbUlke = t("fb_ulke");
-    b.fbAdres = t("fb_adres");
+    kolonlariOku<B>(h, b, kBaslikKolonlari);
+    kolonlariOku<B>(h, b, kOkunanBaslikKolonlari);
     for (int i = 0; i < 9; ++i)
         b.kur[i] = h.value(QStringLiteral("kur%1").arg(i + 1)).toDouble();
-    b.paraBirimi = t("parabirimi");
-    b.silindi = bit("silindi");
-    b.degisiklikNo = h.value(QStringLiteral("degisiklikno")).toLongLong();
-    b.tevkifat = bit("tevkifat");
-    b.ihracat = bit("ihracat");
-    b.ihrIstisnaKod = t("ihristisnakod");
-    b.ihrIstisnaUnvan = h.str(QStringLiteral("ihristisnaunvan"));
-    b.irsKendiArac = bit("irskendiarac");
-    b.tasiyiciAd = t("irstasiyiciad");
-    b.tasiyiciSoyad = t("irstasiyicisoyad");
-    b.tasiyiciVkn = t("irstasiyicivkn");
-    b.tasiyiciPlaka = t("irstasiyiciplaka");
-    b.internetSatis = bit("internetsatis");
-    b.ettn = t("ettn");
-    b.senaryo = t("senaryo");
-    b.sendLink = t("sendlink");
-    b.ftTaslak = h.value(QStringLiteral("fttaslak")).toInt();
 
     SqlQuery l = m_dm.DbBaglanti.query(
         QStringLiteral("select * from om_hr_detfatura where sistemno = :s order by sirano, id"));
     l.bind(QStringLiteral("s"), sistemno).exec();
     while (l.next()) {
-        const auto lt = [&](const char* k) { return l.str(QLatin1String(k)).trimmed(); };
-        const auto ld = [&](const char* k) { return l.value(QLatin1String(k)).toDouble(); };
         FaturaSatiri s;
-        s.siraNo = l.value(QStringLiteral("sirano")).toInt();
-        s.musteriTemsilci = lt("musteritemsilci");
-        s.modelKod = lt("modelkod");
-        s.stokKod = lt("stokkod");
-        s.hesapNo = lt("hesapno");
-        s.aciklama = l.str(QStringLiteral("aciklama"));
-        s.miktar = ld("miktar");
-        s.listeFiyat = ld("listefiyat");
-        s.birimFiyat = ld("birimfiyat");
-        s.bcode = ld("bcode");
-        s.tutar = ld("tutar");
-        s.tcode = ld("tcode");
-        s.kdvOran = ld("kdvoran");
-        s.kdvTutar = ld("kdvtutar");
-        s.topTutar = ld("toptutar");
-        s.paraBirimi = lt("parabirimi");
-        s.iskontoOran = ld("iskontooran");
-        s.iskontoTutar = ld("iskontotutar");
-        s.iskontoHesapNo = lt("iskontohesapno");
-        s.teslimSarti = lt("ihrteslimsarti");
-        s.gtipNo = lt("ihrgtipno");
-        s.esyaGonderimSekli = lt("ihresyagonderimsekli");
-        s.ulke = lt("ihrulke");
-        s.il = lt("ihril");
-        s.ilce = lt("ihrilce");
-        s.birim = lt("birim");
-        s.vade = l.value(QStringLiteral("vade")).toDate();
+        kolonlariOku<S>(l, s, kSatirKolonlari);
         f.satirlar.append(s);
     }
     return f;

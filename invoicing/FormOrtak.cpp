@@ -2,6 +2,8 @@
 
 #include "core/Dm.h"
 #include "core/RaporKosulu.h"
+#include "invoicing/FaturaListeleri.h"
+#include "platform/CheckCombo.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -9,9 +11,7 @@
 #include "shell/MenuService.h"
 #include "shell/Screens.h"
 
-#include <QDialog>
 #include <QLabel>
-#include <QScopeGuard>
 #include <cmath>
 
 namespace talvo {
@@ -21,24 +21,30 @@ void ekranAc(const QString& sinif, int formNo, const char* ozellik, const QVaria
 {
     if (Screens::instance(sinif))
         return;
-    QWidget* w = Screens::create(sinif, parent);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(ad));
-        return;
-    }
-    const auto sil = qScopeGuard([w, sinif] {
-        if (Screens::instance(sinif) == w)
-            Screens::setInstance(sinif, nullptr);
-        delete w;
+    Screens::execInstance(sinif, parent, ad, [&](QWidget* w) {
+        if (formNo)
+            setFormTag(w, formNo);
+        if (!baslik.isEmpty())
+            w->setWindowTitle(baslik);
+        w->setProperty(ozellik, deger);
     });
-    Screens::setInstance(sinif, w);
-    if (formNo)
-        setFormTag(w, formNo);
-    if (!baslik.isEmpty())
-        w->setWindowTitle(baslik);
-    w->setProperty(ozellik, deger);
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
+}
+
+void reddiGoster(QWidget* form, const QString& mesaj, const QString& odak)
+{
+    Dialogs::showMessage(mesaj);
+    if (QWidget* w = odak.isEmpty() ? nullptr : form->findChild<QWidget*>(odak))
+        w->setFocus();
+}
+
+CheckCombo* istisnaKutusu(QWidget* parent)
+{
+    auto* c = new CheckCombo(parent);
+    c->setObjectName(QStringLiteral("chcIhracat"));
+    for (const IstisnaKodu& k : istisnaKodlari())
+        c->addEntry(k.kodu(), k.unvani());
+    c->setVisible(false);
+    return c;
 }
 
 void etiketleriDuzle(QWidget* form, const QLabel* haric)

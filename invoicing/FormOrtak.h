@@ -9,6 +9,8 @@ class QWidget;
 
 namespace talvo {
 
+class CheckCombo;
+
 class TDm;
 
 // Opens another folder's screen through the screen registry: one instance of its class, the
@@ -16,6 +18,13 @@ class TDm;
 // under `ad`; an open one is left as it is.
 void ekranAc(const QString& sinif, int formNo, const char* ozellik, const QVariant& deger, const QString& ad,
              QWidget* parent, const QString& baslik = {});
+
+// A save refused before anything was written: its message, then the control named `odak`
+// (when there is one) takes the focus.
+void reddiGoster(QWidget* form, const QString& mesaj, const QString& odak);
+
+// The exemption codes' tick list "chcIhracat" of an export invoice, hidden until export is ticked.
+CheckCombo* istisnaKutusu(QWidget* parent);
 
 // Every label of the form but `haric` gets two blanks before its caption and a plain style.
 void etiketleriDuzle(QWidget* form, const QLabel* haric = nullptr);

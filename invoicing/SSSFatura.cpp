@@ -130,11 +130,7 @@ TFrmSSSFatura::TFrmSSSFatura(QWidget* parent) : TFBaseForm(parent), m_mt(std::ma
     cxTextEdit1 = edit(genel, "cxTextEdit1", true);
     chbDetay = kutu(genel, "chbDetay", QStringLiteral("Detaylı"));
     chbIhracat = kutu(genel, "chbIhracat", QStringLiteral("İhracat"));
-    chcIhracat = new CheckCombo(genel);
-    chcIhracat->setObjectName(QStringLiteral("chcIhracat"));
-    for (const IstisnaKodu& k : istisnaKodlari())
-        chcIhracat->addEntry(k.kodu(), k.unvani());
-    chcIhracat->setVisible(false);
+    chcIhracat = istisnaKutusu(genel);
     chbModelGruplu = new QRadioButton(QStringLiteral("Model"), genel);
     chbModelGruplu->setObjectName(QStringLiteral("chbModelGruplu"));
     chbRenkGruplu = new QRadioButton(QStringLiteral("Renk"), genel);
@@ -677,20 +673,6 @@ void TFrmSSSFatura::dbgTVCellDblClick(int row)
             QStringLiteral("Model Kart"), this);
 }
 
-void TFrmSSSFatura::islemKurlari(double& usd, double& eur, double& gbp) const
-{
-    usd = IslemKurUsd;
-    eur = IslemKurEur;
-    gbp = IslemKurGbp;
-}
-
-void TFrmSSSFatura::islemKurlariniYaz(double usd, double eur, double gbp)
-{
-    IslemKurUsd = usd;
-    IslemKurEur = eur;
-    IslemKurGbp = gbp;
-}
-
 void TFrmSSSFatura::BtnIslemKurClick()
 {
     islemKuruAc(this, *this, kSinif, QStringLiteral("SSSFatura"));
@@ -807,9 +789,7 @@ void TFrmSSSFatura::BtnKaydetClick()
     const SSSFaturaGirdi g = kayitGirdisi();
     SSSFaturaKayit kayit(*Dm);
     if (const auto red = kayit.kontrol(g)) {
-        Dialogs::showMessage(red->mesaj);
-        if (QWidget* w = red->odak.isEmpty() ? nullptr : findChild<QWidget*>(red->odak))
-            w->setFocus();
+        reddiGoster(this, red->mesaj, red->odak);
         return;
     }
     SSSFaturaSonuc sonuc;

@@ -38,7 +38,7 @@ struct SSSFaturaAcilis {
     QString glbFaturaHareketTip; // set on the session for other dialogs; the form never reads it
 };
 
-class TFrmSSSFatura : public TFBaseForm, public IslemKurlari {
+class TFrmSSSFatura : public TFBaseForm, public IslemKurAlanlari {
     Q_OBJECT
     Q_PROPERTY(QString Fatura_Tip MEMBER Fatura_Tip)
     Q_PROPERTY(QString Tip MEMBER Tip)
@@ -132,10 +132,6 @@ public:
     const FaturaTuru* tur() const { return m_tur; }
     SSSFaturaService* servis() const { return m_servis.get(); }
 
-    // IslemKurlari: the rate dialog's writes.
-    void islemKurlari(double& usd, double& eur, double& gbp) const override;
-    void islemKurlariniYaz(double usd, double eur, double gbp) override;
-    double IslemKurUsd = 0, IslemKurEur = 0, IslemKurGbp = 0;
 
 protected:
     void FormShow() override;

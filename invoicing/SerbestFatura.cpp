@@ -102,11 +102,7 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     chbTevkifat = kutu(genel, "chbTevkifat", QStringLiteral("Tevkifatlı Fatura"));
     chbTevkifat->setVisible(false);
     chbIhracat = kutu(genel, "chbIhracat", QStringLiteral("İhracat"));
-    chcIhracat = new CheckCombo(genel);
-    chcIhracat->setObjectName(QStringLiteral("chcIhracat"));
-    for (const IstisnaKodu& k : istisnaKodlari())
-        chcIhracat->addEntry(k.kodu(), k.unvani());
-    chcIhracat->setVisible(false);
+    chcIhracat = istisnaKutusu(genel);
     chb_iskontoalanlari = kutu(genel, "chb_iskontoalanlari", QStringLiteral("İskonto Alanlarını Göster"));
     chbModelKod = kutu(genel, "chbModelKod", QStringLiteral("ModelKod"));
     LbEttn = new QLabel(genel);
@@ -442,18 +438,9 @@ void TFrmSerbestFatura::FormClose()
     }
 }
 
-void TFrmSerbestFatura::islemKurlari(double& usd, double& eur, double& gbp) const
-{
-    usd = IslemKurUsd;
-    eur = IslemKurEur;
-    gbp = IslemKurGbp;
-}
-
 void TFrmSerbestFatura::islemKurlariniYaz(double usd, double eur, double gbp)
 {
-    IslemKurUsd = usd;
-    IslemKurEur = eur;
-    IslemKurGbp = gbp;
+    IslemKurAlanlari::islemKurlariniYaz(usd, eur, gbp);
     dokumTutarlariHepsi();
 }
 
@@ -602,9 +589,7 @@ void TFrmSerbestFatura::BtnKaydetClick()
     const SerbestFaturaGirdi g = kayitGirdisi();
     SerbestFaturaKayit kayit(*Dm);
     if (const auto red = kayit.kontrol(g)) {
-        Dialogs::showMessage(red->mesaj);
-        if (QWidget* w = red->odak.isEmpty() ? nullptr : findChild<QWidget*>(red->odak))
-            w->setFocus();
+        reddiGoster(this, red->mesaj, red->odak);
         return;
     }
     SerbestFaturaSonuc sonuc;

@@ -35,7 +35,7 @@ class GridView;
 class MemTable;
 
 class TFrmSerbestFatura : public TFBaseHareket,
-                          public IslemKurlari,
+                          public IslemKurAlanlari,
                           public SerbestFaturaDurum,
                           public SatirSayanAlici {
     Q_OBJECT
@@ -59,7 +59,6 @@ public:
     // ---- presets and working fields ---------------------------------------------------------
     QString Fatura_Tip, Tip, DefaultSistemNo, DefaultCariNo, TipHesapNo;
     bool irs = false, oc = false;
-    double IslemKurUsd = 0, IslemKurEur = 0, IslemKurGbp = 0;
     QString OriginTablo, OriginIdler, Link_OnMhsFisNo, Link_CariHareketNolar, GuidStr, OncekiCariNo;
     QString Senaryo, Ettn, MailLink, IstisnaKod, IstisnaUnvan;
     int FtTaslak = 0;
@@ -185,7 +184,7 @@ public:
     bool DegistirYetki(const QString& kullanici, int formNo) override;
     bool SilYetki(const QString& kullanici, int formNo) override;
 
-    void islemKurlari(double& usd, double& eur, double& gbp) const override;
+    // the printed amounts follow the rates
     void islemKurlariniYaz(double usd, double eur, double gbp) override;
     // the cash document asks for status "3" while "Ön Muhasebe Hesaplarını Etkilemesin" is ticked
     bool drm3Isaretli() const override;

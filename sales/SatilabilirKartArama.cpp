@@ -8,39 +8,37 @@
 
 namespace talvo {
 
+namespace {
+
+// One row per code column, in KodSutunu's order: the grid control the search remembers its
+// column under, the SQL (%1 the active condition, %2 the kinds), the column chosen, the widths.
+struct KartAramasi {
+    const char *kontrol, *sql, *alan, *genislik;
+    bool aktifSarti;   // the barcode column lists passive cards too
+};
+constexpr KartAramasi kAramalar[] = {
+    {"dbgTVModelKod", "Select modelkod as ModelKod, unvan as Unvan From sss_kr_modelkart Where %1%2", "ModelKod",
+     "50,100", true},
+    {"dbgTVStokKod", "Select stokkod as StokKod, unvan as Unvan, barkod as Barkod From sss_kr_stokkart Where %1%2",
+     "Barkod", "50,100,20", true},
+    {"dbgTVBarkodNo", "Select barkod as Barkod, stokkod as StokKod, unvan as Unvan From sss_kr_stokkart Where %1%2",
+     "Barkod", "20,50,100", false},
+};
+
+} // namespace
+
 QString satilabilirKartAra(TDm& dm, const QString& formAdi, KodSutunu sutun, const KartAramaAyari& ayar)
 {
     SatisSatirService sv(dm);
+    const KartAramasi& a = kAramalar[int(sutun)];
     // the kinds in brackets so that they combine with the other conditions as one term
     const QString cins = QLatin1Char('(') + sv.satilabilirKosul() + QLatin1Char(')');
-    const QString aktif = ayar.sadeceAktif ? QStringLiteral("aktif=1 and ") : QString();
-    QString kontrol, sql, alan, genislik;
-    switch (sutun) {
-    case KodSutunu::Model:
-        kontrol = QStringLiteral("dbgTVModelKod");
-        sql = QStringLiteral("Select modelkod as ModelKod, unvan as Unvan From sss_kr_modelkart Where %1%2").arg(aktif, cins);
-        alan = QStringLiteral("ModelKod");
-        genislik = QStringLiteral("50,100");
-        break;
-    case KodSutunu::Stok:
-        kontrol = QStringLiteral("dbgTVStokKod");
-        sql = QStringLiteral("Select stokkod as StokKod, unvan as Unvan, barkod as Barkod From sss_kr_stokkart Where %1%2")
-                  .arg(aktif, cins);
-        if (!ayar.modelKod.isEmpty())
-            sql += QStringLiteral(" and modelkod=%1").arg(sqlQuote(ayar.modelKod));
-        alan = QStringLiteral("Barkod");
-        genislik = QStringLiteral("50,100,20");
-        break;
-    case KodSutunu::Barkod:
-        kontrol = QStringLiteral("dbgTVBarkodNo");
-        sql = QStringLiteral("Select barkod as Barkod, stokkod as StokKod, unvan as Unvan From sss_kr_stokkart Where %1")
-                  .arg(cins);
-        alan = QStringLiteral("Barkod");
-        genislik = QStringLiteral("20,50,100");
-        break;
-    }
-    const QString ad = formAdi + QLatin1Char('.') + kontrol;
-    if (!arabulKayitli(dm, ad, sql, alan, genislik, ayar.filtre))
+    const QString aktif = ayar.sadeceAktif && a.aktifSarti ? QStringLiteral("aktif=1 and ") : QString();
+    QString sql = QString::fromLatin1(a.sql).arg(aktif, cins);
+    if (sutun == KodSutunu::Stok && !ayar.modelKod.isEmpty())
+        sql += QStringLiteral(" and modelkod=%1").arg(sqlQuote(ayar.modelKod));
+    const QString ad = formAdi + QLatin1Char('.') + QLatin1String(a.kontrol);
+    if (!arabulKayitli(dm, ad, sql, QLatin1String(a.alan), QLatin1String(a.genislik), ayar.filtre))
         return {};
     const QString secilen = dm.gvListeleReturn1.trimmed();
     return sutun == KodSutunu::Model ? sv.modelinIlkKarti(secilen).value(0) : secilen;

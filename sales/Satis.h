@@ -135,11 +135,11 @@ public:
     // The account may also be found by loyalty card.
     bool EdtcariNoExit() override;
     void EdtcariNoKeyPress();
-    void EdtcariNoPropertiesButtonClick();
-    void EdtcariNoDblClick();
+    void EdtcariNoPropertiesButtonClick() override;
+    void EdtcariNoDblClick() override;
     bool EdtCariNo2Exit();
     void EdtCariNo2PropertiesButtonClick();
-    void chb_ParaBirimiPropertiesCloseUp();
+    void chb_ParaBirimiPropertiesCloseUp() override;
     void cxButton1Click();
     bool Ed_KasaNoExit();
     void Ed_KasaNoPropertiesButtonClick();
@@ -202,7 +202,7 @@ public:
     // ---- pricing ----
     // "TFG": the bulk price entry over the lines (the recalculation opens it too).
     virtual void BtnTFGClick();
-    void BtnFiyatListesiClick();
+    void BtnFiyatListesiClick() override;
     void BtnIndirimYapClick();
     void EskiFiyatlar1Click();
     void SeiliModel1Click();
@@ -257,7 +257,7 @@ private:
     void okunanSatir(const QString& barkod, const QString& stokKod, const QString& modelKod, double miktar);
     void indirimUygula(double indirim);
     void iskontoUygulaSatir(int row, bool& limitSoylendi);
-    void stokSecimAc(const char* sinif, const QString& baslik);
+    void stokSecimAc(const char* sinif);
     // A line from a barcode as the cell validator fills it; false when the code was refused.
     bool barkodlaSatir(const QString& barkod, double miktar);
     // One order line into the despatch (priced at the order's price); false when refused.

@@ -9,12 +9,10 @@
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
 #include "shell/MenuServicePrefs.h"
-#include "shell/Screens.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScopedValueRollback>
-#include <QScopeGuard>
 
 namespace talvo {
 
@@ -51,46 +49,24 @@ void TFrmSatis::BtnUrunEkleClick()
         DepoMevcudundan1Click();
 }
 
-void TFrmSatis::stokSecimAc(const char* sinif, const QString& baslik)
+void TFrmSatis::stokSecimAc(const char* sinif)
 {
-    if (cariNo().isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("CariNo Seçiniz!"));
-        EdtcariNo->setFocus();
+    if (!cariSecili())
         return;
-    }
-    mtSatis->sort(F("SiraNo"));
-    QWidget* w = Screens::create(QLatin1String(sinif), this);
-    if (!w) {
-        henuzYok(baslik);
-        return;
-    }
-    {
-        const auto sil = qScopeGuard([w] { delete w; });
-        w->setProperty("iade", QStringLiteral("0"));
-        w->setProperty("pDepokod", EdtDepoNo->text().trimmed());
-        w->setProperty("gDepoKod", EdtDepoNo->text().trimmed());
-        w->setProperty("gHT", QStringLiteral("SATIS"));
-        if (auto* d = qobject_cast<QDialog*>(w))
-            d->exec();
-    }
+    stokSecimiAc(sinif, QStringLiteral("SATIS"));
     Toplamlar();
 }
 
 void TFrmSatis::StokKartndan1Click()
 {
-    stokSecimAc("TFrmStokKartSecim_FromKart", QStringLiteral("Stok Kart Seçim"));
-    if (userPrefs().SatisFiyat == 1 && mtSatis->rowCount() > 0 && !paraBirimi().isEmpty())
-        BtnFiyatListesiClick();
+    stokSecimAc("TFrmStokKartSecim_FromKart");
+    secilenleriFiyatla(false);
 }
 
 void TFrmSatis::DepoMevcudundan1Click()
 {
-    stokSecimAc("TFrmStokKartSecim", QStringLiteral("Stok Kart Seçim"));
-    if (userPrefs().SatisFiyat == 1 && mtSatis->rowCount() > 0) {
-        if (paraBirimi().isEmpty())
-            chb_ParaBirimi->setCurrentIndex(0);
-        BtnFiyatListesiClick();
-    }
+    stokSecimAc("TFrmStokKartSecim");
+    secilenleriFiyatla(true);
 }
 
 bool TFrmSatis::barkodlaSatir(const QString& barkod, double miktar)

@@ -11,6 +11,8 @@
 #include "sales/SatisBaslikOrtak.h"
 #include "sales/SatisBelgesi.h"
 #include "sales/SatisPara.h"
+#include "sales/SatisSatirService.h"
+#include "sales/TusOlaylari.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/BaseForm.h"
 
@@ -204,6 +206,85 @@ void SatisBelgeFormu::ortakDugmeleriBagla()
     connectGuarded(DTarih, &QLineEdit::editingFinished, this, [this] { DTarihExit(); });
     aramaDugmesiEkle(EdtDepoNo, "EdtDepoNoButton", [this] { EdtDepoNoPropertiesButtonClick(); });
     aramaDugmesiEkle(EdtMt, "EdtMtButton", [this] { EdtMtPropertiesButtonClick(); });
+    connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
+    EdtcariNo->installEventFilter(new CiftTiklamaFiltresi(this, [this] { EdtcariNoDblClick(); }));
+    aramaDugmesiEkle(EdtcariNo, "EdtcariNoButton", [this] { EdtcariNoPropertiesButtonClick(); });
+    connectGuarded(chb_ParaBirimi, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
+}
+
+bool SatisBelgeFormu::cariSecili()
+{
+    if (!cariNo().isEmpty())
+        return true;
+    Dialogs::showMessage(QStringLiteral("CariNo Seçiniz!"));
+    EdtcariNo->setFocus();
+    return false;
+}
+
+void SatisBelgeFormu::stokSecimiAc(const char* sinif, const QString& hareketTuru)
+{
+    mtSatis->sort(QStringLiteral("SiraNo"));
+    const QString depo = EdtDepoNo->text().trimmed();
+    stokSecimDialoguAc(this, QLatin1String(sinif),
+                       {{QStringLiteral("iade"), QStringLiteral("0")},
+                        {QStringLiteral("pDepokod"), depo},
+                        {QStringLiteral("gDepoKod"), depo},
+                        {QStringLiteral("gHT"), hareketTuru}});
+}
+
+void SatisBelgeFormu::secilenleriFiyatla(bool depodan)
+{
+    if (userPrefs().SatisFiyat != 1 || mtSatis->rowCount() == 0)
+        return;
+    if (paraBirimi().isEmpty()) {
+        if (!depodan)
+            return;
+        chb_ParaBirimi->setCurrentIndex(0);
+    }
+    BtnFiyatListesiClick();
+}
+
+QStringList SatisBelgeFormu::modelinIlkKartiniYaz(int row, const QString& model)
+{
+    const QStringList kart = SatisSatirService(*Dm).modelinIlkKarti(model);
+    mtSatis->setValue(row, QStringLiteral("BarkodNo"), kart.at(0));
+    mtSatis->setValue(row, QStringLiteral("OncekiBarkod"), kart.at(0));
+    mtSatis->setValue(row, QStringLiteral("StokKod"), kart.at(1));
+    mtSatis->setValue(row, QStringLiteral("Unvan"), kart.at(2));
+    return kart;
+}
+
+void SatisBelgeFormu::barkodKartiniYaz(int row, const QString& stokKod, const QString& modelKod)
+{
+    mtSatis->setValue(row, QStringLiteral("Unvan"), m_kartlar.kart(*Dm, stokKod).unvan);
+    mtSatisUnvanValidate(row);
+    mtSatis->setValue(row, QStringLiteral("ModelKod"), modelKod);
+    mtSatis->setValue(row, QStringLiteral("SiparisNo"), 0);
+    mtSatis->setValue(row, QStringLiteral("ParaBirimi"), paraBirimi());
+    mtSatis->setValue(row, QStringLiteral("PartiNo"), QString());
+}
+
+void SatisBelgeFormu::kayitReddiGoster(const SatisRet& red, SatisOdakAlanlari ek)
+{
+    ek << std::pair{SatisOdak::DepoNo, EdtDepoNo} << std::pair{SatisOdak::CariNo, EdtcariNo}
+       << std::pair{SatisOdak::ParaBirimi, chb_ParaBirimi} << std::pair{SatisOdak::Tarih, DTarih}
+       << std::pair{SatisOdak::Mt, EdtMt};
+    satisReddiGoster(red, *dbgTVSatis, ek);
+}
+
+GridColumn* SatisBelgeFormu::kodVeMiktarKolonlari(const QStringList& pbler)
+{
+    const auto kolon = [this](const char* ad, const char* alan, const QString& baslik, int en) {
+        return dbgTVSatis->addColumn(QLatin1String(ad), QLatin1String(alan), baslik, en);
+    };
+    kolon("dbgTVSatisBarkodNo", "BarkodNo", QStringLiteral("BarkodNo"), 110)
+        ->setLookup([this](const QString& t) { dbgTVSatisBarkodNoPropertiesButtonClick(t); });
+    kolon("dbgTVSatisStokKod", "StokKod", QStringLiteral("StokKod"), 110)
+        ->setLookup([this](const QString& t) { dbgTVSatisStokKodPropertiesButtonClick(t); });
+    kolon("dbgTVSatisUnvan", "Unvan", QStringLiteral("Unvan"), 180)->setReadOnly(true);
+    GridColumn* miktar = kolon("dbgTVSatisMiktar", "Miktar", QStringLiteral("Miktar"), 60);
+    kolon("dbgTVSatisParaBirimi", "ParaBirimi", QStringLiteral("PB"), 45)->setPickList(pbler);
+    return miktar;
 }
 
 void SatisBelgeFormu::aramaDugmesiEkle(QLineEdit* alan, const char* ad, const std::function<void()>& tikla)

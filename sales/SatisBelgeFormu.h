@@ -11,6 +11,7 @@
 #include "sales/SatisBelgeGorunumu.h"
 #include "sales/SatisFiyat.h"
 #include "sales/SatisFiyatDiyaloglari.h"
+#include "sales/SatisKayitAkisi.h"
 #include "shell/BaseHareket.h"
 #include "stock/movements/StokSatirAlicisi.h"
 
@@ -27,6 +28,7 @@ class QLineEdit;
 
 namespace talvo {
 
+class GridColumn;
 class GridView;
 class MemTable;
 
@@ -82,6 +84,10 @@ public:
     // The account typed: its title, or "CariNo Bulunamadı!" (the field emptied and focused;
     // false); in add mode its default currency.
     virtual bool EdtcariNoExit() = 0;
+    virtual void EdtcariNoPropertiesButtonClick() = 0;
+    virtual void EdtcariNoDblClick() = 0;
+    virtual void chb_ParaBirimiPropertiesCloseUp() = 0;
+    virtual void BtnFiyatListesiClick() = 0;
     bool EdtDepoNoExit();
     void EdtDepoNoPropertiesButtonClick();
     void EdtMtPropertiesButtonClick();
@@ -160,8 +166,12 @@ protected:
     void yuklemeSonu(qint64 no, bool yonetim);
     void hucreAra(SatirHucresi hucre, const QString& filtre);
     // Değiştir, Sil (through the right or an approved request), Vazgeç, the four navigation
-    // buttons, and the warehouse, representative and date fields.
+    // buttons, the warehouse, representative and date fields, the account field (but its
+    // Enter) and the currency.
     void ortakDugmeleriBagla();
+    // The line columns from the barcode to the currency, alike in both documents; returns
+    // the quantity column.
+    GridColumn* kodVeMiktarKolonlari(const QStringList& pbler);
     // The "..." button of a header field, named `ad`.
     void aramaDugmesiEkle(QLineEdit* alan, const char* ad, const std::function<void()>& tikla);
     // A line's amounts as the shared arithmetic takes them, and back (quietly; only what changed).
@@ -174,6 +184,23 @@ protected:
     bool degistirmeyeGec(const std::function<QString()>& engel);
     // Sil's shared steps up to the confirmed question; false when refused or declined.
     bool silmeyeHazir(const std::function<QString()>& engel);
+    // "CariNo Seçiniz!" with the account focused while the document has none; false then.
+    bool cariSecili();
+    // A stock picker of "Ürün Ekle" over the document's warehouse, filling lines of movement
+    // kind `hareketTuru`; the lines in line order first.
+    void stokSecimiAc(const char* sinif, const QString& hareketTuru);
+    // After a picker: the price list when the user prices from it; "Depo Mevcudundan"
+    // (`depodan`) first takes the first currency for a document without one.
+    void secilenleriFiyatla(bool depodan);
+    // Onto line `row`, quietly as the caller has it: the first card of `model` (barcode, also
+    // as the previous one, stock code and name), returned as modelinIlkKarti gives it.
+    QStringList modelinIlkKartiniYaz(int row, const QString& model);
+    // Onto line `row` for a read barcode: the card's name (and through it the card's price),
+    // its model, no order, the document's currency, no batch.
+    void barkodKartiniYaz(int row, const QString& stokKod, const QString& modelKod);
+    // A save refused by its checks, focusing the field the refusal names: the header fields
+    // both documents have, or one of the form's own `ek`.
+    void kayitReddiGoster(const SatisRet& red, SatisOdakAlanlari ek = {});
     // The picture of the current line's model.
     void seciliUrunResmi();
     // The currencies a document is kept in.

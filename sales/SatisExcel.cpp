@@ -9,39 +9,55 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <span>
 
 namespace talvo {
+
+namespace {
+
+// The title row both sheets open with, over their `sutunSayisi` columns.
+void baslikSatiri(report::XlsxKitap& k, const QString& baslik, int sutunSayisi)
+{
+    k.ortala(0, 3);
+    k.ortala(1, 1);
+    k.satirYuksekligi(0, 10);
+    for (int c = 0; c < sutunSayisi; ++c)
+        k.sutunGenisligi(c, 10);
+    k.metin(0, 3, baslik);
+    k.birlestir(0, 0, 0, sutunSayisi - 1);
+    k.kalin(0, 0, 0, sutunSayisi - 1);
+    k.yaziBoyu(0, 0, 0, sutunSayisi - 1, 10);
+}
+
+// A header field of a sheet: its caption at the cell and its value in the next column.
+struct BaslikAlani {
+    int satir, sutun;
+    const char* etiket;
+    QString deger;
+};
+
+void baslikAlanlari(report::XlsxKitap& k, std::span<const BaslikAlani> alanlar, bool kalin)
+{
+    for (const BaslikAlani& a : alanlar) {
+        k.metin(a.satir, a.sutun, QString::fromUtf8(a.etiket));
+        if (kalin)
+            k.kalin(a.satir, a.sutun, a.satir, a.sutun);
+        k.metin(a.satir, a.sutun + 1, a.deger);
+    }
+}
+
+} // namespace
 
 QString satisSayfasiYaz(const SatisSayfasi& s, const QString& yol)
 {
     report::XlsxKitap k;
     const QString adet = QStringLiteral("#,##0"), para = QStringLiteral("#,##0.00");
-    k.ortala(0, 3);
-    k.ortala(1, 1);
-    k.satirYuksekligi(0, 10);
-    for (int c = 0; c < 9; ++c)
-        k.sutunGenisligi(c, 10);
-    k.metin(0, 3, QStringLiteral("TEKLİF FÖYÜ"));
-    k.birlestir(0, 0, 0, 8);
-    k.kalin(0, 0, 0, 8);
-    k.yaziBoyu(0, 0, 0, 8, 10);
-    const auto etiket = [&](int r, int c, const char* t) {
-        k.metin(r, c, QString::fromUtf8(t));
-        k.kalin(r, c, r, c);
-    };
-    etiket(1, 0, "HNo");
-    k.metin(1, 1, s.hareketNo);
-    etiket(1, 7, "Tarih");
-    k.metin(1, 8, s.tarih);
-    etiket(2, 0, "DepoKod");
-    k.metin(2, 1, s.depoKod);
-    etiket(2, 7, "PB");
-    k.metin(2, 8, s.paraBirimi);
-    etiket(3, 0, "CariNo");
-    k.metin(3, 1, s.cariNo);
+    baslikSatiri(k, QStringLiteral("TEKLİF FÖYÜ"), 9);
+    const BaslikAlani alanlar[] = {{1, 0, "HNo", s.hareketNo},     {1, 7, "Tarih", s.tarih},
+                                   {2, 0, "DepoKod", s.depoKod},   {2, 7, "PB", s.paraBirimi},
+                                   {3, 0, "CariNo", s.cariNo},     {4, 0, "Açıklama", s.aciklama}};
+    baslikAlanlari(k, alanlar, true);
     k.metin(3, 2, s.cariUnvan);
-    etiket(4, 0, "Açıklama");
-    k.metin(4, 1, s.aciklama);
     static const char* const basliklar[] = {"Kod",         "Unvan",   "Renk",        "Barkod", "Miktar",
                                             "Liste Fiyat", "İskonto", "Birim Fiyat", "Tutar"};
     for (int c = 0; c < 9; ++c)
@@ -182,39 +198,17 @@ QString foySayfasiYaz(const FoySayfasi& s, const QString& yol)
 {
     report::XlsxKitap k;
     const QString para = QStringLiteral("#,##0.00");
-    k.ortala(0, 3);
-    k.ortala(1, 1);
-    k.satirYuksekligi(0, 10);
-    for (int c = 0; c < 8; ++c)
-        k.sutunGenisligi(c, 10);
-    k.metin(0, 3, QStringLiteral("TEKLIF FOYU"));
-    k.birlestir(0, 0, 0, 7);
-    k.kalin(0, 0, 0, 7);
-    k.yaziBoyu(0, 0, 0, 7, 10);
+    baslikSatiri(k, QStringLiteral("TEKLIF FOYU"), 8);
     const auto yaz = [&](int r, int c, const QString& t) { k.metin(r, c, t); };
-    yaz(1, 0, QStringLiteral("HareketNo"));
-    yaz(1, 1, s.hareketNo);
-    yaz(1, 3, QStringLiteral("Tarih"));
-    yaz(1, 4, s.tarih);
-    yaz(1, 5, QStringLiteral("TL"));
-    yaz(1, 6, s.tl);
-    yaz(2, 0, QStringLiteral("CariNo"));
-    yaz(2, 1, s.cariNo);
+    const BaslikAlani alanlar[] = {{1, 0, "HareketNo", s.hareketNo}, {1, 3, "Tarih", s.tarih},
+                                   {1, 5, "TL", s.tl},               {2, 0, "CariNo", s.cariNo},
+                                   {2, 3, "PB", s.paraBirimi},       {2, 5, "USD", s.usd},
+                                   {3, 0, "Depo", s.depoKod},        {3, 5, "EUR", s.eur},
+                                   {4, 0, "Aciklama", s.aciklama},   {4, 5, "GBP", s.gbp}};
+    baslikAlanlari(k, alanlar, false);
     yaz(2, 2, s.cariUnvan);
-    yaz(2, 3, QStringLiteral("PB"));
-    yaz(2, 4, s.paraBirimi);
-    yaz(2, 5, QStringLiteral("USD"));
-    yaz(2, 6, s.usd);
-    yaz(3, 0, QStringLiteral("Depo"));
-    yaz(3, 1, s.depoKod);
-    yaz(3, 5, QStringLiteral("EUR"));
-    yaz(3, 6, s.eur);
-    yaz(4, 0, QStringLiteral("Aciklama"));
-    yaz(4, 1, s.aciklama);
     // the note's merge stops before "GBP" so that neither is lost
     k.birlestir(4, 1, 4, 4);
-    yaz(4, 5, QStringLiteral("GBP"));
-    yaz(4, 6, s.gbp);
     yaz(5, 0, s.modelBazli ? QStringLiteral("ModelKod") : QStringLiteral("StokKod"));
     yaz(5, 1, s.modelBazli ? QStringLiteral("ModelUnvan") : QStringLiteral("StokUnvan"));
     k.birlestir(5, 1, 5, 2);

@@ -304,13 +304,7 @@ TFrmSatis::TFrmSatis(QWidget* parent)
     kolon("dbgTVSatisModelKod", "ModelKod", QStringLiteral("ModelKod"), 100)
         ->setLookup([this](const QString& t) { dbgTVSatisModelKodPropertiesButtonClick(t); });
     kolon("dbgTVSatisPartiNo", "PartiNo", QStringLiteral("PartiNo"), 70)->setReadOnly(true);
-    kolon("dbgTVSatisBarkodNo", "BarkodNo", QStringLiteral("BarkodNo"), 110)
-        ->setLookup([this](const QString& t) { dbgTVSatisBarkodNoPropertiesButtonClick(t); });
-    kolon("dbgTVSatisStokKod", "StokKod", QStringLiteral("StokKod"), 110)
-        ->setLookup([this](const QString& t) { dbgTVSatisStokKodPropertiesButtonClick(t); });
-    kolon("dbgTVSatisUnvan", "Unvan", QStringLiteral("Unvan"), 180)->setReadOnly(true);
-    GridColumn* miktar = kolon("dbgTVSatisMiktar", "Miktar", QStringLiteral("Miktar"), 60);
-    kolon("dbgTVSatisParaBirimi", "ParaBirimi", QStringLiteral("PB"), 45)->setPickList(pbler);
+    GridColumn* miktar = kodVeMiktarKolonlari(pbler);
     kolon("dbgTVSatisListeFiyat", "ListeFiyat", QStringLiteral("LF"), 70)->setReadOnly(true);
     kolon("dbgTVSatisIskonto", "Iskonto", QStringLiteral("Isk."), 50)->setReadOnly(true);
     GridColumn* iskTutar = kolon("dbgTVSatisIskTutar", "IskTutar", QStringLiteral("IskTutar"), 70);
@@ -424,14 +418,10 @@ TFrmSatis::TFrmSatis(QWidget* parent)
     connectGuarded(BtnExcel, &QToolButton::clicked, this, [this] { BtnExcelClick(); });
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnIrsaliye, &QToolButton::clicked, this, [this] { BtnIrsaliyeClick(); });
-    connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
     EdtcariNo->installEventFilter(new EnterFiltresi(this, [this] { EdtcariNoKeyPress(); }));
-    EdtcariNo->installEventFilter(new CiftTiklamaFiltresi(this, [this] { EdtcariNoDblClick(); }));
-    aramaDugmesiEkle(EdtcariNo, "EdtcariNoButton", [this] { EdtcariNoPropertiesButtonClick(); });
     aramaDugmesiEkle(EdtCariNo2, "EdtCariNo2Button", [this] { EdtCariNo2PropertiesButtonClick(); });
     aramaDugmesiEkle(Ed_KasaNo, "Ed_KasaNoButton", [this] { Ed_KasaNoPropertiesButtonClick(); });
     connectGuarded(EdtCariNo2, &QLineEdit::editingFinished, this, [this] { EdtCariNo2Exit(); });
-    connectGuarded(chb_ParaBirimi, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
     connectGuarded(cbUlke, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
     connectGuarded(cxButton1, &QToolButton::clicked, this, [this] { cxButton1Click(); });
     connectGuarded(Ed_KasaNo, &QLineEdit::editingFinished, this, [this] { Ed_KasaNoExit(); });

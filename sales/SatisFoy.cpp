@@ -140,21 +140,27 @@ void SatisFoyService::satisVerisi(qint64 hareketNo, FoyKirilim k, MemTable& out)
     satisFoyVerisi(m_dm, hareketNo, k, out);
 }
 
-void SatisFoyService::hazirla(report::Report& r, const FoySablonu& s, const FoyGirdisi& g, const FoyDegerleri& d,
-                              const QString& listeNo)
+void foySablonuHazirla(report::Report& r, TDm& dm, const QString& dosya, const QStringList& nesneler,
+                       const std::function<void(MemTable&)>& satisVerisi)
 {
-    const QString ad = QDir::toNativeSeparators(s.dosya);
-    if (s.dosya.trimmed().isEmpty() || !QFileInfo(s.dosya).isFile())
+    const QString ad = QDir::toNativeSeparators(dosya);
+    if (dosya.trimmed().isEmpty() || !QFileInfo(dosya).isFile())
         throw Error(QStringLiteral("Föy şablonu bulunamadı: %1").arg(ad));
-    r.load(s.dosya);
-    for (const QString& n : nesneler())
+    r.load(dosya);
+    for (const QString& n : nesneler)
         if (!r.hasObject(n))
             throw Error(QStringLiteral("Föy şablonunda \"%1\" nesnesi yok: %2").arg(n, ad));
     MemTable satis, firma;
-    satisVerisi(g.hareketNo, s.kirilim, satis);
-    foyFirmaVerisi(m_dm, firma);
+    satisVerisi(satis);
+    foyFirmaVerisi(dm, firma);
     r.setDataset(QStringLiteral("satis"), satis);
     r.setDataset(QStringLiteral("firma"), firma);
+}
+
+void SatisFoyService::hazirla(report::Report& r, const FoySablonu& s, const FoyGirdisi& g, const FoyDegerleri& d,
+                              const QString& listeNo)
+{
+    foySablonuHazirla(r, m_dm, s.dosya, nesneler(), [&](MemTable& satis) { satisVerisi(g.hareketNo, s.kirilim, satis); });
     const std::pair<const char*, QString> metinler[] = {{"cariunvan", g.cariUnvan}, {"tutar", d.tutar},
                                                         {"iadetutar", d.iadeTutar}, {"kdvtutar", d.kdvTutar},
                                                         {"toptutar", d.topTutar},   {"LsnNo", listeNo}};

@@ -5,6 +5,7 @@
 #include "core/SatisFoyVerisi.h"
 #include "sales/SatisBelgesi.h"
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -15,6 +16,12 @@ class MemTable;
 namespace report {
 class Report;
 }
+
+// A slip template made ready to print: the file and every object the slip fills must be there
+// (Error naming the one missing); then the datasets "satis", as `satisVerisi` fills it, and
+// "firma".
+void foySablonuHazirla(report::Report& r, TDm& dm, const QString& dosya, const QStringList& nesneler,
+                       const std::function<void(MemTable&)>& satisVerisi);
 
 struct FoyGirdisi {
     qint64 hareketNo = 0;

@@ -10,9 +10,6 @@
 #include "core/SatisFoyVerisi.h"
 #include "shell/LoginService.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace talvo {
 
 IadeFoyDegerleri SatisIadeFoyService::degerler(const IadeFoyGirdisi& g)
@@ -69,19 +66,8 @@ void SatisIadeFoyService::satisVerisi(qint64 hareketNo, bool stokKodaGore, MemTa
 
 void SatisIadeFoyService::hazirla(report::Report& r, const IadeFoyGirdisi& g, const IadeFoyDegerleri& d)
 {
-    const QString dosya = sablon(g.stokKodaGore);
-    const QString ad = QDir::toNativeSeparators(dosya);
-    if (!QFileInfo(dosya).isFile())
-        throw Error(QStringLiteral("Föy şablonu bulunamadı: %1").arg(ad));
-    r.load(dosya);
-    for (const QString& n : nesneler(g.stokKodaGore))
-        if (!r.hasObject(n))
-            throw Error(QStringLiteral("Föy şablonunda \"%1\" nesnesi yok: %2").arg(n, ad));
-    MemTable satis, firma;
-    satisVerisi(g.hareketNo, g.stokKodaGore, satis);
-    foyFirmaVerisi(m_dm, firma);
-    r.setDataset(QStringLiteral("satis"), satis);
-    r.setDataset(QStringLiteral("firma"), firma);
+    foySablonuHazirla(r, m_dm, sablon(g.stokKodaGore), nesneler(g.stokKodaGore),
+                      [&](MemTable& satis) { satisVerisi(g.hareketNo, g.stokKodaGore, satis); });
     r.setVariable(QStringLiteral("pbsimge"), foyParaSimgesi(g.paraBirimi));
     // the stock layout carries the totals too where its template has them
     const std::pair<const char*, const QString*> toplamlar[] = {

@@ -330,12 +330,7 @@ void TFrmSatisIadesi::BtnKaydetClick()
     SatisIadeKayitService sv(*Dm);
     IadeKaydi k = kayitDurumu();
     if (const auto red = sv.denetle(k)) {
-        satisReddiGoster(*red, *dbgTVSatis,
-                         {{SatisOdak::DepoNo, EdtDepoNo},
-                          {SatisOdak::CariNo, EdtcariNo},
-                          {SatisOdak::ParaBirimi, chb_ParaBirimi},
-                          {SatisOdak::Tarih, DTarih},
-                          {SatisOdak::Mt, EdtMt}});
+        kayitReddiGoster(*red);
         return;
     }
     // texts that do not convert stop here, before any transaction

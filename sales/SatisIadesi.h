@@ -72,9 +72,9 @@ public:
     void EdthareketnoExit();
     void EdthareketnoPropertiesButtonClick();
     bool EdtcariNoExit() override;
-    void EdtcariNoPropertiesButtonClick();
-    void EdtcariNoDblClick();
-    void chb_ParaBirimiPropertiesCloseUp();
+    void EdtcariNoPropertiesButtonClick() override;
+    void EdtcariNoDblClick() override;
+    void chb_ParaBirimiPropertiesCloseUp() override;
     void BtnEvrakEkleClick();
     void btn1Click();   // "Rpr Dzn"
     void chbMailClick();
@@ -113,7 +113,7 @@ public:
 
     // ---- pricing ----
     // "Fiyat Listesi": every line from a chosen list with the account's cascaded rates.
-    void BtnFiyatListesiClick();
+    void BtnFiyatListesiClick() override;
     // "TFG": one row per model in the bulk price entry, written back through DocumentLines.
     void BtnTFGClick();
     // "Eski Fiyatlar": the account's last ten despatch prices of the line's stock code.
@@ -151,7 +151,6 @@ private:
     QVariantMap yeniSatir() const;
     bool satirOnayla(int row);
     void iskontoUygula(int row);
-    void stokSecimAc(const char* sinif);
     void resimYukle(int row);
     QList<QPixmap> m_resimler;
     QHash<QString, QPixmap> m_resimOnbellek;   // by file, for the form's lifetime

@@ -161,13 +161,7 @@ TFrmSatisIadesi::TFrmSatisIadesi(QWidget* parent)
         ->setLookup([this](const QString& t) { dbgTVSatisModelKodPropertiesButtonClick(t); });
     kolon("dbgTVSatisSiparisNo", "SiparisNo", QStringLiteral("Sip.No"), 60)->setVisible(false);
     kolon("dbgTVSatisPartiNo", "PartiNo", QStringLiteral("PartiNo"), 70)->setVisible(false);
-    kolon("dbgTVSatisBarkodNo", "BarkodNo", QStringLiteral("BarkodNo"), 110)
-        ->setLookup([this](const QString& t) { dbgTVSatisBarkodNoPropertiesButtonClick(t); });
-    kolon("dbgTVSatisStokKod", "StokKod", QStringLiteral("StokKod"), 110)
-        ->setLookup([this](const QString& t) { dbgTVSatisStokKodPropertiesButtonClick(t); });
-    kolon("dbgTVSatisUnvan", "Unvan", QStringLiteral("Unvan"), 180)->setReadOnly(true);
-    GridColumn* miktar = kolon("dbgTVSatisMiktar", "Miktar", QStringLiteral("Miktar"), 60);
-    kolon("dbgTVSatisParaBirimi", "ParaBirimi", QStringLiteral("PB"), 45)->setPickList(pbler);
+    GridColumn* miktar = kodVeMiktarKolonlari(pbler);
     kolon("dbgTVSatisListeFiyat", "ListeFiyat", QStringLiteral("ListeFiyat"), 70);
     kolon("dbgTVSatisIskonto", "Iskonto", QStringLiteral("Iskonto"), 50)->setReadOnly(true);
     kolon("dbgTVSatisIskTutar", "IskTutar", QStringLiteral("IskTutar"), 70)->setReadOnly(true);
@@ -211,12 +205,8 @@ TFrmSatisIadesi::TFrmSatisIadesi(QWidget* parent)
         if (!Edthareketno->text().trimmed().isEmpty())
             EdthareketnoExit();
     }));
-    connectGuarded(EdtcariNo, &QLineEdit::editingFinished, this, [this] { EdtcariNoExit(); });
     EdtcariNo->installEventFilter(new EnterFiltresi(this, [this] { EdtcariNoExit(); }));
-    EdtcariNo->installEventFilter(new CiftTiklamaFiltresi(this, [this] { EdtcariNoDblClick(); }));
-    connectGuarded(chb_ParaBirimi, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
     aramaDugmesiEkle(Edthareketno, "EdthareketnoButton", [this] { EdthareketnoPropertiesButtonClick(); });
-    aramaDugmesiEkle(EdtcariNo, "EdtcariNoButton", [this] { EdtcariNoPropertiesButtonClick(); });
     connectGuarded(ChbMail, &QCheckBox::toggled, this, [this] { chbMailClick(); });
     connectGuarded(BtnAlisIadeAktar, &QToolButton::clicked, this, [this] { BtnAlisIadeAktarClick(); });
     connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });

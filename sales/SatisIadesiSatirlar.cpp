@@ -14,12 +14,10 @@
 #include "sales/SatisPara.h"
 #include "sales/SatisSatirService.h"
 #include "shell/MenuServicePrefs.h"
-#include "shell/Screens.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScopedValueRollback>
-#include <QScopeGuard>
 
 namespace talvo {
 
@@ -101,12 +99,7 @@ bool TFrmSatisIadesi::mtSatisBarkodNoValidate(int row)
         mtSatis->setValue(row, F("OncekiBarkod"), kod);
         mtSatis->setValue(row, F("StokKod"), b.stokkod);
         mtSatis->setValue(row, F("Miktar"), 1.0);
-        mtSatis->setValue(row, F("Unvan"), m_kartlar.kart(*Dm, b.stokkod).unvan);
-        mtSatisUnvanValidate(row);
-        mtSatis->setValue(row, F("ModelKod"), b.modelkod);
-        mtSatis->setValue(row, F("SiparisNo"), 0);
-        mtSatis->setValue(row, F("ParaBirimi"), paraBirimi());
-        mtSatis->setValue(row, F("PartiNo"), QString());
+        barkodKartiniYaz(row, b.stokkod, b.modelkod);
         mtSatis->setValue(row, F("Resim"), modelResmi(b.modelkod));
     } catch (const Abort&) {
         throw;
@@ -120,13 +113,9 @@ bool TFrmSatisIadesi::mtSatisBarkodNoValidate(int row)
 void TFrmSatisIadesi::mtSatisModelKodValidate(int row)
 {
     const QString model = mtSatis->value(row, F("ModelKod")).toString().trimmed();
-    const QStringList kart = SatisSatirService(*Dm).modelinIlkKarti(model);
     {
         const QScopedValueRollback sessiz(AutoEdit, true);
-        mtSatis->setValue(row, F("BarkodNo"), kart.at(0));
-        mtSatis->setValue(row, F("OncekiBarkod"), kart.at(0));
-        mtSatis->setValue(row, F("StokKod"), kart.at(1));
-        mtSatis->setValue(row, F("Unvan"), kart.at(2));
+        const QStringList kart = modelinIlkKartiniYaz(row, model);
         mtSatisUnvanValidate(row);
         mtSatis->setValue(row, F("PartiNo"), QString());
         mtSatis->setValue(row, F("SiparisNo"), 0);
@@ -159,52 +148,20 @@ void TFrmSatisIadesi::BtnUrunEkleClick()
     ResimYukle();
 }
 
-void TFrmSatisIadesi::stokSecimAc(const char* sinif)
-{
-    mtSatis->sort(F("SiraNo"));
-    QWidget* w = Screens::create(QLatin1String(sinif), this);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Stok Kart Seçim")));
-        return;
-    }
-    const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("iade", QStringLiteral("0"));
-    w->setProperty("pDepokod", EdtDepoNo->text().trimmed());
-    w->setProperty("gDepoKod", EdtDepoNo->text().trimmed());
-    w->setProperty("gHT", QStringLiteral("SATIS_IADE"));
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
-}
-
 void TFrmSatisIadesi::StokKartndan1Click()
 {
-    if (!ekleVeyaDegistir())
+    if (!ekleVeyaDegistir() || !cariSecili())
         return;
-    if (cariNo().isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("CariNo Seçiniz!"));
-        EdtcariNo->setFocus();
-        return;
-    }
-    stokSecimAc("TFrmStokKartSecim_FromKart");
-    if (userPrefs().SatisFiyat == 1 && mtSatis->rowCount() > 0 && !paraBirimi().isEmpty())
-        BtnFiyatListesiClick();
+    stokSecimiAc("TFrmStokKartSecim_FromKart", QStringLiteral("SATIS_IADE"));
+    secilenleriFiyatla(false);
 }
 
 void TFrmSatisIadesi::DepoMevcudundan1Click()
 {
-    if (!ekleVeyaDegistir())
+    if (!ekleVeyaDegistir() || !cariSecili())
         return;
-    if (cariNo().isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("CariNo Seçiniz!"));
-        EdtcariNo->setFocus();
-        return;
-    }
-    stokSecimAc("TFrmStokKartSecim");
-    if (userPrefs().SatisFiyat == 1 && mtSatis->rowCount() > 0) {
-        if (paraBirimi().isEmpty())
-            chb_ParaBirimi->setCurrentIndex(0);
-        BtnFiyatListesiClick();
-    }
+    stokSecimiAc("TFrmStokKartSecim", QStringLiteral("SATIS_IADE"));
+    secilenleriFiyatla(true);
 }
 
 bool TFrmSatisIadesi::satirBaslat()

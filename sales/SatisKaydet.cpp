@@ -113,14 +113,7 @@ void TFrmSatis::BtnKaydetClick()
     }
     SatisKayitService sv(*Dm);
     if (const auto red = sv.denetle(k)) {
-        satisReddiGoster(*red, *dbgTVSatis,
-                         {{SatisOdak::DepoNo, EdtDepoNo},
-                          {SatisOdak::CariNo, EdtcariNo},
-                          {SatisOdak::ParaBirimi, chb_ParaBirimi},
-                          {SatisOdak::Tarih, DTarih},
-                          {SatisOdak::Mt, EdtMt},
-                          {SatisOdak::KasaNo, Ed_KasaNo},
-                          {SatisOdak::KasaPb, cb_KasaPb}});
+        kayitReddiGoster(*red, {{SatisOdak::KasaNo, Ed_KasaNo}, {SatisOdak::KasaPb, cb_KasaPb}});
         return;
     }
     k.b.magazaKod = Dm->Magaza(Dm->glbKullaniciAdi);

@@ -9,8 +9,7 @@
 
 namespace talvo {
 
-void satisReddiGoster(const SatisRet& red, GridView& grid,
-                      std::initializer_list<std::pair<SatisOdak, QWidget*>> alanlar)
+void satisReddiGoster(const SatisRet& red, GridView& grid, const SatisOdakAlanlari& alanlar)
 {
     Dialogs::showMessage(red.mesaj);
     QWidget* odak = red.odak == SatisOdak::Satir ? &grid : nullptr;

@@ -3,9 +3,9 @@
 // field and line, and the write with its refusal and failure texts.
 #include "sales/SatisKayit.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
-#include <initializer_list>
 #include <utility>
 
 class QWidget;
@@ -17,8 +17,8 @@ class MemTable;
 
 // The refusal's message, then its line made current and its field (one of `alanlar`; the
 // grid for a line) focused.
-void satisReddiGoster(const SatisRet& red, GridView& grid,
-                      std::initializer_list<std::pair<SatisOdak, QWidget*>> alanlar);
+using SatisOdakAlanlari = QList<std::pair<SatisOdak, QWidget*>>;
+void satisReddiGoster(const SatisRet& red, GridView& grid, const SatisOdakAlanlari& alanlar);
 
 // Runs the save's write. A refusal found inside shows its message; a write error its failure
 // text (`hata` + class + message) with the lines back in line order. True when written.

@@ -162,12 +162,7 @@ bool TFrmSatis::mtSatisBarkodNoValidate(int row)
             const QScopedValueRollback sessiz(AutoEdit, true);
             mtSatis->setValue(row, kOncekiBarkod, kod);
             mtSatis->setValue(row, F("StokKod"), b.stokkod);
-            mtSatis->setValue(row, F("Unvan"), m_kartlar.kart(*Dm, b.stokkod).unvan);
-            mtSatisUnvanValidate(row);
-            mtSatis->setValue(row, F("ModelKod"), b.modelkod);
-            mtSatis->setValue(row, F("SiparisNo"), 0);
-            mtSatis->setValue(row, F("ParaBirimi"), paraBirimi());
-            mtSatis->setValue(row, F("PartiNo"), QString());
+            barkodKartiniYaz(row, b.stokkod, b.modelkod);
             const double bcode = Dm->GetUrunListBCode(b.modelkod);
             mtSatis->setValue(row, F("ListeFiyat"), bcode);
             mtSatis->setValue(row, F("BCode"), bcode);
@@ -194,13 +189,9 @@ bool TFrmSatis::mtSatisBarkodNoValidate(int row)
 void TFrmSatis::mtSatisModelKodValidate(int row)
 {
     const QString model = mtSatis->value(row, F("ModelKod")).toString().trimmed();
-    const QStringList kart = SatisSatirService(*Dm).modelinIlkKarti(model);
     {
         const QScopedValueRollback sessiz(AutoEdit, true);
-        mtSatis->setValue(row, F("BarkodNo"), kart.at(0));
-        mtSatis->setValue(row, kOncekiBarkod, kart.at(0));
-        mtSatis->setValue(row, F("StokKod"), kart.at(1));
-        mtSatis->setValue(row, F("Unvan"), kart.at(2));
+        const QStringList kart = modelinIlkKartiniYaz(row, model);
         if (!kart.at(1).isEmpty())
             mtSatisUnvanValidate(row);
         mtSatis->setValue(row, F("PartiNo"), QString());

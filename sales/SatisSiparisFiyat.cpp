@@ -3,9 +3,9 @@
 #include "core/Dm.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
-#include "products/EskiFiyatMessageBox.h"
 #include "products/FiyatListesiSecim.h"
 #include "products/IskontoYap.h"
+#include "sales/SatisFiyatDiyaloglari.h"
 #include "sales/SatisSiparis.h"
 
 #include <QDoubleSpinBox>
@@ -21,11 +21,7 @@ void TFSatisSiparis::fiyatListesiGoster(TFrmFiyatListesiSecim& secim)
 
 bool TFSatisSiparis::eskiFiyatSec(const QList<EskiFiyat>& fiyatlar)
 {
-    TFMessageBox kutu(this);
-    for (const EskiFiyat& e : fiyatlar)
-        kutu.ekle(e.tarih, e.birimFiyat + e.bcode, e.paraBirimi, e.miktar);
-    kutu.exec();
-    return Dm->AraOk;
+    return eskiFiyatSor(this, fiyatlar);
 }
 
 bool TFSatisSiparis::iskontoSorgusu()

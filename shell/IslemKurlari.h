@@ -11,4 +11,23 @@ public:
     virtual void islemKurlariniYaz(double usd, double eur, double gbp) = 0;
 };
 
+// The rates kept as the form's own fields, read and written as they are.
+class IslemKurAlanlari : public IslemKurlari {
+public:
+    double IslemKurUsd = 0, IslemKurEur = 0, IslemKurGbp = 0;
+
+    void islemKurlari(double& usd, double& eur, double& gbp) const override
+    {
+        usd = IslemKurUsd;
+        eur = IslemKurEur;
+        gbp = IslemKurGbp;
+    }
+    void islemKurlariniYaz(double usd, double eur, double gbp) override
+    {
+        IslemKurUsd = usd;
+        IslemKurEur = eur;
+        IslemKurGbp = gbp;
+    }
+};
+
 } // namespace talvo

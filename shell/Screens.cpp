@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace talvo {
 
@@ -63,6 +64,24 @@ void Screens::showModal(const QString& className, QWidget* parent, const QString
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
     }
+}
+
+void Screens::execInstance(const QString& className, QWidget* parent, const QString& caption,
+                           const std::function<void(QWidget*)>& hazirla)
+{
+    QWidget* w = create(className, parent);
+    if (!w) {
+        Dialogs::showMessage(notAvailableText(caption));
+        return;
+    }
+    const auto sil = qScopeGuard([w, className] {
+        releaseInstance(className, w);
+        delete w;
+    });
+    setInstance(className, w);
+    hazirla(w);
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
 }
 
 void Screens::remove(const QString& className)

@@ -25,6 +25,10 @@ public:
     // Creates, shows modally and frees a short dialog; says so, under the caption the user
     // knows it by, when it is not available.
     static void showModal(const QString& className, QWidget* parent = nullptr, const QString& caption = {});
+    // Creates a screen as the open instance of its class, lets `hazirla` give it its presets,
+    // runs it modally and frees it; says so, under `caption`, when it is not available.
+    static void execInstance(const QString& className, QWidget* parent, const QString& caption,
+                             const std::function<void(QWidget*)>& hazirla);
     // "Bu ekran henüz hazır değil: <caption>": the user's caption, never a class name.
     static QString notAvailableText(const QString& caption);
     // Drops a registration (tests that install stand-in screens).
