@@ -10,8 +10,6 @@
 
 #include <QDir>
 #include <QHash>
-#include <QDialog>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace talvo {
@@ -271,21 +269,10 @@ bool satirlariAktar(TDm& dm, const QString& gHT, MemTable& liste, SecimKaynagi k
 
 void stokSecimDialoguAc(QWidget* sahip, const QString& sinif, const QVariantMap& ayarlar)
 {
-    QWidget* w = Screens::create(sinif, sahip);
-    if (!w) {
-        Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("Stok Kart Seçim")));
-        return;
-    }
-    const auto sil = qScopeGuard([w, sinif] {
-        if (Screens::instance(sinif) == w)
-            Screens::setInstance(sinif, nullptr);
-        delete w;
+    Screens::execInstance(sinif, sahip, QStringLiteral("Stok Kart Seçim"), [&](QWidget* w) {
+        for (auto it = ayarlar.cbegin(); it != ayarlar.cend(); ++it)
+            w->setProperty(it.key().toLatin1().constData(), it.value());
     });
-    Screens::setInstance(sinif, w);
-    for (auto it = ayarlar.cbegin(); it != ayarlar.cend(); ++it)
-        w->setProperty(it.key().toLatin1().constData(), it.value());
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
 }
 
 bool gridSatirBaslat(GridView& grid, bool duzenleniyor)
