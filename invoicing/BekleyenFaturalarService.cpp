@@ -1,6 +1,7 @@
 #include "invoicing/BekleyenFaturalarService.h"
 
 #include "core/Dm.h"
+#include "invoicing/FormOrtak.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
 
@@ -84,21 +85,11 @@ bool BekleyenFaturalarService::listele(int tur, int sekme, MemTable& mt, const A
     sql += QStringLiteral(" order by sa.tarih, sa.hareketno");
     SqlQuery q = m_dm.DbBaglanti.query(sql);
     q.bindAll(p).exec();
-    QList<QVariantList> satirlar;
-    while (q.next()) {
-        // the size is not known before the end: a busy indicator
-        if (adim && !adim(int(satirlar.size()), 0))
-            return false;
+    return listeyeOku(q, mt, adim, [&]() -> QVariantList {
         const int d = q.value(6).toInt();
-        satirlar.append({q.value(0).toString().trimmed(), q.value(1), q.value(2), q.value(3).toDate(), q.value(4),
-                         q.value(5).toString().trimmed(), d, durumlar().value(d)});
-    }
-    mt.beginUpdate();
-    mt.clear();
-    for (const QVariantList& s : satirlar)
-        mt.appendRow(s);
-    mt.endUpdate();
-    return true;
+        return {q.value(0).toString().trimmed(), q.value(1), q.value(2), q.value(3).toDate(), q.value(4),
+                q.value(5).toString().trimmed(), d, durumlar().value(d)};
+    });
 }
 
 void BekleyenFaturalarService::durumYaz(qint64 hareketNo, const QString& durum) const

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
+#include "platform/MemTable.h"
 #include "shell/MenuService.h"
 #include "shell/Screens.h"
 
@@ -68,6 +69,23 @@ double kurVeyaSifir(TDm& dm, const QDate& tarih, const QString& pb)
     }
 }
 
+bool listeyeOku(SqlQuery& q, MemTable& mt, const std::function<bool(int konum, int toplam)>& adim,
+                const std::function<QVariantList()>& satir)
+{
+    QList<QVariantList> satirlar;
+    while (q.next()) {
+        if (adim && !adim(int(satirlar.size()), 0))
+            return false;
+        satirlar.append(satir());
+    }
+    mt.beginUpdate();
+    mt.clear();
+    for (const QVariantList& s : satirlar)
+        mt.appendRow(s);
+    mt.endUpdate();
+    return true;
+}
+
 double sayi(const QVariant& v)
 {
     return v.isNull() ? 0.0 : v.toDouble();
@@ -85,18 +103,26 @@ QString cariKebiri(const QString& cariNo)
                                      : QString();
 }
 
-QString yaziylaPb(const QString& pb, double tutar)
+QString paraYaziyla(const QString& pb, double tutar)
 {
-    if (tutar < 0)
-        return QString();
     const QString virgul = QStringLiteral(",");
+    if (pb == QLatin1String("TL"))
+        return TDm::rakyazf(virgul, tutar, 0);
     if (pb == QLatin1String("USD"))
         return TDm::rakyazfUSD(virgul, tutar, 0);
     if (pb == QLatin1String("EUR"))
         return TDm::rakyazfEUR(virgul, tutar, 0);
     if (pb == QLatin1String("GBP"))
         return TDm::rakyazfGBP(virgul, tutar, 0);
-    return TDm::rakyazf(virgul, tutar, 0);
+    return QString();
+}
+
+QString yaziylaPb(const QString& pb, double tutar)
+{
+    if (tutar < 0)
+        return QString();
+    const bool dovizli = pb == QLatin1String("USD") || pb == QLatin1String("EUR") || pb == QLatin1String("GBP");
+    return paraYaziyla(dovizli ? pb : QStringLiteral("TL"), tutar);
 }
 
 QDate tarihVeyaBos(const QString& metin)

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class QLabel;
 class QWidget;
@@ -11,6 +12,8 @@ namespace talvo {
 
 class CheckCombo;
 
+class MemTable;
+class SqlQuery;
 class TDm;
 
 // Opens another folder's screen through the screen registry: one instance of its class, the
@@ -32,6 +35,11 @@ void etiketleriDuzle(QWidget* form, const QLabel* haric = nullptr);
 // The day's selling rate of pb; 0 when the day has none and the user does not define it, so
 // the save stops on it (never 1).
 double kurVeyaSifir(TDm& dm, const QDate& tarih, const QString& pb);
+// The rows of a run list query into `mt`, each as `satir` makes it from the current row, the
+// table refilled in one update. `adim` is a busy indicator (the size is not known before the
+// end); false when it cancelled, the table left as it was.
+bool listeyeOku(SqlQuery& q, MemTable& mt, const std::function<bool(int konum, int toplam)>& adim,
+                const std::function<QVariantList()>& satir);
 // A cell's number, 0 for an empty one.
 double sayi(const QVariant& v);
 // Two decimals, halves to the even neighbour.
@@ -43,6 +51,8 @@ QString cariKebiri(const QString& cariNo);
 QDate tarihVeyaBos(const QString& metin);
 // A typed filter date; an invalid text throws Error naming it.
 QDate filtreTarihi(const QString& metin);
+// An amount in words in "TL", "USD", "EUR" or "GBP"; empty in any other currency.
+QString paraYaziyla(const QString& pb, double tutar);
 // An amount in words in the currency of a print: "USD", "EUR", "GBP" their own, any other TL.
 QString yaziylaPb(const QString& pb, double tutar);
 

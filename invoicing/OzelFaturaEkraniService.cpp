@@ -141,11 +141,8 @@ bool OzelFaturaEkraniService::listele(const OzelFaturaFiltre& f, MemTable& mt, c
         grup;
     SqlQuery q = m_dm.DbBaglanti.query(sql);
     q.bindAll(p).exec();
-    QList<QVariantList> satirlar;
-    while (q.next()) {
-        // the size is not known before the end: a busy indicator
-        if (adim && !adim(int(satirlar.size()), 0))
-            return false;
+    alanlar(mt);
+    return listeyeOku(q, mt, adim, [&]() -> QVariantList {
         const double miktar = q.value(9).toDouble(), t1 = q.value(10).toDouble(), t2 = q.value(11).toDouble();
         const double kdv = q.value(13).toDouble();
         const QString cari = q.value(4).toString().trimmed();
@@ -154,18 +151,11 @@ bool OzelFaturaEkraniService::listele(const OzelFaturaFiltre& f, MemTable& mt, c
             unvan = m_dm.GetCariUnvanList(cari);
         const QString hesap = q.value(8).toString();
         // a group without quantity has no unit prices
-        satirlar.append({q.value(0), q.value(1), q.value(2), q.value(3).toDate(), cari, unvan.left(50), miktar,
-                         q.value(6).toString().trimmed(), miktar != 0 ? t1 / miktar : 0.0, miktar != 0 ? t2 / miktar : 0.0,
-                         t1, t2, q.value(12).toDouble(), kdv, q.value(14).toDouble(), q.value(7).toString(), hesap,
-                         hesap == QLatin1String("---") ? QString() : m_dm.GetTumHesapPlani(hesap), t1 + kdv});
-    }
-    alanlar(mt);
-    mt.beginUpdate();
-    mt.clear();
-    for (const QVariantList& s : satirlar)
-        mt.appendRow(s);
-    mt.endUpdate();
-    return true;
+        return {q.value(0), q.value(1), q.value(2), q.value(3).toDate(), cari, unvan.left(50), miktar,
+                q.value(6).toString().trimmed(), miktar != 0 ? t1 / miktar : 0.0, miktar != 0 ? t2 / miktar : 0.0,
+                t1, t2, q.value(12).toDouble(), kdv, q.value(14).toDouble(), q.value(7).toString(), hesap,
+                hesap == QLatin1String("---") ? QString() : m_dm.GetTumHesapPlani(hesap), t1 + kdv};
+    });
 }
 
 QString OzelFaturaEkraniService::excelYolu(const QString& veriYolu)

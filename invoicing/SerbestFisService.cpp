@@ -3,6 +3,7 @@
 #include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
 #include "core/MuhasebeKaydi.h"
+#include "invoicing/FormOrtak.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
 
@@ -644,17 +645,8 @@ void SerbestFisService::yazdirmaVerisi(qint64 hareketNo, MemTable& out)
 
 QString SerbestFisService::yaziyla(const QString& paraBirimi, double tutar) const
 {
-    const QString pb = harfsiz(paraBirimi);
-    const QString virgul = QStringLiteral(",");
-    if (m_tur.miktarli || pb == QLatin1String("TL"))
-        return TDm::rakyazf(virgul, tutar, 0);
-    if (pb == QLatin1String("USD"))
-        return TDm::rakyazfUSD(virgul, tutar, 0);
-    if (pb == QLatin1String("EUR"))
-        return TDm::rakyazfEUR(virgul, tutar, 0);
-    if (pb == QLatin1String("GBP"))
-        return TDm::rakyazfGBP(virgul, tutar, 0);
-    return QString();
+    // a voucher with quantities is always in TL
+    return paraYaziyla(m_tur.miktarli ? QStringLiteral("TL") : harfsiz(paraBirimi), tutar);
 }
 
 } // namespace talvo
