@@ -3,20 +3,11 @@
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
+#include "stock/movements/SiparisBagi.h"
 
 namespace talvo {
 
 namespace {
-
-qint64 siparisNo(const StokSatiri& s)
-{
-    return s.ek.value(QStringLiteral("siparisno")).toLongLong();
-}
-
-int sipSNo(const StokSatiri& s)
-{
-    return s.ek.value(QStringLiteral("sipsno")).toInt();
-}
 
 QString uyumsuzStok(qint64 no, const QString& stokKod)
 {
