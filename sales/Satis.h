@@ -208,9 +208,8 @@ public:
     void SeiliModel1Click();
     void mrnler1Click();
     // ---- lines from other documents ----
-    void BtnUrunEkleClick();
-    void StokKartndan1Click();
-    void DepoMevcudundan1Click();
+    void StokKartndan1Click() override;
+    void DepoMevcudundan1Click() override;
     void dbgTVSatisSiparisNoPropertiesButtonClick(const QString& filtre = {});
     void NakilAktar(bool fiyatli);
     void BtnSatisKopyalaClick();

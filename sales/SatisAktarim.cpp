@@ -8,7 +8,6 @@
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "platform/MemTable.h"
-#include "shell/MenuServicePrefs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -37,17 +36,6 @@ std::optional<qint64> numaraSor(const QString& baslik)
 }
 
 } // namespace
-
-void TFrmSatis::BtnUrunEkleClick()
-{
-    if (!ekleVeyaDegistir())
-        return;
-    const int secim = userPrefs().SVUrunEkle;
-    if (secim <= 0)
-        StokKartndan1Click();
-    else if (secim == 1)
-        DepoMevcudundan1Click();
-}
 
 void TFrmSatis::stokSecimAc(const char* sinif)
 {

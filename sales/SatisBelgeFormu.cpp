@@ -212,6 +212,17 @@ void SatisBelgeFormu::ortakDugmeleriBagla()
     connectGuarded(chb_ParaBirimi, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
 }
 
+void SatisBelgeFormu::BtnUrunEkleClick()
+{
+    if (!ekleVeyaDegistir())
+        return;
+    const int secim = userPrefs().SVUrunEkle;
+    if (secim <= 0)
+        StokKartndan1Click();
+    else if (secim == 1)
+        DepoMevcudundan1Click();
+}
+
 bool SatisBelgeFormu::cariSecili()
 {
     if (!cariNo().isEmpty())

@@ -88,6 +88,10 @@ public:
     virtual void EdtcariNoDblClick() = 0;
     virtual void chb_ParaBirimiPropertiesCloseUp() = 0;
     virtual void BtnFiyatListesiClick() = 0;
+    // "Ürün Ekle" (add and change only): the picker the user chose to add lines with.
+    virtual void BtnUrunEkleClick();
+    virtual void StokKartndan1Click() = 0;
+    virtual void DepoMevcudundan1Click() = 0;
     bool EdtDepoNoExit();
     void EdtDepoNoPropertiesButtonClick();
     void EdtMtPropertiesButtonClick();

@@ -99,9 +99,10 @@ public:
     // False (the cell keeps its old value) when the code names no stock card.
     bool mtSatisBarkodNoValidate(int row) override;
     void mtSatisModelKodValidate(int row) override;
-    void BtnUrunEkleClick();
-    void StokKartndan1Click();
-    void DepoMevcudundan1Click();
+    // "Ürün Ekle", then the lines' pictures
+    void BtnUrunEkleClick() override;
+    void StokKartndan1Click() override;
+    void DepoMevcudundan1Click() override;
     // "Satın Alma İade Aktar": the lines of a purchase return (add mode).
     void BtnAlisIadeAktarClick();
     // "İskonto Yap": the current line or all of them.

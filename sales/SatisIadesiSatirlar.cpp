@@ -140,11 +140,7 @@ void TFrmSatisIadesi::BtnUrunEkleClick()
 {
     if (!ekleVeyaDegistir())
         return;
-    const int secim = userPrefs().SVUrunEkle;
-    if (secim <= 0)
-        StokKartndan1Click();
-    else if (secim == 1)
-        DepoMevcudundan1Click();
+    SatisBelgeFormu::BtnUrunEkleClick();
     ResimYukle();
 }
 

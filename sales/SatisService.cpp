@@ -1,5 +1,6 @@
 #include "core/BelgeGezinti.h"
 #include "core/Dm.h"
+#include "core/KolonHaritasi.h"
 #include "core/MuhasebeKaydi.h"
 #include "platform/Format.h"
 #include "sales/SatisBelgesi.h"
@@ -60,6 +61,50 @@ const char* const kCanliFatura =
     "exists (select 1 from om_hr_basfatura f where f.silindi=0 and f.tip='SF' and f.origintablo='SEVK' and "
     "(',' || f.originidler) like '%,' || cast(h.hareketno as varchar(20)) || ',%')";
 
+using B = SatisBelgesi;
+
+// The despatch header as the form shows it (the number is the one asked for; "silindi" any
+// value but 0).
+constexpr Kolon<B> kBaslikKolonlari[] = {
+    {"id", &B::id},
+    {"magaza_kod", &B::magazaKod},
+    {"carino", &B::cariNo},
+    {"depokod", &B::depoKod},
+    {"musteritemsilci", &B::musteriTemsilci},
+    {"aciklama", &B::aciklama, KolonBicimi::Ham},
+    {"parabirimi", &B::paraBirimi},
+    {"tarih", &B::tarih},
+    {"saat", &B::saat},
+    {"irsaliyeno", &B::irsaliyeNo},
+    {"link_faturasistemno", &B::linkFatura},
+    {"eklenecekkdv", &B::ekKdv},
+    {"eklenecekkdvhareket", &B::ekKdvHareket},
+    {"indirileniskonto", &B::indirilenIskonto},
+    {"indirileniskontohareket", &B::ekIskontoHareket},
+    {"kur1", &B::kur1},
+    {"kur2", &B::kur2},
+    {"kur3", &B::kur3},
+    {"iadehareketno", &B::iadeHareketNo},
+    {"ulke", &B::ulke},
+    {"takim", &B::takim},
+    {"durum", &B::durum},
+    {"odemedurum", &B::odemeDurum},
+    {"sipvade", &B::sipVade},
+    {"kayit_form", &B::kayitForm},
+    {"degisiklikno", &B::degisiklikNo},
+    {"fb_carino", &B::fbCariNo},
+    {"fb_musteri", &B::fbMusteri},
+    {"fb_yetkili", &B::fbYetkili},
+    {"fb_vergino", &B::fbVergiNo},
+    {"fb_vergidairesi", &B::fbVergiDairesi},
+    {"fb_tel", &B::fbTel},
+    {"fb_semt", &B::fbSemt},
+    {"fb_il", &B::fbIl},
+    {"fb_ulke", &B::fbUlke},
+    {"fb_adres", &B::fbAdres, KolonBicimi::Ham},
+    {"syskullanici", &B::sysKullanici},
+};
+
 } // namespace
 
 double Tahsilatlar::odenen(const IslemKurlari& k, const QString& d) const
@@ -117,48 +162,9 @@ std::optional<SatisBelgesi> SatisService::oku(qint64 hareketNo)
     if (!q.next())
         return std::nullopt;
     SatisBelgesi b;
-    const auto s = [&](const char* k) { return q.str(QLatin1String(k)).trimmed(); };
-    const auto n = [&](const char* k) { return q.value(QLatin1String(k)).toLongLong(); };
-    const auto f = [&](const char* k) { return q.value(QLatin1String(k)).toDouble(); };
     b.hareketNo = hareketNo;
-    b.id = s("id");
-    b.magazaKod = s("magaza_kod");
-    b.cariNo = s("carino");
-    b.depoKod = s("depokod");
-    b.musteriTemsilci = s("musteritemsilci");
-    b.aciklama = q.str(QStringLiteral("aciklama"));
-    b.paraBirimi = s("parabirimi");
-    b.tarih = q.value(QStringLiteral("tarih")).toDate();
-    b.saat = q.value(QStringLiteral("saat")).toTime();
-    b.irsaliyeNo = n("irsaliyeno");
-    b.linkFatura = n("link_faturasistemno");
-    b.ekKdv = f("eklenecekkdv");
-    b.ekKdvHareket = n("eklenecekkdvhareket");
-    b.indirilenIskonto = f("indirileniskonto");
-    b.ekIskontoHareket = n("indirileniskontohareket");
-    b.kur1 = f("kur1");
-    b.kur2 = f("kur2");
-    b.kur3 = f("kur3");
-    b.iadeHareketNo = n("iadehareketno");
-    b.ulke = s("ulke");
-    b.takim = int(n("takim"));
-    b.durum = int(n("durum"));
-    b.odemeDurum = int(n("odemedurum"));
-    b.sipVade = int(n("sipvade"));
-    b.kayitForm = int(n("kayit_form"));
-    b.degisiklikNo = n("degisiklikno");
-    b.fbCariNo = s("fb_carino");
-    b.fbMusteri = s("fb_musteri");
-    b.fbYetkili = s("fb_yetkili");
-    b.fbVergiNo = s("fb_vergino");
-    b.fbVergiDairesi = s("fb_vergidairesi");
-    b.fbTel = s("fb_tel");
-    b.fbSemt = s("fb_semt");
-    b.fbIl = s("fb_il");
-    b.fbUlke = s("fb_ulke");
-    b.fbAdres = q.str(QStringLiteral("fb_adres"));
-    b.sysKullanici = s("syskullanici");
-    b.silindi = n("silindi") != 0;
+    kolonlariOku<SatisBelgesi>(q, b, kBaslikKolonlari);
+    b.silindi = q.value(QStringLiteral("silindi")).toLongLong() != 0;
 
     // the names come with the lines: one read instead of one per stock code
     SqlQuery d = m_dm.DbBaglanti.query(QStringLiteral(

@@ -4,25 +4,12 @@
 #include "core/StokCikisi.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
+#include "stock/movements/SiparisBagi.h"
 
 #include <QHash>
 #include <QSet>
 
 namespace talvo {
-
-namespace {
-
-qint64 siparisNo(const StokSatiri& s)
-{
-    return s.ek.value(QStringLiteral("siparisno")).toLongLong();
-}
-
-int sipSNo(const StokSatiri& s)
-{
-    return s.ek.value(QStringLiteral("sipsno")).toInt();
-}
-
-} // namespace
 
 const StokBelgeTuru& sevkTuru()
 {
