@@ -95,18 +95,20 @@ TFRFaturaListe::TFRFaturaListe(QWidget* parent) : TFBaseRaporDialog(parent)
         ChbFaturaTip->addEntry(kod, ad);
     g->addWidget(ChbFaturaTip, satir, 1, 1, 2);
     ++satir;
-    kutu(ChModelKod, "ChModelKod", QStringLiteral("MODELKOD"));
-    alan(EdtModelKod, "EdtModelKod", 1);
-    dugme(EdtModelKod, &TFRFaturaListe::EdtModelKodPropertiesButtonClick);
-    ++satir;
-    kutu(ChStokKod, "ChStokKod", QStringLiteral("STOKKOD"));
-    alan(EdtStokKod, "EdtStokKod", 1);
-    dugme(EdtStokKod, &TFRFaturaListe::EdtStokKodPropertiesButtonClick);
-    ++satir;
-    kutu(ChCariNo, "ChCariNo", QStringLiteral("CARINO"));
-    alan(EdtCariNo, "EdtCariNo", 1);
-    dugme(EdtCariNo, &TFRFaturaListe::EdtCariNoPropertiesButtonClick);
-    ++satir;
+    // the code filters: the box, the code and its lookup
+    const auto kodSatiri = [&](QCheckBox*& c, const char* kutuAdi, const QString& baslik, QLineEdit*& e,
+                               const char* alanAdi, void (TFRFaturaListe::*ara)()) {
+        kutu(c, kutuAdi, baslik);
+        alan(e, alanAdi, 1);
+        dugme(e, ara);
+        ++satir;
+    };
+    kodSatiri(ChModelKod, "ChModelKod", QStringLiteral("MODELKOD"), EdtModelKod, "EdtModelKod",
+              &TFRFaturaListe::EdtModelKodPropertiesButtonClick);
+    kodSatiri(ChStokKod, "ChStokKod", QStringLiteral("STOKKOD"), EdtStokKod, "EdtStokKod",
+              &TFRFaturaListe::EdtStokKodPropertiesButtonClick);
+    kodSatiri(ChCariNo, "ChCariNo", QStringLiteral("CARINO"), EdtCariNo, "EdtCariNo",
+              &TFRFaturaListe::EdtCariNoPropertiesButtonClick);
     kutu(chBakiye, "chBakiye", QStringLiteral("BAKİYE LİMİTİ"));
     alan(edtBakiye1, "edtBakiye1", 1);
     ++satir;

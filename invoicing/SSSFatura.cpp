@@ -19,6 +19,7 @@
 #include "shell/MenuServicePrefs.h"
 #include "shell/Onizleme.h"
 #include "shell/FormKapisi.h"
+#include "shell/FormAraclari.h"
 #include "shell/Screens.h"
 
 #include <QCheckBox>
@@ -63,13 +64,6 @@ QLineEdit* edit(QWidget* parent, const char* name, bool salt = false)
     e->setObjectName(QLatin1String(name));
     e->setReadOnly(salt);
     return e;
-}
-
-QCheckBox* kutu(QWidget* parent, const char* name, const QString& text)
-{
-    auto* c = new QCheckBox(text, parent);
-    c->setObjectName(QLatin1String(name));
-    return c;
 }
 
 QPushButton* buton(QWidget* parent, const char* name, const QString& text)
@@ -128,8 +122,8 @@ TFrmSSSFatura::TFrmSSSFatura(QWidget* parent) : TFBaseForm(parent), m_mt(std::ma
     EdtMagaza = edit(genel, "EdtMagaza", true);
     EdtEttn = edit(genel, "EdtEttn");
     cxTextEdit1 = edit(genel, "cxTextEdit1", true);
-    chbDetay = kutu(genel, "chbDetay", QStringLiteral("Detaylı"));
-    chbIhracat = kutu(genel, "chbIhracat", QStringLiteral("İhracat"));
+    chbDetay = adliKutu(genel, "chbDetay", QStringLiteral("Detaylı"));
+    chbIhracat = adliKutu(genel, "chbIhracat", QStringLiteral("İhracat"));
     chcIhracat = istisnaKutusu(genel);
     chbModelGruplu = new QRadioButton(QStringLiteral("Model"), genel);
     chbModelGruplu->setObjectName(QStringLiteral("chbModelGruplu"));
@@ -169,8 +163,8 @@ TFrmSSSFatura::TFrmSSSFatura(QWidget* parent) : TFBaseForm(parent), m_mt(std::ma
     EdtTasiyiciSoyad = edit(detay, "EdtTasiyiciSoyad");
     EdtTasiyiciVkn = edit(detay, "EdtTasiyiciVkn");
     EdtTasiyiciPlaka = edit(detay, "EdtTasiyiciPlaka");
-    chbKendiAracim = kutu(detay, "chbKendiAracim", QStringLiteral("Kendi Aracım"));
-    chbInternetSatis = kutu(detay, "chbInternetSatis", QStringLiteral("İnternet Satış"));
+    chbKendiAracim = adliKutu(detay, "chbKendiAracim", QStringLiteral("Kendi Aracım"));
+    chbInternetSatis = adliKutu(detay, "chbInternetSatis", QStringLiteral("İnternet Satış"));
     etiket(detay, d, QStringLiteral("Taşıyıcı Ad"), 0, 0);
     d->addWidget(EdtTasiyiciAd, 0, 1);
     etiket(detay, d, QStringLiteral("Taşıyıcı Soyad"), 1, 0);

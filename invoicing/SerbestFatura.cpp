@@ -45,13 +45,6 @@ const QString kIzgara = QStringLiteral("SerbestFatura");
 const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
                                  QStringLiteral("GBP")};
 
-QCheckBox* kutu(QWidget* parent, const char* name, const QString& text)
-{
-    auto* c = new QCheckBox(text, parent);
-    c->setObjectName(QLatin1String(name));
-    return c;
-}
-
 } // namespace
 
 TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
@@ -98,13 +91,13 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     chb_ParaBirimi = new QComboBox(genel);
     chb_ParaBirimi->setObjectName(QStringLiteral("chb_ParaBirimi"));
     chb_ParaBirimi->addItems(kParaBirimleri);
-    chb_drm3 = kutu(genel, "chb_drm3", QStringLiteral("Ön Muhasebe Hesaplarını Etkilemesin"));
-    chbTevkifat = kutu(genel, "chbTevkifat", QStringLiteral("Tevkifatlı Fatura"));
+    chb_drm3 = adliKutu(genel, "chb_drm3", QStringLiteral("Ön Muhasebe Hesaplarını Etkilemesin"));
+    chbTevkifat = adliKutu(genel, "chbTevkifat", QStringLiteral("Tevkifatlı Fatura"));
     chbTevkifat->setVisible(false);
-    chbIhracat = kutu(genel, "chbIhracat", QStringLiteral("İhracat"));
+    chbIhracat = adliKutu(genel, "chbIhracat", QStringLiteral("İhracat"));
     chcIhracat = istisnaKutusu(genel);
-    chb_iskontoalanlari = kutu(genel, "chb_iskontoalanlari", QStringLiteral("İskonto Alanlarını Göster"));
-    chbModelKod = kutu(genel, "chbModelKod", QStringLiteral("ModelKod"));
+    chb_iskontoalanlari = adliKutu(genel, "chb_iskontoalanlari", QStringLiteral("İskonto Alanlarını Göster"));
+    chbModelKod = adliKutu(genel, "chbModelKod", QStringLiteral("ModelKod"));
     LbEttn = new QLabel(genel);
     LbEttn->setObjectName(QStringLiteral("LbEttn"));
     // the boxes that only show or hide columns work in every mode
@@ -169,8 +162,8 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     EdtTasiyiciSoyad = adliEdit(irsaliye, "EdtTasiyiciSoyad");
     EdtTasiyiciVkn = adliEdit(irsaliye, "EdtTasiyiciVkn");
     EdtTasiyiciPlaka = adliEdit(irsaliye, "EdtTasiyiciPlaka");
-    chbKendiAracim = kutu(irsaliye, "chbKendiAracim", QStringLiteral("Kendi Aracım"));
-    chbInternetSatis = kutu(irsaliye, "chbInternetSatis", QStringLiteral("İnternetten Satış"));
+    chbKendiAracim = adliKutu(irsaliye, "chbKendiAracim", QStringLiteral("Kendi Aracım"));
+    chbInternetSatis = adliKutu(irsaliye, "chbInternetSatis", QStringLiteral("İnternetten Satış"));
     r = 0;
     for (const auto& [t, e] : std::initializer_list<std::pair<QString, QLineEdit*>>{
              {QStringLiteral("Taşıyıcı Ad"), EdtTasiyiciAd}, {QStringLiteral("Taşıyıcı Soyad"), EdtTasiyiciSoyad},

@@ -2,6 +2,7 @@
 
 #include "core/DegisiklikDenetimi.h"
 #include "core/Dm.h"
+#include "core/KolonHaritasi.h"
 #include "core/MuhasebeKaydi.h"
 #include "invoicing/FormOrtak.h"
 #include "platform/Format.h"
@@ -26,6 +27,39 @@ QString harfsiz(const QString& s)
 {
     return s.trimmed().toUpper();
 }
+
+using F = MahsupFisi;
+using S = MahsupSatiri;
+
+// The voucher's header and lines as they are read back (texts as stored).
+constexpr Kolon<F> kFisKolonlari[] = {
+    {"id", &F::id, KolonBicimi::Ham},
+    {"hareketno", &F::hareketNo},
+    {"tarih", &F::tarih},
+    {"saat", &F::saat},
+    {"parabirimi", &F::paraBirimi, KolonBicimi::Ham},
+    {"drm", &F::drm, KolonBicimi::Ham},
+    {"aciklama", &F::aciklama, KolonBicimi::Ham},
+    {"link_onmhsfisno", &F::linkOnMhsFisNo, KolonBicimi::Ham},
+    {"kur1", &F::kurUsd},
+    {"kur2", &F::kurEur},
+    {"kur3", &F::kurGbp},
+    {"kayit_form", &F::kayitForm},
+    {"degisiklikno", &F::degisiklikNo},
+};
+
+constexpr Kolon<S> kSatirKolonlari[] = {
+    {"sirano", &S::siraNo},
+    {"hesapno", &S::hesapNo, KolonBicimi::Ham},
+    {"modelkod", &S::modelKod, KolonBicimi::Ham},
+    {"miktar", &S::miktar},
+    {"birimfiyat", &S::birimFiyat},
+    {"borctutar", &S::borc},
+    {"alacaktutar", &S::alacak},
+    {"aciklama", &S::aciklama, KolonBicimi::Ham},
+    {"cari_pb", &S::cariPb, KolonBicimi::Ham},
+    {"plangorevid", &S::planGorevId},
+};
 
 } // namespace
 
@@ -143,20 +177,8 @@ std::optional<MahsupFisi> SerbestFisService::oku(qint64 hareketNo)
     if (!h.next())
         return std::nullopt;
     MahsupFisi f;
-    f.id = h.str(QStringLiteral("id"));
-    f.hareketNo = h.value(QStringLiteral("hareketno")).toLongLong();
-    f.tarih = h.value(QStringLiteral("tarih")).toDate();
-    f.saat = h.value(QStringLiteral("saat")).toTime();
-    f.paraBirimi = h.str(QStringLiteral("parabirimi"));
-    f.drm = h.str(QStringLiteral("drm"));
-    f.aciklama = h.str(QStringLiteral("aciklama"));
-    f.linkOnMhsFisNo = h.str(QStringLiteral("link_onmhsfisno"));
-    f.kurUsd = h.value(QStringLiteral("kur1")).toDouble();
-    f.kurEur = h.value(QStringLiteral("kur2")).toDouble();
-    f.kurGbp = h.value(QStringLiteral("kur3")).toDouble();
+    kolonlariOku<F>(h, f, kFisKolonlari);
     f.silindi = h.value(QStringLiteral("silindi")).toInt() != 0;
-    f.kayitForm = h.value(QStringLiteral("kayit_form")).toInt();
-    f.degisiklikNo = h.value(QStringLiteral("degisiklikno")).toLongLong();
 
     SqlQuery d = m_dm.DbBaglanti.query(QStringLiteral(
         "Select sirano, hesapno, modelkod, miktar, birimfiyat, borctutar, alacaktutar, aciklama, karsiliksiz, cari_pb, "
@@ -164,21 +186,12 @@ std::optional<MahsupFisi> SerbestFisService::oku(qint64 hareketNo)
     d.bind(QStringLiteral("no"), hareketNo).exec();
     while (d.next()) {
         MahsupSatiri s;
-        s.siraNo = d.value(QStringLiteral("sirano")).toInt();
-        s.hesapNo = d.str(QStringLiteral("hesapno"));
+        kolonlariOku<S>(d, s, kSatirKolonlari);
         s.hesapUnvan = m_dm.GetTumHesapPlani(s.hesapNo);
-        s.modelKod = d.str(QStringLiteral("modelkod"));
-        s.miktar = d.value(QStringLiteral("miktar")).toDouble();
-        s.birimFiyat = d.value(QStringLiteral("birimfiyat")).toDouble();
-        s.borc = d.value(QStringLiteral("borctutar")).toDouble();
-        s.alacak = d.value(QStringLiteral("alacaktutar")).toDouble();
-        s.aciklama = d.str(QStringLiteral("aciklama"));
         s.karsiliksiz = karsiliksizMetni(d.str(QStringLiteral("karsiliksiz")));
-        s.cariPb = d.str(QStringLiteral("cari_pb"));
         s.link = d.str(QStringLiteral("link_carihareketno"));
         if (s.link.isEmpty())
             s.link = QStringLiteral("0");
-        s.planGorevId = d.value(QStringLiteral("plangorevid")).toLongLong();
         f.satirlar << s;
     }
     return f;

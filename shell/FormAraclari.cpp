@@ -5,6 +5,7 @@
 #include "shell/BaseForm.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QIcon>
@@ -37,6 +38,13 @@ QComboBox* adliSecim(QWidget* parent, const char* name, const QStringList& items
     auto* c = new QComboBox(parent);
     c->setObjectName(QLatin1String(name));
     c->addItems(items);
+    return c;
+}
+
+QCheckBox* adliKutu(QWidget* parent, const char* name, const QString& text)
+{
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(QLatin1String(name));
     return c;
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -22,6 +23,7 @@ namespace talvo {
 QLineEdit* adliEdit(QWidget* parent, const char* name, int tag = 0);
 QToolButton* adliDugme(QWidget* parent, const char* name, const QString& text);
 QComboBox* adliSecim(QWidget* parent, const char* name, const QStringList& items);
+QCheckBox* adliKutu(QWidget* parent, const char* name, const QString& text);
 // A caption of a document header's grid at row `r`, column `c`: two blanks in, never bold.
 QLabel* baslikEtiketi(QGridLayout* g, QWidget* parent, const QString& text, int r, int c);
 // The lookup button at the right end of an edit (F4 and a double-click too); its lookup
