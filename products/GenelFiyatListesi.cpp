@@ -8,6 +8,7 @@
 #include "platform/MemTable.h"
 #include "products/FiyatListesiFiyatla.h"
 #include "products/NitelikOrtak.h"
+#include "shell/FormAraclari.h"
 #include "shell/TercihlerService.h"
 
 #include <QCoreApplication>
@@ -420,9 +421,7 @@ void TFrmGenelFiyatListesi::BtnSilClick()
 {
     if (!silinebilir())
         return;
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı"))
-        != DlgButton::Yes)
+    if (!silmeOnaylandi())
         return;
     if (calistir([&] { m_servis.sil(fmt::strToInt(EdtListeNo->text().trimmed())); },
                  QStringLiteral("Kayıt Tamamlanamadı!")))
