@@ -650,8 +650,7 @@ void TFrmSerbestFatura::BtnSilClick()
         return;
     if (!Dm || glbDurum != Gozat)
         return;
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    if (!silmeOnaylandi())
         return;
     QString uyari;
     if (!kayitYap([&] { uyari = SerbestFaturaKayit(*Dm).sil(m_yuklu); }))

@@ -147,9 +147,7 @@ void TFPerakendeDegisim::BtnSilClick()
 {
     if (!silinebilir())
         return;
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı"))
-        != DlgButton::Yes)
+    if (!silmeOnaylandi())
         return;
     // both headers marked deleted, the instalments, cash receipt and vouchers removed, the lines kept
     HizliSatisFisi fis;

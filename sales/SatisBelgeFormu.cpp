@@ -13,6 +13,7 @@
 #include "sales/SatisPara.h"
 #include "sales/SatisSatirService.h"
 #include "sales/TusOlaylari.h"
+#include "shell/FormAraclari.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/BaseForm.h"
 
@@ -189,8 +190,7 @@ bool SatisBelgeFormu::silmeyeHazir(const std::function<QString()>& engel)
         Dialogs::showMessage(e);
         return false;
     }
-    return Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                               {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) == DlgButton::Yes;
+    return silmeOnaylandi();
 }
 
 void SatisBelgeFormu::ortakDugmeleriBagla()
