@@ -1,6 +1,7 @@
 #include "sales/PerakendeDegisimService.h"
 
 #include "core/Dm.h"
+#include "core/KolonHaritasi.h"
 #include "core/SqlText.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -51,6 +52,48 @@ void satirlariOku(TDm& dm, const QString& tablo, qint64 no, MemTable& t)
     }
 }
 
+using K = PerakendeDegisimKaydi;
+using M = DegisimMusterisi;
+constexpr KolonBicimi kHam = KolonBicimi::Ham;
+
+// The stored exchange's header (texts as stored); its card payments, rates and lines apart.
+constexpr Kolon<K> kBaslikKolonlari[] = {
+    {"id", &K::id, kHam},
+    {"depokod", &K::depoKod, kHam},
+    {"aciklama", &K::aciklama, kHam},
+    {"parabirimi", &K::paraBirimi, kHam},
+    {"tarih", &K::tarih},
+    {"saat", &K::saat},
+    {"plasiyerid", &K::plasiyer, kHam},
+    {"kasiyerid", &K::kasiyer, kHam},
+    {"fb_musterikartno", &K::musteriKartNo, kHam},
+    {"nakit_kasano", &K::kasaNo, kHam},
+    {"nakit_parabirimi", &K::kasaParaBirimi, kHam},
+    {"nakit_tutar", &K::kasaTutar},
+    {"link_faturasistemno", &K::linkFaturaSistemNo},
+    {"onmhshesapno", &K::onMhsHesapNo, kHam},
+    {"onmhsfisno", &K::onMhsFisNo, kHam},
+    {"onmhskasano", &K::onMhsKasaNo, kHam},
+    {"degisiklikno", &K::degisiklikNo},
+    {"odemeturu", &K::odemeTuru},
+};
+
+// The customer as the header keeps it, and as its card does.
+constexpr Kolon<M> kBaslikMusterisi[] = {
+    {"fb_musteri", &M::unvan, kHam},       {"fb_vergidairesi", &M::vergiDairesi, kHam},
+    {"fb_vergino", &M::vergiNo, kHam},     {"fb_yetkili", &M::yetkili, kHam},
+    {"fb_tel", &M::telefon, kHam},         {"fb_adres", &M::adres, kHam},
+    {"fb_semt", &M::semt, kHam},           {"fb_il", &M::il, kHam},
+    {"fb_ulke", &M::ulke, kHam},
+};
+constexpr Kolon<M> kMusteriKarti[] = {
+    {"unvan", &M::unvan, kHam},   {"yetkili", &M::yetkili, kHam},           {"tel1", &M::telefon, kHam},
+    {"tcno", &M::tcNo, kHam},     {"vergino", &M::vergiNo, kHam},           {"vergidairesi", &M::vergiDairesi, kHam},
+    {"semt", &M::semt, kHam},     {"il", &M::il, kHam},                     {"ulke", &M::ulke, kHam},
+    {"adres", &M::adres, kHam},   {"ilce", &M::ilce, kHam},                 {"cep1", &M::cep, kHam},
+    {"mail", &M::mail, kHam},     {"onmhshesapno", &M::onMhsHesapNo},
+};
+
 } // namespace
 
 const QString PerakendeDegisimService::kNakitYok = QStringLiteral("BU SATIŞA DAİR NAKİT TAHSİLAT YOKTUR!");
@@ -95,28 +138,8 @@ PerakendeDegisimService::Okuma PerakendeDegisimService::oku(qint64 no, Perakende
         return Okuma::Silindi;
     k = PerakendeDegisimKaydi{};
     k.hareketNo = no;
-    k.id = q.str(QStringLiteral("id"));
-    k.depoKod = q.str(QStringLiteral("depokod"));
-    k.aciklama = q.str(QStringLiteral("aciklama"));
-    k.paraBirimi = q.str(QStringLiteral("parabirimi"));
-    k.tarih = q.value(QStringLiteral("tarih")).toDate();
-    k.saat = q.value(QStringLiteral("saat")).toTime();
-    k.plasiyer = q.str(QStringLiteral("plasiyerid"));
-    k.kasiyer = q.str(QStringLiteral("kasiyerid"));
-    k.musteriKartNo = q.str(QStringLiteral("fb_musterikartno"));
-    DegisimMusterisi& m = k.musteri;
-    m.unvan = q.str(QStringLiteral("fb_musteri"));
-    m.vergiDairesi = q.str(QStringLiteral("fb_vergidairesi"));
-    m.vergiNo = q.str(QStringLiteral("fb_vergino"));
-    m.yetkili = q.str(QStringLiteral("fb_yetkili"));
-    m.telefon = q.str(QStringLiteral("fb_tel"));
-    m.adres = q.str(QStringLiteral("fb_adres"));
-    m.semt = q.str(QStringLiteral("fb_semt"));
-    m.il = q.str(QStringLiteral("fb_il"));
-    m.ulke = q.str(QStringLiteral("fb_ulke"));
-    k.kasaNo = q.str(QStringLiteral("nakit_kasano"));
-    k.kasaParaBirimi = q.str(QStringLiteral("nakit_parabirimi"));
-    k.kasaTutar = q.value(QStringLiteral("nakit_tutar")).toDouble();
+    kolonlariOku<K>(q, k, kBaslikKolonlari);
+    kolonlariOku<M>(q, k.musteri, kBaslikMusterisi);
     for (int i = 0; i < 3; ++i) {
         const QString ek = i == 0 ? QString() : QString::number(i + 1);
         k.kart[i].islemNo = q.str(QStringLiteral("kk_islemno") + ek);
@@ -125,12 +148,6 @@ PerakendeDegisimService::Okuma PerakendeDegisimService::oku(qint64 no, Perakende
         k.kart[i].tutar = q.value(QStringLiteral("kktutar") + ek).toDouble();
         k.kur[i] = q.value(QStringLiteral("kur%1").arg(i + 1)).toDouble();
     }
-    k.linkFaturaSistemNo = q.value(QStringLiteral("link_faturasistemno")).toLongLong();
-    k.onMhsHesapNo = q.str(QStringLiteral("onmhshesapno"));
-    k.onMhsFisNo = q.str(QStringLiteral("onmhsfisno"));
-    k.onMhsKasaNo = q.str(QStringLiteral("onmhskasano"));
-    k.degisiklikNo = q.value(QStringLiteral("degisiklikno")).toLongLong();
-    k.odemeTuru = q.value(QStringLiteral("odemeturu")).toInt();
 
     satirlariOku(m_dm, QStringLiteral("sss_hr_detperakendedegisim"), no, mtSatis);
     for (const DegisimKartOdemesi& o : k.kart) {
@@ -156,20 +173,7 @@ std::optional<DegisimMusterisi> PerakendeDegisimService::musteri(const QString& 
     if (!q.next())
         return std::nullopt;
     DegisimMusterisi m;
-    m.unvan = q.str(QStringLiteral("unvan"));
-    m.yetkili = q.str(QStringLiteral("yetkili"));
-    m.telefon = q.str(QStringLiteral("tel1"));
-    m.tcNo = q.str(QStringLiteral("tcno"));
-    m.vergiNo = q.str(QStringLiteral("vergino"));
-    m.vergiDairesi = q.str(QStringLiteral("vergidairesi"));
-    m.semt = q.str(QStringLiteral("semt"));
-    m.il = q.str(QStringLiteral("il"));
-    m.ulke = q.str(QStringLiteral("ulke"));
-    m.adres = q.str(QStringLiteral("adres"));
-    m.ilce = q.str(QStringLiteral("ilce"));
-    m.cep = q.str(QStringLiteral("cep1"));
-    m.mail = q.str(QStringLiteral("mail"));
-    m.onMhsHesapNo = q.str(QStringLiteral("onmhshesapno")).trimmed();
+    kolonlariOku<M>(q, m, kMusteriKarti);
     return m;
 }
 
