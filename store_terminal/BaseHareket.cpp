@@ -200,4 +200,14 @@ bool TFBaseHareket::satiraBasla(talvo::GridView& g, const talvo::MemTable& mt)
     return g.insertRow() >= 0;
 }
 
+bool TFSatirliHareket::satirBaslat()
+{
+    return satiraBasla(*dbgTVSatis, *mtSatis);
+}
+
+void TFSatirliHareket::alanYaz(const QString& alan, const QVariant& deger)
+{
+    talvo::gridAlanYaz(*dbgTVSatis, *mtSatis, alan, deger);
+}
+
 } // namespace kaspo

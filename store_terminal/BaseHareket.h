@@ -5,6 +5,7 @@
 // programs' document bases (shell/BelgeDurumu.h) with the terminal's differences: no user
 // name is special, only Tag 1 buttons follow the mode. On show: "Bos", the user's theme and
 // today's USD and EUR selling rates.
+#include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/BaseForm.h"
 
 class QAction;
@@ -71,6 +72,21 @@ protected:
 
 private:
     void setBar();
+};
+
+// A document form whose line grid is also the stock pickers' receiver: a picked line starts
+// and its fields are written in dbgTVSatis; what a posted line must be stays the form's.
+class TFSatirliHareket : public TFBaseHareket, public talvo::SatirSayanAlici {
+    Q_OBJECT
+public:
+    using TFBaseHareket::TFBaseHareket;
+
+    talvo::GridView* dbgTVSatis = nullptr;
+    talvo::MemTable* mtSatis = nullptr;
+
+    talvo::MemTable* satirTablosu() override { return mtSatis; }
+    bool satirBaslat() override;
+    void alanYaz(const QString& alan, const QVariant& deger) override;
 };
 
 } // namespace kaspo

@@ -68,7 +68,7 @@ private:
 };
 
 TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* parent)
-    : TFBaseHareket(parent), m_tur(tur), m_belge(std::make_unique<TerminalBelgesi>(*Dm, tur)),
+    : TFSatirliHareket(parent), m_tur(tur), m_belge(std::make_unique<TerminalBelgesi>(*Dm, tur)),
       m_mt(std::make_unique<talvo::MemTable>())
 {
     setObjectName(tur.sinif().section(QStringLiteral("::"), -1).mid(1));
@@ -992,16 +992,6 @@ void TFTerminalBelgesi::ResmiGster1Click()
 }
 
 // ---- the pickers' receiver ------------------------------------------------------------------------
-
-bool TFTerminalBelgesi::satirBaslat()
-{
-    return satiraBasla(*dbgTVSatis, *mtSatis);
-}
-
-void TFTerminalBelgesi::alanYaz(const QString& alan, const QVariant& deger)
-{
-    talvo::gridAlanYaz(*dbgTVSatis, *mtSatis, alan, deger);
-}
 
 bool TFTerminalBelgesi::satirKaydet()
 {
