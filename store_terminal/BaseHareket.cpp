@@ -3,6 +3,7 @@
 #include "core/Arabul.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
+#include "platform/Guard.h"
 #include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "shell/BelgeDurumu.h"
@@ -154,6 +155,27 @@ bool TFBaseHareket::alanAra(QLineEdit* e, const QString& sql, const QString& son
         e->setText(Dm->gvListeleReturn1);
     e->setFocus();
     return secildi;
+}
+
+void TFBaseHareket::koduBagla(QLineEdit* e, const std::function<void()>& cik, const std::function<void()>& ara)
+{
+    talvo::connectGuarded(e, &QLineEdit::editingFinished, this, cik);
+    const QByteArray dugme = e->objectName().toLatin1() + "Button";
+    talvo::connectGuarded(belgeAraDugmesi(e, dugme.constData()), &QAction::triggered, this, ara);
+}
+
+QString TFBaseHareket::girilenKod(const QLineEdit* e) const
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return {};
+    return e->text().trimmed();
+}
+
+bool TFBaseHareket::kodGecersiz(QLineEdit* e)
+{
+    talvo::Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
+    e->setFocus();
+    return false;
 }
 
 void TFBaseHareket::cariBulunamadi(QLineEdit* no, QLineEdit* unvan)

@@ -8,6 +8,8 @@
 #include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/BaseForm.h"
 
+#include <functional>
+
 class QAction;
 class QGroupBox;
 class QLineEdit;
@@ -61,6 +63,13 @@ protected:
     bool alanAra(QLineEdit* e, const QString& sql, const QString& sonuc, const QString& genislik);
     // "CariNo Bulunamadı!": the account and its title emptied, the focus on the account.
     static void cariBulunamadi(QLineEdit* no, QLineEdit* unvan);
+    // A header code edit: leaving it runs `cik`, its lookup button ("<edit>Button") runs `ara`.
+    void koduBagla(QLineEdit* e, const std::function<void()>& cik, const std::function<void()>& ara);
+    // The code typed into `e` while adding or changing, trimmed; empty otherwise (nothing to
+    // check then).
+    QString girilenKod(const QLineEdit* e) const;
+    // "Girilen Kod Geçerli Değil!" with the focus back in `e`; false, the check's answer.
+    static bool kodGecersiz(QLineEdit* e);
     // The customer representatives by name.
     void temsilciAra(QLineEdit* e);
     // The line being entered or changed in the grid (-1: none); `bos`: a new line without a

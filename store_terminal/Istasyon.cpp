@@ -149,12 +149,8 @@ TFIstasyon::TFIstasyon(QWidget* parent)
                           [this] { EdtHareketNoPropertiesButtonClick(); });
     talvo::connectGuarded(cbCins, &QComboBox::activated, this, [this] { cbCinsPropertiesCloseUp(); });
     talvo::connectGuarded(CbIstasyon, &QComboBox::activated, this, [this] { CbIstasyonPropertiesCloseUp(); });
-    talvo::connectGuarded(EdtFasoncu, &QLineEdit::editingFinished, this, [this] { EdtFasoncuExit(); });
-    talvo::connectGuarded(belgeAraDugmesi(EdtFasoncu, "EdtFasoncuButton"), &QAction::triggered, this,
-                          [this] { EdtFasoncuPropertiesButtonClick(); });
-    talvo::connectGuarded(EdtCariNo, &QLineEdit::editingFinished, this, [this] { EdtCariNoExit(); });
-    talvo::connectGuarded(belgeAraDugmesi(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
-                          [this] { EdtCariNoPropertiesButtonClick(); });
+    koduBagla(EdtFasoncu, [this] { EdtFasoncuExit(); }, [this] { EdtFasoncuPropertiesButtonClick(); });
+    koduBagla(EdtCariNo, [this] { EdtCariNoExit(); }, [this] { EdtCariNoPropertiesButtonClick(); });
 }
 
 TFIstasyon::~TFIstasyon()
