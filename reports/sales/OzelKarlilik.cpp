@@ -13,6 +13,7 @@
 #include "platform/Guard.h"
 #include "reports/FinansRaporTaban.h"
 #include "reports/FinansRaporu.h"
+#include "reports/RaporIzgarasi.h"
 #include "reports/sales/Karlilik.h"
 #include "reports/sales/KarlilikEkrani.h"
 #include "shell/GridYazdir.h"
@@ -449,11 +450,7 @@ TFOzelKarlilikEkrani::TFOzelKarlilikEkrani(QWidget* parent) : TFBaseForm(parent)
     lay->addLayout(sutunSeciciSatiri(cxGroupBox1, cbGorunen, cbGorunmeyen, cxButton1, cxButton2));
 
     OzelKarlilikService::alanlar(mt);
-    dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
-    dbgTV->setTable(&mt);
-    dbgTV->setEditable(false);
-    dbgTV->setInsertAllowed(false);
-    dbgTV->setDeleteAllowed(false);
+    dbgTV = raporIzgarasi(cxGroupBox1, &mt);
     const struct {
         const char* alan;
         const char* baslik;

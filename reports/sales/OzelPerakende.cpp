@@ -6,6 +6,7 @@
 #include "platform/Database.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "reports/RaporIzgarasi.h"
 #include "reports/sales/AdBellegi.h"
 #include "reports/sales/Karlilik.h"
 #include "shell/IslemIlerleme.h"
@@ -326,15 +327,7 @@ TFOzelPerakendeEkrani::TFOzelPerakendeEkrani(QWidget* parent) : TFBaseRaporDialo
     cxButton3->setObjectName(QStringLiteral("cxButton3"));
 
     OzelPerakendeService::alanlar({AnaSorgu, mtNakit, mtKK, mtModel});
-    const auto izgara = [](QWidget* p, const char* ad, MemTable* mt) {
-        auto* g = new GridView(p, QLatin1String(ad));
-        g->setTable(mt);
-        g->setEditable(false);
-        g->setInsertAllowed(false);
-        g->setDeleteAllowed(false);
-        return g;
-    };
-    dbgTV = izgara(cxGroupBox2, "dbgTV", &AnaSorgu);
+    dbgTV = raporIzgarasi(cxGroupBox2, &AnaSorgu);
     const char* const sira[] = {"Miktar",   "BirimFiyat", "Tutar",      "ToplamTutar", "HareketNo",    "ListeFiyat",
                                 "Iskonto",  "GenelTutar", "IskontoTutar", "BCode2",    "BCode",        "StokKod",
                                 "Unvan",    "ParaBirimi", "DepoKod",    "Tarih",       "ModelKod",     "Ok1",
@@ -370,9 +363,9 @@ TFOzelPerakendeEkrani::TFOzelPerakendeEkrani(QWidget* parent) : TFBaseRaporDialo
     QGroupBox* nakitKutusu = kutu("grpNakit", "Nakit Tahsilat", 1);
     QGroupBox* kkKutusu = kutu("grpKK", "Kredi Kartı Tahsilat", 1);
     QGroupBox* modelKutusu = kutu("grpModel", "Satılan Modeller", 2);
-    dbgNakit = izgara(nakitKutusu, "dbgNakit", &mtNakit);
-    dbgKK = izgara(kkKutusu, "dbgKK", &mtKK);
-    dbgModel = izgara(modelKutusu, "dbgModel", &mtModel);
+    dbgNakit = raporIzgarasi(nakitKutusu, &mtNakit, QStringLiteral("dbgNakit"));
+    dbgKK = raporIzgarasi(kkKutusu, &mtKK, QStringLiteral("dbgKK"));
+    dbgModel = raporIzgarasi(modelKutusu, &mtModel, QStringLiteral("dbgModel"));
     const struct {
         GridView* g;
         const char* alan;

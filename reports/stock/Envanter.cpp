@@ -4,6 +4,8 @@
 #include "platform/CheckCombo.h"
 #include "platform/Guard.h"
 #include "platform/report/ListeSablonu.h"
+#include "reports/IsaretliFiltre.h"
+#include "reports/RaporDugmeleri.h"
 #include "reports/stock/StokRaporFiltresi.h"
 #include "shell/FormAraclari.h"
 #include "shell/OzellikListeleri.h"
@@ -12,7 +14,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -39,15 +40,7 @@ TFEnvanter::TFEnvanter(QWidget* parent) : TFFinansRaporDialog(stokrapor::kEnvant
     setWindowTitle(QStringLiteral("Envanter"));
     Tag = 154700;
     EnvanterService::alanlar(mt);
-    BtnYazdir->setText(QStringLiteral("Yazdır"));
-    setTag(BtnYazdir, 0);
-    BtnDuzenle->setText(QStringLiteral("Düzenle"));
-    BtnCikis->setText(QStringLiteral("Çıkış"));
-    BtnExcel = new QPushButton(QStringLiteral("Excel"), cxGroupBox3);
-    BtnExcel->setObjectName(QStringLiteral("BtnExcel"));
-    setTag(BtnExcel, 1);
-    auto* ust = static_cast<QHBoxLayout*>(cxGroupBox3->layout());
-    ust->insertWidget(ust->indexOf(BtnYazdir) + 1, BtnExcel);
+    ciktiDugmeleri(*this, {{&BtnExcel, "BtnExcel", "Excel", 1}});
     connectGuarded(BtnExcel, &QPushButton::clicked, this, [this] { BtnYazdirClick(tagOf(BtnExcel)); });
 
     FiltreAlanlari& a = alanlar();
@@ -102,17 +95,13 @@ EnvanterSecimi TFEnvanter::secim() const
     s.tarih = chbTarih->isChecked();
     s.tarih1 = EdtTarih1->text();
     s.tarih2 = EdtTarih2->text();
-    const auto metin = [](const QCheckBox* k, const QLineEdit* e) {
-        return k->isChecked() ? std::optional<QString>(e->text()) : std::nullopt;
-    };
-    s.modelKod = metin(chbModelKod, EdtModelKod);
-    s.stokKod = metin(chbStokKod, EdtStokKod);
-    s.partiNo = metin(chbPartiNo, EdtPartiNo);
-    s.barkodNo = metin(chbBarkodNo, EdtBarkodNo);
-    s.depoKod = metin(chbDepoKod, EdtDepoKod);
-    s.cariNo = metin(chbCariNo, EdtCariNo);
-    if (chbCins->isChecked())
-        s.cins = cbCins->checkedCodes();
+    s.modelKod = isaretliMetin(chbModelKod, EdtModelKod);
+    s.stokKod = isaretliMetin(chbStokKod, EdtStokKod);
+    s.partiNo = isaretliMetin(chbPartiNo, EdtPartiNo);
+    s.barkodNo = isaretliMetin(chbBarkodNo, EdtBarkodNo);
+    s.depoKod = isaretliMetin(chbDepoKod, EdtDepoKod);
+    s.cariNo = isaretliMetin(chbCariNo, EdtCariNo);
+    s.cins = isaretliKodlar(chbCins, cbCins);
     for (int i = 0; i < 5; ++i)
         if (chbOk[i]->isChecked())
             s.ok[size_t(i)] = StokMizanListesi{CbOk[i]->checkedCodes(), CbOk[i]->displayText()};

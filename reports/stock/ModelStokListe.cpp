@@ -8,6 +8,8 @@
 #include "platform/Settings.h"
 #include "platform/XmlYazici.h"
 #include "platform/report/Report.h"
+#include "reports/IsaretliFiltre.h"
+#include "reports/RaporDugmeleri.h"
 #include "reports/stock/StokRaporFiltresi.h"
 #include "shell/FormAraclari.h"
 #include "shell/IslemIlerleme.h"
@@ -25,11 +27,9 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QStyle>
 
 namespace talvo {
@@ -83,20 +83,7 @@ TFModelStokListe::TFModelStokListe(QWidget* parent) : TFBaseRaporDialog(parent)
     setObjectName(QStringLiteral("FModelStokListe"));
     setWindowTitle(QStringLiteral("Model (Stok) Liste"));
     resize(760, 560);
-    BtnYazdir->setText(QStringLiteral("Yazdır"));
-    setTag(BtnYazdir, 0);
-    BtnDuzenle->setText(QStringLiteral("Düzenle"));
-    BtnCikis->setText(QStringLiteral("Çıkış"));
-    BtnExcel = new QPushButton(QStringLiteral("Excel"), cxGroupBox3);
-    BtnExcel->setObjectName(QStringLiteral("BtnExcel"));
-    setTag(BtnExcel, 1);
-    BtnXml = new QPushButton(QStringLiteral("Xml"), cxGroupBox3);
-    BtnXml->setObjectName(QStringLiteral("BtnXml"));
-    setTag(BtnXml, 2);
-    auto* ust = static_cast<QHBoxLayout*>(cxGroupBox3->layout());
-    int yer = ust->indexOf(BtnYazdir) + 1;
-    for (QPushButton* b : {BtnExcel, BtnXml})
-        ust->insertWidget(yer++, b);
+    ciktiDugmeleri(*this, {{&BtnExcel, "BtnExcel", "Excel", 1}, {&BtnXml, "BtnXml", "Xml", 2}});
 
     auto* f = new QGridLayout(cxGroupBox2);
     int satir = 0;
@@ -170,9 +157,7 @@ TFModelStokListe::TFModelStokListe(QWidget* parent) : TFBaseRaporDialog(parent)
         connectGuarded(b, &QPushButton::clicked, this, [this, b] { BtnYazdirClick(b); });
     connectGuarded(BtnDuzenle, &QPushButton::clicked, this, [this] { BtnDuzenleClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
-    lbKurEksik = new QLabel(dxStatusBar1);
-    lbKurEksik->setObjectName(QStringLiteral("lbKurEksik"));
-    dxStatusBar1->addWidget(lbKurEksik);
+    lbKurEksik = kurEksikEtiketi(dxStatusBar1);
     ModelStokListeService::alanlar(mt);
     chbModelKodClick();
 }
@@ -232,22 +217,16 @@ ModelStokSecimi TFModelStokListe::secim() const
 {
     ModelStokSecimi s;
     s.stok = cbGruplama->currentIndex() == 1;
-    const auto metin = [](const QCheckBox* k, const QLineEdit* e) {
-        return k->isChecked() ? std::optional<QString>(e->text()) : std::nullopt;
-    };
-    const auto liste = [](const QCheckBox* k, const CheckCombo* c) {
-        return k->isChecked() ? std::optional<QStringList>(c->checkedCodes()) : std::nullopt;
-    };
-    s.modelKod = metin(chbModelKod, EdtModelKod);
-    s.stokKod = metin(chbStokKod, EdtStokKod);
-    s.barkod = metin(chbBarkodNo, EdtBarkodNo);
-    s.listeNo = metin(chbFiyatListe, EdtListeNo);
-    s.cins = liste(chbCins, cbCins);
+    s.modelKod = isaretliMetin(chbModelKod, EdtModelKod);
+    s.stokKod = isaretliMetin(chbStokKod, EdtStokKod);
+    s.barkod = isaretliMetin(chbBarkodNo, EdtBarkodNo);
+    s.listeNo = isaretliMetin(chbFiyatListe, EdtListeNo);
+    s.cins = isaretliKodlar(chbCins, cbCins);
     for (int i = 0; i < 5; ++i)
-        s.ok[i] = liste(chbOk[i], CbOk[i]);
-    s.tema = liste(ChbTema, CbTema);
-    s.sezon = liste(ChbSezon, CbSezon);
-    s.kategori = liste(Chbkategori, CbKategori);
+        s.ok[i] = isaretliKodlar(chbOk[i], CbOk[i]);
+    s.tema = isaretliKodlar(ChbTema, CbTema);
+    s.sezon = isaretliKodlar(ChbSezon, CbSezon);
+    s.kategori = isaretliKodlar(Chbkategori, CbKategori);
     s.maliyetPB = chbMaliyetPB->findText(chbMaliyetPB->currentText());
     s.tlSutun = userPrefs().SatisFiyatListe;
     s.usdSutun = userPrefs().SatisFiyatListeUSD;
