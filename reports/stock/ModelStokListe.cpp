@@ -10,6 +10,7 @@
 #include "platform/report/Report.h"
 #include "reports/IsaretliFiltre.h"
 #include "reports/RaporDugmeleri.h"
+#include "reports/stock/StokFiltreSecimi.h"
 #include "reports/stock/StokRaporFiltresi.h"
 #include "shell/FormAraclari.h"
 #include "shell/IslemIlerleme.h"
@@ -20,7 +21,6 @@
 #include "shell/RaporKitabi.h"
 #include "shell/Screens.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 namespace talvo {
 
@@ -85,58 +84,18 @@ TFModelStokListe::TFModelStokListe(QWidget* parent) : TFBaseRaporDialog(parent)
     resize(760, 560);
     ciktiDugmeleri(*this, {{&BtnExcel, "BtnExcel", "Excel", 1}, {&BtnXml, "BtnXml", "Xml", 2}});
 
-    auto* f = new QGridLayout(cxGroupBox2);
-    int satir = 0;
-    const auto kutu = [&](const QString& ad, const QString& baslik) {
-        auto* c = new QCheckBox(baslik, cxGroupBox2);
-        c->setObjectName(ad);
-        f->addWidget(c, satir, 0);
-        return c;
-    };
-    const auto liste = [&](const QString& ad) {
-        auto* c = new CheckCombo(cxGroupBox2);
-        c->setObjectName(ad);
-        f->addWidget(c, satir, 1);
-        return c;
-    };
-    const auto edit = [&](const char* ad, bool arama) {
-        QLineEdit* e = adliEdit(cxGroupBox2, ad);
-        f->addWidget(e, satir, 1);
-        if (arama) {
-            QAction* a = aramaDugmesi(e, (QByteArray(ad) + "Dugme").constData());
-            a->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-            connectGuarded(a, &QAction::triggered, this, [this, e] { EdtPropertiesButtonClick(e); });
-        }
-        return e;
-    };
-    chbCins = kutu(QStringLiteral("chbCins"), QStringLiteral("Cins"));
-    cbCins = liste(QStringLiteral("cbCins"));
-    cbCins->setDelimiter(u',');
+    StokFiltreIzgarasi g(cxGroupBox2, [this](QLineEdit* e) { EdtPropertiesButtonClick(e); });
+    QGridLayout* f = g.izgara;
+    int& satir = g.satir;
+    chbCins = g.filtre("chbCins", QStringLiteral("Cins"));
+    cbCins = g.liste(QStringLiteral("cbCins"), u',');
     ++satir;
-    chbModelKod = kutu(QStringLiteral("chbModelKod"), QStringLiteral("ModelKod"));
-    EdtModelKod = edit("EdtModelKod", true);
-    ++satir;
-    chbStokKod = kutu(QStringLiteral("chbStokKod"), QStringLiteral("StokKod"));
-    EdtStokKod = edit("EdtStokKod", true);
-    ++satir;
-    for (int i = 0; i < 5; ++i, ++satir) {
-        chbOk[i] = kutu(QStringLiteral("chbOk%1").arg(i + 1), QStringLiteral("Özel Kod %1").arg(i + 1));
-        CbOk[i] = liste(QStringLiteral("CbOk%1").arg(i + 1));
-    }
-    ChbTema = kutu(QStringLiteral("ChbTema"), QStringLiteral("Tema"));
-    CbTema = liste(QStringLiteral("CbTema"));
-    ++satir;
-    ChbSezon = kutu(QStringLiteral("ChbSezon"), QStringLiteral("Sezon"));
-    CbSezon = liste(QStringLiteral("CbSezon"));
-    ++satir;
-    Chbkategori = kutu(QStringLiteral("Chbkategori"), QStringLiteral("Kategori"));
-    CbKategori = liste(QStringLiteral("CbKategori"));
-    ++satir;
-    chbFiyatListe = kutu(QStringLiteral("chbFiyatListe"), QStringLiteral("ListeNo"));
-    EdtListeNo = edit("EdtListeNo", true);
-    ++satir;
-    chbBarkodNo = kutu(QStringLiteral("chbBarkodNo"), QStringLiteral("BarkodNo"));
-    EdtBarkodNo = edit("EdtBarkodNo", false);
+    g.kodSatirlari({{&chbModelKod, "chbModelKod", "ModelKod", &EdtModelKod, "EdtModelKod"},
+                    {&chbStokKod, "chbStokKod", "StokKod", &EdtStokKod, "EdtStokKod"}});
+    g.ozellikSatirlari(*this);
+    g.kodSatirlari({{&chbFiyatListe, "chbFiyatListe", "ListeNo", &EdtListeNo, "EdtListeNo"}});
+    chbBarkodNo = g.filtre("chbBarkodNo", QStringLiteral("BarkodNo"));
+    EdtBarkodNo = g.edit("EdtBarkodNo");
     ++satir;
     f->addWidget(new QLabel(QStringLiteral("Gruplama"), cxGroupBox2), satir, 0);
     cbGruplama = adliSecim(cxGroupBox2, "cbGruplama", {QStringLiteral("Model"), QStringLiteral("Stok")});
