@@ -14,6 +14,7 @@
 #include "reports/FinansRaporTaban.h"
 #include "reports/FinansRaporu.h"
 #include "reports/RaporIzgarasi.h"
+#include "reports/TabloSatirlari.h"
 #include "reports/sales/Karlilik.h"
 #include "reports/sales/KarlilikEkrani.h"
 #include "shell/GridYazdir.h"
@@ -321,10 +322,7 @@ OzelKarlilikService::Sonuc OzelKarlilikService::listele(const KarlilikAyari& a, 
     if (top.cikan > 0)
         sonuc.ortBf = top.tutar / top.cikan;
     sonuc.eksik = eksikSayisi;
-    mt.beginUpdate();
-    for (const QVariantList& v : degerler)
-        mt.appendRow(v);
-    mt.endUpdate();
+    satirlariEkle(mt, degerler);
     return sonuc;
 }
 

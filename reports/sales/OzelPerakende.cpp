@@ -7,6 +7,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "reports/RaporIzgarasi.h"
+#include "reports/TabloSatirlari.h"
 #include "reports/sales/AdBellegi.h"
 #include "reports/sales/Karlilik.h"
 #include "shell/IslemIlerleme.h"
@@ -285,16 +286,10 @@ void OzelPerakendeService::listele(const QDate& ilk, const QDate& son, const Tab
         }
     }
 
-    const auto doldur = [](MemTable& m, const QList<QVariantList>& l) {
-        m.beginUpdate();
-        for (const QVariantList& v : l)
-            m.appendRow(v);
-        m.endUpdate();
-    };
-    doldur(t.ana, satirlar);
-    doldur(t.kk, kartSatirlari);
-    doldur(t.nakit, nakitSatirlari);
-    doldur(t.model, modelSatirlari);
+    satirlariEkle(t.ana, satirlar);
+    satirlariEkle(t.kk, kartSatirlari);
+    satirlariEkle(t.nakit, nakitSatirlari);
+    satirlariEkle(t.model, modelSatirlari);
 }
 
 // ---- the screen -----------------------------------------------------------------------------

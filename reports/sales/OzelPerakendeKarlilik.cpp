@@ -13,6 +13,7 @@
 #include "reports/RaporCercevesi.h"
 #include "reports/RaporDugmeleri.h"
 #include "reports/RaporIzgarasi.h"
+#include "reports/TabloSatirlari.h"
 #include "reports/sales/AdBellegi.h"
 #include "reports/sales/Karlilik.h"
 #include "shell/IslemIlerleme.h"
@@ -200,10 +201,7 @@ OzelPerakendeKarlilikService::Sonuc OzelPerakendeKarlilikService::listele(const 
     sonuc.satisKdv = toplam("alacaktutartl", "391");
     sonuc.masraf = toplam("borctutartl", "770");
 
-    mt.beginUpdate();
-    for (const QVariantList& v : degerler)
-        mt.appendRow(v);
-    mt.endUpdate();
+    satirlariEkle(mt, degerler);
     return sonuc;
 }
 

@@ -14,6 +14,7 @@
 #include "reports/FinansRaporu.h"
 #include "reports/RaporDugmeleri.h"
 #include "reports/RaporIzgarasi.h"
+#include "reports/TabloSatirlari.h"
 #include "reports/sales/Karlilik.h"
 #include "reports/sales/KarlilikEkrani.h"
 #include "shell/GridYazdir.h"
@@ -213,10 +214,7 @@ int OzelSatisKarlilikService::listele(const SatisKarlilikAyari& a, MemTable& mt,
         if (devam && !devam(int(i + 1), int(satirlar.size())))
             throw Abort();
     }
-    mt.beginUpdate();
-    for (const QVariantList& v : degerler)
-        mt.appendRow(v);
-    mt.endUpdate();
+    satirlariEkle(mt, degerler);
     return eksikSayisi;
 }
 
