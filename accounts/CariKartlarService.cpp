@@ -4,6 +4,7 @@
 #include "core/Dm.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
+#include "platform/MemTableData.h"
 #include "platform/report/XlsxKitap.h"
 
 #include <QFile>
@@ -169,11 +170,7 @@ void CariKartlarService::secim(const CariKartlarFiltre& f, MemTable& mt) const
         satirlar << s;
     }
     alanlar(mt);
-    mt.beginUpdate();
-    mt.clear();
-    for (const QVariantList& s : satirlar)
-        mt.appendRow(s);
-    mt.endUpdate();
+    replaceRows(mt, satirlar);
 }
 
 void CariKartlarService::etiketler(const CariKartlarFiltre& f, MemTable& mt) const

@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
+#include "platform/MemTableData.h"
 
 #include <QDate>
 
@@ -47,11 +48,7 @@ void CariOzetService::ozet(const QString& cariNo, const QString& pb, MemTable& m
         for (const char* a : {"Borc", "Alacak", "Bakiye"})
             mt.addField(QString::fromLatin1(a), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
     }
-    mt.beginUpdate();
-    mt.clear();
-    for (const QVariantList& r : satirlar)
-        mt.appendRow(r);
-    mt.endUpdate();
+    replaceRows(mt, satirlar);
 }
 
 void CariOzetService::detay(const QString& cariNo, const QString& origin, MemTable& mt)

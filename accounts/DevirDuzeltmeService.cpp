@@ -4,6 +4,7 @@
 #include "core/MuhasebeKaydi.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
+#include "platform/MemTableData.h"
 
 #include <QDateTime>
 
@@ -64,11 +65,7 @@ void DevirDuzeltmeService::oku(const QString& cariNo, const QString& aciklama, M
                          q.value(3).toString(), q.value(4).toString().trimmed(), q.value(5).toDouble(),
                          q.value(6).toDouble(), q.value(7).toDouble(), q.value(8).toDouble(), q.value(9).toDouble()});
     alanlar(mt);
-    mt.beginUpdate();
-    mt.clear();
-    for (const QVariantList& s : satirlar)
-        mt.appendRow(s);
-    mt.endUpdate();
+    replaceRows(mt, satirlar);
 }
 
 std::array<double, 4> DevirDuzeltmeService::cevir(const QString& pb, double a, double usd, double eur, double gbp)
