@@ -38,11 +38,7 @@ TFCariMizan::TFCariMizan(QWidget* parent) : TFFinansRaporDialog(QStringLiteral("
     connectGuarded(BtnOzel, &QPushButton::clicked, this, [this] { BtnOzelClick(); });
     FiltreAlanlari& a = alanlar();
 
-    cb_Tarih = a.kutu("cb_Tarih", QStringLiteral("TARİH"));
-    EdtTarih1 = a.tarih("EdtTarih1");
-    EdtTarih2 = a.tarih("EdtTarih2");
-    filtreKutusu(cb_Tarih, {EdtTarih1, EdtTarih2});
-    tarihKutusu(cb_Tarih, EdtTarih1, EdtTarih2);
+    tarihSatiri(cb_Tarih, "cb_Tarih", QStringLiteral("TARİH"), EdtTarih1, "EdtTarih1", EdtTarih2, "EdtTarih2");
 
     const auto secimli = [&](QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, QLineEdit*& e, const char* ad,
                              const char* dugme, void (TFCariMizan::*tik)()) {
@@ -113,11 +109,7 @@ void TFCariMizan::FormShow()
 CariMizanFiltresi TFCariMizan::filtre() const
 {
     CariMizanFiltresi f;
-    f.tarihVar = cb_Tarih->isChecked();
-    if (f.tarihVar) {
-        f.ilk = girilenTarih(EdtTarih1->text());
-        f.son = girilenTarih(EdtTarih2->text());
-    }
+    f.tarihVar = girilenTarihler(cb_Tarih, EdtTarih1, EdtTarih2, f.ilk, f.son);
     f.cariVar = cb_CariNo->isChecked();
     f.cari = EdtCariNo->text().trimmed();
     f.drmVar = cb_Drm->isChecked();
@@ -130,11 +122,7 @@ CariMizanFiltresi TFCariMizan::filtre() const
     f.satici = chb_Ms->isChecked(QStringLiteral("Satıcı"));
     f.kartTipiVar = cb_KartTipi->isChecked();
     f.kartTipi = EdtKartTipi->text().trimmed();
-    f.bakiyeVar = cb_Bakiye->isChecked();
-    if (f.bakiyeVar) {
-        f.bakiye1 = girilenTutar(edtBakiye1->text());
-        f.bakiye2 = girilenTutar(EdtBakiye2->text());
-    }
+    f.bakiyeVar = girilenTutarlar(cb_Bakiye, edtBakiye1, EdtBakiye2, f.bakiye1, f.bakiye2);
     f.ilVar = cb_il->isChecked();
     f.il = EdtiL->text().trimmed();
     f.mtVar = cb_mt->isChecked();

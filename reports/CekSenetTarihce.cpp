@@ -45,11 +45,7 @@ TFCekSenetTarihce::TFCekSenetTarihce(bool cek, QWidget* parent)
     filtreKutusu(cb_Kesideci, {EdtKesideci});
     secici(EdtKesideci, "EdtKesideciButton", QStringLiteral("kesideci"));
 
-    cb_Tarih = a.kutu("cb_Tarih", QStringLiteral("TARİH"));
-    EdtTarih1 = a.tarih("EdtTarih1");
-    EdtTarih2 = a.tarih("EdtTarih2");
-    filtreKutusu(cb_Tarih, {EdtTarih1, EdtTarih2});
-    tarihKutusu(cb_Tarih, EdtTarih1, EdtTarih2);
+    tarihSatiri(cb_Tarih, "cb_Tarih", QStringLiteral("TARİH"), EdtTarih1, "EdtTarih1", EdtTarih2, "EdtTarih2");
 
     if (cek) {
         cb_AlindigiCari = a.kutu("cb_AlindigiCari", QStringLiteral("GELDİĞİ HESAP NO"));
@@ -90,11 +86,7 @@ void TFCekSenetTarihce::secici(QLineEdit* e, const char* dugme, const QString& k
 TarihceFiltresi TFCekSenetTarihce::filtre() const
 {
     TarihceFiltresi f;
-    f.tarihVar = cb_Tarih->isChecked();
-    if (f.tarihVar) {
-        f.ilk = girilenTarih(EdtTarih1->text());
-        f.son = girilenTarih(EdtTarih2->text());
-    }
+    f.tarihVar = girilenTarihler(cb_Tarih, EdtTarih1, EdtTarih2, f.ilk, f.son);
     f.belgeVar = cb_BelgeNo->isChecked();
     f.belge = EdtBelgeNo->text().trimmed();
     f.noVar = cb_No->isChecked();

@@ -16,11 +16,8 @@ TFDurumRaporu::TFDurumRaporu(const QString& bolum, bool cek, const QStringList& 
     hafiza().maskeliGeriYukle = false;
     FiltreAlanlari& a = alanlar();
 
-    cb_IslemTarihi = a.kutu("cb_IslemTarihi", QStringLiteral("İŞLEM TARİHİ"));
-    EdtIslemTarih1 = a.tarih("EdtIslemTarih1");
-    EdtIslemTarih2 = a.tarih("EdtIslemTarih2");
-    filtreKutusu(cb_IslemTarihi, {EdtIslemTarih1, EdtIslemTarih2});
-    tarihKutusu(cb_IslemTarihi, EdtIslemTarih1, EdtIslemTarih2);
+    tarihSatiri(cb_IslemTarihi, "cb_IslemTarihi", QStringLiteral("İŞLEM TARİHİ"),
+                EdtIslemTarih1, "EdtIslemTarih1", EdtIslemTarih2, "EdtIslemTarih2");
 
     cb_AlindigiCari = a.kutu("cb_AlindigiCari", QStringLiteral("GELDİĞİ HESAP NO"));
     EdtAlindigiCari = a.metin("EdtAlindigiCari");
@@ -68,21 +65,12 @@ TFDurumRaporu::TFDurumRaporu(const QString& bolum, bool cek, const QStringList& 
 
 void TFDurumRaporu::filtreyiOku(SenetDurumFiltresi& f) const
 {
-    f.islemVar = cb_IslemTarihi->isChecked();
-    if (f.islemVar) {
-        f.islem1 = girilenTarih(EdtIslemTarih1->text());
-        f.islem2 = girilenTarih(EdtIslemTarih2->text());
-    }
+    f.islemVar = girilenTarihler(cb_IslemTarihi, EdtIslemTarih1, EdtIslemTarih2, f.islem1, f.islem2);
     f.geldigiVar = cb_AlindigiCari->isChecked();
     f.geldigi = EdtAlindigiCari->text().trimmed();
-    f.vadeVar = cb_vade->isChecked();
-    if (f.vadeVar) {
-        f.vade1 = girilenTarih(EdtVadeTarih1->text());
-        f.vade2 = girilenTarih(EdtVadeTarih2->text());
-    }
+    f.vadeVar = girilenTarihler(cb_vade, EdtVadeTarih1, EdtVadeTarih2, f.vade1, f.vade2);
     f.drmVar = cb_Drm->isChecked();
-    for (int i = 0; i < chb_Drm->entryCount(); ++i)
-        f.drm << TDm::CheckItem{chb_Drm->entryCode(i), chb_Drm->isChecked(chb_Drm->entryCode(i))};
+    f.drm = durumOgeleri(chb_Drm);
     f.sonDurumVar = cb_SonDurum->isChecked();
     f.sonDurum = chb_SonDurum->checkedCodes();
     f.sonHesapVar = cb_SonDurumHesapNo->isChecked();
@@ -93,11 +81,7 @@ void TFDurumRaporu::filtreyiOku(SenetDurumFiltresi& f) const
         f.subeVar = cb_Sube->isChecked();
         f.sube = EdtSube->text().trimmed();
     }
-    f.tutarVar = cb_Tutar->isChecked();
-    if (f.tutarVar) {
-        f.tutar1 = girilenTutar(EdtTutar1->text());
-        f.tutar2 = girilenTutar(EdtTutar2->text());
-    }
+    f.tutarVar = girilenTutarlar(cb_Tutar, EdtTutar1, EdtTutar2, f.tutar1, f.tutar2);
     f.filtrePB = cb_FiltrePB->checkedCodes();
     f.dokumPB = cb_DokumPB->currentText();
 }

@@ -51,6 +51,24 @@ double girilenTutar(const QString& metin)
     }
 }
 
+bool girilenTarihler(const QCheckBox* kutu, const QLineEdit* ilk, const QLineEdit* son, QDate& bas, QDate& bit)
+{
+    if (!kutu->isChecked())
+        return false;
+    bas = girilenTarih(ilk->text());
+    bit = girilenTarih(son->text());
+    return true;
+}
+
+bool girilenTutarlar(const QCheckBox* kutu, const QLineEdit* ilk, const QLineEdit* son, double& alt, double& ust)
+{
+    if (!kutu->isChecked())
+        return false;
+    alt = girilenTutar(ilk->text());
+    ust = girilenTutar(son->text());
+    return true;
+}
+
 // ---- FiltreAlanlari ----------------------------------------------------------------------
 
 FiltreAlanlari::FiltreAlanlari(QWidget* panel, bool izgarali)
@@ -157,6 +175,16 @@ void TFFinansRaporDialog::tarihKutusu(QCheckBox* kutu, QLineEdit* ilk, QLineEdit
 {
     m_hafiza.tarihKutusu = kutu;
     m_hafiza.tarihAlanlari = {ilk, son};
+}
+
+void TFFinansRaporDialog::tarihSatiri(QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, QLineEdit*& ilk,
+                                      const char* ilkAdi, QLineEdit*& son, const char* sonAdi)
+{
+    kutu = m_alanlar.kutu(kutuAdi, baslik);
+    ilk = m_alanlar.tarih(ilkAdi);
+    son = m_alanlar.tarih(sonAdi);
+    filtreKutusu(kutu, {ilk, son});
+    tarihKutusu(kutu, ilk, son);
 }
 
 void TFFinansRaporDialog::cb_TarihClick()

@@ -45,6 +45,10 @@ public:
 // The typed filter values of a run, checked in the session formats.
 QDate girilenTarih(const QString& metin);
 double girilenTutar(const QString& metin);
+// A filter box's two typed bounds: read only while the box is ticked (left alone otherwise);
+// answers whether it is ticked.
+bool girilenTarihler(const QCheckBox* kutu, const QLineEdit* ilk, const QLineEdit* son, QDate& bas, QDate& bit);
+bool girilenTutarlar(const QCheckBox* kutu, const QLineEdit* ilk, const QLineEdit* son, double& alt, double& ust);
 
 // "Hepsi", the first item of a check list, ticks every other item; unticking it changes nothing.
 void hepsiKuraliBagla(CheckCombo* c);
@@ -110,6 +114,9 @@ protected:
     void filtreKutusu(QCheckBox* kutu, const QList<QWidget*>& alanlar);
     // The date box: decides "Tarih" in the memory; its dates are kept only while ticked.
     void tarihKutusu(QCheckBox* kutu, QLineEdit* ilk, QLineEdit* son);
+    // The row of the date box and its two dates, as tarihKutusu takes them.
+    void tarihSatiri(QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, QLineEdit*& ilk, const char* ilkAdi,
+                     QLineEdit*& son, const char* sonAdi);
     static void hepsiKurali(CheckCombo* c) { hepsiKuraliBagla(c); }
     // The picker of one code, remembered under "<form>.<edit>"; the pick replaces the text.
     bool tekSecim(QLineEdit* e, const QString& sql, const QString& alan, const QString& genislik);

@@ -63,11 +63,7 @@ TFFisRaporDialog::TFFisRaporDialog(const char* bolum, const char* formAdi, const
     BtnExcel = excelDugmesi();
 
     FiltreAlanlari& a = alanlar();
-    cb_Tarih = a.kutu("cb_Tarih", basliklar.value(0));
-    EdtTarih1 = a.tarih("EdtTarih1");
-    EdtTarih2 = a.tarih("EdtTarih2");
-    filtreKutusu(cb_Tarih, {EdtTarih1, EdtTarih2});
-    tarihKutusu(cb_Tarih, EdtTarih1, EdtTarih2);
+    tarihSatiri(cb_Tarih, "cb_Tarih", basliklar.value(0), EdtTarih1, "EdtTarih1", EdtTarih2, "EdtTarih2");
 
     cb_HesapNo = a.kutu("cb_HesapNo", basliklar.value(1));
     EdtHesapNo = a.metin("EdtHesapNo");

@@ -38,11 +38,7 @@ TFKullaniciIslemleri::TFKullaniciIslemleri(QWidget* parent) : TFFinansRaporDialo
     connectGuarded(BtnFoyGoster, &QPushButton::clicked, this, [this] { BtnFoyGosterClick(); });
 
     FiltreAlanlari& a = alanlar();
-    chbTarih = a.kutu("chbTarih", QStringLiteral("Tarih"));
-    EdtTarih1 = a.tarih("EdtTarih1");
-    EdtTarih2 = a.tarih("EdtTarih2");
-    filtreKutusu(chbTarih, {EdtTarih1, EdtTarih2});
-    tarihKutusu(chbTarih, EdtTarih1, EdtTarih2);
+    tarihSatiri(chbTarih, "chbTarih", QStringLiteral("Tarih"), EdtTarih1, "EdtTarih1", EdtTarih2, "EdtTarih2");
 
     chbOk1 = a.kutu("chbOk1", QStringLiteral("Tablo Adı"));
     cbCins = a.isaretListesi("cbCins", {});
@@ -107,11 +103,7 @@ bool TFKullaniciIslemleri::topla(const std::function<bool(int)>& devam)
     KullaniciIslemleriFiltre f;
     f.tabloVar = chbOk1->isChecked();
     f.tablolar = cbCins->checkedCodes();
-    f.tarihVar = chbTarih->isChecked();
-    if (f.tarihVar) {
-        f.ilk = girilenTarih(EdtTarih1->text());
-        f.son = girilenTarih(EdtTarih2->text());
-    }
+    f.tarihVar = girilenTarihler(chbTarih, EdtTarih1, EdtTarih2, f.ilk, f.son);
     f.depoVar = chbDepoKod->isChecked();
     f.depo = EdtDepoKod->text().trimmed();
     f.kullaniciVar = chbMt->isChecked();

@@ -143,8 +143,7 @@ MuhasebeFiltresi TFMuhasebeRaporlar::filtre() const
     f.hesapVar = cb_HesapNo->isChecked();
     f.hesap = EdtHesapNo->text().trimmed();
     f.drmVar = cb_DRM->isChecked();
-    for (int i = 0; i < chb_Drm->entryCount(); ++i)
-        f.drm << TDm::CheckItem{chb_Drm->entryCode(i), chb_Drm->isChecked(chb_Drm->entryCode(i))};
+    f.drm = durumOgeleri(chb_Drm);
     f.dokumPB = cb_DokumPB->currentText();
     return f;
 }
