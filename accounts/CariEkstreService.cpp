@@ -24,9 +24,7 @@ void CariEkstreService::alanlar(MemTable& mt)
 bool CariEkstreService::topla(const CariEkstreFiltre& f, const QString& bicim, MemTable& mt,
                               const std::function<bool(int)>& devam)
 {
-    const QString hata = CariEkstreFiltreService::hata(f);
-    if (!hata.isEmpty())
-        throw Error(hata);
+    CariEkstreFiltreService::denetle(f);
     const QString sn = CariEkstreFiltreService::sonek(f);
     const QString pb = OzelCariService::gecerliPB(f.dokumPB);
     const bool devirli = f.devirli();

@@ -75,9 +75,7 @@ QString CariHareketDetayService::OlcuBirim(const QString& pKod)
 bool CariHareketDetayService::topla(const CariEkstreFiltre& f, MemTable& mt, CariHareketDetayToplam& toplam,
                                     const std::function<bool(int)>& devam)
 {
-    const QString hata = CariEkstreFiltreService::hata(f);
-    if (!hata.isEmpty())
-        throw Error(hata);
+    CariEkstreFiltreService::denetle(f);
     const QString sn = CariEkstreFiltreService::sonek(f);
     const QString pb = OzelCariService::gecerliPB(f.dokumPB);
     toplam = {};
