@@ -29,9 +29,7 @@ TFBilancoDialog::TFBilancoDialog(const BilancoTuru& tur, QWidget* parent)
 
     tarihSatiri(chb_Tarih, "chb_Tarih", QStringLiteral("TARİH"), Ed_Tarih1, "Ed_Tarih1", Ed_Tarih2, "Ed_Tarih2");
 
-    chb_KartNo = a.kutu("chb_KartNo", QStringLiteral("HESAP NO"));
-    ed_KartNo = a.metin("ed_KartNo");
-    filtreKutusu(chb_KartNo, {ed_KartNo});
+    ed_KartNo = metinSatiri(chb_KartNo, "chb_KartNo", QStringLiteral("HESAP NO"), "ed_KartNo");
     connectGuarded(aramaDugmesi(ed_KartNo, "ed_KartNoButton"), &QAction::triggered, this,
                    [this] { ed_KartNoPropertiesButtonClick(); });
 

@@ -42,9 +42,7 @@ TFCariMizan::TFCariMizan(QWidget* parent) : TFFinansRaporDialog(QStringLiteral("
 
     const auto secimli = [&](QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, QLineEdit*& e, const char* ad,
                              const char* dugme, void (TFCariMizan::*tik)()) {
-        kutu = a.kutu(kutuAdi, baslik);
-        e = a.metin(ad);
-        filtreKutusu(kutu, {e});
+        e = metinSatiri(kutu, kutuAdi, baslik, ad);
         connectGuarded(aramaDugmesi(e, dugme), &QAction::triggered, this, [this, tik] { (this->*tik)(); });
     };
     secimli(cb_CariNo, "cb_CariNo", QStringLiteral("CARİNO"), EdtCariNo, "EdtCariNo", "EdtCariNoButton",
@@ -65,10 +63,8 @@ TFCariMizan::TFCariMizan(QWidget* parent) : TFFinansRaporDialog(QStringLiteral("
     secimli(cb_KartTipi, "cb_KartTipi", QStringLiteral("KART TİPİ"), EdtKartTipi, "EdtKartTipi", "EdtKartTipiButton",
             &TFCariMizan::EdtKartTipiPropertiesButtonClick);
 
-    cb_Bakiye = a.kutu("cb_Bakiye", QStringLiteral("BU BAKİYELER HARİÇ"));
-    edtBakiye1 = a.metin("edtBakiye1");
-    EdtBakiye2 = a.metin("EdtBakiye2");
-    filtreKutusu(cb_Bakiye, {edtBakiye1, EdtBakiye2});
+    aralikSatiri(cb_Bakiye, "cb_Bakiye", QStringLiteral("BU BAKİYELER HARİÇ"), edtBakiye1, "edtBakiye1", EdtBakiye2,
+                 "EdtBakiye2", false);
 
     secimli(cb_il, "cb_il", QStringLiteral("İL"), EdtiL, "EdtiL", "EdtiLButton", &TFCariMizan::EdtiLPropertiesButtonClick);
     secimli(cb_mt, "cb_mt", QStringLiteral("MÜŞTERİ TEMSİLCİSİ"), EdtMT, "EdtMT", "EdtMTButton",

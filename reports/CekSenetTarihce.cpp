@@ -23,34 +23,26 @@ TFCekSenetTarihce::TFCekSenetTarihce(bool cek, QWidget* parent)
     CekSenetTarihceService::alanlar(mt, cek);
     FiltreAlanlari& a = alanlar();
 
-    cb_BelgeNo = a.kutu("cb_BelgeNo", QStringLiteral("BELGE NO"));
-    EdtBelgeNo = a.metin("EdtBelgeNo");
-    filtreKutusu(cb_BelgeNo, {EdtBelgeNo});
+    EdtBelgeNo = metinSatiri(cb_BelgeNo, "cb_BelgeNo", QStringLiteral("BELGE NO"), "EdtBelgeNo");
     secici(EdtBelgeNo, "EdtBelgeNoButton", QStringLiteral("belgeno"));
 
-    cb_No = a.kutu(cek ? "cb_CekNo" : "cb_SenetNo", cek ? QStringLiteral("ÇEK NO") : QStringLiteral("SENET NO"));
-    EdtNo = a.metin(cek ? "EdtCekNo" : "EdtSenetNo");
-    filtreKutusu(cb_No, {EdtNo});
+    EdtNo = metinSatiri(cb_No, cek ? "cb_CekNo" : "cb_SenetNo",
+                        cek ? QStringLiteral("ÇEK NO") : QStringLiteral("SENET NO"), cek ? "EdtCekNo" : "EdtSenetNo");
     secici(EdtNo, cek ? "EdtCekNoButton" : "EdtSenetNoButton", cek ? QStringLiteral("cekno") : QStringLiteral("senetno"));
 
     if (cek) {
-        cb_CekHesapNo = a.kutu("cb_CekHesapNo", QStringLiteral("ÇEK HESAP NO"));
-        EdtCekHesapNo = a.metin("EdtCekHesapNo");
-        filtreKutusu(cb_CekHesapNo, {EdtCekHesapNo});
+        EdtCekHesapNo = metinSatiri(cb_CekHesapNo, "cb_CekHesapNo", QStringLiteral("ÇEK HESAP NO"), "EdtCekHesapNo");
         secici(EdtCekHesapNo, "EdtCekHesapNoButton", QStringLiteral("cekhesapno"));
     }
 
-    cb_Kesideci = a.kutu("cb_Kesideci", QStringLiteral("KESİDECİ"));
-    EdtKesideci = a.metin("EdtKesideci");
-    filtreKutusu(cb_Kesideci, {EdtKesideci});
+    EdtKesideci = metinSatiri(cb_Kesideci, "cb_Kesideci", QStringLiteral("KESİDECİ"), "EdtKesideci");
     secici(EdtKesideci, "EdtKesideciButton", QStringLiteral("kesideci"));
 
     tarihSatiri(cb_Tarih, "cb_Tarih", QStringLiteral("TARİH"), EdtTarih1, "EdtTarih1", EdtTarih2, "EdtTarih2");
 
     if (cek) {
-        cb_AlindigiCari = a.kutu("cb_AlindigiCari", QStringLiteral("GELDİĞİ HESAP NO"));
-        EdtAlindigiCari = a.metin("EdtAlindigiCari");
-        filtreKutusu(cb_AlindigiCari, {EdtAlindigiCari});
+        EdtAlindigiCari = metinSatiri(cb_AlindigiCari, "cb_AlindigiCari", QStringLiteral("GELDİĞİ HESAP NO"),
+                                      "EdtAlindigiCari");
         connectGuarded(aramaDugmesi(EdtAlindigiCari, "EdtAlindigiCariButton"), &QAction::triggered, this, [this] {
             cokluSecim(EdtAlindigiCari, CekSenetTarihceService(*Dm, true).cariListesi(), QStringLiteral("kartno"),
                        QStringLiteral("100,200"));

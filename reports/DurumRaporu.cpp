@@ -19,14 +19,11 @@ TFDurumRaporu::TFDurumRaporu(const QString& bolum, bool cek, const QStringList& 
     tarihSatiri(cb_IslemTarihi, "cb_IslemTarihi", QStringLiteral("İŞLEM TARİHİ"),
                 EdtIslemTarih1, "EdtIslemTarih1", EdtIslemTarih2, "EdtIslemTarih2");
 
-    cb_AlindigiCari = a.kutu("cb_AlindigiCari", QStringLiteral("GELDİĞİ HESAP NO"));
-    EdtAlindigiCari = a.metin("EdtAlindigiCari");
-    filtreKutusu(cb_AlindigiCari, {EdtAlindigiCari});
+    EdtAlindigiCari = metinSatiri(cb_AlindigiCari, "cb_AlindigiCari", QStringLiteral("GELDİĞİ HESAP NO"),
+                                  "EdtAlindigiCari");
 
-    cb_vade = a.kutu("cb_vade", QStringLiteral("VADE"));
-    EdtVadeTarih1 = a.tarih("EdtVadeTarih1");
-    EdtVadeTarih2 = a.tarih("EdtVadeTarih2");
-    filtreKutusu(cb_vade, {EdtVadeTarih1, EdtVadeTarih2});
+    aralikSatiri(cb_vade, "cb_vade", QStringLiteral("VADE"), EdtVadeTarih1, "EdtVadeTarih1", EdtVadeTarih2,
+                 "EdtVadeTarih2", true);
 
     cb_Drm = a.kutu("cb_Drm", QStringLiteral("DRM"));
     chb_Drm = a.isaretListesi("chb_Drm", {QStringLiteral("Hepsi"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
@@ -38,23 +35,15 @@ TFDurumRaporu::TFDurumRaporu(const QString& bolum, bool cek, const QStringList& 
     filtreKutusu(cb_SonDurum, {chb_SonDurum});
     hepsiKurali(chb_SonDurum);
 
-    cb_SonDurumHesapNo = a.kutu("cb_SonDurumHesapNo", QStringLiteral("SON DURUM HESAP NO"));
-    EdtSonDurum = a.metin("EdtSonDurum");
-    filtreKutusu(cb_SonDurumHesapNo, {EdtSonDurum});
+    EdtSonDurum = metinSatiri(cb_SonDurumHesapNo, "cb_SonDurumHesapNo", QStringLiteral("SON DURUM HESAP NO"),
+                              "EdtSonDurum");
 
     if (cek) {
-        cb_Banka = a.kutu("cb_Banka", QStringLiteral("BANKA"));
-        EdtBanka = a.metin("EdtBanka");
-        filtreKutusu(cb_Banka, {EdtBanka});
-        cb_Sube = a.kutu("cb_Sube", QStringLiteral("ŞUBE"));
-        EdtSube = a.metin("EdtSube");
-        filtreKutusu(cb_Sube, {EdtSube});
+        EdtBanka = metinSatiri(cb_Banka, "cb_Banka", QStringLiteral("BANKA"), "EdtBanka");
+        EdtSube = metinSatiri(cb_Sube, "cb_Sube", QStringLiteral("ŞUBE"), "EdtSube");
     }
 
-    cb_Tutar = a.kutu("cb_Tutar", QStringLiteral("TUTAR"));
-    EdtTutar1 = a.metin("EdtTutar1");
-    EdtTutar2 = a.metin("EdtTutar2");
-    filtreKutusu(cb_Tutar, {EdtTutar1, EdtTutar2});
+    aralikSatiri(cb_Tutar, "cb_Tutar", QStringLiteral("TUTAR"), EdtTutar1, "EdtTutar1", EdtTutar2, "EdtTutar2", false);
 
     cb_FiltrePB = a.isaretListesi("cb_FiltrePB", QStringList{QStringLiteral("Hepsi")} + kDortParaBirimi);
     hepsiKurali(cb_FiltrePB);

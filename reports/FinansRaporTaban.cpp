@@ -177,13 +177,27 @@ void TFFinansRaporDialog::tarihKutusu(QCheckBox* kutu, QLineEdit* ilk, QLineEdit
     m_hafiza.tarihAlanlari = {ilk, son};
 }
 
+QLineEdit* TFFinansRaporDialog::metinSatiri(QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, const char* ad)
+{
+    kutu = m_alanlar.kutu(kutuAdi, baslik);
+    QLineEdit* e = m_alanlar.metin(ad);
+    filtreKutusu(kutu, {e});
+    return e;
+}
+
+void TFFinansRaporDialog::aralikSatiri(QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, QLineEdit*& ilk,
+                                       const char* ilkAdi, QLineEdit*& son, const char* sonAdi, bool tarihli)
+{
+    kutu = m_alanlar.kutu(kutuAdi, baslik);
+    ilk = tarihli ? m_alanlar.tarih(ilkAdi) : m_alanlar.metin(ilkAdi);
+    son = tarihli ? m_alanlar.tarih(sonAdi) : m_alanlar.metin(sonAdi);
+    filtreKutusu(kutu, {ilk, son});
+}
+
 void TFFinansRaporDialog::tarihSatiri(QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, QLineEdit*& ilk,
                                       const char* ilkAdi, QLineEdit*& son, const char* sonAdi)
 {
-    kutu = m_alanlar.kutu(kutuAdi, baslik);
-    ilk = m_alanlar.tarih(ilkAdi);
-    son = m_alanlar.tarih(sonAdi);
-    filtreKutusu(kutu, {ilk, son});
+    aralikSatiri(kutu, kutuAdi, baslik, ilk, ilkAdi, son, sonAdi, true);
     tarihKutusu(kutu, ilk, son);
 }
 

@@ -114,6 +114,11 @@ protected:
     void filtreKutusu(QCheckBox* kutu, const QList<QWidget*>& alanlar);
     // The date box: decides "Tarih" in the memory; its dates are kept only while ticked.
     void tarihKutusu(QCheckBox* kutu, QLineEdit* ilk, QLineEdit* son);
+    // A box and its one text field (one row); returns the field.
+    QLineEdit* metinSatiri(QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, const char* ad);
+    // A box and its two bounds (one row), masked as dates when `tarihli`.
+    void aralikSatiri(QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, QLineEdit*& ilk, const char* ilkAdi,
+                      QLineEdit*& son, const char* sonAdi, bool tarihli);
     // The row of the date box and its two dates, as tarihKutusu takes them.
     void tarihSatiri(QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, QLineEdit*& ilk, const char* ilkAdi,
                      QLineEdit*& son, const char* sonAdi);

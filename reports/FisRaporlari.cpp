@@ -65,9 +65,7 @@ TFFisRaporDialog::TFFisRaporDialog(const char* bolum, const char* formAdi, const
     FiltreAlanlari& a = alanlar();
     tarihSatiri(cb_Tarih, "cb_Tarih", basliklar.value(0), EdtTarih1, "EdtTarih1", EdtTarih2, "EdtTarih2");
 
-    cb_HesapNo = a.kutu("cb_HesapNo", basliklar.value(1));
-    EdtHesapNo = a.metin("EdtHesapNo");
-    filtreKutusu(cb_HesapNo, {EdtHesapNo});
+    EdtHesapNo = metinSatiri(cb_HesapNo, "cb_HesapNo", basliklar.value(1), "EdtHesapNo");
     connectGuarded(aramaDugmesi(EdtHesapNo, "EdtHesapNoButton"), &QAction::triggered, this,
                    [this] { EdtHesapNoPropertiesButtonClick(); });
 

@@ -101,10 +101,7 @@ TFGunSonuSatis::TFGunSonuSatis(QWidget* parent) : TFFinansRaporDialog(kBolum, pa
     hafiza().haric << QStringLiteral("chbMagazaKod") << QStringLiteral("cbMail");
     FiltreAlanlari& a = alanlar();
 
-    chtarih = a.kutu("chtarih", QStringLiteral("Tarih"));
-    EdtTarih1 = a.tarih("EdtTarih1");
-    EdtTarih2 = a.tarih("EdtTarih2");
-    filtreKutusu(chtarih, {EdtTarih1, EdtTarih2});
+    aralikSatiri(chtarih, "chtarih", QStringLiteral("Tarih"), EdtTarih1, "EdtTarih1", EdtTarih2, "EdtTarih2", true);
 
     const auto kodSatiri = [&](QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, QLineEdit*& e, const char* ad,
                                GunSonuSecim s, bool yazilir) {

@@ -27,15 +27,11 @@ TFKasaBankaRapor::TFKasaBankaRapor(const KasaRaporTuru& tur, QWidget* parent)
 
     tarihSatiri(cb_Tarih, "cb_Tarih", QStringLiteral("TARİH"), EdtTarih1, "EdtTarih1", EdtTarih2, "EdtTarih2");
 
-    cb_KasaNo = a.kutu("cb_KasaNo", QString::fromUtf8(tur.kasaEtiketi));
-    EdtKasaNo = a.metin("EdtKasaNo");
-    filtreKutusu(cb_KasaNo, {EdtKasaNo});
+    EdtKasaNo = metinSatiri(cb_KasaNo, "cb_KasaNo", QString::fromUtf8(tur.kasaEtiketi), "EdtKasaNo");
     connectGuarded(aramaDugmesi(EdtKasaNo, "EdtKasaNoButton"), &QAction::triggered, this,
                    [this] { EdtKasaNoPropertiesButtonClick(); });
 
-    cb_HesapNo = a.kutu("cb_HesapNo", QStringLiteral("HESAP NO"));
-    EdtHesapNo = a.metin("EdtHesapNo");
-    filtreKutusu(cb_HesapNo, {EdtHesapNo});
+    EdtHesapNo = metinSatiri(cb_HesapNo, "cb_HesapNo", QStringLiteral("HESAP NO"), "EdtHesapNo");
     connectGuarded(aramaDugmesi(EdtHesapNo, "EdtHesapNoButton"), &QAction::triggered, this,
                    [this] { EdtHesapNoPropertiesButtonClick(); });
 

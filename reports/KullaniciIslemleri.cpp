@@ -44,21 +44,15 @@ TFKullaniciIslemleri::TFKullaniciIslemleri(QWidget* parent) : TFFinansRaporDialo
     cbCins = a.isaretListesi("cbCins", {});
     filtreKutusu(chbOk1, {cbCins});
 
-    chbDepoKod = a.kutu("chbDepoKod", QStringLiteral("Depo Kod"));
-    EdtDepoKod = a.metin("EdtDepoKod");
-    filtreKutusu(chbDepoKod, {EdtDepoKod});
+    EdtDepoKod = metinSatiri(chbDepoKod, "chbDepoKod", QStringLiteral("Depo Kod"), "EdtDepoKod");
     connectGuarded(aramaDugmesi(EdtDepoKod, "EdtDepoKodButton"), &QAction::triggered, this,
                    [this] { EdtDepoKodPropertiesButtonClick(); });
 
-    chbCariNo = a.kutu("chbCariNo", QStringLiteral("Cari No"));
-    EdtCariNo = a.metin("EdtCariNo");
-    filtreKutusu(chbCariNo, {EdtCariNo});
+    EdtCariNo = metinSatiri(chbCariNo, "chbCariNo", QStringLiteral("Cari No"), "EdtCariNo");
     connectGuarded(aramaDugmesi(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
                    [this] { EdtCariNoPropertiesButtonClick(); });
 
-    chbMt = a.kutu("chbMt", QStringLiteral("Kullanici"));
-    EdtMt = a.metin("EdtMt");
-    filtreKutusu(chbMt, {EdtMt});
+    EdtMt = metinSatiri(chbMt, "chbMt", QStringLiteral("Kullanici"), "EdtMt");
     connectGuarded(aramaDugmesi(EdtMt, "EdtMtButton"), &QAction::triggered, this, [this] { EdtMtPropertiesButtonClick(); });
 
     chbIslem = a.kutu("chbIslem", QStringLiteral("İşlem"));
