@@ -68,8 +68,7 @@ BilancoFiltresi TFBilancoDialog::filtre() const
 {
     BilancoFiltresi f;
     f.tarihVar = girilenTarihler(chb_Tarih, Ed_Tarih1, Ed_Tarih2, f.ilk, f.son);
-    f.hesapVar = chb_KartNo->isChecked();
-    f.hesap = ed_KartNo->text().trimmed();
+    f.hesapVar = girilenMetin(chb_KartNo, ed_KartNo, f.hesap);
     f.drmVar = chb_DRM->isChecked();
     f.drm = durumOgeleri(ccb_Drm);
     f.duzeyVar = chb_Duzey->isChecked();

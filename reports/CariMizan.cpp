@@ -106,8 +106,7 @@ CariMizanFiltresi TFCariMizan::filtre() const
 {
     CariMizanFiltresi f;
     f.tarihVar = girilenTarihler(cb_Tarih, EdtTarih1, EdtTarih2, f.ilk, f.son);
-    f.cariVar = cb_CariNo->isChecked();
-    f.cari = EdtCariNo->text().trimmed();
+    f.cariVar = girilenMetin(cb_CariNo, EdtCariNo, f.cari);
     f.drmVar = cb_Drm->isChecked();
     f.drm = durumOgeleri(chb_Drm);
     f.boyutVar = cb_CariBoyut->isChecked();
@@ -116,15 +115,11 @@ CariMizanFiltresi TFCariMizan::filtre() const
     f.msVar = cb_MS->isChecked();
     f.musteri = chb_Ms->isChecked(QStringLiteral("Müşteri"));
     f.satici = chb_Ms->isChecked(QStringLiteral("Satıcı"));
-    f.kartTipiVar = cb_KartTipi->isChecked();
-    f.kartTipi = EdtKartTipi->text().trimmed();
+    f.kartTipiVar = girilenMetin(cb_KartTipi, EdtKartTipi, f.kartTipi);
     f.bakiyeVar = girilenTutarlar(cb_Bakiye, edtBakiye1, EdtBakiye2, f.bakiye1, f.bakiye2);
-    f.ilVar = cb_il->isChecked();
-    f.il = EdtiL->text().trimmed();
-    f.mtVar = cb_mt->isChecked();
-    f.mt = EdtMT->text().trimmed();
-    f.ulkeVar = cb_ulke->isChecked();
-    f.ulke = EdtUlke->text().trimmed();
+    f.ilVar = girilenMetin(cb_il, EdtiL, f.il);
+    f.mtVar = girilenMetin(cb_mt, EdtMT, f.mt);
+    f.ulkeVar = girilenMetin(cb_ulke, EdtUlke, f.ulke);
     f.filtrePB = cb_FiltrePB->checkedCodes();
     f.dokumPB = cb_DokumPB->currentText();
     f.siralama = chbSiralama->currentText();

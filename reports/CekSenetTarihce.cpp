@@ -79,17 +79,12 @@ TarihceFiltresi TFCekSenetTarihce::filtre() const
 {
     TarihceFiltresi f;
     f.tarihVar = girilenTarihler(cb_Tarih, EdtTarih1, EdtTarih2, f.ilk, f.son);
-    f.belgeVar = cb_BelgeNo->isChecked();
-    f.belge = EdtBelgeNo->text().trimmed();
-    f.noVar = cb_No->isChecked();
-    f.no = EdtNo->text().trimmed();
-    f.kesideciVar = cb_Kesideci->isChecked();
-    f.kesideci = EdtKesideci->text().trimmed();
+    f.belgeVar = girilenMetin(cb_BelgeNo, EdtBelgeNo, f.belge);
+    f.noVar = girilenMetin(cb_No, EdtNo, f.no);
+    f.kesideciVar = girilenMetin(cb_Kesideci, EdtKesideci, f.kesideci);
     if (m_cek) {
-        f.hesapVar = cb_CekHesapNo->isChecked();
-        f.hesap = EdtCekHesapNo->text().trimmed();
-        f.cariVar = cb_AlindigiCari->isChecked();
-        f.cari = EdtAlindigiCari->text().trimmed();
+        f.hesapVar = girilenMetin(cb_CekHesapNo, EdtCekHesapNo, f.hesap);
+        f.cariVar = girilenMetin(cb_AlindigiCari, EdtAlindigiCari, f.cari);
         if (f.cariVar)
             CekSenetTarihceService(*Dm, true).cariDenetle(f.cari);
     }

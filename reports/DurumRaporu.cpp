@@ -55,20 +55,16 @@ TFDurumRaporu::TFDurumRaporu(const QString& bolum, bool cek, const QStringList& 
 void TFDurumRaporu::filtreyiOku(SenetDurumFiltresi& f) const
 {
     f.islemVar = girilenTarihler(cb_IslemTarihi, EdtIslemTarih1, EdtIslemTarih2, f.islem1, f.islem2);
-    f.geldigiVar = cb_AlindigiCari->isChecked();
-    f.geldigi = EdtAlindigiCari->text().trimmed();
+    f.geldigiVar = girilenMetin(cb_AlindigiCari, EdtAlindigiCari, f.geldigi);
     f.vadeVar = girilenTarihler(cb_vade, EdtVadeTarih1, EdtVadeTarih2, f.vade1, f.vade2);
     f.drmVar = cb_Drm->isChecked();
     f.drm = durumOgeleri(chb_Drm);
     f.sonDurumVar = cb_SonDurum->isChecked();
     f.sonDurum = chb_SonDurum->checkedCodes();
-    f.sonHesapVar = cb_SonDurumHesapNo->isChecked();
-    f.sonHesap = EdtSonDurum->text().trimmed();
+    f.sonHesapVar = girilenMetin(cb_SonDurumHesapNo, EdtSonDurum, f.sonHesap);
     if (cb_Banka) {
-        f.bankaVar = cb_Banka->isChecked();
-        f.banka = EdtBanka->text().trimmed();
-        f.subeVar = cb_Sube->isChecked();
-        f.sube = EdtSube->text().trimmed();
+        f.bankaVar = girilenMetin(cb_Banka, EdtBanka, f.banka);
+        f.subeVar = girilenMetin(cb_Sube, EdtSube, f.sube);
     }
     f.tutarVar = girilenTutarlar(cb_Tutar, EdtTutar1, EdtTutar2, f.tutar1, f.tutar2);
     f.filtrePB = cb_FiltrePB->checkedCodes();

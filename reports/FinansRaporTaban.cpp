@@ -69,6 +69,12 @@ bool girilenTutarlar(const QCheckBox* kutu, const QLineEdit* ilk, const QLineEdi
     return true;
 }
 
+bool girilenMetin(const QCheckBox* kutu, const QLineEdit* alan, QString& metin)
+{
+    metin = alan->text().trimmed();
+    return kutu->isChecked();
+}
+
 // ---- FiltreAlanlari ----------------------------------------------------------------------
 
 FiltreAlanlari::FiltreAlanlari(QWidget* panel, bool izgarali)

@@ -49,6 +49,8 @@ double girilenTutar(const QString& metin);
 // answers whether it is ticked.
 bool girilenTarihler(const QCheckBox* kutu, const QLineEdit* ilk, const QLineEdit* son, QDate& bas, QDate& bit);
 bool girilenTutarlar(const QCheckBox* kutu, const QLineEdit* ilk, const QLineEdit* son, double& alt, double& ust);
+// A box's text field, trimmed, into `metin` (read ticked or not); answers whether it is ticked.
+bool girilenMetin(const QCheckBox* kutu, const QLineEdit* alan, QString& metin);
 
 // "Hepsi", the first item of a check list, ticks every other item; unticking it changes nothing.
 void hepsiKuraliBagla(CheckCombo* c);

@@ -93,8 +93,7 @@ FisRaporFiltresi TFFisRaporDialog::filtre() const
         f.ilk = tarihOku(EdtTarih1, cb_Tarih->text() + QStringLiteral(" (ilk)"));
         f.son = tarihOku(EdtTarih2, cb_Tarih->text() + QStringLiteral(" (son)"));
     }
-    f.hesapVar = cb_HesapNo->isChecked();
-    f.hesap = EdtHesapNo->text().trimmed();
+    f.hesapVar = girilenMetin(cb_HesapNo, EdtHesapNo, f.hesap);
     f.drmVar = cb_DRM->isChecked();
     f.drm = isaretler(chb_Drm);
     f.filtrePB = cb_FiltrePB->checkedCodes();

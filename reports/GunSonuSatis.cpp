@@ -188,16 +188,11 @@ GunSonuFiltre TFGunSonuSatis::filtre() const
     f.tarihli = chtarih->isChecked();
     f.tarih1 = EdtTarih1->text();
     f.tarih2 = EdtTarih2->text();
-    f.depoVar = ChDepoKod->isChecked();
-    f.depo = EdtDepoKodu->text().trimmed();
-    f.kasaVar = chKasa->isChecked();
-    f.kasa = EdtKasaNo->text().trimmed();
-    f.bankaVar = chBanka->isChecked();
-    f.banka = EdtBankaNo->text().trimmed();
-    f.kkVar = chKrediKarti->isChecked();
-    f.kk = EdtKkPortfoyNo->text().trimmed();
-    f.cekVar = chCek->isChecked();
-    f.cek = EdtCekPortfoy->text().trimmed();
+    f.depoVar = girilenMetin(ChDepoKod, EdtDepoKodu, f.depo);
+    f.kasaVar = girilenMetin(chKasa, EdtKasaNo, f.kasa);
+    f.bankaVar = girilenMetin(chBanka, EdtBankaNo, f.banka);
+    f.kkVar = girilenMetin(chKrediKarti, EdtKkPortfoyNo, f.kk);
+    f.cekVar = girilenMetin(chCek, EdtCekPortfoy, f.cek);
     if (chMagazaKod->isChecked())
         f.magazalar = chbMagazaKod->checkedCodes();
     f.toplamAdet = chkToplamAdet->isChecked();

@@ -60,10 +60,8 @@ KasaRaporFiltre TFKasaBankaRapor::filtre() const
 {
     KasaRaporFiltre f;
     f.tarihli = girilenTarihler(cb_Tarih, EdtTarih1, EdtTarih2, f.ilk, f.son);
-    f.kasaVar = cb_KasaNo->isChecked();
-    f.kasa = EdtKasaNo->text().trimmed();
-    f.hesapVar = cb_HesapNo->isChecked();
-    f.hesap = EdtHesapNo->text().trimmed();
+    f.kasaVar = girilenMetin(cb_KasaNo, EdtKasaNo, f.kasa);
+    f.hesapVar = girilenMetin(cb_HesapNo, EdtHesapNo, f.hesap);
     f.drmVar = cb_DRM->isChecked();
     f.drm = durumOgeleri(chb_Drm);
     f.tipVar = cb_Tip->isChecked();

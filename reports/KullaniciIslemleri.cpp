@@ -98,12 +98,9 @@ bool TFKullaniciIslemleri::topla(const std::function<bool(int)>& devam)
     f.tabloVar = chbOk1->isChecked();
     f.tablolar = cbCins->checkedCodes();
     f.tarihVar = girilenTarihler(chbTarih, EdtTarih1, EdtTarih2, f.ilk, f.son);
-    f.depoVar = chbDepoKod->isChecked();
-    f.depo = EdtDepoKod->text().trimmed();
-    f.kullaniciVar = chbMt->isChecked();
-    f.kullanici = EdtMt->text().trimmed();
-    f.cariVar = chbCariNo->isChecked();
-    f.cari = EdtCariNo->text().trimmed();
+    f.depoVar = girilenMetin(chbDepoKod, EdtDepoKod, f.depo);
+    f.kullaniciVar = girilenMetin(chbMt, EdtMt, f.kullanici);
+    f.cariVar = girilenMetin(chbCariNo, EdtCariNo, f.cari);
     f.islemVar = chbIslem->isChecked();
     f.islem = cbIslem->currentText();
     return KullaniciIslemleriService(*Dm).topla(f, mt, devam);

@@ -140,8 +140,7 @@ MuhasebeFiltresi TFMuhasebeRaporlar::filtre() const
     const TarihAraligi a = aralik();
     f.ilk = a.ilk;
     f.son = a.son;
-    f.hesapVar = cb_HesapNo->isChecked();
-    f.hesap = EdtHesapNo->text().trimmed();
+    f.hesapVar = girilenMetin(cb_HesapNo, EdtHesapNo, f.hesap);
     f.drmVar = cb_DRM->isChecked();
     f.drm = durumOgeleri(chb_Drm);
     f.dokumPB = cb_DokumPB->currentText();
