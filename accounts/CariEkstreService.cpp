@@ -3,7 +3,7 @@
 #include "accounts/OzelCariService.h"
 #include "platform/Database.h"
 #include "platform/MemTable.h"
-#include "platform/MemTableData.h"
+#include "platform/MemTableFields.h"
 
 #include <QHash>
 

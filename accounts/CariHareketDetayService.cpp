@@ -4,7 +4,7 @@
 #include "platform/Database.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
-#include "platform/MemTableData.h"
+#include "platform/MemTableFields.h"
 
 namespace talvo {
 

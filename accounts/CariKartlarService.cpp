@@ -4,7 +4,6 @@
 #include "core/Dm.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
-#include "platform/MemTableData.h"
 #include "platform/report/XlsxKitap.h"
 
 #include <QFile>
@@ -170,7 +169,11 @@ void CariKartlarService::secim(const CariKartlarFiltre& f, MemTable& mt) const
         satirlar << s;
     }
     alanlar(mt);
-    replaceRows(mt, satirlar);
+    mt.beginUpdate();
+    mt.clear();
+    for (const QVariantList& s : satirlar)
+        mt.appendRow(s);
+    mt.endUpdate();
 }
 
 void CariKartlarService::etiketler(const CariKartlarFiltre& f, MemTable& mt) const

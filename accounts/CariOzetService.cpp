@@ -3,7 +3,6 @@
 #include "core/Dm.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
-#include "platform/MemTableData.h"
 
 #include <QDate>
 
@@ -48,7 +47,11 @@ void CariOzetService::ozet(const QString& cariNo, const QString& pb, MemTable& m
         for (const char* a : {"Borc", "Alacak", "Bakiye"})
             mt.addField(QString::fromLatin1(a), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
     }
-    replaceRows(mt, satirlar);
+    mt.beginUpdate();
+    mt.clear();
+    for (const QVariantList& r : satirlar)
+        mt.appendRow(r);
+    mt.endUpdate();
 }
 
 void CariOzetService::detay(const QString& cariNo, const QString& origin, MemTable& mt)

@@ -5,7 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
-#include "platform/MemTableData.h"
+#include "platform/MemTableFields.h"
 
 #include <QRegularExpression>
 #include <cfenv>

@@ -4,7 +4,7 @@
 #include "core/RaporKosulu.h"
 #include "platform/Database.h"
 #include "platform/MemTable.h"
-#include "platform/MemTableData.h"
+#include "platform/MemTableFields.h"
 #include "reports/CekSenetPortfoyService.h"
 #include "reports/CekSenetTarihceService.h"
 #include "reports/FinansRaporu.h"

@@ -1,7 +1,7 @@
 #include "reports/FisRaporService.h"
 
 #include "platform/MemTable.h"
-#include "platform/MemTableData.h"
+#include "platform/MemTableFields.h"
 #include "platform/Database.h"
 
 #include <QHash>

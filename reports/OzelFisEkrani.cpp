@@ -5,7 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
-#include "platform/MemTableData.h"
+#include "platform/MemTableFields.h"
 #include "reports/FinansRaporTaban.h"
 #include "shell/GridYazdir.h"
 #include "shell/Screens.h"

@@ -5,7 +5,7 @@
 #include "platform/Database.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
-#include "platform/MemTableData.h"
+#include "platform/MemTableFields.h"
 #include "promissory_notes/SenetTurleri.h"
 #include "reports/CekSenetPortfoyService.h"
 #include "reports/CekSenetTarihceService.h"

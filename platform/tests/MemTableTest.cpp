@@ -1,7 +1,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
-#include "platform/MemTableData.h"
+#include "platform/MemTableFields.h"
 #include "platform/SqlStatement.h"
 #include "platform/testing/TestDb.h"
 
@@ -81,21 +81,6 @@ TEST(MemTableTest, AFieldTableAddsItsRowsInOrderWithKindAndPattern)
     EXPECT_EQ(t.field(3).type.id(), QMetaType::QString);
     EXPECT_TRUE(t.field(3).displayFormat.isEmpty());
     EXPECT_THROW(addFields(t, {{"Yeni"}, {"KOD"}}), Error) << "a repeated name throws as addField does";
-}
-
-TEST(MemTableTest, ReplacedRowsComeInOneResetAndDropTheOldOnes)
-{
-    MemTable t;
-    addFields(t);
-    t.appendRow({QStringLiteral("eski")});
-    QStringList* log = recordSignals(t);
-    replaceRows(t, {{QStringLiteral("A"), 1.5, 1}, {QStringLiteral("B"), 2.5, 2}});
-    EXPECT_EQ(column(t, QStringLiteral("Kod")), (QStringList{"A", "B"}));
-    EXPECT_EQ(t.value(1, QStringLiteral("Adet")).toInt(), 2);
-    EXPECT_EQ(*log, (QStringList{"reset"}));
-    replaceRows(t, {});
-    EXPECT_EQ(t.rowCount(), 0);
-    EXPECT_EQ(t.fieldCount(), 3) << "the fields stay";
 }
 
 TEST(MemTableTest, RowsKeepTheirValuesThroughInsertsRemovalsAndNewFields)

@@ -1,4 +1,4 @@
-#include "platform/MemTableData.h"
+#include "platform/MemTableFields.h"
 
 #include "platform/MemTable.h"
 
@@ -8,15 +8,6 @@ void addFields(MemTable& t, std::initializer_list<FieldRow> rows)
 {
     for (const FieldRow& r : rows)
         t.addField(QString::fromUtf8(r.name), QMetaType(r.type), QString::fromUtf8(r.displayFormat));
-}
-
-void replaceRows(MemTable& t, const QList<QVariantList>& rows)
-{
-    t.beginUpdate();
-    t.clear();
-    for (const QVariantList& r : rows)
-        t.appendRow(r);
-    t.endUpdate();
 }
 
 } // namespace talvo
