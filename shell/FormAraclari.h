@@ -9,10 +9,12 @@
 #include <functional>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTime;
 class QToolButton;
 class QWidget;
@@ -22,6 +24,8 @@ namespace talvo {
 QLineEdit* adliEdit(QWidget* parent, const char* name, int tag = 0);
 QToolButton* adliDugme(QWidget* parent, const char* name, const QString& text);
 QComboBox* adliSecim(QWidget* parent, const char* name, const QStringList& items);
+QCheckBox* adliOnay(QWidget* parent, const char* name, const QString& text);
+QPushButton* adliButon(QWidget* parent, const char* name, const QString& text);
 // A caption of a document header's grid at row `r`, column `c`: two blanks in, never bold.
 QLabel* baslikEtiketi(QGridLayout* g, QWidget* parent, const QString& text, int r, int c);
 // The lookup button at the right end of an edit (F4 and a double-click too); its lookup
@@ -42,6 +46,8 @@ bool cariAdiniYaz(QLineEdit* no, QLineEdit* unvanAlani, bool bulundu, const QStr
 // "Kayıt Tamamlanamadı!" with its class and message, after `basarisiz` (the lines sorted back).
 // True when `is` ran through.
 bool kayitYap(const std::function<void()>& is, const std::function<void()>& basarisiz = {});
+// The same for any other step of a screen: a failure is shown as "İşlem başarısız.".
+bool islemYap(const std::function<void()>& is);
 // The same where the document's rules refuse with `Red` (an Error in the user's words): its
 // text is shown as it stands and `reddedildi` gets it (to focus its field).
 template <class Red>
@@ -64,6 +70,9 @@ bool kayitYap(const std::function<void()>& is, const std::function<void(const Re
     }
     return false;
 }
+// "Excel Dosyası": the workbook picked (by `secici` where a test sets one) into `alan`; true
+// when one was picked.
+bool excelDosyasiSec(QWidget* parent, QLineEdit* alan, const std::function<QString()>& secici);
 // The documents' delete question "Kayıtı Silmek İstediğinize Emin misiniz?"; true on Yes.
 bool silmeOnaylandi();
 
