@@ -39,13 +39,7 @@ bool TFrmStokBelgesi::mtBarkodNoValidate(int row)
     const QString text = mt->value(row, QStringLiteral("BarkodNo")).toString().trimmed();
     if (text.isEmpty())
         return true;
-    TTalvoBarcode barcode(Dm);
-    barcode.barkodno = text;
-    try {
-        barcode.ReadBarcode();
-    } catch (const ConvertError&) {
-        barcode.stokkod.clear();
-    }
+    const TTalvoBarcode barcode = TTalvoBarcode::oku(Dm, text);
     const QScopedValueRollback sessiz(AutoEdit, true);
     if (barcode.stokkod.isEmpty()) {
         mt->setValue(row, QStringLiteral("BarkodNo"), mt->value(row, kOncekiBarkod));

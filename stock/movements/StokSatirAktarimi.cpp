@@ -320,13 +320,7 @@ std::optional<SatirBarkodu> satirBarkoduOku(MemTable& mt, int row, bool& autoEdi
     const QString text = mt.value(row, QStringLiteral("BarkodNo")).toString().trimmed();
     if (text.isEmpty())
         return std::nullopt;
-    TTalvoBarcode barcode(Dm);
-    barcode.barkodno = text;
-    try {
-        barcode.ReadBarcode();
-    } catch (const ConvertError&) {
-        barcode.stokkod.clear();
-    }
+    const TTalvoBarcode barcode = TTalvoBarcode::oku(Dm, text);
     if (barcode.stokkod.isEmpty()) {
         const QScopedValueRollback sessiz(autoEdit, true);
         mt.setValue(row, QStringLiteral("BarkodNo"), QString());
