@@ -13,6 +13,8 @@ class QTimer;
 
 namespace talvo {
 
+class GridView;
+
 class TFTopluMail : public TFTopluGonderim {
     Q_OBJECT
 public:

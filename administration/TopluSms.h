@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace talvo {
 
+class GridView;
+
 class TFTopluSms : public TFTopluGonderim {
     Q_OBJECT
 public:
