@@ -52,18 +52,6 @@ void TTalvoBarcode::TerminalOku()
     modelkod = mk;
 }
 
-TTalvoBarcode TTalvoBarcode::oku(TDm* dm, const QString& barkodno)
-{
-    TTalvoBarcode b(dm);
-    b.barkodno = barkodno;
-    try {
-        b.ReadBarcode();
-    } catch (const ConvertError&) {
-        b.stokkod.clear();
-    }
-    return b;
-}
-
 void TTalvoBarcode::ReadBarcode()
 {
     if (!m_dm)

@@ -36,9 +36,6 @@ public:
     // A 12-character text whose positions 2-12 are not digits throws ConvertError before any
     // lookup; database errors reach the caller.
     void ReadBarcode();
-    // A scan read as the documents' lines read it: a malformed line barcode counts as an
-    // unknown code (stokkod empty).
-    static TTalvoBarcode oku(TDm* dm, const QString& barkodno);
 
 private:
     void TerminalOku();

@@ -1,7 +1,7 @@
 #include "stock/movements/BarkodTabancasi.h"
 
 #include "core/Dm.h"
-#include "core/TalvoBarcode.h"
+#include "core/BarkodOkuma.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/Guard.h"
@@ -60,7 +60,7 @@ void TBarkodTabancasi::EdtMiktarEnter()
     if (m_alici.autoEdit() || !m_duzenlemede() || EdtMiktar->text().trimmed().isEmpty())
         return;
     const QString barkod = EdtBarkodNo->text().trimmed();
-    const TTalvoBarcode okuyucu = TTalvoBarcode::oku(Dm, barkod);
+    const TTalvoBarcode okuyucu = barkoduOku(Dm, barkod);
     const auto bosalt = [this] {
         EdtBarkodNo->clear();
         EdtMiktar->clear();

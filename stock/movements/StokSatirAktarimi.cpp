@@ -1,5 +1,6 @@
 #include "stock/movements/StokSatirAktarimi.h"
 
+#include "core/BarkodOkuma.h"
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
 #include "core/TalvoBarcode.h"
@@ -320,7 +321,7 @@ std::optional<SatirBarkodu> satirBarkoduOku(MemTable& mt, int row, bool& autoEdi
     const QString text = mt.value(row, QStringLiteral("BarkodNo")).toString().trimmed();
     if (text.isEmpty())
         return std::nullopt;
-    const TTalvoBarcode barcode = TTalvoBarcode::oku(Dm, text);
+    const TTalvoBarcode barcode = barkoduOku(Dm, text);
     if (barcode.stokkod.isEmpty()) {
         const QScopedValueRollback sessiz(autoEdit, true);
         mt.setValue(row, QStringLiteral("BarkodNo"), QString());
