@@ -122,8 +122,8 @@ TFrmSSSFatura::TFrmSSSFatura(QWidget* parent) : TFBaseForm(parent), m_mt(std::ma
     EdtMagaza = edit(genel, "EdtMagaza", true);
     EdtEttn = edit(genel, "EdtEttn");
     cxTextEdit1 = edit(genel, "cxTextEdit1", true);
-    chbDetay = adliKutu(genel, "chbDetay", QStringLiteral("Detaylı"));
-    chbIhracat = adliKutu(genel, "chbIhracat", QStringLiteral("İhracat"));
+    chbDetay = adliOnay(genel, "chbDetay", QStringLiteral("Detaylı"));
+    chbIhracat = adliOnay(genel, "chbIhracat", QStringLiteral("İhracat"));
     chcIhracat = istisnaKutusu(genel);
     chbModelGruplu = new QRadioButton(QStringLiteral("Model"), genel);
     chbModelGruplu->setObjectName(QStringLiteral("chbModelGruplu"));
@@ -163,8 +163,8 @@ TFrmSSSFatura::TFrmSSSFatura(QWidget* parent) : TFBaseForm(parent), m_mt(std::ma
     EdtTasiyiciSoyad = edit(detay, "EdtTasiyiciSoyad");
     EdtTasiyiciVkn = edit(detay, "EdtTasiyiciVkn");
     EdtTasiyiciPlaka = edit(detay, "EdtTasiyiciPlaka");
-    chbKendiAracim = adliKutu(detay, "chbKendiAracim", QStringLiteral("Kendi Aracım"));
-    chbInternetSatis = adliKutu(detay, "chbInternetSatis", QStringLiteral("İnternet Satış"));
+    chbKendiAracim = adliOnay(detay, "chbKendiAracim", QStringLiteral("Kendi Aracım"));
+    chbInternetSatis = adliOnay(detay, "chbInternetSatis", QStringLiteral("İnternet Satış"));
     etiket(detay, d, QStringLiteral("Taşıyıcı Ad"), 0, 0);
     d->addWidget(EdtTasiyiciAd, 0, 1);
     etiket(detay, d, QStringLiteral("Taşıyıcı Soyad"), 1, 0);

@@ -91,13 +91,13 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     chb_ParaBirimi = new QComboBox(genel);
     chb_ParaBirimi->setObjectName(QStringLiteral("chb_ParaBirimi"));
     chb_ParaBirimi->addItems(kParaBirimleri);
-    chb_drm3 = adliKutu(genel, "chb_drm3", QStringLiteral("Ön Muhasebe Hesaplarını Etkilemesin"));
-    chbTevkifat = adliKutu(genel, "chbTevkifat", QStringLiteral("Tevkifatlı Fatura"));
+    chb_drm3 = adliOnay(genel, "chb_drm3", QStringLiteral("Ön Muhasebe Hesaplarını Etkilemesin"));
+    chbTevkifat = adliOnay(genel, "chbTevkifat", QStringLiteral("Tevkifatlı Fatura"));
     chbTevkifat->setVisible(false);
-    chbIhracat = adliKutu(genel, "chbIhracat", QStringLiteral("İhracat"));
+    chbIhracat = adliOnay(genel, "chbIhracat", QStringLiteral("İhracat"));
     chcIhracat = istisnaKutusu(genel);
-    chb_iskontoalanlari = adliKutu(genel, "chb_iskontoalanlari", QStringLiteral("İskonto Alanlarını Göster"));
-    chbModelKod = adliKutu(genel, "chbModelKod", QStringLiteral("ModelKod"));
+    chb_iskontoalanlari = adliOnay(genel, "chb_iskontoalanlari", QStringLiteral("İskonto Alanlarını Göster"));
+    chbModelKod = adliOnay(genel, "chbModelKod", QStringLiteral("ModelKod"));
     LbEttn = new QLabel(genel);
     LbEttn->setObjectName(QStringLiteral("LbEttn"));
     // the boxes that only show or hide columns work in every mode
@@ -162,8 +162,8 @@ TFrmSerbestFatura::TFrmSerbestFatura(QWidget* parent)
     EdtTasiyiciSoyad = adliEdit(irsaliye, "EdtTasiyiciSoyad");
     EdtTasiyiciVkn = adliEdit(irsaliye, "EdtTasiyiciVkn");
     EdtTasiyiciPlaka = adliEdit(irsaliye, "EdtTasiyiciPlaka");
-    chbKendiAracim = adliKutu(irsaliye, "chbKendiAracim", QStringLiteral("Kendi Aracım"));
-    chbInternetSatis = adliKutu(irsaliye, "chbInternetSatis", QStringLiteral("İnternetten Satış"));
+    chbKendiAracim = adliOnay(irsaliye, "chbKendiAracim", QStringLiteral("Kendi Aracım"));
+    chbInternetSatis = adliOnay(irsaliye, "chbInternetSatis", QStringLiteral("İnternetten Satış"));
     r = 0;
     for (const auto& [t, e] : std::initializer_list<std::pair<QString, QLineEdit*>>{
              {QStringLiteral("Taşıyıcı Ad"), EdtTasiyiciAd}, {QStringLiteral("Taşıyıcı Soyad"), EdtTasiyiciSoyad},

@@ -95,7 +95,7 @@ TFrmSatis::TFrmSatis(QWidget* parent)
     Edthareketno = edit(t1, "Edthareketno", 1);
     EdtcariNo = edit(t1, "EdtcariNo");
     EdtcariUnvan = edit(t1, "EdtcariUnvan", 1);
-    chbSadakat = adliKutu(t1, "chbSadakat", QStringLiteral("Sadakat"));
+    chbSadakat = adliOnay(t1, "chbSadakat", QStringLiteral("Sadakat"));
     EdtDepoNo = edit(t1, "EdtDepoNo");
     EdtMt = edit(t1, "EdtMt");
     EdtAciklama = edit(t1, "EdtAciklama");
@@ -108,7 +108,7 @@ TFrmSatis::TFrmSatis(QWidget* parent)
     EdtKullanici = edit(t1, "EdtKullanici", 1);
     Ed_EklenecekKdv = edit(t1, "Ed_EklenecekKdv");
     EdtIskonto = edit(t1, "EdtIskonto");
-    chkEkKdv = adliKutu(t1, "chkEkKdv", QStringLiteral("Kdv Ekle"));
+    chkEkKdv = adliOnay(t1, "chkEkKdv", QStringLiteral("Kdv Ekle"));
     EdtIade = edit(t1, "EdtIade");
     EdtIadePb = edit(t1, "EdtIadePb", 1);
     EdtIadePb->setEnabled(false);
@@ -117,7 +117,7 @@ TFrmSatis::TFrmSatis(QWidget* parent)
     cbUlke = kutu(t1, "cbUlke", {});
     cbOdemeDurum = kutu(t1, "cbOdemeDurum",
                         {QStringLiteral("Onaylandı"), QStringLiteral("Kargo Bekleniyor"), QStringLiteral("Ödeme Bekleniyor")});
-    chbSevk = adliKutu(t1, "chbSevk", QStringLiteral("Sevk Edildi"));
+    chbSevk = adliOnay(t1, "chbSevk", QStringLiteral("Sevk Edildi"));
     chbSevk->hide();
     lb_NakitOdeme = etiket(t1, "lb_NakitOdeme", QString());
     lb_NakitOdeme->setText(QStringLiteral("ÖDEME BİLGİSİ"));
@@ -377,8 +377,8 @@ TFrmSatis::TFrmSatis(QWidget* parent)
     ml->addWidget(ChbMail);
     ml->addWidget(BtnSms);
     sag->addWidget(mail);
-    cbTakim = adliKutu(pnlUyari, "cbTakim", QStringLiteral("Takım"));
-    cbKapat = adliKutu(pnlUyari, "cbKapat", QStringLiteral("Kapat"));
+    cbTakim = adliOnay(pnlUyari, "cbTakim", QStringLiteral("Takım"));
+    cbKapat = adliOnay(pnlUyari, "cbKapat", QStringLiteral("Kapat"));
     sag->addWidget(cbTakim);
     sag->addWidget(cbKapat);
     cxGroupBox11 = new QGroupBox(pnlUyari);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 
 class QAction;
 class QCheckBox;
@@ -14,6 +15,8 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QPushButton;
 class QTime;
 class QToolButton;
 class QWidget;
@@ -22,10 +25,31 @@ namespace talvo {
 
 QLineEdit* adliEdit(QWidget* parent, const char* name, int tag = 0);
 QToolButton* adliDugme(QWidget* parent, const char* name, const QString& text);
+// A document's date ("99.99.9999") and time ("99:99:99") fields, masked as typed.
+QLineEdit* tarihEdit(QWidget* parent, const char* name, int tag = 0);
+QLineEdit* saatEdit(QWidget* parent, const char* name, int tag = 0);
+// Named actions of a menu, in order: each into its pointer.
+struct MenuEylemi {
+    QAction** eylem;
+    const char* ad;
+    const char* yazi;
+};
+void eylemleriEkle(QMenu* m, std::initializer_list<MenuEylemi> eylemler);
+// A document's "Ürün Ekle" button with its menu "pmUrunEkle" of the ways lines are added.
+QToolButton* urunEkleDugmesi(QWidget* parent, QMenu*& menu, std::initializer_list<MenuEylemi> yollar);
 QComboBox* adliSecim(QWidget* parent, const char* name, const QStringList& items);
-QCheckBox* adliKutu(QWidget* parent, const char* name, const QString& text);
+QCheckBox* adliOnay(QWidget* parent, const char* name, const QString& text);
+QPushButton* adliButon(QWidget* parent, const char* name, const QString& text);
 // A caption of a document header's grid at row `r`, column `c`: two blanks in, never bold.
 QLabel* baslikEtiketi(QGridLayout* g, QWidget* parent, const QString& text, int r, int c);
+// A field of a document header's grid: its caption (none: the field alone) at (satir, sutun)
+// and the field right of it over `genislik` columns.
+struct BaslikYeri {
+    const char* etiket;
+    QWidget* alan;
+    int satir, sutun, genislik = 1;
+};
+void basligiYerlestir(QGridLayout* g, QWidget* parent, std::initializer_list<BaslikYeri> alanlar);
 // The lookup button at the right end of an edit (F4 and a double-click too); its lookup
 // hangs on triggered().
 QAction* aramaDugmesi(QLineEdit* e, const char* name);
@@ -44,11 +68,15 @@ bool cariAdiniYaz(QLineEdit* no, QLineEdit* unvanAlani, bool bulundu, const QStr
 // "Kayıt Tamamlanamadı!" with its class and message, after `basarisiz` (the lines sorted back).
 // True when `is` ran through.
 bool kayitYap(const std::function<void()>& is, const std::function<void()>& basarisiz = {});
+// The same for any other step of a screen: a failure is shown as "İşlem başarısız.".
+bool islemYap(const std::function<void()>& is);
 // The same where the document's rules refuse with `Red` (an Error in the user's words): its
-// text is shown as it stands and `reddedildi` gets it (to focus its field).
+// text is shown as it stands and `reddedildi` gets it (to focus its field). A form may say
+// its own `hataMesaji` for the other failures.
 template <class Red>
 bool kayitYap(const std::function<void()>& is, const std::function<void(const Red&)>& reddedildi,
-              const std::function<void()>& basarisiz = {})
+              const std::function<void()>& basarisiz = {},
+              const QString& hataMesaji = QStringLiteral("Kayıt Tamamlanamadı!"))
 {
     try {
         is();
@@ -62,10 +90,27 @@ bool kayitYap(const std::function<void()>& is, const std::function<void(const Re
     } catch (const Error& e) {
         if (basarisiz)
             basarisiz();
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        Dialogs::showError(hataMesaji, e);
     }
     return false;
 }
+// The same for a document with lines `satirlar` on `form`: a refusal focuses the field it
+// names; either failure sorts the lines back by number first.
+template <class Red, class Form, class Satirlar>
+bool satirliKayit(Form& form, Satirlar& satirlar, const std::function<void()>& is, const QString& hataMesaji)
+{
+    const auto sirala = [&satirlar] { satirlar.sort(QStringLiteral("SiraNo")); };
+    return kayitYap<Red>(
+        is,
+        [&](const Red& r) {
+            sirala();
+            form.odakla(r.alan());
+        },
+        sirala, hataMesaji);
+}
+// "Excel Dosyası": the workbook picked (by `secici` where a test sets one) into `alan`; true
+// when one was picked.
+bool excelDosyasiSec(QWidget* parent, QLineEdit* alan, const std::function<QString()>& secici);
 // The documents' delete question "Kayıtı Silmek İstediğinize Emin misiniz?"; true on Yes.
 bool silmeOnaylandi();
 
