@@ -68,6 +68,16 @@ bool kayitYap(const std::function<void()>& is, const std::function<void()>& basa
     try {
         is();
         return true;
+    } catch (...) {
+        kayitHatasi(basarisiz);
+    }
+    return false;
+}
+
+void kayitHatasi(const std::function<void()>& basarisiz)
+{
+    try {
+        throw;
     } catch (const Abort&) {
         throw;
     } catch (const Error& e) {
@@ -75,7 +85,6 @@ bool kayitYap(const std::function<void()>& is, const std::function<void()>& basa
             basarisiz();
         Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
     }
-    return false;
 }
 
 QAction* aramaDugmesi(QLineEdit* e, const char* name)

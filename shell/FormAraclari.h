@@ -42,6 +42,9 @@ bool cariAdiniYaz(QLineEdit* no, QLineEdit* unvanAlani, bool bulundu, const QStr
 // "Kayıt Tamamlanamadı!" with its class and message, after `basarisiz` (the lines sorted back).
 // True when `is` ran through.
 bool kayitYap(const std::function<void()>& is, const std::function<void()>& basarisiz = {});
+// The failure half of kayitYap, inside its catch block: the exception in flight is handled
+// as said there (and one that is no Error goes on up).
+void kayitHatasi(const std::function<void()>& basarisiz);
 // The same where the document's rules refuse with `Red` (an Error in the user's words): its
 // text is shown as it stands and `reddedildi` gets it (to focus its field).
 template <class Red>
@@ -55,12 +58,8 @@ bool kayitYap(const std::function<void()>& is, const std::function<void(const Re
         Dialogs::showMessage(r.message());
         if (reddedildi)
             reddedildi(r);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        if (basarisiz)
-            basarisiz();
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+    } catch (...) {
+        kayitHatasi(basarisiz);
     }
     return false;
 }
