@@ -15,6 +15,7 @@
 #include "shell/Screens.h"
 #include "shell/FormAraclari.h"
 #include "shell/FormKapisi.h"
+#include "shell/KodAlanlari.h"
 #include "production/UretimEmri.h"
 
 #include <QCheckBox>
@@ -403,18 +404,10 @@ bool TFrmIstasyonTaban::EdtFasoncuExit()
     // a stored movement always opens: the binding is checked while entering only
     if (AutoEdit || (glbDurum != Ekle && glbDurum != Degistir))
         return true;
-    const QString kod = EdtFasoncu->text().trimmed();
-    if (kod.isEmpty())
+    if (EdtFasoncu->text().trimmed().isEmpty())
         return true;
-    if (!Dm->FasoncuIstasyonKontrol(CbCins->currentText().trimmed(), EdtIstasyon->currentText().trimmed(), kod)) {
-        Dialogs::showMessage(QStringLiteral("Fasoncu Bu İstasyona Bağlı Değil!"));
-        EdtFasoncu->clear();
-        EdtFasoncuUnvan->clear();
-        EdtFasoncu->setFocus();
-        return false;
-    }
-    EdtFasoncuUnvan->setText(Dm->GetFasoncuUnvanList(kod));
-    return true;
+    return fasoncuAdiniYaz(*Dm, EdtFasoncu, EdtFasoncuUnvan, CbCins->currentText().trimmed(),
+                           EdtIstasyon->currentText().trimmed());
 }
 
 void TFrmIstasyonTaban::EdtCariPropertiesButtonClick()
