@@ -17,6 +17,16 @@ double toplam(DbConnection& db, const QString& sql, const QVariantMap& binds)
     return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
 }
 
+// A reserved or ordered quantity of one stock code; with `pSiparis` only what serves a sales
+// order still open (`siparisAlani`: the header's column of that order).
+double siparisliToplam(DbConnection& db, QString sql, const char* siparisAlani, const QString& pKod, int pSiparis)
+{
+    if (pSiparis > 0)
+        sql += QStringLiteral(" and b.%1 in (select s.hareketno from sss_hr_bassatissiparis s where s.sip_durum < 4)")
+                   .arg(QLatin1String(siparisAlani));
+    return toplam(db, sql, {{kKod, pKod}});
+}
+
 // The last row's first column, empty without a row.
 QString sonDeger(DbConnection& db, const QString& sql, const QString& kod)
 {
@@ -127,10 +137,7 @@ double TDm::StokRezerv(const QString& pKod, int pSiparis)
     QString sql = QStringLiteral("select sum(d.miktar) from sss_hr_detstokrezerveuretim d"
                                  " join sss_hr_basstokrezerveuretim b on b.hareketno = d.hareketno"
                                  " where d.aktif = 0 and d.stokkod = :kod");
-    if (pSiparis > 0)
-        sql += QStringLiteral(" and b.siparisno in (select s.hareketno from sss_hr_bassatissiparis s"
-                              " where s.sip_durum < 4)");
-    return toplam(DbBaglanti, sql, {{kKod, pKod}});
+    return siparisliToplam(DbBaglanti, sql, "siparisno", pKod, pSiparis);
 }
 
 double TDm::StokSatinAlma(const QString& pKod, int pSiparis)
@@ -151,10 +158,7 @@ double TDm::StokSiparis(const QString& pKod, int pSiparis)
     QString sql = QStringLiteral("select sum(d.miktar) from sss_hr_detsatinalmasiparis d"
                                  " join sss_hr_bassatinalmasiparis b on b.hareketno = d.hareketno"
                                  " where d.stokkod = :kod and b.sip_durum = 0");
-    if (pSiparis > 0)
-        sql += QStringLiteral(" and b.satissiparisno in (select s.hareketno from sss_hr_bassatissiparis s"
-                              " where s.sip_durum < 4)");
-    return toplam(DbBaglanti, sql, {{kKod, pKod}});
+    return siparisliToplam(DbBaglanti, sql, "satissiparisno", pKod, pSiparis);
 }
 
 QString TDm::StokBarkod(const QString& pKod)

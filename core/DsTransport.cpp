@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QUrl>
+#include <type_traits>
 
 namespace talvo {
 
@@ -64,49 +65,43 @@ DsParam DsParam::stringLists(const DsStringLists& v)
     return {DsType::StringLists, a};
 }
 
-QString dsText(const QJsonValue& v)
+template <class T>
+T dsValue(const QJsonValue& v)
 {
-    return v.isString() ? v.toString() : v.toVariant().toString();
+    if constexpr (std::is_same_v<T, QString>) {
+        return v.isString() ? v.toString() : v.toVariant().toString();
+    } else if constexpr (std::is_same_v<T, int>) {
+        return v.isString() ? v.toString().toInt() : v.toInt();
+    } else if constexpr (std::is_same_v<T, double>) {
+        return v.isString() ? v.toString().toDouble() : v.toDouble();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (v.isString())
+            return v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+        return v.toBool();
+    } else if constexpr (std::is_same_v<T, QDateTime>) {
+        return QDateTime::fromString(v.toString(), QLatin1String(kDateTimeFormat));
+    } else if constexpr (std::is_same_v<T, DsStrings>) {
+        if (!v.isArray())
+            return std::nullopt;
+        return stringsOf(v);
+    } else {
+        static_assert(std::is_same_v<T, DsStringLists>, "not a result type of the server interface");
+        if (!v.isArray())
+            return std::nullopt;
+        QList<QStringList> out;
+        for (const QJsonValue& item : v.toArray())
+            out << stringsOf(item);
+        return out;
+    }
 }
 
-int dsInteger(const QJsonValue& v)
-{
-    return v.isString() ? v.toString().toInt() : v.toInt();
-}
-
-double dsDouble(const QJsonValue& v)
-{
-    return v.isString() ? v.toString().toDouble() : v.toDouble();
-}
-
-bool dsBoolean(const QJsonValue& v)
-{
-    if (v.isString())
-        return v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-    return v.toBool();
-}
-
-QDateTime dsDateTime(const QJsonValue& v)
-{
-    return QDateTime::fromString(v.toString(), QLatin1String(kDateTimeFormat));
-}
-
-DsStrings dsStringList(const QJsonValue& v)
-{
-    if (!v.isArray())
-        return std::nullopt;
-    return stringsOf(v);
-}
-
-DsStringLists dsStringLists(const QJsonValue& v)
-{
-    if (!v.isArray())
-        return std::nullopt;
-    QList<QStringList> out;
-    for (const QJsonValue& item : v.toArray())
-        out << stringsOf(item);
-    return out;
-}
+template QString dsValue<QString>(const QJsonValue&);
+template int dsValue<int>(const QJsonValue&);
+template double dsValue<double>(const QJsonValue&);
+template bool dsValue<bool>(const QJsonValue&);
+template QDateTime dsValue<QDateTime>(const QJsonValue&);
+template DsStrings dsValue<DsStrings>(const QJsonValue&);
+template DsStringLists dsValue<DsStringLists>(const QJsonValue&);
 
 // ---- HTTP ------------------------------------------------------------------------------
 
@@ -213,7 +208,7 @@ public:
         const QJsonDocument doc = QJsonDocument::fromJson(body, &pe);
         const QJsonObject o = doc.object();
         if (o.contains(QLatin1String("error")))
-            throw DsServerError(dsText(o.value(QLatin1String("error"))));
+            throw DsServerError(dsValue<QString>(o.value(QLatin1String("error"))));
         if (status < 200 || status >= 300)
             throw DsConnectionError(QStringLiteral("HTTP %1").arg(status));
         if (pe.error != QJsonParseError::NoError || !o.value(QLatin1String("result")).isArray())

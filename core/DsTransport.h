@@ -38,14 +38,10 @@ struct DsParam {
     static DsParam stringLists(const DsStringLists& v);
 };
 
-// Results read back from the JSON value of the answer (null object: no object).
-QString dsText(const QJsonValue& v);
-int dsInteger(const QJsonValue& v);
-double dsDouble(const QJsonValue& v);
-bool dsBoolean(const QJsonValue& v);
-QDateTime dsDateTime(const QJsonValue& v);
-DsStrings dsStringList(const QJsonValue& v);
-DsStringLists dsStringLists(const QJsonValue& v);
+// A result read back from the JSON value of the answer as the method's result type: QString,
+// int, double, bool, QDateTime, DsStrings or DsStringLists (a null object: no object).
+template <class T>
+T dsValue(const QJsonValue& v);
 
 // An error the server reported for a method (as opposed to a failing connection).
 class DsServerError : public Error {

@@ -1,28 +1,22 @@
 #include "core/ServerMethods1Client.h"
 
+#include <type_traits>
+
 namespace talvo {
-
-namespace {
-
-QString asText(const QJsonValue& v) { return dsText(v); }
-int asInteger(const QJsonValue& v) { return dsInteger(v); }
-double asDouble(const QJsonValue& v) { return dsDouble(v); }
-bool asBoolean(const QJsonValue& v) { return dsBoolean(v); }
-DsStrings asStringList(const QJsonValue& v) { return dsStringList(v); }
-DsStringLists asStringLists(const QJsonValue& v) { return dsStringLists(v); }
-
-} // namespace
 
 TServerMethods1Client::TServerMethods1Client(DsTransport& connection) : FDBXConnection(connection) {}
 
 TServerMethods1Client::~TServerMethods1Client() = default;
 
-QJsonValue TServerMethods1Client::run(std::unique_ptr<DsCommand>& slot, const QString& name,
-                                      const QList<DsParam>& args)
+template <class R>
+R TServerMethods1Client::run(std::unique_ptr<DsCommand>& slot, const QString& name, const QList<DsParam>& args)
 {
     if (!slot)
         slot = FDBXConnection.prepare(QStringLiteral("TServerMethods1.") + name);
-    return slot->execute(args);
+    if constexpr (std::is_void_v<R>)
+        slot->execute(args);
+    else
+        return dsValue<R>(slot->execute(args));
 }
 
 const QList<TServerMethods1Client::Method>& TServerMethods1Client::methods()
@@ -255,28 +249,28 @@ const QList<TServerMethods1Client::Method>& TServerMethods1Client::methods()
 
 QString TServerMethods1Client::GetUsers(QString Kadi, QString Parola)
 {
-    return asText(run(FGetUsersCommand, QStringLiteral("GetUsers"), {DsParam::text(Kadi), DsParam::text(Parola)}));
+    return run<QString>(FGetUsersCommand, QStringLiteral("GetUsers"), {DsParam::text(Kadi), DsParam::text(Parola)});
 }
 
 DsStringLists TServerMethods1Client::GetStock(QString Tip, QString Barkod, QString Renk)
 {
-    return asStringLists(run(FGetStockCommand, QStringLiteral("GetStock"), {DsParam::text(Tip),
-                         DsParam::text(Barkod), DsParam::text(Renk)}));
+    return run<DsStringLists>(FGetStockCommand, QStringLiteral("GetStock"), {DsParam::text(Tip), DsParam::text(Barkod),
+                              DsParam::text(Renk)});
 }
 
 QString TServerMethods1Client::GetModelUnvan(QString Model)
 {
-    return asText(run(FGetModelUnvanCommand, QStringLiteral("GetModelUnvan"), {DsParam::text(Model)}));
+    return run<QString>(FGetModelUnvanCommand, QStringLiteral("GetModelUnvan"), {DsParam::text(Model)});
 }
 
 DsStrings TServerMethods1Client::GetBase64(QString Value)
 {
-    return asStringList(run(FGetBase64Command, QStringLiteral("GetBase64"), {DsParam::text(Value)}));
+    return run<DsStrings>(FGetBase64Command, QStringLiteral("GetBase64"), {DsParam::text(Value)});
 }
 
 QString TServerMethods1Client::GetResShut(QString Value)
 {
-    return asText(run(FGetResShutCommand, QStringLiteral("GetResShut"), {DsParam::text(Value)}));
+    return run<QString>(FGetResShutCommand, QStringLiteral("GetResShut"), {DsParam::text(Value)});
 }
 
 QString TServerMethods1Client::SetSatis(QString Kullanici, QString Trh1, QString Depo, QString Cari, QString Pb,
@@ -284,41 +278,41 @@ QString TServerMethods1Client::SetSatis(QString Kullanici, QString Trh1, QString
                                         DsStrings Miktar, DsStrings Liste, DsStrings Fiyat1, DsStrings Fiyat,
                                         DsStrings Tutar)
 {
-    return asText(run(FSetSatisCommand, QStringLiteral("SetSatis"), {DsParam::text(Kullanici), DsParam::text(Trh1),
-                  DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb), DsParam::text(Aciklama),
-                  DsParam::text(Ulke), DsParam::text(St), DsParam::stringList(Barkod), DsParam::stringList(Miktar),
-                  DsParam::stringList(Liste), DsParam::stringList(Fiyat1), DsParam::stringList(Fiyat),
-                  DsParam::stringList(Tutar)}));
+    return run<QString>(FSetSatisCommand, QStringLiteral("SetSatis"), {DsParam::text(Kullanici), DsParam::text(Trh1),
+                        DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb), DsParam::text(Aciklama),
+                        DsParam::text(Ulke), DsParam::text(St), DsParam::stringList(Barkod),
+                        DsParam::stringList(Miktar), DsParam::stringList(Liste), DsParam::stringList(Fiyat1),
+                        DsParam::stringList(Fiyat), DsParam::stringList(Tutar)});
 }
 
 QString TServerMethods1Client::SetSatisIade(QString Kullanici, QString Trh1, QString Depo, QString Cari, QString Pb,
                                             QString Aciklama, DsStrings Barkod, DsStrings Miktar, DsStrings Fiyat,
                                             DsStrings Tutar)
 {
-    return asText(run(FSetSatisIadeCommand, QStringLiteral("SetSatisIade"), {DsParam::text(Kullanici),
-                  DsParam::text(Trh1), DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb),
-                  DsParam::text(Aciklama), DsParam::stringList(Barkod), DsParam::stringList(Miktar),
-                  DsParam::stringList(Fiyat), DsParam::stringList(Tutar)}));
+    return run<QString>(FSetSatisIadeCommand, QStringLiteral("SetSatisIade"), {DsParam::text(Kullanici),
+                        DsParam::text(Trh1), DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb),
+                        DsParam::text(Aciklama), DsParam::stringList(Barkod), DsParam::stringList(Miktar),
+                        DsParam::stringList(Fiyat), DsParam::stringList(Tutar)});
 }
 
 QString TServerMethods1Client::SetNakil(QString Kullanici, QString Trh1, QString Depo, QString Depo1, QString Cari,
                                         QString Pb, QString Aciklama, DsStrings Barkod, DsStrings Miktar,
                                         DsStrings Fiyat, DsStrings Tutar)
 {
-    return asText(run(FSetNakilCommand, QStringLiteral("SetNakil"), {DsParam::text(Kullanici), DsParam::text(Trh1),
-                  DsParam::text(Depo), DsParam::text(Depo1), DsParam::text(Cari), DsParam::text(Pb),
-                  DsParam::text(Aciklama), DsParam::stringList(Barkod), DsParam::stringList(Miktar),
-                  DsParam::stringList(Fiyat), DsParam::stringList(Tutar)}));
+    return run<QString>(FSetNakilCommand, QStringLiteral("SetNakil"), {DsParam::text(Kullanici), DsParam::text(Trh1),
+                        DsParam::text(Depo), DsParam::text(Depo1), DsParam::text(Cari), DsParam::text(Pb),
+                        DsParam::text(Aciklama), DsParam::stringList(Barkod), DsParam::stringList(Miktar),
+                        DsParam::stringList(Fiyat), DsParam::stringList(Tutar)});
 }
 
 QString TServerMethods1Client::SetSayim(QString Kullanici, QString Trh1, QString Depo, QString Cari, QString Pb,
                                         QString Aciklama, DsStrings Barkod, DsStrings Miktar, DsStrings Fiyat,
                                         DsStrings Tutar)
 {
-    return asText(run(FSetSayimCommand, QStringLiteral("SetSayim"), {DsParam::text(Kullanici), DsParam::text(Trh1),
-                  DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb), DsParam::text(Aciklama),
-                  DsParam::stringList(Barkod), DsParam::stringList(Miktar), DsParam::stringList(Fiyat),
-                  DsParam::stringList(Tutar)}));
+    return run<QString>(FSetSayimCommand, QStringLiteral("SetSayim"), {DsParam::text(Kullanici), DsParam::text(Trh1),
+                        DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb), DsParam::text(Aciklama),
+                        DsParam::stringList(Barkod), DsParam::stringList(Miktar), DsParam::stringList(Fiyat),
+                        DsParam::stringList(Tutar)});
 }
 
 bool TServerMethods1Client::UpdSatis(QString Kullanici, QString Trh1, QString Depo, QString Cari, QString Pb,
@@ -326,752 +320,748 @@ bool TServerMethods1Client::UpdSatis(QString Kullanici, QString Trh1, QString De
                                      DsStrings Miktar, DsStrings Liste, DsStrings Fiyat1, DsStrings Fiyat,
                                      DsStrings Tutar)
 {
-    return asBoolean(run(FUpdSatisCommand, QStringLiteral("UpdSatis"), {DsParam::text(Kullanici),
-                     DsParam::text(Trh1), DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb),
-                     DsParam::text(Aciklama), DsParam::text(Ulke), DsParam::text(HareketNo), DsParam::text(St),
-                     DsParam::stringList(Barkod), DsParam::stringList(Miktar), DsParam::stringList(Liste),
-                     DsParam::stringList(Fiyat1), DsParam::stringList(Fiyat), DsParam::stringList(Tutar)}));
+    return run<bool>(FUpdSatisCommand, QStringLiteral("UpdSatis"), {DsParam::text(Kullanici), DsParam::text(Trh1),
+                     DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb), DsParam::text(Aciklama),
+                     DsParam::text(Ulke), DsParam::text(HareketNo), DsParam::text(St), DsParam::stringList(Barkod),
+                     DsParam::stringList(Miktar), DsParam::stringList(Liste), DsParam::stringList(Fiyat1),
+                     DsParam::stringList(Fiyat), DsParam::stringList(Tutar)});
 }
 
 bool TServerMethods1Client::UpdSatisIade(QString Kullanici, QString Trh1, QString Depo, QString Cari, QString Pb,
                                          QString Aciklama, QString HareketNo, DsStrings Barkod, DsStrings Miktar,
                                          DsStrings Fiyat, DsStrings Tutar)
 {
-    return asBoolean(run(FUpdSatisIadeCommand, QStringLiteral("UpdSatisIade"), {DsParam::text(Kullanici),
+    return run<bool>(FUpdSatisIadeCommand, QStringLiteral("UpdSatisIade"), {DsParam::text(Kullanici),
                      DsParam::text(Trh1), DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb),
                      DsParam::text(Aciklama), DsParam::text(HareketNo), DsParam::stringList(Barkod),
-                     DsParam::stringList(Miktar), DsParam::stringList(Fiyat), DsParam::stringList(Tutar)}));
+                     DsParam::stringList(Miktar), DsParam::stringList(Fiyat), DsParam::stringList(Tutar)});
 }
 
 bool TServerMethods1Client::UpdNakil(QString Kullanici, QString Trh1, QString Depo, QString Depo1, QString Cari,
                                      QString Pb, QString Aciklama, QString HareketNo, DsStrings Barkod,
                                      DsStrings Miktar, DsStrings Fiyat, DsStrings Tutar)
 {
-    return asBoolean(run(FUpdNakilCommand, QStringLiteral("UpdNakil"), {DsParam::text(Kullanici),
-                     DsParam::text(Trh1), DsParam::text(Depo), DsParam::text(Depo1), DsParam::text(Cari),
-                     DsParam::text(Pb), DsParam::text(Aciklama), DsParam::text(HareketNo),
-                     DsParam::stringList(Barkod), DsParam::stringList(Miktar), DsParam::stringList(Fiyat),
-                     DsParam::stringList(Tutar)}));
+    return run<bool>(FUpdNakilCommand, QStringLiteral("UpdNakil"), {DsParam::text(Kullanici), DsParam::text(Trh1),
+                     DsParam::text(Depo), DsParam::text(Depo1), DsParam::text(Cari), DsParam::text(Pb),
+                     DsParam::text(Aciklama), DsParam::text(HareketNo), DsParam::stringList(Barkod),
+                     DsParam::stringList(Miktar), DsParam::stringList(Fiyat), DsParam::stringList(Tutar)});
 }
 
 bool TServerMethods1Client::UpdSayim(QString Kullanici, QString Trh1, QString Depo, QString Cari, QString Pb,
                                      QString Aciklama, QString HareketNo, DsStrings Barkod, DsStrings Miktar,
                                      DsStrings Fiyat, DsStrings Tutar)
 {
-    return asBoolean(run(FUpdSayimCommand, QStringLiteral("UpdSayim"), {DsParam::text(Kullanici),
-                     DsParam::text(Trh1), DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb),
-                     DsParam::text(Aciklama), DsParam::text(HareketNo), DsParam::stringList(Barkod),
-                     DsParam::stringList(Miktar), DsParam::stringList(Fiyat), DsParam::stringList(Tutar)}));
+    return run<bool>(FUpdSayimCommand, QStringLiteral("UpdSayim"), {DsParam::text(Kullanici), DsParam::text(Trh1),
+                     DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb), DsParam::text(Aciklama),
+                     DsParam::text(HareketNo), DsParam::stringList(Barkod), DsParam::stringList(Miktar),
+                     DsParam::stringList(Fiyat), DsParam::stringList(Tutar)});
 }
 
 DsStrings TServerMethods1Client::ReadDepo(QString pDepo)
 {
-    return asStringList(run(FReadDepoCommand, QStringLiteral("ReadDepo"), {DsParam::text(pDepo)}));
+    return run<DsStrings>(FReadDepoCommand, QStringLiteral("ReadDepo"), {DsParam::text(pDepo)});
 }
 
 DsStrings TServerMethods1Client::ReadCari(QString pCari)
 {
-    return asStringList(run(FReadCariCommand, QStringLiteral("ReadCari"), {DsParam::text(pCari)}));
+    return run<DsStrings>(FReadCariCommand, QStringLiteral("ReadCari"), {DsParam::text(pCari)});
 }
 
 QString TServerMethods1Client::ReadCariUnvan(QString pCari)
 {
-    return asText(run(FReadCariUnvanCommand, QStringLiteral("ReadCariUnvan"), {DsParam::text(pCari)}));
+    return run<QString>(FReadCariUnvanCommand, QStringLiteral("ReadCariUnvan"), {DsParam::text(pCari)});
 }
 
 bool TServerMethods1Client::SetPrint(QString Tip, QString HareketNo, QString Tarih, QString CariNo, QString Pb,
                                      QString Aciklama, double Tutar, double IadeTutar, double Iskonto,
                                      double KdvTutar, double TopTutar, bool FaturaKayit, int EskiBakiye)
 {
-    return asBoolean(run(FSetPrintCommand, QStringLiteral("SetPrint"), {DsParam::text(Tip), DsParam::text(HareketNo),
+    return run<bool>(FSetPrintCommand, QStringLiteral("SetPrint"), {DsParam::text(Tip), DsParam::text(HareketNo),
                      DsParam::text(Tarih), DsParam::text(CariNo), DsParam::text(Pb), DsParam::text(Aciklama),
                      DsParam::real(Tutar), DsParam::real(IadeTutar), DsParam::real(Iskonto), DsParam::real(KdvTutar),
-                     DsParam::real(TopTutar), DsParam::boolean(FaturaKayit), DsParam::integer(EskiBakiye)}));
+                     DsParam::real(TopTutar), DsParam::boolean(FaturaKayit), DsParam::integer(EskiBakiye)});
 }
 
 QString TServerMethods1Client::SetPrintUpload(QString Tip, QString HareketNo, QString CariNo, QString Pb,
                                               double Tutar, double TopTutar)
 {
-    return asText(run(FSetPrintUploadCommand, QStringLiteral("SetPrintUpload"), {DsParam::text(Tip),
-                  DsParam::text(HareketNo), DsParam::text(CariNo), DsParam::text(Pb), DsParam::real(Tutar),
-                  DsParam::real(TopTutar)}));
+    return run<QString>(FSetPrintUploadCommand, QStringLiteral("SetPrintUpload"), {DsParam::text(Tip),
+                        DsParam::text(HareketNo), DsParam::text(CariNo), DsParam::text(Pb), DsParam::real(Tutar),
+                        DsParam::real(TopTutar)});
 }
 
 bool TServerMethods1Client::SetPrintTeklif(DsStrings Baslik, DsStrings AltToplam, DsStrings NetToplam,
                                            DsStringLists Detay, int EFatura, int EDefter)
 {
-    return asBoolean(run(FSetPrintTeklifCommand, QStringLiteral("SetPrintTeklif"), {DsParam::stringList(Baslik),
+    return run<bool>(FSetPrintTeklifCommand, QStringLiteral("SetPrintTeklif"), {DsParam::stringList(Baslik),
                      DsParam::stringList(AltToplam), DsParam::stringList(NetToplam), DsParam::stringLists(Detay),
-                     DsParam::integer(EFatura), DsParam::integer(EDefter)}));
+                     DsParam::integer(EFatura), DsParam::integer(EDefter)});
 }
 
 DsStrings TServerMethods1Client::SetBarkod(QString BarkodNo)
 {
-    return asStringList(run(FSetBarkodCommand, QStringLiteral("SetBarkod"), {DsParam::text(BarkodNo)}));
+    return run<DsStrings>(FSetBarkodCommand, QStringLiteral("SetBarkod"), {DsParam::text(BarkodNo)});
 }
 
 DsStringLists TServerMethods1Client::GetCariUnvan(QString Cari)
 {
-    return asStringLists(run(FGetCariUnvanCommand, QStringLiteral("GetCariUnvan"), {DsParam::text(Cari)}));
+    return run<DsStringLists>(FGetCariUnvanCommand, QStringLiteral("GetCariUnvan"), {DsParam::text(Cari)});
 }
 
 QString TServerMethods1Client::GetCariNo(QString Cari)
 {
-    return asText(run(FGetCariNoCommand, QStringLiteral("GetCariNo"), {DsParam::text(Cari)}));
+    return run<QString>(FGetCariNoCommand, QStringLiteral("GetCariNo"), {DsParam::text(Cari)});
 }
 
 DsStrings TServerMethods1Client::SetBasKayitOku(int Tip, QString HareketNo, QString pTip)
 {
-    return asStringList(run(FSetBasKayitOkuCommand, QStringLiteral("SetBasKayitOku"), {DsParam::integer(Tip),
-                        DsParam::text(HareketNo), DsParam::text(pTip)}));
+    return run<DsStrings>(FSetBasKayitOkuCommand, QStringLiteral("SetBasKayitOku"), {DsParam::integer(Tip),
+                          DsParam::text(HareketNo), DsParam::text(pTip)});
 }
 
 DsStringLists TServerMethods1Client::SetDetKayitOku(QString HareketNo, QString pTip)
 {
-    return asStringLists(run(FSetDetKayitOkuCommand, QStringLiteral("SetDetKayitOku"), {DsParam::text(HareketNo),
-                         DsParam::text(pTip)}));
+    return run<DsStringLists>(FSetDetKayitOkuCommand, QStringLiteral("SetDetKayitOku"), {DsParam::text(HareketNo),
+                              DsParam::text(pTip)});
 }
 
 DsStringLists TServerMethods1Client::GetFiyatListesi(QString Value)
 {
-    return asStringLists(run(FGetFiyatListesiCommand, QStringLiteral("GetFiyatListesi"), {DsParam::text(Value)}));
+    return run<DsStringLists>(FGetFiyatListesiCommand, QStringLiteral("GetFiyatListesi"), {DsParam::text(Value)});
 }
 
 DsStringLists TServerMethods1Client::SetFiyatListesi(DsStrings Model, QString ListeNo, QString Pb)
 {
-    return asStringLists(run(FSetFiyatListesiCommand, QStringLiteral("SetFiyatListesi"), {DsParam::stringList(Model),
-                         DsParam::text(ListeNo), DsParam::text(Pb)}));
+    return run<DsStringLists>(FSetFiyatListesiCommand, QStringLiteral("SetFiyatListesi"), {DsParam::stringList(Model),
+                              DsParam::text(ListeNo), DsParam::text(Pb)});
 }
 
 DsStringLists TServerMethods1Client::GetTopluUrun(QString Tip, QString Deger, QString Pb, QString Depo)
 {
-    return asStringLists(run(FGetTopluUrunCommand, QStringLiteral("GetTopluUrun"), {DsParam::text(Tip),
-                         DsParam::text(Deger), DsParam::text(Pb), DsParam::text(Depo)}));
+    return run<DsStringLists>(FGetTopluUrunCommand, QStringLiteral("GetTopluUrun"), {DsParam::text(Tip),
+                              DsParam::text(Deger), DsParam::text(Pb), DsParam::text(Depo)});
 }
 
 QString TServerMethods1Client::GetModelKod(QString Barkod)
 {
-    return asText(run(FGetModelKodCommand, QStringLiteral("GetModelKod"), {DsParam::text(Barkod)}));
+    return run<QString>(FGetModelKodCommand, QStringLiteral("GetModelKod"), {DsParam::text(Barkod)});
 }
 
 double TServerMethods1Client::GetStokAdet(QString depokod, QString stokkod)
 {
-    return asDouble(run(FGetStokAdetCommand, QStringLiteral("GetStokAdet"), {DsParam::text(depokod),
-                    DsParam::text(stokkod)}));
+    return run<double>(FGetStokAdetCommand, QStringLiteral("GetStokAdet"), {DsParam::text(depokod),
+                       DsParam::text(stokkod)});
 }
 
 DsStringLists TServerMethods1Client::ReadModel(QString Model)
 {
-    return asStringLists(run(FReadModelCommand, QStringLiteral("ReadModel"), {DsParam::text(Model)}));
+    return run<DsStringLists>(FReadModelCommand, QStringLiteral("ReadModel"), {DsParam::text(Model)});
 }
 
 QString TServerMethods1Client::ServerUpload(QString pDosya, QString pFirma, QString pDonem, QString pSentZip,
                                             QString pSentDel, QString pSentMail)
 {
-    return asText(run(FServerUploadCommand, QStringLiteral("ServerUpload"), {DsParam::text(pDosya),
-                  DsParam::text(pFirma), DsParam::text(pDonem), DsParam::text(pSentZip), DsParam::text(pSentDel),
-                  DsParam::text(pSentMail)}));
+    return run<QString>(FServerUploadCommand, QStringLiteral("ServerUpload"), {DsParam::text(pDosya),
+                        DsParam::text(pFirma), DsParam::text(pDonem), DsParam::text(pSentZip), DsParam::text(pSentDel),
+                        DsParam::text(pSentMail)});
 }
 
 QString TServerMethods1Client::DownLoadInternetFile(QString Source, QString Dest)
 {
-    return asText(run(FDownLoadInternetFileCommand, QStringLiteral("DownLoadInternetFile"), {DsParam::text(Source),
-                  DsParam::text(Dest)}));
+    return run<QString>(FDownLoadInternetFileCommand, QStringLiteral("DownLoadInternetFile"), {DsParam::text(Source),
+                        DsParam::text(Dest)});
 }
 
 DsStringLists TServerMethods1Client::GetSatis(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return asStringLists(run(FGetSatisCommand, QStringLiteral("GetSatis"), {DsParam::dateTime(Tarih1),
-                         DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+    return run<DsStringLists>(FGetSatisCommand, QStringLiteral("GetSatis"), {DsParam::dateTime(Tarih1),
+                              DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 DsStringLists TServerMethods1Client::GetSatisCari(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Depo)
 {
-    return asStringLists(run(FGetSatisCariCommand, QStringLiteral("GetSatisCari"), {DsParam::dateTime(Tarih1),
-                         DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo)}));
+    return run<DsStringLists>(FGetSatisCariCommand, QStringLiteral("GetSatisCari"), {DsParam::dateTime(Tarih1),
+                              DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo)});
 }
 
 DsStringLists TServerMethods1Client::GetSatisCariModel(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Depo,
                                                        QString Cari)
 {
-    return asStringLists(run(FGetSatisCariModelCommand, QStringLiteral("GetSatisCariModel"),
-                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
-                         DsParam::text(Depo), DsParam::text(Cari)}));
+    return run<DsStringLists>(FGetSatisCariModelCommand, QStringLiteral("GetSatisCariModel"),
+                              {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
+                              DsParam::text(Depo), DsParam::text(Cari)});
 }
 
 DsStringLists TServerMethods1Client::GetSatisIade(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return asStringLists(run(FGetSatisIadeCommand, QStringLiteral("GetSatisIade"), {DsParam::dateTime(Tarih1),
-                         DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+    return run<DsStringLists>(FGetSatisIadeCommand, QStringLiteral("GetSatisIade"), {DsParam::dateTime(Tarih1),
+                              DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 DsStringLists TServerMethods1Client::GetSatisIadeCari(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Depo)
 {
-    return asStringLists(run(FGetSatisIadeCariCommand, QStringLiteral("GetSatisIadeCari"),
-                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
-                         DsParam::text(Depo)}));
+    return run<DsStringLists>(FGetSatisIadeCariCommand, QStringLiteral("GetSatisIadeCari"), {DsParam::dateTime(Tarih1),
+                              DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo)});
 }
 
 DsStringLists TServerMethods1Client::GetSatisIadeCariModel(QDateTime Tarih1, QDateTime Tarih2, QString Pb,
                                                            QString Depo, QString Cari)
 {
-    return asStringLists(run(FGetSatisIadeCariModelCommand, QStringLiteral("GetSatisIadeCariModel"),
-                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
-                         DsParam::text(Depo), DsParam::text(Cari)}));
+    return run<DsStringLists>(FGetSatisIadeCariModelCommand, QStringLiteral("GetSatisIadeCariModel"),
+                              {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
+                              DsParam::text(Depo), DsParam::text(Cari)});
 }
 
 DsStringLists TServerMethods1Client::GetModel(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return asStringLists(run(FGetModelCommand, QStringLiteral("GetModel"), {DsParam::dateTime(Tarih1),
-                         DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+    return run<DsStringLists>(FGetModelCommand, QStringLiteral("GetModel"), {DsParam::dateTime(Tarih1),
+                              DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 DsStringLists TServerMethods1Client::GetFinansKasa(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return asStringLists(run(FGetFinansKasaCommand, QStringLiteral("GetFinansKasa"), {DsParam::dateTime(Tarih1),
-                         DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+    return run<DsStringLists>(FGetFinansKasaCommand, QStringLiteral("GetFinansKasa"), {DsParam::dateTime(Tarih1),
+                              DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 DsStringLists TServerMethods1Client::GetFinansKasaCari(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Kasa)
 {
-    return asStringLists(run(FGetFinansKasaCariCommand, QStringLiteral("GetFinansKasaCari"),
-                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
-                         DsParam::text(Kasa)}));
+    return run<DsStringLists>(FGetFinansKasaCariCommand, QStringLiteral("GetFinansKasaCari"),
+                              {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
+                              DsParam::text(Kasa)});
 }
 
 DsStringLists TServerMethods1Client::GetFinansCek(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return asStringLists(run(FGetFinansCekCommand, QStringLiteral("GetFinansCek"), {DsParam::dateTime(Tarih1),
-                         DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+    return run<DsStringLists>(FGetFinansCekCommand, QStringLiteral("GetFinansCek"), {DsParam::dateTime(Tarih1),
+                              DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 DsStringLists TServerMethods1Client::GetFinansCekCari(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Cek)
 {
-    return asStringLists(run(FGetFinansCekCariCommand, QStringLiteral("GetFinansCekCari"),
-                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
-                         DsParam::text(Cek)}));
+    return run<DsStringLists>(FGetFinansCekCariCommand, QStringLiteral("GetFinansCekCari"), {DsParam::dateTime(Tarih1),
+                              DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Cek)});
 }
 
 DsStringLists TServerMethods1Client::GetFinansKK(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return asStringLists(run(FGetFinansKKCommand, QStringLiteral("GetFinansKK"), {DsParam::dateTime(Tarih1),
-                         DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+    return run<DsStringLists>(FGetFinansKKCommand, QStringLiteral("GetFinansKK"), {DsParam::dateTime(Tarih1),
+                              DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 DsStringLists TServerMethods1Client::GetFinansKKCari(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Kk)
 {
-    return asStringLists(run(FGetFinansKKCariCommand, QStringLiteral("GetFinansKKCari"), {DsParam::dateTime(Tarih1),
-                         DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Kk)}));
+    return run<DsStringLists>(FGetFinansKKCariCommand, QStringLiteral("GetFinansKKCari"), {DsParam::dateTime(Tarih1),
+                              DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Kk)});
 }
 
 DsStringLists TServerMethods1Client::GetFinansBanka(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return asStringLists(run(FGetFinansBankaCommand, QStringLiteral("GetFinansBanka"), {DsParam::dateTime(Tarih1),
-                         DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+    return run<DsStringLists>(FGetFinansBankaCommand, QStringLiteral("GetFinansBanka"), {DsParam::dateTime(Tarih1),
+                              DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 DsStringLists TServerMethods1Client::GetFinansBankaCari(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Banka)
 {
-    return asStringLists(run(FGetFinansBankaCariCommand, QStringLiteral("GetFinansBankaCari"),
-                         {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
-                         DsParam::text(Banka)}));
+    return run<DsStringLists>(FGetFinansBankaCariCommand, QStringLiteral("GetFinansBankaCari"),
+                              {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
+                              DsParam::text(Banka)});
 }
 
 DsStringLists TServerMethods1Client::GetAnaliz(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return asStringLists(run(FGetAnalizCommand, QStringLiteral("GetAnaliz"), {DsParam::dateTime(Tarih1),
-                         DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+    return run<DsStringLists>(FGetAnalizCommand, QStringLiteral("GetAnaliz"), {DsParam::dateTime(Tarih1),
+                              DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 DsStringLists TServerMethods1Client::GetGunSonu(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return asStringLists(run(FGetGunSonuCommand, QStringLiteral("GetGunSonu"), {DsParam::dateTime(Tarih1),
-                         DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+    return run<DsStringLists>(FGetGunSonuCommand, QStringLiteral("GetGunSonu"), {DsParam::dateTime(Tarih1),
+                              DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetFirma(QString Value)
 {
-    return asText(run(FGetFirmaCommand, QStringLiteral("GetFirma"), {DsParam::text(Value)}));
+    return run<QString>(FGetFirmaCommand, QStringLiteral("GetFirma"), {DsParam::text(Value)});
 }
 
 QString TServerMethods1Client::GetWebSite(QString Value)
 {
-    return asText(run(FGetWebSiteCommand, QStringLiteral("GetWebSite"), {DsParam::text(Value)}));
+    return run<QString>(FGetWebSiteCommand, QStringLiteral("GetWebSite"), {DsParam::text(Value)});
 }
 
 DsStringLists TServerMethods1Client::GetCustomer(QString MKod, QString VNo)
 {
-    return asStringLists(run(FGetCustomerCommand, QStringLiteral("GetCustomer"), {DsParam::text(MKod),
-                         DsParam::text(VNo)}));
+    return run<DsStringLists>(FGetCustomerCommand, QStringLiteral("GetCustomer"), {DsParam::text(MKod),
+                              DsParam::text(VNo)});
 }
 
 bool TServerMethods1Client::GetCustomerKod(QString VNo)
 {
-    return asBoolean(run(FGetCustomerKodCommand, QStringLiteral("GetCustomerKod"), {DsParam::text(VNo)}));
+    return run<bool>(FGetCustomerKodCommand, QStringLiteral("GetCustomerKod"), {DsParam::text(VNo)});
 }
 
 QString TServerMethods1Client::GetCustomerTip(QString Value)
 {
-    return asText(run(FGetCustomerTipCommand, QStringLiteral("GetCustomerTip"), {DsParam::text(Value)}));
+    return run<QString>(FGetCustomerTipCommand, QStringLiteral("GetCustomerTip"), {DsParam::text(Value)});
 }
 
 QString TServerMethods1Client::SetYeniCari(QString Unvan, QString Yetkili, QString Adres, QString Semt, QString iL,
                                            QString Ulke, QString VergiNo, QString VergiDaire, QString Cep,
                                            QString eMail)
 {
-    return asText(run(FSetYeniCariCommand, QStringLiteral("SetYeniCari"), {DsParam::text(Unvan),
-                  DsParam::text(Yetkili), DsParam::text(Adres), DsParam::text(Semt), DsParam::text(iL),
-                  DsParam::text(Ulke), DsParam::text(VergiNo), DsParam::text(VergiDaire), DsParam::text(Cep),
-                  DsParam::text(eMail)}));
+    return run<QString>(FSetYeniCariCommand, QStringLiteral("SetYeniCari"), {DsParam::text(Unvan),
+                        DsParam::text(Yetkili), DsParam::text(Adres), DsParam::text(Semt), DsParam::text(iL),
+                        DsParam::text(Ulke), DsParam::text(VergiNo), DsParam::text(VergiDaire), DsParam::text(Cep),
+                        DsParam::text(eMail)});
 }
 
 DsStringLists TServerMethods1Client::GetCustomeriLUlke(QString Value)
 {
-    return asStringLists(run(FGetCustomeriLUlkeCommand, QStringLiteral("GetCustomeriLUlke"), {DsParam::text(Value)}));
+    return run<DsStringLists>(FGetCustomeriLUlkeCommand, QStringLiteral("GetCustomeriLUlke"), {DsParam::text(Value)});
 }
 
 DsStringLists TServerMethods1Client::GetCustomerControl(QString VNo)
 {
-    return asStringLists(run(FGetCustomerControlCommand, QStringLiteral("GetCustomerControl"), {DsParam::text(VNo)}));
+    return run<DsStringLists>(FGetCustomerControlCommand, QStringLiteral("GetCustomerControl"), {DsParam::text(VNo)});
 }
 
 QString TServerMethods1Client::SetSiparis(QString Kullanici, QString Trh1, QString Depo, QString Cari, QString Pb,
                                           DsStrings Barkod, DsStrings Miktar, DsStrings Fiyat, DsStrings Tutar)
 {
-    return asText(run(FSetSiparisCommand, QStringLiteral("SetSiparis"), {DsParam::text(Kullanici),
-                  DsParam::text(Trh1), DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb),
-                  DsParam::stringList(Barkod), DsParam::stringList(Miktar), DsParam::stringList(Fiyat),
-                  DsParam::stringList(Tutar)}));
+    return run<QString>(FSetSiparisCommand, QStringLiteral("SetSiparis"), {DsParam::text(Kullanici),
+                        DsParam::text(Trh1), DsParam::text(Depo), DsParam::text(Cari), DsParam::text(Pb),
+                        DsParam::stringList(Barkod), DsParam::stringList(Miktar), DsParam::stringList(Fiyat),
+                        DsParam::stringList(Tutar)});
 }
 
 DsStrings TServerMethods1Client::SetBasSiparisKayitOku(int Tip, QString HareketNo, QString pTip, QString pCari,
                                                        QString pDepo)
 {
-    return asStringList(run(FSetBasSiparisKayitOkuCommand, QStringLiteral("SetBasSiparisKayitOku"),
-                        {DsParam::integer(Tip), DsParam::text(HareketNo), DsParam::text(pTip), DsParam::text(pCari),
-                        DsParam::text(pDepo)}));
+    return run<DsStrings>(FSetBasSiparisKayitOkuCommand, QStringLiteral("SetBasSiparisKayitOku"),
+                          {DsParam::integer(Tip), DsParam::text(HareketNo), DsParam::text(pTip), DsParam::text(pCari),
+                          DsParam::text(pDepo)});
 }
 
 DsStringLists TServerMethods1Client::SetDetSiparisKayitOku(QString HareketNo, QString pTip)
 {
-    return asStringLists(run(FSetDetSiparisKayitOkuCommand, QStringLiteral("SetDetSiparisKayitOku"),
-                         {DsParam::text(HareketNo), DsParam::text(pTip)}));
+    return run<DsStringLists>(FSetDetSiparisKayitOkuCommand, QStringLiteral("SetDetSiparisKayitOku"),
+                              {DsParam::text(HareketNo), DsParam::text(pTip)});
 }
 
 QString TServerMethods1Client::GetDepo(QString Value)
 {
-    return asText(run(FGetDepoCommand, QStringLiteral("GetDepo"), {DsParam::text(Value)}));
+    return run<QString>(FGetDepoCommand, QStringLiteral("GetDepo"), {DsParam::text(Value)});
 }
 
 DsStringLists TServerMethods1Client::GetCustomerAlislar(QString pCari, QString pPB, QString pTarih1, QString pTarih2)
 {
-    return asStringLists(run(FGetCustomerAlislarCommand, QStringLiteral("GetCustomerAlislar"), {DsParam::text(pCari),
-                         DsParam::text(pPB), DsParam::text(pTarih1), DsParam::text(pTarih2)}));
+    return run<DsStringLists>(FGetCustomerAlislarCommand, QStringLiteral("GetCustomerAlislar"), {DsParam::text(pCari),
+                              DsParam::text(pPB), DsParam::text(pTarih1), DsParam::text(pTarih2)});
 }
 
 DsStringLists TServerMethods1Client::GetCustomerOdemeler(QString pCari, QString pPB, QString pTarih1, QString pTarih2)
 {
-    return asStringLists(run(FGetCustomerOdemelerCommand, QStringLiteral("GetCustomerOdemeler"),
-                         {DsParam::text(pCari), DsParam::text(pPB), DsParam::text(pTarih1), DsParam::text(pTarih2)}));
+    return run<DsStringLists>(FGetCustomerOdemelerCommand, QStringLiteral("GetCustomerOdemeler"), {DsParam::text(pCari),
+                              DsParam::text(pPB), DsParam::text(pTarih1), DsParam::text(pTarih2)});
 }
 
 DsStringLists TServerMethods1Client::GetCustomerTumModel(QString pKategori)
 {
-    return asStringLists(run(FGetCustomerTumModelCommand, QStringLiteral("GetCustomerTumModel"),
-                         {DsParam::text(pKategori)}));
+    return run<DsStringLists>(FGetCustomerTumModelCommand, QStringLiteral("GetCustomerTumModel"),
+                              {DsParam::text(pKategori)});
 }
 
 DsStringLists TServerMethods1Client::GetGirisModel(QString pKategori)
 {
-    return asStringLists(run(FGetGirisModelCommand, QStringLiteral("GetGirisModel"), {DsParam::text(pKategori)}));
+    return run<DsStringLists>(FGetGirisModelCommand, QStringLiteral("GetGirisModel"), {DsParam::text(pKategori)});
 }
 
 DsStringLists TServerMethods1Client::GetGirisModelDetay(QString pModel, QString pPB)
 {
-    return asStringLists(run(FGetGirisModelDetayCommand, QStringLiteral("GetGirisModelDetay"),
-                         {DsParam::text(pModel), DsParam::text(pPB)}));
+    return run<DsStringLists>(FGetGirisModelDetayCommand, QStringLiteral("GetGirisModelDetay"), {DsParam::text(pModel),
+                              DsParam::text(pPB)});
 }
 
 DsStringLists TServerMethods1Client::GetGirisKategori(QString Value)
 {
-    return asStringLists(run(FGetGirisKategoriCommand, QStringLiteral("GetGirisKategori"), {DsParam::text(Value)}));
+    return run<DsStringLists>(FGetGirisKategoriCommand, QStringLiteral("GetGirisKategori"), {DsParam::text(Value)});
 }
 
 QString TServerMethods1Client::GetBarkod(QString pKod, QString pRenk)
 {
-    return asText(run(FGetBarkodCommand, QStringLiteral("GetBarkod"), {DsParam::text(pKod), DsParam::text(pRenk)}));
+    return run<QString>(FGetBarkodCommand, QStringLiteral("GetBarkod"), {DsParam::text(pKod), DsParam::text(pRenk)});
 }
 
 int TServerMethods1Client::GetAsortiAdet(QString pAsorti)
 {
-    return asInteger(run(FGetAsortiAdetCommand, QStringLiteral("GetAsortiAdet"), {DsParam::text(pAsorti)}));
+    return run<int>(FGetAsortiAdetCommand, QStringLiteral("GetAsortiAdet"), {DsParam::text(pAsorti)});
 }
 
 QString TServerMethods1Client::SmsGonder(int pHareket, QString pNo, QString pToken, QString pWeb, QString pKNo,
                                          QString pKAdi, QString pKSifre, QString pBaslik)
 {
-    return asText(run(FSmsGonderCommand, QStringLiteral("SmsGonder"), {DsParam::integer(pHareket),
-                  DsParam::text(pNo), DsParam::text(pToken), DsParam::text(pWeb), DsParam::text(pKNo),
-                  DsParam::text(pKAdi), DsParam::text(pKSifre), DsParam::text(pBaslik)}));
+    return run<QString>(FSmsGonderCommand, QStringLiteral("SmsGonder"), {DsParam::integer(pHareket), DsParam::text(pNo),
+                        DsParam::text(pToken), DsParam::text(pWeb), DsParam::text(pKNo), DsParam::text(pKAdi),
+                        DsParam::text(pKSifre), DsParam::text(pBaslik)});
 }
 
 QString TServerMethods1Client::POST(QString url, QString xmlstring)
 {
-    return asText(run(FPOSTCommand, QStringLiteral("POST"), {DsParam::text(url), DsParam::text(xmlstring)}));
+    return run<QString>(FPOSTCommand, QStringLiteral("POST"), {DsParam::text(url), DsParam::text(xmlstring)});
 }
 
 QString TServerMethods1Client::GetSatisIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return asText(run(FGetSatisIosJsonCommand, QStringLiteral("GetSatisIosJson"), {DsParam::dateTime(Tarih1),
-                  DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+    return run<QString>(FGetSatisIosJsonCommand, QStringLiteral("GetSatisIosJson"), {DsParam::dateTime(Tarih1),
+                        DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetSatisCariIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Depo)
 {
-    return asText(run(FGetSatisCariIosJsonCommand, QStringLiteral("GetSatisCariIosJson"), {DsParam::dateTime(Tarih1),
-                  DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo)}));
+    return run<QString>(FGetSatisCariIosJsonCommand, QStringLiteral("GetSatisCariIosJson"), {DsParam::dateTime(Tarih1),
+                        DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo)});
 }
 
 QString TServerMethods1Client::GetSatisCariModelIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Depo,
                                                         QString Cari)
 {
-    return asText(run(FGetSatisCariModelIosJsonCommand, QStringLiteral("GetSatisCariModelIosJson"),
-                  {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo),
-                  DsParam::text(Cari)}));
+    return run<QString>(FGetSatisCariModelIosJsonCommand, QStringLiteral("GetSatisCariModelIosJson"),
+                        {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo),
+                        DsParam::text(Cari)});
 }
 
 QString TServerMethods1Client::GetSatisIadeIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return asText(run(FGetSatisIadeIosJsonCommand, QStringLiteral("GetSatisIadeIosJson"), {DsParam::dateTime(Tarih1),
-                  DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+    return run<QString>(FGetSatisIadeIosJsonCommand, QStringLiteral("GetSatisIadeIosJson"), {DsParam::dateTime(Tarih1),
+                        DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetSatisIadeCariIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Depo)
 {
-    return asText(run(FGetSatisIadeCariIosJsonCommand, QStringLiteral("GetSatisIadeCariIosJson"),
-                  {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo)}));
+    return run<QString>(FGetSatisIadeCariIosJsonCommand, QStringLiteral("GetSatisIadeCariIosJson"),
+                        {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo)});
 }
 
 QString TServerMethods1Client::GetSatisIadeCariModelIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb,
                                                             QString Depo, QString Cari)
 {
-    return asText(run(FGetSatisIadeCariModelIosJsonCommand, QStringLiteral("GetSatisIadeCariModelIosJson"),
-                  {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo),
-                  DsParam::text(Cari)}));
+    return run<QString>(FGetSatisIadeCariModelIosJsonCommand, QStringLiteral("GetSatisIadeCariModelIosJson"),
+                        {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Depo),
+                        DsParam::text(Cari)});
 }
 
 QString TServerMethods1Client::GetModelIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return asText(run(FGetModelIosJsonCommand, QStringLiteral("GetModelIosJson"), {DsParam::dateTime(Tarih1),
-                  DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+    return run<QString>(FGetModelIosJsonCommand, QStringLiteral("GetModelIosJson"), {DsParam::dateTime(Tarih1),
+                        DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetFinansKasaIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return asText(run(FGetFinansKasaIosJsonCommand, QStringLiteral("GetFinansKasaIosJson"),
-                  {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+    return run<QString>(FGetFinansKasaIosJsonCommand, QStringLiteral("GetFinansKasaIosJson"),
+                        {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetFinansKasaCariIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Kasa)
 {
-    return asText(run(FGetFinansKasaCariIosJsonCommand, QStringLiteral("GetFinansKasaCariIosJson"),
-                  {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Kasa)}));
+    return run<QString>(FGetFinansKasaCariIosJsonCommand, QStringLiteral("GetFinansKasaCariIosJson"),
+                        {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Kasa)});
 }
 
 QString TServerMethods1Client::GetFinansCekIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return asText(run(FGetFinansCekIosJsonCommand, QStringLiteral("GetFinansCekIosJson"), {DsParam::dateTime(Tarih1),
-                  DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+    return run<QString>(FGetFinansCekIosJsonCommand, QStringLiteral("GetFinansCekIosJson"), {DsParam::dateTime(Tarih1),
+                        DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetFinansCekCariIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Cek)
 {
-    return asText(run(FGetFinansCekCariIosJsonCommand, QStringLiteral("GetFinansCekCariIosJson"),
-                  {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Cek)}));
+    return run<QString>(FGetFinansCekCariIosJsonCommand, QStringLiteral("GetFinansCekCariIosJson"),
+                        {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Cek)});
 }
 
 QString TServerMethods1Client::GetFinansKKIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return asText(run(FGetFinansKKIosJsonCommand, QStringLiteral("GetFinansKKIosJson"), {DsParam::dateTime(Tarih1),
-                  DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+    return run<QString>(FGetFinansKKIosJsonCommand, QStringLiteral("GetFinansKKIosJson"), {DsParam::dateTime(Tarih1),
+                        DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetFinansKKCariIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb, QString Kk)
 {
-    return asText(run(FGetFinansKKCariIosJsonCommand, QStringLiteral("GetFinansKKCariIosJson"),
-                  {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Kk)}));
+    return run<QString>(FGetFinansKKCariIosJsonCommand, QStringLiteral("GetFinansKKCariIosJson"),
+                        {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Kk)});
 }
 
 QString TServerMethods1Client::GetFinansBankaIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return asText(run(FGetFinansBankaIosJsonCommand, QStringLiteral("GetFinansBankaIosJson"),
-                  {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+    return run<QString>(FGetFinansBankaIosJsonCommand, QStringLiteral("GetFinansBankaIosJson"),
+                        {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetFinansBankaCariIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb,
                                                          QString Banka)
 {
-    return asText(run(FGetFinansBankaCariIosJsonCommand, QStringLiteral("GetFinansBankaCariIosJson"),
-                  {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb), DsParam::text(Banka)}));
+    return run<QString>(FGetFinansBankaCariIosJsonCommand, QStringLiteral("GetFinansBankaCariIosJson"),
+                        {DsParam::dateTime(Tarih1), DsParam::dateTime(Tarih2), DsParam::text(Pb),
+                        DsParam::text(Banka)});
 }
 
 QString TServerMethods1Client::GetAnalizIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return asText(run(FGetAnalizIosJsonCommand, QStringLiteral("GetAnalizIosJson"), {DsParam::dateTime(Tarih1),
-                  DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+    return run<QString>(FGetAnalizIosJsonCommand, QStringLiteral("GetAnalizIosJson"), {DsParam::dateTime(Tarih1),
+                        DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetGunSonuIosJson(QDateTime Tarih1, QDateTime Tarih2, QString Pb)
 {
-    return asText(run(FGetGunSonuIosJsonCommand, QStringLiteral("GetGunSonuIosJson"), {DsParam::dateTime(Tarih1),
-                  DsParam::dateTime(Tarih2), DsParam::text(Pb)}));
+    return run<QString>(FGetGunSonuIosJsonCommand, QStringLiteral("GetGunSonuIosJson"), {DsParam::dateTime(Tarih1),
+                        DsParam::dateTime(Tarih2), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetCariMizanIosJson(QString pMS, QString pRF, QString pPB, QString pTip,
                                                    QString pBakiye1, QString pBakiye2)
 {
-    return asText(run(FGetCariMizanIosJsonCommand, QStringLiteral("GetCariMizanIosJson"), {DsParam::text(pMS),
-                  DsParam::text(pRF), DsParam::text(pPB), DsParam::text(pTip), DsParam::text(pBakiye1),
-                  DsParam::text(pBakiye2)}));
+    return run<QString>(FGetCariMizanIosJsonCommand, QStringLiteral("GetCariMizanIosJson"), {DsParam::text(pMS),
+                        DsParam::text(pRF), DsParam::text(pPB), DsParam::text(pTip), DsParam::text(pBakiye1),
+                        DsParam::text(pBakiye2)});
 }
 
 QString TServerMethods1Client::GetModelMaliyetIosJson(QString pKod, QString pTip, QString pPB)
 {
-    return asText(run(FGetModelMaliyetIosJsonCommand, QStringLiteral("GetModelMaliyetIosJson"), {DsParam::text(pKod),
-                  DsParam::text(pTip), DsParam::text(pPB)}));
+    return run<QString>(FGetModelMaliyetIosJsonCommand, QStringLiteral("GetModelMaliyetIosJson"), {DsParam::text(pKod),
+                        DsParam::text(pTip), DsParam::text(pPB)});
 }
 
 QString TServerMethods1Client::ServerUploadIOS(QString pDosya, QString pFirma, QString pDonem, QString pSentZip,
                                                QString pSentDel, QString pSentMail)
 {
-    return asText(run(FServerUploadIOSCommand, QStringLiteral("ServerUploadIOS"), {DsParam::text(pDosya),
-                  DsParam::text(pFirma), DsParam::text(pDonem), DsParam::text(pSentZip), DsParam::text(pSentDel),
-                  DsParam::text(pSentMail)}));
+    return run<QString>(FServerUploadIOSCommand, QStringLiteral("ServerUploadIOS"), {DsParam::text(pDosya),
+                        DsParam::text(pFirma), DsParam::text(pDonem), DsParam::text(pSentZip), DsParam::text(pSentDel),
+                        DsParam::text(pSentMail)});
 }
 
 QString TServerMethods1Client::JsonRequestUrl()
 {
-    return asText(run(FJsonRequestUrlCommand, QStringLiteral("JsonRequestUrl"), {}));
+    return run<QString>(FJsonRequestUrlCommand, QStringLiteral("JsonRequestUrl"), {});
 }
 
 void TServerMethods1Client::HatirlaticiKaydet(QString pUid, QString pForm, DsStrings pBaslik, DsStrings pDeger)
 {
-    run(FHatirlaticiKaydetCommand, QStringLiteral("HatirlaticiKaydet"), {DsParam::text(pUid), DsParam::text(pForm),
-        DsParam::stringList(pBaslik), DsParam::stringList(pDeger)});
+    run<void>(FHatirlaticiKaydetCommand, QStringLiteral("HatirlaticiKaydet"), {DsParam::text(pUid),
+              DsParam::text(pForm), DsParam::stringList(pBaslik), DsParam::stringList(pDeger)});
 }
 
 QString TServerMethods1Client::ServerUploadHatirla(QString pDosya, QString pFirma, QString pDonem, QString pSentZip,
                                                    QString pSentDel, QString pSentMail)
 {
-    return asText(run(FServerUploadHatirlaCommand, QStringLiteral("ServerUploadHatirla"), {DsParam::text(pDosya),
-                  DsParam::text(pFirma), DsParam::text(pDonem), DsParam::text(pSentZip), DsParam::text(pSentDel),
-                  DsParam::text(pSentMail)}));
+    return run<QString>(FServerUploadHatirlaCommand, QStringLiteral("ServerUploadHatirla"), {DsParam::text(pDosya),
+                        DsParam::text(pFirma), DsParam::text(pDonem), DsParam::text(pSentZip), DsParam::text(pSentDel),
+                        DsParam::text(pSentMail)});
 }
 
 QString TServerMethods1Client::GetModelKodUnvanList(QString pKartNo)
 {
-    return asText(run(FGetModelKodUnvanListCommand, QStringLiteral("GetModelKodUnvanList"),
-                  {DsParam::text(pKartNo)}));
+    return run<QString>(FGetModelKodUnvanListCommand, QStringLiteral("GetModelKodUnvanList"), {DsParam::text(pKartNo)});
 }
 
 QString TServerMethods1Client::GetUsersInfinity(QString Kadi, QString Parola, int Infinity)
 {
-    return asText(run(FGetUsersInfinityCommand, QStringLiteral("GetUsersInfinity"), {DsParam::text(Kadi),
-                  DsParam::text(Parola), DsParam::integer(Infinity)}));
+    return run<QString>(FGetUsersInfinityCommand, QStringLiteral("GetUsersInfinity"), {DsParam::text(Kadi),
+                        DsParam::text(Parola), DsParam::integer(Infinity)});
 }
 
 QString TServerMethods1Client::GetCariKartTip(QString pTip)
 {
-    return asText(run(FGetCariKartTipCommand, QStringLiteral("GetCariKartTip"), {DsParam::text(pTip)}));
+    return run<QString>(FGetCariKartTipCommand, QStringLiteral("GetCariKartTip"), {DsParam::text(pTip)});
 }
 
 QString TServerMethods1Client::GetBarkodIosJson(QString BarkodNo)
 {
-    return asText(run(FGetBarkodIosJsonCommand, QStringLiteral("GetBarkodIosJson"), {DsParam::text(BarkodNo)}));
+    return run<QString>(FGetBarkodIosJsonCommand, QStringLiteral("GetBarkodIosJson"), {DsParam::text(BarkodNo)});
 }
 
 QString TServerMethods1Client::GetBarkodSeriAdetIosJson(QString pBarkod)
 {
-    return asText(run(FGetBarkodSeriAdetIosJsonCommand, QStringLiteral("GetBarkodSeriAdetIosJson"),
-                  {DsParam::text(pBarkod)}));
+    return run<QString>(FGetBarkodSeriAdetIosJsonCommand, QStringLiteral("GetBarkodSeriAdetIosJson"),
+                        {DsParam::text(pBarkod)});
 }
 
 QString TServerMethods1Client::GetStokBulIosJson(QString pGuidId, QString pBarkod)
 {
-    return asText(run(FGetStokBulIosJsonCommand, QStringLiteral("GetStokBulIosJson"), {DsParam::text(pGuidId),
-                  DsParam::text(pBarkod)}));
+    return run<QString>(FGetStokBulIosJsonCommand, QStringLiteral("GetStokBulIosJson"), {DsParam::text(pGuidId),
+                        DsParam::text(pBarkod)});
 }
 
 QString TServerMethods1Client::GetDepoBulIosJson(QString pBarkod)
 {
-    return asText(run(FGetDepoBulIosJsonCommand, QStringLiteral("GetDepoBulIosJson"), {DsParam::text(pBarkod)}));
+    return run<QString>(FGetDepoBulIosJsonCommand, QStringLiteral("GetDepoBulIosJson"), {DsParam::text(pBarkod)});
 }
 
 QString TServerMethods1Client::GetCariBulIosJson(QString pGuidId, QString pBarkod)
 {
-    return asText(run(FGetCariBulIosJsonCommand, QStringLiteral("GetCariBulIosJson"), {DsParam::text(pGuidId),
-                  DsParam::text(pBarkod)}));
+    return run<QString>(FGetCariBulIosJsonCommand, QStringLiteral("GetCariBulIosJson"), {DsParam::text(pGuidId),
+                        DsParam::text(pBarkod)});
 }
 
 QString TServerMethods1Client::SetSatisIosJson(QString Kullanici, QString Baslik, QString Detay)
 {
-    return asText(run(FSetSatisIosJsonCommand, QStringLiteral("SetSatisIosJson"), {DsParam::text(Kullanici),
-                  DsParam::text(Baslik), DsParam::text(Detay)}));
+    return run<QString>(FSetSatisIosJsonCommand, QStringLiteral("SetSatisIosJson"), {DsParam::text(Kullanici),
+                        DsParam::text(Baslik), DsParam::text(Detay)});
 }
 
 QString TServerMethods1Client::GetFiyatListesiIosJson(QString Value)
 {
-    return asText(run(FGetFiyatListesiIosJsonCommand, QStringLiteral("GetFiyatListesiIosJson"),
-                  {DsParam::text(Value)}));
+    return run<QString>(FGetFiyatListesiIosJsonCommand, QStringLiteral("GetFiyatListesiIosJson"),
+                        {DsParam::text(Value)});
 }
 
 QString TServerMethods1Client::GetFiyatIosJson(QString Liste, QString Model, QString Pb)
 {
-    return asText(run(FGetFiyatIosJsonCommand, QStringLiteral("GetFiyatIosJson"), {DsParam::text(Liste),
-                  DsParam::text(Model), DsParam::text(Pb)}));
+    return run<QString>(FGetFiyatIosJsonCommand, QStringLiteral("GetFiyatIosJson"), {DsParam::text(Liste),
+                        DsParam::text(Model), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::SetIadeIosJson(QString Kullanici, QString Baslik, QString Detay)
 {
-    return asText(run(FSetIadeIosJsonCommand, QStringLiteral("SetIadeIosJson"), {DsParam::text(Kullanici),
-                  DsParam::text(Baslik), DsParam::text(Detay)}));
+    return run<QString>(FSetIadeIosJsonCommand, QStringLiteral("SetIadeIosJson"), {DsParam::text(Kullanici),
+                        DsParam::text(Baslik), DsParam::text(Detay)});
 }
 
 QString TServerMethods1Client::GetBilgiIosJson(QString Tip, QString Barkod, QString Renk)
 {
-    return asText(run(FGetBilgiIosJsonCommand, QStringLiteral("GetBilgiIosJson"), {DsParam::text(Tip),
-                  DsParam::text(Barkod), DsParam::text(Renk)}));
+    return run<QString>(FGetBilgiIosJsonCommand, QStringLiteral("GetBilgiIosJson"), {DsParam::text(Tip),
+                        DsParam::text(Barkod), DsParam::text(Renk)});
 }
 
 QString TServerMethods1Client::GetBilgiDetayIosJson(QString Kod)
 {
-    return asText(run(FGetBilgiDetayIosJsonCommand, QStringLiteral("GetBilgiDetayIosJson"), {DsParam::text(Kod)}));
+    return run<QString>(FGetBilgiDetayIosJsonCommand, QStringLiteral("GetBilgiDetayIosJson"), {DsParam::text(Kod)});
 }
 
 bool TServerMethods1Client::DownLoadInternetFileIosJson(QString Source, QString Dest)
 {
-    return asBoolean(run(FDownLoadInternetFileIosJsonCommand, QStringLiteral("DownLoadInternetFileIosJson"),
-                     {DsParam::text(Source), DsParam::text(Dest)}));
+    return run<bool>(FDownLoadInternetFileIosJsonCommand, QStringLiteral("DownLoadInternetFileIosJson"),
+                     {DsParam::text(Source), DsParam::text(Dest)});
 }
 
 QString TServerMethods1Client::GetBarkodRenkIosJson(QString BarkodNo)
 {
-    return asText(run(FGetBarkodRenkIosJsonCommand, QStringLiteral("GetBarkodRenkIosJson"),
-                  {DsParam::text(BarkodNo)}));
+    return run<QString>(FGetBarkodRenkIosJsonCommand, QStringLiteral("GetBarkodRenkIosJson"),
+                        {DsParam::text(BarkodNo)});
 }
 
 QString TServerMethods1Client::GetAsortiBarkodIosJson(QString BarkodNo)
 {
-    return asText(run(FGetAsortiBarkodIosJsonCommand, QStringLiteral("GetAsortiBarkodIosJson"),
-                  {DsParam::text(BarkodNo)}));
+    return run<QString>(FGetAsortiBarkodIosJsonCommand, QStringLiteral("GetAsortiBarkodIosJson"),
+                        {DsParam::text(BarkodNo)});
 }
 
 QString TServerMethods1Client::GetSeriBarkodIosJson(QString BarkodNo)
 {
-    return asText(run(FGetSeriBarkodIosJsonCommand, QStringLiteral("GetSeriBarkodIosJson"),
-                  {DsParam::text(BarkodNo)}));
+    return run<QString>(FGetSeriBarkodIosJsonCommand, QStringLiteral("GetSeriBarkodIosJson"),
+                        {DsParam::text(BarkodNo)});
 }
 
 bool TServerMethods1Client::DownLoadInternetFileHatirlaIosJson(QString Source, QString Dest)
 {
-    return asBoolean(run(FDownLoadInternetFileHatirlaIosJsonCommand,
-                     QStringLiteral("DownLoadInternetFileHatirlaIosJson"), {DsParam::text(Source),
-                     DsParam::text(Dest)}));
+    return run<bool>(FDownLoadInternetFileHatirlaIosJsonCommand, QStringLiteral("DownLoadInternetFileHatirlaIosJson"),
+                     {DsParam::text(Source), DsParam::text(Dest)});
 }
 
 QString TServerMethods1Client::SetNakilIosJson(QString Kullanici, QString Baslik, QString Detay)
 {
-    return asText(run(FSetNakilIosJsonCommand, QStringLiteral("SetNakilIosJson"), {DsParam::text(Kullanici),
-                  DsParam::text(Baslik), DsParam::text(Detay)}));
+    return run<QString>(FSetNakilIosJsonCommand, QStringLiteral("SetNakilIosJson"), {DsParam::text(Kullanici),
+                        DsParam::text(Baslik), DsParam::text(Detay)});
 }
 
 bool TServerMethods1Client::isFileExists(QString fname)
 {
-    return asBoolean(run(FisFileExistsCommand, QStringLiteral("isFileExists"), {DsParam::text(fname)}));
+    return run<bool>(FisFileExistsCommand, QStringLiteral("isFileExists"), {DsParam::text(fname)});
 }
 
 QString TServerMethods1Client::EskiFiyatlarIosJson(QString Tip, QString Cari, QString Model)
 {
-    return asText(run(FEskiFiyatlarIosJsonCommand, QStringLiteral("EskiFiyatlarIosJson"), {DsParam::text(Tip),
-                  DsParam::text(Cari), DsParam::text(Model)}));
+    return run<QString>(FEskiFiyatlarIosJsonCommand, QStringLiteral("EskiFiyatlarIosJson"), {DsParam::text(Tip),
+                        DsParam::text(Cari), DsParam::text(Model)});
 }
 
 int TServerMethods1Client::GetCariIskonto(QString Kebir, QString KartNo)
 {
-    return asInteger(run(FGetCariIskontoCommand, QStringLiteral("GetCariIskonto"), {DsParam::text(Kebir),
-                     DsParam::text(KartNo)}));
+    return run<int>(FGetCariIskontoCommand, QStringLiteral("GetCariIskonto"), {DsParam::text(Kebir),
+                    DsParam::text(KartNo)});
 }
 
 int TServerMethods1Client::GetKdvOran(QString Tip)
 {
-    return asInteger(run(FGetKdvOranCommand, QStringLiteral("GetKdvOran"), {DsParam::text(Tip)}));
+    return run<int>(FGetKdvOranCommand, QStringLiteral("GetKdvOran"), {DsParam::text(Tip)});
 }
 
 bool TServerMethods1Client::GetFaturaKontrol(QString Tip, QString Hareket)
 {
-    return asBoolean(run(FGetFaturaKontrolCommand, QStringLiteral("GetFaturaKontrol"), {DsParam::text(Tip),
-                     DsParam::text(Hareket)}));
+    return run<bool>(FGetFaturaKontrolCommand, QStringLiteral("GetFaturaKontrol"), {DsParam::text(Tip),
+                     DsParam::text(Hareket)});
 }
 
 QString TServerMethods1Client::GetUlkeIosJson(QString pGuidId, QString Tip)
 {
-    return asText(run(FGetUlkeIosJsonCommand, QStringLiteral("GetUlkeIosJson"), {DsParam::text(pGuidId),
-                  DsParam::text(Tip)}));
+    return run<QString>(FGetUlkeIosJsonCommand, QStringLiteral("GetUlkeIosJson"), {DsParam::text(pGuidId),
+                        DsParam::text(Tip)});
 }
 
 QString TServerMethods1Client::GetDepoIosJson(QString Kullanici)
 {
-    return asText(run(FGetDepoIosJsonCommand, QStringLiteral("GetDepoIosJson"), {DsParam::text(Kullanici)}));
+    return run<QString>(FGetDepoIosJsonCommand, QStringLiteral("GetDepoIosJson"), {DsParam::text(Kullanici)});
 }
 
 QString TServerMethods1Client::GetKioksResimIosJson(QString ModelKod)
 {
-    return asText(run(FGetKioksResimIosJsonCommand, QStringLiteral("GetKioksResimIosJson"),
-                  {DsParam::text(ModelKod)}));
+    return run<QString>(FGetKioksResimIosJsonCommand, QStringLiteral("GetKioksResimIosJson"),
+                        {DsParam::text(ModelKod)});
 }
 
 void TServerMethods1Client::GirisIdEkle(QString GuidId)
 {
-    run(FGirisIdEkleCommand, QStringLiteral("GirisIdEkle"), {DsParam::text(GuidId)});
+    run<void>(FGirisIdEkleCommand, QStringLiteral("GirisIdEkle"), {DsParam::text(GuidId)});
 }
 
 DsStrings TServerMethods1Client::GetCariBakiye(QString CariNo, QString Pb)
 {
-    return asStringList(run(FGetCariBakiyeCommand, QStringLiteral("GetCariBakiye"), {DsParam::text(CariNo),
-                        DsParam::text(Pb)}));
+    return run<DsStrings>(FGetCariBakiyeCommand, QStringLiteral("GetCariBakiye"), {DsParam::text(CariNo),
+                          DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetCariBakiyeIosJson(QString pGuidId, QString CariNo, QString Pb)
 {
-    return asText(run(FGetCariBakiyeIosJsonCommand, QStringLiteral("GetCariBakiyeIosJson"), {DsParam::text(pGuidId),
-                  DsParam::text(CariNo), DsParam::text(Pb)}));
+    return run<QString>(FGetCariBakiyeIosJsonCommand, QStringLiteral("GetCariBakiyeIosJson"), {DsParam::text(pGuidId),
+                        DsParam::text(CariNo), DsParam::text(Pb)});
 }
 
 QString TServerMethods1Client::GetStIosJson(QString pGuidId, QString Tip)
 {
-    return asText(run(FGetStIosJsonCommand, QStringLiteral("GetStIosJson"), {DsParam::text(pGuidId),
-                  DsParam::text(Tip)}));
+    return run<QString>(FGetStIosJsonCommand, QStringLiteral("GetStIosJson"), {DsParam::text(pGuidId),
+                        DsParam::text(Tip)});
 }
 
 QString TServerMethods1Client::GetWebResim(QString pKod)
 {
-    return asText(run(FGetWebResimCommand, QStringLiteral("GetWebResim"), {DsParam::text(pKod)}));
+    return run<QString>(FGetWebResimCommand, QStringLiteral("GetWebResim"), {DsParam::text(pKod)});
 }
 
 QString TServerMethods1Client::VarMiDepo(QString pDepo)
 {
-    return asText(run(FVarMiDepoCommand, QStringLiteral("VarMiDepo"), {DsParam::text(pDepo)}));
+    return run<QString>(FVarMiDepoCommand, QStringLiteral("VarMiDepo"), {DsParam::text(pDepo)});
 }
 
 QString TServerMethods1Client::GetUserMobile(QString pId, QString pKullanici)
 {
-    return asText(run(FGetUserMobileCommand, QStringLiteral("GetUserMobile"), {DsParam::text(pId),
-                  DsParam::text(pKullanici)}));
+    return run<QString>(FGetUserMobileCommand, QStringLiteral("GetUserMobile"), {DsParam::text(pId),
+                        DsParam::text(pKullanici)});
 }
 
 QString TServerMethods1Client::GetVarsayilan(QString pBaslik)
 {
-    return asText(run(FGetVarsayilanCommand, QStringLiteral("GetVarsayilan"), {DsParam::text(pBaslik)}));
+    return run<QString>(FGetVarsayilanCommand, QStringLiteral("GetVarsayilan"), {DsParam::text(pBaslik)});
 }
 
 } // namespace talvo

@@ -186,8 +186,9 @@ public:
     QString GetVarsayilan(QString pBaslik);
 
 private:
-    // Prepares the slot's command on first use, then runs it once.
-    QJsonValue run(std::unique_ptr<DsCommand>& slot, const QString& name, const QList<DsParam>& args);
+    // Prepares the slot's command on first use, then runs it once; the answer read as R.
+    template <class R>
+    R run(std::unique_ptr<DsCommand>& slot, const QString& name, const QList<DsParam>& args);
 
     DsTransport& FDBXConnection;
     std::unique_ptr<DsCommand> FGetUsersCommand;

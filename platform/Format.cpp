@@ -856,6 +856,27 @@ QString dateTimeToStr(const QDateTime& dt)
     return formatDateTime(kShortDateFormat + u' ' + kLongTimeFormat, dt);
 }
 
+QString valueToStr(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return floatToStr(v.toDouble());
+    case QMetaType::QDate:
+        return dateToStr(v.toDate());
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.time() == QTime(0, 0) ? dateToStr(dt.date()) : dateTimeToStr(dt);
+    }
+    case QMetaType::QTime:
+        return timeToStr(v.toTime());
+    default:
+        return v.toString();
+    }
+}
+
 QDate strToDate(const QString& text)
 {
     QDate d;

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 
 namespace talvo::fmt {
 
@@ -64,6 +65,9 @@ QString dateToStr(const QDate& d);           // "dd.mm.yyyy"
 QString timeToStr(const QTime& t);           // long time "HH:mm:ss"
 QString shortTimeToStr(const QTime& t);      // "HH:mm"
 QString dateTimeToStr(const QDateTime& dt);  // "dd.mm.yyyy HH:mm:ss"
+// A field's value as the session shows it: a real number as floatToStr, a date, a time, a
+// timestamp (a plain date at midnight); anything else as its own text, null as "".
+QString valueToStr(const QVariant& v);
 // "d.m.yyyy", "dd.mm.yy", "d.m" (current year); "." "/" or "-" between the parts (one kind).
 // A year of one or two digits is 2000 + yy when yy < 50, otherwise 1900 + yy.
 QDate strToDate(const QString& text);        // throws ConvertError

@@ -275,24 +275,11 @@ public:
     {
         if (!v.isValid() || v.isNull())
             return {};
-        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
-            return fmt::floatToStr(v.toDouble());
-        if (isNumber(v))
-            return QString::number(v.toLongLong());
-        switch (v.typeId()) {
-        case QMetaType::QDate:
-            return fmt::dateToStr(v.toDate());
-        case QMetaType::QDateTime: {
-            const QDateTime dt = v.toDateTime();
-            return dt.time() == QTime(0, 0) ? fmt::dateToStr(dt.date()) : fmt::dateTimeToStr(dt);
-        }
-        case QMetaType::QTime:
-            return fmt::timeToStr(v.toTime());
-        case QMetaType::Bool:
+        if (v.typeId() == QMetaType::Bool)
             return v.toBool() ? QStringLiteral("Evet") : QStringLiteral("Hayır");
-        default:
-            return v.toString();
-        }
+        if (isNumber(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float)
+            return QString::number(v.toLongLong());
+        return fmt::valueToStr(v);
     }
 
     // Typed text back to the field's kind; the session formats decide ("1.234,5", "31.12.2024").

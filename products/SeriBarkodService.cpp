@@ -1,6 +1,7 @@
 #include "products/SeriBarkodService.h"
 
 #include "core/Dm.h"
+#include "platform/SqlStatement.h"
 #include "products/AsortiKalipService.h"
 #include "products/BarkodNumaralama.h"
 
@@ -9,25 +10,12 @@
 
 namespace talvo {
 
-namespace {
-
-QStringList liste(DbConnection& db, const QString& sql, const QVariantMap& p)
-{
-    QStringList s;
-    SqlQuery q = db.query(sql);
-    q.bindAll(p).exec();
-    while (q.next())
-        s << q.value(0).toString();
-    return s;
-}
-
-} // namespace
-
 QStringList SeriBarkodService::stokKodlari(const QString& cinsKod, const QString& modelKod)
 {
-    return liste(m_dm.DbBaglanti,
-                 QStringLiteral("select stokkod from sss_kr_stokkart where cinskod = :c and modelkod = :m order by stokkod"),
-                 {{QStringLiteral("c"), cinsKod}, {QStringLiteral("m"), modelKod}});
+    return firstColumn(m_dm.DbBaglanti,
+                       QStringLiteral("select stokkod from sss_kr_stokkart where cinskod = :c and modelkod = :m "
+                                      "order by stokkod"),
+                       {{QStringLiteral("c"), cinsKod}, {QStringLiteral("m"), modelKod}});
 }
 
 QStringList SeriBarkodService::seriler()
@@ -37,10 +25,10 @@ QStringList SeriBarkodService::seriler()
 
 QStringList SeriBarkodService::tanimlilar(const QString& cinsKod, const QString& modelKod)
 {
-    return liste(m_dm.DbBaglanti,
-                 QStringLiteral("select stokkod || '-' || seri from sss_kr_seribarkod where cinskod = :c and modelkod = :m "
-                                "order by stokkod, seri"),
-                 {{QStringLiteral("c"), cinsKod}, {QStringLiteral("m"), modelKod}});
+    return firstColumn(m_dm.DbBaglanti,
+                       QStringLiteral("select stokkod || '-' || seri from sss_kr_seribarkod where cinskod = :c and "
+                                      "modelkod = :m order by stokkod, seri"),
+                       {{QStringLiteral("c"), cinsKod}, {QStringLiteral("m"), modelKod}});
 }
 
 bool SeriBarkodService::StoktaVar(const QString& pStok, const QString& pSeri)

@@ -19,8 +19,7 @@ TFAjanda::TFAjanda(QWidget* parent) : TFBaseForm(parent)
     setObjectName(QStringLiteral("FAjanda"));
     setWindowTitle(QStringLiteral("Ajanda"));
     resize(900, 600);
-    auto* layout = new QVBoxLayout(cxGroupBox1);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = kenarsizDuzen(cxGroupBox1);
     cal1 = new AjandaGorunumu(3, cxGroupBox1);
     cal1->setObjectName(QStringLiteral("cal1"));
     layout->addWidget(cal1);

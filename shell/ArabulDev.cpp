@@ -18,7 +18,7 @@
 
 namespace talvo {
 
-TFArabulDevUnit::TFArabulDevUnit(QWidget* parent) : TFBaseForm(parent)
+TFArabulDevUnit::TFArabulDevUnit(QWidget* parent) : TFArabulTemeli(parent)
 {
     setObjectName(QStringLiteral("FArabulDevUnit"));
     setWindowTitle(QStringLiteral("Arama"));
@@ -47,11 +47,6 @@ TFArabulDevUnit::TFArabulDevUnit(QWidget* parent) : TFBaseForm(parent)
     connectGuarded(cxButton2, &QPushButton::clicked, this, [this] { cxButton2Click(); });
     connectGuarded(dbg, &GridView::rowDoubleClicked, this, [this] { BtnTamamClick(); });
     connectGuarded(izgara, &ArabulIzgara::enterBasildi, this, [this] { BtnTamamClick(); });
-}
-
-void TFArabulDevUnit::AramaHazirla(int sutun, const QString& filtre, bool etkin)
-{
-    izgara->aramaHazirla(sutun, filtre, etkin);
 }
 
 TDm::ArabulSonuc TFArabulDevUnit::Goster(const QString& sql, const QStringList& alanlar, const QString& genislikler,
@@ -111,35 +106,12 @@ void TFArabulDevUnit::FormShow()
     dbg->view()->setFocus();
 }
 
-void TFArabulDevUnit::FormClose()
-{
-    TFBaseForm::FormClose();
-    m_siraliKonum = izgara->siraliKolonKonumu();
-    izgara->kapat();
-}
-
 void TFArabulDevUnit::BtnTamamClick()
 {
-    const int row = dbg->currentRow();
-    if (row < 0)
-        return;   // nothing to pick: an empty result or a group header
-    const QString* alan[] = {&gResultField1, &gResultField2, &gResultField3, &gResultField4,
-                             &gResultField5, &gResultField6, &gResultField7, &gResultField8};
-    QStringList degerler;
-    for (const QString* a : alan)
-        degerler << (a->isEmpty() ? QString() : izgara->degerMetni(row, *a));
-    QString* sonuc[] = {&gResultString1, &gResultString2, &gResultString3, &gResultString4,
-                        &gResultString5, &gResultString6, &gResultString7, &gResultString8};
-    for (int i = 0; i < 8; ++i)
-        *sonuc[i] = degerler[i];
-    m_tamam = true;
-    accept();
-}
-
-void TFArabulDevUnit::cxButton2Click()
-{
-    m_tamam = false;
-    reject();
+    secileniAl({&gResultField1, &gResultField2, &gResultField3, &gResultField4, &gResultField5, &gResultField6,
+                &gResultField7, &gResultField8},
+               {&gResultString1, &gResultString2, &gResultString3, &gResultString4, &gResultString5,
+                &gResultString6, &gResultString7, &gResultString8});
 }
 
 // ---- shared forms --------------------------------------------------------------------

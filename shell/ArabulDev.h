@@ -1,18 +1,14 @@
 #pragma once
 // The shared lookup dialog behind TDm::ArabulDev: the rows of one query in a grid, the
 // user picks one and its chosen fields go back to the caller.
-#include "core/Dm.h"
-#include "shell/BaseForm.h"
+#include "shell/ArabulTemeli.h"
 
 class QGroupBox;
 class QPushButton;
 
 namespace talvo {
 
-class ArabulIzgara;
-class GridView;
-
-class TFArabulDevUnit : public TFBaseForm, public TDm::ArabulPencere {
+class TFArabulDevUnit : public TFArabulTemeli {
     Q_OBJECT
 public:
     explicit TFArabulDevUnit(QWidget* parent = nullptr);
@@ -25,30 +21,21 @@ public:
     QString gResultString1, gResultString2, gResultString3, gResultString4;
     QString gResultString5, gResultString6, gResultString7, gResultString8;
 
-    ArabulIzgara* izgara = nullptr;
-    GridView* dbg = nullptr;
     QGroupBox* GrpIslemler = nullptr;
     QPushButton* BtnTamam = nullptr;
     QPushButton* cxButton2 = nullptr;   // "Çıkış"
 
-    GridView* aramaIzgarasi() override { return dbg; }
-    QWidget* pencere() override { return this; }
-    void AramaHazirla(int sutun, const QString& filtre, bool etkin) override;
     TDm::ArabulSonuc Goster(const QString& sql, const QStringList& alanlar, const QString& genislikler,
                             const QString& tip) override;
 
     // Confirm: the current row's result fields; a name the query lacks throws and the
     // dialog stays.
     void BtnTamamClick();
-    void cxButton2Click();
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
-    bool m_tamam = false;
-    int m_siraliKonum = 0;
     int m_genislik = 0;             // what the bound columns need, within the screen
     bool m_kendiGenisligi = false;  // no stored layout: the window takes exactly that
 };

@@ -19,7 +19,7 @@
 
 namespace talvo {
 
-TFArabulDevUnit2::TFArabulDevUnit2(QWidget* parent) : TFBaseForm(parent)
+TFArabulDevUnit2::TFArabulDevUnit2(QWidget* parent) : TFArabulTemeli(parent)
 {
     setObjectName(QStringLiteral("FArabulDevUnit2"));
     setWindowTitle(QStringLiteral("Arama"));
@@ -101,11 +101,6 @@ QStringList TFArabulDevUnit2::AramaAlanlari(const QString& tip, QString* secili)
     return {};
 }
 
-void TFArabulDevUnit2::AramaHazirla(int sutun, const QString& filtre, bool etkin)
-{
-    izgara->aramaHazirla(sutun, filtre, etkin);
-}
-
 TDm::ArabulSonuc TFArabulDevUnit2::Goster(const QString& sql, const QStringList& alanlar,
                                          const QString& genislikler, const QString& tip)
 {
@@ -148,13 +143,6 @@ void TFArabulDevUnit2::FormShow()
     EdDeger->setFocus();
 }
 
-void TFArabulDevUnit2::FormClose()
-{
-    TFBaseForm::FormClose();
-    m_siraliKonum = izgara->siraliKolonKonumu();
-    izgara->kapat();
-}
-
 void TFArabulDevUnit2::EdDegerChange()
 {
     if (AramaAlanlari(Tip).isEmpty())
@@ -164,26 +152,9 @@ void TFArabulDevUnit2::EdDegerChange()
 
 void TFArabulDevUnit2::BtnTamamClick()
 {
-    const int row = dbg->currentRow();
-    if (row < 0)
-        return;
-    const QString* alan[] = {&gResultField1, &gResultField2, &gResultField3,
-                             &gResultField4, &gResultField5, &gResultField6};
-    QStringList degerler;
-    for (const QString* a : alan)
-        degerler << (a->isEmpty() ? QString() : izgara->degerMetni(row, *a));
-    QString* sonuc[] = {&gResultString1, &gResultString2, &gResultString3,
-                        &gResultString4, &gResultString5, &gResultString6};
-    for (int i = 0; i < 6; ++i)
-        *sonuc[i] = degerler[i];
-    m_tamam = true;
-    accept();
-}
-
-void TFArabulDevUnit2::cxButton2Click()
-{
-    m_tamam = false;
-    reject();
+    secileniAl({&gResultField1, &gResultField2, &gResultField3, &gResultField4, &gResultField5, &gResultField6},
+               {&gResultString1, &gResultString2, &gResultString3, &gResultString4, &gResultString5,
+                &gResultString6});
 }
 
 } // namespace talvo

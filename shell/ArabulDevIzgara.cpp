@@ -37,23 +37,7 @@ QString xorla(const QString& text)
 
 QString AlanMetni(const QVariant& v)
 {
-    if (!v.isValid() || v.isNull())
-        return {};
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return fmt::floatToStr(v.toDouble());
-    case QMetaType::QDate:
-        return fmt::dateToStr(v.toDate());
-    case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
-        return dt.time() == QTime(0, 0) ? fmt::dateToStr(dt.date()) : fmt::dateTimeToStr(dt);
-    }
-    case QMetaType::QTime:
-        return fmt::timeToStr(v.toTime());
-    default:
-        return v.toString();
-    }
+    return fmt::valueToStr(v);
 }
 
 QString CozulmusMetin(const QString& value)

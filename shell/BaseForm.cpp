@@ -143,20 +143,26 @@ QString translateCaptions(QWidget* w, const QString& from, bool labelsToo)
     return to;
 }
 
-TFBaseForm::TFBaseForm(QWidget* parent) : QDialog(parent)
+QVBoxLayout* kenarsizDuzen(QWidget* w)
+{
+    auto* layout = new QVBoxLayout(w);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+TFBaseForm::TFBaseForm(QWidget* parent) : AdimliDiyalog(parent)
 {
     TDm::TarihFormati();
     setObjectName(QStringLiteral("BaseForm"));
     setWindowTitle(QStringLiteral("BaseForm"));
     resize(643, 304);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = kenarsizDuzen(this);
     cxGroupBox1 = new QWidget(this);
     cxGroupBox1->setObjectName(QStringLiteral("cxGroupBox1"));
     layout->addWidget(cxGroupBox1);
 }
 
-void TFBaseForm::showEvent(QShowEvent* e)
+void AdimliDiyalog::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (!m_shown && !e->spontaneous()) {
@@ -167,7 +173,7 @@ void TFBaseForm::showEvent(QShowEvent* e)
     }
 }
 
-void TFBaseForm::done(int r)
+void AdimliDiyalog::done(int r)
 {
     // A close while the show step still runs (a refresh that lets events through) would hide
     // the form before exec() starts its loop, which then waits on a hidden form for ever: the

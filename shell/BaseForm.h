@@ -4,6 +4,7 @@
 // otherwise hands in its own behaviour (the store terminal: the user's theme only).
 #include <QDialog>
 #include <QString>
+#include <QVBoxLayout>
 #include <functional>
 
 namespace talvo {
@@ -35,10 +36,32 @@ QString raporIniPath();
 void restoreWindowPlace(QWidget* w, int monitor);
 void saveWindowPlace(QWidget* w);
 
+// A vertical layout filling `w` to its edges: the client panel's and the frame's own.
+QVBoxLayout* kenarsizDuzen(QWidget* w);
+
 // Translates captions of w's controls from `from` into the login language; returns it.
 QString translateCaptions(QWidget* w, const QString& from, bool labelsToo = true);
 
-class TFBaseForm : public QDialog {
+// The show and close steps of both bases: FormShow once when the dialog is first shown (a
+// spontaneous show does not count), FormClose once when it is done, each guarded.
+class AdimliDiyalog : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+
+protected:
+    virtual void FormShow() {}
+    virtual void FormClose() {}
+
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+
+private:
+    bool m_shown = false;
+    bool m_gosteriliyor = false;   // inside the show step
+};
+
+class TFBaseForm : public AdimliDiyalog {
     Q_OBJECT
     // openers that know only the widget give the form number as the "Tag" property
     Q_PROPERTY(int Tag MEMBER Tag)
@@ -52,17 +75,10 @@ public:
 
 protected:
     // Descendants that handle these call the base first.
-    virtual void FormShow();
-    virtual void FormClose();
-
-    void showEvent(QShowEvent* e) override;
-    void done(int r) override;
+    void FormShow() override;
+    void FormClose() override;
 
     QWidget* cxGroupBox1 = nullptr;   // client panel descendants fill
-
-private:
-    bool m_shown = false;
-    bool m_gosteriliyor = false;   // inside the show step
 };
 
 } // namespace talvo

@@ -36,8 +36,7 @@ TFBaseRaporDialog::TFBaseRaporDialog(QWidget* parent) : TFBaseForm(parent)
     setObjectName(QStringLiteral("FBaseRaporDialog"));
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     resize(800, 560);
-    auto* lay = new QVBoxLayout(cxGroupBox1);
-    lay->setContentsMargins(0, 0, 0, 0);
+    auto* lay = kenarsizDuzen(cxGroupBox1);
     cxGroupBox3 = new QGroupBox(cxGroupBox1);
     cxGroupBox3->setObjectName(QStringLiteral("cxGroupBox3"));
     auto* top = new QHBoxLayout(cxGroupBox3);

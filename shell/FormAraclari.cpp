@@ -139,6 +139,19 @@ bool cariAdiniYaz(QLineEdit* no, QLineEdit* unvanAlani, bool bulundu, const QStr
     return true;
 }
 
+void kayitHatasi(const std::function<void()>& basarisiz, const QString& hataMesaji)
+{
+    try {
+        throw;
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        if (basarisiz)
+            basarisiz();
+        Dialogs::showError(hataMesaji, e);
+    }
+}
+
 namespace {
 
 bool yap(const std::function<void()>& is, const std::function<void()>& basarisiz, const QString& baslik)
@@ -146,12 +159,8 @@ bool yap(const std::function<void()>& is, const std::function<void()>& basarisiz
     try {
         is();
         return true;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        if (basarisiz)
-            basarisiz();
-        Dialogs::showError(baslik, e);
+    } catch (...) {
+        kayitHatasi(basarisiz, baslik);
     }
     return false;
 }

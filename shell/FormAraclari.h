@@ -70,6 +70,10 @@ bool cariAdiniYaz(QLineEdit* no, QLineEdit* unvanAlani, bool bulundu, const QStr
 bool kayitYap(const std::function<void()>& is, const std::function<void()>& basarisiz = {});
 // The same for any other step of a screen: a failure is shown as "İşlem başarısız.".
 bool islemYap(const std::function<void()>& is);
+// The failure half of kayitYap, inside its catch block: the exception in flight is handled
+// as said there (and one that is no Error goes on up), shown under `hataMesaji`.
+void kayitHatasi(const std::function<void()>& basarisiz,
+                 const QString& hataMesaji = QStringLiteral("Kayıt Tamamlanamadı!"));
 // The same where the document's rules refuse with `Red` (an Error in the user's words): its
 // text is shown as it stands and `reddedildi` gets it (to focus its field). A form may say
 // its own `hataMesaji` for the other failures.
@@ -85,12 +89,8 @@ bool kayitYap(const std::function<void()>& is, const std::function<void(const Re
         Dialogs::showMessage(r.message());
         if (reddedildi)
             reddedildi(r);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        if (basarisiz)
-            basarisiz();
-        Dialogs::showError(hataMesaji, e);
+    } catch (...) {
+        kayitHatasi(basarisiz, hataMesaji);
     }
     return false;
 }

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <functional>
+#include <optional>
 
 namespace talvo {
 
@@ -127,51 +129,57 @@ QList<int> firstEntriesOfNumbers()
     return out;
 }
 
-} // namespace
-
-QList<MiniMenuRow> miniMenuCatalogue()
+// One row per number, made by `make` from its first entry (a number it gives no row is left
+// out); a title (`title`) that two rows share tells each one's place.
+template <class Row>
+QList<Row> rowsOfNumbers(const std::function<std::optional<Row>(int entry, const MenuEntry& e)>& make,
+                         QString Row::*title)
 {
     const auto entries = menuEntries();
-    QList<MiniMenuRow> out;
+    QList<Row> out;
     QList<int> entryOf;
-    // the search runs the first entry of a number: it gives the title, and a number whose
-    // first entry opens no screen is not offered
     for (int i : firstEntriesOfNumbers()) {
-        const MenuEntry& e = entries[size_t(i)];
-        if (!opensScreen(e) || e.item <= 1)
-            continue;
-        out.append({e.item, bareCaption(QString::fromUtf8(e.caption))});
-        entryOf.append(i);
+        if (std::optional<Row> r = make(i, entries[size_t(i)])) {
+            out.append(*r);
+            entryOf.append(i);
+        }
     }
     QList<QString*> titles;
-    for (MiniMenuRow& r : out)
-        titles << &r.formunvan;
+    for (Row& r : out)
+        titles << &(r.*title);
     tellPlaces(titles, entryOf);
     return out;
 }
 
+} // namespace
+
+QList<MiniMenuRow> miniMenuCatalogue()
+{
+    // the search runs the first entry of a number: it gives the title, and a number whose
+    // first entry opens no screen is not offered
+    return rowsOfNumbers<MiniMenuRow>(
+        [](int, const MenuEntry& e) -> std::optional<MiniMenuRow> {
+            if (!opensScreen(e) || e.item <= 1)
+                return std::nullopt;
+            return MiniMenuRow{e.item, bareCaption(QString::fromUtf8(e.caption))};
+        },
+        &MiniMenuRow::formunvan);
+}
+
 QList<ShortcutCatalogueRow> shortcutCatalogue()
 {
-    const auto entries = menuEntries();
     QHash<int, int> rowOfEntry;
     for (const MenuRow& r : menuCatalogue())
         if (r.entry >= 0)
             rowOfEntry.insert(r.entry, r.menuid);
-    QList<ShortcutCatalogueRow> out;
-    QList<int> entryOf;
     // whatever a number runs (screens, charts, programs), under its first entry's row
-    for (int i : firstEntriesOfNumbers()) {
-        const MenuEntry& e = entries[size_t(i)];
-        if (e.item <= 1 || e.item == 888888)
-            continue;
-        out.append({rowOfEntry.value(i), e.item, bareCaption(menuEntryCaption(e))});
-        entryOf.append(i);
-    }
-    QList<QString*> titles;
-    for (ShortcutCatalogueRow& r : out)
-        titles << &r.text;
-    tellPlaces(titles, entryOf);
-    return out;
+    return rowsOfNumbers<ShortcutCatalogueRow>(
+        [&rowOfEntry](int i, const MenuEntry& e) -> std::optional<ShortcutCatalogueRow> {
+            if (e.item <= 1 || e.item == 888888)
+                return std::nullopt;
+            return ShortcutCatalogueRow{rowOfEntry.value(i), e.item, bareCaption(menuEntryCaption(e))};
+        },
+        &ShortcutCatalogueRow::text);
 }
 
 void fillMenuCatalogue(DbConnection& db)

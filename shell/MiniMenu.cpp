@@ -22,8 +22,7 @@ TFMiniMenu::TFMiniMenu(QWidget* parent) : TFBaseForm(parent)
     setObjectName(QStringLiteral("FMiniMenu"));
     setWindowTitle(QStringLiteral("Mini Menü"));
     resize(293, 477);
-    auto* layout = new QVBoxLayout(cxGroupBox1);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = kenarsizDuzen(cxGroupBox1);
     DbTrMenu = new QTreeWidget(cxGroupBox1);
     DbTrMenu->setObjectName(QStringLiteral("DbTrMenu"));
     setTag(DbTrMenu, 1);

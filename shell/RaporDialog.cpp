@@ -71,8 +71,7 @@ TFrmMizanRapor::TFrmMizanRapor(QWidget* parent) : TFBaseForm(parent)
     setObjectName(QStringLiteral("FrmMizanRapor"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     resize(1000, 650);
-    auto* lay = new QVBoxLayout(cxGroupBox1);
-    lay->setContentsMargins(0, 0, 0, 0);
+    auto* lay = kenarsizDuzen(cxGroupBox1);
     dxRibbon1 = new QTabWidget(cxGroupBox1);
     dxRibbon1->setObjectName(QStringLiteral("dxRibbon1"));
     auto* tab = new QWidget(dxRibbon1);
