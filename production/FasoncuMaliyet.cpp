@@ -65,11 +65,7 @@ void FasoncuMaliyetService::hazirla(const FasoncuMaliyetFiltresi& f, MemTable& m
                                  q.value(3).toLongLong(), q.value(4).toString().trimmed(), q.value(5).toString().trimmed(),
                                  bm, bf, pb.isEmpty() ? QStringLiteral("TL") : pb, q.value(9).toDouble(), bm * bf};
     }
-    mt.beginUpdate();
-    mt.clear();
-    for (const QVariantList& r : std::as_const(satirlar))
-        mt.appendRow(r);
-    mt.endUpdate();
+    mt.replaceRows(satirlar);
 }
 
 QString FasoncuMaliyetService::toplamlar(const MemTable& mt)
