@@ -19,13 +19,13 @@
 
 namespace talvo {
 
-TFCariEkstre::TFCariEkstre(QWidget* parent) : TFCariEkstreTaban(QStringLiteral("CariEkstre"), false, parent)
+TFCariEkstre::TFCariEkstre(QWidget* parent)
+    : TFCariEkstreTaban(QStringLiteral("CariEkstre"), false, &sablonDosyasi, &yerlesikSablon, parent)
 {
     setObjectName(QStringLiteral("FCariEkstre"));
     setWindowTitle(QStringLiteral("CARI EKSTRE"));
     Tag = 182200;
     CariEkstreService::alanlar(mt);
-    connectGuarded(BtnDuzenle, &QPushButton::clicked, this, [this] { BtnDuzenleClick(); });
 }
 
 TFCariEkstre::~TFCariEkstre()
@@ -116,9 +116,5 @@ void TFCariEkstre::mailAdimi(int)
     mailGonder(QStringLiteral("CariEkstre"), excel ? QStringLiteral("xlsx") : QStringLiteral("pdf"), cari, yaz);
 }
 
-void TFCariEkstre::BtnDuzenleClick()
-{
-    sablonDuzenle(sablonDosyasi(), yerlesikSablon());
-}
 
 } // namespace talvo

@@ -23,17 +23,11 @@ public:
     // The built-in layout, used when the template file is missing.
     static QString yerlesikSablon();
     static QString sablonDosyasi();
-    void BtnDuzenleClick();
-    // The preview of the last run (kept until the next run or closing).
-    TFOnizleme* onizleme() const { return m_onizleme.get(); }
 
 protected:
     bool calistir(int cikti) override;
     void mailAdimi(int cikti) override;
     void onAyarUygula(const CariEkstreOnAyar& o) override;
-
-private:
-    std::unique_ptr<TFOnizleme> m_onizleme;
 };
 
 } // namespace talvo

@@ -3,6 +3,7 @@
 #include "accounts/OzelCariService.h"
 #include "core/SqlText.h"
 #include "platform/Database.h"
+#include "platform/Errors.h"
 #include "platform/Format.h"
 
 namespace talvo {
@@ -48,6 +49,13 @@ QString CariEkstreFiltreService::hata(const CariEkstreFiltre& f)
             return QStringLiteral("Hariç tutulacak bakiyeleri sayı olarak giriniz.");
     }
     return {};
+}
+
+void CariEkstreFiltreService::denetle(const CariEkstreFiltre& f)
+{
+    const QString h = hata(f);
+    if (!h.isEmpty())
+        throw Error(h);
 }
 
 QString CariEkstreFiltreService::sonek(const CariEkstreFiltre& f)

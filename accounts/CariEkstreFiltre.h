@@ -51,6 +51,8 @@ public:
 
     // What stops a run before any query, empty when it may go on.
     static QString hata(const CariEkstreFiltre& f);
+    // The same as a failure: throws Error with that text, before a service's run.
+    static void denetle(const CariEkstreFiltre& f);
     // The conditions 1-8 on the ledger row; without the date for the carry-over query.
     SqlKosul kosul(const CariEkstreFiltre& f, bool tarihDahil) const;
     // A list in the filter dialog's syntax ("A,B" or "A arasında B") on a column, every

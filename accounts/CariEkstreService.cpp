@@ -3,6 +3,7 @@
 #include "accounts/OzelCariService.h"
 #include "platform/Database.h"
 #include "platform/MemTable.h"
+#include "platform/MemTableFields.h"
 
 #include <QHash>
 
@@ -12,36 +13,18 @@ void CariEkstreService::alanlar(MemTable& mt)
 {
     if (mt.fieldCount() > 0)
         return;
-    const QMetaType S(QMetaType::QString), D(QMetaType::Double), I(QMetaType::Int), T(QMetaType::QDate);
-    const QString para = QStringLiteral("###,##0.00");
-    mt.addField(QStringLiteral("RecNo"), I);
-    mt.addField(QStringLiteral("CariNo"), S);
-    mt.addField(QStringLiteral("CariBoyut"), S);
-    mt.addField(QStringLiteral("CariUnvan"), S);
-    mt.addField(QStringLiteral("Tarih"), T);
-    mt.addField(QStringLiteral("Aciklama"), S);
-    mt.addField(QStringLiteral("Drm"), S);
-    mt.addField(QStringLiteral("Karsiliksiz"), S);
-    mt.addField(QStringLiteral("Borc"), D, para);
-    mt.addField(QStringLiteral("Alacak"), D, para);
-    mt.addField(QStringLiteral("Bakiye"), D, para);
-    mt.addField(QStringLiteral("ParaBirimi"), S);
-    mt.addField(QStringLiteral("DBorc"), D, para);
-    mt.addField(QStringLiteral("DAlacak"), D, para);
-    mt.addField(QStringLiteral("DBakiye"), D, para);
-    mt.addField(QStringLiteral("DParaBirimi"), S);
-    mt.addField(QStringLiteral("SiraNo"), I);
-    mt.addField(QStringLiteral("OriginTablo"), S);
-    mt.addField(QStringLiteral("OriginId"), S);
-    mt.addField(QStringLiteral("MutabakatTarih"), T);
+    constexpr auto S = QMetaType::QString, D = QMetaType::Double, I = QMetaType::Int, T = QMetaType::QDate;
+    const char* const para = "###,##0.00";
+    addFields(mt, {{"RecNo", I}, {"CariNo", S}, {"CariBoyut", S}, {"CariUnvan", S}, {"Tarih", T}, {"Aciklama", S},
+                   {"Drm", S}, {"Karsiliksiz", S}, {"Borc", D, para}, {"Alacak", D, para}, {"Bakiye", D, para},
+                   {"ParaBirimi", S}, {"DBorc", D, para}, {"DAlacak", D, para}, {"DBakiye", D, para},
+                   {"DParaBirimi", S}, {"SiraNo", I}, {"OriginTablo", S}, {"OriginId", S}, {"MutabakatTarih", T}});
 }
 
 bool CariEkstreService::topla(const CariEkstreFiltre& f, const QString& bicim, MemTable& mt,
                               const std::function<bool(int)>& devam)
 {
-    const QString hata = CariEkstreFiltreService::hata(f);
-    if (!hata.isEmpty())
-        throw Error(hata);
+    CariEkstreFiltreService::denetle(f);
     const QString sn = CariEkstreFiltreService::sonek(f);
     const QString pb = OzelCariService::gecerliPB(f.dokumPB);
     const bool devirli = f.devirli();

@@ -73,9 +73,11 @@ CariEkstreOnAyar CariEkstreOnAyar::ozelliklerden(const QObject& o)
     return a;
 }
 
-TFCariEkstreTaban::TFCariEkstreTaban(const QString& bolum, bool bakiyeFiltresi, QWidget* parent)
-    : TFBaseRaporDialog(parent), m_bolum(bolum)
+TFCariEkstreTaban::TFCariEkstreTaban(const QString& bolum, bool bakiyeFiltresi, QString (*sablonDosyasi)(),
+                                     QString (*yerlesikSablon)(), QWidget* parent)
+    : TFBaseRaporDialog(parent), m_bolum(bolum), m_sablonDosyasi(sablonDosyasi), m_yerlesikSablon(yerlesikSablon)
 {
+    connectGuarded(BtnDuzenle, &QPushButton::clicked, this, [this] { BtnDuzenleClick(); });
     auto* g = new QGridLayout(cxGroupBox2);
     int satir = 0;
     const auto kutu = [this](const char* ad, const QString& metin) {
@@ -101,52 +103,49 @@ TFCariEkstreTaban::TFCariEkstreTaban(const QString& bolum, bool bakiyeFiltresi, 
         return b;
     };
 
-    cb_Tarih = kutu("cb_Tarih", QStringLiteral("TARİH"));
-    EdtTarih1 = edit("EdtTarih1");
-    EdtTarih2 = edit("EdtTarih2");
+    // the rows: the box first, one field over two columns or two side by side, a list button last
+    const auto aralikSatiri = [&](QCheckBox*& k, const char* kutuAdi, const QString& baslik, QLineEdit*& ilk,
+                                  const char* ilkAdi, QLineEdit*& son, const char* sonAdi) {
+        k = kutu(kutuAdi, baslik);
+        ilk = edit(ilkAdi);
+        son = edit(sonAdi);
+        g->addWidget(k, satir, 0);
+        g->addWidget(ilk, satir, 1);
+        g->addWidget(son, satir++, 2);
+    };
+    const auto aramaSatiri = [&](QCheckBox*& k, const char* kutuAdi, const QString& baslik, QLineEdit*& e,
+                                 const char* ad, QToolButton*& b, const char* dugmeAdi) {
+        k = kutu(kutuAdi, baslik);
+        e = edit(ad);
+        b = dugme(dugmeAdi);
+        g->addWidget(k, satir, 0);
+        g->addWidget(e, satir, 1, 1, 2);
+        g->addWidget(b, satir++, 3);
+    };
+    const auto listeSatiri = [&](QCheckBox*& k, const char* kutuAdi, const QString& baslik, CheckCombo*& c,
+                                 const char* ad, const QStringList& ogeler) {
+        k = kutu(kutuAdi, baslik);
+        c = liste(ad, ogeler);
+        g->addWidget(k, satir, 0);
+        g->addWidget(c, satir++, 1, 1, 2);
+    };
+
+    aralikSatiri(cb_Tarih, "cb_Tarih", QStringLiteral("TARİH"), EdtTarih1, "EdtTarih1", EdtTarih2, "EdtTarih2");
     EdtTarih1->setPlaceholderText(QStringLiteral("gg.aa.yyyy"));
     EdtTarih2->setPlaceholderText(QStringLiteral("gg.aa.yyyy"));
-    g->addWidget(cb_Tarih, satir, 0);
-    g->addWidget(EdtTarih1, satir, 1);
-    g->addWidget(EdtTarih2, satir++, 2);
-
-    cb_CariNo = kutu("cb_CariNo", QStringLiteral("CARİNO"));
-    EdtCariNo = edit("EdtCariNo");
-    BtnCariNoListe = dugme("BtnCariNoListe");
-    g->addWidget(cb_CariNo, satir, 0);
-    g->addWidget(EdtCariNo, satir, 1, 1, 2);
-    g->addWidget(BtnCariNoListe, satir++, 3);
-
-    cb_Drm = kutu("cb_Drm", QStringLiteral("DRM"));
-    chb_Drm = liste("chb_Drm", {QStringLiteral("Hepsi"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    g->addWidget(cb_Drm, satir, 0);
-    g->addWidget(chb_Drm, satir++, 1, 1, 2);
-
-    cb_MS = kutu("cb_MS", QStringLiteral("MÜŞTERİ/SATICI"));
-    chb_Ms = liste("chb_Ms", {QStringLiteral("Müşteri"), QStringLiteral("Satıcı")});
-    g->addWidget(cb_MS, satir, 0);
-    g->addWidget(chb_Ms, satir++, 1, 1, 2);
-
-    cb_CariBoyut = kutu("cb_CariBoyut", QStringLiteral("CARİ BOYUT"));
-    chb_CariBoyut = liste("chb_CariBoyut", {QStringLiteral("Cari"), QStringLiteral("Karşılıksız")});
-    g->addWidget(cb_CariBoyut, satir, 0);
-    g->addWidget(chb_CariBoyut, satir++, 1, 1, 2);
-
-    cb_KartTipi = kutu("cb_KartTipi", QStringLiteral("KART TİPİ"));
-    EdtKartTipi = edit("EdtKartTipi");
-    BtnKartTipiListe = dugme("BtnKartTipiListe");
-    g->addWidget(cb_KartTipi, satir, 0);
-    g->addWidget(EdtKartTipi, satir, 1, 1, 2);
-    g->addWidget(BtnKartTipiListe, satir++, 3);
-
-    if (bakiyeFiltresi) {
-        cb_Bakiye = kutu("cb_Bakiye", QStringLiteral("BU BAKİYELER HARİÇ"));
-        edtBakiye1 = edit("edtBakiye1");
-        EdtBakiye2 = edit("EdtBakiye2");
-        g->addWidget(cb_Bakiye, satir, 0);
-        g->addWidget(edtBakiye1, satir, 1);
-        g->addWidget(EdtBakiye2, satir++, 2);
-    }
+    aramaSatiri(cb_CariNo, "cb_CariNo", QStringLiteral("CARİNO"), EdtCariNo, "EdtCariNo", BtnCariNoListe,
+                "BtnCariNoListe");
+    listeSatiri(cb_Drm, "cb_Drm", QStringLiteral("DRM"), chb_Drm, "chb_Drm",
+                {QStringLiteral("Hepsi"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    listeSatiri(cb_MS, "cb_MS", QStringLiteral("MÜŞTERİ/SATICI"), chb_Ms, "chb_Ms",
+                {QStringLiteral("Müşteri"), QStringLiteral("Satıcı")});
+    listeSatiri(cb_CariBoyut, "cb_CariBoyut", QStringLiteral("CARİ BOYUT"), chb_CariBoyut, "chb_CariBoyut",
+                {QStringLiteral("Cari"), QStringLiteral("Karşılıksız")});
+    aramaSatiri(cb_KartTipi, "cb_KartTipi", QStringLiteral("KART TİPİ"), EdtKartTipi, "EdtKartTipi", BtnKartTipiListe,
+                "BtnKartTipiListe");
+    if (bakiyeFiltresi)
+        aralikSatiri(cb_Bakiye, "cb_Bakiye", QStringLiteral("BU BAKİYELER HARİÇ"), edtBakiye1, "edtBakiye1", EdtBakiye2,
+                     "EdtBakiye2");
 
     g->addWidget(new QLabel(bakiyeFiltresi ? QStringLiteral("Filtre PB") : QStringLiteral("Filtre Para Birimi"), cxGroupBox2),
                  satir, 0);
@@ -452,10 +451,13 @@ void TFCariEkstreTaban::sablonYukle(report::Report& r, const QString& dosya, con
         r.loadFromText(yerlesik, ad);
 }
 
-void TFCariEkstreTaban::sablonDuzenle(const QString& dosya, const QString& yerlesik)
+TFCariEkstreTaban::~TFCariEkstreTaban() = default;
+
+void TFCariEkstreTaban::BtnDuzenleClick()
 {
+    const QString dosya = m_sablonDosyasi();
     report::Report r;
-    sablonYukle(r, dosya, yerlesik, dosya);
+    sablonYukle(r, dosya, m_yerlesikSablon(), dosya);
     TFOnizleme::duzenleyici()(r, this);
 }
 

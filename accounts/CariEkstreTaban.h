@@ -6,6 +6,7 @@
 #include "shell/RaporDialog.h"
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +20,7 @@ class Report;
 }
 
 class CheckCombo;
+class TFOnizleme;
 
 // The presets of an opener: the hub ("OzelCari") or the account card ("Cari").
 struct CariEkstreOnAyar {
@@ -44,7 +46,10 @@ struct CariEkstreOnAyar {
 class TFCariEkstreTaban : public TFBaseRaporDialog {
     Q_OBJECT
 public:
-    TFCariEkstreTaban(const QString& bolum, bool bakiyeFiltresi, QWidget* parent);
+    // sablonDosyasi, yerlesikSablon: the screen's template file and its built-in layout.
+    TFCariEkstreTaban(const QString& bolum, bool bakiyeFiltresi, QString (*sablonDosyasi)(),
+                      QString (*yerlesikSablon)(), QWidget* parent);
+    ~TFCariEkstreTaban() override;
 
     QCheckBox* cb_Tarih = nullptr;
     QLineEdit* EdtTarih1 = nullptr;
@@ -100,6 +105,10 @@ public:
     // attachment to the path it gets and returns the path written.
     void mailGonder(const QString& tip, const QString& uzanti, const QString& cari,
                     const std::function<QString(const QString&)>& yaz);
+    // "DÜZENLE": the template editor on the screen's template.
+    void BtnDuzenleClick();
+    // The preview of the last run (kept until the next run or closing).
+    TFOnizleme* onizleme() const { return m_onizleme.get(); }
 
 protected:
     void FormShow() override;
@@ -112,8 +121,6 @@ protected:
     bool ilerlemeyle(const std::function<bool(const std::function<bool(int)>& devam)>& is);
     // Loads the template file, or the built-in layout when the file is missing.
     static void sablonYukle(report::Report& r, const QString& dosya, const QString& yerlesik, const QString& ad);
-    // "DÜZENLE": the template editor on the dialog's template.
-    void sablonDuzenle(const QString& dosya, const QString& yerlesik);
     // Shows what stops the run before any query; false then.
     static bool filtreGecerli(const CariEkstreFiltre& f);
     // Applies the presets particular to one screen after the shared ones.
@@ -121,6 +128,11 @@ protected:
     void BtnYazdirClick(int cikti);
 
     QString m_bolum;
+    std::unique_ptr<TFOnizleme> m_onizleme;
+
+private:
+    QString (*m_sablonDosyasi)();
+    QString (*m_yerlesikSablon)();
     CariEkstreOnAyar m_onAyar;
     bool m_onAyarVar = false;
 };

@@ -45,7 +45,7 @@ const TurNesne kMiktarNesneleri[] = {{"Sevk", "SVMiktar"}, {"SevkIade", "SIMikta
 } // namespace
 
 TFCariHareketDetay::TFCariHareketDetay(QWidget* parent)
-    : TFCariEkstreTaban(QStringLiteral("CariHareketDetay"), true, parent)
+    : TFCariEkstreTaban(QStringLiteral("CariHareketDetay"), true, &sablonDosyasi, &yerlesikSablon, parent)
 {
     setObjectName(QStringLiteral("FCariHareketDetay"));
     setWindowTitle(QStringLiteral("Cari Hareket Detay"));
@@ -57,7 +57,6 @@ TFCariHareketDetay::TFCariHareketDetay(QWidget* parent)
         if (auto* box = qobject_cast<QBoxLayout*>(lay))
             box->insertWidget(box->indexOf(BtnYazdir) + 1, BtnExcel);
     connectGuarded(BtnExcel, &QPushButton::clicked, this, [this] { BtnYazdirClick(1); });
-    connectGuarded(BtnDuzenle, &QPushButton::clicked, this, [this] { BtnDuzenleClick(); });
 }
 
 TFCariHareketDetay::~TFCariHareketDetay()
@@ -275,49 +274,49 @@ QString TFCariHareketDetay::kitapYaz(const CariEkstreFiltre& f, bool ac, const Q
 
     int satir = 5;
     QString ilkCari;
+    // a row's cells from its fields, each written as text, amount or date, then its font size
+    enum class Yazim { Metin, Sayi, Tarih };
+    struct Hucre {
+        int sutun;
+        const char* alan;
+        Yazim yazim;
+    };
+    constexpr Yazim M = Yazim::Metin, S = Yazim::Sayi, T = Yazim::Tarih;
     for (int i = 0; i < mt.rowCount(); ++i) {
         const auto v = [&](const char* a) { return mt.value(i, QString::fromLatin1(a)); };
+        const auto yaz = [&](int r, std::initializer_list<Hucre> hucreler, int boy) {
+            for (const Hucre& h : hucreler) {
+                if (h.yazim == M)
+                    k.metin(r, h.sutun, v(h.alan).toString());
+                else if (h.yazim == S)
+                    k.sayi(r, h.sutun, v(h.alan).toDouble());
+                else
+                    k.tarih(r, h.sutun, v(h.alan).toDate());
+            }
+            k.yaziBoyu(r, 0, r, 7, boy);
+        };
         const QString tip = v("Tip").toString();
         const int id = v("Id").toInt();
         if (id == 0 && tip.isEmpty()) {
             // the carry-over row in row 5
             k.metin(4, 0, f.tarih1.trimmed());
-            k.metin(4, 1, v("Aciklama").toString());
             k.sayi(4, 2, 0);
             k.sayi(4, 3, 0);
-            k.metin(4, 4, v("PB").toString());
-            k.sayi(4, 5, v("DBorc").toDouble());
-            k.sayi(4, 6, v("DAlacak").toDouble());
-            k.sayi(4, 7, v("DBakiye").toDouble());
-            k.yaziBoyu(4, 0, 4, 7, 8);
+            yaz(4, {{1, "Aciklama", M}, {4, "PB", M}, {5, "DBorc", S}, {6, "DAlacak", S}, {7, "DBakiye", S}}, 8);
             continue;
         }
         if (tip.isEmpty()) {
             if (ilkCari.isEmpty())
                 ilkCari = v("CariNo").toString();
             k.metin(satir, 0, v("Tarih").toDate().toString(QStringLiteral("dd.MM.yyyy")));
-            k.metin(satir, 1, v("Aciklama").toString());
-            k.sayi(satir, 2, v("Borc").toDouble());
-            k.sayi(satir, 3, v("Alacak").toDouble());
-            k.metin(satir, 4, v("PB").toString());
-            k.sayi(satir, 5, v("DBorc").toDouble());
-            k.sayi(satir, 6, v("DAlacak").toDouble());
-            k.sayi(satir, 7, v("DBakiye").toDouble());
-            k.yaziBoyu(satir, 0, satir, 7, 8);
+            yaz(satir,
+                {{1, "Aciklama", M}, {2, "Borc", S}, {3, "Alacak", S}, {4, "PB", M}, {5, "DBorc", S}, {6, "DAlacak", S},
+                 {7, "DBakiye", S}},
+                8);
         } else if (tip == QLatin1String("CEK")) {
-            k.metin(satir, 1, v("BelgeNo").toString());
-            k.metin(satir, 2, v("No").toString());
-            k.tarih(satir, 3, v("Vade").toDate());
-            k.sayi(satir, 4, v("Borc").toDouble());
-            k.metin(satir, 5, v("PB").toString());
-            k.yaziBoyu(satir, 0, satir, 7, 7);
+            yaz(satir, {{1, "BelgeNo", M}, {2, "No", M}, {3, "Vade", T}, {4, "Borc", S}, {5, "PB", M}}, 7);
         } else {
-            k.metin(satir, 1, v("Kod").toString());
-            k.metin(satir, 2, v("Ad").toString());
-            k.sayi(satir, 3, v("Borc").toDouble());
-            k.sayi(satir, 4, v("Alacak").toDouble());
-            k.sayi(satir, 5, v("DBorc").toDouble());
-            k.yaziBoyu(satir, 0, satir, 7, 7);
+            yaz(satir, {{1, "Kod", M}, {2, "Ad", M}, {3, "Borc", S}, {4, "Alacak", S}, {5, "DBorc", S}}, 7);
         }
         ++satir;
     }
@@ -362,9 +361,5 @@ void TFCariHareketDetay::mailAdimi(int)
                });
 }
 
-void TFCariHareketDetay::BtnDuzenleClick()
-{
-    sablonDuzenle(sablonDosyasi(), yerlesikSablon());
-}
 
 } // namespace talvo

@@ -30,8 +30,6 @@ public:
     static QString yerlesikSablon();
     static QString sablonDosyasi();
     static QString excelDosyasi();
-    void BtnDuzenleClick();
-    TFOnizleme* onizleme() const { return m_onizleme.get(); }
 
 protected:
     bool calistir(int cikti) override;
@@ -44,7 +42,6 @@ private:
     QString kitapYaz(const CariEkstreFiltre& f, bool ac, const QString& yol = {});
     void onizlemeHazirla();
 
-    std::unique_ptr<TFOnizleme> m_onizleme;
     int m_sonCikti = -1;
 };
 

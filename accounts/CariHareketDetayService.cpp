@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
+#include "platform/MemTableFields.h"
 
 namespace talvo {
 
@@ -44,25 +45,15 @@ void CariHareketDetayService::alanlar(MemTable& mt)
 {
     if (mt.fieldCount() > 0)
         return;
-    const QMetaType S(QMetaType::QString), D(QMetaType::Double), I(QMetaType::Int), T(QMetaType::QDate);
-    const QString para = QStringLiteral("###,##0.00");
-    mt.addField(QStringLiteral("Id"), I);
-    mt.addField(QStringLiteral("CariNo"), S);
-    mt.addField(QStringLiteral("Tarih"), T);
-    mt.addField(QStringLiteral("Aciklama"), S);
-    mt.addField(QStringLiteral("Borc"), D, para);
-    mt.addField(QStringLiteral("Alacak"), D, para);
-    mt.addField(QStringLiteral("PB"), S);
-    mt.addField(QStringLiteral("DBorc"), D, para);
-    mt.addField(QStringLiteral("DAlacak"), D, para);
-    mt.addField(QStringLiteral("DBakiye"), D, para);
-    mt.addField(QStringLiteral("Tip"), S);
-    mt.addField(QStringLiteral("Kod"), S);
-    mt.addField(QStringLiteral("Unvan"), S);
-    mt.addField(QStringLiteral("Vade"), T);        // cheque and note rows (the workbook's date cell)
-    mt.addField(QStringLiteral("BelgeNo"), S);
-    mt.addField(QStringLiteral("No"), S);          // cheque or note number
-    mt.addField(QStringLiteral("Ad"), S);          // goods rows: the name in full (the workbook)
+    constexpr auto S = QMetaType::QString, D = QMetaType::Double, I = QMetaType::Int, T = QMetaType::QDate;
+    const char* const para = "###,##0.00";
+    addFields(mt, {{"Id", I}, {"CariNo", S}, {"Tarih", T}, {"Aciklama", S}, {"Borc", D, para}, {"Alacak", D, para},
+                   {"PB", S}, {"DBorc", D, para}, {"DAlacak", D, para}, {"DBakiye", D, para}, {"Tip", S}, {"Kod", S},
+                   {"Unvan", S},
+                   {"Vade", T},   // cheque and note rows (the workbook's date cell)
+                   {"BelgeNo", S},
+                   {"No", S},   // cheque or note number
+                   {"Ad", S}});   // goods rows: the name in full (the workbook)
 }
 
 QString CariHareketDetayService::OlcuBirim(const QString& pKod)
@@ -84,9 +75,7 @@ QString CariHareketDetayService::OlcuBirim(const QString& pKod)
 bool CariHareketDetayService::topla(const CariEkstreFiltre& f, MemTable& mt, CariHareketDetayToplam& toplam,
                                     const std::function<bool(int)>& devam)
 {
-    const QString hata = CariEkstreFiltreService::hata(f);
-    if (!hata.isEmpty())
-        throw Error(hata);
+    CariEkstreFiltreService::denetle(f);
     const QString sn = CariEkstreFiltreService::sonek(f);
     const QString pb = OzelCariService::gecerliPB(f.dokumPB);
     toplam = {};

@@ -1,5 +1,6 @@
 #include "accounts/CariKartlar.h"
 
+#include "accounts/CariFiltreIzgarasi.h"
 #include "accounts/CariKartlarOnizleme.h"
 #include "accounts/IslemIlerleme.h"
 #include "accounts/RaporSablonu.h"
@@ -7,11 +8,9 @@
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
-#include "platform/LookupButton.h"
 #include "shell/ListeleDev.h"
 #include "shell/Onizleme.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -56,37 +55,20 @@ TFCariKartlar::TFCariKartlar(QWidget* parent) : TFBaseRaporDialog(parent)
     setWindowTitle(QStringLiteral("Cari Kartlar"));
     Tag = 182100;
     CariKartlarService::alanlar(AnaSorgu);
-    auto* g = new QGridLayout(cxGroupBox2);
-    int satir = 0;
-    const auto kutu = [&](QCheckBox*& c, const char* ad, const QString& baslik) {
-        c = new QCheckBox(baslik, cxGroupBox2);
-        c->setObjectName(QString::fromLatin1(ad));
-        g->addWidget(c, satir, 0);
-        connectGuarded(c, &QCheckBox::toggled, this, [this] { cbCariNoClick(); });
-    };
-    const auto arama = [&](QLineEdit*& e, const char* ad, void (TFCariKartlar::*ara)()) {
-        e = new QLineEdit(cxGroupBox2);
-        e->setObjectName(QString::fromLatin1(ad));
-        QAction* a = addLookupButton(e);
-        connectGuarded(a, &QAction::triggered, this, [this, ara] { (this->*ara)(); });
-        g->addWidget(e, satir++, 1, 1, 2);
-    };
-    const auto liste = [&](CheckCombo*& c, const char* ad) {
-        c = new CheckCombo(cxGroupBox2);
-        c->setObjectName(QString::fromLatin1(ad));
-        g->addWidget(c, satir++, 1, 1, 2);
-    };
-    kutu(cbCariNo, "cbCariNo", QStringLiteral("CARINO"));
-    arama(EdtCariNo, "EdtCariNo", &TFCariKartlar::EdtCariNoPropertiesButtonClick);
-    kutu(cbKartTip, "cbKartTip", QStringLiteral("KART TİP"));
-    liste(chbKartTip, "chbKartTip");
-    kutu(cbIL, "cbIL", QStringLiteral("İL"));
-    liste(chbIL, "chbIL");
-    kutu(cbMt, "cbMt", QStringLiteral("MÜŞTERİ TEMSİLCİ"));
-    arama(EdtMt, "EdtMt", &TFCariKartlar::EdtMtPropertiesButtonClick);
-    kutu(cbUlke, "cbUlke", QStringLiteral("ÜLKE"));
-    liste(chbUlke, "chbUlke");
-    kutu(chbTarih, "chbTarih", QStringLiteral("TARİH"));
+    CariFiltreIzgarasi iz(cxGroupBox2, 2, this, [this] { cbCariNoClick(); });
+    QGridLayout* g = iz.g;
+    int& satir = iz.satir;
+    cbCariNo = iz.kutu("cbCariNo", QStringLiteral("CARINO"));
+    EdtCariNo = iz.arama("EdtCariNo", [this] { EdtCariNoPropertiesButtonClick(); });
+    cbKartTip = iz.kutu("cbKartTip", QStringLiteral("KART TİP"));
+    chbKartTip = iz.liste("chbKartTip");
+    cbIL = iz.kutu("cbIL", QStringLiteral("İL"));
+    chbIL = iz.liste("chbIL");
+    cbMt = iz.kutu("cbMt", QStringLiteral("MÜŞTERİ TEMSİLCİ"));
+    EdtMt = iz.arama("EdtMt", [this] { EdtMtPropertiesButtonClick(); });
+    cbUlke = iz.kutu("cbUlke", QStringLiteral("ÜLKE"));
+    chbUlke = iz.liste("chbUlke");
+    chbTarih = iz.kutu("chbTarih", QStringLiteral("TARİH"));
     for (auto [e, ad, sutun] : {std::tuple{&EdtTarih1, "EdtTarih1", 1}, std::tuple{&EdtTarih2, "EdtTarih2", 2}}) {
         *e = new QLineEdit(cxGroupBox2);
         (*e)->setObjectName(QString::fromLatin1(ad));

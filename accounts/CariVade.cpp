@@ -1,5 +1,6 @@
 #include "accounts/CariVade.h"
 
+#include "accounts/CariFiltreIzgarasi.h"
 #include "accounts/CariVadeService.h"
 #include "shell/IslemIlerleme.h"
 #include "core/Dm.h"
@@ -7,12 +8,10 @@
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
-#include "platform/LookupButton.h"
 #include "platform/Settings.h"
 #include "shell/ListeleDev.h"
 #include "shell/Onizleme.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -68,44 +67,27 @@ TFCariVade::TFCariVade(QWidget* parent) : TFBaseRaporDialog(parent)
     setObjectName(QStringLiteral("FCariVade"));
     setWindowTitle(QStringLiteral("Cari Vade"));
     Tag = 182700;
-    auto* g = new QGridLayout(cxGroupBox2);
-    int satir = 0;
-    const auto kutu = [&](QCheckBox*& c, const char* ad, const QString& baslik) {
-        c = new QCheckBox(baslik, cxGroupBox2);
-        c->setObjectName(QString::fromLatin1(ad));
-        g->addWidget(c, satir, 0);
-        connectGuarded(c, &QCheckBox::toggled, this, [this] { chb_CariNoClick(); });
-    };
-    const auto duzenleyici = [&](QLineEdit*& e, const char* ad, void (TFCariVade::*ara)()) {
-        e = new QLineEdit(cxGroupBox2);
-        e->setObjectName(QString::fromLatin1(ad));
-        QAction* a = addLookupButton(e);
-        connectGuarded(a, &QAction::triggered, this, [this, ara] { (this->*ara)(); });
-        g->addWidget(e, satir++, 1);
-    };
-    const auto liste = [&](CheckCombo*& c, const char* ad) {
-        c = new CheckCombo(cxGroupBox2);
-        c->setObjectName(QString::fromLatin1(ad));
-        g->addWidget(c, satir++, 1);
-    };
-    kutu(chb_CariNo, "chb_CariNo", QStringLiteral("CARİNO"));
-    duzenleyici(Ed_CariNo, "Ed_CariNo", &TFCariVade::Ed_CariNoPropertiesButtonClick);
-    kutu(chb_KartTip, "chb_KartTip", QStringLiteral("KART TİPİ"));
-    duzenleyici(Ed_KartTip, "Ed_KartTip", &TFCariVade::Ed_KartTipPropertiesButtonClick);
-    kutu(chb_Drm, "chb_Drm", QStringLiteral("DRM"));
-    liste(ccb_Drm, "ccb_Drm");
+    CariFiltreIzgarasi iz(cxGroupBox2, 1, this, [this] { chb_CariNoClick(); });
+    QGridLayout* g = iz.g;
+    int& satir = iz.satir;
+    chb_CariNo = iz.kutu("chb_CariNo", QStringLiteral("CARİNO"));
+    Ed_CariNo = iz.arama("Ed_CariNo", [this] { Ed_CariNoPropertiesButtonClick(); });
+    chb_KartTip = iz.kutu("chb_KartTip", QStringLiteral("KART TİPİ"));
+    Ed_KartTip = iz.arama("Ed_KartTip", [this] { Ed_KartTipPropertiesButtonClick(); });
+    chb_Drm = iz.kutu("chb_Drm", QStringLiteral("DRM"));
+    ccb_Drm = iz.liste("ccb_Drm");
     for (const char* d : {"Hepsi", "1", "2", "3"})
         ccb_Drm->addEntry(QString::fromLatin1(d), QString::fromLatin1(d));
-    kutu(chb_MS, "chb_MS", QStringLiteral("MÜŞTERİ/SATICI"));
-    liste(ccb_Ms, "ccb_Ms");
+    chb_MS = iz.kutu("chb_MS", QStringLiteral("MÜŞTERİ/SATICI"));
+    ccb_Ms = iz.liste("ccb_Ms");
     ccb_Ms->addEntry(QStringLiteral("M"), QStringLiteral("Müşteri"));
     ccb_Ms->addEntry(QStringLiteral("S"), QStringLiteral("Satıcı"));
-    kutu(chb_Karsiliksiz, "chb_Karsiliksiz", QStringLiteral("CARİ BOYUT"));
-    liste(ccb_Karsiliksiz, "ccb_Karsiliksiz");
+    chb_Karsiliksiz = iz.kutu("chb_Karsiliksiz", QStringLiteral("CARİ BOYUT"));
+    ccb_Karsiliksiz = iz.liste("ccb_Karsiliksiz");
     ccb_Karsiliksiz->addEntry(QStringLiteral("0"), QStringLiteral("Cari"));
     ccb_Karsiliksiz->addEntry(QStringLiteral("1"), QStringLiteral("Karşılıksız"));
     g->addWidget(new QLabel(QStringLiteral("Filtre Para Birimi"), cxGroupBox2), satir, 0);
-    liste(ccb_FiltreParaBirimi, "ccb_FiltreParaBirimi");
+    ccb_FiltreParaBirimi = iz.liste("ccb_FiltreParaBirimi");
     g->addWidget(new QLabel(QStringLiteral("Döküm Para Birimi"), cxGroupBox2), satir, 0);
     cb_DokumParaBirimi = new QComboBox(cxGroupBox2);
     cb_DokumParaBirimi->setObjectName(QStringLiteral("cb_DokumParaBirimi"));

@@ -724,12 +724,18 @@ void TFOzelCariEkrani::ekstreAc(const QString& sinif, const QString& baslik, con
     for (auto it = onAyar.cbegin(); it != onAyar.cend(); ++it)
         d->setProperty(it.key().toUtf8().constData(), it.value());
     Screens::setInstance(sinif, d);
-    if (modalGoster)
-        modalGoster(*d);
-    else
-        d->exec();
-    if (w && Screens::instance(sinif) == w)
-        Screens::setInstance(sinif, nullptr);
+    modalCalistir(w, sinif);
+}
+
+void TFOzelCariEkrani::modalCalistir(const QPointer<QWidget>& w, const QString& sinif)
+{
+    if (auto* d = qobject_cast<QDialog*>(w.data())) {
+        if (modalGoster)
+            modalGoster(*d);
+        else
+            d->exec();
+    }
+    Screens::releaseInstance(sinif, w.data());
     delete w.data();
 }
 

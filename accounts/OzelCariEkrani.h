@@ -5,6 +5,7 @@
 #include "accounts/OzelCariService.h"
 #include "shell/BaseForm.h"
 
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
@@ -132,6 +133,9 @@ private:
     void ekstreyiBosalt();
     void listeYukle(bool fatura);
     void sonraGelecek(const QString& baslik);
+    // A screen the hub opened: shown modally when it is a dialog, then let go (a form that
+    // freed itself is already gone).
+    void modalCalistir(const QPointer<QWidget>& w, const QString& sinif);
     QMenu* yeniMenusu();
     bool m_hepsiIsleniyor = false;
     std::unique_ptr<MemTable> m_anaSorgu, m_fatura, m_siparis;

@@ -86,15 +86,7 @@ void TFOzelCariEkrani::kapiAc(const OzelCariKapi& k, const QString& numara, cons
             }
             if (!k.var(K::CokKopya))
                 Screens::setInstance(sinif, w);
-            if (auto* d = qobject_cast<QDialog*>(w.data())) {
-                if (modalGoster)
-                    modalGoster(*d);
-                else
-                    d->exec();
-            }
-            if (w && Screens::instance(sinif) == w)
-                Screens::setInstance(sinif, nullptr);
-            delete w.data();   // a form that freed itself is already gone
+            modalCalistir(w, sinif);
         }
     }
     if (k.yenile)

@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
+#include "platform/MemTableFields.h"
 
 #include <QRegularExpression>
 #include <cfenv>
@@ -137,33 +138,14 @@ void OzelCariService::ekstreAlanlari(MemTable& t)
 {
     if (t.fieldCount() > 0)
         return;
-    const QMetaType S(QMetaType::QString), D(QMetaType::Double), I(QMetaType::Int), T(QMetaType::QDate),
-        Z(QMetaType::QTime);
-    const QString para = QStringLiteral("###,##0.00"), kur = QStringLiteral("###,##0.0000");
-    t.addField(QStringLiteral("Drm"), S);
-    t.addField(QStringLiteral("Aciklama"), S);
-    t.addField(QStringLiteral("Kur"), D, kur);
-    t.addField(QStringLiteral("Vade"), T);
-    t.addField(QStringLiteral("PB"), S);
-    t.addField(QStringLiteral("Borc"), D, para);
-    t.addField(QStringLiteral("Alacak"), D, para);
-    t.addField(QStringLiteral("DBorc"), D, para);
-    t.addField(QStringLiteral("DAlacak"), D, para);
-    t.addField(QStringLiteral("Fark"), D, para);
-    t.addField(QStringLiteral("Bakiye"), D, para);
-    t.addField(QStringLiteral("OriginTablo"), S);
-    t.addField(QStringLiteral("OriginId"), S);
-    t.addField(QStringLiteral("Kur1"), D, kur);
-    t.addField(QStringLiteral("Kur2"), D, kur);
-    t.addField(QStringLiteral("Kur3"), D, kur);
-    t.addField(QStringLiteral("HareketNo"), I);
-    t.addField(QStringLiteral("RecId"), I);
-    t.addField(QStringLiteral("OrjTarih"), T);
-    t.addField(QStringLiteral("OrjSaat"), Z);
-    t.addField(QStringLiteral("OrjVade"), T);
-    t.addField(QStringLiteral("Tarih"), T);
-    t.addField(QStringLiteral("Saat"), Z);
-    t.addField(QStringLiteral("OriginTip"), S);
+    constexpr auto S = QMetaType::QString, D = QMetaType::Double, I = QMetaType::Int, T = QMetaType::QDate,
+                   Z = QMetaType::QTime;
+    const char *const para = "###,##0.00", *const kur = "###,##0.0000";
+    addFields(t, {{"Drm", S}, {"Aciklama", S}, {"Kur", D, kur}, {"Vade", T}, {"PB", S}, {"Borc", D, para},
+                  {"Alacak", D, para}, {"DBorc", D, para}, {"DAlacak", D, para}, {"Fark", D, para}, {"Bakiye", D, para},
+                  {"OriginTablo", S}, {"OriginId", S}, {"Kur1", D, kur}, {"Kur2", D, kur}, {"Kur3", D, kur},
+                  {"HareketNo", I}, {"RecId", I}, {"OrjTarih", T}, {"OrjSaat", Z}, {"OrjVade", T}, {"Tarih", T},
+                  {"Saat", Z}, {"OriginTip", S}});
 }
 
 double OzelCariService::yuvarla2(double v)

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/GridView.h"
+#include "shell/SutunListeleri.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -16,16 +17,6 @@
 #include <QSpinBox>
 
 namespace talvo {
-
-namespace {
-
-void ilkSecili(QComboBox* a, QComboBox* b)
-{
-    a->setCurrentIndex(a->count() > 0 ? 0 : -1);
-    b->setCurrentIndex(b->count() > 0 ? 0 : -1);
-}
-
-} // namespace
 
 void sutunSeciciDoldur(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form)
 {
@@ -47,7 +38,7 @@ void sutunSeciciDoldur(const QList<GridView*>& gridler, QComboBox* gorunen, QCom
         for (GridColumn* c : g->columns())
             if (gizli.contains(c->objectName()))
                 c->setVisible(false);
-    ilkSecili(gorunen, gorunmeyen);
+    ilkSutunlariSec(gorunen, gorunmeyen);
 }
 
 void sutunTasi(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form, bool goster,
@@ -77,7 +68,7 @@ void sutunTasi(const QList<GridView*>& gridler, QComboBox* gorunen, QComboBox* g
     for (GridView* g : gridler)
         if (GridColumn* c = g->columnByName(sutun))
             c->setVisible(goster);
-    ilkSecili(gorunen, gorunmeyen);
+    ilkSutunlariSec(gorunen, gorunmeyen);
 }
 
 void sutunTasiKayitli(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form, bool goster)
@@ -126,7 +117,7 @@ void sutunSeciciTohumla(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeye
         (gorunur ? gorunen : gorunmeyen)->addItem(ad);
         c->setVisible(gorunur);
     }
-    ilkSecili(gorunen, gorunmeyen);
+    ilkSutunlariSec(gorunen, gorunmeyen);
 }
 
 void sutunTasiGuncelle(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const QString& form, bool goster,
@@ -150,7 +141,7 @@ void sutunTasiGuncelle(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen
     for (GridColumn* c : grid->columns())
         if (c->objectName() == sutun)
             c->setVisible(goster);
-    ilkSecili(gorunen, gorunmeyen);
+    ilkSutunlariSec(gorunen, gorunmeyen);
 }
 
 QHBoxLayout* sutunSeciciSatiri(QWidget* parent, QComboBox*& gorunen, QComboBox*& gorunmeyen, QPushButton*& gizle,

@@ -335,12 +335,6 @@ QString TFBordroForm::iniYolu() const
     return formsIniPath();
 }
 
-void TFBordroForm::odakla(const QString& ad)
-{
-    if (QWidget* w = findChild<QWidget*>(ad))
-        w->setFocus();
-}
-
 double TFBordroForm::kurOf(const QString& pb) const
 {
     const QString p = pb.trimmed().toUpper();

@@ -125,7 +125,6 @@ protected:
     const BaslikAlani* alanTanimi(const QString& edit) const;
     void satirlariBosalt();
     QString iniYolu() const;
-    void odakla(const QString& ad);
 
 private:
     void satirDegisti(int row, int field);

@@ -4,7 +4,6 @@
 #include "cheques/BordroForm.h"
 
 #include "cheques/BordroKayit.h"
-#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
@@ -352,13 +351,9 @@ void TFBordroForm::EdtBordroNoButtonClick()
 {
     if (glbDurum != Ekle)
         return;
-    const QString ad = objectName() + QStringLiteral(".EdtBordroNo");
-    if (arabulKayitli(*Dm, ad, BordroService(*Dm, m_tur).aramaSql(), QStringLiteral("BordroNo"),
-                      QStringLiteral("60,70,90,90,200"),
-                      QString())) {
-        EdtBordroNo->setText(Dm->gvListeleReturn1);
+    if (araYaz(EdtBordroNo, BordroService(*Dm, m_tur).aramaSql(), QStringLiteral("BordroNo"),
+               QStringLiteral("60,70,90,90,200")))
         EdtBordroNoExit(true);
-    }
     EdtBordroNo->setFocus();
 }
 

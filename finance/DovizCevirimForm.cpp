@@ -374,12 +374,6 @@ DovizCevirimBelgesi TFDovizCevirim::belge() const
     return b;
 }
 
-void TFDovizCevirim::odakla(const QString& alan)
-{
-    if (QWidget* w = findChild<QWidget*>(alan))
-        w->setFocus();
-}
-
 void TFDovizCevirim::BtnKaydetClick()
 {
     if (!kaydedilebilir())
@@ -535,12 +529,10 @@ void TFDovizCevirim::EdtHareketNoButtonClick()
     // change mode keeps the loaded document: no other number is chosen there
     if (glbDurum != Ekle)
         return;
-    const QString ad = objectName() + QStringLiteral(".EdtHareketNo");
-    if (!arabulKayitli(*Dm, ad,
-                       QStringLiteral("Select hareketno, borchesapno, alacakhesapno, tarih From om_hr_dovizcevirim"),
-                       QStringLiteral("hareketno"), QStringLiteral("10,50,50,10"), EdtHareketNo->text().trimmed()))
+    if (!araYaz(EdtHareketNo,
+                QStringLiteral("Select hareketno, borchesapno, alacakhesapno, tarih From om_hr_dovizcevirim"),
+                QStringLiteral("hareketno"), QStringLiteral("10,50,50,10"), EdtHareketNo->text().trimmed()))
         return;
-    EdtHareketNo->setText(Dm->gvListeleReturn1);
     EdtHareketNoExit();
     EdtHareketNo->setFocus();
 }

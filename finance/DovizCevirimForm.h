@@ -78,7 +78,6 @@ private:
     // Mode "Bos": fields, labels and the loaded number emptied.
     void bosalt();
     void goster(qint64 no);
-    void odakla(const QString& alan);
     double tutar(const QLineEdit* e, double tutulan) const;
     QDate tarihOku(const QLineEdit* e) const;
 

@@ -41,7 +41,6 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     auto* ust = new QWidget(cxGroupBox2);
     ust->setObjectName(QStringLiteral("PnlUst"));
     auto* g = new QGridLayout(ust);
-    const auto etiket = [&](const QString& text, int r, int c) { baslikEtiketi(g, ust, text, r, c); };
 
     const auto elips = [this](QLineEdit* e, void (TFrmKasaBelgesi::*handler)()) { aramaDugmesi(e, [this, handler] { (this->*handler)(); }); };
     EdtKasaIslemNo = belgeEdit(ust, tur.noAlani, 1);
@@ -51,10 +50,8 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     elips(EdtKasaNo, &TFrmKasaBelgesi::EdtKasaNoButtonClick);
     EdtKAsaUnvan = belgeEdit(ust, tur.kasaUnvanAlani, 1);
     EdtAciklama = belgeEdit(ust, "EdtAciklama");
-    Tarih = belgeEdit(ust, "Tarih");
-    Tarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    DSaat = belgeEdit(ust, "DSaat");
-    DSaat->setInputMask(QStringLiteral("99:99:99;_"));
+    Tarih = tarihEdit(ust, "Tarih");
+    DSaat = saatEdit(ust, "DSaat");
     CbParaBirimi = belgeListe(ust, tur.pbAlani, tur.paraBirimleri);
     CbTip = belgeListe(ust, "CbTip", tur.turler);
     EdtSatis = belgeEdit(ust, "EdtSatis");
@@ -74,28 +71,23 @@ TFrmKasaBelgesi::TFrmKasaBelgesi(const KasaTuru& tur, QWidget* parent)
     EdtcariNo->hide();
     EdtcariUnvan->hide();
 
-    etiket(QStringLiteral("HareketNo"), 0, 0);
-    g->addWidget(EdtKasaIslemNo, 0, 1);
-    etiket(QString::fromUtf8(tur.kasaAdi) + QStringLiteral("No"), 1, 0);
-    g->addWidget(EdtKasaNo, 1, 1);
-    g->addWidget(EdtKAsaUnvan, 1, 2, 1, 2);
-    etiket(QStringLiteral("Açıklama"), 2, 0);
-    g->addWidget(EdtAciklama, 2, 1, 1, 3);
-    etiket(QStringLiteral("Tarih"), 0, 4);
-    g->addWidget(Tarih, 0, 5);
-    g->addWidget(DSaat, 0, 6);
-    etiket(QStringLiteral("ParaBirimi"), 1, 4);
-    g->addWidget(CbParaBirimi, 1, 5);
-    etiket(QStringLiteral("Tip"), 2, 4);
-    g->addWidget(CbTip, 2, 5);
-    g->addWidget(EdtSatis, 2, 6);
-    etiket(QStringLiteral("Drm"), 0, 7);
-    g->addWidget(cb_Drm, 0, 8);
-    g->addWidget(BtnIslemKur, 1, 7);
-    g->addWidget(CbSecenek, 1, 8);
-    g->addWidget(chbTransfer, 2, 7);
-    g->addWidget(EdtcariNo, 2, 8);
-    g->addWidget(EdtcariUnvan, 2, 9);
+    baslikEtiketi(g, ust, QString::fromUtf8(tur.kasaAdi) + QStringLiteral("No"), 1, 0);
+    basligiYerlestir(g, ust,
+                     {{"HareketNo", EdtKasaIslemNo, 0, 0},
+                      {nullptr, EdtKasaNo, 1, 1},
+                      {nullptr, EdtKAsaUnvan, 1, 2, 2},
+                      {"Açıklama", EdtAciklama, 2, 0, 3},
+                      {"Tarih", Tarih, 0, 4},
+                      {nullptr, DSaat, 0, 6},
+                      {"ParaBirimi", CbParaBirimi, 1, 4},
+                      {"Tip", CbTip, 2, 4},
+                      {nullptr, EdtSatis, 2, 6},
+                      {"Drm", cb_Drm, 0, 7},
+                      {nullptr, BtnIslemKur, 1, 7},
+                      {nullptr, CbSecenek, 1, 8},
+                      {nullptr, chbTransfer, 2, 7},
+                      {nullptr, EdtcariNo, 2, 8},
+                      {nullptr, EdtcariUnvan, 2, 9}});
     if (tur.bakiyeEtiketleri) {
         // filled and shown by a caller that opens the receipt for a sale
         bakiyeEtiketleri = bakiyeEtiketleriYap(ust, "LbGBP");
@@ -189,12 +181,6 @@ TFrmKasaBelgesi::~TFrmKasaBelgesi()
 QString TFrmKasaBelgesi::formsIni() const
 {
     return formsIniPath();
-}
-
-void TFrmKasaBelgesi::odakla(const QString& alan)
-{
-    if (QWidget* w = findChild<QWidget*>(alan))
-        w->setFocus();
 }
 
 void TFrmKasaBelgesi::FormShow()

@@ -109,7 +109,6 @@ private:
     bool modIcinde() const { return glbDurum == Ekle || glbDurum == Degistir; }
     void satirlariBosalt();
     bool satirKaydet(int row);
-    void odakla(const QString& alan);
     QString formsIni() const;
 
     const KasaTuru& m_tur;

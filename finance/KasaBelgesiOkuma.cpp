@@ -182,12 +182,9 @@ void TFrmKasaBelgesi::EdtNoButtonClick()
 {
     if (glbDurum != Ekle)
         return;
-    const QString ad = objectName() + QLatin1Char('.') + EdtKasaIslemNo->objectName();
-    if (!arabulKayitli(*Dm, ad, KasaBelgesiService(*Dm, m_tur).numaraAramaSql(), QStringLiteral("hareketno"),
-                       QString::fromLatin1(m_tur.noAramaGenislik),
-                       EdtKasaIslemNo->text().trimmed()))
+    if (!araYaz(EdtKasaIslemNo, KasaBelgesiService(*Dm, m_tur).numaraAramaSql(), QStringLiteral("hareketno"),
+                QString::fromLatin1(m_tur.noAramaGenislik), EdtKasaIslemNo->text().trimmed()))
         return;
-    EdtKasaIslemNo->setText(Dm->gvListeleReturn1);
     EdtNoExit();
     EdtKasaIslemNo->setFocus();
 }

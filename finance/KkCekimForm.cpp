@@ -1,6 +1,5 @@
 #include "finance/KkCekimForm.h"
 
-#include "core/Arabul.h"
 #include "core/Dm.h"
 #include "finance/BelgeAlanlari.h"
 #include "finance/IslemKuruTanimla.h"
@@ -494,11 +493,8 @@ void TFrmKkCekim::ara(QLineEdit* alan, const QString& sql, const QString& sonuc,
 {
     if (glbDurum != Ekle)
         return;
-    const QString ad = objectName() + QLatin1Char('.') + alan->objectName();
-    if (arabulKayitli(*Dm, ad, sql, sonuc, genislik, aramaMetni(alan))) {
-        alan->setText(Dm->gvListeleReturn1);
+    if (araYaz(alan, sql, sonuc, genislik, aramaMetni(alan)))
         sonra();
-    }
     alan->setFocus();
 }
 

@@ -200,10 +200,7 @@ TFSerbestFisBase::TFSerbestFisBase(const MahsupTuru& tur, QWidget* parent)
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
-    connectGuarded(dxBarLargeButton1, &QToolButton::clicked, this, [this] { ilk(); });
-    connectGuarded(dxBarLargeButton4, &QToolButton::clicked, this, [this] { onceki(); });
-    connectGuarded(dxBarLargeButton3, &QToolButton::clicked, this, [this] { sonraki(); });
-    connectGuarded(dxBarLargeButton2, &QToolButton::clicked, this, [this] { son(); });
+    gezinmeyiBagla([this](int yon) { git(yon); });
     connectGuarded(BtnIslemKur, &QPushButton::clicked, this, [this] { BtnIslemKurClick(); });
     connectGuarded(BtnFarkiEsitle, &QPushButton::clicked, this, [this] { BtnFarkiEsitleClick(); });
     if (BtnYeniFis)
@@ -288,12 +285,6 @@ void TFSerbestFisBase::islemKurlariniYaz(double usd, double eur, double gbp)
 SerbestFisService TFSerbestFisBase::servis() const
 {
     return SerbestFisService(*Dm, m_tur);
-}
-
-void TFSerbestFisBase::odakla(const QString& alan)
-{
-    if (QWidget* w = findChild<QWidget*>(alan))
-        w->setFocus();
 }
 
 void TFSerbestFisBase::satirlariBosalt()
@@ -594,12 +585,9 @@ void TFSerbestFisBase::EdtMahsupNoPropertiesButtonClick()
 {
     if (glbDurum != Ekle)
         return;
-    const QString ad = objectName() + QStringLiteral(".EdtMahsupNo");
-    if (arabulKayitli(*Dm, ad, servis().numaraAramaSql(), QStringLiteral("hareketno"),
-                      m_tur.miktarli ? QStringLiteral("20,50") : QStringLiteral("20,50,50"), EdtMahsupNo->text())) {
-        EdtMahsupNo->setText(Dm->gvListeleReturn1);
+    if (araYaz(EdtMahsupNo, servis().numaraAramaSql(), QStringLiteral("hareketno"),
+               m_tur.miktarli ? QStringLiteral("20,50") : QStringLiteral("20,50,50"), EdtMahsupNo->text()))
         EdtMahsupNoExit();
-    }
 }
 
 void TFSerbestFisBase::hucreArama(const QString& alan, const QString& sql, const QString& sonuc,

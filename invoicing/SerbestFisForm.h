@@ -115,7 +115,6 @@ private:
     void satirlariBosalt();
     void yeniFis();
     void git(int yon);   // 0 first, 1 previous, 2 next, 3 last
-    void odakla(const QString& alan);
     SerbestFisService servis() const;
     void planGorevleri();
     // The lookup of a line cell: the chosen value goes into the current (or a new) line.

@@ -1,7 +1,7 @@
 #include "pos/HizliSatis.h"
 
 #include "core/Dm.h"
-#include "core/TalvoBarcode.h"
+#include "core/BarkodOkuma.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
@@ -61,16 +61,7 @@ QLabel* etiket(QWidget* parent, const char* ad, const QString& yazi = {})
 // The reader's answer for a code; an empty or malformed code finds no stock code.
 TTalvoBarcode barkodOku(const QString& kod)
 {
-    TTalvoBarcode okuyucu(Dm);
-    okuyucu.barkodno = kod;
-    if (kod.isEmpty())
-        return okuyucu;
-    try {
-        okuyucu.ReadBarcode();
-    } catch (const ConvertError&) {
-        okuyucu.stokkod.clear();
-    }
-    return okuyucu;
+    return kod.isEmpty() ? TTalvoBarcode(Dm) : barkoduOku(Dm, kod);
 }
 
 // The product of a line from the reader; the prices are the caller's.

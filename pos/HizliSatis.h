@@ -118,6 +118,8 @@ public:
 
     bool eklemeVeyaDegistirme() const { return glbDurum == Ekle || glbDurum == Degistir; }
     int currentRow() const;
+    // The current line once a payment plan is asked for it; -1 without a line or a plan.
+    int planliSatir();
     // The labels from the receipt (totals, customer).
     void toplamlariGoster();
     void musteriGoster();

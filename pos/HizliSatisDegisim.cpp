@@ -1,7 +1,7 @@
 #include "pos/HizliSatisDegisim.h"
 
 #include "core/Dm.h"
-#include "core/TalvoBarcode.h"
+#include "core/BarkodOkuma.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/GridView.h"
@@ -25,7 +25,8 @@
 
 namespace talvo {
 
-TFHizliSatisDegisim::TFHizliSatisDegisim(HizliSatisArayuz* hedef, QWidget* parent) : QDialog(parent), m_hedef(hedef)
+TFHizliSatisDegisim::TFHizliSatisDegisim(HizliSatisArayuz* hedef, QWidget* parent)
+    : HizliSatisPenceresi(hedef, Hazirlik::IlkGosterimde, parent)
 {
     setObjectName(QStringLiteral("FHizliSatisDegisim"));
     setWindowTitle(QStringLiteral("Değişim"));
@@ -39,17 +40,7 @@ TFHizliSatisDegisim::TFHizliSatisDegisim(HizliSatisArayuz* hedef, QWidget* paren
     mtSatis.addField(QStringLiteral("Resim"));
 
     auto* kok = new QVBoxLayout(this);
-    UrunBasligi baslik;
-    QGridLayout* ust = baslik.kur(this, false);
-    EdtBarkod = baslik.EdtBarkod;
-    BtnSorgula = baslik.BtnSorgula;
-    LblBarkod = baslik.LblBarkod;
-    LblModel = baslik.LblModel;
-    LblUnvan = baslik.LblUnvan;
-    LblRenk = baslik.LblRenk;
-    LblBeden = baslik.LblBeden;
-    imgResim = baslik.imgResim;
-    kok->addLayout(ust);
+    kok->addLayout(UrunBasligi::kur(this, false));
 
     dbgTV = new GridView(this, QStringLiteral("dbgTV"));
     dbgTV->setTable(&mtSatis);
@@ -163,13 +154,7 @@ void TFHizliSatisDegisim::EdtBarkodExit()
     HizliSatisService servis(*Dm);
     QPixmap p(servis.modelResmi(q.value(0).toString()));
     imgResim->setPixmap(p);
-    TTalvoBarcode okuyucu(Dm);
-    okuyucu.barkodno = barkod;
-    try {
-        okuyucu.ReadBarcode();
-    } catch (const ConvertError&) {
-        okuyucu.stokkod.clear();
-    }
+    const TTalvoBarcode okuyucu = barkoduOku(Dm, barkod);
     if (okuyucu.stokkod.isEmpty()) {
         Dialogs::showMessage(QStringLiteral("Girilen değer geçerli değil."));
         EdtBarkod->setFocus();
@@ -186,12 +171,10 @@ void TFHizliSatisDegisim::EdtBarkodExit()
 
 void TFHizliSatisDegisim::BtnSorgulaClick()
 {
-    Dm->ArabulDev2(HizliSatisService::depoStokSql(DepoKod), QStringLiteral("Barkod"), QStringLiteral("40,80,40,40"),
-                   QString(), objectName() + QStringLiteral(".BtnSorgula"));
-    if (!Dm->AraOk)
-        return;
-    BarkodNo = Dm->gvListeleReturn1;
-    EdtBarkodExit();
+    if (const std::optional<QString> barkod = depodanBarkodSec(this, DepoKod)) {
+        BarkodNo = *barkod;
+        EdtBarkodExit();
+    }
 }
 
 void TFHizliSatisDegisim::BtnTamamClick()
@@ -210,23 +193,6 @@ void TFHizliSatisDegisim::BtnTamamClick()
     if (m_hedef)
         m_hedef->fis().degisimYaz(satirlar);
     accept();
-}
-
-void TFHizliSatisDegisim::DilCevir()
-{
-    oDil = translateCaptions(this, oDil);
-}
-
-void TFHizliSatisDegisim::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (m_gosterildi)
-        return;
-    m_gosterildi = true;
-    oDil = QStringLiteral("TR");
-    DilCevir();
-    if (Dm)
-        pos::monitoreTasi(this, Dm->glbMonitorForm);
 }
 
 void TFHizliSatisDegisim::done(int r)

@@ -1,13 +1,11 @@
 #include "pos/HizliSatisDialoglari.h"
 
-#include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/Guard.h"
 #include "pos/HizliSatisArayuz.h"
 #include "pos/HizliSatisFisi.h"
-#include "shell/BaseForm.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -81,17 +79,6 @@ QPushButton* tamamDugmesi(QDialog* d, QLayout* l, const std::function<void()>& o
     return b;
 }
 
-void dilCevir(QDialog* d, QString& oDil)
-{
-    oDil = translateCaptions(d, oDil);
-}
-
-void yerlestir(QDialog* d)
-{
-    if (Dm)
-        pos::monitoreTasi(d, Dm->glbMonitorForm);
-}
-
 } // namespace
 
 void DokunmatikTuslar::tuslariKur(QDialog* d, QLineEdit* alan, bool sifirSilinir)
@@ -129,7 +116,8 @@ void DokunmatikTuslar::tuslariKur(QDialog* d, QLineEdit* alan, bool sifirSilinir
 
 // ---- amount keypad ------------------------------------------------------------------
 
-TFHizliSatisTutar::TFHizliSatisTutar(double onDeger, QWidget* parent) : QDialog(parent)
+TFHizliSatisTutar::TFHizliSatisTutar(double onDeger, QWidget* parent)
+    : HizliSatisPenceresi(nullptr, Hazirlik::HerGosterimde, parent)
 {
     setObjectName(QStringLiteral("FHizliSatisTutar"));
     setWindowTitle(QStringLiteral("Tutar"));
@@ -157,16 +145,8 @@ void TFHizliSatisTutar::Onayla()
     accept();
 }
 
-void TFHizliSatisTutar::DilCevir()
+void TFHizliSatisTutar::gosterildi()
 {
-    dilCevir(this, oDil);
-}
-
-void TFHizliSatisTutar::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    yerlestir(this);
-    DilCevir();
     EdtTutar->setFocus();
     EdtTutar->selectAll();
 }
@@ -181,7 +161,7 @@ std::optional<double> TFHizliSatisTutar::sor(double onDeger, QWidget* parent)
 // ---- payment type -------------------------------------------------------------------
 
 TFHizliSatisOdemeTuru::TFHizliSatisOdemeTuru(HizliSatisArayuz* hedef, QWidget* parent)
-    : QDialog(parent), m_hedef(hedef)
+    : HizliSatisPenceresi(hedef, Hazirlik::HerGosterimde, parent)
 {
     setObjectName(QStringLiteral("FHizliSatisOdemeTuru"));
     setWindowTitle(QStringLiteral("Ödeme Türü"));
@@ -202,18 +182,6 @@ void TFHizliSatisOdemeTuru::BtnTamamClick()
     accept();
 }
 
-void TFHizliSatisOdemeTuru::DilCevir()
-{
-    dilCevir(this, oDil);
-}
-
-void TFHizliSatisOdemeTuru::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    yerlestir(this);
-    DilCevir();
-}
-
 bool TFHizliSatisOdemeTuru::sor(HizliSatisArayuz* hedef, QWidget* parent)
 {
     TFHizliSatisOdemeTuru d(hedef, parent);
@@ -222,7 +190,8 @@ bool TFHizliSatisOdemeTuru::sor(HizliSatisArayuz* hedef, QWidget* parent)
 
 // ---- installment count --------------------------------------------------------------
 
-TFHizliSatisTaksit::TFHizliSatisTaksit(HizliSatisArayuz* hedef, QWidget* parent) : QDialog(parent), m_hedef(hedef)
+TFHizliSatisTaksit::TFHizliSatisTaksit(HizliSatisArayuz* hedef, QWidget* parent)
+    : HizliSatisPenceresi(hedef, Hazirlik::HerGosterimde, parent)
 {
     setObjectName(QStringLiteral("FHizliSatisTaksit"));
     setWindowTitle(QStringLiteral("Taksit Adedi"));
@@ -243,16 +212,8 @@ void TFHizliSatisTaksit::Onayla()
     accept();
 }
 
-void TFHizliSatisTaksit::DilCevir()
+void TFHizliSatisTaksit::gosterildi()
 {
-    dilCevir(this, oDil);
-}
-
-void TFHizliSatisTaksit::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    yerlestir(this);
-    DilCevir();
     EdtTaksit->setFocus();
     EdtTaksit->selectAll();
 }
@@ -266,7 +227,7 @@ bool TFHizliSatisTaksit::sor(HizliSatisArayuz* hedef, QWidget* parent)
 // ---- receipt date -------------------------------------------------------------------
 
 TFHizliSatisTarihUpd::TFHizliSatisTarihUpd(HizliSatisArayuz* hedef, QWidget* parent)
-    : QDialog(parent), m_hedef(hedef)
+    : HizliSatisPenceresi(hedef, Hazirlik::HerGosterimde, parent)
 {
     setObjectName(QStringLiteral("FHizliSatisTarihUpd"));
     setWindowTitle(QStringLiteral("Tarih Değiştir"));
@@ -288,18 +249,6 @@ void TFHizliSatisTarihUpd::BtnTamamClick()
     accept();
 }
 
-void TFHizliSatisTarihUpd::DilCevir()
-{
-    dilCevir(this, oDil);
-}
-
-void TFHizliSatisTarihUpd::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    yerlestir(this);
-    DilCevir();
-}
-
 bool TFHizliSatisTarihUpd::sor(HizliSatisArayuz* hedef, QWidget* parent)
 {
     TFHizliSatisTarihUpd d(hedef, parent);
@@ -308,7 +257,8 @@ bool TFHizliSatisTarihUpd::sor(HizliSatisArayuz* hedef, QWidget* parent)
 
 // ---- POS bank -----------------------------------------------------------------------
 
-TFHizliSatisBanka::TFHizliSatisBanka(HizliSatisArayuz* hedef, QWidget* parent) : QDialog(parent), m_hedef(hedef)
+TFHizliSatisBanka::TFHizliSatisBanka(HizliSatisArayuz* hedef, QWidget* parent)
+    : HizliSatisPenceresi(hedef, Hazirlik::HerGosterimde, parent)
 {
     setObjectName(QStringLiteral("FHizliSatisBanka"));
     setWindowTitle(QStringLiteral("Pos Banka"));
@@ -330,21 +280,13 @@ void TFHizliSatisBanka::BtnTamamClick()
     accept();
 }
 
-void TFHizliSatisBanka::DilCevir()
+void TFHizliSatisBanka::gosterildi()
 {
-    dilCevir(this, oDil);
-}
-
-void TFHizliSatisBanka::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    yerlestir(this);
     LstBanka->clear();
     if (m_hedef)
         LstBanka->addItems(m_hedef->kkBankalar());
     if (LstBanka->count() > 0)
         LstBanka->setCurrentRow(0);
-    DilCevir();
 }
 
 std::optional<int> TFHizliSatisBanka::sor(HizliSatisArayuz* hedef, QWidget* parent)

@@ -2,8 +2,8 @@
 // The five touch dialogs both tills share: amount keypad, payment type, installment count,
 // receipt date and POS bank. Each is shown by its caller and gives its result back only on
 // OK or Enter; the ones that change the receipt write into the till's interface.
-#include <QDialog>
-#include <QString>
+#include "pos/HizliSatisPenceresi.h"
+
 #include <optional>
 
 class QDateEdit;
@@ -13,8 +13,6 @@ class QPushButton;
 
 namespace talvo {
 
-class HizliSatisArayuz;
-
 // The keypad's twelve keys, named like the till's own keypad.
 class DokunmatikTuslar {
 public:
@@ -23,97 +21,69 @@ public:
     QPushButton* BtnSilme = nullptr;
 };
 
-class TFHizliSatisTutar : public QDialog, public DokunmatikTuslar {
+class TFHizliSatisTutar : public HizliSatisPenceresi, public DokunmatikTuslar {
     Q_OBJECT
 public:
     explicit TFHizliSatisTutar(double onDeger, QWidget* parent = nullptr);
     QLineEdit* EdtTutar = nullptr;
-    QString oDil = QStringLiteral("TR");
     // Reads the amount in the house format; an unreadable text is refused and the keypad
     // stays open.
     void Onayla();
     std::optional<double> sonuc;
-    void DilCevir();
     // Shows the keypad preset with `onDeger`; the amount confirmed, nullopt when closed.
     static std::optional<double> sor(double onDeger, QWidget* parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void gosterildi() override;
 };
 
-class TFHizliSatisOdemeTuru : public QDialog {
+class TFHizliSatisOdemeTuru : public HizliSatisPenceresi {
     Q_OBJECT
 public:
     TFHizliSatisOdemeTuru(HizliSatisArayuz* hedef, QWidget* parent = nullptr);
     QListWidget* LstOdemeTuru = nullptr;
     QPushButton* BtnTamam = nullptr;
-    QString oDil = QStringLiteral("TR");
     void BtnTamamClick();
-    void DilCevir();
     // Shows the dialog; true when a plan was chosen.
     static bool sor(HizliSatisArayuz* hedef, QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    HizliSatisArayuz* m_hedef;
 };
 
-class TFHizliSatisTaksit : public QDialog, public DokunmatikTuslar {
+class TFHizliSatisTaksit : public HizliSatisPenceresi, public DokunmatikTuslar {
     Q_OBJECT
 public:
     TFHizliSatisTaksit(HizliSatisArayuz* hedef, QWidget* parent = nullptr);
     QLineEdit* EdtTaksit = nullptr;
-    QString oDil = QStringLiteral("TR");
     // A text that is not a whole number throws (the standard error); the dialog stays open.
     void Onayla();
-    void DilCevir();
     static bool sor(HizliSatisArayuz* hedef, QWidget* parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    HizliSatisArayuz* m_hedef;
+    void gosterildi() override;
 };
 
-class TFHizliSatisTarihUpd : public QDialog {
+class TFHizliSatisTarihUpd : public HizliSatisPenceresi {
     Q_OBJECT
 public:
     TFHizliSatisTarihUpd(HizliSatisArayuz* hedef, QWidget* parent = nullptr);
     QDateEdit* DTarih = nullptr;
     QPushButton* BtnTamam = nullptr;
-    QString oDil = QStringLiteral("TR");
     void BtnTamamClick();
-    void DilCevir();
     static bool sor(HizliSatisArayuz* hedef, QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    HizliSatisArayuz* m_hedef;
 };
 
-class TFHizliSatisBanka : public QDialog {
+class TFHizliSatisBanka : public HizliSatisPenceresi {
     Q_OBJECT
 public:
     TFHizliSatisBanka(HizliSatisArayuz* hedef, QWidget* parent = nullptr);
     QListWidget* LstBanka = nullptr;
     QPushButton* BtnTamam = nullptr;
-    QString oDil = QStringLiteral("TR");
     std::optional<int> sonuc;
     void BtnTamamClick();
-    void DilCevir();
     // The index of the device picked; nullopt when closed without OK.
     static std::optional<int> sor(HizliSatisArayuz* hedef, QWidget* parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    HizliSatisArayuz* m_hedef;
+    void gosterildi() override;
 };
 
 } // namespace talvo

@@ -6,6 +6,8 @@
 #include "core/DegisiklikDenetimi.h"
 #include "finance/ParaCevrim.h"
 #include "pos/HizliSatisFisi.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
 #include "pos/HizliSatisTuru.h"
 
 #include <QDate>
@@ -62,5 +64,29 @@ private:
     void basligiYaz(const HizliSatisFisi& fis, bool degistir, qint64 no, const QString& guid, const QString& fisNo,
                     const QString& kasaNo, qint64 degisimNo, const QString& musteri);
 };
+
+// A till's save from its screen on `kayit` (the sale's or the exchange's engine): the checks,
+// the one write transaction (a failure is shown as "Kayıt Tamalanamadı!" and stops silently),
+// then the user's settings, whose failure is only shown. The number saved.
+template <class Kayit>
+qint64 fisiKaydet(Kayit& kayit, HizliSatisFisi& fis, bool degistir)
+{
+    kayit.kontrol(fis);
+    qint64 no = 0;
+    try {
+        no = kayit.kaydet(fis, degistir);
+    } catch (const Abort&) {
+        throw;
+    } catch (const Error& e) {
+        Dialogs::showError(QStringLiteral("Kayıt Tamalanamadı!"), e);
+        throw Abort();
+    }
+    try {
+        kayit.ayarlariYaz(fis);
+    } catch (const Error& e) {
+        Dialogs::showError(QStringLiteral("Ayarlar yazılamadı."), e);
+    }
+    return no;
+}
 
 } // namespace talvo

@@ -99,13 +99,19 @@ void TFHizliSatis::BtnListe8Click()
     }
 }
 
-void TFHizliSatis::BtnListe9Click()
+int TFHizliSatis::planliSatir()
 {
     const int row = currentRow();
     if (!eklemeVeyaDegistirme() || row < 0)
-        return;
+        return -1;
     TFHizliSatisOdemeTuru::sor(this, this);
-    if (!satis.planSecili())
+    return satis.planSecili() ? row : -1;
+}
+
+void TFHizliSatis::BtnListe9Click()
+{
+    const int row = planliSatir();
+    if (row < 0)
         return;
     const bool pesin = satis.Pesin == 1;
     const std::optional<double> fiyat = TFHizliSatisTutar::sor(
@@ -121,11 +127,8 @@ void TFHizliSatis::BtnListe9Click()
 
 void TFHizliSatis::BtnListe10Click()
 {
-    const int row = currentRow();
-    if (!eklemeVeyaDegistirme() || row < 0)
-        return;
-    TFHizliSatisOdemeTuru::sor(this, this);
-    if (!satis.planSecili())
+    const int row = planliSatir();
+    if (row < 0)
         return;
     const bool pesin = satis.Pesin == 1;
     MemTable& t = satis.mtSatis;

@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "pos/HizliSatisArayuz.h"
 #include "shell/BaseForm.h"
+#include "shell/FormAraclari.h"
 #include "shell/MenuServicePrefs.h"
 
 #include <QComboBox>
@@ -50,7 +51,7 @@ QComboBox* liste(QWidget* p, QFormLayout* f, const char* ad, const QString& basl
 } // namespace
 
 TFHizliSatisMusteri::TFHizliSatisMusteri(HizliSatisArayuz* hedef, const QString& kayitId, QWidget* parent)
-    : QDialog(parent), KayitId(kayitId), m_hedef(hedef), m_servis(*Dm)
+    : HizliSatisPenceresi(hedef, Hazirlik::IlkGosterimde, parent), KayitId(kayitId), m_servis(*Dm)
 {
     setObjectName(QStringLiteral("FHizliSatisMusteri"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -122,7 +123,7 @@ void TFHizliSatisMusteri::FormShow()
         OnMhsHesapNo = HizliSatisMusteriService::hesapNo(no);
     } catch (const MusteriRed& r) {
         EdtId->setText(QString());
-        Dialogs::showMessage(r.mesaj());
+        Dialogs::showMessage(r.message());
     }
     resimGoster(QString());
     EdtAd->setFocus();
@@ -190,7 +191,7 @@ void TFHizliSatisMusteri::BtnKaydetClick()
 {
     Dm->ReConn_to_DB();
     MusteriKarti k = kartiTopla();
-    try {
+    const bool kaydedildi = kayitYap<MusteriRed>([&] {
         if (!KayitId.isEmpty()) {
             m_servis.guncelle(k);
         } else {
@@ -203,25 +204,17 @@ void TFHizliSatisMusteri::BtnKaydetClick()
             bool hesapAc = false;
             if (!m_servis.hesapVar(hesap)) {
                 if (!Dialogs::askYesNo(QStringLiteral(
-                        "Ön Muhasebe Hesaplarında bu hesap numarası mevcut değil. Otomatik açılsın mı?"))) {
-                    Dialogs::showMessage(QStringLiteral("Ön Muhasebe Hesabı boş olamaz"));
-                    return;
-                }
+                        "Ön Muhasebe Hesaplarında bu hesap numarası mevcut değil. Otomatik açılsın mı?")))
+                    throw MusteriRed(QStringLiteral("Ön Muhasebe Hesabı boş olamaz"));
                 hesapAc = true;
             }
             m_servis.ekle(k, hesapAc);
             EdtId->setText(QStringLiteral("P") + k.kartNo);
             OnMhsHesapNo = HizliSatisMusteriService::hesapNo(k.kartNo);
         }
-    } catch (const MusteriRed& r) {
-        Dialogs::showMessage(r.mesaj());
+    }, {});
+    if (!kaydedildi)
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
-        return;
-    }
     if (m_hedef)
         m_hedef->musteriSecildi(k.kartNo);
     accept();
@@ -269,19 +262,8 @@ void TFHizliSatisMusteri::ResimYkle1Click()
     resimGoster(ad);
 }
 
-void TFHizliSatisMusteri::DilCevir()
+void TFHizliSatisMusteri::yerlestir()
 {
-    oDil = translateCaptions(this, oDil);
-}
-
-void TFHizliSatisMusteri::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (m_gosterildi)
-        return;
-    m_gosterildi = true;
-    oDil = QStringLiteral("TR");
-    DilCevir();
     if (Dm && pos::monitorlar() > 1 && Dm->glbMonitorForm >= 0)
         move(pos::monitorAlani(Dm->glbMonitorForm).center() - rect().center());
 }

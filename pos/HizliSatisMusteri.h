@@ -2,8 +2,8 @@
 // The retail customer card: a new store customer or a correction of one. A save hands the
 // card number back to the till that opened it.
 #include "pos/HizliSatisMusteriService.h"
+#include "pos/HizliSatisPenceresi.h"
 
-#include <QDialog>
 #include <functional>
 
 class QComboBox;
@@ -16,13 +16,13 @@ namespace talvo {
 
 class HizliSatisArayuz;
 
-class TFHizliSatisMusteri : public QDialog {
+class TFHizliSatisMusteri : public HizliSatisPenceresi {
     Q_OBJECT
 public:
     // `kayitId`: "P" + the card number to show, empty for a new customer.
     TFHizliSatisMusteri(HizliSatisArayuz* hedef, const QString& kayitId, QWidget* parent = nullptr);
 
-    QString Tip, KayitId, ResimYolu, OnMhsHesapNo, oDil = QStringLiteral("TR");
+    QString Tip, KayitId, ResimYolu, OnMhsHesapNo;
     QLineEdit *EdtId = nullptr, *EdtKayitTarih = nullptr, *EdtAd = nullptr, *EdtSoyad = nullptr, *EdtTcNo = nullptr,
               *EdtVNo = nullptr, *EdtVergiDairesi = nullptr, *EdtCep = nullptr, *EdtTel = nullptr, *EdtEMail = nullptr;
     QPlainTextEdit* EdtEvAdres = nullptr;
@@ -35,18 +35,16 @@ public:
     void ilceleriDoldur();
     void BtnKaydetClick();
     void ResimYkle1Click();
-    void DilCevir();
 
     // The picture file the user picked ("Resim Yükle"); tests answer it.
     static inline std::function<QString(QWidget*)> resimSec;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    // Centred on the forms' monitor rather than at its corner.
+    void yerlestir() override;
 
 private:
-    HizliSatisArayuz* m_hedef;
     HizliSatisMusteriService m_servis;
-    bool m_gosterildi = false;
     MusteriKarti kartiTopla() const;
     void resimGoster(const QString& ad);
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The retail customer cards (om_kr_musteri): numbers "P" + six digits from the counter
 // "MusteriKartNo", each with its own pre-accounting account "125.01." + five digits.
+#include "platform/Errors.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -17,14 +19,9 @@ struct MusteriKarti {
 };
 
 // A refusal found inside the save's transaction: shown alone after the rollback.
-class MusteriRed : public std::exception {
+class MusteriRed : public Error {
 public:
-    explicit MusteriRed(QString mesaj) : m_mesaj(std::move(mesaj)) {}
-    const QString& mesaj() const { return m_mesaj; }
-    const char* what() const noexcept override { return "MusteriRed"; }
-
-private:
-    QString m_mesaj;
+    explicit MusteriRed(QString mesaj) : Error(std::move(mesaj), QStringLiteral("MusteriRed")) {}
 };
 
 class HizliSatisMusteriService {

@@ -7,6 +7,7 @@
 #include "platform/GridView.h"
 #include "pos/HizliSatis.h"
 #include "pos/HizliSatisDialoglari.h"
+#include "pos/HizliSatisKayit.h"
 
 #include <QScopeGuard>
 #include <algorithm>
@@ -117,21 +118,7 @@ void TFHizliSatis::BtnKaydetClick()
     Dm->ReConn_to_DB();
     if (!dbgTV->postRow())
         return;
-    m_kayit.kontrol(satis);
-    qint64 no = 0;
-    try {
-        no = m_kayit.kaydet(satis, glbDurum == Degistir);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamalanamadı!"), e);
-        throw Abort();
-    }
-    try {
-        m_kayit.ayarlariYaz(satis);
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Ayarlar yazılamadı."), e);
-    }
+    const qint64 no = fisiKaydet(m_kayit, satis, glbDurum == Degistir);
     {
         AutoEdit = true;
         const auto bitir = qScopeGuard([this] { AutoEdit = false; });

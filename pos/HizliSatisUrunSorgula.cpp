@@ -26,6 +26,19 @@ namespace talvo {
 
 // ---- service ----------------------------------------------------------------------------
 
+namespace {
+
+// The balances `sql` lists for a model (":m") against a warehouse (":d"), counted whole.
+void adetleriYukle(TDm& dm, const QString& sql, const QString& modelKod, const QString& depo, MemTable& t)
+{
+    SqlQuery q = dm.DbBaglanti.query(sql);
+    q.bind(QStringLiteral("m"), modelKod).bind(QStringLiteral("d"), depo).exec();
+    t.loadFrom(q);
+    t.setDisplayFormat(QStringLiteral("Adet"), QStringLiteral("###,##0"));
+}
+
+} // namespace
+
 std::optional<HizliSatisUrunSorgulaService::Urun> HizliSatisUrunSorgulaService::urun(const QString& barkod,
                                                                                    const QString& depo)
 {
@@ -80,33 +93,29 @@ void HizliSatisUrunSorgulaService::fiyatlar(const QString& stokKod, double usd, 
 
 void HizliSatisUrunSorgulaService::renkler(const QString& modelKod, const QString& depo, MemTable& t)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+    adetleriYukle(m_dm, QStringLiteral(
         "select s.nitelikveri1 as Renk, s.nitelikveri2 as Beden, sum(e.girenmiktar - e.cikanmiktar) as Adet, "
         "s.barkod as Barkod "
         "from sss_v_stokmiktar e join sss_kr_stokkart s on s.stokkod = e.stokkod "
         "where s.modelkod = :m and e.depokod = :d and coalesce(s.barkod, '') <> '' "
-        "group by s.nitelikveri1, s.nitelikveri2, s.barkod order by 1, 2"));
-    q.bind(QStringLiteral("m"), modelKod).bind(QStringLiteral("d"), depo).exec();
-    t.loadFrom(q);
-    t.setDisplayFormat(QStringLiteral("Adet"), QStringLiteral("###,##0"));
+        "group by s.nitelikveri1, s.nitelikveri2, s.barkod order by 1, 2"),
+        modelKod, depo, t);
 }
 
 void HizliSatisUrunSorgulaService::depolar(const QString& modelKod, const QString& depo, MemTable& t)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
+    adetleriYukle(m_dm, QStringLiteral(
         "select e.depokod as Magaza, s.nitelikveri1 as Renk, s.nitelikveri2 as Beden, "
         "sum(e.girenmiktar - e.cikanmiktar) as Adet "
         "from sss_v_stokmiktar e join sss_kr_stokkart s on s.stokkod = e.stokkod "
-        "where s.modelkod = :m and e.depokod <> :d group by e.depokod, s.nitelikveri1, s.nitelikveri2 order by 1, 2, 3"));
-    q.bind(QStringLiteral("m"), modelKod).bind(QStringLiteral("d"), depo).exec();
-    t.loadFrom(q);
-    t.setDisplayFormat(QStringLiteral("Adet"), QStringLiteral("###,##0"));
+        "where s.modelkod = :m and e.depokod <> :d group by e.depokod, s.nitelikveri1, s.nitelikveri2 order by 1, 2, 3"),
+        modelKod, depo, t);
 }
 
 // ---- dialog -------------------------------------------------------------------------------
 
 TFHizliSatisUrunSorgula::TFHizliSatisUrunSorgula(HizliSatisArayuz* hedef, QWidget* parent)
-    : QDialog(parent), m_hedef(hedef), m_servis(*Dm)
+    : HizliSatisPenceresi(hedef, Hazirlik::IlkGosterimde, parent), m_servis(*Dm)
 {
     setObjectName(QStringLiteral("FHizliSatisUrunSorgula"));
     setWindowTitle(QStringLiteral("Ürün Sorgula"));
@@ -135,18 +144,7 @@ TFHizliSatisUrunSorgula::TFHizliSatisUrunSorgula(HizliSatisArayuz* hedef, QWidge
     kok->addLayout(sol);
 
     auto* sag = new QVBoxLayout;
-    UrunBasligi baslik;
-    QGridLayout* ust = baslik.kur(this, true);
-    EdtBarkod = baslik.EdtBarkod;
-    BtnSorgula = baslik.BtnSorgula;
-    LblBarkod = baslik.LblBarkod;
-    LblModel = baslik.LblModel;
-    LblUnvan = baslik.LblUnvan;
-    LblRenk = baslik.LblRenk;
-    LblBeden = baslik.LblBeden;
-    LblAdet = baslik.LblAdet;
-    imgResim = baslik.imgResim;
-    sag->addLayout(ust);
+    sag->addLayout(UrunBasligi::kur(this, true));
 
     m_servis.fiyatlar(QString(), 0, 0, 0, mtFiyat);
     m_servis.renkler(QString(), QString(), mtRenkler);
@@ -252,12 +250,10 @@ void TFHizliSatisUrunSorgula::EdtBarkodExit()
 
 void TFHizliSatisUrunSorgula::BtnSorgulaClick()
 {
-    Dm->ArabulDev2(HizliSatisService::depoStokSql(DepoKod), QStringLiteral("Barkod"), QStringLiteral("40,80,40,40"),
-                   QString(), objectName() + QStringLiteral(".BtnSorgula"));
-    if (!Dm->AraOk)
-        return;
-    BarkodNo = Dm->gvListeleReturn1;
-    EdtBarkodExit();
+    if (const std::optional<QString> barkod = depodanBarkodSec(this, DepoKod)) {
+        BarkodNo = *barkod;
+        EdtBarkodExit();
+    }
 }
 
 void TFHizliSatisUrunSorgula::dbgRenklerTVCellDblClick(int row)
@@ -269,21 +265,8 @@ void TFHizliSatisUrunSorgula::dbgRenklerTVCellDblClick(int row)
     accept();
 }
 
-void TFHizliSatisUrunSorgula::DilCevir()
+void TFHizliSatisUrunSorgula::gosterildi()
 {
-    oDil = translateCaptions(this, oDil);
-}
-
-void TFHizliSatisUrunSorgula::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (m_gosterildi)
-        return;
-    m_gosterildi = true;
-    oDil = QStringLiteral("TR");
-    DilCevir();
-    if (Dm)
-        pos::monitoreTasi(this, Dm->glbMonitorForm);
     FormShow();
 }
 

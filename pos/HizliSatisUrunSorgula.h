@@ -3,8 +3,9 @@
 // list and how much of it and of its colours and sizes is in this store and elsewhere. A
 // double-click on a colour row hands its barcode back to the till that opened it.
 #include "platform/MemTable.h"
+#include "pos/HizliSatisPenceresi.h"
+#include "pos/UrunSatirlari.h"
 
-#include <QDialog>
 #include <QString>
 
 class QLabel;
@@ -40,18 +41,16 @@ private:
     TDm& m_dm;
 };
 
-class TFHizliSatisUrunSorgula : public QDialog {
+class TFHizliSatisUrunSorgula : public HizliSatisPenceresi, public UrunBasligi {
     Q_OBJECT
 public:
     TFHizliSatisUrunSorgula(HizliSatisArayuz* hedef, QWidget* parent = nullptr);
 
-    QString Tip, DepoKod, BarkodNo, ModelKod, StokKod, Aciklama, oDil = QStringLiteral("TR");
+    QString Tip, DepoKod, BarkodNo, ModelKod, StokKod, Aciklama;
     double IslemKurUsd = 0, IslemKurEur = 0, IslemKurGbp = 0;
     MemTable mtFiyat, mtRenkler, mtDepo;
-    QLineEdit* EdtBarkod = nullptr;
-    QPushButton *BtnSorgula = nullptr, *BtnFiyat = nullptr, *BtnRenk = nullptr, *BtnDepo = nullptr, *BtnNot = nullptr;
-    QLabel *LblBarkod = nullptr, *LblModel = nullptr, *LblUnvan = nullptr, *LblRenk = nullptr, *LblBeden = nullptr,
-           *LblAdet = nullptr, *imgResim = nullptr;
+    // the product header (UrunBasligi) with "Adet"
+    QPushButton *BtnFiyat = nullptr, *BtnRenk = nullptr, *BtnDepo = nullptr, *BtnNot = nullptr;
     QTabWidget* Sayfalar = nullptr;
     GridView *dbgFiyat = nullptr, *dbgRenkler = nullptr, *dbgDepo = nullptr;
     QPlainTextEdit* mmNotlar = nullptr;
@@ -62,15 +61,12 @@ public:
     void EdtBarkodPropertiesChange();
     void BtnSorgulaClick();
     void dbgRenklerTVCellDblClick(int row);
-    void DilCevir();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void gosterildi() override;
 
 private:
-    HizliSatisArayuz* m_hedef;
     HizliSatisUrunSorgulaService m_servis;
-    bool m_gosterildi = false;
 };
 
 } // namespace talvo

@@ -154,14 +154,7 @@ void HizliSatisYazdirService::yazdir(const HizliSatisFisi& fis, QWidget* parent)
 
 void HizliSatisYazdirService::sablonDuzenle(QWidget* parent)
 {
-    const QString dosya = report::templateFile(kSablon, m_dm.ExeYolu);
-    if (!QFile::exists(dosya)) {
-        Dialogs::showMessage(QStringLiteral("Rapor şablonu bulunamadı: %1").arg(dosya));
-        return;
-    }
-    report::Report r;
-    r.load(dosya);
-    TFOnizleme::duzenleyici()(r, parent);
+    TFOnizleme::sablonuDuzenle(kSablon, parent);
 }
 
 } // namespace talvo

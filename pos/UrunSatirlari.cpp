@@ -1,6 +1,8 @@
 #include "pos/UrunSatirlari.h"
 
+#include "core/Dm.h"
 #include "platform/GridView.h"
+#include "pos/HizliSatisService.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -59,6 +61,15 @@ QGridLayout* UrunBasligi::kur(QWidget* parent, bool adet)
     imgResim->setScaledContents(true);
     ust->addWidget(imgResim, 1, 2, satir, 1);
     return ust;
+}
+
+std::optional<QString> depodanBarkodSec(const QWidget* dialog, const QString& depoKod)
+{
+    Dm->ArabulDev2(HizliSatisService::depoStokSql(depoKod), QStringLiteral("Barkod"), QStringLiteral("40,80,40,40"),
+                   QString(), dialog->objectName() + QStringLiteral(".BtnSorgula"));
+    if (!Dm->AraOk)
+        return std::nullopt;
+    return Dm->gvListeleReturn1;
 }
 
 } // namespace talvo

@@ -3,6 +3,7 @@
 // columns ("Ürün" ... "TTutar" with their sums) and the scanned product's header (barcode
 // edit, search button, the labels and the picture).
 #include <QString>
+#include <optional>
 
 class QGridLayout;
 class QLabel;
@@ -25,5 +26,9 @@ struct UrunBasligi {
     // Lays the header out on `parent`; "Adet" only when `adet`.
     QGridLayout* kur(QWidget* parent, bool adet);
 };
+
+// "Sorgula" of a product header: the store's stock lookup of `depoKod` (its search column
+// remembered under "<dialog>.BtnSorgula"); the barcode picked, nullopt when none was.
+std::optional<QString> depodanBarkodSec(const QWidget* dialog, const QString& depoKod);
 
 } // namespace talvo

@@ -26,67 +26,44 @@ namespace talvo {
 
 const FireTuru& fireTuru()
 {
-    static const FireTuru t{"TFrmIstasyonFire", "FIRE", 132400, false, "Fire", "IstasyonFire", true};
+    static const FireTuru t{"TFrmIstasyonFire", "FIRE", 132400, false, "Fire", "IstasyonFire", true, nullptr};
     return t;
 }
 
 const FireTuru& fireFiyatliTuru()
 {
+    static const uretim::FaturaKapisi kapi{"Fire", "FRN", 161910, 162910, "STOK FATURA",
+                                           "Fatura Fire Ekranına Yetkiniz Bulunmamaktadır.",
+                                           "Fatura Fire Ekranına Yetkiniz Bulunmamaktadır."};
     static const FireTuru t{"TFrmIstasyonFireFiyatli", "FIRE FIYATLI", 132100, true, "FireFiyatli",
-                            "IstasyonFireFiyatli", false};
+                            "IstasyonFireFiyatli", false, &kapi};
     return t;
 }
 
 TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* parent)
     : TFUretimHareketFormu(parent), m_tur(tur)
 {
-    ekranKimligi(tur.sinif, tur.bolum);
-    uyeKimligi(tur.sinif, tur.baslik, tur.formNo);
-    auto* root = new QVBoxLayout(cxGroupBox2);
-    auto* g = new QGridLayout;
-    root->addLayout(g);
-    const auto etiket = [&](const QString& t, int r, int c) { etiketEkle(g, t, r, c); };
-    Edthareketno = adliEdit(cxGroupBox2, "Edthareketno", 1);
-    CbCins = new QComboBox(cxGroupBox2);
-    CbCins->setObjectName(QStringLiteral("CbCins"));
+    QGridLayout* g = baslikKur(tur.sinif, tur.bolum, tur.baslik, tur.formNo, tur.fatura);
+    // the names beside the codes are shown, never typed
+    const auto unvanAlani = [this](const char* ad) {
+        QLineEdit* e = adliEdit(cxGroupBox2, ad, 2);
+        e->setEnabled(false);
+        return e;
+    };
     EdtFasoncu = adliEdit(cxGroupBox2, "EdtFasoncu");
-    EdtFasoncuUnvan = adliEdit(cxGroupBox2, "EdtFasoncuUnvan", 2);
-    EdtFasoncuUnvan->setEnabled(false);
+    EdtFasoncuUnvan = unvanAlani("EdtFasoncuUnvan");
     EdtAciklama = adliEdit(cxGroupBox2, "EdtAciklama");
-    DTarih = adliEdit(cxGroupBox2, "DTarih");
-    DTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    DSaat = adliEdit(cxGroupBox2, "DSaat");
-    DSaat->setInputMask(QStringLiteral("99:99:99;_"));
+    DTarih = tarihEdit(cxGroupBox2, "DTarih");
+    DSaat = saatEdit(cxGroupBox2, "DSaat");
     EdtCari = adliEdit(cxGroupBox2, "EdtCari");
-    EdtCariUnvan = adliEdit(cxGroupBox2, "EdtCariUnvan", 2);
-    EdtCariUnvan->setEnabled(false);
-    BtnUrunEkle = new QToolButton(cxGroupBox2);
-    BtnUrunEkle->setObjectName(QStringLiteral("BtnUrunEkle"));
-    BtnUrunEkle->setText(QStringLiteral("Ürün Ekle"));
-    BtnCari = new QToolButton(cxGroupBox2);
-    BtnCari->setObjectName(QStringLiteral("BtnCari"));
-    BtnCari->setText(QStringLiteral("CARİ"));
+    EdtCariUnvan = unvanAlani("EdtCariUnvan");
+    BtnUrunEkle = adliDugme(cxGroupBox2, "BtnUrunEkle", QStringLiteral("Ürün Ekle"));
+    BtnCari = adliDugme(cxGroupBox2, "BtnCari", QStringLiteral("CARİ"));
     BtnCari->setEnabled(false);
-    BtnFatura = new QToolButton(cxGroupBox2);
-    BtnFatura->setObjectName(QStringLiteral("BtnFatura"));
-    BtnFatura->setText(QStringLiteral("Fatura"));
+    BtnFatura = adliDugme(cxGroupBox2, "BtnFatura", QStringLiteral("Fatura"));
     BtnFatura->setVisible(tur.fiyatli);
     setTag(BtnCari, 1);
-    etiket(QStringLiteral("HareketNo"), 0, 0);
-    g->addWidget(Edthareketno, 0, 1);
-    etiket(QStringLiteral("CinsKod"), 1, 0);
-    g->addWidget(CbCins, 1, 1);
-    etiket(QStringLiteral("FasoncuKod"), 2, 0);
-    g->addWidget(EdtFasoncu, 2, 1);
-    g->addWidget(EdtFasoncuUnvan, 2, 2);
-    etiket(QStringLiteral("CariNo"), 3, 0);
-    g->addWidget(EdtCari, 3, 1);
-    g->addWidget(EdtCariUnvan, 3, 2);
-    etiket(QStringLiteral("Açıklama"), 4, 0);
-    g->addWidget(EdtAciklama, 4, 1, 1, 2);
-    etiket(QStringLiteral("Tarih"), 0, 3);
-    g->addWidget(DTarih, 0, 4);
-    g->addWidget(DSaat, 0, 5);
+    ortakAlanlariYerlestir(g, 2, 0);
     g->addWidget(BtnUrunEkle, 1, 4);
     g->addWidget(BtnCari, 2, 4);
     g->addWidget(BtnFatura, 3, 4);
@@ -146,7 +123,7 @@ TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* paren
         return v;
     });
     dbgTV->setRowPoster([this](int row) { return satirKontrol(row); });
-    root->addWidget(dbgTV, 1);
+    kok->addWidget(dbgTV, 1);
     if (tur.fiyatli)
         tutarHesabiniBagla();
 
@@ -154,7 +131,6 @@ TFrmIstasyonFireTaban::TFrmIstasyonFireTaban(const FireTuru& tur, QWidget* paren
     connectGuarded(EdtFasoncu, &QLineEdit::editingFinished, this, [this] { EdtFasoncuExit(); });
     connectGuarded(EdtCari, &QLineEdit::editingFinished, this, [this] { EdtCariExit(); });
     connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
-    connectGuarded(BtnFatura, &QToolButton::clicked, this, [this] { BtnFaturaClick(); });
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); },
                    QStringLiteral("Föy yazdırılamadı."));
     connectGuarded(btn1, &QToolButton::clicked, this, [this] { btn1Click(); });
@@ -235,28 +211,12 @@ void TFrmIstasyonFireTaban::UOzelYukle()
 
 void TFrmIstasyonFireTaban::KayitOku(qint64 no)
 {
-    const std::optional<FireHareketi> okunan = servis().oku(no);
-    if (!okunan) {
-        DurumDegistir(QStringLiteral("Ekle"));
-        return;
-    }
-    if (okunan->silindi) {
-        bosMod();
-        return;
-    }
-    const FireHareketi& h = *okunan;
-    satirlariBosalt();
-    const QScopedValueRollback sessiz(AutoEdit, true);
-    basligiGoster(h);
-    BtnCari->setProperty("durum", h.link > 0 ? QStringLiteral("ok") : QStringLiteral("close"));
-    SonSiraNo = 0;
-    mt->beginUpdate();
-    for (const FireSatiri& s : h.satirlar) {
-        mt->appendRow(satirDegerleri(s));
-        SonSiraNo = qMax(SonSiraNo, s.siraNo);
-    }
-    mt->endUpdate();
-    durumaGec(QStringLiteral("Gozat"));
+    okunaniGoster(
+        servis().oku(no),
+        [this](const FireHareketi& h) {
+            BtnCari->setProperty("durum", h.link > 0 ? QStringLiteral("ok") : QStringLiteral("close"));
+        },
+        [](const FireSatiri& s) { return satirDegerleri(s); });
 }
 
 FireHareketi TFrmIstasyonFireTaban::belge() const
@@ -325,16 +285,11 @@ void TFrmIstasyonFireTaban::BtnUrunEkleClick()
         EdtFasoncu->setFocus();
         return;
     }
-    QWidget* w = istasyonSecimi();
-    if (!w)
+    if (!istasyonSecimiAc({{QStringLiteral("gCins"), CbCins->currentText().trimmed()},
+                           {QStringLiteral("gFasoncuKod"), EdtFasoncu->text().trimmed()},
+                           {QStringLiteral("gIstasyonNo"), QLatin1String(m_tur.tip)},
+                           {QStringLiteral("Tip"), QLatin1String(m_tur.tip)}}))
         return;
-    const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("gCins", CbCins->currentText().trimmed());
-    w->setProperty("gFasoncuKod", EdtFasoncu->text().trimmed());
-    w->setProperty("gIstasyonNo", QLatin1String(m_tur.tip));
-    w->setProperty("Tip", QLatin1String(m_tur.tip));
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
     if (m_tur.fiyatli && !FasonCari.isEmpty()) {
         EdtCari->setText(Dm->DbBaglanti
                              .scalar(QStringLiteral("Select carino From sss_kr_paketci Where paketcikod=:k"),
@@ -348,16 +303,6 @@ void TFrmIstasyonFireTaban::BtnUrunEkleClick()
 std::unique_ptr<UretimHareketServisi> TFrmIstasyonFireTaban::hareketServisi() const
 {
     return std::make_unique<FireHareketService>(servis());
-}
-
-void TFrmIstasyonFireTaban::BtnFaturaClick()
-{
-    if (glbDurum != Gozat || !m_tur.fiyatli)
-        return;
-    static const uretim::FaturaKapisi kapi{"Fire", "FRN", 161910, 162910, "STOK FATURA",
-                                           "Fatura Fire Ekranına Yetkiniz Bulunmamaktadır.",
-                                           "Fatura Fire Ekranına Yetkiniz Bulunmamaktadır."};
-    faturaKapisiniAc(kapi);
 }
 
 QString TFrmIstasyonFireTaban::foySablonu() const

@@ -21,6 +21,7 @@ struct FireTuru {
     const char* tip;       // the station dialog's Tip and gIstasyonNo
     const char* bolum;     // Forms/Grid ini section
     bool silmeMesaji;      // "Silme İşlemi Başarıyla Tamamlandı!"
+    const uretim::FaturaKapisi* fatura;   // the priced form's "Fatura"
 };
 const FireTuru& fireTuru();
 const FireTuru& fireFiyatliTuru();
@@ -46,8 +47,6 @@ public:
     void EdtFasoncuExit();
     bool EdtCariExit();
     void BtnUrunEkleClick();
-    // "Fatura" of the priced form: the invoice, then the document read again.
-    void BtnFaturaClick();
     // The slip of the document ("Yazdır") and its template in the editor ("Rpr Dzn").
     void BtnYazdirClick();
     void btn1Click();

@@ -15,6 +15,7 @@
 #include "shell/Screens.h"
 #include "shell/FormAraclari.h"
 #include "shell/FormKapisi.h"
+#include "shell/KodAlanlari.h"
 #include "production/UretimEmri.h"
 
 #include <QCheckBox>
@@ -39,30 +40,27 @@ const QStringList kParaBirimleri{QStringLiteral("TL"), QStringLiteral("USD"), QS
 const IstasyonTuru& istasyonTuru()
 {
     static const IstasyonTuru t{"TFrmIstasyon", "ISTASYON", 132300, false, "Fiyatsiz", "Istasyon", "ISTASYON",
-                                "Önce istasyonu seçiniz", "Önce Cins seçiniz", "Önce Fasoncu seçiniz", false};
+                                "Önce istasyonu seçiniz", "Önce Cins seçiniz", "Önce Fasoncu seçiniz", false,
+                                nullptr};
     return t;
 }
 
 const IstasyonTuru& istasyonFiyatliTuru()
 {
+    static const uretim::FaturaKapisi kapi{"Istasyon", "FSN", 161800, 162800, "STOK FATURA (ISTASYON)",
+                                           "Fatura Istasyon Ekranına Yetkiniz Bulunmamaktadır.",
+                                           "Fatura Istasyon Ekranına Yetkiniz Bulunmamaktadır!"};
     static const IstasyonTuru t{"TFrmIstasyonFiyatli", "ISTASYON FIYATLI", 132500, true, "Fiyatli",
                                 "IstasyonFiyatli", "ISTASYON FIYATLI", "İstasyon Seçiniz!", "Cins Seçiniz!",
-                                "Fasoncu Seçiniz!", true};
+                                "Fasoncu Seçiniz!", true, &kapi};
     return t;
 }
 
 TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     : TFUretimHareketFormu(parent), m_tur(tur)
 {
-    ekranKimligi(tur.sinif, tur.bolum);
-    uyeKimligi(tur.sinif, tur.baslik, tur.formNo);
-    auto* root = new QVBoxLayout(cxGroupBox2);
-    auto* g = new QGridLayout;
-    root->addLayout(g);
+    QGridLayout* g = baslikKur(tur.sinif, tur.bolum, tur.baslik, tur.formNo, tur.fatura);
     const auto etiket = [&](const QString& t, int r, int c) { etiketEkle(g, t, r, c); };
-    Edthareketno = adliEdit(cxGroupBox2, "Edthareketno", 1);
-    CbCins = new QComboBox(cxGroupBox2);
-    CbCins->setObjectName(QStringLiteral("CbCins"));
     EdtIstasyon = new QComboBox(cxGroupBox2);
     EdtIstasyon->setObjectName(QStringLiteral("EdtIstasyon"));
     EdtFasoncu = adliEdit(cxGroupBox2, "EdtFasoncu");
@@ -77,46 +75,23 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     chb_ParaBirimi->addItems(kParaBirimleri);
     ChbNakil = new QCheckBox(QStringLiteral("Nakil"), cxGroupBox2);
     ChbNakil->setObjectName(QStringLiteral("ChbNakil"));
-    DTarih = adliEdit(cxGroupBox2, "DTarih");
-    DTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    DSaat = adliEdit(cxGroupBox2, "DSaat");
-    DSaat->setInputMask(QStringLiteral("99:99:99;_"));
-    DPlanlananTarih = adliEdit(cxGroupBox2, "DPlanlananTarih");
-    DPlanlananTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    const auto dugme = [&](const char* ad, const QString& t) {
-        auto* b = new QToolButton(cxGroupBox2);
-        b->setObjectName(QLatin1String(ad));
-        b->setText(t);
-        return b;
-    };
-    BtnUrunEkle = dugme("BtnUrunEkle", QStringLiteral("Ürün Ekle"));
-    BtnOnay = dugme("BtnOnay", QStringLiteral("Onay"));
-    BtnCari = dugme("BtnCari", QStringLiteral("Cari"));
-    BtnFatura = dugme("BtnFatura", QStringLiteral("Fatura"));
+    DTarih = tarihEdit(cxGroupBox2, "DTarih");
+    DSaat = saatEdit(cxGroupBox2, "DSaat");
+    DPlanlananTarih = tarihEdit(cxGroupBox2, "DPlanlananTarih");
+    BtnUrunEkle = adliDugme(cxGroupBox2, "BtnUrunEkle", QStringLiteral("Ürün Ekle"));
+    BtnOnay = adliDugme(cxGroupBox2, "BtnOnay", QStringLiteral("Onay"));
+    BtnCari = adliDugme(cxGroupBox2, "BtnCari", QStringLiteral("Cari"));
+    BtnFatura = adliDugme(cxGroupBox2, "BtnFatura", QStringLiteral("Fatura"));
     BtnFatura->setVisible(tur.fiyatli);
     setTag(BtnOnay, 1);
     setTag(BtnCari, 1);
 
-    etiket(QStringLiteral("HareketNo"), 0, 0);
-    g->addWidget(Edthareketno, 0, 1);
-    etiket(QStringLiteral("CinsKod"), 1, 0);
-    g->addWidget(CbCins, 1, 1);
     etiket(QStringLiteral("IstasyonKod"), 2, 0);
     g->addWidget(EdtIstasyon, 2, 1);
-    etiket(QStringLiteral("FasoncuKod"), 3, 0);
-    g->addWidget(EdtFasoncu, 3, 1);
-    g->addWidget(EdtFasoncuUnvan, 3, 2);
-    etiket(QStringLiteral("CariNo"), 4, 0);
-    g->addWidget(EdtCari, 4, 1);
-    g->addWidget(EdtCariUnvan, 4, 2);
-    etiket(QStringLiteral("Açıklama"), 5, 0);
-    g->addWidget(EdtAciklama, 5, 1, 1, 2);
+    ortakAlanlariYerlestir(g, 3, 2);
     etiket(QStringLiteral("PB"), 0, 3);
     g->addWidget(chb_ParaBirimi, 0, 4);
     g->addWidget(ChbNakil, 1, 4);
-    etiket(QStringLiteral("Tarih"), 2, 3);
-    g->addWidget(DTarih, 2, 4);
-    g->addWidget(DSaat, 2, 5);
     etiket(QStringLiteral("PlanlananTarih"), 3, 3);
     g->addWidget(DPlanlananTarih, 3, 4);
     g->addWidget(BtnUrunEkle, 4, 4);
@@ -172,7 +147,7 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
                            {QStringLiteral("Tutar"), 0.0}};
     });
     dbgTV->setRowPoster([this](int row) { return satirKontrol(row); });
-    root->addWidget(dbgTV, 1);
+    kok->addWidget(dbgTV, 1);
 
     tutarHesabiniBagla();
 
@@ -187,7 +162,6 @@ TFrmIstasyonTaban::TFrmIstasyonTaban(const IstasyonTuru& tur, QWidget* parent)
     connectGuarded(chb_ParaBirimi, &QComboBox::activated, this, [this] { chb_ParaBirimiPropertiesCloseUp(); });
     connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
-    connectGuarded(BtnFatura, &QToolButton::clicked, this, [this] { BtnFaturaClick(); });
     GeriGit1 = new QAction(QStringLiteral("Geri Git"), dbgTV);
     GeriGit1->setObjectName(QStringLiteral("GeriGit1"));
     IleriGit1 = new QAction(QStringLiteral("İleri Git"), dbgTV);
@@ -259,19 +233,18 @@ void TFrmIstasyonTaban::BtnEkleClick()
 
 void TFrmIstasyonTaban::KayitOku(qint64 no)
 {
-    const std::optional<IstasyonHareketi> okunan = servis().oku(no);
-    if (!okunan) {
-        DurumDegistir(QStringLiteral("Ekle"));
-        return;
-    }
-    if (okunan->silindi) {
-        bosMod();
-        return;
-    }
-    const IstasyonHareketi& h = *okunan;
-    satirlariBosalt();
-    const QScopedValueRollback sessiz(AutoEdit, true);
-    basligiGoster(h);
+    okunaniGoster(servis().oku(no), [this](const IstasyonHareketi& h) { istasyonBasligi(h); },
+                  [](const IstasyonSatiri& s) {
+                      QVariantMap v = satirDegerleri(s);
+                      v.insert(QStringLiteral("BMiktar"), s.bMiktar);
+                      v.insert(QStringLiteral("FireMiktar"), s.fireMiktar);
+                      v.insert(QStringLiteral("FasonBirimFiyat"), s.fasonBirimFiyat);
+                      return v;
+                  });
+}
+
+void TFrmIstasyonTaban::istasyonBasligi(const IstasyonHareketi& h)
+{
     EdtIstasyon->clear();
     EdtIstasyon->addItem(QString());
     EdtIstasyon->addItems(servis().istasyonlar(h.cinsKod));
@@ -281,19 +254,7 @@ void TFrmIstasyonTaban::KayitOku(qint64 no)
     DPlanlananTarih->setText(h.planlananTarih.toString(kTarihBicimi));
     BasSarf = h.basSarf;
     chb_ParaBirimi->setCurrentIndex(qMax(0, chb_ParaBirimi->findText(h.pb)));
-    SonSiraNo = 0;
-    mt->beginUpdate();
-    for (const IstasyonSatiri& s : h.satirlar) {
-        QVariantMap v = satirDegerleri(s);
-        v.insert(QStringLiteral("BMiktar"), s.bMiktar);
-        v.insert(QStringLiteral("FireMiktar"), s.fireMiktar);
-        v.insert(QStringLiteral("FasonBirimFiyat"), s.fasonBirimFiyat);
-        mt->appendRow(v);
-        SonSiraNo = qMax(SonSiraNo, s.siraNo);
-    }
-    mt->endUpdate();
     durumResimleri(h.fasonOnay == 0, h.link >= 1);
-    durumaGec(QStringLiteral("Gozat"));
 }
 
 IstasyonHareketi TFrmIstasyonTaban::hareket() const
@@ -403,18 +364,10 @@ bool TFrmIstasyonTaban::EdtFasoncuExit()
     // a stored movement always opens: the binding is checked while entering only
     if (AutoEdit || (glbDurum != Ekle && glbDurum != Degistir))
         return true;
-    const QString kod = EdtFasoncu->text().trimmed();
-    if (kod.isEmpty())
+    if (EdtFasoncu->text().trimmed().isEmpty())
         return true;
-    if (!Dm->FasoncuIstasyonKontrol(CbCins->currentText().trimmed(), EdtIstasyon->currentText().trimmed(), kod)) {
-        Dialogs::showMessage(QStringLiteral("Fasoncu Bu İstasyona Bağlı Değil!"));
-        EdtFasoncu->clear();
-        EdtFasoncuUnvan->clear();
-        EdtFasoncu->setFocus();
-        return false;
-    }
-    EdtFasoncuUnvan->setText(Dm->GetFasoncuUnvanList(kod));
-    return true;
+    return fasoncuAdiniYaz(*Dm, EdtFasoncu, EdtFasoncuUnvan, CbCins->currentText().trimmed(),
+                           EdtIstasyon->currentText().trimmed());
 }
 
 void TFrmIstasyonTaban::EdtCariPropertiesButtonClick()
@@ -469,18 +422,12 @@ void TFrmIstasyonTaban::BtnUrunEkleClick()
         || eksik(CbCins->currentText().trimmed().isEmpty(), m_tur.cinsYok, CbCins)
         || eksik(EdtFasoncu->text().trimmed().isEmpty(), m_tur.fasoncuYok, EdtFasoncu))
         return;
-    QWidget* w = istasyonSecimi();
-    if (!w)
-        return;
-    const auto sil = qScopeGuard([w] { delete w; });
-    w->setProperty("gCins", CbCins->currentText().trimmed());
-    w->setProperty("gIstasyonNo", EdtIstasyon->currentText().trimmed());
-    w->setProperty("Tip", QLatin1String(m_tur.tip));
+    QVariantMap ozellikler{{QStringLiteral("gCins"), CbCins->currentText().trimmed()},
+                           {QStringLiteral("gIstasyonNo"), EdtIstasyon->currentText().trimmed()},
+                           {QStringLiteral("Tip"), QLatin1String(m_tur.tip)}};
     if (ChbNakil->isChecked())
-        w->setProperty("Durum", QStringLiteral("Nakil"));
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->exec();
-    if (FasonCari.isEmpty())
+        ozellikler.insert(QStringLiteral("Durum"), QStringLiteral("Nakil"));
+    if (!istasyonSecimiAc(ozellikler) || FasonCari.isEmpty())
         return;
     EdtCari->setText(servis().fasoncuCarisi(FasonCari));
     EdtCariExit();
@@ -542,16 +489,6 @@ void TFrmIstasyonTaban::yeniSatir(int row)
 std::unique_ptr<UretimHareketServisi> TFrmIstasyonTaban::hareketServisi() const
 {
     return std::make_unique<IstasyonHareketService>(servis());
-}
-
-void TFrmIstasyonTaban::BtnFaturaClick()
-{
-    if (glbDurum != Gozat || !m_tur.fiyatli)
-        return;
-    static const uretim::FaturaKapisi kapi{"Istasyon", "FSN", 161800, 162800, "STOK FATURA (ISTASYON)",
-                                           "Fatura Istasyon Ekranına Yetkiniz Bulunmamaktadır.",
-                                           "Fatura Istasyon Ekranına Yetkiniz Bulunmamaktadır!"};
-    faturaKapisiniAc(kapi);
 }
 
 } // namespace talvo

@@ -36,6 +36,7 @@ struct IstasyonTuru {
     // "Ürün Ekle" refusals: station, kind, subcontractor
     const char *istasyonYok, *cinsYok, *fasoncuYok;
     bool kayitSoruDurumu;   // the change save's own success text
+    const uretim::FaturaKapisi* fatura;   // the priced member's "Fatura"
 };
 const IstasyonTuru& istasyonTuru();
 const IstasyonTuru& istasyonFiyatliTuru();
@@ -78,8 +79,6 @@ public:
     void GeriGit1Click();
     void IleriGit1Click();
     void BtnEvrakEkleClick();
-    // "Fatura" of the priced member: the invoice, then the movement read again.
-    void BtnFaturaClick();
 
     // ---- outputs (IstasyonHareketCiktilari.cpp) ----
     QToolButton *BtnBarkodYazdir = nullptr, *BtnYikama = nullptr, *BtnOtoSarf = nullptr;
@@ -121,6 +120,8 @@ private:
     void yikamaYazdir(const QString& dosya, int satir);
     IstasyonHareketService servis() const;
     void durumResimleri(bool onayli, bool faturali);
+    // What a loaded movement shows beyond the shared header: its station, dates, currency, marks.
+    void istasyonBasligi(const IstasyonHareketi& h);
     const IstasyonTuru& m_tur;
 };
 

@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QWidget>
 
@@ -188,6 +189,31 @@ std::optional<qint64> numara(const QString& metin)
         return no;
     Dialogs::showMessage(QStringLiteral("'%1' geçerli bir sayı değil!").arg(metin.trimmed()));
     return std::nullopt;
+}
+
+void numaraGirildi(QLineEdit* alan, const std::function<QString()>& sonraki,
+                   const std::function<void(qint64)>& goster)
+{
+    const QString t = alan->text().trimmed();
+    if (t.isEmpty())
+        return;
+    const std::optional<qint64> no = numara(t);
+    if (!no) {
+        alan->setText(sonraki());
+        return;
+    }
+    goster(*no);
+}
+
+bool stokSatiriGecerli(TDm& dm, const MemTable& mt, int row, int& sonSiraNo)
+{
+    const QString stok = mt.value(row, QStringLiteral("StokKod")).toString().trimmed();
+    if (stok.isEmpty() || dm.GetStokKodUnvanList(stok).isEmpty()) {
+        Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
+        return false;
+    }
+    sonSiraNo = qMax(sonSiraNo, mt.value(row, QStringLiteral("SiraNo")).toInt());
+    return true;
 }
 
 void kartAc(const QString& sinif, int formNo, const QString& yetkisiz, const char* ozellik, const QVariant& deger,

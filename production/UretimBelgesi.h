@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 
 namespace talvo {
@@ -83,6 +84,13 @@ std::optional<QString> resimYukle(QWidget* parent, const QString& klasor, const 
 
 // A typed document number; a text that is not whole says so.
 std::optional<qint64> numara(const QString& metin);
+// The number typed into `alan` of a form adding: nothing typed stays; a text that is not a
+// number gives way to the next free one (`sonraki`); a number goes to `goster`.
+void numaraGirildi(QLineEdit* alan, const std::function<QString()>& sonraki,
+                   const std::function<void(qint64)>& goster);
+// A production line's check: its stock code given and known, else "StokKod Girişi Zorunludur!";
+// `sonSiraNo` keeps the highest line number.
+bool stokSatiriGecerli(TDm& dm, const MemTable& mt, int row, int& sonSiraNo);
 
 } // namespace uretim
 } // namespace talvo

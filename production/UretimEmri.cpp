@@ -45,13 +45,11 @@ TFrmUretimEmri::TFrmUretimEmri(QWidget* parent)
     setToolTip(QStringLiteral("Üretim Emri"));
     Tag = kFormNo;
 
-    auto* root = new QVBoxLayout(cxGroupBox2);
-    auto* ust = new QWidget(cxGroupBox2);
-    ust->setObjectName(QStringLiteral("PnlUst"));
-    auto* g = new QGridLayout(ust);
-    const auto etiket = [&](const QString& text, int r, int c) { return baslikEtiketi(g, ust, text, r, c); };
+    const Baslik baslik = baslikPaneli(Edthareketno);
+    QVBoxLayout* root = baslik.kok;
+    QWidget* ust = baslik.panel;
+    QGridLayout* g = baslik.izgara;
 
-    Edthareketno = adliEdit(ust, "Edthareketno", 1);
     CbCins = new QComboBox(ust);
     CbCins->setObjectName(QStringLiteral("CbCins"));
     DTarih = adliEdit(ust, "DTarih");
@@ -65,33 +63,20 @@ TFrmUretimEmri::TFrmUretimEmri(QWidget* parent)
     EdtcariUnvan->setReadOnly(true);
     EdtPoNo = adliEdit(ust, "EdtPoNo");
     EdtAciklama = adliEdit(ust, "EdtAciklama");
-    BtnUrunEkle = adliDugme(ust, "BtnUrunEkle", QStringLiteral("Ürün Ekle"));
-    pmUrunEkle = new QMenu(BtnUrunEkle);
-    pmUrunEkle->setObjectName(QStringLiteral("pmUrunEkle"));
-    KesimFormundan1 = pmUrunEkle->addAction(QStringLiteral("KesimFormundan"));
-    KesimFormundan1->setObjectName(QStringLiteral("KesimFormundan1"));
-    StokKartndan1 = pmUrunEkle->addAction(QStringLiteral("StokKartından"));
-    StokKartndan1->setObjectName(QStringLiteral("StokKartndan1"));
-    BtnUrunEkle->setMenu(pmUrunEkle);
-    BtnUrunEkle->setPopupMode(QToolButton::MenuButtonPopup);
+    BtnUrunEkle = urunEkleDugmesi(ust, pmUrunEkle,
+                                  {{&KesimFormundan1, "KesimFormundan1", "KesimFormundan"},
+                                   {&StokKartndan1, "StokKartndan1", "StokKartından"}});
 
-    etiket(QStringLiteral("HareketNo"), 0, 0);
-    g->addWidget(Edthareketno, 0, 1);
-    etiket(QStringLiteral("CinsKod"), 0, 2);
-    g->addWidget(CbCins, 0, 3);
-    etiket(QStringLiteral("Tarih"), 1, 0);
-    g->addWidget(DTarih, 1, 1);
-    g->addWidget(DSaat, 1, 2);
-    etiket(QStringLiteral("Termin"), 1, 3);
-    g->addWidget(DPlanlananTarih, 1, 4);
-    etiket(QStringLiteral("CariNo"), 2, 0);
-    g->addWidget(EdtcariNo, 2, 1);
-    g->addWidget(EdtcariUnvan, 2, 2, 1, 3);
-    etiket(QStringLiteral("PoNo"), 3, 0);
-    g->addWidget(EdtPoNo, 3, 1);
-    etiket(QStringLiteral("Açıklama"), 4, 0);
-    g->addWidget(EdtAciklama, 4, 1, 1, 4);
-    g->addWidget(BtnUrunEkle, 3, 4);
+    basligiYerlestir(g, ust,
+                     {{"CinsKod", CbCins, 0, 2},
+                      {"Tarih", DTarih, 1, 0},
+                      {nullptr, DSaat, 1, 2},
+                      {"Termin", DPlanlananTarih, 1, 3},
+                      {"CariNo", EdtcariNo, 2, 0},
+                      {nullptr, EdtcariUnvan, 2, 2, 3},
+                      {"PoNo", EdtPoNo, 3, 0},
+                      {"Açıklama", EdtAciklama, 4, 0, 4},
+                      {nullptr, BtnUrunEkle, 3, 4}});
 
     // the open-sales-order models beside the header
     mtSiparis = m_mtSiparis.get();
@@ -226,12 +211,6 @@ UretimEmriService TFrmUretimEmri::servis() const
     return UretimEmriService(*Dm);
 }
 
-void TFrmUretimEmri::odakla(const QString& alan)
-{
-    if (QWidget* w = findChild<QWidget*>(alan))
-        w->setFocus();
-}
-
 // ---- show and close -----------------------------------------------------------------------
 
 void TFrmUretimEmri::FormShow()
@@ -337,14 +316,8 @@ void TFrmUretimEmri::BtnCikisClick()
 void TFrmUretimEmri::KayitOku(qint64 no)
 {
     const std::optional<UretimEmri> okunan = servis().oku(no);
-    if (!okunan) {
-        DurumDegistir(QStringLiteral("Ekle"));
+    if (!gosterilecek(okunan, [this] { bosMod(); }))
         return;
-    }
-    if (okunan->silindi) {
-        bosMod();
-        return;
-    }
     const UretimEmri& e = *okunan;
     izgarayiBosalt();
     const QScopedValueRollback sessiz(AutoEdit, true);
@@ -487,13 +460,7 @@ void TFrmUretimEmri::BtnEvrakEkleClick()
 
 bool TFrmUretimEmri::satirKontrol(int row)
 {
-    const QString stok = mt->value(row, QStringLiteral("StokKod")).toString().trimmed();
-    if (stok.isEmpty() || Dm->GetStokKodUnvanList(stok).isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
-        return false;
-    }
-    SonSiraNo = qMax(SonSiraNo, mt->value(row, QStringLiteral("SiraNo")).toInt());
-    return true;
+    return uretim::stokSatiriGecerli(*Dm, *mt, row, SonSiraNo);
 }
 
 bool TFrmUretimEmri::satirBaslat()
@@ -720,17 +687,11 @@ void TFrmUretimEmri::EdthareketnoExit()
 {
     if (glbDurum != Ekle || AutoEdit)
         return;
-    const QString t = Edthareketno->text().trimmed();
-    if (t.isEmpty())
-        return;
-    const std::optional<qint64> no = uretim::numara(t);
-    if (!no) {
-        Edthareketno->setText(servis().sonrakiNo());
-        return;
-    }
     // a number no order has keeps what was typed: the save draws its own number
-    if (servis().oku(*no))
-        goster(*no);
+    uretim::numaraGirildi(Edthareketno, [this] { return servis().sonrakiNo(); }, [this](qint64 no) {
+        if (servis().oku(no))
+            goster(no);
+    });
 }
 
 void TFrmUretimEmri::EdthareketnoPropertiesButtonClick()
@@ -742,11 +703,8 @@ void TFrmUretimEmri::EdthareketnoPropertiesButtonClick()
         "sum(d.miktar) as miktar, sum(d.bmiktar) as bitenmiktar From tek_hr_basuretimemri b Join tek_hr_deturetimemri d "
         "On d.uretimemrino=b.uretimemrino Where coalesce(b.silindi, 0)=0 Group By d.siparisno, b.uretimemrino, b.tarih, "
         "b.aciklama, d.modelkod Order By b.uretimemrino, d.siparisno, d.modelkod");
-    if (ara(QStringLiteral("Edthareketno"), sql, QStringLiteral("UretimEmriNo"), QStringLiteral("10,10,10,50,50,10,10"),
-            QString())) {
-        Edthareketno->setText(Dm->gvListeleReturn1);
+    if (araYaz(Edthareketno, sql, QStringLiteral("UretimEmriNo"), QStringLiteral("10,10,10,50,50,10,10")))
         EdthareketnoExit();
-    }
 }
 
 bool TFrmUretimEmri::EdtcariNoExit()
@@ -770,11 +728,9 @@ void TFrmUretimEmri::EdtcariNoPropertiesButtonClick()
                       .arg(servis().cariFiltresi());
     if (Dm->FLGFTRSADECEMUSTERIYEVERILSIN == 1)
         sql += QStringLiteral(" and kartno like 'M%'");
-    if (ara(QStringLiteral("EdtcariNo"), sql, QStringLiteral("KartNo"), QStringLiteral("60,120,120,120,120,120"),
-            EdtcariNo->text().trimmed())) {
-        EdtcariNo->setText(Dm->gvListeleReturn1);
+    if (araYaz(EdtcariNo, sql, QStringLiteral("KartNo"), QStringLiteral("60,120,120,120,120,120"),
+               EdtcariNo->text().trimmed()))
         EdtcariNoExit();
-    }
 }
 
 } // namespace talvo

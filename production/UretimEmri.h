@@ -118,7 +118,6 @@ private:
     UretimEmriService servis() const;
     bool satirKontrol(int row);
     void bosMod();
-    void odakla(const QString& alan);
     // Appends source lines one by one through the line checks; stops at the first refused.
     void satirlarEkle(const QList<UretimEmriSatiri>& satirlar);
     // An order shown as after a save: the add step without a pending line, then the load.

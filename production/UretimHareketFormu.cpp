@@ -14,9 +14,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDialog>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace talvo {
 
@@ -40,6 +43,40 @@ void TFUretimHareketFormu::ekranKimligi(const char* sinif, const char* bolum)
 {
     m_sinif = sinif;
     m_bolum = bolum;
+}
+
+QGridLayout* TFUretimHareketFormu::baslikKur(const char* sinif, const char* bolum, const char* baslik, int formNo,
+                                             const uretim::FaturaKapisi* faturaKapisi)
+{
+    ekranKimligi(sinif, bolum);
+    uyeKimligi(sinif, baslik, formNo);
+    m_faturaKapisi = faturaKapisi;
+    kok = new QVBoxLayout(cxGroupBox2);
+    auto* g = new QGridLayout;
+    kok->addLayout(g);
+    Edthareketno = adliEdit(cxGroupBox2, "Edthareketno", 1);
+    CbCins = new QComboBox(cxGroupBox2);
+    CbCins->setObjectName(QStringLiteral("CbCins"));
+    etiketEkle(g, QStringLiteral("HareketNo"), 0, 0);
+    g->addWidget(Edthareketno, 0, 1);
+    etiketEkle(g, QStringLiteral("CinsKod"), 1, 0);
+    g->addWidget(CbCins, 1, 1);
+    return g;
+}
+
+void TFUretimHareketFormu::ortakAlanlariYerlestir(QGridLayout* g, int satir, int tarihSatiri)
+{
+    etiketEkle(g, QStringLiteral("FasoncuKod"), satir, 0);
+    g->addWidget(EdtFasoncu, satir, 1);
+    g->addWidget(EdtFasoncuUnvan, satir, 2);
+    etiketEkle(g, QStringLiteral("CariNo"), satir + 1, 0);
+    g->addWidget(EdtCari, satir + 1, 1);
+    g->addWidget(EdtCariUnvan, satir + 1, 2);
+    etiketEkle(g, QStringLiteral("Açıklama"), satir + 2, 0);
+    g->addWidget(EdtAciklama, satir + 2, 1, 1, 2);
+    etiketEkle(g, QStringLiteral("Tarih"), tarihSatiri, 3);
+    g->addWidget(DTarih, tarihSatiri, 4);
+    g->addWidget(DSaat, tarihSatiri, 5);
 }
 
 void TFUretimHareketFormu::etiketEkle(QGridLayout* g, const QString& metin, int satir, int sutun)
@@ -77,6 +114,7 @@ void TFUretimHareketFormu::ortakDugmeleriBagla()
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
     gezinmeyiBagla([this](int yon) { Gezin(yon); });
     connectGuarded(Edthareketno, &QLineEdit::editingFinished, this, [this] { EdthareketnoExit(); });
+    connectGuarded(BtnFatura, &QToolButton::clicked, this, [this] { BtnFaturaClick(); });
 }
 
 void TFUretimHareketFormu::cinsleriDoldur()
@@ -207,10 +245,12 @@ QString TFUretimHareketFormu::baskaEkranMesaji(const QString& islem)
     return hareketServisi()->yazanBaskaMesaji(KayitForm, islem);
 }
 
-void TFUretimHareketFormu::faturaKapisiniAc(const uretim::FaturaKapisi& kapi)
+void TFUretimHareketFormu::BtnFaturaClick()
 {
+    if (glbDurum != Gozat || !m_faturaKapisi)
+        return;
     const qint64 no = Edthareketno->text().trimmed().toLongLong();
-    if (uretim::faturaAc(kapi, FaturaKayitliMi(), EdtCari->text().trimmed()))
+    if (uretim::faturaAc(*m_faturaKapisi, FaturaKayitliMi(), EdtCari->text().trimmed()))
         goster(no);
 }
 
@@ -221,13 +261,7 @@ QDate TFUretimHareketFormu::belgeTarihi() const
 
 bool TFUretimHareketFormu::satirKontrol(int row)
 {
-    const QString stok = mt->value(row, QStringLiteral("StokKod")).toString().trimmed();
-    if (stok.isEmpty() || Dm->GetStokKodUnvanList(stok).isEmpty()) {
-        Dialogs::showMessage(QStringLiteral("StokKod Girişi Zorunludur!"));
-        return false;
-    }
-    SonSiraNo = qMax(SonSiraNo, mt->value(row, QStringLiteral("SiraNo")).toInt());
-    return true;
+    return uretim::stokSatiriGecerli(*Dm, *mt, row, SonSiraNo);
 }
 
 void TFUretimHareketFormu::yeniSatir(int row)
@@ -317,12 +351,19 @@ bool TFUretimHareketFormu::cariAlaniniDenetle()
     return true;
 }
 
-QWidget* TFUretimHareketFormu::istasyonSecimi()
+bool TFUretimHareketFormu::istasyonSecimiAc(const QVariantMap& ozellikler)
 {
     QWidget* w = Screens::create(QStringLiteral("TFIstasyonSecimSui"), this);
-    if (!w)
+    if (!w) {
         Dialogs::showMessage(Screens::notAvailableText(QStringLiteral("İstasyon Seçim")));
-    return w;
+        return false;
+    }
+    const auto sil = qScopeGuard([w] { delete w; });
+    for (auto it = ozellikler.cbegin(); it != ozellikler.cend(); ++it)
+        w->setProperty(qPrintable(it.key()), it.value());
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->exec();
+    return true;
 }
 
 void TFUretimHareketFormu::satirlariBosalt()
@@ -358,15 +399,7 @@ void TFUretimHareketFormu::EdthareketnoExit()
 {
     if (glbDurum != Ekle || AutoEdit)
         return;
-    const QString t = Edthareketno->text().trimmed();
-    if (t.isEmpty())
-        return;
-    const std::optional<qint64> no = uretim::numara(t);
-    if (!no) {
-        Edthareketno->setText(sonrakiNumara());
-        return;
-    }
-    goster(*no);
+    uretim::numaraGirildi(Edthareketno, [this] { return sonrakiNumara(); }, [this](qint64 no) { goster(no); });
 }
 
 void TFUretimHareketFormu::BtnDegistirClick()

@@ -7,7 +7,10 @@
 #include "production/UretimSatiri.h"
 #include "shell/BaseHareket.h"
 
+#include "platform/MemTable.h"
+
 #include <QDate>
+#include <QScopedValueRollback>
 #include <QVariantMap>
 #include <memory>
 #include <optional>
@@ -16,6 +19,7 @@ class QComboBox;
 class QGridLayout;
 class QLineEdit;
 class QToolButton;
+class QVBoxLayout;
 
 namespace talvo {
 
@@ -67,12 +71,23 @@ public:
     void Gezin(int yon);
     void EdthareketnoExit();
     qint64 FaturaKayitliMi();
+    // "Fatura" of a priced member: the invoice through its gate, then the document read again;
+    // nothing for a member without a gate or a form not browsing.
+    void BtnFaturaClick();
 
 protected:
     static inline const QString kTarihBicimi = QStringLiteral("dd.MM.yyyy");
 
     // `sinif`: the screen's class (its open instance); `bolum`: its Forms/Grid ini section.
     void ekranKimligi(const char* sinif, const char* bolum);
+    // The member's first steps: its screen and form identity (`faturaKapisi`: the priced
+    // member's invoice gate), the header grid on top of the work area's layout `kok`, and the
+    // number field and kind choice both headers open with in their first two rows.
+    QGridLayout* baslikKur(const char* sinif, const char* bolum, const char* baslik, int formNo,
+                           const uretim::FaturaKapisi* faturaKapisi);
+    // The subcontractor, account and description rows from row `satir` down, the date and time
+    // right of them in row `tarihSatiri`.
+    void ortakAlanlariYerlestir(QGridLayout* g, int satir, int tarihSatiri);
     // Building the member's controls: a plain caption in the header grid; a field of `mt` with
     // its grid column (none without `baslik`); Tutar following Miktar × BirimFiyat as typed;
     // "Vazgeç", "Çıkış", the navigation and the number field wired; the kinds listed.
@@ -90,6 +105,11 @@ protected:
     // A stored line as a row of `mt`, and row `r` of `mt` back (texts trimmed).
     static QVariantMap satirDegerleri(const UretimSatiri& s);
     void satiriAl(int r, UretimSatiri& s) const;
+    // The load of a stored document: none leaves the form adding (what was typed stays), a
+    // deleted one empties it; otherwise the shared header, the member's own fields
+    // (`baslik`), the lines as rows (`satir`) quietly, then browsing.
+    template <class Hareket, class OzelBaslik, class SatirDegeri>
+    void okunaniGoster(const std::optional<Hareket>& okunan, OzelBaslik baslik, SatirDegeri satir);
 
     // The member's service; the numbers and refusals below are its.
     virtual std::unique_ptr<UretimHareketServisi> hareketServisi() const = 0;
@@ -98,8 +118,6 @@ protected:
     qint64 faturaNumarasi(qint64 no);
     // The refusal when another kind of screen wrote the shown document, else empty.
     QString baskaEkranMesaji(const QString& islem);
-    // "Fatura" of a priced member: the invoice through `kapi`, then the document read again.
-    void faturaKapisiniAc(const uretim::FaturaKapisi& kapi);
     // The date of `DTarih`.
     virtual QDate belgeTarihi() const;
     // A line the dialog starts gets its number here (its AutoEdit keeps the grid's defaults off).
@@ -117,18 +135,40 @@ protected:
     bool silmeBaslat(bool faturaDenetimi);
     // The account typed into EdtCari: its name shown, or "CariNo Geçerli Değil!".
     bool cariAlaniniDenetle();
-    // The station selection dialog over this form's lines; null (and said) when the program
-    // has none.
-    QWidget* istasyonSecimi();
+    // The station selection dialog over this form's lines with the member's presets
+    // (gCins, Tip, ...), run to its end; false (and said) when the program has none.
+    bool istasyonSecimiAc(const QVariantMap& ozellikler);
     void satirlariBosalt();
     void bosMod();
     // As after a save: the add step without a pending line, then the load.
     void goster(qint64 no);
 
+    QVBoxLayout* kok = nullptr;   // the work area's layout: header grid, then the lines
+
 private:
     std::unique_ptr<MemTable> m_mt;
+    const uretim::FaturaKapisi* m_faturaKapisi = nullptr;
     const char* m_sinif = nullptr;
     const char* m_bolum = nullptr;
 };
+
+template <class Hareket, class OzelBaslik, class SatirDegeri>
+void TFUretimHareketFormu::okunaniGoster(const std::optional<Hareket>& okunan, OzelBaslik baslik, SatirDegeri satir)
+{
+    if (!gosterilecek(okunan, [this] { bosMod(); }))
+        return;
+    satirlariBosalt();
+    const QScopedValueRollback sessiz(AutoEdit, true);
+    basligiGoster(*okunan);
+    baslik(*okunan);
+    SonSiraNo = 0;
+    mt->beginUpdate();
+    for (const auto& s : okunan->satirlar) {
+        mt->appendRow(satir(s));
+        SonSiraNo = qMax(SonSiraNo, s.siraNo);
+    }
+    mt->endUpdate();
+    durumaGec(QStringLiteral("Gozat"));
+}
 
 } // namespace talvo

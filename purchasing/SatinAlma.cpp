@@ -14,6 +14,7 @@
 #include "products/TFG.h"
 #include "shell/BaseForm.h"
 #include "shell/MenuServicePrefs.h"
+#include "shell/FormAraclari.h"
 #include "shell/Screens.h"
 
 #include <QCheckBox>
@@ -177,10 +178,7 @@ TFrmSatinAlma::TFrmSatinAlma(const SatinAlmaTuru& tur, QWidget* parent)
     pmBarkod->setObjectName(QStringLiteral("pmBarkod"));
     pmYazdir = new QMenu(this);
     pmYazdir->setObjectName(QStringLiteral("pmYazdir"));
-    Fy1 = pmYazdir->addAction(QStringLiteral("Föy"));
-    Fy1->setObjectName(QStringLiteral("Fy1"));
-    Barkod1 = pmYazdir->addAction(QStringLiteral("Barkod"));
-    Barkod1->setObjectName(QStringLiteral("Barkod1"));
+    eylemleriEkle(pmYazdir, {{&Fy1, "Fy1", "Föy"}, {&Barkod1, "Barkod1", "Barkod"}});
     if (tur.iade) {
         // the return has no labels and no print menu
         BtnBarkodYazdir->hide();
@@ -593,8 +591,14 @@ QString TFrmSatinAlma::yazanBaskaMesaj() const
         .arg(windowTitle());
 }
 
-bool TFrmSatinAlma::yazanBuEkran()
+bool TFrmSatinAlma::duzenlenebilir()
 {
+    if (TFBaseHareket::glbDurum != Gozat || m_saltOkunur)
+        return false;
+    if (FaturaKayitliMi() > 0) {
+        Dialogs::showMessage(QStringLiteral("Faturalanmış Hareketler Değiştirilemez!"));
+        return false;
+    }
     if (KayitForm == m_sa.belge.formNo)
         return true;
     Dialogs::showMessage(yazanBaskaMesaj());
@@ -603,13 +607,7 @@ bool TFrmSatinAlma::yazanBuEkran()
 
 void TFrmSatinAlma::BtnDegistirClick()
 {
-    if (TFBaseHareket::glbDurum != Gozat || m_saltOkunur)
-        return;
-    if (FaturaKayitliMi() > 0) {
-        Dialogs::showMessage(QStringLiteral("Faturalanmış Hareketler Değiştirilemez!"));
-        return;
-    }
-    if (!yazanBuEkran())
+    if (!duzenlenebilir())
         return;
     service().kartFiyatlariniUnut();
     TFrmStokBelgesi::BtnDegistirClick();
@@ -617,13 +615,7 @@ void TFrmSatinAlma::BtnDegistirClick()
 
 void TFrmSatinAlma::BtnSilClick()
 {
-    if (TFBaseHareket::glbDurum != Gozat || m_saltOkunur)
-        return;
-    if (FaturaKayitliMi() > 0) {
-        Dialogs::showMessage(QStringLiteral("Faturalanmış Hareketler Değiştirilemez!"));
-        return;
-    }
-    if (!yazanBuEkran())
+    if (!duzenlenebilir())
         return;
     TFrmStokBelgesi::BtnSilClick();
 }

@@ -136,7 +136,9 @@ private:
     void etiketYazdir(const QString& dosya, bool fiyatli);
     void secimSonrasi();
     void faturaIkonu();
-    bool yazanBuEkran();
+    // A change or delete may start: a browsed, writable document, not invoiced and written by
+    // this screen (said otherwise).
+    bool duzenlenebilir();
     QString yazanBaskaMesaj() const;
 
     const SatinAlmaTuru& m_sa;

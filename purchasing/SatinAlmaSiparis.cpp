@@ -61,14 +61,10 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
     auto* g = new QGridLayout(ust);
     const auto etiket = [&](const QString& text, int r, int c) { baslikEtiketi(g, ust, text, r, c); };
     Edthareketno = adliEdit(ust, "Edthareketno", 1);
-    EdtTarih = adliEdit(ust, "EdtTarih");
-    EdtTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    EdtSaat = adliEdit(ust, "EdtSaat", 1);
-    EdtSaat->setInputMask(QStringLiteral("99:99:99;_"));
-    EdtBasTarih = adliEdit(ust, "EdtBasTarih");
-    EdtBasTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    EdtBitTarih = adliEdit(ust, "EdtBitTarih");
-    EdtBitTarih->setInputMask(QStringLiteral("99.99.9999;_"));
+    EdtTarih = tarihEdit(ust, "EdtTarih");
+    EdtSaat = saatEdit(ust, "EdtSaat", 1);
+    EdtBasTarih = tarihEdit(ust, "EdtBasTarih");
+    EdtBitTarih = tarihEdit(ust, "EdtBitTarih");
     EdtcariNo = adliEdit(ust, "EdtcariNo");
     EdtcariUnvan = adliEdit(ust, "EdtcariUnvan", 2);
     EdtYetkili = adliEdit(ust, "EdtYetkili");
@@ -95,37 +91,24 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
     cbSipDurum2->hide();
     ImgResim = new QLabel(ust);
     ImgResim->setObjectName(QStringLiteral("ImgResim"));
-    BtnUrunEkle = new QToolButton(ust);
-    BtnUrunEkle->setObjectName(QStringLiteral("BtnUrunEkle"));
-    BtnUrunEkle->setText(QStringLiteral("Ürün Ekle"));
+    BtnUrunEkle = adliDugme(ust, "BtnUrunEkle", QStringLiteral("Ürün Ekle"));
     pmUrunEkle = new QMenu(BtnUrunEkle);
     pmUrunEkle->setObjectName(QStringLiteral("pmUrunEkle"));
-    TeklifModulunden1 = pmUrunEkle->addAction(QStringLiteral("Teklif Modülünden"));
-    TeklifModulunden1->setObjectName(QStringLiteral("TeklifModulunden1"));
-    StokKartindan1 = pmUrunEkle->addAction(QStringLiteral("Stok Kartından"));
-    StokKartindan1->setObjectName(QStringLiteral("StokKartindan1"));
-    BtnExcel = new QToolButton(ust);
-    BtnExcel->setObjectName(QStringLiteral("BtnExcel"));
-    BtnExcel->setText(QStringLiteral("Excel"));
+    eylemleriEkle(pmUrunEkle, {{&TeklifModulunden1, "TeklifModulunden1", "Teklif Modülünden"},
+                               {&StokKartindan1, "StokKartindan1", "Stok Kartından"}});
+    BtnExcel = adliDugme(ust, "BtnExcel", QStringLiteral("Excel"));
 
-    etiket(QStringLiteral("HareketNo"), 0, 0);
-    g->addWidget(Edthareketno, 0, 1);
-    etiket(QStringLiteral("Tarih"), 0, 2);
-    g->addWidget(EdtTarih, 0, 3);
-    g->addWidget(EdtSaat, 0, 4);
-    etiket(QStringLiteral("CariNo"), 1, 0);
-    g->addWidget(EdtcariNo, 1, 1);
-    g->addWidget(EdtcariUnvan, 1, 2, 1, 3);
-    etiket(QStringLiteral("Yetkili"), 2, 0);
-    g->addWidget(EdtYetkili, 2, 1);
-    etiket(QStringLiteral("Telefon"), 2, 2);
-    g->addWidget(EdtTelefon, 2, 3);
-    etiket(QStringLiteral("E-Posta"), 2, 4);
-    g->addWidget(EdtEPosta, 2, 5);
-    etiket(QStringLiteral("Açıklama"), 3, 0);
-    g->addWidget(EdtAciklama, 3, 1, 1, 5);
-    etiket(QStringLiteral("Özel Şartlar"), 4, 0);
-    g->addWidget(EdtOzelSartlar, 4, 1, 1, 5);
+    basligiYerlestir(g, ust,
+                     {{"HareketNo", Edthareketno, 0, 0},
+                      {"Tarih", EdtTarih, 0, 2},
+                      {nullptr, EdtSaat, 0, 4},
+                      {"CariNo", EdtcariNo, 1, 0},
+                      {nullptr, EdtcariUnvan, 1, 2, 3},
+                      {"Yetkili", EdtYetkili, 2, 0},
+                      {"Telefon", EdtTelefon, 2, 2},
+                      {"E-Posta", EdtEPosta, 2, 4},
+                      {"Açıklama", EdtAciklama, 3, 0, 5},
+                      {"Özel Şartlar", EdtOzelSartlar, 4, 0, 5}});
     if (tur.teklif) {
         for (QWidget* w : std::initializer_list<QWidget*>{EdtBasTarih, EdtBitTarih, EdtSSHNo, ImgResim})
             w->hide();
@@ -208,8 +191,7 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
     });
     root->addWidget(dbgTV, 1);
 
-    const int barkod = mtSatis->fieldIndex(QStringLiteral("BarkodNo"));
-    const int model = mtSatis->fieldIndex(QStringLiteral("ModelKod"));
+    barkodModelBagla([this](int row) { barkodDegisti(row); }, [this](int row) { modelDegisti(row); });
     const int durum = mtSatis->fieldIndex(QStringLiteral("Durum"));
     const QList<int> tutarAlanlari{mtSatis->fieldIndex(QStringLiteral("Miktar")),
                                    mtSatis->fieldIndex(QStringLiteral("BirimFiyat")),
@@ -217,11 +199,7 @@ TFSatinAlmaSiparis::TFSatinAlmaSiparis(const SiparisTuru& tur, QWidget* parent)
     connectGuarded(mtSatis, &MemTable::valueChanged, this, [=, this](int row, int field) {
         if (AutoEdit)
             return;
-        if (field == barkod)
-            barkodDegisti(row);
-        else if (field == model)
-            modelDegisti(row);
-        else if (tutarAlanlari.contains(field))
+        if (tutarAlanlari.contains(field))
             satirHesapla(row);
         else if (field == durum) {
             // a state is written in a change only when the user set it
@@ -306,12 +284,6 @@ QVariantMap TFSatinAlmaSiparis::yeniSatir() const
             {kDurumDegisti, false}};
 }
 
-void TFSatinAlmaSiparis::odakla(const QString& ad)
-{
-    if (QWidget* w = findChild<QWidget*>(ad))
-        w->setFocus();
-}
-
 // ---- header -----------------------------------------------------------------------------
 
 bool TFSatinAlmaSiparis::EdtcariNoExit()
@@ -356,26 +328,21 @@ void TFSatinAlmaSiparis::EdthareketnoPropertiesButtonClick()
 {
     if (glbDurum != Ekle)
         return;
-    const QString ad = objectName() + QStringLiteral(".Edthareketno");
-    Dm->Oku_gitemindex(ad);
-    if (m_tur.satis && !m_tur.teklif)
-        // a row per model and product id of the orders, so an order is found by what it holds
-        Dm->ArabulDev(QStringLiteral("Select Distinct d.modelkod as ModelKod, d.urunid as UrunId, c.unvan as Unvan, "
-                                     "b.tarih as Tarih, b.hareketno as HareketNo, b.aciklama as Aciklama From %1 b "
-                                     "Join %2 d On d.hareketno=b.hareketno Left Join v_carihesaplar c On "
-                                     "c.kartno=b.carino Where %3")
-                          .arg(QLatin1String(m_tur.basTablo), QLatin1String(m_tur.detTablo),
-                               Dm->GetCariKartFiltre(QStringLiteral("b.carino"))),
-                      QStringLiteral("HareketNo"), QStringLiteral("50,100,20,20,150"), QString());
-    else
-        Dm->ArabulDev(QStringLiteral("Select hareketno as HareketNo, tarih as Tarih, aciklama as Aciklama From %1 Where %2 "
-                                     "Order By hareketno")
-                          .arg(QLatin1String(m_tur.basTablo), Dm->GetCariKartFiltre(QStringLiteral("carino"))),
-                      QStringLiteral("HareketNo"), QStringLiteral("100,150"), QString());
-    Dm->Yaz_gitemindex(ad);
-    if (!Dm->AraOk)
+    // a sales order: a row per model and product id, so an order is found by what it holds
+    const bool modelle = m_tur.satis && !m_tur.teklif;
+    const QString sql =
+        modelle ? QStringLiteral("Select Distinct d.modelkod as ModelKod, d.urunid as UrunId, c.unvan as Unvan, "
+                                 "b.tarih as Tarih, b.hareketno as HareketNo, b.aciklama as Aciklama From %1 b "
+                                 "Join %2 d On d.hareketno=b.hareketno Left Join v_carihesaplar c On "
+                                 "c.kartno=b.carino Where %3")
+                      .arg(QLatin1String(m_tur.basTablo), QLatin1String(m_tur.detTablo),
+                           Dm->GetCariKartFiltre(QStringLiteral("b.carino")))
+                : QStringLiteral("Select hareketno as HareketNo, tarih as Tarih, aciklama as Aciklama From %1 Where %2 "
+                                 "Order By hareketno")
+                      .arg(QLatin1String(m_tur.basTablo), Dm->GetCariKartFiltre(QStringLiteral("carino")));
+    if (!araYaz(Edthareketno, sql, QStringLiteral("HareketNo"),
+                modelle ? QStringLiteral("50,100,20,20,150") : QStringLiteral("100,150")))
         return;
-    Edthareketno->setText(Dm->gvListeleReturn1);
     KayitOku(Dm->gvListeleReturn1.trimmed().toLongLong());
 }
 
@@ -493,25 +460,22 @@ bool TFSatinAlmaSiparis::KayitOku(qint64 no)
     EdtYetkili->setText(s.yetkili);
     EdtTelefon->setText(s.telefon);
     EdtEPosta->setText(s.eposta);
-    SonSiraNo = 0;
-    mtSatis->beginUpdate();
+    QList<QVariantMap> satirlar;
     for (const SiparisKalemi& l : s.satirlar) {
         const double kdv = l.tutar * l.kdvOran / 100.0;
-        mtSatis->appendRow({{QStringLiteral("SiraNo"), l.siraNo},     {QStringLiteral("ModelKod"), l.modelKod},
-                            {QStringLiteral("BarkodNo"), l.barkodNo}, {QStringLiteral("StokKod"), l.stokKod},
-                            {QStringLiteral("StokUnvan"), l.stokUnvan}, {QStringLiteral("Miktar"), l.miktar},
-                            {QStringLiteral("BMiktar"), l.bmiktar},   {QStringLiteral("PB"), l.pb},
-                            {QStringLiteral("BirimFiyat"), l.birimFiyat}, {QStringLiteral("Tutar"), l.tutar},
-                            {QStringLiteral("Durum"), m_tur.durumlar.value(l.durum)},
-                            {QStringLiteral("KdvOran"), l.kdvOran},   {QStringLiteral("KdvTutar"), kdv},
-                            {QStringLiteral("TopTutar"), l.tutar + kdv}, {QStringLiteral("TekHNo"), l.tekHNo},
-                            {QStringLiteral("TekSNo"), l.tekSNo},     {QStringLiteral("SModelKod"), l.sModelKod},
-                            {QStringLiteral("PartiNo"), l.partiNo},   {QStringLiteral("UrunId"), l.urunId},
-                            {kDurumDegisti, false}});
-        SonSiraNo = qMax(SonSiraNo, l.siraNo);
+        satirlar << QVariantMap{{QStringLiteral("SiraNo"), l.siraNo},     {QStringLiteral("ModelKod"), l.modelKod},
+                                {QStringLiteral("BarkodNo"), l.barkodNo}, {QStringLiteral("StokKod"), l.stokKod},
+                                {QStringLiteral("StokUnvan"), l.stokUnvan}, {QStringLiteral("Miktar"), l.miktar},
+                                {QStringLiteral("BMiktar"), l.bmiktar},   {QStringLiteral("PB"), l.pb},
+                                {QStringLiteral("BirimFiyat"), l.birimFiyat}, {QStringLiteral("Tutar"), l.tutar},
+                                {QStringLiteral("Durum"), m_tur.durumlar.value(l.durum)},
+                                {QStringLiteral("KdvOran"), l.kdvOran},   {QStringLiteral("KdvTutar"), kdv},
+                                {QStringLiteral("TopTutar"), l.tutar + kdv}, {QStringLiteral("TekHNo"), l.tekHNo},
+                                {QStringLiteral("TekSNo"), l.tekSNo},     {QStringLiteral("SModelKod"), l.sModelKod},
+                                {QStringLiteral("PartiNo"), l.partiNo},   {QStringLiteral("UrunId"), l.urunId},
+                                {kDurumDegisti, false}};
     }
-    mtSatis->endUpdate();
-    durumaGec(QStringLiteral("Gozat"));
+    satirlarlaGozat(satirlar, SonSiraNo);
     return true;
 }
 
@@ -582,29 +546,14 @@ void TFSatinAlmaSiparis::BtnDegistirClick()
 
 void TFSatinAlmaSiparis::BtnKaydetClick()
 {
-    if (!kaydedilebilir())
-        return;
-    const bool yeni = glbDurum == Ekle;
-    if (!dbgTV->postRow())
+    const std::optional<bool> yeni = kaydetmeyeBasla();
+    if (!yeni)
         return;
     Siparis s = belge();
-    try {
-        servis().kaydet(s, yeni);
-    } catch (const StokRed& r) {
-        mtSatis->sort(QStringLiteral("SiraNo"));
-        Dialogs::showMessage(r.message());
-        odakla(r.alan());
+    if (!satirliKayit<StokRed>(*this, *mtSatis, [&] { servis().kaydet(s, *yeni); },
+                               QStringLiteral("Kayıt Tamalanamadı!")))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        mtSatis->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(QStringLiteral("Kayıt Tamalanamadı!"), e);
-        return;
-    }
-    TFBaseHareket::BtnKaydetClick();
-    sessizEkle(AutoEdit);
-    KayitOku(s.hareketNo);
+    kayitSonrasiGoster(AutoEdit, [&] { KayitOku(s.hareketNo); });
 }
 
 void TFSatinAlmaSiparis::BtnSilClick()

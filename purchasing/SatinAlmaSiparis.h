@@ -134,7 +134,6 @@ private:
     bool satirKontrol(int row);
     bool satirSil(int row);
     void bosMod();
-    void odakla(const QString& ad);
     QVariantMap yeniSatir() const;
     SatinAlmaSiparisService servis();
 

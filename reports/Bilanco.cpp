@@ -27,15 +27,9 @@ TFBilancoDialog::TFBilancoDialog(const BilancoTuru& tur, QWidget* parent)
     BtnExcel = excelDugmesi();
     FiltreAlanlari& a = alanlar();
 
-    chb_Tarih = a.kutu("chb_Tarih", QStringLiteral("TARİH"));
-    Ed_Tarih1 = a.tarih("Ed_Tarih1");
-    Ed_Tarih2 = a.tarih("Ed_Tarih2");
-    filtreKutusu(chb_Tarih, {Ed_Tarih1, Ed_Tarih2});
-    tarihKutusu(chb_Tarih, Ed_Tarih1, Ed_Tarih2);
+    tarihSatiri(chb_Tarih, "chb_Tarih", QStringLiteral("TARİH"), Ed_Tarih1, "Ed_Tarih1", Ed_Tarih2, "Ed_Tarih2");
 
-    chb_KartNo = a.kutu("chb_KartNo", QStringLiteral("HESAP NO"));
-    ed_KartNo = a.metin("ed_KartNo");
-    filtreKutusu(chb_KartNo, {ed_KartNo});
+    ed_KartNo = metinSatiri(chb_KartNo, "chb_KartNo", QStringLiteral("HESAP NO"), "ed_KartNo");
     connectGuarded(aramaDugmesi(ed_KartNo, "ed_KartNoButton"), &QAction::triggered, this,
                    [this] { ed_KartNoPropertiesButtonClick(); });
 
@@ -73,16 +67,10 @@ void TFBilancoDialog::ed_KartNoPropertiesButtonClick()
 BilancoFiltresi TFBilancoDialog::filtre() const
 {
     BilancoFiltresi f;
-    f.tarihVar = chb_Tarih->isChecked();
-    if (f.tarihVar) {
-        f.ilk = girilenTarih(Ed_Tarih1->text());
-        f.son = girilenTarih(Ed_Tarih2->text());
-    }
-    f.hesapVar = chb_KartNo->isChecked();
-    f.hesap = ed_KartNo->text().trimmed();
+    f.tarihVar = girilenTarihler(chb_Tarih, Ed_Tarih1, Ed_Tarih2, f.ilk, f.son);
+    f.hesapVar = girilenMetin(chb_KartNo, ed_KartNo, f.hesap);
     f.drmVar = chb_DRM->isChecked();
-    for (int i = 0; i < ccb_Drm->entryCount(); ++i)
-        f.drm << TDm::CheckItem{ccb_Drm->entryCode(i), ccb_Drm->isChecked(ccb_Drm->entryCode(i))};
+    f.drm = durumOgeleri(ccb_Drm);
     f.duzeyVar = chb_Duzey->isChecked();
     for (const QString& d : ccb_Duzey->checkedCodes())
         f.duzeyler << d.toInt();

@@ -38,17 +38,11 @@ TFCariMizan::TFCariMizan(QWidget* parent) : TFFinansRaporDialog(QStringLiteral("
     connectGuarded(BtnOzel, &QPushButton::clicked, this, [this] { BtnOzelClick(); });
     FiltreAlanlari& a = alanlar();
 
-    cb_Tarih = a.kutu("cb_Tarih", QStringLiteral("TARİH"));
-    EdtTarih1 = a.tarih("EdtTarih1");
-    EdtTarih2 = a.tarih("EdtTarih2");
-    filtreKutusu(cb_Tarih, {EdtTarih1, EdtTarih2});
-    tarihKutusu(cb_Tarih, EdtTarih1, EdtTarih2);
+    tarihSatiri(cb_Tarih, "cb_Tarih", QStringLiteral("TARİH"), EdtTarih1, "EdtTarih1", EdtTarih2, "EdtTarih2");
 
     const auto secimli = [&](QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, QLineEdit*& e, const char* ad,
                              const char* dugme, void (TFCariMizan::*tik)()) {
-        kutu = a.kutu(kutuAdi, baslik);
-        e = a.metin(ad);
-        filtreKutusu(kutu, {e});
+        e = metinSatiri(kutu, kutuAdi, baslik, ad);
         connectGuarded(aramaDugmesi(e, dugme), &QAction::triggered, this, [this, tik] { (this->*tik)(); });
     };
     secimli(cb_CariNo, "cb_CariNo", QStringLiteral("CARİNO"), EdtCariNo, "EdtCariNo", "EdtCariNoButton",
@@ -69,10 +63,8 @@ TFCariMizan::TFCariMizan(QWidget* parent) : TFFinansRaporDialog(QStringLiteral("
     secimli(cb_KartTipi, "cb_KartTipi", QStringLiteral("KART TİPİ"), EdtKartTipi, "EdtKartTipi", "EdtKartTipiButton",
             &TFCariMizan::EdtKartTipiPropertiesButtonClick);
 
-    cb_Bakiye = a.kutu("cb_Bakiye", QStringLiteral("BU BAKİYELER HARİÇ"));
-    edtBakiye1 = a.metin("edtBakiye1");
-    EdtBakiye2 = a.metin("EdtBakiye2");
-    filtreKutusu(cb_Bakiye, {edtBakiye1, EdtBakiye2});
+    aralikSatiri(cb_Bakiye, "cb_Bakiye", QStringLiteral("BU BAKİYELER HARİÇ"), edtBakiye1, "edtBakiye1", EdtBakiye2,
+                 "EdtBakiye2", false);
 
     secimli(cb_il, "cb_il", QStringLiteral("İL"), EdtiL, "EdtiL", "EdtiLButton", &TFCariMizan::EdtiLPropertiesButtonClick);
     secimli(cb_mt, "cb_mt", QStringLiteral("MÜŞTERİ TEMSİLCİSİ"), EdtMT, "EdtMT", "EdtMTButton",
@@ -113,13 +105,8 @@ void TFCariMizan::FormShow()
 CariMizanFiltresi TFCariMizan::filtre() const
 {
     CariMizanFiltresi f;
-    f.tarihVar = cb_Tarih->isChecked();
-    if (f.tarihVar) {
-        f.ilk = girilenTarih(EdtTarih1->text());
-        f.son = girilenTarih(EdtTarih2->text());
-    }
-    f.cariVar = cb_CariNo->isChecked();
-    f.cari = EdtCariNo->text().trimmed();
+    f.tarihVar = girilenTarihler(cb_Tarih, EdtTarih1, EdtTarih2, f.ilk, f.son);
+    f.cariVar = girilenMetin(cb_CariNo, EdtCariNo, f.cari);
     f.drmVar = cb_Drm->isChecked();
     f.drm = durumOgeleri(chb_Drm);
     f.boyutVar = cb_CariBoyut->isChecked();
@@ -128,19 +115,11 @@ CariMizanFiltresi TFCariMizan::filtre() const
     f.msVar = cb_MS->isChecked();
     f.musteri = chb_Ms->isChecked(QStringLiteral("Müşteri"));
     f.satici = chb_Ms->isChecked(QStringLiteral("Satıcı"));
-    f.kartTipiVar = cb_KartTipi->isChecked();
-    f.kartTipi = EdtKartTipi->text().trimmed();
-    f.bakiyeVar = cb_Bakiye->isChecked();
-    if (f.bakiyeVar) {
-        f.bakiye1 = girilenTutar(edtBakiye1->text());
-        f.bakiye2 = girilenTutar(EdtBakiye2->text());
-    }
-    f.ilVar = cb_il->isChecked();
-    f.il = EdtiL->text().trimmed();
-    f.mtVar = cb_mt->isChecked();
-    f.mt = EdtMT->text().trimmed();
-    f.ulkeVar = cb_ulke->isChecked();
-    f.ulke = EdtUlke->text().trimmed();
+    f.kartTipiVar = girilenMetin(cb_KartTipi, EdtKartTipi, f.kartTipi);
+    f.bakiyeVar = girilenTutarlar(cb_Bakiye, edtBakiye1, EdtBakiye2, f.bakiye1, f.bakiye2);
+    f.ilVar = girilenMetin(cb_il, EdtiL, f.il);
+    f.mtVar = girilenMetin(cb_mt, EdtMT, f.mt);
+    f.ulkeVar = girilenMetin(cb_ulke, EdtUlke, f.ulke);
     f.filtrePB = cb_FiltrePB->checkedCodes();
     f.dokumPB = cb_DokumPB->currentText();
     f.siralama = chbSiralama->currentText();

@@ -4,6 +4,7 @@
 #include "core/RaporKosulu.h"
 #include "platform/Database.h"
 #include "platform/MemTable.h"
+#include "platform/MemTableFields.h"
 #include "reports/CekSenetPortfoyService.h"
 #include "reports/CekSenetTarihceService.h"
 #include "reports/FinansRaporu.h"
@@ -92,29 +93,14 @@ void CekDurumService::alanlar(MemTable& mt)
 {
     if (mt.fieldCount() > 0)
         return;
-    const QMetaType metin(QMetaType::QString), sayi(QMetaType::Double), tarih(QMetaType::QDate);
-    mt.addField(QStringLiteral("SiraNo"), QMetaType(QMetaType::Int));
-    for (const char* ad : {"SonYerNo", "SonYerHesapNo", "SonYerHesapUnvan", "GeldigiKartNo", "GeldigiKartUnvan", "DetayAdi",
-                           "DetayUnvan", "BelgeNo", "CekNo"})
-        mt.addField(QLatin1String(ad), metin);
-    mt.addField(QStringLiteral("Tarih"), tarih, QStringLiteral("dd.mm.yyyy"));
-    mt.addField(QStringLiteral("GrupAdi"), metin);
-    mt.addField(QStringLiteral("GrupUnvan"), metin);
-    mt.addField(QStringLiteral("GrupCekAdeti"), QMetaType(QMetaType::Int));
-    mt.addField(QStringLiteral("GrupOrtVade"), tarih, QStringLiteral("dd.mm.yyyy"));
-    mt.addField(QStringLiteral("GrupTutar"), metin);
-    mt.addField(QStringLiteral("GrupDTutar"), metin);
-    mt.addField(QStringLiteral("ParaBirimi"), metin);
-    for (const char* ad : {"Kur1", "Kur2", "Kur3"})
-        mt.addField(QLatin1String(ad), sayi);
-    for (const char* ad : {"BK", "SK", "BKUnvan", "SKUnvan"})
-        mt.addField(QLatin1String(ad), metin);
-    mt.addField(QStringLiteral("Vade"), tarih, QStringLiteral("dd.mm.yyyy"));
-    mt.addField(QStringLiteral("Tutar"), sayi, QStringLiteral("###,##0.00"));
-    mt.addField(QStringLiteral("Kesideci"), metin);
-    mt.addField(QStringLiteral("DTutar"), sayi, QStringLiteral("###,##0.00"));
-    mt.addField(QStringLiteral("DPB"), metin);
-    mt.addField(QStringLiteral("AlindigiHesapNo"), metin);
+    constexpr auto S = QMetaType::QString, D = QMetaType::Double, T = QMetaType::QDate, I = QMetaType::Int;
+    const char *const gun = "dd.mm.yyyy", *const para = "###,##0.00";
+    addFields(mt, {{"SiraNo", I}, {"SonYerNo", S}, {"SonYerHesapNo", S}, {"SonYerHesapUnvan", S}, {"GeldigiKartNo", S},
+                   {"GeldigiKartUnvan", S}, {"DetayAdi", S}, {"DetayUnvan", S}, {"BelgeNo", S}, {"CekNo", S},
+                   {"Tarih", T, gun}, {"GrupAdi", S}, {"GrupUnvan", S}, {"GrupCekAdeti", I}, {"GrupOrtVade", T, gun},
+                   {"GrupTutar", S}, {"GrupDTutar", S}, {"ParaBirimi", S}, {"Kur1", D}, {"Kur2", D}, {"Kur3", D},
+                   {"BK", S}, {"SK", S}, {"BKUnvan", S}, {"SKUnvan", S}, {"Vade", T, gun}, {"Tutar", D, para},
+                   {"Kesideci", S}, {"DTutar", D, para}, {"DPB", S}, {"AlindigiHesapNo", S}});
 }
 
 QString CekDurumService::geldigiListesi() const

@@ -23,38 +23,26 @@ TFCekSenetTarihce::TFCekSenetTarihce(bool cek, QWidget* parent)
     CekSenetTarihceService::alanlar(mt, cek);
     FiltreAlanlari& a = alanlar();
 
-    cb_BelgeNo = a.kutu("cb_BelgeNo", QStringLiteral("BELGE NO"));
-    EdtBelgeNo = a.metin("EdtBelgeNo");
-    filtreKutusu(cb_BelgeNo, {EdtBelgeNo});
+    EdtBelgeNo = metinSatiri(cb_BelgeNo, "cb_BelgeNo", QStringLiteral("BELGE NO"), "EdtBelgeNo");
     secici(EdtBelgeNo, "EdtBelgeNoButton", QStringLiteral("belgeno"));
 
-    cb_No = a.kutu(cek ? "cb_CekNo" : "cb_SenetNo", cek ? QStringLiteral("ÇEK NO") : QStringLiteral("SENET NO"));
-    EdtNo = a.metin(cek ? "EdtCekNo" : "EdtSenetNo");
-    filtreKutusu(cb_No, {EdtNo});
+    EdtNo = metinSatiri(cb_No, cek ? "cb_CekNo" : "cb_SenetNo",
+                        cek ? QStringLiteral("ÇEK NO") : QStringLiteral("SENET NO"), cek ? "EdtCekNo" : "EdtSenetNo");
     secici(EdtNo, cek ? "EdtCekNoButton" : "EdtSenetNoButton", cek ? QStringLiteral("cekno") : QStringLiteral("senetno"));
 
     if (cek) {
-        cb_CekHesapNo = a.kutu("cb_CekHesapNo", QStringLiteral("ÇEK HESAP NO"));
-        EdtCekHesapNo = a.metin("EdtCekHesapNo");
-        filtreKutusu(cb_CekHesapNo, {EdtCekHesapNo});
+        EdtCekHesapNo = metinSatiri(cb_CekHesapNo, "cb_CekHesapNo", QStringLiteral("ÇEK HESAP NO"), "EdtCekHesapNo");
         secici(EdtCekHesapNo, "EdtCekHesapNoButton", QStringLiteral("cekhesapno"));
     }
 
-    cb_Kesideci = a.kutu("cb_Kesideci", QStringLiteral("KESİDECİ"));
-    EdtKesideci = a.metin("EdtKesideci");
-    filtreKutusu(cb_Kesideci, {EdtKesideci});
+    EdtKesideci = metinSatiri(cb_Kesideci, "cb_Kesideci", QStringLiteral("KESİDECİ"), "EdtKesideci");
     secici(EdtKesideci, "EdtKesideciButton", QStringLiteral("kesideci"));
 
-    cb_Tarih = a.kutu("cb_Tarih", QStringLiteral("TARİH"));
-    EdtTarih1 = a.tarih("EdtTarih1");
-    EdtTarih2 = a.tarih("EdtTarih2");
-    filtreKutusu(cb_Tarih, {EdtTarih1, EdtTarih2});
-    tarihKutusu(cb_Tarih, EdtTarih1, EdtTarih2);
+    tarihSatiri(cb_Tarih, "cb_Tarih", QStringLiteral("TARİH"), EdtTarih1, "EdtTarih1", EdtTarih2, "EdtTarih2");
 
     if (cek) {
-        cb_AlindigiCari = a.kutu("cb_AlindigiCari", QStringLiteral("GELDİĞİ HESAP NO"));
-        EdtAlindigiCari = a.metin("EdtAlindigiCari");
-        filtreKutusu(cb_AlindigiCari, {EdtAlindigiCari});
+        EdtAlindigiCari = metinSatiri(cb_AlindigiCari, "cb_AlindigiCari", QStringLiteral("GELDİĞİ HESAP NO"),
+                                      "EdtAlindigiCari");
         connectGuarded(aramaDugmesi(EdtAlindigiCari, "EdtAlindigiCariButton"), &QAction::triggered, this, [this] {
             cokluSecim(EdtAlindigiCari, CekSenetTarihceService(*Dm, true).cariListesi(), QStringLiteral("kartno"),
                        QStringLiteral("100,200"));
@@ -90,22 +78,13 @@ void TFCekSenetTarihce::secici(QLineEdit* e, const char* dugme, const QString& k
 TarihceFiltresi TFCekSenetTarihce::filtre() const
 {
     TarihceFiltresi f;
-    f.tarihVar = cb_Tarih->isChecked();
-    if (f.tarihVar) {
-        f.ilk = girilenTarih(EdtTarih1->text());
-        f.son = girilenTarih(EdtTarih2->text());
-    }
-    f.belgeVar = cb_BelgeNo->isChecked();
-    f.belge = EdtBelgeNo->text().trimmed();
-    f.noVar = cb_No->isChecked();
-    f.no = EdtNo->text().trimmed();
-    f.kesideciVar = cb_Kesideci->isChecked();
-    f.kesideci = EdtKesideci->text().trimmed();
+    f.tarihVar = girilenTarihler(cb_Tarih, EdtTarih1, EdtTarih2, f.ilk, f.son);
+    f.belgeVar = girilenMetin(cb_BelgeNo, EdtBelgeNo, f.belge);
+    f.noVar = girilenMetin(cb_No, EdtNo, f.no);
+    f.kesideciVar = girilenMetin(cb_Kesideci, EdtKesideci, f.kesideci);
     if (m_cek) {
-        f.hesapVar = cb_CekHesapNo->isChecked();
-        f.hesap = EdtCekHesapNo->text().trimmed();
-        f.cariVar = cb_AlindigiCari->isChecked();
-        f.cari = EdtAlindigiCari->text().trimmed();
+        f.hesapVar = girilenMetin(cb_CekHesapNo, EdtCekHesapNo, f.hesap);
+        f.cariVar = girilenMetin(cb_AlindigiCari, EdtAlindigiCari, f.cari);
         if (f.cariVar)
             CekSenetTarihceService(*Dm, true).cariDenetle(f.cari);
     }

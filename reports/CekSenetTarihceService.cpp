@@ -118,47 +118,28 @@ bool CekSenetTarihceService::topla(const TarihceFiltresi& f, MemTable& mt, const
     alanlar(mt, m_cek);
     QVariantMap p;
     const QString s = sql(f, p);
-    mt.beginUpdate();
-    mt.clear();
-    bool tamam = true;
-    try {
-        SqlQuery q = m_dm.DbBaglanti.query(s);
-        q.bindAll(p).exec();
-        BelgeUnvanlari unvan(m_dm);
-        while (q.next()) {
-            const int tip = q.value(2).toInt();
-            const QString geldigi = q.value(5).toString().trimmed(), gittigi = q.value(6).toString().trimmed();
-            QVariantMap r{{QStringLiteral("BordroNo"), q.value(0).toLongLong()},
-                          {QStringLiteral("Tarih"), q.value(1).toDate()},
-                          {m_cek ? QStringLiteral("CekTip") : QStringLiteral("SenetTip"), tip},
-                          {m_cek ? QStringLiteral("CekTipUnvan") : QStringLiteral("SenetTipUnvan"), tarihceTipUnvani(m_cek, tip)},
-                          {QStringLiteral("BelgeNo"), q.value(3).toString().trimmed()},
-                          {m_cek ? QStringLiteral("CekNo") : QStringLiteral("SenetNo"), q.value(4).toString().trimmed()},
-                          {QStringLiteral("GeldigiKartNo"), geldigi},
-                          {QStringLiteral("GeldigiKartUnvan"), unvan.hesap(geldigi)},
-                          {QStringLiteral("GittigiKartNo"), gittigi},
-                          {QStringLiteral("GittigiKartUnvan"), unvan.hesap(gittigi)},
-                          {QStringLiteral("Kesideci"), q.value(9).toString().trimmed()},
-                          {QStringLiteral("Vade"), q.value(10).toDate()},
-                          {QStringLiteral("Tutar"), q.value(11).toDouble()},
-                          {QStringLiteral("ParaBirimi"), q.value(12).toString().trimmed()}};
-            if (m_cek)
-                unvan.bankaSube(r, q.value(7).toString().trimmed(), q.value(8).toString().trimmed());
-            mt.appendRow(r);
-            if (mt.rowCount() % 500 == 0 && devam && !devam(mt.rowCount())) {
-                tamam = false;
-                break;
-            }
-        }
-    } catch (...) {
-        mt.clear();
-        mt.endUpdate();
-        throw;
-    }
-    if (!tamam)
-        mt.clear();
-    mt.endUpdate();
-    return tamam;
+    BelgeUnvanlari unvan(m_dm);
+    return sorguyuOku(m_dm.DbBaglanti, s, p, mt, devam, [&](const SqlQuery& q) {
+        const int tip = q.value(2).toInt();
+        const QString geldigi = q.value(5).toString().trimmed(), gittigi = q.value(6).toString().trimmed();
+        QVariantMap r{{QStringLiteral("BordroNo"), q.value(0).toLongLong()},
+                      {QStringLiteral("Tarih"), q.value(1).toDate()},
+                      {m_cek ? QStringLiteral("CekTip") : QStringLiteral("SenetTip"), tip},
+                      {m_cek ? QStringLiteral("CekTipUnvan") : QStringLiteral("SenetTipUnvan"), tarihceTipUnvani(m_cek, tip)},
+                      {QStringLiteral("BelgeNo"), q.value(3).toString().trimmed()},
+                      {m_cek ? QStringLiteral("CekNo") : QStringLiteral("SenetNo"), q.value(4).toString().trimmed()},
+                      {QStringLiteral("GeldigiKartNo"), geldigi},
+                      {QStringLiteral("GeldigiKartUnvan"), unvan.hesap(geldigi)},
+                      {QStringLiteral("GittigiKartNo"), gittigi},
+                      {QStringLiteral("GittigiKartUnvan"), unvan.hesap(gittigi)},
+                      {QStringLiteral("Kesideci"), q.value(9).toString().trimmed()},
+                      {QStringLiteral("Vade"), q.value(10).toDate()},
+                      {QStringLiteral("Tutar"), q.value(11).toDouble()},
+                      {QStringLiteral("ParaBirimi"), q.value(12).toString().trimmed()}};
+        if (m_cek)
+            unvan.bankaSube(r, q.value(7).toString().trimmed(), q.value(8).toString().trimmed());
+        mt.appendRow(r);
+    });
 }
 
 } // namespace talvo

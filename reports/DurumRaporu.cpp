@@ -16,20 +16,14 @@ TFDurumRaporu::TFDurumRaporu(const QString& bolum, bool cek, const QStringList& 
     hafiza().maskeliGeriYukle = false;
     FiltreAlanlari& a = alanlar();
 
-    cb_IslemTarihi = a.kutu("cb_IslemTarihi", QStringLiteral("İŞLEM TARİHİ"));
-    EdtIslemTarih1 = a.tarih("EdtIslemTarih1");
-    EdtIslemTarih2 = a.tarih("EdtIslemTarih2");
-    filtreKutusu(cb_IslemTarihi, {EdtIslemTarih1, EdtIslemTarih2});
-    tarihKutusu(cb_IslemTarihi, EdtIslemTarih1, EdtIslemTarih2);
+    tarihSatiri(cb_IslemTarihi, "cb_IslemTarihi", QStringLiteral("İŞLEM TARİHİ"),
+                EdtIslemTarih1, "EdtIslemTarih1", EdtIslemTarih2, "EdtIslemTarih2");
 
-    cb_AlindigiCari = a.kutu("cb_AlindigiCari", QStringLiteral("GELDİĞİ HESAP NO"));
-    EdtAlindigiCari = a.metin("EdtAlindigiCari");
-    filtreKutusu(cb_AlindigiCari, {EdtAlindigiCari});
+    EdtAlindigiCari = metinSatiri(cb_AlindigiCari, "cb_AlindigiCari", QStringLiteral("GELDİĞİ HESAP NO"),
+                                  "EdtAlindigiCari");
 
-    cb_vade = a.kutu("cb_vade", QStringLiteral("VADE"));
-    EdtVadeTarih1 = a.tarih("EdtVadeTarih1");
-    EdtVadeTarih2 = a.tarih("EdtVadeTarih2");
-    filtreKutusu(cb_vade, {EdtVadeTarih1, EdtVadeTarih2});
+    aralikSatiri(cb_vade, "cb_vade", QStringLiteral("VADE"), EdtVadeTarih1, "EdtVadeTarih1", EdtVadeTarih2,
+                 "EdtVadeTarih2", true);
 
     cb_Drm = a.kutu("cb_Drm", QStringLiteral("DRM"));
     chb_Drm = a.isaretListesi("chb_Drm", {QStringLiteral("Hepsi"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
@@ -41,23 +35,15 @@ TFDurumRaporu::TFDurumRaporu(const QString& bolum, bool cek, const QStringList& 
     filtreKutusu(cb_SonDurum, {chb_SonDurum});
     hepsiKurali(chb_SonDurum);
 
-    cb_SonDurumHesapNo = a.kutu("cb_SonDurumHesapNo", QStringLiteral("SON DURUM HESAP NO"));
-    EdtSonDurum = a.metin("EdtSonDurum");
-    filtreKutusu(cb_SonDurumHesapNo, {EdtSonDurum});
+    EdtSonDurum = metinSatiri(cb_SonDurumHesapNo, "cb_SonDurumHesapNo", QStringLiteral("SON DURUM HESAP NO"),
+                              "EdtSonDurum");
 
     if (cek) {
-        cb_Banka = a.kutu("cb_Banka", QStringLiteral("BANKA"));
-        EdtBanka = a.metin("EdtBanka");
-        filtreKutusu(cb_Banka, {EdtBanka});
-        cb_Sube = a.kutu("cb_Sube", QStringLiteral("ŞUBE"));
-        EdtSube = a.metin("EdtSube");
-        filtreKutusu(cb_Sube, {EdtSube});
+        EdtBanka = metinSatiri(cb_Banka, "cb_Banka", QStringLiteral("BANKA"), "EdtBanka");
+        EdtSube = metinSatiri(cb_Sube, "cb_Sube", QStringLiteral("ŞUBE"), "EdtSube");
     }
 
-    cb_Tutar = a.kutu("cb_Tutar", QStringLiteral("TUTAR"));
-    EdtTutar1 = a.metin("EdtTutar1");
-    EdtTutar2 = a.metin("EdtTutar2");
-    filtreKutusu(cb_Tutar, {EdtTutar1, EdtTutar2});
+    aralikSatiri(cb_Tutar, "cb_Tutar", QStringLiteral("TUTAR"), EdtTutar1, "EdtTutar1", EdtTutar2, "EdtTutar2", false);
 
     cb_FiltrePB = a.isaretListesi("cb_FiltrePB", QStringList{QStringLiteral("Hepsi")} + kDortParaBirimi);
     hepsiKurali(cb_FiltrePB);
@@ -68,36 +54,19 @@ TFDurumRaporu::TFDurumRaporu(const QString& bolum, bool cek, const QStringList& 
 
 void TFDurumRaporu::filtreyiOku(SenetDurumFiltresi& f) const
 {
-    f.islemVar = cb_IslemTarihi->isChecked();
-    if (f.islemVar) {
-        f.islem1 = girilenTarih(EdtIslemTarih1->text());
-        f.islem2 = girilenTarih(EdtIslemTarih2->text());
-    }
-    f.geldigiVar = cb_AlindigiCari->isChecked();
-    f.geldigi = EdtAlindigiCari->text().trimmed();
-    f.vadeVar = cb_vade->isChecked();
-    if (f.vadeVar) {
-        f.vade1 = girilenTarih(EdtVadeTarih1->text());
-        f.vade2 = girilenTarih(EdtVadeTarih2->text());
-    }
+    f.islemVar = girilenTarihler(cb_IslemTarihi, EdtIslemTarih1, EdtIslemTarih2, f.islem1, f.islem2);
+    f.geldigiVar = girilenMetin(cb_AlindigiCari, EdtAlindigiCari, f.geldigi);
+    f.vadeVar = girilenTarihler(cb_vade, EdtVadeTarih1, EdtVadeTarih2, f.vade1, f.vade2);
     f.drmVar = cb_Drm->isChecked();
-    for (int i = 0; i < chb_Drm->entryCount(); ++i)
-        f.drm << TDm::CheckItem{chb_Drm->entryCode(i), chb_Drm->isChecked(chb_Drm->entryCode(i))};
+    f.drm = durumOgeleri(chb_Drm);
     f.sonDurumVar = cb_SonDurum->isChecked();
     f.sonDurum = chb_SonDurum->checkedCodes();
-    f.sonHesapVar = cb_SonDurumHesapNo->isChecked();
-    f.sonHesap = EdtSonDurum->text().trimmed();
+    f.sonHesapVar = girilenMetin(cb_SonDurumHesapNo, EdtSonDurum, f.sonHesap);
     if (cb_Banka) {
-        f.bankaVar = cb_Banka->isChecked();
-        f.banka = EdtBanka->text().trimmed();
-        f.subeVar = cb_Sube->isChecked();
-        f.sube = EdtSube->text().trimmed();
+        f.bankaVar = girilenMetin(cb_Banka, EdtBanka, f.banka);
+        f.subeVar = girilenMetin(cb_Sube, EdtSube, f.sube);
     }
-    f.tutarVar = cb_Tutar->isChecked();
-    if (f.tutarVar) {
-        f.tutar1 = girilenTutar(EdtTutar1->text());
-        f.tutar2 = girilenTutar(EdtTutar2->text());
-    }
+    f.tutarVar = girilenTutarlar(cb_Tutar, EdtTutar1, EdtTutar2, f.tutar1, f.tutar2);
     f.filtrePB = cb_FiltrePB->checkedCodes();
     f.dokumPB = cb_DokumPB->currentText();
 }

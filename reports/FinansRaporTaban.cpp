@@ -51,6 +51,30 @@ double girilenTutar(const QString& metin)
     }
 }
 
+bool girilenTarihler(const QCheckBox* kutu, const QLineEdit* ilk, const QLineEdit* son, QDate& bas, QDate& bit)
+{
+    if (!kutu->isChecked())
+        return false;
+    bas = girilenTarih(ilk->text());
+    bit = girilenTarih(son->text());
+    return true;
+}
+
+bool girilenTutarlar(const QCheckBox* kutu, const QLineEdit* ilk, const QLineEdit* son, double& alt, double& ust)
+{
+    if (!kutu->isChecked())
+        return false;
+    alt = girilenTutar(ilk->text());
+    ust = girilenTutar(son->text());
+    return true;
+}
+
+bool girilenMetin(const QCheckBox* kutu, const QLineEdit* alan, QString& metin)
+{
+    metin = alan->text().trimmed();
+    return kutu->isChecked();
+}
+
 // ---- FiltreAlanlari ----------------------------------------------------------------------
 
 FiltreAlanlari::FiltreAlanlari(QWidget* panel, bool izgarali)
@@ -157,6 +181,30 @@ void TFFinansRaporDialog::tarihKutusu(QCheckBox* kutu, QLineEdit* ilk, QLineEdit
 {
     m_hafiza.tarihKutusu = kutu;
     m_hafiza.tarihAlanlari = {ilk, son};
+}
+
+QLineEdit* TFFinansRaporDialog::metinSatiri(QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, const char* ad)
+{
+    kutu = m_alanlar.kutu(kutuAdi, baslik);
+    QLineEdit* e = m_alanlar.metin(ad);
+    filtreKutusu(kutu, {e});
+    return e;
+}
+
+void TFFinansRaporDialog::aralikSatiri(QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, QLineEdit*& ilk,
+                                       const char* ilkAdi, QLineEdit*& son, const char* sonAdi, bool tarihli)
+{
+    kutu = m_alanlar.kutu(kutuAdi, baslik);
+    ilk = tarihli ? m_alanlar.tarih(ilkAdi) : m_alanlar.metin(ilkAdi);
+    son = tarihli ? m_alanlar.tarih(sonAdi) : m_alanlar.metin(sonAdi);
+    filtreKutusu(kutu, {ilk, son});
+}
+
+void TFFinansRaporDialog::tarihSatiri(QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, QLineEdit*& ilk,
+                                      const char* ilkAdi, QLineEdit*& son, const char* sonAdi)
+{
+    aralikSatiri(kutu, kutuAdi, baslik, ilk, ilkAdi, son, sonAdi, true);
+    tarihKutusu(kutu, ilk, son);
 }
 
 void TFFinansRaporDialog::cb_TarihClick()

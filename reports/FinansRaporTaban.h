@@ -45,6 +45,12 @@ public:
 // The typed filter values of a run, checked in the session formats.
 QDate girilenTarih(const QString& metin);
 double girilenTutar(const QString& metin);
+// A filter box's two typed bounds: read only while the box is ticked (left alone otherwise);
+// answers whether it is ticked.
+bool girilenTarihler(const QCheckBox* kutu, const QLineEdit* ilk, const QLineEdit* son, QDate& bas, QDate& bit);
+bool girilenTutarlar(const QCheckBox* kutu, const QLineEdit* ilk, const QLineEdit* son, double& alt, double& ust);
+// A box's text field, trimmed, into `metin` (read ticked or not); answers whether it is ticked.
+bool girilenMetin(const QCheckBox* kutu, const QLineEdit* alan, QString& metin);
 
 // "Hepsi", the first item of a check list, ticks every other item; unticking it changes nothing.
 void hepsiKuraliBagla(CheckCombo* c);
@@ -110,6 +116,14 @@ protected:
     void filtreKutusu(QCheckBox* kutu, const QList<QWidget*>& alanlar);
     // The date box: decides "Tarih" in the memory; its dates are kept only while ticked.
     void tarihKutusu(QCheckBox* kutu, QLineEdit* ilk, QLineEdit* son);
+    // A box and its one text field (one row); returns the field.
+    QLineEdit* metinSatiri(QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, const char* ad);
+    // A box and its two bounds (one row), masked as dates when `tarihli`.
+    void aralikSatiri(QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, QLineEdit*& ilk, const char* ilkAdi,
+                      QLineEdit*& son, const char* sonAdi, bool tarihli);
+    // The row of the date box and its two dates, as tarihKutusu takes them.
+    void tarihSatiri(QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, QLineEdit*& ilk, const char* ilkAdi,
+                     QLineEdit*& son, const char* sonAdi);
     static void hepsiKurali(CheckCombo* c) { hepsiKuraliBagla(c); }
     // The picker of one code, remembered under "<form>.<edit>"; the pick replaces the text.
     bool tekSecim(QLineEdit* e, const QString& sql, const QString& alan, const QString& genislik);

@@ -6,9 +6,11 @@
 #include "invoicing/SerbestFisForm.h"
 #include "platform/CheckCombo.h"
 #include "platform/Dialogs.h"
+#include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/IniFile.h"
+#include "platform/MemTable.h"
 #include "shell/BaseForm.h"
 #include "shell/MenuService.h"
 #include "shell/Screens.h"
@@ -292,6 +294,34 @@ void fisRaporuCalistir(const FisRaporuAyari& a)
     kontrol<QComboBox>(w, "cb_DokumPB", a.baslik)->setCurrentIndex(0);
     kontrol<CheckCombo>(w, "cb_FiltrePB", a.baslik)->setChecked(QStringLiteral("Hepsi"), true);
     kontrol<QPushButton>(w, "BtnYazdir", a.baslik)->click();
+}
+
+bool sorguyuOku(DbConnection& db, const QString& sql, const QVariantMap& params, MemTable& mt,
+                const std::function<bool(int)>& devam, const std::function<void(const SqlQuery&)>& satir)
+{
+    mt.beginUpdate();
+    mt.clear();
+    bool tamam = true;
+    try {
+        SqlQuery q = db.query(sql);
+        q.bindAll(params).exec();
+        int okunan = 0;
+        while (q.next()) {
+            satir(q);
+            if (devam && ++okunan % 500 == 0 && !devam(okunan)) {
+                tamam = false;
+                break;
+            }
+        }
+    } catch (...) {
+        mt.clear();
+        mt.endUpdate();
+        throw;
+    }
+    if (!tamam)
+        mt.clear();
+    mt.endUpdate();
+    return tamam;
 }
 
 } // namespace talvo

@@ -12,11 +12,15 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 
 namespace talvo {
 
+class DbConnection;
+class MemTable;
+class SqlQuery;
 class TDm;
 
 inline const QStringList kDortParaBirimi{QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"),
@@ -125,5 +129,11 @@ public:
     virtual void yazdir() = 0;
 };
 void fisRaporuCalistir(const FisRaporuAyari& a);
+
+// A report's rows from its query into `mt` (emptied first) under one update: `satir` adds the
+// row of each record, `devam` hears the records read every 500 and stops the run with false. A
+// cancel or a failure leaves `mt` empty; false when cancelled.
+bool sorguyuOku(DbConnection& db, const QString& sql, const QVariantMap& params, MemTable& mt,
+                const std::function<bool(int)>& devam, const std::function<void(const SqlQuery&)>& satir);
 
 } // namespace talvo

@@ -1,6 +1,7 @@
 #include "reports/FisRaporService.h"
 
 #include "platform/MemTable.h"
+#include "platform/MemTableFields.h"
 #include "platform/Database.h"
 
 #include <QHash>
@@ -69,45 +70,29 @@ struct Toplam {
 void FisRaporService::ekstreAlanlari(MemTable& mt)
 {
     mt.clearAll();
-    const QMetaType tam(QMetaType::Int), metin(QMetaType::QString), ondalik(QMetaType::Double);
-    mt.addField(QStringLiteral("SiraNo"), tam);
-    mt.addField(QStringLiteral("Tarih"), QMetaType(QMetaType::QDate), QStringLiteral("dd.mm.yyyy"));
-    for (const char* ad : {"Drm", "HesapNo", "HesapUnvan", "Aciklama"})
-        mt.addField(QLatin1String(ad), metin);
-    for (const char* ad : {"BorcTutar", "AlacakTutar", "DBorcTutar", "DAlacakTutar"})
-        mt.addField(QLatin1String(ad), ondalik, kBicim);
-    mt.addField(QStringLiteral("ParaBirimi"), metin);
-    mt.addField(QStringLiteral("Bakiye"), ondalik, kBicim);
-    mt.addField(QStringLiteral("DBakiye"), ondalik, kBicim);
-    mt.addField(QStringLiteral("DParaBirimi"), metin);
-    mt.addField(QStringLiteral("clc_bakiye"), ondalik, kBicim);
-    mt.addField(QStringLiteral("HareketNo"), metin);
-    for (const char* ad : {"B1", "A1", "DB1", "DA1"})
-        mt.addField(QLatin1String(ad), ondalik, kBicim);
-    mt.addField(QStringLiteral("GrupPB"), metin);   // the group's line currency, opening rows too
-    mt.addField(QStringLiteral("Grup"), metin);     // account and currency: the template's group
+    constexpr auto S = QMetaType::QString, D = QMetaType::Double;
+    const char* const para = "###,##0.00";
+    addFields(mt, {{"SiraNo", QMetaType::Int}, {"Tarih", QMetaType::QDate, "dd.mm.yyyy"}, {"Drm", S}, {"HesapNo", S},
+                   {"HesapUnvan", S}, {"Aciklama", S}, {"BorcTutar", D, para}, {"AlacakTutar", D, para},
+                   {"DBorcTutar", D, para}, {"DAlacakTutar", D, para}, {"ParaBirimi", S}, {"Bakiye", D, para},
+                   {"DBakiye", D, para}, {"DParaBirimi", S}, {"clc_bakiye", D, para}, {"HareketNo", S}, {"B1", D, para},
+                   {"A1", D, para}, {"DB1", D, para}, {"DA1", D, para},
+                   {"GrupPB", S},   // the group's line currency, opening rows too
+                   {"Grup", S}});   // account and currency: the template's group
 }
 
 void FisRaporService::mizanAlanlari(MemTable& mt)
 {
     mt.clearAll();
-    const QMetaType metin(QMetaType::QString), ondalik(QMetaType::Double);
-    mt.addField(QStringLiteral("HesapNo"), metin);
-    mt.addField(QStringLiteral("HesapUnvan"), metin);
-    mt.addField(QStringLiteral("BorcTutar"), ondalik, kBicim);
-    mt.addField(QStringLiteral("AlacakTutar"), ondalik, kBicim);
-    mt.addField(QStringLiteral("ParaBirimi"), metin);
-    mt.addField(QStringLiteral("Bakiye"), ondalik, kBicim);
-    mt.addField(QStringLiteral("DDevir"), ondalik, kBicim);
-    mt.addField(QStringLiteral("DBorcTutar"), ondalik, kBicim);
-    mt.addField(QStringLiteral("DAlacakTutar"), ondalik, kBicim);
-    mt.addField(QStringLiteral("DParaBirimi"), metin);
-    mt.addField(QStringLiteral("DBakiye"), ondalik, kBicim);
-    for (const char* ad : {"DBorcBakiye", "DAlacakBakiye", "SonBorcBakiye", "SonAlacakBakiye", "SonDBorcBakiye",
-                           "SonDAlacakBakiye"})
-        mt.addField(QLatin1String(ad), ondalik, kBicim);
-    mt.addField(QStringLiteral("Hesap"), metin);                      // the chart account alone
-    mt.addField(QStringLiteral("EnUst"), QMetaType(QMetaType::Int));  // 1: no listed account above it
+    constexpr auto S = QMetaType::QString, D = QMetaType::Double;
+    const char* const para = "###,##0.00";
+    addFields(mt, {{"HesapNo", S}, {"HesapUnvan", S}, {"BorcTutar", D, para}, {"AlacakTutar", D, para},
+                   {"ParaBirimi", S}, {"Bakiye", D, para}, {"DDevir", D, para}, {"DBorcTutar", D, para},
+                   {"DAlacakTutar", D, para}, {"DParaBirimi", S}, {"DBakiye", D, para}, {"DBorcBakiye", D, para},
+                   {"DAlacakBakiye", D, para}, {"SonBorcBakiye", D, para}, {"SonAlacakBakiye", D, para},
+                   {"SonDBorcBakiye", D, para}, {"SonDAlacakBakiye", D, para},
+                   {"Hesap", S},   // the chart account alone
+                   {"EnUst", QMetaType::Int}});   // 1: no listed account above it
 }
 
 QString FisRaporService::kolonEki(const QString& dokumPB)

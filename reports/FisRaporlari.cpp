@@ -63,15 +63,9 @@ TFFisRaporDialog::TFFisRaporDialog(const char* bolum, const char* formAdi, const
     BtnExcel = excelDugmesi();
 
     FiltreAlanlari& a = alanlar();
-    cb_Tarih = a.kutu("cb_Tarih", basliklar.value(0));
-    EdtTarih1 = a.tarih("EdtTarih1");
-    EdtTarih2 = a.tarih("EdtTarih2");
-    filtreKutusu(cb_Tarih, {EdtTarih1, EdtTarih2});
-    tarihKutusu(cb_Tarih, EdtTarih1, EdtTarih2);
+    tarihSatiri(cb_Tarih, "cb_Tarih", basliklar.value(0), EdtTarih1, "EdtTarih1", EdtTarih2, "EdtTarih2");
 
-    cb_HesapNo = a.kutu("cb_HesapNo", basliklar.value(1));
-    EdtHesapNo = a.metin("EdtHesapNo");
-    filtreKutusu(cb_HesapNo, {EdtHesapNo});
+    EdtHesapNo = metinSatiri(cb_HesapNo, "cb_HesapNo", basliklar.value(1), "EdtHesapNo");
     connectGuarded(aramaDugmesi(EdtHesapNo, "EdtHesapNoButton"), &QAction::triggered, this,
                    [this] { EdtHesapNoPropertiesButtonClick(); });
 
@@ -99,8 +93,7 @@ FisRaporFiltresi TFFisRaporDialog::filtre() const
         f.ilk = tarihOku(EdtTarih1, cb_Tarih->text() + QStringLiteral(" (ilk)"));
         f.son = tarihOku(EdtTarih2, cb_Tarih->text() + QStringLiteral(" (son)"));
     }
-    f.hesapVar = cb_HesapNo->isChecked();
-    f.hesap = EdtHesapNo->text().trimmed();
+    f.hesapVar = girilenMetin(cb_HesapNo, EdtHesapNo, f.hesap);
     f.drmVar = cb_DRM->isChecked();
     f.drm = isaretler(chb_Drm);
     f.filtrePB = cb_FiltrePB->checkedCodes();

@@ -101,10 +101,7 @@ TFGunSonuSatis::TFGunSonuSatis(QWidget* parent) : TFFinansRaporDialog(kBolum, pa
     hafiza().haric << QStringLiteral("chbMagazaKod") << QStringLiteral("cbMail");
     FiltreAlanlari& a = alanlar();
 
-    chtarih = a.kutu("chtarih", QStringLiteral("Tarih"));
-    EdtTarih1 = a.tarih("EdtTarih1");
-    EdtTarih2 = a.tarih("EdtTarih2");
-    filtreKutusu(chtarih, {EdtTarih1, EdtTarih2});
+    aralikSatiri(chtarih, "chtarih", QStringLiteral("Tarih"), EdtTarih1, "EdtTarih1", EdtTarih2, "EdtTarih2", true);
 
     const auto kodSatiri = [&](QCheckBox*& kutu, const char* kutuAdi, const QString& baslik, QLineEdit*& e, const char* ad,
                                GunSonuSecim s, bool yazilir) {
@@ -191,16 +188,11 @@ GunSonuFiltre TFGunSonuSatis::filtre() const
     f.tarihli = chtarih->isChecked();
     f.tarih1 = EdtTarih1->text();
     f.tarih2 = EdtTarih2->text();
-    f.depoVar = ChDepoKod->isChecked();
-    f.depo = EdtDepoKodu->text().trimmed();
-    f.kasaVar = chKasa->isChecked();
-    f.kasa = EdtKasaNo->text().trimmed();
-    f.bankaVar = chBanka->isChecked();
-    f.banka = EdtBankaNo->text().trimmed();
-    f.kkVar = chKrediKarti->isChecked();
-    f.kk = EdtKkPortfoyNo->text().trimmed();
-    f.cekVar = chCek->isChecked();
-    f.cek = EdtCekPortfoy->text().trimmed();
+    f.depoVar = girilenMetin(ChDepoKod, EdtDepoKodu, f.depo);
+    f.kasaVar = girilenMetin(chKasa, EdtKasaNo, f.kasa);
+    f.bankaVar = girilenMetin(chBanka, EdtBankaNo, f.banka);
+    f.kkVar = girilenMetin(chKrediKarti, EdtKkPortfoyNo, f.kk);
+    f.cekVar = girilenMetin(chCek, EdtCekPortfoy, f.cek);
     if (chMagazaKod->isChecked())
         f.magazalar = chbMagazaKod->checkedCodes();
     f.toplamAdet = chkToplamAdet->isChecked();

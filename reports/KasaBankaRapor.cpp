@@ -25,21 +25,13 @@ TFKasaBankaRapor::TFKasaBankaRapor(const KasaRaporTuru& tur, QWidget* parent)
     KasaRaporService::alanlar(mt);
     FiltreAlanlari& a = alanlar();
 
-    cb_Tarih = a.kutu("cb_Tarih", QStringLiteral("TARİH"));
-    EdtTarih1 = a.tarih("EdtTarih1");
-    EdtTarih2 = a.tarih("EdtTarih2");
-    filtreKutusu(cb_Tarih, {EdtTarih1, EdtTarih2});
-    tarihKutusu(cb_Tarih, EdtTarih1, EdtTarih2);
+    tarihSatiri(cb_Tarih, "cb_Tarih", QStringLiteral("TARİH"), EdtTarih1, "EdtTarih1", EdtTarih2, "EdtTarih2");
 
-    cb_KasaNo = a.kutu("cb_KasaNo", QString::fromUtf8(tur.kasaEtiketi));
-    EdtKasaNo = a.metin("EdtKasaNo");
-    filtreKutusu(cb_KasaNo, {EdtKasaNo});
+    EdtKasaNo = metinSatiri(cb_KasaNo, "cb_KasaNo", QString::fromUtf8(tur.kasaEtiketi), "EdtKasaNo");
     connectGuarded(aramaDugmesi(EdtKasaNo, "EdtKasaNoButton"), &QAction::triggered, this,
                    [this] { EdtKasaNoPropertiesButtonClick(); });
 
-    cb_HesapNo = a.kutu("cb_HesapNo", QStringLiteral("HESAP NO"));
-    EdtHesapNo = a.metin("EdtHesapNo");
-    filtreKutusu(cb_HesapNo, {EdtHesapNo});
+    EdtHesapNo = metinSatiri(cb_HesapNo, "cb_HesapNo", QStringLiteral("HESAP NO"), "EdtHesapNo");
     connectGuarded(aramaDugmesi(EdtHesapNo, "EdtHesapNoButton"), &QAction::triggered, this,
                    [this] { EdtHesapNoPropertiesButtonClick(); });
 
@@ -67,18 +59,11 @@ TFKasaBankaRapor::~TFKasaBankaRapor()
 KasaRaporFiltre TFKasaBankaRapor::filtre() const
 {
     KasaRaporFiltre f;
-    f.tarihli = cb_Tarih->isChecked();
-    if (f.tarihli) {
-        f.ilk = girilenTarih(EdtTarih1->text());
-        f.son = girilenTarih(EdtTarih2->text());
-    }
-    f.kasaVar = cb_KasaNo->isChecked();
-    f.kasa = EdtKasaNo->text().trimmed();
-    f.hesapVar = cb_HesapNo->isChecked();
-    f.hesap = EdtHesapNo->text().trimmed();
+    f.tarihli = girilenTarihler(cb_Tarih, EdtTarih1, EdtTarih2, f.ilk, f.son);
+    f.kasaVar = girilenMetin(cb_KasaNo, EdtKasaNo, f.kasa);
+    f.hesapVar = girilenMetin(cb_HesapNo, EdtHesapNo, f.hesap);
     f.drmVar = cb_DRM->isChecked();
-    for (int i = 0; i < chb_Drm->entryCount(); ++i)
-        f.drm << TDm::CheckItem{chb_Drm->entryCode(i), chb_Drm->isChecked(chb_Drm->entryCode(i))};
+    f.drm = durumOgeleri(chb_Drm);
     f.tipVar = cb_Tip->isChecked();
     f.tediye = chb_Tip->currentIndex() == 1;
     f.filtrePB = cb_FiltrePB->checkedCodes();

@@ -38,31 +38,21 @@ TFKullaniciIslemleri::TFKullaniciIslemleri(QWidget* parent) : TFFinansRaporDialo
     connectGuarded(BtnFoyGoster, &QPushButton::clicked, this, [this] { BtnFoyGosterClick(); });
 
     FiltreAlanlari& a = alanlar();
-    chbTarih = a.kutu("chbTarih", QStringLiteral("Tarih"));
-    EdtTarih1 = a.tarih("EdtTarih1");
-    EdtTarih2 = a.tarih("EdtTarih2");
-    filtreKutusu(chbTarih, {EdtTarih1, EdtTarih2});
-    tarihKutusu(chbTarih, EdtTarih1, EdtTarih2);
+    tarihSatiri(chbTarih, "chbTarih", QStringLiteral("Tarih"), EdtTarih1, "EdtTarih1", EdtTarih2, "EdtTarih2");
 
     chbOk1 = a.kutu("chbOk1", QStringLiteral("Tablo Adı"));
     cbCins = a.isaretListesi("cbCins", {});
     filtreKutusu(chbOk1, {cbCins});
 
-    chbDepoKod = a.kutu("chbDepoKod", QStringLiteral("Depo Kod"));
-    EdtDepoKod = a.metin("EdtDepoKod");
-    filtreKutusu(chbDepoKod, {EdtDepoKod});
+    EdtDepoKod = metinSatiri(chbDepoKod, "chbDepoKod", QStringLiteral("Depo Kod"), "EdtDepoKod");
     connectGuarded(aramaDugmesi(EdtDepoKod, "EdtDepoKodButton"), &QAction::triggered, this,
                    [this] { EdtDepoKodPropertiesButtonClick(); });
 
-    chbCariNo = a.kutu("chbCariNo", QStringLiteral("Cari No"));
-    EdtCariNo = a.metin("EdtCariNo");
-    filtreKutusu(chbCariNo, {EdtCariNo});
+    EdtCariNo = metinSatiri(chbCariNo, "chbCariNo", QStringLiteral("Cari No"), "EdtCariNo");
     connectGuarded(aramaDugmesi(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
                    [this] { EdtCariNoPropertiesButtonClick(); });
 
-    chbMt = a.kutu("chbMt", QStringLiteral("Kullanici"));
-    EdtMt = a.metin("EdtMt");
-    filtreKutusu(chbMt, {EdtMt});
+    EdtMt = metinSatiri(chbMt, "chbMt", QStringLiteral("Kullanici"), "EdtMt");
     connectGuarded(aramaDugmesi(EdtMt, "EdtMtButton"), &QAction::triggered, this, [this] { EdtMtPropertiesButtonClick(); });
 
     chbIslem = a.kutu("chbIslem", QStringLiteral("İşlem"));
@@ -107,17 +97,10 @@ bool TFKullaniciIslemleri::topla(const std::function<bool(int)>& devam)
     KullaniciIslemleriFiltre f;
     f.tabloVar = chbOk1->isChecked();
     f.tablolar = cbCins->checkedCodes();
-    f.tarihVar = chbTarih->isChecked();
-    if (f.tarihVar) {
-        f.ilk = girilenTarih(EdtTarih1->text());
-        f.son = girilenTarih(EdtTarih2->text());
-    }
-    f.depoVar = chbDepoKod->isChecked();
-    f.depo = EdtDepoKod->text().trimmed();
-    f.kullaniciVar = chbMt->isChecked();
-    f.kullanici = EdtMt->text().trimmed();
-    f.cariVar = chbCariNo->isChecked();
-    f.cari = EdtCariNo->text().trimmed();
+    f.tarihVar = girilenTarihler(chbTarih, EdtTarih1, EdtTarih2, f.ilk, f.son);
+    f.depoVar = girilenMetin(chbDepoKod, EdtDepoKod, f.depo);
+    f.kullaniciVar = girilenMetin(chbMt, EdtMt, f.kullanici);
+    f.cariVar = girilenMetin(chbCariNo, EdtCariNo, f.cari);
     f.islemVar = chbIslem->isChecked();
     f.islem = cbIslem->currentText();
     return KullaniciIslemleriService(*Dm).topla(f, mt, devam);

@@ -140,11 +140,9 @@ MuhasebeFiltresi TFMuhasebeRaporlar::filtre() const
     const TarihAraligi a = aralik();
     f.ilk = a.ilk;
     f.son = a.son;
-    f.hesapVar = cb_HesapNo->isChecked();
-    f.hesap = EdtHesapNo->text().trimmed();
+    f.hesapVar = girilenMetin(cb_HesapNo, EdtHesapNo, f.hesap);
     f.drmVar = cb_DRM->isChecked();
-    for (int i = 0; i < chb_Drm->entryCount(); ++i)
-        f.drm << TDm::CheckItem{chb_Drm->entryCode(i), chb_Drm->isChecked(chb_Drm->entryCode(i))};
+    f.drm = durumOgeleri(chb_Drm);
     f.dokumPB = cb_DokumPB->currentText();
     return f;
 }

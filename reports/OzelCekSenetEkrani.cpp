@@ -174,8 +174,7 @@ PortfoyFiltresi TFOzelCekSenetEkrani::filtre() const
     f.paraBirimleri = cb_FiltrePB->checkedCodes();
     f.kendi = chb_Kendi->isChecked();
     f.vadesiGelmemis = chb_Vade->isChecked();
-    for (int i = 0; i < cbDrm->entryCount(); ++i)
-        f.drm << TDm::CheckItem{cbDrm->entryCode(i), cbDrm->isChecked(cbDrm->entryCode(i))};
+    f.drm = durumOgeleri(cbDrm);
     f.cari = chbKarsiliksiz->isChecked(QStringLiteral("0"));
     f.karsiliksiz = chbKarsiliksiz->isChecked(QStringLiteral("1"));
     f.tip = tip;

@@ -5,12 +5,12 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "platform/MemTableFields.h"
 #include "reports/FinansRaporTaban.h"
 #include "shell/GridYazdir.h"
 #include "shell/Screens.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -27,18 +27,11 @@ const QString kIzgara = QStringLiteral("OzelFisEkrani");
 void OzelFisService::alanlar(MemTable& mt)
 {
     mt.clearAll();
-    const QMetaType metin(QMetaType::QString), ondalik(QMetaType::Double);
-    const QString bicim = QStringLiteral("###,##0.00");
-    mt.addField(QStringLiteral("HareketNo"), QMetaType(QMetaType::LongLong));
-    mt.addField(QStringLiteral("Tarih"), QMetaType(QMetaType::QDate), QStringLiteral("dd.mm.yyyy"));
-    mt.addField(QStringLiteral("HesapNo"), metin);
-    mt.addField(QStringLiteral("HesapUnvan"), metin);
-    mt.addField(QStringLiteral("DetAciklama"), metin);
-    mt.addField(QStringLiteral("BorcTutar"), ondalik, bicim);
-    mt.addField(QStringLiteral("AlacakTutar"), ondalik, bicim);
-    mt.addField(QStringLiteral("BorcBakiye"), ondalik, bicim);
-    mt.addField(QStringLiteral("AlacakBakiye"), ondalik, bicim);
-    mt.addField(QStringLiteral("PB"), metin);
+    constexpr auto S = QMetaType::QString, D = QMetaType::Double;
+    const char* const para = "###,##0.00";
+    addFields(mt, {{"HareketNo", QMetaType::LongLong}, {"Tarih", QMetaType::QDate, "dd.mm.yyyy"}, {"HesapNo", S},
+                   {"HesapUnvan", S}, {"DetAciklama", S}, {"BorcTutar", D, para}, {"AlacakTutar", D, para},
+                   {"BorcBakiye", D, para}, {"AlacakBakiye", D, para}, {"PB", S}});
 }
 
 void OzelFisService::listele(const QDate& ilk, const QDate& son, MemTable& mt)
@@ -78,33 +71,20 @@ TFOzelFisEkrani::TFOzelFisEkrani(QWidget* parent) : TFBaseRaporDialog(parent)
     BtnDuzenle->hide();
     const RaporCercevesi* uye = raporCercevesi(kSinif);
     auto* lay = new QVBoxLayout(cxGroupBox2);
-    auto* ust = new QHBoxLayout;
-    donem = donemGrubu(cxGroupBox2, *uye);
-    ust->addWidget(donem.kutu, 1);
-    BtnGoster = new QPushButton(QStringLiteral("GÖSTER"), cxGroupBox2);
-    BtnGoster->setObjectName(QStringLiteral("BtnGoster"));
-    ust->addWidget(BtnGoster);
-    lay->addLayout(ust);
+    BtnGoster = donemSatiri(lay, cxGroupBox2, *uye, donem, QStringLiteral("GÖSTER"));
 
     OzelFisService::alanlar(FDQuery1);
     dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
     dbgTV->setTable(&FDQuery1);
-    const struct {
-        const char* ad;
-        const char* alan;
-        const char* baslik;
-        int en;
-    } kolonlar[] = {
+    static const ListeSutunu kolonlar[] = {
         {"dbgTVHareketNo", "HareketNo", "Fiş No", 70},          {"dbgTVTarih", "Tarih", "Tarih", 80},
         {"dbgTVHesapNo", "HesapNo", "Hesap No", 110},           {"dbgTVHesapUnvan", "HesapUnvan", "Hesap Unvan", 200},
         {"dbgTVDetAciklama", "DetAciklama", "Det Açıklama", 200}, {"dbgTVPB", "PB", "PB", 40},
         {"dbgTVBorcTutar", "BorcTutar", "Borç Tutar", 100},     {"dbgTVAlacakTutar", "AlacakTutar", "Alacak Tutar", 100},
         {"dbgTVBorcBakiye", "BorcBakiye", "Borç Bakiye", 100},  {"dbgTVAlacakBakiye", "AlacakBakiye", "Alacak Bakiye", 100},
     };
-    for (const auto& k : kolonlar) {
-        GridColumn* c = dbgTV->addColumn(QLatin1String(k.ad), QLatin1String(k.alan), QString::fromUtf8(k.baslik), k.en);
-        c->setReadOnly(true);
-        if (QByteArray(k.alan).endsWith("Bakiye")) {
+    for (GridColumn* c : listeSutunlari(dbgTV, kolonlar)) {
+        if (c->fieldName().endsWith(QLatin1String("Bakiye"))) {
             // amounts of different currencies are never added
             c->setFooterSum(true);
             c->setFooterSumPer(QStringLiteral("PB"));

@@ -274,13 +274,7 @@ TFOzelSatisOdemeEkrani::TFOzelSatisOdemeEkrani(QWidget* parent) : TFBaseRaporDia
     BtnCikis->setText(QStringLiteral("Çıkış"));
     const RaporCercevesi* uye = raporCercevesi(kSinif);
     auto* lay = new QVBoxLayout(cxGroupBox2);
-    auto* ust = new QHBoxLayout;
-    donem = donemGrubu(cxGroupBox2, *uye);
-    ust->addWidget(donem.kutu, 1);
-    BtnGoster = new QPushButton(QStringLiteral("Yenile"), cxGroupBox2);
-    BtnGoster->setObjectName(QStringLiteral("BtnGoster"));
-    ust->addWidget(BtnGoster);
-    lay->addLayout(ust);
+    BtnGoster = donemSatiri(lay, cxGroupBox2, *uye, donem, QStringLiteral("Yenile"));
     lay->addLayout(sutunSeciciSatiri(cxGroupBox2, cbGorunen, cbGorunmeyen, cxButton1, cxButton2));
 
     OzelSatisOdemeService::alanlar(mt);
@@ -289,12 +283,7 @@ TFOzelSatisOdemeEkrani::TFOzelSatisOdemeEkrani(QWidget* parent) : TFBaseRaporDia
     dbgTV->setEditable(false);
     dbgTV->setInsertAllowed(false);
     dbgTV->setDeleteAllowed(false);
-    const struct {
-        const char* ad;
-        const char* alan;
-        const char* baslik;
-        int en;
-    } kolonlar[] = {
+    static const ListeSutunu kolonlar[] = {
         {"dbgTVTarih", "Tarih", "Tarih", 80},
         {"dbgTVHareketNo", "HareketNo", "HNo", 60},
         {"dbgTVDepoKod", "DepoKod", "DepoKod", 70},
@@ -311,10 +300,8 @@ TFOzelSatisOdemeEkrani::TFOzelSatisOdemeEkrani(QWidget* parent) : TFBaseRaporDia
         {"dbgTVMaliyetTutar", "MaliyetTutar", "MaliyetTutar", 90},
         {"dbgTVKarTutar", "KarTutar", "KarTutar", 90},
     };
-    for (const auto& k : kolonlar) {
-        GridColumn* c = dbgTV->addColumn(QLatin1String(k.ad), QLatin1String(k.alan), QString::fromUtf8(k.baslik), k.en);
-        c->setReadOnly(true);
-        const QByteArray alan(k.alan);
+    for (GridColumn* c : listeSutunlari(dbgTV, kolonlar)) {
+        const QByteArray alan = c->fieldName().toLatin1();
         if (alan == "SatisMiktar" || alan == "SatisTutar" || alan == "OdemeTutar" || alan == "MaliyetTutar" ||
             alan == "KarTutar" || alan == "Isk" || alan == "Tutar") {
             c->setDisplayFormat(kBicim);

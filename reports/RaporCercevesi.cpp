@@ -7,6 +7,7 @@
 #include "platform/Format.h"
 #include "platform/MemTable.h"
 #include "platform/Guard.h"
+#include "platform/GridView.h"
 #include "reports/FinansRaporTaban.h"
 
 #include <QGroupBox>
@@ -132,6 +133,30 @@ void donemVarsayilani(const DonemGrubu& g, const RaporCercevesi& uye, const QDat
     donemSecimi(g, uye, bugun);
     g.EdtTarih1->setText(fmt::dateToStr(bugun));
     g.EdtTarih2->setText(fmt::dateToStr(bugun));
+}
+
+QPushButton* donemSatiri(QBoxLayout* lay, QWidget* parent, const RaporCercevesi& uye, DonemGrubu& donem,
+                         const QString& goster)
+{
+    auto* ust = new QHBoxLayout;
+    donem = donemGrubu(parent, uye);
+    ust->addWidget(donem.kutu, 1);
+    auto* b = new QPushButton(goster, parent);
+    b->setObjectName(QStringLiteral("BtnGoster"));
+    ust->addWidget(b);
+    lay->addLayout(ust);
+    return b;
+}
+
+QList<GridColumn*> listeSutunlari(GridView* grid, std::span<const ListeSutunu> sutunlar)
+{
+    QList<GridColumn*> l;
+    for (const ListeSutunu& k : sutunlar) {
+        GridColumn* c = grid->addColumn(QLatin1String(k.ad), QLatin1String(k.alan), QString::fromUtf8(k.baslik), k.en);
+        c->setReadOnly(true);
+        l << c;
+    }
+    return l;
 }
 
 QDate tarihOku(const QLineEdit* e, const QString& alanAdi)

@@ -4,10 +4,13 @@
 // count moves the dates, and its column chooser (update or replace form, failure text). A
 // screen builds its period group here and reads its dates through one reader.
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <functional>
+#include <span>
 
+class QBoxLayout;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -18,6 +21,7 @@ class QWidget;
 
 namespace talvo {
 
+class GridColumn;
 class GridView;
 class MemTable;
 
@@ -55,6 +59,21 @@ DonemGrubu donemGrubu(QWidget* parent, const RaporCercevesi& uye);
 void donemSecimi(const DonemGrubu& g, const RaporCercevesi& uye, const QDate& bugun);
 // The show's defaults: "Tarih" chosen, today to today.
 void donemVarsayilani(const DonemGrubu& g, const RaporCercevesi& uye, const QDate& bugun);
+
+// The top row of a list screen: its period group and the show button "BtnGoster" captioned
+// `goster`, added to `lay`.
+QPushButton* donemSatiri(QBoxLayout* lay, QWidget* parent, const RaporCercevesi& uye, DonemGrubu& donem,
+                         const QString& goster);
+
+// A list screen's grid columns as a table: all read-only, returned in the table's order for
+// the screen's own settings.
+struct ListeSutunu {
+    const char* ad;
+    const char* alan;
+    const char* baslik;
+    int en;
+};
+QList<GridColumn*> listeSutunlari(GridView* grid, std::span<const ListeSutunu> sutunlar);
 
 // One reader of a typed date ("dd.mm.yyyy"): a text that is no date throws GirdiHatasi
 // naming the field, before any query.

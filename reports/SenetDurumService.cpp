@@ -5,9 +5,11 @@
 #include "platform/Database.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
+#include "platform/MemTableFields.h"
 #include "promissory_notes/SenetTurleri.h"
 #include "reports/CekSenetPortfoyService.h"
 #include "reports/CekSenetTarihceService.h"
+#include "reports/FinansRaporu.h"
 #include "reports/OzelIcmalService.h"
 
 #include <QHash>
@@ -63,22 +65,14 @@ void SenetDurumService::alanlar(MemTable& mt)
 {
     if (mt.fieldCount() > 0)
         return;
-    const QMetaType metin(QMetaType::QString), sayi(QMetaType::Double), tarih(QMetaType::QDate);
-    mt.addField(QStringLiteral("BordroNo"), QMetaType(QMetaType::LongLong));
-    mt.addField(QStringLiteral("Tarih"), tarih, QStringLiteral("dd.mm.yyyy"));
-    for (const char* ad : {"BelgeNo", "GeldigiKartNo", "GeldigiKartUnvan", "SonYerHesapNo", "SonYerHesapUnvan", "SenetNo",
-                           "Kesideci"})
-        mt.addField(QLatin1String(ad), metin);
-    mt.addField(QStringLiteral("Vade"), tarih, QStringLiteral("dd.mm.yyyy"));
-    mt.addField(QStringLiteral("Tutar"), sayi, QStringLiteral("###,##0.00"));
-    mt.addField(QStringLiteral("DTutar"), sayi, QStringLiteral("###,##0.00"));
-    mt.addField(QStringLiteral("ParaBirimi"), metin);
-    mt.addField(QStringLiteral("DParaBirimi"), metin);
-    // the group's figures on each of its rows
-    mt.addField(QStringLiteral("GrupAdet"), QMetaType(QMetaType::Int));
-    mt.addField(QStringLiteral("GrupOrtVade"), tarih, QStringLiteral("dd.mm.yyyy"));
-    mt.addField(QStringLiteral("GrupTutar"), metin);
-    mt.addField(QStringLiteral("GrupDTutar"), metin);
+    constexpr auto S = QMetaType::QString, D = QMetaType::Double, T = QMetaType::QDate, I = QMetaType::Int;
+    const char *const gun = "dd.mm.yyyy", *const para = "###,##0.00";
+    addFields(mt, {{"BordroNo", QMetaType::LongLong}, {"Tarih", T, gun}, {"BelgeNo", S}, {"GeldigiKartNo", S},
+                   {"GeldigiKartUnvan", S}, {"SonYerHesapNo", S}, {"SonYerHesapUnvan", S}, {"SenetNo", S},
+                   {"Kesideci", S}, {"Vade", T, gun}, {"Tutar", D, para}, {"DTutar", D, para}, {"ParaBirimi", S},
+                   {"DParaBirimi", S},
+                   // the group's figures on each of its rows
+                   {"GrupAdet", I}, {"GrupOrtVade", T, gun}, {"GrupTutar", S}, {"GrupDTutar", S}});
 }
 
 void durumKosullari(const TDm& dm, const SenetDurumFiltresi& f, RaporKosulu& k, QVariantMap& params)
@@ -135,57 +129,40 @@ bool SenetDurumService::topla(const SenetDurumFiltresi& f, MemTable& mt, KurEksi
     alanlar(mt);
     QVariantMap p;
     const QString s = sql(f, p);
-    mt.beginUpdate();
-    mt.clear();
     BugununKurlari kurlar(m_dm, kur);
     BelgeUnvanlari unvan(m_dm);
     QMap<QString, DurumGrubu> gruplar;
     DurumGrubu hepsi;
-    bool tamam = true;
-    try {
-        SqlQuery q = m_dm.DbBaglanti.query(s);
-        q.bindAll(p).exec();
-        while (q.next()) {
-            const QString pb = q.value(9).toString().trimmed();
-            const double tutar = q.value(8).toDouble();
-            const QDate vade = q.value(7).toDate();
-            const QString geldigi = q.value(3).toString().trimmed(), sonYer = q.value(4).toString().trimmed();
-            const std::optional<double> d = kurlar.cevir(tutar, pb, f.dokumPB);
-            const bool dVar = d.has_value();
-            const double dr = dVar ? std::round(d.value() * 100) / 100 : 0;
-            if (!dVar)
-                eksik.ekle();
-            gruplar[sonYer].ekle(pb, tutar, dVar, dr, vade);
-            hepsi.ekle(pb, tutar, dVar, dr, vade);
-            mt.appendRow(QVariantMap{{QStringLiteral("BordroNo"), q.value(1).toLongLong()},
-                                     {QStringLiteral("Tarih"), q.value(0).toDate()},
-                                     {QStringLiteral("BelgeNo"), q.value(2).toString().trimmed()},
-                                     {QStringLiteral("GeldigiKartNo"), geldigi},
-                                     {QStringLiteral("GeldigiKartUnvan"), unvan.hesap(geldigi)},
-                                     {QStringLiteral("SonYerHesapNo"), sonYer},
-                                     {QStringLiteral("SonYerHesapUnvan"), unvan.hesap(sonYer)},
-                                     {QStringLiteral("SenetNo"), q.value(5).toString().trimmed()},
-                                     {QStringLiteral("Kesideci"), q.value(6).toString().trimmed()},
-                                     {QStringLiteral("Vade"), vade},
-                                     {QStringLiteral("Tutar"), tutar},
-                                     {QStringLiteral("DTutar"), dVar ? QVariant(dr) : QVariant()},
-                                     {QStringLiteral("ParaBirimi"), pb},
-                                     {QStringLiteral("DParaBirimi"), f.dokumPB}});
-            if (devam && mt.rowCount() % 500 == 0 && !devam(mt.rowCount())) {
-                tamam = false;
-                break;
-            }
-        }
-    } catch (...) {
-        mt.clear();
-        mt.endUpdate();
-        throw;
-    }
-    if (!tamam) {
-        mt.clear();
-        mt.endUpdate();
+    const bool tamam = sorguyuOku(m_dm.DbBaglanti, s, p, mt, devam, [&](const SqlQuery& q) {
+        const QString pb = q.value(9).toString().trimmed();
+        const double tutar = q.value(8).toDouble();
+        const QDate vade = q.value(7).toDate();
+        const QString geldigi = q.value(3).toString().trimmed(), sonYer = q.value(4).toString().trimmed();
+        const std::optional<double> d = kurlar.cevir(tutar, pb, f.dokumPB);
+        const bool dVar = d.has_value();
+        const double dr = dVar ? std::round(d.value() * 100) / 100 : 0;
+        if (!dVar)
+            eksik.ekle();
+        gruplar[sonYer].ekle(pb, tutar, dVar, dr, vade);
+        hepsi.ekle(pb, tutar, dVar, dr, vade);
+        mt.appendRow(QVariantMap{{QStringLiteral("BordroNo"), q.value(1).toLongLong()},
+                                 {QStringLiteral("Tarih"), q.value(0).toDate()},
+                                 {QStringLiteral("BelgeNo"), q.value(2).toString().trimmed()},
+                                 {QStringLiteral("GeldigiKartNo"), geldigi},
+                                 {QStringLiteral("GeldigiKartUnvan"), unvan.hesap(geldigi)},
+                                 {QStringLiteral("SonYerHesapNo"), sonYer},
+                                 {QStringLiteral("SonYerHesapUnvan"), unvan.hesap(sonYer)},
+                                 {QStringLiteral("SenetNo"), q.value(5).toString().trimmed()},
+                                 {QStringLiteral("Kesideci"), q.value(6).toString().trimmed()},
+                                 {QStringLiteral("Vade"), vade},
+                                 {QStringLiteral("Tutar"), tutar},
+                                 {QStringLiteral("DTutar"), dVar ? QVariant(dr) : QVariant()},
+                                 {QStringLiteral("ParaBirimi"), pb},
+                                 {QStringLiteral("DParaBirimi"), f.dokumPB}});
+    });
+    if (!tamam)
         return false;
-    }
+    mt.beginUpdate();
     for (int r = 0; r < mt.rowCount(); ++r) {
         const DurumGrubu& g = gruplar[mt.value(r, QStringLiteral("SonYerHesapNo")).toString()];
         mt.setValue(r, QStringLiteral("GrupAdet"), g.adet);

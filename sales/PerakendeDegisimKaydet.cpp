@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 #include "platform/GridView.h"
 #include "pos/HizliSatisBelge.h"
+#include "pos/HizliSatisKayit.h"
 #include "pos/HizliSatisTuru.h"
 #include "sales/PerakendeDegisim.h"
 #include "sales/PerakendeDegisimKayit.h"
@@ -124,21 +125,7 @@ void TFPerakendeDegisim::BtnKaydetClick()
         fis.old_IslemNo = {old_IslemNo, old_IslemNo2, old_IslemNo3};
     }
     PerakendeDegisimKayitService kayit(*Dm);
-    kayit.kontrol(fis);
-    qint64 no = 0;
-    try {
-        no = kayit.kaydet(fis, degistir);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Kayıt Tamalanamadı!"), e);
-        throw Abort();
-    }
-    try {
-        kayit.ayarlariYaz(fis);
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("Ayarlar yazılamadı."), e);
-    }
+    const qint64 no = fisiKaydet(kayit, fis, degistir);
     sessizEkle(AutoEdit);
     kayitSonrasiOku(no, [this, no] { KayitOku(no); });
 }

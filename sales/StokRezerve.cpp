@@ -59,19 +59,14 @@ TFStokRezerve::TFStokRezerve(QWidget* parent) : TFBaseHareket(parent), m_mt(std:
     auto* ust = new QWidget(cxGroupBox2);
     auto* g = new QGridLayout(ust);
     const auto etiket = [&](const QString& yazi, int r, int c) { g->addWidget(new QLabel(QStringLiteral("  ") + yazi, ust), r, c); };
-    Edthareketno = edit(ust, "Edthareketno");
-    setTag(Edthareketno, 1);
-    EdtTarih = edit(ust, "EdtTarih");
-    EdtTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    EdtSaat = edit(ust, "EdtSaat");
-    EdtSaat->setInputMask(QStringLiteral("99:99:99;_"));
+    Edthareketno = adliEdit(ust, "Edthareketno", 1);
+    EdtTarih = tarihEdit(ust, "EdtTarih");
+    EdtSaat = saatEdit(ust, "EdtSaat");
     EdtDepoKod = edit(ust, "EdtDepoKod");
     EdtRezervDepoKod = edit(ust, "EdtRezervDepoKod");
     EdtAciklama = new QPlainTextEdit(ust);
     EdtAciklama->setObjectName(QStringLiteral("EdtAciklama"));
-    BtnUrunEkle = new QToolButton(ust);
-    BtnUrunEkle->setObjectName(QStringLiteral("BtnUrunEkle"));
-    BtnUrunEkle->setText(QStringLiteral("Ürün Ekle"));
+    BtnUrunEkle = adliDugme(ust, "BtnUrunEkle", QStringLiteral("Ürün Ekle"));
     etiket(QStringLiteral("HareketNo"), 0, 0);
     g->addWidget(Edthareketno, 0, 1);
     etiket(QStringLiteral("Tarih"), 0, 2);
@@ -110,16 +105,7 @@ TFStokRezerve::TFStokRezerve(QWidget* parent) : TFBaseHareket(parent), m_mt(std:
     dbgTV->setRowPoster([this](int row) { return satirKontrol(row); });
     root->addWidget(dbgTV, 1);
 
-    const int barkod = mtSatis->fieldIndex(QStringLiteral("BarkodNo"));
-    const int model = mtSatis->fieldIndex(QStringLiteral("ModelKod"));
-    connectGuarded(mtSatis, &MemTable::valueChanged, this, [=, this](int row, int field) {
-        if (AutoEdit)
-            return;
-        if (field == barkod)
-            barkodDegisti(row);
-        else if (field == model)
-            modelDegisti(row);
-    });
+    barkodModelBagla([this](int row) { barkodDegisti(row); }, [this](int row) { modelDegisti(row); });
     connectGuarded(BtnVazgec, &QToolButton::clicked, this, [this] { BtnVazgecClick(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });
     connectGuarded(BtnEvrakEkle, &QToolButton::clicked, this, [this] { BtnEvrakEkleClick(); });
@@ -236,16 +222,12 @@ bool TFStokRezerve::KayitOku(qint64 no)
     GuidStr = b->id;
     DegisiklikNo = b->degisiklikNo;
     DefaultSipNo = b->siparisNo;
-    SonSiraNo = 0;
-    mtSatis->beginUpdate();
-    for (const StokRezerveSatiri& l : b->satirlar) {
-        mtSatis->appendRow({{QStringLiteral("SiraNo"), l.siraNo},   {QStringLiteral("ModelKod"), l.modelKod},
-                            {QStringLiteral("StokKod"), l.stokKod}, {QStringLiteral("StokUnvan"), l.stokUnvan},
-                            {QStringLiteral("BarkodNo"), l.barkodNo}, {QStringLiteral("Miktar"), l.miktar}});
-        SonSiraNo = qMax(SonSiraNo, l.siraNo);
-    }
-    mtSatis->endUpdate();
-    durumaGec(QStringLiteral("Gozat"));
+    QList<QVariantMap> satirlar;
+    for (const StokRezerveSatiri& l : b->satirlar)
+        satirlar << QVariantMap{{QStringLiteral("SiraNo"), l.siraNo},     {QStringLiteral("ModelKod"), l.modelKod},
+                                {QStringLiteral("StokKod"), l.stokKod},   {QStringLiteral("StokUnvan"), l.stokUnvan},
+                                {QStringLiteral("BarkodNo"), l.barkodNo}, {QStringLiteral("Miktar"), l.miktar}};
+    satirlarlaGozat(satirlar, SonSiraNo);
     return true;
 }
 
@@ -280,10 +262,8 @@ void TFStokRezerve::BtnDegistirClick()
 
 void TFStokRezerve::BtnKaydetClick()
 {
-    if (!kaydedilebilir())
-        return;
-    const bool yeni = glbDurum == Ekle;
-    if (!dbgTV->postRow())
+    const std::optional<bool> yeni = kaydetmeyeBasla();
+    if (!yeni)
         return;
     // an open empty line is not a line
     for (int r = mtSatis->rowCount() - 1; r >= 0; --r)
@@ -295,7 +275,7 @@ void TFStokRezerve::BtnKaydetClick()
         if (QWidget* w = findChild<QWidget*>(r.alan()))
             w->setFocus();
     };
-    if (!kayitYap<StokRed>([&] { StokRezerveService(*Dm).kaydet(b, yeni); }, odak,
+    if (!kayitYap<StokRed>([&] { StokRezerveService(*Dm).kaydet(b, *yeni); }, odak,
                            [&] { mtSatis->sort(QStringLiteral("SiraNo")); }))
         return;
     // remembered for the next reservation once the save is committed
@@ -304,29 +284,18 @@ void TFStokRezerve::BtnKaydetClick()
         ini.writeString(kBolum, QStringLiteral("DepoKod"), b.depoKod);
         ini.writeString(kBolum, QStringLiteral("RezervDepoKod"), b.rezervDepoKod);
     });
-    TFBaseHareket::BtnKaydetClick();
-    sessizEkle(AutoEdit);
-    KayitOku(b.hareketNo);
+    kayitSonrasiGoster(AutoEdit, [&] { KayitOku(b.hareketNo); });
 }
 
 void TFStokRezerve::BtnSilClick()
 {
     if (!silinebilir())
         return;
-    if (Dialogs::messageDlg(QStringLiteral("Kayıtı Silmek İstediğinize Emin misiniz?"), DlgType::Confirmation,
-                            {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
+    if (!silmeOnaylandi())
         return;
-    try {
-        StokRezerveService(*Dm).sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo);
-    } catch (const StokRed& r) {
-        Dialogs::showMessage(r.message());
+    if (!kayitYap<StokRed>([&] { StokRezerveService(*Dm).sil(Edthareketno->text().trimmed().toLongLong(), DegisiklikNo); },
+                           {}, {}, QStringLiteral("İşlem başarısız.")))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("İşlem başarısız."), e);
-        return;
-    }
     bosMod();
 }
 
@@ -351,10 +320,8 @@ void TFStokRezerve::EdthareketnoPropertiesButtonClick()
 {
     if (glbDurum != Ekle)
         return;
-    const QString ad = objectName() + QStringLiteral(".Edthareketno");
-    if (!arabulKayitli(*Dm, ad, StokRezerveService(*Dm).aramaSql(), QStringLiteral("HareketNo"),
-                       QStringLiteral("100,150,150,150,20"),
-                       QString()))
+    if (!ara(QStringLiteral("Edthareketno"), StokRezerveService(*Dm).aramaSql(), QStringLiteral("HareketNo"),
+             QStringLiteral("100,150,150,150,20")))
         return;
     Edthareketno->setText(Dm->gvListeleReturn1.trimmed());
     KayitOku(Dm->gvListeleReturn1.trimmed().toLongLong());

@@ -9,10 +9,13 @@
 #include "platform/MemTable.h"
 #include "platform/Guard.h"
 #include "shell/BelgeDurumu.h"
+#include "shell/FormAraclari.h"
 #include "shell/Screens.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QShowEvent>
@@ -300,6 +303,55 @@ void TFBaseHareket::bosSatirlarlaGec(const QString& durum)
     durumaGec(durum);
 }
 
+void TFBaseHareket::satirlarlaGozat(const QList<QVariantMap>& satirlar, int& sonSiraNo)
+{
+    sonSiraNo = 0;
+    m_satirlar->beginUpdate();
+    for (const QVariantMap& satir : satirlar) {
+        m_satirlar->appendRow(satir);
+        sonSiraNo = qMax(sonSiraNo, satir.value(QStringLiteral("SiraNo")).toInt());
+    }
+    m_satirlar->endUpdate();
+    durumaGec(Gozat);
+}
+
+void TFBaseHareket::barkodModelBagla(const std::function<void(int)>& barkod, const std::function<void(int)>& model)
+{
+    const int barkodAlani = m_satirlar->fieldIndex(QStringLiteral("BarkodNo"));
+    const int modelAlani = m_satirlar->fieldIndex(QStringLiteral("ModelKod"));
+    connectGuarded(m_satirlar, &MemTable::valueChanged, this, [=, this](int row, int field) {
+        if (*m_sessiz)
+            return;
+        if (field == barkodAlani)
+            barkod(row);
+        else if (field == modelAlani)
+            model(row);
+    });
+}
+
+std::optional<bool> TFBaseHareket::kaydetmeyeBasla()
+{
+    if (!kaydedilebilir())
+        return std::nullopt;
+    const bool yeni = glbDurum == Ekle;
+    if (!m_satirIzgarasi->postRow())
+        return std::nullopt;
+    return yeni;
+}
+
+void TFBaseHareket::odakla(const QString& alan)
+{
+    if (QWidget* w = findChild<QWidget*>(alan))
+        w->setFocus();
+}
+
+void TFBaseHareket::kayitSonrasiGoster(bool& sessiz, const std::function<void()>& oku)
+{
+    TFBaseHareket::BtnKaydetClick();
+    sessizEkle(sessiz);
+    oku();
+}
+
 void TFBaseHareket::Temizle(QWidget* myForm)
 {
     const int mode = glbDurum;
@@ -357,6 +409,28 @@ bool TFBaseHareket::ara(const QString& kontrol, const QString& sql, const QStrin
                         const QString& filtre)
 {
     return Dm && arabulKayitli(*Dm, objectName() + QLatin1Char('.') + kontrol, sql, sonuc, genislik, filtre);
+}
+
+bool TFBaseHareket::araYaz(QLineEdit* alan, const QString& sql, const QString& sonuc, const QString& genislik,
+                           const QString& filtre)
+{
+    if (!ara(alan->objectName(), sql, sonuc, genislik, filtre))
+        return false;
+    alan->setText(Dm->gvListeleReturn1);
+    return true;
+}
+
+TFBaseHareket::Baslik TFBaseHareket::baslikPaneli(QLineEdit*& numara)
+{
+    Baslik b;
+    b.kok = new QVBoxLayout(cxGroupBox2);
+    b.panel = new QWidget(cxGroupBox2);
+    b.panel->setObjectName(QStringLiteral("PnlUst"));
+    b.izgara = new QGridLayout(b.panel);
+    numara = adliEdit(b.panel, "Edthareketno", 1);
+    baslikEtiketi(b.izgara, b.panel, QStringLiteral("HareketNo"), 0, 0);
+    b.izgara->addWidget(numara, 0, 1);
+    return b;
 }
 
 void TFBaseHareket::kayitSonrasiOku(qint64 no, const std::function<void()>& oku)

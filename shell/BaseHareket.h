@@ -8,9 +8,14 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QVariantMap>
 #include <functional>
+#include <optional>
 
+class QGridLayout;
 class QGroupBox;
+class QLineEdit;
+class QVBoxLayout;
 
 namespace talvo {
 class GridView;
@@ -81,6 +86,33 @@ public:
     void izgarayiBosalt();
     // The lines emptied, then mode `durum`.
     void bosSatirlarlaGec(const QString& durum);
+    // The head of a load: no stored document leaves the form adding (what was typed stays), a
+    // deleted one is emptied by `bos`. True when `okunan` is to be shown.
+    template <class Belge>
+    bool gosterilecek(const std::optional<Belge>& okunan, const std::function<void()>& bos)
+    {
+        if (!okunan) {
+            DurumDegistir(QStringLiteral("Ekle"));
+            return false;
+        }
+        if (okunan->silindi) {
+            bos();
+            return false;
+        }
+        return true;
+    }
+    // The end of a load: a stored document's lines into that table, `sonSiraNo` the highest
+    // "SiraNo" among them, then browse mode.
+    void satirlarlaGozat(const QList<QVariantMap>& satirlar, int& sonSiraNo);
+    // The barcode and the model cell of those lines typed by the user (never while the form's
+    // quiet flag is set): `barkod` or `model` runs for the row.
+    void barkodModelBagla(const std::function<void(int)>& barkod, const std::function<void(int)>& model);
+    // A save's start: the right and the mode as kaydedilebilir, then the line being typed posted.
+    // Whether the document is new; none: no save.
+    std::optional<bool> kaydetmeyeBasla();
+    // After a committed save: the base's save step, the add step quietly, then `oku` shows the
+    // document again.
+    void kayitSonrasiGoster(bool& sessiz, const std::function<void()>& oku);
     virtual void DilCevir();
 
     // The bar
@@ -131,7 +163,22 @@ public:
     // Dm->gvListeleReturn1...
     bool ara(const QString& kontrol, const QString& sql, const QString& sonuc, const QString& genislik,
              const QString& filtre = {});
+    // The same for the field `alan`: the value chosen is written into it.
+    bool araYaz(QLineEdit* alan, const QString& sql, const QString& sonuc, const QString& genislik,
+                const QString& filtre = {});
 
+    // A document's header: the panel "PnlUst" over the work area's layout `kok` (the lines go
+    // below it) and the panel's grid, opening with the number field "Edthareketno" under
+    // "HareketNo". The panel is placed by the form.
+    struct Baslik {
+        QVBoxLayout* kok;
+        QWidget* panel;
+        QGridLayout* izgara;
+    };
+    Baslik baslikPaneli(QLineEdit*& numara);
+
+    // The control named `alan` (a refusal's field) focused, when the form has one.
+    void odakla(const QString& alan);
     // The F2..F8 key hook: presses the key's bar button when it is enabled.
     bool pressFunctionKey(int key);
 

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTime>
 #include <QToolButton>
 
@@ -24,11 +25,44 @@ QLineEdit* adliEdit(QWidget* parent, const char* name, int tag)
     return e;
 }
 
+QLineEdit* tarihEdit(QWidget* parent, const char* name, int tag)
+{
+    QLineEdit* e = adliEdit(parent, name, tag);
+    e->setInputMask(QStringLiteral("99.99.9999;_"));
+    return e;
+}
+
+QLineEdit* saatEdit(QWidget* parent, const char* name, int tag)
+{
+    QLineEdit* e = adliEdit(parent, name, tag);
+    e->setInputMask(QStringLiteral("99:99:99;_"));
+    return e;
+}
+
 QToolButton* adliDugme(QWidget* parent, const char* name, const QString& text)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setText(text);
+    return b;
+}
+
+void eylemleriEkle(QMenu* m, std::initializer_list<MenuEylemi> eylemler)
+{
+    for (const MenuEylemi& e : eylemler) {
+        *e.eylem = m->addAction(QString::fromUtf8(e.yazi));
+        (*e.eylem)->setObjectName(QLatin1String(e.ad));
+    }
+}
+
+QToolButton* urunEkleDugmesi(QWidget* parent, QMenu*& menu, std::initializer_list<MenuEylemi> yollar)
+{
+    QToolButton* b = adliDugme(parent, "BtnUrunEkle", QStringLiteral("Ürün Ekle"));
+    menu = new QMenu(b);
+    menu->setObjectName(QStringLiteral("pmUrunEkle"));
+    eylemleriEkle(menu, yollar);
+    b->setMenu(menu);
+    b->setPopupMode(QToolButton::MenuButtonPopup);
     return b;
 }
 
@@ -48,6 +82,16 @@ QLabel* baslikEtiketi(QGridLayout* g, QWidget* parent, const QString& text, int 
     l->setFont(f);
     g->addWidget(l, r, c);
     return l;
+}
+
+void basligiYerlestir(QGridLayout* g, QWidget* parent, std::initializer_list<BaslikYeri> alanlar)
+{
+    for (const BaslikYeri& a : alanlar) {
+        int sutun = a.sutun;
+        if (a.etiket)
+            baslikEtiketi(g, parent, QString::fromUtf8(a.etiket), a.satir, sutun++);
+        g->addWidget(a.alan, a.satir, sutun, 1, a.genislik);
+    }
 }
 
 bool cariAdiniYaz(QLineEdit* no, QLineEdit* unvanAlani, bool bulundu, const QString& unvan)

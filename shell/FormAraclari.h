@@ -7,12 +7,14 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 
 class QAction;
 class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QTime;
 class QToolButton;
 class QWidget;
@@ -21,9 +23,29 @@ namespace talvo {
 
 QLineEdit* adliEdit(QWidget* parent, const char* name, int tag = 0);
 QToolButton* adliDugme(QWidget* parent, const char* name, const QString& text);
+// A document's date ("99.99.9999") and time ("99:99:99") fields, masked as typed.
+QLineEdit* tarihEdit(QWidget* parent, const char* name, int tag = 0);
+QLineEdit* saatEdit(QWidget* parent, const char* name, int tag = 0);
+// Named actions of a menu, in order: each into its pointer.
+struct MenuEylemi {
+    QAction** eylem;
+    const char* ad;
+    const char* yazi;
+};
+void eylemleriEkle(QMenu* m, std::initializer_list<MenuEylemi> eylemler);
+// A document's "Ürün Ekle" button with its menu "pmUrunEkle" of the ways lines are added.
+QToolButton* urunEkleDugmesi(QWidget* parent, QMenu*& menu, std::initializer_list<MenuEylemi> yollar);
 QComboBox* adliSecim(QWidget* parent, const char* name, const QStringList& items);
 // A caption of a document header's grid at row `r`, column `c`: two blanks in, never bold.
 QLabel* baslikEtiketi(QGridLayout* g, QWidget* parent, const QString& text, int r, int c);
+// A field of a document header's grid: its caption (none: the field alone) at (satir, sutun)
+// and the field right of it over `genislik` columns.
+struct BaslikYeri {
+    const char* etiket;
+    QWidget* alan;
+    int satir, sutun, genislik = 1;
+};
+void basligiYerlestir(QGridLayout* g, QWidget* parent, std::initializer_list<BaslikYeri> alanlar);
 // The lookup button at the right end of an edit (F4 and a double-click too); its lookup
 // hangs on triggered().
 QAction* aramaDugmesi(QLineEdit* e, const char* name);
@@ -43,10 +65,12 @@ bool cariAdiniYaz(QLineEdit* no, QLineEdit* unvanAlani, bool bulundu, const QStr
 // True when `is` ran through.
 bool kayitYap(const std::function<void()>& is, const std::function<void()>& basarisiz = {});
 // The same where the document's rules refuse with `Red` (an Error in the user's words): its
-// text is shown as it stands and `reddedildi` gets it (to focus its field).
+// text is shown as it stands and `reddedildi` gets it (to focus its field). A form may say
+// its own `hataMesaji` for the other failures.
 template <class Red>
 bool kayitYap(const std::function<void()>& is, const std::function<void(const Red&)>& reddedildi,
-              const std::function<void()>& basarisiz = {})
+              const std::function<void()>& basarisiz = {},
+              const QString& hataMesaji = QStringLiteral("Kayıt Tamamlanamadı!"))
 {
     try {
         is();
@@ -60,9 +84,23 @@ bool kayitYap(const std::function<void()>& is, const std::function<void(const Re
     } catch (const Error& e) {
         if (basarisiz)
             basarisiz();
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        Dialogs::showError(hataMesaji, e);
     }
     return false;
+}
+// The same for a document with lines `satirlar` on `form`: a refusal focuses the field it
+// names; either failure sorts the lines back by number first.
+template <class Red, class Form, class Satirlar>
+bool satirliKayit(Form& form, Satirlar& satirlar, const std::function<void()>& is, const QString& hataMesaji)
+{
+    const auto sirala = [&satirlar] { satirlar.sort(QStringLiteral("SiraNo")); };
+    return kayitYap<Red>(
+        is,
+        [&](const Red& r) {
+            sirala();
+            form.odakla(r.alan());
+        },
+        sirala, hataMesaji);
 }
 // The documents' delete question "Kayıtı Silmek İstediğinize Emin misiniz?"; true on Yes.
 bool silmeOnaylandi();

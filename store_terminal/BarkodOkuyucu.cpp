@@ -1,6 +1,6 @@
 #include "store_terminal/BarkodOkuyucu.h"
 
-#include "core/TalvoBarcode.h"
+#include "core/BarkodOkuma.h"
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "store_terminal/Dm.h"
@@ -9,13 +9,7 @@ namespace kaspo {
 
 std::optional<BarkodKarti> kartBarkodu(TDm& dm, const QString& barkod)
 {
-    talvo::TTalvoBarcode b(&dm.core(), talvo::TTalvoBarcode::Kip::Terminal);
-    b.barkodno = barkod;
-    try {
-        b.ReadBarcode();
-    } catch (const talvo::ConvertError&) {
-        return std::nullopt;
-    }
+    const talvo::TTalvoBarcode b = talvo::barkoduOku(&dm.core(), barkod, talvo::TTalvoBarcode::Kip::Terminal);
     if (b.stokkod.trimmed().isEmpty())
         return std::nullopt;
     return BarkodKarti{b.stokkod.trimmed(), b.modelkod.trimmed(), barkod};

@@ -3,6 +3,7 @@
 #include "core/Arabul.h"
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
+#include "platform/Guard.h"
 #include "platform/LookupButton.h"
 #include "platform/MemTable.h"
 #include "shell/BelgeDurumu.h"
@@ -156,6 +157,27 @@ bool TFBaseHareket::alanAra(QLineEdit* e, const QString& sql, const QString& son
     return secildi;
 }
 
+void TFBaseHareket::koduBagla(QLineEdit* e, const std::function<void()>& cik, const std::function<void()>& ara)
+{
+    talvo::connectGuarded(e, &QLineEdit::editingFinished, this, cik);
+    const QByteArray dugme = e->objectName().toLatin1() + "Button";
+    talvo::connectGuarded(belgeAraDugmesi(e, dugme.constData()), &QAction::triggered, this, ara);
+}
+
+QString TFBaseHareket::girilenKod(const QLineEdit* e) const
+{
+    if (glbDurum != Ekle && glbDurum != Degistir)
+        return {};
+    return e->text().trimmed();
+}
+
+bool TFBaseHareket::kodGecersiz(QLineEdit* e)
+{
+    talvo::Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
+    e->setFocus();
+    return false;
+}
+
 void TFBaseHareket::cariBulunamadi(QLineEdit* no, QLineEdit* unvan)
 {
     talvo::Dialogs::showMessage(QStringLiteral("CariNo Bulunamadı!"));
@@ -198,6 +220,16 @@ bool TFBaseHareket::satiraBasla(talvo::GridView& g, const talvo::MemTable& mt)
     if (bekleyenSatir(g, mt, &bos) >= 0 && bos)
         return true;
     return g.insertRow() >= 0;
+}
+
+bool TFSatirliHareket::satirBaslat()
+{
+    return satiraBasla(*dbgTVSatis, *mtSatis);
+}
+
+void TFSatirliHareket::alanYaz(const QString& alan, const QVariant& deger)
+{
+    talvo::gridAlanYaz(*dbgTVSatis, *mtSatis, alan, deger);
 }
 
 } // namespace kaspo

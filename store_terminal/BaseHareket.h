@@ -5,7 +5,10 @@
 // programs' document bases (shell/BelgeDurumu.h) with the terminal's differences: no user
 // name is special, only Tag 1 buttons follow the mode. On show: "Bos", the user's theme and
 // today's USD and EUR selling rates.
+#include "stock/movements/StokSatirAlicisi.h"
 #include "store_terminal/BaseForm.h"
+
+#include <functional>
 
 class QAction;
 class QGroupBox;
@@ -60,6 +63,13 @@ protected:
     bool alanAra(QLineEdit* e, const QString& sql, const QString& sonuc, const QString& genislik);
     // "CariNo Bulunamadı!": the account and its title emptied, the focus on the account.
     static void cariBulunamadi(QLineEdit* no, QLineEdit* unvan);
+    // A header code edit: leaving it runs `cik`, its lookup button ("<edit>Button") runs `ara`.
+    void koduBagla(QLineEdit* e, const std::function<void()>& cik, const std::function<void()>& ara);
+    // The code typed into `e` while adding or changing, trimmed; empty otherwise (nothing to
+    // check then).
+    QString girilenKod(const QLineEdit* e) const;
+    // "Girilen Kod Geçerli Değil!" with the focus back in `e`; false, the check's answer.
+    static bool kodGecersiz(QLineEdit* e);
     // The customer representatives by name.
     void temsilciAra(QLineEdit* e);
     // The line being entered or changed in the grid (-1: none); `bos`: a new line without a
@@ -71,6 +81,21 @@ protected:
 
 private:
     void setBar();
+};
+
+// A document form whose line grid is also the stock pickers' receiver: a picked line starts
+// and its fields are written in dbgTVSatis; what a posted line must be stays the form's.
+class TFSatirliHareket : public TFBaseHareket, public talvo::SatirSayanAlici {
+    Q_OBJECT
+public:
+    using TFBaseHareket::TFBaseHareket;
+
+    talvo::GridView* dbgTVSatis = nullptr;
+    talvo::MemTable* mtSatis = nullptr;
+
+    talvo::MemTable* satirTablosu() override { return mtSatis; }
+    bool satirBaslat() override;
+    void alanYaz(const QString& alan, const QVariant& deger) override;
 };
 
 } // namespace kaspo

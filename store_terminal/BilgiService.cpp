@@ -14,6 +14,18 @@ QString kartNumarasi(const QString& kartNo)
     return kartNo.trimmed().mid(1);
 }
 
+// The rows `sql` gives for the card or model code ":k", each made by `satir`.
+template <class Satir, class F>
+QList<Satir> kodSatirlari(TDm& dm, const QString& sql, const QString& kod, F satir)
+{
+    talvo::SqlQuery q = dm.DbBaglanti.query(sql);
+    q.bind(QStringLiteral("k"), kod).exec();
+    QList<Satir> out;
+    while (q.next())
+        out.append(satir(q));
+    return out;
+}
+
 } // namespace
 
 QString BilgiService::ayUnvani(int ay)
@@ -204,55 +216,52 @@ QList<BilgiFiyatSatiri> BilgiService::fiyatlar(const QString& kod, bool model)
     // every list, also one without the product
     const QString satirlar = model ? QStringLiteral("d.Kod in (Select s.StokKod From SSS_KR_STOKKART s Where s.ModelKod=:k)")
                                    : QStringLiteral("d.Kod=:k");
-    talvo::SqlQuery q = m_dm.DbBaglanti.query(
+    return kodSatirlari<BilgiFiyatSatiri>(
+        m_dm,
         QStringLiteral("Select b.ListeNo, b.ACIKLAMA, (Select max(d.tl1) From SSS_PR_DetFiyatListe d Where d.ListeNo=b.ListeNo "
                        "and %1), (Select max(d.tl2) From SSS_PR_DetFiyatListe d Where d.ListeNo=b.ListeNo and %1), "
                        "(Select max(d.usd) From SSS_PR_DetFiyatListe d Where d.ListeNo=b.ListeNo and %1), "
                        "(Select max(d.eur) From SSS_PR_DetFiyatListe d Where d.ListeNo=b.ListeNo and %1) "
                        "From SSS_PR_BasFiyatListe b Order By b.ACIKLAMA")
-            .arg(satirlar));
-    q.bind(QStringLiteral("k"), kod).exec();
-    QList<BilgiFiyatSatiri> out;
-    while (q.next())
-        out.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble(),
-                    q.value(4).toDouble(), q.value(5).toDouble()});
-    return out;
+            .arg(satirlar),
+        kod, [](const talvo::SqlQuery& q) {
+            return BilgiFiyatSatiri{q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble(),
+                                    q.value(3).toDouble(), q.value(4).toDouble(), q.value(5).toDouble()};
+        });
 }
 
 QList<BilgiMevcutSatiri> BilgiService::mevcut(const QString& kod, bool model)
 {
-    talvo::SqlQuery q = m_dm.DbBaglanti.query(
+    return kodSatirlari<BilgiMevcutSatiri>(
+        m_dm,
         QStringLiteral("Select depokod, stokkod, sum(coalesce(girenmiktar, 0) - coalesce(cikanmiktar, 0)) From "
                        "SSS_V_STOKEKSTRE Where %1=:k Group By depokod, stokkod Having sum(coalesce(girenmiktar, 0) - "
                        "coalesce(cikanmiktar, 0)) %2 0 Order By depokod, stokkod")
-            .arg(model ? QStringLiteral("modelkod") : QStringLiteral("stokkod"), model ? QStringLiteral("<>") : QStringLiteral(">")));
-    q.bind(QStringLiteral("k"), kod).exec();
-    QList<BilgiMevcutSatiri> out;
-    while (q.next())
-        out.append({q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toDouble()});
-    return out;
+            .arg(model ? QStringLiteral("modelkod") : QStringLiteral("stokkod"), model ? QStringLiteral("<>") : QStringLiteral(">")),
+        kod, [](const talvo::SqlQuery& q) {
+            return BilgiMevcutSatiri{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toDouble()};
+        });
 }
 
 QList<BilgiHareketSatiri> BilgiService::hareketler(const QString& kod, bool model)
 {
     // a model: the days its sales exceed its returns; a stock code: those its returns exceed its sales
-    talvo::SqlQuery q = m_dm.DbBaglanti.query(
+    QList<BilgiHareketSatiri> out = kodSatirlari<BilgiHareketSatiri>(
+        m_dm,
         QStringLiteral("Select tarih, carino, parabirimi, sum(coalesce(cikanmiktar, 0) - coalesce(girenmiktar, 0)), avg(%1) "
                        "From SSS_V_STOKEKSTRE Where %2=:k and tabloadi in ('SV', 'SI') Group By tarih, carino, parabirimi "
                        "Having sum(coalesce(cikanmiktar, 0) - coalesce(girenmiktar, 0)) %3 0 Order By tarih")
             .arg(model ? QStringLiteral("coalesce(birimfiyat, 0) + coalesce(birimfiyat2, 0)") : QStringLiteral("birimfiyat2"),
-                 model ? QStringLiteral("modelkod") : QStringLiteral("stokkod"), model ? QStringLiteral(">") : QStringLiteral("<")));
-    q.bind(QStringLiteral("k"), kod).exec();
-    QList<BilgiHareketSatiri> out;
-    while (q.next()) {
-        BilgiHareketSatiri h;
-        h.tarih = q.value(0).toDate();
-        h.cariNo = q.value(1).toString().trimmed();
-        h.paraBirimi = q.value(2).toString().trimmed();
-        h.miktar = q.value(3).toDouble();
-        h.fiyat = q.value(4).toDouble();
-        out << h;
-    }
+                 model ? QStringLiteral("modelkod") : QStringLiteral("stokkod"), model ? QStringLiteral(">") : QStringLiteral("<")),
+        kod, [](const talvo::SqlQuery& q) {
+            BilgiHareketSatiri h;
+            h.tarih = q.value(0).toDate();
+            h.cariNo = q.value(1).toString().trimmed();
+            h.paraBirimi = q.value(2).toString().trimmed();
+            h.miktar = q.value(3).toDouble();
+            h.fiyat = q.value(4).toDouble();
+            return h;
+        });
     for (BilgiHareketSatiri& h : out)
         h.cariUnvan = m_dm.GetCariUnvanList(h.cariNo);
     return out;
@@ -261,27 +270,28 @@ QList<BilgiHareketSatiri> BilgiService::hareketler(const QString& kod, bool mode
 QList<BilgiUretimSatiri> BilgiService::uretim(const QString& kod, bool model)
 {
     const QString kart = model ? QStringLiteral("s.ModelKod=:k") : QStringLiteral("s.StokKod=:k");
-    QList<BilgiUretimSatiri> out;
     const QString istasyonAcik = QStringLiteral("coalesce(d.Miktar, 0) - (coalesce(d.BMiktar, 0) + coalesce(d.FireMiktar, 0))");
-    talvo::SqlQuery q = m_dm.DbBaglanti.query(
+    QList<BilgiUretimSatiri> out = kodSatirlari<BilgiUretimSatiri>(
+        m_dm,
         QStringLiteral("Select h.FasoncuKod, h.IstasyonNo, s.NitelikVeri1, sum(%1) From TEK_HR_DetIstasyonHareket d Join "
                        "TEK_HR_BasIstasyonHareket h On h.HareketNo=d.HareketNo Join SSS_KR_STOKKART s On s.StokKod=d.StokKod "
                        "Where coalesce(h.silindi, 0)=0 and %2 and (%1 >= 1 or %1 <= -1) Group By 1, 2, 3 Order By 1, 2, 3")
-            .arg(istasyonAcik, kart));
-    q.bind(QStringLiteral("k"), kod).exec();
-    while (q.next())
-        out.append({q.value(1).toString().trimmed(), q.value(0).toString().trimmed(), kod, q.value(2).toString().trimmed(),
-                    q.value(3).toDouble()});
+            .arg(istasyonAcik, kart),
+        kod, [&kod](const talvo::SqlQuery& q) {
+            return BilgiUretimSatiri{q.value(1).toString().trimmed(), q.value(0).toString().trimmed(), kod,
+                                     q.value(2).toString().trimmed(), q.value(3).toDouble()};
+        });
     const QString emirAcik = QStringLiteral("coalesce(d.Miktar, 0) - coalesce(d.BMiktar, 0)");
-    talvo::SqlQuery e = m_dm.DbBaglanti.query(
+    out += kodSatirlari<BilgiUretimSatiri>(
+        m_dm,
         QStringLiteral("Select s.NitelikVeri1, sum(%1) From TEK_HR_DetUretimEmri d Join TEK_HR_BasUretimEmri b On "
                        "b.UretimEmriNo=d.UretimEmriNo Join SSS_KR_STOKKART s On s.StokKod=d.StokKod Where "
                        "coalesce(b.silindi, 0)=0 and %2 and (%1 >= 1 or %1 <= -1) Group By 1 Order By 1")
-            .arg(emirAcik, kart));
-    e.bind(QStringLiteral("k"), kod).exec();
-    while (e.next())
-        out.append({QStringLiteral("Uretim Emri"), QStringLiteral("YONETIM"), kod, e.value(0).toString().trimmed(),
-                    e.value(1).toDouble()});
+            .arg(emirAcik, kart),
+        kod, [&kod](const talvo::SqlQuery& e) {
+            return BilgiUretimSatiri{QStringLiteral("Uretim Emri"), QStringLiteral("YONETIM"), kod,
+                                     e.value(0).toString().trimmed(), e.value(1).toDouble()};
+        });
     return out;
 }
 

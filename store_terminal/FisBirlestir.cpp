@@ -121,22 +121,12 @@ qint64 FisBirlestirme::birlestir(const BirlestirmeHedefi& h, QList<qint64> kayna
 
 // ---- the dialog -----------------------------------------------------------------------------------
 
-TFFisBirlestir::TFFisBirlestir(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_unique<talvo::MemTable>())
+TFFisBirlestir::TFFisBirlestir(QWidget* parent) : TFSecimFormu(parent)
 {
     setObjectName(QStringLiteral("FFisBirlestir"));
     setWindowTitle(QStringLiteral("Fiş Birleştir"));
-    auto* root = new QVBoxLayout(cxGroupBox1);
-    auto* ust = new QHBoxLayout;
-    BtnTamam = new QPushButton(QStringLiteral("Tamam"), cxGroupBox1);
-    BtnTamam->setObjectName(QStringLiteral("BtnTamam"));
-    BtnCikis = new QPushButton(QStringLiteral("Çıkış"), cxGroupBox1);
-    BtnCikis->setObjectName(QStringLiteral("BtnCikis"));
-    ust->addWidget(BtnTamam);
-    ust->addWidget(BtnCikis);
     ust->addStretch(1);
-    root->addLayout(ust);
 
-    mt = m_mt.get();
     mt->addField(S("Onay"), QMetaType(QMetaType::Bool));
     mt->addField(S("HareketNo"), QMetaType(QMetaType::LongLong));
     mt->addField(S("Tarih"), QMetaType(QMetaType::QDate));
@@ -149,18 +139,13 @@ TFFisBirlestir::TFFisBirlestir(QWidget* parent) : TFBaseForm(parent), m_mt(std::
     dbgTV->columnByField(S("Miktar"))->setDisplayFormat(QStringLiteral("###,##0.00"));
     dbgTV->setTable(mt);
     dbgTV->setEditable(true);
-    root->addWidget(dbgTV, 1);
+    kok->addWidget(dbgTV, 1);
 
     talvo::connectGuarded(BtnTamam, &QPushButton::clicked, this, [this] { BtnTamamClick(); });
     talvo::connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] {
         okmu = false;
         reject();
     });
-}
-
-TFFisBirlestir::~TFFisBirlestir()
-{
-    dbgTV->setTable(nullptr);
 }
 
 void TFFisBirlestir::FormShow()

@@ -3,7 +3,7 @@
 // written, and the merge itself in one write transaction (the target claimed, each source's
 // header removed only while it is as offered, its lines moved under the target's number and
 // id); the dialog TFFisBirlestir ("Fiş Birleştir") that ticks the sources.
-#include "store_terminal/BaseForm.h"
+#include "store_terminal/SecimFormu.h"
 
 #include <QDate>
 #include <QList>
@@ -54,28 +54,20 @@ private:
     TDm& m_dm;
 };
 
-class TFFisBirlestir : public TFBaseForm {
+class TFFisBirlestir : public TFSecimFormu {
     Q_OBJECT
 public:
     explicit TFFisBirlestir(QWidget* parent = nullptr);
-    ~TFFisBirlestir() override;
 
     BirlestirmeHedefi Hedef;   // HareketNo, DepoKod, CariNo, ParaBirimi, Tarih of the target
     bool okmu = false;
 
-    QPushButton *BtnTamam = nullptr, *BtnCikis = nullptr;
-    talvo::GridView* dbgTV = nullptr;
-    talvo::MemTable* mt = nullptr;
-
     // The ticked slips by number.
     QList<qint64> secilenler() const;
-    void BtnTamamClick();
+    void BtnTamamClick() override;
 
 protected:
     void FormShow() override;
-
-private:
-    std::unique_ptr<talvo::MemTable> m_mt;
 };
 
 } // namespace kaspo

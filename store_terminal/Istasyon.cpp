@@ -9,6 +9,7 @@
 #include "platform/MemTable.h"
 #include "stock/movements/StokSatirAlicisi.h"
 #include "shell/BaseForm.h"
+#include "shell/KodAlanlari.h"
 #include "stock/movements/StokBelgesi.h"
 #include "store_terminal/Dm.h"
 #include "store_terminal/IstasyonSecim.h"
@@ -50,7 +51,7 @@ void sec(QComboBox* c, const QString& metin)
 } // namespace
 
 TFIstasyon::TFIstasyon(QWidget* parent)
-    : TFBaseHareket(parent), m_belge(std::make_unique<IstasyonBelgesi>(*Dm)), m_mt(std::make_unique<talvo::MemTable>())
+    : TFSatirliHareket(parent), m_belge(std::make_unique<IstasyonBelgesi>(*Dm)), m_mt(std::make_unique<talvo::MemTable>())
 {
     setObjectName(QStringLiteral("FIstasyon"));
     setWindowTitle(QStringLiteral("İstasyon"));
@@ -148,12 +149,8 @@ TFIstasyon::TFIstasyon(QWidget* parent)
                           [this] { EdtHareketNoPropertiesButtonClick(); });
     talvo::connectGuarded(cbCins, &QComboBox::activated, this, [this] { cbCinsPropertiesCloseUp(); });
     talvo::connectGuarded(CbIstasyon, &QComboBox::activated, this, [this] { CbIstasyonPropertiesCloseUp(); });
-    talvo::connectGuarded(EdtFasoncu, &QLineEdit::editingFinished, this, [this] { EdtFasoncuExit(); });
-    talvo::connectGuarded(belgeAraDugmesi(EdtFasoncu, "EdtFasoncuButton"), &QAction::triggered, this,
-                          [this] { EdtFasoncuPropertiesButtonClick(); });
-    talvo::connectGuarded(EdtCariNo, &QLineEdit::editingFinished, this, [this] { EdtCariNoExit(); });
-    talvo::connectGuarded(belgeAraDugmesi(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
-                          [this] { EdtCariNoPropertiesButtonClick(); });
+    koduBagla(EdtFasoncu, [this] { EdtFasoncuExit(); }, [this] { EdtFasoncuPropertiesButtonClick(); });
+    koduBagla(EdtCariNo, [this] { EdtCariNoExit(); }, [this] { EdtCariNoPropertiesButtonClick(); });
 }
 
 TFIstasyon::~TFIstasyon()
@@ -487,15 +484,8 @@ bool TFIstasyon::EdtFasoncuExit()
     const QString kod = EdtFasoncu->text().trimmed();
     if (!duzenleniyor() || AutoEdit || kod.isEmpty())
         return true;
-    if (!Dm->FasoncuIstasyonKontrol(cbCins->currentText().trimmed(), CbIstasyon->currentText().trimmed(), kod)) {
-        talvo::Dialogs::showMessage(QStringLiteral("Fasoncu Bu İstasyona Bağlı Değil!"));
-        EdtFasoncu->clear();
-        EdtFasoncuUnvan->clear();
-        EdtFasoncu->setFocus();
-        return false;
-    }
-    EdtFasoncuUnvan->setText(Dm->GetFasoncuUnvanList(kod));
-    return true;
+    return talvo::fasoncuAdiniYaz(Dm->core(), EdtFasoncu, EdtFasoncuUnvan, cbCins->currentText().trimmed(),
+                                  CbIstasyon->currentText().trimmed());
 }
 
 void TFIstasyon::EdtCariNoPropertiesButtonClick()
@@ -551,16 +541,6 @@ void TFIstasyon::BtnUrunEkleClick()
         secim.exec();
     }
     mtSatis->sort(QStringLiteral("SiraNo"));
-}
-
-bool TFIstasyon::satirBaslat()
-{
-    return satiraBasla(*dbgTVSatis, *mtSatis);
-}
-
-void TFIstasyon::alanYaz(const QString& alan, const QVariant& deger)
-{
-    talvo::gridAlanYaz(*dbgTVSatis, *mtSatis, alan, deger);
 }
 
 bool TFIstasyon::satirKaydet()

@@ -21,7 +21,7 @@ class MemTable;
 
 namespace kaspo {
 
-class TFIstasyon : public TFBaseHareket, public talvo::StokSatirAlicisi {
+class TFIstasyon : public TFSatirliHareket {
     Q_OBJECT
 public:
     explicit TFIstasyon(QWidget* parent = nullptr);
@@ -34,13 +34,9 @@ public:
               *EdtAciklama = nullptr;
     QComboBox *cbCins = nullptr, *CbIstasyon = nullptr;
     QToolButton* BtnUrunEkle = nullptr;
-    talvo::GridView* dbgTVSatis = nullptr;
-    talvo::MemTable* mtSatis = nullptr;
 
     QString GuidStr, BasSarf;
     qint64 Link_FaturaSistemNo = 0;
-    int SonSiraNo = 0;
-    bool AutoEdit = false;
 
     void BtnEkleClick();
     void BtnDegistirClick();
@@ -61,13 +57,7 @@ public:
     IstasyonBelgesiVerisi girilen() const;
 
     // StokSatirAlicisi: the picker's lines ("Fiyatsiz")
-    talvo::MemTable* satirTablosu() override { return mtSatis; }
-    bool& autoEdit() override { return AutoEdit; }
-    bool satirBaslat() override;
-    void alanYaz(const QString& alan, const QVariant& deger) override;
     bool satirKaydet() override;
-    int sonSiraNo() const override { return SonSiraNo; }
-    void setSonSiraNo(int n) override { SonSiraNo = n; }
 
 protected:
     void FormShow() override;

@@ -68,27 +68,18 @@ bool sModelSatiriAktar(TDm& dm, talvo::StokSatirAlicisi& alici, const SModelSati
     return alici.satirKaydet();
 }
 
-TFSModel::TFSModel(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_unique<talvo::MemTable>())
+TFSModel::TFSModel(QWidget* parent) : TFSecimFormu(parent)
 {
     setObjectName(QStringLiteral("FSModel"));
     setWindowTitle(QStringLiteral("FSModel"));
-    auto* root = new QVBoxLayout(cxGroupBox1);
-    auto* ust = new QHBoxLayout;
-    BtnTamam = new QPushButton(QStringLiteral("Tamam"), cxGroupBox1);
-    BtnTamam->setObjectName(QStringLiteral("BtnTamam"));
-    BtnCikis = new QPushButton(QStringLiteral("Çıkış"), cxGroupBox1);
-    BtnCikis->setObjectName(QStringLiteral("BtnCikis"));
     cbtip = new QComboBox(cxGroupBox1);
     cbtip->setObjectName(QStringLiteral("cbtip"));
     cbtip->addItems({QStringLiteral("BarkodNo"), QStringLiteral("StokKod"), QStringLiteral("StokUnvan")});
     EdDeger = new QLineEdit(cxGroupBox1);
     EdDeger->setObjectName(QStringLiteral("EdDeger"));
-    for (QWidget* w : {static_cast<QWidget*>(BtnTamam), static_cast<QWidget*>(BtnCikis), static_cast<QWidget*>(cbtip)})
-        ust->addWidget(w);
+    ust->addWidget(cbtip);
     ust->addWidget(EdDeger, 1);
-    root->addLayout(ust);
 
-    mt = m_mt.get();
     const QMetaType sayi(QMetaType::Double);
     for (const char* alan : {"BarkodNo", "ModelKod", "StokKod", "Unvan", "PartiNo"})
         mt->addField(QLatin1String(alan));
@@ -111,17 +102,12 @@ TFSModel::TFSModel(QWidget* parent) : TFBaseForm(parent), m_mt(std::make_unique<
     dbgTV->setTable(mt);
     dbgTV->setEditable(true);
     dbgTV->setFilterRowVisible(true);
-    root->addWidget(dbgTV, 1);
+    kok->addWidget(dbgTV, 1);
 
     talvo::connectGuarded(BtnTamam, &QPushButton::clicked, this, [this] { BtnTamamClick(); });
     talvo::connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { reject(); });
     talvo::connectGuarded(EdDeger, &QLineEdit::textChanged, this, [this] { EdDegerPropertiesChange(); });
     talvo::connectGuarded(EdDeger, &QLineEdit::returnPressed, this, [this] { EdDegerPropertiesChange(); });
-}
-
-TFSModel::~TFSModel()
-{
-    dbgTV->setTable(nullptr);
 }
 
 void TFSModel::FormShow()

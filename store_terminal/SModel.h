@@ -2,7 +2,7 @@
 // "FSModel": one model's stock in a warehouse (active cards of the warehouse's kinds, above
 // zero per lot); the quantities in series ("Mik.") and prices per piece ("Bf") typed in
 // become the opener's lines through its line receiver on "Tamam".
-#include "store_terminal/BaseForm.h"
+#include "store_terminal/SecimFormu.h"
 
 #include <QList>
 #include <QString>
@@ -36,31 +36,24 @@ QList<SModelSatiri> sModelSatirlari(TDm& dm, const QString& depoKod, const QStri
 bool sModelSatiriAktar(TDm& dm, talvo::StokSatirAlicisi& alici, const SModelSatiri& s, double seri,
                        const QVariant& fiyat);
 
-class TFSModel : public TFBaseForm {
+class TFSModel : public TFSecimFormu {
     Q_OBJECT
 public:
     explicit TFSModel(QWidget* parent = nullptr);
-    ~TFSModel() override;
 
     QString gDepoKod, pDepokod, gModelKod, gHT;
     talvo::StokSatirAlicisi* Alici = nullptr;   // the opener's lines
 
-    QPushButton *BtnTamam = nullptr, *BtnCikis = nullptr;
     QComboBox* cbtip = nullptr;
     QLineEdit* EdDeger = nullptr;
-    talvo::GridView* dbgTV = nullptr;
-    talvo::MemTable* mt = nullptr;
 
     void Yukle();
     void EdDegerPropertiesChange();
-    void BtnTamamClick();
+    void BtnTamamClick() override;
 
 protected:
     void FormShow() override;
     void FormClose() override;
-
-private:
-    std::unique_ptr<talvo::MemTable> m_mt;
 };
 
 } // namespace kaspo

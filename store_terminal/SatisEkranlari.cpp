@@ -359,15 +359,11 @@ TFSatisFormu::TFSatisFormu(SatisEkrani ekran, QWidget* parent)
                           [this] { EdtHareketNoPropertiesButtonClick(); });
     if (m_ayar.numaraYazilir)
         talvo::connectGuarded(EdtHareketNo, &QLineEdit::editingFinished, this, [this] { EdtHareketNoExit(); });
-    talvo::connectGuarded(EdtCariNo, &QLineEdit::editingFinished, this, [this] { EdtCariNoExit(); });
     if (EdtSipNo)
         talvo::connectGuarded(belgeAraDugmesi(EdtSipNo, "EdtSipNoButton"), &QAction::triggered, this,
                               [this] { EdtSipNoPropertiesButtonClick(); });
-    talvo::connectGuarded(belgeAraDugmesi(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
-                          [this] { EdtCariNoPropertiesButtonClick(); });
-    talvo::connectGuarded(EdtDepoKod, &QLineEdit::editingFinished, this, [this] { EdtDepoKodExit(); });
-    talvo::connectGuarded(belgeAraDugmesi(EdtDepoKod, "EdtDepoKodButton"), &QAction::triggered, this,
-                          [this] { EdtDepoKodPropertiesButtonClick(); });
+    koduBagla(EdtCariNo, [this] { EdtCariNoExit(); }, [this] { EdtCariNoPropertiesButtonClick(); });
+    koduBagla(EdtDepoKod, [this] { EdtDepoKodExit(); }, [this] { EdtDepoKodPropertiesButtonClick(); });
     talvo::connectGuarded(belgeAraDugmesi(EdtMT, "EdtMTButton"), &QAction::triggered, this,
                           [this] { EdtMTPropertiesButtonClick(); });
     talvo::connectGuarded(CbParaBirimi, &QComboBox::activated, this, [this](int) { CbParaBirimiPropertiesCloseUp(); });
@@ -805,9 +801,9 @@ void TFSatisFormu::EdtHareketNoPropertiesButtonClick()
 
 bool TFSatisFormu::EdtCariNoExit()
 {
-    if ((glbDurum != Ekle && glbDurum != Degistir) || EdtCariNo->text().trimmed().isEmpty())
+    const QString cari = girilenKod(EdtCariNo);
+    if (cari.isEmpty())
         return true;
-    const QString cari = EdtCariNo->text().trimmed();
     // an account outside the user's customer cards reads as unknown
     const QString unvan = m_fis->cariUnvani(cari);
     if (unvan.isEmpty()) {
@@ -842,14 +838,9 @@ void TFSatisFormu::EdtCariNoPropertiesButtonClick()
 
 bool TFSatisFormu::EdtDepoKodExit()
 {
-    if ((glbDurum != Ekle && glbDurum != Degistir) || EdtDepoKod->text().trimmed().isEmpty())
+    if (girilenKod(EdtDepoKod).isEmpty())
         return true;
-    if (!m_fis->depoGecerli(EdtDepoKod->text())) {
-        talvo::Dialogs::showMessage(QStringLiteral("Girilen Kod Geçerli Değil!"));
-        EdtDepoKod->setFocus();
-        return false;
-    }
-    return true;
+    return m_fis->depoGecerli(EdtDepoKod->text()) || kodGecersiz(EdtDepoKod);
 }
 
 void TFSatisFormu::EdtDepoKodPropertiesButtonClick()

@@ -24,7 +24,7 @@ void satisSatirAlanlari(talvo::MemTable& mt);
 
 // Also the slip's line receiver: the pickers ("SATIS"), TFSModel and TFUrunEkle append their
 // lines through it, each line numbered after the last and priced as a typed one would be.
-class SatisSatirGirisi : public talvo::StokSatirAlicisi {
+class SatisSatirGirisi : public talvo::SatirSayanAlici {
 public:
     SatisSatirGirisi(TDm& dm, talvo::MemTable& mtSatis, SatisEkrani ekran);
 
@@ -32,9 +32,7 @@ public:
     QString DepoKod, CariNo, ParaBirimi = QStringLiteral("TL"), SipNo;
     bool ChbSeriAdet = false, ChbModel = false, cbDigerBarkod = false;
     bool TamKdv = false;
-    // While raised, the dispatcher and the recomputation do nothing.
-    bool AutoEdit = false;
-    int SonSiraNo = 0;
+    // AutoEdit (the line receiver's): while raised, the dispatcher and the recomputation do nothing.
     // The slip is being added or changed: lines may be added only then.
     bool Duzenleniyor = false;
 
@@ -80,7 +78,6 @@ public:
 
     // ---- the line receiver -------------------------------------------------------------
     talvo::MemTable* satirTablosu() override { return &m_mt; }
-    bool& autoEdit() override { return AutoEdit; }
     // A new line with the slip's currency and warehouse, unless one is pending; false while
     // the slip is not being edited.
     bool satirBaslat() override;
@@ -88,8 +85,6 @@ public:
     void alanYaz(const QString& alan, const QVariant& deger) override;
     // TFS drops a line whose stock code names no card; a line without a number gets the next.
     bool satirKaydet() override;
-    int sonSiraNo() const override { return SonSiraNo; }
-    void setSonSiraNo(int n) override { SonSiraNo = n; }
     // "ParaBirimi", "DepoKod", "StokKodKdv" and "StokKodFiyat" of a stock code.
     QVariant cagiranDegeri(const QString& ad, const QString& stokKod = {}) override;
 

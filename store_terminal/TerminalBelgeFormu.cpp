@@ -68,7 +68,7 @@ private:
 };
 
 TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* parent)
-    : TFBaseHareket(parent), m_tur(tur), m_belge(std::make_unique<TerminalBelgesi>(*Dm, tur)),
+    : TFSatirliHareket(parent), m_tur(tur), m_belge(std::make_unique<TerminalBelgesi>(*Dm, tur)),
       m_mt(std::make_unique<talvo::MemTable>())
 {
     setObjectName(tur.sinif().section(QStringLiteral("::"), -1).mid(1));
@@ -366,12 +366,8 @@ TFTerminalBelgesi::TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* pare
     talvo::connectGuarded(EdtHareketNo, &QLineEdit::editingFinished, this, [this] { EdtHareketNoExit(); });
     talvo::connectGuarded(belgeAraDugmesi(EdtHareketNo, "EdtHareketNoButton"), &QAction::triggered, this,
                           [this] { EdtHareketNoPropertiesButtonClick(); });
-    talvo::connectGuarded(EdtCariNo, &QLineEdit::editingFinished, this, [this] { EdtCariNoExit(); });
-    talvo::connectGuarded(belgeAraDugmesi(EdtCariNo, "EdtCariNoButton"), &QAction::triggered, this,
-                          [this] { EdtCariNoPropertiesButtonClick(); });
-    talvo::connectGuarded(EdtDepoKod, &QLineEdit::editingFinished, this, [this] { EdtDepoKodExit(); });
-    talvo::connectGuarded(belgeAraDugmesi(EdtDepoKod, "EdtDepoKodButton"), &QAction::triggered, this,
-                          [this] { EdtDepoKodPropertiesButtonClick(); });
+    koduBagla(EdtCariNo, [this] { EdtCariNoExit(); }, [this] { EdtCariNoPropertiesButtonClick(); });
+    koduBagla(EdtDepoKod, [this] { EdtDepoKodExit(); }, [this] { EdtDepoKodPropertiesButtonClick(); });
     talvo::connectGuarded(belgeAraDugmesi(EdtMT, "EdtMTButton"), &QAction::triggered, this,
                           [this] { EdtMTPropertiesButtonClick(); });
     talvo::connectGuarded(EdtBarkodNo, &QLineEdit::textChanged, this, [this] { EdtBarkodNoPropertiesChange(); });
@@ -752,9 +748,9 @@ void TFTerminalBelgesi::EdtHareketNoPropertiesButtonClick()
 
 bool TFTerminalBelgesi::EdtCariNoExit()
 {
-    if ((glbDurum != Ekle && glbDurum != Degistir) || EdtCariNo->text().trimmed().isEmpty())
+    const QString cari = girilenKod(EdtCariNo);
+    if (cari.isEmpty())
         return true;
-    const QString cari = EdtCariNo->text().trimmed();
     // an account outside the user's customer cards reads as unknown
     const QVariant unvan = m_belge->servis().cariUnvani(cari);
     if (!unvan.isValid() || Dm->GetCariUnvanList(cari).isEmpty()) {
@@ -788,15 +784,11 @@ void TFTerminalBelgesi::EdtCariNoPropertiesButtonClick()
 
 bool TFTerminalBelgesi::EdtDepoKodExit()
 {
-    if ((glbDurum != Ekle && glbDurum != Degistir) || EdtDepoKod->text().trimmed().isEmpty())
+    const QString depo = girilenKod(EdtDepoKod);
+    if (depo.isEmpty())
         return true;
-    const QString depo = EdtDepoKod->text().trimmed();
-    if (Dm->GetDepoUnvanList(depo) == QLatin1String("Kayıt Yok") || !m_belge->servis().depoGecerli(depo)) {
-        talvo::Dialogs::showMessage(kKodGecersiz);
-        EdtDepoKod->setFocus();
-        return false;
-    }
-    return true;
+    return (Dm->GetDepoUnvanList(depo) != QLatin1String("Kayıt Yok") && m_belge->servis().depoGecerli(depo))
+           || kodGecersiz(EdtDepoKod);
 }
 
 void TFTerminalBelgesi::EdtDepoKodPropertiesButtonClick()
@@ -806,14 +798,9 @@ void TFTerminalBelgesi::EdtDepoKodPropertiesButtonClick()
 
 bool TFTerminalBelgesi::EdtGittigiDepoKodExit()
 {
-    if (!EdtGittigiDepoKod || (glbDurum != Ekle && glbDurum != Degistir) || EdtGittigiDepoKod->text().trimmed().isEmpty())
+    if (!EdtGittigiDepoKod || girilenKod(EdtGittigiDepoKod).isEmpty())
         return true;
-    if (!m_belge->hedefGecerli(EdtGittigiDepoKod->text())) {
-        talvo::Dialogs::showMessage(kKodGecersiz);
-        EdtGittigiDepoKod->setFocus();
-        return false;
-    }
-    return true;
+    return m_belge->hedefGecerli(EdtGittigiDepoKod->text()) || kodGecersiz(EdtGittigiDepoKod);
 }
 
 void TFTerminalBelgesi::EdtGittigiDepoKodPropertiesButtonClick()
@@ -992,16 +979,6 @@ void TFTerminalBelgesi::ResmiGster1Click()
 }
 
 // ---- the pickers' receiver ------------------------------------------------------------------------
-
-bool TFTerminalBelgesi::satirBaslat()
-{
-    return satiraBasla(*dbgTVSatis, *mtSatis);
-}
-
-void TFTerminalBelgesi::alanYaz(const QString& alan, const QVariant& deger)
-{
-    talvo::gridAlanYaz(*dbgTVSatis, *mtSatis, alan, deger);
-}
 
 bool TFTerminalBelgesi::satirKaydet()
 {

@@ -27,7 +27,7 @@ class SatirGirisi;
 class TerminalBelgesi;
 struct TerminalBelgeTuru;
 
-class TFTerminalBelgesi : public TFBaseHareket, public talvo::StokSatirAlicisi, public DepoMevcutAlicisi {
+class TFTerminalBelgesi : public TFSatirliHareket, public DepoMevcutAlicisi {
     Q_OBJECT
 public:
     TFTerminalBelgesi(const TerminalBelgeTuru& tur, QWidget* parent = nullptr);
@@ -58,15 +58,11 @@ public:
     QMenu* pmResim = nullptr;
     QAction* ResmiGster1 = nullptr;
     // lines
-    talvo::GridView* dbgTVSatis = nullptr;
-    talvo::MemTable* mtSatis = nullptr;
 
     // state
     QString GuidStr;
     double GenelMiktar = 0;
-    int SonSiraNo = 0;
     qint64 Link_FaturaSistemNo = 0;
-    bool AutoEdit = false;
     bool DepoMevcutOK = false;   // the answer of the last "DEPO MEVCUT" shown
     // the priced purchase: the document's USD and EUR rates, VAT on the whole net price, totals
     double IslemKurUsd = 0, IslemKurEur = 0;
@@ -113,13 +109,7 @@ public:
     talvo::StokBelgesi girilen() const;
 
     // StokSatirAlicisi: the stock pickers' lines ("SEVK")
-    talvo::MemTable* satirTablosu() override { return mtSatis; }
-    bool& autoEdit() override { return AutoEdit; }
-    bool satirBaslat() override;
-    void alanYaz(const QString& alan, const QVariant& deger) override;
     bool satirKaydet() override;
-    int sonSiraNo() const override { return SonSiraNo; }
-    void setSonSiraNo(int n) override { SonSiraNo = n; }
 
 protected:
     void FormShow() override;

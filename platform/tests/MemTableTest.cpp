@@ -1,6 +1,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
+#include "platform/MemTableFields.h"
 #include "platform/SqlStatement.h"
 #include "platform/testing/TestDb.h"
 
@@ -66,6 +67,20 @@ TEST(MemTableTest, FieldsAreFoundWithoutLetterCaseAndTyposThrow)
     EXPECT_THROW(t.appendRow({1, 2, 3, 4}), Error) << "more values than fields";
     EXPECT_THROW(t.value(5, QStringLiteral("Kod")), Error);
     EXPECT_EQ(t.rowCount(), 1) << "a refused row leaves nothing behind";
+}
+
+TEST(MemTableTest, AFieldTableAddsItsRowsInOrderWithKindAndPattern)
+{
+    MemTable t;
+    t.addField(QStringLiteral("Kod"));
+    addFields(t, {{"Tarih", QMetaType::QDate}, {"Tutar", QMetaType::Double, "###,##0.00"}, {"Ad"}});
+    EXPECT_EQ(t.fieldNames(), (QStringList{QStringLiteral("Kod"), QStringLiteral("Tarih"), QStringLiteral("Tutar"),
+                                           QStringLiteral("Ad")}));
+    EXPECT_EQ(t.field(1).type.id(), QMetaType::QDate);
+    EXPECT_EQ(t.field(2).displayFormat, QStringLiteral("###,##0.00"));
+    EXPECT_EQ(t.field(3).type.id(), QMetaType::QString);
+    EXPECT_TRUE(t.field(3).displayFormat.isEmpty());
+    EXPECT_THROW(addFields(t, {{"Yeni"}, {"KOD"}}), Error) << "a repeated name throws as addField does";
 }
 
 TEST(MemTableTest, RowsKeepTheirValuesThroughInsertsRemovalsAndNewFields)

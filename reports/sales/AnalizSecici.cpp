@@ -10,6 +10,7 @@
 #include "platform/Guard.h"
 #include "reports/RaporCercevesi.h"
 #include "reports/sales/ModelAnalizTaban.h"
+#include "shell/SutunListeleri.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -18,17 +19,6 @@
 #include <QStyle>
 
 namespace talvo {
-
-namespace {
-
-
-void ilkSecili(QComboBox* a, QComboBox* b)
-{
-    a->setCurrentIndex(a->count() > 0 ? 0 : -1);
-    b->setCurrentIndex(b->count() > 0 ? 0 : -1);
-}
-
-} // namespace
 
 void sutunSecimiYaz(TDm& dm, const QString& form, const QString& sutun, bool gorunur, const QString& kullanici)
 {
@@ -75,7 +65,7 @@ void analizSeciciDoldur(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeye
         gorunen->removeItem(i);
         c->setVisible(false);
     }
-    ilkSecili(gorunen, gorunmeyen);
+    ilkSutunlariSec(gorunen, gorunmeyen);
 }
 
 void analizSutunTasi(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, const RaporCercevesi& uye,
@@ -97,7 +87,7 @@ void analizSutunTasi(GridView* grid, QComboBox* gorunen, QComboBox* gorunmeyen, 
     for (GridColumn* c : grid->columns())
         if (c->objectName().compare(sutun, Qt::CaseInsensitive) == 0)
             c->setVisible(goster);
-    ilkSecili(gorunen, gorunmeyen);
+    ilkSutunlariSec(gorunen, gorunmeyen);
 }
 
 QHBoxLayout* analizSeciciSatiri(QWidget* parent, QComboBox*& gorunen, QComboBox*& gorunmeyen, QPushButton*& gizle,

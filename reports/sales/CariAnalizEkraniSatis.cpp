@@ -276,15 +276,9 @@ void TFCariAnalizEkraniSatis::gez(int adim)
 
 void TFCariAnalizEkraniSatis::toplamlariYaz(const ModelToplamBlogu& b)
 {
-    lb_MaliyetMiktar->setText(b.lb_MaliyetMiktar);
-    lb_MaliyetBF->setText(b.lb_MaliyetBF);
-    lb_MaliyetTutar->setText(b.lb_MaliyetTutar);
-    lb_SatisMiktar->setText(b.lb_SatisMiktar);
-    lb_SatisBF->setText(b.lb_SatisBF);
-    lb_SatisTutar->setText(b.lb_SatisTutar);
-    lb_OlusanKarMiktar->setText(b.lb_OlusanKarMiktar);
-    lb_OlusanKarBF->setText(b.lb_OlusanKarBF);
-    lb_OlusanKarTutar->setText(b.lb_OlusanKarTutar);
+    ToplamKutusu::ucSatiriYaz({lb_MaliyetMiktar, lb_MaliyetBF, lb_MaliyetTutar, lb_SatisMiktar, lb_SatisBF, lb_SatisTutar,
+                               lb_OlusanKarMiktar, lb_OlusanKarBF, lb_OlusanKarTutar},
+                              b);
 }
 
 void TFCariAnalizEkraniSatis::toplamlariSifirla()

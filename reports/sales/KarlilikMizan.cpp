@@ -11,6 +11,8 @@
 #include "platform/Settings.h"
 #include "platform/report/Report.h"
 #include "reports/FinansRaporTaban.h"
+#include "reports/IsaretliFiltre.h"
+#include "reports/RaporDugmeleri.h"
 #include "shell/FormAraclari.h"
 #include "shell/IslemIlerleme.h"
 #include "shell/ListeleDev.h"
@@ -27,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
 
 namespace talvo {
 
@@ -61,20 +62,7 @@ TFKarlilikMizan::TFKarlilikMizan(QWidget* parent) : TFBaseRaporDialog(parent)
     setWindowTitle(QStringLiteral("Karlılık Mizan"));
     resize(900, 600);
 
-    BtnYazdir->setText(QStringLiteral("Yazdır"));
-    setTag(BtnYazdir, 0);
-    BtnDuzenle->setText(QStringLiteral("Düzenle"));
-    BtnCikis->setText(QStringLiteral("Çıkış"));
-    cxButton1 = new QPushButton(QStringLiteral("Grafik"), cxGroupBox3);
-    cxButton1->setObjectName(QStringLiteral("cxButton1"));
-    setTag(cxButton1, 1);
-    BtnExcel = new QPushButton(QStringLiteral("Excel"), cxGroupBox3);
-    BtnExcel->setObjectName(QStringLiteral("BtnExcel"));
-    setTag(BtnExcel, 2);
-    auto* ust = static_cast<QHBoxLayout*>(cxGroupBox3->layout());
-    int yer = ust->indexOf(BtnYazdir) + 1;
-    for (QPushButton* b : {cxButton1, BtnExcel})
-        ust->insertWidget(yer++, b);
+    ciktiDugmeleri(*this, {{&cxButton1, "cxButton1", "Grafik", 1}, {&BtnExcel, "BtnExcel", "Excel", 2}});
 
     auto* govde = new QHBoxLayout(cxGroupBox2);
     auto* filtreler = new QGroupBox(cxGroupBox2);
@@ -176,9 +164,7 @@ TFKarlilikMizan::TFKarlilikMizan(QWidget* parent) : TFBaseRaporDialog(parent)
     }
     cb_DokumParaBirimi->setCurrentIndex(std::max(0, cb_DokumParaBirimi->findText(QStringLiteral("TL"))));
 
-    lbKurEksik = new QLabel(dxStatusBar1);
-    lbKurEksik->setObjectName(QStringLiteral("lbKurEksik"));
-    dxStatusBar1->addWidget(lbKurEksik);
+    lbKurEksik = kurEksikEtiketi(dxStatusBar1);
     KarlilikMizanService::alanlar(mt_AnaSorgu);
 
     hepsiKuraliBagla(ccb_FiltreParaBirimi);
@@ -235,27 +221,21 @@ void TFKarlilikMizan::EdtPropertiesButtonClick(QLineEdit* edit)
 KarlilikMizanSecimi TFKarlilikMizan::secim() const
 {
     KarlilikMizanSecimi s;
-    const auto metin = [](const QCheckBox* k, const QLineEdit* e) {
-        return k->isChecked() ? std::optional<QString>(e->text()) : std::nullopt;
-    };
-    const auto listesi = [](const QCheckBox* k, const CheckCombo* c) {
-        return k->isChecked() ? std::optional<QStringList>(c->checkedCodes()) : std::nullopt;
-    };
-    s.modelKod = metin(chb_ModelKod, Ed_ModelKod);
+    s.modelKod = isaretliMetin(chb_ModelKod, Ed_ModelKod);
     // a depot fixed by the rights hides the edit and always filters
     if (chb_DepoKod->isChecked() || Ed_DepoKod->isHidden())
         s.depoKod = Ed_DepoKod->text();
     s.depoMetni = Ed_DepoKod->text();
-    s.cariNo = metin(chb_CariNo, Ed_CariNo);
-    s.mt = metin(chbMt, EdtMt);
-    s.magaza = metin(ChbMagaza, EdtMagaza);
-    s.cins = listesi(chb_Cins, ccb_Cins);
+    s.cariNo = isaretliMetin(chb_CariNo, Ed_CariNo);
+    s.mt = isaretliMetin(chbMt, EdtMt);
+    s.magaza = isaretliMetin(ChbMagaza, EdtMagaza);
+    s.cins = isaretliKodlar(chb_Cins, ccb_Cins);
     s.cinsMetni = ccb_Cins->displayText();
     for (int i = 0; i < 5; ++i)
-        s.ok[i] = listesi(chbOk[i], CbOk[i]);
-    s.tema = listesi(ChbTema, CbTema);
-    s.sezon = listesi(ChbSezon, CbSezon);
-    s.kategori = listesi(Chbkategori, CbKategori);
+        s.ok[i] = isaretliKodlar(chbOk[i], CbOk[i]);
+    s.tema = isaretliKodlar(ChbTema, CbTema);
+    s.sezon = isaretliKodlar(ChbSezon, CbSezon);
+    s.kategori = isaretliKodlar(Chbkategori, CbKategori);
     s.filtrePB = ccb_FiltreParaBirimi->checkedCodes();
     s.tarih = chb_Tarih->isChecked();
     s.tarih1 = Ed_Tarih1->text();

@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
+#include "reports/TabloSatirlari.h"
 #include "reports/sales/Karlilik.h"
 
 #include <QHash>
@@ -391,10 +392,7 @@ KarlilikMizanSonucu KarlilikMizanService::calistir(const KarlilikMizanSecimi& s,
                 return k < 0;
         return false;
     });
-    mt.beginUpdate();
-    for (const QVariantList& v : std::as_const(degerler))
-        mt.appendRow(v);
-    mt.endUpdate();
+    satirlariEkle(mt, degerler);
     return sonuc;
 }
 

@@ -211,6 +211,11 @@ void ModelAnalizService::hareketTipleri(const ModelAnalizFiltresi& f, MemTable& 
     SqlQuery q = m_dm.DbBaglanti.query(
         QStringLiteral("select d.tabloadi, sum(d.girenmiktar - d.cikanmiktar) from sss_v_stokekstre d where 1 = 1") +
         k.sql + QStringLiteral(" group by d.tabloadi order by d.tabloadi"));
+    kodMiktarlari(q, k, mt);
+}
+
+void ModelAnalizService::kodMiktarlari(SqlQuery& q, const Kosul& k, MemTable& mt)
+{
     q.bindAll(k.params).exec();
     mt.beginUpdate();
     mt.clear();

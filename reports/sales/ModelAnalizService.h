@@ -18,6 +18,7 @@ namespace talvo {
 
 class BugununKurlari;
 class MemTable;
+class SqlQuery;
 class TDm;
 
 // The depot and kind part of the screen's queries on sss_v_stokekstre d.
@@ -37,6 +38,9 @@ public:
         QVariantMap params;
     };
     Kosul kosul(const ModelAnalizFiltresi& f) const;
+    // Runs q under k and puts its rows of a code and a quantity into mt (emptied first), an
+    // empty quantity as 0.
+    static void kodMiktarlari(SqlQuery& q, const Kosul& k, MemTable& mt);
 
     QString GetCinsModel(const QString& modelKod);
     // The stock on hand of a model code (a cost-sheet item); 0 for an empty code.

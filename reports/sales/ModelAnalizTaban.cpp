@@ -184,6 +184,15 @@ ToplamKutusu::UcSatir ToplamKutusu::ucSatir(const QString& ilk, bool karPara)
             deger(QStringLiteral("lb_OlusanKarTutar"), 3, 3, true)};
 }
 
+void ToplamKutusu::ucSatiriYaz(const std::array<QLabel*, 9>& degerler, const ModelToplamBlogu& b)
+{
+    const QString* metinler[] = {&b.lb_MaliyetMiktar,   &b.lb_MaliyetBF,   &b.lb_MaliyetTutar,
+                                 &b.lb_SatisMiktar,     &b.lb_SatisBF,     &b.lb_SatisTutar,
+                                 &b.lb_OlusanKarMiktar, &b.lb_OlusanKarBF, &b.lb_OlusanKarTutar};
+    for (size_t i = 0; i < degerler.size(); ++i)
+        degerler[i]->setText(*metinler[i]);
+}
+
 QLineEdit* ToplamKutusu::giris(const QString& ad, int satir, int sutunNo)
 {
     auto* e = new QLineEdit(QStringLiteral("0"), m_kutu);
@@ -463,15 +472,9 @@ ModelToplamBlogu TFModelAnalizTaban::toplamlar() const
 
 void TFModelAnalizTaban::toplamlariYaz(const ModelToplamBlogu& b)
 {
-    lb_MaliyetMiktar->setText(b.lb_MaliyetMiktar);
-    lb_MaliyetBF->setText(b.lb_MaliyetBF);
-    lb_MaliyetTutar->setText(b.lb_MaliyetTutar);
-    lb_SatisMiktar->setText(b.lb_SatisMiktar);
-    lb_SatisBF->setText(b.lb_SatisBF);
-    lb_SatisTutar->setText(b.lb_SatisTutar);
-    lb_OlusanKarMiktar->setText(b.lb_OlusanKarMiktar);
-    lb_OlusanKarBF->setText(b.lb_OlusanKarBF);
-    lb_OlusanKarTutar->setText(b.lb_OlusanKarTutar);
+    ToplamKutusu::ucSatiriYaz({lb_MaliyetMiktar, lb_MaliyetBF, lb_MaliyetTutar, lb_SatisMiktar, lb_SatisBF, lb_SatisTutar,
+                               lb_OlusanKarMiktar, lb_OlusanKarBF, lb_OlusanKarTutar},
+                              b);
     lb_KalanMiktar->setText(b.lb_KalanMiktar);
     ed_KalanBF->setText(b.ed_KalanBF);
     lb_KalanTutar->setText(b.lb_KalanTutar);

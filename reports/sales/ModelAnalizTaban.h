@@ -178,6 +178,9 @@ public:
     using UcSatir = std::tuple<QLabel*, QLabel*, QLabel*, QLabel*, QLabel*, QLabel*, QLabel*, QLabel*, QLabel*,
                                QLabel*, QLabel*, QLabel*>;
     UcSatir ucSatir(const QString& ilk, bool karPara);
+    // The block's cost, sales and profit texts into the value labels of those rows (the
+    // first row's three, the sales row's three, the profit row's three).
+    static void ucSatiriYaz(const std::array<QLabel*, 9>& degerler, const ModelToplamBlogu& b);
 
 private:
     QGroupBox* m_kutu;

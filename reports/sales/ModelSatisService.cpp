@@ -81,12 +81,7 @@ void ModelSatisService::dagilim(const ModelAnalizFiltresi& f, Dagilim d, MemTabl
                                                       "from sss_v_stokekstre d where")
                                            .arg(kolon) +
                                        kSevkVeIade + k.sql + QStringLiteral(" group by %1 order by 2").arg(kolon));
-    q.bindAll(k.params).exec();
-    mt.beginUpdate();
-    mt.clear();
-    while (q.next())
-        mt.appendRow(QVariantList{q.value(0), sayi(q.value(1))});
-    mt.endUpdate();
+    ModelAnalizService::kodMiktarlari(q, k, mt);
 }
 
 } // namespace talvo

@@ -13,6 +13,8 @@
 #include "platform/Guard.h"
 #include "reports/FinansRaporTaban.h"
 #include "reports/FinansRaporu.h"
+#include "reports/RaporIzgarasi.h"
+#include "reports/TabloSatirlari.h"
 #include "reports/sales/Karlilik.h"
 #include "reports/sales/KarlilikEkrani.h"
 #include "shell/GridYazdir.h"
@@ -320,10 +322,7 @@ OzelKarlilikService::Sonuc OzelKarlilikService::listele(const KarlilikAyari& a, 
     if (top.cikan > 0)
         sonuc.ortBf = top.tutar / top.cikan;
     sonuc.eksik = eksikSayisi;
-    mt.beginUpdate();
-    for (const QVariantList& v : degerler)
-        mt.appendRow(v);
-    mt.endUpdate();
+    satirlariEkle(mt, degerler);
     return sonuc;
 }
 
@@ -449,11 +448,7 @@ TFOzelKarlilikEkrani::TFOzelKarlilikEkrani(QWidget* parent) : TFBaseForm(parent)
     lay->addLayout(sutunSeciciSatiri(cxGroupBox1, cbGorunen, cbGorunmeyen, cxButton1, cxButton2));
 
     OzelKarlilikService::alanlar(mt);
-    dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
-    dbgTV->setTable(&mt);
-    dbgTV->setEditable(false);
-    dbgTV->setInsertAllowed(false);
-    dbgTV->setDeleteAllowed(false);
+    dbgTV = raporIzgarasi(cxGroupBox1, &mt);
     const struct {
         const char* alan;
         const char* baslik;

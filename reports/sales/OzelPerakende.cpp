@@ -6,6 +6,8 @@
 #include "platform/Database.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "reports/RaporIzgarasi.h"
+#include "reports/TabloSatirlari.h"
 #include "reports/sales/AdBellegi.h"
 #include "reports/sales/Karlilik.h"
 #include "shell/IslemIlerleme.h"
@@ -284,16 +286,10 @@ void OzelPerakendeService::listele(const QDate& ilk, const QDate& son, const Tab
         }
     }
 
-    const auto doldur = [](MemTable& m, const QList<QVariantList>& l) {
-        m.beginUpdate();
-        for (const QVariantList& v : l)
-            m.appendRow(v);
-        m.endUpdate();
-    };
-    doldur(t.ana, satirlar);
-    doldur(t.kk, kartSatirlari);
-    doldur(t.nakit, nakitSatirlari);
-    doldur(t.model, modelSatirlari);
+    satirlariEkle(t.ana, satirlar);
+    satirlariEkle(t.kk, kartSatirlari);
+    satirlariEkle(t.nakit, nakitSatirlari);
+    satirlariEkle(t.model, modelSatirlari);
 }
 
 // ---- the screen -----------------------------------------------------------------------------
@@ -326,15 +322,7 @@ TFOzelPerakendeEkrani::TFOzelPerakendeEkrani(QWidget* parent) : TFBaseRaporDialo
     cxButton3->setObjectName(QStringLiteral("cxButton3"));
 
     OzelPerakendeService::alanlar({AnaSorgu, mtNakit, mtKK, mtModel});
-    const auto izgara = [](QWidget* p, const char* ad, MemTable* mt) {
-        auto* g = new GridView(p, QLatin1String(ad));
-        g->setTable(mt);
-        g->setEditable(false);
-        g->setInsertAllowed(false);
-        g->setDeleteAllowed(false);
-        return g;
-    };
-    dbgTV = izgara(cxGroupBox2, "dbgTV", &AnaSorgu);
+    dbgTV = raporIzgarasi(cxGroupBox2, &AnaSorgu);
     const char* const sira[] = {"Miktar",   "BirimFiyat", "Tutar",      "ToplamTutar", "HareketNo",    "ListeFiyat",
                                 "Iskonto",  "GenelTutar", "IskontoTutar", "BCode2",    "BCode",        "StokKod",
                                 "Unvan",    "ParaBirimi", "DepoKod",    "Tarih",       "ModelKod",     "Ok1",
@@ -370,9 +358,9 @@ TFOzelPerakendeEkrani::TFOzelPerakendeEkrani(QWidget* parent) : TFBaseRaporDialo
     QGroupBox* nakitKutusu = kutu("grpNakit", "Nakit Tahsilat", 1);
     QGroupBox* kkKutusu = kutu("grpKK", "Kredi Kartı Tahsilat", 1);
     QGroupBox* modelKutusu = kutu("grpModel", "Satılan Modeller", 2);
-    dbgNakit = izgara(nakitKutusu, "dbgNakit", &mtNakit);
-    dbgKK = izgara(kkKutusu, "dbgKK", &mtKK);
-    dbgModel = izgara(modelKutusu, "dbgModel", &mtModel);
+    dbgNakit = raporIzgarasi(nakitKutusu, &mtNakit, QStringLiteral("dbgNakit"));
+    dbgKK = raporIzgarasi(kkKutusu, &mtKK, QStringLiteral("dbgKK"));
+    dbgModel = raporIzgarasi(modelKutusu, &mtModel, QStringLiteral("dbgModel"));
     const struct {
         GridView* g;
         const char* alan;

@@ -11,6 +11,9 @@
 #include "platform/Guard.h"
 #include "products/FiyatListesiService.h"
 #include "reports/RaporCercevesi.h"
+#include "reports/RaporDugmeleri.h"
+#include "reports/RaporIzgarasi.h"
+#include "reports/TabloSatirlari.h"
 #include "reports/sales/AdBellegi.h"
 #include "reports/sales/Karlilik.h"
 #include "shell/IslemIlerleme.h"
@@ -21,7 +24,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStatusBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -199,10 +201,7 @@ OzelPerakendeKarlilikService::Sonuc OzelPerakendeKarlilikService::listele(const 
     sonuc.satisKdv = toplam("alacaktutartl", "391");
     sonuc.masraf = toplam("borctutartl", "770");
 
-    mt.beginUpdate();
-    for (const QVariantList& v : degerler)
-        mt.appendRow(v);
-    mt.endUpdate();
+    satirlariEkle(mt, degerler);
     return sonuc;
 }
 
@@ -263,11 +262,7 @@ TFOzelPerakendeKarlilikEkrani::TFOzelPerakendeKarlilikEkrani(QWidget* parent) : 
     cxButton3->setObjectName(QStringLiteral("cxButton3"));
 
     OzelPerakendeKarlilikService::alanlar(AnaSorgu);
-    dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
-    dbgTV->setTable(&AnaSorgu);
-    dbgTV->setEditable(false);
-    dbgTV->setInsertAllowed(false);
-    dbgTV->setDeleteAllowed(false);
+    dbgTV = raporIzgarasi(cxGroupBox2, &AnaSorgu);
     const char* const sira[] = {"GirenMiktar", "GirenBirimFiyat", "GirenTutar",        "CikanMiktar", "CikanBirimFiyat",
                                 "CikanTutar",  "KalanMiktar",     "KalanMaliyetBf",    "KalanMaliyetTutar", "KarOrani",
                                 "KarTutari",   "AlisFiyat",       "CikanMaliyet",      "DepoKod",     "ModelKod",
@@ -303,9 +298,7 @@ TFOzelPerakendeKarlilikEkrani::TFOzelPerakendeKarlilikEkrani(QWidget* parent) : 
     }
     alt->addStretch();
     lay->addLayout(alt);
-    lbKurEksik = new QLabel(this);
-    lbKurEksik->setObjectName(QStringLiteral("lbKurEksik"));
-    dxStatusBar1->addWidget(lbKurEksik, 1);
+    lbKurEksik = kurEksikEtiketi(dxStatusBar1, 1);
 
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(btnBtnClose, &QPushButton::clicked, this, [this] { close(); });

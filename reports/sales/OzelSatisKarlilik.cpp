@@ -12,6 +12,9 @@
 #include "platform/Guard.h"
 #include "reports/FinansRaporTaban.h"
 #include "reports/FinansRaporu.h"
+#include "reports/RaporDugmeleri.h"
+#include "reports/RaporIzgarasi.h"
+#include "reports/TabloSatirlari.h"
 #include "reports/sales/Karlilik.h"
 #include "reports/sales/KarlilikEkrani.h"
 #include "shell/GridYazdir.h"
@@ -27,7 +30,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <tuple>
@@ -212,10 +214,7 @@ int OzelSatisKarlilikService::listele(const SatisKarlilikAyari& a, MemTable& mt,
         if (devam && !devam(int(i + 1), int(satirlar.size())))
             throw Abort();
     }
-    mt.beginUpdate();
-    for (const QVariantList& v : degerler)
-        mt.appendRow(v);
-    mt.endUpdate();
+    satirlariEkle(mt, degerler);
     return eksikSayisi;
 }
 
@@ -260,39 +259,33 @@ TFOzelSatisKarlilikEkrani::TFOzelSatisKarlilikEkrani(QWidget* parent) : TFBaseRa
     lay->addLayout(sutunSeciciSatiri(cxGroupBox2, cbGorunen, cbGorunmeyen, cxButton1, cxButton2));
 
     OzelSatisKarlilikService::alanlar(mt);
-    dbgTV = new GridView(cxGroupBox2, QStringLiteral("dbgTV"));
-    dbgTV->setTable(&mt);
-    dbgTV->setEditable(false);
-    dbgTV->setInsertAllowed(false);
-    dbgTV->setDeleteAllowed(false);
-    const struct {
-        const char* alan;
-        const char* baslik;
-        bool toplam;
-    } kolonlar[] = {
-        {"DepoKod", "DepoKod", false},         {"OK1", "OK1", false},
-        {"OK2", "OK2", false},                 {"OK3", "OK3", false},
-        {"OK4", "OK4", false},                 {"OK5", "OK5", false},
-        {"ModelKod", "ModelKod", false},       {"ModelUnvan", "ModelUnvan", false},
-        {"GirenMiktar", "GirenMiktar", true},  {"GirenBF", "GirenBF", false},
-        {"GirenTutar", "GirenTutar", true},    {"CikanMiktar", "ÇıkanMiktar", true},
-        {"CikanBF", "ÇıkanBF", false},         {"CikanTutar", "ÇıkanTutar", true},
-        {"CikanMaliyet", "ÇıkanMaliyet", true}, {"KarTutar", "KarTutar", true},
-    };
-    for (const auto& k : kolonlar) {
-        GridColumn* col = dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(k.alan), QLatin1String(k.alan),
-                                           QString::fromUtf8(k.baslik), 80);
-        col->setReadOnly(true);
-        if (mt.fieldIndex(QLatin1String(k.alan)) >= 8)
+    dbgTV = raporIzgarasi(cxGroupBox2, &mt);
+    // the unit prices have no total
+    raporKolonlari(dbgTV,
+                   {
+                       {"DepoKod", "DepoKod"},
+                       {"OK1", "OK1"},
+                       {"OK2", "OK2"},
+                       {"OK3", "OK3"},
+                       {"OK4", "OK4"},
+                       {"OK5", "OK5"},
+                       {"ModelKod", "ModelKod"},
+                       {"ModelUnvan", "ModelUnvan"},
+                       {"GirenMiktar", "GirenMiktar", true},
+                       {"GirenBF", "GirenBF"},
+                       {"GirenTutar", "GirenTutar", true},
+                       {"CikanMiktar", "ÇıkanMiktar", true},
+                       {"CikanBF", "ÇıkanBF"},
+                       {"CikanTutar", "ÇıkanTutar", true},
+                       {"CikanMaliyet", "ÇıkanMaliyet", true},
+                       {"KarTutar", "KarTutar", true},
+                   },
+                   80);
+    for (GridColumn* col : dbgTV->columns())
+        if (mt.fieldIndex(col->fieldName()) >= 8)
             col->setDisplayFormat(kBicim);
-        // the unit prices have no total
-        if (k.toplam)
-            col->setFooterSum(true);
-    }
     lay->addWidget(dbgTV, 1);
-    lbKurEksik = new QLabel(this);
-    lbKurEksik->setObjectName(QStringLiteral("lbKurEksik"));
-    dxStatusBar1->addWidget(lbKurEksik, 1);
+    lbKurEksik = kurEksikEtiketi(dxStatusBar1, 1);
 
     connectGuarded(BtnGoster, &QPushButton::clicked, this, [this] { BtnGosterClick(); });
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });

@@ -8,6 +8,7 @@
 #include "platform/Guard.h"
 #include "products/UrunResmi.h"
 #include "reports/RaporCercevesi.h"
+#include "reports/RaporIzgarasi.h"
 #include "reports/sales/AnalizSecici.h"
 #include "shell/GridYazdir.h"
 #include "shell/IslemIlerleme.h"
@@ -229,40 +230,29 @@ TFSatisAnaliz3::TFSatisAnaliz3(QWidget* parent) : TFBaseForm(parent)
     lay->addLayout(analizSeciciSatiri(cxGroupBox1, cbGorunen, cbGorunmeyen, cxButton1, cxButton2));
 
     SatisAnaliz3Service::alanlar(mt);
-    dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
-    dbgTV->setTable(&mt);
-    const struct {
-        const char *alan, *baslik;
-        bool toplam;
-    } kolonlar[] = {
-        {"ModelKod", "Model", false},
-        {"Unvan", "Unvan", false},
-        {"Ok1", "Ok1", false},
-        {"Ok2", "Ok2", false},
-        {"Ok3", "Ok3", false},
-        {"Ok4", "Ok4", false},
-        {"Ok5", "Ok5", false},
-        {"Son15Giren", "Son 21 Gün Giren Adet", true},
-        {"GecenHaftaSatisAdet", "Satış Adet", true},
-        {"GecenHafta", "Geçen Hafta", true},
-        {"StokAdet", "Stok", true},
-        {"GecenHaftaCiro", " Ciro", true},
-        {"UretimYerAdet", "Yer", true},
-        {"ReyonOmru", "Reyon Ömrü", false},
-        {"SatmayanGunSayisi", "Satmayan Gün Sayısı", false},
-        {"Tema", "Tema", false},
-        {"Sezon", "Sezon", false},
-        {"Kategori", "Kategori", false},
-    };
-    for (const auto& k : kolonlar) {
-        GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(k.alan), QLatin1String(k.alan),
-                                         QString::fromUtf8(k.baslik), 80);
-        c->setReadOnly(true);
-        if (k.toplam) {
-            c->setFooterSum(true);
-            c->setFooterFormat(kOndalik);
-        }
-    }
+    dbgTV = raporIzgarasi(cxGroupBox1, &mt);
+    raporKolonlari(dbgTV,
+                   {
+                       {"ModelKod", "Model", false},
+                       {"Unvan", "Unvan", false},
+                       {"Ok1", "Ok1", false},
+                       {"Ok2", "Ok2", false},
+                       {"Ok3", "Ok3", false},
+                       {"Ok4", "Ok4", false},
+                       {"Ok5", "Ok5", false},
+                       {"Son15Giren", "Son 21 Gün Giren Adet", true},
+                       {"GecenHaftaSatisAdet", "Satış Adet", true},
+                       {"GecenHafta", "Geçen Hafta", true},
+                       {"StokAdet", "Stok", true},
+                       {"GecenHaftaCiro", " Ciro", true},
+                       {"UretimYerAdet", "Yer", true},
+                       {"ReyonOmru", "Reyon Ömrü", false},
+                       {"SatmayanGunSayisi", "Satmayan Gün Sayısı", false},
+                       {"Tema", "Tema", false},
+                       {"Sezon", "Sezon", false},
+                       {"Kategori", "Kategori", false},
+                   },
+                   80, kOndalik);
     // the open quantity's sum under the location
     dbgTV->columnByName(QStringLiteral("dbgTVUretimYerAdet"))->setFooterField(QStringLiteral("UretimAdet"));
     dbgTV->view()->header()->setMinimumHeight(40);

@@ -6,6 +6,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "reports/RaporCercevesi.h"
+#include "reports/RaporIzgarasi.h"
 #include "reports/sales/AnalizSecici.h"
 #include "shell/Onizleme.h"
 #include "shell/RaporKitabi.h"
@@ -183,28 +184,20 @@ TFSatisAnaliz4::TFSatisAnaliz4(QWidget* parent) : TFBaseForm(parent)
     lay->addLayout(analizSeciciSatiri(cxGroupBox1, cbGorunen, cbGorunmeyen, cxButton1, cxButton2));
 
     SatisAnaliz4Service::alanlar(mt);
-    dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
-    dbgTV->setTable(&mt);
-    const struct {
-        const char *alan, *baslik;
-        bool toplam;
-    } kolonlar[] = {
-        {"Grup", "Kategori", false},
-        {"ModelSayisi", "Giren Model Sayısı", true},
-        {"CikanModelSayisi", "Çıkan Model Sayısı", true},
-        {"GirenAdet", "Giren Adet", true},
-        {"CikanAdet", "Çıkan Adet", true},
-        {"SonucAdet", "Sonuç Adet", true},
-        {"GirenAdetPay", "Giren Adet Pay", false},
-        {"CikanAdetPay", "Çıkan Adet Pay", false},
-        {"SonucAdetPay", "Sonuç Adet Pay", false},
-    };
-    for (const auto& k : kolonlar) {
-        GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(k.alan), QLatin1String(k.alan),
-                                         QString::fromUtf8(k.baslik), 100);
-        c->setReadOnly(true);
-        c->setFooterSum(k.toplam);
-    }
+    dbgTV = raporIzgarasi(cxGroupBox1, &mt);
+    raporKolonlari(dbgTV,
+                   {
+                       {"Grup", "Kategori", false},
+                       {"ModelSayisi", "Giren Model Sayısı", true},
+                       {"CikanModelSayisi", "Çıkan Model Sayısı", true},
+                       {"GirenAdet", "Giren Adet", true},
+                       {"CikanAdet", "Çıkan Adet", true},
+                       {"SonucAdet", "Sonuç Adet", true},
+                       {"GirenAdetPay", "Giren Adet Pay", false},
+                       {"CikanAdetPay", "Çıkan Adet Pay", false},
+                       {"SonucAdetPay", "Sonuç Adet Pay", false},
+                   },
+                   100);
     dbgTV->view()->header()->setMinimumHeight(40);
     lay->addWidget(dbgTV, 1);
 

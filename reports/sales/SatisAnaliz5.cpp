@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "reports/RaporIzgarasi.h"
 #include "reports/sales/AnalizSecici.h"
 #include "shell/IslemIlerleme.h"
 #include "shell/Onizleme.h"
@@ -211,32 +212,28 @@ TFSatisAnaliz5::TFSatisAnaliz5(QWidget* parent) : TFBaseForm(parent)
     lay->addLayout(analizSeciciSatiri(cxGroupBox1, cbGorunen, cbGorunmeyen, cxButton1, cxButton2));
 
     SatisAnaliz5Service::alanlar(mt);
-    dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
-    dbgTV->setTable(&mt);
-    dbgTV->setEditable(false);
-    dbgTV->setInsertAllowed(false);
-    dbgTV->setDeleteAllowed(false);
+    dbgTV = raporIzgarasi(cxGroupBox1, &mt);
     dbgTV->setFilterRowVisible(true);
-    const struct {
-        const char *alan, *baslik;
-    } kolonlar[] = {
-        {"CariNo", "CariNo"},         {"CariUnvan", "Unvan"},          {"CariTip", "Tip"},
-        {"ModelSayisi", "Model Sayısı"}, {"SepetSayisi", "Sepet Sayısı"}, {"SepetOrt", "SepetOrt"},
-        {"SatisAdedi", "SatışAdet"},  {"IadeAdedi", "İadeAdet"},      {"NetAdet", "NetAdet"},
-        {"Ciro", "Satış Tutar"},      {"IadeTutar", "İadeTutar"},     {"NetTutar", "NetTutar"},
-        {"IL", "İL"},                 {"Ulke", "Ülke"},               {"OrtBf", "OrtBf"},
-        {"SonTarih", "SonTarih"},
-    };
-    const QStringList toplamli{"SatisAdedi", "IadeAdedi", "Ciro", "IadeTutar", "NetAdet", "NetTutar"};
-    for (const auto& k : kolonlar) {
-        GridColumn* c = dbgTV->addColumn(QStringLiteral("dbgTV") + QLatin1String(k.alan), QLatin1String(k.alan),
-                                         QString::fromUtf8(k.baslik), 80);
-        c->setReadOnly(true);
-        if (toplamli.contains(QLatin1String(k.alan))) {
-            c->setFooterSum(true);
-            c->setFooterFormat(kOndalik);
-        }
-    }
+    raporKolonlari(dbgTV,
+                   {
+                       {"CariNo", "CariNo"},
+                       {"CariUnvan", "Unvan"},
+                       {"CariTip", "Tip"},
+                       {"ModelSayisi", "Model Sayısı"},
+                       {"SepetSayisi", "Sepet Sayısı"},
+                       {"SepetOrt", "SepetOrt"},
+                       {"SatisAdedi", "SatışAdet", true},
+                       {"IadeAdedi", "İadeAdet", true},
+                       {"NetAdet", "NetAdet", true},
+                       {"Ciro", "Satış Tutar", true},
+                       {"IadeTutar", "İadeTutar", true},
+                       {"NetTutar", "NetTutar", true},
+                       {"IL", "İL"},
+                       {"Ulke", "Ülke"},
+                       {"OrtBf", "OrtBf"},
+                       {"SonTarih", "SonTarih"},
+                   },
+                   80, kOndalik);
     dbgTV->view()->header()->setMinimumHeight(40);
     lay->addWidget(dbgTV, 1);
     pm = new QMenu(this);

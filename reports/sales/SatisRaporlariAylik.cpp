@@ -8,6 +8,7 @@
 #include "platform/Guard.h"
 #include "reports/MuhasebeRaporlar.h"
 #include "reports/RaporCercevesi.h"
+#include "reports/RaporIzgarasi.h"
 #include "reports/sales/AnalizSecici.h"
 #include "reports/sales/ModelAnalizEkrani.h"
 #include "shell/GridYazdir.h"
@@ -236,11 +237,7 @@ TFSatisRaporlariAylik::TFSatisRaporlariAylik(QWidget* parent) : TFBaseForm(paren
     lay->addLayout(ust);
     lay->addLayout(analizSeciciSatiri(cxGroupBox1, cbGorunen, cbGorunmeyen, cxButton1, cxButton2));
 
-    dbgTV = new GridView(cxGroupBox1, QStringLiteral("dbgTV"));
-    dbgTV->setTable(&mt_Kritik);
-    dbgTV->setEditable(false);
-    dbgTV->setInsertAllowed(false);
-    dbgTV->setDeleteAllowed(false);
+    dbgTV = raporIzgarasi(cxGroupBox1, &mt_Kritik);
     for (int i = 1; i <= kHazirSutun; ++i)
         dbgTV->addColumn(QStringLiteral("dbgTVColumn%1").arg(i), QString(), QStringLiteral("Column%1").arg(i), 80)
             ->setReadOnly(true);

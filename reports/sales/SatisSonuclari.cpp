@@ -8,6 +8,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "products/UrunResmi.h"
+#include "reports/RaporIzgarasi.h"
 #include "shell/IslemIlerleme.h"
 #include "shell/Screens.h"
 
@@ -348,11 +349,7 @@ TFSatisSonuclari::TFSatisSonuclari(QWidget* parent) : TFBaseForm(parent)
         const Izgara& z = kIzgaralar[i];
         auto* kutu = new QGroupBox(QString::fromUtf8(z.baslik), i < 3 ? kanallar : cxGroupBox1);
         auto* kl = new QVBoxLayout(kutu);
-        auto* g = new GridView(kutu, QLatin1String(z.ad));
-        g->setTable(tablolar[i]);
-        g->setEditable(false);
-        g->setInsertAllowed(false);
-        g->setDeleteAllowed(false);
+        GridView* g = raporIzgarasi(kutu, tablolar[i], QLatin1String(z.ad));
         MemTable& t = *tablolar[i];
         for (int c = 0; c < t.fieldCount(); ++c) {
             const QString alan = t.field(c).name;

@@ -4,6 +4,8 @@
 #include "platform/CheckCombo.h"
 #include "platform/Guard.h"
 #include "platform/report/ListeSablonu.h"
+#include "reports/IsaretliFiltre.h"
+#include "reports/RaporDugmeleri.h"
 #include "reports/stock/StokRaporFiltresi.h"
 #include "shell/FormAraclari.h"
 #include "shell/OzellikListeleri.h"
@@ -12,7 +14,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -31,6 +32,28 @@ const report::ListeKolonu kKolonlar[] = {
     {"Kalan Mik.", "KalanMiktar", 15, true},
 };
 
+// The typed code filters, built and read from one table: box, its name and caption, edit, its
+// name, whether it has the (idle) lookup button, the field of the selection.
+struct KodFiltresi {
+    QCheckBox* TFEnvanter::*kutu;
+    const char* kutuAdi;
+    const char* baslik;
+    QLineEdit* TFEnvanter::*edit;
+    const char* editAdi;
+    bool dugmeli;
+    std::optional<QString> EnvanterSecimi::*alan;
+};
+const KodFiltresi kKodFiltreleri[] = {
+    {&TFEnvanter::chbDepoKod, "chbDepoKod", "DepoKod", &TFEnvanter::EdtDepoKod, "EdtDepoKod", true, &EnvanterSecimi::depoKod},
+    {&TFEnvanter::chbModelKod, "chbModelKod", "ModelKod", &TFEnvanter::EdtModelKod, "EdtModelKod", true,
+     &EnvanterSecimi::modelKod},
+    {&TFEnvanter::chbStokKod, "chbStokKod", "StokKod", &TFEnvanter::EdtStokKod, "EdtStokKod", true, &EnvanterSecimi::stokKod},
+    {&TFEnvanter::chbCariNo, "chbCariNo", "CariNo", &TFEnvanter::EdtCariNo, "EdtCariNo", true, &EnvanterSecimi::cariNo},
+    {&TFEnvanter::chbPartiNo, "chbPartiNo", "PartiNo", &TFEnvanter::EdtPartiNo, "EdtPartiNo", true, &EnvanterSecimi::partiNo},
+    {&TFEnvanter::chbBarkodNo, "chbBarkodNo", "BarkodNo", &TFEnvanter::EdtBarkodNo, "EdtBarkodNo", false,
+     &EnvanterSecimi::barkodNo},
+};
+
 } // namespace
 
 TFEnvanter::TFEnvanter(QWidget* parent) : TFFinansRaporDialog(stokrapor::kEnvanter, parent)
@@ -39,15 +62,7 @@ TFEnvanter::TFEnvanter(QWidget* parent) : TFFinansRaporDialog(stokrapor::kEnvant
     setWindowTitle(QStringLiteral("Envanter"));
     Tag = 154700;
     EnvanterService::alanlar(mt);
-    BtnYazdir->setText(QStringLiteral("Yazdır"));
-    setTag(BtnYazdir, 0);
-    BtnDuzenle->setText(QStringLiteral("Düzenle"));
-    BtnCikis->setText(QStringLiteral("Çıkış"));
-    BtnExcel = new QPushButton(QStringLiteral("Excel"), cxGroupBox3);
-    BtnExcel->setObjectName(QStringLiteral("BtnExcel"));
-    setTag(BtnExcel, 1);
-    auto* ust = static_cast<QHBoxLayout*>(cxGroupBox3->layout());
-    ust->insertWidget(ust->indexOf(BtnYazdir) + 1, BtnExcel);
+    ciktiDugmeleri(*this, {{&BtnExcel, "BtnExcel", "Excel", 1}});
     connectGuarded(BtnExcel, &QPushButton::clicked, this, [this] { BtnYazdirClick(tagOf(BtnExcel)); });
 
     FiltreAlanlari& a = alanlar();
@@ -62,20 +77,13 @@ TFEnvanter::TFEnvanter(QWidget* parent) : TFFinansRaporDialog(stokrapor::kEnvant
         cbCins->addEntry(Dm->SLCinsList_Kod.at(i), Dm->SLCinsList_Unvan.value(i));
     filtreKutusu(chbCins, {cbCins});
     // typed codes; the button beside them has no action
-    const auto kod = [&](QCheckBox*& kutu, const char* kutuAdi, const char* baslik, QLineEdit*& edit,
-                         const char* editAdi, bool dugmeli) {
-        kutu = a.kutu(kutuAdi, QLatin1String(baslik));
-        edit = a.metin(editAdi);
-        if (dugmeli)
-            aramaDugmesi(edit, (QByteArray(editAdi) + "Button").constData());
-        filtreKutusu(kutu, {edit});
-    };
-    kod(chbDepoKod, "chbDepoKod", "DepoKod", EdtDepoKod, "EdtDepoKod", true);
-    kod(chbModelKod, "chbModelKod", "ModelKod", EdtModelKod, "EdtModelKod", true);
-    kod(chbStokKod, "chbStokKod", "StokKod", EdtStokKod, "EdtStokKod", true);
-    kod(chbCariNo, "chbCariNo", "CariNo", EdtCariNo, "EdtCariNo", true);
-    kod(chbPartiNo, "chbPartiNo", "PartiNo", EdtPartiNo, "EdtPartiNo", true);
-    kod(chbBarkodNo, "chbBarkodNo", "BarkodNo", EdtBarkodNo, "EdtBarkodNo", false);
+    for (const KodFiltresi& k : kKodFiltreleri) {
+        this->*k.kutu = a.kutu(k.kutuAdi, QLatin1String(k.baslik));
+        this->*k.edit = a.metin(k.editAdi);
+        if (k.dugmeli)
+            aramaDugmesi(this->*k.edit, (QByteArray(k.editAdi) + "Button").constData());
+        filtreKutusu(this->*k.kutu, {this->*k.edit});
+    }
     for (int i = 0; i < 5; ++i) {
         chbOk[i] = a.kutu(QStringLiteral("chbOk%1").arg(i + 1).toLatin1().constData(), QStringLiteral("Özel Kod %1").arg(i + 1));
         CbOk[i] = a.isaretListesi(QStringLiteral("CbOk%1").arg(i + 1).toLatin1().constData(), {});
@@ -102,17 +110,9 @@ EnvanterSecimi TFEnvanter::secim() const
     s.tarih = chbTarih->isChecked();
     s.tarih1 = EdtTarih1->text();
     s.tarih2 = EdtTarih2->text();
-    const auto metin = [](const QCheckBox* k, const QLineEdit* e) {
-        return k->isChecked() ? std::optional<QString>(e->text()) : std::nullopt;
-    };
-    s.modelKod = metin(chbModelKod, EdtModelKod);
-    s.stokKod = metin(chbStokKod, EdtStokKod);
-    s.partiNo = metin(chbPartiNo, EdtPartiNo);
-    s.barkodNo = metin(chbBarkodNo, EdtBarkodNo);
-    s.depoKod = metin(chbDepoKod, EdtDepoKod);
-    s.cariNo = metin(chbCariNo, EdtCariNo);
-    if (chbCins->isChecked())
-        s.cins = cbCins->checkedCodes();
+    for (const KodFiltresi& k : kKodFiltreleri)
+        s.*k.alan = isaretliMetin(this->*k.kutu, this->*k.edit);
+    s.cins = isaretliKodlar(chbCins, cbCins);
     for (int i = 0; i < 5; ++i)
         if (chbOk[i]->isChecked())
             s.ok[size_t(i)] = StokMizanListesi{CbOk[i]->checkedCodes(), CbOk[i]->displayText()};

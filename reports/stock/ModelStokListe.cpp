@@ -8,6 +8,9 @@
 #include "platform/Settings.h"
 #include "platform/XmlYazici.h"
 #include "platform/report/Report.h"
+#include "reports/IsaretliFiltre.h"
+#include "reports/RaporDugmeleri.h"
+#include "reports/stock/StokFiltreSecimi.h"
 #include "reports/stock/StokRaporFiltresi.h"
 #include "shell/FormAraclari.h"
 #include "shell/IslemIlerleme.h"
@@ -18,19 +21,15 @@
 #include "shell/RaporKitabi.h"
 #include "shell/Screens.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
-#include <QStyle>
 
 namespace talvo {
 
@@ -83,73 +82,20 @@ TFModelStokListe::TFModelStokListe(QWidget* parent) : TFBaseRaporDialog(parent)
     setObjectName(QStringLiteral("FModelStokListe"));
     setWindowTitle(QStringLiteral("Model (Stok) Liste"));
     resize(760, 560);
-    BtnYazdir->setText(QStringLiteral("Yazdır"));
-    setTag(BtnYazdir, 0);
-    BtnDuzenle->setText(QStringLiteral("Düzenle"));
-    BtnCikis->setText(QStringLiteral("Çıkış"));
-    BtnExcel = new QPushButton(QStringLiteral("Excel"), cxGroupBox3);
-    BtnExcel->setObjectName(QStringLiteral("BtnExcel"));
-    setTag(BtnExcel, 1);
-    BtnXml = new QPushButton(QStringLiteral("Xml"), cxGroupBox3);
-    BtnXml->setObjectName(QStringLiteral("BtnXml"));
-    setTag(BtnXml, 2);
-    auto* ust = static_cast<QHBoxLayout*>(cxGroupBox3->layout());
-    int yer = ust->indexOf(BtnYazdir) + 1;
-    for (QPushButton* b : {BtnExcel, BtnXml})
-        ust->insertWidget(yer++, b);
+    ciktiDugmeleri(*this, {{&BtnExcel, "BtnExcel", "Excel", 1}, {&BtnXml, "BtnXml", "Xml", 2}});
 
-    auto* f = new QGridLayout(cxGroupBox2);
-    int satir = 0;
-    const auto kutu = [&](const QString& ad, const QString& baslik) {
-        auto* c = new QCheckBox(baslik, cxGroupBox2);
-        c->setObjectName(ad);
-        f->addWidget(c, satir, 0);
-        return c;
-    };
-    const auto liste = [&](const QString& ad) {
-        auto* c = new CheckCombo(cxGroupBox2);
-        c->setObjectName(ad);
-        f->addWidget(c, satir, 1);
-        return c;
-    };
-    const auto edit = [&](const char* ad, bool arama) {
-        QLineEdit* e = adliEdit(cxGroupBox2, ad);
-        f->addWidget(e, satir, 1);
-        if (arama) {
-            QAction* a = aramaDugmesi(e, (QByteArray(ad) + "Dugme").constData());
-            a->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-            connectGuarded(a, &QAction::triggered, this, [this, e] { EdtPropertiesButtonClick(e); });
-        }
-        return e;
-    };
-    chbCins = kutu(QStringLiteral("chbCins"), QStringLiteral("Cins"));
-    cbCins = liste(QStringLiteral("cbCins"));
-    cbCins->setDelimiter(u',');
+    StokFiltreIzgarasi g(cxGroupBox2, [this](QLineEdit* e) { EdtPropertiesButtonClick(e); });
+    QGridLayout* f = g.izgara;
+    int& satir = g.satir;
+    chbCins = g.filtre("chbCins", QStringLiteral("Cins"));
+    cbCins = g.liste(QStringLiteral("cbCins"), u',');
     ++satir;
-    chbModelKod = kutu(QStringLiteral("chbModelKod"), QStringLiteral("ModelKod"));
-    EdtModelKod = edit("EdtModelKod", true);
-    ++satir;
-    chbStokKod = kutu(QStringLiteral("chbStokKod"), QStringLiteral("StokKod"));
-    EdtStokKod = edit("EdtStokKod", true);
-    ++satir;
-    for (int i = 0; i < 5; ++i, ++satir) {
-        chbOk[i] = kutu(QStringLiteral("chbOk%1").arg(i + 1), QStringLiteral("Özel Kod %1").arg(i + 1));
-        CbOk[i] = liste(QStringLiteral("CbOk%1").arg(i + 1));
-    }
-    ChbTema = kutu(QStringLiteral("ChbTema"), QStringLiteral("Tema"));
-    CbTema = liste(QStringLiteral("CbTema"));
-    ++satir;
-    ChbSezon = kutu(QStringLiteral("ChbSezon"), QStringLiteral("Sezon"));
-    CbSezon = liste(QStringLiteral("CbSezon"));
-    ++satir;
-    Chbkategori = kutu(QStringLiteral("Chbkategori"), QStringLiteral("Kategori"));
-    CbKategori = liste(QStringLiteral("CbKategori"));
-    ++satir;
-    chbFiyatListe = kutu(QStringLiteral("chbFiyatListe"), QStringLiteral("ListeNo"));
-    EdtListeNo = edit("EdtListeNo", true);
-    ++satir;
-    chbBarkodNo = kutu(QStringLiteral("chbBarkodNo"), QStringLiteral("BarkodNo"));
-    EdtBarkodNo = edit("EdtBarkodNo", false);
+    g.kodSatirlari({{&chbModelKod, "chbModelKod", "ModelKod", &EdtModelKod, "EdtModelKod"},
+                    {&chbStokKod, "chbStokKod", "StokKod", &EdtStokKod, "EdtStokKod"}});
+    g.ozellikSatirlari(*this);
+    g.kodSatirlari({{&chbFiyatListe, "chbFiyatListe", "ListeNo", &EdtListeNo, "EdtListeNo"}});
+    chbBarkodNo = g.filtre("chbBarkodNo", QStringLiteral("BarkodNo"));
+    EdtBarkodNo = g.edit("EdtBarkodNo");
     ++satir;
     f->addWidget(new QLabel(QStringLiteral("Gruplama"), cxGroupBox2), satir, 0);
     cbGruplama = adliSecim(cxGroupBox2, "cbGruplama", {QStringLiteral("Model"), QStringLiteral("Stok")});
@@ -170,9 +116,7 @@ TFModelStokListe::TFModelStokListe(QWidget* parent) : TFBaseRaporDialog(parent)
         connectGuarded(b, &QPushButton::clicked, this, [this, b] { BtnYazdirClick(b); });
     connectGuarded(BtnDuzenle, &QPushButton::clicked, this, [this] { BtnDuzenleClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
-    lbKurEksik = new QLabel(dxStatusBar1);
-    lbKurEksik->setObjectName(QStringLiteral("lbKurEksik"));
-    dxStatusBar1->addWidget(lbKurEksik);
+    lbKurEksik = kurEksikEtiketi(dxStatusBar1);
     ModelStokListeService::alanlar(mt);
     chbModelKodClick();
 }
@@ -232,22 +176,16 @@ ModelStokSecimi TFModelStokListe::secim() const
 {
     ModelStokSecimi s;
     s.stok = cbGruplama->currentIndex() == 1;
-    const auto metin = [](const QCheckBox* k, const QLineEdit* e) {
-        return k->isChecked() ? std::optional<QString>(e->text()) : std::nullopt;
-    };
-    const auto liste = [](const QCheckBox* k, const CheckCombo* c) {
-        return k->isChecked() ? std::optional<QStringList>(c->checkedCodes()) : std::nullopt;
-    };
-    s.modelKod = metin(chbModelKod, EdtModelKod);
-    s.stokKod = metin(chbStokKod, EdtStokKod);
-    s.barkod = metin(chbBarkodNo, EdtBarkodNo);
-    s.listeNo = metin(chbFiyatListe, EdtListeNo);
-    s.cins = liste(chbCins, cbCins);
+    s.modelKod = isaretliMetin(chbModelKod, EdtModelKod);
+    s.stokKod = isaretliMetin(chbStokKod, EdtStokKod);
+    s.barkod = isaretliMetin(chbBarkodNo, EdtBarkodNo);
+    s.listeNo = isaretliMetin(chbFiyatListe, EdtListeNo);
+    s.cins = isaretliKodlar(chbCins, cbCins);
     for (int i = 0; i < 5; ++i)
-        s.ok[i] = liste(chbOk[i], CbOk[i]);
-    s.tema = liste(ChbTema, CbTema);
-    s.sezon = liste(ChbSezon, CbSezon);
-    s.kategori = liste(Chbkategori, CbKategori);
+        s.ok[i] = isaretliKodlar(chbOk[i], CbOk[i]);
+    s.tema = isaretliKodlar(ChbTema, CbTema);
+    s.sezon = isaretliKodlar(ChbSezon, CbSezon);
+    s.kategori = isaretliKodlar(Chbkategori, CbKategori);
     s.maliyetPB = chbMaliyetPB->findText(chbMaliyetPB->currentText());
     s.tlSutun = userPrefs().SatisFiyatListe;
     s.usdSutun = userPrefs().SatisFiyatListeUSD;

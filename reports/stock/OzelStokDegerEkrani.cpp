@@ -9,6 +9,7 @@
 #include "platform/Guard.h"
 #include "platform/report/Report.h"
 #include "platform/report/XlsxKitap.h"
+#include "reports/RaporDugmeleri.h"
 #include "shell/FormAraclari.h"
 #include "shell/GridYazdir.h"
 #include "shell/IslemIlerleme.h"
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace talvo {
@@ -151,9 +151,7 @@ TFOzelStokDegerEkrani::TFOzelStokDegerEkrani(QWidget* parent) : TFBaseRaporDialo
     dbgTV->setDeleteAllowed(false);
     govde->addWidget(dbgTV, 1);
 
-    lbKurEksik = new QLabel(dxStatusBar1);
-    lbKurEksik->setObjectName(QStringLiteral("lbKurEksik"));
-    dxStatusBar1->addWidget(lbKurEksik, 2);
+    lbKurEksik = kurEksikEtiketi(dxStatusBar1, 2);
 
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnDuzenle, &QPushButton::clicked, this, [this] { BtnDuzenleClick(); });

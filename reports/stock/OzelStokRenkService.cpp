@@ -2,6 +2,7 @@
 
 #include "core/Dm.h"
 #include "platform/MemTable.h"
+#include "reports/TabloSatirlari.h"
 #include "reports/stock/StokHareketKaynagi.h"
 
 namespace talvo {
@@ -33,8 +34,7 @@ void oku(SqlQuery& q, MemTable& mt, const QList<std::pair<QString, QMetaType>>& 
     }
     mt.beginUpdate();
     mt.clear();
-    for (const QVariantList& r : std::as_const(satirlar))
-        mt.appendRow(r);
+    satirlariEkle(mt, satirlar);
     mt.endUpdate();
 }
 

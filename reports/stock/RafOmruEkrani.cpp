@@ -14,6 +14,7 @@
 #include "shell/Onizleme.h"
 #include "shell/RaporKitabi.h"
 #include "shell/Screens.h"
+#include "shell/SutunListeleri.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -196,8 +197,7 @@ bool TFRafOmruEkrani::gorunurlukHazirla()
             c->setVisible(gorunur == 1);
         }
     }
-    cbGorunen->setCurrentIndex(cbGorunen->count() > 0 ? 0 : -1);
-    cbGorunmeyen->setCurrentIndex(cbGorunmeyen->count() > 0 ? 0 : -1);
+    ilkSutunlariSec(cbGorunen, cbGorunmeyen);
     return true;
 }
 
@@ -221,8 +221,7 @@ void TFRafOmruEkrani::sutunTasi(bool goster)
     for (GridColumn* c : dbgTV->columns())
         if (c->objectName() == sutun)
             c->setVisible(goster);
-    cbGorunen->setCurrentIndex(cbGorunen->count() > 0 ? 0 : -1);
-    cbGorunmeyen->setCurrentIndex(cbGorunmeyen->count() > 0 ? 0 : -1);
+    ilkSutunlariSec(cbGorunen, cbGorunmeyen);
 }
 
 void TFRafOmruEkrani::chb_DepoKodClick()

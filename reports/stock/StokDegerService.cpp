@@ -4,6 +4,7 @@
 #include "core/SqlText.h"
 #include "platform/MemTable.h"
 #include "reports/FinansRaporu.h"
+#include "reports/TabloSatirlari.h"
 #include "reports/stock/StokHareketKaynagi.h"
 #include "shell/MenuServicePrefs.h"
 
@@ -327,10 +328,7 @@ bool StokDegerService::topla(const StokDegerSecimi& s, MemTable& mt, double& ort
                                  q.value(5).toString(),
                                  q.value(6).toString()};
     }
-    mt.beginUpdate();
-    for (const QVariantList& r : satirlar)
-        mt.appendRow(r);
-    mt.endUpdate();
+    satirlariEkle(mt, satirlar);
     return true;
 }
 

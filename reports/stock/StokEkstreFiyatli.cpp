@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "platform/report/Report.h"
+#include "reports/RaporDugmeleri.h"
 #include "reports/stock/StokRaporFiltresi.h"
 #include "shell/IslemIlerleme.h"
 #include "shell/Onizleme.h"
@@ -15,7 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace talvo {
@@ -40,9 +40,7 @@ TFStokEkstreFiyatli::TFStokEkstreFiyatli(QWidget* parent) : TFBaseRaporDialog(pa
     filtreler->setObjectName(QStringLiteral("cxGroupBox1"));
     govde->addWidget(filtreler);
     filtreleriKur(this, filtreler, true);
-    lbKurEksik = new QLabel(dxStatusBar1);
-    lbKurEksik->setObjectName(QStringLiteral("lbKurEksik"));
-    dxStatusBar1->addWidget(lbKurEksik);
+    lbKurEksik = kurEksikEtiketi(dxStatusBar1);
     connectGuarded(BtnYazdir, &QPushButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnDuzenle, &QPushButton::clicked, this, [this] { BtnDuzenleClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });

@@ -52,7 +52,8 @@ QLineEdit* StokFiltreIzgarasi::secici(const char* ad)
     QLineEdit* e = edit(ad);
     sonArama = aramaDugmesi(e, (QByteArray(ad) + "Dugme").constData());
     sonArama->setIcon(kutu->style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    connectGuarded(sonArama, &QAction::triggered, kutu, [this, e] { m_arama(e); });
+    // the screen's lookup itself: the grid is a builder that is gone once the screen stands
+    connectGuarded(sonArama, &QAction::triggered, kutu, [arama = m_arama, e] { arama(e); });
     return e;
 }
 

@@ -3,6 +3,7 @@
 // box is ticked, the warehouse also while the rights hide its edit, the dates as their boxes
 // show them, the check lists as their ticked codes. Each screen adds its own controls.
 #include "platform/CheckCombo.h"
+#include "reports/IsaretliFiltre.h"
 #include "reports/stock/StokMizanService.h"
 
 #include <QCheckBox>
@@ -80,16 +81,13 @@ void StokFiltreIzgarasi::ozellikSatirlari(Form& f)
 template <typename Form, typename Secim>
 void stokFiltreleriniAl(const Form& f, Secim& s)
 {
-    const auto metin = [](const QCheckBox* k, const QLineEdit* e) {
-        return k->isChecked() ? std::optional<QString>(e->text()) : std::nullopt;
-    };
     const auto listesi = [](const QCheckBox* k, const CheckCombo* c) {
         return k->isChecked() ? std::optional<StokMizanListesi>({c->checkedCodes(), c->displayText()}) : std::nullopt;
     };
-    s.modelKod = metin(f.chbModelKod, f.EdtModelKod);
-    s.stokKod = metin(f.chbStokKod, f.EdtStokKod);
-    s.cariNo = metin(f.chbCariNo, f.EdtCariNo);
-    s.partiNo = metin(f.chbPartiNo, f.EdtPartiNo);
+    s.modelKod = isaretliMetin(f.chbModelKod, f.EdtModelKod);
+    s.stokKod = isaretliMetin(f.chbStokKod, f.EdtStokKod);
+    s.cariNo = isaretliMetin(f.chbCariNo, f.EdtCariNo);
+    s.partiNo = isaretliMetin(f.chbPartiNo, f.EdtPartiNo);
     // a warehouse fixed by the rights hides the edit and always filters
     if (f.chbDepoKod->isChecked() || f.EdtDepoKod->isHidden())
         s.depoKod = f.EdtDepoKod->text();

@@ -11,6 +11,8 @@
 #include "platform/RadioGroup.h"
 #include "platform/Settings.h"
 #include "platform/XmlYazici.h"
+#include "reports/IsaretliFiltre.h"
+#include "reports/RaporDugmeleri.h"
 #include "reports/stock/StokFiltreSecimi.h"
 #include "reports/stock/StokHareketKaynagi.h"
 #include "reports/stock/StokMizanCikti.h"
@@ -35,7 +37,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QStyle>
 
 namespace talvo {
@@ -53,16 +54,6 @@ QCheckBox* kutu(QWidget* parent, const char* ad, const QString& baslik)
     return c;
 }
 
-QPushButton* dugme(QWidget* parent, const char* ad, const QString& baslik, int tag, const char* ipucu)
-{
-    auto* b = new QPushButton(baslik, parent);
-    b->setObjectName(QLatin1String(ad));
-    setTag(b, tag);
-    if (ipucu)
-        b->setToolTip(QLatin1String(ipucu));
-    return b;
-}
-
 } // namespace
 
 TFStokMizanYeni::TFStokMizanYeni(QWidget* parent) : TFBaseRaporDialog(parent)
@@ -72,19 +63,13 @@ TFStokMizanYeni::TFStokMizanYeni(QWidget* parent) : TFBaseRaporDialog(parent)
     resize(980, 680);
 
     // the output buttons: Yazdır, Grafik, Harita, Excel, Xml, then Düzenle and Çıkış
-    BtnYazdir->setText(QStringLiteral("Yazdır"));
+    ciktiDugmeleri(*this, {{&cxButton1, "cxButton1", "Grafik", 2, "grafik"},
+                           {&cxButton2, "cxButton2", "Harita", 3},
+                           {&BtnExcel, "BtnExcel", "Excel", 1, "excel"},
+                           {&BtnXml, "BtnXml", "Xml", 4, "excel"}});
+    // "Yazdır" shares Tag 1 with "Excel": the hints tell the two outputs apart
     setTag(BtnYazdir, 1);
     BtnYazdir->setToolTip(QStringLiteral("yazdir"));
-    BtnDuzenle->setText(QStringLiteral("Düzenle"));
-    BtnCikis->setText(QStringLiteral("Çıkış"));
-    cxButton1 = dugme(cxGroupBox3, "cxButton1", QStringLiteral("Grafik"), 2, "grafik");
-    cxButton2 = dugme(cxGroupBox3, "cxButton2", QStringLiteral("Harita"), 3, nullptr);
-    BtnExcel = dugme(cxGroupBox3, "BtnExcel", QStringLiteral("Excel"), 1, "excel");
-    BtnXml = dugme(cxGroupBox3, "BtnXml", QStringLiteral("Xml"), 4, "excel");
-    auto* ust = static_cast<QHBoxLayout*>(cxGroupBox3->layout());
-    int yer = ust->indexOf(BtnYazdir) + 1;
-    for (QPushButton* b : {cxButton1, cxButton2, BtnExcel, BtnXml})
-        ust->insertWidget(yer++, b);
     // Tab walks the buttons as they stand
     const QList<QWidget*> sira{BtnYazdir, cxButton1, cxButton2, BtnExcel, BtnXml, BtnDuzenle, BtnCikis};
     for (int i = 1; i < sira.size(); ++i)
@@ -210,9 +195,7 @@ TFStokMizanYeni::TFStokMizanYeni(QWidget* parent) : TFBaseRaporDialog(parent)
         connectGuarded(b, &QPushButton::clicked, this, [this, b] { BtnYazdirClick(b); });
     connectGuarded(BtnDuzenle, &QPushButton::clicked, this, [this] { BtnDuzenleClick(); });
     connectGuarded(BtnCikis, &QPushButton::clicked, this, [this] { close(); });
-    lbKurEksik = new QLabel(dxStatusBar1);
-    lbKurEksik->setObjectName(QStringLiteral("lbKurEksik"));
-    dxStatusBar1->addWidget(lbKurEksik);
+    lbKurEksik = kurEksikEtiketi(dxStatusBar1);
     StokMizanSonucService::alanlariKur(mt_AnaSorgu);
     chbTarihClick();
     chbDrmClick();
@@ -330,14 +313,11 @@ StokMizanSecimi TFStokMizanYeni::secim() const
     StokMizanSecimi s;
     s.fiyatli = glbFiyatli != 0;
     stokFiltreleriniAl(*this, s);
-    const auto metin = [](const QCheckBox* k, const QLineEdit* e) {
-        return k->isChecked() ? std::optional<QString>(e->text()) : std::nullopt;
-    };
-    s.ulke = metin(chbUlke, EdtUlke);
-    s.mt = metin(chbMt, EdtMt);
-    s.il = metin(chbiL, EdtiL);
-    s.bolge = metin(chbBolge, EdtBolge);
-    s.kartTipi = metin(cb_KartTipi, EdtKartTipi);
+    s.ulke = isaretliMetin(chbUlke, EdtUlke);
+    s.mt = isaretliMetin(chbMt, EdtMt);
+    s.il = isaretliMetin(chbiL, EdtiL);
+    s.bolge = isaretliMetin(chbBolge, EdtBolge);
+    s.kartTipi = isaretliMetin(cb_KartTipi, EdtKartTipi);
     s.nitelik = chbNitelikFiltre->isChecked();
     s.miktar = chbMiktar->isChecked();
     s.miktar1 = edtMiktar1->text();

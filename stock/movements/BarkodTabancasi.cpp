@@ -1,7 +1,7 @@
 #include "stock/movements/BarkodTabancasi.h"
 
 #include "core/Dm.h"
-#include "core/TalvoBarcode.h"
+#include "core/BarkodOkuma.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/Guard.h"
@@ -60,13 +60,7 @@ void TBarkodTabancasi::EdtMiktarEnter()
     if (m_alici.autoEdit() || !m_duzenlemede() || EdtMiktar->text().trimmed().isEmpty())
         return;
     const QString barkod = EdtBarkodNo->text().trimmed();
-    TTalvoBarcode okuyucu(Dm);
-    okuyucu.barkodno = barkod;
-    try {
-        okuyucu.ReadBarcode();
-    } catch (const ConvertError&) {
-        okuyucu.stokkod.clear();
-    }
+    const TTalvoBarcode okuyucu = barkoduOku(Dm, barkod);
     const auto bosalt = [this] {
         EdtBarkodNo->clear();
         EdtMiktar->clear();

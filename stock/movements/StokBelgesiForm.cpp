@@ -44,17 +44,14 @@ TFrmStokBelgesi::TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent)
 {
     uyeKimligi(tur.sinif, tur.baslik, tur.formNo);
 
-    auto* root = new QVBoxLayout(cxGroupBox2);
-    auto* ust = new QWidget(cxGroupBox2);
-    ust->setObjectName(QStringLiteral("PnlUst"));
-    auto* g = new QGridLayout(ust);
+    const Baslik baslik = baslikPaneli(Edthareketno);
+    QVBoxLayout* root = baslik.kok;
+    QWidget* ust = baslik.panel;
+    QGridLayout* g = baslik.izgara;
     const auto etiket = [&](const QString& text, int r, int c) { return baslikEtiketi(g, ust, text, r, c); };
 
-    Edthareketno = adliEdit(ust, "Edthareketno", 1);
-    DTarih = adliEdit(ust, "DTarih", 1);
-    DTarih->setInputMask(QStringLiteral("99.99.9999;_"));
-    DSaat = adliEdit(ust, "DSaat", 1);
-    DSaat->setInputMask(QStringLiteral("99:99:99;_"));
+    DTarih = tarihEdit(ust, "DTarih", 1);
+    DSaat = saatEdit(ust, "DSaat", 1);
     chb_ParaBirimi = new QComboBox(ust);
     chb_ParaBirimi->setObjectName(QStringLiteral("chb_ParaBirimi"));
     chb_ParaBirimi->addItems(kParaBirimleri);
@@ -64,18 +61,10 @@ TFrmStokBelgesi::TFrmStokBelgesi(const StokBelgeTuru& tur, QWidget* parent)
     EdtDepoNo = adliEdit(ust, "EdtDepoNo");
     EdtIrsaliyeNo = adliEdit(ust, "EdtIrsaliyeNo", 1);
     EdtAciklama = adliEdit(ust, "EdtAciklama");
-    BtnUrunEkle = adliDugme(ust, "BtnUrunEkle", QStringLiteral("Ürün Ekle"));
-    pmUrunEkle = new QMenu(BtnUrunEkle);
-    pmUrunEkle->setObjectName(QStringLiteral("pmUrunEkle"));
-    StokKartndan1 = pmUrunEkle->addAction(QStringLiteral("Stok Kartından"));
-    StokKartndan1->setObjectName(QStringLiteral("StokKartndan1"));
-    DepoMevcudundan1 = pmUrunEkle->addAction(QStringLiteral("Depo Mevcudundan"));
-    DepoMevcudundan1->setObjectName(QStringLiteral("DepoMevcudundan1"));
-    BtnUrunEkle->setMenu(pmUrunEkle);
-    BtnUrunEkle->setPopupMode(QToolButton::MenuButtonPopup);
+    BtnUrunEkle = urunEkleDugmesi(ust, pmUrunEkle,
+                                  {{&StokKartndan1, "StokKartndan1", "Stok Kartından"},
+                                   {&DepoMevcudundan1, "DepoMevcudundan1", "Depo Mevcudundan"}});
 
-    etiket(QStringLiteral("HareketNo"), 0, 0);
-    g->addWidget(Edthareketno, 0, 1);
     etiket(QStringLiteral("Tarih"), 0, 2);
     g->addWidget(DTarih, 0, 3);
     g->addWidget(DSaat, 0, 4);
@@ -235,12 +224,6 @@ QVariant TFrmStokBelgesi::gunKuru(TDm& dm, const QDate& tarih, const QString& pb
                                  {{QStringLiteral("tarih"), tarih}, {QStringLiteral("pb"), pb}})
                          .toDouble();
     return k > 0 ? QVariant(k) : QVariant(QMetaType(QMetaType::Double));
-}
-
-void TFrmStokBelgesi::odakla(const QString& alan)
-{
-    if (QWidget* w = findChild<QWidget*>(alan))
-        w->setFocus();
 }
 
 // ---- show and close ---------------------------------------------------------------------
@@ -406,25 +389,13 @@ void TFrmStokBelgesi::BtnKaydetClick()
     StokBelgesi b = belge();
     if (!kayitHazirla(b))
         return;
-    try {
-        belgeKaydet(b, yeni);
-    } catch (const StokRed& r) {
-        mt->sort(QStringLiteral("SiraNo"));
-        Dialogs::showMessage(r.message());
-        odakla(r.alan());
+    if (!satirliKayit<StokRed>(*this, *mt, [&] { belgeKaydet(b, yeni); }, kayitHataMesaji()))
         return;
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        mt->sort(QStringLiteral("SiraNo"));
-        Dialogs::showError(kayitHataMesaji(), e);
-        return;
-    }
     // committed: the write connection's own attachment goes, then the saved document shows
-    TFBaseHareket::BtnKaydetClick();
-    sessizEkle(AutoEdit);
-    kaydedildi(b);
-    KayitOku(b.hareketNo);
+    kayitSonrasiGoster(AutoEdit, [&] {
+        kaydedildi(b);
+        KayitOku(b.hareketNo);
+    });
 }
 
 void TFrmStokBelgesi::BtnSilClick()
@@ -532,12 +503,9 @@ void TFrmStokBelgesi::EdthareketnoPropertiesButtonClick()
             : QStringLiteral("Select b.hareketno as HareketNo, b.%3 as DepoKod, b.aciklama as Aciklama, b.tarih as Tarih "
                              "From %1 b Where %2 Order By b.hareketno")
                   .arg(bas, servis().listeKosulu(), QLatin1String(m_tur.depoKolonu));
-    if (ara(QStringLiteral("Edthareketno"), sql, QStringLiteral("HareketNo"),
-            *m_tur.hesapKolonu ? QStringLiteral("50,50,100,150,150,150,150,150") : QStringLiteral("100,150,100,20"),
-            QString())) {
-        Edthareketno->setText(Dm->gvListeleReturn1);
+    if (araYaz(Edthareketno, sql, QStringLiteral("HareketNo"),
+               *m_tur.hesapKolonu ? QStringLiteral("50,50,100,150,150,150,150,150") : QStringLiteral("100,150,100,20")))
         EdthareketnoExit();
-    }
 }
 
 bool TFrmStokBelgesi::EdtCariNoExit()
@@ -570,11 +538,9 @@ void TFrmStokBelgesi::EdtCariNoPropertiesButtonClick()
                                  "semt as Semt From v_carihesaplar Where aktif=1 and %1")
                       .arg(servis().cariFiltresi());
     sql += cariAramaKosulu();
-    if (ara(QStringLiteral("EdtCariNo"), sql, QStringLiteral("KartNo"), QStringLiteral("60,120,120,120,120,120"),
-            EdtCariNo->text().trimmed())) {
-        EdtCariNo->setText(Dm->gvListeleReturn1);
+    if (araYaz(EdtCariNo, sql, QStringLiteral("KartNo"), QStringLiteral("60,120,120,120,120,120"),
+               EdtCariNo->text().trimmed()))
         EdtCariNoExit();
-    }
 }
 
 bool TFrmStokBelgesi::EdtDepoNoExit()

@@ -173,7 +173,6 @@ private:
     // A lookup of stock cards of sellable kinds whose barcode goes into the line.
     void kartAra(const QString& kontrol, const QString& kolonlar, const QString& genislik, const QString& filtre);
     QString satilabilirCinsler() const;
-    void odakla(const QString& alan);
     void secimAc(const char* sinif, bool depoMevcudu);
 
     const StokBelgeTuru& m_tur;

@@ -7,6 +7,7 @@
 #include "platform/IniFile.h"
 #include "platform/RadioGroup.h"
 #include "platform/Settings.h"
+#include "reports/stock/StokFiltreSecimi.h"
 #include "reports/stock/StokMizan.h"
 #include "reports/stock/StokRaporEkranlari.h"
 #include "reports/stock/tests/StokMizanOrtami.h"
@@ -18,6 +19,7 @@
 #include "shell/ProgramStart.h"
 #include "shell/Screens.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +32,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+
+#include <cstddef>
+#include <new>
 
 using namespace talvo;
 
@@ -353,4 +358,22 @@ TEST_F(StokMizanTest, AModelFilterPickedByKeyboard)
     f->close();
     destroySharedForms();
     TDm::onArabulPenceresi = nullptr;
+}
+
+// A lookup button still reaches its screen's lookup after the filter grid that made it is gone
+// (the screens build theirs on the stack): the storage taken over by another grid changes nothing.
+TEST(StokFiltreIzgarasiTest, ALookupButtonOutlivesTheGridThatMadeIt)
+{
+    QWidget kutu;
+    QList<QLineEdit*> arananlar;
+    // one place for both grids, so that the second stands where the first stood
+    alignas(StokFiltreIzgarasi) std::byte yer[sizeof(StokFiltreIzgarasi)];
+    auto* g = new (yer) StokFiltreIzgarasi(&kutu, [&arananlar](QLineEdit* e) { arananlar << e; });
+    QLineEdit* edit = g->secici("EdtModelKod");
+    QAction* dugme = g->sonArama;
+    g->~StokFiltreIzgarasi();
+    g = new (yer) StokFiltreIzgarasi(&kutu, [](QLineEdit*) { ADD_FAILURE() << "another grid's lookup"; });
+    dugme->trigger();
+    g->~StokFiltreIzgarasi();
+    EXPECT_EQ(arananlar, QList<QLineEdit*>{edit});
 }
