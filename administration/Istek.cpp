@@ -11,23 +11,13 @@
 #include "platform/Guard.h"
 #include "platform/LookupButton.h"
 #include "platform/MemTable.h"
+#include "shell/FormAraclari.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace talvo {
-
-namespace {
-
-QPushButton* dugme(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
-} // namespace
 
 TFIstek::TFIstek(QWidget* parent) : TFBaseForm(parent)
 {
@@ -47,7 +37,7 @@ TFIstek::TFIstek(QWidget* parent) : TFBaseForm(parent)
     cbTablo->addItems(IstekService::tablolar());
     EdtHNo = new QLineEdit(cxGroupBox1);
     EdtHNo->setObjectName(QStringLiteral("EdtHNo"));
-    BtnHNo = dugme(cxGroupBox1, "BtnHNo", QStringLiteral("..."));
+    BtnHNo = adliButon(cxGroupBox1, "BtnHNo", QStringLiteral("..."));
     lookupByButton(EdtHNo, BtnHNo);
     auto* hno = new QHBoxLayout;
     hno->addWidget(EdtHNo, 1);
@@ -57,7 +47,7 @@ TFIstek::TFIstek(QWidget* parent) : TFBaseForm(parent)
     cbIstek->addItems(IstekService::islemler());
     EdtAciklama = new QPlainTextEdit(cxGroupBox1);
     EdtAciklama->setObjectName(QStringLiteral("EdtAciklama"));
-    BtnIstek = dugme(cxGroupBox1, "BtnIstek", QStringLiteral("İstek Olustur"));
+    BtnIstek = adliButon(cxGroupBox1, "BtnIstek", QStringLiteral("İstek Olustur"));
     sol->addRow(QStringLiteral("Tablo"), cbTablo);
     sol->addRow(QStringLiteral("Hareket No"), hno);
     sol->addRow(QStringLiteral("Islem"), cbIstek);
@@ -75,9 +65,9 @@ TFIstek::TFIstek(QWidget* parent) : TFBaseForm(parent)
     dbgTV->addColumn(QStringLiteral("dbgTVOnay"), QStringLiteral("Onay"), QStringLiteral("Onay"), 80);
     sag->addWidget(dbgTV, 1);
     auto* alt = new QHBoxLayout;
-    BtnDuzelt = dugme(cxGroupBox1, "BtnDuzelt", QStringLiteral("Düzelt"));
-    BtnSil = dugme(cxGroupBox1, "BtnSil", QStringLiteral("Sil"));
-    BtnYeni = dugme(cxGroupBox1, "BtnYeni", QStringLiteral("Yeni"));
+    BtnDuzelt = adliButon(cxGroupBox1, "BtnDuzelt", QStringLiteral("Düzelt"));
+    BtnSil = adliButon(cxGroupBox1, "BtnSil", QStringLiteral("Sil"));
+    BtnYeni = adliButon(cxGroupBox1, "BtnYeni", QStringLiteral("Yeni"));
     BtnDuzelt->setEnabled(false);
     BtnSil->setEnabled(false);
     alt->addWidget(BtnDuzelt);

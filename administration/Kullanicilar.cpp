@@ -32,13 +32,6 @@ QCheckBox* kutu(QWidget* parent, const char* name, const QString& caption)
     return c;
 }
 
-QPushButton* dugme(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 } // namespace
 
 TFrmKullanicilar::TFrmKullanicilar(QWidget* parent) : TFBaseHareket(parent)
@@ -57,7 +50,7 @@ TFrmKullanicilar::TFrmKullanicilar(QWidget* parent) : TFBaseHareket(parent)
     EdtKullanici = new QLineEdit(genel);
     EdtKullanici->setObjectName(QStringLiteral("EdtKullanici"));
     setTag(EdtKullanici, 1);   // the key: typed only while adding
-    BtnKullaniciAra = dugme(genel, "BtnKullaniciAra", QStringLiteral("..."));
+    BtnKullaniciAra = adliButon(genel, "BtnKullaniciAra", QStringLiteral("..."));
     setTag(BtnKullaniciAra, 1);
     lookupByButton(EdtKullanici, BtnKullaniciAra);
     BtnKullaniciAra->setEnabled(false);
@@ -73,8 +66,8 @@ TFrmKullanicilar::TFrmKullanicilar(QWidget* parent) : TFBaseHareket(parent)
     gf->addWidget(EdtParola, 1, 1);
     gf->addWidget(new QLabel(QStringLiteral("AÇIKLAMA"), genel), 2, 0);
     gf->addWidget(edtAciklama, 2, 1, 1, 2);
-    cxButton1 = dugme(genel, "cxButton1", QStringLiteral("Bütün Yetkileri Ver"));
-    BtnYetkiAktar = dugme(genel, "BtnYetkiAktar", QStringLiteral("Yetki Aktar"));
+    cxButton1 = adliButon(genel, "cxButton1", QStringLiteral("Bütün Yetkileri Ver"));
+    BtnYetkiAktar = adliButon(genel, "BtnYetkiAktar", QStringLiteral("Yetki Aktar"));
     chbTumEkle = kutu(genel, "chbTumEkle", QStringLiteral("Tüm Ekleme Yetkileri"));
     chbTumSil = kutu(genel, "chbTumSil", QStringLiteral("Tüm Silme Yetkileri"));
     chbTumDegistir = kutu(genel, "chbTumDegistir", QStringLiteral("Tüm Değiştirme Yetkileri"));
@@ -93,7 +86,7 @@ TFrmKullanicilar::TFrmKullanicilar(QWidget* parent) : TFBaseHareket(parent)
         bayrakKutulari[i] = kutu(kart, b.kutu, QString::fromUtf8(b.baslik));
         kf->addWidget(bayrakKutulari[i], int(i % 5), int(i / 5));
     }
-    BtnOzelYetki = dugme(kart, "BtnOzelYetki", QStringLiteral("Özel Yetkilendirme"));
+    BtnOzelYetki = adliButon(kart, "BtnOzelYetki", QStringLiteral("Özel Yetkilendirme"));
     setTag(BtnOzelYetki, 1);   // its own mode rule: browsing only
     BtnOzelYetki->setEnabled(false);
     EdtIskonto = new QLineEdit(kart);

@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "shell/FormAraclari.h"
 
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -108,14 +109,8 @@ void TFOzelYetkilendirme::BtnKaydetClick()
     Dm->ReConn_to_DB();
     if (glbDurum != Degistir)
         return;
-    try {
-        OzelYetkilendirmeService(*Dm).kaydet(cbTip->currentText(), EdtKullaniciAdi->text(), *m_mt);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("İşlem başarısız."), e);
+    if (!islemYap([&] { OzelYetkilendirmeService(*Dm).kaydet(cbTip->currentText(), EdtKullaniciAdi->text(), *m_mt); }))
         return;
-    }
     durumaGec(QStringLiteral("Gozat"));
 }
 

@@ -70,12 +70,7 @@ TFPersonelTanim::TFPersonelTanim(QWidget* parent) : TFTanimKart(parent)
     Tag = 141100;
     BtnEvrakEkle->show();
     btn1->hide();
-    ayar.aramaModlari = Mod::Ekle;
-    ayar.aramaSonuc = QStringLiteral("Id");
-    ayar.aramaGenislik = QStringLiteral("10,50,100");
-    ayar.cikisModlari = Mod::Ekle;
-    ayar.cikisBosIseYok = true;
-    ayar.enterBosIseYok = true;
+    ayar = TanimKartAyar::kodKarti(QStringLiteral("Id"), QStringLiteral("10,50,100"));
     // the labels carry five blanks on this card
     ayar.etiketBosluk = false;
 

@@ -1,6 +1,9 @@
 #include "administration/TopluGonderim.h"
 
+#include "core/Dm.h"
 #include "platform/GridView.h"
+#include "platform/Guard.h"
+#include "shell/FormAraclari.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -24,8 +27,8 @@ Bilgiler bilgilerKutusu(QWidget* govde, QHBoxLayout* satir)
 void kaydetTemizle(const Bilgiler& b, QPushButton*& kaydet, QPushButton*& temizle)
 {
     auto* kd = new QHBoxLayout;
-    kaydet = dugme(b.kutu, "BtnKaydet", QStringLiteral("Kaydet"));
-    temizle = dugme(b.kutu, "BtnTemizle", QStringLiteral("Temizle"));
+    kaydet = adliButon(b.kutu, "BtnKaydet", QStringLiteral("Kaydet"));
+    temizle = adliButon(b.kutu, "BtnTemizle", QStringLiteral("Temizle"));
     kd->addWidget(kaydet);
     kd->addWidget(temizle);
     b.satirlar->addLayout(kd);
@@ -68,3 +71,110 @@ Listeler listeler(QWidget* govde, QHBoxLayout* satir, MemTable* mt, int onayGeni
 }
 
 } // namespace talvo::toplu
+
+namespace talvo {
+
+TFTopluGonderim::TFTopluGonderim(QWidget* parent, const QString& gridAdi) : TFBaseForm(parent), m_gridAdi(gridAdi)
+{
+    mt.addField(QStringLiteral("Onay"), QMetaType(QMetaType::Bool));
+    mt.addField(QStringLiteral("Unvan"));
+    m_satir = new QHBoxLayout(cxGroupBox1);
+    bilgiler = toplu::bilgilerKutusu(cxGroupBox1, m_satir);
+}
+
+QLineEdit* TFTopluGonderim::hesapAlani(const char* ad, const QString& etiket)
+{
+    QLineEdit* e = adliEdit(bilgiler.kutu, ad);
+    bilgiler.form->addRow(etiket, e);
+    return e;
+}
+
+void TFTopluGonderim::mesajKur()
+{
+    EdtMesaj = toplu::mesajKutusu(bilgiler.kutu, 100);
+    bilgiler.form->addRow(QStringLiteral("Mesaj"), EdtMesaj);
+}
+
+void TFTopluGonderim::kaydetTemizleKur()
+{
+    toplu::kaydetTemizle(bilgiler, BtnKaydet, BtnTemizle);
+    connectGuarded(BtnKaydet, &QPushButton::clicked, this, [this] { BtnKaydetClick(); });
+    connectGuarded(BtnTemizle, &QPushButton::clicked, this, [this] { BtnTemizleClick(); });
+}
+
+void TFTopluGonderim::listelerKur(int onayGenislik, int unvanGenislik, std::initializer_list<Dugme> dugmeler)
+{
+    const toplu::Listeler ls = toplu::listeler(cxGroupBox1, m_satir, &mt, onayGenislik, unvanGenislik);
+    dbgTV = ls.onay;
+    LbListe = ls.liste;
+    for (const Dugme& d : dugmeler) {
+        *d.alan = adliButon(ls.kutu, d.ad, d.metin);
+        ls.satirlar->addWidget(*d.alan);
+    }
+}
+
+void TFTopluGonderim::FormShow()
+{
+    TFBaseForm::FormShow();
+    listeleriTemizle();
+    if (!Dm)
+        return;
+    Dm->LoadGrid(QString(), m_gridAdi, this, dbgTV);
+    guarded([this] { hesapOku(); });
+    EdtBaslik->setFocus();
+}
+
+void TFTopluGonderim::FormClose()
+{
+    TFBaseForm::FormClose();
+    if (Dm)
+        Dm->SaveGrid(QString(), m_gridAdi, dbgTV);
+}
+
+QStringList TFTopluGonderim::gonderimListesi() const
+{
+    return toplu::metinler(LbListe);
+}
+
+bool TFTopluGonderim::kaydet()
+{
+    return toplu::hesapKaydet([this] { hesapYaz(); });
+}
+
+void TFTopluGonderim::BtnKaydetClick()
+{
+    kaydet();
+}
+
+void TFTopluGonderim::mesajiTemizle()
+{
+    EdtBaslik->clear();
+    EdtMesaj->clear();
+}
+
+void TFTopluGonderim::BtnTemizleClick()
+{
+    mesajiTemizle();
+    EdtBaslik->setFocus();
+    if (!kaydet())
+        return;
+    listeleriTemizle();
+    mt.clear();
+}
+
+void TFTopluGonderim::listeleriTemizle()
+{
+    EdtDurum->clear();
+    LbListe->clear();
+}
+
+void TFTopluGonderim::onayListesi(const QList<QVariantList>& satirlar)
+{
+    mt.beginUpdate();
+    mt.clear();
+    for (const QVariantList& s : satirlar)
+        mt.appendRow(s);
+    mt.endUpdate();
+}
+
+} // namespace talvo

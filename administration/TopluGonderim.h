@@ -1,14 +1,18 @@
 #pragma once
-// What the bulk mail and bulk SMS screens build alike: their named buttons and fields, the
-// message limit, the send list's texts and the account save with its failure message.
+// What the bulk mail and bulk SMS screens build alike: their boxes, the message limit, the
+// send list's texts and the account save with its failure message; and the screen base
+// holding their tick list, send list and account handling.
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "platform/MemTable.h"
+#include "shell/BaseForm.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
+#include <initializer_list>
 
 class QFormLayout;
 class QGroupBox;
@@ -43,20 +47,6 @@ struct Listeler {
 };
 Listeler listeler(QWidget* govde, QHBoxLayout* satir, MemTable* mt, int onayGenislik, int unvanGenislik);
 
-inline QPushButton* dugme(QWidget* p, const char* ad, const QString& metin)
-{
-    auto* b = new QPushButton(metin, p);
-    b->setObjectName(QLatin1String(ad));
-    return b;
-}
-
-inline QLineEdit* kutu(QWidget* p, const char* ad)
-{
-    auto* e = new QLineEdit(p);
-    e->setObjectName(QLatin1String(ad));
-    return e;
-}
-
 // A message memo of at most `azami` characters.
 inline QPlainTextEdit* mesajKutusu(QWidget* p, int azami)
 {
@@ -90,3 +80,64 @@ inline bool hesapKaydet(const std::function<void()>& yaz)
 }
 
 } // namespace talvo::toplu
+
+namespace talvo {
+
+// The bulk send screens: the tick list of customers, the send list built from it, the
+// progress memo and the account fields saved with "Kaydet" and "Temizle". A screen adds its
+// account fields and its own send steps; `gridAdi` names its saved grid layout.
+class TFTopluGonderim : public TFBaseForm {
+    Q_OBJECT
+public:
+    MemTable mt;
+    GridView* dbgTV = nullptr;
+    QLineEdit* EdtBaslik = nullptr;
+    QPlainTextEdit *EdtMesaj = nullptr, *EdtDurum = nullptr;
+    QListWidget* LbListe = nullptr;
+    QPushButton *BtnKaydet = nullptr, *BtnTemizle = nullptr;
+
+    void BtnKaydetClick();
+    // Empties the title and message (and what `mesajiTemizle` adds), saves the account and
+    // on success empties both lists.
+    void BtnTemizleClick();
+
+    QStringList gonderimListesi() const;
+
+protected:
+    // Starts the tick list with Onay and Unvan and the "Bilgiler" box.
+    TFTopluGonderim(QWidget* parent, const QString& gridAdi);
+
+    // One of the screen's buttons under the send list: where it goes, its name and caption.
+    struct Dugme {
+        QPushButton** alan;
+        const char* ad;
+        QString metin;
+    };
+    // An account field in "Bilgiler" with its caption; the message memo, its row last.
+    QLineEdit* hesapAlani(const char* ad, const QString& etiket);
+    void mesajKur();
+    // "Kaydet" and "Temizle" under the screen's account fields.
+    void kaydetTemizleKur();
+    // The tick list and the send list beside "Bilgiler", the screen's buttons under the latter.
+    void listelerKur(int onayGenislik, int unvanGenislik, std::initializer_list<Dugme> dugmeler);
+
+    void FormShow() override;
+    void FormClose() override;
+
+    // The account as the fields show it: read into them on show, written by `kaydet`.
+    virtual void hesapOku() = 0;
+    virtual void hesapYaz() = 0;
+    virtual void mesajiTemizle();
+    bool kaydet();
+    void listeleriTemizle();
+    // The tick list refilled with these rows, none ticked.
+    void onayListesi(const QList<QVariantList>& satirlar);
+
+    toplu::Bilgiler bilgiler;
+
+private:
+    QString m_gridAdi;
+    QHBoxLayout* m_satir = nullptr;
+};
+
+} // namespace talvo

@@ -1,12 +1,13 @@
 #include "administration/TopluMail.h"
 
-#include "administration/TopluMailService.h"
 #include "administration/TopluGonderim.h"
+#include "administration/TopluMailService.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/Settings.h"
+#include "shell/FormAraclari.h"
 #include "shell/Screens.h"
 
 #include <QFileDialog>
@@ -26,77 +27,57 @@
 
 namespace talvo {
 
-using toplu::dugme;
-using toplu::kutu;
-
 namespace {
 const QString kSinif = QStringLiteral("TFTopluMail");
 
 } // namespace
 
-TFTopluMail::TFTopluMail(QWidget* parent) : TFBaseForm(parent)
+TFTopluMail::TFTopluMail(QWidget* parent) : TFTopluGonderim(parent, QStringLiteral("TopluMail"))
 {
     setObjectName(QStringLiteral("FTopluMail"));
     setWindowTitle(QStringLiteral("Toplu Mail"));
-    mt.addField(QStringLiteral("Onay"), QMetaType(QMetaType::Bool));
-    mt.addField(QStringLiteral("Unvan"));
     mt.addField(QStringLiteral("EMail"));
 
-    auto* l = new QHBoxLayout(cxGroupBox1);
-    const toplu::Bilgiler b = toplu::bilgilerKutusu(cxGroupBox1, l);
-    QGroupBox* bilgiler = b.kutu;
-    QFormLayout* form = b.form;
-    EdtMailAdres = kutu(bilgiler, "EdtMailAdres");
-    EdtMailSifre = kutu(bilgiler, "EdtMailSifre");
+    EdtMailAdres = hesapAlani("EdtMailAdres", QStringLiteral("Mail Adres"));
+    EdtMailSifre = hesapAlani("EdtMailSifre", QStringLiteral("Mail Şifre"));
     EdtMailSifre->setEchoMode(QLineEdit::Password);
-    EdtBaslik = kutu(bilgiler, "EdtBaslik");
-    EdtEkDosya = kutu(bilgiler, "EdtEkDosya");
+    EdtBaslik = hesapAlani("EdtBaslik", QStringLiteral("Başlık"));
+    QGroupBox* kutusu = bilgiler.kutu;
+    EdtEkDosya = adliEdit(kutusu, "EdtEkDosya");
     EdtEkDosya->setReadOnly(true);
-    BtnEkDosya = dugme(bilgiler, "BtnEkDosya", QStringLiteral("..."));
+    BtnEkDosya = adliButon(kutusu, "BtnEkDosya", QStringLiteral("..."));
     auto* ek = new QHBoxLayout;
     ek->addWidget(EdtEkDosya, 1);
     ek->addWidget(BtnEkDosya);
-    EdtMesaj = toplu::mesajKutusu(bilgiler, 100);
-    form->addRow(QStringLiteral("Mail Adres"), EdtMailAdres);
-    form->addRow(QStringLiteral("Mail Şifre"), EdtMailSifre);
-    form->addRow(QStringLiteral("Başlık"), EdtBaslik);
-    form->addRow(QStringLiteral("Ek Dosya Yolu"), ek);
-    form->addRow(QStringLiteral("Mesaj"), EdtMesaj);
-    toplu::kaydetTemizle(b, BtnKaydet, BtnTemizle);
+    bilgiler.form->addRow(QStringLiteral("Ek Dosya Yolu"), ek);
+    mesajKur();
+    kaydetTemizleKur();
     auto* aralik = new QHBoxLayout;
-    auto* lbl = new QLabel(QStringLiteral("ARALIK"), bilgiler);
+    auto* lbl = new QLabel(QStringLiteral("ARALIK"), kutusu);
     lbl->setObjectName(QStringLiteral("LblAralik"));
-    EdtSaniye = new QSpinBox(bilgiler);
+    EdtSaniye = new QSpinBox(kutusu);
     EdtSaniye->setObjectName(QStringLiteral("EdtSaniye"));
     EdtSaniye->setRange(1, 999999);
     EdtSaniye->setGroupSeparatorShown(true);
-    auto* sn = new QLabel(QStringLiteral("saniye"), bilgiler);
+    auto* sn = new QLabel(QStringLiteral("saniye"), kutusu);
     sn->setObjectName(QStringLiteral("LblSaniye"));
     aralik->addWidget(lbl);
     aralik->addWidget(EdtSaniye);
     aralik->addWidget(sn);
-    b.satirlar->addLayout(aralik);
-    EdtDurum = toplu::durumKutusu(b);
+    bilgiler.satirlar->addLayout(aralik);
+    EdtDurum = toplu::durumKutusu(bilgiler);
 
-    const toplu::Listeler ls = toplu::listeler(cxGroupBox1, l, &mt, 45, 142);
-    dbgTV = ls.onay;
-    LbListe = ls.liste;
-    QGroupBox* liste = ls.kutu;
-    QVBoxLayout* ll = ls.satirlar;
-    BtnMusteriListe = dugme(liste, "BtnMusteriListe", QStringLiteral("LİSTELE"));
-    BtnYukle = dugme(liste, "BtnYukle", QStringLiteral("YÜKLE"));
-    BtnBasla = dugme(liste, "BtnBasla", QStringLiteral("BAŞLAT"));
-    BtnDur = dugme(liste, "BtnDur", QStringLiteral("DUR"));
-    BtnCikis = dugme(liste, "BtnCikis", QStringLiteral("ÇIKIŞ"));
-    for (QPushButton* d : {BtnMusteriListe, BtnYukle, BtnBasla, BtnDur, BtnCikis})
-        ll->addWidget(d);
+    listelerKur(45, 142,
+                {{&BtnMusteriListe, "BtnMusteriListe", QStringLiteral("LİSTELE")},
+                 {&BtnYukle, "BtnYukle", QStringLiteral("YÜKLE")},
+                 {&BtnBasla, "BtnBasla", QStringLiteral("BAŞLAT")},
+                 {&BtnDur, "BtnDur", QStringLiteral("DUR")},
+                 {&BtnCikis, "BtnCikis", QStringLiteral("ÇIKIŞ")}});
     BtnDur->setEnabled(false);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
-    connectGuarded(BtnKaydet, &QPushButton::clicked, this, [this] { BtnKaydetClick(); });
-    connectGuarded(BtnTemizle, &QPushButton::clicked, this, [this] { BtnTemizleClick(); });
     connectGuarded(BtnEkDosya, &QPushButton::clicked, this, [this] { EdtEkDosyaPropertiesButtonClick(); });
     connectGuarded(BtnMusteriListe, &QPushButton::clicked, this, [this] { BtnMusteriListeClick(); });
     connectGuarded(BtnYukle, &QPushButton::clicked, this, [this] { BtnYukleClick(); });
@@ -121,60 +102,40 @@ QString TFTopluMail::logDosyasi()
 
 void TFTopluMail::FormShow()
 {
-    TFBaseForm::FormShow();
-    EdtDurum->clear();
-    LbListe->clear();
     EdtSaniye->setValue(5);
-    if (!Dm)
-        return;
-    Dm->LoadGrid(QString(), QStringLiteral("TopluMail"), this, dbgTV);
-    guarded([this] {
-        const auto h = TopluMailService(*Dm).oku(Dm->glbFirmaadi);
-        EdtMailAdres->setText(h.mailadres);
-        EdtMailSifre->setText(h.mailsifre);
-        EdtBaslik->setText(h.baslik);
-        EdtEkDosya->setText(h.ekdosya);
-        EdtMesaj->setPlainText(h.mesaj);
-    });
-    EdtBaslik->setFocus();
+    TFTopluGonderim::FormShow();
+}
+
+void TFTopluMail::hesapOku()
+{
+    const auto h = TopluMailService(*Dm).oku(Dm->glbFirmaadi);
+    EdtMailAdres->setText(h.mailadres);
+    EdtMailSifre->setText(h.mailsifre);
+    EdtBaslik->setText(h.baslik);
+    EdtEkDosya->setText(h.ekdosya);
+    EdtMesaj->setPlainText(h.mesaj);
 }
 
 void TFTopluMail::FormClose()
 {
     Timer1->stop();
-    TFBaseForm::FormClose();
-    if (Dm)
-        Dm->SaveGrid(QString(), QStringLiteral("TopluMail"), dbgTV);
+    TFTopluGonderim::FormClose();
 }
 
-QStringList TFTopluMail::gonderimListesi() const
+TopluMailService::Hesap TFTopluMail::hesap() const
 {
-    return toplu::metinler(LbListe);
+    return {EdtMailAdres->text(), EdtMailSifre->text(), EdtBaslik->text(), EdtEkDosya->text(), EdtMesaj->toPlainText()};
 }
 
-bool TFTopluMail::kaydet()
+void TFTopluMail::hesapYaz()
 {
-    const TopluMailService::Hesap h{EdtMailAdres->text(), EdtMailSifre->text(), EdtBaslik->text(), EdtEkDosya->text(),
-                                    EdtMesaj->toPlainText()};
-    return toplu::hesapKaydet([&] { TopluMailService(*Dm).yaz(Dm->glbFirmaadi, h); });
+    TopluMailService(*Dm).yaz(Dm->glbFirmaadi, hesap());
 }
 
-void TFTopluMail::BtnKaydetClick()
+void TFTopluMail::mesajiTemizle()
 {
-    kaydet();
-}
-
-void TFTopluMail::BtnTemizleClick()
-{
-    EdtBaslik->clear();
+    TFTopluGonderim::mesajiTemizle();
     EdtEkDosya->clear();
-    EdtMesaj->clear();
-    EdtBaslik->setFocus();
-    if (!kaydet())
-        return;
-    EdtDurum->clear();
-    LbListe->clear();
-    mt.clear();
 }
 
 void TFTopluMail::EdtEkDosyaPropertiesButtonClick()
@@ -186,21 +147,17 @@ void TFTopluMail::EdtEkDosyaPropertiesButtonClick()
 
 void TFTopluMail::BtnMusteriListeClick()
 {
-    EdtDurum->clear();
-    LbListe->clear();
-    const auto musteriler = TopluMailService(*Dm).musteriler();
-    mt.beginUpdate();
-    mt.clear();
-    for (const auto& m : musteriler)
-        mt.appendRow(QVariantList{false, m.unvan, m.email});
-    mt.endUpdate();
+    listeleriTemizle();
+    QList<QVariantList> satirlar;
+    for (const auto& m : TopluMailService(*Dm).musteriler())
+        satirlar.append({false, m.unvan, m.email});
+    onayListesi(satirlar);
 }
 
 void TFTopluMail::BtnYukleClick()
 {
     dbgTV->postRow();
-    EdtDurum->clear();
-    LbListe->clear();
+    listeleriTemizle();
     for (int i = 0; i < mt.rowCount(); ++i)
         if (mt.value(i, 0).toBool() && !mt.value(i, 2).toString().trimmed().isEmpty())
             LbListe->addItem(mt.value(i, 2).toString().trimmed());
@@ -231,8 +188,7 @@ void TFTopluMail::Timer1Timer()
     m_gonderiyor = true;
     const auto bitti = qScopeGuard([this] { m_gonderiyor = false; });
     const QString alici = LbListe->item(0)->text();
-    const TopluMailService::Hesap h{EdtMailAdres->text(), EdtMailSifre->text(), EdtBaslik->text(), EdtEkDosya->text(),
-                                    EdtMesaj->toPlainText()};
+    const TopluMailService::Hesap h = hesap();
     QString hata;
     if (!TopluMailService::gonder(h, alici, &hata)) {
         EdtDurum->appendPlainText(alici + QStringLiteral(" - iletilmedi!"));

@@ -1,8 +1,8 @@
 #pragma once
 // "Toplu Mail": one message to the ticked customers, one mail per timer tick from the
 // company's own account, with a run log.
-#include "platform/MemTable.h"
-#include "shell/BaseForm.h"
+#include "administration/TopluGonderim.h"
+#include "administration/TopluMailService.h"
 
 class QLineEdit;
 class QListWidget;
@@ -15,24 +15,19 @@ namespace talvo {
 
 class GridView;
 
-class TFTopluMail : public TFBaseForm {
+class TFTopluMail : public TFTopluGonderim {
     Q_OBJECT
 public:
     explicit TFTopluMail(QWidget* parent = nullptr);
     ~TFTopluMail() override;
 
-    MemTable mt;   // Onay, Unvan, EMail
-    GridView* dbgTV = nullptr;
-    QLineEdit *EdtMailAdres = nullptr, *EdtMailSifre = nullptr, *EdtBaslik = nullptr, *EdtEkDosya = nullptr;
-    QPlainTextEdit *EdtMesaj = nullptr, *EdtDurum = nullptr;
+    // mt: Onay, Unvan, EMail
+    QLineEdit *EdtMailAdres = nullptr, *EdtMailSifre = nullptr, *EdtEkDosya = nullptr;
     QSpinBox* EdtSaniye = nullptr;
-    QListWidget* LbListe = nullptr;
-    QPushButton *BtnKaydet = nullptr, *BtnTemizle = nullptr, *BtnEkDosya = nullptr, *BtnMusteriListe = nullptr,
-                *BtnYukle = nullptr, *BtnBasla = nullptr, *BtnDur = nullptr, *BtnCikis = nullptr;
+    QPushButton *BtnEkDosya = nullptr, *BtnMusteriListe = nullptr, *BtnYukle = nullptr, *BtnBasla = nullptr,
+                *BtnDur = nullptr, *BtnCikis = nullptr;
     QTimer* Timer1 = nullptr;
 
-    void BtnKaydetClick();
-    void BtnTemizleClick();
     void EdtEkDosyaPropertiesButtonClick();
     void BtnMusteriListeClick();
     void BtnYukleClick();
@@ -40,16 +35,18 @@ public:
     void BtnDurClick();
     void Timer1Timer();
 
-    QStringList gonderimListesi() const;
     // Where a completed run's log goes.
     static QString logDosyasi();
 
 protected:
     void FormShow() override;
     void FormClose() override;
+    void hesapOku() override;
+    void hesapYaz() override;
+    void mesajiTemizle() override;
 
 private:
-    bool kaydet();
+    TopluMailService::Hesap hesap() const;
     bool m_gonderiyor = false;
 };
 

@@ -9,19 +9,12 @@
 #include "platform/Guard.h"
 #include "shell/Screens.h"
 
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace talvo {
-
-using toplu::dugme;
-using toplu::kutu;
 
 namespace {
 const QString kSinif = QStringLiteral("TFTopluSms");
@@ -31,50 +24,31 @@ const QString kRapor = QStringLiteral("/panel/smstakippost.php");
 
 } // namespace
 
-TFTopluSms::TFTopluSms(QWidget* parent) : TFBaseForm(parent)
+TFTopluSms::TFTopluSms(QWidget* parent) : TFTopluGonderim(parent, QStringLiteral("TopluSms"))
 {
     setObjectName(QStringLiteral("FTopluSms"));
     setWindowTitle(QStringLiteral("Toplu Sms"));
-    mt.addField(QStringLiteral("Onay"), QMetaType(QMetaType::Bool));
-    mt.addField(QStringLiteral("Unvan"));
     mt.addField(QStringLiteral("Cep1"));
     mt.addField(QStringLiteral("Cep2"));
 
-    auto* l = new QHBoxLayout(cxGroupBox1);
-    const toplu::Bilgiler b = toplu::bilgilerKutusu(cxGroupBox1, l);
-    QGroupBox* bilgiler = b.kutu;
-    QFormLayout* form = b.form;
-    EdtKNo = kutu(bilgiler, "EdtKNo");
-    EdtKAdi = kutu(bilgiler, "EdtKAdi");
-    EdtKSifre = kutu(bilgiler, "EdtKSifre");
+    EdtKNo = hesapAlani("EdtKNo", QStringLiteral("K. No"));
+    EdtKAdi = hesapAlani("EdtKAdi", QStringLiteral("K. Adı"));
+    EdtKSifre = hesapAlani("EdtKSifre", QStringLiteral("K. Şifre"));
     EdtKSifre->setEchoMode(QLineEdit::Password);
-    EdtBaslik = kutu(bilgiler, "EdtBaslik");
-    EdtMesaj = toplu::mesajKutusu(bilgiler, 100);
-    form->addRow(QStringLiteral("K. No"), EdtKNo);
-    form->addRow(QStringLiteral("K. Adı"), EdtKAdi);
-    form->addRow(QStringLiteral("K. Şifre"), EdtKSifre);
-    form->addRow(QStringLiteral("Başlık"), EdtBaslik);
-    form->addRow(QStringLiteral("Mesaj"), EdtMesaj);
-    toplu::kaydetTemizle(b, BtnKaydet, BtnTemizle);
-    EdtDurum = toplu::durumKutusu(b);
+    EdtBaslik = hesapAlani("EdtBaslik", QStringLiteral("Başlık"));
+    mesajKur();
+    kaydetTemizleKur();
+    EdtDurum = toplu::durumKutusu(bilgiler);
     EdtDurum->setMaximumBlockCount(500);
 
-    const toplu::Listeler ls = toplu::listeler(cxGroupBox1, l, &mt, 51, 148);
-    dbgTV = ls.onay;
-    LbListe = ls.liste;
-    QGroupBox* liste = ls.kutu;
-    QVBoxLayout* ll = ls.satirlar;
-    BtnMusteriListe = dugme(liste, "BtnMusteriListe", QStringLiteral("Müşteri Listesi"));
-    BtnYukle = dugme(liste, "BtnYukle", QStringLiteral("Gönderim Listesini Yükle"));
-    BtnBaslat = dugme(liste, "BtnBaslat", QStringLiteral("Gönderim Başlat"));
-    BtnRapor = dugme(liste, "BtnRapor", QStringLiteral("Gönderim Raporları Listesi"));
-    BtnRaporGoster = dugme(liste, "BtnRaporGoster", QStringLiteral("Gönderim Raporu Göster"));
-    BtnCikis = dugme(liste, "BtnCikis", QStringLiteral("Çıkış"));
-    for (QPushButton* d : {BtnMusteriListe, BtnYukle, BtnBaslat, BtnRapor, BtnRaporGoster, BtnCikis})
-        ll->addWidget(d);
+    listelerKur(51, 148,
+                {{&BtnMusteriListe, "BtnMusteriListe", QStringLiteral("Müşteri Listesi")},
+                 {&BtnYukle, "BtnYukle", QStringLiteral("Gönderim Listesini Yükle")},
+                 {&BtnBaslat, "BtnBaslat", QStringLiteral("Gönderim Başlat")},
+                 {&BtnRapor, "BtnRapor", QStringLiteral("Gönderim Raporları Listesi")},
+                 {&BtnRaporGoster, "BtnRaporGoster", QStringLiteral("Gönderim Raporu Göster")},
+                 {&BtnCikis, "BtnCikis", QStringLiteral("Çıkış")}});
 
-    connectGuarded(BtnKaydet, &QPushButton::clicked, this, [this] { BtnKaydetClick(); });
-    connectGuarded(BtnTemizle, &QPushButton::clicked, this, [this] { BtnTemizleClick(); });
     connectGuarded(BtnMusteriListe, &QPushButton::clicked, this, [this] { BtnMusteriListeClick(); });
     connectGuarded(BtnYukle, &QPushButton::clicked, this, [this] { BtnYukleClick(); });
     connectGuarded(BtnBaslat, &QPushButton::clicked, this, [this] { BtnBaslatClick(); });
@@ -90,30 +64,24 @@ TFTopluSms::~TFTopluSms()
     Screens::releaseInstance(kSinif, this);
 }
 
-void TFTopluSms::FormShow()
+void TFTopluSms::hesapOku()
 {
-    TFBaseForm::FormShow();
-    EdtDurum->clear();
-    LbListe->clear();
-    if (!Dm)
-        return;
-    Dm->LoadGrid(QString(), QStringLiteral("TopluSms"), this, dbgTV);
-    guarded([this] {
-        const auto h = TopluSmsService(*Dm).oku(Dm->glbFirmaadi);
-        EdtKNo->setText(h.kno);
-        EdtKAdi->setText(h.kadi);
-        EdtKSifre->setText(h.ksifre);
-        EdtBaslik->setText(h.baslik);
-        EdtMesaj->setPlainText(h.mesaj);
-    });
-    EdtBaslik->setFocus();
+    const auto h = TopluSmsService(*Dm).oku(Dm->glbFirmaadi);
+    EdtKNo->setText(h.kno);
+    EdtKAdi->setText(h.kadi);
+    EdtKSifre->setText(h.ksifre);
+    EdtBaslik->setText(h.baslik);
+    EdtMesaj->setPlainText(h.mesaj);
 }
 
-void TFTopluSms::FormClose()
+TopluSmsService::Hesap TFTopluSms::hesap() const
 {
-    TFBaseForm::FormClose();
-    if (Dm)
-        Dm->SaveGrid(QString(), QStringLiteral("TopluSms"), dbgTV);
+    return {EdtKNo->text(), EdtKAdi->text(), EdtKSifre->text(), EdtBaslik->text(), EdtMesaj->toPlainText()};
+}
+
+void TFTopluSms::hesapYaz()
+{
+    TopluSmsService(*Dm).yaz(Dm->glbFirmaadi, hesap());
 }
 
 void TFTopluSms::durum(const QString& satir)
@@ -121,52 +89,19 @@ void TFTopluSms::durum(const QString& satir)
     EdtDurum->appendPlainText(satir);
 }
 
-QStringList TFTopluSms::gonderimListesi() const
-{
-    return toplu::metinler(LbListe);
-}
-
-bool TFTopluSms::kaydet()
-{
-    const TopluSmsService::Hesap h{EdtKNo->text(), EdtKAdi->text(), EdtKSifre->text(), EdtBaslik->text(),
-                                   EdtMesaj->toPlainText()};
-    return toplu::hesapKaydet([&] { TopluSmsService(*Dm).yaz(Dm->glbFirmaadi, h); });
-}
-
-void TFTopluSms::BtnKaydetClick()
-{
-    kaydet();
-}
-
-void TFTopluSms::BtnTemizleClick()
-{
-    EdtBaslik->clear();
-    EdtMesaj->clear();
-    EdtBaslik->setFocus();
-    if (!kaydet())
-        return;
-    EdtDurum->clear();
-    LbListe->clear();
-    mt.clear();
-}
-
 void TFTopluSms::BtnMusteriListeClick()
 {
-    EdtDurum->clear();
-    LbListe->clear();
-    const auto musteriler = TopluSmsService(*Dm).musteriler();
-    mt.beginUpdate();
-    mt.clear();
-    for (const auto& m : musteriler)
-        mt.appendRow(QVariantList{false, m.unvan, m.cep1, m.cep2});
-    mt.endUpdate();
+    listeleriTemizle();
+    QList<QVariantList> satirlar;
+    for (const auto& m : TopluSmsService(*Dm).musteriler())
+        satirlar.append({false, m.unvan, m.cep1, m.cep2});
+    onayListesi(satirlar);
 }
 
 void TFTopluSms::BtnYukleClick()
 {
     dbgTV->postRow();
-    EdtDurum->clear();
-    LbListe->clear();
+    listeleriTemizle();
     for (int i = 0; i < mt.rowCount(); ++i) {
         if (!mt.value(i, 0).toBool())
             continue;
@@ -183,8 +118,7 @@ void TFTopluSms::BtnBaslatClick()
     if (numaralar.isEmpty())
         return;
     EdtDurum->clear();
-    const TopluSmsService::Hesap h{EdtKNo->text(), EdtKAdi->text(), EdtKSifre->text(), EdtBaslik->text(),
-                                   EdtMesaj->toPlainText()};
+    const TopluSmsService::Hesap h = hesap();
     QString cevap;
     try {
         // no transaction is open while the gateway answers
@@ -209,24 +143,19 @@ void TFTopluSms::BtnBaslatClick()
 
 void TFTopluSms::BtnRaporClick()
 {
-    EdtDurum->clear();
-    LbListe->clear();
-    const auto liste = TopluSmsService(*Dm).gonderimler(QDate::currentDate());
-    mt.beginUpdate();
-    mt.clear();
-    for (const auto& g : liste)
-        mt.appendRow(QVariantList{false, g.ozelkod + QStringLiteral(" - ") + g.tarih.toString(QStringLiteral("dd.MM.yyyy")),
-                                  QString(), QString()});
-    mt.endUpdate();
+    listeleriTemizle();
+    QList<QVariantList> satirlar;
+    for (const auto& g : TopluSmsService(*Dm).gonderimler(QDate::currentDate()))
+        satirlar.append({false, g.ozelkod + QStringLiteral(" - ") + g.tarih.toString(QStringLiteral("dd.MM.yyyy")),
+                         QString(), QString()});
+    onayListesi(satirlar);
 }
 
 void TFTopluSms::BtnRaporGosterClick()
 {
     dbgTV->postRow();
-    EdtDurum->clear();
-    LbListe->clear();
-    const TopluSmsService::Hesap h{EdtKNo->text(), EdtKAdi->text(), EdtKSifre->text(), EdtBaslik->text(),
-                                   EdtMesaj->toPlainText()};
+    listeleriTemizle();
+    const TopluSmsService::Hesap h = hesap();
     TopluSmsService sv(*Dm);
     for (int i = 0; i < mt.rowCount(); ++i) {
         if (!mt.value(i, 0).toBool())

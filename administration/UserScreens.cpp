@@ -9,23 +9,13 @@
 
 namespace talvo {
 
-namespace {
-
-template <class T>
-void ekle(const char* cls)
-{
-    Screens::add(QString::fromLatin1(cls), [](QWidget* parent) -> QWidget* { return new T(parent); });
-}
-
-} // namespace
-
 void registerUserScreens()
 {
-    ekle<TFrmKullanicilar>("TFrmKullanicilar");
-    ekle<TFOzelYetkilendirme>("TFOzelYetkilendirme");
-    ekle<TFKullaniciBilgileri>("TFKullaniciBilgileri");
-    ekle<TFIstek>("TFIstek");
-    ekle<TFIstekOnay>("TFIstekOnay");
+    Screens::add<TFrmKullanicilar>(QStringLiteral("TFrmKullanicilar"));
+    Screens::add<TFOzelYetkilendirme>(QStringLiteral("TFOzelYetkilendirme"));
+    Screens::add<TFKullaniciBilgileri>(QStringLiteral("TFKullaniciBilgileri"));
+    Screens::add<TFIstek>(QStringLiteral("TFIstek"));
+    Screens::add<TFIstekOnay>(QStringLiteral("TFIstekOnay"));
 }
 
 } // namespace talvo

@@ -9,6 +9,7 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
+#include "shell/FormAraclari.h"
 #include "shell/GridYazdir.h"
 #include "shell/Screens.h"
 
@@ -25,13 +26,6 @@
 namespace talvo {
 
 namespace {
-
-QPushButton* dugme(QWidget* parent, const char* ad, const QString& metin)
-{
-    auto* b = new QPushButton(metin, parent);
-    b->setObjectName(QLatin1String(ad));
-    return b;
-}
 
 void hataGoster(const Error& e)
 {
@@ -68,7 +62,7 @@ TFrmKkTahsil::TFrmKkTahsil(QWidget* parent) : TFBaseForm(parent), m_mt(std::make
     g->addWidget(RSonGun, 1, 0);
     g->addWidget(RGun, 1, 1);
     g->addWidget(RSonAy, 2, 0);
-    BtnYenile = dugme(GSecenek, "BtnYenile", QStringLiteral("Listele"));
+    BtnYenile = adliButon(GSecenek, "BtnYenile", QStringLiteral("Listele"));
     g->addWidget(BtnYenile, 2, 2);
     kok->addWidget(GSecenek);
     auto* alt = new QHBoxLayout();
@@ -78,10 +72,10 @@ TFrmKkTahsil::TFrmKkTahsil(QWidget* parent) : TFBaseForm(parent), m_mt(std::make
     EdtSaat->setReadOnly(true);
     chb_drm3 = new QCheckBox(QStringLiteral("Ön Muhasebe Hesaplarını Etkilemesin"), cxGroupBox1);
     chb_drm3->setObjectName(QStringLiteral("chb_drm3"));
-    cxButton1 = dugme(cxGroupBox1, "cxButton1", QStringLiteral("Kaydet"));
-    BtnIslemKur = dugme(cxGroupBox1, "BtnIslemKur", QStringLiteral("İşlem Kuru"));
-    BtnYazdir = dugme(cxGroupBox1, "BtnYazdir", QStringLiteral("YAZDIR"));
-    BtnCikis = dugme(cxGroupBox1, "BtnCikis", QStringLiteral("Çıkış"));
+    cxButton1 = adliButon(cxGroupBox1, "cxButton1", QStringLiteral("Kaydet"));
+    BtnIslemKur = adliButon(cxGroupBox1, "BtnIslemKur", QStringLiteral("İşlem Kuru"));
+    BtnYazdir = adliButon(cxGroupBox1, "BtnYazdir", QStringLiteral("YAZDIR"));
+    BtnCikis = adliButon(cxGroupBox1, "BtnCikis", QStringLiteral("Çıkış"));
     for (QWidget* w : std::initializer_list<QWidget*>{EdtTarih, EdtSaat, chb_drm3, cxButton1, BtnIslemKur, BtnYazdir, BtnCikis})
         alt->addWidget(w);
     mt = m_mt.get();
@@ -214,9 +208,9 @@ TFrmKkCozumle::TFrmKkCozumle(QWidget* parent) : TFBaseForm(parent), m_mt(std::ma
     kkTaksitIzgarasiKur(*dbgTV, *mt, true);
     kok->addWidget(dbgTV, 1);
     auto* alt = new QHBoxLayout();
-    btn1 = dugme(cxGroupBox1, "btn1", QStringLiteral("Çöz"));
-    btn2 = dugme(cxGroupBox1, "btn2", QStringLiteral("Çıkış"));
-    BtnYenile = dugme(cxGroupBox1, "BtnYenile", QStringLiteral("Yenile"));
+    btn1 = adliButon(cxGroupBox1, "btn1", QStringLiteral("Çöz"));
+    btn2 = adliButon(cxGroupBox1, "btn2", QStringLiteral("Çıkış"));
+    BtnYenile = adliButon(cxGroupBox1, "BtnYenile", QStringLiteral("Yenile"));
     BtnYenile->hide();
     alt->addWidget(btn1);
     alt->addWidget(btn2);

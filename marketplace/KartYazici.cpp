@@ -1,5 +1,7 @@
 #include "marketplace/KartYazici.h"
 
+#include "platform/MemTable.h"
+
 namespace talvo {
 
 SqlQuery& KartYazici::hazir(const QString& sql)
@@ -153,6 +155,21 @@ QVariantMap yeniStokKarti(const QString& kullanici, const QDate& gun, const QTim
     m.insert(QStringLiteral("saat"), saat);
     m.insert(QStringLiteral("syssaat"), saat);
     return m;
+}
+
+QVariantMap sayfaStokKarti(const QString& kullanici, const QDate& gun, const QTime& saat, const QVariantMap& ortak,
+                           const MemTable& mt, int r)
+{
+    const auto v = [&](const char* f) { return mt.value(r, QString::fromLatin1(f)).toString(); };
+    QVariantMap s = yeniStokKarti(kullanici, gun, saat);
+    s.insert(ortak);
+    s.insert(QStringLiteral("stokkod"), v("StokKod"));
+    s.insert(QStringLiteral("unvan"), v("StokUnvan"));
+    s.insert(QStringLiteral("modelkod"), v("ModelKod"));
+    s.insert(QStringLiteral("nitelikveri1"), v("Renk"));
+    s.insert(QStringLiteral("nitelikveri2"), v("Beden"));
+    s.insert(QStringLiteral("barkod"), v("Barkod"));
+    return s;
 }
 
 QVariantMap yeniModelKarti(const QDate& gun)

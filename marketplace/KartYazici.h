@@ -17,6 +17,8 @@
 
 namespace talvo {
 
+class MemTable;
+
 // A refusal of the save before anything was written: shown as its plain text.
 class KartReddi : public Error {
 public:
@@ -77,6 +79,11 @@ void denetle(DbConnection& db, const QList<Kart>& kartlar);
 // currencies "TL", no attribute values, no sewing instruction, designed today.
 QVariantMap yeniStokKarti(const QString& kullanici, const QDate& gun, const QTime& saat);
 QVariantMap yeniModelKarti(const QDate& gun);
+// The stock card of the import sheets' row `r` (StokKod, StokUnvan, ModelKod, Renk, Beden,
+// Barkod): a new stock card with the row's columns shared with its model (`ortak`), its
+// code, name, model, colour and size as the first two attribute values, and its barcode.
+QVariantMap sayfaStokKarti(const QString& kullanici, const QDate& gun, const QTime& saat, const QVariantMap& ortak,
+                           const MemTable& mt, int r);
 
 } // namespace kartkodu
 

@@ -108,14 +108,7 @@ void ModelStokAktarimService::kaydet(const MemTable& mt, const Adim& adim)
                 m.insert(QStringLiteral("unvan"), v(r, "ModelUnvan"));
                 return m;
             });
-            QVariantMap s = kartkodu::yeniStokKarti(m_dm.glbKullaniciAdi, gun, saat);
-            s.insert(satir);
-            s.insert(QStringLiteral("stokkod"), v(r, "StokKod"));
-            s.insert(QStringLiteral("unvan"), v(r, "StokUnvan"));
-            s.insert(QStringLiteral("modelkod"), model);
-            s.insert(QStringLiteral("nitelikveri1"), v(r, "Renk"));
-            s.insert(QStringLiteral("nitelikveri2"), v(r, "Beden"));
-            s.insert(QStringLiteral("barkod"), v(r, "Barkod"));
+            QVariantMap s = kartkodu::sayfaStokKarti(m_dm.glbKullaniciAdi, gun, saat, satir, mt, r);
             s.insert(QStringLiteral("alternatifbarkod"), v(r, "AlternatifBarkod"));
             y.ekle(QStringLiteral("sss_kr_stokkart"), s);
         }

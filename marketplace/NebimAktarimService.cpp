@@ -111,6 +111,24 @@ QString NebimAktarimService::Marka(const QString& pMarka)
                     {{QStringLiteral("m"), pMarka.isNull() ? QStringLiteral("") : pMarka}});
 }
 
+QVariantMap NebimAktarimService::kartSatiri(const SheetReader& s, int r, QHash<QString, QString>& markalar)
+{
+    const QString model = hucre(s, r, 1), unvan = hucre(s, r, 2), renk = hucre(s, r, 3);
+    const QString marka = hucre(s, r, 6);
+    if (!markalar.contains(marka))
+        markalar.insert(marka, Marka(marka));
+    return {{QStringLiteral("CinsKod"), kCins},
+            {QStringLiteral("ModelKod"), model},
+            {QStringLiteral("Unvan"), unvan},
+            {QStringLiteral("StokKod"), model + u'-' + renk + QStringLiteral("-STD")},
+            {QStringLiteral("StokUnvan"), unvan + u'-' + hucre(s, r, 4) + QStringLiteral("-STD")},
+            {QStringLiteral("Renk"), renk},
+            {QStringLiteral("Beden"), kBeden},
+            {QStringLiteral("Barkod"), hucre(s, r, 5)},
+            {QStringLiteral("Marka"), marka},
+            {QStringLiteral("MarkaUnvan"), markalar.value(marka)}};
+}
+
 void NebimAktarimService::stokOku(int n, MemTable& mt, const Adim& adim)
 {
     stokAlanlari(mt);
@@ -118,23 +136,12 @@ void NebimAktarimService::stokOku(int n, MemTable& mt, const Adim& adim)
     QHash<QString, QString> hesaplar, markalar;
     QList<QVariantMap> yeni;
     satirlar(yol, n, adim, [&](const SheetReader& s, int r) {
-        const QString model = hucre(s, r, 1), unvan = hucre(s, r, 2), renk = hucre(s, r, 3);
-        const QString marka = hucre(s, r, 6);
+        const QString model = hucre(s, r, 1);
         if (!hesaplar.contains(model))
             hesaplar.insert(model, SatisHesapNo(model));
-        if (!markalar.contains(marka))
-            markalar.insert(marka, Marka(marka));
-        yeni.append({{QStringLiteral("CinsKod"), kCins},
-                     {QStringLiteral("ModelKod"), model},
-                     {QStringLiteral("Unvan"), unvan},
-                     {QStringLiteral("StokKod"), model + u'-' + renk + QStringLiteral("-STD")},
-                     {QStringLiteral("StokUnvan"), unvan + u'-' + hucre(s, r, 4) + QStringLiteral("-STD")},
-                     {QStringLiteral("Renk"), renk},
-                     {QStringLiteral("Beden"), kBeden},
-                     {QStringLiteral("SatisHesapNo"), hesaplar.value(model)},
-                     {QStringLiteral("Barkod"), hucre(s, r, 5)},
-                     {QStringLiteral("Marka"), marka},
-                     {QStringLiteral("MarkaUnvan"), markalar.value(marka)}});
+        QVariantMap m = kartSatiri(s, r, markalar);
+        m.insert(QStringLiteral("SatisHesapNo"), hesaplar.value(model));
+        yeni.append(m);
     });
     mt.beginUpdate();
     for (const QVariantMap& m : yeni)
@@ -163,22 +170,10 @@ void NebimAktarimService::girisOku(int n, MemTable& mt, const Adim& adim)
                     throw ConvertError(QStringLiteral("%1. satır, miktar: %2").arg(r).arg(e.message()));
                 }
             }
-            const QString model = hucre(s, r, 1), unvan = hucre(s, r, 2), renk = hucre(s, r, 3);
-            const QString marka = hucre(s, r, 6);
-            if (!markalar.contains(marka))
-                markalar.insert(marka, Marka(marka));
-            yeni.appendRow(QVariantMap{{QStringLiteral("SiraNo"), r - 1},
-                                       {QStringLiteral("CinsKod"), kCins},
-                                       {QStringLiteral("ModelKod"), model},
-                                       {QStringLiteral("Unvan"), unvan},
-                                       {QStringLiteral("StokKod"), model + u'-' + renk + QStringLiteral("-STD")},
-                                       {QStringLiteral("StokUnvan"), unvan + u'-' + hucre(s, r, 4) + QStringLiteral("-STD")},
-                                       {QStringLiteral("Renk"), renk},
-                                       {QStringLiteral("Beden"), kBeden},
-                                       {QStringLiteral("Barkod"), hucre(s, r, 5)},
-                                       {QStringLiteral("Miktar"), miktar},
-                                       {QStringLiteral("Marka"), marka},
-                                       {QStringLiteral("MarkaUnvan"), markalar.value(marka)}});
+            QVariantMap m = kartSatiri(s, r, markalar);
+            m.insert(QStringLiteral("SiraNo"), r - 1);
+            m.insert(QStringLiteral("Miktar"), miktar);
+            yeni.appendRow(m);
         });
     } catch (const ConvertError&) {
         bitir();
@@ -217,15 +212,8 @@ void NebimAktarimService::stokKaydet(const MemTable& mt, const Adim& adim)
                 m.insert(QStringLiteral("alisiskontohesapno"), QStringLiteral("2"));
                 return m;
             });
-            QVariantMap s = kartkodu::yeniStokKarti(m_dm.glbKullaniciAdi, gun, saat);
-            s.insert(satir);
-            s.insert(QStringLiteral("stokkod"), v(r, "StokKod"));
-            s.insert(QStringLiteral("unvan"), v(r, "StokUnvan"));
-            s.insert(QStringLiteral("modelkod"), model);
-            s.insert(QStringLiteral("nitelikveri1"), v(r, "Renk"));
-            s.insert(QStringLiteral("nitelikveri2"), v(r, "Beden"));
+            QVariantMap s = kartkodu::sayfaStokKarti(m_dm.glbKullaniciAdi, gun, saat, satir, mt, r);
             s.insert(QStringLiteral("alisiskontohesapno"), QString());
-            s.insert(QStringLiteral("barkod"), v(r, "Barkod"));
             y.ekle(QStringLiteral("sss_kr_stokkart"), s);
         }
     });

@@ -3,12 +3,15 @@
 // model and stock cards of the kind "PENYE" in the size "STD", or one goods receipt from
 // production into "TOPTAN" at zero prices. Every save checks first and writes in one
 // transaction.
+#include <QHash>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 
 namespace talvo {
 
 class MemTable;
+class SheetReader;
 class TDm;
 
 class NebimAktarimService {
@@ -47,6 +50,9 @@ public:
     static constexpr int kGirisFormu = 203820;
 
 private:
+    // The card columns both sheets give row `r` (the brand's name found once per brand).
+    QVariantMap kartSatiri(const SheetReader& s, int r, QHash<QString, QString>& markalar);
+
     TDm& m_dm;
 };
 

@@ -12,13 +12,13 @@
 #include "platform/GridView.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "shell/FormAraclari.h"
 #include "shell/IslemIlerleme.h"
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,22 +46,6 @@ TFPazarYeriEntegre::TFPazarYeriEntegre(QWidget* parent) : TFBaseForm(parent)
     resize(1100, 640);
     auto* layout = new QVBoxLayout(cxGroupBox1);
     auto* ust = new QGridLayout;
-    const auto kutu = [this](const char* ad) {
-        auto* e = new QLineEdit(cxGroupBox1);
-        e->setObjectName(QString::fromLatin1(ad));
-        return e;
-    };
-    const auto dugme = [this](const char* ad) {
-        auto* b = new QToolButton(cxGroupBox1);
-        b->setObjectName(QString::fromLatin1(ad));
-        b->setText(QStringLiteral("..."));
-        return b;
-    };
-    const auto onay = [](QWidget* sahip, const char* ad, const QString& metin) {
-        auto* c = new QCheckBox(metin, sahip);
-        c->setObjectName(QString::fromLatin1(ad));
-        return c;
-    };
     const auto satir = [&](int r, int c, const QString& etiket, QWidget* w, QWidget* ek = nullptr) {
         ust->addWidget(new QLabel(etiket, cxGroupBox1), r, c);
         if (ek) {
@@ -74,8 +58,8 @@ TFPazarYeriEntegre::TFPazarYeriEntegre(QWidget* parent) : TFBaseForm(parent)
         }
     };
 
-    EdtExcel = kutu("EdtExcel");
-    BtnExcel = dugme("BtnExcel");
+    EdtExcel = adliEdit(cxGroupBox1, "EdtExcel");
+    BtnExcel = adliDugme(cxGroupBox1, "BtnExcel", QStringLiteral("..."));
     cbKdv = new QComboBox(cxGroupBox1);
     cbKdv->setObjectName(QStringLiteral("cbKdv"));
     // the rates in force
@@ -84,13 +68,13 @@ TFPazarYeriEntegre::TFPazarYeriEntegre(QWidget* parent) : TFBaseForm(parent)
     cbPb = new QComboBox(cxGroupBox1);
     cbPb->setObjectName(QStringLiteral("cbPb"));
     cbPb->addItems({QStringLiteral("TL"), QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP")});
-    EdtSatisHesap = kutu("EdtSatisHesap");
-    BtnSatisHesap = dugme("BtnSatisHesap");
-    EdtVergiNo = kutu("EdtVergiNo");
-    EdtVergiDairesi = kutu("EdtVergiDairesi");
-    chbSatisKaydi = onay(cxGroupBox1, "chbSatisKaydi", QStringLiteral("Satış Olarak Kaydet"));
-    EdtDepo = kutu("EdtDepo");
-    BtnDepo = dugme("BtnDepo");
+    EdtSatisHesap = adliEdit(cxGroupBox1, "EdtSatisHesap");
+    BtnSatisHesap = adliDugme(cxGroupBox1, "BtnSatisHesap", QStringLiteral("..."));
+    EdtVergiNo = adliEdit(cxGroupBox1, "EdtVergiNo");
+    EdtVergiDairesi = adliEdit(cxGroupBox1, "EdtVergiDairesi");
+    chbSatisKaydi = adliOnay(cxGroupBox1, "chbSatisKaydi", QStringLiteral("Satış Olarak Kaydet"));
+    EdtDepo = adliEdit(cxGroupBox1, "EdtDepo");
+    BtnDepo = adliDugme(cxGroupBox1, "BtnDepo", QStringLiteral("..."));
     satir(0, 0, QStringLiteral("Excel"), EdtExcel, BtnExcel);
     satir(0, 2, QStringLiteral("Kdv Oran"), cbKdv);
     satir(0, 4, QStringLiteral("Pb"), cbPb);
@@ -105,7 +89,7 @@ TFPazarYeriEntegre::TFPazarYeriEntegre(QWidget* parent) : TFBaseForm(parent)
     cxPageControl1->setObjectName(QStringLiteral("cxPageControl1"));
     auto* internet = new QWidget;
     auto* il = new QGridLayout(internet);
-    ChbInternetSatis = onay(internet, "ChbInternetSatis", QStringLiteral("İnternet Satış"));
+    ChbInternetSatis = adliOnay(internet, "ChbInternetSatis", QStringLiteral("İnternet Satış"));
     EdtTasiyiciUnvan = new QLineEdit(internet);
     EdtTasiyiciUnvan->setObjectName(QStringLiteral("EdtTasiyiciUnvan"));
     EdtTasiyiciVKN = new QLineEdit(internet);
@@ -119,7 +103,7 @@ TFPazarYeriEntegre::TFPazarYeriEntegre(QWidget* parent) : TFBaseForm(parent)
 
     auto* irsaliye = new QWidget;
     auto* rl = new QGridLayout(irsaliye);
-    chbIrsKendiArac = onay(irsaliye, "chbIrsKendiArac", QStringLiteral("Kendi Aracım"));
+    chbIrsKendiArac = adliOnay(irsaliye, "chbIrsKendiArac", QStringLiteral("Kendi Aracım"));
     rl->addWidget(chbIrsKendiArac, 0, 0, 1, 2);
     const auto irsKutu = [&](int r, const char* ad, const QString& etiket) {
         auto* e = new QLineEdit(irsaliye);
@@ -136,7 +120,7 @@ TFPazarYeriEntegre::TFPazarYeriEntegre(QWidget* parent) : TFBaseForm(parent)
 
     auto* ihracat = new QWidget;
     auto* hl = new QVBoxLayout(ihracat);
-    chbIhracat = onay(ihracat, "chbIhracat", QStringLiteral("İhracat"));
+    chbIhracat = adliOnay(ihracat, "chbIhracat", QStringLiteral("İhracat"));
     chcIhracat = new CheckCombo(ihracat);
     chcIhracat->setObjectName(QStringLiteral("chcIhracat"));
     for (const IstisnaKodu& k : istisnaKodlari())
@@ -243,13 +227,8 @@ void TFPazarYeriEntegre::ayarlariYaz()
 
 void TFPazarYeriEntegre::EdtExcelPropertiesButtonClick()
 {
-    const QString yol = dosyaSec ? dosyaSec()
-                                 : QFileDialog::getOpenFileName(this, QStringLiteral("Excel Dosyası"), QString(),
-                                                                QStringLiteral("Excel (*.xlsx *.xls);;Tüm Dosyalar (*)"));
-    if (yol.isEmpty())
-        return;
-    EdtExcel->setText(yol);
-    ExcelImport();
+    if (excelDosyasiSec(this, EdtExcel, dosyaSec))
+        ExcelImport();
 }
 
 void TFPazarYeriEntegre::ExcelImport()

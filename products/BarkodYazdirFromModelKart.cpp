@@ -6,6 +6,7 @@
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "products/EtiketOnizleme.h"
+#include "shell/FormAraclari.h"
 #include "shell/MenuServicePrefs.h"
 
 #include <QAction>
@@ -23,13 +24,6 @@ namespace talvo {
 namespace {
 
 const QString kBarkod = QStringLiteral("Barkod");
-
-QPushButton* dugme(QWidget* parent, const char* ad, const QString& yazi)
-{
-    auto* b = new QPushButton(yazi, parent);
-    b->setObjectName(QString::fromLatin1(ad));
-    return b;
-}
 
 } // namespace
 
@@ -68,10 +62,10 @@ TFRBarkodYazdirFromModelKart::TFRBarkodYazdirFromModelKart(QWidget* parent) : TF
     v->addWidget(dbgTV, 1);
 
     auto* alt = new QHBoxLayout;
-    BtnYazdir = dugme(cxGroupBox1, "BtnYazdir", QStringLiteral("YAZDIR"));
-    BtnDuzenle = dugme(cxGroupBox1, "BtnDuzenle", QStringLiteral("DUZENLE"));
-    BtnCikis = dugme(cxGroupBox1, "BtnCikis", QStringLiteral("ÇIKIŞ"));
-    BtnYikama = dugme(cxGroupBox1, "BtnYikama", QStringLiteral("YIKAMA"));
+    BtnYazdir = adliButon(cxGroupBox1, "BtnYazdir", QStringLiteral("YAZDIR"));
+    BtnDuzenle = adliButon(cxGroupBox1, "BtnDuzenle", QStringLiteral("DUZENLE"));
+    BtnCikis = adliButon(cxGroupBox1, "BtnCikis", QStringLiteral("ÇIKIŞ"));
+    BtnYikama = adliButon(cxGroupBox1, "BtnYikama", QStringLiteral("YIKAMA"));
     EdtEkKarakter = new QLineEdit(cxGroupBox1);
     EdtEkKarakter->setObjectName(QStringLiteral("EdtEkKarakter"));
     EdtKareKod = new QLineEdit(cxGroupBox1);

@@ -21,14 +21,8 @@ const int kMaliyetYetkisi = 271000;   // the model card shows its costs under th
 } // namespace
 
 TFGenelFiyatListesi_ModelBazli::TFGenelFiyatListesi_ModelBazli(QWidget* parent)
-    : UrunFiyatFormu({UrunFiyatListesiService::Tur::Model, "EdtModelKod", "ModelKod", "LbModelUnvan",
-                      "GenelFiyatListesiModelBazli", "ModelKod Geçerli Değil", "ModelKod Giriniz!",
-                      "select modelkod as ModelKod, unvan as Unvan from sss_kr_modelkart", "ModelKod"},
-                     parent)
+    : UrunFiyatFormu(UrunFiyatListesiService::Tur::Model, parent)
 {
-    setObjectName(QStringLiteral("FGenelFiyatListesi_ModelBazli"));
-    setWindowTitle(QStringLiteral("GENEL FIYAT LISTESI (MODEL BAZLI)"));
-    Tag = 230420;
     EdtModelKod = anahtar();
     LbModelUnvan = unvanEtiketi();
     auto* g = new QGridLayout(ustAlan);

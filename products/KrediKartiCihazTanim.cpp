@@ -27,11 +27,7 @@ TFrmKrediKartiCihazTanim::TFrmKrediKartiCihazTanim(QWidget* parent) : TFTanimKar
     setObjectName(QStringLiteral("FrmKrediKartiCihazTanim"));
     setWindowTitle(QStringLiteral("KREDI KARTI CIHAZ TANIM"));
     Tag = 171400;
-    ayar.aramaModlari = Mod::Ekle;
-    ayar.aramaSonuc = QStringLiteral("KartNo");
-    ayar.aramaGenislik = QStringLiteral("80,300");
-    ayar.cikisModlari = Mod::Ekle;
-    ayar.enterBosIseYok = true;
+    ayar = TanimKartAyar::kodKarti(QStringLiteral("KartNo"), QStringLiteral("80,300"), false);
 
     auto* form = new QFormLayout(cxGroupBox2);
     EdtKartNo = alan(cxGroupBox2, "EdtKartNo");

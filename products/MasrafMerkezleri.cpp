@@ -20,11 +20,7 @@ TFMasrafMerkezleri::TFMasrafMerkezleri(QWidget* parent) : TFTanimKart(parent), m
     setObjectName(QStringLiteral("FMasrafMerkezleri"));
     setWindowTitle(QStringLiteral("Masraf Merkezleri"));
     Tag = 171500;
-    ayar.aramaModlari = Mod::Ekle;
-    ayar.aramaSonuc = QStringLiteral("Unvan");
-    ayar.aramaGenislik = QStringLiteral("300");
-    ayar.cikisModlari = Mod::Ekle;
-    ayar.enterBosIseYok = true;
+    ayar = TanimKartAyar::kodKarti(QStringLiteral("Unvan"), QStringLiteral("300"), false);
 
     auto* root = new QVBoxLayout(cxGroupBox2);
     auto* form = new QFormLayout;

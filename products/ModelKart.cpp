@@ -22,6 +22,7 @@
 #include "shell/Screens.h"
 
 #include "products/MaliyetSayfasi.h"
+#include "shell/FormAraclari.h"
 
 #include <QCursor>
 #include <QDialog>
@@ -723,14 +724,8 @@ void TFModelKart::BtnSilClick()
         return;
     // both questions before the transaction
     const bool stoklarDa = sor(QStringLiteral("Bu Modele Ait Stokları da Silmek İster Misiniz?"));
-    try {
-        Dm->writeTransaction([&] { m_servis.modelSil(cins, model, stoklarDa); });
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("İşlem başarısız."), e);
+    if (!islemYap([&] { Dm->writeTransaction([&] { m_servis.modelSil(cins, model, stoklarDa); }); }))
         return;
-    }
     DurumDegistir(QStringLiteral("Bos"));
     temizleKart();
 }

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "shell/FormAraclari.h"
 #include "shell/GirisOrtak.h"
 
 #include <QShortcut>
@@ -85,9 +86,7 @@ GridView* girisIzgarasi(QWidget* parent, const QString& name, MemTable* mt, bool
 
 QPushButton* dugme(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
+    return adliButon(parent, name, caption);
 }
 
 QHBoxLayout* dugmeSatiri(const QList<QPushButton*>& buttons)

@@ -31,6 +31,20 @@ struct TanimKartAyar {
     bool enterBosIseYok = false;                          // Enter only on a non-empty field
     bool etiketBosluk = true;                             // labels "  Text" in normal type
     bool ekleHerModda = false;                            // Ekle usable in every mode
+
+    // The card of a code typed when adding: the lookup and the load on leaving the code in
+    // add mode only, Enter (and, unless told otherwise, leaving) ignored on an empty code.
+    static TanimKartAyar kodKarti(const QString& aramaSonuc, const QString& aramaGenislik, bool cikisBosIseYok = true)
+    {
+        TanimKartAyar a;
+        a.aramaModlari = Mod::Ekle;
+        a.aramaSonuc = aramaSonuc;
+        a.aramaGenislik = aramaGenislik;
+        a.cikisModlari = Mod::Ekle;
+        a.cikisBosIseYok = cikisBosIseYok;
+        a.enterBosIseYok = true;
+        return a;
+    }
 };
 
 // Every captioned label under `kok` as `onek` + its trimmed caption in normal type; labels

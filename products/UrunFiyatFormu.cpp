@@ -14,9 +14,26 @@
 
 namespace talvo {
 
-UrunFiyatFormu::UrunFiyatFormu(const Ayar& ayar, QWidget* parent)
-    : TFBaseHareket(parent), m_servis(*Dm, ayar.tur), m_ayar(ayar)
+const UrunFiyatFormu::Ayar& UrunFiyatFormu::ayarOf(UrunFiyatListesiService::Tur tur)
 {
+    static const Ayar model{UrunFiyatListesiService::Tur::Model, "FGenelFiyatListesi_ModelBazli",
+                            "GENEL FIYAT LISTESI (MODEL BAZLI)", 230420, "EdtModelKod", "ModelKod", "LbModelUnvan",
+                            "GenelFiyatListesiModelBazli", "ModelKod Geçerli Değil", "ModelKod Giriniz!",
+                            "select modelkod as ModelKod, unvan as Unvan from sss_kr_modelkart", "ModelKod"};
+    static const Ayar stok{UrunFiyatListesiService::Tur::Stok, "FGenelFiyatListesi_StokBazli",
+                           "GENEL FIYAT LISTESI (STOK BAZLI)", 230430, "EdtStokKod", "StokKod", "LbStokUnvan",
+                           "GenelFiyatListesiStokBazli", "StokKod Geçerli Değil", "StokKod Giriniz!",
+                           "select stokkod as StokKod, unvan as Unvan from sss_kr_stokkart", "StokKod"};
+    return tur == UrunFiyatListesiService::Tur::Model ? model : stok;
+}
+
+UrunFiyatFormu::UrunFiyatFormu(UrunFiyatListesiService::Tur tur, QWidget* parent)
+    : TFBaseHareket(parent), m_servis(*Dm, tur), m_ayar(ayarOf(tur))
+{
+    const Ayar& ayar = m_ayar;
+    setObjectName(QString::fromLatin1(ayar.formAdi));
+    setWindowTitle(QString::fromUtf8(ayar.baslik));
+    Tag = ayar.tag;
     BtnEvrakEkle->hide();
     mt = new MemTable(this);
     m_servis.tabloKur(*mt);

@@ -39,8 +39,12 @@ public:
     MemTable* mt = nullptr;
 
 protected:
+    // What the model and the stock screen differ in, one row each.
     struct Ayar {
         UrunFiyatListesiService::Tur tur;
+        const char* formAdi;
+        const char* baslik;
+        int tag;
         const char* anahtarAdi;      // EdtModelKod / EdtStokKod
         const char* anahtarEtiket;   // "ModelKod" / "StokKod"
         const char* unvanAdi;        // LbModelUnvan / LbStokUnvan
@@ -50,7 +54,8 @@ protected:
         const char* aramaSql;
         const char* aramaSonuc;
     };
-    UrunFiyatFormu(const Ayar& ayar, QWidget* parent);
+    UrunFiyatFormu(UrunFiyatListesiService::Tur tur, QWidget* parent);
+    static const Ayar& ayarOf(UrunFiyatListesiService::Tur tur);
     ~UrunFiyatFormu() override;
 
     void FormShow() override;

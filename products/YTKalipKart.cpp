@@ -9,6 +9,7 @@
 #include "platform/LookupButton.h"
 #include "products/BakimSimgeleri.h"
 #include "products/YTKalipService.h"
+#include "shell/FormAraclari.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -201,14 +202,8 @@ void TFYTKalipKart::BtnKaydetClick()
         (c.alan == YTKalipService::Alan::KalipKod ? static_cast<QWidget*>(ed_KalipKod) : ed_Simge)->setFocus();
         return;
     }
-    try {
-        YTKalipService(*Dm).kaydet(k, glbDurum == Ekle);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("İşlem başarısız."), e);
+    if (!islemYap([&] { YTKalipService(*Dm).kaydet(k, glbDurum == Ekle); }))
         return;
-    }
     durumaGec(QStringLiteral("Gozat"));
     TFBaseHareket::BtnKaydetClick();
 }
@@ -222,14 +217,8 @@ void TFYTKalipKart::BtnSilClick()
     if (Dialogs::messageDlg(QStringLiteral("Silmek İstediğinize Emin Misiniz?"), DlgType::Confirmation,
                             {DlgButton::Yes, DlgButton::No}, QStringLiteral("Uyarı Mesajı")) != DlgButton::Yes)
         return;
-    try {
-        YTKalipService(*Dm).sil(ed_KalipKod->text());
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("İşlem başarısız."), e);
+    if (!islemYap([&] { YTKalipService(*Dm).sil(ed_KalipKod->text()); }))
         return;
-    }
     BtnVazgecClick();
 }
 

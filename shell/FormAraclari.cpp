@@ -5,21 +5,34 @@
 #include "shell/BaseForm.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTime>
 #include <QToolButton>
 
 namespace talvo {
 
+namespace {
+
+template <class W>
+W* adli(W* w, const char* name)
+{
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+} // namespace
+
 QLineEdit* adliEdit(QWidget* parent, const char* name, int tag)
 {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
+    auto* e = adli(new QLineEdit(parent), name);
     if (tag)
         setTag(e, tag);
     return e;
@@ -41,8 +54,7 @@ QLineEdit* saatEdit(QWidget* parent, const char* name, int tag)
 
 QToolButton* adliDugme(QWidget* parent, const char* name, const QString& text)
 {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
+    auto* b = adli(new QToolButton(parent), name);
     b->setText(text);
     return b;
 }
@@ -68,10 +80,30 @@ QToolButton* urunEkleDugmesi(QWidget* parent, QMenu*& menu, std::initializer_lis
 
 QComboBox* adliSecim(QWidget* parent, const char* name, const QStringList& items)
 {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
+    auto* c = adli(new QComboBox(parent), name);
     c->addItems(items);
     return c;
+}
+
+QCheckBox* adliOnay(QWidget* parent, const char* name, const QString& text)
+{
+    return adli(new QCheckBox(text, parent), name);
+}
+
+QPushButton* adliButon(QWidget* parent, const char* name, const QString& text)
+{
+    return adli(new QPushButton(text, parent), name);
+}
+
+bool excelDosyasiSec(QWidget* parent, QLineEdit* alan, const std::function<QString()>& secici)
+{
+    const QString yol = secici ? secici()
+                               : QFileDialog::getOpenFileName(parent, QStringLiteral("Excel Dosyası"), QString(),
+                                                              QStringLiteral("Excel (*.xlsx *.xls);;Tüm Dosyalar (*)"));
+    if (yol.isEmpty())
+        return false;
+    alan->setText(yol);
+    return true;
 }
 
 QLabel* baslikEtiketi(QGridLayout* g, QWidget* parent, const QString& text, int r, int c)
@@ -107,7 +139,9 @@ bool cariAdiniYaz(QLineEdit* no, QLineEdit* unvanAlani, bool bulundu, const QStr
     return true;
 }
 
-bool kayitYap(const std::function<void()>& is, const std::function<void()>& basarisiz)
+namespace {
+
+bool yap(const std::function<void()>& is, const std::function<void()>& basarisiz, const QString& baslik)
 {
     try {
         is();
@@ -117,9 +151,21 @@ bool kayitYap(const std::function<void()>& is, const std::function<void()>& basa
     } catch (const Error& e) {
         if (basarisiz)
             basarisiz();
-        Dialogs::showError(QStringLiteral("Kayıt Tamamlanamadı!"), e);
+        Dialogs::showError(baslik, e);
     }
     return false;
+}
+
+} // namespace
+
+bool kayitYap(const std::function<void()>& is, const std::function<void()>& basarisiz)
+{
+    return yap(is, basarisiz, QStringLiteral("Kayıt Tamamlanamadı!"));
+}
+
+bool islemYap(const std::function<void()>& is)
+{
+    return yap(is, {}, QStringLiteral("İşlem başarısız."));
 }
 
 QAction* aramaDugmesi(QLineEdit* e, const char* name)

@@ -10,11 +10,13 @@
 #include <initializer_list>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class QTime;
 class QToolButton;
 class QWidget;
@@ -36,6 +38,8 @@ void eylemleriEkle(QMenu* m, std::initializer_list<MenuEylemi> eylemler);
 // A document's "Ürün Ekle" button with its menu "pmUrunEkle" of the ways lines are added.
 QToolButton* urunEkleDugmesi(QWidget* parent, QMenu*& menu, std::initializer_list<MenuEylemi> yollar);
 QComboBox* adliSecim(QWidget* parent, const char* name, const QStringList& items);
+QCheckBox* adliOnay(QWidget* parent, const char* name, const QString& text);
+QPushButton* adliButon(QWidget* parent, const char* name, const QString& text);
 // A caption of a document header's grid at row `r`, column `c`: two blanks in, never bold.
 QLabel* baslikEtiketi(QGridLayout* g, QWidget* parent, const QString& text, int r, int c);
 // A field of a document header's grid: its caption (none: the field alone) at (satir, sutun)
@@ -64,6 +68,8 @@ bool cariAdiniYaz(QLineEdit* no, QLineEdit* unvanAlani, bool bulundu, const QStr
 // "Kayıt Tamamlanamadı!" with its class and message, after `basarisiz` (the lines sorted back).
 // True when `is` ran through.
 bool kayitYap(const std::function<void()>& is, const std::function<void()>& basarisiz = {});
+// The same for any other step of a screen: a failure is shown as "İşlem başarısız.".
+bool islemYap(const std::function<void()>& is);
 // The same where the document's rules refuse with `Red` (an Error in the user's words): its
 // text is shown as it stands and `reddedildi` gets it (to focus its field). A form may say
 // its own `hataMesaji` for the other failures.
@@ -102,6 +108,9 @@ bool satirliKayit(Form& form, Satirlar& satirlar, const std::function<void()>& i
         },
         sirala, hataMesaji);
 }
+// "Excel Dosyası": the workbook picked (by `secici` where a test sets one) into `alan`; true
+// when one was picked.
+bool excelDosyasiSec(QWidget* parent, QLineEdit* alan, const std::function<QString()>& secici);
 // The documents' delete question "Kayıtı Silmek İstediğinize Emin misiniz?"; true on Yes.
 bool silmeOnaylandi();
 

@@ -34,31 +34,19 @@ private:
 
 } // namespace
 
-TFrmDepoKart::TFrmDepoKart(QWidget* parent) : TFTanimKart(parent)
+TFrmDepoKart::TFrmDepoKart(QWidget* parent)
+    : TFDamgaliKart(parent, QStringLiteral("FrmDepoKart"), QStringLiteral("DEPOKART"), 151200)
 {
-    setObjectName(QStringLiteral("FrmDepoKart"));
-    setWindowTitle(QStringLiteral("DEPOKART"));
-    Tag = 151200;
     btn1->hide();
     Btn2->hide();
-    ayar.aramaModlari = Mod::Ekle;
-    ayar.aramaSonuc = QStringLiteral("DepoKod");
-    ayar.aramaGenislik = QStringLiteral("100,150");
-    ayar.cikisModlari = Mod::Ekle;
-    ayar.cikisBosIseYok = true;
-    ayar.enterBosIseYok = true;
+    ayar = TanimKartAyar::kodKarti(QStringLiteral("DepoKod"), QStringLiteral("100,150"));
 
     auto* ana = new QHBoxLayout(cxGroupBox2);
     auto* form = new QFormLayout;
     ana->addLayout(form, 3);
     EdtDepoNo = adli(new QLineEdit(cxGroupBox2), "EdtDepoNo");
     form->addRow(etiket("lblDepoNo", QStringLiteral("DepoKod")), anahtarKur(EdtDepoNo));
-    EdtUnvan = adli(new QLineEdit(cxGroupBox2), "EdtUnvan");
-    form->addRow(etiket("lblUnvan", QStringLiteral("Unvan")), EdtUnvan);
-    form->addRow(etiket("lblTarih", QStringLiteral("Tarih")),
-                 olusturmaAlanlari(cxGroupBox2, DOlusturulmaTarih, DOlusturulmaSaat));
-    CbAktif = adli(new QCheckBox(QStringLiteral("Aktif"), cxGroupBox2), "CbAktif");
-    form->addRow(QString(), CbAktif);
+    damgaSatirlari(form, QStringLiteral("Tarih"));
     EdtCalisan = adli(new QLineEdit(cxGroupBox2), "EdtCalisan");
     form->addRow(etiket("lblCalisan", QStringLiteral("Çalışan Sayısı")), EdtCalisan);
     EdtSemtiL = adli(new QLineEdit(cxGroupBox2), "EdtSemtiL");
@@ -170,9 +158,7 @@ bool TFrmDepoKart::KayitOku(const QString& depokod)
     if (!k)
         return false;
     EdtDepoNo->setText(k->depokod);
-    EdtUnvan->setText(k->unvan);
-    olusturmaYaz(DOlusturulmaTarih, DOlusturulmaSaat, k->tarih, k->saat);
-    CbAktif->setChecked(k->aktif);
+    damgaGoster(*k);
     EdtCalisan->setText(k->calisansayisi);
     EdtSemtiL->setText(k->semtil);
     ResimYolu = k->resimyolu;
@@ -222,9 +208,7 @@ void TFrmDepoKart::resmiGoster()
 
 void TFrmDepoKart::BtnEkleClick()
 {
-    TFTanimKart::BtnEkleClick();
-    CbAktif->setChecked(true);
-    olusturmaSimdi(DOlusturulmaTarih, DOlusturulmaSaat);
+    TFDamgaliKart::BtnEkleClick();
     mt.clear();
     dbgOzellik->insertRow();
     EdtDepoNo->setFocus();
@@ -237,10 +221,7 @@ void TFrmDepoKart::BtnKaydetClick()
     Dm->ReConn_to_DB();
     DepoKaydi k;
     k.depokod = EdtDepoNo->text().trimmed();
-    k.unvan = EdtUnvan->text();
-    k.tarih = olusturmaTarihi(DOlusturulmaTarih);
-    k.saat = olusturmaSaati(DOlusturulmaSaat);
-    k.aktif = CbAktif->isChecked();
+    damgaTopla(k);
     k.calisansayisi = EdtCalisan->text();
     k.semtil = EdtSemtiL->text();
     k.resimyolu = ResimYolu;

@@ -3,7 +3,7 @@
 // linked account, picture and free property rows; the figures of the warehouse's
 // movements; the buttons of its kinds and its two user lists.
 #include "platform/MemTable.h"
-#include "products/TanimKart.h"
+#include "stock/DamgaliKart.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -16,15 +16,12 @@ namespace talvo {
 
 class GridView;
 
-class TFrmDepoKart : public TFTanimKart {
+class TFrmDepoKart : public TFDamgaliKart {
     Q_OBJECT
 public:
     explicit TFrmDepoKart(QWidget* parent = nullptr);
 
-    QLineEdit *EdtDepoNo = nullptr, *EdtUnvan = nullptr;
-    QDateEdit* DOlusturulmaTarih = nullptr;
-    QTimeEdit* DOlusturulmaSaat = nullptr;
-    QCheckBox* CbAktif = nullptr;
+    QLineEdit* EdtDepoNo = nullptr;
     QLineEdit *EdtCalisan = nullptr, *EdtSemtiL = nullptr;
     QLineEdit *EdtCariNo = nullptr, *EdtCariUnvan = nullptr;
     QToolButton* EdtCariNoButton = nullptr;

@@ -3,6 +3,7 @@
 #include "core/Dm.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
+#include "shell/FormAraclari.h"
 #include "stock/UyariDepolariService.h"
 
 #include <QComboBox>
@@ -95,13 +96,7 @@ void TFEksiStokUyariDepolari::BtnYazdirClick()
     QStringList depolar;
     for (int i = 0; i < lbUyariDepolari->count(); ++i)
         depolar << lbUyariDepolari->item(i)->text();
-    try {
-        UyariDepolariService(*Dm).kaydet(depolar);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("İşlem başarısız."), e);
-    }
+    islemYap([&] { UyariDepolariService(*Dm).kaydet(depolar); });
 }
 
 } // namespace talvo

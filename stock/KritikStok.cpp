@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/GridView.h"
 #include "platform/Guard.h"
+#include "shell/FormAraclari.h"
 #include "shell/IslemIlerleme.h"
 #include "stock/KritikStokService.h"
 
@@ -139,14 +140,8 @@ void TFKritikStok::BtnYukleClick()
 void TFKritikStok::BtnYazdirClick()
 {
     dbg->postRow();
-    try {
-        KritikStokService(*Dm).kaydet(StokTip, mt_Kritik, Depolar);
-    } catch (const Abort&) {
-        throw;
-    } catch (const Error& e) {
-        Dialogs::showError(QStringLiteral("İşlem başarısız."), e);
+    if (!islemYap([&] { KritikStokService(*Dm).kaydet(StokTip, mt_Kritik, Depolar); }))
         return;
-    }
     Dialogs::showMessage(QStringLiteral("Kayıt Tamamlandı!"));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/LookupButton.h"
 #include "platform/report/Report.h"
 #include "shell/BaseForm.h"
+#include "shell/FormAraclari.h"
 #include "shell/IslemIlerleme.h"
 #include "shell/ListeleDev.h"
 #include "shell/Onizleme.h"
@@ -47,46 +48,35 @@ TFKritikStokRaporlari::TFKritikStokRaporlari(QWidget* parent) : TFBaseRaporDialo
     setWindowTitle(QStringLiteral("Kritik Stok Raporları"));
     resize(560, 420);
     auto* g = new QGridLayout(cxGroupBox2);
-    const auto kutu = [this](const char* ad) {
-        auto* e = new QLineEdit(cxGroupBox2);
-        e->setObjectName(QString::fromLatin1(ad));
-        return e;
-    };
-    const auto onay = [this](const char* ad, const QString& metin) {
-        auto* c = new QCheckBox(metin, cxGroupBox2);
-        c->setObjectName(QString::fromLatin1(ad));
-        return c;
-    };
-    cb_HedefDepo = kutu("cb_HedefDepo");
-    cb_KaynakDepo = kutu("cb_KaynakDepo");
-    cb_Baraj = new QComboBox(cxGroupBox2);
-    cb_Baraj->setObjectName(QStringLiteral("cb_Baraj"));
-    cb_Baraj->addItems({QStringLiteral("Hepsi Dökülsün"), QStringLiteral("Hedef Depo Eksi Olanlar"),
-                        QStringLiteral("Kaynak Depo Eksi Olanlar"), QStringLiteral("Toplam Eksi Olanlar"),
-                        QStringLiteral("Herhangi Biri Eksi Olanlar"), QStringLiteral("Uyarı Yüzdesine Gelenler"),
-                        QStringLiteral("Kritik Yüzdeye Gelenler")});
+    cb_HedefDepo = adliEdit(cxGroupBox2, "cb_HedefDepo");
+    cb_KaynakDepo = adliEdit(cxGroupBox2, "cb_KaynakDepo");
+    cb_Baraj = adliSecim(cxGroupBox2, "cb_Baraj",
+                         {QStringLiteral("Hepsi Dökülsün"), QStringLiteral("Hedef Depo Eksi Olanlar"),
+                          QStringLiteral("Kaynak Depo Eksi Olanlar"), QStringLiteral("Toplam Eksi Olanlar"),
+                          QStringLiteral("Herhangi Biri Eksi Olanlar"), QStringLiteral("Uyarı Yüzdesine Gelenler"),
+                          QStringLiteral("Kritik Yüzdeye Gelenler")});
     g->addWidget(new QLabel(QStringLiteral("Hedef Depo"), cxGroupBox2), 0, 0);
     g->addWidget(cb_HedefDepo, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Kaynak Depo"), cxGroupBox2), 1, 0);
     g->addWidget(cb_KaynakDepo, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("Baraj Seçenekleri"), cxGroupBox2), 2, 0);
     g->addWidget(cb_Baraj, 2, 1);
-    chbCins = onay("chbCins", QStringLiteral("Cins"));
+    chbCins = adliOnay(cxGroupBox2, "chbCins", QStringLiteral("Cins"));
     ccb_Cins = new CheckCombo(cxGroupBox2);
     ccb_Cins->setObjectName(QStringLiteral("ccb_Cins"));
     if (Dm)
         for (int i = 0; i < Dm->SLCinsList_Kod.size(); ++i)
             ccb_Cins->addEntry(Dm->SLCinsList_Kod.at(i), Dm->SLCinsList_Unvan.value(i));
-    chbDepoKod = onay("chbDepoKod", QStringLiteral("DepoKod"));
-    ed_DepoKod = kutu("ed_DepoKod");
-    chbModelKod = onay("chbModelKod", QStringLiteral("ModelKod"));
-    ed_ModelKod = kutu("ed_ModelKod");
-    chbStokKod = onay("chbStokKod", QStringLiteral("StokKod"));
-    ed_StokKod = kutu("ed_StokKod");
-    chbPartiNo = onay("chbPartiNo", QStringLiteral("PartiNo"));
-    ed_PartiNo = kutu("ed_PartiNo");
-    chbBarkodNo = onay("chbBarkodNo", QStringLiteral("BarkodNo"));
-    ed_barkodno = kutu("ed_barkodno");
+    chbDepoKod = adliOnay(cxGroupBox2, "chbDepoKod", QStringLiteral("DepoKod"));
+    ed_DepoKod = adliEdit(cxGroupBox2, "ed_DepoKod");
+    chbModelKod = adliOnay(cxGroupBox2, "chbModelKod", QStringLiteral("ModelKod"));
+    ed_ModelKod = adliEdit(cxGroupBox2, "ed_ModelKod");
+    chbStokKod = adliOnay(cxGroupBox2, "chbStokKod", QStringLiteral("StokKod"));
+    ed_StokKod = adliEdit(cxGroupBox2, "ed_StokKod");
+    chbPartiNo = adliOnay(cxGroupBox2, "chbPartiNo", QStringLiteral("PartiNo"));
+    ed_PartiNo = adliEdit(cxGroupBox2, "ed_PartiNo");
+    chbBarkodNo = adliOnay(cxGroupBox2, "chbBarkodNo", QStringLiteral("BarkodNo"));
+    ed_barkodno = adliEdit(cxGroupBox2, "ed_barkodno");
     int r = 3;
     for (const auto& [c, w] : std::initializer_list<std::pair<QCheckBox*, QWidget*>>{
              {chbCins, ccb_Cins}, {chbDepoKod, ed_DepoKod}, {chbModelKod, ed_ModelKod}, {chbStokKod, ed_StokKod},

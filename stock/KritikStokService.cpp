@@ -1,10 +1,12 @@
 #include "stock/KritikStokService.h"
 
 #include "core/Dm.h"
+#include "core/RaporKosulu.h"
 #include "core/SqlText.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/MemTable.h"
+#include "stock/OzelKodlar.h"
 
 namespace talvo {
 
@@ -39,18 +41,11 @@ bool KritikStokService::yukle(const QString& cins, const QList<QStringList>& okl
                               const QStringList& depolar, const Adim& adim)
 {
     alanlar(mt, depolar);
-    QString kosul;
-    QVariantMap b{{QStringLiteral("cins"), cins}};
-    for (int i = 0; i < okler.size() && i < 5; ++i) {
-        QStringList ad;
-        for (int j = 0; j < okler[i].size(); ++j) {
-            const QString p = QStringLiteral("ok%1_%2").arg(i + 1).arg(j);
-            ad << QLatin1Char(':') + p;
-            b.insert(p, okler[i][j]);
-        }
-        if (!ad.isEmpty())
-            kosul += QStringLiteral(" and s.ok%1 in (%2)").arg(i + 1).arg(ad.join(u','));
-    }
+    RaporKosulu ok;
+    ozelKodKosulu(ok, QStringLiteral("s."), okler);
+    const QString kosul = ok.kosullar();
+    QVariantMap b = ok.params();
+    b.insert(QStringLiteral("cins"), cins);
     // the stored levels of the kind's cards in one read, whatever kind they were stored under
     QHash<QString, double> duzey;
     SqlQuery k = m_dm.DbBaglanti.query(

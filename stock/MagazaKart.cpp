@@ -12,29 +12,16 @@
 
 namespace talvo {
 
-TFMagazaKart::TFMagazaKart(QWidget* parent) : TFTanimKart(parent)
+TFMagazaKart::TFMagazaKart(QWidget* parent)
+    : TFDamgaliKart(parent, QStringLiteral("FMagazaKart"), QStringLiteral("MAĞAZA TANIM"), 151800)
 {
-    setObjectName(QStringLiteral("FMagazaKart"));
-    setWindowTitle(QStringLiteral("MAĞAZA TANIM"));
-    Tag = 151800;
     btn1->hide();
-    ayar.aramaModlari = Mod::Ekle;
-    ayar.aramaSonuc = QStringLiteral("MagazaKod");
-    ayar.aramaGenislik = QStringLiteral("100,150");
-    ayar.cikisModlari = Mod::Ekle;
-    ayar.cikisBosIseYok = true;
-    ayar.enterBosIseYok = true;
+    ayar = TanimKartAyar::kodKarti(QStringLiteral("MagazaKod"), QStringLiteral("100,150"));
 
     auto* form = new QFormLayout(cxGroupBox2);
     EdtMagazaKod = adli(new QLineEdit(cxGroupBox2), "EdtMagazaKod");
     form->addRow(etiket("lblMagazaKod", QStringLiteral("MağazaKod")), anahtarKur(EdtMagazaKod));
-    EdtUnvan = adli(new QLineEdit(cxGroupBox2), "EdtUnvan");
-    form->addRow(etiket("lblUnvan", QStringLiteral("Unvan")), EdtUnvan);
-    EdtUnvan->setMaxLength(200);
-    form->addRow(etiket("lblTarih", QStringLiteral("Tarih")),
-                 olusturmaAlanlari(cxGroupBox2, DOlusturulmaTarih, DOlusturulmaSaat));
-    CbAktif = adli(new QCheckBox(QStringLiteral("Aktif"), cxGroupBox2), "CbAktif");
-    form->addRow(QString(), CbAktif);
+    damgaSatirlari(form, QStringLiteral("Tarih"));
     const struct {
         CheckCombo** alan;
         const char* ad;
@@ -131,9 +118,7 @@ bool TFMagazaKart::KayitOku(const QString& magazakod)
         return false;
     AutoEdit = true;
     EdtMagazaKod->setText(k->magazakod);
-    EdtUnvan->setText(k->unvan);
-    olusturmaYaz(DOlusturulmaTarih, DOlusturulmaSaat, k->tarih, k->saat);
-    CbAktif->setChecked(k->aktif);
+    damgaGoster(*k);
     // the lists start unticked: a card read after another shows only its own codes
     const QString kodlar[] = {k->depokod, k->kasa, k->banka, k->kredikarti, k->cek};
     const QList<CheckCombo*> l = listeler();
@@ -148,9 +133,7 @@ bool TFMagazaKart::KayitOku(const QString& magazakod)
 
 void TFMagazaKart::BtnEkleClick()
 {
-    TFTanimKart::BtnEkleClick();
-    CbAktif->setChecked(true);
-    olusturmaSimdi(DOlusturulmaTarih, DOlusturulmaSaat);
+    TFDamgaliKart::BtnEkleClick();
     for (CheckCombo* l : listeler())
         l->uncheckAll();
     EdtMagazaKod->setText(MagazaKartService(*Dm).oneri());
@@ -165,10 +148,7 @@ void TFMagazaKart::BtnKaydetClick()
     Dm->ReConn_to_DB();
     MagazaKaydi k;
     k.magazakod = EdtMagazaKod->text().trimmed();
-    k.unvan = EdtUnvan->text();
-    k.tarih = olusturmaTarihi(DOlusturulmaTarih);
-    k.saat = olusturmaSaati(DOlusturulmaSaat);
-    k.aktif = CbAktif->isChecked();
+    damgaTopla(k);
     k.depokod = chbDepoKod->codes();
     k.kasa = chbKasa->codes();
     k.banka = chbBanka->codes();

@@ -2,7 +2,7 @@
 // The store card: a three-digit code from the counter, name, active flag, creation date and
 // time, and the store's warehouses and cash, bank, credit-card and cheque/note accounts as
 // five tick lists; the button of the store's user list.
-#include "products/TanimKart.h"
+#include "stock/DamgaliKart.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -14,15 +14,12 @@ namespace talvo {
 
 class CheckCombo;
 
-class TFMagazaKart : public TFTanimKart {
+class TFMagazaKart : public TFDamgaliKart {
     Q_OBJECT
 public:
     explicit TFMagazaKart(QWidget* parent = nullptr);
 
-    QLineEdit *EdtMagazaKod = nullptr, *EdtUnvan = nullptr;
-    QDateEdit* DOlusturulmaTarih = nullptr;
-    QTimeEdit* DOlusturulmaSaat = nullptr;
-    QCheckBox* CbAktif = nullptr;
+    QLineEdit* EdtMagazaKod = nullptr;
     CheckCombo *chbDepoKod = nullptr, *chbKasa = nullptr, *chbBanka = nullptr, *chbKrediKarti = nullptr,
                *chbCek = nullptr;
     QPushButton* BtnMagazaKullanicilari = nullptr;

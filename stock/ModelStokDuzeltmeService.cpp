@@ -1,10 +1,12 @@
 #include "stock/ModelStokDuzeltmeService.h"
 
 #include "core/Dm.h"
+#include "core/RaporKosulu.h"
 #include "core/SqlText.h"
 #include "platform/Errors.h"
 #include "platform/MemTable.h"
 #include "platform/SheetReader.h"
+#include "stock/OzelKodlar.h"
 
 namespace talvo {
 
@@ -49,28 +51,12 @@ void ModelStokDuzeltmeService::alanlar(MemTable& mt)
 void ModelStokDuzeltmeService::listele(bool stok, const QStringList& cinsler, const QString& modelFiltre,
                                        const QList<QStringList>& okler, MemTable& mt)
 {
-    QString kosul = QStringLiteral(" Where 1 = 1");
-    QVariantMap b;
-    if (!cinsler.isEmpty()) {
-        QStringList ad;
-        for (int i = 0; i < cinsler.size(); ++i) {
-            ad << QStringLiteral(":cins%1").arg(i);
-            b.insert(QStringLiteral("cins%1").arg(i), cinsler[i]);
-        }
-        kosul += QStringLiteral(" and cinskod in (%1)").arg(ad.join(u','));
-    }
-    if (!modelFiltre.trimmed().isEmpty())
-        kosul += QStringLiteral(" and ") + TDm::GetFilter(QStringLiteral("modelkod"), modelFiltre.trimmed());
-    for (int i = 0; i < okler.size() && i < 5; ++i) {
-        QStringList ad;
-        for (int j = 0; j < okler[i].size(); ++j) {
-            const QString p = QStringLiteral("ok%1_%2").arg(i + 1).arg(j);
-            ad << QLatin1Char(':') + p;
-            b.insert(p, okler[i][j]);
-        }
-        if (!ad.isEmpty())
-            kosul += QStringLiteral(" and ok%1 in (%2)").arg(i + 1).arg(ad.join(u','));
-    }
+    RaporKosulu k;
+    k.listede(QStringLiteral("cinskod"), cinsler);
+    k.secim(QStringLiteral("modelkod"), modelFiltre);
+    ozelKodKosulu(k, QString(), okler);
+    const QString kosul = QStringLiteral(" Where 1 = 1") + k.kosullar();
+    const QVariantMap& b = k.params();
     SqlQuery q = m_dm.DbBaglanti.query(
         stok ? QStringLiteral("Select stokkod, unvan, tema, sezon, kategori, ok1, ok2, ok3, ok4, ok5, aktif, barkod, "
                               "alternatifbarkod, asortibarkod From sss_kr_stokkart") +
@@ -215,7 +201,15 @@ void ModelStokDuzeltmeService::kartSil(bool stok, const QString& kod)
     DbConnection& db = m_dm.DbWrite;
     const bool cariListe = db.scalar(QStringLiteral("Select 1 From rdb$relations Where rdb$relation_name = 'SSS_PR_CARIDETFIYATLISTE'"))
                                .isValid();
-    const QVariantMap k{{QStringLiteral("kod"), kod}};
+    // a card's own rows, then its rows in the price lists
+    const auto sil = [&](const QStringList& tablolar, const QString& k) {
+        const QVariantMap v{{QStringLiteral("kod"), k}};
+        for (const QString& sql : tablolar)
+            db.exec(sql, v);
+        db.exec(QStringLiteral("Delete From sss_pr_detfiyatliste Where kod = :kod"), v);
+        if (cariListe)
+            db.exec(QStringLiteral("Delete From sss_pr_caridetfiyatliste Where stokkod = :kod"), v);
+    };
     QStringList stoklar;
     if (stok) {
         stoklar << kod;
@@ -224,22 +218,16 @@ void ModelStokDuzeltmeService::kartSil(bool stok, const QString& kod)
         q.bind(QStringLiteral("kod"), kod).exec();
         while (q.next())
             stoklar << q.value(0).toString();
-        db.exec(QStringLiteral("Delete From sss_kr_modelkart Where modelkod = :kod"), k);
-        db.exec(QStringLiteral("Delete From sss_kr_modelistasyon Where modelkod = :kod"), k);
-        db.exec(QStringLiteral("Delete From sss_kr_modelmaliyet Where modelkod = :kod"), k);
-        db.exec(QStringLiteral("Delete From sss_pr_detfiyatliste Where kod = :kod"), k);
-        if (cariListe)
-            db.exec(QStringLiteral("Delete From sss_pr_caridetfiyatliste Where stokkod = :kod"), k);
+        sil({QStringLiteral("Delete From sss_kr_modelkart Where modelkod = :kod"),
+             QStringLiteral("Delete From sss_kr_modelistasyon Where modelkod = :kod"),
+             QStringLiteral("Delete From sss_kr_modelmaliyet Where modelkod = :kod")},
+            kod);
     }
-    for (const QString& s : stoklar) {
-        const QVariantMap v{{QStringLiteral("kod"), s}};
-        db.exec(QStringLiteral("Delete From sss_kr_stokkart Where stokkod = :kod"), v);
-        db.exec(QStringLiteral("Delete From sss_kr_stokistasyon Where stokkod = :kod"), v);
-        db.exec(QStringLiteral("Delete From sss_kr_stokmaliyet Where stokkod = :kod"), v);
-        db.exec(QStringLiteral("Delete From sss_pr_detfiyatliste Where kod = :kod"), v);
-        if (cariListe)
-            db.exec(QStringLiteral("Delete From sss_pr_caridetfiyatliste Where stokkod = :kod"), v);
-    }
+    for (const QString& s : stoklar)
+        sil({QStringLiteral("Delete From sss_kr_stokkart Where stokkod = :kod"),
+             QStringLiteral("Delete From sss_kr_stokistasyon Where stokkod = :kod"),
+             QStringLiteral("Delete From sss_kr_stokmaliyet Where stokkod = :kod")},
+            s);
 }
 
 int ModelStokDuzeltmeService::sil(bool stok, MemTable& mt, const Adim& adim)

@@ -12,12 +12,12 @@
 #include "shell/IslemIlerleme.h"
 #include "shell/ListeleDev.h"
 #include "stock/ModelStokDuzeltmeService.h"
+#include "stock/OzelKodlar.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -155,13 +155,7 @@ void TFModelStokDuzeltmeleri::FormShow()
             ->setPickList(secenekler(*Dm, QStringLiteral("Select Distinct deger From sss_pr_ozelkod Where okno = %1").arg(i)));
         CbOk[i - 1]->clearEntries();
     }
-    SqlQuery q = Dm->DbBaglanti.query(QStringLiteral("Select Distinct deger, okno From sss_pr_ozelkod Order By okno, deger"));
-    q.exec();
-    while (q.next()) {
-        const int no = q.value(1).toInt();
-        if (no >= 1 && no <= 5)
-            CbOk[no - 1]->addEntry(q.value(0).toString(), q.value(0).toString());
-    }
+    ozelKodListeleri(*Dm, CbOk);
     Dm->LoadGrid(QString(), kBolum, this, dbg);
 }
 
@@ -193,13 +187,8 @@ void TFModelStokDuzeltmeleri::EdtModelKodPropertiesButtonClick()
 
 void TFModelStokDuzeltmeleri::EdtExcelPropertiesButtonClick()
 {
-    const QString yol = dosyaSec ? dosyaSec()
-                                 : QFileDialog::getOpenFileName(this, QStringLiteral("Excel Dosyası"), QString(),
-                                                                QStringLiteral("Excel (*.xlsx *.xls);;Tüm Dosyalar (*)"));
-    if (yol.isEmpty())
-        return;
-    EdtExcel->setText(yol);
-    ExcelImport();
+    if (excelDosyasiSec(this, EdtExcel, dosyaSec))
+        ExcelImport();
 }
 
 void TFModelStokDuzeltmeleri::ExcelImport()

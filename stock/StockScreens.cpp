@@ -14,29 +14,19 @@
 
 namespace talvo {
 
-namespace {
-
-template <class T>
-void ekle(const char* cls)
-{
-    Screens::add(QString::fromLatin1(cls), [](QWidget* parent) -> QWidget* { return new T(parent); });
-}
-
-} // namespace
-
 void registerStockScreens()
 {
-    ekle<TFrmDepoKart>("TFrmDepoKart");
-    ekle<TFMagazaKart>("TFMagazaKart");
-    ekle<TFrmCinsSecimi>("TFrmCinsSecimi");
-    ekle<TFDepoKritikKullanicilari>("TFDepoKritikKullanicilari");
-    ekle<TFMagazaKullanicilari>("TFMagazaKullanicilari");
+    Screens::add<TFrmDepoKart>(QStringLiteral("TFrmDepoKart"));
+    Screens::add<TFMagazaKart>(QStringLiteral("TFMagazaKart"));
+    Screens::add<TFrmCinsSecimi>(QStringLiteral("TFrmCinsSecimi"));
+    Screens::add<TFDepoKritikKullanicilari>(QStringLiteral("TFDepoKritikKullanicilari"));
+    Screens::add<TFMagazaKullanicilari>(QStringLiteral("TFMagazaKullanicilari"));
     // opened by the stock preferences' "UYARI DEPOLARI"
-    ekle<TFEksiStokUyariDepolari>("TFEksiStokUyariDepolari");
-    ekle<TFKritikStok>("TFKritikStok");
-    ekle<TFKritikStokRaporlari>("TFKritikStokRaporlari");
-    ekle<TFUrunTakip>("TFUrunTakip");
-    ekle<TFModelStokDuzeltmeleri>("TFModelStokDuzeltmeleri");
+    Screens::add<TFEksiStokUyariDepolari>(QStringLiteral("TFEksiStokUyariDepolari"));
+    Screens::add<TFKritikStok>(QStringLiteral("TFKritikStok"));
+    Screens::add<TFKritikStokRaporlari>(QStringLiteral("TFKritikStokRaporlari"));
+    Screens::add<TFUrunTakip>(QStringLiteral("TFUrunTakip"));
+    Screens::add<TFModelStokDuzeltmeleri>(QStringLiteral("TFModelStokDuzeltmeleri"));
 }
 
 } // namespace talvo

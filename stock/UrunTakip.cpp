@@ -11,10 +11,12 @@
 #include "platform/Settings.h"
 #include "platform/report/Report.h"
 #include "shell/BaseForm.h"
+#include "shell/FormAraclari.h"
 #include "shell/IslemIlerleme.h"
 #include "shell/ListeleDev.h"
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
+#include "stock/OzelKodlar.h"
 #include "stock/UrunTakipService.h"
 
 #include <QAction>
@@ -45,30 +47,19 @@ TFUrunTakip::TFUrunTakip(QWidget* parent) : TFBaseRaporDialog(parent)
     if (cxGroupBox3->layout())
         cxGroupBox3->layout()->addWidget(BtnExcel);
     auto* g = new QGridLayout(cxGroupBox2);
-    const auto kutu = [this](const char* ad) {
-        auto* e = new QLineEdit(cxGroupBox2);
-        e->setObjectName(QString::fromLatin1(ad));
-        return e;
-    };
-    const auto onay = [this](const char* ad, const QString& metin) {
-        auto* c = new QCheckBox(metin, cxGroupBox2);
-        c->setObjectName(QString::fromLatin1(ad));
-        return c;
-    };
-    CbSecenek = new QComboBox(cxGroupBox2);
-    CbSecenek->setObjectName(QStringLiteral("CbSecenek"));
-    CbSecenek->addItems({QStringLiteral("ÜretimEmri"), QStringLiteral("MalGiriş"), QStringLiteral("Satış")});
+    CbSecenek = adliSecim(cxGroupBox2, "CbSecenek",
+                          {QStringLiteral("ÜretimEmri"), QStringLiteral("MalGiriş"), QStringLiteral("Satış")});
     g->addWidget(new QLabel(QStringLiteral("Seçenek"), cxGroupBox2), 0, 0);
     g->addWidget(CbSecenek, 0, 1, 1, 2);
-    chbTarih = onay("chbTarih", QStringLiteral("Tarih"));
-    EdtTarih1 = kutu("EdtTarih1");
-    EdtTarih2 = kutu("EdtTarih2");
+    chbTarih = adliOnay(cxGroupBox2, "chbTarih", QStringLiteral("Tarih"));
+    EdtTarih1 = adliEdit(cxGroupBox2, "EdtTarih1");
+    EdtTarih2 = adliEdit(cxGroupBox2, "EdtTarih2");
     for (QLineEdit* e : {EdtTarih1, EdtTarih2})
         e->setInputMask(QStringLiteral("99.99.9999;_"));
     g->addWidget(chbTarih, 1, 0);
     g->addWidget(EdtTarih1, 1, 1);
     g->addWidget(EdtTarih2, 1, 2);
-    chbCins = onay("chbCins", QStringLiteral("Cins"));
+    chbCins = adliOnay(cxGroupBox2, "chbCins", QStringLiteral("Cins"));
     cbCins = new CheckCombo(cxGroupBox2);
     cbCins->setObjectName(QStringLiteral("cbCins"));
     if (Dm)
@@ -91,13 +82,14 @@ TFUrunTakip::TFUrunTakip(QWidget* parent) : TFBaseRaporDialog(parent)
                             {&chbBarkodNo, &EdtBarkodNo, "chbBarkodNo", "EdtBarkodNo", "BarkodNo"}};
     int r = 3;
     for (const Alan& a : alanlar) {
-        *a.kutu = onay(a.kutuAdi, QString::fromLatin1(a.baslik));
-        *a.metin = kutu(a.metinAdi);
+        *a.kutu = adliOnay(cxGroupBox2, a.kutuAdi, QString::fromLatin1(a.baslik));
+        *a.metin = adliEdit(cxGroupBox2, a.metinAdi);
         g->addWidget(*a.kutu, r, 0);
         g->addWidget(*a.metin, r++, 1, 1, 2);
     }
     for (int i = 1; i <= 5; ++i) {
-        auto* c = onay(QStringLiteral("chbOk%1").arg(i).toLatin1().constData(), QStringLiteral("Özel Kod %1").arg(i));
+        auto* c = adliOnay(cxGroupBox2, QStringLiteral("chbOk%1").arg(i).toLatin1().constData(),
+                           QStringLiteral("Özel Kod %1").arg(i));
         auto* l = new CheckCombo(cxGroupBox2);
         l->setObjectName(QStringLiteral("CbOk%1").arg(i));
         g->addWidget(c, r, 0);
@@ -194,13 +186,7 @@ void TFUrunTakip::FormShow()
     // the special-code lists are filled after the settings: they come up with nothing ticked
     for (CheckCombo* l : CbOk)
         l->clearEntries();
-    SqlQuery q = Dm->DbBaglanti.query(QStringLiteral("Select Distinct deger, okno From sss_pr_ozelkod Order By okno, deger"));
-    q.exec();
-    while (q.next()) {
-        const int no = q.value(1).toInt();
-        if (no >= 1 && no <= 5)
-            CbOk[no - 1]->addEntry(q.value(0).toString(), q.value(0).toString());
-    }
+    ozelKodListeleri(*Dm, CbOk);
     chbTarihClick();
 }
 

@@ -1,10 +1,12 @@
 #include "stock/UrunTakipService.h"
 
 #include "core/Dm.h"
+#include "core/RaporKosulu.h"
 #include "core/SqlText.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
 #include "platform/report/XlsxKitap.h"
+#include "stock/OzelKodlar.h"
 
 namespace talvo {
 
@@ -92,25 +94,12 @@ bool UrunTakipService::calistir(const Filtre& f, MemTable& mt, const Adim& adim)
         filtre(QStringLiteral("e.depokod"), f.depoKod);
     if (f.secenek == Secenek::Satis)
         filtre(QStringLiteral("e.carino"), f.cariNo);
-    if (!f.cinsler.isEmpty()) {
-        QStringList ad;
-        for (int i = 0; i < f.cinsler.size(); ++i) {
-            ad << QStringLiteral(":cins%1").arg(i);
-            b.insert(QStringLiteral("cins%1").arg(i), f.cinsler[i]);
-        }
-        // a stock movement's kind is its card's
-        kosul += QStringLiteral(" and %1.cinskod in (%2)").arg(uretim ? QStringLiteral("e") : QStringLiteral("s"), ad.join(u','));
-    }
-    for (int i = 0; i < f.okler.size() && i < 5; ++i) {
-        QStringList ad;
-        for (int j = 0; j < f.okler[i].size(); ++j) {
-            const QString p = QStringLiteral("ok%1_%2").arg(i + 1).arg(j);
-            ad << QLatin1Char(':') + p;
-            b.insert(p, f.okler[i][j]);
-        }
-        if (!ad.isEmpty())
-            kosul += QStringLiteral(" and s.ok%1 in (%2)").arg(i + 1).arg(ad.join(u','));
-    }
+    RaporKosulu liste;
+    // a stock movement's kind is its card's
+    liste.listede(uretim ? QStringLiteral("e.cinskod") : QStringLiteral("s.cinskod"), f.cinsler);
+    ozelKodKosulu(liste, QStringLiteral("s."), f.okler);
+    kosul += liste.kosullar();
+    b.insert(liste.params());
     QString sql;
     switch (f.secenek) {
     case Secenek::UretimEmri:

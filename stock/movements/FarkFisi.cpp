@@ -4,10 +4,11 @@
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/Guard.h"
+#include "shell/FormAraclari.h"
 #include "shell/FormKapisi.h"
 #include "shell/Screens.h"
-#include "stock/movements/StokBelgeTurleri.h"
 #include "stock/movements/SayimFarki.h"
+#include "stock/movements/StokBelgeTurleri.h"
 #include "stock/movements/StokBelgesi.h"
 
 #include <QCheckBox>
@@ -23,17 +24,6 @@
 #include <QVBoxLayout>
 
 namespace talvo {
-
-namespace {
-
-QPushButton* dugme(QWidget* p, const char* ad, const QString& metin)
-{
-    auto* b = new QPushButton(metin, p);
-    b->setObjectName(QLatin1String(ad));
-    return b;
-}
-
-} // namespace
 
 TFrmFarkFisi::TFrmFarkFisi(QWidget* parent) : QDialog(parent)
 {
@@ -70,12 +60,12 @@ TFrmFarkFisi::TFrmFarkFisi(QWidget* parent) : QDialog(parent)
     pb->setObjectName(QStringLiteral("pb"));
     pb->setValue(0);
     g->addWidget(pb, 3, 0, 1, 3);
-    BtnTamam = dugme(this, "BtnTamam", QStringLiteral("Fark Fişi Oluştur"));
-    BtnIptal = dugme(this, "BtnIptal", QStringLiteral("İptal"));
+    BtnTamam = adliButon(this, "BtnTamam", QStringLiteral("Fark Fişi Oluştur"));
+    BtnIptal = adliButon(this, "BtnIptal", QStringLiteral("İptal"));
     BtnIptal->setEnabled(false);
-    cxButton1 = dugme(this, "cxButton1", QStringLiteral("Sayım Eksiği Kaydı"));
-    cxButton2 = dugme(this, "cxButton2", QStringLiteral("Sayım Fazlası Kaydı"));
-    cxButton4 = dugme(this, "cxButton4", QStringLiteral("Çıkış"));
+    cxButton1 = adliButon(this, "cxButton1", QStringLiteral("Sayım Eksiği Kaydı"));
+    cxButton2 = adliButon(this, "cxButton2", QStringLiteral("Sayım Fazlası Kaydı"));
+    cxButton4 = adliButon(this, "cxButton4", QStringLiteral("Çıkış"));
     g->addWidget(BtnTamam, 4, 0);
     g->addWidget(BtnIptal, 4, 1);
     g->addWidget(cxButton1, 5, 0);

@@ -10,6 +10,7 @@
 #include "shell/BaseForm.h"
 #include "shell/MenuServicePrefs.h"
 #include "stock/movements/MalGirisEtiket.h"
+#include "stock/movements/MalGirisYazdir.h"
 
 #include <QComboBox>
 #include <QBoxLayout>
@@ -33,17 +34,7 @@ TFrmMalGiris::TFrmMalGiris(QWidget* parent) : TFrmStokBelgesi(malGirisTuru(), pa
     satirDugmeleri->insertWidget(satirDugmeleri->count() - 1, BtnBarkodYazdir);
     pmBarkod = new QMenu(this);
     pmBarkod->setObjectName(QStringLiteral("pmBarkod"));
-    pmYazdir = new QMenu(this);
-    pmYazdir->setObjectName(QStringLiteral("pmYazdir"));
-    Fy1 = pmYazdir->addAction(QStringLiteral("Föy"));
-    Fy1->setObjectName(QStringLiteral("Fy1"));
-    Barkod1 = pmYazdir->addAction(QStringLiteral("Barkod"));
-    Barkod1->setObjectName(QStringLiteral("Barkod1"));
-    BtnYazdir->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(BtnYazdir, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        if (BtnYazdir->isEnabled())
-            pmYazdir->popup(BtnYazdir->mapToGlobal(p));
-    });
+    pmYazdir = malgiris::yazdirMenusu(this, BtnYazdir, Fy1, Barkod1);
     const QString hata = QStringLiteral("Etiket yazdırılamadı.");
     connectGuarded(BtnBarkodYazdir, &QToolButton::clicked, this, [this] { BtnBarkodYazdirClick(); }, hata);
     connectGuarded(Fy1, &QAction::triggered, this, [this] { Fy1Click(); });

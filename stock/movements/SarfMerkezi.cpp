@@ -10,31 +10,18 @@
 
 namespace talvo {
 
-TFrmSarfMerkeziTanimlama::TFrmSarfMerkeziTanimlama(QWidget* parent) : TFTanimKart(parent)
+TFrmSarfMerkeziTanimlama::TFrmSarfMerkeziTanimlama(QWidget* parent)
+    : TFDamgaliKart(parent, QStringLiteral("FrmSarfMerkeziTanimlama"), QStringLiteral("SARF MERKEZI KART"), 151300)
 {
-    setObjectName(QStringLiteral("FrmSarfMerkeziTanimlama"));
-    setWindowTitle(QStringLiteral("SARF MERKEZI KART"));
-    Tag = 151300;
     btn1->hide();
     BtnYazdir->hide();
-    ayar.aramaModlari = Mod::Ekle;
-    ayar.aramaSonuc = QStringLiteral("SarfMerkeziKod");
-    ayar.aramaGenislik = QStringLiteral("100,150");
-    ayar.cikisModlari = Mod::Ekle;
-    ayar.cikisBosIseYok = true;
-    ayar.enterBosIseYok = true;
+    ayar = TanimKartAyar::kodKarti(QStringLiteral("SarfMerkeziKod"), QStringLiteral("100,150"));
 
     auto* form = new QFormLayout(cxGroupBox2);
     EdtNmKodu = adli(new QLineEdit(cxGroupBox2), "EdtNmKodu");
     EdtNmKodu->setMaxLength(50);
     form->addRow(etiket("lblNmKodu", QStringLiteral("Sarf Merkezi Kodu")), anahtarKur(EdtNmKodu));
-    EdtUnvan = adli(new QLineEdit(cxGroupBox2), "EdtUnvan");
-    EdtUnvan->setMaxLength(200);
-    form->addRow(etiket("lblUnvan", QStringLiteral("Unvan")), EdtUnvan);
-    CbAktif = adli(new QCheckBox(QStringLiteral("Aktif"), cxGroupBox2), "CbAktif");
-    form->addRow(QString(), CbAktif);
-    form->addRow(etiket("lblTarih", QStringLiteral("Oluş. Tarih")),
-                 olusturmaAlanlari(cxGroupBox2, DOlusturulmaTarih, DOlusturulmaSaat));
+    damgaSatirlari(form, QStringLiteral("Oluş. Tarih"), true);
 }
 
 QStringList TFrmSarfMerkeziTanimlama::anahtarListesi()
@@ -59,17 +46,13 @@ bool TFrmSarfMerkeziTanimlama::KayitOku(const QString& kod)
     if (!m)
         return false;
     EdtNmKodu->setText(m->kod);
-    EdtUnvan->setText(m->unvan);
-    olusturmaYaz(DOlusturulmaTarih, DOlusturulmaSaat, m->tarih, m->saat);
-    CbAktif->setChecked(m->aktif);
+    damgaGoster(*m);
     return true;
 }
 
 void TFrmSarfMerkeziTanimlama::BtnEkleClick()
 {
-    TFTanimKart::BtnEkleClick();
-    CbAktif->setChecked(true);
-    olusturmaSimdi(DOlusturulmaTarih, DOlusturulmaSaat);
+    TFDamgaliKart::BtnEkleClick();
     EdtNmKodu->setFocus();
 }
 
@@ -88,10 +71,7 @@ void TFrmSarfMerkeziTanimlama::BtnKaydetClick()
     Dm->ReConn_to_DB();
     SarfMerkezi m;
     m.kod = EdtNmKodu->text().trimmed();
-    m.unvan = EdtUnvan->text();
-    m.tarih = olusturmaTarihi(DOlusturulmaTarih);
-    m.saat = olusturmaSaati(DOlusturulmaSaat);
-    m.aktif = CbAktif->isChecked();
+    damgaTopla(m);
     if (!calistir([&] { SarfMerkeziService(*Dm).kaydet(m, glbDurum == Ekle); }))
         return;
     TFTanimKart::BtnKaydetClick();

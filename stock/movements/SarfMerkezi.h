@@ -1,23 +1,16 @@
 #pragma once
 // The consumption centre card "SARF MERKEZI KART": code (typed in add mode only), name,
 // active flag and creation date and time. No print and no attachments.
-#include "products/TanimKart.h"
-
-#include <QCheckBox>
-#include <QDateEdit>
-#include <QTimeEdit>
+#include "stock/DamgaliKart.h"
 
 namespace talvo {
 
-class TFrmSarfMerkeziTanimlama : public TFTanimKart {
+class TFrmSarfMerkeziTanimlama : public TFDamgaliKart {
     Q_OBJECT
 public:
     explicit TFrmSarfMerkeziTanimlama(QWidget* parent = nullptr);
 
-    QLineEdit *EdtNmKodu = nullptr, *EdtUnvan = nullptr;
-    QCheckBox* CbAktif = nullptr;
-    QDateEdit* DOlusturulmaTarih = nullptr;
-    QTimeEdit* DOlusturulmaSaat = nullptr;
+    QLineEdit* EdtNmKodu = nullptr;
 
     // Shows the centre of that code; never changes the mode. False when there is none.
     bool KayitOku(const QString& kod) override;

@@ -1,6 +1,7 @@
 // The lines of the stock-document form: the post check, the barcode and model validations,
 // the line lookups, the line receiver of the stock-selection dialogs and the gun, and the
 // opening of those dialogs.
+#include "core/BarkodOkuma.h"
 #include "core/Dm.h"
 #include "core/SqlText.h"
 #include "core/TalvoBarcode.h"
@@ -39,13 +40,7 @@ bool TFrmStokBelgesi::mtBarkodNoValidate(int row)
     const QString text = mt->value(row, QStringLiteral("BarkodNo")).toString().trimmed();
     if (text.isEmpty())
         return true;
-    TTalvoBarcode barcode(Dm);
-    barcode.barkodno = text;
-    try {
-        barcode.ReadBarcode();
-    } catch (const ConvertError&) {
-        barcode.stokkod.clear();
-    }
+    const TTalvoBarcode barcode = barkoduOku(Dm, text);
     const QScopedValueRollback sessiz(AutoEdit, true);
     if (barcode.stokkod.isEmpty()) {
         mt->setValue(row, QStringLiteral("BarkodNo"), mt->value(row, kOncekiBarkod));

@@ -1,5 +1,6 @@
 #include "stock/movements/StokSatirAktarimi.h"
 
+#include "core/BarkodOkuma.h"
 #include "core/Dm.h"
 #include "core/ResimServisi.h"
 #include "core/TalvoBarcode.h"
@@ -320,13 +321,7 @@ std::optional<SatirBarkodu> satirBarkoduOku(MemTable& mt, int row, bool& autoEdi
     const QString text = mt.value(row, QStringLiteral("BarkodNo")).toString().trimmed();
     if (text.isEmpty())
         return std::nullopt;
-    TTalvoBarcode barcode(Dm);
-    barcode.barkodno = text;
-    try {
-        barcode.ReadBarcode();
-    } catch (const ConvertError&) {
-        barcode.stokkod.clear();
-    }
+    const TTalvoBarcode barcode = barkoduOku(Dm, text);
     if (barcode.stokkod.isEmpty()) {
         const QScopedValueRollback sessiz(autoEdit, true);
         mt.setValue(row, QStringLiteral("BarkodNo"), QString());

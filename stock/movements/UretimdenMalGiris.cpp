@@ -11,6 +11,7 @@
 #include "shell/MenuServicePrefs.h"
 #include "shell/Screens.h"
 #include "stock/movements/MalGirisEtiket.h"
+#include "stock/movements/MalGirisYazdir.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -57,17 +58,7 @@ TFrmUretimdenMalGiris::TFrmUretimdenMalGiris(QWidget* parent)
     retimModlnden1->setObjectName(QStringLiteral("retimModlnden1"));
     mtBarkod = std::make_unique<MemTable>();
     frxReport2 = std::make_unique<report::Report>();
-    pmYazdir = new QMenu(this);
-    pmYazdir->setObjectName(QStringLiteral("pmYazdir"));
-    Fy1 = pmYazdir->addAction(QStringLiteral("Föy"));
-    Fy1->setObjectName(QStringLiteral("Fy1"));
-    Barkod1 = pmYazdir->addAction(QStringLiteral("Barkod"));
-    Barkod1->setObjectName(QStringLiteral("Barkod1"));
-    BtnYazdir->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(BtnYazdir, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        if (BtnYazdir->isEnabled())
-            pmYazdir->popup(BtnYazdir->mapToGlobal(p));
-    });
+    pmYazdir = malgiris::yazdirMenusu(this, BtnYazdir, Fy1, Barkod1);
     // the base connects the button itself; the choice of the third picker is ours
     disconnect(BtnUrunEkle, &QToolButton::clicked, nullptr, nullptr);
     connectGuarded(BtnUrunEkle, &QToolButton::clicked, this, [this] { BtnUrunEkleClick(); });
