@@ -7,6 +7,7 @@
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QSqlField>
 #include <QSqlRecord>
 
@@ -454,6 +455,15 @@ void MemTable::endUpdate()
         m_pendingReset = false;
         emit tableReset();
     }
+}
+
+void MemTable::replaceRows(const QList<QVariantList>& rows)
+{
+    beginUpdate();
+    const auto ende = qScopeGuard([this] { endUpdate(); });
+    clear();
+    for (const QVariantList& r : rows)
+        appendRow(r);
 }
 
 void MemTable::changed()

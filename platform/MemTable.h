@@ -109,6 +109,8 @@ public:
     // sends one tableReset() when anything changed. Use it around loops that add many rows.
     void beginUpdate();
     void endUpdate();
+    // The rows replaced by `rows` (values in field order), with one tableReset().
+    void replaceRows(const QList<QVariantList>& rows);
 
 signals:
     // Fields, rows, order or filter may all have changed.

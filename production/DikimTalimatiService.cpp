@@ -53,26 +53,28 @@ QStringList DikimTalimatiService::olcuAdlari(const QString& cins)
                             {{QStringLiteral("c"), cins}}, false);
 }
 
-QList<DikimBeden> DikimTalimatiService::cinsBedenleri(const QString& cins)
+QList<DikimBeden> DikimTalimatiService::bedenListesi(const QString& sql, const QVariantMap& binds)
 {
     QList<DikimBeden> out;
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select sirano, unvan From sss_pr_bedenolculeri Where cinskod=:c Order By sirano"));
-    q.bind(QStringLiteral("c"), cins).exec();
+    SqlQuery q = m_dm.DbBaglanti.query(sql);
+    q.bindAll(binds).exec();
     while (q.next())
-        out << DikimBeden{q.value(0).toInt(), q.value(1).toString(), 0};
+        out << DikimBeden{q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble()};
     return out;
+}
+
+QList<DikimBeden> DikimTalimatiService::cinsBedenleri(const QString& cins)
+{
+    return bedenListesi(
+        QStringLiteral("Select sirano, unvan, 0 From sss_pr_bedenolculeri Where cinskod=:c Order By sirano"),
+        {{QStringLiteral("c"), cins}});
 }
 
 QList<DikimBeden> DikimTalimatiService::desenBedenleri(const QString& kalip)
 {
-    QList<DikimBeden> out;
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select sira, beden, adet From sss_kr_asortibarkodveri Where kalipkod=:k Order By sira"));
-    q.bind(QStringLiteral("k"), kalip).exec();
-    while (q.next())
-        out << DikimBeden{q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble()};
-    return out;
+    return bedenListesi(
+        QStringLiteral("Select sira, beden, adet From sss_kr_asortibarkodveri Where kalipkod=:k Order By sira"),
+        {{QStringLiteral("k"), kalip}});
 }
 
 QStringList DikimTalimatiService::varyantAdlari(const QString& cins)
@@ -124,13 +126,9 @@ QList<DikimVaryant> DikimTalimatiService::varyantlar(qint64 no, const QString& c
 
 QList<DikimBeden> DikimTalimatiService::asorti(qint64 no, const QString& cins, const QString& model)
 {
-    QList<DikimBeden> out;
-    SqlQuery q = m_dm.DbBaglanti.query(
-        QStringLiteral("Select sirano, beden, adet From sss_kr_dikimasorti Where %1 Order By sirano").arg(kSahip));
-    q.bindAll(sahip(no, cins, model)).exec();
-    while (q.next())
-        out << DikimBeden{q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble()};
-    return out;
+    return bedenListesi(
+        QStringLiteral("Select sirano, beden, adet From sss_kr_dikimasorti Where %1 Order By sirano").arg(kSahip),
+        sahip(no, cins, model));
 }
 
 QList<qint64> DikimTalimatiService::numaralar(const QString& model)

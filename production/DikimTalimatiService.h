@@ -110,6 +110,9 @@ public:
     QStringList webResimleri(const QString& model);
 
 private:
+    // The sizes a query lists as (order, size, count).
+    QList<DikimBeden> bedenListesi(const QString& sql, const QVariantMap& binds);
+
     TDm& m_dm;
 };
 

@@ -8,7 +8,7 @@
 #include "platform/Guard.h"
 #include "platform/MemTable.h"
 #include "platform/report/Report.h"
-#include "shell/ListeleDev.h"
+#include "shell/FiltreIzgarasi.h"
 #include "shell/Onizleme.h"
 #include "shell/Screens.h"
 
@@ -65,11 +65,7 @@ void FasoncuMaliyetService::hazirla(const FasoncuMaliyetFiltresi& f, MemTable& m
                                  q.value(3).toLongLong(), q.value(4).toString().trimmed(), q.value(5).toString().trimmed(),
                                  bm, bf, pb.isEmpty() ? QStringLiteral("TL") : pb, q.value(9).toDouble(), bm * bf};
     }
-    mt.beginUpdate();
-    mt.clear();
-    for (const QVariantList& r : std::as_const(satirlar))
-        mt.appendRow(r);
-    mt.endUpdate();
+    mt.replaceRows(satirlar);
 }
 
 QString FasoncuMaliyetService::toplamlar(const MemTable& mt)
@@ -88,48 +84,28 @@ TFrmFasoncuMaliyet::TFrmFasoncuMaliyet(QWidget* parent) : TFrmMizanRapor(parent)
     setObjectName(QStringLiteral("FrmFasoncuMaliyet"));
     setWindowTitle(QStringLiteral("FASONCU MALIYET"));
     BtnGrafik->hide();
-    auto* g = new QGridLayout(Grup);
-    int satir = 0;
-    QList<QCheckBox*> kutular;
-    const auto kutu = [&](const char* ad, const QString& t) {
-        auto* c = new QCheckBox(t, Grup);
-        c->setObjectName(QLatin1String(ad));
-        g->addWidget(c, satir, 0);
-        kutular << c;
-        return c;
-    };
-    const auto edit = [&](const char* ad, int sutun = 1) {
-        auto* e = new QLineEdit(Grup);
-        e->setObjectName(QLatin1String(ad));
-        g->addWidget(e, satir, sutun);
-        return e;
-    };
-    const auto secici = [&](const char* ad, const char* sql, const char* alan, const char* genislik) {
-        QLineEdit* e = edit(ad);
-        g->addWidget(ListeleDevDugmesi(e, QLatin1String(sql), QLatin1String(alan), QLatin1String(genislik)), satir, 2);
-        return e;
-    };
-    ChbTarih = kutu("ChbTarih", QStringLiteral("Tarih"));
-    EdtTarih1 = edit("EdtTarih1");
-    EdtTarih2 = edit("EdtTarih2", 2);
+    FiltreIzgarasi fi(Grup, new QGridLayout(Grup));
+    ChbTarih = fi.kutu("ChbTarih", QStringLiteral("Tarih"));
+    EdtTarih1 = fi.edit("EdtTarih1");
+    EdtTarih2 = fi.edit("EdtTarih2", 2);
     for (QLineEdit* e : {EdtTarih1, EdtTarih2})
         e->setInputMask(QStringLiteral("99.99.9999;_"));
-    ++satir;
-    ChbFasoncu = kutu("ChbFasoncu", QStringLiteral("Fasoncu"));
-    EdtFasoncu = secici("EdtFasoncu", "select paketcikod,Unvan From sss_kr_paketci", "paketcikod", "100,200");
-    ++satir;
-    ChbModelKod = kutu("ChbModelKod", QStringLiteral("ModelKod"));
-    EdtModelKod = secici("EdtModelKod", "select modelkod,unvan From sss_kr_modelkart", "modelkod", "100,200");
-    ++satir;
-    ChbStokKod = kutu("ChbStokKod", QStringLiteral("StokKod"));
-    EdtStokKod = secici("EdtStokKod", "select Stokkod,Unvan From sss_kr_stokkart", "Stokkod", "150,250");
-    ++satir;
-    ChbIstasyonKod = kutu("ChbIstasyonKod", QStringLiteral("IstasyonKod"));
-    EdtIstasyonKod = secici("EdtIstasyonKod", "select distinct istasyon From tek_pr_istasyon", "istasyon", "150");
+    ++fi.satir;
+    ChbFasoncu = fi.kutu("ChbFasoncu", QStringLiteral("Fasoncu"));
+    EdtFasoncu = fi.secici("EdtFasoncu", "select paketcikod,Unvan From sss_kr_paketci", "paketcikod", "100,200");
+    ++fi.satir;
+    ChbModelKod = fi.kutu("ChbModelKod", QStringLiteral("ModelKod"));
+    EdtModelKod = fi.secici("EdtModelKod", "select modelkod,unvan From sss_kr_modelkart", "modelkod", "100,200");
+    ++fi.satir;
+    ChbStokKod = fi.kutu("ChbStokKod", QStringLiteral("StokKod"));
+    EdtStokKod = fi.secici("EdtStokKod", "select Stokkod,Unvan From sss_kr_stokkart", "Stokkod", "150,250");
+    ++fi.satir;
+    ChbIstasyonKod = fi.kutu("ChbIstasyonKod", QStringLiteral("IstasyonKod"));
+    EdtIstasyonKod = fi.secici("EdtIstasyonKod", "select distinct istasyon From tek_pr_istasyon", "istasyon", "150");
     mt = m_mt.get();
     for (const QString& f : FasoncuMaliyetService::alanlar())
         mt->addField(f, QMetaType(QMetaType::QVariant));
-    for (QCheckBox* c : std::as_const(kutular))
+    for (QCheckBox* c : std::as_const(fi.kutular))
         connectGuarded(c, &QCheckBox::toggled, this, [this] { ChbTarihClick(); });
     connectGuarded(BtnYazdir, &QToolButton::clicked, this, [this] { BtnYazdirClick(); });
     connectGuarded(BtnCikis, &QToolButton::clicked, this, [this] { close(); });

@@ -15,21 +15,11 @@ FireHareketService::FireHareketService(TDm& dm, int yazanForm, bool fiyatli)
 
 std::optional<FireHareketi> FireHareketService::oku(qint64 no)
 {
-    FireHareketi h;
-    const bool var = belgeyiOku(no, h, {}, [&](const SqlQuery& d) {
-        FireSatiri s;
-        uretim::satiriOku(m_dm, d, s);
-        h.satirlar << s;
-    });
-    if (!var)
-        return std::nullopt;
-    return h;
+    return belgeOku<FireHareketi>(no);
 }
 
-QString FireHareketService::yazanBaskaMesaji(int kayitForm, const QString& islem) const
+QString FireHareketService::baskaEkranMesaji(int kayitForm, const QString& islem) const
 {
-    if (kayitForm == 0 || kayitForm == m_yazan)
-        return QString();
     const QString ekran = kayitForm == 132100   ? QStringLiteral("Fire Fiyatlı")
                           : kayitForm == 132400 ? QStringLiteral("Fire")
                                                 : QString::number(kayitForm);
@@ -93,36 +83,11 @@ void FireHareketService::satirlariYaz(const FireHareketi& h)
         ":sip, :pono, :sipsno, :bf, :tutar)"));
     for (const FireSatiri& s : h.satirlar) {
         ins.clearBinds();
-        ins.bind(QStringLiteral("id"), h.id)
-            .bind(QStringLiteral("no"), h.no)
-            .bind(QStringLiteral("sira"), s.siraNo)
-            .bind(QStringLiteral("model"), s.modelKod)
-            .bind(QStringLiteral("stok"), s.stokKod)
-            .bind(QStringLiteral("parti"), s.partiNo)
-            .bind(QStringLiteral("miktar"), s.miktar)
-            .bind(QStringLiteral("pb"), s.pb)
-            .bind(QStringLiteral("kaynak"), UretimHatti::referans(u'F', h.no, s.siraNo))
-            .bind(QStringLiteral("kokueno"), s.uId)
-            .bind(QStringLiteral("kokuesira"), s.uSiraNo)
-            .bind(QStringLiteral("okaynak"), s.oKaynak)
-            .bind(QStringLiteral("sip"), s.siparisNo)
-            .bind(QStringLiteral("pono"), s.poNo)
-            .bind(QStringLiteral("sipsno"), s.sipSNo)
+        uretim::satiriBagla(ins, h, s, u'F')
             .bind(QStringLiteral("bf"), m_fiyatli ? s.birimFiyat : 0.0)
             .bind(QStringLiteral("tutar"), m_fiyatli ? s.tutar() : 0.0)
             .exec();
     }
-}
-
-QList<UretimHatti::Alinan> FireHareketService::kayitliFireler(qint64 no)
-{
-    SqlQuery q = m_dm.DbWrite.query(
-        QStringLiteral("Select okaynakhareketno, miktar From tek_hr_detfirehareket Where hareketno=:no"));
-    q.bind(QStringLiteral("no"), no).exec();
-    QList<UretimHatti::Alinan> out;
-    while (q.next())
-        out.append({q.value(0).toString(), q.value(1).toDouble()});
-    return out;
 }
 
 BelgeTalebi FireHareketService::talep(qint64 no, const QString& islem)
@@ -183,7 +148,7 @@ qint64 FireHareketService::kaydet(FireHareketi& h, bool yeni)
         hat.sahiplen(QStringLiteral("tek_hr_basfirehareket"), QStringLiteral("hareketno"), yazilan.no, h.degisiklikNo, t);
         ++yazilan.degisiklikNo;
         // each station line gives back or takes only the difference
-        hat.degistir(kayitliFireler(yazilan.no), uretim::alinanlar(yazilan.satirlar), true);
+        hat.degistir(kayitliAlinanlar(yazilan.no), uretim::alinanlar(yazilan.satirlar), true);
         m_dm.DbWrite.exec(QStringLiteral("Delete From tek_hr_detfirehareket Where hareketno=:no"),
                           {{QStringLiteral("no"), yazilan.no}});
         satirlariYaz(yazilan);
@@ -198,7 +163,7 @@ void FireHareketService::sil(qint64 no, qint64 degisiklikNo)
         UretimHatti hat(m_dm);
         hat.yumusakSil(QStringLiteral("tek_hr_basfirehareket"), QStringLiteral("hareketno"), no, degisiklikNo, kLogTablo,
                        talep(no, QStringLiteral("silinemez")));
-        hat.degistir(kayitliFireler(no), {}, true);
+        hat.degistir(kayitliAlinanlar(no), {}, true);
     });
 }
 

@@ -33,7 +33,6 @@ public:
     static inline const QString kFaturali = QStringLiteral("Faturalanmış Hareketlerde İşlem Yapılamaz!");
 
     std::optional<FireHareketi> oku(qint64 no);
-    QString yazanBaskaMesaji(int kayitForm, const QString& islem) const override;
     // The lines of station movement `hareketNo` still open (`miktar` − `bmiktar` −
     // `firemiktar` above 0) as waste lines numbered 1, 2, … in "TL".
     QList<FireSatiri> istasyonSatirlari(qint64 hareketNo);
@@ -46,9 +45,8 @@ public:
     void sil(qint64 no, qint64 degisiklikNo);
 
 private:
+    QString baskaEkranMesaji(int kayitForm, const QString& islem) const override;
     void satirlariYaz(const FireHareketi& h);
-    // The stored lines of `no` as the station lines they waste from (inside the caller's transaction).
-    QList<UretimHatti::Alinan> kayitliFireler(qint64 no);
     // The claim's own conditions (uninvoiced, this kind of form's) and their refusals.
     BelgeTalebi talep(qint64 no, const QString& islem);
 };

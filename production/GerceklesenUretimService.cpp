@@ -98,11 +98,7 @@ void GerceklesenUretimService::ozet(const QDate& bas, const QDate& bit, MemTable
                                                                              : q.value(1).toString().trimmed(),
                                  q.value(2).toString().trimmed(), q.value(3).toString().trimmed(),
                                  q.value(4).toDouble()};
-    mt.beginUpdate();
-    mt.clear();
-    for (const QVariantList& s : satirlar)
-        mt.appendRow(s);
-    mt.endUpdate();
+    mt.replaceRows(satirlar);
 }
 
 void GerceklesenUretimService::detay(const QDate& bas, const QDate& bit, const QString& tabloAdi, MemTable& mt)
@@ -124,11 +120,7 @@ void GerceklesenUretimService::detay(const QDate& bas, const QDate& bit, const Q
                                  q.value(4).toString().trimmed(),
                                  q.value(5).toDouble(),
                                  1.0};
-    mt.beginUpdate();
-    mt.clear();
-    for (const QVariantList& s : satirlar)
-        mt.appendRow(s);
-    mt.endUpdate();
+    mt.replaceRows(satirlar);
 }
 
 UretimRakamlari GerceklesenUretimService::rakamlar(const QDate& bas, const QDate& bit)
@@ -259,11 +251,7 @@ void UretimFireService::liste(const QDate& bas, const QDate& bit, MemTable& mt)
                                  x.defo,
                                  bos(defoOrani(x.giris, x.defo))};
     }
-    mt.beginUpdate();
-    mt.clear();
-    for (const QVariantList& s : satirlar)
-        mt.appendRow(s);
-    mt.endUpdate();
+    mt.replaceRows(satirlar);
 }
 
 } // namespace talvo

@@ -174,11 +174,7 @@ void GunlukBakimService::liste(Donem d, Olcu o, MemTable& mt)
                                  q.value(2).toString().trimmed(), q.value(3).toDouble(),
                                  q.value(4).toString().trimmed(), q.value(5).toString().trimmed(),
                                  q.value(6).toString().trimmed()};
-    mt.beginUpdate();
-    mt.clear();
-    for (const QVariantList& s : satirlar)
-        mt.appendRow(s);
-    mt.endUpdate();
+    mt.replaceRows(satirlar);
 }
 
 } // namespace talvo

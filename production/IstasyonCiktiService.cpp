@@ -77,30 +77,31 @@ QString metin(const MemTable& t, int r, const char* alan)
 
 } // namespace
 
-void IstasyonCiktiService::istasyonVerisi(qint64 no, MemTable& out)
+void IstasyonCiktiService::belgeVerisi(const QString& tablo, bool istasyonlu, qint64 no, MemTable& out)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select b.hareketno, b.tarih, b.stokcinsi, b.istasyonno, b.fasoncukod, p.unvan as fasoncuunvan, b.carino, "
-        "c.unvan as cariunvan, b.aciklama, d.sirano, d.partino, d.modelkod, d.stokkod, s.unvan as stokunvan, "
-        "d.miktar, d.parabirimi, d.birimfiyat, d.miktar*coalesce(d.birimfiyat, 0) as tutar, d.okaynakhareketno "
-        "From tek_hr_basistasyonhareket b Join tek_hr_detistasyonhareket d On d.hareketno=b.hareketno "
-        "Left Join sss_kr_stokkart s On s.stokkod=d.stokkod Left Join sss_kr_paketci p On p.paketcikod=b.fasoncukod "
-        "Left Join v_carihesaplar c On c.kartno=b.carino Where b.hareketno=:no Order By d.sirano"));
+    // `tablo` is one of the two fixed document names, never typed
+    SqlQuery q = m_dm.DbBaglanti.query(
+        QStringLiteral("Select b.hareketno, b.tarih, b.stokcinsi, %2b.fasoncukod, p.unvan as fasoncuunvan, b.carino, "
+                       "c.unvan as cariunvan, b.aciklama, d.sirano, %3d.modelkod, d.stokkod, s.unvan as stokunvan, "
+                       "d.miktar, d.parabirimi, d.birimfiyat, d.miktar*coalesce(d.birimfiyat, 0) as tutar, "
+                       "d.okaynakhareketno From tek_hr_bas%1 b Join tek_hr_det%1 d On d.hareketno=b.hareketno "
+                       "Left Join sss_kr_stokkart s On s.stokkod=d.stokkod Left Join sss_kr_paketci p On "
+                       "p.paketcikod=b.fasoncukod Left Join v_carihesaplar c On c.kartno=b.carino Where "
+                       "b.hareketno=:no Order By d.sirano")
+            .arg(tablo, istasyonlu ? QStringLiteral("b.istasyonno, ") : QString(),
+                 istasyonlu ? QStringLiteral("d.partino, ") : QString()));
     q.bind(kNo, no).exec();
     out.loadFrom(q);
 }
 
+void IstasyonCiktiService::istasyonVerisi(qint64 no, MemTable& out)
+{
+    belgeVerisi(QStringLiteral("istasyonhareket"), true, no, out);
+}
+
 void IstasyonCiktiService::fireVerisi(qint64 no, MemTable& out)
 {
-    SqlQuery q = m_dm.DbBaglanti.query(QStringLiteral(
-        "Select b.hareketno, b.tarih, b.stokcinsi, b.fasoncukod, p.unvan as fasoncuunvan, b.carino, "
-        "c.unvan as cariunvan, b.aciklama, d.sirano, d.modelkod, d.stokkod, s.unvan as stokunvan, d.miktar, "
-        "d.parabirimi, d.birimfiyat, d.miktar*coalesce(d.birimfiyat, 0) as tutar, d.okaynakhareketno "
-        "From tek_hr_basfirehareket b Join tek_hr_detfirehareket d On d.hareketno=b.hareketno "
-        "Left Join sss_kr_stokkart s On s.stokkod=d.stokkod Left Join sss_kr_paketci p On p.paketcikod=b.fasoncukod "
-        "Left Join v_carihesaplar c On c.kartno=b.carino Where b.hareketno=:no Order By d.sirano"));
-    q.bind(kNo, no).exec();
-    out.loadFrom(q);
+    belgeVerisi(QStringLiteral("firehareket"), false, no, out);
 }
 
 QList<IstasyonCiktiService::ModelResmi> IstasyonCiktiService::modelResimleri(qint64 no, const QString& resimYolu)

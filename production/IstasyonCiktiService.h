@@ -63,6 +63,10 @@ public:
                          const etiket::Ilerleme& ilerleme = {});
 
 private:
+    // The print data of document `tek_hr_bas<tablo>` with its lines; `istasyonlu` adds the
+    // station and the lot.
+    void belgeVerisi(const QString& tablo, bool istasyonlu, qint64 no, MemTable& out);
+
     TDm& m_dm;
 };
 

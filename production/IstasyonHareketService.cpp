@@ -16,34 +16,24 @@ IstasyonHareketService::IstasyonHareketService(TDm& dm, int yazanForm, bool fiya
 
 std::optional<IstasyonHareketi> IstasyonHareketService::oku(qint64 no)
 {
-    IstasyonHareketi h;
-    const auto baslik = [&](const SqlQuery& q) {
+    const auto baslik = [](const SqlQuery& q, IstasyonHareketi& h) {
         h.istasyon = q.str(QStringLiteral("istasyonno")).trimmed();
         h.pb = q.str(QStringLiteral("parabirimi")).trimmed();
         h.basSarf = q.str(QStringLiteral("bassarf")).trimmed();
         h.planlananTarih = q.value(QStringLiteral("planlanantarih")).toDate();
         h.fasonOnay = q.value(QStringLiteral("fasononay")).toInt();
     };
-    const bool var = belgeyiOku(no, h, baslik, [&](const SqlQuery& d) {
-        IstasyonSatiri s;
-        uretim::satiriOku(m_dm, d, s);
+    return belgeOku<IstasyonHareketi>(no, baslik, [](const SqlQuery& d, IstasyonHareketi& h, IstasyonSatiri& s) {
         s.bMiktar = d.value(QStringLiteral("bmiktar")).toDouble();
         s.fireMiktar = d.value(QStringLiteral("firemiktar")).toDouble();
         s.fasonBirimFiyat = d.value(QStringLiteral("fasonbirimfiyat")).toDouble();
         if (h.pb.isEmpty())
             h.pb = s.pb;
-        h.satirlar << s;
     });
-    if (!var)
-        return std::nullopt;
-    return h;
 }
 
-QString IstasyonHareketService::yazanBaskaMesaji(int kayitForm, const QString& islem) const
+QString IstasyonHareketService::baskaEkranMesaji(int kayitForm, const QString& islem) const
 {
-    // 0: written before movements carried the mark; any station screen keeps it
-    if (kayitForm == 0 || kayitForm == m_yazan)
-        return QString();
     const int form = kayitForm % 1000000;
     const QString ekran = form == 132500   ? QStringLiteral("İstasyon Fiyatlı")
                           : form == 132300 ? QStringLiteral("İstasyon")
@@ -115,26 +105,12 @@ void IstasyonHareketService::satirlariYaz(const IstasyonHareketi& h, bool koruna
     for (const IstasyonSatiri& s : h.satirlar) {
         const QPair<double, double> eski = korunan ? saklanan.value(s.siraNo, {0, 0}) : QPair<double, double>(0, 0);
         ins.clearBinds();
-        ins.bind(QStringLiteral("id"), h.id)
-            .bind(QStringLiteral("no"), h.no)
-            .bind(QStringLiteral("sira"), s.siraNo)
-            .bind(QStringLiteral("model"), s.modelKod)
-            .bind(QStringLiteral("stok"), s.stokKod)
-            .bind(QStringLiteral("parti"), s.partiNo)
-            .bind(QStringLiteral("miktar"), s.miktar)
+        uretim::satiriBagla(ins, h, s, u'I')
             .bind(QStringLiteral("bmiktar"), eski.first)
             .bind(QStringLiteral("bf"), s.birimFiyat)
-            .bind(QStringLiteral("pb"), s.pb)
             .bind(QStringLiteral("tutar"), s.tutar())
-            .bind(QStringLiteral("kaynak"), UretimHatti::referans(u'I', h.no, s.siraNo))
-            .bind(QStringLiteral("okaynak"), s.oKaynak)
-            .bind(QStringLiteral("kokueno"), s.uId)
-            .bind(QStringLiteral("kokuesira"), s.uSiraNo)
             .bind(QStringLiteral("fbf"), s.fasonBirimFiyat)
             .bind(QStringLiteral("fire"), eski.second)
-            .bind(QStringLiteral("sip"), s.siparisNo)
-            .bind(QStringLiteral("pono"), s.poNo)
-            .bind(QStringLiteral("sipsno"), s.sipSNo)
             .exec();
     }
 }
@@ -266,13 +242,7 @@ void IstasyonHareketService::sil(qint64 no, qint64 degisiklikNo)
         t.kilitler = [&] { kilitler(no, QStringLiteral("silinemez"), true); };
         hat.yumusakSil(QStringLiteral("tek_hr_basistasyonhareket"), QStringLiteral("hareketno"), no, degisiklikNo,
                        kLogTablo, t);
-        SqlQuery q = m_dm.DbWrite.query(QStringLiteral(
-            "Select okaynakhareketno, miktar From tek_hr_detistasyonhareket Where hareketno=:no Order By sirano"));
-        q.bind(QStringLiteral("no"), no).exec();
-        QList<UretimHatti::Alinan> kaynaklar;
-        while (q.next())
-            kaynaklar.append({q.value(0).toString(), q.value(1).toDouble()});
-        hat.degistir(kaynaklar, {});
+        hat.degistir(kayitliAlinanlar(no), {});
     });
 }
 

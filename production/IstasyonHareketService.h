@@ -42,7 +42,6 @@ public:
     static inline const QString kBitenVar = QStringLiteral("Bu Harekette Biten Miktarı Farklı Ürünler Mevcut!");
 
     std::optional<IstasyonHareketi> oku(qint64 no);
-    QString yazanBaskaMesaji(int kayitForm, const QString& islem) const override;
     // `onay` of the subcontractor's card, 0 without one.
     int fasonOnayi(const QString& fasoncu);
     // `carino` of the subcontractor's card, empty without one.
@@ -59,6 +58,7 @@ public:
     void sil(qint64 no, qint64 degisiklikNo);
 
 private:
+    QString baskaEkranMesaji(int kayitForm, const QString& islem) const override;
     void satirlariYaz(const IstasyonHareketi& h, bool korunan, const QHash<int, QPair<double, double>>& saklanan);
     // After a claim found the live movement failing its own conditions: their refusal.
     void kilitler(qint64 no, const QString& islem, bool silme);

@@ -33,8 +33,18 @@ QString UretimBmService::satirMetni(const QString& r)
     return QStringLiteral("HareketNo :") + r.mid(2, 8) + QStringLiteral(" , SiraNo :") + r.mid(11, 4);
 }
 
-QStringList UretimBmService::calistir(const QString& referanslar, const QString& guncelle, const Ilerleme& ilerleme)
+QStringList UretimBmService::calistir(const QString& tablo, const QChar tur, const QString& noKolonu,
+                                      const QString& kaynak, const Ilerleme& ilerleme)
 {
+    // `tablo` and `noKolonu` are the two fixed line tables' own, never typed
+    const QString ref = referans(tur, QStringLiteral("d.") + noKolonu, QStringLiteral("d.sirano"));
+    const QString referanslar =
+        QStringLiteral("Select Distinct t.okaynakhareketno From (%1) t Join %2 d On %3=t.okaynakhareketno Order By 1")
+            .arg(kaynak, tablo, ref);
+    const QString guncelle =
+        QStringLiteral("Update %2 d Set bmiktar=(Select coalesce(sum(t.miktar), 0) From (%1) t Where "
+                       "t.okaynakhareketno=%3) Where Exists (Select 1 From (%1) t Where t.okaynakhareketno=%3)")
+            .arg(kaynak, tablo, ref);
     QStringList satirlar;
     m_dm.writeTransaction([&] {
         satirlar.clear();
@@ -56,31 +66,15 @@ QStringList UretimBmService::calistir(const QString& referanslar, const QString&
 
 QStringList UretimBmService::ueGuncelle(const Ilerleme& ilerleme)
 {
-    const QString ref = referans(u'U', QStringLiteral("d.uretimemrino"), QStringLiteral("d.sirano"));
-    const QString kaynak = QString::fromLatin1(kIstasyondan);
-    return calistir(
-        QStringLiteral("Select Distinct t.okaynakhareketno From (%1) t Join tek_hr_deturetimemri d On %2=t.okaynakhareketno "
-                       "Order By 1")
-            .arg(kaynak, ref),
-        QStringLiteral("Update tek_hr_deturetimemri d Set bmiktar=(Select coalesce(sum(t.miktar), 0) From (%1) t Where "
-                       "t.okaynakhareketno=%2) Where Exists (Select 1 From (%1) t Where t.okaynakhareketno=%2)")
-            .arg(kaynak, ref),
-        ilerleme);
+    return calistir(QStringLiteral("tek_hr_deturetimemri"), u'U', QStringLiteral("uretimemrino"),
+                    QString::fromLatin1(kIstasyondan), ilerleme);
 }
 
 QStringList UretimBmService::umgGuncelle(const Ilerleme& ilerleme)
 {
-    const QString ref = referans(u'I', QStringLiteral("d.hareketno"), QStringLiteral("d.sirano"));
     const QString kaynak = QStringLiteral("%1 Union All %2 Union All %3")
                                .arg(QLatin1String(kIstasyondan), QLatin1String(kUretimden), QLatin1String(kDefolu));
-    return calistir(
-        QStringLiteral("Select Distinct t.okaynakhareketno From (%1) t Join tek_hr_detistasyonhareket d On "
-                       "%2=t.okaynakhareketno Order By 1")
-            .arg(kaynak, ref),
-        QStringLiteral("Update tek_hr_detistasyonhareket d Set bmiktar=(Select coalesce(sum(t.miktar), 0) From (%1) t "
-                       "Where t.okaynakhareketno=%2) Where Exists (Select 1 From (%1) t Where t.okaynakhareketno=%2)")
-            .arg(kaynak, ref),
-        ilerleme);
+    return calistir(QStringLiteral("tek_hr_detistasyonhareket"), u'I', QStringLiteral("hareketno"), kaynak, ilerleme);
 }
 
 } // namespace talvo

@@ -3,6 +3,7 @@
 // order lines from the live station lines with their "U-" origin, station lines from the live
 // later station lines, receipts from production and defective-goods receipts with their "I-"
 // origin. Set-based, in one transaction; a cancel rolls it back.
+#include <QChar>
 #include <QStringList>
 #include <functional>
 
@@ -24,7 +25,10 @@ public:
     QStringList umgGuncelle(const Ilerleme& ilerleme = {});
 
 private:
-    QStringList calistir(const QString& referanslar, const QString& guncelle, const Ilerleme& ilerleme);
+    // The finished quantities of the lines of `tablo` (numbered by `noKolonu`, referred to with
+    // kind `tur`) set to what the documents of `kaynak` took from them.
+    QStringList calistir(const QString& tablo, QChar tur, const QString& noKolonu, const QString& kaynak,
+                         const Ilerleme& ilerleme);
     TDm& m_dm;
 };
 

@@ -48,11 +48,7 @@ void UretimDuzeltmeService::goster(qint64 kokuENo, MemTable& mt)
                                  m_dm.GetStokKodUnvanList(stok), m, b, m - b, bf, bf * b, q.value(0).toLongLong(),
                                  q.value(1).toInt(), q.value(5).toLongLong()};
     }
-    mt.beginUpdate();
-    mt.clear();
-    for (const QVariantList& r : std::as_const(satirlar))
-        mt.appendRow(r);
-    mt.endUpdate();
+    mt.replaceRows(satirlar);
 }
 
 int UretimDuzeltmeService::guncelle(const MemTable& mt)

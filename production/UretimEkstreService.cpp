@@ -143,11 +143,7 @@ bool UretimEkstreService::hazirla(const UretimEkstreFiltresi& f, MemTable& mt, c
                                   birimUnvan});
     }
     // a cancelled run keeps the previous statement
-    mt.beginUpdate();
-    mt.clear();
-    for (const QVariantList& r : std::as_const(sonuc))
-        mt.appendRow(r);
-    mt.endUpdate();
+    mt.replaceRows(sonuc);
     return true;
 }
 

@@ -20,7 +20,7 @@
 #include "shell/BaseForm.h"
 #include "shell/GridYazdir.h"
 #include "shell/IslemIlerleme.h"
-#include "shell/ListeleDev.h"
+#include "shell/FiltreIzgarasi.h"
 #include "shell/Onizleme.h"
 #include "shell/RaporAyarlari.h"
 #include "shell/Screens.h"
@@ -50,74 +50,51 @@ TFUretimOzel::TFUretimOzel(QWidget* parent) : TFBaseRaporDialog(parent), m_mt(st
     auto* filtreler = new QGroupBox(QStringLiteral("FİLTRELER"), cxGroupBox2);
     auto* g = new QGridLayout(filtreler);
     root->addWidget(filtreler);
-    int satir = 0;
-    const auto kutu = [&](const char* ad, const QString& baslik) {
-        auto* c = new QCheckBox(baslik, filtreler);
-        c->setObjectName(QLatin1String(ad));
-        g->addWidget(c, satir, 0);
-        return c;
-    };
-    const auto edit = [&](const char* ad, int sutun) {
-        auto* e = new QLineEdit(filtreler);
-        e->setObjectName(QLatin1String(ad));
-        g->addWidget(e, satir, sutun);
-        return e;
-    };
-    const auto liste = [&](const char* ad) {
-        auto* c = new CheckCombo(filtreler);
-        c->setObjectName(QLatin1String(ad));
-        g->addWidget(c, satir, 1, 1, 2);
-        return c;
-    };
-    chtarih = kutu("chtarih", QStringLiteral("Tarih"));
-    DTarih1 = edit("DTarih1", 1);
-    Dtarih2 = edit("Dtarih2", 2);
+    FiltreIzgarasi fi(filtreler, g);
+    chtarih = fi.kutu("chtarih", QStringLiteral("Tarih"));
+    DTarih1 = fi.edit("DTarih1", 1);
+    Dtarih2 = fi.edit("Dtarih2", 2);
     for (QLineEdit* e : {DTarih1, Dtarih2})
         e->setInputMask(QStringLiteral("99.99.9999;_"));
-    ++satir;
-    chbPlanTarih = kutu("chbPlanTarih", QStringLiteral("Planlanan Tarih"));
-    EdtPlan1 = edit("EdtPlan1", 1);
-    EdtPlan2 = edit("EdtPlan2", 2);
+    ++fi.satir;
+    chbPlanTarih = fi.kutu("chbPlanTarih", QStringLiteral("Planlanan Tarih"));
+    EdtPlan1 = fi.edit("EdtPlan1", 1);
+    EdtPlan2 = fi.edit("EdtPlan2", 2);
     for (QLineEdit* e : {EdtPlan1, EdtPlan2})
         e->setInputMask(QStringLiteral("99.99.9999;_"));
-    ++satir;
-    const auto secici = [&](const char* ad, const char* sql, const char* alan, const char* genislik) {
-        QLineEdit* e = edit(ad, 1);
-        g->addWidget(ListeleDevDugmesi(e, QLatin1String(sql), QLatin1String(alan), QLatin1String(genislik)), satir, 2);
-        return e;
-    };
-    ChCins = kutu("ChCins", QStringLiteral("Cins"));
-    EdtCins = secici("EdtCins", "select CinsKod,Unvan From sss_kr_cins", "CinsKod", "100,200");
-    ++satir;
-    ChIstasyon = kutu("ChIstasyon", QStringLiteral("IstasyonKod"));
-    CIstasyonKod = liste("CIstasyonKod");
-    ++satir;
-    ChFasoncu = kutu("ChFasoncu", QStringLiteral("Fasoncu"));
-    EdtFasoncu = secici("EdtFasoncu", "select paketcikod,Unvan From sss_kr_paketci", "paketcikod", "100,200");
-    ++satir;
-    ChModelKod = kutu("ChModelKod", QStringLiteral("ModelKod"));
-    EdtModelKod = secici("EdtModelKod", "select modelkod,unvan From sss_kr_modelkart", "modelkod", "100,200");
-    ++satir;
-    ChStokKod = kutu("ChStokKod", QStringLiteral("StokKod"));
-    EdtStokKod = secici("EdtStokKod", "select Stokkod,Unvan From sss_kr_stokkart", "Stokkod", "150,250");
-    ++satir;
-    for (int i = 0; i < 5; ++i, ++satir) {
-        chbOk[i] = kutu(QStringLiteral("chbOk%1").arg(i + 1).toLatin1().constData(), QStringLiteral("Özel Kod %1").arg(i + 1));
-        CbOk[i] = liste(QStringLiteral("CbOk%1").arg(i + 1).toLatin1().constData());
+    ++fi.satir;
+    ChCins = fi.kutu("ChCins", QStringLiteral("Cins"));
+    EdtCins = fi.secici("EdtCins", "select CinsKod,Unvan From sss_kr_cins", "CinsKod", "100,200");
+    ++fi.satir;
+    ChIstasyon = fi.kutu("ChIstasyon", QStringLiteral("IstasyonKod"));
+    CIstasyonKod = fi.liste("CIstasyonKod");
+    ++fi.satir;
+    ChFasoncu = fi.kutu("ChFasoncu", QStringLiteral("Fasoncu"));
+    EdtFasoncu = fi.secici("EdtFasoncu", "select paketcikod,Unvan From sss_kr_paketci", "paketcikod", "100,200");
+    ++fi.satir;
+    ChModelKod = fi.kutu("ChModelKod", QStringLiteral("ModelKod"));
+    EdtModelKod = fi.secici("EdtModelKod", "select modelkod,unvan From sss_kr_modelkart", "modelkod", "100,200");
+    ++fi.satir;
+    ChStokKod = fi.kutu("ChStokKod", QStringLiteral("StokKod"));
+    EdtStokKod = fi.secici("EdtStokKod", "select Stokkod,Unvan From sss_kr_stokkart", "Stokkod", "150,250");
+    ++fi.satir;
+    for (int i = 0; i < 5; ++i, ++fi.satir) {
+        chbOk[i] = fi.kutu(QStringLiteral("chbOk%1").arg(i + 1), QStringLiteral("Özel Kod %1").arg(i + 1));
+        CbOk[i] = fi.liste(QStringLiteral("CbOk%1").arg(i + 1));
     }
-    ChbTema = kutu("ChbTema", QStringLiteral("Tema"));
-    CbTema = liste("CbTema");
-    ++satir;
-    ChbSezon = kutu("ChbSezon", QStringLiteral("Sezon"));
-    CbSezon = liste("CbSezon");
-    ++satir;
-    Chbkategori = kutu("Chbkategori", QStringLiteral("Kategori"));
-    CbKategori = liste("CbKategori");
-    ++satir;
-    chbModelBazli = kutu("chbModelBazli", QStringLiteral("Model Bazlı"));
+    ChbTema = fi.kutu("ChbTema", QStringLiteral("Tema"));
+    CbTema = fi.liste("CbTema");
+    ++fi.satir;
+    ChbSezon = fi.kutu("ChbSezon", QStringLiteral("Sezon"));
+    CbSezon = fi.liste("CbSezon");
+    ++fi.satir;
+    Chbkategori = fi.kutu("Chbkategori", QStringLiteral("Kategori"));
+    CbKategori = fi.liste("CbKategori");
+    ++fi.satir;
+    chbModelBazli = fi.kutu("chbModelBazli", QStringLiteral("Model Bazlı"));
     chb_DegerAlanlari = new QCheckBox(QStringLiteral("Fiyat Alanlarını Göster"), filtreler);
     chb_DegerAlanlari->setObjectName(QStringLiteral("chb_DegerAlanlari"));
-    g->addWidget(chb_DegerAlanlari, satir, 1);
+    g->addWidget(chb_DegerAlanlari, fi.satir, 1);
 
     auto* dugmeler = new QHBoxLayout;
     const auto dugme = [&](const char* ad, const QString& t) {

@@ -168,11 +168,7 @@ void UretimOzelRaporService::hazirla(int seviye, const UretimOzelRaporSecimi& s,
           << ueTarih.value(koku) << QVariant();
         satirlar << r;
     }
-    mt.beginUpdate();
-    mt.clear();
-    for (const QVariantList& r : std::as_const(satirlar))
-        mt.appendRow(r);
-    mt.endUpdate();
+    mt.replaceRows(satirlar);
 }
 
 QVariant UretimOzelRaporService::resimYolu(const QVariant& resim, const QString& klasor)

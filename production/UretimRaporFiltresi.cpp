@@ -5,8 +5,8 @@
 #include "platform/Database.h"
 #include "platform/Format.h"
 #include "platform/Guard.h"
+#include "shell/FiltreIzgarasi.h"
 #include "shell/OzellikListeleri.h"
-#include "shell/ListeleDev.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -123,63 +123,36 @@ TUretimRaporFiltresi::TUretimRaporFiltresi(QWidget* parent, const UretimRaporFil
     setObjectName(QStringLiteral("UretimRaporFiltresi"));
     izgara = new QGridLayout(this);
     izgara->setContentsMargins(0, 0, 0, 0);
-    auto* g = izgara;
-    int satir = 0;
-    QList<QCheckBox*> kutular;
-    const auto kutu = [&](const QString& ad, const QString& t) {
-        auto* c = new QCheckBox(t, this);
-        c->setObjectName(ad);
-        g->addWidget(c, satir, 0);
-        kutular << c;
-        return c;
-    };
-    const auto edit = [&](const char* ad, int sutun = 1) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(ad));
-        g->addWidget(e, satir, sutun);
-        return e;
-    };
-    const auto liste = [&](const QString& ad) {
-        auto* c = new CheckCombo(this);
-        c->setObjectName(ad);
-        g->addWidget(c, satir, 1, 1, 2);
-        return c;
-    };
-    // a picker edit: the multi-pick list over its query, the edit's text as the search text
-    const auto secici = [&](const char* ad, const char* sql, const char* alan, const QString& genislik) {
-        QLineEdit* e = edit(ad);
-        g->addWidget(ListeleDevDugmesi(e, QLatin1String(sql), QLatin1String(alan), genislik), satir, 2);
-        return e;
-    };
+    FiltreIzgarasi fi(this, izgara);
     const QString adli = QStringLiteral("100,") + secenekler.adGenisligi;
     const auto istasyonSatiri = [&] {
-        ChIstasyon = kutu(QStringLiteral("ChIstasyon"), QStringLiteral("IstasyonKod"));
-        CIstasyonKod = liste(QStringLiteral("CIstasyonKod"));
-        ++satir;
+        ChIstasyon = fi.kutu(QStringLiteral("ChIstasyon"), QStringLiteral("IstasyonKod"));
+        CIstasyonKod = fi.liste(QStringLiteral("CIstasyonKod"));
+        ++fi.satir;
     };
     const auto fasoncuSatiri = [&] {
-        ChFasoncu = kutu(QStringLiteral("ChFasoncu"), QStringLiteral("Fasoncu"));
-        EdtFasoncu = secici("EdtFasoncu", "select paketcikod,Unvan From sss_kr_paketci", "paketcikod", adli);
-        ++satir;
+        ChFasoncu = fi.kutu(QStringLiteral("ChFasoncu"), QStringLiteral("Fasoncu"));
+        EdtFasoncu = fi.secici("EdtFasoncu", "select paketcikod,Unvan From sss_kr_paketci", "paketcikod", adli);
+        ++fi.satir;
     };
-    chtarih = kutu(QStringLiteral("chtarih"), QStringLiteral("Tarih"));
-    DTarih1 = edit("DTarih1");
-    Dtarih2 = edit("Dtarih2", 2);
+    chtarih = fi.kutu(QStringLiteral("chtarih"), QStringLiteral("Tarih"));
+    DTarih1 = fi.edit("DTarih1");
+    Dtarih2 = fi.edit("Dtarih2", 2);
     for (QLineEdit* e : {DTarih1, Dtarih2})
         e->setInputMask(QStringLiteral("99.99.9999;_"));
-    ++satir;
-    ChCins = kutu(QStringLiteral("ChCins"), QStringLiteral("Cins"));
-    EdtCins = secici("EdtCins", "select CinsKod,Unvan From sss_kr_cins", "CinsKod", adli);
-    ++satir;
+    ++fi.satir;
+    ChCins = fi.kutu(QStringLiteral("ChCins"), QStringLiteral("Cins"));
+    EdtCins = fi.secici("EdtCins", "select CinsKod,Unvan From sss_kr_cins", "CinsKod", adli);
+    ++fi.satir;
     if (secenekler.hareketTipi) {
-        ChHareketTipi = kutu(QStringLiteral("ChHareketTipi"), QStringLiteral("HareketTipi"));
-        CHareketTipi = liste(QStringLiteral("CHareketTipi"));
+        ChHareketTipi = fi.kutu(QStringLiteral("ChHareketTipi"), QStringLiteral("HareketTipi"));
+        CHareketTipi = fi.liste(QStringLiteral("CHareketTipi"));
         const QList<QPair<const char*, const char*>> tipler{{"UE", "Üretim Emri"}, {"IST", "İstasyon"},
                                                             {"ISTN", "İstasyon Nakil"}, {"FR", "Fire"},
                                                             {"DMG", "Defolu Mal Giriş"}, {"UMG", "Üretimden Mal Giriş"}};
         for (const auto& [kod, ad] : tipler)
             CHareketTipi->addEntry(QLatin1String(kod), QString::fromUtf8(ad));
-        ++satir;
+        ++fi.satir;
     }
     if (secenekler.fasoncuOnce) {
         fasoncuSatiri();
@@ -188,35 +161,35 @@ TUretimRaporFiltresi::TUretimRaporFiltresi(QWidget* parent, const UretimRaporFil
         istasyonSatiri();
         fasoncuSatiri();
     }
-    ChModelKod = kutu(QStringLiteral("ChModelKod"), QStringLiteral("ModelKod"));
-    EdtModelKod = secici("EdtModelKod", "select modelkod,unvan From sss_kr_modelkart", "modelkod", adli);
-    ++satir;
-    ChStokKod = kutu(QStringLiteral("ChStokKod"), QStringLiteral("StokKod"));
-    EdtStokKod = secici("EdtStokKod", "select Stokkod,Unvan From sss_kr_stokkart", "Stokkod", QStringLiteral("150,250"));
-    ++satir;
+    ChModelKod = fi.kutu(QStringLiteral("ChModelKod"), QStringLiteral("ModelKod"));
+    EdtModelKod = fi.secici("EdtModelKod", "select modelkod,unvan From sss_kr_modelkart", "modelkod", adli);
+    ++fi.satir;
+    ChStokKod = fi.kutu(QStringLiteral("ChStokKod"), QStringLiteral("StokKod"));
+    EdtStokKod = fi.secici("EdtStokKod", "select Stokkod,Unvan From sss_kr_stokkart", "Stokkod", "150,250");
+    ++fi.satir;
     if (secenekler.uretimEmri) {
-        ChUretimEmri = kutu(QStringLiteral("ChUretimEmri"), QStringLiteral("ÜretimEmriNo"));
-        EdtUretimEmri = secici("EdtUretimEmri",
-                               "select uretimemrino,tarih,aciklama From tek_hr_basuretimemri where silindi=0",
-                               "uretimemrino", QStringLiteral("50,100,200"));
-        ++satir;
+        ChUretimEmri = fi.kutu(QStringLiteral("ChUretimEmri"), QStringLiteral("ÜretimEmriNo"));
+        EdtUretimEmri = fi.secici("EdtUretimEmri",
+                                  "select uretimemrino,tarih,aciklama From tek_hr_basuretimemri where silindi=0",
+                                  "uretimemrino", QStringLiteral("50,100,200"));
+        ++fi.satir;
     }
-    for (int i = 0; i < 5; ++i, ++satir) {
-        chbOk[i] = kutu(QStringLiteral("chbOk%1").arg(i + 1), QStringLiteral("Özel Kod %1").arg(i + 1));
-        CbOk[i] = liste(QStringLiteral("CbOk%1").arg(i + 1));
+    for (int i = 0; i < 5; ++i, ++fi.satir) {
+        chbOk[i] = fi.kutu(QStringLiteral("chbOk%1").arg(i + 1), QStringLiteral("Özel Kod %1").arg(i + 1));
+        CbOk[i] = fi.liste(QStringLiteral("CbOk%1").arg(i + 1));
     }
     if (secenekler.listeler) {
-        ChbTema = kutu(QStringLiteral("ChbTema"), QStringLiteral("Tema"));
-        CbTema = liste(QStringLiteral("CbTema"));
-        ++satir;
-        ChbSezon = kutu(QStringLiteral("ChbSezon"), QStringLiteral("Sezon"));
-        CbSezon = liste(QStringLiteral("CbSezon"));
-        ++satir;
-        Chbkategori = kutu(QStringLiteral("Chbkategori"), QStringLiteral("Kategori"));
-        CbKategori = liste(QStringLiteral("CbKategori"));
-        ++satir;
+        ChbTema = fi.kutu(QStringLiteral("ChbTema"), QStringLiteral("Tema"));
+        CbTema = fi.liste(QStringLiteral("CbTema"));
+        ++fi.satir;
+        ChbSezon = fi.kutu(QStringLiteral("ChbSezon"), QStringLiteral("Sezon"));
+        CbSezon = fi.liste(QStringLiteral("CbSezon"));
+        ++fi.satir;
+        Chbkategori = fi.kutu(QStringLiteral("Chbkategori"), QStringLiteral("Kategori"));
+        CbKategori = fi.liste(QStringLiteral("CbKategori"));
+        ++fi.satir;
     }
-    for (QCheckBox* c : std::as_const(kutular))
+    for (QCheckBox* c : std::as_const(fi.kutular))
         connectGuarded(c, &QCheckBox::toggled, this, [this] { chtarihClick(); });
     chtarihClick();
 }

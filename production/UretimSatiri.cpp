@@ -22,14 +22,33 @@ bool UretimHareketServisi::belgeyiOku(qint64 no, UretimBasligi& h, const std::fu
     if (!q.next())
         return false;
     uretim::basligiOku(q, no, h);
-    if (baslik)
-        baslik(q);
+    baslik(q);
     SqlQuery d = m_dm.DbBaglanti.query(
         QStringLiteral("Select * From %1 Where hareketno=:no Order By sirano").arg(QLatin1String(m_detTablo)));
     d.bind(QStringLiteral("no"), no).exec();
     while (d.next())
         satir(d);
     return true;
+}
+
+QList<UretimHatti::Alinan> UretimHareketServisi::kayitliAlinanlar(qint64 no)
+{
+    SqlQuery q = m_dm.DbWrite.query(
+        QStringLiteral("Select okaynakhareketno, miktar From %1 Where hareketno=:no Order By sirano")
+            .arg(QLatin1String(m_detTablo)));
+    q.bind(QStringLiteral("no"), no).exec();
+    QList<UretimHatti::Alinan> out;
+    while (q.next())
+        out.append({q.value(0).toString(), q.value(1).toDouble()});
+    return out;
+}
+
+QString UretimHareketServisi::yazanBaskaMesaji(int kayitForm, const QString& islem) const
+{
+    // 0: written before documents carried the mark; any screen of the kind keeps it
+    if (kayitForm == 0 || kayitForm == m_yazan)
+        return QString();
+    return baskaEkranMesaji(kayitForm, islem);
 }
 
 QList<qint64> UretimHareketServisi::numaralar()
@@ -108,6 +127,25 @@ void satiriOku(TDm& dm, const SqlQuery& d, UretimSatiri& s)
     s.uSiraNo = d.value(QStringLiteral("kokuesirano")).toInt();
     s.siparisNo = d.value(QStringLiteral("kokuesiparisno")).toLongLong();
     s.sipSNo = d.value(QStringLiteral("kokuesipsno")).toInt();
+}
+
+SqlQuery& satiriBagla(SqlQuery& ins, const UretimBasligi& h, const UretimSatiri& s, QChar tur)
+{
+    return ins.bind(QStringLiteral("id"), h.id)
+        .bind(QStringLiteral("no"), h.no)
+        .bind(QStringLiteral("sira"), s.siraNo)
+        .bind(QStringLiteral("model"), s.modelKod)
+        .bind(QStringLiteral("stok"), s.stokKod)
+        .bind(QStringLiteral("parti"), s.partiNo)
+        .bind(QStringLiteral("miktar"), s.miktar)
+        .bind(QStringLiteral("pb"), s.pb)
+        .bind(QStringLiteral("kaynak"), UretimHatti::referans(tur, h.no, s.siraNo))
+        .bind(QStringLiteral("okaynak"), s.oKaynak)
+        .bind(QStringLiteral("kokueno"), s.uId)
+        .bind(QStringLiteral("kokuesira"), s.uSiraNo)
+        .bind(QStringLiteral("sip"), s.siparisNo)
+        .bind(QStringLiteral("pono"), s.poNo)
+        .bind(QStringLiteral("sipsno"), s.sipSNo);
 }
 
 } // namespace talvo::uretim

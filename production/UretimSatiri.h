@@ -49,16 +49,26 @@ public:
     QString sonrakiNo();
     qint64 faturaNo(qint64 no);
     // The refusal when another kind of screen wrote the document; empty when this one may.
-    virtual QString yazanBaskaMesaji(int kayitForm, const QString& islem) const = 0;
+    QString yazanBaskaMesaji(int kayitForm, const QString& islem) const;
 
 protected:
     UretimHareketServisi(TDm& dm, int yazanForm, bool fiyatli, const char* basTablo, const char* detTablo,
                          const QString& sayac);
     UretimHareketServisi(const UretimHareketServisi&) = default;
-    // Document `no`: the shared header columns into `h`, then `baslik` on the header row and
-    // `satir` on each line row by `sirano`. False when there is no header.
-    bool belgeyiOku(qint64 no, UretimBasligi& h, const std::function<void(const SqlQuery&)>& baslik,
-                    const std::function<void(const SqlQuery&)>& satir);
+    // The refusal for a document that screen `kayitForm` (another kind than this one) wrote.
+    virtual QString baskaEkranMesaji(int kayitForm, const QString& islem) const = 0;
+    // Document `no` with the shared header and line columns, then `baslik` on the header row
+    // and `satir` on each line row (by `sirano`) for the kind's own columns; nullopt when there
+    // is no header.
+    template <class Belge>
+    using BaslikOkuyucu = std::function<void(const SqlQuery&, Belge&)>;
+    template <class Belge>
+    using SatirOkuyucu = std::function<void(const SqlQuery&, Belge&, typename decltype(Belge::satirlar)::value_type&)>;
+    template <class Belge>
+    std::optional<Belge> belgeOku(qint64 no, const BaslikOkuyucu<Belge>& baslik = {},
+                                  const SatirOkuyucu<Belge>& satir = {});
+    // What the stored lines of `no` took from their sources (inside the caller's transaction).
+    QList<UretimHatti::Alinan> kayitliAlinanlar(qint64 no);
     // After a claim found the live document failing its own conditions (inside the write
     // transaction): the invoiced lock's refusal `faturali`, then another screen's; nothing
     // when neither holds.
@@ -69,6 +79,9 @@ protected:
     bool m_fiyatli;
 
 private:
+    bool belgeyiOku(qint64 no, UretimBasligi& h, const std::function<void(const SqlQuery&)>& baslik,
+                    const std::function<void(const SqlQuery&)>& satir);
+
     const char* m_basTablo;
     const char* m_detTablo;
     QString m_sayac;
@@ -89,6 +102,31 @@ QList<UretimHatti::Alinan> alinanlar(const QList<Satir>& satirlar)
 // The shared columns of the current row of a header or a line query (`Select *`).
 void basligiOku(const SqlQuery& q, qint64 no, UretimBasligi& b);
 void satiriOku(TDm& dm, const SqlQuery& d, UretimSatiri& s);
+// Binds the shared line columns of document `h` for its insert; `tur` marks the line's own
+// source reference.
+SqlQuery& satiriBagla(SqlQuery& ins, const UretimBasligi& h, const UretimSatiri& s, QChar tur);
 
 } // namespace uretim
+
+template <class Belge>
+std::optional<Belge> UretimHareketServisi::belgeOku(qint64 no, const BaslikOkuyucu<Belge>& baslik,
+                                                    const SatirOkuyucu<Belge>& satir)
+{
+    Belge h;
+    const auto baslikOku = [&](const SqlQuery& q) {
+        if (baslik)
+            baslik(q, h);
+    };
+    const bool var = belgeyiOku(no, h, baslikOku, [&](const SqlQuery& d) {
+        typename decltype(Belge::satirlar)::value_type s;
+        uretim::satiriOku(m_dm, d, s);
+        if (satir)
+            satir(d, h, s);
+        h.satirlar << s;
+    });
+    if (!var)
+        return std::nullopt;
+    return h;
+}
+
 } // namespace talvo

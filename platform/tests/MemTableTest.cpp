@@ -142,6 +142,15 @@ TEST(MemTableTest, SignalsDescribeEachChangeAndBatchesSendOneReset)
     t.beginUpdate();
     t.endUpdate();
     EXPECT_TRUE(log->isEmpty()) << "an empty batch changes nothing";
+
+    log->clear();
+    t.replaceRows({{QStringLiteral("X")}, {QStringLiteral("Y")}});
+    EXPECT_EQ(column(t, QStringLiteral("Kod")), (QStringList{"X", "Y"})) << "the old rows are gone";
+    EXPECT_EQ(*log, (QStringList{"reset"}));
+    log->clear();
+    EXPECT_THROW(t.replaceRows({{QStringLiteral("Z")}, {1, 2, 3, 4, 5, 6, 7, 8, 9}}), Error);
+    t.appendRow({QStringLiteral("W")});
+    EXPECT_EQ(*log, (QStringList{"reset", "inserted 1-1"})) << "a row that does not fit ends the batch too";
 }
 
 TEST(MemTableTest, LocateComparesLikeTheFieldsValues)

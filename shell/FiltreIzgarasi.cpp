@@ -1,0 +1,45 @@
+#include "shell/FiltreIzgarasi.h"
+
+#include "platform/CheckCombo.h"
+#include "shell/ListeleDev.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace talvo {
+
+QCheckBox* FiltreIzgarasi::kutu(const QString& ad, const QString& baslik)
+{
+    auto* c = new QCheckBox(baslik, m_panel);
+    c->setObjectName(ad);
+    m_izgara->addWidget(c, satir, 0);
+    kutular << c;
+    return c;
+}
+
+QLineEdit* FiltreIzgarasi::edit(const QString& ad, int sutun)
+{
+    auto* e = new QLineEdit(m_panel);
+    e->setObjectName(ad);
+    m_izgara->addWidget(e, satir, sutun);
+    return e;
+}
+
+QLineEdit* FiltreIzgarasi::secici(const QString& ad, const QString& sql, const QString& alan, const QString& genislik)
+{
+    QLineEdit* e = edit(ad);
+    m_izgara->addWidget(ListeleDevDugmesi(e, sql, alan, genislik), satir, 2);
+    return e;
+}
+
+CheckCombo* FiltreIzgarasi::liste(const QString& ad)
+{
+    auto* c = new CheckCombo(m_panel);
+    c->setObjectName(ad);
+    m_izgara->addWidget(c, satir, 1, 1, 2);
+    return c;
+}
+
+} // namespace talvo
