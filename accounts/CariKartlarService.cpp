@@ -169,11 +169,7 @@ void CariKartlarService::secim(const CariKartlarFiltre& f, MemTable& mt) const
         satirlar << s;
     }
     alanlar(mt);
-    mt.beginUpdate();
-    mt.clear();
-    for (const QVariantList& s : satirlar)
-        mt.appendRow(s);
-    mt.endUpdate();
+    mt.replaceRows(satirlar);
 }
 
 void CariKartlarService::etiketler(const CariKartlarFiltre& f, MemTable& mt) const

@@ -47,11 +47,7 @@ void CariOzetService::ozet(const QString& cariNo, const QString& pb, MemTable& m
         for (const char* a : {"Borc", "Alacak", "Bakiye"})
             mt.addField(QString::fromLatin1(a), QMetaType(QMetaType::Double), QStringLiteral("###,##0.00"));
     }
-    mt.beginUpdate();
-    mt.clear();
-    for (const QVariantList& r : satirlar)
-        mt.appendRow(r);
-    mt.endUpdate();
+    mt.replaceRows(satirlar);
 }
 
 void CariOzetService::detay(const QString& cariNo, const QString& origin, MemTable& mt)

@@ -64,11 +64,7 @@ void DevirDuzeltmeService::oku(const QString& cariNo, const QString& aciklama, M
                          q.value(3).toString(), q.value(4).toString().trimmed(), q.value(5).toDouble(),
                          q.value(6).toDouble(), q.value(7).toDouble(), q.value(8).toDouble(), q.value(9).toDouble()});
     alanlar(mt);
-    mt.beginUpdate();
-    mt.clear();
-    for (const QVariantList& s : satirlar)
-        mt.appendRow(s);
-    mt.endUpdate();
+    mt.replaceRows(satirlar);
 }
 
 std::array<double, 4> DevirDuzeltmeService::cevir(const QString& pb, double a, double usd, double eur, double gbp)
